@@ -1,0 +1,249 @@
+// hxmech: the command-line host of the engine. It plays the host
+// application's part: installs the host services, calls the engine's C entry
+// points and tells the engineer what happened.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "hxmech/hxmech.h"
+#include "runhost.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 2;
+constexpr int kExitStopped = 3;
+
+const char* kUsage =
+    "usage: hxmech run JOB.KMT [--program DIR] [--output NAME] [--results FILE]\n"
+    "                          [--options TEXT] [--year N] [--quiet]\n"
+    "       hxmech --help | --version\n"
+    "\n"
+    "  run        design the exchanger of JOB.KMT (an application interface file):\n"
+    "             named results and messages are appended to the results file\n"
+    "             (default: the job's name with extension .results, beside the job)\n"
+    "  --program  the program folder holding DAT/ and XEQ/ (default: the one\n"
+    "             installed beside this program)\n"
+    "  --output   the output name of the report and scratch files (letters,\n"
+    "             digits, '_' and '-'; default: the job's name)\n"
+    "  --options  the run-option text (for example BATCH)\n"
+    "  --year     the code edition year (default 2023)\n"
+    "  --quiet    no progress line and no engine texts on standard error\n"
+    "\n"
+    "Exit status: 0 the run ended, 2 bad usage or a file that cannot be used,\n"
+    "3 the engine stopped the run (the reason is printed).\n";
+
+struct HostView {
+    bool quiet = false;
+    bool tty = false;
+    bool progress_shown = false;
+    bool stopped = false;
+    std::string last_console;
+    std::vector<std::string> failed_opens;
+};
+
+void end_progress(HostView& h) {
+    if (h.progress_shown) {
+        std::fputs("\r\033[K", stderr);
+        h.progress_shown = false;
+    }
+}
+
+void on_status(void* user, int64_t, const char* text, int64_t length) {
+    auto& h = *static_cast<HostView*>(user);
+    if (h.quiet || !h.tty) return;
+    std::string line(text, static_cast<size_t>(length));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
+    std::fprintf(stderr, "\r\033[K%.*s", 78, line.c_str());
+    std::fflush(stderr);
+    h.progress_shown = true;
+}
+
+void on_console(void* user, const char* text) {
+    auto& h = *static_cast<HostView*>(user);
+    h.last_console = text;
+    if (h.quiet) return;
+    end_progress(h);
+    std::fprintf(stderr, "%s\n", text);
+}
+
+void on_message(void* user, const char* text) {
+    auto& h = *static_cast<HostView*>(user);
+    if (h.quiet) return;
+    end_progress(h);
+    std::fprintf(stderr, "%s\n", text);
+}
+
+void on_stop(void* user) { static_cast<HostView*>(user)->stopped = true; }
+
+void on_failed_open(void* user, const char* path, int64_t length) {
+    static_cast<HostView*>(user)->failed_opens.emplace_back(path, static_cast<size_t>(length));
+}
+
+// The folder of this program's binary.
+std::string binary_folder() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = '\0';
+    return fs::path(buf).parent_path().string();
+}
+
+std::string default_program_folder() {
+    return (fs::path(binary_folder()) / ".." / "share" / "hxmech").lexically_normal().string();
+}
+
+bool is_plain_name(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+int fail_usage(const std::string& msg) {
+    std::fprintf(stderr, "hxmech: %s\n", msg.c_str());
+    return kExitUsage;
+}
+
+struct MessageCounts {
+    int warning = 0, limit = 0, error = 0, suggestion = 0, note = 0;
+    std::string run_error;
+};
+
+// Count the message lines that this run appended to the results file.
+MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
+    MessageCounts c;
+    std::ifstream in(results, std::ios::binary);
+    if (!in) return c;
+    in.seekg(static_cast<std::streamoff>(from));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Message,Warning", 0) == 0) ++c.warning;
+        else if (line.rfind("Message,Limit", 0) == 0) ++c.limit;
+        else if (line.rfind("Message,Error", 0) == 0) ++c.error;
+        else if (line.rfind("Message,Suggestion", 0) == 0) ++c.suggestion;
+        else if (line.rfind("Message,Note", 0) == 0) ++c.note;
+        else if (line.rfind("RunError,", 0) == 0) c.run_error = line.substr(9);
+    }
+    return c;
+}
+
+int cmd_run(int argc, char** argv) {
+    std::string job, program = default_program_folder(), output, results, options;
+    long year = 2023;
+    bool quiet = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* opt) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)opt;
+            return argv[++i];
+        };
+        if (a == "--quiet") {
+            quiet = true;
+        } else if (a == "--program" || a == "--output" || a == "--results" || a == "--options" ||
+                   a == "--year") {
+            const char* v = value(a.c_str());
+            if (!v) return fail_usage(a + " needs a value");
+            if (a == "--program") program = v;
+            else if (a == "--output") output = v;
+            else if (a == "--results") results = v;
+            else if (a == "--options") options = v;
+            else {
+                char* end = nullptr;
+                year = std::strtol(v, &end, 10);
+                if (!end || *end || year < 1900 || year > 2999)
+                    return fail_usage(std::string("--year: not a code edition year: ") + v);
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            return fail_usage("unknown option " + a + " (see hxmech --help)");
+        } else if (job.empty()) {
+            job = a;
+        } else {
+            return fail_usage("more than one job file given: " + a);
+        }
+    }
+    if (job.empty()) return fail_usage("no job file given (see hxmech --help)");
+
+    std::error_code ec;
+    if (!fs::is_regular_file(job, ec)) return fail_usage(job + ": no such job file");
+    if (::access(job.c_str(), R_OK) != 0) return fail_usage(job + ": " + std::strerror(errno));
+    if (!fs::is_directory(fs::path(program) / "DAT" / "PDA", ec))
+        return fail_usage(program + ": not a program folder (no DAT/PDA in it)");
+    const fs::path job_path = fs::absolute(job, ec);
+    if (output.empty()) {
+        output = job_path.stem().string();
+        if (!is_plain_name(output)) output.clear();
+    } else if (!is_plain_name(output)) {
+        return fail_usage("--output: use letters, digits, '_' and '-' only: " + output);
+    }
+    if (results.empty()) results = (job_path.parent_path() / job_path.stem()).string() + ".results";
+
+    std::uintmax_t before = fs::exists(results, ec) ? fs::file_size(results, ec) : 0;
+    {
+        std::ofstream touch(results, std::ios::app);
+        if (!touch) return fail_usage(results + ": cannot write the results file");
+    }
+
+    HostView view;
+    view.quiet = quiet;
+    view.tty = ::isatty(STDERR_FILENO) != 0;
+    hxhost_config cfg{};
+    cfg.user = &view;
+    cfg.status_line = on_status;
+    cfg.console_text = on_console;
+    cfg.message = on_message;
+    cfg.stop_run = on_stop;
+    cfg.failed_open = on_failed_open;
+    cfg.code_year = year;
+    hxhost_configure(&cfg);
+    hxhost_reset_stop();
+
+    ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), results.c_str());
+    end_progress(view);
+
+    const MessageCounts c = count_messages(results, before);
+    for (const auto& f : view.failed_opens)
+        if (!quiet) std::fprintf(stderr, "hxmech: could not open %s\n", f.c_str());
+    if (view.stopped || !c.run_error.empty()) {
+        std::string reason = !c.run_error.empty() ? c.run_error : view.last_console;
+        std::fprintf(stderr, "hxmech: the run was stopped: %s\n", reason.c_str());
+        return kExitStopped;
+    }
+    std::printf("results: %s\n", results.c_str());
+    const fs::path report = job_path.parent_path() / ((output.empty() ? "OUTPUT" : output) + ".KMO");
+    if (fs::exists(report, ec)) std::printf("report:  %s\n", report.c_str());
+    std::printf("messages: %d warning, %d limit, %d error, %d suggestion, %d note\n", c.warning,
+                c.limit, c.error, c.suggestion, c.note);
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    const std::string cmd = argv[1];
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    if (cmd == "--version") {
+        std::printf("hxmech %s\n", HX_VERSION);
+        return kExitOk;
+    }
+    if (cmd == "run") return cmd_run(argc, argv);
+    return fail_usage("unknown command " + cmd + " (see hxmech --help)");
+}

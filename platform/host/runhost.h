@@ -1,0 +1,82 @@
+/* The host service library: the services a host application gives the
+ * engine (status line, stop, failed-open report, folders, code edition year,
+ * console text, trace level) and the host's message sink.
+ *
+ * The engine calls the runhost_* services and WriteMessage. A host program
+ * (our command line, a test) installs its own handlers and values with
+ * hxhost_configure; without them every service is quiet and answers with its
+ * default (year 2023, empty folders). */
+#ifndef HXMECH_PLATFORM_RUNHOST_H
+#define HXMECH_PLATFORM_RUNHOST_H
+
+#include <stdint.h>
+
+#if defined(__GNUC__)
+#define HXHOST_API __attribute__((visibility("default")))
+#else
+#define HXHOST_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* --- services the engine calls ------------------------------------------ */
+
+/* Set the host's trace level (1..9). */
+HXHOST_API void runhost_set_trace_level(const int64_t* level);
+/* Show a status line: level 1 section and routine lines, 2 per-component
+ * lines, 3 lines inside an iteration. The text is not NUL-terminated. */
+HXHOST_API void runhost_status_line(const int64_t* level, const char* text, int64_t length);
+/* End the run after a fatal set-up message sent as console text. */
+HXHOST_API void runhost_stop_run(void);
+/* Report a file that failed to open (path not NUL-terminated). */
+HXHOST_API int64_t runhost_failed_open(const char* path, int64_t length);
+/* A notice without data, between the output section and the results export. */
+HXHOST_API void runhost_notice(void);
+/* The private-database folder into buffer (capacity bytes); returns the count
+ * of characters written (0 when there is none). */
+HXHOST_API int64_t runhost_private_db_folder(char* buffer, int64_t capacity);
+/* A host folder into buffer; count written, 0 or less when none. */
+HXHOST_API int64_t runhost_host_folder(char* buffer, int64_t capacity);
+/* The code edition year; non-zero also selects the ASME material library. */
+HXHOST_API int64_t runhost_code_year(void);
+/* One console line (NUL-terminated, at most 80 characters). */
+HXHOST_API void runhost_console_text(const char* text);
+/* A second host value; 2 reports design material standard 6 in place of 1. */
+HXHOST_API int64_t runhost_second_value(void);
+
+/* The host's message sink: called with the start and end texts of a run. */
+HXHOST_API void WriteMessage(const char* text);
+
+/* --- the host program's side --------------------------------------------- */
+
+typedef struct hxhost_config {
+    void* user;
+    /* Each handler may be null: that service is then quiet. */
+    void (*status_line)(void* user, int64_t level, const char* text, int64_t length);
+    void (*console_text)(void* user, const char* text);
+    void (*message)(void* user, const char* text);
+    void (*stop_run)(void* user);
+    void (*failed_open)(void* user, const char* path, int64_t length);
+    void (*notice)(void* user);
+    void (*trace_level)(void* user, int64_t level);
+    int64_t code_year;             /* 0 selects the default, 2023 */
+    int64_t second_value;
+    const char* private_db_folder; /* null or "" for none */
+    const char* host_folder;       /* null or "" for none */
+} hxhost_config;
+
+/* Install the host's handlers and values (copied; texts are copied too). A
+ * null pointer restores the defaults. */
+HXHOST_API void hxhost_configure(const hxhost_config* config);
+
+/* Has the engine asked to stop the run since the last reset? */
+HXHOST_API int hxhost_stop_requested(void);
+HXHOST_API void hxhost_reset_stop(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

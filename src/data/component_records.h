@@ -1,0 +1,32 @@
+// The component record store's buffers and directory.
+#pragma once
+
+#include <cstdint>
+
+#include "data/cells.h"
+
+namespace hx {
+
+inline constexpr int kRecordWords = 100;   // one 400-byte record
+inline constexpr int kRecordsPerComponent = 6;
+inline constexpr int kRecordComponents = 300;
+
+// Six consecutive 100-word records; word n counts from 1 across them.
+struct RecordBuffers {
+    Cells<float, kRecordWords * kRecordsPerComponent> word;
+};
+
+struct COMPONENT_RECORDS {
+    RecordBuffers write;   // COMP_WRITE_BUFFER
+    RecordBuffers read;    // COMP_READ_BUFFER
+    // COMP_RECORD_DIR: first record (0 = none) and record count per component.
+    Cells<int64_t, kRecordComponents> dir_first;
+    Cells<int64_t, kRecordComponents> dir_count;
+    // RECORD_STORE_STATE
+    bool file_open = false;
+    int64_t total = 0;
+    // RECORD_STORE_REOPEN: 0 asks the store to reopen its scratch file.
+    float reopen = 0;
+};
+
+}  // namespace hx

@@ -1,0 +1,62 @@
+#include "data/engine_state.h"
+
+#include <new>
+#include <string>
+
+namespace hx {
+
+EngineState g_engine;
+
+void index_fault(const char* what, long long n, long long size) {
+    throw EngineFault(std::string(what) + " index " + std::to_string(n) + " outside 1.." +
+                      std::to_string(size));
+}
+
+namespace {
+template <typename T>
+void clear_area(T& area) {
+    area.~T();
+    new (&area) T();
+}
+}  // namespace
+
+// Run-scoped areas are cleared here, all of them, at the start of a design
+// run. What is not cleared, and why:
+//   module_handle  - stored once when the library is loaded;
+//   language_code  - the report language follows the settings file, which the
+//                    engineer may change during a run for later runs; it is
+//                    reloaded from that file when the run's units initialise;
+//   entry          - overwritten by the export before the run starts (the
+//                    results-file handle is owned by the export);
+//   input.status, input.unit_kind - the host's check verdicts and unit kinds;
+//                    a design run never reads them.
+void reset_run_state(EngineState& s) {
+    clear_area(s.input.items);
+    clear_area(s.input.defaulted);
+    clear_area(s.run_control);
+    clear_area(s.master);
+    clear_area(s.paths);
+    clear_area(s.units);
+    clear_area(s.run_mode);
+    clear_area(s.files);  // closes every unit still open
+    clear_area(s.job);
+    clear_area(s.lists);
+    clear_area(s.tube_rows);
+    clear_area(s.props);
+    clear_area(s.layout_host);
+    clear_area(s.tublay);
+    clear_area(s.layout_rows);
+    clear_area(s.layout_input);
+    clear_area(s.tube_loc);
+    clear_area(s.layout_export);
+    clear_area(s.records);
+    clear_area(s.messages);
+    clear_area(s.std_records);
+    clear_area(s.aux);
+    clear_area(s.material);
+    clear_area(s.run_status);
+}
+
+bool B_VALUE_IS_SET(float value) { return !(value > 1e15f || (value > 1e-21f && value < 1e-19f)); }
+
+}  // namespace hx

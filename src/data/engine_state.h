@@ -1,0 +1,64 @@
+// EngineState: every data area that lives between calls of the library, in
+// one place. The areas keep the system's names; code reaches their cells
+// through the short 1-based accessors of data/access.h.
+#pragma once
+
+#include "data/component_records.h"
+#include "data/file_units.h"
+#include "data/input_vector.h"
+#include "data/job_texts.h"
+#include "data/layout.h"
+#include "data/master_array.h"
+#include "data/messages.h"
+#include "data/property_tables.h"
+#include "data/run_control.h"
+#include "data/run_environment.h"
+#include "data/run_frame_state.h"
+
+namespace hx {
+
+struct EngineState {
+    // --- persists while the library is loaded -------------------------------
+    void* module_handle = nullptr;  // MODULE_HANDLE, stored at load
+    // The report language (the settings file decides it; a run may change it
+    // for later runs, as the engineer asked).
+    FixedText<3> language_code;  // LANGUAGE_CODE, blank counts as ENG
+
+    // --- the entry layer: overwritten by every design run --------------------
+    ENTRY_STATE entry;
+
+    // --- run-scoped areas: cleared at the start of every design run ----------
+    INPUT_VECTOR input;
+    RUN_CONTROL run_control;
+    MASTER_ARRAY master;
+    RUN_PATHS paths;
+    RUN_UNITS units;
+    RUN_MODE_CELLS run_mode;
+    FILE_UNITS files;
+    JOB_TEXTS job;
+    INTERFACE_LISTS lists;
+    TUBE_ROW_STRINGS tube_rows;
+    PROPERTY_TABLES props;
+    LAYOUT_HOST_INFO layout_host;
+    TUBLAY_STATE tublay;
+    LAYOUT_ROWS layout_rows;
+    LAYOUT_INPUT layout_input;
+    TUBE_LOC_EXPORT tube_loc;
+    LAYOUT_EXPORT layout_export;
+    COMPONENT_RECORDS records;
+    MESSAGE_MEMORY messages;
+    STD_RECORDS std_records;
+    AUX_RUN_RECORDS aux;
+    MATERIAL_STATE material;
+    RUN_STATUS run_status;
+};
+
+// The one engine state of the loaded library.
+extern EngineState g_engine;
+inline EngineState& engine() { return g_engine; }
+
+// Clear every run-scoped area (see the list in engine_state.cpp), so that a
+// design run never depends on what an earlier run of the library left.
+void reset_run_state(EngineState& s);
+
+}  // namespace hx

@@ -1,0 +1,38 @@
+// The entry layer of a design run: path set-up and the getters through which
+// the output library reads the stored paths.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace hx {
+
+// Store the host's 32-bit window handle, widened with sign extension.
+void store_host_window(int32_t handle);
+
+// Split the job path into job folder and job name, choose the run's scratch
+// folder, and hand the texts to the run environment (SET_HOST_PATHS).
+void set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
+                  const char* run_options, const char* output_name);
+
+// The pieces of a job path: folder (with its closing separator, or empty)
+// and name without extension.
+struct JobPathParts {
+    std::string_view folder;
+    std::string_view name;
+};
+JobPathParts split_job_path(std::string_view job_path);
+
+// Is the text a plain name: letters, digits, '_' and '-' only?
+bool is_plain_output_name(std::string_view name);
+
+// Remove the run's own scratch folder (and the files in it).
+void remove_run_scratch_folder();
+
+const char* get_program_folder();
+const char* get_temp_folder();
+const char* get_job_folder();
+const char* get_job_name();
+const char* get_output_name();
+
+}  // namespace hx

@@ -1,0 +1,127 @@
+// The C entry points of the library. No C++ exception crosses them: a fault
+// inside a design run becomes an error line of the results file.
+#include <dlfcn.h>
+
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "data/engine_state.h"
+#include "entry/entry.h"
+#include "entry/results_writer.h"
+#include "host/input_services.h"
+#include "hxmech/hxmech.h"
+#include "run/main_routine.h"
+#include "runhost.h"
+
+namespace hx {
+namespace {
+
+// The library's load-time initialisation: store the module handle.
+__attribute__((constructor)) void library_loaded() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&library_loaded), &info) != 0)
+        engine().module_handle = info.dli_fbase;
+}
+
+const char* text_or_empty(const char* s) { return s ? s : ""; }
+
+// The reason a run cannot start, or empty when the host's texts are usable.
+std::string check_call(const char* program_folder, const char* job_path) {
+    if (!job_path || !*job_path) return "no job file was given";
+    if (std::strlen(job_path) > 255) return "the job path is longer than 255 characters";
+    if (program_folder && std::strlen(program_folder) > 250)
+        return "the program folder is longer than 250 characters";
+    return {};
+}
+
+void record_fault(const std::string& reason) {
+    RUN_STATUS& st = engine().run_status;
+    st.stopped = true;
+    if (st.reason.empty()) st.reason = reason;
+}
+
+void design_run(int32_t host_window, const char* program_folder, const char* job_path,
+                const char* run_options, const char* output_name, const char* results_path) {
+    EngineState& s = engine();
+    try {
+        reset_run_state(s);
+        store_host_window(host_window);
+        open_results_file(results_path);
+        WriteMessage("ZELKA -> Starting the ASME calculation...");
+        const std::string bad = check_call(program_folder, job_path);
+        if (!bad.empty()) {
+            record_fault(bad);
+        } else {
+            set_up_paths(text_or_empty(program_folder), job_path, "2", text_or_empty(run_options),
+                         text_or_empty(output_name));
+            B_RUN_ENGINE();
+        }
+    } catch (const std::exception& ex) {
+        record_fault(std::string("internal fault: ") + ex.what());
+    } catch (...) {
+        record_fault("internal fault");
+    }
+    try {
+        if (s.run_status.stopped) {
+            // A stopped run is never reported as done.
+            write_result_text("RunError", s.run_status.reason);
+        } else {
+            WriteMessage("ZELKA -> ASME calculation is done.");
+        }
+        s.files = FILE_UNITS{};  // close every unit of the run
+        remove_run_scratch_folder();
+    } catch (...) {
+    }
+    close_results_file();
+}
+
+}  // namespace
+}  // namespace hx
+
+extern "C" {
+
+HXMECH_API void ASME(int32_t host_window, const char* program_folder, const char* job_path,
+                     const char* run_options, const char* output_name, const char* results_path) {
+    // A plain design run has no tube-layout context of the host.
+    hx::ENTRY_STATE& e = hx::engine().entry;
+    e.layout_context_set = false;
+    e.layout_context = 0;
+    e.layout_program_folder.clear();
+    hx::design_run(host_window, program_folder, job_path, run_options, output_name, results_path);
+}
+
+HXMECH_API void ASMETL(int32_t host_window, const char* program_folder, const char* job_path,
+                       const char* run_options, const char* output_name,
+                       const char* results_path, const int64_t* layout_context) {
+    hx::ENTRY_STATE& e = hx::engine().entry;
+    // The host's program-folder text is copied, not kept by address.
+    e.layout_program_folder = program_folder ? program_folder : "";
+    e.layout_context = layout_context ? *layout_context : 0;
+    e.layout_context_set = true;
+    hx::design_run(host_window, program_folder, job_path, run_options, output_name, results_path);
+}
+
+HXMECH_API int64_t ASMEZI(hx_input_callback callback) {
+    try {
+        return hx::B_CLEAR_INPUT(callback);
+    } catch (...) {
+        return 0;
+    }
+}
+
+HXMECH_API void ASMECC(void) {
+    try {
+        hx::B_CHECK_INPUT();
+    } catch (...) {
+    }
+}
+
+HXMECH_API void ASMEUC(void) {
+    try {
+        hx::B_CONVERT_INPUT();
+    } catch (...) {
+    }
+}
+
+}  // extern "C"

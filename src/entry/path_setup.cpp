@@ -1,0 +1,126 @@
+// Path set-up of a design run: the host's texts become the job folder, the job
+// name, the scratch folder and the output name that the rest of the engine uses.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/engine_state.h"
+#include "entry/entry.h"
+#include "run/run_services.h"
+#include "util/fixed_text.h"
+
+namespace hx {
+
+namespace {
+
+bool folder_exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string with_separator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+    return folder;
+}
+
+// The system's temporary folder with its closing separator, or empty when it
+// cannot be obtained (TMPDIR when set, else /tmp).
+std::string system_temp_folder() {
+    const char* env = std::getenv("TMPDIR");
+    std::string t = (env && *env) ? env : "/tmp";
+    t = with_separator(t);
+    if (t.size() > 254 || !folder_exists(t)) return {};
+    return t;
+}
+
+// Each design run gets a scratch folder of its own below the temporary folder
+// (below its KMORTEMP folder when that exists), so two runs never share one.
+std::string make_run_scratch_folder(const std::string& job_folder) {
+    std::string base = system_temp_folder();
+    if (base.empty()) return job_folder;
+    if (folder_exists(base + "KMORTEMP/")) base += "KMORTEMP/";
+    std::string templ = base + "hxmech-XXXXXX";
+    if (templ.size() > 250 || ::mkdtemp(templ.data()) == nullptr) return base;
+    return templ + "/";
+}
+
+std::string g_run_scratch;  // the folder this run created, removed at its end
+
+}  // namespace
+
+JobPathParts split_job_path(std::string_view job_path) {
+    // The last slash or backslash ends the folder; without one, the last colon.
+    std::size_t sep = job_path.find_last_of("/\\");
+    if (sep == std::string_view::npos) sep = job_path.find_last_of(':');
+    JobPathParts parts;
+    std::string_view name = job_path;
+    if (sep != std::string_view::npos) {
+        parts.folder = job_path.substr(0, sep + 1);
+        name = job_path.substr(sep + 1);
+    }
+    // Cut the extension at the last full stop of the name.
+    const std::size_t dot = name.find_last_of('.');
+    parts.name = dot == std::string_view::npos ? name : name.substr(0, dot);
+    return parts;
+}
+
+bool is_plain_output_name(std::string_view name) {
+    for (char c : name) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void store_host_window(int32_t handle) { engine().entry.host_window = static_cast<int64_t>(handle); }
+
+void set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
+                  const char* run_options, const char* output_name) {
+    ENTRY_STATE& e = engine().entry;
+    const std::string program = with_separator(program_folder ? program_folder : "");
+    copy_to_cbuf(e.program_folder, sizeof e.program_folder, program);
+
+    const JobPathParts parts = split_job_path(job_path ? job_path : "");
+    copy_to_cbuf(e.job_folder, sizeof e.job_folder, parts.folder);
+    copy_to_cbuf(e.job_name, sizeof e.job_name, parts.name);
+
+    remove_run_scratch_folder();
+    const std::string scratch = make_run_scratch_folder(e.job_folder);
+    if (scratch != e.job_folder && scratch.find("/hxmech-") != std::string::npos)
+        g_run_scratch = scratch;
+    copy_to_cbuf(e.scratch_folder, sizeof e.scratch_folder, scratch);
+
+    // The output name names scratch and report files: only a plain name is
+    // taken; anything else falls back to the default (an empty name).
+    std::string out = output_name ? output_name : "";
+    if (!is_plain_output_name(out)) {
+        const std::string note = "ZELKA - Output name is not a plain name; the default is used";
+        SEND_HOST_LINE(note);
+        out.clear();
+    }
+    copy_to_cbuf(e.output_name, sizeof e.output_name, out);
+
+    SET_HOST_PATHS(e.program_folder, e.scratch_folder, e.job_folder, run_code ? run_code : "",
+                   e.job_name, run_options ? run_options : "", e.output_name);
+}
+
+void remove_run_scratch_folder() {
+    if (g_run_scratch.empty()) return;
+    if (!std::getenv("HXMECH_KEEP_SCRATCH")) {
+        std::error_code ec;
+        std::filesystem::remove_all(g_run_scratch, ec);
+    }
+    g_run_scratch.clear();
+}
+
+const char* get_program_folder() { return engine().entry.program_folder; }
+const char* get_temp_folder() { return engine().entry.scratch_folder; }
+const char* get_job_folder() { return engine().entry.job_folder; }
+const char* get_job_name() { return engine().entry.job_name; }
+const char* get_output_name() { return engine().entry.output_name; }
+
+}  // namespace hx

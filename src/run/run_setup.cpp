@@ -1,0 +1,7 @@
+#include "run/main_routine.h"
+
+namespace hx {
+
+void KMAIN() {}
+
+}  // namespace hx

@@ -1,0 +1,93 @@
+// Loads libhxmech.so with dlopen, as a host application does, and gives the
+// tests its five entry points, a capture of the host services and a
+// scratch folder for job and result files.
+#pragma once
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hxmech/hxmech.h"
+#include "runhost.h"
+
+namespace hxtest {
+
+struct EngineLibrary {
+    void* handle = nullptr;
+    decltype(&ASME) asme = nullptr;
+    decltype(&ASMETL) asmetl = nullptr;
+    decltype(&ASMEZI) asmezi = nullptr;
+    decltype(&ASMECC) asmecc = nullptr;
+    decltype(&ASMEUC) asmeuc = nullptr;
+
+    EngineLibrary() {
+        handle = ::dlopen(HX_ENGINE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return;
+        asme = reinterpret_cast<decltype(asme)>(::dlsym(handle, "ASME"));
+        asmetl = reinterpret_cast<decltype(asmetl)>(::dlsym(handle, "ASMETL"));
+        asmezi = reinterpret_cast<decltype(asmezi)>(::dlsym(handle, "ASMEZI"));
+        asmecc = reinterpret_cast<decltype(asmecc)>(::dlsym(handle, "ASMECC"));
+        asmeuc = reinterpret_cast<decltype(asmeuc)>(::dlsym(handle, "ASMEUC"));
+    }
+    ~EngineLibrary() {
+        if (handle) ::dlclose(handle);
+    }
+    bool ok() const { return handle && asme && asmetl && asmezi && asmecc && asmeuc; }
+};
+
+// What the engine told the host during a call.
+struct HostCapture {
+    std::vector<std::string> messages;  // WriteMessage texts
+    std::vector<std::string> console;   // console lines
+    std::vector<std::string> status;    // status lines
+    int stops = 0;
+
+    void install() {
+        hxhost_config c{};
+        c.user = this;
+        c.message = [](void* u, const char* t) { static_cast<HostCapture*>(u)->messages.push_back(t); };
+        c.console_text = [](void* u, const char* t) {
+            static_cast<HostCapture*>(u)->console.push_back(t);
+        };
+        c.status_line = [](void* u, int64_t, const char* t, int64_t n) {
+            static_cast<HostCapture*>(u)->status.emplace_back(t, static_cast<size_t>(n));
+        };
+        c.stop_run = [](void* u) { ++static_cast<HostCapture*>(u)->stops; };
+        hxhost_configure(&c);
+        hxhost_reset_stop();
+    }
+    ~HostCapture() { hxhost_configure(nullptr); }
+};
+
+// A fresh folder below the system temporary folder, removed at the end.
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string templ = (std::filesystem::temp_directory_path() / "hxtest-XXXXXX").string();
+        path = ::mkdtemp(templ.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+inline std::string read_file(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline void copy_file(const std::string& from, const std::string& to) {
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace hxtest
