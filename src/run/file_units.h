@@ -1,0 +1,47 @@
+// Data-file paths and file units: a file is known by a unit number, a name of
+// up to eight characters and a type, which chooses its folder and becomes its
+// extension; units are opened under an eight-letter open code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/file_units.h"
+
+namespace hx {
+
+// The full path of name.type in the folder that the type chooses (TMP the
+// scratch folder, PDA the private-database folder or DAT/PDA or the job
+// folder by the location, RPD XEQ, the language types DAT/LAN, any other
+// the job folder).
+std::string RESOLVE_DATA_PATH(std::string_view name, std::string_view type, int64_t location);
+
+// Open (action other than 2) or close (action 2) a unit. A record length of 0
+// stands for 32000. Returns 0 when the open or close succeeded and 1 when the
+// file could not be opened (reported to the host as a failed open).
+int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name,
+                        std::string_view type, int64_t location, int64_t record_length,
+                        std::string_view open_code);
+
+// The file open on a unit, or null.
+FileUnit* unit_file(int64_t unit);
+// Close every unit (run initialisation closes units 51..100).
+void close_all_units();
+
+// Direct access: read or write record n (from 1) of the unit's record length.
+// A read takes `bytes` (at most a record); a write pads the record with zeros.
+bool unit_read_direct(int64_t unit, int64_t record, void* buffer, std::size_t bytes);
+bool unit_write_direct(int64_t unit, int64_t record, const void* buffer, std::size_t bytes);
+
+// Unformatted sequential: one whole record per call.
+bool unit_write_sequential(int64_t unit, const void* buffer, std::size_t bytes);
+// Reads the next record; fails when it is shorter than `bytes`.
+bool unit_read_sequential(int64_t unit, void* buffer, std::size_t bytes);
+
+// Formatted sequential: one text line per call (without its line end).
+bool unit_read_line(int64_t unit, std::string& line);
+bool unit_write_line(int64_t unit, std::string_view line);
+
+}  // namespace hx

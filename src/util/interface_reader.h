@@ -1,0 +1,35 @@
+// The application interface file reader: the job as the host application
+// wrote it, read into the input vector, the job texts, the text and value
+// lists, the tube-row strings and the property curves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hx {
+
+// Where the reader takes its lines from (the file open on the interface-file
+// unit in a design run; a text in the tests).
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    // The next line without its line end; false at the end of the file.
+    virtual bool next_line(std::string& line) = 0;
+};
+
+// Read the interface file for the application (only its first letter counts).
+// Returns 0 when read to "[Results-Scalar]", to the end of the file or to a
+// missing "[Input-Scalar]" line; 1 when the file is unusable or a line is
+// unreadable.
+int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source);
+
+// Pass the trace level of a first option line "TRACE=n" (n 1..9) to the host.
+void SET_HOST_TRACE();
+
+// Every value of the property tables to the missing marker.
+void RESET_PROP_TABLES();
+// Tidy the property tables after reading.
+void CHECK_PROP_TABLES();
+
+}  // namespace hx
