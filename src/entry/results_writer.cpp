@@ -1,11 +1,102 @@
 #include "entry/results_writer.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <string>
+#include <utility>
 
 #include "data/engine_state.h"
 
 namespace hx {
+namespace {
+
+// Upper half of the OEM-to-ANSI conversion, code page 437 to Windows-1252:
+// entry i is the Windows-1252 byte of the code-page-437 character 0x80 + i.
+// The lower half (0x00..0x7F) is the same in both sets. Characters of code
+// page 437 that Windows-1252 does not hold (the peseta sign, box drawing and
+// block elements, most Greek letters and mathematical signs; in brackets
+// below) become '?'; no look-alike substitution is made.
+// clang-format off
+constexpr unsigned char kOemToAnsiHigh[128] = {
+    // 0x80  C-cedilla u-umlaut e-acute a-circ a-umlaut a-grave a-ring c-cedilla
+    0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7,
+    // 0x88  e-circ e-umlaut e-grave i-umlaut i-circ i-grave A-umlaut A-ring
+    0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,
+    // 0x90  E-acute ae AE o-circ o-umlaut o-grave u-circ u-grave
+    0xC9, 0xE6, 0xC6, 0xF4, 0xF6, 0xF2, 0xFB, 0xF9,
+    // 0x98  y-umlaut O-umlaut U-umlaut cent pound yen [peseta] florin
+    0xFF, 0xD6, 0xDC, 0xA2, 0xA3, 0xA5, '?',  0x83,
+    // 0xA0  a-acute i-acute o-acute u-acute n-tilde N-tilde ordinal-a ordinal-o
+    0xE1, 0xED, 0xF3, 0xFA, 0xF1, 0xD1, 0xAA, 0xBA,
+    // 0xA8  inverted-? [reversed not] not one-half one-quarter inverted-! << >>
+    0xBF, '?',  0xAC, 0xBD, 0xBC, 0xA1, 0xAB, 0xBB,
+    // 0xB0..0xDF  shades, box drawing and block elements: none
+    '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',
+    '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',
+    '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',
+    '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',
+    '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',
+    '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',
+    // 0xE0  [alpha] sharp-s [Gamma pi Sigma sigma] micro [tau]
+    '?',  0xDF, '?',  '?',  '?',  '?',  0xB5, '?',
+    // 0xE8  [Phi Theta Omega delta infinity phi epsilon intersection]
+    '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',
+    // 0xF0  [identical] plus-minus [>= <= integral halves] divide [almost-equal]
+    '?',  0xB1, '?',  '?',  '?',  '?',  0xF7, '?',
+    // 0xF8  degree [bullet] middle-dot [root superscript-n] superscript-2 [square] no-break space
+    0xB0, '?',  0xB7, '?',  '?',  0xB2, '?',  0xA0,
+};
+// clang-format on
+
+std::FILE* results_file() {
+    return engine().entry.results_file;
+}
+
+// A text as a C routine sees it: cut at the limit and at its first NUL.
+std::string c_text(std::string_view s, std::size_t limit) {
+    s = s.substr(0, std::min(s.size(), limit));
+    const std::size_t nul = s.find('\0');
+    if (nul != std::string_view::npos) s = s.substr(0, nul);
+    return std::string(s);
+}
+
+// A text of the results file: cut, quotes to "in", OEM to ANSI.
+std::string result_text(std::string_view text, std::size_t limit) {
+    std::string t = c_text(text, limit);
+    replace_quotes(t);
+    return oem_to_ansi(t);
+}
+
+// Header of an array: n above 0, or a negative list count.
+void write_header(std::FILE* f, const std::string& name, int32_t n) {
+    std::fprintf(f, "%s,0,%d\n", name.c_str(), static_cast<int>(n));
+}
+
+// Number of elements that may be read: the count cut to 0..available.
+std::size_t usable(int32_t count, std::size_t available) {
+    if (count <= 0) return 0;
+    return std::min(static_cast<std::size_t>(count), available);
+}
+
+// Position (from 1) of the last element that is not equal to 0 among the
+// first m; 0 when there is none.
+template <typename T>
+int32_t last_non_zero(std::span<const T> values, std::size_t m) {
+    for (std::size_t i = m; i > 0; --i) {
+        if (values[i - 1] != 0) return static_cast<int32_t>(i);
+    }
+    return 0;
+}
+
+// The list writers' n: the given count, cut to the elements passed.
+int32_t list_count(int32_t count, std::size_t available) {
+    if (count <= 0) return count;
+    return static_cast<int32_t>(usable(count, available));
+}
+
+constexpr const char* kMessageFormat = "Message,%s;%4d;%2d;%f;%2d;%f;%2d,0\n";
+constexpr const char* kKindWords[] = {"Warning", "Limit", "Error", "Suggestion", "Note"};
+
+}  // namespace
 
 bool open_results_file(const char* path) {
     ENTRY_STATE& e = engine().entry;
@@ -20,18 +111,196 @@ void close_results_file() {
     e.results_file = nullptr;
 }
 
-void write_result_text(std::string_view name, std::string_view text) {
-    std::FILE* f = engine().entry.results_file;
-    if (!f || text.empty() || text.front() == ' ') return;
-    std::string t(text.substr(0, 127));
+char oem_to_ansi(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80) return c;
+    return static_cast<char>(kOemToAnsiHigh[u - 0x80]);
+}
+
+std::string oem_to_ansi(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = oem_to_ansi(c);
+    return out;
+}
+
+void replace_quotes(std::string& text) {
     std::string out;
-    for (char c : t) {
+    out.reserve(text.size());
+    for (char c : text) {
         if (c == '"')
             out += "in";
         else
             out += c;
     }
-    std::fprintf(f, "%s,\"%s\",0\n", std::string(name.substr(0, 127)).c_str(), out.c_str());
+    text = std::move(out);
+}
+
+std::string copy_before_blanks(std::string_view source, int32_t count) {
+    const std::size_t pair = source.find("  ");
+    if (pair != std::string_view::npos) return std::string(source.substr(0, pair));
+    return std::string(source.substr(0, usable(count, source.size())));
+}
+
+// --- scalars ---------------------------------------------------------------
+
+void write_result_real_always(std::string_view name, float value) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    std::fprintf(f, "%s,%f,0\n", c_text(name, kResultNameMax).c_str(), static_cast<double>(value));
+}
+
+void write_result_real(std::string_view name, float value) {
+    if (value == 0.0f) return;  // 0 and -0; a NaN is unequal to 0 and written
+    write_result_real_always(name, value);
+}
+
+void write_result_int_always(std::string_view name, int32_t value) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    std::fprintf(f, "%s,%d,0\n", c_text(name, kResultNameMax).c_str(), static_cast<int>(value));
+}
+
+void write_result_int(std::string_view name, int32_t value) {
+    if (value == 0) return;
+    write_result_int_always(name, value);
+}
+
+void write_result_text(std::string_view name, std::string_view text) {
+    std::FILE* f = results_file();
+    if (!f || text.empty() || text.front() == ' ') return;
+    std::fprintf(f, "%s,\"%s\",0\n", c_text(name, kResultTextNameMax).c_str(),
+                 result_text(text, kResultTextMax).c_str());
+}
+
+// --- arrays ----------------------------------------------------------------
+
+void write_result_real_array(std::string_view name, std::span<const float> values, int32_t count) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const int32_t n = last_non_zero(values, usable(count, values.size()));
+    if (n == 0) return;
+    write_header(f, c_text(name, kResultNameMax), n);
+    for (int32_t i = 0; i < n; ++i) {
+        if (values[i] != 0.0f)
+            std::fprintf(f, "%f, \n", static_cast<double>(values[i]));
+        else
+            std::fputs(" , \n", f);
+    }
+}
+
+void write_result_real_flags(std::string_view name, std::span<const float> values,
+                             std::string_view flags, int32_t count) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const int32_t n = last_non_zero(values, usable(count, std::min(values.size(), flags.size())));
+    if (n == 0) return;
+    write_header(f, c_text(name, kResultNameMax), n);
+    for (int32_t i = 0; i < n; ++i) {
+        if (values[i] != 0.0f)
+            std::fprintf(f, "%f,%c\n", static_cast<double>(values[i]), flags[i]);
+        else
+            std::fputs(" , \n", f);
+    }
+}
+
+void write_result_int_array(std::string_view name, std::span<const int64_t> values, int32_t count) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const int32_t n = last_non_zero(values, usable(count, values.size()));
+    if (n == 0) return;
+    write_header(f, c_text(name, kResultNameMax), n);
+    for (int32_t i = 0; i < n; ++i) {
+        if (values[i] != 0)
+            std::fprintf(f, "%d, \n", static_cast<int>(static_cast<int32_t>(values[i])));
+        else
+            std::fputs(" , \n", f);
+    }
+}
+
+void write_result_real_list(std::string_view name, std::span<const float> values, int32_t count) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const int32_t n = list_count(count, values.size());
+    if (n == 0) return;
+    write_header(f, c_text(name, kResultNameMax), n);
+    for (int32_t i = 0; i < n; ++i) std::fprintf(f, "%f, \n", static_cast<double>(values[i]));
+}
+
+void write_result_flag_list(std::string_view name, std::span<const float> values,
+                            std::string_view flags, int32_t count) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const int32_t n = list_count(count, std::min(values.size(), flags.size()));
+    if (n == 0) return;
+    write_header(f, c_text(name, kResultNameMax), n);
+    for (int32_t i = 0; i < n; ++i)
+        std::fprintf(f, "%f,%c\n", static_cast<double>(values[i]), flags[i]);
+}
+
+void write_result_int_list(std::string_view name, std::span<const int32_t> values, int32_t count) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const int32_t n = list_count(count, values.size());
+    if (n == 0) return;
+    write_header(f, c_text(name, kResultNameMax), n);
+    for (int32_t i = 0; i < n; ++i) std::fprintf(f, "%d, \n", static_cast<int>(values[i]));
+}
+
+void write_result_text_array(std::string_view name, std::string_view texts, int32_t width,
+                             int32_t count) {
+    std::FILE* f = results_file();
+    if (!f || width <= 0) return;
+    const auto w = static_cast<std::size_t>(width);
+    int32_t n = 0;
+    for (std::size_t i = usable(count, texts.size() / w); i > 0; --i) {
+        const char first = texts[(i - 1) * w];
+        if (first != ' ' && first != '\0') {
+            n = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    if (n == 0) return;
+    write_header(f, c_text(name, kResultNameMax), n);
+    for (int32_t i = 0; i < n; ++i) {
+        const std::string_view element = texts.substr(static_cast<std::size_t>(i) * w, w);
+        std::fprintf(f, "\"%s\", \n", result_text(element, kResultElementMax).c_str());
+    }
+}
+
+// --- messages --------------------------------------------------------------
+
+std::string format_result_message(int32_t number, int32_t kind, float value1, int32_t int1,
+                                  float value2, int32_t int2, int32_t component) {
+    if (kind < 1 || kind > 5) return {};
+    const char* word = kKindWords[kind - 1];
+    // "%f" prints every integer digit: measure first, then format in full.
+    const int len =
+        std::snprintf(nullptr, 0, kMessageFormat, word, static_cast<int>(number),
+                      static_cast<int>(component), static_cast<double>(value1),
+                      static_cast<int>(int1), static_cast<double>(value2), static_cast<int>(int2));
+    if (len <= 0) return {};
+    std::string line(static_cast<std::size_t>(len) + 1, '\0');
+    std::snprintf(line.data(), line.size(), kMessageFormat, word, static_cast<int>(number),
+                  static_cast<int>(component), static_cast<double>(value1), static_cast<int>(int1),
+                  static_cast<double>(value2), static_cast<int>(int2));
+    line.resize(static_cast<std::size_t>(len));
+    return line;
+}
+
+void write_result_message(int32_t number, int32_t kind, float value1, int32_t int1, float value2,
+                          int32_t int2, int32_t component) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const std::string line =
+        format_result_message(number, kind, value1, int1, value2, int2, component);
+    if (!line.empty()) std::fwrite(line.data(), 1, line.size(), f);
+}
+
+void write_result_raw(std::string_view text) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    const std::string t = c_text(text, text.size());
+    std::fwrite(t.data(), 1, t.size(), f);
 }
 
 }  // namespace hx
