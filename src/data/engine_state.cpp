@@ -26,6 +26,10 @@ void clear_area(T& area) {
 //   language_code  - the report language follows the settings file, which the
 //                    engineer may change during a run for later runs; it is
 //                    reloaded from that file when the run's units initialise;
+//   form_language  - the form writer's copy of that language, for the same
+//                    reason;
+//   host_util      - the clock of the elapsed seconds between date-and-time
+//                    calls and the engine word; neither enters a result;
 //   entry          - overwritten by the export before the run starts (the
 //                    results-file handle is owned by the export);
 //   input.status, input.unit_kind - the host's check verdicts and unit kinds;

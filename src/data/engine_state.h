@@ -5,6 +5,8 @@
 
 #include "data/component_records.h"
 #include "data/file_units.h"
+#include "data/form_language.h"
+#include "data/host_util_state.h"
 #include "data/input_vector.h"
 #include "data/job_texts.h"
 #include "data/layout.h"
@@ -23,6 +25,12 @@ struct EngineState {
     // The report language (the settings file decides it; a run may change it
     // for later runs, as the engineer asked).
     FixedText<3> language_code;  // LANGUAGE_CODE, blank counts as ENG
+    // The form writer's own language fields follow the same setting and are
+    // kept for the same reason: they only say which language files to open.
+    FORM_LANGUAGE form_language;
+    // The elapsed-time clock of the date-and-time routine and the engine word:
+    // the clock only measures time between calls and never enters a result.
+    HOST_UTIL_STATE host_util;
 
     // --- the entry layer: overwritten by every design run --------------------
     ENTRY_STATE entry;

@@ -17,6 +17,9 @@ struct FileUnit {
     bool read_only = false;
     int64_t record_length = 0;  // bytes; 0 or less: none
     bool at_end = false;        // a formatted read has met the end of the file
+    // A sequential file reused with its old contents: the first record written
+    // becomes its last record, so the file is cut after it.
+    bool cut_after_write = false;
 
     FileUnit() = default;
     FileUnit(const FileUnit&) = delete;

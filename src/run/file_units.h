@@ -27,6 +27,9 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name,
 
 // The file open on a unit, or null.
 FileUnit* unit_file(int64_t unit);
+// Close one unit (nothing when it is not open); with delete_file the file is
+// removed as well, unless it was opened read-only (the program's own data).
+void close_unit(int64_t unit, bool delete_file = false);
 // Close every unit (run initialisation closes units 51..100).
 void close_all_units();
 

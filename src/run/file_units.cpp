@@ -1,0 +1,345 @@
+// Data-file paths and file units: the folder of a file follows from its type,
+// and a numbered unit is opened on it under an eight-letter open code.
+#include "run/file_units.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "data/engine_state.h"
+#include "run/language.h"
+#include "runhost.h"
+
+namespace hx {
+
+namespace {
+
+// Unformatted sequential records carry a 4-byte length before and after them.
+constexpr int64_t kMaxSequentialRecord = 0x7fffffff;
+// A record length of 0 stands for this many bytes (characters of a line).
+constexpr int64_t kDefaultRecordLength = 32000;
+
+// The private databases: sought first in the folder the host names.
+constexpr std::array<std::string_view, 21> kPrivateDatabases = {
+    "D_FXPRIV", "D_IDPRIV", "D_VAPRIV", "G_COMPNA", "G_PROFIL", "N_MTLDEF", "N_MTLDIN",
+    "N_MTLCDP", "N_MTLJIS", "N_MTLEN",  "N_PARTNO", "N_PRIVI",  "N_PRIVP",  "N_VelkoI",
+    "N_VelkoP", "N_STDLAB", "N_STDMTL", "N_STDOPR", "N_STDWLD", "N_STDPRC", "N_HORSUP"};
+
+constexpr std::array<std::string_view, 8> kLanguageTypes = {"LAN", "ENG", "GER", "FRE",
+                                                            "ITA", "SPA", "CHI", "JPN"};
+
+std::string_view trim_right(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The first three characters of a type, as the type tables compare it.
+std::string_view type_key(std::string_view type) {
+    return type.substr(0, 3);
+}
+
+bool is_language_type(std::string_view type) {
+    for (std::string_view t : kLanguageTypes)
+        if (type_key(type) == t) return true;
+    return false;
+}
+
+// The program's own data (vocabularies, standard data, plug-ins): never written.
+bool is_data_type(std::string_view type) {
+    return is_language_type(type) || type_key(type) == "RPD" || type_key(type) == "PDA";
+}
+
+// A name or type that could leave its folder (a path separator) or cut the
+// path short (a NUL) is not taken.
+bool is_safe_part(std::string_view s) {
+    return s.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+// The folder followed by the rest; a separator is put between them when the
+// folder does not end with one.
+std::string join(std::string_view folder, std::string_view rest) {
+    std::string p(folder);
+    if (!p.empty() && p.back() != '/' && p.back() != '\\' && p.back() != ':') p += '/';
+    p += rest;
+    return p;
+}
+
+bool path_exists(const std::string& path) {
+    return !path.empty() && file_exists(path.c_str());
+}
+
+FileUnit* unit_slot_file(int64_t unit) {
+    if (unit < 0 || unit > kMaxUnit) return nullptr;
+    return engine().files.unit[unit].get();
+}
+
+// The scratch-file name of a unit: the six-character output name as stored
+// (blanks kept), the unit in two digits and ".TMP".
+std::string scratch_file_name(int64_t unit) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(unit));
+    return std::string(engine().paths.output_name.view()) + digits;
+}
+
+// Open a file that nobody else can see, in the scratch folder when possible;
+// it disappears when it is closed.
+std::FILE* open_anonymous_scratch(std::string& path) {
+    std::string templ = join(engine().paths.scratch_folder.trimmed(), "hxscratch-XXXXXX");
+    const int fd = ::mkstemp(templ.data());
+    if (fd >= 0) {
+        ::unlink(templ.c_str());
+        std::FILE* fp = ::fdopen(fd, "w+b");
+        if (!fp) ::close(fd);
+        path = templ;
+        return fp;
+    }
+    path.clear();
+    return std::tmpfile();
+}
+
+bool seek_to(std::FILE* fp, int64_t offset) {
+    return ::fseeko(fp, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
+// After a sequential write into a reused file, what followed is cut off.
+void cut_after_sequential_write(FileUnit& u) {
+    if (!u.cut_after_write) return;
+    std::fflush(u.fp);
+    const off_t at = ::ftello(u.fp);
+    if (at >= 0 && ::ftruncate(::fileno(u.fp), at) == 0) u.cut_after_write = false;
+}
+
+}  // namespace
+
+std::string RESOLVE_DATA_PATH(std::string_view name, std::string_view type, int64_t location) {
+    const RUN_PATHS& p = engine().paths;
+    const std::string_view n = trim_right(name);
+    const std::string_view t = trim_right(type);
+    if (!is_safe_part(n) || !is_safe_part(t)) return {};
+    const std::string file = std::string(n) + "." + std::string(t);
+    const std::string_view key = type_key(type);
+
+    if (key == "TMP") return join(p.scratch_folder.trimmed(), file);
+    if (key == "PDA") {
+        const std::string pda_file = std::string(n) + ".PDA";
+        // An empty private-database folder names no folder at all: the
+        // candidate is not sought (never in the process's current folder).
+        if (!p.private_db_folder.blank()) {
+            for (std::string_view db : kPrivateDatabases) {
+                if (n != db) continue;
+                std::string candidate = join(p.private_db_folder.trimmed(), pda_file);
+                if (path_exists(candidate)) return candidate;
+                break;
+            }
+        }
+        if (location == 1) return join(join(p.program_folder.trimmed(), "DAT/PDA/"), pda_file);
+        return join(p.job_folder.trimmed(), pda_file);
+    }
+    if (key == "RPD") return join(join(p.program_folder.trimmed(), "XEQ/"), file);
+    if (is_language_type(type)) return join(join(p.program_folder.trimmed(), "DAT/LAN/"), file);
+    return join(p.job_folder.trimmed(), file);
+}
+
+FileUnit* unit_file(int64_t unit) {
+    return unit_slot_file(unit);
+}
+
+void close_unit(int64_t unit, bool delete_file) {
+    if (unit < 0 || unit > kMaxUnit) return;
+    std::unique_ptr<FileUnit>& slot = engine().files.unit[unit];
+    if (!slot) return;
+    const std::string path = slot->path;
+    // The program's own data files are never deleted through a unit.
+    const bool may_delete = delete_file && !slot->read_only && !path.empty();
+    slot.reset();
+    if (may_delete) std::remove(path.c_str());
+}
+
+void close_all_units() {
+    for (int u = 0; u <= kMaxUnit; ++u) close_unit(u, false);
+}
+
+int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std::string_view type,
+                        int64_t location, int64_t record_length, std::string_view open_code) {
+    const auto code = [&](std::size_t pos) {
+        return pos <= open_code.size() ? open_code[pos - 1] : ' ';
+    };
+    if (record_length == 0) record_length = kDefaultRecordLength;
+
+    if (action == 2) {
+        close_unit(unit, code(2) == 'D');
+        return 0;
+    }
+
+    // The path by the type.
+    const std::string_view key = type_key(type);
+    std::string path;
+    if (key == "TMP") {
+        if (unit >= 0 && unit <= 99) path = RESOLVE_DATA_PATH(scratch_file_name(unit), "TMP", 1);
+    } else if (key == "LAN") {
+        FixedText<3>& lang = engine().language_code;
+        if (lang.blank()) lang = "ENG";
+        path = RESOLVE_DATA_PATH(name, lang.trimmed(), 1);
+        if (!path_exists(path)) path = RESOLVE_DATA_PATH(name, "ENG", 1);
+    } else if (key == "PDA") {
+        if (location == 1) {
+            path = RESOLVE_DATA_PATH(name, type, 1);
+        } else {
+            path = RESOLVE_DATA_PATH(name, type, 2);
+            if (location == 4 && !path_exists(path)) path = RESOLVE_DATA_PATH(name, type, 1);
+        }
+    } else {
+        path = RESOLVE_DATA_PATH(name, type, 1);
+    }
+
+    const bool formatted = code(2) == 'F';
+    const bool direct = code(3) == 'D';
+    const char status = code(5);  // O old, S scratch, any other: create or reuse
+    const bool append = code(7) == 'A' && !direct;
+    // Data files are only read; so is every file whose code says it is read.
+    const bool read_only = status != 'S' && (is_data_type(type) || code(6) == 'R');
+
+    const auto fail = [&]() -> int64_t {
+        const std::string shown =
+            path.empty() ? std::string(trim_right(name)) + "." + std::string(trim_right(type))
+                         : path;
+        runhost_failed_open(shown.data(), static_cast<int64_t>(shown.size()));
+        return 1;
+    };
+    if (unit < 0 || unit > kMaxUnit) return fail();
+    close_unit(unit, false);  // a unit opened again is first closed
+    if (path.empty()) return fail();
+
+    auto u = std::make_unique<FileUnit>();
+    bool existed = false;
+    if (status == 'S') {
+        u->fp = open_anonymous_scratch(u->path);
+    } else {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode)) return fail();
+            existed = true;
+        }
+        if (existed) {
+            u->fp = std::fopen(path.c_str(), read_only ? "rb" : "r+b");
+        } else if (status != 'O' && !read_only) {
+            u->fp = std::fopen(path.c_str(), "w+b");
+        }
+        u->path = path;
+    }
+    if (!u->fp) return fail();
+
+    u->formatted = formatted;
+    u->direct = direct;
+    u->read_only = read_only;
+    // An unformatted file counts its record length in 4-byte words.
+    u->record_length =
+        record_length < 0 ? 0 : (formatted ? record_length : (record_length / 4) * 4);
+    if (append) std::fseek(u->fp, 0, SEEK_END);
+    u->cut_after_write = existed && !direct && !append && !read_only;
+    engine().files.unit[unit] = std::move(u);
+    return 0;
+}
+
+bool unit_read_direct(int64_t unit, int64_t record, void* buffer, std::size_t bytes) {
+    FileUnit* u = unit_slot_file(unit);
+    if (!u || !u->direct || u->record_length <= 0 || record < 1) return false;
+    const auto reclen = u->record_length;
+    if (bytes > static_cast<std::size_t>(reclen)) return false;
+    if (record - 1 > INT64_MAX / reclen) return false;
+    if (!seek_to(u->fp, (record - 1) * reclen)) return false;
+    std::vector<unsigned char> tmp(bytes);
+    if (std::fread(tmp.data(), 1, bytes, u->fp) != bytes) {
+        std::clearerr(u->fp);
+        return false;
+    }
+    std::memcpy(buffer, tmp.data(), bytes);
+    return true;
+}
+
+bool unit_write_direct(int64_t unit, int64_t record, const void* buffer, std::size_t bytes) {
+    FileUnit* u = unit_slot_file(unit);
+    if (!u || !u->direct || u->read_only || u->record_length <= 0 || record < 1) return false;
+    const auto reclen = u->record_length;
+    if (bytes > static_cast<std::size_t>(reclen)) return false;
+    if (record - 1 > INT64_MAX / reclen) return false;
+    if (!seek_to(u->fp, (record - 1) * reclen)) return false;
+    std::vector<unsigned char> rec(static_cast<std::size_t>(reclen), 0);
+    std::memcpy(rec.data(), buffer, bytes);
+    const bool ok = std::fwrite(rec.data(), 1, rec.size(), u->fp) == rec.size();
+    return std::fflush(u->fp) == 0 && ok;
+}
+
+bool unit_write_sequential(int64_t unit, const void* buffer, std::size_t bytes) {
+    FileUnit* u = unit_slot_file(unit);
+    if (!u || u->direct || u->formatted || u->read_only) return false;
+    if (bytes > static_cast<std::size_t>(kMaxSequentialRecord)) return false;
+    ::fseeko(u->fp, 0, SEEK_CUR);  // a read may have come before this write
+    unsigned char mark[4];
+    const auto n = static_cast<uint32_t>(bytes);
+    for (int i = 0; i < 4; ++i) mark[i] = static_cast<unsigned char>(n >> (8 * i));
+    bool ok = std::fwrite(mark, 1, 4, u->fp) == 4;
+    ok = ok && std::fwrite(buffer, 1, bytes, u->fp) == bytes;
+    ok = ok && std::fwrite(mark, 1, 4, u->fp) == 4;
+    cut_after_sequential_write(*u);
+    return std::fflush(u->fp) == 0 && ok;
+}
+
+bool unit_read_sequential(int64_t unit, void* buffer, std::size_t bytes) {
+    FileUnit* u = unit_slot_file(unit);
+    if (!u || u->direct || u->formatted) return false;
+    const off_t start = ::ftello(u->fp);
+    const auto restore = [&]() {
+        std::clearerr(u->fp);
+        if (start >= 0) ::fseeko(u->fp, start, SEEK_SET);
+        return false;
+    };
+    unsigned char head[4], tail[4];
+    if (std::fread(head, 1, 4, u->fp) != 4) return restore();
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(head[i]) << (8 * i);
+    if (n > kMaxSequentialRecord || n < bytes) return restore();
+    std::vector<unsigned char> tmp(n);
+    if (std::fread(tmp.data(), 1, n, u->fp) != n) return restore();
+    if (std::fread(tail, 1, 4, u->fp) != 4 || std::memcmp(head, tail, 4) != 0) return restore();
+    std::memcpy(buffer, tmp.data(), bytes);
+    return true;
+}
+
+bool unit_read_line(int64_t unit, std::string& line) {
+    FileUnit* u = unit_slot_file(unit);
+    if (!u || u->direct || !u->formatted) return false;
+    const std::size_t limit = u->record_length > 0 ? static_cast<std::size_t>(u->record_length)
+                                                   : static_cast<std::size_t>(kDefaultRecordLength);
+    line.clear();
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(u->fp)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < limit) line.push_back(static_cast<char>(c));
+    }
+    if (!any) {
+        u->at_end = true;
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+bool unit_write_line(int64_t unit, std::string_view line) {
+    FileUnit* u = unit_slot_file(unit);
+    if (!u || u->direct || !u->formatted || u->read_only) return false;
+    ::fseeko(u->fp, 0, SEEK_CUR);  // a read may have come before this write
+    bool ok = std::fwrite(line.data(), 1, line.size(), u->fp) == line.size();
+    ok = ok && std::fputc('\n', u->fp) != EOF;
+    cut_after_sequential_write(*u);
+    return std::fflush(u->fp) == 0 && ok;
+}
+
+}  // namespace hx

@@ -1,0 +1,258 @@
+#include "run/file_units.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "run/run_env_fixture.h"
+
+namespace hx {
+namespace {
+
+using test::RunEnvFixture;
+
+class FileUnits : public RunEnvFixture {};
+
+struct PathCase {
+    const char* name;
+    const char* type;
+    int64_t location;
+    std::string expected;  // relative to the fixture's root
+};
+
+// The folder of name.type follows the type; PDA files of the private
+// databases come from the host's private folder when they are there.
+TEST_F(FileUnits, ResolveChoosesTheFolderByType) {
+    write_file(priv + "N_STDOPR.PDA");
+    write_file(job + "N_STDOPR.PDA");
+    write_file(program + "DAT/PDA/N_STDOPR.PDA");
+    write_file(priv + "B_DINDM.PDA");  // not a private database: never taken from there
+    const PathCase cases[] = {
+        {"N_STDOPR", "PDA", 4, "private/N_STDOPR.PDA"},
+        {"N_STDOPR  ", "PDA", 1, "private/N_STDOPR.PDA"},  // trailing blanks ignored
+        {"N_STDLAB", "PDA", 4, "job/N_STDLAB.PDA"},        // not in the private folder
+        {"N_STDLAB", "PDA", 1, "prog/DAT/PDA/N_STDLAB.PDA"},
+        {"B_DINDM", "PDA", 1, "prog/DAT/PDA/B_DINDM.PDA"},
+        {"B_DINDM", "PDA", 3, "job/B_DINDM.PDA"},
+        {"B_BVOC", "GER", 1, "prog/DAT/LAN/B_BVOC.GER"},
+        {"B_BVOC", "LAN", 1, "prog/DAT/LAN/B_BVOC.LAN"},
+        {"B_BVOC", "JPN", 1, "prog/DAT/LAN/B_BVOC.JPN"},
+        {"TUBLAY", "RPD", 1, "prog/XEQ/TUBLAY.RPD"},
+        {"INCL1", "KMI", 1, "job/INCL1.KMI"},  // include files: always the job folder
+        {"HX01", "KMT", 2, "job/HX01.KMT"},
+        {"FORT53  ", "TMP", 1, "scratch/FORT53.TMP"},
+        {"n_stdopr", "PDA", 1, "prog/DAT/PDA/n_stdopr.PDA"},  // names match exactly as spelled
+        {"X", "pda", 1, "job/X.pda"},                         // types too
+    };
+    for (const PathCase& c : cases)
+        EXPECT_EQ(RESOLVE_DATA_PATH(c.name, c.type, c.location), root + c.expected)
+            << c.name << "." << c.type;
+}
+
+// A name from the job (an include file) that holds a separator would leave
+// its folder: no path is given for it.
+TEST_F(FileUnits, NamesWithSeparatorsResolveToNothing) {
+    EXPECT_EQ(RESOLVE_DATA_PATH("../../etc/x", "KMI", 1), "");
+    EXPECT_EQ(RESOLVE_DATA_PATH("A\\B", "KMI", 1), "");
+    EXPECT_EQ(RESOLVE_DATA_PATH("A", "K/I", 1), "");
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 60, "../x", "KMI", 1, 80, "DFSEORZZ"), 1);
+    EXPECT_EQ(failed.size(), 1u);
+}
+
+// With no private-database folder the private names are never sought in the
+// process's current folder.
+TEST_F(FileUnits, EmptyPrivateFolderNeverMeansTheCurrentFolder) {
+    engine().paths.private_db_folder.clear();
+    const std::string cwd = std::filesystem::current_path().string();
+    ASSERT_EQ(::chdir(root.c_str()), 0);
+    write_file(root + "N_STDOPR.PDA");
+    const std::string p = RESOLVE_DATA_PATH("N_STDOPR", "PDA", 1);
+    ASSERT_EQ(::chdir(cwd.c_str()), 0);
+    EXPECT_EQ(p, program + "DAT/PDA/N_STDOPR.PDA");
+}
+
+// Language files fall back to ENG when the current language has none; a
+// blank language code becomes ENG for this and every later open.
+TEST_F(FileUnits, LanguageFilesFallBackToEnglish) {
+    write_file(program + "DAT/LAN/B_BVOC.ENG", "english");
+    write_file(program + "DAT/LAN/B_FVOC.GER", "deutsch");
+    engine().language_code = "GER";
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 70, "B_BVOC", "LAN", 1, 0, "DFSEORZZ"), 0);
+    EXPECT_EQ(unit_file(70)->path, program + "DAT/LAN/B_BVOC.ENG");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 70, "B_FVOC", "LAN", 1, 0, "DFSEORZZ"), 0);
+    EXPECT_EQ(unit_file(70)->path, program + "DAT/LAN/B_FVOC.GER");
+
+    engine().language_code.clear();
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 70, "B_BVOC", "LAN", 1, 0, "DFSEORZZ"), 0);
+    EXPECT_TRUE(engine().language_code.equals("ENG"));
+    EXPECT_TRUE(unit_file(70)->read_only);
+}
+
+// PDA location 4: the job folder first, then the program's DAT/PDA.
+TEST_F(FileUnits, PdaLocationFourTriesTheJobFolderFirst) {
+    write_file(program + "DAT/PDA/B_DINDM.PDA");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 64, "B_DINDM", "PDA", 4, 400, "DUDFORZZ"), 0);
+    EXPECT_EQ(unit_file(64)->path, program + "DAT/PDA/B_DINDM.PDA");
+    write_file(job + "B_DINDM.PDA");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 64, "B_DINDM", "PDA", 4, 400, "DUDFORZZ"), 0);
+    EXPECT_EQ(unit_file(64)->path, job + "B_DINDM.PDA");
+    // Location 2: the job folder only.
+    std::filesystem::remove(job + "B_DINDM.PDA");
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 64, "B_DINDM", "PDA", 2, 400, "DUDFORZZ"), 1);
+}
+
+// Scratch files are named by the six-character output name as stored (blanks
+// kept), the unit in two digits and ".TMP"; the given name is not used.
+TEST_F(FileUnits, ScratchFileNamesUseOutputNameAndTwoDigitUnit) {
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 7, "ANYNAME", "TMP", 1, 400, "DUDFUWZZ"), 0);
+    EXPECT_EQ(unit_file(7)->path, scratch + "RUN1  07.TMP");
+    EXPECT_TRUE(exists(scratch + "RUN1  07.TMP"));
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53  ", "TMP", 3, 400, "DUDFUWZZ"), 0);
+    EXPECT_EQ(unit_file(53)->path, scratch + "RUN1  53.TMP");
+    EXPECT_FALSE(unit_file(53)->read_only);
+    // No two-digit form above 99: refused as a failed open.
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 100, "X", "TMP", 1, 400, "DUDFUWZZ"), 1);
+}
+
+// A failed open is reported to the host and to the caller; the unit stays
+// unconnected.
+TEST_F(FileUnits, FailedOpenReportsFailure) {
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 54, "NOJOB", "KMT", 2, 80, "DFSEORZZ"), 1);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0], job + "NOJOB.KMT");
+    EXPECT_EQ(unit_file(54), nullptr);
+    // A folder that does not exist cannot hold a created file either.
+    engine().paths.scratch_folder = root + "missing/";
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 1);
+    EXPECT_EQ(failed.size(), 2u);
+}
+
+// Data files and files opened for reading are never written: a write on the
+// unit fails and the file keeps its bytes.
+TEST_F(FileUnits, DataAndReadFilesAreOpenedReadOnly) {
+    write_file(program + "DAT/PDA/N_STDOPR.PDA", std::string(400, 'a'));
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 64, "N_STDOPR", "PDA", 1, 400, "DUDVOWZZ"), 0);
+    EXPECT_TRUE(unit_file(64)->read_only);
+    const char zeros[4] = {};
+    EXPECT_FALSE(unit_write_direct(64, 1, zeros, 4));
+    close_unit(64, true);  // never deleted either
+    EXPECT_EQ(read_file(program + "DAT/PDA/N_STDOPR.PDA"), std::string(400, 'a'));
+
+    write_file(job + "HX01.KMT", "line\n");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 54, "HX01", "KMT", 2, 80, "DFSEORZZ"), 0);
+    EXPECT_TRUE(unit_file(54)->read_only);
+    EXPECT_FALSE(unit_write_line(54, "more"));
+    EXPECT_EQ(read_file(job + "HX01.KMT"), "line\n");
+}
+
+// Direct access: record n at byte (n-1) x record length, plain; an
+// unformatted record length counts whole 4-byte words.
+TEST_F(FileUnits, DirectRecordsSitAtFixedOffsets) {
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
+    const char rec[3] = {'A', 'B', 'C'};
+    ASSERT_TRUE(unit_write_direct(53, 3, rec, 3));
+    const std::string bytes = read_file(scratch + "RUN1  53.TMP");
+    ASSERT_EQ(bytes.size(), 1200u);  // records 1 and 2 are a hole of zeros
+    EXPECT_EQ(bytes.substr(800, 3), "ABC");
+    EXPECT_EQ(bytes[803], '\0');  // the record is padded with zeros
+    char back[3] = {};
+    ASSERT_TRUE(unit_read_direct(53, 3, back, 3));
+    EXPECT_EQ(std::memcmp(back, rec, 3), 0);
+    EXPECT_FALSE(unit_read_direct(53, 4, back, 3));  // past the end
+    EXPECT_FALSE(unit_read_direct(53, 0, back, 3));  // no record 0
+    std::string big(401, 'x');
+    EXPECT_FALSE(unit_write_direct(53, 1, big.data(), big.size()));  // longer than a record
+
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 61, "X", "TMP", 1, 402, "DUDFUWZZ"), 0);
+    EXPECT_EQ(unit_file(61)->record_length, 400);  // 100 whole words
+}
+
+// Unformatted sequential records are framed by their 4-byte little-endian
+// length before and after; each is read back whole.
+TEST_F(FileUnits, SequentialRecordsAreFramedByTheirLength) {
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ"), 0);
+    ASSERT_TRUE(unit_write_sequential(73, "HELLO", 5));
+    ASSERT_TRUE(unit_write_sequential(73, "AB", 2));
+    OPEN_CLOSE_UNIT(2, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ");
+    const std::string bytes = read_file(scratch + "RUN1  73.TMP");
+    EXPECT_EQ(bytes, std::string("\x05\0\0\0HELLO\x05\0\0\0\x02\0\0\0AB\x02\0\0\0", 23));
+
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 73, "FORT73", "TMP", 1, 0, "DUSVOWZZ"), 0);
+    char buf[8] = {};
+    EXPECT_FALSE(unit_read_sequential(73, buf, 6));  // the record is shorter
+    ASSERT_TRUE(unit_read_sequential(73, buf, 5));   // the failed read moved nothing
+    EXPECT_EQ(std::string(buf, 5), "HELLO");
+    ASSERT_TRUE(unit_read_sequential(73, buf, 1));  // a part of a record; the rest is passed
+    EXPECT_EQ(buf[0], 'A');
+    EXPECT_FALSE(unit_read_sequential(73, buf, 1));  // end of file
+
+    // Reused from its start, the file ends after the record written.
+    OPEN_CLOSE_UNIT(2, 73, "FORT73", "TMP", 1, 0, "DUSVOWZZ");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ"), 0);
+    ASSERT_TRUE(unit_write_sequential(73, "Z", 1));
+    OPEN_CLOSE_UNIT(2, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ");
+    EXPECT_EQ(read_file(scratch + "RUN1  73.TMP"), std::string("\x01\0\0\0Z\x01\0\0\0", 9));
+}
+
+// Formatted files are lines; a record length of 0 allows 32000 characters.
+TEST_F(FileUnits, FormattedLinesUpToTheRecordLength) {
+    write_file(job + "HX01.KMT", "first\r\n" + std::string(32000, 'q') + "\nlast");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 54, "HX01", "KMT", 2, 0, "DFSEORZZ"), 0);
+    std::string line;
+    ASSERT_TRUE(unit_read_line(54, line));
+    EXPECT_EQ(line, "first");
+    ASSERT_TRUE(unit_read_line(54, line));
+    EXPECT_EQ(line.size(), 32000u);
+    ASSERT_TRUE(unit_read_line(54, line));
+    EXPECT_EQ(line, "last");
+    EXPECT_FALSE(unit_read_line(54, line));
+    EXPECT_TRUE(unit_file(54)->at_end);
+
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 54, "HX01", "KMT", 2, 3, "DFSEORZZ"), 0);
+    ASSERT_TRUE(unit_read_line(54, line));
+    EXPECT_EQ(line, "fir");  // cut at a record length of 3
+    ASSERT_TRUE(unit_read_line(54, line));
+    EXPECT_EQ(line, "qqq");  // and the rest of the line passed over
+}
+
+// Close: letter 2 D deletes the file, U and F keep it; a unit that is not
+// open closes quietly.
+TEST_F(FileUnits, CloseDeletesOnlyUnderLetterD) {
+    const struct {
+        const char* code;
+        bool kept;
+    } cases[] = {{"DUDFUWZZ", true}, {"DFSVUWZZ", true}, {"DDDFUWZZ", false}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(OPEN_CLOSE_UNIT(1, 66, "X", "TMP", 1, 400, "DUDFUWZZ"), 0);
+        EXPECT_EQ(OPEN_CLOSE_UNIT(2, 66, "X", "TMP", 1, 400, c.code), 0);
+        EXPECT_EQ(exists(scratch + "RUN1  66.TMP"), c.kept) << c.code;
+        EXPECT_EQ(unit_file(66), nullptr);
+    }
+    EXPECT_EQ(OPEN_CLOSE_UNIT(2, 66, "X", "TMP", 1, 400, "DDDFUWZZ"), 0);
+}
+
+// A scratch-status file is private to its unit: it never replaces a file
+// of the same name and is gone when closed.
+TEST_F(FileUnits, ScratchStatusFilesAreAnonymous) {
+    write_file(scratch + "RUN1  65.TMP", "keep");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 65, "X", "TMP", 1, 0, "DUSVSWZZ"), 0);
+    ASSERT_TRUE(unit_write_sequential(65, "DATA", 4));
+    close_unit(65);
+    EXPECT_EQ(read_file(scratch + "RUN1  65.TMP"), "keep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// Letter 7 A appends to what the file holds.
+TEST_F(FileUnits, AppendWritesAtTheEnd) {
+    write_file(job + "LOG.TXT", "one\n");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 90, "LOG", "TXT", 1, 0, "DFSVNWAZ"), 0);
+    ASSERT_TRUE(unit_write_line(90, "two"));
+    close_unit(90);
+    EXPECT_EQ(read_file(job + "LOG.TXT"), "one\ntwo\n");
+}
+
+}  // namespace
+}  // namespace hx
