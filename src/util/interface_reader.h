@@ -4,19 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-namespace hx {
+#include "util/list_directed.h"  // LineSource
 
-// Where the reader takes its lines from (the file open on the interface-file
-// unit in a design run; a text in the tests).
-class LineSource {
-public:
-    virtual ~LineSource() = default;
-    // The next line without its line end; false at the end of the file.
-    virtual bool next_line(std::string& line) = 0;
-};
+namespace hx {
 
 // Read the interface file for the application (only its first letter counts).
 // Returns 0 when read to "[Results-Scalar]", to the end of the file or to a
