@@ -32,8 +32,8 @@ struct RecordLine {
 };
 
 ListReadResult read_record(ListDirectedReader& in, RecordLine& rec) {
-    ListField fields[] = {ListField::of(rec.tag),  ListField::of(rec.text),
-                          ListField::of(rec.name), ListField::of(rec.flag),
+    ListField fields[] = {ListField::of(rec.tag),    ListField::of(rec.text),
+                          ListField::of(rec.name),   ListField::of(rec.flag),
                           ListField::of(rec.number), ListField::of(rec.value)};
     return in.read(fields);
 }
@@ -101,6 +101,7 @@ TextArray text_entry(FixedText<N> (&list)[M], int64_t r, int64_t first = 1) {
 // has no destination.
 bool text_array(int64_t number, int64_t r, TextArray& out) {
     EngineState& s = engine();
+    // clang-format off
     switch (number) {
         case 13001: out = text_entry(s.job.run_option_lines, r); return true;
         case 14001: out = text_entry(s.job.texts_a14001, r); return true;
@@ -119,17 +120,20 @@ bool text_array(int64_t number, int64_t r, TextArray& out) {
         case 21001: out = text_entry(s.tube_rows.row, r); return true;
         default: return false;
     }
+    // clang-format on
 }
 
 // The index list and the count item of the arrays 15100, 15200 and 15300.
 Cells<float, 50>* indexed_list(int64_t number, int64_t& count_item) {
     EngineState& s = engine();
+    // clang-format off
     switch (number) {
         case 15100: count_item = 20; return &s.lists.index_a15100;
         case 15200: count_item = 19; return &s.lists.index_a15200;
         case 15300: count_item = 21; return &s.lists.index_a15300;
         default: return nullptr;
     }
+    // clang-format on
 }
 
 // Element r of a property column: curve (r - 1) div 23 + 1, point (r - 1) mod 23 + 1.
@@ -156,11 +160,14 @@ void store_real_element(int64_t number, int64_t r, float v) {
         if (item <= kInputItems) s.input.items(item) = v == kMissing ? 0.0f : v;
         return;
     }
-    if (number == 20000 || number == 20001) return store_prop_value(number == 20000 ? 1 : 2, 20, r, v);
+    if (number == 20000 || number == 20001) {
+        return store_prop_value(number == 20000 ? 1 : 2, 20, r, v);
+    }
     if (number == 20100) return store_prop_value(3, 20, r, v);
     if (number == 20002 || number == 20003) {
         if (r >= 1 && r <= kPropCurves) {
-            s.props.curve_params(PROPERTY_TABLES::cs(static_cast<int>(r), number == 20002 ? 1 : 2)) = v;
+            s.props.curve_params(
+                PROPERTY_TABLES::cs(static_cast<int>(r), number == 20002 ? 1 : 2)) = v;
         }
         return;
     }
@@ -172,6 +179,7 @@ void store_real_element(int64_t number, int64_t r, float v) {
     if (number >= 20104 && number <= 20141) {
         return store_prop_value(3, static_cast<int>((number - 20104) / 2) + 1, r, v);
     }
+    // clang-format off
     switch (number) {
         case 21002: return store_list_value(s.layout_export.tie_rod_x, r, v);
         case 21003: return store_list_value(s.layout_export.tie_rod_y, r, v);
@@ -181,6 +189,7 @@ void store_real_element(int64_t number, int64_t r, float v) {
         case 21007: return store_list_value(s.layout_export.seal_strip_orient, r, v);
         default: return;
     }
+    // clang-format on
 }
 
 // Read the count element lines of one array block. Every element line is
@@ -222,7 +231,7 @@ ListReadResult read_array_block(ListDirectedReader& in, int64_t number, int64_t 
     return ListReadResult::Ok;
 }
 
-// Steps 2 to 8 of the reader; step 9 is the caller's.
+// The reading proper; the caller tidies the property tables on every way out.
 int64_t read_interface(std::string_view application, ListDirectedReader& in) {
     EngineState& s = engine();
 
@@ -247,11 +256,9 @@ int64_t read_interface(std::string_view application, ListDirectedReader& in) {
     s.input.items(app_letter == 'Z' ? 1 : 6) = rec.value;
 
     // "[Input-Scalar]" directly after the begin line.
-    switch (read_record(in, rec)) {
-        case ListReadResult::EndOfFile: return kStatusOk;
-        case ListReadResult::Error: return kStatusUnusable;
-        case ListReadResult::Ok: break;
-    }
+    const ListReadResult after_begin = read_record(in, rec);
+    if (after_begin == ListReadResult::EndOfFile) return kStatusOk;
+    if (after_begin == ListReadResult::Error) return kStatusUnusable;
     if (!rec.tag.equals("[Input-Scalar]")) return kStatusOk;
 
     // Scalar part, up to "[Input-Array]" on a line whose number is not a scalar.
@@ -340,7 +347,9 @@ void CHECK_PROP_TABLES() {
                 }
                 // A point without its first key is absent: all its values go.
                 for (int c = 1; c <= kPropColumns; ++c) p.value(point, curve, set, c) = kMissing;
-                for (int c = 1; c <= kPropComponents; ++c) p.component(point, curve, set, c) = kMissing;
+                for (int c = 1; c <= kPropComponents; ++c) {
+                    p.component(point, curve, set, c) = kMissing;
+                }
             }
             if (points == 0) {
                 p.curve_params(PROPERTY_TABLES::cs(curve, set)) = kMissing;

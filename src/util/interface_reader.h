@@ -11,6 +11,10 @@
 namespace hx {
 
 // Read the interface file for the application (only its first letter counts).
+// The source is the file already open on the interface-file unit (the caller
+// opens and closes it). The reader first blanks the job texts that every job
+// sets anew and resets the property tables, and tidies the property tables on
+// every way out.
 // Returns 0 when read to "[Results-Scalar]", to the end of the file or to a
 // missing "[Input-Scalar]" line; 1 when the file is unusable or a line is
 // unreadable.

@@ -11,10 +11,16 @@ namespace hx {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 // Ends an undelimited value.
-bool ends_value(char c) { return is_blank(c) || c == ',' || c == '/'; }
+bool ends_value(char c) {
+    return is_blank(c) || c == ',' || c == '/';
+}
 
 // Repeat counts beyond any read's field list all behave alike; saturate there.
 constexpr int64_t kRepeatCap = int64_t{1} << 40;

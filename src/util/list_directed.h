@@ -32,7 +32,7 @@ namespace hx {
 // Where a reader takes its lines from (the file open on a unit in a design
 // run; a text in the tests).
 class LineSource {
-public:
+  public:
     virtual ~LineSource() = default;
     // The next line without its line end; false at the end of the file.
     virtual bool next_line(std::string& line) = 0;
@@ -81,7 +81,7 @@ enum class ListReadResult {
 };
 
 class ListDirectedReader {
-public:
+  public:
     explicit ListDirectedReader(LineSource& source) : source_(source) {}
 
     // One read: fills the fields in order from the next line(s).
@@ -90,7 +90,7 @@ public:
     // Lines taken from the source so far.
     int64_t lines_read() const { return lines_read_; }
 
-private:
+  private:
     struct Value;
     enum class Step { Value, Null, Slash, EndOfFile, Error };
 

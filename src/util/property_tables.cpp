@@ -10,20 +10,28 @@ namespace hx {
 
 namespace {
 
-constexpr std::size_t kCurveCells = kPropPoints;            // points of one curve
-constexpr std::size_t kColumnCells = kPropGridCells;        // cells of one column
+constexpr std::size_t kCurveCells = kPropPoints;      // points of one curve
+constexpr std::size_t kColumnCells = kPropGridCells;  // cells of one column
 
-bool valid_set(int64_t set) { return set >= 1 && set <= kPropSets; }
-bool valid_curve(int64_t curve) { return curve >= 1 && curve <= kPropCurves; }
-bool present(float v) { return v != kMissing; }
+bool valid_set(int64_t set) {
+    return set >= 1 && set <= kPropSets;
+}
+bool valid_curve(int64_t curve) {
+    return curve >= 1 && curve <= kPropCurves;
+}
+bool present(float v) {
+    return v != kMissing;
+}
 
 // Kinds whose values cannot be negative.
-bool non_negative_kind(int64_t kind) { return !(kind >= 20 && kind <= 102 && kind != 21); }
+bool non_negative_kind(int64_t kind) {
+    return !(kind >= 20 && kind <= 102 && kind != 21);
+}
 
 // First cell (0-based) of a curve's points in a (point, curve, set) grid.
 std::size_t curve_base(int64_t curve, int64_t set) {
-    return static_cast<std::size_t>(PROPERTY_TABLES::pcs(1, static_cast<int>(curve),
-                                                         static_cast<int>(set)) - 1);
+    return static_cast<std::size_t>(
+        PROPERTY_TABLES::pcs(1, static_cast<int>(curve), static_cast<int>(set)) - 1);
 }
 
 template <typename T>
@@ -36,10 +44,16 @@ std::size_t set_base(int64_t set) {
     return static_cast<std::size_t>(PROPERTY_TABLES::cs(1, static_cast<int>(set)) - 1);
 }
 
-PROPERTY_TABLES& tables() { return engine().props; }
+PROPERTY_TABLES& tables() {
+    return engine().props;
+}
 
-std::span<float> grid(Cells<float, kPropGridCells>& c) { return {c.data(), kPropGridCells}; }
-std::span<int64_t> grid(Cells<int64_t, kPropGridCells>& c) { return {c.data(), kPropGridCells}; }
+std::span<float> grid(Cells<float, kPropGridCells>& c) {
+    return {c.data(), kPropGridCells};
+}
+std::span<int64_t> grid(Cells<int64_t, kPropGridCells>& c) {
+    return {c.data(), kPropGridCells};
+}
 
 // The (point, curve, set) grid of a PROP_VALUES column (1..21) or of a
 // component column (1..50).
@@ -72,7 +86,8 @@ PropPair bracket_curves(float parameter, int64_t set) {
 }
 
 float curve_param(int64_t curve, int64_t set) {
-    return tables().curve_params(PROPERTY_TABLES::cs(static_cast<int>(curve), static_cast<int>(set)));
+    return tables().curve_params(
+        PROPERTY_TABLES::cs(static_cast<int>(curve), static_cast<int>(set)));
 }
 
 // The key-2 value at key 1 = x between two successive points of the curve's
@@ -147,7 +162,7 @@ void set_table_keys(int64_t curve, int64_t set, float target, float& key1_at, fl
     key2_at = 0.0f;
 }
 
-// Step 2 of the sort on one curve: points without values lose their key-1
+// Sorting, on one curve: points without values lose their key-1
 // copy; a point repeated exactly by a later point is removed.
 void drop_empty_and_repeated_points(int64_t curve, int64_t set) {
     PROPERTY_TABLES& p = tables();
@@ -178,7 +193,7 @@ void drop_empty_and_repeated_points(int64_t curve, int64_t set) {
     }
 }
 
-// Step 5 of the sort: in one column, points of the curve whose value is not
+// Sorting, in one column: points of the curve whose value is not
 // above 0 take a value from the points with positive values, interpolated
 // along key 1 between the two bracketing positive points.
 void fill_from_positive_points(int column, int64_t curve, int64_t set) {
@@ -213,8 +228,8 @@ void fill_from_positive_points(int column, int64_t curve, int64_t set) {
 
 PropPair PROP_CURVE_BRACKET(float x, std::span<const float> values, std::span<const int64_t> list,
                             int64_t n) {
-    const std::span<const int64_t> entries =
-        list.first(static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(list.size()))));
+    const std::span<const int64_t> entries = list.first(
+        static_cast<std::size_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(list.size()))));
     const std::size_t m = list_length(entries, values.size());
     if (m == 0) return {};
     if (m == 1) return {entries[0], 0};
@@ -315,8 +330,8 @@ float PROP_TABLE_INTERP(int64_t mode, int64_t kind, float x, float parameter, in
                                                           &p.set_table_103, &p.set_table_104};
         for (int i = 0; i < 2; ++i) {
             if (!valid_curve(curve[i])) continue;
-            value[i] = (*table[kind - 101])(PROPERTY_TABLES::cs(static_cast<int>(curve[i]),
-                                                                static_cast<int>(set)));
+            value[i] = (*table[kind - 101])(
+                PROPERTY_TABLES::cs(static_cast<int>(curve[i]), static_cast<int>(set)));
             used[i] = true;
         }
     } else {

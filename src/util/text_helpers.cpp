@@ -91,8 +91,8 @@ int64_t TRIM_LENGTH(int64_t n, std::string_view text) {
     return std::max<int64_t>(k, 0);
 }
 
-int64_t FIND_SUBSTRING(std::string_view text, int64_t first, int64_t last,
-                       std::string_view pattern, int64_t m, int64_t step) {
+int64_t FIND_SUBSTRING(std::string_view text, int64_t first, int64_t last, std::string_view pattern,
+                       int64_t m, int64_t step) {
     const int64_t size = static_cast<int64_t>(text.size());
     if (m < 1 || m > size || last < m) return 0;
     const int64_t hi = std::min(last, size) - m + 1;  // the last start that fits

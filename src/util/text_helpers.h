@@ -59,8 +59,8 @@ inline int32_t TRIM_LENGTH4(int32_t n, std::string_view text) {
 // at which the m characters of text equal the pattern (both blank-padded to
 // the longer length); 0 when there is none. A negative step searches
 // backwards; a step of 0 looks at position first alone.
-int64_t FIND_SUBSTRING(std::string_view text, int64_t first, int64_t last,
-                       std::string_view pattern, int64_t m, int64_t step);
+int64_t FIND_SUBSTRING(std::string_view text, int64_t first, int64_t last, std::string_view pattern,
+                       int64_t m, int64_t step);
 
 // Search the 16-bit elements first div 2 + 1 .. last div 2 (first and last
 // are byte positions), every (step div 2)-th, for target; the first byte

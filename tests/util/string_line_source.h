@@ -11,7 +11,7 @@
 namespace hx::test {
 
 class StringLineSource : public LineSource {
-public:
+  public:
     explicit StringLineSource(std::string text) : text_(std::move(text)) {}
 
     bool next_line(std::string& line) override {
@@ -30,7 +30,7 @@ public:
 
     std::size_t lines_given() const { return lines_given_; }
 
-private:
+  private:
     std::string text_;
     std::size_t pos_ = 0;
     std::size_t lines_given_ = 0;
