@@ -4,21 +4,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "util/list_directed.h"  // LineSource
 
 namespace hx {
 
-// Where the reader takes its lines from (the file open on the interface-file
-// unit in a design run; a text in the tests).
-class LineSource {
-public:
-    virtual ~LineSource() = default;
-    // The next line without its line end; false at the end of the file.
-    virtual bool next_line(std::string& line) = 0;
-};
-
 // Read the interface file for the application (only its first letter counts).
+// The source is the file already open on the interface-file unit (the caller
+// opens and closes it). The reader first blanks the job texts that every job
+// sets anew and resets the property tables, and tidies the property tables on
+// every way out.
 // Returns 0 when read to "[Results-Scalar]", to the end of the file or to a
 // missing "[Input-Scalar]" line; 1 when the file is unusable or a line is
 // unreadable.
