@@ -181,11 +181,15 @@ int cmd_run(int argc, char** argv) {
     if (!fs::is_directory(fs::path(program) / "DAT" / "PDA", ec))
         return fail_usage(program + ": not a program folder (no DAT/PDA in it)");
     const fs::path job_path = fs::absolute(job, ec);
+    // The engine names the job file by its folder, its name and the
+    // extension KMT of the application interface file.
+    if (job_path.extension() != ".KMT")
+        return fail_usage(job + ": a job file has the extension .KMT");
     if (output.empty()) {
         output = job_path.stem().string();
-        if (!is_plain_name(output)) output.clear();
-    } else if (!is_plain_name(output)) {
-        return fail_usage("--output: use letters, digits, '_' and '-' only: " + output);
+        if (!is_plain_name(output) || output.size() > 15) output.clear();
+    } else if (!is_plain_name(output) || output.size() > 15) {
+        return fail_usage("--output: at most 15 letters, digits, '_' and '-': " + output);
     }
     if (results.empty()) results = (job_path.parent_path() / job_path.stem()).string() + ".results";
 

@@ -47,8 +47,11 @@ void get_i64(ByteReader& r, Cells<int64_t, N>& c) {
     for (std::size_t k = 1; k <= N; ++k) r.i64(c(static_cast<long long>(k)));
 }
 
+// A layout word of 0 (a job without a host layout) names no record and is
+// skipped quietly; any other word outside the range is reported.
 bool layout_record_usable(int64_t record) {
     if (record >= 1 && record <= kMaxLayoutRecord) return true;
+    if (record == 0) return false;
     SEND_HOST_LINE("ZELKA - Layout word " + std::to_string(record) +
                    " names no FORT74 record (1 to " + std::to_string(kMaxLayoutRecord) +
                    "); the layout record is skipped");

@@ -232,7 +232,7 @@ ListReadResult read_array_block(ListDirectedReader& in, int64_t number, int64_t 
 }
 
 // The reading proper; the caller tidies the property tables on every way out.
-int64_t read_interface(std::string_view application, ListDirectedReader& in) {
+int64_t read_interface(std::string_view application, ListDirectedReader& in, bool& complete) {
     EngineState& s = engine();
 
     // Lines 1 and 2: one text each; line 2 begins with the header tag.
@@ -276,7 +276,10 @@ int64_t read_interface(std::string_view application, ListDirectedReader& in) {
         if (res == ListReadResult::EndOfFile) return kStatusOk;
         if (res == ListReadResult::Error) return kStatusUnusable;
         const int64_t count = truncate_to_integer(rec.value);
-        if (rec.tag.equals("[Results-Scalar]")) return kStatusOk;
+        if (rec.tag.equals("[Results-Scalar]")) {
+            complete = true;
+            return kStatusOk;
+        }
         if (count < 1) continue;
         const int64_t number = rec.number;
         int64_t count_item = 0;
@@ -292,7 +295,8 @@ int64_t read_interface(std::string_view application, ListDirectedReader& in) {
 
 }  // namespace
 
-int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source) {
+int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source,
+                           bool* reached_end_tag) {
     EngineState& s = engine();
     RESET_PROP_TABLES();
     s.layout_host.layout_word = 0;
@@ -312,7 +316,9 @@ int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source) {
     s.lists.text_s17002.clear();
 
     ListDirectedReader in(source);
-    const int64_t status = read_interface(application, in);
+    bool complete = false;
+    const int64_t status = read_interface(application, in, complete);
+    if (reached_end_tag) *reached_end_tag = complete;
     CHECK_PROP_TABLES();
     return status;
 }

@@ -17,8 +17,10 @@ namespace hx {
 // every way out.
 // Returns 0 when read to "[Results-Scalar]", to the end of the file or to a
 // missing "[Input-Scalar]" line; 1 when the file is unusable or a line is
-// unreadable.
-int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source);
+// unreadable. When reached_end_tag is given, it tells whether the reading
+// ended at the "[Results-Scalar]" line, the end mark of a whole job file.
+int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source,
+                           bool* reached_end_tag = nullptr);
 
 // Pass the trace level of a first option line "TRACE=n" (n 1..9) to the host.
 void SET_HOST_TRACE();

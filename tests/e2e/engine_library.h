@@ -41,6 +41,17 @@ struct EngineLibrary {
     bool ok() const { return handle && asme && asmetl && asmezi && asmecc && asmeuc; }
 };
 
+// The engine reads the report-language settings file from XDG_CONFIG_HOME;
+// the tests give it a folder of their own, so no engineer's settings count.
+inline void use_private_settings_home() {
+    static const std::string home = [] {
+        std::string templ = (std::filesystem::temp_directory_path() / "hxtest-config-XXXXXX").string();
+        const char* made = ::mkdtemp(templ.data());
+        return std::string(made ? made : "/nonexistent-hxtest-config");
+    }();
+    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+}
+
 // What the engine told the host during a call.
 struct HostCapture {
     std::vector<std::string> messages;  // WriteMessage texts
@@ -49,6 +60,7 @@ struct HostCapture {
     int stops = 0;
 
     void install() {
+        use_private_settings_home();
         hxhost_config c{};
         c.user = this;
         c.message = [](void* u, const char* t) { static_cast<HostCapture*>(u)->messages.push_back(t); };

@@ -104,8 +104,8 @@ TEST_F(LayoutFiles, ReadBringsBackWhatWasWritten) {
     EXPECT_TRUE(engine().tube_rows.row[1].equals("ROW TWO"));
 }
 
-// A layout word that names no record skips FORT74 with a console line;
-// FORT73 is still written.
+// A layout word that names no record skips FORT74, with a console line
+// unless the word is 0 (a job without a host layout); FORT73 is still written.
 TEST_F(LayoutFiles, LayoutWordOutsideItsRangeSkipsTheRecord) {
     for (int64_t word : {int64_t{0}, int64_t{-3}, kMaxLayoutRecord + 1}) {
         console.clear();
@@ -113,6 +113,10 @@ TEST_F(LayoutFiles, LayoutWordOutsideItsRangeSkipsTheRecord) {
         B_WRITE_LAYOUT_FILES();
         EXPECT_FALSE(exists(fort74())) << word;
         EXPECT_TRUE(exists(fort73())) << word;
+        if (word == 0) {
+            EXPECT_TRUE(console.empty());
+            continue;
+        }
         ASSERT_EQ(console.size(), 1u) << word;
         EXPECT_NE(console[0].find(std::to_string(word)), std::string::npos);
     }

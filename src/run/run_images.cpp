@@ -1,0 +1,76 @@
+#include "run/run_images.h"
+
+#include "data/engine_state.h"
+#include "run/file_units.h"
+#include "util/binary_record.h"
+
+namespace hx {
+
+namespace {
+
+// Open a scratch image on its unit, write the records, close it (kept).
+template <typename Fill>
+bool write_image(int unit, const char* name, int64_t record_length, std::string_view code,
+                 Fill fill) {
+    if (OPEN_CLOSE_UNIT(1, unit, name, "TMP", 3, record_length, code) != 0) return false;
+    const bool ok = fill(unit);
+    OPEN_CLOSE_UNIT(2, unit, name, "TMP", 3, 0, code);
+    return ok;
+}
+
+bool put(int unit, const ByteWriter& w) {
+    return unit_write_sequential(unit, w.bytes().data(), w.size());
+}
+
+}  // namespace
+
+bool write_run_image_fort61(bool with_output_texts) {
+    const EngineState& s = engine();
+    return write_image(61, "FORT61  ", 0, "DUSVNWZZ", [&](int u) {
+        ByteWriter r1;
+        for (int n = 1; n <= kInputItems; ++n) r1.f32(s.input.items(n));
+        for (const auto& l : s.job.change_code_lines) r1.text(l.view(), 80);
+        ByteWriter r2;
+        for (const auto& l : s.job.run_option_lines) r2.text(l.view(), 80);
+        for (const auto& l : s.job.texts_a14001) r2.text(l.view(), 80);
+        for (const auto& t : s.job.nozzle_texts) r2.text(t.view(), 40);
+        for (const auto& t : s.job.texts_s16001) r2.text(t.view(), 20);
+        // 200 characters: the three 64-character texts and the first
+        // 8-character text (written as ten texts of 20 characters).
+        for (const auto& t : s.job.texts_3x64) r2.text(t.view(), 64);
+        r2.text(s.job.texts_s17005[0].view(), 8);
+        ByteWriter r3;
+        for (const auto& t : s.job.texts_a16001) r3.text(t.view(), 40);
+        bool ok = put(u, r1) && put(u, r2) && put(u, r3);
+        if (ok && with_output_texts) {
+            ByteWriter r4;
+            for (const auto& t : s.lists.texts_a15081) r4.text(t.view(), 40);
+            ok = put(u, r4);
+        }
+        return ok;
+    });
+}
+
+void write_aux_run_image(int unit) {
+    const AUX_RUN_RECORDS& a = engine().aux;
+    const bool first = unit == 67;
+    write_image(unit, first ? "FORT67  " : "FORT68  ", first ? 160 : 120, "DUSVNWZZ", [&](int u) {
+        ByteWriter w;
+        if (first)
+            for (int i = 1; i <= 40; ++i) w.f32(a.block1(i));
+        else
+            for (int i = 1; i <= 30; ++i) w.f32(a.block2(i));
+        return put(u, w);
+    });
+}
+
+bool write_run_control_image(std::string_view open_code) {
+    const RUN_CONTROL& rcs = engine().run_control;
+    return write_image(69, "FORT69  ", 2416, open_code, [&](int u) {
+        ByteWriter w;
+        for (int n = 1; n <= kRunControlImageCells; ++n) w.f32(rcs.cell(n));
+        return put(u, w);
+    });
+}
+
+}  // namespace hx

@@ -1,0 +1,19 @@
+// Pieces of run set-up that other routines and the tests reach.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hx {
+
+// Mode 0 before the interface-file read marks the 37 items whose zero must
+// be told apart; mode 1 after it leaves 0 for an item the file did not give
+// and -1 for one it gave as zero.
+void B_MARK_GIVEN_ZEROS(int64_t mode);
+
+// Stop the run during set-up: the console text goes to the host, the host is
+// asked to stop, and the run's status keeps the reason (the console text
+// when no other is given).
+void stop_run_setup(const std::string& console_text, const std::string& reason);
+
+}  // namespace hx

@@ -1,0 +1,147 @@
+// Run set-up: the interface file read into the input vector, the input-level
+// defaults, the minimum-data test, the standard data files and the images.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <filesystem>
+
+#include "data/access.h"
+#include "run/main_routine.h"
+#include "run/run_setup.h"
+#include "run/run_env_fixture.h"
+#include "util/interface_file_builder.h"
+
+namespace hx {
+namespace {
+
+using test::interface_file;
+using test::scalar;
+
+class RunSetup : public test::RunEnvFixture {
+protected:
+    void SetUp() override {
+        RunEnvFixture::SetUp();
+        for (const char* f : {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA"})
+            std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
+                                       program + "DAT/PDA/" + f);
+        cfg_stop();
+    }
+    void cfg_stop() {
+        hxhost_config cfg{};
+        cfg.user = this;
+        cfg.console_text = [](void* u, const char* t) { static_cast<RunSetup*>(u)->console.push_back(t); };
+        cfg.stop_run = [](void* u) { ++static_cast<RunSetup*>(u)->stops; };
+        hxhost_configure(&cfg);
+    }
+    // Write the job HX01.KMT with the minimum-data flag and the given scalars, and run set-up.
+    void run_with(const std::string& scalars) {
+        write_file(job + "HX01.KMT", interface_file(scalar(4982, "1") + scalars));
+        KMAIN();
+    }
+    std::string scratch_image(int unit) { return scratch + "RUN1  " + std::to_string(unit) + ".TMP"; }
+    int stops = 0;
+};
+
+// An item that the file gives as 0 reads -1 afterwards; one it does not give reads 0.
+TEST_F(RunSetup, GivenZerosAreToldFromItemsNotGiven) {
+    run_with(scalar(13, "0") + scalar(1346, "0.25"));
+    EXPECT_EQ(X(13), -1.0f);
+    EXPECT_EQ(X(14), 0.0f);
+    EXPECT_EQ(X(1346), 0.25f);
+    EXPECT_FALSE(engine().run_status.stopped);
+}
+
+TEST_F(RunSetup, AZeroItemLosesItsDefaultFlagExceptTheMeanMetalTemperatures) {
+    run_with(scalar(12, "0", "1") + scalar(1007, "0", "1") + scalar(1008, "0", "0") +
+             scalar(300, "5", "1"));
+    EXPECT_EQ(D(12), 0.0f);
+    EXPECT_EQ(X(1007), std::bit_cast<float>(uint32_t{0x33D6BF95u}));  // 1e-7
+    EXPECT_EQ(D(1007), 1.0f);
+    EXPECT_EQ(X(1008), 0.0f);
+    EXPECT_EQ(D(300), 1.0f);
+}
+
+TEST_F(RunSetup, RunKindTwoClearsTheExchangerTypeCodes) {
+    run_with(scalar(23, "2") + scalar(201, "1") + scalar(202, "4") + scalar(203, "1"));
+    EXPECT_EQ(X(201), 0.0f);
+    EXPECT_EQ(X(202), 0.0f);
+    EXPECT_EQ(X(203), 0.0f);
+}
+
+TEST_F(RunSetup, KettleBaffleTypeAndCount) {
+    run_with(scalar(203, "6") + scalar(1227, "8") + scalar(1225, "7"));
+    EXPECT_EQ(X(1227), 4.0f);
+    EXPECT_EQ(X(1228), 7.0f);
+}
+
+// Item 1998 rounded half away from zero: 2, 3 or 4 select Division 2.
+TEST_F(RunSetup, DivisionOptionFollowsTheRoundedItem) {
+    const struct {
+        const char* value;
+        float division;
+    } cases[] = {{"2.5", 2}, {"1.49", 1}, {"4.6", 1}, {"4.4", 2}, {"1.5", 2}, {"0", 1}};
+    for (const auto& c : cases) {
+        run_with(scalar(1998, c.value));
+        EXPECT_EQ(X(1109), c.division) << c.value;
+    }
+}
+
+TEST_F(RunSetup, MissingMinimumDataStopsBeforeTheStandardFiles) {
+    std::filesystem::remove(program + "DAT/PDA/N_STDOPR.PDA");
+    write_file(job + "HX01.KMT", interface_file(scalar(2, "1")));
+    KMAIN();
+    EXPECT_TRUE(engine().run_status.stopped);
+    EXPECT_EQ(stops, 1);
+    ASSERT_FALSE(console.empty());
+    EXPECT_EQ(console.back(), "ZELKA - Does not contain sufficient data to execute");
+}
+
+TEST_F(RunSetup, TheUnsetMarkerPassesTheMinimumDataTest) {
+    write_file(job + "HX01.KMT", interface_file(scalar(4983, "1e-20")));
+    KMAIN();
+    EXPECT_FALSE(engine().run_status.stopped);
+}
+
+TEST_F(RunSetup, AMissingStandardFileStopsTheRun) {
+    std::filesystem::remove(program + "DAT/PDA/N_STDLAB.PDA");
+    run_with("");
+    EXPECT_TRUE(engine().run_status.stopped);
+    EXPECT_EQ(console.back(), "ZELKA - Problem reading a file in KMAIN");
+}
+
+TEST_F(RunSetup, AJobFileThatEndsEarlyStopsTheRun) {
+    std::string text = interface_file(scalar(4982, "1"));
+    text.resize(text.find("'[Results-Scalar]'"));
+    write_file(job + "HX01.KMT", text);
+    KMAIN();
+    EXPECT_TRUE(engine().run_status.stopped);
+    EXPECT_NE(engine().run_status.reason.find("[Results-Scalar]"), std::string::npos);
+}
+
+// The standard label record lands in cells 101..300 (ellipse ratio 2 at word 64).
+TEST_F(RunSetup, StandardLabelsFillTheirRunControlCells) {
+    run_with("");
+    EXPECT_EQ(RC(164), 2.0f);
+}
+
+TEST_F(RunSetup, RunImagesFollowTheDesignCodeSelector) {
+    run_with(scalar(2, "2"));
+    EXPECT_TRUE(exists(scratch_image(61)));
+    EXPECT_TRUE(exists(scratch_image(67)));
+    EXPECT_FALSE(exists(scratch_image(68)));
+    EXPECT_TRUE(exists(scratch_image(69)));
+    // FORT69: one framed record of the 604 run-control cells.
+    EXPECT_EQ(std::filesystem::file_size(scratch_image(69)), 4u + 2416u + 4u);
+    // FORT61: items and change-code lines; texts; 20 texts of 40 characters.
+    EXPECT_EQ(std::filesystem::file_size(scratch_image(61)),
+              (8u + 20000 + 1440) + (8u + 400 + 240 + 2000 + 300 + 200) + (8u + 800));
+}
+
+TEST_F(RunSetup, SelectorOneWritesNeitherAuxiliaryImage) {
+    run_with(scalar(2, "1"));
+    EXPECT_FALSE(exists(scratch_image(67)));
+    EXPECT_FALSE(exists(scratch_image(68)));
+}
+
+}  // namespace
+}  // namespace hx
