@@ -64,8 +64,11 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
     }
     try {
         if (s.run_status.stopped) {
-            // A stopped run is never reported as done.
-            write_result_text("RunError", s.run_status.reason);
+            // A stopped run is never reported as done. The reason is written
+            // whole (a path in it may be longer than a text result holds).
+            std::string reason = s.run_status.reason;
+            replace_quotes(reason);
+            write_result_raw("RunError,\"" + reason + "\",0\n");
         } else {
             WriteMessage("ZELKA -> ASME calculation is done.");
         }
