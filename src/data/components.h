@@ -64,16 +64,36 @@ inline constexpr int FITTING_DEFAULT_MATERIALS_TUBE = 182;
 inline constexpr int NOZZLES = 10;
 inline constexpr int NOZZLE_FIRST = 61;
 inline constexpr int NOZZLE_LAST = 70;
-constexpr int fitting(int i) { return 50 + i; }
-constexpr int nozzle(int i) { return 60 + i; }
-constexpr int nozzle_dome_head(int i) { return 70 + i; }
-constexpr int nozzle_flange(int i) { return 80 + i; }
-constexpr int nozzle_pad(int i) { return 90 + i; }
-constexpr int nozzle_flange_bolting(int i) { return 130 + i; }
-constexpr int nozzle_lap_ring(int i) { return 140 + i; }
-constexpr int nozzle_dome_cylinder(int i) { return 150 + i; }
-constexpr int nozzle_dome_cylinder_pad(int i) { return 160 + i; }
-constexpr int nozzle_flange_gasket(int i) { return 170 + i; }
+constexpr int fitting(int i) {
+    return 50 + i;
+}
+constexpr int nozzle(int i) {
+    return 60 + i;
+}
+constexpr int nozzle_dome_head(int i) {
+    return 70 + i;
+}
+constexpr int nozzle_flange(int i) {
+    return 80 + i;
+}
+constexpr int nozzle_pad(int i) {
+    return 90 + i;
+}
+constexpr int nozzle_flange_bolting(int i) {
+    return 130 + i;
+}
+constexpr int nozzle_lap_ring(int i) {
+    return 140 + i;
+}
+constexpr int nozzle_dome_cylinder(int i) {
+    return 150 + i;
+}
+constexpr int nozzle_dome_cylinder_pad(int i) {
+    return 160 + i;
+}
+constexpr int nozzle_flange_gasket(int i) {
+    return 170 + i;
+}
 
 // --- expansion joint -------------------------------------------------------------
 inline constexpr int EXP_JOINT_DATA = 113;
@@ -119,7 +139,9 @@ inline constexpr int CHANGE_CODE_VALUES_LAST = 189;
 inline constexpr int HIGH_PRESSURE_CLOSURE = 200;
 
 // Is k one of the general-data pseudo-components (121..125, 128..132)?
-constexpr bool is_general_data(int k) { return (k >= 121 && k <= 125) || (k >= 128 && k <= 132); }
+constexpr bool is_general_data(int k) {
+    return (k >= 121 && k <= 125) || (k >= 128 && k <= 132);
+}
 
 // A short readable name of component k ("shell", "nozzle 3 flange", ...);
 // "component k" for numbers the scheme does not name.
