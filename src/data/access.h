@@ -2,6 +2,8 @@
 //   X(n)  input item n          D(n)  its default flag
 //   RC(n) run-control cell n    A(c, k) cell of component k in column c
 //   ZTYP(k) .. ZDIMJ(k)         Master Array columns 1..15 of component k
+//   MCELL(n)                    cell n (1..6200) of the Master Array table
+//   component_exists(k)         component k exists (ZMAT(k) > 0)
 #pragma once
 
 #include "data/engine_state.h"
@@ -18,8 +20,11 @@ inline float& A(int c, long long k) {
     if (k < 1 || k > kComponents) index_fault("component", k, kComponents);
     if (c < 1 || c > kMasterColumns) index_fault("column", c, kMasterColumns);
 #endif
-    return engine().master.cell(static_cast<long long>(kComponents) * (c - 1) + k);
+    return engine().master.cell(master_cell_number(c, k));
 }
+
+// Cell n (1..6200) of the table, by its number.
+inline float& MCELL(long long n) { return engine().master.cell(n); }
 
 inline float& ZTYP(long long k) { return A(1, k); }
 inline float& ZMAT(long long k) { return A(2, k); }
@@ -36,5 +41,8 @@ inline float& ZDIMG(long long k) { return A(12, k); }
 inline float& ZDIMH(long long k) { return A(13, k); }
 inline float& ZDIMI(long long k) { return A(14, k); }
 inline float& ZDIMJ(long long k) { return A(15, k); }
+
+// A component exists when its ZMAT cell is above 0.
+inline bool component_exists(long long k) { return ZMAT(k) > 0; }
 
 }  // namespace hx

@@ -39,6 +39,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.input.defaulted);
     clear_area(s.run_control);
     clear_area(s.master);
+    clear_area(s.option_words);
     clear_area(s.paths);
     clear_area(s.units);
     clear_area(s.run_mode);

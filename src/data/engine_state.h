@@ -16,6 +16,7 @@
 #include "data/run_control.h"
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
+#include "data/run_options.h"
 
 namespace hx {
 
@@ -39,6 +40,7 @@ struct EngineState {
     INPUT_VECTOR input;
     RUN_CONTROL run_control;
     MASTER_ARRAY master;
+    RUN_OPTION_WORDS option_words;
     RUN_PATHS paths;
     RUN_UNITS units;
     RUN_MODE_CELLS run_mode;

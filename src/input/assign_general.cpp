@@ -1,9 +1,500 @@
+// General design data and the type codes of the exchanger ends.
+//
+// B_ASSIGN_GENERAL puts the general design data (design and test pressures
+// with their static heads, temperatures, allowances, radiography, code
+// selectors) into the general-data pseudo-components 121..132 and the
+// pressure cells of the run control; B_SET_FRONT_HEAD_5 forces what a TEMA
+// front end D (code 5, the high-pressure closure) requires; and
+// B_ASSIGN_TEMA_TYPES derives the type codes of the head cylinders, the
+// covers and the shell and the equipment kind from the TEMA front-end, shell
+// and rear-end codes and the head kinds.
+#include <algorithm>
+#include <cmath>
+
+#include "data/components.h"
+#include "input/assign_common.h"
 #include "input/assignment.h"
+#include "run/messages.h"
 
 namespace hx {
 
-void B_ASSIGN_GENERAL() {}
-void B_SET_FRONT_HEAD_5() {}
-void B_ASSIGN_TEMA_TYPES(float, float, float, float, float, float, float, float) {}
+using assign::one_of;
+using assign::set_when_positive;
+
+namespace {
+
+// Pressure factor g of the run-control pressure cells: 1, 0.1, 0.01 for
+// the unit systems 1, 2, 3, and 1 whenever the design-code selector is 3.
+float pressure_factor(float selector) {
+    if (selector == 3) return 1.0f;
+    switch (assign::unit_system()) {
+        case 2:
+            return 0.1f;
+        case 3:
+            return 0.01f;
+        default:
+            return 1.0f;
+    }
+}
+
+// Weight per unit volume of a fluid to pressure per unit height: psi per
+// inch from lb/ft3 (1 / 1728), MPa per mm from kg/m3 (9.807e-9, SI),
+// kgf/mm2 per mm from kg/m3 (1e-9, metric).
+float pressure_per_height(float density) {
+    switch (assign::unit_system()) {
+        case 2:
+            return density * 9.807f / 1.0e9f;
+        case 3:
+            return density / 1.0e9f;
+        default:
+            return density / 1728.0f;
+    }
+}
+
+// An item taken in place of another when its default flag is 1 and it is
+// positive (the metal or external design temperature of a side).
+float flagged_or(int item, int fallback) {
+    return (D(item) == 1 && X(item) > 0) ? X(item) : X(fallback);
+}
+
+// Does one of the ten kind/orientation entries (kinds items 1871..1880,
+// orientations items 1886..1895) have this kind and orientation?
+bool has_entry(float kind, float orientation) {
+    for (int j = 1; j <= 10; ++j)
+        if (X(1870 + j) == kind && X(1885 + j) == orientation) return true;
+    return false;
+}
+
+}  // namespace
+
+void B_ASSIGN_GENERAL() {
+    // Step 1: design-code selector; the code option follows it when unset.
+    ZDIMG(123) = X(2) > 0 ? X(2) : 1.0f;
+    const float s = ZDIMG(123);
+    if (RC(rc::CODE_OPTION) <= 0) RC(rc::CODE_OPTION) = s;
+
+    const float t0 = X(1) < 2 ? 70.0f : 20.0f;  // room temperature
+    const float g = pressure_factor(s);
+
+    // Steps 2 and 3.
+    ZMAT(123) = X(3) == 9 ? 4.0f : (X(3) > 0 ? X(3) : 1.0f);
+    ZDIMH(123) = X(4) > 0 ? X(4) : 1.0f;
+
+    // Steps 4 and 5: design temperatures and the external-pressure design
+    // temperatures of the two sides.
+    ZNO(124) = X(5);
+    A(22, 124) = flagged_or(1102, 5);
+    A(22, 125) = flagged_or(1103, 6);
+
+    // Steps 6 and 7: fluid densities and their side values.
+    for (int j = 0; j < 4; ++j) A(17, 124 + j) = X(172 + j);
+    A(16, 126) = X(203) == 6 ? std::max(X(172), X(174)) : (X(172) + X(174)) / 2.0f;
+    A(16, 127) = (X(173) + X(175)) / 2.0f;
+
+    // Step 8: density of water and pressure per unit height of each side.
+    const float water_density = assign::us_customary() ? 62.4f : 1000.0f;
+    const float water = pressure_per_height(water_density);
+    A(30, 127) = water_density;
+    A(30, 124) = A(16, 126) != 0 ? pressure_per_height(A(16, 126)) : water;
+    A(30, 125) = A(16, 127) != 0 ? pressure_per_height(A(16, 127)) : water;
+    A(30, 128) = water;
+
+    // Step 9: liquid heights and static heads.
+    float h;
+    if (X(209) <= 1) {  // horizontal vessel
+        h = X(454) > 0 ? X(454) : X(455);
+        const float i = h > 0 ? X(554) : X(555);
+        A(18, 41) = i > 0 ? i : h;
+        A(18, 42) = h;
+    } else {  // vertical vessel
+        h = 1.25f * (X(1139) > 0 ? X(1139) : X(457));
+        A(18, 41) = h;
+        A(18, 42) = h;
+    }
+    float shell_head = X(1675) > 0 ? X(1675) : A(30, 124) / g * A(18, 41);
+    float tube_head = X(1676) > 0 ? X(1676) : A(30, 125) / g * h;
+    if (X(118) != 2) shell_head = 0;
+    if (X(1677) != 2) tube_head = 0;
+
+    // Steps 10 and 11.
+    A(17, 41) = shell_head;
+    A(17, 42) = tube_head;
+    A(19, 41) = X(7);
+    A(19, 42) = X(8);
+
+    // Steps 12 to 15.
+    ZTYP(124) = X(7) + shell_head;
+    ZTYP(125) = X(8) + tube_head;
+    ZMAT(129) = X(9);
+    ZMAT(130) = X(10);
+    ZMAT(124) = X(11);
+    ZMAT(125) = X(12);
+    ZNO(125) = X(6);
+
+    // Hydrostatic-test design case: the test pressures become the design
+    // pressures at room temperature without external pressure.
+    const bool test_case = X(1105) == 2 && (s == 1 || s == 4);
+    if (test_case) {
+        B_EMIT_MESSAGE(729, msg::NOTE, 0, 0);
+        const float factor = s == 4 ? 1.43f : 1.3f;
+        if (ZMAT(124) <= 0) ZMAT(124) = factor * X(7);
+        ZTYP(124) = ZMAT(124);
+        if (ZMAT(125) <= 0) ZMAT(125) = factor * X(8);
+        ZTYP(125) = ZMAT(125);
+        ZMAT(129) = 0;
+        ZMAT(130) = 0;
+        ZNO(124) = t0;
+        ZNO(125) = t0;
+        A(22, 124) = t0;
+        A(22, 125) = t0;
+        ZDIMD(125) = t0;
+        ZTYP(130) = t0;
+        ZDIMD(124) = t0 + 0.0001f;
+        X(97) = 2;
+    }
+
+    // Run kind 2, a vessel without tube side: the tube-side cells take the
+    // shell-side values.
+    if (X(23) == 2) {
+        ZTYP(125) = ZTYP(124);
+        ZMAT(130) = ZMAT(129);
+        ZNO(125) = X(6) > 0 ? X(6) : X(5);
+    }
+
+    // Step 16: the pressure cells of the run control.
+    RC(rc::SHELL_DESIGN_PRESSURE) = g * ZTYP(124);
+    RC(rc::TUBE_DESIGN_PRESSURE) = g * ZTYP(125);
+    RC(rc::SHELL_TEST_PRESSURE) = g * ZMAT(124);
+    RC(rc::TUBE_TEST_PRESSURE) = g * ZMAT(125);
+    RC(rc::SHELL_VACUUM_PRESSURE) = g * ZMAT(129);
+    RC(rc::TUBE_VACUUM_PRESSURE) = g * ZMAT(130);
+    const float sum_factor = s == 3 ? g * 0.1f : g;
+    RC(rc::SHELL_PRESSURE_SUM) = sum_factor * (ZTYP(124) + std::fabs(ZMAT(130)));
+    RC(rc::TUBE_PRESSURE_SUM) = sum_factor * (ZTYP(125) + std::fabs(ZMAT(129)));
+
+    // Step 17: tubesheet design temperatures of the two sides.
+    ZDIMG(129) = test_case ? t0 : X(587);
+    ZDIMG(130) = test_case ? t0 : X(599);
+
+    // Step 18: each side's design pressure less the other side's external
+    // pressure; a non-zero external pressure is also kept in the run control.
+    ZDIMH(124) = ZMAT(130) != 0 ? ZTYP(124) - ZMAT(130) : ZTYP(124);
+    ZDIMH(125) = ZMAT(129) != 0 ? ZTYP(125) - ZMAT(129) : ZTYP(125);
+    if (ZMAT(129) != 0) RC(rc::SHELL_EXTERNAL_PRESSURE) = ZMAT(129);
+    if (ZMAT(130) != 0) RC(rc::TUBE_EXTERNAL_PRESSURE) = ZMAT(130);
+
+    // Steps 19 to 21: allowances, radiography, post-weld heat treatment.
+    ZDIMA(124) = X(13);
+    ZDIMA(125) = X(14);
+    ZDIMB(124) = X(15);
+    ZDIMB(125) = X(16);
+    if (s != 2) {
+        if (ZDIMB(124) <= 0) ZDIMB(124) = 2;
+        if (ZDIMB(125) <= 0) ZDIMB(125) = 2;
+    }
+    ZDIME(124) = X(17);
+    ZDIME(125) = X(18);
+
+    // Step 22: material standard of the default materials.
+    if (X(20) > 0)
+        ZDIMG(122) = X(20);
+    else
+        ZDIMG(122) = s == 4 ? 5.0f : s;
+
+    // Step 23.
+    ZDIMA(11) = X(101);
+    ZDIMA(10) = g * X(102);
+    A(18, 9) = g * X(292);
+    A(18, 10) = g * X(293);
+
+    // Step 24: support kind.
+    ZDIMC(123) = X(209) > 0 ? X(209) : 1.0f;
+
+    // Step 25: nozzle flange option.
+    if (X(3) == 3) {
+        if (X(585) != 1) X(585) = 2;
+        if (X(597) != 1) X(597) = 2;
+    }
+    if (X(597) > 0)
+        ZOD(123) = X(597);
+    else if (X(585) > 0)
+        ZOD(123) = X(585);
+
+    // Step 26: raw copies.
+    ZDIMD(131) = X(1754);
+    ZDIMD(132) = X(1753);
+    ZDIMA(128) = X(1769);
+    ZDIMB(128) = X(1770);
+    ZDIMC(128) = X(1813);
+    ZDIMD(128) = X(1833);
+    ZDIMH(101) = X(1768);
+    ZDIMF(130) = X(108);
+    ZDIMH(44) = X(1759);
+    ZDIMH(45) = X(1761);
+    ZDIMG(44) = X(1760);
+    ZDIMG(45) = X(1762);
+
+    // Step 27: pass-partition plate thicknesses.
+    if (X(1257) > 0) ZTKS(44) = A(19, 44) = X(1257);
+    if (X(1258) > 0) ZTKS(45) = A(19, 45) = X(1258);
+
+    // Step 28: weights.
+    set_when_positive(ZNO(123), X(1764));
+    if (X(1765) > 0)
+        ZDIMA(123) = X(1765);
+    else if (X(116) > 0 && X(117) > 0)
+        ZDIMA(123) = X(116) + X(117);
+    set_when_positive(ZDIMB(123), X(1766));
+
+    // Step 29: tubesheet method (1 ASME, 2 TEMA, 3 both). No run-control
+    // default of the standard data is known, so item 1023 decides alone.
+    float method = X(1023) > 0 ? X(1023) : 0.0f;
+    if (method <= 0) method = 1;
+    if (X(1001) >= 2) method = 2;
+    ZDIMI(123) = method;
+
+    // Step 30.
+    const float k1155 = X(1155);
+    ZTYP(43) = k1155 == 2   ? 3.0f
+               : k1155 == 3 ? 2.0f
+               : k1155 == 4 ? 3.0f
+               : k1155 == 5 ? 2.0f
+                            : k1155;
+
+    // Step 31.
+    ZDIMJ(39) = (X(234) > 0 && D(1157) != 1) ? 100.0f : X(1157);
+
+    // Step 32: pass-partition arrangement from the nozzle kinds and
+    // orientations.
+    if (D(1150) == 1) {
+        A(23, 44) = X(1150);
+        A(23, 45) = X(1150);
+    } else {
+        if (has_entry(2, 90) && has_entry(2, 270))
+            A(23, 44) = 2;
+        else if (has_entry(2, 0) && has_entry(2, 180))
+            A(23, 44) = 1;
+        else
+            A(23, 44) = X(1150);
+        A(23, 45) = (has_entry(8, 90) && has_entry(8, 270)) ? 2.0f : X(1150);
+    }
+
+    // Steps 33 to 36.
+    ZDIMD(114) = X(1219);
+    ZTYP(29) = X(114);
+    if (X(114) <= 0 && X(202) == 5 && X(1152) <= 1) {
+        X(114) = 2;
+        ZTYP(29) = 2;
+    }
+    if (X(1109) == 2) {
+        X(243) = 2;
+        X(1736) = 2;
+    }
+    constexpr int kLoadItems[] = {3406, 3410, 3405, 3411, 3407, 3408, 3409};
+    for (int j = 0; j < 7; ++j) A(19, 31 + j) = X(kLoadItems[j]);
+}
+
+void B_SET_FRONT_HEAD_5() {
+    if (X(201) != 5) return;
+    if (X(202) != 7 || X(203) != 1 || X(204) != 2 || X(207) != 1)
+        B_EMIT_MESSAGE(941, msg::WARNING, 0, 0);
+    X(202) = 7;
+    X(203) = 1;
+    X(204) = 2;
+    X(207) = 1;
+    if (X(1152) < 2) {
+        X(1152) = 2;
+        ZDIMC(125) = 2;
+    }
+    ZTKS(125) = 2;
+    for (int k : {3, 4, 12, 17, 31}) ZMAT(k) = 0;
+}
+
+namespace {
+
+// Cylinder and cover type of an end from its head kind alone (front end B
+// and rear end M, and both ends of a vessel without tube side). Returns
+// false for a kind without a row. Cover code 0 leaves the cover unchanged.
+struct EndTypes {
+    float cylinder;
+    float cover;
+};
+
+bool end_from_head_kind(float kind, EndTypes& t) {
+    if (kind == 1)
+        t = {11, 1};
+    else if (kind == 2)
+        t = {28, 4};
+    else if (kind == 5)
+        t = {33, 7};
+    else if (kind == 6)
+        t = {25, 6};
+    else if (kind == 7)
+        t = {26, 0};
+    else if (kind == 10)
+        t = {35, 1};
+    else
+        return false;
+    return true;
+}
+
+void set_end(int cylinder, int cover, EndTypes t) {
+    ZTYP(cylinder) = t.cylinder;
+    if (t.cover != 0) ZTYP(cover) = t.cover;
+}
+
+}  // namespace
+
+void B_ASSIGN_TEMA_TYPES(float f, float r, float& shell_code, float item204, float item205,
+                         float& a, float& b, float& c) {
+    // 1. Head kinds.
+    if (a == 13) a = 3;
+    if (a == 14) A(23, 5) = 14;
+    if (b == 14) A(23, 6) = 14;
+    if (c == 14) A(23, 7) = 14;
+    if (shell_code <= 0) shell_code = 1;
+    if (a <= 0) a = 3;
+    if (b <= 0) b = (r == 5 || r == 6) ? 8.0f : 3.0f;
+
+    // 2. Front end: cylinder ZTYP(2), cover ZTYP(5).
+    EndTypes t{};
+    if (f == 1) {
+        a = 1;
+        set_end(2, 5, {11, 1});
+    } else if (f == 2) {
+        if (one_of(a, {3, 12, 14}))
+            set_end(2, 5, {item204 == 1 ? 23.0f : 21.0f, 2});
+        else if (one_of(a, {4, 11}))
+            set_end(2, 5, {item205 > 1 ? 22.0f : 24.0f, 3});
+        else if (end_from_head_kind(a, t))
+            set_end(2, 5, t);
+    } else if (f == 3) {
+        set_end(2, 5, {31, 1});
+    } else if (f == 4) {
+        set_end(2, 5, {32, 1});
+    } else if (f == 5) {
+        set_end(2, 5, {34, 4});
+    }
+
+    // 3. Rear end: cylinder ZTYP(3), cover ZTYP(6), shell cover ZTYP(7).
+    if (r == 1) {
+        b = 1;
+        set_end(3, 6, {11, 1});
+    } else if (r == 2) {
+        if (b == 8) b = assign::code_option() == 3 ? 12.0f : 3.0f;
+        if (one_of(b, {3, 12, 14})) {
+            float y;
+            if (item205 == 1)
+                y = 23;
+            else if (X(501) > 0)
+                y = 21;
+            else if (item205 == 0 && (X(1152) > 1 || X(1152) <= 0))
+                y = 23;
+            else
+                y = 21;
+            set_end(3, 6, {y, 2});
+        } else if (one_of(b, {4, 11})) {
+            set_end(3, 6, {item205 > 1 ? 22.0f : 24.0f, 3});
+        } else if (end_from_head_kind(b, t)) {
+            set_end(3, 6, t);
+        }
+    } else if (r == 3) {
+        set_end(3, 6, {32, 1});
+    } else if (r == 4) {
+        if (b == 1)
+            set_end(3, 6, {41, 1});
+        else if (one_of(b, {3, 12}))
+            set_end(3, 6, {42, 2});
+        else if (one_of(b, {4, 11}))
+            set_end(3, 6, {43, 3});
+    } else if (r == 5 || r == 6) {
+        // Floating heads S and T: the shell cover kind gives the rear head
+        // cylinder type, the rear head kind the cover type.
+        if (r == 6 && c <= 0) c = 3;
+        if (r == 6 && c == 1)
+            ZTYP(3) = 61;
+        else if (one_of(c, {3, 12, 14}))
+            ZTYP(3) = r == 5 ? 51.0f : 62.0f;
+        else if (one_of(c, {4, 11}))
+            ZTYP(3) = r == 5 ? 52.0f : 63.0f;
+        if (ZTYP(3) == 0) ZTYP(3) = r == 5 ? 51.0f : 61.0f;
+        const bool kind14 = r == 5 && b == 14;  // 14 counts as 3 for S only
+        if (one_of(b, {3, 12}) || kind14)
+            ZTYP(6) = 2;
+        else if (one_of(b, {4, 11}))
+            ZTYP(6) = 3;
+        if (b == 8 || ZTYP(6) == 0) ZTYP(6) = 5;
+    } else if (r == 7) {
+        // U-tube bundle: the shell cover kind gives the rear type and the
+        // shell cover type.
+        if (c <= 0) c = 3;
+        const bool bolted = X(213) == 1;
+        if (one_of(c, {3, 12, 14})) {
+            ZTYP(3) = bolted ? 73.0f : 71.0f;
+            ZTYP(7) = 2;
+        } else if (one_of(c, {4, 11})) {
+            ZTYP(3) = bolted ? 74.0f : 72.0f;
+            ZTYP(7) = 3;
+        } else if (c == 1) {
+            ZTYP(3) = 75;
+            ZTYP(7) = 1;
+        } else if (c == 2) {
+            ZTYP(3) = 78;
+            ZTYP(7) = 4;
+        } else if (c == 5) {
+            ZTYP(3) = 79;
+            ZTYP(7) = 7;
+        }
+    } else if (r == 8) {
+        if (b == 1)
+            set_end(3, 6, {81, 1});
+        else if (one_of(b, {3, 12, 14}))
+            set_end(3, 6, {82, 2});
+        else if (one_of(b, {4, 11}))
+            set_end(3, 6, {83, 3});
+    }
+
+    // 4. Shell type.
+    if (shell_code == 5)
+        ZTYP(1) = 51;
+    else if (shell_code == 9)
+        ZTYP(1) = 52;
+    else if (shell_code == 8)
+        ZTYP(1) = 53;
+    else
+        ZTYP(1) = 10 * shell_code;
+    if (shell_code == 10) shell_code = 1;
+
+    // 5. Equipment kind from the rear head cylinder type Y. The rules apply
+    // in this order, a later one overriding an earlier (81 is a floating
+    // head, not a U-tube); a Y of exactly 70, or not above 0, leaves the kind
+    // as it was.
+    const float y = ZTYP(3);
+    float& kind = ZTKS(125);
+    if (y > 0 && y < 40) kind = 1;
+    if (y > 70) kind = 2;
+    if ((y >= 40 && y < 70) || y > 80) kind = 3;
+    if (ZTYP(1) == 60 && (y > 70 || (y >= 50 && y < 70))) kind = 4;
+    if (kind == 1) {
+        if (b == 10) b = 2;
+        if (ZTYP(3) == 35) ZTYP(3) = 28;
+    }
+    if (X(23) == 2) kind = 5;
+
+    // 6. Without tube side: shell type 10, both ends from their head kinds.
+    if (kind == 5) {
+        ZTYP(1) = 10;
+        const auto no_tube_side_end = [&](float k, int cylinder, int cover) {
+            if (one_of(k, {3, 12}))
+                set_end(cylinder, cover, {23, 2});
+            else if (one_of(k, {4, 11}))
+                set_end(cylinder, cover, {24, 3});
+            else if (end_from_head_kind(k, t) && k != 10)
+                set_end(cylinder, cover, t);
+        };
+        no_tube_side_end(a, 2, 5);
+        no_tube_side_end(b, 3, 6);
+    }
+}
 
 }  // namespace hx

@@ -13,9 +13,11 @@ void B_ASSIGN();
 // General design data and type codes.
 void B_ASSIGN_GENERAL();
 void B_SET_FRONT_HEAD_5();
-void B_ASSIGN_TEMA_TYPES(float front_code, float rear_code, float shell_code, float item204,
-                         float item205, float front_head_kind, float rear_head_kind,
-                         float shell_cover_kind);
+// The shell code (item 203) and the three head kinds (items 251, 301, 351)
+// are passed by reference: the routine may rewrite them.
+void B_ASSIGN_TEMA_TYPES(float front_code, float rear_code, float& shell_code, float item204,
+                         float item205, float& front_head_kind, float& rear_head_kind,
+                         float& shell_cover_kind);
 
 // Cylinders and heads.
 void B_ASSIGN_CYLINDERS(int64_t component);
@@ -40,5 +42,8 @@ void B_ASSIGN_NOZZLES();
 // Final assignment checks.
 void B_ASSIGN_MISC();
 void B_ASSIGN_FINAL();
+// When code is one of the cover material codes that count as plate of class
+// 1, array 19 (k + 43) := 1; otherwise the cell is left alone.
+void B_FIND_IN_CODE_TABLE(int64_t code, int64_t k);
 
 }  // namespace hx

@@ -1,0 +1,150 @@
+// The component numbers of the design model. Every calculation, report and
+// assignment routine addresses a part of the exchanger by this fixed number
+// (1..200): it is the component k of the Master Array cells ZTYP(k)..ZDIMJ(k)
+// and of the further component arrays 16..31, and the key under which the
+// part's records are stored. A few numbers are not parts but carry general
+// settings (the general-data pseudo-components).
+#pragma once
+
+#include <string>
+
+namespace hx::comp {
+
+// --- shell, heads and covers -------------------------------------------------
+inline constexpr int SHELL = 1;                // shell cylinder
+inline constexpr int FRONT_HEAD_CYLINDER = 2;  // front head (channel) cylinder
+inline constexpr int REAR_HEAD_CYLINDER = 3;
+inline constexpr int SHELL_COVER_CYLINDER = 4;
+inline constexpr int FRONT_COVER = 5;  // front head cover
+inline constexpr int REAR_COVER = 6;   // rear head cover
+inline constexpr int SHELL_COVER = 7;
+inline constexpr int LIFTING_LUG_FIRST = 8;  // lifting lugs 8..10
+inline constexpr int LIFTING_LUG_LAST = 10;
+
+// --- tubesheets ----------------------------------------------------------------
+inline constexpr int FRONT_TUBESHEET = 11;
+inline constexpr int REAR_TUBESHEET = 12;
+inline constexpr int FRONT_INNER_TUBESHEET = 13;  // inner tubesheets of double tubesheets
+inline constexpr int REAR_INNER_TUBESHEET = 14;
+inline constexpr int FRONT_TUBESHEET_VALUES = 15;  // further values (cladding, "FTSC")
+inline constexpr int REAR_TUBESHEET_VALUES = 16;   // further values ("RTSC")
+
+// --- body-flange joints ----------------------------------------------------------
+inline constexpr int BODY_FLANGE_FIRST = 17;  // body flanges 17..23
+inline constexpr int BODY_FLANGE_LAST = 23;
+inline constexpr int FRONT_TUBESHEET_FLANGE = 24;  // tubesheets acting as flanges
+inline constexpr int REAR_TUBESHEET_FLANGE = 25;
+inline constexpr int FLANGE_JOINT_VALUES_FIRST = 26;  // further flange-joint values 26..30
+inline constexpr int FLANGE_JOINT_VALUES_LAST = 30;
+inline constexpr int BODY_GASKET_FIRST = 31;  // gaskets of the body-flange joints 31..36
+inline constexpr int BODY_GASKET_LAST = 36;
+inline constexpr int BODY_BOLTING_FIRST = 101;  // bolting of the body-flange joints 101..106
+inline constexpr int BODY_BOLTING_LAST = 106;
+inline constexpr int FLANGE_PARTNER_FIRST = 107;  // further partner parts 107, 108
+inline constexpr int FLANGE_PARTNER_LAST = 108;
+
+// --- bundle --------------------------------------------------------------------
+inline constexpr int TUBES = 38;
+inline constexpr int BAFFLES = 39;
+inline constexpr int ITEM_1155_TYPE = 43;  // holds a type code derived from input item 1155
+inline constexpr int FRONT_PASS_PLATE = 44;
+inline constexpr int REAR_PASS_PLATE = 45;
+inline constexpr int KETTLE_WEIR = 46;
+inline constexpr int LONGITUDINAL_BAFFLE = 114;
+
+// --- supports and fittings -------------------------------------------------------
+inline constexpr int SUPPORT_FIRST = 47;  // saddles or vertical supports 47..50
+inline constexpr int SUPPORT_LAST = 50;
+inline constexpr int FITTING_FIRST = 51;  // fittings 1..10
+inline constexpr int FITTING_LAST = 60;
+inline constexpr int FITTING_DEFAULT_MATERIALS_SHELL = 181;
+inline constexpr int FITTING_DEFAULT_MATERIALS_TUBE = 182;
+
+// --- nozzles (i = 1..10) ---------------------------------------------------------
+inline constexpr int NOZZLES = 10;
+inline constexpr int NOZZLE_FIRST = 61;
+inline constexpr int NOZZLE_LAST = 70;
+constexpr int fitting(int i) {
+    return 50 + i;
+}
+constexpr int nozzle(int i) {
+    return 60 + i;
+}
+constexpr int nozzle_dome_head(int i) {
+    return 70 + i;
+}
+constexpr int nozzle_flange(int i) {
+    return 80 + i;
+}
+constexpr int nozzle_pad(int i) {
+    return 90 + i;
+}
+constexpr int nozzle_flange_bolting(int i) {
+    return 130 + i;
+}
+constexpr int nozzle_lap_ring(int i) {
+    return 140 + i;
+}
+constexpr int nozzle_dome_cylinder(int i) {
+    return 150 + i;
+}
+constexpr int nozzle_dome_cylinder_pad(int i) {
+    return 160 + i;
+}
+constexpr int nozzle_flange_gasket(int i) {
+    return 170 + i;
+}
+
+// --- expansion joint -------------------------------------------------------------
+inline constexpr int EXP_JOINT_DATA = 113;
+inline constexpr int EXP_JOINT_CYLINDER_1 = 115;
+inline constexpr int EXP_JOINT_CYLINDER_2 = 116;
+inline constexpr int EXP_JOINT = 117;  // also the belt cylinder of shell type 8
+inline constexpr int EXP_JOINT_RECORD_1 = 118;
+inline constexpr int EXP_JOINT_RECORD_2 = 119;
+
+// --- kettle ----------------------------------------------------------------------
+inline constexpr int KETTLE_REDUCER = 126;
+inline constexpr int KETTLE_CYLINDER = 127;
+
+// --- stiffening rings at cone-to-cylinder junctions --------------------------------
+inline constexpr int KETTLE_CYLINDER_RING = 183;  // large end of the kettle reducer
+inline constexpr int SHELL_RING = 184;            // small end of the kettle reducer, the shell
+inline constexpr int FRONT_CONE_RING_LARGE = 185;
+inline constexpr int FRONT_CONE_RING_SMALL = 186;
+inline constexpr int REAR_CONE_RING_LARGE = 187;
+inline constexpr int REAR_CONE_RING_SMALL = 188;
+
+// --- general-data pseudo-components --------------------------------------------------
+// 121 support data, 122 material standard and loads, 123 codes and options,
+// 124 shell side, 125 tube side, 128 further settings, 129 shell side and
+// 130 tube side (external pressure, tubesheet data), 131 and 132 further
+// allowances (131 and 132 are also the bolting of the flanges of nozzles 1
+// and 2, whose values stand in other cells).
+inline constexpr int SUPPORT_DATA = 121;
+inline constexpr int GENERAL_LOADS = 122;
+inline constexpr int GENERAL_CODES = 123;
+inline constexpr int SHELL_SIDE = 124;
+inline constexpr int TUBE_SIDE = 125;
+inline constexpr int GENERAL_SETTINGS = 128;
+inline constexpr int SHELL_SIDE_2 = 129;
+inline constexpr int TUBE_SIDE_2 = 130;
+inline constexpr int SHELL_SIDE_ALLOWANCE = 131;
+inline constexpr int TUBE_SIDE_ALLOWANCE = 132;
+// Components 185..189 also hold in ZDIME the values of the change codes
+// "JESS", "JETS", "NODR", "BTCH" and "RFPT".
+inline constexpr int CHANGE_CODE_VALUES_FIRST = 185;
+inline constexpr int CHANGE_CODE_VALUES_LAST = 189;
+
+inline constexpr int HIGH_PRESSURE_CLOSURE = 200;
+
+// Is k one of the general-data pseudo-components (121..125, 128..132)?
+constexpr bool is_general_data(int k) {
+    return (k >= 121 && k <= 125) || (k >= 128 && k <= 132);
+}
+
+// A short readable name of component k ("shell", "nozzle 3 flange", ...);
+// "component k" for numbers the scheme does not name.
+std::string short_name(int k);
+
+}  // namespace hx::comp
