@@ -60,8 +60,16 @@ void reset_run_state(EngineState& s) {
     clear_area(s.aux);
     clear_area(s.material);
     clear_area(s.run_status);
+    clear_area(s.routine_tag);
+    clear_area(s.bolt_table);
+    clear_area(s.bolt_series);
+    clear_area(s.ansi_dims);  // the flange dimension file is read again in the next run
+    clear_area(s.yield_tensile);
+    clear_area(s.stress_limits);
 }
 
-bool B_VALUE_IS_SET(float value) { return !(value > 1e15f || (value > 1e-21f && value < 1e-19f)); }
+bool B_VALUE_IS_SET(float value) {
+    return !(value > 1e15f || (value > 1e-21f && value < 1e-19f));
+}
 
 }  // namespace hx

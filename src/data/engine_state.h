@@ -3,6 +3,8 @@
 // through the short 1-based accessors of data/access.h.
 #pragma once
 
+#include "data/ansi_dims.h"
+#include "data/bolt_table.h"
 #include "data/component_records.h"
 #include "data/file_units.h"
 #include "data/form_language.h"
@@ -11,12 +13,15 @@
 #include "data/job_texts.h"
 #include "data/layout.h"
 #include "data/master_array.h"
+#include "data/matl_stress_limits.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
+#include "data/routine_tag.h"
 #include "data/run_control.h"
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/yield_tensile_ratio.h"
 
 namespace hx {
 
@@ -61,11 +66,19 @@ struct EngineState {
     AUX_RUN_RECORDS aux;
     MATERIAL_STATE material;
     RUN_STATUS run_status;
+    ROUTINE_TAG routine_tag;
+    BOLT_TABLE bolt_table;
+    BOLT_SERIES_MEMORY bolt_series;
+    ANSI_DIM_DIRECTORY ansi_dims;
+    YIELD_TENSILE_RATIO yield_tensile;
+    MATL_STRESS_LIMITS stress_limits;
 };
 
 // The one engine state of the loaded library.
 extern EngineState g_engine;
-inline EngineState& engine() { return g_engine; }
+inline EngineState& engine() {
+    return g_engine;
+}
 
 // Clear every run-scoped area (see the list in engine_state.cpp), so that a
 // design run never depends on what an earlier run of the library left.

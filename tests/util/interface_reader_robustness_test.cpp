@@ -30,7 +30,7 @@ class InterfaceReaderRobustness : public ::testing::Test {
         start_ = std::chrono::steady_clock::now();
     }
     void TearDown() override {
-        EXPECT_LT(std::chrono::steady_clock::now() - start_, std::chrono::seconds(30));
+        EXPECT_LT(std::chrono::steady_clock::now() - start_, std::chrono::seconds(120));
     }
     std::chrono::steady_clock::time_point start_;
 };

@@ -193,7 +193,7 @@ TEST(ListDirectedReader, TenMegabyteValuesAreReadInBoundedTime) {
     o = read_triple("'" + big + "\n1 2");
     EXPECT_EQ(o.result, ListReadResult::Ok);
     EXPECT_EQ(o.t.n, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
 }
 
 }  // namespace

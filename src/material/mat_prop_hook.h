@@ -1,0 +1,22 @@
+// The material property fetch as the standard-data helpers, the joint
+// efficiency, the rounding and the applicability checks call it: the engine's
+// B_GET_MAT_PROP, or a stand-in that a test installs to give a material's
+// header words and texts without the material libraries.
+#pragma once
+
+#include <cstdint>
+
+namespace hx {
+
+using MatPropFetch = void (*)(int64_t kind, float code, float& temperature, float size_a,
+                              float size_b);
+
+// Fetch into MAT_PROP_RESULT (engine().material) through B_GET_MAT_PROP or
+// the installed stand-in.
+void fetch_mat_prop(int64_t kind, float code, float& temperature, float size_a = 0.0f,
+                    float size_b = 0.0f);
+
+// Install a stand-in (nullptr returns to B_GET_MAT_PROP); for tests.
+void set_mat_prop_fetch(MatPropFetch fetch);
+
+}  // namespace hx

@@ -1,0 +1,139 @@
+// Allowable-stress table notes of ASME Section II Part D, Tables 1A and 1B:
+// the "T" notes name the temperature above which the allowable stresses are
+// governed by time-dependent properties; note G5 marks stresses above two
+// thirds of the yield strength (which makes the yield estimate 1.1 S).
+#include "material/stress_table_notes.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "data/access.h"
+#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
+#include "util/float_to_int.h"
+#include "util/text_helpers.h"
+
+namespace hx {
+namespace {
+
+// Time-dependent temperatures (deg F) of the T notes, by stress table number
+// (header word 29) and the number n after the "T".
+// clang-format off
+constexpr float kTable1[] = {700, 750, 850, 900, 950, 1000, 1050, 1100, 1150, 0};
+constexpr float kTable2[] = {250, 300, 350, 400, 500,  550,  600,  750,  800,  850,
+                             900, 950, 1000, 1050, 1100, 1150, 1200, 1250, 0, 0};
+constexpr float kTable3[] = {300, 350, 450, 550, 850, 900, 950, 1000, 1050, 1100, 1150, 1200};
+
+// clang-format on
+float time_dependent_entry(int64_t table, int64_t n) {
+    const auto pick = [n](const float* t, int64_t size) {
+        return n >= 1 && n <= size ? t[n - 1] : 0.0f;
+    };
+    switch (table) {
+        case 1:
+            return pick(kTable1, std::size(kTable1));
+        case 2:
+            return pick(kTable2, std::size(kTable2));
+        case 3:
+            return pick(kTable3, std::size(kTable3));
+        default:
+            return 0.0f;
+    }
+}
+
+// The number written after the "T": up to two digits, a blank before a
+// single digit allowed; anything else gives 0.
+int64_t note_number(char c1, char c2) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(c1)) return digit(c2) ? 10 * (c1 - '0') + (c2 - '0') : c1 - '0';
+    if (c1 == ' ' && digit(c2)) return c2 - '0';
+    return 0;
+}
+
+bool contains(std::string_view text, std::string_view pattern) {
+    return FIND_SUBSTRING(text, 1, static_cast<int64_t>(text.size()), pattern,
+                          static_cast<int64_t>(pattern.size()), 1) > 0;
+}
+
+bool skipped_code(int64_t code) {
+    return code == 0 || (code >= 2000 && code <= 2999) || (code >= 9000 && code <= 9999) ||
+           (code >= 12000 && code <= 12999);
+}
+
+}  // namespace
+
+void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_dependent_temp,
+                          float thickness, float design_temp, float& twice_thickness,
+                          float& note_code) {
+    if (skipped_code(trunc_to_int64(material))) return;
+
+    MATERIAL_STATE& m = engine().material;
+    float temperature = design_temp;
+    fetch_mat_prop(1, material, temperature);
+    const int64_t table = trunc_to_int64(m.result(29));
+    const float sy = m.result(20);
+    const float su = m.result(21);
+    YIELD_TENSILE_RATIO& ytr = engine().yield_tensile;
+    ytr.cell(1) = sy;
+    ytr.cell(2) = su;
+    if (su > 0) ytr.cell(3) = sy / su;
+
+    // The notes text. The fetch leaves the text untouched when the material
+    // data carry no notes (no code edition): it is blanked first, so that
+    // such a material has no notes rather than the text of another fetch.
+    m.result_name.clear();
+    temperature = design_temp;
+    fetch_mat_prop(15, material, temperature);
+    const FixedText<80> notes = m.result_name;
+    const std::string_view text = notes.view();
+
+    time_dependent_temp = 0.0f;
+    twice_thickness = 0.0f;
+    note_code = 0.0f;
+    note_text.clear();
+
+    const bool asme = ZDIMG(123) <= 1;
+    const std::size_t t_pos = text.find('T');
+    if (asme && notes.trim_length() < 50 && t_pos != std::string_view::npos) {
+        note_text = text.substr(t_pos, 3);
+        const char c1 = t_pos + 1 < text.size() ? text[t_pos + 1] : ' ';
+        const char c2 = t_pos + 2 < text.size() ? text[t_pos + 2] : ' ';
+        time_dependent_temp = time_dependent_entry(table, note_number(c1, c2));
+        if (RC(rc::UNIT_SYSTEM) >= 2) time_dependent_temp = B_CONV_TEMP(time_dependent_temp, 1);
+        const int64_t icomp = trunc_to_int64(RC(rc::ICOMP));
+        if (ytr.cell(3) <= 0.7f && thickness > 0 && design_temp < time_dependent_temp) {
+            twice_thickness = 2.0f * thickness;
+        } else if (design_temp > 0 && design_temp > time_dependent_temp &&
+                   (icomp == 11 || icomp == 12)) {
+            // Tubesheet in the time-dependent range: marked on the inner
+            // tubesheet cell of the same side.
+            A(27, icomp + 2) = 1.0f;
+        }
+    }
+
+    bool g5 = false;
+    if (asme && text.find('G') != std::string_view::npos) {
+        switch (table) {
+            case 1:
+                if (contains(text, "G24")) note_code = 1.0f;
+                g5 = contains(text, "G5");
+                break;
+            case 2:
+                if (contains(text, "G14")) note_code = 1.0f;
+                if (contains(text, "G9")) note_code = 2.0f;
+                g5 = contains(text, "G5");
+                break;
+            case 3:
+                note_code = 1.0f;  // any G note
+                g5 = contains(text, "G5");
+                break;
+            default:
+                note_code = 1.0f;
+                break;
+        }
+    }
+    engine().stress_limits.factor_flag = g5 ? 1 : 0;
+    m.result_name.clear();
+}
+
+}  // namespace hx

@@ -1,0 +1,110 @@
+// MAWP by shape type:
+//   cylinder      UG-27(c)(1)       S E t / (R + 0.6 t),  S E t / (Ro - 0.4 t)
+//   ellipsoidal   UG-32(d), 1-4(c)  2 S E t / (K D + 0.2 t), 2 S E t / (K Do - 2 t (K - 0.1))
+//   torispherical UG-32(e), 1-4(d)  2 S E t / (L M + 0.2 t), 2 S E t / (Lo M - t (M - 0.2))
+//   flat          UG-34(c)(2)       S E (t / d)^2 / C
+//   dished cover  1-6               6 S t / (5 L)
+//   cone          UG-32(g)          2 S E t cos a / (D + 1.2 t cos a), ... (Do - 0.8 t cos a)
+//   hemispherical UG-32(f)          2 S E t / (R + 0.2 t),  2 S E t / (Ro - 0.8 t)
+#include "parts/shells/mawp_by_type.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "data/access.h"
+#include "run/routine_trace.h"
+
+namespace hx {
+namespace {
+
+// A formula whose denominator is not positive (a thickness at or beyond what
+// the shape can take) rates nothing: the result stays as the caller set it.
+void rate(float numerator, float denominator, float& out) {
+    if (denominator > 0) out = numerator / denominator;
+}
+
+std::string values_line(const char* head, const float (&v)[13]) {
+    std::string line = head;
+    char buf[32];
+    for (float x : v) {
+        std::snprintf(buf, sizeof buf, " %13.6g", static_cast<double>(x));
+        line += buf;
+    }
+    return line;
+}
+
+}  // namespace
+
+void MAWPCO(float headx, float strx, float eqq, float atkcx, float valk, float zod, float sidx,
+            float hvau, float xrdo, float xrdz, float fdm, float tol, float& zmawp) {
+    RoutineTagScope tag("MACO");
+    const bool tracing = trace_requested("MACO");
+    char buf[64];
+    if (tracing) {
+        std::snprintf(buf, sizeof buf, "*** ENTER MAWPCO - COMPONENT %5.0f",
+                      static_cast<double>(RC(rc::ICOMP)));
+        write_trace_line(buf);
+        write_trace_line(" HEADX,STRX,EQQ,ATKCX,VALK,ZOD,SIDX");
+        write_trace_line(" HVAU,XRDO,XRDZ,FDM,TOL,ZMAWP");
+        const float in[13] = {headx, strx, eqq,  atkcx, valk, zod,  sidx,
+                              hvau,  xrdo, xrdz, fdm,   tol,  zmawp};
+        write_trace_line(values_line("", in));
+    }
+
+    const float s = strx, e = eqq, t = atkcx;
+    const float type = headx <= 1 ? shape::CYLINDER : headx;
+    if (type == shape::BOLTED_DISHED) {
+        rate(6.0f * s * t, 5.0f * xrdz, zmawp);
+    } else if (type == shape::CYLINDER || type == shape::ELLIPSOIDAL ||
+               type == shape::TORISPHERICAL || type == shape::FLAT || type == shape::CONE ||
+               type == shape::HEMISPHERICAL) {
+        const float cos_a = std::cos(hvau / 57.29578f);
+        // The outside formula first; the inside formula, when it applies,
+        // overwrites it.
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool outside = pass == 0;
+            const float d = outside ? zod : sidx;
+            if (!(d > 0)) continue;
+            if (type == shape::CYLINDER) {
+                if (outside)
+                    rate(s * e * t, 0.5f * d - 0.4f * t, zmawp);
+                else
+                    rate(s * e * t, 0.5f * d + 0.6f * t, zmawp);
+            } else if (type == shape::ELLIPSOIDAL) {
+                if (outside)
+                    rate(2.0f * s * e * t, valk * d - 2.0f * t * (valk - 0.1f), zmawp);
+                else
+                    rate(2.0f * s * e * t, valk * d + 0.2f * t, zmawp);
+            } else if (type == shape::TORISPHERICAL) {
+                if (outside)
+                    rate(2.0f * s * e * t, xrdo * fdm - t * (fdm - 0.2f), zmawp);
+                else
+                    rate(2.0f * s * e * t, xrdz * fdm + 0.2f * t, zmawp);
+            } else if (type == shape::FLAT) {
+                const float ratio = t / d;
+                rate(s * e * ratio * ratio, hvau, zmawp);
+            } else if (type == shape::CONE) {
+                if (outside)
+                    rate(2.0f * s * e * t * cos_a, d - 0.8f * t * cos_a, zmawp);
+                else
+                    rate(2.0f * s * e * t * cos_a, d + 1.2f * t * cos_a, zmawp);
+            } else {  // hemispherical
+                if (outside)
+                    rate(2.0f * s * e * t, 0.5f * d - 0.8f * t, zmawp);
+                else
+                    rate(2.0f * s * e * t, 0.5f * d + 0.2f * t, zmawp);
+            }
+        }
+    }
+
+    if (tracing) {
+        const float out[13] = {headx, strx, eqq,  atkcx, valk, zod,  sidx,
+                               hvau,  xrdo, xrdz, fdm,   tol,  zmawp};
+        std::snprintf(buf, sizeof buf, "    EXIT  MAWPCO - COMPONENT %5.0f",
+                      static_cast<double>(RC(rc::ICOMP)));
+        write_trace_line(values_line(buf, out));
+    }
+}
+
+}  // namespace hx

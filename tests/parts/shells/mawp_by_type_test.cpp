@@ -1,0 +1,111 @@
+#include "parts/shells/mawp_by_type.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/access.h"
+
+namespace hx {
+namespace {
+
+// S = 20000, E = 1, t = 0.5 on a 24 in inside (25 in outside) diameter:
+// the inside and outside formulas describe the same part and agree.
+float mawp(float type, float zod, float sidx, float k = 0, float c = 0, float lo = 0, float li = 0,
+           float m = 0, float e = 1, float t = 0.5f) {
+    float p = -1;
+    MAWPCO(type, 20000, e, t, k, zod, sidx, c, lo, li, m, 0.125f, p);
+    return p;
+}
+
+struct Case {
+    const char* what;
+    float type, k, c, lo, li, m;
+    double inside, outside;  // hand calculations, D = 24 in and Do = 25 in
+};
+
+TEST(Mawpco, InsideAndOutsideFormulasByShape) {
+    const double cos30 = std::cos(30.0 / 57.29578);
+    const Case cases[] = {
+        // UG-27(c)(1): S E t / (R + 0.6 t) = 10000 / (12 + 0.3); the same
+        // wall on its outside radius: 10000 / (12.5 - 0.2)
+        {"cylinder", 1, 0, 0, 0, 0, 0, 10000.0 / 12.3, 10000.0 / 12.3},
+        // 1-4(c), K = 1: 20000 / (24 + 0.1); 20000 / (25 - 2 x 0.5 x 0.9)
+        {"ellipsoidal", 2, 1, 0, 0, 0, 0, 20000.0 / 24.1, 20000.0 / 24.1},
+        // 1-4(d), M = 1.54: 20000 / (24 x 1.54 + 0.1); 20000 / (24.5 x 1.54 - 0.5 x 1.34)
+        {"torispherical", 3, 0, 0, 24.5f, 24, 1.54f, 20000.0 / 37.06, 20000.0 / 37.06},
+        // UG-32(g), 30 deg: 2 S E t cos a / (D + 1.2 t cos a) and (Do - 0.8 t cos a)
+        {"cone", 6, 0, 30, 0, 0, 0, 20000.0 * cos30 / (24 + 0.6 * cos30),
+         20000.0 * cos30 / (25 - 0.4 * cos30)},
+        // UG-32(f): 20000 / (12 + 0.1); 20000 / (12.5 - 0.4)
+        {"hemispherical", 7, 0, 0, 0, 0, 0, 20000.0 / 12.1, 20000.0 / 12.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(mawp(c.type, 0, 24, c.k, c.c, c.lo, c.li, c.m), c.inside, 0.01);
+        EXPECT_NEAR(mawp(c.type, 25, 0, c.k, c.c, c.lo, c.li, c.m), c.outside, 0.01);
+    }
+}
+
+// UG-34: S E (t / d)^2 / C = 20000 (2 / 24)^2 / 0.3 = 462.96.
+TEST(Mawpco, FlatCover) {
+    EXPECT_NEAR(mawp(4, 0, 24, 0, 0.3f, 0, 0, 0, 1, 2), 20000.0 * (2.0 / 24) * (2.0 / 24) / 0.3,
+                0.01);
+}
+
+// Appendix 1-6: 6 S t / (5 L) = 6 x 20000 x 0.5 / 120 = 500, without E or a
+// diameter.
+TEST(Mawpco, BoltedDishedCoverIgnoresEfficiencyAndDiameters) {
+    EXPECT_FLOAT_EQ(mawp(5, 0, 0, 0, 0, 0, 24, 0, 0), 500.0f);
+    EXPECT_FLOAT_EQ(mawp(5, 99, 7, 0, 0, 0, 24, 0, 0.5f), 500.0f);
+}
+
+TEST(Mawpco, TypesNotAboveOneAreCylinders) {
+    EXPECT_NEAR(mawp(0, 0, 24), 10000.0 / 12.3, 0.01);
+    EXPECT_NEAR(mawp(-3, 0, 24), 10000.0 / 12.3, 0.01);
+}
+
+TEST(Mawpco, UnknownTypesOrNoDiameterLeaveTheResult) {
+    EXPECT_EQ(mawp(8, 0, 24), -1.0f);
+    EXPECT_EQ(mawp(2.5f, 0, 24, 1), -1.0f);
+    EXPECT_EQ(mawp(1, 0, 0), -1.0f);
+    EXPECT_EQ(mawp(2, 0, 0, 1), -1.0f);
+}
+
+// Both diameters given: the inside formula wins (here they describe
+// different parts on purpose).
+TEST(Mawpco, InsideDiameterWinsWhenBothAreGiven) {
+    EXPECT_NEAR(mawp(1, 40, 24), 10000.0 / 12.3, 0.01);
+}
+
+// A cone of half-angle 0 is the cylinder of Appendix 1-4 form.
+TEST(Mawpco, ConeOfZeroAngleIsTheCylinder) {
+    EXPECT_NEAR(mawp(6, 0, 24), 20000.0 / (24 + 0.6), 0.01);
+    EXPECT_NEAR(mawp(6, 25, 0), 20000.0 / (25 - 0.4), 0.01);
+}
+
+TEST(Mawpco, ToleranceNeverChangesTheResult) {
+    float a = 0, b = 0;
+    MAWPCO(1, 20000, 1, 0.5f, 0, 0, 24, 0, 0, 0, 0, 0.0f, a);
+    MAWPCO(1, 20000, 1, 0.5f, 0, 0, 24, 0, 0, 0, 0, 0.3f, b);
+    EXPECT_EQ(a, b);
+}
+
+// A thickness that the shape cannot take (denominator zero or negative)
+// rates nothing.
+TEST(Mawpco, ImpossibleGeometryRatesNothing) {
+    EXPECT_EQ(mawp(1, 1, 0, 0, 0, 0, 0, 0, 1, 2), -1.0f);     // 0.5 - 0.8 < 0
+    EXPECT_EQ(mawp(7, 1.6f, 0, 0, 0, 0, 0, 0, 1, 1), -1.0f);  // 0.8 - 0.8 = 0
+    EXPECT_EQ(mawp(4, 0, 24, 0, 0), -1.0f);                   // C = 0
+    EXPECT_EQ(mawp(5, 0, 0), -1.0f);                          // no crown radius
+}
+
+TEST(Mawpco, RestoresTheRoutineTag) {
+    reset_run_state(engine());
+    engine().routine_tag.tag = "SEMI";
+    mawp(1, 0, 24);
+    EXPECT_TRUE(engine().routine_tag.tag.equals("SEMI"));
+}
+
+}  // namespace
+}  // namespace hx
