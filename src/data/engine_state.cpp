@@ -59,6 +59,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.aux);
     clear_area(s.material);
     clear_area(s.run_status);
+    clear_area(s.flange_memory);
 }
 
 bool B_VALUE_IS_SET(float value) { return !(value > 1e15f || (value > 1e-21f && value < 1e-19f)); }

@@ -5,6 +5,7 @@
 
 #include "data/component_records.h"
 #include "data/file_units.h"
+#include "data/flange_memory.h"
 #include "data/form_language.h"
 #include "data/host_util_state.h"
 #include "data/input_vector.h"
@@ -59,6 +60,7 @@ struct EngineState {
     AUX_RUN_RECORDS aux;
     MATERIAL_STATE material;
     RUN_STATUS run_status;
+    BODY_FLANGE_MEMORY flange_memory;
 };
 
 // The one engine state of the loaded library.
