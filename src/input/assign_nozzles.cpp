@@ -50,7 +50,6 @@ struct SideItems {
 constexpr SideItems kShellSide = {1801, 1802, 1803, 1804, 1805, 1807, 1808, 1810, 1812, 1486, 'S'};
 constexpr SideItems kTubeSide = {1821, 1822, 1823, 1824, 1825, 1827, 1828, 1830, 1832, 1487, 'T'};
 
-
 // Expansion-joint cylinder 114 + j from dome slot j (its dome kind is 4).
 void assign_joint_cylinder(int j, float shell_form) {
     const int k = 114 + j;

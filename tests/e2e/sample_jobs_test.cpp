@@ -10,7 +10,7 @@ namespace hxtest {
 namespace {
 
 class SampleJobRun : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     EngineLibrary lib;
     HostCapture host;
     TempFolder dir;
