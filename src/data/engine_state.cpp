@@ -66,6 +66,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.ansi_dims);  // the flange dimension file is read again in the next run
     clear_area(s.yield_tensile);
     clear_area(s.stress_limits);
+    clear_area(s.flange_memory);
 }
 
 bool B_VALUE_IS_SET(float value) {

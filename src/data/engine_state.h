@@ -7,6 +7,7 @@
 #include "data/bolt_table.h"
 #include "data/component_records.h"
 #include "data/file_units.h"
+#include "data/flange_memory.h"
 #include "data/form_language.h"
 #include "data/host_util_state.h"
 #include "data/input_vector.h"
@@ -72,6 +73,7 @@ struct EngineState {
     ANSI_DIM_DIRECTORY ansi_dims;
     YIELD_TENSILE_RATIO yield_tensile;
     MATL_STRESS_LIMITS stress_limits;
+    BODY_FLANGE_MEMORY flange_memory;
 };
 
 // The one engine state of the loaded library.

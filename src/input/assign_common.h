@@ -2,6 +2,7 @@
 // working values and the two manners of assignment.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 
@@ -46,6 +47,23 @@ inline void emit_for_component(int64_t k, int64_t number, int64_t kind, float v1
     RC(rc::ICOMP) = static_cast<float>(k);
     B_EMIT_MESSAGE(number, kind, v1, v2);
     RC(rc::ICOMP) = saved;
+}
+
+// The integer part of v when it lies in lo..hi (a NaN or a value outside
+// gives false): the index of a table that an input value selects.
+inline bool trunc_index(float v, int lo, int hi, int& n) {
+    if (!(v >= static_cast<float>(lo) && v < static_cast<float>(hi) + 1.0f)) return false;
+    n = static_cast<int>(v);
+    return n >= lo && n <= hi;
+}
+
+// v itself when it is a whole number in lo..hi: a code that is compared for
+// equality, as codes held in real cells are.
+inline bool code_index(float v, int lo, int hi, int& n) {
+    if (!(v >= static_cast<float>(lo) && v <= static_cast<float>(hi))) return false;
+    if (std::trunc(v) != v) return false;
+    n = static_cast<int>(v);
+    return true;
 }
 
 }  // namespace hx::assign

@@ -377,8 +377,7 @@ TEST_F(BaffleSpacing, NothingWithoutATubeLength) {
 
 // --- the whole driver ----------------------------------------------------------------------------
 
-// A fixed-tubesheet exchanger A-E-N (front 1, shell 1, rear 3); the
-// families of flanges, tubes, supports and nozzles add nothing here.
+// A fixed-tubesheet exchanger A-E-N (front 1, shell 1, rear 3).
 TEST_F(Driver, FixedTubesheetExchangerAEN) {
     X(201) = 1;
     X(202) = 3;
@@ -398,8 +397,9 @@ TEST_F(Driver, FixedTubesheetExchangerAEN) {
     EXPECT_EQ(ZMAT(3), 1130.0f);  // the rear head cylinder takes the front one's material
     EXPECT_EQ(ZMAT(4), 0.0f);
     EXPECT_EQ(ZMAT(7), 0.0f);
-    EXPECT_EQ(ZMAT(19), 1.0f);  // front cover flange
-    EXPECT_EQ(ZMAT(20), 1.0f);
+    // The cover flanges get the fixed flange material of design-code selector 1.
+    EXPECT_EQ(ZMAT(19), 1109.0f);
+    EXPECT_EQ(ZMAT(20), 1109.0f);
     EXPECT_EQ(ZDIMD(123), 24.0f);  // shell diameter of the general data
     EXPECT_EQ(A(23, 124), 150.0f);
     EXPECT_EQ(ZTYP(124), 150.0f);
