@@ -104,7 +104,9 @@ const UnitFactorRow* find_row(int kind) {
 
 }  // namespace
 
-std::span<const UnitFactorRow> unit_factor_rows() { return kRows; }
+std::span<const UnitFactorRow> unit_factor_rows() {
+    return kRows;
+}
 
 float unit_factor(int kind, int set) {
     if (set < 1 || set > 3) return 0.0f;

@@ -9,8 +9,8 @@
 namespace hx {
 
 struct UnitFactorRow {
-    int kind;        // 1..87
-    float set[3];    // factor for unit sets 1 (US customary), 2 (SI), 3 (metric)
+    int kind;      // 1..87
+    float set[3];  // factor for unit sets 1 (US customary), 2 (SI), 3 (metric)
 };
 
 // Every kind that the factor fill writes, in ascending order: all of 1..87
@@ -19,7 +19,9 @@ std::span<const UnitFactorRow> unit_factor_rows();
 
 // Row 10: the temperature offsets; kinds 11 and 83 add them after the factor.
 inline constexpr int kTemperatureOffsetRow = 10;
-inline bool is_temperature_kind(int kind) { return kind == 11 || kind == 83; }
+inline bool is_temperature_kind(int kind) {
+    return kind == 11 || kind == 83;
+}
 
 // The factor of (kind, set) as the filled table holds it: 0 for kinds 56 and
 // 57, and for a kind or set outside the table.

@@ -22,12 +22,13 @@ Arrays g_arrays;
 int64_t capture(float* items, int64_t* status, float* defaulted) {
     g_arrays = Arrays{items, status, defaulted, true};
     for (int i = 0; i < 5000; ++i)
-        if (items[i] != 1e-20f || status[i] != 4 || defaulted[i] != 0.0f) g_arrays.all_clear = false;
+        if (items[i] != 1e-20f || status[i] != 4 || defaulted[i] != 0.0f)
+            g_arrays.all_clear = false;
     return 7;
 }
 
 class InputServices : public ::testing::Test {
-protected:
+  protected:
     EngineLibrary lib;
     void SetUp() override { ASSERT_TRUE(lib.ok()) << ::dlerror(); }
 };

@@ -13,7 +13,7 @@ namespace hx {
 namespace {
 
 class UnitConversion : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_run_state(engine());
         engine().input.unit_kind.fill(0);
