@@ -135,6 +135,41 @@ TEST(CheckCommand, PressuresAreJudgedInBaseUnits) {
     }
 }
 
+// The job's flag texts reach the check: rear-end type 4 holds an entered head
+// kind (flag "0") to its list of kinds, a supplied one (flag "1") not. Items
+// may also come from a real array block that starts at an item number.
+TEST(CheckCommand, FlagTextsAndArrayBlocksReachTheCheck) {
+    TempFolder dir;
+    const std::string base = read_file(kSampleJob);
+    auto with = [&](const std::string& from, const std::string& to, std::string text) {
+        const auto p = text.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) text.replace(p, from.size(), to);
+        return text;
+    };
+    auto check = [&](const std::string& text) {
+        const std::string job = dir.file("case.KMT");
+        {
+            std::ofstream f(job, std::ios::binary);
+            f << text;
+        }
+        return run_cli({"check", job}, dir);
+    };
+    const std::string rear4 = with("'RearEndType','1',202,2", "'RearEndType','1',202,4", base);
+    CliRun r = check(with("'RearHeadKind','1',301,3", "'RearHeadKind','0',301,5", rear4));
+    EXPECT_NE(item_line(r.out, 301).find("error"), std::string::npos) << r.out;
+    r = check(with("'RearHeadKind','1',301,3", "'RearHeadKind','1',301,5", rear4));
+    EXPECT_EQ(item_line(r.out, 301), "") << r.out;
+
+    // Items 7 and 8 from one block: 5000 psi and 150 psi.
+    const std::string block =
+        "'[Input-Array]','','','',0,0\n'','','Pressures','',7,2\n'','',5000.0\n'','',150\n";
+    r = check(with("'[Input-Array]','','','',0,0\n", block, base));
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_NE(item_line(r.out, 7).find("5000  error"), std::string::npos) << r.out;
+    EXPECT_EQ(item_line(r.out, 8), "") << r.out;
+}
+
 TEST(CheckCommand, BadUsageAndUnreadableJobsExitTwo) {
     TempFolder dir;
     EXPECT_EQ(run_cli({"check"}, dir).exit_code, 2);
