@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "check_command.h"
 #include "hxmech/hxmech.h"
 #include "runhost.h"
 
@@ -27,6 +28,7 @@ constexpr int kExitStopped = 3;
 const char* kUsage =
     "usage: hxmech run JOB.KMT [--program DIR] [--output NAME] [--results FILE]\n"
     "                          [--options TEXT] [--year N] [--quiet]\n"
+    "       hxmech check JOB.KMT\n"
     "       hxmech --help | --version\n"
     "\n"
     "  run        design the exchanger of JOB.KMT (an application interface file):\n"
@@ -39,9 +41,16 @@ const char* kUsage =
     "  --options  the run-option text (for example BATCH)\n"
     "  --year     the code edition year (default 2023)\n"
     "  --quiet    no progress line and no engine texts on standard error\n"
+    "  check      check the input of JOB.KMT as the input screens do: every item\n"
+    "             against its limits, with defaults for items not given; prints\n"
+    "             each item in error, missing or doubtful and each default\n"
+    "             substituted, in the job's units (unit set 1 or 2)\n"
     "\n"
-    "Exit status: 0 the run ended, 2 bad usage or a file that cannot be used,\n"
-    "3 the engine stopped the run (the reason is printed).\n";
+    "Exit status of run: 0 the run ended, 2 bad usage or a file that cannot be\n"
+    "used, 3 the engine stopped the run (the reason is printed).\n"
+    "Exit status of check: 0 no item in error or missing, 1 an item in error or\n"
+    "missing (or the minimum data for a run missing), 2 bad usage or a job file\n"
+    "that cannot be read.\n";
 
 struct HostView {
     bool quiet = false;
@@ -84,7 +93,9 @@ void on_message(void* user, const char* text) {
     std::fprintf(stderr, "%s\n", text);
 }
 
-void on_stop(void* user) { static_cast<HostView*>(user)->stopped = true; }
+void on_stop(void* user) {
+    static_cast<HostView*>(user)->stopped = true;
+}
 
 void on_failed_open(void* user, const char* path, int64_t length) {
     static_cast<HostView*>(user)->failed_opens.emplace_back(path, static_cast<size_t>(length));
@@ -128,12 +139,18 @@ MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
     in.seekg(static_cast<std::streamoff>(from));
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("Message,Warning", 0) == 0) ++c.warning;
-        else if (line.rfind("Message,Limit", 0) == 0) ++c.limit;
-        else if (line.rfind("Message,Error", 0) == 0) ++c.error;
-        else if (line.rfind("Message,Suggestion", 0) == 0) ++c.suggestion;
-        else if (line.rfind("Message,Note", 0) == 0) ++c.note;
-        else if (line.rfind("RunError,", 0) == 0) c.run_error = line.substr(9);
+        if (line.rfind("Message,Warning", 0) == 0)
+            ++c.warning;
+        else if (line.rfind("Message,Limit", 0) == 0)
+            ++c.limit;
+        else if (line.rfind("Message,Error", 0) == 0)
+            ++c.error;
+        else if (line.rfind("Message,Suggestion", 0) == 0)
+            ++c.suggestion;
+        else if (line.rfind("Message,Note", 0) == 0)
+            ++c.note;
+        else if (line.rfind("RunError,", 0) == 0)
+            c.run_error = line.substr(9);
     }
     return c;
 }
@@ -155,10 +172,14 @@ int cmd_run(int argc, char** argv) {
                    a == "--year") {
             const char* v = value(a.c_str());
             if (!v) return fail_usage(a + " needs a value");
-            if (a == "--program") program = v;
-            else if (a == "--output") output = v;
-            else if (a == "--results") results = v;
-            else if (a == "--options") options = v;
+            if (a == "--program")
+                program = v;
+            else if (a == "--output")
+                output = v;
+            else if (a == "--results")
+                results = v;
+            else if (a == "--options")
+                options = v;
             else {
                 char* end = nullptr;
                 year = std::strtol(v, &end, 10);
@@ -225,7 +246,8 @@ int cmd_run(int argc, char** argv) {
         return kExitStopped;
     }
     std::printf("results: %s\n", results.c_str());
-    const fs::path report = job_path.parent_path() / ((output.empty() ? "OUTPUT" : output) + ".KMO");
+    const fs::path report =
+        job_path.parent_path() / ((output.empty() ? "OUTPUT" : output) + ".KMO");
     if (fs::exists(report, ec)) std::printf("report:  %s\n", report.c_str());
     std::printf("messages: %d warning, %d limit, %d error, %d suggestion, %d note\n", c.warning,
                 c.limit, c.error, c.suggestion, c.note);
@@ -249,5 +271,6 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (cmd == "run") return cmd_run(argc, argv);
+    if (cmd == "check") return hxcli::cmd_check(argc, argv);
     return fail_usage("unknown command " + cmd + " (see hxmech --help)");
 }

@@ -28,6 +28,8 @@ void clear_area(T& area) {
 //                    reloaded from that file when the run's units initialise;
 //   form_language  - the form writer's copy of that language, for the same
 //                    reason;
+//   input_factors  - the factors of the input services' unit conversion,
+//                    refilled by every conversion call; a run never reads them;
 //   host_util      - the clock of the elapsed seconds between date-and-time
 //                    calls and the engine word; neither enters a result;
 //   entry          - overwritten by the export before the run starts (the

@@ -10,6 +10,7 @@
 #include "data/flange_memory.h"
 #include "data/form_language.h"
 #include "data/host_util_state.h"
+#include "data/input_factors.h"
 #include "data/input_vector.h"
 #include "data/job_texts.h"
 #include "data/layout.h"
@@ -38,6 +39,10 @@ struct EngineState {
     // The elapsed-time clock of the date-and-time routine and the engine word:
     // the clock only measures time between calls and never enters a result.
     HOST_UTIL_STATE host_util;
+    // The unit-conversion factors of the input services: every conversion
+    // call fills them anew before it uses them, and nothing else reads them;
+    // the two rows that the fill leaves alone keep the 0 of loading.
+    INPUT_FACTORS input_factors;
 
     // --- the entry layer: overwritten by every design run --------------------
     ENTRY_STATE entry;

@@ -1,0 +1,205 @@
+// The host's part in the input check. The engine checks values in SI base
+// units, while a job file holds them in the job's unit set. Like a host's
+// input screens, the command therefore
+//   1. has the engine clear the input vector (ASMEZI) and keeps the three
+//      arrays its callback is handed;
+//   2. writes the job's items into them, each converted from the job's units
+//      into base units by its unit kind (the inverse of what ASMEUC does), with
+//      the default flags of the file's flag texts;
+//   3. runs the check (ASMECC) and reads the verdicts, showing each value in
+//      the job's units again.
+// ASMEUC itself converts nothing here: the engine holds no unit kind of any
+// item, so the command converts with the same factors on its side.
+#include "check_command.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/input_item_catalog.h"
+#include "host/unit_factor_table.h"
+#include "hxmech/hxmech.h"
+#include "job_items.h"
+
+namespace hxcli {
+
+namespace {
+
+constexpr int kItems = 5000;
+constexpr float kUnset = 1e-20f;
+constexpr int64_t kCallbackResult = 7;
+
+// The arrays that ASMEZI hands to the callback.
+struct HostArrays {
+    float* items = nullptr;
+    int64_t* status = nullptr;
+    float* defaulted = nullptr;
+};
+HostArrays g_arrays;
+
+int64_t keep_arrays(float* items, int64_t* status, float* defaulted) {
+    g_arrays = {items, status, defaulted};
+    return kCallbackResult;
+}
+
+// As the engine counts a value as set: not above 1e15 and not near the marker.
+bool value_is_set(float v) {
+    return !(v > 1e15f || (v > 1e-21f && v < 1e-19f));
+}
+
+int unit_kind_of(int item) {
+    const hx::InputItemInfo* e = hx::find_input_item(item);
+    return e ? e->unit_kind : 0;
+}
+
+std::string item_name(int item, const JobItems& job) {
+    const auto it = job.items.find(item);
+    if (it != job.items.end() && !it->second.name.empty()) return it->second.name;
+    const hx::InputItemInfo* e = hx::find_input_item(item);
+    if (!e) return "";
+    if (e->name[0] != '\0') return e->name;
+    return std::string("(") + hx::input_area_label(e->area) + ")";
+}
+
+std::string shown_value(float base, int kind, int unit_set) {
+    if (!value_is_set(base)) return "-";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", hx::base_to_set_units(base, kind, unit_set));
+    return buf;
+}
+
+const char* status_text(int64_t s) {
+    switch (s) {
+        case 5:
+            return "warning";
+        case 6:
+            return "error";
+        case 9:
+            return "missing";
+        case 0:
+            return "n/a";
+        case 4:
+            return "ok";
+        default:
+            return "?";
+    }
+}
+
+int usage_error(const std::string& msg) {
+    std::fprintf(stderr, "hxmech: %s\n", msg.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int cmd_check(int argc, char** argv) {
+    std::string job;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (!a.empty() && a[0] == '-')
+            return usage_error("unknown option " + a + " (see hxmech --help)");
+        if (!job.empty()) return usage_error("more than one job file given: " + a);
+        job = a;
+    }
+    if (job.empty()) return usage_error("no job file given (see hxmech --help)");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(job, ec)) return usage_error(job + ": no such job file");
+    if (::access(job.c_str(), R_OK) != 0) return usage_error(job + ": " + std::strerror(errno));
+
+    JobItems file;
+    std::string why;
+    if (!read_job_items(job, file, why)) return usage_error(job + ": " + why);
+    const float set_value = std::trunc(file.unit_set);
+    if (!(set_value == 1.0f || set_value == 2.0f)) {
+        if (set_value == 3.0f)
+            return usage_error(job +
+                               ": unit set 3 (metric) cannot be checked: its design "
+                               "pressures in kg/cm2 have no row among the unit factors");
+        return usage_error(job +
+                           ": the unit set of the begin line is not 1 (US customary) or "
+                           "2 (SI)");
+    }
+    const int unit_set = static_cast<int>(set_value);
+
+    // 1. Clear, and keep the arrays.
+    g_arrays = {};
+    if (ASMEZI(keep_arrays) != kCallbackResult || !g_arrays.items || !g_arrays.status ||
+        !g_arrays.defaulted) {
+        std::fprintf(stderr, "hxmech: the engine did not hand over its input arrays\n");
+        return 2;
+    }
+    // 2. The job's items in base units, with their flags.
+    g_arrays.items[0] = file.unit_set;
+    for (const auto& [n, it] : file.items) {
+        if (n < 1 || n > kItems) continue;
+        const float v = it.value;
+        g_arrays.items[n - 1] =
+            value_is_set(v) ? hx::set_to_base_units(v, unit_kind_of(n), unit_set) : v;
+        if (it.flag >= 0) g_arrays.defaulted[n - 1] = static_cast<float>(it.flag);
+    }
+    const std::vector<float> before(g_arrays.items, g_arrays.items + kItems);
+    const std::vector<float> flags_before(g_arrays.defaulted, g_arrays.defaulted + kItems);
+
+    // 3. Check.
+    ASMECC();
+
+    struct Line {
+        int item;
+        int64_t status;
+        bool defaulted;
+        bool changed;
+    };
+    std::vector<Line> lines;
+    int errors = 0, missing = 0, warnings = 0, defaults = 0, not_applicable = 0;
+    for (int n = 1; n <= kItems; ++n) {
+        if (n == 4982 || n == 4983) continue;  // the minimum-data flags, shown below
+        const int64_t s = g_arrays.status[n - 1];
+        const float after = g_arrays.items[n - 1];
+        const bool defaulted = flags_before[n - 1] == 0.0f && g_arrays.defaulted[n - 1] == 1.0f;
+        const bool changed = std::memcmp(&after, &before[n - 1], sizeof after) != 0 && !defaulted;
+        if (s == 6) ++errors;
+        if (s == 9) ++missing;
+        if (s == 5) ++warnings;
+        if (s == 0) ++not_applicable;
+        if (defaulted && s != 0) ++defaults;
+        const bool problem = s == 5 || s == 6 || s == 9;
+        const bool noted = s == 4 && (defaulted || changed);
+        if (problem || noted) lines.push_back({n, s, defaulted, changed});
+    }
+
+    std::printf("%s: unit set %d (%s)\n", job.c_str(), unit_set,
+                unit_set == 1 ? "US customary" : "SI");
+    if (!lines.empty())
+        std::printf("%5s  %-18s %14s  %-8s %s\n", "item", "name", "value", "status", "note");
+    for (const int64_t rank : {6, 9, 5, 4}) {
+        for (const Line& l : lines) {
+            if (l.status != rank) continue;
+            const std::string note =
+                l.defaulted ? "default" : (l.changed ? "set by the check" : "");
+            std::printf(
+                "%5d  %-18s %14s  %-8s %s\n", l.item, item_name(l.item, file).c_str(),
+                shown_value(g_arrays.items[l.item - 1], unit_kind_of(l.item), unit_set).c_str(),
+                status_text(l.status), note.c_str());
+        }
+    }
+    std::printf(
+        "%d error%s, %d missing, %d warning%s; %d default%s substituted, %d item%s not "
+        "applicable\n",
+        errors, errors == 1 ? "" : "s", missing, warnings, warnings == 1 ? "" : "s", defaults,
+        defaults == 1 ? "" : "s", not_applicable, not_applicable == 1 ? "" : "s");
+
+    // The minimum-data flag of the job's run kind.
+    const float run_kind = g_arrays.items[22];
+    const int flag_item = run_kind == 2.0f ? 4983 : 4982;
+    const bool min_data = g_arrays.items[flag_item - 1] != kUnset;
+    std::printf("minimum data for a design run: %s\n", min_data ? "present" : "missing");
+    return errors > 0 || missing > 0 || !min_data ? 1 : 0;
+}
+
+}  // namespace hxcli

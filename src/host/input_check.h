@@ -1,0 +1,31 @@
+// The input check of the host's input screens: the driver, the minimum-data
+// test and the check groups, each a step list of input_check_tables.h.
+#pragma once
+
+namespace hx {
+
+// Set items 4982 and 4983, the minimum-data flags of run kinds 1 and 2: 1
+// when the data a design run needs are present, the unset marker when not.
+void B_CHECK_MIN_DATA();
+
+void B_CHECK_GENERAL();
+void B_CHECK_DESIGN_DATA();
+void B_CHECK_FRONT_HEAD();
+void B_CHECK_SHELL();
+void B_CHECK_REAR_HEAD();
+void B_CHECK_SHELL_COVER();
+void B_CHECK_BODY_FLANGES();
+void B_CHECK_EXP_JOINT();
+void B_CHECK_TUBES();
+void B_CHECK_BUNDLE();
+void B_CHECK_TUBESHEETS();
+void B_CHECK_NOZZLES();
+void B_CHECK_NOZZLE_FLANGES();
+void B_CHECK_SADDLES();
+void B_CHECK_VERT_SUPPORTS();
+void B_CHECK_LIFT_LUGS();
+void B_CHECK_WIND_SEISMIC();
+void B_CHECK_TEST_DATA();
+void B_CHECK_REDUCED_SET();
+
+}  // namespace hx

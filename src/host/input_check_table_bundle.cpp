@@ -1,0 +1,236 @@
+// Step lists of the input check: body flanges, tubes, bundle and tubesheets.
+// Limits and defaults are in SI base units (m, K, Pa, rad).
+#include "host/input_check_tables.h"
+
+namespace hx {
+
+using namespace check_steps;
+using namespace check_limits;
+
+namespace {
+
+// clang-format off
+
+// B_CHECK_BODY_FLANGES: body flange and bolting codes.
+constexpr Step kBodyFlanges[] = {
+    C2(592, 1, 0, 4), C2(591, 1, 0, 4), C2(597, 0, 0, 2), C2(580, 1, 0, 4), C2(579, 1, 0, 4),
+    C2(585, 0, 0, 2),
+    If(not_marker(5)), R2from(587, 5, kMetalMin, kMetalMax),
+    Else(), R1(587, kMetalMin, kMetalMax), End(),
+    If(not_marker(6)), R2from(599, 6, kMetalMin, kMetalMax),
+    Else(), R1(599, kMetalMin, kMetalMax), End(),
+    C2(142, 2, 0, 2), C2(1665, 2, 0, 2), C2(1699, 2, 0, 2), C2(1026, 1, 0, 2),
+    C2(601, 0, 0, 2), C2(651, 0, 0, 2), C2(701, 0, 0, 2), C2(751, 0, 0, 2),
+    If(eq(2, 4)), C2(1768, 6, 0, 6),
+    ElseIf(eq(2, 3)), C2(1768, 3, 0, 6),
+    Else(), C2(1768, 1, 0, 6), End(),
+    C2(139, 1, 0, 2),
+    // Without a TEMA class of 1 to 3 the default is the unset marker itself: an
+    // unset item stays unset, with status 4 and default flag 1.
+    If(eq(3, 1)), R2(157, 0.015875f, 0, 0.127f),
+    ElseIf(eq(3, 2)), R2(157, 0.0127f, 0, 0.127f),
+    ElseIf(eq(3, 3)), R2(157, 0.01905f, 0, 0.127f),
+    Else(), R2(157, kMarker, 0, 0.127f), End(),
+    If(eq(131, 2)), C2(291, 2, 2, 2), Else(), C2(291, 1, 0, 2), End(),
+    R2(1779, 1, 1, 10), C2(1245, 1, 0, 2),
+    If(eq(333, 2)), C2(354, 2, 0, 2), Else(), C2(354, 1, 0, 2), End(),
+    C2(1767, 1, 0, 2), C2(1773, 1, 0, 2), C2(171, 0, 0, 2), C2(1143, 2, 0, 2),
+};
+
+// B_CHECK_TUBES: tubes, fins, baffles and their spacing.
+constexpr Step kTubes[] = {
+    R1(1134, 0, kInf), R0(1139, 0, 15.24f), R0(1128, 0, 0.1524f), R1(1129, 0, 0.0254f),
+    If(marker(1129)), R1(1284, 0, 50), Else(), Set(1284, kMarker), Status(1284, 0), End(),
+    C2(1127, 1, 0, 18), C2(1130, 2, 1, 2),
+    If(ne(1017, 2)), R1(1136, 0, 0.0254f),
+    Else(), Set(1136, 0), R2(1136, 0, 0, 0.0254f), Status(1136, 0), End(),
+    If(eq(1017, 2)), Set(282, 0), R2(282, 0, 0, 0.0254f), Status(282, 0),
+    ElseIf(marker(1136)), R1(282, 0, 0.0254f),
+    Else(), R2from(282, 1136, 0, 0.0254f), End(),
+    If(not_marker(130)), R2from(22, 130, kMetalMin, kMetalMax),
+    Else(), R1(22, kMetalMin, kMetalMax), End(),
+    R1(285, kMetalMin, kMetalMax), R2(1491, 0, 0, 0.003175f), R2(216, 0, 0, 0.003175f),
+    Rule(RuleId::FinsPerLength),
+    R1(1132, 0, 0.0508f), R1(1133, 0, 0.0254f), R1(1796, 0, 5.08f), R1(1797, 0, 5.08f),
+    R1(145, 0, kInf), R1(1140, 0, kInf), R1(1493, 0, kInf), R1(1494, 0, kInf),
+    R1(1650, 0, kInf), R1(1495, 0, kInf), R1(1496, -1, 0.5f), R1(240, 0, kInf),
+    // Baffle type k = item 1227 decides the checks below.
+    C2(1227, 1, 0, 9),
+    If(in(1227, 4, 8)), C2(1230, 0, 0, 0), Status(1230, 0), Else(), C2(1230, 1, 0, 3), End(),
+    If(gt(202, 3)), R1(151, 0, 0.5f), Else(), Set(151, kMarker), Status(151, 0), End(),
+    R1(222, 0, kInf), R1(223, 0, kInf), R1(1262, 0, kInf), R1(1263, 0, kInf),
+    If(not_marker(297)),
+        If(gt(297, 0), ne(297, 2), eq(202, 7)), R2(298, 0.01f, 0, kInf),
+        Else(), R1(298, 0, kInf), End(),
+    End(),
+    If(in(203, 6, 7), in(1227, 4, 8)),
+        R1(1225, 0, 400),
+        If(marker(1225), gt(1228, 1e-20f)), Status(1225, 4), Copy(1225, 1228),
+        ElseIf(gt(1241, 1e-20f)), Rule(RuleId::BaffleCountFromPitch),
+        End(),
+    Else(), Status(1225, 0), End(),
+    If(le(1227, 1)), R2(1229, 25, 0, 50),
+    ElseIf(eq(1227, 2)), R2(1229, 35, 0, 50),
+    ElseIf(in(1227, 3, 5)), R2(1229, 15, 0, 50),
+    Else(), R1(1229, 0, 50), End(),
+    If(in(1227, 4, 8)),
+        Set(1228, kMarker), R2(1228, 0, 0, 400), Status(1228, 0), Flag(1228, 0),
+    Else(), R0(1228, 0, 400), End(),
+    Rule(RuleId::BaffleSpacing),
+    R1(1232, 0, 5.08f), R1(1233, 0, 5.08f), R1(1249, 0, 0.0508f), R1(1250, 0, 5.08f),
+    R1(1734, 0, 0.508f), R1(1735, 0, 0.001f), R1(1241, 0, 5.08f), R1(1242, 0.5f, 1),
+};
+
+// B_CHECK_BUNDLE: layout, pitch and pattern, impingement and clearances.
+constexpr Step kBundle[] = {
+    C2(1151, 30, 0, 90), R1(1154, 0, 0.3048f),
+    If(eq(251, 6), ne(202, 7)), C2(1152, 1, 0, 1),
+    ElseIf(gt(202, 3)), R2(1152, 2, 0, 16),
+    Else(), R2(1152, 1, 0, 16), End(),
+    If(lt(1152, 4)), C2(1153, 0, 0, 3),
+    ElseIf(eq(202, 7)), C2(1153, 1, 0, 3),
+    ElseIf(lt(203, 2)), C2(1153, 2, 0, 3),
+    ElseIf(gt(203, 4)), C2(1153, 2, 0, 3),
+    Else(), C2(1153, 3, 0, 3), End(),
+    C2(1150, 0, 0, 2), C2(1155, 0, 0, 8), R1(1159, 0, 5.08f), R1(1168, 0, 5.08f),
+    C2(200, 0, 0, 2), R2(1157, 5, 0, 100), C2(1167, 0, 0, 1),
+    R2scaled(1158, 1128, 3, 0, 0.254f),
+    R1(1655, 0, kInf), C2(381, 1, 0, 2), R1(1166, 0, 0.254f),
+    If(gt(1671, 0)), R2from(1256, 1671, 0, 689476.3f), Else(), R1(1256, 0, 689476.3f), End(),
+    // Item 1256 is the default argument of item 1664: an accepted 1664 is
+    // copied into it.
+    R1cell(1664, 1256, 0, 689476.3f),
+    R1(93, 0, 0.0254f), C2(183, 0, 0, 2), R1(1257, 0, 0.3048f), R1(1759, 0, 5.08f),
+    R1(1760, 0, 5.08f), R1(26, 0, 5.08f), R1(27, 0, 5.08f),
+    If(le(1152, 1)), C2(1639, 0, 0, 3),
+    ElseIf(lt(201, 2)), C2(1639, 3, 0, 3),
+    ElseIf(gt(201, 4)), C2(1639, 3, 0, 3),
+    Else(), C2(1639, 1, 0, 3), End(),
+    R1(1258, 0, 0.3048f), R1(1761, 0, 5.08f), R1(1762, 0, 5.08f), R1(28, 0, 5.08f),
+    R1(29, 0, 5.08f),
+    // Item 1662: 0 for one pass; 3 for rear-end type 1; 1 for every other type.
+    If(le(1152, 1)), C2(1662, 0, 0, 3),
+    ElseIf(eq(202, 1)), C2(1662, 3, 0, 3),
+    Else(), C2(1662, 1, 0, 3), End(),
+    R1(1215, 0, 689476.3f), R2(1217, 0, 0, 0.0254f),
+    If(gt(202, 3)), C2(1216, 3, 0, 3), Else(), C2(1216, 1, 0, 3), End(),
+    R1(1163, 0, 100), R1(1165, 0, 100), R1(1164, 0, 100), R1(1160, 0, 2.54f),
+    R1(1162, 0, 2.54f), R1(1161, 0, 2.54f), R1(332, 0, 1),
+    R1(248, 0, 0, 1.27f, 1.26f),  // its hard max lies below its soft max
+    R1(249, 0, 1.27f), R1(250, 0, 1.27f), R1(135, 0, 0.3048f), R1(134, 0, 1.27f),
+    R1(136, 0, 1.27f), R1(133, 0, 100), R1(1185, 0, 50), R1(1184, 0, 0.0762f),
+    R1(1186, 0, 12), R1(1194, 0, 50), R1(1192, 0, 0.0762f), R1(1193, 0, 0.3048f),
+};
+
+// B_CHECK_TUBESHEETS: type and joint, metal temperatures, metal data.
+constexpr Step kTubesheets[] = {
+    C2(1012, 3, 0, 10),
+    If(in(1012, 5, 9)), C2(1054, 1, 0, 2),
+    ElseIf(gt(1012, 3)), C2(1054, 3, 0, 3),
+    Else(), C2(1054, 0, 0, 3), End(),
+    R1(129, 0, kInf),
+    If(eq(201, 5)), C2(1003, 1, 0, 3),
+    ElseIf(eq(201, 4), eq(202, 3)), C2(1003, 1, 0, 3),
+    Else(), C2(1003, 0, 0, 3), End(),
+    If(eq(1003, 0)),
+        If(eq(201, 4), eq(202, 3)), C2(1107, 3, 0, 8), Else(), C2(1107, 0, 0, 13), End(),
+    ElseIf(eq(1003, 1)), C2(1107, 3, 0, 8),
+    Else(),
+        C2(1107, 10, 0, 13),
+        If(between(1107, 1, 8)), Status(1107, 6), End(),
+    End(),
+    C2(1001, 1, 0, 4), C2(1732, 1, 0, 2), R1(1733, 0, 0.1524f),
+    C2(1016, 1, 0, 3),
+    If(le(1016, 1)), R1(1927, 0, 0.125f), Else(), R2(1927, 0, 0, 0.125f), Status(1927, 0), End(),
+    If(gt(1012, 3)), C2(1017, 1, 0, 4), Else(), C2(1017, 0, 0, 4), Status(1017, 0), End(),
+    If(gt(1012, 3)),
+        If(eq(1017, 2)), R2(1018, 0, 0, 0.0254f), Status(1018, 0),
+        ElseIf(not_marker(1136)), R2from(1018, 1136, 0, 0.0254f),
+        ElseIf(ne(1017, 1)), R1(1018, 0, 0.0254f),
+        ElseIf(marker(1018), not_marker(1154)), R2half_diff(1018, 1154, 1128, 0, 0.0254f),
+        End(),
+    Else(), R2(1018, 0, 0, 4), Status(1018, 0), End(),
+    If(gt(1012, 3)),
+        If(gt(1017, 1)), R1(1025, 0, 0.0254f),
+        Else(), R2(1025, 0, 0, 0.0254f), Status(1025, 0), End(),
+    Else(), R2(1025, 0, 0, 4), Status(1025, 0), End(),
+    If(lt(1001, 2)),
+        C2(1023, 1, 0, 4),
+        If(eq(1376, 2), eq(1377, 0)),
+            If(eq(1023, 1)), Set(1377, 3), Flag(1377, 0),
+            ElseIf(eq(1023, 2)), Set(1377, 1), Flag(1377, 0),
+            End(),
+        End(),
+    ElseIf(ge(1001, 2)), C2(1023, 2, 0, 4), Status(1023, 0),
+    End(),
+    If(not_marker(5), not_marker(6)), R2max(1013, 5, 6, kTsMetalMin, kMetalMax),
+    Else(), R1(1013, kTsMetalMin, kMetalMax), End(),
+    R1(1286, kTsMetalMin, kMetalMax), C2(147, 0, 0, 3), C2(1610, 1, 0, 2),
+    If(in(143, 0, 2)), C2(1118, 2, 0, 2), Else(), C2(1118, 1, 0, 2), End(),
+    R1(1031, 0, kInf), R1(1032, 0, 1.5f), R1(1048, 0, 0.25f), R1(1049, 0, 0.25f),
+    R1(1042, 0, kInf), R1(1041, 0, 1.5f), R1(1081, 0, kInf), R1(1082, 0, 1.5f),
+    R1(1098, 0, 0.25f), R1(1099, 0, 0.25f), R1(1092, 0, kInf), R1(1091, 0, 1.5f),
+    C2(143, 0, 0, 2), R1(1010, 0, 0.0254f), R1(1011, 0, 0.0254f),
+    R1(1033, 0, kInf), R1(1034, 0, kInf), R1(1035, 0, kInf), R1(1036, 0, kInf),
+    R1(1083, 0, kInf), R1(1084, 0, kInf), R1(1085, 0, kInf), R1(1086, 0, kInf),
+    R1(1037, 0, kInf), R1(1038, 0, kInf), R1(1039, 0, kInf), R1(1040, 0, kInf),
+    R1(1087, 0, kInf), R1(1088, 0, kInf), R1(1089, 0, kInf), R1(1090, 0, kInf),
+    R1(86, 0, 0.3048f), R2(141, 0, 0, 0.0254f), R1(87, 0, kInf),
+    If(not_marker(167), not_marker(169)), R2mean(80, 167, 169, kTsMetalMin, kMetalMax),
+    Else(), R1(80, kTsMetalMin, kMetalMax), End(),
+    If(not_marker(167), not_marker(169)), R2mean(81, 167, 169, kTsMetalMin, kMetalMax),
+    Else(), R1(81, kTsMetalMin, kMetalMax), End(),
+    If(gt(1152, 1)),
+        If(not_marker(168), not_marker(170)), R2mean(82, 168, 170, kTsMetalMin, kMetalMax),
+        Else(), R1(82, kTsMetalMin, kMetalMax), End(),
+        If(not_marker(168), not_marker(170)), R2mean(83, 168, 170, kTsMetalMin, kMetalMax),
+        Else(), R1(83, kTsMetalMin, kMetalMax), End(),
+    Else(),
+        If(not_marker(168)), R2from(82, 168, kTsMetalMin, kMetalMax),
+        Else(), R1(82, kTsMetalMin, kMetalMax), End(),
+        If(not_marker(170)), R2from(83, 170, kTsMetalMin, kMetalMax),
+        Else(), R1(83, kTsMetalMin, kMetalMax), End(),
+    End(),
+    R1(138, kTsMetalMin, kMetalMax), C2(156, 1, 0, 2), C2(1661, 0, 0, 2), C2(1667, 2, 0, 2),
+    C2(331, 0, 0, 2),
+    If(eq(1227, 5)), C2(239, 1, 0, 2), Else(), C2(239, 2, 0, 2), End(),
+    R1(294, 0, 20), R1(295, 0, 20), C2(101, 1, 0, 2), R1(102, kPressMin, kPressMax),
+    R1(96, kPressMin, kPressMax), R1(244, kPressMin, kPressMax), C2(1108, 1, 0, 2),
+    C2(296, 2, 0, 2), C2(1638, 0, 0, 2), C2(1654, 1, 0, 2),
+    If(eq(1654, 2)), C2(1656, 2, 0, 2), Status(1656, 0), Else(), C2(1656, 1, 0, 2), End(),
+    If(gt(202, 3)), C2(281, 1, 0, 2), Status(281, 0), Else(), C2(281, 0, 0, 2), End(),
+    C2(1719, 1, 0, 2), R1(162, 0, 0.254f), R1(161, 0, 0.125f), R2(160, 0, 0, 0.005f),
+    R1(95, 0, 1), R2(1687, 0.5f, 0, 1), C2(286, 1, 0, 2), C2(4021, 1, 0, 4),
+    R1(144, 0, kInf), R1(1297, 0, kInf), R1(1298, 0, kInf), R1(1299, 0, kInf),
+    R1(1300, -1, 0.5f), R1(166, 0, 500), R1(1497, 0, kInf), R1(1498, 0, kInf),
+    R1(1499, 0, kInf), R1(1500, 0, kInf), R1(1501, -1, 0.5f),
+    R1(1000, kTsMetalMin, kMetalMax), R1(999, kTsMetalMin, kMetalMax),
+    R1(130, kTsMetalMin, kMetalMax), R1(1052, kTsMetalMin, kMetalMax),
+    R1(1053, kTsMetalMin, kMetalMax),
+    If(eq(1001, 4)), Set(127, kMarker), Status(127, 0),
+    ElseIf(marker(1052)), R1(127, kTsMetalMin, kMetalMax),
+    ElseIf(marker(1053)), R1(127, kTsMetalMin, kMetalMax),
+    Else(), R2mean(127, 1052, 1053, kTsMetalMin, kMetalMax), End(),
+    If(eq(1001, 4)), Set(128, kMarker), R1(128, kTsMetalMin, kMetalMax), Status(128, 0),
+    ElseIf(marker(5)), R1(128, kTsMetalMin, kMetalMax),
+    ElseIf(marker(6)), R1(128, kTsMetalMin, kMetalMax),
+    ElseIf(marker(999)), R2max(128, 5, 6, kTsMetalMin, kMetalMax),
+    ElseIf(marker(1000)), R2max(128, 5, 6, kTsMetalMin, kMetalMax),
+    Else(), R2max(128, 999, 1000, kTsMetalMin, kMetalMax), End(),
+    R1(124, 0, 0.3048f), R1(290, 0, 0.3048f),
+    If(eq(1001, 4)), R2(125, 0.0254f, 0.012f, 0.3048f),
+    Else(), R1(125, 0.012f, 0.3048f), Status(125, 0), End(),
+    R1(1055, 0, kInf), R1(1056, 0, kInf), R1(288, 0, kInf), R1(289, 0, kInf),
+    C2(1030, 50, 0, 200),
+};
+
+// clang-format on
+
+}  // namespace
+
+constinit const StepList kCheckBodyFlanges{kBodyFlanges};
+constinit const StepList kCheckTubes{kTubes};
+constinit const StepList kCheckBundle{kBundle};
+constinit const StepList kCheckTubesheets{kTubesheets};
+
+}  // namespace hx

@@ -1,0 +1,196 @@
+// hxmech check: the command-line host checks a job through ASMEZI and ASMECC.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_library.h"
+
+extern char** environ;
+
+namespace hxtest {
+namespace {
+
+const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
+
+struct CliRun {
+    int exit_code = -1;
+    std::string out;
+};
+
+// Run the built hxmech with the given arguments, without a shell, and
+// collect its standard output (standard error goes to a file beside it).
+CliRun run_cli(const std::vector<std::string>& args, const TempFolder& dir) {
+    const std::string out_path = dir.file("stdout.txt");
+    const std::string err_path = dir.file("stderr.txt");
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> all{HX_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    CliRun r;
+    if (posix_spawn(&pid, HX_CLI, &fa, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    r.out = read_file(out_path);
+    return r;
+}
+
+// The line of item n, or empty.
+std::string item_line(const std::string& out, int n) {
+    const std::regex re("^ *" + std::to_string(n) + "  .*$", std::regex::multiline);
+    std::smatch m;
+    return std::regex_search(out, m, re) ? m.str() : "";
+}
+
+TEST(CheckCommand, TheSampleJobHasNoItemInError) {
+    TempFolder dir;
+    const CliRun r = run_cli({"check", kSampleJob}, dir);
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_NE(r.out.find("0 errors, 0 missing"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("minimum data for a design run: present"), std::string::npos);
+    // Defaults are shown in the job's units: the flange temperature takes the
+    // shell design temperature of 300 degF, the exchanger's corrosion class R
+    // gives 3/4 in for item 157, and the saddle angle default pi rad is 180 deg.
+    EXPECT_NE(item_line(r.out, 587).find(" 300  ok       default"), std::string::npos) << r.out;
+    EXPECT_NE(item_line(r.out, 157).find(" 0.75  ok"), std::string::npos) << r.out;
+    EXPECT_NE(item_line(r.out, 1303).find(" 180  ok"), std::string::npos) << r.out;
+    // The saddle angle of 120 deg passes the check of 100 to 180 degrees.
+    EXPECT_EQ(item_line(r.out, 1343), "");
+}
+
+TEST(CheckCommand, AMissingShellDiameterAndAnOutOfRangePressureAreReported) {
+    TempFolder dir;
+    std::string text = read_file(kSampleJob);
+    const std::string id_line = "'','','ShellID','1',455,24.0\n";
+    const auto at = text.find(id_line);
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, id_line.size());
+    const std::string press = "'ShellDesPress','1',7,150.0";
+    const auto p = text.find(press);
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, press.size(), "'ShellDesPress','1',7,5000.0");  // above 3000 psi
+    const std::string job = dir.file("bad.KMT");
+    {
+        std::ofstream f(job, std::ios::binary);
+        f << text;
+    }
+    const CliRun r = run_cli({"check", job}, dir);
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_NE(item_line(r.out, 7).find("ShellDesPress"), std::string::npos) << r.out;
+    EXPECT_NE(item_line(r.out, 7).find("5000  error"), std::string::npos) << r.out;
+    EXPECT_NE(item_line(r.out, 455).find("ShellID"), std::string::npos) << r.out;
+    EXPECT_NE(item_line(r.out, 455).find("missing"), std::string::npos) << r.out;
+    EXPECT_NE(item_line(r.out, 454).find("ShellOD"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 error, 2 missing"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("minimum data for a design run: missing"), std::string::npos);
+}
+
+// 2999 psi is below 20.68 MPa (2999.4 psi); 3001 psi is above it; a pressure of
+// 150 bar in an SI job is 2175.6 psi and passes.
+TEST(CheckCommand, PressuresAreJudgedInBaseUnits) {
+    TempFolder dir;
+    const std::string base = read_file(kSampleJob);
+    struct Case {
+        const char* from;
+        const char* to;
+        int exit_code;
+    };
+    const Case cases[] = {
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,2999.0", 0},
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,3001.0", 1},
+        {"'[BeginApplication]','ZELKA','','',0,1", "'[BeginApplication]','ZELKA','','',0,2", 0},
+    };
+    for (const Case& c : cases) {
+        std::string text = base;
+        const auto p = text.find(c.from);
+        ASSERT_NE(p, std::string::npos) << c.from;
+        text.replace(p, std::strlen(c.from), c.to);
+        if (std::string(c.to).find("ZELKA") != std::string::npos) {
+            // An SI job: item 1 is 2, and its 150 means 150 bar.
+            const std::string unit = "'UnitSet','1',1,1";
+            text.replace(text.find(unit), unit.size(), "'UnitSet','1',1,2");
+        }
+        const std::string job = dir.file("case.KMT");
+        {
+            std::ofstream f(job, std::ios::binary);
+            f << text;
+        }
+        const CliRun r = run_cli({"check", job}, dir);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.to << "\n" << r.out;
+    }
+}
+
+// The job's flag texts reach the check: rear-end type 4 holds an entered head
+// kind (flag "0") to its list of kinds, a supplied one (flag "1") not. Items
+// may also come from a real array block that starts at an item number.
+TEST(CheckCommand, FlagTextsAndArrayBlocksReachTheCheck) {
+    TempFolder dir;
+    const std::string base = read_file(kSampleJob);
+    auto with = [&](const std::string& from, const std::string& to, std::string text) {
+        const auto p = text.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) text.replace(p, from.size(), to);
+        return text;
+    };
+    auto check = [&](const std::string& text) {
+        const std::string job = dir.file("case.KMT");
+        {
+            std::ofstream f(job, std::ios::binary);
+            f << text;
+        }
+        return run_cli({"check", job}, dir);
+    };
+    const std::string rear4 = with("'RearEndType','1',202,2", "'RearEndType','1',202,4", base);
+    CliRun r = check(with("'RearHeadKind','1',301,3", "'RearHeadKind','0',301,5", rear4));
+    EXPECT_NE(item_line(r.out, 301).find("error"), std::string::npos) << r.out;
+    r = check(with("'RearHeadKind','1',301,3", "'RearHeadKind','1',301,5", rear4));
+    EXPECT_EQ(item_line(r.out, 301), "") << r.out;
+
+    // Items 7 and 8 from one block: 5000 psi and 150 psi.
+    const std::string block =
+        "'[Input-Array]','','','',0,0\n'','','Pressures','',7,2\n'','',5000.0\n'','',150\n";
+    r = check(with("'[Input-Array]','','','',0,0\n", block, base));
+    EXPECT_EQ(r.exit_code, 1) << r.out;
+    EXPECT_NE(item_line(r.out, 7).find("5000  error"), std::string::npos) << r.out;
+    EXPECT_EQ(item_line(r.out, 8), "") << r.out;
+}
+
+TEST(CheckCommand, BadUsageAndUnreadableJobsExitTwo) {
+    TempFolder dir;
+    EXPECT_EQ(run_cli({"check"}, dir).exit_code, 2);
+    EXPECT_EQ(run_cli({"check", dir.file("none.KMT")}, dir).exit_code, 2);
+    EXPECT_EQ(run_cli({"check", kSampleJob, "--all"}, dir).exit_code, 2);
+    const std::string junk = dir.file("junk.KMT");
+    {
+        std::ofstream f(junk);
+        f << "title\nnot the header\n";
+    }
+    EXPECT_EQ(run_cli({"check", junk}, dir).exit_code, 2);
+    std::string metric = read_file(kSampleJob);
+    const std::string begin = "'[BeginApplication]','ZELKA','','',0,1";
+    metric.replace(metric.find(begin), begin.size(), "'[BeginApplication]','ZELKA','','',0,3");
+    const std::string job = dir.file("metric.KMT");
+    {
+        std::ofstream f(job, std::ios::binary);
+        f << metric;
+    }
+    EXPECT_EQ(run_cli({"check", job}, dir).exit_code, 2);
+}
+
+}  // namespace
+}  // namespace hxtest
