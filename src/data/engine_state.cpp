@@ -27,7 +27,8 @@ void clear_area(T& area) {
 //                    engineer may change during a run for later runs; it is
 //                    reloaded from that file when the run's units initialise;
 //   form_language  - the form writer's copy of that language, for the same
-//                    reason;
+//                    reason (with the language number of its box-character
+//                    conversion);
 //   host_util      - the clock of the elapsed seconds between date-and-time
 //                    calls and the engine word; neither enters a result;
 //   entry          - overwritten by the export before the run starts (the
@@ -59,6 +60,10 @@ void reset_run_state(EngineState& s) {
     clear_area(s.aux);
     clear_area(s.material);
     clear_area(s.run_status);
+    clear_area(s.form_writer);  // the form index is read afresh in every run
+    clear_area(s.page_control);
+    clear_area(s.form_reply);
+    clear_area(s.unit_lines);
 }
 
 bool B_VALUE_IS_SET(float value) { return !(value > 1e15f || (value > 1e-21f && value < 1e-19f)); }

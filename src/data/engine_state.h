@@ -13,6 +13,7 @@
 #include "data/master_array.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
+#include "data/report_output.h"
 #include "data/run_control.h"
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
@@ -59,6 +60,10 @@ struct EngineState {
     AUX_RUN_RECORDS aux;
     MATERIAL_STATE material;
     RUN_STATUS run_status;
+    FORM_WRITER_STATE form_writer;
+    PAGE_CONTROL page_control;
+    FORM_REPLY form_reply;
+    UNIT_LINE_STATE unit_lines;
 };
 
 // The one engine state of the loaded library.
