@@ -87,9 +87,7 @@ void on_message(void* user, const char* text) {
     std::fprintf(stderr, "%s\n", text);
 }
 
-void on_stop(void* user) {
-    static_cast<HostView*>(user)->stopped = true;
-}
+void on_stop(void* user) { static_cast<HostView*>(user)->stopped = true; }
 
 void on_failed_open(void* user, const char* path, int64_t length) {
     static_cast<HostView*>(user)->failed_opens.emplace_back(path, static_cast<size_t>(length));
@@ -134,18 +132,12 @@ MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
     in.seekg(static_cast<std::streamoff>(from));
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("Message,Warning", 0) == 0)
-            ++c.warning;
-        else if (line.rfind("Message,Limit", 0) == 0)
-            ++c.limit;
-        else if (line.rfind("Message,Error", 0) == 0)
-            ++c.error;
-        else if (line.rfind("Message,Suggestion", 0) == 0)
-            ++c.suggestion;
-        else if (line.rfind("Message,Note", 0) == 0)
-            ++c.note;
-        else if (line.rfind("RunError,", 0) == 0)
-            c.run_error = line.substr(9);
+        if (line.rfind("Message,Warning", 0) == 0) ++c.warning;
+        else if (line.rfind("Message,Limit", 0) == 0) ++c.limit;
+        else if (line.rfind("Message,Error", 0) == 0) ++c.error;
+        else if (line.rfind("Message,Suggestion", 0) == 0) ++c.suggestion;
+        else if (line.rfind("Message,Note", 0) == 0) ++c.note;
+        else if (line.rfind("RunError,", 0) == 0) c.run_error = line.substr(9);
         else if (line.rfind("MissingForms,", 0) == 0) {
             const std::string rest = line.substr(13);
             c.missing_forms = rest.substr(0, rest.find(','));
@@ -171,14 +163,10 @@ int cmd_run(int argc, char** argv) {
                    a == "--year") {
             const char* v = value(a.c_str());
             if (!v) return fail_usage(a + " needs a value");
-            if (a == "--program")
-                program = v;
-            else if (a == "--output")
-                output = v;
-            else if (a == "--results")
-                results = v;
-            else if (a == "--options")
-                options = v;
+            if (a == "--program") program = v;
+            else if (a == "--output") output = v;
+            else if (a == "--results") results = v;
+            else if (a == "--options") options = v;
             else {
                 char* end = nullptr;
                 year = std::strtol(v, &end, 10);
@@ -228,8 +216,8 @@ int cmd_run(int argc, char** argv) {
     for (const fs::path& old : {report, text_copy}) {
         fs::remove(old, ec);
         if (ec)
-            return fail_usage(old.string() +
-                              ": cannot remove the previous report: " + ec.message());
+            return fail_usage(old.string() + ": cannot remove the previous report: " +
+                              ec.message());
     }
 
     HostView view;
