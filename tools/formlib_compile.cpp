@@ -6,6 +6,7 @@
 // folders of other languages in SOURCE_DIR are not read. Exits 1 with a
 // message naming the source file and line when a source is refused, 2 on
 // bad usage or a file that cannot be read or written.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -71,7 +72,10 @@ int main(int argc, char** argv) {
     for (const fs::directory_entry& entry : fs::directory_iterator(source_dir, ec)) {
         if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();
-        if (entry.path().extension() != ".frm") continue;
+        std::string extension = entry.path().extension().string();
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension != ".frm") continue;
         const int number = hx::form_number_of_source_name(name);
         if (number == 0) {
             std::cerr << "formlib_compile: " << entry.path().string()

@@ -71,8 +71,15 @@ void rtf_is_enabled(int32_t& flag) {
 
 int32_t rtf_form_page(std::string_view template_name, std::string_view key,
                       std::span<char> buffer) {
+    // The template is named by the key's prefix and the language code: a name
+    // that could leave the language folder names no template.
+    const bool plain =
+        !template_name.empty() &&
+        std::all_of(template_name.begin(), template_name.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+        });
     const std::string path = get_lan_folder() + std::string(template_name);
-    if (file_exists(path.c_str()) == 0) return -1;
+    if (!plain || file_exists(path.c_str()) == 0) return -1;
 
     const std::size_t limit = std::min(buffer.size(), kRichTextScanMax);
     std::size_t stop = 0;

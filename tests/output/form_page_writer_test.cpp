@@ -272,5 +272,22 @@ TEST_F(FormPageWriter, DrawingPicturesAreCollectedInTheReportsDrawingFile) {
     EXPECT_EQ(read_file(job + "RUN1.BFD"), "DRAWING1" + std::string(104, '\0'));
 }
 
+// A design run starts with no remembered index and no count of an earlier
+// run; the language number (like the language) is kept.
+TEST_F(FormPageWriter, EachRunStartsWithACleanWriter) {
+    std::vector<char> v = field_buffer({"v"});
+    send("T_FX0004", v);
+    send("T_FX0009", v);
+    engine().form_language.language_number = 2;
+    ASSERT_FALSE(engine().form_writer.library_name.blank());
+    reset_run_state(engine());
+    EXPECT_TRUE(engine().form_writer.library_name.blank());
+    EXPECT_EQ(engine().form_writer.index_count, 0);
+    EXPECT_EQ(engine().form_writer.missing_forms, 0);
+    EXPECT_EQ(engine().form_writer.missing_keys_kept, 0);
+    EXPECT_EQ(engine().form_language.language_number, 2);
+    engine().form_language.language_number = 0;
+}
+
 }  // namespace
 }  // namespace hx::test

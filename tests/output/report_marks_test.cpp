@@ -100,7 +100,9 @@ TEST_F(ReportMarks, RichTextBufferWithALateEndMark) {
     EXPECT_EQ(first.size(), 1998u);
     EXPECT_EQ(first[0], kFieldEnd);
     EXPECT_EQ(richout::recorded_calls()[1].args[2], std::string(1997, 'v'));
-    EXPECT_EQ(rtf_form_page("T_FY.RENG", "T_FY0001", in_time), -1);
+    EXPECT_EQ(rtf_form_page("T_FY.RENG", "T_FY0001", in_time), -1);  // no template
+    write_file(program + "T_FX.RENG", "outside the language folder");
+    EXPECT_EQ(rtf_form_page("../../T_FX.RENG", "T_FX0001", in_time), -1);
 }
 
 TEST_F(ReportMarks, TheRichTextQuestionIsAskedAtEachCall) {

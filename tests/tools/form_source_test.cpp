@@ -133,7 +133,7 @@ int round_trip(const fs::path& root, const fs::path& program_folder) {
         const std::string prefix = prefix_dir.path().filename().string();
         std::vector<std::pair<fs::path, std::string>> libraries = {{prefix_dir.path(), "ENG"}};
         for (const auto& sub : fs::directory_iterator(prefix_dir.path()))
-            if (sub.is_directory())
+            if (sub.is_directory() && is_language_code(sub.path().filename().string()))
                 libraries.emplace_back(sub.path(), sub.path().filename().string());
         for (const auto& [dir, language] : libraries) {
             std::map<int, fs::path> sources;
