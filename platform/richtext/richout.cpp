@@ -1,5 +1,7 @@
 #include "platform/richtext/richout.h"
 
+#include <utility>
+
 namespace hx::richout {
 
 namespace {

@@ -114,18 +114,20 @@ void PUT_FORM_PAGE(std::string_view mode, std::string_view key, std::span<char> 
     for (std::size_t i = 0; i < reply.size(); ++i) reply[i] = i < 5 ? answer.at(i + 1) : ' ';
 }
 
-void output_form_page(std::string_view mode, std::string_view key, std::span<char> buffer,
+void output_form_page(std::string_view mode_text, std::string_view key_text, std::span<char> buffer,
                       std::span<char> picture, FixedText<5>& reply) {
+    const std::string mode = fixed_field(mode_text, 3);
+    const std::string key = fixed_field(key_text, 8);
     FORM_WRITER_STATE& w = engine().form_writer;
     w.picture_tags.clear();
     w.last_page.marks.fill(' ');
     form_writer_stub();
     reply.clear();
-    const char m1 = mode.empty() ? ' ' : mode[0];
-    const char m2 = mode.size() > 1 ? mode[1] : ' ';
+    const char m1 = mode[0];
+    const char m2 = mode[1];
 
     if (m1 == 'S') {
-        const std::string code(key.substr(0, std::min<std::size_t>(key.size(), 3)));
+        const std::string code = key.substr(0, 3);
         set_language(code.c_str());
         reply = "S";
         return;

@@ -46,8 +46,9 @@ void PUT_FORM_PAGE(std::string_view mode, std::string_view key, std::span<char> 
                   std::span<char>(reply.data(), R));
 }
 
-// The writer proper, on the mode cut or padded to 3 characters and the key
-// to 8; the reply is its 5-character reply.
+// The writer proper: the mode is taken as 3 characters and the key as 8
+// (each up to a NUL, cut or blank-padded); the reply is its 5-character
+// reply.
 void output_form_page(std::string_view mode, std::string_view key, std::span<char> buffer,
                       std::span<char> picture, FixedText<5>& reply);
 

@@ -272,6 +272,16 @@ TEST_F(FormPageWriter, DrawingPicturesAreCollectedInTheReportsDrawingFile) {
     EXPECT_EQ(read_file(job + "RUN1.BFD"), "DRAWING1" + std::string(104, '\0'));
 }
 
+TEST_F(FormPageWriter, ShortKeysAndModesAreTakenBlankPadded) {
+    std::vector<char> v = field_buffer({"v"});
+    FixedText<5> reply;
+    output_form_page("D", "", v, {}, reply);
+    output_form_page("DO", "T_F", v, {}, reply);
+    output_form_page("", "T_FX0004", v, {}, reply);  // no mode: nothing
+    EXPECT_EQ(engine().form_writer.missing_forms, 2);
+    EXPECT_FALSE(exists(report_path()));
+}
+
 // A design run starts with no remembered index and no count of an earlier
 // run; the language number (like the language) is kept.
 TEST_F(FormPageWriter, EachRunStartsWithACleanWriter) {
