@@ -15,6 +15,7 @@
 
 #include "check_command.h"
 #include "hxmech/hxmech.h"
+#include "output/report_text_copy.h"
 #include "runhost.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +34,9 @@ const char* kUsage =
     "\n"
     "  run        design the exchanger of JOB.KMT (an application interface file):\n"
     "             named results and messages are appended to the results file\n"
-    "             (default: the job's name with extension .results, beside the job)\n"
+    "             (default: the job's name with extension .results, beside the job);\n"
+    "             the report NAME.KMO and its plain-text copy NAME.KMX are written\n"
+    "             afresh beside the job (NAME: the output name, else OUTPUT)\n"
     "  --program  the program folder holding DAT/ and XEQ/ (default: the one\n"
     "             installed beside this program)\n"
     "  --output   the output name of the report and scratch files (letters,\n"
@@ -129,6 +132,7 @@ int fail_usage(const std::string& msg) {
 struct MessageCounts {
     int warning = 0, limit = 0, error = 0, suggestion = 0, note = 0;
     std::string run_error;
+    std::string missing_forms;  // the count of report pages without a form, as written
 };
 
 // Count the message lines that this run appended to the results file.
@@ -139,18 +143,16 @@ MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
     in.seekg(static_cast<std::streamoff>(from));
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("Message,Warning", 0) == 0)
-            ++c.warning;
-        else if (line.rfind("Message,Limit", 0) == 0)
-            ++c.limit;
-        else if (line.rfind("Message,Error", 0) == 0)
-            ++c.error;
-        else if (line.rfind("Message,Suggestion", 0) == 0)
-            ++c.suggestion;
-        else if (line.rfind("Message,Note", 0) == 0)
-            ++c.note;
-        else if (line.rfind("RunError,", 0) == 0)
-            c.run_error = line.substr(9);
+        if (line.rfind("Message,Warning", 0) == 0) ++c.warning;
+        else if (line.rfind("Message,Limit", 0) == 0) ++c.limit;
+        else if (line.rfind("Message,Error", 0) == 0) ++c.error;
+        else if (line.rfind("Message,Suggestion", 0) == 0) ++c.suggestion;
+        else if (line.rfind("Message,Note", 0) == 0) ++c.note;
+        else if (line.rfind("RunError,", 0) == 0) c.run_error = line.substr(9);
+        else if (line.rfind("MissingForms,", 0) == 0) {
+            const std::string rest = line.substr(13);
+            c.missing_forms = rest.substr(0, rest.find(','));
+        }
     }
     return c;
 }
@@ -220,6 +222,19 @@ int cmd_run(int argc, char** argv) {
         if (!touch) return fail_usage(results + ": cannot write the results file");
     }
 
+    // The engine appends its report pages to the output name's report file in
+    // the job folder; each run of this command starts a fresh report and a
+    // fresh plain-text copy of it.
+    const fs::path report_base = job_path.parent_path() / (output.empty() ? "OUTPUT" : output);
+    const fs::path report = report_base.string() + ".KMO";
+    const fs::path text_copy = report_base.string() + ".KMX";
+    for (const fs::path& old : {report, text_copy}) {
+        fs::remove(old, ec);
+        if (ec)
+            return fail_usage(old.string() + ": cannot remove the previous report: " +
+                              ec.message());
+    }
+
     HostView view;
     view.quiet = quiet;
     view.tty = ::isatty(STDERR_FILENO) != 0;
@@ -246,11 +261,22 @@ int cmd_run(int argc, char** argv) {
         return kExitStopped;
     }
     std::printf("results: %s\n", results.c_str());
-    const fs::path report =
-        job_path.parent_path() / ((output.empty() ? "OUTPUT" : output) + ".KMO");
-    if (fs::exists(report, ec)) std::printf("report:  %s\n", report.c_str());
+    if (fs::exists(report, ec)) {
+        // The plain-text copy, unless the engine left one.
+        if (!fs::exists(text_copy, ec) &&
+            !hx::copy_report_text(report.string(), text_copy.string()))
+            std::fprintf(stderr, "hxmech: %s: cannot write the plain-text copy\n",
+                         text_copy.c_str());
+        std::printf("report:  %s\n", report.c_str());
+        if (fs::exists(text_copy, ec)) std::printf("text:    %s\n", text_copy.c_str());
+    } else {
+        std::printf("report:  none written\n");
+    }
     std::printf("messages: %d warning, %d limit, %d error, %d suggestion, %d note\n", c.warning,
                 c.limit, c.error, c.suggestion, c.note);
+    if (!c.missing_forms.empty())
+        std::printf("missing forms: %s (report pages that had no form to be printed with)\n",
+                    c.missing_forms.c_str());
     return kExitOk;
 }
 

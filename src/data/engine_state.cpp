@@ -27,7 +27,8 @@ void clear_area(T& area) {
 //                    engineer may change during a run for later runs; it is
 //                    reloaded from that file when the run's units initialise;
 //   form_language  - the form writer's copy of that language, for the same
-//                    reason;
+//                    reason (with the language number of its box-character
+//                    conversion);
 //   input_factors  - the factors of the input services' unit conversion,
 //                    refilled by every conversion call; a run never reads them;
 //   host_util      - the clock of the elapsed seconds between date-and-time
@@ -69,6 +70,10 @@ void reset_run_state(EngineState& s) {
     clear_area(s.yield_tensile);
     clear_area(s.stress_limits);
     clear_area(s.flange_memory);
+    clear_area(s.form_writer);  // the form index is read afresh in every run
+    clear_area(s.page_control);
+    clear_area(s.form_reply);
+    clear_area(s.unit_lines);
 }
 
 bool B_VALUE_IS_SET(float value) {

@@ -19,6 +19,7 @@
 #include "data/messages.h"
 #include "data/property_tables.h"
 #include "data/routine_tag.h"
+#include "data/report_output.h"
 #include "data/run_control.h"
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
@@ -79,6 +80,10 @@ struct EngineState {
     YIELD_TENSILE_RATIO yield_tensile;
     MATL_STRESS_LIMITS stress_limits;
     BODY_FLANGE_MEMORY flange_memory;
+    FORM_WRITER_STATE form_writer;
+    PAGE_CONTROL page_control;
+    FORM_REPLY form_reply;
+    UNIT_LINE_STATE unit_lines;
 };
 
 // The one engine state of the loaded library.

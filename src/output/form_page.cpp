@@ -1,0 +1,255 @@
+#include "output/form_page.h"
+
+#include <algorithm>
+
+#include "output/picture_tags.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::size_t kHeaderBytes = 164;  // the two header lines are read from these
+constexpr std::size_t kNameColumns[6] = {21, 31, 41, 51, 61, 71};
+
+bool is_field_mark(char c) {
+    return c == '{' || c == '}' || c == '~' || c == '`';
+}
+
+char at(const PageText& t, int line, int column) {
+    return t[static_cast<std::size_t>(line * kPageColumns + column - 1)];
+}
+
+// Columns 1-79 of line `line` of M hold nothing but blanks (a NUL counts as one).
+bool text_blank(const PageText& m, int line) {
+    for (int c = 1; c < kPageColumns; ++c) {
+        const char ch = at(m, line, c);
+        if (ch != ' ' && ch != '\0') return false;
+    }
+    return true;
+}
+
+// Append the picture tags of one header line to the page's tag text.
+void collect_header_tags(std::string_view line, std::string& tags) {
+    std::size_t from = 0;
+    while (auto tag = find_picture_tag(line, from)) {
+        tags.append(line.substr(tag->open, tag->close - tag->open + 1));
+        from = tag->close + 1;
+    }
+}
+
+// Blank every "[[" ... "]]" group of each line of M, brackets included.
+void blank_screen_references(PageText& m) {
+    for (int line = 0; line < kPageLines; ++line) {
+        char* row = m.data() + static_cast<std::ptrdiff_t>(line * kPageColumns);
+        const std::string_view text(row, kPageColumns);
+        std::size_t from = 0;
+        while (from < text.size()) {
+            const std::size_t open = text.find("[[", from);
+            if (open == std::string_view::npos) break;
+            const std::size_t close = text.find("]]", open + 2);
+            if (close == std::string_view::npos) break;
+            std::fill(row + open, row + close + 2, ' ');
+            from = close + 2;
+        }
+    }
+}
+
+}  // namespace
+
+void read_form_header(std::string_view mode, std::string_view form_text, FORM_PAGE_BUFFERS& page,
+                      std::string& picture_tags) {
+    // The two header lines, each up to its line feed (a carriage return is
+    // ignored, characters beyond column 80 are dropped), within the first
+    // 164 bytes; the page lines follow the second line feed.
+    std::array<std::string, 2> header;
+    std::size_t pos = 0;
+    const std::size_t header_end = std::min(form_text.size(), kHeaderBytes);
+    int line = 0;
+    while (pos < header_end && line < 2) {
+        const char c = form_text[pos++];
+        if (c == '\n') {
+            ++line;
+        } else if (c != '\r' && header[static_cast<std::size_t>(line)].size() < 80) {
+            header[static_cast<std::size_t>(line)].push_back(c);
+        }
+    }
+    for (int h = 0; h < 2; ++h) {
+        page.header[static_cast<std::size_t>(h)] = header[static_cast<std::size_t>(h)];
+        collect_header_tags(page.header[static_cast<std::size_t>(h)].view(), picture_tags);
+        for (int k = 0; k < 6; ++k)
+            page.names[static_cast<std::size_t>(h * 6 + k)] =
+                page.header[static_cast<std::size_t>(h)].view().substr(kNameColumns[k] - 1, 8);
+    }
+    page.flags = page.header[1].view().substr(0, 13);
+    if ((mode.size() > 1 && mode[1] == 'N') || mode.starts_with("_PD"))
+        page.flags = "NNNNNNNNNNNNN";
+
+    // The page lines, read up to byte 2050 of the text: each line feed starts
+    // the next line; reading stops after the 24th line's line feed.
+    page.template_text.fill(' ');
+    const std::size_t text_end = std::min<std::size_t>(form_text.size(), 2050);
+    int row = 0, column = 0;
+    for (; pos < text_end && row < kPageLines; ++pos) {
+        const char c = form_text[pos];
+        if (c == '\n') {
+            ++row;
+            column = 0;
+        } else if (c != '\r' && column < kPageColumns) {
+            page.template_text[static_cast<std::size_t>(row * kPageColumns + column)] = c;
+            ++column;
+        }
+    }
+
+    // Cursor marks: an underscore with a blank before it and "F" or "P" after
+    // it becomes a blank; the screen modes keep its place.
+    page.cursor = -1;
+    PageText& t = page.template_text;
+    for (std::size_t j = 1; j + 1 < t.size(); ++j) {
+        if (t[j] == '_' && t[j - 1] == ' ' && (t[j + 1] == 'F' || t[j + 1] == 'P')) {
+            t[j] = ' ';
+            if (page.cursor < 0 && !mode.starts_with("D")) page.cursor = static_cast<int32_t>(j);
+        }
+    }
+}
+
+std::size_t clean_field_buffer(std::span<char> buffer) {
+    const std::size_t limit = std::min(buffer.size(), kFieldEndLimit);
+    for (std::size_t i = 0; i < limit; ++i) {
+        if (buffer[i] == kFieldEnd) return i;
+        if (buffer[i] == '\0') buffer[i] = ' ';
+    }
+    if (!buffer.empty()) buffer[0] = kFieldEnd;
+    return 0;
+}
+
+void merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
+    page.field_origin.fill(-1);
+    const std::size_t end = clean_field_buffer(buffer);
+    page.field_text.assign(buffer.data(), end);
+
+    const PageText& t = page.template_text;
+    PageText& m = page.merged;
+    PageText& p = page.page;
+    m = t;
+    p = t;
+    constexpr std::size_t n = kPageSize;
+    for (std::size_t j = 0; j < n; ++j) {
+        switch (t[j]) {
+            case '\0':
+                m[j] = ' ';
+                p[j] = ' ';
+                break;
+            case '#':
+            case '@':
+                m[j] = ' ';
+                break;
+            case '{':
+                p[j] = j + 1 < n ? t[j + 1] : ' ';
+                m[j] = ' ';
+                break;
+            case '}':
+                p[j] = j > 0 ? t[j - 1] : ' ';
+                m[j] = ' ';
+                break;
+            case '`':
+                p[j] = '#';
+                m[j] = ' ';
+                break;
+            case '~':
+                p[j] = ' ';
+                m[j] = ' ';
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Each mark takes the next value; the end mark ends the list.
+    std::size_t next = 0;
+    bool ended = false;
+    for (std::size_t j = 0; j < n && !ended; ++j) {
+        const char mark = t[j];
+        if (!is_field_mark(mark)) continue;
+        std::size_t k = next;
+        while (k < end && buffer[k] != kFieldSeparator) ++k;
+        if (k >= end) {
+            ended = true;
+            break;
+        }
+        const std::size_t length = k - next;
+        const auto mark_at = static_cast<std::ptrdiff_t>(j);
+        const auto l = static_cast<std::ptrdiff_t>(length);
+        std::ptrdiff_t start = mark_at;
+        if (mark == '}')
+            start = mark_at - l + 1;
+        else if (mark == '~' || mark == '`')
+            start = mark_at - l / 2;
+        for (std::ptrdiff_t i = 0; i < l; ++i) {
+            const std::ptrdiff_t place = start + i;
+            if (place >= 0 && place < static_cast<std::ptrdiff_t>(n))
+                m[static_cast<std::size_t>(place)] = buffer[next + static_cast<std::size_t>(i)];
+        }
+        page.field_origin[j] = static_cast<int32_t>(next);
+        next = k + 1;
+    }
+
+    blank_screen_references(m);
+    for (int line = 0; line < kPageLines; ++line) {
+        const auto c80 = static_cast<std::size_t>(line * kPageColumns + kPageColumns - 1);
+        p[c80] = m[c80];
+    }
+}
+
+LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
+    const char control = at(page.page, line, kPageColumns);
+    const bool blank = text_blank(page.merged, line);
+    if (control == 'X') return LineFate::PageEnd;
+    if (control == '*' && blank) return LineFate::PageEnd;
+    if (control == 'x') return LineFate::Skipped;
+    if ((control == 'U' || control == '-') && blank) return LineFate::Skipped;
+    if (control == '0') return LineFate::WrittenAfterEmptyLine;
+    return LineFate::Written;
+}
+
+std::vector<std::string> page_report_lines(const FORM_PAGE_BUFFERS& page) {
+    std::vector<std::string> lines;
+    for (int line = 0; line < kPageLines; ++line) {
+        const LineFate fate = page_line_fate(page, line);
+        if (fate == LineFate::PageEnd) break;
+        if (fate == LineFate::Skipped) continue;
+        if (fate == LineFate::WrittenAfterEmptyLine) lines.push_back(std::string(80, ' ') + "\t ");
+
+        std::string text;
+        text.reserve(96);
+        for (int c = 1; c < kPageColumns; ++c) {
+            const char ch = at(page.merged, line, c);
+            text.push_back(ch == '\0' ? ' ' : ch);
+        }
+        text.push_back(' ');
+        text.push_back('\t');
+        text.push_back(at(page.page, line, kPageColumns));
+        std::string marks;
+        for (int c = 1; c <= kPageColumns; ++c) {
+            const char ch = at(page.marks, line, c);
+            marks.push_back(ch == '{' || ch == '}' || ch == '~' ? ch : ' ');
+        }
+        while (!marks.empty() && marks.back() == ' ') marks.pop_back();
+        text += marks;
+        lines.push_back(std::move(text));
+    }
+    return lines;
+}
+
+int32_t picture_row_shift(const FORM_PAGE_BUFFERS& page, int32_t r1) {
+    int32_t shift = 0;
+    const int32_t last = std::min<int32_t>(r1, kPageLines);
+    for (int32_t line = 0; line < last; ++line) {
+        const LineFate fate = page_line_fate(page, line);
+        if (fate == LineFate::PageEnd) break;
+        if (fate == LineFate::Skipped) ++shift;
+        if (fate == LineFate::WrittenAfterEmptyLine) --shift;
+    }
+    return shift;
+}
+
+}  // namespace hx

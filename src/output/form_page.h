@@ -1,0 +1,71 @@
+// One report page built from its form: the form text split into header and
+// page (read_form_header), the field values merged at the page's field marks
+// (merge_form_fields), and the page's lines as the report file takes them.
+//
+// Field marks of the page lines: '{' a value that begins at the mark, '}' a
+// value that ends at the mark, '~' and '`' a value centred on the mark. '#'
+// and '@' (input places of the screen window) print as blanks; a blank
+// followed by "_F" or "_P" is a cursor mark whose underscore prints as a
+// blank; "[[" ... "]]" on one line (a screen reference) prints as blanks.
+// Column 80 of a page line is its line-control character.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/report_output.h"
+
+namespace hx {
+
+// The field buffer: values each followed by character 3, the list ended by
+// character 25.
+inline constexpr char kFieldSeparator = '\x03';
+inline constexpr char kFieldEnd = '\x19';
+// The end mark of a field buffer must stand within its first 1999 characters.
+inline constexpr std::size_t kFieldEndLimit = 1999;
+
+// Split a form text into the header lines, the names and flags of the screen
+// window, and the page T (24 lines of 80 characters, blank-filled). The
+// picture tags of the two header lines are appended to `picture_tags`, each
+// with its brackets. With a second mode letter "N", or a mode beginning
+// "_PD", the flags are all "N".
+void read_form_header(std::string_view mode, std::string_view form_text, FORM_PAGE_BUFFERS& page,
+                      std::string& picture_tags);
+
+// Check and clean the field buffer: each NUL before the end mark becomes a
+// blank, in the caller's buffer; when no end mark stands within its first
+// 1999 characters, its first character becomes the end mark (no values).
+// Returns the number of characters before the end mark.
+std::size_t clean_field_buffer(std::span<char> buffer);
+
+// Build the printed text M and the resolved page P from T and the field
+// buffer (cleaned first), and fill the field origin table and the field
+// text. Values are taken in the order of the marks, line by line, left to
+// right; a value longer than the room left on its line runs on into column 80
+// and the next line; characters that would fall before the first or after
+// the last place of the page are dropped.
+void merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer);
+
+// What becomes of page line `line` (0 to 23) in the report file, by its
+// control character (column 80 of P) and whether M's columns 1-79 are blank:
+// 'X' ends the page at this line; '*' on a blank line ends it; 'x' is never
+// written; 'U' or '-' on a blank line is not written; '0' is written after an
+// empty line; any other is written.
+enum class LineFate { Written, WrittenAfterEmptyLine, Skipped, PageEnd };
+LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line);
+
+// The lines of the page in the report file (without line ends): each written
+// line is its 79 text characters and a blank, a TAB, its control character
+// and its mark string (the '{', '}' and '~' of its line of L, trailing
+// blanks removed); an empty line is 80 blanks, a TAB and a blank.
+std::vector<std::string> page_report_lines(const FORM_PAGE_BUFFERS& page);
+
+// How many rows a picture whose top row is r1 moves up because of the lines
+// above it (lines 1 to r1): +1 for each line not written, -1 for each line
+// written after an empty line; the count stops at the page end.
+int32_t picture_row_shift(const FORM_PAGE_BUFFERS& page, int32_t r1);
+
+}  // namespace hx

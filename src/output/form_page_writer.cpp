@@ -1,0 +1,206 @@
+#include "output/form_page_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/engine_state.h"
+#include "entry/entry.h"
+#include "entry/results_writer.h"
+#include "output/form_library.h"
+#include "output/form_page.h"
+#include "output/picture_tags.h"
+#include "output/report_file.h"
+#include "output/report_marks.h"
+#include "platform/richtext/richout.h"
+#include "run/language.h"
+#include "run/run_services.h"
+
+namespace hx {
+
+namespace {
+
+// Picture-tag texts of at most this many characters hold no tag worth
+// reading.
+constexpr std::size_t kShortestTagText = 10;
+
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// A text up to its first NUL, cut or blank-padded to `width`.
+std::string fixed_field(std::string_view text, std::size_t width) {
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    std::string s(text.substr(0, std::min(text.size(), width)));
+    s.resize(width, ' ');
+    return s;
+}
+
+bool has_bfd_extension(std::string_view name) {
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos || name.size() - dot != 4) return false;
+    return upper(name[dot + 1]) == 'B' && upper(name[dot + 2]) == 'F' &&
+           upper(name[dot + 3]) == 'D';
+}
+
+// A page that could not be printed for want of its form: counted, and its key
+// kept (the first few distinct keys) for the note at the end of the report.
+void note_missing_form(std::string_view key) {
+    FORM_WRITER_STATE& w = engine().form_writer;
+    ++w.missing_forms;
+    for (int32_t i = 0; i < w.missing_keys_kept; ++i)
+        if (w.missing_keys[static_cast<std::size_t>(i)].equals(key)) return;
+    if (w.missing_keys_kept < kMissingKeysKept)
+        w.missing_keys[static_cast<std::size_t>(w.missing_keys_kept++)] = key;
+}
+
+// The report language: read from the settings file when none is set yet.
+void ensure_report_language() {
+    FORM_LANGUAGE& lang = engine().form_language;
+    if (lang.code.blank()) {
+        FixedText<3> code;
+        get_language(code);
+        const std::string name = code.str();
+        set_language(name.c_str());
+    }
+    lang.last_page_code = lang.code;
+}
+
+void report_page(std::string_view mode, std::string_view key, std::span<char> buffer) {
+    FORM_WRITER_STATE& w = engine().form_writer;
+    ensure_report_language();
+    const std::string prefix(key.substr(0, 4));
+    const std::string code(engine().form_language.code.view());
+
+    if (richout::IsRTFEnabled() != 0) {
+        if (rtf_form_page(prefix + ".R" + code, key, buffer) < 0) note_missing_form(key);
+        return;
+    }
+
+    // The form in the report language, else in English.
+    std::string library = prefix + "." + code;
+    const int64_t number = form_number_of_key(key);
+    FormText form;
+    int32_t r = read_form(library, form, number);
+    while (r != kFormRead) {
+        if (library[5] == 'E') {
+            note_missing_form(key);
+            return;
+        }
+        library = prefix + ".ENG";
+        r = read_form(library, form, number);
+    }
+
+    FORM_PAGE_BUFFERS& page = w.last_page;
+    read_form_header(mode, form.view(), page, w.picture_tags);
+    page.marks.fill(' ');
+    std::copy_n(page.template_text.begin(), (kPageLines - 1) * kPageColumns, page.marks.begin());
+    merge_form_fields(page, buffer);
+    if (mode.size() > 1 && mode[1] == 'F')
+        std::replace_if(
+            page.page.begin(), page.page.end(), [](char c) { return c == '#' || c == '@'; }, ' ');
+    append_form_page(page);
+    release_page_pictures();
+}
+
+}  // namespace
+
+void PUT_FORM_PAGE(std::string_view mode, std::string_view key, std::span<char> buffer,
+                   std::span<char> picture, std::span<char> reply) {
+    FixedText<5> answer;
+    output_form_page(fixed_field(mode, 3), fixed_field(key, 8), buffer, picture, answer);
+    for (std::size_t i = 0; i < reply.size(); ++i) reply[i] = i < 5 ? answer.at(i + 1) : ' ';
+}
+
+void output_form_page(std::string_view mode_text, std::string_view key_text, std::span<char> buffer,
+                      std::span<char> picture, FixedText<5>& reply) {
+    const std::string mode = fixed_field(mode_text, 3);
+    const std::string key = fixed_field(key_text, 8);
+    FORM_WRITER_STATE& w = engine().form_writer;
+    w.picture_tags.clear();
+    w.last_page.marks.fill(' ');
+    form_writer_stub();
+    reply.clear();
+    const char m1 = mode[0];
+    const char m2 = mode[1];
+
+    if (m1 == 'S') {
+        const std::string code = key.substr(0, 3);
+        set_language(code.c_str());
+        reply = "S";
+        return;
+    }
+    if (m1 == 'P') {
+        // No person answers an interactive page: it is accepted as it stands
+        // (blank reply) and no field reply is given.
+        if (!picture.empty()) {
+            std::fill(picture.begin(), picture.end(), ' ');
+            picture[0] = kFieldEnd;
+        }
+        return;
+    }
+    if (m1 != 'D' || m2 == 'N') return;
+
+    release_page_pictures();
+    w.picture_tags = page_picture_text(std::string_view(picture.data(), picture.size()));
+    std::string upper_key(key);
+    std::transform(upper_key.begin(), upper_key.end(), upper_key.begin(), upper);
+    if (m2 == 'L') return;
+    report_page(mode, upper_key, buffer);
+}
+
+int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
+    ReportFile report;
+    if (!report.is_open()) return -1;
+
+    const std::string& tags = engine().form_writer.picture_tags;
+    if (tags.size() > kShortestTagText) {
+        std::size_t from = 0;
+        while (auto span = find_picture_tag(tags, from)) {
+            from = span->close + 1;
+            auto tag = parse_picture_tag(
+                std::string_view(tags).substr(span->open + 1, span->close - span->open - 1));
+            // Only a plain file name beside the report is taken: a tag never
+            // names a file in another folder.
+            if (!tag || !is_plain_picture_name(tag->name)) continue;
+            const int32_t shift = picture_row_shift(page, tag->r1);
+            tag->r1 -= shift;
+            tag->r2 -= shift;
+            if (has_bfd_extension(tag->name)) {
+                // The report's drawing file collects the drawings of its
+                // pages in the order of their picture lines.
+                const std::string destination = report_base_path() + ".BFD";
+                copy_picture_file(std::string(get_job_folder()) + tag->name, destination, 3);
+                tag->name = destination.substr(std::string_view(get_job_folder()).size());
+            }
+            char line[160];
+            std::snprintf(line, sizeof line, "$$$%s %2d %2d %2d %2d", tag->name.c_str(), tag->c1,
+                          tag->r1, tag->c2, tag->r2);
+            report.write_line(line);
+        }
+    }
+    for (const std::string& line : page_report_lines(page)) report.write_line(line);
+    return 0;
+}
+
+int32_t form_writer_stub() {
+    return 0;
+}
+
+void write_report_summary() {
+    const FORM_WRITER_STATE& w = engine().form_writer;
+    write_result_int_always("MissingForms", w.missing_forms);
+    write_result_int("LostReportWrites", w.lost_report_writes);
+    if (w.missing_forms > 0) {
+        std::string note =
+            "ZELKA - Pages without a form: " + std::to_string(w.missing_forms) + " (";
+        for (int32_t i = 0; i < w.missing_keys_kept; ++i)
+            note += (i ? " " : "") + w.missing_keys[static_cast<std::size_t>(i)].str();
+        note += ")";
+        SEND_HOST_LINE(note);
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,59 @@
+// The report file of a design run: named after the output name with the
+// extension ".KMO" ("OUTPUT.KMO" when the output name is empty), in the job
+// folder. Pages and marks are appended to it, each opening and closing the
+// file; lines end with a carriage return and a line feed.
+//
+// Also the file copies of the report output: the picture-file copy that
+// builds the report's drawing file, and the joining of file-name texts.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace hx {
+
+// The job folder followed by the output name, or by "OUTPUT" when the output
+// name is empty (or not a plain name): the report's files add ".KMO", ".BFD".
+std::string report_base_path();
+// report_base_path() + ".KMO".
+std::string report_file_path();
+
+// The report file opened for appending, closed when this goes out of scope.
+// A file that cannot be opened (or a line that cannot be written) counts as a
+// lost report write (FORM_WRITER_STATE::lost_report_writes).
+class ReportFile {
+  public:
+    ReportFile();
+    ~ReportFile();
+    ReportFile(const ReportFile&) = delete;
+    ReportFile& operator=(const ReportFile&) = delete;
+    bool is_open() const { return file_ != nullptr; }
+    // The line followed by CR LF.
+    void write_line(std::string_view line);
+
+  private:
+    std::FILE* file_ = nullptr;
+    bool failed_ = false;
+};
+
+// Append the lines to the report file, each followed by CR LF. Returns false,
+// writing nothing, when the file cannot be opened.
+bool append_report_lines(std::span<const std::string> lines);
+bool append_report_line(std::string_view line);
+
+// Copy a picture file by appending it to the destination (created when
+// missing, never truncated). Mode 1 deletes an existing destination first;
+// mode 3 with a missing source appends an empty drawing-file header of 104
+// zero bytes. Only the bytes the source holds when it is opened are copied,
+// and a file is never appended to itself (nothing is done, result 0).
+// Returns 0, -1 when a file cannot be opened, read or written, or 12 when no
+// copy buffer can be had.
+int32_t copy_picture_file(const std::string& source, const std::string& destination, int32_t mode);
+
+// The first text followed by the second.
+std::string join_strings(std::string_view first, std::string_view second);
+
+}  // namespace hx

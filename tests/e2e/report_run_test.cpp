@@ -1,0 +1,85 @@
+// The sample job run through the command-line host: a fresh report file and
+// its plain-text copy beside the job, and no page without a form.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "e2e/engine_library.h"
+
+namespace hxtest {
+namespace {
+
+const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
+
+// Run the command with its standard output into `out_file`; returns its exit
+// status (-1 when it could not run).
+int run_program(const std::vector<std::string>& args, const std::string& out_file) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int fd = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) ::dup2(fd, STDOUT_FILENO);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The output section of the BEM job (ASME, code option 1, with a tube side)
+// opens all eight report sections; their writers add no pages yet.
+std::string sample_report() {
+    std::string r;
+    for (const char* name : {"DetMAWP-MDMT-HY", "DetMainComp", "DetFlanges", "DetTubesheets",
+                             "DetNozzles", "DetSupports", "DetWindSeismic", "DetLiftLugs"})
+        r += std::string("[Section Start] ") + name + "\r\n[Section End]\r\n";
+    return r;
+}
+
+TEST(ReportRun, TheSampleJobGivesAFreshReportAndItsTextCopy) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kSampleJob, job);
+    // What an earlier run left: replaced, not appended to.
+    { std::ofstream(dir.file("bem.KMO")) << "an earlier report\r\n"; }
+    { std::ofstream(dir.file("bem.KMX")) << "an earlier copy\r\n"; }
+
+    for (int run = 1; run <= 2; ++run) {
+        const std::string out = dir.file("stdout.txt");
+        ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"}, out),
+                  0);
+        EXPECT_EQ(read_file(dir.file("bem.KMO")), sample_report()) << "run " << run;
+        // The marks stay as they are in the plain-text copy.
+        EXPECT_EQ(read_file(dir.file("bem.KMX")), sample_report()) << "run " << run;
+        const std::string printed = read_file(out);
+        EXPECT_NE(printed.find("report:  " + dir.file("bem.KMO") + "\n"), std::string::npos)
+            << printed;
+        EXPECT_NE(printed.find("text:    " + dir.file("bem.KMX") + "\n"), std::string::npos)
+            << printed;
+        EXPECT_NE(printed.find("missing forms: 0 "), std::string::npos) << printed;
+    }
+    const std::string results = read_file(dir.file("bem.results"));
+    EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos) << results;
+}
+
+TEST(ReportRun, WithoutAnOutputNameTheReportIsOutputKmo) {
+    EngineLibrary lib;
+    ASSERT_TRUE(lib.ok()) << ::dlerror();
+    HostCapture host;
+    host.install();
+    TempFolder dir;
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kSampleJob, job);
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "", dir.file("bem.results").c_str());
+    EXPECT_EQ(read_file(dir.file("OUTPUT.KMO")), sample_report());
+    EXPECT_NE(read_file(dir.file("bem.results")).find("MissingForms,0,0\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hxtest
