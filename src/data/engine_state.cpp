@@ -59,6 +59,9 @@ void reset_run_state(EngineState& s) {
     clear_area(s.aux);
     clear_area(s.material);
     clear_area(s.run_status);
+    clear_area(s.vocab);
+    clear_area(s.line_format);
+    clear_area(s.free_format);
 }
 
 bool B_VALUE_IS_SET(float value) { return !(value > 1e15f || (value > 1e-21f && value < 1e-19f)); }

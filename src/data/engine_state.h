@@ -6,16 +6,19 @@
 #include "data/component_records.h"
 #include "data/file_units.h"
 #include "data/form_language.h"
+#include "data/free_format_state.h"
 #include "data/host_util_state.h"
 #include "data/input_vector.h"
 #include "data/job_texts.h"
 #include "data/layout.h"
+#include "data/line_format_state.h"
 #include "data/master_array.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
 #include "data/run_control.h"
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
+#include "data/vocabularies.h"
 
 namespace hx {
 
@@ -59,6 +62,9 @@ struct EngineState {
     AUX_RUN_RECORDS aux;
     MATERIAL_STATE material;
     RUN_STATUS run_status;
+    VOCABULARIES vocab;
+    LINE_FORMAT_STATE line_format;
+    FREE_FORMAT_STATE free_format;
 };
 
 // The one engine state of the loaded library.
