@@ -43,7 +43,8 @@ VocabFileResult compile_vocab_file(std::string_view text, std::string_view sourc
         return result;
     };
 
-    std::map<std::pair<int, int>, std::pair<std::string, int>> entries;  // (block, entry) -> text, line
+    std::map<std::pair<int, int>, std::pair<std::string, int>>
+        entries;  // (block, entry) -> text, line
     int line_no = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -55,7 +56,8 @@ VocabFileResult compile_vocab_file(std::string_view text, std::string_view sourc
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         std::string_view rest = line;
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
         if (rest.empty() || rest.front() == '#') continue;
 
         const std::string_view block_text = next_token(rest);
@@ -72,7 +74,8 @@ VocabFileResult compile_vocab_file(std::string_view text, std::string_view sourc
             return fail(line_no, "entry " + std::to_string(entry) + " is outside 1.." +
                                      std::to_string(row->block_records(block)) + " of block " +
                                      std::to_string(block));
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
         const std::size_t open = rest.find('"');
         const std::size_t close = rest.rfind('"');
         if (open != 0 || close == open)

@@ -27,9 +27,10 @@ void UNIT_LINE_IO(int64_t unit, int64_t action, int64_t& length, std::string& li
         std::string text;
         const bool got = unit_read_line(unit, text);
         text.resize(kLineLength, ' ');
-        if (unit == 5) std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        });
+        if (unit == 5)
+            std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+                return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            });
         line = text;
         if (got) length = static_cast<int64_t>(trim_right(line).size());
         return;

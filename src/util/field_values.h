@@ -9,10 +9,10 @@ namespace hx {
 
 // How a real field is shown.
 struct RealFieldSpec {
-    char kind = 'E';             // E, F, G, H, P or Y
-    int32_t decimals = 0;        // 0..9 by the decimals rule of the unit system
-    bool inch_fractions = false; // kind Y in US customary units with fraction option 2
-    char fraction_digit = '0';   // kind Y: character 5 of the field code
+    char kind = 'E';              // E, F, G, H, P or Y
+    int32_t decimals = 0;         // 0..9 by the decimals rule of the unit system
+    bool inch_fractions = false;  // kind Y in US customary units with fraction option 2
+    char fraction_digit = '0';    // kind Y: character 5 of the field code
 };
 
 // The text of a converted real value:

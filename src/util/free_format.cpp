@@ -18,8 +18,12 @@ constexpr int64_t kLine = 80;
 constexpr int64_t kUsedUp = 81;
 constexpr int64_t kMaxContinuationLines = 5;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_marker(char c) { return c == '*' || c == '#' || c == '?'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_marker(char c) {
+    return c == '*' || c == '#' || c == '?';
+}
 
 int32_t to_int32(double v) {
     if (!std::isfinite(v)) return 0;
@@ -198,11 +202,14 @@ bool FreeReader::read_line() {
             kind_ = 5;
             return false;
         case 6:
-            for (int64_t i = 1; i <= kLine; ++i) put_text(4 * (i - 1) + 1, std::string{at(i), ' ', ' ', ' '});
+            for (int64_t i = 1; i <= kLine; ++i)
+                put_text(4 * (i - 1) + 1, std::string{at(i), ' ', ' ', ' '});
             kind_ = 6;
             return false;
         default:
             if (at(1) == ',') src_->position = 1;
+            // The item being read starts on this line: a re-read comes back here.
+            src_->item_start = src_->position;
             return true;
     }
 }
@@ -360,11 +367,15 @@ void FreeReader::finish_item(const Item& it, int64_t col) {
         // The word replaces the text: its first four characters in action 0;
         // in action 3 the whole word, after the text is blanked (80 at most),
         // so that a short word leaves nothing of an earlier one behind.
-        const std::string word(src_->line.view().substr(static_cast<std::size_t>(it.word_first - 1),
-                                                        static_cast<std::size_t>(it.word_last - it.word_first + 1)));
-        const int64_t blank = std::min<int64_t>(action_ == 3 ? kLine : 4, static_cast<int64_t>(text_.size()));
+        const std::string word(
+            src_->line.view().substr(static_cast<std::size_t>(it.word_first - 1),
+                                     static_cast<std::size_t>(it.word_last - it.word_first + 1)));
+        const int64_t blank =
+            std::min<int64_t>(action_ == 3 ? kLine : 4, static_cast<int64_t>(text_.size()));
         for (int64_t i = 0; i < blank; ++i) text_[i] = ' ';
-        put_text(1, action_ == 3 ? std::string_view(word) : std::string_view(word).substr(0, std::min<std::size_t>(4, word.size())));
+        put_text(1, action_ == 3
+                        ? std::string_view(word)
+                        : std::string_view(word).substr(0, std::min<std::size_t>(4, word.size())));
         kind_ = 3;
     } else if (it.marker) {
         value_.real = kFreeMarkerValue;
@@ -372,8 +383,8 @@ void FreeReader::finish_item(const Item& it, int64_t col) {
     } else {
         const int64_t integer = it.int_count > 0 ? decode(it.int_first, it.int_last) : 0;
         if (action_ == 2 && it.int_count > 0) {
-            value_.integer = static_cast<int32_t>(static_cast<uint32_t>(
-                static_cast<uint64_t>(it.sign < 0 ? -integer : integer)));
+            value_.integer = static_cast<int32_t>(
+                static_cast<uint32_t>(static_cast<uint64_t>(it.sign < 0 ? -integer : integer)));
             kind_ = 2;
         } else {
             float fraction = 0.0f;

@@ -33,7 +33,7 @@ inline constexpr int64_t kFreeBadRepeat = -1;     // repeat count with a point; 
 inline constexpr int64_t kFreeEmptyLine = -2;     // an empty line in action 4
 inline constexpr int64_t kFreeBadCharacter = -3;  // a character not allowed here
 inline constexpr int64_t kFreeSecondPoint = -4;
-inline constexpr int64_t kFreeEmptyItem = -5;     // two separators in a row
+inline constexpr int64_t kFreeEmptyItem = -5;  // two separators in a row
 inline constexpr float kFreeMarkerValue = -10000.0f;
 
 // READ_FREE_ITEM(unit, mode, kind, value, text).

@@ -17,10 +17,12 @@ namespace hx {
 
 namespace {
 
-constexpr int kWorkText = 80;   // the longest text of one field
+constexpr int kWorkText = 80;  // the longest text of one field
 constexpr int kListingWidth = 80;
 
-LINE_FORMAT_STATE& fmt() { return engine().line_format; }
+LINE_FORMAT_STATE& fmt() {
+    return engine().line_format;
+}
 
 // A field code read by position; characters beyond its length are blanks.
 struct FieldCode {
@@ -40,9 +42,13 @@ struct FieldCode {
 };
 
 // A one-character digit group: its digit, or 0 for any other character.
-int32_t digit_value(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+int32_t digit_value(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
 
-bool is_form_record() { return fmt().unit == kFormUnit; }
+bool is_form_record() {
+    return fmt().unit == kFormUnit;
+}
 
 // The unit system that names, factors and decimals follow: 1, 2 or 3 (any
 // other setting is shown in US customary units).
@@ -148,8 +154,9 @@ std::string field_text(char kind, const FieldCode& code, const FieldValue& value
             if (w > 0) return first_chars(value_as_text(value), w);
             const std::string_view t = value_as_text(value);
             const std::size_t pair = t.find("  ");
-            const std::size_t n = std::min<std::size_t>(pair == std::string_view::npos ? t.size() : pair,
-                                                        static_cast<std::size_t>(kWorkText));
+            const std::size_t n =
+                std::min<std::size_t>(pair == std::string_view::npos ? t.size() : pair,
+                                      static_cast<std::size_t>(kWorkText));
             return std::string(t.substr(0, n));
         }
         case 'S': {
@@ -157,7 +164,8 @@ std::string field_text(char kind, const FieldCode& code, const FieldValue& value
             return std::string(static_cast<std::size_t>(w), code.at(7));
         }
         case 'B':
-            return std::string(static_cast<std::size_t>(std::min(code.digits(2, 3), kWorkText)), ' ');
+            return std::string(static_cast<std::size_t>(std::min(code.digits(2, 3), kWorkText)),
+                               ' ');
         case 'D': {
             const UnitRow* row = unit_row(code.digits(5, 6));
             return row ? std::string(row->name[effective_unit_system() - 1]) : std::string();
@@ -231,9 +239,9 @@ void start_blank_line() {
 // as many as the end column when that is beyond 80.
 void take_over(std::span<const char> buffer) {
     LINE_FORMAT_STATE& s = fmt();
-    const std::size_t n = std::min<std::size_t>(
-        {static_cast<std::size_t>(std::max(s.end_column, kListingWidth)), buffer.size(),
-         static_cast<std::size_t>(kLineCapacity)});
+    const std::size_t n =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max(s.end_column, kListingWidth)),
+                               buffer.size(), static_cast<std::size_t>(kLineCapacity)});
     for (std::size_t i = 0; i < n; ++i) s.line.set(i + 1, buffer[i]);
 }
 
@@ -265,7 +273,9 @@ void end_of_line(std::span<char> buffer) {
     }
 }
 
-bool buffer_mode(char mode) { return mode == '5' || mode == '6' || mode == '7'; }
+bool buffer_mode(char mode) {
+    return mode == '5' || mode == '6' || mode == '7';
+}
 
 }  // namespace
 

@@ -78,13 +78,13 @@ inline void PUT_LINE(int64_t value, std::string_view mode, std::span<const Field
 
 // The line writers PUT_LINE_1 .. PUT_LINE_15 of the report pages: one family,
 // named by the number of slots a call fills; each is PUT_LINE.
-#define HX_DECLARE_PUT_LINE(N)                                                             \
-    inline void PUT_LINE_##N(int64_t value, std::string_view mode,                         \
-                             std::initializer_list<Field> fields) {                        \
-        PUT_LINE(value, mode, {}, std::span<const Field>(fields.begin(), fields.size()));  \
-    }                                                                                      \
-    inline void PUT_LINE_##N(int64_t value, std::string_view mode, std::span<char> buffer, \
-                             std::initializer_list<Field> fields) {                        \
+#define HX_DECLARE_PUT_LINE(N)                                                                \
+    inline void PUT_LINE_##N(int64_t value, std::string_view mode,                            \
+                             std::initializer_list<Field> fields) {                           \
+        PUT_LINE(value, mode, {}, std::span<const Field>(fields.begin(), fields.size()));     \
+    }                                                                                         \
+    inline void PUT_LINE_##N(int64_t value, std::string_view mode, std::span<char> buffer,    \
+                             std::initializer_list<Field> fields) {                           \
         PUT_LINE(value, mode, buffer, std::span<const Field>(fields.begin(), fields.size())); \
     }
 HX_DECLARE_PUT_LINE(1)

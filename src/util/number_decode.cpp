@@ -17,7 +17,9 @@ constexpr int kMaxDigits = 10;
 constexpr char kAnswerSeparator = 3;
 constexpr char kAnswerEnd = 25;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 float power_of_ten(int n) {
     float p = 1.0f;

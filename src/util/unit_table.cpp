@@ -22,7 +22,9 @@ namespace {
 using From = MetricDecimals::From;
 constexpr MetricDecimals US{From::UsDigit, 0};
 constexpr MetricDecimals SI{From::SiDigit, 0};
-constexpr MetricDecimals fixed(int32_t d) { return {From::Fixed, d}; }
+constexpr MetricDecimals fixed(int32_t d) {
+    return {From::Fixed, d};
+}
 
 constexpr std::array<UnitRow, kUnitCodes> kUnits = {{
     /*  1 */ {{"in", "mm", "mm"}, 25.4f, 25.4f, SI},

@@ -44,8 +44,8 @@ void LOAD_VOCABULARY(std::string_view file_name, std::string_view file_type,
                        " is not a vocabulary file: nothing loaded");
         return;
     }
-    const int64_t packed_end = std::min<int64_t>(row->packed_size(),
-                                                 static_cast<int64_t>(destination.size()));
+    const int64_t packed_end =
+        std::min<int64_t>(row->packed_size(), static_cast<int64_t>(destination.size()));
 
     // The vocabulary unit as the run environment numbers it (cell n holds n
     // once the units are initialised).

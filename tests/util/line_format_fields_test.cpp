@@ -92,8 +92,8 @@ TEST_F(FieldTexts, RealsByDecimalsUnitSystemAndUnitCode) {
 TEST_F(FieldTexts, DoublePrecisionAndIntegerValuesOfRealKinds) {
     EXPECT_EQ(shown(Field("P00L4400", 1234567890.125)), "1234567890.1250");
     EXPECT_EQ(shown(Field("P00L2200", 0.125)), "0.13");
-    EXPECT_EQ(shown(Field("E00L2200", 7)), "7");         // an integer given to a real kind
-    EXPECT_EQ(shown(Field("F00L2200", 0.5)), "0.50");    // a double given to F
+    EXPECT_EQ(shown(Field("E00L2200", 7)), "7");       // an integer given to a real kind
+    EXPECT_EQ(shown(Field("F00L2200", 0.5)), "0.50");  // a double given to F
 }
 
 TEST_F(FieldTexts, InchFractions) {
@@ -127,7 +127,7 @@ TEST_F(FieldTexts, IntegersAndMoney) {
     EXPECT_EQ(shown(Field("N00L01", 7)), "7");
     EXPECT_EQ(shown(Field("I00L", -42)), "-42");
     EXPECT_EQ(shown(Field("I00L", int64_t{0x100000005})), "5");  // the low 32 bits
-    EXPECT_EQ(shown(Field("I00L", 2.9f)), "2");                   // a real: truncated
+    EXPECT_EQ(shown(Field("I00L", 2.9f)), "2");                  // a real: truncated
     EXPECT_EQ(shown(Field("M00L", 123456789)), "1,234,567.89");
     EXPECT_EQ(shown(Field("M00L", 5)), ".05");
     EXPECT_EQ(shown(Field("M00L", -123456)), "-1,234.56");

@@ -96,7 +96,8 @@ TEST_F(LineFormat, EmptyFieldsAreOneBlankInAFormRecordAndNothingElsewhere) {
 TEST_F(LineFormat, Mode6ContinuesTheBufferAcrossCalls) {
     std::string buf(2000, '#');
     PUT_LINE_1(99, "5", buf, {Field("W00L30", std::string(30, 'a'))});
-    PUT_LINE_2(99, "6", buf, {Field("W00L30", std::string(30, 'b')), Field("W00L30", std::string(30, 'c'))});
+    PUT_LINE_2(99, "6", buf,
+               {Field("W00L30", std::string(30, 'b')), Field("W00L30", std::string(30, 'c'))});
     PUT_LINE_1(99, "6", buf, {Field("I00L", 42)});
     const std::string expected = std::string(30, 'a') + SEP + std::string(30, 'b') + SEP +
                                  std::string(30, 'c') + SEP + "42" + SEP + END;

@@ -14,7 +14,7 @@ TEST(UnitTable, NamesAsStoredAndCodesOutsideTheTable) {
     EXPECT_EQ(unit_row(0), nullptr);
     EXPECT_EQ(unit_row(57), nullptr);
     ASSERT_NE(unit_row(37), nullptr);
-    EXPECT_EQ(unit_row(37)->name[1], "N/mm  ");   // the trailing blanks belong to it
+    EXPECT_EQ(unit_row(37)->name[1], "N/mm  ");  // the trailing blanks belong to it
     EXPECT_EQ(unit_row(48)->name[2], "kg/mm2 ");
     EXPECT_EQ(unit_row(28)->name[2], "Kg/mm2");
     EXPECT_EQ(unit_row(42)->name[0], "");
@@ -39,12 +39,12 @@ TEST(UnitTable, FactorsAgreeWithTheirUnitNames) {
         {5, lb, lb},
         {6, in * in * in, in * in * in},
         {9, 0.3048, 0.3048},
-        {17, lb / 0.028316846592, lb / 0.028316846592},  // lb/ft3 -> kg/m3
-        {23, psi_kpa, psi_kpa / 100.0},                    // kPa, bar
+        {17, lb / 0.028316846592, lb / 0.028316846592},      // lb/ft3 -> kg/m3
+        {23, psi_kpa, psi_kpa / 100.0},                      // kPa, bar
         {28, psi_kpa / 1000.0, psi_kpa / 1000.0 / 9.80665},  // N/mm2, kgf/mm2
         {37, 4.4482216 / in, 4.4482216 / 9.80665 / in},      // lbf/in -> N/mm, kgf/mm
-        {43, psi_kpa / 100.0, psi_kpa / 98.0665},          // bar, kgf/cm2
-        {49, psi_kpa, psi_kpa},                            // ksi -> MPa
+        {43, psi_kpa / 100.0, psi_kpa / 98.0665},            // bar, kgf/cm2
+        {49, psi_kpa, psi_kpa},                              // ksi -> MPa
         // Density: 1 lb/in3 = 0.45359237 kg / 1.6387064e-5 m3 = 27679.9 kg/m3.
         {50, lb / (in * in * in * 1e-9), lb / (in * in * in * 1e-9)},
         {55, 4.4482216, 4.4482216 / 9.80665},

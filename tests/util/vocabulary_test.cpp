@@ -48,13 +48,13 @@ TEST_F(Vocabulary, PacksRecordsBlockAfterBlockEachCutToItsEntryLength) {
     LOAD_VOCABULARY("B_BVOC  ", "LAN     ", area);
     const std::string_view v = area.view();
     EXPECT_EQ(chars(v, 1, 80), test_record(1));
-    EXPECT_EQ(chars(v, 5521, 5600), test_record(70));                  // record 70
-    EXPECT_EQ(chars(v, 5601, 5640), test_record(71).substr(0, 40));    // first of block 2
-    EXPECT_EQ(chars(v, 6801, 6824), test_record(101).substr(0, 24));   // first of block 3
-    EXPECT_EQ(chars(v, 7521, 7532), test_record(131).substr(0, 12));   // first of block 4
-    EXPECT_EQ(chars(v, 7881, 7884), test_record(161).substr(0, 4));    // first of block 5
-    EXPECT_EQ(chars(v, 7981, 8004), test_record(186).substr(0, 24));   // first of block 6
-    EXPECT_EQ(chars(v, 12997, 13020), test_record(395).substr(0, 24)); // last record ends at 13020
+    EXPECT_EQ(chars(v, 5521, 5600), test_record(70));                   // record 70
+    EXPECT_EQ(chars(v, 5601, 5640), test_record(71).substr(0, 40));     // first of block 2
+    EXPECT_EQ(chars(v, 6801, 6824), test_record(101).substr(0, 24));    // first of block 3
+    EXPECT_EQ(chars(v, 7521, 7532), test_record(131).substr(0, 12));    // first of block 4
+    EXPECT_EQ(chars(v, 7881, 7884), test_record(161).substr(0, 4));     // first of block 5
+    EXPECT_EQ(chars(v, 7981, 8004), test_record(186).substr(0, 24));    // first of block 6
+    EXPECT_EQ(chars(v, 12997, 13020), test_record(395).substr(0, 24));  // last record ends at 13020
     // The accessor finds the same places.
     EXPECT_EQ(BVOC_ENTRY(1, 70), test_record(70));
     EXPECT_EQ(BVOC_ENTRY(2, 1), test_record(71).substr(0, 40));
@@ -85,6 +85,9 @@ TEST_F(Vocabulary, LoadingTwiceGivesTheSameContents) {
     EXPECT_EQ(first.find('#'), std::string::npos);  // every character is written
     LOAD_VOCABULARY("B_BVOS", "LAN", engine().vocab.bvos);
     EXPECT_EQ(std::string(engine().vocab.bvos.view()), first);
+    // Each design run loads its vocabularies afresh.
+    reset_run_state(engine());
+    EXPECT_TRUE(engine().vocab.bvos.blank());
 }
 
 // A file that ends early keeps what it gave and blanks the rest of the
