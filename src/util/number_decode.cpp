@@ -3,7 +3,6 @@
 // entry line and the splitting of a form page's answer.
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "data/engine_state.h"
 #include "run/run_services.h"
