@@ -74,6 +74,9 @@ void reset_run_state(EngineState& s) {
     clear_area(s.page_control);
     clear_area(s.form_reply);
     clear_area(s.unit_lines);
+    clear_area(s.vocab);
+    clear_area(s.line_format);
+    clear_area(s.free_format);
 }
 
 bool B_VALUE_IS_SET(float value) {

@@ -9,11 +9,13 @@
 #include "data/file_units.h"
 #include "data/flange_memory.h"
 #include "data/form_language.h"
+#include "data/free_format_state.h"
 #include "data/host_util_state.h"
 #include "data/input_factors.h"
 #include "data/input_vector.h"
 #include "data/job_texts.h"
 #include "data/layout.h"
+#include "data/line_format_state.h"
 #include "data/master_array.h"
 #include "data/matl_stress_limits.h"
 #include "data/messages.h"
@@ -25,6 +27,7 @@
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
 #include "data/yield_tensile_ratio.h"
+#include "data/vocabularies.h"
 
 namespace hx {
 
@@ -84,6 +87,9 @@ struct EngineState {
     PAGE_CONTROL page_control;
     FORM_REPLY form_reply;
     UNIT_LINE_STATE unit_lines;
+    VOCABULARIES vocab;
+    LINE_FORMAT_STATE line_format;
+    FREE_FORMAT_STATE free_format;
 };
 
 // The one engine state of the loaded library.

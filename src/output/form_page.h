@@ -16,14 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "data/line_format_state.h"
 #include "data/report_output.h"
 
 namespace hx {
 
-// The field buffer: values each followed by character 3, the list ended by
-// character 25.
-inline constexpr char kFieldSeparator = '\x03';
-inline constexpr char kFieldEnd = '\x19';
+// The field buffer: values each followed by character 3 (kFieldSeparator),
+// the list ended by character 25.
+inline constexpr char kFieldEnd = kRecordEndMark;
 // The end mark of a field buffer must stand within its first 1999 characters.
 inline constexpr std::size_t kFieldEndLimit = 1999;
 

@@ -1,0 +1,21 @@
+// The report vocabularies as loaded by LOAD_VOCABULARY: each area holds the
+// entries of its vocabulary file packed block after block, each entry cut to
+// its block's length, with no separators.
+#pragma once
+
+#include "util/fixed_text.h"
+
+namespace hx {
+
+struct VOCABULARIES {
+    // VOCAB_BVOC: "B_BVOC", blocks 70 x 80, 30 x 40, 30 x 24, 30 x 12,
+    // 25 x 4 and 210 x 24 characters (block 6: component names).
+    FixedText<13020> bvoc;
+    // VOCAB_BVOS: "B_BVOS", blocks 165 x 80, 100 x 40, 50 x 24, 60 x 12,
+    // 50 x 4 and 210 x 24 characters (block 6: component names).
+    FixedText<24360> bvos;
+    // VOCAB_BVOD: "B_BVOD", blocks 135 x 80, 520 x 40, 50 x 24, 50 x 12.
+    FixedText<33400> bvod;
+};
+
+}  // namespace hx

@@ -1,0 +1,168 @@
+// The texts of the report-line formatter's value fields.
+#include "util/field_values.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace hx {
+
+namespace {
+
+constexpr int64_t kFractionScale = 10000000;  // the fraction is held as seven digits
+constexpr std::size_t kWorkText = 80;         // the formatter's work text
+
+// Addend that rounds the seven fraction digits to d decimals.
+int64_t rounding_addend(int32_t d) {
+    constexpr int64_t addend[10] = {5000000, 500000, 50000, 5000, 500, 50, 5, 0, 500, 500};
+    return d >= 0 && d <= 9 ? addend[d] : 0;
+}
+
+// k/32 in lowest terms behind a hyphen, k = 1..31.
+std::string fraction_text(int k) {
+    int num = k, den = 32;
+    while (num % 2 == 0) {
+        num /= 2;
+        den /= 2;
+    }
+    return "-" + std::to_string(num) + "/" + std::to_string(den);
+}
+
+// The decimal digits of a whole number held in a double (exact for any
+// magnitude).
+std::string whole_digits(double whole) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(whole));
+    return buf;
+}
+
+std::string integer_text(double ip, bool negative) {
+    if (ip == 0.0) return negative ? "-0" : "0";
+    return (ip < 0 ? "-" : "") + whole_digits(ip);
+}
+
+std::string seven_digits(int64_t fd) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%07lld", static_cast<long long>(fd));
+    return buf;
+}
+
+std::string trim_zeros(std::string s) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+std::string exponent_text(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+    const double a = std::fabs(value);
+    std::string text(1, value < 0 ? '-' : ' ');
+    if (a == 0.0) return text + "0.0000E+00";
+    int64_t exponent = 0;
+    std::string digits;
+    if (a >= 1.0) {
+        digits = whole_digits(std::floor(a));
+        exponent = static_cast<int64_t>(digits.size());
+    } else {
+        // 0.000123 = 0.123E-03: scale into [0.1, 1) first.
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.12e", a);  // d.ddddddddddddde-XX
+        const std::string_view s(buf);
+        const std::size_t e = s.find('e');
+        exponent = std::stoll(std::string(s.substr(e + 1))) + 1;
+        digits = std::string(1, s[0]) + std::string(s.substr(2, e - 2));
+    }
+    digits.resize(std::max<std::size_t>(digits.size(), 5), '0');
+    int64_t mantissa = std::stoll(digits.substr(0, 4));
+    if (digits[4] >= '5') ++mantissa;  // half away from zero
+    if (mantissa >= 10000) {
+        mantissa = 1000;
+        ++exponent;
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "0.%04lldE%c%02lld", static_cast<long long>(mantissa),
+                  exponent < 0 ? '-' : '+', static_cast<long long>(std::llabs(exponent)));
+    return text + buf;
+}
+
+std::string real_field_text(const RealFieldSpec& spec, double value) {
+    if (!std::isfinite(value)) return exponent_text(value);
+    char kind = spec.kind;
+    if ((kind == 'E' || kind == 'F') && std::fabs(value) >= 1e8) return exponent_text(value);
+    if (kind == 'G') kind = 'E';
+    if (kind == 'H') kind = 'F';
+    const bool fractions = kind == 'Y' && spec.inch_fractions;
+    if (kind == 'Y' && !fractions) kind = 'F';
+
+    const bool negative = value < 0;
+    double ip = std::trunc(value);
+    int64_t fd = static_cast<int64_t>(std::fabs(value - ip) * static_cast<double>(kFractionScale));
+    int32_t d = spec.decimals;
+    if (fractions && spec.fraction_digit != '0') d = 4;
+    fd += rounding_addend(d);
+    if (fd >= kFractionScale) {
+        fd -= kFractionScale;
+        ip += negative ? -1.0 : 1.0;
+    }
+
+    std::string text;
+    if (fractions) {
+        int k = 0;
+        if (value != 0.0 && spec.fraction_digit != '0') {
+            k = static_cast<int>(
+                (static_cast<double>(fd) / static_cast<double>(kFractionScale) + 1.0 / 64.0) *
+                32.0);
+            if (k >= 32) {  // 63/64 or more: the next whole inch
+                ip += negative ? -1.0 : 1.0;
+                k = 0;
+            }
+        }
+        if (k >= 1 && k <= 31) {
+            const std::string frac = fraction_text(k);
+            if (ip != 0.0)
+                text = integer_text(ip, negative) + frac;
+            else
+                text = negative ? frac : frac.substr(1);
+        } else {
+            text = integer_text(ip, negative);
+        }
+    } else {
+        text = integer_text(ip, negative);
+        if (d > 0) {
+            const std::string digits = seven_digits(fd);
+            std::string kept;
+            if (d <= 7) {
+                kept = digits.substr(0, static_cast<std::size_t>(d));
+                if (kind == 'E') kept = trim_zeros(kept);
+                if (!kept.empty()) text += "." + kept;
+            } else {
+                kept = trim_zeros(digits.substr(0, 4));
+                if (!kept.empty())
+                    text += "." + kept;
+                else if (d == 8)
+                    text += ".0";
+            }
+        }
+    }
+    if (text.size() > kWorkText) return exponent_text(value);
+    return text;
+}
+
+std::string money_field_text(int32_t hundredths) {
+    const int64_t a = hundredths < 0 ? -int64_t{hundredths} : int64_t{hundredths};
+    const int64_t whole = a / 100;
+    const int64_t cents = a % 100;
+    std::string digits = whole > 0 ? std::to_string(whole) : std::string();
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    char tail[8];
+    std::snprintf(tail, sizeof tail, ".%02lld", static_cast<long long>(cents));
+    return (hundredths < 0 ? "-" : "") + grouped + tail;
+}
+
+}  // namespace hx

@@ -1,0 +1,354 @@
+// The report-line formatter: mode steps, field steps and the end of a line.
+#include "util/line_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "data/engine_state.h"
+#include "output/unit_line_io.h"
+#include "run/run_services.h"
+#include "util/field_values.h"
+#include "util/free_format.h"
+#include "util/unit_table.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int kWorkText = 80;  // the longest text of one field
+constexpr int kListingWidth = 80;
+
+LINE_FORMAT_STATE& fmt() {
+    return engine().line_format;
+}
+
+// A field code read by position; characters beyond its length are blanks.
+struct FieldCode {
+    std::string_view text;
+    char at(int pos) const {
+        return pos >= 1 && pos <= static_cast<int>(text.size()) ? text[pos - 1] : ' ';
+    }
+    // The digit group from..to, read from its first character up to the first
+    // non-digit.
+    int32_t digits(int from, int to) const {
+        char group[4] = {' ', ' ', ' ', ' '};
+        for (int p = from; p <= to && p - from < 4; ++p) group[p - from] = at(p);
+        int32_t v = 0;
+        DIGITS_TO_INT(std::string_view(group, static_cast<std::size_t>(to - from + 1)), v);
+        return v;
+    }
+};
+
+// A one-character digit group: its digit, or 0 for any other character.
+int32_t digit_value(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+bool is_form_record() {
+    return fmt().unit == kFormUnit;
+}
+
+// The unit system that names, factors and decimals follow: 1, 2 or 3 (any
+// other setting is shown in US customary units).
+int32_t effective_unit_system() {
+    const int32_t u = fmt().unit_system;
+    return u == 2 || u == 3 ? u : 1;
+}
+
+float value_as_float(const FieldValue& v) {
+    if (const float* f = std::get_if<float>(&v)) return *f;
+    if (const double* d = std::get_if<double>(&v)) return static_cast<float>(*d);
+    if (const int32_t* i = std::get_if<int32_t>(&v)) return static_cast<float>(*i);
+    if (const int64_t* l = std::get_if<int64_t>(&v)) return static_cast<float>(*l);
+    return 0.0f;
+}
+
+double value_as_double(const FieldValue& v) {
+    if (const double* d = std::get_if<double>(&v)) return *d;
+    return static_cast<double>(value_as_float(v));
+}
+
+int32_t value_as_int(const FieldValue& v) {
+    if (const int32_t* i = std::get_if<int32_t>(&v)) return *i;
+    if (const int64_t* l = std::get_if<int64_t>(&v))
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(*l)));
+    double d = 0.0;
+    if (const float* f = std::get_if<float>(&v)) d = *f;
+    if (const double* x = std::get_if<double>(&v)) d = *x;
+    if (!std::isfinite(d)) return 0;
+    d = std::trunc(d);
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(d, lo, hi));
+}
+
+std::string_view value_as_text(const FieldValue& v) {
+    if (const std::string_view* s = std::get_if<std::string_view>(&v)) return *s;
+    return {};
+}
+
+// The first w characters of a text, blank-padded when the text is shorter.
+std::string first_chars(std::string_view text, int w) {
+    std::string s(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(w))));
+    s.resize(static_cast<std::size_t>(w), ' ');
+    return s;
+}
+
+std::string trim_right(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Decimals of a real field by the unit system.
+int32_t real_decimals(const FieldCode& code, int32_t unit_code) {
+    const int32_t us = digit_value(code.at(5));
+    const int32_t si = digit_value(code.at(6));
+    switch (effective_unit_system()) {
+        case 2:
+            return si;
+        case 3: {
+            const UnitRow* row = unit_row(unit_code);
+            if (!row) return si;
+            switch (row->metric_decimals.from) {
+                case MetricDecimals::From::UsDigit:
+                    return us;
+                case MetricDecimals::From::SiDigit:
+                    return si;
+                case MetricDecimals::From::Fixed:
+                    return row->metric_decimals.fixed;
+            }
+            return si;
+        }
+        default:
+            return us;
+    }
+}
+
+std::string real_text(char kind, const FieldCode& code, const FieldValue& value) {
+    double x = kind == 'P' ? value_as_double(value) : static_cast<double>(value_as_float(value));
+    const int32_t unit_code = code.digits(7, 8);
+    const int32_t system = effective_unit_system();
+    if (const UnitRow* row = unit_row(unit_code); row && (system == 2 || system == 3)) {
+        if (unit_code == kTemperatureUnitCode) x -= 32.0;
+        x *= static_cast<double>(system == 2 ? row->to_si : row->to_metric);
+    }
+    RealFieldSpec spec;
+    spec.kind = kind;
+    spec.decimals = real_decimals(code, unit_code);
+    spec.inch_fractions = kind == 'Y' && system == 1 && fmt().fraction_option == 2;
+    spec.fraction_digit = code.at(5);
+    return real_field_text(spec, x);
+}
+
+// The text of a field by its kind.
+std::string field_text(char kind, const FieldCode& code, const FieldValue& value) {
+    switch (kind) {
+        case 'W': {
+            const int w = std::min(code.digits(5, 6), kWorkText);
+            return trim_right(first_chars(value_as_text(value), w));
+        }
+        case 'C': {
+            const int w = std::min(code.digits(5, 6), kWorkText);
+            if (w > 0) return first_chars(value_as_text(value), w);
+            const std::string_view t = value_as_text(value);
+            const std::size_t pair = t.find("  ");
+            const std::size_t n =
+                std::min<std::size_t>(pair == std::string_view::npos ? t.size() : pair,
+                                      static_cast<std::size_t>(kWorkText));
+            return std::string(t.substr(0, n));
+        }
+        case 'S': {
+            const int w = std::clamp(code.digits(5, 6), 1, kWorkText);
+            return std::string(static_cast<std::size_t>(w), code.at(7));
+        }
+        case 'B':
+            return std::string(static_cast<std::size_t>(std::min(code.digits(2, 3), kWorkText)),
+                               ' ');
+        case 'D': {
+            const UnitRow* row = unit_row(code.digits(5, 6));
+            return row ? std::string(row->name[effective_unit_system() - 1]) : std::string();
+        }
+        case 'I':
+            return std::to_string(value_as_int(value));
+        case 'N': {
+            const int64_t v = value_as_int(value);
+            const int w = std::min(code.digits(5, 6), kWorkText - 1);
+            std::string digits = std::to_string(v < 0 ? -v : v);
+            if (static_cast<int>(digits.size()) > w)
+                digits = digits.substr(digits.size() - static_cast<std::size_t>(w));
+            else
+                digits.insert(0, static_cast<std::size_t>(w) - digits.size(), '0');
+            return (v < 0 ? "-" : "") + digits;
+        }
+        case 'M':
+            return money_field_text(value_as_int(value));
+        default:  // E F G H P Y
+            return real_text(kind, code, value);
+    }
+}
+
+bool is_field_kind(char kind) {
+    return std::string_view("WCSBDINMEFGHPY").find(kind) != std::string_view::npos;
+}
+
+// Place a field's text on the line by its column and alignment.
+void place(const FieldCode& code, char kind, std::string text) {
+    LINE_FORMAT_STATE& s = fmt();
+    const bool form = is_form_record();
+    if (text.empty()) {
+        if (!form) return;
+        text = " ";  // an empty field of a form record is one blank
+    }
+    const int32_t n = static_cast<int32_t>(text.size());
+    const int32_t column = code.digits(2, 3);
+    int32_t start = kind == 'B' || column == 0 ? s.end_column + 1 : column;
+    // Blanks are always appended after the end of the line, whatever the
+    // alignment character (B codes are written "B01", with none).
+    const char align = kind == 'B' ? 'L' : code.at(4);
+    if (align == 'C')
+        start -= n / 2;
+    else if (align != 'L' && align != 'A')
+        start = start - n + 1;
+    start = std::max(start, 1);  // a field never starts before column 1
+    int32_t last = start + n - 1;
+
+    // The line holds 2000 characters; a form record keeps the last one for
+    // its end mark. A field that does not fit whole is not placed.
+    const int32_t capacity = form ? kLineCapacity - 1 : kLineCapacity;
+    if (last + (form ? 1 : 0) > capacity) {
+        SEND_HOST_LINE("ZELKA - Report line full: field " + std::string(code.text.substr(0, 8)) +
+                       " is not placed");
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) s.line.set(static_cast<std::size_t>(start + i), text[i]);
+    if (form) {
+        ++last;
+        s.line.set(static_cast<std::size_t>(last), align == 'A' ? ' ' : kFieldSeparator);
+    }
+    s.end_column = std::max(s.end_column, last);
+}
+
+void start_blank_line() {
+    fmt().line.clear();
+    fmt().end_column = 0;
+}
+
+// The line taken over from the caller's buffer: its first 80 characters, or
+// as many as the end column when that is beyond 80.
+void take_over(std::span<const char> buffer) {
+    LINE_FORMAT_STATE& s = fmt();
+    const std::size_t n =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max(s.end_column, kListingWidth)),
+                               buffer.size(), static_cast<std::size_t>(kLineCapacity)});
+    for (std::size_t i = 0; i < n; ++i) s.line.set(i + 1, buffer[i]);
+}
+
+void end_of_line(std::span<char> buffer) {
+    LINE_FORMAT_STATE& s = fmt();
+    if (is_form_record() && s.end_column + 1 <= kLineCapacity)
+        s.line.set(static_cast<std::size_t>(s.end_column + 1), kRecordEndMark);
+    switch (s.mode) {
+        case '2':
+        case '3':
+            return;
+        case '5':
+        case '6':
+        case '7': {
+            const std::size_t want = s.end_column >= kListingWidth
+                                         ? static_cast<std::size_t>(s.end_column + 1)
+                                         : static_cast<std::size_t>(kListingWidth);
+            const std::size_t n =
+                std::min({want, buffer.size(), static_cast<std::size_t>(kLineCapacity)});
+            std::copy_n(s.line.data(), n, buffer.data());
+            return;
+        }
+        default: {
+            FixedText<80> line(s.line.view().substr(0, kListingWidth));
+            int64_t length = kListingWidth;
+            UNIT_LINE_IO(s.unit, s.mode == 'D' ? 2 : 3, length, line, s.mode == '4' ? ' ' : s.mode);
+            return;
+        }
+    }
+}
+
+bool buffer_mode(char mode) {
+    return mode == '5' || mode == '6' || mode == '7';
+}
+
+}  // namespace
+
+void PUT_LINE_FIELD(int32_t step, std::string_view code_text, const FieldValue& value,
+                    std::span<char> buffer) {
+    LINE_FORMAT_STATE& s = fmt();
+    const FieldCode code{code_text};
+    if (step == 0) {
+        const char mode = code.at(1);
+        const int32_t v = value_as_int(value);
+        switch (mode) {
+            case 'M':
+                s.unit_system = v < 1 ? 1 : v;
+                return;
+            case 'Y':
+                s.fraction_option = v;
+                return;
+            case '3':
+            case '4':
+                break;
+            case '6':
+                take_over(buffer);
+                break;
+            case '7':
+                s.end_column = 0;
+                take_over(buffer);
+                break;
+            default:  // 5, 2 and every line-control character
+                start_blank_line();
+                break;
+        }
+        s.mode = mode == '7' ? '6' : mode;
+        s.unit = v;
+        return;
+    }
+
+    const char kind = code.at(1);
+    if (kind == 'Z') {
+        end_of_line(buffer);
+        return;
+    }
+    if (!is_field_kind(kind)) {
+        // A line break: the line ends as at the end of a call and a new one
+        // starts with this character as its line control. A line that
+        // belongs to a caller's buffer has no such break; the code is passed
+        // over.
+        if (buffer_mode(s.mode)) return;
+        end_of_line(buffer);
+        start_blank_line();
+        s.mode = kind;
+        return;
+    }
+    place(code, kind, field_text(kind, code, value));
+}
+
+void PUT_LINE(int64_t value, std::string_view mode, std::span<char> buffer,
+              std::span<const Field> fields) {
+    PUT_LINE_FIELD(0, mode, FieldValue(value), buffer);
+    const char m = mode.empty() ? ' ' : mode.front();
+    if (m == 'M' || m == 'Y') return;  // these modes only set their value
+    for (const Field& f : fields) {
+        if (!f.code.empty() && f.code.front() == 'Z') break;
+        PUT_LINE_FIELD(1, f.code, f.value, buffer);
+    }
+    PUT_LINE_FIELD(1, "Z", FieldValue{}, buffer);
+}
+
+void PUT_LINE_MODE(int64_t value, std::string_view mode, std::span<char> buffer) {
+    PUT_LINE_FIELD(0, mode, FieldValue(value), buffer);
+}
+
+void SET_LINE_UNITS(int32_t unit_system) {
+    PUT_LINE_MODE(unit_system, "M");
+}
+
+}  // namespace hx
