@@ -58,6 +58,11 @@ void reset_run_state(EngineState& s) {
     clear_area(s.std_records);
     clear_area(s.aux);
     clear_area(s.material);
+    clear_area(s.mat_memory);
+    clear_area(s.fill_memory);
+    clear_area(s.stress_limits);
+    clear_area(s.matdb);  // the private-database folder may change between runs
+    clear_area(s.main_matl);
     clear_area(s.run_status);
 }
 

@@ -10,7 +10,11 @@
 #include "data/input_vector.h"
 #include "data/job_texts.h"
 #include "data/layout.h"
+#include "data/main_matl_data.h"
 #include "data/master_array.h"
+#include "data/mat_prop_memory.h"
+#include "data/matdb_cache.h"
+#include "data/matl_stress_limits.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
 #include "data/run_control.h"
@@ -58,6 +62,11 @@ struct EngineState {
     STD_RECORDS std_records;
     AUX_RUN_RECORDS aux;
     MATERIAL_STATE material;
+    MAT_PROP_MEMORY mat_memory;
+    FILL_ALLOWABLE_MEMORY fill_memory;
+    MATL_STRESS_LIMITS stress_limits;
+    MATDB_CACHE matdb;
+    MAIN_MATL_DATA main_matl;
     RUN_STATUS run_status;
 };
 
