@@ -100,7 +100,9 @@ const MaterialRecord* lookup_local_pair(int64_t code) {
     return lookup(p->id, p->index_name, p->property_name, p->index_codes, code);
 }
 
-int64_t to_int(float v) { return static_cast<int64_t>(std::trunc(v)); }
+int64_t to_int(float v) {
+    return static_cast<int64_t>(std::trunc(v));
+}
 
 void serve(const MaterialRecord* r, float property, float mode, float units, float currency,
            float temperature, std::span<float, 30> result, int64_t& status, FixedText<80>& text) {
@@ -153,12 +155,16 @@ void MATLIB1_EPCHR(int64_t&, float&, float&, float&, float&, float&, std::span<f
     status = 0;
 }
 
-void MATLIB1_EPUG0(float&, float&, float& factor_a) { factor_a = 0.0f; }
+void MATLIB1_EPUG0(float&, float&, float& factor_a) {
+    factor_a = 0.0f;
+}
 
 void MATLIB1_SETVESSELDIVCLASSASME(float division_class) {
     state().division_class = division_class;
 }
 
-float matlib1_vessel_division_class() { return state().division_class; }
+float matlib1_vessel_division_class() {
+    return state().division_class;
+}
 
 }  // namespace hx

@@ -102,13 +102,15 @@ bool set_prompt_answers_text(std::string_view text, std::string_view source, std
     };
     while (at <= text.size()) {
         const std::size_t end = text.find('\n', at);
-        std::string_view line = text.substr(at, end == std::string_view::npos ? text.npos : end - at);
+        std::string_view line =
+            text.substr(at, end == std::string_view::npos ? text.npos : end - at);
         at = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++line_no;
         line = trim(line);
         if (line.empty() || line.front() == '#') continue;
         const std::size_t arrow = line.find("=>");
-        if (arrow == std::string_view::npos) return fail("no \"=>\" between the question and the answer");
+        if (arrow == std::string_view::npos)
+            return fail("no \"=>\" between the question and the answer");
         const std::string_view lhs = trim(line.substr(0, arrow));
         const std::string_view rhs = trim(line.substr(arrow + 2));
         std::string_view rest;
@@ -119,7 +121,8 @@ bool set_prompt_answers_text(std::string_view text, std::string_view source, std
             if (a.fragments.empty()) return fail("a prompt answer needs a text to look for");
             if (rhs.size() > 80) return fail("a reply has at most 80 characters");
             std::string upper;
-            for (char ch : rhs) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            for (char ch : rhs)
+                upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             a.cancel = upper == "CANCEL";
             a.reply = std::string(rhs);
             parsed.prompts.push_back(std::move(a));
@@ -158,7 +161,9 @@ bool set_prompt_answers_file(const std::string& path, std::string& error) {
     return set_prompt_answers_text(text, path, error);
 }
 
-void clear_prompt_answers() { answers() = Answers{}; }
+void clear_prompt_answers() {
+    answers() = Answers{};
+}
 
 int64_t askbox_prompt(std::string_view lines, int64_t line_length, int64_t line_count,
                       FixedText<80>& reply) {

@@ -46,7 +46,7 @@ using HeadMatlRecord = MatlWords<58>;
 using FlangeMatlRecord = MatlWords<82>;
 
 struct MAIN_MATL_DATA {
-    MatlRecord cylinder[5];  // components 1, 2, 3, 4, 127 in this order
+    MatlRecord cylinder[5];     // components 1, 2, 3, 4, 127 in this order
     MatlRecord kettle_reducer;  // component 126
     MatlRecord tubes;           // component 38
     MatlRecord nozzle[10];      // components 61..70

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int64_t kSubstituteMaterial = 1107;
 
-bool in(int64_t c, int64_t lo, int64_t hi) { return c >= lo && c <= hi; }
+bool in(int64_t c, int64_t lo, int64_t hi) {
+    return c >= lo && c <= hi;
+}
 
 // Value of one property at a temperature through the material data router.
 float fetch(float property, float units, float currency, int64_t code, float t,

@@ -12,12 +12,18 @@ namespace hx {
 
 namespace {
 
-int64_t to_int(float v) { return static_cast<int64_t>(std::trunc(v)); }
+int64_t to_int(float v) {
+    return static_cast<int64_t>(std::trunc(v));
+}
 
-bool us_units() { return RC(rc::UNIT_SYSTEM) <= 1; }
+bool us_units() {
+    return RC(rc::UNIT_SYSTEM) <= 1;
+}
 
 // Input item n when it is given (above 0); item 0 stands for "no item".
-bool given(int item) { return item > 0 && X(item) > 0; }
+bool given(int item) {
+    return item > 0 && X(item) > 0;
+}
 
 // Word 1 of a fetch of `kind` at temperature t (the caller's t is kept).
 float fetch(int64_t kind, float code, float t) {
@@ -134,7 +140,9 @@ constexpr FlangeSpec kFlanges[7] = {
 };
 
 // A flange item counts as given when it is not 0.
-bool item_set(int item) { return item > 0 && X(item) != 0; }
+bool item_set(int item) {
+    return item > 0 && X(item) != 0;
+}
 
 void body_flange(const FlangeSpec& s, const Temperatures& t) {
     const int f = s.flange;
@@ -152,13 +160,34 @@ void body_flange(const FlangeSpec& s, const Temperatures& t) {
     }
     int partner = 0, gasket = 0;
     switch (f) {
-        case 17: partner = 101; gasket = 31; break;
-        case 18: partner = 102; gasket = 32; break;
-        case 19: partner = 103; gasket = 33; break;
-        case 20: partner = 104; gasket = 33; break;
-        case 21: partner = 101; gasket = no_tube_side ? 31 : 35; break;
-        case 22: partner = no_tube_side ? 102 : 105; gasket = no_tube_side ? 32 : 36; break;
-        default: partner = 105; gasket = 36; break;
+        case 17:
+            partner = 101;
+            gasket = 31;
+            break;
+        case 18:
+            partner = 102;
+            gasket = 32;
+            break;
+        case 19:
+            partner = 103;
+            gasket = 33;
+            break;
+        case 20:
+            partner = 104;
+            gasket = 33;
+            break;
+        case 21:
+            partner = 101;
+            gasket = no_tube_side ? 31 : 35;
+            break;
+        case 22:
+            partner = no_tube_side ? 102 : 105;
+            gasket = no_tube_side ? 32 : 36;
+            break;
+        default:
+            partner = 105;
+            gasket = 36;
+            break;
     }
     FlangeMatlRecord& r = engine().main_matl.flange[f - 17];
 
@@ -245,8 +274,8 @@ void B_MAIN_MATL_DATA() {
     for (int i = 0; i < 5; ++i) {
         const float c = ZMAT(cylinders[i].comp);
         if (c <= 100) continue;
-        const PartData d = common_step(cylinders[i].comp, c, cylinders[i].temp,
-                                       cylinders[i].items, true, true);
+        const PartData d =
+            common_step(cylinders[i].comp, c, cylinders[i].temp, cylinders[i].items, true, true);
         fill_component_record(md.cylinder[i], d, c, true);
     }
 

@@ -18,16 +18,20 @@ namespace hx {
 namespace {
 
 // Property number of each kind (0: nothing is fetched).
-constexpr int kPropertyOfKind[18] = {0,  1,   31, 61,  81, 146, 181, 206, 231,
-                                     0,  281, 1,  1,   91, 111, 112, 121, 114};
+constexpr int kPropertyOfKind[18] = {0, 1,   31, 61, 81, 146, 181, 206, 231,
+                                     0, 281, 1,  1,  91, 111, 112, 121, 114};
 
 bool writes_text(int64_t kind) {
     return kind == 3 || kind == 4 || kind == 13 || kind == 14 || kind == 15 || kind == 17;
 }
 
-bool in(int64_t c, int64_t lo, int64_t hi) { return c >= lo && c <= hi; }
+bool in(int64_t c, int64_t lo, int64_t hi) {
+    return c >= lo && c <= hi;
+}
 
-int64_t to_int(float v) { return static_cast<int64_t>(std::trunc(v)); }
+int64_t to_int(float v) {
+    return static_cast<int64_t>(std::trunc(v));
+}
 
 // The trace lines of the fetch: option line 1 beginning "TRAC" with the
 // routine tag "PROP" among its words.
@@ -53,7 +57,8 @@ void trace_entry(int64_t kind, float code, float t, float a, float b) {
 void trace_exit(int64_t kind, int64_t code, float t) {
     const Cells<float, 30>& w = engine().material.result;
     char line[200];
-    std::snprintf(line, sizeof line, " EX PROP %4lld %8lld %5.0f %12.4f %12.5g %12.5g %12.5g %12.5g %12.5g",
+    std::snprintf(line, sizeof line,
+                  " EX PROP %4lld %8lld %5.0f %12.4f %12.5g %12.5g %12.5g %12.5g %12.5g",
                   static_cast<long long>(kind), static_cast<long long>(code),
                   static_cast<double>(RC(rc::ICOMP)), static_cast<double>(t),
                   static_cast<double>(w(1)), static_cast<double>(w(2)), static_cast<double>(w(3)),
@@ -95,10 +100,10 @@ void allowable_rules(int64_t c, float& temperature, int64_t opt, float units) {
         return;
     }
     if (opt == 1 && (in(c, 1001, 1999) || in(c, 4001, 8999))) return;  // B
-    if (opt == 3 && in(c, 3000, 3999)) return;                          // C
-    if (in(c, 13000, 13999)) return;                                    // D
-    if (opt == 4 && (in(c, 3000, 3078) || in(c, 3201, 3708) || in(c, 1000, 1999) ||
-                     in(c, 4001, 8998))) {  // E
+    if (opt == 3 && in(c, 3000, 3999)) return;                         // C
+    if (in(c, 13000, 13999)) return;                                   // D
+    if (opt == 4 &&
+        (in(c, 3000, 3078) || in(c, 3201, 3708) || in(c, 1000, 1999) || in(c, 4001, 8998))) {  // E
         const float s = compute();
         if (s > 0.0f) w(1) = s;
         return;
@@ -116,8 +121,8 @@ void allowable_rules(int64_t c, float& temperature, int64_t opt, float units) {
         if (in(c, 1101, 1664) || in(c, 4001, 7999)) {
             int64_t status = 0;
             FixedText<80> text;
-            MATERIAL_DATA(181, 0.0f, units, RC(28), RC(102), c, temperature, result_words(),
-                          status, text);
+            MATERIAL_DATA(181, 0.0f, units, RC(28), RC(102), c, temperature, result_words(), status,
+                          text);
         }
         if (in(c, 24000, 27000) && w(1) <= 0.0f) w(1) = compute();
         return;
@@ -175,13 +180,26 @@ void graphite_values(int64_t kind, float units) {
             w(11) = u == 0 ? 0.0642361f : 1.7780555e-6f;
             break;
         case 3:
-        case 4: m.result_name = "Graphite"; break;
-        case 5: w(1) = pick(500.0f, 3.4475f, 0.351535f); break;
-        case 6: w(1) = pick(10000.0f, 68.95f, 7.0307f); break;
-        case 7: w(1) = u == 0 ? 3.7f : 6.66f; break;
-        case 8: w(1) = pick(2.0f, 0.01379f, 0.00140614f); break;
-        case 16: w(1) = pick(70.0f, 121.149f, 104.3f); break;
-        default: break;
+        case 4:
+            m.result_name = "Graphite";
+            break;
+        case 5:
+            w(1) = pick(500.0f, 3.4475f, 0.351535f);
+            break;
+        case 6:
+            w(1) = pick(10000.0f, 68.95f, 7.0307f);
+            break;
+        case 7:
+            w(1) = u == 0 ? 3.7f : 6.66f;
+            break;
+        case 8:
+            w(1) = pick(2.0f, 0.01379f, 0.00140614f);
+            break;
+        case 16:
+            w(1) = pick(70.0f, 121.149f, 104.3f);
+            break;
+        default:
+            break;
     }
 }
 
@@ -223,8 +241,7 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
         if (code == 1668.0f)
             graphite_values(kind, units);
         else
-            handle_missing_value(kind, code, temperature, size_a, size_b, status,
-                                 may_substitute);
+            handle_missing_value(kind, code, temperature, size_a, size_b, status, may_substitute);
     }
     if (trace) trace_exit(kind, c, temperature);
 }

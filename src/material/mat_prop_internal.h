@@ -12,7 +12,7 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
 
 // The handling of a value still missing after the material data were asked
 // (status: the router's status).
-void handle_missing_value(int64_t kind, float code, float& temperature, float size_a,
-                          float size_b, int64_t status, bool may_substitute);
+void handle_missing_value(int64_t kind, float code, float& temperature, float size_a, float size_b,
+                          int64_t status, bool may_substitute);
 
 }  // namespace hx

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kSubstituteMaterial = 1107.0f;
 
-int64_t to_int(float v) { return static_cast<int64_t>(std::trunc(v)); }
+int64_t to_int(float v) {
+    return static_cast<int64_t>(std::trunc(v));
+}
 
 // Components whose yield strength taken from 1.5 S (or 1.1 S) is noted.
 bool notes_stress_limit_yield(int64_t icomp) {
@@ -29,22 +31,33 @@ bool notes_stress_limit_yield(int64_t icomp) {
 
 int prompt_index_of(int64_t kind) {
     switch (kind) {
-        case 5: return 4;
-        case 6: return 5;
-        case 7: return 6;
-        case 8: return 7;
-        case 10: return 8;
-        default: return 0;
+        case 5:
+            return 4;
+        case 6:
+            return 5;
+        case 7:
+            return 6;
+        case 8:
+            return 7;
+        case 10:
+            return 8;
+        default:
+            return 0;
     }
 }
 
 const char* property_text(int64_t kind) {
     switch (kind) {
-        case 5: return "Allowable stress";
-        case 6: return "Yield strength";
-        case 7: return "Mean coefficient of thermal expansion";
-        case 8: return "Modulus of elasticity";
-        default: return "Tensile strength";
+        case 5:
+            return "Allowable stress";
+        case 6:
+            return "Yield strength";
+        case 7:
+            return "Mean coefficient of thermal expansion";
+        case 8:
+            return "Modulus of elasticity";
+        default:
+            return "Tensile strength";
     }
 }
 
@@ -131,8 +144,8 @@ bool yield_fallback(float temperature) {
 
 }  // namespace
 
-void handle_missing_value(int64_t kind, float code, float& temperature, float size_a,
-                          float size_b, int64_t status, bool may_substitute) {
+void handle_missing_value(int64_t kind, float code, float& temperature, float size_a, float size_b,
+                          int64_t status, bool may_substitute) {
     MATERIAL_STATE& m = engine().material;
     Cells<float, 30>& w = m.result;
     const int64_t c = to_int(code);
@@ -158,7 +171,8 @@ void handle_missing_value(int64_t kind, float code, float& temperature, float si
                       std::span<float, 30>(scratch), st, m.result_name);
         if (m.result_name.blank()) {
             char digits[16];
-            std::snprintf(digits, sizeof digits, c < 10000 ? "%4lld" : (c < 100000 ? "%5lld" : "%6lld"),
+            std::snprintf(digits, sizeof digits,
+                          c < 10000 ? "%4lld" : (c < 100000 ? "%5lld" : "%6lld"),
                           static_cast<long long>(c));
             m.result_name = digits;
         }

@@ -39,12 +39,15 @@ bool is_file(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool in(int64_t c, int64_t lo, int64_t hi) { return c >= lo && c <= hi; }
+bool in(int64_t c, int64_t lo, int64_t hi) {
+    return c >= lo && c <= hi;
+}
 
 // First local request of the run: the currency rates of the standard labels.
 void first_local_request(MATDB_CACHE& c) {
     c.first_call_done = true;
-    for (int i = 1; i <= kCurrencies; ++i) c.rate(i) = kDefaultCurrencyRates[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= kCurrencies; ++i)
+        c.rate(i) = kDefaultCurrencyRates[static_cast<std::size_t>(i - 1)];
     const int64_t u = unit_of(kUnitStdLabels);
     // The record is read only after a successful open.
     if (OPEN_CLOSE_UNIT(1, u, "N_STDLAB", "PDA", 4, 800, "DUDFORZZ") == 0) {
@@ -141,7 +144,9 @@ const MaterialRecord* find_record(MATDB_CACHE& c, int64_t requested, int64_t loo
     return n > 0 ? read_record(c, *material_pair(static_cast<int>(c.loaded_pair)), n) : nullptr;
 }
 
-int64_t to_int(float v) { return static_cast<int64_t>(std::trunc(v)); }
+int64_t to_int(float v) {
+    return static_cast<int64_t>(std::trunc(v));
+}
 
 }  // namespace
 

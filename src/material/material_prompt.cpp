@@ -27,11 +27,15 @@ class ReplySource final : public LineSource {
     bool done_ = false;
 };
 
-int64_t unit_system() { return static_cast<int64_t>(RC(rc::UNIT_SYSTEM)); }
+int64_t unit_system() {
+    return static_cast<int64_t>(RC(rc::UNIT_SYSTEM));
+}
 
 }  // namespace
 
-std::string temperature_unit_text() { return unit_system() <= 1 ? "F" : "C"; }
+std::string temperature_unit_text() {
+    return unit_system() <= 1 ? "F" : "C";
+}
 
 std::string stress_unit_text() {
     const int64_t u = unit_system();
@@ -73,6 +77,8 @@ void note_cancelled_prompt(float code, float temperature) {
     B_EMIT_MESSAGE(922, msg::ERROR, code, temperature);
 }
 
-bool material_prompts_cancelled() { return engine().material.prompt_cell == 1; }
+bool material_prompts_cancelled() {
+    return engine().material.prompt_cell == 1;
+}
 
 }  // namespace hx

@@ -29,8 +29,8 @@
 namespace hx {
 
 inline constexpr std::size_t kMaterialRecordBytes = 1220;
-inline constexpr std::size_t kIndexFileBytes = 4000;         // 2000 codes
-inline constexpr std::size_t kPrivateIndexFileBytes = 400;   // 200 codes
+inline constexpr std::size_t kIndexFileBytes = 4000;        // 2000 codes
+inline constexpr std::size_t kPrivateIndexFileBytes = 400;  // 200 codes
 inline constexpr int kMaterialTableCount = 7;
 
 // Property numbers of the temperature tables: the first record word of the

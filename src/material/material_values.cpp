@@ -43,8 +43,8 @@ FactorSet make_factors() {
     // (A US record asked in SI or metric units is converted to millimetres;
     // a factor of 1 there would compare millimetres with inches.)
     for (int i : {26, 27}) put(f, i, 1.0f, 1.0f, 25.4f, 0.03937f, 25.4f, 1.0f);
-    put(f, 61, 1.0f, 1.0f, 1.73073f, 0.577789f, 1.73073f, 1.0f);              // conductivity
-    put(f, 64, 1e-06f, 1e-06f, 1.8e-06f, 5.555e-07f, 1.8e-06f, 1e-06f);       // expansion
+    put(f, 61, 1.0f, 1.0f, 1.73073f, 0.577789f, 1.73073f, 1.0f);                  // conductivity
+    put(f, 64, 1e-06f, 1e-06f, 1.8e-06f, 5.555e-07f, 1.8e-06f, 1e-06f);           // expansion
     put(f, 65, 1.0f, 0.001f, 0.00689476f, 0.145037f, 0.00070307f, 0.000101972f);  // modulus
     return f;
 }
@@ -57,13 +57,20 @@ const FactorSet& factors() {
 const FactorTable* table_of(UnitPair p) {
     const FactorSet& f = factors();
     switch (p) {
-        case UnitPair::UsUs: return &f.us_us;
-        case UnitPair::SiSi: return &f.si_si;
-        case UnitPair::UsSi: return &f.us_si;
-        case UnitPair::SiUs: return &f.si_us;
-        case UnitPair::UsMetric: return &f.us_metric;
-        case UnitPair::SiMetric: return &f.si_metric;
-        case UnitPair::None: break;
+        case UnitPair::UsUs:
+            return &f.us_us;
+        case UnitPair::SiSi:
+            return &f.si_si;
+        case UnitPair::UsSi:
+            return &f.us_si;
+        case UnitPair::SiUs:
+            return &f.si_us;
+        case UnitPair::UsMetric:
+            return &f.us_metric;
+        case UnitPair::SiMetric:
+            return &f.si_metric;
+        case UnitPair::None:
+            break;
     }
     return nullptr;
 }
@@ -237,8 +244,7 @@ int64_t serve_material_request(const MaterialRecord& r, const MaterialRequest& q
         float value = 0.0f;
         const int64_t status = serve_table(r, p, q, value);
         result[0] = value;
-        if (p == 146 && material_table_at(p))
-            result[29] = material_table_tmax(r, p, q.wanted);
+        if (p == 146 && material_table_at(p)) result[29] = material_table_tmax(r, p, q.wanted);
         return status;
     }
     return 0;

@@ -32,8 +32,8 @@ UnitPair block_unit_pair(int64_t record_units, int64_t wanted);
 float material_unit_factor(UnitPair pair, int index);
 
 // Default currency rates 1..9 (rate 1 is 1.0).
-inline constexpr std::array<float, 9> kDefaultCurrencyRates = {1.0f,  1.14f, 5.9f,   0.6f, 36.0f,
-                                                               1.6f,  1.3f,  137.0f, 26.0f};
+inline constexpr std::array<float, 9> kDefaultCurrencyRates = {1.0f, 1.14f, 5.9f,   0.6f, 36.0f,
+                                                               1.6f, 1.3f,  137.0f, 26.0f};
 
 // The price factor of header word 10: rate(currency) / rate(record word 3)
 // times the weight factor between the record's and the wanted unit families
