@@ -49,8 +49,12 @@ void first_local_request(MATDB_CACHE& c) {
     for (int i = 1; i <= kCurrencies; ++i)
         c.rate(i) = kDefaultCurrencyRates[static_cast<std::size_t>(i - 1)];
     const int64_t u = unit_of(kUnitStdLabels);
-    // The record is read only after a successful open.
-    if (OPEN_CLOSE_UNIT(1, u, "N_STDLAB", "PDA", 4, 800, "DUDFORZZ") == 0) {
+    // Without the standard labels the default rates stay (run set-up has
+    // already reported a missing file); the record is read only after a
+    // successful open.
+    const bool present = is_file(RESOLVE_DATA_PATH("N_STDLAB", "PDA", 2)) ||
+                         is_file(RESOLVE_DATA_PATH("N_STDLAB", "PDA", 1));
+    if (present && OPEN_CLOSE_UNIT(1, u, "N_STDLAB", "PDA", 4, 800, "DUDFORZZ") == 0) {
         std::array<float, 200> lab{};
         if (unit_read_direct(u, 1, lab.data(), sizeof lab))
             for (int i = 2; i <= kCurrencies; ++i)
