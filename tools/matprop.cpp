@@ -39,12 +39,12 @@ int usage(const std::string& msg) {
     return 2;
 }
 
+// Was message `number` emitted since the message memory was cleared? (The
+// fetches run as component 1, so that each message takes its own entry.)
 bool emitted(int64_t number) {
     const hx::MESSAGE_MEMORY& m = hx::engine().messages;
     for (int i = 1; i <= 100; ++i)
         if (m.number(i) == number && m.component(i) != 0) return true;
-    for (int i = 1; i <= 100; ++i)
-        if (m.number(i) == number) return true;
     return false;
 }
 
@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
     hx::RC(hx::rc::LENGTH_FACTOR) = units == 1 ? 1.0f : 25.4f;
     hx::RC(hx::rc::CODE_OPTION) = 1;
     hx::RC(102) = 1;
+    hx::RC(hx::rc::ICOMP) = 1;
     hx::A(30, 8) = static_cast<float>(runhost_code_year());
     const float c = static_cast<float>(code);
 

@@ -34,6 +34,10 @@ void clear_area(T& area) {
 //                    results-file handle is owned by the export);
 //   input.status, input.unit_kind - the host's check verdicts and unit kinds;
 //                    a design run never reads them.
+// Outside EngineState two platform stand-ins keep state across runs that
+// cannot change a result: the material-library stand-ins keep the material
+// files they read only while those files stay unchanged, and the prompt
+// library keeps the answers file the host configured.
 void reset_run_state(EngineState& s) {
     clear_area(s.input.items);
     clear_area(s.input.defaulted);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "material/material_fixture.h"
+#include "run/file_units.h"
 
 namespace hx {
 namespace {
@@ -283,6 +285,22 @@ TEST_F(Fetch, AMissingYieldTakesTheFallbacksOfThePart) {
     EXPECT_EQ(fetch(6, 1015, 300.0f), 27000.0f);
     EXPECT_FALSE(emitted(923, 20));
     EXPECT_EQ(engine().material.prompt_cell, 0.0f);
+}
+
+// The option words "TRAC" ... "PROP" trace every fetch on the trace unit.
+TEST_F(Fetch, TheOptionPropTracesEveryFetch) {
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 56, "TRACE", "TMP", 1, 0, "DFSENWZZ"), 0);
+    const std::string path = unit_file(56)->path;
+    fetch(5, 1015, 300.0f);  // no trace yet
+    engine().job.run_option_lines[0] = "TRACSHELPROP";
+    fetch(5, 1015, 300.0f);
+    close_unit(56);
+    const std::string trace = read_file(path);
+    EXPECT_EQ(trace.find(" EN PROP    5     1015.0     5     300.0000"), 0u) << trace;
+    EXPECT_NE(trace.find(" EX PROP    5     1015     5     300.0000        20000"),
+              std::string::npos)
+        << trace;
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), '\n'), 2);
 }
 
 TEST(TemperatureConversion, FahrenheitAndCelsius) {
