@@ -163,8 +163,10 @@ void handle_missing_value(int64_t kind, float code, float& temperature, float si
         return;
     }
 
-    // The material's name for the prompt (its code when it has none).
+    // The material's name for the prompt (its code when it has none; a
+    // material that is not found never shows the name of an earlier fetch).
     {
+        m.result_name.clear();
         std::array<float, 30> scratch{};
         int64_t st = 0;
         MATERIAL_DATA(61, 0.0f, RC(rc::UNIT_SYSTEM), RC(28), RC(102), c, temperature,
