@@ -69,6 +69,7 @@ int64_t runhost_host_folder(char* buffer, int64_t capacity) {
 
 int64_t runhost_code_year(void) {
     const int64_t y = host().config.code_year;
+    if (y < 0) return 0;  // a host without a code edition and material library
     return y != 0 ? y : 2023;
 }
 

@@ -61,7 +61,8 @@ typedef struct hxhost_config {
     void (*failed_open)(void* user, const char* path, int64_t length);
     void (*notice)(void* user);
     void (*trace_level)(void* user, int64_t level);
-    int64_t code_year;             /* 0 selects the default, 2023 */
+    int64_t code_year;             /* 0 selects the default, 2023; below 0: no
+                                      edition and no material library (0) */
     int64_t second_value;
     const char* private_db_folder; /* null or "" for none */
     const char* host_folder;       /* null or "" for none */

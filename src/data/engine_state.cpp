@@ -37,6 +37,10 @@ void clear_area(T& area) {
 //                    results-file handle is owned by the export);
 //   input.status, input.unit_kind - the host's check verdicts and unit kinds;
 //                    a design run never reads them.
+// Outside EngineState two platform stand-ins keep state across runs that
+// cannot change a result: the material-library stand-ins keep the material
+// files they read only while those files stay unchanged, and the prompt
+// library keeps the answers file the host configured.
 void reset_run_state(EngineState& s) {
     clear_area(s.input.items);
     clear_area(s.input.defaulted);
@@ -62,13 +66,17 @@ void reset_run_state(EngineState& s) {
     clear_area(s.std_records);
     clear_area(s.aux);
     clear_area(s.material);
+    clear_area(s.mat_memory);
+    clear_area(s.fill_memory);
+    clear_area(s.stress_limits);
+    clear_area(s.matdb);  // the private-database folder may change between runs
+    clear_area(s.main_matl);
     clear_area(s.run_status);
     clear_area(s.routine_tag);
     clear_area(s.bolt_table);
     clear_area(s.bolt_series);
     clear_area(s.ansi_dims);  // the flange dimension file is read again in the next run
     clear_area(s.yield_tensile);
-    clear_area(s.stress_limits);
     clear_area(s.flange_memory);
     clear_area(s.form_writer);  // the form index is read afresh in every run
     clear_area(s.page_control);

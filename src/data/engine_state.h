@@ -16,7 +16,10 @@
 #include "data/job_texts.h"
 #include "data/layout.h"
 #include "data/line_format_state.h"
+#include "data/main_matl_data.h"
 #include "data/master_array.h"
+#include "data/mat_prop_memory.h"
+#include "data/matdb_cache.h"
 #include "data/matl_stress_limits.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
@@ -75,13 +78,17 @@ struct EngineState {
     STD_RECORDS std_records;
     AUX_RUN_RECORDS aux;
     MATERIAL_STATE material;
+    MAT_PROP_MEMORY mat_memory;
+    FILL_ALLOWABLE_MEMORY fill_memory;
+    MATL_STRESS_LIMITS stress_limits;
+    MATDB_CACHE matdb;
+    MAIN_MATL_DATA main_matl;
     RUN_STATUS run_status;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;
     ANSI_DIM_DIRECTORY ansi_dims;
     YIELD_TENSILE_RATIO yield_tensile;
-    MATL_STRESS_LIMITS stress_limits;
     BODY_FLANGE_MEMORY flange_memory;
     FORM_WRITER_STATE form_writer;
     PAGE_CONTROL page_control;

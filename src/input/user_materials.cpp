@@ -2,8 +2,9 @@
 
 namespace hx {
 
-// The user-material dialog and its scratch file arrive with the user-entered
-// material data; until then there is nothing to define or fetch.
+// The user-material processor arrives with the input processing of user
+// materials; until then a user material has no data: the fetch returns the
+// zeroed result.
 void B_PROPDM(int64_t, float, float, float) {}
 
 }  // namespace hx

@@ -1,13 +1,253 @@
 #include "material/mat_prop.h"
 
-#include "data/engine_state.h"
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "data/access.h"
+#include "input/user_materials.h"
+#include "material/fill_allowable.h"
+#include "material/mat_prop_internal.h"
+#include "material/material_data.h"
+#include "run/file_units.h"
+#include "util/text_helpers.h"
 
 namespace hx {
 
-// The material route arrives with the material data; until then no
-// material is found (word 1 is 0).
-void B_GET_MAT_PROP(int64_t, float, float&, float, float) {
-    engine().material.result.fill(0.0f);
+namespace {
+
+// Property number of each kind (0: nothing is fetched).
+constexpr int kPropertyOfKind[18] = {0, 1,   31, 61, 81, 146, 181, 206, 231,
+                                     0, 281, 1,  1,  91, 111, 112, 121, 114};
+
+bool writes_text(int64_t kind) {
+    return kind == 3 || kind == 4 || kind == 13 || kind == 14 || kind == 15 || kind == 17;
+}
+
+bool in(int64_t c, int64_t lo, int64_t hi) {
+    return c >= lo && c <= hi;
+}
+
+int64_t to_int(float v) {
+    return static_cast<int64_t>(std::trunc(v));
+}
+
+// The trace lines of the fetch: option line 1 beginning "TRAC" with the
+// routine tag "PROP" among its words.
+bool prop_trace_on() {
+    const FixedText<80>& row = engine().job.run_option_lines[0];
+    return row.starts_with("TRAC") && FIND_SUBSTRING(row.view(), 1, 80, "PROP", 4, 4) > 0;
+}
+
+int64_t trace_unit() {
+    const int64_t u = engine().units.cell(56);
+    return u < 0 ? -u : u;
+}
+
+void trace_entry(int64_t kind, float code, float t, float a, float b) {
+    char line[160];
+    std::snprintf(line, sizeof line, " EN PROP %4lld %10.1f %5.0f %12.4f %12.4f %12.4f",
+                  static_cast<long long>(kind), static_cast<double>(code),
+                  static_cast<double>(RC(rc::ICOMP)), static_cast<double>(t),
+                  static_cast<double>(a), static_cast<double>(b));
+    unit_write_line(trace_unit(), line);
+}
+
+void trace_exit(int64_t kind, int64_t code, float t) {
+    const Cells<float, 30>& w = engine().material.result;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  " EX PROP %4lld %8lld %5.0f %12.4f %12.5g %12.5g %12.5g %12.5g %12.5g",
+                  static_cast<long long>(kind), static_cast<long long>(code),
+                  static_cast<double>(RC(rc::ICOMP)), static_cast<double>(t),
+                  static_cast<double>(w(1)), static_cast<double>(w(2)), static_cast<double>(w(3)),
+                  static_cast<double>(w(4)), static_cast<double>(w(5)));
+    unit_write_line(trace_unit(), line);
+}
+
+std::span<float, 30> result_words() {
+    return std::span<float, 30>(engine().material.result.data(), 30);
+}
+
+// Allowable-stress rules of kind 5, after the table value was fetched.
+void allowable_rules(int64_t c, float& temperature, int64_t opt, float units) {
+    Cells<float, 30>& w = engine().material.result;
+    std::array<float, 30> computed{};
+    bool have_computed = false;
+    const auto compute = [&]() -> float {
+        if (!have_computed) {
+            B_FILL_ALLOWABLE(units, RC(102), c, temperature, static_cast<float>(opt),
+                             std::span<float, 30>(computed));
+            have_computed = true;
+        }
+        return computed[0];
+    };
+    // A: the allowable stress as a fraction of the room-temperature yield.
+    if (X(1105) == 2 && opt == 1) {
+        float factor = 0.9f;
+        if (X(1106) > 0) factor = std::min(1.0f, X(1106) / 100.0f);
+        temperature = units <= 1 ? 70.0f : 20.0f;
+        const auto icomp = to_int(RC(rc::ICOMP));
+        if (c != 1287 && c != 1159 && !in(icomp, 101, 106)) {
+            std::array<float, 30> scratch{};
+            int64_t status = 0;
+            FixedText<80> text;
+            MATERIAL_DATA(181, 0.0f, units, RC(28), RC(102), c, temperature,
+                          std::span<float, 30>(scratch), status, text);
+            w(1) = factor * scratch[0];
+        }
+        return;
+    }
+    if (opt == 1 && (in(c, 1001, 1999) || in(c, 4001, 8999))) return;  // B
+    if (opt == 3 && in(c, 3000, 3999)) return;                         // C
+    if (in(c, 13000, 13999)) return;                                   // D
+    if (opt == 4 &&
+        (in(c, 3000, 3078) || in(c, 3201, 3708) || in(c, 1000, 1999) || in(c, 4001, 8998))) {  // E
+        const float s = compute();
+        if (s > 0.0f) w(1) = s;
+        return;
+    }
+    if (opt == 1) {  // F
+        if (in(c, 3000, 3999) || w(1) <= 0.0f) w(1) = compute();
+        return;
+    }
+    if (opt == 2) {  // G
+        compute();
+        for (int i = 1; i <= 5; ++i) w(i) = computed[static_cast<std::size_t>(i - 1)];
+        return;
+    }
+    if (opt == 3) {  // H
+        if (in(c, 1101, 1664) || in(c, 4001, 7999)) {
+            int64_t status = 0;
+            FixedText<80> text;
+            MATERIAL_DATA(181, 0.0f, units, RC(28), RC(102), c, temperature, result_words(), status,
+                          text);
+        }
+        if (in(c, 24000, 27000) && w(1) <= 0.0f) w(1) = compute();
+        return;
+    }
+    if (w(1) <= 0.0f) w(1) = compute();  // I
+}
+
+// Size rules of kinds 11 and 12: the material code to use at the size.
+void size_rules(int64_t kind, int64_t c, float& temperature, float size_a, float size_b,
+                int64_t opt) {
+    Cells<float, 30>& w = engine().material.result;
+    if (kind == 11) {
+        const bool thickness = (w(4) > 50 && w(4) < 165) || opt == 3 || opt == 4;
+        if (thickness) {
+            if (size_a <= 0) return;
+            if (size_a > w(13) && w(13) > 0) {
+                w(1) = w(15);
+            } else if (w(12) > size_a && w(12) > 0) {
+                w(1) = w(14);
+                if (opt == 3) temperature = 9999.0f;
+            }
+        } else {
+            if (size_b <= 0) return;
+            if (size_b > w(27) && w(27) > 0)
+                w(1) = w(15);
+            else if (w(26) > size_b && w(26) > 0)
+                w(1) = w(14);
+        }
+        return;
+    }
+    if (in(c, 24000, 25000) && w(4) != 165) w(4) = 51;
+    const bool thickness = w(4) > 50 && w(4) < 165;
+    const float size = thickness ? size_a : size_b;
+    const float limit = thickness ? w(13) : w(27);
+    if (size > 0 && size > limit && limit > 0) w(1) = w(15) > 0 ? w(15) : static_cast<float>(c);
+}
+
+// Built-in values of graphite (code 1668), by unit system.
+void graphite_values(int64_t kind, float units) {
+    int u = -1;
+    if (units <= 1) u = 0;
+    if (units == 2) u = 1;
+    if (units == 3) u = 2;
+    if (u < 0) return;
+    MATERIAL_STATE& m = engine().material;
+    Cells<float, 30>& w = m.result;
+    const auto pick = [u](float a, float b, float c) { return u == 0 ? a : (u == 1 ? b : c); };
+    switch (kind) {
+        case 1:
+            w(1) = 1168.0f;
+            w(4) = 51;
+            w(5) = 1;
+            w(25) = 0.15f;
+            w(10) = u == 0 ? 10.0f : 22.045856f;
+            w(11) = u == 0 ? 0.0642361f : 1.7780555e-6f;
+            break;
+        case 3:
+        case 4:
+            m.result_name = "Graphite";
+            break;
+        case 5:
+            w(1) = pick(500.0f, 3.4475f, 0.351535f);
+            break;
+        case 6:
+            w(1) = pick(10000.0f, 68.95f, 7.0307f);
+            break;
+        case 7:
+            w(1) = u == 0 ? 3.7f : 6.66f;
+            break;
+        case 8:
+            w(1) = pick(2.0f, 0.01379f, 0.00140614f);
+            break;
+        case 16:
+            w(1) = pick(70.0f, 121.149f, 104.3f);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
+                             float size_b, bool may_substitute) {
+    MATERIAL_STATE& m = engine().material;
+    if (kind < 1 || kind > 17) kind = 1;
+    // Table notes need a code edition.
+    if (kind == 15 && A(30, 8) == 0) return;
+    const bool trace = prop_trace_on();
+    if (trace) trace_entry(kind, code, temperature, size_a, size_b);
+
+    const int64_t c = to_int(code);
+    const int64_t opt = to_int(RC(rc::CODE_OPTION));
+    const float units = RC(rc::UNIT_SYSTEM);
+    m.result.fill(0.0f);
+    if (kind == 3 || kind == 4 || kind == 13) m.result_name.clear();
+
+    if (c <= 0 || (c <= 1000 && !in(c, 480, 499))) {
+        // No database: a plain material of no particular form.
+        m.result(4) = 100.0f;
+        m.result(24) = 1.25f * RC(rc::LENGTH_FACTOR);
+    } else if (in(c, 480, 499)) {
+        B_PROPDM(kind, code, temperature, units);
+    } else {
+        int64_t status = matdata::SERVED;
+        const int property = kPropertyOfKind[kind];
+        if (property != 0) {
+            FixedText<80> scratch;
+            MATERIAL_DATA(static_cast<float>(property), 0.0f, units, RC(28), RC(102), c,
+                          temperature, result_words(), status,
+                          writes_text(kind) ? m.result_name : scratch);
+        }
+        if (kind == 7) m.result(1) *= 1000000.0f;
+        if (kind == 5) allowable_rules(c, temperature, opt, units);
+        if (kind == 11 || kind == 12) size_rules(kind, c, temperature, size_a, size_b, opt);
+        if (code == 1668.0f)
+            graphite_values(kind, units);
+        else
+            handle_missing_value(kind, code, temperature, size_a, size_b, status, may_substitute);
+    }
+    if (trace) trace_exit(kind, c, temperature);
+}
+
+void B_GET_MAT_PROP(int64_t kind, float code, float& temperature, float size_a, float size_b) {
+    fetch_material_property(kind, code, temperature, size_a, size_b, true);
 }
 
 float B_CONV_TEMP(float temperature, float direction) {

@@ -132,7 +132,7 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
                 break;
         }
     }
-    engine().stress_limits.factor_flag = g5 ? 1 : 0;
+    engine().stress_limits.flag = g5 ? 1 : 0;
     m.result_name.clear();
 }
 

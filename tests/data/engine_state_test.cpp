@@ -44,7 +44,24 @@ TEST(RunState, ResetClearsRunScopedAreasAndKeepsTheLanguage) {
     s.job.change_code_lines[0] = "SHELL=1";
     s.records.dir_first(61) = 41;
     s.messages.component(1) = 5;
+    s.mat_memory.code(1) = 1109;
+    s.mat_memory.over_temperature(1) = 1109;
+    s.fill_memory.code(1) = 2100;
+    s.stress_limits.value(1) = 30000;
+    s.stress_limits.flag = 1;
+    s.matdb.first_call_done = true;
+    s.matdb.loaded_pair = 1;
+    s.main_matl.cylinder[0](4) = 20000;
     reset_run_state(s);
+    // The material fetch's answers, limits and record cache live for one run.
+    EXPECT_EQ(s.mat_memory.code(1), 0.0f);
+    EXPECT_EQ(s.mat_memory.over_temperature(1), 0.0f);
+    EXPECT_EQ(s.fill_memory.code(1), 0);
+    EXPECT_EQ(s.stress_limits.value(1), 0.0f);
+    EXPECT_EQ(s.stress_limits.flag, 0);
+    EXPECT_FALSE(s.matdb.first_call_done);
+    EXPECT_EQ(s.matdb.loaded_pair, 0);
+    EXPECT_EQ(s.main_matl.cylinder[0](4), 0.0f);
     EXPECT_EQ(X(13), 0.0f);
     EXPECT_EQ(D(13), 0.0f);
     EXPECT_EQ(RC(41), 0.0f);

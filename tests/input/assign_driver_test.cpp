@@ -382,11 +382,11 @@ TEST_F(Driver, FixedTubesheetExchangerAEN) {
     X(201) = 1;
     X(202) = 3;
     X(203) = 1;
-    X(451) = 1129;  // shell material and outside diameter
+    X(451) = 1109;  // shell material (SA-516 70 plate) and outside diameter
     X(454) = 24;
-    X(476) = 1130;  // front head cylinder material
-    X(526) = 1129;  // a shell cover cylinder, which fixed tubesheets remove
-    X(352) = 1129;  // a shell cover
+    X(476) = 1123;  // front head cylinder material (SA-240 304 plate)
+    X(526) = 1109;  // a shell cover cylinder, which fixed tubesheets remove
+    X(352) = 1109;  // a shell cover
     X(7) = 150;
     X(8) = 100;
     B_ASSIGN();
@@ -394,7 +394,7 @@ TEST_F(Driver, FixedTubesheetExchangerAEN) {
     EXPECT_EQ(ZTYP(2), 11.0f);
     EXPECT_EQ(ZTYP(3), 32.0f);
     EXPECT_EQ(ZTKS(125), 1.0f);
-    EXPECT_EQ(ZMAT(3), 1130.0f);  // the rear head cylinder takes the front one's material
+    EXPECT_EQ(ZMAT(3), 1123.0f);  // the rear head cylinder takes the front one's material
     EXPECT_EQ(ZMAT(4), 0.0f);
     EXPECT_EQ(ZMAT(7), 0.0f);
     // The cover flanges get the fixed flange material of design-code selector 1.

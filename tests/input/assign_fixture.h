@@ -29,10 +29,18 @@ inline std::ostream& operator<<(std::ostream& os, const Message& m) {
               << " " << m.value2 << "}";
 }
 
+// The program folder of the build, so that material codes are found.
+inline void use_built_program_folder() {
+    const std::string folder = std::string(HX_PROGRAM_DIR) + "/";
+    engine().paths.program_folder = folder;
+    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder, folder);
+}
+
 class AssignTest : public ResultsFileTest {
   protected:
     void SetUp() override {
         reset_run_state(engine());
+        use_built_program_folder();
         ResultsFileTest::SetUp();
         X(1) = 1;
         ZTKS(124) = 1;  // the calculation section sets the unit system first

@@ -35,7 +35,7 @@ TEST_F(StressTableNotes, TNoteAndG5OfTableOne) {
     run(1109);
     EXPECT_EQ(t_dep, 900.0f);
     EXPECT_TRUE(note.equals("T4"));
-    EXPECT_EQ(engine().stress_limits.factor_flag, 1);
+    EXPECT_EQ(engine().stress_limits.flag, 1);
     EXPECT_EQ(note_code, 0.0f);
     EXPECT_EQ(twice, 0.0f);
 }
@@ -53,7 +53,7 @@ TEST_F(StressTableNotes, TableTwoGeneralNotes) {
     run(4001);
     EXPECT_EQ(t_dep, 300.0f);
     EXPECT_EQ(note_code, 2.0f);
-    EXPECT_EQ(engine().stress_limits.factor_flag, 0);
+    EXPECT_EQ(engine().stress_limits.flag, 0);
 }
 
 TEST_F(StressTableNotes, TableThreeTakesAnyGNoteAndOtherTablesCodeOne) {
@@ -63,7 +63,7 @@ TEST_F(StressTableNotes, TableThreeTakesAnyGNoteAndOtherTablesCodeOne) {
     material(5002, 7, 30000, 75000, "G5");
     run(5002);
     EXPECT_EQ(note_code, 1.0f);
-    EXPECT_EQ(engine().stress_limits.factor_flag, 0);  // no note list: G5 not sought
+    EXPECT_EQ(engine().stress_limits.flag, 0);  // no note list: G5 not sought
 }
 
 // Sy / Su = 0.6 <= 0.7, t = 1.5, 600 F below the T1 temperature of 700 F.
@@ -93,17 +93,17 @@ TEST_F(StressTableNotes, TubesheetInTheTimeDependentRangeIsMarked) {
 // cleared and the result text blanked.
 TEST_F(StressTableNotes, EuropeanRulesOnlyClearTheFactorFlag) {
     ZDIMG(123) = 4;
-    engine().stress_limits.factor_flag = 1;
+    engine().stress_limits.flag = 1;
     material(1109, 1, 38000, 70000, "T4 G5 G24");
     run(1109, 1.0f, 600);
-    EXPECT_EQ(engine().stress_limits.factor_flag, 0);
+    EXPECT_EQ(engine().stress_limits.flag, 0);
     EXPECT_EQ(t_dep, 0.0f);
     EXPECT_EQ(note_code, 0.0f);
     EXPECT_TRUE(engine().material.result_name.blank());
 }
 
 TEST_F(StressTableNotes, SkippedCodesChangeNothing) {
-    engine().stress_limits.factor_flag = 1;
+    engine().stress_limits.flag = 1;
     for (float code : {0.0f, 2100.0f, 9100.0f, 12500.0f}) {
         material(static_cast<int64_t>(code), 1, 38000, 70000, "T4 G5");
         run(code, 1.0f, 600);
@@ -111,7 +111,7 @@ TEST_F(StressTableNotes, SkippedCodesChangeNothing) {
         EXPECT_EQ(twice, -1.0f);
         EXPECT_EQ(note_code, -1.0f);
         EXPECT_TRUE(note.equals("xyz"));
-        EXPECT_EQ(engine().stress_limits.factor_flag, 1);
+        EXPECT_EQ(engine().stress_limits.flag, 1);
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(StressTableNotes, AMaterialWithoutNotesHasNone) {
     run(1109, 1.0f, 600);
     EXPECT_EQ(t_dep, 0.0f);
     EXPECT_EQ(note_code, 0.0f);
-    EXPECT_EQ(engine().stress_limits.factor_flag, 0);
+    EXPECT_EQ(engine().stress_limits.flag, 0);
 }
 
 // The yield and tensile strengths are kept; without a tensile strength the

@@ -1,0 +1,170 @@
+#include "platform/matlib/matlib.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "material/material_record.h"
+#include "material/material_values.h"
+#include "run/file_units.h"
+
+namespace hx {
+
+namespace {
+
+// One installed file pair, kept while its files stay as they were read:
+// a changed or removed file is read again, so the library never answers from
+// stale data.
+struct LibraryPair {
+    std::string index_path, property_path;
+    long long index_stamp = -1, property_stamp = -1;  // size and time of the files read
+    std::vector<int16_t> codes;
+    std::vector<MaterialRecord> records;
+};
+
+long long file_stamp(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size) * 1000003LL +
+           static_cast<long long>(st.st_mtim.tv_sec) * 1000LL + st.st_mtim.tv_nsec / 1000000;
+}
+
+std::vector<unsigned char> read_whole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The pair's index and records, read again when a file changed; false when
+// the pair is not installed or its index is too short.
+bool load(LibraryPair& lp, std::string_view index_name, std::string_view property_name,
+          int index_codes) {
+    const std::string ip = RESOLVE_DATA_PATH(index_name, "PDA", 1);
+    const std::string pp = RESOLVE_DATA_PATH(property_name, "PDA", 1);
+    const long long is = file_stamp(ip), ps = file_stamp(pp);
+    if (is < 0 || ps < 0) return false;
+    if (ip == lp.index_path && pp == lp.property_path && is == lp.index_stamp &&
+        ps == lp.property_stamp)
+        return true;
+    lp = LibraryPair{};
+    const std::vector<unsigned char> ib = read_whole(ip);
+    if (ib.size() < static_cast<std::size_t>(index_codes) * 2) return false;
+    lp.codes.resize(static_cast<std::size_t>(index_codes));
+    unpack_material_index(ib.data(), lp.codes.size(), lp.codes.data());
+    const std::vector<unsigned char> pb = read_whole(pp);
+    for (std::size_t at = 0; at + kMaterialRecordBytes <= pb.size(); at += kMaterialRecordBytes) {
+        MaterialRecord r;
+        unpack_material_record(pb.data() + at, kMaterialRecordBytes, r);
+        lp.records.push_back(r);
+    }
+    lp.index_path = ip;
+    lp.property_path = pp;
+    lp.index_stamp = is;
+    lp.property_stamp = ps;
+    return true;
+}
+
+const MaterialRecord* find(const LibraryPair& lp, int64_t code) {
+    if (code < 1 || code > 32767) return nullptr;  // no 2-byte code can name it
+    for (std::size_t i = 0; i < lp.codes.size(); ++i)
+        if (lp.codes[i] == static_cast<int16_t>(code))
+            return i < lp.records.size() ? &lp.records[i] : nullptr;
+    return nullptr;
+}
+
+struct LibraryState {
+    std::array<LibraryPair, 8> pair;  // by local pair id 1..7; 0 the EN pair
+    float division_class = 0;
+};
+
+LibraryState& state() {
+    static LibraryState s;
+    return s;
+}
+
+// The record of a code in a named pair, or null.
+const MaterialRecord* lookup(int slot, std::string_view index_name, std::string_view prop_name,
+                             int codes, int64_t code) {
+    LibraryPair& lp = state().pair[static_cast<std::size_t>(slot)];
+    if (!load(lp, index_name, prop_name, codes)) return nullptr;
+    return find(lp, code);
+}
+
+const MaterialRecord* lookup_local_pair(int64_t code) {
+    const MaterialFilePair* p = material_pair(material_pair_of(code));
+    if (!p) return nullptr;
+    return lookup(p->id, p->index_name, p->property_name, p->index_codes, code);
+}
+
+int64_t to_int(float v) {
+    return static_cast<int64_t>(std::trunc(v));
+}
+
+void serve(const MaterialRecord* r, float property, float mode, float units, float currency,
+           float temperature, std::span<float, 30> result, int64_t& status, FixedText<80>& text) {
+    result[0] = 0.0f;
+    if (!r) {
+        status = 2;
+        return;
+    }
+    MaterialRequest q;
+    q.property = static_cast<int>(to_int(property));
+    q.mode = to_int(mode);
+    q.wanted = to_int(units);
+    q.currency = to_int(currency) < 1 ? 1 : to_int(currency);
+    q.temperature = temperature;
+    status = serve_material_request(*r, q, result, text);
+}
+
+}  // namespace
+
+void MATLIB1_PROP(float property, float mode, float units, float currency, int64_t code,
+                  float temperature, std::span<float, 30> result, int64_t& status,
+                  FixedText<80>& text) {
+    serve(lookup_local_pair(code), property, mode, units, currency, temperature, result, status,
+          text);
+}
+
+void MATLIB2_PROP(float property, float mode, float units, float currency, int64_t code,
+                  float temperature, std::span<float, 30> result, int64_t& status,
+                  FixedText<80>& text) {
+    serve(lookup(4, "N_JISI", "N_JISP", 2000, code), property, mode, units, currency, temperature,
+          result, status, text);
+}
+
+void MATLIB3_PROP(float property, float mode, float units, float currency, int64_t code,
+                  float temperature, std::span<float, 30> result, int64_t& status,
+                  FixedText<80>& text) {
+    serve(lookup(0, "N_ENI", "N_ENP", 2000, code), property, mode, units, currency, temperature,
+          result, status, text);
+}
+
+float MATLIB1_PRICE(int64_t code, int64_t units) {
+    const MaterialRecord* r = lookup_local_pair(code);
+    if (!r) return 0.0f;
+    const int64_t own_currency = to_int(r->word(3));
+    return r->word(10) * material_price_factor(*r, units, own_currency, kDefaultCurrencyRates);
+}
+
+void MATLIB1_EPCHR(int64_t&, float&, float&, float&, float&, float&, std::span<float, 3>, float&,
+                   int64_t& status) {
+    status = 0;
+}
+
+void MATLIB1_EPUG0(float&, float&, float& factor_a) {
+    factor_a = 0.0f;
+}
+
+void MATLIB1_SETVESSELDIVCLASSASME(float division_class) {
+    state().division_class = division_class;
+}
+
+float matlib1_vessel_division_class() {
+    return state().division_class;
+}
+
+}  // namespace hx

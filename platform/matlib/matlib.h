@@ -1,0 +1,58 @@
+// Our own stand-ins for the three material-property libraries: Matlib1 (ASME
+// materials, prices, external-pressure charts), Matlib2 (JIS materials) and
+// Matlib3 (EN materials). They answer from the same compiled material files
+// of the program folder's DAT/PDA as the engine's local route, through the
+// same value routines, so both routes give the same numbers.
+//
+// Matlib1 reads the local pair that the material code selects (N_ASMEI /
+// N_ASMEP for the ASME codes); Matlib2 reads N_JISI / N_JISP and Matlib3
+// N_ENI / N_ENP. A pair that is not installed holds no material (status 2).
+// The external-pressure chart data are not part of the library yet: the
+// chart operations answer "no chart".
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "util/fixed_text.h"
+
+namespace hx {
+
+// Property request: property number, mode, wanted unit system, currency
+// index, material code, temperature (wanted units) -> 30 result words and
+// text laid out as the local files give them; status 0 served, 1 beyond the
+// temperature table, 2 no such material.
+void MATLIB1_PROP(float property, float mode, float units, float currency, int64_t code,
+                  float temperature, std::span<float, 30> result, int64_t& status,
+                  FixedText<80>& text);
+void MATLIB2_PROP(float property, float mode, float units, float currency, int64_t code,
+                  float temperature, std::span<float, 30> result, int64_t& status,
+                  FixedText<80>& text);
+void MATLIB3_PROP(float property, float mode, float units, float currency, int64_t code,
+                  float temperature, std::span<float, 30> result, int64_t& status,
+                  FixedText<80>& text);
+
+// The price per unit weight (per unit length for the classes priced by
+// length) in the wanted unit system and the record's currency; 0 when the
+// material has no price or is not found.
+float MATLIB1_PRICE(int64_t code, int64_t units);
+
+// Chart factor B of the external-pressure rules (material code, temperature
+// in F, yield strength in psi, factor A, B out, E out, chart out (three
+// reals), chart override, status). The library has no chart data yet: the
+// status becomes 0, so the caller reads its own chart file; nothing else is
+// changed.
+void MATLIB1_EPCHR(int64_t& code, float& temperature, float& yield, float& factor_a,
+                   float& factor_b, float& modulus, std::span<float, 3> chart, float& override_id,
+                   int64_t& status);
+
+// Factor A of the geometric chart (Do/t, L/Do, A out). The library has no
+// chart data yet: A becomes 0.
+void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a);
+
+// The vessel division and class of the run, told once at the start of the
+// calculation section.
+void MATLIB1_SETVESSELDIVCLASSASME(float division_class);
+float matlib1_vessel_division_class();
+
+}  // namespace hx

@@ -1,0 +1,159 @@
+#include "material/fill_allowable.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "material/material_data.h"
+#include "material/material_prompt.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int64_t kSubstituteMaterial = 1107;
+
+bool in(int64_t c, int64_t lo, int64_t hi) {
+    return c >= lo && c <= hi;
+}
+
+// Value of one property at a temperature through the material data router.
+float fetch(float property, float units, float currency, int64_t code, float t,
+            std::span<float, 30> block) {
+    int64_t status = 0;
+    FixedText<80> scratch;
+    MATERIAL_DATA(property, 0.0f, units, RC(28), currency, code, t, block, status, scratch);
+    return block[0];
+}
+
+// The code and temperature slots of the answer memory (0: no place).
+struct MemoryPlace {
+    int code_slot = 0;
+    int temperature_slot = 0;
+    bool code_was_listed = false;
+};
+
+MemoryPlace find_place(FILL_ALLOWABLE_MEMORY& m, int64_t code, float t) {
+    MemoryPlace p;
+    for (int i = 1; i <= FILL_ALLOWABLE_MEMORY::kCodes && p.code_slot == 0; ++i) {
+        if (m.code(i) == code) {
+            p.code_slot = i;
+            p.code_was_listed = true;
+        } else if (m.code(i) == 0) {
+            m.code(i) = code;
+            p.code_slot = i;
+        }
+    }
+    for (int i = 1; i <= FILL_ALLOWABLE_MEMORY::kTemperatures && p.temperature_slot == 0; ++i) {
+        if (m.temperature(i) == t) {
+            p.temperature_slot = i;
+        } else if (m.temperature(i) == 0) {
+            m.temperature(i) = t;
+            p.temperature_slot = i;
+        }
+    }
+    return p;
+}
+
+// The prompt lines: the material and its short text, the temperature, the
+// strengths known and those missing, and the unit of the answer.
+PromptLines prompt_lines(int64_t code, float t, float su_rt, float su_t, float sy_rt, float sy_t) {
+    PromptLines lines;
+    const std::string name = std::string(engine().material.result_name.trimmed());
+    lines.add("Material " + std::to_string(code) + "  " + name.substr(0, 40));
+    lines.add("Allowable stress is missing at " + prompt_number(t, 2) + " " +
+              temperature_unit_text());
+    const struct {
+        const char* what;
+        float value;
+    } strengths[4] = {{"Tensile strength at room temperature", su_rt},
+                      {"Tensile strength at design temperature", su_t},
+                      {"Yield strength at room temperature", sy_rt},
+                      {"Yield strength at design temperature", sy_t}};
+    for (const auto& s : strengths)
+        if (s.value > 0.0f)
+            lines.add(std::string(s.what) + "  " + prompt_number(s.value, 2) + " " +
+                      stress_unit_text());
+    for (const auto& s : strengths)
+        if (!(s.value > 0.0f)) lines.add(std::string(s.what) + "  not in the material data");
+    lines.add("Enter the allowable stress in " + stress_unit_text());
+    return lines;
+}
+
+}  // namespace
+
+void B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float temperature,
+                      float code_option, std::span<float, 30> block) {
+    const auto opt = static_cast<int64_t>(std::trunc(code_option));
+    // 1. ASME codes under the ASME code option keep their table value.
+    if (opt == 1 && (in(code, 1001, 1999) || in(code, 4001, 8999))) return;
+
+    // 3.-4. The strengths at room and at design temperature.
+    const float room = unit_system >= 2 ? 20.0f : 70.0f;
+    fetch(1, unit_system, currency, code, temperature, block);
+    const float yield_fallback = block[19], tensile_fallback = block[20], last_yield = block[21];
+    float su_rt = fetch(281, unit_system, currency, code, room, block);
+    if (!(su_rt > 0.0f)) su_rt = tensile_fallback;
+    const float su_t = fetch(281, unit_system, currency, code, temperature, block);
+    float sy_rt = fetch(181, unit_system, currency, code, room, block);
+    if (!(sy_rt > 0.0f)) sy_rt = yield_fallback;
+    if (!(sy_rt > 0.0f)) sy_rt = last_yield;
+    const float sy_t = fetch(181, unit_system, currency, code, temperature, block);
+
+    // 5. The least candidate among the strengths that are known.
+    float s = 0.0f;
+    if (su_t / 3.5f > 0.0f || 2.0f / 3.0f * sy_t > 0.0f) {
+        const float candidates[4] = {su_rt / 3.5f, su_t / 3.5f, 2.0f / 3.0f * sy_rt,
+                                     2.0f / 3.0f * sy_t};
+        for (float c : candidates)
+            if (c > 0.0f && (s == 0.0f || c < s)) s = c;
+    }
+    // 6. EN materials under code option 3: the yield strength at temperature.
+    if (opt == 3 && in(code, 24000, 27000)) s = sy_t;
+    if (s > 0.0f) {
+        block[0] = s;
+        return;
+    }
+
+    // 8. This run's answer for the material at the temperature.
+    FILL_ALLOWABLE_MEMORY& mem = engine().fill_memory;
+    const MemoryPlace place = find_place(mem, code, temperature);
+    const bool has_place = place.code_slot > 0 && place.temperature_slot > 0;
+    if (has_place && place.code_was_listed) {
+        const float v = mem.at(place.temperature_slot, place.code_slot);
+        if (v > 0.0f) {
+            block[0] = v;
+            return;
+        }
+    }
+
+    // 9. Ask, with the material's first short text shown.
+    {
+        int64_t status = 0;
+        std::array<float, 30> scratch{};
+        MATERIAL_DATA(81, 0.0f, unit_system, RC(28), currency, code, temperature, scratch, status,
+                      engine().material.result_name);
+    }
+    float value = 0.0f;
+    bool answered = false;
+    if (!material_prompts_cancelled()) {
+        const PromptLines lines = prompt_lines(code, temperature, su_rt, su_t, sy_rt, sy_t);
+        for (int round = 0; round < kMaterialPromptRounds && !answered; ++round) {
+            FixedText<80> reply;
+            const int64_t r = ask_material_prompt(lines, reply);
+            if (r == -1) break;
+            if (r == 0 && read_reply_number(reply, value) && value > 0.0f) answered = true;
+        }
+        if (!answered) note_cancelled_prompt(static_cast<float>(code), temperature);
+    }
+    // 10. The substitute: the allowable stress of material 1107.
+    if (!answered) {
+        std::array<float, 30> sub{};
+        value = fetch(146, unit_system, currency, kSubstituteMaterial, temperature, sub);
+    }
+    block[0] = value;
+    if (has_place) mem.at(place.temperature_slot, place.code_slot) = value;
+}
+
+}  // namespace hx

@@ -1,0 +1,75 @@
+// The material-property library stand-ins.
+#include "platform/matlib/matlib.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "material/material_fixture.h"
+
+namespace hx {
+namespace {
+
+using test::make_record;
+
+class Matlib : public test::MaterialFixture {};
+
+TEST_F(Matlib, WithoutItsFilesALibraryHasNoMaterial) {
+    std::array<float, 30> w{};
+    FixedText<80> t;
+    int64_t status = -1;
+    MATLIB2_PROP(1, 0, 1, 1, 27000, 70, w, status, t);
+    EXPECT_EQ(status, 2);
+    MATLIB3_PROP(1, 0, 1, 1, 24000, 70, w, status, t);
+    EXPECT_EQ(status, 2);
+    MATLIB1_PROP(1, 0, 1, 1, 1109, 70, w, status, t);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(MATLIB1_PRICE(1109, 1), 0.0f);
+}
+
+// The chart operations have no chart data yet: "no chart".
+TEST_F(Matlib, TheChartOperationsAnswerNoChart) {
+    int64_t code = 1109, status = 1;
+    float t = 300, y = 38000, a = 0.001f, b = -1, e = -1, over = 0;
+    std::array<float, 3> chart{};
+    MATLIB1_EPCHR(code, t, y, a, b, e, chart, over, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(b, -1.0f);
+    float dt = 100, ld = 2, fa = 5;
+    MATLIB1_EPUG0(dt, ld, fa);
+    EXPECT_EQ(fa, 0.0f);
+    MATLIB1_SETVESSELDIVCLASSASME(2.0f);
+    EXPECT_EQ(matlib1_vessel_division_class(), 2.0f);
+}
+
+// The price per unit weight in the wanted units (per kg in SI).
+TEST_F(Matlib, ThePriceOfARecord) {
+    MaterialRecord r = make_record(1109);
+    r.set_word(10, 2.0f);
+    install_pair("N_ASMEI", "N_ASMEP", {{1109, r}});
+    EXPECT_EQ(MATLIB1_PRICE(1109, 1), 2.0f);
+    EXPECT_NEAR(MATLIB1_PRICE(1109, 2), 2.0f * 2.2046f, 1e-5f);
+}
+
+// A library reads its files again when they change.
+TEST_F(Matlib, AChangedFileIsReadAgain) {
+    MaterialRecord r = make_record(1109);
+    r.set_word(20, 30);
+    install_pair("N_ASMEI", "N_ASMEP", {{1109, r}});
+    std::array<float, 30> w{};
+    FixedText<80> t;
+    int64_t status = -1;
+    MATLIB1_PROP(1, 0, 1, 1, 1109, 70, w, status, t);
+    EXPECT_EQ(w[19], 30000.0f);
+    r.set_word(20, 35);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    install_pair("N_ASMEI", "N_ASMEP", {{1109, r}, {1110, make_record(1110)}});
+    MATLIB1_PROP(1, 0, 1, 1, 1109, 70, w, status, t);
+    EXPECT_EQ(w[19], 35000.0f);
+}
+
+}  // namespace
+}  // namespace hx
