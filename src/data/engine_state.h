@@ -29,6 +29,7 @@
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/substituted_materials.h"
 #include "data/yield_tensile_ratio.h"
 #include "data/vocabularies.h"
 
@@ -84,6 +85,7 @@ struct EngineState {
     MATDB_CACHE matdb;
     MAIN_MATL_DATA main_matl;
     RUN_STATUS run_status;
+    SUBSTITUTED_MATERIALS substituted;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;

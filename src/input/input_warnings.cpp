@@ -1,0 +1,7 @@
+#include "input/input_warnings.h"
+
+namespace hx {
+
+void B_WARN() {}
+
+}  // namespace hx

@@ -1,0 +1,8 @@
+// Warnings on the assigned input.
+#pragma once
+
+namespace hx {
+
+void B_WARN();
+
+}  // namespace hx

@@ -1,0 +1,7 @@
+#include "input/unit_conversion.h"
+
+namespace hx {
+
+void B_CONVERT_UNITS() {}
+
+}  // namespace hx
