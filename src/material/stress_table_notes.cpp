@@ -84,7 +84,10 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
     m.result_name.clear();
     temperature = design_temp;
     fetch_mat_prop(15, material, temperature);
-    const FixedText<80> notes = m.result_name;
+    // Record characters 213-218 (positions 9-14 of this text) hold the
+    // material's UNS number, whose letter (G for alloy steels) is no note.
+    FixedText<80> notes = m.result_name;
+    for (std::size_t pos = 9; pos <= 14; ++pos) notes.set(pos, ' ');
     const std::string_view text = notes.view();
 
     time_dependent_temp = 0.0f;

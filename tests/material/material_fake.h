@@ -20,7 +20,8 @@ namespace hx::test {
 
 struct FakeMaterial {
     std::array<float, 31> word{};  // header words 1..30 (index 0 unused)
-    std::string notes;             // record text 205..240, as kind 15 gives it
+    std::string notes;             // the table notes (record text from 220)
+    std::string uns;               // the UNS number (record text 213..218)
     bool has_notes = false;
 };
 
@@ -37,9 +38,10 @@ inline void set_material(int64_t code, std::initializer_list<std::pair<int, floa
     for (const auto& [w, v] : words) m.word[static_cast<std::size_t>(w)] = v;
 }
 
-inline void set_notes(int64_t code, const std::string& notes) {
+inline void set_notes(int64_t code, const std::string& notes, const std::string& uns = "") {
     FakeMaterial& m = fake_materials()[code];
     m.notes = notes;
+    m.uns = uns.substr(0, 6);
     m.has_notes = true;
 }
 
@@ -52,7 +54,11 @@ inline void fake_fetch(int64_t kind, float code, float&, float, float) {
     if (it == fake_materials().end()) return;
     if (kind == 1)
         for (int w = 1; w <= 30; ++w) r.result(w) = it->second.word[static_cast<std::size_t>(w)];
-    if (kind == 15 && it->second.has_notes) r.result_name = it->second.notes;
+    // Kind 15 is record text 205-240, laid out as the material data lay it
+    // out: the UNS number at record 213-218 (positions 9-14), the notes
+    // from record 220 (position 16).
+    if (kind == 15 && it->second.has_notes)
+        r.result_name = std::string(8, ' ') + it->second.uns + std::string(7 - it->second.uns.size(), ' ') + it->second.notes;
 }
 
 // Was message `number` emitted for component `component` in this run?

@@ -56,6 +56,15 @@ TEST_F(StressTableNotes, TableTwoGeneralNotes) {
     EXPECT_EQ(engine().stress_limits.flag, 0);
 }
 
+// SA-193 B7 (Table 3, note T5): the G of its UNS number G41400 is no note.
+TEST_F(StressTableNotes, TheUnsNumberIsNotReadAsANote) {
+    set_material(1159, {{29, 3}, {20, 105000}, {21, 125000}});
+    set_notes(1159, "T5", "G41400");
+    run(1159);
+    EXPECT_EQ(note_code, 0.0f);
+    EXPECT_TRUE(note.equals("T5"));
+}
+
 TEST_F(StressTableNotes, TableThreeTakesAnyGNoteAndOtherTablesCodeOne) {
     material(5001, 3, 30000, 75000, "G3");
     run(5001);
