@@ -1,6 +1,6 @@
 // Nominal pipe walls of ASME B36.10M-2018 (Sch 10 to 160, STD, XS, XXS) and
 // B36.19M-2018 (5S, 10S) for the standard pipe sizes NPS 1/8 to 36 and 42.
-// NPS 3 1/2 has no XXS wall in B36.10M-2018.
+// The NPS 3 1/2 XXS wall 0.636 in of earlier editions is kept.
 #include "parts/shells/pipe_schedules.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ constexpr float kWall[kPipeSizes][kScheduleColumns] = {
     {0.065f, 0.109f, 0, 0, 0, 0.154f, 0.154f, 0, 0.218f, 0.218f, 0, 0, 0, 0.344f, 0.436f},  //  9 NPS 2
     {0.083f, 0.120f, 0, 0, 0, 0.203f, 0.203f, 0, 0.276f, 0.276f, 0, 0, 0, 0.375f, 0.552f},  // 10 NPS 2 1/2
     {0.083f, 0.120f, 0, 0, 0, 0.216f, 0.216f, 0, 0.300f, 0.300f, 0, 0, 0, 0.438f, 0.600f},  // 11 NPS 3
-    {0.083f, 0.120f, 0, 0, 0, 0.226f, 0.226f, 0, 0.318f, 0.318f, 0, 0, 0, 0, 0},  // 12 NPS 3 1/2
+    {0.083f, 0.120f, 0, 0, 0, 0.226f, 0.226f, 0, 0.318f, 0.318f, 0, 0, 0, 0, 0.636f},  // 12 NPS 3 1/2
     {0.083f, 0.120f, 0, 0, 0, 0.237f, 0.237f, 0, 0.337f, 0.337f, 0, 0.438f, 0, 0.531f, 0.674f},  // 13 NPS 4
     {0.109f, 0.134f, 0, 0, 0, 0.258f, 0.258f, 0, 0.375f, 0.375f, 0, 0.500f, 0, 0.625f, 0.750f},  // 14 NPS 5
     {0.109f, 0.134f, 0, 0, 0, 0.280f, 0.280f, 0, 0.432f, 0.432f, 0, 0.562f, 0, 0.719f, 0.864f},  // 15 NPS 6
