@@ -35,7 +35,7 @@ class MawpRecord : public test::RunEnvFixture {
 };
 
 // A value of exactly 0 leaves its entry: the ambient temperature of a second
-// call replaces the first one's, the rest stays (the Part's example).
+// call replaces the first one's, the rest stays.
 TEST_F(MawpRecord, ZeroValuesLeaveTheirEntries) {
     B_RECORD_MAWP(12, 100.0f, 650.0f, 200.0f, 0, 0, 0);
     B_RECORD_MAWP(12, 0, 0, 250.0f, 0, 0, 0);
