@@ -73,6 +73,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.main_matl);
     clear_area(s.run_status);
     clear_area(s.substituted);
+    clear_area(s.mawp);  // every run records its own MAWPs
     clear_area(s.routine_tag);
     clear_area(s.bolt_table);
     clear_area(s.bolt_series);

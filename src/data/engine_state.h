@@ -21,6 +21,7 @@
 #include "data/mat_prop_memory.h"
 #include "data/matdb_cache.h"
 #include "data/matl_stress_limits.h"
+#include "data/mawp_record.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
 #include "data/routine_tag.h"
@@ -86,6 +87,7 @@ struct EngineState {
     MAIN_MATL_DATA main_matl;
     RUN_STATUS run_status;
     SUBSTITUTED_MATERIALS substituted;
+    MAWP_RECORD mawp;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;
