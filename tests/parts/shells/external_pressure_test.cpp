@@ -185,5 +185,57 @@ TEST_F(ExternalPressure, HeadDriverStoresAHemisphericalCover) {
     EXPECT_EQ(rd(58), -15.0f);
 }
 
+
+// A designed cover whose external-pressure thickness exceeds the internal
+// one runs again with it as the minimum, and ends with ZTKS = record word 4,
+// at least the external requirement (no message 720).
+TEST_F(ExternalPressure, HeadDriverRaisesTheDesignToTheExternalRequirement) {
+    const int64_t k = 7;
+    ZTYP(k) = 7;
+    ZMAT(k) = 1109;
+    ZOD(k) = 96;
+    ZNO(124) = 300;
+    ZDIMB(124) = 3;
+    ZDIMA(124) = 0.125f;
+    ZTKS(124) = 1;
+    ZTKS(125) = 2;
+    ZMAT(123) = 4;
+    ZMAT(129) = 1;
+    RC(70) = 5;
+    RC(74) = -100;
+    RC(4) = 1;
+    RC(rc::ICOMP) = 7;
+    B_HEAD_COMPONENT(k, 0);
+    int64_t not_stored = 1;
+    DSKIO(1, 1, 5, k, not_stored);
+    ASSERT_EQ(not_stored, 0);
+    const auto& rd = engine().records.read.word;
+    // UG-32(f) for 5 psi needs hardly any wall; the external 100 psi does.
+    EXPECT_LT(rd(24), 0.2f);
+    EXPECT_GT(rd(50), 0.3f);
+    EXPECT_GE(rd(4), rd(50));
+    EXPECT_EQ(ZTKS(k), rd(4));
+    EXPECT_FALSE(emitted(720, 7));
+    EXPECT_EQ(rd(97), 0.0f);  // the final thickness passes
+}
+
+// Stiffening rings of the shell: a total length of 0.95 times the largest
+// unsupported length gets one ring (ratio above 0.9); 0.85 gets none.
+TEST_F(ExternalPressure, ShellRingCountFromTheLargestLength) {
+    EpcalArgs a = cylinder(48, 0.375f, 100, 15);
+    a.k = 1;
+    B_EPCAL(a, record);
+    const float largest = w(99);
+    ASSERT_GT(largest, 0.0f);
+    for (float share : {0.95f, 0.85f}) {
+        record.assign(600, 0.0f);
+        record[69] = share * largest;  // word 70: length to divide
+        a = cylinder(48, 0.375f, 100, 15);
+        a.k = 1;
+        B_EPCAL(a, record);
+        EXPECT_EQ(w(119), share > 0.9f ? 1.0f : 0.0f) << share;
+    }
+}
+
 }  // namespace
 }  // namespace hx

@@ -333,5 +333,59 @@ TEST_F(HeadsAndCovers, TorisphericalDefaultProportions) {
     EXPECT_GE(2.0f * 20000.0f * t / (m * (rec[17] + rec[3]) - t * (m - 0.2f)), 150.0f);
 }
 
+
+// A user knuckle of 5 % is below the default 6 %: message 204; the knuckle
+// is never below three times the thickness.
+TEST_F(HeadsAndCovers, UserKnucklePercentBelowTheDefault) {
+    BcovxArgs a = base(3, 0);
+    a.inside_d = 0;
+    a.outside_d = 48;
+    a.knuckle_pct = 5;
+    B_BCOVX(a, rec);
+    EXPECT_TRUE(emitted(204, 7));
+    EXPECT_GE(rec[18], std::max(0.05f * 48.0f, 3.0f * rec[3]) - 1e-4f);
+}
+
+// A cone of 45 degrees under code option 1: message 64 and the cone is
+// computed at 30 degrees (UG-32(g) beyond 30 degrees needs Appendix 1-5).
+// UG-32(g): t = P D / (2 cos 30 (S E - 0.6 P)) + c, D = 48 corroded.
+TEST_F(HeadsAndCovers, ConeAboveThirtyDegreesIsComputedAtThirty) {
+    BcovxArgs a = base(6, 45);
+    B_BCOVX(a, rec);
+    EXPECT_TRUE(emitted(64, 7));
+    EXPECT_EQ(rec[20], 30.0f);  // word 21: the angle used
+    expect_3sf(rec[23], 150.0 * 48 / (2 * std::cos(30 / 57.29578) * (20000 - 90)) + 0.125,
+               "record word 24");
+}
+
+// A given thickness below the required one: message 203, the given
+// thickness is kept and rated (UG-32(d) turned round gives less than P).
+TEST_F(HeadsAndCovers, GivenThicknessBelowTheRequiredIsKeptAndRated) {
+    BcovxArgs a = base(2, 2);
+    a.given_t = 0.25f;
+    B_BCOVX(a, rec);
+    EXPECT_TRUE(emitted(203, 7));
+    EXPECT_EQ(rec[3], 0.25f);
+    expect_3sf(rec[6], 2.0 * 20000 * 0.125 / (48 + 0.2 * 0.125), "MAWP of 0.25 - c");
+    EXPECT_LT(rec[6], 150.0f);
+}
+
+// UG-16(b): a head thinner than 1/16 in plus the allowances is raised to it;
+// with the service class of item 1204 = 1 the minimum is 1/4 in plus them.
+TEST_F(HeadsAndCovers, CodeMinimumThickness) {
+    BcovxArgs a = base(2, 2);
+    a.p = 1;
+    B_BCOVX(a, rec);
+    EXPECT_FLOAT_EQ(rec[39], 0.125f + 0.0625f);  // word 40: tcm
+    EXPECT_GE(rec[3], 0.1875f);
+    rec.fill(0);
+    X(1204) = 1;
+    a = base(2, 2);
+    a.p = 1;
+    B_BCOVX(a, rec);
+    EXPECT_FLOAT_EQ(rec[39], 0.125f + 0.25f);
+    EXPECT_FLOAT_EQ(rec[3], 0.375f);
+}
+
 }  // namespace
 }  // namespace hx
