@@ -126,6 +126,13 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             a.category = ZDIMI(ext);
             // 6. The internal design.
             B_BCOVX(a, rec1);
+            // No allowable stress: neither thickness nor diameter. Nothing is
+            // stored and the component's cells keep their input (with or
+            // without external pressure).
+            if (wb(1, 4) == 0 && wb(1, 5) == 0) {
+                stored_none = true;
+                break;
+            }
             if (!(A(17, k) > 0)) A(17, k) = wb(1, 13);
             if (type == 3) {
                 A(19, k) = wb(1, 34);

@@ -18,7 +18,7 @@ class Div2Buckling : public ::testing::Test {
         RC(rc::UNIT_SYSTEM) = 1;
         RC(5) = 0.03125f;
         record.assign(600, 0.0f);
-        record[57] = -15;  // word 58: the external pressure, psi
+        record[57] = -15;                                // word 58: the external pressure, psi
         MatlRecord& m = engine().main_matl.cylinder[1];  // component 2
         m(14) = 29.0e6f;
         m(11) = 38000;
@@ -46,7 +46,7 @@ TEST_F(Div2Buckling, CylinderByParagraph445) {
     EXPECT_NEAR(rec3(58), 1.914f, 0.002f);
     EXPECT_NEAR(rec3(59), 13220.0f, 15.0f);
     EXPECT_NEAR(record[76], 275.5f, 0.3f);  // word 77: Pa
-    EXPECT_EQ(A(21, 28), rec3(59));        // Fha of component 2
+    EXPECT_EQ(A(21, 28), rec3(59));         // Fha of component 2
     // The thickness that carries 15 psi is far below 0.5 in.
     EXPECT_GT(t, 0.0f);
     EXPECT_LT(t, 0.5f);

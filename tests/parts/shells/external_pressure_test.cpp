@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "material/mat_prop_hook.h"
 #include "material/material_fixture.h"
 #include "parts/shells/heads.h"
 #include "run/record_store.h"
@@ -185,7 +186,6 @@ TEST_F(ExternalPressure, HeadDriverStoresAHemisphericalCover) {
     EXPECT_EQ(rd(58), -15.0f);
 }
 
-
 // A designed cover whose external-pressure thickness exceeds the internal
 // one runs again with it as the minimum, and ends with ZTKS = record word 4,
 // at least the external requirement (no message 720).
@@ -235,6 +235,31 @@ TEST_F(ExternalPressure, ShellRingCountFromTheLargestLength) {
         B_EPCAL(a, record);
         EXPECT_EQ(w(119), share > 0.9f ? 1.0f : 0.0f) << share;
     }
+}
+
+// A head whose material has no allowable stress stores no records and keeps
+// its input cells.
+TEST_F(ExternalPressure, HeadWithoutAllowableStressStoresNothing) {
+    // A material fetch that finds nothing.
+    set_mat_prop_fetch(
+        [](int64_t, float, float&, float, float) { engine().material.result.fill(0.0f); });
+    const int64_t k = 6;
+    ZTYP(k) = 2;
+    ZMAT(k) = 2999;
+    ZOD(k) = 40;
+    ZNO(125) = 300;
+    ZTKS(124) = 1;
+    ZTKS(125) = 2;
+    ZMAT(123) = 4;
+    RC(71) = 100;
+    RC(4) = 1;
+    B_HEAD_COMPONENT(k, 1);
+    set_mat_prop_fetch(nullptr);
+    EXPECT_EQ(ZOD(k), 40.0f);
+    EXPECT_EQ(ZTKS(k), 0.0f);
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 5, k, not_stored);
+    EXPECT_EQ(not_stored, 1);
 }
 
 }  // namespace

@@ -333,7 +333,6 @@ TEST_F(HeadsAndCovers, TorisphericalDefaultProportions) {
     EXPECT_GE(2.0f * 20000.0f * t / (m * (rec[17] + rec[3]) - t * (m - 0.2f)), 150.0f);
 }
 
-
 // A user knuckle of 5 % is below the default 6 %: message 204; the knuckle
 // is never below three times the thickness.
 TEST_F(HeadsAndCovers, UserKnucklePercentBelowTheDefault) {
@@ -385,6 +384,34 @@ TEST_F(HeadsAndCovers, CodeMinimumThickness) {
     B_BCOVX(a, rec);
     EXPECT_FLOAT_EQ(rec[39], 0.125f + 0.25f);
     EXPECT_FLOAT_EQ(rec[3], 0.375f);
+}
+
+// Appendix 1-4(f), a thin torispherical head D = L = 120 in, r = 7.2 in
+// (6 %), E = 29.0e6 psi, Sy = 38000 psi: at t = 0.05 in the knuckle cannot
+// carry 50 psi, so the search raises t in steps of 0.01 in until Pa >= P;
+// the required thickness is c + forming + t and its rounded value lies on
+// the 1/16 in grid. A given thickness that fails gives message 706 at once;
+// a starting thickness that passes gives two zeros.
+TEST_F(HeadsAndCovers, ThinTorisphericalHeadCheckOfAppendix14f) {
+    float req = 0, rnd = 0;
+    RC(rc::ICOMP) = 7;
+    B_TORI_SMALL_TL(0.05f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.0f, req, rnd);
+    const float t = engine().records.write.word(214);  // record 3 word 14
+    EXPECT_GT(t, 0.05f);
+    EXPECT_GE(engine().records.write.word(235), 50.0f);  // word 35: Pa
+    EXPECT_NEAR(req, 0.125f + t, 1e-6f);
+    EXPECT_EQ(rnd, std::ceil(req / 0.0625f - 1e-4f) * 0.0625f);
+    // r/D = 0.06 <= 0.08: C1 = 9.31 r/D - 0.086, C2 = 1.25.
+    EXPECT_NEAR(engine().records.write.word(221), 9.31f * 0.06f - 0.086f, 1e-5f);
+    EXPECT_EQ(engine().records.write.word(222), 1.25f);
+
+    B_TORI_SMALL_TL(0.05f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.06f, req, rnd);
+    EXPECT_TRUE(emitted(706, 7));
+    EXPECT_NEAR(req, 0.125f + 0.06f, 1e-6f);
+
+    B_TORI_SMALL_TL(2.0f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.0f, req, rnd);
+    EXPECT_EQ(req, 0.0f);
+    EXPECT_EQ(rnd, 0.0f);
 }
 
 }  // namespace
