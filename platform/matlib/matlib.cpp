@@ -11,6 +11,7 @@
 
 #include "material/material_record.h"
 #include "material/material_values.h"
+#include "parts/shells/ext_pressure_charts.h"
 #include "run/file_units.h"
 
 namespace hx {
@@ -76,8 +77,16 @@ const MaterialRecord* find(const LibraryPair& lp, int64_t code) {
     return nullptr;
 }
 
+// The chart file, kept while it stays as it was read.
+struct ChartLibrary {
+    std::string path;
+    long long stamp = -1;
+    std::vector<ChartRecord> records;  // all 85, empty ones without curves
+};
+
 struct LibraryState {
     std::array<LibraryPair, 8> pair;  // by local pair id 1..7; 0 the EN pair
+    ChartLibrary charts;
     float division_class = 0;
 };
 
@@ -150,13 +159,73 @@ float MATLIB1_PRICE(int64_t code, int64_t units) {
     return r->word(10) * material_price_factor(*r, units, own_currency, kDefaultCurrencyRates);
 }
 
-void MATLIB1_EPCHR(int64_t&, float&, float&, float&, float&, float&, std::span<float, 3>, float&,
-                   int64_t& status) {
-    status = 0;
+namespace {
+
+// Record n (1..85) of the installed chart file, or null when the file is not
+// installed or the record holds no chart.
+const ChartRecord* chart_record(int n) {
+    ChartLibrary& c = state().charts;
+    const std::string path = RESOLVE_DATA_PATH("B_EXPCHR", "PDA", 1);
+    const long long st = file_stamp(path);
+    if (st < 0) return nullptr;
+    if (path != c.path || st != c.stamp) {
+        c = ChartLibrary{};
+        for (int r = 1; r <= kChartRecords; ++r) {
+            ChartRecord rec;
+            if (!read_chart_file_record(path.c_str(), r, rec)) rec = ChartRecord{};
+            c.records.push_back(rec);
+        }
+        c.path = path;
+        c.stamp = st;
+    }
+    if (n < 1 || n > static_cast<int>(c.records.size())) return nullptr;
+    const ChartRecord& r = c.records[static_cast<std::size_t>(n - 1)];
+    return r.curves > 0 ? &r : nullptr;
 }
 
-void MATLIB1_EPUG0(float&, float&, float& factor_a) {
-    factor_a = 0.0f;
+}  // namespace
+
+void MATLIB1_EPCHR(int64_t& code, float& temperature, float& yield, float& factor_a,
+                   float& factor_b, float& modulus, std::span<float, 3> chart, float& override_id,
+                   int64_t& status) {
+    status = 0;
+    int64_t id = 0;
+    if (override_id > 0) {
+        id = to_int(override_id);
+    } else {
+        const MaterialRecord* m = lookup_local_pair(code);
+        if (!m) return;
+        id = to_int(m->word(18));
+    }
+    int64_t family = id / 100, curve = id % 100;
+    // CS-3 serves materials of 30 to 60 ksi yield up to 300 F; others read
+    // it as CS-2.
+    if (family == 1 && curve == 3 &&
+        !(temperature <= 300.0f && yield >= 30000.0f && yield <= 60000.0f))
+        curve = 2;
+    const ChartRecord* r = chart_record(chart_record_number(family, curve));
+    if (!r) return;
+    bool above_last = false;
+    if (!(factor_a > 0) && factor_b > 0) {
+        // The reverse reading: factor A at factor B.
+        factor_a = chart_curve_a_at_b(*r, temperature, factor_b, modulus, above_last);
+        if (!(factor_a > 0)) return;  // B beyond the chart: no answer
+    } else {
+        chart_curve_b_at_a(*r, temperature, factor_a, factor_b, modulus, above_last);
+    }
+    chart[0] = static_cast<float>(family);
+    chart[1] = static_cast<float>(curve);
+    chart[2] = 1.0f;
+    status = above_last ? 3 : 1;
+}
+
+void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a) {
+    if (l_over_do < 0) {
+        // The reverse reading: L/Do at factor A.
+        l_over_do = geometric_chart_l_over_do(do_over_t, factor_a);
+        return;
+    }
+    factor_a = geometric_chart_a(do_over_t, l_over_do);
 }
 
 void MATLIB1_SETVESSELDIVCLASSASME(float division_class) {

@@ -7,8 +7,8 @@
 // Matlib1 reads the local pair that the material code selects (N_ASMEI /
 // N_ASMEP for the ASME codes); Matlib2 reads N_JISI / N_JISP and Matlib3
 // N_ENI / N_ENP. A pair that is not installed holds no material (status 2).
-// The external-pressure chart data are not part of the library yet: the
-// chart operations answer "no chart".
+// The external-pressure chart operations read the compiled chart file
+// B_EXPCHR and the geometric chart of Table G that the engine holds.
 #pragma once
 
 #include <cstdint>
@@ -39,15 +39,23 @@ float MATLIB1_PRICE(int64_t code, int64_t units);
 
 // Chart factor B of the external-pressure rules (material code, temperature
 // in F, yield strength in psi, factor A, B out, E out, chart out (three
-// reals), chart override, status). The library has no chart data yet: the
-// status becomes 0, so the caller reads its own chart file; nothing else is
-// changed.
+// reals: family, curve, 1), chart override, status). The chart is the
+// override when above 0, else the material's (header word 18); CS-3 is read
+// as CS-2 unless T <= 300 F and 30000 <= Y <= 60000 psi. Status 1: B (0 in
+// the elastic range, left of the curves) and E in psi from the chart; 3: the
+// same read at the last curve because T lies above it; 0: no chart for the
+// material (the caller reads its own chart file), nothing else changed.
+// The reverse reading: with A not above 0 and B above 0 on entry, A is read
+// at B (left of the curves on the elastic line A = 2 B / E); status 0 when B
+// lies above what the chart reaches. B is never rounded here.
 void MATLIB1_EPCHR(int64_t& code, float& temperature, float& yield, float& factor_a,
                    float& factor_b, float& modulus, std::span<float, 3> chart, float& override_id,
                    int64_t& status);
 
-// Factor A of the geometric chart (Do/t, L/Do, A out). The library has no
-// chart data yet: A becomes 0.
+// Factor A of the geometric chart (Do/t, L/Do, A out), L/Do clamped to
+// 0.05..50 in place. The reverse reading: with L/Do below 0 on entry, L/Do
+// becomes the length ratio at which the chart gives A (0: any length, A lies
+// above the chart at that Do/t; 50: the long-cylinder end).
 void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a);
 
 // The vessel division and class of the run, told once at the start of the

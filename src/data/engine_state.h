@@ -5,10 +5,12 @@
 
 #include "data/ansi_dims.h"
 #include "data/bolt_table.h"
+#include "data/ext_pressure_data.h"
 #include "data/component_records.h"
 #include "data/file_units.h"
 #include "data/flange_memory.h"
 #include "data/form_language.h"
+#include "data/head_data.h"
 #include "data/free_format_state.h"
 #include "data/host_util_state.h"
 #include "data/input_factors.h"
@@ -30,6 +32,7 @@
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
 #include "data/yield_tensile_ratio.h"
 #include "data/vocabularies.h"
@@ -88,6 +91,11 @@ struct EngineState {
     RUN_STATUS run_status;
     SUBSTITUTED_MATERIALS substituted;
     MAWP_RECORD mawp;
+    EXT_CHART_MEMORY ext_chart;
+    CONE_EXTPRESS_DATA cone_extpress;
+    HEAD_VALUE_COPY head_value_copy;
+    HEAD_CALC_MEMORY head_calc;
+    STIFF_RING_DATA stiff_ring;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;

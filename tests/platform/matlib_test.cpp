@@ -30,8 +30,10 @@ TEST_F(Matlib, WithoutItsFilesALibraryHasNoMaterial) {
     EXPECT_EQ(MATLIB1_PRICE(1109, 1), 0.0f);
 }
 
-// The chart operations have no chart data yet: "no chart".
-TEST_F(Matlib, TheChartOperationsAnswerNoChart) {
+// Without an installed chart file the chart operation answers "no chart"
+// and changes nothing; the geometric chart is the engine's own table
+// (Table G, Do/t 100, L/Do 2: A = 0.000641).
+TEST_F(Matlib, WithoutTheChartFileTheChartOperationAnswersNoChart) {
     int64_t code = 1109, status = 1;
     float t = 300, y = 38000, a = 0.001f, b = -1, e = -1, over = 0;
     std::array<float, 3> chart{};
@@ -40,7 +42,7 @@ TEST_F(Matlib, TheChartOperationsAnswerNoChart) {
     EXPECT_EQ(b, -1.0f);
     float dt = 100, ld = 2, fa = 5;
     MATLIB1_EPUG0(dt, ld, fa);
-    EXPECT_EQ(fa, 0.0f);
+    EXPECT_FLOAT_EQ(fa, 0.000641f);
     MATLIB1_SETVESSELDIVCLASSASME(2.0f);
     EXPECT_EQ(matlib1_vessel_division_class(), 2.0f);
 }

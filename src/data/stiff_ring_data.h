@@ -1,0 +1,16 @@
+// STIFF_RING_DATA: the design values of the stiffening rings and cone-to-
+// cylinder junctions; words 1 to 200 are stored as the junction records.
+// The head calculation leaves in it the small-end values of a conical head:
+// word 9 the required thickness of the small end and word 81 its inside
+// diameter.
+#pragma once
+
+#include "data/cells.h"
+
+namespace hx {
+
+struct STIFF_RING_DATA {
+    Cells<float, 200> word;
+};
+
+}  // namespace hx

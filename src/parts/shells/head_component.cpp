@@ -1,0 +1,290 @@
+// The head component driver (B_HEAD_COMPONENT): one head or cover (the
+// channel covers 5 and 6, the shell cover 7, the kettle reducer 126, the
+// nozzle dome heads 71 to 80) under internal and external pressure. The
+// internal design (B_BCOVX) and the external-pressure check (B_EPCAL) are
+// repeated until the internal design covers the thickness that the
+// external pressure needs; then the cone and head-depth geometry follow and
+// the five records are stored.
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "data/access.h"
+#include "data/general_cells.h"
+#include "parts/shells/construction_flag.h"
+#include "parts/shells/external_pressure.h"
+#include "parts/shells/heads.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+namespace {
+
+constexpr int kPassBound = 50;
+
+// Cap depths of ASME B16.9 (E and E1, inches) by nominal pipe size.
+constexpr float kCapSize[12] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 30};
+constexpr float kCapThin[12] = {3.5f, 4, 5, 6, 6.5f, 7, 8, 9, 10, 10.5f, 10.5f, 10.5f};
+constexpr float kCapThick[12] = {4, 5, 6, 7, 7.5f, 8, 9, 10, 10, 12, 0, 0};
+
+float& wb(int record, int word) {
+    return engine().records.write.word(100 * (record - 1) + word);
+}
+
+float round_up(float v) {
+    return B_ROUND_TO_STEP(v, 1.0f, RC(1));
+}
+
+bool is_dome(int64_t k) {
+    return k >= 71 && k <= 80;
+}
+
+}  // namespace
+
+float head_depth_of_cap(float od, float t, float l1, float depth) {
+    for (int i = 0; i < 12; ++i) {
+        if (static_cast<int64_t>(od) - static_cast<int64_t>(kCapSize[i] * l1) < 2) {
+            return (t <= 0.5f * l1 ? kCapThin[i] : kCapThick[i]) * l1;
+        }
+    }
+    return depth;
+}
+
+void B_HEAD_COMPONENT(int64_t k, int64_t s) {
+    if (k < 1 || k > 200 || (s != 0 && s != 1)) return;
+    // 1. The flat-cover attachment data of the caller.
+    const float keep[3] = {wb(2, 22), wb(2, 23), wb(2, 24)};
+    const float selector = gen::design_code_selector();
+    const float g = selector == 3 ? 1.0f : X(1) == 2 ? 0.1f : X(1) == 3 ? 0.01f : 1.0f;
+    RC(rc::ICOMP) = static_cast<float>(k);
+    const float type0 = ZTYP(k);
+    const int side = 124 + static_cast<int>(s);
+    const int ext = 129 + static_cast<int>(s);
+    const float l1 = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    std::span<float, 100> rec1(engine().records.write.word.data(), 100);
+    std::span<float> all(engine().records.write.word.data(), 600);
+
+    if (!(type0 == 1 || type0 == 8)) {
+        float tmin = ZDIMC(ext);
+        float type = type0;
+        bool stored_none = false;
+        for (int pass = 0;; ++pass) {
+            // 4. Fresh records.
+            for (int w = 1; w <= 500; ++w) engine().records.write.word(w) = 0.0f;
+            wb(2, 22) = keep[0];
+            wb(2, 23) = keep[1];
+            wb(2, 24) = keep[2];
+            // 5. The inputs.
+            BcovxArgs a;
+            a.k = k;
+            a.inside_d = k == 126 ? ZDIMH(126) : (k + 3 <= 200 ? A(23, k + 3) : 0.0f);
+            float shape = ZDIMG(k);
+            if (type == 6 && !(shape > 0) && ZDIMD(130) > 0) {
+                shape = ZDIMD(130);
+                ZDIMG(k) = shape;
+            }
+            if (ZTYP(2) == 34 && type == 4) shape = 0.3f;
+            if (is_dome(k)) shape = 0;
+            a.shape = shape;
+            float flag = 0;
+            B_MATCLASS_CHECK(k, flag);
+            a.construction = flag;
+            a.given_t = ZTKS(k);
+            if (gen::equipment_kind() == 5) {
+                if (k == 5 && !(A(19, 8) > 0)) a.given_t = A(26, 8);
+                if (k == 6 && !(A(19, 9) > 0)) a.given_t = A(26, 9);
+            }
+            wb(2, 18) = ZTKS(k);
+            float e = 0;
+            if (selector == 2 && type == 6)
+                e = engine().aux.block1(gen::equipment_kind() == 5 ? 5 : 5 + s);
+            if (ZTYP(2) == 34) e = 1;
+            if (k >= 5 && k <= 7 && ZDIMF(k + 100) > 0) e = ZDIMF(k + 100);
+            if (k == 126 && ZDIMF(126) > 0) e = ZDIMF(126);
+            a.user_e = e;
+            a.wall_class = is_dome(k) ? 4.0f : ZMAT(123);
+            wb(1, 43) = (gen::equipment_kind() == 5 || k == 7 || k == 126 || k == 127) ? ZDIMD(131)
+                                                                                       : ZDIMD(132);
+            a.radiography = ZDIMB(side);
+            a.corrosion = ZDIMA(side);
+            if (A(25, k) > 0) {
+                if (k == 7 || k == 126) a.corrosion = std::max(0.0f, X(13));
+                if (k == 5 || k == 6) a.corrosion = std::max(0.0f, X(14));
+            }
+            a.user_stress = k == 5 ? X(1325) : k == 6 ? X(1321) : k == 7 ? X(1507) : 0.0f;
+            a.p = RC(70 + s);
+            if (gen::equipment_kind() == 5 && ZDIMC(123) == 2 && k == 5) a.p -= g * A(17, 41);
+            a.t_design = ZNO(side);
+            a.material = ZMAT(k);
+            a.outside_d = ZOD(k);
+            a.type = type;
+            a.crown_pct = ZDIME(k);
+            a.knuckle_pct = is_dome(k) ? 0.0f : ZDIMF(k);
+            a.min_t = tmin;
+            a.code = ZDIMG(123);
+            a.category = ZDIMI(ext);
+            // 6. The internal design.
+            B_BCOVX(a, rec1);
+            // No allowable stress: neither thickness nor diameter. Nothing is
+            // stored and the component's cells keep their input (with or
+            // without external pressure).
+            if (wb(1, 4) == 0 && wb(1, 5) == 0) {
+                stored_none = true;
+                break;
+            }
+            if (!(A(17, k) > 0)) A(17, k) = wb(1, 13);
+            if (type == 3) {
+                A(19, k) = wb(1, 34);
+                A(20, k) = wb(1, 35);
+            }
+            if (RC(rc::CODE_OPTION) == 1) ZDIMB(side) = a.radiography;
+            // 7. Cone geometry.
+            wb(2, 21) = 0;
+            if (type == 6) {
+                const float alpha = wb(1, 21);
+                const float dl = wb(1, 1) - 2.0f * wb(1, 13);
+                const float ds = ZDIMC(k) - 2.0f * ZTKS(k);
+                const float hh = (dl - ds) / 2.0f;
+                float length = 0, slant = 0;
+                if (k == 126) {
+                    const float dd = ZDIMH(126) > 0 && ZDIMD(126) > 0 ? ZDIMH(126) - ZDIMD(126)
+                                                                      : ZOD(126) - ZDIMC(126);
+                    length = dd / std::tan(alpha / 57.29578f);
+                    type = 8;
+                } else {
+                    length = hh / std::tan(alpha / 57.2966f);
+                    slant = hh / std::sin(alpha / 57.2966f);
+                }
+                wb(2, 21) = round_up(length);
+                slant = round_up(slant);
+                if (k == 5 || k == 6) {
+                    A(20, k + 113) = dl;
+                    A(21, k + 113) = ds;
+                    A(22, k + 113) = wb(2, 21);
+                    A(25, k + 113) = slant;
+                    A(26, k + 113) = wb(1, 13);
+                }
+            }
+            // 8. External pressure.
+            if (ZMAT(ext) != 0) {
+                const float ratio = type == 2 ? wb(1, 21) : 0.0f;
+                wb(2, 14) = ZDIMD(132);
+                if (type == 2 || type == 3 || type == 7) {
+                    float f = 0;
+                    B_FORMING_ALLOW(wb(1, 4), f);
+                    wb(1, 68) = f;
+                }
+                if (wb(1, 4) == 0 && wb(1, 5) == 0) {
+                    stored_none = true;
+                    break;
+                }
+                EpcalArgs ep;
+                ep.units = gen::unit_system();
+                ep.kind = k == 126 ? 8.0f : type;
+                ep.t = wb(1, 4);
+                ep.od = wb(1, 5);
+                ep.ds = ZDIMC(k);
+                ep.dl = wb(1, 5);
+                ep.length = wb(2, 21);
+                ep.p = RC(74 + s);
+                ep.temperature = A(22, side) > 0 ? A(22, side) : ZNO(side);
+                ep.material = ZMAT(k);
+                ep.c1 = wb(1, 13);  // the allowance the design used
+                ep.radiography = ZDIMB(side);
+                ep.alpha = a.shape;
+                ep.ratio = ratio;
+                ep.crown = wb(1, 18);
+                ep.knuckle = wb(1, 19);
+                ep.k = k;
+                B_EPCAL(ep, all);
+                wb(1, 50) = wb(1, 98);
+                A(30, k) = wb(1, 98);
+            }
+            // 9. Cone lengths.
+            if (type == 6 || type == 8) {
+                if (!(wb(1, 57) > 0)) wb(1, 57) = wb(2, 21);
+                if (k >= 5 && k <= 7) A(21, k + 3) = wb(1, 57);
+                if (is_dome(k)) A(21, k) = wb(2, 21);
+            }
+            // 10, 11. Repeat until the internal design covers the external.
+            if (ZTKS(k) > 0) break;
+            if (wb(1, 50) - wb(1, 4) > 1e-7f && pass < kPassBound) {
+                tmin = wb(1, 50);
+                continue;
+            }
+            if (pass >= kPassBound)
+                B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, wb(1, 4),
+                               static_cast<float>(kPassBound));
+            ZTKS(k) = wb(1, 4);
+            break;
+        }
+        if (stored_none) return;
+
+        // 12. Outside diameter, the head's main-part record and the check.
+        ZOD(k) = wb(1, 5);
+        if (k >= 5 && k <= 7) {
+            HeadMatlRecord& hm = engine().main_matl.head[k - 5];
+            hm(8) = A(17, k);
+            hm(3) = ZTKS(k);
+            hm(1) = wb(1, 5);
+        }
+        if (wb(1, 50) > 0 && wb(1, 4) < wb(1, 50))
+            B_EMIT_MESSAGE(720, msg::WARNING, wb(1, 4), wb(1, 50));
+        // 13. Straight flange.
+        float sf = RC(14);
+        if (RC(193) > 0) sf = RC(31) * RC(193);
+        if (RC(193) == -1) sf = 0;
+        if (type0 == 1 || type0 == 4 || type0 == 6) sf = 0;
+        if (ZNO(k) > 0) {
+            if (!is_dome(k)) sf = ZNO(k);
+        } else {
+            ZNO(k) = sf;
+        }
+        if (is_dome(k) && (type0 == 2 || type0 == 3)) A(18, k) = sf;
+        // 14. Head depth.
+        float d = wb(2, 21);
+        const float t = wb(1, 4), od = wb(1, 5);
+        if (type0 == 2) {
+            const float v = wb(1, 21);
+            if (v > 0) d = sf + t + (od - 2.0f * t) / (2.0f * v);
+            if (k + 3 <= 200 && A(23, k) == 14) d = head_depth_of_cap(ZOD(k), ZTKS(k), l1, d);
+            if (selector != 2) wb(1, 28) = wb(1, 13) - ZNO(k) - t + d;
+        } else if (type0 == 3) {
+            const float crown = wb(1, 18), knuckle = wb(1, 19);
+            if (od / 2.0f < crown) {
+                const float q = (crown - knuckle) * (crown - knuckle) -
+                                (od / 2.0f - knuckle) * (od / 2.0f - knuckle);
+                d = sf + crown - std::sqrt(std::max(0.0f, q));
+            }
+            if (selector != 2) wb(1, 28) = wb(1, 13) + wb(1, 18);
+        } else if (type0 == 5) {
+            const float crown = wb(1, 18);
+            d = t + crown - std::sqrt(std::max(0.0f, crown * crown - od * od / 4.0f));
+        } else if (type0 == 7) {
+            d = od / 2.0f;
+            ZNO(k) = 0;
+        }
+        d = round_up(d);
+        wb(2, 21) = d;
+        if (is_dome(k))
+            ZDIMD(k) = d;
+        else
+            ZDIMB(k) = d;
+        // 15. Net required thickness and the store.
+        float req = wb(1, 3);
+        if (wb(1, 26) > 0 && wb(1, 26) < req) req = wb(1, 26);
+        wb(1, 44) = req - wb(1, 49) - wb(1, 43) - wb(1, 13);
+        if (selector == 2) {
+            const bool shell_side = gen::equipment_kind() == 5 || k == 1 || k == 4 || k == 7 ||
+                                    (k >= 115 && k <= 117) || k == 126 || k == 127;
+            wb(1, 12) = shell_side ? ZDIMB(124) : ZDIMB(125);
+        }
+        int64_t not_stored = 0;
+        DSKIO(2, 1, 5, k, not_stored);
+    }
+    // 16. The kettle reducer's largest length.
+    if (k == 126) A(28, 126) = wb(1, 99);
+}
+
+}  // namespace hx

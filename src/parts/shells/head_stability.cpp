@@ -1,0 +1,203 @@
+// Stability of thin torispherical heads under internal pressure (knuckle
+// buckling): ASME VIII-1 Appendix 1-4(f) for t/L below 0.002
+// (B_TORI_SMALL_TL) and ASME VIII-2 paragraph 4.3.6 (B_DIV2_TORI_CHECK).
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "material/mat_prop_hook.h"
+#include "parts/shells/heads.h"
+#include "run/messages.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+namespace {
+
+constexpr int kSearchBound = 100000;
+
+float& write_word(int record, int word) {
+    return engine().records.write.word(100 * (record - 1) + word);
+}
+
+// C1 and C2 of 1-4(f) and 4.3.6 by r/D.
+void c_factors(float r_over_d, float& c1, float& c2) {
+    if (r_over_d <= 0.08f) {
+        c1 = 9.31f * r_over_d - 0.086f;
+        c2 = 1.25f;
+    } else {
+        c1 = 0.692f * r_over_d + 0.605f;
+        c2 = 1.46f - 2.6f * r_over_d;
+    }
+}
+
+// The angle beta = arccos((0.5 D - r) / (L - r)), the cosine held to -1..1.
+float beta_of(float d, float crown, float knuckle) {
+    const float den = crown - knuckle;
+    float x = den != 0 ? (0.5f * d - knuckle) / den : 1.0f;
+    x = std::clamp(x, -1.0f, 1.0f);
+    return std::acos(x);
+}
+
+}  // namespace
+
+void B_TORI_SMALL_TL(float t, float crown, float knuckle, float d, float material,
+                     float temperature, float p, float c, float forming, float given,
+                     float& required, float& rounded) {
+    float th = given > 0 ? given : t;
+    const float step = RC(rc::REPORT_UNITS) > 1 ? 0.1f : 0.01f;
+    required = rounded = 0.0f;
+    const float rd = d > 0 ? knuckle / d : 0.0f;
+    float c1 = 0, c2 = 0;
+    c_factors(rd, c1, c2);
+    float tt = temperature;
+    fetch_mat_prop(8, material, tt);
+    const float modulus = engine().material.result(1) * 1e6f;
+    tt = temperature;
+    fetch_mat_prop(6, material, tt);
+    const float sy = engine().material.result(1);
+    const float beta = beta_of(d, crown, knuckle);
+    // Without a modulus or a yield strength nothing can be checked.
+    if (!(modulus > 0) || !(sy > 0) || !(d > 0)) return;
+
+    bool raised = false, failed_given = false;
+    float phi = 0, cd = 0, re = 0, pe = 0, py = 0, pck = 0, pa = 0;
+    for (int trial = 0;; ++trial) {
+        phi = knuckle > 0 ? std::sqrt(crown * th) / knuckle : 0.0f;
+        cd = phi < beta ? (0.5f * d - knuckle) / std::cos(beta - phi) : 0.5f * d - knuckle;
+        re = cd + knuckle;
+        const float den_e = c2 * re * (re / 2.0f - knuckle);
+        const float den_y = knuckle > 0 ? c2 * re * (re / (2.0f * knuckle) - 1.0f) : 0.0f;
+        pe = den_e != 0 ? c1 * modulus * th * th / den_e : 0.0f;
+        py = den_y != 0 ? sy * th / den_y : 0.0f;
+        const float ratio = py != 0 ? pe / py : 0.0f;
+        if (ratio <= 1.0f)
+            pck = 0.6f * pe;
+        else if (ratio <= 8.29f)
+            pck = 0.408f * py + 0.192f * pe;
+        else
+            pck = 2.0f * py;
+        pa = pck / 1.5f;
+        if (pa >= p) break;
+        if (given > 0) {
+            B_EMIT_MESSAGE(706, msg::WARNING, 0.0f, 0.0f);
+            failed_given = true;
+            break;
+        }
+        if (trial >= kSearchBound || th + step >= 0.5f * d) {
+            B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, th, static_cast<float>(trial));
+            break;
+        }
+        th += step;
+        raised = true;
+    }
+    if (raised || failed_given) {
+        required = c + forming + th;
+        rounded = B_ROUND_TO_STEP(required, 1.0f, RC(1));
+    }
+    write_word(3, 13) = knuckle;
+    write_word(3, 14) = th;
+    write_word(3, 15) = d;
+    write_word(3, 16) = p;
+    write_word(3, 17) = sy;
+    write_word(3, 18) = modulus;
+    write_word(3, 19) = crown > 0 ? th / crown : 0.0f;
+    write_word(3, 20) = rd;
+    write_word(3, 21) = c1;
+    write_word(3, 22) = c2;
+    write_word(3, 23) = knuckle > 0 ? c1 * modulus * th / knuckle : 0.0f;
+    write_word(3, 24) = 0.5f * d - knuckle;
+    write_word(3, 25) = crown - knuckle;
+    write_word(3, 26) = cd;
+    write_word(3, 27) = beta;
+    write_word(3, 28) = phi;
+    write_word(3, 29) = re;
+    write_word(3, 30) = required;
+    write_word(3, 31) = pe;
+    write_word(3, 32) = py;
+    write_word(3, 33) = py != 0 ? pe / py : 0.0f;
+    write_word(3, 34) = pck;
+    write_word(3, 35) = pa;
+}
+
+void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckle, float& t,
+                       float e, int64_t flag) {
+    (void)type;
+    if (!((k >= 5 && k <= 7) || k == 126)) return;
+    const float step = RC(rc::UNIT_SYSTEM) < 2 ? 0.0625f : 1.0f;
+    float th = flag == 1 ? t : t + step;
+    const float p = write_word(1, 45);
+    write_word(2, 30) = p;
+    MAIN_MATL_DATA& m = engine().main_matl;
+    float s = 0, sy = 0, ey = 0;
+    if (k == 126) {
+        s = m.kettle_reducer(4);
+        sy = m.kettle_reducer(11);
+        ey = m.kettle_reducer(14);
+    } else {
+        const HeadMatlRecord& h = m.head[k - 5];
+        s = h(11);
+        sy = h(18);
+        ey = h(21);
+    }
+    // Without the head's material data (the main-part data of Division 2
+    // runs) nothing can be checked.
+    if (!(s > 0) || !(sy > 0) || !(ey > 0) || !(d > 0)) return;
+    const float beta = beta_of(d, crown, knuckle);
+    const float rd = d > 0 ? knuckle / d : 0.0f;
+    float c1 = 0, c2 = 0;
+    c_factors(rd, c1, c2);
+    float phi = 0, re = 0, peth = 0, py = 0, g = 0, poly = 0, pck = 0, pak = 0, pac = 0, pa = 0;
+    for (int trial = 0;; ++trial) {
+        phi = knuckle > 0 ? std::sqrt(crown * th) / knuckle : 0.0f;
+        re = phi < beta ? (0.5f * d - knuckle) / std::cos(beta - phi) + knuckle : 0.5f * d;
+        const float den_e = c2 * re * (re / 2.0f - knuckle);
+        const float den_y = knuckle > 0 ? c2 * re * (re / (2.0f * knuckle) - 1.0f) : 0.0f;
+        peth = den_e != 0 ? c1 * ey * th * th / den_e : 0.0f;
+        py = den_y != 0 ? sy * th / den_y : 0.0f;
+        g = py != 0 ? peth / py : 0.0f;
+        poly = (0.77508f * g - 0.20354f * g * g + 0.019274f * g * g * g) /
+               (1.0f + 0.19014f * g - 0.089534f * g * g + 0.0093965f * g * g * g);
+        pck = g <= 1.0f ? 0.6f * peth : py * poly;
+        pak = pck / 1.5f;
+        pac = th > 0 ? 2.0f * s * e / (crown / th + 0.5f) : 0.0f;
+        if (pak > 0 && pac > 0)
+            pa = std::min(pak, pac);
+        else
+            pa = pak > 0 ? pak : pac > 0 ? pac : 0.0f;
+        if (pa >= p || flag != 0) break;
+        if (trial >= kSearchBound || th + step >= 0.5f * d) {
+            B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, th, static_cast<float>(trial));
+            break;
+        }
+        th += step;
+    }
+    t = th;
+    write_word(3, 60) = d;
+    write_word(3, 61) = crown;
+    write_word(3, 62) = knuckle;
+    write_word(3, 63) = th;
+    write_word(3, 64) = d > 0 ? crown / d : 0.0f;
+    write_word(3, 65) = rd;
+    write_word(3, 66) = th > 0 ? crown / th : 0.0f;
+    write_word(3, 67) = crown != knuckle ? (0.5f * d - knuckle) / (crown - knuckle) : 0.0f;
+    write_word(3, 68) = beta;
+    write_word(3, 69) = phi;
+    write_word(3, 70) = re;
+    write_word(3, 71) = c1;
+    write_word(3, 72) = c2;
+    write_word(3, 73) = sy;
+    write_word(3, 74) = peth;
+    write_word(3, 75) = py;
+    write_word(3, 76) = g;
+    write_word(3, 77) = 0.6f * peth;
+    write_word(3, 78) = poly;
+    write_word(3, 79) = pck;
+    write_word(3, 80) = pak;
+    write_word(3, 81) = pac;
+    write_word(3, 82) = pa;
+    write_word(3, 83) = e;
+    write_word(3, 84) = ey;
+    if (pa < p) B_EMIT_MESSAGE(901, msg::WARNING, p, pa);
+}
+
+}  // namespace hx

@@ -1,0 +1,147 @@
+// Heads and covers under internal pressure: the head component driver
+// (B_HEAD_COMPONENT), the heads and covers calculation (B_BCOVX), the shape
+// formulas of ASME VIII-1 UG-32, UG-34, Appendix 1-4 and 1-6 with the
+// Division 2 forms (B_SEMITK), the forming allowance, and the stability
+// checks of thin torispherical heads (Appendix 1-4(f); Division 2, 4.3.6).
+//
+// Shape types (ZTYP of a head or cover, and of MAWPCO and B_SEMITK):
+// 2 ellipsoidal, 3 torispherical, 4 flat, 5 bolted dished cover, 6 conical,
+// 7 hemispherical; -3 in B_SEMITK rates a torispherical head.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace hx {
+
+// Message numbers of the head calculations that the system's list does not
+// name: a pressure beyond the range of a shape formula (Error, values P and
+// the largest pressure the formula takes), and a search that reached its
+// bound (Limit, values the last trial and the bound).
+inline constexpr int64_t kMsgPressureBeyondFormula = 978;
+inline constexpr int64_t kMsgSearchBound = 981;
+
+// --- shape formulas ------------------------------------------------------------
+
+// The 24 arguments of B_SEMITK, by name. Lengths, stresses and pressures in
+// the job's units; the inside diameter is passed corroded.
+struct SemitkArgs {
+    float p = 0;               // 1 pressure P; type -3: the thickness to rate
+    float od = 0;              // 2 outside diameter (> 0: outside formulas); type 4 writes d
+    float d = 0;               // 3 inside diameter
+    float s = 0;               // 4 allowable stress S
+    float e = 0;               // 5 joint efficiency E
+    float c = 0;               // 6 corrosion allowance
+    float shape = 0;           // 7 D/2h (2), M (3, -3), C (4), half-apex angle (6)
+    float k_factor = 0;        // 8 K of an ellipsoidal head (in/out)
+    float type = 0;            // 9 shape type
+    float added = 0;           // 10 added allowance
+    float trace11 = 0;         // 11 traced only (allowable of the attached cylinder)
+    float crown = 0;           // 12 inside crown radius L (3, -3, 5)
+    float outside_crown = 0;   // 13 outside crown radius Lo (3, -3)
+    float trace14 = 0;         // 14 traced only
+    float t = 0;               // 15 result: required thickness (-3: allowable pressure)
+    float trace16_20[5] = {};  // 16..20 traced only
+    float forming = 0;         // 21 result: forming allowance (types 2, 3, 5, 7)
+    float extra = 0;           // 22 extra allowance x
+    float p2 = 0;              // 23 second pressure
+    float t2 = 0;              // 24 result: thickness for the second pressure
+};
+
+// Required thickness of a head of the given shape (Division 1: UG-32(d),
+// (e), (f), (g), UG-34, Appendix 1-4(c), (d), 1-6; Division 2 for cones and
+// hemispheres under input item 1109 = 2). Each Division 1 result includes
+// the allowances c + added + extra. A pressure at or beyond the range of a
+// formula (a denominator not above 0) gives message 978 (Error) and a
+// result of 0. A type outside the list leaves the results unchanged.
+void B_SEMITK(SemitkArgs& a);
+
+// The forming (thinning) allowance of a formed head of thickness t, for the
+// current component (run-control cell 10): run-control cells 172 and 173, and
+// for the covers 5 to 7 the thinning percent (items 1780..1782) or the
+// allowance given (items 273, 323, 373); kept in array 24 cell K for K = 5..7.
+void B_FORMING_ALLOW(float t, float& f);
+
+// One table of B_TEMP_FACTOR: points X ascending with their Y.
+struct FactorTable {
+    std::span<const float> x;
+    std::span<const float> y;
+};
+// The factor K1 of UG-33.1 and the knuckle ratio r/D of an ellipsoidal head,
+// by D/2h from 1.0 to 3.0.
+const FactorTable& k1_factor_table();
+const FactorTable& knuckle_ratio_table();
+
+// Y at x, linear between the points; outside the table the fixed values of
+// the selector (below: 0.908 / 0.55 / 0 for selectors 1 / 2 / other; above:
+// 0.625 / 0.08 / 1 / 0 for selectors 1 / 2 / 3 / other); x below -20 is
+// taken as -20. The selector is reset to 0.
+float B_TEMP_FACTOR(const FactorTable& table, float x, int64_t& selector);
+
+// Appendix 1-4(f): thin torispherical heads (t/L < 0.002). Returns in
+// `required` the thickness with allowances (c + forming + t) and in
+// `rounded` that value rounded up to the thickness step, both 0 when the
+// starting thickness passes. Writes record 3 words 13 to 35 of the write
+// buffer. A given thickness that fails: message 706 (Warning). The search
+// has a bound: message 981 (Limit) when it is reached.
+void B_TORI_SMALL_TL(float t, float crown, float knuckle, float d, float material,
+                     float temperature, float p, float c, float forming, float given,
+                     float& required, float& rounded);
+
+// Division 2, 4.3.6: torispherical heads of components 5 to 7 and 126.
+// flag 1 evaluates thickness t once; flag 0 searches from t + one step.
+// Writes record 2 word 30 and record 3 words 60 to 84. Pa below P at the
+// end: message 901 (Warning). The search has a bound (message 981).
+void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckle, float& t,
+                       float e, int64_t flag);
+
+// The head material's modulus / divisor and yield strength (components 5 to
+// 7; the tubes 38 give only the ratio). No caller in the system.
+void B_HEAD_RATIO(int64_t k, float& ratio, float& yield, float divisor);
+
+// --- heads and covers ------------------------------------------------------------
+
+// The 25 arguments of B_BCOVX, by name (argument numbers in brackets).
+struct BcovxArgs {
+    int64_t k = 0;            // [1] component number
+    float user_stress = 0;    // [2] user allowable stress; 0 from the material
+    float p = 0;              // [3] design pressure
+    float t_design = 0;       // [4] design temperature
+    float radiography = 0;    // [5] in/out: 1 none, 2 spot, 3 full; 0 not given
+    float corrosion = 0;      // [6] corrosion allowance; -1 default by material
+    float user_e = 0;         // [7] in/out: joint efficiency; 0 computed
+    float material = 0;       // [8] in/out: material code
+    float given_t = 0;        // [9] given thickness; 0 designs it
+    float inside_d = 0;       // [10] inside diameter; 0 the outside governs
+    float outside_d = 0;      // [11] outside diameter
+    float type = 0;           // [12] shape type
+    float crown_pct = 0;      // [13] user crown radius, percent of the diameter
+    float knuckle_pct = 0;    // [14] user knuckle radius, percent of the diameter
+    float shape = 0;          // [15] D/2h, half-apex angle or factor C
+    float wall_class = 0;     // [16] minimum-wall class 1..3, 4 none
+    float ambient = 0;        // [17] ambient temperature; 0 room temperature
+    float limit_t = 0;        // [19] limit thickness (no effect)
+    float min_t = 0;          // [20] minimum thickness; 0: 1.1 (c + U)
+    float code = 0;           // [21] out: the code option
+    float category = 0;       // [22] inspection category (European rules)
+    float construction = 0;   // [23] construction flag F
+    float outside_allow = 0;  // [24] outside allowance U
+};
+
+// Designs or rates one head or cover under internal pressure and fills
+// record 1 (`record1`, 100 words; records 2 and 3 always go to the second
+// and third write buffers). Returns without a record word when no
+// allowable stress is found.
+void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1);
+
+// The depth of a pipe cap of ASME B16.9 (E for walls up to 0.5 in, E1
+// above) for outside diameter od, wall t and length factor l1: the first
+// nominal size N with int(od) - int(N l1) < 2; `depth` when none matches.
+float head_depth_of_cap(float od, float t, float l1, float depth);
+
+// The head component driver: designs head or cover K on side s (0 shell,
+// 1 tube side) under internal and external pressure and stores its five
+// records through DSKIO.
+void B_HEAD_COMPONENT(int64_t k, int64_t s);
+
+}  // namespace hx

@@ -1,0 +1,418 @@
+// Shape formulas of heads (B_SEMITK), the forming allowance, the table
+// factor of ellipsoidal heads, the pipe-cap depth, and the heads and covers
+// calculation (B_BCOVX) on worked examples computed by hand.
+#include "parts/shells/heads.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "data/access.h"
+#include "material/mat_prop_hook.h"
+
+namespace hx {
+namespace {
+
+bool emitted(int64_t number, int64_t comp) {
+    const MESSAGE_MEMORY& m = engine().messages;
+    for (int i = 1; i <= 50; ++i)
+        if (m.number(i) == number && m.component(i) == comp) return true;
+    return false;
+}
+
+// 3 significant figures.
+void expect_3sf(float actual, double expected, const char* what) {
+    EXPECT_NEAR(actual, expected, std::abs(expected) * 5e-4) << what;
+}
+
+class HeadFormulas : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_run_state(engine());
+        RC(1) = 0.0625f;
+        RC(rc::LENGTH_FACTOR) = 1;
+        RC(rc::UNIT_SYSTEM) = 1;
+        RC(rc::ICOMP) = 40;  // no cover: no forming items
+    }
+    void TearDown() override { reset_run_state(engine()); }
+    SemitkArgs args(float type, float p, float od, float d, float s, float e, float shape) {
+        SemitkArgs a;
+        a.type = type;
+        a.p = p;
+        a.od = od;
+        a.d = d;
+        a.s = s;
+        a.e = e;
+        a.shape = shape;
+        return a;
+    }
+};
+
+// UG-32(d), 2:1 ellipsoidal head: t = P D / (2 S E - 0.2 P).
+// P = 150 psi, D = 48 in, S = 20000 psi, E = 1:
+// t = 150 x 48 / (40000 - 30) = 7200 / 39970 = 0.180 in.
+// Outside form, Do = 48.5 in: t = P Do K / (2 S E + 2 P (K - 0.1))
+// = 150 x 48.5 / (40000 + 270) = 0.181 in.
+TEST_F(HeadFormulas, EllipsoidalTwoToOneByUg32d) {
+    SemitkArgs a = args(2, 150, 0, 48, 20000, 1, 2);
+    B_SEMITK(a);
+    EXPECT_EQ(a.k_factor, 1.0f);
+    expect_3sf(a.t, 0.18014, "inside form");
+    a = args(2, 150, 48.5f, 0, 20000, 1, 2);
+    B_SEMITK(a);
+    expect_3sf(a.t, 0.18066, "outside form");
+    // The allowances are added: c = 0.125, x = 0.0625.
+    a = args(2, 150, 0, 48, 20000, 1, 2);
+    a.c = 0.125f;
+    a.extra = 0.0625f;
+    B_SEMITK(a);
+    expect_3sf(a.t, 0.18014 + 0.1875, "with allowances");
+}
+
+// Appendix 1-4(c): K = (2 + (D/2h)^2) / 6; D/2h = 3 gives K = 11/6, and the
+// thickness grows by that factor.
+TEST_F(HeadFormulas, EllipsoidalFactorKOfAppendix14) {
+    SemitkArgs a = args(2, 150, 0, 48, 20000, 1, 3);
+    B_SEMITK(a);
+    EXPECT_FLOAT_EQ(a.k_factor, 11.0f / 6.0f);
+    expect_3sf(a.t, 11.0 / 6.0 * 0.18014, "K = 11/6");
+    // Ratio 0 keeps the caller's K (or 1).
+    a = args(2, 150, 0, 48, 20000, 1, 0);
+    a.k_factor = 1.2f;
+    B_SEMITK(a);
+    EXPECT_EQ(a.k_factor, 1.2f);
+}
+
+// UG-32(e) / Appendix 1-4(d), torispherical head with L = D and r = 0.06 D:
+// M = (3 + sqrt(L/r)) / 4 = (3 + sqrt(1/0.06)) / 4 = 1.7706, so that
+// t = P L M / (2 S E - 0.2 P) = 0.885 P L / (S E - 0.1 P).
+// P = 100 psi, L = 60 in, S = 17500 psi, E = 0.85 (S E = 14875):
+// t = 0.885 x 100 x 60 / (14875 - 10) = 0.357 in.
+TEST_F(HeadFormulas, TorisphericalByUg32eAndAppendix14d) {
+    const float m = (3.0f + std::sqrt(1.0f / 0.06f)) / 4.0f;
+    EXPECT_NEAR(m, 1.77f, 0.001f);
+    SemitkArgs a = args(3, 100, 0, 60, 17500, 0.85f, m);
+    a.crown = 60;
+    B_SEMITK(a);
+    expect_3sf(a.t, 0.885 * 100 * 60 / (14875 - 10), "0.885 P L / (S E - 0.1 P)");
+    // The rating of that thickness gives the pressure back (type -3).
+    SemitkArgs r = args(-3, a.t, 0, 60, 17500, 0.85f, m);
+    r.crown = 60;
+    B_SEMITK(r);
+    EXPECT_NEAR(r.t, 100.0f, 0.01f);
+}
+
+// M = 1 and L = D/2 is the hemispherical inside formula; a cone at 0
+// degrees is the cylinder P D / (2 (S E - 0.6 P)).
+TEST_F(HeadFormulas, LimitingShapesAgreeWithTheSimplerFormulas) {
+    SemitkArgs t3 = args(3, 300, 0, 40, 20000, 1, 1);
+    t3.crown = 20;
+    B_SEMITK(t3);
+    SemitkArgs t7 = args(7, 300, 0, 40, 20000, 1, 0);
+    B_SEMITK(t7);
+    EXPECT_FLOAT_EQ(t3.t, t7.t);
+    expect_3sf(t7.t, 300.0 * 20 / (40000 - 60), "UG-32(f)");
+    SemitkArgs c = args(6, 300, 0, 40, 20000, 1, 0);
+    B_SEMITK(c);
+    expect_3sf(c.t, 300.0 * 40 / (2 * (20000 - 180)), "UG-27(c)(1)");
+}
+
+// UG-34: t = d sqrt(C P / (S E)); d = 20, C = 0.3, P = 100, S = 20000:
+// t = 20 sqrt(0.0015) = 0.775 in (plus 2c inside the diameter term).
+TEST_F(HeadFormulas, FlatCoverByUg34) {
+    SemitkArgs a = args(4, 100, 0, 20, 20000, 1, 0.3f);
+    B_SEMITK(a);
+    expect_3sf(a.t, 20 * std::sqrt(0.0015), "UG-34");
+    EXPECT_EQ(a.od, 20.0f);
+    // Cover 5 with Z above 2.5 uses 2.5; the diameter comes from the front
+    // cylinder's inside diameter plus 2c when the cover has none.
+    RC(rc::ICOMP) = 5;
+    A(29, 5) = 3.0f;
+    ZDIMH(2) = 20.0f;
+    a = args(4, 100, 0, 0, 20000, 1, 0.3f);
+    a.c = 0.125f;
+    B_SEMITK(a);
+    EXPECT_FLOAT_EQ(a.od, 20.25f);
+    expect_3sf(a.t, (20.25 + 0.25) * std::sqrt(2.5 * 0.0015) + 0.125, "UG-34(c)(3)");
+}
+
+// A pressure beyond the range of a formula is an error, not a thickness:
+// 2 S E - 0.2 P <= 0 (P >= 10 S E) for the inside ellipsoidal form, and
+// S E - 0.6 P <= 0 for the inside cone form.
+TEST_F(HeadFormulas, PressureBeyondTheFormulaIsAnErrorWithoutThickness) {
+    RC(rc::ICOMP) = 7;
+    SemitkArgs a = args(2, 250000, 0, 48, 20000, 1, 2);
+    a.t = 99;
+    B_SEMITK(a);
+    EXPECT_EQ(a.t, 0.0f);
+    EXPECT_TRUE(emitted(kMsgPressureBeyondFormula, 7));
+    RC(rc::ICOMP) = 6;
+    SemitkArgs c = args(6, 40000, 0, 48, 20000, 1, 20);
+    B_SEMITK(c);
+    EXPECT_EQ(c.t, 0.0f);
+    EXPECT_TRUE(emitted(kMsgPressureBeyondFormula, 6));
+}
+
+// The forming allowance: cell 173 = 10 % of t = 0.5 gives 0.05; cover 5
+// with a thinning of 10 % (item 1780) gives 0.5 / 0.9 - 0.5.
+TEST_F(HeadFormulas, FormingAllowance) {
+    RC(173) = 10;
+    float f = 0;
+    B_FORMING_ALLOW(0.5f, f);
+    EXPECT_FLOAT_EQ(f, 0.05f);
+    RC(rc::ICOMP) = 5;
+    ZTYP(5) = 2;
+    X(1780) = 10;
+    B_FORMING_ALLOW(0.5f, f);
+    EXPECT_NEAR(f, 0.5f / 0.9f - 0.5f, 1e-6f);
+    EXPECT_EQ(A(24, 5), f);
+    X(273) = 0.03f;
+    B_FORMING_ALLOW(0.5f, f);
+    EXPECT_EQ(f, 0.03f);
+}
+
+// The K1 table of UG-33.1: 2.0 gives 0.90; between the points linear; out of
+// range by the selector; x below -20 is -20.
+TEST_F(HeadFormulas, TableFactorOfEllipsoidalHeads) {
+    int64_t sel = 0;
+    EXPECT_FLOAT_EQ(B_TEMP_FACTOR(k1_factor_table(), 2.0f, sel), 0.90f);
+    EXPECT_FLOAT_EQ(B_TEMP_FACTOR(k1_factor_table(), 2.1f, sel), 0.945f);
+    EXPECT_FLOAT_EQ(B_TEMP_FACTOR(knuckle_ratio_table(), 2.0f, sel), 0.17f);
+    EXPECT_EQ(B_TEMP_FACTOR(k1_factor_table(), 3.5f, sel), 0.0f);
+    sel = 3;
+    EXPECT_EQ(B_TEMP_FACTOR(k1_factor_table(), 3.5f, sel), 1.0f);
+    EXPECT_EQ(sel, 0);
+    sel = 1;
+    EXPECT_EQ(B_TEMP_FACTOR(k1_factor_table(), -30.0f, sel), 0.908f);
+}
+
+// B16.9 caps: NPS 12 (12.75 in outside) with a 0.5 in wall is 6 in deep,
+// with 0.51 in 7 in.
+TEST_F(HeadFormulas, PipeCapDepth) {
+    EXPECT_EQ(head_depth_of_cap(12.75f, 0.5f, 1.0f, 0.0f), 6.0f);
+    EXPECT_EQ(head_depth_of_cap(12.75f, 0.51f, 1.0f, 0.0f), 7.0f);
+    EXPECT_EQ(head_depth_of_cap(48.0f, 0.5f, 1.0f, 3.0f), 3.0f);
+}
+
+// --- the heads and covers calculation ------------------------------------------
+
+// A material stand-in: header words, and the allowable stress by temperature.
+struct HeadMaterial {
+    std::array<float, 31> header{};
+    std::function<float(float)> allowable;
+    float yield = 38000, modulus = 29.0f;
+};
+
+std::map<int64_t, HeadMaterial>& materials() {
+    static std::map<int64_t, HeadMaterial> m;
+    return m;
+}
+
+void fetch(int64_t kind, float code, float& t, float, float) {
+    MATERIAL_STATE& r = engine().material;
+    r.result.fill(0.0f);
+    r.result_name = "";
+    const auto it = materials().find(static_cast<int64_t>(code));
+    if (it == materials().end()) return;
+    const HeadMaterial& m = it->second;
+    if (kind == 1)
+        for (int w = 1; w <= 30; ++w) r.result(w) = m.header[static_cast<std::size_t>(w)];
+    if (kind == 5) r.result(1) = m.allowable ? m.allowable(t) : 0.0f;
+    if (kind == 6) r.result(1) = m.yield;
+    if (kind == 8) r.result(1) = m.modulus;
+}
+
+class HeadsAndCovers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_run_state(engine());
+        materials().clear();
+        set_mat_prop_fetch(&fetch);
+        SetUpCells();
+        HeadMaterial plate;
+        plate.header[4] = 51;  // plate
+        plate.header[5] = 1;   // carbon steel
+        plate.header[21] = 70000;
+        plate.allowable = [](float) { return 20000.0f; };
+        materials()[1109] = plate;
+    }
+    void TearDown() override {
+        set_mat_prop_fetch(nullptr);
+        materials().clear();
+        reset_run_state(engine());
+    }
+    static void SetUpCells() {
+        RC(1) = 0.0625f;
+        RC(rc::LENGTH_FACTOR) = 1;
+        RC(rc::UNIT_SYSTEM) = 1;
+        RC(rc::REPORT_UNITS) = 1;
+        RC(rc::CODE_OPTION) = 1;
+        RC(4) = 1;  // no pipe-size match of head diameters
+        RC(99) = 1;
+        ZTKS(124) = 1;
+        ZTKS(125) = 2;
+    }
+    std::array<float, 100> rec{};
+    BcovxArgs base(float type, float shape) {
+        BcovxArgs a;
+        a.k = 7;
+        a.p = 150;
+        a.t_design = 300;
+        a.radiography = 3;
+        a.corrosion = 0.125f;
+        a.user_e = 1;
+        a.material = 1109;
+        a.inside_d = 47.75f;
+        a.type = type;
+        a.shape = shape;
+        a.wall_class = 4;
+        return a;
+    }
+};
+
+// A 2:1 ellipsoidal shell cover, inside diameter 47.75 in new, c = 0.125 in
+// (corroded D = 48 in), P = 150 psi, S = 20000 psi, E = 1:
+// tr = 150 x 48 / (40000 - 30) + 0.125 = 0.305 in; the nominal thickness
+// rounds up to the 1/16 in step, 0.3125 in; K = 1 and no stress limit.
+TEST_F(HeadsAndCovers, EllipsoidalCoverByUg32d) {
+    BcovxArgs a = base(2, 2);
+    B_BCOVX(a, rec);
+    expect_3sf(rec[23], 0.18014 + 0.125, "record word 24: tr");
+    EXPECT_FLOAT_EQ(rec[3], 0.3125f);          // word 4: nominal thickness
+    EXPECT_FLOAT_EQ(rec[0], 48.0f);            // word 1: corroded inside diameter
+    EXPECT_FLOAT_EQ(rec[4], 47.75f + 0.625f);  // word 5: Do = D + 2 t
+    EXPECT_EQ(rec[16], 1.0f);                  // word 17: K
+    EXPECT_EQ(rec[5], 20000.0f);               // word 6: S unchanged
+    EXPECT_FALSE(emitted(89, 7));
+    // The MAWP of the corroded head, UG-32(d) turned round:
+    // 2 S E t / (K D + 0.2 t) with t = 0.3125 - 0.125.
+    expect_3sf(rec[6], 2.0 * 20000 * 0.1875 / (48 + 0.2 * 0.1875), "record word 7: MAWP");
+}
+
+// Appendix 1-4: D/2h = 3 gives K = 11/6 > 1, and the allowable is limited
+// to 20000 S / S(room) psi with message 89 when that is lower:
+// S = 22000, S(room) = 25000 gives 17600. The limit never raises S:
+// S = 15000 with S(room) = 16000 stays 15000 (the limited value 18750
+// would be higher).
+TEST_F(HeadsAndCovers, AppendixOneFourLimitNeverRaisesTheAllowable) {
+    materials()[1109].allowable = [](float t) { return t <= 100 ? 25000.0f : 22000.0f; };
+    BcovxArgs a = base(2, 3);
+    B_BCOVX(a, rec);
+    EXPECT_FLOAT_EQ(rec[16], 11.0f / 6.0f);
+    EXPECT_FLOAT_EQ(rec[5], 17600.0f);
+    EXPECT_TRUE(emitted(89, 7));
+
+    reset_run_state(engine());
+    SetUpCells();
+    materials()[1109].allowable = [](float t) { return t <= 100 ? 16000.0f : 15000.0f; };
+    rec.fill(0);
+    a = base(2, 3);
+    B_BCOVX(a, rec);
+    EXPECT_FLOAT_EQ(rec[5], 15000.0f);
+    EXPECT_FALSE(emitted(89, 7));
+}
+
+// A torispherical cover without user percentages: L = 100 % and r = 6 % of
+// the diameter, never below 3 t.
+TEST_F(HeadsAndCovers, TorisphericalDefaultProportions) {
+    BcovxArgs a = base(3, 0);
+    a.inside_d = 0;
+    a.outside_d = 48;
+    B_BCOVX(a, rec);
+    EXPECT_FLOAT_EQ(rec[17], 48.0f);                             // word 18: L
+    EXPECT_GE(rec[18], std::max(0.06f * 48.0f, 3.0f * rec[3]));  // word 19: r
+    EXPECT_FLOAT_EQ(rec[33], 48.0f + 0.125f);                    // word 34: L + c
+    // The nominal thickness carries the pressure by 1-4(d) with M of the
+    // radii actually used.
+    const float l = rec[17] + 0.125f, r = rec[18] + 0.125f;
+    const float m = (3.0f + std::sqrt(l / r)) / 4.0f;
+    const float t = rec[3] - 0.125f;
+    EXPECT_GE(2.0f * 20000.0f * t / (m * (rec[17] + rec[3]) - t * (m - 0.2f)), 150.0f);
+}
+
+// A user knuckle of 5 % is below the default 6 %: message 204; the knuckle
+// is never below three times the thickness.
+TEST_F(HeadsAndCovers, UserKnucklePercentBelowTheDefault) {
+    BcovxArgs a = base(3, 0);
+    a.inside_d = 0;
+    a.outside_d = 48;
+    a.knuckle_pct = 5;
+    B_BCOVX(a, rec);
+    EXPECT_TRUE(emitted(204, 7));
+    EXPECT_GE(rec[18], std::max(0.05f * 48.0f, 3.0f * rec[3]) - 1e-4f);
+}
+
+// A cone of 45 degrees under code option 1: message 64 and the cone is
+// computed at 30 degrees (UG-32(g) beyond 30 degrees needs Appendix 1-5).
+// UG-32(g): t = P D / (2 cos 30 (S E - 0.6 P)) + c, D = 48 corroded.
+TEST_F(HeadsAndCovers, ConeAboveThirtyDegreesIsComputedAtThirty) {
+    BcovxArgs a = base(6, 45);
+    B_BCOVX(a, rec);
+    EXPECT_TRUE(emitted(64, 7));
+    EXPECT_EQ(rec[20], 30.0f);  // word 21: the angle used
+    expect_3sf(rec[23], 150.0 * 48 / (2 * std::cos(30 / 57.29578) * (20000 - 90)) + 0.125,
+               "record word 24");
+}
+
+// A given thickness below the required one: message 203, the given
+// thickness is kept and rated (UG-32(d) turned round gives less than P).
+TEST_F(HeadsAndCovers, GivenThicknessBelowTheRequiredIsKeptAndRated) {
+    BcovxArgs a = base(2, 2);
+    a.given_t = 0.25f;
+    B_BCOVX(a, rec);
+    EXPECT_TRUE(emitted(203, 7));
+    EXPECT_EQ(rec[3], 0.25f);
+    expect_3sf(rec[6], 2.0 * 20000 * 0.125 / (48 + 0.2 * 0.125), "MAWP of 0.25 - c");
+    EXPECT_LT(rec[6], 150.0f);
+}
+
+// UG-16(b): a head thinner than 1/16 in plus the allowances is raised to it;
+// with the service class of item 1204 = 1 the minimum is 1/4 in plus them.
+TEST_F(HeadsAndCovers, CodeMinimumThickness) {
+    BcovxArgs a = base(2, 2);
+    a.p = 1;
+    B_BCOVX(a, rec);
+    EXPECT_FLOAT_EQ(rec[39], 0.125f + 0.0625f);  // word 40: tcm
+    EXPECT_GE(rec[3], 0.1875f);
+    rec.fill(0);
+    X(1204) = 1;
+    a = base(2, 2);
+    a.p = 1;
+    B_BCOVX(a, rec);
+    EXPECT_FLOAT_EQ(rec[39], 0.125f + 0.25f);
+    EXPECT_FLOAT_EQ(rec[3], 0.375f);
+}
+
+// Appendix 1-4(f), a thin torispherical head D = L = 120 in, r = 7.2 in
+// (6 %), E = 29.0e6 psi, Sy = 38000 psi: at t = 0.05 in the knuckle cannot
+// carry 50 psi, so the search raises t in steps of 0.01 in until Pa >= P;
+// the required thickness is c + forming + t and its rounded value lies on
+// the 1/16 in grid. A given thickness that fails gives message 706 at once;
+// a starting thickness that passes gives two zeros.
+TEST_F(HeadsAndCovers, ThinTorisphericalHeadCheckOfAppendix14f) {
+    float req = 0, rnd = 0;
+    RC(rc::ICOMP) = 7;
+    B_TORI_SMALL_TL(0.05f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.0f, req, rnd);
+    const float t = engine().records.write.word(214);  // record 3 word 14
+    EXPECT_GT(t, 0.05f);
+    EXPECT_GE(engine().records.write.word(235), 50.0f);  // word 35: Pa
+    EXPECT_NEAR(req, 0.125f + t, 1e-6f);
+    EXPECT_EQ(rnd, std::ceil(req / 0.0625f - 1e-4f) * 0.0625f);
+    // r/D = 0.06 <= 0.08: C1 = 9.31 r/D - 0.086, C2 = 1.25.
+    EXPECT_NEAR(engine().records.write.word(221), 9.31f * 0.06f - 0.086f, 1e-5f);
+    EXPECT_EQ(engine().records.write.word(222), 1.25f);
+
+    B_TORI_SMALL_TL(0.05f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.06f, req, rnd);
+    EXPECT_TRUE(emitted(706, 7));
+    EXPECT_NEAR(req, 0.125f + 0.06f, 1e-6f);
+
+    B_TORI_SMALL_TL(2.0f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.0f, req, rnd);
+    EXPECT_EQ(req, 0.0f);
+    EXPECT_EQ(rnd, 0.0f);
+}
+
+}  // namespace
+}  // namespace hx
