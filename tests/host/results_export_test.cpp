@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "host/export_common.h"
 #include "host/export_fixture.h"
 #include "host/export_geometry.h"
+#include "host/export_nozzles.h"
 
 namespace hx {
 namespace {
@@ -420,6 +422,95 @@ TEST_F(UnitIds, EveryPartOfTheNozzleIsNamedAndBlankIdentifiersChangeNothing) {
         EXPECT_NE(n.find("X9Z"), std::string_view::npos) << base + 3 << " " << n;
     }
     EXPECT_EQ(BVOS_ENTRY(6, 63).substr(0, 10), "Nozzle X9Z");
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SummaryExport : public test::ExportTest {};
+
+// Without a tube side the tubesheet and joint exports do not run.
+TEST_F(SummaryExport, NoTubeSideSkipsTubesheetsAndJoints) {
+    ZOD(38) = 0.75f;
+    X(1376) = 1;
+    export_summary_results();
+    EXPECT_TRUE(written("TubeOD"));
+    EXPECT_TRUE(written("EJInd"));
+    ZTKS(125) = 5;
+    clear_results();
+    export_summary_results();
+    EXPECT_FALSE(written("TubeOD"));
+    EXPECT_FALSE(written("EJInd"));
+}
+
+// Under the European rules (selector 2) the supports take their own variant
+// unless item 209 is 2; that variant writes the bolt-hole distance for a
+// vertical vessel too.
+TEST_F(SummaryExport, SupportVariantFollowsSelectorAndItem209) {
+    ZDIMC(123) = 2;
+    ZTKS(121) = 1;
+    export_summary_results();
+    EXPECT_FALSE(written("SupBoltHoleCCDistOut"));
+    ZDIMG(123) = 2;
+    X(209) = 1;
+    clear_results();
+    export_summary_results();
+    EXPECT_TRUE(written("SupBoltHoleCCDistOut"));
+    X(209) = 2;
+    clear_results();
+    export_summary_results();
+    EXPECT_FALSE(written("SupBoltHoleCCDistOut"));
+}
+
+// What one run exported is not exported again by the next run of the loaded
+// library: the run-scoped areas start empty (tube rows, layout lists, the
+// designators that the nozzle export leaves, the result blocks).
+TEST_F(SummaryExport, ANewRunExportsNothingOfTheLastOne) {
+    ZMAT(61) = 1;
+    engine().job.nozzle_texts[0] = "N1";
+    store(61, {{5, 6}});
+    engine().tube_loc.row_count = 2;
+    engine().tube_loc.tubes(1) = 3;
+    engine().tube_loc.tubes(2) = 3;
+    engine().layout_export.tie_rod_x(1) = 2;
+    engine().div2_saddle.word(55) = 10;
+    engine().ts_flange_loads.word(19) = 1;
+    export_summary_results();
+    B_EXPORT_GEOMETRY();
+    EXPECT_TRUE(written("ArNozDesignator"));
+    EXPECT_TRUE(written("TubeNumPerRow"));
+    EXPECT_TRUE(written("ArTubShCodeFlngExtThk"));
+
+    reset_run_state(engine());
+    clear_results();
+    B_EXPORT_NOZZLE_FLANGES();
+    B_EXPORT_GEOMETRY();
+    EXPECT_EQ(lines(), (Lines{"ShlInletOrient,0,0", "ShlOutletOrient,0,0"}));
+    EXPECT_EQ(engine().div2_saddle.word(55), 0.0f);
+    EXPECT_EQ(engine().ts_flange_loads.word(19), 0.0f);
+}
+
+// A component's words beyond its own records read 0, whatever the shared
+// read buffers held from the component loaded before it.
+TEST_F(SummaryExport, WordsBeyondAComponentsRecordsReadZero) {
+    store(119, {{432, 500}, {98, 2}}, 5);
+    store(118, {{98, 1}}, 1);
+    const xport::ComponentWords a(119);
+    const xport::ComponentWords b(118);
+    EXPECT_EQ(a(432), 500.0f);
+    EXPECT_EQ(b(98), 1.0f);
+    EXPECT_EQ(b(432), 0.0f);
+    EXPECT_TRUE(b.stored());
+    const xport::ComponentWords none(117);
+    EXPECT_FALSE(none.stored());
+    EXPECT_EQ(none(98), 0.0f);
+    EXPECT_EQ(none(0), 0.0f);
+    EXPECT_EQ(none(601), 0.0f);
 }
 
 }  // namespace
