@@ -92,6 +92,11 @@ void reset_run_state(EngineState& s) {
     clear_area(s.vocab);
     clear_area(s.line_format);
     clear_area(s.free_format);
+    clear_area(s.ts_flange_loads);
+    clear_area(s.en_flanged_ext_thk);
+    clear_area(s.dbl_tsheet);
+    clear_area(s.div2_saddle);
+    clear_area(s.export_state);
 }
 
 bool B_VALUE_IS_SET(float value) {

@@ -7,6 +7,10 @@
 #include "data/bolt_table.h"
 #include "data/ext_pressure_data.h"
 #include "data/component_records.h"
+#include "data/dbl_tsheet_data.h"
+#include "data/div2_saddle_data.h"
+#include "data/en_flanged_ext_thk.h"
+#include "data/export_state.h"
 #include "data/file_units.h"
 #include "data/flange_memory.h"
 #include "data/form_language.h"
@@ -34,6 +38,7 @@
 #include "data/run_options.h"
 #include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
+#include "data/ts_flange_loads.h"
 #include "data/yield_tensile_ratio.h"
 #include "data/vocabularies.h"
 
@@ -109,6 +114,14 @@ struct EngineState {
     VOCABULARIES vocab;
     LINE_FORMAT_STATE line_format;
     FREE_FORMAT_STATE free_format;
+    // Result blocks that the named-results export reads; their calculations
+    // fill them.
+    TS_FLANGE_LOADS ts_flange_loads;
+    EN_FLANGED_EXT_THK en_flanged_ext_thk;
+    DBL_TSHEET_DATA dbl_tsheet;
+    DIV2_SADDLE_DATA div2_saddle;
+    // The export's own hand-over between its routines.
+    EXPORT_STATE export_state;
 };
 
 // The one engine state of the loaded library.

@@ -1,0 +1,185 @@
+#include "host/export_covers.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "host/export_common.h"
+#include "run/record_store.h"
+
+namespace hx {
+
+namespace {
+
+using xport::ComponentWords;
+
+// Parts on the shell side: the shell, the shell cover cylinder and cover,
+// the belt and joint cylinders and the kettle parts; every part when the
+// exchanger has no tube side.
+bool shell_side_part(int64_t k) {
+    if (ZTKS(125) == 5.0f) return true;
+    return k == 1 || k == 4 || k == 7 || (k >= 115 && k <= 117) || k == 126 || k == 127;
+}
+
+// Store the front cover's record back with the values of a high-pressure
+// closure, from the read buffers that hold it, so that the report pages show
+// them (4 records for a cover that had none).
+void store_front_cover(float od, float calc, float actual) {
+    RecordBuffers& read = engine().records.read;
+    read.word(5) = od;
+    read.word(3) = calc;
+    read.word(4) = actual;
+    read.word(15) = 1.0f;
+    int64_t not_stored = 0;
+    DSKIO(2, 3, 4, 5, not_stored);
+}
+
+}  // namespace
+
+void B_EXPORT_COVERS() {
+    static constexpr std::array<int64_t, 8> kParts = {5, 2, 1, 3, 6, 4, 7, 38};
+    const float selector = ZDIMG(123);
+    std::array<int64_t, 8> head_type{};
+    std::array<float, 8> od{}, calc{}, tema{}, actual{}, xray{}, joint{}, corrosion{}, ext_press{},
+        length{}, max_press{}, min_thk{}, max_length{}, adj_thk{};
+    float shell_thk = 0.0f;
+
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        const int64_t k = kParts[i];
+        if (!(ZMAT(k) > 0)) continue;
+        ComponentWords r(k);
+        // A part without records takes part only when its cell asks for it.
+        if (!r.stored() && ZDIMI(k) != 1.0f) continue;
+        const bool cover = k >= 5 && k <= 7;
+        if (cover && A(23, k) == 14.0f) {
+            r.set(15, 14.0f);
+            if (A(19, k + 43) == 1.0f) r.set(2, A(25, k + 43));
+        }
+        float x = r(12);
+        if (k <= 7 && A(22, k + 39) == 1.0f) x = 3.0f;
+        if (r(98) > r(3) && r(109) > r(12)) x = r(109);
+        if (k == 38 || (cover && ZTYP(k) == 1.0f)) x = 0.0f;
+        if (selector == 2.0f) x = shell_side_part(k) ? ZDIMB(124) : ZDIMB(125);
+
+        float head = r(15);
+        od[i] = r(5);
+        calc[i] = r(3);
+        tema[i] = r(23);
+        actual[i] = r(4);
+        xray[i] = x;
+        joint[i] = r(2);
+        corrosion[i] = r(13) + r(48);
+        ext_press[i] = r(96);
+        length[i] = r(57);
+        max_press[i] = r(95);
+        min_thk[i] = selector == 4.0f ? 0.0f : r(98);
+        max_length[i] = r(99);
+        if (k == 1) {
+            adj_thk[i] = A(19, 1);
+            shell_thk = r(4);
+        }
+        // Tubes: the limits of the tube calculation where it set them.
+        if (k == 38 && ZTYP(38) >= 2.0f) {
+            if (A(23, 40) > 0) max_press[i] = std::min(r(95), A(23, 40));
+            if (A(23, 41) > 0 && selector != 4.0f) min_thk[i] = std::min(r(98), A(23, 41));
+            if (A(23, 42) > 0) max_length[i] = std::min(r(99), A(23, 42));
+        }
+        // High-pressure closure at the front: the cover's values come from
+        // the component storage and go into its record.
+        if (k == 5 && ZTYP(2) == 34.0f) {
+            od[i] = ZOD(5);
+            calc[i] = A(17, 8);
+            actual[i] = A(18, 8);
+            head = 1.0f;
+            store_front_cover(od[i], calc[i], actual[i]);
+        }
+        // A flat cover that the input gives complete.
+        if (cover && ZTYP(k) == 1.0f && ZDIMI(k) == 1.0f) {
+            head = 1.0f;
+            od[i] = ZOD(k);
+            actual[i] = ZTKS(k);
+            xray[i] = 1.0f;
+            joint[i] = 1.0f;
+            corrosion[i] = ZDIMA(125);
+        }
+        // The hydrotest report reads the tubes' maximum pressure here.
+        if (k == 38) A(22, 30) = max_press[i];
+        head_type[i] = xport::mapped_head_type(head, true);
+    }
+
+    write_result_int_array("ArCovCylHeadType", head_type, 7);
+    write_result_real_array("ArCovCylOD", od, 8);
+    write_result_real_array("ArCovCylCalcThk", calc, 8);
+    write_result_real_array("ArCovCylTEMAThk", tema, 8);
+    write_result_real_array("ArCovCylActualThk", actual, 8);
+    write_result_real_array("ArCovCylX-Ray", xray, 8);
+    write_result_real_array("ArCovCylJE", joint, 8);
+    write_result_real_array("ArCovCylCorrAll", corrosion, 8);
+    write_result_real_array("ArCovCylExtPres", ext_press, 8);
+    write_result_real_array("ArCovCylLength", length, 8);
+    write_result_real_array("ArCovCylMaxPress", max_press, 8);
+    write_result_real_array("ArCovCylMinThk", min_thk, 8);
+    write_result_real_array("ArCovCylMaxLength", max_length, 8);
+    write_result_real_array("ArShlCylAdjThk", adj_thk, 8);
+    write_result_real("ShellThk", shell_thk);
+    write_result_real("ShellAdjThk", A(19, 1));
+    write_result_real("ChannelThk", ZMAT(2) > 0 ? ZTKS(2) : ZMAT(5) > 0 ? ZTKS(5) : 0.0f);
+    write_result_real("HdReCylActThk", ZMAT(3) > 0 ? ZTKS(3) : ZMAT(6) > 0 ? ZTKS(6) : 0.0f);
+}
+
+void B_EXPORT_KETTLE_BELT() {
+    static constexpr std::array<int64_t, 7> kParts = {126, 127, 117, 115, 115, 116, 116};
+    const float selector = ZDIMG(123);
+    std::array<int64_t, 7> head_type{};
+    std::array<float, 7> od{}, calc{}, tema{}, actual{}, xray{}, joint{}, corrosion{}, ext_press{},
+        length{}, max_press{}, min_thk{}, max_length{};
+
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        const int64_t k = kParts[i];
+        const int p = static_cast<int>(i) + 1;
+        if (!(ZMAT(k) > 0)) continue;
+        if (p == 3 && !(ZTYP(117) == 94.0f || ZTYP(117) == 95.0f)) continue;
+        if (p >= 4 && !(ZTYP(k) == 96.0f || ZTYP(k) == 97.0f)) continue;
+        const ComponentWords r(k);
+        if (!r.stored()) continue;
+        if (p == 5 || p == 7) {
+            // The joint part of an expansion-joint cylinder.
+            calc[i] = r(37);
+            actual[i] = r(38);
+            corrosion[i] = r(13);
+            continue;
+        }
+        head_type[i] = xport::mapped_head_type(r(15), false);
+        od[i] = r(5);
+        calc[i] = r(3);
+        tema[i] = r(23);
+        actual[i] = r(4);
+        float x = r(98) > r(3) ? std::max(r(109), r(12)) : r(12);
+        if (selector == 2.0f) x = ZDIMB(124);
+        xray[i] = x;
+        joint[i] = r(2);
+        corrosion[i] = r(13) + r(48);
+        ext_press[i] = r(96);
+        length[i] = r(57) <= 0 && (k == 115 || k == 116) ? ZDIMD(k) : r(57);
+        max_press[i] = r(95);
+        min_thk[i] = r(98);
+        max_length[i] = r(99);
+    }
+
+    write_result_int_array("ArKetBeltHeadType", head_type, 7);
+    write_result_real_array("ArKetBeltOD", od, 7);
+    write_result_real_array("ArKetBeltCalcThk", calc, 7);
+    write_result_real_array("ArKetBeltTEMAThk", tema, 7);
+    write_result_real_array("ArKetBeltActualThk", actual, 7);
+    write_result_real_array("ArKetBeltX-Ray", xray, 7);
+    write_result_real_array("ArKetBeltJE", joint, 7);
+    write_result_real_array("ArKetBeltCorrAll", corrosion, 7);
+    write_result_real_array("ArKetBeltExtPres", ext_press, 7);
+    write_result_real_array("ArKetBeltLength", length, 7);
+    write_result_real_array("ArKetBeltMaxPress", max_press, 7);
+    write_result_real_array("ArKetBeltMinThk", min_thk, 7);
+    write_result_real_array("ArKetBeltMaxLength", max_length, 7);
+}
+
+}  // namespace hx

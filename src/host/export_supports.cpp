@@ -1,0 +1,197 @@
+#include "host/export_supports.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "host/export_common.h"
+
+namespace hx {
+
+using xport::ComponentWords;
+
+namespace xport {
+
+void write_stress_line(std::string_view name, float x, float y, float z, bool over) {
+    const std::array<float, 3> values{x, y, z};
+    const char flags[3] = {' ', ' ', over ? '*' : ' '};
+    write_result_real_flags(name, values, std::string_view(flags, 3), 3);
+}
+
+}  // namespace xport
+
+namespace {
+
+void write_one(std::string_view name, float value) {
+    const std::array<float, 1> v{value};
+    write_result_real_array(name, v, 1);
+}
+
+// Base plate, gussets and bolt holes of the supports.
+void write_base_plate() {
+    write_one("SupBasePltThkOut", ZTKS(47));
+    write_one("SupBasePltWidthOut", ZOD(121));
+    write_one("SupBasePltDepthOut", ZNO(121));
+    write_one("SupGusNumOut", ZDIMB(121));
+    write_one("SupGusThkOut", ZDIMC(121));
+    write_one("SupBoltHoleDiaOut", ZDIMD(121));
+    write_one("SupBoltHoleToEdgeOut", ZDIMA(121));
+}
+
+void write_saddle_positions(float wear_plate) {
+    write_one("SadShlAngContOut", ZDIMJ(2));
+    write_one("SupWearPltThkOut", wear_plate);
+    write_one("WeightFullOut", ZDIMA(123));
+    write_one("SupADistFaceFrTshOut", ZDIMA(47));
+    write_one("SupBDistFaceFrTshOut", ZDIMA(48));
+}
+
+bool over_plain(float x, float y, float z) {
+    return x > z || y > z;
+}
+
+// A stress pair and its allowable as the saddle line takes them.
+struct StressRow {
+    float x, y, z;
+};
+
+// The eight saddle stress lines of the Zick analysis (Division 2 values when
+// d is 2), with the horn and ring allowables signed like their stresses.
+void write_saddle_stresses(const ComponentWords& r, int64_t division) {
+    const int64_t report_units = xport::int_part(RC(rc::REPORT_UNITS));
+    // psi to N/mm2 or kg/mm2.
+    const float f = report_units == 2 ? 0.006895f : report_units == 3 ? 0.00070307f : 1.0f;
+    const bool second_shear = xport::int_part(X(1195)) == 2;
+    auto zick = [&](int wx, int wy, int wz) { return StressRow{r(wx) * f, r(wy) * f, r(wz)}; };
+
+    StressRow bend_sad = zick(23, 24, 32), bend_mid = zick(25, 26, 32), shear = zick(7, 8, 27),
+              shear_shell = second_shear ? zick(113, 114, 27) : zick(11, 12, 27),
+              horn = zick(13, 14, 28), ring = zick(17, 18, 29), shear_head = zick(9, 10, 27),
+              head = zick(30, 31, 50);
+    if (division == 2) {
+        using D = DIV2_SADDLE_DATA;
+        const DIV2_SADDLE_DATA& d = engine().div2_saddle;
+        auto pair = [&](int first, float z) {
+            return StressRow{d.word(first), d.word(first + 1), z};
+        };
+        // The larger of the two bending values at each saddle.
+        bend_sad = {std::max(d.word(D::BEND_SADDLE_3), d.word(D::BEND_SADDLE_4)),
+                    std::max(d.word(D::BEND_SADDLE_3 + 1), d.word(D::BEND_SADDLE_4 + 1)), r(32)};
+        bend_mid = {std::max(d.word(D::BEND_MID_TOP), d.word(D::BEND_MID_BOTTOM)),
+                    std::max(d.word(D::BEND_MID_TOP + 1), d.word(D::BEND_MID_BOTTOM + 1)), r(32)};
+        const float shear_allowable = d.word(D::SHEAR_ALLOWABLE);
+        shear = pair(D::SHEAR_USED, shear_allowable);
+        shear_shell = pair(second_shear ? D::SHEAR_RINGS : D::SHEAR_HEAD_STIFF, shear_allowable);
+        horn = pair(D::HORN, d.word(D::HORN_ALLOWABLE));
+        ring = pair(D::RING_COMPRESSION, d.word(D::COMPRESSION_ALLOWABLE));
+        shear_head = pair(D::HEAD_SHEAR, d.word(D::HEAD_SHEAR_ALLOWABLE));
+        head = pair(D::HEAD_STRESS, d.word(D::HEAD_ALLOWABLE));
+    }
+
+    auto plain = [](std::string_view name, const StressRow& s) {
+        xport::write_stress_line(name, s.x, s.y, s.z, over_plain(s.x, s.y, s.z));
+    };
+    plain("SadStressBendSad", bend_sad);
+    plain("SadStressBendMid", bend_mid);
+    plain("SadStressTanShear", shear);
+    plain("SadStressTanShearSh", shear_shell);
+    {
+        const StressRow& s = horn;
+        const bool over = std::fabs(s.x) > std::fabs(s.z) || std::fabs(s.y) > std::fabs(s.z);
+        // A compressive horn stress is shown against a negative allowable.
+        const float z = (s.x < 0 || s.y < 0) && s.z > 0 ? -s.z : s.z;
+        xport::write_stress_line("SadStressCircumHorn", s.x, s.y, z, over);
+    }
+    {
+        const StressRow& s = ring;
+        const bool over = over_plain(s.x, s.y, s.z);
+        const float z = s.x < 0 || s.y < 0 ? -s.z : s.z;
+        xport::write_stress_line("SadStressRingComp", s.x, s.y, z, over);
+    }
+    plain("SadStressTanShearHd", shear_head);
+    plain("SadStressHeadSt", head);
+}
+
+}  // namespace
+
+void B_EXPORT_SUPPORTS() {
+    const int64_t division = xport::int_part(std::max(X(243), X(1109)));
+    const float kind = ZDIMC(123);
+    const ComponentWords saddle(kind == 1.0f ? 47 : 0);
+    write_base_plate();
+    if (kind == 2.0f) {
+        write_one("SupWearPltThkOut", ZDIMJ(6));
+    } else if (kind == 1.0f) {
+        write_one("SupBoltHoleCCDistOut", ZTKS(121));
+        write_saddle_positions(ZDIMF(121));
+        write_saddle_stresses(saddle, division);
+    }
+    // Moments in inch units for US customary jobs.
+    const float to_inch = RC(rc::UNIT_SYSTEM) <= 1.0f ? 12.0f : 1.0f;
+    write_result_real("WindMoment", ZDIMI(122) * to_inch);
+    write_result_real("SeismicMoment", ZDIMJ(122) * to_inch);
+}
+
+void B_EXPORT_SUPPORTS_CO() {
+    const float kind = ZDIMC(123);
+    const ComponentWords r(kind == 1.0f ? 47 : 0);
+    if (kind == 1.0f && !r.stored()) return;
+    write_base_plate();
+    write_one("SupBoltHoleCCDistOut", ZTKS(121));
+    if (kind == 2.0f) {
+        write_one("SupWearPltThkOut", ZDIMJ(6));
+    } else if (kind == 1.0f) {
+        write_saddle_positions(r(73));
+        auto line = [&](std::string_view name, int wx, int wy, int wz, bool by_abs) {
+            const float x = r(wx), y = r(wy), z = r(wz);
+            const bool over = by_abs ? std::fabs(x) > z || std::fabs(y) > z : over_plain(x, y, z);
+            xport::write_stress_line(name, x, y, z, over);
+        };
+        line("SadStressBendMidCO", 43, 44, 35, true);
+        line("SadStressBendSad", 45, 46, 35, true);
+        line("SadStressTanShearCO", 59, 60, 36, false);
+        line("SadStressTanShearShCO", 57, 58, 36, false);
+        line("SadStressCircumHornCO", 51, 52, 35, true);
+        line("SadStressCircumHornS7CO", 53, 54, 37, true);
+        line("SadStressRingCompCO", 55, 56, 35, true);
+        line("SadStressTanShearHdCO", 63, 64, 39, false);
+        line("SadStressHeadStCO", 49, 50, 40, false);
+    }
+    write_result_real("WindMoment", ZDIMI(122));
+    write_result_real("SeismicMoment", ZDIMJ(122));
+}
+
+void B_EXPORT_LIFT_LUGS() {
+    const float f = RC(rc::LENGTH_FACTOR);
+    std::array<float, 3> number{}, thk{}, len{}, weld{}, radius{}, hole{}, dist{}, pad_thk{},
+        pad_len{}, pad_ht{};
+    for (int j = 1; j <= 3; ++j) {
+        const ComponentWords r(7 + j);
+        if (!r.stored()) continue;
+        const auto i = static_cast<std::size_t>(j - 1);
+        number[i] = r(25);
+        thk[i] = r(12) * f;
+        len[i] = r(11) * f;
+        weld[i] = r(29) * f;
+        radius[i] = r(10) * f;
+        hole[i] = r(9) * f;
+        dist[i] = r(8) * f;
+        pad_thk[i] = r(30) * f;
+        pad_len[i] = r(26) * f;
+        pad_ht[i] = r(27) * f;
+    }
+    write_result_real_array("LiftLugsNumUnitOut", number, 3);
+    write_result_real_array("LiftLugsThkOut", thk, 3);
+    write_result_real_array("LiftLugsLenOut", len, 3);
+    write_result_real_array("LiftLugsWeldSizeOut", weld, 3);
+    write_result_real_array("LiftLugsRadOut", radius, 3);
+    write_result_real_array("LiftLugsHoleRadOut", hole, 3);
+    write_result_real_array("LiftLugsDistOut", dist, 3);
+    write_result_real_array("LiftLugsRePadThkOut", pad_thk, 3);
+    write_result_real_array("LiftLugsRePadLenOut", pad_len, 3);
+    write_result_real_array("LiftLugsRePadHtOut", pad_ht, 3);
+}
+
+}  // namespace hx
