@@ -5,12 +5,16 @@
 
 #include "data/ansi_dims.h"
 #include "data/bolt_table.h"
+#include "data/calc_pass_state.h"
+#include "data/call_trace.h"
 #include "data/component_records.h"
+#include "data/fixed_ts_results.h"
 #include "data/file_units.h"
 #include "data/flange_memory.h"
 #include "data/form_language.h"
 #include "data/free_format_state.h"
 #include "data/host_util_state.h"
+#include "data/ifh_flange_check.h"
 #include "data/input_factors.h"
 #include "data/input_vector.h"
 #include "data/job_texts.h"
@@ -29,7 +33,10 @@
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/saddle_summary.h"
 #include "data/substituted_materials.h"
+#include "data/tube_joint_data.h"
+#include "data/uhx_check_tables.h"
 #include "data/yield_tensile_ratio.h"
 #include "data/vocabularies.h"
 
@@ -99,6 +106,13 @@ struct EngineState {
     VOCABULARIES vocab;
     LINE_FORMAT_STATE line_format;
     FREE_FORMAT_STATE free_format;
+    CALC_PASS_STATE calc_pass;
+    CALL_TRACE call_trace;
+    SADDLE_SUMMARY saddle_summary;
+    FIXED_TS_RESULTS fixed_ts_results;
+    TUBE_JOINT_DATA tube_joint;
+    UHX_CHECK_TABLES uhx_checks;
+    IFH_FLANGE_CHECK ifh_flange_check;
 };
 
 // The one engine state of the loaded library.
