@@ -122,14 +122,15 @@ int64_t section_top() {
     return s;
 }
 
-// C2 steps 8 to 12: what the tubesheet results ask for after the flanges and
-// tubesheets. Returns where the chain goes on.
+// After the flanges and tubesheets (label C2): what the tubesheet results ask
+// for. Returns where the chain goes on.
 Label after_tubesheets(int64_t rerun_request) {
     CALC_PASS_STATE& p = engine().calc_pass;
 
-    // 8. A floating tubesheet (equipment kind 3, floating head type 4) thicker
-    //    than its flange ring: the ring thickness is taken from the tubesheet
-    //    and the chain starts again, once.
+    // 8. Floating head (equipment kind 3) with ZNO(25) = 4: when the rear
+    //    tubesheet, less its ZDIMC and 3/8 in and plus 1 in, rounded up to the
+    //    thickness step, is thicker than component 25, that thickness becomes
+    //    item 3437 and the chain starts again (once).
     if (equipment_kind() == 3 && ZNO(25) == 4 && !p.thickness_test_done) {
         const float t =
             ZTKS(12) - ZDIMC(12) - 0.375f * RC(rc::LENGTH_FACTOR) + RC(rc::LENGTH_FACTOR);
