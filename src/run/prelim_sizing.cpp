@@ -60,13 +60,15 @@ float shell_diameter(float db, float c, float rear, float lf) {
         }
     }
     if (X(1227) == 5) {
-        // Baffle type 5: the area of the shell grows by the two cut segments.
+        // Baffle type 5: the shell also holds the two cut segments. A segment
+        // of height p % of the diameter spans the half-angle theta with
+        // cos(theta) = 1 - p / 50; the two together have the area
+        // (Ds / 2)^2 (2 theta - sin 2 theta).
         float p = X(1229);
         if (p < 1) p *= 100;
         const float theta = std::acos(std::clamp(1 - p / 50, -1.0f, 1.0f));
-        ds = std::sqrt(
-            (0.7854f * ds * ds + (2 * ds) * (2 * ds) * (2 * theta - std::sin(2 * theta))) /
-            0.7854f);
+        const float segments = (ds / 2) * (ds / 2) * (2 * theta - std::sin(2 * theta));
+        ds = std::sqrt((0.7854f * ds * ds + segments) / 0.7854f);
     }
     return ds;
 }

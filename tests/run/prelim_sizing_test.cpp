@@ -90,23 +90,22 @@ TEST_F(PrelimSizing, AGivenShellDiameterIsKept) {
     EXPECT_EQ(X(1857), 8.0f);  // trunc(0.333 x 24) = 7 -> NPS 8
 }
 
-TEST_F(PrelimSizing, BaffleCutGivenAsAFractionCountsAsPercent) {
-    X(1) = 1;
-    X(115) = 1000;
-    X(1227) = 5;
-    X(1229) = 25;
-    B_PRELIM_SIZING();
-    const float from_percent = X(455);
-    EXPECT_GT(from_percent, 19.5f);  // the two cut segments widen the shell
-
-    reset_run_state(engine());
-    X(1) = 1;
-    X(115) = 1000;
-    X(1227) = 5;
-    X(1229) = 0.25f;
-    B_PRELIM_SIZING();
-    EXPECT_EQ(X(455), from_percent);
-    EXPECT_EQ(X(1229), 0.25f);
+// Baffle type 5 with a 25 % cut: the shell before rounding, 19.378 in (as
+// above), grows by the two cut segments, theta = acos(1 - 25 / 50) = 60 deg:
+// (19.378 / 2)^2 x (2.0944 - 0.8660) = 115.32 in2, so
+// Ds = sqrt((0.7854 x 19.378^2 + 115.32) / 0.7854) = 22.855 -> 23.0 in.
+// A cut given as the fraction 0.25 counts as 25 % and stays as given.
+TEST_F(PrelimSizing, BaffleType5ShellHoldsTheCutSegments) {
+    for (const float cut : {25.0f, 0.25f}) {
+        reset_run_state(engine());
+        X(1) = 1;
+        X(115) = 1000;
+        X(1227) = 5;
+        X(1229) = cut;
+        B_PRELIM_SIZING();
+        EXPECT_FLOAT_EQ(X(455), 23.0f) << cut;
+        EXPECT_EQ(X(1229), cut);
+    }
 }
 
 TEST_F(PrelimSizing, NozzlesByShellCode) {
