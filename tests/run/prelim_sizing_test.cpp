@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <string>
+
 #include "data/access.h"
+#include "run/main_routine.h"
+#include "run/run_env_fixture.h"
+#include "util/interface_file_builder.h"
 
 namespace hx {
 namespace {
@@ -152,6 +159,34 @@ TEST_F(PrelimSizing, NominalSizes) {
     EXPECT_EQ(B_NOMINAL_SIZE(2, 301, 0), 102.0f);  // target 100
     EXPECT_EQ(B_NOMINAL_SIZE(3, 0, 0), 25.0f);
     EXPECT_EQ(B_NOMINAL_SIZE(1, 4, 3), 1.0f);  // target 1
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Run set-up sizes a job given by its area (item 21 = 9) before the first
+// run image is written, so the image holds the sized items.
+class PrelimSizingInRunSetup : public test::RunEnvFixture {};
+
+TEST_F(PrelimSizingInRunSetup, RunSetupSizesAJobGivenByItsArea) {
+    for (const char* f : {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA"})
+        std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
+                                   program + "DAT/PDA/" + f);
+    write_file(job + "HX01.KMT",
+               test::interface_file(test::scalar(4982, "1") + test::scalar(1, "1") +
+                                    test::scalar(21, "9") + test::scalar(115, "1000")));
+    KMAIN();
+    ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
+    EXPECT_EQ(X(1134), 318.0f);
+    // FORT61 record 1: the 5000 input items after the record's length mark.
+    const std::string image = read_file(scratch + "RUN1  61.TMP");
+    ASSERT_GT(image.size(), 4u + 4u * 1134u);
+    float tubes = 0;
+    std::memcpy(&tubes, image.data() + 4 + 4 * (1134 - 1), 4);
+    EXPECT_EQ(tubes, 318.0f);
 }
 
 }  // namespace
