@@ -97,6 +97,13 @@ void reset_run_state(EngineState& s) {
     clear_area(s.dbl_tsheet);
     clear_area(s.div2_saddle);
     clear_area(s.export_state);
+    clear_area(s.calc_pass);  // the calculation section clears it again at its entry
+    clear_area(s.call_trace);
+    clear_area(s.saddle_summary);
+    clear_area(s.fixed_ts_results);
+    clear_area(s.tube_joint);
+    clear_area(s.uhx_checks);
+    clear_area(s.ifh_flange_check);
 }
 
 bool B_VALUE_IS_SET(float value) {

@@ -5,18 +5,22 @@
 
 #include "data/ansi_dims.h"
 #include "data/bolt_table.h"
-#include "data/ext_pressure_data.h"
+#include "data/calc_pass_state.h"
+#include "data/call_trace.h"
 #include "data/component_records.h"
 #include "data/dbl_tsheet_data.h"
 #include "data/div2_saddle_data.h"
 #include "data/en_flanged_ext_thk.h"
 #include "data/export_state.h"
+#include "data/ext_pressure_data.h"
 #include "data/file_units.h"
+#include "data/fixed_ts_results.h"
 #include "data/flange_memory.h"
 #include "data/form_language.h"
-#include "data/head_data.h"
 #include "data/free_format_state.h"
+#include "data/head_data.h"
 #include "data/host_util_state.h"
+#include "data/ifh_flange_check.h"
 #include "data/input_factors.h"
 #include "data/input_vector.h"
 #include "data/job_texts.h"
@@ -30,17 +34,20 @@
 #include "data/mawp_record.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
-#include "data/routine_tag.h"
 #include "data/report_output.h"
+#include "data/routine_tag.h"
 #include "data/run_control.h"
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/saddle_summary.h"
 #include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
 #include "data/ts_flange_loads.h"
-#include "data/yield_tensile_ratio.h"
+#include "data/tube_joint_data.h"
+#include "data/uhx_check_tables.h"
 #include "data/vocabularies.h"
+#include "data/yield_tensile_ratio.h"
 
 namespace hx {
 
@@ -122,6 +129,13 @@ struct EngineState {
     DIV2_SADDLE_DATA div2_saddle;
     // The export's own hand-over between its routines.
     EXPORT_STATE export_state;
+    CALC_PASS_STATE calc_pass;
+    CALL_TRACE call_trace;
+    SADDLE_SUMMARY saddle_summary;
+    FIXED_TS_RESULTS fixed_ts_results;
+    TUBE_JOINT_DATA tube_joint;
+    UHX_CHECK_TABLES uhx_checks;
+    IFH_FLANGE_CHECK ifh_flange_check;
 };
 
 // The one engine state of the loaded library.

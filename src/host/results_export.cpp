@@ -43,26 +43,5 @@ void B_APPEND_UNIT_IDS() {
     }
 }
 
-void export_summary_results() {
-    B_EXPORT_MATERIALS();
-    B_EXPORT_DESIGN_DATA();
-    B_EXPORT_COVERS();
-    B_EXPORT_KETTLE_BELT();
-    B_EXPORT_NOZZLES();
-    B_EXPORT_NOZZLE_FLANGES();
-    B_EXPORT_DOMES();
-    B_EXPORT_BODY_FLANGES();
-    if (ZTKS(125) != 5.0f) {
-        B_EXPORT_TUBESHEETS();
-        B_EXPORT_EXP_JOINTS();
-    }
-    if (ZDIMG(123) == 2.0f && X(209) != 2.0f)
-        B_EXPORT_SUPPORTS_CO();
-    else
-        B_EXPORT_SUPPORTS();
-    B_EXPORT_LIFT_LUGS();
-    B_EXPORT_FITTINGS();
-    B_EXPORT_LENGTHS();
-}
 
 }  // namespace hx

@@ -4,7 +4,8 @@
 // It runs in two places. The output section, after loading its vocabularies,
 // marks the nozzle component names with the nozzle identifiers
 // (B_APPEND_UNIT_IDS) and then exports the summary results of the families in
-// their fixed order (export_summary_results), before any report section. The
+// their fixed order (export_named_results of the output section), before any
+// report section. The
 // main routine calls B_EXPORT_GEOMETRY as the very last step of the run.
 //
 // Every value is written as the calculations left it, in the job's units,
@@ -28,13 +29,5 @@ void B_EXPORT_GEOMETRY();
 // names.
 void B_APPEND_UNIT_IDS();
 
-// The family exports of the output section, in their order: materials,
-// design data, covers, kettle and belt cylinders, nozzles, nozzle flanges,
-// domes, tubesheets acting as flanges; tubesheets and expansion joints when
-// the exchanger has a tube side (equipment kind ZTKS(125) not 5); the
-// supports (the variant of the European rules when the design-code selector
-// ZDIMG(123) is 2 and input item 209 is not 2); lifting lugs, fittings and
-// lengths.
-void export_summary_results();
 
 }  // namespace hx

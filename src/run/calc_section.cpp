@@ -1,8 +1,454 @@
+// The calculation section B_bmain1: after run set-up it takes the job from
+// the input vector to a sized and checked exchanger. It sets the run-wide
+// switches, runs the input processing, and then calls the calculation
+// drivers in their fixed order with the few repeat loops that let later
+// results feed back into earlier parts:
+//   - the pressure-part chain (shell, tubes, front and rear ends, bundle,
+//     flanges, tubesheets) runs again while the tubesheet results ask for it,
+//     and restarts from the top (input processing included) at most once;
+//   - the nozzles may ask for the front or rear end again;
+//   - the loads loop iterates the vertical supports against the wind and
+//     seismic loads (at most VERSUP_PASS_LIMIT repeats in a run) and runs a
+//     second pass of the chain at most once when the loads ask for it;
+//   - the Zick saddle analysis is repeated while the saddle dimension changes
+//     or a saddle stays overloaded (at most SADDLE_REPEAT_LIMIT times each).
+// The section itself only tests the cells through which the drivers ask for
+// those repeats; the drivers are called through the stage table, each noted
+// in the call trace.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/access.h"
+#include "output/report_marks.h"
+#include "platform/matlib/matlib.h"
+#include "run/calc_section_steps.h"
+#include "run/call_trace.h"
 #include "run/main_routine.h"
+#include "run/messages.h"
+#include "run/run_images.h"
+#include "run/run_services.h"
+#include "run/section_images.h"
+#include "run/section_stages.h"
+#include "runhost.h"
+#include "util/float_to_int.h"
+#include "util/line_format.h"
+#include "util/round_to_step.h"
+#include "util/vocabulary.h"
+
+#define HX_CALL(name) (trace_stage(#name), section_stages().name)
+#define HX_RUN(name) run_stage(#name, section_stages().name)
 
 namespace hx {
 
-// The calculation section; its stages arrive with the calculation drivers.
-void B_bmain1() {}
+namespace {
+
+// The places of the section that its steps jump to.
+enum class Label { Top, C0, C1, C2, D, L, LL, S, G, F };
+
+float equipment_kind() {
+    return ZTKS(125);
+}
+float support_kind() {
+    return ZDIMC(123);
+}
+
+void emit_for(int component, int64_t number, int64_t kind, float value1, float value2) {
+    RC(rc::ICOMP) = static_cast<float>(component);
+    B_EMIT_MESSAGE(number, kind, value1, value2);
+}
+
+// B. The top of the section: host values, unit system, input processing and
+// the set-up of nozzles, flanges and main-part materials. Returns the
+// design-code selector s.
+int64_t section_top() {
+    EngineState& e = engine();
+    const int64_t year = runhost_code_year();
+    A(30, 8) = static_cast<float>(year);
+    A(30, 9) = static_cast<float>(runhost_second_value());
+    int32_t rich_text = 0;
+    QUERY_RTF_ENABLED(rich_text);
+
+    ZTKS(124) = X(1) > 0 ? X(1) : 1.0f;
+    RC(rc::UNIT_SYSTEM) = RC(rc::REPORT_UNITS) = ZTKS(124);
+    MATLIB1_SETVESSELDIVCLASSASME(X(1998) > 2 ? X(1998) : 1.0f);
+    LOAD_VOCABULARY("B_BVOC  ", "LAN     ", e.vocab.bvoc);
+    B_EMIT_MESSAGE(0, msg::WARNING, 0, 0);
+
+    int64_t unit_change = 0, unit_value = 0;
+    HX_CALL(B_CHANGE)(1, unit_change, 7, unit_value);
+    HX_RUN(B_ASSIGN);
+
+    const int64_t s = trunc_to_int64(ZDIMG(123));
+    if (year == 1998 && s <= 1) {
+        B_EMIT_MESSAGE(773, msg::NOTE, 1998, 0);
+    } else if (s == 3 && RC(rc::UNIT_SYSTEM) != 2) {
+        B_EMIT_MESSAGE(471, msg::WARNING, 0, 0);
+    }
+    if (tracing_on()) {
+        const int64_t trace_cell = e.units.cell(unit::TRACE);
+        PUT_LINE_2(trace_cell, "0", {{"C01L22", "+++ Tracing option on +++"}});
+        open_trace_file();
+    }
+    if (unit_change > 0) HX_RUN(B_CONVERT_UNITS);
+
+    HX_RUN(B_PLSET);
+    RC(12) = RC(29) = RC(40) = 0;
+
+    int64_t status = 0, number = 0;
+    std::string date(8, ' '), time(8, ' '), job(255, ' '), t2, t3;
+    RUN_SERVICES(2, status, date, time, t3, number);
+    RUN_SERVICES(13, status, job, t2, t3, number);
+    host_status_line(1, " Date: " + date + " Time: " + time);
+    host_status_line(1, " B_bmain1 - Entering Zelka calculation section");
+
+    if (equipment_kind() == 5) rename_no_tube_side_components(bvoc_entry_chars);
+
+    HX_RUN(B_SETMEA);
+    if (s == 2 || s == 3) HX_RUN(B_COPY_RUN_DATA);
+    HX_RUN(B_WARN);
+    HX_CALL(B_PROPDM)(0, 0, 0, RC(rc::UNIT_SYSTEM));
+    HX_CALL(B_GENSET)();
+
+    if (ZDIMH(123) == 2 || X(131) == 2 || X(132) == 2 || X(1204) == 1 || X(1205) == 1)
+        HX_RUN(B_CHECK_MAT_USE);
+    HX_RUN(B_NZSET);
+    HX_RUN(B_FLSET);
+    RC(23) = 1;
+    HX_RUN(B_ANSI);
+    HX_RUN(B_MAIN_MATL_DATA);
+    return s;
+}
+
+// After the flanges and tubesheets (label C2): what the tubesheet results ask
+// for. Returns where the chain goes on.
+Label after_tubesheets(int64_t rerun_request) {
+    CALC_PASS_STATE& p = engine().calc_pass;
+
+    // 8. Floating head (equipment kind 3) with ZNO(25) = 4: when the rear
+    //    tubesheet, less its ZDIMC and 3/8 in and plus 1 in, rounded up to the
+    //    thickness step, is thicker than component 25, that thickness becomes
+    //    item 3437 and the chain starts again (once).
+    if (equipment_kind() == 3 && ZNO(25) == 4 && !p.thickness_test_done) {
+        const float t =
+            ZTKS(12) - ZDIMC(12) - 0.375f * RC(rc::LENGTH_FACTOR) + RC(rc::LENGTH_FACTOR);
+        const float r = B_ROUND_TO_STEP(t, 1, RC(1));
+        if (r > ZTKS(25) && X(3437) <= 0) {
+            p.thickness_test_done = true;
+            ZTKS(25) = 0;
+            X(3437) = r;
+            A(16, 25) = r;
+            return Label::C0;
+        }
+    }
+
+    // 9. The ASME fixed-tubesheet analysis asks for a restart from the top,
+    //    with the expansion joint switched on (once per section).
+    if (A(16, 46) == 1 && !p.restarted && X(1376) != 2 && X(1377) == 0) {
+        X(1376) = 2;
+        X(1377) = 3;
+        p.restarted = true;
+        A(16, 46) = 0;
+        return Label::Top;
+    }
+
+    const bool rerun_allowed = p.chain_reruns < CHAIN_RERUN_LIMIT;
+    // 10. Expansion joint required or optional (item 147 = 2 or 3).
+    if ((X(147) == 2 || X(147) == 3) && rerun_allowed) {
+        if (A(19, 1) > 0 && A(19, 1) > p.largest_shell_value) {
+            p.largest_shell_value = A(19, 1);
+            if (X(1385) <= 0) ZOD(117) = 0;
+            if (X(1399) <= 0) ZDIMI(119) = 0;
+            if (X(1400) <= 0) ZDIMI(120) = 0;
+            ++p.chain_reruns;
+            return Label::C1;
+        }
+        if (rerun_request == 1) {
+            if (A(31, 11) <= 0) ZTKS(11) = 0;
+            if (A(31, 12) <= 0) ZTKS(12) = 0;
+            if (D(147) == 0) X(147) = 1;
+            if (ZTYP(3) >= 41 && ZTYP(3) <= 49) {
+                if (X(1134) <= 0) ZNO(38) = 0;
+                if (X(1159) <= 0) ZDIMI(38) = 0;
+                ZMAT(22) = 0;
+            }
+            ++p.chain_reruns;
+            return Label::C1;
+        }
+    }
+
+    // 11. The tubesheet analysis needs a larger tubesheet outside diameter.
+    if (X(1003) == 1 && A(20, 1) > 0 && X(1031) <= 0 && A(20, 1) > ZOD(11) && rerun_allowed) {
+        ZOD(11) = A(20, 1);
+        ++p.chain_reruns;
+        return Label::C1;
+    }
+
+    // 12. Notes on the tubesheet and head-cylinder results.
+    if (A(30, 11) > 0 && A(30, 11) > X(86)) emit_for(11, 524, msg::NOTE, A(30, 11), 0);
+    if (A(30, 12) > 0 && A(30, 12) > X(86)) emit_for(12, 524, msg::NOTE, A(30, 12), 0);
+    if (X(147) == 2 && A(19, 1) > ZTKS(1)) emit_for(11, 524, msg::NOTE, A(19, 1), 0);
+    if (A(16, 2) > 0 && A(19, 2) < A(16, 2)) emit_for(2, 509, msg::NOTE, A(16, 2), 0);
+    if (A(16, 3) > 0 && A(19, 3) < A(16, 3)) emit_for(3, 509, msg::NOTE, A(16, 3), 0);
+    return Label::D;
+}
+
+// D. Overall dimensions, nozzles, fittings, nozzle loads and elevations.
+Label nozzle_stage() {
+    CALC_PASS_STATE& p = engine().calc_pass;
+    HX_RUN(B_OVRDIM);
+    if (support_kind() <= 1 && ZMAT(47) > 0) HX_RUN(B_SUPDIM);
+    HX_RUN(B_NOZZLS);
+    HX_RUN(B_FITLOC);
+
+    const NozzleLoadMethods m = nozzle_load_methods(X(224), X(1798), D(1798), RC(242));
+    if (m.nzldet) HX_RUN(B_NZLDET);
+    if (m.wrcgen) {
+        if (m.wrc_for_all) A(20, 130) = 1;
+        HX_RUN(B_WRCGEN);
+    }
+    if (m.fit_stress) HX_RUN(B_NZL_FIT_STRESS);
+
+    HX_RUN(B_NOZELV);
+    if (A(16, 49) > 0 && A(17, 49) > 0) p.front_rerun = true;
+    if (A(16, 50) > 0 && A(17, 50) > 0) p.rear_rerun = true;
+    if (p.front_rerun) return Label::C1;
+    if (p.rear_rerun) HX_RUN(B_REAR_END);
+    return Label::L;
+}
+
+// F. No tube side (equipment kind 5): the shell's design length from the
+// shell and the ends, then the ends again when a head adds to it.
+Label no_tube_side_path() {
+    CALC_PASS_STATE& p = engine().calc_pass;
+    p.front_head_term = p.rear_head_term = 0;
+    const auto is_4_or_6 = [](float t) { return t == 4 || t == 6; };
+    if (is_4_or_6(ZTYP(5)) || is_4_or_6(ZTYP(6))) {
+        if (A(23, 1) <= 0) ZDIMG(1) = std::max(ZDIMC(1), ZDIMD(1));
+        HX_RUN(B_SHELL);
+    }
+    HX_RUN(B_FRONT_END);
+    HX_RUN(B_REAR_END);
+    if (A(23, 1) > 0) {
+        HX_RUN(B_SHELL);
+        HX_RUN(B_FLGS);
+        return Label::D;
+    }
+
+    float v = std::max(ZDIMC(1), ZDIMD(1));
+    bool front_marked = false, rear_marked = false;
+    // A dished or flanged cover (types 2, 3, 7) adds its depth; a type-6 head
+    // is calculated with the shell as a head term.
+    const auto add_end = [&](int cover, int ends_cell, float& head_term, bool& marked) {
+        const float type = ZTYP(cover);
+        if (type == 2 || type == 3 || type == 7) {
+            v += ZNO(cover) + (ZDIMB(cover) - ZTKS(cover) + A(17, cover) - ZNO(cover)) / 3;
+        } else if (type == 6 && A(24, ends_cell) != 2) {
+            head_term = ZDIMB(cover);
+            if (A(31, 8) <= 0) ZTKS(1) = 0;
+            marked = true;
+        }
+    };
+    if (ZMAT(17) <= 0) add_end(5, 8, p.front_head_term, front_marked);
+    if (ZMAT(18) <= 0) add_end(6, 9, p.rear_head_term, rear_marked);
+
+    if (!front_marked && !rear_marked) {
+        ZDIMG(1) = v;
+        HX_RUN(B_SHELL);
+    } else {
+        ZDIMG(1) = v + p.front_head_term + p.rear_head_term;
+        HX_RUN(B_SHELL);
+        if (front_marked) {
+            if (A(19, 8) <= 0) A(26, 8) = ZTKS(1);
+            A(27, 8) = A(24, 8);
+            HX_RUN(B_FRONT_END);
+        }
+        if (rear_marked) {
+            if (A(19, 9) <= 0) A(26, 9) = ZTKS(1);
+            A(27, 9) = A(24, 9);
+            HX_RUN(B_REAR_END);
+        }
+    }
+    HX_RUN(B_FLGS);
+    return Label::D;
+}
+
+// E2 steps 1 to 5: one pass of the loads loop. Returns where it goes on:
+// LL (repeat the loads), C2 or F (second pass of the chain), G (no saddle
+// analysis) or S (the saddles).
+Label loads_pass() {
+    CALC_PASS_STATE& p = engine().calc_pass;
+    if (!p.loads_second_pass) HX_CALL(B_WINDQU)(p.support_value, p.second_pass_request);
+
+    if (support_kind() == 2 && ZMAT(47) > 0) {
+        HX_CALL(B_VERSUP)(p.support_value, p.support_result);
+        // A ring (3) or skirt (4) support is calculated once.
+        const float type = A(17, 130);
+        if (type != 3 && type != 4) {
+            ++p.support_passes;
+            if (std::fabs(p.support_value - p.support_result) > 0.01f &&
+                p.support_passes <= VERSUP_PASS_LIMIT)
+                return Label::LL;
+        }
+    }
+
+    if (p.second_pass_request == 1 && !p.loads_second_pass) {
+        p.loads_second_pass = true;
+        A(16, 128) = 1;
+        return equipment_kind() == 5 ? Label::F : Label::C2;
+    }
+    if (X(1799) == 2) HX_RUN(B_DESIGN_LOADS);
+    if (support_kind() == 1 && A(16, 130) == -1) return Label::G;
+    if (support_kind() == 2) return Label::G;
+    return Label::S;
+}
+
+// E2 steps 6 to 9: the saddle analysis of a horizontal vessel. Returns LL
+// (the saddles ask for the loads once more), S (repeat) or G.
+Label saddle_pass(int64_t s) {
+    CALC_PASS_STATE& p = engine().calc_pass;
+    HX_RUN(B_ZICANA);
+    if (A(25, 129) == 1 && !p.saddle_load_repeat) {
+        p.saddle_load_repeat = true;
+        return Label::LL;
+    }
+    if (s <= 1 && support_kind() == 1 && ZMAT(47) > 0) {
+        float previous = 0;
+        HX_CALL(B_SADDLE_SIZE)(previous);
+        if (previous != ZNO(121) && p.saddle_count_1 < SADDLE_REPEAT_LIMIT) {
+            ++p.saddle_count_1;
+            return Label::S;
+        }
+        if (A(18, 47) > 0 && A(21, 47) > 0 && A(18, 47) > A(21, 47) &&
+            p.saddle_count_2 < SADDLE_REPEAT_LIMIT) {
+            ++p.saddle_count_2;
+            return Label::S;
+        }
+    }
+    if (X(209) <= 1) {
+        p.div2_saddle_selector = trunc_to_int64(std::max(X(243), X(1109)));
+        if (p.div2_saddle_selector == 2) HX_RUN(B_DIV2_SADDLE);
+    }
+    if (s <= 1 && ZMAT(47) > 0 && support_kind() == 1 && p.div2_saddle_selector != 2 &&
+        A(20, 47) == 1)
+        B_EMIT_MESSAGE(46, msg::WARNING, 0, 0);
+    return Label::G;
+}
+
+// G. The end of the section: heat treatment, MDMT, test pressures, lifting
+// lugs, closures, final checks, the images and the end-of-run checks.
+void section_end(int64_t s) {
+    if (ZDIMG(123) <= 1) HX_RUN(B_PWHT);
+    if (s <= 1) HX_RUN(B_MNDTMP);
+    HX_RUN(B_TEST_PRESS);
+    if (X(1587) != -1) HX_RUN(B_LIFTGE);
+    if (ZTYP(2) == 34) HX_RUN(B_DCLOSE);
+    HX_RUN(B_FINAL_CHECKS);
+    HX_RUN(B_NOTE_MATERIAL_CHANGES);
+
+    // The model image and the run-control image; a failed write is skipped.
+    if (write_model_image_fort63()) write_run_control_image("DUSVOWZZ");
+    HX_RUN(B_WRITE_LAYOUT_FILES);
+    HX_RUN(B_RING_FLG_DIAMS);
+    if (s <= 1) HX_RUN(B_END_RUN_CHECKS);
+    if (s == 4) HX_RUN(B_FLANGE_LIMITS);
+    host_status_line(1, " B_bmain1 - Exiting Zelka calculation section");
+}
+
+}  // namespace
+
+void B_bmain1() {
+    EngineState& e = engine();
+    trace_stage("B_bmain1");
+    // A. Entry: the record store reopens its file, the units and options are
+    // initialised again, and the pass state starts afresh.
+    e.records.reopen = 0;
+    {
+        int64_t status = 0, number = 0;
+        std::string t1, t2, t3;
+        RUN_SERVICES(1, status, t1, t2, t3, number);
+    }
+    e.calc_pass = CALC_PASS_STATE{};
+    CALC_PASS_STATE& p = e.calc_pass;
+
+    int64_t s = 0;
+    Label at = Label::Top;
+    // Every jump below is bounded by the pass state: the restart and the
+    // thickness test fire once, the chain re-runs at most CHAIN_RERUN_LIMIT
+    // times, the second pass once, the support passes and saddle repeats by
+    // their limits, and the saddle-load repeat once per loads loop.
+    for (;;) {
+        switch (at) {
+            case Label::Top:
+                s = section_top();
+                at = Label::C0;
+                break;
+            case Label::C0:
+                if (equipment_kind() == 5) {
+                    at = Label::F;
+                    break;
+                }
+                if (p.loads_second_pass) {
+                    at = Label::C2;
+                    break;
+                }
+                HX_RUN(B_SHELL);
+                if (trunc_to_int64(ZTYP(1) / 10) == 6 || ZMAT(127) > 0) HX_RUN(B_KETTLE);
+                HX_RUN(B_TUBES);
+                at = Label::C1;
+                break;
+            case Label::C1:
+                HX_RUN(B_FRONT_END);
+                if (p.rear_rerun) {
+                    HX_RUN(B_REAR_END);
+                    at = Label::L;
+                    break;
+                }
+                if (p.front_rerun) {
+                    at = Label::L;
+                    break;
+                }
+                HX_RUN(B_REAR_END);
+                if (p.rear_rerun) {
+                    at = Label::L;
+                    break;
+                }
+                HX_RUN(B_BUNDLE);
+                at = Label::C2;
+                break;
+            case Label::C2: {
+                HX_RUN(B_FLGS);
+                int64_t rerun_request = 0;
+                HX_CALL(B_TUBESHEETS)(rerun_request);
+                at = after_tubesheets(rerun_request);
+                break;
+            }
+            case Label::D:
+                at = nozzle_stage();
+                break;
+            case Label::L:
+                HX_RUN(B_TUBE_HOLES);
+                HX_RUN(B_MSCDIM);
+                HX_RUN(B_MASS2);
+                p.saddle_load_repeat = false;
+                at = Label::LL;
+                break;
+            case Label::LL:
+                at = loads_pass();
+                break;
+            case Label::S:
+                at = saddle_pass(s);
+                break;
+            case Label::F:
+                at = no_tube_side_path();
+                break;
+            case Label::G:
+                section_end(s);
+                return;
+        }
+    }
+}
 
 }  // namespace hx

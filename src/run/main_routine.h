@@ -16,5 +16,9 @@ void KMAIN();
 void B_bmain1();
 // The output section.
 void B_bmain2();
+// The named results of the run, in the order of the export families, with
+// the conditions of the output section (no tubesheet families without a tube
+// side; the supports family of the design-code selector).
+void export_named_results();
 
 }  // namespace hx

@@ -32,12 +32,26 @@ int run_program(const std::vector<std::string>& args, const std::string& out_fil
 }
 
 // The output section of the BEM job (ASME, code option 1, with a tube side)
-// opens all eight report sections; their writers add no pages yet.
+// opens all eight report sections; their writers add no pages yet. Inside
+// "DetMAWP-MDMT-HY" the section itself separates its writers: a component
+// break before the MDMT pages (code option not 4), a component and a page
+// break before the hydrotest pages, and again before the forming strain
+// pages (code option 1 or less).
 std::string sample_report() {
+    const std::string component =
+        "------------------------- Component Break "
+        "--------------------------\r\n";
+    const std::string page =
+        "------------------------------ Page Break "
+        "------------------------------\r\n";
     std::string r;
     for (const char* name : {"DetMAWP-MDMT-HY", "DetMainComp", "DetFlanges", "DetTubesheets",
-                             "DetNozzles", "DetSupports", "DetWindSeismic", "DetLiftLugs"})
-        r += std::string("[Section Start] ") + name + "\r\n[Section End]\r\n";
+                             "DetNozzles", "DetSupports", "DetWindSeismic", "DetLiftLugs"}) {
+        r += std::string("[Section Start] ") + name + "\r\n";
+        if (std::string(name) == "DetMAWP-MDMT-HY")
+            r += component + component + page + component + page;
+        r += "[Section End]\r\n";
+    }
     return r;
 }
 

@@ -49,7 +49,7 @@ class SampleJobExport : public test::RunEnvFixture {
         B_APPEND_UNIT_IDS();
         SET_LINE_UNITS(static_cast<int32_t>(RC(rc::REPORT_UNITS)));
         ASSERT_TRUE(open_results_file(results.c_str()));
-        export_summary_results();
+        export_named_results();
         B_EXPORT_GEOMETRY();
         close_results_file();
     }
@@ -92,7 +92,7 @@ TEST_F(SampleJobExport, ExportingTwiceWritesTheSameLines) {
     const std::string once = read(results);
     std::filesystem::remove(results);
     ASSERT_TRUE(open_results_file(results.c_str()));
-    export_summary_results();
+    export_named_results();
     B_EXPORT_GEOMETRY();
     close_results_file();
     EXPECT_EQ(read(results), once);

@@ -2,6 +2,7 @@
 // which body flange sits at which position and what it reports, the flange
 // codes, the compaction of the tube rows, the layout lists and the names.
 #include "host/results_export.h"
+#include "run/main_routine.h"
 
 #include <gtest/gtest.h>
 
@@ -438,12 +439,12 @@ class SummaryExport : public test::ExportTest {};
 TEST_F(SummaryExport, NoTubeSideSkipsTubesheetsAndJoints) {
     ZOD(38) = 0.75f;
     X(1376) = 1;
-    export_summary_results();
+    export_named_results();
     EXPECT_TRUE(written("TubeOD"));
     EXPECT_TRUE(written("EJInd"));
     ZTKS(125) = 5;
     clear_results();
-    export_summary_results();
+    export_named_results();
     EXPECT_FALSE(written("TubeOD"));
     EXPECT_FALSE(written("EJInd"));
 }
@@ -454,16 +455,16 @@ TEST_F(SummaryExport, NoTubeSideSkipsTubesheetsAndJoints) {
 TEST_F(SummaryExport, SupportVariantFollowsSelectorAndItem209) {
     ZDIMC(123) = 2;
     ZTKS(121) = 1;
-    export_summary_results();
+    export_named_results();
     EXPECT_FALSE(written("SupBoltHoleCCDistOut"));
     ZDIMG(123) = 2;
     X(209) = 1;
     clear_results();
-    export_summary_results();
+    export_named_results();
     EXPECT_TRUE(written("SupBoltHoleCCDistOut"));
     X(209) = 2;
     clear_results();
-    export_summary_results();
+    export_named_results();
     EXPECT_FALSE(written("SupBoltHoleCCDistOut"));
 }
 
@@ -480,7 +481,7 @@ TEST_F(SummaryExport, ANewRunExportsNothingOfTheLastOne) {
     engine().layout_export.tie_rod_x(1) = 2;
     engine().div2_saddle.word(55) = 10;
     engine().ts_flange_loads.word(19) = 1;
-    export_summary_results();
+    export_named_results();
     B_EXPORT_GEOMETRY();
     EXPECT_TRUE(written("ArNozDesignator"));
     EXPECT_TRUE(written("TubeNumPerRow"));

@@ -1,0 +1,8 @@
+// Post-weld heat treatment requirement (UCS-56).
+#pragma once
+
+namespace hx {
+
+void B_PWHT();
+
+}  // namespace hx

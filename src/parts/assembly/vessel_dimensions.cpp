@@ -1,0 +1,8 @@
+#include "parts/assembly/vessel_dimensions.h"
+
+namespace hx {
+
+// Empty until this calculation is built; the drivers already call it here.
+void B_MSCDIM() {}
+
+}  // namespace hx

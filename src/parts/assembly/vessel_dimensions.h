@@ -1,0 +1,8 @@
+// Vessel dimensions.
+#pragma once
+
+namespace hx {
+
+void B_MSCDIM();
+
+}  // namespace hx

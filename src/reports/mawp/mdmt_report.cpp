@@ -1,0 +1,8 @@
+#include "reports/mawp/mdmt_report.h"
+
+namespace hx {
+
+// Empty until these report pages are built; the output section already calls it here.
+void B_MDMT_REPORT(std::string_view) {}
+
+}  // namespace hx
