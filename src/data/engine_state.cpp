@@ -86,6 +86,10 @@ void reset_run_state(EngineState& s) {
     clear_area(s.vocab);
     clear_area(s.line_format);
     clear_area(s.free_format);
+    clear_area(s.hydrotest_store);  // the allowances set aside by a hydrostatic-test case
+    clear_area(s.default_code_row);
+    clear_area(s.default_materials);  // the default-material record is read in every run
+    clear_area(s.user_materials);     // materials entered in this run only
 }
 
 bool B_VALUE_IS_SET(float value) {

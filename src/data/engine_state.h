@@ -6,9 +6,11 @@
 #include "data/ansi_dims.h"
 #include "data/bolt_table.h"
 #include "data/component_records.h"
+#include "data/default_material_record.h"
 #include "data/file_units.h"
 #include "data/flange_memory.h"
 #include "data/form_language.h"
+#include "data/general_defaults.h"
 #include "data/free_format_state.h"
 #include "data/host_util_state.h"
 #include "data/input_factors.h"
@@ -30,6 +32,7 @@
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
 #include "data/substituted_materials.h"
+#include "data/user_materials.h"
 #include "data/yield_tensile_ratio.h"
 #include "data/vocabularies.h"
 
@@ -99,6 +102,10 @@ struct EngineState {
     VOCABULARIES vocab;
     LINE_FORMAT_STATE line_format;
     FREE_FORMAT_STATE free_format;
+    HYDROTEST_ALLOWANCE_STORE hydrotest_store;
+    DEFAULT_CODE_ROW default_code_row;
+    DEFAULT_MATERIAL_RECORD default_materials;
+    USER_MATERIALS user_materials;
 };
 
 // The one engine state of the loaded library.
