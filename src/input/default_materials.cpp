@@ -87,7 +87,7 @@ void clear_unresolved_classes(std::string_view name) {
     const int64_t screen = engine().units.cell(unit::TRACE);
     FixedText<80> line(" FAILED TO READ RECORD FOR DEFAULT MATERIAL ");
     int64_t length = 80;
-    UNIT_LINE_IO(screen, 2, length, line, ' ');
+    UNIT_LINE_IO(screen, 3, length, line, ' ');
     SEND_HOST_LINE("ZELKA - Cannot read the default-material file " + std::string(name) + ".PDA");
     for (int k = 1; k <= kComponents; ++k) {
         if (default_material_column(k) == 0 || !is_class(ZMAT(k))) continue;
