@@ -95,8 +95,11 @@ class DefaultMaterials : public test::RunEnvFixture {
 TEST_F(DefaultMaterials, CylinderByDiameter) {
     const struct {
         float units, od, expected;
-    } cases[] = {{1, 30, marker(1, 3)},  {1, 24, marker(1, 2)},  {1, 20, marker(1, 2)},
-                 {2, 610, marker(1, 3)}, {2, 600, marker(1, 2)}};
+    } cases[] = {{1, 30, marker(1, 3)},
+                 {1, 24, marker(1, 2)},
+                 {1, 20, marker(1, 2)},
+                 {2, 610, marker(1, 3)},
+                 {2, 600, marker(1, 2)}};
     for (const auto& c : cases) {
         fresh_model();
         ZTKS(124) = c.units;
@@ -128,8 +131,8 @@ TEST_F(DefaultMaterials, ColumnsOfTheParts) {
     const struct {
         int component;
         int value;
-    } cases[] = {{5, 4},  {71, 4},  {126, 4}, {17, 6}, {29, 6},  {141, 6}, {31, 7},
-                 {175, 7}, {38, 8}, {41, 8},  {39, 9}, {114, 9}, {47, 10}, {55, 11},
+    } cases[] = {{5, 4},    {71, 4},   {126, 4},  {17, 6},   {29, 6},  {141, 6}, {31, 7},
+                 {175, 7},  {38, 8},   {41, 8},   {39, 9},   {114, 9}, {47, 10}, {55, 11},
                  {182, 11}, {101, 13}, {135, 13}, {115, 14}, {12, 5}};
     for (const auto& c : cases) ZMAT(c.component) = 1;
     ZMAT(30) = 1;   // a pseudo-component: no column
@@ -382,7 +385,8 @@ TEST_F(DefaultMaterials, UnreadableFileLeavesNoClassNumber) {
         EXPECT_EQ(ZDIME(61), 0.0f);  // the rest of the step does not run
         bool said = false;
         for (const std::string& line : console)
-            said = said || line.find("FAILED TO READ RECORD FOR DEFAULT MATERIAL") != std::string::npos;
+            said = said ||
+                   line.find("FAILED TO READ RECORD FOR DEFAULT MATERIAL") != std::string::npos;
         EXPECT_TRUE(said);
     }
     std::vector<int> errors;

@@ -132,7 +132,7 @@ TEST_F(TypeCodes, RearHeadsOfKindsFiveAndSix) {
 }
 
 TEST_F(TypeCodes, NozzleFlangeTypes) {
-    ZTYP(68) = 8;  // nozzle 8: standard type 8
+    ZTYP(68) = 8;    // nozzle 8: standard type 8
     ZOD(62) = 4.5f;  // a nozzle without a type
     set_default_type_codes();
     EXPECT_EQ(ZTYP(68), 48.0f);
@@ -143,9 +143,7 @@ TEST_F(TypeCodes, NozzleFlangeTypes) {
 
     // Standard flange kind (item 2360 + i = 2): type item + 50, 8 and 9
     // giving 48 and 49.
-    const struct {
-        float item, type;
-    } standard[] = {{9, 49}, {8, 48}, {3, 53}, {0, 50}};
+    const struct { float item, type; } standard[] = {{9, 49}, {8, 48}, {3, 53}, {0, 50}};
     for (const auto& c : standard) {
         reset_run_state(engine());
         X(2361) = 2;
@@ -159,7 +157,7 @@ TEST_F(TypeCodes, NozzleFlangeTypes) {
     // type, else 11.
     const struct {
         float sketch, option, flange, type;
-    } designed[] = {{1, 1, 0, 32}, {5, 1, 0, 42}, {7, 1, 0, 15}, {8, 1, 0, 11},
+    } designed[] = {{1, 1, 0, 32},  {5, 1, 0, 42}, {7, 1, 0, 15},  {8, 1, 0, 11},
                     {10, 1, 0, 13}, {9, 2, 0, 16}, {11, 1, 0, 14}, {11, 2, 0, 15},
                     {0, 1, 12, 12}, {0, 1, 0, 11}, {20, 1, 0, 51}};
     for (const auto& c : designed) {
@@ -211,14 +209,14 @@ TEST_F(TypeCodes, DefaultTubePitch) {
     const struct {
         float od, length, shell, layout, tema_class, pitch;
     } cases[] = {
-        {0.625f, 1, 10, 3, 1, 0.8125f},       //
+        {0.625f, 1, 10, 3, 1, 0.8125f},         //
         {15.875f, 25.4f, 254, 3, 1, 20.6375f},  //
-        {0.625f, 1, 10, 1, 1, 0.78125f},      // triangular: 1.25 d
-        {0.625f, 1, 13, 3, 1, 0.875f},        // shell above 12 in: the lane, 0.25 + 0.625
-        {0.75f, 1, 30, 1, 2, 0.9375f},        // r = 0.75 is not below 0.63
-        {0.5f, 1, 30, 1, 2, 0.6f},            //
-        {0.75f, 1, 30, 3, 3, 1.0f},           // ligament 0.1875 < 0.25: 0.25 + 0.75
-        {1.5f, 1, 30, 3, 3, 1.875f},          // ligament 0.375: 1.25 d
+        {0.625f, 1, 10, 1, 1, 0.78125f},        // triangular: 1.25 d
+        {0.625f, 1, 13, 3, 1, 0.875f},          // shell above 12 in: the lane, 0.25 + 0.625
+        {0.75f, 1, 30, 1, 2, 0.9375f},          // r = 0.75 is not below 0.63
+        {0.5f, 1, 30, 1, 2, 0.6f},              //
+        {0.75f, 1, 30, 3, 3, 1.0f},             // ligament 0.1875 < 0.25: 0.25 + 0.75
+        {1.5f, 1, 30, 3, 3, 1.875f},            // ligament 0.375: 1.25 d
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(default_tube_pitch(c.od, c.length, c.shell, c.layout, c.tema_class),

@@ -44,9 +44,9 @@ class GeneralDefaults : public test::AssignTest {
 // material data, or a class number left in a cell, is error 108 for its
 // component; the general-data pseudo-components are no materials.
 TEST_F(GeneralDefaults, MaterialCheck) {
-    ZMAT(1) = 109;   // SA-516 70
-    ZMAT(2) = 1104;  // named by the rules, no data
-    ZMAT(5) = 1;     // a class number
+    ZMAT(1) = 109;    // SA-516 70
+    ZMAT(2) = 1104;   // named by the rules, no data
+    ZMAT(5) = 1;      // a class number
     ZMAT(124) = 150;  // shell-side test pressure
     B_GENSET();
     EXPECT_EQ(ZMAT(1), 1109.0f);
@@ -188,8 +188,8 @@ TEST_F(GeneralDefaults, ShellDiameters) {
 TEST_F(GeneralDefaults, AngleByDesignCode) {
     const struct {
         float selector, given, item411, expected;
-    } cases[] = {{2, 75, 0, 60}, {1, 45, 0, 30}, {3, 75, 0, 75}, {2, 0, 0, 30},
-                 {1, 20, 0, 20}, {1, 45, 40, 40}};
+    } cases[] = {{2, 75, 0, 60}, {1, 45, 0, 30}, {3, 75, 0, 75},
+                 {2, 0, 0, 30},  {1, 20, 0, 20}, {1, 45, 40, 40}};
     for (const auto& c : cases) {
         restart();
         ZDIMG(123) = c.selector;

@@ -1,12 +1,13 @@
 // The input warnings (B_WARN): each check on a model that is sound apart
 // from the one value the case changes.
+#include "input/input_warnings.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "data/access.h"
 #include "input/assign_fixture.h"
-#include "input/input_warnings.h"
 #include "input/message_lines.h"
 
 namespace hx {
@@ -217,7 +218,7 @@ TEST_F(Warnings, FloatingRearHead) {
 TEST_F(Warnings, NozzlesOfTheBundleZoneAndAtSupports) {
     const std::vector<Message> m = warn([] {
         RC(175) = 1;
-        ZNO(61) = 3;  // on the shell in the bundle zone
+        ZNO(61) = 3;       // on the shell in the bundle zone
         ZDIMD(91) = 0.5f;  // with a reinforcing pad
         ZNO(62) = 1;
         ZDIMB(62) = 180;  // at the bottom of a horizontal vessel

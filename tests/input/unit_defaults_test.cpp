@@ -32,10 +32,10 @@ TEST_F(UnitDefaults, PlateStepsAndFactorsFollowTheUnitSystem) {
         int cell;
         float us, si;
     };
-    const Row rows[] = {{1, 0.0625f, 1},   {2, 0.125f, 3},  {5, 0.03125f, 1}, {6, 0.3125f, 8},
-                        {7, 0.375f, 9},    {13, 0.28125f, 7}, {14, 2, 50},     {16, 0.5f, 10},
-                        {19, 0.1875f, 5},  {20, 0.25f, 6},  {21, 0.5f, 12},   {38, 1, 25},
-                        {96, 1, 0.4536f},  {97, 1, 1.8f},   {100, 1, 25.4f}};
+    const Row rows[] = {{1, 0.0625f, 1},  {2, 0.125f, 3},    {5, 0.03125f, 1}, {6, 0.3125f, 8},
+                        {7, 0.375f, 9},   {13, 0.28125f, 7}, {14, 2, 50},      {16, 0.5f, 10},
+                        {19, 0.1875f, 5}, {20, 0.25f, 6},    {21, 0.5f, 12},   {38, 1, 25},
+                        {96, 1, 0.4536f}, {97, 1, 1.8f},     {100, 1, 25.4f}};
     setmea(1);
     for (const Row& r : rows) EXPECT_EQ(RC(r.cell), r.us) << "cell " << r.cell;
     EXPECT_EQ(RC(95), 1.0f);
@@ -73,13 +73,13 @@ TEST_F(UnitDefaults, StandardDataFactors) {
         float units, data_unit;
         float c31, c32, c33, c34, c35;
     } cases[] = {
-        {1, 2, 0.03937008f, 2.204622f, 1, 1, 1},      // mm data in a US job
-        {1, 1, 1, 1, 1, 1, 1},                        // inch data in a US job
-        {1, 0, 1, 1, 1, 1, 1},                        //
-        {2, 1, 25.4f, 0.4535924f, 1, 1, 1},           // inch data in an SI job
-        {2, 0, 25.4f, 0.4535924f, 1, 1, 1},           // 0 counts as inch data
+        {1, 2, 0.03937008f, 2.204622f, 1, 1, 1},       // mm data in a US job
+        {1, 1, 1, 1, 1, 1, 1},                         // inch data in a US job
+        {1, 0, 1, 1, 1, 1, 1},                         //
+        {2, 1, 25.4f, 0.4535924f, 1, 1, 1},            // inch data in an SI job
+        {2, 0, 25.4f, 0.4535924f, 1, 1, 1},            // 0 counts as inch data
         {3, 2, 1, 1, 0.00002768f, 0.4535924f, 25.4f},  // mm data in a metric job
-        {2, 3, 1, 1, 1, 1, 1},                        // an unknown unit
+        {2, 3, 1, 1, 1, 1, 1},                         // an unknown unit
     };
     for (const auto& c : cases) {
         reset_run_state(engine());
@@ -180,9 +180,9 @@ TEST_F(RunData, WeldFactorChecks) {
         float code, factor;
         int message;  // 0: none
     } cases[] = {
-        {1, 0.9f, 70},   {4, 0.999f, 70}, {1, 1.0f, 0},   {1, 0, 0},      {2, 0.85f, 0},
-        {2, 0.999f, 0},  {2, 1.001f, 0},  {2, 0.9f, 72},  {2, 0.7f, 72},  {3, 0.7f, 0},
-        {3, 0.851f, 0},  {3, 0.8f, 74},   {3, 1.0f, 74},  {5, 0.5f, 0},
+        {1, 0.9f, 70},  {4, 0.999f, 70}, {1, 1.0f, 0},  {1, 0, 0},     {2, 0.85f, 0},
+        {2, 0.999f, 0}, {2, 1.001f, 0},  {2, 0.9f, 72}, {2, 0.7f, 72}, {3, 0.7f, 0},
+        {3, 0.851f, 0}, {3, 0.8f, 74},   {3, 1.0f, 74}, {5, 0.5f, 0},
     };
     for (const auto& c : cases) {
         restart();
@@ -251,8 +251,8 @@ TEST(DefaultCode, ByComponentGroupAndStandardRow) {
         float row;
         int64_t expected;
     } cases[] = {
-        {101, 1, 1159}, {106, 4, 24611}, {38, 2, 2701},  {31, 3, 3307},  {36, 4, 1320},
-        {1, 1, 1109},   {127, 4, 24000}, {114, 3, 3021}, {25, 2, 2203},  {1, 1.9f, 1109},
+        {101, 1, 1159}, {106, 4, 24611}, {38, 2, 2701},  {31, 3, 3307}, {36, 4, 1320},
+        {1, 1, 1109},   {127, 4, 24000}, {114, 3, 3021}, {25, 2, 2203}, {1, 1.9f, 1109},
     };
     for (const auto& c : cases) {
         int64_t out = -1;
@@ -268,12 +268,8 @@ TEST(DefaultCode, OutsideTheTableTheCodeStays) {
     const struct {
         int64_t component;
         float row;
-    } cases[] = {{47, 1},
-                 {1, 0},
-                 {1, 5},
-                 {1, -1},
-                 {1, 1e30f},
-                 {1, std::numeric_limits<float>::quiet_NaN()}};
+    } cases[] = {{47, 1}, {1, 0},     {1, 5},
+                 {1, -1}, {1, 1e30f}, {1, std::numeric_limits<float>::quiet_NaN()}};
     for (const auto& c : cases) {
         int64_t out = 77;
         B_COMP_CLASS_VALUE(c.component, out, c.row);
