@@ -247,6 +247,11 @@ void clear_prompt_answers() {
     answers() = Answers{};
 }
 
+void reset_prompt_repeats() {
+    answers().last_prompt.clear();
+    answers().repeats = 0;
+}
+
 int64_t askbox_prompt(std::string_view lines, int64_t line_length, int64_t line_count,
                       FixedText<80>& reply) {
     follow_environment();

@@ -64,6 +64,11 @@ void clear_prompt_answers();
 // The maximum number of times the same prompt is answered in a row.
 inline constexpr int kPromptRepeatLimit = 10;
 
+// Forget the prompt answered last, so that the count of repeats starts
+// afresh: called at the start of every design run (the answers themselves
+// are the host's configuration and stay).
+void reset_prompt_repeats();
+
 // The environment variable that names the answers file of a run.
 inline constexpr const char* kAnswersVariable = "HXMECH_ANSWERS";
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/engine_state.h"
+
 namespace hx {
 namespace {
 
@@ -61,6 +63,18 @@ TEST_F(Askbox, APromptAskedOverAndOverIsCancelledInTheEnd) {
     for (int i = 0; i < kPromptRepeatLimit; ++i) ASSERT_EQ(ask(lines({"x"}), reply), 0);
     EXPECT_EQ(ask(lines({"x"}), reply), -1);
     EXPECT_EQ(ask(lines({"y x"}), reply), 0);  // another prompt counts afresh
+}
+
+// A new design run counts the repeats afresh: the same prompt answered in
+// many runs of one process is never cancelled for that.
+TEST_F(Askbox, EveryRunCountsRepeatsAfresh) {
+    set("prompt x => abc\n");
+    FixedText<80> reply;
+    for (int run = 0; run < 3; ++run) {
+        reset_run_state(engine());
+        for (int i = 0; i < kPromptRepeatLimit; ++i) ASSERT_EQ(ask(lines({"x"}), reply), 0) << run;
+    }
+    reset_run_state(engine());
 }
 
 TEST_F(Askbox, TheMaterialDialog) {
