@@ -16,6 +16,7 @@
 #include "check_command.h"
 #include "hxmech/hxmech.h"
 #include "output/report_text_copy.h"
+#include "platform/prompt/askbox.h"
 #include "runhost.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ constexpr int kExitStopped = 3;
 
 const char* kUsage =
     "usage: hxmech run JOB.KMT [--program DIR] [--output NAME] [--results FILE]\n"
-    "                          [--options TEXT] [--year N] [--quiet]\n"
+    "                          [--options TEXT] [--year N] [--answers FILE] [--quiet]\n"
     "       hxmech check JOB.KMT\n"
     "       hxmech --help | --version\n"
     "\n"
@@ -43,6 +44,12 @@ const char* kUsage =
     "             digits, '_' and '-'; default: the job's name)\n"
     "  --options  the run-option text (for example BATCH)\n"
     "  --year     the code edition year (default 2023)\n"
+    "  --answers  a file of answers to the engine's prompts: the material dialog\n"
+    "             of user materials 480 to 499 and the values that they or the\n"
+    "             material data lack (format: platform/prompt/askbox.h); without\n"
+    "             it every prompt is cancelled and the substitute material 1107\n"
+    "             gives the values. The engine reads the file named by the\n"
+    "             environment variable HXMECH_ANSWERS, which this option sets.\n"
     "  --quiet    no progress line and no engine texts on standard error\n"
     "  check      check the input of JOB.KMT as the input screens do: every item\n"
     "             against its limits, with defaults for items not given; prints\n"
@@ -158,7 +165,7 @@ MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
 }
 
 int cmd_run(int argc, char** argv) {
-    std::string job, program = default_program_folder(), output, results, options;
+    std::string job, program = default_program_folder(), output, results, options, answers;
     long year = 2023;
     bool quiet = false;
     for (int i = 2; i < argc; ++i) {
@@ -171,7 +178,7 @@ int cmd_run(int argc, char** argv) {
         if (a == "--quiet") {
             quiet = true;
         } else if (a == "--program" || a == "--output" || a == "--results" || a == "--options" ||
-                   a == "--year") {
+                   a == "--year" || a == "--answers") {
             const char* v = value(a.c_str());
             if (!v) return fail_usage(a + " needs a value");
             if (a == "--program")
@@ -182,6 +189,8 @@ int cmd_run(int argc, char** argv) {
                 results = v;
             else if (a == "--options")
                 options = v;
+            else if (a == "--answers")
+                answers = v;
             else {
                 char* end = nullptr;
                 year = std::strtol(v, &end, 10);
@@ -215,6 +224,18 @@ int cmd_run(int argc, char** argv) {
         return fail_usage("--output: at most 15 letters, digits, '_' and '-': " + output);
     }
     if (results.empty()) results = (job_path.parent_path() / job_path.stem()).string() + ".results";
+
+    // The answers to the engine's prompts: checked here, so that a file that
+    // cannot serve is named before the run; the engine reads it (only for
+    // reading) through HXMECH_ANSWERS. Without --answers no inherited value
+    // of the variable answers for this run.
+    if (!answers.empty()) {
+        std::string error;
+        if (!hx::set_prompt_answers_file(answers, error)) return fail_usage("--answers: " + error);
+        ::setenv(hx::kAnswersVariable, fs::absolute(answers, ec).c_str(), 1);
+    } else {
+        ::unsetenv(hx::kAnswersVariable);
+    }
 
     std::uintmax_t before = fs::exists(results, ec) ? fs::file_size(results, ec) : 0;
     {

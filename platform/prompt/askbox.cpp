@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <vector>
 
 namespace hx {
@@ -23,11 +26,20 @@ struct DialogAnswer {
     float v3 = 0, v4 = 0;
 };
 
+// Where the answers in use came from.
+enum class Source { None, Host, Environment };
+
 struct Answers {
     std::vector<PromptAnswer> prompts;
     std::vector<DialogAnswer> dialogs;
     std::string last_prompt;  // the text of the prompt answered last
     int repeats = 0;
+    Source source = Source::None;
+    // The answers file that the environment named, and its size and time of
+    // change when it was read.
+    std::string env_path;
+    std::uintmax_t env_size = 0;
+    std::filesystem::file_time_type env_time{};
 };
 
 Answers& answers() {
@@ -89,15 +101,13 @@ bool starts_with_word(std::string_view line, std::string_view word, std::string_
     return true;
 }
 
-}  // namespace
-
-bool set_prompt_answers_text(std::string_view text, std::string_view source, std::string& error) {
-    Answers parsed;
+// Parse an answers text into `parsed`; false with `error` on a line in error.
+bool parse_answers(std::string_view text, std::string_view source, Answers& parsed,
+                   std::string& error) {
     int line_no = 0;
     std::size_t at = 0;
     const auto fail = [&](const std::string& why) {
         error = std::string(source) + ":" + std::to_string(line_no) + ": " + why;
-        answers() = Answers{};
         return false;
     };
     while (at <= text.size()) {
@@ -140,33 +150,111 @@ bool set_prompt_answers_text(std::string_view text, std::string_view source, std
             return fail("a line begins with \"prompt\" or \"dialog\"");
         }
     }
-    answers() = std::move(parsed);
     error.clear();
+    return true;
+}
+
+// Read and parse an answers file. Only a regular file is opened (a pipe or a
+// device could hold the run), only for reading, and only up to the size
+// limit.
+bool read_answers_file(const std::string& path, Answers& parsed, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        error = path + ": not a readable answers file (no such regular file)";
+        return false;
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kAnswersFileLimit) {
+        error = path + ": the answers file is larger than " + std::to_string(kAnswersFileLimit) +
+                " bytes";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the answers file";
+        return false;
+    }
+    std::string text;
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return parse_answers(text, path, parsed, error);
+}
+
+// The answers that the environment names, unless the host configured its
+// own: read when the variable names another file than last time or the file
+// changed; gone when the variable is unset or empty.
+void follow_environment() {
+    namespace fs = std::filesystem;
+    Answers& a = answers();
+    if (a.source == Source::Host) return;
+    const char* named = std::getenv(kAnswersVariable);
+    const std::string path = named ? named : "";
+    if (path.empty()) {
+        if (a.source == Source::Environment) a = Answers{};
+        return;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    const fs::file_time_type time = ec ? fs::file_time_type{} : fs::last_write_time(path, ec);
+    if (a.source == Source::Environment && a.env_path == path && a.env_size == size &&
+        a.env_time == time)
+        return;
+    Answers parsed;
+    std::string error;
+    if (!read_answers_file(path, parsed, error)) parsed = Answers{};  // every prompt cancelled
+    parsed.source = Source::Environment;
+    parsed.env_path = path;
+    parsed.env_size = size;
+    parsed.env_time = time;
+    a = std::move(parsed);
+}
+
+}  // namespace
+
+bool set_prompt_answers_text(std::string_view text, std::string_view source, std::string& error) {
+    Answers parsed;
+    if (!parse_answers(text, source, parsed, error)) {
+        answers() = Answers{};
+        answers().source = Source::Host;
+        return false;
+    }
+    parsed.source = Source::Host;
+    answers() = std::move(parsed);
     return true;
 }
 
 bool set_prompt_answers_file(const std::string& path, std::string& error) {
     if (path.empty()) {
-        clear_prompt_answers();
+        answers() = Answers{};
+        answers().source = Source::Host;
         error.clear();
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    Answers parsed;
+    if (!read_answers_file(path, parsed, error)) {
         answers() = Answers{};
-        error = path + ": cannot read the answers file";
+        answers().source = Source::Host;
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return set_prompt_answers_text(text, path, error);
+    parsed.source = Source::Host;
+    answers() = std::move(parsed);
+    return true;
 }
 
 void clear_prompt_answers() {
     answers() = Answers{};
 }
 
+void reset_prompt_repeats() {
+    answers().last_prompt.clear();
+    answers().repeats = 0;
+}
+
 int64_t askbox_prompt(std::string_view lines, int64_t line_length, int64_t line_count,
                       FixedText<80>& reply) {
+    follow_environment();
     Answers& a = answers();
     // The prompt's text, line by line as the caller laid the lines out.
     std::string text;
@@ -195,6 +283,7 @@ int64_t askbox_prompt(std::string_view lines, int64_t line_length, int64_t line_
 void askbox_material_dialog(FixedText<80>& name, int64_t code, std::string_view, std::string_view,
                             std::string_view, int64_t& value1, int64_t& value2, float& value3,
                             float& value4, int64_t& value5) {
+    follow_environment();
     value1 = value2 = value5 = 0;
     value3 = value4 = 0.0f;
     for (const DialogAnswer& d : answers().dialogs) {

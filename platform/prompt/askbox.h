@@ -18,6 +18,17 @@
 // The first matching line answers. A prompt asked again and again with the
 // same text is cancelled after a few rounds, so a reply that its caller
 // refuses can never hold a run.
+//
+// Where the answers come from: a host that calls the engine in its own
+// process may configure them directly (set_prompt_answers_file or
+// set_prompt_answers_text). Otherwise the library follows the environment
+// variable HXMECH_ANSWERS: when it names a file, that file's answers serve
+// the prompts (the command line sets it from `hxmech run --answers FILE`).
+// The file is only ever opened for reading, and only when it is a regular
+// file of at most kAnswersFileLimit bytes; a file that cannot be used, or
+// that holds a line in error, gives no answers: every prompt is cancelled.
+// The file is read again when the variable names another file or the file
+// changes.
 #pragma once
 
 #include <cstdint>
@@ -43,12 +54,25 @@ void askbox_material_dialog(FixedText<80>& name, int64_t code, std::string_view 
 
 // Configure the answers: from a file (an empty path removes the answers), or
 // from a text named `source` in messages. On an error nothing is configured
-// (every prompt is cancelled) and `error` says "source:line: reason".
+// (every prompt is cancelled) and `error` says "source:line: reason" or
+// "path: reason". clear_prompt_answers removes the host's configuration:
+// the answers follow the environment again.
 bool set_prompt_answers_file(const std::string& path, std::string& error);
 bool set_prompt_answers_text(std::string_view text, std::string_view source, std::string& error);
 void clear_prompt_answers();
 
 // The maximum number of times the same prompt is answered in a row.
 inline constexpr int kPromptRepeatLimit = 10;
+
+// Forget the prompt answered last, so that the count of repeats starts
+// afresh: called at the start of every design run (the answers themselves
+// are the host's configuration and stay).
+void reset_prompt_repeats();
+
+// The environment variable that names the answers file of a run.
+inline constexpr const char* kAnswersVariable = "HXMECH_ANSWERS";
+
+// The largest answers file that is read (bytes).
+inline constexpr std::uintmax_t kAnswersFileLimit = 1024 * 1024;
 
 }  // namespace hx

@@ -3,6 +3,8 @@
 #include <new>
 #include <string>
 
+#include "platform/prompt/askbox.h"
+
 namespace hx {
 
 EngineState g_engine;
@@ -40,7 +42,8 @@ void clear_area(T& area) {
 // Outside EngineState two platform stand-ins keep state across runs that
 // cannot change a result: the material-library stand-ins keep the material
 // files they read only while those files stay unchanged, and the prompt
-// library keeps the answers file the host configured.
+// library keeps the answers file the host configured (its count of repeated
+// prompts starts afresh with every run).
 void reset_run_state(EngineState& s) {
     clear_area(s.input.items);
     clear_area(s.input.defaulted);
@@ -104,6 +107,11 @@ void reset_run_state(EngineState& s) {
     clear_area(s.tube_joint);
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);
+    clear_area(s.hydrotest_store);  // the allowances set aside by a hydrostatic-test case
+    clear_area(s.default_code_row);
+    clear_area(s.default_materials);  // the default-material record is read in every run
+    clear_area(s.user_materials);     // materials entered in this run only
+    reset_prompt_repeats();
 }
 
 bool B_VALUE_IS_SET(float value) {

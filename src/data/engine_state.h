@@ -9,6 +9,7 @@
 #include "data/call_trace.h"
 #include "data/component_records.h"
 #include "data/dbl_tsheet_data.h"
+#include "data/default_material_record.h"
 #include "data/div2_saddle_data.h"
 #include "data/en_flanged_ext_thk.h"
 #include "data/export_state.h"
@@ -18,6 +19,7 @@
 #include "data/flange_memory.h"
 #include "data/form_language.h"
 #include "data/free_format_state.h"
+#include "data/general_defaults.h"
 #include "data/head_data.h"
 #include "data/host_util_state.h"
 #include "data/ifh_flange_check.h"
@@ -46,6 +48,7 @@
 #include "data/ts_flange_loads.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
+#include "data/user_materials.h"
 #include "data/vocabularies.h"
 #include "data/yield_tensile_ratio.h"
 
@@ -136,6 +139,10 @@ struct EngineState {
     TUBE_JOINT_DATA tube_joint;
     UHX_CHECK_TABLES uhx_checks;
     IFH_FLANGE_CHECK ifh_flange_check;
+    HYDROTEST_ALLOWANCE_STORE hydrotest_store;
+    DEFAULT_CODE_ROW default_code_row;
+    DEFAULT_MATERIAL_RECORD default_materials;
+    USER_MATERIALS user_materials;
 };
 
 // The one engine state of the loaded library.
