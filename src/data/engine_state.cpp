@@ -86,6 +86,10 @@ void reset_run_state(EngineState& s) {
     clear_area(s.vocab);
     clear_area(s.line_format);
     clear_area(s.free_format);
+    clear_area(s.calc_args);
+    clear_area(s.stiff_ring);
+    clear_area(s.cover_weld);
+    clear_area(s.shell_drivers);
 }
 
 bool B_VALUE_IS_SET(float value) {

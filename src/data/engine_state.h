@@ -5,7 +5,9 @@
 
 #include "data/ansi_dims.h"
 #include "data/bolt_table.h"
+#include "data/calc_args.h"
 #include "data/component_records.h"
+#include "data/cover_weld_data.h"
 #include "data/file_units.h"
 #include "data/flange_memory.h"
 #include "data/form_language.h"
@@ -29,6 +31,8 @@
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/shell_driver_memory.h"
+#include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
 #include "data/yield_tensile_ratio.h"
 #include "data/vocabularies.h"
@@ -99,6 +103,10 @@ struct EngineState {
     VOCABULARIES vocab;
     LINE_FORMAT_STATE line_format;
     FREE_FORMAT_STATE free_format;
+    CALC_ARGS calc_args;
+    STIFF_RING_DATA stiff_ring;
+    COVER_WELD_DATA cover_weld;
+    SHELL_DRIVER_MEMORY shell_drivers;
 };
 
 // The one engine state of the loaded library.
