@@ -17,6 +17,7 @@
 
 #include "material/default_corrosion.h"
 #include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
 #include "parts/shells/cylinder_calc_work.h"
@@ -47,7 +48,7 @@ constexpr int kMaxSteps = 100;
 // A material property of kind `kind` at temperature `t` (the fetch may change
 // its temperature argument, the caller's stays).
 float fetch(int64_t kind, float material, float t, float size_a = 0, float size_b = 0) {
-    B_GET_MAT_PROP(kind, material, t, size_a, size_b);
+    fetch_mat_prop(kind, material, t, size_a, size_b);
     return engine().material.result(1);
 }
 
@@ -459,16 +460,20 @@ void mawp(CylinderWork& w, float& hot, float& cold, float& cold_temperature) {
         if (X(604 + n) > 0) tw = X(604 + n);
         if (X(614 + n) > 0 && X(614 + n) < odm) odm = X(614 + n);
     }
+    // The thickness rated is the minimum one: a pipe loses its 12.5 % mill
+    // under-tolerance (UG-16(d)), a plate of class 51 its extra allowance.
     float dd = w.cls == 51 ? std::max(w.t_x, w.tol) : 0.0f;
+    if (w.pipe) dd = std::max(dd, w.tol);
     if (w.tubes) dd = A(17, 43);
     const float corroded = tw - dd - w.ca;
+    const float new_wall = w.pipe && !w.tubes ? tw - w.tol : tw;
     hot = cold = 0.0f;
     cold_temperature = a.cold_temperature;
     if (cold_temperature == 0) cold_temperature = w.option >= 2 ? 20.0f : 70.0f;
     if (between(icomp, 115, 117)) return;
     MAWPCO(1, w.s, w.e, corroded, 0, odm, idm, 0, 0, 0, 0, dd, hot);
     const float new_id = a.inside_diameter > 0 ? a.inside_diameter : idm;
-    MAWPCO(1, w.sc, w.e, tw, 0, odm, new_id, 0, 0, 0, 0, dd, cold);
+    MAWPCO(1, w.sc, w.e, new_wall, 0, odm, new_id, 0, 0, 0, 0, dd, cold);
     if (RC(4) == 1)
         B_RECORD_MAWP(RC(rc::ICOMP), a.temperature, w.s, hot, cold_temperature, w.sc, cold);
 }

@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/cylinder_calc.h"
 #include "parts/shells/cylinder_thickness.h"
@@ -164,7 +164,7 @@ void internal_pressure(DriverState& d) {
         rt = 3.0f;
         kind_code = 4.0f;
         float t = d.design_temperature;
-        B_GET_MAT_PROP(1, ZMAT(38), t, 0.0f, 0.0f);
+        fetch_mat_prop(1, ZMAT(38), t);
     } else {
         rt = ZDIMB(124 + side);
         if (k == 117 && ZDIMH(116) > 0) rt = ZDIMH(116);
@@ -243,7 +243,7 @@ void internal_pressure(DriverState& d) {
             allowable = user_allowable(host);
         if (host >= 1 && host <= kComponents && ZMAT(host) > 0) {
             float t = d.design_temperature;
-            B_GET_MAT_PROP(1, ZMAT(host), t, 0.0f, 0.0f);
+            fetch_mat_prop(1, ZMAT(host), t);
             W(46) = engine().material.result(5);
         }
     }

@@ -28,16 +28,22 @@ constexpr int kBisections = 60;
 constexpr int kMaxGrowthSteps = 400;
 constexpr float kChartEndA = 0.1f;
 
-// Factor B (psi) and modulus (psi) of the forward chart at factor A; false
-// when the chart routine found no chart.
-bool forward_chart(int64_t m, float t_f, float a, float& b, float& e) {
+// B_CHART_FACTOR_B as a chart query.
+void chart_routine(int64_t m, float t_f, float& a, float& b, float& e, int64_t& status) {
     std::array<float, 3> chart{};
-    int64_t status = 0;
     float y = 0.0f;
+    status = 0;
+    B_CHART_FACTOR_B(m, t_f, y, a, b, e, chart, 0.0f, status);
+}
+
+// Factor B (psi) and modulus (psi) of the forward chart at factor A; false
+// when the chart gives no chart.
+bool forward_chart(ChartQuery query, int64_t m, float t_f, float a, float& b, float& e) {
+    int64_t status = 0;
     float a_in = a;
     b = 0.0f;
     e = 0.0f;
-    B_CHART_FACTOR_B(m, t_f, y, a_in, b, e, chart, 0.0f, status);
+    query(m, t_f, a_in, b, e, status);
     return status != 0 && status != 2;
 }
 
@@ -68,16 +74,16 @@ float factor_a(float material, float temperature, float b) {
 
 }  // namespace
 
-int64_t chart_factor_a(float material, float temperature_f, float b_psi, float& a, float& e_psi) {
+int64_t chart_factor_a_by(ChartQuery query, float material, float temperature_f, float b_psi,
+                          float& a, float& e_psi) {
     a = 0.0f;
     e_psi = 0.0f;
     const int64_t m = trunc_to_int64(material);
     // Reverse form: A = 0 and B given.
     {
-        std::array<float, 3> chart{};
         int64_t status = 0;
-        float y = 0.0f, a_out = 0.0f, b_in = b_psi, e = 0.0f;
-        B_CHART_FACTOR_B(m, temperature_f, y, a_out, b_in, e, chart, 0.0f, status);
+        float a_out = 0.0f, b_in = b_psi, e = 0.0f;
+        query(m, temperature_f, a_out, b_in, e, status);
         if (status == 3 && e > 0) {
             e_psi = e;
             return 3;
@@ -91,12 +97,13 @@ int64_t chart_factor_a(float material, float temperature_f, float b_psi, float& 
     }
     // Forward chart: where does it reach B?
     float b_end = 0.0f, e = 0.0f;
-    if (!forward_chart(m, temperature_f, kChartEndA, b_end, e) || !(b_end > 0) || b_psi > b_end)
+    if (!forward_chart(query, m, temperature_f, kChartEndA, b_end, e) || !(b_end > 0) ||
+        b_psi > b_end)
         return 0;
     e_psi = e;
     float lo = e > 0 ? 2 * b_psi / e : 1e-6f;
     float b_lo = 0.0f, e_lo = 0.0f;
-    if (!forward_chart(m, temperature_f, lo, b_lo, e_lo)) return 0;
+    if (!forward_chart(query, m, temperature_f, lo, b_lo, e_lo)) return 0;
     if (b_lo == 0 && e > 0) return 3;  // left of the chart: the elastic line
     if (b_lo >= b_psi) {
         a = lo;
@@ -106,7 +113,7 @@ int64_t chart_factor_a(float material, float temperature_f, float b_psi, float& 
     for (int n = 0; n < kBisections; ++n) {
         const float mid = std::sqrt(lo * hi);
         float b_mid = 0.0f, e_mid = 0.0f;
-        forward_chart(m, temperature_f, mid, b_mid, e_mid);
+        forward_chart(query, m, temperature_f, mid, b_mid, e_mid);
         if (b_mid >= b_psi)
             hi = mid;
         else
@@ -114,6 +121,10 @@ int64_t chart_factor_a(float material, float temperature_f, float b_psi, float& 
     }
     a = hi;
     return 1;
+}
+
+int64_t chart_factor_a(float material, float temperature_f, float b_psi, float& a, float& e_psi) {
+    return chart_factor_a_by(chart_routine, material, temperature_f, b_psi, a, e_psi);
 }
 
 void set_ring_chart_reader(RingChartReader reader) {

@@ -13,10 +13,21 @@ namespace hx {
 using RingChartReader = int64_t (*)(float material, float temperature_f, float b_psi, float& a,
                                     float& e_psi);
 
-// The reading through the external-pressure chart routine B_CHART_FACTOR_B:
-// its reverse form first; when that answers no A, the A at which the
-// forward chart reaches B (the elastic line A = 2 B / E below the chart's
-// lower end).
+// One query of a material chart as B_CHART_FACTOR_B answers it: factor A in
+// (0 asks the reverse form: A out for the given B), factor B (psi) out (in
+// for the reverse form), modulus E (psi) out, status out (0 or 2: no chart,
+// 3: the elastic range).
+using ChartQuery = void (*)(int64_t material, float temperature_f, float& a, float& b, float& e,
+                            int64_t& status);
+
+// The reading through a chart query: its reverse form first; when that
+// answers no A, the A at which the forward chart reaches B, found by
+// bisection (the elastic line A = 2 B / E below the chart's lower end); no
+// A when B lies beyond the chart's end.
+int64_t chart_factor_a_by(ChartQuery query, float material, float temperature_f, float b_psi,
+                          float& a, float& e_psi);
+
+// The reading through the external-pressure chart routine B_CHART_FACTOR_B.
 int64_t chart_factor_a(float material, float temperature_f, float b_psi, float& a, float& e_psi);
 
 // Install another reading (nullptr restores chart_factor_a); for tests.
