@@ -438,7 +438,7 @@ bool given_thickness(CylinderWork& w) {
         }
     }
     if (a.check_switch != 7) {
-        const float minimum = w.neck ? w.tm : w.m;
+        const float minimum = w.neck_minimum ? w.tm : w.m;
         if (!w.pipe && tg + w.clad_t < minimum - 0.0001f)
             B_EMIT_MESSAGE(203, msg::WARNING, minimum, tg);
         if (w.pipe && RC(91) == 1) B_EMIT_MESSAGE(671, msg::WARNING, 0.0f, 0.0f);
@@ -503,7 +503,7 @@ void fill_record(CylinderWork& w, float hot, float cold) {
     }
     W(8) = w.e2;
     W(9) = w.s;
-    if (!w.neck || a.host_thickness == 0 || w.option == 2) W(11) = 0.0f;
+    if (!w.neck_minimum) W(11) = 0.0f;
     W(12) = w.option == 2 ? a.radiography : w.rt;
     W(13) = w.ca;
     W(14) = w.material;
@@ -513,7 +513,7 @@ void fill_record(CylinderWork& w, float hot, float cold) {
     W(18) = a.temperature;
     W(21) = w.tol;
     if (w.clad_t > 0 && !w.neck) W(22) = w.t - w.clad_t;
-    if (w.neck)
+    if (w.neck || w.neck_minimum)
         W(23) = W(205);
     else
         W(23) = (a.kind_code == 4 && k <= 7) ? 0.0f : w.m;
@@ -601,7 +601,8 @@ Outcome pass(CylinderWork& w) {
         at = At::EFFICIENCY;
         if (thickness_choice(w)) continue;
         report_thickness(w);
-        if (w.option != 2 && w.a.host_thickness != 0) shells::neck_minimum(w);
+        w.neck_minimum = w.option != 2 && w.a.host_thickness != 0;
+        if (w.neck_minimum) shells::neck_minimum(w);
         final_thickness(w);
         if (substitute_material(w)) return Outcome::RESTART_B;
         if (efficiency_recheck(w) || given_thickness(w)) {

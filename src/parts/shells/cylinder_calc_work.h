@@ -47,6 +47,7 @@ struct CylinderWork {
     float ws = 0;                  // standard wall of a nozzle neck
     float tube_od = 0;             // outside diameter of the tubes as given
     bool keep_material = false;    // the substitution bound was reached
+    bool neck_minimum = false;     // the nozzle-neck minimum was formed
 };
 
 // The nozzle-neck minimum thickness (UG-45) of a neck or dome cylinder on a

@@ -264,15 +264,16 @@ void end_driver(const End& end) {
     float kept44 = 0.0f;
     bool redesign = true;
     bool finished = false;
+    float host = 0.0f;  // required thickness of the cover (its record word 10)
     for (int repeat = 0; repeat < shells::kMaxDriverRepeats && !finished; ++repeat) {
         if (redesign) {
             if (conical && ZDIMG(cov) <= 0) ZDIMG(cov) = ZDIMD(130);
             design_cover(end, conical && cover_as_cylinder);
+            host = W(10);
         }
         if (!conical || RC(rc::CODE_OPTION) == 3) return;
 
         // 4. The large end with the head cylinder (the shell without one).
-        const float host = W(10);
         const int64_t side = cover_side();
         const JunctionCall call{RC(70 + side), ZNO(124 + side)};
         const int64_t holder = exists(cyl) ? cyl : 1;

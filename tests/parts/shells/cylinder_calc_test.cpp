@@ -110,6 +110,24 @@ TEST_F(CylinderCalc, ThickWallRaisesTheRadiographyToFull) {
     EXPECT_FLOAT_EQ(W(4), 1.4375f);
 }
 
+// 20000 psi on S E = 17000 psi: no wall carries it. The error stands in the
+// results and the required thickness is the allowances alone, not a
+// negative or meaningless number; the MAWP of the wall chosen shows the
+// shortfall.
+TEST_F(CylinderCalc, PressureAboveSEIsAnError) {
+    CylinderCalcArgs a = shell();
+    a.pressure = 20000;
+    B_BCYLX(a);
+    const test::Message m = message(static_cast<int>(kMsgBeyondThinWall));
+    EXPECT_EQ(m.kind, "Error");
+    EXPECT_EQ(m.component, 1);
+    EXPECT_FLOAT_EQ(m.value1, 20000.0f);
+    EXPECT_FLOAT_EQ(W(16), 0.125f);
+    EXPECT_GT(W(4), 0.0f);
+    EXPECT_LT(W(7), 20000.0f);
+    EXPECT_FALSE(std::isnan(W(3)));
+}
+
 // Service minimum of the shell side (item 1204): without a TEMA minimum
 // (kind code 4) the plate rounds to 1/4 in; rule 1 asks 1/4 in + CA =
 // 0.375 in and the shell is chosen again with it; rule 2 asks 3/32 in + CA

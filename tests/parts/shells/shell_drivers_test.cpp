@@ -309,6 +309,33 @@ TEST_F(ShellDrivers, FrontEndWithFlatCover) {
     EXPECT_FLOAT_EQ(A(18, 5), 0.2f);
 }
 
+// A conical front cover: its angle from the default half-apex angle, the
+// large-end junction stored under 185 with STIFF_RING_DATA cleared but for
+// words 9 and 81, the nozzle on the cover's axis designed and its diameter
+// made the cone's small end, the small-end junction stored under 185 again.
+TEST_F(ShellDrivers, ConicalFrontCoverAndItsAxisNozzle) {
+    ZMAT(5) = 1109;
+    ZTYP(5) = 6;
+    ZDIMD(130) = 30;
+    ZMAT(61) = 1901;
+    ZOD(61) = 6.625f;
+    ZNO(61) = 1;
+    ZDIMB(61) = 360;
+    ZDIMF(61) = 5;
+    STIFF_RING_DATA& ring = engine().stiff_ring;
+    ring.word(9) = 9;
+    ring.word(81) = 81;
+    ring.word(50) = 50;
+    B_FRONT_END();
+    EXPECT_FLOAT_EQ(ZDIMG(5), 30.0f);
+    EXPECT_FLOAT_EQ(ZDIMC(5), 6.625f);
+    EXPECT_GT(ZTKS(61), 0.0f);
+    EXPECT_EQ(engine().records.dir_count(185), 3);
+    EXPECT_FLOAT_EQ(stored(185, 109), 9.0f);
+    EXPECT_FLOAT_EQ(stored(185, 181), 81.0f);
+    EXPECT_EQ(stored(185, 150), 0.0f);
+}
+
 // Rear end of type 45: the baffle diameter first (24.75 - 2 x 0.375 = 24 in
 // inside, clearance 3/16 in), the rear cylinder on the diameter it gives.
 TEST_F(ShellDrivers, RearEndBaffleDiameterFirst) {
