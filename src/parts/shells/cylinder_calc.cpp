@@ -179,6 +179,7 @@ bool material_and_radii(CylinderWork& w) {
         cold = w.option >= 2 ? 20.0f : 70.0f;
         if (w.option < 2 && RC(rc::REPORT_UNITS) >= 2) cold = B_CONV_TEMP(70.0f, 1.0f);
     }
+    w.cold_temperature = cold;
     w.sc = fetch(5, w.material, cold);
 
     // 10. Cladding.
@@ -468,8 +469,7 @@ void mawp(CylinderWork& w, float& hot, float& cold, float& cold_temperature) {
     const float corroded = tw - dd - w.ca;
     const float new_wall = w.pipe && !w.tubes ? tw - w.tol : tw;
     hot = cold = 0.0f;
-    cold_temperature = a.cold_temperature;
-    if (cold_temperature == 0) cold_temperature = w.option >= 2 ? 20.0f : 70.0f;
+    cold_temperature = w.cold_temperature;
     if (between(icomp, 115, 117)) return;
     MAWPCO(1, w.s, w.e, corroded, 0, odm, idm, 0, 0, 0, 0, dd, hot);
     const float new_id = a.inside_diameter > 0 ? a.inside_diameter : idm;

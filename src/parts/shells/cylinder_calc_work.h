@@ -28,10 +28,11 @@ struct CylinderWork {
     float clad_t = 0;       // cladding thickness
     float clad_ratio = 0;   // credit ratio of the cladding
     float clad_method = 0;
-    float s = 0, sc = 0;  // hot and cold allowable
-    float sl = 0;         // allowable of the longitudinal stress
-    float s085 = 0;       // S / 0.85 (class 25)
-    float opt2[6] = {};   // words 2..5 of the allowable fetch under code option 2
+    float s = 0, sc = 0;         // hot and cold allowable
+    float cold_temperature = 0;  // temperature of the cold allowable
+    float sl = 0;                // allowable of the longitudinal stress
+    float s085 = 0;              // S / 0.85 (class 25)
+    float opt2[6] = {};          // words 2..5 of the allowable fetch under code option 2
     float e = 0, e2 = 1, ec = 0;
     int64_t fr = 0;  // full radiography forced
     float t_x = 0;   // extra allowance after its class rule
