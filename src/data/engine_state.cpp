@@ -112,6 +112,9 @@ void reset_run_state(EngineState& s) {
     clear_area(s.default_materials);  // the default-material record is read in every run
     clear_area(s.user_materials);     // materials entered in this run only
     reset_prompt_repeats();
+    clear_area(s.calc_args);
+    clear_area(s.cover_weld);
+    clear_area(s.shell_drivers);
 }
 
 bool B_VALUE_IS_SET(float value) {

@@ -5,9 +5,11 @@
 
 #include "data/ansi_dims.h"
 #include "data/bolt_table.h"
+#include "data/calc_args.h"
 #include "data/calc_pass_state.h"
 #include "data/call_trace.h"
 #include "data/component_records.h"
+#include "data/cover_weld_data.h"
 #include "data/dbl_tsheet_data.h"
 #include "data/default_material_record.h"
 #include "data/div2_saddle_data.h"
@@ -43,6 +45,7 @@
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
 #include "data/saddle_summary.h"
+#include "data/shell_driver_memory.h"
 #include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
 #include "data/ts_flange_loads.h"
@@ -143,6 +146,9 @@ struct EngineState {
     DEFAULT_CODE_ROW default_code_row;
     DEFAULT_MATERIAL_RECORD default_materials;
     USER_MATERIALS user_materials;
+    CALC_ARGS calc_args;
+    COVER_WELD_DATA cover_weld;
+    SHELL_DRIVER_MEMORY shell_drivers;
 };
 
 // The one engine state of the loaded library.

@@ -1,0 +1,613 @@
+// The cylinder component driver B_CYLNDR. One call runs passes of: the design
+// data of the component's side, the internal-pressure calculation, the
+// external-pressure check (UG-28) with the stiffening rings (UG-29), and the
+// thickness check. A second pass follows when the external-pressure
+// thickness exceeds the one found (once), and nozzle necks and dome
+// cylinders always take a second pass with the external thickness of the
+// first. Each pass starts from cleared write buffers.
+#include "parts/shells/cylinder_driver.h"
+
+#include <algorithm>
+#include <span>
+#include <array>
+#include <cmath>
+
+#include "material/mat_prop_hook.h"
+#include "parts/shells/construction_flag.h"
+#include "parts/shells/cylinder_calc.h"
+#include "parts/shells/cylinder_thickness.h"
+#include "parts/shells/external_pressure.h"
+#include "parts/shells/ring_inertia.h"
+#include "parts/shells/shell_common.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+using shells::between;
+using shells::inches;
+using shells::W;
+
+namespace {
+
+// Five write buffers: the save areas of the second tube kind.
+using FiveBuffers = std::array<float, 500>;
+// Normal pass, the external-pressure repeat, the second pass of a neck.
+constexpr int kMaxPasses = 4;
+
+void save(FiveBuffers& b) {
+    for (int n = 1; n <= 500; ++n) b[n - 1] = W(n);
+}
+void load(const FiveBuffers& b) {
+    for (int n = 1; n <= 500; ++n) W(n) = b[n - 1];
+}
+void clear_buffers() {
+    for (int n = 1; n <= 500; ++n) W(n) = 0.0f;
+}
+
+void store(int64_t record) {
+    int64_t status = 0;
+    DSKIO(2, 1, 4, record, status);
+}
+
+bool neck(int64_t k) {
+    return between(k, 61, 70);
+}
+bool dome_cylinder(int64_t k) {
+    return between(k, 151, 160);
+}
+
+// The smaller of two results of the two tube kinds, passing over one that
+// is not positive.
+float smaller_positive(float a, float b) {
+    if (!(a > 0)) return b;
+    if (!(b > 0)) return a;
+    return std::min(a, b);
+}
+
+// Allowable stress given by the user for components 1..4.
+float user_allowable(int64_t k) {
+    switch (k) {
+        case 1:
+            return X(1287);
+        case 2:
+            return X(1292);
+        case 3:
+            return X(1599);
+        case 4:
+            return X(1514);
+        case 5:
+            return X(1325);
+        case 6:
+            return X(1321);
+        case 7:
+            return X(1507);
+        default:
+            return 0.0f;
+    }
+}
+
+// What the driver keeps from pass to pass.
+struct DriverState {
+    int64_t k = 0;
+    int64_t side = 0;
+    float host = 0;
+    int64_t selector = 0;
+    float kind = 0;  // equipment kind
+    float design_temperature = 0;
+    float t_x = 0;             // extra allowance
+    float m_o = 0;             // minimum-wall override
+    float e_ext = 0;           // external-pressure thickness of the last pass
+    float ca = 0;              // corrosion allowance of the last pass
+    bool repeat = false;       // the external-pressure repeat was made
+    bool second = false;       // the second pass of a neck was asked for
+    bool second_tube = false;  // a second tube kind
+    FiveBuffers a{}, b{};      // first and second tube kind
+    float second_w3 = 0, second_w98 = 0;
+};
+
+// Steps 2 to 11: one internal-pressure calculation. The write buffers are
+// cleared first.
+void internal_pressure(DriverState& d) {
+    const int64_t k = d.k;
+    const int64_t side = d.side;
+    const float lf = RC(rc::LENGTH_FACTOR);
+    clear_buffers();
+
+    // 2. Diameters.
+    float id = 0.0f, od = 0.0f;
+    if (k == 2 && ZTYP(2) == 34) {
+        const float a = RC(2) + RC(1) + 0.625f * lf;
+        const float g = RC(20) + 2 * a + 0.625f * lf;
+        W(19) = g;
+        id = B_ROUND_TO_STEP(ZDIMH(2) + g, 1.0f, RC(1));
+    } else if (k == 27) {
+        id = ZDIMA(27);
+    } else if (k == 127) {
+        id = ZDIME(127);
+    } else if (neck(k)) {
+        if (A(17, k) > 0) id = A(17, k);
+        if (ZOD(k) > 0) od = ZOD(k);
+    } else if (k == 38) {
+        if (ZOD(38) > 0) od = ZOD(38);
+    } else {
+        if (ZDIMH(k) > 0) id = ZDIMH(k);
+        if (ZOD(k) > 0) od = ZOD(k);
+    }
+    if ((k == 2 && ZTYP(2) == 34) || k == 27 || k == 127) {
+        if (ZOD(k) > 0) {
+            od = ZOD(k);
+            id = 0.0f;
+        }
+    }
+
+    // 3. Corrosion allowance.
+    float ca = k == 117 ? ZNO(130) : ZDIMA(124 + side);
+    if (A(25, k) > 0) {
+        if (k == 1 || k == 4 || k == 126 || k == 127) ca = X(13);
+        if (k == 2 || k == 3) ca = X(14);
+        if (ca < 0) ca = 0.0f;
+    }
+
+    d.ca = ca;
+
+    // 4. Radiography and kind code; the tubes' allowances.
+    float rt = 0.0f, kind_code = 0.0f;
+    if (k == 38) {
+        ca = X(1491) > 0 ? X(1491) : 0.0f;
+        A(16, 43) = ca;
+        d.ca = ca;
+        d.t_x = X(216) > 0 ? X(216) : 0.0f;
+        if (ZDIMH(37) == 1 && d.t_x <= 0) d.t_x = 0.1f * ZTKS(38);
+        A(17, 43) = d.t_x;
+        rt = 3.0f;
+        kind_code = 4.0f;
+        float t = d.design_temperature;
+        fetch_mat_prop(1, ZMAT(38), t);
+    } else {
+        rt = ZDIMB(124 + side);
+        if (k == 117 && ZDIMH(116) > 0) rt = ZDIMH(116);
+        kind_code = ZMAT(123);
+        const float type = ZTYP(k);
+        if (k == 115 || k == 116 || neck(k) ||
+            (k == 117 && (type == 91 || type == 92 || type == 191 || type == 192)))
+            kind_code = 4.0f;
+    }
+
+    // 5. Joint efficiency.
+    float e = 0.0f;
+    if (d.selector == 2 && d.host <= 0) e = engine().aux.block1(d.kind == 5 ? 5 : 5 + side);
+    if (k == 38) e = 1.0f;
+    if (k == 1 && ZDIMI(50) > 0) e = ZDIMI(50);
+    if ((k == 2 || k == 3) && ZDIMJ(130) > 0) e = ZDIMJ(130);
+    if (between(k, 1, 4) && ZDIMF(100 + k) > 0) e = W(2) = ZDIMF(100 + k);
+    if (k == 127 && ZDIMF(127) > 0) e = W(2) = ZDIMF(127);
+
+    // 6. Given thickness.
+    float tg = ZTKS(k);
+    W(118) = tg;
+    if (k == 117 && X(1391) != 0) tg = X(1391);
+    if (neck(k) && A(19, k) > 0) tg = A(19, k);
+
+    // 7. Construction flag and second efficiency.
+    float flag = 0.0f;
+    if (k == 38)
+        flag = 1.0f;
+    else if (!between(k, 115, 117))
+        B_MATCLASS_CHECK(k, flag);
+    if (neck(k) || dome_cylinder(k)) kind_code = 4.0f;
+    if (neck(k) && flag == 0 && rt == 1) e = 0.85f;
+    W(8) = ZDIME(185 + side) > 0 ? ZDIME(185 + side) : 1.0f;
+    if (k == 38) W(8) = 1.0f;
+
+    // 8. Tube design temperature.
+    float temperature = d.design_temperature;
+    if (k == 38) {
+        temperature = std::max(ZNO(124), ZNO(125));
+        if (ZDIMG(38) > 0) temperature = ZDIMG(38);
+        const float tc = A(16, 41);
+        if (std::fabs(tc) > temperature && !(tc < 0 && temperature > 0) && X(1105) != 2)
+            B_EMIT_MESSAGE(765, msg::WARNING, tc, temperature);
+        d.design_temperature = temperature;
+    }
+
+    // 9. Pressure.
+    float p = RC(70 + side);
+    if (k == 38) {
+        if (X(101) == 2) {
+            float pe = 0.0f;
+            if (RC(70) >= RC(71)) {
+                p = RC(75) != 0 ? RC(75) : 0.0001f;
+                pe = RC(70) - RC(71);
+            } else {
+                p = RC(71) - RC(70);
+                pe = RC(74) != 0 ? RC(74) : 0.00001f;
+            }
+            if (A(18, 10) > 0)
+                p = A(18, 10);
+            else
+                A(18, 10) = p;
+            if (A(18, 9) <= 0) A(18, 9) = pe;
+        } else {
+            p += std::fabs(RC(74));
+        }
+    }
+
+    // 10. Allowable stress given by the user.
+    float allowable = between(k, 1, 4) ? user_allowable(k) : 0.0f;
+    if (k == 38) allowable = X(145);
+    if (neck(k)) {
+        const int64_t host = trunc_to_int64(ZDIMF(k));
+        if (host >= 1 && host <= kComponents && ZMAT(host) == ZMAT(k))
+            allowable = user_allowable(host);
+        if (host >= 1 && host <= kComponents && ZMAT(host) > 0) {
+            float t = d.design_temperature;
+            fetch_mat_prop(1, ZMAT(host), t);
+            W(46) = engine().material.result(5);
+        }
+    }
+
+    // 11. The calculation.
+    CylinderCalcArgs c;
+    c.component = k;
+    c.allowable = allowable;
+    c.pressure = p;
+    c.temperature = temperature;
+    c.radiography = rt;
+    c.corrosion = ca;
+    c.efficiency = e;
+    c.material = ZMAT(k);
+    c.thickness = tg;
+    c.host_thickness = d.host;
+    c.external_thickness = d.e_ext;
+    c.kind_code = kind_code;
+    c.check_switch = 0.0f;
+    c.cold_temperature = ZDIMI(124 + side);
+    c.minimum_wall = d.m_o;
+    c.design_code = ZDIMG(123);
+    c.radiography_class = ZDIMI(129 + side);
+    c.construction_flag = flag;
+    c.extra_allowance = d.t_x;
+    if (k == 38) {
+        if (ca > 0) {
+            id = od - 2 * tg;
+            od = 0.0f;
+        }
+        d.second_tube = ZTYP(38) >= 2 && A(20, 40) > 0 && A(21, 40) > 0;
+        if (d.second_tube) {
+            FiveBuffers before{};
+            save(before);
+            CylinderCalcArgs c2 = c;
+            c2.thickness = A(21, 40);
+            c2.inside_diameter = id;
+            c2.outside_diameter = A(20, 40);
+            B_BCYLX(c2);
+            const float w26 = W(26) > 0 ? std::min(W(3), W(26)) : W(3);
+            W(44) = w26 - W(43) - W(13);
+            save(d.b);
+            load(before);
+        }
+    }
+    if (k == 3 && ZTYP(3) >= 41 && ZTYP(3) <= 49) id = 0.0f;
+    c.inside_diameter = id;
+    c.outside_diameter = od;
+    B_BCYLX(c);
+    ZMAT(k) = c.material;
+    ZDIMG(123) = c.design_code;
+}
+
+// Step 12: values other parts read.
+void after_calculation(int64_t k) {
+    if (neck(k)) A(26, k) = W(13);
+    if (between(k, 1, 4)) {
+        A(16, 100 + k) = W(2);
+        A(17, k) = W(13);
+        engine().main_matl.cylinder[k - 1](1) = W(13);
+    }
+    if (k == 127) A(21, 127) = W(2);
+    if (k == 117 && W(4) > ZTKS(117)) {
+        if (X(1391) == 0)
+            ZTKS(117) = W(4);
+        else
+            W(4) = ZTKS(117);
+    }
+}
+
+// Step 13: the shell cover's pressure acts on the outside of this part too.
+bool combined_pressure(int64_t k, float kind) {
+    if (ZTYP(29) == 2) return false;
+    return ZNO(k) == 9 && ZDIMB(k) == 360 && (kind == 3 || kind == 4) && ZDIMC(125) == 1 &&
+           X(202) != 8;
+}
+
+// Step 14: shell bands of a fixed-tubesheet or kettle shell, 1.8 sqrt(D t).
+void shell_bands(float kind) {
+    const bool bands =
+        (kind == 4 && X(1003) == 1) || (kind == 1 && (ZTYP(1) == 60 || ZMAT(127) > 0));
+    if (!bands) return;
+    const float lb = B_ROUND_TO_STEP(1.8f * std::sqrt(std::max(0.0f, W(1) * W(4))), 1.0f, RC(1));
+    if (ZDIMC(1) < lb || ZDIMG(1) < lb) {
+        ZDIMC(1) = X(457) > 0 ? X(457) : lb;
+        ZDIMG(1) = A(23, 1) > 0 ? A(23, 1) : (X(457) > 0 ? X(457) : lb);
+        ZDIMA(1) = ZDIMC(1);
+    }
+    if (A(23, 1) > 0 && A(23, 1) < lb)
+        B_EMIT_MESSAGE(963, msg::WARNING, A(23, 1), lb);
+    else if (X(457) > 0 && X(457) < lb)
+        B_EMIT_MESSAGE(963, msg::WARNING, X(457), lb);
+}
+
+// Step 15: external pressure. False when the tubes have no allowable stress
+// (the driver then stores nothing).
+// The external-pressure check of a cylinder of component k (shape kind 1)
+// on the whole write buffer; the in/out arguments are written back.
+void external_pressure_check(int64_t k, float thickness, float outside_diameter, float& length,
+                             float pressure, float& temperature, float& material,
+                             float& corrosion, float& radiography, float& ratio, float yield) {
+    EpcalArgs a;
+    a.units = ZTKS(124);
+    a.kind = 1;
+    a.t = thickness;
+    a.od = outside_diameter;
+    a.length = length;
+    a.p = pressure;
+    a.temperature = temperature;
+    a.material = material;
+    a.c1 = corrosion;
+    a.radiography = radiography;
+    a.ratio = ratio;
+    a.user_yield = yield;
+    a.k = k;
+    B_EPCAL(a, std::span<float>(engine().records.write.word.data(), kRecordWords * kRecordsPerComponent));
+    length = a.length;
+    temperature = a.temperature;
+    material = a.material;
+    corrosion = a.c1;
+    radiography = a.radiography;
+    ratio = a.ratio;
+}
+
+bool external_pressure(DriverState& d, bool combined) {
+    const int64_t k = d.k;
+    const int64_t side = d.side;
+    const float lf = RC(rc::LENGTH_FACTOR);
+
+    float pe = RC(74 + side);
+    if (combined || (k == 38 && X(101) <= 1)) pe = std::fabs(RC(75)) + RC(70);
+
+    float ce = ZDIMA(124 + side);
+    if (k == 117) ce = ZNO(130);
+    if (k == 38) ce = d.ca;
+    if ((between(k, 1, 4) || k == 126 || k == 127) && A(25, k) > 0) ce = std::max(0.0f, d.ca);
+    if (neck(k) && X(1627 + k) > 0) ce = X(1627 + k);
+
+    float length = ZDIMG(k);
+    if (neck(k)) {
+        const int64_t n = k - 60;
+        length = 0.0f;
+        for (float v : {A(25, 70 + n), ZDIMI(70 + n), A(24, 70 + n), ZDIMG(k)})
+            if (v > 0) {
+                length = v;
+                break;
+            }
+        if (length <= 0) length = RC(rc::UNIT_SYSTEM) > 1 || ZTKS(124) > 1 ? 150.0f : 6.0f * lf;
+    }
+    if (between(k, 115, 117)) length = ZDIMD(k);
+    if (k == 38) length = ZDIMB(38);
+    if (between(k, 5, 7)) length = ZOD(k);
+    W(70) = length;
+
+    float te = W(4);
+    if (neck(k) && A(19, k) > 0) te = A(19, k);
+    if (k == 1 || k == 127) {
+        const int ring = k == 1 ? 184 : 183;
+        W(119) = ZDIME(ring);
+        W(120) = ZMAT(ring);
+    }
+    W(114) = d.t_x;
+
+    float temperature = d.design_temperature;
+    const float cell = A(22, 124 + side);
+    if (cell > 0) {
+        temperature = cell;
+        if (k == 38) {
+            temperature = std::max(temperature, ZNO(124));
+            if (X(285) != 0) temperature = X(285);
+        }
+    }
+    float yield = 0.0f;
+    if (k == 1 && X(1288) > 0) yield = X(1288);
+    if (k == 2 && X(1293) > 0) yield = X(1293);
+    if (k == 3 && X(1602) > 0) yield = X(1602);
+    if (k == 38 && X(1493) > 0) yield = X(1493);
+
+    float material = ZMAT(k);
+    float ratio = 0.0f;
+    float t_used = temperature;
+    external_pressure_check(k, te, W(5), length, pe, t_used, material, ce, ZDIMB(124 + side), ratio,
+                            yield);
+
+    if (k == 38) {
+        if (W(6) <= 0 && engine().main_matl.tubes(4) == 0) return false;
+        if (d.second_tube) {
+            save(d.a);
+            load(d.b);
+            float l2 = ZDIMB(38);
+            float t2 = temperature;
+            float m2 = ZMAT(38);
+            float ce2 = ce;
+            float r2 = 0.0f;
+            external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2, ZDIMB(124 + side), r2,
+                                    yield);
+            d.second_w3 = W(3);
+            d.second_w98 = W(98);
+            W(50) = W(98);
+            save(d.b);
+            load(d.a);
+        }
+    }
+    if (k == 1 || k == 127) {
+        A(16, 184) = W(57);
+        A(18, k == 1 ? 184 : 183) = W(99);
+        if (k == 127) A(22, 127) = W(98) - W(13) - W(115);
+    }
+    if (k == 38 && W(77) < W(58)) B_EMIT_MESSAGE(97, msg::WARNING, W(58), W(77));
+    if ((k == 1 || k == 127) && trunc_to_int64(W(119)) > 0) {
+        const float thickness = k == 1 ? X(91) : X(1644);
+        const float height = k == 1 ? X(92) : X(1643);
+        if (thickness > 0) W(151) = thickness;
+        if (height > 0) W(150) = height;
+        B_RING_INERTIA(k);
+    }
+    W(50) = W(98);
+    W(40) = W(113);
+    return true;
+}
+
+// Step 17: the stiffening ring of the shell (184) or kettle cylinder (183).
+void ring_component(int64_t k) {
+    const int ring = k == 1 ? 184 : 183;
+    if (trunc_to_int64(W(119)) <= 0 && X(1195) != 2) {
+        ZMAT(ring) = ZNO(ring) = ZTKS(ring) = ZDIMA(ring) = 0.0f;
+    } else {
+        const float saved = RC(rc::ICOMP);
+        RC(rc::ICOMP) = static_cast<float>(ring);
+        B_EMIT_MESSAGE(488, msg::NOTE, 0.0f, 0.0f);
+        RC(rc::ICOMP) = saved;
+    }
+    if (ZMAT(ring) <= 0 && ZDIMD(ring) > 100) ZMAT(ring) = ZDIMD(ring);
+}
+
+// Step 19: results and the stored record.
+void finish(DriverState& d) {
+    const int64_t k = d.k;
+    RC(rc::ICOMP) = static_cast<float>(k);
+    ZOD(k) = W(5);
+    if (between(k, 1, 4) && ZDIMH(k) <= 0 && W(5) > 0) ZDIMH(k) = W(5) - 2 * ZTKS(k);
+    if (between(k, 61, 80) || dome_cylinder(k)) ZDIMJ(k) = W(1);
+    const float w26 = W(26) > 0 ? std::min(W(3), W(26)) : W(3);
+    W(44) = w26 - W(43) - W(13);
+
+    if (k == 3 && ZTYP(3) >= 41 && ZTYP(3) <= 49) {
+        const float tr = A(18, 27) + (RC(rc::UNIT_SYSTEM) <= 1 ? 0.3125f : 8.0f);
+        if (X(506) <= 0 && ZTKS(3) < tr) {
+            ZDIMH(3) = ZOD(3) - 2 * tr;
+            W(4) = tr;
+            ZTKS(3) = tr;
+        }
+    }
+    if (k == 2 && ZTYP(2) == 34) {
+        if (W(1) <= ZDIMH(2)) ZDIMH(2) = W(1);
+        W(4) = ZTKS(2) = (W(5) - ZDIMH(2)) / 2;
+    }
+    if (d.selector == 2 && !neck(k)) {
+        const bool shell_side = k == 1 || k == 4 || k == 7 || between(k, 115, 117) || k == 126 ||
+                                k == 127 || d.kind == 5;
+        W(12) = shell_side ? ZDIMB(124) : ZDIMB(125);
+    }
+    if (k == 38) {
+        A(21, 38) = W(3);
+        A(22, 38) = W(50);
+        if (d.second_tube) {
+            A(21, 38) = smaller_positive(A(21, 38), d.second_w3);
+            A(22, 38) = smaller_positive(A(22, 38), d.second_w98);
+        }
+    }
+    if (neck(k) && A(26, 30 + k) != 1) W(8) = 1.0f;
+
+    const int64_t record = (between(k, 5, 7) && A(19, 43 + k) == 1) ? 220 + k : k;
+    store(record);
+    if (k == 38 && d.second_tube) {
+        save(d.a);
+        load(d.b);
+        store(211);
+        load(d.a);
+        A(23, 40) = W(95);
+        A(23, 41) = W(98);
+        A(23, 42) = W(99);
+    }
+    if (between(k, 2, 4) && ZTYP(k) == 26) {
+        W(15) = 8.0f;
+        store(k + 3);
+        ZOD(k + 3) = W(5);
+        ZTKS(k + 3) = W(4);
+    }
+    if (d.selector == 2 && d.host <= 0) {
+        if (k == 1 && ZDIMJ(129) <= 0) ZDIMJ(129) = W(2);
+        if (k == 2 && ZDIMJ(130) <= 0) ZDIMJ(130) = W(2);
+    }
+}
+
+}  // namespace
+
+void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
+    if (k < 1 || k > kComponents || side < 0 || side > 1) return;
+
+    // 1. Entry.
+    RC(rc::ICOMP) = static_cast<float>(k);
+    shells::status_line_component(1, " B_CYLNDR - Entering - component: ", RC(rc::ICOMP));
+    DriverState d;
+    d.k = k;
+    d.side = side;
+    d.host = host_thickness;
+    d.selector = trunc_to_int64(ZDIMG(123));
+    d.kind = ZTKS(125);
+    d.design_temperature = ZNO(124 + side);
+    d.t_x = k == 1 ? ZDIMD(132) : ZDIMD(131);
+    if ((k == 2 || k == 3) && d.kind == 5) d.t_x = ZDIMD(131) > 0 ? ZDIMD(131) : ZDIMD(132);
+    if (k == 38) d.t_x = 0.0f;
+    d.m_o = (k <= 4 && d.kind == 5) ? ZDIMC(129 + side) : 0.0f;
+    const bool two_passes = neck(k) || dome_cylinder(k);
+
+    for (int pass = 1;; ++pass) {
+        if (pass > kMaxPasses) {
+            B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, W(4), 0.0f);
+            break;
+        }
+        internal_pressure(d);
+        after_calculation(k);
+        const bool combined = combined_pressure(k, d.kind);
+        if (k == 1) shell_bands(d.kind);
+        if (k == 38 || combined || ZMAT(129 + side) != 0) {
+            if (!external_pressure(d, combined)) return;
+        }
+
+        // 16. Thickness check.
+        if (ZTKS(k) <= 0) {
+            if (W(50) > W(4) && !d.repeat && W(50) >= d.m_o) {
+                d.m_o = W(50);
+                d.repeat = true;
+                continue;
+            }
+            if (!neck(k) || d.second) {
+                if (d.selector == 4 && W(50) > 0) W(4) = std::max(W(4), W(50));
+                ZTKS(k) = W(4);
+            }
+        } else {
+            if (W(50) > 0 && W(4) < W(50)) B_EMIT_MESSAGE(720, msg::WARNING, W(4), W(50));
+            if (W(24) > 0 && W(4) < W(24) && X(1109) == 2)
+                B_EMIT_MESSAGE(203, msg::WARNING, W(24), W(4));
+        }
+
+        // 17.
+        if (k == 1 || k == 127) ring_component(k);
+
+        // 18. Necks and dome cylinders: a second pass with the external
+        // thickness of the first.
+        if (two_passes) {
+            W(23) = std::max(W(40), W(23));
+            W(3) = std::max(W(40), W(3));
+            if (!d.second) {
+                if (W(113) > 0) d.e_ext = W(113);
+                d.second = true;
+                continue;
+            }
+        }
+        break;
+    }
+    finish(d);
+}
+
+}  // namespace hx

@@ -1,0 +1,136 @@
+// The minimum thickness of a nozzle neck by ASME VIII-1 UG-45: the larger of
+// the neck's own required thickness (internal and external pressure) and
+// the smaller of the host's required thickness and the standard-wall pipe
+// (87.5 % of the standard wall), each with the neck's allowances; a pipe
+// neck thinner than that minimum takes the next heavier schedule.
+#include <algorithm>
+
+#include "material/pipe_sizes.h"
+#include "parts/shells/cylinder_calc_work.h"
+#include "parts/shells/cylinder_thickness.h"
+#include "parts/shells/pipe_schedules.h"
+#include "parts/shells/shell_common.h"
+#include "run/messages.h"
+#include "util/float_to_int.h"
+
+namespace hx::shells {
+namespace {
+
+// Bound of the schedule steps.
+constexpr int kMaxScheduleSteps = 51;
+
+bool is_class(float c, std::initializer_list<float> list) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
+// Match d to a standard pipe size by its nominal size; true when a size of
+// the table was matched (not merely the next larger one).
+bool match_nominal(float d, float& od, int64_t& row) {
+    B_MATCH_PIPE_SIZE(d, 0, od, row);
+    if (row <= 0) return false;
+    const float table_od = pipe_outside_diameter(row) * RC(rc::LENGTH_FACTOR);
+    return od == table_od && od != d;
+}
+
+// The standard wall ws of the neck: 0.375 in, or for sizes up to 12 in the
+// STD schedule wall of its pipe size.
+float standard_wall(CylinderWork& w) {
+    const CylinderCalcArgs& a = w.a;
+    const float lf = RC(rc::LENGTH_FACTOR);
+    const float od = a.outside_diameter;
+    const float type = ZTYP(w.k);
+    float ws = inches(0.375f);
+    const bool small = type == 55 ? ZOD(w.k) - 2 * ZTKS(w.k) <= 12 * lf : od <= 12 * lf;
+    if (!small) return ws;
+    float std_od = 0.0f;
+    int64_t row = 0;
+    if (is_class(w.cls, {51, 101, 102, 200})) B_MATCH_PIPE_SIZE(od, 0, std_od, row);
+    if (is_class(w.cls, {101, 102, 200})) {
+        float d = od - 2 * a.thickness;
+        if (d <= 0) d = a.inside_diameter;
+        if (!match_nominal(d, std_od, row)) {
+            const int64_t n = w.neck ? w.k - 60 : 0;
+            float size = n > 0 ? X(614 + n) : 0.0f;
+            if (size <= 0) size = static_cast<float>(trunc_to_int64(d) + 1);
+            B_MATCH_PIPE_SIZE(size, 0, std_od, row);
+        }
+    }
+    if (row > 0) B_PIPSC(trunc_to_int64(w.category), row, 6, 0.0f, ws);
+    return ws;
+}
+
+// Required thickness of the host for external pressure (array 31), or of the
+// nozzle's dome when it has one.
+float host_external(const CylinderWork& w) {
+    if (w.neck && ZMAT(w.k + 10) > 0) return A(31, w.k + 10);
+    const int64_t h = w.host;
+    const bool known =
+        h == 1 || h == 4 || h == 7 || h == 126 || h == 127 || h == 2 || h == 3 || h == 5 || h == 6;
+    return known ? A(31, h) : 0.0f;
+}
+
+}  // namespace
+
+void neck_minimum(CylinderWork& w) {
+    CylinderCalcArgs& a = w.a;
+    const float od = a.outside_diameter;
+    const float dn = od > 0 ? od : 2 * a.thickness + a.inside_diameter;
+    if (dn > 0) B_STD_PIPE_WALL(RC(rc::UNIT_SYSTEM), dn, 1, W(245));
+    w.ws = standard_wall(w);
+    const float he = host_external(w);
+    int side = w.host_side;
+    if (ZTKS(125) == 5) side = 1;
+    const float rule = side > 0 ? X(1203 + side) : 0.0f;
+    const float code_min = rule == 1 ? 0.25f : rule == 2 ? 0.09375f : 0.0625f;
+    const bool own_only = ZDIMC(w.k) == 6;
+
+    for (int step = 0;; ++step) {
+        if (step >= kMaxScheduleSteps) {
+            B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, w.t, 0.0f);
+            return;
+        }
+        const float allowances = w.tol + w.ca + w.t_x;
+        W(201) = a.host_thickness;
+        W(202) = W(201) + allowances;
+        W(244) = w.ca + W(245) + w.t_x + w.tol;
+        W(203) = 0.875f * w.ws + allowances;
+        if (od <= 0) W(203) = std::max(W(203), W(244));
+        W(204) = w.t_r + w.tol + w.t_x;
+        W(206) = a.external_thickness > 0 ? a.external_thickness + allowances : 0.0f;
+        W(207) = inches(code_min) + allowances;
+        W(208) = he > 0 ? he + w.tol + w.t_x : 0.0f;
+        W(210) = std::max(W(202), std::max(W(207), W(208)));
+        W(209) = std::min(W(210), W(203));
+        W(241) = W(201) + w.ca;
+        W(242) = he;
+        W(243) = std::max(W(241), W(242));
+        W(240) = std::min(W(243), W(244));
+        W(246) = w.t_r;
+        W(247) = a.external_thickness > 0 ? a.external_thickness + w.ca : 0.0f;
+        W(239) = std::max(w.t_r, W(247));
+        W(238) = std::max(W(239), W(240));
+        float tm = std::max(W(204), std::max(W(209), W(206)));
+        if (own_only) {
+            for (int n : {209, 244, 241, 242, 202, 208, 203}) W(n) = 0.0f;
+            W(210) = W(207);
+            tm = std::max(W(204), std::max(W(207), W(206)));
+        }
+        w.tm = tm;
+        W(205) = tm;
+        W(11) = 0.875f * w.ws + allowances;
+        const float v = w.tn > 0 ? w.tn : w.ws;
+        if (v <= 0 || tm <= v) return;
+        if (!w.pipe) {
+            w.t = tm;
+            return;
+        }
+        if (w.size_index <= 0) return;
+        float next = 0.0f;
+        B_PIPSC(trunc_to_int64(w.category), w.size_index, 0, w.tn + 0.001f, next);
+        w.tn = std::max(a.thickness, next);
+        w.tol = 0.125f * w.tn;
+        w.t = w.tn;
+    }
+}
+
+}  // namespace hx::shells

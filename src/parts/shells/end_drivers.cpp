@@ -1,0 +1,333 @@
+// The end drivers B_FRONT_END and B_REAR_END: the head cylinder and its
+// cover (dished, flat with the UG-34 factor and weld, or conical with its
+// Appendix 1-5 / 1-8 junctions and the nozzles at the cone's small end).
+#include <algorithm>
+
+#include "data/access.h"
+#include "parts/shells/baffle_diameter.h"
+#include "parts/shells/channel_nozzles.h"
+#include "parts/shells/cones.h"
+#include "parts/shells/cover_weld.h"
+#include "parts/shells/cylinder_driver.h"
+#include "parts/shells/cylinder_thickness.h"
+#include "parts/shells/driver_support.h"
+#include "parts/shells/heads.h"
+#include "parts/shells/shell_common.h"
+#include "parts/shells/shell_drivers.h"
+#include "run/messages.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+using shells::W;
+
+namespace {
+
+// What differs between the two ends.
+struct End {
+    bool front;
+    int64_t cylinder;        // 2 or 3
+    int64_t cover;           // 5 or 6
+    int64_t junction;        // large end 185 or 187; the small end is + 1
+    float axis_location;     // ZNO of a nozzle on the cover's axis: 1 or 9
+    int64_t small_end_cell;  // array 16 cell 49 or 50
+    int attach_item;         // 265 or 315
+    int weld_item;           // 1113 or 1114
+    int weld_kind_item;      // 251 or 301
+    int nozzle_item;         // 279 or 329: nozzle neck thickness allowance
+    int diameter_item;       // 278 or 328: small-end diameter given
+};
+
+constexpr End kFront{true, 2, 5, 185, 1, 49, 265, 1113, 251, 279, 278};
+constexpr End kRear{false, 3, 6, 187, 9, 50, 315, 1114, 301, 329, 328};
+
+bool exists(int64_t k) {
+    return ZMAT(k) > 0;
+}
+
+bool dished(float type) {
+    return type == 2 || type == 3 || type == 7;
+}
+
+bool on_axis(int64_t n, const End& end) {
+    return ZNO(n) == end.axis_location && ZDIMB(n) == 360;
+}
+
+// Side of the cover: the tube side unless there is none.
+int64_t cover_side() {
+    return ZTKS(125) == 5 ? 0 : 1;
+}
+
+// The cover (as a cylinder first when marked so) through the head driver.
+void design_cover(const End& end, bool as_cylinder_first) {
+    if (as_cylinder_first) B_CYLNDR(end.cover, 1, 0.0f);
+    B_HEAD_COMPONENT(end.cover, cover_side());
+}
+
+// A flat cover (type 4): nozzle ligaments, outside diameter, the UG-34
+// factor C and the weld to the head cylinder.
+void flat_cover(const End& end) {
+    const int64_t cyl = end.cylinder;
+    const int64_t cov = end.cover;
+    const float selector = ZDIMG(123);
+    float f = 1.0f;
+    float has_nozzles = 0.0f;
+    B_CHANNEL_NOZZLES(has_nozzles, static_cast<float>(cov));
+    if (A(22, cov) == 2) f = 2.0f;
+    float a = X(end.attach_item) > 0 ? X(end.attach_item) : 2.0f;
+    if (!end.front && ZTKS(125) == 5 && X(330) > 0) ZDIMG(6) = X(330);
+
+    if (ZTKS(125) != 5) {
+        if ((selector <= 1 || selector == 3) && a != 3 && a != 4)
+            ZOD(cov) = ZOD(cyl) - 2 * ZTKS(cyl);
+        if (end.front && ZTYP(2) == 34) {
+            ZDIMG(5) = 0.3f * f;
+            A(23, 8) = 0.0f;
+            ZOD(5) = ZOD(2) - 2 * ZTKS(2) + RC(20);
+        }
+    } else {
+        int64_t holder = cyl;
+        if (!exists(cyl)) {
+            shells::reload_record(1);
+            for (int n = 51; n <= 600; ++n) W(n) = 0.0f;
+            holder = 1;
+        }
+        if (selector != 2)
+            ZOD(cov) = ZOD(holder) > 0 ? ZOD(holder) - 2 * ZTKS(holder) : ZDIMH(holder);
+    }
+
+    if (ZDIMG(cov) <= 0) {
+        float c = 0.0f;
+        float m = 0.0f;
+        bool formed = false;
+        if (a == 3) {
+            c = 0.33f * f;
+            m = 1.0f;
+            formed = true;
+        } else {
+            const float denominator = W(4) - W(13);
+            if (denominator > 0) {
+                m = W(10) / denominator;
+                formed = true;
+            }
+            c = std::max(0.2f, 0.33f * m) * f;
+            if (f == 2) c = std::min(c, 0.5f);
+        }
+        if (selector == 2) c = 0.5f;
+        if (end.front || formed) {
+            W(122) = m;
+            W(124) = f;
+        }
+        if (RC(191) > 0) c = RC(191);
+        ZDIMG(cov) = c;
+    }
+    W(123) = a;
+    if (A(18, cov) <= 0) A(18, cov) = ZDIMG(cov);
+
+    float weld = B_ROUND_TO_STEP((ZOD(cyl) - ZDIMH(cyl)) * 0.35f / 0.707f, 1.0f, RC(1));
+    float e = RC(119) * RC(31);
+    if (X(end.weld_item) > 0 && D(end.weld_item) == 1) e = X(end.weld_item);
+    if (e <= 0) e = RC(19);
+    if (a >= 3 && X(end.weld_kind_item) == 2) {
+        float two_e_c = 0, zero = 0;
+        B_COVER_WELD(cov, weld, ZTKS(cyl), two_e_c, e, zero);
+    }
+}
+
+// A conical cover without a tube side takes its small-end diameter from the
+// nozzle on its axis (the last such nozzle).
+void small_end_from_nozzles(const End& end) {
+    for (int64_t n = 61; n <= 70; ++n) {
+        if (!on_axis(n, end)) continue;
+        ZDIMC(end.cover) = ZOD(n) > 0 ? ZOD(n) : 2 * ZTKS(n) + A(17, n);
+        if (A(25, 10 + n) > 0) A(16, end.small_end_cell) = A(25, 10 + n);
+    }
+}
+
+// The cover record takes the junction work block in words 121 to 220 (under
+// selector 2). True when the cover is thinner than the junction asks.
+bool cover_after_junction(const End& end, const Cells<float, 100>& work) {
+    shells::reload_record(end.cover);
+    for (int n = 1; n <= 100; ++n) W(120 + n) = work(n);
+    shells::store_record(end.cover, 2);
+    return ZTKS(end.cover) < work(22);
+}
+
+void thicken_cover(const End& end, const Cells<float, 100>& work) {
+    ZTKS(end.cover) = work(22);
+    if (ZDIME(123) > 0) ZOD(end.cover) = 0.0f;
+}
+
+struct JunctionCall {
+    float pressure, temperature;
+};
+
+// One call of B_STIFF_RINGS for junction j of this end.
+float junction(const End& end, int64_t j, bool large, const JunctionCall& call,
+               Cells<float, 100>& work) {
+    float thickened = 0.0f;
+    B_STIFF_RINGS(0.0f, large ? 1.0f : 0.0f, call.pressure, call.temperature, ZDIMG(end.cover),
+                  ZTYP(j), ZMAT(j), ZOD(j), ZTKS(j), ZDIMA(j), ZDIMB(j), thickened, ZDIMC(j),
+                  ZDIMH(j), work, static_cast<float>(j));
+    if (ZMAT(j) > 0 && ZDIMB(j) > 0) shells::note_for(487, j);
+    return thickened;
+}
+
+// Step 5: the nozzles at the cone's small end, each with junction j + 1.
+// False when, under selector 2, the cover proved too thin (the driver then
+// ends with the thicker cover).
+bool small_end_nozzles(const End& end, float host, const JunctionCall& call,
+                       Cells<float, 100>& work, float kept110, float kept112) {
+    const int64_t side = cover_side();
+    const int64_t small = end.junction + 1;
+    const float selector = ZDIMG(123);
+    for (int64_t n = 61; n <= 70; ++n) {
+        if (!on_axis(n, end)) continue;
+        bool repeated = false;
+        for (;;) {
+            B_CYLNDR(n, side, host);
+            shells::load_into_calc_args(n, 0);
+            shells::load_into_calc_args(end.cover, 120);
+            if (ZOD(n) > ZDIMC(end.cover)) {
+                float d = ZOD(n);
+                if (X(end.nozzle_item) > 0) d = 2 * ZTKS(end.cover) + X(end.nozzle_item);
+                if (X(end.diameter_item) > 0) d = X(end.diameter_item);
+                ZDIMC(end.cover) = d;
+            }
+            const float wall = junction(end, small, false, call, work);
+            if (end.front && selector == 4 && wall > 0 && !repeated) {
+                if (A(19, n) <= 0) A(19, n) = wall;
+                repeated = true;
+                continue;
+            }
+            break;
+        }
+        if (selector != 4) {
+            engine().stiff_ring.word(110) = kept110;
+            engine().stiff_ring.word(112) = kept112;
+            shells::store_junction(end.junction, work);
+        } else {
+            shells::store_record(end.junction, 3);
+        }
+        if (selector == 2 && cover_after_junction(end, work)) {
+            thicken_cover(end, work);
+            return false;
+        }
+    }
+    return true;
+}
+
+void end_driver(const End& end) {
+    const int64_t cyl = end.cylinder;
+    const int64_t cov = end.cover;
+    const float type = ZTYP(cov);
+    const float kind = ZTKS(125);
+    const float selector = ZDIMG(123);
+    const bool cover_as_cylinder = A(19, 43 + cov) == 1;
+
+    // The rear end: baffle diameter, cylinder first, and whether a cover
+    // follows.
+    if (!end.front) {
+        const float rear = ZTYP(3);
+        if (rear >= 41 && rear <= 49) B_BAFFLE_OD();
+        if (exists(3)) B_CYLNDR(3, 1, 0.0f);
+        if (dished(type)) shells::set_length_with_cover(3, shells::cover_depth_share(6), A(18, 3));
+        const bool cover_follows = (rear < 50 || rear > 80) && rear != 11 && rear != 32;
+        if (!cover_follows) return;
+        if (dished(type)) {
+            if (exists(6)) design_cover(end, cover_as_cylinder);
+            return;
+        }
+    } else {
+        // 1. Dished front covers: the cover first, then the cylinder.
+        if (dished(type)) {
+            if (exists(5)) design_cover(end, cover_as_cylinder);
+            if (exists(2)) {
+                if (A(18, 2) > 0) ZDIMG(2) = A(18, 2);
+                if (ZDIMG(2) <= 0) ZDIMG(2) += shells::cover_depth_share(5);
+                B_CYLNDR(2, 1, 0.0f);
+            }
+            return;
+        }
+        // 2.
+        if (exists(2)) B_CYLNDR(2, 1, 0.0f);
+    }
+    if (!exists(cov) || type == 1) return;
+    const bool conical = type == 6;
+    if (type == 4) flat_cover(end);
+    if (conical && kind == 5) small_end_from_nozzles(end);
+
+    // 3. to 5. The cover and, for a cone, its junctions; under selector 2
+    // repeated while the junctions ask for a thicker cover.
+    Cells<float, 100> work;
+    float kept44 = 0.0f;
+    bool redesign = true;
+    bool finished = false;
+    float host = 0.0f;  // required thickness of the cover (its record word 10)
+    for (int repeat = 0; repeat < shells::kMaxDriverRepeats && !finished; ++repeat) {
+        if (redesign) {
+            if (conical && ZDIMG(cov) <= 0) ZDIMG(cov) = ZDIMD(130);
+            design_cover(end, conical && cover_as_cylinder);
+            host = W(10);
+        }
+        if (!conical || RC(rc::CODE_OPTION) == 3) return;
+
+        // 4. The large end with the head cylinder (the shell without one).
+        const int64_t side = cover_side();
+        const JunctionCall call{RC(70 + side), ZNO(124 + side)};
+        const int64_t holder = exists(cyl) ? cyl : 1;
+        shells::load_into_calc_args(holder, 0);
+        shells::load_into_calc_args(cov, 120);
+        work.fill(0.0f);
+        STIFF_RING_DATA& ring = engine().stiff_ring;
+        const float keep9 = ring.word(9), keep81 = ring.word(81);
+        ring.word.fill(0.0f);
+        ring.word(9) = keep9;
+        ring.word(81) = keep81;
+        junction(end, end.junction, true, call, work);
+        kept44 = work(44);
+        if (selector != 4)
+            shells::store_junction(end.junction, work);
+        else
+            shells::store_record(end.junction, 3);
+        const float kept110 = ring.word(110), kept112 = ring.word(112);
+
+        if (selector == 2) {
+            if (cover_after_junction(end, work)) {
+                thicken_cover(end, work);
+                // The front cover is designed again; the rear end computes
+                // only its junctions again with the new thickness.
+                redesign = end.front;
+                continue;
+            }
+            shells::reload_record(holder);
+            if (W(3) < work(29)) {
+                W(3) = work(29);
+                shells::store_record(holder, 3);
+            }
+        }
+        if (!small_end_nozzles(end, host, call, work, kept110, kept112)) return;
+        finished = true;
+    }
+    if (!finished) B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(cov), 0.0f);
+
+    // 6. Without a tube side the shell carries the cone.
+    if (selector == 2 && kind == 5 && conical && ZTKS(1) < kept44) {
+        ZTKS(1) = kept44;
+        if (X(455) > 0) ZOD(1) = 0.0f;
+        B_CYLNDR(1, 0, 0.0f);
+    }
+}
+
+}  // namespace
+
+void B_FRONT_END() {
+    end_driver(kFront);
+}
+
+void B_REAR_END() {
+    end_driver(kRear);
+}
+
+}  // namespace hx

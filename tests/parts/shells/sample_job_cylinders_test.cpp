@@ -1,0 +1,104 @@
+// The sample job examples/bem-fixed-us.KMT through run set-up, the input
+// assignment and the shell and end drivers: the shell cylinder (component 1)
+// and the two bonnet cylinders (2 and 3) get their required thicknesses and
+// MAWPs in their stored records.
+//
+// What this tree does not have yet is set here as the later routines will
+// set it, and only where they have not: the unit set-up's run cells (US
+// customary: thickness step 1/16 in, length factor 1), the unit-system cell
+// of the calculation section, and the default materials (the job gives
+// material class 1; its default-material file names SA-516 70 plate, code
+// 1109, for cylinders).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/access.h"
+#include "input/assignment.h"
+#include "input/default_materials.h"
+#include "input/defaults.h"
+#include "parts/shells/shell_drivers.h"
+#include "run/main_routine.h"
+#include "run/record_store.h"
+#include "run/run_env_fixture.h"
+
+namespace hx {
+namespace {
+
+class SampleJobCylinders : public test::RunEnvFixture {
+  protected:
+    void SetUp() override {
+        RunEnvFixture::SetUp();
+        std::filesystem::copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT",
+                                   job + "HX01.KMT");
+        engine().paths.program_folder = std::string(HX_PROGRAM_DIR) + "/";
+    }
+
+    // Run set-up, the assignment and the defaults as far as they exist.
+    void prepare() {
+        KMAIN();
+        ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
+        B_ASSIGN();
+        B_SETMEA();
+        B_COPY_RUN_DATA();
+        B_GENSET();
+        B_PLSET();
+        if (ZTKS(124) <= 0) ZTKS(124) = X(1) > 0 ? X(1) : 1.0f;
+        const auto when_unset = [](int cell, float value) {
+            if (RC(cell) == 0) RC(cell) = value;
+        };
+        when_unset(1, 0.0625f);
+        when_unset(rc::UNIT_SYSTEM, 1);
+        when_unset(rc::REPORT_UNITS, 1);
+        when_unset(rc::LENGTH_FACTOR, 1);
+        when_unset(31, 1);
+        when_unset(19, 0.1875f);
+        for (int k : {1, 2, 3, 5, 6})
+            if (ZMAT(k) > 0 && ZMAT(k) < 1000) ZMAT(k) = 1109;
+    }
+
+    // Word n of component k's stored records.
+    static float word(int64_t k, int n) {
+        int64_t status = 0;
+        DSKIO(1, 1, 0, k, status);
+        EXPECT_EQ(status, 0) << "no record of " << k;
+        return engine().records.read.word(n);
+    }
+};
+
+// Hand calculation, the same for all three cylinders (24 in inside diameter,
+// 150 psi, 0.125 in corrosion allowance, spot radiography: E = 0.85 by
+// UW-12; SA-516 70 at 300 F shell side and 250 F tube side: S = 20000 psi,
+// ASME II-D Table 1A):
+//   UG-27(c)(1): t = 150 x 12.125 / (20000 x 0.85 - 0.6 x 150) + 0.125
+//                  = 1818.75 / 16910 + 0.125 = 0.23256 in (word 3);
+//   TEMA RCB-3.13, class R, carbon steel plate, 24 in: 3/8 in (word 4);
+//   MAWP hot and corroded: 17000 x 0.25 / (12.125 + 0.15) = 346.23 psi;
+//   MAWP cold and new: 17000 x 0.375 / (12 + 0.225) = 521.47 psi.
+// The job has no external pressure: word 95 (the allowable external
+// pressure of UG-28) stays 0.
+TEST_F(SampleJobCylinders, ShellAndBonnetCylinders) {
+    prepare();
+    ASSERT_EQ(ZTKS(125), 1.0f);  // fixed tubesheets
+    B_SHELL();
+    B_FRONT_END();
+    B_REAR_END();
+    for (int64_t k : {1, 2, 3}) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(word(k, 3), 1818.75 / 16910.0 + 0.125, 5e-5);
+        EXPECT_FLOAT_EQ(word(k, 4), 0.375f);
+        EXPECT_FLOAT_EQ(word(k, 5), 24.75f);
+        EXPECT_FLOAT_EQ(word(k, 2), 0.85f);
+        EXPECT_NEAR(word(k, 7), 4250.0 / 12.275, 0.01);
+        EXPECT_NEAR(word(k, 25), 6375.0 / 12.225, 0.01);
+        EXPECT_EQ(word(k, 95), 0.0f);
+        EXPECT_FLOAT_EQ(ZTKS(k), 0.375f);
+        EXPECT_FLOAT_EQ(ZOD(k), 24.75f);
+    }
+    EXPECT_FLOAT_EQ(word(1, 18), 300.0f);
+    EXPECT_FLOAT_EQ(word(2, 18), 250.0f);
+    EXPECT_FLOAT_EQ(A(17, 1), 0.125f);
+}
+
+}  // namespace
+}  // namespace hx
