@@ -1,10 +1,30 @@
 // Whole design runs through the C entry points of the loaded library.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <vector>
+
 #include "e2e/engine_library.h"
 
 namespace hxtest {
 namespace {
+
+// The values of the array result `name` in a results file ("name,0,n" and
+// then n lines "value, "); an empty slot (" , ") reads as 0. Empty when the
+// result is not in the file.
+std::vector<double> result_array(const std::string& text, const std::string& name) {
+    std::istringstream in(text);
+    std::string line;
+    std::vector<double> values;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + ",0,", 0) != 0) continue;
+        const int n = std::stoi(line.substr(name.size() + 3));
+        for (int i = 0; i < n && std::getline(in, line); ++i)
+            values.push_back(line.rfind(" ,", 0) == 0 ? 0.0 : std::stod(line));
+        break;
+    }
+    return values;
+}
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
@@ -47,6 +67,43 @@ TEST_F(DesignRun, AMissingJobPathIsAnErrorLineAndNoDoneText) {
     const std::string text = read_file(results);
     EXPECT_NE(text.find("RunError,\"no job file was given\",0"), std::string::npos) << text;
     ASSERT_EQ(host.messages.size(), 1u);
+}
+
+// The sample job's shell, bonnet cylinders and 2:1 heads as the named
+// results give them, in the positions front cover, front cylinder, shell,
+// rear cylinder, rear cover. Hand calculation (24 in inside diameter, 150 psi
+// both sides, 0.125 in corrosion allowance, spot radiography E = 0.85,
+// SA-516 70 at 300 F / 250 F: S = 20000 psi, ASME II-D Table 1A):
+//   cylinders, UG-27(c)(1): 150 x 12.125 / (17000 - 0.6 x 150) + 0.125
+//                            = 0.23256 in;
+//   heads, UG-32(d): 150 x 24.25 / (2 x 17000 - 0.2 x 150) + 0.125
+//                     = 0.23208 in;
+//   all take the TEMA class R minimum of 3/8 in for a 24 in exchanger.
+// The shell's MAWP (346.23 psi hot and corroded: 17000 x 0.25 / (12.125 +
+// 0.15)) is in its record (checked with the in-process calculation tests);
+// ArCovCylMaxPress is the allowable external pressure of UG-28, and the job
+// has none, so the result is not written.
+TEST_F(DesignRun, TheShellChannelAndHeadsReachTheResultsFile) {
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kSampleJob, job);
+    const std::string results = dir.file("bem.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    const std::string text = read_file(results);
+
+    const std::vector<double> calc = result_array(text, "ArCovCylCalcThk");
+    ASSERT_EQ(calc.size(), 5u) << text;
+    const double cylinder = 150 * 12.125 / (17000 - 0.6 * 150) + 0.125;
+    const double head = 150 * 24.25 / (2 * 17000 - 0.2 * 150) + 0.125;
+    const double expected[5] = {head, cylinder, cylinder, cylinder, head};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(calc[i], expected[i], 5e-6) << i;
+    EXPECT_EQ(result_array(text, "ArCovCylActualThk"), std::vector<double>(5, 0.375));
+    EXPECT_EQ(result_array(text, "ArCovCylOD"), std::vector<double>(5, 24.75));
+    EXPECT_EQ(result_array(text, "ArCovCylJE"), std::vector<double>(5, 0.85));
+    EXPECT_EQ(result_array(text, "ArCovCylCorrAll"), std::vector<double>(5, 0.125));
+    EXPECT_EQ(result_array(text, "ArCovCylX-Ray"), std::vector<double>(5, 2.0));
+    EXPECT_TRUE(result_array(text, "ArCovCylMaxPress").empty());
+    EXPECT_NE(text.find("ShellThk,0.375000,0\n"), std::string::npos);
+    EXPECT_NE(text.find("ChannelThk,0.375000,0\n"), std::string::npos);
 }
 
 }  // namespace

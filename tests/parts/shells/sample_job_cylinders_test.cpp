@@ -1,23 +1,12 @@
 // The sample job examples/bem-fixed-us.KMT through run set-up, the input
-// assignment and the shell and end drivers: the shell cylinder (component 1)
-// and the two bonnet cylinders (2 and 3) get their required thicknesses and
-// MAWPs in their stored records.
-//
-// What this tree does not have yet is set here as the later routines will
-// set it, and only where they have not: the unit set-up's run cells (US
-// customary: thickness step 1/16 in, length factor 1), the unit-system cell
-// of the calculation section, and the default materials (the job gives
-// material class 1; its default-material file names SA-516 70 plate, code
-// 1109, for cylinders).
+// assignment, the defaults and default materials, and the shell and end
+// drivers: the shell cylinder (component 1) and the two bonnet cylinders (2
+// and 3) get their required thicknesses and MAWPs in their stored records.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "data/access.h"
-#include "input/assignment.h"
-#include "input/default_materials.h"
-#include "input/defaults.h"
-#include "parts/shells/shell_drivers.h"
 #include "run/main_routine.h"
 #include "run/record_store.h"
 #include "run/run_env_fixture.h"
@@ -34,27 +23,12 @@ class SampleJobCylinders : public test::RunEnvFixture {
         engine().paths.program_folder = std::string(HX_PROGRAM_DIR) + "/";
     }
 
-    // Run set-up, the assignment and the defaults as far as they exist.
+    // Run set-up and the whole calculation section.
     void prepare() {
         KMAIN();
         ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
-        B_ASSIGN();
-        B_SETMEA();
-        B_COPY_RUN_DATA();
-        B_GENSET();
-        B_PLSET();
-        if (ZTKS(124) <= 0) ZTKS(124) = X(1) > 0 ? X(1) : 1.0f;
-        const auto when_unset = [](int cell, float value) {
-            if (RC(cell) == 0) RC(cell) = value;
-        };
-        when_unset(1, 0.0625f);
-        when_unset(rc::UNIT_SYSTEM, 1);
-        when_unset(rc::REPORT_UNITS, 1);
-        when_unset(rc::LENGTH_FACTOR, 1);
-        when_unset(31, 1);
-        when_unset(19, 0.1875f);
-        for (int k : {1, 2, 3, 5, 6})
-            if (ZMAT(k) > 0 && ZMAT(k) < 1000) ZMAT(k) = 1109;
+        B_bmain1();
+        ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
     }
 
     // Word n of component k's stored records.
@@ -80,9 +54,6 @@ class SampleJobCylinders : public test::RunEnvFixture {
 TEST_F(SampleJobCylinders, ShellAndBonnetCylinders) {
     prepare();
     ASSERT_EQ(ZTKS(125), 1.0f);  // fixed tubesheets
-    B_SHELL();
-    B_FRONT_END();
-    B_REAR_END();
     for (int64_t k : {1, 2, 3}) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(word(k, 3), 1818.75 / 16910.0 + 0.125, 5e-5);
