@@ -244,12 +244,15 @@ int cmd_run(int argc, char** argv) {
     }
 
     // The engine appends its report pages to the output name's report file in
-    // the job folder; each run of this command starts a fresh report and a
-    // fresh plain-text copy of it.
+    // the job folder, and the pictures of those pages to its drawing file;
+    // each run of this command starts a fresh report, a fresh drawing file
+    // (so that its pictures stay in the order of the report's picture lines)
+    // and a fresh plain-text copy.
     const fs::path report_base = job_path.parent_path() / (output.empty() ? "OUTPUT" : output);
     const fs::path report = report_base.string() + ".KMO";
     const fs::path text_copy = report_base.string() + ".KMX";
-    for (const fs::path& old : {report, text_copy}) {
+    const fs::path drawings = report_base.string() + ".BFD";
+    for (const fs::path& old : {report, text_copy, drawings}) {
         fs::remove(old, ec);
         if (ec)
             return fail_usage(old.string() + ": cannot remove the previous report: " +

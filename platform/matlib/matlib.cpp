@@ -205,18 +205,26 @@ void MATLIB1_EPCHR(int64_t& code, float& temperature, float& yield, float& facto
         curve = 2;
     const ChartRecord* r = chart_record(chart_record_number(family, curve));
     if (!r) return;
-    bool above_last = false;
-    if (!(factor_a > 0) && factor_b > 0) {
-        // The reverse reading: factor A at factor B.
-        factor_a = chart_curve_a_at_b(*r, temperature, factor_b, modulus, above_last);
-        if (!(factor_a > 0)) return;  // B beyond the chart: no answer
-    } else {
-        chart_curve_b_at_a(*r, temperature, factor_a, factor_b, modulus, above_last);
-    }
     chart[0] = static_cast<float>(family);
     chart[1] = static_cast<float>(curve);
     chart[2] = 1.0f;
-    status = above_last ? 3 : 1;
+    // Above the last curve the last curve answers (the engine reports it).
+    bool above_last = false;
+    if (!(factor_a > 0) && factor_b > 0) {
+        // The reverse reading: factor A at factor B. Status 2: B lies beyond
+        // the chart; status 3: B lies below the lower end of the curves, in
+        // the elastic range, where A = 2 B / E.
+        factor_a = chart_curve_a_at_b(*r, temperature, factor_b, modulus, above_last);
+        if (!(factor_a > 0)) {
+            factor_a = 0.0f;
+            status = 2;
+            return;
+        }
+        status = factor_b < r->lower_b ? 3 : 1;
+        return;
+    }
+    chart_curve_b_at_a(*r, temperature, factor_a, factor_b, modulus, above_last);
+    status = 1;
 }
 
 void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a) {

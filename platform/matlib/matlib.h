@@ -42,12 +42,13 @@ float MATLIB1_PRICE(int64_t code, int64_t units);
 // reals: family, curve, 1), chart override, status). The chart is the
 // override when above 0, else the material's (header word 18); CS-3 is read
 // as CS-2 unless T <= 300 F and 30000 <= Y <= 60000 psi. Status 1: B (0 in
-// the elastic range, left of the curves) and E in psi from the chart; 3: the
-// same read at the last curve because T lies above it; 0: no chart for the
-// material (the caller reads its own chart file), nothing else changed.
+// the elastic range, left of the curves) and E in psi from the chart, read
+// at the last curve when T lies above it; 0: no chart for the material (the
+// caller reads its own chart file), nothing else changed.
 // The reverse reading: with A not above 0 and B above 0 on entry, A is read
-// at B (left of the curves on the elastic line A = 2 B / E); status 0 when B
-// lies above what the chart reaches. B is never rounded here.
+// at B: status 1; status 3 when B lies below the lower end of the curves,
+// the elastic range (A = 2 B / E is given); status 2 and A = 0 when B lies
+// above what the chart reaches. B is never rounded here.
 void MATLIB1_EPCHR(int64_t& code, float& temperature, float& yield, float& factor_a,
                    float& factor_b, float& modulus, std::span<float, 3> chart, float& override_id,
                    int64_t& status);

@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "material/material_data.h"
 #include "material/material_prompt.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
@@ -56,28 +57,27 @@ MemoryPlace find_place(FILL_ALLOWABLE_MEMORY& m, int64_t code, float t) {
     return p;
 }
 
-// The prompt lines: the material and its short text, the temperature, the
-// strengths known and those missing, and the unit of the answer.
+// The prompt lines from the calculation vocabulary: the material code and
+// its short text, the temperature at which the allowable stress is missing,
+// the strengths known and those missing, and the unit of the answer.
 PromptLines prompt_lines(int64_t code, float t, float su_rt, float su_t, float sy_rt, float sy_t) {
     PromptLines lines;
     const std::string name = std::string(engine().material.result_name.trimmed());
-    lines.add("Material " + std::to_string(code) + "  " + name.substr(0, 40));
-    lines.add("Allowable stress is missing at " + prompt_number(t, 2) + " " +
+    lines.add("  " + std::to_string(code) + "       " + name.substr(0, 40));
+    lines.add(std::string(10, ' ') + bvoc_text(2, 9) + " " + prompt_number(t, 2) + " " +
               temperature_unit_text());
     const struct {
-        const char* what;
+        int entry;
         float value;
-    } strengths[4] = {{"Tensile strength at room temperature", su_rt},
-                      {"Tensile strength at design temperature", su_t},
-                      {"Yield strength at room temperature", sy_rt},
-                      {"Yield strength at design temperature", sy_t}};
+    } strengths[4] = {{10, su_rt}, {11, su_t}, {12, sy_rt}, {13, sy_t}};
     for (const auto& s : strengths)
         if (s.value > 0.0f)
-            lines.add(std::string(s.what) + "  " + prompt_number(s.value, 2) + " " +
-                      stress_unit_text());
+            lines.add(std::string(10, ' ') + bvoc_text(2, s.entry) + " " +
+                      prompt_number(s.value, 2) + " " + stress_unit_text());
     for (const auto& s : strengths)
-        if (!(s.value > 0.0f)) lines.add(std::string(s.what) + "  not in the material data");
-    lines.add("Enter the allowable stress in " + stress_unit_text());
+        if (!(s.value > 0.0f))
+            lines.add(std::string(10, ' ') + bvoc_text(2, s.entry) + " " + bvoc_text(2, 14));
+    lines.add(" " + bvoc_text(1, 29) + " " + stress_unit_text());
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <span>
 
 #include "data/access.h"
@@ -47,22 +48,24 @@ int64_t trace_unit() {
 
 void trace_entry(int64_t kind, float code, float t, float a, float b) {
     char line[160];
-    std::snprintf(line, sizeof line, " EN PROP %4lld %10.1f %5.0f %12.4f %12.4f %12.4f",
+    const std::string tag(engine().routine_tag.tag.view());
+    std::snprintf(line, sizeof line, " EN PROP %4lld %10.1f %5.0f %12.4f %12.4f %12.4f %s",
                   static_cast<long long>(kind), static_cast<double>(code),
                   static_cast<double>(RC(rc::ICOMP)), static_cast<double>(t),
-                  static_cast<double>(a), static_cast<double>(b));
+                  static_cast<double>(a), static_cast<double>(b), tag.c_str());
     unit_write_line(trace_unit(), line);
 }
 
 void trace_exit(int64_t kind, int64_t code, float t) {
     const Cells<float, 30>& w = engine().material.result;
+    const std::string tag(engine().routine_tag.tag.view());
     char line[200];
     std::snprintf(line, sizeof line,
-                  " EX PROP %4lld %8lld %5.0f %12.4f %12.5g %12.5g %12.5g %12.5g %12.5g",
+                  " EX PROP %4lld %8lld %5.0f %12.4f %12.5g %12.5g %12.5g %12.5g %12.5g %s",
                   static_cast<long long>(kind), static_cast<long long>(code),
                   static_cast<double>(RC(rc::ICOMP)), static_cast<double>(t),
                   static_cast<double>(w(1)), static_cast<double>(w(2)), static_cast<double>(w(3)),
-                  static_cast<double>(w(4)), static_cast<double>(w(5)));
+                  static_cast<double>(w(4)), static_cast<double>(w(5)), tag.c_str());
     unit_write_line(trace_unit(), line);
 }
 

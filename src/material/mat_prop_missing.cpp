@@ -10,7 +10,10 @@
 #include "material/mat_prop_internal.h"
 #include "material/material_data.h"
 #include "material/material_prompt.h"
+#include "output/form_page.h"
+#include "output/form_page_writer.h"
 #include "run/messages.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
@@ -46,28 +49,16 @@ int prompt_index_of(int64_t kind) {
     }
 }
 
-const char* property_text(int64_t kind) {
-    switch (kind) {
-        case 5:
-            return "Allowable stress";
-        case 6:
-            return "Yield strength";
-        case 7:
-            return "Mean coefficient of thermal expansion";
-        case 8:
-            return "Modulus of elasticity";
-        default:
-            return "Tensile strength";
-    }
-}
-
-// The four prompt lines: the property, the material at the temperature, the
-// unit of the answer, and the component.
+// The four prompt lines from the calculation vocabulary: the property (the
+// 40-character entry of its prompt index) missing from the material data,
+// the material at the temperature, the unit of the answer, and the
+// component's name.
 PromptLines prompt_lines(int64_t kind, float temperature) {
     PromptLines lines;
-    lines.add(std::string(property_text(kind)) + " is not in the material data");
+    lines.add(bvoc_text(2, prompt_index_of(kind)) + " " + bvoc_text(2, 15));
     std::string name(engine().material.result_name.trimmed().substr(0, 60));
-    lines.add(name + "  at " + prompt_number(temperature, 2) + " " + temperature_unit_text());
+    lines.add(name + " " + bvoc_text(5, 4) + " " + prompt_number(temperature, 2) + " " +
+              temperature_unit_text());
     std::string unit;
     if (kind == 7)
         unit = "10-6/" + temperature_unit_text();
@@ -75,10 +66,10 @@ PromptLines prompt_lines(int64_t kind, float temperature) {
         unit = (RC(rc::UNIT_SYSTEM) <= 1 ? "10**+6 " : "10**+3 ") + stress_unit_text();
     else
         unit = stress_unit_text();
-    lines.add("Enter the value in " + unit);
+    lines.add(bvoc_text(1, 7) + " " + unit);
     int64_t icomp = to_int(RC(rc::ICOMP));
-    if (icomp == 0) icomp = 127;
-    lines.add("Component " + std::to_string(icomp));
+    if (icomp < 1 || icomp > 210) icomp = 127;
+    lines.add(bvoc_text(6, static_cast<int>(icomp)));
     return lines;
 }
 
@@ -194,6 +185,13 @@ void handle_missing_value(int64_t kind, float code, float& temperature, float si
     if (!material_prompts_cancelled()) {
         const PromptLines lines = prompt_lines(kind, temperature);
         for (int round = 0; round < kMaterialPromptRounds; ++round) {
+            // The prompt's form page (no report output), issued again with
+            // every repeat of the prompt.
+            char page_fields[1] = {kFieldEnd};
+            FixedText<80> page_reply;
+            FixedText<1> page_control;
+            PUT_FORM_PAGE("PFU", "G_MA0023", std::span<char>(page_fields), page_reply,
+                          page_control);
             FixedText<80> reply;
             const int64_t r = ask_material_prompt(lines, reply);
             if (r == -1) break;

@@ -63,6 +63,8 @@ TEST(ReportRun, TheSampleJobGivesAFreshReportAndItsTextCopy) {
     // What an earlier run left: replaced, not appended to.
     { std::ofstream(dir.file("bem.KMO")) << "an earlier report\r\n"; }
     { std::ofstream(dir.file("bem.KMX")) << "an earlier copy\r\n"; }
+    // Its drawing file too: the sample report has no pictures, so none is left.
+    { std::ofstream(dir.file("bem.BFD")) << "earlier pictures"; }
 
     for (int run = 1; run <= 2; ++run) {
         const std::string out = dir.file("stdout.txt");
@@ -78,6 +80,7 @@ TEST(ReportRun, TheSampleJobGivesAFreshReportAndItsTextCopy) {
             << printed;
         EXPECT_NE(printed.find("missing forms: 0 "), std::string::npos) << printed;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bem.BFD")));
     const std::string results = read_file(dir.file("bem.results"));
     EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos) << results;
 }

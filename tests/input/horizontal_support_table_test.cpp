@@ -32,7 +32,7 @@ class HorsupTest : public test::RunEnvFixture {
 };
 
 // The compiled record: 320 bytes, keys and a published row in inches.
-TEST_F(HorsupTest, CompiledTableHoldsThePublishedRows) {
+TEST_F(HorsupTest, CompiledTableHoldsTheSaddleTableRows) {
     install_table();
     EXPECT_EQ(std::filesystem::file_size(program + "DAT/PDA/N_HORSUP.PDA"), 320u);
     HorizontalSupportTable t;

@@ -45,6 +45,7 @@ class FillAllowable : public test::MaterialFixture {
             {24100, strengths(24100, 60, 58, 30, 25)}};
         for (int c = 2110; c <= 2130; ++c) codap.emplace_back(c, strengths(c, 60, 0, 30, 0));
         install_pair("N_CODAPI", "N_CODAPP", codap);
+        load_prompt_vocabulary();
     }
     float fill(int64_t code, float t = 500.0f, float option = 1.0f) {
         block.fill(7.0f);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "material/material_fixture.h"
 #include "run/file_units.h"
@@ -54,6 +55,7 @@ class Fetch : public test::MaterialFixture {
         en.set_word(15, 24501);
         install_pair("N_ASMEI", "N_ASMEP",
                      {{1015, a}, {1107, sub}, {1016, thick}, {1159, bolt}, {24500, en}});
+        load_prompt_vocabulary();
     }
     float fetch(int64_t kind, float code, float t, float a = 0, float b = 0) {
         last_t = t;
@@ -194,6 +196,7 @@ TEST_F(Fetch, AnAnsweredValueIsRememberedForTheRun) {
     EXPECT_EQ(fetch(6, 1015, std::nextafter(300.0f, 400.0f)), 300.0f);
     // A new run asks again.
     new_run();
+    load_prompt_vocabulary();
     install_pair("N_ASMEI", "N_ASMEP", {});  // no material data at all: not found
     engine().messages = MESSAGE_MEMORY{};
     EXPECT_EQ(fetch(6, 1015, 300.0f), 300.0f);

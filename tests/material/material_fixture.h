@@ -18,6 +18,7 @@
 #include "platform/prompt/askbox.h"
 #include "run/run_env_fixture.h"
 #include "runhost.h"
+#include "util/vocabulary.h"
 
 namespace hx::test {
 
@@ -79,6 +80,14 @@ class MaterialFixture : public RunEnvFixture {
     }
 
     // The host reports a code edition (material library) or none (local files).
+    // The prompts of missing values take their texts from the calculation
+    // vocabulary of the built program folder, as a design run loads it.
+    void load_prompt_vocabulary() {
+        const std::string folder = engine().paths.program_folder.str();
+        engine().paths.program_folder = std::string(HX_PROGRAM_DIR) + "/";
+        LOAD_VOCABULARY("B_BVOC  ", "LAN     ", engine().vocab.bvoc);
+        engine().paths.program_folder = folder;
+    }
     void use_library(bool library) {
         cfg_ = hxhost_config{};
         cfg_.user = this;

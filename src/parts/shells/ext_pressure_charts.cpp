@@ -166,16 +166,12 @@ void prompt_for_b(int64_t m, float a, float& b) {
     float t = 0;
     fetch_mat_prop(3, static_cast<float>(m), t);
     const std::string name = engine().material.result_name.str();
-    auto trimmed = [](std::string_view s) {
-        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        return std::string(s);
-    };
     PromptLines lines;
-    lines.add(" " + trimmed(BVOC_ENTRY(3, 9)) + " " + name.substr(0, 50));
+    lines.add(" " + bvoc_text(3, 9) + " " + name.substr(0, 50));
     char num[32];
     std::snprintf(num, sizeof num, " %.7f", static_cast<double>(a));
-    lines.add(trimmed(BVOC_ENTRY(2, 18)) + num);
-    lines.add(" " + trimmed(BVOC_ENTRY(4, 17)) + " " + trimmed(BVOC_ENTRY(2, 19)) + " " +
+    lines.add(bvoc_text(2, 18) + num);
+    lines.add(" " + bvoc_text(4, 17) + " " + bvoc_text(2, 19) + " " +
               stress_unit_text());
     FixedText<80> reply;
     for (int round = 0; round < kMaterialPromptRounds; ++round) {
@@ -261,19 +257,29 @@ bool read_chart_file_record(const char* path, int n, ChartRecord& out) {
     return true;
 }
 
-int64_t B_CHART_FACTOR_B(int64_t m, float t, float& y, float a, float& b, float& e,
+int64_t B_CHART_FACTOR_B(int64_t m, float t, float& y, float& a, float& b, float& e,
                          std::span<float, 3> chart, float override_id, int64_t& status) {
     status = 1;
-    b = 0.0f;  // B is an output only: never a value of an earlier reading
+    // B is given only to the library's reverse reading (A = 0); otherwise
+    // it is an output and never a value of an earlier reading.
+    const float b_given = b;
+    b = 0.0f;
     if (m < 9000 && !(m >= 2001 && m <= 3999) && runhost_code_year() != 0) {
         int64_t lib_status = 1;
         int64_t code = m;
-        float tt = t, aa = a, ov = override_id;
-        MATLIB1_EPCHR(code, tt, y, aa, b, e, chart, ov, lib_status);
+        float tt = t, aa = a, bb = a > 0 ? 0.0f : b_given, ov = override_id;
+        MATLIB1_EPCHR(code, tt, y, aa, bb, e, chart, ov, lib_status);
         if (lib_status >= 1 && lib_status <= 4) {
+            if (!(a > 0)) a = aa;  // the reverse reading answers A
+            b = bb;
             // The library answers at the last curve when T lies above it:
             // the engine says so as its own chart reading would.
-            if (lib_status == 3) B_EMIT_MESSAGE(539, msg::LIMIT, static_cast<float>(m), 0.0f);
+            ChartRecord r;
+            const int rec = chart_record_number(static_cast<int64_t>(chart[0]),
+                                                static_cast<int64_t>(chart[1]));
+            if (rec > 0 && load_chart_record(rec, r) && r.curves > 0 &&
+                t > r.temperature[static_cast<std::size_t>(r.curves - 1)])
+                B_EMIT_MESSAGE(539, msg::LIMIT, static_cast<float>(m), 0.0f);
             status = lib_status;
             return status;
         }

@@ -82,8 +82,11 @@ bool read_chart_file_record(const char* path, int n, ChartRecord& out);
 // and run-control cell 235 is 0 (message 523, Limit); the library's own
 // status 1 to 4 when the library answered (then B is not rounded). A
 // positive B from the chart file is rounded up to a multiple of 10 psi.
-// Returns the status.
-int64_t B_CHART_FACTOR_B(int64_t m, float t, float& y, float a, float& b, float& e,
+// The reverse form (A = 0, B given) is answered by the library alone: it
+// sets A (status 1), or says B lies in the elastic range, where A = 2 B / E
+// (status 3), or beyond the chart (status 2); without the library B is read
+// at the A given. Returns the status.
+int64_t B_CHART_FACTOR_B(int64_t m, float t, float& y, float& a, float& b, float& e,
                          std::span<float, 3> chart, float override_id, int64_t& status);
 
 }  // namespace hx

@@ -27,6 +27,7 @@
 #include "material/stress_table_notes.h"
 #include "parts/shells/div2_buckling.h"
 #include "parts/shells/ext_pressure_charts.h"
+#include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -622,7 +623,13 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
             const float tan_a = std::tan(w.alpha / 57.29578f);
             float l = 10.0f;
             bool shrinking = false;
-            for (int trial = 0; trial < 100000; ++trial) {
+            constexpr int kLengthTrials = 100000;
+            for (int trial = 0;; ++trial) {
+                if (trial == kLengthTrials) {
+                    B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, l,
+                                   static_cast<float>(kLengthTrials));
+                    break;
+                }
                 float ds = w.ds;
                 if (kind == 6) ds = w.dl - 2.0f * l * tan_a;
                 if (kind == 8) ds = w.dl - l * tan_a;
@@ -665,10 +672,14 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
                     span = total / (n + 1);
                     n_plus_one_used = true;
                 }
-                if (span != a.length && restarts < 4) {
-                    a.length = span;
-                    ++restarts;
-                    continue;
+                if (span != a.length) {
+                    if (restarts < 4) {
+                        a.length = span;
+                        ++restarts;
+                        continue;
+                    }
+                    // The ring spacing has not settled within its bound.
+                    B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, span, 4.0f);
                 }
             }
         }

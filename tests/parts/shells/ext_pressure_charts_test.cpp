@@ -133,11 +133,12 @@ class ShippedCharts : public test::MaterialFixture {
     float reverse(int64_t code, float t, float b_in, float override_id = 0) {
         float y = 0, ov = override_id, a = 0;
         b = b_in;
-        int64_t status = 1;
+        status = 1;
         MATLIB1_EPCHR(code, t, y, a, b, e, chart, ov, status);
         return status == 1 || status == 3 ? a : -1.0f;
     }
     float b = 0, e = 0;
+    int64_t status = 0;
     std::array<float, 3> chart{};
 };
 
@@ -192,17 +193,23 @@ TEST_F(ShippedCharts, InterpolatesBetweenTemperatureCurves) {
 }
 
 // Left of the curves there is no B: 0, and E for the elastic formula.
-// Above the last curve: status 3, the last curve (900 F) is used.
+// Above the last curve the last curve (900 F) answers.
 TEST_F(ShippedCharts, ElasticRangeAndTemperatureAboveTheLastCurve) {
     ASSERT_EQ(forward(1109, 300, 5e-6f), 1);
     EXPECT_EQ(b, 0.0f);
     EXPECT_NEAR(e, 29.0e6f, 1e3f);
-    ASSERT_EQ(forward(1109, 950, 0.008f), 3);
+    ASSERT_EQ(forward(1109, 950, 0.008f), 1);
     EXPECT_NEAR(b, 9200.0f, 0.1f);
-    // Reverse left of the lowest point: the elastic line A = 2 B / E.
+    // Reverse below the lower end of the curves (145 psi): the elastic range,
+    // status 3, with A on the elastic line A = 2 B / E.
     EXPECT_NEAR(reverse(1109, 300, 100.0f), 2.0f * 100.0f / 29.0e6f, 1e-9f);
-    // A B above the plateau of the curve cannot be carried: no answer.
+    EXPECT_EQ(status, 3);
+    // On the curve: status 1 (CS-2, 300 F: B 12300 at A 0.001).
+    EXPECT_NEAR(reverse(1109, 300, 12300.0f), 0.001f, 1e-7f);
+    EXPECT_EQ(status, 1);
+    // A B above the plateau of the curve cannot be carried: status 2.
     EXPECT_EQ(reverse(1109, 300, 20000.0f), -1.0f);
+    EXPECT_EQ(status, 2);
 }
 
 // A material whose chart is not shipped (1124, SA-240 316: HA-2) gets no

@@ -189,6 +189,18 @@ TEST_F(RingInertia, TheEnginesChartGivesTheTabulatedFactorA) {
     EXPECT_FALSE(has_message(343));
 }
 
+// Above the last curve of CS-2 (900 F) the chart is read on that curve:
+// at 950 F its plateau is 11100 psi, below B = 12079 psi, so there is no A
+// (message 523) and the ring fails; it never takes the elastic line.
+TEST_F(RingInertia, AboveTheLastCurveTheRingIsNotReadOnTheElasticLine) {
+    set_ring_chart_reader(nullptr);
+    W(59) = 950;
+    B_RING_INERTIA(1);
+    EXPECT_EQ(W(132), 0.0f);
+    EXPECT_TRUE(has_message(523));
+    EXPECT_TRUE(has_message(343));
+}
+
 // B beyond the end of the chart (17600 psi at 300 F): no A.
 TEST_F(RingInertia, FactorBBeyondTheChartFailsTheCheck) {
     RC(rc::SHELL_VACUUM_PRESSURE) = -300;  // B = 21316 psi
