@@ -2,10 +2,7 @@
 // call trace of the two sections, written to the run's trace file beside the
 // report, against the golden trace derived by hand in
 // tests/fixtures/traces/bem-fixed-us.trace.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <regex>
@@ -14,32 +11,16 @@
 #include <vector>
 
 #include "e2e/engine_library.h"
+#include "e2e/run_program.h"
 
 namespace hxtest {
 namespace {
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
-// Run the command, its standard output and error into files of `dir`;
-// returns its exit status (-1 when it could not run).
+// Run the command, its standard output and error into files of `dir`.
 int run_program(const std::vector<std::string>& args, const TempFolder& dir) {
-    const std::string out = dir.file("stdout.txt"), err = dir.file("stderr.txt");
-    const pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        const int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fo >= 0) ::dup2(fo, STDOUT_FILENO);
-        if (fe >= 0) ::dup2(fe, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    return hxtest::run_program(args, dir.file("stdout.txt"), dir.file("stderr.txt"));
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -1,35 +1,14 @@
 // The sample job run through the command-line host: a fresh report file and
 // its plain-text copy beside the job, and no page without a form.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "e2e/engine_library.h"
+#include "e2e/run_program.h"
 
 namespace hxtest {
 namespace {
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
-
-// Run the command with its standard output into `out_file`; returns its exit
-// status (-1 when it could not run).
-int run_program(const std::vector<std::string>& args, const std::string& out_file) {
-    const pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        const int fd = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) ::dup2(fd, STDOUT_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 // The output section of the BEM job (ASME, code option 1, with a tube side)
 // opens all eight report sections; their writers add no pages yet. Inside

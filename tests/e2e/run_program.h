@@ -1,0 +1,38 @@
+// Runs one of the built programs as a child process, as an engineer's shell
+// would, with its standard output (and, when a file is named, its standard
+// error) into files.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace hxtest {
+
+// Returns the program's exit status, -1 when it could not run.
+inline int run_program(const std::vector<std::string>& args, const std::string& out_file,
+                       const std::string& err_file = "") {
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const int fo = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fo >= 0) ::dup2(fo, STDOUT_FILENO);
+        if (!err_file.empty()) {
+            const int fe = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fe >= 0) ::dup2(fe, STDERR_FILENO);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace hxtest
