@@ -1,41 +1,22 @@
 // The answers file of `hxmech run --answers FILE`: checked before the run,
 // a file that cannot serve is a usage error naming it (exit 2), a good one
 // lets the run go on.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "e2e/engine_library.h"
+#include "e2e/run_program.h"
 
 namespace hxtest {
 namespace {
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
-// Run the command with its standard output and error into `out_file`;
-// returns its exit status (-1 when it could not run).
+// Run the command with its standard output and error into `out_file`.
 int run_program(const std::vector<std::string>& args, const std::string& out_file) {
-    const pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        const int fd = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            ::dup2(fd, STDOUT_FILENO);
-            ::dup2(fd, STDERR_FILENO);
-        }
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    return hxtest::run_program(args, out_file, out_file);
 }
 
 class AnswersOption : public ::testing::Test {

@@ -12,7 +12,8 @@
 
 namespace hxtest {
 
-// Returns the program's exit status, -1 when it could not run.
+// Returns the program's exit status, -1 when it could not run. An error file
+// named as the output file takes both streams in their order.
 inline int run_program(const std::vector<std::string>& args, const std::string& out_file,
                        const std::string& err_file = "") {
     const pid_t pid = ::fork();
@@ -20,7 +21,9 @@ inline int run_program(const std::vector<std::string>& args, const std::string& 
     if (pid == 0) {
         const int fo = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fo >= 0) ::dup2(fo, STDOUT_FILENO);
-        if (!err_file.empty()) {
+        if (err_file == out_file) {
+            if (fo >= 0) ::dup2(fo, STDERR_FILENO);
+        } else if (!err_file.empty()) {
             const int fe = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fe >= 0) ::dup2(fe, STDERR_FILENO);
         }
