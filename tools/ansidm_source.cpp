@@ -9,38 +9,11 @@
 #include <tuple>
 
 #include "material/flange_dimension_file.h"
+#include "source_text.h"
 #include "util/binary_record.h"
 
 namespace hx {
 namespace {
-
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::vector<std::string_view> tokens_of(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && is_space(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !is_space(line[i])) ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
-    return out;
-}
-
-bool parse_float(std::string_view s, float& v) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
-}
-
-bool parse_int(std::string_view s, int& v) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end;
-}
 
 // Index (1-based) of a value in a list, 0 when absent.
 template <std::size_t N>
@@ -81,12 +54,12 @@ AnsidmResult compile_ansidm(std::string_view text, std::string_view source_name)
             return false;
         }
         float cls = 0, size = 0;
-        const int j = parse_float(c, cls) ? index_of(kAnsiClassValues, cls) : 0;
+        const int j = parse_source_number(c, cls) ? index_of(kAnsiClassValues, cls) : 0;
         if (j == 0) {
             error = "the class " + quoted(c) + " is not one of the file's classes";
             return false;
         }
-        const int i = parse_float(z, size) ? index_of(kAnsiNominalSizes, size) : 0;
+        const int i = parse_source_number(z, size) ? index_of(kAnsiNominalSizes, size) : 0;
         if (i == 0) {
             error = "the size " + quoted(z) + " is not one of the file's nominal pipe sizes";
             return false;
@@ -105,7 +78,7 @@ AnsidmResult compile_ansidm(std::string_view text, std::string_view source_name)
         pos = stop + 1;
         const std::size_t hash = line.find('#');
         if (hash != std::string_view::npos) line = line.substr(0, hash);
-        const std::vector<std::string_view> t = tokens_of(line);
+        const std::vector<std::string_view> t = source_tokens(line);
         if (eol == std::string_view::npos) pos = text.size() + 1;
         if (t.empty()) continue;
 
@@ -116,7 +89,7 @@ AnsidmResult compile_ansidm(std::string_view text, std::string_view source_name)
             std::array<bool, kAnsiDimWords + 1> seen{};
             for (std::size_t k = 1; k < t.size(); ++k) {
                 int v = 0;
-                if (!parse_int(t[k], v) || v < 1 || v > kAnsiDimWords)
+                if (!parse_source_number(t[k], v) || v < 1 || v > kAnsiDimWords)
                     return fail(line_no, quoted(t[k]) + " is not a record value 1..23");
                 if (seen[static_cast<std::size_t>(v)])
                     return fail(line_no, "value " + std::to_string(v) + " is listed twice");
@@ -160,7 +133,7 @@ AnsidmResult compile_ansidm(std::string_view text, std::string_view source_name)
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const std::string_view field = t[3 + k];
             float v = 0.0f;
-            if (field != "-" && !parse_float(field, v))
+            if (field != "-" && !parse_source_number(field, v))
                 return fail(line_no, quoted(field) + " is neither a finite number nor \"-\"");
             rec[static_cast<std::size_t>(columns[k] - 1)] = v;
         }

@@ -1,12 +1,11 @@
 // chart_compile OUTPUT SOURCE...: compiles the readable chart sources of
 // data/charts/ into the external-pressure chart file B_EXPCHR.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "chart_source.h"
+#include "tool_files.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -15,13 +14,11 @@ int main(int argc, char** argv) {
     }
     std::vector<hx::ChartSource> charts;
     for (int i = 2; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!hx::read_text_file(argv[i], text)) {
             std::cerr << argv[i] << ": cannot be read\n";
             return 1;
         }
-        const std::string text{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
         hx::ChartSourceResult r = hx::parse_chart_source(text, argv[i]);
         if (!r.ok) {
             std::cerr << r.error << "\n";
@@ -34,12 +31,6 @@ int main(int argc, char** argv) {
         std::cerr << f.error << "\n";
         return 1;
     }
-    std::ofstream out(argv[1], std::ios::binary);
-    out.write(reinterpret_cast<const char*>(f.bytes.data()),
-              static_cast<std::streamsize>(f.bytes.size()));
-    if (!out) {
-        std::cerr << argv[1] << ": cannot be written\n";
-        return 1;
-    }
+    if (!hx::write_file_in_place("chart_compile", argv[1], f.bytes)) return 1;
     return 0;
 }

@@ -5,38 +5,11 @@
 #include <cstddef>
 #include <system_error>
 
+#include "source_text.h"
 #include "util/binary_record.h"
 
 namespace hx {
 namespace {
-
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::vector<std::string_view> tokens_of(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && is_space(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !is_space(line[i])) ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
-    return out;
-}
-
-bool parse_int(std::string_view s, int64_t& n) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, n);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
-bool parse_real(std::string_view s, float& v) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
-}
 
 // Material codes are kept in single-precision cells: every whole number up
 // to 2^24 is exact there.
@@ -69,12 +42,12 @@ DefaultMaterialResult compile_default_materials(std::string_view text, std::stri
         pos = stop + 1;
         const std::size_t hash = line.find('#');
         if (hash != std::string_view::npos) line = line.substr(0, hash);
-        const std::vector<std::string_view> t = tokens_of(line);
+        const std::vector<std::string_view> t = source_tokens(line);
         if (t.empty()) continue;
 
         if (t[0] == "class") {
             int64_t c = 0;
-            if (t.size() < 2 || !parse_int(t[1], c)) return fail("\"class\" needs a class number");
+            if (t.size() < 2 || !parse_source_number(t[1], c)) return fail("\"class\" needs a class number");
             if (c < 1 || c > kDefmatClasses)
                 return fail("class " + std::string(t[1]) + " is outside 1..100");
             if (class_seen[static_cast<std::size_t>(c)])
@@ -85,7 +58,7 @@ DefaultMaterialResult compile_default_materials(std::string_view text, std::stri
         }
 
         int64_t j = 0;
-        if (!parse_int(t[0], j))
+        if (!parse_source_number(t[0], j))
             return fail("a line begins with \"class\" or a value number, not \"" +
                         std::string(t[0]) + "\"");
         if (current == 0) return fail("value " + std::string(t[0]) + " before the first class");
@@ -100,13 +73,13 @@ DefaultMaterialResult compile_default_materials(std::string_view text, std::stri
 
         if (t[1] == "limit") {
             float x = 0.0f;
-            if (t.size() != 3 || !parse_real(t[2], x) || x < 0)
+            if (t.size() != 3 || !parse_source_number(t[2], x) || x < 0)
                 return fail("\"limit\" takes one diameter in inches, 0 or more");
             if (j != 1) return fail("only value 1 of a class is a diameter limit");
             values[index] = x;
         } else {
             int64_t code = 0;
-            if (!parse_int(t[1], code) || code <= 100 || code > kLargestCode)
+            if (!parse_source_number(t[1], code) || code <= 100 || code > kLargestCode)
                 return fail("\"" + std::string(t[1]) +
                             "\" is not a material code (a whole number above 100)");
             if (j == 1) return fail("value 1 of a class is its diameter limit, not a code");

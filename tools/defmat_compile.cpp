@@ -7,27 +7,13 @@
 // as not having them. Exits 1 with a message naming the source file and
 // line when a source is refused, 2 on bad usage or a file that cannot be
 // read or written.
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <string>
-#include <system_error>
 
 #include "default_material_source.h"
 #include "material_source.h"
-
-namespace {
-
-bool read_text(const char* path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
-}  // namespace
+#include "tool_files.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -37,7 +23,7 @@ int main(int argc, char** argv) {
     std::set<int64_t> carried;
     for (int i = 3; i < argc; ++i) {
         std::string text;
-        if (!read_text(argv[i], text)) {
+        if (!hx::read_text_file(argv[i], text)) {
             std::cerr << "defmat_compile: " << argv[i] << ": cannot be read\n";
             return 2;
         }
@@ -50,7 +36,7 @@ int main(int argc, char** argv) {
     }
 
     std::string text;
-    if (!read_text(argv[1], text)) {
+    if (!hx::read_text_file(argv[1], text)) {
         std::cerr << "defmat_compile: " << argv[1] << ": cannot be read\n";
         return 2;
     }
@@ -60,25 +46,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Written beside the output and renamed, so that a failed build never
-    // leaves a short file in the program folder.
-    const std::string output = argv[2];
-    const std::string partial = output + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(r.bytes.data()),
-                  static_cast<std::streamsize>(r.bytes.size()));
-        if (!out) {
-            std::cerr << "defmat_compile: " << output << ": cannot be written\n";
-            return 2;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, output, ec);
-    if (ec) {
-        std::cerr << "defmat_compile: " << output << ": " << ec.message() << "\n";
-        std::filesystem::remove(partial, ec);
-        return 2;
-    }
+    if (!hx::write_file_in_place("defmat_compile", argv[2], r.bytes)) return 2;
     return 0;
 }

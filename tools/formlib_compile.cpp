@@ -8,44 +8,17 @@
 // bad usage or a file that cannot be read or written.
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "form_source.h"
+#include "tool_files.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Write beside the output and rename, so that a failed build never leaves a
-// short file in the program folder.
-bool write_file(const fs::path& path, const std::vector<unsigned char>& bytes) {
-    const fs::path partial = path.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::cerr << "formlib_compile: " << path.string() << ": cannot be written\n";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(partial, path, ec);
-    if (ec) {
-        std::cerr << "formlib_compile: " << path.string() << ": " << ec.message() << "\n";
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 5) {
@@ -82,13 +55,11 @@ int main(int argc, char** argv) {
                       << ": a form source is named by its number, 0001.frm to 0200.frm\n";
             return 1;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!hx::read_text_file(entry.path(), text)) {
             std::cerr << "formlib_compile: " << entry.path().string() << ": cannot be read\n";
             return 2;
         }
-        const std::string text{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
         hx::FormSourceResult form = hx::compile_form_source(text, entry.path().string());
         if (!form.ok) {
             std::cerr << "formlib_compile: " << form.error << "\n";
@@ -107,8 +78,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     fs::create_directories(output_dir, ec);
-    if (!write_file(output_dir / (prefix + "." + language), lib.library) ||
-        !write_file(output_dir / (prefix + "INDX." + language), lib.index))
+    constexpr std::string_view kTool = "formlib_compile";
+    if (!hx::write_file_in_place(kTool, output_dir / (prefix + "." + language), lib.library) ||
+        !hx::write_file_in_place(kTool, output_dir / (prefix + "INDX." + language), lib.index))
         return 2;
     return 0;
 }

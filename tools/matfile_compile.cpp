@@ -7,13 +7,12 @@
 // message naming the source file and line when a source is refused, 2 on bad
 // usage or a file that cannot be read or written.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "material_source.h"
+#include "tool_files.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -23,13 +22,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path outdir = argv[1];
     std::vector<hx::MaterialSourceResult> materials;
     for (int i = 2; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!hx::read_text_file(argv[i], text)) {
             std::cerr << "matfile_compile: " << argv[i] << ": cannot be read\n";
             return 2;
         }
-        const std::string text{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
         hx::MaterialSourceResult r = hx::compile_material_source(text, argv[i]);
         if (!r.ok) {
             std::cerr << "matfile_compile: " << r.error << "\n";
@@ -43,27 +40,8 @@ int main(int argc, char** argv) {
         std::cerr << "matfile_compile: " << error << "\n";
         return 1;
     }
-    for (const hx::MaterialFileImage& f : files) {
-        // Written beside the output and renamed, so that a failed build never
-        // leaves a short file in the program folder.
-        const std::filesystem::path out = outdir / (f.name + ".PDA");
-        const std::filesystem::path partial = outdir / (f.name + ".PDA.part");
-        {
-            std::ofstream o(partial, std::ios::binary | std::ios::trunc);
-            o.write(reinterpret_cast<const char*>(f.bytes.data()),
-                    static_cast<std::streamsize>(f.bytes.size()));
-            if (!o) {
-                std::cerr << "matfile_compile: " << out.string() << ": cannot be written\n";
-                return 2;
-            }
-        }
-        std::error_code ec;
-        std::filesystem::rename(partial, out, ec);
-        if (ec) {
-            std::cerr << "matfile_compile: " << out.string() << ": " << ec.message() << "\n";
-            std::filesystem::remove(partial, ec);
+    for (const hx::MaterialFileImage& f : files)
+        if (!hx::write_file_in_place("matfile_compile", outdir / (f.name + ".PDA"), f.bytes))
             return 2;
-        }
-    }
     return 0;
 }

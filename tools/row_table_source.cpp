@@ -6,40 +6,10 @@
 #include <limits>
 #include <system_error>
 
+#include "source_text.h"
 #include "util/binary_record.h"
 
 namespace hx {
-namespace {
-
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::vector<std::string_view> tokens_of(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && is_space(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !is_space(line[i])) ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
-    return out;
-}
-
-bool parse_number(std::string_view s, double& v) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
-}
-
-bool parse_column(std::string_view s, int32_t& n) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, n);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
-}  // namespace
 
 RowTableResult compile_row_table(std::string_view text, std::string_view source_name, int32_t rows,
                                  int32_t columns) {
@@ -70,16 +40,16 @@ RowTableResult compile_row_table(std::string_view text, std::string_view source_
         pos = stop + 1;
         const std::size_t hash = line.find('#');
         if (hash != std::string_view::npos) line = line.substr(0, hash);
-        const std::vector<std::string_view> t = tokens_of(line);
+        const std::vector<std::string_view> t = source_tokens(line);
         if (!t.empty() && t[0] == "divide") {
             if (rows_read > 0) return fail(line_no, "a directive must come before the first row");
             if (t.size() < 3) return fail(line_no, "\"divide\" needs a divisor and columns");
             double d = 0;
-            if (!parse_number(t[1], d) || !(d > 0))
+            if (!parse_source_number(t[1], d) || !(d > 0))
                 return fail(line_no, "\"" + std::string(t[1]) + "\" is not a positive divisor");
             for (std::size_t i = 2; i < t.size(); ++i) {
                 int32_t c = 0;
-                if (!parse_column(t[i], c) || c < 1 || c > columns)
+                if (!parse_source_number(t[i], c) || c < 1 || c > columns)
                     return fail(line_no, "column \"" + std::string(t[i]) + "\" is outside 1.." +
                                              std::to_string(columns));
                 const auto k = static_cast<std::size_t>(c - 1);
@@ -96,7 +66,7 @@ RowTableResult compile_row_table(std::string_view text, std::string_view source_
                 return fail(line_no, "more than " + std::to_string(rows) + " rows");
             for (std::size_t k = 0; k < ncols; ++k) {
                 double v = 0;
-                if (!parse_number(t[k], v))
+                if (!parse_source_number(t[k], v))
                     return fail(line_no, "\"" + std::string(t[k]) + "\" is not a finite number");
                 const double scaled = v / divisor[k];
                 if (std::fabs(scaled) > std::numeric_limits<float>::max())

@@ -6,15 +6,13 @@
 // line when the source is refused, 2 on bad usage or a file that cannot be
 // read or written.
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "row_table_source.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -38,12 +36,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!hx::read_text_file(source, text)) {
         std::cerr << "rowtable_compile: " << source << ": cannot be read\n";
         return 2;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
     const hx::RowTableResult result = hx::compile_row_table(text, source, rows, columns);
     if (!result.ok) {
@@ -51,24 +48,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Write beside the output and rename, so that a failed build never leaves
-    // a short file in the program folder.
-    const std::string partial = output + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(result.bytes.data()),
-                  static_cast<std::streamsize>(result.bytes.size()));
-        if (!out) {
-            std::cerr << "rowtable_compile: " << output << ": cannot be written\n";
-            return 2;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, output, ec);
-    if (ec) {
-        std::cerr << "rowtable_compile: " << output << ": " << ec.message() << "\n";
-        std::filesystem::remove(partial, ec);
-        return 2;
-    }
+    if (!hx::write_file_in_place("rowtable_compile", output, result.bytes)) return 2;
     return 0;
 }

@@ -5,41 +5,10 @@
 #include <cstddef>
 #include <system_error>
 
+#include "source_text.h"
 #include "util/binary_record.h"
 
 namespace hx {
-namespace {
-
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Split a line (comment removed) into its whitespace-separated tokens.
-std::vector<std::string_view> tokens_of(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && is_space(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !is_space(line[i])) ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
-    return out;
-}
-
-bool parse_word_number(std::string_view s, int64_t& n) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, n);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
-bool parse_value(std::string_view s, float& v) {
-    const char* end = s.data() + s.size();
-    const auto r = std::from_chars(s.data(), end, v);
-    return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
-}
-
-}  // namespace
 
 StdFileResult compile_std_file(std::string_view text, std::string_view source_name,
                                int32_t word_count) {
@@ -67,20 +36,20 @@ StdFileResult compile_std_file(std::string_view text, std::string_view source_na
         pos = stop + 1;
         const std::size_t hash = line.find('#');
         if (hash != std::string_view::npos) line = line.substr(0, hash);
-        const std::vector<std::string_view> t = tokens_of(line);
+        const std::vector<std::string_view> t = source_tokens(line);
         if (!t.empty()) {
             if (t.size() < 2) return fail(line_no, "a word number needs a value");
             if (t.size() > 2)
                 return fail(line_no,
                             "unexpected text after the value: \"" + std::string(t[2]) + "\"");
             int64_t n = 0;
-            if (!parse_word_number(t[0], n))
+            if (!parse_source_number(t[0], n))
                 return fail(line_no, "\"" + std::string(t[0]) + "\" is not a word number");
             if (n < 1 || n > word_count)
                 return fail(line_no, "word " + std::string(t[0]) + " is outside 1.." +
                                          std::to_string(word_count));
             float v = 0.0f;
-            if (!parse_value(t[1], v))
+            if (!parse_source_number(t[1], v))
                 return fail(line_no,
                             "\"" + std::string(t[1]) + "\" is not a finite single-precision value");
             const auto index = static_cast<std::size_t>(n - 1);
