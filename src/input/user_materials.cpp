@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "material/material_data.h"
+#include "material/material_prompt.h"
 #include "platform/prompt/askbox.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -161,21 +162,6 @@ struct PromptText {
     }
 };
 
-int property_entry(int64_t kind) {
-    switch (kind) {
-        case 5:
-            return 4;
-        case 6:
-            return 5;
-        case 7:
-            return 6;
-        case 8:
-            return 7;
-        default:
-            return 8;  // kind 10
-    }
-}
-
 PromptText build_prompt(int64_t kind, const USER_MATERIAL_RECORD& r, float temperature) {
     PromptText p;
     p.text.fill(' ');
@@ -199,7 +185,7 @@ PromptText build_prompt(int64_t kind, const USER_MATERIAL_RECORD& r, float tempe
         {{"W00L04", BVOC_ENTRY(5, 4)}, {"B02"}, {"E00L8200", temperature}, {"B01"}, {"D00L11"}});
     const Field head[4] = {{"W01L12", BVOC_ENTRY(4, 17)},
                            {"B01"},
-                           {"W00L40", BVOC_ENTRY(2, property_entry(kind))},
+                           {"W00L40", BVOC_ENTRY(2, material_prompt_index(kind))},
                            {"B01"}};
     PUT_LINE(0, "5", l2, std::span<const Field>(head));
     if (kind == 7) {

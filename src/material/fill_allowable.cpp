@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "material/material_data.h"
 #include "material/material_prompt.h"
+#include "util/line_format.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -62,22 +63,27 @@ MemoryPlace find_place(FILL_ALLOWABLE_MEMORY& m, int64_t code, float t) {
 // the strengths known and those missing, and the unit of the answer.
 PromptLines prompt_lines(int64_t code, float t, float su_rt, float su_t, float sy_rt, float sy_t) {
     PromptLines lines;
-    const std::string name = std::string(engine().material.result_name.trimmed());
-    lines.add("  " + std::to_string(code) + "       " + name.substr(0, 40));
-    lines.add(std::string(10, ' ') + bvoc_text(2, 9) + " " + prompt_number(t, 2) + " " +
-              temperature_unit_text());
+    PUT_LINE_2(0, "5", lines.new_line(),
+               {{"I02L", code}, {"W07L40", engine().material.result_name.view()}});
+    PUT_LINE_5(0, "5", lines.new_line(),
+               {{"W10L40", BVOC_ENTRY(2, 9)}, {"B01"}, {"E00L2200", t}, {"B01"}, {"D00L11"}});
     const struct {
         int entry;
         float value;
     } strengths[4] = {{10, su_rt}, {11, su_t}, {12, sy_rt}, {13, sy_t}};
     for (const auto& s : strengths)
         if (s.value > 0.0f)
-            lines.add(std::string(10, ' ') + bvoc_text(2, s.entry) + " " +
-                      prompt_number(s.value, 2) + " " + stress_unit_text());
+            PUT_LINE_5(0, "5", lines.new_line(),
+                       {{"W10L40", BVOC_ENTRY(2, s.entry)},
+                        {"B01"},
+                        {"E00L0200", s.value},
+                        {"B01"},
+                        {"D00L28"}});
     for (const auto& s : strengths)
         if (!(s.value > 0.0f))
-            lines.add(std::string(10, ' ') + bvoc_text(2, s.entry) + " " + bvoc_text(2, 14));
-    lines.add(" " + bvoc_text(1, 29) + " " + stress_unit_text());
+            PUT_LINE_3(0, "5", lines.new_line(),
+                       {{"W10L40", BVOC_ENTRY(2, s.entry)}, {"B01"}, {"W00L40", BVOC_ENTRY(2, 14)}});
+    PUT_LINE_3(0, "5", lines.new_line(), {{"W01L80", BVOC_ENTRY(1, 29)}, {"B01"}, {"D00L28"}});
     return lines;
 }
 

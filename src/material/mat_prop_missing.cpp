@@ -13,6 +13,7 @@
 #include "output/form_page.h"
 #include "output/form_page_writer.h"
 #include "run/messages.h"
+#include "util/line_format.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -32,44 +33,36 @@ bool notes_stress_limit_yield(int64_t icomp) {
     return icomp >= 101 && icomp <= 106;
 }
 
-int prompt_index_of(int64_t kind) {
-    switch (kind) {
-        case 5:
-            return 4;
-        case 6:
-            return 5;
-        case 7:
-            return 6;
-        case 8:
-            return 7;
-        case 10:
-            return 8;
-        default:
-            return 0;
-    }
-}
-
 // The four prompt lines from the calculation vocabulary: the property (the
 // 40-character entry of its prompt index) missing from the material data,
 // the material at the temperature, the unit of the answer, and the
 // component's name.
 PromptLines prompt_lines(int64_t kind, float temperature) {
     PromptLines lines;
-    lines.add(bvoc_text(2, prompt_index_of(kind)) + " " + bvoc_text(2, 15));
-    std::string name(engine().material.result_name.trimmed().substr(0, 60));
-    lines.add(name + " " + bvoc_text(5, 4) + " " + prompt_number(temperature, 2) + " " +
-              temperature_unit_text());
-    std::string unit;
+    PUT_LINE_3(0, "5", lines.new_line(),
+               {{"W01L40", BVOC_ENTRY(2, material_prompt_index(kind))},
+                {"B01"},
+                {"W00L40", BVOC_ENTRY(2, 15)}});
+    const std::string_view name = engine().material.result_name.view();
+    PUT_LINE_6(0, "5", lines.new_line(),
+               {{"W01L60", name},
+                {"B01"},
+                {"W00L04", BVOC_ENTRY(5, 4)},
+                {"B01"},
+                {"E00L2200", temperature},
+                {"D00L11"}});
+    const std::span<char> unit_line = lines.new_line();
+    PUT_LINE_2(0, "5", unit_line, {{"W01L80", BVOC_ENTRY(1, 7)}, {"B01"}});
     if (kind == 7)
-        unit = "10-6/" + temperature_unit_text();
+        PUT_LINE_2(0, "6", unit_line, {{"C00L05", "10-6/"}, {"D00L11"}});
     else if (kind == 8)
-        unit = (RC(rc::UNIT_SYSTEM) <= 1 ? "10**+6 " : "10**+3 ") + stress_unit_text();
+        PUT_LINE_2(0, "6", unit_line,
+                   {{"C00L06", RC(rc::UNIT_SYSTEM) <= 1 ? "10**+6" : "10**+3"}, {"D00L28"}});
     else
-        unit = stress_unit_text();
-    lines.add(bvoc_text(1, 7) + " " + unit);
+        PUT_LINE_1(0, "6", unit_line, {{"D00L28"}});
     int64_t icomp = to_int(RC(rc::ICOMP));
     if (icomp < 1 || icomp > 210) icomp = 127;
-    lines.add(bvoc_text(6, static_cast<int>(icomp)));
+    PUT_LINE_1(0, "5", lines.new_line(), {{"W01L24", BVOC_ENTRY(6, static_cast<int>(icomp))}});
     return lines;
 }
 
@@ -146,7 +139,7 @@ void handle_missing_value(int64_t kind, float code, float& temperature, float si
     if (kind != 5 && kind != 6 && kind != 7 && kind != 8 && kind != 10) return;
     if (kind == 6 && yield_fallback(temperature)) return;
 
-    const int index = prompt_index_of(kind);
+    const int index = material_prompt_index(kind);
     const float wc = static_cast<float>(c);
     float value = 0.0f;
     if (remembered(wc, index, temperature, value)) {

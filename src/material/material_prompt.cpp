@@ -27,31 +27,28 @@ class ReplySource final : public LineSource {
     bool done_ = false;
 };
 
-int64_t unit_system() {
-    return static_cast<int64_t>(RC(rc::UNIT_SYSTEM));
-}
-
 }  // namespace
 
-std::string temperature_unit_text() {
-    return unit_system() <= 1 ? "F" : "C";
+int material_prompt_index(int64_t kind) {
+    switch (kind) {
+        case 5:
+            return 4;
+        case 6:
+            return 5;
+        case 7:
+            return 6;
+        case 8:
+            return 7;
+        case 10:
+            return 8;
+        default:
+            return 0;
+    }
 }
 
-std::string stress_unit_text() {
-    const int64_t u = unit_system();
-    return u <= 1 ? "psi" : (u == 2 ? "MPa" : "kgf/mm2");
-}
-
-void PromptLines::add(std::string_view line) {
-    std::string l(line.substr(0, 80));
-    l.resize(80, ' ');
-    text_ += l;
-}
-
-std::string prompt_number(float value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
-    return buf;
+std::span<char> PromptLines::new_line() {
+    text_.append(80, ' ');
+    return std::span<char>(text_.data() + text_.size() - 80, 80);
 }
 
 bool read_reply_number(const FixedText<80>& reply, float& value) {

@@ -1,10 +1,12 @@
 // The prompts of the material routines for a value that the material data
-// lack: the prompt lines (80 characters each, one after another), the unit
-// texts they show, the reading of a reply, and the one rule for a cancelled
-// prompt that all material prompts share.
+// lack: the prompt lines (80 characters each, one after another, built by
+// the line formatter), the property each kind names, the reading of a
+// reply, and the one rule for a cancelled prompt that all material prompts
+// share.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,24 +18,22 @@ namespace hx {
 // as cancelled (a reply that is not a positive number asks again).
 inline constexpr int kMaterialPromptRounds = 3;
 
-// Unit texts of the job's unit system (run-control cell 11): temperature
-// "F" or "C", stress "psi", "MPa" or "kgf/mm2".
-std::string temperature_unit_text();
-std::string stress_unit_text();
+// The entry of the calculation vocabulary (block 2) that names the property
+// of fetch kind 5, 6, 7, 8 or 10 (4 to 8), which is also the prompt index of
+// the answered-value memory; 0 for other kinds.
+int material_prompt_index(int64_t kind);
 
-// Prompt lines: each line cut or blank-padded to 80 characters.
+// Prompt lines of 80 characters each, one after another.
 class PromptLines {
   public:
-    void add(std::string_view line);
+    // A new blank line, for the line formatter to fill (mode "5").
+    std::span<char> new_line();
     const std::string& text() const { return text_; }
     int64_t count() const { return static_cast<int64_t>(text_.size() / 80); }
 
   private:
     std::string text_;
 };
-
-// A temperature as the prompts show it ("650.00").
-std::string prompt_number(float value, int decimals);
 
 // The first item of a reply as a number; false when the reply does not begin
 // with a valid number.

@@ -120,11 +120,6 @@ std::string_view BVOD_FROM(int block, int entry) {
 std::string_view BVOC_ENTRY(int block, int entry) {
     return vocab_entry(row_of("B_BVOC"), engine().vocab.bvoc.view(), block, entry);
 }
-std::string bvoc_text(int block, int entry) {
-    std::string_view v = BVOC_ENTRY(block, entry);
-    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
-    return std::string(v);
-}
 std::string_view BVOS_ENTRY(int block, int entry) {
     return vocab_entry(row_of("B_BVOS"), engine().vocab.bvos.view(), block, entry);
 }

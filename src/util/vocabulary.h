@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "util/fixed_text.h"
@@ -60,8 +59,6 @@ std::string_view BVOC_FROM(int block, int entry);
 std::string_view BVOS_FROM(int block, int entry);
 std::string_view BVOD_FROM(int block, int entry);
 std::span<char> bvoc_entry_chars(int block, int entry);
-// An entry of VOCAB_BVOC without its trailing blanks, for prompt texts.
-std::string bvoc_text(int block, int entry);
 std::span<char> bvos_entry_chars(int block, int entry);
 
 }  // namespace hx

@@ -18,6 +18,7 @@
 #include "platform/prompt/askbox.h"
 #include "run/run_env_fixture.h"
 #include "runhost.h"
+#include "util/line_format.h"
 #include "util/vocabulary.h"
 
 namespace hx::test {
@@ -99,9 +100,12 @@ class MaterialFixture : public RunEnvFixture {
         hxhost_configure(&cfg_);
     }
 
+    // The job's unit system, as the unit set-up of a run leaves it (the
+    // report lines, prompts among them, in the same units).
     static void set_units(int units) {
         RC(rc::UNIT_SYSTEM) = static_cast<float>(units);
         RC(rc::LENGTH_FACTOR) = units == 1 ? 1.0f : 25.4f;
+        SET_LINE_UNITS(units);
     }
 
     // Install a file pair: index place i (from 1) holds codes[i - 1] (0 an

@@ -22,6 +22,7 @@
 #include "run/routine_trace.h"
 #include "runhost.h"
 #include "util/interpolation.h"
+#include "util/line_format.h"
 #include "util/round_to_step.h"
 #include "util/vocabulary.h"
 
@@ -165,14 +166,17 @@ float to_psi(float s) {
 void prompt_for_b(int64_t m, float a, float& b) {
     float t = 0;
     fetch_mat_prop(3, static_cast<float>(m), t);
-    const std::string name = engine().material.result_name.str();
+    const std::string_view name = engine().material.result_name.view();
     PromptLines lines;
-    lines.add(" " + bvoc_text(3, 9) + " " + name.substr(0, 50));
-    char num[32];
-    std::snprintf(num, sizeof num, " %.7f", static_cast<double>(a));
-    lines.add(bvoc_text(2, 18) + num);
-    lines.add(" " + bvoc_text(4, 17) + " " + bvoc_text(2, 19) + " " +
-              stress_unit_text());
+    PUT_LINE_3(0, "5", lines.new_line(),
+               {{"W01L24", BVOC_ENTRY(3, 9)}, {"B01"}, {"W00L50", name}});
+    PUT_LINE_2(0, "5", lines.new_line(), {{"W00L40", BVOC_ENTRY(2, 18)}, {"E00L7700", a}});
+    PUT_LINE_5(0, "5", lines.new_line(),
+               {{"W01L12", BVOC_ENTRY(4, 17)},
+                {"B01"},
+                {"W00L60", BVOC_ENTRY(2, 19)},
+                {"B01"},
+                {"D00L28"}});
     FixedText<80> reply;
     for (int round = 0; round < kMaterialPromptRounds; ++round) {
         const int64_t answer = askbox_prompt(lines.text(), 80, lines.count(), reply);
