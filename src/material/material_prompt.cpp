@@ -1,7 +1,5 @@
 #include "material/material_prompt.h"
 
-#include <cstdio>
-
 #include "data/access.h"
 #include "platform/prompt/askbox.h"
 #include "run/messages.h"

@@ -317,11 +317,13 @@ TEST_F(ShellDrivers, FrontEndWithFlatCover) {
 
 // A conical front cover: its angle from the default half-apex angle, the
 // large-end junction stored under 185 with STIFF_RING_DATA cleared but for
-// words 9 and 81 (the small-end required thickness and inside diameter that
-// the cone calculation leaves; with no small end known yet the inside
-// diameter is 0 + 2 x 0.125 in of corrosion allowance), the nozzle on the
-// cover's axis designed and its diameter made the cone's small end, the
-// small-end junction stored under 185 again.
+// words 9 and 81, the nozzle on the cover's axis designed and its diameter
+// made the cone's small end, the small-end junction stored under 185 again.
+// Words 9 and 81 are the cone calculation's small end, taken from the axis
+// nozzle: Ds = ZDIMC(5) + 2c = 0 + 0.25 in (the cone comes before its
+// nozzle), Dso = ZOD(61) = 6.625 in, and by the outside-diameter cone rule
+// of Appendix 1-4 t = P Dso / (2 cos 30 (S E + 0.4 P)) + c
+// = 993.75 / (1.7320508 x 17060) + 0.125 = 0.15863 in.
 TEST_F(ShellDrivers, ConicalFrontCoverAndItsAxisNozzle) {
     ZMAT(5) = 1109;
     ZTYP(5) = 6;
@@ -339,7 +341,7 @@ TEST_F(ShellDrivers, ConicalFrontCoverAndItsAxisNozzle) {
     EXPECT_FLOAT_EQ(ZDIMC(5), 6.625f);
     EXPECT_GT(ZTKS(61), 0.0f);
     EXPECT_EQ(engine().records.dir_count(185), 3);
-    EXPECT_GT(stored(185, 109), 0.125f);
+    EXPECT_NEAR(stored(185, 109), 150 * 6.625 / (2 * std::cos(M_PI / 6) * 17060) + 0.125, 1e-5);
     EXPECT_FLOAT_EQ(stored(185, 181), 0.25f);
     EXPECT_EQ(stored(185, 150), 0.0f);
 }
