@@ -213,34 +213,31 @@ void follow_environment() {
 
 }  // namespace
 
+namespace {
+
+// The host's answers take effect; answers that could not be read leave none.
+bool use_host_answers(bool read, Answers&& parsed) {
+    answers() = read ? std::move(parsed) : Answers{};
+    answers().source = Source::Host;
+    return read;
+}
+
+}  // namespace
+
 bool set_prompt_answers_text(std::string_view text, std::string_view source, std::string& error) {
     Answers parsed;
-    if (!parse_answers(text, source, parsed, error)) {
-        answers() = Answers{};
-        answers().source = Source::Host;
-        return false;
-    }
-    parsed.source = Source::Host;
-    answers() = std::move(parsed);
-    return true;
+    const bool read = parse_answers(text, source, parsed, error);
+    return use_host_answers(read, std::move(parsed));
 }
 
 bool set_prompt_answers_file(const std::string& path, std::string& error) {
-    if (path.empty()) {
-        answers() = Answers{};
-        answers().source = Source::Host;
-        error.clear();
-        return true;
-    }
     Answers parsed;
-    if (!read_answers_file(path, parsed, error)) {
-        answers() = Answers{};
-        answers().source = Source::Host;
-        return false;
+    if (path.empty()) {
+        error.clear();
+        return use_host_answers(true, std::move(parsed));
     }
-    parsed.source = Source::Host;
-    answers() = std::move(parsed);
-    return true;
+    const bool read = read_answers_file(path, parsed, error);
+    return use_host_answers(read, std::move(parsed));
 }
 
 void clear_prompt_answers() {
