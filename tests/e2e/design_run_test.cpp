@@ -1,6 +1,7 @@
 // Whole design runs through the C entry points of the loaded library.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -29,7 +30,7 @@ std::vector<double> result_array(const std::string& text, const std::string& nam
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
 class DesignRun : public ::testing::Test {
-protected:
+  protected:
     EngineLibrary lib;
     HostCapture host;
     TempFolder dir;
@@ -104,6 +105,48 @@ TEST_F(DesignRun, TheShellChannelAndHeadsReachTheResultsFile) {
     EXPECT_TRUE(result_array(text, "ArCovCylMaxPress").empty());
     EXPECT_NE(text.find("ShellThk,0.375000,0\n"), std::string::npos);
     EXPECT_NE(text.find("ChannelThk,0.375000,0\n"), std::string::npos);
+}
+
+// The sample job with a shell-side design pressure of 25000 psi: the shell
+// (SA-516 70 at 300 F, S = 20000 psi, spot radiography E = 0.85) can carry
+// at most S E = 17000 psi, and no wall does better (Appendix 1-2). The run
+// ends with that error for the shell, P and S E as its values, and the
+// shell is not reported as designed: its calculated thickness reads as no
+// wall, above the 3/8 in (TEMA class R minimum) it is given. No part of the
+// exchanger reads as holding with a calculated thickness below the actual
+// one while the error stands for it. The tube-side parts stay as in the
+// sample job (0.23256 in cylinders and 0.23208 in heads at 150 psi).
+TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
+    std::string text = read_file(kSampleJob);
+    const std::string from = "'ShellDesPress','1',7,150.0";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "'ShellDesPress','1',7,25000.0");
+    const std::string job = dir.file("bem.KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << text;
+    }
+    const std::string results = dir.file("bem.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    const std::string out = read_file(results);
+    EXPECT_NE(out.find("Message,Error;3901; 1;25000.000000;"), std::string::npos) << out;
+    EXPECT_NE(out.find(";17000.000000;"), std::string::npos) << out;
+    EXPECT_EQ(host.messages.back(), "ZELKA -> ASME calculation is done.");
+
+    const std::vector<double> calc = result_array(out, "ArCovCylCalcThk");
+    const std::vector<double> actual = result_array(out, "ArCovCylActualThk");
+    ASSERT_EQ(calc.size(), 5u) << out;
+    ASSERT_EQ(actual.size(), 5u) << out;
+    // Positions: front cover, front cylinder, shell, rear cylinder, rear cover.
+    EXPECT_EQ(calc[2], 9999.0);
+    EXPECT_EQ(actual[2], 0.375);
+    EXPECT_GT(calc[2], actual[2]);
+    const double cylinder = 150 * 12.125 / (17000 - 0.6 * 150) + 0.125;
+    const double head = 150 * 24.25 / (2 * 17000 - 0.2 * 150) + 0.125;
+    const double expected[5] = {head, cylinder, 9999.0, cylinder, head};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(calc[i], expected[i], 5e-6) << i;
+    EXPECT_NE(out.find("ShellThk,0.375000,0\n"), std::string::npos);
 }
 
 }  // namespace

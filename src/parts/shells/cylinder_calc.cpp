@@ -24,6 +24,7 @@
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/joint_efficiency.h"
 #include "parts/shells/mawp_by_type.h"
+#include "parts/shells/no_wall.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/shells/shell_common.h"
 #include "parts/shells/thickness_rounding.h"
@@ -74,10 +75,7 @@ void entry(CylinderWork& w) {
     w.tubes = w.k == 38;
     if (w.neck) {
         w.host = trunc_to_int64(ZDIMF(w.k));
-        if (w.host == 1 || w.host == 4 || w.host == 127)
-            w.host_side = 1;
-        else if (w.host == 2 || w.host == 3 || w.host == 5 || w.host == 6)
-            w.host_side = 2;
+        w.host_side = shells::host_side_of(w.host);
     }
     shells::status_line_component(2,
                                   " B_BCYLX - Cylinder calculations - component: ", RC(rc::ICOMP));
@@ -268,12 +266,17 @@ float c1_term(const CylinderWork& w) {
     return std::max(w.ca, w.clad_t);
 }
 
-// Step 14: required thicknesses.
+// Step 14: required thicknesses. A pressure that no wall carries (P >= S E)
+// leaves t_r at kNoWallThickness for the record, the neck minimum and every
+// reader of cell 28; the thickness itself is then chosen from the
+// allowances and the minimum walls, and its MAWP shows the shortfall.
 void required_thickness(CylinderWork& w) {
     CylinderCalcArgs& a = w.a;
     const int64_t k = w.k;
     const float c1 = c1_term(w);
     w.t_r = B_CYL_THICK(a.pressure, w.ro, w.r, w.s, w.e, c1, w.t_x);
+    w.wall_fails = no_wall(w.t_r);
+    w.t_design = w.wall_fails ? c1 + w.t_x : w.t_r;
     w.t_c = B_CYL_THICK(a.pressure, w.ro, w.r, w.sc, w.e, c1, w.t_x);
     float pe = 0.0f;
     if (k == 1 || k == 4 || k == 127) pe = std::fabs(RC(rc::SHELL_VACUUM_PRESSURE));
@@ -282,7 +285,8 @@ void required_thickness(CylinderWork& w) {
     if (clad_component(k) && w.clad_t > 0) {
         w.clad_ratio = w.clad_method == 2 ? 1.0f : std::min(1.0f, W(211) / w.s);
         A(23, 23 + k) = w.clad_ratio;
-        w.t_r += w.clad_t * (1 - w.clad_ratio);
+        w.t_r = with_allowance(w.t_r, w.clad_t * (1 - w.clad_ratio));
+        w.t_design += w.clad_t * (1 - w.clad_ratio);
     }
 }
 
@@ -322,13 +326,13 @@ bool thickness_choice(CylinderWork& w) {
         w.ro = std_od / 2;
         w.od_used = std_od;
         if (a.host_thickness <= 0) w.m = minimum_wall(w, 1, trunc_to_int64(od / lf));
-        const float required = std::max(w.m, w.repeat ? w.mc : w.t_r / w.f);
+        const float required = std::max(w.m, w.repeat ? w.mc : w.t_design / w.f);
         if (w.size_index > 0) {
             B_PIPSC(trunc_to_int64(w.category), w.size_index, 0, required, w.tn);
             w.schedule_chosen = true;
         }
     } else {
-        w.tn = B_ROUND_THICKNESS(w.repeat ? w.mc : w.t_r, 1.0f, w.material);
+        w.tn = B_ROUND_THICKNESS(w.repeat ? w.mc : w.t_design, 1.0f, w.material);
         if (a.host_thickness <= 0) {
             float half = 0.5f;
             if (w.k == 1 && RC(260) == 2 && ZTKS(124) != 1) {
@@ -493,7 +497,7 @@ void fill_record(CylinderWork& w, float hot, float cold) {
     // 24.
     W(1) = w.dc;
     W(2) = w.e;
-    W(3) = w.tol + w.t_r;
+    W(3) = with_allowance(w.t_r, w.tol);
     W(4) = w.t;
     W(5) = w.od_used;
     W(6) = w.s;
@@ -517,8 +521,8 @@ void fill_record(CylinderWork& w, float hot, float cold) {
         W(23) = W(205);
     else
         W(23) = (a.kind_code == 4 && k <= 7) ? 0.0f : w.m;
-    W(24) = w.tol + w.t_r;
-    W(26) = w.option <= 1 ? w.tol + w.t_c : 0.0f;
+    W(24) = W(3);
+    W(26) = w.option <= 1 ? with_allowance(w.t_c, w.tol) : 0.0f;
     W(27) = w.s085;
     W(28) = 0.0f;
     if (w.option == 2) {
@@ -551,7 +555,7 @@ bool code_minimum(CylinderWork& w) {
     CylinderCalcArgs& a = w.a;
     const int64_t k = w.k;
     if (w.neck) {
-        if (W(4) <= 0) W(4) = B_ROUND_TO_STEP(W(205), 1.0f, RC(1));
+        if (W(4) <= 0) W(4) = B_ROUND_TO_STEP(w.tm, 1.0f, RC(1));
         if (w.dc <= 0) W(1) = w.od_used - W(19) - 2 * W(4) + 2 * w.ca;
         return false;
     }

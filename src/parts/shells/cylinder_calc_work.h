@@ -38,6 +38,10 @@ struct CylinderWork {
     float t_x = 0;   // extra allowance after its class rule
     float tol = 0, f = 0.875f;
     float t_r = 0, t_c = 0, tn = 0, t = 0;
+    // No wall carries the pressure (t_r is kNoWallThickness): the thickness
+    // is chosen from t_design, the allowances and minimum walls alone.
+    bool wall_fails = false;
+    float t_design = 0;
     float m = 0;             // minimum wall (TEMA / code)
     float tm = 0;            // nozzle-neck minimum
     float mc = 0;            // code minimum of the last step
@@ -50,6 +54,16 @@ struct CylinderWork {
     bool keep_material = false;    // the substitution bound was reached
     bool neck_minimum = false;     // the nozzle-neck minimum was formed
 };
+
+// The pressure side of a nozzle's host: 1 the shell side (the shell 1, the
+// shell cover cylinder 4 and cover 7, the kettle reducer 126 and cylinder
+// 127), 2 the tube side (the head cylinders 2 and 3, the covers 5 and 6),
+// 0 for any other host.
+inline int64_t host_side_of(int64_t host) {
+    if (host == 1 || host == 4 || host == 7 || host == 126 || host == 127) return 1;
+    if (host == 2 || host == 3 || host == 5 || host == 6) return 2;
+    return 0;
+}
 
 // The nozzle-neck minimum thickness (UG-45) of a neck or dome cylinder on a
 // host with a required thickness: fills buffer-3 words 201 to 247 and raises

@@ -8,6 +8,7 @@
 #include "material/pipe_sizes.h"
 #include "parts/shells/cylinder_calc_work.h"
 #include "parts/shells/cylinder_thickness.h"
+#include "parts/shells/no_wall.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/shells/shell_common.h"
 #include "run/messages.h"
@@ -33,7 +34,9 @@ bool match_nominal(float d, float& od, int64_t& row) {
 }
 
 // The standard wall ws of the neck: 0.375 in, or for sizes up to 12 in the
-// STD schedule wall of its pipe size.
+// STD schedule wall of its pipe size. A pipe neck (classes 1, 25, 102) has
+// its size row from the schedule choice; classes 51, 101, 102 and 200 match
+// their size here.
 float standard_wall(CylinderWork& w) {
     const CylinderCalcArgs& a = w.a;
     const float lf = RC(rc::LENGTH_FACTOR);
@@ -43,7 +46,7 @@ float standard_wall(CylinderWork& w) {
     const bool small = type == 55 ? ZOD(w.k) - 2 * ZTKS(w.k) <= 12 * lf : od <= 12 * lf;
     if (!small) return ws;
     float std_od = 0.0f;
-    int64_t row = 0;
+    int64_t row = w.size_index;
     if (is_class(w.cls, {51, 101, 102, 200})) B_MATCH_PIPE_SIZE(od, 0, std_od, row);
     if (is_class(w.cls, {101, 102, 200})) {
         float d = od - 2 * a.thickness;
@@ -63,10 +66,7 @@ float standard_wall(CylinderWork& w) {
 // nozzle's dome when it has one.
 float host_external(const CylinderWork& w) {
     if (w.neck && ZMAT(w.k + 10) > 0) return A(31, w.k + 10);
-    const int64_t h = w.host;
-    const bool known =
-        h == 1 || h == 4 || h == 7 || h == 126 || h == 127 || h == 2 || h == 3 || h == 5 || h == 6;
-    return known ? A(31, h) : 0.0f;
+    return host_side_of(w.host) > 0 ? A(31, w.host) : 0.0f;
 }
 
 }  // namespace
@@ -91,17 +91,20 @@ void neck_minimum(CylinderWork& w) {
         }
         const float allowances = w.tol + w.ca + w.t_x;
         W(201) = a.host_thickness;
-        W(202) = W(201) + allowances;
+        W(202) = with_allowance(W(201), allowances);
         W(244) = w.ca + W(245) + w.t_x + w.tol;
         W(203) = 0.875f * w.ws + allowances;
         if (od <= 0) W(203) = std::max(W(203), W(244));
-        W(204) = w.t_r + w.tol + w.t_x;
+        // The neck's own required thickness; when no wall carries the
+        // pressure the word says so and the minimum is formed from the rest.
+        W(204) = with_allowance(w.t_r, w.tol + w.t_x);
+        const float own = w.t_design + w.tol + w.t_x;
         W(206) = a.external_thickness > 0 ? a.external_thickness + allowances : 0.0f;
         W(207) = inches(code_min) + allowances;
         W(208) = he > 0 ? he + w.tol + w.t_x : 0.0f;
         W(210) = std::max(W(202), std::max(W(207), W(208)));
         W(209) = std::min(W(210), W(203));
-        W(241) = W(201) + w.ca;
+        W(241) = with_allowance(W(201), w.ca);
         W(242) = he;
         W(243) = std::max(W(241), W(242));
         W(240) = std::min(W(243), W(244));
@@ -109,14 +112,14 @@ void neck_minimum(CylinderWork& w) {
         W(247) = a.external_thickness > 0 ? a.external_thickness + w.ca : 0.0f;
         W(239) = std::max(w.t_r, W(247));
         W(238) = std::max(W(239), W(240));
-        float tm = std::max(W(204), std::max(W(209), W(206)));
+        float tm = std::max(own, std::max(W(209), W(206)));
         if (own_only) {
             for (int n : {209, 244, 241, 242, 202, 208, 203}) W(n) = 0.0f;
             W(210) = W(207);
-            tm = std::max(W(204), std::max(W(207), W(206)));
+            tm = std::max(own, std::max(W(207), W(206)));
         }
         w.tm = tm;
-        W(205) = tm;
+        W(205) = w.wall_fails ? kNoWallThickness : tm;
         W(11) = 0.875f * w.ws + allowances;
         const float v = w.tn > 0 ? w.tn : w.ws;
         if (v <= 0 || tm <= v) return;

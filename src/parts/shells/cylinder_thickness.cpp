@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "parts/shells/no_wall.h"
 #include "run/messages.h"
 
 namespace hx {
@@ -19,10 +20,11 @@ constexpr int64_t kMaxSearchSteps = 1000000;
 
 // Appendix 1-2(a)(1): thick cylinder under internal pressure beyond
 // 0.385 S E, on the inside radius or (outside = true) on the outside one.
+// At P >= S E no wall carries the pressure.
 float thick_wall(float p, float radius, float se, bool outside) {
     if (p >= se) {
         B_EMIT_MESSAGE(kMsgBeyondThinWall, msg::ERROR, p, se);
-        return 0.0f;
+        return kNoWallThickness;
     }
     B_EMIT_MESSAGE(kMsgBeyondThinWall, msg::ERROR, p, kThinWallLimit * se);
     const float root = std::sqrt((se + p) / (se - p));
@@ -84,11 +86,11 @@ float B_CYL_THICK(float p, float ro, float r, float s, float e, float c1, float 
         return c;
     }
     if (r > 0) {
-        if (p > kThinWallLimit * se) return c + thick_wall(p, r, se, false);
+        if (p > kThinWallLimit * se) return with_allowance(thick_wall(p, r, se, false), c);
         return c + p * r / (se - 0.6f * p);
     }
     if (ro > 0) {
-        if (p > kThinWallLimit * se) return c + thick_wall(p, ro, se, true);
+        if (p > kThinWallLimit * se) return with_allowance(thick_wall(p, ro, se, true), c);
         return c + p * ro / (se + 0.4f * p);
     }
     return c;

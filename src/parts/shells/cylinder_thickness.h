@@ -14,6 +14,8 @@ namespace hx {
 // pressure lies beyond the range of the thin-wall formulas of UG-27(c)(1)
 // and Appendix 1-1. Below S E the thickness comes from the thick-wall
 // formula of Appendix 1-2; at or above S E no wall carries the pressure.
+// Spheres give it too (values P and 0.665 S E, or P and 2 S E: UG-32(f),
+// Appendix 1-3).
 inline constexpr int64_t kMsgBeyondThinWall = 3901;
 // Message (Limit, value the current thickness or length): an iteration
 // reached its bound and stopped.
@@ -27,7 +29,8 @@ inline constexpr int64_t kMsgIterationBound = 202;
 //    Ro a search in thickness steps (run-control cell 1) on Ro - t.
 // Division 1 with P > 0.385 S E: message kMsgBeyondThinWall and the
 // Appendix 1-2 thickness R (sqrt(Z) - 1), Z = (S E + P) / (S E - P) (on the
-// outside radius Ro (sqrt(Z) - 1) / sqrt(Z)); at P >= S E the result is 0.
+// outside radius Ro (sqrt(Z) - 1) / sqrt(Z)); at P >= S E no wall carries the
+// pressure and the result is kNoWallThickness (no_wall.h), allowances not added.
 // S E of 0 or less gives 0; neither radius positive gives c1 + c2.
 float B_CYL_THICK(float p, float ro, float r, float s, float e, float c1, float c2);
 

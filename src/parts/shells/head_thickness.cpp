@@ -8,15 +8,21 @@
 //                                    t = P Lo M / (2 S E + P (M - 0.2))
 //   flat           UG-34(c)(2), (3)  t = m d sqrt(Z C P / (S E))
 //   dished cover   1-6               t = 5 P L / (6 S)
-//   cone           UG-32(g)          t = P D / (2 cos a (S E - 0.6 P)),  P Do / (2 cos a (S E + 0.4
-//   P)) hemispherical  UG-32(f)          t = P R / (2 S E - 0.2 P),  P Ro / (2 S E + 0.8 P)
+//   cone           UG-32(g)          t = P D / (2 cos a (S E - 0.6 P)),
+//                                    t = P Do / (2 cos a (S E + 0.4 P))
+//   hemispherical  UG-32(f), 1-1     t = P R / (2 S E - 0.2 P),  P Ro / (2 S E + 0.8 P)
+//                                    up to P = 0.665 S E; beyond, Appendix 1-3:
+//                                    t = R (Y^(1/3) - 1),  Ro (Y^(1/3) - 1) / Y^(1/3),
+//                                    Y = 2 (S E + P) / (2 S E - P)
 //   Division 2, 4.3.4 and 4.3.5: cone t = D / (2 cos a) (exp(P / (S E)) - 1),
 //                                hemisphere t = D / 2 (exp(0.5 P / (S E)) - 1)
 #include <cmath>
 #include <cstdio>
 
 #include "data/access.h"
+#include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/heads.h"
+#include "parts/shells/no_wall.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
 
@@ -38,17 +44,44 @@ bool division2() {
     return X(1109) == 2;
 }
 
+// Range of the thin-wall formulas of a sphere, UG-32(f) and Appendix 1-1.
+constexpr float kSphereThinLimit = 0.665f;
+
+// The pressure lies beyond the formula's range: message 978 (Error) with P
+// and the largest pressure the formula takes; no wall carries it.
+bool beyond(float p, float p_limit, float& out) {
+    B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, p, p_limit);
+    out = kNoWallThickness;
+    return false;
+}
+
 // numerator / denominator when the denominator is positive; otherwise the
-// pressure lies beyond the formula's range: message 978 (Error) with P and
-// the largest pressure the formula takes, and no thickness.
+// pressure lies beyond the formula's range.
 bool formula(float numerator, float denominator, float p, float p_limit, float& out) {
     if (denominator > 0 && std::isfinite(numerator / denominator)) {
         out = numerator / denominator;
         return true;
     }
-    B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, p, p_limit);
-    out = 0.0f;
-    return false;
+    return beyond(p, p_limit, out);
+}
+
+// A sphere of inside radius (or, outside = true, outside radius) `radius`:
+// the thin-wall formulas up to 0.665 S E; beyond them message 3901 (Error,
+// P and 0.665 S E) and the thickness of Appendix 1-3; at P >= 2 S E, where
+// Y has no bound, message 3901 with P and 2 S E and no wall.
+bool sphere(float p, float se, float radius, bool outside, float& out) {
+    if (!(p > kSphereThinLimit * se))
+        return outside ? formula(p * radius, 2.0f * se + 0.8f * p, p, 0, out)
+                       : formula(p * radius, 2.0f * se - 0.2f * p, p, 10.0f * se, out);
+    if (p >= 2.0f * se) {
+        B_EMIT_MESSAGE(kMsgBeyondThinWall, msg::ERROR, p, 2.0f * se);
+        out = kNoWallThickness;
+        return false;
+    }
+    B_EMIT_MESSAGE(kMsgBeyondThinWall, msg::ERROR, p, kSphereThinLimit * se);
+    const float root = std::cbrt(2.0f * (se + p) / (2.0f * se - p));
+    out = outside ? radius * (root - 1.0f) / root : radius * (root - 1.0f);
+    return true;
 }
 
 // The Division 2 thickness on an outside diameter: the inside diameter
@@ -66,9 +99,7 @@ bool div2_outside_search(float od, float term, float c, float p, float& out) {
             return true;
         }
     }
-    B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, p, 0.0f);
-    out = 0.0f;
-    return false;
+    return beyond(p, 0.0f, out);
 }
 
 }  // namespace
@@ -106,32 +137,36 @@ void B_SEMITK(SemitkArgs& a) {
         // Rating of a torispherical head: the pressure that thickness t takes.
         const float th = a.p, m = a.shape;
         float pa = 0;
-        if (outside)
-            formula(2.0f * se * th, m * a.outside_crown - th * (m - 0.2f), 0, 0, pa);
-        else
-            formula(2.0f * se * th, m * a.crown + 0.2f * th, 0, 0, pa);
-        a.t = pa;
+        const bool rated =
+            outside ? formula(2.0f * se * th, m * a.outside_crown - th * (m - 0.2f), 0, 0, pa)
+                    : formula(2.0f * se * th, m * a.crown + 0.2f * th, 0, 0, pa);
+        a.t = rated ? pa : 0.0f;  // a thickness that rates nothing allows no pressure
         return;
     }
     if (type == 2) {
         float k = a.k_factor > 0 ? a.k_factor : 1.0f;
         if (a.shape > 0) k = (a.shape * a.shape + 2.0f) / 6.0f;
         a.k_factor = k;
+        // The outside form reaches the outside radius where the inside form's
+        // denominator vanishes, at P = 10 S E: beyond it no wall.
         auto thick = [&](float pp, float& out) {
+            if (outside && pp >= 10.0f * se) return beyond(pp, 10.0f * se, out);
             return outside ? formula(pp * a.od * k, 2.0f * se + 2.0f * pp * (k - 0.1f), pp, 0, out)
                            : formula(k * pp * a.d, 2.0f * se - 0.2f * pp, pp, 10.0f * se, out);
         };
-        if (!thick(p, t)) return void(a.t = 0);
+        if (!thick(p, t)) return void(a.t = kNoWallThickness);
         thick(a.p2, t2);
         formed = true;
     } else if (type == 3) {
         const float m = a.shape;
+        // Both forms, and the rating, approach 10 S E without reaching it.
         auto thick = [&](float pp, float& out) {
+            if (outside && pp >= 10.0f * se) return beyond(pp, 10.0f * se, out);
             return outside
                        ? formula(pp * a.outside_crown * m, 2.0f * se + pp * (m - 0.2f), pp, 0, out)
                        : formula(pp * a.crown * m, 2.0f * se - 0.2f * pp, pp, 10.0f * se, out);
         };
-        if (!thick(p, t)) return void(a.t = 0);
+        if (!thick(p, t)) return void(a.t = kNoWallThickness);
         thick(a.p2, t2);
         formed = true;
     } else if (type == 4) {
@@ -150,14 +185,14 @@ void B_SEMITK(SemitkArgs& a) {
         a.od = d;
         auto thick = [&](float pp, float& out) {
             float q = 0;
-            if (!formula(z * a.shape * pp, se, pp, 0, q)) return false;
+            if (!formula(z * a.shape * pp, se, pp, 0, q)) return void(out = q), false;
             out = m * (d + 2.0f * a.c) * std::sqrt(q);
             return true;
         };
-        if (!thick(p, t)) return void(a.t = 0);
+        if (!thick(p, t)) return void(a.t = kNoWallThickness);
         thick(a.p2, t2);
     } else if (type == 5) {
-        if (!formula(5.0f * p * a.crown, 6.0f * s, p, 0, t)) return void(a.t = 0);
+        if (!formula(5.0f * p * a.crown, 6.0f * s, p, 0, t)) return void(a.t = kNoWallThickness);
         formula(5.0f * a.p2 * a.crown, 6.0f * s, a.p2, 0, t2);
         formed = true;
     } else if (type == 6) {
@@ -165,12 +200,12 @@ void B_SEMITK(SemitkArgs& a) {
         if (division2()) {
             const float term = (std::exp(p / se) - 1.0f) / (2.0f * cos_a);
             if (!(cos_a > 0) || !(se > 0)) {
-                B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, p, 0.0f);
-                a.t = 0;
+                beyond(p, 0.0f, a.t);
                 return;
             }
             if (outside) {
-                if (!div2_outside_search(a.od, term, a.c, p, t)) return void(a.t = 0);
+                if (!div2_outside_search(a.od, term, a.c, p, t))
+                    return void(a.t = kNoWallThickness);
             } else {
                 t = a.d * term + a.c;
             }
@@ -181,18 +216,18 @@ void B_SEMITK(SemitkArgs& a) {
             return outside ? formula(pp * a.od, 2.0f * cos_a * (se + 0.4f * pp), pp, 0, out)
                            : formula(pp * a.d, 2.0f * cos_a * (se - 0.6f * pp), pp, se / 0.6f, out);
         };
-        if (!thick(p, t)) return void(a.t = 0);
+        if (!thick(p, t)) return void(a.t = kNoWallThickness);
         thick(a.p2, t2);
     } else if (type == 7) {
         if (division2()) {
             if (!(se > 0)) {
-                B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, p, 0.0f);
-                a.t = 0;
+                beyond(p, 0.0f, a.t);
                 return;
             }
             const float term = (std::exp(0.5f * p / se) - 1.0f) / 2.0f;
             if (outside) {
-                if (!div2_outside_search(a.od, term, a.c, p, t)) return void(a.t = 0);
+                if (!div2_outside_search(a.od, term, a.c, p, t))
+                    return void(a.t = kNoWallThickness);
             } else {
                 t = a.d * term + a.c;
             }
@@ -200,19 +235,16 @@ void B_SEMITK(SemitkArgs& a) {
             B_FORMING_ALLOW(t, a.forming);
             return;
         }
-        auto thick = [&](float pp, float& out) {
-            return outside ? formula(pp * (a.od / 2.0f), 2.0f * se + 0.8f * pp, pp, 0, out)
-                           : formula(pp * (a.d / 2.0f), 2.0f * se - 0.2f * pp, pp, 10.0f * se, out);
-        };
-        if (!thick(p, t)) return void(a.t = 0);
-        thick(a.p2, t2);
+        const float radius = (outside ? a.od : a.d) / 2.0f;
+        if (!sphere(p, se, radius, outside, t)) return void(a.t = kNoWallThickness);
+        sphere(a.p2, se, radius, outside, t2);
         formed = true;
     } else {
         return;  // not a head shape: the results stay as passed
     }
-    a.t = t + add;
-    a.t2 = t2 + add;
-    if (formed) B_FORMING_ALLOW(a.t, a.forming);
+    a.t = with_allowance(t, add);
+    a.t2 = with_allowance(t2, add);
+    if (formed && !no_wall(a.t)) B_FORMING_ALLOW(a.t, a.forming);
 }
 
 void B_FORMING_ALLOW(float t, float& f) {

@@ -51,9 +51,14 @@ struct SemitkArgs {
 // Required thickness of a head of the given shape (Division 1: UG-32(d),
 // (e), (f), (g), UG-34, Appendix 1-4(c), (d), 1-6; Division 2 for cones and
 // hemispheres under input item 1109 = 2). Each Division 1 result includes
-// the allowances c + added + extra. A pressure at or beyond the range of a
-// formula (a denominator not above 0) gives message 978 (Error) and a
-// result of 0. A type outside the list leaves the results unchanged.
+// the allowances c + added + extra. A sphere above 0.665 S E takes the
+// thickness of Appendix 1-3 with message 3901 (Error, P and 0.665 S E).
+// A pressure that no wall of the shape carries gives kNoWallThickness
+// (no_wall.h) without allowances: a sphere at P >= 2 S E (message 3901, P and
+// 2 S E), an ellipsoidal or torispherical head at P >= 10 S E, any formula
+// whose denominator is not above 0 (message 978, Error, for these). A rating
+// (type -3) that rates nothing gives 0. A type outside the list leaves the
+// results unchanged.
 void B_SEMITK(SemitkArgs& a);
 
 // The forming (thinning) allowance of a formed head of thickness t, for the

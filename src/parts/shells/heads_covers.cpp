@@ -21,6 +21,7 @@
 #include "parts/shells/heads.h"
 #include "parts/shells/joint_efficiency.h"
 #include "parts/shells/mawp_by_type.h"
+#include "parts/shells/no_wall.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/shells/thickness_rounding.h"
 #include "run/mawp_record.h"
@@ -78,6 +79,9 @@ struct Head {
     float cls = 0, group = 0, mawp = 0, mawp_amb = 0;
     int64_t fr = 0, pipe_row = 0;
     bool pipe = false, user_knuckle = false;
+    // No wall carries the pressure: tr is designed as 0 (the minimum walls
+    // govern) and the record's required thickness reads kNoWallThickness.
+    bool no_wall = false;
     std::array<float, 4> words{};
 };
 
@@ -353,7 +357,8 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
                 if (h.type == 6) cone_small_end(h);
                 SemitkArgs sa = semitk(h, h.p, h.od, h.di, h.s, h.e, h.v, h.type);
                 B_SEMITK(sa);
-                h.tr = h.tr0 = sa.t;
+                h.no_wall = no_wall(sa.t);
+                h.tr = h.tr0 = h.no_wall ? 0.0f : sa.t;
                 h.kf = sa.k_factor;
                 h.f = sa.forming;
                 h.tx = sa.t2;
@@ -528,14 +533,17 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
                             retry = false;
                         }
                         if (trial + 1 > 192) B_EMIT_MESSAGE(202, msg::LIMIT, h.tc, 0.0f);
-                        if (pa >= h.p) break;
+                        // Every rating stays below 10 S E: beyond it no
+                        // thickness reaches the pressure.
+                        if (pa >= h.p || h.p >= 10.0f * h.s * ep) break;
                         h.tc += h.step;
                     }
                     SemitkArgs sa = semitk(h, h.p, h.od, h.di, h.s, ep, mp, 3);
                     sa.crown = l0 + h.c;
                     sa.outside_crown = h.lo;
                     B_SEMITK(sa);
-                    h.tr = sa.t;
+                    h.no_wall = no_wall(sa.t);
+                    h.tr = h.no_wall ? 0.0f : sa.t;
                     h.f = sa.forming;
                     h.tx = sa.t2;
                     h.crown = l0;
@@ -545,8 +553,9 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
                         if (h.code == 1) h.tc = std::max(h.tr, h.tc);
                     }
                     r1(49) = h.f;
-                    if (pass == 1) h.ts = h.code == 2 ? 0.0f : h.tr;
-                    if (pass == 2) h.te = h.code == 2 ? 0.0f : h.tr;
+                    const float report = h.no_wall ? kNoWallThickness : h.tr;
+                    if (pass == 1) h.ts = h.code == 2 ? 0.0f : report;
+                    if (pass == 2) h.te = h.code == 2 ? 0.0f : report;
                     if (pass == 3) pass3_end = h.tc;
                 }
             }
@@ -557,7 +566,8 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         if (given > 0) {
             if (X(1109) != 2) {
                 if (given < h.tm - 0.0001f) B_EMIT_MESSAGE(203, msg::WARNING, h.tm, given);
-                if (given < h.tr - 0.0001f) B_EMIT_MESSAGE(203, msg::WARNING, h.tr, given);
+                const float required = h.no_wall ? kNoWallThickness : h.tr;
+                if (given < required - 0.0001f) B_EMIT_MESSAGE(203, msg::WARNING, required, given);
             }
             h.ta = h.tc = given;
             h.u = (1.0f - h.utf) * h.ta;
@@ -638,7 +648,8 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
             sa.outside_crown = h.lo;
         }
         B_SEMITK(sa);
-        h.tr = sa.t;
+        h.no_wall = no_wall(sa.t);
+        h.tr = h.no_wall ? 0.0f : sa.t;
         h.f = sa.forming;
         r1(49) = h.f;
     }
@@ -658,7 +669,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     r1(8) = 1;
     r1(9) = h.s;
     const float bp = h.type == 3 && h.code == 1 ? h.tcl : 0.0f;
-    r1(10) = h.te - h.u_allow - bp - h.c;
+    r1(10) = no_wall(h.te) ? kNoWallThickness : h.te - h.u_allow - bp - h.c;
     r1(11) = 0;
     r1(12) = (h.k >= 5 && h.k <= 7 && h.type == 4) ? 1.0f : h.rt;
     a.radiography = h.rt;
@@ -672,6 +683,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     r1(21) = h.type == 3 ? a.shape : h.v;
     r1(23) = (a.wall_class == 4 && h.k <= 7) ? 0.0f : h.tmt;
     r1(24) = h.code == 1 && h.f > 0 ? h.tr + h.f : h.tr;
+    if (h.no_wall) r1(3) = r1(24) = kNoWallThickness;
     r1(25) = h.mawp_amb;
     r1(27) = 0;
     r1(28) = r1(29) = 0;
@@ -699,7 +711,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     }
     r1(16) = h.ts;
     // 27. Net thicknesses and the radii of the checks.
-    wb(3, 14) = h.tr - h.u - h.u_allow - h.c - h.x;
+    wb(3, 14) = h.no_wall ? kNoWallThickness : h.tr - h.u - h.u_allow - h.c - h.x;
     wb(3, 36) = (given > 0 ? given : r1(4)) - h.u - h.u_allow - h.c - h.x - h.f;
     float lp = 0, rp = 0;
     if (h.type == 3) {

@@ -11,6 +11,7 @@
 
 #include "material/mat_prop_hook.h"
 #include "parts/shells/cylinder_thickness.h"
+#include "parts/shells/no_wall.h"
 #include "parts/shells/shell_common.h"
 #include "parts/shells/shells_fixture.h"
 
@@ -110,10 +111,15 @@ TEST_F(CylinderCalc, ThickWallRaisesTheRadiographyToFull) {
     EXPECT_FLOAT_EQ(W(4), 1.4375f);
 }
 
-// 20000 psi on S E = 17000 psi: no wall carries it. The error stands in the
-// results and the required thickness is the allowances alone, not a
-// negative or meaningless number; the MAWP of the wall chosen shows the
-// shortfall.
+// 20000 psi on S E = 20000 x 0.85 = 17000 psi: no wall carries it
+// (Appendix 1-2, Z = (S E + P) / (S E - P) has no bound). The error stands
+// with P and S E; the required thickness reads as no wall in every record
+// word and in cell 28, never as the allowances alone. The wall is chosen
+// from the minimums: 0.125 in rounds to 1/8 in, and the TEMA class R
+// minimum of 3/8 in governs. Its MAWP is that of the sample job's shell,
+// hot and corroded 17000 x 0.25 / (12.125 + 0.6 x 0.25) = 346.23 psi, cold
+// and new 17000 x 0.375 / (12 + 0.6 x 0.375) = 521.47 psi: both far below
+// the 20000 psi asked, so the MAWP check fails.
 TEST_F(CylinderCalc, PressureAboveSEIsAnError) {
     CylinderCalcArgs a = shell();
     a.pressure = 20000;
@@ -122,10 +128,31 @@ TEST_F(CylinderCalc, PressureAboveSEIsAnError) {
     EXPECT_EQ(m.kind, "Error");
     EXPECT_EQ(m.component, 1);
     EXPECT_FLOAT_EQ(m.value1, 20000.0f);
-    EXPECT_FLOAT_EQ(W(16), 0.125f);
-    EXPECT_GT(W(4), 0.0f);
-    EXPECT_LT(W(7), 20000.0f);
-    EXPECT_FALSE(std::isnan(W(3)));
+    EXPECT_FLOAT_EQ(m.value2, 17000.0f);
+    for (int n : {3, 16, 24}) EXPECT_EQ(W(n), kNoWallThickness) << n;
+    EXPECT_EQ(A(28, 1), kNoWallThickness);
+    // At E2 = 1, S E2 = 20000 = P: no wall either.
+    EXPECT_EQ(W(10), kNoWallThickness);
+    EXPECT_FLOAT_EQ(W(4), 0.375f);
+    EXPECT_GT(W(16), W(4));
+    EXPECT_NEAR(W(7), 17000 * 0.25 / 12.275, 0.01);
+    EXPECT_NEAR(W(25), 17000 * 0.375 / 12.225, 0.01);
+    EXPECT_LT(W(7), a.pressure);
+}
+
+// A given wall on such a shell keeps the given thickness and says that it
+// is short of the required one: warning 203 with no wall and the 1/2 in.
+TEST_F(CylinderCalc, GivenWallOnAShellThatNoWallCarries) {
+    CylinderCalcArgs a = shell();
+    a.pressure = 20000;
+    a.thickness = 0.5f;
+    B_BCYLX(a);
+    EXPECT_FLOAT_EQ(W(4), 0.5f);
+    const test::Message m = message(203);
+    EXPECT_EQ(m.value1, kNoWallThickness);
+    EXPECT_FLOAT_EQ(m.value2, 0.5f);
+    // 17000 x 0.375 / (12.125 + 0.225) = 516.19 psi hot and corroded.
+    EXPECT_NEAR(W(7), 17000 * 0.375 / 12.35, 0.01);
 }
 
 // Service minimum of the shell side (item 1204): without a TEMA minimum
@@ -195,6 +222,120 @@ TEST_F(CylinderCalc, NozzleNeckMinimumUg45) {
     EXPECT_NEAR(W(7), 17100 * 0.253 / (3.3125 - 0.4 * 0.253), 0.05);
     EXPECT_NEAR(W(25), 17100 * 0.378 / (3.3125 - 0.4 * 0.378), 0.05);
     EXPECT_FLOAT_EQ(W(1), 6.625f - 2 * 0.432f + 0.25f);
+}
+
+// UG-45 on an NPS 4 SA-106 B neck (OD 4.5 in, S = 17100 psi, E = 1) whose
+// host needs more than the standard wall: 150 psi, c = 0.125 in, host
+// required thickness 0.5 in.
+//  tr = 150 x 2.25 / (17100 + 0.4 x 150) + 0.125 = 0.14467 in (App. 1-1);
+//  0.14467 / 0.875 = 0.1653 in -> Sch 40 (STD) 0.237 in.
+//  The standard wall of NPS 4 is 0.237 in (B36.10M), so the UG-45 minimum is
+//  the smaller of 0.5 + a and 0.875 x 0.237 + a, a = tol + c:
+//   Sch 40: a = 0.029625 + 0.125;  0.207375 + a = 0.362   > 0.237 -> next;
+//   Sch 80: a = 0.042125 + 0.125;  0.207375 + a = 0.3745  > 0.337 -> next;
+//   Sch 120: a = 0.05475 + 0.125;  0.207375 + a = 0.387125 <= 0.438: holds.
+// (Taking 0.375 in as the standard wall would give 0.328125 + a and carry
+// the neck on to Sch 160, 0.531 in.)
+TEST_F(CylinderCalc, NozzleNeckMinimumTakesTheStandardWallOfItsSize) {
+    ZDIMF(61) = 1;
+    ZTYP(61) = 51;
+    A(22, 61) = 1;
+    CylinderCalcArgs a;
+    a.component = 61;
+    a.pressure = 150;
+    a.temperature = 300;
+    a.radiography = 2;
+    a.corrosion = 0.125f;
+    a.material = 1901;
+    a.outside_diameter = 4.5f;
+    a.kind_code = 4;
+    a.design_code = 1;
+    a.host_thickness = 0.5f;
+    B_BCYLX(a);
+    EXPECT_NEAR(W(16), 337.5 / 17160.0 + 0.125, 1e-5);
+    EXPECT_FLOAT_EQ(W(4), 0.438f);
+    EXPECT_FLOAT_EQ(W(21), 0.05475f);
+    EXPECT_NEAR(W(203), 0.875 * 0.237 + 0.05475 + 0.125, 1e-5);
+    EXPECT_NEAR(W(205), 0.875 * 0.237 + 0.05475 + 0.125, 1e-5);
+    EXPECT_NEAR(W(11), 0.875 * 0.237 + 0.05475 + 0.125, 1e-5);
+    EXPECT_NEAR(W(202), 0.5 + 0.05475 + 0.125, 1e-5);
+    EXPECT_FLOAT_EQ(W(245), 0.207f);  // 87.5 % of the NPS 4 standard wall, rounded
+}
+
+// The service minimum of a neck follows its host's side (items 1204 shell
+// side, 1205 tube side): on the shell cover 7 and the kettle reducer 126 as
+// on the shell. NPS 6 SA-106 B neck, 150 psi, c = 0.125, host 0.2 in:
+//  tr = 150 x 3.3125 / 17160 + 0.125 = 0.15396 in -> Sch 40 0.280 in;
+//  with rule 1 (1/4 in): Sch 40 a = 0.035 + 0.125, code minimum 0.41 in;
+//   the standard-wall bound 0.875 x 0.280 + a = 0.405 in > 0.280 -> Sch 80
+//   0.432 in, a = 0.054 + 0.125: code minimum 0.25 + a = 0.429 in,
+//   UG-45 minimum min(0.429, 0.245 + a = 0.424) = 0.424 in, which holds.
+//  With rule 2 (3/32 in) on Sch 80: 0.09375 + 0.179 = 0.27275 in; with no
+//  rule (1/16 in): 0.0625 + 0.179 = 0.2415 in.
+TEST_F(CylinderCalc, NeckServiceMinimumByTheSideOfItsHost) {
+    const struct {
+        float host, rule1204, rule1205, code_minimum;
+    } cases[] = {
+        {7, 1, 0, 0.25f + 0.179f},    {126, 1, 0, 0.25f + 0.179f},  {1, 1, 0, 0.25f + 0.179f},
+        {7, 0, 1, 0.0625f + 0.179f},  {5, 0, 2, 0.09375f + 0.179f}, {6, 2, 0, 0.0625f + 0.179f},
+        {4, 2, 0, 0.09375f + 0.179f},
+    };
+    for (const auto& c : cases) {
+        ZDIMF(61) = c.host;
+        ZTYP(61) = 51;
+        A(22, 61) = 1;
+        X(1204) = c.rule1204;
+        X(1205) = c.rule1205;
+        CylinderCalcArgs a;
+        a.component = 61;
+        a.pressure = 150;
+        a.temperature = 300;
+        a.radiography = 2;
+        a.corrosion = 0.125f;
+        a.material = 1901;
+        a.outside_diameter = 6.625f;
+        a.kind_code = 4;
+        a.design_code = 1;
+        a.host_thickness = 0.2f;
+        B_BCYLX(a);
+        EXPECT_FLOAT_EQ(W(4), 0.432f) << c.host;
+        EXPECT_NEAR(W(207), c.code_minimum, 1e-6) << c.host;
+        EXPECT_NEAR(W(205),
+                    std::max(std::min(std::max(0.2f + 0.179f, c.code_minimum), 0.245f + 0.179f),
+                             0.15396f + 0.054f),
+                    1e-5)
+            << c.host;
+    }
+}
+
+// A neck whose own pressure no wall carries (P >= S E = 17100 psi): its
+// required thickness and its UG-45 minimum read as no wall; the wall comes
+// from the rest of the rule (host 0.2 in, NPS 6: as in the case above with
+// no rule, Sch 40 0.280 in: min(0.2 + 0.16, 0.245 + 0.16) = 0.36 > 0.280 ->
+// Sch 80 0.432 in, min(0.379, 0.424) = 0.379 holds).
+TEST_F(CylinderCalc, NeckThatNoWallCarries) {
+    ZDIMF(61) = 1;
+    ZTYP(61) = 51;
+    A(22, 61) = 1;
+    CylinderCalcArgs a;
+    a.component = 61;
+    a.pressure = 18000;
+    a.temperature = 300;
+    a.radiography = 2;
+    a.corrosion = 0.125f;
+    a.material = 1901;
+    a.outside_diameter = 6.625f;
+    a.kind_code = 4;
+    a.design_code = 1;
+    a.host_thickness = 0.2f;
+    B_BCYLX(a);
+    EXPECT_EQ(W(16), kNoWallThickness);
+    EXPECT_EQ(W(204), kNoWallThickness);
+    EXPECT_EQ(W(205), kNoWallThickness);
+    EXPECT_EQ(W(23), kNoWallThickness);
+    EXPECT_FLOAT_EQ(W(4), 0.432f);
+    EXPECT_NEAR(W(209), 0.2 + 0.054 + 0.125, 1e-5);
+    EXPECT_TRUE(has_message(static_cast<int>(kMsgBeyondThinWall)));
 }
 
 // A neck marked ZDIMC = 6 has no host-based minimum: its own thickness and

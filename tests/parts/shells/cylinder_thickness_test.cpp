@@ -10,6 +10,7 @@
 #include <string>
 
 #include "material/mat_prop_hook.h"
+#include "parts/shells/no_wall.h"
 #include "parts/shells/shells_fixture.h"
 
 namespace hx {
@@ -85,12 +86,25 @@ TEST_F(CylThick, OutsideRadiusBeyondTheThinWallRangeUsesAppendix12) {
     EXPECT_TRUE(has_message(static_cast<int>(kMsgBeyondThinWall)));
 }
 
+// At P >= S E Appendix 1-2 has no wall: Z = (S E + P) / (S E - P) has no
+// bound. The result is no wall (not the allowances alone, which would read
+// as a thin part that holds), on either radius, with the error and P, S E.
 TEST_F(CylThick, NoWallCarriesAPressureAtOrAboveSE) {
     RC(rc::ICOMP) = 1;
-    EXPECT_EQ(B_CYL_THICK(17000, 0, kR, kS, kE, kCa, 0), 0.125f);
+    const struct {
+        float p, ro, r;
+    } cases[] = {{17000, 0, kR}, {25000, 0, kR}, {17000, 12.375f, 0}, {25000, 12.375f, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(B_CYL_THICK(c.p, c.ro, c.r, kS, kE, kCa, 0.0625f), kNoWallThickness) << c.p;
+        EXPECT_TRUE(no_wall(B_CYL_THICK(c.p, c.ro, c.r, kS, kE, 0, 0))) << c.p;
+    }
     const test::Message m = message(static_cast<int>(kMsgBeyondThinWall));
     EXPECT_EQ(m.kind, "Error");
+    EXPECT_FLOAT_EQ(m.value1, 17000.0f);
     EXPECT_FLOAT_EQ(m.value2, 17000.0f);
+    // Just below S E the wall is finite: P = 16000, Z = 33000 / 1000 = 33,
+    // t = 12.125 (sqrt(33) - 1) = 57.53 in.
+    EXPECT_NEAR(B_CYL_THICK(16000, 0, kR, kS, kE, 0, 0), 12.125 * (std::sqrt(33.0) - 1), 1e-2);
 }
 
 TEST_F(CylThick, AtTheLimitTheThinWallFormulaStillHolds) {

@@ -12,6 +12,9 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "parts/shells/cylinder_thickness.h"
+#include "parts/shells/no_wall.h"
+#include "parts/shells/shells_fixture.h"
 
 namespace hx {
 namespace {
@@ -139,21 +142,104 @@ TEST_F(HeadFormulas, FlatCoverByUg34) {
     expect_3sf(a.t, (20.25 + 0.25) * std::sqrt(2.5 * 0.0015) + 0.125, "UG-34(c)(3)");
 }
 
-// A pressure beyond the range of a formula is an error, not a thickness:
-// 2 S E - 0.2 P <= 0 (P >= 10 S E) for the inside ellipsoidal form, and
-// S E - 0.6 P <= 0 for the inside cone form.
-TEST_F(HeadFormulas, PressureBeyondTheFormulaIsAnErrorWithoutThickness) {
+// A pressure beyond the range of a formula is an error and no wall, not a
+// thickness that reads as a thin head which holds:
+// 2 S E - 0.2 P <= 0 (P >= 10 S E) for the inside ellipsoidal form, the
+// same 10 S E for its outside form (where P Do K / (2 S E + 2 P (K - 0.1))
+// reaches Do / 2), and S E - 0.6 P <= 0 for the inside cone form. No
+// allowance is added to no wall.
+TEST_F(HeadFormulas, PressureBeyondTheFormulaIsAnErrorAndNoWall) {
     RC(rc::ICOMP) = 7;
     SemitkArgs a = args(2, 250000, 0, 48, 20000, 1, 2);
     a.t = 99;
+    a.c = 0.125f;
     B_SEMITK(a);
-    EXPECT_EQ(a.t, 0.0f);
+    EXPECT_EQ(a.t, kNoWallThickness);
     EXPECT_TRUE(emitted(kMsgPressureBeyondFormula, 7));
+    SemitkArgs o = args(2, 200000, 48.5f, 0, 20000, 1, 2);
+    B_SEMITK(o);
+    EXPECT_EQ(o.t, kNoWallThickness);
     RC(rc::ICOMP) = 6;
     SemitkArgs c = args(6, 40000, 0, 48, 20000, 1, 20);
     B_SEMITK(c);
-    EXPECT_EQ(c.t, 0.0f);
+    EXPECT_EQ(c.t, kNoWallThickness);
     EXPECT_TRUE(emitted(kMsgPressureBeyondFormula, 6));
+    // Just below 10 S E the outside ellipsoidal form still has a wall:
+    // 190000 x 48.5 / (40000 + 2 x 190000 x 0.9) = 24.24 in < 24.25 in.
+    SemitkArgs n = args(2, 190000, 48.5f, 0, 20000, 1, 2);
+    B_SEMITK(n);
+    expect_3sf(n.t, 190000.0 * 48.5 / (40000 + 342000), "outside form below 10 S E");
+}
+
+// Spheres above the thin range of UG-32(f) (P > 0.665 S E) by Appendix 1-3:
+// Y = 2 (S E + P) / (2 S E - P), t = L (Y^(1/3) - 1) on the inside radius
+// L, Ro (Y^(1/3) - 1) / Y^(1/3) on the outside radius. S E = 20000 psi:
+//  P = 15000: Y = 70000 / 25000 = 2.8, Y^(1/3) = 1.409460;
+//   L = 24 in: t = 24 x 0.409460 = 9.82703 in (the thin formula would give
+//   15000 x 24 / (40000 - 3000) = 9.72973 in, 1 % thin);
+//   Ro = 24 in: t = 24 x 0.409460 / 1.409460 = 6.97220 in;
+//  P = 13300 = 0.665 S E stays thin: 13300 x 24 / (40000 - 2660) = 8.54847;
+//  P = 40000 = 2 S E: Y has no bound, no wall.
+TEST_F(HeadFormulas, HemisphereBeyondTheThinRangeByAppendix13) {
+    RC(rc::ICOMP) = 7;
+    const struct {
+        float p, od, d, c;
+        double t;
+        bool error;
+    } cases[] = {
+        {15000, 0, 48, 0, 9.82703, true},
+        {15000, 48, 0, 0, 6.97220, true},
+        {15000, 0, 48, 0.125f, 9.95203, true},
+        {13300, 0, 48, 0, 8.54847, false},
+        {13300, 48, 0, 0, 13300.0 * 24 / (40000 + 10640), false},
+    };
+    for (const auto& c : cases) {
+        reset_run_state(engine());
+        RC(rc::ICOMP) = 7;
+        SemitkArgs a = args(7, c.p, c.od, c.d, 20000, 1, 0);
+        a.c = c.c;
+        B_SEMITK(a);
+        expect_3sf(a.t, c.t, "sphere");
+        EXPECT_NEAR(a.t, c.t, 1e-4) << c.p << " " << c.od;
+        EXPECT_EQ(emitted(kMsgBeyondThinWall, 7), c.error) << c.p << " " << c.od;
+    }
+    for (float od : {0.0f, 48.0f}) {
+        SemitkArgs n = args(7, 40000, od, od > 0 ? 0 : 48, 20000, 1, 0);
+        n.c = 0.125f;
+        B_SEMITK(n);
+        EXPECT_EQ(n.t, kNoWallThickness) << od;
+    }
+}
+
+// The error of a sphere beyond its thin range names P and 0.665 S E; the
+// one of a sphere that no wall carries names P and 2 S E (S E = 20000 psi).
+using SphereMessages = test::ShellTest;
+TEST_F(SphereMessages, NameThePressureAndTheLimit) {
+    const struct {
+        int64_t component;
+        float p, limit;
+    } cases[] = {{5, 15000, 13300}, {6, 40000, 40000}, {7, 50000, 40000}};
+    for (const auto& c : cases) {
+        RC(rc::ICOMP) = static_cast<float>(c.component);
+        SemitkArgs a;
+        a.type = 7;
+        a.p = c.p;
+        a.d = 48;
+        a.s = 20000;
+        a.e = 1;
+        B_SEMITK(a);
+    }
+    for (const auto& c : cases) {
+        bool found = false;
+        for (const test::Message& m : messages()) {
+            if (m.number != kMsgBeyondThinWall || m.component != c.component) continue;
+            found = true;
+            EXPECT_EQ(m.kind, "Error");
+            EXPECT_FLOAT_EQ(m.value1, c.p);
+            EXPECT_FLOAT_EQ(m.value2, c.limit);
+        }
+        EXPECT_TRUE(found) << c.component;
+    }
 }
 
 // The forming allowance: cell 173 = 10 % of t = 0.5 gives 0.05; cover 5
@@ -290,6 +376,54 @@ TEST_F(HeadsAndCovers, EllipsoidalCoverByUg32d) {
     // The MAWP of the corroded head, UG-32(d) turned round:
     // 2 S E t / (K D + 0.2 t) with t = 0.3125 - 0.125.
     expect_3sf(rec[6], 2.0 * 20000 * 0.1875 / (48 + 0.2 * 0.1875), "record word 7: MAWP");
+}
+
+// A hemispherical shell cover of SA-516 70 at 300 F (S = 20000 psi, ASME
+// II-D Table 1A), E = 1, inside diameter 47.75 in new and 48 in corroded
+// (c = 0.125 in), 15000 psi, above 0.665 S E = 13300 psi: Appendix 1-3,
+// Y = 2.8, tr = 24 (2.8^(1/3) - 1) + 0.125 = 9.95203 in; the nominal
+// thickness rounds up to the 1/16 in step, 10 in. Message 3901 names P and
+// 0.665 S E.
+TEST_F(HeadsAndCovers, HemisphericalCoverAboveTheThinRange) {
+    BcovxArgs a = base(7, 0);
+    a.p = 15000;
+    B_BCOVX(a, rec);
+    EXPECT_NEAR(rec[23], 9.95203, 1e-4);  // word 24: tr
+    EXPECT_NEAR(rec[2], 9.95203, 1e-4);   // word 3
+    EXPECT_FLOAT_EQ(rec[3], 10.0f);       // word 4: nominal thickness
+    EXPECT_TRUE(emitted(kMsgBeyondThinWall, 7));
+    EXPECT_FALSE(emitted(203, 7));
+}
+
+// The same cover at 45000 psi >= 2 S E: no wall. The error stands, the
+// required thickness reads as no wall, and the wall takes its minimums:
+// 1.1 c = 0.1375 in rounds to 3/16 in, which is also the UG-16(b) minimum
+// 1/16 + 0.125 in. Its MAWP, 2 x 20000 x 0.0625 / (24 + 0.2 x 0.0625) =
+// 104.11 psi, falls far short, and the final check warns (203) that the
+// thickness is below the required one.
+TEST_F(HeadsAndCovers, HemisphericalCoverThatNoWallCarries) {
+    BcovxArgs a = base(7, 0);
+    a.p = 45000;
+    B_BCOVX(a, rec);
+    EXPECT_EQ(rec[2], kNoWallThickness);
+    EXPECT_EQ(rec[23], kNoWallThickness);
+    EXPECT_FLOAT_EQ(rec[3], 0.1875f);
+    expect_3sf(rec[6], 104.112, "record word 7: MAWP");
+    EXPECT_TRUE(emitted(kMsgBeyondThinWall, 7));
+    EXPECT_TRUE(emitted(203, 7));
+}
+
+// A torispherical cover at 250000 psi >= 10 S E: no rating of any thickness
+// reaches it (2 S E t / (L M + 0.2 t) < 10 S E), so the search does not
+// climb; the record reads no wall and the wall stays at its minimum.
+TEST_F(HeadsAndCovers, TorisphericalCoverThatNoWallCarries) {
+    BcovxArgs a = base(3, 0);
+    a.p = 250000;
+    B_BCOVX(a, rec);
+    EXPECT_EQ(rec[23], kNoWallThickness);
+    EXPECT_LT(rec[3], 1.0f);
+    EXPECT_TRUE(emitted(kMsgPressureBeyondFormula, 7));
+    EXPECT_TRUE(emitted(203, 7));
 }
 
 // Appendix 1-4: D/2h = 3 gives K = 11/6 > 1, and the allowable is limited
