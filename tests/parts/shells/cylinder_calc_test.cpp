@@ -46,6 +46,22 @@ class CylinderCalc : public test::ShellTest {
         a.design_code = 1;
         return a;
     }
+    // Nozzle neck 61 of SA-106 B pipe (type 51, efficiency 1 given) on host
+    // `host` in the shell's conditions, outside diameter `od`, host required
+    // thickness `host_t`.
+    static CylinderCalcArgs neck(float host, float od, float host_t) {
+        ZDIMF(61) = host;
+        ZTYP(61) = 51;
+        A(22, 61) = 1;
+        CylinderCalcArgs a = shell();
+        a.component = 61;
+        a.material = 1901;
+        a.inside_diameter = 0;
+        a.outside_diameter = od;
+        a.kind_code = 4;
+        a.host_thickness = host_t;
+        return a;
+    }
 };
 
 // UG-27(c)(1), E = 0.85 (spot radiography, UW-12 type 1), corroded
@@ -197,20 +213,7 @@ TEST_F(CylinderCalc, GivenThicknessBelowTheCodeMinimum) {
 //  17100 x 0.253 / (3.3125 - 0.4 x 0.253) = 1347.2 psi; cold and new on
 //  0.378 in: 17100 x 0.378 / (3.3125 - 0.1512) = 2044.7 psi.
 TEST_F(CylinderCalc, NozzleNeckMinimumUg45) {
-    ZDIMF(61) = 1;
-    ZTYP(61) = 51;
-    A(22, 61) = 1;  // efficiency given for the neck
-    CylinderCalcArgs a;
-    a.component = 61;
-    a.pressure = 150;
-    a.temperature = 300;
-    a.radiography = 2;
-    a.corrosion = 0.125f;
-    a.material = 1901;
-    a.outside_diameter = 6.625f;
-    a.kind_code = 4;
-    a.design_code = 1;
-    a.host_thickness = 0.2326f;
+    CylinderCalcArgs a = neck(1, 6.625f, 0.2326f);
     B_BCYLX(a);
     EXPECT_NEAR(W(16), 496.875 / 17160.0 + 0.125, 1e-5);
     EXPECT_FLOAT_EQ(W(4), 0.432f);
@@ -237,20 +240,7 @@ TEST_F(CylinderCalc, NozzleNeckMinimumUg45) {
 // (Taking 0.375 in as the standard wall would give 0.328125 + a and carry
 // the neck on to Sch 160, 0.531 in.)
 TEST_F(CylinderCalc, NozzleNeckMinimumTakesTheStandardWallOfItsSize) {
-    ZDIMF(61) = 1;
-    ZTYP(61) = 51;
-    A(22, 61) = 1;
-    CylinderCalcArgs a;
-    a.component = 61;
-    a.pressure = 150;
-    a.temperature = 300;
-    a.radiography = 2;
-    a.corrosion = 0.125f;
-    a.material = 1901;
-    a.outside_diameter = 4.5f;
-    a.kind_code = 4;
-    a.design_code = 1;
-    a.host_thickness = 0.5f;
+    CylinderCalcArgs a = neck(1, 4.5f, 0.5f);
     B_BCYLX(a);
     EXPECT_NEAR(W(16), 337.5 / 17160.0 + 0.125, 1e-5);
     EXPECT_FLOAT_EQ(W(4), 0.438f);
@@ -281,22 +271,9 @@ TEST_F(CylinderCalc, NeckServiceMinimumByTheSideOfItsHost) {
         {4, 2, 0, 0.09375f + 0.179f},
     };
     for (const auto& c : cases) {
-        ZDIMF(61) = c.host;
-        ZTYP(61) = 51;
-        A(22, 61) = 1;
         X(1204) = c.rule1204;
         X(1205) = c.rule1205;
-        CylinderCalcArgs a;
-        a.component = 61;
-        a.pressure = 150;
-        a.temperature = 300;
-        a.radiography = 2;
-        a.corrosion = 0.125f;
-        a.material = 1901;
-        a.outside_diameter = 6.625f;
-        a.kind_code = 4;
-        a.design_code = 1;
-        a.host_thickness = 0.2f;
+        CylinderCalcArgs a = neck(c.host, 6.625f, 0.2f);
         B_BCYLX(a);
         EXPECT_FLOAT_EQ(W(4), 0.432f) << c.host;
         EXPECT_NEAR(W(207), c.code_minimum, 1e-6) << c.host;
@@ -314,20 +291,8 @@ TEST_F(CylinderCalc, NeckServiceMinimumByTheSideOfItsHost) {
 // no rule, Sch 40 0.280 in: min(0.2 + 0.16, 0.245 + 0.16) = 0.36 > 0.280 ->
 // Sch 80 0.432 in, min(0.379, 0.424) = 0.379 holds).
 TEST_F(CylinderCalc, NeckThatNoWallCarries) {
-    ZDIMF(61) = 1;
-    ZTYP(61) = 51;
-    A(22, 61) = 1;
-    CylinderCalcArgs a;
-    a.component = 61;
+    CylinderCalcArgs a = neck(1, 6.625f, 0.2f);
     a.pressure = 18000;
-    a.temperature = 300;
-    a.radiography = 2;
-    a.corrosion = 0.125f;
-    a.material = 1901;
-    a.outside_diameter = 6.625f;
-    a.kind_code = 4;
-    a.design_code = 1;
-    a.host_thickness = 0.2f;
     B_BCYLX(a);
     EXPECT_EQ(W(16), kNoWallThickness);
     EXPECT_EQ(W(204), kNoWallThickness);
@@ -341,19 +306,8 @@ TEST_F(CylinderCalc, NeckThatNoWallCarries) {
 // A neck marked ZDIMC = 6 has no host-based minimum: its own thickness and
 // the code minimum decide.
 TEST_F(CylinderCalc, NeckWithoutHostMinimum) {
-    ZDIMF(61) = 1;
+    CylinderCalcArgs a = neck(1, 6.625f, 0.2326f);
     ZDIMC(61) = 6;
-    A(22, 61) = 1;
-    CylinderCalcArgs a;
-    a.component = 61;
-    a.pressure = 150;
-    a.temperature = 300;
-    a.radiography = 2;
-    a.corrosion = 0.125f;
-    a.material = 1901;
-    a.outside_diameter = 6.625f;
-    a.kind_code = 4;
-    a.host_thickness = 0.2326f;
     B_BCYLX(a);
     for (int n : {202, 203, 208, 209, 241, 242, 244}) EXPECT_EQ(W(n), 0.0f) << n;
     // Sch 40 (0.280 in, tol 0.035) stands: 1/16 + 0.035 + 0.125 = 0.2225 in.

@@ -395,35 +395,33 @@ TEST_F(HeadsAndCovers, HemisphericalCoverAboveTheThinRange) {
     EXPECT_FALSE(emitted(203, 7));
 }
 
-// The same cover at 45000 psi >= 2 S E: no wall. The error stands, the
-// required thickness reads as no wall, and the wall takes its minimums:
-// 1.1 c = 0.1375 in rounds to 3/16 in, which is also the UG-16(b) minimum
-// 1/16 + 0.125 in. Its MAWP, 2 x 20000 x 0.0625 / (24 + 0.2 x 0.0625) =
-// 104.11 psi, falls far short, and the final check warns (203) that the
-// thickness is below the required one.
-TEST_F(HeadsAndCovers, HemisphericalCoverThatNoWallCarries) {
-    BcovxArgs a = base(7, 0);
-    a.p = 45000;
-    B_BCOVX(a, rec);
-    EXPECT_EQ(rec[2], kNoWallThickness);
-    EXPECT_EQ(rec[23], kNoWallThickness);
-    EXPECT_FLOAT_EQ(rec[3], 0.1875f);
-    expect_3sf(rec[6], 104.112, "record word 7: MAWP");
-    EXPECT_TRUE(emitted(kMsgBeyondThinWall, 7));
-    EXPECT_TRUE(emitted(203, 7));
-}
-
-// A torispherical cover at 250000 psi >= 10 S E: no rating of any thickness
-// reaches it (2 S E t / (L M + 0.2 t) < 10 S E), so the search does not
-// climb; the record reads no wall and the wall stays at its minimum.
-TEST_F(HeadsAndCovers, TorisphericalCoverThatNoWallCarries) {
-    BcovxArgs a = base(3, 0);
-    a.p = 250000;
-    B_BCOVX(a, rec);
-    EXPECT_EQ(rec[23], kNoWallThickness);
-    EXPECT_LT(rec[3], 1.0f);
-    EXPECT_TRUE(emitted(kMsgPressureBeyondFormula, 7));
-    EXPECT_TRUE(emitted(203, 7));
+// Covers that no wall carries: the hemisphere at 45000 psi >= 2 S E
+// (Appendix 1-3, message 3901) and the torispherical cover at 250000 psi >=
+// 10 S E (no rating 2 S E t / (L M + 0.2 t) reaches it, so its search does
+// not climb; message 978). The required thickness reads as no wall, and the
+// wall takes its minimums: 1.1 c = 0.1375 in rounds to 3/16 in, which is
+// also the UG-16(b) minimum 1/16 + 0.125 in; the final check warns (203)
+// that the thickness is below the required one. The hemisphere's MAWP,
+// 2 x 20000 x 0.0625 / (24 + 0.2 x 0.0625) = 104.11 psi, falls far short.
+TEST_F(HeadsAndCovers, CoversThatNoWallCarries) {
+    const struct {
+        float type, p;
+        int64_t message;
+    } cases[] = {{7, 45000, kMsgBeyondThinWall}, {3, 250000, kMsgPressureBeyondFormula}};
+    for (const auto& c : cases) {
+        reset_run_state(engine());
+        SetUpCells();
+        rec.fill(0);
+        BcovxArgs a = base(c.type, 0);
+        a.p = c.p;
+        B_BCOVX(a, rec);
+        EXPECT_EQ(rec[2], kNoWallThickness) << c.type;
+        EXPECT_EQ(rec[23], kNoWallThickness) << c.type;
+        EXPECT_FLOAT_EQ(rec[3], 0.1875f) << c.type;
+        EXPECT_TRUE(emitted(c.message, 7)) << c.type;
+        EXPECT_TRUE(emitted(203, 7)) << c.type;
+        if (c.type == 7) expect_3sf(rec[6], 104.112, "record word 7: MAWP");
+    }
 }
 
 // Appendix 1-4: D/2h = 3 gives K = 11/6 > 1, and the allowable is limited
