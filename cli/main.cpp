@@ -1,15 +1,20 @@
 // hxmech: the command-line host of the engine. It plays the host
 // application's part: installs the host services, calls the engine's C entry
 // points and tells the engineer what happened.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,22 +145,29 @@ struct MessageCounts {
     int warning = 0, limit = 0, error = 0, suggestion = 0, note = 0;
     std::string run_error;
     std::string missing_forms;  // the count of report pages without a form, as written
+    int lost_report_writes = 0;
 };
 
-// Count the message lines that this run appended to the results file.
-MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
+// Count the message lines of this run's own results.
+MessageCounts count_messages(const std::string& text) {
     MessageCounts c;
-    std::ifstream in(results, std::ios::binary);
-    if (!in) return c;
-    in.seekg(static_cast<std::streamoff>(from));
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("Message,Warning", 0) == 0) ++c.warning;
-        else if (line.rfind("Message,Limit", 0) == 0) ++c.limit;
-        else if (line.rfind("Message,Error", 0) == 0) ++c.error;
-        else if (line.rfind("Message,Suggestion", 0) == 0) ++c.suggestion;
-        else if (line.rfind("Message,Note", 0) == 0) ++c.note;
-        else if (line.rfind("RunError,", 0) == 0) c.run_error = line.substr(9);
+        if (line.rfind("Message,Warning", 0) == 0)
+            ++c.warning;
+        else if (line.rfind("Message,Limit", 0) == 0)
+            ++c.limit;
+        else if (line.rfind("Message,Error", 0) == 0)
+            ++c.error;
+        else if (line.rfind("Message,Suggestion", 0) == 0)
+            ++c.suggestion;
+        else if (line.rfind("Message,Note", 0) == 0)
+            ++c.note;
+        else if (line.rfind("RunError,", 0) == 0)
+            c.run_error = line.substr(9);
+        else if (line.rfind("LostReportWrites,", 0) == 0)
+            c.lost_report_writes = std::atoi(line.c_str() + 17);
         else if (line.rfind("MissingForms,", 0) == 0) {
             const std::string rest = line.substr(13);
             c.missing_forms = rest.substr(0, rest.find(','));
@@ -163,6 +175,89 @@ MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
     }
     return c;
 }
+
+// The engine writes this run's results into a private file of its own; at
+// the end of the run they are appended to the results file whole, under an
+// exclusive lock, so that runs sharing a results file never tear each
+// other's lines and each run counts only its own messages.
+struct PrivateResults {
+    std::string path;
+    ~PrivateResults() {
+        if (!path.empty()) ::unlink(path.c_str());
+    }
+    // A fresh empty file in the temporary folder, else beside the results file.
+    bool make(const fs::path& results) {
+        std::error_code ec;
+        std::vector<fs::path> folders;
+        const fs::path tmp = fs::temp_directory_path(ec);
+        if (!ec) folders.push_back(tmp);
+        folders.push_back(results.parent_path().empty() ? fs::path(".") : results.parent_path());
+        for (const fs::path& folder : folders) {
+            std::string templ = (folder / ".hxmech-results-XXXXXX").string();
+            const int fd = ::mkstemp(templ.data());
+            if (fd < 0) continue;
+            ::close(fd);
+            path = templ;
+            return true;
+        }
+        return false;
+    }
+};
+
+// Append a text to the results file in one locked append; the reason when
+// it cannot be done.
+std::string append_whole(const std::string& results, const std::string& text) {
+    const int fd = ::open(results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    std::string problem;
+    if (::flock(fd, LOCK_EX) != 0) problem = std::strerror(errno);
+    std::size_t done = 0;
+    while (problem.empty() && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            problem = std::strerror(errno);
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
+    return problem;
+}
+
+// An exclusive lock on the output name for the run: the report file itself
+// (NAME.KMO in the job folder) is opened, locked and emptied, so a second run
+// with the same output name in the same folder waits here until the first
+// has ended. The engine appends its pages to the same file.
+struct OutputNameLock {
+    int fd = -1;
+    ~OutputNameLock() {
+        if (fd >= 0) ::close(fd);
+    }
+    // False with the reason when the report file cannot be opened or locked.
+    bool take(const fs::path& report, bool quiet, std::string& problem) {
+        fd = ::open(report.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            problem = std::strerror(errno);
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (!quiet)
+                std::fprintf(stderr, "hxmech: %s: another run writes this report; waiting for it\n",
+                             report.c_str());
+            while (::flock(fd, LOCK_EX) != 0) {
+                if (errno != EINTR) {
+                    problem = std::strerror(errno);
+                    return false;
+                }
+            }
+        }
+        if (::ftruncate(fd, 0) != 0) {
+            problem = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+};
 
 int cmd_run(int argc, char** argv) {
     std::string job, program = default_program_folder(), output, results, options, answers;
@@ -237,22 +332,28 @@ int cmd_run(int argc, char** argv) {
         ::unsetenv(hx::kAnswersVariable);
     }
 
-    std::uintmax_t before = fs::exists(results, ec) ? fs::file_size(results, ec) : 0;
     {
         std::ofstream touch(results, std::ios::app);
         if (!touch) return fail_usage(results + ": cannot write the results file");
     }
+    PrivateResults own;
+    if (!own.make(results)) return fail_usage(results + ": cannot make the run's own results file");
 
     // The engine appends its report pages to the output name's report file in
     // the job folder, and the pictures of those pages to its drawing file;
     // each run of this command starts a fresh report, a fresh drawing file
     // (so that its pictures stay in the order of the report's picture lines)
-    // and a fresh plain-text copy.
+    // and a fresh plain-text copy. The report file is the run's lock on the
+    // output name.
     const fs::path report_base = job_path.parent_path() / (output.empty() ? "OUTPUT" : output);
     const fs::path report = report_base.string() + ".KMO";
     const fs::path text_copy = report_base.string() + ".KMX";
     const fs::path drawings = report_base.string() + ".BFD";
-    for (const fs::path& old : {report, text_copy, drawings}) {
+    OutputNameLock lock;
+    std::string report_problem;
+    if (!lock.take(report, quiet, report_problem))
+        report_problem = report.string() + ": " + report_problem;
+    for (const fs::path& old : {text_copy, drawings}) {
         fs::remove(old, ec);
         if (ec)
             return fail_usage(old.string() + ": cannot remove the previous report: " +
@@ -273,10 +374,16 @@ int cmd_run(int argc, char** argv) {
     hxhost_configure(&cfg);
     hxhost_reset_stop();
 
-    ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), results.c_str());
+    ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), own.path.c_str());
     end_progress(view);
 
-    const MessageCounts c = count_messages(results, before);
+    std::string own_text;
+    {
+        std::ifstream in(own.path, std::ios::binary);
+        own_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const MessageCounts c = count_messages(own_text);
+    const std::string append_problem = append_whole(results, own_text);
     for (const auto& f : view.failed_opens)
         if (!quiet) std::fprintf(stderr, "hxmech: could not open %s\n", f.c_str());
     if (view.stopped || !c.run_error.empty()) {
@@ -284,8 +391,22 @@ int cmd_run(int argc, char** argv) {
         std::fprintf(stderr, "hxmech: the run was stopped: %s\n", reason.c_str());
         return kExitStopped;
     }
+    if (!append_problem.empty()) {
+        std::fprintf(stderr, "hxmech: %s: the run's results could not be appended: %s\n",
+                     results.c_str(), append_problem.c_str());
+        return kExitStopped;
+    }
+    // A report that could not be written is a failed run.
+    if (report_problem.empty() && c.lost_report_writes > 0)
+        report_problem = report.string() + ": " + std::to_string(c.lost_report_writes) +
+                         " report writes were lost";
+    if (!report_problem.empty()) {
+        std::fprintf(stderr, "hxmech: the report could not be written: %s\n",
+                     report_problem.c_str());
+        return kExitStopped;
+    }
     std::printf("results: %s\n", results.c_str());
-    if (fs::exists(report, ec)) {
+    if (fs::file_size(report, ec) > 0 && !ec) {
         // The plain-text copy, unless the engine left one.
         if (!fs::exists(text_copy, ec) &&
             !hx::copy_report_text(report.string(), text_copy.string()))

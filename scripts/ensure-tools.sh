@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs when it is missing (Debian): a C++20 compiler,
-# CMake, make and GoogleTest. Nothing is installed when everything is present.
+# CMake, make and GoogleTest, and clang with its libFuzzer runtime for the
+# fuzz preset. Nothing is installed when everything is present.
 set -euo pipefail
 need=()
 command -v g++ >/dev/null || need+=(g++)
@@ -8,6 +9,9 @@ command -v cmake >/dev/null || need+=(cmake)
 command -v make >/dev/null || need+=(make)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -d /usr/lib/x86_64-linux-gnu/cmake/GTest ] || [ -d /usr/lib/cmake/GTest ] || need+=(libgtest-dev)
+command -v clang++ >/dev/null || need+=(clang)
+compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
+  need+=(libclang-rt-dev)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace hx {
@@ -10,10 +11,13 @@ namespace hx {
 // Store the host's 32-bit window handle, widened with sign extension.
 void store_host_window(int32_t handle);
 
-// Split the job path into job folder and job name, choose the run's scratch
-// folder, and hand the texts to the run environment (SET_HOST_PATHS).
-void set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
-                  const char* run_options, const char* output_name);
+// Split the job path into job folder and job name, make the run's own
+// scratch folder, and hand the texts to the run environment (SET_HOST_PATHS).
+// Returns empty, or the reason the run cannot go on: no scratch folder of its
+// own could be made (the scratch folder is then empty, and no scratch file
+// goes anywhere else).
+std::string set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
+                         const char* run_options, const char* output_name);
 
 // The pieces of a job path: folder (with its closing separator, or empty)
 // and name without extension.

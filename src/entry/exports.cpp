@@ -12,6 +12,7 @@
 #include "host/input_services.h"
 #include "hxmech/hxmech.h"
 #include "run/main_routine.h"
+#include "run/run_setup.h"
 #include "runhost.h"
 
 namespace hx {
@@ -53,9 +54,13 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
         if (!bad.empty()) {
             record_fault(bad);
         } else {
-            set_up_paths(text_or_empty(program_folder), job_path, "2", text_or_empty(run_options),
-                         text_or_empty(output_name));
-            B_RUN_ENGINE();
+            const std::string problem =
+                set_up_paths(text_or_empty(program_folder), job_path, "2",
+                             text_or_empty(run_options), text_or_empty(output_name));
+            if (problem.empty())
+                B_RUN_ENGINE();
+            else
+                stop_run_setup("ZELKA - Cannot make the scratch folder of the run", problem);
         }
     } catch (const std::exception& ex) {
         record_fault(std::string("internal fault: ") + ex.what());

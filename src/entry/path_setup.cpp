@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -26,24 +28,36 @@ std::string with_separator(std::string folder) {
     return folder;
 }
 
-// The system's temporary folder with its closing separator, or empty when it
-// cannot be obtained (TMPDIR when set, else /tmp).
-std::string system_temp_folder() {
-    const char* env = std::getenv("TMPDIR");
-    std::string t = (env && *env) ? env : "/tmp";
-    t = with_separator(t);
-    if (t.size() > 254 || !folder_exists(t)) return {};
-    return t;
-}
+// The longest scratch-folder path the run environment holds whole.
+constexpr std::size_t kScratchFolderMax = 255;
+constexpr std::string_view kScratchTemplate = "hxmech-XXXXXX";
 
-// Each design run gets a scratch folder of its own below the temporary folder
-// (below its KMORTEMP folder when that exists), so two runs never share one.
-std::string make_run_scratch_folder(const std::string& job_folder) {
-    std::string base = system_temp_folder();
-    if (base.empty()) return job_folder;
+// Each design run gets a scratch folder of its own below the system's
+// temporary folder (TMPDIR when set, else /tmp; below its KMORTEMP folder when
+// that exists), so two runs never share one and nothing is left in the job
+// folder. Returns the folder with its closing separator, or empty with the
+// reason the run cannot have one.
+std::string make_run_scratch_folder(std::string& problem) {
+    const char* env = std::getenv("TMPDIR");
+    std::string base = with_separator((env && *env) ? env : "/tmp");
+    if (!folder_exists(base)) {
+        problem = "the temporary folder " + base + " is not a folder (TMPDIR)";
+        return {};
+    }
     if (folder_exists(base + "KMORTEMP/")) base += "KMORTEMP/";
-    std::string templ = base + "hxmech-XXXXXX";
-    if (templ.size() > 250 || ::mkdtemp(templ.data()) == nullptr) return base;
+    std::string templ = base + std::string(kScratchTemplate);
+    if (templ.size() + 1 > kScratchFolderMax) {
+        problem = "the temporary folder " + base + " is too long (" + std::to_string(base.size()) +
+                  " characters; at most " +
+                  std::to_string(kScratchFolderMax - kScratchTemplate.size() - 1) +
+                  ") to hold a scratch folder for the run";
+        return {};
+    }
+    if (::mkdtemp(templ.data()) == nullptr) {
+        problem =
+            "cannot make a scratch folder for the run in " + base + ": " + std::strerror(errno);
+        return {};
+    }
     return templ + "/";
 }
 
@@ -78,8 +92,8 @@ bool is_plain_output_name(std::string_view name) {
 
 void store_host_window(int32_t handle) { engine().entry.host_window = static_cast<int64_t>(handle); }
 
-void set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
-                  const char* run_options, const char* output_name) {
+std::string set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
+                         const char* run_options, const char* output_name) {
     ENTRY_STATE& e = engine().entry;
     const std::string program = with_separator(program_folder ? program_folder : "");
     copy_to_cbuf(e.program_folder, sizeof e.program_folder, program);
@@ -89,9 +103,9 @@ void set_up_paths(const char* program_folder, const char* job_path, const char* 
     copy_to_cbuf(e.job_name, sizeof e.job_name, parts.name);
 
     remove_run_scratch_folder();
-    const std::string scratch = make_run_scratch_folder(e.job_folder);
-    if (scratch != e.job_folder && scratch.find("/hxmech-") != std::string::npos)
-        g_run_scratch = scratch;
+    std::string problem;
+    const std::string scratch = make_run_scratch_folder(problem);
+    g_run_scratch = scratch;
     copy_to_cbuf(e.scratch_folder, sizeof e.scratch_folder, scratch);
 
     // The output name names scratch and report files: only a plain name is
@@ -106,6 +120,7 @@ void set_up_paths(const char* program_folder, const char* job_path, const char* 
 
     SET_HOST_PATHS(e.program_folder, e.scratch_folder, e.job_folder, run_code ? run_code : "",
                    e.job_name, run_options ? run_options : "", e.output_name);
+    return problem;
 }
 
 void remove_run_scratch_folder() {

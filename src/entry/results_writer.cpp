@@ -47,8 +47,18 @@ constexpr unsigned char kOemToAnsiHigh[128] = {
 };
 // clang-format on
 
+// The results file is appended to by every run that names it, perhaps at
+// the same time. Each writer call is one record (a line, or an array's header
+// and its elements); the stream holds a record whole in its buffer, and what
+// the previous call left there goes out before the next record, in one
+// append of the O_APPEND file, so records of concurrent runs never tear.
+constexpr std::size_t kRecordBuffer = std::size_t{1} << 20;
+char g_record_buffer[kRecordBuffer];
+
 std::FILE* results_file() {
-    return engine().entry.results_file;
+    std::FILE* f = engine().entry.results_file;
+    if (f) std::fflush(f);
+    return f;
 }
 
 // A text as a C routine sees it: cut at the limit and at its first NUL.
@@ -102,6 +112,7 @@ bool open_results_file(const char* path) {
     ENTRY_STATE& e = engine().entry;
     if (e.results_file) std::fclose(e.results_file);
     e.results_file = (path && *path) ? std::fopen(path, "a") : nullptr;
+    if (e.results_file) std::setvbuf(e.results_file, g_record_buffer, _IOFBF, kRecordBuffer);
     return e.results_file != nullptr;
 }
 

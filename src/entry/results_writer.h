@@ -24,7 +24,9 @@ inline constexpr std::size_t kResultTextMax = 127;
 inline constexpr std::size_t kResultElementMax = 255;
 
 // Open the results file for appending; when it cannot be opened every write
-// of the run is skipped. Returns whether it is open.
+// of the run is skipped. Returns whether it is open. The lines of one writer
+// call (a scalar, a message, or an array with its header) reach the file in
+// one append, so that runs sharing the file never tear each other's records.
 bool open_results_file(const char* path);
 void close_results_file();
 

@@ -86,20 +86,19 @@ std::string scratch_file_name(int64_t unit) {
     return std::string(engine().paths.output_name.view()) + digits;
 }
 
-// Open a file that nobody else can see, in the scratch folder when possible;
-// it disappears when it is closed.
+// Open a file that nobody else can see in the run's scratch folder; it
+// disappears when it is closed. Null when it cannot be made there: a scratch
+// file never goes anywhere else.
 std::FILE* open_anonymous_scratch(std::string& path) {
     std::string templ = join(engine().paths.scratch_folder.trimmed(), "hxscratch-XXXXXX");
-    const int fd = ::mkstemp(templ.data());
-    if (fd >= 0) {
-        ::unlink(templ.c_str());
-        std::FILE* fp = ::fdopen(fd, "w+b");
-        if (!fp) ::close(fd);
-        path = templ;
-        return fp;
-    }
     path.clear();
-    return std::tmpfile();
+    const int fd = ::mkstemp(templ.data());
+    if (fd < 0) return nullptr;
+    ::unlink(templ.c_str());
+    std::FILE* fp = ::fdopen(fd, "w+b");
+    if (!fp) ::close(fd);
+    path = templ;
+    return fp;
 }
 
 bool seek_to(std::FILE* fp, int64_t offset) {

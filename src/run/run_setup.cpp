@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "run/file_units.h"
+#include "run/language.h"
 #include "run/main_routine.h"
 #include "run/prelim_sizing.h"
 #include "run/run_images.h"
@@ -68,6 +69,13 @@ bool read_standard_file(const char* name, float* words, std::size_t count) {
     const bool ok = unit_read_direct(u, 1, words, count * 4);
     OPEN_CLOSE_UNIT(2, u, name, "PDA", 4, 0, "DUDFORZZ");
     return ok;
+}
+
+// The path by which a standard data file is sought: the job folder's copy
+// when there is one, else the program folder's.
+std::string standard_file_path(const char* name) {
+    const std::string in_job = RESOLVE_DATA_PATH(name, "PDA", 2);
+    return file_exists(in_job.c_str()) ? in_job : RESOLVE_DATA_PATH(name, "PDA", 1);
 }
 
 // Copy the standard material and option words into the run-control cells.
@@ -156,14 +164,33 @@ void KMAIN() {
         return;
     }
 
-    // The standard data files.
-    if (!read_standard_file("N_STDOPR", s.std_records.std_options.data(), 1000) ||
-        !read_standard_file("N_STDLAB", &RC(rc::STD_LABELS_FIRST), 200) ||
-        !read_standard_file("N_STDMTL", s.std_records.std_materials.data(), 2000)) {
-        stop_run_setup("ZELKA - Problem reading a file in KMAIN", "");
-        return;
+    // The standard data files; the reason names the file that failed.
+    const struct {
+        const char* name;
+        float* words;
+        std::size_t count;
+    } standard[] = {{"N_STDOPR", s.std_records.std_options.data(), 1000},
+                    {"N_STDLAB", &RC(rc::STD_LABELS_FIRST), 200},
+                    {"N_STDMTL", s.std_records.std_materials.data(), 2000}};
+    for (const auto& f : standard) {
+        if (!read_standard_file(f.name, f.words, f.count)) {
+            stop_run_setup("ZELKA - Problem reading a file in KMAIN",
+                           "Problem reading a file in KMAIN: " + standard_file_path(f.name));
+            return;
+        }
     }
     copy_standard_words();
+
+    // The ASME material files: the default material of every part is an ASME
+    // material, so without them every property fetch of the run would fail.
+    for (const char* name : {"N_ASMEI", "N_ASMEP"}) {
+        const std::string path = RESOLVE_DATA_PATH(name, "PDA", 1);
+        if (file_exists(path.c_str()) == 0) {
+            stop_run_setup(std::string("ZELKA - Missing data file ") + name + ".PDA",
+                           "the data file " + path + " is missing");
+            return;
+        }
+    }
 
     if (X(21) == 9) B_PRELIM_SIZING();
 

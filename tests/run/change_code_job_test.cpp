@@ -22,7 +22,8 @@ class ChangeCodeJob : public test::RunEnvFixture {
   protected:
     void SetUp() override {
         RunEnvFixture::SetUp();
-        for (const char* f : {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA"})
+        for (const char* f :
+             {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA", "N_ASMEI.PDA", "N_ASMEP.PDA"})
             std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
                                        program + "DAT/PDA/" + f);
         const std::string fixtures = std::string(HX_TEST_DATA_DIR) + "/change_codes/";

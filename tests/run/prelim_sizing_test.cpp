@@ -172,7 +172,8 @@ namespace {
 class PrelimSizingInRunSetup : public test::RunEnvFixture {};
 
 TEST_F(PrelimSizingInRunSetup, RunSetupSizesAJobGivenByItsArea) {
-    for (const char* f : {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA"})
+    for (const char* f :
+         {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA", "N_ASMEI.PDA", "N_ASMEP.PDA"})
         std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
                                    program + "DAT/PDA/" + f);
     write_file(job + "HX01.KMT",

@@ -21,7 +21,8 @@ class RunSetup : public test::RunEnvFixture {
 protected:
     void SetUp() override {
         RunEnvFixture::SetUp();
-        for (const char* f : {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA"})
+        for (const char* f :
+             {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA", "N_ASMEI.PDA", "N_ASMEP.PDA"})
             std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
                                        program + "DAT/PDA/" + f);
         cfg_stop();
@@ -107,6 +108,26 @@ TEST_F(RunSetup, AMissingStandardFileStopsTheRun) {
     run_with("");
     EXPECT_TRUE(engine().run_status.stopped);
     EXPECT_EQ(console.back(), "ZELKA - Problem reading a file in KMAIN");
+    // The reason names the file that could not be read.
+    EXPECT_EQ(engine().run_status.reason,
+              "Problem reading a file in KMAIN: " + program + "DAT/PDA/N_STDLAB.PDA");
+}
+
+TEST_F(RunSetup, AMissingMaterialFileStopsTheRunWithItsName) {
+    for (const char* name : {"N_ASMEI", "N_ASMEP"}) {
+        SCOPED_TRACE(name);
+        engine().run_status = RUN_STATUS{};
+        const std::string path = program + "DAT/PDA/" + name + ".PDA";
+        const std::string kept = root + name + ".kept";
+        std::filesystem::rename(path, kept);
+        stops = 0;
+        run_with("");
+        EXPECT_TRUE(engine().run_status.stopped);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(console.back(), std::string("ZELKA - Missing data file ") + name + ".PDA");
+        EXPECT_EQ(engine().run_status.reason, "the data file " + path + " is missing");
+        std::filesystem::rename(kept, path);
+    }
 }
 
 TEST_F(RunSetup, AJobFileThatEndsEarlyStopsTheRun) {

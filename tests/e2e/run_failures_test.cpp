@@ -1,0 +1,180 @@
+// Failures of the run's surroundings are never reported as success: a data
+// file missing from the program folder, a report that cannot be written, and
+// a temporary folder in which the run cannot make its own scratch folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
+
+// The files of a folder, by name.
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class RunFailures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        use_private_settings_home();
+        job = dir.file("bem.KMT");
+        copy_file(kSampleJob, job);
+    }
+    // A copy of the program folder without one of its data files.
+    std::string program_without(const std::string& file) {
+        const fs::path program = dir.path / "program";
+        fs::copy(HX_PROGRAM_DIR, program, fs::copy_options::recursive);
+        fs::remove(program / "DAT" / "PDA" / file);
+        return program.string();
+    }
+    TempFolder dir;
+    std::string job;
+};
+
+TEST_F(RunFailures, AMissingMaterialFileStopsTheRunWithItsName) {
+    const std::string program = program_without("N_ASMEI.PDA");
+    const std::string out = dir.file("out.txt");
+    EXPECT_EQ(run_program({HX_CLI, "run", job, "--program", program, "--quiet"}, out, out), 3);
+    const std::string printed = read_file(out);
+    EXPECT_NE(printed.find("the run was stopped"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("N_ASMEI.PDA"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("results: "), std::string::npos) << printed;
+}
+
+TEST_F(RunFailures, AMissingStandardFileIsNamedByTheSetUpStop) {
+    const std::string program = program_without("N_STDOPR.PDA");
+    const std::string out = dir.file("out.txt");
+    EXPECT_EQ(run_program({HX_CLI, "run", job, "--program", program, "--quiet"}, out, out), 3);
+    const std::string printed = read_file(out);
+    EXPECT_NE(printed.find("Problem reading a file in KMAIN: " + program + "/DAT/PDA/N_STDOPR.PDA"),
+              std::string::npos)
+        << printed;
+}
+
+TEST_F(RunFailures, AReportThatCannotBeWrittenIsAFailedRun) {
+    // The report's name is taken by a folder with a file in it: no page can
+    // be written there.
+    fs::create_directories(dir.path / "bem.KMO");
+    { std::ofstream(dir.file("bem.KMO/keep")) << "x"; }
+    const std::string out = dir.file("out.txt");
+    EXPECT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"}, out, out),
+              3);
+    const std::string printed = read_file(out);
+    EXPECT_NE(printed.find("the report could not be written: " + dir.file("bem.KMO")),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("report:  none written"), std::string::npos) << printed;
+}
+
+// Runs through the C entry point with TMPDIR set for the run.
+class ScratchFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(lib.ok()) << ::dlerror();
+        host.install();
+        job = dir.file("bem.KMT");
+        copy_file(kSampleJob, job);
+        const char* old = std::getenv("TMPDIR");
+        had_tmpdir = old != nullptr;
+        if (old) old_tmpdir = old;
+    }
+    void TearDown() override {
+        if (had_tmpdir)
+            ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    std::string run_with_temp(const std::string& temp) {
+        ::setenv("TMPDIR", temp.c_str(), 1);
+        const std::string results = dir.file("bem.results");
+        fs::remove(results);
+        lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+        return read_file(results);
+    }
+    EngineLibrary lib;
+    HostCapture host;
+    TempFolder dir, temp;
+    std::string job;
+    bool had_tmpdir = false;
+    std::string old_tmpdir;
+};
+
+TEST_F(ScratchFolder, EachRunMakesItsOwnAndLeavesNothingBehind) {
+    const std::string results = run_with_temp(temp.path.string());
+    EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
+    EXPECT_EQ(host.stops, 0);
+    EXPECT_TRUE(names_in(temp.path).empty());
+    // No scratch file in the job folder: no unit file (.TMP), no anonymous
+    // scratch file, no run image (.BEX, .KMB).
+    for (const std::string& name : names_in(dir.path)) {
+        EXPECT_FALSE(name.ends_with(".TMP") || name.ends_with(".BEX") || name.ends_with(".KMB") ||
+                     name.starts_with("hxscratch-"))
+            << name;
+    }
+}
+
+TEST_F(ScratchFolder, NoUsableTemporaryFolderStopsTheRun) {
+    const std::string missing = temp.file("no-such-folder");
+    const std::string results = run_with_temp(missing);
+    EXPECT_NE(results.find("RunError,\"the temporary folder " + missing +
+                           "/ is not a folder (TMPDIR)\",0\n"),
+              std::string::npos)
+        << results;
+    EXPECT_EQ(host.stops, 1);
+    EXPECT_EQ(host.messages.back(), "ZELKA -> Starting the ASME calculation...");
+    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMT", "bem.results"}));
+}
+
+// A temporary folder of n characters with its closing separator.
+std::string folder_of_length(const fs::path& below, std::size_t n) {
+    std::string p = below.string() + "/";
+    while (p.size() < n) {
+        // Each folder name and its separator; never leave a single character
+        // to fill.
+        const std::size_t left = n - p.size();
+        std::size_t part = std::min<std::size_t>(left - 1, 100);
+        if (left - (part + 1) == 1) --part;
+        p += std::string(part, 'd') + "/";
+    }
+    fs::create_directories(p);
+    return p;
+}
+
+TEST_F(ScratchFolder, ATemporaryFolderTooLongForAScratchFolderStopsTheRun) {
+    // The scratch folder "<temp>hxmech-XXXXXX/" is held in 255 characters:
+    // a temporary folder of 241 characters leaves room (241 + 14 = 255), one
+    // of 242 to 254 does not.
+    const std::string fits = folder_of_length(temp.path, 241);
+    ASSERT_EQ(fits.size(), 241u);
+    std::string results = run_with_temp(fits);
+    EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
+    EXPECT_TRUE(names_in(fits).empty());
+    fs::remove(dir.file("BEM.KMO"));  // the report of that run
+
+    for (std::size_t n : {242u, 250u, 254u}) {
+        const std::string too_long = folder_of_length(temp.path / std::to_string(n), n);
+        ASSERT_EQ(too_long.size(), n);
+        results = run_with_temp(too_long);
+        EXPECT_NE(results.find("RunError,\"the temporary folder " + too_long + " is too long (" +
+                               std::to_string(n) + " characters; at most 241)"),
+                  std::string::npos)
+            << n << ": " << results;
+        EXPECT_TRUE(names_in(too_long).empty()) << n;
+        EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMT", "bem.results"})) << n;
+    }
+}
+
+}  // namespace
+}  // namespace hxtest
