@@ -57,7 +57,8 @@ const char* kUsage =
     "             substituted, in the job's units (unit set 1 or 2)\n"
     "\n"
     "Exit status of run: 0 the run ended, 2 bad usage or a file that cannot be\n"
-    "used, 3 the engine stopped the run (the reason is printed).\n"
+    "used, 3 the engine stopped the run or a result is not a finite number (the\n"
+    "reason is printed).\n"
     "Exit status of check: 0 no item in error or missing, 1 an item in error or\n"
     "missing (or the minimum data for a run missing), 2 bad usage or a job file\n"
     "that cannot be read.\n";
@@ -140,6 +141,7 @@ struct MessageCounts {
     int warning = 0, limit = 0, error = 0, suggestion = 0, note = 0;
     std::string run_error;
     std::string missing_forms;  // the count of report pages without a form, as written
+    std::vector<std::string> not_finite;  // results that were NaN or infinite (written as 0)
 };
 
 // Count the message lines that this run appended to the results file.
@@ -156,6 +158,7 @@ MessageCounts count_messages(const std::string& results, std::uintmax_t from) {
         else if (line.rfind("Message,Suggestion", 0) == 0) ++c.suggestion;
         else if (line.rfind("Message,Note", 0) == 0) ++c.note;
         else if (line.rfind("RunError,", 0) == 0) c.run_error = line.substr(9);
+        else if (line.rfind("NotFinite,\"", 0) == 0) c.not_finite.push_back(line.substr(11, line.rfind('"') - 11));
         else if (line.rfind("MissingForms,", 0) == 0) {
             const std::string rest = line.substr(13);
             c.missing_forms = rest.substr(0, rest.find(','));
@@ -282,6 +285,14 @@ int cmd_run(int argc, char** argv) {
     if (view.stopped || !c.run_error.empty()) {
         std::string reason = !c.run_error.empty() ? c.run_error : view.last_console;
         std::fprintf(stderr, "hxmech: the run was stopped: %s\n", reason.c_str());
+        return kExitStopped;
+    }
+    if (!c.not_finite.empty()) {
+        // A result that no number holds: the design is not one to take.
+        std::fprintf(stderr,
+                     "hxmech: the run failed: %zu result(s) not a finite number (written as 0), "
+                     "first %s\n",
+                     c.not_finite.size(), c.not_finite.front().c_str());
         return kExitStopped;
     }
     std::printf("results: %s\n", results.c_str());
