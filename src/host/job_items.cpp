@@ -67,7 +67,7 @@ bool read_job_items(const std::string& path, JobItems& out, std::string& error) 
     bool complete = false;
     // The design run's application is ZELKA; its reasons are the run's.
     if (read_interface_file("ZELKA", source, sink, complete) != kInterfaceOk) {
-        error = "is not a readable interface file";
+        error = "not a readable interface file";
         return false;
     }
     if (!complete) {

@@ -96,8 +96,12 @@ TEST(BadInput, LargeExternalPressuresRunAsFastAsTheSampleJob) {
         EXPECT_LT(o.seconds, 2.0 * base + 2.0) << c.label;
         EXPECT_NE(o.exit_code, 2) << c.label << ": " << o.err;
         EXPECT_FALSE(has_non_finite(o.results)) << c.label;
-        // The thickness search ran at the design external pressure.
-        EXPECT_NE(o.results.find("Message,"), std::string::npos) << c.label;
+        // Both pressures lie outside the input check's limits for the item:
+        // the run's results carry the check's Error with the item and value.
+        const std::string error = "Message,Error; 991; 0;" + std::to_string(c.item) +
+                                  ".000000; 0;" +
+                                  (c.value[0] == '-' ? "-1000.000000" : "10000.000000");
+        EXPECT_NE(o.results.find(error), std::string::npos) << c.label << "\n" << o.results;
     }
 }
 
