@@ -142,6 +142,8 @@ TEST_F(ExternalPressure, PressuresBeyondTheShellEndOnTheGridQuickly) {
 //   Do = 30 in, P = 1e6 psi, step 0.005 in: the grid 0.005, 0.010, ...
 //     first reaches Do / 2 = 15 in at 15.000 in.
 //   Do = 762 mm (30 in), P = 1e4 MPa, step 0.01 in: 15.00 in = 381.0 mm.
+//   Do = 2000 in, P = 1e6 psi, step 0.005 in: 1000.000 in, the 200 000th
+//     grid point, found in a few dozen trials.
 TEST_F(ExternalPressure, NoWallHoldsThePressureStopsAtTheRadius) {
     struct Case {
         const char* label;
@@ -151,6 +153,7 @@ TEST_F(ExternalPressure, NoWallHoldsThePressureStopsAtTheRadius) {
     const Case cases[] = {
         {"US", 1, 30, 1.0e6f, 300, 15.0f, "Message,Warning;  22; 2;15.000000;"},
         {"SI", 2, 762, 1.0e4f, 148.8889f, 381.0f, "Message,Warning;  22; 2;381.000000;"},
+        {"US, Do = 2000 in", 1, 2000, 1.0e6f, 300, 1000.0f, "Message,Warning;  22; 2;1000.000000;"},
     };
     const std::string path = ::testing::TempDir() + "hx_epcal_message22.results";
     for (const Case& c : cases) {
