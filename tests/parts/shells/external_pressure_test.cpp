@@ -56,6 +56,17 @@ class ExternalPressure : public test::MaterialFixture {
         a.k = 2;
         return a;
     }
+    // B_EPCAL on a fresh record for a cylinder with L = Do in the given
+    // units; the seconds it took.
+    double timed_cylinder(float units, float od, float t, float p, float temperature) {
+        record.assign(600, 0.0f);
+        EpcalArgs a = cylinder(od, t, od, p);
+        a.units = units;
+        a.temperature = temperature;
+        const auto start = std::chrono::steady_clock::now();
+        B_EPCAL(a, record);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     float w(int n) const { return record[static_cast<std::size_t>(n - 1)]; }
     std::vector<float> record;
 };
@@ -123,14 +134,7 @@ TEST_F(ExternalPressure, PressuresBeyondTheShellEndOnTheGridQuickly) {
         {"-1000 bar", 2, 762, -100, 148.8889f, 12.57f * 25.4f},
     };
     for (const Case& c : cases) {
-        record.assign(600, 0.0f);
-        EpcalArgs a = cylinder(c.od, c.od / 30.0f * 10.0f, c.od, c.p);
-        a.units = c.units;
-        a.temperature = c.temperature;
-        const auto start = std::chrono::steady_clock::now();
-        B_EPCAL(a, record);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = timed_cylinder(c.units, c.od, c.od / 3.0f, c.p, c.temperature);
         EXPECT_NEAR(w(98), c.expected, c.expected * 2e-5f) << c.label;
         EXPECT_LT(seconds, 1.0) << c.label;
     }
@@ -157,18 +161,11 @@ TEST_F(ExternalPressure, NoWallHoldsThePressureStopsAtTheRadius) {
     };
     const std::string path = ::testing::TempDir() + "hx_epcal_message22.results";
     for (const Case& c : cases) {
-        record.assign(600, 0.0f);
         engine().messages = MESSAGE_MEMORY{};
         RC(rc::ICOMP) = 2;
         std::remove(path.c_str());
         ASSERT_TRUE(open_results_file(path.c_str()));
-        EpcalArgs a = cylinder(c.od, c.od / 3.0f, c.od, c.p);
-        a.units = c.units;
-        a.temperature = c.temperature;
-        const auto start = std::chrono::steady_clock::now();
-        B_EPCAL(a, record);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = timed_cylinder(c.units, c.od, c.od / 3.0f, c.p, c.temperature);
         close_results_file();
         std::ifstream in(path);
         const std::string text((std::istreambuf_iterator<char>(in)),
