@@ -22,17 +22,18 @@
 #include <string>
 #include <vector>
 
+#include "data/input_vector.h"
 #include "host/input_item_catalog.h"
+#include "host/job_items.h"
 #include "host/unit_factor_table.h"
 #include "hxmech/hxmech.h"
-#include "job_items.h"
 
 namespace hxcli {
 
 namespace {
 
-constexpr int kItems = 5000;
-constexpr float kUnset = 1e-20f;
+constexpr int kItems = hx::kInputItems;
+constexpr float kUnset = hx::kUnset;
 constexpr int64_t kCallbackResult = 7;
 
 // The arrays that ASMEZI hands to the callback.
@@ -48,17 +49,12 @@ int64_t keep_arrays(float* items, int64_t* status, float* defaulted) {
     return kCallbackResult;
 }
 
-// As the engine counts a value as set: not above 1e15 and not near the marker.
-bool value_is_set(float v) {
-    return !(v > 1e15f || (v > 1e-21f && v < 1e-19f));
-}
-
 int unit_kind_of(int item) {
     const hx::InputItemInfo* e = hx::find_input_item(item);
     return e ? e->unit_kind : 0;
 }
 
-std::string item_name(int item, const JobItems& job) {
+std::string item_name(int item, const hx::JobItems& job) {
     const auto it = job.items.find(item);
     if (it != job.items.end() && !it->second.name.empty()) return it->second.name;
     const hx::InputItemInfo* e = hx::find_input_item(item);
@@ -68,7 +64,7 @@ std::string item_name(int item, const JobItems& job) {
 }
 
 std::string shown_value(float base, int kind, int unit_set) {
-    if (!value_is_set(base)) return "-";
+    if (!hx::B_VALUE_IS_SET(base)) return "-";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", hx::base_to_set_units(base, kind, unit_set));
     return buf;
@@ -112,9 +108,9 @@ int cmd_check(int argc, char** argv) {
     if (!std::filesystem::is_regular_file(job, ec)) return usage_error(job + ": no such job file");
     if (::access(job.c_str(), R_OK) != 0) return usage_error(job + ": " + std::strerror(errno));
 
-    JobItems file;
+    hx::JobItems file;
     std::string why;
-    if (!read_job_items(job, file, why)) return usage_error(job + ": " + why);
+    if (!hx::read_job_items(job, file, why)) return usage_error(job + ": " + why);
     const float set_value = std::trunc(file.unit_set);
     if (!(set_value == 1.0f || set_value == 2.0f)) {
         if (set_value == 3.0f)
@@ -135,14 +131,7 @@ int cmd_check(int argc, char** argv) {
         return 2;
     }
     // 2. The job's items in base units, with their flags.
-    g_arrays.items[0] = file.unit_set;
-    for (const auto& [n, it] : file.items) {
-        if (n < 1 || n > kItems) continue;
-        const float v = it.value;
-        g_arrays.items[n - 1] =
-            value_is_set(v) ? hx::set_to_base_units(v, unit_kind_of(n), unit_set) : v;
-        if (it.flag >= 0) g_arrays.defaulted[n - 1] = static_cast<float>(it.flag);
-    }
+    hx::load_items_for_check(file, unit_set, g_arrays.items, g_arrays.defaulted);
     const std::vector<float> before(g_arrays.items, g_arrays.items + kItems);
     const std::vector<float> flags_before(g_arrays.defaulted, g_arrays.defaulted + kItems);
 

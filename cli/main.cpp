@@ -62,7 +62,8 @@ const char* kUsage =
     "             substituted, in the job's units (unit set 1 or 2)\n"
     "\n"
     "Exit status of run: 0 the run ended, 2 bad usage or a file that cannot be\n"
-    "used, 3 the engine stopped the run (the reason is printed).\n"
+    "used, 3 the engine stopped the run or a result is not a finite number (the\n"
+    "reason is printed).\n"
     "Exit status of check: 0 no item in error or missing, 1 an item in error or\n"
     "missing (or the minimum data for a run missing), 2 bad usage or a job file\n"
     "that cannot be read.\n";
@@ -146,6 +147,7 @@ struct MessageCounts {
     std::string run_error;
     std::string missing_forms;  // the count of report pages without a form, as written
     int lost_report_writes = 0;
+    std::vector<std::string> not_finite;  // results that were NaN or infinite (written as 0)
 };
 
 // Count the message lines of this run's own results.
@@ -168,6 +170,8 @@ MessageCounts count_messages(const std::string& text) {
             c.run_error = line.substr(9);
         else if (line.rfind("LostReportWrites,", 0) == 0)
             c.lost_report_writes = std::atoi(line.c_str() + 17);
+        else if (line.rfind("NotFinite,\"", 0) == 0)
+            c.not_finite.push_back(line.substr(11, line.rfind('"') - 11));
         else if (line.rfind("MissingForms,", 0) == 0) {
             const std::string rest = line.substr(13);
             c.missing_forms = rest.substr(0, rest.find(','));
@@ -403,6 +407,14 @@ int cmd_run(int argc, char** argv) {
     if (!report_problem.empty()) {
         std::fprintf(stderr, "hxmech: the report could not be written: %s\n",
                      report_problem.c_str());
+        return kExitStopped;
+    }
+    if (!c.not_finite.empty()) {
+        // A result that no number holds: the design is not one to take.
+        std::fprintf(stderr,
+                     "hxmech: the run failed: %zu result(s) not a finite number (written as 0), "
+                     "first %s\n",
+                     c.not_finite.size(), c.not_finite.front().c_str());
         return kExitStopped;
     }
     std::printf("results: %s\n", results.c_str());

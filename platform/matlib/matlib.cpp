@@ -13,6 +13,7 @@
 #include "material/material_values.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "run/file_units.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -110,7 +111,7 @@ const MaterialRecord* lookup_local_pair(int64_t code) {
 }
 
 int64_t to_int(float v) {
-    return static_cast<int64_t>(std::trunc(v));
+    return trunc_to_int64(v);
 }
 
 void serve(const MaterialRecord* r, float property, float mode, float units, float currency,

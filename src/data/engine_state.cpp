@@ -117,8 +117,4 @@ void reset_run_state(EngineState& s) {
     clear_area(s.shell_drivers);
 }
 
-bool B_VALUE_IS_SET(float value) {
-    return !(value > 1e15f || (value > 1e-21f && value < 1e-19f));
-}
-
 }  // namespace hx

@@ -23,6 +23,8 @@ struct INPUT_VECTOR {
 
 // An item counts as set unless it is above 1e15 or strictly between 1e-21
 // and 1e-19 (the unset marker and values around it).
-bool B_VALUE_IS_SET(float value);
+inline bool B_VALUE_IS_SET(float value) {
+    return !(value > 1e15f || (value > 1e-21f && value < 1e-19f));
+}
 
 }  // namespace hx

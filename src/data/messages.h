@@ -13,6 +13,7 @@ struct MESSAGE_MEMORY {
     bool found = false;
     int64_t last_kind = 0;
     int64_t last_component = 0;
+    int muted = 0;  // above 0 while trial evaluations run silently
 };
 
 }  // namespace hx

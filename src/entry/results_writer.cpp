@@ -1,10 +1,14 @@
 #include "entry/results_writer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
+#include "data/access.h"
 #include "data/engine_state.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 namespace {
@@ -106,6 +110,34 @@ int32_t list_count(int32_t count, std::size_t available) {
 constexpr const char* kMessageFormat = "Message,%s;%4d;%2d;%f;%2d;%f;%2d,0\n";
 constexpr const char* kKindWords[] = {"Warning", "Limit", "Error", "Suggestion", "Note"};
 
+// A value the results file can carry. A NaN or an infinity is never written:
+// it becomes 0, and its name joins `bad` for report_not_finite.
+float carried(std::vector<std::string>& bad, std::string_view name, float value) {
+    if (std::isfinite(value)) return value;
+    bad.emplace_back(name);
+    return 0.0f;
+}
+
+// For each result of `bad`, after its lines: an Error message of the current
+// component and a line naming the result, by which the host knows that the
+// run failed.
+void report_not_finite(std::FILE* f, const std::vector<std::string>& bad) {
+    if (bad.empty()) return;
+    const auto component = static_cast<int32_t>(trunc_to_int64(RC(rc::ICOMP)));
+    for (const std::string& name : bad) {
+        const std::string line = format_result_message(static_cast<int32_t>(kMsgResultNotFinite), 3,
+                                                       0.0f, 0, 0.0f, 0, component) +
+                                 std::string(kNotFiniteTag) + ",\"" +
+                                 result_text(name, kResultTextMax) + "\",0\n";
+        std::fwrite(line.data(), 1, line.size(), f);
+    }
+}
+
+// The name of element i (from 0) of an array result: "name(i + 1)".
+std::string element_name(std::string_view name, int32_t i) {
+    return c_text(name, kResultNameMax) + "(" + std::to_string(i + 1) + ")";
+}
+
 }  // namespace
 
 bool open_results_file(const char* path) {
@@ -157,11 +189,14 @@ std::string copy_before_blanks(std::string_view source, int32_t count) {
 void write_result_real_always(std::string_view name, float value) {
     std::FILE* f = results_file();
     if (!f) return;
+    std::vector<std::string> bad;
+    value = carried(bad, name, value);
     std::fprintf(f, "%s,%f,0\n", c_text(name, kResultNameMax).c_str(), static_cast<double>(value));
+    report_not_finite(f, bad);
 }
 
 void write_result_real(std::string_view name, float value) {
-    if (value == 0.0f) return;  // 0 and -0; a NaN is unequal to 0 and written
+    if (value == 0.0f) return;  // 0 and -0; a NaN is unequal to 0 and written (as 0)
     write_result_real_always(name, value);
 }
 
@@ -191,12 +226,15 @@ void write_result_real_array(std::string_view name, std::span<const float> value
     const int32_t n = last_non_zero(values, usable(count, values.size()));
     if (n == 0) return;
     write_header(f, c_text(name, kResultNameMax), n);
+    std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i) {
         if (values[i] != 0.0f)
-            std::fprintf(f, "%f, \n", static_cast<double>(values[i]));
+            std::fprintf(f, "%f, \n",
+                         static_cast<double>(carried(bad, element_name(name, i), values[i])));
         else
             std::fputs(" , \n", f);
     }
+    report_not_finite(f, bad);
 }
 
 void write_result_real_flags(std::string_view name, std::span<const float> values,
@@ -206,12 +244,16 @@ void write_result_real_flags(std::string_view name, std::span<const float> value
     const int32_t n = last_non_zero(values, usable(count, std::min(values.size(), flags.size())));
     if (n == 0) return;
     write_header(f, c_text(name, kResultNameMax), n);
+    std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i) {
         if (values[i] != 0.0f)
-            std::fprintf(f, "%f,%c\n", static_cast<double>(values[i]), flags[i]);
+            std::fprintf(f, "%f,%c\n",
+                         static_cast<double>(carried(bad, element_name(name, i), values[i])),
+                         flags[i]);
         else
             std::fputs(" , \n", f);
     }
+    report_not_finite(f, bad);
 }
 
 void write_result_int_array(std::string_view name, std::span<const int64_t> values, int32_t count) {
@@ -234,7 +276,11 @@ void write_result_real_list(std::string_view name, std::span<const float> values
     const int32_t n = list_count(count, values.size());
     if (n == 0) return;
     write_header(f, c_text(name, kResultNameMax), n);
-    for (int32_t i = 0; i < n; ++i) std::fprintf(f, "%f, \n", static_cast<double>(values[i]));
+    std::vector<std::string> bad;
+    for (int32_t i = 0; i < n; ++i)
+        std::fprintf(f, "%f, \n",
+                     static_cast<double>(carried(bad, element_name(name, i), values[i])));
+    report_not_finite(f, bad);
 }
 
 void write_result_flag_list(std::string_view name, std::span<const float> values,
@@ -244,8 +290,11 @@ void write_result_flag_list(std::string_view name, std::span<const float> values
     const int32_t n = list_count(count, std::min(values.size(), flags.size()));
     if (n == 0) return;
     write_header(f, c_text(name, kResultNameMax), n);
+    std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i)
-        std::fprintf(f, "%f,%c\n", static_cast<double>(values[i]), flags[i]);
+        std::fprintf(f, "%f,%c\n",
+                     static_cast<double>(carried(bad, element_name(name, i), values[i])), flags[i]);
+    report_not_finite(f, bad);
 }
 
 void write_result_int_list(std::string_view name, std::span<const int32_t> values, int32_t count) {
@@ -302,9 +351,15 @@ void write_result_message(int32_t number, int32_t kind, float value1, int32_t in
                           int32_t int2, int32_t component) {
     std::FILE* f = results_file();
     if (!f) return;
+    std::vector<std::string> bad;
+    const std::string what = "Message " + std::to_string(number) + " value ";
+    value1 = carried(bad, what + "1", value1);
+    value2 = carried(bad, what + "2", value2);
     const std::string line =
         format_result_message(number, kind, value1, int1, value2, int2, component);
-    if (!line.empty()) std::fwrite(line.data(), 1, line.size(), f);
+    if (line.empty()) return;
+    std::fwrite(line.data(), 1, line.size(), f);
+    report_not_finite(f, bad);
 }
 
 void write_result_raw(std::string_view text) {

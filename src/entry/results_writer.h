@@ -23,6 +23,13 @@ inline constexpr std::size_t kResultTextNameMax = 127;
 inline constexpr std::size_t kResultTextMax = 127;
 inline constexpr std::size_t kResultElementMax = 255;
 
+// A real result that is a NaN or an infinity is written as 0 and followed by
+// the Error message kMsgResultNotFinite (values 0) and the line
+// "NotFinite,\"<name>\",0" naming it ("name(i)" for element i of an array,
+// from 1): such a run has failed.
+inline constexpr int64_t kMsgResultNotFinite = 990;
+inline constexpr std::string_view kNotFiniteTag = "NotFinite";
+
 // Open the results file for appending; when it cannot be opened every write
 // of the run is skipped. Returns whether it is open. The lines of one writer
 // call (a scalar, a message, or an array with its header) reach the file in
@@ -32,7 +39,7 @@ void close_results_file();
 
 // --- scalars ---------------------------------------------------------------
 // "name,value,0": written when the value is not equal to 0 (so -0.0 is not
-// written and a NaN is).
+// written and a NaN is, as 0 with its Error message).
 void write_result_real(std::string_view name, float value);
 void write_result_real_always(std::string_view name, float value);
 // "name,value,0": written when the value is not 0.
@@ -48,7 +55,8 @@ void write_result_text(std::string_view name, std::string_view text);
 // --- arrays ----------------------------------------------------------------
 // Each writes a header "name,0,n" and n element lines; nothing when n is 0.
 // The counted writers take n as the position of the last non-zero element
-// among the first `count` elements (a NaN counts as non-zero); the list
+// among the first `count` elements (a NaN counts as non-zero and is written
+// as 0, with its Error message after the block); the list
 // writers take n = count, and a negative count writes the header alone.
 // A count beyond the elements passed is cut to their number.
 
@@ -78,6 +86,8 @@ void write_result_text_array(std::string_view name, std::string_view texts, int3
 // "Message,<kind word>;%4d;%2d;%f;%2d;%f;%2d,0" with the fields number,
 // component, value 1, integer 1, value 2, integer 2. Kinds 1 to 5 are
 // Warning, Limit, Error, Suggestion and Note; any other kind writes nothing.
+// A value that is a NaN or an infinity is written as 0 and named ("Message
+// <number> value 1") as a result is.
 void write_result_message(int32_t number, int32_t kind, float value1, int32_t int1, float value2,
                           int32_t int2, int32_t component);
 // The same line as a text (with its line end), or empty for another kind.

@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "material/material_data.h"
 #include "material/material_prompt.h"
+#include "util/float_to_int.h"
 #include "util/line_format.h"
 #include "util/vocabulary.h"
 
@@ -91,7 +92,7 @@ PromptLines prompt_lines(int64_t code, float t, float su_rt, float su_t, float s
 
 void B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float temperature,
                       float code_option, std::span<float, 30> block) {
-    const auto opt = static_cast<int64_t>(std::trunc(code_option));
+    const auto opt = trunc_to_int64(code_option);
     // 1. ASME codes under the ASME code option keep their table value.
     if (opt == 1 && (in(code, 1001, 1999) || in(code, 4001, 8999))) return;
 

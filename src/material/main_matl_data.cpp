@@ -7,13 +7,14 @@
 #include "material/mat_prop.h"
 #include "material/stress_table_notes.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
 namespace {
 
 int64_t to_int(float v) {
-    return static_cast<int64_t>(std::trunc(v));
+    return trunc_to_int64(v);
 }
 
 bool us_units() {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <span>
+#include <string>
 
 #include "data/access.h"
 #include "input/user_materials.h"
@@ -12,6 +12,7 @@
 #include "material/mat_prop_internal.h"
 #include "material/material_data.h"
 #include "run/file_units.h"
+#include "util/float_to_int.h"
 #include "util/text_helpers.h"
 
 namespace hx {
@@ -31,7 +32,7 @@ bool in(int64_t c, int64_t lo, int64_t hi) {
 }
 
 int64_t to_int(float v) {
-    return static_cast<int64_t>(std::trunc(v));
+    return trunc_to_int64(v);
 }
 
 // The trace lines of the fetch: option line 1 beginning "TRAC" with the

@@ -13,6 +13,7 @@
 #include "output/form_page.h"
 #include "output/form_page_writer.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/line_format.h"
 #include "util/vocabulary.h"
 
@@ -23,7 +24,7 @@ namespace {
 constexpr float kSubstituteMaterial = 1107.0f;
 
 int64_t to_int(float v) {
-    return static_cast<int64_t>(std::trunc(v));
+    return trunc_to_int64(v);
 }
 
 // Components whose yield strength taken from 1.5 S (or 1.1 S) is noted.

@@ -13,6 +13,7 @@
 #include "platform/matlib/matlib.h"
 #include "run/file_units.h"
 #include "runhost.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -122,8 +123,7 @@ const MaterialRecord* find_record(MATDB_CACHE& c, int64_t requested, int64_t loo
         c.private_loaded = false;
     } else {
         for (const MatdbSlot& s : c.slot)
-            if (s.used && static_cast<int64_t>(std::trunc(s.record.word(1))) == lookup &&
-                lookup != 0)
+            if (s.used && trunc_to_int64(s.record.word(1)) == lookup && lookup != 0)
                 return &s.record;
     }
     const int pair_id = material_pair_of(requested);
@@ -149,7 +149,7 @@ const MaterialRecord* find_record(MATDB_CACHE& c, int64_t requested, int64_t loo
 }
 
 int64_t to_int(float v) {
-    return static_cast<int64_t>(std::trunc(v));
+    return trunc_to_int64(v);
 }
 
 }  // namespace

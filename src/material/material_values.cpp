@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/float_to_int.h"
+
 namespace hx {
 
 namespace {
@@ -76,7 +78,7 @@ const FactorTable* table_of(UnitPair p) {
 }
 
 int64_t record_units(const MaterialRecord& r) {
-    return static_cast<int64_t>(std::trunc(r.word(2)));
+    return trunc_to_int64(r.word(2));
 }
 
 // The temperature in the record's scale.
@@ -93,7 +95,7 @@ float from_record_scale(float t, int64_t wanted, int64_t record) {
 }
 
 int64_t currency_slot(float index) {
-    const auto i = static_cast<int64_t>(std::trunc(index));
+    const auto i = trunc_to_int64(index);
     return i >= 1 && i <= 9 ? i : 1;
 }
 
@@ -179,7 +181,7 @@ float material_unit_factor(UnitPair pair, int index) {
 float material_price_factor(const MaterialRecord& r, int64_t wanted, int64_t currency,
                             std::span<const float, 9> rates) {
     const int64_t units = record_units(r);
-    const auto cls = static_cast<int64_t>(std::trunc(r.word(4)));
+    const auto cls = trunc_to_int64(r.word(4));
     const bool per_length = cls == 2 || cls == 26;
     float weight = 1.0f;
     if (units == 1 && wanted >= 2) weight = per_length ? 3.281f : 2.2046f;

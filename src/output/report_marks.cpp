@@ -10,6 +10,7 @@
 #include "output/report_file.h"
 #include "platform/richtext/richout.h"
 #include "run/language.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -57,7 +58,7 @@ void report_section_end() {
 
 void B_PAGE_HEADING(int64_t kind, int64_t page) {
     report_page_break();
-    if (kind > 0 && (static_cast<int64_t>(RC(kCodeOptionCell)) == 3 || page == -2))
+    if (kind > 0 && (trunc_to_int64(RC(kCodeOptionCell)) == 3 || page == -2))
         RC(kPageCountCell) += 1.0f;
 }
 

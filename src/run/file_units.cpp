@@ -14,6 +14,7 @@
 #include "data/engine_state.h"
 #include "run/language.h"
 #include "runhost.h"
+#include "util/interface_file.h"
 
 namespace hx {
 
@@ -315,20 +316,9 @@ bool unit_read_line(int64_t unit, std::string& line) {
     if (!u || u->direct || !u->formatted) return false;
     const std::size_t limit = u->record_length > 0 ? static_cast<std::size_t>(u->record_length)
                                                    : static_cast<std::size_t>(kDefaultRecordLength);
-    line.clear();
-    int c = 0;
-    bool any = false;
-    while ((c = std::fgetc(u->fp)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < limit) line.push_back(static_cast<char>(c));
-    }
-    if (!any) {
-        u->at_end = true;
-        return false;
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    if (read_record_line(u->fp, limit, line)) return true;
+    u->at_end = true;
+    return false;
 }
 
 bool unit_write_line(int64_t unit, std::string_view line) {

@@ -17,6 +17,7 @@ constexpr int kOverflowEntry = 51;
 
 void B_EMIT_MESSAGE(int64_t number, int64_t kind, float value1, float value2) {
     MESSAGE_MEMORY& m = engine().messages;
+    if (m.muted > 0) return;
     // ICOMP as an integer; a cell that no integer can hold (a fault of the
     // caller) is clamped rather than converted with undefined behaviour.
     const int64_t c = trunc_to_int64(RC(rc::ICOMP));
@@ -48,6 +49,14 @@ void B_EMIT_MESSAGE(int64_t number, int64_t kind, float value1, float value2) {
         write_result_message(static_cast<int32_t>(number), static_cast<int32_t>(kind + 1), value1,
                              0, value2, 0, static_cast<int32_t>(c));
     }
+}
+
+MessagesMuted::MessagesMuted() {
+    ++engine().messages.muted;
+}
+
+MessagesMuted::~MessagesMuted() {
+    --engine().messages.muted;
 }
 
 }  // namespace hx

@@ -23,4 +23,16 @@ inline constexpr int64_t NOTE = 4;
 // an entry; a kind outside 0..4 writes nothing.
 void B_EMIT_MESSAGE(int64_t number, int64_t kind, float value1, float value2);
 
+// While an object of this type lives, B_EMIT_MESSAGE neither writes nor
+// remembers anything: a search that probes trial values out of their
+// natural order runs silently and repeats the trials an ordered search
+// would have made with the messages on.
+class MessagesMuted {
+  public:
+    MessagesMuted();
+    ~MessagesMuted();
+    MessagesMuted(const MessagesMuted&) = delete;
+    MessagesMuted& operator=(const MessagesMuted&) = delete;
+};
+
 }  // namespace hx

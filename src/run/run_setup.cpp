@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "host/run_input_check.h"
 #include "run/file_units.h"
 #include "run/language.h"
 #include "run/main_routine.h"
@@ -14,6 +15,8 @@
 #include "run/run_services.h"
 #include "run/run_setup.h"
 #include "runhost.h"
+#include "util/float_to_int.h"
+#include "util/interface_file.h"
 #include "util/interface_reader.h"
 
 namespace hx {
@@ -129,7 +132,7 @@ void KMAIN() {
 
     // The job's interface file.
     const int64_t ju = s.units.cell(unit::INTERFACE_FILE);
-    if (OPEN_CLOSE_UNIT(3, ju, job_name, "KMT", 2, 80, "DFSEORZZ") != 0) {
+    if (OPEN_CLOSE_UNIT(3, ju, job_name, "KMT", 2, kJobRecordLength, "DFSEORZZ") != 0) {
         stop_run_setup("ZELKA - Cannot open the job file " + job_name + ".KMT",
                        "cannot open the job file " + RESOLVE_DATA_PATH(job_name, "KMT", 2));
         return;
@@ -139,7 +142,7 @@ void KMAIN() {
     bool whole_file = false;
     const int64_t read_status = READ_APP_INTERFACE("ZELKA", source, &whole_file);
     B_MARK_GIVEN_ZEROS(1);
-    OPEN_CLOSE_UNIT(2, ju, job_name, "KMT", 2, 80, "DFSEORZZ");
+    OPEN_CLOSE_UNIT(2, ju, job_name, "KMT", 2, kJobRecordLength, "DFSEORZZ");
     // A job file that is not an interface file, has an unreadable line or
     // ends before its end mark is never taken as a (partial) job.
     const std::string job_path = RESOLVE_DATA_PATH(job_name, "KMT", 2);
@@ -154,6 +157,9 @@ void KMAIN() {
                            " ends before its [Results-Scalar] line (is it truncated?)");
         return;
     }
+    // The input check's Errors, so that a result spoilt by an item outside
+    // its limits shows its cause.
+    report_input_check_errors(job_path);
     apply_input_level_defaults();
     set_division_option();
 
@@ -196,7 +202,7 @@ void KMAIN() {
 
     // The run images.
     bool written = write_run_image_fort61(false);
-    const int64_t selector = static_cast<int64_t>(X(2));
+    const int64_t selector = trunc_to_int64(X(2));
     if (written) {
         if (selector == 2) write_aux_run_image(67);
         if (selector == 3) write_aux_run_image(68);

@@ -6,51 +6,22 @@
 
 #include "data/engine_state.h"
 #include "runhost.h"
+#include "util/interface_file.h"
 
 namespace hx {
 
 namespace {
 
-constexpr std::string_view kHeaderTag = "Quorvanta/K-MOR";
-constexpr int64_t kStatusOk = 0;
-constexpr int64_t kStatusUnusable = 1;
 // Item numbers of the scalar and array tables (items beyond the input vector
 // up to this number are read and store nothing).
-constexpr int64_t kLastItemNumber = 12999;
+constexpr int64_t kLastItemNumber = kInterfaceLastItem;
 // Elements of a property column: 3 curves of 23 points.
 constexpr int64_t kPropColumnCapacity = kPropPoints * kPropCurves;
 
-// One record line of the interface file. Its fields live for the whole read:
-// an empty value or a slash leaves a field as the previous line left it.
-struct RecordLine {
-    FixedText<80> tag;
-    FixedText<256> text;
-    FixedText<80> name;  // not used
-    FixedText<80> flag;
-    int64_t number = 0;
-    float value = 0;
-};
-
-ListReadResult read_record(ListDirectedReader& in, RecordLine& rec) {
-    ListField fields[] = {ListField::of(rec.tag),    ListField::of(rec.text),
-                          ListField::of(rec.name),   ListField::of(rec.flag),
-                          ListField::of(rec.number), ListField::of(rec.value)};
-    return in.read(fields);
-}
-
-// Counts, and the layout word, are the real value truncated toward zero
-// (saturated where an integer cannot hold it).
-int64_t truncate_to_integer(float v) {
-    constexpr float kLimit = 9.0e18f;
-    if (v >= kLimit) return std::numeric_limits<int64_t>::max();
-    if (v <= -kLimit) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(v);
-}
-
 // --- scalar part -------------------------------------------------------------
 
-// Store one scalar line by its number; false for a number outside the table.
-bool store_scalar(const RecordLine& rec) {
+// Store one scalar line by its number (a number of the scalar table).
+void store_scalar(const InterfaceRecord& rec) {
     EngineState& s = engine();
     const int64_t n = rec.number;
     if (n >= 1 && n <= kLastItemNumber) {
@@ -62,9 +33,7 @@ bool store_scalar(const RecordLine& rec) {
                 s.input.defaulted(n) = 1.0f;
             }
         }
-        return true;
-    }
-    if (n == 15071) {
+    } else if (n == 15071) {
         s.lists.code_s15071 = rec.text.view();
     } else if (n >= 16001 && n <= 16003) {
         s.job.texts_s16001[n - 16001] = rec.text.view();
@@ -75,50 +44,41 @@ bool store_scalar(const RecordLine& rec) {
     } else if (n >= 17005 && n <= 17010) {
         s.job.texts_s17005[n - 17005] = rec.text.view();
     } else if (n == 21000) {
-        s.layout_host.layout_word = truncate_to_integer(rec.value);
-    } else {
-        return false;
+        s.layout_host.layout_word = interface_count(rec.value);
     }
-    return true;
 }
 
 // --- array part --------------------------------------------------------------
 
-// A text array: where element r goes (nullptr beyond the capacity).
-struct TextArray {
-    std::size_t width = 0;
-    char* entry = nullptr;
-};
-
 template <std::size_t N, std::size_t M>
-TextArray text_entry(FixedText<N> (&list)[M], int64_t r, int64_t first = 1) {
+InterfaceSink::TextField text_entry(FixedText<N> (&list)[M], int64_t r, int64_t first = 1) {
     const int64_t k = first + r - 1;  // 1-based entry of the list
-    if (r < 1 || k > static_cast<int64_t>(M)) return {N, nullptr};
-    return {N, list[k - 1].data()};
+    if (r < 1 || k > static_cast<int64_t>(M)) return {nullptr, N};
+    return {list[k - 1].data(), N};
 }
 
-// Text arrays by number; false for a number whose elements are reals or that
-// has no destination.
-bool text_array(int64_t number, int64_t r, TextArray& out) {
+// Where text element r of array `number` goes (a null field beyond the
+// capacity or for a number without a destination).
+InterfaceSink::TextField text_destination(int64_t number, int64_t r) {
     EngineState& s = engine();
     // clang-format off
     switch (number) {
-        case 13001: out = text_entry(s.job.run_option_lines, r); return true;
-        case 14001: out = text_entry(s.job.texts_a14001, r); return true;
-        case 18001: out = text_entry(s.job.change_code_lines, r); return true;
-        case 15001: out = text_entry(s.job.nozzle_texts, r); return true;
-        case 15031: out = text_entry(s.job.nozzle_texts, r, 31); return true;
-        case 15021: out = text_entry(s.lists.nozzle_descriptions, r); return true;
-        case 15041: out = text_entry(s.lists.load_case_names, r); return true;
-        case 15051: out = text_entry(s.lists.accessory_weight_texts, r); return true;
-        case 15061: out = text_entry(s.lists.design_load_names, r); return true;
-        case 15081: out = text_entry(s.lists.texts_a15081, r); return true;
-        case 16001: out = text_entry(s.job.texts_a16001, r); return true;
-        case 15100: out = text_entry(s.lists.texts_a15100, r); return true;
-        case 15200: out = text_entry(s.lists.texts_a15200, r); return true;
-        case 15300: out = text_entry(s.lists.texts_a15300, r); return true;
-        case 21001: out = text_entry(s.tube_rows.row, r); return true;
-        default: return false;
+        case 13001: return text_entry(s.job.run_option_lines, r);
+        case 14001: return text_entry(s.job.texts_a14001, r);
+        case 18001: return text_entry(s.job.change_code_lines, r);
+        case 15001: return text_entry(s.job.nozzle_texts, r);
+        case 15031: return text_entry(s.job.nozzle_texts, r, 31);
+        case 15021: return text_entry(s.lists.nozzle_descriptions, r);
+        case 15041: return text_entry(s.lists.load_case_names, r);
+        case 15051: return text_entry(s.lists.accessory_weight_texts, r);
+        case 15061: return text_entry(s.lists.design_load_names, r);
+        case 15081: return text_entry(s.lists.texts_a15081, r);
+        case 16001: return text_entry(s.job.texts_a16001, r);
+        case 15100: return text_entry(s.lists.texts_a15100, r);
+        case 15200: return text_entry(s.lists.texts_a15200, r);
+        case 15300: return text_entry(s.lists.texts_a15300, r);
+        case 21001: return text_entry(s.tube_rows.row, r);
+        default: return {};
     }
     // clang-format on
 }
@@ -192,106 +152,34 @@ void store_real_element(int64_t number, int64_t r, float v) {
     // clang-format on
 }
 
-// Read the count element lines of one array block. Every element line is
-// read, also those beyond the destination's capacity, so that the next
-// header is found; the loop ends at the end of the file at the latest.
-ListReadResult read_array_block(ListDirectedReader& in, int64_t number, int64_t count) {
-    FixedText<80> tag;    // not used
-    FixedText<256> text;  // not used
-    std::string overflow_text;
-
-    int64_t count_item = 0;
-    Cells<float, 50>* index = indexed_list(number, count_item);
-
-    for (int64_t r = 1; r <= count; ++r) {
-        TextArray dest;
-        if (text_array(number, r, dest)) {
-            // Text elements are read straight into their entry, so that an
-            // empty value leaves the entry as it was.
-            char* field = dest.entry;
-            if (field == nullptr) {
-                overflow_text.assign(dest.width, ' ');
-                field = overflow_text.data();
-            }
-            float unused = 0;
-            ListField fields[] = {ListField::of_text(field, dest.width), ListField::of(text),
-                                  ListField::of(unused)};
-            const ListReadResult res = in.read(fields);
-            if (res != ListReadResult::Ok) return res;
-            if (index != nullptr && index->has(r)) (*index)(r) = static_cast<float>(r);
-        } else {
-            float element = 0;
-            ListField fields[] = {ListField::of(tag), ListField::of(text), ListField::of(element)};
-            const ListReadResult res = in.read(fields);
-            if (res != ListReadResult::Ok) return res;
-            if (fields[2].assigned) store_real_element(number, r, element);
-        }
-        if (r == std::numeric_limits<int64_t>::max()) break;
-    }
-    return ListReadResult::Ok;
-}
-
-// The reading proper; the caller tidies the property tables on every way out.
-int64_t read_interface(std::string_view application, ListDirectedReader& in, bool& complete) {
-    EngineState& s = engine();
-
-    // Lines 1 and 2: one text each; line 2 begins with the header tag.
-    FixedText<80> line1;  // not used
-    FixedText<80> line2;
-    ListField first[] = {ListField::of(line1)};
-    if (in.read(first) != ListReadResult::Ok) return kStatusUnusable;
-    ListField second[] = {ListField::of(line2)};
-    if (in.read(second) != ListReadResult::Ok) return kStatusUnusable;
-    if (line2.view().substr(0, kHeaderTag.size()) != kHeaderTag) return kStatusUnusable;
-
-    // The begin line of this application; everything before it is skipped.
-    const char app_letter = application.empty() ? ' ' : application.front();
-    RecordLine rec;
-    for (;;) {
-        const ListReadResult res = read_record(in, rec);
-        if (res == ListReadResult::EndOfFile) return kStatusUnusable;
-        if (res == ListReadResult::Error) continue;
-        if (rec.tag.equals("[BeginApplication]") && rec.text.at(1) == app_letter) break;
-    }
-    s.input.items(app_letter == 'Z' ? 1 : 6) = rec.value;
-
-    // "[Input-Scalar]" directly after the begin line.
-    const ListReadResult after_begin = read_record(in, rec);
-    if (after_begin == ListReadResult::EndOfFile) return kStatusOk;
-    if (after_begin == ListReadResult::Error) return kStatusUnusable;
-    if (!rec.tag.equals("[Input-Scalar]")) return kStatusOk;
-
-    // Scalar part, up to "[Input-Array]" on a line whose number is not a scalar.
-    for (;;) {
-        const ListReadResult res = read_record(in, rec);
-        if (res == ListReadResult::EndOfFile) return kStatusOk;
-        if (res == ListReadResult::Error) return kStatusUnusable;
-        if (!store_scalar(rec) && rec.tag.equals("[Input-Array]")) break;
-    }
-
-    // Array part: header lines, each followed by its element lines, up to
-    // "[Results-Scalar]".
-    for (;;) {
-        ListReadResult res = read_record(in, rec);
-        if (res == ListReadResult::EndOfFile) return kStatusOk;
-        if (res == ListReadResult::Error) return kStatusUnusable;
-        const int64_t count = truncate_to_integer(rec.value);
-        if (rec.tag.equals("[Results-Scalar]")) {
-            complete = true;
-            return kStatusOk;
-        }
-        if (count < 1) continue;
-        const int64_t number = rec.number;
+// The engine's sink: the input vector, the job texts, the lists, the
+// tube-row strings and the property curves.
+class EngineSink final : public InterfaceSink {
+  public:
+    void begin(float value) override { engine().input.items(letter_ == 'Z' ? 1 : 6) = value; }
+    void scalar(const InterfaceRecord& rec) override { store_scalar(rec); }
+    void array_header(int64_t number, float count_value) override {
         int64_t count_item = 0;
-        if (indexed_list(number, count_item) != nullptr) {
-            s.input.items(count_item) = std::trunc(rec.value);
-        }
-        res = read_array_block(in, number, count);
-        if (res == ListReadResult::EndOfFile) return kStatusOk;
-        if (res == ListReadResult::Error) return kStatusUnusable;
+        if (indexed_list(number, count_item) != nullptr)
+            engine().input.items(count_item) = std::trunc(count_value);
+    }
+    TextField text_element(int64_t number, int64_t r) override {
+        int64_t count_item = 0;
+        Cells<float, 50>* index = indexed_list(number, count_item);
+        if (index != nullptr && index->has(r)) (*index)(r) = static_cast<float>(r);
+        return text_destination(number, r);
+    }
+    void real_element(int64_t number, int64_t r, float v) override {
+        store_real_element(number, r, v);
+    }
+    void array_end(int64_t number) override {
         if (number == 13001) SET_HOST_TRACE();
     }
-}
+    explicit EngineSink(char letter) : letter_(letter) {}
+
+  private:
+    char letter_;
+};
 
 }  // namespace
 
@@ -315,9 +203,9 @@ int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source,
     s.lists.text_s17001.clear();
     s.lists.text_s17002.clear();
 
-    ListDirectedReader in(source);
+    EngineSink sink(application.empty() ? ' ' : application.front());
     bool complete = false;
-    const int64_t status = read_interface(application, in, complete);
+    const int64_t status = read_interface_file(application, source, sink, complete);
     if (reached_end_tag) *reached_end_tag = complete;
     CHECK_PROP_TABLES();
     return status;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/access.h"
 #include "entry/results_file_fixture.h"
 
 namespace hx {
@@ -14,7 +15,7 @@ namespace {
 using ScalarWriters = ResultsFileTest;
 
 // A scalar result is written when it is not equal to 0: -0.0 compares equal
-// to 0, a NaN does not.
+// to 0, a NaN does not (and is written as 0, see NotFinite below).
 TEST_F(ScalarWriters, RealIsWrittenOnlyWhenNotEqualToZero) {
     write_result_real("A", 0.0f);
     write_result_real("B", -0.0f);
@@ -24,7 +25,7 @@ TEST_F(ScalarWriters, RealIsWrittenOnlyWhenNotEqualToZero) {
     const std::string out = contents();
     EXPECT_EQ(out.find("A,"), std::string::npos);
     EXPECT_EQ(out.find("B,"), std::string::npos);
-    EXPECT_NE(out.find("C,nan,0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("C,0.000000,0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("D,1.500000,0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("E,0.000000,0\n"), std::string::npos) << out;
 }
@@ -118,7 +119,64 @@ TEST_F(ArrayWriters, RealArrayIsWrittenUpToItsLastNonZeroElement) {
 TEST_F(ArrayWriters, NaNCountsAsNonZeroAndCountIsCutToTheElements) {
     const float a[] = {1.0f, std::numeric_limits<float>::quiet_NaN()};
     write_result_real_array("A", a, 10);
-    EXPECT_EQ(contents(), "A,0,2\n1.000000, \nnan, \n");
+    EXPECT_EQ(contents(),
+              "A,0,2\n1.000000, \n0.000000, \n"
+              "Message,Error; 990; 0;0.000000; 0;0.000000; 0,0\nNotFinite,\"A(2)\",0\n");
+}
+
+// No NaN or infinity ever reaches the results file: each such value is
+// written as 0, and after its lines (never inside an array block) come an
+// Error message 990 and a line naming the result, element i as "name(i)".
+class NotFinite : public ResultsFileTest {
+  protected:
+    void SetUp() override {
+        ResultsFileTest::SetUp();
+        RC(rc::ICOMP) = 1;  // the shell
+    }
+    void TearDown() override {
+        RC(rc::ICOMP) = 0;
+        ResultsFileTest::TearDown();
+    }
+};
+
+TEST_F(NotFinite, IsWrittenAsZeroWithAnErrorNamingTheResult) {
+    const std::string error = "Message,Error; 990; 1;0.000000; 0;0.000000; 0,0\n";
+    struct Case {
+        const char* label;
+        void (*write)();
+        std::string expected;
+    };
+    static float values[3];
+    values[0] = 2.0f;
+    values[1] = -std::numeric_limits<float>::infinity();
+    values[2] = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"scalar",
+         [] { write_result_real("ArCovCylCalcThk", std::numeric_limits<float>::infinity()); },
+         "ArCovCylCalcThk,0.000000,0\n" + error + "NotFinite,\"ArCovCylCalcThk\",0\n"},
+        {"scalar always",
+         [] { write_result_real_always("P", -std::numeric_limits<float>::infinity()); },
+         "P,0.000000,0\n" + error + "NotFinite,\"P\",0\n"},
+        {"array", [] { write_result_real_array("AreaTubes", values, 3); },
+         "AreaTubes,0,3\n2.000000, \n0.000000, \n0.000000, \n" + error +
+             "NotFinite,\"AreaTubes(2)\",0\n" + error + "NotFinite,\"AreaTubes(3)\",0\n"},
+        {"list", [] { write_result_real_list("L", values, 2); },
+         "L,0,2\n2.000000, \n0.000000, \n" + error + "NotFinite,\"L(2)\",0\n"},
+        {"flags", [] { write_result_real_flags("F", values, "ab", 2); },
+         "F,0,2\n2.000000,a\n0.000000,b\n" + error + "NotFinite,\"F(2)\",0\n"},
+        {"flag list", [] { write_result_flag_list("G", values, "ab", 2); },
+         "G,0,2\n2.000000,a\n0.000000,b\n" + error + "NotFinite,\"G(2)\",0\n"},
+        {"message value",
+         [] { write_result_message(22, 1, std::numeric_limits<float>::infinity(), 0, 1.0f, 0, 1); },
+         "Message,Warning;  22; 1;0.000000; 0;1.000000; 0,0\n" + error +
+             "NotFinite,\"Message 22 value 1\",0\n"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        c.write();
+        EXPECT_EQ(contents(), c.expected) << c.label;
+    }
 }
 
 TEST_F(ArrayWriters, RealFlagsCarryOneFlagCharacterPerElement) {

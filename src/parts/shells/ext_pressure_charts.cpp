@@ -21,6 +21,7 @@
 #include "run/messages.h"
 #include "run/routine_trace.h"
 #include "runhost.h"
+#include "util/float_to_int.h"
 #include "util/interpolation.h"
 #include "util/line_format.h"
 #include "util/round_to_step.h"
@@ -279,8 +280,7 @@ int64_t B_CHART_FACTOR_B(int64_t m, float t, float& y, float& a, float& b, float
             // The library answers at the last curve when T lies above it:
             // the engine says so as its own chart reading would.
             ChartRecord r;
-            const int rec = chart_record_number(static_cast<int64_t>(chart[0]),
-                                                static_cast<int64_t>(chart[1]));
+            const int rec = chart_record_number(trunc_to_int64(chart[0]), trunc_to_int64(chart[1]));
             if (rec > 0 && load_chart_record(rec, r) && r.curves > 0 &&
                 t > r.temperature[static_cast<std::size_t>(r.curves - 1)])
                 B_EMIT_MESSAGE(539, msg::LIMIT, static_cast<float>(m), 0.0f);
@@ -294,9 +294,9 @@ int64_t B_CHART_FACTOR_B(int64_t m, float t, float& y, float& a, float& b, float
     if (m > 0) {
         float tt = t;
         fetch_mat_prop(1, static_cast<float>(m), tt);
-        id = static_cast<int64_t>(std::trunc(engine().material.result(18)));
+        id = trunc_to_int64(engine().material.result(18));
     }
-    if (override_id > 0) id = static_cast<int64_t>(std::trunc(override_id));
+    if (override_id > 0) id = trunc_to_int64(override_id);
     engine().ext_chart.last_chart_id = id;
 
     int64_t family = id / 100, curve = id % 100;

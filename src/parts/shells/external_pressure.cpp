@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "data/access.h"
@@ -31,6 +32,7 @@
 #include "parts/shells/mawp_by_type.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -94,6 +96,13 @@ struct Eval {
     bool pass = false;
 };
 
+// A cone's small end holding P at a required-thickness trial: the total
+// thickness and that allowable (job units).
+struct SmallEnd {
+    bool held = false;
+    float total = 0, pa = 0;
+};
+
 // The working state of one call.
 struct Work {
     EpcalArgs* a = nullptr;
@@ -113,6 +122,7 @@ struct Work {
     float rt_limit = 9999;
     int64_t k = 0;
     float code = 1;
+    SmallEnd small_end;  // of the trial in hand
     bool small_end_written = false;
     int pass = 1;
 };
@@ -263,7 +273,7 @@ void cone_rule(Work& w, float tn, float length, float ds_in, bool knuckles, Eval
     if (knuckles) {
         const float rl = X(1620) > 0 ? X(1620) * w.lf : 3.0f * tn;
         const float rs = X(1621) > 0 ? X(1621) * w.lf : 3.0f * tn;
-        int kase = static_cast<int>(X(1619));
+        int kase = static_cast<int>(std::clamp<int64_t>(trunc_to_int64(X(1619)), -1, 4));
         if (kase < 1 || kase > 3) kase = X(1620) > 0 && X(1621) > 0 ? 3 : X(1621) > 0 ? 2 : 1;
         CONE_EXTPRESS_DATA& cd = engine().cone_extpress;
         const float dl0 = dl, ds0 = ds;
@@ -306,17 +316,10 @@ void cone_rule(Work& w, float tn, float length, float ds_in, bool knuckles, Eval
     if (se.no_result) return;
     const float pa_s =
         b_s > 0 ? 4.0f * b_s / (3.0f * ds / ev.te) : 2.0f * a_s * e_s / (3.0f * ds / ev.te);
-    if (w.pass == 2 && !w.small_end_written && pa_s > w.p) {
-        w.small_end_written = true;
-        const float total = (tn + w.allow) / w.lf;
-        const float pa_job = pa_s / w.pf;
-        if (w.k == 126) {
-            A(23, 126) = total;
-            A(24, 126) = pa_job;
-        } else if (w.k + 3 <= 200) {
-            A(28, w.k + 3) = total;
-            A(29, w.k + 3) = pa_job;
-        }
+    if (w.pass == 2 && !w.small_end.held && pa_s > w.p) {
+        w.small_end.held = true;
+        w.small_end.total = (tn + w.allow) / w.lf;
+        w.small_end.pa = pa_s / w.pf;
     }
 }
 
@@ -404,6 +407,202 @@ float search_radius(const Work& w, const Eval& ev) {
     return ev.ro > 0 ? ev.ro : w.od / 2.0f;
 }
 
+// The report cells of a cone's small end, written once per call.
+void write_small_end(Work& w, const SmallEnd& se) {
+    if (w.small_end_written) return;
+    w.small_end_written = true;
+    if (w.k == 126) {
+        A(23, 126) = se.total;
+        A(24, 126) = se.pa;
+    } else if (w.k + 3 <= 200) {
+        A(28, w.k + 3) = se.total;
+        A(29, w.k + 3) = se.pa;
+    }
+}
+
+// The first index of 0 .. count - 1 at which `ends` holds, all indices
+// below it failing it (the test is monotone in the index): bracketed by
+// doubling from 0, then bisected, so a few dozen tests find it among a
+// million. Nothing when no index ends it. The probes run with the messages
+// muted; the caller repeats with them the trials an ordered search makes.
+template <typename Ends>
+std::optional<int64_t> first_index(int64_t count, Ends ends) {
+    if (count <= 0) return std::nullopt;
+    MessagesMuted quiet;
+    int64_t lo = -1;  // the last index known not to end it
+    int64_t hi = -1;  // the first index known to end it
+    for (int64_t step = 1;; step *= 2) {
+        const int64_t n = std::min(lo + step, count - 1);
+        if (ends(n)) {
+            hi = n;
+            break;
+        }
+        lo = n;
+        if (n == count - 1) return std::nullopt;
+    }
+    while (hi - lo > 1) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (ends(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi;
+}
+
+// One required-thickness trial at net thickness tn.
+struct Trial {
+    bool no_result = false;
+    bool pass = false;
+    float radius = 0;
+    SmallEnd small_end;
+};
+
+Trial trial_at(Work& w, float tn, float length) {
+    w.small_end = SmallEnd{};
+    const Eval ev = evaluate(w, tn, length, w.ds);
+    return Trial{ev.no_result, ev.pass, search_radius(w, ev), w.small_end};
+}
+
+struct ThicknessSearch {
+    float tr = 0;
+    bool stopped = false;    // no thickness below the radius holds P (message 22)
+    bool no_result = false;  // a trial gave no result: the calculation ends
+};
+
+// Pass 2: the required net thickness at the design length. The trials lie
+// on the step grid: one step first; after that first failure the total
+// thickness rounded up to the step, then one step more each time, until
+// the part holds P or gives no result, or tn + c1 + c2 reaches the radius
+// of the part (Do / 2, the cone's small end, the head's Ro: message 22
+// with that tn). The allowable pressure grows with the thickness, so the
+// grid point that ends the search is found by first_index: the cost does
+// not grow with P. The first and the last trial of the ordered search run
+// again with the messages on, so the run's messages are those of the
+// ordered search; the small end of a cone is written from the first trial,
+// in grid order, whose small end holds P.
+ThicknessSearch required_thickness(Work& w, float length) {
+    constexpr int64_t kMaxTrials = 1000000;
+    const float first = w.step;
+    const float base_total = B_ROUND_TO_STEP(first + w.allow, 1.0f, w.step) - w.allow;
+    const float base = base_total > 0 ? base_total : w.step;
+    const auto grid = [&](int64_t n) { return base + static_cast<float>(n) * w.step; };
+
+    Trial t0;
+    {
+        MessagesMuted quiet;
+        t0 = trial_at(w, first, length);
+    }
+    if (t0.no_result || t0.pass) {
+        const Trial t = trial_at(w, first, length);
+        if (t.small_end.held) write_small_end(w, t.small_end);
+        return ThicknessSearch{first, false, t.no_result};
+    }
+
+    // The grid points below the radius: 0 .. limit - 1.
+    const float room = t0.radius - w.c1 - w.c2;
+    int64_t limit = kMaxTrials;
+    if (!(base < room)) {
+        limit = 0;
+    } else if (std::isfinite(room)) {
+        const double n = std::ceil((static_cast<double>(room) - base) / w.step);
+        limit = n < static_cast<double>(kMaxTrials) ? static_cast<int64_t>(n) : kMaxTrials;
+        while (limit > 0 && !(grid(limit - 1) < room)) --limit;
+        while (limit < kMaxTrials && grid(limit) < room) ++limit;
+    }
+    const std::optional<int64_t> end = first_index(limit, [&](int64_t n) {
+        const Trial t = trial_at(w, grid(n), length);
+        return t.pass || t.no_result;
+    });
+    const int64_t last = end ? *end : limit - 1;  // the ordered search's last trial
+
+    // The small end: the first trial, else the first grid trial up to the
+    // last whose small end holds P.
+    const Trial t_first = trial_at(w, first, length);
+    if (t_first.small_end.held) {
+        write_small_end(w, t_first.small_end);
+    } else if (const std::optional<int64_t> held = first_index(last + 1, [&](int64_t n) {
+                   return trial_at(w, grid(n), length).small_end.held;
+               })) {
+        MessagesMuted quiet;
+        write_small_end(w, trial_at(w, grid(*held), length).small_end);
+    }
+    if (last >= 0) {
+        Trial t = trial_at(w, grid(0), length);
+        if (last > 0) t = trial_at(w, grid(last), length);
+        if (end) return ThicknessSearch{grid(*end), false, t.no_result};
+    }
+    // The value in the job's length unit, as word 98.
+    B_EMIT_MESSAGE(22, msg::WARNING, grid(limit) * w.lf, 0.0f);
+    return ThicknessSearch{grid(limit), true, false};
+}
+
+// One largest-length trial at length l.
+enum class LengthTrial { Holds, Fails, NoResult, NoSmallEnd };
+
+LengthTrial length_trial(Work& w, float tn, float l) {
+    const float kind = w.a->kind;
+    const float tan_a = std::tan(w.alpha / 57.29578f);
+    float ds = w.ds;
+    if (kind == 6) ds = w.dl - 2.0f * l * tan_a;
+    if (kind == 8) ds = w.dl - l * tan_a;
+    if ((kind == 6 || kind == 8) && !(ds > 0)) return LengthTrial::NoSmallEnd;
+    const Eval ev = evaluate(w, tn, l, ds);
+    if (ev.no_result) return LengthTrial::NoResult;
+    return ev.pass ? LengthTrial::Holds : LengthTrial::Fails;
+}
+
+// Pass 3: the largest unsupported length at net thickness tn (inches). The
+// lengths 10, 20, 30 in ... are tried up to the first at or beyond
+// max(3 L, 51 D); from the first that fails, the length shrinks by 0.5 in
+// until one holds. A trial that ends the search keeps the largest length
+// found so far. The 10 in grid is searched by first_index, the 0.5 in
+// steps below the failing length (19 at most) in order.
+float largest_length(Work& w, float tn, float length) {
+    constexpr int64_t kLengthTrials = 100000;
+    const float kind = w.a->kind;
+    const float bound = std::max(3.0f * length, 51.0f * (kind == 1 ? w.od : w.dl));
+    const auto grid = [](int64_t k) { return 10.0f * static_cast<float>(k + 1); };
+    // The grid points 0 .. count - 1 up to the first at or beyond the bound.
+    int64_t count = kLengthTrials;
+    if (std::isfinite(bound)) {
+        const double k = std::ceil(static_cast<double>(bound) / 10.0);
+        count = k < static_cast<double>(kLengthTrials)
+                    ? std::max<int64_t>(1, static_cast<int64_t>(k))
+                    : kLengthTrials;
+        while (count > 1 && grid(count - 2) >= bound) --count;
+        while (count < kLengthTrials && grid(count - 1) < bound) ++count;
+    }
+    const std::optional<int64_t> end = first_index(
+        count, [&](int64_t k) { return length_trial(w, tn, grid(k)) != LengthTrial::Holds; });
+    const int64_t last = end ? *end : count - 1;
+    // The ordered search's first and last trials again, with the messages.
+    const LengthTrial at_first = length_trial(w, tn, grid(0));
+    const LengthTrial at_end = last > 0 ? length_trial(w, tn, grid(last)) : at_first;
+    if (!end) {
+        if (grid(last) < bound) {
+            // The trials ran out before the bound.
+            B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, grid(last + 1),
+                           static_cast<float>(kLengthTrials));
+        }
+        return grid(last);
+    }
+    const float held = *end > 0 ? grid(*end - 1) : 0.0f;
+    if (at_end == LengthTrial::NoSmallEnd && *end > 1) {
+        // The ordered search evaluated last the length before (the cone
+        // record keeps the values of the last evaluation).
+        MessagesMuted quiet;
+        length_trial(w, tn, held);
+    }
+    if (at_end != LengthTrial::Fails) return held;
+    for (float l = grid(*end) - 0.5f; l > 0; l -= 0.5f) {
+        const LengthTrial t = length_trial(w, tn, l);
+        if (t == LengthTrial::Holds) return l;
+        if (t != LengthTrial::Fails) break;
+    }
+    return held;
+}
+
 void raise_radiography(EpcalArgs& a) {
     if (a.radiography < 2)
         a.radiography = 2;
@@ -437,7 +636,7 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
     const float passed[6] = {a.units, a.kind, a.t, a.od, a.ds, a.dl};
     const float length_passed = a.length, rt_passed = a.radiography;
     const float material_passed = a.material;
-    w.m = static_cast<int64_t>(a.material);
+    w.m = trunc_to_int64(a.material);
 
     // 1. Set-up and the chart's temperature limit.
     if (w.k >= 5 && w.k <= 7) w.eu = engine().main_matl.head[w.k - 5](21) * w.sf;
@@ -451,7 +650,7 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
         FixedText<3> note;
         float tdt = 0, twice = 0, code = 0;
         B_STRESS_TABLE_NOTES(static_cast<float>(w.m), note, tdt, 0.0f, a.temperature, twice, code);
-        w.group = static_cast<int64_t>(code);
+        w.group = trunc_to_int64(code);
     }
     bool nfc3 = false;
     if (w.group == 2 && a.temperature > 300 && a.temperature <= 400) {
@@ -533,7 +732,7 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
             const float lim = engine().material.result(24);
             w.rt_limit = lim > 0 ? lim / w.lf : 9999.0f;
             if (w.k >= 61 && w.k <= 70 && grp > 2 && X(1627 + w.k) <= 0) {
-                const int64_t host = static_cast<int64_t>(ZDIMF(w.k));
+                const int64_t host = trunc_to_int64(ZDIMF(w.k));
                 if (host >= 1 && host <= 200) {
                     tt = a.temperature;
                     fetch_mat_prop(1, ZMAT(host), tt);
@@ -583,33 +782,17 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
 
         // Pass 2: the required thickness.
         w.pass = 2;
-        float tr = 0;
-        bool stopped = false;
+        const ThicknessSearch found = required_thickness(w, length);
+        if (found.no_result) {
+            W(w, 60) = 0.0f;
+            a.material = material_passed;
+            return;
+        }
+        float tr = found.tr;
         for (int rt_round = 0; rt_round < 3; ++rt_round) {
-            tr = w.step;
-            bool first_fail = true;
-            for (int trial = 0;; ++trial) {
-                Eval ev = evaluate(w, tr, length, w.ds);
-                if (ev.no_result) {
-                    W(w, 60) = 0.0f;
-                    a.material = material_passed;
-                    return;
-                }
-                if (ev.pass) break;
-                if (first_fail) {
-                    tr = B_ROUND_TO_STEP(tr + w.allow, 1.0f, w.step) - w.allow;
-                    if (!(tr > 0)) tr = w.step;
-                    first_fail = false;
-                } else {
-                    tr += w.step;
-                }
-                if (tr + w.c1 + w.c2 >= search_radius(w, ev) || trial > 1000000) {
-                    B_EMIT_MESSAGE(22, msg::WARNING, tr / w.lf, 0.0f);
-                    stopped = true;
-                    break;
-                }
-            }
-            if (stopped || tr + w.allow <= w.rt_limit || a.radiography >= 3) break;
+            // The evaluation does not depend on the radiography code: a
+            // raised code gives the same thickness again.
+            if (found.stopped || tr + w.allow <= w.rt_limit || a.radiography >= 3) break;
             raise_radiography(a);
         }
         W(w, 98) = (tr + w.allow) * w.lf;
@@ -619,33 +802,7 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
         float largest = 0;
         if (!is_head && tn > 0) {
             w.pass = 3;
-            const float bound = std::max(3.0f * length, 51.0f * (kind == 1 ? w.od : w.dl));
-            const float tan_a = std::tan(w.alpha / 57.29578f);
-            float l = 10.0f;
-            bool shrinking = false;
-            constexpr int kLengthTrials = 100000;
-            for (int trial = 0;; ++trial) {
-                if (trial == kLengthTrials) {
-                    B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, l,
-                                   static_cast<float>(kLengthTrials));
-                    break;
-                }
-                float ds = w.ds;
-                if (kind == 6) ds = w.dl - 2.0f * l * tan_a;
-                if (kind == 8) ds = w.dl - l * tan_a;
-                if ((kind == 6 || kind == 8) && !(ds > 0)) break;
-                const Eval ev = evaluate(w, tn, l, ds);
-                if (ev.no_result) break;
-                if (ev.pass) {
-                    largest = l;
-                    if (shrinking || l >= bound) break;
-                    l += 10.0f;
-                    continue;
-                }
-                shrinking = true;
-                l -= 0.5f;
-                if (!(l > 0)) break;
-            }
+            largest = largest_length(w, tn, length);
             W(w, 99) = metric ? std::floor(largest * w.lf) : largest;
         }
 

@@ -16,6 +16,7 @@
 #include "parts/shells/heads.h"
 #include "run/messages.h"
 #include "run/record_store.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -44,7 +45,7 @@ bool is_dome(int64_t k) {
 
 float head_depth_of_cap(float od, float t, float l1, float depth) {
     for (int i = 0; i < 12; ++i) {
-        if (static_cast<int64_t>(od) - static_cast<int64_t>(kCapSize[i] * l1) < 2) {
+        if (trunc_to_int64(od) - trunc_to_int64(kCapSize[i] * l1) < 2) {
             return (t <= 0.5f * l1 ? kCapThin[i] : kCapThick[i]) * l1;
         }
     }

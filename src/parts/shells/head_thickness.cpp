@@ -25,6 +25,7 @@
 #include "parts/shells/no_wall.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 namespace {
@@ -170,7 +171,7 @@ void B_SEMITK(SemitkArgs& a) {
         thick(a.p2, t2);
         formed = true;
     } else if (type == 4) {
-        const int64_t k = static_cast<int64_t>(RC(rc::ICOMP));
+        const int64_t k = trunc_to_int64(RC(rc::ICOMP));
         float z = 1, m = 1;
         if (k >= 5 && k <= 7) {
             z = A(29, k);
@@ -250,7 +251,7 @@ void B_SEMITK(SemitkArgs& a) {
 void B_FORMING_ALLOW(float t, float& f) {
     f = RC(173) > 0 ? RC(173) / 100.0f * t : 0.0f;
     if (RC(172) > 0) f = std::max(f, RC(172) * RC(31));
-    const int64_t k = static_cast<int64_t>(RC(rc::ICOMP));
+    const int64_t k = trunc_to_int64(RC(rc::ICOMP));
     if (k < 1 || k > 200) return;
     const float type = ZTYP(k);
     if (!(type == 2 || type == 3 || type == 5 || type == 7)) return;

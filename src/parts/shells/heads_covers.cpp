@@ -27,6 +27,7 @@
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -297,7 +298,8 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         int clad_mode = 0;
         const bool clad_part = (h.k >= 5 && h.k <= 7) || h.k == 126;
         if (clad_part && A(25, 9) != 0) {
-            clad_mode = static_cast<int>(h.k <= 6 ? A(24, 10) : A(25, 10));
+            clad_mode = static_cast<int>(
+                std::clamp<int64_t>(trunc_to_int64(h.k <= 6 ? A(24, 10) : A(25, 10)), -1, 3));
             if (A(25, h.k) > 0) {
                 h.sc = fetch_allowable(A(25, h.k), h.t);
                 wb(3, 11) = h.sc;
@@ -429,15 +431,15 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
             // 16. The standard minimum wall.
             h.tmt = 0;
             if (h.pipe) {
-                const int64_t size = static_cast<int64_t>(a.outside_d / h.l1);
+                const int64_t size = trunc_to_int64(a.outside_d / h.l1);
                 B_PIPE_MIN_WALL(a.wall_class, 1, size, static_cast<int64_t>(h.group), h.tmt);
                 h.tmt *= h.l1;
             } else {
                 const float d1 = a.outside_d / h.l1;
                 auto size_of = [&](float tp) -> int64_t {
-                    if (!(d1 > 0)) return static_cast<int64_t>(a.inside_d / h.l1 + 0.5f);
-                    if (!(tp > 0)) return static_cast<int64_t>(d1 - 1.0f);
-                    return static_cast<int64_t>(d1 + 0.5f - 2.0f * tp / h.l1);
+                    if (!(d1 > 0)) return trunc_to_int64(a.inside_d / h.l1 + 0.5f);
+                    if (!(tp > 0)) return trunc_to_int64(d1 - 1.0f);
+                    return trunc_to_int64(d1 + 0.5f - 2.0f * tp / h.l1);
                 };
                 int64_t size = size_of(std::max(h.tn, given));
                 for (int i = 0; i < 5; ++i) {

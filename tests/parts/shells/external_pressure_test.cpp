@@ -7,10 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "data/access.h"
+#include "entry/results_writer.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_fixture.h"
 #include "parts/shells/heads.h"
@@ -50,6 +56,17 @@ class ExternalPressure : public test::MaterialFixture {
         a.k = 2;
         return a;
     }
+    // B_EPCAL on a fresh record for a cylinder with L = Do in the given
+    // units; the seconds it took.
+    double timed_cylinder(float units, float od, float t, float p, float temperature) {
+        record.assign(600, 0.0f);
+        EpcalArgs a = cylinder(od, t, od, p);
+        a.units = units;
+        a.temperature = temperature;
+        const auto start = std::chrono::steady_clock::now();
+        B_EPCAL(a, record);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     float w(int n) const { return record[static_cast<std::size_t>(n - 1)]; }
     std::vector<float> record;
 };
@@ -71,11 +88,94 @@ TEST_F(ExternalPressure, CylinderByUg28WithTableGAndChartCs2) {
     EXPECT_EQ(w(60), 1109.0f);
     EXPECT_EQ(w(102), 1.0f);  // chart family CS
     EXPECT_EQ(w(103), 2.0f);  // curve 2
-    // The required thickness carries 15 psi and is below the given 1.0 in;
-    // the largest length with 1.0 in is far beyond 40 in.
-    EXPECT_GT(w(98), 0.0f);
-    EXPECT_LT(w(98), 1.0f);
-    EXPECT_GT(w(99), 40.0f);
+    // Required thickness for 15 psi on the 0.005 in grid (no allowances),
+    // L/Do = 1, CS-2 at 300 F; below A = 0.000172 the chart is elastic
+    // (B = A E / 2, E = 29.0e6 psi), above it log-log between (0.000172,
+    // 2500) and (0.000783, 11300): B = 2500 (A / 0.000172)^0.99530.
+    //   t = 0.125: Do/t = 320, A (Table G, log-log between Do/t 300 at
+    //     0.000254 and 400 at 0.000165) = 0.00023057, B = 3346.7,
+    //     Pa = 4 B / (3 x 320) = 13.94 psi < 15: fails;
+    //   t = 0.130: Do/t = 307.69, A = 0.00024454, B = 3548.5,
+    //     Pa = 4 B / (3 x 307.69) = 15.38 psi >= 15: holds.
+    // So t = 0.130 in (on the grid; linear interpolation of Table G gives
+    // the same two verdicts: 14.3 and 15.5 psi).
+    EXPECT_NEAR(w(98), 0.130f, 1e-4f);
+    EXPECT_NEAR(w(113), 0.130f, 1e-4f);
+    // Largest unsupported length with 1.0 in: Do/t = 40 holds 15 psi at any
+    // length (long-cylinder A = 1.1 / 40^2 = 0.00069, B about 9960 psi,
+    // Pa about 330 psi), so the 10 in steps run to the bound
+    // max(3 L, 51 Do) = max(120, 2040) = 2040 in, a multiple of 10.
+    EXPECT_FLOAT_EQ(w(99), 2040.0f);
+}
+
+// Design external pressures far beyond the shell (1e4 psi, and -1000 bar
+// taken by its magnitude) end on the step grid after a few dozen trials:
+// the search cost does not grow with the pressure. Do/t < 4 here, so
+// A = 1.1 / (Do/t)^2 >= 0.1 is capped at 0.1 where CS-2 at 300 F reads
+// B = 17600 psi; Pa1 = (2.167 / (Do/t) - 0.0833) B governs Pa2 =
+// 2 So / (Do/t) (1 - 1/(Do/t)) with So = min(2 x 20000, 0.9 x 2 x 17600)
+// = 31680 psi.
+//   1e4 psi, Do = 30 in, step 0.005 in: Pa1 >= 10000 when
+//     2.167 / (Do/t) >= 10000 / 17600 + 0.0833 = 0.651482, t >= 9.01914;
+//     t = 9.015: Pa1 = 9994.7 fails; t = 9.020: Pa1 = 10001.1 holds
+//     (Pa2 = 13322): 9.020 in.
+//   -1000 bar = -100 MPa, |P| = 100 / 0.006894757 = 14503.8 psi, Do =
+//     762 mm = 30 in, step 0.01 in (SI): 2.167 / (Do/t) >= 14503.8 / 17600
+//     + 0.0833 = 0.907380, t >= 12.5617 in; t = 12.56: Pa1 = 14501.6
+//     fails; t = 12.57: Pa1 = 14514.3 holds (Pa2 = 15430): 12.57 in =
+//     319.278 mm.
+TEST_F(ExternalPressure, PressuresBeyondTheShellEndOnTheGridQuickly) {
+    struct Case {
+        const char* label;
+        float units, od, p, temperature, expected;
+    };
+    const Case cases[] = {
+        {"1e4 psi", 1, 30, 1.0e4f, 300, 9.020f},
+        {"-1000 bar", 2, 762, -100, 148.8889f, 12.57f * 25.4f},
+    };
+    for (const Case& c : cases) {
+        const double seconds = timed_cylinder(c.units, c.od, c.od / 3.0f, c.p, c.temperature);
+        EXPECT_NEAR(w(98), c.expected, c.expected * 2e-5f) << c.label;
+        EXPECT_LT(seconds, 1.0) << c.label;
+    }
+}
+
+// A pressure no wall below the radius holds: the search stops at the
+// first grid thickness with tn + c1 + c2 >= Do / 2 with message 22, whose
+// value is that thickness in the job's length unit, as word 98.
+//   Do = 30 in, P = 1e6 psi, step 0.005 in: the grid 0.005, 0.010, ...
+//     first reaches Do / 2 = 15 in at 15.000 in.
+//   Do = 762 mm (30 in), P = 1e4 MPa, step 0.01 in: 15.00 in = 381.0 mm.
+//   Do = 2000 in, P = 1e6 psi, step 0.005 in: 1000.000 in, the 200 000th
+//     grid point, found in a few dozen trials.
+TEST_F(ExternalPressure, NoWallHoldsThePressureStopsAtTheRadius) {
+    struct Case {
+        const char* label;
+        float units, od, p, temperature, expected;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"US", 1, 30, 1.0e6f, 300, 15.0f, "Message,Warning;  22; 2;15.000000;"},
+        {"SI", 2, 762, 1.0e4f, 148.8889f, 381.0f, "Message,Warning;  22; 2;381.000000;"},
+        {"US, Do = 2000 in", 1, 2000, 1.0e6f, 300, 1000.0f, "Message,Warning;  22; 2;1000.000000;"},
+    };
+    const std::string path = ::testing::TempDir() + "hx_epcal_message22.results";
+    for (const Case& c : cases) {
+        engine().messages = MESSAGE_MEMORY{};
+        RC(rc::ICOMP) = 2;
+        std::remove(path.c_str());
+        ASSERT_TRUE(open_results_file(path.c_str()));
+        const double seconds = timed_cylinder(c.units, c.od, c.od / 3.0f, c.p, c.temperature);
+        close_results_file();
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_NEAR(w(98), c.expected, c.expected * 1e-6f) << c.label;
+        EXPECT_EQ(w(97), 1.0f) << c.label;  // the given Do / 3 does not hold either
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.label << "\n" << text;
+        EXPECT_LT(seconds, 1.0) << c.label;
+    }
+    std::remove(path.c_str());
 }
 
 // Do/t = 3: A = 1.1 / 9 = 0.122 is capped at 0.1 (UG-28(c)(2)). B at 0.1

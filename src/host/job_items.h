@@ -1,0 +1,37 @@
+// The input items of a job file as the input check takes them, read by the
+// interface-file parser that the design run uses (util/interface_file.h): the unit set of the
+// begin line, the scalar item lines and the real array blocks that land on
+// items 1..5000, with each item's default-flag text and name field. A job
+// that the design run would refuse as unreadable is refused here with the
+// same reason, and a job the run reads is read here alike.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace hx {
+
+struct JobItem {
+    float value = 0.0f;
+    int flag = -1;     // default flag from the flag text: 0 for "0", 1 for "1" or "2", -1 none
+    std::string name;  // the name field of the item's scalar line (trailing blanks removed)
+};
+
+struct JobItems {
+    bool has_unit_set = false;
+    float unit_set = 0.0f;         // the value of the begin line (item 1)
+    std::map<int, JobItem> items;  // items 1..5000 the file gives, by number
+};
+
+// Read `path`. False with a one-line reason in `error` when the file cannot
+// be opened, is not a readable interface file of this program's application,
+// or ends before its "[Results-Scalar]" line.
+bool read_job_items(const std::string& path, JobItems& out, std::string& error);
+
+// The job's items into the 5000 cells of a cleared input vector (ASMEZI) as
+// the check takes them: item 1 the unit set, each item the job gives in base
+// units by its unit kind (unit_set 1 or 2), with the default flag of its
+// flag text.
+void load_items_for_check(const JobItems& job, int unit_set, float* items, float* defaulted);
+
+}  // namespace hx

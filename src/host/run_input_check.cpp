@@ -1,0 +1,48 @@
+#include "host/run_input_check.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "data/engine_state.h"
+#include "entry/results_writer.h"
+#include "host/check_item.h"
+#include "host/input_services.h"
+#include "host/job_items.h"
+
+namespace hx {
+
+void report_input_check_errors(const std::string& job_path) {
+    JobItems job;
+    std::string why;
+    if (!read_job_items(job_path, job, why)) return;
+    const float set_value = std::trunc(job.unit_set);
+    if (!(set_value == 1.0f || set_value == 2.0f)) return;
+
+    INPUT_VECTOR& in = engine().input;
+    const auto saved = std::make_unique<INPUT_VECTOR>(in);
+    B_CLEAR_INPUT(nullptr);
+    load_items_for_check(job, static_cast<int>(set_value), in.items.data(), in.defaulted.data());
+    B_CHECK_INPUT();
+    // Items in error, and items the job gives with a value above 1e15,
+    // which the check cannot take as a value at all (it counts them as not
+    // given) while the run would compute with them.
+    std::vector<int> errors;
+    for (int n = 1; n <= kInputItems; ++n) {
+        if (n == 4982 || n == 4983) continue;  // the minimum-data flags
+        const auto it = job.items.find(n);
+        const bool beyond = it != job.items.end() && it->second.value > 1e15f;
+        if (in.status(n) == kStatusError || beyond) errors.push_back(n);
+    }
+    in = *saved;
+
+    for (const int n : errors) {
+        const auto it = job.items.find(n);
+        const float value =
+            it != job.items.end() && std::isfinite(it->second.value) ? it->second.value : 0.0f;
+        write_result_message(static_cast<int32_t>(kMsgInputOutOfLimits), 3, static_cast<float>(n),
+                             0, value, 0, 0);
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,204 @@
+// Small mutations of the sample jobs that once ran for minutes, wrote
+// infinities into the results with a run reported as done, converted reals
+// to integers that cannot hold them, or that `hxmech check` read one way
+// and the design run another. Each runs the command-line host on the
+// mutated job under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+const std::string kUsJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
+const std::string kSiJob = std::string(HX_SOURCE_DIR) + "/examples/aes-floating-si.KMT";
+
+// The job text with the value of scalar item `item` replaced, or with a
+// scalar line for it added before the array part.
+std::string with_item(std::string text, int item, const std::string& value) {
+    const std::regex line(
+        "^('[^'\\n]*','[^'\\n]*','[^'\\n]*','[^'\\n]*'," + std::to_string(item) + "),[^\\n]*$",
+        std::regex::multiline);
+    if (std::regex_search(text, line)) return std::regex_replace(text, line, "$1," + value);
+    const std::string array = "'[Input-Array]'";
+    const auto at = text.find(array);
+    return text.insert(at, "'','','','1'," + std::to_string(item) + "," + value + "\n");
+}
+
+struct Outcome {
+    int exit_code = -1;
+    double seconds = 0;
+    std::string results, err;
+};
+
+// `hxmech run` (or `check`) on the job text, in a folder of its own.
+Outcome run_cli(const std::string& command, const std::string& job_text, const TempFolder& dir) {
+    const std::string job = dir.file("MUT.KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << job_text;
+    }
+    std::vector<std::string> args{HX_CLI, command, job};
+    if (command == "run") {
+        for (const char* a : {"--program", HX_PROGRAM_DIR, "--quiet"}) args.emplace_back(a);
+    }
+    Outcome o;
+    const auto start = std::chrono::steady_clock::now();
+    o.exit_code = run_program(args, dir.file("out.txt"), dir.file("err.txt"));
+    o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    o.results = read_file(dir.file("MUT.results"));
+    o.err = read_file(dir.file("err.txt"));
+    return o;
+}
+
+// A number field that no finite value prints as.
+bool has_non_finite(const std::string& results) {
+    static const std::regex re("(^|[,;])\\s*[-+]?(inf|nan)",
+                               std::regex::icase | std::regex::multiline);
+    return std::regex_search(results, re);
+}
+
+// External design pressures of 1e4 psi and -1000 bar (items 9 and 10) once
+// made the required-thickness search step through up to a million trials
+// per round; now each such run costs about what the unmutated job costs.
+TEST(BadInput, LargeExternalPressuresRunAsFastAsTheSampleJob) {
+    struct Case {
+        const char* label;
+        const std::string& job;
+        int item;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"shell side 1e4 psi", kUsJob, 9, "1.0E4"},
+        {"tube side 1e4 psi", kUsJob, 10, "1.0E4"},
+        {"shell side -1000 bar", kSiJob, 9, "-1000.0"},
+        {"tube side -1000 bar", kSiJob, 10, "-1000.0"},
+    };
+    double base_us = 0, base_si = 0;
+    {
+        TempFolder dir;
+        base_us = run_cli("run", read_file(kUsJob), dir).seconds;
+    }
+    {
+        TempFolder dir;
+        base_si = run_cli("run", read_file(kSiJob), dir).seconds;
+    }
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const Outcome o = run_cli("run", with_item(read_file(c.job), c.item, c.value), dir);
+        const double base = &c.job == &kUsJob ? base_us : base_si;
+        EXPECT_LT(o.seconds, 2.0 * base + 2.0) << c.label;
+        EXPECT_NE(o.exit_code, 2) << c.label << ": " << o.err;
+        EXPECT_FALSE(has_non_finite(o.results)) << c.label;
+        // Both pressures lie outside the input check's limits for the item:
+        // the run's results carry the check's Error with the item and value.
+        const std::string error = "Message,Error; 991; 0;" + std::to_string(c.item) +
+                                  ".000000; 0;" +
+                                  (c.value[0] == '-' ? "-1000.000000" : "10000.000000");
+        EXPECT_NE(o.results.find(error), std::string::npos) << c.label << "\n" << o.results;
+    }
+}
+
+// Items of 1e38 (corrosion allowance, tube diameter, count and length) and
+// a design pressure of -1e38 once wrote "inf" or "-inf" into the results
+// with exit 0. No infinity or NaN is written now, the command reports the
+// run as failed when a result had none, and the item outside its limits
+// comes with the input check's Error 991 (value 1 the item number).
+TEST(BadInput, HugeItemsNeverWriteInfinitiesAndFailTheRun) {
+    struct Case {
+        const char* label;
+        int item;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"shell corrosion allowance 1e38", 13, "1.0E38"},
+        {"tube diameter 1e38", 1128, "1.0E38"},
+        {"tube count 1e38", 1134, "1.0E38"},
+        {"tube length 1e38", 1139, "1.0E38"},
+        {"shell design pressure -1e38", 7, "-1.0E38"},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const Outcome o = run_cli("run", with_item(read_file(kUsJob), c.item, c.value), dir);
+        EXPECT_FALSE(has_non_finite(o.results)) << c.label << "\n" << o.results;
+        const bool not_finite = o.results.find("\nNotFinite,\"") != std::string::npos;
+        const bool stopped = o.results.find("\nRunError,\"") != std::string::npos;
+        EXPECT_EQ(o.exit_code, not_finite || stopped ? 3 : 0) << c.label << ": " << o.err;
+        char error[64];
+        std::snprintf(error, sizeof error, "Message,Error; 991; 0;%f;",
+                      static_cast<double>(c.item));
+        EXPECT_NE(o.results.find(error), std::string::npos) << c.label;
+    }
+}
+
+// Reals of 9.3e18 and more in integer-valued cells (a material code, the
+// unit set, the design code, a head diameter) were converted to 64-bit
+// integers with undefined behaviour; the sanitizer build stops on that.
+TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
+    struct Case {
+        const char* label;
+        int item;
+    };
+    const Case cases[] = {
+        {"shell material", 451}, {"unit set", 1}, {"design code", 2}, {"front head diameter", 256}};
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const Outcome o = run_cli("run", with_item(read_file(kUsJob), c.item, "9.3E18"), dir);
+        EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << c.label << ": " << o.err;
+        EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << c.label << ": " << o.err;
+        EXPECT_FALSE(has_non_finite(o.results)) << c.label;
+    }
+}
+
+// `hxmech check` reads the job with the design run's own reader: a job the
+// run refuses as unreadable (exit 3, "RunError") the check refuses too
+// (exit 2), and a job the run reads the check reads.
+TEST(BadInput, CheckAndRunReadEveryJobAlike) {
+    const std::string good = read_file(kUsJob);
+    std::string truncated = good.substr(0, good.find("'[Results-Scalar]'"));
+    std::string nan_count = good;
+    nan_count.replace(nan_count.find("15001,4"), 7, "15001,NaN");
+    std::string repeat = good;
+    repeat.replace(repeat.find("'','','ShellDesPress'"), 21, "2*,'ShellDesPress'");
+    // Where the list-directed form settles it: a value "0x96" is no real
+    // number, a job without its end line is truncated, and "2*," stands for
+    // two empty values (tag and text kept from the line before).
+    enum Expect { Read, Refused, Either };
+    struct Case {
+        const char* label;
+        std::string text;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"sample job", good, Read},
+        {"hexadecimal value", with_item(good, 7, "0x96"), Refused},
+        {"no [Results-Scalar] line", truncated, Refused},
+        {"NaN array count", nan_count, Either},
+        {"repeat form 2*,", repeat, Read},
+        {"line beyond 80 characters", with_item(good, 7, "150.0" + std::string(100, ' ') + "9"),
+         Either},
+    };
+    for (const Case& c : cases) {
+        TempFolder run_dir, check_dir;
+        const Outcome run = run_cli("run", c.text, run_dir);
+        const Outcome check = run_cli("check", c.text, check_dir);
+        const bool run_refused =
+            run.exit_code == 3 && (run.results.find("interface file") != std::string::npos ||
+                                   run.results.find("[Results-Scalar] line") != std::string::npos);
+        EXPECT_EQ(check.exit_code == 2, run_refused)
+            << c.label << ": check " << check.exit_code << ", run " << run.exit_code << "\n"
+            << run.results;
+        if (c.expect != Either) {
+            EXPECT_EQ(run_refused, c.expect == Refused) << c.label;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hxtest
