@@ -1,0 +1,187 @@
+// The tube layout: tube counts against lattice counts made here, the pass
+// lanes and spacing of the chosen rows, the set-up tables and the layouts
+// that cannot fit. Expected numbers are hand calculations written beside
+// each case.
+#include "parts/bundle/tube_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "data/engine_state.h"
+#include "parts/bundle/tube_layout_setup.h"
+#include "parts/shells/shells_fixture.h"
+
+namespace hx {
+namespace {
+
+using TubeLayout = test::ShellTest;
+
+// A 24 in shell with a 22 in OTL, 0.75 in tubes on a 1 in pitch, single
+// segmental baffles with a 25 % horizontal cut. The tie-rod circle
+// (baffle OD 24 - 0.1875 = 23.8125; Rt = 11.906 - 0.625/2 = 11.594) lies
+// 0.969 in outside the circle of tube centres (Rc = 11 - 0.375 = 10.625),
+// more than the 0.375 + 0.3125 + 0.125 = 0.8125 in a spacer needs, so no
+// tie rod displaces a tube.
+TubeLayoutArgs small_bundle(float passes, float pattern, float arrangement) {
+    TubeLayoutArgs a;
+    a.unit_system = 1;
+    a.front_class = 1;
+    a.rear_class = 2;
+    a.shell_id = 24;
+    a.otl = 22;
+    a.tube_od = 0.75f;
+    a.pitch = 1.0f;
+    a.pattern = pattern;
+    a.passes = passes;
+    a.arrangement = arrangement;
+    a.baffle_type = 1;
+    a.cut1 = 0.25f;
+    a.cut_orientation = 1;
+    return a;
+}
+
+// Lattice points (x, y) of rows `rows` (height, x offset of the row's first
+// tube) whose distance from the centre is at most rc: the tubes a grid of
+// pitch p puts inside the circle of tube centres.
+struct Row {
+    double y, offset;
+};
+int lattice_count(const std::vector<Row>& rows, double p, double rc) {
+    int n = 0;
+    for (const Row& r : rows)
+        for (double x = r.offset; std::hypot(x, r.y) <= rc + 1e-3; x += p) n += x == 0.0 ? 1 : 2;
+    return n;
+}
+
+// One pass, 30 degree pattern: rows 0.8660254 in apart, alternate rows
+// offset by p/2. The search tries (a) a row on the centre line without
+// offset, (b) the same with the offset on the centre row, (c) rows hung
+// from the top limit Yt = Rc = 10.625 down (first row 10.625 - 24 x
+// 0.8660254 = -10.1596, no offset). Counted within Rc = 10.625:
+// (a) 421, (b) 406, (c) 411 tubes; the most is 421.
+TEST_F(TubeLayout, OnePassThirtyDegreesMatchesTheLatticeCount) {
+    const double rp = 0.8660254, rc = 10.625;
+    std::vector<Row> a, b, c;
+    for (int j = -12; j <= 12; ++j) {
+        a.push_back({j * rp, std::abs(j) % 2 == 1 ? 0.5 : 0.0});
+        b.push_back({j * rp, std::abs(j) % 2 == 0 ? 0.5 : 0.0});
+    }
+    for (int i = 0; i < 25; ++i) c.push_back({10.625 - 24 * rp + i * rp, i % 2 == 0 ? 0.0 : 0.5});
+    const int expected =
+        std::max({lattice_count(a, 1.0, rc), lattice_count(b, 1.0, rc), lattice_count(c, 1.0, rc)});
+    ASSERT_EQ(expected, 421);
+
+    TubeLayoutArgs args = small_bundle(1, 1, 0);
+    B_TUBLAY(args);
+    EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 421.0f);
+    EXPECT_EQ(engine().layout_rows.scalar(6), 421);
+    EXPECT_EQ(engine().layout_rows.scalar(3), 1);  // one band, no lane
+    EXPECT_EQ(engine().tube_grid.total, 421);
+}
+
+// Four passes, 90 degree pattern, arrangement 1 (a vertical and a
+// horizontal lane through the centre): lane centre distance d + W =
+// 0.75 + 0.625 = 1.375 in (Dn 24: W = 0.625 in), so the rows and columns
+// nearest the centre sit 0.6875 in off it. Quadrant count of
+// (0.6875 + k, 0.6875 + i) within Rc = 10.625: 83; four passes: 332.
+TEST_F(TubeLayout, FourPassSquarePitchMatchesTheLatticeCount) {
+    int quadrant = 0;
+    for (int k = 0; k < 20; ++k)
+        for (int i = 0; i < 20; ++i)
+            if (std::hypot(0.6875 + k, 0.6875 + i) <= 10.625 + 1e-3) ++quadrant;
+    ASSERT_EQ(quadrant, 83);
+
+    TubeLayoutArgs args = small_bundle(4, 3, 1);
+    B_TUBLAY(args);
+    const TUBLAY_STATE& t = engine().tublay;
+    EXPECT_EQ(t.word(tl::TubeNumForAll), 4.0f * quadrant);
+    EXPECT_FLOAT_EQ(t.word(tl::LaneHalfX), 0.6875f);
+    EXPECT_FLOAT_EQ(t.word(tl::RowOffsetY), 0.6875f);
+    EXPECT_EQ(t.word(tl::TubePassLoutType), 1.0f);
+    // Two bands of 2 x 83 tubes; each pass (half a band) holds 83.
+    const LAYOUT_ROWS& L = engine().layout_rows;
+    EXPECT_EQ(L.scalar(3), 2);
+    EXPECT_EQ(L.group_third(1), 83);
+    EXPECT_EQ(L.group_third(2), 83);
+    EXPECT_EQ(t.word(tl::PassRibY), 0.0f);  // the horizontal lane on the centre line
+}
+
+// A pitch larger than the shell: no row holds a tube; the layout ends with
+// zero tubes and the layout's Limit message, no rows exported.
+TEST_F(TubeLayout, PitchLargerThanTheShellGivesNoTubesAndAMessage) {
+    TubeLayoutArgs args = small_bundle(2, 1, 0);
+    args.pitch = 30;
+    B_TUBLAY(args);
+    EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 0.0f);
+    EXPECT_EQ(engine().tube_loc.row_count, 0);
+    EXPECT_TRUE(has_message(981));
+}
+
+// An OTL of zero (no tube field at all) is the same.
+TEST_F(TubeLayout, NoTubeFieldGivesNoTubesAndAMessage) {
+    TubeLayoutArgs args = small_bundle(2, 1, 0);
+    args.otl = 0;
+    B_TUBLAY(args);
+    EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 0.0f);
+    EXPECT_TRUE(has_message(981));
+}
+
+// A 400 in shell on a 0.5 in pitch would put 2 x (197.5 / 0.5 + 1) = 792
+// tubes in the centre row, more than the 400 positions of a row: every
+// candidate is dropped with the Limit message, never a write past a row.
+TEST_F(TubeLayout, RowLongerThanTheGridIsALimitNotAnOverrun) {
+    TubeLayoutArgs args = small_bundle(1, 3, 0);
+    args.shell_id = 400;
+    args.otl = 396;
+    args.tube_od = 0.375f;
+    args.pitch = 0.5f;
+    B_TUBLAY(args);
+    EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 0.0f);
+    EXPECT_TRUE(has_message(981));
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// The BEM sample's geometry with no required count: 24 in shell, OTL by
+// the TEMA shell-side limit 24 - 0.25 - 0.1875 = 23.5625 (Rc = 11.40625),
+// 0.75 in tubes on a 0.9375 in 30 degree pitch, two passes, class R lane
+// 0.75 in (lane centre distance 1.5, rows nearest the centre at +-0.75).
+// Lattice count of the rows +-(0.75 + i 0.8118988), alternate rows offset
+// p/2: 522 with the offset on the odd rows, 518 on the even ones.
+TEST_F(TubeLayout, TwoPassBemGeometryMatchesTheLatticeCount) {
+    const double p = 0.9375, rp = 0.8660254 * p, rc = 11.40625;
+    int best = 0;
+    for (int parity = 0; parity < 2; ++parity) {
+        std::vector<Row> rows;
+        for (int i = 0; 0.75 + i * rp <= rc; ++i) {
+            const double o = i % 2 == parity ? p / 2 : 0.0;
+            rows.push_back({0.75 + i * rp, o});
+            rows.push_back({-(0.75 + i * rp), o});
+        }
+        best = std::max(best, lattice_count(rows, p, rc));
+    }
+    ASSERT_EQ(best, 522);
+
+    TubeLayoutArgs a = small_bundle(2, 1, 0);
+    a.standard = 3;
+    a.otl = 23.5625f;
+    a.pitch = 0.9375f;
+    B_TUBLAY(a);
+    EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 522.0f);
+    EXPECT_FLOAT_EQ(engine().tublay.word(tl::LaneCentreDist), 1.5f);
+
+    // With the job's 192 tubes required the passes are trimmed to them.
+    a.required_tubes = 192;
+    B_TUBLAY(a);
+    EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 192.0f);
+    EXPECT_EQ(engine().records.write.word(146), 522.0f);  // count before trimming
+}
+
+}  // namespace
+}  // namespace hx
