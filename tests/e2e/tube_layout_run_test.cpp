@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -174,6 +175,23 @@ TEST_F(SampleLayout, TubeCountsAreTheJobsCountsOutOfLargerLatticeCounts) {
         EXPECT_EQ(results["TubeNumForAll"][0], c.required);
         check_field(c.rc, c.d, c.lane, c.p);
     }
+}
+
+// The layout of a run depends on no earlier run of the process: BEM, then
+// BEU, then BEM again give the same layout results.
+TEST_F(SampleLayout, LayoutDoesNotDependOnAnEarlierRun) {
+    const char* keys[] = {"TubeLocX",    "TubeLocY",      "TubeNumPerRow", "TubeNumForAll",
+                          "TieRodLocX",  "TieRodLocY",    "PassRibDist",   "BafCutDistFromCenter",
+                          "ImpProtType", "SealStripAngle"};
+    run("bem-fixed-us.KMT");
+    const auto first = results;
+    run("beu-utube-si.KMT");
+    std::filesystem::remove(dir.file("bem-fixed-us.KMT.results"));
+    run("bem-fixed-us.KMT");
+    for (const char* k : keys)
+        EXPECT_EQ(first.count(k) ? first.at(k) : std::vector<double>{},
+                  results.count(k) ? results.at(k) : std::vector<double>{})
+            << k;
 }
 
 }  // namespace

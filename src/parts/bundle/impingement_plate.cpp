@@ -25,22 +25,19 @@ void B_IMP_PLATE(float shell_id, float inlet_od_a, float /*spare*/, float inlet_
 
     ex.impingement_type = type;
     if (type < 2.0f || type > 5.0f) return;
-    if (type == 2.0f) {
-        ex.impingement_diameter = given(diameter, d_max);
+    const bool whole = type == std::floor(type);
+    if (whole) {
+        // Types 2 and 4 default to the largest plate, 3 and 5 to the inlet.
+        const float size = (type == 2.0f || type == 4.0f) ? d_max : inlet_od_a;
+        if (type <= 3.0f) {
+            ex.impingement_diameter = given(diameter, size);
+        } else {
+            ex.impingement_length = given(length, size);
+            ex.impingement_width = given(width, size);
+        }
         ex.impingement_thickness = given(thickness, t_def);
-        ex.impingement_distance = given(distance, ex.inlet_gap - ex.impingement_thickness - g);
-    } else if (type == 3.0f) {
-        ex.impingement_diameter = given(diameter, inlet_od_a);
-        ex.impingement_thickness = given(thickness, t_def);
-    } else if (type == 4.0f) {
-        ex.impingement_length = given(length, d_max);
-        ex.impingement_width = given(width, d_max);
-        ex.impingement_thickness = given(thickness, t_def);
-        ex.impingement_distance = given(distance, ex.inlet_gap - ex.impingement_thickness - g);
-    } else if (type == 5.0f) {
-        ex.impingement_length = given(length, inlet_od_a);
-        ex.impingement_width = given(width, inlet_od_a);
-        ex.impingement_thickness = given(thickness, t_def);
+        if (type == 2.0f || type == 4.0f)
+            ex.impingement_distance = given(distance, ex.inlet_gap - ex.impingement_thickness - g);
     }
     ZOD(43) = ex.impingement_diameter;
     ZTKS(43) = ex.impingement_thickness;

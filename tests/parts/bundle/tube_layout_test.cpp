@@ -185,3 +185,58 @@ TEST_F(TubeLayout, TwoPassBemGeometryMatchesTheLatticeCount) {
 
 }  // namespace
 }  // namespace hx
+
+namespace hx {
+namespace {
+
+// A small U-tube bundle, two passes, 90 degree pitch 1 in, 0.75 in tubes,
+// 6 in shell, OTL 5 in (Rc = 2.125). U-bend 3 x 0.75 = 2.25 widens the
+// lane to 2.25 - 0.75 = 1.5, lane centre distance 2.25: rows at +-1.125
+// hold 0, +-1 (sqrt(2.125^2 - 1.125^2) = 1.803) and rows at +-2.125 the
+// centre tube only: 8 tubes (the offset rows +-0.5, +-1.5 give 8 too; the
+// first is kept). U-bends around the horizontal lane: pi x (3 x 1.125 +
+// 1 x 2.125) = pi x 5.5 = 17.2788 in, largest radius 2.125 in.
+TEST_F(TubeLayout, UTubeBendsAroundTheHorizontalLane) {
+    TubeLayoutArgs a = small_bundle(2, 3, 0);
+    a.rear_class = 7;
+    a.shell_id = 6;
+    a.otl = 5;
+    a.pitch = 1;
+    a.ubend_diameter = 2.25f;
+    B_TUBLAY(a);
+    const TUBLAY_STATE& t = engine().tublay;
+    ASSERT_EQ(t.word(tl::TubeNumForAll), 8.0f);
+    EXPECT_FLOAT_EQ(t.word(tl::LaneCentreDist), 2.25f);
+    EXPECT_NEAR(t.word(tl::UBendLength), 3.1415927f * 5.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(t.word(tl::UBendMaxRadius), 2.125f);
+    // Tube-free depths: (3 - 0.375) -+ 2.125 = 0.5 at top and bottom.
+    EXPECT_FLOAT_EQ(t.word(tl::TopClearance), 0.5f);
+    EXPECT_FLOAT_EQ(t.word(tl::BottomClearance), 0.5f);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// A layout from the host: the search still runs, but the tie rods are the
+// host's (taken from the export block) and no sealing strip is placed, so
+// the host's strip list stays as it came.
+TEST_F(TubeLayout, HostLayoutKeepsItsTieRodsAndStrips) {
+    EngineState& s = engine();
+    s.layout_host.layout_word = 1;
+    s.layout_export.tie_rod_x(1) = 5;
+    s.layout_export.tie_rod_y(1) = -7;
+    s.layout_export.seal_strip_angle(1) = 77;
+    TubeLayoutArgs a = small_bundle(1, 1, 0);
+    B_TUBLAY(a);
+    EXPECT_EQ(s.tublay.word(tl::TubeNumForAll), 421.0f);
+    EXPECT_EQ(s.tublay.word(tl::TieRodX), 5.0f);
+    EXPECT_EQ(s.tublay.word(tl::TieRodY), -7.0f);
+    EXPECT_EQ(s.layout_export.tie_rod_x(2), 0.0f);
+    EXPECT_EQ(s.layout_export.seal_strip_angle(1), 77.0f);
+}
+
+}  // namespace
+}  // namespace hx
