@@ -141,9 +141,12 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
     return best;
 }
 
-// Remove the tube on the centre line of row k (its X0 moves out a pitch).
-void remove_centre_tube(const Setup& s, Candidate& c, int k) {
-    if (c.x0[at(k)] == 0.0f && c.half[at(k)] >= 1) {
+// A tie rod on row k at x = 0 takes the place of the row's innermost tubes:
+// the centre tube goes (its X0 moves out a pitch), and so does any further
+// innermost pair the spacer would not clear.
+void clear_row_centre(const Setup& s, Candidate& c, int k) {
+    for (int guard = 0; guard < kMaxHalfRow && c.half[at(k)] >= 1; ++guard) {
+        if (c.x0[at(k)] - (s.d / 2 + s.rs) >= s.gap) break;
         --c.half[at(k)];
         c.x0[at(k)] += s.xp;
     }
@@ -211,7 +214,7 @@ bool place_tie_rods(const Setup& s, Candidate& c) {
                 // taking the place of that row's centre tube.
                 const int k = aim == 0.0f ? 0 : c.nrows - 1;
                 spot = {true, 0.0f, c.y[at(k)], 0};
-                if (spacer_clearance(s, c, 0.0f, spot.y) < s.gap) remove_centre_tube(s, c, k);
+                clear_row_centre(s, c, k);
             } else {
                 spot = search_rod(s, c, ylo, yhi, ax, ay, true);
                 if (!spot.found) continue;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/engine_state.h"
+#include "parts/bundle/tube_layout_search.h"
 #include "parts/bundle/tube_layout_setup.h"
 #include "parts/shells/shells_fixture.h"
 
@@ -236,6 +237,115 @@ TEST_F(TubeLayout, HostLayoutKeepsItsTieRodsAndStrips) {
     EXPECT_EQ(s.tublay.word(tl::TieRodY), -7.0f);
     EXPECT_EQ(s.layout_export.tie_rod_x(2), 0.0f);
     EXPECT_EQ(s.layout_export.seal_strip_angle(1), 77.0f);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Tie rods of a field too dense for a spacer: two rods aimed straight down
+// and up on a circle of 3 in; rows at -2.9, -1.9, -0.9 with tubes at x = 0,
+// +-1, +-2, +-3 (pitch 1, d 0.75). Every circle point within 0.37 x 180 =
+// 66.6 degrees of the bottom lies within 0.8125 in (0.375 + 0.3125 +
+// 0.125) of a tube, so the rod takes the lowest row's height at x = 0 and
+// that row loses its centre tube: 3 tubes to a side from x = 1 (X0 1 >=
+// 0.8125, nothing more goes). The rod aimed up finds free room above the
+// field.
+TEST_F(TubeLayout, TieRodWithoutAGapDisplacesTheCentreTube) {
+    layout::Setup s;
+    s.rods = 2;
+    s.a0 = 0;
+    s.Rt = 3;
+    s.rp = 1;
+    s.xp = 1;
+    s.p = 1;
+    s.d = 0.75f;
+    s.rs = 0.3125f;
+    s.gap = 0.125f;
+    s.B = 1;
+    s.C = 1;
+    layout::Candidate c;
+    c.nrows = 3;
+    for (int k = 0; k < 3; ++k) {
+        c.y[static_cast<std::size_t>(k)] = -2.9f + static_cast<float>(k);
+        c.x0[static_cast<std::size_t>(k)] = 0;
+        c.half[static_cast<std::size_t>(k)] = 4;
+    }
+    ASSERT_TRUE(layout::place_tie_rods(s, c));
+    EXPECT_EQ(c.half[0], 3);
+    EXPECT_EQ(c.x0[0], 1.0f);
+    EXPECT_EQ(c.half[1], 4);
+    ASSERT_EQ(c.nrod, 2);  // both rods on the centre line, each once
+    EXPECT_EQ(c.rod_x[0], 0.0f);
+    EXPECT_FLOAT_EQ(c.rod_y[0], -2.9f);
+    EXPECT_GT(c.rod_y[1], 0.0f);
+}
+
+// The same with the lowest row offset by half a pitch (tubes at +-0.5,
+// +-1.5, ...): the rod at x = 0 would sit 0.5 in from two tubes, less than
+// the 0.8125 in its spacer needs, so that innermost pair goes too (X0 1.5).
+TEST_F(TubeLayout, TieRodOnAnOffsetRowClearsTheInnermostPair) {
+    layout::Setup s;
+    s.rods = 2;
+    s.a0 = 0;
+    s.Rt = 3;
+    s.rp = 1;
+    s.xp = 1;
+    s.p = 1;
+    s.d = 0.75f;
+    s.rs = 0.3125f;
+    s.gap = 0.125f;
+    s.B = 1;
+    s.C = 1;
+    layout::Candidate c;
+    c.nrows = 3;
+    for (int k = 0; k < 3; ++k) {
+        c.y[static_cast<std::size_t>(k)] = -2.9f + static_cast<float>(k);
+        c.x0[static_cast<std::size_t>(k)] = k == 0 ? 0.5f : 0.0f;
+        c.half[static_cast<std::size_t>(k)] = 4;
+    }
+    ASSERT_TRUE(layout::place_tie_rods(s, c));
+    EXPECT_EQ(c.half[0], 3);
+    EXPECT_EQ(c.x0[0], 1.5f);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Pass balancing of a two-band ribbon layout: band 1 one row of 10 tubes
+// (5 a side, X0 = p/2), band 2 rows of 8 and 6 tubes (14). S = 10, L = 14:
+// spread ((14 + 10)/2)/10 - 1 = 0.2 >= 0.051, cap int(10 x 1.102) = 11.
+// The last band is trimmed from its top row, two tubes a decrement:
+// 14 -> 12 -> 10; the top row keeps one tube a side.
+TEST_F(TubeLayout, UnbalancedPassesAreTrimmedFromTheOuterRow) {
+    layout::Setup s;
+    s.tol = 0.051f;
+    layout::Candidate c;
+    c.type = 3;
+    c.nrows = 3;
+    c.nbands = 2;
+    const float x0 = 0.5f;
+    const int half[3] = {5, 4, 3};
+    for (int k = 0; k < 3; ++k) {
+        c.y[static_cast<std::size_t>(k)] = static_cast<float>(k);
+        c.x0[static_cast<std::size_t>(k)] = x0;
+        c.half[static_cast<std::size_t>(k)] = half[k];
+    }
+    c.band_first = {0, 1};
+    c.band_rows = {1, 2};
+    c.split = {false, false};
+    layout::balance_passes(s, c, 0);
+    layout::count_candidate(c);
+    EXPECT_EQ(c.per_pass[0], 10);
+    EXPECT_EQ(c.per_pass[1], 10);
+    EXPECT_EQ(c.half[2], 1);
+    EXPECT_EQ(c.tubes, 20);
+    EXPECT_FLOAT_EQ(c.spread, 0.0f);
 }
 
 }  // namespace
