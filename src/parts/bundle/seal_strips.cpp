@@ -3,6 +3,7 @@
 
 #include "data/engine_state.h"
 #include "parts/bundle/tube_layout.h"
+#include "parts/bundle/tube_layout_search.h"
 
 namespace hx {
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kDeg = 57.29747f;  // degrees per radian as the layout takes it
 constexpr int kStrips = 24;
+constexpr int kStripSearchBound = 100000;
 
 float wrap(float a) {
     if (a > 360.0f) a -= 360.0f;
@@ -192,7 +194,14 @@ void B_SEAL_STRIPS(float unit_system, float q) {
             int guard = 0;
             do {
                 w0 -= step;
-            } while (w0 > cw && ++guard < 100000);
+            } while (w0 > cw && ++guard < kStripSearchBound);
+            if (guard >= kStripSearchBound) {
+                layout::report_layout_limit(
+                    "the sealing-strip zone width did not come within "
+                    "its chord; no strips in that zone",
+                    uB, cw);
+                return 0;
+            }
         }
         float w = w0 - 2 * tm;
         if (!side && w <= 0) w = w0;

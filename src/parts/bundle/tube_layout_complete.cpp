@@ -316,11 +316,16 @@ void balance_passes(const Setup& s, Candidate& c, int required) {
             std::stable_sort(order.begin(), order.begin() + rows, [&](int a, int b2) {
                 return std::fabs(c.y[at(a)]) < std::fabs(c.y[at(b2)]);
             });
-            for (int r = 0, guard = 0; over > 0 && !done() && guard < 4 * kLayoutRows; ++guard) {
-                const int t = decrement(s, c, order[at(r)], split);
-                over -= t;
-                removed += t * mult;
-                r = (r + 1) % rows;
+            // Rounds over the band's rows; a round that removes nothing
+            // (every row empty) ends the trimming of the band.
+            for (int round_removed = 1; over > 0 && !done() && round_removed > 0;) {
+                round_removed = 0;
+                for (int r = 0; r < rows && over > 0 && !done(); ++r) {
+                    const int t = decrement(s, c, order[at(r)], split);
+                    over -= t;
+                    removed += t * mult;
+                    round_removed += t;
+                }
             }
         }
     }

@@ -19,6 +19,8 @@ namespace hx::layout {
 namespace {
 
 constexpr float kPi = 3.1415927f;
+// Row heights one candidate may pass through, filled or empty.
+constexpr int kRowSearchBound = 4 * kLayoutRows;
 
 int int_part(float v) {
     return static_cast<int>(v);
@@ -127,7 +129,12 @@ void lane_rounding_45(Setup& s) {
             if (a.ubend_diameter < 2 * s.xp) a.ubend_diameter = 2 * s.xp;
         }
         const float step = s.rp > 0 ? s.rp : 1.0f;
-        for (int guard = 0; v < s.lane && guard < 10000; ++guard) v += step;
+        int guard = 0;
+        for (; v < s.lane && guard < kLayoutRows; ++guard) v += step;
+        if (v < s.lane)
+            report_layout_limit("the 45 degree lane rounding took more than " +
+                                    std::to_string(kLayoutRows) + " row pitches",
+                                v, s.lane);
         v = std::max(v, s.ubend_two);
         s.Hl = v / 2;
         if (!(X(1166) > 0 && !item381)) {
@@ -177,7 +184,8 @@ bool build_candidate(const Setup& s, Candidate& c, float free_area) {
         return std::min(s.Xl + s.d / 2, std::sqrt(s.Ro * s.Ro - yl * yl));
     };
 
-    for (int guard = 0; guard < 4 * kLayoutRows; ++guard) {
+    int guard = 0;
+    for (; guard < kRowSearchBound; ++guard) {
         if (std::fabs(y) <= s.e) y = 0;
         if (y > s.Yt + s.e) break;
         if (symmetric && y > s.e - c.Hy) break;
@@ -239,6 +247,13 @@ bool build_candidate(const Setup& s, Candidate& c, float free_area) {
             parity = -parity;
         }
         y = next;
+    }
+    if (guard >= kRowSearchBound) {
+        report_layout_limit("the row search of a candidate layout passed " +
+                                std::to_string(kRowSearchBound) +
+                                " row heights; the candidate is dropped",
+                            y, static_cast<float>(kRowSearchBound));
+        return false;
     }
     lower = c.nrows;
 
