@@ -129,6 +129,11 @@ TEST_F(SampleLayout, BemTubeCentresLieInsideTheLimitOutsideTheLaneAPitchApart) {
     ASSERT_EQ(results["PassRibDist"].size(), 1u);
     EXPECT_EQ(results["PassRibDist"][0], 0.0);
     check_field(11.40625, 0.75, 0.75, 0.9375);
+    // The 25 % cut line, 12 - 0.25 x 24 = 6 in from the centre, moves to the
+    // nearer row: 0.75 + 6 x 0.8118988 = 5.6214 (the next, 6.4333, is
+    // farther).
+    ASSERT_TRUE(results.count("BafCutDistFromCenter"));
+    EXPECT_NEAR(results["BafCutDistFromCenter"][0], 0.75 + 6 * 0.8660254 * 0.9375, 1e-4);
 }
 
 // Lattice count of a symmetric two-pass field: rows at +-(h + i rp), the
