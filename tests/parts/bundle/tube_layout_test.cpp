@@ -246,69 +246,54 @@ namespace hx {
 namespace {
 
 // Tie rods of a field too dense for a spacer: two rods aimed straight down
-// and up on a circle of 3 in; rows at -2.9, -1.9, -0.9 with tubes at x = 0,
-// +-1, +-2, +-3 (pitch 1, d 0.75). Every circle point within 0.37 x 180 =
-// 66.6 degrees of the bottom lies within 0.8125 in (0.375 + 0.3125 +
-// 0.125) of a tube, so the rod takes the lowest row's height at x = 0 and
-// that row loses its centre tube: 3 tubes to a side from x = 1 (X0 1 >=
-// 0.8125, nothing more goes). The rod aimed up finds free room above the
-// field.
-TEST_F(TubeLayout, TieRodWithoutAGapDisplacesTheCentreTube) {
+// and up on a circle of 3 in; rows at -2.9, -1.9, -0.9 with tubes at x0,
+// x0 + 1, ... (4 a side, pitch 1, d 0.75). Every circle point within
+// 0.37 x 180 = 66.6 degrees of the bottom lies within 0.8125 in (0.375 +
+// 0.3125 + 0.125) of a tube, so the rod takes the lowest row's height at
+// x = 0. The rod aimed up finds free room above the field.
+struct DenseField {
     layout::Setup s;
-    s.rods = 2;
-    s.a0 = 0;
-    s.Rt = 3;
-    s.rp = 1;
-    s.xp = 1;
-    s.p = 1;
-    s.d = 0.75f;
-    s.rs = 0.3125f;
-    s.gap = 0.125f;
-    s.B = 1;
-    s.C = 1;
     layout::Candidate c;
-    c.nrows = 3;
-    for (int k = 0; k < 3; ++k) {
-        c.y[static_cast<std::size_t>(k)] = -2.9f + static_cast<float>(k);
-        c.x0[static_cast<std::size_t>(k)] = 0;
-        c.half[static_cast<std::size_t>(k)] = 4;
+    explicit DenseField(float lowest_x0) {
+        s.rods = 2;
+        s.a0 = 0;
+        s.Rt = 3;
+        s.rp = s.xp = s.p = 1;
+        s.d = 0.75f;
+        s.rs = 0.3125f;
+        s.gap = 0.125f;
+        s.B = s.C = 1;
+        c.nrows = 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            c.y[k] = -2.9f + static_cast<float>(k);
+            c.x0[k] = k == 0 ? lowest_x0 : 0.0f;
+            c.half[k] = 4;
+        }
     }
-    ASSERT_TRUE(layout::place_tie_rods(s, c));
-    EXPECT_EQ(c.half[0], 3);
-    EXPECT_EQ(c.x0[0], 1.0f);
-    EXPECT_EQ(c.half[1], 4);
-    ASSERT_EQ(c.nrod, 2);  // both rods on the centre line, each once
-    EXPECT_EQ(c.rod_x[0], 0.0f);
-    EXPECT_FLOAT_EQ(c.rod_y[0], -2.9f);
-    EXPECT_GT(c.rod_y[1], 0.0f);
+};
+
+// Row with a centre tube: it loses that tube, 3 a side from x = 1 (X0 1 -
+// 0.6875 >= 0.125: nothing more goes).
+TEST_F(TubeLayout, TieRodWithoutAGapDisplacesTheCentreTube) {
+    DenseField f(0.0f);
+    ASSERT_TRUE(layout::place_tie_rods(f.s, f.c));
+    EXPECT_EQ(f.c.half[0], 3);
+    EXPECT_EQ(f.c.x0[0], 1.0f);
+    EXPECT_EQ(f.c.half[1], 4);
+    ASSERT_EQ(f.c.nrod, 2);  // both rods on the centre line, each once
+    EXPECT_EQ(f.c.rod_x[0], 0.0f);
+    EXPECT_FLOAT_EQ(f.c.rod_y[0], -2.9f);
+    EXPECT_GT(f.c.rod_y[1], 0.0f);
 }
 
-// The same with the lowest row offset by half a pitch (tubes at +-0.5,
-// +-1.5, ...): the rod at x = 0 would sit 0.5 in from two tubes, less than
-// the 0.8125 in its spacer needs, so that innermost pair goes too (X0 1.5).
+// Row offset by half a pitch (tubes at +-0.5, +-1.5, ...): the rod at x = 0
+// would sit 0.5 in from two tubes, less than the 0.8125 in its spacer
+// needs, so that innermost pair goes (X0 1.5).
 TEST_F(TubeLayout, TieRodOnAnOffsetRowClearsTheInnermostPair) {
-    layout::Setup s;
-    s.rods = 2;
-    s.a0 = 0;
-    s.Rt = 3;
-    s.rp = 1;
-    s.xp = 1;
-    s.p = 1;
-    s.d = 0.75f;
-    s.rs = 0.3125f;
-    s.gap = 0.125f;
-    s.B = 1;
-    s.C = 1;
-    layout::Candidate c;
-    c.nrows = 3;
-    for (int k = 0; k < 3; ++k) {
-        c.y[static_cast<std::size_t>(k)] = -2.9f + static_cast<float>(k);
-        c.x0[static_cast<std::size_t>(k)] = k == 0 ? 0.5f : 0.0f;
-        c.half[static_cast<std::size_t>(k)] = 4;
-    }
-    ASSERT_TRUE(layout::place_tie_rods(s, c));
-    EXPECT_EQ(c.half[0], 3);
-    EXPECT_EQ(c.x0[0], 1.5f);
+    DenseField f(0.5f);
+    ASSERT_TRUE(layout::place_tie_rods(f.s, f.c));
+    EXPECT_EQ(f.c.half[0], 3);
+    EXPECT_EQ(f.c.x0[0], 1.5f);
 }
 
 }  // namespace
