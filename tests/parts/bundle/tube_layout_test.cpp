@@ -143,12 +143,6 @@ TEST_F(TubeLayout, RowLongerThanTheGridIsALimitNotAnOverrun) {
     EXPECT_TRUE(has_message(981));
 }
 
-}  // namespace
-}  // namespace hx
-
-namespace hx {
-namespace {
-
 // The BEM sample's geometry with no required count: 24 in shell, OTL by
 // the TEMA shell-side limit 24 - 0.25 - 0.1875 = 23.5625 (Rc = 11.40625),
 // 0.75 in tubes on a 0.9375 in 30 degree pitch, two passes, class R lane
@@ -184,12 +178,6 @@ TEST_F(TubeLayout, TwoPassBemGeometryMatchesTheLatticeCount) {
     EXPECT_EQ(engine().records.write.word(146), 522.0f);  // count before trimming
 }
 
-}  // namespace
-}  // namespace hx
-
-namespace hx {
-namespace {
-
 // A small U-tube bundle, two passes, 90 degree pitch 1 in, 0.75 in tubes,
 // 6 in shell, OTL 5 in (Rc = 2.125). U-bend 3 x 0.75 = 2.25 widens the
 // lane to 2.25 - 0.75 = 1.5, lane centre distance 2.25: rows at +-1.125
@@ -215,12 +203,6 @@ TEST_F(TubeLayout, UTubeBendsAroundTheHorizontalLane) {
     EXPECT_FLOAT_EQ(t.word(tl::BottomClearance), 0.5f);
 }
 
-}  // namespace
-}  // namespace hx
-
-namespace hx {
-namespace {
-
 // A layout from the host: the search still runs, but the tie rods are the
 // host's (taken from the export block) and no sealing strip is placed, so
 // the host's strip list stays as it came.
@@ -238,12 +220,6 @@ TEST_F(TubeLayout, HostLayoutKeepsItsTieRodsAndStrips) {
     EXPECT_EQ(s.layout_export.tie_rod_x(2), 0.0f);
     EXPECT_EQ(s.layout_export.seal_strip_angle(1), 77.0f);
 }
-
-}  // namespace
-}  // namespace hx
-
-namespace hx {
-namespace {
 
 // Tie rods of a field too dense for a spacer: two rods aimed straight down
 // and up on a circle of 3 in; rows at -2.9, -1.9, -0.9 with tubes at x0,
@@ -295,12 +271,6 @@ TEST_F(TubeLayout, TieRodOnAnOffsetRowClearsTheInnermostPair) {
     EXPECT_EQ(f.c.half[0], 3);
     EXPECT_EQ(f.c.x0[0], 1.5f);
 }
-
-}  // namespace
-}  // namespace hx
-
-namespace hx {
-namespace {
 
 // Pass balancing of a two-band ribbon layout: band 1 one row of 10 tubes
 // (5 a side, X0 = p/2), band 2 rows of 8 and 6 tubes (14). S = 10, L = 14:
