@@ -82,6 +82,30 @@ TEST_F(TubeLayout, OnePassThirtyDegreesMatchesTheLatticeCount) {
     EXPECT_EQ(engine().tube_grid.total, 421);
 }
 
+// Vertical cut lines turn the 30 degree pattern into the 60 degree pitches
+// (x pitch 2 x 0.8660254, row pitch 0.5, offset 0.8660254): the same
+// lattice turned a quarter round. Its best candidate is the transposed (a)
+// of the one-pass case, columns 0.8660254 apart with a tube on the centre:
+// 421 tubes again (a circle is the same turned).
+TEST_F(TubeLayout, VerticalCutTurnsThePatternAndKeepsTheCount) {
+    const double cp = 0.8660254, rc = 10.625;
+    int transposed = 0;
+    for (int j = -12; j <= 12; ++j) {
+        const double x = j * cp, o = std::abs(j) % 2 == 1 ? 0.5 : 0.0;
+        for (double y = o; std::hypot(x, y) <= rc + 1e-3; y += 1.0) transposed += y == 0.0 ? 1 : 2;
+    }
+    ASSERT_EQ(transposed, 421);
+
+    TubeLayoutArgs args = small_bundle(1, 1, 0);
+    args.cut_orientation = 2;
+    B_TUBLAY(args);
+    const TUBLAY_STATE& t = engine().tublay;
+    EXPECT_EQ(t.word(tl::PatternCode), 2.0f);
+    EXPECT_FLOAT_EQ(t.word(tl::XPitch), 2 * 0.8660254f);
+    EXPECT_FLOAT_EQ(t.word(tl::RowPitch), 0.5f);
+    EXPECT_EQ(t.word(tl::TubeNumForAll), 421.0f);
+}
+
 // Four passes, 90 degree pattern, arrangement 1 (a vertical and a
 // horizontal lane through the centre): lane centre distance d + W =
 // 0.75 + 0.625 = 1.375 in (Dn 24: W = 0.625 in), so the rows and columns
