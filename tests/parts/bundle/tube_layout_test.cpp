@@ -106,6 +106,47 @@ TEST_F(TubeLayout, VerticalCutTurnsThePatternAndKeepsTheCount) {
     EXPECT_EQ(t.word(tl::TubeNumForAll), 421.0f);
 }
 
+// Every pass count and pattern on the small bundle: the chosen rows put
+// every tube centre within Rc = 10.625, every tube edge outside the
+// horizontal lanes (half width W/2 = 0.3125 about each lane centre), no two
+// tubes closer than the pitch (1 in), and the row counts add up to the
+// layout's count.
+TEST_F(TubeLayout, EveryPassCountKeepsTubesInsideApartAndOutOfTheLanes) {
+    for (int passes : {1, 2, 3, 4, 5, 6, 8, 12, 16})
+        for (int pattern = 1; pattern <= 4; ++pattern) {
+            SCOPED_TRACE(::testing::Message() << passes << " passes, pattern " << pattern);
+            reset_run_state(engine());
+            TubeLayoutArgs a =
+                small_bundle(static_cast<float>(passes), static_cast<float>(pattern), 0);
+            B_TUBLAY(a);
+            const LAYOUT_ROWS& L = engine().layout_rows;
+            const TUBLAY_STATE& t = engine().tublay;
+            const float xp = t.word(tl::XPitch);
+            std::vector<std::pair<float, float>> tubes;
+            for (int k = 1; k <= L.scalar(5); ++k)
+                for (int j = 0; j < L.row_int(k); ++j) {
+                    const float x = L.row_x(k) + static_cast<float>(j) * xp;
+                    tubes.emplace_back(x, L.row_y(k));
+                    if (x != 0.0f) tubes.emplace_back(-x, L.row_y(k));
+                }
+            ASSERT_FALSE(tubes.empty());
+            EXPECT_EQ(static_cast<float>(tubes.size()), t.word(tl::TubeNumForAll));
+            const int lanes = static_cast<int>(L.scalar(3)) - 1;
+            for (const auto& [x, y] : tubes) {
+                EXPECT_LE(std::hypot(x, y), 10.625f + 1e-3f);
+                for (int l = 1; l <= lanes; ++l)
+                    EXPECT_GE(std::fabs(y - t.word(tl::PassRibY + l - 1)) - 0.375f,
+                              0.3125f - 1e-3f);
+            }
+            float closest = 1e9f;
+            for (std::size_t i = 0; i < tubes.size(); ++i)
+                for (std::size_t j = i + 1; j < tubes.size(); ++j)
+                    closest = std::min(closest, std::hypot(tubes[i].first - tubes[j].first,
+                                                           tubes[i].second - tubes[j].second));
+            EXPECT_GE(closest, 1.0f - 1e-3f);
+        }
+}
+
 // Four passes, 90 degree pattern, arrangement 1 (a vertical and a
 // horizontal lane through the centre): lane centre distance d + W =
 // 0.75 + 0.625 = 1.375 in (Dn 24: W = 0.625 in), so the rows and columns
