@@ -108,10 +108,12 @@ TEST_F(TubeLayout, VerticalCutTurnsThePatternAndKeepsTheCount) {
 
 // Every pass count and pattern on the small bundle: the chosen rows put
 // every tube centre within Rc = 10.625, every tube edge outside the
-// horizontal lanes (half width W/2 = 0.3125 about each lane centre), no two
+// horizontal lanes (half width W/2 = 0.3125 about each lane centre) and the
+// vertical lane of the split bands, no two
 // tubes closer than the pitch (1 in), and the row counts add up to the
 // layout's count.
 TEST_F(TubeLayout, EveryPassCountKeepsTubesInsideApartAndOutOfTheLanes) {
+    int split_rows = 0;
     for (int passes : {1, 2, 3, 4, 5, 6, 8, 12, 16})
         for (int pattern = 1; pattern <= 4; ++pattern) {
             SCOPED_TRACE(::testing::Message() << passes << " passes, pattern " << pattern);
@@ -130,6 +132,18 @@ TEST_F(TubeLayout, EveryPassCountKeepsTubesInsideApartAndOutOfTheLanes) {
                     if (x != 0.0f) tubes.emplace_back(-x, L.row_y(k));
                 }
             ASSERT_FALSE(tubes.empty());
+            // Bands split by the vertical lane (arrangement 1: all; 2: the
+            // inner ones) keep their tubes out of it: |x| - 0.375 >= 0.3125.
+            const int type = static_cast<int>(t.word(tl::TubePassLoutType));
+            const int bands = static_cast<int>(L.scalar(3));
+            for (int b = 1; b <= bands; ++b) {
+                const bool split = type == 1 || (type == 2 && b > 1 && b < bands);
+                if (!split) continue;
+                for (int64_t k = L.group_first(b); k < L.group_first(b) + L.group_count(b); ++k) {
+                    EXPECT_GE(L.row_x(k) - 0.375f, 0.3125f - 1e-3f) << "band " << b;
+                    ++split_rows;
+                }
+            }
             EXPECT_EQ(static_cast<float>(tubes.size()), t.word(tl::TubeNumForAll));
             const int lanes = static_cast<int>(L.scalar(3)) - 1;
             for (const auto& [x, y] : tubes) {
@@ -145,6 +159,7 @@ TEST_F(TubeLayout, EveryPassCountKeepsTubesInsideApartAndOutOfTheLanes) {
                                                            tubes[i].second - tubes[j].second));
             EXPECT_GE(closest, 1.0f - 1e-3f);
         }
+    EXPECT_GT(split_rows, 0);  // some layouts have a vertical lane
 }
 
 // Four passes, 90 degree pattern, arrangement 1 (a vertical and a
