@@ -199,6 +199,8 @@ bool build_candidate(const Setup& s, Candidate& c, float free_area) {
             const float half_chord_c = std::min(s.Xl, std::sqrt(rc2));
             const int n = int_part((0.001f - hx + half_chord_c - o) / s.xp + 1);
             if (n > kMaxHalfRow) {
+                if (s.row_limit_reported) return false;
+                s.row_limit_reported = true;
                 report_layout_limit("a tube row would hold " + std::to_string(2 * n) +
                                         " tubes, more than the " + std::to_string(kRowSlots) +
                                         " positions of a row; the candidate layout is dropped",

@@ -50,6 +50,9 @@ struct Setup {
     float Xl = 0, Yt = 0, Yb = 0;
     bool side_limited_by_window = false;
     float area0 = 0;  // free area after the limits
+    // A row over the grid's capacity is reported once per layout, not once
+    // per candidate.
+    mutable bool row_limit_reported = false;
 };
 
 // One candidate layout.
