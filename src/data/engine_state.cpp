@@ -64,6 +64,9 @@ void reset_run_state(EngineState& s) {
     clear_area(s.layout_input);
     clear_area(s.tube_loc);
     clear_area(s.layout_export);
+    clear_area(s.tube_grid);
+    clear_area(s.distinct_values);
+    clear_area(s.seal_memory);  // the tie-rod angle of the strip search, too
     clear_area(s.records);
     clear_area(s.messages);
     clear_area(s.std_records);
@@ -76,7 +79,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.main_matl);
     clear_area(s.run_status);
     clear_area(s.substituted);
-    clear_area(s.mawp);  // every run records its own MAWPs
+    clear_area(s.mawp);       // every run records its own MAWPs
     clear_area(s.ext_chart);  // the chart file is read again in the next run
     clear_area(s.cone_extpress);
     clear_area(s.head_value_copy);

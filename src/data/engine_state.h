@@ -96,6 +96,9 @@ struct EngineState {
     LAYOUT_INPUT layout_input;
     TUBE_LOC_EXPORT tube_loc;
     LAYOUT_EXPORT layout_export;
+    TUBE_GRID tube_grid;
+    DISTINCT_VALUE_LIST distinct_values;
+    SEAL_STRIP_MEMORY seal_memory;
     COMPONENT_RECORDS records;
     MESSAGE_MEMORY messages;
     STD_RECORDS std_records;

@@ -14,6 +14,7 @@ inline constexpr int kLayoutRows = 400;
 // tube-row strings carry an existing layout; it is also the FORT74 record.
 struct LAYOUT_HOST_INFO {
     int64_t layout_word = 0;
+    float otl_diameter = 0;  // outer tube limit of the finished layout (B_TUBE_ROWS)
 };
 
 // TUBLAY_STATE: layout scalars and small lists, words numbered from 1.
@@ -24,16 +25,95 @@ struct TUBLAY_STATE {
     Cells<float, 120> word;
 };
 
-// LAYOUT_ROWS: per-row working data of the tube layout.
+// Word numbers of TUBLAY_STATE by name (words 76 and 92 are spare).
+namespace tl {
+inline constexpr int PassRibY = 1;  // 1..16
+inline constexpr int PassLayoutCode = 17;
+inline constexpr int FreeArea = 18;
+inline constexpr int TieRodX = 19;  // 19..42
+inline constexpr int TieRodY = 43;  // 43..66
+inline constexpr int XPitch = 67;
+inline constexpr int RowPitch = 68;
+inline constexpr int OtlRadius = 69;
+inline constexpr int TubeRadius = 70;
+inline constexpr int RowPasses = 71;
+inline constexpr int PatternCode = 72;
+inline constexpr int LaneHalfX = 73;
+inline constexpr int RowOffsetY = 74;
+inline constexpr int LayoutSpread = 75;
+inline constexpr int CutLines = 77;  // 77..84: (lower, upper) of cut lines 1..4
+inline constexpr int CutFraction1 = 85;
+inline constexpr int CutOrientation = 86;
+inline constexpr int TubeNumForAll = 87;
+inline constexpr int BaffleOD = 88;
+inline constexpr int LaneCentreDist = 89;
+inline constexpr int CutFraction2 = 90;
+inline constexpr int CutFraction3 = 91;
+inline constexpr int TieRodCount = 93;
+inline constexpr int TieRodDiam = 94;
+inline constexpr int SpacerDiam = 95;
+inline constexpr int Passes = 96;
+inline constexpr int PatternIn = 97;
+inline constexpr int ShellID = 98;
+inline constexpr int TubePitch = 99;
+inline constexpr int FrontClass = 100;
+inline constexpr int BaffleType = 101;
+inline constexpr int TubePassLoutType = 102;
+inline constexpr int TubeOD = 103;
+inline constexpr int TopClearance = 104;
+inline constexpr int BottomClearance = 105;
+inline constexpr int SideClearance = 106;
+inline constexpr int BalanceSpread = 107;
+inline constexpr int SealPairCount = 108;
+inline constexpr int OutlineHydDiam = 109;
+inline constexpr int OtlDiam = 110;
+inline constexpr int UBendLength = 111;
+inline constexpr int LaneWidth = 112;
+inline constexpr int UBendMaxRadius = 113;
+}  // namespace tl
+
+// LAYOUT_ROWS: the rows of the chosen layout. A row is its height y, the
+// abscissa X0 of the innermost tube of its right half and the number N of
+// tubes in that half (2N tubes, or 2N - 1 with a tube on the centre line).
 struct LAYOUT_ROWS {
-    Cells<int64_t, 16> group_first;   // first row of each row group
-    Cells<int64_t, 16> group_count;   // row count of each group
-    Cells<int64_t, 16> group_third;   // a third group table
-    Cells<int64_t, 6> scalar;         // 3: row-group count, 5: row count
-    Cells<float, kLayoutRows> row_x;
-    Cells<float, kLayoutRows> row_y;
-    Cells<int32_t, kLayoutRows> row_int;
-    Cells<int32_t, kLayoutRows> row_tubes;
+    Cells<int64_t, 16> group_first;  // RegionFirstRow: first row of each pass region
+    Cells<int64_t, 16> group_count;  // RegionRowCount: rows of each region
+    Cells<int64_t, 16> group_third;  // RegionTubeCount: tubes per pass of each region
+    // 1 LayoutMirror, 2 LayoutOddBands, 3 LayoutBandCount, 4 LayoutShifted,
+    // 5 LayoutRowCount, 6 LayoutTubeCount
+    Cells<int64_t, 6> scalar;
+    Cells<float, kLayoutRows> row_x;        // RowX0
+    Cells<float, kLayoutRows> row_y;        // RowY
+    Cells<int32_t, kLayoutRows> row_int;    // RowHalfCount
+    Cells<int32_t, kLayoutRows> row_tubes;  // RowTubeCount
+};
+
+// The tube grid of the finished layout (B_TUBE_ROWS): every position of
+// every row with its x and its code (0 to 3; code 1 is not a tube).
+inline constexpr int kRowSlots = 400;
+struct TUBE_GRID {
+    float x[kLayoutRows][kRowSlots]{};       // TUBE_X_GRID (row, slot)
+    int64_t code[kLayoutRows][kRowSlots]{};  // TUBE_CODE_GRID
+    Cells<int64_t, kLayoutRows> row_count;   // ROW_TUBE_COUNTS per row
+    int64_t total = 0;                       // counted tubes of the bundle
+    int64_t column_count = 0;                // TUBE_COLUMN_LIST
+    Cells<float, kRowSlots> column_x;
+    Cells<int64_t, kRowSlots> column_positions;
+    Cells<int64_t, kRowSlots> column_tubes;
+};
+
+// DISTINCT_VALUE_LIST: the distinct values seen by the band counter.
+struct DISTINCT_VALUE_LIST {
+    Cells<float, kRowSlots> value;
+    float count = 0;
+    int64_t index = 0;
+};
+
+// Working memory of the sealing-strip helpers: the unit factor of the
+// current placement and the angle of the tie rod looked at last.
+struct SEAL_STRIP_MEMORY {
+    float unit_factor = 1;
+    float previous_rod_angle = 0;
 };
 
 // LAYOUT_INPUT: band counts written by the band splitter of the layout.
@@ -59,8 +139,8 @@ struct LAYOUT_EXPORT {
     float tube_x_distance = 0;
     Cells<float, 4> baffle_cut;
     Cells<float, 16> pass_rib;
-    Cells<float, 24> tie_rod_x;        // TieRodLocX (interface array 21002)
-    Cells<float, 24> tie_rod_y;        // TieRodLocY (21003)
+    Cells<float, 24> tie_rod_x;  // TieRodLocX (interface array 21002)
+    Cells<float, 24> tie_rod_y;  // TieRodLocY (21003)
     float tie_rod_diameter = 0;
     float spacer_diameter = 0;
     float impingement_type = 0;
@@ -77,6 +157,8 @@ struct LAYOUT_EXPORT {
     float shell_outlet_id = 0;
     int64_t shell_inlet_orient = 0;
     int64_t shell_outlet_orient = 0;
+    float inlet_gap = 0;   // shell wall to the first tube line facing the inlet
+    float outlet_gap = 0;  // the same facing the outlet
 };
 
 }  // namespace hx

@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <cmath>
+
+#include "data/engine_state.h"
+#include "parts/bundle/tube_layout.h"
+
+namespace hx {
+
+namespace {
+
+// Code of the character at `slot` of row string `row`: "1", "2", "3" give
+// their digit, anything else 0. A position coded 1 is not a tube.
+int64_t slot_code(int row, int slot) {
+    const auto& text = engine().tube_rows.row[static_cast<std::size_t>(row - 1)];
+    const char c = text.view()[static_cast<std::size_t>(slot - 1)];
+    return (c == '1' || c == '2' || c == '3') ? c - '0' : 0;
+}
+
+// Gap between the shell wall and the first tube line that faces a nozzle
+// at orientation `o` (0 top, 180 bottom, 90 right, 270 left); 0 for any
+// other orientation or when no line holds a counted tube.
+float nozzle_gap(int64_t o, int nrows, float r, float d) {
+    const EngineState& s = engine();
+    const TUBE_GRID& g = s.tube_grid;
+    const TUBE_LOC_EXPORT& loc = s.tube_loc;
+    const float edge = r - d / 2;
+    if (o == 0)
+        for (int k = nrows; k >= 1; --k)
+            if (g.row_count(k) > 0) return edge - std::fabs(loc.y(k));
+    if (o == 180)
+        for (int k = 1; k <= nrows; ++k)
+            if (g.row_count(k) > 0) return edge - std::fabs(loc.y(k));
+    const int nc = static_cast<int>(g.column_count);
+    if (o == 90)
+        for (int c = nc; c >= 1; --c)
+            if (g.column_tubes(c) > 0) return edge - std::fabs(g.column_x(c));
+    if (o == 270)
+        for (int c = 1; c <= nc; ++c)
+            if (g.column_tubes(c) > 0) return edge - std::fabs(g.column_x(c));
+    return 0.0f;
+}
+
+}  // namespace
+
+void B_TUBE_ROWS() {
+    EngineState& s = engine();
+    TUBE_GRID& g = s.tube_grid;
+    const TUBE_LOC_EXPORT& loc = s.tube_loc;
+    LAYOUT_EXPORT& ex = s.layout_export;
+    TUBLAY_STATE& t = s.tublay;
+
+    g.column_count = 0;
+    g.column_x.fill(0);
+    g.column_positions.fill(0);
+    g.column_tubes.fill(0);
+    g.row_count.fill(0);
+    g.total = 0;
+    if (s.layout_host.layout_word != 1)
+        for (auto& row : s.tube_rows.row) row.assign("");
+
+    const int nrows = static_cast<int>(std::clamp<int64_t>(loc.row_count, 0, kLayoutRows));
+    const float xp = ex.tube_x_distance;
+    auto count_of = [&](int k) {
+        return static_cast<int>(std::clamp<int64_t>(loc.tubes(k), 0, kRowSlots));
+    };
+
+    // Grid: slots run left to right; a row with X0 = 0 has a tube on the
+    // centre line in its middle slot.
+    for (int k = 1; k <= nrows; ++k) {
+        const int K = count_of(k);
+        if (K == 0) continue;
+        float* xs = g.x[k - 1];
+        int64_t* cs = g.code[k - 1];
+        int J = 0, c = 0;
+        float x0 = 0;
+        if (std::fabs(loc.x(k)) < 1e-5f) {
+            J = (K - 1) / 2;
+            xs[J] = 0.0f;
+            cs[J] = slot_code(k, J + 1);
+            x0 = xp;
+            c = 1;
+        } else {
+            J = K / 2;
+            x0 = loc.x(k);
+        }
+        for (int m = 0; m < J; ++m) {
+            const float x = x0 + static_cast<float>(m) * xp;
+            const int right = J + c + 1 + m, left = J - m;
+            xs[right - 1] = x;
+            cs[right - 1] = slot_code(k, right);
+            xs[left - 1] = -x;
+            cs[left - 1] = slot_code(k, left);
+        }
+    }
+
+    // Counted tubes per row and in all.
+    for (int k = 1; k <= nrows; ++k)
+        for (int sl = 1; sl <= count_of(k); ++sl)
+            if (g.code[k - 1][sl - 1] != 1) {
+                ++g.row_count(k);
+                ++g.total;
+            }
+
+    // Columns: distinct x of all positions, kept in ascending order.
+    for (int k = 1; k <= nrows; ++k)
+        for (int sl = 1; sl <= count_of(k); ++sl) {
+            const float x = g.x[k - 1][sl - 1];
+            const bool tube = g.code[k - 1][sl - 1] != 1;
+            int col = 0;
+            for (int c = 1; c <= g.column_count; ++c)
+                if (std::fabs(x - g.column_x(c)) < 1e-4f) {
+                    col = c;
+                    break;
+                }
+            if (col == 0) {
+                if (g.column_count >= kRowSlots) continue;  // cannot happen: <= 400 slots
+                col = static_cast<int>(++g.column_count);
+                g.column_x(col) = x;
+                g.column_positions(col) = 0;
+                g.column_tubes(col) = 0;
+                ++g.column_positions(col);
+                if (tube) ++g.column_tubes(col);
+                while (col > 1 && g.column_x(col - 1) > g.column_x(col)) {
+                    std::swap(g.column_x(col - 1), g.column_x(col));
+                    std::swap(g.column_positions(col - 1), g.column_positions(col));
+                    std::swap(g.column_tubes(col - 1), g.column_tubes(col));
+                    --col;
+                }
+                continue;
+            }
+            ++g.column_positions(col);
+            if (tube) ++g.column_tubes(col);
+        }
+
+    if (t.word(tl::Passes) < 4.0f) t.word(tl::TubePassLoutType) = 3.0f;
+
+    // Outer tube limit from the two end positions of every row.
+    float rho_max = 0;
+    for (int k = 1; k <= nrows; ++k) {
+        const int K = count_of(k);
+        if (K == 0) continue;
+        for (int sl : {1, K})
+            if (g.code[k - 1][sl - 1] != 1) {
+                const float x = g.x[k - 1][sl - 1];
+                rho_max = std::max(rho_max, std::sqrt(loc.y(k) * loc.y(k) + x * x));
+            }
+    }
+    s.layout_host.otl_diameter = 2 * rho_max + t.word(tl::TubeOD);
+
+    const float r = t.word(tl::ShellID) / 2;
+    const float d = t.word(tl::TubeOD);
+    ex.inlet_gap = ex.shell_inlet_id > 0 ? nozzle_gap(ex.shell_inlet_orient, nrows, r, d) : 0.0f;
+    ex.outlet_gap = ex.shell_outlet_id > 0 ? nozzle_gap(ex.shell_outlet_orient, nrows, r, d) : 0.0f;
+}
+
+}  // namespace hx
