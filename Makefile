@@ -1,11 +1,13 @@
 # An engineer's two commands:
-#   make demo   configure, build and run the sample job; print where the results and report are
+#   make demo   configure and build the optimised release, run the sample job with it; print
+#               where the results and report are
 #   make test   configure, build with the sanitizers and run every test
 #   make fuzz   build the job reader's fuzz target (clang) and run it for 60 s
+#   make bench  the benchmark programs of the release build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_JOB ?= examples/bem-fixed-us.KMT
 
-.PHONY: demo test fuzz tools build-dev build-asan clean format
+.PHONY: demo test fuzz bench tools build-dev build-release build-asan clean format
 
 tools:
 	@scripts/ensure-tools.sh
@@ -14,12 +16,19 @@ build-dev: tools
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
+build-release: tools
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
 build-asan: tools
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 
-demo: build-dev
-	@scripts/run-demo.sh build/dev $(DEMO_JOB)
+demo: build-release
+	@scripts/run-demo.sh build/release $(DEMO_JOB)
+
+bench: build-release
+	build/release/bin/hx_design_run_bench
 
 test: build-asan
 	ctest --preset asan -j $(JOBS)

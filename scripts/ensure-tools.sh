@@ -12,6 +12,7 @@ command -v make >/dev/null || need+=(make)
 command -v clang++ >/dev/null || need+=(clang)
 compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
   need+=(libclang-rt-dev)
+[ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)  # the release build's bench/
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""

@@ -4,8 +4,7 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "material/material_values.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "run/file_units.h"
+#include "util/file_calls.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -21,30 +21,35 @@ namespace {
 
 // One installed file pair, kept while its files stay as they were read:
 // a changed or removed file is read again, so the library never answers from
-// stale data.
+// stale data. The files are looked at once per design run (the first fetch
+// of the run); the later fetches of the run are served from the records.
 struct LibraryPair {
     std::string index_path, property_path;
     long long index_stamp = -1, property_stamp = -1;  // size and time of the files read
+    uint64_t checked_in_run = 0;  // the run whose first fetch looked at the files
+    bool present = false;         // what that look found
     std::vector<int16_t> codes;
     std::vector<MaterialRecord> records;
 };
 
 long long file_stamp(const std::string& path) {
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    if (path.empty() || stat_path(path.c_str(), st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<long long>(st.st_size) * 1000003LL +
            static_cast<long long>(st.st_mtim.tv_sec) * 1000LL + st.st_mtim.tv_nsec / 1000000;
 }
 
+// The whole file in one read; empty when it cannot be read.
 std::vector<unsigned char> read_whole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    if (!read_whole_file(path.c_str(), bytes)) return {};
+    return {bytes.begin(), bytes.end()};
 }
 
 // The pair's index and records, read again when a file changed; false when
 // the pair is not installed or its index is too short.
-bool load(LibraryPair& lp, std::string_view index_name, std::string_view property_name,
-          int index_codes) {
+bool reload(LibraryPair& lp, std::string_view index_name, std::string_view property_name,
+            int index_codes) {
     const std::string ip = RESOLVE_DATA_PATH(index_name, "PDA", 1);
     const std::string pp = RESOLVE_DATA_PATH(property_name, "PDA", 1);
     const long long is = file_stamp(ip), ps = file_stamp(pp);
@@ -82,6 +87,7 @@ const MaterialRecord* find(const LibraryPair& lp, int64_t code) {
 struct ChartLibrary {
     std::string path;
     long long stamp = -1;
+    uint64_t checked_in_run = 0;
     std::vector<ChartRecord> records;  // all 85, empty ones without curves
 };
 
@@ -89,6 +95,7 @@ struct LibraryState {
     std::array<LibraryPair, 8> pair;  // by local pair id 1..7; 0 the EN pair
     ChartLibrary charts;
     float division_class = 0;
+    uint64_t run = 1;  // the design run being served, counted from 1
 };
 
 LibraryState& state() {
@@ -99,9 +106,14 @@ LibraryState& state() {
 // The record of a code in a named pair, or null.
 const MaterialRecord* lookup(int slot, std::string_view index_name, std::string_view prop_name,
                              int codes, int64_t code) {
-    LibraryPair& lp = state().pair[static_cast<std::size_t>(slot)];
-    if (!load(lp, index_name, prop_name, codes)) return nullptr;
-    return find(lp, code);
+    LibraryState& st = state();
+    LibraryPair& lp = st.pair[static_cast<std::size_t>(slot)];
+    if (lp.checked_in_run != st.run) {
+        const bool present = reload(lp, index_name, prop_name, codes);
+        lp.checked_in_run = st.run;
+        lp.present = present;
+    }
+    return lp.present ? find(lp, code) : nullptr;
 }
 
 const MaterialRecord* lookup_local_pair(int64_t code) {
@@ -165,19 +177,25 @@ namespace {
 // Record n (1..85) of the installed chart file, or null when the file is not
 // installed or the record holds no chart.
 const ChartRecord* chart_record(int n) {
-    ChartLibrary& c = state().charts;
-    const std::string path = RESOLVE_DATA_PATH("B_EXPCHR", "PDA", 1);
-    const long long st = file_stamp(path);
-    if (st < 0) return nullptr;
-    if (path != c.path || st != c.stamp) {
-        c = ChartLibrary{};
-        for (int r = 1; r <= kChartRecords; ++r) {
-            ChartRecord rec;
-            if (!read_chart_file_record(path.c_str(), r, rec)) rec = ChartRecord{};
-            c.records.push_back(rec);
+    LibraryState& st = state();
+    ChartLibrary& c = st.charts;
+    if (c.checked_in_run != st.run) {
+        const std::string path = RESOLVE_DATA_PATH("B_EXPCHR", "PDA", 1);
+        const long long stamp = file_stamp(path);
+        if (stamp < 0) {
+            c = ChartLibrary{};
+        } else if (path != c.path || stamp != c.stamp) {
+            c = ChartLibrary{};
+            const std::vector<unsigned char> bytes = read_whole(path);
+            for (int r = 1; r <= kChartRecords; ++r) {
+                ChartRecord rec;
+                if (!unpack_chart_file_record(bytes, r, rec)) rec = ChartRecord{};
+                c.records.push_back(rec);
+            }
+            c.path = path;
+            c.stamp = stamp;
         }
-        c.path = path;
-        c.stamp = st;
+        c.checked_in_run = st.run;
     }
     if (n < 1 || n > static_cast<int>(c.records.size())) return nullptr;
     const ChartRecord& r = c.records[static_cast<std::size_t>(n - 1)];
@@ -235,6 +253,10 @@ void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a) {
         return;
     }
     factor_a = geometric_chart_a(do_over_t, l_over_do);
+}
+
+void matlib_new_run() {
+    ++state().run;
 }
 
 void MATLIB1_SETVESSELDIVCLASSASME(float division_class) {

@@ -59,6 +59,11 @@ void MATLIB1_EPCHR(int64_t& code, float& temperature, float& yield, float& facto
 // above the chart at that Do/t; 50: the long-cylinder end).
 void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a);
 
+// A new design run begins: each library looks at its files again at its
+// first fetch of the run (a changed file is read again) and serves the
+// run's later fetches from the records it holds.
+void matlib_new_run();
+
 // The vessel division and class of the run, told once at the start of the
 // calculation section.
 void MATLIB1_SETVESSELDIVCLASSASME(float division_class);

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "platform/matlib/matlib.h"
 #include "platform/prompt/askbox.h"
 
 namespace hx {
@@ -41,7 +42,8 @@ void clear_area(T& area) {
 //                    a design run never reads them.
 // Outside EngineState two platform stand-ins keep state across runs that
 // cannot change a result: the material-library stand-ins keep the material
-// files they read only while those files stay unchanged, and the prompt
+// files they read only while those files stay unchanged (looked at again at
+// the first fetch of every run), and the prompt
 // library keeps the answers file the host configured (its count of repeated
 // prompts starts afresh with every run).
 void reset_run_state(EngineState& s) {
@@ -115,6 +117,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.default_materials);  // the default-material record is read in every run
     clear_area(s.user_materials);     // materials entered in this run only
     reset_prompt_repeats();
+    matlib_new_run();
     clear_area(s.calc_args);
     clear_area(s.cover_weld);
     clear_area(s.shell_drivers);

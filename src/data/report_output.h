@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "util/fixed_text.h"
@@ -59,6 +61,17 @@ struct FORM_WRITER_STATE {
     int32_t missing_keys_kept = 0;
     // Pages and marks lost because the report file could not be opened.
     int32_t lost_report_writes = 0;
+    // The report file, open from the first page or mark of the run until
+    // the run closes it (or this area is cleared), and the path it was
+    // opened on; whether a failed write of it has been counted as lost.
+    struct FileCloser {
+        void operator()(std::FILE* f) const {
+            if (f) std::fclose(f);
+        }
+    };
+    std::unique_ptr<std::FILE, FileCloser> report_file;
+    std::string report_file_path;
+    bool report_write_lost = false;
 };
 
 // PAGE_CONTROL: the reply character of the last page, the form key of the

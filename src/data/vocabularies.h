@@ -3,6 +3,9 @@
 // its block's length, with no separators.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "util/fixed_text.h"
 
 namespace hx {
@@ -16,6 +19,14 @@ struct VOCABULARIES {
     FixedText<24360> bvos;
     // VOCAB_BVOD: "B_BVOD", blocks 135 x 80, 520 x 40, 50 x 24, 50 x 12.
     FixedText<33400> bvod;
+    // The vocabulary files read in this run, whole, by file name, type and
+    // report language: a second load of a file in the run (the output
+    // section loads B_BVOC again) is served from here.
+    struct FileCopy {
+        std::string key;
+        std::string bytes;
+    };
+    std::vector<FileCopy> files;
 };
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "entry/results_writer.h"
 #include "host/input_services.h"
 #include "hxmech/hxmech.h"
+#include "output/report_file.h"
 #include "run/main_routine.h"
 #include "run/run_setup.h"
 #include "runhost.h"
@@ -77,6 +78,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
         } else {
             WriteMessage("ZELKA -> ASME calculation is done.");
         }
+        close_report_file();
         s.files = FILE_UNITS{};  // close every unit of the run
         remove_run_scratch_folder();
     } catch (...) {

@@ -13,6 +13,7 @@
 #include "platform/matlib/matlib.h"
 #include "run/file_units.h"
 #include "runhost.h"
+#include "util/file_calls.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -37,7 +38,7 @@ int64_t trace_unit() {
 
 bool is_file(const std::string& path) {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && stat_path(path.c_str(), st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool in(int64_t c, int64_t lo, int64_t hi) {

@@ -7,6 +7,7 @@
 #include "data/engine_state.h"
 #include "entry/entry.h"
 #include "util/binary_record.h"
+#include "util/file_calls.h"
 
 namespace hx {
 
@@ -51,7 +52,7 @@ int32_t load_index(std::string_view library) {
     w.library_name = library;
     w.index_count = 0;
     if (!is_library_name(library)) return forget_index(kFormIndexMissing);
-    File f(std::fopen((get_lan_folder() + index_file_name(library)).c_str(), "rb"));
+    File f(open_path((get_lan_folder() + index_file_name(library)).c_str(), "rb"));
     if (!f) return forget_index(kFormIndexMissing);
     std::fseek(f.get(), 0, SEEK_END);
     const long size = std::ftell(f.get());
@@ -96,7 +97,7 @@ int32_t read_form(std::string_view library_name, FormText& form, int64_t form_nu
     const int64_t count = w.index_count;
     if (form_number < 1 || form_number > count) return kFormNotInLibrary;
 
-    File f(std::fopen((get_lan_folder() + std::string(name)).c_str(), "rb"));
+    File f(open_path((get_lan_folder() + std::string(name)).c_str(), "rb"));
     if (!f) return kFormLibraryMissing;
 
     // Where the form begins and how many bytes are read, checked against the

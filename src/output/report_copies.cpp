@@ -37,12 +37,14 @@ bool exists(const std::string& path) {
 }  // namespace
 
 void write_text_copy() {
+    close_report_file();  // the copy reads what the run has written
     copy_report_text(report_file_path(),
                      std::string(get_job_folder()) + std::string(get_job_name()) + ".KMX");
 }
 
 int32_t export_report_text(const std::string& destination_base, const std::string& source_base) {
     runhost_notice();
+    close_report_file();
     if (destination_base.empty() || source_base.empty() || !exists(source_base + ".KMO")) return 0;
     copy_report_text(source_base + ".KMO", destination_base + ".KMX");
     return 1;
@@ -51,11 +53,13 @@ int32_t export_report_text(const std::string& destination_base, const std::strin
 void save_report_as(const std::string& destination_base, const std::string& source_base,
                     int32_t copy_flag) {
     runhost_notice();
+    close_report_file();
     if (destination_base.empty() || source_base.empty() || !exists(source_base + ".KMO")) return;
     if (copy_flag != 0) copy_report_file(source_base + ".KMO", destination_base + ".KMO");
 }
 
 void copy_report_file(const std::string& source, const std::string& destination) {
+    close_report_file();
     if (equal_ignoring_case(source, destination)) return;
     const std::string drawing = with_extension(destination, ".BFD");
     if (exists(drawing) && !exists(destination)) std::remove(drawing.c_str());

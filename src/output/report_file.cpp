@@ -11,6 +11,7 @@
 #include "data/engine_state.h"
 #include "entry/entry.h"
 #include "run/run_services.h"
+#include "util/file_calls.h"
 
 namespace hx {
 
@@ -29,7 +30,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 bool same_file(const std::string& a, const std::string& b) {
     struct stat sa {
     }, sb{};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    if (stat_path(a.c_str(), sa) != 0 || stat_path(b.c_str(), sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
@@ -45,25 +46,51 @@ std::string report_file_path() {
     return report_base_path() + ".KMO";
 }
 
-ReportFile::ReportFile() : file_(std::fopen(report_file_path().c_str(), "ab")) {
-    if (!file_) ++engine().form_writer.lost_report_writes;
+namespace {
+
+// The run's report file, opened for appending at the first page or mark of
+// the run; null, counted as a lost write, when it cannot be opened.
+std::FILE* run_report_file() {
+    FORM_WRITER_STATE& w = engine().form_writer;
+    const std::string path = report_file_path();
+    if (w.report_file && w.report_file_path != path) close_report_file();
+    if (!w.report_file) {
+        w.report_file.reset(open_path(path.c_str(), "ab"));
+        if (!w.report_file) {
+            ++w.lost_report_writes;
+            return nullptr;
+        }
+        w.report_file_path = path;
+        w.report_write_lost = false;
+    }
+    return w.report_file.get();
 }
 
-ReportFile::~ReportFile() {
-    if (!file_) return;
-    const bool write_failed = std::ferror(file_) != 0;
-    if ((std::fclose(file_) != 0 || write_failed) && !failed_) {
-        ++engine().form_writer.lost_report_writes;
-    }
-}
+}  // namespace
+
+ReportFile::ReportFile() : file_(run_report_file()) {}
 
 void ReportFile::write_line(std::string_view line) {
     if (!file_) return;
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::fputs("\r\n", file_) == EOF) {
-        if (!failed_) ++engine().form_writer.lost_report_writes;
+        FORM_WRITER_STATE& w = engine().form_writer;
+        if (!failed_) ++w.lost_report_writes;
         failed_ = true;
+        w.report_write_lost = true;
     }
+}
+
+void close_report_file() {
+    FORM_WRITER_STATE& w = engine().form_writer;
+    std::FILE* f = w.report_file.release();
+    if (!f) return;
+    // What is still buffered is written now: a failure counts as a lost
+    // write unless a failed write of the file was already counted.
+    const bool write_failed = std::ferror(f) != 0;
+    if ((std::fclose(f) != 0 || write_failed) && !w.report_write_lost) ++w.lost_report_writes;
+    w.report_file_path.clear();
+    w.report_write_lost = false;
 }
 
 bool append_report_lines(std::span<const std::string> lines) {
@@ -80,15 +107,15 @@ bool append_report_line(std::string_view line) {
 
 int32_t copy_picture_file(const std::string& source, const std::string& destination, int32_t mode) {
     struct stat st {};
-    const bool source_exists = ::stat(source.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool source_exists = stat_path(source.c_str(), st) == 0 && S_ISREG(st.st_mode);
     File in;
     if (source_exists || mode != 3) {
-        in.reset(std::fopen(source.c_str(), "rb"));
+        in.reset(open_path(source.c_str(), "rb"));
         if (!in) return -1;
         if (same_file(source, destination)) return 0;
     }
     if (mode == 1) std::remove(destination.c_str());
-    File out(std::fopen(destination.c_str(), "ab"));
+    File out(open_path(destination.c_str(), "ab"));
     if (!out) {
         SEND_HOST_LINE("K-MOR: Can not copy file");
         return -1;

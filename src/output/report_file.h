@@ -1,7 +1,8 @@
 // The report file of a design run: named after the output name with the
 // extension ".KMO" ("OUTPUT.KMO" when the output name is empty), in the job
-// folder. Pages and marks are appended to it, each opening and closing the
-// file; lines end with a carriage return and a line feed.
+// folder. Pages and marks are appended to it; the file is opened at the
+// first of them and stays open until the run ends (close_report_file). Lines
+// end with a carriage return and a line feed.
 //
 // Also the file copies of the report output: the picture-file copy that
 // builds the report's drawing file, and the joining of file-name texts.
@@ -21,13 +22,13 @@ std::string report_base_path();
 // report_base_path() + ".KMO".
 std::string report_file_path();
 
-// The report file opened for appending, closed when this goes out of scope.
-// A file that cannot be opened (or a line that cannot be written) counts as a
-// lost report write (FORM_WRITER_STATE::lost_report_writes).
+// The run's report file for one page or mark: opened for appending when the
+// run has not opened it yet, and left open. A file that cannot be opened (or
+// a line that cannot be written) counts as a lost report write
+// (FORM_WRITER_STATE::lost_report_writes), once per page or mark.
 class ReportFile {
   public:
     ReportFile();
-    ~ReportFile();
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
     bool is_open() const { return file_ != nullptr; }
@@ -38,6 +39,12 @@ class ReportFile {
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };
+
+// Close the run's report file, writing what is still buffered; a failure
+// then counts as a lost report write (unless a failed write of the file was
+// counted already). Nothing when it is not open. Done at the end of the
+// output section and of every run, and before the report is read or copied.
+void close_report_file();
 
 // Append the lines to the report file, each followed by CR LF. Returns false,
 // writing nothing, when the file cannot be opened.

@@ -15,6 +15,7 @@
 #include "run/language.h"
 #include "runhost.h"
 #include "util/interface_file.h"
+#include "util/file_calls.h"
 
 namespace hx {
 
@@ -164,6 +165,56 @@ void close_all_units() {
     for (int u = 0; u <= kMaxUnit; ++u) close_unit(u, false);
 }
 
+std::string unit_file_path(int64_t unit, std::string_view name, std::string_view type,
+                           int64_t location) {
+    const std::string_view key = type_key(type);
+    if (key == "TMP") {
+        if (unit >= 0 && unit <= 99) return RESOLVE_DATA_PATH(scratch_file_name(unit), "TMP", 1);
+        return {};
+    }
+    if (key == "LAN") {
+        FixedText<3>& lang = engine().language_code;
+        if (lang.blank()) lang = "ENG";
+        std::string path = RESOLVE_DATA_PATH(name, lang.trimmed(), 1);
+        if (!path_exists(path)) path = RESOLVE_DATA_PATH(name, "ENG", 1);
+        return path;
+    }
+    if (key == "PDA" && location != 1) {
+        std::string path = RESOLVE_DATA_PATH(name, type, 2);
+        if (location == 4 && !path_exists(path)) path = RESOLVE_DATA_PATH(name, type, 1);
+        return path;
+    }
+    return RESOLVE_DATA_PATH(name, type, 1);
+}
+
+namespace {
+
+// The host hears of a file that failed to open: its path, or name.type when
+// no path could be made.
+void report_failed_open(const std::string& path, std::string_view name, std::string_view type) {
+    const std::string shown =
+        path.empty() ? std::string(trim_right(name)) + "." + std::string(trim_right(type)) : path;
+    runhost_failed_open(shown.data(), static_cast<int64_t>(shown.size()));
+}
+
+}  // namespace
+
+bool read_data_file(int64_t unit, std::string_view name, std::string_view type, int64_t location,
+                    std::string& bytes) {
+    bytes.clear();
+    const std::string path = unit_file_path(unit, name, type, location);
+    if (unit < 0 || unit > kMaxUnit) {
+        report_failed_open(path, name, type);
+        return false;
+    }
+    close_unit(unit, false);  // the unit is taken for the read, as an open takes it
+    if (path.empty() || !read_whole_file(path.c_str(), bytes)) {
+        report_failed_open(path, name, type);
+        return false;
+    }
+    return true;
+}
+
 int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std::string_view type,
                         int64_t location, int64_t record_length, std::string_view open_code) {
     const auto code = [&](std::size_t pos) {
@@ -176,26 +227,7 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
         return 0;
     }
 
-    // The path by the type.
-    const std::string_view key = type_key(type);
-    std::string path;
-    if (key == "TMP") {
-        if (unit >= 0 && unit <= 99) path = RESOLVE_DATA_PATH(scratch_file_name(unit), "TMP", 1);
-    } else if (key == "LAN") {
-        FixedText<3>& lang = engine().language_code;
-        if (lang.blank()) lang = "ENG";
-        path = RESOLVE_DATA_PATH(name, lang.trimmed(), 1);
-        if (!path_exists(path)) path = RESOLVE_DATA_PATH(name, "ENG", 1);
-    } else if (key == "PDA") {
-        if (location == 1) {
-            path = RESOLVE_DATA_PATH(name, type, 1);
-        } else {
-            path = RESOLVE_DATA_PATH(name, type, 2);
-            if (location == 4 && !path_exists(path)) path = RESOLVE_DATA_PATH(name, type, 1);
-        }
-    } else {
-        path = RESOLVE_DATA_PATH(name, type, 1);
-    }
+    const std::string path = unit_file_path(unit, name, type, location);
 
     const bool formatted = code(2) == 'F';
     const bool direct = code(3) == 'D';
@@ -205,10 +237,7 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
     const bool read_only = status != 'S' && (is_data_type(type) || code(6) == 'R');
 
     const auto fail = [&]() -> int64_t {
-        const std::string shown =
-            path.empty() ? std::string(trim_right(name)) + "." + std::string(trim_right(type))
-                         : path;
-        runhost_failed_open(shown.data(), static_cast<int64_t>(shown.size()));
+        report_failed_open(path, name, type);
         return 1;
     };
     if (unit < 0 || unit > kMaxUnit) return fail();
@@ -221,14 +250,14 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
         u->fp = open_anonymous_scratch(u->path);
     } else {
         struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) {
+        if (stat_path(path.c_str(), st) == 0) {
             if (S_ISDIR(st.st_mode)) return fail();
             existed = true;
         }
         if (existed) {
-            u->fp = std::fopen(path.c_str(), read_only ? "rb" : "r+b");
+            u->fp = open_path(path.c_str(), read_only ? "rb" : "r+b");
         } else if (status != 'O' && !read_only) {
-            u->fp = std::fopen(path.c_str(), "w+b");
+            u->fp = open_path(path.c_str(), "w+b");
         }
         u->path = path;
     }
@@ -271,8 +300,10 @@ bool unit_write_direct(int64_t unit, int64_t record, const void* buffer, std::si
     if (!seek_to(u->fp, (record - 1) * reclen)) return false;
     std::vector<unsigned char> rec(static_cast<std::size_t>(reclen), 0);
     std::memcpy(rec.data(), buffer, bytes);
-    const bool ok = std::fwrite(rec.data(), 1, rec.size(), u->fp) == rec.size();
-    return std::fflush(u->fp) == 0 && ok;
+    // No flush per record: the stream writes its buffer at the next seek
+    // away from the record (or the close), so a run of records costs one
+    // write of the block, and a later read of the unit sees them.
+    return std::fwrite(rec.data(), 1, rec.size(), u->fp) == rec.size();
 }
 
 bool unit_write_sequential(int64_t unit, const void* buffer, std::size_t bytes) {

@@ -21,9 +21,23 @@ std::string RESOLVE_DATA_PATH(std::string_view name, std::string_view type, int6
 // Open (action other than 2) or close (action 2) a unit. A record length of 0
 // stands for 32000. Returns 0 when the open or close succeeded and 1 when the
 // file could not be opened (reported to the host as a failed open).
-int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name,
-                        std::string_view type, int64_t location, int64_t record_length,
-                        std::string_view open_code);
+int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std::string_view type,
+                        int64_t location, int64_t record_length, std::string_view open_code);
+
+// The path a unit opens name.type on: as RESOLVE_DATA_PATH, with a
+// language type in the report language (English when the file is missing in
+// it), a private-database type sought in the job folder (location 4: then
+// in DAT/PDA when missing there) unless location 1, and a scratch type named
+// by the output name and the unit. Empty when no path can be made.
+std::string unit_file_path(int64_t unit, std::string_view name, std::string_view type,
+                           int64_t location);
+
+// Read the whole file that OPEN_CLOSE_UNIT would open on the unit, in one
+// open and one read: the unit is taken as an open takes it (anything open on
+// it is closed) and left closed. False, after the host heard of a failed
+// open, when the file cannot be opened or read (a folder cannot).
+bool read_data_file(int64_t unit, std::string_view name, std::string_view type, int64_t location,
+                    std::string& bytes);
 
 // The file open on a unit, or null.
 FileUnit* unit_file(int64_t unit);
@@ -34,7 +48,9 @@ void close_unit(int64_t unit, bool delete_file = false);
 void close_all_units();
 
 // Direct access: read or write record n (from 1) of the unit's record length.
-// A read takes `bytes` (at most a record); a write pads the record with zeros.
+// A read takes `bytes` (at most a record); a write pads the record with zeros
+// and is not flushed by itself (the stream writes it at the next seek or at
+// the close of the unit).
 bool unit_read_direct(int64_t unit, int64_t record, void* buffer, std::size_t bytes);
 bool unit_write_direct(int64_t unit, int64_t record, const void* buffer, std::size_t bytes);
 

@@ -9,6 +9,7 @@
 #include "data/engine_state.h"
 #include "entry/entry.h"
 #include "platform/profile/profile_strings.h"
+#include "util/file_calls.h"
 
 namespace hx {
 
@@ -107,7 +108,7 @@ void select_language_by_number(int32_t number) {
 int32_t file_exists(const char* path) {
     if (!path || !path[0]) return 0;
     struct stat st {};
-    return ::stat(path, &st) == 0 && !S_ISDIR(st.st_mode) ? 1 : 0;
+    return stat_path(path, st) == 0 && !S_ISDIR(st.st_mode) ? 1 : 0;
 }
 
 int32_t is_input_file_name(const char* name) {

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "output/form_page_writer.h"
+#include "output/report_file.h"
 #include "output/report_marks.h"
 #include "run/calc_section_steps.h"
 #include "run/call_trace.h"
@@ -268,6 +269,7 @@ void B_bmain2() {
     // come back first; without them there is no report and no result.
     if (ZDIMG(123) != 2 || read_aux_image_fort67()) report_and_results(code_option, watched);
 
+    close_report_file();  // a write lost at the close still counts in the summary
     write_report_summary();
     host_status_line(1, " B_bmain2 - Exiting Zelka output section");
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/engine_state.h"
 #include "run/file_units.h"
@@ -15,7 +16,6 @@ namespace hx {
 namespace {
 
 constexpr int kVocabUnitCell = 51;
-constexpr std::string_view kVocabOpenCode = "DFSEORZZ";
 
 std::string trimmed_name(std::string_view name) {
     if (name.size() > 8) name = name.substr(0, 8);
@@ -31,6 +31,50 @@ void blank(std::span<char> area, int64_t from, int64_t to) {
 
 const VocabFileRow& row_of(std::string_view name) {
     return *find_vocab_row(name);
+}
+
+// The lines of a text file held whole, read as a formatted unit reads them:
+// each line without its line end (and a CR before it), cut to the record
+// length; a last line without a line end still counts.
+class LineReader {
+  public:
+    LineReader(std::string_view text, std::size_t limit) : text_(text), limit_(limit) {}
+    bool next(std::string& line) {
+        if (at_ >= text_.size()) return false;
+        const std::size_t end = std::min(text_.find('\n', at_), text_.size());
+        line.assign(text_.substr(at_, std::min(end - at_, limit_)));
+        at_ = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t limit_;
+    std::size_t at_ = 0;
+};
+
+// The whole vocabulary file name.type of the report language, read once per
+// run on the vocabulary unit; null when it cannot be read (the host has heard
+// of the failed open).
+const std::string* vocabulary_file(int64_t unit, std::string_view file_name,
+                                   std::string_view type) {
+    std::string key = trimmed_name(file_name) + "." + std::string(type);
+    if (type == "LAN") {
+        FixedText<3>& lang = engine().language_code;
+        if (lang.blank()) lang = "ENG";  // as the unit opener reads a blank code
+        key += "/" + std::string(lang.trimmed());
+    }
+    std::vector<VOCABULARIES::FileCopy>& files = engine().vocab.files;
+    for (const VOCABULARIES::FileCopy& f : files) {
+        if (f.key != key) continue;
+        close_unit(unit, false);  // the unit is taken as a read of the file takes it
+        return &f.bytes;
+    }
+    std::string bytes;
+    if (!read_data_file(unit, file_name, type, 1, bytes)) return nullptr;
+    files.push_back({std::move(key), std::move(bytes)});
+    return &files.back().bytes;
 }
 
 }  // namespace
@@ -53,11 +97,13 @@ void LOAD_VOCABULARY(std::string_view file_name, std::string_view file_type,
     if (unit < 1 || unit > kMaxUnit) unit = kVocabUnitCell;
 
     const std::string_view type = file_type.substr(0, std::min<std::size_t>(3, file_type.size()));
-    if (OPEN_CLOSE_UNIT(1, unit, file_name, type, 1, kVocabRecordLength, kVocabOpenCode) != 0) {
+    const std::string* bytes = vocabulary_file(unit, file_name, type);
+    if (!bytes) {
         blank(destination, 1, packed_end);
         return;
     }
 
+    LineReader lines(*bytes, kVocabRecordLength);
     int64_t position = 1;
     int block = 1;
     int64_t block_limit = row->block_records(1);
@@ -65,7 +111,7 @@ void LOAD_VOCABULARY(std::string_view file_name, std::string_view file_type,
     std::string record;
     const int64_t total = row->total_records();
     for (int64_t i = 1; i <= total; ++i) {
-        if (!unit_read_line(unit, record)) {
+        if (!lines.next(record)) {
             blank(destination, position, packed_end);
             SEND_HOST_LINE("ZELKA - Vocabulary " + trimmed_name(file_name) + " ends after record " +
                            std::to_string(i - 1) + " of " + std::to_string(total));
@@ -84,7 +130,6 @@ void LOAD_VOCABULARY(std::string_view file_name, std::string_view file_type,
         MOVEC(length, record, 1, destination, position);
         position += length;
     }
-    close_unit(unit, false);
 }
 
 std::string_view vocab_entry(const VocabFileRow& row, std::string_view area, int block, int entry) {

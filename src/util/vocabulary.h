@@ -18,8 +18,10 @@ namespace hx {
 // `file_type` (its first three characters; "LAN" places it in the language
 // folder with the report language's extension) into `destination`.
 //
-// The file is opened on the vocabulary unit (RUN_UNITS cell 51) with open
-// code "DFSEORZZ", read record by record and closed again. Nothing is ever
+// The file is read whole on the vocabulary unit (RUN_UNITS cell 51), once
+// per run and report language: a second load in the run unpacks the copy
+// read first. Its records are its lines, each cut to 80 characters, as a
+// formatted unit reads them. Nothing is ever
 // written past the destination or past the file's packed size. What is not
 // loaded is blanked:
 //   - a file name in no row of the table: the whole destination is blanked

@@ -209,6 +209,7 @@ TEST_F(FormPageWriter, WithoutOutputNameThePageGoesToOutputKmo) {
     copy_to_cbuf(engine().entry.output_name, sizeof engine().entry.output_name, "");
     std::vector<char> v = field_buffer({"v"});
     send("T_FX0004", v);
+    close_report_file();
     EXPECT_EQ(read_file(job + "OUTPUT.KMO"), page_line("English page v", ' ', blanks(13) + "{"));
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "output/report_output_fixture.h"
+#include "util/file_calls.h"
 
 namespace hx::test {
 namespace {
@@ -35,6 +36,36 @@ TEST_F(ReportMarks, WithRichTextOffEachMarkIsALine) {
               "------------------------- Component Break --------------------------\r\n"
               "[Section End]\r\n");
     EXPECT_TRUE(calls().empty());
+}
+
+// The report file is opened at the first mark of a run and stays open: four
+// marks cost one open, and the file holds all four after the close.
+TEST_F(ReportMarks, TheReportFileIsOpenedOncePerRun) {
+    clear_file_call_counts();
+    report_section_start("DetFlanges");
+    report_page_break();
+    report_component_break();
+    report_section_end();
+    EXPECT_EQ(file_call_counts().opens, 1);
+    EXPECT_EQ(report(),
+              "[Section Start] DetFlanges\r\n"
+              "------------------------------ Page Break ------------------------------\r\n"
+              "------------------------- Component Break --------------------------\r\n"
+              "[Section End]\r\n");
+    EXPECT_EQ(engine().form_writer.lost_report_writes, 0);
+}
+
+// A write that fails when the run closes the file (a full disk: the marks sit
+// in the file's buffer until then) still counts as one lost write.
+TEST_F(ReportMarks, AWriteFailingAtTheCloseIsCountedAsLost) {
+    std::filesystem::create_symlink("/dev/full", report_path());
+    report_section_start("DetFlanges");
+    report_section_end();
+    EXPECT_EQ(engine().form_writer.lost_report_writes, 0);
+    close_report_file();
+    EXPECT_EQ(engine().form_writer.lost_report_writes, 1);
+    close_report_file();  // nothing open: nothing more is counted
+    EXPECT_EQ(engine().form_writer.lost_report_writes, 1);
 }
 
 TEST_F(ReportMarks, SectionNamesEndAtANulAndAfter255Characters) {

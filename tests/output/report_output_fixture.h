@@ -12,6 +12,7 @@
 
 #include "output/form_page.h"
 #include "output/form_page_writer.h"
+#include "output/report_file.h"
 #include "platform/richtext/richout.h"
 #include "run/run_env_fixture.h"
 
@@ -44,7 +45,11 @@ class ReportOutputFixture : public RunEnvFixture {
     }
 
     std::string report_path() const { return job + "RUN1.KMO"; }
-    std::string report() const { return read_file(report_path()); }
+    // The report as the run leaves it: the run's report file is closed first.
+    std::string report() const {
+        close_report_file();
+        return read_file(report_path());
+    }
 };
 
 // A field buffer of 2000 characters: each value followed by character

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "material/material_fixture.h"
+#include "util/file_calls.h"
 
 namespace hx {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(Matlib, ThePriceOfARecord) {
     EXPECT_NEAR(MATLIB1_PRICE(1109, 2), 2.0f * 2.2046f, 1e-5f);
 }
 
-// A library reads its files again when they change.
+// A library reads its files again when they change, at the first fetch of
+// the next run; within a run it answers from what it read.
 TEST_F(Matlib, AChangedFileIsReadAgain) {
     MaterialRecord r = make_record(1109);
     r.set_word(20, 30);
@@ -70,7 +72,51 @@ TEST_F(Matlib, AChangedFileIsReadAgain) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     install_pair("N_ASMEI", "N_ASMEP", {{1109, r}, {1110, make_record(1110)}});
     MATLIB1_PROP(1, 0, 1, 1, 1109, 70, w, status, t);
+    EXPECT_EQ(w[19], 30000.0f);  // the same run: the files are not looked at again
+    new_run();
+    MATLIB1_PROP(1, 0, 1, 1, 1109, 70, w, status, t);
     EXPECT_EQ(w[19], 35000.0f);
+}
+
+// The files of a pair are looked at once per run: 50 fetches of two codes
+// stat the index and the property file once each and open each once (the
+// whole file in one read): 2 stats, 2 opens. The next run stats both files
+// again (2 stats) and, as neither changed, opens neither.
+TEST_F(Matlib, FilesAreLookedAtOncePerRun) {
+    install_pair("N_ASMEI", "N_ASMEP", {{1109, make_record(1109)}, {1110, make_record(1110)}});
+    std::array<float, 30> w{};
+    FixedText<80> t;
+    int64_t status = -1;
+    clear_file_call_counts();
+    for (int i = 0; i < 25; ++i) {
+        MATLIB1_PROP(1, 0, 1, 1, 1109, 70, w, status, t);
+        EXPECT_NE(status, 2);  // found
+        MATLIB1_PRICE(1110, 1);
+    }
+    EXPECT_EQ(file_call_counts().stats, 2);
+    EXPECT_EQ(file_call_counts().opens, 2);
+    new_run();
+    clear_file_call_counts();
+    for (int i = 0; i < 25; ++i) MATLIB1_PROP(1, 0, 1, 1, 1110, 70, w, status, t);
+    EXPECT_NE(status, 2);
+    EXPECT_EQ(file_call_counts().stats, 2);
+    EXPECT_EQ(file_call_counts().opens, 0);
+}
+
+// A pair missing at the first fetch of a run stays missing for the run and
+// is sought again in the next one.
+TEST_F(Matlib, APairInstalledDuringARunServesFromTheNextRun) {
+    std::array<float, 30> w{};
+    FixedText<80> t;
+    int64_t status = -1;
+    MATLIB2_PROP(1, 0, 1, 1, 27000, 70, w, status, t);
+    EXPECT_EQ(status, 2);
+    install_pair("N_JISI", "N_JISP", {{27000, make_record(27000)}});
+    MATLIB2_PROP(1, 0, 1, 1, 27000, 70, w, status, t);
+    EXPECT_EQ(status, 2);
+    new_run();
+    MATLIB2_PROP(1, 0, 1, 1, 27000, 70, w, status, t);
+    EXPECT_NE(status, 2);
 }
 
 }  // namespace

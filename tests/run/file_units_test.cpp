@@ -152,10 +152,7 @@ TEST_F(FileUnits, DirectRecordsSitAtFixedOffsets) {
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
     const char rec[3] = {'A', 'B', 'C'};
     ASSERT_TRUE(unit_write_direct(53, 3, rec, 3));
-    const std::string bytes = read_file(scratch + "RUN1  53.TMP");
-    ASSERT_EQ(bytes.size(), 1200u);  // records 1 and 2 are a hole of zeros
-    EXPECT_EQ(bytes.substr(800, 3), "ABC");
-    EXPECT_EQ(bytes[803], '\0');  // the record is padded with zeros
+    // The unit reads back what it wrote before the record reached the file.
     char back[3] = {};
     ASSERT_TRUE(unit_read_direct(53, 3, back, 3));
     EXPECT_EQ(std::memcmp(back, rec, 3), 0);
@@ -163,9 +160,37 @@ TEST_F(FileUnits, DirectRecordsSitAtFixedOffsets) {
     EXPECT_FALSE(unit_read_direct(53, 0, back, 3));  // no record 0
     std::string big(401, 'x');
     EXPECT_FALSE(unit_write_direct(53, 1, big.data(), big.size()));  // longer than a record
+    close_unit(53);
+    const std::string bytes = read_file(scratch + "RUN1  53.TMP");
+    ASSERT_EQ(bytes.size(), 1200u);  // records 1 and 2 are a hole of zeros
+    EXPECT_EQ(bytes.substr(800, 3), "ABC");
+    EXPECT_EQ(bytes[803], '\0');  // the record is padded with zeros
 
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 61, "X", "TMP", 1, 402, "DUDFUWZZ"), 0);
     EXPECT_EQ(unit_file(61)->record_length, 400);  // 100 whole words
+}
+
+// Records written out of order without a flush of their own: the file holds
+// each 400-byte record at (n - 1) x 400 after the close, byte for byte, and
+// a record written over keeps only its last contents. Records 2, 5, 1, then
+// 2 again: 5 x 400 = 2000 bytes.
+TEST_F(FileUnits, UnflushedDirectRecordsReachTheFileAtTheClose) {
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
+    const auto record = [](char c) { return std::string(400, c); };
+    ASSERT_TRUE(unit_write_direct(53, 2, record('b').data(), 400));
+    ASSERT_TRUE(unit_write_direct(53, 5, record('e').data(), 400));
+    ASSERT_TRUE(unit_write_direct(53, 1, record('a').data(), 400));
+    ASSERT_TRUE(unit_write_direct(53, 2, "B", 1));  // padded with zeros
+    char back[400];
+    ASSERT_TRUE(unit_read_direct(53, 5, back, 400));
+    EXPECT_EQ(std::string(back, 400), record('e'));
+    close_unit(53);
+    const std::string bytes = read_file(scratch + "RUN1  53.TMP");
+    ASSERT_EQ(bytes.size(), 2000u);
+    EXPECT_EQ(bytes.substr(0, 400), record('a'));
+    EXPECT_EQ(bytes.substr(400, 400), "B" + std::string(399, '\0'));
+    EXPECT_EQ(bytes.substr(800, 800), std::string(800, '\0'));  // records 3 and 4: a hole
+    EXPECT_EQ(bytes.substr(1600, 400), record('e'));
 }
 
 // Unformatted sequential records are framed by their 4-byte little-endian

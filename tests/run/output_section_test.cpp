@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "output/report_file.h"
 #include "run/main_routine.h"
 #include "run/section_fixture.h"
 #include "run/section_images.h"
@@ -41,6 +42,7 @@ class OutputSection : public test::SectionFixture {
     // The section marks of the report file, in order.
     Strings report_sections() {
         Strings out;
+        close_report_file();
         const std::string text = read_file(job + "RUN1.KMO");
         const std::string mark = "[Section Start] ";
         for (std::size_t at = text.find(mark); at != std::string::npos;

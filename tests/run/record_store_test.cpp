@@ -13,6 +13,12 @@ using test::RunEnvFixture;
 class RecordStore : public RunEnvFixture {
   protected:
     std::string store_file() const { return scratch + "RUN1  53.TMP"; }
+    // The store's file as it stands once the unit's stream is flushed (a
+    // record write is not flushed by itself; the close or a seek writes it).
+    std::string store_bytes() const {
+        if (FileUnit* u = unit_file(53)) std::fflush(u->fp);
+        return read_file(store_file());
+    }
 
     // Write buffer i (1..6) filled with the value v.
     static void fill_write(int i, float v) {
@@ -23,7 +29,7 @@ class RecordStore : public RunEnvFixture {
     }
     // Word 1 of record `rec` as it stands in the store's file.
     float file_word(int64_t rec) const {
-        const std::string bytes = read_file(store_file());
+        const std::string bytes = store_bytes();
         float v = -1;
         if (bytes.size() >= static_cast<std::size_t>(rec) * 400)
             std::memcpy(&v, bytes.data() + (rec - 1) * 400, 4);
@@ -46,7 +52,7 @@ TEST_F(RecordStore, FirstStoreAllocatesBehindAllRecords) {
     EXPECT_EQ(r.total, 43);
     EXPECT_EQ(file_word(41), 11.0f);
     EXPECT_EQ(file_word(43), 13.0f);
-    EXPECT_EQ(read_file(store_file()).size(), 43u * 400);
+    EXPECT_EQ(store_bytes().size(), 43u * 400);
 
     for (int i = 1; i <= 6; ++i) fill_write(i, 20.0f + i);
     DSKIO(2, 1, 5, 61, flag);
@@ -54,7 +60,7 @@ TEST_F(RecordStore, FirstStoreAllocatesBehindAllRecords) {
     EXPECT_EQ(r.dir_count(61), 3);
     EXPECT_EQ(file_word(41), 21.0f);
     EXPECT_EQ(file_word(43), 23.0f);
-    EXPECT_EQ(read_file(store_file()).size(), 43u * 400);  // record 44 never written
+    EXPECT_EQ(store_bytes().size(), 43u * 400);  // record 44 never written
 }
 
 // A load of a component never stored: flag 1, read buffers 1 to 5 zero,
@@ -93,7 +99,7 @@ TEST_F(RecordStore, BufferSetsTwoAndThree) {
     EXPECT_EQ(r.dir_first(38), 2);
     EXPECT_EQ(r.dir_count(38), 4);
     EXPECT_EQ(r.total, 5);
-    EXPECT_EQ(read_file(store_file()).size(), 400u);  // nothing written for 38
+    EXPECT_EQ(store_bytes().size(), 400u);  // nothing written for 38
 
     fill_read(3.5f);
     DSKIO(2, 3, 1, 39, flag);

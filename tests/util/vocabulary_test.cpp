@@ -5,6 +5,7 @@
 
 #include "data/engine_state.h"
 #include "run/run_env_fixture.h"
+#include "util/file_calls.h"
 
 namespace hx {
 namespace {
@@ -88,6 +89,55 @@ TEST_F(Vocabulary, LoadingTwiceGivesTheSameContents) {
     // Each design run loads its vocabularies afresh.
     reset_run_state(engine());
     EXPECT_TRUE(engine().vocab.bvos.blank());
+}
+
+// A vocabulary loaded again in the same run is unpacked from the copy read
+// the first time: one look at the language's file (1 stat) and one open for
+// both loads, and the unit is left closed.
+TEST_F(Vocabulary, AFileIsReadOncePerRun) {
+    write_vocab("B_BVOC", test_file(395));
+    clear_file_call_counts();
+    LOAD_VOCABULARY("B_BVOC  ", "LAN     ", engine().vocab.bvoc);
+    engine().vocab.bvoc = std::string(13020, '#');
+    LOAD_VOCABULARY("B_BVOC  ", "LAN     ", engine().vocab.bvoc);
+    EXPECT_EQ(BVOC_ENTRY(1, 70), test_record(70));
+    EXPECT_EQ(BVOC_ENTRY(6, 210), test_record(395).substr(0, 24));
+    EXPECT_EQ(file_call_counts().opens, 1);
+    EXPECT_EQ(file_call_counts().stats, 1);
+    EXPECT_EQ(unit_file(51), nullptr);
+    reset_run_state(engine());
+    EXPECT_TRUE(engine().vocab.files.empty());  // the next run reads the file again
+}
+
+// The copy kept is that of the report language: a change of language in the
+// run loads the other language's file.
+TEST_F(Vocabulary, AChangeOfLanguageLoadsThatLanguagesFile) {
+    write_vocab("B_BVOC", test_file(395));
+    std::string german = test_file(395);
+    german[0] = 'G';
+    write_file(program + "DAT/LAN/B_BVOC.GER", german);
+    engine().language_code = "GER";
+    LOAD_VOCABULARY("B_BVOC", "LAN", engine().vocab.bvoc);
+    EXPECT_EQ(BVOC_ENTRY(1, 1), "G" + test_record(1).substr(1));
+    engine().language_code = "ENG";
+    LOAD_VOCABULARY("B_BVOC", "LAN", engine().vocab.bvoc);
+    EXPECT_EQ(BVOC_ENTRY(1, 1), test_record(1));
+    engine().language_code = "GER";
+    LOAD_VOCABULARY("B_BVOC", "LAN", engine().vocab.bvoc);
+    EXPECT_EQ(BVOC_ENTRY(1, 1), "G" + test_record(1).substr(1));
+    engine().language_code = "ENG";  // the language outlives the run: restored
+}
+
+// Lines ended by CR LF read as those ended by LF, and a last line without a
+// line end is a record: 395 records, the last without "\n".
+TEST_F(Vocabulary, CarriageReturnsAndAnUnendedLastLine) {
+    std::string text;
+    for (int i = 1; i <= 395; ++i) text += test_record(i).substr(0, 30) + (i < 395 ? "\r\n" : "");
+    write_vocab("B_BVOC", text);
+    LOAD_VOCABULARY("B_BVOC", "LAN", engine().vocab.bvoc);
+    EXPECT_EQ(BVOC_ENTRY(1, 1), test_record(1).substr(0, 30) + std::string(50, ' '));
+    EXPECT_EQ(BVOC_ENTRY(6, 210), test_record(395).substr(0, 24));
+    EXPECT_TRUE(console.empty());  // no early end
 }
 
 // A file that ends early keeps what it gave and blanks the rest of the

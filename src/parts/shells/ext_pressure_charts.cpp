@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -169,8 +168,7 @@ void prompt_for_b(int64_t m, float a, float& b) {
     fetch_mat_prop(3, static_cast<float>(m), t);
     const std::string_view name = engine().material.result_name.view();
     PromptLines lines;
-    PUT_LINE_3(0, "5", lines.new_line(),
-               {{"W01L24", BVOC_ENTRY(3, 9)}, {"B01"}, {"W00L50", name}});
+    PUT_LINE_3(0, "5", lines.new_line(), {{"W01L24", BVOC_ENTRY(3, 9)}, {"B01"}, {"W00L50", name}});
     PUT_LINE_2(0, "5", lines.new_line(), {{"W00L40", BVOC_ENTRY(2, 18)}, {"E00L7700", a}});
     PUT_LINE_5(0, "5", lines.new_line(),
                {{"W01L12", BVOC_ENTRY(4, 17)},
@@ -249,15 +247,13 @@ float chart_curve_a_at_b(const ChartRecord& r, float t, float b, float& e, bool&
     return a;
 }
 
-bool read_chart_file_record(const char* path, int n, ChartRecord& out) {
+bool unpack_chart_file_record(std::span<const unsigned char> file, int n, ChartRecord& out) {
     if (n < 1 || n > kChartRecords) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(static_cast<std::streamoff>(n - 1) * kChartRecordBytes);
-    unsigned char buf[kChartRecordBytes];
-    if (!in.read(reinterpret_cast<char*>(buf), sizeof buf)) return false;
+    const std::size_t at = static_cast<std::size_t>(n - 1) * kChartRecordBytes;
+    if (file.size() < at + kChartRecordBytes) return false;
     ChartRecord r;
-    if (!unpack_chart_record(buf, sizeof buf, r) || !chart_record_sane(r)) return false;
+    if (!unpack_chart_record(file.data() + at, kChartRecordBytes, r) || !chart_record_sane(r))
+        return false;
     out = r;
     return true;
 }

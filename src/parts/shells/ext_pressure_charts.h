@@ -69,9 +69,9 @@ float chart_curve_a_at_b(const ChartRecord& chart, float t, float b, float& e, b
 void chart_curve_b_at_a(const ChartRecord& chart, float t, float a, float& b, float& e,
                         bool& above_last);
 
-// Record n (1..85) of the chart file at `path`; false when the file cannot
-// be read, is too short, or the record's counts are not sane.
-bool read_chart_file_record(const char* path, int n, ChartRecord& out);
+// Record n (1..85) of a chart file's bytes; false when the file is too short
+// for it or the record's counts are not sane.
+bool unpack_chart_file_record(std::span<const unsigned char> file, int n, ChartRecord& out);
 
 // B_CHART_FACTOR_B(M, T, Y, A, B, E, chart, override, status): factor B
 // (psi) and modulus E (psi) of material M at temperature T (F) and factor A.

@@ -1,0 +1,78 @@
+// The time of one whole design run of each sample job, in process, through
+// the engine library's C entry point ASME: run set-up, calculation section,
+// output section with its report pages, and the named-results export.
+//
+// Each run works in a scratch folder of its own with a copy of the job; the
+// report and results files of a run are removed between runs (outside the
+// timed region), so every run writes a fresh report as the command does.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "hxmech/hxmech.h"
+#include "runhost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private folder below the system temporary folder, removed at the end.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string templ = (fs::temp_directory_path() / "hxbench-XXXXXX").string();
+        if (::mkdtemp(templ.data())) path_ = templ;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+void design_run(benchmark::State& state, const char* job_name) {
+    // The report-language settings file is sought below XDG_CONFIG_HOME:
+    // a folder of the benchmark's own keeps an engineer's settings out.
+    ScratchFolder settings;
+    ScratchFolder work;
+    if (settings.path().empty() || work.path().empty()) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
+    hxhost_configure(nullptr);  // quiet host services, default edition year
+
+    std::error_code ec;
+    const fs::path job = work.path() / job_name;
+    fs::copy_file(fs::path(HX_EXAMPLES_DIR) / job_name, job, ec);
+    if (ec) {
+        state.SkipWithError(("cannot copy the job: " + ec.message()).c_str());
+        return;
+    }
+    const fs::path results = work.path() / "RUN.results";
+    for (auto _ : state) {
+        ASME(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
+        state.PauseTiming();
+        for (const char* ext : {".KMO", ".KMX", ".BFD"})
+            fs::remove(work.path() / ("RUN" + std::string(ext)), ec);
+        fs::remove(results, ec);
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(design_run, bem_fixed_us, "bem-fixed-us.KMT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(design_run, beu_utube_si, "beu-utube-si.KMT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(design_run, aes_floating_si, "aes-floating-si.KMT")
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+// The engine's stats and opens of named files: every look at a file by name
+// and every open of one goes through these two calls, which count them per
+// path, so that a run's file-system traffic can be measured and bounded.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace hx {
+
+// ::stat of the path (0 on success), counted as one stat.
+int stat_path(const char* path, struct stat& st);
+// std::fopen of the path, counted as one open (also when it fails).
+std::FILE* open_path(const char* path, const char* mode);
+
+// The whole file in one open, read in large blocks; false (and nothing)
+// when it cannot be opened or a read fails (a folder cannot be read).
+bool read_whole_file(const char* path, std::string& bytes);
+
+// The stats and opens made through the two calls since the process started
+// or the counts were last cleared: in all, and per path.
+struct FileCallCounts {
+    int64_t stats = 0;
+    int64_t opens = 0;
+};
+FileCallCounts file_call_counts();
+const std::map<std::string, FileCallCounts>& file_calls_by_path();
+void clear_file_call_counts();
+
+}  // namespace hx

@@ -1,0 +1,75 @@
+// The file-system traffic of one design run of the AES sample job
+// (examples/aes-floating-si.KMT), counted through the engine's file layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "hxmech/hxmech.h"
+#include "run/run_env_fixture.h"
+#include "util/file_calls.h"
+
+namespace hx {
+namespace {
+
+class DesignRunFileCalls : public test::RunEnvFixture {
+  protected:
+    void SetUp() override {
+        RunEnvFixture::SetUp();
+        std::filesystem::copy_file(std::string(HX_SOURCE_DIR) + "/examples/aes-floating-si.KMT",
+                                   job + "AES.KMT");
+    }
+    void run() {
+        const std::string results = root + "aes.results";
+        ASME(0, HX_PROGRAM_DIR, (job + "AES.KMT").c_str(), "", "AES", results.c_str());
+        ASSERT_EQ(read_file(results).find("RunError"), std::string::npos) << read_file(results);
+    }
+    static FileCallCounts calls_of(const std::string& path) {
+        const auto& by_path = file_calls_by_path();
+        const auto at = by_path.find(path);
+        return at == by_path.end() ? FileCallCounts{} : at->second;
+    }
+};
+
+// Before the material files were looked at once per run, a run of this job
+// made 716 stats of paths (strace -f of the command): 258 to 330 material
+// fetches each stat'ed the index and the property file of their pair. The
+// run must make fewer than a quarter of them, 716 / 4 = 179. The report file
+// is opened once for all its lines (it was opened 22 times), each vocabulary
+// file once although B_BVOC is loaded twice, and no file is stat'ed more
+// than twice (a look when its unit opens and, for a language file, the look
+// for the report language's copy).
+TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
+    clear_file_call_counts();
+    run();
+    const FileCallCounts all = file_call_counts();
+    EXPECT_LT(all.stats, 179);
+    EXPECT_EQ(calls_of(job + "AES.KMO").opens, 1);
+    const std::string lan = std::string(HX_PROGRAM_DIR) + "/DAT/LAN/";
+    for (const char* vocabulary : {"B_BVOC.ENG", "B_BVOS.ENG", "B_BVOD.ENG"})
+        EXPECT_EQ(calls_of(lan + vocabulary).opens, 1) << vocabulary;
+    for (const auto& [path, counts] : file_calls_by_path()) {
+        EXPECT_LE(counts.stats, 2) << path;
+        EXPECT_LE(counts.opens, 2) << path;
+    }
+}
+
+// A second run in the same process looks at the material files again (a
+// changed file would be read again) but reads none of them again: the run
+// opens no material property file and gives the same results file.
+TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
+    run();
+    const std::string first = read_file(root + "aes.results");
+    std::filesystem::remove(root + "aes.results");
+    std::filesystem::remove(job + "AES.KMO");
+    clear_file_call_counts();
+    run();
+    const std::string pda = std::string(HX_PROGRAM_DIR) + "/DAT/PDA/";
+    EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").opens, 0);
+    EXPECT_EQ(calls_of(pda + "N_ASMEI.PDA").opens, 0);
+    EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").stats, 1);
+    EXPECT_EQ(read_file(root + "aes.results"), first);
+}
+
+}  // namespace
+}  // namespace hx
