@@ -1,0 +1,137 @@
+// B_SPCFL on one weld-neck flange in its three modes, as the flange drivers
+// call it: design, check of the stored design, new-and-cold check.
+#include "parts/flanges/designed_flange.h"
+
+#include <cmath>
+
+#include "data/access.h"
+#include "parts/flanges/flange_fixture.h"
+#include "parts/flanges/flange_record.h"
+
+namespace hx::test {
+namespace {
+
+using DesignedFlange = FlangeTest;
+
+float& CA(int n) {
+    return engine().calc_args.word(n);
+}
+
+// The weld-neck flange of the chain test as a caller fills the argument
+// block: P = 300 psi at 500 F, type 41 (integral, hubbed), Sfo 17500, Sfa
+// 20000, bolting 25000 / 25000 psi, gasket m = 2.75, y = 3700, sketch 1a
+// column II; neck 24 in inside, 25 in outside (g0 = 0.5), hub 3 in long with
+// slope 1/6 (g1 = g0 + h s = 1.0); E = 27.1e6 / 29.4e6 psi.
+void weld_neck_arguments(float mode) {
+    engine().calc_args.word.fill(0);
+    CA(2) = 300;
+    CA(4) = 500;
+    CA(3) = 500;
+    CA(11) = 1;
+    CA(18) = mode;
+    CA(16) = 20000;
+    CA(51) = 41;
+    CA(53) = 17500;
+    CA(54) = 20000;
+    CA(58) = 3;
+    CA(59) = 1.0f / 6.0f;
+    CA(70) = 17;
+    CA(93) = 25000;
+    CA(94) = 25000;
+    CA(111) = 1;
+    CA(113) = 3700;
+    CA(114) = 2.75f;
+    CA(121) = 2;
+    CA(171) = 24;
+    CA(174) = 0.5f;
+    CA(175) = 25;
+    CA(177) = 17500;
+    RC(4) = 2;
+    X(530) = 27.1f;
+    X(531) = 29.4f;
+}
+
+struct Design {
+    float a, c, g8, n, d, width, t, h, s;
+};
+
+Design designed() {
+    return {XFL(xfl::OUTSIDE_DIAMETER), XFL(xfl::BOLT_CIRCLE),   XFL(xfl::GASKET_OD),
+            XFL(xfl::BOLT_COUNT),       XFL(xfl::BOLT_DIAMETER), XFL(xfl::GASKET_WIDTH),
+            XFL(xfl::THICKNESS),        XFL(xfl::HUB_LENGTH),    XFL(xfl::HUB_SLOPE)};
+}
+
+// The stored design written back as the drivers do before modes 2 and 1.
+void write_back(const Design& d, float mode) {
+    weld_neck_arguments(mode);
+    CA(55) = d.a;
+    CA(56) = d.c;
+    CA(57) = d.t;
+    CA(58) = d.h;
+    CA(59) = d.s;
+    CA(95) = d.d;
+    CA(96) = d.n;
+    CA(115) = d.g8;
+    CA(116) = d.width;
+}
+
+TEST_F(DesignedFlange, DesignThenCheckThenNewAndCold) {
+    weld_neck_arguments(0);
+    B_SPCFL();
+    const Design d = designed();
+    // The layout carries the load: Ab = n x root area >= Am, and the bolts
+    // clear the hub: C >= hub base diameter 25 + 2 x 3 x 1/6 = 26 plus twice
+    // the radial distance; the gasket lies between the hub and the holes.
+    EXPECT_GE(XFL(xfl::AB), XFL(xfl::AM));
+    EXPECT_FLOAT_EQ(XFL(xfl::AB), d.n * XFL(xfl::BOLT_ROOT_AREA));
+    EXPECT_GT(d.c, 26.0f + d.d);
+    EXPECT_LE(d.g8, d.c - d.d);
+    EXPECT_EQ(std::fmod(d.n, 4.0f), 0.0f);
+    // G from the gasket: b0 = N/2, G = OD - 2b (b0 > 1/4) or OD - N.
+    const float b0 = d.width / 2;
+    const float b = b0 > 0.25f ? 0.5f * std::sqrt(b0) : b0;
+    EXPECT_NEAR(XFL(xfl::G_REACTION), b0 > 0.25f ? d.g8 - 2 * b : d.g8 - d.width, 1e-4f);
+    // The thickness is a multiple of 1/16 in that passes the stresses.
+    EXPECT_EQ(std::fmod(d.t, 0.0625f), 0.0f);
+    EXPECT_LE((XFL(xfl::SH) + XFL(xfl::SR)) / 2, 17500.0f);
+    EXPECT_LE(XFL(xfl::ST), 17500.0f);
+
+    // Mode 2: the stored design is checked; its thickness passes as it is
+    // (no message 264, no overstress flag) and its MAWP is at least the
+    // design pressure it was designed for.
+    write_back(d, 2);
+    B_SPCFL();
+    EXPECT_EQ(XFL(xfl::THICKNESS), d.t);
+    EXPECT_EQ(XFL(xfl::BOLT_COUNT), d.n);
+    EXPECT_EQ(XFL(xfl::BOLT_CIRCLE), d.c);
+    EXPECT_EQ(MCELL(5614 + 17), 0.0f);
+    EXPECT_GE(XFL(xfl::MAWP), 300.0f);
+
+    // Mode 1: new and cold, at 70 F, without corrosion and with the nominal
+    // neck; the same flange holds.
+    write_back(d, 1);
+    CA(4) = 70;
+    CA(183) = 0.0625f;  // a corrosion allowance the cold check ignores
+    B_SPCFL();
+    EXPECT_EQ(XFL(xfl::CORROSION), 0.0f);
+    EXPECT_EQ(XFL(xfl::THICKNESS), d.t);
+    EXPECT_EQ(MCELL(5614 + 17), 0.0f);
+    EXPECT_GE(XFL(xfl::MAWP), 300.0f);
+
+    // None of the three calls reported anything: no limit, no failed given
+    // thickness (264), no widened gasket.
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+}
+
+// A joint with a mating flange is not designed by this build: a clear error
+// and no result.
+TEST_F(DesignedFlange, MatingFlangeIsRefusedClearly) {
+    weld_neck_arguments(0);
+    CA(71) = 41;
+    B_SPCFL();
+    EXPECT_EQ(message_numbers(), (std::vector<int>{3916}));
+    EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
+}
+
+}  // namespace
+}  // namespace hx::test
