@@ -5,6 +5,8 @@
 
 #include "data/access.h"
 #include "material/mat_prop.h"
+#include "parts/flanges/flange_messages.h"
+#include "run/messages.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -65,6 +67,8 @@ constexpr int kPairs[][2] = {
     {7297, 7296}, {6019, 6016}};
 // clang-format on
 
+constexpr int64_t kCostGroups = 20;
+
 float feed(const DrillFit& f, float d, float ref) {
     return f.slope * d / ref + f.intercept;
 }
@@ -109,9 +113,16 @@ FlangeCost B_FLG_COST(float material, float temperature, float cost_class, float
         mem.cost_price = res(10);
         mem.cost_material = m;
     }
-    const int64_t g = mem.cost_group;
-    const bool group_ok = g >= 1 && g <= 20;
-    const int gi = static_cast<int>(group_ok ? g : 1);
+    // The run-control tables hold 20 material groups (cells 301-320,
+    // 321-340, 541-560): a group from the material data beyond them is
+    // reported and priced as group 1.
+    int64_t g = mem.cost_group;
+    if (g > kCostGroups) {
+        B_EMIT_MESSAGE(kMsgIndexOutOfRange, msg::ERROR, static_cast<float>(g),
+                       static_cast<float>(kCostGroups));
+        g = 1;
+    }
+    const int gi = static_cast<int>(g);
     if (!(RC(540 + gi) > 0)) RC(540 + gi) = 2;
     const float c1 = g1 + allowance;
     const float c2 = c1 - slope * h;

@@ -6,7 +6,7 @@
 namespace hx::test {
 namespace {
 
-using B16Ratings = FlangeTest;
+using B16Ratings = FlangeCalcTest;
 
 // Group 1.2 (record 2), ASME B16.5-2003 Table F2-1.2 as carried in
 // data/pda/B_ANSIRT.txt: class 150 is 290 psi at 100 F, 125 at 650 F, 110 at

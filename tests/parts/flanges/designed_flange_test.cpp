@@ -11,7 +11,7 @@
 namespace hx::test {
 namespace {
 
-using DesignedFlange = FlangeTest;
+using DesignedFlange = FlangeCalcTest;
 
 float& CA(int n) {
     return engine().calc_args.word(n);

@@ -15,7 +15,7 @@
 namespace hx::test {
 namespace {
 
-using FlangeChain = FlangeTest;
+using FlangeChain = FlangeCalcTest;
 
 // Bolting of both cases: 24 bolts of 7/8 in, root area 0.419 in^2 each,
 // Ab = 24 x 0.419 = 10.056 in^2; Sb = Sa = 25000 psi. Flange Sfo = 17500,
@@ -51,6 +51,7 @@ Chain run_chain(const Layout& l) {
     c.w = flange_design_bolt_load(c.loads.am, c.ab, 25000, false);
     XFL(xfl::AB) = c.ab;
     XFL(xfl::W) = c.w;
+    c.f = common_flange_args();
     FlloadArgs& f = c.f;
     f.HGPXI = c.loads.hp;
     f.GMX = c.g;
@@ -58,29 +59,13 @@ Chain run_chain(const Layout& l) {
     f.DPRES = l.p;
     f.SODX = l.sod;
     f.AVAN = l.avan;
-    f.XSTFOP = 17500;
     f.WELODX = l.welod;
     f.HYDXI = c.loads.h;
-    f.XSTFAT = 20000;
-    f.XMFAC = 2.75f;
     f.HVALX = l.hub;
     f.HGYXI = c.loads.wm2;
     f.WOPX = c.loads.wm1;
     f.ATKZ = l.g0;
-    f.FDZ = 32;
-    f.BCZ = 29.5f;
-    f.XNDBZ = 0.875f;
-    f.XNOBZ = 24;
-    f.XSTBOP = 25000;
-    f.XSTBAT = 25000;
-    f.TDTEMP = 500;
-    f.SDTEMP = 500;
-    f.SDPSIG = 0.0001f;
-    f.VESSTO = 17500;
-    f.VESSTA = 20000;
     f.TFLTY = l.type;
-    f.EMODDES = 27.1e6f;
-    f.EMODRMTEMP = 29.4e6f;
     B_FLLOAD(f);
     return c;
 }
@@ -92,7 +77,7 @@ Chain run_chain(const Layout& l) {
 //  H = pi/4 G^2 P = 149521; Hp = 2 b pi G m P = 36498; Wm1 = H + Hp = 186019
 //  Wm2 = pi b G y = 81845; Am = max(186019/25000, 81845/25000) = 7.4408
 //  W = (Am + Ab) Sa / 2 = (7.4408 + 10.056) 12500 = 218710
-//  R = (C - g1 - B)/2... = (29.5 - 26)/2 = 1.75; hD = R + g1/2 = 2.25
+//  R = (C - (B + 2 g1))/2 = (29.5 - 26)/2 = 1.75; hD = R + g1/2 = 2.25
 //  hG = (C - G)/2 = 2.15451; hT = (R + g1 + hG)/2 = 2.45225
 //  HD = pi/4 B^2 P = 135717; HT = H - HD = 13804; HG = Wm1 - H = 36498
 //  MD = 305363, MT = 33851, MG = 78636, Mo = 417850

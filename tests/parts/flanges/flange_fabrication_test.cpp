@@ -9,7 +9,7 @@
 namespace hx::test {
 namespace {
 
-using FlangeFabrication = FlangeTest;
+using FlangeFabrication = FlangeCalcTest;
 
 // Pairs: 1563 is the right member of rows 6 (1216/1563) and 10: left 1216,
 // right itself; 4733 is the left member of rows 20 and 21: right of the
@@ -87,6 +87,27 @@ TEST_F(FlangeFabrication, CostOfARingCutFromPlate) {
     ASSERT_GT(rho, 0.0f);
     EXPECT_NEAR(c.weight, 1286.49f * rho, 1e-3f * 1286.49f * rho);
     EXPECT_EQ(RC(540 + g), 2.0f);  // an unset price factor becomes 2
+}
+
+}  // namespace
+}  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+// A material group beyond the 20 groups of the run-control tables is an
+// index out of range: error 3914 with the group and 20, priced as group 1.
+TEST_F(FlangeFabrication, GroupBeyondTheTablesIsReported) {
+    auto& mem = engine().flange_tables;
+    mem.cost_material = 1109;  // priced before: group, density and price kept
+    mem.cost_group = 25;
+    mem.cost_density = 0.28f;
+    mem.cost_price = 1;
+    B_FLG_COST(1109, 70, 0, 20, 1, 0, 2, 2, 26, 1, 16);
+    const std::vector<Message> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], (Message{3914, "Error", 17, 25.0f, 20.0f}));
+    EXPECT_EQ(RC(540 + 1), 2.0f);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace hx::test {
 namespace {
 
-using FlangeMawp = FlangeTest;
+using FlangeMawp = FlangeCalcTest;
 
 // The weld-neck flange of the chain test with the gasket factors left for
 // the MAWP mode: b = 0.27951, m = 2.75, y = 3700, no rib; G = 25.191;
@@ -30,36 +30,20 @@ FlloadArgs weld_neck(float thickness) {
     gf(5) = 3700;
     XFL(xfl::AB) = 10.056f;
     XFL(xfl::W) = 218710;
-    FlloadArgs f;
+    FlloadArgs f = common_flange_args();
     f.HGPXI = 36498.4f;
     f.GMX = 25.191f;
     f.SIDX = 24;
     f.DPRES = 300;
     f.SODX = 25;
     f.AVAN = 3;
-    f.XSTFOP = 17500;
     f.WELODX = 26;
     f.HYDXI = 149521;
-    f.XSTFAT = 20000;
-    f.XMFAC = 2.75f;
     f.HVALX = 3;
     f.HGYXI = 81844.9f;
     f.WOPX = 186019;
     f.ATKZ = 0.5f;
-    f.FDZ = 32;
-    f.BCZ = 29.5f;
-    f.XNDBZ = 0.875f;
-    f.XNOBZ = 24;
-    f.XSTBOP = 25000;
-    f.XSTBAT = 25000;
-    f.TDTEMP = 500;
-    f.SDTEMP = 500;
-    f.SDPSIG = 0.0001f;
-    f.VESSTO = 17500;
-    f.VESSTA = 20000;
     f.TFLTY = 41;
-    f.EMODDES = 27.1e6f;
-    f.EMODRMTEMP = 29.4e6f;
     f.TKSF = thickness;
     f.XMAWP = 1;
     f.BPSIG = 300;

@@ -7,7 +7,7 @@
 namespace hx::test {
 namespace {
 
-using FlangeRigidity = FlangeTest;
+using FlangeRigidity = FlangeCalcTest;
 
 // Appendix 2-14 by hand: integral J = 52.14 V M/(L E g0^2 KI h0).
 // V = 0.2, L = 1, E = 30e6, g0 = 0.5, KI = 0.3, h0 = 3:

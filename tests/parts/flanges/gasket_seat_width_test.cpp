@@ -6,7 +6,7 @@
 namespace hx::test {
 namespace {
 
-using GasketSeatWidth = FlangeTest;
+using GasketSeatWidth = FlangeCalcTest;
 
 struct SeatCase {
     const char* what;
@@ -74,6 +74,22 @@ TEST_F(GasketSeatWidth, PairOutsideTheTableFallsBackToSketch1ColumnII) {
     ASSERT_EQ(message_numbers(), (std::vector<int>{324, 328}));
     EXPECT_EQ(message(324).value1, 9);
     EXPECT_EQ(message(324).value2, 2);
+}
+
+// A column index outside I and II (7) is refused with the pair and the
+// gasket is taken as sketch 1a, column II; the routine reads no table row
+// with it.
+TEST_F(GasketSeatWidth, OutOfRangeColumnIsReportedAndReplaced) {
+    int64_t sketch = 3, column = 7;
+    float w = 0.5f, b0 = 0, b = 0;
+    B_GASKET_SEAT_WIDTH(0.4f, sketch, column, w, 0.1f, 0, b0, b);
+    EXPECT_EQ(sketch, 1);
+    EXPECT_EQ(column, 2);
+    EXPECT_FLOAT_EQ(b0, 0.2f);
+    const std::vector<Message> m = messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], (Message{324, "Warning", 17, 3.0f, 7.0f}));
+    EXPECT_EQ(m[1].number, 328);
 }
 
 // Millimetre job: b0 = 10 mm is above 0.25 x 25.4 = 6.35 mm:

@@ -6,7 +6,7 @@
 namespace hx::test {
 namespace {
 
-using GasketLimits = FlangeTest;
+using GasketLimits = FlangeCalcTest;
 
 TEST_F(GasketLimits, GasketStressesByList) {
     struct Case {
