@@ -219,5 +219,22 @@ TEST_F(FlangeChain, ZeroAllowableIsAClearErrorNotADivision) {
     EXPECT_EQ(message(3911).kind, "Error");
 }
 
+// The thickness steps are bounded: a flange of Sfo = 5 psi started at
+// 1/16 in needs some sqrt(M Y/(B Sfo)) = sqrt(17410 x 6.9/5) = 155 in, far
+// beyond 1000 steps of 1/16 in (62.5 in). The design stops at the bound
+// with Limit 202 and the flange is marked not designed, never passed.
+TEST_F(FlangeChain, ThicknessStepsStopAtTheirBound) {
+    FlloadArgs f = weld_neck_args();
+    f.XSTFOP = 5;
+    f.TKGES = 0.0625f;
+    B_FLLOAD(f);
+    EXPECT_EQ(f.not_designed, 1);
+    const std::vector<Message> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].number, 202);
+    EXPECT_EQ(m[0].kind, "Limit");
+    EXPECT_EQ(m[0].value2, 1000.0f);
+}
+
 }  // namespace
 }  // namespace hx::test

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "parts/flanges/flange_loads.h"
+#include "parts/flanges/flange_record.h"
 #include "parts/shells/shells_fixture.h"
 
 namespace hx::test {
@@ -42,6 +43,30 @@ inline FlloadArgs common_flange_args() {
     f.VESSTA = 20000;
     f.EMODDES = 27.1e6f;
     f.EMODRMTEMP = 29.4e6f;
+    return f;
+}
+
+// The integral weld-neck flange of the chain test (type 41, B = 24, g0 =
+// 0.5, hub to 26 in, h = 3) with its loads at 300 psi as the chain test
+// computes them by hand (G = 25.191, Hp = 36498, H = 149521, Wm1 = 186019,
+// Wm2 = 81845), and Ab = 10.056, W = 218710 in the record.
+inline FlloadArgs weld_neck_args() {
+    XFL(xfl::AB) = 10.056f;
+    XFL(xfl::W) = 218710;
+    FlloadArgs f = common_flange_args();
+    f.HGPXI = 36498.4f;
+    f.GMX = 25.191f;
+    f.SIDX = 24;
+    f.DPRES = 300;
+    f.SODX = 25;
+    f.AVAN = 3;
+    f.WELODX = 26;
+    f.HYDXI = 149521;
+    f.HVALX = 3;
+    f.HGYXI = 81844.9f;
+    f.WOPX = 186019;
+    f.ATKZ = 0.5f;
+    f.TFLTY = 41;
     return f;
 }
 
