@@ -17,6 +17,7 @@
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/gasket_seat_width.h"
+#include "parts/flanges/gasket_stress_limits.h"
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/round_to_step.h"
@@ -31,6 +32,10 @@ inline constexpr int64_t kMsgMaterialMissing = 235;
 inline constexpr int64_t kMsgAreaShort = 244;
 inline constexpr int64_t kMsgGasketWidened = 300;
 inline constexpr int64_t kMsgFinalAreaShort = 366;
+inline constexpr int64_t kMsgGasketStressOver = 766;
+inline constexpr int64_t kMsgMinimumArea = 229;
+inline constexpr int64_t kMsgGivenCountRatio = 848;
+inline constexpr int64_t kMsgGasketBelowInside = 676;
 
 float ca(int n) {
     return engine().calc_args.word(n);
@@ -48,6 +53,14 @@ float down(float x, float step) {
 float ambient_temperature() {
     if (RC(24) >= 2) return 20.0f;
     return RC(95) >= 2 ? B_CONV_TEMP(70.0f, 1) : 70.0f;
+}
+
+// Word w of the material's header record (kind 1); 0 without a material.
+float fetch_header_word(float material, int w) {
+    if (!(material > 0)) return 0;
+    float t = 70;
+    B_GET_MAT_PROP(1, material, t, 0, 0);
+    return engine().material.result(w);
 }
 
 float fetch(int64_t kind, float material, float temperature) {
@@ -231,6 +244,8 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
     const float cg = ca(19) > 0 ? ca(19) : 0.499f * l;
     s.gmax = down(s.c - s.d - cg, gstep);
     s.g8 = ca(115) > 0 ? ca(115) : up(s.id + 2.0f * s.width, gstep);
+    if (ca(115) > 0 && ca(115) < s.id && ca(22) == 0 && static_cast<int>(ca(23)) != 4)
+        B_EMIT_MESSAGE(kMsgGasketBelowInside, msg::WARNING, s.id, 0);
     s.a = ca(55) > 0 ? ca(55) : up(s.c + 2.0f * s.edge, step);
     if (s.g8 > s.gmax) {
         if (loads_exist || ca(56) > 0) return ca(56) > 0;
@@ -240,6 +255,40 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
         if (ca(55) <= 0) s.a = up(s.c + 2.0f * s.edge, step);
     }
     return true;
+}
+
+// The gasket and bolt-area checks of one evaluation: the gasket stress
+// under Ab Sa (the clearance list takes the diameter allowance off the
+// outside diameter), the given allowable gasket stress, the minimum bolt
+// area, the required area ratio of a given bolt count, and in the design the
+// assembly bolt stress with its gasket, bolt and flange limits.
+void gasket_checks(const Spcfl& s, float ab, float am, bool design) {
+    float clearance = 0, stress = 0;
+    B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, ab, s.sa, 0, 3.141593f, ca(112), 0, clearance,
+                    stress);
+    XFL(xfl::GASKET_STRESS_AB_SA) = stress;
+    XFL(xfl::GASKET_STRESS_CLEARANCE) = clearance;
+    if (ca(124) > 0 && XFL(xfl::GASKET_STRESS) > ca(124))
+        B_EMIT_MESSAGE(kMsgGasketStressOver, msg::WARNING, XFL(xfl::GASKET_STRESS), ca(124));
+    if (ca(9) > ab) B_EMIT_MESSAGE(kMsgMinimumArea, msg::WARNING, ca(9), ab);
+    if (design && ca(96) > 0 && am > 0 && ab / am < s.ratio)
+        B_EMIT_MESSAGE(kMsgGivenCountRatio, msg::WARNING, ab / am, s.ratio);
+    if (!design) return;
+    GasketLimitArgs g;
+    g.sb_max = 0.7f * fetch_header_word(XFL(xfl::BOLT_MATERIAL), 20);
+    g.sb_min = 0.4f * fetch_header_word(XFL(xfl::BOLT_MATERIAL), 20);
+    g.ab = ab;
+    g.ag = 3.1416f * s.width * XFL(xfl::G_REACTION);
+    g.d = s.d;
+    g.ar = s.root;
+    g.n = s.n;
+    g.comp = s.comp;
+    g.gasket = ca(112);
+    g.sf_max = 2.0f * fetch_header_word(ca(52), 20);
+    g.thickness = s.gasket_t;
+    g.diameter = ca(115) > 0 ? ca(115) - 2.0f * s.width : s.id;
+    g.p = s.p + XFL(xfl::PE);
+    B_GASKET_STRESS_LIMITS(g);
 }
 
 // One evaluation of a fixed layout: seating width, bolt loads and areas,
@@ -307,6 +356,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
         XFL(xfl::N_MIN) = nmin;
         const float area = 3.1416f * s.width * g;
         XFL(xfl::GASKET_STRESS) = area > 0 ? ab * s.sa / area : 0.0f;
+        gasket_checks(s, ab, am, design);
         if (design && s.width < nmin && ca(116) <= 0 && ca(55) <= 0) {
             if (!s.widened_once && RC(179) != 0)
                 B_EMIT_MESSAGE(kMsgGasketWidened, msg::WARNING, nmin, s.width);

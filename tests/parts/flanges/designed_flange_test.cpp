@@ -123,6 +123,23 @@ TEST_F(DesignedFlange, DesignThenCheckThenNewAndCold) {
     EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
 }
 
+// A given allowable gasket stress (word 124) below the gasket stress under
+// Ab Sa, Ab Sa / (pi N G), is reported (766, the allowable as value 2); the
+// design still completes.
+TEST_F(DesignedFlange, GasketStressAboveItsGivenAllowable) {
+    weld_neck_arguments(0);
+    CA(124) = 100;
+    B_SPCFL();
+    EXPECT_GT(XFL(xfl::THICKNESS), 0.0f);
+    const float stress =
+        XFL(xfl::AB) * 25000 / (3.1416f * XFL(xfl::GASKET_WIDTH) * XFL(xfl::G_REACTION));
+    EXPECT_NEAR(XFL(xfl::GASKET_STRESS), stress, 1e-3f * stress);
+    const std::vector<Message> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].number, 766);
+    EXPECT_EQ(m[0].value2, 100.0f);
+}
+
 // A joint with a mating flange is not designed by this build: a clear error
 // and no result.
 TEST_F(DesignedFlange, MatingFlangeIsRefusedClearly) {
