@@ -182,7 +182,7 @@ bool integral_factors(Work& w) {
         const float xh = h / w.h0;
         hf = B_HUB_FACTORS_APP2(xg, xh);
         if (static_cast<int>(X(1109)) == 2) hf = B_HUB_FACTORS_FIT(xg, xh);
-        w.f_raw = hf.f;
+        w.f_raw = hf.f_raw;
         if (hf.F < 0) B_EMIT_MESSAGE(kMsgNegativeHubFactor, msg::WARNING, hf.F, 0);
         if ((w.forced && (w.avan == 1 || w.avan == 2)) || (w.type >= 18 && w.type <= 20)) {
             hf.F = hf.FL;

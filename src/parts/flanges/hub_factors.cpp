@@ -97,7 +97,8 @@ HubFactors B_HUB_FACTORS_APP2(float xg, float xh) {
     if (d1 == 0 || d2 == 0 || 1.0f + a == 0) return r;
     r.F = -e6 / d1;
     r.V = e4 / d2;
-    r.f = std::max(1.0f, c36 / (1.0f + a));
+    r.f_raw = c36 / (1.0f + a);
+    r.f = std::max(1.0f, r.f_raw);
     r.FL = -(c18 * (0.5f + a / 6.0f) + c21 * (0.25f + 11.0f * a / 84.0f) +
              c24 * (1.0f / 70.0f + a / 105.0f) - (1.0f / 40.0f + a / 72.0f)) /
            d1;
@@ -130,6 +131,7 @@ HubFactors B_HUB_FACTORS_FIT(float xg, float xh) {
     const float f = (0.0927779f - 0.0336633f * xg + 0.964176f * xg2 + 0.0566286f * xh +
                      0.347074f * xh2 - 4.18699f * xh3) /
                     (1.0f + 1.62904f * xh + 3.49329f * xh2 + 1.39052f * xh3);
+    r.f_raw = f;
     r.f = std::max(1.0f, f);
     r.FL = (0.941074f + 0.176139f * g - 0.188556f * e + 0.0689847f * g2 + 0.523798f * e2 -
             0.513894f * g * e) /

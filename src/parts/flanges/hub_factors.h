@@ -9,6 +9,7 @@ struct HubFactors {
     float F = 0;
     float V = 0;
     float f = 1;  // never below 1
+    float f_raw = 1;  // f before the floor of 1 (chooses B1 = B + g0 or B + g1)
     float FL = 0;
     float VL = 0;
 };

@@ -236,5 +236,47 @@ TEST_F(FlangeChain, ThicknessStepsStopAtTheirBound) {
     EXPECT_EQ(m[0].value2, 1000.0f);
 }
 
+// Pressure-side code 2: no bore load. HD = HD' = 0, so HT = H = 149521 and
+// the operating moment is H hT + HG hG = 149521 x 2.45225 + 36498 x 2.15451
+// = 366663 + 78636 = 445299.
+TEST_F(FlangeChain, NoBoreLoadOnPressureSideCode2) {
+    FlloadArgs f = weld_neck_args();
+    f.IFLG = 2;
+    B_FLLOAD(f);
+    EXPECT_EQ(XFL(xfl::HD), 0.0f);
+    EXPECT_EQ(XFL(xfl::HD_LOOSE), 0.0f);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::HT), 149521);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::MO), 445299);
+}
+
+// Family 4 takes the no-taper factors F = 0.9089, V = 0.5501, f = 1
+// without the hub-factor routines (a hub of g1/g0 = 2 would give F 0.758).
+TEST_F(FlangeChain, Family4UsesTheNoTaperFactors) {
+    FlloadArgs f = weld_neck_args();
+    f.AVAN = 4;
+    f.TFLTY = 42;
+    B_FLLOAD(f);
+    EXPECT_FLOAT_EQ(XFL(xfl::F), 0.9089f);
+    EXPECT_FLOAT_EQ(XFL(xfl::V), 0.5501f);
+    EXPECT_FLOAT_EQ(XFL(xfl::SMALL_F), 1.0f);
+}
+
+// B exactly 20 g1 (B = 20, g0 = 0.5, g1 = (22 - 20)/2 = 1, h = 3): the hub
+// is short, so HUBLG is set and B1 is computed. h/h0 = 3/sqrt(10) = 0.949,
+// g1/g0 = 2: Table 2-7.1 gives f = C36/(1 + A) = 0.2485 before the floor of
+// 1, so B1 = B + g1 = 21. SH keeps B (the B1 rule needs B < 20 g1):
+// SH = f (M/B)/(L g1^2) with f = 1.
+TEST_F(FlangeChain, BoreOfExactlyTwentyHubThicknesses) {
+    FlloadArgs f = weld_neck_args();
+    f.SIDX = 20;
+    f.SODX = 21;
+    f.WELODX = 22;
+    B_FLLOAD(f);
+    EXPECT_EQ(f.HUBLG, 1.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::B1), 21.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::SMALL_F), 1.0f);
+    EXPECT_NEAR(XFL(xfl::SH), XFL(xfl::M_PER_B) / XFL(xfl::LAMBDA), 1e-3f * XFL(xfl::SH));
+}
+
 }  // namespace
 }  // namespace hx::test
