@@ -278,5 +278,41 @@ TEST_F(FlangeChain, BoreOfExactlyTwentyHubThicknesses) {
     EXPECT_NEAR(XFL(xfl::SH), XFL(xfl::M_PER_B) / XFL(xfl::LAMBDA), 1e-3f * XFL(xfl::SH));
 }
 
+// An optional flange (type 11: kind 0, loose and integral both) within the
+// limits of Appendix 2-4(a) (g0 = 0.5 <= 5/8 in, (25 + 1/8)/0.5 = 50.25 <=
+// 300, 500 F <= 700 F) gets both thicknesses at 300 psi; just above
+// 300.01 psi it is analysed as integral only (no loose thickness).
+TEST_F(FlangeChain, OptionalFlangeAtThePressureLimit) {
+    FlloadArgs f = weld_neck_args();
+    f.AVAN = 1;
+    f.TFLTY = 11;
+    B_FLLOAD(f);
+    EXPECT_GT(f.TKAS, 0.0f);
+    EXPECT_GT(f.OTKAS, 0.0f);
+    FlloadArgs g = weld_neck_args();
+    g.AVAN = 1;
+    g.TFLTY = 11;
+    g.DPRES = 300.02f;
+    B_FLLOAD(g);
+    EXPECT_GT(g.TKAS, 0.0f);
+    EXPECT_EQ(g.OTKAS, 0.0f);
+}
+
+// Item 291 = 2 selects the spacing limit 2 d + t (flag of array 17,
+// component 26) even with item 131 not 2: at the final t the factor is
+// sqrt(Bs/(2 d + t)) with Bs = pi C/n = 3.1416 x 29.5/24 = 3.8616.
+TEST_F(FlangeChain, SecondSpacingFormulaByItem291) {
+    X(291) = 2;
+    FlloadArgs f = weld_neck_args();
+    B_FLLOAD(f);
+    const float t = f.TKAS;
+    ASSERT_GT(t, 0.0f);
+    EXPECT_EQ(A(17, 26), 1.0f);
+    const float limit = 2 * 0.875f + t;
+    const float expected = 3.8616f > limit ? std::sqrt(3.8616f / limit) : 1.0f;
+    EXPECT_NEAR(XFL(xfl::SPACING_CORRECTION), expected, 1e-4f);
+    EXPECT_NEAR(f.CFL, expected, 1e-4f);
+}
+
 }  // namespace
 }  // namespace hx::test
