@@ -13,11 +13,13 @@
 #include "material/mat_prop.h"
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/flange_debug.h"
+#include "parts/flanges/flange_fabrication.h"
 #include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/gasket_seat_width.h"
 #include "parts/flanges/gasket_stress_limits.h"
+#include "parts/shells/cylinder_thickness.h"
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/round_to_step.h"
@@ -36,6 +38,13 @@ inline constexpr int64_t kMsgGasketStressOver = 766;
 inline constexpr int64_t kMsgMinimumArea = 229;
 inline constexpr int64_t kMsgGivenCountRatio = 848;
 inline constexpr int64_t kMsgGasketBelowInside = 676;
+inline constexpr int64_t kMsgCylinderThin = 803;
+// Words of the attached-cylinder check: 392-400 required thickness (twice),
+// pressure, outside radius (0), inside radius, allowable, joint efficiency,
+// corrosion, tolerance; 417 cladding; 422 the paired material's allowable.
+inline constexpr int kXflCylRequired = 392;
+inline constexpr int kXflCylCladding = 417;
+inline constexpr int kXflPairedAllowable = 422;
 
 float ca(int n) {
     return engine().calc_args.word(n);
@@ -190,6 +199,54 @@ void geometry(Spcfl& s) {
     const float dmax = s.dn / l;
     const float nd = dmax > 24 ? 0.5f * l : 0.375f * l;
     s.width = ca(116) > 0 ? ca(116) : up(nd, step);
+}
+
+// Attached-cylinder check of the integral ring types 41 and 42 (design mode):
+// the neck is a cylinder under the flange-side pressure, UG-27(c)(1) with
+// the inside radius. A provided thickness (array 23) below the requirement
+// gives warning 803; its net thickness becomes the neck thickness g0.
+void attached_cylinder_check(Spcfl& s) {
+    const int comp = s.comp;
+    if (comp < 1 || comp > 186) return;  // array 18 of component + 14 below
+    const float p = XFL(xfl::PRESSURE) + XFL(xfl::PE);
+    const float clad = ZDIMF(comp);
+    const float corr = clad > 0 ? 0.0f : s.corrosion;
+    const float radius = s.bore / 2.0f;
+    const int rt = static_cast<int>(ZDIMB(125));
+    const int eff_comp = (comp == 17 || comp == 19) ? 102 : (comp == 18 || comp == 20) ? 103 : 104;
+    float e = A(16, eff_comp);
+    if (!(e > 0)) e = rt >= 3 ? 1.0f : rt == 2 ? 0.85f : 0.7f;
+    float allow = s.sfo;
+    float left = 0, right = 0;
+    B_MATL_PAIR_LOOKUP(ca(52), left, right);
+    if (right > 0 && right != ca(52)) {
+        allow = fetch(5, right, s.temp);
+        XFL(kXflPairedAllowable) = 1;
+    }
+    const float tr = B_CYL_THICK(p, 0, radius, allow, e, corr, 0);
+    XFL(kXflCylRequired) = tr;
+    XFL(kXflCylRequired + 1) = tr;
+    XFL(kXflCylRequired + 2) = p;
+    XFL(kXflCylRequired + 3) = 0;
+    XFL(kXflCylRequired + 4) = radius;
+    XFL(kXflCylRequired + 5) = allow;
+    XFL(kXflCylRequired + 6) = e;
+    XFL(kXflCylRequired + 7) = corr;
+    XFL(kXflCylRequired + 8) = 0;
+    XFL(kXflCylCladding) = clad;
+    const float provided = A(23, comp);
+    if (provided > 0) {
+        const float net = clad > 0 ? provided - clad : provided - corr;
+        s.g0 = net;
+        XFL(xfl::NECK_G0) = net;
+        A(22, comp) = net;
+        A(30, comp) = provided;
+        if (tr > provided) B_EMIT_MESSAGE(kMsgCylinderThin, msg::WARNING, provided, tr);
+    } else {
+        A(22, comp) = s.g0;
+        A(30, comp) = s.g0 + (clad > 0 ? clad : corr);
+    }
+    A(18, comp + 14) = std::max(A(30, comp), tr);
 }
 
 // First table size of the search: the bolting option's size, not below the
@@ -503,6 +560,8 @@ void B_SPCFL() {
     s.ratio = X(1779) > 1 ? X(1779) : RC(253);
     if (!(s.ratio > 0) || static_cast<int>(X(1105)) == 2) s.ratio = 1;
     geometry(s);
+    if (s.mode == 0 && (s.type == 41 || s.type == 42)) attached_cylinder_check(s);
+    const float width0 = s.width, id0 = s.id;
     BOLT_TABLE& bt = engine().bolt_table;
     if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(123));
     const bool design = s.mode == 0 && ca(55) <= 0;
@@ -527,7 +586,8 @@ void B_SPCFL() {
     for (s.size = first_size(bt); s.size <= bt.rows && !found; ++s.size) {
         if (spfl_debug_on()) write_spfl_record(" After label 110");
         s.widened_once = false;
-        if (ca(116) <= 0) geometry(s);
+        s.width = width0;
+        s.id = id0;
         if (!layout(s, bt, s.a_prev > 0)) continue;
         Evaluation ev = evaluate(s, true);
         if (!ev.area_ok) continue;

@@ -140,6 +140,26 @@ TEST_F(DesignedFlange, GasketStressAboveItsGivenAllowable) {
     EXPECT_EQ(m[0].value2, 100.0f);
 }
 
+// Attached cylinder of a type 41 ring: UG-27(c)(1) on the inside radius
+// R = 12 in with S = 17500 psi and E = 0.7 (no radiography given):
+//  t = P R/(S E - 0.6 P) = 300 x 12/(12250 - 180) = 0.29826 in.
+// A provided neck of 0.25 in is too thin: warning 803 (0.25, 0.29826), and
+// the net 0.25 in becomes the neck thickness of the design.
+TEST_F(DesignedFlange, AttachedCylinderOfTheIntegralRing) {
+    weld_neck_arguments(0);
+    A(23, 17) = 0.25f;
+    B_SPCFL();
+    EXPECT_NEAR(XFL(392), 0.29826f, 1e-4f);
+    EXPECT_FLOAT_EQ(XFL(xfl::NECK_G0), 0.25f);
+    EXPECT_FLOAT_EQ(A(30, 17), 0.25f);
+    EXPECT_NEAR(A(18, 31), 0.29826f, 1e-4f);
+    const std::vector<Message> m = messages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m[0].number, 803);
+    EXPECT_FLOAT_EQ(m[0].value1, 0.25f);
+    EXPECT_NEAR(m[0].value2, 0.29826f, 1e-4f);
+}
+
 // A joint with a mating flange is not designed by this build: a clear error
 // and no result.
 TEST_F(DesignedFlange, MatingFlangeIsRefusedClearly) {
