@@ -39,6 +39,9 @@ inline constexpr int64_t kMsgMinimumArea = 229;
 inline constexpr int64_t kMsgGivenCountRatio = 848;
 inline constexpr int64_t kMsgGasketBelowInside = 676;
 inline constexpr int64_t kMsgCylinderThin = 803;
+inline constexpr int kHubPasses = 10;
+inline constexpr int kGasketSteps = 200;
+inline constexpr int64_t kCostClassGroups = 20;  // run-control cells 521-540
 // Words of the attached-cylinder check: 392-400 required thickness (twice),
 // pressure, outside radius (0), inside radius, allowable, joint efficiency,
 // corrosion, tolerance; 417 cladding; 422 the paired material's allowable.
@@ -93,6 +96,7 @@ struct Spcfl {
     float d = 0, root = 0, edge = 0, ru = 0, c = 0, a = 0, n = 0, nmax = 0, gmax = 0, g8 = 0;
     float a_prev = 0;
     bool widened_once = false;
+    bool exhausted = false;  // the bolt table ran out
 };
 
 struct Evaluation {
@@ -492,6 +496,66 @@ Evaluation evaluate(Spcfl& s, bool design) {
     return ev;
 }
 
+// The bolt-size search: the smallest bolt size whose bolts carry the load
+// within the spacing limits; for it, the gasket diameter of least flange
+// thickness (a later equal one replacing the candidate).
+bool design_search(Spcfl& s, const BOLT_TABLE& bt, float width0, float id0) {
+    s.a_prev = 0;
+    s.exhausted = false;
+    for (s.size = first_size(bt); s.size <= bt.rows; ++s.size) {
+        if (spfl_debug_on()) write_spfl_record(" After label 110");
+        s.widened_once = false;
+        s.width = width0;
+        s.id = id0;
+        if (!layout(s, bt, s.a_prev > 0)) continue;
+        Evaluation ev = evaluate(s, true);
+        if (!ev.area_ok) continue;
+        if (!ev.ok) return false;
+        float best_t = 9999, best_w = s.width, best_n = s.n, best_g8 = s.g8;
+        const float factor = RC(177) > 0 ? RC(177) : 1.0f;
+        const float gstep = RC(248) != 0 ? RC(248) : RC(1);
+        bool have = false;
+        for (int g = 0; g < kGasketSteps && ev.ok; ++g) {
+            if (spfl_debug_on()) write_spfl_record(" After label 210");
+            if ((!have || ev.t * factor >= (s.c - ev.g) / 2.0f) && ev.t <= best_t) {
+                have = true;
+                best_t = ev.t;
+                best_w = s.width;
+                best_n = s.n;
+                best_g8 = s.g8;
+            }
+            s.g8 += gstep;
+            if (ca(115) > 0 || s.g8 > s.gmax || !(gstep > 0)) break;
+            s.id = s.g8 - 2.0f * s.width;
+            ev = evaluate(s, true);
+        }
+        s.width = best_w;
+        s.n = best_n;
+        s.g8 = best_g8;
+        s.id = s.g8 - 2.0f * s.width;
+        return evaluate(s, true).ok;
+    }
+    s.exhausted = true;
+    return false;
+}
+
+// The cost figure of the hub search: the material group's class value
+// (run-control cell 520 + group) chooses weight (2), machining hours (1) or
+// cost (any other).
+float hub_cost_figure(const Spcfl& s) {
+    int64_t group = static_cast<int64_t>(fetch_header_word(ca(52), 5));
+    if (group < 1) group = 1;
+    if (group > kCostClassGroups) {
+        B_EMIT_MESSAGE(kMsgIndexOutOfRange, msg::ERROR, static_cast<float>(group),
+                       static_cast<float>(kCostClassGroups));
+        group = 1;
+    }
+    const FlangeCost c = B_FLG_COST(ca(52), s.temp, ca(13), s.bore, XFL(xfl::HUB_G1), s.slope,
+                                    s.hub, XFL(xfl::THICKNESS), s.a, s.d, s.n);
+    const int cls = static_cast<int>(RC(520 + static_cast<int>(group)));
+    return cls == 2 ? c.weight : cls == 1 ? c.hours : c.cost;
+}
+
 void store_layout(const Spcfl& s) {
     XFL(xfl::OUTSIDE_DIAMETER) = s.a;
     XFL(xfl::BOLT_CIRCLE) = s.c;
@@ -580,47 +644,36 @@ void B_SPCFL() {
         RC(10) = entry_comp;
         return;
     }
-    // Design: the smallest bolt size whose bolts carry the load within the
-    // spacing limits; for it, the gasket diameter of least thickness.
+    // Design. A hubbed flange with a missing hub length or slope is designed
+    // up to 10 times with the hub changed in between, and the hub of least
+    // cost is designed once more.
+    const bool hub_search = s.family == 3 && (ca(58) <= 0 || ca(59) <= 0);
     bool found = false;
-    for (s.size = first_size(bt); s.size <= bt.rows && !found; ++s.size) {
-        if (spfl_debug_on()) write_spfl_record(" After label 110");
-        s.widened_once = false;
-        s.width = width0;
-        s.id = id0;
-        if (!layout(s, bt, s.a_prev > 0)) continue;
-        Evaluation ev = evaluate(s, true);
-        if (!ev.area_ok) continue;
-        if (!ev.ok) break;
-        // Candidate over the gasket diameters: least thickness, a later
-        // equal one replacing it.
-        float best_t = 9999, best_w = s.width, best_n = s.n, best_g8 = s.g8;
-        const float factor = RC(177) > 0 ? RC(177) : 1.0f;
-        const float gstep = RC(248) != 0 ? RC(248) : RC(1);
-        bool have = false;
-        for (int g = 0; g < 200 && ev.ok; ++g) {
-            if (spfl_debug_on()) write_spfl_record(" After label 210");
-            if ((!have || ev.t * factor >= (s.c - ev.g) / 2.0f) && ev.t <= best_t) {
-                have = true;
-                best_t = ev.t;
-                best_w = s.width;
-                best_n = s.n;
-                best_g8 = s.g8;
+    if (hub_search) {
+        float best = 0, best_h = s.hub, best_s = s.slope;
+        for (int pass = 1; pass <= kHubPasses; ++pass) {
+            if (!design_search(s, bt, width0, id0)) break;
+            const float figure = hub_cost_figure(s);
+            if (pass == 1 || figure < best) {
+                best = figure;
+                best_h = s.hub;
+                best_s = s.slope;
             }
-            s.g8 += gstep;
-            if (ca(115) > 0 || s.g8 > s.gmax || !(gstep > 0)) break;
-            s.id = s.g8 - 2.0f * s.width;
-            ev = evaluate(s, true);
+            if (ca(59) <= 0) {
+                if (s.slope >= 0.124f) s.slope -= 0.025f;
+            } else if (ca(58) <= 0 && s.hub <= 3.0f * s.g0) {
+                s.hub += RC(1);
+            }
+            s.dh = s.dn + 2.0f * s.hub * s.slope;
         }
-        s.width = best_w;
-        s.n = best_n;
-        s.g8 = best_g8;
-        s.id = s.g8 - 2.0f * s.width;
-        ev = evaluate(s, true);
-        found = ev.ok;
-        if (!found) break;
+        s.hub = best_h;
+        s.slope = best_s;
+        s.dh = s.dn + 2.0f * s.hub * s.slope;
+        XFL(xfl::HUB_LENGTH) = s.hub;
+        XFL(xfl::HUB_SLOPE) = s.slope;
     }
-    if (!found && s.size > bt.rows) {
+    found = design_search(s, bt, width0, id0);
+    if (!found && s.exhausted) {
         const int64_t number =
             (RC(168) == 1 || bt.rows == 29) ? kMsgTableExhausted29 : kMsgTableExhausted;
         B_EMIT_MESSAGE(number, msg::LIMIT, bt.rows > 0 ? bt.size(bt.rows) * lf() : 0.0f, 0);

@@ -160,6 +160,24 @@ TEST_F(DesignedFlange, AttachedCylinderOfTheIntegralRing) {
     EXPECT_NEAR(m[0].value2, 0.29826f, 1e-4f);
 }
 
+// Without a hub slope the design runs its hub passes: the slope starts at
+// 0.325 and falls by 0.025 a pass (while at least 0.124), and the pass of
+// least weight (class value 2 of the material group in cell 520 + group)
+// is designed once more. The result is one of the slopes tried.
+TEST_F(DesignedFlange, HubPassesChooseASlopeTried) {
+    weld_neck_arguments(0);
+    CA(59) = 0;
+    for (int g = 1; g <= 20; ++g) RC(520 + g) = 2;
+    B_SPCFL();
+    const float slope = XFL(xfl::HUB_SLOPE);
+    bool tried = false;
+    for (int k = 0; k < 10; ++k) tried = tried || std::fabs(slope - (0.325f - 0.025f * k)) < 1e-4f;
+    EXPECT_TRUE(tried) << slope;
+    EXPECT_GT(XFL(xfl::THICKNESS), 0.0f);
+    EXPECT_GE(XFL(xfl::AB), XFL(xfl::AM));
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+}
+
 // A joint with a mating flange is not designed by this build: a clear error
 // and no result.
 TEST_F(DesignedFlange, MatingFlangeIsRefusedClearly) {
