@@ -39,6 +39,9 @@ inline constexpr int64_t kMsgMinimumArea = 229;
 inline constexpr int64_t kMsgGivenCountRatio = 848;
 inline constexpr int64_t kMsgGasketBelowInside = 676;
 inline constexpr int64_t kMsgCylinderThin = 803;
+inline constexpr int64_t kMsgSteepHub = 228;
+inline constexpr int64_t kMsgCircleBelowNeeded = 232;
+inline constexpr int64_t kMsgGivenWidthNarrow = 214;
 inline constexpr int kHubPasses = 10;
 inline constexpr int kGasketSteps = 200;
 inline constexpr int64_t kCostClassGroups = 20;  // run-control cells 521-540
@@ -188,6 +191,8 @@ void geometry(Spcfl& s) {
         if (ca(58) > 0) h = ca(58);
         float sl = ca(59);
         if (sl > 1.0f / 3.0f && ca(55) <= 0) sl = 0;
+        if (sl > 1.0f / 3.0f && ca(55) > 0 && static_cast<int>(X(591)) != 2)
+            B_EMIT_MESSAGE(kMsgSteepHub, msg::ERROR, 0.33333334f, sl);
         if (sl <= 0) sl = 0.325f;
         s.hub = h;
         s.slope = sl;
@@ -287,6 +292,8 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
         cmin = std::max(0.5f * l + s.dn + 2.0f * s.width + s.d, 0.375f * l + s.dh + s.d);
     if (ca(115) > 0) cmin = std::max(cmin, 0.5f * l + ca(115) + s.d);
     s.c = ca(56) > 0 ? ca(56) : cmin;
+    if (ca(56) > 0 && ca(56) < cmin - 0.0001f)
+        B_EMIT_MESSAGE(kMsgCircleBelowNeeded, msg::WARNING, ca(56), cmin);
     // Bolt count from the largest spacing that keeps the flange tight.
     const float peq = std::max(s.p, 0.5f * s.y * s.width / (0.25f * s.dh + s.width * s.m));
     const float k = s.p < 50.0f * RC(99) ? 1.2f : 1.0f;
@@ -418,6 +425,9 @@ Evaluation evaluate(Spcfl& s, bool design) {
         const float area = 3.1416f * s.width * g;
         XFL(xfl::GASKET_STRESS) = area > 0 ? ab * s.sa / area : 0.0f;
         gasket_checks(s, ab, am, design);
+        if ((ca(55) > 0 || ca(116) > 0) && s.width < nmin && ca(124) <= 0 &&
+            static_cast<int>(X(1105)) != 2)
+            B_EMIT_MESSAGE(kMsgGivenWidthNarrow, msg::WARNING, nmin, s.width);
         if (design && s.width < nmin && ca(116) <= 0 && ca(55) <= 0) {
             if (!s.widened_once && RC(179) != 0)
                 B_EMIT_MESSAGE(kMsgGasketWidened, msg::WARNING, nmin, s.width);

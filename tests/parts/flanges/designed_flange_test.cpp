@@ -178,6 +178,30 @@ TEST_F(DesignedFlange, HubPassesChooseASlopeTried) {
     EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
 }
 
+// A given layout is rated as it is, with what does not fit reported: a hub
+// slope of 0.5 above 1/3 (error 228 with 1/3 and the slope) and a bolt
+// circle of 27 in below the circle the layout needs (warning 232), which is
+// at least the hub base 25 + 2 x 3 x 0.5 = 28 in plus the bolt distances.
+TEST_F(DesignedFlange, GivenLayoutReportsWhatDoesNotFit) {
+    weld_neck_arguments(0);
+    CA(55) = 36;
+    CA(56) = 27;
+    CA(57) = 2;
+    CA(59) = 0.5f;
+    B_SPCFL();
+    EXPECT_EQ(XFL(xfl::BOLT_CIRCLE), 27.0f);
+    EXPECT_EQ(XFL(xfl::OUTSIDE_DIAMETER), 36.0f);
+    const std::vector<Message> m = messages();
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0].number, 228);
+    EXPECT_EQ(m[0].kind, "Error");
+    EXPECT_NEAR(m[0].value1, 1.0f / 3.0f, 1e-6f);  // written with six decimals
+    EXPECT_EQ(m[0].value2, 0.5f);
+    EXPECT_EQ(m[1].number, 232);
+    EXPECT_EQ(m[1].value1, 27.0f);
+    EXPECT_GT(m[1].value2, 28.0f);
+}
+
 // A joint with a mating flange is not designed by this build: a clear error
 // and no result.
 TEST_F(DesignedFlange, MatingFlangeIsRefusedClearly) {
