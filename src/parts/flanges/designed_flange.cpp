@@ -40,6 +40,8 @@ inline constexpr int64_t kMsgGivenCountRatio = 848;
 inline constexpr int64_t kMsgGasketBelowInside = 676;
 inline constexpr int64_t kMsgCylinderThin = 803;
 inline constexpr int64_t kMsgSteepHub = 228;
+inline constexpr int64_t kMsgSeatingAreaShort = 212;
+inline constexpr int64_t kMsgGasketPressureLimited = 225;
 inline constexpr int64_t kMsgCircleBelowNeeded = 232;
 inline constexpr int64_t kMsgGivenWidthNarrow = 214;
 inline constexpr int kHubPasses = 10;
@@ -339,6 +341,16 @@ void gasket_checks(const Spcfl& s, float ab, float am, bool design) {
     if (ca(124) > 0 && XFL(xfl::GASKET_STRESS) > ca(124))
         B_EMIT_MESSAGE(kMsgGasketStressOver, msg::WARNING, XFL(xfl::GASKET_STRESS), ca(124));
     if (ca(9) > ab) B_EMIT_MESSAGE(kMsgMinimumArea, msg::WARNING, ca(9), ab);
+    // A given outside diameter and thickness: the seating area Wm2/Sa that
+    // the bolts do not reach (not in the bolt-stress mode).
+    if (s.mode == 0 && !design && ca(57) > 0 && static_cast<int>(X(1105)) != 2 && s.sa > 0 &&
+        XFL(xfl::WM2) / s.sa > ab)
+        B_EMIT_MESSAGE(kMsgSeatingAreaShort, msg::WARNING, ab, XFL(xfl::WM2) / s.sa);
+    // A gasket limited to 300 psi above it (bolting options up to 2).
+    const int option = static_cast<int>(ca(6));
+    if (option <= 2 && option != 4 && static_cast<int>(s.gasket_kind) == 1 &&
+        s.p + XFL(xfl::PE) > 300.0f * RC(99))
+        B_EMIT_MESSAGE(kMsgGasketPressureLimited, msg::WARNING, 0, 0);
     if (design && ca(96) > 0 && am > 0 && ab / am < s.ratio)
         B_EMIT_MESSAGE(kMsgGivenCountRatio, msg::WARNING, ab / am, s.ratio);
     if (!design) return;

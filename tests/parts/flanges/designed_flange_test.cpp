@@ -202,6 +202,32 @@ TEST_F(DesignedFlange, GivenLayoutReportsWhatDoesNotFit) {
     EXPECT_GT(m[1].value2, 28.0f);
 }
 
+// A given layout with four 1/2 in bolts (Ab = 4 x 0.126 = 0.504 in^2) on
+// the weld-neck gasket: the seating load Wm2 = pi b G y needs Wm2/Sa far
+// above Ab, so warning 212 reports Ab and that area.
+TEST_F(DesignedFlange, GivenLayoutShortOfSeatingArea) {
+    weld_neck_arguments(0);
+    CA(55) = 32;
+    CA(56) = 29.5f;
+    CA(57) = 2;
+    CA(95) = 0.5f;
+    CA(96) = 4;
+    CA(115) = 25.75f;
+    CA(116) = 0.625f;
+    B_SPCFL();
+    const float area = XFL(xfl::WM2) / 25000;
+    const std::vector<Message> m = messages();
+    bool seen = false;
+    for (const Message& x : m) {
+        if (x.number != 212) continue;
+        seen = true;
+        EXPECT_NEAR(x.value1, XFL(xfl::AB), 1e-3f);
+        EXPECT_NEAR(x.value2, area, 1e-3f);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_GT(area, XFL(xfl::AB));
+}
+
 // A joint with a mating flange is not designed by this build: a clear error
 // and no result.
 TEST_F(DesignedFlange, MatingFlangeIsRefusedClearly) {
