@@ -9,6 +9,24 @@ namespace {
 
 using FlangeRigidity = FlangeCalcTest;
 
+// A flange of E = 30e6 psi at both temperatures, g0 = 0.5, h0 = 3, V = 0.2,
+// lambda = 1, K = 1.3, t = 2, with the moments and type given.
+RigidityArgs flange(float mo, float mg, float type) {
+    RigidityArgs a;
+    a.mo = mo;
+    a.mg = mg;
+    a.v = 0.2f;
+    a.lambda = 1;
+    a.e_design = 30e6f;
+    a.e_ambient = 30e6f;
+    a.g0 = 0.5f;
+    a.h0 = 3;
+    a.type = type;
+    a.t = 2;
+    a.k = 1.3f;
+    return a;
+}
+
 // Appendix 2-14 by hand: integral J = 52.14 V M/(L E g0^2 KI h0).
 // V = 0.2, L = 1, E = 30e6, g0 = 0.5, KI = 0.3, h0 = 3:
 //  J = 52.14 x 0.2 M/(1 x 30e6 x 0.25 x 0.3 x 3) = M / 647296.
@@ -18,18 +36,7 @@ using FlangeRigidity = FlangeCalcTest;
 //  cell 4800 + k = min = 99.9, cell 4814 + k = max = 149.9.
 TEST_F(FlangeRigidity, IntegralIndicesAndPressureEstimates) {
     X(142) = 1;  // check only: the estimates are written for option 2 only
-    RigidityArgs a;
-    a.mo = 323648;
-    a.mg = 776755;
-    a.v = 0.2f;
-    a.lambda = 1;
-    a.e_design = 30e6f;
-    a.e_ambient = 30e6f;
-    a.g0 = 0.5f;
-    a.h0 = 3;
-    a.type = 41;
-    a.t = 2;
-    a.k = 1.3f;
+    RigidityArgs a = flange(323648, 776755, 41);
     a.pd = 100;
     B_FLG_RIGIDITY(a);
     EXPECT_NEAR(XFL(xfl::RIG_J_OPERATING), 0.5f, 1e-4f);
@@ -57,13 +64,7 @@ TEST_F(FlangeRigidity, IntegralIndicesAndPressureEstimates) {
 // (ln K = 1): J = 109.4 M / (6e6 t^3). M = 54850, t = 1: J = 1.0001 > 1;
 // one step of 1/16 in: t^3 = 1.19409 -> J = 0.8338. g0 comes back 0.
 TEST_F(FlangeRigidity, LooseTypeRaisedUntilWithinOne) {
-    RigidityArgs a;
-    a.mo = 54850;
-    a.mg = 10000;
-    a.e_design = 30e6f;
-    a.e_ambient = 30e6f;
-    a.g0 = 0.5f;
-    a.type = 16;
+    RigidityArgs a = flange(54850, 10000, 16);
     a.t = 1;
     a.k = 2.7182817f;
     B_FLG_RIGIDITY(a);
@@ -76,18 +77,8 @@ TEST_F(FlangeRigidity, LooseTypeRaisedUntilWithinOne) {
 // Dual check with every index within 1 and no loose thickness: verdict 1
 // (integral governs).
 TEST_F(FlangeRigidity, DualCheckAllWithinOneWithoutLooseThicknessIsIntegral) {
-    RigidityArgs a;
-    a.mo = 1000;
-    a.mg = 1000;
-    a.v = 0.2f;
-    a.lambda = 1;
-    a.e_design = 30e6f;
-    a.e_ambient = 30e6f;
-    a.g0 = 0.5f;
-    a.h0 = 3;
-    a.type = 11;
+    RigidityArgs a = flange(1000, 1000, 11);
     a.t = 1;
-    a.k = 1.3f;
     a.dual = 1;
     a.tkas = 1;
     a.otkas = 0;
