@@ -405,6 +405,9 @@ Evaluation evaluate(Spcfl& s, bool design) {
         in.m = s.m;
         in.y = s.y;
         in.p = s.p + pe;
+        // Division 2: the external loads enter the bolt area as the axial
+        // load Fa = F + 4 M / G instead of an equivalent pressure.
+        if (static_cast<int>(X(1109)) == 2 && g > 0) in.axial = fa + 4.0f * me / g;
         in.sb = s.sb;
         in.sa = s.sa;
         const GasketLoads gl = gasket_bolt_loads(in);

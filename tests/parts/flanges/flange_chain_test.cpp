@@ -316,3 +316,40 @@ TEST_F(FlangeChain, SecondSpacingFormulaByItem291) {
 
 }  // namespace
 }  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+// Bolt loads of one gasket with a pass-partition rib and the Division 2
+// axial term, by hand: G = 20, b = 0.25, m = 3, y = 10000, rib Lr = 20,
+// br = 0.2 (the ring's m and y), P = 100, Fa = 5000, Sb = 20000, Sa = 25000:
+//  Wm2 = y Lr br + pi b G y = 40000 + 157080 = 197080
+//  Hp/P = 2 pi b G m + 2 Lr m br = 94.248 + 24 = 118.248; Hp = 11824.8
+//  H = pi/4 G^2 P = 31416; Wm1 = Hp + H = 43240.7
+//  Am1 = (Wm1 + Fa)/Sb = 2.41204; Am2 = Wm2/Sa = 7.8832; Am = 7.8832
+TEST_F(FlangeChain, BoltLoadsWithRibAndAxialLoad) {
+    GasketLoadInput in;
+    in.g = 20;
+    in.b = 0.25f;
+    in.m = 3;
+    in.y = 10000;
+    in.rib_length = 20;
+    in.rib_width = 0.2f;
+    in.p = 100;
+    in.axial = 5000;
+    in.sb = 20000;
+    in.sa = 25000;
+    const GasketLoads l = gasket_bolt_loads(in);
+    EXPECT_PRED_FORMAT2(near3, l.wm2, 197080);
+    EXPECT_PRED_FORMAT2(near3, l.hp, 11824.8);
+    EXPECT_PRED_FORMAT2(near3, l.h, 31416);
+    EXPECT_PRED_FORMAT2(near3, l.wm1, 43240.7);
+    EXPECT_PRED_FORMAT2(near3, l.am1, 2.41204);
+    EXPECT_PRED_FORMAT2(near3, l.am, 7.8832);
+    // W = (Am + Ab) Sa/2 with Ab = 10: 17.8832 x 12500 = 223540; Ab Sa = 250000
+    EXPECT_PRED_FORMAT2(near3, flange_design_bolt_load(l.am, 10, 25000, false), 223540);
+    EXPECT_PRED_FORMAT2(near3, flange_design_bolt_load(l.am, 10, 25000, true), 250000);
+}
+
+}  // namespace
+}  // namespace hx::test
