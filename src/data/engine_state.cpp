@@ -93,6 +93,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.ansi_dims);  // the flange dimension file is read again in the next run
     clear_area(s.yield_tensile);
     clear_area(s.flange_memory);
+    clear_area(s.flange_tables);  // rating record and cost material are read again
     clear_area(s.form_writer);  // the form index is read afresh in every run
     clear_area(s.page_control);
     clear_area(s.form_reply);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/ansi_dims.h"
+#include "data/flange_calc_tables.h"
 #include "data/bolt_table.h"
 #include "data/calc_args.h"
 #include "data/calc_pass_state.h"
@@ -123,6 +124,7 @@ struct EngineState {
     ANSI_DIM_DIRECTORY ansi_dims;
     YIELD_TENSILE_RATIO yield_tensile;
     BODY_FLANGE_MEMORY flange_memory;
+    FLANGE_CALC_TABLES flange_tables;
     FORM_WRITER_STATE form_writer;
     PAGE_CONTROL page_control;
     FORM_REPLY form_reply;

@@ -1,0 +1,54 @@
+// The per-flange tables of the designed-flange calculation that the flange
+// report reads, and the little the flange routines keep between calls of one
+// run. All of it is run-scoped.
+#pragma once
+
+#include <cstdint>
+
+#include "data/cells.h"
+
+namespace hx {
+
+struct FLANGE_CALC_TABLES {
+    // FLG_RIGIDITY_SLOTS: 18 rows of 4 slots, row j slot s at 4 (j - 1) + s.
+    Cells<float, 72> rigidity_slots;
+    // FLG_BOLT_SPACING_TABLE: 7 values of the 7 body flanges, value j of
+    // flange r (component - 16) at 7 (j - 1) + r.
+    Cells<float, 49> bolt_spacing;
+    // FLG_EXTLOAD_TABLE: 17 values of the 7 body flanges, as above.
+    Cells<float, 119> extload;
+    // GASKET_ASSEMBLY_TABLE: 30 rows (j from 0) of 7 body flanges at 7 j + r,
+    // and the bolt count of each flange.
+    Cells<float, 210> gasket_assembly;
+    Cells<int64_t, 7> gasket_assembly_bolts;
+    // FLG_GASKET_FACTORS: b, m, Lr, br, y, left by the designed-flange
+    // calculation for the MAWP mode of the flange load routine.
+    Cells<float, 5> gasket_factors;
+    // The loose/integral verdict of the last rigidity evaluation (0 single
+    // form, 1 integral governs, 2 loose governs) and its raised flag.
+    int64_t rigidity_verdict = 0;
+    float rigidity_raised = 0;
+    // The loose-form rigidity indices of the last evaluation.
+    float loose_j_seating = 0;
+    float loose_j_operating = 0;
+    // B16.5 rating memory: the group of the record in memory, its 168
+    // ratings (7 classes x 24 temperatures, class by class) and the last
+    // rating computed.
+    int64_t rating_group = 0;
+    Cells<int16_t, 168> ratings;
+    float last_rating = 0;
+    // B16.5 outside-diameter table (6 class rows x 20 sizes, row by row),
+    // read once per run.
+    Cells<float, 120> b16_5_od;
+    bool b16_5_od_loaded = false;
+    // Cost memory of the hubbed-flange pricing: the material last priced and
+    // its group, density and price.
+    float cost_material = -1;
+    int64_t cost_group = 1;
+    float cost_density = 0;
+    float cost_price = 0;
+    // The search debug stream has been started in this run.
+    bool spfl_started = false;
+};
+
+}  // namespace hx

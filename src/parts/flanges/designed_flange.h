@@ -1,0 +1,31 @@
+// B_SPCFL: the designed bolted flange of ASME VIII-1 Appendix 2 (Division 2
+// clause 4.16 forms where the division option is 2). It takes its inputs
+// from CALC_ARGS and leaves its results in the flange record XFL.
+//
+// Modes (CALC_ARGS word 18): 0 design (the bolt size, bolt count, bolt
+// circle, gasket and outside diameter are chosen and the thickness
+// designed); 2 check of the stored design (the caller has written the
+// designed dimensions back into the argument block); 1 new-and-cold check at
+// the ambient temperature of word 4, without corrosion allowance.
+//
+// This build designs a single flange (joint kind 1, no mating flange) with
+// a ring gasket: the flange types of families 1 and 3 (hub length and slope
+// given or taken by default). Joints with a mating flange, lap-joint and
+// full-face joints, pass-partition ribs, bolted covers and tubesheet
+// extensions are refused with error kMsgFlangeJointNotBuilt.
+#pragma once
+
+#include <cstdint>
+
+namespace hx {
+
+// Error (value: the joint kind or the mating type code): a joint this build
+// of the designed flange does not design; XFL holds no result.
+inline constexpr int64_t kMsgFlangeJointNotBuilt = 3916;
+
+// FLANGE_FAMILY: family by flange type code (0 where not listed).
+int flange_family(float type);
+
+void B_SPCFL();
+
+}  // namespace hx

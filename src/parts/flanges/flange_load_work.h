@@ -1,0 +1,64 @@
+// The working values of one call of the flange load routine, shared by its
+// load-and-moment steps (flange_loads.cpp) and its thickness design, stress
+// checks and MAWP search (flange_thickness.cpp). Built afresh at every call.
+#pragma once
+
+#include <cstdint>
+
+#include "parts/flanges/flange_loads.h"
+
+namespace hx::flload {
+
+struct Work {
+    FlloadArgs* a = nullptr;
+    int comp = 0;         // ICOMP at entry
+    int avan = 0;         // family AVAN'
+    bool forced = false;  // forced-integral variant
+    int type = 0;         // flange type code
+    bool lap = false;     // lap-joint flag of the component
+    bool full_face = false;
+    bool mawp = false;
+    int rig_option = 2;
+    bool rig_raised = false;
+    int64_t verdict = 0;  // loose/integral verdict of the last rigidity evaluation
+    float loose_j_seat = 0, loose_j_op = 0;
+    bool given_failed = false;
+    // Pass set-up.
+    float h2 = 0, weld_leg = 0, A = 0, ff_ratio = 0, ff_hr = 0, ff_hg = 0;
+    // Loads at the trial pressure.
+    float P = 0, hp = 0, h = 0, wm1 = 0, wm2 = 0, W = 0, am = 0;
+    float prev_W = 0;
+    bool W_changed = true;
+    // Bores, hub and arms.
+    float B = 0, Bp = 0, g0 = 0, g1 = 0, R = 0;
+    float hG = 0, hD = 0, hT = 0, hDp = 0, hTp = 0;
+    // Loads and moments.
+    float HD = 0, HDp = 0, HT = 0, HTp = 0, HG = 0;
+    float HD2 = 0, HDp2 = 0, HT2 = 0, HTp2 = 0, HDv = 0, HDpv = 0, HTv = 0, HTpv = 0;
+    float MD = 0, MT = 0, MG = 0, Mo = 0, MDp = 0, MTp = 0, Mop = 0, Mo2 = 0, Mop2 = 0;
+    float Mg = 0, M = 0, Mp = 0;
+    float MoverB = 0, MgoverB = 0, MpoverBp = 0;
+    float K = 0, Kp = 0, T = 0, Y = 0, Yp = 0, Z = 0, U = 0;
+    // Integral analysis.
+    float h0 = 0, F = 0, V = 0, f_raw = 1, f = 1, e = 0, d = 0;
+    float lambda = 0, lambda_otkas = 0, alpha = 0, beta = 0, B1 = 0;
+    float SH = 0, SH_seat = 0, SR = 0, ST = 0, SH_allow = 0, SH_seat_allow = 0;
+    float spacing_factor = 1;
+    bool spacing_exceeded = false;
+};
+
+// Zero-divisor guard: emits the flange's error message with the divisor code
+// and marks the flange not designed; true when the value may be divided by.
+bool usable_divisor(Work& w, float value, int code);
+
+// Pass set-up and the loads and moments at trial pressure P (Part of the
+// flange load routine that every pass runs).
+void pass_setup(Work& w);
+void loads_at_pressure(Work& w, float p);
+void moments(Work& w);
+
+// Thickness design, stress checks, rigidity and MAWP search.
+void normal_run(Work& w);
+void mawp_search(Work& w);
+
+}  // namespace hx::flload

@@ -1,0 +1,38 @@
+// Message numbers of the designed-flange calculation that the system's list
+// does not name, and the bounds of its iterations.
+#pragma once
+
+#include <cstdint>
+
+namespace hx {
+
+// Limit (values: the last trial value and the bound or the index reached):
+// an iteration of the flange calculation reached its bound; the flange is
+// marked not designed.
+inline constexpr int64_t kMsgFlangeBound = 202;
+// Error (values: which divisor, its value): a thickness, allowable stress,
+// bolt count, gasket width or pressure that the calculation divides by is
+// zero or negative; the calculation stops for this flange.
+// Divisor codes: 1 design pressure, 2 flange allowable at design
+// temperature, 3 flange allowable at ambient temperature, 4 bolt allowable,
+// 5 bolt count, 6 gasket width or reaction diameter, 7 thickness, 8 bore.
+inline constexpr int64_t kMsgFlangeZeroDivisor = 3911;
+// Limit (values: the last trial pressure and the design pressure): the MAWP
+// search ended without converging; no MAWP is reported.
+inline constexpr int64_t kMsgMawpNoConvergence = 3912;
+// Limit (values: the temperature and the table's highest temperature): a
+// B16.5 rating asked above the table; no rating is given.
+inline constexpr int64_t kMsgRatingAboveTable = 3913;
+// Error (values: the index and its largest valid value): a table row or
+// run-control slot computed from input is out of range.
+inline constexpr int64_t kMsgIndexOutOfRange = 3914;
+
+// Error (value: the record number): a table record the program folder does
+// not carry (a B16.5 rating group, the B16.5 second and inside diameters);
+// the routine gives no value.
+inline constexpr int64_t kMsgTableNotCarried = 3915;
+
+// Bound of the thickness and rigidity steps of one flange.
+inline constexpr int kFlangeStepBound = 1000;
+
+}  // namespace hx

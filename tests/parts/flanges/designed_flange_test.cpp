@@ -1,0 +1,242 @@
+// B_SPCFL on one weld-neck flange in its three modes, as the flange drivers
+// call it: design, check of the stored design, new-and-cold check.
+#include "parts/flanges/designed_flange.h"
+
+#include <cmath>
+
+#include "data/access.h"
+#include "parts/flanges/flange_fixture.h"
+#include "parts/flanges/flange_record.h"
+
+namespace hx::test {
+namespace {
+
+using DesignedFlange = FlangeCalcTest;
+
+float& CA(int n) {
+    return engine().calc_args.word(n);
+}
+
+// The weld-neck flange of the chain test as a caller fills the argument
+// block: P = 300 psi at 500 F, type 41 (integral, hubbed), Sfo 17500, Sfa
+// 20000, bolting 25000 / 25000 psi, gasket m = 2.75, y = 3700, sketch 1a
+// column II; neck 24 in inside, 25 in outside (g0 = 0.5), hub 3 in long with
+// slope 1/6 (g1 = g0 + h s = 1.0); E = 27.1e6 / 29.4e6 psi.
+void weld_neck_arguments(float mode) {
+    engine().calc_args.word.fill(0);
+    CA(2) = 300;
+    CA(4) = 500;
+    CA(3) = 500;
+    CA(11) = 1;
+    CA(18) = mode;
+    CA(16) = 20000;
+    CA(51) = 41;
+    CA(53) = 17500;
+    CA(54) = 20000;
+    CA(58) = 3;
+    CA(59) = 1.0f / 6.0f;
+    CA(70) = 17;
+    CA(93) = 25000;
+    CA(94) = 25000;
+    CA(111) = 1;
+    CA(113) = 3700;
+    CA(114) = 2.75f;
+    CA(121) = 2;
+    CA(171) = 24;
+    CA(174) = 0.5f;
+    CA(175) = 25;
+    CA(177) = 17500;
+    RC(4) = 2;
+    X(530) = 27.1f;
+    X(531) = 29.4f;
+}
+
+struct Design {
+    float a, c, g8, n, d, width, t, h, s;
+};
+
+Design designed() {
+    return {XFL(xfl::OUTSIDE_DIAMETER), XFL(xfl::BOLT_CIRCLE),   XFL(xfl::GASKET_OD),
+            XFL(xfl::BOLT_COUNT),       XFL(xfl::BOLT_DIAMETER), XFL(xfl::GASKET_WIDTH),
+            XFL(xfl::THICKNESS),        XFL(xfl::HUB_LENGTH),    XFL(xfl::HUB_SLOPE)};
+}
+
+// The stored design written back as the drivers do before modes 2 and 1.
+void write_back(const Design& d, float mode) {
+    weld_neck_arguments(mode);
+    CA(55) = d.a;
+    CA(56) = d.c;
+    CA(57) = d.t;
+    CA(58) = d.h;
+    CA(59) = d.s;
+    CA(95) = d.d;
+    CA(96) = d.n;
+    CA(115) = d.g8;
+    CA(116) = d.width;
+}
+
+TEST_F(DesignedFlange, DesignThenCheckThenNewAndCold) {
+    weld_neck_arguments(0);
+    B_SPCFL();
+    const Design d = designed();
+    // The layout carries the load: Ab = n x root area >= Am, and the bolts
+    // clear the hub: C >= hub base diameter 25 + 2 x 3 x 1/6 = 26 plus twice
+    // the radial distance; the gasket lies between the hub and the holes.
+    EXPECT_GE(XFL(xfl::AB), XFL(xfl::AM));
+    EXPECT_FLOAT_EQ(XFL(xfl::AB), d.n * XFL(xfl::BOLT_ROOT_AREA));
+    EXPECT_GT(d.c, 26.0f + d.d);
+    EXPECT_LE(d.g8, d.c - d.d);
+    EXPECT_EQ(std::fmod(d.n, 4.0f), 0.0f);
+    // G from the gasket: b0 = N/2, G = OD - 2b (b0 > 1/4) or OD - N.
+    const float b0 = d.width / 2;
+    const float b = b0 > 0.25f ? 0.5f * std::sqrt(b0) : b0;
+    EXPECT_NEAR(XFL(xfl::G_REACTION), b0 > 0.25f ? d.g8 - 2 * b : d.g8 - d.width, 1e-4f);
+    // The thickness is a multiple of 1/16 in that passes the stresses.
+    EXPECT_EQ(std::fmod(d.t, 0.0625f), 0.0f);
+    EXPECT_LE((XFL(xfl::SH) + XFL(xfl::SR)) / 2, 17500.0f);
+    EXPECT_LE(XFL(xfl::ST), 17500.0f);
+
+    // Mode 2: the stored design is checked; its thickness passes as it is
+    // (no message 264, no overstress flag) and its MAWP is at least the
+    // design pressure it was designed for.
+    write_back(d, 2);
+    B_SPCFL();
+    EXPECT_EQ(XFL(xfl::THICKNESS), d.t);
+    EXPECT_EQ(XFL(xfl::BOLT_COUNT), d.n);
+    EXPECT_EQ(XFL(xfl::BOLT_CIRCLE), d.c);
+    EXPECT_EQ(MCELL(5614 + 17), 0.0f);
+    EXPECT_GE(XFL(xfl::MAWP), 300.0f);
+
+    // Mode 1: new and cold, at 70 F, without corrosion and with the nominal
+    // neck; the same flange holds.
+    write_back(d, 1);
+    CA(4) = 70;
+    CA(183) = 0.0625f;  // a corrosion allowance the cold check ignores
+    B_SPCFL();
+    EXPECT_EQ(XFL(xfl::CORROSION), 0.0f);
+    EXPECT_EQ(XFL(xfl::THICKNESS), d.t);
+    EXPECT_EQ(MCELL(5614 + 17), 0.0f);
+    EXPECT_GE(XFL(xfl::MAWP), 300.0f);
+
+    // None of the three calls reported anything: no limit, no failed given
+    // thickness (264), no widened gasket.
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+}
+
+// A given allowable gasket stress (word 124) below the gasket stress under
+// Ab Sa, Ab Sa / (pi N G), is reported (766, the allowable as value 2); the
+// design still completes.
+TEST_F(DesignedFlange, GasketStressAboveItsGivenAllowable) {
+    weld_neck_arguments(0);
+    CA(124) = 100;
+    B_SPCFL();
+    EXPECT_GT(XFL(xfl::THICKNESS), 0.0f);
+    const float stress =
+        XFL(xfl::AB) * 25000 / (3.1416f * XFL(xfl::GASKET_WIDTH) * XFL(xfl::G_REACTION));
+    EXPECT_NEAR(XFL(xfl::GASKET_STRESS), stress, 1e-3f * stress);
+    const std::vector<Message> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].number, 766);
+    EXPECT_EQ(m[0].value2, 100.0f);
+}
+
+// Attached cylinder of a type 41 ring: UG-27(c)(1) on the inside radius
+// R = 12 in with S = 17500 psi and E = 0.7 (no radiography given):
+//  t = P R/(S E - 0.6 P) = 300 x 12/(12250 - 180) = 0.29826 in.
+// A provided neck of 0.25 in is too thin: warning 803 (0.25, 0.29826), and
+// the net 0.25 in becomes the neck thickness of the design.
+TEST_F(DesignedFlange, AttachedCylinderOfTheIntegralRing) {
+    weld_neck_arguments(0);
+    A(23, 17) = 0.25f;
+    B_SPCFL();
+    EXPECT_NEAR(XFL(392), 0.29826f, 1e-4f);
+    EXPECT_FLOAT_EQ(XFL(xfl::NECK_G0), 0.25f);
+    EXPECT_FLOAT_EQ(A(30, 17), 0.25f);
+    EXPECT_NEAR(A(18, 31), 0.29826f, 1e-4f);
+    const std::vector<Message> m = messages();
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(m[0].number, 803);
+    EXPECT_FLOAT_EQ(m[0].value1, 0.25f);
+    EXPECT_NEAR(m[0].value2, 0.29826f, 1e-4f);
+}
+
+// Without a hub slope the design runs its hub passes: the slope starts at
+// 0.325 and falls by 0.025 a pass (while at least 0.124), and the pass of
+// least weight (class value 2 of the material group in cell 520 + group)
+// is designed once more. The result is one of the slopes tried.
+TEST_F(DesignedFlange, HubPassesChooseASlopeTried) {
+    weld_neck_arguments(0);
+    CA(59) = 0;
+    for (int g = 1; g <= 20; ++g) RC(520 + g) = 2;
+    B_SPCFL();
+    const float slope = XFL(xfl::HUB_SLOPE);
+    bool tried = false;
+    for (int k = 0; k < 10; ++k) tried = tried || std::fabs(slope - (0.325f - 0.025f * k)) < 1e-4f;
+    EXPECT_TRUE(tried) << slope;
+    EXPECT_GT(XFL(xfl::THICKNESS), 0.0f);
+    EXPECT_GE(XFL(xfl::AB), XFL(xfl::AM));
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+}
+
+// A given layout is rated as it is, with what does not fit reported: a hub
+// slope of 0.5 above 1/3 (error 228 with 1/3 and the slope) and a bolt
+// circle of 27 in below the circle the layout needs (warning 232), which is
+// at least the hub base 25 + 2 x 3 x 0.5 = 28 in plus the bolt distances.
+TEST_F(DesignedFlange, GivenLayoutReportsWhatDoesNotFit) {
+    weld_neck_arguments(0);
+    CA(55) = 36;
+    CA(56) = 27;
+    CA(57) = 2;
+    CA(59) = 0.5f;
+    B_SPCFL();
+    EXPECT_EQ(XFL(xfl::BOLT_CIRCLE), 27.0f);
+    EXPECT_EQ(XFL(xfl::OUTSIDE_DIAMETER), 36.0f);
+    const std::vector<Message> m = messages();
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0].number, 228);
+    EXPECT_EQ(m[0].kind, "Error");
+    EXPECT_NEAR(m[0].value1, 1.0f / 3.0f, 1e-6f);  // written with six decimals
+    EXPECT_EQ(m[0].value2, 0.5f);
+    EXPECT_EQ(m[1].number, 232);
+    EXPECT_EQ(m[1].value1, 27.0f);
+    EXPECT_GT(m[1].value2, 28.0f);
+}
+
+// A given layout with four 1/2 in bolts (Ab = 4 x 0.126 = 0.504 in^2) on
+// the weld-neck gasket: the seating load Wm2 = pi b G y needs Wm2/Sa far
+// above Ab, so warning 212 reports Ab and that area.
+TEST_F(DesignedFlange, GivenLayoutShortOfSeatingArea) {
+    weld_neck_arguments(0);
+    CA(55) = 32;
+    CA(56) = 29.5f;
+    CA(57) = 2;
+    CA(95) = 0.5f;
+    CA(96) = 4;
+    CA(115) = 25.75f;
+    CA(116) = 0.625f;
+    B_SPCFL();
+    const float area = XFL(xfl::WM2) / 25000;
+    const std::vector<Message> m = messages();
+    bool seen = false;
+    for (const Message& x : m) {
+        if (x.number != 212) continue;
+        seen = true;
+        EXPECT_NEAR(x.value1, XFL(xfl::AB), 1e-3f);
+        EXPECT_NEAR(x.value2, area, 1e-3f);
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_GT(area, XFL(xfl::AB));
+}
+
+// A joint with a mating flange is not designed by this build: a clear error
+// and no result.
+TEST_F(DesignedFlange, MatingFlangeIsRefusedClearly) {
+    weld_neck_arguments(0);
+    CA(71) = 41;
+    B_SPCFL();
+    EXPECT_EQ(message_numbers(), (std::vector<int>{3916}));
+    EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
+}
+
+}  // namespace
+}  // namespace hx::test
