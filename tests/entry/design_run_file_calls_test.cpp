@@ -56,7 +56,9 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
 
 // A second run in the same process looks at the material files again (a
 // changed file would be read again) but reads none of them again: the run
-// opens no material property file and gives the same results file.
+// opens no material property file and gives the same results file. The
+// property file is looked at twice: by run set-up, which stops a run whose
+// ASME material files are missing, and once by the material library.
 TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
     run();
     const std::string first = read_file(root + "aes.results");
@@ -67,7 +69,7 @@ TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
     const std::string pda = std::string(HX_PROGRAM_DIR) + "/DAT/PDA/";
     EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").opens, 0);
     EXPECT_EQ(calls_of(pda + "N_ASMEI.PDA").opens, 0);
-    EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").stats, 1);
+    EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").stats, 2);
     EXPECT_EQ(read_file(root + "aes.results"), first);
 }
 
