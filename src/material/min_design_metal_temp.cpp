@@ -202,30 +202,21 @@ void emit_note(int64_t number) {
 
 // Step 2: options and notes.
 void option_notes(float flag) {
-    if (X(1700) == 1) {
+    // A credit option draws note 871 when the heat treatment is required
+    // anyway, else its own note (for no component).
+    const auto credit_note = [flag](int64_t own) {
         if (flag == 1) {
             emit_note(871);
-        } else {
-            RC(rc::ICOMP) = 0;
-            emit_note(866);
+            return;
         }
+        RC(rc::ICOMP) = 0;
+        emit_note(own);
+    };
+    if (X(1700) == 1) {
+        credit_note(866);
     } else {
-        if (X(1740) == 1) {
-            if (flag == 1) {
-                emit_note(871);
-            } else {
-                RC(rc::ICOMP) = 0;
-                emit_note(973);
-            }
-        }
-        if (X(1741) == 1) {
-            if (flag == 1) {
-                emit_note(871);
-            } else {
-                RC(rc::ICOMP) = 0;
-                emit_note(974);
-            }
-        }
+        if (X(1740) == 1) credit_note(973);
+        if (X(1741) == 1) credit_note(974);
     }
     if (X(79) == 1 || RC(229) == 1) {
         RC(rc::ICOMP) = 0;

@@ -4,46 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <string>
 
 #include "data/access.h"
-#include "run/main_routine.h"
-#include "run/record_store.h"
-#include "run/run_env_fixture.h"
+#include "run/sample_job_fixture.h"
 
 namespace hx {
 namespace {
 
-class SampleJobsMdmt : public test::RunEnvFixture,
+class SampleJobsMdmt : public test::SampleJobRun,
                        public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SampleJobsMdmt, EveryPressurePartHasItsEntry) {
-    std::filesystem::copy_file(std::string(HX_SOURCE_DIR) + "/examples/" + GetParam(),
-                               job + "HX01.KMT");
-    engine().paths.program_folder = std::string(HX_PROGRAM_DIR) + "/";
-    KMAIN();
-    ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
-    B_bmain1();
-    ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
-    int64_t status = 0;
-    DSKIO(1, 1, 0, 130, status);
-    ASSERT_EQ(status, 0);
+    run_calculation(GetParam());
     int checked = 0;
     for (int64_t k : {1, 2, 3, 4, 5, 6, 7, 126, 127}) {
         if (!(ZMAT(k) > 0) || !(ZTKS(k) > 0)) continue;
         ++checked;
-        bool found = false;
-        for (int n = 1; n <= 100 && !found; ++n) {
-            const float* w = &engine().records.read.word(5 * n - 4);
-            found = std::fabs(w[2]) == static_cast<float>(k);
-            // An MDMT is a whole degree no warmer than the 120 F cap.
-            if (found) {
-                EXPECT_EQ(w[0], std::trunc(w[0]));
-                EXPECT_LE(w[0], 120.0f);
-            }
-        }
-        EXPECT_TRUE(found) << "component " << k;
+        const int n = mdmt_entry(k);
+        const float t = n > 0 ? word(130, 5 * n - 4) : 0.0f;
+        // An MDMT is a whole degree no warmer than the 120 F cap.
+        EXPECT_EQ(t, std::trunc(t));
+        EXPECT_LE(t, 120.0f);
+        EXPECT_GT(n, 0) << "component " << k;
     }
     EXPECT_GE(checked, 3);
 }

@@ -51,6 +51,14 @@ class ConeJunction : public test::ShellTest {
         ca(126) = 20000.0f;
         ca(134) = 1109.0f;
     }
+    // The conical front head of the Appendix 1-8 cases: D_L = 60 in, D_s =
+    // 30 in, axial length 25.98076 in, cylinder design length 40 in.
+    static void front_cone() {
+        ZOD(1) = 60.0f;
+        ZDIMC(5) = 30.0f;
+        A(21, 8) = 25.98076f;
+        A(17, 49) = 40.0f;
+    }
     struct Result {
         float type = 0, deficit = 0, thickened = 0, delta = 0, bore = 0;
     };
@@ -153,10 +161,7 @@ TEST_F(ConeJunction, AngleBelowDeltaNeedsNoRing) {
 //   no ring is needed and the junction is a line of support.
 TEST_F(ConeJunction, Appendix18ExternalPressureLargeEnd) {
     records(60.0f, 0.5f, 0.3f, 0.5f, 0.3f);
-    ZOD(1) = 60.0f;
-    ZDIMC(5) = 30.0f;
-    A(21, 8) = 25.98076f;
-    A(17, 49) = 40.0f;
+    front_cone();
     X(1713) = 2;
     X(1316) = 25.0f;
     RC(rc::TUBE_VACUUM_PRESSURE) = -15.0f;
@@ -184,10 +189,7 @@ TEST_F(ConeJunction, Appendix18ExternalPressureLargeEnd) {
 // the final ring meets I >= I_s'.
 TEST_F(ConeJunction, Appendix18RingSizedForInertia) {
     records(60.0f, 0.5f, 0.3f, 0.5f, 0.3f);
-    ZOD(1) = 60.0f;
-    ZDIMC(5) = 30.0f;
-    A(21, 8) = 25.98076f;
-    A(17, 49) = 40.0f;
+    front_cone();
     X(1713) = 2;
     X(1316) = 25.0f;
     RC(rc::TUBE_VACUUM_PRESSURE) = -30.0f;
@@ -212,10 +214,7 @@ TEST_F(ConeJunction, Appendix18RingSizedForInertia) {
 //   the bar 0.25 x 6 x 0.25 = 0.375 in2 stays below it.
 TEST_F(ConeJunction, OneGivenSizeEndsWithMessage935) {
     records(60.0f, 0.5f, 0.3f, 0.1f, 0.3f);  // thin cone: large area deficit
-    ZOD(1) = 60.0f;
-    ZDIMC(5) = 30.0f;
-    A(21, 8) = 25.98076f;
-    A(17, 49) = 40.0f;
+    front_cone();
     X(1713) = 1;
     A(19, 8) = 0.1f;  // the cone's own wall counts (no line-of-support override)
     X(91) = 0.25f;    // ring thickness only

@@ -4,41 +4,15 @@
 // and 3) get their required thicknesses and MAWPs in their stored records.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-
 #include "data/access.h"
-#include "run/main_routine.h"
-#include "run/record_store.h"
-#include "run/run_env_fixture.h"
+#include "run/sample_job_fixture.h"
 
 namespace hx {
 namespace {
 
-class SampleJobCylinders : public test::RunEnvFixture {
+class SampleJobCylinders : public test::SampleJobRun {
   protected:
-    void SetUp() override {
-        RunEnvFixture::SetUp();
-        std::filesystem::copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT",
-                                   job + "HX01.KMT");
-        engine().paths.program_folder = std::string(HX_PROGRAM_DIR) + "/";
-    }
-
-    // Run set-up and the whole calculation section.
-    void prepare() {
-        KMAIN();
-        ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
-        B_bmain1();
-        ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
-    }
-
-    // Word n of component k's stored records.
-    static float word(int64_t k, int n) {
-        int64_t status = 0;
-        DSKIO(1, 1, 0, k, status);
-        EXPECT_EQ(status, 0) << "no record of " << k;
-        return engine().records.read.word(n);
-    }
+    void prepare() { run_calculation("bem-fixed-us.KMT"); }
 };
 
 // Hand calculation, the same for all three cylinders (24 in inside diameter,
@@ -83,9 +57,7 @@ TEST_F(SampleJobCylinders, ShellAndBonnetCylinders) {
 // final MDMT -20 - 35 = -55 F.
 TEST_F(SampleJobCylinders, ShellMinimumDesignMetalTemperature) {
     prepare();
-    int entry = 0;
-    for (int n = 1; n <= 100 && entry == 0; ++n)
-        if (std::fabs(word(130, 5 * n - 2)) == 1.0f) entry = n;
+    const int entry = mdmt_entry(1);
     ASSERT_GT(entry, 0) << "no MDMT entry of the shell";
     EXPECT_EQ(word(130, 5 * entry - 4), -20.0f);
     EXPECT_EQ(word(130, 5 * entry - 3), 3.0f);
@@ -93,12 +65,7 @@ TEST_F(SampleJobCylinders, ShellMinimumDesignMetalTemperature) {
     EXPECT_NEAR(word(130, 5 * entry - 1), 0.365687f, 2e-5);
     EXPECT_EQ(word(130, 5 * entry), 35.0f);
     // Every existing pressure part of the job has its entry.
-    for (int64_t k : {1, 2, 3, 5, 6}) {
-        bool found = false;
-        for (int n = 1; n <= 100 && !found; ++n)
-            found = std::fabs(word(130, 5 * n - 2)) == static_cast<float>(k);
-        EXPECT_TRUE(found) << "component " << k;
-    }
+    for (int64_t k : {1, 2, 3, 5, 6}) EXPECT_GT(mdmt_entry(k), 0) << "component " << k;
 }
 
 }  // namespace
