@@ -190,5 +190,51 @@ TEST_F(Mdmt, ThinPlateStopsAtMinus55) {
     EXPECT_EQ(entry(1, 5), 35.0f);
 }
 
+// UCS-68(c): with the heat-treatment credit for every part (item 1700) and
+// no heat treatment required by the code, a P-No. 1 plate's exemption
+// temperature falls by 30 F: 31 - 30 = 1 F (note 866). When the code
+// requires the treatment anyway (requirement flag 1), no credit: 31 F and
+// note 871.
+TEST_F(Mdmt, HeatTreatmentCredit) {
+    shell(1.0f, 1.0f, 0.0f, 1.0f);
+    X(1700) = 1;
+    B_MNDTMP();
+    EXPECT_EQ(entry(1, 1), 1.0f);
+    EXPECT_TRUE(has_message(866));
+}
+
+TEST_F(Mdmt, HeatTreatmentRequiredByTheCodeGivesNoCredit) {
+    shell(1.0f, 1.0f, 0.0f, 1.0f);
+    X(1700) = 1;
+    A(21, 41) = 1;
+    RC(rc::ICOMP) = 1;  // 871 goes to the component current at the call
+    B_MNDTMP();
+    EXPECT_EQ(entry(1, 1), 31.0f);
+    EXPECT_TRUE(has_message(871));
+    EXPECT_FALSE(has_message(866));
+}
+
+// A body flange on the shell (21) takes the shell's ratio when that is
+// lower: the flange's own ratio is d / (t - allowance) = 2.7 / 3.0 = 0.9,
+// the shell's 0.6 (see OneInchPlateWithTheStressRatioReduction), so the
+// flange entry shows 0.6. The flange is 3 in thick, above 1.5 in, so
+// SA-516 70 goes to curve D, read at the governing thickness, the shell's
+// 1 in: -30 F. 0.6 allows 39.76 F, but -30 - 39.76 is below -55: word 5 =
+// 55 - 30 = 25, final -55 F.
+TEST_F(Mdmt, BodyFlangeTakesTheShellsLowerRatio) {
+    shell(1.0f, 0.65f, 0.125f, 1.0f);
+    ZMAT(21) = 1109;
+    ZTYP(21) = 1;
+    ZTKS(21) = 3.0f;
+    ZDIMI(21) = 2.7f;
+    B_MNDTMP();
+    EXPECT_NEAR(engine().mdmt_ratio.value(8, 21), 0.9f, 1e-6);
+    EXPECT_EQ(entry(2, 3), 21.0f);
+    EXPECT_EQ(entry(2, 1), -30.0f);
+    EXPECT_EQ(entry(2, 2), 5.0f);
+    EXPECT_NEAR(entry(2, 4), 0.6f, 1e-5);
+    EXPECT_EQ(entry(2, 5), 25.0f);
+}
+
 }  // namespace
 }  // namespace hx
