@@ -225,5 +225,20 @@ TEST_F(ConeJunction, OneGivenSizeEndsWithMessage935) {
     EXPECT_FLOAT_EQ(ZTKS(185), 0.25f);
 }
 
+
+// Each junction takes its own joint efficiencies: a nozzle-dome junction
+// after a front-head junction with E1 = 0.85 given (item 1613) does not
+// inherit it; its E1 is the default of the tube side's full radiography,
+// 1.0 (word 8 of the large-end block).
+TEST_F(ConeJunction, DomeJunctionComputesItsOwnEfficiencies) {
+    records(60.0f, 0.5f, 0.45f, 0.6f, 0.55f);
+    X(1613) = 0.85f;
+    call(0.0f, true, 150.0f, 30.0f, 185);
+    EXPECT_FLOAT_EQ(work(8), 0.85f);
+    work.fill(0.0f);
+    call(0.0f, true, 150.0f, 30.0f, 191);
+    EXPECT_FLOAT_EQ(work(8), 1.0f);
+}
+
 }  // namespace
 }  // namespace hx
