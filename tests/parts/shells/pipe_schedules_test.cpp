@@ -26,7 +26,7 @@ TEST(PipeWalls, PublishedWallsReadBack) {
     EXPECT_EQ(pipe_wall(kNps2, k5S), 0.065f);
     EXPECT_EQ(pipe_wall(kNps12, kXXS), 1.0f);
     EXPECT_EQ(pipe_wall(kNps3_5, kXXS), 0.636f);  // the XXS wall of earlier editions
-    EXPECT_EQ(pipe_wall(kNps2, kSch10), 0.0f);    // a schedule the table leaves empty
+    EXPECT_EQ(pipe_wall(kNps2, kSch10), 0.0f);  // a schedule the table leaves empty
     EXPECT_EQ(pipe_wall(0, kSch40), 0.0f);
     EXPECT_EQ(pipe_wall(32, kSch40), 0.0f);
     EXPECT_EQ(pipe_wall(kNps2, 16), 0.0f);

@@ -1,8 +1,8 @@
 // Stiffening rings by ASME VIII-1 UG-29(a). Factor A comes from an injected
-// chart reading, so that each case controls what the chart answers: the 300 F curve of Fig. CS-2
-// (ASME II-D 2025, Table CS-2, /work/shared/data/asme_iid_cs2_tabular.csv), read in reverse with
-// logarithmic interpolation, and the elastic line A = 2 B / E with E = 29.0e6 psi below its knee.
-// Expected values are hand calculations.
+// chart reading, so that each case controls what the chart answers: the 300 F curve of Fig. CS-2 (ASME II-D 2025,
+// Table CS-2, /work/shared/data/asme_iid_cs2_tabular.csv), read in reverse
+// with logarithmic interpolation, and the elastic line A = 2 B / E with
+// E = 29.0e6 psi below its knee. Expected values are hand calculations.
 #include "parts/shells/ring_inertia.h"
 
 #include <gtest/gtest.h>
