@@ -225,7 +225,6 @@ TEST_F(ConeJunction, OneGivenSizeEndsWithMessage935) {
     EXPECT_FLOAT_EQ(ZTKS(185), 0.25f);
 }
 
-
 // Each junction takes its own joint efficiencies: a nozzle-dome junction
 // after a front-head junction with E1 = 0.85 given (item 1613) does not
 // inherit it; its E1 is the default of the tube side's full radiography,
