@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "data/access.h"
@@ -17,10 +19,15 @@ namespace hx::test {
 
 class SampleJobRun : public RunEnvFixture {
   protected:
-    // Copies examples/<name> as the job, then runs KMAIN and B_bmain1.
-    void run_calculation(const std::string& name) {
-        std::filesystem::copy_file(std::string(HX_SOURCE_DIR) + "/examples/" + name,
-                                   job + "HX01.KMT");
+    // examples/<name>, with `edit` applied to its text, as the job; then
+    // KMAIN and B_bmain1.
+    void run_calculation(const std::string& name,
+                         const std::function<void(std::string&)>& edit = nullptr) {
+        std::ifstream in(std::string(HX_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(text.empty()) << name;
+        if (edit) edit(text);
+        std::ofstream(job + "HX01.KMT", std::ios::binary) << text;
         engine().paths.program_folder = std::string(HX_PROGRAM_DIR) + "/";
         KMAIN();
         ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;

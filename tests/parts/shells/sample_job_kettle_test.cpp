@@ -51,5 +51,24 @@ TEST_F(SampleJobKettle, Division2VariantSaysTheTablesAreNotCarried) {
     EXPECT_NEAR(word(183, 21), 29.735f, 1e-3);
 }
 
+// Design-code selector 2: the drivers design reducer and kettle cylinder
+// again when a junction asks for more wall. The Appendix 1-5 junction asks
+// for none, so the reducer keeps a plate wall: the kettle cylinder's 0.4375
+// in or less (it is never an allowable-times-modulus product read as a
+// thickness), and the kettle cylinder's required wall stays below its
+// nominal one.
+TEST_F(SampleJobKettle, SelectorTwoKeepsPlateWalls) {
+    run_calculation("bku-kettle-us.KMT", [](std::string& text) {
+        const std::string from = "'DesignCode','1',2,1";
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, from.size(), "'DesignCode','1',2,2");
+    });
+    ASSERT_EQ(ZDIMG(123), 2.0f);
+    EXPECT_GT(ZTKS(126), 0.0f);
+    EXPECT_LE(ZTKS(126), 0.4375f);
+    EXPECT_LT(word(127, 3), ZTKS(127));
+}
+
 }  // namespace
 }  // namespace hx
