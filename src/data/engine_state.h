@@ -12,6 +12,7 @@
 #include "data/cover_weld_data.h"
 #include "data/dbl_tsheet_data.h"
 #include "data/default_material_record.h"
+#include "data/div2_knuckle.h"
 #include "data/div2_saddle_data.h"
 #include "data/en_flanged_ext_thk.h"
 #include "data/export_state.h"
@@ -120,6 +121,7 @@ struct EngineState {
     STIFF_RING_DATA stiff_ring;
     SHELL_BAND_DATA shell_band;
     FLOW_AREAS flow_areas;
+    DIV2_KNUCKLE div2_knuckle;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;
