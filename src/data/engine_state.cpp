@@ -82,11 +82,15 @@ void reset_run_state(EngineState& s) {
     clear_area(s.run_status);
     clear_area(s.substituted);
     clear_area(s.mawp);       // every run records its own MAWPs
+    clear_area(s.mdmt_ratio);
     clear_area(s.ext_chart);  // the chart file is read again in the next run
     clear_area(s.cone_extpress);
     clear_area(s.head_value_copy);
     clear_area(s.head_calc);
     clear_area(s.stiff_ring);
+    clear_area(s.shell_band);
+    clear_area(s.flow_areas);
+    clear_area(s.div2_knuckle);
     clear_area(s.routine_tag);
     clear_area(s.bolt_table);
     clear_area(s.bolt_series);

@@ -13,6 +13,7 @@
 #include "data/cover_weld_data.h"
 #include "data/dbl_tsheet_data.h"
 #include "data/default_material_record.h"
+#include "data/div2_knuckle.h"
 #include "data/div2_saddle_data.h"
 #include "data/en_flanged_ext_thk.h"
 #include "data/export_state.h"
@@ -20,6 +21,7 @@
 #include "data/file_units.h"
 #include "data/fixed_ts_results.h"
 #include "data/flange_memory.h"
+#include "data/flow_areas.h"
 #include "data/form_language.h"
 #include "data/free_format_state.h"
 #include "data/general_defaults.h"
@@ -37,6 +39,7 @@
 #include "data/matdb_cache.h"
 #include "data/matl_stress_limits.h"
 #include "data/mawp_record.h"
+#include "data/mdmt_ratio_data.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
 #include "data/report_output.h"
@@ -46,6 +49,7 @@
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
 #include "data/saddle_summary.h"
+#include "data/shell_band_data.h"
 #include "data/shell_driver_memory.h"
 #include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
@@ -113,11 +117,15 @@ struct EngineState {
     RUN_STATUS run_status;
     SUBSTITUTED_MATERIALS substituted;
     MAWP_RECORD mawp;
+    MDMT_RATIO_DATA mdmt_ratio;
     EXT_CHART_MEMORY ext_chart;
     CONE_EXTPRESS_DATA cone_extpress;
     HEAD_VALUE_COPY head_value_copy;
     HEAD_CALC_MEMORY head_calc;
     STIFF_RING_DATA stiff_ring;
+    SHELL_BAND_DATA shell_band;
+    FLOW_AREAS flow_areas;
+    DIV2_KNUCKLE div2_knuckle;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;

@@ -1,7 +1,127 @@
+// B_DIV2_CONE_JUNCTION: the Division 2 junction-stress check of the kettle
+// reducer's cone-to-cylinder junctions. The fitted stress factors of the
+// procedure without a knuckle need coefficient tables (large end under
+// pressure, small end) that the program's data do not carry: that check
+// ends with a console line saying so, and the junctions keep the Division 1
+// rules (Appendix 1-5 and 1-8) that the kettle driver applied before this
+// call. With a knuckle or flare radius given, the toriconical knuckle of the
+// large end is checked (B_DIV2_KNUCKLE), which needs no such tables: the
+// equivalent pressure P_e = P + F / (pi c^2 R^2) +- 2 M / (pi c^3 R^3) of the
+// line force, and the hoop and meridional membrane stresses of the knuckle.
 #include "parts/shells/div2_cone_junctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "run/run_services.h"
 
 namespace hx {
 
-void B_DIV2_CONE_JUNCTION(const FixedText<3>&, const FixedText<24>&, int64_t) {}
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+// The knuckle block from the reducer, the kettle cylinder and the loads.
+void fill_knuckle_block() {
+    DIV2_KNUCKLE& k = engine().div2_knuckle;
+    const Cells<float, 200>& sr = engine().stiff_ring.word;
+    const float c = ZDIME(126);
+    k = DIV2_KNUCKLE{};
+    k.tc = ZTKS(126) - c;
+    k.t = k.tc;
+    k.t3 = 3 * k.t;
+    k.rk0 = X(1620);
+    k.rk = k.rk0 + c;
+    k.rf0 = X(1621);
+    k.rf = k.rf0 + c;
+    k.rl0 = ZDIMH(126) / 2;
+    k.rl = k.rl0 + c;
+    k.rs = ZDIMD(126) / 2 + c;
+    k.rk0_over_rl0 = k.rl0 > 0 ? k.rk0 / k.rl0 : 0.0f;
+    k.alpha = std::max(10.0f, ZDIMG(126));
+    k.alpha_rad = k.alpha * kPi / 180;
+    k.tl_nominal = ZTKS(127);
+    k.tl = ZTKS(127) - c;
+    k.force = sr(99);
+    k.moment = sr(101);
+    k.p1 = RC(rc::SHELL_DESIGN_PRESSURE);
+    k.p2 = RC(rc::SHELL_VACUUM_PRESSURE);
+    k.allowable = engine().main_matl.cylinder[4](4);
+}
+
+// Equivalent pressure of the line force at radius r and half angle phi.
+float equivalent_pressure(const DIV2_KNUCKLE& k, float p, float r, float phi, float sign) {
+    const float cp = std::cos(phi / 2);
+    if (!(r > 0) || !(cp > 0)) return p;
+    return p + k.force / (kPi * cp * cp * r * r) +
+           sign * 2 * k.moment / (kPi * cp * cp * cp * r * r * r);
+}
+
+}  // namespace
+
+void B_DIV2_KNUCKLE(const FixedText<3>&, const FixedText<24>&, int64_t mode) {
+    if (mode != 1) return;  // its pages are not authored yet
+    DIV2_KNUCKLE& k = engine().div2_knuckle;
+    const float t = k.t;
+    const float ar = k.alpha_rad;
+    k.a = k.rl - k.rk;
+    k.arc = k.rk * ar;
+    k.rm = ar > 0 ? k.a * std::sqrt(std::tan(ar) / ar) + k.rk : k.rk;
+    k.effective_length = 1.4f * std::sqrt(std::max(t * k.rm, 0.0f));
+    k.re = k.a / std::cos(ar) + k.rk;
+    const float cyl = k.rl * std::sqrt(std::max(k.rl * k.tl, 0.0f));
+    const float cyl_t = k.tl * std::sqrt(std::max(k.rl * k.tl, 0.0f));
+    k.long_knuckle = !(k.effective_length > k.arc);
+    for (int c = 0; c < 2; ++c) {
+        const float p = c == 0 ? k.p1 : k.p2;
+        for (int s = 0; s < 2; ++s) {
+            const float sign = s == 0 ? 1.0f : -1.0f;
+            if (!k.long_knuckle) {
+                // One section: the whole knuckle at R_m.
+                const float pe = equivalent_pressure(k, p, k.rm, ar, sign);
+                const float root_e = std::sqrt(std::max(k.re * k.tc, 0.0f));
+                const float num = k.factor * p * (k.re * root_e + cyl) +
+                                  ar * (p * k.rk * k.rm - pe * k.rm * k.rm / 2);
+                const float den = k.factor * (k.tc * root_e + cyl_t) + k.rk * t * ar;
+                k.pe[c][s] = pe;
+                k.hoop[c][s] = den != 0 ? num / den : 0.0f;
+                k.meridional[c][s] = t > 0 ? pe * k.rm / (2 * t) : 0.0f;
+                continue;
+            }
+            // Two sections of a long knuckle.
+            const float phi1 = k.rk > 0 ? k.factor * std::sqrt(std::max(t * k.rl, 0.0f)) / k.rk : 0;
+            k.r1 = phi1 > 0 ? k.a * std::sqrt(std::tan(phi1) / phi1) + k.rk : k.rk;
+            const float phi2 =
+                k.rk > 0 ? ar - k.factor * std::sqrt(std::max(t * k.re, 0.0f)) / k.rk : ar;
+            k.r2 = ar - phi2 > 0
+                       ? k.a * std::sqrt((std::tan(ar) - std::tan(phi2)) / (ar - phi2)) + k.rk
+                       : k.rk;
+            const auto section = [&](float phi, float r, float pe, float& hoop, float& mer) {
+                const float num = phi * (p * k.rk * r - pe * r * r / 2) + k.factor * p * cyl;
+                const float den = k.factor * (t * std::sqrt(std::max(r * t, 0.0f)) + cyl_t);
+                hoop = den != 0 ? num / den : 0.0f;
+                mer = t > 0 ? pe * r / (2 * t) : 0.0f;
+            };
+            k.pe[c][s] = equivalent_pressure(k, p, k.r1, phi1, sign);
+            section(phi1, k.r1, k.pe[c][s], k.hoop[c][s], k.meridional[c][s]);
+            k.section2_pe[c][s] = equivalent_pressure(k, p, k.r2, (ar + phi2) / 2, sign);
+            section(phi2, k.r2, k.section2_pe[c][s], k.section2_hoop[c][s],
+                    k.section2_meridional[c][s]);
+        }
+    }
+    k.computed = true;
+}
+
+void B_DIV2_CONE_JUNCTION(const FixedText<3>& mode_text, const FixedText<24>& name, int64_t mode) {
+    if (mode != 1) return;  // no report pages yet
+    if (X(1620) > 0 || X(1621) > 0) {
+        fill_knuckle_block();
+        B_DIV2_KNUCKLE(mode_text, name, mode);
+        return;
+    }
+    SEND_HOST_LINE("Div. 2 cone junctions not checked: coefficient tables not carried");
+    SEND_HOST_LINE("  (kettle reducer 183/184 designed by Div. 1 Appendix 1-5 and 1-8)");
+}
 
 }  // namespace hx

@@ -59,4 +59,12 @@ void note_for(int64_t number, int64_t k) {
     RC(rc::ICOMP) = saved;
 }
 
+float junction_cone_wall(const Cells<float, 100>&) {
+    return 0.0f;
+}
+
+float junction_cylinder_wall(const Cells<float, 100>&) {
+    return 0.0f;
+}
+
 }  // namespace hx::shells

@@ -19,6 +19,17 @@ void load_into_calc_args(int64_t k, int offset);
 // words 1 to 200 as words 101 to 300, stored as three records under `record`.
 void store_junction(int64_t record, const Cells<float, 100>& work);
 
+// The walls a cone junction asks of the cone and of its cylinder when a
+// driver designs them again after the junction (design-code selector 2).
+// The junction record of Appendix 1-5 and 1-8 (B_STIFF_RINGS) holds no such
+// wall: its word 22 is S_s E_s of the large end and its word 29 the small
+// end's E1, which read as thicknesses would thicken the part to absurd
+// walls. Both are therefore 0: the junction asks for no thicker part; it
+// carries a missing area by its ring or by the thickened cylinder wall it
+// returns.
+float junction_cone_wall(const Cells<float, 100>& work);
+float junction_cylinder_wall(const Cells<float, 100>& work);
+
 // Component k's whole stored record into the write buffer (to be changed and
 // stored again).
 void reload_record(int64_t k);

@@ -151,11 +151,11 @@ bool cover_after_junction(const End& end, const Cells<float, 100>& work) {
     shells::reload_record(end.cover);
     for (int n = 1; n <= 100; ++n) W(120 + n) = work(n);
     shells::store_record(end.cover, 2);
-    return ZTKS(end.cover) < work(22);
+    return ZTKS(end.cover) < shells::junction_cone_wall(work);
 }
 
 void thicken_cover(const End& end, const Cells<float, 100>& work) {
-    ZTKS(end.cover) = work(22);
+    ZTKS(end.cover) = shells::junction_cone_wall(work);
     if (ZDIME(123) > 0) ZOD(end.cover) = 0.0f;
 }
 
@@ -302,8 +302,8 @@ void end_driver(const End& end) {
                 continue;
             }
             shells::reload_record(holder);
-            if (W(3) < work(29)) {
-                W(3) = work(29);
+            if (W(3) < shells::junction_cylinder_wall(work)) {
+                W(3) = shells::junction_cylinder_wall(work);
                 shells::store_record(holder, 3);
             }
         }

@@ -47,25 +47,13 @@ bool forward_chart(ChartQuery query, int64_t m, float t_f, float a, float& b, fl
     return status != 0 && status != 2;
 }
 
-// Stress unit of the job to psi (US psi, SI MPa, metric kg/mm2).
-float to_psi() {
-    const float u = ZTKS(124);
-    if (u == 2) return 145.03775f;
-    if (u == 3) return 1422.3335f;
-    return 1.0f;
-}
-
-float to_fahrenheit(float t) {
-    return ZTKS(124) >= 2 ? t * 1.8f + 32.0f : t;
-}
-
 // Factor A of material m for B in job units; 0 when the chart gives none
 // (message 523).
 float factor_a(float material, float temperature, float b) {
     float a = 0.0f, e = 0.0f;
-    const float b_psi = b * to_psi();
-    const RingChartReader reader = g_reader ? g_reader : chart_factor_a;
-    const int64_t status = reader(material, to_fahrenheit(temperature), b_psi, a, e);
+    const float b_psi = b * chart_stress_to_psi();
+    const int64_t status =
+        ring_chart_reading(material, chart_temperature_f(temperature), b_psi, a, e);
     if (status == 3 && e > 0) return 2 * b_psi / e;
     if (status == 1 && a > 0) return a;
     B_EMIT_MESSAGE(523, msg::WARNING, material, 0.0f);
@@ -73,6 +61,23 @@ float factor_a(float material, float temperature, float b) {
 }
 
 }  // namespace
+
+int64_t ring_chart_reading(float material, float temperature_f, float b_psi, float& a,
+                           float& e_psi) {
+    const RingChartReader reader = g_reader ? g_reader : chart_factor_a;
+    return reader(material, temperature_f, b_psi, a, e_psi);
+}
+
+float chart_stress_to_psi() {
+    const float u = ZTKS(124);
+    if (u == 2) return 145.03775f;
+    if (u == 3) return 1422.3335f;
+    return 1.0f;
+}
+
+float chart_temperature_f(float t) {
+    return ZTKS(124) >= 2 ? t * 1.8f + 32.0f : t;
+}
 
 int64_t chart_factor_a_by(ChartQuery query, float material, float temperature_f, float b_psi,
                           float& a, float& e_psi) {

@@ -30,6 +30,15 @@ int64_t chart_factor_a_by(ChartQuery query, float material, float temperature_f,
 // The reading through the external-pressure chart routine B_CHART_FACTOR_B.
 int64_t chart_factor_a(float material, float temperature_f, float b_psi, float& a, float& e_psi);
 
+// The reading installed (chart_factor_a unless a test installed another).
+int64_t ring_chart_reading(float material, float temperature_f, float b_psi, float& a,
+                           float& e_psi);
+
+// The job's stress unit in psi (US psi, SI MPa, metric kg/mm2: unit system
+// ZTKS(124)) and a job temperature in F, as the material charts read them.
+float chart_stress_to_psi();
+float chart_temperature_f(float t);
+
 // Install another reading (nullptr restores chart_factor_a); for tests.
 void set_ring_chart_reader(RingChartReader reader);
 

@@ -267,8 +267,8 @@ bool reducer_after_junction() {
     shells::reload_record(126);
     for (int n = 1; n <= 100; ++n) W(120 + n) = work(n);
     shells::store_record(126, 3);
-    if (ZTKS(126) < work(22)) {
-        ZTKS(126) = work(22);
+    if (ZTKS(126) < shells::junction_cone_wall(work)) {
+        ZTKS(126) = shells::junction_cone_wall(work);
         if (ZDIME(127) > 0) ZOD(126) = 0.0f;
         return true;
     }
@@ -331,7 +331,8 @@ void B_KETTLE() {
                 selector4_thicknesses();
                 continue;
             }
-            raise_required(127, engine().shell_drivers.kettle_junction(29), false);
+            raise_required(
+                127, shells::junction_cylinder_wall(engine().shell_drivers.kettle_junction), false);
         }
         const float wall_small = kettle_junction(184, mode, selector != 4);
         if (selector == 2) {

@@ -4,40 +4,15 @@
 // and 3) get their required thicknesses and MAWPs in their stored records.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "data/access.h"
-#include "run/main_routine.h"
-#include "run/record_store.h"
-#include "run/run_env_fixture.h"
+#include "run/sample_job_fixture.h"
 
 namespace hx {
 namespace {
 
-class SampleJobCylinders : public test::RunEnvFixture {
+class SampleJobCylinders : public test::SampleJobRun {
   protected:
-    void SetUp() override {
-        RunEnvFixture::SetUp();
-        std::filesystem::copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT",
-                                   job + "HX01.KMT");
-        engine().paths.program_folder = std::string(HX_PROGRAM_DIR) + "/";
-    }
-
-    // Run set-up and the whole calculation section.
-    void prepare() {
-        KMAIN();
-        ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
-        B_bmain1();
-        ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
-    }
-
-    // Word n of component k's stored records.
-    static float word(int64_t k, int n) {
-        int64_t status = 0;
-        DSKIO(1, 1, 0, k, status);
-        EXPECT_EQ(status, 0) << "no record of " << k;
-        return engine().records.read.word(n);
-    }
+    void prepare() { run_calculation("bem-fixed-us.KMT"); }
 };
 
 // Hand calculation, the same for all three cylinders (24 in inside diameter,
@@ -69,6 +44,28 @@ TEST_F(SampleJobCylinders, ShellAndBonnetCylinders) {
     EXPECT_FLOAT_EQ(word(1, 18), 300.0f);
     EXPECT_FLOAT_EQ(word(2, 18), 250.0f);
     EXPECT_FLOAT_EQ(A(17, 1), 0.125f);
+}
+
+// The MDMT entry of the shell (component 130, five words per entry), by
+// UCS-66: SA-516 70 is on curve B; the governing thickness 0.375 in is below
+// 0.394 in, so the curve gives -20 F (not above -20 F: no exemption mark,
+// component number stored positive). UCS-66(b): the shell's ratio
+//   tr E* / (tn - c) = (0.23256 - 0.125) x 0.85 / (0.375 - 0.125)
+//                    = 0.107555 x 0.85 / 0.25 = 0.365687
+// (E* = max(0.8, E) = 0.85); Fig. UCS-66.1 allows 123.2 F, but the
+// reduction stops at -55 F for a ratio above 0.35: word 5 = 55 - 20 = 35,
+// final MDMT -20 - 35 = -55 F.
+TEST_F(SampleJobCylinders, ShellMinimumDesignMetalTemperature) {
+    prepare();
+    const int entry = mdmt_entry(1);
+    ASSERT_GT(entry, 0) << "no MDMT entry of the shell";
+    EXPECT_EQ(word(130, 5 * entry - 4), -20.0f);
+    EXPECT_EQ(word(130, 5 * entry - 3), 3.0f);
+    EXPECT_EQ(word(130, 5 * entry - 2), 1.0f);
+    EXPECT_NEAR(word(130, 5 * entry - 1), 0.365687f, 2e-5);
+    EXPECT_EQ(word(130, 5 * entry), 35.0f);
+    // Every existing pressure part of the job has its entry.
+    for (int64_t k : {1, 2, 3, 5, 6}) EXPECT_GT(mdmt_entry(k), 0) << "component " << k;
 }
 
 }  // namespace

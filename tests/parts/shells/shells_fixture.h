@@ -6,8 +6,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "data/access.h"
@@ -32,8 +35,22 @@ class ShellTest : public AssignTest {
     void TearDown() override {
         AssignTest::TearDown();
         reset_run_state(engine());
+        if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
     }
 
+    // A scratch folder of the test's own for the record store, so that
+    // stored records never land in the current folder.
+    void use_scratch_folder() {
+        std::string templ = (std::filesystem::temp_directory_path() / "hxshell-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        scratch_ = templ;
+        engine().paths.scratch_folder = templ + "/";
+    }
+
+  private:
+    std::string scratch_;
+
+  protected:
     bool has_message(int number) {
         const std::vector<int> n = message_numbers();
         return std::find(n.begin(), n.end(), number) != n.end();
