@@ -12,6 +12,7 @@
 #include "parts/bundle/tube_layout_search.h"
 #include "parts/bundle/tube_layout_setup.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -174,7 +175,7 @@ void window_words(const Setup& s) {
     const float cut = std::fabs(word(tl::CutLines));
     const float hx = word(tl::LaneHalfX), hy = word(tl::RowOffsetY);
     auto whole = [](float v, float step) {
-        return step > 0 ? static_cast<float>(static_cast<int>(v / step)) * step : 0.0f;
+        return step > 0 ? static_cast<float>(trunc_to_int(v / step)) * step : 0.0f;
     };
     if (s.C == 1) {
         float v = cut - rp > 0 ? cut - rp : cut;
