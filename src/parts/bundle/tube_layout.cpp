@@ -215,15 +215,26 @@ void B_TUBLAY(TubeLayoutArgs& args) {
     const bool pattern_ok = layout::layout_setup(args, s);
     const bool host_layout = es.layout_host.layout_word == 1;
 
+    // A required count beyond every position of the row grid can never be
+    // laid out: the layout ends with no tubes rather than searching for it.
+    constexpr float kGridPositions = static_cast<float>(kLayoutRows) * kRowSlots;
+    const bool count_ok = !std::isnan(args.required_tubes) && args.required_tubes <= kGridPositions;
+    if (!count_ok)
+        layout::report_layout_limit(
+            "the required tube count " + std::to_string(args.required_tubes) +
+                " is more than the positions of the layout grid; the "
+                "layout has no tubes",
+            std::isnan(args.required_tubes) ? 0.0f : args.required_tubes, kGridPositions);
+
     SearchResult res;
-    if (pattern_ok && s.Rc > 0 && s.p > 0 && s.d > 0) {
+    if (count_ok && pattern_ok && s.Rc > 0 && s.p > 0 && s.d > 0) {
         res = layout::search_layouts(s);
     } else {
         word(tl::TubeNumForAll) = 0;
         es.layout_rows.scalar(6) = 0;
         if (pattern_ok) layout::field_limits(s);
     }
-    if (!res.chosen) {
+    if (!res.chosen && count_ok) {
         layout::report_layout_limit("no tube fits the tube field (shell " +
                                         std::to_string(args.shell_id) + ", OTL " +
                                         std::to_string(args.otl) + ", pitch " +

@@ -198,10 +198,13 @@ bool build_candidate(const Setup& s, Candidate& c, float free_area) {
             if (n > kMaxHalfRow) {
                 if (s.row_limit_reported) return false;
                 s.row_limit_reported = true;
-                report_layout_limit("a tube row would hold " + std::to_string(2 * n) +
+                // n saturates at the int range for a huge shell: count the
+                // row's tubes in 8 bytes.
+                const int64_t row = 2 * static_cast<int64_t>(n);
+                report_layout_limit("a tube row would hold " + std::to_string(row) +
                                         " tubes, more than the " + std::to_string(kRowSlots) +
                                         " positions of a row; the candidate layout is dropped",
-                                    static_cast<float>(2 * n), static_cast<float>(kRowSlots));
+                                    static_cast<float>(row), static_cast<float>(kRowSlots));
                 return false;
             }
             if (n >= 1) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -221,6 +222,39 @@ TEST_F(TubeLayout, RowLongerThanTheGridIsALimitNotAnOverrun) {
     B_TUBLAY(args);
     EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 0.0f);
     EXPECT_TRUE(has_message(981));
+}
+
+// Sizes and counts of 1e38 in the small bundle: each ends with zero tubes
+// and no rows, never an undefined conversion, a bound-less search or a
+// write past the grid.
+//  - pitch 1e38 > OTL 22: no row holds a tube;
+//  - tube OD 1e38: the circle of tube centres Rc = 11 - 0.5e38 < 0;
+//  - shell and OTL 1e38 on a 1 in pitch: the centre row would hold
+//    2 x (0.5e38 / 1 + 1) tubes, more than the 400 positions of a row;
+//  - required count 1e38 > 400 rows x 400 positions = 160000.
+TEST_F(TubeLayout, HugeSizesAndCountsGiveNoTubes) {
+    struct Case {
+        const char* label;
+        void (*apply)(TubeLayoutArgs&);
+    };
+    const Case cases[] = {
+        {"pitch", [](TubeLayoutArgs& a) { a.pitch = 1e38f; }},
+        {"tube OD", [](TubeLayoutArgs& a) { a.tube_od = 1e38f; }},
+        {"shell and OTL",
+         [](TubeLayoutArgs& a) {
+             a.shell_id = 1e38f;
+             a.otl = 1e38f;
+         }},
+        {"required count", [](TubeLayoutArgs& a) { a.required_tubes = 1e38f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TubeLayoutArgs args = small_bundle(2, 1, 0);
+        c.apply(args);
+        B_TUBLAY(args);
+        EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 0.0f);
+        EXPECT_EQ(engine().tube_loc.row_count, 0);
+    }
 }
 
 // The BEM sample's geometry with no required count: 24 in shell, OTL by
