@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -230,7 +232,9 @@ void B_EXPORT_EXP_JOINTS() {
     else if (type == 7)
         type = 6;
 
-    write_result_int("EJType", static_cast<int32_t>(type));
+    write_result_int("EJType", static_cast<int32_t>(
+                                   std::clamp<int64_t>(type, std::numeric_limits<int32_t>::min(),
+                                                       std::numeric_limits<int32_t>::max())));
     write_result_real("EJNum", number);
     write_result_real_array("EJDim", dims, 10);
     write_result_real("EJSpRateNew", spring_new);
@@ -243,7 +247,7 @@ void B_EXPORT_EXP_JOINTS() {
     write_result_real("EJCycleLifeMin", cycle_life_min);
     write_result_real("EJBellConvDepth", conv_depth);
     write_result_real("EJBellConvPitch", conv_pitch);
-    write_result_int("EJConvNum", static_cast<int32_t>(xport::int_part(conv_number)));
+    write_result_int("EJConvNum", trunc_to_int(conv_number));
     write_result_real("EJMtl", material);
     write_result_real("EJInd", X(1376));
 }

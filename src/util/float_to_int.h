@@ -1,4 +1,4 @@
-// Conversion of single-precision values to 8-byte integers, truncating
+// Conversion of single-precision values to 4- and 8-byte integers, truncating
 // toward zero as the system's integer conversion does, without undefined
 // behaviour for values the integer cannot hold.
 #pragma once
@@ -16,6 +16,16 @@ inline int64_t trunc_to_int64(float x) {
     if (x >= 0x1p63f) return std::numeric_limits<int64_t>::max();
     if (x < -0x1p63f) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(x);
+}
+
+// Truncate toward zero; a NaN gives 0 and a value beyond the int range the
+// nearest end of that range. 2^31 is the first float above INT_MAX, -2^31
+// is INT_MIN itself and converts exactly.
+inline int trunc_to_int(float x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 0x1p31f) return std::numeric_limits<int>::max();
+    if (x < -0x1p31f) return std::numeric_limits<int>::min();
+    return static_cast<int>(x);
 }
 
 }  // namespace hx

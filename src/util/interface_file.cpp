@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "util/float_to_int.h"
+
 namespace hx {
 
 namespace {
@@ -82,10 +84,7 @@ bool is_text_array(int64_t number) {
 }
 
 int64_t interface_count(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 0x1p63f) return std::numeric_limits<int64_t>::max();
-    if (v < -0x1p63f) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(v);
+    return trunc_to_int64(v);
 }
 
 int64_t read_interface_file(std::string_view application, LineSource& source, InterfaceSink& sink,

@@ -7,14 +7,11 @@
 #include "parts/bundle/tube_layout.h"
 #include "parts/bundle/tube_layout_setup.h"
 #include "run/record_store.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
 namespace {
-
-int int_part(float v) {
-    return static_cast<int>(v);
-}
 
 // Shell nozzles facing the bundle (location code strictly between 2.5 and
 // 7.5): the inlet outside diameter for the impingement plate and the
@@ -25,7 +22,7 @@ float scan_shell_nozzles(int first, int last, bool default_sides) {
     bool inlet_given = false;
     for (int i = first; i <= last; ++i) {
         if (!(ZNO(i) > 2.5f && ZNO(i) < 7.5f)) continue;
-        int side = int_part(ZDIMC(i));
+        int side = trunc_to_int(ZDIMC(i));
         if (side == 0 && default_sides) {
             side = inlet_given ? 2 : 1;
             inlet_given = true;
@@ -33,7 +30,7 @@ float scan_shell_nozzles(int first, int last, bool default_sides) {
         if (side == 1) inlet_od = ZOD(i);
         if (side == 1 || side == 2) {
             const float inside = ZOD(i) - 2 * ZTKS(i);
-            const auto orient = static_cast<int64_t>(int_part(ZDIMB(i)));
+            const auto orient = static_cast<int64_t>(trunc_to_int(ZDIMB(i)));
             if (side == 1) {
                 ex.shell_inlet_orient = orient;
                 ex.shell_inlet_id = inside;
@@ -52,7 +49,7 @@ float outer_tube_limit(float length_factor) {
     const float ds = ZDIMH(1);
     const float given = ZDIMI(38);
     if (given > 0 && given <= ds) return given;
-    const int dn = int_part(ds / length_factor + 0.5f);
+    const int dn = trunc_to_int(ds / length_factor + 0.5f);
     return ds - (0.25f + layout::baffle_default_clearance(dn)) * length_factor;
 }
 
@@ -67,8 +64,8 @@ void B_BUNDLE() {
     TubeLayoutArgs a;
     a.mode = 3;
     a.unit_system = RC(95) > 0 ? RC(95) : RC(11);
-    a.front_class = static_cast<float>(int_part(ZTYP(1) / 10));
-    a.rear_class = static_cast<float>(int_part(ZTYP(3) / 10));
+    a.front_class = static_cast<float>(trunc_to_int(ZTYP(1) / 10));
+    a.rear_class = static_cast<float>(trunc_to_int(ZTYP(3) / 10));
     a.standard = ZMAT(123);
     a.shell_id = ZDIMH(1);
     a.otl = outer_tube_limit(u);
@@ -87,7 +84,7 @@ void B_BUNDLE() {
     a.side_clearance = ZDIMC(43);
     a.top_clearance = ZDIMA(43);
     a.bottom_clearance = ZDIMB(43);
-    if (int_part(ZTYP(3)) >= 70 && int_part(ZTYP(3)) <= 79)
+    if (trunc_to_int(ZTYP(3)) >= 70 && trunc_to_int(ZTYP(3)) <= 79)
         a.ubend_diameter = ZDIMH(38) > 0 ? ZDIMH(38) : 3 * ZOD(38);
     a.baffle_clearance = ZOD(39) > 0 ? ZDIMH(1) - ZOD(39) : 0.0f;
     a.tie_rod_diameter = ZOD(40);

@@ -3,6 +3,7 @@
 
 #include "data/engine_state.h"
 #include "parts/bundle/tube_layout.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -18,7 +19,7 @@ int64_t B_VALUE_LIST_RESET() {
 // value as known, so that no line is counted twice.
 int64_t B_VALUE_LIST_ADD(float value) {
     DISTINCT_VALUE_LIST& l = engine().distinct_values;
-    const int n = static_cast<int>(l.count);
+    const int n = trunc_to_int(l.count);
     for (int e = 1; e <= n; ++e)
         if (std::fabs(l.value(e) - value) < 1e-4f) {
             l.index = e;
@@ -49,7 +50,7 @@ void B_LAYOUT_BANDS() {
         b = 1.0f;
         t.word(tl::BaffleType) = 1.0f;
     }
-    const int kind = static_cast<int>(b);
+    const int kind = trunc_to_int(b);
     const float R = t.word(tl::ShellID) / 2;
     const float r = t.word(tl::TubeOD) / 2;
     auto c = [&](int k) { return t.word(tl::CutLines + k - 1); };
@@ -75,7 +76,7 @@ void B_LAYOUT_BANDS() {
     }
 
     const int nrows = static_cast<int>(std::clamp<int64_t>(loc.row_count, 0, kLayoutRows));
-    const bool by_rows = static_cast<int>(t.word(tl::CutOrientation)) == 1;
+    const bool by_rows = trunc_to_int(t.word(tl::CutOrientation)) == 1;
     for (int i = 0; i < nb; ++i) {
         const float L = bands[i].lo, U = bands[i].hi;
         float tubes = 0, lines = 0;

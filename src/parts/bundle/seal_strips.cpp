@@ -4,6 +4,7 @@
 #include "data/engine_state.h"
 #include "parts/bundle/tube_layout.h"
 #include "parts/bundle/tube_layout_search.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -65,8 +66,11 @@ struct StripList {
             pair(centre);
             return;
         }
+        // A pair that no longer fits ends the sweep: a strip count from the
+        // input may be far beyond the list.
         const float step = span / static_cast<float>(n - 1);
-        for (int i = 0; i < n; ++i) pair(start + dir * static_cast<float>(i) * step);
+        for (int i = 0; i < n && count + 2 <= kStrips; ++i)
+            pair(start + dir * static_cast<float>(i) * step);
     }
 };
 
@@ -85,9 +89,9 @@ void B_SEAL_STRIPS(float unit_system, float q) {
     s.seal_memory.unit_factor = u;
     const float D = t.word(tl::ShellID), R = D / 2;
     const float p = t.word(tl::TubePitch), d = t.word(tl::TubeOD);
-    const int P = static_cast<int>(t.word(tl::PatternIn));
+    const int P = trunc_to_int(t.word(tl::PatternIn));
     float O = t.word(tl::CutOrientation);
-    const int B = static_cast<int>(t.word(tl::BaffleType));
+    const int B = trunc_to_int(t.word(tl::BaffleType));
     const float C = t.word(tl::SpacerDiam);
 
     float g = p, h = p;
@@ -110,7 +114,7 @@ void B_SEAL_STRIPS(float unit_system, float q) {
     // End margin: whole row spacings covering 3 in, one more when the
     // spacer would not clear them.
     int N = 1;
-    if (B != 2) N = m > 0 ? static_cast<int>(3 * u / m) : 0;
+    if (B != 2) N = m > 0 ? trunc_to_int(3 * u / m) : 0;
     float tm = static_cast<float>(N) * m;
     if (C > tm) tm = static_cast<float>(N + 1) * m;
     const float G = D - s.layout_host.otl_diameter;
@@ -128,17 +132,17 @@ void B_SEAL_STRIPS(float unit_system, float q) {
         // or triple segmental baffle.
         auto window_groups = [&](float ca, float cb, float share) {
             const float v = cb - ca;
-            int n = static_cast<int>(v / s6 + 0.99f);
+            int n = trunc_to_int(v / s6 + 0.99f);
             float a1 = 0, a2 = 0;
             if (n >= 2) {
                 a1 = asin_deg((ca + m) / R);
                 a2 = asin_deg((cb - m) / R);
             } else {
-                const float e = m * static_cast<float>(static_cast<int>(0.5f * v / m - 0.1f));
+                const float e = m * static_cast<float>(trunc_to_int(0.5f * v / m - 0.1f));
                 a1 = asin_deg((ca + e) / R);
                 a2 = asin_deg((cb - e) / R);
             }
-            if (q > 0) n = std::max(1, static_cast<int>(share * q));
+            if (q > 0) n = std::max(1, trunc_to_int(share * q));
             if (n < 1) return;
             if (n == 1) {
                 list.pair(cc - a1);
@@ -152,15 +156,15 @@ void B_SEAL_STRIPS(float unit_system, float q) {
             const float v = 2 * c(1);
             float w = p >= v - 2 * m ? v : v - 2 * m;
             const float ratio = w / s6;
-            const int k0 = ratio < 0.5f ? 0 : static_cast<int>(ratio + 0.99f);
+            const int k0 = ratio < 0.5f ? 0 : trunc_to_int(ratio + 0.99f);
             const int N0 = k0 + 1;
             int n = N0;
             if (q > 0) {
-                n = static_cast<int>(q);
+                n = trunc_to_int(q);
                 if (n < N0) {
                     const float span = std::max(static_cast<float>(n - 1) * s6, v - 2 * tm);
-                    const int rows = static_cast<int>(
-                        0.5f * static_cast<float>(static_cast<int>((v - span) / m + 0.99f)));
+                    const int rows = trunc_to_int(
+                        0.5f * static_cast<float>(trunc_to_int((v - span) / m + 0.99f)));
                     w = v - 2 * m * static_cast<float>(rows);
                 }
             }
@@ -174,7 +178,7 @@ void B_SEAL_STRIPS(float unit_system, float q) {
         } else if (B == 4 || B == 6 || B == 7) {
             const float E = D - 2 * std::max(ex.inlet_gap, ex.outlet_gap) - d;
             const float w = p >= E - 2 * tm ? E : E - 2 * tm;
-            const int n = q > 0 ? static_cast<int>(q) : static_cast<int>(w / s6 + 0.99f);
+            const int n = q > 0 ? trunc_to_int(q) : trunc_to_int(w / s6 + 0.99f);
             const float span = 2 * asin_deg(0.5f * w / R);
             list.sweep_pairs(n, cc, cc - span / 2, span, 1.0f);
         }
@@ -209,7 +213,7 @@ void B_SEAL_STRIPS(float unit_system, float q) {
         const float phi = 2 * std::asin(std::clamp(0.5f * w / R, -1.0f, 1.0f));
         const float arc = 3.1415f * D * phi / 6.283f;
         span = kDeg * phi;
-        return static_cast<int>(arc / s6 + 0.99f);
+        return trunc_to_int(arc / s6 + 0.99f);
     };
     auto place_group = [&](int n, float single, float start, float span, float dir, int64_t side) {
         if (n < 1) return;
@@ -252,7 +256,7 @@ void B_STRIP_OFF_TIEROD(float& theta, float /*orientation_word*/) {
     const float tau = t.word(tl::SpacerDiam) / u;
     const float tau_len = tau * u;
     const float near = 3.0f * u;
-    const int nt = std::clamp(static_cast<int>(t.word(tl::TieRodCount)), 0, 24);
+    const int nt = std::clamp(trunc_to_int(t.word(tl::TieRodCount)), 0, 24);
     const float O = t.word(tl::CutOrientation);
     if (R <= 0) return;
 

@@ -12,6 +12,7 @@
 #include "parts/bundle/tube_layout_search.h"
 #include "parts/bundle/tube_layout_setup.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -174,7 +175,7 @@ void window_words(const Setup& s) {
     const float cut = std::fabs(word(tl::CutLines));
     const float hx = word(tl::LaneHalfX), hy = word(tl::RowOffsetY);
     auto whole = [](float v, float step) {
-        return step > 0 ? static_cast<float>(static_cast<int>(v / step)) * step : 0.0f;
+        return step > 0 ? static_cast<float>(trunc_to_int(v / step)) * step : 0.0f;
     };
     if (s.C == 1) {
         float v = cut - rp > 0 ? cut - rp : cut;
@@ -214,15 +215,26 @@ void B_TUBLAY(TubeLayoutArgs& args) {
     const bool pattern_ok = layout::layout_setup(args, s);
     const bool host_layout = es.layout_host.layout_word == 1;
 
+    // A required count beyond every position of the row grid can never be
+    // laid out: the layout ends with no tubes rather than searching for it.
+    constexpr float kGridPositions = static_cast<float>(kLayoutRows) * kRowSlots;
+    const bool count_ok = !std::isnan(args.required_tubes) && args.required_tubes <= kGridPositions;
+    if (!count_ok)
+        layout::report_layout_limit(
+            "the required tube count " + std::to_string(args.required_tubes) +
+                " is more than the positions of the layout grid; the "
+                "layout has no tubes",
+            std::isnan(args.required_tubes) ? 0.0f : args.required_tubes, kGridPositions);
+
     SearchResult res;
-    if (pattern_ok && s.Rc > 0 && s.p > 0 && s.d > 0) {
+    if (count_ok && pattern_ok && s.Rc > 0 && s.p > 0 && s.d > 0) {
         res = layout::search_layouts(s);
     } else {
         word(tl::TubeNumForAll) = 0;
         es.layout_rows.scalar(6) = 0;
         if (pattern_ok) layout::field_limits(s);
     }
-    if (!res.chosen) {
+    if (!res.chosen && count_ok) {
         layout::report_layout_limit("no tube fits the tube field (shell " +
                                         std::to_string(args.shell_id) + ", OTL " +
                                         std::to_string(args.otl) + ", pitch " +

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "parts/bundle/tube_layout_search.h"
+#include "util/float_to_int.h"
 
 namespace hx::layout {
 
@@ -52,7 +53,7 @@ bool place_cut_lines(const Setup& s, Candidate& c) {
         } else if (s.C == 2) {
             const float q = s.pattern == 3 ? s.p : s.alt;
             if (q > 0) {
-                const float g0 = q * static_cast<float>(static_cast<int>((c.Hx - h) / q)) - c.Hx;
+                const float g0 = q * static_cast<float>(trunc_to_int((c.Hx - h) / q)) - c.Hx;
                 const float g1 = g0 - q;
                 lo = g0;
                 if (g1 >= -s.Rs && std::fabs(-h - g1) <= std::fabs(-h - g0)) lo = g1;
@@ -128,7 +129,7 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
         const float y0 = ys[at(b)], y1 = ys[at(b + 1)];
         if (y1 < ylo || y0 > yhi) continue;
         const float quarter = s.rp > 0 ? s.rp / 4 : 1.0f;
-        const int steps = std::clamp(static_cast<int>((Rt - y0) / quarter + 1), 6, 4000);
+        const int steps = std::clamp(trunc_to_int((Rt - y0) / quarter + 1), 6, 4000);
         for (int j = 0; j <= steps; ++j) {
             const float y = y0 + static_cast<float>(j) * (y1 - y0) / static_cast<float>(steps);
             if (y < ylo || y > yhi || std::fabs(y) > Rt) continue;
@@ -267,7 +268,7 @@ void balance_passes(const Setup& s, Candidate& c, int required) {
     if (S <= 0) return;
     const float spread = (static_cast<float>(L + S) / 2) / static_cast<float>(S) - 1;
     if (!(spread >= s.tol || required > 0)) return;
-    int cap = static_cast<int>(static_cast<float>(S) * (1 + 2 * s.tol));
+    int cap = trunc_to_int(static_cast<float>(S) * (1 + 2 * s.tol));
     int excess = 0;
     if (required > 0 && total > required) {
         c.natural = total;

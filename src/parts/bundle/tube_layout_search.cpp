@@ -13,6 +13,7 @@
 #include "data/engine_state.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx::layout {
 
@@ -21,10 +22,6 @@ namespace {
 constexpr float kPi = 3.1415927f;
 // Row heights one candidate may pass through, filled or empty.
 constexpr int kRowSearchBound = 4 * kLayoutRows;
-
-int int_part(float v) {
-    return static_cast<int>(v);
-}
 
 int band_count(int type, int np) {
     return type == 1 ? np / 2 : type == 2 ? np / 2 + 1 : np;
@@ -122,7 +119,7 @@ void lane_rounding_45(Setup& s) {
         V = s.xp * std::max(1.0f, std::ceil(need / s.xp - 1e-6f));
     }
     if (V > 0) s.Hd = V / 2;
-    if (s.C == 3 || (s.rear_class > 3 && int_part(a.standard) != 4)) {
+    if (s.C == 3 || (s.rear_class > 3 && trunc_to_int(a.standard) != 4)) {
         float v = s.rp;
         if (s.utube && item381) {
             v = s.xp;
@@ -160,12 +157,12 @@ bool build_candidate(const Setup& s, Candidate& c, float free_area) {
     float y = 0;
     int k0 = 0;
     if (symmetric || s.args->centring > 0) {
-        k0 = int_part(static_cast<float>(m) + 1 +
-                      ((std::fabs(s.Yb) - D * static_cast<float>(m)) - c.Hy) / s.rp);
+        k0 = trunc_to_int(static_cast<float>(m) + 1 +
+                          ((std::fabs(s.Yb) - D * static_cast<float>(m)) - c.Hy) / s.rp);
         y = -(D * static_cast<float>(m) + c.Hy + static_cast<float>(k0 - 1 - m) * s.rp);
     } else {
-        k0 = int_part((s.Yt - s.Yb - static_cast<float>(nb - 1) * D) / s.rp +
-                      static_cast<float>(nb));
+        k0 = trunc_to_int((s.Yt - s.Yb - static_cast<float>(nb - 1) * D) / s.rp +
+                          static_cast<float>(nb));
         y = s.Yt - static_cast<float>(nb - 1) * D - static_cast<float>(k0 - nb) * s.rp;
     }
     if (k0 < 1) return false;
@@ -197,14 +194,17 @@ bool build_candidate(const Setup& s, Candidate& c, float free_area) {
         const float rc2 = s.Rc * s.Rc - y * y;
         if (rc2 >= 0) {
             const float half_chord_c = std::min(s.Xl, std::sqrt(rc2));
-            const int n = int_part((0.001f - hx + half_chord_c - o) / s.xp + 1);
+            const int n = trunc_to_int((0.001f - hx + half_chord_c - o) / s.xp + 1);
             if (n > kMaxHalfRow) {
                 if (s.row_limit_reported) return false;
                 s.row_limit_reported = true;
-                report_layout_limit("a tube row would hold " + std::to_string(2 * n) +
+                // n saturates at the int range for a huge shell: count the
+                // row's tubes in 8 bytes.
+                const int64_t row = 2 * static_cast<int64_t>(n);
+                report_layout_limit("a tube row would hold " + std::to_string(row) +
                                         " tubes, more than the " + std::to_string(kRowSlots) +
                                         " positions of a row; the candidate layout is dropped",
-                                    static_cast<float>(2 * n), static_cast<float>(kRowSlots));
+                                    static_cast<float>(row), static_cast<float>(kRowSlots));
                 return false;
             }
             if (n >= 1) {
@@ -361,11 +361,11 @@ SearchResult search_layouts(Setup& s) {
             type = 2;
         }
     }
-    const int required = std::max(0, int_part(a.required_tubes));
+    const int required = std::max(0, trunc_to_int(a.required_tubes));
     const bool fixed_m = a.row_parity != 0;
     const int m_fixed = a.row_parity == 2.0f ? -1 : 1;
     const bool symmetric_limits = std::fabs(s.Yt - std::fabs(s.Yb)) <= 1e-7f;
-    const bool one_region = int_part(a.front_class) == 2 && int_part(a.passes) == 1;
+    const bool one_region = trunc_to_int(a.front_class) == 2 && trunc_to_int(a.passes) == 1;
 
     Candidate best;
     float best_spread = 0;

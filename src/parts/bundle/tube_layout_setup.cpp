@@ -8,14 +8,11 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "util/float_to_int.h"
 
 namespace hx::layout {
 
 namespace {
-
-int int_part(float v) {
-    return static_cast<int>(v);
-}
 
 // Default second cut of double segmental baffles by the first cut.
 constexpr float kDoubleCut2[22] = {0.18f, 0.19f, 0.20f, 0.20f, 0.21f, 0.21f, 0.22f, 0.23f,
@@ -120,10 +117,10 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
     s.F = a.unit_system < 2.0f ? 1.0f : 25.4f;
     const float F = s.F;
     s.Ds = a.shell_id;
-    s.Dn = int_part(a.shell_id / F + 0.5f);
+    s.Dn = trunc_to_int(a.shell_id / F + 0.5f);
     s.d = a.tube_od;
     s.p = a.pitch;
-    s.rear_class = int_part(a.rear_class);
+    s.rear_class = trunc_to_int(a.rear_class);
     s.utube = s.rear_class == 7;
 
     // 1, 2: copies. The clearance words take the given limits; they hold
@@ -150,16 +147,16 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
     s.U = s.utube ? a.ubend_diameter : 0.0f;
 
     // Baffle type and cut count (outside 1..5: 4 above 5, 1 at 0 or below).
-    int B = int_part(a.baffle_type);
+    int B = trunc_to_int(a.baffle_type);
     if (B > 5) B = 4;
     if (B < 1) B = 1;
     s.B = B;
-    s.C = int_part(a.cut_orientation);
+    s.C = trunc_to_int(a.cut_orientation);
 
     // 5: tie rods and spacers.
     const float rod_in = a.tie_rod_diameter > 0 ? a.tie_rod_diameter / F
                                                 : tie_rod_default_diameter(s.Dn, a.standard);
-    s.rods = a.tie_rod_count > 0 ? int_part(a.tie_rod_count) : tie_rod_default_count(s.Dn, B);
+    s.rods = a.tie_rod_count > 0 ? trunc_to_int(a.tie_rod_count) : tie_rod_default_count(s.Dn, B);
     s.rods = std::clamp(s.rods, 0, 24);
     s.rod_d = a.tie_rod_diameter > 0 ? a.tie_rod_diameter : rod_in * F;
     s.spacer = a.spacer_diameter > 0 ? a.spacer_diameter : spacer_default_diameter(rod_in) * F;
@@ -180,14 +177,14 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
     s.e = 0.001f * F;
 
     // 8: front flag; a single pass then counts as two.
-    s.front_flag = int_part(a.front_class) >= 2 && int_part(a.front_class) <= 4;
-    s.np = std::clamp(int_part(a.passes), 1, 16);
+    s.front_flag = trunc_to_int(a.front_class) >= 2 && trunc_to_int(a.front_class) <= 4;
+    s.np = std::clamp(trunc_to_int(a.passes), 1, 16);
     if (s.front_flag && s.np == 1) s.np = 2;
 
     // 9: effective pattern.
-    s.Z = int_part(a.arrangement);
-    s.K = int_part(A(23, 44));
-    s.pattern = effective_pattern(int_part(a.pattern), s.C, s.K, s.Z);
+    s.Z = trunc_to_int(a.arrangement);
+    s.K = trunc_to_int(A(23, 44));
+    s.pattern = effective_pattern(trunc_to_int(a.pattern), s.C, s.K, s.Z);
     w(tl::PatternCode) = static_cast<float>(s.pattern);
 
     // 10: radii.
@@ -204,13 +201,13 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
         s.h[0] = s.Rs - c1 * s.Ds;
     } else if (B == 2) {
         s.ncut = 2;
-        const int i = std::clamp(int_part(c1 * 100 - 18.5f), 1, 22);
+        const int i = std::clamp(trunc_to_int(c1 * 100 - 18.5f), 1, 22);
         const float c2 = a.cut2 > 0 ? a.cut2 : kDoubleCut2[i - 1];
         s.h[0] = c1 * s.Rs;
         s.h[1] = s.Rs - c2 * s.Ds;
     } else if (B == 3) {
         s.ncut = 4;
-        const int i = std::clamp(int_part(c1 * 100 - 8.5f), 1, 12);
+        const int i = std::clamp(trunc_to_int(c1 * 100 - 8.5f), 1, 12);
         const float c2 = a.cut2 > 0 ? a.cut2 : kTripleCut2[i - 1];
         const float c3 = a.cut3 > 0 ? a.cut3 : kTripleCut3[i - 1];
         s.h[0] = c1 * s.Rs;
@@ -243,7 +240,7 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
     const float bod = w(tl::BaffleOD);
     s.Rt = std::min(bod / 2 - s.rod_d / 2 - 0.125f * F, bod / 2 - s.rs);
     if (s.rods > 0) {
-        const int j = std::clamp(int_part(static_cast<float>(s.rods) / 2 - 1), 1, 5);
+        const int j = std::clamp(trunc_to_int(static_cast<float>(s.rods) / 2 - 1), 1, 5);
         const float q = 100 * c1;
         int cls = q < kCutThreshold[j - 1][0] ? 1 : q > kCutThreshold[j - 1][1] ? 3 : 2;
         if (B == 2 || B == 3) cls = 2;

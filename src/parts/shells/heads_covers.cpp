@@ -345,9 +345,8 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
             // 11. The radiography loop.
             for (int trial = 0; trial < 8; ++trial) {
                 if (a.user_e == 0 || h.code == 2)
-                    B_JOINT_EFF(static_cast<int64_t>(h.material), h.e, h.rt,
-                                static_cast<int64_t>(h.type), h.f_flag, a.user_e, h.k, h.ta, h.ec,
-                                h.fr);
+                    B_JOINT_EFF(trunc_to_int64(h.material), h.e, h.rt, trunc_to_int64(h.type),
+                                h.f_flag, a.user_e, h.k, h.ta, h.ec, h.fr);
                 if (h.code == 2 && h.type != 6) {
                     h.e = a.user_e;
                     if (h.e <= 0) {
@@ -377,7 +376,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
                     float od = 0;
                     B_MATCH_PIPE_SIZE(a.outside_d, 1, od, h.pipe_row);
                     float wall = 0;
-                    B_PIPSC(static_cast<int64_t>(h.group), h.pipe_row, 0,
+                    B_PIPSC(trunc_to_int64(h.group), h.pipe_row, 0,
                             (trial == 0 ? h.tr : h.tn) / 0.875f, wall);
                     h.tn = wall;
                     h.u = 0.125f * (given > 0 ? given : h.tn);
@@ -432,7 +431,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
             h.tmt = 0;
             if (h.pipe) {
                 const int64_t size = trunc_to_int64(a.outside_d / h.l1);
-                B_PIPE_MIN_WALL(a.wall_class, 1, size, static_cast<int64_t>(h.group), h.tmt);
+                B_PIPE_MIN_WALL(a.wall_class, 1, size, trunc_to_int64(h.group), h.tmt);
                 h.tmt *= h.l1;
             } else {
                 const float d1 = a.outside_d / h.l1;
@@ -443,7 +442,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
                 };
                 int64_t size = size_of(std::max(h.tn, given));
                 for (int i = 0; i < 5; ++i) {
-                    B_PIPE_MIN_WALL(a.wall_class, 0, size, static_cast<int64_t>(h.group), h.tmt);
+                    B_PIPE_MIN_WALL(a.wall_class, 0, size, trunc_to_int64(h.group), h.tmt);
                     h.tmt *= h.l1;
                     if (!(given > 0) || !(a.outside_d > 0)) break;
                     const int64_t again = size_of(given);
@@ -464,7 +463,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
                 h.tc = std::max(h.tm, h.tr);
                 if (h.pipe) {
                     float wall = 0;
-                    B_PIPSC(static_cast<int64_t>(h.group), h.pipe_row, 0, h.tr / 0.875f, wall);
+                    B_PIPSC(trunc_to_int64(h.group), h.pipe_row, 0, h.tr / 0.875f, wall);
                     h.tc = std::max(wall, h.tm);
                     h.u = 0.125f * h.tc;
                 } else {
@@ -505,7 +504,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
                             h.rt += 1;
                         }
                         if (a.user_e == 0)
-                            B_JOINT_EFF(static_cast<int64_t>(h.material), h.e, h.rt, 3, h.f_flag,
+                            B_JOINT_EFF(trunc_to_int64(h.material), h.e, h.rt, 3, h.f_flag,
                                         a.user_e, h.k, h.tc, h.ec, h.fr);
                         if (pass <= 2) {
                             retry = false;
@@ -577,8 +576,8 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         bool again = false;
         // 20. Full radiography made mandatory by the thickness.
         if (h.fr == 0 && h.ta > 0 && restart < kRestartBound) {
-            B_JOINT_EFF(static_cast<int64_t>(h.material), h.e, h.rt, static_cast<int64_t>(h.type),
-                        h.f_flag, a.user_e, h.k, h.ta, h.ec, h.fr);
+            B_JOINT_EFF(trunc_to_int64(h.material), h.e, h.rt, trunc_to_int64(h.type), h.f_flag,
+                        a.user_e, h.k, h.ta, h.ec, h.fr);
             if (h.fr == 1) {
                 B_EMIT_MESSAGE(542, msg::NOTE, 0.0f, 0.0f);
                 again = true;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "data/engine_state.h"
@@ -222,6 +224,47 @@ TEST_F(TubeLayout, RowLongerThanTheGridIsALimitNotAnOverrun) {
     EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 0.0f);
     EXPECT_TRUE(has_message(981));
 }
+
+// Sizes and counts of 1e38 in the small bundle: each ends with zero tubes,
+// no rows and the layout's Limit message, never an undefined conversion, a
+// bound-less search or a write past the grid.
+//  - pitch 1e38 > OTL 22: no row holds a tube;
+//  - tube OD 1e38: the circle of tube centres Rc = 11 - 0.5e38 < 0;
+//  - shell and OTL 1e38 on a 1 in pitch: the centre row would hold
+//    2 x (0.5e38 / 1 + 1) tubes, more than the 400 positions of a row;
+//  - required count 1e38 > 400 rows x 400 positions = 160000.
+struct HugeCase {
+    const char* label;
+    void (*apply)(TubeLayoutArgs&);
+};
+const HugeCase kHugeCases[] = {
+    {"pitch", [](TubeLayoutArgs& a) { a.pitch = 1e38f; }},
+    {"tube_OD", [](TubeLayoutArgs& a) { a.tube_od = 1e38f; }},
+    {"shell_and_OTL",
+     [](TubeLayoutArgs& a) {
+         a.shell_id = 1e38f;
+         a.otl = 1e38f;
+     }},
+    {"required_count", [](TubeLayoutArgs& a) { a.required_tubes = 1e38f; }},
+};
+
+// One fixture per case: a Limit message is written once per run, so each
+// case needs a run of its own to show its message.
+class TubeLayoutHuge : public test::ShellTest, public ::testing::WithParamInterface<HugeCase> {};
+
+TEST_P(TubeLayoutHuge, GivesNoTubesAndAMessage) {
+    TubeLayoutArgs args = small_bundle(2, 1, 0);
+    GetParam().apply(args);
+    B_TUBLAY(args);
+    EXPECT_EQ(engine().tublay.word(tl::TubeNumForAll), 0.0f);
+    EXPECT_EQ(engine().tube_loc.row_count, 0);
+    EXPECT_TRUE(has_message(981));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, TubeLayoutHuge, ::testing::ValuesIn(kHugeCases),
+                         [](const ::testing::TestParamInfo<HugeCase>& i) {
+                             return std::string(i.param.label);
+                         });
 
 // The BEM sample's geometry with no required count: 24 in shell, OTL by
 // the TEMA shell-side limit 24 - 0.25 - 0.1875 = 23.5625 (Rc = 11.40625),
