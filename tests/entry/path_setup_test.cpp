@@ -19,7 +19,7 @@ TEST(SplitJobPath, FolderAndNameFollowTheLastSeparator) {
         {"C:\\JOBS\\HX.V2.KMT", "C:\\JOBS\\", "HX.V2"},  // two dots: cut at the last only
         {"C:HX01.KMT", "C:", "HX01"},                    // no backslash: the colon
         {"HX01", "", "HX01"},                            // no separator, no extension
-        {"/home/eng/jobs/bem.KMT", "/home/eng/jobs/", "bem"},
+        {"/srv/eng/jobs/bem.KMT", "/srv/eng/jobs/", "bem"},
         {"jobs/a.b/c", "jobs/a.b/", "c"},  // a dot in the folder is not an extension
         {"/x/", "/x/", ""},
     };

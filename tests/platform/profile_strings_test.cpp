@@ -63,8 +63,8 @@ TEST(UserSettingsPath, FollowsXdgConfigHomeElseHome) {
     ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
     EXPECT_EQ(user_settings_path("K.INI"), "/cfg/hxmech/K.INI");
     ::setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: not used
-    ::setenv("HOME", "/home/eng", 1);
-    EXPECT_EQ(user_settings_path("K.INI"), "/home/eng/.config/hxmech/K.INI");
+    ::setenv("HOME", "/srv/eng", 1);
+    EXPECT_EQ(user_settings_path("K.INI"), "/srv/eng/.config/hxmech/K.INI");
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("HOME");
     EXPECT_EQ(user_settings_path("K.INI"), "");
