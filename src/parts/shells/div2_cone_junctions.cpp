@@ -11,10 +11,15 @@
 #include "parts/shells/div2_cone_junctions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "data/access.h"
+#include "data/line_format_state.h"
+#include "output/form_page_writer.h"
 #include "run/run_services.h"
+#include "util/line_format.h"
 
 namespace hx {
 
@@ -58,10 +63,76 @@ float equivalent_pressure(const DIV2_KNUCKLE& k, float p, float r, float phi, fl
            sign * 2 * k.moment / (kPi * cp * cp * cp * r * r * r);
 }
 
+// Field pairs of a knuckle page: a value with its unit text in one field.
+void length(std::vector<Field>& f, float v) {
+    f.emplace_back("E00A8100", v);
+    f.emplace_back("D00L01");
+}
+void pressure(std::vector<Field>& f, float v) {
+    f.emplace_back("E00A2200", v);
+    f.emplace_back("D00L48");
+}
+
 }  // namespace
 
-void B_DIV2_KNUCKLE(const FixedText<3>&, const FixedText<24>&, int64_t mode) {
-    if (mode != 1) return;  // its pages are not authored yet
+std::string_view build_div2_knuckle_page(int page, int load_case, const FixedText<24>& name,
+                                         std::span<char> buffer) {
+    const DIV2_KNUCKLE& k = engine().div2_knuckle;
+    std::vector<Field> f;
+    f.reserve(40);
+    std::string_view key;
+    switch (page) {
+        case 1:  // geometry of the knuckle
+            key = "B_NP0069";
+            f.emplace_back("W00L24", name);
+            for (float v : {k.t, k.tl, k.rk, k.t3}) length(f, v);
+            f.emplace_back("E00L4400", k.rk0_over_rl0);
+            f.emplace_back("E00L3300", k.alpha);
+            break;
+        case 2:  // loads and the one-section/two-section test
+            key = "B_NP0070";
+            f.emplace_back("E00A0200", k.force);
+            f.emplace_back("D00L55");
+            f.emplace_back("E00A0200", k.moment);
+            f.emplace_back("D00L32");
+            f.emplace_back("E00L4400", k.factor);
+            f.emplace_back("E00L4400", k.alpha_rad);
+            for (float v : {k.a, k.rk, k.rl, k.t, k.arc, k.effective_length}) length(f, v);
+            break;
+        default: {  // stresses of one load case
+            key = "B_NP0071";
+            const int c = load_case == 2 ? 1 : 0;
+            pressure(f, c == 0 ? k.p1 : k.p2);
+            length(f, k.re);
+            length(f, k.rm);
+            for (const auto* row : {&k.pe[c], &k.hoop[c]})
+                for (float v : *row) pressure(f, v);
+            pressure(f, k.allowable);
+            for (float v : k.meridional[c]) pressure(f, v);
+            pressure(f, k.allowable);
+            break;
+        }
+    }
+    PUT_LINE(kFormUnit, "5", buffer, f);
+    return key;
+}
+
+void B_DIV2_KNUCKLE(const FixedText<3>& mode_text, const FixedText<24>& name, int64_t mode) {
+    if (mode == 2) {
+        // The pages of the last computation; without one there is nothing
+        // to report (a page of zeros would read as a check passed).
+        if (!engine().div2_knuckle.computed) return;
+        EngineState& e = engine();
+        std::array<char, kLineCapacity> buffer{};
+        constexpr std::array<std::array<int, 2>, 4> kPages{{{1, 1}, {2, 1}, {3, 1}, {3, 2}}};
+        for (const auto& [page, load_case] : kPages) {
+            buffer.fill(' ');
+            const std::string_view key = build_div2_knuckle_page(page, load_case, name, buffer);
+            PUT_FORM_PAGE(mode_text.view(), key, buffer, e.form_reply.text, e.page_control.reply);
+        }
+        return;
+    }
+    if (mode != 1) return;
     DIV2_KNUCKLE& k = engine().div2_knuckle;
     const float t = k.t;
     const float ar = k.alpha_rad;
@@ -114,7 +185,13 @@ void B_DIV2_KNUCKLE(const FixedText<3>&, const FixedText<24>&, int64_t mode) {
 }
 
 void B_DIV2_CONE_JUNCTION(const FixedText<3>& mode_text, const FixedText<24>& name, int64_t mode) {
-    if (mode != 1) return;  // no report pages yet
+    if (mode == 2) {
+        // The fitted-factor pages need the procedure's results, which the
+        // missing coefficient tables never give: only the knuckle pages.
+        if (X(1620) > 0 || X(1621) > 0) B_DIV2_KNUCKLE(mode_text, name, mode);
+        return;
+    }
+    if (mode != 1) return;
     if (X(1620) > 0 || X(1621) > 0) {
         fill_knuckle_block();
         B_DIV2_KNUCKLE(mode_text, name, mode);

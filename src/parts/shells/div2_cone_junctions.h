@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "util/fixed_text.h"
 
@@ -12,7 +14,13 @@ void B_DIV2_CONE_JUNCTION(const FixedText<3>& mode_text, const FixedText<24>& na
 
 // The toriconical knuckle of the large end (knuckle radius item 1620, or
 // flare radius item 1621), on the knuckle block DIV2_KNUCKLE: mode 1
-// computes.
+// computes, mode 2 writes its four pages (B_NP0069, B_NP0070, and B_NP0071
+// for load cases 1 and 2) from the block of the last computation.
 void B_DIV2_KNUCKLE(const FixedText<3>& mode_text, const FixedText<24>& name, int64_t mode);
+
+// The field buffer of knuckle page 1, 2 or 3 (3: the stresses of load case
+// 1 or 2); returns the page's form key.
+std::string_view build_div2_knuckle_page(int page, int load_case, const FixedText<24>& name,
+                                         std::span<char> buffer);
 
 }  // namespace hx
