@@ -74,5 +74,7 @@ BENCHMARK_CAPTURE(design_run, bem_fixed_us, "bem-fixed-us.KMT")->Unit(benchmark:
 BENCHMARK_CAPTURE(design_run, beu_utube_si, "beu-utube-si.KMT")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(design_run, aes_floating_si, "aes-floating-si.KMT")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(design_run, bku_kettle_us, "bku-kettle-us.KMT")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(design_run, bku_div2_us, "bku-div2-us.KMT")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
