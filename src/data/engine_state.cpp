@@ -81,7 +81,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.main_matl);
     clear_area(s.run_status);
     clear_area(s.substituted);
-    clear_area(s.mawp);       // every run records its own MAWPs
+    clear_area(s.mawp);  // every run records its own MAWPs
     clear_area(s.mdmt_ratio);
     clear_area(s.ext_chart);  // the chart file is read again in the next run
     clear_area(s.cone_extpress);
@@ -91,6 +91,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.shell_band);
     clear_area(s.flow_areas);
     clear_area(s.div2_knuckle);
+    clear_area(s.div2_factors);
     clear_area(s.routine_tag);
     clear_area(s.bolt_table);
     clear_area(s.bolt_series);
@@ -98,7 +99,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.yield_tensile);
     clear_area(s.flange_memory);
     clear_area(s.flange_tables);  // rating record and cost material are read again
-    clear_area(s.form_writer);  // the form index is read afresh in every run
+    clear_area(s.form_writer);    // the form index is read afresh in every run
     clear_area(s.page_control);
     clear_area(s.form_reply);
     clear_area(s.unit_lines);

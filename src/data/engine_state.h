@@ -4,7 +4,6 @@
 #pragma once
 
 #include "data/ansi_dims.h"
-#include "data/flange_calc_tables.h"
 #include "data/bolt_table.h"
 #include "data/calc_args.h"
 #include "data/calc_pass_state.h"
@@ -13,6 +12,7 @@
 #include "data/cover_weld_data.h"
 #include "data/dbl_tsheet_data.h"
 #include "data/default_material_record.h"
+#include "data/div2_cone_factors.h"
 #include "data/div2_knuckle.h"
 #include "data/div2_saddle_data.h"
 #include "data/en_flanged_ext_thk.h"
@@ -20,6 +20,7 @@
 #include "data/ext_pressure_data.h"
 #include "data/file_units.h"
 #include "data/fixed_ts_results.h"
+#include "data/flange_calc_tables.h"
 #include "data/flange_memory.h"
 #include "data/flow_areas.h"
 #include "data/form_language.h"
@@ -126,6 +127,7 @@ struct EngineState {
     SHELL_BAND_DATA shell_band;
     FLOW_AREAS flow_areas;
     DIV2_KNUCKLE div2_knuckle;
+    DIV2_CONE_FACTORS div2_factors;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;

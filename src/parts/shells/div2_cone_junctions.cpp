@@ -27,6 +27,11 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
+constexpr std::array<std::string_view, 17> kDiv2FactorKeys{
+    "B_NP0052", "B_NP0053", "B_NP0054", "B_NP0055", "B_NP0056", "B_NP0057",
+    "B_NP0058", "B_NP0059", "B_NP0060", "B_NP0061", "B_NP0062", "B_NP0063",
+    "B_NP0064", "B_NP0065", "B_NP0066", "B_NP0067", "B_NP0068"};
+
 // The knuckle block from the reducer, the kettle cylinder and the loads.
 void fill_knuckle_block() {
     DIV2_KNUCKLE& k = engine().div2_knuckle;
@@ -73,6 +78,43 @@ void pressure(std::vector<Field>& f, float v) {
     f.emplace_back("D00L48");
 }
 
+// Values for both signs of the line force, f+ then f-: stresses, line
+// forces, and plain resultants.
+void pressure_pair(std::vector<Field>& f, const std::array<float, 2>& v) {
+    for (float x : v) pressure(f, x);
+}
+void line_force_pair(std::vector<Field>& f, const std::array<float, 2>& v) {
+    for (float x : v) {
+        f.emplace_back("E00A2200", x);
+        f.emplace_back("D00L37");
+    }
+}
+void plain_pair(std::vector<Field>& f, const std::array<float, 2>& v) {
+    for (float x : v) f.emplace_back("E00L2200", x);
+}
+
+// The coefficient table of one junction: row number and four columns; the
+// cubic columns (the first two at the large end, 1 and 4 at the small end,
+// i.e. tables 1, 2 and 5, 6) have ten rows, the 11th shows 0.
+void coefficient_rows(std::vector<Field>& f, const DIV2_JUNCTION_END& j,
+                      const std::array<bool, 4>& cubic) {
+    for (int row = 0; row < 11; ++row) {
+        f.emplace_back("E00L0000", int32_t{row + 1});
+        for (int col = 0; col < 4; ++col)
+            f.emplace_back("E00L4400", row == 10 && cubic[col] ? 0.0f : j.coeff[row][col]);
+    }
+}
+
+// The eight stresses of a part with their limits: 1.5 S beside each
+// membrane stress, 3 S beside each membrane-plus-or-minus-bending stress.
+void stresses_with_limits(std::vector<Field>& f, const Div2JunctionStresses& s, float allowable) {
+    constexpr std::array<float, 8> kLimit{1.5f, 0, 3, 3, 1.5f, 0, 3, 3};
+    for (int i = 0; i < 8; ++i) {
+        pressure_pair(f, s[i]);
+        if (kLimit[i] > 0) pressure(f, kLimit[i] * allowable);
+    }
+}
+
 }  // namespace
 
 std::string_view build_div2_knuckle_page(int page, int load_case, const FixedText<24>& name,
@@ -115,6 +157,105 @@ std::string_view build_div2_knuckle_page(int page, int load_case, const FixedTex
     }
     PUT_LINE(kFormUnit, "5", buffer, f);
     return key;
+}
+
+std::string_view build_div2_factor_page(int form, int load_case, const FixedText<24>& name,
+                                        std::span<char> buffer) {
+    const DIV2_CONE_FACTORS& d = engine().div2_factors;
+    const bool small = form >= 60;
+    const DIV2_JUNCTION_END& j = d.end[small ? 1 : 0];
+    const int c = load_case == 2 ? 1 : 0;
+    const float r = small ? d.rs : d.rl;
+    const auto& res = j.resultants[c];
+    std::vector<Field> f;
+    f.reserve(64);
+    const auto force_and_line_forces = [&] {
+        f.emplace_back("E00A0200", j.force);
+        f.emplace_back("D00L55");
+        length(f, r);
+        f.emplace_back("E00A0200", j.moment);
+        f.emplace_back("D00L32");
+        line_force_pair(f, j.line_force);
+    };
+    const auto ratios = [&] {
+        f.emplace_back("E00L4400", j.thickness_ratio);
+        f.emplace_back("E00L4400", j.h);
+        f.emplace_back("E00L4400", d.tan_alpha);
+    };
+    const auto factor = [&](int i, bool moment) {
+        f.emplace_back("E00A3300", j.k[i]);
+        f.emplace_back(moment ? "D00L32" : "D00L55");
+    };
+    switch (form) {
+        case 52:  // geometry of the reducer
+            f.emplace_back("W00L24", name);
+            for (float v : {d.rl, d.rs, d.tl, d.tc, d.min_length, d.cone_length}) length(f, v);
+            f.emplace_back("E00L3300", j.radius_ratio);
+            f.emplace_back("E00L3300", j.thickness_ratio);
+            f.emplace_back("E00L3300", d.alpha);
+            break;
+        case 53:  // large end: loads, line forces, ratios
+            force_and_line_forces();
+            ratios();
+            break;
+        case 54:  // large end: tables 1 to 4 (1 and 2 cubic)
+            coefficient_rows(f, j, {true, true, false, false});
+            break;
+        case 55:
+            for (int i = 0; i < 4; ++i) factor(i, i % 2 == 0);
+            break;
+        case 60:  // small end: ratios, loads, line forces
+            f.emplace_back("E00L3300", j.radius_ratio);
+            f.emplace_back("E00L3300", j.thickness_ratio);
+            f.emplace_back("E00L3300", d.alpha);
+            force_and_line_forces();
+            break;
+        case 61:
+            ratios();
+            break;
+        case 62:  // small end: tables 5, 8, 7, 6 (5 and 6 cubic)
+            coefficient_rows(f, j, {true, false, false, true});
+            break;
+        case 63:  // K5 (moment), K6 (shear), K7 (moment)
+            factor(0, true);
+            factor(1, false);
+            factor(2, true);
+            break;
+        case 64:  // K8 (shear)
+            factor(3, false);
+            break;
+        case 56:
+        case 65:  // cylinder resultants of one load case
+            pressure(f, j.pressure[c]);
+            f.emplace_back("E00L3300", j.pressure_moment[c]);
+            f.emplace_back("E00L3300", j.pressure_shear[c]);
+            f.emplace_back("E00L4400", j.beta);
+            f.emplace_back("E00L4400", 1.0f);
+            line_force_pair(f, j.line_force);
+            for (const auto* v :
+                 {&res.force_moment, &res.m, &res.force_shear, &res.q, &res.ns, &res.ntheta})
+                plain_pair(f, *v);
+            break;
+        case 58:
+        case 67:  // cone resultants of one load case
+            f.emplace_back("E00L3300", j.pressure_moment[c]);
+            length(f, j.cone_radius);
+            f.emplace_back("E00L4400", j.beta_cone);
+            f.emplace_back("E00L4400", 1.0f);
+            line_force_pair(f, j.line_force);
+            for (const auto* v : {&res.force_moment, &res.m, &res.qc, &res.nsc, &res.nthetac})
+                plain_pair(f, *v);
+            break;
+        case 57:
+        case 66:
+            stresses_with_limits(f, j.cylinder[c], d.allowable);
+            break;
+        default:  // 59, 68: cone stresses
+            stresses_with_limits(f, j.cone[c], d.cone_allowable);
+            break;
+    }
+    PUT_LINE(kFormUnit, "5", buffer, f);
+    return kDiv2FactorKeys[std::clamp(form, 52, 68) - 52];
 }
 
 void B_DIV2_KNUCKLE(const FixedText<3>& mode_text, const FixedText<24>& name, int64_t mode) {
@@ -186,9 +327,21 @@ void B_DIV2_KNUCKLE(const FixedText<3>& mode_text, const FixedText<24>& name, in
 
 void B_DIV2_CONE_JUNCTION(const FixedText<3>& mode_text, const FixedText<24>& name, int64_t mode) {
     if (mode == 2) {
-        // The fitted-factor pages need the procedure's results, which the
-        // missing coefficient tables never give: only the knuckle pages.
-        if (X(1620) > 0 || X(1621) > 0) B_DIV2_KNUCKLE(mode_text, name, mode);
+        if (X(1620) > 0 || X(1621) > 0) {
+            B_DIV2_KNUCKLE(mode_text, name, mode);
+            return;
+        }
+        // The fitted-factor pages print the procedure's results; without
+        // them (the coefficient tables are not carried) nothing is written,
+        // rather than pages of zeros.
+        if (!engine().div2_factors.computed) return;
+        EngineState& e = engine();
+        std::array<char, kLineCapacity> buffer{};
+        for (const auto& [form, load_case] : kDiv2FactorPages) {
+            buffer.fill(' ');
+            const std::string_view key = build_div2_factor_page(form, load_case, name, buffer);
+            PUT_FORM_PAGE(mode_text.view(), key, buffer, e.form_reply.text, e.page_control.reply);
+        }
         return;
     }
     if (mode != 1) return;

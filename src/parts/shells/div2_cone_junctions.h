@@ -2,6 +2,7 @@
 // computes, mode 2 writes the report pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,5 +23,17 @@ void B_DIV2_KNUCKLE(const FixedText<3>& mode_text, const FixedText<24>& name, in
 // 1 or 2); returns the page's form key.
 std::string_view build_div2_knuckle_page(int page, int load_case, const FixedText<24>& name,
                                          std::span<char> buffer);
+
+// The fitted-factor pages in the order sent: (form number nn of B_NP00nn,
+// load case); the cylinder and cone pages of each end repeat per load case.
+inline constexpr std::array<std::array<int, 2>, 25> kDiv2FactorPages{
+    {{52, 1}, {53, 1}, {54, 1}, {55, 1}, {56, 1}, {57, 1}, {58, 1}, {59, 1}, {56, 2},
+     {57, 2}, {58, 2}, {59, 2}, {60, 1}, {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1},
+     {66, 1}, {67, 1}, {68, 1}, {65, 2}, {66, 2}, {67, 2}, {68, 2}}};
+
+// The field buffer of fitted-factor page B_NP00nn (form = nn, 52 to 68) for
+// load case 1 or 2, from DIV2_CONE_FACTORS; returns the page's form key.
+std::string_view build_div2_factor_page(int form, int load_case, const FixedText<24>& name,
+                                        std::span<char> buffer);
 
 }  // namespace hx

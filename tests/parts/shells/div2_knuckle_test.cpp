@@ -1,6 +1,6 @@
 // The Division 2 toriconical knuckle at the kettle reducer's large end, and
-// its report pages. Expected values are a hand calculation written beside
-// the case.
+// the report pages of the junction check (knuckle and fitted-factor pages). Expected values are a
+// hand calculation written beside the case.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "data/access.h"
 #include "data/line_format_state.h"
@@ -91,6 +92,30 @@ class Div2KnucklePages : public test::ReportOutputFixture {
             ++n;
         return n;
     }
+    // Values in a page buffer (one field separator each).
+    static int values_sent(const std::array<char, kLineCapacity>& buffer) {
+        int values = 0;
+        for (char ch : buffer) {
+            if (ch == kRecordEndMark) break;
+            if (ch == kFieldSeparator) ++values;
+        }
+        return values;
+    }
+    // Field marks of an authored form, data/forms/<source>.
+    static long form_marks(const std::string& source) {
+        std::ifstream in(std::string(HX_SOURCE_DIR) + "/data/forms/" + source, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+        const FormSourceResult form = compile_form_source(text, source);
+        EXPECT_TRUE(form.ok) << source << ": " << form.error;
+        if (!form.ok) return -1;
+        FORM_PAGE_BUFFERS page;
+        std::string tags;
+        read_form_header("DO ", form.text, page, tags);
+        return std::count_if(page.template_text.begin(), page.template_text.end(), [](char ch) {
+            return ch == '{' || ch == '}' || ch == '~' || ch == '`';
+        });
+    }
     // The report line that holds `caption`, searched from `from`.
     static std::string line_of(const std::string& text, std::string_view caption,
                                std::size_t from = 0) {
@@ -172,24 +197,127 @@ TEST_F(Div2KnucklePages, FormsHaveAMarkPerValue) {
         const std::string_view key =
             build_div2_knuckle_page(c.page, 1, FixedText<24>("KETTLE REDUCER"), buffer);
         EXPECT_EQ(std::string(key), "B_NP" + std::string(c.source).substr(5, 4));
-        int values = 0;
-        for (char ch : buffer) {
-            if (ch == kRecordEndMark) break;
-            if (ch == kFieldSeparator) ++values;
-        }
-        std::ifstream in(std::string(HX_SOURCE_DIR) + "/data/forms/" + c.source, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-        const FormSourceResult form = compile_form_source(text, c.source);
-        ASSERT_TRUE(form.ok) << form.error;
-        FORM_PAGE_BUFFERS page;
-        std::string tags;
-        read_form_header("DO ", form.text, page, tags);
-        const auto marks =
-            std::count_if(page.template_text.begin(), page.template_text.end(),
-                          [](char ch) { return ch == '{' || ch == '}' || ch == '~' || ch == '`'; });
+        const int values = values_sent(buffer);
+        const long marks = form_marks(c.source);
         EXPECT_EQ(values, c.values) << c.source;
         EXPECT_EQ(marks, values) << c.source;
+    }
+}
+
+// The fitted-factor pages print the results block of the procedure. A
+// synthetic block, filled by hand: S = 20000 psi, S_C = 17500 psi; large-end
+// cylinder of load case 1: sigma_sm = 12000 psi for f+ and 8000 psi for f-.
+// Hand values on the pages:
+//   B_NP0057, case 1: 1.5 S = 1.5 x 20000 = 30000 psi, 3 S = 60000 psi;
+//     axial membrane stress 12000 psi (f+) then 8000 psi (f-);
+//   B_NP0059: 1.5 S_C = 1.5 x 17500 = 26250 psi, 3 S_C = 52500 psi.
+// Pages in order: 0052..0055, 0056..0059 for case 1 then case 2, 0060..0064,
+// 0065..0068 for case 1 then case 2: 4 + 8 + 5 + 8 = 25 pages.
+void fill_factor_block() {
+    DIV2_CONE_FACTORS& d = engine().div2_factors;
+    d.rl = 18;
+    d.rs = 12;
+    d.allowable = 20000;
+    d.cone_allowable = 17500;
+    d.alpha = 30;
+    d.end[0].cylinder[0][0] = {12000, 8000};
+    d.end[0].pressure = {150, 0};
+    d.computed = true;
+}
+
+TEST_F(Div2KnucklePages, FittedFactorPagesInOrder) {
+    fill_factor_block();
+    B_DIV2_CONE_JUNCTION(FixedText<3>("DO "), FixedText<24>("KETTLE REDUCER"), 2);
+    EXPECT_EQ(engine().form_writer.missing_forms, 0);
+    const std::string r = report();
+    const std::string kTitle = "DIVISION 2 CONE JUNCTION - ";
+    std::vector<std::string> titles;
+    for (std::size_t at = r.find(kTitle); at != std::string::npos; at = r.find(kTitle, at + 1)) {
+        const std::size_t begin = at + kTitle.size();
+        titles.push_back(r.substr(begin, r.find(" (ASME", begin) - begin));
+    }
+    const std::vector<std::string> expected{"GEOMETRY",
+                                            "LARGE END, LOADS",
+                                            "LARGE-END COEFFICIENTS",
+                                            "LARGE-END FACTORS",
+                                            "LARGE-END CYLINDER",
+                                            "LARGE-END CYLINDER STRESSES",
+                                            "LARGE-END CONE",
+                                            "LARGE-END CONE STRESSES",
+                                            "LARGE-END CYLINDER",
+                                            "LARGE-END CYLINDER STRESSES",
+                                            "LARGE-END CONE",
+                                            "LARGE-END CONE STRESSES",
+                                            "SMALL END, LOADS",
+                                            "SMALL-END RATIOS",
+                                            "SMALL-END COEFFICIENTS",
+                                            "SMALL-END FACTORS",
+                                            "SMALL-END SHEAR FACTOR",
+                                            "SMALL-END CYLINDER",
+                                            "SMALL-END CYLINDER STRESSES",
+                                            "SMALL-END CONE",
+                                            "SMALL-END CONE STRESSES",
+                                            "SMALL-END CYLINDER",
+                                            "SMALL-END CYLINDER STRESSES",
+                                            "SMALL-END CONE",
+                                            "SMALL-END CONE STRESSES"};
+    EXPECT_EQ(titles, expected);
+    EXPECT_NE(line_of(r, "KETTLE REDUCER").find("KETTLE REDUCER"), std::string::npos);
+
+    const std::size_t cyl1 = r.find("LARGE-END CYLINDER STRESSES");
+    const std::string membrane = line_of(r, "Axial membrane stress", cyl1);
+    const std::size_t plus = membrane.find("12000 psi");
+    EXPECT_NE(plus, std::string::npos) << membrane;
+    EXPECT_NE(membrane.find("8000 psi", plus + 9), std::string::npos) << membrane;
+    EXPECT_NE(line_of(r, "allowable, 1.5 S", cyl1).find("30000 psi"), std::string::npos);
+    EXPECT_NE(line_of(r, "allowable, 3 S", cyl1).find("60000 psi"), std::string::npos);
+    const std::size_t cone1 = r.find("LARGE-END CONE STRESSES");
+    EXPECT_NE(line_of(r, "allowable, 1.5 S_C", cone1).find("26250 psi"), std::string::npos);
+    EXPECT_NE(line_of(r, "allowable, 3 S_C", cone1).find("52500 psi"), std::string::npos);
+    // Case 2 of the same page: no stress was set, so 12000 is not repeated.
+    const std::size_t cyl2 = r.find("LARGE-END CYLINDER STRESSES", cyl1 + 1);
+    EXPECT_EQ(line_of(r, "Axial membrane stress", cyl2).find("12000"), std::string::npos);
+}
+
+// Without the procedure's results (its coefficient tables are not carried)
+// no fitted-factor page is written.
+TEST_F(Div2KnucklePages, NoFittedFactorPagesWithoutResults) {
+    B_DIV2_CONE_JUNCTION(FixedText<3>("DO "), FixedText<24>("KETTLE REDUCER"), 2);
+    EXPECT_EQ(engine().form_writer.missing_forms, 0);
+    EXPECT_FALSE(std::filesystem::exists(report_path()));
+}
+
+// The results are run-scoped: a new design run starts without them.
+TEST_F(Div2Knuckle, FittedFactorResultsClearedBetweenRuns) {
+    engine().div2_factors.computed = true;
+    engine().div2_factors.end[1].k[3] = 0.25f;
+    reset_run_state(engine());
+    EXPECT_FALSE(engine().div2_factors.computed);
+    EXPECT_EQ(engine().div2_factors.end[1].k[3], 0.0f);
+}
+
+// Each fitted-factor form has one field mark per value its page sends: 10
+// on 0052 (name, six lengths, two ratios, alpha), 8 on 0053 and 0060 (force,
+// radius, moment, two line forces, three ratios), 55 on 0054 and 0062 (11
+// rows of a row number and four coefficients), 4, 3 and 1 factors on 0055,
+// 0063, 0064, 3 ratios on 0061, 19 on 0056 and 0065 (P, two pressure terms,
+// beta, 1.0, and seven quantities for f+ and f-), 16 on 0058 and 0067 (four,
+// then six quantities for f+ and f-), 22 on the stress pages (eight stresses
+// for f+ and f-, six limits).
+TEST_F(Div2KnucklePages, FittedFactorFormsHaveAMarkPerValue) {
+    fill_factor_block();
+    constexpr std::array<int, 17> kValues{10, 8,  55, 4, 19, 22, 16, 22, 8,
+                                          3,  55, 3,  1, 19, 22, 16, 22};
+    for (int form = 52; form <= 68; ++form) {
+        std::array<char, kLineCapacity> buffer{};
+        buffer.fill(' ');
+        const std::string_view key =
+            build_div2_factor_page(form, 1, FixedText<24>("KETTLE REDUCER"), buffer);
+        const std::string number = "00" + std::to_string(form);
+        EXPECT_EQ(std::string(key), "B_NP" + number);
+        const int values = values_sent(buffer);
+        EXPECT_EQ(values, kValues[form - 52]) << key;
+        EXPECT_EQ(form_marks("B_NP/" + number + ".frm"), values) << key;
     }
 }
 
