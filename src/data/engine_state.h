@@ -59,6 +59,7 @@
 #include "data/uhx_check_tables.h"
 #include "data/user_materials.h"
 #include "data/vocabularies.h"
+#include "data/wrc_subst_flags.h"
 #include "data/yield_tensile_ratio.h"
 
 namespace hx {
@@ -128,6 +129,7 @@ struct EngineState {
     FLOW_AREAS flow_areas;
     DIV2_KNUCKLE div2_knuckle;
     DIV2_CONE_FACTORS div2_factors;
+    WRC_SUBST_FLAGS wrc_subst;
     ROUTINE_TAG routine_tag;
     BOLT_TABLE bolt_table;
     BOLT_SERIES_MEMORY bolt_series;

@@ -1,8 +1,237 @@
 #include "parts/nozzles/nozzle_load_curves.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "data/access.h"
+#include "data/component_records.h"
+#include "data/run_control.h"
+#include "material/mat_prop_hook.h"
+#include "parts/nozzles/nozzle_load_common.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
+#include "util/interpolation.h"
+
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_NZLDET() {}
+namespace {
+
+constexpr float kGammas[5] = {5, 15, 50, 100, 300};
+constexpr float kBetas[10] = {0.05f, 0.10f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f, 0.40f, 0.45f, 0.50f};
+
+using CurveTable = float[10][5];
+
+constexpr CurveTable kC1 = {{49, 361, 3200, 10800, 66000}, {38, 255, 2080, 6430, 34000},
+                            {31, 208, 1480, 4200, 21000},  {26.5f, 163, 1110, 2980, 13200},
+                            {22.7f, 133, 820, 2100, 8800}, {20, 111, 600, 1480, 5700},
+                            {17.2f, 92, 440, 1080, 3900},  {15.5f, 75, 345, 760, 2650},
+                            {13.7f, 64, 265, 515, 1600},   {12, 54, 215, 350, 900}};
+constexpr CurveTable kC2 = {{18.5f, 165, 1850, 7000, 58000}, {18.5f, 165, 1700, 6100, 43500},
+                            {18.1f, 160, 1520, 5180, 34800}, {18, 152, 1350, 4350, 30000},
+                            {17.8f, 145, 1210, 4000, 28500}, {17.5f, 138, 1120, 3900, 27300},
+                            {17.1f, 132, 1090, 3850, 26800}, {16.8f, 125, 1080, 3800, 26200},
+                            {16.5f, 119, 1068, 3750, 25800}, {16.1f, 115, 1050, 3700, 25500}};
+constexpr CurveTable kC3 = {{11.8f, 106, 1170, 4550, 35000}, {12.4f, 106, 1080, 3550, 19000},
+                            {12.2f, 100, 860, 2550, 12000},  {12, 94, 650, 1800, 8150},
+                            {11.7f, 82, 520, 1400, 5900},    {11.2f, 72, 415, 1080, 4400},
+                            {10.6f, 63, 340, 845, 3400},     {10.1f, 55, 281, 690, 2850},
+                            {9.5f, 48, 242, 600, 2530},      {8.8f, 41, 210, 520, 2350}};
+
+constexpr int64_t kMsgSkipped = 355;
+constexpr int64_t kMsgBeta = 739;
+constexpr int64_t kMsgGamma = 740;
+constexpr int64_t kMsgRadialLoad = 737;
+constexpr int64_t kMsgMoment = 738;
+
+// Upper index of the adjacent pair that brackets v: the first value greater
+// than v, the second when that is the first, the last when none is.
+template <int N>
+int upper_of(const float (&grid)[N], float v) {
+    for (int k = 0; k < N; ++k)
+        if (grid[k] > v) return k == 0 ? 1 : k;
+    return N - 1;
+}
+
+float load_curve(const CurveTable& t, float& beta, float& gamma) {
+    if (beta < 0) beta = 0;
+    if (gamma < 0) gamma = 0;
+    if (!(beta > 0)) return 0.0f;  // no logarithm of zero
+    const int col = upper_of(kGammas, gamma), row = upper_of(kBetas, beta);
+    const float lb = std::log(beta);
+    float at[2];
+    for (int k = 0; k < 2; ++k) {
+        const int c = col - 1 + k;
+        at[k] = INTERP_LINEAR(lb, std::log(kBetas[row - 1]), std::log(kBetas[row]),
+                              std::log(t[row - 1][c]), std::log(t[row][c]));
+    }
+    return std::exp(INTERP_LINEAR(gamma, kGammas[col - 1], kGammas[col], at[0], at[1]));
+}
+
+}  // namespace
+
+float B_LOADCURVE_1(float& beta, float& gamma) {
+    return load_curve(kC1, beta, gamma);
+}
+float B_LOADCURVE_2(float& beta, float& gamma) {
+    return load_curve(kC2, beta, gamma);
+}
+float B_LOADCURVE_3(float& beta, float& gamma) {
+    return load_curve(kC3, beta, gamma);
+}
+
+NozzleLoadBlock nozzle_allowable_loads(const NozzleLoadInputs& in, const NozzleLoadMaterial& m,
+                                       float pressure_factor) {
+    NozzleLoadBlock b{};
+    const auto w = [&b](int k) -> float& { return b[static_cast<std::size_t>(k - 1)]; };
+    // 1.
+    w(32) = in.host_od;
+    w(4) = (m.form_code == 1 || m.form_code == 25) ? in.host_t * 0.875f : in.host_t;
+    w(6) = in.corrosion == -1 ? 0.0f : in.corrosion;
+    w(7) = in.pad_t;
+    w(8) = in.nozzle_od;
+    w(23) = in.material;
+    w(11) = in.temperature;
+    w(1) = in.p;
+    w(3) = in.m1;
+    w(5) = in.m2;
+    w(34) = 0;
+    // 2. and 3.
+    w(15) = m.s;
+    w(17) = m.sy;
+    w(22) = w(13) = 1;
+    w(9) = in.pressure * pressure_factor;
+    // 4. Geometry.
+    const float t = w(4), c = w(6), tp = w(7), d = w(32), p = w(9);
+    float r = (d - t + c) / 2.0f;
+    const float tt = t - c + tp;
+    w(10) = r;
+    w(12) = tt;
+    w(14) = w(8) / 2.0f;
+    if (!(r > 0) || !(tt > 0)) {
+        SEND_HOST_LINE(
+            "Nozzle allowable loads not computed: shell radius or thickness not above zero");
+        w(34) = 1;
+        return b;
+    }
+    float gamma = r / tt;
+    float beta = 0.875f * w(14) / r;
+    w(16) = gamma;
+    w(18) = beta;
+    if (beta < 0.05f || beta > 0.5f) B_EMIT_MESSAGE(kMsgBeta, msg::NOTE, beta, 0);
+    if (gamma < 5.0f || gamma > 300.0f) B_EMIT_MESSAGE(kMsgGamma, msg::NOTE, gamma, 0);
+    // 5.
+    const float c1 = B_LOADCURVE_1(beta, gamma), c2 = B_LOADCURVE_2(beta, gamma),
+                c3 = B_LOADCURVE_3(beta, gamma);
+    w(19) = c1;
+    w(20) = c2;
+    w(21) = c3;
+    // 6. Pressure stress and the allowables (a factor of 0 gives none).
+    const float sp = 2.0f * p * (r - tt / 2.0f) / tt;
+    const float s = std::min(sp, m.s);
+    w(24) = sp;
+    w(25) = s;
+    w(26) = c1 > 0 ? (m.sy - s) * r * r / c1 : 0.0f;
+    w(27) = c2 > 0 ? m.sy * r * r / c2 : 0.0f;
+    w(28) = c3 > 0 ? (m.sy - s) * r * r / c3 : 0.0f;
+    if (!(c1 > 0) || !(c2 > 0) || !(c3 > 0))
+        SEND_HOST_LINE("Nozzle allowable loads: a curve factor is zero (nozzle radius zero)");
+    const float pa = std::max(w(26), 0.0f);
+    const float ma = std::max(0.0f, std::min(w(27), w(28)));
+    w(29) = pa;
+    w(30) = ma;
+    // 7. Straight-line interaction P / Pa + M / Ma <= 1 (k = Pa / Ma needs
+    // Pa above 0 as well).
+    if (ma > 0 && pa > 0) {
+        const float k = pa / ma;
+        const float pm1 = pa - in.m1 * k, pm2 = pa - in.m2 * k, ma_p = (pa - in.p) / k;
+        w(35) = ma_p;
+        w(36) = pm1;
+        w(37) = pm2;
+        // A radial load above an allowable left by a moment, and a moment
+        // above the allowable left by the radial load, are always reported
+        // (with the most exceeded allowable and the larger moment).
+        bool p_exceeds = false;
+        float exceeded = 0;
+        for (float pm : {pm1, pm2})
+            if (in.p > pm && (!p_exceeds || pm < exceeded)) {
+                exceeded = pm;
+                p_exceeds = true;
+            }
+        if (p_exceeds) B_EMIT_MESSAGE(kMsgRadialLoad, msg::WARNING, in.p, exceeded);
+        bool m_exceeds = false;
+        float moment = 0;
+        for (float mm : {in.m1, in.m2})
+            if (mm > ma_p && (!m_exceeds || mm > moment)) {
+                moment = mm;
+                m_exceeds = true;
+            }
+        if (m_exceeds) B_EMIT_MESSAGE(kMsgMoment, msg::WARNING, moment, ma_p);
+    } else {
+        // No allowable left (s at or above Sy, or no yield strength): every
+        // load given counts as exceeding it.
+        if (in.p > pa) B_EMIT_MESSAGE(kMsgRadialLoad, msg::WARNING, in.p, pa);
+        const float moment = std::max(in.m1, in.m2);
+        if (moment > ma) B_EMIT_MESSAGE(kMsgMoment, msg::WARNING, moment, ma);
+    }
+    return b;
+}
+
+void B_NZLDET() {
+    host_status_line(1, " B_NZLDET - Nozzle external loads");
+    auto& records = engine().records;
+    for (int i = 1; i <= 10; ++i) {
+        const int n = 60 + i;
+        if (!start_nozzle(n)) continue;
+        NozzleLoadBlock block{};
+        const int h = static_cast<int>(trunc_to_int64(ZDIMF(n)));
+        const float loc = ZNO(n);
+        if (loc >= 2 && loc <= 8 && ((h >= 1 && h <= 7) || h == 127)) {
+            const int side = nozzle_host_side(h);
+            NozzleLoadInputs in;
+            in.unit_system = ZTKS(124);
+            in.host_od = ZOD(h);
+            in.host_t = ZTKS(h);
+            in.corrosion = ZDIMA(124 + side);
+            in.pad_t = ZTKS(90 + i);
+            in.nozzle_od = ZDIMG(50 + i) > 0 ? ZDIMG(50 + i) : ZOD(n);
+            in.pressure = RC(70 + side);
+            in.temperature = ZNO(124 + side);
+            in.material = ZMAT(h);
+            in.p = X(3800 + i) > 0 ? X(3800 + i) : X(225);
+            in.m1 = X(3830 + i) > 0 ? X(3830 + i) : X(228);
+            in.m2 = X(3840 + i) > 0 ? X(3840 + i) : X(229);
+            in.host = static_cast<float>(h);
+            // Host material at the design temperature, ICOMP on the host.
+            NozzleLoadMaterial m;
+            RC(rc::ICOMP) = static_cast<float>(h);
+            float temperature = in.temperature;
+            fetch_mat_prop(1, in.material, temperature);
+            m.form_code = engine().material.result(4);
+            temperature = in.temperature;
+            fetch_mat_prop(5, in.material, temperature);
+            m.s = engine().material.result(1);
+            temperature = in.temperature;
+            fetch_mat_prop(6, in.material, temperature);
+            m.sy = engine().material.result(1);
+            RC(rc::ICOMP) = static_cast<float>(n);
+            const float pf = X(2) == 3 ? (X(1) == 2 ? 0.1f : (X(1) == 3 ? 0.01f : 1.0f)) : 1.0f;
+            block = nozzle_allowable_loads(in, m, pf);
+        } else {
+            block[33] = 1;
+            if (X(224) == 1) B_EMIT_MESSAGE(kMsgSkipped, msg::NOTE, 0, 0);
+        }
+        // 4. Words 51..100 of the nozzle's second record; records 1 to 4 kept.
+        int64_t not_stored = 0;
+        DSKIO(1, 1, 0, n, not_stored);
+        for (int k = 1; k <= 400; ++k) records.write.word(k) = records.read.word(k);
+        for (int k = 1; k <= 50; ++k)
+            records.write.word(150 + k) = block[static_cast<std::size_t>(k - 1)];
+        DSKIO(2, 1, 4, n, not_stored);
+    }
+}
 
 }  // namespace hx
