@@ -11,6 +11,9 @@
 // 300 F (ASME II-D Table 1A) and the tensile strength of 70 ksi.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/fitted_local_stress.h"
@@ -99,8 +102,8 @@ TEST_F(BemNozzleLoads, WithinTheAllowables) {
         EXPECT_LE(smax, sa);
         // Allowable loads by curves in words 51..100 of record 2.
         const auto n = record(60 + i);
-        EXPECT_EQ(n[150 + 33], 0.0f);     // computed
-        EXPECT_GT(n[150 + 28], 500.0f);   // Pa above P
+        EXPECT_EQ(n[150 + 33], 0.0f);    // computed
+        EXPECT_GT(n[150 + 28], 500.0f);  // Pa above P
         EXPECT_GT(n[150 + 34], 500.0f);  // moment left by P above M1
         // Fitted stresses: record 200 + i, combinations within their limits.
         const auto f = record(200 + i);
@@ -124,6 +127,64 @@ TEST_F(BemNozzleLoads, OverloadedNozzleReportsItsFailedChecks) {
     float flags = 0;
     for (int q = 0; q < 8; ++q) flags += w[static_cast<std::size_t>(300 + 9 + q)];
     EXPECT_EQ(flags, 1.0f);  // the point of the largest intensity
+}
+
+// Mode 3 (allowable loads): the overloaded nozzle's six loads are scaled
+// down together until the largest intensity lies within 97 % to 100 % of
+// S_a; the record carries the scaled loads.
+TEST_F(BemNozzleLoads, Mode3ScalesTheLoadsToTheAllowable) {
+    X(233) = 3;
+    loads(1, 40);
+    B_WRCGEN();
+    const auto w = record(211);
+    const float sa = w[200 + 76];
+    float smax = 0;
+    for (int q = 0; q < 8; ++q) smax = std::max(smax, w[static_cast<std::size_t>(200 + 16 + q)]);
+    EXPECT_GT(smax, 0.97f * sa);
+    EXPECT_LE(smax, sa);
+    const float p = w[200 + 42], mc = w[200 + 48];
+    EXPECT_LT(p, 4000.0f);
+    EXPECT_GT(p, 0.0f);
+    EXPECT_NEAR(mc / p, 5.0f, 1e-3f);  // the loads keep their proportions
+}
+
+// Mode 2 (pad sizing): the pad grows by the thickness step (1/16 in) until
+// the largest intensity is within S_a; the record carries the pad found.
+TEST_F(BemNozzleLoads, Mode2SizesThePad) {
+    X(233) = 2;
+    loads(1, 30);
+    B_WRCGEN();
+    const auto w = record(211);
+    const float pad = w[200 + 67];
+    EXPECT_GT(pad, 0.0f);
+    EXPECT_NEAR(std::fmod(pad, 0.0625f), 0.0f, 1e-4f);
+    EXPECT_NEAR(w[0], 0.25f + pad, 1e-5f);  // T = ts - c + tp
+    float smax = 0;
+    for (int q = 0; q < 8; ++q) smax = std::max(smax, w[static_cast<std::size_t>(200 + 16 + q)]);
+    EXPECT_LE(smax, w[200 + 76]);
+}
+
+// A nozzle on the front cover is taken on a sphere: t_n = 0.307,
+// r_m = 3.3125 - 0.1535 = 3.159, gamma = r_m/t_n = 10.29, rho = T/t_n =
+// 0.25/0.307 = 0.8143, U = r0/sqrt(Rm T) with Rm = (24.75 - 0.375 +
+// 0.125)/2 = 12.25 (no head record): 3.3125/sqrt(12.25 x 0.25) = 1.8929.
+TEST_F(BemNozzleLoads, NozzleOnACoverIsOnASphere) {
+    ZMAT(5) = 1109;
+    ZOD(5) = 24.75f;
+    ZTKS(5) = 0.375f;
+    ZDIMF(61) = 5;
+    ZNO(61) = 1;
+    ZDIMA(125) = 0.125f;
+    ZNO(125) = 250;
+    RC(71) = 150;
+    loads(1, 1);
+    B_WRCGEN();
+    const auto w = record(211);
+    EXPECT_NEAR(w[1], 10.29f, 0.01f);
+    EXPECT_NEAR(w[2], 0.8143f, 1e-3f);
+    EXPECT_NEAR(w[3], 1.8929f, 1e-3f);
+    EXPECT_EQ(w[200 + 75], 2.0f);  // shell kind: sphere
+    EXPECT_GT(w[200 + 16], 0.0f);  // intensity at Au
 }
 
 }  // namespace
