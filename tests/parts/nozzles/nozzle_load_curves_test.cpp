@@ -34,7 +34,18 @@ TEST(NozzleLoadCurves, TablePointsAndInterpolation) {
     EXPECT_EQ(beta, 0.0f);
 }
 
-class NozzleAllowableLoads : public test::ShellTest {};
+class NozzleAllowableLoads : public test::ShellTest {
+  protected:
+    // A 20 in pipe of 0.5 in wall at 2000 psi with a 30 in nozzle.
+    static NozzleLoadInputs thin_pipe_shell() {
+        NozzleLoadInputs in;
+        in.host_od = 20;
+        in.host_t = 0.5f;
+        in.nozzle_od = 30;
+        in.pressure = 2000;
+        return in;
+    }
+};
 
 // Shell D = 40 in, t = 0.5 in, no corrosion or pad, nozzle 8 in OD,
 // p = 100 psi, S = 20000 psi, Sy = 30000 psi.
@@ -80,11 +91,7 @@ TEST_F(NozzleAllowableLoads, HandCalculation) {
 // gives message 739; s >= Sy leaves Pa = Ma = 0 and no interaction: no load,
 // no message.
 TEST_F(NozzleAllowableLoads, PipeWallLargeNozzleAndNoMomentLeft) {
-    NozzleLoadInputs in;
-    in.host_od = 20;
-    in.host_t = 0.5f;
-    in.nozzle_od = 30;
-    in.pressure = 2000;
+    NozzleLoadInputs in = thin_pipe_shell();
     NozzleLoadMaterial m{1, 20000, 15000};
     const NozzleLoadBlock b = nozzle_allowable_loads(in, m, 1);
     EXPECT_NEAR(b[3], 0.4375f, 1e-6f);
@@ -97,11 +104,7 @@ TEST_F(NozzleAllowableLoads, PipeWallLargeNozzleAndNoMomentLeft) {
 
 // The same shell with a moment given: it exceeds the allowable moment 0.
 TEST_F(NozzleAllowableLoads, MomentOnAShellWithNoAllowableLeft) {
-    NozzleLoadInputs in;
-    in.host_od = 20;
-    in.host_t = 0.5f;
-    in.nozzle_od = 30;
-    in.pressure = 2000;
+    NozzleLoadInputs in = thin_pipe_shell();
     in.m2 = 100;
     nozzle_allowable_loads(in, NozzleLoadMaterial{1, 20000, 15000}, 1);
     EXPECT_NEAR(message(738).value1, 100.0f, 1e-4f);

@@ -69,6 +69,11 @@ class BemNozzleLoads : public test::ShellTest {
         const float l[6] = {100, 50, 50, 500, 500, 200};
         for (int q = 0; q < 6; ++q) X(3800 + 10 * q + i) = l[q] * scale;
     }
+    // The largest stress intensity of the WRC 107 records (record 3 words
+    // 17 to 24).
+    static float largest_intensity(const std::array<float, 500>& w) {
+        return *std::max_element(w.begin() + 216, w.begin() + 224);
+    }
     std::array<float, 500> record(int component) {
         int64_t not_stored = 0;
         DSKIO(1, 1, 0, component, not_stored);
@@ -138,8 +143,7 @@ TEST_F(BemNozzleLoads, Mode3ScalesTheLoadsToTheAllowable) {
     B_WRCGEN();
     const auto w = record(211);
     const float sa = w[200 + 76];
-    float smax = 0;
-    for (int q = 0; q < 8; ++q) smax = std::max(smax, w[static_cast<std::size_t>(200 + 16 + q)]);
+    const float smax = largest_intensity(w);
     EXPECT_GT(smax, 0.97f * sa);
     EXPECT_LE(smax, sa);
     const float p = w[200 + 42], mc = w[200 + 48];
@@ -159,8 +163,7 @@ TEST_F(BemNozzleLoads, Mode2SizesThePad) {
     EXPECT_GT(pad, 0.0f);
     EXPECT_NEAR(std::fmod(pad, 0.0625f), 0.0f, 1e-4f);
     EXPECT_NEAR(w[0], 0.25f + pad, 1e-5f);  // T = ts - c + tp
-    float smax = 0;
-    for (int q = 0; q < 8; ++q) smax = std::max(smax, w[static_cast<std::size_t>(200 + 16 + q)]);
+    const float smax = largest_intensity(w);
     EXPECT_LE(smax, w[200 + 76]);
 }
 
