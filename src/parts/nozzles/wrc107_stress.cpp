@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/wrc107_sphere.h"
+#include "run/file_units.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
@@ -217,10 +219,27 @@ void store_sheet(ResultRecords& rec, const WrcSheet& s) {
     }
 }
 
+// One 80-character note line as the next record of the run's note file
+// "FORT51" (direct access, unit 51, in the scratch folder); the run's note
+// counter (run-control cell 40) numbers the records.
+void write_note_line(const std::string& text) {
+    constexpr int64_t kNoteUnit = 51;
+    char line[80];
+    std::memset(line, ' ', sizeof line);
+    std::memcpy(line, text.data(), std::min(text.size(), sizeof line));
+    if (OPEN_CLOSE_UNIT(1, kNoteUnit, "FORT51", "TMP", 3, 80, "DUDFUWZZ") != 0) return;
+    RC(40) += 1;
+    unit_write_direct(kNoteUnit, static_cast<int64_t>(RC(40)), line, sizeof line);
+}
+
+// The note lines of an overstressed point: the heading (first point only)
+// and the point's line with its intensity and the allowable.
 void note_overstress(int point, float s, float sa, bool heading) {
-    if (heading) SEND_HOST_LINE("WRC 107 local stress intensity above the allowable:");
-    SEND_HOST_LINE("  point " + std::string(kPointLabels[point]) + "  S = " + std::to_string(s) +
-                   "  allowable = " + std::to_string(sa));
+    if (heading) write_note_line("     OVERSTRESSED POINTS (WRC 107)");
+    char text[96];
+    std::snprintf(text, sizeof text, "          %-2s %12.2f  ALLOWABLE %12.2f", kPointLabels[point],
+                  static_cast<double>(s), static_cast<double>(sa));
+    write_note_line(text);
 }
 
 }  // namespace

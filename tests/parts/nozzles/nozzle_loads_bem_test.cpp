@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
@@ -20,6 +21,7 @@
 #include "parts/nozzles/nozzle_load_curves.h"
 #include "parts/nozzles/wrc107_driver.h"
 #include "parts/shells/shells_fixture.h"
+#include "run/file_units.h"
 #include "run/record_store.h"
 
 namespace hx {
@@ -100,9 +102,7 @@ TEST_F(BemNozzleLoads, WithinTheAllowables) {
         EXPECT_NEAR(w[2], 0.875f * (i == 1 ? 3.3125f : 2.25f) / 12.25f, 1e-5f);
         const float sa = w[200 + 76];
         EXPECT_GT(sa, 0.0f);
-        float smax = 0;
-        for (int q = 0; q < 8; ++q)
-            smax = std::max(smax, w[static_cast<std::size_t>(200 + 16 + q)]);
+        const float smax = largest_intensity(w);
         EXPECT_GT(smax, 0.0f);
         EXPECT_LE(smax, sa);
         // Allowable loads by curves in words 51..100 of record 2.
@@ -128,6 +128,11 @@ TEST_F(BemNozzleLoads, OverloadedNozzleReportsItsFailedChecks) {
     EXPECT_TRUE(has_message(737));
     EXPECT_TRUE(has_message(738));
     EXPECT_TRUE(has_message(813) || has_message(814));
+    // The note file FORT51: the heading and the point's line.
+    char line[80];
+    ASSERT_TRUE(unit_read_direct(51, 2, line, sizeof line));
+    EXPECT_NE(std::string(line, sizeof line).find("ALLOWABLE"), std::string::npos);
+    EXPECT_EQ(RC(40), 2.0f);
     const auto w = record(211);
     float flags = 0;
     for (int q = 0; q < 8; ++q) flags += w[static_cast<std::size_t>(300 + 9 + q)];
