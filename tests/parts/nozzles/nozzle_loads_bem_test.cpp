@@ -195,5 +195,45 @@ TEST_F(BemNozzleLoads, NozzleOnACoverIsOnASphere) {
     EXPECT_GT(w[200 + 16], 0.0f);  // intensity at Au
 }
 
+// Which nozzles the WRC driver takes: a location code of 9.5 and a host
+// that is an expansion-joint cylinder are skipped silently; a load given as
+// exactly 0 takes the common default item, one of -0.5 is used as given.
+TEST_F(BemNozzleLoads, WrcDriverSkipsAndLoadDefaults) {
+    ZNO(63) = 9.5f;
+    ZDIMF(61) = 115;
+    nozzle(4, 4.5f, 0.337f, 2);
+    X(3804) = 0;  // P: the default item 225
+    X(225) = 300;
+    X(3844) = -0.5f;  // ML as given
+    B_WRCGEN();
+    int64_t not_stored = 0;
+    for (int i : {1, 3}) {
+        DSKIO(1, 1, 0, 210 + i, not_stored);
+        EXPECT_EQ(not_stored, 1) << "nozzle " << i;
+    }
+    const auto w = record(214);
+    EXPECT_EQ(w[200 + 42], 300.0f);  // P
+    EXPECT_EQ(w[200 + 52], -0.5f);   // ML
+}
+
+// Fitted stresses: an own load item below -100000 counts as not given (set
+// to 0) and the default item serves; a nozzle on a cover gets note 815 and
+// is still computed.
+TEST_F(BemNozzleLoads, FittedStressLoadItemsAndHosts) {
+    ZMAT(5) = 1109;
+    ZOD(5) = 24.75f;
+    ZTKS(5) = 0.375f;
+    ZDIMF(63) = 5;
+    loads(1, 1);
+    X(3801) = -200000;
+    X(225) = 150;
+    loads(3, 1);
+    B_NZL_FIT_STRESS();
+    EXPECT_EQ(X(3801), 0.0f);
+    EXPECT_EQ(record(201)[25], 150.0f);  // P after the default
+    EXPECT_GT(record(203)[60], 0.0f);    // S1 of the nozzle on the cover
+    EXPECT_TRUE(has_message(815));
+}
+
 }  // namespace
 }  // namespace hx
