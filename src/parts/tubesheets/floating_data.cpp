@@ -61,6 +61,10 @@ FloatingGeometry floating_geometry(int comp, char config) {
         else
             g.gs_gamma = ZDIMD(35);
     }
+    // A gasket diameter not (yet) set by the flange design: the inside
+    // diameter of the cylinder it seals, so that as and ac stay on the rim.
+    if (!(g.gc > 0)) g.gc = g.dc;
+    if (front && !(g.gs > 0)) g.gs = g.gs_gamma = g.ds;
     g.tube_end = front ? ZDIMG(37) : ZDIMI(37);
     // Pass-partition groove (cases 1 to 3): hg' = max(hg - cg, 0).
     const bool grooved = front ? g.passes > 1 : g.passes > 2;
@@ -100,9 +104,12 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
     }
     g.length = g.tube_length - 2 * h - 2 * g.ct - 2 * g.tube_end;
     g.rt = 0.25f * std::sqrt((g.dt - 2 * g.tt) * (g.dt - 2 * g.tt) + g.dt * g.dt);
-    // Buckling length k l: the largest unsupported span, taken as the baffle
-    // spacing when given, else the tube length between the tubesheets.
-    g.kl = ZDIMB(39) > 0 ? ZDIMB(39) : g.length;
+    // Buckling length k l (UHX-14.5.11): the largest k l of the spans, with
+    // k = 0.8 for the end spans between a tubesheet and a baffle (inlet and
+    // outlet spacings) and 1.0 between two baffles (the spacing); 0.6 L
+    // without baffles.
+    g.kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(39)});
+    if (!(g.kl > 0) || ZNO(39) <= 0) g.kl = 0.6f * g.length;
     g.ft_tube = g.rt > 0 ? g.kl / g.rt : 0.0f;
 }
 

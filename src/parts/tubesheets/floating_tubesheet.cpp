@@ -195,14 +195,18 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     RC(10) = 1;
     design.es = uhx_modulus(msh, ZNO(124), 1289);
     design.ss = uhx_strength(5, msh, ZNO(124), 1287);
-    const float sy_s = uhx_strength(6, msh, ZNO(124), 1288);
+    // Yield strengths only of the sides joined integrally (the elastic-plastic
+    // rule needs them); a gasketed side asks the material data for none.
+    const bool shell_joined = cfg == 'a' || cfg == 'b';
+    const bool channel_joined = cfg == 'a' || cfg == 'e' || cfg == 'A';
+    const float sy_s = shell_joined ? uhx_strength(6, msh, ZNO(124), 1288) : 0.0f;
     const float nu_s = uhx_poisson(msh, ZNO(124), 1291);
     oper.es = uhx_modulus(msh, t_op_shell, 0);
     oper.ss = uhx_strength(5, msh, t_op_shell, 0);
     RC(10) = front ? 2 : 3;
     design.ec = uhx_modulus(mch, ZNO(125), front ? 1294 : 1601);
     design.sc = uhx_strength(5, mch, ZNO(125), front ? 1292 : 1599);
-    const float sy_c = uhx_strength(6, mch, ZNO(125), 1293);
+    const float sy_c = channel_joined ? uhx_strength(6, mch, ZNO(125), 1293) : 0.0f;
     const float nu_c = uhx_poisson(mch, ZNO(125), front ? 1296 : 1603);
     oper.ec = uhx_modulus(mch, t_op_channel, 0);
     oper.sc = uhx_strength(5, mch, t_op_channel, 0);

@@ -244,11 +244,14 @@ void B_UTSHT(UtubeArgs& a) {
     w.s = uhx_strength(5, a.tubesheet_material, t_ts, 144);
     const float room = uhx_room_temperature();
     w.s_room = uhx_strength(5, a.tubesheet_material, room, 0);
+    // Yield strengths only of the sides joined integrally (SPS needs them).
+    const int code = static_cast<int>(a.config);
     RC(10) = 1;
-    const float sy_s = uhx_strength(6, a.shell_material, t_s, 1288);
+    const float sy_s = code == 1 || code == 3 ? uhx_strength(6, a.shell_material, t_s, 1288) : 0.0f;
     w.ss = uhx_strength(5, a.shell_material, t_s, 1287);
     RC(10) = 2;
-    const float sy_c = uhx_strength(6, a.channel_material, t_c, 1293);
+    const float sy_c =
+        code == 2 || code == 3 ? uhx_strength(6, a.channel_material, t_c, 1293) : 0.0f;
     w.sc = uhx_strength(5, a.channel_material, t_c, 1292);
     RC(10) = saved_icomp;
     w.nu_s = uhx_poisson(a.shell_material, t_s, 1291);
