@@ -46,6 +46,7 @@ class UhxSampleJob : public ::testing::Test {
 TEST_F(UhxSampleJob, UtubeExchangerGetsItsUhx12Thickness) {
     const std::string r = run("beu-utube-si.KMT");
     EXPECT_EQ(r.find("RunError"), std::string::npos) << r;
+    EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
     const std::vector<double> thk = values_of(r, "TubSh_thk");
     const std::vector<double> control = values_of(r, "TubSh_h_Control");
     ASSERT_FALSE(thk.empty()) << r;
@@ -60,6 +61,8 @@ TEST_F(UhxSampleJob, UtubeExchangerGetsItsUhx12Thickness) {
 TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
     const std::string r = run("aes-floating-si.KMT");
     EXPECT_EQ(r.find("RunError"), std::string::npos) << r;
+    // The analyses ask the material data for no value they lack.
+    EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
     const std::vector<double> governing = values_of(r, "CalcResIndex");
     const std::vector<double> sigma = values_of(r, "TubSh_Sigma");
     const std::vector<double> allowable = values_of(r, "TubSh_Sigma_Max");
@@ -73,7 +76,8 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
     ASSERT_FALSE(sigma.empty());
     EXPECT_LE(std::abs(sigma.back()), allowable.back() * 1.001);
     EXPECT_FALSE(values_of(r, "TubSh_Xa").empty());
-    EXPECT_FALSE(values_of(r, "TubShReFlngLoad_W").size() > 1);
+    // Both tubesheets: front and rear each end with a completed pass.
+    EXPECT_GE(governing.size(), 2u);
 }
 
 }  // namespace

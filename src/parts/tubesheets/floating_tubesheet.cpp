@@ -12,6 +12,7 @@
 #include "entry/results_writer.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/uhx_materials.h"
+#include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -128,21 +129,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     write_result_real(front ? "TubShFrFlngLoad_W" : "TubShReFlngLoad_W", base_load);
 
     // Pressures and the list of cases.
-    float ps_max = RC(70), pt_max = RC(71);
-    const float ps_min = -std::abs(RC(74)), pt_min = -std::abs(RC(75));
-    const bool differential = X(101) == 2;
-    if (differential) {
-        float dp = ZDIMA(10);
-        if (!(dp > 0)) {
-            dp = std::abs(ps_max - pt_max);
-            ZDIMA(10) = dp;
-        }
-        if (ps_max >= pt_max)
-            pt_max = ps_max - dp;
-        else
-            ps_max = pt_max - dp;
-        if (ps_min < 0 || pt_min < 0) B_EMIT_MESSAGE(826, 0, 0, 0);
-    }
+    const UhxPressures pr = uhx_design_pressures(RC(70), RC(71));
+    const float ps_max = pr.ps_max, pt_max = pr.pt_max, ps_min = pr.ps_min, pt_min = pr.pt_min;
+    const bool differential = pr.differential;
     int n = 8;
     if (X(1610) != 2 && (cfg == 'B' || cfg == 'C' || cfg == 'D' || cfg == 'd')) n = 4;
     FloatingCase fc[9];

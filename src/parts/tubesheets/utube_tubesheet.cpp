@@ -11,6 +11,7 @@
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/uhx_materials.h"
+#include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -365,21 +366,11 @@ void B_UTSHT(UtubeArgs& a) {
     case_flange_loads(w, wc, ws);
 
     // Pressures and load cases (UHX-12.4).
-    float ps_max = a.shell_pressure, pt_max = a.tube_pressure;
-    const float ps_min = -std::abs(RC(74)), pt_min = -std::abs(RC(75));
-    w.differential = X(101) == 2;
+    const UhxPressures pr = uhx_design_pressures(a.shell_pressure, a.tube_pressure);
+    const float ps_max = pr.ps_max, pt_max = pr.pt_max, ps_min = pr.ps_min, pt_min = pr.pt_min;
+    w.differential = pr.differential;
     if (w.differential) {
-        float dp = ZDIMA(10);
-        if (!(dp > 0)) {
-            dp = std::abs(ps_max - pt_max);
-            ZDIMA(10) = dp;
-        }
-        if (ps_max >= pt_max)
-            pt_max = ps_max - dp;
-        else
-            ps_max = pt_max - dp;
         tr.word(103) = std::max({ps_max - pt_max, pt_max - ps_max, 0.0f});
-        if (ps_min < 0 || pt_min < 0) B_EMIT_MESSAGE(826, 0, 0, 0);
     } else {
         tr.word(103) = std::max(ps_max, pt_max);
     }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "parts/tubesheets/within_tolerance.h"
+
 namespace hx {
 namespace {
 
@@ -59,9 +61,7 @@ Uhx14Input stationary_case(char config) {
     return in;
 }
 
-void expect_within_half_percent(float got, double want, const char* what) {
-    EXPECT_NEAR(got, want, 0.005 * std::abs(want)) << what;
-}
+using test::expect_within_half_percent;
 
 // Hand calculation by UHX-14.5 (Kelvin functions from the published tables
 // of ber, bei and their derivatives at Xa):

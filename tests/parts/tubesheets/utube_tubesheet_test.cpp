@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "parts/tubesheets/within_tolerance.h"
+
 namespace hx {
 namespace {
 
@@ -31,9 +33,7 @@ Uhx12Input integral_case() {
     return in;
 }
 
-void expect_within_half_percent(float got, double want, const char* what) {
-    EXPECT_NEAR(got, want, 0.005 * std::abs(want)) << what;
-}
+using test::expect_within_half_percent;
 
 // Hand calculation by UHX-12.5:
 //   rho_s = rho_c = 31/30 = 1.033333
