@@ -69,7 +69,9 @@ void B_UHX_TUBESHEET_HOOK() {
         int64_t changed = 0;
         B_UHX_FLOATING(11, front, changed);
         if (component_exists(12)) {
-            float rear = front;
+            // The rear starts from its own default, not from the front's
+            // thickness.
+            float rear = 0;
             B_UHX_FLOATING(12, rear, changed);
         }
     }

@@ -502,18 +502,23 @@ void B_UTSHT(UtubeArgs& a) {
     a.channel_thickness = w.tc[0];
     a.bolt_load = w.case_load[static_cast<std::size_t>(std::max(o.last_case, 1))];
     const float h_corroded = given ? h : required - allowances;
-    // MAWP: P 2 S / (6 M / (mu* h^2)), with P the governing pressure.
-    float p_gov = (ps_max <= 0 || pt_max <= 0) ? std::abs(ps_max) + std::abs(pt_max) : tr.word(103);
+    // MAWP: P 2 S / sigma with sigma = 6 M / (mu* (h - hg')^2) of UHX-12.5.8:
+    // the bending thickness is the plate less the effective groove depth, in
+    // the corroded condition at design temperature and in the new condition
+    // (whole groove) at room temperature; P is the governing pressure.
+    const float p_gov =
+        (ps_max <= 0 || pt_max <= 0) ? std::abs(ps_max) + std::abs(pt_max) : tr.word(103);
     float m_gov = 0;
     for (int j = 1; j <= 2; ++j)
         for (int c = 1; c <= 4; ++c)
             if (!w.differential || c == 3)
                 m_gov = std::max(m_gov, ur.word(ut::per_case(ut::Moment, c, j)));
     const float mu_gov = w.mu_star[gj];
-    if (m_gov > 0 && mu_gov > 0) {
-        tr.word(181) = p_gov * 2 * w.s * mu_gov * h_corroded * h_corroded / (6 * m_gov);
-        const float h_new = h_corroded + allowances;
-        tr.word(184) = p_gov * 2 * w.s_room * mu_gov * h_new * h_new / (6 * m_gov);
+    const float hb_corroded = h_corroded - w.hg_eff[0];
+    const float hb_new = h_corroded + allowances - w.hg_eff[1];
+    if (m_gov > 0 && mu_gov > 0 && hb_corroded > 0 && hb_new > 0) {
+        tr.word(181) = p_gov * 2 * w.s * mu_gov * hb_corroded * hb_corroded / (6 * m_gov);
+        tr.word(184) = p_gov * 2 * w.s_room * mu_gov * hb_new * hb_new / (6 * m_gov);
     }
     ur.word(ut::Mawp) = tr.word(181);
     if (w.shell_integral)

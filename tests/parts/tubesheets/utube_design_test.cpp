@@ -89,5 +89,22 @@ TEST_F(UtubeDesign, GivenThicknessIsRated) {
     EXPECT_TRUE(has_message(151));
 }
 
+// UHX-12.5.8: the MAWP of a grooved tubesheet uses the bending thickness
+// h - hg'. With no corrosion both conditions are alike, so MAWP =
+// P x 2 S / sigma_max, sigma_max = 6 M / (mu* (h - hg')^2) being the largest
+// case stress of the rating (P = 300 psi, 2 S = 40000 psi). Taking h in
+// place of h - hg' would raise the MAWP by (2/1.8125)^2 = 1.2176.
+TEST_F(UtubeDesign, MawpUsesTheThicknessLessTheGroove) {
+    ZDIMH(15) = 2.0f;
+    ZDIMC(11) = 0.1875f;  // tube-side pass-partition groove
+    UtubeArgs a = args();
+    a.given_thickness = 2.0f;
+    B_UTSHT(a);
+    const float sigma_max = largest_sigma();
+    ASSERT_GT(sigma_max, 0.0f);
+    EXPECT_NEAR(engine().tsheet_results.word(181), 300.0f * 40000.0f / sigma_max,
+                1e-3f * engine().tsheet_results.word(181));
+}
+
 }  // namespace
 }  // namespace hx
