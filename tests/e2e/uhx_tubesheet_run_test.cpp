@@ -30,10 +30,10 @@ class UhxSampleJob : public ::testing::Test {
     EngineLibrary lib;
     HostCapture host;
     TempFolder dir;
-    std::string run(const char* name) {
+    std::string run(const char* name, const char* results_name = "job.results") {
         const std::string job = dir.file(name);
         copy_file(std::string(HX_SOURCE_DIR) + "/examples/" + name, job);
-        const std::string results = dir.file("job.results");
+        const std::string results = dir.file(results_name);
         lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
         return read_file(results);
     }
@@ -78,6 +78,16 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
     EXPECT_FALSE(values_of(r, "TubSh_Xa").empty());
     // Both tubesheets: front and rear each end with a completed pass.
     EXPECT_GE(governing.size(), 2u);
+}
+
+// The tubesheet result blocks are run-scoped: a floating-head job, a U-tube
+// job and the floating-head job again in one process give the first
+// results again.
+TEST_F(UhxSampleJob, ResultsDoNotDependOnAnEarlierJob) {
+    const std::string first = run("aes-floating-si.KMT", "first.results");
+    run("beu-utube-si.KMT", "between.results");
+    const std::string again = run("aes-floating-si.KMT", "again.results");
+    EXPECT_EQ(again, first);
 }
 
 }  // namespace
