@@ -63,6 +63,14 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
         r.lambda_c = c.lambda;
         r.delta_c = c.delta;
     }
+    // Step 15: radial thermal terms of the operating cases (sides that are
+    // joined to the tubesheet only).
+    if (in.radial_terms && in.load_case >= 5) {
+        if (shell_integral(in.config) && in.a_s > 0)
+            r.tsh = r.es_star * in.ts / in.a_s * in.shell_strain;
+        if (channel_integral(in.config) && in.a_c > 0)
+            r.tch = r.ec_star * in.tc / in.a_c * in.channel_strain;
+    }
     // Step 7: effective modulus; Step 8: tubesheet parameter Xa.
     r.e_star = in.e_ratio * in.e;
     const float nu = in.nu_star;
@@ -117,7 +125,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     // Step 20: Q2, with the radial thermal terms when asked for.
     float num =
         r.omega_s_star * in.ps - r.omega_c_star * in.pt + r.gamma_b * in.bolt_load / 6.2831855f;
-    if (in.radial_terms) num += -r.omega_s * in.tsh + r.omega_c * in.tch;
+    if (in.radial_terms) num += -r.omega_s * r.tsh + r.omega_c * r.tch;
     r.q2 = safe_div(num, denom);
     // Step 21: effective pressure Pe.
     if (in.head_kind == 4)
@@ -236,7 +244,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
         const float ring = (2 * as + ts) * ts;
         r.sigma_sm =
             ao * ao * ((rs * rs - 1) * (in.ps - in.pt) + pe) / ring + as * as * in.pt / ring;
-        const float bs = in.radial_terms ? safe_div(as * as * in.tsh * r.beta_s, in.es * ts) : 0.0f;
+        const float bs = in.radial_terms ? safe_div(as * as * r.tsh * r.beta_s, in.es * ts) : 0.0f;
         r.sigma_sb = 6 * r.k_s / (ts * ts) *
                      (in.ps * r.delta_s * r.beta_s + bs +
                       ao * ao * ao / (h * h * h) * (1 + h * r.beta_s / 2) *
@@ -255,8 +263,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
         const float bc = in.pt * r.beta_c * r.delta_c;
         const float gm = (1 + h * r.beta_c / 2) * safe_div(6 * (1 - nu * nu), r.e_star) *
                          (ao * ao * ao / (h * h * h));
-        const float tct =
-            in.radial_terms ? safe_div(ac * ac * in.tch * r.beta_c, tc * in.ec) : 0.0f;
+        const float tct = in.radial_terms ? safe_div(ac * ac * r.tch * r.beta_c, tc * in.ec) : 0.0f;
         r.sigma_cb = 6 * r.k_c / (tc * tc) * (bc - mt * gm + tct);
         r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
         const float a3 = std::max(in.operating_factor * in.sc, in.sps_c);

@@ -28,8 +28,8 @@ void store_case_table(int side, int c, const FloatingCase& k) {
     put(1, in.ps);
     put(2, in.pt);
     put(3, 0);
-    put(4, in.tsh);
-    put(5, in.tch);
+    put(4, r.tsh);
+    put(5, r.tch);
     put(12, r.pe);
     put(13, r.q3);
     put(14, r.fm_max);

@@ -222,6 +222,43 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     // SPS = 2 Sy where the material data carry a yield strength (UG-23(e)).
     const float sps_ts = 2 * design.sy, sps_s = 2 * sy_s, sps_c = 2 * sy_c;
     const int plasticity = X(1654) == 2 ? 0 : static_cast<int>(X(1656));
+    // Radial thermal expansion of the operating cases (input item 1610 = 2):
+    // metal temperatures of UHX-14.5.1 and the strains of shell and channel
+    // against the tubesheet at their mean temperatures (Step 14).
+    float shell_strain = 0, channel_strain = 0;
+    if (X(1610) == 2) {
+        const float tr_room = uhx_room_temperature();
+        auto first_set = [](float a, float b, float c) { return a != 0 ? a : (b != 0 ? b : c); };
+        const float ts_metal =
+            first_set(comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2, ZDIMD(124));
+        const float tc_metal =
+            first_set(comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2, ZDIMD(125));
+        const float t_prime = first_set(X(138), ZTYP(130), t_ts);
+        const float alpha_ts = uhx_expansion(mts, t_prime, 1299);
+        const float alpha_s = uhx_expansion(msh, ts_metal, X(86) > 0 ? 1500 : 1290);
+        const float alpha_c = uhx_expansion(mch, tc_metal, front ? 1295 : 1600);
+        float t_star = 0, ts_star = 0, tc_star = 0;
+        switch (cfg) {
+            case 'a':
+                t_star = (t_prime + ts_metal + tc_metal) / 3;
+                ts_star = (ts_metal + t_star) / 2;
+                tc_star = (t_star + tc_metal) / 2;
+                break;
+            case 'b':
+                t_star = (t_prime + ts_metal) / 2;
+                ts_star = (ts_metal + t_star) / 2;
+                break;
+            case 'e':
+            case 'A':
+                t_star = (t_prime + tc_metal) / 2;
+                tc_star = (t_star + tc_metal) / 2;
+                break;
+            default:
+                break;
+        }
+        shell_strain = (ts_star - tr_room) * alpha_s - alpha_ts * (t_star - tr_room);
+        channel_strain = (tc_star - tr_room) * alpha_c - alpha_ts * (t_star - tr_room);
+    }
     A(21, front ? 15 : 16) = design.s;
     A(22, front ? 15 : 16) = t_ts;
 
@@ -282,6 +319,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
             in.head_kind = static_cast<int>(X(202));
             in.no_tube_stress = X(1108) == 2;
             in.shear_by_dl = X(89) == 2;
+            in.radial_terms = X(1610) == 2;
+            in.shell_strain = shell_strain;
+            in.channel_strain = channel_strain;
             in.ct = gp.ct_tube;
             in.ft = gp.ft_tube;
             // Case hg': the groove counts in cases 1 to 3 only.

@@ -39,7 +39,9 @@ struct Uhx14Input {
     float ct = 0, ft = 0;
     // Radial thermal terms (input item 1610 = 2, cases 5 to 8).
     bool radial_terms = false;
-    float tsh = 0, tch = 0;       // shell and channel thermal terms
+    // Radial thermal strains of shell and channel against the tubesheet:
+    // (Ts* - Tr) alpha_s* - alpha' (T* - Tr), (Tc* - Tr) alpha_c* - alpha' (T* - Tr).
+    float shell_strain = 0, channel_strain = 0;
     int head_kind = 0;            // input item 202: 4 and 8 change Pe
     bool no_tube_stress = false;  // input item 1108 = 2
     int plasticity = 0;           // 2 forbids the elastic-plastic treatment
@@ -55,6 +57,7 @@ struct Uhx14Result {
     float e_star = 0, xa = 0, k_ratio = 0, f = 0, phi = 0;
     float psi1 = 0, psi2 = 0;
     float gamma_b = 0;
+    float tsh = 0, tch = 0;  // shell and channel radial thermal terms
     float z = 0, zd = 0, zv = 0, zm = 0, zw = 0;
     float q1 = 0, q2 = 0, q3 = 0;
     float omega_s = 0, omega_s_star = 0, omega_c = 0, omega_c_star = 0;

@@ -160,6 +160,30 @@ TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
     EXPECT_EQ(r.sigma_c, 0.0f);
 }
 
+// Radial thermal expansion (input item 1610 = 2) in operating case 7 of the
+// integral tubesheet above, with shell and channel strains against the
+// tubesheet of 1e-4 and -5e-5:
+//   Tsh = Es ts / as x 1e-4 = 27.9e6 x 0.5/15.5 x 1e-4 = 90.0000
+//   Tch = Ec tc / ac x (-5e-5) = -45.0000
+//   Q2 = (omega_s* Ps - omega_c* Pt - omega_s Tsh + omega_c Tch)/(1 + Phi Zm)
+//      = (702.879 - 4.81294 x 90 - 4.81294 x 45)/1.933025 = 27.4871
+// The same strains outside the operating cases leave Q2 = 363.616.
+TEST(Uhx14Case, RadialThermalTermsOfTheOperatingCases) {
+    Uhx14Input in = stationary_case('a');
+    in.radial_terms = true;
+    in.shell_strain = 1e-4f;
+    in.channel_strain = -5e-5f;
+    in.load_case = 7;
+    const Uhx14Result r = uhx14_case(in);
+    expect_within_half_percent(r.tsh, 90.0, "Tsh");
+    expect_within_half_percent(r.tch, -45.0, "Tch");
+    expect_within_half_percent(r.q2, 27.4871, "Q2");
+    in.load_case = 3;
+    const Uhx14Result design = uhx14_case(in);
+    EXPECT_EQ(design.tsh, 0.0f);
+    expect_within_half_percent(design.q2, 363.616, "Q2 of a design case");
+}
+
 // Pe = 0 (Ps = Pt): Q3 = 0, sigma = 6 Q2/(hn^2 mu*), Fs = 1.25 and no
 // division by Pe anywhere.
 TEST(Uhx14Case, EqualPressuresTakeTheQ2Forms) {
