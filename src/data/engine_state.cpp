@@ -117,6 +117,11 @@ void reset_run_state(EngineState& s) {
     clear_area(s.saddle_summary);
     clear_area(s.fixed_ts_results);
     clear_area(s.tube_joint);
+    clear_area(s.tsheet_results);
+    clear_area(s.utube_ts_results);
+    clear_area(s.ts_case_bolt_loads);
+    clear_area(s.uhx_float_cases);
+    clear_area(s.uhx_float_results);
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);
     clear_area(s.hydrotest_store);  // the allowances set aside by a hydrostatic-test case

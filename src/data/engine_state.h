@@ -55,8 +55,10 @@
 #include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
 #include "data/ts_flange_loads.h"
+#include "data/tsheet_results.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
+#include "data/uhx_float_cases.h"
 #include "data/user_materials.h"
 #include "data/vocabularies.h"
 #include "data/wrc_subst_flags.h"
@@ -157,6 +159,11 @@ struct EngineState {
     SADDLE_SUMMARY saddle_summary;
     FIXED_TS_RESULTS fixed_ts_results;
     TUBE_JOINT_DATA tube_joint;
+    TSHEET_RESULTS tsheet_results;
+    UTUBE_TS_RESULTS utube_ts_results;
+    TS_CASE_BOLT_LOADS ts_case_bolt_loads;
+    UHX_FLOAT_CASES uhx_float_cases;
+    UHX_FLOAT_RESULTS uhx_float_results;
     UHX_CHECK_TABLES uhx_checks;
     IFH_FLANGE_CHECK ifh_flange_check;
     HYDROTEST_ALLOWANCE_STORE hydrotest_store;

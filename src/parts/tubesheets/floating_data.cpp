@@ -1,0 +1,175 @@
+// UHX-14.5.1: corroded geometry and tube field of a floating-head
+// exchanger's tubesheet.
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "parts/tubesheets/floating_results.h"
+#include "parts/tubesheets/uhx_tube_field.h"
+
+namespace hx {
+
+FloatingGeometry floating_geometry(int comp, char config) {
+    FloatingGeometry g;
+    const bool front = comp != 12;
+    g.tubesheet_material = ZMAT(comp);
+    g.outside = ZOD(comp);
+    if (front && A(18, 49) > 0) g.outside = A(18, 49);
+    g.shell_material = ZMAT(1);
+    g.channel_material = ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5);
+    if (!front && ZMAT(3) > 0) g.channel_material = ZMAT(3);
+    g.tube_material = ZMAT(38);
+    g.nt = ZNO(38);
+    g.pitch = ZDIMA(38);
+    g.pattern = ZDIMC(38);
+    g.dt = ZOD(38);
+    g.tt = ZTKS(38) - X(1491);
+    g.tube_length = ZDIMB(38);
+    g.otl = ZDIMI(38);
+    g.shear_diameter = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    g.passes = ZDIMC(125);
+    g.cs = ZDIMA(124);
+    g.cc = ZDIMA(125);
+    g.ct = front ? ZDIMA(130) : ZDIMB(130);
+    g.cst = front ? ZDIMA(129) : ZDIMB(129);
+    if (ZOD(130) > 0) g.ct = ZOD(130);
+    if (ZOD(129) > 0) g.cst = ZOD(129);
+    // Shell band at the tubesheet (input item 86) or the shell.
+    float band = 0;
+    if (X(86) > 0) {
+        const float band_allowance = X(141) > 0 ? X(141) : g.cs;
+        band = X(86) - band_allowance;
+    }
+    g.ts = band > 0 ? band : ZTKS(1) - g.cs;
+    g.tc = (ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5)) - g.cc;
+    if (!front && X(202) == 4) g.tc = std::max(A(17, 27) - g.cc, ZTKS(3) - g.cc);
+    g.ds = ZDIMH(1) + 2 * g.cs;
+    g.dc = ZDIMH(2) + 2 * g.cc;
+    if (!(ZDIMH(2) > 0)) g.dc = ZOD(5) - 2 * (ZTKS(5) - g.cc);
+    if (!front && X(202) == 4) g.dc = A(16, 27) + 2 * g.cc;
+    if (front) {
+        g.gc = ZDIMD(31);
+        g.gs = ZDIMD(35);
+        g.gs_gamma = g.gs;
+        g.bolt_circle = ZTYP(2) == 31 ? engine().ts_flange_loads.word(3) : ZDIMA(101);
+    } else {
+        g.bolt_circle = ZDIMA(102);
+        g.gc = ZDIMD(32);
+        g.gs = 0;
+        if (ZMAT(25) > 0)
+            g.bolt_circle_ring = (ZOD(12) + ZDIMA(25)) / 2;
+        else
+            g.gs_gamma = ZDIMD(35);
+    }
+    // A gasket diameter not (yet) set by the flange design: the inside
+    // diameter of the cylinder it seals, so that as and ac stay on the rim.
+    if (!(g.gc > 0)) g.gc = g.dc;
+    if (front && !(g.gs > 0)) g.gs = g.gs_gamma = g.ds;
+    g.tube_end = front ? ZDIMG(37) : ZDIMI(37);
+    // Pass-partition groove (cases 1 to 3): hg' = max(hg - cg, 0).
+    const bool grooved = front ? g.passes > 1 : g.passes > 2;
+    g.hg = grooved ? ZDIMC(comp) : 0.0f;
+    const float cg = ZTKS(front ? 15 : 16) > 0 ? ZTKS(front ? 15 : 16) : g.ct;
+    g.hg_eff = std::max(g.hg - cg, 0.0f);
+    // Pass lanes and the lane area.
+    float lane = A(18, 44) > 0 ? g.dt + A(18, 44) : ZDIMJ(38);
+    if (!(lane > 0)) {
+        if (g.passes > 1)
+            lane = (ZMAT(123) == 3 ? 0.75f : 0.625f) * RC(100) + g.dt;
+        else
+            lane = g.pattern <= 2 ? 0.866f * g.pitch : g.pitch;
+    }
+    g.lane = g.passes > 1 ? std::min(4 * g.pitch, lane) : 0.0f;
+    float q = 0, al = 0;
+    B_TUBE_FIELD(q, al, g.lane_area);
+    (void)config;
+    return g;
+}
+
+void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float et_ts, float st_ts) {
+    float expanded = 0;
+    B_EXPANSION_DEPTH(g.rho, 0.0f, h, expanded);
+    float d = g.dt - 2 * g.tt * g.rho * (e > 0 ? et_ts / e : 0.0f) * (s > 0 ? st_ts / s : 0.0f);
+    d = std::max(d, g.dt - 2 * g.tt);
+    g.d_star = d > 0 ? d : g.dt;
+    g.ao = g.otl / 2;
+    g.ro = (g.otl - g.dt) / 2;
+    const float root = g.otl > 0 ? 1 - 4 * g.lane_area / (3.1415927f * g.otl * g.otl) : 1.0f;
+    g.p_star = root > 0 ? g.pitch / std::sqrt(root) : g.pitch;
+    g.mu = g.pitch > 0 ? (g.pitch - g.dt) / g.pitch : 0.0f;
+    g.mu_star = g.p_star > 0 ? (g.p_star - g.d_star) / g.p_star : 0.0f;
+    if (g.ao > 0) {
+        g.xs = 1 - g.nt * (g.dt / (2 * g.ao)) * (g.dt / (2 * g.ao));
+        g.xt = 1 - g.nt * ((g.dt - 2 * g.tt) / (2 * g.ao)) * ((g.dt - 2 * g.tt) / (2 * g.ao));
+    }
+    g.length = g.tube_length - 2 * h - 2 * g.ct - 2 * g.tube_end;
+    g.rt = 0.25f * std::sqrt((g.dt - 2 * g.tt) * (g.dt - 2 * g.tt) + g.dt * g.dt);
+    // Buckling length k l (UHX-14.5.11): the largest k l of the spans, with
+    // k = 0.8 for the end spans between a tubesheet and a baffle (inlet and
+    // outlet spacings) and 1.0 between two baffles (the spacing); 0.6 L
+    // without baffles.
+    g.kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(39)});
+    if (!(g.kl > 0) || ZNO(39) <= 0) g.kl = 0.6f * g.length;
+    g.ft_tube = g.rt > 0 ? g.kl / g.rt : 0.0f;
+}
+
+Uhx14Input floating_input(const FloatingGeometry& g, char config, int load_case, float h) {
+    Uhx14Input in;
+    in.config = config;
+    in.load_case = load_case;
+    in.h = h;
+    in.ds = g.ds;
+    in.ts = g.ts;
+    in.dc = g.dc;
+    in.tc = g.tc;
+    // as, ac by configuration (UHX-14.5.1).
+    switch (config) {
+        case 'a':
+            in.a_c = g.dc / 2;
+            in.a_s = g.ds / 2;
+            break;
+        case 'b':
+            in.a_c = g.gc / 2;
+            in.a_s = g.ds / 2;
+            break;
+        case 'e':
+            in.a_c = g.dc / 2;
+            in.a_s = g.gs / 2;
+            break;
+        case 'A':
+            in.a_c = g.dc / 2;
+            in.a_s = g.dc / 2;
+            break;
+        case 'B':
+        case 'C':
+            in.a_c = g.gc / 2;
+            in.a_s = g.gc / 2;
+            break;
+        case 'D':
+            in.a_c = g.outside / 2;
+            in.a_s = g.outside / 2;
+            break;
+        default:
+            in.a_c = g.gc / 2;
+            in.a_s = g.gs / 2;
+            break;
+    }
+    in.otl = g.otl;
+    in.outside = g.outside;
+    in.mu = g.mu;
+    in.mu_star = g.mu_star;
+    in.dt = g.dt;
+    in.tt = g.tt;
+    in.nt = g.nt;
+    in.tube_length = g.length;
+    in.xs = g.xs;
+    in.xt = g.xt;
+    in.gc = g.gc;
+    in.gs = g.gs_gamma;
+    in.bolt_circle = g.bolt_circle;
+    in.bolt_circle_ring = g.bolt_circle_ring;
+    in.shear_diameter = g.shear_diameter;
+    return in;
+}
+
+}  // namespace hx

@@ -1,0 +1,331 @@
+// UHX-14: hand-over of a floating-head exchanger's tubesheet results, and
+// the final checks of the rated or rounded thickness.
+#include "parts/tubesheets/floating_results.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "data/general_cells.h"
+#include "entry/results_writer.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+
+namespace hx {
+
+namespace {
+
+bool rating_failed(const Uhx14Result& r) {
+    return r.over_bending || r.over_shear || r.over_tube || r.over_shell || r.over_channel;
+}
+
+// The case's values in UHX_FLOAT_CASES, slot 1 of its side.
+void store_case_table(int side, int c, const FloatingCase& k) {
+    UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    const Uhx14Result& r = k.r;
+    const Uhx14Input& in = k.in;
+    auto put = [&](int entry, float v) { t.at(entry, side, c) = v; };
+    put(1, in.ps);
+    put(2, in.pt);
+    put(3, 0);
+    put(4, r.tsh);
+    put(5, r.tch);
+    put(12, r.pe);
+    put(13, r.q3);
+    put(14, r.fm_max);
+    put(15, in.hg_eff);
+    put(16, r.sigma);
+    put(17, r.sigma_all);
+    put(18, r.tau);
+    put(19, r.tau_all);
+    put(21, r.fs);
+    put(22, r.sigma_to);
+    put(23, r.tube_allowable);
+    put(24, r.compressive_limit);
+    put(27, r.sigma_sm);
+    put(28, r.sigma_sb);
+    put(29, r.sigma_cm);
+    put(30, r.sigma_cb);
+    put(31, r.sigma_c);
+    put(32, r.sigma_s);
+    put(33, r.shell_allowable);
+    put(34, r.channel_allowable);
+    put(35, r.facts);
+    put(36, r.factc);
+    put(37, r.es_star);
+    put(38, r.ec_star);
+    put(40, r.phi);
+    put(41, r.q1);
+    put(46, r.h_b);
+    put(47, r.h_s);
+    put(48, in.h);
+    put(49, r.q2);
+    put(50, r.f);
+    put(51, r.k_s);
+    put(52, r.k_c);
+    put(53, r.lambda_s);
+    put(54, r.lambda_c);
+    put(55, r.delta_s);
+    put(56, r.delta_c);
+    put(57, r.omega_s);
+    put(58, r.omega_c);
+    put(59, r.omega_s_star);
+    put(60, r.omega_c_star);
+    put(61, r.sigma_t_scan_min);
+    put(62, r.sigma_t_scan_max);
+    put(63, r.ft_min);
+    put(64, r.ft_max);
+    put(65, r.sigma_t2);
+    put(66, r.sigma_t1);
+    if (side == 1) put(69, std::abs(r.tube_load));
+    put(70, r.h_b2);
+    t.computed[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(c - 1)] = true;
+}
+
+}  // namespace
+
+void store_floating_results(int comp, const FloatingCase* fc, int n, int governing, float h_control,
+                            const FloatingGeometry& g, bool rating, int remedy, float given) {
+    const int side = comp == 12 ? 2 : 1;
+    const bool front = side == 1;
+    (void)n;
+    for (int c = 1; c <= 8; ++c)
+        if (fc[c].computed) store_case_table(side, c, fc[c]);
+    for (int c = 1; c <= 8; ++c)
+        if (front && fc[c].computed)
+            engine().tube_joint.word(316 + 8 * c) = std::abs(fc[c].r.tube_load);
+    const FloatingCase& k = fc[governing];
+    const Uhx14Result& r = k.r;
+    const Uhx14Input& in = k.in;
+
+    // Working record (component 15 front, 16 rear).
+    auto& w = engine().records.write.word;
+    w.fill(0.0f);
+    auto put = [&](int word, float v) { w(word) = v; };
+    put(1, g.d_star);
+    put(2, g.dt);
+    put(3, g.tt);
+    put(5, in.e);
+    put(6, g.rho);
+    put(7, in.st);
+    put(8, in.s);
+    put(9, r.ao);
+    put(10, g.ro);
+    put(11, g.p_star);
+    put(12, g.lane);
+    put(13, g.mu_star);
+    put(15, g.xs);
+    put(16, g.xt);
+    put(17, g.pitch);
+    put(19, in.a_s);
+    put(20, in.a_c);
+    put(21, std::max(g.gc, g.gs));
+    put(22, g.ts);
+    put(23, g.tc);
+    put(24, g.ds);
+    put(25, g.dc);
+    put(26, in.e_ratio);
+    put(27, in.nu_star);
+    put(28, r.rho_s);
+    put(31, r.rho_c);
+    put(32, g.nt);
+    put(33, in.es);
+    put(35, r.beta_s);
+    put(36, r.beta_c);
+    put(40, in.nu_s);
+    put(41, in.nu_c);
+    put(43, r.lambda_s);
+    put(44, r.lambda_c);
+    put(45, g.ds + 2 * g.ts);
+    put(48, r.e_star);
+    put(55, r.psi1);
+    put(56, r.psi2);
+    put(60, r.x_fm);
+    put(61, in.h);
+    put(62, r.xa);
+    put(64, g.mu);
+    put(65, in.ec);
+    put(72, g.outside);
+    put(76, r.z);
+    put(77, r.fm_max);
+    put(79, g.bolt_circle);
+    put(80, r.gamma_b);
+    put(81, r.phi);
+    put(82, r.zd);
+    put(83, r.zv);
+    put(84, r.zm);
+    put(85, r.q1);
+    put(101, r.q2);
+    put(107, r.pe);
+    put(108, r.sigma_all);
+    put(109, r.q3);
+    put(110, r.sigma);
+    put(111, in.h - in.hg_eff);
+    put(112, in.load_case >= 5 ? 2.0f : 1.0f);
+    put(114, r.tube_allowable);
+    put(115, in.sy_t);
+    put(116, g.kl);
+    put(118, g.ct_tube);
+    put(119, g.rt);
+    put(120, g.ft_tube);
+    put(121, r.fs);
+    put(122, r.compressive_limit);
+    put(123, 1);
+    put(127, r.sigma_sm);
+    put(128, r.sigma_sb);
+    put(129, r.sigma_s);
+    put(130, r.shell_allowable);
+    put(131, r.sigma_cm);
+    put(132, r.sigma_cb);
+    put(133, r.sigma_c);
+    put(134, r.channel_allowable);
+    put(137, g.tubesheet_material);
+    put(138, g.tube_material);
+    put(145, in.bolt_load);
+    put(148, r.tau);
+    put(149, r.tau_all);
+    put(150, r.sigma_to);
+    put(151, g.shell_material);
+    put(152, g.channel_material);
+    put(158, g.length);
+    put(159, static_cast<float>(governing));
+    put(160, g.hg);
+    put(161, g.ct);
+    put(317, given);
+    put(328, r.fm_signed);
+    put(333, r.es_star);
+    put(334, r.ec_star);
+    put(335, r.facts);
+    put(336, r.factc);
+    put(347, g.gc);
+    put(348, front ? g.gs : 0.0f);
+    put(350, in.hg_eff);
+    put(351, 1);
+    put(352, g.otl);
+    put(353, r.k_s);
+    put(354, r.k_c);
+    put(355, r.k_ratio);
+    put(356, r.f);
+    put(357, g.bolt_circle_ring);
+    put(361, g.lane_area);
+    put(362, r.delta_s);
+    put(363, r.delta_c);
+    put(364, r.omega_s);
+    put(365, r.omega_s_star);
+    put(366, r.omega_c);
+    put(367, r.omega_c_star);
+    put(368, g.cst);
+    put(371, g.tube_end);
+    put(373, r.ft_min);
+    put(374, r.ft_max);
+    put(375, r.sigma_t2);
+    put(376, r.sigma_t1);
+    put(377, r.zw);
+    put(382, r.tube_load);
+    put(383, r.tube_load);
+    // Per-case summary: eight values per quantity (cases 1 to 8).
+    for (int c = 1; c <= 8; ++c) {
+        const FloatingCase& q = fc[c];
+        if (!q.computed) continue;
+        const float row[17] = {q.in.pt,
+                               q.in.ps,
+                               0.0f,
+                               q.r.sigma,
+                               q.r.sigma_all,
+                               q.r.tau,
+                               q.r.tau_all,
+                               q.r.sigma_to,
+                               q.r.tube_allowable,
+                               q.in.h,
+                               q.r.sigma_s,
+                               q.r.shell_allowable,
+                               q.r.sigma_c,
+                               q.r.channel_allowable,
+                               q.r.facts,
+                               q.r.factc,
+                               rating && rating_failed(q.r) ? 1.0f : 0.0f};
+        for (int i = 0; i < 17; ++i) put(175 + 8 * i + c - 1, row[i]);
+        if (c <= 4) put(310 + c, q.r.h_b);
+    }
+    int64_t not_stored = 0;
+    DSKIO(2, 1, 5, front ? 15 : 16, not_stored);
+
+    // TSHEET_RESULTS: the governing case for the allowable pressures.
+    TSHEET_RESULTS& tr = engine().tsheet_results;
+    tr.word(49) = in.h;
+    tr.word(50) = g.ct;
+    tr.word(51) = g.cst;
+    tr.word(52) = in.ps;
+    tr.word(53) = in.pt;
+    tr.word(53 + side) = r.sigma;
+    tr.word(55 + side) = g.mu_star;
+    tr.word(57 + side) = r.fm_max;
+    tr.word(59 + side) = in.h - in.hg_eff;
+    tr.word(61 + side) = r.sigma_all;
+    tr.word(67 + side) = r.rho_s;
+    tr.word(64) = r.ao;
+    tr.word(65) = in.s;
+    tr.word(67) = in.hg_eff;
+    A(30, front ? 13 : 14) = h_control;
+
+    // Named results of the pass.
+    write_result_int("CalcResIndex", governing);
+    write_result_real("TubSh_Sigma_sm", r.sigma_sm);
+    write_result_real("TubSh_Sigma_sb", r.sigma_sb);
+    write_result_real("ShellTotalStress", r.sigma_s);
+    write_result_real("ShellTotalStress_Max", r.shell_allowable);
+    write_result_real("TubSh_Sigma_cm", r.sigma_cm);
+    write_result_real("TubSh_Sigma_cb", r.sigma_cb);
+    write_result_real("ChannelTotalStress", r.sigma_c);
+    write_result_real("ChannelTotalStress_Max", r.channel_allowable);
+    write_result_real("TubSh_Pe", r.pe);
+    write_result_real("TubSh_xMuStar", g.mu_star);
+    write_result_real("TubSh_xNuStar", in.nu_star);
+    write_result_real("TubSh_xMu", g.mu);
+    write_result_real("TubSh_EquivDia", 2 * r.ao);
+    write_result_real("TubSh_6FmMax", 6 * r.fm_max);
+    write_result_real("TubSh_Xa", r.xa);
+    write_result_real("TubSh_thk", in.h - in.hg_eff);
+    write_result_real("TubSh_Sigma", r.sigma);
+    write_result_real("TubSh_Sigma_Max", r.sigma_all);
+    write_result_real("TubSh_Sigma_to", r.sigma_to);
+    write_result_real("TubSh_Sigma_to_Max", r.tube_allowable);
+    write_result_real("TubSh_Sigma_to_Max_Comp", r.compressive_limit);
+    write_result_real("TubSh_Factor", g.mu_star != 0 ? 1.5f * r.fm_max / g.mu_star : 0.0f);
+    write_result_real("TubSh_SigmaMax", r.sigma_all);
+    write_result_real("TubSh_Tau", r.tau);
+    write_result_real("TubSh_Tau_Max", r.tau_all);
+    write_result_real("TubSh_h_Control", h_control);
+    write_result_int("TubShOptMethod", remedy);
+    write_result_real("TubShThkUser", given);
+    write_result_int("TubShDesMethod", static_cast<int32_t>(gen::tubesheet_method()));
+    write_result_real("TubShLoadCaseCrtl", static_cast<float>(governing));
+    write_result_real("TubSh_hg", g.hg);
+    write_result_real("TubSh_hg_prime", in.hg_eff);
+}
+
+void floating_final_checks(int comp, const FloatingCase* fc, float tolerance) {
+    const bool front = comp != 12;
+    const char byte2 = engine().uhx_float_results.config[1];
+    const float saved = RC(10);
+    for (int c = 1; c <= 8; ++c) {
+        if (!fc[c].computed) continue;
+        const Uhx14Result& r = fc[c].r;
+        RC(10) = static_cast<float>(comp);
+        if (r.shell_allowable > 0 && r.sigma_s > r.shell_allowable) B_EMIT_MESSAGE(528, 0, 0, 0);
+        if ((front || byte2 == 'A') && r.channel_allowable > 0 && r.sigma_c > r.channel_allowable)
+            B_EMIT_MESSAGE(526, 0, r.sigma_c, r.channel_allowable);
+        if (std::abs(r.sigma) > tolerance + r.sigma_all) B_EMIT_MESSAGE(151, 0, 0, 0);
+        if (std::abs(r.tau) > r.tau_all) B_EMIT_MESSAGE(361, 0, 0, 0);
+        if (front) {
+            RC(10) = 38;
+            if (std::abs(r.sigma_t1) > r.tube_allowable || std::abs(r.sigma_t2) > r.tube_allowable)
+                B_EMIT_MESSAGE(362, 0, 0, 0);
+            for (float st : {r.sigma_t1, r.sigma_t2})
+                if (st < 0 && -st > r.compressive_limit) B_EMIT_MESSAGE(363, 0, 0, 0);
+        }
+    }
+    RC(10) = saved;
+}
+
+}  // namespace hx

@@ -1,0 +1,55 @@
+// Helpers of the UHX-14 floating-tubesheet analysis: the geometry and tube
+// field of the tubesheet analysed, the case inputs, and the hand-over of the
+// results (records of component 15 or 16, UHX_FLOAT_CASES, TSHEET_RESULTS,
+// named results) with the final checks.
+#pragma once
+
+#include "parts/tubesheets/floating_tubesheet.h"
+
+namespace hx {
+
+// Corroded geometry of one tubesheet (UHX-14.5.1) and its tube field.
+struct FloatingGeometry {
+    float tubesheet_material = 0, tube_material = 0, shell_material = 0, channel_material = 0;
+    float outside = 0;  // A
+    float nt = 0, pitch = 0, pattern = 0, dt = 0, tt = 0, tube_length = 0;
+    float otl = 0;  // Do
+    float shear_diameter = 0;
+    float passes = 0;
+    float cs = 0, cc = 0;   // shell-side and tube-side corrosion of shell and channel
+    float cst = 0, ct = 0;  // tubesheet shell-side and tube-side corrosion
+    float ds = 0, ts = 0, dc = 0, tc = 0;
+    float gc = 0, gs = 0, gs_gamma = 0, bolt_circle = 0, bolt_circle_ring = 0;
+    float tube_end = 0;  // e
+    float hg = 0, hg_eff = 0;
+    float lane = 0, lane_area = 0;
+    // Tube field at thickness h.
+    float rho = 1, d_star = 0, p_star = 0, mu = 0, mu_star = 0;
+    float ao = 0, ro = 0, a_s = 0, a_c = 0, xs = 0, xt = 0, length = 0;
+    float rt = 0, ct_tube = 0, ft_tube = 0, kl = 0;
+};
+
+struct FloatingCase {
+    bool computed = false;
+    float ps = 0, pt = 0;
+    Uhx14Input in;
+    Uhx14Result r;
+};
+
+FloatingGeometry floating_geometry(int component, char config);
+
+// Tube-field values at thickness h (UHX-11.5.1 and UHX-14.5.1 Steps 1, 2).
+void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float et_ts, float st_ts);
+
+Uhx14Input floating_input(const FloatingGeometry& g, char config, int load_case, float h);
+
+// Records, shared blocks and named results of a completed pass (cases with
+// `computed` set only).
+void store_floating_results(int component, const FloatingCase* cases, int n, int governing,
+                            float h_control, const FloatingGeometry& g, bool rating, int remedy,
+                            float given);
+
+// Final checks: messages 528, 526, 151, 361, 362, 363.
+void floating_final_checks(int component, const FloatingCase* cases, float tolerance);
+
+}  // namespace hx

@@ -1,0 +1,35 @@
+// Material values of the ASME tubesheet analyses: a positive input item
+// replaces the fetched value; moduli come in millions of the stress unit and
+// expansion coefficients in millionths.
+#pragma once
+
+#include <cstdint>
+
+namespace hx {
+
+// Stress unit factor of a typed modulus: 1,000,000 in US units, 1000 in SI
+// and metric units.
+float uhx_modulus_factor();
+
+// Modulus of elasticity of `material` at `temperature`: input item `item`
+// (when positive, times the stress unit factor), else the material value
+// times 1,000,000.
+float uhx_modulus(float material, float temperature, int64_t item);
+
+// Allowable stress (kind 5) or yield strength (kind 6): the input item when
+// positive, else the material value.
+float uhx_strength(int64_t kind, float material, float temperature, int64_t item);
+
+// Poisson's ratio: the input item when positive, else word 25 of the
+// material header, else 0.3.
+float uhx_poisson(float material, float temperature, int64_t item);
+
+// Mean thermal expansion coefficient: the input item (millionths) when
+// positive, else the material value; both divided by 1,000,000.
+float uhx_expansion(float material, float temperature, int64_t item);
+
+// Room temperature of the ambient allowables: 70 F, its conversion in SI
+// and metric jobs, 20 C when the code option is 2 or more.
+float uhx_room_temperature();
+
+}  // namespace hx

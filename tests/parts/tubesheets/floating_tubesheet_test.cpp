@@ -1,0 +1,219 @@
+#include "parts/tubesheets/floating_tubesheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parts/tubesheets/within_tolerance.h"
+
+namespace hx {
+namespace {
+
+// A stationary tubesheet of a floating-head exchanger, US units, load case 3
+// (Ps = 150 psi, Pt = 300 psi, design properties): Do = 30 in (ao = 15),
+// A = 36 in, Ds = Dc = 31 in, ts = tc = 0.5 in, Es = Ec = E = Et = 27.9e6
+// psi, nu_s = nu_c = 0.3, E*/E = 0.35, nu* = 0.32, h = 3 in, hg' = 0.1 in,
+// mu = 0.25, mu* = 0.3, dt = 0.75 in, tt = 0.065 in, Nt = 500, L = 192 in,
+// S = 20000, Sy = 30000, St = 15000, Ss = Sc = 20000 psi, Sy,t = 30000 psi,
+// k l = 40 in.
+Uhx14Input stationary_case(char config) {
+    Uhx14Input in;
+    in.config = config;
+    in.load_case = 3;
+    in.ps = 150;
+    in.pt = 300;
+    in.e = in.et = in.es = in.ec = 27.9e6f;
+    in.s = 20000;
+    in.sy = 30000;
+    in.st = 15000;
+    in.ss = in.sc = 20000;
+    in.sy_s = in.sy_c = in.sy_t = 30000;
+    in.e_ratio = 0.35f;
+    in.nu_star = 0.32f;
+    in.h = 3;
+    in.hg_eff = 0.1f;
+    in.ds = in.dc = 31;
+    in.ts = in.tc = 0.5f;
+    in.otl = 30;
+    in.outside = 36;
+    in.mu = 0.25f;
+    in.mu_star = 0.3f;
+    in.dt = 0.75f;
+    in.tt = 0.065f;
+    in.nt = 500;
+    in.tube_length = 192;
+    // xs = 1 - 500 (0.75/30)^2 = 0.6875; xt = 1 - 500 (0.62/30)^2 = 0.786444
+    in.xs = 0.6875f;
+    in.xt = 0.786444f;
+    // rt = 0.25 sqrt(0.62^2 + 0.75^2) = 0.243273; Ft = 40/rt = 164.425;
+    // Ct = sqrt(19.73921 x 27.9e6/30000) = 135.490
+    in.ct = 135.490f;
+    in.ft = 164.425f;
+    if (config == 'a') {
+        in.a_s = in.a_c = 15.5f;
+    } else {
+        in.gc = 32.5f;
+        in.gs = 32;
+        in.a_c = 16.25f;
+        in.a_s = 16;
+        in.bolt_load = 400000;
+    }
+    return in;
+}
+
+using test::expect_within_half_percent;
+
+// Hand calculation by UHX-14.5 (Kelvin functions from the published tables
+// of ber, bei and their derivatives at Xa):
+//   Xa = [24 x 27.9e6 x 500 x 0.065 x 0.685 x 225 x (1 - 0.1024)
+//        / (9.765e6 x 192 x 27)]^(1/4) = 2.77702
+//   F = 0.68/9.765e6 (2 x 6.68811e6 + 27.9e6 ln 1.2) = 1.28570;
+//   Phi = 1.32 F = 1.69712
+//   at Xa: ber = 0.0946302, bei = 1.730742, ber' = -1.269823,
+//   bei' = 0.965057; psi1 = bei + 0.68/Xa ber' = 1.41981,
+//   psi2 = ber - 0.68/Xa bei' = -0.141683, Z = psi2 bei' - psi1 ber'
+//   = 1.66618, Zd = 0.0684900, Zv = Zw = 0.120637, Zm = 0.549771
+//   Q1 = (rho_s - 1 - Phi Zv)/(1 + Phi Zm) = (0.033333 - 0.204735)/1.933025
+//      = -0.0886707
+//   omega_s* = omega_c* = 225 x 0.067778 x 0.033333/4 - 4.81294 = -4.68586
+//   Q2 = (omega_s* Ps - omega_c* Pt)/(1 + Phi Zm) = 702.879/1.933025
+//      = 363.616
+//   Pe = -150; Q3 = Q1 + 2 Q2/(ao^2 Pe) = -0.110218
+//   scan x = Xa/50 .. Xa: largest |Fm| = 0.0801772 at x = 0.0555404;
+//   Ft,min = 0.206547, Ft,max = 1.64126
+//   sigma = 1.5 x 0.0801772 (30/2.9)^2 (-150)/0.3 = -6435.15 psi
+//   h_b = 30 sqrt(1.5 x 0.0801772 x 150/(0.3 x 30000)) + 0.1 = 1.44313 in
+//   tau = (30/3)(-150)/(4 x 0.25) = -1500 psi;
+//   h_s = 0.1 + 30 x 150/(4 x 0.25 x 15990) = 0.381426 in
+//   Fs = min(2, max(1.25, 3.25 - 0.25 Xa^4 (Q3 Zw + Zd))) = 2
+//   sigma_t,o = 1145.90, sigma_t,1 = 1145.90, sigma_t,2 = -1029.13 psi
+//   Ct = 135.490 <= Ft = 164.425: Stb = pi^2 x 27.9e6/(2 x 164.425^2)
+//      = 5092.58 psi
+//   sigma_s,m = 2288.10, sigma_s,b = -292.829, sigma_s = 2580.92 psi
+//   sigma_c,m = 4576.19, sigma_c,b = 21480.5, sigma_c = 26056.7 psi
+TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
+    const Uhx14Result r = uhx14_case(stationary_case('a'));
+    expect_within_half_percent(r.xa, 2.77702, "Xa");
+    expect_within_half_percent(r.f, 1.28570, "F");
+    expect_within_half_percent(r.phi, 1.69712, "Phi");
+    expect_within_half_percent(r.psi1, 1.41981, "psi1");
+    expect_within_half_percent(r.psi2, -0.141683, "psi2");
+    expect_within_half_percent(r.z, 1.66618, "Z");
+    expect_within_half_percent(r.zd, 0.0684900, "Zd");
+    expect_within_half_percent(r.zv, 0.120637, "Zv");
+    expect_within_half_percent(r.zm, 0.549771, "Zm");
+    expect_within_half_percent(r.zw, 0.120637, "Zw");
+    expect_within_half_percent(r.q1, -0.0886707, "Q1");
+    expect_within_half_percent(r.omega_s_star, -4.68586, "omega_s*");
+    expect_within_half_percent(r.q2, 363.616, "Q2");
+    expect_within_half_percent(r.q3, -0.110218, "Q3");
+    expect_within_half_percent(r.fm_max, 0.0801772, "Fm max");
+    expect_within_half_percent(r.ft_min, 0.206547, "Ft,min");
+    expect_within_half_percent(r.ft_max, 1.64126, "Ft,max");
+    expect_within_half_percent(r.sigma, -6435.15, "sigma");
+    expect_within_half_percent(r.h_b, 1.44313, "h_b");
+    expect_within_half_percent(r.tau, -1500, "tau");
+    expect_within_half_percent(r.h_s, 0.381426, "h_s");
+    EXPECT_FLOAT_EQ(r.fs, 2.0f);
+    expect_within_half_percent(r.sigma_to, 1145.90, "sigma_t,o");
+    expect_within_half_percent(r.sigma_t2, -1029.13, "sigma_t,2");
+    expect_within_half_percent(r.stb, 5092.58, "Stb");
+    expect_within_half_percent(r.sigma_sm, 2288.10, "sigma_s,m");
+    expect_within_half_percent(r.sigma_sb, -292.829, "sigma_s,b");
+    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
+    expect_within_half_percent(r.sigma_cb, 21480.5, "sigma_c,b");
+    expect_within_half_percent(r.sigma_c, 26056.7, "sigma_c");
+    // Allowables of a design case: 1.5 S, 1.5 Ss, 1.5 Sc.
+    EXPECT_FLOAT_EQ(r.sigma_all, 30000.0f);
+    EXPECT_FALSE(r.over_bending);
+    EXPECT_FALSE(r.over_channel);
+}
+
+// Configuration "d": gasketed both sides, Gc = 32.5, Gs = 32 in, W =
+// 400000 lb; as = 16, ac = 16.25 (rho_s = 1.066667, rho_c = 1.083333):
+//   F = 0.68/9.765e6 x 27.9e6 ln 1.2 = 0.354225; Phi = 0.467577
+//   gamma_b = (Gc - Gs)/Do = 0.016667
+//   Q1 = (0.066667 - 0.467577 x 0.120637)/(1 + 0.467577 x 0.549771)
+//      = 0.00816145
+//   omega_s* = 225 x 0.137778 x 0.066667/4 = 0.516667
+//   omega_c* = 225 (2.173611 x 0.083333/4 - 0.033333) = 2.68880
+//   Q2 = (0.516667 x 150 - 2.68880 x 300 + 0.016667 x 400000/6.2831855)
+//      / 1.257061 = 264.023
+//   largest |Fm| = 0.100627; sigma = 1.5 x 0.100627 (30/2.9)^2 (-150)/0.3
+//      = -8076.46 psi; h_b = 1.60469 in
+//   sigma_t,o = 1704.60, sigma_t,2 = -1486.54 psi
+TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
+    const Uhx14Result r = uhx14_case(stationary_case('d'));
+    expect_within_half_percent(r.f, 0.354225, "F");
+    expect_within_half_percent(r.phi, 0.467577, "Phi");
+    expect_within_half_percent(r.gamma_b, 0.0166667, "gamma_b");
+    expect_within_half_percent(r.q1, 0.00816145, "Q1");
+    expect_within_half_percent(r.omega_s_star, 0.516667, "omega_s*");
+    expect_within_half_percent(r.omega_c_star, 2.68880, "omega_c*");
+    expect_within_half_percent(r.q2, 264.023, "Q2");
+    expect_within_half_percent(r.fm_max, 0.100627, "Fm max");
+    expect_within_half_percent(r.sigma, -8076.46, "sigma");
+    expect_within_half_percent(r.h_b, 1.60469, "h_b");
+    expect_within_half_percent(r.sigma_to, 1704.60, "sigma_t,o");
+    expect_within_half_percent(r.sigma_t2, -1486.54, "sigma_t,2");
+    EXPECT_EQ(r.sigma_s, 0.0f);
+    EXPECT_EQ(r.sigma_c, 0.0f);
+}
+
+// Radial thermal expansion (input item 1610 = 2) in operating case 7 of the
+// integral tubesheet above, with shell and channel strains against the
+// tubesheet of 1e-4 and -5e-5:
+//   Tsh = Es ts / as x 1e-4 = 27.9e6 x 0.5/15.5 x 1e-4 = 90.0000
+//   Tch = Ec tc / ac x (-5e-5) = -45.0000
+//   Q2 = (omega_s* Ps - omega_c* Pt - omega_s Tsh + omega_c Tch)/(1 + Phi Zm)
+//      = (702.879 - 4.81294 x 90 - 4.81294 x 45)/1.933025 = 27.4871
+// The same strains outside the operating cases leave Q2 = 363.616.
+TEST(Uhx14Case, RadialThermalTermsOfTheOperatingCases) {
+    Uhx14Input in = stationary_case('a');
+    in.radial_terms = true;
+    in.shell_strain = 1e-4f;
+    in.channel_strain = -5e-5f;
+    in.load_case = 7;
+    const Uhx14Result r = uhx14_case(in);
+    expect_within_half_percent(r.tsh, 90.0, "Tsh");
+    expect_within_half_percent(r.tch, -45.0, "Tch");
+    expect_within_half_percent(r.q2, 27.4871, "Q2");
+    in.load_case = 3;
+    const Uhx14Result design = uhx14_case(in);
+    EXPECT_EQ(design.tsh, 0.0f);
+    expect_within_half_percent(design.q2, 363.616, "Q2 of a design case");
+}
+
+// Pe = 0 (Ps = Pt): Q3 = 0, sigma = 6 Q2/(hn^2 mu*), Fs = 1.25 and no
+// division by Pe anywhere.
+TEST(Uhx14Case, EqualPressuresTakeTheQ2Forms) {
+    Uhx14Input in = stationary_case('d');
+    in.ps = in.pt = 300;
+    const Uhx14Result r = uhx14_case(in);
+    EXPECT_EQ(r.pe, 0.0f);
+    EXPECT_EQ(r.q3, 0.0f);
+    EXPECT_FLOAT_EQ(r.fs, 1.25f);
+    EXPECT_NEAR(r.sigma, 6 * r.q2 / (2.9f * 2.9f * 0.3f), 1e-3f * std::abs(r.sigma));
+    EXPECT_TRUE(std::isfinite(r.sigma_t1));
+    EXPECT_TRUE(std::isfinite(r.sigma_to));
+}
+
+// A shell over 1.5 Ss in a design case gets the elastic-plastic factor
+// facts = 1.4 - 0.4 |sigma_s,b| / min(Sy,s, A3/2) (UHX-14.6), is computed
+// again with Es* = facts Es and is then checked against A3 = max(3 Ss,
+// SPS,s). With Ss = 1500 psi: 1.5 Ss = 2250 < sigma_s = 2580.92 psi;
+// A3 = 4500 (no SPS); facts = 1.4 - 0.4 x 292.829/2250 = 1.347941 > 1, so
+// the flag clears without a recompute.
+TEST(Uhx14Case, ShellOverDesignAllowableTakesThePlasticFactor) {
+    Uhx14Input in = stationary_case('a');
+    in.ss = 1500;
+    const Uhx14Result r = uhx14_case(in);
+    EXPECT_FALSE(r.over_shell);
+    EXPECT_FLOAT_EQ(r.facts, 1.0f);
+    in.plasticity = 2;
+    const Uhx14Result fixed = uhx14_case(in);
+    EXPECT_TRUE(fixed.over_shell);
+}
+
+}  // namespace
+}  // namespace hx

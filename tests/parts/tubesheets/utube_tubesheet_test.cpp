@@ -1,0 +1,135 @@
+#include "parts/tubesheets/utube_tubesheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parts/tubesheets/within_tolerance.h"
+
+namespace hx {
+namespace {
+
+// A U-tube tubesheet integral with shell and channel (configuration "a"),
+// US units: Do = 30 in, A = 36 in, Ds = Dc = 31 in, ts = tc = 0.5 in,
+// Es = Ec = E = 27.9e6 psi, nu_s = nu_c = 0.3, E*/E = 0.35, nu* = 0.32,
+// h = 3 in, hg' = 0.1 in, mu = 0.25, mu* = 0.3, Ps = 150 psi, Pt = 300 psi,
+// S = 20000 psi (bending limit 2 S = 40000 psi).
+Uhx12Input integral_case() {
+    Uhx12Input in;
+    in.ps = 150;
+    in.pt = 300;
+    in.otl = 30;
+    in.outside = 36;
+    in.shell = {true, 31, 0.5f, 27.9e6f, 0.3f, false};
+    in.channel = {true, 31, 0.5f, 27.9e6f, 0.3f, false};
+    in.config = 3;
+    in.e = 27.9e6f;
+    in.e_ratio = 0.35f;
+    in.nu_star = 0.32f;
+    in.h = 3;
+    in.hg_eff = 0.1f;
+    in.mu = 0.25f;
+    in.mu_star = 0.3f;
+    return in;
+}
+
+using test::expect_within_half_percent;
+
+// Hand calculation by UHX-12.5:
+//   rho_s = rho_c = 31/30 = 1.033333
+//   MTS = 30^2/16 [(0.033333)(2.067778) 150 - (0.033333)(2.067778) 300]
+//       = -581.563 in-lb/in
+//   beta_s = (12 x 0.91)^0.25 / sqrt(31.5 x 0.5) = 1.818200/3.968627
+//          = 0.458053 /in
+//   k_s = 0.458053 x 27.9e6 x 0.125 / (6 x 0.91) = 292575 lb
+//   lambda_s = 6 x 31/27 x 292575 (1 + 1.374159 + 0.944156) = 6.68811e6 psi
+//   delta_s = 31^2/(4 x 27.9e6 x 0.5)(0.85) = 1.46389e-5 in^3/lb
+//   omega_s = omega_c = 1.033333 x 292575 x 0.458053 x 1.46389e-5
+//             x (1 + 1.374159) = 4.81294 in^2
+//   E* = 0.35 x 27.9e6 = 9.765e6 psi; K = 36/30 = 1.2
+//   F = (1 - 0.32)/9.765e6 (2 x 6.68811e6 + 27.9e6 ln 1.2) = 1.28570
+//   M* = MTS + omega_c Pt - omega_s Ps = -581.563 + 4.81294 x 150 = 140.379
+//   Mp = (140.379 - 900/32 x 1.28570 x (-150))/(2.28570) = 2434.45
+//   Mo = 2434.45 + 900/64 x 3.32 x (-150) = -4568.68; M = 4568.68
+//   sigma = 6 x 4568.68 / (0.3 x 2.9^2) = 10864.9 psi
+//   h_req = 0.1 + sqrt(6 x 4568.68/(0.3 x 40000)) = 1.61140 in
+//   tau = 150 x 30/(4 x 0.25 x 3) = 1500 psi
+//   sigma_s,m = 150 x 961/(4 x 0.5 x 31.5) = 2288.10 psi
+//   sigma_s,b = 6/0.25 x 292575 (0.458053 x 1.46389e-5 x 150
+//               + 4.64244e-7 (1.687080)(2434.45 - 4218.75)), where
+//               6 (1 - nu*)/E* Do/h^3 = 6 x 0.68/9.765e6 x 30/27 = 4.64244e-7,
+//             = -2750.32 psi; sigma_s = 5038.41 psi
+//   sigma_c,m = 300 x 961/(2 x 31.5) = 4576.19 psi
+//   sigma_c,b = 24 x 292575 (0.458053 x 1.46389e-5 x 300 + 4.64244e-7 x
+//               1.687080 x 1784.30) = 23938.0 psi; sigma_c = 28514.2 psi
+TEST(Uhx12Case, IntegralShellAndChannelByHand) {
+    const Uhx12Result r = uhx12_case(integral_case(), false, 40000);
+    expect_within_half_percent(r.mts, -581.563, "MTS");
+    expect_within_half_percent(r.shell.beta, 0.458053, "beta_s");
+    expect_within_half_percent(r.shell.k, 292575, "k_s");
+    expect_within_half_percent(r.shell.lambda, 6.68811e6, "lambda_s");
+    expect_within_half_percent(r.shell.delta, 1.46389e-5, "delta_s");
+    expect_within_half_percent(r.shell.omega, 4.81294, "omega_s");
+    expect_within_half_percent(r.channel.omega, 4.81294, "omega_c");
+    expect_within_half_percent(r.f, 1.28570, "F");
+    expect_within_half_percent(r.m_star, 140.379, "M*");
+    expect_within_half_percent(r.mp, 2434.45, "Mp");
+    expect_within_half_percent(r.mo, -4568.68, "Mo");
+    expect_within_half_percent(r.m, 4568.68, "M");
+    expect_within_half_percent(r.sigma, 10864.9, "sigma");
+    expect_within_half_percent(r.h_req, 1.61140, "h_req");
+    expect_within_half_percent(r.tau, 1500, "tau");
+    expect_within_half_percent(r.sigma_sm, 2288.10, "sigma_s,m");
+    expect_within_half_percent(r.sigma_sb, -2750.32, "sigma_s,b");
+    expect_within_half_percent(r.sigma_s, 5038.41, "sigma_s");
+    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
+    expect_within_half_percent(r.sigma_cb, 23938.0, "sigma_c,b");
+    expect_within_half_percent(r.sigma_c, 28514.2, "sigma_c");
+}
+
+// Configuration "d" (gasketed both sides), Gs = 32, Gc = 32.5, W* = 400000 lb:
+//   no shell or channel coefficients: F = 0.68/9.765e6 x 27.9e6 ln 1.2
+//   = 0.354225; M* = MTS + (Gc - Gs) W*/(2 pi Do) = -581.563 + 0.5 x
+//   400000/188.4956 = 479.470; Mp = (479.470 + 28.125 x 0.354225 x 150)
+//   / 1.354225 = 1457.55; Mo = 1457.55 - 6328.13 = -5545.57;
+//   sigma = 6 x 5545.57/(0.3 x 8.41) = 13188.0 psi.
+TEST(Uhx12Case, GasketedBothSidesCarriesTheFlangeMoment) {
+    Uhx12Input in = integral_case();
+    in.config = 0;
+    in.shell.integral = false;
+    in.channel.integral = false;
+    in.gs = 32;
+    in.gc = 32.5f;
+    in.flange_load = 400000;
+    const Uhx12Result r = uhx12_case(in, false, 40000);
+    expect_within_half_percent(r.f, 0.354225, "F");
+    expect_within_half_percent(r.m_star, 479.470, "M*");
+    expect_within_half_percent(r.mp, 1457.55, "Mp");
+    expect_within_half_percent(r.mo, -5545.57, "Mo");
+    expect_within_half_percent(r.sigma, 13188.0, "sigma");
+    EXPECT_EQ(r.sigma_s, 0.0f);
+    EXPECT_EQ(r.sigma_c, 0.0f);
+}
+
+// The elastic-plastic re-run takes M = |Mo| alone: here |Mo| governs
+// anyway, so M stays 4568.68; with Ps = Pt the differential terms vanish
+// and Mo = Mp = M*/(1 + F).
+TEST(Uhx12Case, EqualPressuresLeaveOnlyTheRimMoment) {
+    Uhx12Input in = integral_case();
+    in.ps = 300;
+    const Uhx12Result r = uhx12_case(in, true, 40000);
+    EXPECT_FLOAT_EQ(r.mp, r.mo);
+    EXPECT_NEAR(r.mp, r.m_star / (1 + r.f), 1e-3f * std::abs(r.mp));
+    EXPECT_EQ(r.tau, 0.0f);
+}
+
+TEST(Uhx12Case, NoThicknessGivesNoNumbers) {
+    Uhx12Input in = integral_case();
+    in.h = 0;
+    const Uhx12Result r = uhx12_case(in, false, 40000);
+    EXPECT_EQ(r.sigma, 0.0f);
+    EXPECT_EQ(r.m, 0.0f);
+}
+
+}  // namespace
+}  // namespace hx
