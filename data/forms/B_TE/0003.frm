@@ -1,0 +1,4 @@
+% Thick-joint server: one result row, columns 1 to 6.
+
+
+ {  {                        {      {      {      {      {      { {

@@ -1,0 +1,4 @@
+% Thick-joint server: one result row, columns 7 to 10.
+
+
+ {  {                                        {       {       {       { {
