@@ -9,6 +9,7 @@
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/expansion_cylinders.h"
 #include "parts/shells/shells_fixture.h"
+#include "run/record_store.h"
 
 namespace hx {
 namespace {
@@ -130,6 +131,70 @@ TEST_F(JointCylinder, ThinRingOverrideWarns) {
     EXPECT_FLOAT_EQ(engine().records.write.word(135), 0.25f);
     EXPECT_FLOAT_EQ(w38, 0.5f);
     EXPECT_TRUE(has_message(545));
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+class ToroidalBellows : public test::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        use_scratch_folder();
+    }
+};
+
+// A toroidal bellows (26-8) checked at a given ply thickness, US units:
+// Db = 24 in, Dm = 28 in (given), t = 0.05 in, n = 1, N = 2, r = 1.375 in
+// (default), P = 150 psi.
+//   tp = t sqrt(Db/Dm) = 0.05 sqrt(24/28) = 0.0462910 in;
+//   S2 = r P / (2 n tp) = 1.375 (150) / 0.092582 = 2227.75 psi;
+//   S3 = (r/(n tp)) ((Dm - r)/(Dm - 2 r)) P = 29.7035 (26.625/25.25) 150
+//      = 4698.14 psi;
+//   x = 6.61 r^2 / (tp Dm) = 12.4970 / 1.29615 = 9.64167; table 26-8
+//   between x = 9 (8.0, 1.5, 4.4) and 10 (9.2, 1.6, 4.9): B1 = 8.7700,
+//   B2 = 1.56417, B3 = 4.72083;
+//   Kb = (n/N) Dm Eb (tp/r)^3 B3 / (12 (1 - nu^2)) with the material's Eb
+//   and nu (words 2 and 165).
+TEST_F(ToroidalBellows, CheckedAtAGivenThickness) {
+    namespace b = bellej;
+    RC(rc::SHELL_DESIGN_PRESSURE) = 150;
+    ZDIMC(117) = 0.05f;
+    D(195) = 1;
+    BellejArgs g;
+    g(b::TEMPERATURE) = 300;
+    g(b::MATERIAL) = 1123;
+    g(b::RING_MATERIAL) = 1109;
+    g(b::COLLAR_MATERIAL) = 1109;
+    g(b::SHELL_OD) = 24.5f;
+    g(b::SHELL_T) = 0.25f;
+    g(b::DB) = 24;
+    g(b::DM) = 28;
+    g(b::CONVOLUTIONS) = 2;
+    g(b::FORM) = 6;
+    g(b::ALLOWABLE) = 20000;
+    B_BELLEJ(g);
+    int64_t not_stored = 1;
+    DSKIO(1, 0, 0, 118, not_stored);
+    ASSERT_EQ(not_stored, 0);
+    const auto w = [](int n) { return engine().records.read.word(n); };
+    EXPECT_EQ(w(102), 6);
+    EXPECT_NEAR(w(45), 0.0462910f, 1e-6f);
+    EXPECT_NEAR(w(160), 2227.75f, 0.05f);
+    EXPECT_NEAR(w(130), 4698.14f, 0.1f);
+    EXPECT_NEAR(w(169), 9.64167f, 2e-4f);
+    EXPECT_NEAR(w(170), 8.7700f, 3e-4f);
+    EXPECT_NEAR(w(171), 1.56417f, 3e-5f);
+    EXPECT_NEAR(w(172), 4.72083f, 2e-4f);
+    const float eb = w(2), nu = w(165);
+    ASSERT_GT(eb, 2.0e7f);
+    const float ratio = 0.0462910f / 1.375f;
+    const float kb = 0.5f * 28 * eb * ratio * ratio * ratio * 4.72083f / (12 * (1 - nu * nu));
+    EXPECT_NEAR(w(137), kb, 1e-3f * kb);
+    EXPECT_FLOAT_EQ(w(6), 0.05f);
 }
 
 }  // namespace
