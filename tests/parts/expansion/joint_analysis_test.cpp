@@ -89,6 +89,22 @@ TEST_F(ExjCycleLife, FitOfTheFatigueCurve) {
     EXPECT_EQ(high, 1e6f);
 }
 
+// The joint of the spring-rate case below.
+JointAnalysisInput joint_without_knuckles() {
+    JointAnalysisInput in;
+    in.ds = 24.5f;
+    in.ts = 0.25f;
+    in.es = in.ej = in.ec = 29e6f;
+    in.dj = 30;
+    in.t = 0.5f;
+    in.tc = 0.25f;
+    in.ls = 10;
+    in.lc = 2;
+    in.n = 1;
+    in.p = 150;
+    return in;
+}
+
 // A joint without knuckles (ri = ro = 0, li = lo = 0), carbon steel E =
 // 29e6 psi throughout: shell OD 24.5 in, ts 0.25 in; joint OD 30 in, plate t
 // 0.5 in; outer cylinder tc 0.25 in; ls 10 in, lc 2 in; one joint.
@@ -108,17 +124,7 @@ TEST_F(ExjCycleLife, FitOfTheFatigueCurve) {
 //   K1 = |f 6.283 a D / (G1 H1 + G2 H2 + H3)| = 1028825 lbf/in,
 //   K = K1 / 2 = 514412 lbf/in.
 TEST(ExjAnalysis, SpringRateOfAJointWithoutKnuckles) {
-    JointAnalysisInput in;
-    in.ds = 24.5f;
-    in.ts = 0.25f;
-    in.es = in.ej = in.ec = 29e6f;
-    in.dj = 30;
-    in.t = 0.5f;
-    in.tc = 0.25f;
-    in.ls = 10;
-    in.lc = 2;
-    in.n = 1;
-    in.p = 150;
+    const JointAnalysisInput in = joint_without_knuckles();
     JointRecord w;
     JointAnalysisMemory memory;
     ChartFlags flags;
@@ -137,13 +143,8 @@ TEST(ExjAnalysis, SpringRateOfAJointWithoutKnuckles) {
 // A plate no wider than nothing, or without thickness, is not analysed:
 // no division by zero, no stress, no spring rate.
 TEST(ExjAnalysis, RefusesAGeometryWithoutWidthOrThickness) {
-    JointAnalysisInput in;
-    in.ds = 24.5f;
-    in.ts = 0.25f;
-    in.es = in.ej = in.ec = 29e6f;
+    JointAnalysisInput in = joint_without_knuckles();
     in.dj = 24.5f;
-    in.t = 0.5f;
-    in.tc = 0.25f;
     JointRecord w;
     JointAnalysisMemory memory;
     ChartFlags flags;
