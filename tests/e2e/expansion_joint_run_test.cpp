@@ -58,8 +58,8 @@ TEST_F(ExpansionJointRun, FlangedAndFluedJointUs) {
 TEST_F(ExpansionJointRun, ThickJointServerRowsReachTheReport) {
     run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
     EXPECT_NE(report.find("THICK EXPANSION JOINT - SERVER ANALYSIS"), std::string::npos);
-    EXPECT_NE(report.find("Annular plate, load case 2"), std::string::npos);
-    EXPECT_NE(report.find("Inner Knuckle, load case 8"), std::string::npos);
+    EXPECT_NE(report.find("Plate, load case 2"), std::string::npos);
+    EXPECT_NE(report.find("Inner Knuckle, case 8"), std::string::npos);
 }
 
 TEST_F(ExpansionJointRun, MissingServerFallsBackCleanly) {

@@ -5,7 +5,8 @@
  Material .. {
  Design temperature ........ {          Plate pressure ........ {
  Allowable stress, S ....... {          S_PS .................. {
- Shell modulus, Es ......... {          Poisson's ratio ....... {
+ Shell modulus, Es ......... {
+ Poisson's ratio ........... {
  Shell inside diameter ..... {          Outer cylinder ID ..... {
  Shell thickness, ts ....... {          Joint thickness, t .... {
  Corrosion allowance ....... {          Corrosion allowance ... {
@@ -13,4 +14,5 @@
  Outer cyl. thickness, tc .. {          Inner flange, li ...... {
  Outer flange, lo .......... {          Inner knuckle, ri ..... {
  Outer knuckle, ro ......... {
- Spring rate, new .......... {          Spring rate, corroded . {
+ Spring rate, new .......... {
+ Spring rate, corroded ..... {

@@ -114,7 +114,7 @@ void calculate(Server& s) {
         Row plate;
         plate.code = c.plate_code;
         plate.name = wide(std::string("PLATE-LC") + c.label);
-        plate.text = wide(std::string("Annular plate, load case ") + c.label);
+        plate.text = wide(std::string("Plate, load case ") + c.label);
         const double cols[10] = {w(43 + i), w(50 + i), w(57 + i),  w(64 + i),  w(71 + i),
                                  w(78 + i), w(85 + i), w(441 + i), w(448 + i), 0};
         std::copy(cols, cols + 10, plate.value);
@@ -124,8 +124,7 @@ void calculate(Server& s) {
             Row k;
             k.code = e == 0 ? c.inner_code : c.outer_code;
             k.name = wide(std::string(e == 0 ? "INNERK-LC" : "OUTERK-LC") + c.label);
-            k.text =
-                wide(std::string(e == 0 ? "Inner K" : "Outer K") + "nuckle, load case " + c.label);
+            k.text = wide(std::string(e == 0 ? "Inner K" : "Outer K") + "nuckle, case " + c.label);
             const float thk = e == 0 ? w(332) : w(333);
             const float tm = std::min(t, thk);
             const float moment = e == 0 ? w(154 + i) : w(161 + i);
