@@ -5,3 +5,4 @@
  Allowable 1.5 S .... {       S_PS .... {       {
  Stresses in {
  Code Row                       Col 1   Col 2   Col 3   Col 4   Col 5   Col 6
+                                                                               X

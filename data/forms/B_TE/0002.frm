@@ -4,3 +4,4 @@
  THICK JOINT - RESULT ROWS, {
  Stresses in {
  Code Row                                      Col 7   Col 8   Col 9  Col 10
+                                                                               X
