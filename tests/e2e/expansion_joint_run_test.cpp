@@ -35,6 +35,10 @@ class ExpansionJointRun : public ::testing::Test {
         const std::string job = dir.file("job.KMT");
         { std::ofstream(job, std::ios::binary) << text; }
         const std::string out = dir.file("job.results");
+        // Each run with a fresh results file and report.
+        std::filesystem::remove(out);
+        std::filesystem::remove(dir.file("RUN.KMO"));
+        host.messages.clear();
         lib.asme(0, program.c_str(), job.c_str(), "", "RUN", out.c_str());
         results = read_file(out);
         report = read_file(dir.file("RUN.KMO"));
@@ -83,6 +87,18 @@ TEST_F(ExpansionJointRun, ToroidalBellowsSi) {
     run("bem-bellows-si.KMT");
     EXPECT_NE(report.find("TOROIDAL BELLOWS (ASME VIII-1 APPENDIX 26-8)"), std::string::npos);
     EXPECT_NE(report.find("TOROIDAL BELLOWS - MOVEMENT STRESSES"), std::string::npos);
+}
+
+// A run never depends on an earlier run in the same process: the joint with
+// the server, the bellows job, then the joint with the server again give the
+// same results and report as the first run.
+TEST_F(ExpansionJointRun, RunsDoNotDependOnEarlierRuns) {
+    run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
+    const std::string first_results = results, first_report = report;
+    run("bem-bellows-si.KMT");
+    run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
+    EXPECT_EQ(results, first_results);
+    EXPECT_EQ(report, first_report);
 }
 
 }  // namespace
