@@ -5,6 +5,7 @@
 
 #include "platform/matlib/matlib.h"
 #include "platform/prompt/askbox.h"
+#include "platform/thickjoint/thickjoint_client.h"
 
 namespace hx {
 
@@ -133,6 +134,15 @@ void reset_run_state(EngineState& s) {
     clear_area(s.calc_args);
     clear_area(s.cover_weld);
     clear_area(s.shell_drivers);
+    release_thick_joint_server(s.exj_server);  // a run never sees an earlier run's server object
+    clear_area(s.exj_data);
+    clear_area(s.exj_diameters);
+    clear_area(s.exjsrv_inputs);
+    clear_area(s.exjsrv_rows);
+    clear_area(s.exj_stress);
+    clear_area(s.fixed_ts_exj);
+    clear_area(s.exj_server);
+    clear_area(s.exj_memory);
 }
 
 }  // namespace hx

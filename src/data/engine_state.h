@@ -17,6 +17,7 @@
 #include "data/div2_saddle_data.h"
 #include "data/en_flanged_ext_thk.h"
 #include "data/export_state.h"
+#include "data/expansion_joint_data.h"
 #include "data/ext_pressure_data.h"
 #include "data/file_units.h"
 #include "data/fixed_ts_results.h"
@@ -173,6 +174,15 @@ struct EngineState {
     CALC_ARGS calc_args;
     COVER_WELD_DATA cover_weld;
     SHELL_DRIVER_MEMORY shell_drivers;
+    // Expansion joints: result blocks, the thick-joint server of the run.
+    EXJ_DATA exj_data;
+    EXJ_DIAMETERS exj_diameters;
+    EXJSRV_INPUTS exjsrv_inputs;
+    EXJSRV_ROWS exjsrv_rows;
+    EXJ_STRESS_TABLE exj_stress;
+    FIXED_TS_EXJ fixed_ts_exj;
+    COM_SERVER_STATE exj_server;
+    EXJ_MEMORY exj_memory;
 };
 
 // The one engine state of the loaded library.

@@ -423,6 +423,8 @@ void B_bmain1() {
                 int64_t rerun_request = 0;
                 HX_CALL(B_TUBESHEETS)(rerun_request);
                 at = after_tubesheets(rerun_request);
+                // The expansion joint, once the chain goes on to the nozzles.
+                if (at == Label::D) HX_RUN(B_EXPANSION_JOINT);
                 break;
             }
             case Label::D:

@@ -24,6 +24,7 @@
 #include "parts/assembly/weights.h"
 #include "parts/assembly/wind_seismic.h"
 #include "parts/bundle/baffle_tube_holes.h"
+#include "parts/expansion/joint_driver.h"
 #include "parts/bundle/bundle_driver.h"
 #include "parts/bundle/tube_calculations.h"
 #include "parts/flanges/body_flange_section.h"
@@ -91,6 +92,7 @@ SectionStages engine_section_stages() {
     s.B_BUNDLE = hx::B_BUNDLE;
     s.B_FLGS = hx::B_FLGS;
     s.B_TUBESHEETS = hx::B_TUBESHEETS;
+    s.B_EXPANSION_JOINT = hx::B_EXPANSION_JOINT;
 
     s.B_OVRDIM = hx::B_OVRDIM;
     s.B_SUPDIM = hx::B_SUPDIM;

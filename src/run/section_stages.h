@@ -24,6 +24,7 @@ struct SectionStages {
     // --- pressure-part chain --------------------------------------------------
     Stage B_SHELL, B_KETTLE, B_TUBES, B_FRONT_END, B_REAR_END, B_BUNDLE, B_FLGS;
     void (*B_TUBESHEETS)(int64_t& rerun_request);
+    Stage B_EXPANSION_JOINT;
     // --- nozzles --------------------------------------------------------------
     Stage B_OVRDIM, B_SUPDIM, B_NOZZLS, B_FITLOC, B_NZLDET, B_WRCGEN, B_NZL_FIT_STRESS, B_NOZELV;
     // --- dimensions, weights, loads and saddles -------------------------------

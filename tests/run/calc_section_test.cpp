@@ -60,6 +60,7 @@ TEST_F(CalcSection, HorizontalExchangerRunsEveryStageOnceInOrder) {
                               "B_BUNDLE",
                               "B_FLGS",
                               "B_TUBESHEETS",
+                              "B_EXPANSION_JOINT",
                               "B_OVRDIM",
                               "B_SUPDIM",
                               "B_NOZZLS",

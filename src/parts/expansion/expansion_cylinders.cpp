@@ -1,7 +1,136 @@
 #include "parts/expansion/expansion_cylinders.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "parts/shells/cylinder_driver.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/routine_trace.h"
+#include "util/round_to_step.h"
+
 namespace hx {
 
-void B_EXJ_CYLINDER(int64_t) {}
+namespace {
+
+float& W(long long n) {
+    return engine().records.write.word(n);
+}
+
+}  // namespace
+
+void B_EXJ_DIM_DEFAULTS(const float& shell_od, float& od, const float& shell_t, const float& t,
+                        const float& treq, const float& material, const float& p, const float& s,
+                        const float& step, float& w35, float& w36, float& w37, float& w38,
+                        float& w39, const float& c, int64_t& style, const float& ring_override) {
+    if (!(material > 0)) return;
+    const float lf = RC(rc::LENGTH_FACTOR);
+    const auto up = [&](float x) { return B_ROUND_TO_STEP(x, 1.0f, step); };
+    W(130) = od - 2 * t;
+    if (!(w39 > 0)) w39 = (od - 2 * (t - c) - shell_od) / 2;
+    const float w = w39;
+    if (!(od > shell_od)) od = 12 * lf + shell_od;
+    // Flat end ring of width w under P: t = c + 0.707 w sqrt(P / S).
+    const auto flat_ring = [&] {
+        return s > 0 ? c + 0.707f * w * std::sqrt(std::max(p / s, 0.0f)) : c;
+    };
+    switch (style <= 1 ? 1 : style) {
+        case 1:
+            w37 = treq;
+            w38 = t;
+            W(126) = 3 * t;
+            W(127) = 0.7f * t;
+            if (t > 0.625f * lf) {
+                style = 2;
+                W(126) = w;
+            }
+            break;
+        case 2:
+            w37 = treq;
+            w38 = t;
+            W(126) = w;
+            W(127) = 0.7f * t;
+            break;
+        case 3:
+            w37 = treq;
+            w38 = t;
+            W(126) = 2 * t;
+            W(127) = 0.7f * t;
+            break;
+        case 4: {
+            const float tr = flat_ring();
+            w35 = tr;
+            w38 = t;
+            if (tr > treq) {
+                w37 = tr;
+                w38 = up(tr);
+            } else {
+                w37 = treq;
+            }
+            W(126) = 3 * w38;
+            W(127) = 0.7f * w38;
+            break;
+        }
+        case 5: {
+            const float den = (s - 0.6f * p) * 0.3085029f;
+            w37 = den != 0 ? od * p / den : 0.0f;
+            w38 = std::max(t, up(w37));
+            break;
+        }
+        case 6:
+        case 7: {
+            const float tr = flat_ring();
+            w35 = tr;
+            w36 = 2 * treq;
+            w37 = std::max(2 * treq, tr);
+            w38 = up(w37);
+            if (style == 6 && treq > 0.625f * lf) style = 7;
+            if (style == 6)
+                W(127) = std::min(0.75f * shell_t, 0.75f * w38);
+            else
+                W(127) = std::min(1.5f * shell_t, 1.5f * w38);
+            break;
+        }
+        default:
+            break;
+    }
+    W(128) = w35;
+    W(129) = static_cast<float>(style);
+    W(131) = od;
+    W(132) = w;
+    W(133) = c;
+    W(134) = w37;
+    W(135) = w38;
+    if (ring_override > 0) {
+        W(135) = ring_override;
+        if (w38 > ring_override) B_EMIT_MESSAGE(545, msg::WARNING, 0, 0);
+    }
+}
+
+void B_EXJ_CYLINDER(int64_t k) {
+    RoutineTagScope tag("EXJD");
+    const float lf = RC(rc::LENGTH_FACTOR);
+    if (ZTYP(k) >= 96 && !(ZOD(k) > 0)) ZOD(k) = 12 * lf + ZOD(1);
+    if (!(ZOD(k) > 0)) return;
+    RC(rc::ICOMP) = static_cast<float>(k);
+    B_CYLNDR(k, 0, 0.0f);
+    if (ZTYP(k) != 96 && ZTYP(k) != 97) return;
+    const int64_t overrides = k == 115 ? 113 : 114;
+    const float treq = std::max(W(3), W(50));
+    int64_t style = static_cast<int64_t>(ZDIMI(k));
+    float od = ZOD(k);
+    B_EXJ_DIM_DEFAULTS(ZOD(1), od, ZTKS(1), W(4), treq, ZMAT(k), RC(rc::SHELL_DESIGN_PRESSURE),
+                       W(6), RC(1), W(35), W(36), W(37), W(38), W(39), ZDIMA(124), style,
+                       ZDIMJ(overrides));
+    ZOD(k) = od;
+    ZDIMC(k) = W(38);
+    if (ZDIMJ(overrides) > 0) ZDIMC(k) = W(38) = ZDIMJ(overrides);
+    ZTKS(k) = W(4);
+    if (ZDIMI(overrides) > 0) ZTKS(k) = W(4) = ZDIMI(overrides);
+    A(16, 122) = ZMAT(115);
+    int64_t status = 0;
+    DSKIO(2, 1, 2, k, status);
+}
 
 }  // namespace hx

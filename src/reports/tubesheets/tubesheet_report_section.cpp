@@ -1,8 +1,13 @@
 #include "reports/tubesheets/tubesheet_report_section.h"
 
+#include "reports/tubesheets/bellows_report.h"
+
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_TUBESHEETS_SECTION(std::string_view) {}
+// The tubesheet pages are empty until they are built; the expansion-joint
+// pages follow them.
+void B_TUBESHEETS_SECTION(std::string_view mode) {
+    B_EXJ_REPORT_PAGES(mode);
+}
 
 }  // namespace hx

@@ -15,6 +15,7 @@
 
 #include "data/access.h"
 #include "entry/results_writer.h"
+#include "parts/expansion/expansion_cylinders.h"
 #include "parts/shells/cylinder_driver.h"
 #include "parts/shells/shell_common.h"
 #include "run/record_store.h"
@@ -380,6 +381,41 @@ TEST_F(ShellDrivers, RearLengthAdditionIsNotRepeated) {
     ZDIMG(3) = 20;
     B_REAR_END();
     EXPECT_NEAR(ZDIMG(3), 20 + 2 + 0.333f * 6.375f, 1e-5);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// An expansion-joint cylinder (type 96) on a 60 in shell without a diameter
+// of its own: 60 + 12 = 72 in; style 1, so the end ring is the cylinder's
+// wall (word 38 = t, ZDIMC = word 38) unless the user's thinner ring (0.1
+// in, component 113) is taken with message 545; the material of 115 goes to
+// cell 122 of array 16, also when 116 is treated.
+TEST_F(ShellDrivers, ExpansionJointCylinderDefaults) {
+    ZOD(1) = 60;
+    ZTKS(1) = 0.5f;
+    for (int64_t k : {115, 116}) {
+        ZTYP(k) = 96;
+        ZMAT(k) = k == 115 ? 1109.0f : 1107.0f;
+        ZDIMI(k) = 1;
+    }
+    ZDIMJ(114) = 0.1f;
+    B_EXJ_CYLINDER(115);
+    EXPECT_FLOAT_EQ(ZOD(115), 72.0f);
+    EXPECT_GT(ZTKS(115), 0.0f);
+    EXPECT_FLOAT_EQ(stored(115, 38), ZTKS(115));
+    EXPECT_FLOAT_EQ(ZDIMC(115), ZTKS(115));
+    EXPECT_FLOAT_EQ(stored(115, 126), 3 * ZTKS(115));
+    EXPECT_FLOAT_EQ(A(16, 122), 1109.0f);
+    EXPECT_FALSE(emitted(115, 545));
+    B_EXJ_CYLINDER(116);
+    EXPECT_FLOAT_EQ(ZDIMC(116), 0.1f);
+    EXPECT_FLOAT_EQ(stored(116, 135), 0.1f);
+    EXPECT_TRUE(emitted(116, 545));
+    EXPECT_FLOAT_EQ(A(16, 122), 1109.0f);
 }
 
 }  // namespace

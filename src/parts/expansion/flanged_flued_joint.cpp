@@ -1,0 +1,483 @@
+#include "parts/expansion/flanged_flued_joint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "data/access.h"
+#include "material/mat_prop.h"
+#include "parts/expansion/joint_analysis.h"
+#include "parts/shells/cylinder_driver.h"
+#include "run/mawp_record.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int kDiameterPasses = 50;  // the diameter settles in a few passes
+
+float fetch(int64_t kind, float code, float temperature) {
+    B_GET_MAT_PROP(kind, code, temperature, 0, 0);
+    return engine().material.result(1);
+}
+
+float round_up(float x) {
+    return B_ROUND_TO_STEP(x, 1.0f, RC(1));
+}
+float round_down(float x) {
+    return B_ROUND_TO_STEP(x, -1.0f, RC(1));
+}
+
+// B_EXJANA: one analysis of the joint into the record in the read buffers,
+// with the chart flags in arrays 19 and 20 of component 117.
+void B_EXJANA(JointAnalysisInput in, float& f) {
+    char text[96];
+    std::snprintf(text, sizeof text, " B_EXJANA - TEMA expansion joint, Thk and OD: %9.4f %10.3f",
+                  static_cast<double>(in.t), static_cast<double>(in.dj));
+    host_status_line(2, text);
+    EXJ_MEMORY& memory = engine().exj_memory;
+    if (X(1661) == 2 && X(1105) != 2) {
+        const int h = static_cast<int>(in.case_value);
+        if (h == 4) memory.j = 2;
+        if (h == 2) memory.j = 1;
+        const int j = memory.j;
+        if (h >= 1 && h <= 4) {
+            const Cells<float, 240>& fx = engine().fixed_ts_exj.word;
+            in.alternative_loads = true;
+            in.t1 = fx(170 + j + 2 * h);
+            in.t2 = fx(178 + j + 2 * h);
+            in.t3 = fx(186 + j + 2 * h);
+            in.t4 = fx(194 + j + 2 * h);
+            in.q5 = fx(141);
+            in.q7 = fx(142);
+        }
+    }
+    ChartFlags flags{static_cast<int>(A(19, 117)), static_cast<int>(A(20, 117))};
+    JointAnalysisMemory roots{memory.r1, memory.r2};
+    joint_analysis(in, engine().records.read.word, roots, flags, f);
+    memory.r1 = roots.r1;
+    memory.r2 = roots.r2;
+    A(19, 117) = static_cast<float>(flags.a_out);
+    A(20, 117) = static_cast<float>(flags.b_out);
+}
+
+struct Materials {
+    float s = 0, sps = 0, ej = 0, es = 0, ec = 0, nu = 0;
+    int64_t cls = 0;
+};
+
+}  // namespace
+
+void B_EXJ_CYCLE_LIFE(float range, float e, float& n, int64_t material_class, float k, float& n_low,
+                      float& n_high, float) {
+    const bool us = RC(rc::REPORT_UNITS) <= 1;
+    const bool low = material_class <= 2;
+    const double eref = low ? (us ? 3.0e7 : 207000.0) : (us ? 2.83e7 : 195000.0);
+    const double c = low ? (us ? 15.18 : 10.203) : (us ? 14.12 : 9.143);
+    const double d = low ? 2.317 : 1.023;
+    const double cc = low ? 12.26 : 47.11;
+    double cycles = 1e6;
+    if (range > 0 && e > 0 && k > 0) {
+        const double x = static_cast<double>(k) * range * eref / e;
+        const double lx = std::log(x) - c;
+        cycles = std::min(cc * std::exp(std::min(lx * lx / d, 700.0)), 1e30);
+    }
+    n = static_cast<float>(cycles);
+    n_low = low ? n : 0.0f;
+    n_high = low ? 0.0f : n;
+}
+
+void EXJDES_New(ExjdesArgs& g) {
+    EngineState& es = engine();
+    Cells<float, 600>& w = es.records.read.word;
+    const float saved_component = RC(rc::ICOMP);
+    RC(rc::ICOMP) = 117;
+    {
+        char number[16];
+        std::snprintf(number, sizeof number, "%5.0f", 117.0);
+        host_status_line(
+            2, std::string(" EXJDES_New - TEMA type expansion  joint - component: ") + number);
+    }
+    const float lf = RC(rc::LENGTH_FACTOR);
+    const bool metric_rounding = RC(rc::UNIT_SYSTEM) >= 2;
+    const float modulus_scale = ZTKS(124) <= 1 ? 1e6f : 1000.0f;
+    w.fill(0);
+    g.flags_new.fill(0);
+    g.flags_corr.fill(0);
+    g.axial_length = 0;
+    float mult[7] = {};
+    for (int i = 1; i <= 6; ++i) mult[i] = A(20 + i, 117);
+    const bool no_outer = ZDIMG(123) == 4 || X(150) == 1 || g.lc < 0 || g.tc_given < 0;
+    float lc = no_outer ? 0.0f : (g.lc == 0 ? lf : g.lc);
+    w(417) = g.t_given;
+    w(418) = g.ts;
+    w(419) = g.tc_given;
+    w(420) = 0;
+    w(421) = g.ds;
+    w(422) = g.joint_material;
+    w(423) = g.outer_material;
+    w(424) = g.ri;
+    w(425) = g.ro;
+    w(426) = g.li;
+    w(427) = g.lo;
+    w(430) = g.cj;
+    w(436) = g.p;
+    w(437) = g.a;
+    w(438) = g.b;
+    w(439) = g.c;
+    w(440) = g.d;
+    if (!(w(431) > 0)) w(431) = 1;
+
+    // Step 2: diameter and default dimensions until the diameter settles.
+    const int type = static_cast<int>(g.type);
+    float t = g.t_given > 0 ? g.t_given : 0.0f;
+    float dj = 0, ri = 0, ro = 0, li = 0, lo = 0;
+    for (int pass = 0; pass < kDiameterPasses; ++pass) {
+        float tmin = g.cj + (dj > 30 * lf ? 0.25f : dj > 18 * lf ? 0.1875f : 0.125f) * lf;
+        if (metric_rounding) tmin = round_up(tmin);
+        if (!(g.t_given > 0)) {
+            t = std::max(t, tmin);
+            if (metric_rounding) t = round_up(t);
+        }
+        const auto radius = [&](float given, float& flange) {
+            if (given > 0) return given;
+            if (given == -1) {
+                flange = -1;
+                return 0.0f;
+            }
+            return 3 * t;
+        };
+        ri = radius(g.ri, g.li);
+        ro = radius(g.ro, g.lo);
+        const auto straight = [&](float given) {
+            if (given == -1) return 0.0f;
+            if (given == 0) return lf;
+            return metric_rounding ? round_down(given) : given;
+        };
+        li = straight(g.li);
+        lo = straight(g.lo);
+        if (type == 2) ri = li = 0;
+        if (type == 3 || type == 8) ro = lo = 0;
+        if (type == 4 || type == 9) ri = ro = li = lo = 0;
+        const float dmin = g.ds + 2 * t + 2 * (ri + ro);
+        const float needed = g.dj_wanted > 0 ? dmin : dmin + RC(14);
+        if (needed > dj) {
+            dj = needed;
+            continue;
+        }
+        if (A(18, 117) > 0 && dj > A(18, 117)) B_EMIT_MESSAGE(29, msg::WARNING, A(18, 117), dj);
+        if (g.dj_wanted > dj) {
+            dj = g.dj_wanted;
+            continue;
+        }
+        break;
+    }
+    w(420) = dj;
+
+    // Step 3: cycles and factors.
+    if (!(g.cycles > 0)) g.cycles = 2000;
+    const float k_plate = 1.5f, k_junction = 1.5f;
+    const float kf = g.k_fatigue > 0 ? g.k_fatigue : (type >= 2 ? 4.0f : 1.0f);
+
+    // Step 4: the outer cylinder, sized by the cylinder driver in the write
+    // buffers, which are given back afterwards.
+    Cells<float, 600> saved_write = es.records.write.word;
+    ZMAT(117) = g.joint_material;
+    ZOD(117) = dj;
+    if (!no_outer && g.tc_given > ZTKS(117)) ZTKS(117) = g.tc_given;
+    fetch(1, g.outer_material, g.temperature);
+    const float outer_form = es.material.result(4);
+    float tc = 0, tcyl = 0;
+    if (no_outer) {
+        lc = 0;
+        ZDIMD(117) = 0;
+    } else {
+        if (!(ZDIMD(117) > 0)) ZDIMD(117) = 2 * lc;
+        B_CYLNDR(117, 0, 0.0f);
+        tcyl = ZTKS(117);
+        if (g.tc_given > 0 && X(1391) == 0) tcyl = ZTKS(117) = std::max(tcyl, t);
+        if (outer_form > 50 && tcyl < 0.125f * lf + g.co) {
+            tcyl = round_up(RC(2) + g.co);
+            if (g.tc_given > 0) tcyl = ZTKS(117) = std::max(t, tcyl);
+        }
+        tc = X(1391) == 0 ? (ZTKS(117) = std::max(t, tcyl)) : tcyl;
+    }
+    es.records.write.word = saved_write;
+    RC(rc::ICOMP) = 117;
+
+    // Step 5: material data.
+    const float temp = g.temperature;
+    Materials m;
+    if (no_outer) {
+        g.ec = 0;
+    } else {
+        const float ec =
+            g.ec == 0 && g.outer_material > 0 ? fetch(8, g.outer_material, temp) : g.ec;
+        m.ec = ec * 1e6f;
+    }
+    m.ej = (g.ej != 0 ? g.ej : fetch(8, g.joint_material, temp)) * 1e6f;
+    float es_given = g.shell_material == g.joint_material ? 0.0f : g.es;
+    if (es_given == 0) es_given = fetch(8, g.shell_material, temp);
+    m.es = es_given * 1e6f;
+    if (X(1289) > 0) m.es = modulus_scale * X(1289);
+    m.s = g.s_joint > 0 ? g.s_joint : fetch(5, g.joint_material, temp);
+    // The twice-yield limit of an impact-tested material is not applied here:
+    // S_PS is 3 S.
+    m.sps = 3 * m.s;
+    const float t0 = RC(rc::REPORT_UNITS) < 2 ? 70.0f : B_CONV_TEMP(70, 1);
+    const float s0 = g.joint_material > 0 ? fetch(5, g.joint_material, t0) : 0.0f;
+    B_RECORD_MAWP(117, temp, m.s, 0, t0, s0, 0);
+    float s2 = g.s_outer;
+    if (s2 == 0 && g.outer_material > 0) {
+        s2 = fetch(5, g.outer_material, temp);
+        es.exj_memory.sps2 = 3 * s2;
+    }
+    fetch(1, g.joint_material, temp);
+    m.cls = static_cast<int64_t>(es.material.result(5));
+    m.nu = es.material.result(25);
+
+    // Step 6: shell length beside the joints.
+    const int64_t n = std::max<int64_t>(g.n, 1);
+    float ls = (g.length - 2 * static_cast<float>(n) * (li + ri + t + ro + lo + lc)) / 2;
+    if (ls < 0) {
+        ls = lf;
+        B_EMIT_MESSAGE(95, msg::WARNING, 0, 0);
+    }
+
+    bool check1 = false, check2 = false, fatigue = false, reanalysed = false;
+    float f = 1;
+    const auto analyse = [&] {
+        JointAnalysisInput in;
+        in.ds = g.ds;
+        in.es = m.es;
+        in.dj = dj;
+        in.ej = m.ej;
+        in.ri = ri;
+        in.li = li;
+        in.lo = lo;
+        in.ls = ls;
+        in.lc = lc;
+        in.ec = m.ec;
+        in.n = n;
+        in.p = g.p;
+        in.a0 = g.a;
+        if (g.mode == 2) {
+            g.rate_new = 0;
+            in.ts = g.ts;
+            in.t = t;
+            in.tc = tc;
+            in.ro = ro;
+            in.b0 = g.b;
+            in.c0 = g.c;
+            in.d0 = g.d;
+            in.case_value = 2;
+            B_EXJANA(in, f);
+            g.rate_new = w(366);
+            A(16, 115) = ri;
+            A(16, 116) = ro;
+            A(17, 115) = li;
+            A(17, 116) = lo;
+            A(29, 117) = t;
+            A(30, 117) = tc;
+            A(17, 117) = f;
+            w(418) = g.ts;
+        } else if (g.mode == 4) {
+            EXJ_MEMORY& mem = es.exj_memory;
+            mem.t_corroded = t - g.cj;
+            mem.tc_corroded = tc > 0 ? tc - g.co : 0.0f;
+            mem.ts_corroded = g.ts - g.cs;
+            g.rate_corr = 0;
+            in.ts = mem.ts_corroded;
+            in.t = mem.t_corroded;
+            in.tc = mem.tc_corroded;
+            in.ro = ro > 0 ? ro + g.cj : 0.0f;
+            in.b0 = g.b_corr;
+            in.c0 = g.c_corr;
+            in.d0 = g.d_corr;
+            in.case_value = 4;
+            B_EXJANA(in, f);
+            A(18, 130) = mem.t_corroded;
+            A(19, 130) = mem.tc_corroded;
+            A(16, 117) = f;
+            w(418) = mem.ts_corroded;
+            w(417) = t;
+            w(419) = tc;
+            w(425) = ro;
+            g.rate_corr = w(366);
+        }
+        // Check 1: the plate stresses (words 43-63) against their allowables.
+        const float factor = m.cls < 3 ? RC(218) : RC(219);
+        (m.cls < 3 ? w(484) : w(485)) = factor;
+        const float class_default = factor > 0 ? factor * m.s : m.sps;
+        check1 = false;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 1; i <= 7; ++i) {
+                float allow;
+                if (i >= 2 && i <= 4) {
+                    allow = k_plate * m.s;
+                    if (i == 3 && A(16, 119) == 2) allow = class_default;
+                    const float mu = i == 2 ? mult[1] : mult[2];
+                    if (mu > 0) allow = mu * m.s;
+                } else {
+                    allow = mult[3] > 0 ? mult[3] * m.s : class_default;
+                }
+                const int word = 7 * j + i - 1;
+                w(459 + word) = allow;
+                if (std::fabs(w(43 + word)) > allow) check1 = true;
+            }
+        const float outer_factor = m.cls < 3 ? RC(218) : RC(219);
+        w(480) = outer_factor > 0 ? s2 * outer_factor : es.exj_memory.sps2;
+        // Check 2: the junction stresses (words 64-91).
+        check2 = false;
+        for (int p = 0; p < 4; ++p)
+            for (int i = 1; i <= 7; ++i) {
+                float allow;
+                if (i >= 2 && i <= 4) {
+                    allow = k_junction * m.s;
+                    const float mu = i == 2 ? mult[4] : mult[5];
+                    if (mu > 0) allow = mu * m.s;
+                } else {
+                    allow = mult[6] > 0 ? mult[6] * m.s : w(480);
+                }
+                w(491) = allow;
+                if (std::fabs(w(64 + 7 * p + i - 1)) > allow) check2 = true;
+            }
+        // Fatigue.
+        const auto largest = [&](int from, int to, bool absolute) {
+            float v = absolute ? 0.0f : w(from);
+            for (int i = from; i <= to; ++i) v = std::max(v, absolute ? std::fabs(w(i)) : w(i));
+            return v;
+        };
+        float n_cycles[3] = {};
+        w(494) = largest(43, 63, true);
+        w(495) = largest(441, 447, false);
+        w(496) = largest(448, 454, false);
+        const float moduli[3] = {m.ej, m.es, m.ec};
+        for (int e = 0; e < 3; ++e) {
+            if (e == 2 && !(m.ec > 0)) break;
+            float nn = 0;
+            B_EXJ_CYCLE_LIFE(w(494 + e), moduli[e], nn, m.cls, kf, w(489), w(490), temp);
+            n_cycles[e] = std::min(1e6f, nn);
+        }
+        w(455) = n_cycles[0];
+        w(456) = n_cycles[1];
+        w(457) = n_cycles[2];
+        float allowable = n_cycles[0] > 0 ? n_cycles[0] : w(432);
+        for (int e = 1; e < 3; ++e)
+            if (n_cycles[e] > 0) allowable = std::min(allowable, n_cycles[e]);
+        w(432) = std::min(allowable, 1e6f);
+        fatigue = w(432) > 0 && w(432) < g.cycles;
+        w(486) = std::max({w(494), w(495), w(496)});
+    };
+    analyse();
+    if (!no_outer && g.tc_given == 0 && g.mode == 2 && check2 && !reanalysed) {
+        reanalysed = true;
+        const float mm = std::max({t, tcyl, g.ts});
+        tc = ZTKS(117) = std::max(t, std::min(tc, mm));
+        analyse();
+    }
+    int64_t* current = g.mode == 4 ? g.flags_corr.data() : g.flags_new.data();
+    int64_t* other = g.mode == 4 ? g.flags_new.data() : g.flags_corr.data();
+    if (!no_outer && g.pass == 9 && check2) current[5] = 1;
+    // A design that fails its stress or fatigue check reports it through the
+    // flags whether the thickness was given or found, so that the caller's
+    // redesign loop never takes a failing joint for a passing one.
+    if (g.t_given > 0) current[5] = 0;
+    if (g.mode == 2 || g.mode == 4) {
+        current[1] = check1 ? 1 : 0;
+        current[2] = fatigue ? 1 : 0;
+        other[2] = 0;
+    }
+
+    // Step 13: results.
+    w(417) = t;
+    w(419) = tc;
+    w(422) = g.joint_material;
+    w(423) = g.outer_material;
+    w(424) = ri;
+    w(425) = ro;
+    w(426) = li;
+    w(427) = lo;
+    w(428) = lc;
+    w(429) = ls;
+    w(430) = g.cj;
+    w(433) = dj - 2 * (tc > 0 ? tc : t);
+    const EXJ_MEMORY& mem = es.exj_memory;
+    w(434) = dj - 2 * (mem.tc_corroded > 0 ? mem.tc_corroded : mem.t_corroded);
+    w(458) = g.cycles;
+    w(481) = m.s;
+    w(487) = m.ej;
+    w(488) = kf;
+    w(492) = m.es;
+    w(493) = m.ec;
+    EXJ_DIAMETERS& dia = es.exj_diameters;
+    dia.word(1) = g.ds - 2 * mem.ts_corroded;
+    dia.word(2) = g.ds - 2 * g.ts;
+    g.id_outer_new = w(433);
+    g.id_outer_corr = w(434);
+    int64_t status = 0;
+    if (g.mode == 2) {
+        DSKIO(2, 3, 6, 118, status);
+        dia.word(3) = w(433);
+        g.radial_height = (w(433) - (g.ds - 2 * g.ts)) / 2;
+    } else if (g.mode == 4) {
+        DSKIO(2, 3, 6, 119, status);
+        dia.word(4) = w(434);
+        g.radial_height = (w(434) - (g.ds - 2 * (g.ts - g.cs))) / 2;
+    }
+    g.axial_length = 2 * (t + lc + ri + ro + li + lo);
+    RC(rc::ICOMP) = saved_component;
+    if (!(ZDIMD(120) > 0)) ZDIMD(120) = 2 * (ri + ro + li + lo + tc) + ZDIMD(117);
+
+    // The thick-joint server's inputs.
+    EXJSRV_INPUTS& sv = es.exjsrv_inputs;
+    sv.real(2) = ri;
+    sv.real(6) = lc;
+    sv.real(7) = ls;
+    sv.real(8) = m.es;
+    sv.real(9) = m.nu;
+    sv.real(12) = li;
+    sv.real(13) = lo;
+    sv.real(16) = g.p;
+    sv.integer(17) = 0;
+    if (g.mode == 2) {
+        sv.real(1) = g.ds - 2 * g.ts;
+        sv.real(3) = ro;
+        sv.real(4) = w(433);
+        sv.real(5) = t;
+        sv.real(10) = tc;
+        sv.real(11) = g.ts;
+        sv.real(21) = 0;
+    } else if (g.mode == 4) {
+        sv.real(21) = g.cj;
+    }
+    if (X(586) == 2 && (g.mode == 2 || g.mode == 4)) sv.integer(19) = 0;
+
+    EXJ_DATA& d = es.exj_data;
+    d.word(1) = w(433);
+    d.word(20) = m.es;
+    d.word(22) = m.nu;
+    d.joint_material = static_cast<int64_t>(g.joint_material);
+    d.word(57) = lc;
+    d.word(58) = ls;
+    d.word(59) = li;
+    d.word(60) = lo;
+    d.word(61) = ri;
+    d.word(62) = ro;
+    d.word(63) = tc;
+    d.word(64) = g.ts;
+    d.word(65) = t;
+    d.word(66) = g.cj;
+    d.word(67) = temp;
+    d.word(68) = g.p;
+    d.word(69) = m.sps;
+    d.word(70) = m.s;
+    d.word(71) = g.ds - 2 * g.ts;
+}
+
+}  // namespace hx

@@ -1,0 +1,189 @@
+// The knuckle flexibility factor of a flanged-and-flued joint: the two charts
+// (factor against knuckle size e/t and e/w), the short-length correction and
+// the power terms of Di/t, combined by the knuckles the joint has.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "parts/expansion/joint_analysis.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::array<float, 10> kRowRatios{1.5f, 2, 2.5f, 3, 3.5f, 4, 5, 6, 7, 8};
+
+using Chart = std::array<std::array<float, 10>, 10>;
+
+// Chart A: columns e/w = 0.05 .. 0.5 by 0.05.
+constexpr Chart kChartA{{
+    {1.15f, 1.16f, 1.18f, 1.19f, 1.2f, 1.205f, 1.21f, 1.215f, 1.22f, 1.23f},
+    {1.15f, 1.165f, 1.2f, 1.22f, 1.25f, 1.275f, 1.3f, 1.31f, 1.32f, 1.33f},
+    {1.15f, 1.18f, 1.22f, 1.28f, 1.32f, 1.35f, 1.38f, 1.4f, 1.41f, 1.43f},
+    {1.15f, 1.21f, 1.27f, 1.33f, 1.39f, 1.41f, 1.45f, 1.5f, 1.54f, 1.56f},
+    {1.16f, 1.22f, 1.3f, 1.39f, 1.43f, 1.48f, 1.55f, 1.58f, 1.61f, 1.65f},
+    {1.17f, 1.23f, 1.34f, 1.41f, 1.5f, 1.58f, 1.62f, 1.68f, 1.73f, 1.8f},
+    {1.18f, 1.3f, 1.39f, 1.5f, 1.61f, 1.7f, 1.8f, 1.88f, 1.96f, 2.05f},
+    {1.19f, 1.31f, 1.43f, 1.58f, 1.72f, 1.84f, 1.99f, 2.1f, 2.22f, 2.35f},
+    {1.2f, 1.32f, 1.47f, 1.65f, 1.82f, 2, 2.18f, 2.35f, 2.5f, 2.67f},
+    {1.21f, 1.34f, 1.52f, 1.72f, 1.92f, 2.15f, 2.37f, 2.59f, 2.8f, 3},
+}};
+
+// Chart B: columns e/w = 0.1 .. 1.0 by 0.1.
+constexpr Chart kChartB{{
+    {1.03f, 1.085f, 1.09f, 1.1f, 1.1f, 1.09f, 1.08f, 1.07f, 1.05f, 1.02f},
+    {1.03f, 1.105f, 1.13f, 1.14f, 1.15f, 1.15f, 1.14f, 1.14f, 1.13f, 1.12f},
+    {1.04f, 1.12f, 1.15f, 1.17f, 1.19f, 1.2f, 1.2f, 1.2f, 1.2f, 1.18f},
+    {1.05f, 1.14f, 1.18f, 1.21f, 1.23f, 1.24f, 1.25f, 1.26f, 1.27f, 1.26f},
+    {1.06f, 1.16f, 1.21f, 1.25f, 1.27f, 1.29f, 1.31f, 1.315f, 1.32f, 1.32f},
+    {1.07f, 1.17f, 1.23f, 1.28f, 1.31f, 1.34f, 1.36f, 1.37f, 1.38f, 1.39f},
+    {1.08f, 1.2f, 1.28f, 1.34f, 1.4f, 1.43f, 1.47f, 1.49f, 1.51f, 1.53f},
+    {1.1f, 1.22f, 1.32f, 1.41f, 1.48f, 1.53f, 1.58f, 1.62f, 1.65f, 1.67f},
+    {1.11f, 1.25f, 1.36f, 1.47f, 1.57f, 1.64f, 1.7f, 1.76f, 1.79f, 1.82f},
+    {1.12f, 1.27f, 1.4f, 1.53f, 1.64f, 1.74f, 1.83f, 1.9f, 1.95f, 1.99f},
+}};
+
+// Index i of the bracket [v[i], v[i+1]] that holds x (v ascending, x inside).
+template <std::size_t N>
+std::size_t bracket(const std::array<float, N>& v, float x) {
+    std::size_t i = 0;
+    while (i + 2 < N && x > v[i + 1]) ++i;
+    return i;
+}
+
+int chart_lookup(const Chart& chart, float step, float fmax, float x, float y, float& result) {
+    std::array<float, 10> cols{};
+    for (int i = 0; i < 10; ++i) cols[i] = step * static_cast<float>(i + 1);
+    const bool x_in = x >= kRowRatios.front() && x <= kRowRatios.back();
+    const bool y_in = y >= cols.front() && y <= cols.back();
+    if (x_in && y_in) {
+        const std::size_t r = bracket(kRowRatios, x);
+        const std::size_t c = bracket(cols, y);
+        const float fy = (y - cols[c]) / (cols[c + 1] - cols[c]);
+        const float lo = chart[r][c] + fy * (chart[r][c + 1] - chart[r][c]);
+        const float hi = chart[r + 1][c] + fy * (chart[r + 1][c + 1] - chart[r + 1][c]);
+        const float fx = (x - kRowRatios[r]) / (kRowRatios[r + 1] - kRowRatios[r]);
+        result = lo + fx * (hi - lo);
+        return 0;
+    }
+    if (y <= cols.back()) {
+        if (x < kRowRatios.front()) result = 1;
+        if (x > kRowRatios.back()) result = fmax;
+    }
+    result = std::clamp(result, 1.0f, fmax);
+    return 1;
+}
+
+}  // namespace
+
+int B_EXJ_CHART_A(float x, float y, float& result) {
+    return chart_lookup(kChartA, 0.05f, 3.0f, x, y, result);
+}
+
+int B_EXJ_CHART_B(float x, float y, float& result) {
+    return chart_lookup(kChartB, 0.1f, 2.0f, x, y, result);
+}
+
+float exj_short_length_factor(float x) {
+    if (x >= 0.075f) return 1;
+    return 0.961f - 11.293f * x + 450.903f * x * x - 5647 * x * x * x + 23140 * x * x * x * x;
+}
+
+void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
+    const float t = w(417), ri = w(424), ro = w(425);
+    const float t1 = w(332), t2 = w(333), a = w(334), b = w(335);
+    const float l1 = w(338), l2 = w(339), di = w(435);
+    const auto ratio = [](float x, float y) { return y != 0 ? x / y : 0.0f; };
+    const float e1 = ri + t / 2, e2 = ro + t / 2, width = b - a;
+    w(501) = e1;
+    w(502) = e2;
+    w(503) = width;
+    w(505) = ratio(l1, di);
+    w(506) = ratio(l2, di);
+    w(507) = ratio(e1, t1);
+    w(508) = ratio(e2, t2);
+    w(509) = ratio(e1, width);
+    w(510) = ratio(e2, width);
+    const float dit = ratio(di, t);
+    w(511) = dit;
+    const float g1 = exj_short_length_factor(w(505));
+    const float g2 = exj_short_length_factor(w(506));
+    w(528) = g1;
+    w(529) = g2;
+    const float base = std::max(dit, 1e-6f);
+    const float v = dit < 160 ? 4.3f * std::pow(base, -0.287f) : 2.92f * std::pow(base, -0.211f);
+    const float wp = dit < 160 ? 2.13f * std::pow(base, -0.149f) : 1.86f * std::pow(base, -0.122f);
+    w(518) = 0;
+    w(519) = 0;
+    w(516) = t;
+    // One look-up into the words of its slot: 1 (512-514, e in 517),
+    // 2 (520-522, result 518), 3 (523-525, result 519).
+    const auto look = [&](int slot, bool chart_a, float e) {
+        const float x = ratio(e, t), y = ratio(e, width);
+        const int e_word = slot == 1 ? 517 : slot == 2 ? 520 : 523;
+        const int x_word = slot == 1 ? 512 : slot == 2 ? 521 : 524;
+        const int r_word = slot == 1 ? 514 : slot == 2 ? 518 : 519;
+        w(e_word) = e;
+        w(x_word) = x;
+        w(x_word + 1) = y;
+        float& r = w(r_word);
+        if (chart_a)
+            flags.a_out = B_EXJ_CHART_A(x, y, r);
+        else
+            flags.b_out = B_EXJ_CHART_B(x, y, r);
+        return r;
+    };
+    float factor;
+    if (ri > 0 && ro > 0) {
+        w(515) = v;
+        const float a1 = look(1, true, e1);
+        if (ri == ro) {
+            factor = v * a1 * g1 * g2;
+        } else {
+            const float b2 = look(2, false, e2);
+            const float b1 = look(3, false, e1);
+            factor = b1 != 0 ? v * a1 * b2 * g1 * g2 / b1 : 0.0f;
+        }
+    } else if (ro > 0) {
+        w(527) = wp;
+        factor = wp * look(1, false, e2) * g1 * g2;
+    } else if (ri > 0) {
+        w(515) = v;
+        w(527) = wp;
+        const float y = v * look(1, true, e1);
+        const float b1 = look(2, false, e1);
+        const float den = (b1 + b1 * y) * wp - y;
+        factor = den != 0 ? wp * y * b1 * g1 * g2 / den : 0.0f;
+    } else {
+        factor = g1 * g2;
+    }
+    w(504) = factor;
+    f = factor;
+}
+
+KnuckleFit exj_knuckle_factor(float p, float u, float s, float z_previous) {
+    KnuckleFit k;
+    if (p >= 1 || p <= 0) {
+        k.aq = ((0.226216f * p - 1.707962f) * p + 3.3731f) / 1000;
+        k.ar = (0.320037f - 0.0307508f * p) * p - 0.403287f;
+        k.as = (0.582549f - 0.0547812f * p) * p - 0.684978f;
+        k.at = (0.168201f - 0.015728f * p) * p - 0.201334f;
+    } else {
+        k.aq = 0.338172f / p - 0.364661f - 0.0366351f / (p * p);
+        k.ar = 1.01164f / p - 1.06871f - 0.122627f / (p * p);
+        k.as = (1.76415f - 5.46103f * p * p) * p + 0.0696709f;
+        k.at = (0.918656f - 2.00749f * p * p) * p - 0.142734f;
+    }
+    const float sp = std::max(0.4f, s);
+    k.s_prime = sp;
+    k.z = z_previous;
+    if (u > 0) {
+        const float s2 = sp * sp, s3 = s2 * sp, s4 = s3 * sp;
+        k.z = (k.ar / s2 - k.aq - k.as / s3 + k.at / s4) / std::pow(u, 0.2f);
+    }
+    const double z = std::clamp(static_cast<double>(k.z), -174.0, 174.0);
+    k.x = (p == 1 && u == 1) ? 1.0 : std::pow(2.718, z);
+    return k;
+}
+
+}  // namespace hx

@@ -1,0 +1,105 @@
+// The fixed-tubesheet sample jobs with an expansion joint, run through the
+// C entry point: a flanged-and-flued joint in US units (with and without the
+// thick-joint server) and a toroidal bellows in SI units. Each runs to the
+// end, stores its joint, prints its pages from authored forms and gives no
+// NaN.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine_library.h"
+
+namespace hxtest {
+namespace {
+
+class ExpansionJointRun : public ::testing::Test {
+  protected:
+    EngineLibrary lib;
+    HostCapture host;
+    TempFolder dir;
+    std::string results, report;
+    void SetUp() override {
+        ASSERT_TRUE(lib.ok()) << ::dlerror();
+        host.install();
+    }
+    // Runs `name` from examples/, with `extra` item lines added before the
+    // array part, from the program folder `program`.
+    void run(const std::string& name, const std::string& extra = {},
+             const std::string& program = HX_PROGRAM_DIR) {
+        std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/" + name);
+        const std::size_t at = text.find("'[Input-Array]'");
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at, extra);
+        const std::string job = dir.file("job.KMT");
+        { std::ofstream(job, std::ios::binary) << text; }
+        const std::string out = dir.file("job.results");
+        // Each run with a fresh results file and report.
+        std::filesystem::remove(out);
+        std::filesystem::remove(dir.file("RUN.KMO"));
+        host.messages.clear();
+        lib.asme(0, program.c_str(), job.c_str(), "", "RUN", out.c_str());
+        results = read_file(out);
+        report = read_file(dir.file("RUN.KMO"));
+        ASSERT_EQ(host.stops, 0);
+        ASSERT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages[1], "ZELKA -> ASME calculation is done.");
+        EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
+        EXPECT_NE(results.find("MissingForms,0,0"), std::string::npos) << results;
+        EXPECT_EQ(results.find("nan"), std::string::npos);
+        EXPECT_EQ(report.find("nan"), std::string::npos);
+    }
+};
+
+TEST_F(ExpansionJointRun, FlangedAndFluedJointUs) {
+    run("bem-ffjoint-us.KMT");
+    EXPECT_NE(report.find("JOINT SPRING RATE (TEMA RCB-8)"), std::string::npos);
+    EXPECT_NE(report.find("FLANGED-AND-FLUED JOINT ANALYSIS"), std::string::npos);
+    EXPECT_NE(report.find("JUNCTION ELEMENTS (CHECK 2)"), std::string::npos);
+}
+
+TEST_F(ExpansionJointRun, ThickJointServerRowsReachTheReport) {
+    run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
+    EXPECT_NE(report.find("THICK EXPANSION JOINT - SERVER ANALYSIS"), std::string::npos);
+    EXPECT_NE(report.find("Plate, load case 2"), std::string::npos);
+    EXPECT_NE(report.find("Inner Knuckle, case 8"), std::string::npos);
+}
+
+TEST_F(ExpansionJointRun, MissingServerFallsBackCleanly) {
+    // A program folder with the data but without the plug-in folder.
+    const std::filesystem::path program = dir.path / "program";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directory_symlink(std::filesystem::path(HX_PROGRAM_DIR) / "DAT",
+                                              program / "DAT");
+    run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n", program.string() + "/");
+    bool told = false;
+    for (const std::string& line : host.console)
+        told = told ||
+               line.find("Thick-joint server XEQ/THICKJNT.so not available") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_NE(results.find("Message,Warning; 896;117;"), std::string::npos);
+    EXPECT_NE(report.find("JOINT SPRING RATE (TEMA RCB-8)"), std::string::npos);
+    EXPECT_EQ(report.find("THICK EXPANSION JOINT"), std::string::npos);
+}
+
+TEST_F(ExpansionJointRun, ToroidalBellowsSi) {
+    run("bem-bellows-si.KMT");
+    EXPECT_NE(report.find("TOROIDAL BELLOWS (ASME VIII-1 APPENDIX 26-8)"), std::string::npos);
+    EXPECT_NE(report.find("TOROIDAL BELLOWS - MOVEMENT STRESSES"), std::string::npos);
+}
+
+// A run never depends on an earlier run in the same process: the joint with
+// the server, the bellows job, then the joint with the server again give the
+// same results and report as the first run.
+TEST_F(ExpansionJointRun, RunsDoNotDependOnEarlierRuns) {
+    run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
+    const std::string first_results = results, first_report = report;
+    run("bem-bellows-si.KMT");
+    run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
+    EXPECT_EQ(results, first_results);
+    EXPECT_EQ(report, first_report);
+}
+
+}  // namespace
+}  // namespace hxtest

@@ -1,0 +1,173 @@
+// The expansion-joint report pages: every page a writer sends has an
+// authored form with one field mark per value sent, in the order the pages
+// follow one another.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/access.h"
+#include "data/line_format_state.h"
+#include "form_source.h"
+#include "output/form_page.h"
+#include "parts/shells/shells_fixture.h"
+#include "reports/tubesheets/bellows_report.h"
+#include "run/record_store.h"
+
+namespace hx {
+namespace {
+
+struct Sent {
+    std::string key;
+    int values;
+};
+
+class Recorder final : public PageEvents {
+  public:
+    std::vector<Sent> pages;
+    int headings = 0;
+    int breaks = 0;
+    void heading(int64_t, int64_t) override { ++headings; }
+    void page(std::string_view key, std::string_view buffer) override {
+        int values = 0;
+        for (char ch : buffer) {
+            if (ch == kRecordEndMark) break;
+            if (ch == kFieldSeparator) ++values;
+        }
+        pages.push_back({std::string(key), values});
+    }
+    void component_break() override { ++breaks; }
+};
+
+long form_marks(const std::string& key) {
+    const std::string source = key.substr(0, 4) + "/" + key.substr(4) + ".frm";
+    std::ifstream in(std::string(HX_SOURCE_DIR) + "/data/forms/" + source, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const FormSourceResult form = compile_form_source(text, source);
+    EXPECT_TRUE(form.ok) << source << ": " << form.error;
+    if (!form.ok) return -1;
+    FORM_PAGE_BUFFERS page;
+    std::string tags;
+    read_form_header("DO ", form.text, page, tags);
+    return std::count_if(page.template_text.begin(), page.template_text.end(),
+                         [](char ch) { return ch == '{' || ch == '}' || ch == '~' || ch == '`'; });
+}
+
+class JointPages : public test::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        use_scratch_folder();
+    }
+    // A record whose every word holds a positive value, with some words set.
+    void store(int64_t component, int64_t records,
+               std::initializer_list<std::pair<int, float>> set) {
+        Cells<float, 600>& w = engine().records.read.word;
+        for (int n = 1; n <= 600; ++n) w(n) = 1.0f + static_cast<float>(n % 7) * 0.25f;
+        for (const auto& [n, v] : set) w(n) = v;
+        int64_t status = 0;
+        DSKIO(2, 3, records, component, status);
+    }
+    void expect_forms_match(const Recorder& r, const std::vector<std::string>& keys) {
+        std::vector<std::string> sent;
+        for (const Sent& s : r.pages) {
+            sent.push_back(s.key);
+            EXPECT_EQ(form_marks(s.key), s.values) << s.key;
+        }
+        EXPECT_EQ(sent, keys);
+    }
+};
+
+// Form 4 (reinforced): nine pages, four headings.
+TEST_F(JointPages, ReinforcedBellows) {
+    store(118, 3, {{102, 4}, {21, 1109}, {63, 1109}, {159, 1109}, {181, 0}});
+    Recorder r;
+    write_bellows_report(r);
+    expect_forms_match(r, {"B_MA0074", "B_MA0075", "B_MA0129", "B_MA0076", "B_MA0151", "B_MA0124",
+                           "B_MA0125", "B_MA0126", "B_MA0127"});
+    EXPECT_EQ(r.headings, 4);
+}
+
+// Form 3: eleven pages, five headings.
+TEST_F(JointPages, UnreinforcedBellows) {
+    store(118, 3, {{102, 3}, {21, 1109}, {198, 3}});
+    Recorder r;
+    write_bellows_report(r);
+    expect_forms_match(r, {"B_MA0074", "B_MA0075", "B_MA0129", "B_MA0076", "B_MA0088", "B_MA0089",
+                           "B_MA0148", "B_MA0091", "B_MA0107", "B_MA0108", "B_MA0090"});
+    EXPECT_EQ(r.headings, 5);
+}
+
+// Form 6 (toroidal): seven pages, three headings; an unstored record sends
+// the first heading only.
+TEST_F(JointPages, ToroidalBellows) {
+    Recorder none;
+    write_bellows_report(none);
+    EXPECT_TRUE(none.pages.empty());
+    EXPECT_EQ(none.headings, 1);
+    store(118, 3, {{102, 6}, {21, 1109}});
+    Recorder r;
+    write_bellows_report(r);
+    expect_forms_match(
+        r, {"B_MA0128", "B_MA0129", "B_MA0147", "B_MA0130", "B_MA0131", "B_MA0132", "B_MA0133"});
+    EXPECT_EQ(r.headings, 3);
+}
+
+// The flanged-and-flued joint, new and corroded records, each knuckle
+// arrangement in turn, with and without the fixed-tubesheet load set.
+TEST_F(JointPages, FlangedAndFluedRecords) {
+    struct Case {
+        float ri, ro;
+        const char* knuckle;
+    };
+    for (const Case& c : {Case{1, 1, "B_MA0118"}, Case{1, 2, "B_MA0119"}, Case{0, 2, "B_MA0121"},
+                          Case{1, 0, "B_MA0122"}, Case{0, 0, "B_MA0123"}}) {
+        X(1661) = c.ri == 1 && c.ro == 1 ? 2.0f : 0.0f;
+        store(118, 6, {{424, c.ri}, {425, c.ro}});
+        store(119, 6, {{424, c.ri}, {425, c.ro}});
+        Recorder r;
+        int64_t status = -1;
+        write_exj_results_table(r, status);
+        EXPECT_EQ(status, 0);
+        const std::string loads = X(1661) == 2 ? "B_MA0019" : "B_MA0023";
+        std::vector<std::string> one{"B_MA0022", "B_MA0117", c.knuckle,  "B_MA0120", loads,
+                                     "B_MA0039", "B_MA0096", "B_MA0007", "B_MA0040", "B_MA0040"};
+        std::vector<std::string> both = one;
+        both.insert(both.end(), one.begin(), one.end());
+        expect_forms_match(r, both);
+        EXPECT_EQ(r.breaks, 1);
+    }
+}
+
+// The thick-joint server's pages: the summary, then per side a header and
+// one page per row for columns 1-6, a header and one per row for 7-10.
+TEST_F(JointPages, ServerRows) {
+    engine().exj_stress.row_count = 2;
+    engine().exj_data.word(70) = 20000;
+    engine().exj_data.word(69) = 60000;
+    Recorder r;
+    write_exj_summary(r);
+    write_exj_location_tables(r, 1);
+    expect_forms_match(r, {"B_TE0006", "B_TE0007", "B_TE0001", "B_TE0003", "B_TE0003", "B_TE0002",
+                           "B_TE0004", "B_TE0004"});
+    EXPECT_EQ(r.breaks, 1);
+}
+
+// The German-notation pages: seven pages once, headings before 1, 3 and 6
+// when printing.
+TEST_F(JointPages, GermanNotationPages) {
+    Cells<float, 600>& w = engine().records.read.word;
+    for (int n = 1; n <= 600; ++n) w(n) = 2.5f;
+    w(272) = 2;
+    Recorder r;
+    write_bellows_report_dn(r, true);
+    expect_forms_match(
+        r, {"B_DN0094", "B_DN0095", "B_DN0096", "B_DN0097", "B_DN0098", "B_DN0099", "B_DN0100"});
+    EXPECT_EQ(r.headings, 3);
+}
+
+}  // namespace
+}  // namespace hx
