@@ -127,6 +127,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.calc_args);
     clear_area(s.cover_weld);
     clear_area(s.shell_drivers);
+    clear_area(s.noz_ts_clearance);
 }
 
 }  // namespace hx

@@ -42,6 +42,7 @@
 #include "data/mawp_record.h"
 #include "data/mdmt_ratio_data.h"
 #include "data/messages.h"
+#include "data/noz_ts_clearance.h"
 #include "data/property_tables.h"
 #include "data/report_output.h"
 #include "data/routine_tag.h"
@@ -164,6 +165,7 @@ struct EngineState {
     CALC_ARGS calc_args;
     COVER_WELD_DATA cover_weld;
     SHELL_DRIVER_MEMORY shell_drivers;
+    NOZ_TS_CLEARANCE noz_ts_clearance;
 };
 
 // The one engine state of the loaded library.
