@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -26,6 +27,16 @@ float host_radius(int64_t n) {
     if ((h == 126 || h == 127) && ZDIMB(n) == 180) return ZOD(1) / 2;
     if (h >= 5 && h <= 7) return 0.0f;
     return h >= 1 ? ZOD(h) / 2 : 0.0f;
+}
+
+// Whether the material data carry material `code`: a default that they do not
+// carry is not taken (its every later fetch would fail).
+bool material_carried(float code) {
+    if (!(code > 0)) return false;
+    const MessagesMuted quiet;
+    float temperature = 0;
+    fetch_mat_prop(1, code, temperature);
+    return engine().material.result(4) > 0 || engine().material.result(5) > 0;
 }
 
 bool requested(int64_t i) {
@@ -47,7 +58,8 @@ void connection_allowance(int64_t n, int64_t side, float& a, float& d) {
     B_NOZ_DEFMAT(9);
     if (ZMAT(part) <= 0) {
         const float item = X(1486 + side);
-        ZMAT(part) = item > 0 ? item : engine().material.result(9);
+        const float fallback = engine().material.result(9);
+        ZMAT(part) = item > 0 ? item : material_carried(fallback) ? fallback : 0.0f;
     }
     const float c = item3 == 3 ? 0.75f * lf : 0.5f * lf;
     ZTYP(part) = item3 == 3 ? 72.0f : 71.0f;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "material/mat_prop_hook.h"
 #include "parts/nozzles/final_checks.h"
 #include "parts/nozzles/fitting_locations.h"
 #include "parts/shells/shells_fixture.h"
@@ -22,8 +23,8 @@ using NozzleElevations = test::ShellTest;
 //   stack = a + d + pad (0 + 0.25) + flange 3.5 = 8.75 (on the 1/16 in grid)
 //   minimum standout 6 in; standout 8.75; E = 12.375 + 8.75 = 21.125 (on the
 //   1/8 in grid); it is the common elevation T; ZDIMG = T - 12.375 = 8.75.
-//   Connection part 181: type 71, size 0.5, one counted, material 1211 (the
-//   default of material class 1).
+//   Connection part 181: type 71, size 0.5, one counted; the default material
+//   of class 1, 1211, is one the material data do not carry: not taken.
 //   Support 47 (horizontal): base ZMAT(121) = T - 1/8 = 21.0, height 21.0.
 TEST_F(NozzleElevations, StandoutFromTheStackedParts) {
     RC(2) = 0.125f;
@@ -46,7 +47,11 @@ TEST_F(NozzleElevations, StandoutFromTheStackedParts) {
     EXPECT_FLOAT_EQ(ZOD(181), 0.5f);
     EXPECT_EQ(ZTKS(181), 1.0f);
     EXPECT_EQ(ZDIMA(181), 0.0f);
-    EXPECT_EQ(ZMAT(181), 1211.0f);
+    EXPECT_EQ(ZMAT(181), 0.0f);
+    float temperature = 0;
+    fetch_mat_prop(1, 1109, temperature);
+    B_NOZ_DEFMAT(9);
+    EXPECT_EQ(engine().material.result(9), 1211.0f);
     EXPECT_FLOAT_EQ(ZMAT(121), 21.0f);
     EXPECT_FLOAT_EQ(ZDIME(47), 21.0f);
 }
