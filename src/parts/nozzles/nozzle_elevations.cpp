@@ -78,7 +78,7 @@ void connection_allowance(int64_t n, int64_t side, float& a, float& d) {
     a = 0.5f * lf + std::max(c, u);
 }
 
-// Part 1: the elevation ZDIMD of one nozzle.
+// The elevation ZDIMD of one nozzle.
 void nozzle_elevation(int64_t i, float step) {
     const int64_t n = 60 + i;
     const float lf = RC(rc::LENGTH_FACTOR);
@@ -113,7 +113,7 @@ bool exists(int64_t i) {
     return ZMAT(60 + i) > 0 && ZNO(60 + i) > 0;
 }
 
-// Part 2: the common elevation T of the lined-up nozzles.
+// The common elevation T of the lined-up nozzles.
 float common_elevation() {
     if (ZTYP(1) == 60) {
         float t = 0;
@@ -164,7 +164,7 @@ float common_elevation() {
     return t;
 }
 
-// Part 3: the support heights clear the nozzles.
+// The support heights clear the nozzles.
 void support_heights(float t) {
     if (ZDIMH(121) > 0 || ZDIMH(47) > 0 || ZDIMH(48) > 0) return;
     for (int64_t k = 47; k <= 50; ++k) {
@@ -185,7 +185,7 @@ void support_heights(float t) {
         if (ZMAT(k) > 0 && ZDIME(k) <= bottom) ZDIME(k) = bottom + RC(2);
 }
 
-// Part 4: the head nozzles' standouts in the head and overall lengths.
+// The head nozzles' standouts in the head and overall lengths.
 void head_nozzles() {
     float front = 0, rear = 0;
     for (int64_t i = 1; i <= 10; ++i) {

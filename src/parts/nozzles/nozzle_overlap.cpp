@@ -98,8 +98,9 @@ OverlapResult B_NOZ_OVERLAP(int64_t k, float& limit, float given) {
             B_EMIT_MESSAGE(20, msg::WARNING, ZNO(n), 0);
             r.overlap = true;
         }
-        float share = std::max(ro + tk, d * ro / ((dbj + db) / 2));
-        if (d > 0 && d * (dbj / 2) / ((dbj + db) / 2) < q) share = d + a - q;
+        const float mean = (dbj + db) / 2;  // 0 only for two nozzles without a size
+        float share = mean > 0 ? std::max(ro + tk, d * ro / mean) : ro + tk;
+        if (d > 0 && mean > 0 && d * (dbj / 2) / mean < q) share = d + a - q;
         usable = positive_min(positive_min(usable, half_span), share);
     }
 
