@@ -143,6 +143,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.fixed_ts_exj);
     clear_area(s.exj_server);
     clear_area(s.exj_memory);
+    clear_area(s.noz_ts_clearance);
 }
 
 }  // namespace hx

@@ -43,6 +43,7 @@
 #include "data/mawp_record.h"
 #include "data/mdmt_ratio_data.h"
 #include "data/messages.h"
+#include "data/noz_ts_clearance.h"
 #include "data/property_tables.h"
 #include "data/report_output.h"
 #include "data/routine_tag.h"
@@ -183,6 +184,7 @@ struct EngineState {
     FIXED_TS_EXJ fixed_ts_exj;
     COM_SERVER_STATE exj_server;
     EXJ_MEMORY exj_memory;
+    NOZ_TS_CLEARANCE noz_ts_clearance;
 };
 
 // The one engine state of the loaded library.

@@ -1,8 +1,135 @@
 #include "parts/nozzles/final_checks.h"
 
-namespace hx {
+#include <array>
+#include <cmath>
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_FINAL_CHECKS() {}
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+
+namespace hx {
+namespace {
+
+void emit_for(int64_t k, int64_t number, int64_t kind, float v1 = 0, float v2 = 0) {
+    RC(rc::ICOMP) = static_cast<float>(k);
+    B_EMIT_MESSAGE(number, kind, v1, v2);
+}
+
+// Orientation code of a nozzle angle: 1 to 4 for 0, 90, 180 and 270 degrees.
+int64_t orientation_code(float angle) {
+    switch (trunc_to_int64(angle)) {
+        case 0:
+            return 1;
+        case 90:
+            return 2;
+        case 180:
+            return 3;
+        case 270:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// Step 6: the bellows expansion joint, from its record 118.
+void bellows_checks() {
+    const float type = ZTYP(117);
+    if (!(type == 93 || type == 193 || type == 96 || type == 97) || ZDIMG(123) == 3) return;
+    RC(rc::ICOMP) = 117;
+    int64_t flag = 0;
+    DSKIO(1, 0, 0, 118, flag);
+    const auto w = [](int n) { return engine().records.read.word(n); };
+    const float form = w(102);
+    if (w(116) > 3 * w(117)) B_EMIT_MESSAGE(687, msg::WARNING, 0, 0);
+    if (w(118) > w(119)) B_EMIT_MESSAGE(form == 3 ? 686 : 154, msg::WARNING, 0, 0);
+    if (w(43) > 5) B_EMIT_MESSAGE(688, msg::WARNING, 0, 0);
+    if (w(115) < 3 * w(121)) B_EMIT_MESSAGE(690, msg::WARNING, 0, 0);
+    if (w(122) < w(4)) B_EMIT_MESSAGE(689, msg::WARNING, 0, 0);
+    if (w(141) < w(9)) B_EMIT_MESSAGE(684, msg::WARNING, 0, 0);
+    if (form == 3 && w(142) < w(9)) B_EMIT_MESSAGE(685, msg::WARNING, 0, 0);
+    bool stress = false;
+    const float s = w(1);
+    const bool meridional = s < std::fabs(w(123)) || w(126) * w(125) < std::fabs(w(124));
+    if (form == 3) {
+        if (meridional || s < std::fabs(w(128)) || s < std::fabs(w(129))) {
+            B_EMIT_MESSAGE(182, msg::WARNING, 0, 0);
+            stress = true;
+        }
+        if (w(134) < w(133)) {
+            B_EMIT_MESSAGE(184, msg::WARNING, 0, 0);
+            stress = true;
+        }
+    } else if (form == 4 || form == 6) {
+        if (meridional || s < std::fabs(w(160))) {
+            B_EMIT_MESSAGE(182, msg::WARNING, 0, 0);
+            stress = true;
+        }
+        if (s < w(130)) {
+            B_EMIT_MESSAGE(183, msg::WARNING, 0, 0);
+            stress = true;
+        }
+        const float last = form == 4 ? w(162) : w(192);
+        if (w(164) > 0 && w(163) * w(164) < std::fabs(last)) {
+            B_EMIT_MESSAGE(329, msg::WARNING, 0, 0);
+            stress = true;
+        }
+    }
+    if (w(94) < w(104)) {
+        B_EMIT_MESSAGE(190, msg::WARNING, w(94), w(104));
+        stress = true;
+    }
+    if (stress && form == 3) B_EMIT_MESSAGE(945, msg::NOTE, 0, 0);
+    if (stress && form == 4) B_EMIT_MESSAGE(946, msg::NOTE, 0, 0);
+    if (D(1377) == 0) {
+        if (form == 4) B_EMIT_MESSAGE(947, msg::NOTE, 0, 0);
+        if (form == 6) B_EMIT_MESSAGE(944, msg::NOTE, 0, 0);
+    }
+}
+
+}  // namespace
+
+void B_FINAL_CHECKS() {
+    // 1. Pipe-wall margins of the shell, head cylinders and shell cover cylinder.
+    constexpr std::array<int, 4> kMarginItem = {456, 481, 506, 531};
+    for (int64_t k = 1; k <= 4 && X(3) <= 3; ++k) {
+        const float m = X(kMarginItem[static_cast<std::size_t>(k - 1)]);
+        if (ZMAT(k) > 0 && m > 0 && A(27, k) + m < A(22, k)) emit_for(k, 697 + k, msg::WARNING);
+    }
+    // 2. Bundle type 5: the rear flange against component 25, tubesheet 12
+    //    against the shell.
+    if (X(202) == 5) {
+        if (ZMAT(18) > 0 && ZMAT(25) > 0 && std::fabs(ZOD(18) - ZOD(25)) > RC(2))
+            emit_for(25, 703, msg::WARNING);
+        if (ZMAT(12) > 0 && ZDIMH(1) < ZOD(12)) emit_for(12, 705, msg::WARNING);
+    }
+    // 3. Orientation codes of the first three nozzles of each side.
+    std::array<int64_t, 3> shell{}, tube{};
+    int shell_count = 0, tube_count = 0;
+    for (int64_t j = 61; j <= 70; ++j) {
+        if (ZMAT(j) <= 0) continue;
+        if (ZNO(j) < 0) ZNO(j) = 0;
+        const int64_t whole = trunc_to_int64(ZNO(j));
+        const bool shell_side = whole >= 3 && whole <= 7;
+        int& count = shell_side ? shell_count : tube_count;
+        if (count < 3)
+            (shell_side ? shell : tube)[static_cast<std::size_t>(count)] =
+                orientation_code(ZDIMB(j));
+        ++count;
+    }
+    write_result_int_array("NozOrientationSS", shell, 3);
+    write_result_int_array("NozOrientationTS", tube, 3);
+    // 4. Stiffening rings of a kettle.
+    if (ZTKS(125) == 1 && ZTYP(1) == 60) {
+        if (ZDIMB(183) > 0) emit_for(183, 487, msg::NOTE);
+        if (ZDIMB(184) > 0) emit_for(184, 487, msg::NOTE);
+    }
+    // 5. The gasket checks of the body flanges wait for the flange section's
+    //    gasket-check results.
+    // 6. The bellows expansion joint.
+    bellows_checks();
+    RC(rc::ICOMP) = 0;
+}
 
 }  // namespace hx

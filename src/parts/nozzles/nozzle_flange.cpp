@@ -1,0 +1,158 @@
+#include "parts/nozzles/nozzle_flange.h"
+
+#include "data/access.h"
+#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
+#include "parts/flanges/designed_flange.h"
+#include "parts/flanges/flange_record.h"
+#include "run/mawp_record.h"
+#include "run/record_store.h"
+
+namespace hx {
+namespace {
+
+float& ARG(int n) {
+    return engine().calc_args.word(n);
+}
+float XW(int n) {
+    return engine().records.write.word(n);
+}
+
+float neck_word(std::span<const float> neck, int n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= neck.size()
+               ? neck[static_cast<std::size_t>(n - 1)]
+               : 0.0f;
+}
+
+float room_temperature() {
+    if (RC(rc::CODE_OPTION) >= 2) return 20.0f;
+    return RC(rc::REPORT_UNITS) >= 2 ? B_CONV_TEMP(70.0f, 1.0f) : 70.0f;
+}
+
+// The designed dimensions into the argument block for a rating pass.
+void rating_inputs(int64_t i) {
+    ARG(57) = ZTKS(80 + i);
+    ARG(116) = ZDIMA(170 + i);
+    ARG(55) = ZOD(80 + i);
+    ARG(115) = ZOD(170 + i);
+    ARG(56) = ZDIMA(130 + i);
+    ARG(96) = ZNO(130 + i);
+    ARG(95) = ZOD(130 + i);
+}
+
+// Stub part 140 + i of the lap-joint types.
+void stub_part(int64_t i, std::span<const float> neck) {
+    ZTKS(140 + i) = neck_word(neck, 4) > 0 ? neck_word(neck, 4) : ZTKS(80 + i);
+    ZOD(140 + i) = ZOD(170 + i);
+    const float bore = neck_word(neck, 1) - 2 * neck_word(neck, 13);
+    ZDIMA(140 + i) = bore > 0 ? bore : ZDIMA(80 + i);
+    if (ZMAT(140 + i) > 0) return;
+    float temperature = 0;
+    fetch_mat_prop(1, ZMAT(60 + i), temperature);
+    const float companion = engine().material.result(7);
+    const float form = engine().material.result(4);
+    if (companion > 0)
+        ZMAT(140 + i) = static_cast<float>(static_cast<int64_t>(companion));
+    else if (form == 51 || form == 101)
+        ZMAT(140 + i) = ZMAT(60 + i);
+    else
+        ZMAT(140 + i) = engine().material.result(5) > 1 ? 1124.0f : 1109.0f;
+}
+
+void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
+    const int64_t f = 80 + i;
+    for (int n = 1; n <= 170; ++n) ARG(n) = 0;
+    for (int n = 221; n <= 270; ++n) ARG(n) = 0;
+    for (int n = 1; n <= 50; ++n) ARG(170 + n) = neck_word(neck, n);
+    const float design_temperature = ZNO(side);
+    ARG(2) = RC(side == 124 ? 70 : 71);
+    ARG(4) = design_temperature;
+    ARG(5) = 1;
+    ARG(6) = ZMAT(123);
+    ARG(11) = 1;
+    ARG(15) = ZDIMG(123);
+    ARG(51) = type;
+    ARG(52) = ZMAT(f);
+    ARG(70) = ARG(90) = static_cast<float>(f);
+    ARG(92) = ZMAT(130 + i);
+    ARG(110) = static_cast<float>(130 + i);
+    ARG(111) = ZNO(f);
+    ARG(112) = ZMAT(170 + i);
+    ARG(117) = ZTKS(170 + i);
+    ARG(121) = ZDIMC(170 + i);
+    ARG(122) = ZDIMH(f);
+    if (type == 41 || type == 42) ARG(58) = RC(104) * RC(31);
+    if (type == 41) ARG(59) = RC(105);
+    const float room = room_temperature();
+    float t = room;
+    fetch_mat_prop(5, neck_word(neck, 14), t);
+    ARG(16) = engine().material.result(1);
+    if (ZOD(f) > 0) {
+        rating_inputs(i);
+        // A flange given by its dimensions keeps its own hub.
+        if (type >= 40 && type < 42) {
+            ARG(58) = ZDIMC(f);
+            ARG(59) = ZDIMG(f);
+        }
+    }
+
+    // Pass 1: design.
+    ARG(18) = 0;
+    B_SPCFL();
+    ZOD(f) = XW(xfl::OUTSIDE_DIAMETER);
+    ZTKS(f) = XW(xfl::THICKNESS);
+    const float lf = RC(rc::LENGTH_FACTOR);
+    ZDIMA(f) = type == 14 || type >= 40 ? neck_word(neck, 1) - 2 * neck_word(neck, 13)
+                                        : neck_word(neck, 5) + 0.125f * lf;
+    const float hub = XW(xfl::HUB_LENGTH), slope = XW(xfl::HUB_SLOPE);
+    if (type >= 40 && type < 42) {
+        ZDIMC(f) = hub;
+        ZDIMG(f) = slope;
+    }
+    ZOD(130 + i) = XW(xfl::BOLT_DIAMETER);
+    ZDIME(f) = XW(186);
+    ZOD(170 + i) = XW(xfl::GASKET_OD);
+    ZDIMA(170 + i) = XW(xfl::GASKET_WIDTH);
+    ZNO(130 + i) = XW(xfl::BOLT_COUNT);
+    ZDIMA(130 + i) = XW(xfl::BOLT_CIRCLE);
+    int64_t flag = 0;
+    DSKIO(2, 1, 5, f, flag);
+
+    // Pass 2: rating at the design temperature.
+    rating_inputs(i);
+    ARG(58) = hub;
+    ARG(59) = slope;
+    ARG(18) = 2;
+    B_SPCFL();
+    B_RECORD_MAWP(static_cast<float>(f), ARG(4), XW(xfl::SFO), XW(xfl::MAWP), 0, 0, 0);
+    B_RECORD_MAWP(static_cast<float>(130 + i), ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP), 0, 0, 0);
+    for (int n = 101; n <= 260; ++n) engine().records.write.word(n) = 0;
+
+    // Pass 3: rating at the cold temperature.
+    const float cold = side == 124 ? ZDIMG(128) : ZDIMH(128);
+    ARG(4) = cold != 0 ? cold : room;
+    ARG(18) = 1;
+    B_SPCFL();
+    B_RECORD_MAWP(static_cast<float>(f), 0, 0, 0, ARG(4), XW(xfl::SFO), XW(xfl::MAWP));
+    B_RECORD_MAWP(static_cast<float>(130 + i), 0, 0, 0, ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP));
+    for (int n = 101; n <= 260; ++n) engine().records.write.word(n) = 0;
+}
+
+}  // namespace
+
+void B_NOZFLG(int64_t flange, int64_t side, std::span<const float> neck) {
+    const int64_t i = flange - 80;
+    RC(rc::ICOMP) = static_cast<float>(flange);
+    const float type = ZTYP(flange);
+    const float weld = neck_word(neck, 4) - neck_word(neck, 13);
+    if (type < 43 || (type > 49 && type < 50)) {
+        design(i, side, neck, type);
+    } else if (type >= 50 && type <= 52) {
+        ZDIME(flange) = weld;
+    } else if (type == 54) {
+        ZDIME(flange) = weld / 0.707f;
+    }
+    if (type == 31 || type == 32 || type == 53) stub_part(i, neck);
+}
+
+}  // namespace hx

@@ -1,0 +1,69 @@
+// The reinforcement of one opening (a nozzle neck in its host): the inputs
+// of the area replacement of UG-37 to UG-42 taken from the host and neck
+// records, the minimum welds of UW-16, the pad sizing, the weld strength of
+// UG-41, the opening's MAWP, and the record set of the pad component that the
+// reinforcement report reads.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace hx {
+
+// Words of the pad component's record 1 (counted from 1) that other parts read.
+namespace pad_word {
+inline constexpr int NECK_TO_PAD_WELD = 1;
+inline constexpr int PAD_WELD = 2;
+inline constexpr int NECK_WELD = 3;
+inline constexpr int PAD_THICKNESS = 4;
+inline constexpr int PAD_DIAMETER = 5;
+inline constexpr int A1 = 7;
+inline constexpr int A2 = 8;
+inline constexpr int WELD_AREAS = 9;
+inline constexpr int REQUIRED = 10;
+inline constexpr int A5 = 11;
+inline constexpr int P11 = 21;
+inline constexpr int P22 = 22;
+inline constexpr int P33 = 23;
+inline constexpr int LOAD = 24;
+inline constexpr int HL = 28;
+inline constexpr int LIMIT = 29;
+inline constexpr int PAD_MATERIAL = 31;
+inline constexpr int ADEQUATE = 37;
+inline constexpr int A3 = 38;
+inline constexpr int SUM = 49;
+inline constexpr int MAWP_HOT = 57;
+inline constexpr int MAWP_COLD = 58;
+inline constexpr int TR = 59;
+inline constexpr int TRN = 60;
+inline constexpr int OPENING = 67;
+// Record 3 words (whole-set numbering: 200 + n).
+inline constexpr int A41 = 271;
+inline constexpr int A42 = 272;
+inline constexpr int A43 = 273;
+inline constexpr int W11 = 297;
+inline constexpr int W22 = 298;
+inline constexpr int W33 = 299;
+}  // namespace pad_word
+
+// Message numbers of the reinforcement.
+inline constexpr int64_t kMsgPadShort = 87;           // no pad closes the shortfall
+inline constexpr int64_t kMsgWeldTooWeak = 305;       // a load path of UG-41 falls short
+inline constexpr int64_t kMsgOpeningMawpBelow = 717;  // opening MAWP below the design pressure
+inline constexpr int64_t kMsgFlatOpeningWide = 298;   // opening wider than half a flat host
+
+// The diameter of a flat host (host record word 15 of 1 or 4) that an
+// opening is compared with: the outside diameter for type 4; for type 1 the
+// inside diameter, or the gasket reaction diameter of the body flange the
+// cover is bolted to (component 33 at the front, 34 at the rear); the
+// outside diameter when that gives 0.
+float flat_host_diameter(std::span<const float> host, float location);
+
+// Reinforce the opening k (a nozzle 61..70) with its pad p on the side s
+// (0 shell, 1 tube), from the host's and the neck's record 1 words 1..120.
+// Stores the record set of p, sets the pad cells and records the opening's
+// MAWP under p. Returns true when the opening is adequately reinforced.
+bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> host,
+                        std::span<const float> neck);
+
+}  // namespace hx
