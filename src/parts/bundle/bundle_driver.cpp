@@ -19,13 +19,6 @@ namespace hx {
 
 namespace {
 
-// Word 5 of the material header: the material category.
-float category_of(float material) {
-    float t = ZNO(124);
-    fetch_mat_prop(1, material, t);
-    return engine().material.result(5);
-}
-
 // The channel whose inside diameter bounds the bundle: the smaller of the
 // front and rear channels; none present keeps the choice of the last pass.
 void choose_channel() {
@@ -68,7 +61,7 @@ float spacer_material(float category) {
 
 void longitudinal_baffle(float u) {
     RC(rc::ICOMP) = 114;
-    const float m114 = category_of(ZMAT(114));
+    const float m114 = bundle_material_category(ZMAT(114));
     ZTKS(114) = (m114 > 2 ? 0.125f : 0.25f) * u;
     if (ZMAT(123) == 3) ZTKS(114) = 0.25f * u;
     ZTKS(114) = B_ROUND_THICKNESS(ZTKS(114), 1, ZMAT(114));
@@ -94,7 +87,7 @@ void longitudinal_baffle(float u) {
         fetch_mat_prop(5, material, t);
         s = engine().material.result(1);
     }
-    auto mc = static_cast<int64_t>(trunc_to_int(category_of(material)));
+    auto mc = static_cast<int64_t>(trunc_to_int(bundle_material_category(material)));
     float ds = ZDIMH(1), shell_material = ZMAT(1), lf = u, thickness = ZTKS(114);
     std::array<float, 3> results{};
     float selector = ZDIMG(123), class_code = ZMAT(123);
@@ -114,6 +107,12 @@ void longitudinal_baffle(float u) {
 }
 
 }  // namespace
+
+float bundle_material_category(float material) {
+    float t = ZNO(124);
+    fetch_mat_prop(1, material, t);
+    return engine().material.result(5);
+}
 
 float ubend_required_wall(float t, float od, float radius, float allowance) {
     if (!(radius > 0)) return allowance + t;
@@ -191,7 +190,7 @@ void B_BUNDLE() {
     if (ZOD(39) <= 0 && tube_side) ZOD(39) = ZOD(1) - 2 * ZTKS(1) - st.baffle_clearance;
     if (ZTKS(39) <= 0)
         ZTKS(39) = ZTYP(39) == 6 ? u : B_ROUND_THICKNESS(mem.min_baffle_thickness, 1, ZMAT(39));
-    const float m39 = static_cast<float>(trunc_to_int(category_of(ZMAT(39))));
+    const float m39 = static_cast<float>(trunc_to_int(bundle_material_category(ZMAT(39))));
     if (X(1249) <= 0 && RC(255) > 0) {
         const float twice = 2 * ZDIMA(124);
         if (ZTKS(39) < twice) ZTKS(39) = B_ROUND_TO_STEP(twice, 1, RC(1));
@@ -221,7 +220,7 @@ void B_BUNDLE() {
             ZMAT(41) = X(1191) >= 100 ? X(1191) : ZMAT(38);
         } else {
             ZMAT(41) = ZMAT(39);
-            const float k = category_of(ZMAT(39));
+            const float k = bundle_material_category(ZMAT(39));
             if (k > 0) ZMAT(41) = spacer_material(k);
         }
     }

@@ -19,6 +19,10 @@ void B_BUNDLE();
 // entry.
 void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl);
 
+// Word 5 of the material header (at the shell-side design temperature):
+// the material category.
+float bundle_material_category(float material);
+
 // TEMA RCB-2.31 thinning of a U-bend: the wall required after bending,
 // tb = c + t (1 + do / (4 R)), with t the required straight-tube wall and c
 // the allowance.

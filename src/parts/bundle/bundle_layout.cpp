@@ -8,7 +8,6 @@
 #include "data/engine_state.h"
 #include "data/input_vector.h"
 #include "entry/results_writer.h"
-#include "material/mat_prop_hook.h"
 #include "parts/bundle/bundle_driver.h"
 #include "parts/bundle/layout_records.h"
 #include "parts/bundle/ubend_schedule.h"
@@ -36,13 +35,6 @@ int64_t orientation_code(float angle) {
     if (angle == 270) return 4;
     if (angle == 360) return 5;
     return 1;
-}
-
-// Word 5 of the material header: the material category.
-float category_of_material(float material) {
-    float t = ZNO(124);
-    fetch_mat_prop(1, material, t);
-    return engine().material.result(5);
 }
 
 struct BundleNozzle {
@@ -272,8 +264,8 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     a.imp_thickness = X(135);
     a.imp_distance = X(134);
     float partition_material = ZMAT(44);
-    float category = partition_material > 0 ? category_of_material(partition_material) : 0.0f;
-    if (category <= 0) category = category_of_material(ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5));
+    float category = partition_material > 0 ? bundle_material_category(partition_material) : 0.0f;
+    if (category <= 0) category = bundle_material_category(ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5));
     a.alloy_lane_reduction = category > 2 ? 0.125f : 0.0f;
 
     if (ZDIMC(38) == 4 && X(381) != 2) {
