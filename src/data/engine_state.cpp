@@ -65,6 +65,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.tublay);
     clear_area(s.layout_rows);
     clear_area(s.layout_input);
+    clear_area(s.bundle_memory);  // channel choice and U-bend memory last one run
     clear_area(s.tube_loc);
     clear_area(s.layout_export);
     clear_area(s.tube_grid);

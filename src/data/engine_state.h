@@ -105,6 +105,7 @@ struct EngineState {
     TUBLAY_STATE tublay;
     LAYOUT_ROWS layout_rows;
     LAYOUT_INPUT layout_input;
+    BUNDLE_MEMORY bundle_memory;
     TUBE_LOC_EXPORT tube_loc;
     LAYOUT_EXPORT layout_export;
     TUBE_GRID tube_grid;

@@ -116,11 +116,73 @@ struct SEAL_STRIP_MEMORY {
     float previous_rod_angle = 0;
 };
 
-// LAYOUT_INPUT: band counts written by the band splitter of the layout.
+// LAYOUT_INPUT: the bundle's values for the outside layout component and
+// the tube field (written by B_BUNDLE), then the band counts written by the
+// band splitter of the layout.
 struct LAYOUT_INPUT {
+    Cells<int64_t, 3> nozzle_side;    // NozzleSide
+    Cells<int64_t, 3> nozzle_orient;  // NozzleOrient
+    Cells<float, 3> nozzle_id;        // NozzleID
+    Cells<float, 3> nozzle_wall;      // NozzleWall
+    float general_class = 0;          // ZMAT(123)
+    float item_201 = 0;
+    float bundle_type = 0;  // input item 202
+    float shell_wall = 0;
+    float kettle_id = 0;
+    float kettle_od = 0;
+    int64_t tube_type = 0;
+    int64_t baffle_kind = 0;
+    int64_t centring = 0;
+    int64_t item_1150 = 0;
+    int64_t u_tube = 0;
+    int64_t spare = 0;
+    float top_limit = 0;
+    float side_limit1 = 0;
+    float side_limit2 = 0;
+    float bottom_limit = 0;
+    float shell_otl_gap = 0;      // ShellOtlGap: Ds - OTL
+    float lane_width = 0;         // LaneWidthCopy
+    float lane_or_bend_diam = 0;  // LaneOrBendDiam
+    float cut_orient = 0;
+    float baffle_spacing = 0;
+    float baffle_thick = 0;
+    float baffle_clearance = 0;
+    float baffle_hole_allow = 0;
+    float cut_value1 = 0;
+    float cut_value2 = 0;
+    int64_t item_1170 = 0;
+    int64_t item_1171 = 0;
+    int64_t item_1172 = 0;
+    int64_t item_1173 = 0;
     Cells<float, 5> band_a;
     Cells<float, 5> band_b;
     float band_c = 0;
+};
+
+// What the bundle driver keeps between its passes of one run: the channel
+// that bounds the bundle, the U-bend diameter handed to the layout (never
+// lowered within the run), the inlet diameters found last, the standard
+// values of B_STEMA, and the records of the outside layout component with
+// the component's existing-layout flag.
+struct BUNDLE_MEMORY {
+    float channel_wall = 0;
+    float channel_od = 0;
+    float ubend_diameter = 0;
+    float inlet_od_a = 0;
+    float inlet_od_b = 0;
+    float standard_otl = 0;
+    float min_baffle_thickness = 0;
+    Cells<float, 20> record1;
+    Cells<float, 10> record2;
+    Cells<float, 10> record3;
+    Cells<float, 10> record4;
+    Cells<float, 32> record5;
+    Cells<float, 10> record6;
+    Cells<float, 24> record7;
+    unsigned char record8[160] = {};
+    float layout_unit = 0;   // metres per length unit of the last records
+    float layout_angle = 0;  // layout angle of the last records
+    float existing_layout_flag = 0;
 };
 
 // TUBE_LOC_EXPORT: tube rows handed to the named-results export.

@@ -10,6 +10,8 @@
 //            1..13, pass 1..2
 //   532..583 per-case temperatures and pressures of the fixed analysis
 //   626..    the row of joint code n at word 625 + n
+//   889..892 the tube-to-tubesheet weld's loads (tube strength, weld
+//            strength, k times the tube strength, allowable joint load)
 #pragma once
 
 #include "data/cells.h"
@@ -19,6 +21,11 @@ namespace hx {
 inline constexpr int kTubeJointWords = 900;
 
 struct TUBE_JOINT_DATA {
+    // The weld's words (UW-20): Ft, min(Fw, Ft), k Ft, min(k Fw, k Ft).
+    static constexpr int WELD_TUBE_STRENGTH = 889;
+    static constexpr int WELD_STRENGTH = 890;
+    static constexpr int WELD_LMAX_TUBE = 891;
+    static constexpr int WELD_LMAX = 892;
     Cells<float, kTubeJointWords> word;
 };
 

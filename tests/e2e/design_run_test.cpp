@@ -83,7 +83,11 @@ TEST_F(DesignRun, AMissingJobPathIsAnErrorLineAndNoDoneText) {
 // The shell's MAWP (346.23 psi hot and corroded: 17000 x 0.25 / (12.125 +
 // 0.15)) is in its record (checked with the in-process calculation tests);
 // ArCovCylMaxPress is the allowable external pressure of UG-28, and the job
-// has none, so the result is not written.
+// has none, so the result is not written. Positions 6 and 7 (shell cover
+// cylinder, shell cover) are empty; position 8 holds the tubes (3/4 in x
+// 0.065 in SA-179, S = 13400 psi, 150 psi, Appendix 1-1(a)(1): 150 x 0.375
+// / (13400 + 0.4 x 150) = 0.0041791 in, plus the 10 % under-tolerance of
+// the average wall, 0.0065 in: 0.0106791 in).
 TEST_F(DesignRun, TheShellChannelAndHeadsReachTheResultsFile) {
     const std::string job = dir.file("bem.KMT");
     copy_file(kSampleJob, job);
@@ -92,14 +96,20 @@ TEST_F(DesignRun, TheShellChannelAndHeadsReachTheResultsFile) {
     const std::string text = read_file(results);
 
     const std::vector<double> calc = result_array(text, "ArCovCylCalcThk");
-    ASSERT_EQ(calc.size(), 5u) << text;
+    ASSERT_EQ(calc.size(), 8u) << text;
     const double cylinder = 150 * 12.125 / (17000 - 0.6 * 150) + 0.125;
     const double head = 150 * 24.25 / (2 * 17000 - 0.2 * 150) + 0.125;
-    const double expected[5] = {head, cylinder, cylinder, cylinder, head};
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(calc[i], expected[i], 5e-6) << i;
-    EXPECT_EQ(result_array(text, "ArCovCylActualThk"), std::vector<double>(5, 0.375));
-    EXPECT_EQ(result_array(text, "ArCovCylOD"), std::vector<double>(5, 24.75));
-    EXPECT_EQ(result_array(text, "ArCovCylJE"), std::vector<double>(5, 0.85));
+    const double tube = 150 * 0.375 / (13400 + 0.4 * 150) + 0.0065;
+    const double expected[8] = {head, cylinder, cylinder, cylinder, head, 0, 0, tube};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(calc[i], expected[i], 5e-6) << i;
+    auto with_tubes = [](double body, double tubes) {
+        std::vector<double> v(5, body);
+        v.insert(v.end(), {0, 0, tubes});
+        return v;
+    };
+    EXPECT_EQ(result_array(text, "ArCovCylActualThk"), with_tubes(0.375, 0.065));
+    EXPECT_EQ(result_array(text, "ArCovCylOD"), with_tubes(24.75, 0.75));
+    EXPECT_EQ(result_array(text, "ArCovCylJE"), with_tubes(0.85, 1.0));
     EXPECT_EQ(result_array(text, "ArCovCylCorrAll"), std::vector<double>(5, 0.125));
     EXPECT_EQ(result_array(text, "ArCovCylX-Ray"), std::vector<double>(5, 2.0));
     EXPECT_TRUE(result_array(text, "ArCovCylMaxPress").empty());
@@ -136,9 +146,10 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 
     const std::vector<double> calc = result_array(out, "ArCovCylCalcThk");
     const std::vector<double> actual = result_array(out, "ArCovCylActualThk");
-    ASSERT_EQ(calc.size(), 5u) << out;
-    ASSERT_EQ(actual.size(), 5u) << out;
-    // Positions: front cover, front cylinder, shell, rear cylinder, rear cover.
+    ASSERT_EQ(calc.size(), 8u) << out;
+    ASSERT_EQ(actual.size(), 8u) << out;
+    // Positions: front cover, front cylinder, shell, rear cylinder, rear
+    // cover (then the empty shell cover positions and the tubes).
     EXPECT_EQ(calc[2], 9999.0);
     EXPECT_EQ(actual[2], 0.375);
     EXPECT_GT(calc[2], actual[2]);

@@ -1,8 +1,157 @@
 #include "parts/bundle/tube_calculations.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "material/mat_prop_hook.h"
+#include "material/stress_table_notes.h"
+#include "parts/bundle/tube_weld.h"
+#include "parts/shells/cylinder_driver.h"
+#include "run/messages.h"
+#include "run/routine_trace.h"
+#include "util/fixed_text.h"
+#include "util/float_to_int.h"
+
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_TUBES() {}
+namespace {
+
+// TEMA RCB-7.21, tube hole diameters and tolerances: tube OD and the
+// clearance of the hole over it for standard and close fit (hole diameter
+// less OD), in inches and in millimetres.
+struct HoleRow {
+    float od_in, standard_in, close_in, od_mm, standard_mm, close_mm;
+};
+constexpr std::array<HoleRow, 12> kTubeHoles{{
+    {0.25f, 0.009f, 0.007f, 6.4f, 0.18f, 0.13f},
+    {0.375f, 0.009f, 0.007f, 9.5f, 0.25f, 0.20f},
+    {0.5f, 0.010f, 0.008f, 12.7f, 0.25f, 0.20f},
+    {0.625f, 0.010f, 0.008f, 15.9f, 0.23f, 0.18f},
+    {0.75f, 0.010f, 0.008f, 19.1f, 0.20f, 0.15f},
+    {0.875f, 0.010f, 0.008f, 22.2f, 0.28f, 0.23f},
+    {1.0f, 0.012f, 0.010f, 25.4f, 0.30f, 0.25f},
+    {1.25f, 0.014f, 0.011f, 31.8f, 0.31f, 0.23f},
+    {1.5f, 0.018f, 0.014f, 38.1f, 0.46f, 0.36f},
+    {2.0f, 0.022f, 0.018f, 50.8f, 0.56f, 0.46f},
+    {2.5f, 0.028f, 0.023f, 63.5f, 0.70f, 0.57f},
+    {3.0f, 0.033f, 0.027f, 76.2f, 0.84f, 0.69f},
+}};
+
+// The tube allowable stress at T: the material's, divided by 0.85 when the
+// stress-table notes say the listed value carries a joint factor of 0.85.
+float tube_allowable(float material, float temperature) {
+    float t = temperature;
+    fetch_mat_prop(5, material, t);
+    float allowable = engine().material.result(1);
+    FixedText<3> note;
+    float time_dependent = 0, twice = 0, flag = 0;
+    B_STRESS_TABLE_NOTES(material, note, time_dependent, 0.0f, temperature, twice, flag);
+    if (flag == 1.0f) allowable /= 0.85f;
+    return allowable;
+}
+
+}  // namespace
+
+float tubesheet_hole_clearance(float od, bool metric, bool close_fit) {
+    for (const HoleRow& r : kTubeHoles) {
+        const float row_od = metric ? r.od_mm : r.od_in;
+        if (od <= row_od) {
+            if (metric) return close_fit ? r.close_mm : r.standard_mm;
+            return close_fit ? r.close_in : r.standard_in;
+        }
+    }
+    const HoleRow& last = kTubeHoles.back();
+    if (metric) return close_fit ? last.close_mm : last.standard_mm;
+    return close_fit ? last.close_in : last.standard_in;
+}
+
+void set_tubesheet_tube_holes() {
+    const bool metric = ZTKS(124) > 1;
+    const bool close_fit = trunc_to_int(X(1732)) == 2;
+    const float c = tubesheet_hole_clearance(ZOD(38), metric, close_fit);
+    A(18, 39) = c;
+    A(19, 39) = X(1733) > 0 ? X(1733) : ZOD(38) + c;
+}
+
+void B_TUBES() {
+    RoutineTagScope tag("TUBE");
+
+    set_tubesheet_tube_holes();
+    A(16, 41) = X(1672);
+    A(16, 42) = X(1673);
+    if (!(ZMAT(38) > 0)) return;
+
+    // The tube wall: a cylinder under internal and external pressure.
+    B_CYLNDR(38, 1, 0);
+    if (ZDIMA(38) < ZOD(38)) B_EMIT_MESSAGE(34, msg::ERROR, ZOD(38), 0);
+    float t_header = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
+    fetch_mat_prop(1, ZMAT(38), t_header);
+    const int material_class = trunc_to_int(engine().material.result(4));
+    if (material_class == 1 || material_class == 25) B_EMIT_MESSAGE(889, msg::ERROR, 0, 0);
+
+    const float tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
+    const int jt = trunc_to_int(ZDIMD(38));
+    if (jt < 4) return;
+
+    // The weld's inputs.
+    float strength_kind = X(1054);
+    float fillet_in = X(1018);
+    if (!(fillet_in > 0) && X(1136) > 0) fillet_in = X(1136);
+    float groove_in = X(1025);
+    float st = X(145) > 0 ? X(145) : tube_allowable(ZMAT(38), tube_temp);
+    float temp = tube_temp;
+    fetch_mat_prop(6, ZMAT(38), temp);
+    float yield = engine().material.result(1);
+    if (!(yield > 0)) yield = A(27, 38);
+    if (X(1493) > 0) yield = X(1493);
+    const float ts_material = ZMAT(15) > 100 ? ZMAT(15) : ZMAT(11);
+    RC(rc::ICOMP) = 11;
+    float ts_temp = ZTYP(129);
+    float sts = X(144);
+    if (!(sts > 0)) {
+        float t = ts_temp;
+        fetch_mat_prop(5, ts_material, t);
+        sts = engine().material.result(1);
+    }
+    if (sts == 0) return;
+    RC(rc::ICOMP) = 38;
+
+    // The nominal weld size: the tube wall, 1.4 t for the strength-welded
+    // joint types 5 and 9 (none for a U-tube bundle unless groove and
+    // fillet share the load), or the sizes the user gave.
+    float od = ZOD(38);
+    float wall = ZTKS(38);
+    float size = wall;
+    float design_strength = 0;
+    A(20, 42) = wall;
+    float kind = ZDIMJ(40);
+    const int k = trunc_to_int(kind);
+    if (jt == 5 || jt == 9) {
+        A(20, 42) = 1.4f * wall;
+        design_strength = X(129);
+        size = X(202) == 7.0f && k != 4 ? 0.0f : 1.4f * wall;
+    }
+    if (k == 1 && fillet_in > 0) size = fillet_in;
+    if (k == 2 && groove_in > 0) size = groove_in;
+    if ((k == 3 || k == 4) && (fillet_in > 0 || groove_in > 0)) size = fillet_in + groove_in;
+
+    float groove = 0, fillet = 0, weld_tube_temp = tube_temp;
+    B_TUBE_WELD(kind, od, wall, st, sts, groove_in, fillet_in, size, ts_temp, weld_tube_temp,
+                strength_kind, groove, fillet, design_strength, yield);
+
+    // Tube projections: the fillet leg unless the user gave one; -1 means
+    // flush tubes.
+    ZDIMG(37) = fillet;
+    const float projection = X(1136) > 0 ? X(1136) : 0.0f;
+    if (strength_kind != 3.0f && projection > 0 && fillet > projection &&
+        std::fabs(projection - fillet) > 0.1f)
+        B_EMIT_MESSAGE(774, msg::WARNING, projection, fillet);
+    if (X(1136) > 0) ZDIMG(37) = X(1136);
+    if (X(1136) == -1.0f) ZDIMG(37) = 0;
+    if (ZMAT(12) > 0 && !(ZDIMI(37) > 0)) ZDIMI(37) = ZDIMG(37);
+}
 
 }  // namespace hx
