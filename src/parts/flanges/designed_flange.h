@@ -8,11 +8,12 @@
 // designed dimensions back into the argument block); 1 new-and-cold check at
 // the ambient temperature of word 4, without corrosion allowance.
 //
-// This build designs a single flange (joint kind 1, no mating flange) with
-// a ring gasket: the flange types of families 1 and 3 (hub length and slope
-// given or taken by default). Joints with a mating flange, lap-joint and
-// full-face joints, pass-partition ribs, bolted covers and tubesheet
-// extensions are refused with error kMsgFlangeJointNotBuilt.
+// The joint: a flange and optionally its mating flange (joint kinds 1 to 4,
+// one gasket or two), flange families 1 to 4 on either side (lap joints with
+// their load diameter and stub shear), ring, inner-ring and retained-ring
+// gaskets, pass-partition ribs. Full-face joints, bolted covers, tubesheet
+// extensions and the standard flanges are refused with error
+// kMsgFlangeJointNotBuilt.
 #pragma once
 
 #include <cstdint>
