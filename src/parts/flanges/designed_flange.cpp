@@ -226,6 +226,31 @@ GasketProps gasket_props(int first, float material, float ambient) {
     return g;
 }
 
+// Allowables and moduli of one flange (block from word 51 or 71): the
+// given allowables (words first + 2, first + 3) win; a missing one comes
+// from the material at its side's design temperature or at ambient
+// (error 235 without a material); the moduli in millions.
+struct Allowables {
+    float sfo = 0, sfa = 0, e_design = 0, e_ambient = 0;
+};
+
+Allowables flange_allowables(float mat, int first, float temp, float ambient) {
+    Allowables a;
+    a.sfo = ca(first + 2);
+    if (a.sfo == 0) {
+        if (mat <= 0)
+            B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
+        else
+            a.sfo = fetch(5, mat, temp);
+    }
+    a.sfa = ca(first + 3) != 0 ? ca(first + 3) : (mat > 0 ? fetch(5, mat, ambient) : 0.0f);
+    if (mat > 0) {
+        a.e_design = fetch(8, mat, temp) * 1.0e6f;
+        a.e_ambient = fetch(8, mat, ambient) * 1.0e6f;
+    }
+    return a;
+}
+
 // The mating flange's allowables at the mating-side design temperature and
 // at ambient, its moduli, and the mating gasket (its own, or the flange
 // gasket's when word 132 is 0).
@@ -234,20 +259,13 @@ void mating_materials(Spcfl& s) {
     if (s.m_comp > 0) RC(10) = static_cast<float>(s.m_comp);
     const float mat = ca(72);
     XFL(xfl::MATING_MATERIAL) = mat;
-    s.m_sfo = ca(73);
-    if (s.m_sfo == 0) {
-        if (mat <= 0)
-            B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
-        else
-            s.m_sfo = fetch(5, mat, s.temp_m);
-    }
-    s.m_sfa = ca(74) != 0 ? ca(74) : (mat > 0 ? fetch(5, mat, s.ambient) : 0.0f);
+    const Allowables al = flange_allowables(mat, 71, s.temp_m, s.ambient);
+    s.m_sfo = al.sfo;
+    s.m_sfa = al.sfa;
+    s.m_e_design = al.e_design;
+    s.m_e_ambient = al.e_ambient;
     XFL(xfl::SFO_MATING) = s.m_sfo;
     XFL(xfl::SFA_MATING) = s.m_sfa;
-    if (mat > 0) {
-        s.m_e_design = fetch(8, mat, s.temp_m) * 1.0e6f;
-        s.m_e_ambient = fetch(8, mat, s.ambient) * 1.0e6f;
-    }
     RC(10) = entry;
     float gasket = ca(132);
     if (gasket <= 0 && ZTKS(125) == 5) gasket = ca(112);
@@ -287,14 +305,11 @@ bool materials(Spcfl& s) {
         engine().calc_args.word(52) = mat;
     }
     XFL(xfl::FLANGE_MATERIAL) = mat;
-    s.sfo = ca(53);
-    if (s.sfo == 0) {
-        if (mat <= 0)
-            B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
-        else
-            s.sfo = fetch(5, mat, s.temp);
-    }
-    s.sfa = ca(54) != 0 ? ca(54) : (mat > 0 ? fetch(5, mat, s.ambient) : 0.0f);
+    const Allowables al = flange_allowables(mat, 51, s.temp, s.ambient);
+    s.sfo = al.sfo;
+    s.sfa = al.sfa;
+    s.e_design = al.e_design;
+    s.e_ambient = al.e_ambient;
     XFL(xfl::SFO) = s.sfo;
     XFL(xfl::SFA) = s.sfa;
     float bolt = ca(92);
@@ -319,10 +334,6 @@ bool materials(Spcfl& s) {
     XFL(xfl::GASKET_M) = s.m;
     XFL(xfl::GASKET_Y) = s.y;
     XFL(xfl::GASKET_THICKNESS) = s.gasket_t;
-    if (mat > 0) {
-        s.e_design = fetch(8, mat, s.temp) * 1.0e6f;
-        s.e_ambient = fetch(8, mat, s.ambient) * 1.0e6f;
-    }
     if (RC(4) == 2) {
         if (X(530) > 0) s.e_design = X(530) * 1.0e6f;
         if (X(531) > 0) s.e_ambient = X(531) * 1.0e6f;
@@ -930,6 +941,138 @@ float rated_mawp(const FlloadArgs& f, float bolt_mawp) {
     return r.DMAWP;
 }
 
+// One flange of the joint as the load routine sees it, and the record
+// words its results go to.
+struct FlangeSide {
+    float bore, dn, dh, hub, g0, sfo, sfa, m, e_design, e_ambient, corrosion;
+    float p, p_other;  // design pressure of its side and of the other side
+    int family, type, comp;
+    int64_t iflg;
+    int stub_word, thickness_word, neck_first, cold_word;
+    int w_thickness, w_loose, w_final, w_g1, w_g0, w_spacing, w_bolt_mawp, w_mawp;
+};
+
+FlangeSide flange_side(const Spcfl& s) {
+    return {s.bore,
+            s.dn,
+            s.dh,
+            s.hub,
+            s.g0,
+            s.sfo,
+            s.sfa,
+            s.m,
+            s.e_design,
+            s.e_ambient,
+            s.corrosion,
+            s.p,
+            s.pm,
+            s.family,
+            s.type,
+            s.comp,
+            0,
+            61,
+            57,
+            171,
+            16,
+            xfl::THICKNESS_RETURNED,
+            xfl::LOOSE_THICKNESS,
+            xfl::THICKNESS,
+            xfl::HUB_G1,
+            xfl::NECK_G0,
+            xfl::SPACING_FACTOR,
+            xfl::BOLT_MAWP,
+            xfl::MAWP};
+}
+
+FlangeSide mating_side(const Spcfl& s) {
+    return {s.m_bore,
+            s.m_dn,
+            s.m_dh,
+            s.m_hub,
+            s.m_g0,
+            s.m_sfo,
+            s.m_sfa,
+            s.m_m,
+            s.m_e_design,
+            s.m_e_ambient,
+            XFL(xfl::CORROSION_MATING),
+            s.pm,
+            s.p,
+            s.m_family,
+            s.m_type,
+            s.m_comp,
+            static_cast<int>(ca(5)) == 4 ? 2 : 1,
+            81,
+            77,
+            221,
+            17,
+            xfl::MATING_THICKNESS,
+            xfl::MATING_LOOSE_THICKNESS,
+            xfl::THICKNESS_MATING,
+            xfl::HUB_G1_MATING,
+            xfl::NECK_G0_MATING,
+            xfl::SPACING_FACTOR_MATING,
+            xfl::BOLT_MAWP_MATING,
+            xfl::MAWP_MATING};
+}
+
+// The joint's bolting values common to both flange calls.
+struct Loads {
+    float sb, sa, am, wm2, wm1, ab;
+};
+
+// The load routine for one flange: loads, moments, stresses and thickness;
+// the pressure its bolting carries, Sb Ab / (Hp + Ah); in modes 1 and 2 its
+// MAWP. The thickness, 0 when the flange was not designed.
+float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, const Loads& ld,
+                  bool design) {
+    FlloadArgs f = common_fload(s, ld.sb, ld.sa, ld.am, ld.wm2, ld.wm1);
+    f.HGPXI = gs.gl.hp;
+    f.GMX = gs.g;
+    f.SIDX = v.bore;
+    f.DPRES = v.p;
+    f.SODX = v.dn;
+    f.AVAN = static_cast<float>(v.family);
+    f.XSTFOP = v.sfo;
+    f.WELODX = v.dh;
+    f.HYDXI = gs.gl.h;
+    f.IFLG = v.iflg;
+    f.XSTFAT = v.sfa;
+    f.XMFAC = v.m;
+    f.HVALX = v.hub;
+    f.ATKZ = v.g0;
+    f.TDTEMP = s.temp;
+    f.SDPSIG = v.p_other;
+    f.SDTEMP = s.temp_m;
+    f.TKSF = design ? 0.0f : ca(v.thickness_word);
+    const float sn = neck_allowable(s, v.neck_first, v.cold_word);
+    f.VESSTO = sn;
+    f.VESSTA = ca(v.cold_word) != 0 ? ca(v.cold_word) : sn;
+    f.TFLTY = static_cast<float>(v.type);
+    f.EMODDES = v.e_design;
+    f.EMODRMTEMP = v.e_ambient;
+    f.CA = v.corrosion;
+    f.GLAPX = gs.load_diameter;
+    set_bores(v.stub_word, v.comp, v.corrosion);
+    B_FLLOAD(f);
+    XFL(v.w_thickness) = f.TKAS;
+    XFL(v.w_loose) = f.OTKAS;
+    XFL(v.w_final) = f.THACT;
+    XFL(v.w_g1) = f.GIFX;
+    XFL(v.w_g0) = f.ATKZ;
+    XFL(v.w_spacing) = f.CFL;
+    const bool ok = f.not_designed == 0 && f.THACT > 0;
+    const float per_p = v.p > 0 ? (gs.gl.hp + gs.gl.h) / v.p : 0.0f;
+    XFL(v.w_bolt_mawp) = per_p > 0 ? ld.sb * ld.ab / per_p : 0.0f;
+    if (!design && ok) {
+        XFL(v.w_mawp) = rated_mawp(f, XFL(v.w_bolt_mawp));
+        // The rated pass leaves its loads in the record; the design pass's
+        // thickness stays the result.
+        XFL(v.w_final) = f.THACT;
+    }
+    return ok ? f.THACT : 0.0f;
+}
+
 // One evaluation of a fixed layout: seating widths, bolt loads and areas,
 // the bolt count grown to the area, the gasket width checks, and the flange
 // load routine for the flange and the mating flange.
@@ -1063,98 +1206,15 @@ Evaluation evaluate(Spcfl& s, bool design) {
         gf(3) = fl.rib_length;
         gf(4) = fl.rib_width;
         gf(5) = s.y;
-        FlloadArgs f = common_fload(s, sb, sa, am, wm2, wm1);
-        f.HGPXI = gl.hp;
-        f.GMX = g;
-        f.SIDX = s.bore;
-        f.DPRES = s.p;
-        f.SODX = s.dn;
-        f.AVAN = static_cast<float>(s.family);
-        f.XSTFOP = s.sfo;
-        f.WELODX = s.dh;
-        f.HYDXI = gl.h;
-        f.XSTFAT = s.sfa;
-        f.XMFAC = s.m;
-        f.HVALX = s.hub;
-        f.ATKZ = s.g0;
-        f.TDTEMP = s.temp;
-        f.SDPSIG = s.pm;
-        f.SDTEMP = s.temp_m;
-        f.TKSF = design ? 0.0f : ca(57);
-        const float sn = neck_allowable(s, 171, 16);
-        f.VESSTO = sn;
-        f.VESSTA = ca(16) != 0 ? ca(16) : sn;
-        f.TFLTY = static_cast<float>(s.type);
-        f.EMODDES = s.e_design;
-        f.EMODRMTEMP = s.e_ambient;
-        f.CA = s.corrosion;
-        f.GLAPX = fl.load_diameter;
-        set_bores(61, s.comp, s.corrosion);
-        B_FLLOAD(f);
-        XFL(xfl::THICKNESS_RETURNED) = f.TKAS;
-        XFL(xfl::LOOSE_THICKNESS) = f.OTKAS;
-        XFL(xfl::THICKNESS) = f.THACT;
-        XFL(xfl::HUB_G1) = f.GIFX;
-        XFL(xfl::NECK_G0) = f.ATKZ;
-        XFL(xfl::SPACING_FACTOR) = f.CFL;
-        ev.ok = f.not_designed == 0 && f.THACT > 0;
-        ev.t = f.THACT;
-        // The pressure the bolting carries, Sb Ab / (Hp + Ah).
-        const float per_p = s.p > 0 ? (gl.hp + gl.h) / s.p : 0.0f;
-        XFL(xfl::BOLT_MAWP) = per_p > 0 ? sb * ab / per_p : 0.0f;
-        if (!design && ev.ok) {
-            XFL(xfl::MAWP) = rated_mawp(f, XFL(xfl::BOLT_MAWP));
-            // The rated pass leaves its loads in the record; the design
-            // pass's thickness stays the result.
-            XFL(xfl::THICKNESS) = f.THACT;
-        }
+        const Loads loads{sb, sa, am, wm2, wm1, ab};
+        ev.t = flange_call(s, flange_side(s), fl, loads, design);
+        ev.ok = ev.t > 0;
         if (!s.mating || !(s.m_sfo > 0)) return ev;
         // The mating flange, after the flange's own copy of its block.
         keep_own_flange_block();
         if (s.m_type == 31 || s.m_type == 32) XFL(xfl::CORROSION_MATING) = 0;
-        FlloadArgs fm = common_fload(s, sb, sa, am, wm2, wm1);
-        fm.HGPXI = mt.gl.hp;
-        fm.GMX = mt.g;
-        fm.SIDX = s.m_bore;
-        fm.DPRES = s.pm;
-        fm.SODX = s.m_dn;
-        fm.AVAN = static_cast<float>(s.m_family);
-        fm.XSTFOP = s.m_sfo;
-        fm.WELODX = s.m_dh;
-        fm.HYDXI = mt.gl.h;
-        fm.IFLG = static_cast<int>(ca(5)) == 4 ? 2 : 1;
-        fm.XSTFAT = s.m_sfa;
-        fm.XMFAC = s.m_m;
-        fm.HVALX = s.m_hub;
-        fm.ATKZ = s.m_g0;
-        fm.TDTEMP = s.temp;
-        fm.SDPSIG = s.p;
-        fm.SDTEMP = s.temp_m;
-        fm.TKSF = design ? 0.0f : ca(77);
-        const float sn_m = neck_allowable(s, 221, 17);
-        fm.VESSTO = sn_m;
-        fm.VESSTA = ca(17) != 0 ? ca(17) : sn_m;
-        fm.TFLTY = static_cast<float>(s.m_type);
-        fm.EMODDES = s.m_e_design;
-        fm.EMODRMTEMP = s.m_e_ambient;
-        fm.CA = XFL(xfl::CORROSION_MATING);
-        fm.GLAPX = mt.load_diameter;
-        set_bores(81, s.m_comp, fm.CA);
-        B_FLLOAD(fm);
-        XFL(xfl::MATING_THICKNESS) = fm.TKAS;
-        XFL(xfl::MATING_LOOSE_THICKNESS) = fm.OTKAS;
-        XFL(xfl::THICKNESS_MATING) = fm.THACT;
-        XFL(xfl::HUB_G1_MATING) = fm.GIFX;
-        XFL(xfl::NECK_G0_MATING) = fm.ATKZ;
-        XFL(xfl::SPACING_FACTOR_MATING) = fm.CFL;
-        ev.ok = ev.ok && fm.not_designed == 0 && fm.THACT > 0;
-        ev.t_m = fm.THACT;
-        const float per_pm = s.pm > 0 ? (mt.gl.hp + mt.gl.h) / s.pm : 0.0f;
-        XFL(xfl::BOLT_MAWP_MATING) = per_pm > 0 ? sb * ab / per_pm : 0.0f;
-        if (!design && ev.ok) {
-            XFL(xfl::MAWP_MATING) = rated_mawp(fm, XFL(xfl::BOLT_MAWP_MATING));
-            XFL(xfl::THICKNESS_MATING) = fm.THACT;
-        }
+        ev.t_m = flange_call(s, mating_side(s), mt, loads, design);
+        ev.ok = ev.ok && ev.t_m > 0;
         return ev;
     }
     B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, s.width, 10);
