@@ -137,6 +137,7 @@ struct Spcfl {
     bool retained = false;     // a retained-ring gasket: the first layout is the result
     bool soft_warned = false;  // message 277 given in this call
     bool bolt_stress = false;  // item 1105 = 2
+    bool full_face = false;    // item 961 = 1
     float bolt_temp = 0;
     int kind = 1;  // joint kind
     // The mating flange (CALC_ARGS block from word 71) and its gasket (from
@@ -676,6 +677,16 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
             s.gmax = s.c - s.d - cg;
         }
         s.a = ca(55) > 0 ? ca(55) : up(s.c + 2.0f * s.edge, step);
+        // A full-face gasket covers the flange face out to A: no fit tests.
+        if (s.full_face) {
+            s.g8 = ca(115) > 0 ? ca(115) : s.a;
+            if (ca(116) <= 0) s.width = (s.a - s.bore) / 2.0f;
+            if (s.mating) {
+                s.m_g8 = ca(135) > 0 ? ca(135) : s.a;
+                if (ca(136) <= 0) s.m_width = (s.a - s.m_bore) / 2.0f;
+            }
+            return true;
+        }
         const float widest = s.mating ? std::max(s.g8, s.m_g8) : s.g8;
         if (widest > s.gmax) {
             if (loads_exist || given_c > 0) return given_c > 0;
@@ -754,6 +765,7 @@ void gasket_checks(const Spcfl& s, float ab, float am, bool design, float gasket
 struct GasketSide {
     float b0 = 0, b = 0, g = 0, pe = 0, rib_length = 0, rib_width = 0;
     float load_diameter = 0;  // lap joints: DL
+    float share = 0;          // full-face share e
     GasketLoads gl;
 };
 
@@ -797,6 +809,21 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
     if ((static_cast<int>(code) == 1326 || (m == 0 && y == 0)) && static_cast<int>(RC(254)) != 2)
         r.g = od;
     if (ca(22) != 0) r.g = ca(first + 4) - ca(first + 5);
+    // Full-face gasket: G, b and the share e = hG/h'G of the moment arms
+    // inside and outside the bolt circle.
+    if (s.full_face) {
+        float bore = 0;
+        const FullFaceArms ff = B_FULL_FACE_ARMS(
+            mating ? s.m_dn : s.dn, mating ? s.m_bore : s.bore, mating ? s.m_family : s.family,
+            static_cast<float>(mating ? s.m_type : s.type), bore, s.a, s.c);
+        r.g = ff.g;
+        r.b = ff.b;
+        r.share = ff.ratio;
+        const int w = mating ? xfl::FF_A_MATING : xfl::FF_A;
+        XFL(w) = s.a;
+        XFL(w + 1) = bore;
+        XFL(w + 2) = ff.hg;
+    }
     // External loads as an equivalent pressure at G (Division 1).
     const bool div2 = static_cast<int>(X(1109)) == 2;
     if ((me > 0 || fa > 0) && r.g > 0 && !div2)
@@ -835,6 +862,7 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
     in.g = r.g;
     in.b = r.b;
     in.end_diameter = r.load_diameter;
+    in.full_face = r.share;
     in.m = m;
     in.y = y;
     in.p = (mating ? s.pm : s.p) + r.pe;
@@ -1140,13 +1168,13 @@ Evaluation evaluate(Spcfl& s, bool design) {
         XFL(xfl::AM) = am;
         XFL(xfl::W) = wload;
         XFL(xfl::WM1) = gl.wm1;
-        XFL(xfl::WM2) = gl.wm2;
+        XFL(xfl::WM2) = gl.wm2 * (1.0f + fl.share);
         XFL(xfl::AB_OVER_AM) = am > 0 ? ab / am : 0.0f;
         XFL(xfl::FF_WF) = wload - gl.h;
         if (s.mating) {
             XFL(xfl::AM_GASKET_MATING) = mt.gl.am;
             XFL(xfl::WM1_MATING) = mt.gl.wm1;
-            XFL(xfl::WM2_MATING) = mt.gl.wm2;
+            XFL(xfl::WM2_MATING) = mt.gl.wm2 * (1.0f + mt.share);
         }
         if (!ev.area_ok) return ev;
         if (s.mode == 0 && (s.family == 2 || (s.mating && s.m_family == 2))) stub_shear(s, gl.wm1);
@@ -1239,7 +1267,7 @@ bool design_search(Spcfl& s, const BOLT_TABLE& bt) {
         if (!ev.area_ok) continue;
         if (!ev.ok) return false;
         // A retained-ring gasket: no candidate, the first complete layout.
-        if (s.retained) return true;
+        if (s.retained || s.full_face) return true;
         // The candidate: the least total thickness t + t' whose thicker
         // flange reaches the gasket lever arm (C - G)/2 times the factor.
         struct Candidate {
@@ -1406,6 +1434,7 @@ bool spcfl_pass(Spcfl& s) {
     s.ab_sa = static_cast<int>(RC(240)) == 2 || static_cast<int>(X(139)) == 2;
     if (static_cast<int>(X(139)) == 1) s.ab_sa = false;
     s.bolt_stress = static_cast<int>(X(1105)) == 2;
+    s.full_face = static_cast<int>(X(961)) == 1;
     s.ratio = X(1779) > 1 ? X(1779) : RC(253);
     if (!(s.ratio > 0) || s.bolt_stress) s.ratio = 1;
     s.wrench = static_cast<int>(X(1245)) == 2;
@@ -1506,8 +1535,7 @@ void B_SPCFL() {
     const int m_family = flange_family(ca(71));
     const auto designed = [](int f) { return f >= 1 && f <= 4; };
     const bool unsupported = kind < 1 || kind > 4 || !designed(family) ||
-                             (m_family != 0 && !designed(m_family)) ||
-                             static_cast<int>(X(961)) == 1 || ca(151) > 0 ||
+                             (m_family != 0 && !designed(m_family)) || ca(151) > 0 ||
                              (ca(152) > 0 && ca(153) > 0) || ca(156) > 0 || ca(157) > 0;
     if (unsupported) {
         if (ca(70) > 0) RC(10) = ca(70);

@@ -11,7 +11,7 @@
 // The joint: a flange and optionally its mating flange (joint kinds 1 to 4,
 // one gasket or two), flange families 1 to 4 on either side (lap joints with
 // their load diameter and stub shear), ring, inner-ring and retained-ring
-// gaskets, pass-partition ribs. Full-face joints, bolted covers, tubesheet
+// gaskets, full-face gaskets, pass-partition ribs. Bolted covers, tubesheet
 // extensions and the standard flanges are refused with error
 // kMsgFlangeJointNotBuilt.
 #pragma once

@@ -271,11 +271,12 @@ inline constexpr int STUB_THICKNESS = 427;
 inline constexpr int STUB_SHEAR = 428;
 inline constexpr int MIN_BOLT_SPACING = 429;
 inline constexpr int BOLT_HOLE = 430;
-inline constexpr int FF_A = 431;
+inline constexpr int FF_A = 431;  // full face: A, B, hG of the flange (431-433)
 inline constexpr int FF_B = 432;
 inline constexpr int FF_HG = 433;
 inline constexpr int FF_WF = 439;  // W - H
 inline constexpr int FF_RING_STRESS = 441;
+inline constexpr int FF_A_MATING = 442;  // full face: A, B, hG of the mating flange
 
 // First and last word of the load, moment and stress block, and the offset
 // of the flange's own copy of it.

@@ -112,14 +112,30 @@ TEST_F(MatingFlange, DesignThenCheckOfTheJoint) {
     EXPECT_GE(XFL(xfl::MAWP_MATING), 150.0f);
 }
 
-// Full-face joints (item 961 = 1) are not designed by this build: error
-// 3916 and no result.
-TEST_F(MatingFlange, FullFaceJointIsRefused) {
-    joint_arguments(0);
+// A full-face gasket (item 961 = 1) on the given layout of the weld-neck
+// flange (A = 32, C = 29.5, B = 24 in), no mating flange:
+//   h'G = (A - C)(2A + C)/(6 (A + C)) = 2.5 (93.5)/369 = 0.633469
+//   hG  = (C - B)(2B + C)/(6 (B + C)) = 5.5 (77.5)/321 = 1.327882
+//   e = hG/h'G = 2.096207; G = C - 2 hG = 26.844237; b = (C - B)/4 = 1.375
+//   Wm2 = pi b G y = 429048 lbf, kept as Wm2 (1 + e) = 1328423 lbf
+//   Hp = 2 pi b G m P = 191332; H = 0.7854 G^2 P = 169791
+//   Wm1 = Hp (1 + e) + H = 762196 lbf
+TEST_F(MatingFlange, FullFaceGasketArms) {
+    weld_neck_arguments(2);
     X(961) = 1;
+    CA(55) = 32;
+    CA(56) = 29.5f;
+    CA(57) = 2;
+    CA(95) = 0.875f;
+    CA(96) = 24;
     B_SPCFL();
-    EXPECT_TRUE(has_message(3916));
-    EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
+    EXPECT_FALSE(has_message(3916));
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::G_REACTION), 26.8442);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::FF_A + 2), 1.327882);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::WM2), 1328423);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::WM1), 762196);
+    EXPECT_FLOAT_EQ(XFL(xfl::GASKET_OD), 32.0f);    // out to A
+    EXPECT_FLOAT_EQ(XFL(xfl::GASKET_WIDTH), 4.0f);  // (A - B)/2
 }
 
 }  // namespace
