@@ -1101,6 +1101,42 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
     return ok ? f.THACT : 0.0f;
 }
 
+// The moments of a standard flange (families 7 to 9) about its hub of wall
+// g (word 159) and bore B1 (word 160), Appendix 2-3 and 2-6 with the
+// standard hub: HD over B1 (family 9: the flange bore), hD = R + g (R +
+// g/2 for family 9), hT = (R + g + hG)/2, Mo = MD + MG + MT, and the
+// seating moment W hG.
+void standard_moments(const Spcfl& s, const GasketSide& fl, float wm1, float w) {
+    const float g = ca(159);
+    const float b1 = ca(160);
+    const float dh = b1 + 2.0f * g;
+    const float d = s.family == 9 ? s.bore : b1;
+    const float hd = 0.7854f * d * d * (s.p + fl.pe);
+    const float r = (s.c - dh) / 2.0f;
+    const float arm_d = s.family == 9 ? r + g / 2.0f : r + g;
+    const float hg = wm1 - fl.gl.h;
+    const float ht = fl.gl.h - hd;
+    const float arm_g = (s.c - fl.g) / 2.0f;
+    const float arm_t = (r + g + arm_g) / 2.0f;
+    XFL(xfl::WM1_LOAD) = wm1;
+    XFL(xfl::G1) = g;
+    XFL(xfl::DH) = dh;
+    XFL(xfl::HD) = hd;
+    XFL(xfl::R) = r;
+    XFL(xfl::ARM_HD) = arm_d;
+    XFL(xfl::HG) = hg;
+    XFL(xfl::HT) = ht;
+    XFL(xfl::ARM_HG) = arm_g;
+    XFL(xfl::ARM_HT) = arm_t;
+    XFL(xfl::MD) = arm_d * hd;
+    XFL(xfl::MG) = hg * arm_g;
+    XFL(xfl::MT) = ht * arm_t;
+    XFL(xfl::MO) = XFL(xfl::MD) + XFL(xfl::MG) + XFL(xfl::MT);
+    XFL(xfl::MG_SEAT) = w * arm_g;
+    XFL(xfl::SPACING_CORRECTION) = 1;
+    keep_own_flange_block();
+}
+
 // One evaluation of a fixed layout: seating widths, bolt loads and areas,
 // the bolt count grown to the area, the gasket width checks, and the flange
 // load routine for the flange and the mating flange.
@@ -1137,7 +1173,8 @@ Evaluation evaluate(Spcfl& s, bool design) {
         // Bolt count grown to the area (by fours, within the spacing).
         float ab = s.n * s.root;
         int ratio_steps = 0;
-        while (!count_given && (ab < am || (ab / am < s.ratio && ratio_steps < 10))) {
+        const bool standard = s.family >= 7;
+        while (!count_given && !standard && (ab < am || (ab / am < s.ratio && ratio_steps < 10))) {
             if (s.n + 4 > s.nmax) break;
             if (ab >= am) ++ratio_steps;
             s.n += 4;
@@ -1234,6 +1271,12 @@ Evaluation evaluate(Spcfl& s, bool design) {
         gf(3) = fl.rib_length;
         gf(4) = fl.rib_width;
         gf(5) = s.y;
+        // Standard flanges: their moments only, no thickness design.
+        if (standard) {
+            standard_moments(s, fl, wm1, wload);
+            ev.ok = true;
+            return ev;
+        }
         const Loads loads{sb, sa, am, wm2, wm1, ab};
         ev.t = flange_call(s, flange_side(s), fl, loads, design);
         ev.ok = ev.t > 0;
@@ -1533,7 +1576,7 @@ void B_SPCFL() {
     const float kind = ca(11) != 0 ? ca(11) : 1.0f;
     const int family = flange_family(ca(51));
     const int m_family = flange_family(ca(71));
-    const auto designed = [](int f) { return f >= 1 && f <= 4; };
+    const auto designed = [](int f) { return (f >= 1 && f <= 4) || (f >= 7 && f <= 9); };
     const bool unsupported = kind < 1 || kind > 4 || !designed(family) ||
                              (m_family != 0 && !designed(m_family)) || ca(151) > 0 ||
                              (ca(152) > 0 && ca(153) > 0) || ca(156) > 0 || ca(157) > 0;

@@ -11,9 +11,9 @@
 // The joint: a flange and optionally its mating flange (joint kinds 1 to 4,
 // one gasket or two), flange families 1 to 4 on either side (lap joints with
 // their load diameter and stub shear), ring, inner-ring and retained-ring
-// gaskets, full-face gaskets, pass-partition ribs. Bolted covers, tubesheet
-// extensions and the standard flanges are refused with error
-// kMsgFlangeJointNotBuilt.
+// gaskets, full-face gaskets, pass-partition ribs, and the moments of the
+// standard flanges (families 7 to 9). Bolted covers and tubesheet
+// extensions are refused with error kMsgFlangeJointNotBuilt.
 #pragma once
 
 #include <cstdint>

@@ -212,3 +212,37 @@ TEST_F(MaterialSubstitution, AlternationEndsOnTheThirdCheck) {
 
 }  // namespace
 }  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+// A standard flange (type 51, family 7) on the given layout of the
+// weld-neck flange, its hub of wall g = 0.5 in on the bore B1 = 24 in: only
+// its moments, no thickness design.
+//   Dh = B1 + 2g = 25; R = (C - Dh)/2 = 2.25; hD = R + g = 2.75
+//   HD = 0.7854 B1^2 P = 135717.1; H = 157905.3; Wm1 = 198993.1
+//   HG = Wm1 - H = 41087.8; HT = H - HD = 22188.2
+//   hG = (C - G)/2 = (29.5 - 25.887628)/2 = 1.806186
+//   hT = (R + g + hG)/2 = 2.278093
+//   MD = 373222; MG = 74212.2; MT = 50546.7; Mo = 497981 lbf-in
+//   W = (Am + Ab)/2 Sa = (7.95972 + 10.056)/2 x 25000 = 225196.5;
+//   seating moment W hG = 406747 lbf-in
+TEST_F(DesignedFlangePaths, StandardFlangeMoments) {
+    given_layout(24);
+    CA(51) = 51;
+    CA(159) = 0.5f;
+    CA(160) = 24;
+    B_SPCFL();
+    EXPECT_FALSE(has_message(3916));
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::HD), 135717.1);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::ARM_HD), 2.75);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::HT), 22188.2);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::ARM_HT), 2.278093);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::MO), 497981);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::MG_SEAT), 406747);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::MO + xfl::OWN_BLOCK_OFFSET), 497981);
+    EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
+}
+
+}  // namespace
+}  // namespace hx::test
