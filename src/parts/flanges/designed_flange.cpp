@@ -186,6 +186,14 @@ void bolt_allowables(Spcfl& s, float diameter) {
             ft.bolt_ambient = s.ambient;
             ft.bolt_sb = fetch(5, bolt, s.bolt_temp);
             ft.bolt_sa = fetch(5, bolt, s.ambient);
+            // The bolting's strength value and its test limit (item 1117
+            // per cent of it, 90 % when not given).
+            const int bolting = static_cast<int>(ca(110));
+            if (bolting >= 101 && bolting <= 106) {
+                const float strength = fetch_header_word(bolt, 20);
+                A(17, bolting) = strength;
+                A(21, bolting) = strength * (X(1117) > 0 ? std::min(1.0f, X(1117) / 100.0f) : 0.9f);
+            }
         }
         s.sb = ca(93) != 0 ? ca(93) : ft.bolt_sb;
         s.sa = ca(94) != 0 ? ca(94) : ft.bolt_sa;
@@ -978,6 +986,7 @@ struct FlangeSide {
     int64_t iflg;
     int stub_word, thickness_word, neck_first, cold_word;
     int w_thickness, w_loose, w_final, w_g1, w_g0, w_spacing, w_bolt_mawp, w_mawp;
+    int w_vacuum_copy;
 };
 
 FlangeSide flange_side(const Spcfl& s) {
@@ -1009,7 +1018,8 @@ FlangeSide flange_side(const Spcfl& s) {
             xfl::NECK_G0,
             xfl::SPACING_FACTOR,
             xfl::BOLT_MAWP,
-            xfl::MAWP};
+            xfl::MAWP,
+            xfl::VACUUM_COPY};
 }
 
 FlangeSide mating_side(const Spcfl& s) {
@@ -1041,7 +1051,8 @@ FlangeSide mating_side(const Spcfl& s) {
             xfl::NECK_G0_MATING,
             xfl::SPACING_FACTOR_MATING,
             xfl::BOLT_MAWP_MATING,
-            xfl::MAWP_MATING};
+            xfl::MAWP_MATING,
+            xfl::VACUUM_COPY + 1};
 }
 
 // The joint's bolting values common to both flange calls.
@@ -1089,6 +1100,11 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
     XFL(v.w_g1) = f.GIFX;
     XFL(v.w_g0) = f.ATKZ;
     XFL(v.w_spacing) = f.CFL;
+    // The vacuum loads of this flange's call (365, 367, 369) kept beside
+    // the other flange's.
+    XFL(v.w_vacuum_copy) = XFL(xfl::HD_VACUUM);
+    XFL(v.w_vacuum_copy + 2) = XFL(xfl::HT_VACUUM);
+    XFL(v.w_vacuum_copy + 4) = XFL(xfl::M_VACUUM);
     const bool ok = f.not_designed == 0 && f.THACT > 0;
     const float per_p = v.p > 0 ? (gs.gl.hp + gs.gl.h) / v.p : 0.0f;
     XFL(v.w_bolt_mawp) = per_p > 0 ? ld.sb * ld.ab / per_p : 0.0f;
@@ -1137,14 +1153,44 @@ void standard_moments(const Spcfl& s, const GasketSide& fl, float wm1, float w) 
     keep_own_flange_block();
 }
 
+// External moment M and axial force F on the joint: the load case of input
+// item 1670 (1 the larger of both cases, 3 the first, 4 the second) from
+// the Master Array cells of components 122 (moments, ft-lbf or N-m) and
+// 129 (forces); typed items 1668 (M) and 1669 (F) win.
+struct ExternalLoads {
+    float moment = 0, force = 0;
+};
+
+ExternalLoads external_loads() {
+    ExternalLoads e;
+    const int selector = static_cast<int>(X(1670));
+    if (selector == 1) {
+        e.moment = std::max(ZDIMI(122), ZDIMJ(122));
+        e.force = std::max(A(16, 129), A(17, 129));
+    } else if (selector == 3) {
+        e.moment = ZDIMI(122);
+        e.force = A(16, 129);
+    } else if (selector == 4) {
+        e.moment = ZDIMJ(122);
+        e.force = A(17, 129);
+    }
+    e.moment *= RC(11) <= 1 ? 12.0f : 1000.0f;
+    if (X(1668) > 0) e.moment = X(1668);
+    if (X(1669) > 0) e.force = X(1669);
+    e.moment = std::max(e.moment, 0.0f);
+    e.force = std::max(e.force, 0.0f);
+    return e;
+}
+
 // One evaluation of a fixed layout: seating widths, bolt loads and areas,
 // the bolt count grown to the area, the gasket width checks, and the flange
 // load routine for the flange and the mating flange.
 Evaluation evaluate(Spcfl& s, bool design) {
     Evaluation ev;
     const bool count_given = ca(96) > 0 || !design;
-    const float me = X(1668) > 0 ? X(1668) : 0.0f;
-    const float fa = X(1669) > 0 ? X(1669) : 0.0f;
+    const ExternalLoads ext = external_loads();
+    const float me = ext.moment;
+    const float fa = ext.force;
     for (int widen = 0; widen < 10; ++widen) {
         const GasketSide fl = gasket_side(s, false, me, fa, 0);
         const GasketLoads& gl = fl.gl;
@@ -1153,6 +1199,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
         XFL(xfl::EXT_MOMENT) = me;
         XFL(xfl::EXT_FORCE) = fa;
         XFL(xfl::PE) = fl.pe;
+        A(17, 9) = fl.pe;
         XFL(xfl::RIB_LENGTH) = fl.rib_length;
         XFL(xfl::RIB_WIDTH) = fl.rib_width;
         XFL(xfl::RIB_GASKET_WIDTH) = s.rib_gasket_width;
@@ -1162,6 +1209,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
             mt = gasket_side(s, true, me, fa, g);
             XFL(xfl::G_MATING) = mt.g;
             XFL(xfl::PE_MATING) = mt.pe;
+            A(17, 10) = mt.pe;
             XFL(xfl::RIB_WIDTH_MATING) = mt.rib_width;
             XFL(xfl::RIB_LENGTH_MATING) = mt.rib_length;
             ev.g_m = mt.g;
@@ -1385,6 +1433,9 @@ void store_layout(const Spcfl& s) {
         XFL(xfl::GASKET_WIDTH_MATING) = s.m_width;
     }
     // The identifying words of the result block.
+    XFL(xfl::PARTNER_VALUE) = ca(158) > 0 ? ca(158) : 0.0f;
+    XFL(xfl::LAP_RING_INPUT) = ca(156);
+    XFL(xfl::COVER_INPUT) = ca(151);
     XFL(xfl::PASS_COUNT) = ca(7);
     XFL(xfl::GASKET_INSIDE_SWITCH) = ca(12);
     XFL(xfl::CONTACT_WIDTH) = ca(122);
@@ -1478,6 +1529,7 @@ bool spcfl_pass(Spcfl& s) {
     if (static_cast<int>(X(139)) == 1) s.ab_sa = false;
     s.bolt_stress = static_cast<int>(X(1105)) == 2;
     s.full_face = static_cast<int>(X(961)) == 1;
+    if (ca(55) > 0 && static_cast<int>(ca(6)) == 4) RC(93) = 1;
     s.ratio = X(1779) > 1 ? X(1779) : RC(253);
     if (!(s.ratio > 0) || s.bolt_stress) s.ratio = 1;
     s.wrench = static_cast<int>(X(1245)) == 2;

@@ -24,6 +24,7 @@ inline constexpr int MATING_LOOSE_THICKNESS = 2;  // OTKAS of the mating call
 inline constexpr int THICKNESS_RETURNED = 3;      // TKAS
 inline constexpr int LOOSE_THICKNESS = 4;         // OTKAS
 // Layout.
+inline constexpr int PARTNER_VALUE = 5;     // CALC_ARGS word 158 when positive
 inline constexpr int OUTSIDE_DIAMETER = 6;  // A
 inline constexpr int BOLT_CIRCLE = 7;       // C
 inline constexpr int GASKET_OD = 8;         // flange gasket outside diameter
@@ -199,6 +200,8 @@ inline constexpr int HUB_CLEARANCE_MATING = 277;  // (C - Dh')/2
 inline constexpr int GASKET_MATERIAL = 278;
 inline constexpr int GASKET_MATERIAL_MATING = 279;
 inline constexpr int BOLT_MATERIAL = 280;
+inline constexpr int LAP_RING_INPUT = 285;  // CALC_ARGS word 156
+inline constexpr int COVER_INPUT = 286;     // CALC_ARGS word 151
 // Pass-partition rib factors a and b, and the rib gasket width.
 inline constexpr int RIB_FACTOR_A = 281;
 inline constexpr int RIB_FACTOR_B = 282;
@@ -239,6 +242,9 @@ inline constexpr int RETAINED_RING_WIDTH_MATING = 374;
 inline constexpr int RETAINED_RING_OD = 375;
 inline constexpr int RETAINED_RING_OD_MATING = 376;
 inline constexpr int GASKET_STRESS_AB_SA = 377;
+// 386, 388, 390: words 365, 367, 369 after the flange's call; 387, 389, 391
+// after the mating call.
+inline constexpr int VACUUM_COPY = 386;
 inline constexpr int RIB_WIDTH_MATING = 384;
 inline constexpr int RIB_LENGTH_MATING = 385;
 inline constexpr int GASKET_STRESS_CLEARANCE = 378;

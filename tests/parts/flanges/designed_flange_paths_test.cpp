@@ -246,3 +246,33 @@ TEST_F(DesignedFlangePaths, StandardFlangeMoments) {
 
 }  // namespace
 }  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+// External loads from the component cells (item 1670 = 1: the larger of
+// both cases): moments 1000 and 2000 ft-lbf (ZDIMI, ZDIMJ of 122), forces
+// 500 and 300 lbf (arrays 16, 17 of 129): M = 2000 x 12 = 24000 in-lbf,
+// F = 500 lbf. On G = 25.887628 (the given layout):
+//   Pe = 16 M/(pi G^3) + 4 F/(pi G^2) = 7.04536 + 0.94994 = 7.99530 psi,
+// also left in array 17 of component 9. A typed moment (item 1668) wins.
+TEST_F(DesignedFlangePaths, ExternalLoadsFromTheComponentCells) {
+    given_layout(24);
+    X(1670) = 1;
+    ZDIMI(122) = 1000;
+    ZDIMJ(122) = 2000;
+    A(16, 129) = 500;
+    A(17, 129) = 300;
+    B_SPCFL();
+    EXPECT_FLOAT_EQ(XFL(xfl::EXT_MOMENT), 24000.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::EXT_FORCE), 500.0f);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::PE), 7.99530);
+    EXPECT_PRED_FORMAT2(near3, A(17, 9), 7.99530);
+    X(1668) = 12000;
+    given_layout(24);
+    B_SPCFL();
+    EXPECT_FLOAT_EQ(XFL(xfl::EXT_MOMENT), 12000.0f);
+}
+
+}  // namespace
+}  // namespace hx::test
