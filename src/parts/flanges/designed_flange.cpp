@@ -1222,14 +1222,29 @@ Evaluation evaluate(Spcfl& s, bool design) {
         float ab = s.n * s.root;
         int ratio_steps = 0;
         const bool standard = s.family >= 7;
-        while (!count_given && !standard && (ab < am || (ab / am < s.ratio && ratio_steps < 10))) {
-            if (s.n + 4 > s.nmax) break;
-            if (ab >= am) ++ratio_steps;
+        // Item 171 = 2: the bolts must also seat the gasket at its y under
+        // Ab Sa.
+        const bool seat_growth = static_cast<int>(X(171)) == 2;
+        const auto unseated = [&](float area) {
+            if (!seat_growth) return false;
+            float clearance = 0, stress = 0;
+            B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, area, s.sa, 0, 3.141593f, ca(112), 0,
+                            clearance, stress);
+            return stress < s.y;
+        };
+        bool short_of_seating = false;
+        while (!count_given && !standard &&
+               (ab < am || (ab / am < s.ratio && ratio_steps < 10) || unseated(ab))) {
+            if (s.n + 4 > s.nmax) {
+                short_of_seating = unseated(ab);
+                break;
+            }
+            if (ab >= am && !unseated(ab)) ++ratio_steps;
             s.n += 4;
             ab = s.n * s.root;
         }
         s.a_prev = ab;
-        ev.area_ok = ab >= am || count_given;
+        ev.area_ok = (ab >= am || count_given) && !short_of_seating;
         // Bolt-stress mode: the bolts short of area carry the largest bolt
         // load at the stress Wmax/Ab, which stands for Sb and Sa.
         float sb = s.sb, sa = s.sa;

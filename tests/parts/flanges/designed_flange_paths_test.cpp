@@ -276,3 +276,29 @@ TEST_F(DesignedFlangePaths, ExternalLoadsFromTheComponentCells) {
 
 }  // namespace
 }  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+// Item 171 = 2: the design adds bolts until Ab Sa seats the gasket at its
+// y (here raised to 12000 psi). The gasket stress under Ab Sa of the
+// result, Sa Ab / (pi/4 (OD^2 - ID^2)), is then at least y; without the
+// item the same design stops below it.
+TEST_F(DesignedFlangePaths, BoltsGrownToSeatTheGasket) {
+    weld_neck_arguments(0);
+    CA(113) = 12000;
+    B_SPCFL();
+    const float plain = XFL(xfl::GASKET_STRESS_AB_SA);
+    ASSERT_LT(plain, 12000.0f);
+    X(171) = 2;
+    weld_neck_arguments(0);
+    CA(113) = 12000;
+    B_SPCFL();
+    const float od = XFL(xfl::GASKET_OD), id = od - 2 * XFL(xfl::GASKET_WIDTH);
+    const float stress = 25000 * XFL(xfl::AB) / (0.7854f * (od * od - id * id));
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::GASKET_STRESS_AB_SA), stress);
+    EXPECT_GE(XFL(xfl::GASKET_STRESS_AB_SA), 12000.0f);
+}
+
+}  // namespace
+}  // namespace hx::test
