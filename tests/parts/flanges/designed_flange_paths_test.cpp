@@ -210,12 +210,6 @@ TEST_F(MaterialSubstitution, AlternationEndsOnTheThirdCheck) {
     EXPECT_FALSE(has_message(202));
 }
 
-}  // namespace
-}  // namespace hx::test
-
-namespace hx::test {
-namespace {
-
 // A standard flange (type 51, family 7) on the given layout of the
 // weld-neck flange, its hub of wall g = 0.5 in on the bore B1 = 24 in: only
 // its moments, no thickness design.
@@ -244,12 +238,6 @@ TEST_F(DesignedFlangePaths, StandardFlangeMoments) {
     EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
 }
 
-}  // namespace
-}  // namespace hx::test
-
-namespace hx::test {
-namespace {
-
 // External loads from the component cells (item 1670 = 1: the larger of
 // both cases): moments 1000 and 2000 ft-lbf (ZDIMI, ZDIMJ of 122), forces
 // 500 and 300 lbf (arrays 16, 17 of 129): M = 2000 x 12 = 24000 in-lbf,
@@ -273,12 +261,6 @@ TEST_F(DesignedFlangePaths, ExternalLoadsFromTheComponentCells) {
     B_SPCFL();
     EXPECT_FLOAT_EQ(XFL(xfl::EXT_MOMENT), 12000.0f);
 }
-
-}  // namespace
-}  // namespace hx::test
-
-namespace hx::test {
-namespace {
 
 // Item 171 = 2: the design adds bolts until Ab Sa seats the gasket at its
 // y (here raised to 12000 psi). The gasket stress under Ab Sa of the
