@@ -157,6 +157,7 @@ void substitution_fetch(int64_t kind, float code, float&, float size, float) {
     const int c = static_cast<int>(code);
     if (kind == 5) w(1) = (c == 9101 || c == 9103) ? 15000.0f : 17500.0f;
     if (kind == 8) w(1) = 27.1f;
+    if (kind == 1 && c == 9200) w(20) = 105000;  // the bolting's strength value
     if (kind == 11 || kind == 12) {
         w(1) = code;
         if (kind == 11 && (c == 9100 || c == 9102) && size > 2) w(1) = code + 1;
@@ -195,6 +196,23 @@ TEST_F(MaterialSubstitution, ThicknessCallsForTheSubstitute) {
     CA(54) = 17500;
     B_SPCFL();
     EXPECT_GT(t_substitute, XFL(xfl::THICKNESS));
+}
+
+// Bolting 9200 without given allowables (Sb = Sa = 17500 psi fetched) on
+// bolting component 101: array 17 takes its strength value 105000 psi and
+// array 21 the test limit at item 1117 = 80 %: 84000 psi.
+TEST_F(MaterialSubstitution, BoltingStrengthAndTestLimit) {
+    weld_neck_arguments(0);
+    CA(92) = 9200;
+    CA(93) = 0;
+    CA(94) = 0;
+    CA(110) = 101;
+    X(1117) = 80;
+    B_SPCFL();
+    EXPECT_EQ(XFL(xfl::SB), 17500.0f);
+    EXPECT_EQ(A(17, 101), 105000.0f);
+    EXPECT_EQ(A(21, 101), 84000.0f);
+    EXPECT_EQ(engine().flange_tables.material_substitutes(101), 9200.0f);
 }
 
 // 9102 -> 9103 (thicker than 2 in) -> 9102 (thinner than 10 in): on the
