@@ -49,6 +49,13 @@ struct FLANGE_CALC_TABLES {
     float cost_price = 0;
     // The search debug stream has been started in this run.
     bool spfl_started = false;
+    // MATERIAL_SUBSTITUTES: entry k, the material that the designed-flange
+    // calculation used for component k in place of the input one.
+    Cells<float, 200> material_substitutes;
+    // The bolt allowables fetched last: material, bolt and ambient
+    // temperatures, Sb and Sa.
+    float bolt_material = 0, bolt_temperature = 0, bolt_ambient = 0;
+    float bolt_sb = 0, bolt_sa = 0;
 };
 
 }  // namespace hx

@@ -8,10 +8,11 @@
 // designed dimensions back into the argument block); 1 new-and-cold check at
 // the ambient temperature of word 4, without corrosion allowance.
 //
-// This build designs a single flange (joint kind 1, no mating flange) with
-// a ring gasket: the flange types of families 1 and 3 (hub length and slope
-// given or taken by default). Joints with a mating flange, lap-joint and
-// full-face joints, pass-partition ribs, bolted covers and tubesheet
+// The joint: a flange and optionally its mating flange (joint kinds 1 to 4,
+// one gasket or two), flange families 1 to 4 on either side (lap joints with
+// their load diameter and stub shear), ring, inner-ring and retained-ring
+// gaskets, full-face gaskets, pass-partition ribs, and the moments of the
+// standard flanges (families 7 to 9). Bolted covers and tubesheet
 // extensions are refused with error kMsgFlangeJointNotBuilt.
 #pragma once
 

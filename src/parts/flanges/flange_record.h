@@ -24,43 +24,80 @@ inline constexpr int MATING_LOOSE_THICKNESS = 2;  // OTKAS of the mating call
 inline constexpr int THICKNESS_RETURNED = 3;      // TKAS
 inline constexpr int LOOSE_THICKNESS = 4;         // OTKAS
 // Layout.
+inline constexpr int PARTNER_VALUE = 5;     // CALC_ARGS word 158 when positive
 inline constexpr int OUTSIDE_DIAMETER = 6;  // A
 inline constexpr int BOLT_CIRCLE = 7;       // C
 inline constexpr int GASKET_OD = 8;         // flange gasket outside diameter
 inline constexpr int BOLT_COUNT = 9;        // n
 inline constexpr int BOLT_DIAMETER = 10;    // d
 inline constexpr int GASKET_WIDTH = 11;     // N
+inline constexpr int SFO_MATING = 12;       // mating flange allowable, its design temperature
 inline constexpr int SFO = 13;              // flange allowable, design temperature
+inline constexpr int SFA_MATING = 14;       // mating flange allowable, ambient
 inline constexpr int SFA = 15;              // flange allowable, ambient
 inline constexpr int SB = 17;               // bolt allowable, bolt temperature
 inline constexpr int SA = 18;               // bolt allowable, ambient
+inline constexpr int HUB_G1_MATING = 25;
 inline constexpr int HUB_G1 = 26;
+inline constexpr int NECK_G0_MATING = 27;
 inline constexpr int NECK_G0 = 28;
-inline constexpr int HUB_LENGTH = 30;  // h
-inline constexpr int THICKNESS = 31;   // t (THACT)
-inline constexpr int RIB_LENGTH = 32;  // Lr
-inline constexpr int RIB_WIDTH = 34;   // br
+inline constexpr int HUB_LENGTH_MATING = 29;  // h'
+inline constexpr int HUB_LENGTH = 30;         // h
+inline constexpr int THICKNESS = 31;          // t (THACT)
+inline constexpr int RIB_LENGTH = 32;         // Lr
+inline constexpr int RIB_WIDTH = 34;          // br
 inline constexpr int FLANGE_FAMILY = 38;
+inline constexpr int MATING_FAMILY = 39;
 inline constexpr int JOINT_KIND = 40;
+inline constexpr int PASS_COUNT = 41;            // CALC_ARGS word 7
+inline constexpr int GASKET_INSIDE_SWITCH = 42;  // CALC_ARGS word 12
+inline constexpr int THICKNESS_MATING = 43;      // t'
+inline constexpr int HUB_SLOPE_MATING = 44;
 inline constexpr int HUB_SLOPE = 45;
-inline constexpr int SPACING_FACTOR = 46;  // CFL of the flange call
+inline constexpr int SPACING_FACTOR = 46;         // CFL of the flange call
+inline constexpr int SPACING_FACTOR_MATING = 47;  // CFL of the mating call
 inline constexpr int GASKET_THICKNESS = 48;
+// Lap joints: lap outside diameters of the flange and the mating flange.
+inline constexpr int LAP_OD = 54;
+inline constexpr int LAP_OD_MATING = 55;
 inline constexpr int B0 = 49;              // basic seating width
 inline constexpr int BOLT_ROOT_AREA = 50;  // one bolt
 inline constexpr int CONTACT_WIDTH = 51;   // raised-face width w
 inline constexpr int FACING_SKETCH = 52;
 inline constexpr int FACING_COLUMN = 53;
+inline constexpr int G0_ROUNDED = 56;  // g0 rounded up to the thickness step
+inline constexpr int G0_ROUNDED_MATING = 57;
 inline constexpr int TYPE_CODE = 64;
-inline constexpr int MAWP = 67;       // DMAWP of the flange call
-inline constexpr int BOLT_MAWP = 71;  // Sb Ab / (Hp + Ah); BPSIG
-inline constexpr int WM1 = 88;        // operating bolt load, flange gasket
+inline constexpr int TYPE_CODE_MATING = 65;
+inline constexpr int MAWP_MATING = 66;       // DMAWP of the mating call
+inline constexpr int MAWP = 67;              // DMAWP of the flange call
+inline constexpr int BOLT_MAWP_MATING = 70;  // Sb Ab / (Hp' + Ah')
+inline constexpr int BOLT_MAWP = 71;         // Sb Ab / (Hp + Ah); BPSIG
+inline constexpr int FACING_SKETCH_MATING = 75;
+inline constexpr int GASKET_OD_MATING = 82;
+inline constexpr int GASKET_WIDTH_MATING = 83;
+inline constexpr int GASKET_THICKNESS_MATING = 84;
+inline constexpr int B0_MATING = 86;
+inline constexpr int FACING_COLUMN_MATING = 87;
+inline constexpr int WM1 = 88;  // operating bolt load, flange gasket
 inline constexpr int WM1_MATING = 89;
 inline constexpr int WM2 = 90;  // seating bolt load, flange gasket
 inline constexpr int WM2_MATING = 91;
-inline constexpr int B_EFFECTIVE = 92;  // effective seating width b
+inline constexpr int B_EFFECTIVE = 92;         // effective seating width b
+inline constexpr int B_EFFECTIVE_MATING = 93;  // b'
 inline constexpr int GASKET_M = 94;
+inline constexpr int GASKET_M_MATING = 95;
 inline constexpr int GASKET_Y = 96;
+inline constexpr int GASKET_Y_MATING = 97;
 inline constexpr int N_MIN = 98;
+inline constexpr int N_MIN_MATING = 99;
+// Mating side of the bolt area and hub base (kept outside the load block's
+// use by the load routine).
+inline constexpr int AM_GASKET_MATING = 101;  // required area of the mating gasket
+inline constexpr int DH_MATING = 102;
+inline constexpr int WELD_MATING = 103;
+inline constexpr int DH = 105;    // hub base diameter of the flange
+inline constexpr int WELD = 106;  // fillet weld size w
 // Load, moment and stress block of the flange evaluated last (101-180).
 inline constexpr int AM_GASKET = 104;  // required area of this gasket
 inline constexpr int WM2_LOAD = 107;   // Wm2 (HGYXI)
@@ -149,14 +186,26 @@ inline constexpr int HT2_LOOSE = 234;
 inline constexpr int MO2_LOOSE = 239;
 // Identification.
 inline constexpr int FLANGE_MATERIAL = 261;
+inline constexpr int MATING_MATERIAL = 262;
 inline constexpr int CALLER_COMPONENT = 264;
 inline constexpr int PRESSURE = 265;
 inline constexpr int PRESSURE_MATING = 266;
 inline constexpr int TEMPERATURE = 269;
 inline constexpr int TEMPERATURE_MATING = 270;
 inline constexpr int CORROSION = 271;
+inline constexpr int CORROSION_MATING = 272;
+inline constexpr int EDGE_WIDTH = 275;            // (A - C)/2
+inline constexpr int HUB_CLEARANCE = 276;         // (C - Dh)/2
+inline constexpr int HUB_CLEARANCE_MATING = 277;  // (C - Dh')/2
 inline constexpr int GASKET_MATERIAL = 278;
+inline constexpr int GASKET_MATERIAL_MATING = 279;
 inline constexpr int BOLT_MATERIAL = 280;
+inline constexpr int LAP_RING_INPUT = 285;  // CALC_ARGS word 156
+inline constexpr int COVER_INPUT = 286;     // CALC_ARGS word 151
+// Pass-partition rib factors a and b, and the rib gasket width.
+inline constexpr int RIB_FACTOR_A = 281;
+inline constexpr int RIB_FACTOR_B = 282;
+inline constexpr int RIB_GASKET_WIDTH = 283;
 // Rigidity record (309-324) and the flange's own copy (325-340).
 inline constexpr int RIG_MO = 309;
 inline constexpr int RIG_MG = 310;
@@ -176,6 +225,8 @@ inline constexpr int RIG_KI = 323;
 inline constexpr int RIG_CORROSION = 324;
 inline constexpr int RIG_OWN_COPY = 325;
 // Second pressure and vacuum words.
+inline constexpr int SECOND_PRESSURE_MATING = 361;  // |CALC_ARGS word 24|
+inline constexpr int SECOND_PRESSURE = 362;         // |CALC_ARGS word 25|
 inline constexpr int SECOND_END_FORCE = 363;
 inline constexpr int HD_VACUUM = 365;
 inline constexpr int HD_LOOSE_VACUUM = 366;
@@ -184,22 +235,54 @@ inline constexpr int MG_COPY = 368;
 inline constexpr int M_VACUUM = 369;
 inline constexpr int HT_LOOSE_VACUUM = 371;
 inline constexpr int M_LOOSE_VACUUM = 372;
+// Outer rings of retained-ring gaskets: widths and outside diameters of the
+// flange and the mating gasket.
+inline constexpr int RETAINED_RING_WIDTH = 373;
+inline constexpr int RETAINED_RING_WIDTH_MATING = 374;
+inline constexpr int RETAINED_RING_OD = 375;
+inline constexpr int RETAINED_RING_OD_MATING = 376;
 inline constexpr int GASKET_STRESS_AB_SA = 377;
+// 386, 388, 390: words 365, 367, 369 after the flange's call; 387, 389, 391
+// after the mating call.
+inline constexpr int VACUUM_COPY = 386;
+inline constexpr int RIB_WIDTH_MATING = 384;
+inline constexpr int RIB_LENGTH_MATING = 385;
 inline constexpr int GASKET_STRESS_CLEARANCE = 378;
+// Inner rings of inner-ring gaskets: width and diameter of each gasket.
+inline constexpr int INNER_RING_WIDTH = 380;
+inline constexpr int INNER_RING_DIAMETER = 381;
+inline constexpr int INNER_RING_WIDTH_MATING = 382;
+inline constexpr int INNER_RING_DIAMETER_MATING = 383;
 inline constexpr int GASKET_STRESS = 401;
+inline constexpr int GASKET_STRESS_MATING = 402;
 inline constexpr int PE = 405;              // pressure equivalent of external loads
+inline constexpr int PE_MATING = 406;       // the same at G'
 inline constexpr int EXT_MOMENT = 407;      // ME
 inline constexpr int EXT_FORCE = 408;       // FA
 inline constexpr int DUAL_CHECK_SET = 411;  // type codes 11-14, 18-20, 25-27
 inline constexpr int LOOSE_SET = 412;       // 16, 17, 31, 32; later the verdict
+// Hub stress limits (2.5 Sn hubbed, else 1.5 Sn) and 1.5 Sfo of both
+// flanges.
+inline constexpr int HUB_STRESS_LIMIT = 413;
+inline constexpr int HUB_STRESS_LIMIT_MATING = 414;
+inline constexpr int RING_STRESS_LIMIT = 415;
+inline constexpr int RING_STRESS_LIMIT_MATING = 416;
 inline constexpr int AB_OVER_AM = 421;
+// Lap joints: load diameters DL, DL'; the stub shear check.
+inline constexpr int LAP_LOAD_DIAMETER = 423;
+inline constexpr int LAP_LOAD_DIAMETER_MATING = 424;
+inline constexpr int STUB_LOAD = 425;
+inline constexpr int STUB_DIAMETER = 426;
+inline constexpr int STUB_THICKNESS = 427;
+inline constexpr int STUB_SHEAR = 428;
 inline constexpr int MIN_BOLT_SPACING = 429;
 inline constexpr int BOLT_HOLE = 430;
-inline constexpr int FF_A = 431;
+inline constexpr int FF_A = 431;  // full face: A, B, hG of the flange (431-433)
 inline constexpr int FF_B = 432;
 inline constexpr int FF_HG = 433;
 inline constexpr int FF_WF = 439;  // W - H
 inline constexpr int FF_RING_STRESS = 441;
+inline constexpr int FF_A_MATING = 442;  // full face: A, B, hG of the mating flange
 
 // First and last word of the load, moment and stress block, and the offset
 // of the flange's own copy of it.

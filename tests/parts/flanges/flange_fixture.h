@@ -70,6 +70,44 @@ inline FlloadArgs weld_neck_args() {
     return f;
 }
 
+inline float& CA(int n) {
+    return engine().calc_args.word(n);
+}
+
+// The weld-neck flange of the chain test as a caller fills the argument
+// block: P = 300 psi at 500 F, type 41 (integral, hubbed), Sfo 17500, Sfa
+// 20000, bolting 25000 / 25000 psi, gasket m = 2.75, y = 3700, sketch 1a
+// column II; neck 24 in inside, 25 in outside (g0 = 0.5), hub 3 in long with
+// slope 1/6 (g1 = g0 + h s = 1.0); E = 27.1e6 / 29.4e6 psi.
+inline void weld_neck_arguments(float mode) {
+    engine().calc_args.word.fill(0);
+    CA(2) = 300;
+    CA(4) = 500;
+    CA(3) = 500;
+    CA(11) = 1;
+    CA(18) = mode;
+    CA(16) = 20000;
+    CA(51) = 41;
+    CA(53) = 17500;
+    CA(54) = 20000;
+    CA(58) = 3;
+    CA(59) = 1.0f / 6.0f;
+    CA(70) = 17;
+    CA(93) = 25000;
+    CA(94) = 25000;
+    CA(111) = 1;
+    CA(113) = 3700;
+    CA(114) = 2.75f;
+    CA(121) = 2;
+    CA(171) = 24;
+    CA(174) = 0.5f;
+    CA(175) = 25;
+    CA(176) = 17500;  // the neck allowable, hub stress limit 2.5 Sn
+    RC(4) = 2;
+    X(530) = 27.1f;
+    X(531) = 29.4f;
+}
+
 // Relative agreement to about three significant figures.
 inline ::testing::AssertionResult near3(const char* ea, const char*, float actual,
                                         double expected) {

@@ -1,0 +1,97 @@
+// The B16.5 look-ups in job units over the carried tables: outside
+// diameters (B16.5 Table C) and the group 1.2 ratings (Table F2-1.2).
+#include "parts/flanges/b16_5_lookups.h"
+
+#include "data/access.h"
+#include "material/mat_prop_hook.h"
+#include "material/material_fake.h"
+#include "parts/flanges/flange_fixture.h"
+
+namespace hx::test {
+namespace {
+
+// Material 9001 is of B16.5 group 1.2 (record 2, header word 28); 9002 has
+// no group.
+void group_fetch(int64_t kind, float code, float&, float, float) {
+    engine().material.result.fill(0.0f);
+    if (kind == 1 && static_cast<int>(code) == 9001) engine().material.result(28) = 2;
+}
+
+class B16Lookups : public FlangeCalcTest {
+  protected:
+    void SetUp() override {
+        FlangeCalcTest::SetUp();
+        set_mat_prop_fetch(&group_fetch);
+    }
+    void TearDown() override {
+        set_mat_prop_fetch(nullptr);
+        FlangeCalcTest::TearDown();
+    }
+};
+
+// An NPS 6 neck (6.625 in) is size index 12; class 300 O = 12.5 in. A 6.5 in
+// neck is within 2 % of 6.625 (6.49..6.76), 6.4 is not: no size.
+TEST_F(B16Lookups, DimensionsByNeckDiameter) {
+    float first = 0, second = 0;
+    EXPECT_EQ(B_ANSI_DIMENSIONS(6.625f, 300, 16, first, second), 12);
+    EXPECT_FLOAT_EQ(second, 12.5f);
+    second = 0;
+    EXPECT_EQ(B_ANSI_DIMENSIONS(6.5f, 150, 16, first, second), 12);
+    EXPECT_FLOAT_EQ(second, 11.0f);
+    second = -1;
+    EXPECT_EQ(B_ANSI_DIMENSIONS(6.4f, 150, 16, first, second), 0);
+    EXPECT_EQ(second, -1.0f);
+    // Metric: NPS 24 is 609.6 mm; class 150 O = 32 in = 812.8 mm.
+    RC(100) = 25.4f;
+    EXPECT_EQ(B_ANSI_DIMENSIONS(609.6f, 150, 16, first, second), 20);
+    EXPECT_NEAR(second, 812.8f, 0.01f);
+}
+
+// Class 150 at 100 F: 290 psi. In SI (cell 11 = 2) 37.78 C is 100 F and the
+// rating comes back as 290 x 0.006895 = 1.99955 (job pressure).
+TEST_F(B16Lookups, RatingOfAClassInJobUnits) {
+    float p = 0, cls = 150;
+    B_ANSI_RATING(100, p, 9001, cls);
+    EXPECT_FLOAT_EQ(p, 290.0f);
+    p = 0;
+    cls = 2;  // index 2: class 300, 750 psi
+    B_ANSI_RATING(100, p, 9001, cls);
+    EXPECT_FLOAT_EQ(p, 750.0f);
+    RC(11) = 2;
+    p = 0;
+    cls = 150;
+    B_ANSI_RATING(37.7778f, p, 9001, cls);
+    EXPECT_NEAR(p, 290.0f * 0.006895f, 1e-4f);
+}
+
+// Lowest class: 700 psi at 100 F is held by class 300 (750); 900 psi by
+// class 400 (1000), given as 600 while run-control cell 142 is 0.
+TEST_F(B16Lookups, LowestClassHoldingAPressure) {
+    float p = 700, cls = 0;
+    B_ANSI_RATING(100, p, 9001, cls);
+    EXPECT_EQ(cls, 300.0f);
+    p = 900;
+    cls = 0;
+    B_ANSI_RATING(100, p, 9001, cls);
+    EXPECT_EQ(cls, 600.0f);
+    RC(142) = 1;
+    cls = 0;
+    B_ANSI_RATING(100, p, 9001, cls);
+    EXPECT_EQ(cls, 400.0f);
+}
+
+// No group: no rating unless item 20 is 4 or the code option 3 or 4, which
+// take group 1 (not carried: error 3915 and P = 0).
+TEST_F(B16Lookups, MaterialWithoutGroup) {
+    float p = 123, cls = 150;
+    B_ANSI_RATING(100, p, 9002, cls);
+    EXPECT_EQ(p, 123.0f);
+    EXPECT_FALSE(emitted_any(3915));
+    X(20) = 4;
+    B_ANSI_RATING(100, p, 9002, cls);
+    EXPECT_EQ(p, 0.0f);
+    EXPECT_TRUE(emitted(17, 3915));
+}
+
+}  // namespace
+}  // namespace hx::test
