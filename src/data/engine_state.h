@@ -41,6 +41,7 @@
 #include "data/matl_stress_limits.h"
 #include "data/mawp_record.h"
 #include "data/mdmt_ratio_data.h"
+#include "data/report_writer_state.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
 #include "data/report_output.h"
@@ -164,6 +165,7 @@ struct EngineState {
     CALC_ARGS calc_args;
     COVER_WELD_DATA cover_weld;
     SHELL_DRIVER_MEMORY shell_drivers;
+    REPORT_WRITER_STATE report_writers;
 };
 
 // The one engine state of the loaded library.
