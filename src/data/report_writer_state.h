@@ -12,7 +12,7 @@ namespace hx {
 struct REPORT_WRITER_STATE {
     // Tube pages that printed the tube-record remark (block 1 entry 92 on).
     int64_t tube_pages = 0;
-    // The clad plate specification text of the internal-pressure pages.
+    // The clad plate material standard (SA-263/264/265) of the clad pages.
     FixedText<11> clad_spec;
     // ArMAWPDesignAll: the design MAWP of every component (stress units).
     Cells<float, 200> mawp_design_all;

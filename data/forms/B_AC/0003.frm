@@ -17,7 +17,8 @@
  Thickness less allow., t .. {             t/L (App. 1-4(f)) .... {
  Factor K (App. 1-4(c)) .... {             Undertolerance, tol .. {
  Outside diameter .......... {             Diameter {  .. {
-   {                                              treq = {
+   {
+ Required thickness, treq .. {
  Nominal thickness, tnom ... {
  {                                                                             U
  {                                                                             U

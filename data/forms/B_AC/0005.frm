@@ -18,6 +18,7 @@
  Required t, no allowance .. {             Min. after forming ... {
  Thickness less allow., t .. {             t/L (App. 1-4(f)) .... {
  L/r ....................... {             Factor M (App. 1-4(d)) {
-   {                                              treq = {
+   {
+ Required thickness, treq .. {
  Nominal thickness, tnom ... {
  Effective t at factor {   .. {             Net thickness ........ {

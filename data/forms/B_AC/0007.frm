@@ -14,7 +14,8 @@
  Undertolerance, tol ....... {             Outside diameter, Do . {
  Inside diameter, D ........ {             Axial length ......... {
  Half-apex angle, alpha .... {
-   {                                              treq = {
+   {
+ Required thickness, treq .. {
  Nominal thickness, tnom ... {
  {                                                                             U
  {                                                                             U

@@ -13,7 +13,8 @@
  Corrosion inside, cai ..... {             Corrosion outside, cao {
  Undertolerance, tol ....... {             Forming allowance .... {
  Outside diameter .......... {             Radius {  .. {
-   {                                              treq = {
+   {
+ Required thickness, treq .. {
  Paragraph: {
  Nominal thickness, tnom ... {
  Effective thickness at factor {     ..... {

@@ -9,7 +9,7 @@
  Cladding material: {
  Calculation pressure, P .... {             Design temperature, T . {
  Design pressure of side .... {             Static head ........... {
- Base allowable stress, Sb .. {             Clad plate spec. ...... {
+ Base allowable stress, Sb .. {             Clad plate standard .. {
  Cladding allowable, Sc ..... {             TEMA min. (RCB-3.13) .. {
  Base thickness ............. {             Cladding thickness, tc {
  Radiography (UW-11) ........ {             Joint efficiency, E ... {

@@ -13,8 +13,16 @@ namespace hx::intpress {
 
 namespace {
 
-enum : int { kName, kTitle, kMaterial, kRadiography, kEquation, kShort, kTema };
-enum : int { kP1, kP2 };
+enum : int {
+    kName = kNameText,
+    kTitle = kTitleText,
+    kMaterial = kMaterialText,
+    kRadiography = kRadiographyText,
+    kEquation = kFirstFamilyText,
+    kShort,
+    kTema
+};
+enum : int { kP1 = kP1Value, kP2 = kP2Value };
 
 constexpr std::string_view kLen = "D00L01";
 
@@ -54,14 +62,8 @@ const PageTable kConeDiv2Table{kKeys0046, kBlocks0046};
 bool cone_pages(const Frame& f) {
     const int64_t c = f.component;
     // The clad cone page is not written: a clad cone gets no page.
-    if ((c >= 1 && c <= 200) && A(25, c) > 0) return false;
-    PageValues v;
-    v.text[kName] = f.name;
-    v.text[kTitle] = f.division_title;
-    v.text[kMaterial] = f.material;
-    v.text[kRadiography] = f.radiography;
-    v.value[kP1] = f.p1;
-    v.value[kP2] = f.p2;
+    if (cladding_material(c) > 0) return false;
+    PageValues v = frame_values(f);
     v.text[kEquation] = equation(f, word(1, 47) == 1 ? 21 : 20);
     const float nominal = word(1, 4);
     const std::string short_remark = bvos_text(1, 32);

@@ -16,18 +16,26 @@ namespace hx::intpress {
 namespace {
 
 enum : int {
-    kName,
-    kTitle,
-    kSketch,
-    kMaterial,
-    kRadiography,
+    kName = kNameText,
+    kTitle = kTitleText,
+    kMaterial = kMaterialText,
+    kRadiography = kRadiographyText,
+    kSketch = kFirstFamilyText,
     kTubeNote,
     kOpening,
     kParagraph,
     kShort,
     kTema
 };
-enum : int { kP1, kP2, kDiameter, kFactor29, kOpeningValue, kEndLength, kNet };
+enum : int {
+    kP1 = kP1Value,
+    kP2 = kP2Value,
+    kEndLength = kEndLengthValue,
+    kNet = kNetValue,
+    kDiameter = kFirstFamilyValue,
+    kFactor29,
+    kOpeningValue
+};
 
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kStress = "D00L48";
@@ -99,17 +107,9 @@ const PageTable kDishedCoverDiv2Table{kKeys0095, kBlocks0095};
 
 bool cover_pages(const Frame& f, int64_t shape) {
     const int64_t c = f.component;
-    const float clad_code = (c >= 1 && c <= 200) ? A(25, c) : 0.0f;
     // The clad cover pages are not written: a clad cover gets no page.
-    if (clad_code > 0) return false;
-    PageValues v;
-    v.text[kName] = f.name;
-    v.text[kTitle] = f.division_title;
-    v.text[kMaterial] = f.material;
-    v.value[kP1] = f.p1;
-    v.value[kP2] = f.p2;
-    v.value[kEndLength] = f.end_length;
-    v.value[kNet] = f.net_thickness;
+    if (cladding_material(c) > 0) return false;
+    PageValues v = frame_values(f);
     PageBuilder page;
     if (shape == 4) {
         // Sketch (e), (f), (h) or (i) of Fig. UG-34 by the attachment code.

@@ -23,12 +23,12 @@ namespace {
 
 // Text slots.
 enum : int {
-    kName,
-    kTitle,
-    kBundleNote,
-    kMaterial,
+    kName = kNameText,
+    kTitle = kTitleText,
+    kMaterial = kMaterialText,
+    kRadiography = kRadiographyText,
+    kBundleNote = kFirstFamilyText,
     kTubeNote,
-    kRadiography,
     kRadiusLabel,
     kEquation,
     kParagraph,
@@ -42,14 +42,14 @@ enum : int {
 };
 // Value slots.
 enum : int {
-    kP1,
-    kP2,
-    kLongE,
+    kP1 = kP1Value,
+    kP2 = kP2Value,
+    kEndLength = kEndLengthValue,
+    kLongE = kFirstFamilyValue,
     kLongS,
     kMinThickness,
     kRadius,
     kFactor,
-    kEndLength,
     kCladStress,
     kBaseThickness,
     kCladThickness,
@@ -199,11 +199,7 @@ const PageTable kUBendTable{kUBendKeys, kUBendBlocks};
 void cylinder_pages(const Frame& f) {
     EngineState& e = engine();
     const int64_t c = f.component;
-    PageValues v;
-    v.text[kName] = f.name;
-    v.text[kMaterial] = f.material;
-    v.value[kP1] = f.p1;
-    v.value[kP2] = f.p2;
+    PageValues v = frame_values(f);
 
     // Equation on the inside or the outside radius (UG-27(c)(1) or
     // Appendix 1-1(a)(1)).
@@ -214,7 +210,7 @@ void cylinder_pages(const Frame& f) {
     v.value[kDiameter] = 2 * radius;
     int eq = outside ? 1 : 4;
     v.text[kParagraph] = outside ? "APP.1-1(A)" : "UG-27(c)(1)";
-    const float clad_code = (c >= 1 && c <= 200) ? A(25, c) : 0.0f;
+    const float clad_code = cladding_material(c);
     if (c != 38 && word(3, 1) <= 0 && clad_code > 0)
         eq = f.cladding_option == 2 ? (outside ? 6 : 5) : (outside ? 8 : 7);
     v.text[kEquation] = equation(f, eq);
@@ -223,7 +219,6 @@ void cylinder_pages(const Frame& f) {
         (c == 38 && RC(24) != 2) ? 19 : 19 + static_cast<int>(trunc_to_int64(word(1, 12)));
     const std::string radiography(BVOS_ENTRY(3, radiography_entry));
     v.text[kRadiography] = radiography;
-    v.value[kEndLength] = f.end_length;
 
     // Clad page: a clad part that is neither the bundle, a neck nor a pipe.
     if (clad_code > 0 && c != 38 && !nozzle(c) && word(3, 1) <= 0) {
@@ -241,7 +236,6 @@ void cylinder_pages(const Frame& f) {
 
     if (f.division2) set_word(3, 1, 0.0f);
     const bool pipe = word(3, 1) > 0;
-    v.text[kTitle] = f.division_title;
     if (c == 38 && X(101) == 2) v.text[kBundleNote] = BVOS_ENTRY(1, 75);
     std::string tube_note;
     if (c == 38 && ZTYP(38) >= 2) {

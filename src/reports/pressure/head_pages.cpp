@@ -14,14 +14,24 @@ namespace hx::intpress {
 
 namespace {
 
-enum : int { kName, kTitle, kMaterial, kRadiography, kLabel, kEquation, kParagraph, kShort, kTema };
 enum : int {
-    kP1,
-    kP2,
-    kDiameter,
+    kName = kNameText,
+    kTitle = kTitleText,
+    kMaterial = kMaterialText,
+    kRadiography = kRadiographyText,
+    kLabel = kFirstFamilyText,
+    kEquation,
+    kParagraph,
+    kShort,
+    kTema
+};
+enum : int {
+    kP1 = kP1Value,
+    kP2 = kP2Value,
+    kEndLength = kEndLengthValue,
+    kNet = kNetValue,
+    kDiameter = kFirstFamilyValue,
     kRatio,
-    kEndLength,
-    kNet,
     kCounter,
     kCase,
     kRadius,
@@ -143,17 +153,8 @@ const PageTable kHemisphericalDiv2Table{kKeys0045, kBlocks0045};
 // head gets no internal-pressure page (see the closing note).
 bool head_pages(const Frame& f, int64_t shape) {
     const int64_t c = f.component;
-    const float clad_code = (c >= 1 && c <= 200) ? A(25, c) : 0.0f;
-    if ((shape == 2 || shape == 3) && clad_code > 0) return false;
-    PageValues v;
-    v.text[kName] = f.name;
-    v.text[kTitle] = f.division_title;
-    v.text[kMaterial] = f.material;
-    v.text[kRadiography] = f.radiography;
-    v.value[kP1] = f.p1;
-    v.value[kP2] = f.p2;
-    v.value[kEndLength] = f.end_length;
-    v.value[kNet] = f.net_thickness;
+    if ((shape == 2 || shape == 3) && cladding_material(c) > 0) return false;
+    PageValues v = frame_values(f);
     const bool outside = word(1, 47) == 1;
     if (shape == 2) {
         v.text[kLabel] = outside ? "OD" : "ID";

@@ -33,6 +33,16 @@ struct Frame {
     int64_t page_counter = 0;
 };
 
+// The slots of PageValues that every family fills from the frame; a
+// family's own slots follow them.
+enum FrameText : int { kNameText, kTitleText, kMaterialText, kRadiographyText, kFirstFamilyText };
+enum FrameValue : int { kP1Value, kP2Value, kEndLengthValue, kNetValue, kFirstFamilyValue };
+PageValues frame_values(const Frame& f);
+
+// The cladding material code of component c (component array 25), 0 for
+// none.
+float cladding_material(int64_t c);
+
 // Record r word w of COMP_READ_BUFFER (r 1..6, w 1..100).
 float word(int r, int w);
 void set_word(int r, int w, float value);

@@ -107,6 +107,23 @@ void set_word(int r, int w, float value) {
     engine().records.read.word(static_cast<long long>(kRecordWords) * (r - 1) + w) = value;
 }
 
+PageValues frame_values(const Frame& f) {
+    PageValues v;
+    v.text[kNameText] = f.name;
+    v.text[kTitleText] = f.division_title;
+    v.text[kMaterialText] = f.material;
+    v.text[kRadiographyText] = f.radiography;
+    v.value[kP1Value] = f.p1;
+    v.value[kP2Value] = f.p2;
+    v.value[kEndLengthValue] = f.end_length;
+    v.value[kNetValue] = f.net_thickness;
+    return v;
+}
+
+float cladding_material(int64_t c) {
+    return (c >= 1 && c <= 200) ? A(25, c) : 0.0f;
+}
+
 std::string_view equation(const Frame& f, int n) {
     if (n == 506) return f.rich_text ? "EQUATION00506" : "tnom =";
     if (n == 32) return f.rich_text ? "EQUATION00032" : "UG-39(e)(2) h = SQRT(0.5/e) = ";
@@ -175,7 +192,7 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     }
     f.tema_remark = ZMAT(123) != 9;
 
-    // Clad plate specification (kept for codes outside 0 to 4).
+    // Clad plate material standard (kept for codes outside 0 to 4).
     switch (intpress::int_part(A(25, 9))) {
         case 0:
         case 4:
