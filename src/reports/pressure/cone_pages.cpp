@@ -13,27 +13,18 @@ namespace hx::intpress {
 
 namespace {
 
-enum : int {
-    kName = kNameText,
-    kTitle = kTitleText,
-    kMaterial = kMaterialText,
-    kRadiography = kRadiographyText,
-    kEquation = kFirstFamilyText,
-    kShort,
-    kTema
-};
-enum : int { kP1 = kP1Value, kP2 = kP2Value };
+enum : int { kEquation = kFirstFamilyText, kShort, kTema };
 
 constexpr std::string_view kLen = "D00L01";
 
-constexpr std::array<PageField, 1> kNameBlock{txt(kName, "W00L24")};
-constexpr std::array<PageField, 1> kTitleBlock{txt(kTitle, "W00L33")};
-constexpr std::array<PageField, 16> kConeData{txt(kMaterial, "W00L60"),
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
+constexpr std::array<PageField, 16> kConeData{txt(kMaterialText, "W00L60"),
                                               rec(1, 45, "E00A2400", "D00L48"),
                                               rec(1, 46, "E00A1100", "D00L11"),
-                                              val(kP1, "E00A2400", "D00L43"),
-                                              val(kP2, "E00A2400", "D00L43"),
-                                              txt(kRadiography, "W00L08"),
+                                              val(kP1Value, "E00A2400", "D00L43"),
+                                              val(kP2Value, "E00A2400", "D00L43"),
+                                              txt(kRadiographyText, "W00L08"),
                                               rec(1, 2, "E00L2200"),
                                               rec(1, 6, "E00A0300", "D00L48"),
                                               rec(1, 23, "E00A8200", kLen),

@@ -15,41 +15,22 @@ namespace hx::intpress {
 
 namespace {
 
-enum : int {
-    kName = kNameText,
-    kTitle = kTitleText,
-    kMaterial = kMaterialText,
-    kRadiography = kRadiographyText,
-    kSketch = kFirstFamilyText,
-    kTubeNote,
-    kOpening,
-    kParagraph,
-    kShort,
-    kTema
-};
-enum : int {
-    kP1 = kP1Value,
-    kP2 = kP2Value,
-    kEndLength = kEndLengthValue,
-    kNet = kNetValue,
-    kDiameter = kFirstFamilyValue,
-    kFactor29,
-    kOpeningValue
-};
+enum : int { kSketch = kFirstFamilyText, kTubeNote, kOpening, kParagraph, kShort, kTema };
+enum : int { kDiameter = kFirstFamilyValue, kFactor29, kOpeningValue };
 
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kPress = "D00L43";
 
 // Flat cover, fields 1 to 12 of the plain and the factor page.
-constexpr std::array<PageField, 12> kFlatHead{txt(kName, "W00L24"),
+constexpr std::array<PageField, 12> kFlatHead{txt(kNameText, "W00L24"),
                                               txt(kSketch, "W00L01"),
-                                              txt(kMaterial, "W00L60"),
+                                              txt(kMaterialText, "W00L60"),
                                               rec(1, 45, "E00A2400", kStress),
                                               rec(1, 46, "E00A1100", "D00L11"),
-                                              val(kP1, "E00A2400", kPress),
-                                              val(kP2, "E00A2400", kPress),
-                                              txt(kRadiography, "W00L08"),
+                                              val(kP1Value, "E00A2400", kPress),
+                                              val(kP2Value, "E00A2400", kPress),
+                                              txt(kRadiographyText, "W00L08"),
                                               rec(1, 2, "E00L2200"),
                                               rec(1, 6, "E00A0300", kStress),
                                               rec(1, 43, "E00A4200", kLen),
@@ -58,32 +39,34 @@ constexpr std::array<PageField, 3> kFlatFactors{rec(1, 48, "E00A8200", kLen),
                                                 rec(2, 24, "E00L8800"), rec(2, 22, "E00L8800")};
 // Plain page, fields 17 to 23.
 constexpr std::array<PageField, 8> kFlatPlain{
-    rec(1, 5, "E00A8200", kLen), rec(1, 21, "E00L8800"),           rec(1, 3, "E00A8200", kLen),
-    rec(1, 4, "E00A8200", kLen), txt(kOpening, "W00L30"),          val(kOpeningValue, "E00L4400"),
-    rec(1, 8, "E00L2200"),       val(kEndLength, "E00A8200", kLen)};
+    rec(1, 5, "E00A8200", kLen), rec(1, 21, "E00L8800"),
+    rec(1, 3, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen),
+    txt(kOpening, "W00L30"),     val(kOpeningValue, "E00L4400"),
+    rec(1, 8, "E00L2200"),       val(kEndLengthValue, "E00A8200", kLen)};
 // Factor page, fields 17 to 23.
 constexpr std::array<PageField, 7> kFlatFactorTail{
-    val(kDiameter, "E00A8200", kLen), rec(1, 21, "E00L8800"),      val(kFactor29, "E00L8800"),
-    rec(1, 3, "E00A8200", kLen),      rec(1, 4, "E00A8200", kLen), rec(1, 8, "E00L2200"),
-    val(kEndLength, "E00A8200", kLen)};
+    val(kDiameter, "E00A8200", kLen),      rec(1, 21, "E00L8800"),      val(kFactor29, "E00L8800"),
+    rec(1, 3, "E00A8200", kLen),           rec(1, 4, "E00A8200", kLen), rec(1, 8, "E00L2200"),
+    val(kEndLengthValue, "E00A8200", kLen)};
 
 // Bolted dished cover.
-constexpr std::array<PageField, 1> kNameBlock{txt(kName, "W00L24")};
-constexpr std::array<PageField, 1> kTitleBlock{txt(kTitle, "W00L33")};
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
 constexpr std::array<PageField, 5> kDishedDesign{
-    txt(kTubeNote, "W00L23"), txt(kMaterial, "W00L60"), rec(1, 45, "E00A1400", kStress),
-    rec(1, 46, "E00A1100", "D00L11"), val(kP1, "E00A2400", kPress)};
-constexpr std::array<PageField, 1> kDishedP2{val(kP2, "E00A2400", kPress)};
-constexpr std::array<PageField, 2> kDishedJoint{txt(kRadiography, "W00L08"), rec(1, 2, "E00L2200")};
+    txt(kTubeNote, "W00L23"), txt(kMaterialText, "W00L60"), rec(1, 45, "E00A1400", kStress),
+    rec(1, 46, "E00A1100", "D00L11"), val(kP1Value, "E00A2400", kPress)};
+constexpr std::array<PageField, 1> kDishedP2{val(kP2Value, "E00A2400", kPress)};
+constexpr std::array<PageField, 2> kDishedJoint{txt(kRadiographyText, "W00L08"),
+                                                rec(1, 2, "E00L2200")};
 constexpr std::array<PageField, 2> kNoJoint{lit("W00L01", "-"), lit("W00L01", "-")};
 constexpr std::array<PageField, 8> kDishedGeometry{
     rec(1, 6, "E00A0200", kStress), rec(1, 23, "E00A8200", kLen), rec(1, 40, "E00A8200", kLen),
     rec(1, 13, "E00A8200", kLen),   rec(1, 48, "E00A8200", kLen), rec(1, 43, "E00A8200", kLen),
     rec(1, 49, "E00A8200", kLen),   rec(1, 5, "E00A8200", kLen)};
 constexpr std::array<PageField, 8> kDishedDiv1{
-    rec(1, 22, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), txt(kParagraph, "W00L10"),
-    rec(1, 4, "E00A8200", kLen),  txt(kShort, "W00L70"),        txt(kTema, "W00L70"),
-    rec(1, 8, "E00L2200"),        val(kNet, "E00A8200", kLen)};
+    rec(1, 22, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen),    txt(kParagraph, "W00L10"),
+    rec(1, 4, "E00A8200", kLen),  txt(kShort, "W00L70"),           txt(kTema, "W00L70"),
+    rec(1, 8, "E00L2200"),        val(kNetValue, "E00A8200", kLen)};
 constexpr std::array<PageField, 3> kDishedDiv2{
     rec(1, 22, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen)};
 
@@ -119,7 +102,7 @@ bool cover_pages(const Frame& f, int64_t shape) {
         const bool factor_page = (c >= 1 && c <= 200) && A(29, c) > 0;
         // Plain page: the radiography field shows block 3 entry 20.
         const std::string radiography = factor_page ? f.radiography : bvos_text(3, 20);
-        v.text[kRadiography] = radiography;
+        v.text[kRadiographyText] = radiography;
         page.add(kFlatHead, v);
         page.add(kFlatFactors, v);
         if (factor_page) {
@@ -146,7 +129,7 @@ bool cover_pages(const Frame& f, int64_t shape) {
     // Bolted dished cover, Appendix 1-6.
     const std::string tube_note = X(101) == 2 ? bvos_text(1, 75) : " ";
     v.text[kTubeNote] = tube_note;
-    v.text[kRadiography] = f.radiography;
+    v.text[kRadiographyText] = f.radiography;
     v.text[kParagraph] = "APP.1-6";
     page.add(kNameBlock, v);
     if (f.division2) page.add(kTitleBlock, v);

@@ -23,10 +23,6 @@ namespace {
 
 // Text slots.
 enum : int {
-    kName = kNameText,
-    kTitle = kTitleText,
-    kMaterial = kMaterialText,
-    kRadiography = kRadiographyText,
     kBundleNote = kFirstFamilyText,
     kTubeNote,
     kRadiusLabel,
@@ -42,9 +38,6 @@ enum : int {
 };
 // Value slots.
 enum : int {
-    kP1 = kP1Value,
-    kP2 = kP2Value,
-    kEndLength = kEndLengthValue,
     kLongE = kFirstFamilyValue,
     kLongS,
     kMinThickness,
@@ -66,14 +59,19 @@ constexpr std::string_view kTemp = "D00L11";
 constexpr std::string_view kPress = "D00L43";
 constexpr std::string_view kStress = "D00L48";
 
-constexpr std::array<PageField, 1> kNameBlock{txt(kName, "W00L24")};
-constexpr std::array<PageField, 1> kTitleBlock{txt(kTitle, "W00L33")};
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
 // Fields 3 to 12: notes, material, design data, radiography, E and S.
-constexpr std::array<PageField, 10> kDesignBlock{
-    txt(kBundleNote, "W00L23"),      txt(kMaterial, "W00L60"),      txt(kTubeNote, "W00L23"),
-    rec(1, 17, "E00A2400", kStress), rec(1, 18, "E00A2200", kTemp), val(kP1, "E00A2400", kPress),
-    val(kP2, "E00A2400", kPress),    txt(kRadiography, "W00L08"),   rec(1, 2, "E00L2200"),
-    rec(1, 6, "E00A0300", kStress)};
+constexpr std::array<PageField, 10> kDesignBlock{txt(kBundleNote, "W00L23"),
+                                                 txt(kMaterialText, "W00L60"),
+                                                 txt(kTubeNote, "W00L23"),
+                                                 rec(1, 17, "E00A2400", kStress),
+                                                 rec(1, 18, "E00A2200", kTemp),
+                                                 val(kP1Value, "E00A2400", kPress),
+                                                 val(kP2Value, "E00A2400", kPress),
+                                                 txt(kRadiographyText, "W00L08"),
+                                                 rec(1, 2, "E00L2200"),
+                                                 rec(1, 6, "E00A0300", kStress)};
 // Fields 13 to 15: the longitudinal check's E and S and the minimum
 // thickness (a pipe sends three blanks in their place).
 constexpr std::array<PageField, 3> kLongBlock{
@@ -97,7 +95,7 @@ constexpr std::array<PageField, 8> kLongitudinalBlock{
     txt(kShortRemark, "W00L70"),
     txt(kTemaRemark, "W00L70"),
     val(kFactor, "E00L2200", {}, FieldRule::Positive),
-    val(kEndLength, "E00A8200", kLen, FieldRule::Positive)};
+    val(kEndLengthValue, "E00A8200", kLen, FieldRule::Positive)};
 // Pipe page 1, fields 26 to 33.
 constexpr std::array<PageField, 8> kPipeBlock{rec(3, 6, "E00A4200", kLen),
                                               val(kPipe9, "E00A4200", kLen, FieldRule::NonZero),
@@ -129,20 +127,20 @@ constexpr std::array<PageField, 10> kPipeThicknessPlain{rec(3, 5, "E00A4200", kL
                                                         blank(),
                                                         blank()};
 // Clad page.
-constexpr std::array<PageField, 29> kCladBlock{txt(kName, "W00L24"),
-                                               txt(kMaterial, "W00L60"),
+constexpr std::array<PageField, 29> kCladBlock{txt(kNameText, "W00L24"),
+                                               txt(kMaterialText, "W00L60"),
                                                txt(kCladMaterial, "W00L60"),
                                                rec(1, 17, "E00A2400", kStress),
                                                rec(1, 18, "E00A2200", kTemp),
-                                               val(kP1, "E00A2400", kPress),
-                                               val(kP2, "E00A2400", kPress),
+                                               val(kP1Value, "E00A2400", kPress),
+                                               val(kP2Value, "E00A2400", kPress),
                                                rec(1, 6, "E00A0200", kStress),
                                                txt(kCladSpec, "W00L11"),
                                                val(kCladStress, "E00A0200", kStress),
                                                rec(1, 23, "E00A8200", kLen),
                                                val(kBaseThickness, "E00A8200", kLen),
                                                val(kCladThickness, "E00A8200", kLen),
-                                               txt(kRadiography, "W00L08"),
+                                               txt(kRadiographyText, "W00L08"),
                                                rec(1, 2, "E00L2200"),
                                                rec(1, 13, "E00A8200", kLen),
                                                rec(1, 48, "E00A8200", kLen),
@@ -157,7 +155,7 @@ constexpr std::array<PageField, 29> kCladBlock{txt(kName, "W00L24"),
                                                rec(1, 26, "E00A8200", kLen),
                                                txt(kCladWord, "W00L03"),
                                                rec(1, 8, "E00L2200"),
-                                               val(kEndLength, "E00A8200", kLen)};
+                                               val(kEndLengthValue, "E00A8200", kLen)};
 // U-bend page (TEMA RCB-2.31 / UG-79 thinning of the bend).
 enum : int { kBendWall, kBendSpan, kBendOd, kBendC, kBendA, kBendB, kBendRadius };
 constexpr std::array<PageField, 7> kUBendBlock{
@@ -218,7 +216,7 @@ void cylinder_pages(const Frame& f) {
     const int radiography_entry =
         (c == 38 && RC(24) != 2) ? 19 : 19 + static_cast<int>(trunc_to_int64(word(1, 12)));
     const std::string radiography(BVOS_ENTRY(3, radiography_entry));
-    v.text[kRadiography] = radiography;
+    v.text[kRadiographyText] = radiography;
 
     // Clad page: a clad part that is neither the bundle, a neck nor a pipe.
     if (clad_code > 0 && c != 38 && !nozzle(c) && word(3, 1) <= 0) {
@@ -303,7 +301,7 @@ void cylinder_pages(const Frame& f) {
     v.text[kTemaRemark] =
         (f.tema_remark && word(1, 23) > nominal) ? std::string_view(tema_remark) : " ";
     v.value[kFactor] = c == 38 ? 0.0f : word(1, 8);
-    if (c == 38) v.value[kEndLength] = 0.0f;
+    if (c == 38) v.value[kEndLengthValue] = 0.0f;
     page.add(kLongitudinalBlock, v);
     page.send(f.mode, (c >= 5 && c <= 7) ? "B_AC0159" : "B_AC0001");
 }

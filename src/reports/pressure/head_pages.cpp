@@ -14,44 +14,24 @@ namespace hx::intpress {
 
 namespace {
 
-enum : int {
-    kName = kNameText,
-    kTitle = kTitleText,
-    kMaterial = kMaterialText,
-    kRadiography = kRadiographyText,
-    kLabel = kFirstFamilyText,
-    kEquation,
-    kParagraph,
-    kShort,
-    kTema
-};
-enum : int {
-    kP1 = kP1Value,
-    kP2 = kP2Value,
-    kEndLength = kEndLengthValue,
-    kNet = kNetValue,
-    kDiameter = kFirstFamilyValue,
-    kRatio,
-    kCounter,
-    kCase,
-    kRadius,
-    kTwiceRadius
-};
+enum : int { kLabel = kFirstFamilyText, kEquation, kParagraph, kShort, kTema };
+enum : int { kDiameter = kFirstFamilyValue, kRatio, kCounter, kCase, kRadius, kTwiceRadius };
 
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kPress = "D00L43";
 
-constexpr std::array<PageField, 1> kNameBlock{txt(kName, "W00L24")};
-constexpr std::array<PageField, 1> kTitleBlock{txt(kTitle, "W00L33")};
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
 constexpr std::array<PageField, 1> kNominalBlock{rec(1, 4, "E00A8200", kLen)};
 // Design data shared by the three heads.
-constexpr std::array<PageField, 3> kDesignBlock{
-    txt(kMaterial, "W00L60"), rec(1, 45, "E00A2400", kStress), rec(1, 46, "E00A1100", "D00L11")};
-constexpr std::array<PageField, 2> kPressureBlock{val(kP1, "E00A2400", kPress),
-                                                  val(kP2, "E00A2400", kPress)};
-constexpr std::array<PageField, 3> kJointBlock{txt(kRadiography, "W00L08"), rec(1, 2, "E00L2200"),
-                                               rec(1, 6, "E00A0300", kStress)};
+constexpr std::array<PageField, 3> kDesignBlock{txt(kMaterialText, "W00L60"),
+                                                rec(1, 45, "E00A2400", kStress),
+                                                rec(1, 46, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 2> kPressureBlock{val(kP1Value, "E00A2400", kPress),
+                                                  val(kP2Value, "E00A2400", kPress)};
+constexpr std::array<PageField, 3> kJointBlock{
+    txt(kRadiographyText, "W00L08"), rec(1, 2, "E00L2200"), rec(1, 6, "E00A0300", kStress)};
 
 // Ellipsoidal head.
 constexpr std::array<PageField, 1> kTemaBlock{rec(1, 23, "E00A8200", kLen)};
@@ -72,8 +52,8 @@ constexpr std::array<PageField, 15> kEllipsoidalDiv1{rec(3, 36, "E00A8200", kLen
                                                      txt(kShort, "W00L70"),
                                                      txt(kTema, "W00L70"),
                                                      rec(1, 8, "E00L2200"),
-                                                     val(kEndLength, "E00A8200", kLen),
-                                                     val(kNet, "E00A8200", kLen)};
+                                                     val(kEndLengthValue, "E00A8200", kLen),
+                                                     val(kNetValue, "E00A8200", kLen)};
 constexpr std::array<PageField, 4> kEllipsoidalDiv2{
     rec(3, 60, "E00A8200", kLen), rec(3, 62, "E00A8200", kLen), rec(3, 84, "E00A0000", kStress),
     rec(3, 73, "E00A0200", kStress)};
@@ -84,11 +64,16 @@ constexpr std::array<PageField, 11> kTorisphericalGeometry{
     rec(1, 43, "E00A4200", kLen), rec(1, 49, "E00A8200", kLen), rec(1, 5, "E00A8200", kLen),
     rec(1, 42, "E00A8200", kLen), rec(1, 34, "E00A8200", kLen), rec(1, 35, "E00A8200", kLen),
     rec(3, 14, "E00A8200", kLen), rec(1, 40, "E00A8200", kLen)};
-constexpr std::array<PageField, 10> kTorisphericalDiv1{
-    rec(3, 36, "E00A8200", kLen), rec(3, 19, "E00L5500"),   val(kRatio, "E00L8800"),
-    rec(1, 20, "E00L3300"),       txt(kEquation, "W00L48"), rec(1, 24, "E00A4200", kLen),
-    rec(1, 4, "E00A8200", kLen),  rec(1, 8, "E00L2200"),    val(kEndLength, "E00A8200", kLen),
-    val(kNet, "E00A8200", kLen)};
+constexpr std::array<PageField, 10> kTorisphericalDiv1{rec(3, 36, "E00A8200", kLen),
+                                                       rec(3, 19, "E00L5500"),
+                                                       val(kRatio, "E00L8800"),
+                                                       rec(1, 20, "E00L3300"),
+                                                       txt(kEquation, "W00L48"),
+                                                       rec(1, 24, "E00A4200", kLen),
+                                                       rec(1, 4, "E00A8200", kLen),
+                                                       rec(1, 8, "E00L2200"),
+                                                       val(kEndLengthValue, "E00A8200", kLen),
+                                                       val(kNetValue, "E00A8200", kLen)};
 constexpr std::array<PageField, 3> kTorisphericalDiv2{
     rec(3, 60, "E00A8200", kLen), rec(3, 73, "E00A0200", kStress), rec(3, 84, "E00A0000", kStress)};
 
@@ -101,7 +86,7 @@ constexpr std::array<PageField, 1> kRadiusBlock{val(kRadius, "E00A8200", kLen)};
 constexpr std::array<PageField, 8> kHemisphericalDiv1{
     txt(kEquation, "W00L48"),  rec(1, 24, "E00A8200", kLen),
     txt(kParagraph, "W00L10"), rec(1, 4, "E00A8200", kLen),
-    rec(1, 8, "E00L2200"),     val(kEndLength, "E00A8200", kLen),
+    rec(1, 8, "E00L2200"),     val(kEndLengthValue, "E00A8200", kLen),
     val(kCounter, "I00L"),     val(kCase, "I00L")};
 constexpr std::array<PageField, 3> kHemisphericalDiv2{
     val(kTwiceRadius, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen)};
