@@ -95,6 +95,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.div2_knuckle);
     clear_area(s.div2_factors);
     clear_area(s.wrc_subst);
+    clear_area(s.report_writers);  // the report of a run counts its own pages
     clear_area(s.routine_tag);
     clear_area(s.bolt_table);
     clear_area(s.bolt_series);

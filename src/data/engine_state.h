@@ -42,6 +42,7 @@
 #include "data/matl_stress_limits.h"
 #include "data/mawp_record.h"
 #include "data/mdmt_ratio_data.h"
+#include "data/report_writer_state.h"
 #include "data/messages.h"
 #include "data/noz_ts_clearance.h"
 #include "data/property_tables.h"
@@ -186,6 +187,7 @@ struct EngineState {
     COM_SERVER_STATE exj_server;
     EXJ_MEMORY exj_memory;
     NOZ_TS_CLEARANCE noz_ts_clearance;
+    REPORT_WRITER_STATE report_writers;
 };
 
 // The one engine state of the loaded library.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "util/fixed_text.h"
 
@@ -50,6 +51,14 @@ struct FORM_WRITER_STATE {
     FixedText<8> library_name;
     std::array<int32_t, kMaxFormIndexEntries> index{};
     int32_t index_count = 0;
+    // The index files and form libraries read in this run, each read once
+    // (a report sends pages of several libraries in turn).
+    struct FileCopy {
+        std::string name;
+        std::string bytes;
+    };
+    std::vector<FileCopy> index_copies;
+    std::vector<FileCopy> library_copies;
     // The picture tags of the current page ("<NAME c1 r1 c2 r2>" ...).
     std::string picture_tags;
     FORM_PAGE_BUFFERS last_page;

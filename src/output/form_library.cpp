@@ -1,5 +1,7 @@
 #include "output/form_library.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -39,6 +41,23 @@ std::string index_file_name(std::string_view library) {
     return std::string(library.substr(0, 4)) + "INDX" + std::string(library.substr(4));
 }
 
+// The whole file `name` of the language folder as read in this run: read
+// at its first use and kept; nullptr when it cannot be read (not kept, so a
+// later call tries again).
+const std::string* file_copy(std::vector<FORM_WRITER_STATE::FileCopy>& copies,
+                             const std::string& name) {
+    for (const FORM_WRITER_STATE::FileCopy& c : copies)
+        if (c.name == name) return &c.bytes;
+    File f(open_path((get_lan_folder() + name).c_str(), "rb"));
+    if (!f) return nullptr;
+    std::string bytes;
+    std::array<char, 4096> chunk{};
+    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), f.get())) > 0;)
+        bytes.append(chunk.data(), n);
+    copies.push_back({name, std::move(bytes)});
+    return &copies.back().bytes;
+}
+
 // Forget the remembered index: the next read of any library reads its index.
 int32_t forget_index(int32_t result) {
     FORM_WRITER_STATE& w = engine().form_writer;
@@ -52,18 +71,14 @@ int32_t load_index(std::string_view library) {
     w.library_name = library;
     w.index_count = 0;
     if (!is_library_name(library)) return forget_index(kFormIndexMissing);
-    File f(open_path((get_lan_folder() + index_file_name(library)).c_str(), "rb"));
-    if (!f) return forget_index(kFormIndexMissing);
-    std::fseek(f.get(), 0, SEEK_END);
-    const long size = std::ftell(f.get());
-    std::fseek(f.get(), 0, SEEK_SET);
+    const std::string* copy = file_copy(w.index_copies, index_file_name(library));
+    if (!copy) return forget_index(kFormIndexMissing);
+    const long size = static_cast<long>(copy->size());
     if (size < 4) return forget_index(kFormIndexUnusable);
     const long count = size / 4;
     if (count > kMaxFormIndexEntries) return forget_index(kFormIndexUnusable);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(count) * 4);
-    if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
-        return forget_index(kFormIndexUnusable);
-    ByteReader r(bytes.data(), bytes.size());
+    ByteReader r(reinterpret_cast<const unsigned char*>(copy->data()),
+                 static_cast<std::size_t>(count) * 4);
     for (long i = 0; i < count; ++i) r.i32(w.index[static_cast<std::size_t>(i)]);
     w.index_count = static_cast<int32_t>(count);
     return kFormRead;
@@ -91,14 +106,20 @@ int32_t read_form(std::string_view library_name, FormText& form, int64_t form_nu
     form.size = 0;
     FORM_WRITER_STATE& w = engine().form_writer;
     const std::string_view name = library_name.substr(0, 8);
+    // A forgotten index (cleared, or unusable at the last read) is read
+    // again from the files, and so is every library copied in this run.
+    if (w.library_name.blank()) {
+        w.index_copies.clear();
+        w.library_copies.clear();
+    }
     if (w.library_name.blank() || !w.library_name.equals(name)) {
         if (const int32_t r = load_index(name); r != kFormRead) return r;
     }
     const int64_t count = w.index_count;
     if (form_number < 1 || form_number > count) return kFormNotInLibrary;
 
-    File f(open_path((get_lan_folder() + std::string(name)).c_str(), "rb"));
-    if (!f) return kFormLibraryMissing;
+    const std::string* library = file_copy(w.library_copies, std::string(name));
+    if (!library) return kFormLibraryMissing;
 
     // Where the form begins and how many bytes are read, checked against the
     // form buffer before use: a form that holds no bytes of its own (a gap in
@@ -117,8 +138,10 @@ int32_t read_form(std::string_view library_name, FormText& form, int64_t form_nu
     }
     if (offset < 0) return kFormNotInLibrary;
     if (length > static_cast<int64_t>(kFormReadMax)) length = static_cast<int64_t>(kFormReadMax);
-    if (::fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0) return kFormNotInLibrary;
-    form.size = std::fread(form.bytes.data(), 1, static_cast<std::size_t>(length), f.get());
+    if (offset >= static_cast<int64_t>(library->size())) return kFormNotInLibrary;
+    form.size = std::min(static_cast<std::size_t>(length),
+                         library->size() - static_cast<std::size_t>(offset));
+    std::copy_n(library->data() + offset, form.size, form.bytes.data());
     if (form.size == 0) return kFormNotInLibrary;
 
     const FORM_LANGUAGE& lang = engine().form_language;

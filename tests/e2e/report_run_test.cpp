@@ -2,6 +2,10 @@
 // its plain-text copy beside the job, and no page without a form.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "e2e/engine_library.h"
 #include "e2e/run_program.h"
 
@@ -10,26 +14,26 @@ namespace {
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
-// The output section of the BEM job (ASME, code option 1, with a tube side)
-// opens all eight report sections; their writers add no pages yet. Inside
-// "DetMAWP-MDMT-HY" the section itself separates its writers: a component
-// break before the MDMT pages (code option not 4), a component and a page
-// break before the hydrotest pages, and again before the forming strain
-// pages (code option 1 or less).
-std::string sample_report() {
-    const std::string component =
-        "------------------------- Component Break "
-        "--------------------------\r\n";
-    const std::string page =
-        "------------------------------ Page Break "
-        "------------------------------\r\n";
-    std::string r;
+// The section marks of the report, in their order: the output section of
+// the BEM job (ASME, code option 1, with a tube side) opens all eight report
+// sections. Inside "DetMAWP-MDMT-HY" the section separates its writers: a
+// component break before the MDMT pages (code option not 4), a component
+// and a page break before the hydrotest pages, and again before the forming
+// strain pages (code option 1 or less).
+std::vector<std::string> section_marks(const std::string& report) {
+    std::vector<std::string> marks;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("[Section")) marks.push_back(line.substr(0, line.find('\r')));
+    return marks;
+}
+
+std::vector<std::string> expected_sections() {
+    std::vector<std::string> r;
     for (const char* name : {"DetMAWP-MDMT-HY", "DetMainComp", "DetFlanges", "DetTubesheets",
                              "DetNozzles", "DetSupports", "DetWindSeismic", "DetLiftLugs"}) {
-        r += std::string("[Section Start] ") + name + "\r\n";
-        if (std::string(name) == "DetMAWP-MDMT-HY")
-            r += component + component + page + component + page;
-        r += "[Section End]\r\n";
+        r.push_back(std::string("[Section Start] ") + name);
+        r.push_back("[Section End]");
     }
     return r;
 }
@@ -45,13 +49,20 @@ TEST(ReportRun, TheSampleJobGivesAFreshReportAndItsTextCopy) {
     // Its drawing file too: the sample report has no pictures, so none is left.
     { std::ofstream(dir.file("bem.BFD")) << "earlier pictures"; }
 
+    std::string first_report;
     for (int run = 1; run <= 2; ++run) {
         const std::string out = dir.file("stdout.txt");
         ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"}, out),
                   0);
-        EXPECT_EQ(read_file(dir.file("bem.KMO")), sample_report()) << "run " << run;
+        const std::string report = read_file(dir.file("bem.KMO"));
+        const std::string copy = read_file(dir.file("bem.KMX"));
+        EXPECT_EQ(report.find("an earlier report"), std::string::npos) << "run " << run;
+        EXPECT_EQ(copy.find("an earlier copy"), std::string::npos) << "run " << run;
+        EXPECT_EQ(section_marks(report), expected_sections()) << "run " << run;
         // The marks stay as they are in the plain-text copy.
-        EXPECT_EQ(read_file(dir.file("bem.KMX")), sample_report()) << "run " << run;
+        EXPECT_EQ(section_marks(copy), expected_sections()) << "run " << run;
+        if (run == 1) first_report = report;
+        EXPECT_EQ(report, first_report) << "a second run writes the same report";
         const std::string printed = read_file(out);
         EXPECT_NE(printed.find("report:  " + dir.file("bem.KMO") + "\n"), std::string::npos)
             << printed;
@@ -73,7 +84,7 @@ TEST(ReportRun, WithoutAnOutputNameTheReportIsOutputKmo) {
     const std::string job = dir.file("bem.KMT");
     copy_file(kSampleJob, job);
     lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "", dir.file("bem.results").c_str());
-    EXPECT_EQ(read_file(dir.file("OUTPUT.KMO")), sample_report());
+    EXPECT_EQ(section_marks(read_file(dir.file("OUTPUT.KMO"))), expected_sections());
     EXPECT_NE(read_file(dir.file("bem.results")).find("MissingForms,0,0\n"), std::string::npos);
 }
 

@@ -100,6 +100,7 @@ TEST_F(SharedFiles, RunsWithOneOutputNameWriteOneReportEach) {
     // The report of the job run alone: its eight report sections.
     ASSERT_EQ(run_program(run_args(good, "SAME", dir.file("alone.results")), dir.file("o1")), 0);
     const std::string alone = read_file(dir.file("SAME.KMO"));
+    const std::string alone_copy = read_file(dir.file("SAME.KMX"));
     ASSERT_EQ(count_of(alone, "[Section Start] "), 8);
 
     for (int round = 1; round <= 3; ++round) {
@@ -112,7 +113,9 @@ TEST_F(SharedFiles, RunsWithOneOutputNameWriteOneReportEach) {
         // The later run's report replaced the earlier one whole: never the
         // pages of both runs in one report.
         EXPECT_EQ(read_file(dir.file("SAME.KMO")), alone) << "round " << round;
-        EXPECT_EQ(read_file(dir.file("SAME.KMX")), alone) << "round " << round;
+        // Its plain-text copy too (the copy of the report run alone: the
+        // report's pages without their line controls and marks).
+        EXPECT_EQ(read_file(dir.file("SAME.KMX")), alone_copy) << "round " << round;
     }
 }
 

@@ -1,7 +1,14 @@
-// The MAWP summary table of the report and its export by name.
+// The MAWP summary table of the report and its export by name: one row per
+// pressure part with its design and ambient (new and cold) MAWP, the parts
+// that govern the shell side marked "*" and the tube side "+".
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "reports/page/page_engine.h"
 
 namespace hx {
 
@@ -9,5 +16,27 @@ namespace hx {
 void B_MAWP_TABLE(std::string_view mode);
 // The MAWP summary by name in the results file; right after the table.
 void B_MAWP_EXPORT();
+
+// One row of the summary, as both routines find them.
+struct MawpRow {
+    int64_t slot = 0;   // component (or follow-on slot 121..125) of the values
+    int64_t named = 0;  // vocabulary entry of its name (block 6)
+    int side = 0;       // 1 shell side, 2 tube side, 3 both, 0 none
+    char design_mark = ' ';
+    char ambient_mark = ' ';
+};
+
+// The running minima of the sides (stress units); kNoMinimum when no part
+// of that side has an MAWP.
+struct MawpMinima {
+    float design_shell, ambient_shell, design_tube, ambient_tube;
+};
+inline constexpr float kNoMinimum = 999999.0f;
+
+// The rows and minima under the table's (export = false) or the export's
+// rule set of side codes.
+std::vector<MawpRow> mawp_rows(bool export_rules, MawpMinima& minima);
+
+extern const PageTable kMawpTable;
 
 }  // namespace hx

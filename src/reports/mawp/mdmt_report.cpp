@@ -1,8 +1,312 @@
+// B_MDMT_REPORT: the MDMT entries of the rated parts (curve of Fig. UCS-66,
+// MDMT from the curve, the reduction of Fig. UCS-66.1 for the stress ratio,
+// the resulting MDMT), the governing MDMT of the vessel marked "*", the
+// ratios behind the reductions, the named results and the warnings when a
+// side's specified MDMT is colder than its parts allow.
 #include "reports/mawp/mdmt_report.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "entry/results_writer.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_MDMT_REPORT(std::string_view) {}
+namespace {
+
+constexpr int kRows = 15;
+constexpr int kMaxEntries = 100;
+constexpr std::size_t kMaxGoverning = 30;
+
+// Side groups by bundle type (5 and 6: the second set).
+constexpr std::array<int, 11> kShellA{1, 4, 7, 21, 22, 23, 24, 25, 105, 126, 127};
+constexpr std::array<int, 13> kTubeA{2, 3, 5, 6, 17, 19, 20, 44, 45, 101, 102, 103, 104};
+constexpr std::array<int, 3> kBothA{11, 12, 38};
+constexpr std::array<int, 9> kShellB{1, 4, 7, 21, 22, 23, 105, 126, 127};
+constexpr std::array<int, 13> kTubeB{2, 3, 5, 17, 18, 19, 20, 44, 45, 101, 102, 103, 104};
+constexpr std::array<int, 6> kBothB{6, 11, 12, 18, 25, 38};
+
+template <std::size_t N>
+bool in(const std::array<int, N>& list, int64_t c) {
+    for (int x : list)
+        if (x == c) return true;
+    return false;
+}
+
+std::string_view curve_letter(float code) {
+    switch (trunc_to_int64(code)) {
+        case 1:
+            return " ";
+        case 2:
+            return "A";
+        case 3:
+            return "B";
+        case 4:
+            return "C";
+        case 5:
+            return "D";
+        default:
+            return "-";
+    }
+}
+
+std::vector<MdmtEntry> load_entries() {
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 5, 130, not_stored);
+    std::vector<MdmtEntry> entries;
+    if (not_stored != 0) return entries;
+    const auto& w = engine().records.read.word;
+    for (int i = 1; i <= kMaxEntries; ++i) {
+        const long long b = 5LL * i - 4;
+        MdmtEntry e{w(b), w(b + 1), w(b + 2), w(b + 3), w(b + 4)};
+        if (e.component == 0) break;
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+// Entry page: note, paragraph, unit; 15 rows of 8 fields; page p of P.
+enum : int { kNote, kParagraph, kName, kCurve, kPlus, kMark };
+enum : int { kW1, kRatio, kReduction, kMdmt, kPage, kPages };
+constexpr std::array<PageField, 3> kEntryHead{txt(kNote, "W00L70"), txt(kParagraph, "W00L08"),
+                                              unit_name("D00L11")};
+constexpr std::array<PageField, 8> kEntryRow{txt(kName, "W00L24"),    txt(kCurve, "W00L01"),
+                                             val(kW1, "F00L0000"),    txt(kPlus, "W00L01"),
+                                             val(kRatio, "F00L2200"), val(kReduction, "F00L0000"),
+                                             val(kMdmt, "F00L0000"),  txt(kMark, "W00L01")};
+constexpr std::array<PageField, 3> kNoReduction{lit("W00L01", "-"), lit("W00L01", "-"),
+                                                lit("W00L01", "-")};
+constexpr std::array<PageField, 2> kEntryTail{val(kPage, "I00L"), val(kPages, "I00L")};
+constexpr std::array<FieldBlock, 1> kEntryHeadBlocks{kEntryHead};
+constexpr std::array<FieldBlock, 1> kEntryTailBlocks{kEntryTail};
+constexpr std::array<std::string_view, 2> kEntryKeys{"B_MA0101", "B_MA0102"};
+
+// Ratio page: 15 rows of name, thickness ratio (5 fields), pressure ratio (3).
+enum : int { kTr = 0, kTreq, kEff, kTn, kCa, kPr, kPcomp, kPamb };
+constexpr std::array<PageField, 9> kRatioRow{
+    txt(kName, "W00L24"),  val(kTr, "F00L2200"),    val(kTreq, "E00L4200"),
+    val(kEff, "E00L2200"), val(kTn, "E00L8200"),    val(kCa, "E00L8300"),
+    val(kPr, "F00L2200"),  val(kPcomp, "E00L1200"), val(kPamb, "E00L1200")};
+constexpr std::array<PageField, 5> kFiveDashes{lit("W00L01", "-"), lit("W00L01", "-"),
+                                               lit("W00L01", "-"), lit("W00L01", "-"),
+                                               lit("W00L01", "-")};
+constexpr std::array<std::string_view, 2> kRatioKeys{"B_MA0070", "B_MA0071"};
+
+}  // namespace
+
+const PageTable kMdmtEntryTable{kEntryKeys, kEntryHeadBlocks, kEntryRow, kRows, kEntryTailBlocks};
+const PageTable kMdmtRatioTable{kRatioKeys, {}, kRatioRow, kRows};
+
+int64_t MdmtEntry::part() const {
+    return trunc_to_int64(std::fabs(component));
+}
+
+void B_MDMT_SIDE_MAX(int64_t c, float t, float& max1, float& max2, float& max3, float& comp1,
+                     float& comp2, float& comp3, float bundle_type) {
+    const bool second = bundle_type == 5 || bundle_type == 6;
+    const auto take = [&](float& mx, float& comp) {
+        if (mx <= t) {
+            mx = t;
+            comp = static_cast<float>(c);
+        }
+    };
+    if (second ? in(kShellB, c) : in(kShellA, c)) take(max1, comp1);
+    if (second ? in(kTubeB, c) : in(kTubeA, c)) take(max2, comp2);
+    if (second ? in(kBothB, c) : in(kBothA, c)) take(max3, comp3);
+    // Nozzle parts follow their nozzle's location: 3 to 7 the shell side.
+    if ((c >= 61 && c <= 100) || (c >= 131 && c <= 140)) {
+        const int64_t j = c <= 100 ? 61 + (c - 61) % 10 : c - 70;
+        const float location = ZNO(j);
+        if (location < 3 || location > 7)
+            take(max2, comp2);
+        else
+            take(max1, comp1);
+    }
+}
+
+MdmtSides mdmt_sides(const std::vector<MdmtEntry>& entries, float bundle_type) {
+    MdmtSides s;
+    float c1 = 0, c2 = 0, c3 = 0;
+    for (const MdmtEntry& e : entries) {
+        const float t = e.mdmt();
+        if (s.governing <= t) s.governing = t;
+        B_MDMT_SIDE_MAX(e.part(), t, s.shell, s.tube, s.both, c1, c2, c3, bundle_type);
+        // A tie with the both-sides maximum goes to the both-sides part.
+        if (s.shell <= s.both) {
+            s.shell = s.both;
+            c1 = c3;
+        }
+        if (s.tube <= s.both) {
+            s.tube = s.both;
+            c2 = c3;
+        }
+    }
+    s.shell_part = trunc_to_int64(c1);
+    s.tube_part = trunc_to_int64(c2);
+    s.both_part = trunc_to_int64(c3);
+    return s;
+}
+
+void B_MDMT_REPORT(std::string_view mode) {
+    const std::vector<MdmtEntry> entries = load_entries();
+    const int n = static_cast<int>(entries.size());
+    const MdmtSides sides = mdmt_sides(entries, X(202));
+
+    // The governing list, at most 30 entries, in two columns of 15.
+    std::vector<std::size_t> governing;
+    for (std::size_t i = 0; i < entries.size() && governing.size() < kMaxGoverning; ++i)
+        if (entries[i].mdmt() == sides.governing) governing.push_back(i);
+
+    B_PAGE_HEADING(0, 0);
+
+    std::string names, curves;
+    std::vector<float> temps;
+    for (std::size_t r = 0; r < 15; ++r)
+        for (std::size_t place : {r, r + 15}) {
+            if (place >= governing.size()) continue;
+            const MdmtEntry& e = entries[governing[place]];
+            std::string name = bvos_text(6, static_cast<int>(e.part()));
+            name.resize(24, ' ');
+            names += name;
+            temps.push_back(e.mdmt());
+            curves += curve_letter(e.curve);
+        }
+    const auto count = static_cast<int32_t>(temps.size());
+    write_result_text_array("ArMDMTCompName", names, 24, count);
+    write_result_real_array("ArMDMTemp", temps, count);
+    write_result_text_array("ArMDMTCurve", curves, 1, count);
+
+    const int pages = std::max(1, static_cast<int>(n / 15.0f + 0.99f));
+    const std::string note = (X(79) == 1 || RC(229) == 1) ? bvos_text(1, 139) : " ";
+    const std::string note_99 = bvos_text(1, 99);
+    std::string m(mode);
+    while (!m.empty() && m.back() == ' ') m.pop_back();
+    if (m.rfind("DO", 0) == 0 || engine().page_control.reply.view().front() == '4') {
+        int blank_rows = 0;
+        for (int p = 1; p <= pages; ++p) {
+            PageBuilder page;
+            PageValues v;
+            v.text[kNote] = note;
+            v.text[kParagraph] = "UCS-66.1";
+            page.add(kEntryHead, v);
+            for (int r = 1; r <= kRows; ++r) {
+                const int e = kRows * (p - 1) + r;
+                if (e > n) {
+                    // The note of entry 99 stands in the second empty row.
+                    if (X(1700) == 1 && ++blank_rows == 2) {
+                        PageValues nv;
+                        nv.text[kName] = note_99;
+                        page.add(std::span(kEntryRow).first(1), nv);
+                        page.add_blanks(std::span(kEntryRow).subspan(1));
+                    } else {
+                        page.add_blanks(kEntryRow);
+                    }
+                    continue;
+                }
+                const MdmtEntry& x = entries[static_cast<std::size_t>(e - 1)];
+                const std::string name = bvos_text(6, static_cast<int>(x.part()));
+                v.text[kName] = name;
+                v.text[kCurve] = curve_letter(x.curve);
+                v.text[kPlus] = x.component < 0 ? "+" : " ";
+                v.text[kMark] = x.mdmt() == sides.governing ? "*" : " ";
+                v.value[kW1] = x.curve_mdmt;
+                v.value[kRatio] = x.ratio;
+                v.value[kReduction] = x.reduction;
+                v.value[kMdmt] = x.mdmt();
+                page.add(std::span(kEntryRow).first(4), v);
+                if (x.reduction > 0)
+                    page.add(std::span(kEntryRow).subspan(4, 3), v);
+                else
+                    page.add(kNoReduction, v);
+                page.add(std::span(kEntryRow).subspan(7, 1), v);
+            }
+            v.value[kPage] = static_cast<float>(p);
+            v.value[kPages] = static_cast<float>(static_cast<int>(n / 15.0f + 0.99f));
+            page.add(kEntryTail, v);
+            page.send(mode, (p == 1 || p == 4) ? "B_MA0101" : "B_MA0102");
+        }
+    }
+    report_page_break();
+
+    MDMT_RATIO_DATA& ratio = engine().mdmt_ratio;
+    for (int p = 1; p <= pages; ++p) {
+        PageBuilder page;
+        for (int r = 1; r <= kRows; ++r) {
+            const int e = kRows * (p - 1) + r;
+            if (e > n) {
+                page.add_blanks(kRatioRow);
+                continue;
+            }
+            const int64_t c = entries[static_cast<std::size_t>(e - 1)].part();
+            const bool valid = c >= 1 && c <= 200;
+            PageValues v;
+            const std::string name = bvos_text(6, static_cast<int>(c));
+            v.text[kName] = name;
+            page.add(std::span(kRatioRow).first(1), v);
+            // A ratio of 1 or more takes no reduction; a ratio that was
+            // never computed (0) is no ratio either.
+            const float tr = valid ? ratio.value(8, c) : 0.0f;
+            if (tr >= 1 || !(tr > 0)) {
+                page.add(kFiveDashes, v);
+            } else {
+                v.value[kTr] = tr;
+                v.value[kTreq] = ratio.value(4, c);
+                v.value[kEff] = ratio.value(5, c);
+                v.value[kTn] = ratio.value(6, c);
+                v.value[kCa] = ratio.value(7, c);
+                page.add(std::span(kRatioRow).subspan(1, 5), v);
+            }
+            const float pr = valid ? ratio.value(3, c) : 0.0f;
+            if (pr >= 1 || !(pr > 0)) {
+                page.add(std::span(kFiveDashes).first(3), v);
+            } else {
+                v.value[kPr] = pr;
+                v.value[kPcomp] = ratio.value(2, c);
+                v.value[kPamb] = ratio.value(1, c);
+                page.add(std::span(kRatioRow).subspan(6, 3), v);
+            }
+        }
+        if (p == 1 || p == 4) report_toc_break();
+        page.send(mode, (p == 1 || p == 4) ? "B_MA0070" : "B_MA0071");
+    }
+
+    // Side MDMTs: the specified one, else the governing one; with no entry
+    // and none specified there is no MDMT to export.
+    const bool any = n > 0;
+    const float ss = X(1716) != 0 ? X(1716) : sides.governing;
+    const float ts = X(1717) != 0 ? X(1717) : sides.governing;
+    if (X(1716) != 0 || any) write_result_real("MDMTSS", ss);
+    if (ZTKS(125) != 5 && (X(1717) != 0 || any)) write_result_real("MDMTTS", ts);
+
+    // UCS-66: a given temperature colder than the side's parts allow.
+    const auto colder = [](float item, float mx) {
+        return item < 0 && mx < 0 && std::fabs(mx) < std::fabs(item);
+    };
+    float ts_shell = 0;
+    if (colder(X(167), sides.shell)) ts_shell = X(167);
+    if (colder(X(169), sides.shell)) ts_shell = X(169);
+    if (ts_shell != 0) B_EMIT_MESSAGE(950, msg::WARNING, sides.shell, ts_shell);
+    float ts_tube = 0;
+    if (colder(X(168), sides.tube)) ts_tube = X(168);
+    if (colder(X(170), sides.tube)) ts_tube = X(170);
+    if (ts_tube != 0) B_EMIT_MESSAGE(950, msg::WARNING, sides.tube, ts_tube);
+    if (X(1716) != 0 && sides.shell != 0 && X(1716) < sides.shell) {
+        RC(10) = static_cast<float>(sides.shell_part);
+        B_EMIT_MESSAGE(873, msg::WARNING, X(1716), sides.shell);
+    }
+    if (X(1717) != 0 && sides.tube != 0 && X(1717) < sides.tube) {
+        RC(10) = static_cast<float>(sides.tube_part);
+        B_EMIT_MESSAGE(873, msg::WARNING, X(1717), sides.tube);
+    }
+}
 
 }  // namespace hx

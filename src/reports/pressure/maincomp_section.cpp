@@ -1,8 +1,140 @@
+// B_MAINCOMP_SECTION: the report section "DetMainComp". It chooses the main
+// pressure parts in their fixed order, reloads each part's record into the
+// read buffers, builds the component name and the page counter, calls the
+// page writers and places the component breaks between the parts. It prints
+// nothing itself but marks, and the "not calculated" page of a part whose
+// record was never stored.
 #include "reports/pressure/maincomp_section.h"
+
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "parts/shells/div2_cone_junctions.h"
+#include "reports/page/page_engine.h"
+#include "reports/pressure/extpress_report.h"
+#include "reports/pressure/intpress_report.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_MAINCOMP_SECTION(std::string_view) {}
+namespace {
+
+// MAINCOMP_ORDER: shell, front and rear head cylinders, shell cover
+// cylinder, the three covers, belt cylinder, kettle reducer and cylinder,
+// the expansion-joint cylinders, tubes, pass-partition plates, standard
+// flange, high-pressure closure, longitudinal baffle.
+constexpr std::array<int64_t, 18> kMainCompOrder{1,   2,   3,   4,  5,  6,  7,  117, 126,
+                                                 127, 115, 116, 38, 44, 45, 27, 200, 114};
+
+// Reload record `record` into the read buffers; false when it was never
+// stored (the buffers then hold zeros, which no page may print as results).
+bool reload(int64_t record) {
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 1, record, not_stored);
+    return not_stored == 0;
+}
+
+FixedText<24> component_name(int64_t c) {
+    return FixedText<24>(BVOS_ENTRY(6, static_cast<int>(c)));
+}
+
+constexpr std::array<PageField, 2> kNotCalculatedBlock{txt(0, "W00L24"), txt(1, "W00L60")};
+constexpr std::array<FieldBlock, 1> kNotCalculatedBlocks{kNotCalculatedBlock};
+constexpr std::array<std::string_view, 1> kNotCalculatedKeys{"B_MB0200"};
+
+// The external-pressure pages follow when record 1 word 58 (the external
+// design pressure) is not 0.
+void external_pressure_pages(std::string_view mode, int64_t c, int64_t& counter,
+                             int64_t case_number, const FixedText<24>& name) {
+    if (engine().records.read.word(58) == 0) return;
+    B_EXTPRESS_REPORT(mode, c, counter, case_number, name);
+    ++counter;
+}
+
+}  // namespace
+
+const PageTable kNotCalculatedTable{kNotCalculatedKeys, kNotCalculatedBlocks};
+
+void send_not_calculated_page(std::string_view mode, const FixedText<24>& name,
+                              std::string_view subject) {
+    PageValues v;
+    v.text[0] = name.view();
+    v.text[1] = subject;
+    send_table_page(mode, "B_MB0200", kNotCalculatedTable, v);
+}
+
+void B_MAINCOMP_SECTION(std::string_view mode) {
+    const int64_t selector = trunc_to_int64(ZDIMG(123));
+    const int64_t case_number = 0;
+    std::array<int64_t, 18> list{};
+    std::size_t count = 0;
+    for (int64_t c : kMainCompOrder) {
+        if (ZMAT(c) == 0) continue;
+        if (c == 117 && (ZTYP(117) == 93 || ZTYP(117) == 96 || !(ZTKS(117) > 0))) continue;
+        if (c >= 5 && c <= 7 && selector != 4 && ZTYP(c) == 1) continue;
+        list[count++] = c;
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const int64_t c = list[i];
+        if (c == 117 && selector == 4 && X(1377) == 6) continue;
+        if (c == 5 && ZTYP(2) == 34) continue;
+        // Standard flange, pass-partition plates, high-pressure closure and
+        // the expansion-joint closure pages have writers of their own,
+        // which this section calls once they are built.
+        if (c == 27 || c == 44 || c == 45 || c == 114) continue;
+        if (c == 200) {
+            report_component_break();
+            continue;
+        }
+        const FixedText<24> name = component_name(c);
+        int64_t counter = 1;
+        // A cover computed as a cylinder: its cylinder record first.
+        if (c >= 5 && c <= 7 && A(19, 43 + c) == 1) {
+            const bool cylinder = reload(220 + c);
+            if (cylinder)
+                B_INTPRESS_REPORT(mode, c, counter, case_number, name);
+            else
+                send_not_calculated_page(mode, name, "Internal pressure: not calculated");
+            // The shell calculation stores only the cylinder record of a
+            // shell cover computed as a cylinder: no second sequence then.
+            if (cylinder && !reload(c)) {
+                report_component_break();
+                continue;
+            }
+        }
+        const bool stored = reload(c);
+        if (!stored) {
+            report_page_break();
+            send_not_calculated_page(mode, name, "Internal pressure: not calculated");
+        } else {
+            B_INTPRESS_REPORT(mode, c, counter, case_number, name);
+            ++counter;
+            external_pressure_pages(mode, c, counter, case_number, name);
+        }
+        // Finned tubes: the finned section continues the page counter.
+        if (c == 38 && ZTYP(38) >= 2 && A(20, 40) > 0 && A(21, 40) > 0 && reload(211)) {
+            report_component_break();
+            B_INTPRESS_REPORT(mode, c, counter, case_number, name);
+            ++counter;
+            external_pressure_pages(mode, c, counter, case_number, name);
+        }
+        const float shape = stored ? engine().records.read.word(15) : 0.0f;
+        if (!(selector == 4 && shape == 6)) report_component_break();
+        if (shape == 6) {
+            const int64_t r = c == 6 ? 187 : (c == 5 ? 185 : 183);
+            reload(r);
+            if (X(1109) == 2) {
+                B_DIV2_CONE_JUNCTION(FixedText<3>(mode), name, 2);
+                report_component_break();
+            }
+        }
+    }
+}
 
 }  // namespace hx

@@ -1,0 +1,26 @@
+% Ratios behind the MDMT reductions (ASME VIII-1 UCS-66(b), Fig. UCS-66.1):
+% the thickness ratio tr E* / (tn - c) with the required thickness tr, the
+% joint efficiency E* (not less than 0.8), the thickness tn and the corrosion
+% allowance c; the pressure ratio of the comparison pressure to the MAWP new
+% and cold. A dash: ratio 1 or more, no reduction.
+
+
+ MDMT REDUCTION RATIOS, ASME VIII-1 UCS-66(b), Fig. UCS-66.1
+ Thicknesses in the job's length unit, pressures in its pressure unit
+                                   ---- thickness ratio ----     -- pressure --
+ Part                      ratio      tr    E*      tn      c ratio     P  MAWP
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U
+ {                             }       }     }       }      }     }     }     }U

@@ -1,0 +1,143 @@
+// The page engine of the calculation report. A writer describes the body of
+// a page as data: per form field its source (a word of the component record
+// in the read buffers, a value or text the writer computed for the page, a
+// literal text), its field code with the unit field beside it, and its rule
+// (value always, value or dash, a blank, a mark beside a value over its
+// limit). One engine turns such a table into the field buffer and sends it
+// with PUT_FORM_PAGE. Each entry of a table is exactly one field of the form
+// (a number and its unit name are joined into one by the 'A' alignment), so
+// the tables also say how many field marks each authored form must hold.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/line_format.h"
+
+namespace hx {
+
+enum class FieldSource : uint8_t {
+    Record,    // word b of record a of COMP_READ_BUFFER
+    Value,     // value slot a of PageValues
+    TextSlot,  // text slot a of PageValues
+    Literal,   // the entry's own text
+    UnitName,  // the unit name alone (code "D00Lnn")
+    Blank,     // one blank ("W00L01")
+};
+
+enum class FieldRule : uint8_t {
+    Always,    // the number with its unit
+    NonZero,   // the number with its unit when not 0, else "-"
+    Positive,  // the number with its unit when above 0, else "-"
+    Mark,      // "*" when the value exceeds value slot b, else a blank
+};
+
+struct PageField {
+    FieldSource source = FieldSource::Blank;
+    int a = 0;
+    int b = 0;
+    std::string_view code;  // number or text field code
+    std::string_view unit;  // unit field code ("D00L01"), empty for none
+    FieldRule rule = FieldRule::Always;
+    std::string_view text;  // literal text
+};
+
+// Table entries.
+constexpr PageField rec(int r, int w, std::string_view code, std::string_view unit = {},
+                        FieldRule rule = FieldRule::Always) {
+    return {FieldSource::Record, r, w, code, unit, rule, {}};
+}
+// A record word followed by a text of its own in place of a unit name.
+constexpr PageField rec_text(int r, int w, std::string_view code, std::string_view text_code,
+                             std::string_view text) {
+    return {FieldSource::Record, r, w, code, text_code, FieldRule::Always, text};
+}
+constexpr PageField val(int slot, std::string_view code, std::string_view unit = {},
+                        FieldRule rule = FieldRule::Always) {
+    return {FieldSource::Value, slot, 0, code, unit, rule, {}};
+}
+constexpr PageField txt(int slot, std::string_view code) {
+    return {FieldSource::TextSlot, slot, 0, code, {}, FieldRule::Always, {}};
+}
+constexpr PageField lit(std::string_view code, std::string_view text) {
+    return {FieldSource::Literal, 0, 0, code, {}, FieldRule::Always, text};
+}
+constexpr PageField unit_name(std::string_view code) {
+    return {FieldSource::UnitName, 0, 0, code, {}, FieldRule::Always, {}};
+}
+constexpr PageField blank() {
+    return {FieldSource::Blank, 0, 0, "W00L01", {}, FieldRule::Always, {}};
+}
+// "*" beside value slot `value` when it exceeds value slot `limit`.
+constexpr PageField mark_over(int value, int limit) {
+    return {FieldSource::Value, value, limit, "W00L01", {}, FieldRule::Mark, {}};
+}
+
+// What a writer computed for one page (or one row of a page).
+struct PageValues {
+    static constexpr int kValues = 48;
+    static constexpr int kTexts = 16;
+    std::array<float, kValues> value{};
+    std::array<std::string_view, kTexts> text{};
+};
+
+using FieldBlock = std::span<const PageField>;
+
+// A page layout: the form keys that print it (pages that share one layout
+// list every key), the blocks of head fields, a block of row fields sent
+// `rows` times and the blocks of tail fields.
+struct PageTable {
+    std::span<const std::string_view> keys;
+    std::span<const FieldBlock> head;
+    FieldBlock row = {};
+    int rows = 0;
+    std::span<const FieldBlock> tail = {};
+
+    int form_fields() const {
+        std::size_t n = row.size() * static_cast<std::size_t>(rows);
+        for (const FieldBlock& b : head) n += b.size();
+        for (const FieldBlock& b : tail) n += b.size();
+        return static_cast<int>(n);
+    }
+};
+
+// One page being built: fields are appended block by block and sent once.
+class PageBuilder {
+  public:
+    // Append the fields of `fields` with their values.
+    void add(std::span<const PageField> fields, const PageValues& values);
+    // Append one blank field for each entry of `fields` (a row left empty,
+    // or a path that leaves a field out: the later fields keep their marks).
+    void add_blanks(std::span<const PageField> fields);
+    // One blank field.
+    void add_blank();
+    // Number of form fields appended so far.
+    int form_fields() const { return form_fields_; }
+    // The field buffer of the fields appended (values each followed by
+    // character 3, ended by character 25).
+    void build(std::span<char> buffer) const;
+    // Build the field buffer and send it under `key` with the writer's mode;
+    // the builder is empty afterwards.
+    void send(std::string_view mode, std::string_view key);
+
+  private:
+    void push(std::string_view code, std::string_view text);
+    std::vector<Field> fields_;
+    std::deque<std::string> texts_;
+    int form_fields_ = 0;
+};
+
+// Send one whole page of a table (head, rows, tail) from one set of values.
+void send_table_page(std::string_view mode, std::string_view key, const PageTable& table,
+                     const PageValues& values);
+
+// Every page table of the report writers, for the check that each authored
+// form holds as many field marks as its page sends.
+std::span<const PageTable* const> registered_page_tables();
+
+}  // namespace hx

@@ -1,0 +1,50 @@
+// The page tables of every report writer that sends its pages through the
+// page engine; the form check reads each authored form against them.
+#include <span>
+
+#include "reports/mawp/forming_strain_report.h"
+#include "reports/mawp/mawp_summary.h"
+#include "reports/mawp/mdmt_report.h"
+#include "reports/page/page_engine.h"
+#include "reports/pressure/extpress_report.h"
+#include "reports/pressure/intpress_pages.h"
+#include "reports/pressure/maincomp_section.h"
+
+namespace hx {
+
+namespace {
+
+const PageTable* const kTables[] = {
+    &intpress::kCylinderPlainTable,
+    &intpress::kCylinderPipeTable,
+    &intpress::kCylinderPipeThicknessTable,
+    &intpress::kCylinderDiv2Table,
+    &intpress::kCylinderCladTable,
+    &intpress::kUBendTable,
+    &intpress::kEllipsoidalTable,
+    &intpress::kEllipsoidalDiv2Table,
+    &intpress::kTorisphericalTable,
+    &intpress::kTorisphericalDiv2Table,
+    &intpress::kHemisphericalTable,
+    &intpress::kHemisphericalDiv2Table,
+    &intpress::kFlatCoverTable,
+    &intpress::kFlatCoverFactorTable,
+    &intpress::kDishedCoverTable,
+    &intpress::kDishedCoverDiv2Table,
+    &intpress::kConeTable,
+    &intpress::kConeDiv2Table,
+    &kNotCalculatedTable,
+    &kExternalCylinderTable,
+    &kMawpTable,
+    &kMdmtEntryTable,
+    &kMdmtRatioTable,
+    &kFormingStrainTable,
+};
+
+}  // namespace
+
+std::span<const PageTable* const> registered_page_tables() {
+    return kTables;
+}
+
+}  // namespace hx

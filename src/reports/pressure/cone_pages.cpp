@@ -1,0 +1,72 @@
+// Internal-pressure page of a cone (shape codes 6 and 8): UG-32(g),
+// t = P D / (2 cos(alpha) (S E - 0.6 P)), or Appendix 1-4(e) on the outside
+// diameter, t = P Do / (2 cos(alpha) (S E + 0.4 P)); Division 2: VIII-2
+// 4.3.4.
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/intpress_pages.h"
+
+namespace hx::intpress {
+
+namespace {
+
+enum : int { kEquation = kFirstFamilyText, kShort, kTema };
+
+constexpr std::string_view kLen = "D00L01";
+
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
+constexpr std::array<PageField, 16> kConeData{txt(kMaterialText, "W00L60"),
+                                              rec(1, 45, "E00A2400", "D00L48"),
+                                              rec(1, 46, "E00A1100", "D00L11"),
+                                              val(kP1Value, "E00A2400", "D00L43"),
+                                              val(kP2Value, "E00A2400", "D00L43"),
+                                              txt(kRadiographyText, "W00L08"),
+                                              rec(1, 2, "E00L2200"),
+                                              rec(1, 6, "E00A0300", "D00L48"),
+                                              rec(1, 23, "E00A8200", kLen),
+                                              rec(1, 13, "E00A8200", kLen),
+                                              rec(1, 48, "E00A8200", kLen),
+                                              rec(1, 43, "E00A4200", kLen),
+                                              rec(1, 5, "E00A8200", kLen),
+                                              rec(1, 1, "E00A8200", kLen),
+                                              rec(1, 57, "E00A8200", kLen),
+                                              rec_text(1, 21, "E00A8000", "W00L03", "Deg")};
+constexpr std::array<PageField, 1> kEquationBlock{txt(kEquation, "W00L48")};
+constexpr std::array<PageField, 4> kConeResult{rec(1, 24, "E00A8200", kLen),
+                                               rec(1, 4, "E00A8200", kLen), txt(kShort, "W00L80"),
+                                               txt(kTema, "W00L80")};
+
+constexpr std::array<std::string_view, 1> kKeys0007{"B_AC0007"};
+constexpr std::array<std::string_view, 1> kKeys0046{"B_NP0046"};
+constexpr std::array<FieldBlock, 4> kBlocks0007{kNameBlock, kConeData, kEquationBlock, kConeResult};
+constexpr std::array<FieldBlock, 4> kBlocks0046{kNameBlock, kTitleBlock, kConeData, kConeResult};
+
+}  // namespace
+
+const PageTable kConeTable{kKeys0007, kBlocks0007};
+const PageTable kConeDiv2Table{kKeys0046, kBlocks0046};
+
+bool cone_pages(const Frame& f) {
+    const int64_t c = f.component;
+    // The clad cone page is not written: a clad cone gets no page.
+    if (cladding_material(c) > 0) return false;
+    PageValues v = frame_values(f);
+    v.text[kEquation] = equation(f, word(1, 47) == 1 ? 21 : 20);
+    const float nominal = word(1, 4);
+    const std::string short_remark = bvos_text(1, 32);
+    const std::string tema_remark = bvos_text(1, 41);
+    v.text[kShort] = word(1, 24) > nominal ? std::string_view(short_remark) : " ";
+    // The TEMA remark field is always sent, a blank when the switch is off.
+    v.text[kTema] = (f.tema_remark && word(1, 23) > nominal) ? std::string_view(tema_remark) : " ";
+    if (f.division2)
+        send_table_page(f.mode, "B_NP0046", kConeDiv2Table, v);
+    else
+        send_table_page(f.mode, "B_AC0007", kConeTable, v);
+    return true;
+}
+
+}  // namespace hx::intpress

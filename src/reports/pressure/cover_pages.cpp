@@ -1,0 +1,158 @@
+// Internal-pressure pages of flat covers (UG-34: t = d sqrt(C P / (S E))
+// with the attachment factor C of Fig. UG-34, sketches (e), (f), (h), (i))
+// and of bolted dished covers (Appendix 1-6: t = 5 P L / (6 S)), the latter
+// also in its Division 2 form.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/intpress_pages.h"
+#include "util/float_to_int.h"
+
+namespace hx::intpress {
+
+namespace {
+
+enum : int { kSketch = kFirstFamilyText, kTubeNote, kOpening, kParagraph, kShort, kTema };
+enum : int { kDiameter = kFirstFamilyValue, kFactor29, kOpeningValue };
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kStress = "D00L48";
+constexpr std::string_view kPress = "D00L43";
+
+// Flat cover, fields 1 to 12 of the plain and the factor page.
+constexpr std::array<PageField, 12> kFlatHead{txt(kNameText, "W00L24"),
+                                              txt(kSketch, "W00L01"),
+                                              txt(kMaterialText, "W00L60"),
+                                              rec(1, 45, "E00A2400", kStress),
+                                              rec(1, 46, "E00A1100", "D00L11"),
+                                              val(kP1Value, "E00A2400", kPress),
+                                              val(kP2Value, "E00A2400", kPress),
+                                              txt(kRadiographyText, "W00L08"),
+                                              rec(1, 2, "E00L2200"),
+                                              rec(1, 6, "E00A0300", kStress),
+                                              rec(1, 43, "E00A4200", kLen),
+                                              rec(1, 13, "E00A8200", kLen)};
+constexpr std::array<PageField, 3> kFlatFactors{rec(1, 48, "E00A8200", kLen),
+                                                rec(2, 24, "E00L8800"), rec(2, 22, "E00L8800")};
+// Plain page, fields 17 to 23.
+constexpr std::array<PageField, 8> kFlatPlain{
+    rec(1, 5, "E00A8200", kLen), rec(1, 21, "E00L8800"),
+    rec(1, 3, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen),
+    txt(kOpening, "W00L30"),     val(kOpeningValue, "E00L4400"),
+    rec(1, 8, "E00L2200"),       val(kEndLengthValue, "E00A8200", kLen)};
+// Factor page, fields 17 to 23.
+constexpr std::array<PageField, 7> kFlatFactorTail{
+    val(kDiameter, "E00A8200", kLen),      rec(1, 21, "E00L8800"),      val(kFactor29, "E00L8800"),
+    rec(1, 3, "E00A8200", kLen),           rec(1, 4, "E00A8200", kLen), rec(1, 8, "E00L2200"),
+    val(kEndLengthValue, "E00A8200", kLen)};
+
+// Bolted dished cover.
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
+constexpr std::array<PageField, 5> kDishedDesign{
+    txt(kTubeNote, "W00L23"), txt(kMaterialText, "W00L60"), rec(1, 45, "E00A1400", kStress),
+    rec(1, 46, "E00A1100", "D00L11"), val(kP1Value, "E00A2400", kPress)};
+constexpr std::array<PageField, 1> kDishedP2{val(kP2Value, "E00A2400", kPress)};
+constexpr std::array<PageField, 2> kDishedJoint{txt(kRadiographyText, "W00L08"),
+                                                rec(1, 2, "E00L2200")};
+constexpr std::array<PageField, 2> kNoJoint{lit("W00L01", "-"), lit("W00L01", "-")};
+constexpr std::array<PageField, 8> kDishedGeometry{
+    rec(1, 6, "E00A0200", kStress), rec(1, 23, "E00A8200", kLen), rec(1, 40, "E00A8200", kLen),
+    rec(1, 13, "E00A8200", kLen),   rec(1, 48, "E00A8200", kLen), rec(1, 43, "E00A8200", kLen),
+    rec(1, 49, "E00A8200", kLen),   rec(1, 5, "E00A8200", kLen)};
+constexpr std::array<PageField, 8> kDishedDiv1{
+    rec(1, 22, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen),    txt(kParagraph, "W00L10"),
+    rec(1, 4, "E00A8200", kLen),  txt(kShort, "W00L70"),           txt(kTema, "W00L70"),
+    rec(1, 8, "E00L2200"),        val(kNetValue, "E00A8200", kLen)};
+constexpr std::array<PageField, 3> kDishedDiv2{
+    rec(1, 22, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen)};
+
+constexpr std::array<std::string_view, 1> kKeys0009{"B_AC0009"};
+constexpr std::array<std::string_view, 1> kKeys0114{"B_AC0114"};
+constexpr std::array<std::string_view, 1> kKeys0036{"B_AC0036"};
+constexpr std::array<std::string_view, 1> kKeys0095{"B_NP0095"};
+constexpr std::array<FieldBlock, 3> kBlocks0009{kFlatHead, kFlatFactors, kFlatPlain};
+constexpr std::array<FieldBlock, 3> kBlocks0114{kFlatHead, kFlatFactors, kFlatFactorTail};
+constexpr std::array<FieldBlock, 6> kBlocks0036{kNameBlock,   kDishedDesign,   kDishedP2,
+                                                kDishedJoint, kDishedGeometry, kDishedDiv1};
+constexpr std::array<FieldBlock, 7> kBlocks0095{
+    kNameBlock, kTitleBlock, kDishedDesign, kDishedP2, kDishedJoint, kDishedGeometry, kDishedDiv2};
+
+}  // namespace
+
+const PageTable kFlatCoverTable{kKeys0009, kBlocks0009};
+const PageTable kFlatCoverFactorTable{kKeys0114, kBlocks0114};
+const PageTable kDishedCoverTable{kKeys0036, kBlocks0036};
+const PageTable kDishedCoverDiv2Table{kKeys0095, kBlocks0095};
+
+bool cover_pages(const Frame& f, int64_t shape) {
+    const int64_t c = f.component;
+    // The clad cover pages are not written: a clad cover gets no page.
+    if (cladding_material(c) > 0) return false;
+    PageValues v = frame_values(f);
+    PageBuilder page;
+    if (shape == 4) {
+        // Sketch (e), (f), (h) or (i) of Fig. UG-34 by the attachment code.
+        const int64_t sketch = std::clamp<int64_t>(trunc_to_int64(word(2, 23)), 1, 4);
+        const std::string letter(1, "efhi"[sketch - 1]);
+        v.text[kSketch] = letter;
+        const bool factor_page = (c >= 1 && c <= 200) && A(29, c) > 0;
+        // Plain page: the radiography field shows block 3 entry 20.
+        const std::string radiography = factor_page ? f.radiography : bvos_text(3, 20);
+        v.text[kRadiographyText] = radiography;
+        page.add(kFlatHead, v);
+        page.add(kFlatFactors, v);
+        if (factor_page) {
+            v.value[kDiameter] = word(1, 5) + 2 * word(1, 13);
+            v.value[kFactor29] = A(29, c);
+            page.add(kFlatFactorTail, v);
+            page.send(f.mode, "B_AC0114");
+            return true;
+        }
+        const bool opening = (c == 5 || c == 6) && A(20, 3 + c) > 0;
+        v.text[kOpening] = opening ? equation(f, 32) : " ";
+        v.value[kOpeningValue] = opening ? A(20, 3 + c) : 0.0f;
+        if (opening) {
+            page.add(std::span(kFlatPlain).first(4), v);
+            page.add(std::span(kFlatPlain).subspan(4), v);
+        } else {
+            page.add(std::span(kFlatPlain).first(4), v);
+            page.add_blanks(std::span(kFlatPlain).subspan(4, 2));
+            page.add(std::span(kFlatPlain).subspan(6), v);
+        }
+        page.send(f.mode, "B_AC0009");
+        return true;
+    }
+    // Bolted dished cover, Appendix 1-6.
+    const std::string tube_note = X(101) == 2 ? bvos_text(1, 75) : " ";
+    v.text[kTubeNote] = tube_note;
+    v.text[kRadiographyText] = f.radiography;
+    v.text[kParagraph] = "APP.1-6";
+    page.add(kNameBlock, v);
+    if (f.division2) page.add(kTitleBlock, v);
+    page.add(kDishedDesign, v);
+    page.add(kDishedP2, v);
+    if (word(1, 2) > 0)
+        page.add(kDishedJoint, v);
+    else
+        page.add(kNoJoint, v);
+    page.add(kDishedGeometry, v);
+    if (f.division2) {
+        page.add(kDishedDiv2, v);
+        page.send(f.mode, "B_NP0095");
+        return true;
+    }
+    const float nominal = word(1, 4);
+    const std::string short_remark = bvos_text(1, 32);
+    const std::string tema_remark = bvos_text(1, 41);
+    v.text[kShort] = word(1, 24) > nominal ? std::string_view(short_remark) : " ";
+    v.text[kTema] = (f.tema_remark && word(1, 23) > nominal) ? std::string_view(tema_remark) : " ";
+    page.add(kDishedDiv1, v);
+    page.send(f.mode, "B_AC0036");
+    return true;
+}
+
+}  // namespace hx::intpress

@@ -1,0 +1,324 @@
+// Internal-pressure pages of a cylinder (shape code 0): shells, channel and
+// cover cylinders, kettle cylinders, the tube bundle and nozzle necks. The
+// clad page (UG-27 with the cladding term), the plain Division 1 page with
+// the circumferential (UG-27(c)(1) or Appendix 1-1(a)) and longitudinal
+// (UG-27(c)(2)) checks, the two pipe pages, the Division 2 page (VIII-2
+// 4.3.3), and the U-bend page of a U-tube bundle.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "material/mat_prop.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/intpress_pages.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
+
+namespace hx::intpress {
+
+namespace {
+
+// Text slots.
+enum : int {
+    kBundleNote = kFirstFamilyText,
+    kTubeNote,
+    kRadiusLabel,
+    kEquation,
+    kParagraph,
+    kLongEquation,
+    kShortRemark,
+    kTemaRemark,
+    kCladMaterial,
+    kCladSpec,
+    kCladWord,
+    kPipeRemark,
+};
+// Value slots.
+enum : int {
+    kLongE = kFirstFamilyValue,
+    kLongS,
+    kMinThickness,
+    kRadius,
+    kFactor,
+    kCladStress,
+    kBaseThickness,
+    kCladThickness,
+    kDiameter,
+    kPipe9,
+    kPipe3,
+    kPipe2,
+    kPipe8,
+    kNominalPipe,
+};
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kTemp = "D00L11";
+constexpr std::string_view kPress = "D00L43";
+constexpr std::string_view kStress = "D00L48";
+
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
+// Fields 3 to 12: notes, material, design data, radiography, E and S.
+constexpr std::array<PageField, 10> kDesignBlock{txt(kBundleNote, "W00L23"),
+                                                 txt(kMaterialText, "W00L60"),
+                                                 txt(kTubeNote, "W00L23"),
+                                                 rec(1, 17, "E00A2400", kStress),
+                                                 rec(1, 18, "E00A2200", kTemp),
+                                                 val(kP1Value, "E00A2400", kPress),
+                                                 val(kP2Value, "E00A2400", kPress),
+                                                 txt(kRadiographyText, "W00L08"),
+                                                 rec(1, 2, "E00L2200"),
+                                                 rec(1, 6, "E00A0300", kStress)};
+// Fields 13 to 15: the longitudinal check's E and S and the minimum
+// thickness (a pipe sends three blanks in their place).
+constexpr std::array<PageField, 3> kLongBlock{
+    val(kLongE, "E00L2200", {}, FieldRule::Positive),
+    val(kLongS, "E00A0300", kStress, FieldRule::Positive),
+    val(kMinThickness, "E00A8200", kLen, FieldRule::Positive)};
+// Fields 16 to 22: allowances, tolerance, TEMA minimum, OD and radius.
+constexpr std::array<PageField, 7> kGeometryBlock{
+    rec(1, 13, "E00A8200", kLen),  rec(1, 48, "E00A8200", kLen), rec(1, 43, "E00A8300", kLen),
+    rec(1, 23, "E00A8200", kLen),  rec(1, 5, "E00A8200", kLen),  txt(kRadiusLabel, "W00L02"),
+    val(kRadius, "E00A8200", kLen)};
+// Division 1, fields 23 to 25: circumferential stress.
+constexpr std::array<PageField, 3> kDiv1Block{
+    txt(kEquation, "W00L45"), rec(1, 24, "E00A8200", kLen), txt(kParagraph, "W00L11")};
+// Fields 26 to 33: longitudinal stress, nominal thickness and remarks.
+constexpr std::array<PageField, 8> kLongitudinalBlock{
+    txt(kLongEquation, "W00L48"),
+    rec(1, 30, "E00A8200", kLen, FieldRule::Positive),
+    lit("W00L11", "UG-27(c)(2)"),
+    rec(1, 4, "E00A8200", kLen),
+    txt(kShortRemark, "W00L70"),
+    txt(kTemaRemark, "W00L70"),
+    val(kFactor, "E00L2200", {}, FieldRule::Positive),
+    val(kEndLengthValue, "E00A8200", kLen, FieldRule::Positive)};
+// Pipe page 1, fields 26 to 33.
+constexpr std::array<PageField, 8> kPipeBlock{rec(3, 6, "E00A4200", kLen),
+                                              val(kPipe9, "E00A4200", kLen, FieldRule::NonZero),
+                                              val(kPipe3, "E00A4200", kLen, FieldRule::NonZero),
+                                              rec(3, 10, "E00A4200", kLen),
+                                              val(kPipe2, "E00A4200", kLen, FieldRule::NonZero),
+                                              rec(3, 7, "E00A4200", kLen),
+                                              txt(kPipeRemark, "W00L27"),
+                                              val(kPipe8, "E00A4200", kLen, FieldRule::NonZero)};
+// Division 2, fields 23 to 27.
+constexpr std::array<PageField, 5> kDiv2Block{
+    val(kDiameter, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen),
+    txt(kShortRemark, "W00L70"), txt(kTemaRemark, "W00L70")};
+// Pipe page 2: the user's thickness against the program's.
+constexpr std::array<PageField, 10> kPipeThicknessBlock{
+    rec(3, 5, "E00A4200", kLen),         lit("W00L06", "(user)"),
+    rec(1, 4, "E00A4200", kLen),         lit("W00L09", "(program)"),
+    lit("W00L18", "Nominal thickness:"), txt(kEquation, "W00L13"),
+    val(kNominalPipe, "E00A4200", kLen), txt(kShortRemark, "W00L49"),
+    txt(kParagraph, "W00L14"),           rec(3, 5, "E00A4200", kLen)};
+constexpr std::array<PageField, 10> kPipeThicknessPlain{rec(3, 5, "E00A4200", kLen),
+                                                        blank(),
+                                                        rec(1, 4, "E00A4200", kLen),
+                                                        blank(),
+                                                        blank(),
+                                                        blank(),
+                                                        blank(),
+                                                        blank(),
+                                                        blank(),
+                                                        blank()};
+// Clad page.
+constexpr std::array<PageField, 29> kCladBlock{txt(kNameText, "W00L24"),
+                                               txt(kMaterialText, "W00L60"),
+                                               txt(kCladMaterial, "W00L60"),
+                                               rec(1, 17, "E00A2400", kStress),
+                                               rec(1, 18, "E00A2200", kTemp),
+                                               val(kP1Value, "E00A2400", kPress),
+                                               val(kP2Value, "E00A2400", kPress),
+                                               rec(1, 6, "E00A0200", kStress),
+                                               txt(kCladSpec, "W00L11"),
+                                               val(kCladStress, "E00A0200", kStress),
+                                               rec(1, 23, "E00A8200", kLen),
+                                               val(kBaseThickness, "E00A8200", kLen),
+                                               val(kCladThickness, "E00A8200", kLen),
+                                               txt(kRadiographyText, "W00L08"),
+                                               rec(1, 2, "E00L2200"),
+                                               rec(1, 13, "E00A8200", kLen),
+                                               rec(1, 48, "E00A8200", kLen),
+                                               rec(1, 43, "E00A8200", kLen),
+                                               rec(1, 5, "E00A8200", kLen),
+                                               txt(kRadiusLabel, "W00L02"),
+                                               val(kRadius, "E00A8200", kLen),
+                                               txt(kEquation, "W00L48"),
+                                               rec(1, 16, "E00A8200", kLen),
+                                               txt(kParagraph, "W00L11"),
+                                               rec(1, 4, "E00A8200", kLen),
+                                               rec(1, 26, "E00A8200", kLen),
+                                               txt(kCladWord, "W00L03"),
+                                               rec(1, 8, "E00L2200"),
+                                               val(kEndLengthValue, "E00A8200", kLen)};
+// U-bend page (TEMA RCB-2.31 / UG-79 thinning of the bend).
+enum : int { kBendWall, kBendSpan, kBendOd, kBendC, kBendA, kBendB, kBendRadius };
+constexpr std::array<PageField, 7> kUBendBlock{
+    val(kBendWall, "E00A4200", kLen),  val(kBendSpan, "E00A4200", kLen),
+    val(kBendOd, "E00A4200", kLen),    val(kBendC, "E00A4200", kLen),
+    val(kBendA, "E00A4200", kLen),     val(kBendB, "E00A4200", kLen),
+    val(kBendRadius, "E00A4200", kLen)};
+
+constexpr std::array<std::string_view, 2> kPlainKeys{"B_AC0001", "B_AC0159"};
+constexpr std::array<std::string_view, 1> kPipeKeys{"B_AC0087"};
+constexpr std::array<std::string_view, 1> kPipeThicknessKeys{"B_AC0088"};
+constexpr std::array<std::string_view, 1> kDiv2Keys{"B_NP0033"};
+constexpr std::array<std::string_view, 1> kCladKeys{"B_AC0101"};
+constexpr std::array<std::string_view, 1> kUBendKeys{"B_AC0113"};
+
+constexpr std::array<FieldBlock, 6> kPlainBlocks{kNameBlock,     kDesignBlock, kLongBlock,
+                                                 kGeometryBlock, kDiv1Block,   kLongitudinalBlock};
+constexpr std::array<FieldBlock, 6> kPipeBlocks{kNameBlock,     kDesignBlock, kLongBlock,
+                                                kGeometryBlock, kDiv1Block,   kPipeBlock};
+constexpr std::array<FieldBlock, 6> kDiv2Blocks{kNameBlock, kTitleBlock,    kDesignBlock,
+                                                kLongBlock, kGeometryBlock, kDiv2Block};
+constexpr std::array<FieldBlock, 1> kPipeThicknessBlocks{kPipeThicknessBlock};
+constexpr std::array<FieldBlock, 1> kCladBlocks{kCladBlock};
+constexpr std::array<FieldBlock, 1> kUBendBlocks{kUBendBlock};
+
+bool nozzle(int64_t c) {
+    return c >= 61 && c <= 70;
+}
+
+}  // namespace
+
+const PageTable kCylinderPlainTable{kPlainKeys, kPlainBlocks};
+const PageTable kCylinderPipeTable{kPipeKeys, kPipeBlocks};
+const PageTable kCylinderPipeThicknessTable{kPipeThicknessKeys, kPipeThicknessBlocks};
+const PageTable kCylinderDiv2Table{kDiv2Keys, kDiv2Blocks};
+const PageTable kCylinderCladTable{kCladKeys, kCladBlocks};
+const PageTable kUBendTable{kUBendKeys, kUBendBlocks};
+
+void cylinder_pages(const Frame& f) {
+    EngineState& e = engine();
+    const int64_t c = f.component;
+    PageValues v = frame_values(f);
+
+    // Equation on the inside or the outside radius (UG-27(c)(1) or
+    // Appendix 1-1(a)(1)).
+    const bool outside = word(1, 47) == 1;
+    v.text[kRadiusLabel] = outside ? "OR" : "IR";
+    const float radius = 0.5f * (outside ? word(1, 5) : word(1, 1));
+    v.value[kRadius] = radius;
+    v.value[kDiameter] = 2 * radius;
+    int eq = outside ? 1 : 4;
+    v.text[kParagraph] = outside ? "APP.1-1(A)" : "UG-27(c)(1)";
+    const float clad_code = cladding_material(c);
+    if (c != 38 && word(3, 1) <= 0 && clad_code > 0)
+        eq = f.cladding_option == 2 ? (outside ? 6 : 5) : (outside ? 8 : 7);
+    v.text[kEquation] = equation(f, eq);
+
+    const int radiography_entry =
+        (c == 38 && RC(24) != 2) ? 19 : 19 + static_cast<int>(trunc_to_int64(word(1, 12)));
+    const std::string radiography(BVOS_ENTRY(3, radiography_entry));
+    v.text[kRadiographyText] = radiography;
+
+    // Clad page: a clad part that is neither the bundle, a neck nor a pipe.
+    if (clad_code > 0 && c != 38 && !nozzle(c) && word(3, 1) <= 0) {
+        const std::string clad_material = material_text(3, clad_code);
+        v.text[kCladMaterial] = clad_material;
+        v.text[kCladSpec] = e.report_writers.clad_spec.view();
+        v.value[kCladStress] = A(26, c);
+        set_word(3, 11, A(26, c));
+        v.value[kBaseThickness] = f.base_thickness;
+        v.value[kCladThickness] = f.clad_thickness;
+        v.text[kCladWord] = f.cladding_word;
+        send_table_page(f.mode, "B_AC0101", kCylinderCladTable, v);
+        return;
+    }
+
+    if (f.division2) set_word(3, 1, 0.0f);
+    const bool pipe = word(3, 1) > 0;
+    if (c == 38 && X(101) == 2) v.text[kBundleNote] = BVOS_ENTRY(1, 75);
+    std::string tube_note;
+    if (c == 38 && ZTYP(38) >= 2) {
+        const int64_t entry = std::min<int64_t>(92 + e.report_writers.tube_pages, 165);
+        tube_note = BVOS_ENTRY(1, static_cast<int>(entry));
+        ++e.report_writers.tube_pages;
+    }
+    v.text[kTubeNote] = tube_note;
+    v.value[kLongE] = word(1, 31);
+    v.value[kLongS] = word(1, 32);
+    v.value[kMinThickness] = c == 38 ? 0.0f : word(3, 7);
+
+    PageBuilder page;
+    page.add(kNameBlock, v);
+    if (f.division2) page.add(kTitleBlock, v);
+    page.add(kDesignBlock, v);
+    if (pipe)
+        page.add_blanks(kLongBlock);
+    else
+        page.add(kLongBlock, v);
+    page.add(kGeometryBlock, v);
+
+    const float nominal = word(1, 4);
+    const std::string short_remark(BVOS_ENTRY(1, 32));
+    const std::string tema_remark(BVOS_ENTRY(1, 41));
+    if (f.division2) {
+        const bool short_t = word(1, 24) > nominal || nominal < word(3, 7);
+        v.text[kShortRemark] = short_t ? std::string_view(short_remark) : " ";
+        const bool tema =
+            f.tema_remark && !nozzle(c) && nominal > 0 && word(1, 23) > 0 && nominal < word(1, 23);
+        v.text[kTemaRemark] = tema ? std::string_view(tema_remark) : " ";
+        page.add(kDiv2Block, v);
+        page.send(f.mode, "B_NP0033");
+        return;
+    }
+
+    page.add(kDiv1Block, v);
+    if (pipe) {
+        v.value[kPipe9] = word(3, 9);
+        v.value[kPipe3] = word(3, 3);
+        v.value[kPipe2] = word(3, 2);
+        v.value[kPipe8] = word(3, 8);
+        const std::string pipe_remark(BVOS_ENTRY(1, 140));
+        v.text[kPipeRemark] = trunc_to_int64(ZDIMC(c)) == 6 ? std::string_view(pipe_remark) : " ";
+        page.add(kPipeBlock, v);
+        page.send(f.mode, "B_AC0087");
+        // Second pipe page: the user's thickness against the program's.
+        if (word(3, 5) > nominal) {
+            v.text[kEquation] = equation(f, 506);
+            v.value[kNominalPipe] = (c >= 1 && 10 + c <= 200) ? A(26, 10 + c) : 0.0f;
+            v.text[kShortRemark] = short_remark;
+            v.text[kParagraph] = equation(f, 33);
+            page.add(kPipeThicknessBlock, v);
+        } else {
+            page.add(kPipeThicknessPlain, v);
+        }
+        page.send(f.mode, "B_AC0088");
+        return;
+    }
+    v.text[kLongEquation] = equation(f, 2);
+    const bool short_t = nominal < std::max(word(1, 24), word(1, 30)) || nominal < word(3, 7);
+    v.text[kShortRemark] = short_t ? std::string_view(short_remark) : " ";
+    // Under standard selector 9 the TEMA remark is a blank field, so that
+    // the fields after it keep their places.
+    v.text[kTemaRemark] =
+        (f.tema_remark && word(1, 23) > nominal) ? std::string_view(tema_remark) : " ";
+    v.value[kFactor] = c == 38 ? 0.0f : word(1, 8);
+    if (c == 38) v.value[kEndLengthValue] = 0.0f;
+    page.add(kLongitudinalBlock, v);
+    page.send(f.mode, (c >= 5 && c <= 7) ? "B_AC0159" : "B_AC0001");
+}
+
+void ubend_page(const Frame& f) {
+    PageValues v;
+    const float a = A(21, 38);
+    const float b = A(22, 38);
+    const float c = A(16, 43);
+    v.value[kBendWall] = A(23, 38);
+    v.value[kBendSpan] = std::max(a, b) - c;
+    v.value[kBendOd] = ZOD(38);
+    v.value[kBendC] = c;
+    v.value[kBendA] = a - c;
+    v.value[kBendB] = b - c;
+    v.value[kBendRadius] = A(24, 38);
+    send_table_page(f.mode, "B_AC0113", kUBendTable, v);
+}
+
+}  // namespace hx::intpress

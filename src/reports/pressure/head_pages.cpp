@@ -1,0 +1,186 @@
+// Internal-pressure pages of formed heads: ellipsoidal (UG-32(d), Appendix
+// 1-4(c) with the factor K), torispherical (UG-32(e), Appendix 1-4(d) with
+// the factor M) and hemispherical (UG-32(f), Appendix 1-1(a)(2)), in their
+// Division 1 and Division 2 (VIII-2 4.3.6, 4.3.7, 4.3.5) forms.
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "reports/pressure/intpress_pages.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
+
+namespace hx::intpress {
+
+namespace {
+
+enum : int { kLabel = kFirstFamilyText, kEquation, kParagraph, kShort, kTema };
+enum : int { kDiameter = kFirstFamilyValue, kRatio, kCounter, kCase, kRadius, kTwiceRadius };
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kStress = "D00L48";
+constexpr std::string_view kPress = "D00L43";
+
+constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
+constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
+constexpr std::array<PageField, 1> kNominalBlock{rec(1, 4, "E00A8200", kLen)};
+// Design data shared by the three heads.
+constexpr std::array<PageField, 3> kDesignBlock{txt(kMaterialText, "W00L60"),
+                                                rec(1, 45, "E00A2400", kStress),
+                                                rec(1, 46, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 2> kPressureBlock{val(kP1Value, "E00A2400", kPress),
+                                                  val(kP2Value, "E00A2400", kPress)};
+constexpr std::array<PageField, 3> kJointBlock{
+    txt(kRadiographyText, "W00L08"), rec(1, 2, "E00L2200"), rec(1, 6, "E00A0300", kStress)};
+
+// Ellipsoidal head.
+constexpr std::array<PageField, 1> kTemaBlock{rec(1, 23, "E00A8200", kLen)};
+constexpr std::array<PageField, 7> kEllipsoidalGeometry{
+    rec(1, 40, "E00A8200", kLen), rec(1, 13, "E00A8200", kLen), rec(1, 48, "E00A8200", kLen),
+    rec(1, 21, "E00L8800"),       rec(1, 49, "E00A8200", kLen), rec(3, 14, "E00A8200", kLen),
+    rec(3, 12, "E00A8200", kLen)};
+constexpr std::array<PageField, 15> kEllipsoidalDiv1{rec(3, 36, "E00A8200", kLen),
+                                                     rec(3, 19, "E00L5500"),
+                                                     rec(1, 17, "E00L8800"),
+                                                     rec(1, 43, "E00A8200", kLen),
+                                                     rec(1, 5, "E00A8200", kLen),
+                                                     txt(kLabel, "W00L02"),
+                                                     val(kDiameter, "E00A8200", kLen),
+                                                     txt(kEquation, "W00L48"),
+                                                     rec(1, 24, "E00A8200", kLen),
+                                                     rec(1, 4, "E00A8200", kLen),
+                                                     txt(kShort, "W00L70"),
+                                                     txt(kTema, "W00L70"),
+                                                     rec(1, 8, "E00L2200"),
+                                                     val(kEndLengthValue, "E00A8200", kLen),
+                                                     val(kNetValue, "E00A8200", kLen)};
+constexpr std::array<PageField, 4> kEllipsoidalDiv2{
+    rec(3, 60, "E00A8200", kLen), rec(3, 62, "E00A8200", kLen), rec(3, 84, "E00A0000", kStress),
+    rec(3, 73, "E00A0200", kStress)};
+
+// Torispherical head.
+constexpr std::array<PageField, 11> kTorisphericalGeometry{
+    rec(1, 23, "E00A8200", kLen), rec(1, 13, "E00A8200", kLen), rec(1, 48, "E00A8200", kLen),
+    rec(1, 43, "E00A4200", kLen), rec(1, 49, "E00A8200", kLen), rec(1, 5, "E00A8200", kLen),
+    rec(1, 42, "E00A8200", kLen), rec(1, 34, "E00A8200", kLen), rec(1, 35, "E00A8200", kLen),
+    rec(3, 14, "E00A8200", kLen), rec(1, 40, "E00A8200", kLen)};
+constexpr std::array<PageField, 10> kTorisphericalDiv1{rec(3, 36, "E00A8200", kLen),
+                                                       rec(3, 19, "E00L5500"),
+                                                       val(kRatio, "E00L8800"),
+                                                       rec(1, 20, "E00L3300"),
+                                                       txt(kEquation, "W00L48"),
+                                                       rec(1, 24, "E00A4200", kLen),
+                                                       rec(1, 4, "E00A8200", kLen),
+                                                       rec(1, 8, "E00L2200"),
+                                                       val(kEndLengthValue, "E00A8200", kLen),
+                                                       val(kNetValue, "E00A8200", kLen)};
+constexpr std::array<PageField, 3> kTorisphericalDiv2{
+    rec(3, 60, "E00A8200", kLen), rec(3, 73, "E00A0200", kStress), rec(3, 84, "E00A0000", kStress)};
+
+// Hemispherical head.
+constexpr std::array<PageField, 8> kHemisphericalGeometry{
+    rec(1, 23, "E00A8200", kLen), rec(1, 40, "E00A8200", kLen), rec(1, 13, "E00A8200", kLen),
+    rec(1, 48, "E00A8200", kLen), rec(1, 43, "E00A4200", kLen), rec(1, 49, "E00A8200", kLen),
+    rec(1, 5, "E00A8200", kLen),  txt(kLabel, "W00L02")};
+constexpr std::array<PageField, 1> kRadiusBlock{val(kRadius, "E00A8200", kLen)};
+constexpr std::array<PageField, 8> kHemisphericalDiv1{
+    txt(kEquation, "W00L48"),  rec(1, 24, "E00A8200", kLen),
+    txt(kParagraph, "W00L10"), rec(1, 4, "E00A8200", kLen),
+    rec(1, 8, "E00L2200"),     val(kEndLengthValue, "E00A8200", kLen),
+    val(kCounter, "I00L"),     val(kCase, "I00L")};
+constexpr std::array<PageField, 3> kHemisphericalDiv2{
+    val(kTwiceRadius, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen)};
+
+constexpr std::array<std::string_view, 1> kKeys0003{"B_AC0003"};
+constexpr std::array<std::string_view, 1> kKeys0042{"B_NP0042"};
+constexpr std::array<std::string_view, 1> kKeys0005{"B_AC0005"};
+constexpr std::array<std::string_view, 1> kKeys0037{"B_NP0037"};
+constexpr std::array<std::string_view, 1> kKeys0010{"B_AC0010"};
+constexpr std::array<std::string_view, 1> kKeys0045{"B_NP0045"};
+
+constexpr std::array<FieldBlock, 7> kBlocks0003{kNameBlock,      kDesignBlock, kPressureBlock,
+                                                kJointBlock,     kTemaBlock,   kEllipsoidalGeometry,
+                                                kEllipsoidalDiv1};
+constexpr std::array<FieldBlock, 9> kBlocks0042{
+    kNameBlock, kTitleBlock,   kDesignBlock,         kPressureBlock,  kJointBlock,
+    kTemaBlock, kNominalBlock, kEllipsoidalGeometry, kEllipsoidalDiv2};
+constexpr std::array<FieldBlock, 6> kBlocks0005{
+    kNameBlock,  kDesignBlock,           kPressureBlock,
+    kJointBlock, kTorisphericalGeometry, kTorisphericalDiv1};
+constexpr std::array<FieldBlock, 7> kBlocks0037{kNameBlock,        kTitleBlock,
+                                                kDesignBlock,      kPressureBlock,
+                                                kJointBlock,       kTorisphericalGeometry,
+                                                kTorisphericalDiv2};
+constexpr std::array<FieldBlock, 6> kBlocks0010{kNameBlock,   kDesignBlock,
+                                                kJointBlock,  kHemisphericalGeometry,
+                                                kRadiusBlock, kHemisphericalDiv1};
+constexpr std::array<FieldBlock, 7> kBlocks0045{
+    kNameBlock,   kTitleBlock,       kDesignBlock, kJointBlock, kHemisphericalGeometry,
+    kRadiusBlock, kHemisphericalDiv2};
+
+void send_blocks(const Frame& f, std::string_view key, std::span<const FieldBlock> blocks,
+                 const PageValues& v) {
+    PageBuilder page;
+    for (const FieldBlock& b : blocks) page.add(b, v);
+    page.send(f.mode, key);
+}
+
+}  // namespace
+
+const PageTable kEllipsoidalTable{kKeys0003, kBlocks0003};
+const PageTable kEllipsoidalDiv2Table{kKeys0042, kBlocks0042};
+const PageTable kTorisphericalTable{kKeys0005, kBlocks0005};
+const PageTable kTorisphericalDiv2Table{kKeys0037, kBlocks0037};
+const PageTable kHemisphericalTable{kKeys0010, kBlocks0010};
+const PageTable kHemisphericalDiv2Table{kKeys0045, kBlocks0045};
+
+// The clad head pages are not written: a clad ellipsoidal or torispherical
+// head gets no internal-pressure page (see the closing note).
+bool head_pages(const Frame& f, int64_t shape) {
+    const int64_t c = f.component;
+    if ((shape == 2 || shape == 3) && cladding_material(c) > 0) return false;
+    PageValues v = frame_values(f);
+    const bool outside = word(1, 47) == 1;
+    if (shape == 2) {
+        v.text[kLabel] = outside ? "OD" : "ID";
+        v.value[kDiameter] = outside ? word(1, 5) : word(1, 1);
+        v.text[kEquation] = equation(f, outside ? 3 : 9);
+        const std::string short_remark(BVOS_ENTRY(1, 32));
+        const std::string tema_remark(BVOS_ENTRY(1, 41));
+        const float nominal = word(1, 4);
+        v.text[kShort] =
+            (word(1, 24) > nominal || nominal < word(3, 37)) ? std::string_view(short_remark) : " ";
+        v.text[kTema] =
+            (f.tema_remark && word(1, 23) > nominal) ? std::string_view(tema_remark) : " ";
+        if (f.division2)
+            send_blocks(f, "B_NP0042", kBlocks0042, v);
+        else
+            send_blocks(f, "B_AC0003", kBlocks0003, v);
+        return true;
+    }
+    if (shape == 3) {
+        v.value[kRatio] = word(1, 35) != 0 ? word(1, 34) / word(1, 35) : 0.0f;
+        v.text[kEquation] = equation(f, outside ? 15 : 14);
+        if (f.division2)
+            send_blocks(f, "B_NP0037", kBlocks0037, v);
+        else
+            send_blocks(f, "B_AC0005", kBlocks0005, v);
+        return true;
+    }
+    // Hemispherical.
+    v.text[kLabel] = outside ? "OR" : "IR";
+    const float radius = 0.5f * (outside ? word(1, 5) : word(1, 1));
+    v.value[kRadius] = radius;
+    v.value[kTwiceRadius] = 2 * radius;
+    v.text[kEquation] = equation(f, outside ? 27 : 26);
+    v.text[kParagraph] = outside ? "APP.1-1(a)" : "UG-32(f)";
+    v.value[kCounter] = static_cast<float>(f.page_counter);
+    v.value[kCase] = static_cast<float>(f.case_word);
+    if (f.division2)
+        send_blocks(f, "B_NP0045", kBlocks0045, v);
+    else
+        send_blocks(f, "B_AC0010", kBlocks0010, v);
+    return true;
+}
+
+}  // namespace hx::intpress

@@ -1,0 +1,149 @@
+// The first report sections of the sample jobs: the MAWP, MDMT, test and
+// forming-strain summaries and the pressure-part pages, with every page
+// printed from an authored form.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+// Run a sample job through the command-line host; the report's text copy
+// and the results file are left in `dir`.
+void run_sample(const TempFolder& dir, const std::string& name) {
+    const std::string job = dir.file(name + ".KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/" + name + ".KMT", job);
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first page of the section "DetMainComp": from its first page break
+// to the next component break, trailing blanks and empty lines removed.
+std::string first_main_component_page(const std::string& report) {
+    const std::vector<std::string> lines = lines_of(report);
+    std::string page;
+    bool section = false, in_page = false;
+    for (const std::string& l : lines) {
+        if (l == "[Section Start] DetMainComp") section = true;
+        if (!section) continue;
+        if (l.find("Page Break") != std::string::npos) {
+            in_page = true;
+            continue;
+        }
+        if (in_page && l.find("Component Break") != std::string::npos) break;
+        if (in_page) page += l + "\n";
+    }
+    while (page.size() >= 2 && page.ends_with("\n\n")) page.pop_back();
+    return page;
+}
+
+// The internal-pressure page of the BEM shell, against the golden page
+// tests/fixtures/reports/bem_shell_internal_pressure.txt, read and checked by
+// hand against the hand calculation of the shell:
+//   SA-516 70 at 300 F: S = 20000 psi (Section II-D Table 1A); ID 24 in,
+//   P = 150 psi, cai = 0.125 in, spot radiography (item 15 = 2): Type 1
+//   joint E = 0.85 (Table UW-12, column (b));
+//   corroded R = 12 + 0.125 = 12.125 in;
+//   UG-27(c)(1): t = P R / (S E - 0.6 P) = 150 x 12.125 / (17000 - 90)
+//                = 1818.75 / 16910 = 0.10755 in; + cai = 0.2326 in;
+//   UG-27(c)(2): t = P R / (2 S E + 0.4 P) = 1818.75 / (34000 + 60)
+//                = 0.05340 in; + cai = 0.1784 in;
+//   thickness at E = 1 without allowances: 1818.75 / (20000 - 90)
+//                = 0.0913 in;
+//   UG-16(b) minimum 1/16 in + cai = 0.1875 in; TEMA RCB-3.13 minimum for
+//   a 24 in carbon-steel shell 3/8 in, chosen as the nominal 0.375 in;
+//   OD = 24 + 2 x 0.375 = 24.75 in.
+TEST(PressureReport, BemShellPageMatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-fixed-us");
+    const std::string page = first_main_component_page(read_file(dir.file("bem-fixed-us.KMX")));
+    const std::string golden =
+        read_file(std::string(HX_TEST_DATA_DIR) + "/reports/bem_shell_internal_pressure.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(page, golden);
+}
+
+// The MAWP summary of the BEM job names the governing part of each side,
+// consistent with the results file. By hand, UG-27(c)(1) solved for P with
+// t = 0.375 - 0.125 = 0.25 in, R = 12.125 in: P = S E t / (R + 0.6 t) =
+// 20000 x 0.85 x 0.25 / (12.125 + 0.15) = 4250 / 12.275 = 346.23 psi for
+// the shell (shell side, "*"); new and cold with t = 0.375 in, R = 12 in:
+// 17000 x 0.375 / (12 + 0.225) = 521.47 psi. The head cylinders, same
+// geometry and stress, give the same value on the tube side ("+").
+TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-fixed-us");
+    const std::string results = read_file(dir.file("bem-fixed-us.results"));
+    const std::vector<std::string> r = lines_of(results);
+    const auto block = [&](const std::string& name) {
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (!r[i].starts_with(name + ",0,")) continue;
+            const int n = std::stoi(r[i].substr(name.size() + 3));
+            for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
+        }
+        return values;
+    };
+    const std::vector<std::string> names = block("ArMAWPCompName");
+    const std::vector<std::string> design = block("ArMAWPDesign");
+    ASSERT_EQ(names.size(), design.size());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0].substr(0, 7), "\"Shell ");
+    EXPECT_EQ(design[0].substr(0, 6), "346.23");
+    EXPECT_EQ(design[0].back(), '*');
+    const std::vector<std::string> shell = block("MAWPSumShl");
+    ASSERT_EQ(shell.size(), 3u);
+    EXPECT_EQ(shell[1].substr(0, 6), "346.23");
+    EXPECT_EQ(shell[2].substr(0, 6), "521.47");
+    // The table prints the same part with its mark.
+    const std::string report = read_file(dir.file("bem-fixed-us.KMX"));
+    bool shell_row = false;
+    for (const std::string& l : lines_of(report))
+        if (l.starts_with(" Shell ") && l.find("346.2*") != std::string::npos &&
+            l.find("521.5*") != std::string::npos)
+            shell_row = true;
+    EXPECT_TRUE(shell_row) << report.substr(0, 2000);
+}
+
+// Every sample job prints its summaries and pressure-part pages, each from
+// an authored form: no missing form.
+class SampleReports : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SampleReports, SummariesAndPressurePartPagesWithoutMissingForms) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string name = GetParam();
+    run_sample(dir, name);
+    const std::string results = read_file(dir.file(name + ".results"));
+    EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos) << results;
+    const std::string report = read_file(dir.file(name + ".KMX"));
+    EXPECT_NE(report.find("MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) SUMMARY"), std::string::npos);
+    EXPECT_NE(report.find("INTERNAL PRESSURE - CYLINDRICAL SHELL"), std::string::npos);
+    EXPECT_EQ(report.find(" nan"), std::string::npos);
+    EXPECT_EQ(report.find("-nan"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
+                         ::testing::Values("bem-fixed-us", "beu-utube-si", "aes-floating-si",
+                                           "bku-div2-us", "bku-kettle-us"));
+
+}  // namespace
+}  // namespace hxtest

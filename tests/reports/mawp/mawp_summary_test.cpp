@@ -1,0 +1,109 @@
+// The MAWP summary: the side of each part, the governing part of each side
+// and the rows of the table.
+#include "reports/mawp/mawp_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+
+namespace hx {
+namespace {
+
+class MawpSummary : public ::testing::Test {
+  protected:
+    void SetUp() override { reset_run_state(engine()); }
+    // MAWP at the design temperature and new and cold of component c.
+    static void part(int64_t c, float design, float cold) {
+        ZMAT(c) = 1107;
+        engine().mawp.value(1, c) = 300;
+        engine().mawp.value(2, c) = 20000;
+        engine().mawp.value(3, c) = design;
+        engine().mawp.value(4, c) = 70;
+        engine().mawp.value(5, c) = 20000;
+        engine().mawp.value(6, c) = cold;
+    }
+    static const MawpRow* row(const std::vector<MawpRow>& rows, int64_t slot) {
+        const auto it = std::find_if(rows.begin(), rows.end(),
+                                     [&](const MawpRow& r) { return r.slot == slot; });
+        return it == rows.end() ? nullptr : &*it;
+    }
+};
+
+// A fixed-tubesheet unit: shell 1 (shell side) at 210.4 psi, front and rear
+// head cylinders 2 and 3 (tube side) at 180.0 and 175.5 psi, tubes 38 (tube
+// side) at 900 psi, a nozzle 61 on the shell (host 1) at 195.0 psi.
+// By hand: the shell side holds 1 and 61, its smallest design MAWP is 195.0
+// (the nozzle, marked "*"); the tube side holds 2, 3 and 38, its smallest is
+// 175.5 (the rear head cylinder, marked "+"). New and cold the same order.
+// The nozzle's pad 91 exists with its nozzle and is listed without an MAWP:
+// six rows.
+TEST_F(MawpSummary, GoverningPartOfEachSide) {
+    part(1, 210.4f, 260.0f);
+    part(2, 180.0f, 230.0f);
+    part(3, 175.5f, 228.0f);
+    part(38, 900.0f, 1100.0f);
+    part(61, 195.0f, 250.0f);
+    ZDIMF(61) = 1;
+    for (bool export_rules : {false, true}) {
+        MawpMinima m{};
+        const std::vector<MawpRow> rows = mawp_rows(export_rules, m);
+        EXPECT_FLOAT_EQ(m.design_shell, 195.0f);
+        EXPECT_FLOAT_EQ(m.design_tube, 175.5f);
+        EXPECT_FLOAT_EQ(m.ambient_shell, 250.0f);
+        EXPECT_FLOAT_EQ(m.ambient_tube, 228.0f);
+        ASSERT_EQ(rows.size(), 6u);
+        EXPECT_EQ(row(rows, 91)->design_mark, ' ');
+        EXPECT_EQ(row(rows, 61)->design_mark, '*');
+        EXPECT_EQ(row(rows, 61)->side, 1);
+        EXPECT_EQ(row(rows, 3)->design_mark, '+');
+        EXPECT_EQ(row(rows, 3)->ambient_mark, '+');
+        EXPECT_EQ(row(rows, 1)->design_mark, ' ');
+        EXPECT_EQ(row(rows, 38)->design_mark, ' ');
+    }
+}
+
+// A nozzle on the front cover (host 5) is a tube-side part.
+TEST_F(MawpSummary, NozzleTakesTheSideOfItsHost) {
+    part(1, 300.0f, 300.0f);
+    part(5, 250.0f, 250.0f);
+    part(62, 120.0f, 150.0f);
+    ZDIMF(62) = 5;
+    MawpMinima m{};
+    const std::vector<MawpRow> rows = mawp_rows(true, m);
+    EXPECT_EQ(row(rows, 62)->side, 2);
+    EXPECT_EQ(row(rows, 62)->design_mark, '+');
+    EXPECT_FLOAT_EQ(m.design_tube, 120.0f);
+    EXPECT_FLOAT_EQ(m.design_shell, 300.0f);
+}
+
+// No tube side (equipment kind 5): one minimum for the unit, marked "*"
+// wherever it stands; a side without parts keeps no minimum of its own.
+TEST_F(MawpSummary, NoTubeSideOneMinimum) {
+    ZTKS(125) = 5;
+    part(1, 150.0f, 200.0f);
+    part(2, 140.0f, 210.0f);
+    MawpMinima m{};
+    const std::vector<MawpRow> rows = mawp_rows(true, m);
+    EXPECT_FLOAT_EQ(m.design_shell, 140.0f);
+    EXPECT_FLOAT_EQ(m.design_tube, 140.0f);
+    EXPECT_EQ(row(rows, 2)->design_mark, '*');
+    EXPECT_EQ(row(rows, 1)->design_mark, ' ');
+    EXPECT_EQ(row(rows, 1)->ambient_mark, '*');
+}
+
+// A part without a computed MAWP (0) is listed but never marked, and a side
+// whose parts have none keeps the no-minimum value.
+TEST_F(MawpSummary, NotComputedIsNeverMarked) {
+    part(1, 0.0f, 0.0f);
+    MawpMinima m{};
+    const std::vector<MawpRow> rows = mawp_rows(false, m);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].design_mark, ' ');
+    EXPECT_EQ(m.design_shell, kNoMinimum);
+}
+
+}  // namespace
+}  // namespace hx

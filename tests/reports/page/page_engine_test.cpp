@@ -1,0 +1,137 @@
+// The page engine: every page table against its authored forms, and the
+// rules by which a table entry becomes one form field.
+#include "reports/page/page_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/engine_state.h"
+#include "data/line_format_state.h"
+#include "form_source.h"
+#include "output/form_page.h"
+
+namespace hx {
+namespace {
+
+// The values of a field buffer, in order.
+std::vector<std::string> values_of(const std::array<char, kLineCapacity>& buffer) {
+    std::vector<std::string> values;
+    std::string current;
+    for (char ch : buffer) {
+        if (ch == kRecordEndMark) break;
+        if (ch == kFieldSeparator) {
+            values.push_back(current);
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    return values;
+}
+
+// Field marks of the authored form data/forms/<PREFIX>/<nnnn>.frm of `key`,
+// counted on the page the form compiler stores; -1 when there is none.
+long form_marks(std::string_view key) {
+    const std::string source =
+        std::string(key.substr(0, 4)) + "/" + std::string(key.substr(4, 4)) + ".frm";
+    const std::string path = std::string(HX_SOURCE_DIR) + "/data/forms/" + source;
+    if (!std::filesystem::exists(path)) return -1;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const FormSourceResult form = compile_form_source(text, source);
+    EXPECT_TRUE(form.ok) << source << ": " << form.error;
+    if (!form.ok) return -1;
+    FORM_PAGE_BUFFERS page;
+    std::string tags;
+    read_form_header("DO ", form.text, page, tags);
+    return std::count_if(page.template_text.begin(), page.template_text.end(),
+                         [](char ch) { return ch == '{' || ch == '}' || ch == '~' || ch == '`'; });
+}
+
+class PageEngine : public ::testing::Test {
+  protected:
+    void SetUp() override { reset_run_state(engine()); }
+};
+
+// Every page a writer sends through the engine has its form authored, with
+// one field mark per field of the table, and the table's fields build into
+// exactly that many values of the field buffer (a number and its unit are
+// one value).
+TEST_F(PageEngine, EveryTableMatchesItsAuthoredForms) {
+    ASSERT_FALSE(registered_page_tables().empty());
+    for (const PageTable* table : registered_page_tables()) {
+        PageBuilder page;
+        const PageValues none;
+        for (const FieldBlock& b : table->head) page.add(b, none);
+        for (int i = 0; i < table->rows; ++i) page.add(table->row, none);
+        for (const FieldBlock& b : table->tail) page.add(b, none);
+        std::array<char, kLineCapacity> buffer{};
+        buffer.fill(' ');
+        page.build(buffer);
+        ASSERT_FALSE(table->keys.empty());
+        for (std::string_view key : table->keys) {
+            EXPECT_EQ(form_marks(key), table->form_fields()) << key;
+            EXPECT_EQ(static_cast<int>(values_of(buffer).size()), table->form_fields()) << key;
+        }
+    }
+}
+
+// The rules, in US customary units: a length with its unit is one value
+// ("0.5 in"); a positive-only value of 0 and a non-zero-only value of 0 are
+// a dash, a negative non-zero value prints; the mark beside 1200 over a limit
+// of 1000 is "*", beside 800 a blank; a blank field is one blank.
+TEST_F(PageEngine, RulesGiveOneFieldEach) {
+    constexpr std::array<PageField, 8> kFields{val(0, "E00A8200", "D00L01"),
+                                               val(1, "E00A8200", "D00L01", FieldRule::Positive),
+                                               val(1, "E00L2200", {}, FieldRule::NonZero),
+                                               val(2, "E00L2200", {}, FieldRule::NonZero),
+                                               mark_over(3, 4),
+                                               mark_over(5, 4),
+                                               blank(),
+                                               lit("W00L11", "UG-27(c)(2)")};
+    PageValues v;
+    v.value[0] = 0.5f;
+    v.value[1] = 0.0f;
+    v.value[2] = -0.85f;
+    v.value[3] = 1200.0f;
+    v.value[4] = 1000.0f;
+    v.value[5] = 800.0f;
+    PageBuilder page;
+    page.add(kFields, v);
+    EXPECT_EQ(page.form_fields(), 8);
+    std::array<char, kLineCapacity> buffer{};
+    buffer.fill(' ');
+    page.build(buffer);
+    const std::vector<std::string> got = values_of(buffer);
+    const std::vector<std::string> want{"0.5 in", "-", "-", "-0.85", "*", "", "", "UG-27(c)(2)"};
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        std::string g = got[i];
+        while (!g.empty() && g.back() == ' ') g.pop_back();
+        EXPECT_EQ(g, want[i]) << "field " << i + 1;
+    }
+}
+
+// Left-out fields keep the later fields in their marks: blanks for a block.
+TEST_F(PageEngine, BlanksStandForALeftOutBlock) {
+    constexpr std::array<PageField, 3> kBlock{val(0, "E00L2200"), val(1, "E00L2200"),
+                                              val(2, "E00L2200")};
+    PageBuilder page;
+    page.add_blanks(kBlock);
+    page.add(std::span(kBlock).first(1), PageValues{});
+    EXPECT_EQ(page.form_fields(), 4);
+    std::array<char, kLineCapacity> buffer{};
+    buffer.fill(' ');
+    page.build(buffer);
+    EXPECT_EQ(values_of(buffer).size(), 4u);
+}
+
+}  // namespace
+}  // namespace hx
