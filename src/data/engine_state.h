@@ -49,7 +49,9 @@
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/saddle_memory.h"
 #include "data/saddle_summary.h"
+#include "data/vert_support_data.h"
 #include "data/shell_band_data.h"
 #include "data/shell_driver_memory.h"
 #include "data/stiff_ring_data.h"
@@ -153,6 +155,9 @@ struct EngineState {
     CALC_PASS_STATE calc_pass;
     CALL_TRACE call_trace;
     SADDLE_SUMMARY saddle_summary;
+    SADDLE_MEMORY saddle_memory;
+    VERT_SUPPORT_DATA vert_support;
+    SKIRT_RESULTS skirt_results;
     FIXED_TS_RESULTS fixed_ts_results;
     TUBE_JOINT_DATA tube_joint;
     UHX_CHECK_TABLES uhx_checks;

@@ -1,0 +1,26 @@
+// The skirt-type support of a vertical vessel (B_SKIRT_SUPPORT): the
+// skirt-to-vessel junction, the access opening and the buckling of the skirt.
+#pragma once
+
+namespace hx {
+
+// The skirt section at an access opening of width b (mean diameter Dsk,
+// thickness eo, frame tf x hf on both sides).
+struct SkirtOpening {
+    float theta = 0, Af = 0, A = 0, yf = 0, yc = 0, c1 = 0, c2 = 0, c = 0, ring = 0, I = 0, Z = 0;
+};
+SkirtOpening skirt_opening(float Dsk, float eo, float b, float tf, float hf);
+
+// Allowable axial compression of the skirt (thickness esk, mean diameter
+// Dsk, modulus E, stress S').
+struct SkirtBuckling {
+    float x = 0, alpha = 0, rho = 0, sigma_a = 0, Fa = 0, Ma = 0;
+};
+SkirtBuckling skirt_buckling(float esk, float Dsk, float E, float S);
+
+// Adds the weight of part k to `weight`.
+void B_PART_WEIGHT(int k, float& weight);
+
+void B_SKIRT_SUPPORT();
+
+}  // namespace hx
