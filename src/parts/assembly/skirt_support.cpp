@@ -385,6 +385,7 @@ void B_SKIRT_SUPPORT() {
         w(115) = rZ;
         w(116) = safe_div(W, k.Fa * rA) + safe_div(std::fabs(M) + std::fabs(o.yc) * W, k.Ma * rZ);
     }
+    skirt_base_ring(Do, esk, fsk);
 }
 
 }  // namespace hx

@@ -23,4 +23,18 @@ void B_PART_WEIGHT(int k, float& weight);
 
 void B_SKIRT_SUPPORT();
 
+// The foot of the skirt (outside diameter Do, thickness esk, allowable fsk):
+// anchor bolts and base ring by a bounded search over the bolt table, and the
+// plate of a ring without chairs.
+void skirt_base_ring(float Do, float esk, float fsk);
+
+// B_ANCHOR_BOLT: the thread allowance at = 0.9743 p of a bolt of diameter d
+// (job length; unit system u), p the thread pitch of its nominal size.
+void B_ANCHOR_BOLT(float d, float& at, float u);
+// Allowable foundation pressure of concrete class 0 to 4 (N/mm2 times the
+// stress factor).
+float skirt_foundation_pressure(float concrete_class, float stress_factor);
+// Nut dimension (mm) of a bolt of dm millimetres.
+float nut_dimension_mm(float dm);
+
 }  // namespace hx

@@ -102,5 +102,91 @@ TEST_F(SkirtJunction, InLineJunctionByHand) {
     EXPECT_NEAR(w(100), 383.591f, 0.01f);
 }
 
+TEST(SkirtSupport, ThreadAllowanceAndFoundation) {
+    // at = 0.9743 p: 0.75 in bolt, p = 2.54 mm = 0.1 in -> 0.09743 in; below
+    // 0.25 in the 1.27 mm pitch, from 4 in up 6.35 mm (24 mm bolt in SI:
+    // 0.9449 in -> the 0.875 in row, 2.822 mm -> 2.7495 mm).
+    float at = 0;
+    B_ANCHOR_BOLT(0.75f, at, 1);
+    EXPECT_NEAR(at, 0.09743f, 1e-6f);
+    B_ANCHOR_BOLT(0.2f, at, 1);
+    EXPECT_NEAR(at, 0.9743f * 1.27f / 25.4f, 1e-6f);
+    B_ANCHOR_BOLT(5.0f, at, 1);
+    EXPECT_NEAR(at, 0.9743f * 6.35f / 25.4f, 1e-6f);
+    B_ANCHOR_BOLT(24.0f, at, 2);
+    EXPECT_NEAR(at, 2.749475f, 1e-5f);
+    // Concrete class 0 and 1: 5.9 N/mm2 = 855.69 psi; class 4: 10.4 N/mm2.
+    EXPECT_NEAR(skirt_foundation_pressure(0, 145.0326f), 855.692f, 0.01f);
+    EXPECT_NEAR(skirt_foundation_pressure(4, 1), 10.4f, 1e-6f);
+    EXPECT_FLOAT_EQ(nut_dimension_mm(24), 34);
+    EXPECT_FLOAT_EQ(nut_dimension_mm(25), 40);
+}
+
+TEST_F(SkirtJunction, BaseRingWithoutChairsByHand) {
+    // Skirt Do = 36.5 in, esk = 0.5 in (Dsi = 35.5), fsk = 20 000 psi;
+    // W = 30 000 lb, M = 1.2e6 lb in; bolt allowable item 1573 = 15 000 psi;
+    // concrete class 0: qc = 855.69 psi. One bolt size: 0.75 in, spacing
+    // 1.75, radial 1.125, edge 0.8125 in.
+    // Dbc = 35.5 + 1 + 2.25 = 38.75; Dro = 2 + 1.625 + 38.75 = 42.375;
+    // Dri = 36.5 - 1 - 1 - 2.25 = 32.25; wo = 2.9375 (>= wmin = 1.5 + 30 mm
+    // = 2.6811, <= 2/3 br = 3.375), br = 5.0625, hc = 3.0625; gb = 1.125 is
+    // below min(db + 45 mm, 1.5 db + 10 mm) = 1.5187: gb = 1.625 (1/16 up);
+    // Drm = 32.25 + 5.0625 = 37.3125.
+    // at = 0.09743, ds = 0.65257, As = 0.334460 in^2, F0 = 0.5 fb As = 2508.45.
+    // Fr = W + 4M/Drm = 158 643.2; p = Fr/(br pi Drm) = 267.33 psi <= qc.
+    // Fb = (4M/Dbc - W)/N: N = 4 -> 23 467.7 (sigma_b 70 166 > fb, message
+    // 916), 8, 12, 16 still above; N = 20: Fb = 4693.55, sigma_b = Fb/As
+    // = 14 033.2 <= 15 000: accepted.
+    // Ring plate (uplift): max(wo sqrt(3p/fsk) = 0.58823, sqrt(gb 4 N Fb/
+    // (fsk pi Dsi)) = 0.52302) -> 0.625 in; stresses 3 p wo^2/t^2 = 17 716.1
+    // and Fb gb 4 N/(pi Dsi t^2) = 14 005.8 psi.
+    BOLT_TABLE& bt = engine().bolt_table;
+    bt.rows = 1;
+    bt.size(1) = 0.75f;
+    bt.spacing(1) = 1.75f;
+    bt.radial(1) = 1.125f;
+    bt.edge(1) = 0.8125f;
+    RC(2) = 0.125f;
+    X(1573) = 15000;
+    auto& w = engine().skirt_results.word;
+    w(101) = 30000;
+    w(102) = 1.2e6f;
+    skirt_base_ring(36.5f, 0.5f, 20000);
+    EXPECT_FLOAT_EQ(w(129), 38.75f);
+    EXPECT_FLOAT_EQ(w(147), 2.9375f);
+    EXPECT_FLOAT_EQ(w(146), 5.0625f);
+    EXPECT_FLOAT_EQ(w(148), 1.625f);
+    EXPECT_FLOAT_EQ(w(130), 37.3125f);
+    EXPECT_FLOAT_EQ(w(128), 20.0f);
+    EXPECT_NEAR(w(119), 4693.55f, 0.01f);
+    EXPECT_NEAR(w(152), 14033.2f, 0.5f);
+    EXPECT_NEAR(w(153), 267.333f, 0.01f);
+    EXPECT_NEAR(w(120), 0.588233f, 1e-5f);
+    EXPECT_FLOAT_EQ(w(122), 0.625f);
+    EXPECT_NEAR(w(125), 17716.1f, 0.5f);
+    EXPECT_NEAR(w(126), 14005.8f, 0.5f);
+    EXPECT_TRUE(has_message(916));
+}
+
+TEST_F(SkirtJunction, BaseRingSearchEndsAtItsBound) {
+    // A bolt allowable of almost nothing is never met: the search stops at
+    // its bound with message 917 of kind Limit.
+    BOLT_TABLE& bt = engine().bolt_table;
+    bt.rows = 1;
+    bt.size(1) = 0.75f;
+    bt.spacing(1) = 1.75f;
+    bt.radial(1) = 1.125f;
+    bt.edge(1) = 0.8125f;
+    RC(2) = 0.125f;
+    X(1573) = 0.001f;
+    auto& w = engine().skirt_results.word;
+    w(101) = 30000;
+    w(102) = 1.2e6f;
+    skirt_base_ring(36.5f, 0.5f, 20000);
+    const test::Message m = message(917);
+    EXPECT_EQ(m.number, 917);
+    EXPECT_EQ(m.kind, "Limit");
+}
+
 }  // namespace
 }  // namespace hx
