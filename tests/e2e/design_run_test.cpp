@@ -216,5 +216,22 @@ TEST_F(DesignRun, VerticalSampleJobOnLugs) {
     EXPECT_EQ(result_array(out, "SupWearPltThkOut"), std::vector<double>{0.25});
 }
 
+// The vertical sample job on a skirt runs to its end with the skirt and its
+// base ring designed: junction A on the rear bonnet cylinder (0.375 in), the
+// skirt as thick as that cylinder, which the support plate thickness takes
+// once a bolt and ring layout is accepted (no message 917).
+TEST_F(DesignRun, VerticalSampleJobOnASkirt) {
+    const std::string job = dir.file("skirt.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-vertical-skirt-us.KMT", job);
+    const std::string results = dir.file("skirt.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "SKIRT", results.c_str());
+    const std::string out = read_file(results);
+    EXPECT_EQ(host.messages.back(), "ZELKA -> ASME calculation is done.");
+    EXPECT_EQ(out.find("RunError"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Message,Error"), std::string::npos) << out;
+    EXPECT_EQ(out.find(";917;"), std::string::npos) << out;
+    EXPECT_EQ(result_array(out, "SupBasePltThkOut"), std::vector<double>{0.375});
+}
+
 }  // namespace
 }  // namespace hxtest
