@@ -76,13 +76,8 @@ void skirt_base_ring(float Do, float esk, float fsk) {
     const float Dsi = Do - 2 * esk;
 
     // Bolt allowable and foundation pressure.
-    const float opt = RC(rc::CODE_OPTION);
-    const float bolt_mat = A(21, 49) > 0 ? A(21, 49)
-                           : X(1211) > 0 ? X(1211)
-                           : opt == 3    ? 3703.0f
-                           : opt == 2    ? 2600.0f
-                                         : 1287.0f;
-    const float room = RC(95) < 2 ? 70.0f : 20.0f;
+    const float bolt_mat = anchor_bolt_material();
+    const float room = room_temperature();
     const float Re = support_property(6, bolt_mat, room);
     float Rmt = support_property(10, bolt_mat, room);
     if (Rmt <= 0) Rmt = support_property(1, bolt_mat, room, 21);

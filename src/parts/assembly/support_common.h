@@ -74,4 +74,18 @@ inline float selected_moment() {
     return m * (ZTKS(124) > 1 ? 1000.0f : 12.0f);
 }
 
+// The anchor-bolt material of a vertical support: A21(49), else item 1211,
+// else the default of the code option (2600 under 2, 3703 under 3, else 1287).
+inline float anchor_bolt_material() {
+    if (A(21, 49) > 0) return A(21, 49);
+    if (X(1211) > 0) return X(1211);
+    const float opt = RC(rc::CODE_OPTION);
+    return opt == 2 ? 2600.0f : opt == 3 ? 3703.0f : 1287.0f;
+}
+
+// Room temperature of the job's units (70 F, or 20 C).
+inline float room_temperature() {
+    return RC(95) >= 2 ? 20.0f : 70.0f;
+}
+
 }  // namespace hx

@@ -173,13 +173,9 @@ void B_VERSUP(float& assumed, float& found) {
     ZTKS(121) = B_ROUND_TO_STEP(w(9) / 2, 1.0f, coarse);
     // 10. Anchor bolts.
     const float opt = RC(rc::CODE_OPTION);
-    const float bolt_mat = A(21, 49) > 0 ? A(21, 49)
-                           : X(1211) > 0 ? X(1211)
-                           : opt == 2    ? 2600.0f
-                           : opt == 3    ? 3703.0f
-                                         : 1287.0f;
+    const float bolt_mat = anchor_bolt_material();
     w(107) = bolt_mat;
-    const float Sb = support_property(5, bolt_mat, RC(95) >= 2 ? 20.0f : 70.0f);
+    const float Sb = support_property(5, bolt_mat, room_temperature());
     w(108) = Sb;
     float dh = ZDIMD(121) > 0 ? ZDIMD(121) : X(1533) + coarse;
     float db = X(1533) > 0 ? X(1533) : dh - coarse;
@@ -273,6 +269,7 @@ void B_VERSUP(float& assumed, float& found) {
     v.word(15) = w(18);
     v.word(16) = w(14);
     v.word(17) = b;
+    if (trunc_to_int64(ZDIMG(123)) == 4) B_LUG_SUPPORT_CODE4();
 }
 
 }  // namespace hx

@@ -29,4 +29,16 @@ float anchor_bolt_area(float db, float E);
 // Capacity (kN) of standard bracket size n (1 to 8) of form 1 or 2.
 float bracket_capacity(int form, int n);
 
+// The bending limit of a bracket on a cylindrical shell (EN-type rules):
+// lambda, nu1 (capped at 0.3, or 0.4 with a pad), nu2 = sigma_m/(1.25 f),
+// K13, K1 and sigma_b,all = 1.25 K1 f.
+struct BracketLimits {
+    float lambda = 0, nu1 = 0, nu2 = 0, K13 = 0, K1 = 0, sigma_b = 0;
+};
+BracketLimits bracket_limits(float lambda, float sigma_m, float f, bool pad);
+
+// The bracket check of design-code selector 4 into VERT_SUPPORT_DATA; it is
+// skipped with a console line when the shell gives no thickness or stress.
+void B_LUG_SUPPORT_CODE4();
+
 }  // namespace hx

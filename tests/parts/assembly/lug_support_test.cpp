@@ -153,5 +153,83 @@ TEST_F(LugChecks, PlateWithoutWidthEndsAtItsBound) {
     EXPECT_TRUE(std::isfinite(w(80)));
 }
 
+class BracketCheck : public test::ShellTest {
+  protected:
+    // Four brackets W = 40 000 lb, h = 8.75 in, ar = 6, tg = 0.375, b = 6 in,
+    // e = 4 in on a 36 in OD shell 0.5 in thick, c = 0.125 in: d1 = 35,
+    // Deq = d1 + 2c = 35.25 in, ea = 0.375 in; f = 20 000 psi, P = 100 psi;
+    // no wind or seismic (item 97 = 2), no external moment: F1 = W/N = 10 000.
+    void SetUp() override {
+        ShellTest::SetUp();
+        VERT_SUPPORT_DATA& v = engine().vert_support;
+        v.word(12) = 40000;
+        v.word(13) = 4;
+        v.word(14) = 8.75f;
+        v.word(15) = 6;
+        v.word(16) = 0.375f;
+        v.word(17) = 6;
+        ZOD(1) = 36;
+        ZTKS(1) = 0.5f;
+        A(17, 1) = 0.125f;
+        engine().main_matl.cylinder[0](4) = 20000;
+        RC(70) = 100;
+        RC(14) = 2;
+        ZDIMI(47) = 4;
+        X(97) = 2;
+    }
+    float v(int n) { return engine().vert_support.word(n); }
+};
+
+TEST_F(BracketCheck, WithoutPadByHand) {
+    // lambda = h/sqrt(Deq ea) = 8.75/3.63576 = 2.40665; sigma_m = P Deq/(2 ea)
+    // = 4700; nu2 = 4700/25 000 = 0.188; K13 = 1/sqrt(0.36 + 0.4 lambda +
+    // 0.02 lambda^2) = 0.833768; nu1 = 0.08 lambda = 0.192532;
+    // K1 = (1 - nu2^2)/(1/3 + nu1 nu2 + sqrt((1/3 + nu1 nu2)^2 + nu1^2 (1 -
+    // nu2^2))) = 1.229437; sigma_b,all = 1.25 K1 f = 30 735.9 psi;
+    // Fall = sigma_b ea^2 h/(K13 e) min(1, (tg + b)/h + 0.5) = 11 340.0 lb.
+    ZDIMJ(6) = 0;
+    B_LUG_SUPPORT_CODE4();
+    EXPECT_NEAR(v(23), 35.25f, 1e-5f);
+    EXPECT_NEAR(v(19), 10000.0f, 0.01f);
+    EXPECT_NEAR(v(28), 2.406650f, 1e-5f);
+    EXPECT_NEAR(v(27), 0.833768f, 1e-5f);
+    EXPECT_NEAR(v(32), 1.229437f, 1e-5f);
+    EXPECT_NEAR(v(33), 30735.9f, 0.5f);
+    EXPECT_NEAR(v(34), 11340.0f, 0.5f);
+    EXPECT_FALSE(has_message(823));
+}
+
+TEST_F(BracketCheck, WithPadByHand) {
+    // p = 0.375: lambda = (h + 2 in)/sqrt(Deq ea) = 2.956741;
+    // K13 = 1/sqrt(0.36 + 0.5 lambda + 0.5 lambda^2) = 0.401301;
+    // nu1 = 0.236539; K1 = 1.174518; sigma_b,all = 29 362.95;
+    // Fall = sigma_b ea^2 (h + 2)/((e + p) K13) = 25 282.6 lb.
+    ZDIMJ(6) = 0.375f;
+    B_LUG_SUPPORT_CODE4();
+    EXPECT_NEAR(v(28), 2.956741f, 1e-5f);
+    EXPECT_NEAR(v(27), 0.401301f, 1e-5f);
+    EXPECT_NEAR(v(32), 1.174518f, 1e-5f);
+    EXPECT_NEAR(v(34), 25282.6f, 1.0f);
+}
+
+TEST_F(BracketCheck, OverloadedBracketIsReported) {
+    // Four times the load: F1 = 40 000 lb > Fall = 11 340 lb: message 823.
+    engine().vert_support.word(12) = 160000;
+    B_LUG_SUPPORT_CODE4();
+    const test::Message m = message(823);
+    EXPECT_EQ(m.number, 823);
+    EXPECT_NEAR(m.value1, 40000.0f, 0.5f);
+}
+
+TEST_F(BracketCheck, NoShellStressSkipsTheCheck) {
+    // Without the shell's design stress the rule has no basis: nothing is
+    // worked out and nothing is read as zero.
+    engine().main_matl.cylinder[0](4) = 0;
+    B_LUG_SUPPORT_CODE4();
+    EXPECT_EQ(v(34), 0.0f);
+    EXPECT_EQ(v(19), 0.0f);
+    EXPECT_FALSE(has_message(823));
+}
+
 }  // namespace
 }  // namespace hx
