@@ -251,7 +251,146 @@ void skirt_base_ring(float Do, float esk, float fsk) {
         }
         w(165) = tr;
     }
+    if (chair >= 2) {
+        ChairLayout c;
+        c.type = chair;
+        c.wo = wo;
+        c.hc = hc;
+        c.gb = gb;
+        c.db = db;
+        c.dn = dn;
+        c.pitch = pitch;
+        c.L = w(174);
+        c.p = p;
+        c.Fb = Fb;
+        c.Fbd = Fbd;
+        c.N = N;
+        c.Dsi = Dsi;
+        c.eo = w(89);
+        c.fsk = fsk;
+        c.fr = w(167);
+        c.E = w(107);
+        c.fprime = w(182);
+        skirt_chair(c);
+    }
     if (ZTKS(47) == 0) ZTKS(47) = esk;
+}
+
+void skirt_chair(const ChairLayout& c) {
+    Cells<float, 192>& w = engine().skirt_results.word;
+    const float fine = RC(1);
+    const float wo = c.wo, p = c.p, fsk = c.fsk;
+    auto ka_of = [](float x) {
+        const float x3 = x * x * x;
+        const float r = (1.81f * x3 + 1) / (2.97f * x3 + 1);
+        return r * r;
+    };
+    auto k1_of = [](float nu1, float nu2) {
+        const float a = 1.0f / 3.0f + nu1 * nu2;
+        const float q = 1 - nu2 * nu2;
+        return safe_div(q, a + std::sqrt(a * a + nu1 * nu1 * q));
+    };
+    const float bearing = std::sqrt(std::max(0.0f, 3 * safe_div(p, fsk)));
+    if (c.type == 2) {
+        // Chair of a continuous top ring: plate between the gussets.
+        const float wc = wo;
+        const float x = safe_div(wo, c.pitch), y = safe_div(wc, c.pitch);
+        const float z = 1 - safe_div(c.dn, c.pitch);
+        const float Kb = std::sqrt(std::max(0.0f, safe_div(3 * z * y, z + y * y)));
+        const float Ka = ka_of(x);
+        w(158) = Ka;
+        w(159) = Kb;
+        float t = bearing * Ka * wo;
+        if (c.Fb > 0) t = std::max(t, std::sqrt(std::max(0.0f, safe_div(c.Fb, fsk))) * Kb);
+        const float t_r = B_ROUND_TO_STEP(t, 1.0f, fine);
+        w(122) = t_r;
+        const float s_bearing = safe_div(3 * wo * wo * p, t_r * t_r) * Ka * Ka;
+        if (c.Fb > 0)
+            w(156) = std::max(s_bearing, safe_div(c.Fb * Kb * Kb, t_r * t_r));
+        else
+            w(157) = s_bearing;
+        // The top ring between the chairs, and the shell under it.
+        const float yl = safe_div(wo, c.L), q = safe_div(p, c.fr);
+        const float Lw = safe_div(c.L, wo);
+        const float k3 = 1.8f * Lw * Lw * (yl * yl + 1) * (yl * yl + 1) * safe_div(c.fr, c.E);
+        const float k1 = 2 / (2 * safe_div(wo, c.pitch) + 1);
+        const float k2 = std::sqrt((3 * yl * yl + 1) * (3 * yl * yl + 1) + 3 * yl * yl);
+        const float tr = wo * std::max(k2 * q * k1, std::cbrt(k3 * q * k1));
+        w(168) = k1;
+        w(169) = k2;
+        w(170) = k3;
+        w(164) = tr;
+        const float trr = B_ROUND_TO_STEP(tr, 1.0f, fine);
+        w(165) = trr;
+        const float r = safe_div(wo, trr);
+        w(166) = std::max(k2, k3 * r * r) * p * k1 * r;
+        const float lambda = safe_div(c.L, std::sqrt(c.Dsi * c.eo));
+        const float nu1 = std::min(0.08f * lambda, 0.2f);
+        const float k4 = 1 / (1.2f * std::sqrt(1 + 0.06f * lambda * lambda));
+        const float k5 = 1 / (0.6f * std::sqrt(1 + 0.03f * lambda * lambda));
+        const float k6 = 3 / (1 + std::sqrt(1 + 9 * nu1 * nu1));
+        w(175) = lambda;
+        w(176) = k4;
+        w(177) = k5;
+        w(178) = nu1;
+        w(179) = k6;
+        const float weo = safe_div(wo, c.eo);
+        w(181) = weo * weo * p * k1 * safe_div(wo, c.L) * safe_div(k5 + 6 * k4, 5 * k6);
+        w(180) = 1.25f;
+        return;
+    }
+    // Chair types 3 and 4: separate chairs with their own top plates.
+    const bool four = c.type >= 4;
+    const float L2 = four ? c.pitch : 4 * c.db;
+    const float L1 = four ? c.pitch : std::max(4 * c.db, c.pitch - 6 * c.db);
+    w(171) = 6 * c.db;
+    w(172) = 4 * c.db;
+    w(173) = c.pitch - 6 * c.db;
+    w(160) = L1;
+    w(161) = L2;
+    const float hl = safe_div(c.hc, L2), nl = 1 - safe_div(c.dn, L2);
+    const float Kb = std::sqrt(std::max(0.0f, safe_div(3 * hl * nl, hl * hl + nl)));
+    const float Ka = ka_of(safe_div(wo, L1));
+    w(158) = Ka;
+    w(159) = Kb;
+    const float ta = bearing * wo * Ka;
+    w(183) = ta;
+    const float ta_r = B_ROUND_TO_STEP(ta, 1.0f, fine);
+    w(122) = ta_r;
+    const float tb = std::sqrt(std::max(0.0f, safe_div(c.Fbd, fsk))) * Kb;
+    w(185) = tb;
+    const float tb_r = B_ROUND_TO_STEP(tb, 1.0f, fine);
+    w(186) = tb_r;
+    w(184) = Ka * Ka * safe_div(3 * p * wo * wo, ta_r * ta_r);
+    w(187) = safe_div(c.Fbd * Kb * Kb, tb_r * tb_r);
+    float tr = std::min(ta_r, tb_r);
+    auto psi_of = [&](float t) {
+        const float r = safe_div(wo, t);
+        return 2.5f * r * r * safe_div(c.fr, c.E);
+    };
+    float psi = psi_of(tr);
+    const float need = safe_div(c.Fbd * std::sqrt(1 + psi * psi), 2 * c.fr * wo);
+    if (tr < need) {
+        tr = B_ROUND_TO_STEP(need, 1.0f, fine);
+        psi = psi_of(tr);
+    }
+    w(165) = tr;
+    w(189) = psi;
+    const float root = std::sqrt(1 + psi * psi);
+    w(166) = four ? safe_div(root * c.Fbd, wo * tr) : safe_div(c.Fbd * root, 2 * wo * tr);
+    const float lambda = safe_div(four ? c.pitch : 6 * c.db, std::sqrt(c.Dsi * c.eo));
+    const float k4 = 1 / (1.2f * std::sqrt(1 + 0.6f * lambda * lambda));
+    const float nu2 = safe_div(c.N * c.Fb, c.fprime * 3.926991f * c.Dsi * c.eo);
+    const float nu1 = std::min(0.08f * lambda, 0.3f);
+    const float K1 = k1_of(nu1, nu2);
+    w(175) = lambda;
+    w(176) = k4;
+    w(178) = nu1;
+    w(179) = K1;
+    w(190) = nu2;
+    w(181) = safe_div(c.gb, c.L) * safe_div(c.Fb, c.eo * c.eo) * safe_div(k4, 1.25f * K1);
+    w(180) = 1.25f;
+    if (four) w(191) = 1;
 }
 
 }  // namespace hx

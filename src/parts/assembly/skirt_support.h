@@ -28,6 +28,15 @@ void B_SKIRT_SUPPORT();
 // plate of a ring without chairs.
 void skirt_base_ring(float Do, float esk, float fsk);
 
+// A bolting chair of type 2 (continuous top ring), 3 or 4 (separate chairs)
+// on an accepted base ring layout.
+struct ChairLayout {
+    int type = 2;
+    float wo = 0, hc = 0, gb = 0, db = 0, dn = 0, pitch = 0, L = 0, p = 0, Fb = 0, Fbd = 0, N = 0,
+          Dsi = 0, eo = 0, fsk = 0, fr = 0, E = 0, fprime = 0;
+};
+void skirt_chair(const ChairLayout& chair);
+
 // B_ANCHOR_BOLT: the thread allowance at = 0.9743 p of a bolt of diameter d
 // (job length; unit system u), p the thread pitch of its nominal size.
 void B_ANCHOR_BOLT(float d, float& at, float u);

@@ -188,5 +188,79 @@ TEST_F(SkirtJunction, BaseRingSearchEndsAtItsBound) {
     EXPECT_EQ(m.kind, "Limit");
 }
 
+// The accepted layout of the base ring case above (0.75 in bolts, 20 of
+// them) with bolting chairs: wo = 2.9375, hc = 3.0625, gb = 1.625 in; nut
+// 26 mm = 1.023622 in; pitch pi 38.75/20 = 6.086836 in; L = 2 wo = 5.875;
+// p = 267.333 psi, Fb = Fbd = 4693.55 lb; Dsi = 35.5, eo = 0.5 in;
+// fsk = fr = f' = 20 000 psi, E = 29.4e6 psi.
+ChairLayout chair(int type) {
+    ChairLayout c;
+    c.type = type;
+    c.wo = 2.9375f;
+    c.hc = 3.0625f;
+    c.gb = 1.625f;
+    c.db = 0.75f;
+    c.dn = 26 / 25.4f;
+    c.pitch = 3.14159265f * 38.75f / 20;
+    c.L = 5.875f;
+    c.p = 267.333f;
+    c.Fb = c.Fbd = 4693.55f;
+    c.N = 20;
+    c.Dsi = 35.5f;
+    c.eo = 0.5f;
+    c.fsk = c.fr = c.fprime = 20000;
+    c.E = 29.4e6f;
+    return c;
+}
+
+TEST_F(SkirtJunction, ContinuousTopRingChairByHand) {
+    // Type 2: x = y = wo/pitch = 0.48260, z = 1 - dn/pitch = 0.83183;
+    // Kb = sqrt(3 z y/(z + y^2)) = 1.063533; Ka = ((1.81 x^3 + 1)/(2.97 x^3
+    // + 1))^2 = 0.814054; plate max(sqrt(3p/fsk) Ka wo = 0.47886,
+    // sqrt(Fb/fsk) Kb = 0.51521) -> 0.5625 in; stress max(3 wo^2 p/t^2 Ka^2,
+    // Fb Kb^2/t^2) = 16 778.7 psi. Top ring: y = wo/L = 0.5, q = p/fr;
+    // k1 = 2/(2 wo/pitch + 1) = 1.017709, k2 = sqrt((3y^2 + 1)^2 + 3y^2)
+    // = 1.952562, k3 = 1.8 (L/wo)^2 (y^2 + 1)^2 fr/E = 0.00765306;
+    // tr = wo max(k2 q k1, cbrt(k3 q k1)) = 0.138188 -> 0.1875 in;
+    // max(k2, k3 r^2) p k1 r = 8322.58 psi (r = wo/tr). Shell:
+    // lambda = L/sqrt(Dsi eo) = 1.394468; (wo/eo)^2 p k1 (wo/L)(k5 + 6 k4)/
+    // (5 k6) = 4084.78 psi.
+    skirt_chair(chair(2));
+    const auto& w = engine().skirt_results.word;
+    EXPECT_NEAR(w(158), 0.814054f, 1e-5f);
+    EXPECT_NEAR(w(159), 1.063533f, 1e-5f);
+    EXPECT_FLOAT_EQ(w(122), 0.5625f);
+    EXPECT_NEAR(w(156), 16778.7f, 1.0f);
+    EXPECT_NEAR(w(164), 0.138188f, 1e-5f);
+    EXPECT_FLOAT_EQ(w(165), 0.1875f);
+    EXPECT_NEAR(w(166), 8322.58f, 1.0f);
+    EXPECT_NEAR(w(175), 1.394468f, 1e-5f);
+    EXPECT_NEAR(w(181), 4084.78f, 0.5f);
+}
+
+TEST_F(SkirtJunction, SeparateChairsByHand) {
+    // Type 3: L2 = 4 db = 3, L1 = max(3, pitch - 6 db = 1.5868) = 3;
+    // Kb = sqrt(3 (hc/L2)(1 - dn/L2)/((hc/L2)^2 + 1 - dn/L2)) = 1.089115;
+    // Ka at x = wo/L1: 0.507698; ta = sqrt(3p/fsk) wo Ka = 0.29865 -> 0.3125;
+    // tb = sqrt(Fbd/fsk) Kb = 0.52761 -> 0.5625; tr = 0.3125 in,
+    // psi = 2.5 (wo/tr)^2 fr/E = 0.150272, above Fbd sqrt(1 + psi^2)/(2 fr wo)
+    // = 0.0405: kept; Fbd sqrt(1 + psi^2)/(2 wo tr) = 2585.19 psi.
+    // Shell: lambda = 6 db/sqrt(Dsi eo) = 1.068103; nu2 = N Fb/(f' 3.926991
+    // Dsi eo) = 0.0673354; nu1 = 0.08 lambda = 0.085448; K1 = 1.445370;
+    // (gb/L)(Fb/eo^2)(k4/(1.25 K1)) = 1845.44 psi.
+    skirt_chair(chair(3));
+    const auto& w = engine().skirt_results.word;
+    EXPECT_NEAR(w(159), 1.089115f, 1e-5f);
+    EXPECT_NEAR(w(158), 0.507698f, 1e-5f);
+    EXPECT_FLOAT_EQ(w(122), 0.3125f);
+    EXPECT_FLOAT_EQ(w(186), 0.5625f);
+    EXPECT_FLOAT_EQ(w(165), 0.3125f);
+    EXPECT_NEAR(w(189), 0.150272f, 1e-5f);
+    EXPECT_NEAR(w(166), 2585.19f, 0.5f);
+    EXPECT_NEAR(w(190), 0.0673354f, 1e-6f);
+    EXPECT_NEAR(w(179), 1.445370f, 1e-5f);
+    EXPECT_NEAR(w(181), 1845.44f, 0.5f);
+}
+
 }  // namespace
 }  // namespace hx
