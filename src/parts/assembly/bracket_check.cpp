@@ -22,9 +22,7 @@ BracketLimits bracket_limits(float lambda, float sigma_m, float f, bool pad) {
     r.K13 = pad ? 1 / std::sqrt(0.36f + 0.5f * lambda + 0.5f * lambda * lambda)
                 : 1 / std::sqrt(0.36f + 0.4f * lambda + 0.02f * lambda * lambda);
     r.nu1 = std::min(0.08f * lambda, pad ? 0.4f : 0.3f);
-    const float a = 1.0f / 3.0f + r.nu1 * r.nu2;
-    const float q = 1 - r.nu2 * r.nu2;
-    r.K1 = safe_div(q, a + std::sqrt(a * a + r.nu1 * r.nu1 * q));
+    r.K1 = bending_limit_factor(r.nu1, r.nu2);
     r.sigma_b = 1.25f * r.K1 * f;
     return r;
 }

@@ -285,11 +285,6 @@ void skirt_chair(const ChairLayout& c) {
         const float r = (1.81f * x3 + 1) / (2.97f * x3 + 1);
         return r * r;
     };
-    auto k1_of = [](float nu1, float nu2) {
-        const float a = 1.0f / 3.0f + nu1 * nu2;
-        const float q = 1 - nu2 * nu2;
-        return safe_div(q, a + std::sqrt(a * a + nu1 * nu1 * q));
-    };
     const float bearing = std::sqrt(std::max(0.0f, 3 * safe_div(p, fsk)));
     if (c.type == 2) {
         // Chair of a continuous top ring: plate between the gussets.
@@ -382,7 +377,7 @@ void skirt_chair(const ChairLayout& c) {
     const float k4 = 1 / (1.2f * std::sqrt(1 + 0.6f * lambda * lambda));
     const float nu2 = safe_div(c.N * c.Fb, c.fprime * 3.926991f * c.Dsi * c.eo);
     const float nu1 = std::min(0.08f * lambda, 0.3f);
-    const float K1 = k1_of(nu1, nu2);
+    const float K1 = bending_limit_factor(nu1, nu2);
     w(175) = lambda;
     w(176) = k4;
     w(178) = nu1;

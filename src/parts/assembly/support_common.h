@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "data/access.h"
@@ -81,6 +82,14 @@ inline float anchor_bolt_material() {
     if (X(1211) > 0) return X(1211);
     const float opt = RC(rc::CODE_OPTION);
     return opt == 2 ? 2600.0f : opt == 3 ? 3703.0f : 1287.0f;
+}
+
+// The factor K1 of the EN-type bending limit of a shell under a local load,
+// (1 - nu2^2)/(1/3 + nu1 nu2 + sqrt((1/3 + nu1 nu2)^2 + nu1^2 (1 - nu2^2))).
+inline float bending_limit_factor(float nu1, float nu2) {
+    const float a = 1.0f / 3.0f + nu1 * nu2;
+    const float q = 1 - nu2 * nu2;
+    return safe_div(q, a + std::sqrt(a * a + nu1 * nu1 * q));
 }
 
 // Room temperature of the job's units (70 F, or 20 C).
