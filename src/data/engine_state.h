@@ -51,7 +51,6 @@
 #include "data/run_options.h"
 #include "data/saddle_memory.h"
 #include "data/saddle_summary.h"
-#include "data/vert_support_data.h"
 #include "data/shell_band_data.h"
 #include "data/shell_driver_memory.h"
 #include "data/stiff_ring_data.h"
@@ -60,6 +59,7 @@
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
 #include "data/user_materials.h"
+#include "data/vert_support_data.h"
 #include "data/vocabularies.h"
 #include "data/yield_tensile_ratio.h"
 
