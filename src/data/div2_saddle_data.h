@@ -6,6 +6,8 @@
 // fills it; the Division 2 saddle report and the named-results export read it.
 #pragma once
 
+#include <cstdint>
+
 #include "data/cells.h"
 
 namespace hx {
@@ -31,6 +33,8 @@ struct DIV2_SADDLE_DATA {
     static constexpr int HEAD_SHEAR_ALLOWABLE = 155;  // head shear allowable of the first head
     static constexpr int HORN_ALLOWABLE = 170;        // 1.25 S
     Cells<float, kWords> word;
+    // DIV2_SADDLE_FLAG: the unit system of the check, for its report.
+    int64_t flag = 0;
 };
 
 }  // namespace hx

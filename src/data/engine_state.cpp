@@ -118,6 +118,9 @@ void reset_run_state(EngineState& s) {
     clear_area(s.calc_pass);  // the calculation section clears it again at its entry
     clear_area(s.call_trace);
     clear_area(s.saddle_summary);
+    clear_area(s.saddle_memory);
+    clear_area(s.vert_support);
+    clear_area(s.skirt_results);
     clear_area(s.fixed_ts_results);
     clear_area(s.tube_joint);
     clear_area(s.tsheet_results);

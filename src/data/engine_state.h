@@ -52,6 +52,7 @@
 #include "data/run_environment.h"
 #include "data/run_frame_state.h"
 #include "data/run_options.h"
+#include "data/saddle_memory.h"
 #include "data/saddle_summary.h"
 #include "data/shell_band_data.h"
 #include "data/shell_driver_memory.h"
@@ -63,6 +64,7 @@
 #include "data/uhx_check_tables.h"
 #include "data/uhx_float_cases.h"
 #include "data/user_materials.h"
+#include "data/vert_support_data.h"
 #include "data/vocabularies.h"
 #include "data/wrc_subst_flags.h"
 #include "data/yield_tensile_ratio.h"
@@ -161,6 +163,9 @@ struct EngineState {
     CALC_PASS_STATE calc_pass;
     CALL_TRACE call_trace;
     SADDLE_SUMMARY saddle_summary;
+    SADDLE_MEMORY saddle_memory;
+    VERT_SUPPORT_DATA vert_support;
+    SKIRT_RESULTS skirt_results;
     FIXED_TS_RESULTS fixed_ts_results;
     TUBE_JOINT_DATA tube_joint;
     TSHEET_RESULTS tsheet_results;

@@ -160,5 +160,89 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
     EXPECT_NE(out.find("ShellThk,0.375000,0\n"), std::string::npos);
 }
 
+// The sample job's two saddles by Zick's method. Hand calculation: shell
+// t = 0.375 in (TEMA minimum), c = 0.125 in, Do = 24.75 in: t' = 0.25 in,
+// R = (Do - t + c)/2 = 12.25 in; until the vessel dimensions are built the
+// shell length is the tube length, L = 192 in (the tubesheets are not yet
+// sized); A = 30 in (items 152, 153); theta = 120 deg; saddle width b = the
+// base plate depth 2 (0.5) + 4 (0.875) = 4.5 in; no vessel weight yet:
+// Qt = water 196.03539 (16)(12.25/12)^2 (1.1) = 3595.5 lb -> 4000 lb, Q = 2000
+// lb a saddle. sigma_p = 150 (12.25)/(2 (0.25)) = 3675 psi.
+//   f = 1 - A/L + R^2/(2 A L) = 0.85678; K1 = 0.33493 (Delta = 80 deg):
+//   S1 = Q A (1 - f)/(K1 R^2 t') = 683.91, with pressure 4358.91 psi;
+//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 312.08, 3987.08 psi;
+//   shear K2 Q/(R t') (L - 2A)/L = 1.17069 (653.06)(0.6875) = 525.62 psi;
+//   horn (L > 8R) -Q/(4 t' b') - 3 K6 Q/(2 t'^2), b' = 4.5 + 1.56 sqrt(3.0625)
+//   = 7.23 in, K6 = 0.05285: -2813.5 psi; ring compression K5 Q/(b' t') =
+//   0.76026 (2000)/1.8075 = 841.23 psi.
+// Allowables: Sb = E S' = 0.85 (20 000) = 17 000 psi; horn 1.25 S' = 25 000.
+TEST_F(DesignRun, SampleJobSaddlesByZick) {
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kSampleJob, job);
+    const std::string results = dir.file("bem.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    const std::string out = read_file(results);
+    struct Row {
+        const char* name;
+        double stress, allowable, tolerance;
+    };
+    const Row rows[] = {{"SadStressBendSad", 4358.91, 17000, 0.5},
+                        {"SadStressBendMid", 3987.08, 17000, 0.5},
+                        {"SadStressTanShear", 525.62, 16000, 0.1},
+                        {"SadStressCircumHorn", -2813.5, -25000, 1.0},
+                        {"SadStressRingComp", 841.23, 10000, 0.1}};
+    for (const Row& r : rows) {
+        const std::vector<double> v = result_array(out, r.name);
+        ASSERT_EQ(v.size(), 3u) << r.name << out;
+        EXPECT_NEAR(v[0], r.stress, r.tolerance) << r.name;
+        EXPECT_NEAR(v[1], r.stress, r.tolerance) << r.name;
+        if (std::string(r.name) != "SadStressRingComp") {
+            EXPECT_NEAR(v[2], r.allowable, 0.5) << r.name;
+        }
+    }
+    // The saddle dimensions of the diameter rules (Do = 24.75 in > 24).
+    EXPECT_EQ(result_array(out, "SupBasePltDepthOut"), std::vector<double>{4.5});
+    EXPECT_EQ(result_array(out, "SupGusNumOut"), std::vector<double>{3.0});
+    EXPECT_EQ(result_array(out, "SupBasePltWidthOut"), std::vector<double>{21.4375});
+}
+
+// The vertical sample job on four lugs runs to its end with the lugs
+// designed. With no vessel weight yet the load is 0: load class 1, lug
+// width 4 (0.375) + 6 = 7.5 in, height the class minimum 6 in, two gussets
+// of 0.375 in, base plate 0.375 in (no bending), pad the corroded shell
+// thickness 0.25 in.
+TEST_F(DesignRun, VerticalSampleJobOnLugs) {
+    const std::string job = dir.file("lugs.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-vertical-lugs-us.KMT", job);
+    const std::string results = dir.file("lugs.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "LUGS", results.c_str());
+    const std::string out = read_file(results);
+    EXPECT_EQ(host.messages.back(), "ZELKA -> ASME calculation is done.");
+    EXPECT_EQ(out.find("RunError"), std::string::npos) << out;
+    EXPECT_EQ(result_array(out, "SupBasePltWidthOut"), std::vector<double>{7.5});
+    EXPECT_EQ(result_array(out, "SupBasePltDepthOut"), std::vector<double>{6.0});
+    EXPECT_EQ(result_array(out, "SupGusNumOut"), std::vector<double>{2.0});
+    EXPECT_EQ(result_array(out, "SupGusThkOut"), std::vector<double>{0.375});
+    EXPECT_EQ(result_array(out, "SupBasePltThkOut"), std::vector<double>{0.375});
+    EXPECT_EQ(result_array(out, "SupWearPltThkOut"), std::vector<double>{0.25});
+}
+
+// The vertical sample job on a skirt runs to its end with the skirt and its
+// base ring designed: junction A on the rear bonnet cylinder (0.375 in), the
+// skirt as thick as that cylinder, which the support plate thickness takes
+// once a bolt and ring layout is accepted (no message 917).
+TEST_F(DesignRun, VerticalSampleJobOnASkirt) {
+    const std::string job = dir.file("skirt.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-vertical-skirt-us.KMT", job);
+    const std::string results = dir.file("skirt.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "SKIRT", results.c_str());
+    const std::string out = read_file(results);
+    EXPECT_EQ(host.messages.back(), "ZELKA -> ASME calculation is done.");
+    EXPECT_EQ(out.find("RunError"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Message,Error"), std::string::npos) << out;
+    EXPECT_EQ(out.find(";917;"), std::string::npos) << out;
+    EXPECT_EQ(result_array(out, "SupBasePltThkOut"), std::vector<double>{0.375});
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -1,8 +1,245 @@
+// B_ZICANA: the saddle analysis driver of a horizontal vessel on two saddles
+// (components 47 and 48). It places each saddle from its end of the shell,
+// keeps the saddles clear of the nozzles on the bottom line, hands the shell
+// and head records to Zick's analysis and stores saddle component 47; after
+// a saddle was moved it moves the bottom nozzles near it out of its way.
 #include "parts/assembly/saddle_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "parts/assembly/support_common.h"
+#include "parts/assembly/zick_saddle.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_ZICANA() {}
+namespace {
+
+// The greatest of the outside diameters of nozzle n, its dome head (only when
+// `dome` is set), its flange and its reinforcing pad.
+float nozzle_size(int n, bool dome) {
+    float d = std::max({ZOD(n), ZOD(n + 20), ZOD(n + 30)});
+    if (dome) d = std::max(d, ZOD(n + 10));
+    return d;
+}
+
+void copy_record(int component, int first_arg) {
+    int64_t missing = 0;
+    DSKIO(1, 1, 3, component, missing);
+    for (int w = 1; w <= 50; ++w)
+        engine().calc_args.word(first_arg + w - 1) = engine().records.read.word(w);
+}
+
+// Step 7: a support k moves forward or back in half-inch steps until it
+// stands 3 in clear of each nozzle on its own angle.
+void keep_clear_of_nozzles(int k, float Df, float Dr, float lf) {
+    const float b = ZNO(121);
+    for (int j = 61; j <= 70; ++j) {
+        if (ZMAT(j) <= 0 || !(ZNO(j) > 2.5f && ZNO(j) < 7.5f) || ZDIMB(j) != ZDIMB(k)) continue;
+        const float D = ZNO(j) < 5 ? Df : Dr;
+        const float e = ZDIMA(j) - D / 2.0f, d = ZDIMA(j) + D / 2.0f;
+        // Bounded: a support never moves more than 2000 steps.
+        if (ZDIMA(j) < ZDIMA(k)) {
+            for (int i = 0; i < 2000 && ZDIMA(k) - b / 2.0f - d < 3.0f * lf; ++i)
+                ZDIMA(k) += lf / 2.0f;
+        } else {
+            for (int i = 0; i < 2000 && e - b / 2.0f - ZDIMA(k) < 3.0f * lf; ++i)
+                ZDIMA(k) -= lf / 2.0f;
+        }
+    }
+}
+
+// Step 10: the bottom nozzles at the end of a moved saddle go clear of it.
+void move_bottom_nozzles(int saddle, float location, SADDLE_MEMORY& mem) {
+    const float c0 = ZTKS(124) < 2 ? 2.0f : 50.0f;
+    if (A(21, 47) > 0) mem.half_wear_21 = A(21, 47) / 2.0f;
+    if (A(18, 47) > 0) mem.half_wear_18 = A(18, 47) / 2.0f;
+    const float J = std::max({ZNO(121) - ZDIMA(121), mem.half_wear_21, mem.half_wear_18});
+    const bool front = saddle == 47;
+    for (int n = 61; n <= 70; ++n) {
+        if (ZNO(n) != location || ZDIMB(n) != 180) continue;
+        const float un = B_ROUND_TO_STEP(nozzle_size(n, false) / 2.0f + c0 + J, 1.0f, RC(1));
+        const float limit = front ? ZDIMA(47) + un : ZDIMA(48) - un;
+        const bool clear = front ? A(23, n) > limit : A(23, n) > 0 && A(23, n) < limit;
+        if (clear) {
+            ZDIMA(n) = A(23, n);
+        } else {
+            ZDIMA(n) = limit;
+            RC(rc::ICOMP) = static_cast<float>(n);
+            B_EMIT_MESSAGE(674, msg::WARNING, 0, 0);
+        }
+    }
+    for (int m = 51; m <= 60; ++m) {
+        if (ZNO(m) != location || ZDIMB(m) != 180) continue;
+        ZDIMA(m) = front ? ZDIMA(47) + 4 * ZOD(m) : ZDIMA(48) - 4 * ZOD(m);
+    }
+}
+
+}  // namespace
+
+void B_ZICANA() {
+    host_status_line(1, " B_ZICANA - Entering the Zick analysis");
+    SADDLE_MEMORY& mem = engine().saddle_memory;
+    const float lf = length_factor();
+    const float kind = ZTKS(125);
+
+    // 1. Sizes of the nozzles on the bottom line at each end.
+    float Df = 0, Dr = 0;
+    for (int n = 61; n <= 70; ++n) {
+        if (ZDIMB(n) != 180) continue;
+        const float size = nozzle_size(n, true);
+        if (ZNO(n) == 3 && X(1349) <= 0 && X(152) <= 0) Df = size;
+        if ((ZNO(n) == 7 || (ZNO(n) == 8 && X(202) == 7)) && X(1350) <= 0 && X(153) <= 0) Dr = size;
+    }
+    if (ZMAT(115) > 0 && ZNO(115) == 3) Df = ZDIMD(115);
+    if (ZMAT(116) > 0 && ZNO(116) == 7) Dr = ZDIMD(116);
+
+    // 2. A vertical vessel or a missing saddle: nothing to do.
+    if (ZDIMC(123) == 2) return;
+    if (ZMAT(47) == 0 || ZMAT(48) == 0) return;
+
+    // 3, 4. Base plate width within the vessel; the least saddle distance.
+    const float Dv = ZTYP(1) == 60 || ZTYP(1) == 63 ? ZOD(127) : ZOD(1);
+    if (ZOD(121) >= Dv) ZOD(121) = Dv - RC(1);
+    const float w = std::max(A(18, 47), A(21, 47));
+    const float Amin = RC(14) + (ZNO(121) < w ? w / 2.0f : ZNO(121) / 2.0f);
+    ZDIMJ(5) = ZDIMJ(2);
+
+    // 5. Shell length and the offset of the shell end from the front
+    // tubesheet face.
+    float L = ZDIMA(1);
+    if (kind == 4)
+        L = ZDIMA(12) - ZDIMA(7) - ZTKS(11);
+    else if (ZTYP(1) == 60)
+        L = ZDIMA(12) - ZTKS(12) - ZTKS(11);
+    // Until the vessel dimensions give the shell length, the straight tube
+    // length less the tubesheets stands for it.
+    if (L <= 0) L = std::max(0.0f, X(1139) - ZTKS(11) - ZTKS(12));
+    const float O = ZTKS(11) + ZTKS(21) + ZDIMC(21);
+    const bool follow = A(18, 1) > 0 || A(16, 130) == 4;
+    auto follow_front = [&] {
+        if (follow && ZDIMA(49) > 0) ZDIMA(49) = ZDIMA(47);
+    };
+    auto follow_rear = [&] {
+        if (follow && ZDIMA(50) > 0) ZDIMA(50) = ZDIMA(48);
+    };
+
+    // 6. Saddle distances.
+    float A1 = 0, A2 = 0;
+    if (Df > 0) {
+        A1 = 2 * Df;
+        ZDIMA(47) = O + A1;
+        follow_front();
+    } else {
+        A1 = 2 * Amin;
+        ZDIMA(47) = O + A1;
+    }
+    if (X(152) > 0) {
+        A1 = X(152);
+        ZDIMA(47) = O + A1;
+        follow_front();
+    }
+    if (X(1349) > 0) {
+        ZDIMA(47) = X(1349);
+        A1 = X(1349) - O;
+    }
+    if (A1 < Amin) {
+        A1 = Amin;
+        ZDIMA(47) = O + Amin;
+        follow_front();
+    }
+    A2 = O + L - ZDIMA(48);
+    if (Dr > 0) {
+        A2 = 2 * Dr;
+        ZDIMA(48) = O + L - A2;
+        follow_rear();
+    } else if (X(1350) <= 0) {
+        A2 = 2 * Amin;
+        ZDIMA(48) = O + L - A2;
+    }
+    if (X(153) > 0) {
+        A2 = X(153);
+        ZDIMA(48) = O + L - A2;
+        follow_rear();
+    }
+    if (X(1350) > 0) {
+        ZDIMA(48) = X(1350);
+        A2 = O + L - ZDIMA(48);
+        follow_rear();
+    }
+    if (A2 < Amin) {
+        A2 = Amin;
+        ZDIMA(48) = O + L - Amin;
+        follow_rear();
+    }
+    ZDIMJ(4) = ZOD(121);
+
+    // 7. Clear of the nozzles on each support's own angle.
+    for (int k = 47; k <= 50; ++k)
+        if (ZMAT(k) > 0 && ZDIMC(123) != 2) keep_clear_of_nozzles(k, Df, Dr, lf);
+
+    // 8. Head data.
+    const float t3 = ZTYP(3);
+    if (t3 == 71 || t3 == 72 || t3 == 76 || t3 == 77)
+        mem.head_code1 = 98;
+    else if (ZTYP(1) == 60 && kind != 1 && kind != 3 && !(t3 >= 61 && t3 <= 63))
+        mem.head_code1 = 99;
+    float T2 = t3 <= 63 ? 0.0f : std::max(0.0f, ZTYP(7) - 1);
+    float H2 = std::max(0.0f, ZDIMA(7));
+    if (kind == 5) {
+        mem.head_code1 = std::max(0.0f, ZTYP(5) - 1);
+        T2 = std::max(0.0f, ZTYP(6) - 1);
+        mem.head_depth1 = ZDIMB(5);
+        H2 = ZDIMB(6);
+    }
+    if (kind == 3) {
+        mem.head_depth1 = 0;
+        H2 = 0;
+    }
+
+    // 9. The shell and head records for the analysis.
+    const int shell = kind == 4 || (kind == 1 && ZTYP(1) == 60) ? 127 : 1;
+    Cells<float, 600>& args = engine().calc_args.word;
+    for (int i = 1; i <= 150; ++i) args(i) = 0;
+    copy_record(shell, 1);
+    copy_record(5, 101);
+    copy_record(ZMAT(7) > 0 ? 7 : 6, 51);
+    for (int i = 1; i <= 5 * kRecordWords; ++i) engine().records.write.word(i) = 0;
+
+    ZickArgs z;
+    z.design_pressure = RC(70);
+    z.design_temperature = ZNO(124);
+    z.L = L;
+    z.theta = ZDIMJ(2);
+    z.b = ZNO(121);
+    z.wear_input = ZDIMJ(6);
+    z.A1 = A1;
+    z.A2 = A2;
+    z.Q1 = mem.q1;
+    z.Q2 = mem.q2;
+    z.weight = ZDIMJ(1);
+    z.yield = mem.yield;
+    z.H1 = mem.head_depth1;
+    z.H2 = H2;
+    z.code1 = mem.head_code1;
+    z.code2 = T2;
+    B_ZICCAL(z);
+    mem.q1 = z.Q1;
+    mem.q2 = z.Q2;
+    mem.yield = z.yield;
+
+    // 10. Bottom nozzles out of the way of a moved saddle.
+    if (z.move[0] != 0) move_bottom_nozzles(47, 3, mem);
+    if (z.move[1] != 0) move_bottom_nozzles(48, 7, mem);
+
+    // 11. Store the saddle.
+    int64_t not_stored = 0;
+    DSKIO(2, 1, 3, 47, not_stored);
+}
 
 }  // namespace hx

@@ -1,8 +1,275 @@
+// B_VERSUP: the supports of a vertical vessel. A ring support and a skirt go
+// to their own routines; lugs and legs are designed here: the vertical design
+// load and the load per support, the load class with its default lug
+// dimensions, the shell, gusset and base plate checks, the anchor bolts and,
+// under the European code option, a standard bracket size from its capacity
+// curve. The chosen dimensions are written back so that later passes and the
+// reports keep them, and the lug record of component 47 is stored.
 #include "parts/assembly/vertical_supports.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "data/access.h"
+#include "material/mat_prop.h"
+#include "parts/assembly/ring_support.h"
+#include "parts/assembly/skirt_support.h"
+#include "parts/assembly/support_common.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_VERSUP(float&, float&) {}
+namespace {
+
+float& w(int n) {
+    return engine().records.write.word(n);
+}
+
+// Load classes by the load per support (lbf): minimum lug height, radial
+// projection, gusset spacing and gusset thickness (inches).
+struct LugClass {
+    float limit, hmin, projection, spacing, tg;
+};
+constexpr LugClass kClasses[4] = {
+    {23500, 6, 6, 6, 0.375f},
+    {45000, 12, 6, 6, 0.375f},
+    {70000, 18, 7, 7, 0.5f},
+    {100000, 30, 8, 12, 0.625f},
+};
+
+// Anchor bolts: diameter (in) and tensile stress area (in^2).
+constexpr float kBoltDia[13] = {0.5f,   0.625f, 0.75f,  0.875f, 1,      1.125f, 1.25f,
+                                1.375f, 1.5f,   1.625f, 1.75f,  1.875f, 2};
+constexpr float kBoltArea[13] = {0.1419f, 0.226f, 0.334f, 0.462f, 0.606f, 0.79f, 1.0f,
+                                 1.233f,  1.492f, 1.78f,  2.08f,  2.41f,  2.77f};
+
+// Standard brackets 1 to 8 (millimetres): lug height, overall width, radial
+// extent of forms 1 and 2, plate thickness; and the capacity curves (kN).
+constexpr float kBracketHeight[8] = {125, 160, 200, 250, 315, 400, 450, 500};
+constexpr float kBracketWidth[8] = {160, 200, 250, 315, 400, 500, 560, 630};
+constexpr float kBracketReach[2][8] = {{100, 125, 160, 200, 250, 315, 355, 400},
+                                       {95, 115, 140, 175, 215, 265, 295, 330}};
+constexpr float kBracketPlate[8] = {20, 20, 32, 32, 40, 50, 50, 63};
+constexpr float kCapacity[2][6] = {
+    {55.531f, -78.708f, 62.047f, -18.351f, 2.5795f, -0.12345f},
+    {0.35131f, 22.534f, -19.423f, 7.2043f, -0.92092f, 0.04491f},
+};
+
+}  // namespace
+
+float anchor_bolt_area(float db, float E) {
+    for (std::size_t i = 0; i < std::size(kBoltDia); ++i)
+        if (db / E == kBoltDia[i]) return kBoltArea[i] * E * E;
+    return 3.14159265f * (db / 2) * (db / 2);
+}
+
+float bracket_capacity(int form, int n) {
+    const float* c = kCapacity[form == 2 ? 1 : 0];
+    const float x = static_cast<float>(n);
+    return c[0] + x * (c[1] + x * (c[2] + x * (c[3] + x * (c[4] + x * c[5]))));
+}
+
+void B_VERSUP(float& assumed, float& found) {
+    host_status_line(1, " B_VERSUP -  Calculating vertical supports");
+    const float type = A(17, 130);
+    if (type == 3) {
+        RC(rc::ICOMP) = 47;
+        BDVSRING();
+        return;
+    }
+    if (type == 4) {
+        RC(rc::ICOMP) = 47;
+        B_SKIRT_SUPPORT();
+        return;
+    }
+    const float u = ZTKS(124);
+    const float E = u <= 1 ? 1.0f : 25.4f;
+    const float F = RC(95) == 2 ? 4.44822f : RC(95) == 3 ? 0.4536f : 1.0f;
+    const float fine = RC(1), coarse = RC(2);
+
+    // 2, 3. Loads.
+    const float D = ZOD(1);
+    w(35) = D;
+    float N = 0;
+    if (X(98) >= 1) {
+        N = std::trunc(X(98));
+    } else {
+        for (int k = 47; k <= 50; ++k)
+            if (ZMAT(k) > 0) N += 1;
+        if (N == 0) N = 4;
+    }
+    w(3) = N;
+    float ext = 0;
+    const float sel = X(97);
+    if (RC(230) == 1 || sel == 1)
+        ext = ZDIMF(122);
+    else if (sel == 3)
+        ext = A(16, 129);
+    else if (sel == 4)
+        ext = A(17, 129);
+    if (sel == 2) ext = 0;
+    w(106) = ext;
+    const float W = ZDIMA(123) + ext;
+    w(2) = W;
+    w(1) = W / N;
+    // 4. Load class.
+    RC(rc::ICOMP) = 47;
+    int k = 0;
+    while (k < 4 && !(W / N < kClasses[k].limit * F)) ++k;
+    if (k == 4) {
+        k = 3;
+        B_EMIT_MESSAGE(35, msg::SUGGESTION, 0, 0);
+    }
+    const LugClass& cls = kClasses[k];
+    // 5. Dimensions.
+    const float R = D / 2;
+    if (X(1352) > 0) ZMAT(121) = X(1352);
+    w(8) = ZMAT(121) > 0 ? ZMAT(121) : E * cls.projection + R;
+    w(18) = ZDIMH(47) > 0 ? std::fabs(ZDIMH(47) - R) : X(1409) > 0 ? X(1409) : E * cls.projection;
+    const float b = X(1408) > 0 ? X(1408) : E * cls.spacing;
+    w(54) = b;
+    float B = ZOD(121) > 0 ? ZOD(121) : 4 * E * cls.tg + b;
+    if (ZOD(121) <= 0 && B > D) B = D - fine;
+    w(9) = B;
+    w(10) = B / 2;
+    const float hmin = E * cls.hmin;
+    w(11) = 0;
+    w(12) = ZDIMA(121) > 0 ? ZDIMA(121) : u >= 2 ? 50.0f : 2.0f;
+    w(13) = 2;
+    w(14) = ZDIMC(121) > 0 ? ZDIMC(121) : E * cls.tg;
+    w(15) = ZDIMD(121) > 0 ? ZDIMD(121) : 1.125f * E;
+    w(4) = ZTKS(1) - ZDIMA(124);
+    // 6. Material values. The impact-test exemption factor 0.85 of the shell
+    // material is not applied: no rule of the engine gives the impact group.
+    w(5) = X(1287) > 0 ? X(1287) : support_property(5, ZMAT(1), ZNO(124));
+    w(6) = support_property(5, ZMAT(47), ZNO(124));
+    w(86) = support_property(6, ZMAT(47), ZNO(124));
+    // 7. Eccentricity.
+    const float e = w(18) - w(12);
+    w(34) = e;
+    found = e;
+    w(55) = D + 2 * e;
+    w(7) = e - 1.125f * E;
+    // 8. Shell, gusset and base plate.
+    B_LUG_SUPPORT(ZDIMJ(6), b, hmin, assumed, found);
+    B_LUG_LOAD_PLATE();
+    // 9. Write-back.
+    auto put = [](float& cell, float value, float step) {
+        if (cell <= 0) cell = B_ROUND_TO_STEP(value, 1.0f, step);
+    };
+    put(ZMAT(121), w(8), coarse);
+    put(ZOD(121), w(9), coarse);
+    if (ZOD(121) > D) ZOD(121) = D - fine;
+    put(ZNO(121), w(11), coarse);
+    put(ZDIMA(121), w(12), coarse);
+    put(ZDIMC(121), w(14), fine);
+    put(ZDIMD(121), w(15), coarse);
+    ZDIMB(121) = 2;
+    ZTKS(121) = B_ROUND_TO_STEP(w(9) / 2, 1.0f, coarse);
+    // 10. Anchor bolts.
+    const float opt = RC(rc::CODE_OPTION);
+    const float bolt_mat = anchor_bolt_material();
+    w(107) = bolt_mat;
+    const float Sb = support_property(5, bolt_mat, room_temperature());
+    w(108) = Sb;
+    float dh = ZDIMD(121) > 0 ? ZDIMD(121) : X(1533) + coarse;
+    float db = X(1533) > 0 ? X(1533) : dh - coarse;
+    float Ab = X(1534) > 0 ? X(1534) : anchor_bolt_area(db, E);
+    float cap = Sb * Ab;
+    const float uplift = w(58);
+    if (uplift > cap && X(1423) <= 0) {
+        std::size_t i = 0;
+        while (i < std::size(kBoltDia) && !(Sb * kBoltArea[i] * E * E > uplift)) ++i;
+        if (i < std::size(kBoltDia)) {
+            db = E * kBoltDia[i];
+            dh = db + coarse;
+            ZDIMD(121) = dh;
+            w(15) = dh;
+            Ab = kBoltArea[i] * E * E;
+            cap = Sb * Ab;
+            B_EMIT_MESSAGE(879, msg::WARNING, db, 0);
+        } else {
+            Ab = kBoltArea[12] * E * E;
+            cap = Sb * Ab;
+        }
+    }
+    w(109) = dh;
+    w(110) = db;
+    w(111) = cap;
+    w(112) = Ab;
+    if (w(77) > w(113) && uplift > cap) B_EMIT_MESSAGE(822, msg::WARNING, w(113), w(77));
+    // 11. Standard bracket size (European code option).
+    if (opt == 3 && RC(213) >= 1) {
+        const int form = RC(213) >= 2 ? 2 : 1;
+        // The load per support in newtons, from the job's force unit.
+        const float to_newton = RC(95) == 2 ? 1.0f : RC(95) == 3 ? 9.81f : 4.44822f;
+        const float load = to_newton * w(1);
+        int n = 8;
+        for (int i = 1; i <= 8; ++i) {
+            if (1000 * bracket_capacity(form, i) > load) {
+                n = i;
+                break;
+            }
+        }
+        // The bracket table is in millimetres: into the job's length unit.
+        const float mm = u <= 1 ? 1 / 25.4f : 1.0f;
+        const float* c = kCapacity[form - 1];
+        w(19) = static_cast<float>(n);
+        w(46) = c[3];
+        w(48) = c[4];
+        w(8) = kBracketReach[form - 1][n - 1] * mm + R;
+        w(9) = kBracketWidth[n - 1] * mm;
+        w(10) = w(9) / 2;
+        w(11) = kBracketHeight[n - 1] * mm;
+        w(12) = 40 * mm;
+        w(13) = 2;
+        w(14) = kBracketPlate[n - 1] * mm;
+        w(15) = 30 * mm;
+        ZMAT(121) = w(8);
+        ZOD(121) = w(9);
+        ZTKS(121) = w(10);
+        ZNO(121) = w(11);
+        ZDIMA(121) = w(12);
+        ZDIMB(121) = 2;
+        ZDIMC(121) = w(14);
+        ZDIMD(121) = w(15);
+    }
+    // 12. Final cells.
+    w(38) = ZMAT(121);
+    w(39) = ZOD(121);
+    w(40) = ZNO(121);
+    w(41) = ZDIMA(121);
+    w(42) = ZDIMC(121);
+    w(43) = ZDIMD(121);
+    w(16) = ZMAT(47);
+    w(17) = ZDIMJ(6);
+    w(36) = ZMAT(1);
+    w(37) = ZNO(124);
+    ZDIMF(121) = w(11);
+    ZDIMG(121) = b;
+    ZDIMI(47) = e;
+    for (int c = 47; c <= 50; ++c) {
+        if (ZMAT(c) <= 0) continue;
+        if (ZTKS(c) <= 0) ZTKS(c) = w(83) > 0 ? w(83) : ZDIMC(121);
+        if (ZDIME(c) <= 0) ZDIME(c) = w(55) / 2;
+    }
+    A(22, 47) = w(55) / 2;
+    // 13. Store and share.
+    int64_t not_stored = 0;
+    DSKIO(2, 1, 2, 47, not_stored);
+    VERT_SUPPORT_DATA& v = engine().vert_support;
+    v.word(12) = W;
+    v.word(13) = N;
+    v.word(14) = w(11);
+    v.word(15) = w(18);
+    v.word(16) = w(14);
+    v.word(17) = b;
+    if (trunc_to_int64(ZDIMG(123)) == 4) B_LUG_SUPPORT_CODE4();
+}
 
 }  // namespace hx

@@ -1,0 +1,97 @@
+// B_LUG_SUPPORT_CODE4: each bracket of a vertical vessel by the EN-type rules
+// for bracket loads on a cylindrical shell (EN 13445-3 clause 16.10 style):
+// the bending limit stress 1.25 K1 f from nu1, nu2 and K13, and the allowable
+// bracket load against the largest load per bracket. The values go to
+// VERT_SUPPORT_DATA for the EN support report.
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "parts/assembly/support_common.h"
+#include "parts/assembly/vertical_supports.h"
+#include "run/messages.h"
+#include "run/run_services.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+BracketLimits bracket_limits(float lambda, float sigma_m, float f, bool pad) {
+    BracketLimits r;
+    r.lambda = lambda;
+    r.nu2 = safe_div(sigma_m, 1.25f * f);
+    r.K13 = pad ? 1 / std::sqrt(0.36f + 0.5f * lambda + 0.5f * lambda * lambda)
+                : 1 / std::sqrt(0.36f + 0.4f * lambda + 0.02f * lambda * lambda);
+    r.nu1 = std::min(0.08f * lambda, pad ? 0.4f : 0.3f);
+    r.K1 = bending_limit_factor(r.nu1, r.nu2);
+    r.sigma_b = 1.25f * r.K1 * f;
+    return r;
+}
+
+void B_LUG_SUPPORT_CODE4() {
+    Cells<float, 36>& v = engine().vert_support.word;
+    // Shell data: inside diameter, corrosion allowance, analysis thickness,
+    // design stress and pressure of the shell.
+    const float c = A(17, 1);
+    const float d1 = ZOD(1) - 2 * ZTKS(1);
+    const float ea = ZTKS(1) - c;
+    const float f = engine().main_matl.cylinder[0](4);
+    const float P = RC(70);
+    if (!(ea > 0) || !(f > 0) || !(d1 > 0)) {
+        // The rule has no basis without the shell's thickness and stress.
+        SEND_HOST_LINE(
+            "B_LUG_SUPPORT_CODE4 - no shell analysis thickness or design stress: bracket check "
+            "skipped");
+        return;
+    }
+    const float W = v(12), N = v(13), h = v(14), ar = v(15), tg = v(16), b = v(17);
+    const float e = ZDIMI(47), p = ZDIMJ(6) > 0 ? ZDIMJ(6) : 0.0f;
+    const float M = X(1609) + selected_moment();
+    const float Deq = d1 + 2 * c;
+    // Horizontal force on the supports: the larger wind or seismic support
+    // force where the loads give one, else none.
+    const float FH = std::max(A(20, 129), A(21, 129));
+    const float F1 = safe_div(W, N) + safe_div(4 * M, (2 * (ea + e + p) + Deq) * N);
+    v(20) = M;
+    v(22) = ea;
+    v(1) = v(23) = Deq;
+    v(18) = W;
+    v(19) = F1;
+    v(25) = FH;
+    v(26) = safe_div(FH, N);
+    v(7) = p;
+    v(24) = e;
+    v(4) = tg + b;
+    v(9) = B_ROUND_TO_STEP(2 * tg + 1.5f * b, 1.0f, RC(1));
+    v(8) = 4 * tg + b;
+    v(5) = h;
+    v(10) = h + RC(14);
+    v(2) = 0;
+    v(36) = 0;
+    v(11) = tg;
+    v(3) = safe_div(v(2), Deq);
+    v(6) = safe_div(tg + b, h);
+    v(21) = N;
+    v(35) = f;
+    const float sigma_m = safe_div(P * Deq, 2 * ea);
+    v(31) = sigma_m;
+    const bool pad = p > 0;
+    const float height = pad ? h + RC(14) : h;
+    const BracketLimits k = bracket_limits(safe_div(height, std::sqrt(Deq * ea)), sigma_m, f, pad);
+    const float arm = safe_div(v(26) * (ar / 2), F1);
+    const float Fall = pad ? safe_div(k.sigma_b * ea * ea * height, (e + p + arm) * k.K13)
+                           : safe_div(k.sigma_b * ea * ea * h, k.K13 * (arm + e)) *
+                                 std::min(1.0f, safe_div(tg + b, h) + 0.5f);
+    v(27) = k.K13;
+    v(28) = k.lambda;
+    v(29) = k.nu1;
+    v(30) = k.nu2;
+    v(32) = k.K1;
+    v(33) = k.sigma_b;
+    v(34) = Fall;
+    if (Fall < F1) {
+        RC(rc::ICOMP) = 47;
+        B_EMIT_MESSAGE(823, msg::WARNING, F1, Fall);
+    }
+}
+
+}  // namespace hx

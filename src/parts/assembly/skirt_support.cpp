@@ -1,0 +1,391 @@
+// B_SKIRT_SUPPORT, first half: the cylindrical skirt of a vertical vessel by
+// the EN-type rules for skirts (EN 13445-3 clause 16.12 style): the part the
+// skirt is welded to and the kind of junction (A lapped over a cylinder, B on
+// the knuckle of a dished end, C in line with the shell), the weight below
+// the junction, the axial forces from weight and overturning moment, the
+// stresses at the junction and their limits, the skirt section weakened by
+// an access opening and the allowable axial compression of the skirt. Every
+// value goes to SKIRT_RESULTS for the skirt report.
+#include "parts/assembly/skirt_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "material/mat_prop.h"
+#include "parts/assembly/support_common.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Combined-stress limit (3 - 2/3 (sigma/f)^2) f' of a membrane stress sigma.
+float combined_limit(float sigma, float f, float fprime) {
+    const float r = safe_div(sigma, f);
+    return (3 - 2.0f / 3.0f * r * r) * fprime;
+}
+
+}  // namespace
+
+void B_PART_WEIGHT(int k, float& weight) {
+    if (ZMAT(k) <= 0) return;
+    const float u = ZTKS(124);
+    float rho = support_property(1, ZMAT(k), ZNO(124), 11);
+    if (u == 2) rho *= 9.807f;
+    if (rho == 0 || (trunc_to_int64(ZDIMG(123)) == 3 && u == 3)) {
+        if (u == 1)
+            rho = 0.283f;
+        else if (u == 2)
+            rho = 7.698495e-05f;
+        else if (u == 3)
+            rho = 7.85e-06f;
+    }
+    if (k >= 5 && k <= 7) {
+        const float t = ZTYP(k);
+        if (t == 6) return;
+        const float f = t == 2   ? 1.09f
+                        : t == 3 ? 1.082f
+                        : t == 5 ? 0.918f
+                        : t == 7 ? 1.571f
+                                 : 0.7854f;
+        const float sf = (t <= 1 || t == 5 || t == 7) ? 0.0f : 4 * RC(rc::LENGTH_FACTOR);
+        weight += f * (ZOD(k) + sf) * (ZOD(k) + sf) * ZTKS(k) * rho;
+    } else if (k == 44 || k == 45) {
+        weight += (ZOD(k) * ZNO(k) * ZDIMA(k) + ZDIMB(k) * ZDIMC(k) * ZDIMD(k)) * ZTKS(k) * rho;
+    } else if (k == 46) {
+        weight += 0.78f * ZOD(46) * ZNO(46) * ZTKS(46) * rho;
+    }
+}
+
+SkirtBuckling skirt_buckling(float esk, float Dsk, float E, float S) {
+    SkirtBuckling b;
+    b.x = safe_div(1.21f * esk * E, Dsk * S);
+    const float slender = safe_div(Dsk, esk);
+    const float root = std::sqrt(1 + 0.005f * slender);
+    b.alpha = (slender <= 424 ? 0.83f : 0.7f) / root;
+    const float y = b.x * b.alpha;
+    b.rho = y < 0.5f ? 0.75f * y / 1.5f : (1 - 0.4123f / std::pow(y, 0.6f)) / 1.5f;
+    b.sigma_a = S * b.rho;
+    b.Fa = kPi * Dsk * esk * b.sigma_a;
+    b.Ma = kPi / 4 * Dsk * Dsk * esk * b.sigma_a;
+    return b;
+}
+
+SkirtOpening skirt_opening(float Dsk, float eo, float b, float tf, float hf) {
+    SkirtOpening o;
+    o.theta = std::asin(std::clamp(safe_div(b, Dsk), -1.0f, 1.0f));
+    o.Af = tf * 2 * hf;
+    o.A = (kPi - o.theta) * Dsk * eo + o.Af;
+    o.yf = Dsk / 2 * std::cos(o.theta);
+    o.yc = safe_div(b * Dsk * eo / 2 - o.Af * o.yf, o.A);
+    o.c1 = std::fabs(hf / 2 + o.yc + o.yf);
+    o.c2 = std::fabs(Dsk / 2 - o.yc);
+    o.c = std::max(o.c1, o.c2);
+    const float r = Dsk / 2;
+    o.ring = r * r * r * (kPi - std::sin(o.theta) * std::cos(o.theta) - o.theta) * eo;
+    o.I = o.Af * (hf * hf / 12 + o.yf * o.yf) - o.A * o.yc * o.yc + o.ring;
+    o.Z = safe_div(o.I, o.c);
+    return o;
+}
+
+void B_SKIRT_SUPPORT() {
+    SKIRT_RESULTS& sr = engine().skirt_results;
+    Cells<float, 192>& w = sr.word;
+    const float u = ZTKS(124);
+    const float s0 = u <= 1 ? 0.125f : 3.0f;
+    const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    for (int n : {120, 121, 123, 124}) w(n) = 0;
+    float Wb = 0;
+
+    // The end of the vessel that stands on the skirt.
+    int hf = 6, kc = ZMAT(3) > 0 ? 3 : 1;
+    if (X(1636) == 2) {
+        hf = 5;
+        kc = ZMAT(2) > 0 ? 2 : 1;
+    } else if (X(202) == 7) {
+        hf = 7;
+        kc = 1;
+    } else if (X(202) >= 5) {
+        hf = 7;
+        kc = 4;
+    }
+    const int64_t jt = trunc_to_int64(X(1541));
+    const char junction = jt == 2 ? 'B' : jt == 3 ? 'C' : 'A';
+    sr.junction = junction;
+
+    // Junction set-up.
+    const float skirt_mat = ZMAT(47);
+    float ec = 0, esk = 0, Do = 0, P = 0, fc = 0, fsk = 0, attached = 0;
+    float r = 0, Rc = 0;
+    const float p_scale = u > 1 ? 0.01f : 1.0f;
+    const float Lp_shell =
+        ZTKS(11) - ZDIMC(11) - ZDIMF(11) + ZDIMA(1) + ZTKS(12) - ZDIMC(12) - ZDIMF(12);
+    float Lp = X(1636) == 2 ? ZDIMA(2) : Lp_shell;
+    // The part the skirt is welded to: kc (A), the head hf (B) or the shell
+    // (C); its material, thickness and allowable, and the skirt's.
+    const int part_k = junction == 'A' ? kc : junction == 'B' ? hf : 1;
+    const float temperature = junction == 'C' ? ZNO(124) : ZNO(125);
+    attached = static_cast<float>(part_k);
+    ec = ZTKS(part_k);
+    w(1) = ZMAT(part_k);
+    w(7) = ZOD(part_k);
+    fc = support_property(5, ZMAT(part_k), temperature);
+    fsk = support_property(5, skirt_mat, temperature);
+    w(167) = w(182) = fsk;
+    if (junction != 'C') w(14) = fsk;
+    esk = X(1542) > 0 ? X(1542) : ec;
+    const float laps = junction == 'A' ? 3.0f : 1.0f;
+    Do = X(1543) > 0 ? X(1543) : ZOD(part_k) + laps * esk;
+    P = (part_k == 1 ? ZTYP(124) : ZTYP(125)) * p_scale;
+    if (junction == 'A') {
+        w(15) = X(1544) > 0 ? X(1544) : 6 * lf;
+        w(174) = w(15);
+    } else if (junction == 'B') {
+        int64_t missing = 0;
+        DSKIO(1, 1, 3, hf, missing);
+        r = engine().records.read.word(35);
+        Rc = engine().records.read.word(34);
+        w(16) = r;
+        w(17) = Rc;
+        w(5) = ZMAT(125);
+    }
+    if (attached != 1) Lp += ZDIMA(3);
+    // Support position below the junction; the lap length counts for a lap
+    // joint only.
+    const float L0 = junction == 'A' ? w(15) : 0.0f;
+    float p = Lp - s0 - 3 * ec - L0;
+    auto place = [&](float pos) {
+        if (pos != ZDIMA(47)) {
+            ZDIMA(47) = pos;
+            A(25, 129) = 1;
+        }
+    };
+    if (junction != 'B') place(p);
+    w(2) = skirt_mat;
+    if (junction != 'C') w(3) = skirt_mat;
+    w(4) = P;
+    w(6) = Do;
+    w(8) = esk;
+    w(9) = ec;
+    const float Dsk = Do - esk;
+    const float Ds = ZOD(1) - ZTKS(1);
+    w(10) = Dsk;
+    w(11) = Ds;
+    w(12) = fc;
+    w(13) = fsk;
+
+    // Weight of the parts below the junction.
+    auto add = [&](std::initializer_list<int> parts) {
+        for (int k : parts) B_PART_WEIGHT(k, Wb);
+    };
+    const int part = static_cast<int>(attached);
+    if (part == 1) {
+        if (hf == 5)
+            add({5, 19, 2, 17, 15, 13, 11});
+        else if (hf == 6)
+            add({6, 20, 3, 18, 16, 14, 12});
+        else
+            add({7, 23, 4, 22});
+    } else if (part == 2 || part == 5) {
+        add({hf, 19});
+    } else if (part == 3 || part == 6) {
+        add({hf, 20});
+    } else {
+        add({hf, 23});
+    }
+
+    // Loads.
+    const float We = ZNO(123), Wc = ZDIMA(123) - ZNO(123);
+    w(18) = We;
+    w(19) = Wc;
+    w(20) = Wb;
+    w(21) = We - Wb;
+    const float M = selected_moment();
+    w(22) = M;
+    const float Fw = 2 * We - Wb + Wc;
+    const float Ft = safe_div(4 * M, Dsk) - Fw, Fc = -(Fw + safe_div(4 * M, Dsk));
+    w(23) = Ft;
+    w(24) = Fc;
+
+    // Stresses of the attached part and of the skirt.
+    const float sp = safe_div(Ds * P, 4 * ec);
+    const float pDs = kPi * Ds * ec;
+    const float s1 = safe_div(Ft + Wb + Wc, pDs) + sp, s2 = safe_div(Fc + Wb + Wc, pDs) + sp;
+    w(25) = s1;
+    w(26) = s2;
+    w(29) = safe_div(Wb + Wc, pDs) + sp;
+    const float e1 = safe_div(safe_div(Ft + Wb + Wc, kPi * Ds) + P * Ds / 4, fc);
+    const float e2 = safe_div(safe_div(Fc + Wb + Wc, kPi * Ds) + P * Ds / 4, fc);
+    const float e0 = safe_div(safe_div(Wb + Wc, kPi * Ds) + P * Ds / 4, fc);
+    w(27) = e1;
+    w(28) = e2;
+    w(30) = e0;
+    const float st = safe_div(Ft, kPi * Dsk * esk), sc = safe_div(Fc, kPi * Dsk * esk);
+    const float rt = safe_div(std::fabs(Ft) / (kPi * Dsk), fsk);
+    const float rc = safe_div(std::fabs(Fc) / (kPi * Dsk), fsk);
+    w(31) = st;
+    w(32) = sc;
+    w(33) = rt;
+    w(34) = rc;
+
+    // The junction.
+    float bt = 0, bc = 0, skt = 0, skc = 0, se = 0;
+    if (junction == 'A') {
+        const float a = (Dsk - Ds) / 2;
+        const float Mt = Ft * a, Mc = Fc * a;
+        w(35) = Mt;
+        w(36) = Mc;
+        const float f3 = w(14);
+        const float A0 = w(15) * w(15) * (esk + Dsk - Ds - ec);
+        float A1 = Ds * (2 * ec * ec - e1 * e1 - e0 * e0);
+        float A1p = Ds * (2 * ec * ec - e2 * e2 - e0 * e0);
+        if (fc < f3) {
+            A1 *= safe_div(fc, f3);
+            A1p *= safe_div(fc, f3);
+        }
+        const float A2 = Dsk * (esk * esk - rt * rt) / 2, A2p = Dsk * (esk * esk - rc * rc) / 2;
+        w(37) = A0;
+        w(38) = A1;
+        w(39) = A2;
+        w(40) = kPi / 4 * (A0 + A1 + A2);
+        w(41) = A0;
+        w(42) = A1p;
+        w(43) = A2p;
+        w(44) = kPi / 4 * (A0 + A1p + A2p);
+    } else {
+        float a = 0, k = 1, angle = 0, C = 0, beta = 0;
+        if (junction == 'B') {
+            const float cb = 1 - safe_div(esk + Ds - Dsk + ec, 2 * (ec + r));
+            w(46) = cb;
+            a = 0.5f * std::sqrt(std::max(0.0f, (2 * ec * cb + esk) * esk + ec * ec));
+            k = 0.63f - 0.057f * safe_div(ec, esk) * safe_div(ec, esk);
+            w(47) = k;
+            const float x = safe_div(125 * ec, Ds);
+            w(54) = x;
+            const float type = ZTYP(hf);
+            w(59) = w(60) = type;
+            // A dished end other than ellipsoidal (2) or torispherical (3)
+            // is taken as torispherical.
+            if (type == 2) {
+                angle = 40 / 57.2958f;
+                C = safe_div(ec, Ds) > 0.008f
+                        ? 4.2f - 0.2f * x
+                        : 1.51861f * std::pow(2.71828f, -4.2335f * x) + 3.994f;
+            } else {
+                angle = 45 / 57.2958f;
+                C = safe_div(ec, Ds) > 0.008f
+                        ? (0.33714f * x - 2.2877f) * x + 9.3341f
+                        : 6.37181f * std::pow(2.71828f, -16.1f * x) +
+                              3.6366f * std::pow(2.71828f, -1.61536f * x) + 6.6736f;
+            }
+            beta = std::acos(std::clamp(cb, -1.0f, 1.0f));
+            se = (safe_div(beta, angle) * C - 1) * safe_div(Ds * (P + ZMAT(125)), 4 * ec);
+            place((ZTKS(hf) + r) * std::sin(beta) - s0 + Lp);
+        } else {
+            a = (Dsk - Ds) / 2;
+        }
+        w(45) = a;
+        w(55) = C;
+        w(56) = angle;
+        w(57) = beta;
+        w(58) = se;
+        const float Mt = Ft * a, Mc = Fc * a;
+        w(35) = Mt;
+        w(36) = Mc;
+        const float part_factor = junction == 'B' ? 6 * k : 3.0f;
+        bt = safe_div(part_factor * Mt, kPi * Ds * ec * ec);
+        bc = safe_div(part_factor * Mc, kPi * Ds * ec * ec);
+        const float skirt_factor = junction == 'B' ? 6 * k : 6.0f;
+        skt = safe_div(skirt_factor * Mt, kPi * esk * esk * Dsk);
+        skc = safe_div(skirt_factor * Mc, kPi * esk * esk * Dsk);
+        w(48) = w(50) = bt;
+        w(49) = w(51) = bc;
+        w(52) = skt;
+        w(53) = skc;
+        const float combined[12] = {s1 - bt + se, bt + s1 - se, s2 - bc + se, bc + s2 - se,
+                                    bt + se,      -bt - se,     bc + se,      -bc - se,
+                                    st - skt,     skt + st,     sc - skc,     skc + sc};
+        const float limits[12] = {combined_limit(s1, fc, fc),
+                                  combined_limit(s1, fc, fc),
+                                  combined_limit(s2, fc, fc),
+                                  combined_limit(s2, fc, fc),
+                                  3 * fc,
+                                  3 * fc,
+                                  3 * fc,
+                                  3 * fc,
+                                  combined_limit(st, fc, fsk),
+                                  combined_limit(st, fc, fsk),
+                                  combined_limit(sc, fc, fsk),
+                                  combined_limit(sc, fc, fsk)};
+        for (int i = 0; i < 12; ++i) {
+            w(61 + i) = combined[i];
+            w(73 + i) = limits[i];
+        }
+    }
+
+    // The section at the access opening.
+    float b = 1e-7f, tf = 1e-7f, hfr = 1e-7f;
+    if (X(1545) != 2) {
+        b = X(1535) > 0 ? X(1535) : Dsk / 3;
+        tf = X(1536);
+        hfr = X(1537);
+    }
+    const float need = std::min(rt, rc);
+    const float eo = esk > need ? esk : B_ROUND_TO_STEP(need, 1.0f, RC(2));
+    if (!(hfr > 0)) hfr = 2 * eo;
+    if (!(tf > 0)) tf = B_ROUND_TO_STEP(eo, 1.0f, RC(2));
+    const SkirtOpening o = skirt_opening(Dsk, eo, b, tf, hfr);
+    w(85) = b;
+    w(86) = tf;
+    w(87) = hfr;
+    w(88) = hfr / 2;
+    w(89) = eo;
+    w(90) = o.theta;
+    w(91) = o.Af;
+    w(92) = (kPi - o.theta) * Dsk * eo;
+    w(93) = o.A;
+    w(94) = o.yf;
+    w(95) = o.yc;
+    w(96) = o.c1;
+    w(97) = o.c2;
+    w(98) = o.c;
+    w(99) = o.ring;
+    w(100) = o.Z;
+
+    // Axial compression of the skirt.
+    const float W = ZDIMA(123);
+    w(101) = W;
+    w(102) = M;
+    const float Re = support_property(6, skirt_mat, ZNO(124));
+    w(103) = Re;
+    const int64_t category = trunc_to_int64(support_property(1, skirt_mat, ZNO(124), 5));
+    w(105) = w(106) = static_cast<float>(category);
+    const float S = category == 3 ? Re / 1.25f : Re;
+    w(104) = S;
+    const float E = support_property(8, skirt_mat, ZNO(124)) * 1.0e6f;
+    w(107) = E;
+    // A skirt material without a yield strength leaves no basis for the
+    // buckling check: its values stay 0.
+    if (Re > 0 && E > 0 && esk > 0 && Dsk > 0) {
+        const SkirtBuckling k = skirt_buckling(esk, Dsk, E, S);
+        w(108) = k.x;
+        w(109) = k.alpha;
+        w(110) = k.rho;
+        w(111) = k.sigma_a;
+        w(112) = k.Fa;
+        w(113) = k.Ma;
+        const float rA = std::min(1.0f, safe_div(o.A, kPi * Dsk * eo));
+        const float rZ = std::min(1.0f, safe_div(4 * o.Z, kPi * Dsk * Dsk * eo));
+        w(114) = rA;
+        w(115) = rZ;
+        w(116) = safe_div(W, k.Fa * rA) + safe_div(std::fabs(M) + std::fabs(o.yc) * W, k.Ma * rZ);
+    }
+    skirt_base_ring(Do, esk, fsk);
+}
+
+}  // namespace hx

@@ -1,0 +1,477 @@
+// B_ZICCAL: Zick's analysis of the two saddles with its design changes (see
+// zick_saddle.h). Records 1 and 2 of component 47 are built in
+// COMP_WRITE_BUFFER: record 1 the stresses and allowables, record 2 the
+// geometry and the ring section.
+#include "parts/assembly/zick_saddle.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "data/access.h"
+#include "material/mat_prop.h"
+#include "parts/assembly/support_common.h"
+#include "parts/shells/cylinder_driver.h"
+#include "parts/shells/ring_inertia.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int kPassLimit = 8;  // four passes in the normal course
+
+float& w1(int n) {
+    return engine().records.write.word(n);
+}
+float& w2(int n) {
+    return engine().records.write.word(100 + n);
+}
+float shell_word(int n) {
+    return engine().calc_args.word(n);
+}
+float head_word(int head, int n) {
+    return engine().calc_args.word((head == 1 ? 100 : 50) + n);
+}
+
+// Wear plate width: b' rounded up to 1/16 in, or in millimetre units to 1 mm.
+float wear_plate_width(float b_eff, float lf) {
+    float wp = lf <= 1.0f ? B_ROUND_TO_STEP(b_eff, 1.0f, 0.0625f)
+                          : B_ROUND_TO_STEP(b_eff * lf, 1.0f, 1.0f) / lf;
+    if (X(1347) > 0) wp = X(1347) / lf;
+    return wp;
+}
+
+// Bottom nozzles (location 3 or 7 on the 180 degree line) keep the saddles
+// where they are.
+bool bottom_nozzle() {
+    bool found = false;
+    auto test = [&](int first) {
+        for (int n = first; n < first + 10; ++n) {
+            if ((ZNO(n) == 3 || ZNO(n) == 7) && ZDIMB(n) == 180) {
+                RC(rc::ICOMP) = static_cast<float>(n);
+                found = true;
+            }
+        }
+    };
+    test(61);
+    test(51);
+    return found;
+}
+
+// The stiffening rings at the saddles go on the shell's record: count,
+// spacing (halved while the shell's greatest stiffener distance asks for it,
+// the shell then designed again), height and thickness, checked by the
+// ring inertia rule. The saddle buffers are kept aside meanwhile.
+void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
+    RecordBuffers saved = engine().records.write;
+    RC(rc::ICOMP) = 1;
+    if (ZNO(184) <= 0) ZNO(184) = 2;
+    if (ZTKS(184) <= 0) ZTKS(184) = tr_job;
+    if (ZDIMA(184) <= 0) ZDIMA(184) = hr_job;
+    int64_t missing = 0;
+    DSKIO(1, 1, 4, 1, missing);
+    engine().records.write = engine().records.read;
+    if (X(90) <= 0) {
+        float spacing = saddle_spacing;
+        const float longest = w1(99);
+        if (longest > 0 && longest < spacing) {
+            spacing /= 2.0f;
+            ZNO(184) += 1;
+            if (longest < spacing) {
+                spacing /= 2.0f;
+                ZNO(184) += 1;
+            }
+            ZDIMG(1) = spacing;
+            B_CYLNDR(1, 0, 0.0f);
+            DSKIO(1, 1, 4, 1, missing);
+            engine().records.write = engine().records.read;
+        }
+        w2(22) = spacing;
+    }
+    w2(19) = ZNO(184);
+    w2(50) = std::max(hr_job, ZDIMA(184));
+    w2(51) = std::max(tr_job, ZTKS(184));
+    B_RING_INERTIA(X(203) == 6 ? 127 : 1);
+    DSKIO(2, 1, 4, 1, missing);
+    engine().records.write = saved;
+}
+
+struct Allowables {
+    float Sb = 0, S1 = 0, S2 = 0, Sy = 0;  // Sb, S', S'', shell yield
+    float sy_min = 0, sr_min = 0;
+};
+
+}  // namespace
+
+void B_ZICCAL(ZickArgs& a) {
+    host_status_line(1, " B_ZICCAL - Calculating stresses per Zick");
+    EngineState& e = engine();
+    SADDLE_MEMORY& mem = e.saddle_memory;
+    const float lf = length_factor();
+    const SaddleUnits u = saddle_units();
+
+    // 1. Geometry in inches.
+    float Di = shell_word(1) / lf, t = shell_word(4) / lf, Do = shell_word(5) / lf,
+          c = shell_word(13) / lf;
+    float E = shell_word(2);
+    const float shell_material = shell_word(14);
+    const float L = a.L / lf, Lf = L / 12.0f;
+    float dist[2] = {a.A1 / lf, a.A2 / lf};
+    const float H[2] = {a.H1 / lf, a.H2 / lf};
+    w1(41) = H[0];
+    w1(42) = H[1];
+    w1(43) = a.code1;
+    w1(44) = a.code2;
+    w1(45) = a.L;
+    w1(49) = t;
+    if (RC(4) == 2) {
+        ZTKS(1) = t * lf;
+        A(17, 1) = c * lf;
+        ZOD(1) = Do * lf;
+    }
+    // 2. Wear plate thickness.
+    float tw = RC(216) == 1 ? t : a.wear_input > 0 ? a.wear_input / lf : 0.0f;
+    // 3. Corroded thickness, diameters and mean radius.
+    const float tc = t - c;
+    if (Di == 0) Di = Do - 2 * tc;
+    if (Do == 0) Do = Di + 2 * tc;
+    const float R = (Do - t + c) / 2.0f;
+    w1(33) = R;
+    // 4. Effective width and the wear plate width.
+    const float b_eff = a.b / lf + 1.56f * std::sqrt(std::max(0.0f, tc * R));
+    A(16, 48) = b_eff * lf;
+    float wp = tw > 0 ? wear_plate_width(b_eff, lf) : 0.0f;
+    // 5. Joint efficiency; one that no record gives counts as 1.
+    if (!(E > 0)) E = 1.0f;
+    // 6. Total load: the vessel and its water with 10 % for the heads.
+    const float fw = a.code1 == 99 ? 1.0f : 1.1f;
+    const float Ww = 196.03539f * Lf * (R / 12.0f) * (R / 12.0f) * fw;
+    const float Qt = B_ROUND_TO_STEP(Ww + a.weight / u.force, 1.0f, 1000.0f);
+    w1(21) = Qt;
+    if (a.Q1 > 0) a.Q1 /= u.force;
+    if (a.Q2 > 0) a.Q2 /= u.force;
+    // 7. Wind or seismic load.
+    float Qw = 0;
+    const float sel = X(97);
+    if (RC(230) == 1 || sel == 1)
+        Qw = ZDIMF(122) / u.force;
+    else if (sel == 3)
+        Qw = A(16, 129) / u.force;
+    else if (sel == 4)
+        Qw = A(17, 129) / u.force;
+    A(24, 129) = Qw;
+    // 8, 9. Allowables.
+    const float code = shell_material;
+    const float fm =
+        (code >= 3000 && code <= 3999) || (code >= 13000 && code <= 13999) ? 1.5f : 1.0f;
+    Allowables al;
+    if (a.allowable_override > 0) {
+        al.Sb = a.allowable_override;
+        al.S1 = mem.s1;
+        al.S2 = mem.s2;
+    } else {
+        const float S0 = support_property(5, code, a.design_temperature);
+        al.S1 = S0 / fm;
+        al.S2 = al.S1 / fm;
+        // The impact-test exemption factor 0.85 of the shell material is not
+        // applied here: no rule of the engine gives a material's impact group.
+        al.Sb = E * al.S1;
+        mem.s1 = al.S1;
+        mem.s2 = al.S2;
+    }
+    if (a.yield > 0) {
+        al.Sy = a.yield;
+    } else if (X(1288) > 0) {
+        al.Sy = X(1288);
+    } else {
+        const float saved = RC(rc::ICOMP);
+        RC(rc::ICOMP) = 1;
+        al.Sy = support_property(6, code, a.design_temperature);
+        RC(rc::ICOMP) = saved;
+    }
+    a.yield = al.Sy;
+    w2(39) = al.Sy;
+    // 10. Stiffening rings.
+    const bool rings = trunc_to_int64(X(1195)) == 2;
+    float ring_sy = 0, ring_s = 0;
+    if (rings) {
+        const float opt = RC(rc::CODE_OPTION);
+        const float rm = ZMAT(184) > 0 ? ZMAT(184)
+                         : opt == 3    ? 3021.0f
+                         : opt == 2    ? 2203.0f
+                                       : 1103.0f;
+        w2(36) = rm;
+        ring_sy = support_property(6, rm, a.design_temperature);
+        ring_s = support_property(5, rm, a.design_temperature);
+        w2(40) = ring_sy;
+    }
+    // 11. Derived allowables.
+    auto lesser_positive = [](float x, float y) {
+        if (x > 0 && y > 0) return std::min(x, y);
+        return x > 0 ? x : y;
+    };
+    al.sy_min = lesser_positive(al.Sy, ring_sy);
+    al.sr_min = lesser_positive(al.S2, ring_s);
+    w2(41) = al.sy_min;
+    w2(37) = 0.9f * al.sy_min;
+    w2(43) = 0.5f * al.sy_min;
+    w2(42) = al.sr_min;
+    w1(50) = 1.25f * al.Sb;
+    w2(35) = 1.5f * al.Sb;
+    w1(29) = 0.5f * al.Sy;
+    w1(28) = -1.25f * al.S1;
+    w1(27) = 0.8f * al.S1;
+    w1(32) = al.Sb;
+
+    const float s = u.stress;
+    const float P = u.pressure * RC(70) / s;
+    float tr_in = X(91) > 0 ? X(91) / lf : 0.1875f, hr_in = X(92) > 0 ? X(92) / lf : 6.0f;
+    bool moved = false, plate_added = false;
+    std::array<ZickResult, 2> res{};
+    float ts = 0, Rm = 0;
+
+    for (int pass = 1;; ++pass) {
+        // 12. Saddle loads.
+        if (RC(17) == 0) {
+            const float W = ZDIMA(123) / u.force;
+            const float e1 = std::fabs(ZDIMH(129) - ZDIMA(47)),
+                        e2 = std::fabs(ZDIMH(129) - ZDIMA(48));
+            a.Q2 = e1 + e2 > 0 ? W * e1 / (e1 + e2) : W / 2.0f;
+            a.Q1 = W - a.Q2;
+            if (X(116) > 0) a.Q1 = X(116) / u.force;
+            if (X(117) > 0) a.Q2 = X(117) / u.force;
+        }
+        A(26, 129) = a.Q1 + a.Q2;
+        w1(47) = a.Q1 + Qw / 2.0f;
+        w1(48) = a.Q2 + Qw / 2.0f;
+        A(22, 129) = w1(47) * u.force;
+        A(23, 129) = w1(48) * u.force;
+        // 13. Shell thickness and mean radius of the pressure and ring terms.
+        ts = RC(rc::CODE_OPTION) == 3 ? tc : (ZTKS(1) - A(17, 1)) / lf;
+        Rm = (ZOD(1) / lf - ts) / 2.0f;
+        w2(38) = Rm;
+
+        ZickShell shell;
+        shell.R = R;
+        shell.t = tc;
+        shell.tw = tw;
+        shell.b = a.b / lf;
+        shell.L = L;
+        shell.theta = a.theta;
+        shell.P = P;
+        shell.Rm = Rm;
+        shell.ts = ts;
+        shell.rings = rings;
+        // 14. Each saddle.
+        for (int k = 1; k <= 2; ++k) {
+            ZickSaddle sd;
+            sd.Q = w1(46 + k) > 0 ? w1(46 + k) : Qt / 2.0f;
+            w1(34) = sd.Q;
+            sd.A = dist[k - 1];
+            sd.H = H[k - 1];
+            sd.head_code = trunc_to_int64(k == 1 ? a.code1 : a.code2);
+            sd.th = head_word(k, 4) / lf;
+            sd.ch = head_word(k, 13) / lf;
+            sd.Eh = head_word(k, 2) > 0 ? head_word(k, 2) : 1.0f;
+            sd.Dh = head_word(k, 1) / lf;
+            w2(8 + k) = sd.th;
+            w2(8) = head_word(k, 1);
+            w2(11) = head_word(k, 13);
+            w2(12) = head_word(k, 2);
+            // 13. Rings without a given thickness grow until their stresses pass.
+            shell.tr = tr_in;
+            shell.hr = hr_in;
+            ZickResult r = zick_saddle_stresses(shell, sd);
+            for (int step = 0; rings && X(91) <= 0 && shell.tr < 2.0f && step < 64; ++step) {
+                const bool over = r.sigma_i > al.sr_min / s ||
+                                  std::fabs(r.sigma_o) > 0.5f * al.sy_min / s ||
+                                  std::fabs(r.sigma_i + r.sigma_p) > 1.5f * al.Sb / s ||
+                                  std::fabs(r.sigma_o - r.sigma_pr) > 0.9f * al.sy_min / s;
+                if (!over) break;
+                shell.tr += 0.0625f;
+                if (shell.tr > 1.0f) shell.hr += 0.5f;
+                r = zick_saddle_stresses(shell, sd);
+            }
+            res[k - 1] = r;
+            w1(2 + k) = r.bend_saddle;
+            w1(4 + k) = r.bend_mid;
+            w1(6 + k) = r.shear;
+            w1(8 + k) = r.shear_head;
+            w1(10 + k) = r.shear_short;
+            w1(12 + k) = r.horn;
+            w1(14 + k) = r.head_add;
+            w1(16 + k) = r.ring_comp;
+            w1(18 + k) = r.K6;
+            w1(38 + k) = r.head_pressure;
+            w1(38) = r.sigma_p;
+            w1(35) = r.alpha;
+            w1(36) = r.beta;
+            w1(37) = r.delta;
+            w2(3) = r.te;
+            w2(12 + k) = r.ring_shear;
+            w2(14 + k) = r.sigma_i;
+            w2(16 + k) = r.sigma_o;
+            w2(18 + k) = r.sigma_i + r.sigma_p;
+            w2(20 + k) = r.sigma_o - r.sigma_pr;
+            w2(22 + k) = r.sigma_pr;
+            const ZickRingSection& rs = r.ring;
+            w2(25) = rs.ybar;
+            w2(26) = shell.tr;
+            w2(27) = shell.hr;
+            w2(28) = rs.we;
+            w2(29) = rs.ybar * lf;
+            w2(30) = rs.c2 * lf;
+            w2(31) = r.c7;
+            w2(32) = r.c8;
+            w2(33) = rs.area;
+            w2(34) = rs.inertia;
+            SADDLE_SUMMARY& sum = e.saddle_summary;
+            sum.word(13) = rs.sum_ad2;
+            sum.word(14) = rs.As;
+            sum.word(15) = rs.Ar;
+            sum.word(16) = rs.sum_own;
+            A(22 + k, 46 + k) = dist[k - 1] * lf;
+        }
+        if (rings) {
+            mem.ring_tr = shell.tr;
+            mem.ring_hr = shell.hr;
+        }
+        // 15. Stresses with pressure.
+        for (int k = 0; k < 2; ++k) {
+            w1(23 + k) = w1(3 + k) + w1(38);
+            w1(25 + k) = w1(5 + k) + w1(38);
+            w1(30 + k) = w1(15 + k) + w1(39 + k);
+        }
+        // 16. Checks.
+        bool over = false, restart = false;
+        for (int k = 0; k < 2; ++k) {
+            if (al.Sb < w1(23 + k) * s || al.Sb < w1(25 + k) * s) over = true;
+            if (0.8f * al.S1 < w1(7 + k) * s) over = true;
+            if (w1(13 + k) * s < -1.25f * al.S1) over = true;
+            if (0.8f * al.S1 < w1(11 + k) * s) over = true;
+            if (1.25f * al.Sb < w1(30 + k) * s) over = true;
+            if (0.8f * al.S1 < w1(9 + k) * s) over = true;
+        }
+        if (0.5f * al.Sy < w1(17) * s || 0.5f * al.Sy < w1(18) * s) {
+            if (tw <= 0 && pass < kPassLimit)
+                restart = true;
+            else
+                over = true;
+        }
+        if (restart) {
+            tw = add_wear_plate(t, lf);
+            wp = wear_plate_width(b_eff, lf);
+            if (A(18, 47) > 0) wp = A(18, 47) / lf;
+            if (X(1347) > 0) wp = X(1347) / lf;
+            continue;
+        }
+        // 17, 18. Outcome of the pass.
+        const bool nozzle = bottom_nozzle();
+        if (!over) {
+            A(20, 47) = 0;
+            break;
+        }
+        if (pass >= kPassLimit) {
+            A(20, 47) = 1;
+            break;
+        }
+        if (!moved && RC(4) != 2 && !rings && !nozzle) {
+            moved = true;
+            const float offset = ZTKS(11) + ZTKS(21) + ZDIMC(21);
+            for (int l = 1; l <= 2; ++l) {
+                if (X(1348 + l) > 0 || X(151 + l) > 0) continue;
+                if (!(dist[l - 1] / R > 0.501f || A(18, 47) > 0)) continue;
+                float na = A(18, 47) > 0 ? A(18, 47) / (2 * lf) + 2.0f
+                                         : B_ROUND_TO_STEP(R / 2.0f, -1.0f, 0.0625f);
+                const float job = B_ROUND_TO_STEP(na * lf, 1.0f, RC(1));
+                dist[l - 1] = job / lf;
+                if (l == 1) {
+                    a.A1 = job;
+                    ZDIMA(47) = offset + job;
+                } else {
+                    a.A2 = job;
+                    ZDIMA(48) = offset + a.L - job;
+                }
+                if (A(18, 1) > 0 || A(16, 130) == 4) {
+                    if (ZDIMA(49) > 0) ZDIMA(49) = ZDIMA(47);
+                    if (ZDIMA(50) > 0) ZDIMA(50) = ZDIMA(48);
+                }
+                a.move[l - 1] = l;
+            }
+            RC(rc::ICOMP) = 1;
+            continue;
+        }
+        if (plate_added) {
+            A(20, 47) = 1;
+            break;
+        }
+        plate_added = true;
+        tw = add_wear_plate(t, lf);
+        wp = wear_plate_width(b_eff, lf);
+        if (A(18, 47) > 0) wp = A(18, 47) / lf;
+        if (X(1347) > 0) wp = X(1347) / lf;
+    }
+
+    // 20. Finish.
+    ZDIMJ(7) = tw * (RC(rc::UNIT_SYSTEM) >= 2 ? 25.4f : 1.0f);
+    if (ZDIMJ(7) > 0) ZDIMF(121) = ZDIMJ(7);
+    w1(22) = tw;
+    w1(1) = dist[0];
+    w1(2) = dist[1];
+    w2(1) = a.theta;
+    w2(2) = c;
+    w2(4) = wp * lf;
+    w2(5) = RC(70);
+    w2(6) = Di;
+    w2(7) = E;
+    // The ring section for the Division 2 saddle check, job units.
+    {
+        Cells<float, DIV2_SADDLE_DATA::kWords>& d = e.div2_saddle.word;
+        const ZickRingSection& rs = res[1].ring;
+        d(4) = rs.area * lf * lf;
+        d(5) = rs.we * lf;
+        d(6) = ts * lf;
+        d(7) = w2(26) * lf;
+        d(8) = w2(27) * lf;
+        d(9) = rs.c1 * lf;
+        d(10) = rs.c2 * lf;
+        d(11) = rs.ybar * lf;
+        d(12) = rs.inertia * lf * lf * lf * lf;
+        d(13) = w2(36);
+        d(14) = ring_s;
+    }
+    A(16, 47) = res[0].alpha;
+    A(17, 47) = res[0].beta;
+    A(21, 47) = wp * lf;
+
+    // 21. Ring messages and the rings on the shell record.
+    if (rings) {
+        for (int k = 0; k < 2; ++k) {
+            RC(rc::ICOMP) = static_cast<float>(47 + k);
+            const ZickResult& r = res[k];
+            if (r.sigma_i * s > al.sr_min) B_EMIT_MESSAGE(623, msg::WARNING, 0, 0);
+            if (std::fabs(r.sigma_o * s) > 0.5f * al.sy_min)
+                B_EMIT_MESSAGE(624, msg::WARNING, 0, 0);
+            if (std::fabs((r.sigma_i + r.sigma_p) * s) > 1.5f * al.Sb)
+                B_EMIT_MESSAGE(625, msg::WARNING, 0, 0);
+            if (std::fabs((r.sigma_o - r.sigma_pr) * s) > 0.9f * al.sy_min)
+                B_EMIT_MESSAGE(626, msg::WARNING, 0, 0);
+        }
+        const float e1 = std::fabs(ZDIMH(129) - ZDIMA(47)), e2 = std::fabs(ZDIMH(129) - ZDIMA(48));
+        rings_on_shell(mem.ring_tr * lf, mem.ring_hr * lf, e1 + e2);
+    }
+    // 22, 23.
+    if (a.move[0] != 0 || a.move[1] != 0) A(25, 129) = 1;
+    if (X(1349) <= 0 && X(1350) <= 0 && X(152) <= 0 && X(153) <= 0 && bottom_nozzle() &&
+        A(20, 47) == 1) {
+        RC(rc::ICOMP) = 1;
+        B_EMIT_MESSAGE(335, msg::WARNING, 0, 0);
+    }
+}
+
+}  // namespace hx
