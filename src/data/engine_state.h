@@ -41,6 +41,7 @@
 #include "data/matdb_cache.h"
 #include "data/matl_stress_limits.h"
 #include "data/mawp_record.h"
+#include "data/test_pressure_sides.h"
 #include "data/mdmt_ratio_data.h"
 #include "data/messages.h"
 #include "data/property_tables.h"
@@ -183,6 +184,7 @@ struct EngineState {
     FIXED_TS_EXJ fixed_ts_exj;
     COM_SERVER_STATE exj_server;
     EXJ_MEMORY exj_memory;
+    TEST_PRESSURE_SIDES test_sides;
 };
 
 // The one engine state of the loaded library.
