@@ -84,6 +84,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.run_status);
     clear_area(s.substituted);
     clear_area(s.mawp);  // every run records its own MAWPs
+    clear_area(s.test_sides);
     clear_area(s.mdmt_ratio);
     clear_area(s.ext_chart);  // the chart file is read again in the next run
     clear_area(s.cone_extpress);

@@ -41,6 +41,7 @@
 #include "data/matdb_cache.h"
 #include "data/matl_stress_limits.h"
 #include "data/mawp_record.h"
+#include "data/test_pressure_sides.h"
 #include "data/mdmt_ratio_data.h"
 #include "data/report_writer_state.h"
 #include "data/messages.h"
@@ -193,6 +194,7 @@ struct EngineState {
     EXJ_MEMORY exj_memory;
     NOZ_TS_CLEARANCE noz_ts_clearance;
     REPORT_WRITER_STATE report_writers;
+    TEST_PRESSURE_SIDES test_sides;
 };
 
 // The one engine state of the loaded library.

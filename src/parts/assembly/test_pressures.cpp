@@ -1,8 +1,214 @@
 #include "parts/assembly/test_pressures.h"
 
+#include <algorithm>
+
+#include "data/access.h"
+#include "data/cells.h"
+#include "data/run_control.h"
+#include "entry/results_writer.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_TEST_PRESS() {}
+namespace {
+
+constexpr float kNoRatio = 99999.0f;
+constexpr float kNoPressure = 999999.0f;
+constexpr int64_t kTestRecord = 198;
+constexpr int64_t kNoTubeSide = 5;   // equipment kind without a tube side
+constexpr int kTestBasisCell = 231;  // RUN_CONTROL: test-pressure basis of the run
+
+// The lowest qualifying stress ratio of one group and the words it fills.
+struct RatioSlot {
+    float ratio = kNoRatio;
+    int component_word;  // record word of the component number
+    int stress_word;     // S1, then S2 in the next word
+    int design_temperature_word;
+    int test_temperature_word;
+};
+
+bool is_bolting(int64_t i) {
+    return (i >= 101 && i <= 106) || (i >= 131 && i <= 140);
+}
+
+bool takes_part(int64_t i) {
+    if (test_side_code(i) == 0) return false;
+    if (ZMAT(i) != 0 || i == 124 || i == 125) return true;
+    if (i >= 91 && i <= 100) return component_exists(i - 30);   // nozzle pad
+    if (i >= 161 && i <= 170) return component_exists(i - 90);  // dome-head pad
+    return false;
+}
+
+// Side 1 or 2 of a nozzle (code 4) or joint bolting (code 5); 0 none.
+int64_t resolve_side(int64_t i, int64_t code, bool no_tube_side) {
+    int64_t side = code;
+    if (code == 4) {
+        const int64_t n = i % 10 == 0 ? 10 : i % 10;
+        const int64_t host = trunc_to_int64(ZDIMF(60 + n));
+        if (host == 2 || host == 3 || host == 5)
+            side = 2;
+        else if (host == 6)
+            side = no_tube_side ? 1 : 2;
+        else
+            side = 1;
+    } else if (code == 5) {
+        if (i == 101)
+            side = component_exists(17) ? 2 : 1;
+        else if (i == 102)
+            side = component_exists(18) ? 2 : 0;
+        else if (i == 103 || i == 104)
+            side = no_tube_side ? 1 : 2;
+        else
+            side = 1;
+    }
+    if (side == 2 && no_tube_side) side = 1;
+    return side;
+}
+
+void lower(float& minimum, float value) {
+    if (value > 0 && value < minimum) minimum = value;
+}
+
+// A side without a qualifying part keeps its start value in the record, but
+// its test pressure is then found with the ratio 1 (no correction for
+// temperature), never with the start value.
+float usable_ratio(float ratio) {
+    return ratio < kNoRatio ? ratio : 1.0f;
+}
+float usable_pressure(float p) {
+    return p < kNoPressure ? p : 0.0f;
+}
+
+}  // namespace
+
+int64_t test_side_code(int64_t i) {
+    if (i == 1 || i == 4 || i == 7 || i == 11 || i == 12 || (i >= 21 && i <= 23) ||
+        (i >= 115 && i <= 117) || i == 126 || i == 127)
+        return 1;
+    if (i == 2 || i == 3 || i == 5 || i == 6 || (i >= 17 && i <= 20) || i == 24 || i == 25 ||
+        i == 38 || i == 124 || i == 125)
+        return 2;
+    if (i == 13 || i == 14) return 3;
+    if ((i >= 61 && i <= 100) || (i >= 131 && i <= 140) || (i >= 151 && i <= 170)) return 4;
+    if (i >= 101 && i <= 106) return 5;
+    return 0;
+}
+
+void B_TEST_PRESS() {
+    // MAWP values are held in the job's pressure unit over 1, 10 or 100.
+    const float unit = ZTKS(124) >= 3 ? 100.0f : ZTKS(124) >= 2 ? 10.0f : 1.0f;
+    const float factor = X(32) == 2 ? 1.1f : 1.3f;  // UG-100(b) pneumatic, UG-99(b) hydrostatic
+    const bool no_tube_side = ZTKS(125) == kNoTubeSide;
+    MAWP_RECORD& mawp = engine().mawp;
+    TEST_PRESSURE_SIDES& sides = engine().test_sides;
+
+    float p1_min[3] = {0, kNoPressure, kNoPressure};
+    float p2_min[3] = {0, kNoPressure, kNoPressure};
+    RatioSlot slot[3] = {
+        {kNoRatio, 4, 13, 19, 22}, {kNoRatio, 5, 15, 20, 23}, {kNoRatio, 6, 17, 21, 24}};
+    Cells<float, 100> w;
+    w.fill(0.0f);
+
+    for (int64_t i = 1; i <= 200; ++i) {
+        sides.side(i) = test_side_code(i);
+        if (i >= 121 && i <= 123) continue;
+        if (!takes_part(i)) continue;
+        const int64_t side = resolve_side(i, test_side_code(i), no_tube_side);
+        sides.side(i) = side;
+        if (side == 0) continue;
+
+        // Lowest MAWP values of each side (P1 at design, P2 at test temperature).
+        for (int s = 1; s <= 2; ++s)
+            if (side == s || side == 3) {
+                lower(p1_min[s], mawp.value(3, i));
+                lower(p2_min[s], mawp.value(6, i));
+            }
+
+        // UG-99(b) lowest stress ratio; a part without an allowable at design
+        // temperature does not take part.
+        const float s1 = mawp.value(2, i);
+        if (!(s1 > 0)) continue;
+        const float s2 = mawp.value(5, i);
+        const float r = s2 / s1;
+        if (is_bolting(i)) {
+            A(19, i) = r;
+            const float v = static_cast<float>(trunc_to_int64(s1 * r * factor));
+            A(18, i) = v;
+            // Bolting below 90 % of its limit at test does not govern.
+            if (0.9f * A(17, i) > 0 && 0.9f * A(17, i) > v) {
+                A(20, i) = 1;
+                continue;
+            }
+        }
+        if (r < 1) continue;
+        for (int s = 0; s < 3; ++s) {
+            const bool in_group = s == 2 || side == s + 1 || side == 3;
+            if (!in_group || !(r < slot[s].ratio)) continue;
+            slot[s].ratio = r;
+            if (s == 2 || (i != 124 && i != 125)) w(slot[s].component_word) = static_cast<float>(i);
+            w(slot[s].stress_word) = s1;
+            w(slot[s].stress_word + 1) = s2;
+            w(slot[s].design_temperature_word) = mawp.value(1, i);
+            w(slot[s].test_temperature_word) = mawp.value(4, i);
+        }
+    }
+
+    if (no_tube_side) {
+        p1_min[1] = p1_min[2] = std::min(p1_min[1], p1_min[2]);
+        p2_min[1] = p2_min[2] = std::min(p2_min[1], p2_min[2]);
+    }
+    for (int s = 0; s < 3; ++s) w(1 + s) = slot[s].ratio;
+    w(7) = p1_min[1];
+    w(8) = p1_min[2];
+    w(9) = p2_min[1];
+    w(10) = p2_min[2];
+    w(25) = factor;
+
+    const float ratio_s = usable_ratio(slot[0].ratio);
+    const float ratio_t = usable_ratio(slot[1].ratio);
+    const int64_t basis =
+        X(1737) > 0 && D(1737) != 0 ? trunc_to_int64(X(1737)) : trunc_to_int64(RC(kTestBasisCell));
+    float t_s = 0, t_t = 0, q_s = 0, q_t = 0;
+    if (basis <= 1) {
+        const float p_s = ZTYP(124) - std::max(A(17, 41), 0.0f);
+        const float p_t = ZTYP(125) - std::max(A(17, 42), 0.0f);
+        q_s = (ZMAT(130) + p_s) * ratio_s;
+        q_t = (ZMAT(129) + p_t) * ratio_t;
+        t_s = ratio_s * factor * p_s;
+        t_t = ratio_t * factor * p_t;
+    } else if (basis <= 3) {
+        // MAWP basis: 2 the lowest MAWP at test temperature, 3 at design.
+        const float* m = basis == 2 ? p2_min : p1_min;
+        const float m_s = unit * usable_pressure(m[1]);
+        const float m_t = unit * usable_pressure(m[2]);
+        q_s = (RC(rc::TUBE_VACUUM_PRESSURE) + m_s) * ratio_s;
+        q_t = (RC(rc::SHELL_VACUUM_PRESSURE) + m_t) * ratio_t;
+        t_s = ratio_s * m_s * factor;
+        t_t = ratio_t * m_t * factor;
+    }
+    if (no_tube_side) q_s = q_t = 0;
+    float shell = std::max(t_s, q_s);
+    float tube = std::max(t_t, q_t);
+    if (ZDIMG(123) == 3) {  // Division 2: the factors of the design-code data
+        shell = ZDIMI(184) * ZTYP(124);
+        tube = ZDIMJ(184) * ZTYP(125);
+    }
+    w(11) = X(11) > 0 ? X(11) : shell;
+    w(12) = X(12) > 0 ? X(12) : tube;
+    if (X(1105) == 2) {
+        w(11) = ZTYP(124);
+        w(12) = ZTYP(125);
+    }
+    if (no_tube_side) w(12) = 0;
+    if (!(ZMAT(124) > 0)) ZMAT(124) = w(11);
+    if (!(ZMAT(125) > 0)) ZMAT(125) = w(12);
+
+    RecordBuffers& out = engine().records.write;
+    for (int n = 1; n <= 100; ++n) out.word(n) = w(n);
+    int64_t status = 0;
+    DSKIO(2, 1, 1, kTestRecord, status);
+    write_result_int_always("PneumaticTest", static_cast<int32_t>(trunc_to_int64(X(32))));
+}
 
 }  // namespace hx
