@@ -102,24 +102,35 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
         }
         return values;
     };
+    // The shell side is governed by the opening of the shell inlet S1: its reinforcement
+    // balances at 246.68 psi hot and corroded (the hand balance of the inlet's areas in
+    // tests/parts/nozzles/sample_job_nozzles_test.cpp: tr(P) = 12.125 P / (20000 - 0.6 P),
+    // trn(P) = 3.3125 P / (17100 + 0.4 P); A1 + A2 + A41 - A is +0.00514 in2 at 246 psi and
+    // -0.00247 in2 at 247 psi), below the shell's own MAWP of 346.23 psi
+    // (S E t / (R + 0.6 t) = 20000 x 0.85 x 0.25 / 12.275; new and cold 17000 x 0.375 / 12.225
+    // = 521.47 psi), which the table still prints, without the mark.
     const std::vector<std::string> names = block("ArMAWPCompName");
     const std::vector<std::string> design = block("ArMAWPDesign");
     ASSERT_EQ(names.size(), design.size());
     ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names[0].substr(0, 7), "\"Shell ");
-    EXPECT_EQ(design[0].substr(0, 6), "346.23");
+    EXPECT_EQ(names[0].substr(0, 22), "\"Reinf. Pad, Nozzle S1");
+    EXPECT_NEAR(std::stod(design[0]), 246.68, 0.12);
     EXPECT_EQ(design[0].back(), '*');
     const std::vector<std::string> shell = block("MAWPSumShl");
     ASSERT_EQ(shell.size(), 3u);
-    EXPECT_EQ(shell[1].substr(0, 6), "346.23");
-    EXPECT_EQ(shell[2].substr(0, 6), "521.47");
-    // The table prints the same part with its mark.
+    EXPECT_EQ(shell[1].substr(0, 8), design[0].substr(0, 8));
+    // The table prints the governing part with its mark and the shell without one.
     const std::string report = read_file(dir.file("bem-fixed-us.KMX"));
+    bool pad_row = false;
     bool shell_row = false;
-    for (const std::string& l : lines_of(report))
-        if (l.starts_with(" Shell ") && l.find("346.2*") != std::string::npos &&
-            l.find("521.5*") != std::string::npos)
+    for (const std::string& l : lines_of(report)) {
+        if (l.starts_with(" Reinf. Pad, Nozzle S1 ") && l.find("246.6*") != std::string::npos)
+            pad_row = true;
+        if (l.starts_with(" Shell ") && l.find("346.2 ") != std::string::npos &&
+            l.find("521.5") != std::string::npos && l.find('*') == std::string::npos)
             shell_row = true;
+    }
+    EXPECT_TRUE(pad_row) << report.substr(0, 4000);
     EXPECT_TRUE(shell_row) << report.substr(0, 2000);
 }
 
