@@ -6,14 +6,12 @@
 #include <cmath>
 
 #include "data/engine_state.h"
+#include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
 namespace {
 
-// A hand value to five significant figures.
-void expect_hand(float got, double want) {
-    EXPECT_NEAR(got, want, 1e-5 * std::fabs(want) + 1e-7) << "hand value " << want;
-}
+using test::expect_hand_value;
 
 // ---------------------------------------------------------------------------
 // RCB-7.131 minimum thickness
@@ -51,7 +49,7 @@ TEST(TemaMinThickness, FollowsTheTubeDiameterSteps) {
         int64_t cls = r.tema_class;
         float t = -1.0f;
         B_TEMA_MIN_THICK(cls, r.allowance, r.d, t, r.length_factor);
-        expect_hand(t, r.want);
+        expect_hand_value(t, r.want);
         EXPECT_EQ(cls, r.class_after);
     }
 }
@@ -77,7 +75,7 @@ TEST(TemaMinThickness, ClassZeroWritesNoResult) {
 TEST(TemaUTubeTubesheet, BendingAndShearThicknessByHand) {
     const std::optional<float> eta = tema_ligament_efficiency(1, 0.9375f, 0.75f);
     ASSERT_TRUE(eta);
-    expect_hand(*eta, 0.41952);
+    expect_hand_value(*eta, 0.41952);
 
     TemaTsSide shell, channel;
     shell.gasket_diam = 24.0f;
@@ -91,12 +89,12 @@ TEST(TemaUTubeTubesheet, BendingAndShearThicknessByHand) {
     const std::optional<float> bend =
         tema_bending_thickness(f->f, f->g_shell, 150.0f, *eta, 17500.0f);
     ASSERT_TRUE(bend);
-    expect_hand(*bend, 1.14351);
+    expect_hand_value(*bend, 1.14351);
 
     const std::optional<float> shear =
         tema_shear_thickness(150.0f, 20.0f, 0.75f, 0.9375f, 17500.0f);
     ASSERT_TRUE(shear);
-    expect_hand(*shear, 0.265714);
+    expect_hand_value(*shear, 0.265714);
 }
 
 // Square pitch 1 in for 0.75 in tubes (pattern code 3 or 4):
@@ -105,10 +103,10 @@ TEST(TemaUTubeTubesheet, SquareLayoutsTakeTheSquareConstant) {
     for (int code : {3, 4}) {
         const std::optional<float> eta = tema_ligament_efficiency(code, 1.0f, 0.75f);
         ASSERT_TRUE(eta);
-        expect_hand(*eta, 0.558438);
+        expect_hand_value(*eta, 0.558438);
     }
     // Rotated triangular (code 2) keeps 0.907: 1 - 0.907 x 0.5625 = 0.489813
-    expect_hand(*tema_ligament_efficiency(2, 1.0f, 0.75f), 0.489813);
+    expect_hand_value(*tema_ligament_efficiency(2, 1.0f, 0.75f), 0.489813);
 }
 
 struct FactorRow {
@@ -138,7 +136,7 @@ TEST(TemaUTubeTubesheet, FactorFByConfiguration) {
         TemaTsSide channel{r.channel_integral, r.t, r.d, 25.5f};
         const std::optional<TemaFactorF> f = tema_factor_f(r.configuration, shell, channel);
         ASSERT_TRUE(f);
-        expect_hand(f->f, r.want_f);
+        expect_hand_value(f->f, r.want_f);
         // G: the inside diameter of an integral side, else its gasket diameter.
         EXPECT_EQ(f->g_shell, r.shell_integral ? 24.0f : 25.0f);
         EXPECT_EQ(f->g_channel, r.channel_integral ? 24.0f : 25.5f);
@@ -174,10 +172,10 @@ TEST(TemaUTubeTubesheet, VacuumOnTheOtherSideAdds) {
 // Groove allowance max(0, 3/16 L - tube-side allowance):
 //   0.1875 - 0.0625 = 0.125 in; 0.1875 - 0.1875 = 0; 4.7625 - 1.5 = 3.2625 mm
 TEST(TemaUTubeTubesheet, PassPartitionGrooveAllowance) {
-    expect_hand(tema_groove_allowance(1.0f, 0.0625f), 0.125);
+    expect_hand_value(tema_groove_allowance(1.0f, 0.0625f), 0.125);
     EXPECT_EQ(tema_groove_allowance(1.0f, 0.1875f), 0.0f);
     EXPECT_EQ(tema_groove_allowance(1.0f, 0.25f), 0.0f);
-    expect_hand(tema_groove_allowance(25.4f, 1.5f), 3.2625);
+    expect_hand_value(tema_groove_allowance(25.4f, 1.5f), 3.2625);
 }
 
 // ---------------------------------------------------------------------------
@@ -189,11 +187,11 @@ TEST(TemaUTubeTubesheet, PassPartitionGrooveAllowance) {
 //   8 x sqrt(194.8495/7341.6) = 8 x 0.162913 = 1.30330 in
 TEST(TemaFlangedExtension, EffectivePressureOfTheBoltingMoment) {
     const float pb = tema_bolting_pressure(100000.0f, 1.0f, 24.0f);
-    expect_hand(pb, 44.8495);
+    expect_hand_value(pb, 44.8495);
     const std::optional<float> t =
         tema_bending_thickness(1.0f, 24.0f, 150.0f + pb, 0.41952f, 17500.0f);
     ASSERT_TRUE(t);
-    expect_hand(*t, 1.30330);
+    expect_hand_value(*t, 1.30330);
     EXPECT_EQ(tema_bolting_pressure(100000.0f, 0.0f, 24.0f), 0.0f);
 }
 
@@ -208,7 +206,7 @@ TEST(TemaFlangedExtension, LogarithmicThicknessByHand) {
     ASSERT_TRUE(B_TEMA_LOG_THICK(40.0f, 36.0f, 150000.0f, 200000.0f, 20000.0f, m, s, t));
     EXPECT_EQ(m, 200000.0f);
     EXPECT_EQ(s, 20000.0f);
-    expect_hand(t, 0.722747);
+    expect_hand_value(t, 0.722747);
 }
 
 TEST(TemaFlangedExtension, NoExtensionBeyondTheGasketGivesNoThickness) {
@@ -240,9 +238,10 @@ TEST_F(FlangedExtThick, OperatingAndSeatingThicknessOfOneSide) {
     field(5, 2) = 20000.0f;
     field(6, 2) = 25000.0f;
     B_FLANGED_EXT_THK(2);
-    expect_hand(field(7, 2), 1.406829);
-    expect_hand(field(8, 2), 1.452966);
-    expect_hand(engine().ts_flange_loads.word(TS_FLANGE_LOADS::REAR_FLANGED_EXT_THK), 1.452966);
+    expect_hand_value(field(7, 2), 1.406829);
+    expect_hand_value(field(8, 2), 1.452966);
+    expect_hand_value(engine().ts_flange_loads.word(TS_FLANGE_LOADS::REAR_FLANGED_EXT_THK),
+                      1.452966);
     EXPECT_EQ(engine().ts_flange_loads.word(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK), 0.0f);
 }
 
@@ -254,7 +253,7 @@ TEST_F(FlangedExtThick, ZeroOperatingAllowableKeepsTheStoredValue) {
     field(7, 1) = 3.0f;  // stored operating thickness
     B_FLANGED_EXT_THK(1);
     EXPECT_EQ(field(7, 1), 3.0f);
-    expect_hand(field(8, 1), 1.452966);
+    expect_hand_value(field(8, 1), 1.452966);
     EXPECT_EQ(field(9, 1), 3.0f);  // T_max recomputed from the kept T_o
 }
 

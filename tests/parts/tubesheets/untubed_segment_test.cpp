@@ -5,12 +5,12 @@
 
 #include <cmath>
 
+#include "parts/tubesheets/within_tolerance.h"
+
 namespace hx {
 namespace {
 
-void expect_hand(float got, double want) {
-    EXPECT_NEAR(got, want, 1e-5 * std::fabs(want) + 1e-7) << "hand value " << want;
-}
+using test::expect_hand_value;
 
 // Shell inside diameter 40 in (R = 20 in), segment height h = 8 in:
 //   c = 2 sqrt((40 - 8) x 8) = 2 sqrt(256) = 32 in; a = 32, b = 8
@@ -18,33 +18,34 @@ void expect_hand(float got, double want) {
 // Height 25 in (beyond the radius): c = 2 sqrt(15 x 25) = 38.72983 in;
 //   a = 38.72983, b = 25, Z = 3.4 - 2.4 x 25/38.72983 = 1.850807
 // Height 40 in (the whole diameter): c = 0; a = 40, b = 0, Z = 3.4
+struct SpanRow {
+    float h;
+    double chord, a, b, z, z_used;
+};
+
+constexpr SpanRow kSpans[] = {
+    {8.0f, 32.0, 32.0, 8.0, 2.8, 2.5},
+    {25.0f, 38.72983, 38.72983, 25.0, 1.850807, 1.850807},
+    {40.0f, 0.0, 40.0, 0.0, 3.4, 2.5},
+};
+
 TEST(UntubedSegment, ChordSpansAndZ) {
-    SegmentSpans s = untubed_segment_spans(8.0f, 20.0f);
-    EXPECT_EQ(s.chord, 32.0f);
-    EXPECT_EQ(s.a, 32.0f);
-    EXPECT_EQ(s.b, 8.0f);
-    expect_hand(s.z, 2.8);
-    EXPECT_EQ(s.z_used, 2.5f);
-
-    s = untubed_segment_spans(25.0f, 20.0f);
-    expect_hand(s.chord, 38.72983);
-    expect_hand(s.a, 38.72983);
-    EXPECT_EQ(s.b, 25.0f);
-    expect_hand(s.z, 1.850807);
-    expect_hand(s.z_used, 1.850807);
-
-    s = untubed_segment_spans(40.0f, 20.0f);
-    EXPECT_EQ(s.chord, 0.0f);
-    EXPECT_EQ(s.a, 40.0f);
-    EXPECT_EQ(s.b, 0.0f);
-    expect_hand(s.z, 3.4);
+    for (const SpanRow& r : kSpans) {
+        SCOPED_TRACE(r.h);
+        const SegmentSpans s = untubed_segment_spans(r.h, 20.0f);
+        expect_hand_value(s.chord, r.chord);
+        expect_hand_value(s.a, r.a);
+        expect_hand_value(s.b, r.b);
+        expect_hand_value(s.z, r.z);
+        expect_hand_value(s.z_used, r.z_used);
+    }
 }
 
 // Half-shell plate, R = 20, D = 40: Z = 3.4 - 2.4 x 0.5 = 2.2 (below 2.5).
 TEST(UntubedSegment, HalfShellPlateZ) {
     const SegmentZ z = half_shell_plate_z(20.0f, 40.0f);
-    expect_hand(z.z, 2.2);
-    expect_hand(z.z_used, 2.2);
+    expect_hand_value(z.z, 2.2);
+    expect_hand_value(z.z_used, 2.2);
 }
 
 // Bolted front: C1 = 42 in, L1 = 3.1415925 x 42 = 131.94689 in, W1 = 300 000 lb,
@@ -63,15 +64,15 @@ TEST(UntubedSegment, Ug34ThicknessByHand) {
     EXPECT_EQ(c, 0.3f);
     float t = 0;
     ASSERT_TRUE(ug34_plate_thickness(8.0f, 2.5f, c, 150.0f, 17500.0f, 300000.0f, 2.5f, l1, t));
-    expect_hand(t, 1.536315);
+    expect_hand_value(t, 1.536315);
     ASSERT_TRUE(ug34_plate_thickness(20.0f, 2.2f, c, 150.0f, 17500.0f, 300000.0f, 2.5f, l1, t));
-    expect_hand(t, 2.052241);
+    expect_hand_value(t, 2.052241);
 
     const float c_bare = untubed_segment_c(0.0f, 300000.0f, 0.0f);
     EXPECT_EQ(c_bare, 0.33f);
     ASSERT_TRUE(
         ug34_plate_thickness(8.0f, 2.5f, c_bare, 150.0f, 17500.0f, 300000.0f, 2.5f, 0.0f, t));
-    expect_hand(t, 0.672734);
+    expect_hand_value(t, 0.672734);
 }
 
 TEST(UntubedSegment, GivenAttachmentFactorReplacesTheDefault) {
