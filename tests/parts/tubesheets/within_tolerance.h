@@ -11,4 +11,10 @@ inline void expect_within_half_percent(float got, double want, const char* what)
     EXPECT_NEAR(got, want, 0.005 * std::abs(want)) << what;
 }
 
+// Five significant figures of a hand-calculated value (an exact zero within
+// 1e-7).
+inline void expect_hand_value(float got, double want) {
+    EXPECT_NEAR(got, want, 1e-5 * std::abs(want) + 1e-7) << "hand value " << want;
+}
+
 }  // namespace hx::test
