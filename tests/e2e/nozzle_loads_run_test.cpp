@@ -1,0 +1,80 @@
+// The sample job with external loads on two nozzles: the WRC 107 check of
+// the shell inlet S1 and the tube-side nozzle T1 runs in a design run, stays
+// within the allowable stress intensity, and the same job with loads twenty
+// times as large reports both nozzles as overstressed.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+std::string run_job(const TempFolder& dir, const std::string& name, const std::string& text) {
+    const std::string job = dir.file(name + ".KMT");
+    std::ofstream(job, std::ios::binary) << text;
+    EXPECT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    return read_file(dir.file(name + ".results"));
+}
+
+// The job's load lines ('NozS1Radial', ... item 3800 + 10 q + i) with every
+// value multiplied by `factor`.
+std::string scaled_loads(const std::string& job, int factor) {
+    std::istringstream in(job);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("'','','NozS1") || line.starts_with("'','','NozT1")) {
+            const std::size_t comma = line.rfind(',');
+            const int value = std::stoi(line.substr(comma + 1));
+            line = line.substr(0, comma + 1) + std::to_string(value * factor);
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+std::vector<std::string> overstress_lines(const std::string& results) {
+    std::vector<std::string> lines;
+    std::istringstream in(results);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("Message,Warning; 186;")) lines.push_back(line);
+    return lines;
+}
+
+TEST(NozzleLoadsRun, LoadsWithinTheAllowablesAndAnOverloadedVariant) {
+    use_private_settings_home();
+    const std::string job =
+        read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    TempFolder dir;
+    const std::string within = run_job(dir, "within", job);
+    EXPECT_EQ(within.find("Message,Error"), std::string::npos) << within;
+    EXPECT_TRUE(overstress_lines(within).empty()) << within;
+    EXPECT_NE(within.find("MissingForms,0,"), std::string::npos);
+
+    // Twenty times the loads: message 186 for nozzle components 61 (S1) and
+    // 63 (T1), each with its largest stress intensity against the allowable
+    // S_a = 1.5 S = 1.5 x 20000 = 30000 psi (SA-516 70 shell at 300 F, ASME
+    // II-D Table 1A: 20.0 ksi).
+    const std::string over = run_job(dir, "over", scaled_loads(job, 20));
+    const std::vector<std::string> lines = overstress_lines(over);
+    ASSERT_EQ(lines.size(), 2u) << over;
+    EXPECT_TRUE(lines[0].starts_with("Message,Warning; 186;61;")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Message,Warning; 186;63;")) << lines[1];
+    for (const std::string& l : lines) {
+        // "Message,Warning; 186;<component>;<largest intensity>; 0;<S_a>; 0,0"
+        EXPECT_NE(l.find("; 0;30000.000000;"), std::string::npos) << l;
+        const std::size_t from = l.find(';', l.find("186;") + 4) + 1;
+        EXPECT_GT(std::stod(l.substr(from, l.find(';', from) - from)), 30000.0) << l;
+    }
+}
+
+}  // namespace
+}  // namespace hxtest
