@@ -50,8 +50,7 @@ std::vector<std::string> overstress_lines(const std::string& results) {
 
 TEST(NozzleLoadsRun, LoadsWithinTheAllowablesAndAnOverloadedVariant) {
     use_private_settings_home();
-    const std::string job =
-        read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    const std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
     ASSERT_FALSE(job.empty());
     TempFolder dir;
     const std::string within = run_job(dir, "within", job);
