@@ -122,6 +122,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.saddle_memory);
     clear_area(s.vert_support);
     clear_area(s.skirt_results);
+    clear_area(s.ring_material);
     clear_area(s.fixed_ts_results);
     clear_area(s.tube_joint);
     clear_area(s.tsheet_results);

@@ -167,6 +167,7 @@ struct EngineState {
     SADDLE_MEMORY saddle_memory;
     VERT_SUPPORT_DATA vert_support;
     SKIRT_RESULTS skirt_results;
+    RING_MATERIAL_TEXT ring_material;
     FIXED_TS_RESULTS fixed_ts_results;
     TUBE_JOINT_DATA tube_joint;
     TSHEET_RESULTS tsheet_results;

@@ -5,10 +5,13 @@
 //     check by the EN-type rules;
 //   SKIRT_RESULTS: 192 words of the skirt (junction, opening and buckling in
 //     words 1 to 116; base ring, anchor bolts and chairs in 117 to 192) and the
-//     junction letter A, B or C.
+//     junction letter A, B or C;
+//   RING_MATERIAL_TEXT: the name of the support ring's material (its first 60
+//     characters), set by the ring sizing on every run.
 #pragma once
 
 #include "data/cells.h"
+#include "util/fixed_text.h"
 
 namespace hx {
 
@@ -19,6 +22,10 @@ struct VERT_SUPPORT_DATA {
 struct SKIRT_RESULTS {
     Cells<float, 192> word;
     char junction = ' ';
+};
+
+struct RING_MATERIAL_TEXT {
+    FixedText<60> text;
 };
 
 }  // namespace hx

@@ -244,6 +244,12 @@ void BDVSRING() {
     in.position = ZDIMA(47);
     in.S = support_property(5, ZMAT(47), in.T);
     in.E = support_property(8, ZMAT(47), in.T) * 1.0e6f;
+    {
+        // The ring material's name, as the German-notation support report prints it.
+        float t = in.T;
+        B_GET_MAT_PROP(3, ZMAT(47), t, 0.0f, 0.0f);
+        engine().ring_material.text.assign(engine().material.result_name.view());
+    }
     const float tc = ZTKS(1) - ZDIMA(124);
     in.Di = in.Do - 2 * tc;
     in.SF = X(55) > 0 ? X(55) : ZDIMG(123) > 1 ? 2.0f : 1.0f;

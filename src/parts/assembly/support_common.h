@@ -7,6 +7,8 @@
 
 #include "data/access.h"
 #include "material/mat_prop.h"
+#include "material/stress_table_notes.h"
+#include "util/fixed_text.h"
 
 namespace hx {
 
@@ -49,6 +51,17 @@ inline float add_wear_plate(float t, float lf) {
 // a / b, or 0 where the input leaves b at 0.
 inline float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
+}
+
+// The factor on the shell's allowable stress from the notes of its stress
+// table: 1/0.85 when the material carries the impact-group note (G24, G14,
+// or any G note of table 3) whose listed allowables include the 0.85 factor
+// (note code 1), else 1 (no note, note code 2, or a code without notes).
+inline float impact_note_factor(float material, float temperature) {
+    FixedText<3> note{"   "};
+    float time_dependent = 0, twice = 0, code = 0;
+    B_STRESS_TABLE_NOTES(material, note, time_dependent, 0.0f, temperature, twice, code);
+    return code == 1 ? 1.0f / 0.85f : 1.0f;
 }
 
 // Word `word` of a material property (kind as B_GET_MAT_PROP takes it) of a

@@ -144,9 +144,11 @@ void B_VERSUP(float& assumed, float& found) {
     w(14) = ZDIMC(121) > 0 ? ZDIMC(121) : E * cls.tg;
     w(15) = ZDIMD(121) > 0 ? ZDIMD(121) : 1.125f * E;
     w(4) = ZTKS(1) - ZDIMA(124);
-    // 6. Material values. The impact-test exemption factor 0.85 of the shell
-    // material is not applied: no rule of the engine gives the impact group.
-    w(5) = X(1287) > 0 ? X(1287) : support_property(5, ZMAT(1), ZNO(124));
+    // 6. Material values; a shell allowable listed with the 0.85 factor of
+    // its impact-group note is taken back to the full stress.
+    w(5) = X(1287) > 0
+               ? X(1287)
+               : support_property(5, ZMAT(1), ZNO(124)) * impact_note_factor(ZMAT(1), ZNO(124));
     w(6) = support_property(5, ZMAT(47), ZNO(124));
     w(86) = support_property(6, ZMAT(47), ZNO(124));
     // 7. Eccentricity.

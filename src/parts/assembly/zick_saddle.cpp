@@ -178,8 +178,9 @@ void B_ZICCAL(ZickArgs& a) {
         const float S0 = support_property(5, code, a.design_temperature);
         al.S1 = S0 / fm;
         al.S2 = al.S1 / fm;
-        // The impact-test exemption factor 0.85 of the shell material is not
-        // applied here: no rule of the engine gives a material's impact group.
+        // A listed allowable that carries the 0.85 factor of the impact-group
+        // note is taken back to the full stress.
+        al.S1 *= impact_note_factor(code, a.design_temperature);
         al.Sb = E * al.S1;
         mem.s1 = al.S1;
         mem.s2 = al.S2;

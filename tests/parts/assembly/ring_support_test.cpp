@@ -123,6 +123,9 @@ TEST_F(RingChecks, SizingWritesTheRingBack) {
     EXPECT_FLOAT_EQ(ZDIMJ(6), 6.0f);
     EXPECT_FLOAT_EQ(ZDIMC(121), 6.0f);
     EXPECT_FLOAT_EQ(ZDIMB(121), 4.0f);
+    // The ring material's name for the German-notation report: material 1109
+    // is named "SA-516 70 Plate" in the material data.
+    EXPECT_EQ(engine().ring_material.text.str(), "SA-516 70 Plate");
 }
 
 }  // namespace
