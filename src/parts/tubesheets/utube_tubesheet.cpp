@@ -223,6 +223,49 @@ void store_records() {
 
 }  // namespace
 
+void utube_weld_block(float ts, float tc) {
+    // Tubesheet welded to shell and channel: the weld code (item 1107), 3 by
+    // default for a U-tube bundle of a kettle type when not given.
+    if (X(201) == 5 && X(202) == 7 && X(1107) == 0) X(1107) = 3;
+    const int code = static_cast<int>(X(1107));
+    const float a = std::max(ts, tc);
+    const float leg = std::min({tc, ts, ZTKS(124) <= 1 ? 0.25f : 6.0f});
+    const float d_given = X(1526);
+    switch (code) {
+        case 1:
+        case 5:
+        case 7:
+            A(16, 8) = 2 * a;
+            A(16, 9) = 0;
+            break;
+        case 2: {
+            const float d = d_given != 0 ? d_given : 0.5f * a;
+            A(16, 8) = d + a;
+            A(16, 9) = std::max(0.0f, 2 * a - (d + a));
+            ZDIMI(9) = d;
+            break;
+        }
+        case 3:
+        case 4:
+        case 6:
+            A(16, 8) = a;
+            A(16, 9) = a;
+            break;
+        case 8: {
+            const float d = d_given != 0 ? d_given : a;
+            A(16, 8) = std::max(2 * a, 2 * d);
+            A(16, 9) = 0;
+            ZDIMI(9) = d;
+            break;
+        }
+        default:
+            break;
+    }
+    const bool no_build_up = code == 1 || code == 5 || code == 6 || code == 7 || code == 8;
+    A(31, 13) = no_build_up ? 0.0f : ts + tc + leg;
+    A(17, 114) = static_cast<float>(code);
+}
+
 void B_UTSHT(UtubeArgs& a) {
     host_status_line(1, " B_UTSHT - Calculating ASME tubesheets");
     TSHEET_RESULTS& tr = engine().tsheet_results;
@@ -550,6 +593,9 @@ void B_UTSHT(UtubeArgs& a) {
     tr.word(171) = a.shell_material;
     tr.word(172) = a.channel_material;
     tr.utube_ran = true;
+    // Configuration "a": the tubesheet's welds to shell and channel, sized
+    // from the new shell and channel thicknesses.
+    if (w.config == 3) utube_weld_block(w.ts[1], w.tc[1]);
     if (a.store_records == 1) store_records();
     a.store_records = 0;
 

@@ -103,4 +103,11 @@ struct UtubeArgs {
 // results and component 15's records.
 void B_UTSHT(UtubeArgs& args);
 
+// The welds of a tubesheet integral with shell and channel (configuration
+// "a"), from the shell and channel thicknesses ts and tc: the weld sizes of
+// components 8 and 9 (array 16), the groove depth ZDIMI(9), the build-up
+// width of component 13 (array 31) and the weld code (array 17 of 114) by
+// the weld code of item 1107.
+void utube_weld_block(float ts, float tc);
+
 }  // namespace hx

@@ -106,5 +106,69 @@ TEST_F(UtubeDesign, MawpUsesTheThicknessLessTheGroove) {
                 1e-3f * engine().tsheet_results.word(181));
 }
 
+// The welds of a tubesheet integral with shell and channel (configuration
+// "a"), by weld code (item 1107). ts = 0.5 in, tc = 0.625 in: a = max(ts, tc)
+// = 0.625 in, small leg = min(tc, ts, 0.25 in) = 0.25 in, build-up width
+// ts + tc + leg = 1.375 in where the code has one (not 1, 5, 6, 7, 8).
+//   1: weld 8 = 2a = 1.25, weld 9 = 0
+//   2: d = a/2 = 0.3125 (item 1526 blank): weld 8 = d + a = 0.9375,
+//      weld 9 = 2a - (d + a) = 0.3125, groove ZDIMI(9) = d
+//   3, 6: both welds a = 0.625
+//   8: d = 1.0 given: weld 8 = max(2a, 2d) = 2.0, weld 9 = 0, ZDIMI(9) = 1.0
+TEST_F(UtubeDesign, WeldBlockSizesTheWeldsByCode) {
+    struct Row {
+        int code;
+        float d_given, weld8, weld9, groove, build_up;
+    };
+    const Row rows[] = {{1, 0, 1.25f, 0, -1, 0},
+                        {2, 0, 0.9375f, 0.3125f, 0.3125f, 1.375f},
+                        {3, 0, 0.625f, 0.625f, -1, 1.375f},
+                        {6, 0, 0.625f, 0.625f, -1, 0},
+                        {8, 1.0f, 2.0f, 0, 1.0f, 0}};
+    for (const Row& r : rows) {
+        X(1107) = static_cast<float>(r.code);
+        X(1526) = r.d_given;
+        ZDIMI(9) = -1;  // a code without a groove leaves it as it was
+        utube_weld_block(0.5f, 0.625f);
+        EXPECT_FLOAT_EQ(A(16, 8), r.weld8) << r.code;
+        EXPECT_FLOAT_EQ(A(16, 9), r.weld9) << r.code;
+        EXPECT_FLOAT_EQ(ZDIMI(9), r.groove) << r.code;
+        EXPECT_FLOAT_EQ(A(31, 13), r.build_up) << r.code;
+        EXPECT_FLOAT_EQ(A(17, 114), static_cast<float>(r.code)) << r.code;
+    }
+}
+
+// In millimetres the small leg is at most 6 mm: ts = 12, tc = 10 mm, code 4:
+// both welds a = 12 mm, build-up 12 + 10 + min(10, 12, 6) = 28 mm. A kettle
+// (item 201 = 5) with a U-tube bundle (item 202 = 7) and no weld code takes
+// code 3 and writes it back.
+TEST_F(UtubeDesign, WeldBlockInMillimetresAndTheKettleDefault) {
+    ZTKS(124) = 2;
+    X(1107) = 4;
+    utube_weld_block(12, 10);
+    EXPECT_FLOAT_EQ(A(16, 8), 12.0f);
+    EXPECT_FLOAT_EQ(A(16, 9), 12.0f);
+    EXPECT_FLOAT_EQ(A(31, 13), 28.0f);
+    X(1107) = 0;
+    X(201) = 5;
+    X(202) = 7;
+    utube_weld_block(12, 10);
+    EXPECT_FLOAT_EQ(X(1107), 3.0f);
+    EXPECT_FLOAT_EQ(A(17, 114), 3.0f);
+}
+
+// A design of configuration "a" (integral with shell and channel) runs the
+// weld block with the new thicknesses: code 3 gives both welds the larger
+// of the two, 0.5 in each (shell and channel 0.5 in, no corrosion).
+TEST_F(UtubeDesign, IntegralBothSidesRunsTheWeldBlock) {
+    X(1107) = 3;
+    UtubeArgs a = args();
+    a.config = 3;
+    B_UTSHT(a);
+    EXPECT_FLOAT_EQ(A(17, 114), 3.0f);
+    EXPECT_FLOAT_EQ(A(16, 8), 0.5f);
+    EXPECT_FLOAT_EQ(A(16, 9), 0.5f);
+}
+
 }  // namespace
 }  // namespace hx
