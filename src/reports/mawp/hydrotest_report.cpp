@@ -2,18 +2,26 @@
 // test at 1.3 MAWP x stress ratio, UG-100 pneumatic test at 1.1) from the
 // test-pressure record (component 198): the governing part of each side
 // with its stresses and temperatures exported by name, and the warning when
-// the shell-side test pressure exceeds what the tubes allow. While the
-// test-pressure calculation has stored no record, the section says that the
-// test pressures were not calculated and exports no value.
+// the shell-side test pressure exceeds what the tubes allow, then the table
+// of the parts with their stress ratios, the page of the flange bolting and,
+// with a static head, the static-head page. While the test-pressure
+// calculation has stored no record, the section says that the test pressures
+// were not calculated and exports no value.
 #include "reports/mawp/hydrotest_report.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
+#include "output/report_marks.h"
+#include "reports/page/page_engine.h"
+#include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -32,7 +40,207 @@ std::string padded(std::string_view s, std::size_t width) {
     return t;
 }
 
+enum : int { kKindLong, kKindShort, kName, kMaterial, kSide };
+enum : int { kFactor, kShellP, kTubeP, kDesignT, kDesignS, kAmbientS, kRatio, kTestT };
+enum : int { kLimit = kDesignS, kTestValue = kAmbientS };
+
+// Page head of the table and of the flange-bolting page: the test kind in
+// two words (hydrostatic or pneumatic).
+constexpr std::array<PageField, 2> kKindBlock{txt(kKindLong, "W00L11"), txt(kKindShort, "W00L06")};
+constexpr std::array<PageField, 2> kPneumaticKindBlock{txt(kKindLong, "W00L09"),
+                                                       txt(kKindShort, "W00L06")};
+constexpr std::array<PageField, 2> kTestBlock{val(kFactor, "E00L2200"),
+                                              val(kShellP, "E00A2200", "D00L43")};
+constexpr std::array<PageField, 1> kTubePBlock{val(kTubeP, "E00A2200", "D00L43")};
+constexpr std::array<PageField, 1> kNoTubeSide{lit("W00L01", "-")};
+constexpr std::array<PageField, 3> kTableUnits{unit_name("D00L11"), unit_name("D00L48"),
+                                               unit_name("D00L48")};
+// A row: part, material, side letter, design temperature, allowable stress
+// at design and at ambient temperature, stress ratio.
+constexpr std::array<PageField, 7> kRow{txt(kName, "W00L24"),      txt(kMaterial, "W00L26"),
+                                        txt(kSide, "C00L01"),      val(kDesignT, "E00L1100"),
+                                        val(kDesignS, "E00L0200"), val(kAmbientS, "E00L0200"),
+                                        val(kRatio, "E00L4400")};
+constexpr std::array<PageField, 1> kRichMaterial{txt(kMaterial, "W00L80")};
+constexpr std::array<PageField, 1> kLeftOut{lit("C00L01", "-")};
+constexpr std::array<FieldBlock, 4> kTableHead{kKindBlock, kTestBlock, kTubePBlock, kTableUnits};
+constexpr std::array<std::string_view, 2> kTableKeys{"B_MA0113", "B_MA0115"};
+constexpr int kRowsPerPage = 15;
+
+// The flange-bolting page: the test factor and temperature, then the first
+// body-flange bolting and the first nozzle-flange bolting with their value
+// under the test load and their limit.
+constexpr std::array<PageField, 4> kBoltingHead{val(kFactor, "E00L1100"), val(kTestT, "E00L2200"),
+                                                unit_name("D00L48"), unit_name("D00L48")};
+constexpr std::array<PageField, 4> kBoltingRow{txt(kName, "W00L24"), txt(kMaterial, "W00L26"),
+                                               val(kTestValue, "E00L0200"),
+                                               val(kLimit, "E00L0200")};
+constexpr std::array<PageField, 4> kNoBolting{lit("C00L01", " "), lit("C00L01", " "),
+                                              lit("C00L01", " "), lit("C00L01", " ")};
+constexpr std::array<FieldBlock, 2> kBoltingHeadBlocks{kKindBlock, kBoltingHead};
+constexpr std::array<FieldBlock, 2> kBoltingTail{kBoltingRow, kBoltingRow};
+constexpr std::array<std::string_view, 1> kBoltingKeys{"B_MA0114"};
+
+// The static-head page: design pressure from the input, static head, fluid
+// density, liquid height and the design pressure with static head, per side.
+enum : int { kDesignIn1, kDesignIn2, kHead1, kHead2, kRho1, kRho2, kH1, kH2, kP1, kP2 };
+constexpr std::array<PageField, 15> kStaticHead{
+    unit_name("D00L43"), val(kDesignIn1, "E00L2400"), val(kDesignIn2, "E00L2400"),
+    unit_name("D00L43"), val(kHead1, "E00L2400"),     val(kHead2, "E00L2400"),
+    unit_name("D00L17"), val(kRho1, "E00L2200"),      val(kRho2, "E00L2200"),
+    unit_name("D00L01"), val(kH1, "E00L2200"),        val(kH2, "E00L2200"),
+    unit_name("D00L43"), val(kP1, "E00L2400"),        val(kP2, "E00L2400")};
+constexpr std::array<FieldBlock, 1> kStaticHeadBlocks{kStaticHead};
+constexpr std::array<std::string_view, 1> kStaticHeadKeys{"B_MA0004"};
+
+bool is_flange_bolting(int64_t c) {
+    return (c >= 101 && c <= 106) || (c >= 131 && c <= 140);
+}
+
+bool rich_text_on() {
+    int32_t rich = 0;
+    rtf_is_enabled(rich);
+    return rich > 0;
+}
+
+struct TestKind {
+    std::string long_word, short_word;
+    FieldBlock block;
+};
+
+TestKind test_kind() {
+    if (X(32) == 2) return {bvos_text(2, 50), bvos_text(2, 48), kPneumaticKindBlock};
+    return {bvos_text(2, 49), bvos_text(2, 47), kKindBlock};
+}
+
+// Send the page of the flange bolting (body flanges 101-106, nozzle flanges
+// 131-140): the first part of each group that has a material.
+void send_bolting_page(std::string_view mode, const TestKind& kind, float factor, bool rich) {
+    PageBuilder page;
+    PageValues v;
+    v.text[kKindLong] = kind.long_word;
+    v.text[kKindShort] = kind.short_word;
+    page.add(kind.block, v);
+    v.value[kFactor] = factor;
+    v.value[kTestT] = X(1117) > 0 ? X(1117) : 90.0f;
+    page.add(kBoltingHead, v);
+    for (const auto& [first, last] : {std::pair<int64_t, int64_t>{101, 106}, {131, 140}}) {
+        int64_t part = 0;
+        for (int64_t c = first; c <= last && part == 0; ++c)
+            if (ZMAT(c) > 100) part = c;
+        if (part == 0) {
+            page.add(kNoBolting, v);
+            continue;
+        }
+        const std::string name = bvos_text(6, static_cast<int>(part));
+        const std::string material = material_text(3, ZMAT(part));
+        PageValues r;
+        r.text[kName] = name;
+        r.text[kMaterial] = material;
+        r.value[kTestValue] = A(18, part);
+        r.value[kLimit] = A(21, part);
+        page.add(std::span(kBoltingRow).first(1), r);
+        page.add(rich ? FieldBlock(kRichMaterial) : std::span(kBoltingRow).subspan(1, 1), r);
+        page.add(std::span(kBoltingRow).subspan(2), r);
+    }
+    page.send(mode, "B_MA0114");
+}
+
 }  // namespace
+
+const PageTable kHydrotestTable{kTableKeys, kTableHead, kRow, kRowsPerPage};
+const PageTable kHydrotestBoltingTable{kBoltingKeys, kBoltingHeadBlocks, {}, 0, kBoltingTail};
+const PageTable kStaticHeadTable{kStaticHeadKeys, kStaticHeadBlocks};
+
+std::vector<HydrotestRow> hydrotest_rows() {
+    // The tubesheets take part on the shell side, their further slots (124
+    // with 11, 125 with 12) on the tube side.
+    auto& side = engine().test_sides.side;
+    for (int64_t c : {11, 12, 13, 14}) side(c) = 1;
+    side(124) = side(125) = 2;
+    const auto qualifies = [](int64_t b) {
+        return b <= 200 && ZMAT(b) > 0 && engine().mawp.value(2, b) > 0;
+    };
+    std::vector<HydrotestRow> rows;
+    for (int64_t j = 1; j <= 200; ++j) {
+        if (j >= 121 && j <= 125) continue;
+        if (qualifies(j)) rows.push_back({j, j});
+        const int64_t next = j == 11 ? 124 : j == 12 ? 125 : 0;
+        if (next > 0 && qualifies(next)) rows.push_back({j, next});
+    }
+    return rows;
+}
+
+void B_HYDROTEST_TABLE(std::string_view mode) {
+    EngineState& e = engine();
+    const auto w = [&](long long n) { return e.records.read.word(n); };
+    const std::vector<HydrotestRow> rows = hydrotest_rows();
+    const TestKind kind = test_kind();
+    const bool rich = rich_text_on();
+    const float factor = w(25);
+    const bool tube_side = ZTKS(125) != 5;
+    // Side letters: the first letter of the words "Shell side", "Tube side".
+    const std::string shell_word = bvos_text(4, 23), tube_word = bvos_text(4, 24);
+    const std::string_view shell_letter =
+        shell_word.empty() ? " " : std::string_view(shell_word).substr(0, 1);
+    const std::string_view tube_letter =
+        tube_word.empty() ? " " : std::string_view(tube_word).substr(0, 1);
+
+    // A design run writes the table once; an interactive caller may ask for
+    // it again (any reply but "3"), at most a bounded number of times.
+    constexpr int kMaxRepeats = 20;
+    const bool design_run = mode.substr(0, 2) == "DO";
+    for (int pass = 0; pass < kMaxRepeats; ++pass) {
+        std::string_view key = "B_MA0113";
+        std::size_t next = 0;
+        while (next < rows.size()) {
+            PageBuilder page;
+            PageValues h;
+            h.text[kKindLong] = kind.long_word;
+            h.text[kKindShort] = kind.short_word;
+            h.value[kFactor] = factor;
+            h.value[kShellP] = w(11);
+            h.value[kTubeP] = w(12);
+            page.add(kind.block, h);
+            page.add(kTestBlock, h);
+            page.add(tube_side ? FieldBlock(kTubePBlock) : FieldBlock(kNoTubeSide), h);
+            page.add(kTableUnits, h);
+            int on_page = 0;
+            for (; on_page < kRowsPerPage && next < rows.size(); ++on_page, ++next) {
+                const HydrotestRow& r = rows[next];
+                const std::string name = bvos_text(6, static_cast<int>(r.named));
+                const std::string material = material_text(3, ZMAT(r.named));
+                const int64_t s = e.test_sides.side(r.slot);
+                PageValues v;
+                v.text[kName] = name;
+                v.text[kMaterial] = material;
+                v.text[kSide] = s == 1 ? shell_letter : s == 2 ? tube_letter : " ";
+                v.value[kDesignT] = e.mawp.value(1, r.slot);
+                v.value[kDesignS] = e.mawp.value(2, r.slot);
+                v.value[kAmbientS] = e.mawp.value(5, r.slot);
+                v.value[kRatio] = hydrotest_ratio(v.value[kDesignS], v.value[kAmbientS]);
+                page.add(std::span(kRow).first(1), v);
+                page.add(rich ? FieldBlock(kRichMaterial) : std::span(kRow).subspan(1, 1), v);
+                page.add(std::span(kRow).subspan(2, 4), v);
+                if (is_flange_bolting(r.slot) && A(20, r.slot) == 1)
+                    page.add(kLeftOut, v);
+                else
+                    page.add(std::span(kRow).subspan(6, 1), v);
+            }
+            for (int i = on_page; i < kRowsPerPage; ++i) page.add_blanks(kRow);
+            page.send(mode, key);
+            key = "B_MA0115";
+        }
+        const char reply = e.page_control.reply.view().front();
+        // A blank reply is a page accepted without a screen: done as well.
+        if (design_run || reply == '3' || reply == ' ') break;
+    }
+    send_bolting_page(mode, kind, factor, rich);
+}
+
+float hydrotest_ratio(float design_stress, float ambient_stress) {
+    return design_stress > 0 ? std::max(1.0f, ambient_stress / design_stress) : 1.0f;
+}
 
 void B_HYDROTEST_REPORT(std::string_view mode) {
     int64_t not_stored = 0;
@@ -86,6 +294,23 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
     write_result_real_array("HTPTestTemp", test_t, 2);
     write_result_real_array("HTPTestStress", test_s, 2);
     write_result_real_array("HTPStressRatio", ratio, 2);
+
+    B_HYDROTEST_TABLE(mode);
+    if (X(118) == 2 || X(1677) == 2) {
+        report_component_break();
+        PageValues v;
+        v.value[kDesignIn1] = A(19, 41);
+        v.value[kDesignIn2] = A(19, 42);
+        v.value[kHead1] = A(17, 41);
+        v.value[kHead2] = A(17, 42);
+        v.value[kRho1] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
+        v.value[kRho2] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+        v.value[kH1] = A(18, 41);
+        v.value[kH2] = A(18, 42);
+        v.value[kP1] = ZTYP(124);
+        v.value[kP2] = ZTYP(125);
+        send_table_page(mode, "B_MA0004", kStaticHeadTable, v);
+    }
 }
 
 }  // namespace hx

@@ -3,9 +3,11 @@
 #include <span>
 
 #include "reports/mawp/forming_strain_report.h"
+#include "reports/mawp/hydrotest_report.h"
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
 #include "reports/page/page_engine.h"
+#include "reports/pressure/closure_report.h"
 #include "reports/pressure/extpress_report.h"
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
@@ -39,6 +41,10 @@ const PageTable* const kTables[] = {
     &kMdmtEntryTable,
     &kMdmtRatioTable,
     &kFormingStrainTable,
+    &kHydrotestTable,
+    &kHydrotestBoltingTable,
+    &kStaticHeadTable,
+    &kClosureTable,
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "output/report_marks.h"
 #include "parts/shells/div2_cone_junctions.h"
 #include "reports/page/page_engine.h"
+#include "reports/pressure/closure_report.h"
 #include "reports/pressure/extpress_report.h"
 #include "reports/pressure/intpress_report.h"
 #include "run/record_store.h"
@@ -84,15 +85,17 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         const int64_t c = list[i];
         if (c == 117 && selector == 4 && X(1377) == 6) continue;
         if (c == 5 && ZTYP(2) == 34) continue;
-        // Standard flange, pass-partition plates, high-pressure closure and
-        // the expansion-joint closure pages have writers of their own,
-        // which this section calls once they are built.
+        // Standard flange, pass-partition plates and high-pressure closure
+        // have writers of their own, which this section calls once they are
+        // built.
         if (c == 27 || c == 44 || c == 45 || c == 114) continue;
         if (c == 200) {
             report_component_break();
             continue;
         }
         const FixedText<24> name = component_name(c);
+        // The expansion-joint cylinders: their closure page first.
+        if (c == 115 || c == 116) B_CLOSURE_REPORT(mode, c);
         int64_t counter = 1;
         // A cover computed as a cylinder: its cylinder record first.
         if (c >= 5 && c <= 7 && A(19, 43 + c) == 1) {

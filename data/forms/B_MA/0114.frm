@@ -1,0 +1,17 @@
+% Flange bolting in the hydrostatic (UG-99) or pneumatic (UG-100) test:
+% the first body-flange bolting and the first nozzle-flange bolting with
+% their value under the test load (design stress x stress ratio x test
+% factor) and their limit for the test (Appendix 2 bolt stress limit of
+% the flange calculation). Stresses in the unit name printed above.
+
+
+ {           TEST ({     ), FLANGE BOLTING, ASME VIII-1 UG-99 / UG-100
+ Test factor (1.3 UG-99(b), 1.1 UG-100) .........       }
+ Test temperature ................................      }
+ -----------------------------------------------------------------------------
+ Part                    Material                     Under test      Limit
+                                                               }          }
+ Body-flange bolting
+ {                       {                                     }          }
+ Nozzle-flange bolting
+ {                       {                                     }          }
