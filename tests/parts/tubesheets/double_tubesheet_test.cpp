@@ -225,6 +225,52 @@ TEST_F(DoubleTubesheet, SpecifiedElementThicknessKept) {
     EXPECT_TRUE(has_message(40));
 }
 
+// Type 3, fixed exchanger: the tubesheets joined through the shell (ring
+// material ZMAT(1) = 1109, S = 20 000 psi); both tubesheets at 200 F.
+// Gap: w49 = |15 (8e-6 x 130 - 6.5e-6 x 130)| = 2.925e-3 in,
+//   w50 = sqrt(2.925e-3 x 0.75 x 28.3e6 / 8100) = 2.76850 -> 2.8125 in.
+// Ring: OD = ZOD(1) = 32.75 in, ID = 32.75 - 2 t; element at 200 F:
+//   alpha_t dT_t - alpha_c dT_c = 7e-6 x 280 - 6.5e-6 x 130 = 1.115e-3.
+//   t = 0.375: A_c = 0.7854 (32.75^2 - 32^2) = 38.1410,
+//     F = 1.115e-3 x 28.3e6 x 29e6 A_t A_c / (28.3e6 A_t + 29e6 A_c)
+//     = 791 164, sigma = 20 743.1 > 20 000: gap kept, ring grows;
+//   t = 0.4375: ID 31.875, A_c = 44.4119, F = 869 966, sigma = 19 588.6.
+// Tubes: 1145.00 + 869 966 / 69.9399 = 13 583.8 > 9000: message 32.
+// Item 201 = 4 with item 202 = 3: the tubesheet diameters become the ring's
+// OD (32.75) except the front outer one, entered (item 1031).
+TEST_F(DoubleTubesheet, RingThroughTheShellSizedForAxialStress) {
+    ZDIMI(126) = 3;
+    ZTKS(125) = 1;
+    ZMAT(1) = 1109;
+    X(1052) = 200;
+    X(1032) = 1.5f;
+    X(1055) = 1.25f;
+    X(201) = 4;
+    X(202) = 3;
+    X(1031) = 33.5f;
+    ZOD(11) = 33.5f;
+    ZOD(12) = 40;
+    B_DBL_TSHEET_DESIGN();
+    EXPECT_EQ(w(25), 1109.0f);
+    expect_hand_value(w(49), 2.925e-3);
+    expect_hand_value(w(50), 2.76850);
+    EXPECT_EQ(w(27), 2.8125f);
+    EXPECT_EQ(A(21, 11), 2.8125f);
+    EXPECT_EQ(w(21), 0.4375f);
+    EXPECT_EQ(w(54), 31.875f);
+    EXPECT_EQ(w(53), 32.75f);
+    expect_hand_value(w(36), 44.4119);
+    expect_hand_value(w(37), 869966);
+    expect_hand_value(w(38), 19588.6);
+    expect_hand_value(w(48), 13583.8);
+    EXPECT_TRUE(has_message(32));
+    EXPECT_FALSE(has_message(55));
+    EXPECT_EQ(ZOD(11), 33.5f);
+    EXPECT_EQ(ZOD(12), 32.75f);
+    EXPECT_EQ(ZOD(13), 32.75f);
+    EXPECT_EQ(ZOD(14), 32.75f);
+}
+
 // A zero allowable (element material without data) can never be met: the
 // loops stop with the check's message instead of growing without end.
 TEST_F(DoubleTubesheet, ZeroAllowableStopsTheElementLoop) {
