@@ -1,8 +1,139 @@
 #include "parts/tubesheets/tubesheet_allow_press.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "run/mawp_record.h"
+#include "run/record_store.h"
+
 namespace hx {
 
-// Empty until this calculation is built.
-void B_TS_ALLOW_PRESS(float&, float&, float&, float&, float&) {}
+namespace {
+
+// The pair of allowable pressures of one tubesheet: hot and corroded (MAWP)
+// and new and cold (MAP). A value of 0 means "not computed".
+struct PressurePair {
+    float mawp = 0;
+    float map = 0;
+};
+
+// A finite quotient, or 0 where the divisor is 0 or the result would not be
+// a number: a stored 0 leaves the earlier MAWP entry in place.
+float guarded_ratio(float num, float den) {
+    if (den == 0.0f) return 0.0f;
+    const float q = num / den;
+    return std::isfinite(q) ? q : 0.0f;
+}
+
+// The TEMA bending formula T = F G / 3 sqrt(P / (eta S)) (RCB-7.132) solved
+// for P at thickness t: P = S eta (3 t / (G F))^2.
+float tema_bending_pressure(float t, float gf, float s, float eta) {
+    const float a = guarded_ratio(3 * t, gf);
+    return s * eta * a * a;
+}
+
+// The tube-side MAWP entry of a tubesheet's shell-side entry (11 -> 124,
+// 12 -> 125).
+float tube_side_entry(int comp) {
+    return static_cast<float>(comp + 113);
+}
+
+void record_pair(int comp, const RecordBuffers& rec, PressurePair p) {
+    for (const float entry : {static_cast<float>(comp), tube_side_entry(comp)})
+        B_RECORD_MAWP(entry, rec.word(49), rec.word(60), p.mawp, rec.word(107), rec.word(108),
+                      p.map);
+}
+
+}  // namespace
+
+// MAWP and new-and-cold MAP of a stationary, U-tube or floating tubesheet
+// from its final thickness: the TEMA bending formula inverted (RCB-7.132)
+// and the ASME floating-tubesheet bending stress inverted (UHX-14.5.9,
+// sigma = 6 M* / (mu* h^2) <= 1.5 S with the largest |Fm|).
+void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float& shell_side_ca,
+                      float& component) {
+    const int comp = static_cast<int>(component);
+    if (comp != 11 && comp != 12) return;
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 0, comp, not_stored);
+    // A record the TEMA calculation did not store is never read as if it
+    // were: its words count as 0, so no TEMA pair is computed.
+    RecordBuffers rec = engine().records.read;
+    if (not_stored != 0) rec.word.fill(0.0f);
+
+    // Corroded and new thickness.
+    float tc = total_t - tube_side_ca - shell_side_ca;
+    float tn = total_t;
+    if (given_t > 0) {
+        tc = given_t;
+        tn = given_t + shell_side_ca + tube_side_ca;
+    }
+
+    const bool tema_method = ZDIMI(123) == 2;
+    const int config = static_cast<int>(rec.word(77));
+    const float eta = rec.word(76);
+    PressurePair tema{rec.word(109), rec.word(110)};
+    bool tema_computed = false;
+    if (not_stored == 0 && (config == 0 || (config == 1 && tema_method))) {
+        float g = rec.word(112);
+        if (!(g > 0)) {
+            // The smallest of the new and corroded diameters of both faces
+            // (a diameter not set counts as missing, never as 0).
+            g = 0;
+            for (int w = 1; w <= 4; ++w)
+                if (rec.word(w) > 0 && (g == 0 || rec.word(w) < g)) g = rec.word(w);
+        }
+        const float gf = g * rec.word(111);
+        tema.mawp = tema_bending_pressure(tc, gf, rec.word(60), eta);
+        tema.map = tema_bending_pressure(tn, gf, rec.word(108), eta);
+        tema_computed = true;
+    } else if (not_stored == 0 && config > 1) {
+        const float gf = rec.word(113) * rec.word(114);
+        tema.mawp = tema_bending_pressure(tc, gf, rec.word(115), eta);
+        tema.map = tema_bending_pressure(tn, gf, rec.word(116), eta);
+        tema_computed = true;
+    }
+    if (tema_computed) {
+        rec.word(109) = tema.mawp;
+        rec.word(110) = tema.map;
+        record_pair(comp, rec, tema);
+    }
+
+    // ASME floating tubesheet: sigma = 1.5 |Fm| / mu* (2 ao / h)^2 P <= Sall,
+    // so P = Sall / (y (2 ao / h)^2) with y = 1.5 |Fm| / mu*. Only when the
+    // floating analysis ran in this run.
+    const TSHEET_RESULTS& tr = engine().tsheet_results;
+    const int s = comp - 10;
+    PressurePair asme;
+    if (tr.floating_ran) {
+        const float h = tema_method ? total_t : tr.word(59 + s);
+        const float y = guarded_ratio(1.5f * tr.word(57 + s), tr.word(55 + s));
+        const float ao2 = 2 * tr.word(64);
+        const float k_hot = guarded_ratio(ao2, h);
+        const float k_new = guarded_ratio(ao2, h + tr.word(50) + tr.word(51));
+        asme.mawp = guarded_ratio(tr.word(61 + s), y * k_hot * k_hot);
+        asme.map = guarded_ratio(1.5f * tr.word(66), y * k_new * k_new);
+    }
+
+    // Choice of the stored pair.
+    PressurePair chosen = asme;
+    if (tema_method) {
+        chosen = tema;
+    } else if (X(202) == 8) {
+        const float rho = tr.word(67 + s);
+        const float f = 1 - rho * rho;
+        const float ps = tr.word(52);
+        const float pt = tr.word(53);
+        const auto below = [ps, pt](float p) { return p < ps || p < pt; };
+        const auto pick = [&](float a, float t) {
+            if (!below(a)) return a;
+            return below(t) ? std::abs(guarded_ratio(a, f)) : t;
+        };
+        chosen.mawp = pick(asme.mawp, tema.mawp);
+        chosen.map = pick(asme.map, tema.map);
+    }
+    record_pair(comp, rec, chosen);
+}
 
 }  // namespace hx
