@@ -7,6 +7,23 @@
 namespace hx {
 namespace {
 
+// The sample shell inlet without pad or pressure: NPS 6 Sch 80 (Do =
+// 6.625 in, tn' = 0.307 in, Sn = 17100 psi) in the 24 in shell (D = 24.25
+// in corroded, t' = 0.25 in, Sv = 20000 psi), projection 8 in, neck fillet
+// 0.25 in.
+PressureAreaInput shell_inlet() {
+    PressureAreaInput in;
+    in.D = 24.25f;
+    in.t = 0.25f;
+    in.Do = 6.625f;
+    in.tn = 0.307f;
+    in.Lpr = 8;
+    in.w41 = 0.25f;
+    in.Sv = 20000;
+    in.Sn = 17100;
+    return in;
+}
+
 // NPS 6 Sch 80 nozzle (Do = 6.625 in, tn = 0.432 in, cn = 0.125 in: tn' =
 // 0.307 in; SA-106 B, Sn = 17100 psi) in a 24 in ID shell (t = 0.375 in,
 // c = 0.125 in: t' = 0.25 in, D = 24.25 in corroded; SA-516 70, Sv = 20000
@@ -26,16 +43,8 @@ namespace {
 //   Pmax1 = 25650 / (2 Ap / AT - Rxs / t') = 216.25; Pmax2 = Sv t' / Rxs = 408.18
 //   Pmax = 216.25 >= 150: accepted.
 TEST(PressureArea, RadialNozzleInCylinderByVIII2Section4_5) {
-    PressureAreaInput in;
+    PressureAreaInput in = shell_inlet();
     in.P = 150;
-    in.D = 24.25f;
-    in.t = 0.25f;
-    in.Do = 6.625f;
-    in.tn = 0.307f;
-    in.Lpr = 8;
-    in.w41 = 0.25f;
-    in.Sv = 20000;
-    in.Sn = 17100;
     const PressureAreaResult r = pressure_area_cylinder(in);
     EXPECT_NEAR(r.LR, 1.741049, 2e-5);
     EXPECT_NEAR(r.LH, 1.210567, 2e-5);
@@ -55,12 +64,6 @@ TEST(PressureArea, RadialNozzleInCylinderByVIII2Section4_5) {
     in.P = 250;
     EXPECT_FALSE(pressure_area_cylinder(in).accepted);
 }
-
-}  // namespace
-}  // namespace hx
-
-namespace hx {
-namespace {
 
 // NPS 8 nozzle (Do = 8.625 in, tn' = 0.375 in; Sn = 17100 psi) in a 2:1
 // ellipsoidal head (D = 48.25 in corroded, h = 12.0625 in, t' = 0.5 in;
@@ -185,6 +188,40 @@ TEST(PressureArea, OffsetNozzleInTorisphericalCrownNearTheKnuckle) {
     EXPECT_NEAR(pressure_area(in).theta, 0.5397, 1e-4);
 }
 
+// A central NPS 8 nozzle (Do = 8.625 in, tn' = 0.375 in) in a hemispherical
+// head (D = 48 in, t' = 0.5 in), P = 150 psi, projection 8 in, fillet 0.375 in:
+//   Reff = R = 24, q = 2; Rn = 3.9375; F = min((0.5/0.375)^0.35, 1) = 1
+//   LR = min(sqrt(24 x 0.5), 2 Rn) = 3.464102; LH = 0.5 + sqrt(Rn tn') = 1.715139
+//   AT = t' LR + 0.855 tn' LH + 0.5 x 0.375^2 = 2.352280
+//   Rxs = t'/ln(1 + t'/R) = 24.249141; Ap = Rxn LH + Rxs (LR + tn')/2 + Rxs Rn/2
+//   = 101.35803; PL = 2 P Ap/AT - P Rxs/(2 t') = 9289.41
+//   Pmax1 = 25650 / (2 Ap/AT - Rxs/(2 t')) = 414.181; Pmax2 = 2 Sv t'/Rxs = 824.771
+TEST(PressureArea, CentralNozzleInHemisphericalHead) {
+    PressureAreaInput in;
+    in.host = pa_host::HEMISPHERICAL;
+    in.P = 150;
+    in.D = 48;
+    in.t = 0.5f;
+    in.Do = 8.625f;
+    in.tn = 0.375f;
+    in.Lpr = 8;
+    in.w41 = 0.375f;
+    in.Sv = 20000;
+    in.Sn = 17100;
+    const PressureAreaResult r = pressure_area(in);
+    EXPECT_FLOAT_EQ(r.Reff, 24.0f);
+    EXPECT_FLOAT_EQ(r.q, 2.0f);
+    EXPECT_NEAR(r.LR, 3.464102, 1e-5);
+    EXPECT_NEAR(r.LH, 1.715139, 1e-5);
+    EXPECT_NEAR(r.AT, 2.352280, 1e-5);
+    EXPECT_NEAR(r.Rxs, 24.249141, 1e-3);
+    EXPECT_NEAR(r.Ap, 101.35803, 2e-3);
+    EXPECT_NEAR(r.PL, 9289.41, 2.0);
+    EXPECT_NEAR(r.Pmax1, 414.181, 0.05);
+    EXPECT_NEAR(r.Pmax2, 824.771, 0.1);
+    EXPECT_TRUE(r.accepted);
+}
+
 // The sample shell inlet with the nozzle at alpha = 60 deg to the shell
 // axis (VIII-2 4.5.6), a pad te = 0.25 in, Wp = 2 in (Sp = 20000 psi, outer
 // fillet 0.25 in), and 15 psi external pressure against Sa = 5000 psi.
@@ -201,21 +238,15 @@ TEST(PressureArea, OffsetNozzleInTorisphericalCrownNearTheKnuckle) {
 //   in fS); PLe = 2 pe Ape / AT - pe Rxs / teff = 1140.12 <= 5000;
 //   Pmax1e = Sa / (2 Ape / AT - Rxs / teff) = 65.783 >= 15.
 TEST(PressureArea, AngledNozzleWithPadUnderInternalAndExternalPressure) {
-    PressureAreaInput in;
+    PressureAreaInput in = shell_inlet();
     in.P = 150;
     in.pe = 15;
     in.Sa = 5000;
     in.alpha = 60;
-    in.D = 24.25f;
-    in.t = 0.25f;
-    in.Do = 6.625f;
-    in.tn = 0.307f;
-    in.Lpr = 8;
     in.te = 0.25f;
     in.Wp = 2;
-    in.w41 = in.w42 = 0.25f;
-    in.Sv = in.Sp = 20000;
-    in.Sn = 17100;
+    in.w42 = 0.25f;
+    in.Sp = 20000;
     const PressureAreaResult r = pressure_area(in);
     EXPECT_NEAR(r.Rn_eff, 3.470452, 1e-5);
     EXPECT_NEAR(r.LR, 2.487469, 1e-5);
@@ -254,15 +285,8 @@ TEST(PressureArea, AngledNozzleWithPadUnderInternalAndExternalPressure) {
 //   Wp = 2.25 gives LR = 2.638359, A5 = 0.703125, teff = 0.516501, AT =
 //   1.809691, Pmax1 = 408.635, Pmax2 = Sv t' / Rxs = 403.830, PL = 25107.98.
 TEST(PressureArea, PadSizedByWidthThenThickness) {
-    PressureAreaInput in;
-    in.D = 24.25f;
-    in.t = 0.25f;
-    in.Do = 6.625f;
-    in.tn = 0.307f;
-    in.Lpr = 8;
-    in.w41 = 0.25f;
-    in.Sv = in.Sp = 20000;
-    in.Sn = 17100;
+    PressureAreaInput in = shell_inlet();
+    in.Sp = 20000;
     PressureAreaSizing s;
     s.increment = 0.0625f;
     s.width_step = 0.25f;
@@ -300,16 +324,8 @@ float next_wall(float tn, float increment, const void*) {
 }
 
 TEST(PressureArea, NeckRaisedUntilAccepted) {
-    PressureAreaInput in;
+    PressureAreaInput in = shell_inlet();
     in.P = 330;
-    in.D = 24.25f;
-    in.t = 0.25f;
-    in.Do = 6.625f;
-    in.tn = 0.307f;
-    in.Lpr = 8;
-    in.w41 = 0.25f;
-    in.Sv = 20000;
-    in.Sn = 17100;
     PressureAreaSizing s;
     s.may_pad = false;
     s.cn = 0.125f;
