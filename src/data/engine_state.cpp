@@ -152,6 +152,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.exj_server);
     clear_area(s.exj_memory);
     clear_area(s.noz_ts_clearance);
+    clear_area(s.reinf_report_values);
 }
 
 }  // namespace hx

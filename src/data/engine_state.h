@@ -44,6 +44,7 @@
 #include "data/mdmt_ratio_data.h"
 #include "data/messages.h"
 #include "data/noz_ts_clearance.h"
+#include "data/reinf_report_values.h"
 #include "data/property_tables.h"
 #include "data/report_output.h"
 #include "data/report_writer_state.h"
@@ -196,6 +197,7 @@ struct EngineState {
     COM_SERVER_STATE exj_server;
     EXJ_MEMORY exj_memory;
     NOZ_TS_CLEARANCE noz_ts_clearance;
+    REINF_REPORT_VALUES reinf_report_values;
     REPORT_WRITER_STATE report_writers;
     TEST_PRESSURE_SIDES test_sides;
 };

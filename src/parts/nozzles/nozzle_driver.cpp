@@ -10,6 +10,8 @@
 #include "parts/nozzles/nozzle_flange.h"
 #include "parts/nozzles/nozzle_placement.h"
 #include "parts/nozzles/opening_reinforcement.h"
+#include "parts/nozzles/packed_joint.h"
+#include "parts/shells/cones.h"
 #include "parts/shells/cylinder_driver.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
@@ -65,15 +67,61 @@ struct NozzleExports {
     }
 };
 
+// The rings of a ring-type dome (head type 6, a cone of 30 degrees half-apex
+// angle on the dome cylinder) as cone-to-cylinder junction rings (component
+// 190 + i): the dome ring with the dome cylinder `cyl` and the dome head,
+// then the nozzle ring with the neck. The work block carries from the first
+// to the second; the nozzle ring keeps its eight ring values in `work`.
+// Stores three records under 190 + i and returns the thickened wall (0
+// when none).
+struct DomeRings {
+    Cells<float, 100> rw;
+    std::array<float, 8> work{};
+};
+
+float junction_ring(int64_t i, int64_t side, const std::vector<float>& cyl,
+                    const std::vector<float>& head, bool dome, DomeRings& ring) {
+    const int64_t c = 190 + i;
+    RC(rc::ICOMP) = static_cast<float>(c);
+    CALC_ARGS& args = engine().calc_args;
+    for (int n = 1; n <= kBlock; ++n) {
+        args.word(n) = cyl[static_cast<std::size_t>(n - 1)];
+        args.word(kBlock + n) = head[static_cast<std::size_t>(n - 1)];
+    }
+    const float p = RC(70 + side), t = ZNO(124 + side);
+    float thickened = 0;
+    if (dome) {
+        ring.rw.fill(0.0f);
+        B_STIFF_RINGS(0, 1, p, t, 30, ZTYP(c), ZMAT(c), ZOD(c), ZTKS(c), ZDIMA(c), ZDIMB(c),
+                      thickened, ZDIMC(c), ZDIMH(c), ring.rw, static_cast<float>(c));
+    } else {
+        engine().stiff_ring.word(9) = head[2];
+        auto& w = ring.work;
+        B_STIFF_RINGS(0, 0, p, t, 30, w[0], w[1], w[2], w[3], w[4], w[5], thickened, w[6], w[7],
+                      ring.rw, static_cast<float>(c));
+    }
+    auto& wb = engine().records.write.word;
+    for (int n = 1; n <= 100; ++n) wb(n) = ring.rw(n);
+    for (int n = 1; n <= 200; ++n) wb(100 + n) = engine().stiff_ring.word(n);
+    int64_t flag = 0;
+    DSKIO(2, 1, 3, c, flag);
+    if (dome && ZDIMG(123) == 2) {
+        for (int n = 1; n <= kBlock; ++n) wb(n) = head[static_cast<std::size_t>(n - 1)];
+        for (int n = 1; n <= 30; ++n) wb(kBlock + n) = ring.rw(n);
+        DSKIO(2, 1, 3, 70 + i, flag);
+    }
+    return thickened;
+}
+
 // The dome of nozzle i: its cylinder 150 + i as an opening in the host, its
 // head 70 + i, which becomes the host of the neck (`hr` on return), and the
 // cylinder's length from the host's curvature.
-void design_dome(int64_t i, std::vector<float>& hr, int64_t& side) {
+void design_dome(int64_t i, std::vector<float>& hr, int64_t& side, DomeRings& ring) {
     const int64_t j = 60 + i, cylinder = 150 + i, head = 70 + i;
     if (ZTYP(head) == 6) ZDIMC(head) = ZOD(j);
     const float host_thickness = hr[9];
     B_CYLNDR(cylinder, side, host_thickness);
-    const std::vector<float> cr = write_block();
+    std::vector<float> cr = write_block();
     const float r = hr[4] / 2;
     const float q = std::sqrt(std::max(r * r - (cr[4] / 2) * (cr[4] / 2), 0.0f));
     B_NOZ_REINF_DRIVER(cylinder, 160 + i, side, hr, cr);
@@ -86,6 +134,40 @@ void design_dome(int64_t i, std::vector<float>& hr, int64_t& side) {
     if (ZDIMG(cylinder) <= 0) {
         ZDIMG(cylinder) = B_ROUND_TO_STEP(r - q, 1.0f, RC(1)) + RC(14);
         B_CYLNDR(cylinder, side, host_thickness);
+        cr = write_block();
+    }
+    if (ZTYP(head) == 6) {
+        const float thickened = junction_ring(i, side, cr, hr, true, ring);
+        if (thickened > 0) {
+            cr[3] = thickened;
+            ZTKS(cylinder) = thickened;
+        }
+        cr[2] = std::max(ring.rw(29), cr[2]);
+        for (int n = 1; n <= kBlock; ++n)
+            engine().records.write.word(n) = cr[static_cast<std::size_t>(n - 1)];
+    }
+}
+
+// The seal of an axial rear nozzle through the cover of a one-pass unit:
+// the standard packed joint (component 29 type 1) or a bellows (type 2).
+void rear_axial_seal(int64_t i) {
+    const int64_t j = 60 + i;
+    const float kind = ZTKS(125);
+    if (kind == 5 || X(202) == 8 || ZNO(j) != 9 || ZDIMB(j) != 360 || kind < 3 || ZDIMC(125) != 1)
+        return;
+    const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    const float units = RC(rc::UNIT_SYSTEM);
+    if (ZTYP(29) == 1) {
+        const float to_psi = units == 2 ? 0.06895f : units == 3 ? 0.070307f : 1.0f;
+        B_STD_FLANGE_DIMS(ZOD(j) / lf, ZTYP(124) / to_psi, ZOD(j));
+        const float plate = RC(rc::CODE_OPTION) == 3 ? 3021.0f : 1109.0f;
+        if (!(ZMAT(27) > 0)) ZMAT(27) = plate;
+        if (!(ZMAT(29) > 0)) ZMAT(29) = plate;
+        ZDIMG(j) = ZOD(6) / 4 + (units <= 1 ? 11.0f : 280.0f);
+    } else if (ZTYP(29) == 2) {
+        float size = ZOD(1) / (units > 1 ? 25.4f : 1.0f);
+        if (!(size > 0)) size = ZDIMH(1);
+        B_STD_BELLOWS(size, ZTYP(124), ZTYP(125), ZOD(j), ZTKS(j));
     }
 }
 
@@ -113,14 +195,27 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
     const float sagitta = nozzle_offset(i, hr[4], hr[14], hr[17], sign);
     hr = read_block(h);
     if ((h == 5 || h == 6 || h == 7) && ZTYP(h) == 1) hr[4] = ZOD(h - 3);
-    if (ZMAT(70 + i) > 0) design_dome(i, hr, side);
+    DomeRings ring;
+    if (ZMAT(70 + i) > 0) design_dome(i, hr, side, ring);
     nozzle_standout(i, sagitta);
 
     const bool cover_nozzle = (v == 1 && ZTYP(2) == 26) || (v == 9 && ZTYP(3) == 26);
     B_CYLNDR(j, side, hr[9]);
-    const std::vector<float> nr = write_block();
+    std::vector<float> nr = write_block();
 
-    if (!cover_nozzle) {
+    if (!cover_nozzle && ZMAT(70 + i) > 0 && ZTYP(70 + i) == 6) {
+        // A ring-type dome: the nozzle ring in place of the reinforcement.
+        RC(rc::ICOMP) = static_cast<float>(90 + i);
+        const float thickened = junction_ring(i, side, nr, hr, false, ring);
+        if (thickened > 0) {
+            nr[3] = thickened;
+            ZTKS(j) = thickened;
+            for (int n = 1; n <= kBlock; ++n)
+                engine().records.write.word(n) = nr[static_cast<std::size_t>(n - 1)];
+            int64_t flag = 0;
+            DSKIO(2, 1, 3, j, flag);
+        }
+    } else if (!cover_nozzle) {
         const int64_t pad = 90 + i;
         bool skip = false;
         const float type = hr[14];
@@ -131,12 +226,21 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
                 skip = true;
             }
         }
+        // A neck raised by the reinforcement is computed again, and the
+        // reinforcement repeated once with it.
+        A(20, j) = 0;
         if (!skip) B_NOZ_REINF_DRIVER(j, pad, side, hr, nr);
+        if (!skip && A(20, j) == 1) {
+            B_CYLNDR(j, side, hr[9]);
+            nr = write_block();
+            B_NOZ_REINF_DRIVER(j, pad, side, hr, nr);
+        }
     }
     RC(rc::ICOMP) = 0;
     if (ZMAT(80 + i) > 0) B_NOZFLG(80 + i, 124 + side, nr);
     RC(rc::ICOMP) = 0;
     if (cover_nozzle) ZMAT(j) = ZMAT(90 + i) = 0;
+    rear_axial_seal(i);
     A(18, j) = ZOD(j) - 2 * ZTKS(j);
     exports.put(side, trunc_to_int64(ZDIMC(j)), ZOD(j), ZTKS(j), A(18, j));
 }

@@ -47,6 +47,12 @@ inline constexpr int W33 = 299;
 }  // namespace pad_word
 
 // Message numbers of the reinforcement.
+inline constexpr int64_t kMsgWeldForPad = 65;         // a weld of leg g replaces the pad
+inline constexpr int64_t kMsgLegBeyondPad = 299;      // a weld leg beyond the pad it joins
+inline constexpr int64_t kMsgNeckThickened = 711;     // the neck was thickened (integer result 2)
+inline constexpr int64_t kMsgNeckAtBound = 713;       // the neck cannot be thickened further
+inline constexpr int64_t kMsgHillsidePad = 490;       // a hillside opening received a computed pad
+inline constexpr int64_t kMsgTwoWeldsShort = 492;     // the welds of "(i)", "(j)", "(k)" too small
 inline constexpr int64_t kMsgPadShort = 87;           // no pad closes the shortfall
 inline constexpr int64_t kMsgWeldTooWeak = 305;       // a load path of UG-41 falls short
 inline constexpr int64_t kMsgOpeningMawpBelow = 717;  // opening MAWP below the design pressure
@@ -58,6 +64,13 @@ inline constexpr int64_t kMsgFlatOpeningWide = 298;   // opening wider than half
 // cover is bolted to (component 33 at the front, 34 at the rear); the
 // outside diameter when that gives 0.
 float flat_host_diameter(std::span<const float> host, float location);
+
+// The pad material at pad thickness te: the replacement that property kind
+// 11 names for the thickness (taken when te is not below the thickness of
+// the last such switch, `switch_te`, which it updates), else the general
+// replacement of kind 12 (stored in the pad's material cell of pad p when p
+// is positive); the material itself when neither names another.
+float replacement_pad_material(float material, float te, float& switch_te, int64_t p = 0);
 
 // Reinforce the opening k (a nozzle 61..70) with its pad p on the side s
 // (0 shell, 1 tube), from the host's and the neck's record 1 words 1..120.

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "parts/nozzles/reinforcement_areas.h"
+
 namespace hx {
 namespace {
+
+constexpr float kDegree = 0.017453292f;
 
 // Radius x / ln(1 + x / r) of VIII-2 4.5.5.1; r itself for a vanishing x.
 float log_mean_radius(float x, float r) {
@@ -17,53 +21,268 @@ float ratio(float s, float sv) {
     return sv > 0 && s > 0 ? std::min(s / sv, 1.0f) : 0.0f;
 }
 
+float root(float x) {
+    return std::sqrt(std::max(x, 0.0f));
+}
+
+float arccos(float x) {
+    return std::acos(std::clamp(x, -1.0f, 1.0f));
+}
+
+float arcsin(float x) {
+    return std::asin(std::clamp(x, -1.0f, 1.0f));
+}
+
+// Surface angle of a head at the offset e: arctan(e (h/R) / sqrt(R^2 - e^2)).
+float surface_angle(float e, float head_depth, float R) {
+    if (!(R > 0) || !(e > 0)) return 0.0f;
+    const float under = root(R * R - e * e);
+    return under > 0 ? std::atan(e * (head_depth / R) / under) : 1.5707964f;
+}
+
+// Maximum pressure from the allowable membrane stress and the pressure area
+// per unit pressure: s / (2 Ap / AT - Rxs / (q teff)); 0 when undefined.
+float maximum_pressure(float s, float ap, float at, float circ_per_p) {
+    if (!(at > 0)) return 0.0f;
+    const float denominator = 2 * ap / at - circ_per_p;
+    return denominator != 0 ? s / denominator : 0.0f;
+}
+
+// PL = max(2 sigma_avg - sigma_circ, sigma_circ).
+float local_membrane(float avg, float circ) {
+    return std::max(2 * avg - circ, circ);
+}
+
 }  // namespace
 
-PressureAreaResult pressure_area_cylinder(const PressureAreaInput& in) {
+bool pressure_area_host(int type) {
+    return type == pa_host::CYLINDER || type == pa_host::ELLIPSOIDAL ||
+           type == pa_host::TORISPHERICAL || type == pa_host::HEMISPHERICAL;
+}
+
+PressureAreaResult pressure_area(const PressureAreaInput& in) {
     PressureAreaResult r;
-    const float t = in.t, tn = in.tn, te = in.te;
+    const float t = in.t, tn = in.tn, te = in.te > 0 ? in.te : 0.0f;
+    const float ti = in.ti < 0 ? tn : in.ti;
+    const bool cylinder = in.host == pa_host::CYLINDER;
+    const bool angled = cylinder && in.e <= 0 && in.alpha > 0;
+    const float sin_a = angled ? std::sin(in.alpha * kDegree) : 1.0f;
+    const float tan_a = angled ? std::tan(in.alpha * kDegree) : 0.0f;
+    r.q = cylinder ? 1.0f : 2.0f;
     r.R = in.D / 2;
     r.Rn = (in.Do - 2 * tn) / 2;
     const float frn = ratio(in.Sn, in.Sv), frp = ratio(in.Sp, in.Sv);
-    // Limits along the shell, outside and inside the nozzle (4.5.5.1).
-    const float shell = std::sqrt(std::max(r.R * t, 0.0f));
-    r.LR = te > 0 ? std::min({std::sqrt((t + te) * (t + r.R)), 2 * r.Rn, in.Wp + shell})
-                  : std::min(shell, 2 * r.Rn);
-    const float neck = std::sqrt(std::max(r.Rn * tn, 0.0f));
-    r.LH = std::min({std::min(1.5f * t, te) + neck, in.Lpr, 8 * (t + te)}) + t;
-    const float ti = tn;  // no corrosion inside the projection beyond the available wall
-    r.LI = in.h > 0 ? std::min({std::sqrt(std::max(r.Rn * ti, 0.0f)), in.h, 8 * (t + te)}) : 0.0f;
-    // Areas.
-    r.A5 = te > 0 && r.LR > 0 ? std::min(te * in.Wp, te * r.LR) : 0.0f;
-    r.teff = t + (r.LR > 0 ? frp * r.A5 / r.LR : 0.0f);
-    const float section = (in.D + r.teff) * r.teff;
-    r.lambda = section > 0 ? std::min((2 * r.Rn + tn) / std::sqrt(section), 12.0f) : 12.0f;
-    r.A1 = t * r.LR * std::max(std::pow(r.lambda / 5, 0.85f), 1.0f);
+
+    // 1. Geometry: the equivalent radius of the host and the neck's
+    // half-width in the plane of the check.
+    r.Reff = r.R;
+    if (in.host == pa_host::ELLIPSOIDAL && in.head_depth > 0) {
+        const float k = in.D / (2 * in.head_depth);
+        r.Reff = 0.9f * in.D * (k * k + 2) / 6;
+    } else if (in.host == pa_host::TORISPHERICAL && in.crown > 0) {
+        r.Reff = in.crown;
+    }
+    r.Rn_eff = r.Rn;
+    if (in.e > 0) {
+        const float rho = in.raised ? r.Reff : r.R;
+        if (rho > 0) r.arc = rho * (arccos(in.e / rho) - arccos((r.Rn + in.e) / rho)) / 2;
+        r.Rn_eff = std::max(r.arc, r.Rn);
+    }
+    if (angled && sin_a > 0) r.Rn_eff = r.Rn / sin_a;
+    if (!cylinder && tn > 0) r.F = std::min(std::pow((t + te) / tn, 0.35f), 1.0f);
+    if (in.host == pa_host::ELLIPSOIDAL) {
+        r.phi = surface_angle(in.e, in.head_depth, r.R);
+        if (in.e > 0 && std::cos(r.phi) > 0) r.Rn_eff = r.Rn / std::cos(r.phi);
+        r.x = std::min(in.e + (r.Rn + tn) * std::cos(r.phi), r.R);
+        if (r.x > 0.35f * in.D && t > 0)
+            r.F = std::min(r.F, std::exp((0.35f * in.D - r.x) / (16 * t)));
+    } else if (in.host == pa_host::TORISPHERICAL) {
+        const float L = in.crown, rk = in.knuckle;
+        const float sin_b = L - rk > 0 ? (r.R - rk) / (L - rk) : 1.0f;
+        if (L > 0)
+            r.theta = in.e <= L * sin_b ? arcsin(in.e / L)
+                                        : (rk > 0 ? arcsin((in.e - (r.R - rk)) / rk) : 0.0f);
+        r.knuckle_length = std::max(r.R - in.e - (r.Rn + tn) * std::cos(r.theta), 0.0f);
+        r.phi = surface_angle(in.e, in.head_depth, r.R);
+        r.x = std::min(in.e + (r.Rn + tn) * std::cos(r.phi), r.R);
+        if (r.x > 0.35f * in.D && t > 0)
+            r.F = std::min(r.F, std::exp((0.35f * in.D - r.x) / (8 * t)));
+    }
+
+    // 2. Limits along the host, along the neck outside and inside.
+    const float shell = root(r.Reff * t);
+    if (te > 0) {
+        r.LR = std::min({root((t + te) * (t + r.Reff)), 2 * r.Rn, in.Wp + shell});
+    } else {
+        r.LR = std::min(shell, 2 * r.Rn);
+        // The limit stays within the crown of a torispherical head.
+        if (in.host == pa_host::TORISPHERICAL) r.LR = std::min(r.LR, r.knuckle_length);
+    }
+    if (in.family2) r.LR += tn;
+    if (in.given_limit > 0) r.LR = in.given_limit;
+    const float neck = root(r.Rn * tn);
+    if (cylinder) {
+        r.LH = std::min({std::min(1.5f * t, te) + neck, in.Lpr, 8 * (t + te)}) +
+               (in.family2 ? 0.0f : t);
+        r.LI = in.h > 0 ? std::min({root(r.Rn * ti), in.h, 8 * (t + te)}) : 0.0f;
+    } else {
+        r.LH = in.family2 ? std::min(te + r.F * neck, in.Lpr)
+                          : std::min(t + te + r.F * neck, t + in.Lpr);
+        r.LI = in.h > 0 ? std::min(r.F * neck, in.h) : 0.0f;
+    }
+
+    // 3. Areas.
+    const float pad_reach = in.family2 ? r.LR - tn : r.LR;
+    r.A5 = te > 0 && in.Wp > 0 ? std::min(te * in.Wp, te * pad_reach) * in.fp : 0.0f;
+    r.teff = t + (pad_reach > 0 ? frp * r.A5 / pad_reach : 0.0f);
+    if (cylinder) {
+        const float section = (in.D + r.teff) * r.teff;
+        r.lambda = section > 0 ? std::min((2 * r.Rn + tn) / std::sqrt(section), 12.0f) : 12.0f;
+        const float reach = angled && tan_a != 0 ? t / (2 * tan_a) + r.LR : r.LR;
+        r.A1 = t * reach * std::max(std::pow(r.lambda / 5, 0.85f), 1.0f);
+    } else {
+        r.A1 = t * r.LR;
+    }
     r.A2 = tn * r.LH;
     r.A3 = tn * r.LI;
     r.A41 = 0.5f * in.w41 * in.w41;
     r.A42 = te > 0 ? 0.5f * in.w42 * in.w42 : 0.0f;
     r.A43 = in.h > 0 ? 0.5f * in.w43 * in.w43 : 0.0f;
     r.AT = r.A1 + frn * (r.A2 + r.A3) + r.A41 + r.A42 + r.A43 + frp * r.A5;
-    // Forces and stresses.
+
+    // 4. Forces per unit pressure, stresses and the maximum pressures.
     r.Rxn = log_mean_radius(tn, r.Rn);
-    r.Rxs = log_mean_radius(r.teff, r.R);
-    r.fN = in.P * r.Rxn * r.LH;
-    r.fS = in.P * r.Rxs * (r.LR + tn);
-    r.fY = in.P * r.Rxs * r.Rn;
-    if (!(r.AT > 0) || !(r.teff > 0)) return r;
-    r.sigma_avg = (r.fN + r.fS + r.fY) / r.AT;
-    r.sigma_circ = in.P * r.Rxs / r.teff;
-    r.PL = std::max(2 * r.sigma_avg - r.sigma_circ, r.sigma_circ);
+    r.Rxs = log_mean_radius(r.teff, r.Reff);
+    const float unit_n = r.Rxn * (in.family2 ? r.LH + t : r.LH);
+    float unit_s = in.family2 ? r.Rxs * r.LR / r.q : r.Rxs * (r.LR + tn) / r.q;
+    const float unit_y = r.Rxs * r.Rn_eff / r.q;
+    const float plain_s = unit_s;
+    if (angled && tan_a != 0 && sin_a > 0)
+        unit_s = in.family2 ? r.Rxs * (r.LR + t / tan_a) : r.Rxs * (r.LR + t / tan_a + tn / sin_a);
+    r.Ap = unit_n + unit_s + unit_y;
+    r.fN = in.P * unit_n;
+    r.fS = in.P * unit_s;
+    r.fY = in.P * unit_y;
     const float s = in.Sv > 0 && in.Sn > 0 ? std::min(in.Sv, in.Sn) : in.Sv;
     r.allowable = 1.5f * s;
-    const float ap = in.P > 0 ? (r.fN + r.fS + r.fY) / in.P : 0.0f;
-    const float denominator = 2 * ap / r.AT - r.Rxs / r.teff;
-    r.Pmax1 = denominator != 0 ? r.allowable / denominator : 0.0f;
-    r.Pmax2 = r.Rxs > 0 ? in.Sv * t / r.Rxs : 0.0f;
+    if (!(r.AT > 0) || !(r.teff > 0)) return r;
+    const float circ = r.Rxs / (r.q * r.teff);  // circumferential stress per unit pressure
+    r.sigma_avg = in.P * r.Ap / r.AT;
+    r.sigma_circ = in.P * circ;
+    r.PL = local_membrane(r.sigma_avg, r.sigma_circ);
+    r.Pmax1 = maximum_pressure(r.allowable, r.Ap, r.AT, circ);
+    r.Pmax2 = r.Rxs > 0 ? r.q * in.Sv * t / r.Rxs : 0.0f;
     r.Pmax = std::min(std::fabs(r.Pmax1), std::fabs(r.Pmax2));
     r.accepted = r.PL <= r.allowable && in.P <= r.Pmax;
+    if (in.pe > 0) {
+        // The external pressure acts on the same areas, judged against the
+        // host's allowable compressive stress (no angle terms).
+        const float ape = unit_n + plain_s + unit_y;
+        r.PLe = local_membrane(in.pe * ape / r.AT, in.pe * circ);
+        r.Pmax1e = maximum_pressure(in.Sa, ape, r.AT, circ);
+        r.Pmaxe = std::min(std::fabs(r.Pmax1e), std::fabs(r.Pmax2));
+        r.external_ok = in.Sa > 0 && r.PLe <= in.Sa && in.pe <= r.Pmaxe;
+        r.accepted = r.accepted && r.external_ok;
+    }
+
+    // The mean-radius evaluation without strength ratios, for the report.
+    auto& e2 = r.second;
+    const bool thin_pad = !(te > 0) || te < t / 2 || in.Wp < 2 * t;
+    const bool wide_pad = !thin_pad && in.Wp >= 8 * (t + te);
+    e2.t = wide_pad ? t + te : t;
+    e2.LR = thin_pad ? 8 * t : wide_pad ? 8 * (t + te) : 10 * t;
+    e2.LH = std::min({8 * (t + te), t + in.Lpr, 0.78f * neck + t});
+    const float section2 = (in.D + e2.t) * e2.t;
+    e2.lambda = section2 > 0 ? std::min((2 * r.Rn_eff + tn) / std::sqrt(section2), 10.0f) : 10.0f;
+    e2.A1 = t * e2.LR * std::max(e2.lambda / 4, 1.0f);
+    e2.A2 = tn * e2.LH;
+    e2.A3 = in.h > 0 ? tn * std::min({0.78f * root(r.Rn * ti), in.h, 8 * (t + te)}) : 0.0f;
+    e2.A5 = te > 0 && in.Wp > 0 ? std::min(te * in.Wp, te * e2.LR) * in.fp : 0.0f;
+    e2.AT = e2.A1 + e2.A2 + e2.A3 + r.A41 + r.A42 + r.A43 + e2.A5;
+    e2.Ap = r.R * (e2.LR + r.Rn_eff + tn) + r.Rn * (e2.LH - t);
+    if (e2.AT > 0 && e2.t > 0 && r.R > 0) {
+        e2.sigma_avg = in.P * e2.Ap / e2.AT;
+        e2.sigma_circ = in.P * r.R / e2.t;
+        e2.PL = local_membrane(e2.sigma_avg, e2.sigma_circ);
+        e2.Pmax1 = maximum_pressure(r.allowable, e2.Ap, e2.AT, r.R / e2.t);
+        e2.Pmax2 = in.Sv * t / r.R;
+        e2.Pmax = std::min(std::fabs(e2.Pmax1), std::fabs(e2.Pmax2));
+    }
     return r;
+}
+
+PressureAreaDesign pressure_area_design(PressureAreaInput in, const PressureAreaSizing& s) {
+    PressureAreaDesign d;
+    const float te0 = s.te_given ? in.te : 0.0f;
+    const float wp0 = s.dp_given ? in.Wp : 0.0f;
+    const float inc = s.increment > 0 ? s.increment : 0.0625f;
+    const float step = s.width_step > 0 ? s.width_step : inc;
+    const auto evaluate = [&] {
+        if (in.te > 0 && s.w42_given <= 0) in.w42 = pad_fillet_leg(in.te, in.t, s.length_factor);
+        if (in.te > 0 && s.w42_given > 0) in.w42 = s.w42_given;
+        return pressure_area(in);
+    };
+    for (;;) {
+        PressureAreaResult r = evaluate();
+        // Pad sizing: the width first, then the thickness, each bounded by
+        // the reach of the mean-radius evaluation.
+        constexpr int kMaxSteps = 5000;
+        int steps = 0;
+        while (!r.accepted && s.may_pad && !(s.te_given && s.dp_given)) {
+            if (++steps > kMaxSteps) {
+                d.sizing_limited = true;
+                break;
+            }
+            if (!s.dp_given) {
+                if (!(in.te > 0)) in.te = s.te_start > 0 ? s.te_start : inc;
+                in.Wp += step;
+                if (in.Wp > r.second.LR) {
+                    if (s.te_given || in.te + inc > r.second.LH) {
+                        in.Wp -= step;  // the last width within the reach
+                        d.sizing_limited = true;
+                        r = evaluate();
+                        break;
+                    }
+                    in.te += inc;
+                    in.Wp = step;
+                }
+            } else {
+                if (in.te + inc > r.second.LH) {
+                    d.sizing_limited = true;
+                    break;
+                }
+                in.te += inc;
+            }
+            r = evaluate();
+        }
+        d.r = r;
+        if (r.accepted) break;
+        if (d.raises >= s.max_raises) {
+            d.raise_limited = true;
+            break;
+        }
+        // Neck thickening: the next wall above tn + the increment.
+        const float nominal = in.tn + s.cn;
+        const float next = s.next_neck ? s.next_neck(nominal, inc, s.context) : nominal + inc;
+        if (!(next > nominal) || !(next - s.cn < in.Do / 2)) {
+            d.no_thicker_neck = true;
+            break;
+        }
+        in.tn = next - s.cn;
+        if (in.ti >= 0) in.ti = std::max(next - 2 * s.cn, 0.0f);
+        in.raised = true;
+        ++d.raises;
+        in.te = te0;
+        in.Wp = wp0;
+    }
+    d.sizing_limited = d.sizing_limited && !d.r.accepted;
+    if (!(in.te > 0 && in.Wp > 0) && (in.te != 0 || in.Wp != 0)) {
+        in.te = in.Wp = 0;
+        in.w42 = 0;
+        d.r = pressure_area(in);
+    }
+    d.in = in;
+    return d;
 }
 
 }  // namespace hx

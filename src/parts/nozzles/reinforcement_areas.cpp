@@ -24,11 +24,15 @@ float whole(float x) {
 
 }  // namespace
 
+float pad_fillet_leg(float te, float t, float length_factor) {
+    return 0.5f * std::min({0.75f * length_factor, te, t}) / 0.7f;
+}
+
 OpeningAreas opening_areas(const OpeningInput& in) {
     OpeningAreas a;
     const bool pad = in.te > 0 && in.Dp > 0;
     a.fr2 = ratio(in.Sn, in.Sv);
-    a.fr1 = in.abutting ? 1.0f : a.fr2;
+    a.fr1 = in.abutting || in.sketch == 13 ? 1.0f : a.fr2;
     // A pad without an allowable stress carries nothing.
     a.fr4 = in.Sp > 0 ? ratio(in.Sp, in.Sv) : 0.0f;
     a.fr3 = std::min(a.fr4, a.fr2);
@@ -50,7 +54,9 @@ OpeningAreas opening_areas(const OpeningInput& in) {
     // A2: the neck's excess thickness within the normal limit.
     const float excess = tna - in.trn;
     const float second = pad ? 2 * excess * (2.5f * tna + te) * a.fr2 : 5 * excess * a.fr2 * tna;
-    a.A2 = std::min({pos(5 * excess * a.fr2 * tav), pos(second), 2 * excess * a.hl * a.fr2});
+    // "(k)" counts the neck over 2.5 t in its first term.
+    const float first = (in.sketch == 13 ? 2.5f : 5.0f) * excess * a.fr2 * tav;
+    a.A2 = std::min({pos(first), pos(second), 2 * excess * a.hl * a.fr2});
 
     // A3: the inward projection.
     if (in.h > 0) {
@@ -63,13 +69,15 @@ OpeningAreas opening_areas(const OpeningInput& in) {
     const float w = in.w41;
     if (!pad) {
         a.A41 = (w * w - pos(w - a.hl) * pos(w - a.hl)) * a.fr2;
+    } else if (in.sketch == 16) {
+        a.A41 = a.fr3 * w * w;  // "(g)": the hub weld, not reduced by hl
     } else if (te + w <= a.hl) {
         a.A41 = a.fr3 * w * w;
     } else if (te <= a.hl) {
         a.A41 = a.fr3 * (w * w - (te + w - a.hl) * (te + w - a.hl));
     }
     a.A43 = in.h > 0 ? a.fr2 * in.w43 * in.w43 : 0.0f;
-    if (pad) {
+    if (pad && in.sketch != 16) {
         const float w42 = in.w42, span = 2 * in.L;
         if (in.Dp >= span)
             a.A42 = 0;
@@ -82,7 +90,55 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         a.A5 = pos((de - 2 * tna - in.d) * a.fr4 * std::min(te, a.hl));
     }
     a.sum = a.A1 + a.A2 + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
+
+    // The plane of a hillside chord: F' = 0.5 in a cylinder or sphere (1
+    // with a pad, unless the neck is thickened in its place; 1 in a formed
+    // head), the required area over the chord, the shell's share over the
+    // chord (2L - chord when the plane is wide) and the neck's terms over
+    // sin(theta3).
+    if (in.chord > 0) {
+        a.hillside = true;
+        a.Fh = in.head_cut || (pad && !in.thick_neck) ? 1.0f : 0.5f;
+        a.Ah = (in.chord + share) * a.Fh * in.tr * in.margin;
+        const float f1h = in.E1 * tav - a.Fh * in.tr;
+        const float width = in.wide_plane ? 2 * in.L - in.chord : in.chord;
+        a.A1h = std::max((width - share) * f1h, (2 * (tav + tna) - share) * f1h);
+        const float s3 = in.sin3 > 0 ? in.sin3 : 1.0f;
+        a.A2h = a.A2 / s3;
+        a.sum_h = a.A1h + a.A2h + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
+    }
     return a;
+}
+
+HillsideCut hillside_cut(int type, float e, float host_id, float host_od, float head_depth,
+                         float Do, float tna, float tav, float tr, float increment) {
+    HillsideCut c;
+    if (!(e > 0) || type == 1 || type == 4) return c;
+    if (type == 2 || type == 3) {
+        c.R = host_id / 2;
+        const float under = std::sqrt(pos(c.R * c.R - e * e));
+        if (!(under > 0) || !(c.R > 0)) return c;
+        c.phi = std::atan(e * (head_depth / c.R) / under);
+        c.rn = (Do - 2 * tna) / 2;
+        c.e = e;
+        c.chord = 2 * c.rn / std::cos(c.phi);
+        c.cut = c.chord > 0;
+        return c;
+    }
+    c.rn = Do / 2 - tna;
+    c.R = host_od / 2 - tav;
+    const float re = c.R + 0.5f * tr;
+    constexpr int kSteps = 10000;  // offset reductions in plate increments
+    for (int n = 0; n < kSteps && c.rn + e >= re && increment > 0; ++n) e -= increment;
+    if (!(e > 0) || c.rn + e >= re || !(re > 0)) return c;
+    c.e = e;
+    c.theta1 = std::acos(std::clamp((e + c.rn) / re, -1.0f, 1.0f));
+    c.theta2 = std::acos(std::clamp((e - c.rn) / re, -1.0f, 1.0f));
+    c.theta3 = std::acos(std::clamp((e - c.rn) / (c.R + tna), -1.0f, 1.0f));
+    c.sin3 = c.theta3 != 0 ? std::sin(c.theta3) : 1.0f;
+    c.chord = 2 * re * std::sin((c.theta2 - c.theta1) / 2);
+    c.cut = c.chord > 0;
+    return c;
 }
 
 bool small_opening_exempt(float size, float tav, float length_factor, bool metric) {
@@ -95,7 +151,8 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
     WeldStrength s;
     const bool pad = in.te > 0 && in.Dp > 0;
     const float sv = in.Sv, sn = in.Sn, tav = a.tav, tna = a.tna;
-    const float ag = in.margin > 0 ? a.A / in.margin : a.A;
+    const float required = a.hillside ? std::max(a.A, a.Ah) : a.A;
+    const float ag = in.margin > 0 ? required / in.margin : required;
     const float welds = a.A41 + a.A42 + a.A43;
     const float through = 2 * tna * a.fr1 * tav;  // the neck's share of the shell wall
     if (in.abutting) {
@@ -112,10 +169,15 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
     s.neck_shear = whole(half_pi * 0.7f * sn * tna * (in.Do - tna));
     if (pad) {
         s.fillet = whole(half_pi * 0.49f * std::min(in.Sp, sn) * in.w41 * in.Do);
-        s.groove = whole(half_pi * 0.74f * std::min(sv, sn) * tav * in.Do);
+        // "(q)": the groove is as deep as the weld leg.
+        const float depth = in.sketch == 14 ? in.w41 : tav;
+        s.groove = whole(half_pi * 0.74f * std::min(sv, sn) * depth * in.Do);
         s.pad_weld = whole(half_pi * 0.49f * std::min(in.Sp, sv) * in.w42 * in.Dp);
         s.P11 = s.neck_shear + s.pad_weld;
         s.P22 = s.fillet + s.groove;
+        if (in.sketch == 6)  // "(a-1)(c)": the pad's own groove weld as well
+            s.P22 += whole(half_pi * 0.74f * std::min(sv, sn) * in.te * in.Do);
+        if (in.sketch == 14) s.P22 = s.fillet + 2 * s.groove;
         s.P33 = in.abutting ? 0.0f : s.groove + s.pad_weld;
     } else {
         s.fillet = whole(half_pi * 0.49f * std::min(sv, sn) * in.w41 * in.Do);
@@ -123,10 +185,124 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
         s.P11 = s.neck_shear + s.fillet;
         s.P22 = s.fillet + s.groove;
     }
+    if (in.sketch == 11) s.P22 = 2 * s.fillet;  // "(i)": two fillets, no groove
     s.path11 = s.P11 >= std::min(s.W, s.W11);
     s.path22 = s.P22 >= std::min(s.W, s.W22);
     s.path33 = !pad || in.abutting || s.P33 >= std::min(s.W, s.W33);
     return s;
+}
+
+namespace {
+
+float round_leg(float leg, float step) {
+    return step > 0 ? B_ROUND_TO_STEP(leg, 1.0f, step) : leg;
+}
+
+// Scale a leg so that the element of strength `element` carries the rest
+// of the load W beyond the path strength P.
+float scaled_leg(float leg, float W, float P, float element, float step) {
+    if (!(element > 0)) return leg;
+    return round_leg(leg * (W - P + element) / element, step);
+}
+
+}  // namespace
+
+WeldEnlargement enlarge_welds(OpeningInput& in, OpeningAreas& a, float leg_step, bool outer_given,
+                              bool neck_given, bool no_pad_iteration) {
+    WeldEnlargement e;
+    const bool pad = in.te > 0 && in.Dp > 0;
+    constexpr int kSteps = 3;  // enlargements per load path
+    WeldStrength& w = e.w;
+    w = ug41_weld_strength(in, a);
+    if (pad) {
+        for (;;) {
+            if (w.P11 < std::min(w.W, w.W11) && e.steps11 < kSteps) {
+                in.w42 = scaled_leg(in.w42, w.W, w.P11, w.pad_weld, leg_step);
+                ++e.steps11;
+            } else if (w.P22 < std::min(w.W, w.W22) && e.steps22 < kSteps) {
+                in.w41 = scaled_leg(in.w41, w.W, w.P22, w.fillet, leg_step);
+                ++e.steps22;
+            } else if (w.P33 > 0 && w.P33 < std::min(w.W, w.W33) && e.steps33 < kSteps) {
+                in.w42 = scaled_leg(in.w42, w.W, w.P33, w.pad_weld, leg_step);
+                ++e.steps33;
+            } else {
+                break;
+            }
+            a = opening_areas(in);
+            w = ug41_weld_strength(in, a);
+        }
+        const float width = in.Dp - in.Do;
+        e.pad_strength = in.Sp * width * in.te;
+        while (e.pad_steps < kSteps && w.pad_weld > 0 && e.pad_strength >= w.pad_weld) {
+            if (outer_given) {
+                e.outer_weaker_than_pad = true;
+                break;
+            }
+            in.w42 = round_leg(in.w42 * e.pad_strength / w.pad_weld, leg_step);
+            ++e.pad_steps;
+            a = opening_areas(in);
+            w = ug41_weld_strength(in, a);
+        }
+        e.leg_beyond_pad = in.w41 > width / 2 || in.w42 > in.te;
+        return e;
+    }
+    if (!no_pad_iteration) return e;
+    if (w.P11 <= w.W && w.fillet > 0) {
+        if (neck_given) e.given_leg_short = true, e.short_strength = w.P11, e.short_load = w.W;
+        in.w41 = scaled_leg(in.w41, w.W, w.P11, w.fillet, leg_step);
+        ++e.steps11;
+        a = opening_areas(in);
+        w = ug41_weld_strength(in, a);
+    }
+    if (w.P22 <= w.W && w.P22 > 0) {
+        if (neck_given) e.given_leg_short = true, e.short_strength = w.P22, e.short_load = w.W;
+        in.w41 = round_leg(in.w41 * w.W / w.P22, leg_step);
+        ++e.steps22;
+        a = opening_areas(in);
+        w = ug41_weld_strength(in, a);
+    }
+    return e;
+}
+
+HubNeck hub_neck(float tna, float tb, float hub_length) {
+    constexpr float kTan30 = 0.57735026f;
+    HubNeck h;
+    if (tb > 0) h.taper = (tna - tb) * kTan30;
+    h.reach = hub_length > 0 && hub_length < 2.5f * tna ? hub_length : 2.5f * tna;
+    h.thicken = !(hub_length > 0) || 2.5f * tna <= hub_length;
+    if (!h.thicken) h.te = pos((tna - tb) / kTan30);
+    return h;
+}
+
+TwoWelds two_weld_throats(int sketch, float tmin, float cn, float length_factor, float leg_step,
+                          float leg1_given, float leg2_given) {
+    TwoWelds t;
+    t.tw = std::min(0.25f * length_factor, 0.7f * tmin);
+    t.leg1 = round_leg(t.tw / 0.7f, leg_step);
+    t.leg2 = round_leg(sketch == 12 ? t.tw : t.tw / 0.7f, leg_step);
+    if (leg1_given > 0) t.leg1 = leg1_given;
+    if (leg2_given > 0) t.leg2 = leg2_given;
+    t.throat1 = 0.7f * t.leg1;
+    t.throat2 = sketch == 12 ? t.leg2 : 0.7f * t.leg2 - cn;
+    if (!(leg2_given > 0) && t.throat2 < t.tw) {
+        t.throat2 = t.tw;
+        t.leg2 = (cn + t.tw) / 0.7f;
+    }
+    t.required = 1.25f * tmin;
+    t.sum = t.throat1 + t.throat2;
+    t.short_weld = t.throat1 < t.tw || t.throat2 < t.tw || t.sum < t.required;
+    return t;
+}
+
+float weld_instead_of_pad(const OpeningAreas& a, float step, float leg_step) {
+    const float r = a.A - a.A1 - a.A2 - a.A3;
+    const float fr2 = a.fr2;
+    if (!(r > 0) || !(fr2 > 0)) return 0.0f;
+    const float n = a.A43 > 0 ? 2.0f : 1.0f;
+    float g = std::sqrt(r / (n * fr2));
+    if (g >= a.hl && a.hl > 0) g = (r / fr2 - a.hl * a.hl) / (2 * a.hl) + a.hl;
+    if (step > 0) g = B_ROUND_TO_STEP(g, 1.0f, step);
+    return round_leg(g, leg_step);
 }
 
 PadSizing size_pad(OpeningInput in, float te_start, float increment, float min_width,
@@ -172,8 +348,7 @@ float opening_mawp(const OpeningInput& in, ThicknessAt host, const void* host_co
     const auto balance = [&](float p) {
         at.tr = host(p, host_context);
         at.trn = neck(p, neck_context);
-        const OpeningAreas a = opening_areas(at);
-        return a.sum - a.A;
+        return opening_areas(at).balance();
     };
     constexpr int kBracketSteps = 60;
     constexpr int kBisections = 100;

@@ -7,6 +7,7 @@
 // (opening_reinforcement.h) takes them from the host and neck records.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace hx {
@@ -37,7 +38,20 @@ struct OpeningInput {
     bool abutting =
         false;          // nozzle abutting the vessel wall: fr1 = 1 (UG-37 Fig. sketches (a), (b))
     bool flat = false;  // flat host (UG-39: A = 0.5 d tr + ...)
+    // Hillside opening (a neck off the host's centre line, cut obliquely):
+    float chord = 0;          // the chord of the cut (0: none)
+    float sin3 = 1;           // sine of the angle theta3; the A2 terms are divided by it
+    bool head_cut = false;    // in an ellipsoidal or torispherical head (F' = 1)
+    bool thick_neck = false;  // the neck is thickened in place of a pad (F' = 0.5)
+    bool wide_plane = false;  // large opening or given limit: width 2L - chord
+    // Attachment sketch code (UW-16 / Fig. UG-41.1): 6 "(a-1)(c)", 11 "(i)",
+    // 13 "(k)", 14 "(q)", 16 "(g)" change the area and weld rules; -1 none.
+    int sketch = -1;
 };
+
+// UW-16 minimum outer pad fillet: throat 0.5 min(3/4 in, te, t) as a leg
+// (throat / 0.7); `length_factor` the job units per inch.
+float pad_fillet_leg(float te, float t, float length_factor);
 
 // The areas of UG-37 for one set of sizes.
 struct OpeningAreas {
@@ -47,8 +61,30 @@ struct OpeningAreas {
     float A = 0;                     // required area (with the margin)
     float A1 = 0, A2 = 0, A3 = 0, A41 = 0, A42 = 0, A43 = 0, A5 = 0;
     float sum = 0;  // A1 + A2 + A3 + A41 + A42 + A43 + A5
-    bool adequate() const { return sum >= A; }
+    // The plane of the hillside chord: F', required area, A1, A2, sum.
+    bool hillside = false;
+    float Fh = 1, Ah = 0, A1h = 0, A2h = 0, sum_h = 0;
+    bool adequate() const { return sum >= A && (!hillside || sum_h >= Ah); }
+    // The smaller excess of available over required area of the planes.
+    float balance() const { return hillside ? std::min(sum - A, sum_h - Ah) : sum - A; }
 };
+
+// The cut of a hillside opening at offset e from the host's centre line.
+// Ellipsoidal and torispherical heads (type codes 2, 3): the surface angle
+// phi = atan(e (h / R) / sqrt(R^2 - e^2)), R = host ID / 2, h the head
+// depth, and the chord 2 rc / cos(phi), rc the corroded neck radius. Other
+// hosts: rn = Do/2 - tna, R = host OD/2 - tav, Re = R + 0.5 tr, the offset
+// reduced by `increment` while rn + e >= Re; theta1 = acos((e + rn)/Re),
+// theta2 = acos((e - rn)/Re), theta3 = acos((e - rn)/(R + tna)) and the
+// chord 2 Re sin((theta2 - theta1)/2).
+struct HillsideCut {
+    bool cut = false;
+    float e = 0, chord = 0, phi = 0, theta1 = 0, theta2 = 0, theta3 = 0, sin3 = 1;
+    float R = 0, rn = 0;
+};
+
+HillsideCut hillside_cut(int type, float e, float host_id, float host_od, float head_depth,
+                         float Do, float tna, float tav, float tr, float increment);
 
 OpeningAreas opening_areas(const OpeningInput& in);
 
@@ -56,6 +92,32 @@ OpeningAreas opening_areas(const OpeningInput& in);
 // or less, or at most 2 3/8 in in a thicker wall, needs no area calculation;
 // `size` the opening (or hillside chord), `tav` the available wall.
 bool small_opening_exempt(float size, float tav, float length_factor, bool metric);
+
+// A "(g)" neck with a tapered hub of corroded thickness tb (at its end) and
+// length `hub_length`: the taper counts as a pad of thickness (tna - tb) /
+// tan(30 deg) on the neck (te), unless the hub is at least 2.5 tna long (or
+// its length is not given), in which case the neck is thickened instead.
+struct HubNeck {
+    float te = 0;          // the taper's equivalent pad thickness
+    float taper = 0;       // (tna - tb) tan(30 deg)
+    float reach = 0;       // 2.5 tna, or the hub length when shorter
+    bool thicken = false;  // the neck is thickened in place of a pad
+};
+
+HubNeck hub_neck(float tna, float tb, float hub_length);
+
+// The two fillet welds of the sketches "(i)", "(j)" and "(k)" (codes 11 to
+// 13): both minimum throats tw = min(1/4 in, tc) with tc = 0.7 tmin; the
+// legs from tw / 0.7 ("(j)": the second from tw), replaced by given legs;
+// the second throat 0.7 leg - cn ("(j)": the leg itself), raised to tw
+// unless its leg was given; their sum against 1.25 tmin.
+struct TwoWelds {
+    float tw = 0, leg1 = 0, leg2 = 0, throat1 = 0, throat2 = 0, required = 0, sum = 0;
+    bool short_weld = false;  // a throat below tw, or the sum below 1.25 tmin
+};
+
+TwoWelds two_weld_throats(int sketch, float tmin, float cn, float length_factor, float leg_step,
+                          float leg1_given, float leg2_given);
 
 // UG-41 weld strength: loads on the welds and strengths of the load paths.
 struct WeldStrength {
@@ -67,6 +129,34 @@ struct WeldStrength {
 };
 
 WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a);
+
+// UG-41 weld enlargement. With a pad, each load path whose strength does
+// not exceed its load (min(W, path load)) enlarges its weld by (W - P +
+// element strength) / element strength, at most three times a path: path
+// 1-1 and 3-3 the outer pad weld, path 2-2 the neck fillet; then the outer
+// pad weld is made as strong as the pad itself (Sp x pad width x te), at
+// most three times, unless that weld was given. Without a pad (and when
+// `no_pad_iteration` allows it) the neck fillet grows for paths 1-1 and 2-2.
+// Legs are rounded up to `leg_step` when it is positive.
+struct WeldEnlargement {
+    WeldStrength w;  // the strengths after the enlargement
+    int steps11 = 0, steps22 = 0, steps33 = 0, pad_steps = 0;
+    bool leg_beyond_pad = false;         // a leg beyond half the pad width or its thickness
+    bool outer_weaker_than_pad = false;  // a given outer pad weld below the pad's strength
+    float pad_strength = 0;              // Sp x pad width x te
+    bool given_leg_short = false;        // a given neck leg short on a path (no pad)
+    float short_strength = 0, short_load = 0;
+};
+
+WeldEnlargement enlarge_welds(OpeningInput& in, OpeningAreas& a, float leg_step, bool outer_given,
+                              bool neck_given, bool no_pad_iteration);
+
+// UG-37 weld in place of a pad: the fillet leg g whose area, n legs of
+// fr2 g^2 (n = 2 with an inner weld), closes the shortfall r = A - A1 - A2
+// - A3: g = sqrt(r / (n fr2)); a leg reaching beyond hl counts only within
+// it: g = (r / fr2 - hl^2) / (2 hl) + hl. Rounded up to `step` (and to
+// `leg_step`) when positive; 0 without a shortfall.
+float weld_instead_of_pad(const OpeningAreas& a, float step, float leg_step);
 
 // Pad sizing: the thinnest pad (from `te_start` in steps of `increment`) of
 // the narrowest width (at least `min_width`, outside diameter rounded up to

@@ -232,3 +232,259 @@ TEST(OpeningAreas, MawpWhereTheAreasBalance) {
 
 }  // namespace
 }  // namespace hx
+
+namespace hx {
+namespace {
+
+// Weld in place of a pad for the NPS 16 nozzle above (no pad):
+//   r = A - A1 - A2 - A3 = 4.642443 - 2.993925 - 0.420879 = 1.227639 in2
+//   g = sqrt(r / fr2) = sqrt(1.435835) = 1.198263 >= hl = 0.9375, so the leg
+//   counts within hl: g = (r / fr2 - hl^2) / (2 hl) + hl
+//     = (1.435835 - 0.878906) / 1.875 + 0.9375 = 1.234529, rounded up to
+//   1/16 in: 1.25 in. With it A41 = (1.25^2 - (1.25 - 0.9375)^2) fr2 = 1.252441
+//   and the sum 2.993925 + 0.420879 + 1.252441 = 4.667245 >= A: adequate.
+// A shortfall of 0.2 in2 with an inner weld (n = 2), fr2 = 1, hl = 1:
+//   g = sqrt(0.2 / 2) = 0.316228, rounded up to 1/16 in: 0.375 in.
+TEST(OpeningAreas, WeldInPlaceOfPad) {
+    OpeningInput in = nps16_in_48_shell();
+    const OpeningAreas a = opening_areas(in);
+    EXPECT_FLOAT_EQ(weld_instead_of_pad(a, 0.0625f, 0), 1.25f);
+    EXPECT_NEAR(weld_instead_of_pad(a, 0, 0), 1.234529, 2e-5);
+    in.w41 = 1.25f;
+    const OpeningAreas welded = opening_areas(in);
+    EXPECT_NEAR(welded.A41, 1.252441, 2e-5);
+    EXPECT_TRUE(welded.adequate());
+    OpeningAreas b;
+    b.A = 1;
+    b.A1 = 0.5f;
+    b.A2 = 0.2f;
+    b.A3 = 0.1f;
+    b.A43 = 0.01f;
+    b.fr2 = 1;
+    b.hl = 1;
+    EXPECT_FLOAT_EQ(weld_instead_of_pad(b, 0.0625f, 0), 0.375f);
+    b.A1 = 0.8f;  // no shortfall
+    EXPECT_EQ(weld_instead_of_pad(b, 0.0625f, 0), 0.0f);
+}
+
+// UG-41 weld enlargement: a thin NPS 4 neck (Do = 4.5 in, tn = 0.1 in, d =
+// 4.3 in, Sn = 17100 psi) in the 48 in shell (t = 0.5 in, Sv = 20000 psi) at
+// 375 psi, pad 0.5 x 8 in (Sp = 20000 psi), L = 4.3 in, neck fillet 0.1 in,
+// outer pad fillet 0.1 in:
+//   tr = 375 x 24 / (20000 - 225) = 0.455120; trn = 375 x 2.15 / 16875 = 0.047778
+//   A = (4.3 + 2 x 0.1 x 0.145) tr = 1.970215; A1 = (2 (t + tn) - 0.029) (t - tr) = 0.191682
+//   W = (A - A1 + 2 tn fr1 (t - tr)) Sv = 35724.15 lbf
+//   A2 = 0.066975, A5 = (8 - 0.2 - 4.3) x 0.5 = 1.75, A41 = 0.855 x 0.01 = 0.00855,
+//   A42 = 0.01: W11 = (A2 + A5 + A41 + A42) Sv = 36710.5
+//   neck shear = 1.57 x 0.7 x 17100 x 0.1 x 4.4 = 8269 (rounded up);
+//   outer pad weld = 1.57 x 0.49 x 20000 x 0.1 x 8 = 12309: P11 = 20578 < W:
+//   w42 = 0.1 x (W - P11 + 12309) / 12309 = 0.223049 (outer weld 27455,
+//   P11 = 35724 just below W: one more step, factor 1.0000053).
+//   Pad strength Sp (Dp - Do) te = 20000 x 3.5 x 0.5 = 35000 >= the outer weld:
+//   w42 grows to the pad's strength, 35000 / (1.57 x 0.49 x 20000 x 8 = 123088)
+//   = 0.284350 in (within one rounding unit of the weld strength).
+TEST(OpeningAreas, WeldsEnlargedAlongTheLoadPaths) {
+    OpeningInput in;
+    in.d = 4.3f;
+    in.Do = 4.5f;
+    in.t = 0.5f;
+    in.tn = 0.1f;
+    in.tr = 9000.0f / 19775.0f;
+    in.trn = 806.25f / 16875.0f;
+    in.Sv = 20000;
+    in.Sn = 17100;
+    in.Sp = 20000;
+    in.L = 4.3f;
+    in.te = 0.5f;
+    in.Dp = 8;
+    in.w41 = 0.1f;
+    in.w42 = 0.1f;
+    OpeningAreas a = opening_areas(in);
+    const WeldStrength before = ug41_weld_strength(in, a);
+    EXPECT_NEAR(before.W, 35724.15, 1.0);
+    EXPECT_NEAR(before.W11, 36710.5, 1.0);
+    EXPECT_FLOAT_EQ(before.neck_shear, 8269);
+    EXPECT_FLOAT_EQ(before.pad_weld, 12309);
+    EXPECT_FALSE(before.path11);
+    const WeldEnlargement e = enlarge_welds(in, a, 0, false, false, false);
+    EXPECT_GE(e.steps11, 1);
+    EXPECT_LE(e.steps11, 3);
+    EXPECT_EQ(e.steps22, 0);
+    EXPECT_FLOAT_EQ(e.pad_strength, 35000);
+    EXPECT_GE(e.pad_steps, 1);
+    EXPECT_NEAR(in.w42, 0.284350, 2e-5);
+    EXPECT_TRUE(e.w.path11);
+    EXPECT_FALSE(e.leg_beyond_pad);
+    EXPECT_NEAR(a.A42, 0.284350 * 0.284350, 2e-5);
+    // A given outer weld is not enlarged to the pad's strength: message 305.
+    in.w42 = 0.25f;
+    a = opening_areas(in);
+    const WeldEnlargement given = enlarge_welds(in, a, 0, true, false, false);
+    EXPECT_TRUE(given.outer_weaker_than_pad);
+    EXPECT_EQ(given.pad_steps, 0);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// Hillside opening: NPS 4 Sch 80 neck (Do = 4.5 in, tn = 0.337 in) 8 in off
+// the centre line of a 24 in OD shell (t = 0.5 in), no corrosion, Sv = Sn =
+// 20000 psi, 150 psi:
+//   tr = 150 x 11.5 / (20000 - 90) = 0.086640; trn = 150 x 1.913 / 19910 = 0.014412
+//   d = 3.826 = L; hl = min(2.5 t, 2.5 tn) = 0.8425; UW-16 neck fillet: throat
+//   min(1/4, 0.7 x 0.337) = 0.2359, leg 0.337 in: A41 = 0.337^2 = 0.113569
+//   rn = Do/2 - tn = 1.913; R = 12 - 0.5 = 11.5; Re = R + tr/2 = 11.543320
+//   theta1 = acos((e + rn)/Re) = 0.537942; theta2 = acos((e - rn)/Re) = 1.015355
+//   theta3 = acos((e - rn)/(R + tn)) = 1.030681, sin = 0.857649
+//   chord = 2 Re sin((theta2 - theta1)/2) = 5.458751
+//   F' = 0.5 (cylinder, no pad): Ah = chord F' tr = 0.236473
+//   A1h = max(chord, 2 (t + tn)) (t - F' tr) = 5.458751 x 0.456680 = 2.492903
+//   A2 = min(5 (tn - trn) t, 5 (tn - trn) tn, 2 (tn - trn) hl) = 0.543560;
+//   A2h = A2 / sin(theta3) = 0.633779
+//   sum_h = A1h + A2h + A41 = 3.240251 >= Ah.
+// In the plane of the axis: A = d tr = 0.331484, A1 = (2L - d)(t - tr) = 1.581516.
+TEST(OpeningAreas, HillsideOpeningInACylinder) {
+    const HillsideCut c = hillside_cut(0, 8, 23, 24, 0, 4.5f, 0.337f, 0.5f, 0.086640f, 0.0625f);
+    ASSERT_TRUE(c.cut);
+    EXPECT_NEAR(c.theta1, 0.537942, 2e-6);
+    EXPECT_NEAR(c.theta2, 1.015355, 2e-6);
+    EXPECT_NEAR(c.theta3, 1.030681, 2e-6);
+    EXPECT_NEAR(c.sin3, 0.857649, 2e-6);
+    EXPECT_NEAR(c.chord, 5.458751, 2e-5);
+    OpeningInput in;
+    in.d = 3.826f;
+    in.Do = 4.5f;
+    in.t = 0.5f;
+    in.tn = 0.337f;
+    in.tr = 0.086640f;
+    in.trn = 0.014412f;
+    in.Sv = in.Sn = 20000;
+    in.L = 3.826f;
+    in.w41 = 0.337f;
+    in.chord = c.chord;
+    in.sin3 = c.sin3;
+    const OpeningAreas a = opening_areas(in);
+    EXPECT_NEAR(a.A, 0.331484, 2e-5);
+    EXPECT_NEAR(a.A1, 1.581516, 2e-5);
+    EXPECT_NEAR(a.A2, 0.543560, 2e-5);
+    EXPECT_NEAR(a.A41, 0.113569, 2e-5);
+    ASSERT_TRUE(a.hillside);
+    EXPECT_FLOAT_EQ(a.Fh, 0.5f);
+    EXPECT_NEAR(a.Ah, 0.236473, 2e-5);
+    EXPECT_NEAR(a.A1h, 2.492903, 5e-5);
+    EXPECT_NEAR(a.A2h, 0.633779, 2e-5);
+    EXPECT_NEAR(a.sum_h, 3.240251, 5e-5);
+    EXPECT_TRUE(a.adequate());
+    // An offset beyond the shell is brought back in plate increments until
+    // rn + e < Re (11.543320 - 1.913 = 9.630320): 12 in becomes 9.625 in.
+    EXPECT_NEAR(hillside_cut(0, 12, 23, 24, 0, 4.5f, 0.337f, 0.5f, 0.086640f, 0.0625f).e, 9.625,
+                1e-5);
+}
+
+// In an ellipsoidal head the chord is 2 rc / cos(phi): NPS 8 neck (Do =
+// 8.625 in, tn' = 0.375 in, rc = 3.9375 in), head ID 48.25 in, depth 12.0625
+// in, e = 10 in: phi = atan(10 x 0.5 / sqrt(24.125^2 - 100)) = 0.2239209,
+// chord = 2 x 3.9375 / cos(phi) = 8.076639 in.
+TEST(OpeningAreas, HillsideChordInAnEllipsoidalHead) {
+    const HillsideCut c = hillside_cut(2, 10, 48.25f, 49.25f, 12.0625f, 8.625f, 0.375f, 0.5f, 0, 0);
+    ASSERT_TRUE(c.cut);
+    EXPECT_NEAR(c.phi, 0.2239209, 1e-6);
+    EXPECT_NEAR(c.chord, 8.076639, 2e-5);
+    EXPECT_FALSE(hillside_cut(1, 10, 48.25f, 49.25f, 0, 8.625f, 0.375f, 0.5f, 0, 0).cut);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// "(g)" hub: tna = 0.5 in, hub end tb = 0.25 in.
+//   taper (tna - tb) tan 30 = 0.25 x 0.577350 = 0.144338 in
+//   hub 1 in long (< 2.5 tna = 1.25 in): the taper is a pad of te =
+//   (tna - tb) / tan 30 = 0.433013 in, reach 1 in; a hub of 2 in (or none
+//   given) reaches 2.5 tna: the neck is thickened instead.
+// The NPS 16 nozzle above as a "(g)" neck with te = 0.433013 and Dp = Do:
+//   hl = min(2.5 t, 2.5 tn + te) = min(1.25, 1.370513) = 1.25; A2 = min(5 (tn - trn) fr2 t,
+//   2 (tn - trn)(2.5 tn + te) fr2, 2 (tn - trn) hl fr2) = min(0.420879 x 4/3 = 0.561172,
+//   0.615275, 0.561172) = 0.561172; A41 = fr3 w41^2 unreduced = 0.855 x 0.127551 = 0.109056
+//   (fr3 = min(fr4, fr2) with the neck's own stress, Sp = Sn); no A42, no A5 (Dp = Do).
+TEST(OpeningAreas, HubNeckCountsItsTaper) {
+    const HubNeck h = hub_neck(0.5f, 0.25f, 1.0f);
+    EXPECT_NEAR(h.taper, 0.144338, 1e-6);
+    EXPECT_FLOAT_EQ(h.reach, 1.0f);
+    EXPECT_FALSE(h.thicken);
+    EXPECT_NEAR(h.te, 0.433013, 1e-6);
+    const HubNeck longer = hub_neck(0.5f, 0.25f, 2.0f);
+    EXPECT_TRUE(longer.thicken);
+    EXPECT_FLOAT_EQ(longer.reach, 1.25f);
+    EXPECT_EQ(longer.te, 0.0f);
+    EXPECT_TRUE(hub_neck(0.5f, 0.25f, 0).thicken);
+
+    OpeningInput in = nps16_in_48_shell();
+    in.sketch = 16;
+    in.te = 0.433013f;
+    in.Dp = in.Do;
+    in.Sp = in.Sn;
+    in.w42 = 0.25f;  // no outer pad weld on a hub: not counted
+    const OpeningAreas a = opening_areas(in);
+    EXPECT_FLOAT_EQ(a.hl, 1.25f);
+    EXPECT_NEAR(a.A2, 0.561172, 2e-5);
+    EXPECT_NEAR(a.A41, 0.109056, 2e-6);
+    EXPECT_EQ(a.A42, 0.0f);
+    EXPECT_EQ(a.A5, 0.0f);
+}
+
+// Two-weld sketches, tmin = 0.375 in, cn = 0.125 in:
+//   tw = min(1/4, 0.7 x 0.375) = 0.25; legs tw / 0.7 = 0.357143
+//   "(i)": throat1 = 0.25; throat2 = 0.7 x 0.357143 - 0.125 = 0.125 < tw: it
+//   becomes 0.25 with the leg (0.125 + 0.25) / 0.7 = 0.535714; sum 0.5 >=
+//   1.25 tmin = 0.46875.
+//   A given second leg of 0.3 in: throat2 = 0.21 - 0.125 = 0.085 < tw: short.
+//   "(j)": the second leg starts at tw = 0.25 and is its own throat.
+TEST(OpeningAreas, TwoWeldSketchThroats) {
+    const TwoWelds i = two_weld_throats(11, 0.375f, 0.125f, 1, 0, 0, 0);
+    EXPECT_FLOAT_EQ(i.tw, 0.25f);
+    EXPECT_NEAR(i.leg1, 0.357143, 1e-6);
+    EXPECT_NEAR(i.throat1, 0.25, 1e-6);
+    EXPECT_FLOAT_EQ(i.throat2, 0.25f);
+    EXPECT_NEAR(i.leg2, 0.535714, 1e-6);
+    EXPECT_FLOAT_EQ(i.required, 0.46875f);
+    EXPECT_NEAR(i.sum, 0.5, 1e-6);
+    EXPECT_FALSE(i.short_weld);
+    const TwoWelds given = two_weld_throats(11, 0.375f, 0.125f, 1, 0, 0, 0.3f);
+    EXPECT_NEAR(given.throat2, 0.085, 1e-6);
+    EXPECT_TRUE(given.short_weld);
+    const TwoWelds j = two_weld_throats(12, 0.375f, 0.125f, 1, 0, 0, 0);
+    EXPECT_FLOAT_EQ(j.leg2, 0.25f);
+    EXPECT_FLOAT_EQ(j.throat2, 0.25f);
+    EXPECT_FALSE(j.short_weld);
+}
+
+// "(i)" carries path 2-2 by two fillets: P22 = 2 x 75172 = 150344 for the
+// NPS 16 pad case (fillet 1.57 x 0.49 x 17100 x 0.357143 x 16 = 75172).
+// "(k)" counts the neck's first A2 term over 2.5 t: 2.5 (tn - trn) fr2 t =
+// 0.280586 < 0.420879, and fr1 = 1 (no (1 - fr1) share in A).
+TEST(OpeningAreas, SketchRulesOfTwoWeldNecks) {
+    OpeningInput in = nps16_in_48_shell();
+    in.te = 0.5f;
+    in.Dp = 17.75f;
+    in.w42 = 0.25f / 0.7f;
+    in.sketch = 11;
+    const OpeningAreas a = opening_areas(in);
+    const WeldStrength w = ug41_weld_strength(in, a);
+    EXPECT_NEAR(w.fillet, 75172, 1.0);
+    EXPECT_NEAR(w.P22, 150344, 2.0);
+    OpeningInput k = nps16_in_48_shell();
+    k.sketch = 13;
+    const OpeningAreas ak = opening_areas(k);
+    EXPECT_FLOAT_EQ(ak.fr1, 1.0f);
+    EXPECT_NEAR(ak.A2, 0.280586, 2e-5);
+    EXPECT_NEAR(ak.A, 15.25 * 6000.0 / 19850.0, 2e-5);
+}
+
+}  // namespace
+}  // namespace hx

@@ -106,5 +106,27 @@ TEST_F(SampleJobNozzles, ShellInletReinforcementByHand) {
     }
 }
 
+// The shell inlet S1 judged by the pressure-area method of VIII-2 4.5 for
+// every opening (input item 1736 = 2): the hand calculation of
+// pressure_area_test.cpp (same neck, shell, stresses and 150 psi) gives
+// PL = 17791.5 psi <= 1.5 x 17100 = 25650 and Pmax = min(216.25, 408.18) =
+// 216.25 psi >= 150: accepted without a pad. The opening's MAWP stays the
+// area balance, 246.68 psi, which is above Pmax.
+TEST_F(SampleJobNozzles, ShellInletByThePressureAreaMethod) {
+    run_calculation("bem-fixed-us.KMT", [](std::string& text) {
+        const std::string after = "'','','ShellExtPress','1',9,0.0\n";
+        const auto at = text.find(after);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + after.size(), "'','','','1',1736,2\n");
+    });
+    EXPECT_EQ(X(1736), 2.0f);
+    EXPECT_NEAR(word(91, 453), 17791.5, 3.0);  // PL
+    EXPECT_NEAR(word(91, 464), 216.25, 0.1);   // Pmax1
+    EXPECT_NEAR(word(91, 465), 408.18, 0.1);   // Pmax2
+    EXPECT_NEAR(word(91, 466), 216.25, 0.1);   // Pmax
+    EXPECT_EQ(word(91, pad_word::PAD_THICKNESS), 0.0f);
+    EXPECT_NEAR(word(91, pad_word::MAWP_HOT), 246.68, 0.12);
+}
+
 }  // namespace
 }  // namespace hx

@@ -1,0 +1,187 @@
+#include "parts/nozzles/packed_joint.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/access.h"
+#include "parts/expansion/bellows_joint.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+namespace {
+
+constexpr int64_t kMsgDiameterBeyondTable = 668;
+
+// Packing box, gland and stud dimensions by diameter band (in; column 7 a
+// stud count).
+struct BandRow {
+    float limit;  // the band holds diameters below this
+    std::array<float, 8> a;
+};
+
+constexpr std::array<BandRow, 10> kBands = {{
+    {8.5f, {0.375f, 0.4375f, 1.25f, 1.625f, 1, 0.75f, 4, 0.625f}},
+    {13.5f, {0.375f, 0.4375f, 1.25f, 1.625f, 1, 0.75f, 6, 0.625f}},
+    {17.5f, {0.375f, 0.4375f, 1.25f, 1.625f, 1, 0.75f, 8, 0.625f}},
+    {21.5f, {0.375f, 0.4375f, 1.25f, 1.625f, 1, 0.75f, 10, 0.625f}},
+    {23.5f, {0.375f, 0.4375f, 1.25f, 1.625f, 1, 0.75f, 12, 0.625f}},
+    {29.5f, {0.5f, 0.5625f, 1.75f, 2.25f, 1.125f, 1, 16, 0.625f}},
+    {33.5f, {0.5f, 0.5625f, 1.75f, 2.25f, 1.125f, 1, 20, 0.625f}},
+    {43.5f, {0.5f, 0.5625f, 1.75f, 2.25f, 1.125f, 1, 24, 0.625f}},
+    {51.5f, {0.625f, 0.6875f, 2.125f, 2.75f, 1.25f, 1.25f, 28, 0.625f}},
+    {1e30f, {0.625f, 0.6875f, 2.125f, 2.75f, 1.25f, 1.25f, 32, 0.625f}},
+}};
+
+// Packed joint by diameter (up to 20, 40, 60 in) and pressure (up to 50,
+// 200, 600 psi): B1, stud spacing B2, rings B3, B4 to B9, stud size B10,
+// packing width B11.
+constexpr std::array<std::array<float, 11>, 9> kRows = {{
+    {2.5f, 6, 4, 1, 1.75f, 0.5f, 0.75f, 1, 2.25f, 0.625f, 0.375f},
+    {3.25f, 5, 6, 1, 1.75f, 0.5f, 0.75f, 1, 2.25f, 0.625f, 0.375f},
+    {4, 4, 8, 1, 1.75f, 0.5f, 0.75f, 1, 2.25f, 0.625f, 0.375f},
+    {3.25f, 6, 4, 1.125f, 1.875f, 0.75f, 1, 1.125f, 2.625f, 0.625f, 0.5f},
+    {4.25f, 5, 6, 1.125f, 1.875f, 0.75f, 1, 1.125f, 2.625f, 0.625f, 0.5f},
+    {5.25f, 4, 8, 1.125f, 1.875f, 0.75f, 1, 1.125f, 2.625f, 0.625f, 0.5f},
+    {4, 5, 4, 1.3125f, 2.25f, 1, 1.25f, 1.25f, 3, 0.75f, 0.625f},
+    {5.25f, 4, 6, 1.3125f, 2.25f, 1, 1.25f, 1.25f, 3, 0.75f, 0.625f},
+    {6.5f, 4, 8, 1.3125f, 2.25f, 1, 1.25f, 1.25f, 3, 0.75f, 0.625f},
+}};
+
+float& WB(int n) {
+    return engine().records.write.word(n);
+}
+
+}  // namespace
+
+int gland_studs(float C, float max_spacing, float& spacing) {
+    constexpr float kPi = 3.1416f;
+    constexpr int kMaxStuds = 400;
+    int n = 4;
+    while (max_spacing > 0 && kPi * C / static_cast<float>(n) > max_spacing && n < kMaxStuds)
+        n += 4;
+    spacing = kPi * C / static_cast<float>(n);
+    return n;
+}
+
+void B_STD_FLANGE_DIMS(float D, float P, float OD) {
+    const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    std::size_t b = 0;
+    while (b + 1 < kBands.size() && !(D < kBands[b].limit)) ++b;
+    if (D > 60) {
+        B_EMIT_MESSAGE(kMsgDiameterBeyondTable, msg::WARNING, 0, 0);
+        b = kBands.size() - 1;
+    }
+    const std::size_t by_d = D <= 20 ? 0 : D <= 40 ? 1 : 2;
+    const std::size_t by_p = P <= 50 ? 0 : P <= 200 ? 1 : 2;
+    const std::size_t r = P > 600 || D > 60 ? 8 : 3 * by_d + by_p;
+
+    for (int n = 1; n <= 100; ++n) WB(n) = 0;
+    for (int n = 1; n <= 8; ++n) {
+        const float v = kBands[b].a[static_cast<std::size_t>(n - 1)];
+        WB(n) = n == 7 ? v : v * L;
+    }
+    for (int n = 1; n <= 11; ++n) {
+        const float v = kRows[r][static_cast<std::size_t>(n - 1)];
+        WB(8 + n) = n == 3 ? v : v * L;
+    }
+    // In millimetres the dimensions are whole millimetres (rounded up).
+    if (RC(rc::UNIT_SYSTEM) >= 2) {
+        for (const int n : {1, 2, 3, 4, 5, 6, 9, 12, 13, 14, 15, 16, 17, 19})
+            WB(n) = B_ROUND_TO_STEP(WB(n), 1.0f, 1.0f);
+    }
+    const auto a = [](int n) { return WB(n); };
+    const auto bb = [](int n) { return WB(8 + n); };
+    const bool high = P > 300;
+
+    const float C = 2 * bb(4) + OD;
+    float spacing = 0;
+    int n = gland_studs(C, bb(2), spacing);
+    WB(20) = static_cast<float>(n);
+    WB(21) = spacing;
+    if (!high && static_cast<float>(n) <= a(7)) n = static_cast<int>(a(7));
+
+    // Packing box flange 27 and packing 28.
+    ZTYP(27) = 27;
+    ZOD(28) = OD + 2 * bb(11);
+    ZMAT(28) = 1326;
+    ZTKS(28) = bb(11);
+    ZNO(28) = bb(3);
+    ZOD(27) = OD + 2 * bb(5);
+    ZTKS(27) = bb(6);
+    ZNO(27) = static_cast<float>(n);
+    ZDIMA(27) = high ? bb(10) : a(8);
+    ZDIMB(27) = high ? bb(1) - bb(6) : (P <= 150 ? a(3) : a(4));
+    ZDIMC(27) = C;
+    ZDIMD(27) = ZOD(28);
+    A(16, 27) = ZDIMH(3) > 0 ? ZDIMH(3) : OD - 2 * ZTKS(3);
+    if (A(19, 3) > 0) A(17, 27) = A(19, 3);
+    A(19, 27) = bb(7);
+    A(20, 27) = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
+    A(21, 27) = high ? bb(1) : bb(6) + ZDIMB(27);
+    // Gland 29.
+    ZTYP(29) = 29;
+    ZOD(29) = ZOD(27);
+    ZTKS(29) = high ? bb(8) : a(5);
+    ZDIMA(29) = high ? bb(9) : a(5) + a(6);
+    ZDIMB(29) = high ? bb(9) - bb(8) : a(6);
+    ZDIMD(29) = ZOD(28) - 0.0625f * L;
+    // Gland studs 105.
+    const float option = RC(rc::CODE_OPTION);
+    ZMAT(105) = option == 2 ? 2600.0f : option == 3 ? 3703.0f : 1159.0f;
+    ZOD(105) = ZDIMA(27);
+    ZNO(105) = static_cast<float>(n);
+    ZDIMA(105) = C;
+    ZDIMB(105) = 2 * L + bb(7) + bb(8);
+    // The body flange's ring 30 and the lantern ring 36.
+    ZOD(30) = ZDIMA(20) + 0.5f * L;
+    ZTKS(30) = 0.5f * L;
+    ZDIMA(30) = ZOD(30) - 1.125f * L;
+    ZOD(36) = ZOD(28);
+    ZTKS(36) = bb(11);
+    ZDIMA(36) = bb(11);
+    // Body flange 20 defaults, only when empty.
+    if (!(ZDIMD(20) > 0)) ZDIMD(20) = 0.625f * L + ZDIMA(20);
+    if (!(ZDIMB(20) > 0)) ZDIMB(20) = RC(rc::UNIT_SYSTEM) <= 1 ? 0.1875f : 5.0f;
+
+    int64_t not_stored = 0;
+    DSKIO(2, 1, 1, 27, not_stored);
+}
+
+void B_STD_BELLOWS(float shell_diameter, float shell_pressure, float tube_pressure, float device_od,
+                   float device_t) {
+    const float units = RC(rc::UNIT_SYSTEM);
+    const float factor = units <= 1 ? 0.070307f : units == 2 ? 1.0197f : 1.0f;
+    const float p = std::max(shell_pressure, tube_pressure) * factor;
+    // The standard bellows dimensions by device diameter are not carried:
+    // words 1 to 4 stay 0; the pressure and the shell diameter are left for
+    // the report.
+    for (int n = 1; n <= 4; ++n) WB(n) = 0;
+    WB(5) = p;
+    WB(6) = shell_diameter;
+    B_BELLOWS_INPUT(device_od, device_t);
+}
+
+void B_BELLOWS_INPUT(float device_od, float device_t) {
+    BellejArgs args;
+    for (int n = 1; n <= 37; ++n) args(n) = 0;
+    const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    args(bellej::TEMPERATURE) = std::max(ZNO(124), ZNO(125));
+    const float given = X(1379);
+    args(bellej::MATERIAL) = given > 0 ? given : RC(rc::CODE_OPTION) == 3 ? 3048.0f : 1125.0f;
+    args(bellej::SHELL_OD) = device_od;
+    args(bellej::SHELL_T) = device_t;
+    args(bellej::PLY_T) = ZTKS(117) > 0 ? ZTKS(117) : 0.0f;
+    args(7) = ZTYP(125) > ZTYP(124) ? RC(71) : RC(70);
+    args(bellej::MOVEMENT) = 0.0625f * L;
+    const float form = X(1377);
+    args(bellej::FORM) = form == 3 || form == 4 ? form : form == 5 ? 6.0f : 4.0f;
+    ZTYP(117) = 93;
+    if (!(ZMAT(117) > 0)) ZMAT(117) = args(bellej::MATERIAL);
+    B_BELLEJ(args);
+    ZDIME(117) = engine().records.read.word(92);
+    ZDIMF(117) = engine().records.read.word(93);
+}
+
+}  // namespace hx
