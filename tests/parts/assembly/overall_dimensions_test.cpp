@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "parts/shells/shells_fixture.h"
 
 namespace hx {
@@ -101,6 +104,58 @@ TEST_F(OverallDimensions, BundleRemovalLength) {
     X(151) = 250;
     B_OVRDIM();
     EXPECT_EQ(A(19, 38), 250.0f);
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+// The stiffening rings of a kettle under external pressure must cover its
+// length. No tube side (kind 5), shell 100 in given, kettle cylinder 50 in:
+// Lk = 100 + 0 + 50 - 0 + 0/3 = 150 in. Shell rings: (2 + 1) 40 = 120 in <
+// 150: warning 843 on the kettle cylinder; reducer length 200 and kettle
+// rings (4 + 1) 40 = 200 in cover it: no 844, 845. Under another design code
+// (selector 2) there is no check.
+class KettleRings : public test::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        use_scratch_folder();
+        ZTKS(125) = 5;
+        X(1227) = 8;
+        X(203) = 6;
+        RC(rc::SHELL_EXTERNAL_PRESSURE) = 15;
+        ZDIMD(1) = 100;
+        ZDIMA(127) = 50;
+        ZNO(183) = 2;
+        A(18, 183) = 40;
+        ZNO(184) = 4;
+        A(18, 184) = 40;
+        A(28, 126) = 200;
+        ZTKS(1) = 0.5f;
+        ZTKS(126) = 0.625f;
+        ZTKS(127) = 0.75f;
+    }
+    long count(int number) {
+        const std::vector<int> n = message_numbers();
+        return std::count(n.begin(), n.end(), number);
+    }
+};
+
+TEST_F(KettleRings, RingsShorterThanTheKettle) {
+    B_OVRDIM();
+    EXPECT_EQ(ZDIMA(1), 100.0f);
+    EXPECT_EQ(message(843).component, 127);
+    EXPECT_EQ(count(844), 0);
+    EXPECT_EQ(count(845), 0);
+}
+
+TEST_F(KettleRings, OnlyUnderTheAsmeCode) {
+    ZDIMG(123) = 2;
+    B_OVRDIM();
+    EXPECT_EQ(count(843), 0);
 }
 
 }  // namespace
