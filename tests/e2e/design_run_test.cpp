@@ -160,21 +160,85 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
     EXPECT_NE(out.find("ShellThk,0.375000,0\n"), std::string::npos);
 }
 
+// The sample job's weights by hand: density 0.2836 lb/in3 (SA-516 70 and
+// the other carbon steels of the job), pi = 3.141593, cylinders
+// pi rho L (D - t) t, the parts as the design sized them.
+//   shell 24.75 x 0.375 in, L = 191.75 in (tube length 192 less the two
+//     0.125 in tube projections):                            1561.591 lb
+//   channel 24.75 x 0.375, L = 16 in:                          130.302
+//   rear channel, L = 8 in:                                     65.151
+//   two 2:1 heads, rho t 1.09 (D + 4)^2 = 0.2836 (0.375)(1.09)(28.75^2):
+//     95.816 each                                              191.633
+//   tubesheets: not yet sized by the tubesheet rules (t = 0):     0
+//   192 tubes 0.75 x 0.065 x 192 in, rho pi Lt n (Do - tw) tw: 1462.388
+//   14 baffles 23.8125 x 0.1875 in less 192 holes of 0.75 in, cut area
+//     1.1509 (25) - 8.8375 = 19.935 %:
+//     (1 - 0.19935)(0.2836)(445.348 - 84.823)(0.1875)(14):     214.889
+//   tie rods 0.375 in, 4 x 173.875 + 2 x 161.875 = 1019.25 in:  31.926
+//   spacers 0.625 x 0.109 in, 56 x 24 + 28 x 12 = 1680 in:      84.186
+//   pass plate 24 x 24.375 x 0.5 in:                            82.953
+//   two saddles of the shell material, plates 0.5 in (Do > 24 in):
+//     M1 = 30 - sqrt(24.75^2 - 21.4375^2)/2 = 23.8154,
+//     N = (4.5 + M1)(21.4375) + 3 M1 (4.5) = 928.520 in2,
+//     0.5 N rho = 131.664 each:                                263.328
+//   nozzles 8 in long: 6.625 x 0.432 in 19.069 each, 4.5 x 0.337 in
+//     10.000 each (flanges and bolting not yet sized):          58.138
+//   empty weight                                              4146.485 lb
+//   bundle: tubes, baffles, tie rods, spacers                 1793.389 lb
+// Volumes: shell side pi 12^2 (191.75) - pi 0.375^2 (192)(192) = 70 459.6
+// in3; tube side: channels pi 12^2 (18 + 10) (cylinder plus the heads'
+// 2 in straight flange) = 12 666.9, two heads (2 pi/3) 12^2 (6.375)
+// + pi 12^2 (2) = 2827.43 each, tube bores pi 0.31^2 (192)(192) = 11 129.5:
+// 29 451.3 in3. Water 62.4/1728 = 0.0361111 lb/in3:
+// (70 459.6 + 29 451.3)(0.0361111) = 3607.89 lb; full 7754.38 lb; with no
+// fluid densities the operating weight is the full weight.
+TEST_F(DesignRun, SampleJobWeightsByHand) {
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kSampleJob, job);
+    const std::string results = dir.file("bem.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    const std::string out = read_file(results);
+    const struct {
+        const char* name;
+        double value, tolerance;
+    } rows[] = {{"WeightEmpty", 4146.485, 0.05}, {"WeightBund", 1793.389, 0.02},
+                {"WeightFull", 7754.38, 0.1},    {"WeightOperating", 7754.38, 0.1},
+                {"VolSS", 70459.6, 1.0},         {"VolTS", 29451.3, 1.0}};
+    for (const auto& r : rows) {
+        const std::string key = std::string(r.name) + ",";
+        const auto at = out.find("\n" + key);
+        ASSERT_NE(at, std::string::npos) << r.name;
+        EXPECT_NEAR(std::stod(out.substr(at + 1 + key.size())), r.value, r.tolerance) << r.name;
+    }
+}
+
 // The sample job's two saddles by Zick's method. Hand calculation: shell
 // t = 0.375 in (TEMA minimum), c = 0.125 in, Do = 24.75 in: t' = 0.25 in,
-// R = (Do - t + c)/2 = 12.25 in; until the vessel dimensions are built the
-// shell length is the tube length, L = 192 in (the tubesheets are not yet
-// sized); A = 30 in (items 152, 153); theta = 120 deg; saddle width b = the
-// base plate depth 2 (0.5) + 4 (0.875) = 4.5 in; no vessel weight yet:
-// Qt = water 196.03539 (16)(12.25/12)^2 (1.1) = 3595.5 lb -> 4000 lb, Q = 2000
-// lb a saddle. sigma_p = 150 (12.25)/(2 (0.25)) = 3675 psi.
-//   f = 1 - A/L + R^2/(2 A L) = 0.85678; K1 = 0.33493 (Delta = 80 deg):
-//   S1 = Q A (1 - f)/(K1 R^2 t') = 683.91, with pressure 4358.91 psi;
-//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 312.08, 3987.08 psi;
-//   shear K2 Q/(R t') (L - 2A)/L = 1.17069 (653.06)(0.6875) = 525.62 psi;
+// R = (Do - t + c)/2 = 12.25 in; shell length L = 191.75 in (the tube
+// length less the tube projections, the tubesheets not yet sized);
+// A = 30 in (items 152, 153); theta = 120 deg; saddle width b = the base
+// plate depth 2 (0.5) + 4 (0.875) = 4.5 in.
+// Loads: the full weight W = 7754.38 lb (weights test above) shared by the
+// lever rule about the centre of gravity. Arms of the parts above (in from
+// the front tubesheet face): shell and tubes 191.75/2 = 95.875, channel
+// -8, rear channel 191.75 + 4 = 195.75, heads -(24.375 - 8.375/2) =
+// -20.1875 and 191.75 + 16.375 - 4.1875 = 203.9375, baffles 17.875 +
+// 12 (14)/2 = 101.875, tie rods and spacers (173.875 + 161.875)/4 =
+// 83.9375, pass plate -8, saddles 38.5 and 154, nozzles 7.125, 184.625,
+// -5, -5: moment 379 117 lb in, / 4146.485 = 91.431 in, rounded up to the
+// 0.5 in step: 91.5 in. The saddles end at 30 and 161.75 in,
+// e1 = 61.5, e2 = 70.25: Q1 = W e2/(e1 + e2) = 4134.69 lb,
+// Q2 = W e1/(e1 + e2) = 3619.69 lb. sigma_p = 150 (12.25)/(2 (0.25)) = 3675.
+//   f = 1 - A/L + R^2/(2 A L) = 0.856590; K1 = 0.33493 (Delta = 80 deg):
+//   S1 = Q A (1 - f)/(K1 R^2 t') = 0.342402 Q: 1415.72 / 1239.39, with the
+//   pressure 5090.72 / 4914.39 psi;
+//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 0.155515 Q: 643.01 /
+//   562.92, with the pressure 4318.01 / 4237.92 psi;
+//   shear K2 Q/(R t') (L - 2A)/L = 1.17069 Q (0.687093)/3.0625
+//   = 1085.99 / 950.72 psi;
 //   horn (L > 8R) -Q/(4 t' b') - 3 K6 Q/(2 t'^2), b' = 4.5 + 1.56 sqrt(3.0625)
-//   = 7.23 in, K6 = 0.05285: -2813.5 psi; ring compression K5 Q/(b' t') =
-//   0.76026 (2000)/1.8075 = 841.23 psi.
+//   = 7.23 in, K6 = 0.05285: -5816.3 / -5091.9 psi; ring compression
+//   K5 Q/(b' t') = 0.76026 Q/1.8075 = 1739.11 / 1522.49 psi.
 // Allowables: Sb = E S' = 0.85 (20 000) = 17 000 psi; horn 1.25 S' = 25 000.
 TEST_F(DesignRun, SampleJobSaddlesByZick) {
     const std::string job = dir.file("bem.KMT");
@@ -184,18 +248,18 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
     const std::string out = read_file(results);
     struct Row {
         const char* name;
-        double stress, allowable, tolerance;
+        double saddle1, saddle2, allowable, tolerance;
     };
-    const Row rows[] = {{"SadStressBendSad", 4358.91, 17000, 0.5},
-                        {"SadStressBendMid", 3987.08, 17000, 0.5},
-                        {"SadStressTanShear", 525.62, 16000, 0.1},
-                        {"SadStressCircumHorn", -2813.5, -25000, 1.0},
-                        {"SadStressRingComp", 841.23, 10000, 0.1}};
+    const Row rows[] = {{"SadStressBendSad", 5090.72, 4914.39, 17000, 0.5},
+                        {"SadStressBendMid", 4318.01, 4237.92, 17000, 0.5},
+                        {"SadStressTanShear", 1085.99, 950.72, 16000, 0.1},
+                        {"SadStressCircumHorn", -5816.3, -5091.9, -25000, 1.0},
+                        {"SadStressRingComp", 1739.11, 1522.49, 10000, 0.1}};
     for (const Row& r : rows) {
         const std::vector<double> v = result_array(out, r.name);
         ASSERT_EQ(v.size(), 3u) << r.name << out;
-        EXPECT_NEAR(v[0], r.stress, r.tolerance) << r.name;
-        EXPECT_NEAR(v[1], r.stress, r.tolerance) << r.name;
+        EXPECT_NEAR(v[0], r.saddle1, r.tolerance) << r.name;
+        EXPECT_NEAR(v[1], r.saddle2, r.tolerance) << r.name;
         if (std::string(r.name) != "SadStressRingComp") {
             EXPECT_NEAR(v[2], r.allowable, 0.5) << r.name;
         }
@@ -207,7 +271,9 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
 }
 
 // The vertical sample job on four lugs runs to its end with the lugs
-// designed. With no vessel weight yet the load is 0: load class 1, lug
+// designed. Its full weight is the BEM job's less the two saddles,
+// 7754.38 - 263.33 = 7491.05 lb, 1872.8 lb a lug: load class 1 (below
+// 23 500 lb), lug
 // width 4 (0.375) + 6 = 7.5 in, height the class minimum 6 in, two gussets
 // of 0.375 in, base plate 0.375 in (no bending), pad the corroded shell
 // thickness 0.25 in.

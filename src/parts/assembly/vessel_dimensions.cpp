@@ -1,8 +1,324 @@
+// B_MSCDIM: the vessel dimensions no pressure-part calculation sets: pads a
+// nozzle flange type excludes, tie-rod lengths from the baffle pitch, bolt
+// lengths of the body-flange joints and nozzle flanges, the pass-partition
+// plates of the channels (TEMA RCB-9.132 through B_PASS_PARTITION), the
+// lifting-lug plates, the turnaround area of a dished rear cover, and the
+// checks of the partition groove and of overlapping nozzles.
 #include "parts/assembly/vessel_dimensions.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "data/access.h"
+#include "data/run_control.h"
+#include "material/mat_prop_hook.h"
+#include "parts/assembly/support_common.h"
+#include "parts/shells/pass_partition.h"
+#include "parts/shells/rear_cover_flow_areas.h"
+#include "run/messages.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_MSCDIM() {}
+namespace {
+
+constexpr int kBoltLengthStep = 16;  // RUN_CONTROL: 0.5 in or 10 mm
+
+// 3. Tie rods run from the tubesheet to the last baffle.
+void tie_rod_lengths() {
+    ZDIMC(40) = (ZNO(39) - 1) * ZDIME(39) + ZDIMD(39);
+    if (ZDIMB(40) > 0) ZDIMD(40) = ZDIMC(40) - ZDIME(39);
+}
+
+// 4. The raw grip of body-flange joint k (101..106) with bolt diameter d.
+float joint_grip(int64_t k, float d) {
+    switch (k) {
+        case 101:
+            return ZTKS(17) - ZDIMB(17) + ZTKS(21) - ZDIMB(21) + ZTKS(11) - ZDIMC(11) - ZDIMF(11) +
+                   4 * d + ZTKS(24) - ZDIMB(24) + ZTKS(15) + 2 * ZTKS(32);
+        case 102:
+            if (X(202) == 5)
+                return ZTKS(18) - ZDIMB(18) + ZTKS(12) - ZDIMC(12) + ZTKS(25) - ZDIMB(25) + 4 * d +
+                       ZTKS(32) + ZTKS(16);
+            if (X(202) == 6) return ZTKS(18) - ZDIMB(18) + ZTKS(12) + 4 * d + ZTKS(32);
+            return ZTKS(18) - ZDIMB(18) + ZTKS(22) - ZDIMB(22) + ZTKS(12) - ZDIMC(12) + 4 * d +
+                   ZTKS(25) - ZDIMB(25) + ZTKS(32);
+        case 103:
+            return ZTKS(19) - ZDIMB(19) + ZTKS(5) - ZDIMD(5) + 4 * d + ZTKS(33);
+        case 104:
+            return ZTKS(20) - ZDIMB(20) + ZTKS(6) - ZDIMD(6) + 4 * d + ZTKS(34);
+        case 105:
+            if (ZTYP(7) == 1) return ZTKS(22) - ZDIMB(22) + ZTKS(7) + 4 * d;
+            return ZTKS(22) + ZTKS(23) - ZDIMB(23) + 4 * d + ZTKS(36);
+        default:
+            return ZDIMB(k);  // 106 keeps the length it holds
+    }
+}
+
+}  // namespace
+
+float bolt_allowance(float d, float u) {
+    if (d >= 3 * u) return 6.375f * u;
+    if (d >= 2.5f * u) return 5.375f * u;
+    if (d >= 1.875f * u) return 4.6875f * u;
+    if (d >= 1.5f * u) return 4.1875f * u;
+    if (d >= 1.125f * u) return 3.5f * u;
+    return 2.9375f * u;
+}
+
+namespace {
+
+void bolt_lengths(float u) {
+    for (int64_t k = 101; k <= 106; ++k) {
+        if (ZMAT(k) <= 0) continue;
+        const float d = ZOD(k);
+        const float allowance = X(1245) == 2 ? bolt_allowance(d, u) : 0.0f;
+        // A joint whose flanges are not sized yet has no grip: no bolt length
+        // (rounding 0 would give a small negative length).
+        const float grip = joint_grip(k, d);
+        if (grip <= 0) {
+            ZDIMB(k) = 0;
+            continue;
+        }
+        ZDIMB(k) = B_ROUND_TO_STEP(grip, 1.0f, RC(kBoltLengthStep)) + X(1283) + allowance;
+    }
+    // 5. Stud bolts of the nozzle flanges: twice flange plus bolt diameter.
+    for (int64_t i = 1; i <= 10; ++i)
+        if (ZMAT(130 + i) > 0) ZDIMB(130 + i) = 2 * (ZTKS(80 + i) + ZOD(130 + i));
+}
+
+// The plate material and its class, and the allowable stress at the tube
+// side temperature (6.2, 6.3).
+struct PlateMaterial {
+    float m = 0;
+    int64_t category = 0, cls = 0;
+    float s = 0;
+};
+
+PlateMaterial plate_material(float given, float channel) {
+    PlateMaterial p;
+    p.m = given > 0 ? given : channel;
+    float t = ZNO(125);
+    fetch_mat_prop(1, p.m, t);
+    p.category = trunc_to_int64(engine().material.result(4));
+    p.cls = trunc_to_int64(engine().material.result(5));
+    const float preferred = engine().material.result(7);
+    if (given <= 0) {
+        if (preferred > 0)
+            p.m = preferred;
+        else if (p.category == 1 || p.category == 2 || p.category == 25 || p.category == 26)
+            p.m = p.cls < 3 ? 1109.0f : 1124.0f;
+    }
+    t = ZNO(125);
+    fetch_mat_prop(5, p.m, t);
+    p.s = engine().material.result(1);
+    return p;
+}
+
+// The thickness and the allowable pressures of plate `component` (44, 45).
+struct PlateResult {
+    float t = 0, t_req = 0;
+    std::array<float, 3> thickness{};
+};
+
+PlateResult size_plate(int64_t component, float a, float b, PlateMaterial& pm, float d,
+                       float channel_material, float t_in, float q, float pf) {
+    PlateResult r;
+    float u = length_factor(), code = RC(rc::CODE_OPTION), cls = ZMAT(123);
+    float ca = X(93) > 0 ? X(93) : 0.0f;
+    r.t = t_in;
+    int64_t comp = component;
+    int64_t category = pm.cls;
+    B_PASS_PARTITION(a, b, pm.s, category, d, channel_material, u, r.t, r.thickness, code, cls,
+                     comp, ca, q, r.t_req, pf);
+    return r;
+}
+
+// 6. The front plates (component 44).
+float front_plates(float pf, float& p_front) {
+    const int64_t j = ZMAT(2) > 0 ? 2 : 5;
+    PlateMaterial pm = plate_material(ZMAT(44), ZMAT(j));
+    const float n = ZDIMC(125);
+    int64_t full = 0, half = 0;
+    if (ZTYP(44) == 1) {
+        full = 1;
+        half = trunc_to_int64((n - 2) * 0.5f);
+        RC(rc::ICOMP) = 44;
+    } else {
+        full = trunc_to_int64(n * 0.5f);
+    }
+    full = std::max<int64_t>(full, 0);
+    half = std::max<int64_t>(half, 0);
+    const float inside = ZOD(j) - 2 * ZTKS(j);
+    if (full > 0) {
+        if (ZMAT(44) <= 0) ZMAT(44) = pm.m;
+        ZOD(44) = inside;
+        ZNO(44) = ZDIMA(2) + ZDIMB(5);
+        const float e1 = X(201) == 2 ? ZTKS(5) : 0.0f;
+        const float e2 = X(201) == 1 ? 0.0f : ZDIMB(5);
+        if (ZMAT(17) > 0 && ZTYP(17) == 41) ZNO(44) = A(16, 17) + ZDIMA(2) + ZDIMB(5) - e1;
+        if (ZMAT(19) > 0 && ZTYP(19) == 41) ZNO(44) = A(16, 17) + A(16, 19) + ZDIMA(2) - e1 + e2;
+        ZDIMA(44) = static_cast<float>(full);
+    }
+    if (half > 0) {
+        ZDIMD(44) = static_cast<float>(half);
+        ZDIMC(44) = ZDIMA(2) + ZDIMB(5);
+        ZDIMB(44) = inside / 2;
+    }
+
+    // 6.7 Edge support and the plate sides.
+    int64_t k = trunc_to_int64(X(1639));
+    if (X(1152) > 1 && X(201) == 2 && X(1639) <= 0) k = 1;
+    A(21, 44) = static_cast<float>(k);
+    float a = ZOD(44), b = ZNO(44);
+    if (k != 1) {
+        a = std::max(ZOD(44), ZNO(44));
+        b = std::min(ZOD(44), ZNO(44));
+    }
+    if (X(26) > 0) a = X(26);
+    if (X(27) > 0) b = X(27);
+
+    // 6.8 Pressure difference across the plate.
+    const auto passes = trunc_to_int64(X(1152));
+    float p = X(1671);
+    if (passes >= 4) p = X(1671) / static_cast<float>(passes / 2);
+    p_front = p;
+    if (X(1256) == -1) X(1256) = 0;
+    if (X(1256) > 0 && D(1256) == 1) p = X(1256);
+
+    float t = ZTKS(44);
+    if (ZDIMC(125) >= 2 && ZMAT(44) > 0) {
+        const float d = j == 2 ? ZDIMH(2) : ZOD(5) - 2 * ZTKS(5);
+        const PlateResult r = size_plate(44, a, b, pm, d, ZMAT(j), ZTKS(44), p, pf);
+        t = r.t;
+        ZDIMF(41) = r.thickness[0];
+        ZDIMG(41) = r.thickness[1];
+        ZDIMH(41) = r.thickness[2];
+        if (ZTKS(44) <= 0) ZTKS(44) = t;
+        ZDIMF(44) = r.t_req;
+    }
+    return t;
+}
+
+// 7. The rear plates (component 45).
+void rear_plates(float pf, float p_front, float t_front) {
+    const int64_t j = ZOD(3) > 0 ? 3 : 6;
+    if (ZMAT(j) <= 0) return;
+    RC(rc::ICOMP) = 45;
+    PlateMaterial pm = plate_material(ZMAT(45), ZMAT(j));
+    const float n = ZDIMC(125);
+    int64_t full = 0, half = 0;
+    const auto code = trunc_to_int64(ZTYP(44));
+    if (code == 2) {
+        full = 1;
+        half = trunc_to_int64(n * 0.5f);
+    } else if (code == 1 || code == 3) {
+        full = trunc_to_int64((n - 2) * 0.5f + 0.6f);
+    }
+    full = std::max<int64_t>(full, 0);
+    half = std::max<int64_t>(half, 0);
+    if (ZTKS(45) <= 0) ZTKS(45) = t_front;
+    if (ZMAT(45) <= 0) ZMAT(45) = pm.m;
+    const float inside = ZOD(j) - 2 * ZTKS(j);
+    ZDIMA(45) = static_cast<float>(full);
+    ZOD(45) = inside;
+    ZNO(45) = ZDIMA(3) + ZDIMB(6);
+    ZDIMD(45) = static_cast<float>(half);
+    ZDIMC(45) = ZDIMA(3) + ZDIMB(6);
+    ZDIMB(45) = inside / 2;
+
+    const float p = X(1664) > 0 ? X(1664) : p_front;
+    int64_t k = X(1662) > 0 ? trunc_to_int64(X(1662)) : trunc_to_int64(A(21, 44));
+    if (X(202) == 5 && X(1152) > 1 && X(1662) <= 0) k = 1;
+    A(21, 45) = static_cast<float>(k);
+    const float a = X(28) > 0 ? X(28) : std::max(ZNO(45), ZOD(45));
+    const float b = X(29) > 0 ? X(29) : std::min(ZNO(45), ZOD(45));
+    const float d = j == 3 ? ZDIMH(3) : ZOD(6) - 2 * ZTKS(6);
+    const PlateResult r = size_plate(45, a, b, pm, d, ZMAT(j), ZTKS(45), p, pf);
+    ZDIMF(42) = r.thickness[0];
+    ZDIMG(42) = r.thickness[1];
+    ZDIMH(42) = r.thickness[2];
+    ZTKS(45) = r.t;
+    ZDIMF(45) = r.t_req;
+}
+
+// 9. The partition groove must take the plate and its clearance.
+void groove_check(float u) {
+    if (ZMAT(44) <= 0) return;
+    const float clearance = ZMAT(123) == 3 ? 0.25f * u : 0.125f * u;
+    if (A(16, 44) > 0 && ZTKS(44) > 0) {
+        const float t = X(1146) > 0 ? X(1146) : ZTKS(44);
+        if (A(16, 44) < t + clearance) {
+            RC(rc::ICOMP) = 44;
+            B_EMIT_MESSAGE(906, msg::WARNING, A(16, 44), t + clearance);
+            return;
+        }
+    }
+    RC(rc::ICOMP) = 10;
+}
+
+// 11. Radial nozzles all round the vessel whose reinforcement envelopes
+// (largest of nozzle, dome head, flange and pad) overlap.
+void nozzle_overlap() {
+    std::vector<int64_t> on;
+    for (int64_t i = 61; i <= 70; ++i)
+        if (ZNO(i) == 1 && ZDIMB(i) == 360) on.push_back(i);
+    auto envelope = [](int64_t i) {
+        return std::max({ZOD(i), ZOD(i + 10), ZOD(i + 20), ZOD(i + 30)});
+    };
+    for (std::size_t x = 0; x < on.size(); ++x) {
+        for (std::size_t y = x + 1; y < on.size(); ++y) {
+            const int64_t i = on[x], k = on[y];
+            const float dx = ZDIME(i - 10) - ZDIME(k - 10), dy = ZDIMF(i - 10) - ZDIMF(k - 10);
+            if (std::sqrt(dx * dx + dy * dy) < (envelope(i) + envelope(k)) / 2) {
+                RC(rc::ICOMP) = 0;
+                B_EMIT_MESSAGE(899, msg::WARNING, 0.0f, 0.0f);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void B_MSCDIM() {
+    host_status_line(1, " B_MSCDIM - Calculating vessel dimensions");
+    const float u = length_factor();
+    const float pf = X(1) == 3 ? 0.01f : (X(1) == 2 ? 0.1f : 1.0f);
+    RC(rc::ICOMP) = 0;
+
+    // 2. A flange type that excludes a pad removes it.
+    for (int64_t i = 1; i <= 10; ++i)
+        if (ZTYP(80 + i) == 48 || ZTYP(80 + i) == 56) ZMAT(90 + i) = 0;
+
+    tie_rod_lengths();
+    bolt_lengths(u);
+
+    float p_front = 0, t_front = ZTKS(44);
+    if (ZDIMC(125) > 1) t_front = front_plates(pf, p_front);
+    if (ZDIMC(125) >= 3) rear_plates(pf, p_front, t_front);
+
+    // 8. Lifting-lug plates.
+    for (int64_t i = 8; i <= 10; ++i) {
+        if (ZMAT(i) <= 0) continue;
+        ZOD(i) = 3 * u;
+        ZTKS(i) = 0.5f * u;
+    }
+
+    groove_check(u);
+
+    // 10. Turnaround area inside a dished rear cover.
+    const auto cover = trunc_to_int64(ZTYP(6));
+    if (ZTKS(125) == 3 && (cover == 2 || cover == 3 || cover == 5)) {
+        float od = ZOD(38), wall = ZTKS(38), n = ZNO(38), tc = ZTKS(6), cod = ZOD(6);
+        B_FLAREA(od, wall, n, tc, cod, ZDIME(6));
+    }
+
+    nozzle_overlap();
+}
 
 }  // namespace hx

@@ -1,8 +1,31 @@
 // Weights and centre of gravity of the vessel.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+#include "data/cells.h"
+
 namespace hx {
 
+// The metal weights of one pass over the vessel's parts.
+struct VesselWeights {
+    float W = 0;               // total weight, accessories included
+    float M = 0;               // total moment about the front face of the front layer
+    float front = 0;           // front-end weight (lifting lugs)
+    float rear = 0;            // rear-end weight
+    float bundle = 0;          // parts pulled with the bundle
+    Cells<float, 200> part{};  // weight of each component
+    std::array<float, 10> accessory_weight{};
+    std::array<float, 10> accessory_distance{};
+};
+
+// The weights of the vessel's parts from the Master Array as it stands
+// (writes only the weights of flat heads into their ZDIMG cells).
+VesselWeights vessel_weights();
+
+// B_MASS2: the weights and the centre of gravity into the Master Array, then
+// the contents and insulation (B_VOLUMES).
 void B_MASS2();
 
 }  // namespace hx
