@@ -153,6 +153,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.exj_memory);
     clear_area(s.noz_ts_clearance);
     clear_area(s.reinf_report_values);
+    clear_area(s.bonnet_stack);  // a new run adds the flange stacks afresh
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 
 #include "data/ansi_dims.h"
 #include "data/bolt_table.h"
+#include "data/bonnet_stack_memory.h"
 #include "data/calc_args.h"
 #include "data/calc_pass_state.h"
 #include "data/call_trace.h"
@@ -44,8 +45,8 @@
 #include "data/mdmt_ratio_data.h"
 #include "data/messages.h"
 #include "data/noz_ts_clearance.h"
-#include "data/reinf_report_values.h"
 #include "data/property_tables.h"
+#include "data/reinf_report_values.h"
 #include "data/report_output.h"
 #include "data/report_writer_state.h"
 #include "data/routine_tag.h"
@@ -198,6 +199,7 @@ struct EngineState {
     EXJ_MEMORY exj_memory;
     NOZ_TS_CLEARANCE noz_ts_clearance;
     REINF_REPORT_VALUES reinf_report_values;
+    BONNET_STACK_MEMORY bonnet_stack;
     REPORT_WRITER_STATE report_writers;
     TEST_PRESSURE_SIDES test_sides;
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/engine_state.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
 #include "parts/assembly/support_common.h"
@@ -61,8 +62,18 @@ EndStacks end_lengths(int64_t i, int64_t p1, int64_t p2, float u) {
     // A bonnet (head without cylinder) takes the tubesheet-side stack.
     if (head) {
         if (!cylinder && !(i == 3 && ZTYP(6) == 5)) {
+            // Once per run: a repeat takes back what the step added before
+            // unless the head calculation has set the values anew since.
+            BONNET_STACK_MEMORY& m = engine().bonnet_stack;
+            const auto j = static_cast<std::size_t>(h);
+            if (m.set[j] && ZNO(h) == m.left_straight[j]) ZNO(h) -= m.added[j];
+            if (m.set[j] && ZDIMB(h) == m.left_depth[j]) ZDIMB(h) -= m.added[j];
             ZNO(h) += s.B;
             ZDIMB(h) += s.B;
+            m.added[j] = s.B;
+            m.left_straight[j] = ZNO(h);
+            m.left_depth[j] = ZDIMB(h);
+            m.set[j] = true;
         }
         if (ZTYP(i) == 26) ZDIMB(h) = ZDIMD(129);
     }

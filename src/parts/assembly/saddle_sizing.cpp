@@ -98,12 +98,7 @@ void B_SADDLE_SIZE(float& result) {
     // 1, 2. Allowable divisor; anchor bolts.
     const float divisor =
         trunc_to_int64(ZDIMG(123)) == 3 ? (ZDIMI(181) > 0 ? ZDIMI(181) : 1.5f) : 1.0f;
-    const float opt = RC(rc::CODE_OPTION);
-    const float bolt_mat = X(1197) > 0     ? X(1197)
-                           : A(21, 48) > 0 ? A(21, 48)
-                           : opt == 2      ? 2600.0f
-                           : opt == 3      ? 3703.0f
-                                           : 1287.0f;
+    const float bolt_mat = saddle_anchor_bolt_material();
     const float room = RC(rc::UNIT_SYSTEM) <= 1 ? 70.0f : 20.0f;
     const float bolt_allow = support_property(5, bolt_mat, room) / divisor;
     float bolt_yield = support_property(6, bolt_mat, room);

@@ -90,6 +90,16 @@ inline float selected_moment() {
 
 // The anchor-bolt material of a vertical support: A21(49), else item 1211,
 // else the default of the code option (2600 under 2, 3703 under 3, else 1287).
+// The anchor-bolt material of the saddles: item 1197 when it names a
+// material; a bolting class (1 to 99) is resolved by the default-material
+// file into A21(48); else the code option's default.
+inline float saddle_anchor_bolt_material() {
+    if (X(1197) > 99) return X(1197);
+    if (A(21, 48) > 0) return A(21, 48);
+    const float opt = RC(rc::CODE_OPTION);
+    return opt == 2 ? 2600.0f : opt == 3 ? 3703.0f : 1287.0f;
+}
+
 inline float anchor_bolt_material() {
     if (A(21, 49) > 0) return A(21, 49);
     if (X(1211) > 0) return X(1211);

@@ -65,6 +65,23 @@ TEST_F(OverallDimensions, FixedTubesheetUnitWithABonnet) {
     EXPECT_EQ(A(19, 38), 0.0f);  // no bundle removal for fixed tubesheets
 }
 
+// A repeat of the step within the run (the pressure-part chain runs again)
+// adds the bonnet's flange stack once: straight flange 2 + 1.4375 = 3.4375,
+// depth 8.375 + 1.4375 = 9.8125 in after the second call as after the
+// first. A head calculation that sets the depth anew in between (8.5 in)
+// gets the stack added to its own value: 9.9375 in.
+TEST_F(OverallDimensions, RepeatAddsTheBonnetStackOnce) {
+    B_OVRDIM();
+    B_OVRDIM();
+    EXPECT_EQ(ZNO(6), 3.4375f);
+    EXPECT_EQ(ZDIMB(6), 9.8125f);
+    EXPECT_EQ(ZDIMA(6), 9.8125f);
+    ZDIMB(6) = 8.5f;
+    B_OVRDIM();
+    EXPECT_EQ(ZNO(6), 3.4375f);
+    EXPECT_EQ(ZDIMB(6), 9.9375f);
+}
+
 // A given shell length shifts the tubesheet lengths by the difference:
 // 180 - 188.75 = -8.75: 191.75 - 8.75 = 183 in.
 TEST_F(OverallDimensions, GivenShellLength) {

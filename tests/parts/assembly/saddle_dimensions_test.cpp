@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "parts/assembly/saddle_sizing.h"
+#include "parts/assembly/support_common.h"
 #include "parts/shells/shells_fixture.h"
 #include "run/record_store.h"
 
@@ -181,6 +182,22 @@ TEST_F(SaddleDimensions, SaddleSizingOfTheBemSaddleByHand) {
     EXPECT_NEAR(sum.word(7), 83.495f, 0.01f);
     EXPECT_NEAR(sum.word(8), 22800.0f, 0.01f);
     EXPECT_NEAR(sum.word(10), 25333.33f, 0.01f);
+}
+
+// The saddle anchor bolts: a material code in item 1197 is taken as it is;
+// a bolting class (1 to 99) is the material the default-material file gives
+// the class (A21(48)), never material "1"; without either, the code
+// option's default (1287; 2600 under option 2).
+TEST_F(SaddleDimensions, AnchorBoltMaterialOfAClassIsTheClassMaterial) {
+    X(1197) = 1159;
+    EXPECT_FLOAT_EQ(saddle_anchor_bolt_material(), 1159.0f);
+    X(1197) = 1;
+    A(21, 48) = 1159;
+    EXPECT_FLOAT_EQ(saddle_anchor_bolt_material(), 1159.0f);
+    A(21, 48) = 0;
+    EXPECT_FLOAT_EQ(saddle_anchor_bolt_material(), 1287.0f);
+    RC(rc::CODE_OPTION) = 2;
+    EXPECT_FLOAT_EQ(saddle_anchor_bolt_material(), 2600.0f);
 }
 
 TEST(SaddleSizing, RibColumnStressByTheAiscFormula) {
