@@ -30,17 +30,6 @@ struct SideWork {
     float total = 0;   // total thickness
 };
 
-// Corrosion allowance of one side of a tubesheet: -1 entered for the
-// tubesheets (ZOD(129) / ZOD(130)) means none; else the tubesheet value,
-// the exchanger's side allowance (when a default applies at all) or the
-// material default.
-float side_allowance(float entered, float exchanger, float material_default, bool none) {
-    if (none || entered == -1.0f) return 0.0f;
-    if (entered > 0) return entered;
-    if (exchanger > 0 && material_default > 0) return exchanger;
-    return material_default;
-}
-
 float default_allowance(float material) {
     float d = 0;
     B_DEFAULT_CORR(ZMAT(123), material, d);
@@ -53,10 +42,10 @@ float default_allowance(float material) {
 void tubesheet_allowances(long long ts, int col, SideWork& w) {
     const float d = default_allowance(ZMAT(ts));
     const long long clad = ts + 4;
-    w.c_s = side_allowance(ZOD(129), ZDIMA(124), d, false);
+    w.c_s = tubesheet_side_allowance(ZOD(129), ZDIMA(124), d, false);
     if (A(col, 129) > 0) w.c_s = A(col, 129);
     if (X(13) == -1.0f) w.c_s = 0.0f;
-    w.c_t = side_allowance(ZOD(130), ZDIMA(125), d, ZTKS(clad) > 0);
+    w.c_t = tubesheet_side_allowance(ZOD(130), ZDIMA(125), d, ZTKS(clad) > 0);
     if (A(col, 130) > 0) w.c_t = A(col, 130);
     if (X(14) == -1.0f) w.c_t = 0.0f;
     A(col, 129) = w.c_s;
@@ -107,6 +96,13 @@ float counted_groove(long long ts, float item_a, float item_b) {
 }
 
 }  // namespace
+
+float tubesheet_side_allowance(float entered, float exchanger, float material_default, bool none) {
+    if (none || entered == -1.0f) return 0.0f;
+    if (entered > 0) return entered;
+    if (exchanger > 0 && material_default > 0) return exchanger;
+    return material_default;
+}
 
 void B_TUBESHEETS(int64_t& rerun_request) {
     const float saved_icomp = RC(10);
