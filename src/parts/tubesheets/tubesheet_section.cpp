@@ -104,6 +104,25 @@ float tubesheet_side_allowance(float entered, float exchanger, float material_de
     return material_default;
 }
 
+void tubesheet_cladding_totals(long long tubesheet) {
+    const long long clad = tubesheet + 4;
+    const float total = ZTKS(tubesheet);
+    const float cladding = ZTKS(clad);
+    const float credit_factor = A(31, tubesheet == 11 ? 9 : 10);
+    A(26, clad) = total;
+    if (!(cladding > 0)) {
+        A(25, clad) = total;
+    } else if (X(1118) == 2.0f) {
+        A(25, clad) = total + cladding;
+        A(27, clad) = cladding;
+    } else {
+        const float base = B_ROUND_TO_STEP(total - cladding * credit_factor, 1, RC(1));
+        A(27, clad) = credit_factor * cladding;
+        A(26, clad) = base;
+        A(25, clad) = B_ROUND_TO_STEP(base + cladding, 1, RC(1));
+    }
+}
+
 void B_TUBESHEETS(int64_t& rerun_request) {
     const float saved_icomp = RC(10);
     const int kind = static_cast<int>(gen::equipment_kind());
@@ -202,6 +221,8 @@ void B_TUBESHEETS(int64_t& rerun_request) {
         ZDIMB(clad) = kind == 1 ? 0.0f : ZDIMB(ts);
         ZDIMC(clad) = kind == 1 ? 0.0f : ZDIMD(ts);
     }
+    tubesheet_cladding_totals(11);
+    tubesheet_cladding_totals(12);
     RC(10) = saved_icomp;
 }
 
