@@ -74,5 +74,22 @@ TEST_F(TemaSampleJob, UtubeTubesheetBendingThicknessByHand) {
     EXPECT_NEAR(governing.front(), 41.9924, 41.9924 * 1e-5);
 }
 
+// AES sample (SI): floating-head exchanger. The stationary (front)
+// tubesheet, gasketed on both sides (configuration 0), and the floating
+// (rear) tubesheet (configuration 3) both take F = 1.0 (RCB-7.132); G is the
+// corroded inside diameter 606 mm (gasket diameters not yet known); square
+// layout (90 degrees) on p = 25.4 mm, d = 19.05 mm:
+//   eta = 1 - 0.785/(25.4/19.05)^2 = 1 - 0.785/1.777778 = 0.558438
+//   T = 1.0 x 606/3 x sqrt(1.6/(0.558438 x 137.895)) = 202 x sqrt(0.0207777)
+//     = 29.1172 mm for both tubesheets (S as in the BEU case, SA-105 at 150 C)
+TEST_F(TemaSampleJob, FloatingHeadTubesheetsBendingThicknessByHand) {
+    const std::string r = run("aes-floating-si.KMT");
+    EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
+    const std::vector<double> bend = array_of(r, "ArTubShTEMABendThk");
+    ASSERT_EQ(bend.size(), 2u) << r;
+    EXPECT_NEAR(bend[0], 29.1172, 29.1172 * 1e-5);
+    EXPECT_NEAR(bend[1], 29.1172, 29.1172 * 1e-5);
+}
+
 }  // namespace
 }  // namespace hxtest
