@@ -72,6 +72,10 @@ TEST_F(TemaSampleJob, UtubeTubesheetBendingThicknessByHand) {
     EXPECT_NEAR(minimum.front(), 17.2875, 17.2875 * 1e-5);
     // Bending governs over shear and the minimum.
     EXPECT_NEAR(governing.front(), 41.9924, 41.9924 * 1e-5);
+    // The ligament efficiency of the last tubesheet worked.
+    const std::size_t at = r.rfind("TEMALigEffEta,");
+    ASSERT_NE(at, std::string::npos) << r;
+    EXPECT_NEAR(std::strtod(r.c_str() + at + 14, nullptr), 0.41952, 1e-6);
 }
 
 // AES sample (SI): floating-head exchanger. The stationary (front)

@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/tema_tubesheet.h"
 #include "parts/tubesheets/uhx_materials.h"
@@ -372,6 +373,7 @@ void B_STAT() {
         arg(2) = next;
         out(69) = next;
     }
+    write_result_real("TEMALigEffEta", out(76));
 }
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 // tubesheet (component ICOMP, 11 front or 12 rear) from the argument block
 // CALC_ARGS, as the stationary tubesheet driver fills it. Results go to the
 // first two 100-word records of COMP_WRITE_BUFFER; the driver stores them.
+// The ligament efficiency is written as the named result "TEMALigEffEta".
 //
 // CALC_ARGS words read: 1 TEMA class, 2 tubesheet material, 3 tube OD d,
 // 4 shell-side integral flag, 5/6 shell OD and thickness, 7/8 shell-side and
