@@ -1,15 +1,229 @@
 #include "parts/tubesheets/tubesheet_section.h"
 
-#include "parts/tubesheets/uhx_tubesheet_hook.h"
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "data/access.h"
+#include "data/general_cells.h"
+#include "material/default_corrosion.h"
+#include "parts/tubesheets/double_tubesheet.h"
+#include "parts/tubesheets/fixed_tubesheet_driver.h"
+#include "parts/tubesheets/stationary_tubesheets.h"
+#include "parts/tubesheets/tubesheet_allow_press.h"
+#include "run/messages.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
+namespace {
+
+// The working values of one tubesheet side.
+struct SideWork {
+    float given = 0;   // specified thickness handed to the calculation
+    float c_s = 0;     // shell-side corrosion allowance
+    float c_t = 0;     // tube-side corrosion allowance
+    float c_tg = 0;    // tube-side allowance used in the total
+    float groove = 0;  // counted pass-partition groove depth
+    float t_tema = 0;  // calculated TEMA thickness, net
+    float t_asme = 0;  // calculated ASME thickness, net
+    float total = 0;   // total thickness
+};
+
+float default_allowance(float material) {
+    float d = 0;
+    B_DEFAULT_CORR(ZMAT(123), material, d);
+    return d;
+}
+
+// Shell-side and tube-side allowances of tubesheet `ts` (11 or 12), with the
+// result cells `col` (ZDIMA for the front, ZDIMB for the rear) of 129/130
+// replacing them when above 0, and items 13 / 14 = -1 clearing them.
+void tubesheet_allowances(long long ts, int col, SideWork& w) {
+    const float d = default_allowance(ZMAT(ts));
+    const long long clad = ts + 4;
+    w.c_s = tubesheet_side_allowance(ZOD(129), ZDIMA(124), d, false);
+    if (A(col, 129) > 0) w.c_s = A(col, 129);
+    if (X(13) == -1.0f) w.c_s = 0.0f;
+    w.c_t = tubesheet_side_allowance(ZOD(130), ZDIMA(125), d, ZTKS(clad) > 0);
+    if (A(col, 130) > 0) w.c_t = A(col, 130);
+    if (X(14) == -1.0f) w.c_t = 0.0f;
+    A(col, 129) = w.c_s;
+    A(col, 130) = ZMAT(clad) > 0 ? 0.0f : w.c_t;
+}
+
+// Pass-partition groove depth of the front tubesheet (ZDIMC(11)) and the
+// depth counted in its total.
+float front_groove() {
+    float g = RC(19);
+    if (RC(204) > 0) g = RC(31) * RC(204);
+    if (X(1037) > 0) g = X(1037);
+    if (X(1049) > 0) {
+        g = X(1049);
+        ZDIMC(11) = g;
+    }
+    if (X(1037) > 0 && X(1049) > 0 && std::fabs(X(1037) - X(1049)) > 0.001f) {
+        RC(10) = 11;
+        B_EMIT_MESSAGE(459, msg::WARNING, X(1037), X(1049));
+    }
+    if ((component_exists(17) || component_exists(21)) && (ZNO(2) == 1.0f || ZNO(31) == 1.0f))
+        ZDIMC(11) = g;
+    if (X(1037) == -1.0f) ZDIMC(11) = 0.0f;
+    return g;
+}
+
+float rear_groove(float front) {
+    float g = front;
+    if (RC(204) > 0) g = RC(31) * RC(204);
+    if (X(1087) > 0) g = X(1087);
+    if (X(1099) > 0) {
+        g = X(1099);
+        ZDIMC(12) = g;
+    }
+    if (X(1087) > 0 && X(1099) > 0 && std::fabs(X(1087) - X(1099)) > 0.001f) {
+        RC(10) = 12;
+        B_EMIT_MESSAGE(459, msg::WARNING, X(1087), X(1099));
+    }
+    if (component_exists(18) && (ZNO(3) == 1.0f || ZNO(32) == 1.0f || ZDIMB(18) > 0)) ZDIMC(12) = g;
+    if (X(1087) == -1.0f) ZDIMC(12) = 0.0f;
+    return g;
+}
+
+float counted_groove(long long ts, float item_a, float item_b) {
+    if (RC(183) == 1.0f) return 0.0f;
+    if (!(item_a > 0) && !(item_b > 0) && ZDIMC(125) == 1.0f) return 0.0f;
+    return ZDIMC(ts);
+}
+
+}  // namespace
+
+float tubesheet_side_allowance(float entered, float exchanger, float material_default, bool none) {
+    if (none || entered == -1.0f) return 0.0f;
+    if (entered > 0) return entered;
+    if (exchanger > 0 && material_default > 0) return exchanger;
+    return material_default;
+}
+
+void tubesheet_cladding_totals(long long tubesheet) {
+    const long long clad = tubesheet + 4;
+    const float total = ZTKS(tubesheet);
+    const float cladding = ZTKS(clad);
+    const float credit_factor = A(31, tubesheet == 11 ? 9 : 10);
+    A(26, clad) = total;
+    if (!(cladding > 0)) {
+        A(25, clad) = total;
+    } else if (X(1118) == 2.0f) {
+        A(25, clad) = total + cladding;
+        A(27, clad) = cladding;
+    } else {
+        const float base = B_ROUND_TO_STEP(total - cladding * credit_factor, 1, RC(1));
+        A(27, clad) = credit_factor * cladding;
+        A(26, clad) = base;
+        A(25, clad) = B_ROUND_TO_STEP(base + cladding, 1, RC(1));
+    }
+}
+
 void B_TUBESHEETS(int64_t& rerun_request) {
-    rerun_request = 0;
-    // Until the stationary tubesheet driver is built: the ASME U-tube and
-    // floating analyses through their interim hook.
-    B_UHX_TUBESHEET_HOOK();
+    const float saved_icomp = RC(10);
+    const int kind = static_cast<int>(gen::equipment_kind());
+    const float selector = gen::design_code_selector();
+    const int method = static_cast<int>(gen::tubesheet_method());
+    const float tema_class = ZMAT(123);
+    const int double_type = static_cast<int>(gen::double_tubesheet_type());
+    const bool double_ts = double_type >= 2 && double_type <= 4;
+    SideWork front, rear;
+
+    if (component_exists(11) && kind >= 1 && kind <= 4) {
+        // Corrosion allowances.
+        tubesheet_allowances(11, 6, front);
+        if (kind == 1) {
+            if (ZDIMB(129) > 0) front.c_s = ZDIMB(129);
+            if (ZDIMB(130) > 0) front.c_t = ZDIMB(130);
+            rear = front;
+            ZDIMB(129) = front.c_s;
+            ZDIMB(130) = ZMAT(16) > 0 ? 0.0f : front.c_t;
+        } else if (component_exists(12)) {
+            tubesheet_allowances(12, 7, rear);
+        }
+
+        // Pass-partition grooves and the tube-side allowance of the totals.
+        const float g1 = front_groove();
+        front.groove = counted_groove(11, X(1037), X(1049));
+        front.c_tg = std::max(front.c_t, front.groove);
+        const bool code_2_plain = selector == 2.0f && !(X(202) == 7.0f && component_exists(17));
+        if (code_2_plain || (method == 1 && kind >= 1 && kind <= 3)) front.c_tg = front.c_t;
+        if (kind >= 2 && component_exists(21) && (ZNO(2) == 1.0f || ZNO(35) == 1.0f) &&
+            !(ZDIMF(11) > 0))
+            ZDIMF(11) = g1;
+        if (kind >= 2 && X(1033) == -1.0f) ZDIMF(11) = 0.0f;
+        rear_groove(g1);
+        rear.groove = counted_groove(12, X(1087), X(1099));
+        rear.c_tg = std::max(rear.c_t, rear.groove);
+        if (selector == 2.0f || (method == 1 && (kind == 1 || kind == 3))) rear.c_tg = rear.c_t;
+
+        // A clad tube side carries no tube-side allowance in the total.
+        if (ZMAT(15) > 0) front.c_tg = 0.0f;
+        if (ZMAT(16) > 0) rear.c_tg = 0.0f;
+
+        // Tubesheet temperature defaults.
+        if (ZTYP(129) == 0) ZTYP(129) = (ZNO(gen::kShellSide) + ZNO(gen::kTubeSide)) / 2;
+        if (ZTYP(130) == 0) ZTYP(130) = std::max(ZDIMD(gen::kShellSide), ZDIMD(gen::kTubeSide));
+
+        // Specified thicknesses handed to the calculation.
+        const auto net_given = [](long long ts, const SideWork& w) {
+            return A(31, ts) > 0 ? A(31, ts) - w.c_tg - w.c_s : 0.0f;
+        };
+        if (kind == 1) {
+            front.given = A(31, 11) > 0 ? A(31, 11) : 0.0f;
+            rear.given = A(31, 12) > 0 ? A(31, 12) : 0.0f;
+        } else {
+            front.given = net_given(11, front);
+            rear.given = net_given(12, rear);
+        }
+
+        const bool class4_other_rules =
+            (selector == 2.0f || selector == 3.0f) && tema_class == 4.0f;
+        if (kind == 1) {
+            const bool skip =
+                (selector == 2.0f && method == 1) || (class4_other_rules && method != 2);
+            if (!skip) {
+                B_FIXED_TS(front.given, front.c_s, front.c_t, rear.given, front.t_tema, rear.t_tema,
+                           front.t_asme, rear.t_asme, rerun_request);
+                if (A(16, 46) == 1.0f) {
+                    RC(10) = saved_icomp;
+                    return;
+                }
+                if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
+                if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
+            }
+        } else if (!class4_other_rules) {
+            B_STSTMA(front.given, front.c_s, front.c_t, rear.given, rear.c_s, rear.c_t,
+                     front.t_tema, rear.t_tema, front.t_asme, rear.t_asme, rerun_request);
+            if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
+            if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
+            front.total = B_ROUND_TO_STEP(front.t_tema + front.c_s + front.c_tg, 1, RC(1));
+            rear.total = B_ROUND_TO_STEP(rear.t_tema + rear.c_tg + rear.c_s, 1, RC(1));
+            if (X(202) != 7.0f) {
+                float ts = 11;
+                B_TS_ALLOW_PRESS(front.given, front.total, front.c_tg, front.c_s, ts);
+                ts = 12;
+                B_TS_ALLOW_PRESS(rear.given, rear.total, rear.c_tg, rear.c_s, ts);
+            }
+            if (ZTKS(11) > 0) front.total = ZTKS(11);
+            if (ZTKS(12) > 0) rear.total = ZTKS(12);
+        }
+    }
+
+    // Double tubesheets and the cladding cells of components 15 and 16.
+    if ((kind == 1 || X(202) == 7.0f) && double_ts) B_DBL_TSHEET_DESIGN();
+    for (long long ts : {11LL, 12LL}) {
+        const long long clad = ts + 4;
+        ZDIMB(clad) = kind == 1 ? 0.0f : ZDIMB(ts);
+        ZDIMC(clad) = kind == 1 ? 0.0f : ZDIMD(ts);
+    }
+    tubesheet_cladding_totals(11);
+    tubesheet_cladding_totals(12);
+    RC(10) = saved_icomp;
 }
 
 }  // namespace hx

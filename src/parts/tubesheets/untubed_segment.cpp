@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+
+#include "data/access.h"
+#include "run/messages.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
@@ -45,6 +50,77 @@ bool ug34_plate_thickness(float d, float z, float c, float p, float s, float w, 
 float untubed_segment_c(float bolt_circle, float operating_bolt_load, float given_c) {
     if (given_c > 0.0f) return given_c;
     return bolt_circle > 0.0f && operating_bolt_load > 0.0f ? 0.3f : 0.33f;
+}
+
+void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
+    auto& w = plate.word;
+    const auto& fl = engine().ts_flange_loads.word;
+    const float d_shell = ZDIMH(1);
+    const float r = d_shell / 2;
+
+    // 1. Segment height; a baffle of type 5 limits it to its cut.
+    float h = ZDIMI(186);
+    if (ZTYP(39) == 5.0f && ZDIMB(39) > 0) {
+        const float cut = B_ROUND_TO_STEP(ZOD(38) / 2 + ZDIMB(39) / 100 * d_shell, 1, RC(1));
+        if (1.1f * cut < h) h = cut;
+    }
+    w(1) = h;
+    w(2) = r;
+    const SegmentSpans spans = untubed_segment_spans(h, r);
+    w(3) = spans.chord;
+    const float c1 = fl(3), c2 = fl(4);
+    w(4) = kSegmentPi * c1;
+    w(5) = kSegmentPi * c2;
+
+    // 3. Design pressure.
+    w(6) = RC(76);
+    w(7) = RC(77);
+    float p = std::max(w(6), w(7));
+    if (X(101) == 2.0f && ZDIMA(10) > 0) p = ZDIMA(10);
+    w(8) = p;
+
+    // 4. Spans; a wide segment of a kettle or pull-through bundle is noted.
+    w(9) = spans.a;
+    w(10) = spans.b;
+    if (r > 0 && spans.b / r > 0.5f && (X(202) == 8.0f || X(202) == 4.0f)) {
+        const float saved = RC(10);
+        for (float comp : {11.0f, 12.0f}) {
+            RC(10) = comp;
+            B_EMIT_MESSAGE(965, msg::WARNING, spans.b, r);
+        }
+        RC(10) = saved;
+    }
+
+    // 5, 6. Z, attachment factor and the half-shell plate.
+    w(11) = spans.z;
+    w(12) = spans.z_used;
+    const float c = untubed_segment_c(fl(3), fl(5), X(332));
+    w(13) = c;
+    const SegmentZ half = half_shell_plate_z(r, d_shell);
+    w(16) = half.z;
+    w(17) = half.z_used;
+
+    // 7. Each tubesheet with its flange's bolting (E = 1).
+    const auto side = [&](int k, long long clad, float& t_segment, float& t_half) {
+        const float s = A(21, clad) > 0 ? A(21, clad) : fl(10 + k);
+        float load = fl(4 + k);
+        if (X(296) == 1.0f) load = std::max(fl(4 + k), fl(6 + k));
+        if (X(96) > 0) load = X(96);
+        const float hg = fl(8 + k);
+        const float perimeter = w(3 + k);
+        w(21 + k) = fl(2 + k);
+        w(23 + k) = load;
+        w(25 + k) = hg;
+        w(29 + k) = s;
+        ug34_plate_thickness(spans.b, spans.z_used, c, p, s, load, hg, perimeter, t_segment);
+        ug34_plate_thickness(r, half.z_used, c, p, s, load, hg, perimeter, t_half);
+    };
+    side(1, 15, w(20), w(32));
+    side(2, 16, w(21), w(33));
+
+    // 8.
+    w(14) = r;
+    w(15) = d_shell;
 }
 
 }  // namespace hx

@@ -3,6 +3,8 @@
 // factor C, and for a bolted edge the term 6 W hG / (S E L d^2) with E = 1.
 #pragma once
 
+#include "data/ts_segment_plate.h"
+
 namespace hx {
 
 // pi as the tubesheet segment pages carry it (the REAL just below the
@@ -37,5 +39,20 @@ bool ug34_plate_thickness(float d, float z, float c, float p, float s, float w, 
 // front operating bolt load are both above 0, else 0.33; a given value above
 // 0 replaces it.
 float untubed_segment_c(float bolt_circle, float operating_bolt_load, float given_c);
+
+// B_UNTUBED_SEGMENT: the untubed segment of the front and rear tubesheet as
+// an unstayed flat plate (UG-34), every quantity into TS_SEGMENT_PLATE:
+// 1 h (ZDIMI(186), reduced to the cut of a baffle of type 5), 2 R, 3 chord,
+// 4/5 bolted perimeters pi C1 / pi C2, 6/7 shell-side and tube-side
+// pressure, 8 P, 9/10 a and b, 11/12 Z and Z used, 13 C, 14 R, 15 D,
+// 16/17 Z of the half-shell plate, 20/21 segment thickness front/rear,
+// 22/23 C1/C2, 24/25 W1/W2, 26/27 hG1/hG2, 30/31 S1/S2, 32/33 half-shell
+// thickness front/rear. A side without a positive allowable keeps its
+// previous thicknesses. Message 965 (Warning, components 11 and 12) when
+// b/R exceeds 0.5 for bundle types 4 and 8. Not called by the section yet:
+// the run-scoped TS_SEGMENT_PLATE member of the engine state and the use of
+// the result (the thickness raise, messages 775/754/855) come with the
+// thickness totals.
+void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate);
 
 }  // namespace hx

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "data/access.h"
+#include "data/engine_state.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -84,6 +87,80 @@ TEST(UntubedSegment, ZeroAllowableKeepsThePreviousResult) {
     float t = 1.25f;
     EXPECT_FALSE(ug34_plate_thickness(8.0f, 2.5f, 0.3f, 150.0f, 0.0f, 1.0f, 1.0f, 100.0f, t));
     EXPECT_EQ(t, 1.25f);
+}
+
+// The segment check of the tubesheet section on the Master Array cells.
+class UntubedSegmentCheck : public testing::Test {
+  protected:
+    void SetUp() override {
+        reset_run_state(engine());
+        for (float* cell : cells_) saved_.push_back(*cell);
+        ZDIMI(186) = 8.0f;  // segment height h
+        ZDIMH(1) = 40.0f;   // shell inside diameter, R = 20
+        ZTYP(39) = 0.0f;
+        ZDIMB(39) = 0.0f;
+        ZOD(38) = 1.0f;
+        X(101) = X(202) = X(296) = X(332) = X(96) = 0.0f;
+        A(21, 15) = A(21, 16) = 0.0f;
+        RC(1) = 0.0625f;
+        RC(76) = 150.0f;
+        RC(77) = 100.0f;
+        auto& fl = engine().ts_flange_loads.word;
+        fl(3) = 42.0f;      // front bolt circle C1
+        fl(5) = 300000.0f;  // front operating bolt load W1
+        fl(9) = 2.5f;       // front gasket moment arm hG1
+        fl(11) = 17500.0f;  // front allowable S1
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < cells_.size(); ++i) *cells_[i] = saved_[i];
+        reset_run_state(engine());
+    }
+    float word(long long n) { return plate.word(n); }
+    TS_SEGMENT_PLATE plate;
+
+  private:
+    std::vector<float*> cells_{&ZDIMI(186), &ZDIMH(1),  &ZTYP(39), &ZDIMB(39), &ZOD(38),
+                               &X(101),     &X(202),    &X(296),   &X(332),    &X(96),
+                               &A(21, 15),  &A(21, 16), &RC(1),    &RC(76),    &RC(77)};
+    std::vector<float> saved_;
+};
+
+// h = 8, R = 20: c = 2 sqrt((40 - 8) 8) = 32, a = 32, b = 8,
+// Z = 3.4 - 2.4 x 8/32 = 2.8 -> 2.5; half-shell Z = 3.4 - 2.4 x 20/40 = 2.2.
+// Front bolted (C = 0.3, P = max(150, 100) = 150, S = 17 500, W = 300 000,
+// hG = 2.5, L = 3.1415925 x 42 = 131.9469):
+//   t = 8 sqrt(2.5 x 0.3 x 150/17500 + 6 x 300000 x 2.5/(64 x 17500 x 131.9469))
+//     = 8 sqrt(0.00642857 + 0.0304506) = 1.536315 in
+//   half shell: 20 sqrt(2.2 x 0.3 x 150/17500 + 4.5e6/(400 x 17500 x 131.9469))
+//     = 20 sqrt(0.00565714 + 0.00487210) = 2.052241 in
+// The rear has no allowable: its words stay 0.
+TEST_F(UntubedSegmentCheck, FrontBoltedSegmentByHand) {
+    B_UNTUBED_SEGMENT(plate);
+    test::expect_hand_value(word(3), 32.0);
+    EXPECT_EQ(word(9), 32.0f);
+    EXPECT_EQ(word(10), 8.0f);
+    test::expect_hand_value(word(12), 2.5);
+    test::expect_hand_value(word(17), 2.2);
+    EXPECT_EQ(word(13), 0.3f);
+    EXPECT_EQ(word(8), 150.0f);
+    test::expect_hand_value(word(20), 1.536315);
+    test::expect_hand_value(word(32), 2.052241);
+    EXPECT_EQ(word(21), 0.0f);
+    EXPECT_EQ(word(33), 0.0f);
+}
+
+// A baffle of type 5 with a 25 % cut, tubes of 1 in OD in a 40 in shell:
+// h' = 0.5 + 0.25 x 40 = 10.5 in (a multiple of the 1/16 in step); h = 12
+// is replaced because 1.1 x 10.5 = 11.55 < 12, h = 11 is not.
+TEST_F(UntubedSegmentCheck, BaffleCutLimitsTheSegmentHeight) {
+    ZTYP(39) = 5.0f;
+    ZDIMB(39) = 25.0f;
+    ZDIMI(186) = 12.0f;
+    B_UNTUBED_SEGMENT(plate);
+    EXPECT_FLOAT_EQ(word(1), 10.5f);
+    ZDIMI(186) = 11.0f;
+    B_UNTUBED_SEGMENT(plate);
+    EXPECT_FLOAT_EQ(word(1), 11.0f);
 }
 
 }  // namespace

@@ -1,0 +1,444 @@
+// Stationary tubesheet driver of U-tube, floating-head and removable
+// bundles (B_STSTMA).
+#include "parts/tubesheets/stationary_tubesheets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "data/access.h"
+#include "data/general_cells.h"
+#include "material/mat_prop.h"
+#include "material/pipe_sizes.h"
+#include "parts/bundle/tube_spans.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/shells/pipe_schedules.h"
+#include "parts/tubesheets/floating_tubesheet.h"
+#include "parts/tubesheets/removable_tubesheet.h"
+#include "parts/tubesheets/tema_stat.h"
+#include "parts/tubesheets/utube_tubesheet.h"
+#include "run/mawp_record.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int kClearedWords = 500;
+
+float& arg(long long n) {
+    return engine().calc_args.word(n);
+}
+float& wbuf(long long n) {
+    return engine().records.write.word(n);
+}
+float& rbuf(long long n) {
+    return engine().records.read.word(n);
+}
+
+void clear_worker_areas() {
+    for (long long n = 1; n <= kClearedWords; ++n) {
+        wbuf(n) = 0.0f;
+        arg(n) = 0.0f;
+    }
+}
+
+bool in_band(float code, float lo, float hi) {
+    return code >= lo && code <= hi;
+}
+
+// Room temperature of the MAWP entries: 70 F; 21.11 C in SI and metric
+// units, 20 C under the European rules.
+float room_temperature() {
+    if (RC(95) >= 2) return gen::design_code_selector() >= 2 ? 20.0f : B_CONV_TEMP(70.0f, 1.0f);
+    return 70.0f;
+}
+
+// The words of a body flange's stored record the tubesheet rules need.
+struct FlangeWords {
+    bool read = false;
+    float g = 0, bolt_circle = 0, w_operating = 0, w_seating = 0, h_g = 0, m1 = 0, m2 = 0;
+    float larger_load() const { return std::max(w_operating, w_seating); }
+};
+
+// A flange record that is not stored reads as zeros.
+FlangeWords read_flange(long long component, bool front) {
+    FlangeWords f;
+    f.read = true;
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 5, component, not_stored);
+    if (not_stored != 0) return f;
+    f.bolt_circle = rbuf(7);
+    f.w_seating = rbuf(192);
+    f.w_operating = rbuf(193);
+    f.h_g = rbuf(199);
+    f.m1 = front && XFL(64) == 16.0f ? rbuf(239) : rbuf(204);
+    f.m2 = rbuf(205);
+    f.g = rbuf(250);
+    return f;
+}
+
+void store_records(long long component) {
+    int64_t not_stored = 0;
+    DSKIO(2, 1, 5, component, not_stored);
+}
+
+// The TS_FLANGE_LOADS words of one side (1 front, 2 rear).
+void flange_loads_to(int side, const FlangeWords& f) {
+    auto& w = engine().ts_flange_loads.word;
+    w(side) = f.g;
+    w(2 + side) = f.bolt_circle;
+    w(4 + side) = f.w_operating;
+    w(6 + side) = f.w_seating;
+    w(8 + side) = f.h_g;
+}
+
+// CALC_ARGS words that the front and the rear share (front sources).
+void fill_common_args(bool shell_integral, bool channel_integral, int channel) {
+    arg(1) = ZMAT(123);
+    arg(3) = ZOD(38);
+    arg(4) = shell_integral ? 1.0f : 0.0f;
+    arg(5) = ZOD(1);
+    arg(6) = ZTKS(1);
+    arg(7) = ZDIMA(124);
+    arg(8) = ZDIMA(125);
+    arg(9) = ZDIMD(35);
+    arg(11) = channel_integral ? 1.0f : 0.0f;
+    arg(12) = ZOD(channel);
+    arg(13) = ZTKS(channel);
+    arg(14) = ZTYP(129);
+    arg(15) = RC(76);
+    arg(16) = RC(77);
+    arg(17) = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    arg(18) = ZDIMA(38);
+    arg(24) = ZDIMD(31);
+    arg(25) = ZDIMA(11);
+    arg(27) = ZDIMC(38);
+    arg(35) = ZDIMA(10);
+}
+
+// The wall of the front channel when the U-tube analysis asks for a thicker
+// one: a pipe takes the schedule wall for the required thickness plus
+// corrosion, a plate (and a pipe without a fitting schedule) that sum
+// rounded up to the thickness step. The stored record's word 4 follows.
+bool resize_channel(int channel, float required, float allowance) {
+    float t = ZNO(125);
+    B_GET_MAT_PROP(1, ZMAT(channel), t, 0.0f, 0.0f);
+    const float form = engine().material.result(4);
+    const float group = engine().material.result(5);
+    const float needed = required + allowance;
+    float wall = B_ROUND_TO_STEP(needed, 1, RC(1));
+    const bool pipe = form == 1.0f || form == 25.0f;
+    if (pipe) {
+        float od = 0;
+        int64_t row = 0;
+        B_MATCH_PIPE_SIZE(ZOD(channel), 1, od, row);
+        if (row > 0) {
+            float schedule = 0;
+            B_PIPSC(static_cast<int64_t>(group), row, 0, needed, schedule);
+            if (schedule > required) wall = schedule;
+        }
+        ZTKS(channel) = wall;
+        ZDIMH(channel) = ZOD(channel) - 2 * wall;
+    } else {
+        ZTKS(channel) = wall;
+        ZOD(channel) = ZDIMH(channel) + 2 * wall;
+    }
+    A(16, channel) = wall;
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 5, channel, not_stored);
+    if (not_stored != 0) return true;
+    rbuf(4) = wall;
+    DSKIO(2, 3, 5, channel, not_stored);
+    return true;
+}
+
+// ASME flanged-extension thickness of the reconciliation of tubesheet 11 or
+// 12: its own TS_FLANGE_LOADS word (19 front, 20 rear) under ASME, none
+// under the European rules.
+float asme_flanged_extension(int64_t tubesheet) {
+    if (gen::design_code_selector() > 1) return 0.0f;
+    return engine().ts_flange_loads.word(tubesheet == 12 ? TS_FLANGE_LOADS::REAR_FLANGED_EXT_THK
+                                                         : TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK);
+}
+
+}  // namespace
+
+void reconcile_tubesheet_method(int64_t tubesheet, float tema, float asme, float tema_flanged,
+                                float asme_flanged) {
+    const int64_t flag = tubesheet + 4;
+    const int method = static_cast<int>(gen::tubesheet_method());
+    switch (method) {
+        case 1:
+            A(16, tubesheet) = asme_flanged;
+            A(16, flag) = 1.0f;
+            break;
+        case 2:
+            A(16, tubesheet) = tema_flanged;
+            break;
+        case 4:
+            A(16, tubesheet) = std::min(tema_flanged, asme_flanged);
+            A(16, flag) = asme < tema ? 1.0f : 0.0f;
+            break;
+        default:  // 0, 3 and below: the larger governs
+            A(16, tubesheet) = std::max(tema_flanged, asme_flanged);
+            A(16, flag) = tema < asme ? 1.0f : 0.0f;
+            break;
+    }
+}
+
+void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, float& rear_given,
+              float& rear_shell_ca, float& rear_tube_ca, float& front_tema, float& rear_tema,
+              float& front_asme, float& rear_asme, int64_t& changed) {
+    (void)rear_given;  // the rear's given thickness is read from its own cells
+    const float saved_icomp = RC(10);
+    RC(10) = 11;
+    changed = 0;
+    front_tema = rear_tema = front_asme = rear_asme = 0.0f;
+    const float room = room_temperature();
+    engine().tsheet_results.word(182) = room;
+
+    const float selector = gen::design_code_selector();
+    const float rear_head = ZTYP(3), front_head = ZTYP(2);
+    const float bundle = X(202);
+    const int double_type = static_cast<int>(gen::double_tubesheet_type());
+    float option = X(1638);
+    if (option == 1.0f) option = RC(249);
+    const bool flange_option_2 = static_cast<int>(option) == 2;
+    const bool removable_pair = bundle == 7.0f && (double_type == 3 || double_type == 4);
+
+    // Integrality of the front tubesheet.
+    const bool shell_integral = rear_head == 76.0f || rear_head == 77.0f ||
+                                (!component_exists(21) && !component_exists(24));
+    bool channel_integral = in_band(front_head, 30, 39) || !component_exists(17);
+    if (bundle == 7.0f && component_exists(17)) channel_integral = false;
+    const int channel = ZOD(2) > 0 ? 2 : 5;
+
+    if (X(1166) > 0) A(18, 44) = X(1166);
+    if (front_head == 34.0f) ZOD(11) = ZOD(2);
+
+    // Flange look-up of the front.
+    FlangeWords f17, f21, last;
+    float m1 = 0, m2 = 0;
+    bool looked_up = false;
+    if (removable_pair) {
+        f17 = read_flange(17, true);
+        f21 = read_flange(21, true);
+        last = f21;
+        last.g = std::max(f17.g, f21.g);
+        last.bolt_circle = std::max(f17.bolt_circle, f21.bolt_circle);
+        looked_up = true;
+    } else if (!(shell_integral && channel_integral) || flange_option_2) {
+        looked_up = true;
+        if (!shell_integral && channel_integral) {
+            last = read_flange(21, true);
+        } else if (shell_integral && !channel_integral) {
+            last = read_flange(17, true);
+        } else if (!shell_integral && !channel_integral) {
+            const FlangeWords first = read_flange(21, true);
+            last = read_flange(17, true);
+            last.m1 = std::max(last.m1, first.m1);
+            last.m2 = std::max(last.m2, first.m2);
+        }
+        // Integral on both sides with flange option 2: no flange record is
+        // read and the flange values stay zero.
+        m1 = last.m1;
+        m2 = last.m2;
+    }
+    const float larger_load = last.larger_load();
+    float bolt_circle = last.bolt_circle;
+    if (looked_up && selector != 4.0f) flange_loads_to(1, last);
+    if (selector == 4.0f) bolt_circle = 0.0f;
+
+    // Front TEMA thickness.
+    clear_worker_areas();
+    fill_common_args(shell_integral, channel_integral, channel);
+    arg(2) = ZMAT(11);
+    arg(19) = m1;
+    arg(20) = m2;
+    arg(21) = front_shell_ca;
+    arg(22) = front_tube_ca;
+    arg(23) = std::max(ZNO(2), ZNO(31));
+    arg(26) = ZOD(11);
+    arg(28) = in_band(rear_head, 70, 79) ? 1.0f : 0.0f;
+    arg(31) = last.g;
+    arg(34) = front_head;
+    arg(36) = ZMAT(13);
+    arg(37) = X(1000);
+    arg(38) = X(999);
+    if (removable_pair) {
+        // Inner (shell-side) tubesheet with flange 21, then the outer one
+        // with flange 17.
+        arg(19) = f21.m1;
+        arg(20) = f21.m2;
+        int64_t side = 2;
+        B_STAT_REMOVABLE(side);
+        A(20, 13) = wbuf(61);
+        A(16, 13) = wbuf(75);
+        const float inner_bend = wbuf(73), inner_shear = wbuf(74);
+        store_records(13);
+        for (long long n = 1; n <= kClearedWords; ++n) wbuf(n) = 0.0f;
+        arg(19) = f17.m1;
+        arg(20) = f17.m2;
+        side = 1;
+        B_STAT_REMOVABLE(side);
+        A(20, 11) = wbuf(61);
+        if (double_type == 3) {
+            const float bend = std::max(inner_bend, wbuf(73));
+            const float shear = std::max(inner_shear, wbuf(74));
+            A(24, 11) = A(24, 13) = bend;
+            A(25, 11) = A(25, 13) = shear;
+        } else {
+            A(24, 11) = wbuf(73);
+            A(25, 11) = wbuf(74);
+            A(24, 13) = inner_bend;
+            A(25, 13) = inner_shear;
+        }
+    } else {
+        B_STAT();
+    }
+    front_tema = wbuf(61);
+    A(24, 15) = front_tema;
+    arg(103) = front_tema;
+    const float front_tema_flanged = wbuf(75);
+    A(16, 11) = front_tema_flanged;
+    store_records(11);
+
+    float span = 0, k = 0, kl = 0;
+    B_TUBE_SPANS(span, k, kl, ZTKS(11));
+    arg(23) = A(26, 38);
+
+    const bool asme_code = selector == 1.0f || selector == 4.0f;
+    if (bundle != 7.0f && asme_code) {
+        int64_t floating_changed = 0;
+        B_UHX_FLOATING(11, front_asme, floating_changed);
+        if (floating_changed == 1) changed = 1;
+    }
+    reconcile_tubesheet_method(11, front_tema, front_asme, front_tema_flanged,
+                               asme_flanged_extension(11));
+
+    // ASME U-tube analysis of the front tubesheet.
+    const float skip =
+        ((rear_head > 40 && rear_head <= 69) || rear_head > 80 || bundle == 8.0f) ? 2.0f : 0.0f;
+    if (skip == 0.0f && asme_code) {
+        const float cs = ZDIMA(124), cc = ZDIMA(125);
+        UtubeArgs a;
+        a.shell_diameter = ZDIMH(1) + 2 * cs;
+        a.shell_thickness = ZTKS(1) - cs;
+        a.shell_material = ZMAT(1);
+        a.channel_diameter = ZDIMH(channel) + 2 * cc;
+        a.channel_thickness = ZTKS(channel) - cc;
+        a.channel_material = ZMAT(channel);
+        a.gasket_larger = std::max(ZDIMD(31), ZDIMD(35));
+        a.pattern = ZDIMC(38);
+        a.tube_od = ZOD(38);
+        a.tube_wall = ZTKS(38) - X(1491);
+        a.tube_pressure = RC(71);
+        a.shell_pressure = RC(70);
+        a.pitch = ZDIMA(38);
+        a.tube_count = ZNO(38);
+        a.tube_material = ZMAT(38);
+        a.tubesheet_material = ZMAT(11);
+        a.bolt_load = X(96) > 0 ? X(96) : larger_load;
+        a.bolt_circle = bolt_circle;
+        if (!(a.bolt_circle > 0) && (component_exists(17) || component_exists(21)))
+            a.bolt_circle = ZDIMA(101);
+        a.config = static_cast<float>((shell_integral ? 1 : 0) + (channel_integral ? 2 : 0));
+        a.tubesheet_temp = ZTYP(129);
+        a.shell_temp = ZNO(124);
+        a.channel_temp = ZNO(125);
+        a.tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
+        a.passes = ZDIMC(125);
+        a.tema_class = ZMAT(123);
+        a.skip = skip;
+        a.given_thickness = front_given > 0 ? front_given : 0.0f;
+        a.store_records = 1;
+        a.tema_thickness = front_tema;
+        a.shell_gasket = ZDIMD(35);
+        a.channel_gasket = ZDIMD(31);
+        a.channel_flange_load = component_exists(17) && A(18, 17) > 0 ? A(18, 17) : 0.0f;
+        a.shell_flange_load = component_exists(21) && A(18, 21) > 0 ? A(18, 21) : 0.0f;
+        const float channel_net = a.channel_thickness;
+        RC(10) = 11;
+        B_UTSHT(a);
+        front_asme = a.required_thickness;
+        reconcile_tubesheet_method(11, front_tema, front_asme, front_tema_flanged,
+                                   asme_flanged_extension(11));
+
+        const TSHEET_RESULTS& tr = engine().tsheet_results;
+        if (tr.utube_ran) {
+            for (float comp : {11.0f, 124.0f})
+                B_RECORD_MAWP(comp, ZTYP(129), tr.word(77), tr.word(181), tr.word(182),
+                              tr.word(183), tr.word(184));
+            const float m = std::min(tr.word(181), tr.word(184));
+            if (m > 0 && m < tr.word(103) && tr.word(103) - m > 0.001f) {
+                RC(10) = 11;
+                B_EMIT_MESSAGE(717, msg::WARNING, 0.0f, 0.0f);
+            }
+            if (a.channel_thickness > channel_net &&
+                resize_channel(channel, a.channel_thickness, cc))
+                changed = 1;
+        }
+    }
+
+    // Rear tubesheet.
+    if (component_exists(12)) {
+        RC(10) = 12;
+        FlangeWords f18;
+        if (in_band(rear_head, 60, 69) || looked_up) {
+            f18 = read_flange(18, false);
+            flange_loads_to(2, f18);
+        }
+        clear_worker_areas();
+        fill_common_args(shell_integral, channel_integral, channel);
+        arg(2) = ZMAT(12);
+        arg(19) = f18.m1;
+        arg(20) = f18.m2;
+        arg(21) = rear_shell_ca;
+        arg(22) = rear_tube_ca;
+        arg(23) = in_band(rear_head, 50, 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
+        arg(26) = ZOD(12);
+        float config = 3.0f;
+        if (in_band(rear_head, 50, 59)) config = 2.0f;
+        if (in_band(rear_head, 40, 49)) config = 4.0f;
+        if (in_band(rear_head, 80, 89)) config = 8.0f;
+        arg(28) = config;
+        arg(31) = f18.g;
+        arg(32) = ZDIMI(38);
+        arg(33) = ZDIMH(39);
+        B_STAT();
+        rear_tema = wbuf(61);
+        A(24, 16) = rear_tema;
+        arg(104) = rear_tema;
+        const float rear_tema_flanged = wbuf(75);
+        const float largest_shear = std::max({wbuf(41), wbuf(42), wbuf(43), wbuf(44)});
+        store_records(12);
+
+        if (asme_code) {
+            int64_t floating_changed = 0;
+            B_UHX_FLOATING(12, rear_asme, floating_changed);
+            if (floating_changed == 1) changed = 1;
+        }
+        // The two floating tubesheets alike, unless a thickness is given.
+        if (selector <= 1.0f) {
+            if (front_asme <= rear_asme) {
+                if (!(A(31, 11) > 0)) front_asme = rear_asme;
+            } else if (!(A(31, 12) > 0)) {
+                rear_asme = front_asme;
+            }
+        }
+        if (ZTYP(25) == 3.0f || ZTYP(25) == 4.0f)
+            rear_tema = std::max(rear_tema, largest_shear + RC(21));
+        reconcile_tubesheet_method(12, rear_tema, rear_asme, rear_tema_flanged,
+                                   asme_flanged_extension(12));
+        for (float comp : {12.0f, 125.0f}) B_RECORD_MAWP(comp, ZTYP(129), 0, 0, room, 0, 0);
+    }
+
+    ZDIMG(15) = front_tema;
+    ZDIMG(16) = rear_tema;
+    RC(10) = saved_icomp;
+}
+
+}  // namespace hx

@@ -1,0 +1,379 @@
+// TEMA RCB-7 thickness of one stationary, U-tube or floating tubesheet
+// (B_STAT), assembled from the RCB-7 formula routines.
+#include "parts/tubesheets/tema_stat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "data/access.h"
+#include "data/general_cells.h"
+#include "entry/results_writer.h"
+#include "material/mat_prop.h"
+#include "parts/tubesheets/tema_tubesheet.h"
+#include "parts/tubesheets/uhx_materials.h"
+#include "run/messages.h"
+#include "run/run_services.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int kRecordTwo = 100;  // record 2 starts after word 100
+constexpr int kMaterialPasses = 5;
+
+float& arg(long long n) {
+    return engine().calc_args.word(n);
+}
+float& out(long long n) {
+    return engine().records.write.word(n);
+}
+float& out2(long long n) {
+    return engine().records.write.word(kRecordTwo + n);
+}
+
+void clear_records() {
+    for (long long n = 1; n <= 2 * kRecordWords; ++n) out(n) = 0.0f;
+}
+
+// The larger magnitude of the two, with its sign.
+float larger_magnitude(float a, float b) {
+    return std::fabs(b) > std::fabs(a) ? b : a;
+}
+
+float allowable(float material, float temperature) {
+    if (!(material > 0)) return 0.0f;
+    float t = temperature;
+    B_GET_MAT_PROP(5, material, t, 0.0f, 0.0f);
+    const float s = engine().material.result(1);
+    return s > 0 ? s : 0.0f;
+}
+
+struct Allowables {
+    float design = 0;
+    float room = 0;
+};
+
+// Step 5/6: S at the design and at the room temperature (item 144 when
+// given; a double tubesheet type 2 takes the smaller of its two materials,
+// each at its own side's temperature).
+Allowables tubesheet_allowables(float material, float room_t) {
+    Allowables s;
+    if (X(144) > 0) {
+        s.design = s.room = X(144);
+        return s;
+    }
+    if (gen::double_tubesheet_type() == 2.0f && arg(36) > 0) {
+        const float tube_t = arg(38) != 0 ? arg(38) : ZNO(gen::kTubeSide);
+        const float shell_t = arg(37) != 0 ? arg(37) : ZNO(gen::kShellSide);
+        const float first = allowable(material, tube_t);
+        const float second = allowable(arg(36), shell_t);
+        s.design = std::min(first, second);
+        s.room = std::min(allowable(material, room_t), allowable(arg(36), room_t));
+        TSHEET_RESULTS& r = engine().tsheet_results;
+        r.word(14) = shell_t;
+        r.word(15) = tube_t;
+        r.word(16) = second;
+        r.word(17) = first;
+        return s;
+    }
+    s.design = allowable(material, arg(14));
+    s.room = allowable(material, room_t);
+    return s;
+}
+
+// Step 2: the tubesheet works as a flange.
+bool flanged(int config) {
+    const bool f17 = component_exists(17), f21 = component_exists(21);
+    float option = X(1638);
+    if (option == 1.0f) option = RC(249);
+    const bool shell_integral = arg(4) == 1.0f, channel_integral = arg(11) == 1.0f;
+    return (config == 1 && f17 != f21) || static_cast<int>(option) == 2 || config == 3 ||
+           (config == 0 && shell_integral != channel_integral);
+}
+
+struct Condition {
+    TemaFactorF fg;
+    float pb1 = 0, pb2 = 0;          // bolting pressures of the two moments
+    float ps = 0, pt = 0;            // plain pressures
+    float ps_eff = 0, pt_eff = 0;    // effective pressures
+    float ps_gov = 0, pt_gov = 0;    // governing pressures
+    float bend_s = 0, bend_t = 0;    // bending thickness, shell/tube-side pressure
+    float shear_s = 0, shear_t = 0;  // shear thickness
+};
+
+// One pass of the calculation for the material in CALC_ARGS word 2. False
+// when the tubesheet cannot be designed (zero allowable, no diameter).
+bool stat_pass() {
+    clear_records();
+    const float lf = RC(100);
+    int64_t tema_class = static_cast<int64_t>(arg(1));
+    const float d = arg(3), pitch = arg(18);
+    const int config = static_cast<int>(arg(28));
+    const float ca_s = arg(7), ca_t = arg(8);
+    const float material = arg(2);
+    const int double_type = static_cast<int>(gen::double_tubesheet_type());
+
+    // 1. RCB-7.131 minimum thickness, less the pass-partition groove
+    // allowance where grooves are cut.
+    float t_min = 0;
+    B_TEMA_MIN_THICK(tema_class, arg(21) + arg(22), d, t_min, lf);
+    if (arg(23) == 1.0f || tema_class == 3) {
+        const float groove = tema_groove_allowance(lf, arg(22));
+        t_min = std::max(0.0f, t_min - groove);
+        out2(18) = groove;
+        A(17, 15) = groove;
+        A(17, 16) = groove;
+    }
+    out(97) = t_min;
+
+    // 2. Flanged flag.
+    const bool is_flanged = flanged(config);
+    out(96) = is_flanged ? 1.0f : 0.0f;
+
+    // 5, 6. Allowable stresses.
+    const float room_t = uhx_room_temperature();
+    const Allowables s = tubesheet_allowables(material, room_t);
+    out2(7) = room_t;
+    out2(8) = s.room;
+    out(60) = s.design;
+    if (!(s.design > 0)) return false;
+
+    // 3. F and G per condition (0 new, 1 corroded).
+    Condition c[2];
+    const bool shell_integral = arg(4) == 1.0f, channel_integral = arg(11) == 1.0f;
+    for (int k = 0; k < 2; ++k) {
+        const float cs = k == 0 ? 0.0f : ca_s, ct = k == 0 ? 0.0f : ca_t;
+        TemaTsSide shell{shell_integral, arg(6) - cs, arg(5) - 2 * arg(6) + 2 * cs, arg(9)};
+        TemaTsSide channel{channel_integral, arg(13) - ct, arg(12) - 2 * arg(13) + 2 * ct, arg(24)};
+        // A gasket diameter not known yet (no flange design) is taken as the
+        // side's inside diameter, the least a gasket on that face can have.
+        if (!(shell.gasket_diam > 0)) shell.gasket_diam = shell.inside_diam;
+        if (!(channel.gasket_diam > 0)) channel.gasket_diam = channel.inside_diam;
+        const auto fg = tema_factor_f(config, shell, channel);
+        if (!fg) return false;
+        c[k].fg = *fg;
+        out(1 + k) = fg->g_shell;
+        out(3 + k) = fg->g_channel;
+        out(5 + k) = fg->f;
+        out(7 + k) = fg->f;
+        out(13 + k) = channel.thickness;
+        out(15 + k) = shell.thickness;
+        out(17 + k) = channel.inside_diam;
+        out(19 + k) = shell.inside_diam;
+    }
+    const float f_max = std::max(c[0].fg.f, c[1].fg.f);
+    const float g_max =
+        std::max({c[0].fg.g_shell, c[0].fg.g_channel, c[1].fg.g_shell, c[1].fg.g_channel});
+    out2(11) = f_max;
+    out2(12) = g_max;
+    if (config == 2 || config == 3 || config == 4 || config == 8) {
+        out2(13) = 1.0f;
+        out2(14) = g_max;
+        out2(15) = s.design;
+        out2(16) = s.room;
+    }
+
+    // 4. RCB-7.1341 bolting pressures of a tubesheet extended as a flange.
+    const float m1 = arg(19), m2 = arg(20), g_flange = arg(31);
+    if (is_flanged && static_cast<int>(RC(24)) != 3) {
+        for (int k = 0; k < 2; ++k) {
+            c[k].pb1 = tema_bolting_pressure(m1, c[k].fg.f, g_flange);
+            c[k].pb2 = config == 8 ? 0.0f : tema_bolting_pressure(m2, c[k].fg.f, g_flange);
+            out(37 + k) = c[k].pb1;
+            out(39 + k) = c[k].pb2;
+        }
+    }
+
+    // 7. Pressures.
+    const float ps = arg(15), pt = arg(16);
+    const float a_od = arg(26);
+    for (int k = 0; k < 2; ++k) {
+        Condition& q = c[k];
+        if (static_cast<int>(arg(25)) == 2) {
+            const float dp = arg(35) != 0 ? arg(35) : std::fabs(pt - ps);
+            q.ps = q.pt = q.ps_eff = q.pt_eff = q.ps_gov = q.pt_gov = dp;
+            out(66) = dp;
+        } else if (config == 4) {
+            // Bolted cover of area Ac: De = sqrt(4 Ac / pi).
+            const float de = std::sqrt(std::max(0.0f, 4.0f * arg(33) / 3.1415925f));
+            out2(3) = de;
+            out2(4) = arg(33);
+            out2(5) = 1.0f;
+            if (!(de > 0) || !(a_od > 0)) return false;
+            const float ring = a_od * a_od - de * de;
+            q.ps = q.pt = q.ps_eff = q.pt_eff = ring / (de * de) * ps + pt;
+            const auto governing = [&](float g) {
+                return g > 0 ? pt + ps * 1.25f * ring * (a_od - de) / (g * g * a_od) : q.ps;
+            };
+            q.ps_gov = governing(q.fg.g_shell);
+            q.pt_gov = governing(q.fg.g_channel);
+        } else {
+            const TemaTsPressures sp = tema_side_pressures(ps, pt);
+            q.ps = sp.shell;
+            q.pt = sp.tube;
+            q.ps_eff = sp.shell - q.pb2;
+            q.pt_eff = sp.tube + q.pb1;
+            q.ps_gov = larger_magnitude(q.ps, q.ps_eff);
+            q.pt_gov = larger_magnitude(q.pt, q.pt_eff);
+        }
+        out(21 + k) = q.ps;
+        out(23 + k) = q.pt;
+        out(25 + k) = q.ps_eff;
+        out(27 + k) = q.pt_eff;
+        out(98 + k) = q.pt_gov;
+        out(100 + k) = q.ps_gov;
+    }
+
+    // 8. Ligament efficiency.
+    const auto eta = tema_ligament_efficiency(static_cast<int>(arg(27)), pitch, d);
+    if (!eta) return false;
+    out(76) = *eta;
+
+    // 9. Bending (RCB-7.132) and shear (RCB-7.133) thickness per condition.
+    const float dl = arg(17);
+    for (int k = 0; k < 2; ++k) {
+        Condition& q = c[k];
+        q.bend_s =
+            tema_bending_thickness(q.fg.f, q.fg.g_shell, q.ps_gov, *eta, s.design).value_or(0.0f);
+        q.bend_t =
+            tema_bending_thickness(q.fg.f, q.fg.g_channel, q.pt_gov, *eta, s.design).value_or(0.0f);
+        q.shear_s = tema_shear_thickness(q.ps_gov, dl, d, pitch, s.design).value_or(0.0f);
+        q.shear_t = tema_shear_thickness(q.pt_gov, dl, d, pitch, s.design).value_or(0.0f);
+        out(9 + k) = q.bend_s;
+        out(11 + k) = q.bend_t;
+        out(41 + k) = q.shear_s;
+        out(43 + k) = q.shear_t;
+        out(45 + k) = std::max({q.bend_s, q.bend_t, q.shear_s, q.shear_t});
+    }
+
+    const long long icomp = static_cast<long long>(RC(10));
+    if (icomp >= 11 && icomp <= 12) {
+        A(19, icomp) = s.design;
+        A(17, icomp) = t_min;
+        A(27, icomp) = g_max;
+    }
+
+    // Tubesheet extended as a flange (configuration 1, front head not 34):
+    // a gasketed side carries the bolting pressure of the larger moment.
+    const float m_large = std::max(m1, m2);
+    if (config == 1 && static_cast<int>(arg(34)) != 34) {
+        if (arg(23) == 1.0f || tema_class == 3) {
+            float groove = 0.25f * lf;
+            if (RC(118) == 2.0f) groove += RC(119) * RC(31);
+            out(57) = groove;
+        }
+        float t_ext = 0, g_ext = 0;
+        for (int k = 0; k < 2; ++k) {
+            const Condition& q = c[k];
+            const float pb = tema_bolting_pressure(m_large, q.fg.f, g_flange);
+            const bool gasketed_side[2] = {!shell_integral, !channel_integral};
+            const float g_side[2] = {q.fg.g_shell, q.fg.g_channel};
+            const float p_side[2] = {q.ps + pb, q.pt + pb};
+            for (int side = 0; side < 2; ++side) {
+                if (!(double_type == 3 || double_type == 4) && !(gasketed_side[side] && is_flanged))
+                    continue;
+                const float tb =
+                    tema_bending_thickness(q.fg.f, g_side[side], p_side[side], *eta, s.design)
+                        .value_or(0.0f);
+                const float ts =
+                    tema_shear_thickness(p_side[side], dl, d, pitch, s.design).value_or(0.0f);
+                out(87 + 2 * side + k) = tb;
+                out(91 + 2 * side + k) = ts;
+                if (tb > t_ext) {
+                    t_ext = tb;
+                    g_ext = g_side[side];
+                }
+            }
+        }
+        out(53) = out(75) = t_ext;
+        out(56) = g_ext;
+        A(27, 11) = g_ext;
+    }
+
+    // 10. Governing values.
+    out(73) = std::max({c[0].bend_s, c[0].bend_t, c[1].bend_s, c[1].bend_t});
+    out(74) = std::max({c[0].shear_s, c[0].shear_t, c[1].shear_s, c[1].shear_t});
+    out(61) = std::max(out(73), out(74));
+    if (config == 1 && double_type > 1) {
+        for (long long comp : {11LL, 13LL}) {
+            A(24, comp) = out(73);
+            A(25, comp) = out(74);
+        }
+    }
+
+    // 11. RCB-7.1342 flanged-extension thickness.
+    if (is_flanged) {
+        float g = config == 3 ? g_flange : (arg(24) > 0 ? arg(24) : arg(9));
+        out(56) = g;
+        if (static_cast<int>(RC(24)) != 3 && X(202) != 8.0f) {
+            float m_out = 0, s_out = 0, t = 0;
+            if (B_TEMA_LOG_THICK(a_od, g, m1, m2, s.design, m_out, s_out, t)) {
+                out(53) = out(75) = t;
+                out(61) = std::max(out(61), t);
+            }
+        }
+        const int64_t side = RC(10) == 12.0f ? 2 : 1;
+        auto& fl = engine().ts_flange_loads.word;
+        fl(10 + side) = s.design;
+        fl(12 + side) = s.room;
+        fl(20 + side) = arg(14);
+        fl(22 + side) = room_t;
+        B_FLANGED_EXT_THK(side);
+    }
+
+    // Record words that restate the inputs.
+    out(47) = m1;
+    out(48) = m2;
+    out(49) = arg(14);
+    out(50) = dl;
+    out(51) = ca_s;
+    out(52) = ca_t;
+    out(54) = m_large;
+    out(58) = arg(11);
+    out(59) = arg(4);
+    out(62) = arg(21);
+    out(63) = arg(22);
+    out(64) = arg(5);
+    out(65) = arg(12);
+    out(67) = ps;
+    out(68) = pt;
+    out(69) = material;
+    out(70) = d;
+    out(71) = pitch;
+    out(72) = a_od;
+    out(77) = static_cast<float>(config);
+    out(95) = g_flange;
+    out2(2) = arg(32);
+    return true;
+}
+
+}  // namespace
+
+void B_STAT() {
+    host_status_line(1, " B_STAT - Calculating tubesheets");
+    // 12. Repeat while the thickness-dependent material changes (bounded: a
+    // code that keeps changing ends on the last one tried).
+    for (int pass = 0; pass < kMaterialPasses; ++pass) {
+        if (!stat_pass()) {
+            const float material = arg(2), temperature = arg(14);
+            clear_records();
+            B_EMIT_MESSAGE(235, msg::ERROR, material, temperature);
+            return;
+        }
+        const float material = arg(2);
+        float next = 0;
+        for (int64_t kind : {11, 12}) {
+            float t = arg(14);
+            B_GET_MAT_PROP(kind, material, t, out(61), 0.0f);
+            next = engine().material.result(1);
+            if (next > 0 && next != material) break;
+        }
+        if (!(next > 0) || next == material) break;
+        arg(2) = next;
+        out(69) = next;
+    }
+    write_result_real("TEMALigEffEta", out(76));
+}
+
+}  // namespace hx

@@ -1,0 +1,99 @@
+// The stationary tubesheet driver runs the TEMA thickness of the sample
+// U-tube exchanger: its record reaches the tubesheet exports.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine_library.h"
+
+namespace hxtest {
+namespace {
+
+// The values of the array result `name` ("name,0,count" and one value per
+// line after it).
+std::vector<double> array_of(const std::string& results, const std::string& name) {
+    std::vector<double> out;
+    std::istringstream in(results);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + ",", 0) != 0) continue;
+        const std::size_t comma = line.rfind(',');
+        const long count = std::strtol(line.c_str() + comma + 1, nullptr, 10);
+        for (long i = 0; i < count && std::getline(in, line); ++i)
+            out.push_back(std::strtod(line.c_str(), nullptr));
+    }
+    return out;
+}
+
+class TemaSampleJob : public ::testing::Test {
+  protected:
+    EngineLibrary lib;
+    HostCapture host;
+    TempFolder dir;
+    std::string run(const char* name) {
+        const std::string job = dir.file(name);
+        copy_file(std::string(HX_SOURCE_DIR) + "/examples/" + name, job);
+        const std::string results = dir.file("job.results");
+        lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
+        return read_file(results);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(lib.ok()) << ::dlerror();
+        host.install();
+    }
+};
+
+// BEU sample (SI): U-tube rear head, so the TEMA U-tube tubesheet rule; the
+// tubesheet is gasketed on both sides (channel flange and shell flange):
+//   F = 1.25 (RCB-7.132, U-tube tubesheet, both sides gasketed)
+//   G: the gasket diameters are not known before the flange design, so the
+//      channel inside diameter, corroded: 600 + 2 x 3 = 606 mm
+//   P = 1.6 MPa (tube side; shell side 1.0 MPa)
+//   S = 20.0 ksi = 137.895 MPa, SA-105 at 150 C (ASME II-D Table 1A)
+//   eta = 1 - 0.907/(23.8125/19.05)^2 = 1 - 0.907/1.5625 = 0.41952
+//   T = F G/3 sqrt(P/(eta S)) = 1.25 x 606/3 x sqrt(1.6/(0.41952 x 137.895))
+//     = 252.5 x sqrt(0.0276579) = 41.9924 mm
+// RCB-7.131 minimum, class R: d = 19.05 mm (0.75 in = 19.05 mm is not above
+// d + allowances), less the groove allowance 3/16 in - c_t
+// = 4.7625 - 3 = 1.7625 mm: 17.2875 mm.
+TEST_F(TemaSampleJob, UtubeTubesheetBendingThicknessByHand) {
+    const std::string r = run("beu-utube-si.KMT");
+    EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
+    const std::vector<double> bend = array_of(r, "ArTubShTEMABendThk");
+    const std::vector<double> minimum = array_of(r, "ArTubShTEMAMinThk");
+    const std::vector<double> governing = array_of(r, "ArTubShTEMAEffThk");
+    ASSERT_FALSE(bend.empty()) << r;
+    ASSERT_FALSE(minimum.empty()) << r;
+    ASSERT_FALSE(governing.empty()) << r;
+    EXPECT_NEAR(bend.front(), 41.9924, 41.9924 * 1e-5);
+    EXPECT_NEAR(minimum.front(), 17.2875, 17.2875 * 1e-5);
+    // Bending governs over shear and the minimum.
+    EXPECT_NEAR(governing.front(), 41.9924, 41.9924 * 1e-5);
+    // The ligament efficiency of the last tubesheet worked.
+    const std::size_t at = r.rfind("TEMALigEffEta,");
+    ASSERT_NE(at, std::string::npos) << r;
+    EXPECT_NEAR(std::strtod(r.c_str() + at + 14, nullptr), 0.41952, 1e-6);
+}
+
+// AES sample (SI): floating-head exchanger. The stationary (front)
+// tubesheet, gasketed on both sides (configuration 0), and the floating
+// (rear) tubesheet (configuration 3) both take F = 1.0 (RCB-7.132); G is the
+// corroded inside diameter 606 mm (gasket diameters not yet known); square
+// layout (90 degrees) on p = 25.4 mm, d = 19.05 mm:
+//   eta = 1 - 0.785/(25.4/19.05)^2 = 1 - 0.785/1.777778 = 0.558438
+//   T = 1.0 x 606/3 x sqrt(1.6/(0.558438 x 137.895)) = 202 x sqrt(0.0207777)
+//     = 29.1172 mm for both tubesheets (S as in the BEU case, SA-105 at 150 C)
+TEST_F(TemaSampleJob, FloatingHeadTubesheetsBendingThicknessByHand) {
+    const std::string r = run("aes-floating-si.KMT");
+    EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
+    const std::vector<double> bend = array_of(r, "ArTubShTEMABendThk");
+    ASSERT_EQ(bend.size(), 2u) << r;
+    EXPECT_NEAR(bend[0], 29.1172, 29.1172 * 1e-5);
+    EXPECT_NEAR(bend[1], 29.1172, 29.1172 * 1e-5);
+}
+
+}  // namespace
+}  // namespace hxtest

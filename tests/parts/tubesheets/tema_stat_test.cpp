@@ -1,0 +1,141 @@
+// B_STAT: the TEMA RCB-7 thickness of one tubesheet from its argument block,
+// against hand calculations.
+#include "parts/tubesheets/tema_stat.h"
+
+#include <gtest/gtest.h>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "parts/tubesheets/within_tolerance.h"
+
+namespace hx {
+namespace {
+
+using test::expect_hand_value;
+
+class TemaStat : public testing::Test {
+  protected:
+    void SetUp() override {
+        reset_run_state(engine());
+        for (long long n = 1; n <= 600; ++n) engine().calc_args.word(n) = 0.0f;
+        for (long long n = 1; n <= 600; ++n) engine().records.write.word(n) = 0.0f;
+        saved_144_ = X(144);
+        saved_1638_ = X(1638);
+        saved_rc100_ = RC(100);
+        saved_rc10_ = RC(10);
+        X(144) = 17500.0f;  // a given allowable: no material data needed
+        X(1638) = 0.0f;
+        RC(100) = 1.0f;
+        RC(10) = 11.0f;
+        // A U-tube tubesheet gasketed on both sides (inches, psi):
+        // d = 0.75, p = 0.9375 triangular, gasket diameters 24, DL = 20.
+        arg(1) = 2;  // class B
+        arg(3) = 0.75f;
+        arg(5) = 25.0f;
+        arg(6) = 0.5f;
+        arg(9) = 24.0f;
+        arg(12) = 25.0f;
+        arg(13) = 0.5f;
+        arg(14) = 300.0f;
+        arg(15) = 150.0f;
+        arg(16) = 100.0f;
+        arg(17) = 20.0f;
+        arg(18) = 0.9375f;
+        arg(24) = 24.0f;
+        arg(26) = 28.0f;
+        arg(27) = 1;
+    }
+    void TearDown() override {
+        X(144) = saved_144_;
+        X(1638) = saved_1638_;
+        RC(100) = saved_rc100_;
+        RC(10) = saved_rc10_;
+        reset_run_state(engine());
+    }
+    static float& arg(long long n) { return engine().calc_args.word(n); }
+    static float word(long long n) { return engine().records.write.word(n); }
+
+  private:
+    float saved_144_ = 0, saved_1638_ = 0, saved_rc100_ = 0, saved_rc10_ = 0;
+};
+
+// Both sides gasketed, configuration 0: F = 1.0, G = 24 in on both sides.
+//   eta = 1 - 0.907 / (0.9375/0.75)^2 = 1 - 0.907/1.5625 = 0.41952
+//   shell-side pressure 150 psi (RCB-7.132):
+//     T = F G/3 sqrt(P/(eta S)) = 8 sqrt(150/(0.41952 x 17500)) = 1.143511 in
+//   tube-side pressure 100 psi: T = 8 sqrt(100/7341.6) = 0.933673 in
+//   shear (RCB-7.133), 150 psi: 150 x 0.31 x 20/(1 - 0.8)/17500 = 0.265714 in
+//   RCB-7.131 minimum, class B, d = 0.75 in: 0.75 d = 0.5625 in
+TEST_F(TemaStat, GasketedUtubeTubesheetBendingShearAndMinimum) {
+    B_STAT();
+    expect_hand_value(word(76), 0.41952);
+    expect_hand_value(word(5), 1.0);
+    expect_hand_value(word(1), 24.0);
+    expect_hand_value(word(9), 1.143511);
+    expect_hand_value(word(10), 1.143511);
+    expect_hand_value(word(11), 0.933673);
+    expect_hand_value(word(41), 0.265714);
+    expect_hand_value(word(73), 1.143511);
+    expect_hand_value(word(74), 0.265714);
+    expect_hand_value(word(61), 1.143511);
+    expect_hand_value(word(97), 0.5625);
+    EXPECT_EQ(word(96), 0.0f);  // not extended as a flange
+    EXPECT_EQ(word(37), 0.0f);  // so no bolting pressure
+}
+
+// The flange option 2 makes the tubesheet work as a flange: with
+// M1 = 100 000 in-lb on G = 24 in (word 31), Ps = 0, Pt = 150 psi:
+//   PB = 6.2 M/(F^2 G^3) = 620000/13824 = 44.84954 psi (RCB-7.1341)
+//   Pt,eff = 150 + 44.84954 = 194.8495 psi
+//   T = 8 sqrt(194.8495/(0.41952 x 17500)) = 1.303300 in
+// RCB-7.1342 flanged extension, A = 28, G = 24 (channel gasket), S = 17500:
+//   K = 1.166667, K^2 = 1.361111, ln K = 0.1541507
+//   T = 0.98 sqrt(100000 (3.71 K^2 ln K + K^2 - 1) / (17500 x 4 (1.86 K^2 + 1)))
+//     = 0.98 sqrt(113954.8 / 247216.7) = 0.665350 in
+TEST_F(TemaStat, TubesheetWorkingAsAFlangeCarriesTheBoltingPressure) {
+    X(1638) = 2.0f;
+    arg(15) = 0.0f;
+    arg(16) = 150.0f;
+    arg(19) = 100000.0f;
+    arg(31) = 24.0f;
+    B_STAT();
+    EXPECT_EQ(word(96), 1.0f);
+    expect_hand_value(word(37), 44.84954);
+    expect_hand_value(word(27), 194.8495);
+    expect_hand_value(word(98), 194.8495);
+    expect_hand_value(word(11), 1.303300);
+    expect_hand_value(word(75), 0.665350);
+    expect_hand_value(word(61), 1.303300);
+}
+
+// An integral shell side (configuration 0): OD 25, t = 0.5 in, so D = 24 in
+//   new: F = (17 - 100 x 0.5/24)/15 = (17 - 2.083333)/15 = 0.994444
+//   corroded (0.125 in): t = 0.375, D = 24.25:
+//        (17 - 1.546392)/15 = 1.030241 -> clamped to 1.0
+// Shell-side G is the inside diameter (24 new, 24.25 corroded); the
+// corroded bending thickness at 150 psi:
+//   T = 1.0 x 24.25/3 sqrt(150/7341.6) = 8.083333 x 0.142939 = 1.155422 in
+TEST_F(TemaStat, IntegralShellSideTakesFAndGFromTheCylinder) {
+    arg(4) = 1.0f;
+    arg(7) = 0.125f;
+    B_STAT();
+    expect_hand_value(word(5), 0.994444);
+    expect_hand_value(word(6), 1.0);
+    expect_hand_value(word(1), 24.0);
+    expect_hand_value(word(2), 24.25);
+    expect_hand_value(word(10), 1.155422);
+    EXPECT_EQ(word(96), 1.0f);  // one side integral: works as a flange
+}
+
+// A zero allowable stress stops the tubesheet and leaves no half-filled
+// record behind (a record of an earlier tubesheet is cleared).
+TEST_F(TemaStat, ZeroAllowableLeavesNoRecord) {
+    B_STAT();
+    ASSERT_GT(word(61), 0.0f);
+    X(144) = 0.0f;  // and material 0: no allowable at all
+    B_STAT();
+    for (long long n = 1; n <= 200; ++n) EXPECT_EQ(word(n), 0.0f) << "word " << n;
+}
+
+}  // namespace
+}  // namespace hx
