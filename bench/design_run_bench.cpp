@@ -14,29 +14,13 @@
 
 #include "hxmech/hxmech.h"
 #include "runhost.h"
+#include "scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A private folder below the system temporary folder, removed at the end.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string templ = (fs::temp_directory_path() / "hxbench-XXXXXX").string();
-        if (::mkdtemp(templ.data())) path_ = templ;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using hxbench::ScratchFolder;
 
 void design_run(benchmark::State& state, const char* job_name) {
     // The report-language settings file is sought below XDG_CONFIG_HOME:
