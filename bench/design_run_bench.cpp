@@ -12,9 +12,9 @@
 #include <string>
 #include <system_error>
 
+#include "bench_job.h"
 #include "hxmech/hxmech.h"
 #include "runhost.h"
-#include "scratch_folder.h"
 
 namespace {
 
@@ -23,24 +23,11 @@ namespace fs = std::filesystem;
 using hxbench::ScratchFolder;
 
 void design_run(benchmark::State& state, const char* job_name) {
-    // The report-language settings file is sought below XDG_CONFIG_HOME:
-    // a folder of the benchmark's own keeps an engineer's settings out.
     ScratchFolder settings;
     ScratchFolder work;
-    if (settings.path().empty() || work.path().empty()) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
-    hxhost_configure(nullptr);  // quiet host services, default edition year
-
+    const fs::path job = hxbench::set_up_sample_job(state, settings, work, job_name);
+    if (job.empty()) return;
     std::error_code ec;
-    const fs::path job = work.path() / job_name;
-    fs::copy_file(fs::path(HX_EXAMPLES_DIR) / job_name, job, ec);
-    if (ec) {
-        state.SkipWithError(("cannot copy the job: " + ec.message()).c_str());
-        return;
-    }
     const fs::path results = work.path() / "RUN.results";
     for (auto _ : state) {
         ASME(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());

@@ -11,11 +11,11 @@
 #include <string>
 #include <system_error>
 
+#include "bench_job.h"
 #include "data/access.h"
 #include "hxmech/hxmech.h"
 #include "parts/tubesheets/fixed_tubesheet_driver.h"
 #include "runhost.h"
-#include "scratch_folder.h"
 
 namespace {
 
@@ -26,19 +26,8 @@ using hxbench::ScratchFolder;
 void fixed_tubesheet_step(benchmark::State& state) {
     ScratchFolder settings;
     ScratchFolder work;
-    if (settings.path().empty() || work.path().empty()) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
-    hxhost_configure(nullptr);
-    std::error_code ec;
-    const fs::path job = work.path() / "bem-fixed-us.KMT";
-    fs::copy_file(fs::path(HX_EXAMPLES_DIR) / "bem-fixed-us.KMT", job, ec);
-    if (ec) {
-        state.SkipWithError(("cannot copy the job: " + ec.message()).c_str());
-        return;
-    }
+    const fs::path job = hxbench::set_up_sample_job(state, settings, work, "bem-fixed-us.KMT");
+    if (job.empty()) return;
     const fs::path results = work.path() / "RUN.results";
     ASME(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
     float thickness = 0;

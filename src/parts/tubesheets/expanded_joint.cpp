@@ -47,13 +47,6 @@ constexpr int ResidualBase = 893, MeanRadius = 894, TubeId = 895, PressureMethod
 constexpr int RoomTemp = 897;
 }  // namespace tj
 
-float property(int64_t kind, float material, float temperature) {
-    if (!(material > 0)) return 0.0f;
-    float t = temperature;
-    fetch_mat_prop(kind, material, t);
-    return engine().material.result(1);
-}
-
 }  // namespace
 
 int joint_row(int64_t joint_type) {
@@ -90,12 +83,13 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
     {
         const float keep = RC(rc::ICOMP);
         RC(rc::ICOMP) = 38;
-        alpha_t = (X(1495) > 0 ? X(1495) : property(7, ZMAT(38), temperature)) / 1.0e6f;
-        et = X(1494) > 0 ? X(1494) * stress_factor : 1.0e6f * property(8, ZMAT(38), temperature);
+        alpha_t = (X(1495) > 0 ? X(1495) : fetch_property(7, ZMAT(38), temperature)) / 1.0e6f;
+        et = X(1494) > 0 ? X(1494) * stress_factor
+                         : 1.0e6f * fetch_property(8, ZMAT(38), temperature);
         RC(rc::ICOMP) = keep;
     }
-    alpha_ts = (X(1299) > 0 ? X(1299) : property(7, ZMAT(11), temperature)) / 1.0e6f;
-    ets = X(1298) > 0 ? X(1298) * stress_factor : 1.0e6f * property(8, ZMAT(11), temperature);
+    alpha_ts = (X(1299) > 0 ? X(1299) : fetch_property(7, ZMAT(11), temperature)) / 1.0e6f;
+    ets = X(1298) > 0 ? X(1298) * stress_factor : 1.0e6f * fetch_property(8, ZMAT(11), temperature);
 
     // Interface pressures: residual and thermal (method 2), required contact
     // pressure and thermal (method 3).

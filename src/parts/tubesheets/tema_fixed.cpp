@@ -49,23 +49,6 @@ float& tsr(int n) {
     return engine().tsheet_results.word(n);
 }
 
-// A property of a material at a temperature; 0 for no material.
-float property(int64_t kind, float material, float temperature) {
-    if (!(material > 0)) return 0.0f;
-    float t = temperature;
-    fetch_mat_prop(kind, material, t);
-    return engine().material.result(1);
-}
-
-// The note flag of the allowable-stress tables: 1 when the tabulated
-// allowable carries the 0.85 weld joint factor.
-bool carries_weld_factor(float material, float temperature) {
-    FixedText<3> note;
-    float time_dependent = 0, twice = 0, code = 0;
-    B_STRESS_TABLE_NOTES(material, note, time_dependent, 0.0f, temperature, twice, code);
-    return code == 1.0f;
-}
-
 // Runs `body` with the current component set to `component`.
 template <typename F>
 void as_component(float component, F&& body) {
@@ -186,12 +169,12 @@ bool materials(Run& r) {
         in.tube_alpha_given = X(1495);
         in.tube_modulus_given = X(1494) > 0 ? X(1494) / fe : 0.0f;
     }
-    in.shell_alpha = [&](float t) { return property(7, shell, t); };
-    in.shell_modulus = [&](float t) { return property(8, shell, t); };
-    in.tube_alpha = [&](float t) { return property(7, tube, t); };
-    in.tube_modulus = [&](float t) { return property(8, tube, t); };
-    in.front_modulus = [&](float t) { return property(8, ZMAT(11), t); };
-    in.rear_modulus = [&](float t) { return property(8, ZMAT(12), t); };
+    in.shell_alpha = [&](float t) { return fetch_property(7, shell, t); };
+    in.shell_modulus = [&](float t) { return fetch_property(8, shell, t); };
+    in.tube_alpha = [&](float t) { return fetch_property(7, tube, t); };
+    in.tube_modulus = [&](float t) { return fetch_property(8, tube, t); };
+    in.front_modulus = [&](float t) { return fetch_property(8, ZMAT(11), t); };
+    in.rear_modulus = [&](float t) { return fetch_property(8, ZMAT(12), t); };
     TemaLoadCases& lc = e.tema_fixed_cases.cases;
     tema_stage_load_cases(in, lc);
     if (X(1661) == 2 && X(1105) != 2) {
@@ -229,18 +212,18 @@ bool materials(Run& r) {
             if (r.selector == 0 && X(1494) > 0)
                 r.et = X(1494) / fe;
             else
-                r.et = property(8, tube_material, arg(16));
+                r.et = fetch_property(8, tube_material, arg(16));
         }
         r.st = arg(25);
         if (r.st == 0 && tube_material > 0) {
-            property(1, tube_material, r.t_ta);
-            r.st = property(5, tube_material, r.t_ta);
+            fetch_property(1, tube_material, r.t_ta);
+            r.st = fetch_property(5, tube_material, r.t_ta);
             if (r.code_option == 3 && r.selector == 0) r.st /= 1.5f;
         }
-        if (r.st > 0 && carries_weld_factor(tube_material, r.t_ta)) r.st /= 0.85f;
+        if (r.st > 0 && allowable_carries_weld_factor(tube_material, r.t_ta)) r.st /= 0.85f;
         r.syt = arg(24);
         if (!(r.syt > 0) && tube_material > 0) {
-            r.syt = property(6, tube_material, r.t_ta);
+            r.syt = fetch_property(6, tube_material, r.t_ta);
             if (X(1493) > 0) r.syt = X(1493);
         }
     });
@@ -251,7 +234,7 @@ bool materials(Run& r) {
 
     r.t_ts = arg(32) > 0 ? arg(32) : std::max(arg(6), arg(8));
     rec(374) = r.t_ts;
-    r.sy_ts = X(1297) > 0 ? X(1297) : property(6, arg(28), r.t_ts);
+    r.sy_ts = X(1297) > 0 ? X(1297) : fetch_property(6, arg(28), r.t_ts);
     rec(463) = r.sy_ts;
     const TemaTubeColumn column =
         tema_tube_column(arg(20), arg(21), arg(23), arg(121), r.et, r.syt);
@@ -263,15 +246,15 @@ bool materials(Run& r) {
     // Shell, fetched as component 1.
     as_component(arg(52), [&] {
         r.alpha_s = arg(17);
-        if (r.alpha_s == 0 && arg(9) > 0) r.alpha_s = property(7, arg(9), arg(15));
+        if (r.alpha_s == 0 && arg(9) > 0) r.alpha_s = fetch_property(7, arg(9), arg(15));
         r.es = arg(29);
-        if (r.es == 0 && arg(9) > 0) r.es = property(8, arg(9), arg(15));
+        if (r.es == 0 && arg(9) > 0) r.es = fetch_property(8, arg(9), arg(15));
     });
     rec(411) = arg(9);
     r.alpha_t = arg(18);
     if (r.alpha_t == 0 && tube_material > 0) {
         r.alpha_t =
-            (r.selector == 0 && X(1495) > 0) ? X(1495) : property(7, tube_material, arg(16));
+            (r.selector == 0 && X(1495) > 0) ? X(1495) : fetch_property(7, tube_material, arg(16));
     }
     rec(393) = r.alpha_s;
     rec(394) = r.alpha_t;
@@ -287,9 +270,10 @@ bool materials(Run& r) {
 
     // Tubesheets.
     r.ef = arg(30);
-    if (r.ef == 0 && arg(28) > 0) r.ef = property(8, arg(28), arg(19));
+    if (r.ef == 0 && arg(28) > 0) r.ef = fetch_property(8, arg(28), arg(19));
     r.er = arg(30);
-    if (arg(84) != arg(28) && arg(30) == 0 && arg(84) > 0) r.er = property(8, arg(84), arg(19));
+    if (arg(84) != arg(28) && arg(30) == 0 && arg(84) > 0)
+        r.er = fetch_property(8, arg(84), arg(19));
     if (!(r.er > 0)) r.er = r.ef;
     rec(400) = arg(48);
     rec(401) = arg(49);
@@ -308,7 +292,7 @@ bool materials(Run& r) {
     auto sheet_allowable = [&](float material) {
         if (arg(122) != 0) return arg(122);
         if (!(material > 0)) return 0.0f;
-        const float s = property(5, material, t_allow);
+        const float s = fetch_property(5, material, t_allow);
         return reduce ? s / 1.5f : s;
     };
     r.sf = sheet_allowable(arg(28));
@@ -320,10 +304,10 @@ bool materials(Run& r) {
     // Shell allowables.
     r.ss = arg(12);
     if (r.ss == 0 && arg(9) > 0) {
-        property(1, arg(9), rec(408));
-        r.ss = property(5, arg(9), rec(408));
+        fetch_property(1, arg(9), rec(408));
+        r.ss = fetch_property(5, arg(9), rec(408));
         if (reduce) r.ss /= 1.5f;
-        if (r.ss > 0 && carries_weld_factor(arg(9), rec(408))) r.ss /= 0.85f;
+        if (r.ss > 0 && allowable_carries_weld_factor(arg(9), rec(408))) r.ss /= 0.85f;
         if (r.selector == 0 && X(1287) > 0) r.ss = X(1287);
     }
     rec(396) = r.ss;
