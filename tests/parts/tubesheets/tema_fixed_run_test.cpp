@@ -186,6 +186,25 @@ TEST_F(TemaFixedRun, DoubleTubesheetsInnerThenOuterHandCalculation) {
     expect_within_half_percent(A(24, 13), 1.920144f, "inner kept");
 }
 
+// A rear tubesheet given 2.5 thick: the tubesheets differ (record word 432
+// = 2) and the pair cycle runs. First cycle, rear from 2.5:
+//   condition 1: T 2.5 (L 186.75, Fq 2.421232, T_shell 2.012989) -> 2.0625
+//     (21 % off) -> 2.0 -> 1.9375 (T_shell 1.920144 -> 1.9375, settled);
+//   condition 3: 2.5 -> 2.0 -> 1.9375 (T_shell 1.895514), settled.
+// So both tubesheets are 1.9375. Second cycle: both given their pair
+// thickness 1.9375; T_r/T_f = 1 and E_r = E_f give L_r = 2L/(1 + 1) = L,
+// the same steps, no change above 1.5 %: the cycle ends.
+TEST_F(TemaFixedRun, DifferentTubesheetsRunThePairCycleHandCalculation) {
+    engine().calc_args.word(85) = 2.5f;
+    B_TSFIX();
+    EXPECT_FLOAT_EQ(rec(432), 2.0f);
+    EXPECT_FLOAT_EQ(rec(430), 1.9375f);
+    EXPECT_FLOAT_EQ(rec(431), 1.9375f);
+    EXPECT_FLOAT_EQ(rec(425), 1.9375f);   // the rear's given thickness of the last cycle
+    EXPECT_FLOAT_EQ(rec(376), 187.875f);  // L of condition 1, not split
+    expect_within_half_percent(rec(235), 1.920144f, "rear T_shell condition 1");
+}
+
 // A tube allowable of 0 from the material data ends the run: no record.
 TEST_F(TemaFixedRun, NoTubeAllowableNoResults) {
     set_mat_prop_fetch([](int64_t kind, float code, float& t, float a, float b) {
