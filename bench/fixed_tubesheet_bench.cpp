@@ -39,6 +39,8 @@ void fixed_tubesheet_step(benchmark::State& state) {
         thickness = tema_front;
         benchmark::DoNotOptimize(thickness);
     }
+    // A design run that stopped leaves no tubesheets: no time to report.
+    if (!(thickness > 0)) state.SkipWithError("the sample job left no fixed tubesheet");
     state.counters["front_tema_thickness"] = thickness;
 }
 
