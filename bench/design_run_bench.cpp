@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench_job.h"
 #include "hxmech/hxmech.h"
 #include "runhost.h"
 
@@ -19,44 +20,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A private folder below the system temporary folder, removed at the end.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string templ = (fs::temp_directory_path() / "hxbench-XXXXXX").string();
-        if (::mkdtemp(templ.data())) path_ = templ;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using hxbench::ScratchFolder;
 
 void design_run(benchmark::State& state, const char* job_name) {
-    // The report-language settings file is sought below XDG_CONFIG_HOME:
-    // a folder of the benchmark's own keeps an engineer's settings out.
     ScratchFolder settings;
     ScratchFolder work;
-    if (settings.path().empty() || work.path().empty()) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
-    ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
-    hxhost_configure(nullptr);  // quiet host services, default edition year
-
+    const fs::path job = hxbench::set_up_sample_job(state, settings, work, job_name);
+    if (job.empty()) return;
     std::error_code ec;
-    const fs::path job = work.path() / job_name;
-    fs::copy_file(fs::path(HX_EXAMPLES_DIR) / job_name, job, ec);
-    if (ec) {
-        state.SkipWithError(("cannot copy the job: " + ec.message()).c_str());
-        return;
-    }
     const fs::path results = work.path() / "RUN.results";
     for (auto _ : state) {
         ASME(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());

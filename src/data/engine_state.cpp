@@ -149,6 +149,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.exjsrv_rows);
     clear_area(s.exj_stress);
     clear_area(s.fixed_ts_exj);
+    clear_area(s.tema_fixed_cases);  // the TEMA load cases last one run only
     clear_area(s.exj_server);
     clear_area(s.exj_memory);
     clear_area(s.noz_ts_clearance);

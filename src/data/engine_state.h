@@ -60,6 +60,7 @@
 #include "data/shell_driver_memory.h"
 #include "data/stiff_ring_data.h"
 #include "data/substituted_materials.h"
+#include "data/tema_fixed_cases.h"
 #include "data/test_pressure_sides.h"
 #include "data/ts_flange_loads.h"
 #include "data/ts_metal_temp.h"
@@ -195,6 +196,7 @@ struct EngineState {
     EXJSRV_ROWS exjsrv_rows;
     EXJ_STRESS_TABLE exj_stress;
     FIXED_TS_EXJ fixed_ts_exj;
+    TEMA_FIXED_CASES tema_fixed_cases;
     COM_SERVER_STATE exj_server;
     EXJ_MEMORY exj_memory;
     NOZ_TS_CLEARANCE noz_ts_clearance;

@@ -16,6 +16,10 @@ using MatPropFetch = void (*)(int64_t kind, float code, float& temperature, floa
 void fetch_mat_prop(int64_t kind, float code, float& temperature, float size_a = 0.0f,
                     float size_b = 0.0f);
 
+// Word 1 of the property of `kind` of a material at a temperature, through
+// fetch_mat_prop; 0 for a material code of 0 or below (no material given).
+float fetch_property(int64_t kind, float code, float temperature);
+
 // Install a stand-in (nullptr returns to B_GET_MAT_PROP); for tests.
 void set_mat_prop_fetch(MatPropFetch fetch);
 

@@ -139,4 +139,11 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
     m.result_name.clear();
 }
 
+bool allowable_carries_weld_factor(float material, float temperature) {
+    FixedText<3> note;
+    float time_dependent = 0, twice = 0, code = 0;
+    B_STRESS_TABLE_NOTES(material, note, time_dependent, 0.0f, temperature, twice, code);
+    return code == 1.0f;
+}
+
 }  // namespace hx

@@ -26,4 +26,9 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
                           float thickness, float design_temp, float& twice_thickness,
                           float& note_code);
 
+// True when the material's table notes say that its tabulated allowable
+// stress carries a weld joint factor of 0.85 (note code 1 at the
+// temperature): callers divide the allowable by 0.85.
+bool allowable_carries_weld_factor(float material, float temperature);
+
 }  // namespace hx

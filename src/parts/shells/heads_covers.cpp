@@ -56,10 +56,7 @@ float fetch_allowable(float material, float t, std::array<float, 4>* words = nul
 }
 
 bool divides_by_085(float material, float t) {
-    FixedText<3> note;
-    float tdt = 0, twice = 0, code = 0;
-    B_STRESS_TABLE_NOTES(material, note, tdt, 0.0f, t, twice, code);
-    return code == 1;
+    return allowable_carries_weld_factor(material, t);
 }
 
 float room_temperature() {

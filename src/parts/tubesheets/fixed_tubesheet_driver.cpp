@@ -1,11 +1,462 @@
+// The fixed-tubesheet driver: gathers the shell, channel, flange, tube and
+// expansion-element data into the argument block, runs the TEMA fixed-
+// tubesheet calculation (RCB-7) for both tubesheets, completes the
+// expansion-element cells from its results and runs the ASME analysis
+// (UHX-13) for the front and the rear tubesheet.
 #include "parts/tubesheets/fixed_tubesheet_driver.h"
+
+#include <algorithm>
+
+#include "data/access.h"
+#include "material/default_corrosion.h"
+#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
+#include "material/pipe_sizes.h"
+#include "parts/bundle/tube_spans.h"
+#include "parts/shells/pipe_schedules.h"
+#include "parts/tubesheets/tema_fixed.h"
+#include "parts/tubesheets/uhx_fixed.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
-// Empty until the fixed-tubesheet calculation is built.
-void B_FIXED_TS(float&, float&, float&, float&, float&, float&, float&, float&,
-                int64_t& pass_status) {
+namespace {
+
+float& arg(int n) {
+    return engine().calc_args.word(n);
+}
+float& rbuf(int n) {
+    return engine().records.read.word(n);
+}
+float& wbuf(int n) {
+    return engine().records.write.word(n);
+}
+
+bool read_record(int64_t component) {
+    int64_t missing = 0;
+    DSKIO(1, 1, 0, component, missing);
+    return missing == 0;
+}
+
+// What the driver takes of one side's body flange.
+struct SideFlange {
+    float bolt_load = 0, bolt_circle = 0, gasket = 0, f = 0, g = 0;
+};
+
+SideFlange side_flange(bool front) {
+    SideFlange s;
+    const int head = front ? 2 : 3;
+    const bool type35 = ZTYP(head) == 35;
+    const int comp = type35 ? (front ? 19 : 20) : (front ? 17 : 18);
+    const int gasket_comp = front ? 31 : 32;
+    s.gasket = ZDIMD(gasket_comp) > 0 ? ZDIMD(gasket_comp) : ZOD(gasket_comp) - ZDIMA(gasket_comp);
+    const float type = ZTYP(head);
+    const bool no_record = type >= 30 && type <= 33 && !(type == 33 && component_exists(comp));
+    if (no_record || !component_exists(comp) || !read_record(comp)) return s;
+    s.bolt_load = std::max(rbuf(192), rbuf(193));
+    if (X(96) > 0) s.bolt_load = X(96);
+    s.bolt_circle = rbuf(7);
+    if (type35) s.gasket = rbuf(8) - rbuf(11);
+    const float flange_type = ZTYP(comp);
+    if (RC(24) == 3) {
+        s.f = rbuf(223);
+        s.g = rbuf(222);
+    } else if (flange_type == 31 || flange_type == 32 || flange_type == 16 || flange_type == 17) {
+        s.f = rbuf(239);
+        s.g = rbuf(207);
+    } else {
+        s.f = rbuf(204);
+        s.g = rbuf(205);
+    }
+    if (component_exists(front ? 24 : 25)) s.f = s.g = rbuf(291);
+    return s;
+}
+
+// The joint code of an expansion-element type.
+float joint_code(float type) {
+    float code = type <= 100 ? type - 90 : type - 190;
+    if (type == 94 || type == 95) code = type - 93;
+    if ((type == 93 || type == 193) && ZDIMJ(116) > 0) code = ZDIMJ(116);
+    return code;
+}
+
+// The expansion element before the TEMA calculation: its type default and
+// material.
+float prepare_element() {
+    if (ZTKS(117) == 0 && X(203) != 8) ZTKS(117) = -1;
+    if (X(150) == 2 && ZTKS(117) == -1) ZTKS(117) = 0;
+    float m = ZMAT(117);
+    if (!(m > 0)) {
+        m = ZMAT(1);
+        float t = ZNO(124);
+        fetch_mat_prop(1, ZMAT(1), t);
+        if (engine().material.result(7) > 0) m = engine().material.result(7);
+    }
+    if (ZTYP(117) == 0) {
+        if (ZDIMI(123) == 1) {
+            ZTYP(117) = 193;
+            ZDIMJ(116) = 4;
+        } else {
+            ZTYP(117) = 191;
+        }
+    }
+    const float code = joint_code(ZTYP(117));
+    if ((code == 3 || code == 4 || code == 6) && ZTYP(117) >= 93) {
+        float t = ZNO(124);
+        fetch_mat_prop(1, 1123, t);
+        if (engine().material.result(5) <= 2) m = 1123;
+    }
+    if (!(ZMAT(117) > 0)) ZMAT(117) = m;
+    return m;
+}
+
+// Shell or channel thickness as the calculation uses it, with a clad
+// layer counted by its ratio, and its corrosion allowance.
+void wall_used(int64_t component, int clad_comp, int ratio_comp, float& t, float& ca) {
+    t = 0;
+    ca = 0;
+    if (!read_record(component)) return;
+    t = rbuf(4);
+    ca = rbuf(13);
+    if (A(27, clad_comp) > 0) {
+        t = t - A(27, clad_comp) + A(23, ratio_comp) * A(27, clad_comp);
+        ca = 0;
+    }
+}
+
+void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float rear_t,
+               const SideFlange& front, const SideFlange& rear, float span, float k) {
+    CALC_ARGS& c = engine().calc_args;
+    for (int n = 1; n <= 500; ++n) c.word(n) = 0;
+    arg(1) = ZDIME(123);
+    arg(2) = ZOD(1);
+    arg(3) = ZTKS(1);
+    arg(4) = ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5);
+    const float differential = ZDIMA(10);
+    arg(5) = differential > 0 ? differential : RC(77);
+    arg(7) = differential > 0 ? differential : RC(76);
+    arg(6) = ZNO(125);
+    arg(8) = ZNO(124);
+    arg(9) = ZMAT(1);
+    arg(10) = ZMAT(123);
+    arg(11) = A(27, 2) > 0 ? 0.0f : ZDIMA(125);
+    arg(13) = A(27, 1) > 0 ? 0.0f : ZDIMA(124);
+    arg(14) = ZTYP(2) == 35 ? 11.0f : ZTYP(2);
+    arg(15) = ZDIMD(124);
+    arg(16) = ZDIMD(125);
+    if (X(1290) > 0) arg(17) = X(1290);
+    arg(19) = ZTYP(130);
+    arg(20) = ZOD(38);
+    arg(21) = ZTKS(38) - X(1491);
+    arg(22) = ZNO(38);
+    arg(23) = span;
+    arg(25) = X(145);
+    arg(27) = ZMAT(38);
+    arg(28) = ZMAT(11);
+    arg(32) = ZTYP(129);
+    arg(33) = 0;
+    arg(35) = front_t;
+    arg(38) = front.g;
+    arg(39) = front.f;
+    arg(40) = ZDIMB(38);
+    arg(41) = X(1398);
+    arg(42) = X(1383);
+    arg(45) = ZDIMA(11);
+    arg(46) = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    arg(47) = ZDIMA(38);
+    arg(48) = front_shell_ca;
+    arg(49) = front_tube_ca;
+    if (ZTYP(1) >= 60 && ZTYP(1) <= 69) arg(50) = 60;
+    arg(51) = std::max(ZNO(2), ZNO(31));
+    arg(52) = 1;
+    arg(53) = 38;
+    arg(54) = ZTYP(11);
+    arg(55) = ZDIMC(38);
+    arg(56) = A(18, 49) > 0 ? A(18, 49) : ZOD(11);
+    arg(59) = ZOD(117);
+    arg(60) = ZDIMC(117);
+    arg(61) = ZTKS(117);
+    arg(62) = ZDIME(118);
+    arg(63) = ZDIMF(118);
+    arg(64) = ZDIMG(118);
+    arg(65) = ZDIMH(118);
+    arg(66) = X(1411);
+    arg(67) = ZDIMD(117) / 2;
+    arg(69) = 0;
+    arg(73) = X(146);
+    arg(77) = ZDIMC(118);
+    arg(78) = X(1504);
+    arg(83) = ZTYP(117);
+    arg(84) = ZMAT(12);
+    arg(85) = rear_t;
+    arg(86) = A(18, 50) > 0 ? A(18, 50) : ZOD(12);
+    arg(87) = ZTYP(12);
+    arg(88) = rear.f;
+    arg(89) = rear.g;
+    arg(90) = ZTYP(3) == 35 ? 11.0f : ZTYP(3);
+    arg(91) = ZDIMC(125);
+    arg(92) = ZDIMD(38);
+    arg(93) = ZDIMI(117);
+    arg(94) = ZDIMJ(118);
+    arg(95) = ZDIMJ(119);
+    arg(96) = ZDIMJ(120);
+    arg(97) = ZTKS(124);
+    arg(105) = ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5);
+    arg(106) = ZMAT(3) > 0 ? ZMAT(3) : ZMAT(6);
+    arg(107) = ZDIMI(120);
+    float t = 0, ca = 0;
+    wall_used(1, 1, 24, t, ca);
+    arg(108) = t;
+    arg(113) = t - ca;
+    arg(34) = ZDIMH(1) + 2 * ca;
+    arg(109) = A(17, 38);
+    arg(110) = A(24, 124);
+    if (!(arg(110) > 0) && X(85) > 0) arg(110) = X(85);
+    arg(111) = X(86);
+    arg(112) = X(87);
+    arg(114) = ZDIMG(38);
+    arg(115) = ZMAT(13);
+    arg(116) = ZMAT(14);
+    arg(117) = ZDIMI(126);
+    arg(118) = X(1000);
+    arg(119) = X(999);
+    arg(120) = X(1405);
+    arg(121) = k;
+    arg(122) = X(144);
+    for (int n = 0; n <= 6; ++n) arg(123 + n) = X(192 + n);
+    arg(130) = A(31, 117);
+    arg(131) = X(2901);
+    arg(132) = X(2902);
+    arg(133) = X(2903);
+    arg(134) = X(2907);
+    arg(135) = X(206);
+    arg(136) = X(245);
+}
+
+// The expansion element after the TEMA calculation: a default element that
+// the calculation found unnecessary is removed.
+void complete_element(float m) {
+    const float type = ZTYP(117);
+    const bool has_rate = wbuf(365) > 0;
+    if (type >= 190 && type <= 193 && !has_rate) {
+        ZTYP(117) = 0;
+        ZOD(117) = 0;
+        ZMAT(117) = 0;
+        ZNO(117) = 0;
+        return;
+    }
+    if (type == -1) {
+        for (int n = 61; n <= 69; ++n)
+            if (ZDIMF(n) == 117) ZDIMF(n) = 1;
+        ZMAT(117) = 0;
+        return;
+    }
+    if (!has_rate && !(type >= 90 && type <= 95)) return;
+    if (type > 190) ZTYP(117) = type == 194 ? 93.0f : joint_code(type) + 90;
+    if (ZTYP(117) == 93) {
+        ZDIMF(117) = X(1383) > 0 ? X(1383) : wbuf(366);
+        ZDIME(117) = X(1398) > 0 ? X(1398) : wbuf(365);
+        return;
+    }
+    const float rate = wbuf(365), rate_corroded = wbuf(366), joint_word = wbuf(444);
+    if (!read_record(118)) return;
+    if (!(ZMAT(117) > 0)) ZMAT(117) = m;
+    if (!(ZDIMB(117) > 0)) ZDIMB(117) = m;
+    if (!(ZOD(117) > 0)) ZOD(117) = rbuf(420);
+    if (!(ZTKS(117) > 0)) ZTKS(117) = rbuf(419);
+    if (!(ZDIMC(117) > 0)) ZDIMC(117) = rbuf(417);
+    if (!(ZDIMD(117) > 0) && ZTYP(117) != 96) ZDIMD(117) = 2 * rbuf(428);
+    if (!(ZDIME(117) > 0)) ZDIME(117) = rate;
+    if (!(ZDIMF(117) > 0)) ZDIMF(117) = rate_corroded;
+    if (!(ZDIMD(120) > 0)) ZDIMD(120) = joint_word;
+}
+
+// A channel thinner than the ASME analysis requires is thickened: a pipe to
+// the next schedule wall (keeping its outside diameter), a plate to the
+// rounded requirement (keeping its inside diameter); its record takes the
+// new wall. True when the channel changed.
+bool thicken_channel(int chan, float net, float required, float allowance) {
+    if (!(required > net)) return false;
+    float t = ZNO(124);
+    fetch_mat_prop(1, ZMAT(chan), t);
+    const float form = engine().material.result(4);
+    const float group = engine().material.result(5);
+    const float rounded = B_ROUND_TO_STEP(required + allowance, 1.0f, RC(1));
+    float wall = rounded;
+    if (form == 1 || form == 25) {
+        float od = 0;
+        int64_t row = 0;
+        B_MATCH_PIPE_SIZE(ZOD(chan), 1, od, row);
+        B_PIPSC(trunc_to_int64(group), row, 0, required + allowance, wall);
+        if (!(wall > required)) wall = rounded;
+        ZTKS(chan) = wall;
+        ZDIMH(chan) = ZOD(chan) - 2 * wall;
+    } else {
+        ZTKS(chan) = wall;
+        ZOD(chan) = ZDIMH(chan) + 2 * wall;
+    }
+    A(16, chan) = wall;
+    if (read_record(chan)) {
+        rbuf(4) = wall;
+        int64_t status = 0;
+        DSKIO(2, 3, 6, chan, status);
+    }
+    return true;
+}
+
+// The ASME analysis of one tubesheet in design mode; true when it thickened
+// the channel.
+bool asme_design(int index, const SideFlange& flange, float given, float& asme_t) {
+    const bool front = index == 1;
+    UhxFixedArgs a;
+    float shell_t = 0, shell_ca = 0, chan_t = 0, chan_ca = 0;
+    wall_used(1, 1, 24, shell_t, shell_ca);
+    const int chan = front ? (ZMAT(2) > 0 ? 2 : 5) : (ZMAT(3) > 0 ? 3 : 6);
+    wall_used(chan, 2, 25, chan_t, chan_ca);
+    a.shell_id = ZOD(1) - 2 * ZTKS(1);
+    a.shell_t = shell_t - shell_ca;
+    a.shell_material = ZMAT(1);
+    a.channel_id = ZOD(chan) - 2 * ZTKS(chan);
+    a.channel_t = chan_t - chan_ca;
+    a.channel_material = ZMAT(chan);
+    a.gasket_diameter = flange.gasket;
+    a.tube_pattern = ZDIMC(38);
+    a.tube_od = ZOD(38);
+    a.tube_wall = ZTKS(38) - X(1491);
+    a.tube_pitch = ZDIMA(38);
+    a.tube_count = ZNO(38);
+    a.tube_material = ZMAT(38);
+    a.tubesheet_material = ZMAT(10 + index);
+    a.bolt_load = flange.bolt_load;
+    a.bolt_circle = flange.bolt_circle;
+    const int flange_comp = front ? 17 : 18;
+    const int cover = front ? 24 : 25;
+    a.configuration = !component_exists(flange_comp) && !component_exists(cover) ? 1.0f
+                      : component_exists(flange_comp) && component_exists(cover) ? 3.0f
+                                                                                 : 2.0f;
+    a.tubesheet_temp = ZTYP(129);
+    a.shell_temp = ZDIMD(124);
+    a.tube_side_temp = ZDIMD(125);
+    a.tube_passes = ZDIMC(125);
+    a.code_value = ZMAT(123);
+    a.given_thickness = given > 0 ? given : 0.0f;
+    a.otl_diameter = ZDIMI(38);
+    a.pass_partition = ZDIMA(front ? 44 : 45) > 0 ? ZDIMA(front ? 44 : 45) : 1.0f;
+    a.joint_rigidity = ZDIMF(117);
+    a.tube_length = ZDIMB(38);
+    a.shell_alpha = wbuf(393);
+    a.tube_alpha = wbuf(394);
+    a.temp_difference_1 = wbuf(361);
+    a.temp_difference_2 = wbuf(360);
+    a.tema_thickness = wbuf(front ? 430 : 431);
+    a.record_word_46 = RC(24) == 4 ? ZDIMI(119) : wbuf(485);
+    a.component = static_cast<float>(10 + index);
+    a.mawp_flag = 0;
+    a.tube_temp = ZDIMG(38);
+    const float net = a.channel_t;
+    B_UHX_FIXED(a);
+    asme_t = a.thickness_used;
+    return a.mawp_flag == 0 && thicken_channel(chan, net, a.channel_t, chan_ca);
+}
+
+// The thickness the driver keeps and the minimum it hands on, by method.
+void choose(int index, float tema_t, float asme_t) {
+    const int min_cell = 10 + index, flag_cell = 14 + index;
+    const float m_t = A(16, min_cell);
+    const float m_a = RC(24) == 4 ? 0.0f : engine().ts_flange_loads.word(18 + index);
+    const int method = trunc_to_int(ZDIMI(123));
+    switch (method) {
+        case 1:
+            A(16, min_cell) = m_a;
+            A(16, flag_cell) = 1;
+            break;
+        case 2:
+            A(16, min_cell) = m_t;
+            A(16, flag_cell) = 0;
+            break;
+        case 4:
+            A(16, min_cell) = std::min(m_t, m_a);
+            A(16, flag_cell) = asme_t < tema_t ? 1.0f : 0.0f;
+            break;
+        default:
+            A(16, min_cell) = std::max(m_t, m_a);
+            A(16, flag_cell) = asme_t > tema_t ? 1.0f : 0.0f;
+            break;
+    }
+}
+
+}  // namespace
+
+void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_ca,
+                float& rear_given_t, float& front_tema_t, float& rear_tema_t, float& front_asme_t,
+                float& rear_asme_t, int64_t& pass_status) {
     pass_status = 0;
+    RC(rc::ICOMP) = 11;
+    float span = 0, k = 0, kl = 0;
+    B_TUBE_SPANS(span, k, kl, ZTKS(11));
+    const SideFlange front = side_flange(true);
+    const SideFlange rear = side_flange(false);
+    fill_args(front_given_t, front_shell_ca, front_tube_ca, rear_given_t, front, rear, span, k);
+
+    const float m = prepare_element();
+    arg(57) = ZMAT(117);
+    arg(58) = ZMAT(117);
+    arg(59) = ZOD(117);
+    arg(60) = ZDIMC(117);
+    arg(61) = ZTKS(117);
+    arg(79) = joint_code(ZTYP(117));
+    arg(83) = ZTYP(117);
+    arg(70) = ZNO(130);
+    if (ZNO(130) == -1) B_DEFAULT_CORR(ZMAT(123), ZMAT(117), arg(70));
+    arg(71) = arg(70);
+
+    for (int n = 1; n <= 500; ++n) wbuf(n) = 0;
+    RC(rc::ICOMP) = 11;
+    if (ZDIMI(126) == 4) {
+        int64_t pass = 2;
+        arg(28) = ZMAT(13);
+        arg(84) = ZMAT(14);
+        B_TSFIX_PASS(pass);
+        A(20, 13) = wbuf(433);
+        A(20, 14) = wbuf(434);
+        pass = 1;
+        arg(28) = ZMAT(11);
+        arg(84) = ZMAT(12);
+        B_TSFIX_PASS(pass);
+        A(20, 11) = wbuf(433);
+        A(20, 12) = wbuf(434);
+    } else {
+        B_TSFIX();
+        if (A(19, 117) == 1 || A(20, 117) == 1) {
+            RC(rc::ICOMP) = 11;
+            B_EMIT_MESSAGE(58, msg::WARNING, 0.0f, 0.0f);
+        }
+        A(24, 15) = wbuf(433);
+        A(24, 16) = wbuf(434);
+    }
+    ZDIMG(15) = wbuf(433);
+    ZDIMG(16) = wbuf(434);
+    front_tema_t = wbuf(433);
+    rear_tema_t = wbuf(434);
+    arg(103) = wbuf(433);
+    arg(104) = wbuf(434);
+    complete_element(m);
+
+    // The ASME analysis, design calls (it runs for code options below 2 or
+    // 4, single tubesheets only).
+    const bool asme = (RC(24) < 2 || RC(24) == 4) && ZDIMI(126) <= 1;
+    RC(rc::ICOMP) = 11;
+    if (asme && asme_design(1, front, front_given_t, front_asme_t)) pass_status = 1;
+    if (A(16, 46) == 1) return;
+    A(30, 11) = (A(19, 1) > 0 && X(147) == 2) ? A(19, 1) : 0.0f;
+    choose(1, front_tema_t, front_asme_t);
+    RC(rc::ICOMP) = 12;
+    if (asme && asme_design(2, rear, rear_given_t, rear_asme_t)) pass_status = 1;
+    A(30, 12) = (A(19, 1) > 0 && X(147) == 2) ? A(19, 1) : 0.0f;
+    choose(2, rear_tema_t, rear_asme_t);
 }
 
 }  // namespace hx

@@ -1,9 +1,902 @@
+// The TEMA fixed-tubesheet run (RCB-7, fixed tubesheets): set-up from the
+// argument block, load cases and material values, the two tubesheets in the
+// pass without and the pass with the expansion element, each in the
+// uncorroded and the corroded state, the pair cycle of two different
+// tubesheets, the longitudinal stress checks and the records of the front
+// and rear tubesheets.
 #include "parts/tubesheets/tema_fixed.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
+#include "material/stress_table_notes.h"
+#include "parts/expansion/thick_joint_client.h"
+#include "parts/shells/ext_pressure_charts.h"
+#include "parts/tubesheets/expanded_joint.h"
+#include "parts/tubesheets/tema_fixed_data.h"
+#include "parts/tubesheets/tema_fixed_element.h"
+#include "parts/tubesheets/tema_fixed_stresses.h"
+#include "parts/tubesheets/tema_fixed_thickness.h"
+#include "parts/tubesheets/tema_tubesheet.h"
+#include "parts/tubesheets/uhx_tube_field.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
-// Empty until the TEMA fixed-tubesheet run is built.
-void B_TSFIX() {}
-void B_TSFIX_PASS(int64_t&) {}
+namespace {
+
+constexpr int kPairCycles = 100;      // repeats of a pair of different tubesheets
+constexpr int kMaterialRestarts = 4;  // thickness checks of the tubesheet materials
+constexpr int kElementRepeats = 2;    // repeats of the last pass for element kinds <= 2, 8, 9
+
+float& arg(int n) {
+    return engine().calc_args.word(n);
+}
+float& rec(int n) {
+    return engine().records.write.word(n);
+}
+float& tsr(int n) {
+    return engine().tsheet_results.word(n);
+}
+
+// Runs `body` with the current component set to `component`.
+template <typename F>
+void as_component(float component, F&& body) {
+    const float keep = RC(rc::ICOMP);
+    RC(rc::ICOMP) = component;
+    body();
+    RC(rc::ICOMP) = keep;
+}
+
+// One tubesheet of the pair: its inputs by side.
+struct Sheet {
+    float outside = 0, given = 0, mt = 0, ms = 0, material = 0, channel_material = 0;
+    float type = 0, config = 0, e = 0, s = 0;
+    int index = 1;  // 1 front, 2 rear
+};
+
+struct Run {
+    int selector = 0;  // 0 single run, 1 outer tubesheets, 2 inner tubesheets
+    int method = 0, code_option = 0;
+    bool quiet = false;
+    float lf = 1, step = 0, one_psi = 1, troom = 70;
+    float eta = 0;
+    float ps = 0, pt = 0;
+    int option = 0;
+    float t_ta = 0, t_ts = 0;
+    // Materials.
+    float et = 0, st = 0, syt = 0, sy_ts = 0, sc0 = 0;
+    float es_plain = 0;  // shell modulus before the enlarged-section equivalent
+    float alpha_s = 0, alpha_t = 0, es = 0, ef = 0, er = 0, sf = 0, sr = 0, ss = 0;
+    float sc[2] = {0, 0};  // shell compressive allowable, uncorroded and corroded
+    float cts = 0;         // both tubesheet corrosion allowances
+    float fs_minimum = 2.0f;
+    // Pair cycle.
+    float pair_front = 0, pair_rear = 0;
+    bool differ = false;
+    float joint_flag_a = 0, joint_flag_b = 0;  // of the last expanded-joint evaluation
+    int pass = 1;
+    bool element_failed = false;
+};
+
+int condition(int pass, int state) {
+    return pass + 2 * (state - 1);
+}
+
+// Set-up steps 5 to 9 of the run: ligament efficiency, design values,
+// diameters and thicknesses of both corrosion states, room temperature.
+void set_up(Run& r) {
+    const float pattern = arg(55);
+    const float c = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
+    const float ratio = arg(20) > 0 ? arg(47) / arg(20) : 0.0f;
+    r.eta = ratio > 0 ? 1.0f - c / (ratio * ratio) : 0.0f;
+    rec(380) = r.eta;
+
+    r.ps = arg(7);
+    r.pt = arg(5);
+    if (r.selector == 1) r.ps = 0;
+    if (r.selector == 2) r.pt = 0;
+    rec(407) = r.ps;
+    rec(408) = arg(8);
+    rec(409) = r.pt;
+    rec(410) = arg(6);
+    r.t_ta = arg(114) > 0 ? arg(114) : std::max(arg(6), arg(8));
+    if (r.selector == 2) {
+        if (arg(45) == 2) arg(45) = 0;
+    } else if (arg(45) == 1) {
+        arg(45) = 0;
+    }
+    r.option = trunc_to_int(arg(45));
+}
+
+void diameters() {
+    if (arg(1) > 0) {
+        rec(1) = arg(1);
+        rec(2) = arg(1) + 2 * arg(13);
+        rec(3) = arg(1);
+        rec(4) = arg(1) + 2 * arg(11);
+        rec(402) = arg(1) + 2 * arg(3);
+        rec(403) = arg(1) + 2 * arg(4);
+    } else {
+        rec(402) = arg(2);
+        rec(403) = arg(2);
+        rec(1) = arg(2) - 2 * arg(3);
+        rec(2) = arg(2) + 2 * arg(13) - 2 * arg(3);
+        rec(3) = arg(2) - 2 * arg(4);
+        rec(4) = arg(2) + 2 * arg(11) - 2 * arg(4);
+    }
+    rec(5) = arg(3);
+    rec(6) = arg(3) - arg(13);
+    rec(7) = arg(4);
+    rec(8) = arg(4) - arg(11);
+}
+
+// Load cases, temperatures, tube data and the material values. False when an
+// allowable of the tubes or of a tubesheet comes out 0 or below.
+bool materials(Run& r) {
+    EngineState& e = engine();
+    const float unit = ZTKS(124);
+    const float fe = unit >= 2 ? 1000.0f : 1.0f;
+    const float shell = ZMAT(1), tube = ZMAT(38);
+
+    TemaLoadCaseInput in;
+    in.tube_design_temperature = arg(6);
+    in.shell_design_temperature = arg(8);
+    in.tube_design_pressure = arg(5);
+    in.shell_design_pressure = arg(7);
+    for (int n = 0; n < kTemaLoadCases; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        in.shell_pressure[i] = X(1928 + n);
+        in.tube_pressure[i] = X(1938 + n);
+        in.shell_temperature[i] = X(1948 + n);
+        in.tube_temperature[i] = X(1958 + n);
+    }
+    in.pressure_scale = tema_load_case_pressure_scale(trunc_to_int(ZDIMG(123)), trunc_to_int(X(1)));
+    in.room_temperature = r.troom;
+    in.tube_length = arg(40);
+    in.shell_alpha_given = X(1290);
+    if (r.selector == 0) {
+        in.tube_alpha_given = X(1495);
+        in.tube_modulus_given = X(1494) > 0 ? X(1494) / fe : 0.0f;
+    }
+    in.shell_alpha = [&](float t) { return fetch_property(7, shell, t); };
+    in.shell_modulus = [&](float t) { return fetch_property(8, shell, t); };
+    in.tube_alpha = [&](float t) { return fetch_property(7, tube, t); };
+    in.tube_modulus = [&](float t) { return fetch_property(8, tube, t); };
+    in.front_modulus = [&](float t) { return fetch_property(8, ZMAT(11), t); };
+    in.rear_modulus = [&](float t) { return fetch_property(8, ZMAT(12), t); };
+    TemaLoadCases& lc = e.tema_fixed_cases.cases;
+    tema_stage_load_cases(in, lc);
+    if (X(1661) == 2 && X(1105) != 2) {
+        const int n = tema_governing_load_case(in.shell_temperature, in.tube_temperature);
+        if (n > 0) {
+            arg(15) = in.shell_temperature[static_cast<std::size_t>(n - 1)];
+            arg(16) = in.tube_temperature[static_cast<std::size_t>(n - 1)];
+        }
+    }
+
+    // Temperatures and tube geometry.
+    rec(361) = arg(15) - r.troom;
+    rec(360) = arg(16) - r.troom;
+    if (!(arg(19) > 0)) arg(19) = (arg(15) + arg(16)) / 2;
+    rec(416) = arg(19);
+    rec(418) = arg(20);
+    rec(419) = arg(21);
+    rec(420) = arg(22);
+    rec(421) = arg(47);
+    rec(422) = arg(40);
+    if (arg(121) > 0) arg(121) = std::clamp(arg(121), 0.6f, 1.0f);
+    tsr(40) = arg(121);
+    tsr(41) = arg(121);
+    rec(405) = arg(23);
+    rec(417) = r.t_ta;
+    tsr(13) = arg(16);
+    rec(415) = arg(15);
+    rec(414) = arg(27);
+
+    // Tubes, fetched as component 38.
+    const float tube_material = arg(27);
+    as_component(arg(53), [&] {
+        r.et = arg(26);
+        if (r.et == 0 && tube_material > 0) {
+            if (r.selector == 0 && X(1494) > 0)
+                r.et = X(1494) / fe;
+            else
+                r.et = fetch_property(8, tube_material, arg(16));
+        }
+        r.st = arg(25);
+        if (r.st == 0 && tube_material > 0) {
+            fetch_property(1, tube_material, r.t_ta);
+            r.st = fetch_property(5, tube_material, r.t_ta);
+            if (r.code_option == 3 && r.selector == 0) r.st /= 1.5f;
+        }
+        if (r.st > 0 && allowable_carries_weld_factor(tube_material, r.t_ta)) r.st /= 0.85f;
+        r.syt = arg(24);
+        if (!(r.syt > 0) && tube_material > 0) {
+            r.syt = fetch_property(6, tube_material, r.t_ta);
+            if (X(1493) > 0) r.syt = X(1493);
+        }
+    });
+    rec(391) = r.et;
+    rec(389) = r.st;
+    rec(387) = r.syt;
+    if (!(r.st > 0)) return false;
+
+    r.t_ts = arg(32) > 0 ? arg(32) : std::max(arg(6), arg(8));
+    rec(374) = r.t_ts;
+    r.sy_ts = X(1297) > 0 ? X(1297) : fetch_property(6, arg(28), r.t_ts);
+    rec(463) = r.sy_ts;
+    const TemaTubeColumn column =
+        tema_tube_column(arg(20), arg(21), arg(23), arg(121), r.et, r.syt);
+    rec(370) = column.radius_of_gyration;
+    rec(371) = column.slenderness;
+    rec(369) = column.column_constant;
+    r.sc0 = column.base_compressive;
+
+    // Shell, fetched as component 1.
+    as_component(arg(52), [&] {
+        r.alpha_s = arg(17);
+        if (r.alpha_s == 0 && arg(9) > 0) r.alpha_s = fetch_property(7, arg(9), arg(15));
+        r.es = arg(29);
+        if (r.es == 0 && arg(9) > 0) r.es = fetch_property(8, arg(9), arg(15));
+    });
+    rec(411) = arg(9);
+    r.alpha_t = arg(18);
+    if (r.alpha_t == 0 && tube_material > 0) {
+        r.alpha_t =
+            (r.selector == 0 && X(1495) > 0) ? X(1495) : fetch_property(7, tube_material, arg(16));
+    }
+    rec(393) = r.alpha_s;
+    rec(394) = r.alpha_t;
+    rec(398) = tema_differential_expansion(arg(120), arg(40), ZTKS(11), ZTKS(12), rec(361),
+                                           rec(360), r.alpha_s, r.alpha_t);
+    r.es_plain = r.es;
+    if (arg(50) == 60) {
+        float equivalent = 0;
+        B_KETTLE_SHELL_MODULUS(arg(40) - 2 * RC(38), r.es, equivalent, 0);
+        if (equivalent > 0) r.es = equivalent / 1.0e6f;
+    }
+    rec(390) = r.es;
+
+    // Tubesheets.
+    r.ef = arg(30);
+    if (r.ef == 0 && arg(28) > 0) r.ef = fetch_property(8, arg(28), arg(19));
+    r.er = arg(30);
+    if (arg(84) != arg(28) && arg(30) == 0 && arg(84) > 0)
+        r.er = fetch_property(8, arg(84), arg(19));
+    if (!(r.er > 0)) r.er = r.ef;
+    rec(400) = arg(48);
+    rec(401) = arg(49);
+    r.cts = arg(48) + arg(49);
+    rec(372) = arg(13);
+    rec(373) = arg(11);
+
+    float t_allow = r.t_ts;
+    if (r.selector != 0) {
+        t_allow = arg(32);
+        const float by_pair = r.selector == 2 ? arg(118) : arg(119);
+        if (by_pair > 0) t_allow = by_pair;
+        if (!(t_allow > 0)) t_allow = std::max(arg(6), arg(8));
+    }
+    const bool reduce = r.code_option == 3 && r.selector == 0;
+    auto sheet_allowable = [&](float material) {
+        if (arg(122) != 0) return arg(122);
+        if (!(material > 0)) return 0.0f;
+        const float s = fetch_property(5, material, t_allow);
+        return reduce ? s / 1.5f : s;
+    };
+    r.sf = sheet_allowable(arg(28));
+    if (r.selector == 0 && !(r.sf > 0)) return false;
+    r.sr = sheet_allowable(arg(84));
+    if (r.selector == 0 && arg(84) > 0 && arg(122) == 0 && !(r.sr > 0)) return false;
+    if (!(r.sr > 0)) r.sr = r.sf;
+
+    // Shell allowables.
+    r.ss = arg(12);
+    if (r.ss == 0 && arg(9) > 0) {
+        fetch_property(1, arg(9), rec(408));
+        r.ss = fetch_property(5, arg(9), rec(408));
+        if (reduce) r.ss /= 1.5f;
+        if (r.ss > 0 && allowable_carries_weld_factor(arg(9), rec(408))) r.ss /= 0.85f;
+        if (r.selector == 0 && X(1287) > 0) r.ss = X(1287);
+    }
+    rec(396) = r.ss;
+    const float t_f = RC(95) >= 2 ? rec(408) * 1.8f + 32.0f : rec(408);
+    const float to_run_unit = RC(95) == 2 ? 0.006894757f : RC(95) == 3 ? 0.00070307f : 1.0f;
+    for (int k = 0; k < 2; ++k) {
+        float a = tema_shell_factor_a(rec(402) / 2, arg(k == 0 ? 108 : 113));
+        float b = 0, y = 0, modulus = 0;
+        std::array<float, 3> chart{};
+        int64_t status = 0;
+        // A given allowable (word 33) replaces the chart value: no look-up.
+        if (a > 0 && arg(9) > 0 && !(arg(33) > 0))
+            B_CHART_FACTOR_B(trunc_to_int64(arg(9)), t_f, y, a, b, modulus,
+                             std::span<float, 3>(chart), 0.0f, status);
+        if (RC(95) >= 2) b *= to_run_unit;
+        r.sc[k] = tema_shell_compressive_allowable(r.ss, b, arg(33));
+        rec(k == 0 ? 395 : 406) = r.sc[k];
+        A(20, k == 0 ? 2 : 3) = r.sc[k];
+    }
+    return true;
+}
+
+Sheet sheet_inputs(const Run& r, int index) {
+    Sheet s;
+    s.index = index;
+    const bool front = index == 1;
+    s.outside = arg(front ? 56 : 86);
+    s.given = arg(front ? 35 : 85);
+    s.mt = arg(front ? 39 : 88);
+    s.ms = arg(front ? 38 : 89);
+    s.material = arg(front ? 28 : 84);
+    s.channel_material = arg(front ? 105 : 106);
+    s.type = arg(front ? 54 : 87);
+    s.config = arg(front ? 14 : 90);
+    s.e = front ? r.ef : r.er;
+    s.s = front ? r.sf : r.sr;
+    if (r.selector == 2) {
+        s.outside = ZOD(1);
+        s.mt = 0;
+        s.ms = 0;
+        s.channel_material = 0;
+    }
+    const float pair = front ? r.pair_front : r.pair_rear;
+    if (pair > 0) s.given = pair;
+    return s;
+}
+
+// Combinations of the bending and shear pressures for the record (o = 0 and
+// o > 0 layouts).
+void store_pressure_combinations(int cond, const TemaFixedStep& s, float pbs, float pbt) {
+    const float psx = s.ps_eff, ptx = s.pt_eff, pd = s.pd;
+    const std::array<float, 6> shell = {(psx - pd) / 2, psx,      pbs, (psx - pd - pbs) / 2,
+                                        (pd + pbs) / 2, psx - pbs};
+    for (int i = 0; i < 6; ++i) rec(35 + 6 * cond + i) = shell[static_cast<std::size_t>(i)];
+    const std::array<float, 4> tube = {(pd + ptx + pbt) / 2, ptx + pbt, (ptx - psx + pd + pbt) / 2,
+                                       ptx - psx + pbt};
+    for (int i = 0; i < 4; ++i) rec(71 + 4 * cond + i) = tube[static_cast<std::size_t>(i)];
+    const std::array<float, 7> diff = {
+        pbt + ptx - psx, (pbt + ptx + pd - psx) / 2, pbs, (pd + pbs) / 2,
+        ptx - psx,       (ptx + pd - psx) / 2,       pbt};
+    for (int i = 0; i < 7; ++i) rec(88 + 7 * cond + i) = diff[static_cast<std::size_t>(i)];
+    const std::array<float, 6> shear = {(psx - pd) / 2, psx, 0, (psx - pd) / 2, pd / 2, psx};
+    for (int i = 0; i < 6; ++i) rec(237 + 6 * cond + i) = shear[static_cast<std::size_t>(i)];
+    rec(265 + 2 * cond) = (pd + ptx) / 2;
+    rec(266 + 2 * cond) = ptx;
+    rec(443 + 2 * cond) = (ptx + pd - psx) / 2;
+    rec(444 + 2 * cond) = ptx - psx;
+    const std::array<float, 7> shear_diff = {ptx - psx, (ptx + pd - psx) / 2, 0, pd / 2,
+                                             ptx - psx, (ptx + pd - psx) / 2, 0};
+    for (int i = 0; i < 7; ++i) rec(276 + 7 * cond + i) = shear_diff[static_cast<std::size_t>(i)];
+}
+
+// Per-load-case K, J, Fq and Pd of load cases 1 to 4 (Pd and J for the
+// element conditions use the element's spring rate).
+void load_case_terms(int cond, int k, const TemaFixedStepInput& in, const TemaFixedStep& s) {
+    TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
+    const float ts = in.ts, do_s = in.shell_od, g = in.g;
+    for (int n = 1; n <= 4; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const float es = area.cases.shell_modulus[i], et = area.cases.tube_modulus[i];
+        const float e_sheet = in.rear ? area.cases.rear_modulus[i] : area.cases.front_modulus[i];
+        const float tube_term = et * in.tube_wall * (in.tube_od - in.tube_wall) * in.tube_count;
+        const float kn = tube_term > 0 ? es * ts * (do_s - ts) / tube_term : 0.0f;
+        area.k(k + 2 * (n - 1)) = kn;
+        const int at = k + 2 * (cond - 1) + 8 * (n - 1);
+        float jn = s.j;
+        if (in.with_element && in.spring_rate > 0) {
+            const float ls = s.length * in.spring_rate;
+            jn = ls / (3141592.75f * es * (do_s - ts) * ts + ls);
+        }
+        float fq = 1.0f;
+        if (kn > 0 && e_sheet > 0 && s.total_thickness > 0) {
+            const float gt = g / s.total_thickness;
+            const float x = 300.0f * ts * es / (kn * s.length * e_sheet) * gt * gt * gt;
+            fq = std::max(1.0f, 0.25f + (in.f_shell - 0.6f) * std::pow(x, 0.25f));
+        }
+        const float den = (1.0f + kn * jn * fq) * (do_s - 3.0f * ts);
+        area.j(at) = jn;
+        area.fq(at) = fq;
+        area.pd(at) = den != 0 ? 4.0f * ts * jn * es * area.cases.strain[i] / den : 0.0f;
+    }
+}
+
+// Expansion element of conditions 2 and 4: the given spring rates and the
+// element's inside diameter (bellows from its outside diameter and wall).
+void element_values(Run& r) {
+    const float kind = arg(79);
+    const bool bellows = kind == 3 || kind == 4 || kind == 6 || kind == 7;
+    if (bellows && arg(59) > 0) {
+        const float tb = arg(61) > 0 ? arg(61) : arg(60);
+        rec(367) = arg(59) - 2 * tb;
+        rec(368) = rec(367) + 2 * arg(71);
+    }
+    if (!(rec(367) > 0)) rec(367) = rec(1);
+    if (!(rec(368) > 0)) rec(368) = rec(2);
+    TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
+    if (r.selector == 0) {
+        if (arg(41) > 0 && !(arg(42) > 0)) arg(42) = arg(41);
+        rec(365) = arg(41) > 0 ? arg(41) : 0.0f;
+        rec(366) = arg(42) > 0 ? arg(42) : area.remembered_corroded_rate;
+    } else {
+        rec(365) = 0;
+        rec(366) = area.remembered_corroded_rate;
+    }
+    area.remembered_corroded_rate = rec(366);
+}
+
+// Stresses and the joint load of one step (TEMA RCB-7, fixed tubesheets:
+// shell and tube longitudinal stresses, tube-to-tubesheet joint load).
+void store_stresses(const Run& r, int cond, const TemaFixedStepInput& in, const TemaFixedStep& s) {
+    TemaStressInput si;
+    si.ps = in.ps;
+    si.pt = in.pt;
+    si.ps_eff = s.ps_eff;
+    si.pt_eff = s.pt_eff;
+    si.pd = s.pd;
+    si.fs = s.fs;
+    si.ft = s.ft;
+    si.fq = s.fq;
+    si.g = in.g;
+    si.shell_od = in.shell_od;
+    si.ts = in.ts;
+    si.tube_od = in.tube_od;
+    si.tube_wall = in.tube_wall;
+    si.tube_count = in.tube_count;
+    si.differential = r.option > 0;
+    const TemaStresses st = tema_longitudinal_stresses(si);
+    for (int i = 0; i < 7; ++i) {
+        rec(120 + 7 * cond + i) = st.shell_combinations[static_cast<std::size_t>(i)];
+        rec(168 + 7 * cond + i) = st.tube_combinations[static_cast<std::size_t>(i)];
+    }
+    rec(158 + cond) = st.shell_compressive;
+    rec(162 + cond) = st.shell_governing;
+    rec(166 + cond) = st.c1;
+    rec(170 + cond) = -st.c2;
+    rec(206 + cond) = st.tube_compressive;
+    rec(210 + cond) = st.tube_tensile;
+    rec(212 + 3 * cond) = st.c1;
+    rec(213 + 3 * cond) = st.c2;
+    rec(214 + 3 * cond) = st.c1 + st.c2;
+    rec(226 + cond) = st.joint_pressure;
+    rec(230 + cond) = st.joint_load;
+}
+
+// One corrosion state of one tubesheet in the current pass.
+void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
+    const int cond = condition(r.pass, k);
+    const bool corroded = k == 2;
+    TemaFixedStepInput in;
+    in.g = rec(k);
+    in.ts = rec(4 + k);
+    in.shell_od = rec(402);
+    in.tube_od = arg(20);
+    in.tube_wall = arg(21);
+    in.tube_count = arg(22);
+    in.pitch = arg(47);
+    in.eta = r.eta;
+    in.e_shell = r.es;
+    in.e_tube = r.et;
+    in.e_sheet = sh.e;
+    in.allowable = sh.s;
+    in.shell_alpha = r.alpha_s;
+    in.tube_alpha = r.alpha_t;
+    in.shell_rise = rec(361);
+    in.tube_rise = rec(360);
+    in.ps = r.ps;
+    in.pt = r.pt;
+    in.pbs = rec(30 + k);
+    in.pbt = rec(32 + k);
+    in.f_shell = rec(22 + k);
+    in.f_chan = rec(24 + k);
+    in.with_element = r.pass == 2;
+    in.dj = in.with_element ? rec(366 + k) : in.g;
+    in.spring_rate = in.with_element ? rec(364 + k) : 0.0f;
+    if (in.with_element) {
+        if (arg(44) == 0) arg(44) = arg(43);
+        in.j_given = arg(corroded ? 44 : 43);
+    }
+    in.tube_length = arg(40);
+    in.sheet_allowance = r.cts;
+    in.tube_side_allowance = arg(49);
+    in.corroded = corroded;
+    in.dl = arg(46);
+    rec(362) = arg(46);
+    in.option = r.option;
+    if (r.differ) {
+        in.pair_front = r.pair_front;
+        in.pair_rear = r.pair_rear;
+        in.e_front = r.ef;
+        in.e_rear = r.er;
+    }
+    in.rear = sh.index == 2;
+    // A shell with an enlarged section: the equivalent modulus over the
+    // length between the tubesheets at the state's starting thickness.
+    if (arg(50) == 60) {
+        const float t = rec(8 + cond);
+        const float length = corroded ? arg(40) - 2 * t - 2 * arg(49) : arg(40) - 2 * (t + r.cts);
+        float equivalent = 0;
+        B_KETTLE_SHELL_MODULUS(length, r.es_plain, equivalent, sh.index);
+        if (equivalent > 0) in.e_shell = equivalent / 1.0e6f;
+    }
+
+    // Step values that do not depend on the thickness.
+    const TemaFixedStep first = tema_fixed_step(in, std::max(rec(8 + cond), r.step));
+    rec(68 + k) = first.ft;
+    rec(12 + k) = first.k;
+    rec(34 + k) = first.fs;
+
+    float fs_step = r.fs_minimum, allowable_step = 0, by_step = 0;
+    const TemaFixedIteration it = tema_fixed_iteration(
+        in, rec(8 + cond), floor, r.step, sh.given, [&](const TemaFixedStep& s) {
+            const TemaTubeBuckling b = tema_tube_buckling(s.fq, r.fs_minimum, r.sc0, r.st);
+            fs_step = b.fs;
+            allowable_step = b.allowable;
+            by_step = b.by_step;
+            r.fs_minimum = b.fs_used;
+        });
+    if (it.limit_message || (!it.converged && it.last.valid))
+        B_EMIT_MESSAGE(247, msg::LIMIT, 0.0f, 0.0f);
+    const TemaFixedStep& s = it.last;
+    rec(8 + cond) = it.thickness;
+    rec(350 + cond) = it.required;
+    rec(399) = it.required;
+    rec(375 + cond) = s.length;
+    rec(14 + cond) = s.j;
+    rec(18 + cond) = s.fq;
+    rec(26 + cond) = s.pd;
+    rec(36 + cond) = s.ps_eff;
+    rec(70 + cond) = s.pt_eff;
+    rec(434 + cond) = s.ps_factor;
+    rec(438 + cond) = s.pt_factor;
+    rec(64 + cond) = s.p_bs;
+    rec(90 + cond) = s.p_bt;
+    rec(122 + cond) = s.p_d;
+    if (r.option == 0 && !(r.pt < 0 || r.ps < 0 || s.j > 0)) rec(457 + cond) = s.p_bt;
+    rec(234 + cond) = s.t_shell;
+    rec(238 + cond) = s.t_tube;
+    rec(274 + cond) = s.p_ss;
+    rec(278 + cond) = s.p_st;
+    rec(310 + cond) = s.p_sd;
+    rec(314 + cond) = s.t_shear_shell;
+    rec(318 + cond) = s.t_shear_tube;
+    rec(380 + cond) = fs_step;
+    rec(388) = allowable_step;
+    tsr(8 + cond) = by_step;
+    if (in.with_element && in.spring_rate > 0 && s.length > 0)
+        rec(453 + cond) = 1.0e6f * r.es * (in.shell_od - in.ts) * in.ts / (10.0f * s.length);
+    store_pressure_combinations(cond, s, in.pbs, in.pbt);
+    load_case_terms(cond, k, in, s);
+    store_stresses(r, cond, in, s);
+
+    if (corroded) {
+        const int other = cond - 2;
+        rec(427) = std::max({rec(234 + cond), rec(238 + cond), rec(234 + other), rec(238 + other)});
+        rec(428) = std::max({rec(314 + cond), rec(318 + cond), rec(314 + other), rec(318 + other)});
+        const int comp = (r.selector == 2 ? 12 : 10) + sh.index;
+        A(24, comp) = rec(427);
+        A(25, comp) = rec(428);
+    }
+}
+
+// The expanded tube joint of one tubesheet (Appendix A joint loads): the
+// governing joint load of the conditions and the allowable loads by row.
+void expanded_joint(Run& r, int index) {
+    const bool element = rec(365) > 0 && r.pass == 2;
+    rec(486) = element ? std::max(rec(232), rec(234)) : std::max(rec(231), rec(233));
+    if (r.method == 1) return;
+    float ratio = 0, expanded = 0;
+    if (r.selector == 0)
+        as_component(10.0f + static_cast<float>(index), [&] {
+            B_EXPANSION_DEPTH(ratio, 0.0f, rec(index == 1 ? 430 : 431), expanded);
+        });
+    Cells<float, 600>& w = engine().records.write.word;
+    std::array<float, kJointRows> tested{};
+    float temperature = arg(19), mu = 0;
+    B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(464), rec(387), rec(463), rec(465), rec(389),
+                     rec(462), std::span<float, kJointRows>(&w.v[465], kJointRows),
+                     std::span<float, kJointRows>(&w.v[475], kJointRows), rec(486),
+                     std::span<float, kJointRows>(&w.v[487], kJointRows), tested, r.joint_flag_a,
+                     r.joint_flag_b, temperature, expanded, mu);
+    for (int i = 0; i < 3; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
+    for (int i = 3; i < 6; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
+    for (int i = 6; i < 10; ++i) rec(317 + i) = tested[static_cast<std::size_t>(i)];
+}
+
+// The joint messages at the end of the run, on the tubes.
+void joint_messages(const Run& r) {
+    as_component(38, [&] {
+        if (r.joint_flag_a == 1) B_EMIT_MESSAGE(136, msg::WARNING, 0.0f, 0.0f);
+        if (r.joint_flag_b == 1) B_EMIT_MESSAGE(340, msg::WARNING, 0.0f, 0.0f);
+        const float allowable = A(18, 38);
+        if (allowable > 0 && rec(486) > allowable && (ZDIMD(38) == 4 || ZDIMD(38) == 5) &&
+            r.method != 1)
+            B_EMIT_MESSAGE(126, msg::WARNING, rec(486), allowable);
+    });
+}
+
+// The component a tubesheet's record goes to.
+int record_component(const Run& r, int index) {
+    if (RC(4) == 1) return (r.selector == 2 ? 12 : 10) + index;
+    return r.selector == 2 ? 13 : 11;
+}
+
+void store_record(int component) {
+    int64_t status = 0;
+    DSKIO(2, 1, 5, component, status);
+}
+
+// One tubesheet of the pair in the current pass.
+void tubesheet(Run& r, int index) {
+    const Sheet sh = sheet_inputs(r, index);
+    rec(385) = sh.outside;
+    rec(386) = sh.outside;
+    rec(453) = sh.outside;
+    rec(425) = sh.given;
+    rec(364) = sh.mt;
+    rec(363) = sh.ms;
+    rec(413) = sh.material;
+    rec(412) = sh.channel_material;
+    rec(426) = sh.config;
+    rec(392) = sh.e;
+    rec(397) = sh.s;
+
+    int d = trunc_to_int(sh.config / 10);
+    if (sh.config == 33 && ZMAT(index == 1 ? 17 : 18) > 0) d = 2;
+
+    int64_t tema_class = trunc_to_int64(arg(10));
+    float t_min = 0;
+    B_TEMA_MIN_THICK(tema_class, r.cts, arg(20), t_min, r.lf);
+    rec(443) = t_min;
+    if ((arg(51) == 1 || tema_class == 3) && (arg(91) > 1 || d != 3))
+        t_min = std::max(0.0f, t_min - 0.1875f * r.lf);
+    if (arg(92) == 4 || arg(92) == 5) {
+        t_min = 0;
+        rec(443) = 0;
+    }
+
+    rec(429) = 0;
+    rec(347) = 0;
+    float floor = t_min;
+    if (sh.mt > 0 || sh.ms > 0) {
+        const float g_ext = arg(34) > 0 ? arg(34) : rec(2);
+        rec(349) = g_ext;
+        const float s_ext = ((arg(117) == 2 || arg(117) == 3) && tsr(17) > 0) ? tsr(17) : sh.s;
+        const bool log_rule = r.selector == 0 ? ((sh.type > 0 && X(1014) == 0) || X(1638) != 1)
+                                              : (sh.type > 0 && X(1014) == 0);
+        float t_ext = 0, m_star = 0, s_used = 0;
+        if (log_rule &&
+            B_TEMA_LOG_THICK(sh.outside, g_ext, sh.mt, sh.ms, s_ext, m_star, s_used, t_ext)) {
+            rec(347) = m_star;
+            rec(348) = s_used;
+            rec(429) = t_ext;
+        }
+        rec(359) = RC(118) == 2 ? RC(119) * RC(31) : 0.0f;
+        if (arg(51) == 1 && sh.type == 1 && arg(34) > 0) rec(359) += 0.25f * r.lf;
+        if (t_ext > 0) t_ext += rec(359);
+        rec(350) = t_ext;
+        floor = std::max(t_ext, t_min);
+    }
+
+    const float t0 =
+        tema_start_thickness(sh.given, rec(2), rec(1), r.ps, r.pt, r.one_psi, sh.s, floor, r.step);
+    for (int c = 9; c <= 12; ++c) rec(c) = t0;
+
+    // Factor F per corrosion state.
+    const bool channel_rule = (sh.config >= 30 && sh.config <= 39 &&
+                               !(sh.config == 33 && ZMAT(index == 1 ? 17 : 18) > 0)) ||
+                              (sh.config < 30 && sh.mt == 0 && sh.ms == 0);
+    for (int k = 1; k <= 2; ++k) {
+        const float xs = rec(k) > 0 ? rec(4 + k) / rec(k) : 0.0f;
+        const float xc = channel_rule && rec(2 + k) > 0 ? rec(6 + k) / rec(2 + k) : xs;
+        float f_shell = tema_f_factor(xs), f_chan = tema_f_factor(xc);
+        if (channel_rule) f_shell = f_chan = std::min(f_shell, f_chan);
+        rec(22 + k) = f_shell;
+        rec(24 + k) = f_chan;
+        rec(354 + k) = rec(k);
+        rec(356 + k) = rec(k);
+        rec(30 + k) = tema_bolting_pressure(sh.ms, rec(k), f_shell, d == 3);
+        rec(32 + k) = tema_bolting_pressure(sh.mt, rec(k), f_shell, d == 3);
+    }
+    rec(15) = 1;
+    rec(16) = 0;
+    rec(17) = 1;
+    rec(18) = 0;
+    if (r.pass == 2) element_values(r);
+
+    as_component(10 + index, [&] {
+        corrosion_state(r, sh, 1, floor);
+        corrosion_state(r, sh, 2, floor);
+    });
+
+    const int a = r.pass == 1 ? 9 : 10;
+    rec(index == 1 ? 430 : 431) = std::max(rec(a), rec(a + 2));
+    rec(index == 1 ? 433 : 434) = std::max(rec(a + 342), rec(a + 344));
+    rec(464) = r.syt > 0 ? std::min(r.sy_ts / r.syt, 1.0f) : 0.0f;
+    expanded_joint(r, index);
+
+    const int comp = record_component(r, index);
+    store_record(comp);
+    if (RC(4) == 1) {
+        const int at = (r.selector == 2 ? 12 : 10) + index;
+        A(16, at) = rec(429);
+        A(17, at) = rec(443);
+        A(19, at) = sh.s;
+        if (r.selector == 0) A(27, at) = std::max({rec(355), rec(356), rec(357), rec(358)});
+    }
+}
+
+bool within(float a, float b) {
+    return b > 0 && std::fabs(a / b * 100.0f - 100.0f) <= 1.5f;
+}
+
+// Both tubesheets, with the pair cycle of two different tubesheets.
+void pair(Run& r) {
+    for (int cycle = 0; cycle <= kPairCycles + 1; ++cycle) {
+        tubesheet(r, 1);
+        tubesheet(r, 2);
+        if (!r.differ) return;
+        const float tf = rec(430), tr = rec(431);
+        if (cycle > 0 && within(tf, r.pair_front) && within(tr, r.pair_rear)) return;
+        r.pair_front = tf;
+        r.pair_rear = tr;
+    }
+}
+
+// The stress checks of one condition after the pass without the element;
+// true when one fails (its message is emitted).
+bool pass_one_fails(const Run& r, int cond) {
+    const bool warn = X(1376) == 1;
+    const float sc = r.sc[cond == 1 ? 0 : 1];
+    auto report = [&](float comp, int64_t warning, int64_t note) {
+        as_component(comp, [&] {
+            B_EMIT_MESSAGE(warn ? warning : note, warn ? msg::WARNING : msg::NOTE, 0.0f, 0.0f);
+        });
+        return true;
+    };
+    if (std::fabs(rec(162 + cond)) > r.ss) return report(1, 614, 127);
+    if (std::fabs(rec(210 + cond)) > r.st) return report(38, 615, 537);
+    if (std::fabs(rec(206 + cond)) > tsr(8 + cond)) return report(38, 616, 535);
+    if (std::fabs(rec(158 + cond)) > sc) return report(1, 619, 128);
+    return false;
+}
+
+void pass_two_checks(const Run& r) {
+    for (int cond : {2, 4}) {
+        const float sc = r.sc[cond == 2 ? 0 : 1];
+        if (std::fabs(rec(158 + cond)) > sc || std::fabs(rec(206 + cond)) > tsr(8 + cond))
+            B_EMIT_MESSAGE(135, msg::WARNING, arg(36), 0.0f);
+        const bool tube = std::fabs(rec(210 + cond)) > r.st;
+        const bool shell = std::fabs(rec(162 + cond)) > r.ss;
+        if (tube || shell)
+            as_component(shell ? 1.0f : 38.0f,
+                         [&] { B_EMIT_MESSAGE(134, msg::WARNING, arg(36), 0.0f); });
+    }
+}
+
+// The thickness check of the tubesheet materials: true when a material
+// changes at the thickness found (the run starts again).
+bool material_changes(const Run& r) {
+    if (!(r.code_option == 3 || !(r.sf > 0))) return false;
+    bool changed = false;
+    auto check = [&](int64_t kind, int word, float thickness) {
+        float slot = 0;
+        fetch_mat_prop(kind, arg(word), slot, thickness, 0.0f);
+        const float code = engine().material.result(1);
+        if (code > 0 && code != arg(word)) {
+            arg(word) = code;
+            engine().tema_fixed_cases.remembered_corroded_rate = 0;
+            rec(366) = 0;
+            changed = true;
+        }
+    };
+    check(11, 28, rec(430));
+    if (!changed && (r.code_option == 3 || !(r.sr > 0))) check(12, 84, rec(431));
+    return changed;
+}
+
+void named_results() {
+    float tube = 0;
+    for (int n = 207; n <= 210; ++n) tube = std::min(tube, rec(n));
+    write_result_real("TEMACalcTubeStress", tube);
+    float allowable = 0;
+    for (int n = 9; n <= 12; ++n) allowable = std::max(allowable, tsr(n));
+    write_result_real("TEMAMaxCalcTubeStress", allowable);
+}
+
+void run(int selector) {
+    Run r;
+    r.selector = selector;
+    host_status_line(1, " B_TSFIX - Calculating fixed tubesheets");
+    const bool server = selector == 0 && X(586) == 2;
+    if (server) B_EXJSRV_OPEN();
+
+    r.method = trunc_to_int(RC(4) <= 1 ? ZDIMI(123) : X(528));
+    r.code_option = trunc_to_int(RC(24));
+    r.quiet = ZDIMI(123) == 1 || ZMAT(123) == 4;
+    const float front = arg(28);
+    RC(44) = (r.code_option == 3 &&
+              ((front >= 3000 && front <= 3999) || (front >= 13000 && front <= 13999)))
+                 ? 1.0f
+                 : 0.0f;
+    r.lf = RC(100) > 0 ? RC(100) : 1.0f;
+    r.step = RC(1);
+    r.one_psi = RC(99) > 0 ? RC(99) : 1.0f;
+    set_up(r);
+    diameters();
+    r.troom = 70;
+    if (RC(95) >= 2) r.troom = B_CONV_TEMP(70.0f, 1.0f);
+    if (r.code_option >= 2) r.troom = 20;
+
+    r.differ = arg(54) != arg(87) || arg(28) != arg(84) || arg(56) != arg(86) ||
+               arg(35) != arg(85) || arg(39) != arg(88);
+
+    for (int restart = 0; restart <= kMaterialRestarts; ++restart) {
+        rec(375) = static_cast<float>(r.option);
+        if (!(arg(23) > 0)) B_EMIT_MESSAGE(3, msg::WARNING, 0.0f, 0.0f);
+        if (!materials(r)) {
+            if (server) B_EXJSRV_CLOSE();
+            return;
+        }
+        rec(432) = r.differ ? 2.0f : 1.0f;
+        r.fs_minimum = 2.0f;
+
+        // Pass 1, without the expansion element.
+        r.pass = 1;
+        r.pair_front = r.pair_rear = 0;
+        pair(r);
+        bool second = false;
+        if (r.method != 1) {
+            const bool fails = pass_one_fails(r, 1) || pass_one_fails(r, 3);
+            if (fails) second = arg(83) >= 0;
+        }
+        if (!second && arg(83) > 90 && arg(83) < 100) second = true;
+        if (selector == 1) second = false;  // the outer tubesheets carry no element
+        if (second) {
+            r.pass = 2;
+            r.pair_front = r.pair_rear = 0;
+            pair(r);
+            const float kind = arg(79);
+            if (kind <= 2 || kind == 8 || kind == 9)
+                for (int n = 0; n < kElementRepeats; ++n) pair(r);
+        }
+        if (restart < kMaterialRestarts && material_changes(r)) continue;
+        joint_messages(r);
+        if (r.pass == 2 && !r.quiet) pass_two_checks(r);
+        break;
+    }
+
+    int final_component = r.selector == 2 ? 13 : 11;
+    if (RC(4) == 1) final_component = r.selector == 2 ? 14 : 12;
+    store_record(final_component);
+    named_results();
+    if (selector != 0) {
+        tsr(14) = arg(118);
+        tsr(15) = arg(119);
+        tsr(16) = std::min(A(19, 13), A(19, 14));
+        tsr(17) = std::min(A(19, 11), A(19, 12));
+    }
+    if (server) B_EXJSRV_CLOSE();
+}
+
+}  // namespace
+
+void B_TSFIX() {
+    run(0);
+}
+
+void B_TSFIX_PASS(int64_t& pass) {
+    run(pass == 2 ? 2 : 1);
+}
 
 }  // namespace hx

@@ -167,7 +167,7 @@ TemaFixedStep tema_fixed_step(const TemaFixedStepInput& in, float thickness) {
 }
 
 TemaFixedIteration tema_fixed_iteration(const TemaFixedStepInput& in, float start, float floor,
-                                        float step, float given) {
+                                        float step, float given, const TemaStepObserver& on_step) {
     TemaFixedIteration it;
     float t = start;
     for (it.iterations = 0; it.iterations < kTemaIterationBound;) {
@@ -184,6 +184,7 @@ TemaFixedIteration tema_fixed_iteration(const TemaFixedStepInput& in, float star
             it.thickness = t;
             return it;
         }
+        if (on_step) on_step(s);
         if (std::fabs(t / it.required * 100.0f - 100.0f) > 1.5f) {
             t = it.required;
             ++it.iterations;

@@ -6,6 +6,8 @@
 // T = 0.31 DL/(1 - do/p) P/S, iterated on the thickness until it settles.
 #pragma once
 
+#include <functional>
+
 namespace hx {
 
 // F of the fixed-tubesheet bending formula from x = t/G of the shell or
@@ -86,8 +88,12 @@ struct TemaFixedIteration {
 };
 
 // `given` > 0: a given thickness stays the result when it is within 1.5 % of
-// the required one.
+// the required one. `on_step`, when set, sees every valid step after its new
+// thickness is found (the tube buckling factor keeps its running minimum
+// over the steps).
+using TemaStepObserver = std::function<void(const TemaFixedStep&)>;
 TemaFixedIteration tema_fixed_iteration(const TemaFixedStepInput& in, float start, float floor,
-                                        float step, float given);
+                                        float step, float given,
+                                        const TemaStepObserver& on_step = {});
 
 }  // namespace hx

@@ -1,0 +1,229 @@
+#include "parts/tubesheets/expanded_joint.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "data/access.h"
+#include "material/mat_prop_hook.h"
+#include "run/messages.h"
+#include "util/float_to_int.h"
+
+namespace hx {
+
+namespace {
+
+constexpr int kLoadCases = 13;
+
+// Table A-2 efficiencies fr without and with a qualification test, by row,
+// and the joint type code of each row.
+struct JointRow {
+    float untested, tested;
+    int64_t code;
+};
+constexpr std::array<JointRow, kJointRows> kTable = {{{0.80f, 1.00f, 5},
+                                                      {0.55f, 0.70f, 4},
+                                                      {0.00f, 0.70f, 10},
+                                                      {0.80f, 1.00f, 9},
+                                                      {0.75f, 0.95f, 8},
+                                                      {0.65f, 0.85f, 7},
+                                                      {0.50f, 0.70f, 6},
+                                                      {0.70f, 0.90f, 3},
+                                                      {0.65f, 0.80f, 2},
+                                                      {0.50f, 0.60f, 1}}};
+
+// Word numbers of TUBE_JOINT_DATA written here.
+namespace tj {
+constexpr int TubeArea = 1, AllowStress = 2, LengthFactor = 3, YieldFactor = 4, TempFactor = 6;
+constexpr int TubeOd = 7, TubeWall = 8, TubeYield = 9, TsYield = 10, JointTemp = 11;
+constexpr int TubeModulus = 12, TsModulus = 13, TubeExpansion = 14, TsExpansion = 15;
+constexpr int PResidual = 16, PThermal = 17, MinYield = 18, ShearLimit = 19, PTotal = 20;
+constexpr int PExcess = 21, JointLoad = 22, JointType = 23;
+constexpr int FrUntested = 24, FrTested = 34, LmaxUntested = 44, LmaxTested = 54;
+constexpr int LcLmaxUntested = 64, LcLmaxTested = 194;
+constexpr int Friction = 624, ExpLength = 625, TempFactorRaw = 626;
+constexpr int LcFactor = 627, LcLmaxStrength = 757, TubeStrength = 887;
+constexpr int ResidualBase = 893, MeanRadius = 894, TubeId = 895, PressureMethod = 896;
+constexpr int RoomTemp = 897;
+}  // namespace tj
+
+}  // namespace
+
+int joint_row(int64_t joint_type) {
+    for (int r = 0; r < kJointRows; ++r)
+        if (kTable[static_cast<std::size_t>(r)].code == joint_type) return r + 1;
+    return 8;
+}
+
+void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, float syts,
+                      float& fe, float sa, float& area, std::span<float, kJointRows> fr_a,
+                      std::span<float, kJointRows> l_a, float load,
+                      std::span<float, kJointRows> l_b, std::span<float, kJointRows> fr_b,
+                      float& flag_a, float& flag_b, float& temperature, float length, float& mu) {
+    Cells<float, kTubeJointWords>& w = engine().tube_joint.word;
+    const bool us = ZTKS(124) < 2;
+    const float room = us ? 70.0f : 20.0f;
+    const float stress_factor = ZTKS(124) <= 1 ? 1.0e6f : 1000.0f;
+    w(tj::PExcess) = 0;
+    const int64_t code = trunc_to_int64(jt);
+
+    const float ro = tube_od / 2, ri = (tube_od - 2 * wall) / 2;
+    area = 3.1416f * (ro * ro - ri * ri);
+
+    if (!(temperature > 0)) temperature = ZTYP(130);
+    if (!(temperature > 0)) temperature = ZTYP(129);
+    if (X(1687) > 0) mu = X(1687);
+    if (!(mu > 0)) mu = 0.5f;
+    if (!(fe > 0)) fe = 1;
+    if ((code == 1 || code == 6) && tube_od > 0) fe = std::min(length / tube_od, 1.0f);
+    const float lf = RC(100) > 0 ? RC(100) : 1.0f;
+    const float l_press = length > 0 ? length : 2.0f * lf;
+
+    float alpha_t = 0, alpha_ts = 0, et = 0, ets = 0;
+    {
+        const float keep = RC(rc::ICOMP);
+        RC(rc::ICOMP) = 38;
+        alpha_t = (X(1495) > 0 ? X(1495) : fetch_property(7, ZMAT(38), temperature)) / 1.0e6f;
+        et = X(1494) > 0 ? X(1494) * stress_factor
+                         : 1.0e6f * fetch_property(8, ZMAT(38), temperature);
+        RC(rc::ICOMP) = keep;
+    }
+    alpha_ts = (X(1299) > 0 ? X(1299) : fetch_property(7, ZMAT(11), temperature)) / 1.0e6f;
+    ets = X(1298) > 0 ? X(1298) * stress_factor : 1.0e6f * fetch_property(8, ZMAT(11), temperature);
+
+    // Interface pressures: residual and thermal (method 2), required contact
+    // pressure and thermal (method 3).
+    float base = 0, p_res = 0, pt2 = 0, p_req = 0, pt3 = 0;
+    const float rm = (tube_od - wall) / 2;
+    if (ro > 0 && ri > 0 && syt > 0 && ro + wall > 0) {
+        base = (1.945f - 1.384f * ri / ro) * syt * ((syts / syt) * ro + wall) / (ro + wall);
+        p_res = (1.0f - (ri / ro) * (ri / ro)) * base - 1.1547005f * syt * std::log(ro / ri);
+    }
+    const float delta = (alpha_t - alpha_ts) * (temperature - room) * tube_od;
+    if (wall > 0 && tube_od > 0 && ets > 0) {
+        const float den = (tube_od * tube_od / wall - rm) + (2.9f * et / ets - 0.3f) * rm;
+        if (den != 0) pt2 = delta * et * (rm / tube_od) / den;
+    }
+    if (tube_od > 0 && l_press > 0 && mu > 0)
+        p_req = wall * (tube_od - wall) * syt / (tube_od * l_press * mu);
+    if (et + ets > 0) pt3 = et * ets * (temperature - room) * (alpha_t - alpha_ts) / (et + ets);
+    const float sum2 = p_res + pt2, sum3 = p_req + pt3;
+    float s_min = std::min(syt, syts);
+    if (s_min == 0) s_min = std::max(syt, syts);
+    const float tau = 0.58f * s_min;
+
+    const int64_t asked = trunc_to_int64(X(4021));
+    int64_t method = trunc_to_int64(w(tj::PressureMethod));
+    if (asked == 4)
+        method = sum2 <= sum3 ? 2 : 3;
+    else if (asked == 2 || asked == 3)
+        method = asked;
+    else if (asked == 0 || asked == 1)
+        method = (tau > 0 && sum2 < tau && sum3 > tau) ? 3 : 2;
+    float p0 = w(tj::PResidual), pt = w(tj::PThermal);
+    if (method == 2) {
+        p0 = p_res;
+        pt = pt2;
+    } else if (method == 3) {
+        p0 = p_req;
+        pt = pt3;
+    }
+
+    // Temperature factor; a joint without a first interface pressure keeps
+    // the factor 1.
+    const float ft_raw = p0 != 0 ? (p0 + pt) / p0 : 1.0f;
+    float ft = ft_raw;
+    if (X(286) == 2) ft = std::min(ft, 1.0f);
+    if (ft < 0) ft = 1;
+    if (p0 + pt > tau) w(tj::PExcess) = tau;
+
+    const float strength = area * sa;
+    const float c = ft * fe * fy;
+    for (int r = 1; r <= kJointRows; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        const float fa = kTable[i].untested, fb = kTable[i].tested;
+        fr_a[i] = fa;
+        fr_b[i] = fb;
+        if (r <= 3) {
+            l_a[i] = fa * strength;
+            l_b[i] = fb * strength;
+        } else if (r == 4) {
+            l_a[i] = 0.8f * strength;
+            l_b[i] = strength;
+        } else if (r <= 7) {
+            l_a[i] = std::min(std::max(c * fa, 0.55f) * strength, strength);
+            l_b[i] = std::min(std::max(c * fb, 0.70f) * strength, strength);
+        } else {
+            l_a[i] = std::min(c * fa * strength, strength);
+            l_b[i] = std::min(c * fb * strength, strength);
+        }
+    }
+    const float throat = A(27, 39);
+    for (int n = 1; n <= kLoadCases; ++n)
+        for (int r = 1; r <= kJointRows; ++r) {
+            const auto i = static_cast<std::size_t>(r - 1);
+            float f = 1;
+            if (n >= 5) {
+                f = 2;
+                if (r == 2 || (r == 1 && throat > 0 && throat < wall)) f = 1;
+            }
+            const int at = (r - 1) + kJointRows * (n - 1);
+            w(tj::LcLmaxUntested + at) = std::min(f * l_a[i], f * strength);
+            w(tj::LcLmaxTested + at) = std::min(f * l_b[i], f * strength);
+            w(tj::LcFactor + at) = f;
+            w(tj::LcLmaxStrength + at) = f * strength;
+        }
+    const auto row = static_cast<std::size_t>(joint_row(code) - 1);
+    flag_a = load > l_a[row] ? 1.0f : 0.0f;
+    flag_b = load > l_b[row] ? 1.0f : 0.0f;
+
+    if (p0 + pt > 0 && tau > 0 && p0 + pt > tau && code <= 3) {
+        if (method == 3) {
+            if (sum2 > 0 && sum2 <= tau) B_EMIT_MESSAGE(933, msg::WARNING, p0 + pt, sum2);
+            if (method != asked && asked != 4) B_EMIT_MESSAGE(934, msg::NOTE, 0.0f, 0.0f);
+        } else if (method == 2) {
+            if (sum3 > 0 && sum3 <= tau) B_EMIT_MESSAGE(932, msg::WARNING, p0 + pt, sum3);
+        }
+        B_EMIT_MESSAGE(669, msg::WARNING, p0 + pt, tau);
+    }
+
+    w(tj::TubeArea) = area;
+    w(tj::AllowStress) = sa;
+    w(tj::LengthFactor) = fe;
+    w(tj::YieldFactor) = fy;
+    w(tj::TempFactor) = ft;
+    w(tj::TubeOd) = tube_od;
+    w(tj::TubeWall) = wall;
+    w(tj::TubeYield) = syt;
+    w(tj::TsYield) = syts;
+    w(tj::JointTemp) = temperature;
+    w(tj::TubeModulus) = et;
+    w(tj::TsModulus) = ets;
+    w(tj::TubeExpansion) = alpha_t;
+    w(tj::TsExpansion) = alpha_ts;
+    w(tj::PResidual) = p0;
+    w(tj::PThermal) = pt;
+    w(tj::MinYield) = s_min;
+    w(tj::ShearLimit) = tau;
+    w(tj::PTotal) = p0 + pt;
+    w(tj::JointLoad) = load;
+    w(tj::JointType) = jt;
+    for (int r = 0; r < kJointRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        w(tj::FrUntested + r) = fr_a[i];
+        w(tj::FrTested + r) = fr_b[i];
+        w(tj::LmaxUntested + r) = l_a[i];
+        w(tj::LmaxTested + r) = l_b[i];
+    }
+    w(tj::Friction) = mu;
+    w(tj::ExpLength) = l_press;
+    w(tj::TempFactorRaw) = ft_raw;
+    w(tj::TubeStrength) = strength;
+    w(tj::ResidualBase) = base;
+    w(tj::MeanRadius) = rm;
+    w(tj::TubeId) = tube_od - 2 * wall;
+    w(tj::PressureMethod) = static_cast<float>(method);
+    w(tj::RoomTemp) = room;
+}
+
+}  // namespace hx

@@ -1,0 +1,32 @@
+// Allowable axial loads of the tube-to-tubesheet joint (ASME VIII-1 UHX-15
+// and Appendix A, Table A-2): the efficiency factors fr without and with a
+// qualification test for the ten joint rows, the interface pressures of an
+// expanded joint with the temperature factor they give, the allowable loads
+// per row and per load case, and whether the caller's joint load exceeds the
+// allowable load of its joint type. The results also go to TUBE_JOINT_DATA.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace hx {
+
+inline constexpr int kJointRows = 10;
+
+// The row of JOINT_EFFICIENCY_TABLE that a joint type code selects (1..10);
+// any other code selects row 8.
+int joint_row(int64_t joint_type);
+
+// Arguments as the tubesheet calculations pass them: jt joint type code,
+// do, t, fy yield factor, Syt, Syts, fe expansion length factor (in/out),
+// Sa tube allowable, At (out), frA/LA (out, per row, without test), W joint
+// load, LB/frB (out, with test), the two flags (out: 1 when W exceeds the
+// row's LA or LB), T joint temperature (in/out), l expanded length, mu
+// friction coefficient (in/out).
+void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, float syts,
+                      float& fe, float sa, float& area, std::span<float, kJointRows> fr_a,
+                      std::span<float, kJointRows> l_a, float load,
+                      std::span<float, kJointRows> l_b, std::span<float, kJointRows> fr_b,
+                      float& flag_a, float& flag_b, float& temperature, float length, float& mu);
+
+}  // namespace hx

@@ -1,0 +1,65 @@
+#include "parts/tubesheets/tema_fixed_element.h"
+
+#include "data/access.h"
+
+namespace hx {
+
+TemaElementSizing tema_element_sizing(float shell_od, float shell_t, float length_factor,
+                                      float od_factor_item, float thickness_factor_item,
+                                      float cell_236, float cell_237, float cell_238,
+                                      float two_inch) {
+    TemaElementSizing s;
+    const float l = length_factor > 0 ? length_factor : 1.0f;
+    const float ratio = shell_od / l;
+    if (od_factor_item > 1)
+        s.od_factor = od_factor_item;
+    else if (ratio < 24)
+        s.od_factor = cell_237 > 1 ? cell_237 : 3.0f;
+    else
+        s.od_factor = cell_238 > 1 ? cell_238 : 2.0f;
+    const float t_ratio = shell_t / l;
+    if (thickness_factor_item > 1)
+        s.thickness_factor = thickness_factor_item;
+    else if (cell_236 > 0)
+        s.thickness_factor = cell_236;
+    else
+        s.thickness_factor = t_ratio <= 0.25f ? 4.0f : t_ratio <= 0.5f ? 3.0f : 2.0f;
+    s.t_max = s.thickness_factor * shell_t;
+    s.od_step = two_inch / 2;
+    if (shell_od <= 30 * l)
+        s.margin = 6;
+    else if (shell_od <= 36 * l)
+        s.margin = 8;
+    else
+        s.margin = shell_t > 0.625f * l ? 12.0f : 10.0f;
+    s.od_start = shell_od + s.margin * s.od_step;
+    s.od_max = s.od_factor * shell_od - s.od_step;
+    return s;
+}
+
+void B_KETTLE_SHELL_MODULUS(float length, float modulus, float& result, int64_t index) {
+    const float a1 = ZDIMA(1), t1 = ZTKS(1), d1 = ZOD(1) - ZTKS(1);
+    const float a2 = ZDIMA(126), t2 = ZTKS(126);
+    const float a3 = ZDIMG(127), t3 = ZTKS(127), d3 = ZOD(127) - ZTKS(127);
+    result = 0;
+    if (t1 > 0 && d1 > 0 && t2 > 0 && t3 > 0 && d3 > 0) {
+        const float den = 2 * a1 + 4 * a2 * t1 * d1 / ((d3 + d1) * t2) + a3 * t1 * d1 / (t3 * d3);
+        if (den > 0) result = 1.0e6f * modulus * length / den;
+    }
+    if (index != 1 && index != 2) return;
+    const auto i = static_cast<int>(index);
+    Cells<float, TSHEET_RESULTS::kWords>& w = engine().tsheet_results.word;
+    w(17 + i) = result;
+    w(19 + i) = modulus * 1.0e6f;
+    w(21 + i) = a1;
+    w(23 + i) = t1;
+    w(25 + i) = d1;
+    w(27 + i) = a3;
+    w(29 + i) = t3;
+    w(31 + i) = d3;
+    w(33 + i) = a2;
+    w(35 + i) = t2;
+    w(37 + i) = length;
+}
+
+}  // namespace hx

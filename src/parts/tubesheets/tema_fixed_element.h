@@ -1,0 +1,42 @@
+// The expansion element of a fixed-tubesheet exchanger as the TEMA fixed-
+// tubesheet run sizes it (TEMA RCB-8 flanged-and-flued joints, bellows): the
+// sizing limits and start values, the element geometry defaults, and the
+// equivalent shell modulus of a shell with an enlarged (kettle) section.
+#pragma once
+
+#include <cstdint>
+
+namespace hx {
+
+// Sizing limits of the flanged-and-flued element from the shell outside
+// diameter Do and thickness ts, with L the length factor (1 or 25.4).
+struct TemaElementSizing {
+    float od_factor = 0;         // f_OD
+    float thickness_factor = 0;  // f_t
+    float t_max = 0;             // f_t ts
+    float od_step = 0;           // s_OD, half of the 2 in (50 mm) length
+    float margin = 0;            // n
+    float od_start = 0;          // Do + n s_OD
+    float od_max = 0;            // f_OD Do - s_OD
+};
+
+// `od_factor_item` input item 149, `thickness_factor_item` input item 148,
+// `cell_236/237/238` the run-control settings, `two_inch` run-control
+// cell 14.
+TemaElementSizing tema_element_sizing(float shell_od, float shell_t, float length_factor,
+                                      float od_factor_item, float thickness_factor_item,
+                                      float cell_236, float cell_237, float cell_238,
+                                      float two_inch);
+
+// B_KETTLE_SHELL_MODULUS: the modulus of a plain shell of thickness t1 and
+// mean diameter D1 over the length L that has the axial flexibility of the
+// shell with its enlarged section,
+//   R = 10^6 E L / (2 a1 + 4 a2 t1 D1/((D3 + D1) t2) + a3 t1 D1/(t3 D3)),
+// from the shell (component 1), the kettle reducer (126) and the kettle
+// cylinder (127). E in millions of the stress unit; R in the stress unit.
+// Index 1 or 2 (front, rear tubesheet) keeps the inputs and R in
+// TSHEET_RESULTS words 17 + i to 37 + i; other indexes keep nothing. R is 0
+// when a wall or diameter of the three parts is not positive.
+void B_KETTLE_SHELL_MODULUS(float length, float modulus, float& result, int64_t index);
+
+}  // namespace hx

@@ -1,0 +1,65 @@
+#include "parts/tubesheets/tema_fixed_element.h"
+
+#include <gtest/gtest.h>
+
+#include "data/access.h"
+#include "parts/tubesheets/within_tolerance.h"
+
+namespace hx {
+namespace {
+
+using test::expect_within_half_percent;
+
+// Shell Do = 24.75, ts = 0.375 in inches, no given factors:
+//   Do/L = 24.75 >= 24: f_OD = 2; ts/L = 0.375 (0.25 < x <= 0.5): f_t = 3,
+//   t_max = 1.125; s_OD = 2/2 = 1; Do <= 30: n = 6, OD_start = 30.75;
+//   OD_max = 2 x 24.75 - 1 = 48.5.
+// A 40 in shell (Do/L >= 24, above 36: ts 0.75 > 0.625 gives n = 12).
+TEST(TemaElementSizing, LimitsHandCalculation) {
+    const TemaElementSizing s = tema_element_sizing(24.75f, 0.375f, 1, 0, 0, 0, 0, 0, 2);
+    EXPECT_FLOAT_EQ(s.od_factor, 2.0f);
+    EXPECT_FLOAT_EQ(s.thickness_factor, 3.0f);
+    EXPECT_FLOAT_EQ(s.t_max, 1.125f);
+    EXPECT_FLOAT_EQ(s.od_step, 1.0f);
+    EXPECT_FLOAT_EQ(s.od_start, 30.75f);
+    EXPECT_FLOAT_EQ(s.od_max, 48.5f);
+    const TemaElementSizing big = tema_element_sizing(40, 0.75f, 1, 0, 0, 0, 0, 0, 2);
+    EXPECT_FLOAT_EQ(big.margin, 12.0f);
+    EXPECT_FLOAT_EQ(big.thickness_factor, 2.0f);
+    // Small shell (Do/L < 24) with the run-control factor 2.5 and item 148 = 5.
+    const TemaElementSizing small = tema_element_sizing(20, 0.2f, 1, 0, 5, 0, 2.5f, 0, 2);
+    EXPECT_FLOAT_EQ(small.od_factor, 2.5f);
+    EXPECT_FLOAT_EQ(small.thickness_factor, 5.0f);
+}
+
+// Shell a1 = 120, t1 = 0.5, D1 = 25 - 0.5 = 24.5; reducer a2 = 10, t2 = 0.5;
+// kettle cylinder a3 = 100, t3 = 0.625, D3 = 40 - 0.625 = 39.375:
+//   2 a1 = 240; 4 a2 t1 D1/((D3 + D1) t2) = 490/31.9375 = 15.34247;
+//   a3 t1 D1/(t3 D3) = 1225/24.609375 = 49.77778; sum 305.1202
+//   R = 10^6 x 29 x 200/305.1202 = 1.900890e7
+TEST(KettleShellModulus, EquivalentModulusHandCalculation) {
+    reset_run_state(engine());
+    ZDIMA(1) = 120;
+    ZTKS(1) = 0.5f;
+    ZOD(1) = 25;
+    ZDIMA(126) = 10;
+    ZTKS(126) = 0.5f;
+    ZDIMG(127) = 100;
+    ZTKS(127) = 0.625f;
+    ZOD(127) = 40;
+    float r = 0;
+    B_KETTLE_SHELL_MODULUS(200, 29, r, 2);
+    expect_within_half_percent(r, 1.900890e7f, "R");
+    const TSHEET_RESULTS& t = engine().tsheet_results;
+    EXPECT_FLOAT_EQ(t.word(19), r);  // word 17 + 2
+    EXPECT_FLOAT_EQ(t.word(39), 200.0f);
+    EXPECT_FLOAT_EQ(t.word(18), 0.0f);  // the front entries untouched
+    // No kettle cylinder: no modulus.
+    ZTKS(127) = 0;
+    B_KETTLE_SHELL_MODULUS(200, 29, r, 0);
+    EXPECT_FLOAT_EQ(r, 0.0f);
+    reset_run_state(engine());
+}
+
+}  // namespace
+}  // namespace hx
