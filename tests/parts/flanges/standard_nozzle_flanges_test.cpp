@@ -289,6 +289,42 @@ TEST_F(StandardFlanges, MaterialWithoutGroupIsNotRated) {
     EXPECT_FLOAT_EQ(ZOD(81), 11.0f);  // the class 150 dimensions still come
 }
 
+// DIN standard (item 19 = 3) in an SI job at 1.2 MPa: the slip-on file has
+// no PN above 1.0 MPa (682), so the flange becomes a weld neck (type 54)
+// from B_DINDM, PN 16 DN 100 (EN 1092-1 type 11: D 220, C2 20, K 180,
+// 8 x M16, H2 52 mm, which a weld-neck flange of that file keeps as its hub
+// length; d1 158, bore 114.3 - 2 x 3.6 = 107.1, gasket width 25.45 mm).
+// DIN flanges are not rated: no MAWP is recorded.
+TEST_F(StandardFlanges, DinFlangeFromTheWeldNeckFile) {
+    nps6_nozzle(1.2f);
+    RC(rc::UNIT_SYSTEM) = 2;
+    RC(rc::LENGTH_FACTOR) = 25.4f;
+    ZTKS(124) = 2;
+    ZOD(61) = 114.3f;
+    ZTKS(61) = 6;
+    ZTYP(61) = ZTYP(81) = 51;
+    ZNO(124) = 100;
+    X(19) = 3;
+    B_ANSI();
+    EXPECT_TRUE(emitted_any(682));
+    EXPECT_EQ(ZDIMJ(81), 4.0f);
+    EXPECT_EQ(ZTYP(81), 54.0f);
+    EXPECT_EQ(ZTYP(61), 54.0f);
+    EXPECT_EQ(ZDIMF(81), 16.0f);
+    EXPECT_EQ(ZDIMJ(124), 4.0f);
+    EXPECT_EQ(RC(42), 2.0f);
+    EXPECT_FLOAT_EQ(ZOD(81), 220);
+    EXPECT_FLOAT_EQ(ZTKS(81), 20);
+    EXPECT_FLOAT_EQ(ZDIMC(81), 52);
+    EXPECT_FLOAT_EQ(ZDIMA(131), 180);
+    EXPECT_FLOAT_EQ(ZNO(131), 8);
+    EXPECT_FLOAT_EQ(ZOD(131), 16);
+    EXPECT_FLOAT_EQ(ZDIMA(81), 107.1f);
+    EXPECT_FLOAT_EQ(ZOD(171), 158);
+    EXPECT_FLOAT_EQ(ZDIMA(171), 25.45f);
+    EXPECT_EQ(mawp(3, 81), 0.0f);
+}
+
 // Tube-side host (2) of a unit without tube side counts as shell side.
 TEST_F(StandardFlanges, NoTubeSideMeansShellSide) {
     nps6_nozzle(150);
