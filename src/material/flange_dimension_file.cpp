@@ -1,6 +1,7 @@
 #include "material/flange_dimension_file.h"
 
 #include <cstring>
+#include <string>
 
 #include "data/access.h"
 #include "run/file_units.h"
@@ -18,13 +19,26 @@ int64_t dimension_unit() {
     return u >= 1 && u <= kMaxUnit ? u : kUnitCell;
 }
 
-// Read the 40 directory records into the run's directories; nothing is kept
-// unless all of them were read.
-bool read_directories(int64_t unit) {
+// Read the whole file in one open and its 40 directory records into the
+// run's area; nothing is kept unless all of them were read.
+// The bytes belong to the run whose directories are loaded: the run's area
+// (cleared by reset_run_state) says whether they were read in this run.
+std::string& file_bytes() {
+    static std::string bytes;
+    return bytes;
+}
+
+bool read_file(int64_t unit) {
     ANSI_DIM_DIRECTORY fresh;
+    std::string& bytes = file_bytes();
+    bytes.clear();
+    if (!read_data_file(unit, kFileName, "PDA", 1, bytes)) return false;
+    if (bytes.size() < static_cast<std::size_t>(2 * kAnsiDirectoryRecords) * kAnsiDimRecordBytes)
+        return false;
     for (int r = 1; r <= 2 * kAnsiDirectoryRecords; ++r) {
         int32_t row[kAnsiDimWords];
-        if (!unit_read_direct(unit, r, row, sizeof row)) return false;
+        std::memcpy(row, bytes.data() + static_cast<std::size_t>(r - 1) * kAnsiDimRecordBytes,
+                    sizeof row);
         auto& dir = r <= kAnsiDirectoryRecords ? fresh.series_a : fresh.series_b;
         const int dir_row = r <= kAnsiDirectoryRecords ? r : r - kAnsiDirectoryRecords;
         for (int c = 1; c <= kAnsiDimWords; ++c)
@@ -61,22 +75,15 @@ void READ_ANSI_DIMS(char series, float pressure_class, float size, float (&dims)
     status = 1;
     if (!(size > 0) || !(pressure_class > 0)) return;
 
-    const int64_t unit = dimension_unit();
-    if (OPEN_CLOSE_UNIT(1, unit, kFileName, "PDA", 1, kAnsiDimRecordBytes, "DUDFORZZ") != 0)
-        return;  // the open routine has reported the failed open
-    if (engine().ansi_dims.loaded || read_directories(unit)) {
-        const int32_t rec = record_number(series, pressure_class, size);
-        // A directory entry that points into the directories is no dimension
-        // record either.
-        if (rec >= kAnsiFirstDimensionRecord) {
-            float values[kAnsiDimWords];
-            if (unit_read_direct(unit, rec, values, sizeof values)) {
-                std::memcpy(dims, values, sizeof values);
-                status = 0;
-            }
-        }
-    }
-    OPEN_CLOSE_UNIT(2, unit, kFileName, "PDA", 1, 0, "DUDFORZZ");
+    if (!engine().ansi_dims.loaded && !read_file(dimension_unit())) return;
+    const std::string& bytes = file_bytes();
+    const int32_t rec = record_number(series, pressure_class, size);
+    // A directory entry that points into the directories is no dimension
+    // record either.
+    const std::size_t end = static_cast<std::size_t>(rec) * kAnsiDimRecordBytes;
+    if (rec < kAnsiFirstDimensionRecord || end > bytes.size()) return;
+    std::memcpy(dims, bytes.data() + end - kAnsiDimRecordBytes, sizeof dims);
+    status = 0;
 }
 
 }  // namespace hx

@@ -50,8 +50,9 @@ inline constexpr int ansi_directory_column(int size_index) {
 // is not below it, the class the first class index likewise. `status` is 0
 // when the record was read into `dims` (the 23 values), 1 when there is no
 // such flange or the file or record cannot be read; `dims` is then left as
-// it was. The file is opened on RUN_UNITS cell 65 and closed again on every
-// call; its directories are read once per run.
+// it was. The file is read whole, on RUN_UNITS cell 65, at the first
+// look-up of a run (one open however many flanges a run looks up) and kept
+// for the rest of the run.
 void READ_ANSI_DIMS(char series, float pressure_class, float size, float (&dims)[kAnsiDimWords],
                     int64_t& status);
 

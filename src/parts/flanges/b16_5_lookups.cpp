@@ -1,31 +1,51 @@
 #include "parts/flanges/b16_5_lookups.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "data/access.h"
+#include "data/routine_tag.h"
+#include "material/flange_dimension_file.h"
 #include "material/mat_prop_hook.h"
-#include "material/pipe_sizes.h"
 #include "parts/flanges/b16_5_tables.h"
+#include "run/messages.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
 namespace {
 
-constexpr std::array<float, kB16SizeIndexes> kNps{
-    0.5f, 0.75f, 1, 1.25f, 1.5f, 2, 2.5f, 3, 3.5f, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24};
-constexpr std::array<float, kB16RatingClasses> kClasses{150, 300, 400, 600, 900, 1500, 2500};
+// Sets the routine tag and gives the caller's back on every way out.
+class ScopedTag {
+  public:
+    explicit ScopedTag(const char* tag) : saved_(engine().routine_tag.tag.view()) {
+        engine().routine_tag.tag = tag;
+    }
+    ~ScopedTag() { engine().routine_tag.tag = saved_.c_str(); }
+    ScopedTag(const ScopedTag&) = delete;
+    ScopedTag& operator=(const ScopedTag&) = delete;
 
-float pipe_od_of(float nps) {
-    for (int64_t row = 1; row <= kPipeSizes; ++row)
-        if (pipe_nominal_size(row) == nps) return pipe_outside_diameter(row);
-    return 0;
+  private:
+    std::string saved_;
+};
+
+// Outside diameters (in) of the 39 standard pipe sizes NPS 1/2 .. 60 of the
+// flange dimension file; from NPS 14 the outside diameter is the NPS.
+constexpr int kStandardPipeSizes = 39;
+constexpr float kSmallPipeOd[15] = {0.84f, 1.05f, 1.315f, 1.66f,  1.9f,   2.375f, 2.875f, 3.5f,
+                                    4.0f,  4.5f,  5.563f, 6.625f, 8.625f, 10.75f, 12.75f};
+float standard_pipe_od(int k) {
+    return k <= 15 ? kSmallPipeOd[k - 1] : kAnsiNominalSizes[k - 1];
 }
+
+constexpr std::array<float, kB16RatingClasses> kClasses{150, 300, 400, 600, 900, 1500, 2500};
 
 // Class index 1..7 of a class given as an index or as a class value; 0 for
 // a value that is neither.
 int class_index(float cls) {
-    if (cls >= 1 && cls <= kB16RatingClasses) return static_cast<int>(cls);
+    if (cls >= 1 && cls <= kB16RatingClasses) return trunc_to_int(cls);
     for (int i = 0; i < kB16RatingClasses; ++i)
         if (std::fabs(cls - kClasses[static_cast<size_t>(i)]) < 0.5f) return i + 1;
     return 0;
@@ -33,8 +53,8 @@ int class_index(float cls) {
 
 // Job pressure per psi.
 float pressure_factor() {
-    if (static_cast<int>(RC(24)) == 3) return 0.06895f;
-    const int units = static_cast<int>(RC(11));
+    if (trunc_to_int(RC(24)) == 3) return 0.06895f;
+    const int units = trunc_to_int(RC(11));
     if (units == 2) return 0.006895f;
     if (units == 3) return 7.0307e-4f;
     return 1.0f;
@@ -42,30 +62,91 @@ float pressure_factor() {
 
 }  // namespace
 
-int64_t B_ANSI_DIMENSIONS(float neck_od, float pressure_class, float type, float& first,
-                          float& second) {
-    const float l = RC(100) > 0 ? RC(100) : 1.0f;
-    int64_t index = 0;
-    for (int i = 1; i <= kB16SizeIndexes && index == 0; ++i) {
-        const float od = pipe_od_of(kNps[static_cast<size_t>(i - 1)]) * l;
-        if (od > 0 && std::fabs(neck_od - od) <= 0.02f * od) index = i;
+void B_ANSI_DIMENSIONS(float pressure_class, float diameter, float type, AnsiFlangeDims& out) {
+    const ScopedTag tag("ANSF");
+    out = AnsiFlangeDims{};
+    const float l = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    // Record values of the length through hub and of the bore by type code
+    // 50 to 57 (0: the bore of the built-in table).
+    constexpr int kHubValue[8] = {7, 7, 7, 8, 6, 9, 9, 9};
+    constexpr int kBoreValue[8] = {20, 20, 20, 21, 22, 23, 0, 23};
+    const int code = std::clamp(trunc_to_int(type), 50, 57);
+    int size = 0;
+    for (int k = 1; k <= kStandardPipeSizes && size == 0; ++k) {
+        const float od = standard_pipe_od(k) * l;
+        if (diameter >= 0.98f * od && diameter <= 1.02f * od) size = k;
     }
-    const int code = static_cast<int>(type);
-    if (index > 0 && (code == 15 || code == 16))
-        B_ANSI_DIAMS(pressure_class, index, first, second, static_cast<float>(code));
-    return index;
+    auto not_found = [&] {
+        out = AnsiFlangeDims{};
+        B_EMIT_MESSAGE(110, msg::NOTE, diameter, 0);
+    };
+    if (size == 0) {
+        if (diameter / l > 60 && trunc_to_int(RC(rc::CODE_OPTION)) != 3)
+            B_EMIT_MESSAGE(109, msg::LIMIT, 0, 0);
+        else
+            B_EMIT_MESSAGE(110, msg::NOTE, diameter, 0);
+        return;
+    }
+    const float nps = kAnsiNominalSizes[size - 1];
+    const bool series_b = RC(239) == 2;
+    float v[kAnsiDimWords] = {};
+    int64_t status = 0;
+    READ_ANSI_DIMS(series_b && size >= 22 ? 'B' : 'A', pressure_class, nps, v, status);
+    auto value = [&](int n) -> float& { return v[n - 1]; };
+    if (series_b && value(5) >= 7.5f) value(5) /= 10;
+    if (status != 0) {
+        not_found();
+        return;
+    }
+    // Long weld necks of NPS 1/2 and 3/4: bore, length and neck by class.
+    if (code == 55 && (nps == 0.5f || nps == 0.75f)) {
+        constexpr float kClassList[6] = {150, 300, 600, 900, 1500, 2500};
+        constexpr float kNeck[2][6] = {{1.25f, 1.5f, 1.5f, 1.56f, 1.56f, 1.81f},
+                                       {1.62f, 1.88f, 1.88f, 1.81f, 1.81f, 2.06f}};
+        const int row = nps == 0.5f ? 0 : 1;
+        value(23) = nps;
+        value(9) = 9.0f;
+        value(12) = 0;
+        for (int c = 0; c < 6; ++c)
+            if (pressure_class == kClassList[c]) value(12) = kNeck[row][c];
+    }
+    out.outside_diameter = value(1) * l;
+    out.bolt_circle = value(2) * l;
+    out.bolt_hole = value(3) * l;
+    out.bolt_count = value(4);
+    out.bolt_diameter = value(5) * l;
+    out.thickness = value(10) * l;
+    out.gasket_od = value(13) * l;
+    for (int k = 0; k < 3; ++k) {
+        out.extra[k] = value(14 + k) * l;
+        out.gasket_width[k] = value(17 + k) * l;
+    }
+    out.length_through_hub = value(kHubValue[code - 50]) * l;
+    const int bore = kBoreValue[code - 50];
+    out.bore = bore > 0 ? value(bore) * l : 0.0f;
+    out.hub_diameter = value(11) * l;
+    if (code == 55 && !(pressure_class == 150 && value(11) * l == 3.06f * l))
+        out.hub_diameter = value(12) * l;
+    if (code == 56 || code == 57) {
+        // Position among the 20 sizes of the built-in tables (NPS 24 is 20).
+        const int64_t position = size <= 19 ? size : (size == 21 ? 20 : 0);
+        B_ANSI_DIAMS(pressure_class, position, out.bore, out.hub_diameter,
+                     static_cast<float>(code - 41));
+    }
+    if (out.bore == 0) out.bore = nps * l;
+    if (out.outside_diameter <= 0) B_EMIT_MESSAGE(110, msg::NOTE, diameter, 0);
 }
 
 void B_ANSI_RATING(float temperature, float& pressure, float material, float& pressure_class) {
-    const bool us = static_cast<int>(RC(11)) == 1;
+    const bool us = trunc_to_int(RC(11)) == 1;
     const float t_f = us ? temperature : 1.8f * temperature + 32.0f;
     const float factor = pressure_factor();
     float t = t_f;
     fetch_mat_prop(1, material, t);
     auto group = static_cast<int64_t>(engine().material.result(28));
     if (group < 1) {
-        const int option = static_cast<int>(RC(24));
-        if (static_cast<int>(X(20)) == 4 || option == 3 || option == 4)
+        const int option = trunc_to_int(RC(24));
+        if (trunc_to_int(X(20)) == 4 || option == 3 || option == 4)
             group = 1;
         else
             return;
@@ -80,7 +161,7 @@ void B_ANSI_RATING(float temperature, float& pressure, float material, float& pr
     }
     float index = 0;
     B_ANSI_RATING_TABLE(t_f, psi, group, index);
-    const int i = static_cast<int>(index);
+    const int i = trunc_to_int(index);
     float value = i >= 1 && i <= kB16RatingClasses ? kClasses[static_cast<size_t>(i - 1)] : 0.0f;
     if (i == 3 && RC(142) == 0) value = 600;
     pressure_class = value;

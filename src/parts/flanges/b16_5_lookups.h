@@ -7,12 +7,30 @@
 
 namespace hx {
 
-// B_ANSI_DIMENSIONS: the B16.5 nominal size index (1..20, NPS 1/2 to 24) of
-// the neck whose pipe outside diameter times the length unit lies within 2 %
-// of `neck_od` (0 when none); for type codes 15 and 16 the diameters of
-// B_ANSI_DIAMS (job units) in `first` and `second`.
-int64_t B_ANSI_DIMENSIONS(float neck_od, float pressure_class, float type, float& first,
-                          float& second);
+// Dimensions of a standard flange in job lengths (inches times run-control
+// cell 100); the bolt count has no unit.
+struct AnsiFlangeDims {
+    float outside_diameter = 0;
+    float bolt_circle = 0;
+    float bolt_hole = 0;
+    float bolt_count = 0;
+    float bolt_diameter = 0;
+    float length_through_hub = 0;
+    float thickness = 0;
+    float hub_diameter = 0;  // hub, or the neck of types 55 to 57
+    float bore = 0;
+    float gasket_od = 0;
+    float extra[3] = {0, 0, 0};         // record values 14 to 16
+    float gasket_width[3] = {0, 0, 0};  // gasket kinds 1, 2, 3
+};
+
+// B_ANSI_DIMENSIONS: the B16.5 (series A, or series B from NPS 26 under
+// run-control cell 239 = 2) flange of a class for the pipe whose outside
+// diameter times the length unit lies within 2 % of `diameter`, type codes
+// 50 to 57 (the length through hub and the bore by type; types 55 to 57 the
+// neck). No size, no record or no outside diameter: message 109 or 110 and
+// zero dimensions.
+void B_ANSI_DIMENSIONS(float pressure_class, float diameter, float type, AnsiFlangeDims& out);
 
 // B_ANSI_RATING: temperature and pressure in job units. The material's
 // B16.5 group is word 28 of its header (a group below 1 is taken as 1 for

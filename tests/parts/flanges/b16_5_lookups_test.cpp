@@ -29,22 +29,22 @@ class B16Lookups : public FlangeCalcTest {
     }
 };
 
-// An NPS 6 neck (6.625 in) is size index 12; class 300 O = 12.5 in. A 6.5 in
-// neck is within 2 % of 6.625 (6.49..6.76), 6.4 is not: no size.
+// An NPS 6 neck (6.625 in): a type-57 flange takes the diameter of the
+// built-in table, class 300 O = 12.5 in. A 6.5 in neck is within 2 % of
+// 6.625 (6.49..6.76), 6.4 is not: no size, zero dimensions.
 TEST_F(B16Lookups, DimensionsByNeckDiameter) {
-    float first = 0, second = 0;
-    EXPECT_EQ(B_ANSI_DIMENSIONS(6.625f, 300, 16, first, second), 12);
-    EXPECT_FLOAT_EQ(second, 12.5f);
-    second = 0;
-    EXPECT_EQ(B_ANSI_DIMENSIONS(6.5f, 150, 16, first, second), 12);
-    EXPECT_FLOAT_EQ(second, 11.0f);
-    second = -1;
-    EXPECT_EQ(B_ANSI_DIMENSIONS(6.4f, 150, 16, first, second), 0);
-    EXPECT_EQ(second, -1.0f);
+    AnsiFlangeDims d;
+    B_ANSI_DIMENSIONS(300, 6.625f, 57, d);
+    EXPECT_FLOAT_EQ(d.hub_diameter, 12.5f);
+    B_ANSI_DIMENSIONS(150, 6.5f, 57, d);
+    EXPECT_FLOAT_EQ(d.hub_diameter, 11.0f);
+    B_ANSI_DIMENSIONS(150, 6.4f, 57, d);
+    EXPECT_EQ(d.hub_diameter, 0.0f);
+    EXPECT_EQ(d.outside_diameter, 0.0f);
     // Metric: NPS 24 is 609.6 mm; class 150 O = 32 in = 812.8 mm.
     RC(100) = 25.4f;
-    EXPECT_EQ(B_ANSI_DIMENSIONS(609.6f, 150, 16, first, second), 20);
-    EXPECT_NEAR(second, 812.8f, 0.01f);
+    B_ANSI_DIMENSIONS(150, 609.6f, 57, d);
+    EXPECT_NEAR(d.hub_diameter, 812.8f, 0.01f);
 }
 
 // Class 150 at 100 F: 290 psi. In SI (cell 11 = 2) 37.78 C is 100 F and the
