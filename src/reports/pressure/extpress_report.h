@@ -23,6 +23,23 @@ std::string_view external_chart_name(int family, int number);
 // 1106: a percentage when 1 or more, at most 1; 1 when not given).
 float external_pressure_factor(float item_1106);
 
+// The equation of the allowable external pressure of a formed head or dished
+// cover (UG-33): 0.063 E/(Ro/t)^2 when factor B is 0, else B/(Ro/t), with
+// the pressure factor 2 f for dished covers and hemispherical heads (shape
+// codes 5 and 7) when it applies; the rich-text tag when rich text is on.
+std::string_view head_external_equation(int64_t shape, bool b_zero, bool factor_applies,
+                                        bool rich_text);
+// The page of a formed head or dished cover by shape code (2 ellipsoidal,
+// 3 torispherical, 5 bolted dished cover, 7 hemispherical), plain or clad;
+// none for other shapes.
+const PageTable* head_external_table(int64_t shape, bool clad);
+
 extern const PageTable kExternalCylinderTable;
+extern const PageTable kExternalEllipsoidTable;
+extern const PageTable kExternalEllipsoidCladTable;
+extern const PageTable kExternalTorisphereTable;
+extern const PageTable kExternalTorisphereCladTable;
+extern const PageTable kExternalCoverTable;
+extern const PageTable kExternalCoverCladTable;
 
 }  // namespace hx

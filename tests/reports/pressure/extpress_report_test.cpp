@@ -35,5 +35,48 @@ TEST(ExternalPressureFactor, PercentFractionAndLimit) {
     EXPECT_FLOAT_EQ(external_pressure_factor(-5), 1.0f);
 }
 
+// UG-33 equation of the head pages: "0.063*ME / Rot**2" when factor B is 0
+// (left of the material line); "B / Rot" otherwise; "2*B*f / Rot" only for
+// dished covers and hemispherical heads (shape codes 5 and 7) when the
+// pressure factor applies: the ellipsoidal and torispherical pages never use
+// it. Rich text gives the tags 50, 48 and 49.
+TEST(HeadExternalEquation, ByShapeFactorAndRichText) {
+    struct Case {
+        int64_t shape;
+        bool b_zero, factor;
+        const char* plain;
+        const char* tag;
+    };
+    for (const Case& c : {Case{2, true, true, "0.063*ME / Rot**2", "EQUATION00050"},
+                          Case{3, false, true, "B / Rot", "EQUATION00048"},
+                          Case{2, false, false, "B / Rot", "EQUATION00048"},
+                          Case{5, false, true, "2*B*f / Rot", "EQUATION00049"},
+                          Case{7, false, true, "2*B*f / Rot", "EQUATION00049"},
+                          Case{7, false, false, "B / Rot", "EQUATION00048"},
+                          Case{5, true, true, "0.063*ME / Rot**2", "EQUATION00050"}}) {
+        EXPECT_EQ(std::string(head_external_equation(c.shape, c.b_zero, c.factor, false)), c.plain)
+            << c.shape;
+        EXPECT_EQ(std::string(head_external_equation(c.shape, c.b_zero, c.factor, true)), c.tag)
+            << c.shape;
+    }
+}
+
+// The page of each shape: ellipsoidal 0004 / clad 0108, torispherical 0006 /
+// 0109, dished cover and hemispherical head 0011 / 0110; a cylinder, flat
+// cover or cone gets none from this table.
+TEST(HeadExternalPage, KeyByShapeAndCladding) {
+    struct Case {
+        int64_t shape;
+        const char* plain;
+        const char* clad;
+    };
+    for (const Case& c : {Case{2, "B_AC0004", "B_AC0108"}, Case{3, "B_AC0006", "B_AC0109"},
+                          Case{5, "B_AC0011", "B_AC0110"}, Case{7, "B_AC0011", "B_AC0110"}}) {
+        EXPECT_EQ(std::string(head_external_table(c.shape, false)->keys[0]), c.plain);
+        EXPECT_EQ(std::string(head_external_table(c.shape, true)->keys[0]), c.clad);
+    }
+    for (int64_t shape : {0, 1, 4, 6, 8}) EXPECT_EQ(head_external_table(shape, false), nullptr);
+}
+
 }  // namespace
 }  // namespace hx
