@@ -37,6 +37,7 @@ const PageTable* const kTables[] = {
     &intpress::kConeDiv2Table,
     &kNotCalculatedTable,
     &kExternalCylinderTable,
+    &kExternalConeTable,
     &kExternalEllipsoidTable,
     &kExternalEllipsoidCladTable,
     &kExternalTorisphereTable,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace hx {
@@ -76,6 +77,36 @@ TEST(HeadExternalPage, KeyByShapeAndCladding) {
         EXPECT_EQ(std::string(head_external_table(c.shape, true)->keys[0]), c.clad);
     }
     for (int64_t shape : {0, 1, 4, 6, 8}) EXPECT_EQ(head_external_table(shape, false), nullptr);
+}
+
+// The cone page (UG-33(f), UG-33(g)): the equivalent-length formula by the
+// knuckles (item 1619), the A source and the equation at the ratio DL/te
+// (exactly 4 selects Fig. G, exactly 10 the equations for 10 or more), and
+// the diameters shown: DLs and DSs of the cone's set (inches) times the
+// length factor, else the record's outside diameter (word 54, then 56) and
+// small diameter (word 55). A stored DLs of 30 in prints as 762 mm.
+TEST(ConeExternalPage, EquivalentLengthSourceAndDiameters) {
+    EXPECT_EQ(std::string(cone_equivalent_length_text(0, false)), "(L/2)*(1+Ds/DL)");
+    EXPECT_EQ(std::string(cone_equivalent_length_text(0, true)), "EQUATION00053");
+    EXPECT_EQ(std::string(cone_equivalent_length_text(1, false)),
+              "r1*sin(alpha)+(Lc/2)*((DL+Ds)/DLs)");
+    EXPECT_EQ(std::string(cone_equivalent_length_text(3, true)), "EQUATION00056");
+    EXPECT_EQ(std::string(a_source_text(4.0f, false)), "SII-D-FigG");
+    EXPECT_EQ(std::string(a_source_text(3.99f, false)), "1.1/Dot**2");
+    EXPECT_EQ(std::string(cylinder_external_equation(10.0f, false, false, false)), "4*B / (3*Dot)");
+    EXPECT_EQ(std::string(cylinder_external_equation(9.99f, false, false, false)),
+              "B*((2.167/Dot)-0.0833)");
+
+    std::array<float, 7> cone{2, 0, 40, 30, 18, 32, 16};  // r1 r2 Lc DLs DSs DL Ds
+    ConeDiameters d = cone_page_diameters(cone, 25.4f, 800, 400, 810);
+    EXPECT_FLOAT_EQ(d.large, 762.0f);
+    EXPECT_FLOAT_EQ(d.small, 457.2f);
+    cone = {};
+    d = cone_page_diameters(cone, 25.4f, 800, 400, 810);
+    EXPECT_FLOAT_EQ(d.large, 800.0f);
+    EXPECT_FLOAT_EQ(d.small, 400.0f);
+    d = cone_page_diameters(cone, 25.4f, 0, 400, 810);
+    EXPECT_FLOAT_EQ(d.large, 810.0f);
 }
 
 }  // namespace
