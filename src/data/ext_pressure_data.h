@@ -4,6 +4,7 @@
 // (CONE_EXTPRESS_DATA).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "data/cells.h"
@@ -23,9 +24,12 @@ struct EXT_CHART_MEMORY {
 // 1 r1 knuckle radius at the large end, 2 r2 knuckle radius at the small
 // end, 3 Lc axial length of the conical section, 4 DLs large diameter at the
 // knuckle, 5 DSs small diameter at the knuckle, 6 DL large diameter, 7 Ds
-// small diameter. A cone without knuckles writes only Lc.
+// small diameter. A cone without knuckles writes only Lc. Each cone's own
+// set is kept as well (by component number), so that the report of a job
+// with several cones prints every cone with its own geometry.
 struct CONE_EXTPRESS_DATA {
     Cells<float, 7> value;
+    std::array<std::array<float, 7>, 201> by_component{};
 };
 
 }  // namespace hx

@@ -3,6 +3,7 @@
 // printed from an authored form.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,6 +133,61 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     }
     EXPECT_TRUE(pad_row) << report.substr(0, 4000);
     EXPECT_TRUE(shell_row) << report.substr(0, 2000);
+}
+
+// The BEM job with 15 psi tube-side external pressure: the 2:1 ellipsoidal
+// bonnet heads get their UG-33(d) page. Hand calculation: Do = 24.75 in,
+// nominal 0.375 in less 0.125 in corrosion: t = 0.25 in; K1 = 0.9 (Table
+// UG-33.1, D/2h = 2), Ro = K1 Do = 22.275 in, Ro/t = 89.1, A = 0.125/89.1 =
+// 0.0014029; Pa = B/(Ro/t) with the B the page prints (chart CS-2); the
+// UG-33(a)(1) limit MAWP/1.67 with the head's internal MAWP 2 S t/(D + 0.2 t)
+// = 2 x 20000 x 0.25 / (24.25 + 0.05) = 411.52 psi: 246.42 psi. No mark: P
+// is below both.
+TEST(PressureReport, EllipsoidalHeadExternalPressurePage) {
+    use_private_settings_home();
+    TempFolder dir;
+    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT");
+    const std::string from = "'TubeExtPress','1',10,0.0";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "'TubeExtPress','1',10,15.0");
+    const std::string job = dir.file("vac.KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << text;
+    }
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    EXPECT_NE(read_file(dir.file("vac.results")).find("MissingForms,0,0\n"), std::string::npos);
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("vac.KMX")));
+    std::size_t at_page = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("EXTERNAL PRESSURE - ELLIPSOIDAL HEAD") != std::string::npos) {
+            at_page = i;
+            break;
+        }
+    ASSERT_GT(at_page, 0u);
+    std::string page;
+    for (std::size_t i = at_page; i < lines.size() && i < at_page + 16; ++i)
+        page += lines[i] + "\n";
+    // The value right after a caption on the page.
+    const auto value_after = [&](const std::string& caption) {
+        const std::size_t c = page.find(caption);
+        if (c == std::string::npos) return -1.0;
+        std::size_t v = page.find_first_of("0123456789", c + caption.size());
+        return std::stod(page.substr(v));
+    };
+    EXPECT_DOUBLE_EQ(value_after("Outside radius, Ro ......"), 22.275) << page;
+    EXPECT_DOUBLE_EQ(value_after("Thickness less allow., t"), 0.25) << page;
+    EXPECT_DOUBLE_EQ(value_after("Ro/t ..."), 89.1) << page;
+    EXPECT_NEAR(value_after("Factor A = 0.125/(Ro/t) ."), 0.125 / 89.1, 1e-6) << page;
+    EXPECT_NEAR(value_after("Internal-pressure MAWP ...."), 411.52, 0.01) << page;
+    EXPECT_NEAR(value_after("Pa1 = MAWP/1.67 UG-33(a)"), 411.52 / 1.67, 0.01) << page;
+    const double b = value_after("factor B =");
+    EXPECT_NE(page.find("Pa = B / Rot"), std::string::npos) << page;
+    EXPECT_NEAR(value_after("Pa = B / Rot"), b / 89.1, 0.05) << page;
+    EXPECT_NE(page.find("CS-2"), std::string::npos) << page;
 }
 
 // Every sample job prints its summaries and pressure-part pages, each from

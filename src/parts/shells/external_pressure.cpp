@@ -270,6 +270,8 @@ void cone_rule(Work& w, float tn, float length, float ds_in, bool knuckles, Eval
     float dl = w.dl, ds = ds_in;
     ev.te = tn * std::cos(al);
     ev.le = length / 2.0f * (1.0f + ds / dl);
+    // This cone's geometry for the report: nothing of an earlier cone stays.
+    engine().cone_extpress.value = {};
     if (knuckles) {
         const float rl = X(1620) > 0 ? X(1620) * w.lf : 3.0f * tn;
         const float rs = X(1621) > 0 ? X(1621) * w.lf : 3.0f * tn;
@@ -297,6 +299,11 @@ void cone_rule(Work& w, float tn, float length, float ds_in, bool knuckles, Eval
         cd.value(7) = ds0;
     }
     engine().cone_extpress.value(3) = length;
+    if (w.k >= 1 && w.k <= 200)
+        for (int i = 1; i <= 7; ++i)
+            engine().cone_extpress.by_component[static_cast<std::size_t>(w.k)]
+                                               [static_cast<std::size_t>(i - 1)] =
+                engine().cone_extpress.value(i);
     if (w.code == 2) {
         ev.le = (1.0f - length * std::tan(al) / dl) * length;
         ev.le_ratio = ev.le / (dl / std::cos(al));

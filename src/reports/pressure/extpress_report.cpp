@@ -2,9 +2,12 @@
 // data, lengths and the ratios L/Do and Do/t, factor A (UG-28(c), or
 // 1.1/(Do/t)^2 for Do/t below 4), the material chart of Section II Part D
 // Subpart 3 with factor B, the equation of the allowable pressure Pa and the
-// failure mark when the design pressure exceeds Pa. Heads, covers, cones
-// and the Division 2 pages are not written by this writer yet: it sends no
-// page for them.
+// failure mark when the design pressure exceeds Pa; the UG-33 pages of the
+// formed heads (ellipsoidal, torispherical, hemispherical, bolted dished
+// covers; Pa = B/(Ro/t), or 0.063 E/(Ro/t)^2 left of the material line),
+// plain and clad; the UG-33(f) page of cones as equivalent cylinders. Flat
+// covers and the Division 2 pages are not written by this writer yet: it
+// sends no page for them.
 #include "reports/pressure/extpress_report.h"
 
 #include <array>
@@ -78,9 +81,175 @@ constexpr std::array<PageField, 28> kCylinderBlock{
 constexpr std::array<FieldBlock, 1> kCylinderBlocks{kCylinderBlock};
 constexpr std::array<std::string_view, 1> kCylinderKeys{"B_AC0002"};
 
+// Formed heads and dished covers (UG-33). Text and value slots.
+enum : int { kHName, kHMaterial, kHClad, kHRadiography, kHChart, kHEquation, kHMark, kHTube };
+enum : int { kHP };
+
+constexpr std::array<PageField, 4> kHeadDesign{txt(kHName, "W00L24"), txt(kHMaterial, "W00L60"),
+                                               val(kHP, "E00A2400", kStress),
+                                               rec(1, 59, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 5> kHeadDesignClad{
+    txt(kHName, "W00L24"), txt(kHMaterial, "W00L60"), txt(kHClad, "W00L60"),
+    val(kHP, "E00A2400", kStress), rec(1, 59, "E00A1100", "D00L11")};
+// Bolted dished covers and hemispherical heads: the tube text leads.
+constexpr std::array<PageField, 4> kCoverDesign{txt(kHTube, "W00L23"), txt(kHMaterial, "W00L60"),
+                                                val(kHP, "E00A2400", kStress),
+                                                rec(1, 59, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 5> kCoverDesignClad{
+    txt(kHTube, "W00L23"), txt(kHMaterial, "W00L60"), txt(kHClad, "W00L60"),
+    val(kHP, "E00A2400", kStress), rec(1, 59, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 3> kAllowances42{
+    rec(1, 61, "E00A4200", kLen), rec(1, 62, "E00A4200", kLen), txt(kHRadiography, "W00L08")};
+constexpr std::array<PageField, 3> kAllowances41{
+    rec(1, 61, "E00A4100", kLen), rec(1, 62, "E00A4100", kLen), txt(kHRadiography, "W00L08")};
+// Lengths: forming allowance, undertolerance and extra, Do, Ro, nominal
+// thickness, thickness less allowances (with the cladding term and the
+// knuckle radius where the page has them).
+constexpr std::array<PageField, 6> kEllipsoidLengths{
+    rec(1, 49, "E00A4200", kLen), rec(1, 43, "E00A4200", kLen), rec(1, 54, "E00A4200", kLen),
+    rec(2, 4, "E00A4200", kLen),  rec(1, 53, "E00A4200", kLen), rec(1, 71, "E00A4200", kLen)};
+constexpr std::array<PageField, 7> kEllipsoidLengthsClad{
+    rec(1, 49, "E00A4100", kLen), rec(2, 17, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
+    rec(1, 54, "E00A4100", kLen), rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen),
+    rec(1, 71, "E00A4100", kLen)};
+constexpr std::array<PageField, 7> kTorisphereLengths{
+    rec(1, 49, "E00A4100", kLen), rec(1, 54, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
+    rec(2, 6, "E00A4100", kLen),  rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen),
+    rec(1, 71, "E00A4100", kLen)};
+constexpr std::array<PageField, 8> kTorisphereLengthsClad{
+    rec(1, 49, "E00A4100", kLen), rec(1, 54, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
+    rec(2, 6, "E00A4100", kLen),  rec(2, 4, "E00A4100", kLen),  rec(2, 17, "E00A4100", kLen),
+    rec(1, 53, "E00A4100", kLen), rec(1, 71, "E00A4100", kLen)};
+constexpr std::array<PageField, 6> kCoverLengths{
+    rec(1, 49, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen), rec(1, 54, "E00A4100", kLen),
+    rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen), rec(1, 71, "E00A4100", kLen)};
+constexpr std::array<PageField, 7> kCoverLengthsClad{
+    rec(1, 49, "E00A4100", kLen), rec(2, 17, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
+    rec(1, 54, "E00A4100", kLen), rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen),
+    rec(1, 71, "E00A4100", kLen)};
+// K1, Ro/t, the internal MAWP, Pa by UG-33(a)(1), E, A, chart, B, equation.
+constexpr std::array<PageField, 9> kEllipsoidChart{
+    rec(2, 5, "E00L8800"),           rec(1, 94, "E00L8800"),          rec(2, 16, "E00L2200"),
+    rec(1, 78, "E00A2200", kStress), rec(1, 76, "E00A0000", kStress), rec(1, 74, "E00L6600"),
+    txt(kHChart, "W00L13"),          rec(1, 75, "E00L0200"),          txt(kHEquation, "W00L24")};
+constexpr std::array<PageField, 7> kTorisphereChart{
+    rec(2, 5, "E00L8800"),           rec(1, 94, "E00L8800"), rec(1, 78, "E00A2200", kStress),
+    rec(1, 76, "E00A0000", kStress), rec(1, 74, "E00L6600"), txt(kHChart, "W00L13"),
+    rec(1, 75, "E00L0200")};
+constexpr std::array<PageField, 5> kCoverChart{
+    rec(1, 94, "E00L8800"), rec(1, 76, "E00A0000", kStress), rec(1, 74, "E00L6600"),
+    txt(kHChart, "W00L13"), rec(1, 75, "E00L0200")};
+constexpr std::array<PageField, 1> kHEquationField{txt(kHEquation, "W00L24")};
+constexpr std::array<PageField, 3> kPa79{rec(1, 79, "E00A2400", kStress),
+                                         val(kHP, "E00A2400", kStress), txt(kHMark, "W00L70")};
+constexpr std::array<PageField, 2> kPa79NoMark{rec(1, 79, "E00A2400", kStress),
+                                               val(kHP, "E00A2400", kStress)};
+constexpr std::array<PageField, 3> kPa77{rec(1, 77, "E00A2400", kStress),
+                                         val(kHP, "E00A2400", kStress), txt(kHMark, "W00L70")};
+constexpr std::array<PageField, 2> kPa77NoMark{rec(1, 77, "E00A2400", kStress),
+                                               val(kHP, "E00A2400", kStress)};
+constexpr std::array<PageField, 1> kRequired{rec(2, 13, "E00A4100", kLen)};
+
+constexpr std::array<FieldBlock, 6> kBlocks0004{kHeadDesign,     kAllowances42, kEllipsoidLengths,
+                                                kEllipsoidChart, kPa79,         kRequired};
+constexpr std::array<FieldBlock, 6> kBlocks0108{
+    kHeadDesignClad, kAllowances41, kEllipsoidLengthsClad, kEllipsoidChart, kPa79, kRequired};
+constexpr std::array<FieldBlock, 7> kBlocks0006{
+    kHeadDesign,     kAllowances41, kTorisphereLengths, kTorisphereChart,
+    kHEquationField, kPa79,         kRequired};
+constexpr std::array<FieldBlock, 7> kBlocks0109{
+    kHeadDesignClad, kAllowances41, kTorisphereLengthsClad, kTorisphereChart, kRequired,
+    kHEquationField, kPa79};
+constexpr std::array<FieldBlock, 7> kBlocks0011{
+    kCoverDesign, kAllowances41, kCoverLengths, kCoverChart, kHEquationField, kPa77, kRequired};
+constexpr std::array<FieldBlock, 7> kBlocks0110{
+    kCoverDesignClad, kAllowances41, kCoverLengthsClad, kCoverChart,
+    kHEquationField,  kPa77NoMark,   kRequired};
+// Cones (UG-33(f)): slots of the cone page.
+enum : int { kCMaterial, kCRadiography, kCLength, kCASource, kCChart, kCEquation, kCMark };
+enum : int { kCP, kCLarge, kCSmall, kCDL, kCDs, kCLc, kCR1, kCR2 };
+constexpr std::array<PageField, 7> kConeDesign{
+    txt(kCMaterial, "W00L60"),    val(kCP, "E00A2400", kStress), rec(1, 59, "E00A1100", "D00L11"),
+    rec(1, 61, "E00A4100", kLen), rec(1, 62, "E00A4100", kLen),  txt(kCRadiography, "W00L08"),
+    rec(1, 43, "E00A4100", kLen)};
+constexpr std::array<PageField, 2> kConeDiameters{val(kCLarge, "E00A4100", kLen),
+                                                  val(kCSmall, "E00A4100", kLen)};
+constexpr std::array<PageField, 5> kConeLengths{
+    rec(1, 57, "E00A4100", kLen), rec(1, 100, "E00A0400", kStress), rec(1, 53, "E00A4100", kLen),
+    rec(1, 71, "E00A4100", kLen), rec(1, 81, "E00A4100", kLen)};
+constexpr std::array<PageField, 3> kConeLe{rec(1, 99, "E00A8100", kLen), txt(kCLength, "W00L50"),
+                                           rec(1, 82, "E00A4100", kLen)};
+constexpr std::array<PageField, 11> kConeChart{
+    rec(1, 84, "E00A8800", kStress), rec(1, 76, "E00A0000", kStress), txt(kCASource, "W00L13"),
+    rec(1, 74, "E00L6600"),          txt(kCChart, "W00L13"),          rec(1, 75, "E00L0200"),
+    txt(kCEquation, "W00L24"),       rec(1, 77, "E00A2400", kStress), val(kCP, "E00A2400", kStress),
+    txt(kCMark, "W00L70"),           rec(2, 13, "E00A4100", kLen)};
+// A cone value shown only when above 0, else "-".
+constexpr std::array<PageField, 1> kCDLField{val(kCDL, "E00A4100", kLen, FieldRule::Positive)};
+constexpr std::array<PageField, 1> kCDsField{val(kCDs, "E00A4100", kLen, FieldRule::Positive)};
+constexpr std::array<PageField, 1> kCLcField{val(kCLc, "E00A4100", kLen, FieldRule::Positive)};
+constexpr std::array<PageField, 2> kCKnuckles{val(kCR1, "E00A4100", kLen, FieldRule::Positive),
+                                              val(kCR2, "E00A4100", kLen, FieldRule::Positive)};
+constexpr std::array<FieldBlock, 9> kBlocks0008{kConeDesign, kConeDiameters, kCDLField,
+                                                kCDsField,   kConeLengths,   kCLcField,
+                                                kConeLe,     kCKnuckles,     kConeChart};
+constexpr std::array<std::string_view, 1> kKeys0008{"B_AC0008"};
+constexpr std::array<std::string_view, 1> kKeys0004{"B_AC0004"};
+constexpr std::array<std::string_view, 1> kKeys0108{"B_AC0108"};
+constexpr std::array<std::string_view, 1> kKeys0006{"B_AC0006"};
+constexpr std::array<std::string_view, 1> kKeys0109{"B_AC0109"};
+constexpr std::array<std::string_view, 1> kKeys0011{"B_AC0011"};
+constexpr std::array<std::string_view, 1> kKeys0110{"B_AC0110"};
+
 }  // namespace
 
 const PageTable kExternalCylinderTable{kCylinderKeys, kCylinderBlocks};
+const PageTable kExternalConeTable{kKeys0008, kBlocks0008};
+const PageTable kExternalEllipsoidTable{kKeys0004, kBlocks0004};
+const PageTable kExternalEllipsoidCladTable{kKeys0108, kBlocks0108};
+const PageTable kExternalTorisphereTable{kKeys0006, kBlocks0006};
+const PageTable kExternalTorisphereCladTable{kKeys0109, kBlocks0109};
+const PageTable kExternalCoverTable{kKeys0011, kBlocks0011};
+const PageTable kExternalCoverCladTable{kKeys0110, kBlocks0110};
+
+std::string_view head_external_equation(int64_t shape, bool b_zero, bool factor_applies,
+                                        bool rich_text) {
+    if (b_zero) return rich_text ? "EQUATION00050" : "0.063*ME / Rot**2";
+    if ((shape == 5 || shape == 7) && factor_applies)
+        return rich_text ? "EQUATION00049" : "2*B*f / Rot";
+    return rich_text ? "EQUATION00048" : "B / Rot";
+}
+
+std::string_view cone_equivalent_length_text(float knuckles, bool rich_text) {
+    if (knuckles == 1) return rich_text ? "EQUATION00054" : "r1*sin(alpha)+(Lc/2)*((DL+Ds)/DLs)";
+    if (knuckles == 2)
+        return rich_text ? "EQUATION00055" : "r2*(DSs/DL)*sin(alpha)+(Lc/2)*((DL+Ds)/DL)";
+    if (knuckles == 3)
+        return rich_text ? "EQUATION00056" : "(r1+r2*(DSs/DLs))*sin(alpha)+(Lc/2)*((DL+DS)/DLs)";
+    return rich_text ? "EQUATION00053" : "(L/2)*(1+Ds/DL)";
+}
+
+ConeDiameters cone_page_diameters(const std::array<float, 7>& cone, float length_factor,
+                                  float word54, float word55, float word56) {
+    ConeDiameters d;
+    d.large = cone[3] > 0 ? length_factor * cone[3] : (word54 > 0 ? word54 : word56);
+    d.small = cone[4] > 0 ? length_factor * cone[4] : word55;
+    return d;
+}
+
+const PageTable* head_external_table(int64_t shape, bool clad) {
+    switch (shape) {
+        case 2:
+            return clad ? &kExternalEllipsoidCladTable : &kExternalEllipsoidTable;
+        case 3:
+            return clad ? &kExternalTorisphereCladTable : &kExternalTorisphereTable;
+        case 5:
+        case 7:
+            return clad ? &kExternalCoverCladTable : &kExternalCoverTable;
+        default:
+            return nullptr;
+    }
+}
 
 std::string_view external_chart_name(int family, int number) {
     switch (family) {
@@ -110,8 +279,22 @@ float external_pressure_factor(float item_1106) {
     return std::min(v, 1.0f);
 }
 
+std::string_view a_source_text(float ratio, bool rich_text) {
+    return ratio < 4 ? (rich_text ? "EQUATION00047" : "1.1/Dot**2") : "SII-D-FigG";
+}
+
+std::string_view cylinder_external_equation(float ratio, bool b_zero, bool factor_applies,
+                                            bool rich_text) {
+    if (ratio >= 10)
+        return b_zero ? (rich_text ? "EQUATION00046" : "2*A*ME / (3*Dot)")
+                      : (factor_applies ? (rich_text ? "EQUATION00045" : "4*2*B*f/ (3*Dot)")
+                                        : (rich_text ? "EQUATION00044" : "4*B / (3*Dot)"));
+    return b_zero ? (rich_text ? "EQUATION00052" : "(2*SE/Dot)*(1-1/Dot)")
+                  : (rich_text ? "EQUATION00051" : "B*((2.167/Dot)-0.0833)");
+}
+
 void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_counter,
-                       int64_t /*case_number*/, const FixedText<24>& /*name*/) {
+                       int64_t /*case_number*/, const FixedText<24>& name) {
     using intpress::word;
     EngineState& e = engine();
     int32_t rich = 0;
@@ -129,8 +312,11 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
 
     int64_t selector = trunc_to_int64(word(1, 15) + 1);
     if (selector == 9) selector = 7;
-    if (selector != 1) return;  // only the cylinder page is written here
-    if (X(1109) == 2) return;   // the Division 2 block is not written yet
+    const int64_t shape = selector - 1;
+    // The cylinder and the formed heads; flat covers, cones and the
+    // Division 2 block are not written yet.
+    if (selector != 1 && selector != 7 && head_external_table(shape, false) == nullptr) return;
+    if (X(1109) == 2) return;
 
     std::string_view m = mode;
     while (!m.empty() && m.back() == ' ') m.remove_suffix(1);
@@ -151,6 +337,80 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         e.material.result_name.assign(material);
     }
 
+    if (selector == 7) {
+        // The cone as an equivalent cylinder, UG-33(f): its own geometry.
+        const std::array<float, 7> cone =
+            component >= 1 && component <= 200
+                ? e.cone_extpress.by_component[static_cast<std::size_t>(component)]
+                : std::array<float, 7>{};
+        const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+        const ConeDiameters d =
+            cone_page_diameters(cone, lf, word(1, 54), word(1, 55), word(1, 56));
+        const std::string radiography = trimmed_text(
+            BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(word(1, 12)))).substr(0, 4));
+        const std::string failure =
+            p > word(1, 77) ? trimmed_text(BVOS_ENTRY(1, 47)) : std::string(" ");
+        const float ratio = word(1, 84);
+        PageValues v;
+        v.text[kCMaterial] = material;
+        v.text[kCRadiography] =
+            radiography.empty() ? std::string_view(" ") : std::string_view(radiography);
+        v.text[kCLength] = cone_equivalent_length_text(X(1619), rich_text);
+        v.text[kCASource] = a_source_text(ratio, rich_text);
+        v.text[kCChart] = chart.empty() ? std::string_view(" ") : std::string_view(chart);
+        v.text[kCEquation] =
+            cylinder_external_equation(ratio, word(1, 75) == 0, factor_applies, rich_text);
+        v.text[kCMark] = failure;
+        v.value[kCP] = p;
+        v.value[kCLarge] = d.large;
+        v.value[kCSmall] = d.small;
+        v.value[kCDL] = lf * cone[5];
+        v.value[kCDs] = lf * cone[6];
+        v.value[kCLc] = lf * cone[2];
+        v.value[kCR1] = lf * cone[0];
+        v.value[kCR2] = lf * cone[1];
+        send_table_page(mode, "B_AC0008", kExternalConeTable, v);
+        return;
+    }
+    if (selector != 1) {
+        const float clad_code = intpress::cladding_material(component);
+        const bool clad = clad_code > 0;
+        std::string clad_name;
+        if (clad) {
+            B_GET_MAT_PROP(3, clad_code, temperature, 0.0f, 0.0f);
+            clad_name = trimmed_text(e.material.result_name.view());
+            e.material.result_name.assign(material);
+        }
+        // The head pages show the first four characters of the radiography
+        // text.
+        const std::string radiography = trimmed_text(
+            BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(word(1, 12)))).substr(0, 4));
+        const std::string tube_text = X(101) == 2 ? trimmed_text(BVOS_ENTRY(1, 75)) : " ";
+        // The failure mark: the plain ellipsoidal page compares P with Pa
+        // (word 77, or word 95 when 77 is not above 0); the other head pages
+        // with the allowable they print.
+        float q = word(1, 79);
+        if (shape == 2 && !clad) q = word(1, 77) > 0 ? word(1, 77) : word(1, 95);
+        if (shape == 5 || shape == 7) q = word(1, 77);
+        const std::string failure =
+            (q > 0 && p > q) ? trimmed_text(BVOS_ENTRY(1, 47)) : std::string(" ");
+        PageValues v;
+        v.text[kHName] = name.view();
+        v.text[kHMaterial] = material;
+        v.text[kHClad] = clad_name.empty() ? std::string_view(" ") : std::string_view(clad_name);
+        v.text[kHRadiography] =
+            radiography.empty() ? std::string_view(" ") : std::string_view(radiography);
+        v.text[kHChart] = chart.empty() ? std::string_view(" ") : std::string_view(chart);
+        v.text[kHEquation] =
+            head_external_equation(shape, word(1, 75) == 0, factor_applies, rich_text);
+        v.text[kHMark] = failure;
+        v.text[kHTube] = tube_text;
+        v.value[kHP] = p;
+        const PageTable* table = head_external_table(shape, clad);
+        send_table_page(mode, table->keys[0], *table, v);
+        return;
+    }
+
     PageValues v;
     const std::string tube_note =
         (X(101) == 2 && component == 38) ? trimmed_text(BVOS_ENTRY(1, 75)) : " ";
@@ -168,18 +428,10 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     v.value[kFactor] = factor_applies ? f : 0.0f;
     v.value[kChartB] = word(2, 12);
     const float do_t = word(1, 73);
-    v.text[kASource] = do_t < 4 ? (rich_text ? "EQUATION00047" : "1.1/Dot**2") : "SII-D-FigG";
+    v.text[kASource] = a_source_text(do_t, rich_text);
     v.text[kChart] = chart;
-    const bool b_zero = word(1, 75) == 0;
-    std::string_view eq;
-    if (do_t >= 10)
-        eq = b_zero ? (rich_text ? "EQUATION00046" : "2*A*ME / (3*Dot)")
-                    : (factor_applies ? (rich_text ? "EQUATION00045" : "4*2*B*f/ (3*Dot)")
-                                      : (rich_text ? "EQUATION00044" : "4*B / (3*Dot)"));
-    else
-        eq = b_zero ? (rich_text ? "EQUATION00052" : "(2*SE/Dot)*(1-1/Dot)")
-                    : (rich_text ? "EQUATION00051" : "B*((2.167/Dot)-0.0833)");
-    v.text[kEquation] = eq;
+    v.text[kEquation] =
+        cylinder_external_equation(do_t, word(1, 75) == 0, factor_applies, rich_text);
     const std::string failure = p > word(1, 77) ? trimmed_text(BVOS_ENTRY(1, 47)) : " ";
     v.text[kFailure] = failure;
     send_table_page(mode, "B_AC0002", kExternalCylinderTable, v);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace hx {
@@ -33,6 +34,79 @@ TEST(ExternalPressureFactor, PercentFractionAndLimit) {
     EXPECT_FLOAT_EQ(external_pressure_factor(150), 1.0f);
     EXPECT_FLOAT_EQ(external_pressure_factor(0), 1.0f);
     EXPECT_FLOAT_EQ(external_pressure_factor(-5), 1.0f);
+}
+
+// UG-33 equation of the head pages: "0.063*ME / Rot**2" when factor B is 0
+// (left of the material line); "B / Rot" otherwise; "2*B*f / Rot" only for
+// dished covers and hemispherical heads (shape codes 5 and 7) when the
+// pressure factor applies: the ellipsoidal and torispherical pages never use
+// it. Rich text gives the tags 50, 48 and 49.
+TEST(HeadExternalEquation, ByShapeFactorAndRichText) {
+    struct Case {
+        int64_t shape;
+        bool b_zero, factor;
+        const char* plain;
+        const char* tag;
+    };
+    for (const Case& c : {Case{2, true, true, "0.063*ME / Rot**2", "EQUATION00050"},
+                          Case{3, false, true, "B / Rot", "EQUATION00048"},
+                          Case{2, false, false, "B / Rot", "EQUATION00048"},
+                          Case{5, false, true, "2*B*f / Rot", "EQUATION00049"},
+                          Case{7, false, true, "2*B*f / Rot", "EQUATION00049"},
+                          Case{7, false, false, "B / Rot", "EQUATION00048"},
+                          Case{5, true, true, "0.063*ME / Rot**2", "EQUATION00050"}}) {
+        EXPECT_EQ(std::string(head_external_equation(c.shape, c.b_zero, c.factor, false)), c.plain)
+            << c.shape;
+        EXPECT_EQ(std::string(head_external_equation(c.shape, c.b_zero, c.factor, true)), c.tag)
+            << c.shape;
+    }
+}
+
+// The page of each shape: ellipsoidal 0004 / clad 0108, torispherical 0006 /
+// 0109, dished cover and hemispherical head 0011 / 0110; a cylinder, flat
+// cover or cone gets none from this table.
+TEST(HeadExternalPage, KeyByShapeAndCladding) {
+    struct Case {
+        int64_t shape;
+        const char* plain;
+        const char* clad;
+    };
+    for (const Case& c : {Case{2, "B_AC0004", "B_AC0108"}, Case{3, "B_AC0006", "B_AC0109"},
+                          Case{5, "B_AC0011", "B_AC0110"}, Case{7, "B_AC0011", "B_AC0110"}}) {
+        EXPECT_EQ(std::string(head_external_table(c.shape, false)->keys[0]), c.plain);
+        EXPECT_EQ(std::string(head_external_table(c.shape, true)->keys[0]), c.clad);
+    }
+    for (int64_t shape : {0, 1, 4, 6, 8}) EXPECT_EQ(head_external_table(shape, false), nullptr);
+}
+
+// The cone page (UG-33(f), UG-33(g)): the equivalent-length formula by the
+// knuckles (item 1619), the A source and the equation at the ratio DL/te
+// (exactly 4 selects Fig. G, exactly 10 the equations for 10 or more), and
+// the diameters shown: DLs and DSs of the cone's set (inches) times the
+// length factor, else the record's outside diameter (word 54, then 56) and
+// small diameter (word 55). A stored DLs of 30 in prints as 762 mm.
+TEST(ConeExternalPage, EquivalentLengthSourceAndDiameters) {
+    EXPECT_EQ(std::string(cone_equivalent_length_text(0, false)), "(L/2)*(1+Ds/DL)");
+    EXPECT_EQ(std::string(cone_equivalent_length_text(0, true)), "EQUATION00053");
+    EXPECT_EQ(std::string(cone_equivalent_length_text(1, false)),
+              "r1*sin(alpha)+(Lc/2)*((DL+Ds)/DLs)");
+    EXPECT_EQ(std::string(cone_equivalent_length_text(3, true)), "EQUATION00056");
+    EXPECT_EQ(std::string(a_source_text(4.0f, false)), "SII-D-FigG");
+    EXPECT_EQ(std::string(a_source_text(3.99f, false)), "1.1/Dot**2");
+    EXPECT_EQ(std::string(cylinder_external_equation(10.0f, false, false, false)), "4*B / (3*Dot)");
+    EXPECT_EQ(std::string(cylinder_external_equation(9.99f, false, false, false)),
+              "B*((2.167/Dot)-0.0833)");
+
+    std::array<float, 7> cone{2, 0, 40, 30, 18, 32, 16};  // r1 r2 Lc DLs DSs DL Ds
+    ConeDiameters d = cone_page_diameters(cone, 25.4f, 800, 400, 810);
+    EXPECT_FLOAT_EQ(d.large, 762.0f);
+    EXPECT_FLOAT_EQ(d.small, 457.2f);
+    cone = {};
+    d = cone_page_diameters(cone, 25.4f, 800, 400, 810);
+    EXPECT_FLOAT_EQ(d.large, 800.0f);
+    EXPECT_FLOAT_EQ(d.small, 400.0f);
+    d = cone_page_diameters(cone, 25.4f, 0, 400, 810);
+    EXPECT_FLOAT_EQ(d.large, 810.0f);
 }
 
 }  // namespace
