@@ -1,6 +1,7 @@
 // The bolted flat cover of UG-34 and the tubesheet extension bolted as a
 // ring flange, against hand calculations.
 #include "parts/flanges/bolted_cover.h"
+#include "parts/flanges/designed_flange.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +291,51 @@ TEST_F(TsExtension, MaterialSubstitution) {
     B_FLG_TS_EXTENSION(a);
     EXPECT_TRUE(emitted(kMsgFlangeBound));
     EXPECT_GT(a.t, 0.0f);
+}
+
+}  // namespace
+}  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+// The cover call of the designed flange: the given weld-neck layout of the
+// path tests (A 32, C 29.5, 24 bolts of 7/8 in, gasket 26.5 x 0.75 in,
+// 300 psi, one pass) as front cover flange 19, closed by cover 5 with given
+// allowables S = 17500 and Sa = 20000 psi.
+//   b = 0.5 sqrt(0.375) = 0.306186, G = 26.5 - 2b = 25.887628 in,
+//   hG = (29.5 - G)/2 = 1.806186 in; Hp = 2 pi b G m P = 41087.7,
+//   H = 0.7854 G^2 P = 157905.3, Wm1 = 198993.0 lbf;
+//   Ab = 24 x 0.419 = 10.056 in^2; the flange design bolt load of this
+//   fixture's bolt-load option (W = Ab Sa) = 10.056 x 25000 = 251400 lbf;
+//   to = G sqrt(0.3 x 300/17500 + 1.9 Wm1 hG/(17500 G^3)) = 2.225751 in,
+//   ts = G sqrt(1.9 W hG/(20000 G^3)) = 1.290861 in; one pass: no
+//   deflection check, t = to.
+TEST_F(FlangeCalcTest, CoverOfTheDesignedFlange) {
+    weld_neck_arguments(0);
+    CA(55) = 32;
+    CA(56) = 29.5f;
+    CA(57) = 2;
+    CA(95) = 0.875f;
+    CA(96) = 24;
+    CA(115) = 26.5f;
+    CA(116) = 0.75f;
+    CA(7) = 1;
+    CA(70) = 19;
+    RC(10) = 19;
+    CA(151) = 9100;
+    CA(152) = 17500;
+    CA(153) = 20000;
+    B_SPCFL();
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_G), 25.887628);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_T_OPERATING), 2.225751);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_T_SEATING), 1.290861);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_T_REQUIRED), 2.225751);
+    EXPECT_FLOAT_EQ(XFL(xfl::COVER_S), 17500.0f);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::W), 251400.0);
+    EXPECT_EQ(XFL(xfl::COVER_DEFLECTION_LIMIT), 0.0f);
+    // The bolt-moment thicknesses of cover 5 (component 118).
+    EXPECT_GT(A(24, 118), 0.0f);
 }
 
 }  // namespace
