@@ -1,13 +1,13 @@
 // The bolted flat cover of UG-34 and the tubesheet extension bolted as a
 // ring flange, against hand calculations.
 #include "parts/flanges/bolted_cover.h"
-#include "parts/flanges/designed_flange.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/designed_flange.h"
 #include "parts/flanges/flange_fixture.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
@@ -336,6 +336,51 @@ TEST_F(FlangeCalcTest, CoverOfTheDesignedFlange) {
     EXPECT_EQ(XFL(xfl::COVER_DEFLECTION_LIMIT), 0.0f);
     // The bolt-moment thicknesses of cover 5 (component 118).
     EXPECT_GT(A(24, 118), 0.0f);
+}
+
+}  // namespace
+}  // namespace hx::test
+
+namespace hx::test {
+namespace {
+
+// The tubesheet extension of the designed flange: the given weld-neck
+// layout of channel flange 17 (A 32, C 29.5, gasket 26.5 in) bolted to the
+// front tubesheet 24 (material 1109, allowable 17500 psi given), the shell
+// across the joint 25 in outside, 24 in inside: g0' = 0.5,
+// w0' = 0.7 x 0.5/0.707 = 0.495 -> 0.5 in.
+//   B' = 25 + 0.125 = 25.125; Gr = (2 x 0.5 + 26.5 + 25.125)/2 = 26.3125;
+//   hG = (29.5 - 26.3125)/2 = 1.59375 in; K = 32/25.125 = 1.273632,
+//   Y = (5.7169 K^2 log10 K/(K^2 - 1) + 0.66845)/(K - 1) = 8.165118.
+// The bolt load is at least the governing Wm1 = 198993 lbf (the cover test).
+TEST_F(FlangeCalcTest, TubesheetExtensionOfTheDesignedFlange) {
+    weld_neck_arguments(0);
+    CA(55) = 32;
+    CA(56) = 29.5f;
+    CA(57) = 2;
+    CA(95) = 0.875f;
+    CA(96) = 24;
+    CA(115) = 26.5f;
+    CA(116) = 0.75f;
+    CA(7) = 1;
+    CA(156) = 1109;
+    CA(157) = 17500;
+    CA(221) = 24;
+    CA(225) = 25;
+    B_SPCFL();
+    EXPECT_FLOAT_EQ(XFL(xfl::TS_EXT_B), 25.125f);
+    EXPECT_FLOAT_EQ(XFL(xfl::TS_EXT_REACTION), 26.3125f);
+    EXPECT_FLOAT_EQ(XFL(xfl::TS_EXT_HG), 1.59375f);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::TS_EXT_K), 1.273632);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::TS_EXT_Y), 8.165118);
+    EXPECT_GE(XFL(xfl::TS_EXT_LOAD), 198990.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::TS_EXT_ALLOWABLE), 17500.0f);
+    // t = sqrt((M/B') Y/S), rounded up to 1/16 in (or raised by the ring's
+    // rigidity); the reaction diameter goes to column 18 of component 24.
+    const float t_raw = std::sqrt(XFL(xfl::TS_EXT_M_OVER_B) * 8.165118f / 17500.0f);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::TS_EXT_THICKNESS_RAW), t_raw);
+    EXPECT_GE(XFL(xfl::PARTNER_VALUE), XFL(xfl::TS_EXT_THICKNESS_RAW));
+    EXPECT_FLOAT_EQ(A(18, 24), 26.3125f);
 }
 
 }  // namespace
