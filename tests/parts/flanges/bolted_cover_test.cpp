@@ -299,6 +299,20 @@ TEST_F(TsExtension, MaterialSubstitution) {
 namespace hx::test {
 namespace {
 
+// The given weld-neck layout of the path tests, design mode, one pass: A 32,
+// C 29.5 in, 24 bolts of 7/8 in, gasket 26.5 x 0.75 in, flange 2 in.
+void given_weld_neck_layout() {
+    weld_neck_arguments(0);
+    CA(55) = 32;
+    CA(56) = 29.5f;
+    CA(57) = 2;
+    CA(95) = 0.875f;
+    CA(96) = 24;
+    CA(115) = 26.5f;
+    CA(116) = 0.75f;
+    CA(7) = 1;
+}
+
 // The cover call of the designed flange: the given weld-neck layout of the
 // path tests (A 32, C 29.5, 24 bolts of 7/8 in, gasket 26.5 x 0.75 in,
 // 300 psi, one pass) as front cover flange 19, closed by cover 5 with given
@@ -312,15 +326,7 @@ namespace {
 //   ts = G sqrt(1.9 W hG/(20000 G^3)) = 1.290861 in; one pass: no
 //   deflection check, t = to.
 TEST_F(FlangeCalcTest, CoverOfTheDesignedFlange) {
-    weld_neck_arguments(0);
-    CA(55) = 32;
-    CA(56) = 29.5f;
-    CA(57) = 2;
-    CA(95) = 0.875f;
-    CA(96) = 24;
-    CA(115) = 26.5f;
-    CA(116) = 0.75f;
-    CA(7) = 1;
+    given_weld_neck_layout();
     CA(70) = 19;
     RC(10) = 19;
     CA(151) = 9100;
@@ -354,15 +360,7 @@ namespace {
 //   Y = (5.7169 K^2 log10 K/(K^2 - 1) + 0.66845)/(K - 1) = 8.165118.
 // The bolt load is at least the governing Wm1 = 198993 lbf (the cover test).
 TEST_F(FlangeCalcTest, TubesheetExtensionOfTheDesignedFlange) {
-    weld_neck_arguments(0);
-    CA(55) = 32;
-    CA(56) = 29.5f;
-    CA(57) = 2;
-    CA(95) = 0.875f;
-    CA(96) = 24;
-    CA(115) = 26.5f;
-    CA(116) = 0.75f;
-    CA(7) = 1;
+    given_weld_neck_layout();
     CA(156) = 1109;
     CA(157) = 17500;
     CA(221) = 24;
