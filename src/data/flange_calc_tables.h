@@ -56,6 +56,20 @@ struct FLANGE_CALC_TABLES {
     // temperatures, Sb and Sa.
     float bolt_material = 0, bolt_temperature = 0, bolt_ambient = 0;
     float bolt_sb = 0, bolt_sa = 0;
+    // The cladding allowable Sc of the bolted flat cover, fetched last.
+    float cover_cladding_allowable = 0;
+    // The tubesheet extension as a ring flange: slot of the last call (1 for
+    // component 24, 2 for 25) and per slot K, KL, E, J and M at 5 (s - 1) + j.
+    int64_t ts_extension_slot = 1;
+    Cells<float, 10> ts_extension_rigidity;
+    // SHELL_RECORD_COPY: words 1 to 50 of the shell's first record, copied by
+    // the body-flange joint whose cylinder is the shell.
+    Cells<float, 50> shell_record_copy;
+    // The given Master Array cells (columns 1 to 15) of each component of a
+    // body-flange joint as the first joint call of the run found them, at
+    // 15 (k - 1) + column, and whether they were taken.
+    Cells<float, 3000> joint_given;
+    Cells<int64_t, 200> joint_given_taken;
 };
 
 }  // namespace hx

@@ -114,12 +114,16 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     const std::vector<std::string> design = block("ArMAWPDesign");
     ASSERT_EQ(names.size(), design.size());
     ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names[0].substr(0, 22), "\"Reinf. Pad, Nozzle S1");
-    EXPECT_NEAR(std::stod(design[0]), 246.68, 0.12);
-    EXPECT_EQ(design[0].back(), '*');
+    // The shell side's governing entry is the one marked '*' (the tube side's
+    // is marked '+': the body flanges' rated pressures lead the list).
+    std::size_t g = 0;
+    while (g + 1 < design.size() && design[g].back() != '*') ++g;
+    EXPECT_EQ(names[g].substr(0, 22), "\"Reinf. Pad, Nozzle S1");
+    EXPECT_NEAR(std::stod(design[g]), 246.68, 0.12);
+    EXPECT_EQ(design[g].back(), '*');
     const std::vector<std::string> shell = block("MAWPSumShl");
     ASSERT_EQ(shell.size(), 3u);
-    EXPECT_EQ(shell[1].substr(0, 8), design[0].substr(0, 8));
+    EXPECT_EQ(shell[1].substr(0, 8), design[g].substr(0, 8));
     // The table prints the governing part with its mark and the shell without one.
     const std::string report = read_file(dir.file("bem-fixed-us.KMX"));
     bool pad_row = false;

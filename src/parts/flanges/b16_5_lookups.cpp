@@ -143,7 +143,7 @@ void B_ANSI_RATING(float temperature, float& pressure, float material, float& pr
     const float factor = pressure_factor();
     float t = t_f;
     fetch_mat_prop(1, material, t);
-    auto group = static_cast<int64_t>(engine().material.result(28));
+    auto group = trunc_to_int64(engine().material.result(28));
     if (group < 1) {
         const int option = trunc_to_int(RC(24));
         if (trunc_to_int(X(20)) == 4 || option == 3 || option == 4)

@@ -8,6 +8,7 @@
 #include "parts/flanges/flange_messages.h"
 #include "run/file_units.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -87,7 +88,7 @@ int last_rated_column(int c) {
 }  // namespace
 
 int b16_5_class_row(float pressure_class) {
-    const int c = static_cast<int>(pressure_class);
+    const int c = trunc_to_int(pressure_class);
     switch (c) {
         case 300:
             return 2;
@@ -105,7 +106,7 @@ int b16_5_class_row(float pressure_class) {
 }
 
 void B_ANSI_DIAMS(float pressure_class, int64_t size, float& first, float& second, float code) {
-    const int kind = static_cast<int>(code);
+    const int kind = trunc_to_int(code);
     if (size < 1 || size > kB16SizeIndexes) return;
     if (kind == 15) {
         B_EMIT_MESSAGE(kMsgTableNotCarried, msg::ERROR, kSecondDiameterTable, 0);
@@ -115,13 +116,13 @@ void B_ANSI_DIAMS(float pressure_class, int64_t size, float& first, float& secon
     (void)first;
     if (!load_od_table()) return;
     const int row = b16_5_class_row(pressure_class);
-    second = engine().flange_tables.b16_5_od(kB16SizeIndexes * (row - 1) + static_cast<int>(size)) *
-             RC(100);
+    second =
+        engine().flange_tables.b16_5_od(kB16SizeIndexes * (row - 1) + trunc_to_int(size)) * RC(100);
 }
 
 void B_ANSI_RATING_TABLE(float t, float& p, int64_t group, float& class_index) {
     const float tb = std::max(t, 100.0f);
-    const int given = static_cast<int>(class_index);
+    const int given = trunc_to_int(class_index);
     if (group < 1 || group > kB16RatingGroups) {
         B_EMIT_MESSAGE(kMsgIndexOutOfRange, msg::ERROR, static_cast<float>(group),
                        static_cast<float>(kB16RatingGroups));

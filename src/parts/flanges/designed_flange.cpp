@@ -13,6 +13,7 @@
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/bolt_loads.h"
+#include "parts/flanges/bolted_cover.h"
 #include "parts/flanges/flange_debug.h"
 #include "parts/flanges/flange_fabrication.h"
 #include "parts/flanges/flange_loads.h"
@@ -22,9 +23,11 @@
 #include "parts/flanges/flange_sizing_helpers.h"
 #include "parts/flanges/gasket_seat_width.h"
 #include "parts/flanges/gasket_stress_limits.h"
+#include "parts/flanges/ts_extension.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -53,6 +56,7 @@ inline constexpr int64_t kMsgSoftGaskets = 277;
 inline constexpr int64_t kMsgBoltStress = 730;
 inline constexpr int64_t kMsgGivenSeatWidth = 194;
 inline constexpr int64_t kMsgMatingGasketNarrow = 323;
+inline constexpr int64_t kMsgExtensionThin = 707;
 inline constexpr int kCircleGrowths = 50;
 inline constexpr int kCircleGrowthWarning = 16;
 inline constexpr int kMaterialChecks = 5;
@@ -188,7 +192,7 @@ void bolt_allowables(Spcfl& s, float diameter) {
             ft.bolt_sa = fetch(5, bolt, s.ambient);
             // The bolting's strength value and its test limit (item 1117
             // per cent of it, 90 % when not given).
-            const int bolting = static_cast<int>(ca(110));
+            const int bolting = trunc_to_int(ca(110));
             if (bolting >= 101 && bolting <= 106) {
                 const float strength = fetch_header_word(bolt, 20);
                 A(17, bolting) = strength;
@@ -327,7 +331,7 @@ bool materials(Spcfl& s) {
     // The bolt temperature: the larger side's, or the flange side's alone
     // for the bolting of a channel or floating-head flange without its
     // shell-side partner.
-    const int bolting = static_cast<int>(ca(110));
+    const int bolting = trunc_to_int(ca(110));
     const bool own_side = (bolting == 101 && ZMAT(17) > 0 && !(ZMAT(21) > 0)) ||
                           (bolting == 102 && ZMAT(18) > 0 && !(ZMAT(22) > 0));
     s.bolt_temp = own_side ? s.temp : std::max(s.temp, s.temp_m);
@@ -384,7 +388,7 @@ Side side_geometry(int type, int family, float dn, float g0, float w0, int first
         if (ca(first_word + 7) > 0) h = ca(first_word + 7);
         float sl = ca(first_word + 8);
         if (sl > 1.0f / 3.0f && ca(55) <= 0) sl = 0;
-        if (sl > 1.0f / 3.0f && ca(55) > 0 && static_cast<int>(X(steep_item)) != 2)
+        if (sl > 1.0f / 3.0f && ca(55) > 0 && trunc_to_int(X(steep_item)) != 2)
             B_EMIT_MESSAGE(kMsgSteepHub, msg::ERROR, 0.33333334f, sl);
         if (sl <= 0) sl = 0.325f;
         r.hub = h;
@@ -454,7 +458,7 @@ void geometry(Spcfl& s) {
         s.m_dn = ca(225);
         s.m_g0 = s.mode == 1 ? ca(224) : (ca(225) - ca(221)) / 2.0f;
         XFL(xfl::NECK_G0_MATING) = s.m_g0;
-        const bool full_weld = s.kind == 2 && static_cast<int>(ca(21)) == 1;
+        const bool full_weld = s.kind == 2 && trunc_to_int(ca(21)) == 1;
         const float w0m = up((full_weld ? 1.0f : 0.7f) * s.m_g0 / 0.707f, step);
         const Side m = side_geometry(s.m_type, s.m_family, s.m_dn, s.m_g0, w0m, 71, ca(224), 579);
         s.m_dh = s.kind == 2 && s.m_family != 3 && s.m_family != 4 ? s.m_dn + 2.0f * w0m : m.dh;
@@ -502,7 +506,7 @@ void geometry(Spcfl& s) {
 void rib_factors(Spcfl& s) {
     const float l = lf();
     const float n = ca(7);
-    const int code = static_cast<int>(ca(118));
+    const int code = trunc_to_int(ca(118));
     float a = 0, b = 0;
     if (code == -1) {
         a = 0.25f * (n - 2.0f) + 1.0f;
@@ -519,13 +523,13 @@ void rib_factors(Spcfl& s) {
     const int comp = s.comp;
     const float c = (comp == 17 || comp == 19) ? a : std::max(a, b);
     if (comp != 18 && comp != 20) b = c;
-    float fr = static_cast<int>(X(202)) == 7 ? a : b;
+    float fr = trunc_to_int(X(202)) == 7 ? a : b;
     if (fr == 0) fr = (2.0f + n) / 4.0f;
     if (n <= 1) fr = 0;
     if (n == 2 && (comp == 18 || comp == 20 || comp == 25)) fr = 0;
     if (n == 3) fr = 0.8f;
     if ((comp >= 21 && comp <= 23) || (comp >= 81 && comp <= 90)) fr = 0;
-    if (static_cast<int>(RC(163)) == 1 || static_cast<int>(X(1767)) == 2) fr = 0;
+    if (trunc_to_int(RC(163)) == 1 || trunc_to_int(X(1767)) == 2) fr = 0;
     s.rib_factor = fr;
     if (!(fr > 0)) {
         s.rib_gasket_width = 0;
@@ -548,7 +552,7 @@ void attached_cylinder_check(Spcfl& s) {
     const float clad = ZDIMF(comp);
     const float corr = clad > 0 ? 0.0f : s.corrosion;
     const float radius = s.bore / 2.0f;
-    const int rt = static_cast<int>(ZDIMB(125));
+    const int rt = trunc_to_int(ZDIMB(125));
     const int eff_comp = (comp == 17 || comp == 19) ? 102 : (comp == 18 || comp == 20) ? 103 : 104;
     float e = A(16, eff_comp);
     if (!(e > 0)) e = rt >= 3 ? 1.0f : rt == 2 ? 0.85f : 0.7f;
@@ -588,7 +592,7 @@ void attached_cylinder_check(Spcfl& s) {
 // First table size of the search: the bolting option's size, not below the
 // smallest diameter.
 int first_size(const BOLT_TABLE& bt) {
-    const int opt = static_cast<int>(ca(6));
+    const int opt = trunc_to_int(ca(6));
     int first = opt == 1 ? 2 : opt == 3 ? 3 : 1;
     const float dmin = ca(10) > 0 ? ca(10) / lf() : RC(137) * RC(31) / lf();
     if (dmin > 0) {
@@ -605,7 +609,7 @@ int first_size(const BOLT_TABLE& bt) {
 bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
     const float l = lf();
     const float step = RC(1);
-    const float circle_step = static_cast<int>(RC(245)) == 2 ? RC(19) : step;
+    const float circle_step = trunc_to_int(RC(245)) == 2 ? RC(19) : step;
     const float gstep = RC(248) != 0 ? RC(248) : step;
     const float given_c = ca(56);
     s.d = bt.size(s.size) * l;
@@ -661,7 +665,7 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
         s.gmax = down(s.c - s.d - cg, gstep);
         // Joint kind 4 builds both gaskets on the larger inside diameter.
         const float base = s.mating && s.kind == 4 ? std::max(s.id, s.m_id) : s.id;
-        const bool fixed = ca(22) != 0 || static_cast<int>(ca(23)) == 4;
+        const bool fixed = ca(22) != 0 || trunc_to_int(ca(23)) == 4;
         s.g8 = ca(115) > 0 ? ca(115) : up(base + 2.0f * s.width, gstep);
         if (ca(115) > 0 && ca(115) < s.id && !fixed)
             B_EMIT_MESSAGE(kMsgGasketBelowInside, msg::WARNING, s.id, 0);
@@ -739,12 +743,12 @@ void gasket_checks(const Spcfl& s, float ab, float am, bool design, float gasket
     if (ca(9) > ab) B_EMIT_MESSAGE(kMsgMinimumArea, msg::WARNING, ca(9), ab);
     // A given outside diameter and thickness: the seating area Wm2/Sa that
     // the bolts do not reach (not in the bolt-stress mode).
-    if (s.mode == 0 && !design && ca(57) > 0 && static_cast<int>(X(1105)) != 2 && s.sa > 0 &&
+    if (s.mode == 0 && !design && ca(57) > 0 && trunc_to_int(X(1105)) != 2 && s.sa > 0 &&
         XFL(xfl::WM2) / s.sa > ab)
         B_EMIT_MESSAGE(kMsgSeatingAreaShort, msg::WARNING, ab, XFL(xfl::WM2) / s.sa);
     // A gasket limited to 300 psi above it (bolting options up to 2).
-    const int option = static_cast<int>(ca(6));
-    if (option <= 2 && option != 4 && static_cast<int>(s.gasket_kind) == 1 &&
+    const int option = trunc_to_int(ca(6));
+    if (option <= 2 && option != 4 && trunc_to_int(s.gasket_kind) == 1 &&
         s.p + XFL(xfl::PE) > 300.0f * RC(99))
         B_EMIT_MESSAGE(kMsgGasketPressureLimited, msg::WARNING, 0, 0);
     if (design && ca(96) > 0 && am > 0 && ab / am < s.ratio)
@@ -814,8 +818,7 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
     if (mating && !(r.g > 0)) r.g = g_flange;
     if (sketch >= 3 && sketch <= 6 && ca(first + 12) > 0) r.g = ca(first + 12);
     const float code = mating ? XFL(xfl::GASKET_MATERIAL_MATING) : XFL(xfl::GASKET_MATERIAL);
-    if ((static_cast<int>(code) == 1326 || (m == 0 && y == 0)) && static_cast<int>(RC(254)) != 2)
-        r.g = od;
+    if ((trunc_to_int(code) == 1326 || (m == 0 && y == 0)) && trunc_to_int(RC(254)) != 2) r.g = od;
     if (ca(22) != 0) r.g = ca(first + 4) - ca(first + 5);
     // Full-face gasket: G, b and the share e = hG/h'G of the moment arms
     // inside and outside the bolt circle.
@@ -833,7 +836,7 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
         XFL(w + 2) = ff.hg;
     }
     // External loads as an equivalent pressure at G (Division 1).
-    const bool div2 = static_cast<int>(X(1109)) == 2;
+    const bool div2 = trunc_to_int(X(1109)) == 2;
     if ((me > 0 || fa > 0) && r.g > 0 && !div2)
         r.pe = 16.0f * me / (3.1416f * r.g * r.g * r.g) + 4.0f * fa / (3.1416f * r.g * r.g);
     // Lap joints: the lap's outside and load diameters; the end force acts
@@ -850,7 +853,7 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
                          ? od
                          : 2.0f * lap + 2.0f * w0 + stub;
             r.load_diameter = (2.0f * w0 + stub + lap_od) / 2.0f;
-            if (static_cast<int>(ca(23)) == 4) {
+            if (trunc_to_int(ca(23)) == 4) {
                 r.load_diameter = RC(20) + dn + RC(2);
                 lap_od = RC(21) + dn + RC(2);
             }
@@ -881,7 +884,7 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
             r.rib_length = ca(118) > 0 ? ca(118) : s.rib_factor * (od - 2.0f * width);
             r.rib_width = s.rib_width;
         }
-    } else if (static_cast<int>(X(203)) == 2 && s.comp != 22) {
+    } else if (trunc_to_int(X(203)) == 2 && s.comp != 22) {
         // The mating rib (item 203 = 2).
         const float wr = ca(175) - 2.0f * ca(174) > 23.5f * l ? 0.375f * l : 0.25f * l;
         r.rib_length = ca(138) > 0 ? ca(138) : od - 2.0f * width;
@@ -1039,7 +1042,7 @@ FlangeSide mating_side(const Spcfl& s) {
             s.m_family,
             s.m_type,
             s.m_comp,
-            static_cast<int>(ca(5)) == 4 ? 2 : 1,
+            trunc_to_int(ca(5)) == 4 ? 2 : 1,
             81,
             77,
             221,
@@ -1163,7 +1166,7 @@ struct ExternalLoads {
 
 ExternalLoads external_loads() {
     ExternalLoads e;
-    const int selector = static_cast<int>(X(1670));
+    const int selector = trunc_to_int(X(1670));
     if (selector == 1) {
         e.moment = std::max(ZDIMI(122), ZDIMJ(122));
         e.force = std::max(A(16, 129), A(17, 129));
@@ -1224,7 +1227,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
         const bool standard = s.family >= 7;
         // Item 171 = 2: the bolts must also seat the gasket at its y under
         // Ab Sa.
-        const bool seat_growth = static_cast<int>(X(171)) == 2;
+        const bool seat_growth = trunc_to_int(X(171)) == 2;
         const auto unseated = [&](float area) {
             if (!seat_growth) return false;
             float clearance = 0, stress = 0;
@@ -1254,7 +1257,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
             sa = stress;
             XFL(xfl::SB) = stress;
             XFL(xfl::SA) = stress;
-            const int bolting = static_cast<int>(ca(110));
+            const int bolting = trunc_to_int(ca(110));
             B_EMIT_MESSAGE(kMsgBoltStress, msg::NOTE, stress,
                            bolting >= 1 && bolting <= 200 ? A(21, bolting) : 0.0f);
         }
@@ -1301,8 +1304,8 @@ Evaluation evaluate(Spcfl& s, bool design) {
         }
         // The mating gasket of joints with two gaskets.
         const bool two_gaskets =
-            s.mating && (s.kind > 2 || (static_cast<int>(X(201)) == 3 && s.comp == 21));
-        if (two_gaskets && s.m_y != 0 && static_cast<int>(s.m_gasket_kind) != 3) {
+            s.mating && (s.kind > 2 || (trunc_to_int(X(201)) == 3 && s.comp == 21));
+        if (two_gaskets && s.m_y != 0 && trunc_to_int(s.m_gasket_kind) != 3) {
             const float nmin_m = minimum_gasket_width(ab, sa, s.m_y, mt.g);
             XFL(xfl::N_MIN_MATING) = nmin_m;
             const float area_m = mt.rib_length * mt.rib_width + 3.1416f * s.m_width * mt.g;
@@ -1432,7 +1435,7 @@ float hub_cost_figure(const Spcfl& s, bool mating) {
                             s.m_slope, s.m_hub, XFL(xfl::THICKNESS_MATING), s.a, s.d, s.n)
                : B_FLG_COST(material, gasket_temp, ca(13), s.bore, XFL(xfl::HUB_G1), s.slope, s.hub,
                             XFL(xfl::THICKNESS), s.a, s.d, s.n);
-    const int cls = static_cast<int>(RC(520 + static_cast<int>(group)));
+    const int cls = trunc_to_int(RC(520 + trunc_to_int(group)));
     return cls == 2 ? c.weight : cls == 1 ? c.hours : c.cost;
 }
 
@@ -1478,7 +1481,7 @@ void store_layout(const Spcfl& s) {
 }  // namespace
 
 int flange_family(float type) {
-    const int t = static_cast<int>(type);
+    const int t = trunc_to_int(type);
     if ((t >= 11 && t <= 17) || (t >= 21 && t <= 24)) return 1;
     if (t >= 30 && t <= 32) return 2;
     if ((t >= 18 && t <= 20) || (t >= 25 && t <= 27) || t == 41) return 3;
@@ -1536,18 +1539,158 @@ void rate_given_layout(const Spcfl& s) {
     B_FLGRT(r);
 }
 
+// A word of the flange's load block: its own copy once a mating flange was
+// evaluated after it.
+float own_word(const Spcfl& s, int n) {
+    return XFL(s.mating ? n + xfl::OWN_BLOCK_OFFSET : n);
+}
+
+// The governing operating bolt load of the joint.
+float governing_wm1() {
+    return std::max({XFL(xfl::WM1), XFL(xfl::WM1_MATING), ca(8)});
+}
+
+// A tubesheet extended beyond its shell and bolted like a flange (word 156
+// or 157): the loose ring flange of the tubesheet component, its bore at the
+// cylinder on the far side of the joint.
+void tubesheet_extension(const Spcfl& s) {
+    if (!(ca(156) > 0 || ca(157) > 0)) return;
+    const float entry = RC(10);
+    int comp = (s.mating ? s.m_comp : s.comp) + 7;
+    if (trunc_to_int(RC(4)) == 2) comp = 24;
+    RC(10) = static_cast<float>(comp);
+    const float wm1 = governing_wm1();
+    TsExtensionArgs a;
+    a.temp = ca(4);
+    if (s.mating) {
+        a.dn = s.m_dn;
+        a.weld = s.m_w0;
+    } else {
+        a.dn = ca(225);
+        const float g0 = (ca(225) - ca(221)) / 2.0f;
+        a.weld = g0 > 0 ? up(0.7f * g0 / 0.707f, RC(1)) : 0.0f;
+    }
+    a.t = XFL(xfl::PARTNER_VALUE);
+    a.gasket_od = s.g8;
+    a.a = s.a;
+    a.c = s.c;
+    a.wm1 = wm1;
+    a.s_given = ca(157);
+    a.material = ca(156);
+    a.ratio_switch = ca(14);
+    a.mode = s.mode;
+    B_FLG_TS_EXTENSION(a);
+    XFL(xfl::PARTNER_VALUE) = a.t;
+    XFL(xfl::TS_EXT_ALLOWABLE) = a.s;
+    XFL(xfl::TS_EXT_THICKNESS_RAW) = a.t_raw;
+    XFL(xfl::TS_EXT_AMBIENT_ALLOWABLE) = a.s_ambient;
+    engine().calc_args.word(156) = a.material;
+    // The pressure the given extension's bolt load allows.
+    const float per_p = s.p > 0 ? (own_word(s, xfl::HP) + own_word(s, xfl::H)) / s.p : 0.0f;
+    if (ca(158) > 0) XFL(xfl::TS_EXT_MAWP) = per_p > 0 ? a.wm1 / per_p : 0.0f;
+    if (A(16, 24) > 0) {
+        XFL(xfl::PARTNER_VALUE) = A(16, 24) - A(17, 24);
+        if (XFL(xfl::TS_EXT_THICKNESS_RAW) > XFL(xfl::PARTNER_VALUE))
+            B_EMIT_MESSAGE(kMsgExtensionThin, msg::WARNING, XFL(xfl::TS_EXT_THICKNESS_RAW),
+                           XFL(xfl::PARTNER_VALUE));
+    }
+    const float gr = XFL(xfl::TS_EXT_REACTION);
+    if (s.mode == 0 && (comp == 24 || comp == 25)) A(18, comp) = gr;
+    // The moments of the flange's loads about the extension's reaction.
+    const float g_own = own_word(s, xfl::G_REACTION);
+    XFL(xfl::TS_EXT_GASKET_MOMENT) = XFL(xfl::W) * 0.5f * (gr - g_own);
+    const float e = (s.c - gr) / 2.0f;
+    const auto part = [&](int arm, int load) {
+        return std::trunc((own_word(s, arm) - e) * own_word(s, load));
+    };
+    XFL(xfl::TS_EXT_SUM_MOMENT) =
+        part(xfl::ARM_HD, xfl::HD) + part(xfl::ARM_HG, xfl::HG) + part(xfl::ARM_HT, xfl::HT);
+    keep_own_flange_block();
+    RC(10) = entry;
+}
+
+// A bolted flat cover closing the flange (word 151, or words 152 and 153).
+void bolted_cover(Spcfl& s) {
+    if (!(ca(151) > 0 || (ca(152) > 0 && ca(153) > 0))) return;
+    const float entry = RC(10);
+    int comp = trunc_to_int(ca(70)) - 14;
+    if (comp == 8) comp = 7;
+    if (trunc_to_int(RC(4)) == 2) comp = 5;
+    RC(10) = static_cast<float>(comp);
+    if (!(s.sb > 0)) bolt_allowables(s, s.d);
+    XFL(xfl::COVER_G) = own_word(s, xfl::G_REACTION);
+    for (int k = 0; k < 4; ++k) XFL(xfl::COVER_FETCH_WORDS + k) = XFL(xfl::CODE2_WORDS + k);
+    const bool code1 = trunc_to_int(ca(15)) == 1;
+    if (code1) {
+        XFL(xfl::COVER_C_GIVEN) = ca(161);
+        if (ca(162) > 0) XFL(xfl::COVER_E_GIVEN) = ca(162);
+    }
+    BoltedCoverArgs a;
+    a.p = s.p + XFL(xfl::PE);
+    a.temp = ca(4);
+    a.g = XFL(xfl::COVER_G);
+    a.wm1 = XFL(xfl::WM1);
+    a.w = XFL(xfl::W);
+    a.hg = own_word(s, xfl::ARM_HG);
+    a.ab = XFL(xfl::AB);
+    a.material = ca(151);
+    a.s_given = ca(152);
+    if (comp == 5 && X(1325) > 0) a.s_given = X(1325);
+    if (comp == 6 && X(1321) > 0) a.s_given = X(1321);
+    a.sa_given = ca(153);
+    a.e_given = ca(154);
+    a.flange_material = XFL(xfl::FLANGE_MATERIAL);
+    const int passes = trunc_to_int(ca(7));
+    a.pass_flag = (passes == 2 && comp == 6 && trunc_to_int(RC(187)) == 1) ? 0.0f
+                  : passes >= 2                                            ? 1.0f
+                                                                           : 0.0f;
+    a.bolting_option = ca(6);
+    a.c_given = XFL(xfl::COVER_C_GIVEN);
+    a.sb = XFL(xfl::SB) > 0 ? XFL(xfl::SB) : s.sb;
+    a.efficiency_given = XFL(xfl::COVER_E_GIVEN);
+    a.x = ca(163);
+    a.t_deflection_need = XFL(xfl::COVER_T_DEFLECTION_NEED);
+    a.given_thickness = (ca(155) > 0 && trunc_to_int(RC(4)) == 1) ? ca(155) : 0.0f;
+    B_FLG_BOLTED_COVER(a);
+    XFL(xfl::COVER_EM) = a.em;
+    XFL(xfl::COVER_T_OPERATING) = a.t_operating;
+    XFL(xfl::COVER_T_SEATING) = a.t_seating;
+    XFL(xfl::COVER_T_DEFLECTION) = a.t_deflection;
+    XFL(xfl::COVER_T_REQUIRED) = a.t_required;
+    XFL(xfl::COVER_S) = a.s;
+    XFL(xfl::COVER_SA) = a.sa;
+    if (!(a.s_given > 0))
+        for (int k = 0; k < 4; ++k) XFL(xfl::COVER_FETCH_WORDS + k) = a.fetch_words[k];
+    XFL(xfl::COVER_DEFLECTION) = a.deflection;
+    XFL(xfl::COVER_DEFLECTION_LIMIT) = a.deflection_limit;
+    XFL(xfl::COVER_T_DEFLECTION_NEED) = a.t_deflection_need;
+    XFL(xfl::COVER_C) = a.c;
+    XFL(xfl::COVER_E) = a.e;
+    XFL(xfl::COVER_CLADDING) = a.cladding;
+    if (a.given_thickness > 0) XFL(xfl::COVER_MAWP) = a.mawp;
+    if (code1) XFL(xfl::COVER_X) = a.x;
+    RC(10) = entry;
+}
+
+// The partner parts of the settled joint: the tubesheet extension and the
+// bolted cover.
+void partner_calls(Spcfl& s) {
+    tubesheet_extension(s);
+    bolted_cover(s);
+}
+
 // One pass of the calculation with the current materials; false when the
 // call ends without a result.
 bool spcfl_pass(Spcfl& s) {
     if (!materials(s)) return false;
-    s.ab_sa = static_cast<int>(RC(240)) == 2 || static_cast<int>(X(139)) == 2;
-    if (static_cast<int>(X(139)) == 1) s.ab_sa = false;
-    s.bolt_stress = static_cast<int>(X(1105)) == 2;
-    s.full_face = static_cast<int>(X(961)) == 1;
-    if (ca(55) > 0 && static_cast<int>(ca(6)) == 4) RC(93) = 1;
+    s.ab_sa = trunc_to_int(RC(240)) == 2 || trunc_to_int(X(139)) == 2;
+    if (trunc_to_int(X(139)) == 1) s.ab_sa = false;
+    s.bolt_stress = trunc_to_int(X(1105)) == 2;
+    s.full_face = trunc_to_int(X(961)) == 1;
+    if (ca(55) > 0 && trunc_to_int(ca(6)) == 4) RC(93) = 1;
     s.ratio = X(1779) > 1 ? X(1779) : RC(253);
     if (!(s.ratio > 0) || s.bolt_stress) s.ratio = 1;
-    s.wrench = static_cast<int>(X(1245)) == 2;
+    s.wrench = trunc_to_int(X(1245)) == 2;
     s.retained = retained_ring_gasket(ca(112)) ||
                  (s.mating && retained_ring_gasket(XFL(xfl::GASKET_MATERIAL_MATING)));
     geometry(s);
@@ -1575,6 +1718,7 @@ bool spcfl_pass(Spcfl& s) {
         if (ca(135) > 0) s.m_g8 = ca(135);
         const Evaluation ev = evaluate(s, false);
         store_layout(s);
+        if (ev.ok) partner_calls(s);
         return ev.ok;
     }
     // Design. A hubbed flange with a missing hub length or slope is designed
@@ -1627,6 +1771,7 @@ bool spcfl_pass(Spcfl& s) {
         return false;
     }
     store_layout(s);
+    if (found) partner_calls(s);
     if (!s.bolt_stress && XFL(xfl::AB) < XFL(xfl::AM) - 0.05f) {
         B_EMIT_MESSAGE(kMsgAreaShort, msg::LIMIT, XFL(xfl::AM), XFL(xfl::AB));
         B_EMIT_MESSAGE(kMsgFinalAreaShort, msg::WARNING, XFL(xfl::AB), XFL(xfl::AM));
@@ -1644,9 +1789,8 @@ void B_SPCFL() {
     const int family = flange_family(ca(51));
     const int m_family = flange_family(ca(71));
     const auto designed = [](int f) { return (f >= 1 && f <= 4) || (f >= 7 && f <= 9); };
-    const bool unsupported = kind < 1 || kind > 4 || !designed(family) ||
-                             (m_family != 0 && !designed(m_family)) || ca(151) > 0 ||
-                             (ca(152) > 0 && ca(153) > 0) || ca(156) > 0 || ca(157) > 0;
+    const bool unsupported =
+        kind < 1 || kind > 4 || !designed(family) || (m_family != 0 && !designed(m_family));
     if (unsupported) {
         if (ca(70) > 0) RC(10) = ca(70);
         B_EMIT_MESSAGE(kMsgFlangeJointNotBuilt, msg::ERROR, kind, ca(71) > 0 ? ca(71) : ca(51));
@@ -1663,7 +1807,7 @@ void B_SPCFL() {
         if (w(56) <= 0) w(56) = w(76);
         if (w(115) <= 0) w(115) = w(135);
         if (w(135) <= 0) w(135) = w(115);
-        const int mt = static_cast<int>(w(71)), ft = static_cast<int>(w(51));
+        const int mt = trunc_to_int(w(71)), ft = trunc_to_int(w(51));
         for (int k = 0; k < 2; ++k) {
             if ((mt == 40 || mt == 41) && w(78 + k) <= 0) w(78 + k) = w(58 + k);
             if ((ft == 40 || ft == 41) && w(58 + k) <= 0) w(58 + k) = w(78 + k);
@@ -1676,8 +1820,8 @@ void B_SPCFL() {
     float first_material = 0;
     for (int check = 1;; ++check) {
         Spcfl s;
-        s.mode = static_cast<int>(ca(18));
-        s.comp = static_cast<int>(ca(70));
+        s.mode = trunc_to_int(ca(18));
+        s.comp = trunc_to_int(ca(70));
         if (s.comp > 0) RC(10) = static_cast<float>(s.comp);
         XFL(xfl::CALLER_COMPONENT) = entry_comp;
         s.p = ca(2) != 0 ? ca(2) : 0.0001f;
@@ -1692,17 +1836,17 @@ void B_SPCFL() {
         XFL(xfl::TEMPERATURE_MATING) = s.temp_m;
         XFL(xfl::CORROSION) = s.corrosion;
         s.family = family;
-        s.type = static_cast<int>(ca(51));
+        s.type = trunc_to_int(ca(51));
         if (s.type == 19) s.type = 11;
         XFL(xfl::TYPE_CODE) = static_cast<float>(s.type);
         XFL(xfl::FLANGE_FAMILY) = static_cast<float>(s.family);
         XFL(xfl::JOINT_KIND) = kind == 4 ? 3.0f : kind;
-        s.kind = static_cast<int>(kind);
+        s.kind = trunc_to_int(kind);
         s.mating = m_family > 0;
         if (s.mating) {
-            s.m_type = static_cast<int>(ca(71));
+            s.m_type = trunc_to_int(ca(71));
             s.m_family = m_family;
-            s.m_comp = static_cast<int>(ca(90));
+            s.m_comp = trunc_to_int(ca(90));
             s.m_corrosion = s.mode == 1 ? 0.0f : ca(233);
             XFL(xfl::TYPE_CODE_MATING) = static_cast<float>(s.m_type);
             XFL(xfl::MATING_FAMILY) = static_cast<float>(m_family);

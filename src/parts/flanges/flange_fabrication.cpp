@@ -7,6 +7,7 @@
 #include "material/mat_prop.h"
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -79,7 +80,7 @@ DrillingRates B_MACHINING_TIME(int64_t group, float d, float length_factor, floa
     DrillingRates r;
     if (group < 1 || group > 10 || !(d > 0) || !(reference > 0)) return r;
     const DrillGroup& g = kDrill[group - 1];
-    const int gi = static_cast<int>(group);
+    const int gi = trunc_to_int(group);
     const float speed1 = RC(560 + gi) * length_factor;
     const float speed2 = RC(580 + gi) * length_factor;
     const float s1 = static_cast<float>(g.s1) * 12.0f * reference;
@@ -122,7 +123,7 @@ FlangeCost B_FLG_COST(float material, float temperature, float cost_class, float
                        static_cast<float>(kCostGroups));
         g = 1;
     }
-    const int gi = static_cast<int>(g);
+    const int gi = trunc_to_int(g);
     if (!(RC(540 + gi) > 0)) RC(540 + gi) = 2;
     const float c1 = g1 + allowance;
     const float c2 = c1 - slope * h;
@@ -130,7 +131,7 @@ FlangeCost B_FLG_COST(float material, float temperature, float cost_class, float
     const float finished = (h * (c1 + c2) + t * (a - j)) / 2.0f;
     float rough = 0, weight = 0;
     const float rho = mem.cost_density;
-    if (static_cast<int>(RC(320 + gi)) == 3) {
+    if (trunc_to_int(RC(320 + gi)) == 3) {
         // Ring cut from plate.
         const float height = 0.5f * l + h + t;
         const float ao = a + 0.75f * l;
@@ -152,7 +153,7 @@ FlangeCost B_FLG_COST(float material, float temperature, float cost_class, float
     // is priced rather than an unbounded one.
     const float t2 = dr.rate1 > 0 ? n * t / (dr.rate1 * 60.0f) * kd : 0.0f;
     float price = mem.cost_price;
-    if (static_cast<int>(RC(320 + gi)) == 4) price *= RC(540 + gi);
+    if (trunc_to_int(RC(320 + gi)) == 4) price *= RC(540 + gi);
     FlangeCost c;
     c.weight = weight;
     c.hours = t1 + t2;
@@ -161,8 +162,8 @@ FlangeCost B_FLG_COST(float material, float temperature, float cost_class, float
 }
 
 void B_FLG_ATTACH_WELD(AttachWeld& weld, float wall, float wall_sum) {
-    int k = static_cast<int>(X(1107));
-    if (k == 0) k = static_cast<int>(ZTYP(11)) == 1 ? 10 : 3;
+    int k = trunc_to_int(X(1107));
+    if (k == 0) k = trunc_to_int(ZTYP(11)) == 1 ? 10 : 3;
     A(17, 114) = static_cast<float>(k);
     if (k == 1 || k == 5 || k == 8 || k == 9 || k == 13) weld.leg = 0;
     const float x = weld.leg;
@@ -183,9 +184,9 @@ void B_FLG_ATTACH_WELD(AttachWeld& weld, float wall, float wall_sum) {
 }
 
 void B_MATL_PAIR_LOOKUP(float material, float& left, float& right) {
-    const int m = static_cast<int>(material);
+    const int m = trunc_to_int(material);
     int i = -1, j = -1;
-    const int rows = static_cast<int>(sizeof kPairs / sizeof kPairs[0]);
+    const int rows = trunc_to_int(sizeof kPairs / sizeof kPairs[0]);
     for (int r = 0; r < rows; ++r) {
         if (i < 0 && kPairs[r][0] == m) i = r;
         if (j < 0 && kPairs[r][1] == m) j = r;

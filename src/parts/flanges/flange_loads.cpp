@@ -16,12 +16,13 @@
 #include "parts/flanges/flange_record.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
 FullFaceArms B_FULL_FACE_ARMS(float sodx, float sidx, int family, float type, float& bore, float a,
                               float c) {
-    const int code = static_cast<int>(type);
+    const int code = trunc_to_int(type);
     if (bore <= 0) {
         bore = sidx;
         if (family == 2 || (code >= 16 && code <= 20) || code == 24) bore = RC(2) + sodx;
@@ -67,7 +68,7 @@ bool usable_divisor(Work& w, float value, int code) {
 
 void pass_setup(Work& w) {
     FlloadArgs& a = *w.a;
-    w.avan = static_cast<int>(a.AVAN);
+    w.avan = trunc_to_int(a.AVAN);
     w.forced = false;
     if (w.avan >= 7) {
         w.avan -= 6;
@@ -113,7 +114,7 @@ void loads_at_pressure(Work& w, float p) {
     // Appendix 2-5(c)(1): Hp = 2 b pi G m P, with the rib term.
     if (a.SDPSIG < a.DPRES) {
         w.hp = a.HGPXI * p / a.DPRES;
-    } else if (static_cast<int>(ZTKS(125)) != 1) {
+    } else if (trunc_to_int(ZTKS(125)) != 1) {
         w.hp = a.HGPXI * (p / a.DPRES) * (a.SDPSIG / a.DPRES);
     } else {
         w.hp = XFL(xfl::HP);
@@ -134,7 +135,7 @@ void loads_at_pressure(Work& w, float p) {
     XFL(xfl::AM_GASKET) = am;
     XFL(xfl::AM) = am;
     const float ab = XFL(xfl::AB);
-    float bolt_w = static_cast<int>(a.WSOPT) == 2 ? ab * a.XSTBAT : (ab + am) * a.XSTBAT / 2.0f;
+    float bolt_w = trunc_to_int(a.WSOPT) == 2 ? ab * a.XSTBAT : (ab + am) * a.XSTBAT / 2.0f;
     if (ab < am) bolt_w = std::max(w.wm1, w.wm2);
     XFL(xfl::W) = bolt_w;
     w.W_changed = bolt_w != w.prev_W;
@@ -185,7 +186,7 @@ void moments(Work& w) {
     XFL(xfl::HD_VACUUM) = w.HDv;
     XFL(xfl::HD_LOOSE_VACUUM) = w.HDpv;
     // Hub: g0 at the small end, g1 at the back of the flange.
-    const int bundle = static_cast<int>(X(202));
+    const int bundle = trunc_to_int(X(202));
     float g0 = a.ATKZ;
     const bool comp_ok = w.comp >= 1 && w.comp <= 200;
     if (!(bundle == 5 || (bundle == 6 && component_exists(18)))) {
@@ -380,23 +381,23 @@ void B_FLLOAD(FlloadArgs& a) {
     dump(a, true);
     char line[80];
     std::snprintf(line, sizeof line, " B_FLLOAD - Calculating flange loads - component: %5d",
-                  static_cast<int>(RC(10)));
+                  trunc_to_int(RC(10)));
     host_status_line(2, line);
     Work w;
     w.a = &a;
     a.not_designed = 0;
-    w.comp = static_cast<int>(RC(10));
+    w.comp = trunc_to_int(RC(10));
     a.OTKAS = 0;
     XFL(xfl::BOLT_HOLE) = RC(2) + a.XNDBZ;
-    w.type = static_cast<int>(a.TFLTY);
+    w.type = trunc_to_int(a.TFLTY);
     const int t = w.type;
     XFL(xfl::DUAL_CHECK_SET) =
         ((t >= 11 && t <= 14) || (t >= 18 && t <= 20) || (t >= 25 && t <= 27)) ? 1.0f : 0.0f;
     XFL(xfl::LOOSE_SET) = (t == 16 || t == 17 || t == 31 || t == 32) ? 1.0f : 0.0f;
-    w.rig_option = static_cast<int>(X(142) > 0 ? X(142) : RC(241));
+    w.rig_option = trunc_to_int(X(142) > 0 ? X(142) : RC(241));
     if (w.rig_option == 0) w.rig_option = 2;
-    if (static_cast<int>(X(1105)) == 2) w.rig_option = 1;
-    w.full_face = static_cast<int>(X(961)) == 1;
+    if (trunc_to_int(X(1105)) == 2) w.rig_option = 1;
+    w.full_face = trunc_to_int(X(961)) == 1;
     w.mawp = a.XMAWP > 0;
     w.lap = w.comp >= 1 && w.comp + 7 <= 200 && A(24, w.comp + 7) == 1;
     // Divisors the input can make zero: the calculation stops with a clear

@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -73,10 +74,10 @@ void lap_ring(LapSide s, const FlgrtArgs& r, float l, float eu) {
 
 void B_FLGRT(FlgrtArgs& r) {
     host_status_line(
-        1, " B_FLGRT - Flange rating - component: " + std::to_string(static_cast<int>(RC(10))));
+        1, " B_FLGRT - Flange rating - component: " + std::to_string(trunc_to_int(RC(10))));
     const float l = RC(100) > 0 ? RC(100) : 1.0f;
     const float eps = 0.001f * l;
-    const bool full_face = static_cast<int>(X(961)) == 1;
+    const bool full_face = trunc_to_int(X(961)) == 1;
     // Mating gasket: its own for joint kind 4, else the flange gasket's.
     if (r.mating_type > 0) {
         if (r.joint_kind == 4 && r.family_m <= 4) {
@@ -109,23 +110,23 @@ void B_FLGRT(FlgrtArgs& r) {
     while (i <= bt.rows && bt.size(i) + 0.001f < r.d / l) ++i;
     if (i > bt.rows) B_EMIT_MESSAGE(kMsgBoltBeyondTable, msg::LIMIT, r.d, 0);
     r.size = i;
-    if (static_cast<int>(r.standard) == 1) return;
+    if (trunc_to_int(r.standard) == 1) return;
     // Beyond the table the largest size's distances and spacing stand in.
     const int64_t row = std::clamp<int64_t>(i, 1, std::max<int64_t>(bt.rows, 1));
     const float e = bt.edge(row) * l;
     const float rad = bt.radial(row) * l;
-    const int option = static_cast<int>(r.option);
+    const int option = trunc_to_int(r.option);
     const bool radial_rule = r.joint_kind == 1 && option == 100;
     const float eu = radial_rule ? rad : e;
     const float pitch = r.n > 0 ? 3.1416f * r.c / r.n : 0.0f;
     if (r.family_m == 2)
-        lap_ring({r.dh_m, r.w0_m, r.w_m, r.dn_m, r.g_m, static_cast<int>(r.mating_type) == 32, true,
-                  true},
-                 r, l, eu);
+        lap_ring(
+            {r.dh_m, r.w0_m, r.w_m, r.dn_m, r.g_m, trunc_to_int(r.mating_type) == 32, true, true},
+            r, l, eu);
     if (r.family == 2)
-        lap_ring({r.dh, r.w0, r.w, r.dn, r.g, static_cast<int>(r.type) == 32, false,
-                  r.fixed_gasket == 0},
-                 r, l, eu);
+        lap_ring(
+            {r.dh, r.w0, r.w, r.dn, r.g, trunc_to_int(r.type) == 32, false, r.fixed_gasket == 0}, r,
+            l, eu);
     r.dh_max = std::max(r.dh, r.dh_m);
     r.bmin = bt.spacing(row) * l;
     if (r.n > 0 && r.bmin > pitch) warn(kMsgSpacingBelowMinimum, pitch, r.bmin);
@@ -146,7 +147,7 @@ void B_FLGRT(FlgrtArgs& r) {
             r.leg = r.w;
         }
         const float x = std::max(r.df, r.df_m);
-        if (static_cast<int>(r.type) != 15) warn(kMsgCircleBelowRequired, r.c, cr);
+        if (trunc_to_int(r.type) != 15) warn(kMsgCircleBelowRequired, r.c, cr);
         const bool interference = (r.family_m == 1 && r.df_m > r.dh) ||
                                   (r.family_m == 0 && r.df >= r.df_m) ||
                                   (r.family == 1 && r.df > r.dh_m);

@@ -284,6 +284,44 @@ inline constexpr int FF_WF = 439;  // W - H
 inline constexpr int FF_RING_STRESS = 441;
 inline constexpr int FF_A_MATING = 442;  // full face: A, B, hG of the mating flange
 
+// Partner parts: the tubesheet extension acting as a flange.
+inline constexpr int TS_EXT_ALLOWABLE = 16;      // S at the design temperature
+inline constexpr int TS_EXT_SUM_MOMENT = 35;     // partner sum of the lever shifts
+inline constexpr int TS_EXT_GASKET_MOMENT = 36;  // W (Gr - G used) / 2
+inline constexpr int TS_EXT_MAWP = 69;           // governing Wm1 / (Hp + Ah)
+inline constexpr int TS_EXT_THICKNESS_RAW = 81;  // before rounding
+inline constexpr int TS_EXT_B = 284;             // B' = Dn' + 1/8 in
+inline constexpr int TS_EXT_HG = 288;
+inline constexpr int TS_EXT_M_OVER_B = 289;
+inline constexpr int TS_EXT_REACTION = 290;  // reaction diameter Gr
+inline constexpr int TS_EXT_LOAD = 291;      // W
+inline constexpr int TS_EXT_K = 292;
+inline constexpr int TS_EXT_Y = 293;
+inline constexpr int TS_EXT_AMBIENT_ALLOWABLE = 298;
+inline constexpr int TS_EXT_MATERIAL = 299;
+inline constexpr int TS_EXT_CODE2_WORDS = 301;  // 301-302
+// Partner parts: the bolted flat cover.
+inline constexpr int COVER_T_OPERATING = 19;
+inline constexpr int COVER_T_SEATING = 20;
+inline constexpr int COVER_T_DEFLECTION = 21;
+inline constexpr int COVER_T_REQUIRED = 22;
+inline constexpr int COVER_S = 23;
+inline constexpr int COVER_SA = 24;
+inline constexpr int COVER_EM = 33;
+inline constexpr int COVER_C_GIVEN = 59;
+inline constexpr int COVER_MAWP = 68;
+inline constexpr int COVER_DEFLECTION = 72;
+inline constexpr int COVER_DEFLECTION_LIMIT = 73;
+inline constexpr int COVER_T_DEFLECTION_NEED = 74;
+inline constexpr int COVER_E_GIVEN = 76;
+inline constexpr int COVER_C = 77;
+inline constexpr int COVER_E = 78;
+inline constexpr int COVER_X = 79;
+inline constexpr int COVER_G = 100;
+inline constexpr int COVER_FETCH_WORDS = 346;  // 346-349
+inline constexpr int COVER_CLADDING = 379;
+inline constexpr int CODE2_WORDS = 60;  // 60-63
+
 // First and last word of the load, moment and stress block, and the offset
 // of the flange's own copy of it.
 inline constexpr int BLOCK_FIRST = 101;

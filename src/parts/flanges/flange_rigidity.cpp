@@ -6,18 +6,19 @@
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
 namespace {
 
 bool loose_type(float type) {
-    const int c = static_cast<int>(type);
+    const int c = trunc_to_int(type);
     return c == 16 || c == 17 || c == 31 || c == 32;
 }
 
 float factor_ki(float type) {
-    const int c = static_cast<int>(type);
+    const int c = trunc_to_int(type);
     float ki = (c >= 18 && c <= 20) ? 0.2f : 0.3f;
     if (X(30) > 0) ki = X(30);
     return ki;
@@ -30,8 +31,7 @@ float factor_kl() {
 // Slot of the report table: 17 -> 1, 21 -> 2, 22 -> 3, 23 -> 4; with
 // equipment kind 5 and flanges 18 and 22 both present, 18 -> 3 and 22 -> 4.
 int rigidity_slot(int comp) {
-    const bool kind5 =
-        static_cast<int>(ZTKS(125)) == 5 && component_exists(18) && component_exists(22);
+    const bool kind5 = trunc_to_int(ZTKS(125)) == 5 && component_exists(18) && component_exists(22);
     switch (comp) {
         case 17:
             return 1;
@@ -62,7 +62,7 @@ Indices all_indices(const RigidityArgs& a, float ki, float kl) {
 }
 
 int current_component() {
-    return static_cast<int>(RC(10));
+    return trunc_to_int(RC(10));
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ float rigidity_loose(float m, float e, float t, float kl, float k) {
 
 int rigidity_option() {
     float o = X(142) > 0 ? X(142) : RC(241);
-    int opt = static_cast<int>(o);
+    int opt = trunc_to_int(o);
     if (opt != 1) opt = 2;
-    if (static_cast<int>(X(1105)) == 2) opt = 1;
+    if (trunc_to_int(X(1105)) == 2) opt = 1;
     return opt;
 }
 
@@ -189,7 +189,7 @@ void B_FLG_RIGIDITY(RigidityArgs& a) {
     const bool rated = (comp >= 17 && comp <= 23) || (comp >= 81 && comp <= 90);
     if (rated && opt == 2) {
         A(24, comp) = j_op;
-        const int units = static_cast<int>(ZTKS(124));
+        const int units = trunc_to_int(ZTKS(124));
         const float tol = units == 2 ? 0.0007f : units == 3 ? 0.00007f : 0.1f;
         const float pa = j_op <= 1 ? (2.0f - j_op) * a.pd - tol : a.pd - tol;
         const float pb = j_seat <= 1 ? (2.0f - j_seat) * a.pd - tol : a.pd - tol;

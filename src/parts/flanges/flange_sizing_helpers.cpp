@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -14,7 +15,7 @@ constexpr std::array<int, 6> kRetainedRing{1383, 1384, 1388, 1389, 1390, 1391};
 constexpr std::array<int, 6> kInnerRing{1389, 1390, 1391, 1665, 1666, 1667};
 
 bool in_set(const std::array<int, 6>& set, float code) {
-    const int c = static_cast<int>(code);
+    const int c = trunc_to_int(code);
     return c > 0 && std::find(set.begin(), set.end(), c) != set.end();
 }
 
@@ -43,7 +44,7 @@ float ring_circle(RingGasket& g, float d, float cylinder_flag) {
     if (asme_selector() && X(1616) > 0) w = X(1616);
     g.ring_width = w;
     g.ring_od = g.od + 2.0f * w;
-    const float wrench = static_cast<int>(cylinder_flag) == 1 ? RC(20) + RC(2) : 0.0f;
+    const float wrench = trunc_to_int(cylinder_flag) == 1 ? RC(20) + RC(2) : 0.0f;
     return RC(2) + wrench + d + g.od + 2.0f * w;
 }
 

@@ -14,6 +14,7 @@
 #include "parts/flanges/flange_rigidity.h"
 #include "parts/flanges/hub_factors.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx::flload {
@@ -47,7 +48,7 @@ int case_kind(const Work& w, int start) {
     if (w.avan == 3) kind = (t >= 25 && t <= 27) ? 0 : 1;
     if (w.avan == 4) kind = 1;
     if (w.avan == 1) {
-        if (static_cast<int>(RC(24)) == 2) {
+        if (trunc_to_int(RC(24)) == 2) {
             if (t == 16 || t <= 13)
                 kind = 2;
             else
@@ -71,8 +72,8 @@ struct LooseLimits {
 LooseLimits loose_limits(const Work& w, float p) {
     const FlloadArgs& a = *w.a;
     LooseLimits l;
-    l.always = w.avan == 2 || (w.avan == 1 && static_cast<int>(RC(24)) == 2) || w.type == 16 ||
-               w.type == 17;
+    l.always =
+        w.avan == 2 || (w.avan == 1 && trunc_to_int(RC(24)) == 2) || w.type == 16 || w.type == 17;
     const float lf = length_factor();
     l.geometry = w.g0 > 0 && w.g0 <= 0.626f * lf && (a.SODX + 0.125f * lf) / w.g0 <= 300.01f;
     float tlim = 700.01f;
@@ -96,8 +97,8 @@ Spacing bolt_spacing(Work& w, float t) {
     s.bs = 3.1416f * a.BCZ / a.XNOBZ;
     const float l1 = 6.0f * t / (a.XMFAC + 0.5f) + 2.0f * a.XNDBZ;
     const float l2 = 2.0f * a.XNDBZ + t;
-    const int i291 = static_cast<int>(X(291));
-    const int i131 = static_cast<int>(X(131));
+    const int i291 = trunc_to_int(X(291));
+    const int i131 = trunc_to_int(X(131));
     bool second = i291 == 2 || (i291 == 0 && i131 == 2);
     if (i291 == 1 && i131 == 2) B_EMIT_MESSAGE(kMsgSpacingFormula, msg::WARNING, 0, 0);
     s.limit = second ? l2 : l1;
@@ -181,7 +182,7 @@ bool integral_factors(Work& w) {
         const float xg = w.g1 / w.g0;
         const float xh = h / w.h0;
         hf = B_HUB_FACTORS_APP2(xg, xh);
-        if (static_cast<int>(X(1109)) == 2) hf = B_HUB_FACTORS_FIT(xg, xh);
+        if (trunc_to_int(X(1109)) == 2) hf = B_HUB_FACTORS_FIT(xg, xh);
         w.f_raw = hf.f_raw;
         if (hf.F < 0) B_EMIT_MESSAGE(kMsgNegativeHubFactor, msg::WARNING, hf.F, 0);
         if ((w.forced && (w.avan == 1 || w.avan == 2)) || (w.type >= 18 && w.type <= 20)) {
@@ -234,7 +235,7 @@ bool integral_trial(Work& w, float t) {
         w.B1 = w.f_raw >= 1 ? w.B + w.g0 : w.B + w.g1;
         XFL(xfl::B1) = w.B1;
     }
-    if (static_cast<int>(X(1109)) == 2) {
+    if (trunc_to_int(X(1109)) == 2) {
         external_load_moment(w, t);
         mb = w.MoverB;
     }
@@ -242,7 +243,7 @@ bool integral_trial(Work& w, float t) {
     XFL(xfl::SMALL_F) = w.f;
     // SH with B1 in place of B when B < 20 g1 (Appendix 2-3, B1).
     float mb_sh = mb, mgb_sh = mgb;
-    if (w.B < 20.0f * w.g1 && static_cast<int>(X(1026)) != 2 && w.B1 > 0) {
+    if (w.B < 20.0f * w.g1 && trunc_to_int(X(1026)) != 2 && w.B1 > 0) {
         mb_sh = mb * w.B / w.B1;
         mgb_sh = mgb * w.B / w.B1;
     }
@@ -324,7 +325,7 @@ void integral_design(Work& w) {
     a.TKAS = t;
     if (a.TKSF > 0) {
         if (!integral_trial(w, t) && a.not_designed == 0) {
-            if (static_cast<int>(RC(24)) != 4)
+            if (trunc_to_int(RC(24)) != 4)
                 B_EMIT_MESSAGE(kMsgGivenThicknessFails, msg::WARNING, 0, 0);
             if (w.comp >= 1 && w.comp <= 200) MCELL(5614 + w.comp) = 1;
             w.given_failed = true;
@@ -505,7 +506,7 @@ void normal_run(Work& w) {
         design_pass(w);
         if (a.not_designed != 0) return;
         end_of_pass(w);
-        if (static_cast<int>(RC(24)) > 1) break;
+        if (trunc_to_int(RC(24)) > 1) break;
         RigidityArgs r = rigidity_args(w, a.THACT);
         r.given = given ? 1.0f : 0.0f;
         B_FLG_RIGIDITY(r);
@@ -540,7 +541,7 @@ void normal_run(Work& w) {
         B_EMIT_MESSAGE(kMsgLooseRigidityNote, msg::NOTE, 0, 0);
         if (w.comp >= 1 && w.comp <= 200) A(28, w.comp) = 1;
     }
-    if (a.ATKZ < 0 && static_cast<int>(RC(24)) <= 1)
+    if (a.ATKZ < 0 && trunc_to_int(RC(24)) <= 1)
         B_EMIT_MESSAGE(kMsgNegativeNeck, msg::WARNING, 0, 0);
     write_tables(w);
 }
@@ -610,7 +611,7 @@ Verdict trial(Work& w, Search& s, int kind, float p, bool first) {
     RigidityArgs r = rigidity_args(w, t);
     B_FLG_RIGIDITY_ALT(r);
     float js = r.j_seating, jo = r.j_operating;
-    if (static_cast<int>(r.option) == 1) js = jo = 0;
+    if (trunc_to_int(r.option) == 1) js = jo = 0;
     const bool j_changed = js != s.prev_j_seat || jo != s.prev_j_op;
     s.prev_j_seat = js;
     s.prev_j_op = jo;
@@ -649,7 +650,7 @@ float search_case(Work& w, int kind, bool& converged) {
     converged = true;
     bool first = true;
     for (int sweep = 0; sweep < 64; ++sweep) {
-        const int n = static_cast<int>(std::log(range / tau) / 0.69314f + 1.0f);
+        const int n = trunc_to_int(std::log(range / tau) / 0.69314f + 1.0f);
         float p = range / 2.0f, step = p, recorded = 0;
         for (int j = 1; j <= n; ++j) {
             step /= 2.0f;
@@ -685,7 +686,7 @@ void mawp_search(Work& w) {
     FlloadArgs& a = *w.a;
     if (!usable_divisor(w, a.TKSF, 7)) return;
     const int cases =
-        (w.avan == 1 && (w.type < 15 || w.type > 17) && static_cast<int>(RC(24)) != 2) ? 2 : 1;
+        (w.avan == 1 && (w.type < 15 || w.type > 17) && trunc_to_int(RC(24)) != 2) ? 2 : 1;
     float pc[3] = {0, 0, 0};
     bool all_converged = true;
     pass_setup(w);

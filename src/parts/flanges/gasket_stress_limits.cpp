@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -63,7 +64,7 @@ float item_or(int base, int slot, float value) {
 }  // namespace
 
 GasketStresses gasket_code_stresses(int64_t gasket, float thickness, float length_factor) {
-    const int g = static_cast<int>(gasket);
+    const int g = trunc_to_int(gasket);
     const bool thick = thickness >= 0.125f * length_factor;
     if (in_list(kListA, g)) return {25000, 20000, 14000, 40000};
     if (in_list(kListB, g)) return {25000, 20000, 14000, 55000};
@@ -84,7 +85,7 @@ bool gasket_takes_clearance(float gasket) {
 
 GasketLimitResult B_GASKET_STRESS_LIMITS(GasketLimitArgs& a) {
     GasketLimitResult r;
-    const int units = static_cast<int>(ZTKS(124));
+    const int units = trunc_to_int(ZTKS(124));
     float u = 1, step = 100;
     if (units == 2) {
         u = 0.006895f;
@@ -166,7 +167,7 @@ GasketLimitResult B_GASKET_STRESS_LIMITS(GasketLimitArgs& a) {
                                 r.phi,
                                 a.p};
         auto store = [&](int64_t comp) {
-            const int col = static_cast<int>(comp) - 16;
+            const int col = trunc_to_int(comp) - 16;
             for (int j = 0; j < 30; ++j) t.gasket_assembly(7 * j + col) = rows[j];
             t.gasket_assembly_bolts(col) = static_cast<int64_t>(a.n);
         };

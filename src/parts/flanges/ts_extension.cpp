@@ -1,0 +1,142 @@
+#include "parts/flanges/ts_extension.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "material/mat_prop_hook.h"
+#include "parts/flanges/flange_messages.h"
+#include "parts/flanges/flange_record.h"
+#include "run/messages.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+namespace {
+
+inline constexpr int64_t kMsgAllowableMissing = 237;
+inline constexpr int64_t kMsgRingRigidity = 824;
+inline constexpr int kExtensionSubstitutions = 10;
+
+float fetch_word(int64_t kind, float material, float temperature, float size = 0) {
+    float t = temperature;
+    fetch_mat_prop(kind, material, t, size, size);
+    return engine().material.result(1);
+}
+
+// Appendix 2 shape factor Y of a ring of ratio K.
+float shape_y(float k) {
+    if (!(k > 1)) return 0;
+    const float k2 = k * k;
+    return (5.7169f * k2 * std::log10(k) / (k2 - 1.0f) + 0.66845f) / (k - 1.0f);
+}
+
+}  // namespace
+
+void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
+    a.hg = 0;
+    a.m_over_b = 0;
+    const float lf = RC(100) > 0 ? RC(100) : 1.0f;
+    const int comp = trunc_to_int(RC(10));
+    auto& tables = engine().flange_tables;
+    if (comp == 24) tables.ts_extension_slot = 1;
+    if (comp == 25) tables.ts_extension_slot = 2;
+    const int slot = trunc_to_int(tables.ts_extension_slot);
+    const bool given = a.t > 0;
+    const float spacing = XFL(xfl::SPACING_CORRECTION) > 0 ? XFL(xfl::SPACING_CORRECTION) : 1.0f;
+    float material = a.material;
+    float moment = 0, k = 0;
+    for (int pass = 1;; ++pass) {
+        a.s = a.s_given;
+        if (!(a.s > 0)) {
+            if (material == 0) B_EMIT_MESSAGE(kMsgAllowableMissing, msg::WARNING, a.s_given, 0);
+            a.s = fetch_word(5, material, a.temp);
+        }
+        const float b = a.dn + 0.125f * lf;
+        const float gr = (2.0f * a.weld + a.gasket_od + b) / 2.0f;
+        a.hg = (a.c - gr) / 2.0f;
+        const float seating = XFL(xfl::ARM_HG) > 0 ? XFL(xfl::MG_SCALED) / XFL(xfl::ARM_HG) : 0.0f;
+        const float w = std::max(seating, a.wm1);
+        moment = w * a.hg * spacing;
+        a.m_over_b = b > 0 ? moment / b : 0.0f;
+        k = b > 0 ? (a.ratio_switch > 0 ? a.c : a.a) / b : 0.0f;
+        const float y = shape_y(k);
+        XFL(xfl::TS_EXT_B) = b;
+        XFL(xfl::TS_EXT_HG) = a.hg;
+        XFL(xfl::TS_EXT_M_OVER_B) = a.m_over_b;
+        XFL(xfl::TS_EXT_REACTION) = gr;
+        XFL(xfl::TS_EXT_LOAD) = w;
+        XFL(xfl::TS_EXT_K) = k;
+        XFL(xfl::TS_EXT_Y) = y;
+        if (!(a.s > 0) || !(y > 0) || !(a.hg > 0)) {
+            // No allowable, a ring no wider than its bore, or a gasket
+            // reaction outside the bolt circle: no ring-flange result.
+            B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, !(a.s > 0) ? 1.0f : 2.0f, 0);
+            if (!given) a.t = 0;
+            return;
+        }
+        if (given) {
+            a.m_over_b = a.s * a.t * a.t / y;
+            a.wm1 = a.s * a.t * a.t * b / (y * a.hg * spacing);
+            break;
+        }
+        a.t_raw = std::sqrt(a.m_over_b * y / a.s);
+        a.t = B_ROUND_TO_STEP(a.t_raw, 1, RC(1));
+        if (a.s_given > 0) break;
+        float next = fetch_word(11, material, 70, a.t);
+        bool keep = false;
+        if (!(next > 0) || next == material) {
+            next = fetch_word(12, material, 70, a.t);
+            keep = true;
+        }
+        if (!(next > 0) || next == material) break;
+        if (pass >= kExtensionSubstitutions) {
+            B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, next, static_cast<float>(pass));
+            break;
+        }
+        material = next;
+        if (keep) a.material = next;
+    }
+    // Ambient allowable.
+    const float ta = RC(11) < 2 ? 70.0f : 20.0f;
+    a.s_ambient = fetch_word(5, material, ta);
+    if (trunc_to_int(RC(24)) == 2) {
+        XFL(xfl::TS_EXT_CODE2_WORDS) = engine().material.result(4);
+        XFL(xfl::TS_EXT_CODE2_WORDS + 1) = engine().material.result(5);
+    }
+    XFL(xfl::TS_EXT_MATERIAL) = material;
+    if (a.mode != 0) return;
+    // Rigidity of the ring, J = 109.4 M / (ln K t^3 KL E) (Appendix 2-14),
+    // raised by the thickness step to 1 unless the thickness is given.
+    const int option = trunc_to_int(X(1105)) == 2 ? 2 : std::max(1, trunc_to_int(X(1699)));
+    const bool fixed = A(16, 24) > 0;
+    float tr = fixed ? A(16, 24) : a.t;
+    const float kl = X(31) > 0 ? X(31) : 0.2f;
+    const float e = 1.0e6f * fetch_word(8, material, a.temp);
+    const auto index = [&](float thickness) {
+        const float den = std::log(k) * thickness * thickness * thickness * kl * e;
+        return den > 0 ? 109.4f * moment / den : 0.0f;
+    };
+    float j = index(tr);
+    if (j > 1 && option != 2 && !fixed && RC(1) > 0) {
+        int steps = 0;
+        while (j > 1 && steps < kFlangeStepBound) {
+            tr += RC(1);
+            j = index(tr);
+            ++steps;
+        }
+        if (j > 1) B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, tr, static_cast<float>(steps));
+    }
+    if (tr > a.t) a.t = tr;
+    if (j > 1 && option != 2) B_EMIT_MESSAGE(kMsgRingRigidity, msg::WARNING, j, 0);
+    auto& r = tables.ts_extension_rigidity;
+    const int base = 5 * (slot - 1);
+    r(base + 1) = k;
+    r(base + 2) = kl;
+    r(base + 3) = e;
+    r(base + 4) = j;
+    r(base + 5) = moment;
+}
+
+}  // namespace hx
