@@ -11,6 +11,7 @@
 #include "entry/results_writer.h"
 #include "parts/tubesheets/uhx_fixed_case.h"
 #include "parts/tubesheets/uhx_materials.h"
+#include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
@@ -404,31 +405,13 @@ void write_named_results(const FixedWork& w, const PassOutcome& o, float thickne
     write_result_int("CalcResIndex", o.governing);
     write_result_int("TubShLoadCaseCrtl", o.governing);
     write_result_real("TubSh_h_Control", o.h_control);
-    write_result_real("TubSh_Sigma_sm", r.sigma_sm);
-    write_result_real("TubSh_Sigma_sb", r.sigma_sb);
-    write_result_real("ShellTotalStress", r.sigma_s);
-    write_result_real("ShellTotalStress_Max", r.shell_allowable);
-    write_result_real("TubSh_Sigma_cm", r.sigma_cm);
-    write_result_real("TubSh_Sigma_cb", r.sigma_cb);
-    write_result_real("ChannelTotalStress", r.sigma_c);
-    write_result_real("ChannelTotalStress_Max", r.channel_allowable);
-    write_result_real("TubSh_Pe", r.pe);
-    write_result_real("TubSh_xMuStar", o.mu_star);
-    write_result_real("TubSh_xNuStar", o.nu_star);
-    write_result_real("TubSh_xMu", w.mu);
-    write_result_real("TubSh_EquivDia", 2 * r.ao);
-    write_result_real("TubSh_6FmMax", 6 * r.fm);
-    write_result_real("TubSh_Xa", r.xa);
-    write_result_real("TubSh_thk", thickness - o.hg_eff);
-    write_result_real("TubSh_Sigma", r.sigma);
-    write_result_real("TubSh_Sigma_Max", r.sigma_all);
-    write_result_real("TubSh_SigmaMax", r.sigma_all);
-    write_result_real("TubSh_Sigma_to", r.sigma_t);
-    write_result_real("TubSh_Sigma_to_Max", r.tube_allowable);
-    write_result_real("TubSh_Sigma_to_Max_Comp", r.stb);
+    write_uhx_named_values({r.sigma_sm, r.sigma_sb,  r.sigma_s, r.shell_allowable,
+                            r.sigma_cm, r.sigma_cb,  r.sigma_c, r.channel_allowable,
+                            r.pe,       o.mu_star,   o.nu_star, w.mu,
+                            r.ao,       r.fm,        r.xa,      thickness - o.hg_eff,
+                            r.sigma,    r.sigma_all, r.sigma_t, r.tube_allowable,
+                            r.stb,      r.tau,       r.tau_all});
     write_result_real("TubSh_J", r.j);
-    write_result_real("TubSh_Tau", r.tau);
-    write_result_real("TubSh_Tau_Max", r.tau_all);
     write_result_real("TubSh_hg", w.hg);
     write_result_real("TubSh_hg_prime", o.hg_eff);
 }

@@ -1,5 +1,7 @@
 #include "parts/tubesheets/uhx_plate.h"
 
+#include "entry/results_writer.h"
+
 namespace hx {
 
 namespace {
@@ -41,6 +43,34 @@ UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x) {
     r.a = safe_div(xa * (ka.berp * k.beip - ka.beip * k.berp), p.za);
     r.b = safe_div(p.psi2 * k.beip - p.psi1 * k.berp, p.za);
     return r;
+}
+
+void write_uhx_named_values(const UhxNamedValues& v) {
+    write_result_real("TubSh_Sigma_sm", v.sigma_sm);
+    write_result_real("TubSh_Sigma_sb", v.sigma_sb);
+    write_result_real("ShellTotalStress", v.sigma_s);
+    write_result_real("ShellTotalStress_Max", v.shell_allowable);
+    write_result_real("TubSh_Sigma_cm", v.sigma_cm);
+    write_result_real("TubSh_Sigma_cb", v.sigma_cb);
+    write_result_real("ChannelTotalStress", v.sigma_c);
+    write_result_real("ChannelTotalStress_Max", v.channel_allowable);
+    write_result_real("TubSh_Pe", v.pe);
+    write_result_real("TubSh_xMuStar", v.mu_star);
+    write_result_real("TubSh_xNuStar", v.nu_star);
+    write_result_real("TubSh_xMu", v.mu);
+    write_result_real("TubSh_EquivDia", 2 * v.ao);
+    write_result_real("TubSh_6FmMax", 6 * v.fm);
+    write_result_real("TubSh_Xa", v.xa);
+    write_result_real("TubSh_thk", v.bending_thickness);
+    write_result_real("TubSh_Sigma", v.sigma);
+    write_result_real("TubSh_Sigma_Max", v.sigma_all);
+    write_result_real("TubSh_Sigma_to", v.sigma_t);
+    write_result_real("TubSh_Sigma_to_Max", v.tube_allowable);
+    write_result_real("TubSh_Sigma_to_Max_Comp", v.tube_compressive);
+    write_result_real("TubSh_Factor", v.mu_star != 0 ? 1.5f * v.fm / v.mu_star : 0.0f);
+    write_result_real("TubSh_SigmaMax", v.sigma_all);
+    write_result_real("TubSh_Tau", v.tau);
+    write_result_real("TubSh_Tau_Max", v.tau_all);
 }
 
 }  // namespace hx

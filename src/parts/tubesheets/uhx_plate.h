@@ -29,4 +29,17 @@ struct UhxRadialPoint {
 };
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x);
 
+// The governing case's values that the fixed and the floating analyses
+// both report by name ("TubSh_Sigma_sm" ... "TubSh_Tau_Max").
+struct UhxNamedValues {
+    float sigma_sm = 0, sigma_sb = 0, sigma_s = 0, shell_allowable = 0;
+    float sigma_cm = 0, sigma_cb = 0, sigma_c = 0, channel_allowable = 0;
+    float pe = 0, mu_star = 0, nu_star = 0, mu = 0, ao = 0, fm = 0, xa = 0;
+    float bending_thickness = 0;  // h - hg'
+    float sigma = 0, sigma_all = 0;
+    float sigma_t = 0, tube_allowable = 0, tube_compressive = 0;
+    float tau = 0, tau_all = 0;
+};
+void write_uhx_named_values(const UhxNamedValues& v);
+
 }  // namespace hx
