@@ -67,6 +67,7 @@
 #include "data/tsheet_results.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
+#include "data/uhx_fixed_results.h"
 #include "data/uhx_float_cases.h"
 #include "data/user_materials.h"
 #include "data/vert_support_data.h"
@@ -180,6 +181,7 @@ struct EngineState {
     TS_CASE_BOLT_LOADS ts_case_bolt_loads;
     UHX_FLOAT_CASES uhx_float_cases;
     UHX_FLOAT_RESULTS uhx_float_results;
+    UHX_FIXED_RESULTS uhx_fixed_results;
     UHX_CHECK_TABLES uhx_checks;
     IFH_FLANGE_CHECK ifh_flange_check;
     HYDROTEST_ALLOWANCE_STORE hydrotest_store;

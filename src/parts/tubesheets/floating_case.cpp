@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "parts/tubesheets/floating_tubesheet.h"
-#include "parts/tubesheets/kelvin_functions.h"
+#include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_sides.h"
 
 namespace hx {
@@ -25,14 +25,6 @@ bool channel_integral(char c) {
 
 float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
-}
-
-struct Kelvin {
-    float ber, bei, berp, beip;
-};
-
-Kelvin kelvin_at(double x) {
-    return {B_KELVIN_BER(x), B_KELVIN_BEI(x), B_KELVIN_BERP(x), B_KELVIN_BEIP(x)};
 }
 
 // Steps 3 to 43 at the elastic-plastic factors facts, factc.
@@ -83,11 +75,17 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     const float ln_k = r.k_ratio > 0 ? std::log(r.k_ratio) : 0.0f;
     r.f = safe_div(1 - nu, r.e_star) * (r.lambda_s + r.lambda_c + in.e * ln_k);
     r.phi = (1 + nu) * r.f;
-    // Step 12: Kelvin terms at Xa.
+    // Steps 12 and 17: Kelvin terms at Xa, Z, Zd, Zv, Zm, Zw.
     const double xa = r.xa;
-    const Kelvin ka = kelvin_at(xa);
-    r.psi1 = ka.bei + safe_div(1 - nu, r.xa) * ka.berp;
-    r.psi2 = ka.ber - safe_div(1 - nu, r.xa) * ka.beip;
+    const UhxPlateTerms plate = uhx_plate_terms(r.xa, nu);
+    r.psi1 = plate.psi1;
+    r.psi2 = plate.psi2;
+    r.z = plate.za;
+    r.zd = plate.zd;
+    r.zv = plate.zv;
+    r.zm = plate.zm;
+    r.zw = plate.zw;
+    const float x = r.xa;
     // Step 16: gamma_b of the flange load.
     switch (in.config) {
         case 'b':
@@ -107,13 +105,6 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
             r.gamma_b = 0;
             break;
     }
-    // Step 17: Z, Zd, Zv, Zm, Zw.
-    r.z = r.psi2 * ka.beip - r.psi1 * ka.berp;
-    const float x = r.xa;
-    r.zd = safe_div(r.psi2 * ka.ber + r.psi1 * ka.bei, r.z * x * x * x);
-    r.zv = safe_div(r.psi2 * ka.berp + r.psi1 * ka.beip, r.z * x * x);
-    r.zm = safe_div(ka.berp * ka.berp + ka.beip * ka.beip, r.z * x);
-    r.zw = safe_div(ka.berp * ka.ber + ka.beip * ka.bei, r.z * x * x);
     // Steps 18 and 19: Q1 and the shell and channel omegas.
     const float denom = 1 + r.phi * r.zm;
     r.q1 = safe_div(r.rho_s - 1 - r.phi * r.zv, denom);
@@ -146,15 +137,11 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     double xs = 0;
     for (int i = 1; i <= kScanPoints; ++i) {
         xs += xa / kScanPoints;
-        const Kelvin k = kelvin_at(xs);
         const float xf = static_cast<float>(xs);
-        const float p1 = k.bei + safe_div(1 - nu, xf) * k.berp;
-        const float p2 = k.ber - safe_div(1 - nu, xf) * k.beip;
-        const float qm = safe_div(ka.beip * p2 - ka.berp * p1, r.z);
-        const float qv = safe_div(r.psi1 * p2 - r.psi2 * p1, x * r.z);
-        const float fm = (r.q3 * qm + qv) / 2;
-        const float zdx = safe_div(r.psi2 * k.ber + r.psi1 * k.bei, r.z * x * x * x);
-        const float zwx = safe_div(ka.berp * k.ber + ka.beip * k.bei, r.z * x * x);
+        const UhxRadialPoint pt = uhx_radial_point(plate, xs);
+        const float fm = (r.q3 * pt.qm + pt.qv) / 2;
+        const float zdx = pt.zd;
+        const float zwx = pt.zw;
         const float ftx = (zdx + r.q3 * zwx) * x * x * x * x / 2;
         const float stx =
             in.no_tube_stress ? 0.0f : safe_div(in.ps * in.xs - pe * ftx - in.pt * in.xt, dxs);

@@ -104,12 +104,7 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
     }
     g.length = g.tube_length - 2 * h - 2 * g.ct - 2 * g.tube_end;
     g.rt = 0.25f * std::sqrt((g.dt - 2 * g.tt) * (g.dt - 2 * g.tt) + g.dt * g.dt);
-    // Buckling length k l (UHX-14.5.11): the largest k l of the spans, with
-    // k = 0.8 for the end spans between a tubesheet and a baffle (inlet and
-    // outlet spacings) and 1.0 between two baffles (the spacing); 0.6 L
-    // without baffles.
-    g.kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(39)});
-    if (!(g.kl > 0) || ZNO(39) <= 0) g.kl = 0.6f * g.length;
+    g.kl = uhx_tube_buckling_length(g.length);
     g.ft_tube = g.rt > 0 ? g.kl / g.rt : 0.0f;
 }
 

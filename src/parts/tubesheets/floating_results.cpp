@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/uhx_plate.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 
@@ -270,31 +271,29 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
 
     // Named results of the pass.
     write_result_int("CalcResIndex", governing);
-    write_result_real("TubSh_Sigma_sm", r.sigma_sm);
-    write_result_real("TubSh_Sigma_sb", r.sigma_sb);
-    write_result_real("ShellTotalStress", r.sigma_s);
-    write_result_real("ShellTotalStress_Max", r.shell_allowable);
-    write_result_real("TubSh_Sigma_cm", r.sigma_cm);
-    write_result_real("TubSh_Sigma_cb", r.sigma_cb);
-    write_result_real("ChannelTotalStress", r.sigma_c);
-    write_result_real("ChannelTotalStress_Max", r.channel_allowable);
-    write_result_real("TubSh_Pe", r.pe);
-    write_result_real("TubSh_xMuStar", g.mu_star);
-    write_result_real("TubSh_xNuStar", in.nu_star);
-    write_result_real("TubSh_xMu", g.mu);
-    write_result_real("TubSh_EquivDia", 2 * r.ao);
-    write_result_real("TubSh_6FmMax", 6 * r.fm_max);
-    write_result_real("TubSh_Xa", r.xa);
-    write_result_real("TubSh_thk", in.h - in.hg_eff);
-    write_result_real("TubSh_Sigma", r.sigma);
-    write_result_real("TubSh_Sigma_Max", r.sigma_all);
-    write_result_real("TubSh_Sigma_to", r.sigma_to);
-    write_result_real("TubSh_Sigma_to_Max", r.tube_allowable);
-    write_result_real("TubSh_Sigma_to_Max_Comp", r.compressive_limit);
-    write_result_real("TubSh_Factor", g.mu_star != 0 ? 1.5f * r.fm_max / g.mu_star : 0.0f);
-    write_result_real("TubSh_SigmaMax", r.sigma_all);
-    write_result_real("TubSh_Tau", r.tau);
-    write_result_real("TubSh_Tau_Max", r.tau_all);
+    write_uhx_named_values({r.sigma_sm,
+                            r.sigma_sb,
+                            r.sigma_s,
+                            r.shell_allowable,
+                            r.sigma_cm,
+                            r.sigma_cb,
+                            r.sigma_c,
+                            r.channel_allowable,
+                            r.pe,
+                            g.mu_star,
+                            in.nu_star,
+                            g.mu,
+                            r.ao,
+                            r.fm_max,
+                            r.xa,
+                            in.h - in.hg_eff,
+                            r.sigma,
+                            r.sigma_all,
+                            r.sigma_to,
+                            r.tube_allowable,
+                            r.compressive_limit,
+                            r.tau,
+                            r.tau_all});
     write_result_real("TubSh_h_Control", h_control);
     write_result_int("TubShOptMethod", remedy);
     write_result_real("TubShThkUser", given);

@@ -112,4 +112,8 @@ float B_KELVIN_BEIP(double x) {
     return static_cast<float>(sum);
 }
 
+KelvinValues kelvin_values(double x) {
+    return {B_KELVIN_BER(x), B_KELVIN_BEI(x), B_KELVIN_BERP(x), B_KELVIN_BEIP(x)};
+}
+
 }  // namespace hx

@@ -24,4 +24,10 @@ float B_KELVIN_BEI(double x);
 float B_KELVIN_BERP(double x);
 float B_KELVIN_BEIP(double x);
 
+// The four values at one argument.
+struct KelvinValues {
+    float ber, bei, berp, beip;
+};
+KelvinValues kelvin_values(double x);
+
 }  // namespace hx

@@ -1,8 +1,512 @@
+// B_UHX_FIXED: ASME VIII-1 UHX-13 (VIII-2 4.18.8) fixed tubesheet, load
+// cases 1 to 13 in the corroded and the new condition, the thickness design
+// loop and the governing case.
 #include "parts/tubesheets/uhx_fixed.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "parts/tubesheets/uhx_fixed_case.h"
+#include "parts/tubesheets/uhx_materials.h"
+#include "parts/tubesheets/uhx_plate.h"
+#include "parts/tubesheets/uhx_pressures.h"
+#include "parts/tubesheets/uhx_tube_field.h"
+#include "run/messages.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
-// Empty until the ASME fixed-tubesheet analysis is built.
-void B_UHX_FIXED(UhxFixedArgs&) {}
+namespace {
+
+constexpr int kCases = 13;
+// Every thickness design loop ends: at most this many increases by the
+// thickness step in one pass (message 247 when exhausted).
+constexpr int kMaxIncreases = 2000;
+
+constexpr std::array<char, 4> kConfigLetter = {'a', 'b', 'c', 'd'};
+
+// Property set: 0 design (cases 1 to 4), 1 operating (cases 5 to 13).
+struct Properties {
+    float e = 0, et = 0, es = 0, ec = 0;
+    float s = 0, sy = 0, st = 0, ss = 0, sc = 0;
+};
+
+struct FixedWork {
+    int side = 1, config = 1;
+    bool design = true, user_thickness = false;
+    float dh = 0.0625f;
+    std::array<Properties, 2> set{};
+    float sy_s = 0, sy_c = 0, sy_t = 0, s_design = 0;
+    float nu_s = 0.3f, nu_c = 0.3f, nu_t = 0.3f;
+    float et_ts = 0, st_ts = 0;  // tube E and S at the tubesheet temperature
+    float alpha_s = 0, alpha_t = 0;
+    float ta = 0, t_shell = 0, t_tube = 0;  // room and operating temperatures
+    float ct = 0, cs = 0, c_shell = 0, c_channel = 0;
+    float otl = 0, outside = 0, mu = 0, p_star = 0, pitch = 0, pattern = 0;
+    float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
+    float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
+    float tube_projection = 0, gc = 0;
+    UhxPressures p;
+    std::array<float, kCases + 1> ps{}, pt{};
+    std::array<bool, kCases + 1> skip{};
+};
+
+float safe_div(float a, float b) {
+    return b != 0 ? a / b : 0.0f;
+}
+
+void set_up(FixedWork& w, const UhxFixedArgs& a) {
+    w.side = a.component >= 12 ? 2 : 1;
+    w.config = std::clamp(static_cast<int>(a.configuration), 1, 4);
+    w.design = a.mawp_flag == 0;
+    w.user_thickness = a.given_thickness > 0;
+    w.dh = RC(1) > 0 ? RC(1) : 0.0625f;
+    // Materials (UHX-13.4): design values at the design temperatures,
+    // operating values at the operating metal temperatures.
+    const float t_ts = a.tubesheet_temp, t_sh = a.shell_temp, t_side = a.tube_side_temp;
+    const float t_tube = a.tube_temp > 0 ? a.tube_temp : std::max(t_sh, t_side);
+    w.ta = X(1686) != 0 ? X(1686) : uhx_room_temperature();
+    w.t_shell = X(w.side == 2 && X(81) != 0 ? 81 : 80);
+    if (w.t_shell == 0) w.t_shell = ZDIMD(124);
+    w.t_tube = X(w.side == 2 && X(83) != 0 ? 83 : 82);
+    if (w.t_tube == 0) w.t_tube = ZDIMD(125);
+    float t_metal = ZTYP(130);
+    if (X(1009) != 0) t_metal = X(1009);
+    if (!(t_metal > 0)) t_metal = t_ts;
+    const int64_t channel_e_item = w.side == 2 ? 1601 : 1294;
+    const int64_t channel_s_item = w.side == 2 ? 1599 : 1292;
+    Properties& d = w.set[0];
+    d.e = uhx_modulus(a.tubesheet_material, t_ts, 1298);
+    d.et = uhx_modulus(a.tube_material, t_tube, 1494);
+    d.es = uhx_modulus(a.shell_material, t_sh, 1289);
+    d.ec = uhx_modulus(a.channel_material, t_side, channel_e_item);
+    // Tubesheet S: the value the TEMA run handed over (CALC_ARGS word 122)
+    // when positive, else the material's.
+    d.s = engine().calc_args.word(122) > 0 ? engine().calc_args.word(122)
+                                           : uhx_strength(5, a.tubesheet_material, t_ts, 0);
+    d.sy = uhx_strength(6, a.tubesheet_material, t_ts, 1297);
+    d.st = uhx_strength(5, a.tube_material, t_tube, 145);
+    d.ss = uhx_strength(5, a.shell_material, t_sh, 1287);
+    d.sc = uhx_strength(5, a.channel_material, t_side, channel_s_item);
+    Properties& o = w.set[1];
+    o.e = uhx_modulus(a.tubesheet_material, t_metal, 0);
+    o.et = uhx_modulus(a.tube_material, w.t_tube, 0);
+    o.es = uhx_modulus(a.shell_material, w.t_shell, 0);
+    o.ec = uhx_modulus(a.channel_material, w.t_tube, 0);
+    o.s = uhx_strength(5, a.tubesheet_material, t_metal, 0);
+    o.sy = uhx_strength(6, a.tubesheet_material, t_metal, 1297);
+    o.st = uhx_strength(5, a.tube_material, w.t_tube, 0);
+    o.ss = uhx_strength(5, a.shell_material, w.t_shell, 0);
+    o.sc = uhx_strength(5, a.channel_material, w.t_tube, 0);
+    // A value the data lack at the operating temperature keeps the design
+    // value rather than a zero modulus or allowable.
+    auto keep = [](float& op, float des) {
+        if (!(op > 0)) op = des;
+    };
+    keep(o.e, d.e);
+    keep(o.et, d.et);
+    keep(o.es, d.es);
+    keep(o.ec, d.ec);
+    keep(o.s, d.s);
+    keep(o.st, d.st);
+    keep(o.ss, d.ss);
+    keep(o.sc, d.sc);
+    if (X(156) == 2) o = d;
+    w.s_design = d.s;
+    // Yield strengths only of the sides the rules use them for.
+    w.sy_s = w.config <= 3 ? uhx_strength(6, a.shell_material, t_sh, 1288) : 0.0f;
+    w.sy_c = w.config == 1 ? uhx_strength(6, a.channel_material, t_side, 1293) : 0.0f;
+    w.sy_t = uhx_strength(6, a.tube_material, t_tube, 1493);
+    if (!(w.sy_t > 0)) w.sy_t = A(27, 38);
+    w.nu_s = uhx_poisson(a.shell_material, t_sh, 1291);
+    w.nu_c = uhx_poisson(a.channel_material, t_side, w.side == 2 ? 1603 : 1296);
+    w.nu_t = uhx_poisson(a.tube_material, t_tube, 0);
+    w.et_ts = uhx_modulus(a.tube_material, t_ts, 1650);
+    w.st_ts = uhx_strength(5, a.tube_material, t_ts, 1140);
+    w.alpha_s = (X(1290) > 0 ? X(1290) : a.shell_alpha) / 1e6f;
+    w.alpha_t = (X(1495) > 0 ? X(1495) : a.tube_alpha) / 1e6f;
+    // Corrosion: shell and channel, tubesheet tube side ct and shell side cs.
+    w.c_shell = engine().calc_args.word(13);
+    w.c_channel = engine().calc_args.word(11);
+    w.ct = ZOD(130) > 0 ? ZOD(130) : (w.side == 2 ? ZDIMB(130) : ZDIMA(130));
+    w.cs = ZOD(129) > 0 ? ZOD(129) : (w.side == 2 ? ZDIMB(129) : ZDIMA(129));
+    // Tube field (UHX-11.5.1).
+    w.dt = a.tube_od;
+    w.tt = a.tube_wall;
+    w.pitch = a.tube_pitch;
+    w.nt = std::trunc(a.tube_count);
+    w.pattern = a.tube_pattern;
+    w.otl = a.otl_diameter;
+    w.mu = safe_div(w.pitch - w.dt, w.pitch);
+    float q = 0, lane = 0, smaller = 0;
+    B_TUBE_FIELD(q, lane, smaller);
+    const float lane_ratio = safe_div(4 * smaller, 3.1415927f * w.otl * w.otl);
+    w.p_star = lane_ratio < 1 ? w.pitch / std::sqrt(1 - lane_ratio) : w.pitch;
+    const float ao = w.otl / 2;
+    w.xs = 1 - w.nt * safe_div(w.dt, 2 * ao) * safe_div(w.dt, 2 * ao);
+    w.xt = 1 - w.nt * safe_div(w.dt - 2 * w.tt, 2 * ao) * safe_div(w.dt - 2 * w.tt, 2 * ao);
+    w.outside = engine().calc_args.word(w.side == 2 ? 86 : 56);
+    if (!(w.outside > 0)) w.outside = w.otl;
+    w.rt = 0.25f * std::sqrt((w.dt - 2 * w.tt) * (w.dt - 2 * w.tt) + w.dt * w.dt);
+    w.ct_tube = w.sy_t > 0 ? std::sqrt(19.73921f * d.et / w.sy_t) : 0.0f;
+    w.tube_projection = w.side == 2 ? ZDIMI(37) : ZDIMG(37);
+    // Flange load: gamma_b by configuration (UHX-13.5.5); none for a.
+    const float gc = a.gasket_diameter;
+    w.gc = gc;
+    const float gs = ZDIMD(35);
+    const float g1 = A(18, w.side == 2 ? 25 : 24) > 0 ? A(18, w.side == 2 ? 25 : 24) : gc;
+    switch (w.config) {
+        case 2:
+            w.gamma_b = safe_div(gc - a.bolt_circle, w.otl);
+            break;
+        case 3:
+            w.gamma_b = safe_div(gc - g1, w.otl);
+            break;
+        case 4:
+            w.gamma_b = safe_div(gc - gs, w.otl);
+            break;
+        default:
+            w.gamma_b = 0;
+    }
+    w.bolt_load = w.config == 1 ? 0.0f : (X(96) > 0 ? X(96) : a.bolt_load);
+    w.kj = a.joint_rigidity > 0 ? a.joint_rigidity : 0.0f;
+    // Pass-partition groove: more than one pass (front), more than two (rear).
+    const float passes = a.tube_passes;
+    w.hg = (w.side == 1 ? passes > 1 : passes > 2) ? ZDIMC(a.component) : 0.0f;
+    // Load cases of UHX-13.4.
+    w.p = uhx_design_pressures(RC(70), RC(71));
+    const float psd = w.p.ps_max, ptd = w.p.pt_max, psn = w.p.ps_min, ptn = w.p.pt_min;
+    const std::array<float, kCases + 1> ps_case = {0,   psn, psd, psd, psn, 0,   psd,
+                                                   psd, 0,   psd, psd, psd, psd, psd};
+    const std::array<float, kCases + 1> pt_case = {0,   ptd, ptn, ptd, ptn, ptd, 0,
+                                                   ptd, 0,   ptd, ptd, ptd, ptd, ptd};
+    for (int c = 1; c <= kCases; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        w.ps[i] = ps_case[i];
+        w.pt[i] = pt_case[i];
+        if (X(1105) == 2 && c >= 3) {
+            w.ps[i] = psd;
+            w.pt[i] = ptd;
+        }
+        w.skip[i] = w.p.differential && (c == 1 || c == 2 || c == 5 || c == 6);
+    }
+}
+
+struct PassGeometry {
+    float h = 0, ds = 0, ts = 0, dc = 0, tc = 0, length = 0;
+    float mu_star = 0, e_ratio = 0, nu_star = 0;
+};
+
+// Geometry of pass 1 (corroded) or 2 (new) at the pass thickness h.
+PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
+    PassGeometry g;
+    g.h = h;
+    if (pass == 1) {
+        g.ds = a.shell_id + 2 * w.c_shell;
+        g.ts = a.shell_t;
+        g.dc = a.channel_id + 2 * w.c_channel;
+        g.tc = a.channel_t;
+    } else {
+        g.ds = a.shell_id;
+        g.ts = a.shell_t + w.c_shell;
+        g.dc = a.channel_id;
+        g.tc = a.channel_t + w.c_channel;
+    }
+    // L between the inner faces: in the corroded pass the tube-side
+    // allowance is added back to h, the shell-side one stays corroded away.
+    g.length = a.tube_length - 2 * h - 2 * w.tube_projection - (pass == 1 ? 2 * w.ct : 0.0f);
+    // d*, mu*, E*/E and nu* (UHX-11.5.1, 11.5.2).
+    float rho = 1, expanded = 0;
+    B_EXPANSION_DEPTH(rho, 0.0f, h, expanded);
+    float d = w.dt - 2 * w.tt * safe_div(w.st_ts, w.s_design) * safe_div(w.et_ts, w.set[0].e) * rho;
+    d = std::max(d, w.dt - 2 * w.tt);
+    if (!(d > 0)) d = w.dt;
+    g.mu_star = safe_div(w.p_star - d, w.p_star);
+    // The plain fits here: the design loop evaluates many thicknesses, the
+    // governing one alone goes to the results ("Ratiohp") at the end.
+    uhx_effective_constants(g.mu_star, safe_div(h, w.pitch), w.pattern, g.e_ratio, g.nu_star);
+    return g;
+}
+
+Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
+    const auto i = static_cast<std::size_t>(c);
+    const Properties& pr = w.set[c <= 4 ? 0 : 1];
+    Uhx13Input in;
+    in.config = w.config;
+    in.load_case = c;
+    in.ps = w.ps[i];
+    in.pt = w.pt[i];
+    in.e = pr.e;
+    in.et = pr.et;
+    in.es = pr.es;
+    in.ec = pr.ec;
+    in.s = pr.s;
+    in.two_sy = 2 * pr.sy;
+    in.sy_shear = w.set[c <= 4 ? 0 : 1].sy;
+    in.st = pr.st;
+    in.sy_t = w.sy_t;
+    in.ss = pr.ss;
+    in.sy_s = w.sy_s;
+    in.sc = pr.sc;
+    in.sy_c = w.sy_c;
+    in.sps_factor = RC(234) > 0 ? RC(234) : 3.0f;
+    in.nu_s = w.nu_s;
+    in.nu_c = w.nu_c;
+    in.nu_t = w.nu_t;
+    in.e_ratio = g.e_ratio;
+    in.nu_star = g.nu_star;
+    in.h = g.h;
+    in.hg_eff = c <= 4 ? std::max(w.hg - w.ct, 0.0f) : 0.0f;
+    in.ds = g.ds;
+    in.ts = g.ts;
+    in.dc = g.dc;
+    in.tc = g.tc;
+    in.a_s = g.ds / 2;
+    if (w.config == 4 && ZDIMD(35) > 0) in.a_s = ZDIMD(35) / 2;
+    // ac = Gc/2 on a gasketed channel (the channel inside diameter while no
+    // gasket diameter is known, so that ac stays on the rim).
+    in.a_c = w.config == 1 || !(w.gc > 0) ? g.dc / 2 : w.gc / 2;
+    in.otl = w.otl;
+    in.outside = w.outside;
+    in.mu = w.mu;
+    in.mu_star = g.mu_star;
+    in.dt = w.dt;
+    in.tt = w.tt;
+    in.nt = w.nt;
+    in.xs = w.xs;
+    in.xt = w.xt;
+    in.tube_length = g.length;
+    in.hemispherical_channel = ZTYP(w.side == 2 ? 3 : 2) == 33;
+    in.kj = w.kj;
+    in.dj = g.ds;
+    in.gamma_b = w.gamma_b;
+    in.bolt_load = w.bolt_load;
+    in.gamma =
+        c <= 4 ? 0.0f : uhx13_gamma(w.alpha_t, w.t_tube, w.alpha_s, w.t_shell, w.ta, g.length);
+    in.shear_diameter = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    in.shear_by_dl = X(89) == 2;
+    in.plain_shear = X(1667) == 1;
+    in.ct = w.ct_tube;
+    in.slenderness = safe_div(uhx_tube_buckling_length(g.length), w.rt);
+    in.no_tube_stress = X(1108) == 2;
+    in.no_plastic = X(1656) == 2;
+    in.shell_compressive = A(20, 3);
+    return in;
+}
+
+bool failed(const Uhx13Result& r) {
+    return r.over_bending || r.over_shear || r.over_tube || r.buckling || r.over_shell ||
+           r.over_channel || r.shell_compression;
+}
+
+struct PassOutcome {
+    bool any_failure = false;
+    bool shell_failure = false, channel_failure = false;
+    int governing = 0;  // case with the largest h_req (0: none needs any)
+    float h_control = 0;
+    Uhx13Result governing_result;
+    float xa = 0, mu_star = 0, nu_star = 0, hg_eff = 0;
+};
+
+// Cases 1 to 13 of one pass at thickness h; with `store` the per-case
+// arrays of the side and pass are written.
+PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, bool store) {
+    PassOutcome out;
+    const PassGeometry g = pass_geometry(w, a, pass, h);
+    out.mu_star = g.mu_star;
+    out.nu_star = g.nu_star;
+    UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    for (int c = 1; c <= kCases; ++c) {
+        if (w.skip[static_cast<std::size_t>(c)]) continue;
+        const Uhx13Input in = case_input(w, g, c);
+        const Uhx13Result r = uhx13_case(in);
+        const bool fail = failed(r);
+        out.any_failure = out.any_failure || fail;
+        out.shell_failure = out.shell_failure || r.over_shell;
+        out.channel_failure = out.channel_failure || r.over_channel;
+        out.xa = r.xa;
+        if (r.h_req > out.h_control) {
+            out.h_control = r.h_req;
+            out.governing = c;
+            out.governing_result = r;
+            out.hg_eff = in.hg_eff;
+        }
+        if (!store) continue;
+        const int s = w.side;
+        using U = UHX_FIXED_RESULTS;
+        const std::array<std::pair<U::Array, float>, U::kArrays> values = {{
+            {U::Pt, in.pt},
+            {U::Ps, in.ps},
+            {U::Gamma, in.gamma},
+            {U::Sigma, r.sigma},
+            {U::SigmaAllowable, r.sigma_all},
+            {U::Tau, r.tau},
+            {U::TauAllowable, r.tau_all},
+            {U::SigmaT, r.sigma_t},
+            {U::TubeAllowable, r.tube_allowable},
+            {U::Thickness, h},
+            {U::SigmaS, r.sigma_s},
+            {U::ShellAllowable, r.shell_allowable},
+            {U::SigmaC, r.sigma_c},
+            {U::ChannelAllowable, r.channel_allowable},
+            {U::Facts, r.facts},
+            {U::Factc, r.factc},
+            {U::Insufficient, fail && w.user_thickness ? 1.0f : 0.0f},
+            {U::Hb, r.h_b},
+            {U::Hs, r.h_s},
+            {U::Stb, r.stb},
+            {U::Pe, r.pe},
+        }};
+        for (const auto& [array, value] : values) u.at(array, s, c, pass) = value;
+        u.computed[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(pass - 1)]
+                  [static_cast<std::size_t>(c - 1)] = true;
+    }
+    return out;
+}
+
+// Thickness limit of the design loop: 20 in (500 mm), and f times the TEMA
+// thickness when known (f = RUN_CONTROL cell 233, 10 when not set).
+float thickness_limit(const UhxFixedArgs& a) {
+    const float f = RC(233) > 0 ? RC(233) : 10.0f;
+    float limit = ZTKS(124) <= 1 ? 20.0f : 500.0f;
+    if (a.tema_thickness > 0) limit = std::min(limit, f * a.tema_thickness);
+    return limit;
+}
+
+// The design loop of one pass: h rises by the step until every check of
+// every case passes (a given thickness is only checked).
+enum class PassEnd { Done, Bound, Abort };
+PassEnd design_pass(const FixedWork& w, const UhxFixedArgs& a, int pass, float& h,
+                    PassOutcome& out) {
+    const float limit = thickness_limit(a) - (pass == 1 ? w.ct + w.cs : 0.0f);
+    for (int n = 0;; ++n) {
+        out = run_cases(w, a, pass, h, false);
+        if (!out.any_failure || w.user_thickness || !w.design) return PassEnd::Done;
+        if (n >= kMaxIncreases) {
+            B_EMIT_MESSAGE(247, 1, h, 0);
+            return PassEnd::Bound;
+        }
+        if (h + w.dh > limit) {
+            // The check fails at the largest thickness allowed: an error,
+            // and the fixed-tubesheet work stops.
+            B_EMIT_MESSAGE(786, 2, h + w.dh, limit);
+            A(16, 46) = 1;
+            return PassEnd::Abort;
+        }
+        h += w.dh;
+    }
+}
+
+void write_named_results(const FixedWork& w, const PassOutcome& o, float thickness) {
+    const Uhx13Result& r = o.governing_result;
+    write_result_int("CalcResIndex", o.governing);
+    write_result_int("TubShLoadCaseCrtl", o.governing);
+    write_result_real("TubSh_h_Control", o.h_control);
+    write_uhx_named_values({r.sigma_sm, r.sigma_sb,  r.sigma_s, r.shell_allowable,
+                            r.sigma_cm, r.sigma_cb,  r.sigma_c, r.channel_allowable,
+                            r.pe,       o.mu_star,   o.nu_star, w.mu,
+                            r.ao,       r.fm,        r.xa,      thickness - o.hg_eff,
+                            r.sigma,    r.sigma_all, r.sigma_t, r.tube_allowable,
+                            r.stb,      r.tau,       r.tau_all});
+    write_result_real("TubSh_J", r.j);
+    write_result_real("TubSh_hg", w.hg);
+    write_result_real("TubSh_hg_prime", o.hg_eff);
+}
+
+}  // namespace
+
+void B_UHX_FIXED(UhxFixedArgs& args) {
+    args.pressure_scaled = 0;
+    const float saved_icomp = RC(10);
+    RC(10) = args.component;
+    FixedWork w;
+    set_up(w, args);
+    const std::string letter(1, kConfigLetter[static_cast<std::size_t>(w.config - 1)]);
+    write_result_text("TubShConfig", letter);
+    // Thickness start: the given thickness (less the allowances in the
+    // corroded pass), else RUN_CONTROL cell 21, else one step.
+    float h1 = w.user_thickness ? args.given_thickness - w.ct - w.cs : RC(21);
+    if (!(h1 > 0)) h1 = w.dh;
+    UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    const auto s = static_cast<std::size_t>(w.side - 1);
+    u.s_design_temp[s] = w.s_design;
+    u.s_room_temp[s] = uhx_strength(5, args.tubesheet_material, uhx_room_temperature(), 0);
+    if (!(u.s_room_temp[s] > 0)) u.s_room_temp[s] = w.s_design;
+    PassOutcome p1;
+    const PassEnd end1 = design_pass(w, args, 1, h1, p1);
+    if (end1 == PassEnd::Abort) {  // thickness limit: the fixed-tubesheet work stops
+        RC(10) = saved_icomp;
+        return;
+    }
+    if (!w.design) {
+        args.thickness_used = h1 + w.ct + w.cs;
+        RC(10) = saved_icomp;
+        return;
+    }
+    u.ps_design = w.p.ps_max;
+    u.pt_design = w.p.pt_max;
+    u.ps_min = w.p.ps_min;
+    u.pt_min = w.p.pt_min;
+    u.h_pass[s][0] = h1;
+    u.h_required[s][0] = p1.h_control;
+    // Pass 2: the new condition, from the corroded result plus allowances.
+    float h2 = w.user_thickness ? args.given_thickness : h1 + w.ct + w.cs;
+    PassOutcome p2;
+    const PassEnd end2 = end1 == PassEnd::Done ? design_pass(w, args, 2, h2, p2) : PassEnd::Bound;
+    const bool ok = end1 == PassEnd::Done && end2 == PassEnd::Done;
+    if (end2 == PassEnd::Abort) {
+        RC(10) = saved_icomp;
+        return;
+    }
+    u.h_pass[s][1] = h2;
+    u.h_required[s][1] = p2.h_control;
+    // Final thickness: the pass that needs more governs, rounded up to the
+    // step; pass 1 on a tie.
+    float nominal = 0;
+    int governing_pass = 1;
+    if (w.user_thickness) {
+        nominal = args.given_thickness;
+        governing_pass = p2.h_control > p1.h_control + w.ct + w.cs ? 2 : 1;
+    } else if (p2.shell_failure || p2.channel_failure || p1.h_control < p2.h_control) {
+        governing_pass = 2;
+        nominal = B_ROUND_TO_STEP(h2, 1, w.dh);
+    } else {
+        nominal = B_ROUND_TO_STEP(h1 + w.ct + w.cs, 1, w.dh);
+    }
+    nominal = std::max(nominal, B_ROUND_TO_STEP(h1 + w.ct + w.cs, 1, w.dh));
+    // The final run at the chosen thickness, both passes, into the arrays.
+    const PassOutcome f1 = run_cases(w, args, 1, nominal - w.ct - w.cs, true);
+    const PassOutcome f2 = run_cases(w, args, 2, nominal, true);
+    const PassOutcome& gov = governing_pass == 2 ? f2 : f1;
+    u.governing_case[s] = gov.governing;
+    u.governing_pass[s] = governing_pass;
+    u.governing_ps[s] = w.ps[static_cast<std::size_t>(gov.governing)];
+    u.governing_pt[s] = w.pt[static_cast<std::size_t>(gov.governing)];
+    u.xa[s][0] = f1.xa;
+    u.xa[s][1] = f2.xa;
+    u.thickness[s] = nominal;
+    u.ran[s] = ok;
+    if (ok && (f1.any_failure || f2.any_failure)) {
+        // A given thickness that fails a check is reported, never passed.
+        B_EMIT_MESSAGE(151, 0, nominal, std::max(f1.h_control + w.ct + w.cs, f2.h_control));
+    }
+    args.thickness_used = nominal;
+    {
+        const float hg = governing_pass == 2 ? nominal : nominal - w.ct - w.cs;
+        int64_t flag = 1;
+        float e_ratio = 0, nu_star = 0, hp = 0;
+        B_UHX_H_OVER_P(gov.mu_star, hg, w.pitch, w.pattern, flag, e_ratio, nu_star, hp);
+    }
+    PassOutcome named = gov;
+    named.h_control = governing_pass == 2 ? p2.h_control : p1.h_control;
+    write_named_results(w, named, governing_pass == 2 ? nominal : nominal - w.ct - w.cs);
+    A(18, w.side == 2 ? 16 : 15) = p1.h_control;
+    A(19, w.side == 2 ? 16 : 15) = p2.h_control;
+    A(20, w.side == 2 ? 16 : 15) = governing_pass == 2 ? 1.0f : 0.0f;
+    RC(10) = saved_icomp;
+}
 
 }  // namespace hx

@@ -179,4 +179,10 @@ void B_UHX_H_OVER_P(float mu_star, float h, float p, float pattern, int64_t& fla
     flag = 1;
 }
 
+float uhx_tube_buckling_length(float length) {
+    float kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(39)});
+    if (!(kl > 0) || ZNO(39) <= 0) kl = 0.6f * length;
+    return kl;
+}
+
 }  // namespace hx

@@ -1,0 +1,350 @@
+// UHX-13.5: one load case of a fixed tubesheet, from the shell, channel and
+// tube stiffnesses through the Kelvin-function terms, the equivalent
+// pressure Pe and the radial scan to the tubesheet, tube, shell and channel
+// stresses, with the elastic-plastic correction of UHX-13.7.
+#include "parts/tubesheets/uhx_fixed_case.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "parts/tubesheets/uhx_plate.h"
+#include "parts/tubesheets/uhx_sides.h"
+
+namespace hx {
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr int kMaxScanPoints = 50;
+
+float safe_div(float a, float b) {
+    return b != 0 ? a / b : 0.0f;
+}
+
+// The omegas of the elastic evaluation, kept through the corrections.
+struct Omegas {
+    float s = 0, s_star = 0, c = 0, c_star = 0;
+};
+
+// Stiffnesses (UHX-13.5.2-13.5.4) at the elastic-plastic factors facts and
+// factc.
+void stiffnesses(const Uhx13Input& in, float facts, float factc, Uhx13Result& r) {
+    const float h = in.h, l = in.tube_length;
+    r.facts = facts;
+    r.factc = factc;
+    r.es_star = facts * in.es;
+    r.ec_star = factc * in.ec;
+    // Ks, or Ks* of a shell with a band of length l1 next to the tubesheet.
+    if (in.band_length > 0 && in.shell_t_plain > 0 && in.shell_e_plain > 0) {
+        const float l1 = in.band_length;
+        r.ks = safe_div(
+            kPi * (in.ds + in.shell_t_plain),
+            safe_div(2 * l1, in.es * in.ts) + (l - 2 * l1) / (in.shell_t_plain * in.shell_e_plain));
+    } else {
+        r.ks = safe_div(kPi * in.ts * (in.ds + in.ts) * in.es, l);
+    }
+    r.kt = safe_div(kPi * in.tt * (in.dt - in.tt) * in.et, l);
+    r.kst = safe_div(r.ks, in.nt * r.kt);
+    r.kw = safe_div(2 * in.nt * r.kt, kPi * r.ao * r.ao);
+    r.j = in.kj > 0 ? 1 / (1 + r.ks / in.kj) : 1.0f;
+    // Shell: integral in configurations a, b, c; channel in a only. k and
+    // lambda take the reduced moduli, delta the elastic ones.
+    if (in.config <= 3) {
+        const UhxSideCoefficients s = uhx_side_coefficients(in.ds, in.ts, r.es_star, in.nu_s, h);
+        r.beta_s = s.beta;
+        r.k_s = s.k;
+        r.lambda_s = s.lambda;
+        r.delta_s = uhx_side_coefficients(in.ds, in.ts, in.es, in.nu_s, h).delta;
+    }
+    if (in.config == 1) {
+        const UhxSideCoefficients c = uhx_side_coefficients(in.dc, in.tc, r.ec_star, in.nu_c, h);
+        r.beta_c = c.beta;
+        r.k_c = c.k;
+        r.lambda_c = c.lambda;
+        r.delta_c = uhx_side_coefficients(in.dc, in.tc, in.ec, in.nu_c, h).delta;
+        if (in.hemispherical_channel && in.ec > 0 && in.tc > 0)
+            r.delta_c = in.dc * in.dc / (4 * in.ec * in.tc) * (1 - in.nu_c) / 2;
+    }
+}
+
+Omegas omegas_of(const Uhx13Result& r, float h) {
+    const float rs = r.rho_s, rc = r.rho_c, ao2 = r.ao * r.ao;
+    Omegas o;
+    o.s = r.k_s * r.delta_s * rs * r.beta_s * (1 + h * r.beta_s);
+    o.s_star = (rs * rs - 1) * (rs - 1) * ao2 / 4 - o.s;
+    o.c = r.k_c * rc * r.beta_c * r.delta_c * (1 + h * r.beta_c);
+    o.c_star = ((rc * rc + 1) * (rc - 1) / 4 - (rs - 1) / 2) * ao2 - o.c;
+    return o;
+}
+
+// UHX-13.5.2 to 13.5.10 at facts, factc; `elastic` carries the omegas of
+// the first evaluation (null in that evaluation).
+Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas* elastic) {
+    Uhx13Result r;
+    const float h = in.h;
+    r.ao = in.otl / 2;
+    const float ao = r.ao, ao2 = ao * ao;
+    if (ao <= 0 || h <= 0 || in.tube_length <= 0) return r;
+    r.rho_s = in.a_s / ao;
+    r.rho_c = in.a_c / ao;
+    const float rs = r.rho_s;
+    stiffnesses(in, facts, factc, r);
+    const Omegas om = elastic ? *elastic : omegas_of(r, h);
+    r.omega_s = om.s;
+    r.omega_s_star = om.s_star;
+    r.omega_c = om.c;
+    r.omega_c_star = om.c_star;
+
+    // Plate parameter Xa and the Kelvin terms.
+    const float nu = in.nu_star;
+    r.e_star = in.e_ratio * in.e;
+    const float xa4 = safe_div(24 * (1 - nu * nu) * in.nt * in.et * in.tt * (in.dt - in.tt) * ao2,
+                               r.e_star * in.tube_length * h * h * h);
+    r.xa = xa4 > 0 ? std::sqrt(std::sqrt(xa4)) : 0.0f;
+    const float x = r.xa;
+    const UhxPlateTerms terms = uhx_plate_terms(x, nu);
+    r.psi1 = terms.psi1;
+    r.psi2 = terms.psi2;
+    r.za = terms.za;
+    r.zd = terms.zd;
+    r.zv = terms.zv;
+    r.zm = terms.zm;
+    r.zw = terms.zw;
+    const float x4h = x * x * x * x / 2;
+
+    // F, Phi, Q1, QZ1, QZ2, U.
+    r.k_ratio = safe_div(in.outside, in.otl);
+    const float ln_k = r.k_ratio > 0 ? std::log(r.k_ratio) : 0.0f;
+    r.f = safe_div(1 - nu, r.e_star) * (r.lambda_s + r.lambda_c + in.e * ln_k);
+    r.phi = (1 + nu) * r.f;
+    const float denom = 1 + r.phi * r.zm;
+    r.q1 = safe_div(rs - 1 - r.phi * r.zv, denom);
+    r.qz1 = (r.zd + r.q1 * r.zw) * x4h;
+    r.qz2 = (r.zv + r.q1 * r.zm) * x4h;
+    r.u = safe_div((r.zw + (rs - 1) * r.zm) * x * x * x * x, denom);
+
+    // Equivalent pressure Pe (UHX-13.5.5).
+    const float ps = in.ps, pt = in.pt;
+    r.p_omega = -r.u / ao2 * (r.omega_s_star * ps - r.omega_c_star * pt);
+    const float bolt_term = in.gamma_b * in.bolt_load / (2 * kPi);  // gamma_b W* / (2 pi)
+    r.p_w = -r.u * bolt_term / ao2;
+    r.p_gamma = safe_div(in.nt * r.kt * in.gamma, kPi * ao2);
+    const float jk = r.j * r.kst;
+    r.p_t = (in.xt + 2 * (1 - in.xt) * in.nu_t + safe_div(1, jk)) * pt;
+    const float dso = in.ds / in.otl;
+    r.p_s = (in.xs + 2 * (1 - in.xs) * in.nu_t + safe_div(2, r.kst) * dso * dso * in.nu_s -
+             safe_div(rs * rs - 1, jk) -
+             safe_div(1 - r.j, 2 * jk) * (in.dj * in.dj - in.ds * in.ds) / (in.otl * in.otl)) *
+            ps;
+    if (in.radial_terms) r.p_rim = r.u / ao2 * (in.ps_star * r.omega_s - in.pc_star * r.omega_c);
+    const float factor = safe_div(jk, 1 + jk * (r.qz1 + (rs - 1) * r.qz2));
+    r.pe = factor * (r.p_s - r.p_t + r.p_gamma + r.p_omega + r.p_w + r.p_rim);
+    const float pe = r.pe;
+
+    // Shear diameter, Q2, Q3.
+    const float screen = 3.2f * in.mu * h * in.s / in.otl;
+    r.shear_d = (in.shear_by_dl || std::abs(pe) > screen) && in.shear_diameter > 0
+                    ? in.shear_diameter
+                    : in.otl;
+    float num = r.omega_s_star * ps - r.omega_c_star * pt + bolt_term;
+    if (in.radial_terms) num -= r.omega_s * in.ps_star - r.omega_c * in.pc_star;
+    r.q2 = safe_div(num, denom);
+    r.q3 = pe != 0 ? r.q1 + 2 * r.q2 / (pe * ao2) : 0.0f;
+
+    // Radial scan x = i Xa / N, i = 1..N.
+    const float dxs = in.xt - in.xs;
+    if (pe != 0) {
+        const int n = std::clamp(in.scan_points, 1, kMaxScanPoints);
+        for (int i = 1; i <= n; ++i) {
+            const double xd = static_cast<double>(i) * x / n;
+            const float xf = static_cast<float>(xd);
+            const UhxRadialPoint rp = uhx_radial_point(terms, xd);
+            const float fm = (r.q3 * rp.qm + rp.qv) / 2;
+            const float ftx = (rp.zd + r.q3 * rp.zw) * x4h;
+            const float stx =
+                in.no_tube_stress ? 0.0f : safe_div(ps * in.xs - pe * ftx - pt * in.xt, dxs);
+            const float v = r.q3 * rp.a + rp.b;
+            if (i == 1) {
+                r.fm = std::abs(fm);
+                r.fm_signed = fm;
+                r.x_fm = xf;
+                r.ft_min = r.ft_max = ftx;
+                r.x_ft_min = r.x_ft_max = xf;
+                r.sigma_t_scan_min = r.sigma_t_scan_max = stx;
+                r.v_max = std::abs(v);
+                r.v_signed = v;
+                r.x_v = xf;
+                const float zw1 = r.zm * (rs - 1) + r.zw, zd1 = r.zv * (rs - 1) + r.zd;
+                r.w1 = safe_div(pe, r.kw) * (x4h * (r.q3 * zw1 + zd1) - ftx);
+                continue;
+            }
+            if (std::abs(fm) > r.fm) {
+                r.fm = std::abs(fm);
+                r.fm_signed = fm;
+                r.x_fm = xf;
+            }
+            if (ftx < r.ft_min) {
+                r.ft_min = ftx;
+                r.x_ft_min = xf;
+            }
+            if (ftx > r.ft_max) {
+                r.ft_max = ftx;
+                r.x_ft_max = xf;
+            }
+            r.sigma_t_scan_min = std::min(r.sigma_t_scan_min, stx);
+            r.sigma_t_scan_max = std::max(r.sigma_t_scan_max, stx);
+            if (std::abs(v) > r.v_max) {
+                r.v_max = std::abs(v);
+                r.v_signed = v;
+                r.x_v = xf;
+            }
+        }
+    }
+
+    // Tubesheet bending (UHX-13.5.7).
+    const bool operating = in.load_case >= 5;
+    const float hn = h - in.hg_eff;
+    if (pe != 0)
+        r.sigma = safe_div(1.5f * r.fm, in.mu_star) * (2 * ao / hn) * (2 * ao / hn) * pe;
+    else
+        r.sigma = safe_div(6 * r.q2, hn * hn * in.mu_star);
+    r.sigma_all = operating ? std::max(3 * in.s, in.two_sy) : 1.5f * in.s;
+    const float fp = 1.5f * r.fm * std::abs(pe);
+    r.h_b = 2 * ao * std::sqrt(safe_div(fp, std::abs(in.mu_star) * r.sigma_all)) + in.hg_eff;
+    r.h_b2 = 2 * ao * std::sqrt(safe_div(fp, std::abs(in.mu_star) * 2 * in.s)) + in.hg_eff;
+    r.over_bending = std::abs(r.sigma) > r.sigma_all;
+
+    // Tubesheet shear (UHX-13.5.8).
+    r.tau0 = safe_div(r.shear_d * pe, 4 * in.mu * h);
+    r.tau = in.plain_shear ? r.tau0 : r.tau0 * r.v_max;
+    r.tau_all = 0.8f * in.s;
+    if (in.sy_shear > 0) r.tau_all = std::min(r.tau_all, 0.533f * in.sy_shear);
+    r.h_s = in.hg_eff + safe_div(r.shear_d * std::abs(pe), 4 * std::abs(in.mu) * r.tau_all);
+    r.h_req = std::max(r.h_b, r.h_s);
+    r.over_shear = std::abs(r.tau) > r.tau_all;
+
+    // Tubes (UHX-13.5.9).
+    r.ft = (r.zd + r.q3 * r.zw) * x4h;
+    r.fs = std::clamp(3.25f - r.ft / 2, 1.25f, 2.0f);
+    if (!in.no_tube_stress) {
+        r.sigma_t = safe_div(ps * in.xs - r.ft * pe - pt * in.xt, dxs);
+        r.sigma_t_min = safe_div(ps * in.xs - r.ft_min * pe - pt * in.xt, dxs);
+        r.sigma_t_max = safe_div(ps * in.xs - r.ft_max * pe - pt * in.xt, dxs);
+    }
+    r.tube_allowable = operating ? 2 * in.st : in.st;
+    r.tube_load =
+        kPi * in.tt * (in.dt - in.tt) * std::max(std::abs(r.sigma_t_min), std::abs(r.sigma_t_max));
+    for (float st : {r.sigma_t, r.sigma_t_min, r.sigma_t_max})
+        if (std::abs(st) > r.tube_allowable) r.over_tube = true;
+    if (r.sigma_t < 0 || r.sigma_t_min < 0 || r.sigma_t_max < 0) {
+        if (in.slenderness < in.ct)
+            r.stb = safe_div(in.sy_t, r.fs) * (1 - safe_div(in.slenderness, 2 * in.ct));
+        else
+            r.stb = safe_div(9.869605f * in.et, r.fs * in.slenderness * in.slenderness);
+        r.stb = std::min(r.stb, in.st);
+        for (float st : {r.sigma_t, r.sigma_t_min, r.sigma_t_max})
+            if (st < 0 && -st > r.stb) r.buckling = true;
+    } else {
+        r.fs = 0;
+    }
+
+    // Shell at the joint (UHX-13.5.10).
+    const float moment = pe * (r.zv + r.zm * r.q1) + 2 / ao2 * r.zm * r.q2;
+    const float plate = safe_div(6 * (1 - nu * nu), r.e_star) * ao * ao * ao / (h * h * h);
+    const float k_sps = in.sps_factor > 0 ? in.sps_factor : 3.0f;
+    if (in.ts > 0) {
+        const float ring = (2 * in.a_s + in.ts) * in.ts;
+        r.sigma_sm = safe_div(in.a_s * in.a_s * pt, ring) +
+                     safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe), ring);
+        const float dm = 2 * in.a_s + in.ts;
+        r.shell_axial =
+            safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe) + in.a_s * in.a_s * pt, dm * in.ts);
+        float edge = r.beta_s * r.delta_s * ps;
+        if (in.radial_terms && in.config != 4)
+            edge = r.beta_s * (r.delta_s * ps + safe_div(in.a_s * in.ps_star, in.ts * in.es));
+        r.sigma_sb = 6 * r.k_s / (in.ts * in.ts) * (edge + plate * (1 + h * r.beta_s / 2) * moment);
+        r.sigma_s = std::abs(r.sigma_sm) + std::abs(r.sigma_sb);
+        r.sps_s = std::max(k_sps * in.ss, 2 * in.sy_s);
+        r.shell_allowable = operating ? r.sps_s : 1.5f * in.ss;
+        r.over_shell = r.sigma_s > r.shell_allowable;
+        r.shell_compression =
+            r.shell_axial < 0 && in.shell_compressive > 0 && -r.shell_axial > in.shell_compressive;
+    }
+    // Channel at the joint.
+    if (in.tc > 0) {
+        r.sigma_cm = safe_div(in.a_c * in.a_c * pt, (2 * in.a_c + in.tc) * in.tc);
+        float edge = r.beta_c * r.delta_c * pt;
+        if (in.radial_terms && in.config == 1)
+            edge = r.beta_c * (r.delta_c * pt + safe_div(in.a_c * in.pc_star, in.tc * in.ec));
+        r.sigma_cb = 6 * r.k_c / (in.tc * in.tc) * (edge - plate * (1 + h * r.beta_c / 2) * moment);
+        r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
+        r.sps_c = std::max(k_sps * in.sc, 2 * in.sy_c);
+        r.channel_allowable = operating ? r.sps_c : 1.5f * in.sc;
+        r.over_channel = r.sigma_c > r.channel_allowable;
+    }
+    return r;
+}
+
+// Elastic-plastic factor 1.4 - 0.4 |sigma_b| / S*y with S*y = min(Sy, SPS/2).
+float plastic_factor(float sigma_b, float sy, float sps) {
+    const float sy_star = sy > 0 ? std::min(sy, sps / 2) : sps / 2;
+    return sy_star > 0 ? 1.4f - 0.4f * std::abs(sigma_b) / sy_star : 0.0f;
+}
+
+// Whether a side over its case allowable may be corrected: a design case,
+// the correction allowed and the stress within SPS.
+bool correctable(const Uhx13Input& in, float sigma, float sps) {
+    return in.load_case <= 4 && !in.no_plastic && sigma <= sps;
+}
+
+}  // namespace
+
+Uhx13Result uhx13_case(const Uhx13Input& in) {
+    Uhx13Result r = compute(in, 1, 1, nullptr);
+    const Omegas elastic{r.omega_s, r.omega_s_star, r.omega_c, r.omega_c_star};
+    if (r.over_shell && correctable(in, r.sigma_s, r.sps_s)) {
+        const float facts = plastic_factor(r.sigma_sb, in.sy_s, r.sps_s);
+        if (facts > 1) {
+            r.over_shell = false;  // the shell stays elastic within SPS
+            r.shell_allowable = r.sps_s;
+        } else if (facts > 0) {
+            // Recompute with E*s = facts Es; the channel keeps its elastic
+            // stresses.
+            Uhx13Result c = compute(in, facts, 1, &elastic);
+            c.sigma_cm = r.sigma_cm;
+            c.sigma_cb = r.sigma_cb;
+            c.sigma_c = r.sigma_c;
+            c.over_channel = r.over_channel;
+            c.shell_corrected = true;
+            c.shell_allowable = c.sps_s;
+            c.over_shell = c.sigma_s > c.sps_s;
+            r = c;
+        }
+    }
+    if (r.over_channel && correctable(in, r.sigma_c, r.sps_c)) {
+        const float factc = plastic_factor(r.sigma_cb, in.sy_c, r.sps_c);
+        if (factc > 1) {
+            r.over_channel = false;
+            r.channel_allowable = r.sps_c;
+        } else if (factc > 0) {
+            Uhx13Result c = compute(in, r.facts, factc, &elastic);
+            c.channel_corrected = true;
+            c.channel_allowable = c.sps_c;
+            c.over_channel = c.sigma_c > c.sps_c;
+            c.shell_corrected = r.shell_corrected;
+            c.shell_allowable = r.shell_allowable;
+            c.over_shell = r.over_shell;
+            r = c;
+        }
+    }
+    return r;
+}
+
+float uhx13_gamma(float alpha_t, float tt, float alpha_s, float ts, float ta, float length) {
+    const float dt = tt - ta, ds = ts - ta;
+    if (dt == 0 && ds == 0) return 0;
+    const float gamma = (alpha_t * dt - alpha_s * ds) * length;
+    return gamma == 0 ? 1e-6f : gamma;
+}
+
+}  // namespace hx

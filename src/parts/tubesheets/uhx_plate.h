@@ -1,0 +1,45 @@
+// Kelvin-function terms of the perforated plate shared by the fixed and the
+// floating tubesheet analyses (VIII-1 UHX-13.5.4 / UHX-14.5.4, VIII-2
+// 4.18.8 / 4.18.9): the values at the plate parameter Xa and at a radius
+// x of the radial scan.
+#pragma once
+
+#include "parts/tubesheets/kelvin_functions.h"
+
+namespace hx {
+
+struct UhxPlateTerms {
+    KelvinValues k{};  // ber, bei, ber', bei' at Xa
+    float xa = 0, nu = 0;
+    float psi1 = 0, psi2 = 0;
+    float za = 0, zd = 0, zv = 0, zm = 0, zw = 0;
+};
+
+// psi1 = bei + ((1 - nu*)/Xa) ber', psi2 = ber - ((1 - nu*)/Xa) bei',
+// Za = bei' psi2 - ber' psi1, Zd = (psi2 ber + psi1 bei)/(Za Xa^3),
+// Zv = (psi2 ber' + psi1 bei')/(Za Xa^2), Zm = (ber'^2 + bei'^2)/(Xa Za),
+// Zw = (ber' ber + bei' bei)/(Za Xa^2); zeros where a divisor is 0.
+UhxPlateTerms uhx_plate_terms(float xa, float nu_star);
+
+// The terms at radius x of the scan: Qm, Qv (so that Fm = (Q3 Qm + Qv)/2),
+// Zd(x), Zw(x) (so that Ft = (Zd(x) + Q3 Zw(x)) Xa^4/2) and the shear terms
+// a(x), b(x) (v = Q3 a + b).
+struct UhxRadialPoint {
+    float qm = 0, qv = 0, zd = 0, zw = 0, a = 0, b = 0;
+};
+UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x);
+
+// The governing case's values that the fixed and the floating analyses
+// both report by name ("TubSh_Sigma_sm" ... "TubSh_Tau_Max").
+struct UhxNamedValues {
+    float sigma_sm = 0, sigma_sb = 0, sigma_s = 0, shell_allowable = 0;
+    float sigma_cm = 0, sigma_cb = 0, sigma_c = 0, channel_allowable = 0;
+    float pe = 0, mu_star = 0, nu_star = 0, mu = 0, ao = 0, fm = 0, xa = 0;
+    float bending_thickness = 0;  // h - hg'
+    float sigma = 0, sigma_all = 0;
+    float sigma_t = 0, tube_allowable = 0, tube_compressive = 0;
+    float tau = 0, tau_all = 0;
+};
+void write_uhx_named_values(const UhxNamedValues& v);
+
+}  // namespace hx

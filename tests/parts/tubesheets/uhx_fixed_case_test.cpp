@@ -1,0 +1,303 @@
+#include "parts/tubesheets/uhx_fixed_case.h"
+
+#include <gtest/gtest.h>
+
+#include "parts/tubesheets/within_tolerance.h"
+
+namespace hx {
+namespace {
+
+using test::expect_within_half_percent;
+
+// A fixed tubesheet of configuration a (shell and channel integral), US
+// units, no expansion joint, no flange load, design properties:
+// Do = 30 in (ao = 15), A = 36 in, Ds = Dc = 31 in, ts = tc = 0.5 in,
+// as = ac = 15.5 in (rho_s = rho_c = 1.033333), E = Es = Ec = Et = 27.9e6 psi,
+// nu_s = nu_c = nu_t = 0.3, E*/E = 0.35, nu* = 0.32, h = 3 in, hg' = 0.1 in,
+// mu = 0.25, mu* = 0.3, dt = 0.75 in, tt = 0.065 in, Nt = 500, L = 192 in,
+// S = 20000, 2 Sy = 60000, St = 15000, Ss = Sc = 20000, Sy,s = Sy,c = Sy,t =
+// 30000 psi, Ct = 135.490, lt/rt = 164.425.
+//
+// UHX-13.5 by hand:
+//   xs = 1 - 500 (0.75/30)^2 = 0.6875; xt = 1 - 500 (0.62/30)^2 = 0.786444
+//   Ks = pi 0.5 (31.5) 27.9e6 / 192 = 7.19007e6; Kt = pi 0.065 (0.685)
+//   27.9e6 / 192 = 20326.2; Ks,t = Ks/(Nt Kt) = 0.707468; J = 1
+//   beta = (12 x 0.91)^0.25 / sqrt(31.5 x 0.5) = 0.458053;
+//   k = beta E t^3 / (6 x 0.91) = 292575; lambda = 6 x 31/27 k (1 + 3 beta +
+//   9 beta^2/2) = 6.68811e6; delta = 31^2/(4 E 0.5)(0.85) = 1.46389e-5
+//   omega_s = omega_c = k delta rho beta (1 + h beta) = 4.81294;
+//   omega_s* = (rho^2 - 1)(rho - 1) 225/4 - omega_s = -4.68586;
+//   omega_c* = ((rho^2 + 1)(rho - 1)/4 - (rho - 1)/2) 225 - omega_c = -4.68586
+//   E* = 9.765e6; Xa = (24 (1 - 0.32^2) 500 Et 0.065 (0.685) 225 /
+//   (E* 192 x 27))^0.25 = 2.777022
+//   ber = 0.0946273, bei = 1.730745, ber' = -1.269826, bei' = 0.965056 (series)
+//   psi1 = bei + 0.68/Xa ber' = 1.419807; psi2 = ber - 0.68/Xa bei' = -0.141683
+//   Za = bei' psi2 - ber' psi1 = 1.666175; Zd = (psi2 ber + psi1 bei)/(Za Xa^3)
+//   = 0.0684900; Zv = (psi2 ber' + psi1 bei')/(Za Xa^2) = 0.120637;
+//   Zm = (ber'^2 + bei'^2)/(Xa Za) = 0.549771; Zw = 0.120637
+//   K = 1.2; F = 0.68/E* (2 lambda + E ln 1.2) = 1.285697; Phi = 1.32 F =
+//   1.697121; Q1 = (rho_s - 1 - Phi Zv)/(1 + Phi Zm) = -0.0886707;
+//   QZ1 = 1.718553; QZ2 = 2.137711; U = 4.275423
+//   Pe = J Ks,t/(1 + J Ks,t (QZ1 + (rho_s - 1) QZ2)) (P's - P't + P_omega),
+//   factor 0.312178, with P_omega = -(U/ao^2)(omega_s* Ps - omega_c* Pt),
+//   P't = (xt + 2 (1 - xt) nu_t + 1/(J Ks,t)) Pt, P's = (xs + 2 (1 - xs) nu_t
+//   + (2/Ks,t)(Ds/Do)^2 nu_s - (rho_s^2 - 1)/(J Ks,t)) Ps
+//   Q2 = (omega_s* Ps - omega_c* Pt)/(1 + Phi Zm); Q3 = Q1 + 2 Q2/(Pe ao^2)
+//   Fm = largest |(Q3 Qm(x) + Qv(x))/2| over x = i Xa/50 (at x = Xa/50)
+//   sigma = 1.5 Fm/mu* (2 ao/(h - hg'))^2 Pe; h_b = 2 ao sqrt(1.5 Fm |Pe| /
+//   (mu* 1.5 S)) + hg'; tau = Do Pe/(4 mu h) |v|max with |v|max = 1 (rim)
+//   Ft = (Zd + Q3 Zw) Xa^4/2; sigma_t = (Ps xs - Ft Pe - Pt xt)/(xt - xs),
+//   min/max with Ft,min, Ft,max of the scan
+//   sigma_s,m = as^2 Pt/((2 as + ts) ts) + ao^2 ((rho_s^2 - 1)(Ps - Pt) + Pe)
+//   /((2 as + ts) ts); sigma_s,b = 6 ks/ts^2 (beta_s delta_s Ps + 6 (1 -
+//   nu*^2)/E* ao^3/h^3 (1 + h beta_s/2)(Pe (Zv + Zm Q1) + 2 Zm Q2/ao^2));
+//   sigma_c,m = ac^2 Pt/((2 ac + tc) tc); sigma_c,b = 6 kc/tc^2 (beta_c
+//   delta_c Pt - (the same plate term))
+//
+// | case | Ps  | Pt  | Pe       | Q2       | Q3         | Fm        | sigma    | tau      |
+// | 1    | 0   | 300 | -226.370 | 727.231  | -0.117227  | 0.0788359 | -9549.06 | -2263.70 |
+// | 2    | 150 | 0   | 83.0618  | -363.616 | -0.127583  | 0.0768539 | 3415.73  | 830.618  |
+// | 3    | 150 | 300 | -143.309 | 363.616  | -0.111224  | 0.0799847 | -6133.32 | -1433.09 |
+// | case | h_b     | Ft      | sigma_t  | sigma_t,min | sigma_s,m | sigma_s,b | sigma_c,m |
+// sigma_c,b | | 1    | 1.73613 | 1.61611 | 1312.93  | -1864.86    | 1051.85   | -10388.0  | 4576.19
+// | 24513.1   | | 2    | 1.07854 | 1.57896 | -283.254 | 826.046     | 1331.84   | 10488.0   | 0 |
+// -3425.42  | | 3    | 1.41125 | 1.63765 | 1029.67  | -1038.81    | 2383.69   | 100.026   | 4576.19
+// | 21087.7   | (sigma_t,min is the stress at Ft,max for cases 1 and 3 and at Ft,min for case 2:
+// Ft,min = 0.227131, 0.257547, 0.209502; Ft,max = Ft at the rim.)
+Uhx13Input configuration_a(int load_case, float ps, float pt) {
+    Uhx13Input in;
+    in.config = 1;
+    in.load_case = load_case;
+    in.ps = ps;
+    in.pt = pt;
+    in.e = in.et = in.es = in.ec = 27.9e6f;
+    in.s = 20000;
+    in.two_sy = 60000;
+    in.st = 15000;
+    in.sy_t = 30000;
+    in.ss = in.sc = 20000;
+    in.sy_s = in.sy_c = 30000;
+    in.e_ratio = 0.35f;
+    in.nu_star = 0.32f;
+    in.h = 3;
+    in.hg_eff = 0.1f;
+    in.ds = in.dc = 31;
+    in.ts = in.tc = 0.5f;
+    in.a_s = in.a_c = 15.5f;
+    in.otl = 30;
+    in.outside = 36;
+    in.mu = 0.25f;
+    in.mu_star = 0.3f;
+    in.dt = 0.75f;
+    in.tt = 0.065f;
+    in.nt = 500;
+    in.xs = 0.6875f;
+    in.xt = 0.786444f;
+    in.tube_length = 192;
+    in.ct = 135.490f;
+    in.slenderness = 164.425f;
+    return in;
+}
+
+TEST(UhxFixedCase, ConstantsOfTheConfigurationAPlate) {
+    const Uhx13Result r = uhx13_case(configuration_a(3, 150, 300));
+    const struct {
+        float got;
+        double want;
+        const char* what;
+    } rows[] = {
+        {r.ks, 7.19007e6, "Ks"},
+        {r.kt, 20326.2, "Kt"},
+        {r.kst, 0.707468, "Ks,t"},
+        {r.beta_s, 0.458053, "beta_s"},
+        {r.k_s, 292575, "ks"},
+        {r.lambda_s, 6.68811e6, "lambda_s"},
+        {r.delta_s, 1.46389e-5, "delta_s"},
+        {r.lambda_c, 6.68811e6, "lambda_c"},
+        {r.omega_s, 4.81294, "omega_s"},
+        {r.omega_s_star, -4.68586, "omega_s*"},
+        {r.omega_c, 4.81294, "omega_c"},
+        {r.omega_c_star, -4.68586, "omega_c*"},
+        {r.e_star, 9.765e6, "E*"},
+        {r.xa, 2.777022, "Xa"},
+        {r.psi1, 1.419807, "psi1"},
+        {r.psi2, -0.141683, "psi2"},
+        {r.za, 1.666175, "Za"},
+        {r.zd, 0.0684900, "Zd"},
+        {r.zv, 0.120637, "Zv"},
+        {r.zm, 0.549771, "Zm"},
+        {r.zw, 0.120637, "Zw"},
+        {r.f, 1.285697, "F"},
+        {r.phi, 1.697121, "Phi"},
+        {r.q1, -0.0886707, "Q1"},
+        {r.qz1, 1.718553, "QZ1"},
+        {r.qz2, 2.137711, "QZ2"},
+        {r.u, 4.275423, "U"},
+        {r.j, 1.0, "J"},
+    };
+    for (const auto& row : rows) expect_within_half_percent(row.got, row.want, row.what);
+}
+
+TEST(UhxFixedCase, DesignCasesOneToThreeByHand) {
+    const struct {
+        int load_case;
+        float ps, pt;
+        double pe, q2, q3, fm, sigma, tau, h_b, ft, sigma_t, sigma_t_min, sigma_t_max;
+        double sigma_sm, sigma_sb, sigma_cm, sigma_cb;
+    } cases[] = {
+        {1, 0, 300, -226.370, 727.231, -0.117227, 0.0788359, -9549.06, -2263.70, 1.73613, 1.61611,
+         1312.93, -1864.86, 1312.93, 1051.85, -10388.0, 4576.19, 24513.1},
+        {2, 150, 0, 83.0618, -363.616, -0.127583, 0.0768539, 3415.73, 830.618, 1.07854, 1.57896,
+         -283.254, -283.254, 826.046, 1331.84, 10488.0, 0, -3425.42},
+        {3, 150, 300, -143.309, 363.616, -0.111224, 0.0799847, -6133.32, -1433.09, 1.41125, 1.63765,
+         1029.67, -1038.81, 1029.67, 2383.69, 100.026, 4576.19, 21087.7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load_case);
+        const Uhx13Result r = uhx13_case(configuration_a(c.load_case, c.ps, c.pt));
+        expect_within_half_percent(r.pe, c.pe, "Pe");
+        expect_within_half_percent(r.q2, c.q2, "Q2");
+        expect_within_half_percent(r.q3, c.q3, "Q3");
+        expect_within_half_percent(r.fm, c.fm, "Fm");
+        expect_within_half_percent(r.sigma, c.sigma, "sigma");
+        expect_within_half_percent(r.sigma_all, 30000, "1.5 S");
+        expect_within_half_percent(r.tau, c.tau, "tau");
+        expect_within_half_percent(r.tau_all, 16000, "0.8 S");
+        expect_within_half_percent(r.h_b, c.h_b, "h_b");
+        expect_within_half_percent(r.ft, c.ft, "Ft");
+        expect_within_half_percent(r.sigma_t, c.sigma_t, "sigma_t");
+        // The scan's extremes in the order of Ft,max (sigma_t_max here is
+        // the stress at Ft,min).
+        expect_within_half_percent(std::min(r.sigma_t_min, r.sigma_t_max), c.sigma_t_min,
+                                   "sigma_t lower");
+        expect_within_half_percent(std::max(r.sigma_t_min, r.sigma_t_max), c.sigma_t_max,
+                                   "sigma_t upper");
+        expect_within_half_percent(r.sigma_sm, c.sigma_sm, "sigma_s,m");
+        expect_within_half_percent(r.sigma_sb, c.sigma_sb, "sigma_s,b");
+        EXPECT_NEAR(r.sigma_cm, c.sigma_cm, 0.005 * std::abs(c.sigma_cm) + 1e-3);
+        expect_within_half_percent(r.sigma_cb, c.sigma_cb, "sigma_c,b");
+        // Every stress is within its allowable: no flag, no correction.
+        EXPECT_FALSE(r.over_bending || r.over_shear || r.over_tube || r.buckling || r.over_shell ||
+                     r.over_channel || r.shell_corrected || r.channel_corrected);
+    }
+}
+
+// Configuration d (shell and channel gasketed) with the flange load, case 3
+// (Ps = 150, Pt = 300 psi), the plate of the first test: Gs = 32 in, Gc =
+// 32.5 in, as = 16, ac = 16.25 (rho_s = 1.066667, rho_c = 1.083333), W* =
+// 400000 lb; no shell or channel edge stiffness (beta = k = lambda = delta =
+// omega = 0).
+//   omega_s* = (rho_s^2 - 1)(rho_s - 1) 225/4 = 0.516667;
+//   omega_c* = ((rho_c^2 + 1)(rho_c - 1)/4 - (rho_s - 1)/2) 225 = 2.688802
+//   F = 0.68/E* (E ln 1.2) = 0.354225; Phi = 0.467577;
+//   Q1 = (0.066667 - Phi Zv)/(1 + Phi Zm) = 0.00816145; QZ1 = 2.065921;
+//   QZ2 = 3.720740; U = 7.441479; gamma_b = (Gc - Gs)/Do = 0.0166667
+//   P_omega = -(U/225)(omega_s* Ps - omega_c* Pt) = 24.1150;
+//   P_W = -U gamma_b W*/(2 pi 225) = -35.0918; P't = 698.421;
+//   P's = 237.874; factor = 0.268279; Pe = -126.500
+//   Q2 = (omega_s* Ps - omega_c* Pt + gamma_b W*/(2 pi))/(1 + Phi Zm) =
+//   264.023; Q3 = -0.0103909; Fm = 0.0999365; sigma = 1.5 Fm/0.3 (30/2.9)^2
+//   Pe = -6764.42; sigma_s,m = 16^2 300/(32.5 x 0.5) + 225 ((rho_s^2 - 1)
+//   (150 - 300) + Pe)/(32.5 x 0.5) = 2688.46; no bending at the joint.
+TEST(UhxFixedCase, ConfigurationDWithTheFlangeLoad) {
+    Uhx13Input in = configuration_a(3, 150, 300);
+    in.config = 4;
+    in.a_s = 16;
+    in.a_c = 16.25f;
+    in.gamma_b = 0.5f / 30;
+    in.bolt_load = 400000;
+    const Uhx13Result r = uhx13_case(in);
+    EXPECT_EQ(r.beta_s, 0.0f);
+    EXPECT_EQ(r.beta_c, 0.0f);
+    EXPECT_EQ(r.sigma_sb, 0.0f);
+    EXPECT_EQ(r.sigma_cb, 0.0f);
+    const struct {
+        float got;
+        double want;
+        const char* what;
+    } rows[] = {
+        {r.omega_s_star, 0.516667, "omega_s*"},
+        {r.omega_c_star, 2.688802, "omega_c*"},
+        {r.f, 0.354225, "F"},
+        {r.phi, 0.467577, "Phi"},
+        {r.q1, 0.00816145, "Q1"},
+        {r.qz1, 2.065921, "QZ1"},
+        {r.qz2, 3.720740, "QZ2"},
+        {r.u, 7.441479, "U"},
+        {r.p_omega, 24.1150, "P_omega"},
+        {r.p_w, -35.0918, "P_W"},
+        {r.p_t, 698.421, "P't"},
+        {r.p_s, 237.874, "P's"},
+        {r.pe, -126.500, "Pe"},
+        {r.q2, 264.023, "Q2"},
+        {r.q3, -0.0103909, "Q3"},
+        {r.fm, 0.0999365, "Fm"},
+        {r.sigma, -6764.42, "sigma"},
+        {r.sigma_sm, 2688.46, "sigma_s,m"},
+    };
+    for (const auto& row : rows) expect_within_half_percent(row.got, row.want, row.what);
+}
+
+// No pressure and no thermal load: Pe = 0, no radial scan, every stress 0.
+TEST(UhxFixedCase, NoLoadGivesNoStress) {
+    const Uhx13Result r = uhx13_case(configuration_a(3, 0, 0));
+    EXPECT_EQ(r.pe, 0.0f);
+    EXPECT_EQ(r.fm, 0.0f);
+    EXPECT_EQ(r.sigma, 0.0f);
+    EXPECT_EQ(r.tau, 0.0f);
+    EXPECT_EQ(r.sigma_s, 0.0f);
+    EXPECT_EQ(r.sigma_c, 0.0f);
+    EXPECT_FALSE(r.over_bending || r.over_shell || r.over_channel);
+}
+
+// Case 1 with Pt = 380 psi: everything scales with Pt (Ps = 0), so
+// sigma_c,b = 24513.1 x 380/300 = 31049.9 and sigma_c,m = 5796.51; sigma_c =
+// 36846.4 > 1.5 Sc = 30000 but below SPS,c = max(3 x 20000, 2 x 30000) =
+// 60000, so the channel is corrected (UHX-13.7): S*y,c = min(30000, 60000/2)
+// = 30000, factc = 1.4 - 0.4 x 31049.9/30000 = 0.986001, E*c = factc Ec =
+// 2.75094e7 psi; the corrected channel is checked against SPS,c.
+TEST(UhxFixedCase, ChannelOverstressIsCorrectedOnce) {
+    const Uhx13Result r = uhx13_case(configuration_a(1, 0, 380));
+    EXPECT_TRUE(r.channel_corrected);
+    EXPECT_FALSE(r.shell_corrected);
+    expect_within_half_percent(r.factc, 0.986001, "factc");
+    expect_within_half_percent(r.ec_star, 2.75094e7, "E*c");
+    expect_within_half_percent(r.channel_allowable, 60000, "SPS,c");
+    EXPECT_FALSE(r.over_channel);
+    // The omegas stay those of the elastic evaluation.
+    expect_within_half_percent(r.omega_c, 4.81294, "omega_c");
+}
+
+// An operating case is never corrected: with Sc = Sy,c = 10000 psi SPS,c =
+// max(30000, 20000) = 30000 is the case allowable, and sigma_c = 36846 (the
+// same stresses as above, no thermal load) fails.
+TEST(UhxFixedCase, OperatingCaseIsNotCorrected) {
+    Uhx13Input in = configuration_a(5, 0, 380);
+    in.sc = in.sy_c = 10000;
+    const Uhx13Result r = uhx13_case(in);
+    EXPECT_FALSE(r.channel_corrected);
+    expect_within_half_percent(r.channel_allowable, 30000, "SPS,c");
+    expect_within_half_percent(r.sigma_c, 36846.4, "sigma_c");
+    EXPECT_TRUE(r.over_channel);
+}
+
+// gamma = (alpha_t (Tt - Ta) - alpha_s (Ts - Ta)) L.
+TEST(UhxFixedCase, AxialDifferentialExpansion) {
+    const struct {
+        float alpha_t, tt, alpha_s, ts;
+        double want;
+    } rows[] = {
+        // (6.5e-6 x 230 - 6.0e-6 x 130) x 192 = 0.137280 in
+        {6.5e-6f, 300, 6.0e-6f, 200, 0.137280},
+        // no temperature difference: no thermal load
+        {6.5e-6f, 70, 6.0e-6f, 70, 0.0},
+        // equal strains cancel: the exact 0 becomes 1e-6
+        {6.0e-6f, 200, 6.0e-6f, 200, 1e-6},
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(uhx13_gamma(row.alpha_t, row.tt, row.alpha_s, row.ts, 70, 192), row.want,
+                    1e-5 * row.want + 1e-9);
+}
+
+}  // namespace
+}  // namespace hx
