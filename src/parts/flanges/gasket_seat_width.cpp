@@ -13,7 +13,10 @@ namespace hx {
 float effective_seating_width(float b0, float length_factor) {
     const float l = length_factor > 0 ? length_factor : 1.0f;
     if (b0 <= 0.25f * l) return b0;
-    return 0.5f * l * std::sqrt(b0 / l);
+    // Appendix 2 Table 2-5.2: b = 0.5 sqrt(b0) with b0 in inches, and the
+    // SI form b = 2.5 sqrt(b0) with b0 in millimetres (not the converted
+    // 0.5 sqrt(25.4) = 2.52).
+    return l > 1 ? 2.5f * std::sqrt(b0) : 0.5f * std::sqrt(b0);
 }
 
 void B_GASKET_SEAT_WIDTH(float n, int64_t& sketch, int64_t& column, float& w, float thick,

@@ -57,8 +57,8 @@ double power(double u, int n) {
 // N = min(15, trunc(x/2 + 4)): 4 terms below x = 2, one more per 2 of x.
 int term_count(double x) {
     const double n = 0.5 * x + 4.0;
-    const int truncated = static_cast<int>(n);
-    return truncated < 15 ? truncated : 15;
+    if (!(n < 15.0)) return 15;  // also an infinite or undefined argument
+    return n > 0 ? static_cast<int>(n) : 0;
 }
 
 double sign(int k) {

@@ -92,15 +92,17 @@ TEST_F(GasketSeatWidth, OutOfRangeColumnIsReportedAndReplaced) {
     EXPECT_EQ(m[1].number, 328);
 }
 
-// Millimetre job: b0 = 10 mm is above 0.25 x 25.4 = 6.35 mm:
-// b = 0.5 x 25.4 x sqrt(10/25.4) = 12.7 x 0.62746 = 7.969 mm.
-TEST_F(GasketSeatWidth, MillimetreJobUsesTheSameRuleInInches) {
+// Millimetre job: b0 = 10 mm is above 0.25 x 25.4 = 6.35 mm: the SI form of
+// Appendix 2 Table 2-5.2, b = 2.5 sqrt(b0) = 2.5 x 3.16228 = 7.906 mm (the
+// inch rule converted, 0.5 x 25.4 x sqrt(10/25.4) = 7.969 mm, is not the
+// code's SI value).
+TEST_F(GasketSeatWidth, MillimetreJobUsesTheSiFormOfTheCode) {
     RC(100) = 25.4f;
     int64_t sketch = 1, column = 1;
     float w = 0, b0 = 0, b = 0;
     B_GASKET_SEAT_WIDTH(20, sketch, column, w, 0, 0, b0, b);
     EXPECT_FLOAT_EQ(b0, 10);
-    EXPECT_NEAR(b, 7.969f, 0.001f);
+    EXPECT_NEAR(b, 7.906f, 0.001f);
 }
 
 }  // namespace
