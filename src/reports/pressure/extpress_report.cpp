@@ -279,6 +279,12 @@ float external_pressure_factor(float item_1106) {
     return std::min(v, 1.0f);
 }
 
+// The radiography text of the head and cone pages: the first four
+// characters of the entry of the radiography code.
+std::string short_radiography_text(float code) {
+    return trimmed_text(BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(code))).substr(0, 4));
+}
+
 std::string_view a_source_text(float ratio, bool rich_text) {
     return ratio < 4 ? (rich_text ? "EQUATION00047" : "1.1/Dot**2") : "SII-D-FigG";
 }
@@ -346,8 +352,7 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
         const ConeDiameters d =
             cone_page_diameters(cone, lf, word(1, 54), word(1, 55), word(1, 56));
-        const std::string radiography = trimmed_text(
-            BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(word(1, 12)))).substr(0, 4));
+        const std::string radiography = short_radiography_text(word(1, 12));
         const std::string failure =
             p > word(1, 77) ? trimmed_text(BVOS_ENTRY(1, 47)) : std::string(" ");
         const float ratio = word(1, 84);
@@ -383,8 +388,7 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         }
         // The head pages show the first four characters of the radiography
         // text.
-        const std::string radiography = trimmed_text(
-            BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(word(1, 12)))).substr(0, 4));
+        const std::string radiography = short_radiography_text(word(1, 12));
         const std::string tube_text = X(101) == 2 ? trimmed_text(BVOS_ENTRY(1, 75)) : " ";
         // The failure mark: the plain ellipsoidal page compares P with Pa
         // (word 77, or word 95 when 77 is not above 0); the other head pages
