@@ -34,10 +34,10 @@ std::vector<double> array_of(const std::string& results, const std::string& name
 // (equal materials and pressures). The full TEMA fixed-tubesheet hand
 // calculation is the unit test of the run on an argument block filled by
 // hand; in the sample job the tube-side G is now the reaction diameter of the
-// bonnet gaskets that the flange section designs (26.5 x 0.75 in, b0 =
-// 0.375 in, b = 0.5 sqrt(0.375) = 0.30619 in, G = 25.8876 in), above the
-// shell's 24 in, so the bending thickness lies above the 0.841465 in it has
-// with G = 24 in.
+// bonnet gaskets that the flange section designs (26.25 x 0.5 in inside a
+// 27.5 in bolt circle, b0 = 0.25 in = b, G = 26.25 - 0.5 = 25.75 in), above
+// the shell's 24 in, so the bending thickness lies above the 0.841465 in it
+// has with G = 24 in.
 TEST(TemaFixedSampleJob, BemGetsItsTemaTubesheetThicknessHandCalculation) {
     EngineLibrary lib;
     HostCapture host;

@@ -49,14 +49,17 @@ class TemaSampleJob : public ::testing::Test {
 // BEU sample (SI): U-tube rear head, so the TEMA U-tube tubesheet rule; the
 // tubesheet is gasketed on both sides (channel flange and shell flange):
 //   F = 1.25 (RCB-7.132, U-tube tubesheet, both sides gasketed)
-//   G: the gasket reaction diameter of the body-flange gaskets, 650 x 13 mm
+//   G: the gasket reaction diameter of the body-flange gaskets, 660 x 13 mm
 //      (Appendix 2 Table 2-5.2, sketch 1a column II: b0 = N/2 = 6.5 mm above
-//      6.35 mm, b = 2.5 sqrt(6.5) = 6.37377 mm): G = 650 - 2 b = 637.2525 mm
+//      6.35 mm, b = 2.5 sqrt(6.5) = 6.37377 mm): G = 660 - 2 b = 647.2525 mm
+//      (the flange design lays its 692 mm bolt circle for the 15 mm fillet
+//      weld of the 10 mm nominal neck; the largest gasket inside the holes,
+//      692 - 19.05 - 12.675 = 660.27 -> 660 mm, is the candidate taken)
 //   P = 1.6 MPa (tube side; shell side 1.0 MPa)
 //   S = 20.0 ksi = 137.895 MPa, SA-105 at 150 C (ASME II-D Table 1A)
 //   eta = 1 - 0.907/(23.8125/19.05)^2 = 1 - 0.907/1.5625 = 0.41952
-//   T = F G/3 sqrt(P/(eta S)) = 1.25 x 637.2525/3 x sqrt(1.6/(0.41952 x
-//     137.895)) = 265.5219 x sqrt(0.0276579) = 44.1580 mm
+//   T = F G/3 sqrt(P/(eta S)) = 1.25 x 647.2525/3 x sqrt(1.6/(0.41952 x
+//     137.895)) = 269.6885 x sqrt(0.0276579) = 44.8510 mm
 // RCB-7.131 minimum, class R: d = 19.05 mm (0.75 in = 19.05 mm is not above
 // d + allowances), less the groove allowance 3/16 in - c_t
 // = 4.7625 - 3 = 1.7625 mm: 17.2875 mm.
@@ -69,10 +72,10 @@ TEST_F(TemaSampleJob, UtubeTubesheetBendingThicknessByHand) {
     ASSERT_FALSE(bend.empty()) << r;
     ASSERT_FALSE(minimum.empty()) << r;
     ASSERT_FALSE(governing.empty()) << r;
-    EXPECT_NEAR(bend.front(), 44.1580, 44.1580 * 1e-5);
+    EXPECT_NEAR(bend.front(), 44.8510, 44.8510 * 1e-5);
     EXPECT_NEAR(minimum.front(), 17.2875, 17.2875 * 1e-5);
     // Bending governs over shear and the minimum.
-    EXPECT_NEAR(governing.front(), 44.1580, 44.1580 * 1e-5);
+    EXPECT_NEAR(governing.front(), 44.8510, 44.8510 * 1e-5);
     // The ligament efficiency of the last tubesheet worked.
     const std::size_t at = r.rfind("TEMALigEffEta,");
     ASSERT_NE(at, std::string::npos) << r;
@@ -82,19 +85,19 @@ TEST_F(TemaSampleJob, UtubeTubesheetBendingThicknessByHand) {
 // AES sample (SI): floating-head exchanger. The stationary (front)
 // tubesheet, gasketed on both sides (configuration 0), and the floating
 // (rear) tubesheet (configuration 3) both take F = 1.0 (RCB-7.132); G is the
-// reaction diameter of the 650 x 13 mm body-flange gaskets, 637.2525 mm (as
+// reaction diameter of the 660 x 13 mm body-flange gaskets, 647.2525 mm (as
 // in the BEU case); square layout (90 degrees) on p = 25.4 mm, d = 19.05 mm:
 //   eta = 1 - 0.785/(25.4/19.05)^2 = 1 - 0.785/1.777778 = 0.558438
-//   T = 1.0 x 637.2525/3 x sqrt(1.6/(0.558438 x 137.895))
-//     = 212.4175 x sqrt(0.0207777) = 30.6188 mm for both tubesheets (S as in
+//   T = 1.0 x 647.2525/3 x sqrt(1.6/(0.558438 x 137.895))
+//     = 215.7508 x sqrt(0.0207777) = 31.0993 mm for both tubesheets (S as in
 //     the BEU case, SA-105 at 150 C)
 TEST_F(TemaSampleJob, FloatingHeadTubesheetsBendingThicknessByHand) {
     const std::string r = run("aes-floating-si.KMT");
     EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
     const std::vector<double> bend = array_of(r, "ArTubShTEMABendThk");
     ASSERT_EQ(bend.size(), 2u) << r;
-    EXPECT_NEAR(bend[0], 30.6188, 30.6188 * 1e-5);
-    EXPECT_NEAR(bend[1], 30.6188, 30.6188 * 1e-5);
+    EXPECT_NEAR(bend[0], 31.0993, 31.0993 * 1e-5);
+    EXPECT_NEAR(bend[1], 31.0993, 31.0993 * 1e-5);
 }
 
 }  // namespace

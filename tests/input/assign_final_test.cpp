@@ -194,6 +194,28 @@ TEST_F(Final, Items238And1685) {
     EXPECT_EQ(message_numbers(), std::vector<int>{925});
 }
 
+// The neck check of item 238 = 2 (an exemption from the area calculation)
+// is retired at input: with item 1736 = 1 (area replacement asked for) the
+// request is dropped without a note and the full area replacement runs;
+// item 1685 = 2 (pressure-area after the areas) goes to 1736 = 2 with note
+// 925 as item 238 does.
+TEST_F(Final, NeckCheckRetiredBeforeAreaReplacement) {
+    X(238) = 2;
+    X(1736) = 1;
+    B_ASSIGN_FINAL();
+    EXPECT_EQ(X(238), 0.0f);
+    EXPECT_EQ(X(1736), 1.0f);
+    EXPECT_TRUE(message_numbers().empty());
+}
+
+TEST_F(Final, PressureAreaAfterAreasBecomesPressureArea) {
+    X(1685) = 2;
+    B_ASSIGN_FINAL();
+    EXPECT_EQ(X(1685), 0.0f);
+    EXPECT_EQ(X(1736), 2.0f);
+    EXPECT_EQ(message_numbers(), std::vector<int>{925});
+}
+
 TEST_F(Final, NozzleLocationsOfHeadsOfKindTen) {
     X(251) = 10;
     X(301) = 10;

@@ -64,11 +64,13 @@ inline constexpr int kBoltSubstitutions = 10;
 inline constexpr int kHubPasses = 10;
 inline constexpr int kGasketSteps = 200;
 inline constexpr int64_t kCostClassGroups = 20;  // run-control cells 521-540
-// Words of the attached-cylinder check: 392-400 required thickness (twice),
-// pressure, outside radius (0), inside radius, allowable, joint efficiency,
-// corrosion, tolerance; 417 cladding; 422 the paired material's allowable.
-inline constexpr int kXflCylRequired = 392;
-inline constexpr int kXflCylCladding = 417;
+// Words of the attached-cylinder checks: the flange's 392-400 required
+// thickness (twice), pressure, outside radius (0), inside radius, allowable,
+// joint efficiency, corrosion, tolerance, and 417 its cladding; the mating
+// flange's 403, 404 required thickness, 409 pressure, 410 allowable, 418
+// cladding, 419 radius, 420 joint efficiency; 422 the paired material's
+// allowable was used.
+inline constexpr int kXflCylOutsideRadius = 395;
 inline constexpr int kXflPairedAllowable = 422;
 
 float ca(int n) {
@@ -127,6 +129,9 @@ struct Spcfl {
     float m = 0, y = 0, gasket_t = 0, gasket_kind = 0;
     int64_t sketch = 1, column = 2;
     float bore = 0, dn = 0, g0 = 0, weld = 0, dh = 0, hub = 0, slope = 0, id = 0, width = 0;
+    // Pipe under-tolerance of the neck and of the body cylinder; the net
+    // neck thickness gn.
+    float tol = 0, m_tol = 0, g_net = 0;
     bool ab_sa = false;
     float ratio = 1;
     // Layout of the size being tried.
@@ -171,7 +176,7 @@ struct Evaluation {
 // a missing one comes from the bolt material after its size-dependent
 // substitution for bolt diameter `diameter`. The fetch is kept for the run
 // and repeated only when the material or the bolt temperature changes.
-void bolt_allowables(Spcfl& s, float diameter) {
+void bolt_allowables(Spcfl& s, float diameter, bool setup = false) {
     float bolt = XFL(xfl::BOLT_MATERIAL);
     if (ca(93) == 0 || ca(94) == 0) {
         const float entry = RC(10);
@@ -190,14 +195,16 @@ void bolt_allowables(Spcfl& s, float diameter) {
             ft.bolt_ambient = s.ambient;
             ft.bolt_sb = fetch(5, bolt, s.bolt_temp);
             ft.bolt_sa = fetch(5, bolt, s.ambient);
-            // The bolting's strength value and its test limit (item 1117
-            // per cent of it, 90 % when not given).
-            const int bolting = trunc_to_int(ca(110));
-            if (bolting >= 101 && bolting <= 106) {
-                const float strength = fetch_header_word(bolt, 20);
-                A(17, bolting) = strength;
-                A(21, bolting) = strength * (X(1117) > 0 ? std::min(1.0f, X(1117) / 100.0f) : 0.9f);
-            }
+        }
+        // The bolting's strength value and its test limit (item 1117 per
+        // cent of it, 90 % when not given), for every bolting component
+        // even when its material's allowables were kept from an earlier
+        // joint; boltings 131 to 140 only at set-up.
+        const int bolting = trunc_to_int(ca(110));
+        if ((bolting >= 101 && bolting <= 106) || (setup && bolting >= 131 && bolting <= 140)) {
+            const float strength = fetch_header_word(bolt, 20);
+            A(17, bolting) = strength;
+            A(21, bolting) = strength * (X(1117) > 0 ? std::min(1.0f, X(1117) / 100.0f) : 0.9f);
         }
         s.sb = ca(93) != 0 ? ca(93) : ft.bolt_sb;
         s.sa = ca(94) != 0 ? ca(94) : ft.bolt_sa;
@@ -335,7 +342,7 @@ bool materials(Spcfl& s) {
     const bool own_side = (bolting == 101 && ZMAT(17) > 0 && !(ZMAT(21) > 0)) ||
                           (bolting == 102 && ZMAT(18) > 0 && !(ZMAT(22) > 0));
     s.bolt_temp = own_side ? s.temp : std::max(s.temp, s.temp_m);
-    bolt_allowables(s, ca(95));
+    bolt_allowables(s, ca(95), true);
     XFL(xfl::GASKET_MATERIAL) = ca(112);
     const GasketProps gp = gasket_props(111, ca(112), s.ambient);
     s.m = gp.m;
@@ -356,15 +363,15 @@ bool materials(Spcfl& s) {
 }
 
 // Weld, hub and hub base of one side: the fillet weld w (w0 for types 16,
-// 17 and 24, else at least 0.354 in and g0/0.707), the ring weld of type
-// 15, the hub of a hubbed flange (length at least 1.5 times the nominal
+// 17 and 24, else at least 0.354 in and tw/0.707 on the nominal wall tw),
+// the ring weld of type 15, the hub of a hubbed flange (length at least 1.5 times the nominal
 // neck, slope 0.325 when not given or above 1/3 without a given outside
 // diameter).
 struct Side {
     float dh = 0, weld = 0, hub = 0, slope = 0;
 };
 
-Side side_geometry(int type, int family, float dn, float g0, float w0, int first_word,
+Side side_geometry(int type, int family, float dn, float tw, float w0, int first_word,
                    float nominal, int steep_item) {
     const float l = lf();
     const float step = RC(1);
@@ -373,11 +380,11 @@ Side side_geometry(int type, int family, float dn, float g0, float w0, int first
     if (type == 16 || type == 17 || type == 24)
         r.weld = w0;
     else
-        r.weld = up(std::max(0.354f * l, g0 / 0.707f), step);
+        r.weld = up(std::max(0.354f * l, tw / 0.707f), step);
     if (weld_given > 0) r.weld = weld_given;
     r.dh = dn + 2.0f * r.weld;
     if (family == 1 && type == 15) {
-        const float ring = weld_given > 0 ? weld_given : up(std::max(0.25f * l, 0.25f * g0), step);
+        const float ring = weld_given > 0 ? weld_given : up(std::max(0.25f * l, 0.25f * tw), step);
         r.dh = dn + 2.0f * ring;
     }
     if (family == 4) r.dh = dn;
@@ -432,18 +439,92 @@ float rounded_id(float id) {
     return up(id, RC(2));
 }
 
+// Pipe under-tolerance of a wall of nominal thickness t: a pipe or tube
+// (product form 50 or below, or 102) is taken at 87.5 % of its wall, so the
+// bore grows by a = 0.25 t (12.5 % on each face); integral rings 41 and 42
+// and plate forms take none. A material without a form code takes none.
+float pipe_allowance(float material, float t, int type) {
+    if (!(material > 0) || type == 41 || type == 42) return 0.0f;
+    const float form = fetch_header_word(material, 4);
+    return form >= 1 && (form <= 50 || form == 102) ? 0.25f * t : 0.0f;
+}
+
+// The bore of a clad cylinder of nominal wall t and outside diameter od with
+// cladding tc: the cladding counts by r = min(1, Sc/S), column 26 of the
+// base cylinder over column 20 of component (flange + 14) (no credit when
+// that allowable is unknown), or fully when it is a separate layer.
+float clad_bore(float t, float od, float tc, int base_cyl, int comp, float a, bool layer) {
+    if (layer) return od + 2.0f * tc - 2.0f * t + a;
+    const float s = comp + 14 <= 200 ? A(20, comp + 14) : 0.0f;
+    const float r = s > 0 ? std::min(1.0f, A(26, base_cyl) / s) : 0.0f;
+    const float te = t - tc + r * tc;
+    return od - 2.0f * te + a;
+}
+
+// The weld w0' attaching the mating flange or lap ring to its shell, sized
+// by B_FLG_ATTACH_WELD when the design asks for it (pressure case 1, a
+// mating neck, run-control cell 118 = 2 or item 1016 = 1) and always for the
+// partner part of item 201 = 3; else w0' as it is. The shell wall is the one
+// given at the flange (item 86 or column 19 of the shell), else the body
+// cylinder's corroded wall.
+float attachment_weld(const Spcfl& s, float w0m, float shell_wall) {
+    const bool partner = trunc_to_int(X(201)) == 3;
+    const bool asked = trunc_to_int(ca(5)) == 1 && s.m_g0 > 0 && s.mode == 0 &&
+                       (trunc_to_int(RC(118)) == 2 || trunc_to_int(X(1016)) == 1);
+    if (!asked && !partner) return w0m;
+    AttachWeld w;
+    w.w = w0m;
+    w.leg = X(1927) > 0 && D(1927) == 1 ? X(1927) : RC(119) * RC(31);
+    if (!(w.leg > 0)) w.leg = RC(19);
+    float wall = shell_wall > 0 ? shell_wall - ca(233) : ca(224) - ca(233);
+    float wall_sum = ca(264) + ca(263);
+    if (partner) {
+        wall = ZTKS(2) - ca(183);
+        wall_sum = ca(214) + ca(213);
+    }
+    B_FLG_ATTACH_WELD(w, wall, wall_sum);
+    return w.w;
+}
+
 // Geometry defaults: bores, necks, welds, hub bases, smallest gasket inside
 // diameters and the default gasket widths of the flange and the mating
 // flange.
 void geometry(Spcfl& s) {
     const float l = lf();
     const float step = RC(1);
-    s.bore = ca(171);
+    // Column 25 of component 8 = 2: the cladding is a separate layer and
+    // counts fully.
+    const bool clad_layer = trunc_to_int(A(25, 8)) == 2;
+    // Flange side: the neck of words 171-184, the bore grown by a pipe's
+    // under-tolerance, with cladding credit on a clad channel or cover neck.
+    const float a_n = pipe_allowance(ca(184), ca(174), s.type);
+    s.tol = a_n / 2.0f;
+    s.bore = ca(171) + a_n;
+    const int clad_cyl = s.comp == 17 ? 2 : s.comp == 18 ? 3 : s.comp == 23 ? 4 : 0;
+    if (s.mode == 0 && clad_cyl > 0 && ZDIMF(s.comp) > 0)
+        s.bore = clad_bore(ca(174), ca(175), ZDIMF(s.comp), clad_cyl, s.comp, a_n, clad_layer);
+    if (s.mode == 1) s.bore = ca(175) - 2.0f * ca(174) + a_n;
     s.dn = ca(175);
-    s.g0 = s.mode == 1 ? ca(174) : (ca(175) - ca(171)) / 2.0f;
+    const float c2 = A(27, 2);
+    if (c2 > 0 && !clad_layer) {
+        const float f2 = A(23, 25);
+        s.g0 = ca(174) - c2 + f2 * c2;
+        s.g_net = ca(174) - c2 - s.tol - ca(183) - f2 * c2;
+    } else {
+        s.g0 = (ca(175) - ca(171)) / 2.0f;
+        s.g_net = ca(174) - s.tol - ca(183) - c2;
+    }
+    if (s.mode == 1) s.g0 = ca(174);
+    if (s.comp >= 1 && s.comp <= 200) A(29, s.comp) = s.tol;
     XFL(xfl::NECK_G0) = s.g0;
-    const float w0 = up(0.7f * s.g0 / 0.707f, step);
-    const Side f = side_geometry(s.type, s.family, s.dn, s.g0, w0, 51, ca(174), 591);
+    // The welds are sized on the nominal neck wall in every mode (the welds
+    // of Fig. 2-4 follow tn; a corroded wall would give the design a smaller
+    // weld, hub base and bolt circle than the new-and-cold check finds).
+    const float tw = ca(174) > 0 ? ca(174) : s.g0;
+    const float w0 = up(0.7f * tw / 0.707f, step);
+    // The hub-length floor is 1.5 times the nominal neck, or the clad neck.
+    const float nominal = c2 > 0 && !clad_layer ? s.g0 : ca(174);
+    const Side f = side_geometry(s.type, s.family, s.dn, tw, w0, 51, nominal, 591);
     s.w0 = s.type == 32 ? 0.0f : w0;
     s.weld = f.weld;
     s.dh = f.dh;
@@ -453,14 +534,37 @@ void geometry(Spcfl& s) {
     XFL(xfl::HUB_SLOPE) = s.slope;
     float m_id = 0;
     if (s.mating) {
-        // The body cylinder of words 221-234 is the mating neck.
-        s.m_bore = s.mode == 1 ? ca(225) - 2.0f * ca(224) : ca(221);
+        // The body cylinder of words 221-234 is the mating neck: its bore
+        // grown by a pipe's under-tolerance, with cladding credit on a clad
+        // shell at flanges 21 and 22.
+        const float a = pipe_allowance(ca(234), ca(224), s.type);
+        s.m_tol = a / 2.0f;
+        s.m_bore = ca(221) + a;
+        if (s.mode == 0 && (s.comp == 21 || s.comp == 22) && ZDIMF(s.comp) > 0)
+            s.m_bore = clad_bore(ca(224), ca(225), ZDIMF(s.comp), 1, s.comp, a, clad_layer);
+        if (s.mode == 1) s.m_bore = ca(225) - 2.0f * ca(224) + a;
+        const float c1 = A(27, 1);
+        s.m_g0 = c1 > 0 && !clad_layer ? ca(224) - c1 + A(23, 24) * c1 : (ca(225) - ca(221)) / 2.0f;
         s.m_dn = ca(225);
-        s.m_g0 = s.mode == 1 ? ca(224) : (ca(225) - ca(221)) / 2.0f;
+        // A shell wall given at the flange (item 86, or column 19 of the
+        // shell) makes the mating neck, on the shell's inside diameter.
+        float shell_wall = 0;
+        if (s.comp != 19 && s.comp != 20) {
+            if (X(86) > 0) shell_wall = X(86);
+            if (A(19, 1) > 0) shell_wall = A(19, 1);
+            if (shell_wall > 0) {
+                s.m_g0 = shell_wall - ca(233);
+                s.m_dn = 2.0f * shell_wall + ZDIMH(1);
+            }
+        }
+        if (s.mode == 1) s.m_g0 = ca(224);
         XFL(xfl::NECK_G0_MATING) = s.m_g0;
         const bool full_weld = s.kind == 2 && trunc_to_int(ca(21)) == 1;
-        const float w0m = up((full_weld ? 1.0f : 0.7f) * s.m_g0 / 0.707f, step);
-        const Side m = side_geometry(s.m_type, s.m_family, s.m_dn, s.m_g0, w0m, 71, ca(224), 579);
+        const float tw_m = shell_wall > 0 ? shell_wall : ca(224) > 0 ? ca(224) : s.m_g0;
+        const float w0m =
+            attachment_weld(s, up((full_weld ? 1.0f : 0.7f) * tw_m / 0.707f, step), shell_wall);
+        const float m_nominal = c1 > 0 && !clad_layer ? s.m_g0 : ca(224);
+        const Side m = side_geometry(s.m_type, s.m_family, s.m_dn, tw_m, w0m, 71, m_nominal, 579);
         s.m_dh = s.kind == 2 && s.m_family != 3 && s.m_family != 4 ? s.m_dn + 2.0f * w0m : m.dh;
         s.m_hub = m.hub;
         s.m_slope = m.slope;
@@ -541,52 +645,137 @@ void rib_factors(Spcfl& s) {
     s.rib_width = typed > 0 ? typed : ca(119) > 0 ? ca(119) : s.rib_gasket_width / 2.0f;
 }
 
-// Attached-cylinder check of the integral ring types 41 and 42 (design mode):
-// the neck is a cylinder under the flange-side pressure, UG-27(c)(1) with
-// the inside radius. A provided thickness (array 23) below the requirement
-// gives warning 803; its net thickness becomes the neck thickness g0.
-void attached_cylinder_check(Spcfl& s) {
-    const int comp = s.comp;
-    if (comp < 1 || comp > 186) return;  // array 18 of component + 14 below
-    const float p = XFL(xfl::PRESSURE) + XFL(xfl::PE);
+// Attached-cylinder check of an integral ring (flange types 41 and 42, and a
+// mating flange of family 3 or 4), design mode: the neck is a cylinder under
+// its side's pressure, UG-27(c)(1) with the inside radius and the pipe
+// under-tolerance. A provided thickness (array 23) below the requirement
+// gives warning 803; its net thickness becomes the neck thickness.
+struct CylinderCheck {
+    int comp = 0;  // the flange whose neck is checked
+    float p = 0, corrosion = 0, radius = 0, tol = 0, allow = 0, material = 0, temp = 0, g0 = 0;
+    int radiography_comp = 125, efficiency_comp = 104;
+};
+// XFL words of one check: required thickness (twice), pressure, inside
+// radius, allowable, joint efficiency, cladding; the flange's own check also
+// its corrosion and tolerance (0 for the mating flange's, which has none).
+struct CylinderWords {
+    int required, required2, pressure, radius, allowable, efficiency, cladding;
+    int corrosion = 0, tolerance = 0;
+};
+inline constexpr CylinderWords kFlangeCylinderWords{392, 393, 394, 396, 397, 398, 417, 399, 400};
+inline constexpr CylinderWords kMatingCylinderWords{403, 404, 409, 419, 410, 420, 418};
+
+// The neck thickness after the check.
+float cylinder_check(const CylinderCheck& c, const CylinderWords& w) {
+    const int comp = c.comp;
     const float clad = ZDIMF(comp);
-    const float corr = clad > 0 ? 0.0f : s.corrosion;
-    const float radius = s.bore / 2.0f;
-    const int rt = trunc_to_int(ZDIMB(125));
-    const int eff_comp = (comp == 17 || comp == 19) ? 102 : (comp == 18 || comp == 20) ? 103 : 104;
-    float e = A(16, eff_comp);
+    const float corr = clad > 0 ? 0.0f : c.corrosion;
+    const int rt = trunc_to_int(ZDIMB(c.radiography_comp));
+    float e = A(16, c.efficiency_comp);
     if (!(e > 0)) e = rt >= 3 ? 1.0f : rt == 2 ? 0.85f : 0.7f;
-    float allow = s.sfo;
+    float allow = c.allow;
     float left = 0, right = 0;
-    B_MATL_PAIR_LOOKUP(ca(52), left, right);
-    if (right > 0 && right != ca(52)) {
-        allow = fetch(5, right, s.temp);
+    B_MATL_PAIR_LOOKUP(c.material, left, right);
+    if (right > 0 && right != c.material) {
+        allow = fetch(5, right, c.temp);
         XFL(kXflPairedAllowable) = 1;
     }
-    const float tr = B_CYL_THICK(p, 0, radius, allow, e, corr, 0);
-    XFL(kXflCylRequired) = tr;
-    XFL(kXflCylRequired + 1) = tr;
-    XFL(kXflCylRequired + 2) = p;
-    XFL(kXflCylRequired + 3) = 0;
-    XFL(kXflCylRequired + 4) = radius;
-    XFL(kXflCylRequired + 5) = allow;
-    XFL(kXflCylRequired + 6) = e;
-    XFL(kXflCylRequired + 7) = corr;
-    XFL(kXflCylRequired + 8) = 0;
-    XFL(kXflCylCladding) = clad;
+    const float tr = B_CYL_THICK(c.p, 0, c.radius, allow, e, corr, c.tol);
+    XFL(w.required) = tr;
+    XFL(w.required2) = tr;
+    XFL(w.pressure) = c.p;
+    XFL(w.radius) = c.radius;
+    XFL(w.allowable) = allow;
+    XFL(w.efficiency) = e;
+    XFL(w.cladding) = clad;
+    if (w.corrosion > 0) {
+        XFL(w.corrosion) = corr;
+        XFL(w.tolerance) = c.tol;
+    }
+    float g0 = c.g0;
     const float provided = A(23, comp);
     if (provided > 0) {
-        const float net = clad > 0 ? provided - clad : provided - corr;
-        s.g0 = net;
-        XFL(xfl::NECK_G0) = net;
-        A(22, comp) = net;
+        g0 = clad > 0 ? provided - clad : provided - corr - c.tol;
+        A(22, comp) = g0;
         A(30, comp) = provided;
-        if (tr > provided) B_EMIT_MESSAGE(kMsgCylinderThin, msg::WARNING, provided, tr);
+        if (tr > provided) {
+            const float entry = RC(10);
+            RC(10) = static_cast<float>(comp);
+            B_EMIT_MESSAGE(kMsgCylinderThin, msg::WARNING, provided, tr);
+            RC(10) = entry;
+        }
     } else {
-        A(22, comp) = s.g0;
-        A(30, comp) = s.g0 + (clad > 0 ? clad : corr);
+        A(22, comp) = g0;
+        A(30, comp) = g0 + (clad > 0 ? clad : corr + c.tol);
     }
     A(18, comp + 14) = std::max(A(30, comp), tr);
+    return g0;
+}
+
+// The neck thickness a check left: g0 replaced (and its XFL word), and a
+// hubbed flange's neck and hub base (rise h s) widened by the change on
+// each face.
+void take_checked_neck(float g0, float& side_g0, int word, bool hubbed, float& dn, float& dh,
+                       float rise) {
+    const float delta = g0 - side_g0;
+    side_g0 = g0;
+    XFL(word) = g0;
+    if (hubbed && delta != 0) {
+        dn += 2.0f * delta;
+        dh = dn + 2.0f * rise;
+    }
+}
+
+// The checks of one call: the flange of type 41 or 42 (flanges 21 and 22 on
+// the shell side, the others on their own side, the joint efficiency of the
+// adjoining cylinder or else of its end), and a mating flange of family 3
+// or 4 on the shell side. A changed neck thickness widens the neck and the
+// hub base of a hubbed flange by the difference on each face.
+void attached_cylinder_checks(Spcfl& s) {
+    const int comp = s.comp;
+    if ((s.type == 41 || s.type == 42) && comp >= 1 && comp <= 186) {
+        CylinderCheck c;
+        c.comp = comp;
+        c.allow = s.sfo;
+        c.material = ca(52);
+        c.temp = s.temp;
+        c.tol = s.tol;
+        c.g0 = s.g0;
+        if (comp == 21 || comp == 22) {
+            c.p = XFL(xfl::PRESSURE_MATING) + XFL(xfl::PE_MATING);
+            c.corrosion = s.mode == 1 ? 0.0f : ca(233);
+            c.radius = (s.mating ? s.m_bore : ca(221)) / 2.0f;
+            c.radiography_comp = 124;
+            c.efficiency_comp = 101;
+        } else {
+            c.p = XFL(xfl::PRESSURE) + XFL(xfl::PE);
+            c.corrosion = s.corrosion;
+            c.radius = s.bore / 2.0f;
+            const int cyl = (comp == 17 || comp == 19) ? 2 : (comp == 18 || comp == 20) ? 3 : 4;
+            c.efficiency_comp = (ZMAT(cyl) > 0 ? 100 : 103) + cyl;
+        }
+        const float g0 = cylinder_check(c, kFlangeCylinderWords);
+        XFL(kXflCylOutsideRadius) = 0;
+        take_checked_neck(g0, s.g0, xfl::NECK_G0, s.family == 3, s.dn, s.dh, s.hub * s.slope);
+    }
+    if (s.mating && (s.m_family == 3 || s.m_family == 4) && s.m_comp >= 1 && s.m_comp <= 186 &&
+        ZMAT(s.m_comp) > 0) {
+        CylinderCheck c;
+        c.comp = s.m_comp;
+        c.allow = s.m_sfo;
+        c.material = ca(72);
+        c.temp = s.temp_m;
+        c.tol = s.m_tol;
+        c.g0 = s.m_g0;
+        c.p = XFL(xfl::PRESSURE_MATING) + XFL(xfl::PE_MATING);
+        c.corrosion = s.m_corrosion;
+        c.radius = s.m_bore / 2.0f;
+        c.radiography_comp = 124;
+        c.efficiency_comp = 101;
+        const float g0 = cylinder_check(c, kMatingCylinderWords);
+        take_checked_neck(g0, s.m_g0, xfl::NECK_G0_MATING, s.m_family == 3, s.m_dn, s.m_dh,
+                          s.m_hub * s.m_slope);
+    }
 }
 
 // First table size of the search: the bolting option's size, not below the
@@ -629,6 +818,11 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
                                       s.m_dn + 2.0f * s.m_w0);
     const float dhmax = s.mating ? std::max(s.dh, s.m_dh) : s.dh;
     float cmin = dhmax + 2.0f * s.ru;
+    // Joint kind 2 with the partner part of item 201 = 3: the bolts also
+    // clear the front head cylinder's bore plus twice the neck corrosion and
+    // the allowance of column 16 of component 8.
+    if (s.kind == 2 && trunc_to_int(X(201)) == 3)
+        cmin = std::max(cmin, 2.0f * (ca(183) + A(16, 8)) + ZDIMH(2) + 2.0f * s.ru);
     if (ca(12) > 0)
         cmin = std::max(0.5f * l + s.dn + 2.0f * s.width + s.d, 0.375f * l + s.dh + s.d);
     const float given_gasket = std::max(ca(115), ca(135));
@@ -1350,7 +1544,12 @@ Evaluation evaluate(Spcfl& s, bool design) {
         // The mating flange, after the flange's own copy of its block.
         keep_own_flange_block();
         if (s.m_type == 31 || s.m_type == 32) XFL(xfl::CORROSION_MATING) = 0;
+        // The load routine reads the neck floor and provided wall (columns
+        // 22, 23) of the current component: the mating flange's own.
+        const float entry = RC(10);
+        if (s.m_comp > 0) RC(10) = static_cast<float>(s.m_comp);
         ev.t_m = flange_call(s, mating_side(s), mt, loads, design);
+        RC(10) = entry;
         ev.ok = ev.ok && ev.t_m > 0;
         return ev;
     }
@@ -1695,7 +1894,7 @@ bool spcfl_pass(Spcfl& s) {
                  (s.mating && retained_ring_gasket(XFL(xfl::GASKET_MATERIAL_MATING)));
     geometry(s);
     rib_factors(s);
-    if (s.mode == 0 && (s.type == 41 || s.type == 42)) attached_cylinder_check(s);
+    if (s.mode == 0) attached_cylinder_checks(s);
     s.width0 = s.width;
     s.id0 = s.id;
     s.m_width0 = s.m_width;
@@ -1779,12 +1978,29 @@ bool spcfl_pass(Spcfl& s) {
     return found;
 }
 
+// A front shell flange 21 without a front flange 17 (equipment kind not 5,
+// design run): bolted to a like flange on the shell, so the body cylinder
+// (words 221-270) is the shell's first record as the joint driver kept it,
+// and the mating flange words are the flange's own.
+void front_shell_flange() {
+    const auto& shell = engine().flange_tables.shell_record_copy;
+    if (trunc_to_int(ZTKS(125)) == 5 || ZMAT(17) > 0 || !(ZMAT(21) > 0) ||
+        trunc_to_int(RC(4)) != 1 || trunc_to_int(ca(70)) != 21 || !(shell(5) > 0))
+        return;
+    auto& w = engine().calc_args.word;
+    for (int k = 1; k <= 50; ++k) w(220 + k) = shell(k);
+    for (int k = 51; k <= 65; ++k) w(k + 20) = w(k);
+    w(89) = w(69);
+    w(90) = w(70);
+}
+
 }  // namespace
 
 void B_SPCFL() {
     host_status_line(1, " B_SPCFL - Calculating flanges");
     const float entry_comp = RC(10);
     clear_xfl();
+    front_shell_flange();
     const float kind = ca(11) != 0 ? ca(11) : 1.0f;
     const int family = flange_family(ca(51));
     const int m_family = flange_family(ca(71));

@@ -88,6 +88,24 @@ void bellows_checks() {
     }
 }
 
+// Step 5: the assembly checks the gasket stress-limit routine left for each
+// body flange 17 to 23 (GASKET_ASSEMBLY_TABLE): the target gasket stress Sgt
+// (row 5) is the flange's gasket value, 0 when its gasket has no stresses and
+// so no check; the seating, operating and crushing verdicts (rows 22 to 24)
+// and the flange verdict (row 26) are 1 when the check holds, 2 when its
+// limit is exceeded, 3 when it does not apply. Each 2 raises 937 to 940.
+void gasket_checks() {
+    const auto& t = engine().flange_tables.gasket_assembly;
+    constexpr std::array<int, 4> kVerdictRow = {22, 23, 24, 26};
+    for (int64_t k = 17; k <= 23; ++k) {
+        const int col = static_cast<int>(k - 16);
+        if (!(t(7 * 5 + col) > 0)) continue;
+        for (int j = 0; j < 4; ++j)
+            if (t(7 * kVerdictRow[static_cast<std::size_t>(j)] + col) == 2)
+                emit_for(k, 937 + j, msg::WARNING);
+    }
+}
+
 }  // namespace
 
 void B_FINAL_CHECKS() {
@@ -125,8 +143,8 @@ void B_FINAL_CHECKS() {
         if (ZDIMB(183) > 0) emit_for(183, 487, msg::NOTE);
         if (ZDIMB(184) > 0) emit_for(184, 487, msg::NOTE);
     }
-    // 5. The gasket checks of the body flanges wait for the flange section's
-    //    gasket-check results.
+    // 5. Assembly gasket checks of the body flanges.
+    if ((X(333) == 2 && X(354) != 1) || X(354) == 2) gasket_checks();
     // 6. The bellows expansion joint.
     bellows_checks();
     RC(rc::ICOMP) = 0;

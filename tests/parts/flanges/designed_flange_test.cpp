@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "material/mat_prop_hook.h"
 #include "parts/flanges/flange_fixture.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/flanges/message_memory.h"
 
 namespace hx::test {
 namespace {
@@ -83,6 +85,156 @@ TEST_F(DesignedFlange, DesignThenCheckThenNewAndCold) {
     // None of the three calls reported anything: no limit, no failed given
     // thickness (264), no widened gasket.
     EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
+}
+
+// A slip-on ring (type 11) on a 25 in OD neck of 0.5 in nominal wall with a
+// 1/8 in corrosion allowance (corroded bore 24.25 in). Its fillet weld is
+// sized on the nominal wall in every mode, as the new-and-cold check sees
+// the flange:
+//   w = max(0.354, 0.5/0.707 = 0.70721) -> 0.75 in (1/16 in step)
+//   Dh = 25 + 2 x 0.75 = 26.5 in (the corroded 0.375 in wall would give
+//   0.5625 in and 26.125 in, a circle the cold check then finds short)
+//   C >= Dh + 2 E, E the edge distance of the bolt chosen (d <= 1.5 in).
+// The check of the stored design and the new-and-cold check find the same
+// hub base and no short bolt circle (no message 232).
+TEST_F(DesignedFlange, SlipOnRingWeldOnTheNominalWall) {
+    const auto ring = [](float mode) {
+        weld_neck_arguments(mode);
+        CA(51) = 11;
+        CA(58) = 0;
+        CA(59) = 0;
+        CA(171) = 24.25f;
+        CA(183) = 0.125f;
+    };
+    ring(0);
+    B_SPCFL();
+    const Design d = designed();
+    ASSERT_GT(d.t, 0.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::WELD), 0.75f);
+    EXPECT_FLOAT_EQ(XFL(xfl::DH), 26.5f);
+    const BOLT_TABLE& bt = engine().bolt_table;
+    float edge = 0;
+    for (int i = 1; i <= bt.rows; ++i)
+        if (bt.size(i) == d.d) edge = bt.edge(i);
+    ASSERT_GT(edge, 0.0f);
+    ASSERT_LE(d.d, 1.5f);
+    EXPECT_GE(d.c, 26.5f + 2 * edge - 1e-4f);
+    for (const float mode : {2.0f, 1.0f}) {
+        ring(mode);
+        CA(55) = d.a;
+        CA(56) = d.c;
+        CA(57) = d.t;
+        CA(95) = d.d;
+        CA(96) = d.n;
+        CA(115) = d.g8;
+        CA(116) = d.width;
+        if (mode == 1) CA(4) = 70;
+        B_SPCFL();
+        EXPECT_FLOAT_EQ(XFL(xfl::DH), 26.5f) << mode;
+    }
+    EXPECT_FALSE(emitted(232));
+}
+
+// The bore the flange loads act on, HD = 0.7854 B^2 P at P = 300 psi, for a
+// slip-on ring on a 25 in OD neck of 0.5 in wall (no corrosion, bore 24):
+//  - pipe neck (product form 20): taken at 87.5 % of its wall, the bore
+//    grows by a = 0.25 x 0.5 = 0.125 in: B = 24.125, tolerance a/2 = 0.0625
+//    in (column 29 of the flange);
+//  - clad channel neck of flange 17, plate: cladding tc = 0.125 in counted
+//    by r = Sc/S = 10000/20000 = 0.5: te = 0.5 - 0.125 + 0.0625 = 0.4375,
+//    B = 25 - 2 x 0.4375 = 24.125;
+//  - plate neck without cladding: B = 24.
+//  HD = 0.7854 x 24.125^2 x 300 = 137134.5 lbf; 0.7854 x 24^2 x 300 =
+//  135717.1 lbf.
+TEST_F(DesignedFlange, BoreWithPipeToleranceAndCladdingCredit) {
+    struct Case {
+        const char* name;
+        float form, clad;
+        float bore_hd, tol;
+    } cases[] = {
+        {"pipe", 20, 0, 137134.5f, 0.0625f},
+        {"clad plate", 51, 0.125f, 137134.5f, 0},
+        {"plate", 51, 0, 135717.1f, 0},
+    };
+    static float form = 0;
+    set_mat_prop_fetch([](int64_t kind, float code, float&, float, float) {
+        MATERIAL_STATE& r = engine().material;
+        r.result.fill(0.0f);
+        if (kind == 1 && code == 9001) {
+            r.result(1) = 1;
+            r.result(4) = form;
+        }
+    });
+    for (const Case& c : cases) {
+        weld_neck_arguments(0);
+        CA(51) = 11;
+        CA(58) = 0;
+        CA(59) = 0;
+        CA(184) = 9001;
+        form = c.form;
+        ZDIMF(17) = c.clad;
+        A(26, 2) = 10000;
+        A(20, 31) = 20000;
+        A(29, 17) = -1;
+        B_SPCFL();
+        EXPECT_PRED_FORMAT2(near3, XFL(xfl::HD), c.bore_hd) << c.name;
+        EXPECT_FLOAT_EQ(A(29, 17), c.tol) << c.name;
+    }
+    set_mat_prop_fetch(nullptr);
+}
+
+// Joint kind 2 with the partner part of item 201 = 3: the bolts also clear
+// X = 2 (corrosion 0 + weld depth 0.25, column 16 of component 8) + the
+// front head cylinder's bore 30 in (ZDIMH of 2) + 2 Ru = 30.5 + 2 R, R the
+// radial distance of the hubbed flange's bolt (types 40-42 take R). The
+// weld-neck flange alone needs only 26 + 2 R.
+TEST_F(DesignedFlange, PartnerPartOfJointKindTwoWidensTheCircle) {
+    const auto radial = [](float d) {
+        const BOLT_TABLE& bt = engine().bolt_table;
+        for (int i = 1; i <= bt.rows; ++i)
+            if (bt.size(i) == d) return bt.radial(i);
+        return 0.0f;
+    };
+    weld_neck_arguments(0);
+    CA(11) = 2;
+    B_SPCFL();
+    const float alone = XFL(xfl::BOLT_CIRCLE);
+    ASSERT_GT(alone, 0.0f);
+    EXPECT_LT(alone, 30.5f + 2 * radial(XFL(xfl::BOLT_DIAMETER)));
+    weld_neck_arguments(0);
+    CA(11) = 2;
+    X(201) = 3;
+    A(16, 8) = 0.25f;
+    ZDIMH(2) = 30;
+    B_SPCFL();
+    const float r = radial(XFL(xfl::BOLT_DIAMETER));
+    ASSERT_GT(r, 0.0f);
+    EXPECT_GE(XFL(xfl::BOLT_CIRCLE), 30.5f + 2 * r - 1e-4f);
+}
+
+// A front shell flange (component 21) of a unit without a front flange 17,
+// in a design run: its body cylinder becomes the shell record the joint
+// driver kept (outside diameter 25 in, wall 0.5 in), and the mating flange
+// the flange itself (type 41, component 21). With flange 17 present nothing
+// is substituted.
+TEST_F(DesignedFlange, FrontShellFlangeWithoutFrontFlange) {
+    for (const bool front : {false, true}) {
+        weld_neck_arguments(0);
+        CA(70) = 21;
+        RC(4) = 1;
+        ZTKS(125) = 1;
+        ZMAT(21) = 1109;
+        ZMAT(17) = front ? 1109.0f : 0.0f;
+        auto& shell = engine().flange_tables.shell_record_copy;
+        shell(4) = 0.5f;
+        shell(5) = 25;
+        B_SPCFL();
+        EXPECT_EQ(CA(71), front ? 0.0f : 41.0f) << front;
+        EXPECT_EQ(CA(90), front ? 0.0f : 21.0f) << front;
+        EXPECT_EQ(CA(73), front ? 0.0f : 17500.0f) << front;
+        EXPECT_EQ(CA(224), front ? 0.0f : 0.5f) << front;
+        EXPECT_EQ(CA(225), front ? 0.0f : 25.0f) << front;
+    }
 }
 
 // A given allowable gasket stress (word 124) below the gasket stress under

@@ -2,11 +2,22 @@
 
 #include "data/access.h"
 #include "parts/flanges/flange_fixture.h"
+#include "parts/nozzles/final_checks.h"
 
 namespace hx::test {
 namespace {
 
 using GasketLimits = FlangeCalcTest;
+
+// Message `number` emitted for `component` in this run (0: any component).
+bool emitted_for(int64_t component, int64_t number) {
+    const MESSAGE_MEMORY& m = engine().messages;
+    for (int i = 1; i <= 51; ++i)
+        if (m.number(i) == number && m.component(i) != 0 &&
+            (component == 0 || m.component(i) == component))
+            return true;
+    return false;
+}
 
 TEST_F(GasketLimits, GasketStressesByList) {
     struct Case {
@@ -70,6 +81,51 @@ TEST_F(GasketLimits, AssemblyBoltStressByHand) {
     // stored in the column of flange 17 (r = 1): row 6 Sbsel at 7 x 6 + 1
     EXPECT_FLOAT_EQ(engine().flange_tables.gasket_assembly(43), 31250);
     EXPECT_EQ(engine().flange_tables.gasket_assembly_bolts(1), 16);
+}
+
+// The end-of-run checks raise one warning per failed assembly check of a
+// body flange. Flange 21, gasket 1396 (Sgt 25000, Sgs 20000, Sgo 14000,
+// Sgm 40000 psi), 8 bolts of 0.5 in^2 (Ab = 4), Ag = 20 in^2, P = 0:
+//   Sbt = 20/4 x 25000 = 125000; Sbmax 30000, Sbmin 20000, Sfmax 60000:
+//   Sbsel = min(max(min(125000, 30000), 20000), 60000) = 30000
+//   Sreq1 = 20000 x 20 / 4 = 100000 > 30000: seating fails (937)
+//   Sreq2 = 14000 x 20 / (4 x 0.7) = 100000 > 30000: operating fails (938)
+//   Sgmax-b = 40000 x 20 / 4 = 200000 >= 30000: crushing holds (no 939)
+//   no F1, F2: flange check 3 (no 940).
+// Flange 22 with a gasket in no list (Sgt 0) has no gasket check: its zero
+// requirements and zero crushing limit raise nothing. Without item 354 = 2
+// (and item 333 not 2) the checks are not reported.
+TEST_F(GasketLimits, FailedAssemblyChecksAtTheEndOfTheRun) {
+    const auto limits = [](int64_t comp, float gasket) {
+        GasketLimitArgs a;
+        a.sb_max = 30000;
+        a.sb_min = 20000;
+        a.ab = 4;
+        a.ag = 20;
+        a.d = 1;
+        a.ar = 0.5f;
+        a.n = 8;
+        a.comp = comp;
+        a.gasket = gasket;
+        a.sf_max = 60000;
+        a.thickness = 0.125f;
+        return B_GASKET_STRESS_LIMITS(a);
+    };
+    const GasketLimitResult r = limits(21, 1396);
+    EXPECT_FLOAT_EQ(r.sbsel, 30000);
+    EXPECT_FLOAT_EQ(r.sreq1, 100000);
+    EXPECT_FLOAT_EQ(r.sreq2, 100000);
+    EXPECT_EQ(r.crushing, 1);
+    limits(22, 1200);
+    B_FINAL_CHECKS();
+    EXPECT_FALSE(emitted_for(0, 937));
+    X(354) = 2;
+    B_FINAL_CHECKS();
+    EXPECT_TRUE(emitted_for(21, 937));
+    EXPECT_TRUE(emitted_for(21, 938));
+    EXPECT_FALSE(emitted_for(0, 939));
+    EXPECT_FALSE(emitted_for(0, 940));
+    EXPECT_FALSE(emitted_for(22, 937));
 }
 
 // Upper limit below the lower one: the lower limit wins. SI units: Sgt =

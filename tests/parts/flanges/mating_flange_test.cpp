@@ -112,6 +112,34 @@ TEST_F(MatingFlange, DesignThenCheckOfTheJoint) {
     EXPECT_GE(XFL(xfl::MAWP_MATING), 150.0f);
 }
 
+// The integral mating flange (type 41, component 21, which exists) gets the
+// attached-cylinder check on the shell side: 150 psi, no corrosion, inside
+// radius 12 in, S = 17500 psi, E = 0.7 (no radiography, no efficiency):
+//   t_r = P R/(S E - 0.6 P) = 1800/(12250 - 90) = 0.148026 in.
+// A provided wall of 0.125 in is short: warning 803 (0.125, 0.148026) for
+// component 21; the net 0.125 in becomes g0' (word 27) and column 22, the
+// provided wall column 30, column 18 of component 35 the larger, t_r.
+TEST_F(MatingFlange, AttachedCylinderOfTheMatingRing) {
+    joint_arguments(0);
+    ZMAT(21) = 1109;
+    A(23, 21) = 0.125f;
+    B_SPCFL();
+    EXPECT_NEAR(XFL(403), 0.148026f, 1e-5f);
+    EXPECT_NEAR(XFL(404), 0.148026f, 1e-5f);
+    EXPECT_FLOAT_EQ(XFL(409), 150.0f);
+    EXPECT_FLOAT_EQ(XFL(410), 17500.0f);
+    EXPECT_FLOAT_EQ(XFL(419), 12.0f);
+    EXPECT_FLOAT_EQ(XFL(420), 0.7f);
+    EXPECT_FLOAT_EQ(XFL(xfl::NECK_G0_MATING), 0.125f);
+    EXPECT_FLOAT_EQ(A(22, 21), 0.125f);
+    EXPECT_FLOAT_EQ(A(30, 21), 0.125f);
+    EXPECT_NEAR(A(18, 35), 0.148026f, 1e-5f);
+    const Message m = message(803);
+    EXPECT_EQ(m.component, 21);
+    EXPECT_FLOAT_EQ(m.value1, 0.125f);
+    EXPECT_NEAR(m.value2, 0.148026f, 1e-5f);
+}
+
 // A full-face gasket (item 961 = 1) on the given layout of the weld-neck
 // flange (A = 32, C = 29.5, B = 24 in), no mating flange:
 //   h'G = (A - C)(2A + C)/(6 (A + C)) = 2.5 (93.5)/369 = 0.633469
