@@ -381,5 +381,27 @@ TEST_F(FlangeCalcTest, TubesheetExtensionOfTheDesignedFlange) {
     EXPECT_FLOAT_EQ(A(18, 24), 26.3125f);
 }
 
+// The tubesheet of the joint above has a thickness of its own (column 16
+// minus column 17 of component 24): 1 in is below the extension's raw
+// required thickness sqrt((M/B') Y/S) (about 2.4 in here): warning 707, and
+// XFL 5 holds the tubesheet's 1 in; a 3 in tubesheet (checked first) gives
+// no warning.
+TEST_F(FlangeCalcTest, TubesheetThinnerThanItsExtensionNeeds) {
+    for (const float own : {3.0f, 1.0f}) {
+        given_weld_neck_layout();
+        CA(156) = 1109;
+        CA(157) = 17500;
+        CA(221) = 24;
+        CA(225) = 25;
+        A(16, 24) = own + 0.25f;
+        A(17, 24) = 0.25f;
+        B_SPCFL();
+        const float t_raw = std::sqrt(XFL(xfl::TS_EXT_M_OVER_B) * 8.165118f / 17500.0f);
+        EXPECT_FLOAT_EQ(XFL(xfl::PARTNER_VALUE), own);
+        EXPECT_EQ(emitted(707), t_raw > own) << own;
+        EXPECT_EQ(emitted(707), own == 1.0f) << t_raw;
+    }
+}
+
 }  // namespace
 }  // namespace hx::test

@@ -215,6 +215,24 @@ TEST_F(MaterialSubstitution, BoltingStrengthAndTestLimit) {
     EXPECT_EQ(engine().flange_tables.material_substitutes(101), 9200.0f);
 }
 
+// A second joint with the same bolting 9200 keeps the fetched allowables,
+// yet its bolting component (102) gets its columns too; a bolting of the
+// nozzle flanges (131) gets them at set-up. Item 1117 not given: the test
+// limit is 90 % of 105000 psi, 94500 psi.
+TEST_F(MaterialSubstitution, BoltingColumnsOfEachBolting) {
+    for (const int bolting : {101, 102, 131}) {
+        weld_neck_arguments(0);
+        CA(92) = 9200;
+        CA(93) = 0;
+        CA(94) = 0;
+        CA(110) = static_cast<float>(bolting);
+        B_SPCFL();
+        EXPECT_EQ(XFL(xfl::SB), 17500.0f) << bolting;
+        EXPECT_EQ(A(17, bolting), 105000.0f) << bolting;
+        EXPECT_EQ(A(21, bolting), 94500.0f) << bolting;
+    }
+}
+
 // 9102 -> 9103 (thicker than 2 in) -> 9102 (thinner than 10 in): on the
 // third check the material is the first one again and the alternation
 // ends with 9102.

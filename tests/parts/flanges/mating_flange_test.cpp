@@ -140,6 +140,27 @@ TEST_F(MatingFlange, AttachedCylinderOfTheMatingRing) {
     EXPECT_NEAR(m.value2, 0.148026f, 1e-5f);
 }
 
+// Joint kind 2 with the partner part of item 201 = 3 sizes the weld of the
+// mating neck by the attachment-weld rule: weld type 3 (item 1107 and
+// tubesheet type not given), the front head cylinder's wall tw = 0.5 in
+// (ZTKS of 2, no corrosion), groove input = cell 19 = 3/16 in:
+//   depth = 2 tw - x = 1 - 0.1875 = 0.8125 in; no fillet (type below 9)
+//   required = tw - x = 0.3125 in (on the 1/16 in step)
+//   w0' = 0.7 x 0.5/0.707 = 0.495 -> 0.5 in; cap = min(0.5, 3/16) = 0.1875,
+//   not above the required size: weld 0.3125 in (ZDIMI of 9).
+TEST_F(MatingFlange, AttachmentWeldOfThePartnerPart) {
+    joint_arguments(0);
+    CA(11) = 2;
+    X(201) = 3;
+    ZTKS(2) = 0.5f;
+    B_SPCFL();
+    EXPECT_EQ(A(17, 114), 3.0f);
+    EXPECT_FLOAT_EQ(ZDIMI(9), 0.3125f);
+    EXPECT_FLOAT_EQ(A(16, 8), 0.8125f);
+    EXPECT_FLOAT_EQ(A(16, 9), 0.1875f);
+    EXPECT_FLOAT_EQ(A(16, 10), 0.0f);
+}
+
 // A full-face gasket (item 961 = 1) on the given layout of the weld-neck
 // flange (A = 32, C = 29.5, B = 24 in), no mating flange:
 //   h'G = (A - C)(2A + C)/(6 (A + C)) = 2.5 (93.5)/369 = 0.633469
