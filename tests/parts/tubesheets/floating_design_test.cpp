@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_tubesheet.h"
+#include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
 namespace {
@@ -172,6 +173,59 @@ TEST_F(FloatingIntegralDesign, ChannelRemedyThickensTheChannel) {
     EXPECT_FLOAT_EQ(ZOD(2), 31 + 2 * ZTKS(2));
     expect_cases_within_allowables();
     EXPECT_FALSE(has_message(526));
+}
+
+// A conical front head (type 25, no channel cylinder; the cone is component
+// 5: outside diameter 32 in, wall 0.5 in, half-apex angle 30 deg) on a
+// configuration "a" tubesheet takes the cone forms in every case; the
+// channel membrane stress is independent of h:
+//   Dc = 32 - 2 x 0.5 = 31 in, ac = 15.5 in; case 1 (Pt = 300 psi):
+//   sigma_c,m = 15.5^2 x 300/(31.5 x 0.5)/cos 30 = 5284.13 psi
+//   g1 = 3 - 2 sqrt(sin 30)/(31 x 0.458053) = 2.900405 (nu_c = 0.3)
+// On a gasketed tubesheet ("d") the cone takes no part.
+TEST_F(FloatingIntegralDesign, ConicalFrontHeadTakesTheConeForms) {
+    ZMAT(2) = 0;
+    ZTKS(2) = 0;
+    ZDIMH(2) = 0;
+    ZTYP(2) = 25;
+    ZMAT(5) = 1;
+    ZTKS(5) = 0.5f;
+    ZOD(5) = 32;
+    ZDIMG(5) = 30;
+    X(1656) = 2;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    const UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
+    EXPECT_FLOAT_EQ(fr.word(12), 30.0f);
+    test::expect_within_half_percent(fr.word(36), 2.900405, "g1");
+    test::expect_within_half_percent(engine().uhx_float_cases.at(29, 1, 1), 5284.13, "sigma_c,m");
+
+    engine().uhx_float_results = UHX_FLOAT_RESULTS{};
+    X(201) = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_EQ(engine().uhx_float_results.config[0], 'd');
+    EXPECT_EQ(engine().uhx_float_results.word(12), 0.0f);
+    EXPECT_EQ(engine().uhx_float_results.word(36), 0.0f);
+}
+
+// Rating with the option: the given thickness stays; the two re-runs are
+// made once each, so cases 1 to 3 end without shell or channel coefficients.
+TEST_F(FloatingIntegralDesign, SimplySupportedRerunsOfARatedThickness) {
+    X(1654) = 2;
+    ZDIMH(15) = 2.5f;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_FLOAT_EQ(h, 2.5f);
+    const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(t.at(51, 1, c), 0.0f);
+        EXPECT_FLOAT_EQ(t.at(48, 1, c), 2.5f);
+    }
+    EXPECT_GT(t.at(51, 1, 4), 0.0f);
+    EXPECT_FALSE(has_message(151));
 }
 
 }  // namespace
