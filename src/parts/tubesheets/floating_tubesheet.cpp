@@ -316,9 +316,11 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     int remedy = static_cast<int>(X(147));
     const int exported_remedy = (remedy == 1 && X(86) > 0) ? 2 : remedy;
 
-    // Conical front channel of configuration "a" (UHX-14.5.1).
-    const bool cone = front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0);
+    // Conical front channel of configuration "a" (UHX-14.5.1); an angle of
+    // 0 leaves the cylinder forms (the cone terms need sin a > 0).
     const float cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
+    const bool cone =
+        front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0) && cone_alpha > 0;
     if (cone) {
         fr.word(12) = cone_alpha;
         fr.word(16) = A(25, 118);
