@@ -27,6 +27,9 @@ float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
 }
 
+void tube_and_shell(const Uhx14Input& in, Uhx14Result& r);
+void channel_stresses(const Uhx14Input& in, Uhx14Result& r);
+
 // Steps 3 to 43 at the elastic-plastic factors facts, factc.
 Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     Uhx14Result r;
@@ -40,28 +43,34 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     if (ao <= 0 || h <= 0) return r;
     r.rho_s = in.a_s / ao;
     r.rho_c = in.a_c / ao;
-    // Step 5: shell and channel coefficients of the integral sides.
-    if (shell_integral(in.config)) {
+    // Step 5: shell and channel coefficients of the integral sides; a side
+    // re-run as simply supported (flag and mark set) has none.
+    const bool shell_on = shell_integral(in.config) && !(in.ss_shell && in.mark_s);
+    const bool channel_on = channel_integral(in.config) && !(in.ss_channel && in.mark_c);
+    if (shell_on) {
         const UhxSideCoefficients s = uhx_side_coefficients(in.ds, in.ts, r.es_star, in.nu_s, h);
         r.beta_s = s.beta;
         r.k_s = s.k;
         r.lambda_s = s.lambda;
         r.delta_s = s.delta;
     }
-    if (channel_integral(in.config)) {
+    if (channel_on) {
         const UhxSideCoefficients c = uhx_side_coefficients(in.dc, in.tc, r.ec_star, in.nu_c, h);
         r.beta_c = c.beta;
         r.k_c = c.k;
         r.lambda_c = c.lambda;
         r.delta_c = c.delta;
+        // Step 6: a conical channel (unreduced Ec in gB).
+        if (in.cone) {
+            r.cone = cone_channel_terms(in.cone_alpha, in.dc, in.tc, in.ec, r.beta_c, r.k_c);
+            r.lambda_c = cone_lambda(r.cone, in.dc, r.k_c, r.beta_c, h);
+        }
     }
     // Step 15: radial thermal terms of the operating cases (sides that are
     // joined to the tubesheet only).
     if (in.radial_terms && in.load_case >= 5) {
-        if (shell_integral(in.config) && in.a_s > 0)
-            r.tsh = r.es_star * in.ts / in.a_s * in.shell_strain;
-        if (channel_integral(in.config) && in.a_c > 0)
-            r.tch = r.ec_star * in.tc / in.a_c * in.channel_strain;
+        if (shell_on && in.a_s > 0) r.tsh = r.es_star * in.ts / in.a_s * in.shell_strain;
+        if (channel_on && in.a_c > 0) r.tch = r.ec_star * in.tc / in.a_c * in.channel_strain;
     }
     // Step 7: effective modulus; Step 8: tubesheet parameter Xa.
     r.e_star = in.e_ratio * in.e;
@@ -111,7 +120,8 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     const float rs = r.rho_s, rc = r.rho_c;
     r.omega_s = rs * r.k_s * r.beta_s * r.delta_s * (1 + h * r.beta_s);
     r.omega_s_star = ao * ao * (rs * rs - 1) * (rs - 1) / 4 - r.omega_s;
-    r.omega_c = rc * r.k_c * r.beta_c * r.delta_c * (1 + h * r.beta_c);
+    r.omega_c = in.cone ? cone_omega(r.cone, r.k_c, r.beta_c, r.delta_c, rc, h)
+                        : rc * r.k_c * r.beta_c * r.delta_c * (1 + h * r.beta_c);
     r.omega_c_star = ao * ao * ((rc * rc + 1) * (rc - 1) / 4 - (rs - 1) / 2) - r.omega_c;
     // Step 20: Q2, with the radial thermal terms when asked for.
     float num =
@@ -126,11 +136,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     else
         r.pe = in.ps - in.pt;
     const float pe = r.pe;
-    // Steps 22 and 23: shear diameter, Q3.
-    const float threshold = 3.2f * in.s * in.mu * h / in.otl;
-    const float d_sh = (std::abs(pe) > threshold || in.shear_by_dl) && in.shear_diameter > 0
-                           ? in.shear_diameter
-                           : in.otl;
+    // Step 23: Q3 (the shear diameter of Step 22 goes with the shear).
     r.q3 = pe != 0 ? r.q1 + 2 * r.q2 / (ao * ao * pe) : 0.0f;
     // Step 24: radial scan of Fm(x) and Ft(x), x = Xa/50 .. Xa.
     const float dxs = in.xt - in.xs;
@@ -191,6 +197,24 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
         r.h_b2 = std::sqrt(safe_div(6 * std::abs(r.q2), std::abs(mu_star) * second)) + in.hg_eff;
     }
     r.over_bending = std::abs(r.sigma) > in.tolerance + r.sigma_all;
+    // Step 31: a re-run with the shell simply supported checks the channel
+    // only; with the channel simply supported, the bending alone.
+    const bool shell_rerun = in.ss_shell && in.mark_s;
+    const bool channel_rerun = !shell_rerun && in.ss_channel && in.mark_c;
+    if (!shell_rerun && !channel_rerun) tube_and_shell(in, r);
+    if (!channel_rerun) channel_stresses(in, r);
+    return r;
+}
+
+// Steps 32 to 38: shear, tube stresses and buckling, shell stresses.
+void tube_and_shell(const Uhx14Input& in, Uhx14Result& r) {
+    const float h = in.h, ao = r.ao, pe = r.pe, nu = in.nu_star, x = r.xa;
+    const float rs = r.rho_s, dxs = in.xt - in.xs;
+    const bool operating = in.load_case >= 5;
+    const float threshold = 3.2f * in.s * in.mu * h / in.otl;
+    const float d_sh = (std::abs(pe) > threshold || in.shear_by_dl) && in.shear_diameter > 0
+                           ? in.shear_diameter
+                           : in.otl;
     // Step 32: shear.
     r.tau_all = in.sy > 0 ? std::min(0.8f * in.s, 0.533f * in.sy) : 0.8f * in.s;
     r.tau = safe_div(d_sh / h * pe, 4 * in.mu);
@@ -213,6 +237,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
             safe_div(in.ps * in.xs - in.pt * in.xt - r.zw_min * r.q2 * xa_4 / (ao * ao), dxs);
     }
     r.tube_allowable = operating ? 2 * in.st : in.st;
+    r.tube_load_set = true;
     r.tube_load =
         3.1415927f * in.tt * (in.dt - in.tt) * std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2));
     r.over_tube = std::abs(r.sigma_to) > r.tube_allowable ||
@@ -239,25 +264,34 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
                           ((r.zv + r.q1 * r.zm) * pe + 2 * r.zm * r.q2 / (ao * ao)));
         r.sigma_s = std::abs(r.sigma_sm) + std::abs(r.sigma_sb);
         const float a3 = std::max(in.operating_factor * in.ss, in.sps_s);
-        r.shell_allowable = (!operating && r.facts == 1) ? 1.5f * in.ss : a3;
+        // The simply-supported option checks the integral shell against A3.
+        r.shell_allowable = (!operating && r.facts == 1 && !in.ss_shell) ? 1.5f * in.ss : a3;
         r.over_shell = r.sigma_s > r.shell_allowable;
     }
-    // Step 40: channel stresses.
+}
+
+// Steps 40 to 43: channel stresses (cone forms for a conical channel).
+void channel_stresses(const Uhx14Input& in, Uhx14Result& r) {
+    const float h = in.h, ao = r.ao, pe = r.pe, nu = in.nu_star;
+    const bool operating = in.load_case >= 5;
     if (channel_integral(in.config) && in.tc > 0) {
         const float tc = in.tc, ac = in.a_c;
-        r.sigma_cm = ac * ac * in.pt / ((in.dc + tc) * tc);
+        const float cos_a = in.cone ? std::cos(in.cone_alpha / 57.29578f) : 1.0f;
+        r.sigma_cm = safe_div(ac * ac * in.pt / ((in.dc + tc) * tc), cos_a);
         const float mt = (r.zv + r.q1 * r.zm) * pe + 2 * r.zm * r.q2 / (ao * ao);
-        const float bc = in.pt * r.beta_c * r.delta_c;
-        const float gm = (1 + h * r.beta_c / 2) * safe_div(6 * (1 - nu * nu), r.e_star) *
-                         (ao * ao * ao / (h * h * h));
+        const ConeChannelTerms& g = r.cone;
+        const float bc = in.cone ? (r.beta_c * g.gc * r.delta_c - g.gb * g.gy) * in.pt
+                                 : in.pt * r.beta_c * r.delta_c;
+        const float rotation = in.cone ? g.gc * h * r.beta_c / 2 + g.gy : 1 + h * r.beta_c / 2;
+        const float gm =
+            rotation * safe_div(6 * (1 - nu * nu), r.e_star) * (ao * ao * ao / (h * h * h));
         const float tct = in.radial_terms ? safe_div(ac * ac * r.tch * r.beta_c, tc * in.ec) : 0.0f;
         r.sigma_cb = 6 * r.k_c / (tc * tc) * (bc - mt * gm + tct);
         r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
         const float a3 = std::max(in.operating_factor * in.sc, in.sps_c);
-        r.channel_allowable = (!operating && r.factc == 1) ? 1.5f * in.sc : a3;
+        r.channel_allowable = (!operating && r.factc == 1 && !in.ss_channel) ? 1.5f * in.sc : a3;
         r.over_channel = r.sigma_c > r.channel_allowable;
     }
-    return r;
 }
 
 // Elastic-plastic factor 1.4 - 0.4 |sigma_b| / min(Sy, A3/2) (UHX-14.6).
@@ -271,8 +305,9 @@ float plastic_factor(float sigma_b, float sy, float a3) {
 Uhx14Result uhx14_case(const Uhx14Input& in) {
     float facts = 1, factc = 1;
     Uhx14Result r = compute(in, facts, factc);
+    // A side already re-run as simply supported keeps its allowable.
     const bool adjustable = in.load_case <= 4 && in.plasticity != 2;
-    if (adjustable && r.over_shell) {
+    if (adjustable && !in.mark_s && r.over_shell) {
         const float a3 = std::max(in.operating_factor * in.ss, in.sps_s);
         facts = plastic_factor(r.sigma_sb, in.sy_s, a3);
         if (facts > 1) {
@@ -283,7 +318,7 @@ Uhx14Result uhx14_case(const Uhx14Input& in) {
             r.over_shell = r.sigma_s > a3;
         }
     }
-    if (adjustable && r.over_channel) {
+    if (adjustable && !in.mark_c && r.over_channel) {
         const float a3 = std::max(in.operating_factor * in.sc, in.sps_c);
         factc = plastic_factor(r.sigma_cb, in.sy_c, a3);
         if (factc > 1) {

@@ -78,23 +78,29 @@ void store_case_table(int side, int c, const FloatingCase& k) {
     put(64, r.ft_max);
     put(65, r.sigma_t2);
     put(66, r.sigma_t1);
-    if (side == 1) put(69, std::abs(r.tube_load));
+    if (side == 1 && r.tube_load_set) put(69, std::abs(r.tube_load));
     put(70, r.h_b2);
     t.computed[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(c - 1)] = true;
 }
 
 }  // namespace
 
+void store_floating_case_tables(int comp, const FloatingCase* fc) {
+    const int side = comp == 12 ? 2 : 1;
+    for (int c = 1; c <= 8; ++c)
+        if (fc[c].computed) store_case_table(side, c, fc[c]);
+    // Tube loads for the tube joint: front tubesheet, integral analysis only.
+    for (int c = 1; c <= 8; ++c)
+        if (side == 1 && fc[c].computed && fc[c].r.tube_load_set)
+            engine().tube_joint.word(316 + 8 * c) = std::abs(fc[c].r.tube_load);
+}
+
 void store_floating_results(int comp, const FloatingCase* fc, int n, int governing, float h_control,
                             const FloatingGeometry& g, bool rating, int remedy, float given) {
     const int side = comp == 12 ? 2 : 1;
     const bool front = side == 1;
     (void)n;
-    for (int c = 1; c <= 8; ++c)
-        if (fc[c].computed) store_case_table(side, c, fc[c]);
-    for (int c = 1; c <= 8; ++c)
-        if (front && fc[c].computed)
-            engine().tube_joint.word(316 + 8 * c) = std::abs(fc[c].r.tube_load);
+    store_floating_case_tables(comp, fc);
     const FloatingCase& k = fc[governing];
     const Uhx14Result& r = k.r;
     const Uhx14Input& in = k.in;

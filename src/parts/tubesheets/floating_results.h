@@ -43,6 +43,9 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
 
 Uhx14Input floating_input(const FloatingGeometry& g, char config, int load_case, float h);
 
+// UHX_FLOAT_CASES and the tube loads of the computed cases of a pass.
+void store_floating_case_tables(int component, const FloatingCase* cases);
+
 // Records, shared blocks and named results of a completed pass (cases with
 // `computed` set only).
 void store_floating_results(int component, const FloatingCase* cases, int n, int governing,

@@ -104,6 +104,37 @@ float case_bolt_loads(int side, char byte1, char byte2) {
     return base;
 }
 
+// Remedy 3: the corroded channel thickness tc raised; the Master Array
+// takes tc + the tube-side allowance (front channel, component 2, with its
+// diameters; rear channel of configuration 'A', component 3).
+void raise_channel(bool front, float tc, float cc) {
+    if (front) {
+        ZTKS(2) = tc + cc;
+        A(16, 2) = ZTKS(2);
+        if (static_cast<int>(X(201)) == 3) ZOD(11) = 0;
+        if (ZDIMH(2) > 0)
+            ZOD(2) = ZDIMH(2) + 2 * ZTKS(2);
+        else
+            ZDIMH(2) = ZOD(2) - 2 * ZTKS(2);
+    } else {
+        ZTKS(3) = tc + cc;
+        A(16, 3) = ZTKS(3);
+    }
+}
+
+// Shell band of the front tubesheet (corroded thickness, 0 = none): its
+// allowance, its thickness and the outside diameter over it.
+void shell_band_cells(float band, float allowance) {
+    if (band > 0) {
+        A(21, 1) = allowance;
+        A(19, 1) = band + allowance;
+        A(20, 1) = 2 * (band + allowance) + ZDIMH(1);
+        if (!(A(24, 124) > 0)) A(24, 124) = ZMAT(1);
+    } else {
+        A(21, 1) = A(19, 1) = A(20, 1) = 0;
+    }
+}
+
 struct PropertySet {
     float e = 0, et = 0, es = 0, ec = 0, s = 0, sy = 0, st = 0, ss = 0, sc = 0;
 };
@@ -135,6 +166,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     int n = 8;
     if (X(1610) != 2 && (cfg == 'B' || cfg == 'C' || cfg == 'D' || cfg == 'd')) n = 4;
     FloatingCase fc[9];
+    bool listed[9] = {};
     for (int c = 1; c <= 8; ++c) {
         const bool ps_low = c == 1 || c == 4 || c == 5 || c == 8;
         const bool pt_low = c == 2 || c == 4 || c == 6 || c == 8;
@@ -151,8 +183,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
             fc[c].ps = ps_max;
             fc[c].pt = pt_max;
         }
-        fc[c].computed = !skip;
+        listed[c] = !skip;
     }
+    const int n_normal = n;
 
     // Geometry and materials (UHX-14.5.1, UHX-11.5.1).
     FloatingGeometry g = floating_geometry(comp, cfg);
@@ -188,6 +221,15 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     // rule needs them); a gasketed side asks the material data for none.
     const bool shell_joined = cfg == 'a' || cfg == 'b';
     const bool channel_joined = cfg == 'a' || cfg == 'e' || cfg == 'A';
+    // Simply-supported option (input item 1654 = 2): the shell flag for
+    // 'a' and 'b', the channel flag for 'a' and 'e' (and a rear tubesheet
+    // with item 202 = 4), each kept for a side joined to this tubesheet.
+    const bool ss_option = X(1654) == 2;
+    const char b1 = fr.config[0];
+    const bool ss_shell = ss_option && shell_joined && (b1 == 'a' || b1 == 'b');
+    const bool ss_channel =
+        ss_option && channel_joined && (b1 == 'a' || b1 == 'e' || (!front && X(202) == 4));
+    bool mark_s = false, mark_c = false;
     const float sy_s = shell_joined ? uhx_strength(6, msh, ZNO(124), 1288) : 0.0f;
     const float nu_s = uhx_poisson(msh, ZNO(124), 1291);
     oper.es = uhx_modulus(msh, t_op_shell, 0);
@@ -221,7 +263,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     if (X(156) == 2) oper = design;
     // SPS = 2 Sy where the material data carry a yield strength (UG-23(e)).
     const float sps_ts = 2 * design.sy, sps_s = 2 * sy_s, sps_c = 2 * sy_c;
-    const int plasticity = X(1654) == 2 ? 0 : static_cast<int>(X(1656));
+    // The simply-supported option takes the place of the elastic-plastic
+    // treatment (switch 2).
+    const int plasticity = ss_option ? 2 : static_cast<int>(X(1656));
     // Radial thermal expansion of the operating cases (input item 1610 = 2):
     // metal temperatures of UHX-14.5.1 and the strains of shell and channel
     // against the tubesheet at their mean temperatures (Step 14).
@@ -272,13 +316,41 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     int remedy = static_cast<int>(X(147));
     const int exported_remedy = (remedy == 1 && X(86) > 0) ? 2 : remedy;
 
+    // Conical front channel of configuration "a" (UHX-14.5.1); an angle of
+    // 0 leaves the cylinder forms (the cone terms need sin a > 0).
+    const float cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
+    const bool cone =
+        front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0) && cone_alpha > 0;
+    if (cone) {
+        fr.word(12) = cone_alpha;
+        fr.word(16) = A(25, 118);
+        fr.word(20) = A(21, 118) + 2 * A(26, 118);
+        const float cos_a = std::cos(cone_alpha / 57.29578f);
+        if (cos_a > 0)
+            fr.word(24) =
+                0.7f * (std::sqrt(g.dc * g.tc / cos_a) + std::sqrt(g.tc * fr.word(20) / cos_a));
+        fr.word(28) = A(26, 118);
+    }
+
+    // Shell band designed by remedy 2 (corroded thickness; 0 = none) and the
+    // channel thickness raised by remedy 3 (written back to the Master Array).
+    const bool band_given = X(86) > 0;
+    const bool channel_given = A(19, front ? 2 : 3) > 0;
+    const bool channel_written = front ? ZTKS(2) > 0 : X(202) == 4;
+    float band = 0;
+    auto regather = [&]() {
+        g = floating_geometry(comp, cfg);
+        if (band > 0) g.ts = band;
+    };
+
     // Passes (UHX-14.5, UHX-14.7).
     int increases = 0, shrinks = 0;
-    bool rounded = false;
+    bool rounded = false, exhausted = true;
     float h_control = 0;
     int governing = 0;
     float compression_thickness = -1;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
+        for (int c = 1; c <= 8; ++c) fc[c].computed = listed[c] && c <= n;
         FloatingGeometry gp = g;
         floating_tube_field(gp, h, design.e, design.s, et_ts, st_ts);
         // Ct = sqrt(2 pi^2 Et / Sy,t) (UHX-14.5.11).
@@ -328,6 +400,12 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
             in.hg_eff = c <= 3 ? gp.hg_eff : 0.0f;
             in.e_ratio = e_ratio;
             in.nu_star = nu_star;
+            in.ss_shell = ss_shell;
+            in.ss_channel = ss_channel;
+            in.mark_s = mark_s;
+            in.mark_c = mark_c;
+            in.cone = cone;
+            in.cone_alpha = cone_alpha;
             fc[c].in = in;
             fc[c].r = uhx14_case(in);
             if (fc[c].r.tube_compression && !rating) compression_thickness = h;
@@ -348,14 +426,35 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
                 if (fc[c].computed) governing = c;
         }
         A(30, front ? 13 : 14) = h_control;
-        // Checks (design mode): kinds 1 to 3 always raise h; 5 and 6 with
-        // remedy 1.
-        bool raise = false;
-        for (int c = 1; c <= 8 && !rating; ++c) {
+        // Checks (design mode), case by case, kinds 1 to 6: kinds 1 to 3
+        // raise h; a shell or channel overstress takes the remedy asked for
+        // (1 raise h, 2 thicken the shell band, 3 thicken the channel).
+        bool raise = false, restart = false;
+        for (int c = 1; c <= 8 && !rating && !raise && !restart; ++c) {
             if (!fc[c].computed) continue;
             const Uhx14Result& r = fc[c].r;
-            if (r.over_bending || r.over_shear || r.over_tube) raise = true;
-            if ((r.over_shell || r.over_channel) && remedy == 1) raise = true;
+            if (r.over_bending || r.over_shear || r.over_tube) {
+                raise = true;
+            } else if (r.over_shell && remedy == 1) {
+                raise = true;
+            } else if (r.over_shell && remedy == 2 && !band_given) {
+                // Band from the corroded shell thickness, on the step, plus one step.
+                const float shell = ZTKS(1) - g.cs;
+                if (band < shell) band = B_ROUND_TO_STEP(shell, 1, step);
+                band += step;
+                restart = true;
+            } else if (r.over_channel && remedy == 1) {
+                raise = true;
+            } else if (r.over_channel && remedy == 3 && !channel_given && channel_written) {
+                raise_channel(front, g.tc + step, g.cc);
+                changed = 1;
+                restart = true;
+            }
+        }
+        if (restart) {
+            regather();
+            if (front) thickness = 0;
+            continue;
         }
         if (raise) {
             if (h >= 10 * h_control && h_control > 0) {
@@ -370,27 +469,72 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
                 continue;
             }
         }
-        if (rating || rounded) break;
-        // Shrink to the governing thickness (front, remedy 0).
-        if (front && remedy == 0 && h > h_control && h_control > 0 && shrinks < kMaxShrinks) {
+        if (front) {
+            const float band_allowance = X(141) > 0 ? X(141) : g.cs;
+            const float given_band = band_given ? std::max(X(86) - band_allowance, 0.0f) : 0.0f;
+            if (band > 0)
+                shell_band_cells(band, g.cs);
+            else
+                shell_band_cells(given_band, band_allowance);
+        }
+        if (rating || rounded) {
+            // A rated or rounded thickness: the final checks of this pass,
+            // then the simply-supported re-runs of cases 1 to 3 (channel
+            // first, then shell); the integral cases stay in the case table.
+            floating_final_checks(comp, fc, tolerance);
+            if (ss_channel && !mark_c) {
+                store_floating_case_tables(comp, fc);
+                mark_c = true;
+                n = 3;
+                continue;
+            }
+            if (ss_shell && !mark_s) {
+                store_floating_case_tables(comp, fc);
+                mark_s = true;
+                n = 3;
+                continue;
+            }
+            exhausted = false;
+            break;
+        }
+        // Shrink to the governing thickness (front, remedy 0), not within
+        // the re-runs: they only ever raise the integral design.
+        if (front && remedy == 0 && h > h_control && h_control > 0 && shrinks < kMaxShrinks &&
+            !mark_s && !mark_c) {
             ++shrinks;
             h = h_control;
             thickness = h;
             continue;
         }
-        // Rounding: whole thickness up to the step, then the final pass.
+        // Rounding: whole thickness up to the step, then the final pass with
+        // the integral cases and, after it, the re-runs again.
         const float t = B_ROUND_TO_STEP(h + allowances, 1, step);
         h = t - allowances;
         rounded = true;
+        mark_s = mark_c = false;
+        n = n_normal;
     }
     thickness = h;
+    if (exhausted) {
+        // The pass bound ended the search: say so, and check what stands.
+        B_EMIT_MESSAGE(247, 1, 0, 0);
+        floating_final_checks(comp, fc, tolerance);
+    }
     if (governing > 0) {
         store_floating_results(comp, fc, n, governing, h_control, g, rating, exported_remedy,
                                given);
-        if (rating || rounded) floating_final_checks(comp, fc, tolerance);
         if (X(2023) != 2 && compression_thickness >= 0 &&
             std::abs(compression_thickness - h) < 0.1f)
             B_EMIT_MESSAGE(286, 4, 0, 0);
+    }
+    if (cone) {
+        const ConeChannelTerms& k = fc[governing > 0 ? governing : 1].r.cone;
+        fr.word(36) = k.g1;
+        fr.word(40) = k.gc;
+        fr.word(44) = k.gy;
+        fr.word(48) = k.ge;
+        fr.word(52) = k.gw;
+        fr.word(56) = k.gb;
     }
     tr.word(49) = h;
     tr.word(66) = s_room;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "parts/tubesheets/uhx_sides.h"
+
 namespace hx {
 
 // Inputs of one load case of one tubesheet (UHX-14.5 Steps 1 to 11).
@@ -47,6 +49,14 @@ struct Uhx14Input {
     int plasticity = 0;           // 2 forbids the elastic-plastic treatment
     float operating_factor = 3;   // f of A3 = max(f S, SPS)
     float tolerance = 0.01f;      // added to the bending allowable
+    // Simply-supported option (input item 1654 = 2): the flags mark the
+    // sides to be re-run as not integral; the marks Ms, Mc are set in the
+    // re-run passes (UHX-14.5 with the edge simply supported).
+    bool ss_shell = false, ss_channel = false;
+    bool mark_s = false, mark_c = false;
+    // Conical channel joined to the tubesheet: half-apex angle, degrees.
+    bool cone = false;
+    float cone_alpha = 0;
 };
 
 // One case's results (the words of the case image).
@@ -74,6 +84,8 @@ struct Uhx14Result {
     float facts = 1, factc = 1;  // elastic-plastic factors used
     float es_star = 0, ec_star = 0;
     float tube_load = 0;  // Wt
+    ConeChannelTerms cone;
+    bool tube_load_set = false;  // Wt computed (neither re-run mark set)
     // Check flags (kinds 1 to 6) and the tube-compression excess.
     bool over_bending = false, over_shear = false, over_tube = false;
     bool over_shell = false, over_channel = false, tube_compression = false;

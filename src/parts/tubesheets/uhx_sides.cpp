@@ -16,3 +16,38 @@ UhxSideCoefficients uhx_side_coefficients(float d, float t, float e, float nu, f
 }
 
 }  // namespace hx
+
+namespace hx {
+
+ConeChannelTerms cone_channel_terms(float alpha_deg, float dc, float tc, float ec, float beta_c,
+                                    float k_c) {
+    ConeChannelTerms g;
+    const float a = alpha_deg / 57.29578f;
+    const float sn = std::sin(a), co = std::cos(a), tn = std::tan(a);
+    if (!(sn > 0) || !(co > 0) || dc <= 0 || tc <= 0 || ec <= 0 || beta_c <= 0 || k_c <= 0)
+        return g;
+    const float s = std::sqrt(sn);
+    const float r = 2 * s / (dc * beta_c);
+    g.g1 = 3 - r;
+    if (g.g1 == 0) return ConeChannelTerms{};
+    g.gc = tn / g.g1;
+    g.ge = tn * tn / (s * g.g1);
+    g.gw = (r - 1) * tn / g.g1;
+    g.gy = s / g.g1;
+    g.gb = (3 * tn / (4 * tc * ec * co) - 1 / (4 * beta_c * k_c)) * (dc + tc / co);
+    return g;
+}
+
+float cone_lambda(const ConeChannelTerms& g, float dc, float k_c, float beta_c, float h) {
+    if (h <= 0) return 0;
+    return 6 * dc / (h * h * h) * k_c * ((h * beta_c * g.ge + g.gc + g.gw) * beta_c * h / 2 + g.gy);
+}
+
+float cone_omega(const ConeChannelTerms& g, float k_c, float beta_c, float delta_c, float rho_c,
+                 float h) {
+    if (beta_c <= 0) return 0;
+    return ((h * g.ge * beta_c + g.gc) * delta_c - (g.gw * h / 2 + g.gy / beta_c) * g.gb) * k_c *
+           rho_c * beta_c;
+}
+
+}  // namespace hx

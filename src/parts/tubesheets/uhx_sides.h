@@ -15,4 +15,25 @@ struct UhxSideCoefficients {
 UhxSideCoefficients uhx_side_coefficients(float diameter, float thickness, float modulus,
                                           float poisson, float h);
 
+// Coefficients of a conical channel at the tubesheet (the channel of a
+// UHX-12 or UHX-14 configuration "a" with a conical front head).
+struct ConeChannelTerms {
+    float g1 = 0, gc = 0, ge = 0, gw = 0, gy = 0, gb = 0;
+};
+
+// g1 = 3 - 2 sqrt(sin a)/(Dc beta_c), gC = tan a/g1, gE = tan^2 a/(sqrt(sin a)
+// g1), gW = (2 sqrt(sin a)/(Dc beta_c) - 1) tan a/g1, gY = sqrt(sin a)/g1,
+// gB = (3 tan a/(4 tc Ec cos a) - 1/(4 beta_c k_c)) (Dc + tc/cos a); Ec is
+// the unreduced channel modulus. All zero when a value they divide by is 0.
+ConeChannelTerms cone_channel_terms(float alpha_deg, float dc, float tc, float ec, float beta_c,
+                                    float k_c);
+
+// lambda_c of the cone: (6 Dc/h^3) k_c ((h beta_c gE + gC + gW) beta_c h/2 + gY).
+float cone_lambda(const ConeChannelTerms& g, float dc, float k_c, float beta_c, float h);
+
+// omega_c of the cone: ((h gE beta_c + gC) delta_c - (gW h/2 + gY/beta_c) gB)
+// k_c rho_c beta_c.
+float cone_omega(const ConeChannelTerms& g, float k_c, float beta_c, float delta_c, float rho_c,
+                 float h);
+
 }  // namespace hx

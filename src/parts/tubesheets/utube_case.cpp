@@ -31,9 +31,25 @@ Uhx12Result uhx12_case(const Uhx12Input& in, bool mo_only, float limit) {
         r.shell = {s.beta, s.k, s.lambda, s.delta, 0};
         r.shell.omega = r.rho_s * s.k * s.beta * s.delta * (1 + in.h * s.beta);
     }
+    ConeChannelTerms cone;
+    const bool conical = in.channel.integral && in.cone_alpha > 0;
     if (in.channel.integral) {
         r.channel = {c.beta, c.k, c.lambda, c.delta, 0};
         r.channel.omega = r.rho_c * c.k * c.beta * c.delta * (1 + in.h * c.beta);
+    }
+    if (conical) {
+        // A conical channel: the cone's lambda_c and omega_c in place of the
+        // cylinder's, with the unreduced Ec in gB.
+        cone = cone_channel_terms(in.cone_alpha, in.channel.diameter, in.channel.thickness,
+                                  in.cone_ec, c.beta, c.k);
+        r.channel.lambda = cone_lambda(cone, in.channel.diameter, c.k, c.beta, in.h);
+        r.channel.omega = cone_omega(cone, c.k, c.beta, c.delta, r.rho_c, in.h);
+        r.cone_g1 = cone.g1;
+        r.cone_gc = cone.gc;
+        r.cone_ge = cone.ge;
+        r.cone_gw = cone.gw;
+        r.cone_gy = cone.gy;
+        r.cone_gb = cone.gb;
     }
     // Step 4: F = (1 - nu*)/E* (lambda_s + lambda_c + E ln K).
     const float e_star = in.e_ratio * in.e;
@@ -85,9 +101,18 @@ Uhx12Result uhx12_case(const Uhx12Input& in, bool mo_only, float limit) {
     if (in.channel.integral && tc > 0) {
         const float dc = in.channel.diameter;
         r.sigma_cm = in.pt * dc * dc / (4 * tc * (dc + tc));
-        r.sigma_cb = 6 / (tc * tc) * r.channel.k *
-                     (r.channel.beta * r.channel.delta * in.pt -
-                      plate * (1 + in.h * r.channel.beta / 2) * rim);
+        const float bc = r.channel.beta, dl = r.channel.delta;
+        float pressure_term = bc * dl * in.pt;
+        float rotation = 1 + in.h * bc / 2;
+        if (conical) {
+            // Cone: membrane over cos(alpha); (beta gC delta - gB gY) Pt and
+            // (gC h beta/2 + gY) in the bending term.
+            const float cos_a = std::cos(in.cone_alpha / 57.29578f);
+            if (cos_a > 0) r.sigma_cm /= cos_a;
+            pressure_term = (bc * cone.gc * dl - cone.gb * cone.gy) * in.pt;
+            rotation = cone.gc * in.h * bc / 2 + cone.gy;
+        }
+        r.sigma_cb = 6 / (tc * tc) * r.channel.k * (pressure_term - plate * rotation * rim);
         r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
     }
     return r;

@@ -43,6 +43,7 @@ struct UtubeWork {
     int config = 0;
     bool shell_integral = false, channel_integral = false;
     bool hemispherical = false;
+    float cone_alpha = 0;  // conical channel: half-apex angle, degrees
     float gs = 0, gc = 0, bolt_circle = 0;
     std::array<float, 9> case_load{};  // W* of cases 1..8
     std::array<float, 5> ps{}, pt{};   // pressures of cases 1..4
@@ -126,6 +127,8 @@ PassOutcome work_cases(UtubeWork& w, float h, const std::array<bool, 2>& ep_run)
             in.hg_eff = w.hg_eff[static_cast<std::size_t>(j)];
             in.mu = w.mu;
             in.mu_star = w.mu_star[static_cast<std::size_t>(j)];
+            in.cone_alpha = w.cone_alpha;
+            in.cone_ec = w.ec;
             const bool shell_ep = ep_run[0] && ur.word(ut::EsCase + (c - 1) + 8 * j) < w.es;
             const bool channel_ep = ep_run[1] && ur.word(ut::EcCase + (c - 1) + 8 * j) < w.ec;
             const Uhx12Result r = uhx12_case(in, shell_ep || channel_ep, bend_limit);
@@ -335,6 +338,10 @@ void B_UTSHT(UtubeArgs& a) {
     w.shell_integral = w.config == 1 || w.config == 3;
     w.channel_integral = w.config == 2 || w.config == 3;
     w.hemispherical = ZTYP(2) == 33;
+    // Front head of type 25 without a channel cylinder: the cone is the
+    // channel at the tubesheet.
+    if (w.channel_integral && ZTYP(2) == 25 && !(ZMAT(2) > 0))
+        w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
     const float cs = ZDIMA(124), cc = ZDIMA(125);
     w.allowance_ts = ZDIMA(129);
     w.allowance_tt = ZDIMA(130);

@@ -34,6 +34,9 @@ struct Uhx12Input {
     float hg_eff = 0;   // effective groove depth hg'
     float mu = 0;       // ligament efficiency
     float mu_star = 0;  // effective ligament efficiency
+    // Conical channel (front head of type 25 without a cylinder): half-apex
+    // angle in degrees (0: cylinder) and the unreduced channel modulus Ec.
+    float cone_alpha = 0, cone_ec = 0;
 };
 
 struct Uhx12Sides {
@@ -52,6 +55,7 @@ struct Uhx12Result {
     float h_req = 0;  // hg' + sqrt(6 M / (mu* limit))
     float sigma_sm = 0, sigma_sb = 0, sigma_s = 0;
     float sigma_cm = 0, sigma_cb = 0, sigma_c = 0;
+    float cone_g1 = 0, cone_gc = 0, cone_ge = 0, cone_gw = 0, cone_gy = 0, cone_gb = 0;
 };
 
 // UHX-12.5 Steps 2 to 8 for one case; mo_only: M = |Mo| (elastic-plastic

@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_tubesheet.h"
+#include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
 namespace {
@@ -72,6 +73,159 @@ TEST_F(FloatingDesign, GivenThicknessIsRatedAndReported) {
     B_UHX_FLOATING(11, h, changed);
     EXPECT_FLOAT_EQ(h, 0.5f);
     EXPECT_TRUE(has_message(151));
+}
+
+// Configuration "a" (input item 201 = 4): the tubesheet integral with the
+// shell and the channel, yields typed for the elastic-plastic limits.
+class FloatingIntegralDesign : public FloatingDesign {
+  protected:
+    void SetUp() override {
+        FloatingDesign::SetUp();
+        X(201) = 4;
+        X(1288) = X(1293) = 30000;
+    }
+    // Every computed case of the front side within its allowables.
+    static void expect_cases_within_allowables() {
+        const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+        for (int c = 1; c <= 8; ++c) {
+            if (!t.computed[0][static_cast<std::size_t>(c - 1)]) continue;
+            SCOPED_TRACE(c);
+            EXPECT_LE(std::abs(t.at(16, 1, c)), t.at(17, 1, c) + 0.01f);  // sigma
+            EXPECT_LE(t.at(32, 1, c), t.at(33, 1, c) + 0.01f);            // sigma_s
+            EXPECT_LE(t.at(31, 1, c), t.at(34, 1, c) + 0.01f);            // sigma_c
+        }
+    }
+};
+
+// Item 1654 = 2: after the final pass, cases 1 to 3 are worked again with
+// the channel and then the shell simply supported. The records that remain
+// are those of the last re-run (no shell or channel coefficients in cases
+// 1 to 3); cases 4 to 8 keep the integral analysis; the simply-supported
+// edge carries more moment, so the design is not thinner than without it.
+TEST_F(FloatingIntegralDesign, SimplySupportedRerunsOfCasesOneToThree) {
+    float h_plain = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h_plain, changed);
+    ASSERT_GT(h_plain, 0.5f);
+    const float k_s_plain = engine().uhx_float_cases.at(51, 1, 1);
+    EXPECT_GT(k_s_plain, 0.0f);
+
+    X(1654) = 2;
+    A(30, 13) = 0;
+    float h = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_GE(h, h_plain);
+    EXPECT_NEAR(h / 0.0625f, std::round(h / 0.0625f), 1e-3f);
+    const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(t.at(51, 1, c), 0.0f);  // k_s
+        EXPECT_EQ(t.at(52, 1, c), 0.0f);  // k_c
+        EXPECT_EQ(t.at(18, 1, c), 0.0f);  // tau: not checked in a re-run
+        EXPECT_FLOAT_EQ(t.at(48, 1, c), h);
+    }
+    for (int c = 4; c <= 8; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GT(t.at(51, 1, c), 0.0f);
+        EXPECT_FLOAT_EQ(t.at(48, 1, c), h);
+    }
+    expect_cases_within_allowables();
+    EXPECT_FALSE(has_message(151));
+    EXPECT_FALSE(has_message(247));
+}
+
+// Remedy 2: a shell over 1.5 Ss (Ss typed as 1000 psi, no elastic-plastic
+// treatment) gets a band: the corroded shell thickness 0.5 in on the step,
+// plus whole steps, until every case passes; the band cells of the shell
+// follow (no allowance: thickness, and 2 x band + Ds over it).
+TEST_F(FloatingIntegralDesign, ShellBandRemedyThickensTheBand) {
+    X(147) = 2;
+    X(1656) = 2;
+    X(1287) = 1000;
+    X(1292) = 40000;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_EQ(changed, 0);
+    const float band = A(19, 1);
+    ASSERT_GT(band, 0.5f);
+    EXPECT_NEAR((band - 0.5f) / 0.0625f, std::round((band - 0.5f) / 0.0625f), 1e-3f);
+    EXPECT_FLOAT_EQ(A(20, 1), 2 * band + 31);
+    EXPECT_FLOAT_EQ(engine().records.write.word(22), band);  // ts of the record
+    expect_cases_within_allowables();
+    EXPECT_FALSE(has_message(528));
+}
+
+// Remedy 3: a channel over 1.5 Sc is thickened one step per restart in the
+// Master Array (inside diameter kept, outside diameter follows), and the
+// caller is told to repeat the pressure-part chain.
+TEST_F(FloatingIntegralDesign, ChannelRemedyThickensTheChannel) {
+    X(147) = 3;
+    X(1656) = 2;
+    X(1292) = 12000;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_EQ(changed, 1);
+    ASSERT_GT(ZTKS(2), 0.5f);
+    EXPECT_NEAR((ZTKS(2) - 0.5f) / 0.0625f, std::round((ZTKS(2) - 0.5f) / 0.0625f), 1e-3f);
+    EXPECT_FLOAT_EQ(A(16, 2), ZTKS(2));
+    EXPECT_FLOAT_EQ(ZOD(2), 31 + 2 * ZTKS(2));
+    expect_cases_within_allowables();
+    EXPECT_FALSE(has_message(526));
+}
+
+// A conical front head (type 25, no channel cylinder; the cone is component
+// 5: outside diameter 32 in, wall 0.5 in, half-apex angle 30 deg) on a
+// configuration "a" tubesheet takes the cone forms in every case; the
+// channel membrane stress is independent of h:
+//   Dc = 32 - 2 x 0.5 = 31 in, ac = 15.5 in; case 1 (Pt = 300 psi):
+//   sigma_c,m = 15.5^2 x 300/(31.5 x 0.5)/cos 30 = 5284.13 psi
+//   g1 = 3 - 2 sqrt(sin 30)/(31 x 0.458053) = 2.900405 (nu_c = 0.3)
+// On a gasketed tubesheet ("d") the cone takes no part.
+TEST_F(FloatingIntegralDesign, ConicalFrontHeadTakesTheConeForms) {
+    ZMAT(2) = 0;
+    ZTKS(2) = 0;
+    ZDIMH(2) = 0;
+    ZTYP(2) = 25;
+    ZMAT(5) = 1;
+    ZTKS(5) = 0.5f;
+    ZOD(5) = 32;
+    ZDIMG(5) = 30;
+    X(1656) = 2;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    const UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
+    EXPECT_FLOAT_EQ(fr.word(12), 30.0f);
+    test::expect_within_half_percent(fr.word(36), 2.900405, "g1");
+    test::expect_within_half_percent(engine().uhx_float_cases.at(29, 1, 1), 5284.13, "sigma_c,m");
+
+    engine().uhx_float_results = UHX_FLOAT_RESULTS{};
+    X(201) = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_EQ(engine().uhx_float_results.config[0], 'd');
+    EXPECT_EQ(engine().uhx_float_results.word(12), 0.0f);
+    EXPECT_EQ(engine().uhx_float_results.word(36), 0.0f);
+}
+
+// Rating with the option: the given thickness stays; the two re-runs are
+// made once each, so cases 1 to 3 end without shell or channel coefficients.
+TEST_F(FloatingIntegralDesign, SimplySupportedRerunsOfARatedThickness) {
+    X(1654) = 2;
+    ZDIMH(15) = 2.5f;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_FLOAT_EQ(h, 2.5f);
+    const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(t.at(51, 1, c), 0.0f);
+        EXPECT_FLOAT_EQ(t.at(48, 1, c), 2.5f);
+    }
+    EXPECT_GT(t.at(51, 1, 4), 0.0f);
+    EXPECT_FALSE(has_message(151));
 }
 
 }  // namespace

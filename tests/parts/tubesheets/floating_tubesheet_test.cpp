@@ -215,5 +215,140 @@ TEST(Uhx14Case, ShellOverDesignAllowableTakesThePlasticFactor) {
     EXPECT_TRUE(fixed.over_shell);
 }
 
+// Simply-supported re-run (input item 1654 = 2), configuration "a", case 3
+// of the integral case above with the shell re-run: both marks set, so the
+// shell and the channel have no coefficients (UHX-14.5 with the edge simply
+// supported):
+//   F = 0.68/9.765e6 x 27.9e6 ln 1.2 = 0.354225; Phi = 1.32 F = 0.467577
+//   Xa, Zd, Zv, Zm as above (the tube field does not change)
+//   Q1 = (0.033333 - 0.467577 x 0.120637)/(1 + 0.467577 x 0.549771)
+//      = -0.0230738/1.257060 = -0.0183554
+//   omega_s = omega_c = 0: omega_s* = 225 x 0.067778 x 0.033333/4
+//      = 0.127083; omega_c* = 225 (2.067778 x 0.033333/4 - 0.016667)
+//      = 0.127083
+//   Q2 = (0.127083 x 150 - 0.127083 x 300)/1.257060 = -15.1643
+//   Q3 = Q1 + 2 Q2/(ao^2 Pe) = -0.0183554 + 30.3286/33750 = -0.0174568
+//   largest |Fm| at the first point x = Xa/50 = 0.0555404: psi2(x) = 0.66,
+//   psi1(x) = bei(x) + 0.68/x ber'(x) = 0.000771184 - 0.000131101
+//   = 0.000640083; Qm(x) = (0.965057 x 0.66 + 1.269823 x 0.000640083)
+//   /1.66618 = 0.382764; Qv(x) = (1.41981 x 0.66 + 0.141683 x 0.000640083)
+//   /(2.77702 x 1.66618) = 0.202543; Fm = (Q3 Qm + Qv)/2 = 0.0979306
+//   sigma = 1.5 x 0.0979306 (30/2.9)^2 (-150)/0.3 = -7860.06 psi
+//   h_b = 30 sqrt(1.5 x 0.0979306 x 150/(0.3 x 30000)) + 0.1 = 1.58440 in
+//   shear, tubes and shell are not checked; channel: sigma_c,m = 15.5^2
+//   x 300/(31.5 x 0.5) = 4576.19 psi, sigma_c,b = 0 (k_c = 0), against
+//   A3 = max(3 Sc, SPS,c) = 60000 psi.
+TEST(Uhx14Case, SimplySupportedShellRerunByHand) {
+    Uhx14Input in = stationary_case('a');
+    in.ss_shell = in.ss_channel = true;
+    in.mark_s = in.mark_c = true;
+    const Uhx14Result r = uhx14_case(in);
+    EXPECT_EQ(r.lambda_s, 0.0f);
+    EXPECT_EQ(r.lambda_c, 0.0f);
+    expect_within_half_percent(r.f, 0.354225, "F");
+    expect_within_half_percent(r.phi, 0.467577, "Phi");
+    expect_within_half_percent(r.q1, -0.0183554, "Q1");
+    expect_within_half_percent(r.omega_s_star, 0.127083, "omega_s*");
+    expect_within_half_percent(r.omega_c_star, 0.127083, "omega_c*");
+    expect_within_half_percent(r.q2, -15.1643, "Q2");
+    expect_within_half_percent(r.q3, -0.0174568, "Q3");
+    expect_within_half_percent(r.fm_max, 0.0979306, "Fm max");
+    expect_within_half_percent(r.sigma, -7860.06, "sigma");
+    expect_within_half_percent(r.h_b, 1.58440, "h_b");
+    EXPECT_EQ(r.tau, 0.0f);
+    EXPECT_EQ(r.h_s, 0.0f);
+    EXPECT_EQ(r.sigma_to, 0.0f);
+    EXPECT_FALSE(r.tube_load_set);
+    EXPECT_EQ(r.sigma_s, 0.0f);
+    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
+    EXPECT_EQ(r.sigma_cb, 0.0f);
+    EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
+}
+
+// The channel re-run (mark Mc only): the shell keeps its coefficients
+// (lambda_s = 6.68811e6 psi as above), the channel has none:
+//   F = 0.68/9.765e6 (6.68811e6 + 27.9e6 ln 1.2) = 0.819961;
+// only the tubesheet bending is checked (no shear, tube, shell or channel
+// stress).
+TEST(Uhx14Case, SimplySupportedChannelRerunChecksBendingOnly) {
+    Uhx14Input in = stationary_case('a');
+    in.ss_shell = in.ss_channel = true;
+    in.mark_c = true;
+    const Uhx14Result r = uhx14_case(in);
+    expect_within_half_percent(r.lambda_s, 6.68811e6, "lambda_s");
+    EXPECT_EQ(r.lambda_c, 0.0f);
+    expect_within_half_percent(r.f, 0.819961, "F");
+    EXPECT_NE(r.sigma, 0.0f);
+    EXPECT_EQ(r.tau, 0.0f);
+    EXPECT_EQ(r.sigma_s, 0.0f);
+    EXPECT_EQ(r.sigma_c, 0.0f);
+}
+
+// With the option but before a re-run (no mark) the integral analysis is
+// the one above, and the shell and channel are held to A3 = max(3 S, SPS)
+// = 60000 psi instead of 1.5 S = 30000 psi: sigma_c = 26056.7 psi passes
+// either way, so take Sc = 15000 psi (1.5 Sc = 22500, A3 = 45000 psi).
+TEST(Uhx14Case, SimplySupportedOptionHoldsTheSidesToA3) {
+    Uhx14Input in = stationary_case('a');
+    in.sc = 15000;
+    in.plasticity = 2;
+    const Uhx14Result plain = uhx14_case(in);
+    EXPECT_FLOAT_EQ(plain.channel_allowable, 22500.0f);
+    EXPECT_TRUE(plain.over_channel);
+    in.ss_shell = in.ss_channel = true;
+    const Uhx14Result r = uhx14_case(in);
+    expect_within_half_percent(r.sigma_c, 26056.7, "sigma_c");
+    EXPECT_FLOAT_EQ(r.channel_allowable, 45000.0f);
+    EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
+    EXPECT_FALSE(r.over_channel);
+}
+
+// Conical channel (half-apex angle 30 deg) on the integral stationary
+// tubesheet above; Dc = 31, tc = 0.5 in, Ec = 27.9e6 psi:
+//   beta_c = 0.458053 /in, k_c = 292575 lb, delta_c = 1.46389e-5 in^3/lb
+//   s = sqrt(sin 30) = 0.707107, cos 30 = 0.866025, tan 30 = 0.577350
+//   g1 = 3 - 2 s/(Dc beta_c) = 3 - 1.414214/14.19964 = 2.900405
+//   gC = t/g1 = 0.199059; gE = t^2/(s g1) = 0.162531;
+//   gW = (0.0995951 - 1) t/g1 = -0.179233; gY = s/g1 = 0.243796
+//   gB = (3 t/(4 tc Ec c) - 1/(4 beta_c k_c))(Dc + tc/c)
+//      = (3.58422e-8 - 1.86546e-6)(31.57735) = -5.77747e-5
+//   lambda_c = 6 x 31/27 x 292575 ((3 x 0.458053 x 0.162531 + 0.199059
+//      - 0.179233) x 0.458053 x 1.5 + 0.243796) = 828118 psi
+//   F = 0.68/9.765e6 (6.68811e6 + 828118 + 5.08677e6) = 0.877628;
+//   Phi = 1.158469
+//   Q1 = (0.033333 - 1.158469 x 0.120637)/(1 + 1.158469 x 0.549771)
+//      = -0.0650144
+//   omega_c = ((3 gE beta_c + gC) delta_c - (1.5 gW + gY/beta_c) gB)
+//      k_c rho_c beta_c = 2.96365 in^2; omega_c* = 0.127083 - 2.96365
+//      = -2.83657; omega_s* = -4.68586 (as above)
+//   Q2 = (-4.68586 x 150 + 2.83657 x 300)/1.636893 = 90.4715
+//   sigma_c,m = 15.5^2 x 300/(31.5 x 0.5)/cos 30 = 5284.13 psi
+//   Mt = (Zv + Q1 Zm) Pe + 2 Zm Q2/ao^2 = -12.2921
+//   Bc = (beta_c gC delta_c - gB gY) Pt = 0.00462600
+//   Gm = (gC h beta_c/2 + gY) 6 (1 - nu*^2)/E* (ao/h)^3 = 2.62362e-5
+//   sigma_c,b = 6 k_c/tc^2 (Bc - Mt Gm) = 34747.3 psi
+TEST(Uhx14Case, ConicalChannelByHand) {
+    Uhx14Input in = stationary_case('a');
+    in.cone = true;
+    in.cone_alpha = 30;
+    in.plasticity = 2;
+    const Uhx14Result r = uhx14_case(in);
+    expect_within_half_percent(r.cone.g1, 2.900405, "g1");
+    expect_within_half_percent(r.cone.gc, 0.199059, "gC");
+    expect_within_half_percent(r.cone.ge, 0.162531, "gE");
+    expect_within_half_percent(r.cone.gw, -0.179233, "gW");
+    expect_within_half_percent(r.cone.gy, 0.243796, "gY");
+    expect_within_half_percent(r.cone.gb, -5.77747e-5, "gB");
+    expect_within_half_percent(r.lambda_s, 6.68811e6, "lambda_s");
+    expect_within_half_percent(r.lambda_c, 828118, "lambda_c");
+    expect_within_half_percent(r.f, 0.877628, "F");
+    expect_within_half_percent(r.q1, -0.0650144, "Q1");
+    expect_within_half_percent(r.omega_c, 2.96365, "omega_c");
+    expect_within_half_percent(r.omega_c_star, -2.83657, "omega_c*");
+    expect_within_half_percent(r.q2, 90.4715, "Q2");
+    expect_within_half_percent(r.sigma_cm, 5284.13, "sigma_c,m");
+    expect_within_half_percent(r.sigma_cb, 34747.3, "sigma_c,b");
+}
+
 }  // namespace
 }  // namespace hx

@@ -131,5 +131,53 @@ TEST(Uhx12Case, NoThicknessGivesNoNumbers) {
     EXPECT_EQ(r.m, 0.0f);
 }
 
+// Configuration "a" with a conical channel (front head of type 25 without
+// a cylinder), half-apex angle 30 deg, Dc = 31, tc = 0.5 in, Ec = 27.9e6
+// psi; the cone terms of the channel (beta_c, k_c, delta_c as above):
+//   s = sqrt(sin 30) = 0.707107, c = cos 30 = 0.866025, t = tan 30 = 0.577350
+//   g1 = 3 - 2 s/(Dc beta_c) = 2.900405; gC = t/g1 = 0.199059;
+//   gE = t^2/(s g1) = 0.162531; gW = (2 s/(Dc beta_c) - 1) t/g1 = -0.179233;
+//   gY = s/g1 = 0.243796; gB = (3 t/(4 tc Ec c) - 1/(4 beta_c k_c))
+//   (Dc + tc/c) = -5.77747e-5
+//   lambda_c = 6 Dc/h^3 k_c ((h beta_c gE + gC + gW) beta_c h/2 + gY)
+//            = 828118 psi
+//   omega_c = ((h gE beta_c + gC) delta_c - (gW h/2 + gY/beta_c) gB)
+//             k_c rho_c beta_c = 2.96365 in^2
+//   F = 0.68/9.765e6 (6.68811e6 + 828118 + 27.9e6 ln 1.2) = 0.877628
+//   M* = MTS + omega_c Pt - omega_s Ps = -581.563 + 889.095 - 721.941
+//      = -414.408
+//   Mp = (-414.408 + 28.125 x 0.877628 x 150)/1.877628 = 1751.19
+//   Mo = Mp + 900/64 x 3.32 x (-150) = 1751.19 - 7003.13
+//      = -5251.93; M = 5251.93
+//   sigma = 6 x 5251.93/(0.3 x 2.9^2) = 12489.7 psi
+//   h_req = 0.1 + sqrt(6 x 5251.93/(0.3 x 40000)) = 1.72048 in
+//   sigma_c,m = 300 x 961/(4 x 0.5 x 31.5)/cos 30 = 5284.13 psi
+//   sigma_c,b = 6/tc^2 k_c ((beta_c gC delta_c - gB gY) Pt - 4.64244e-7
+//               (gC h beta_c/2 + gY)(Mp + 28.125 (Ps - Pt)))
+//             = 24 x 292575 (0.00462600 + 4.64244e-7 x 0.380565 x 2467.56)
+//             = 35544.0 psi
+TEST(Uhx12Case, ConicalChannelByHand) {
+    Uhx12Input in = integral_case();
+    in.cone_alpha = 30;
+    in.cone_ec = 27.9e6f;
+    const Uhx12Result r = uhx12_case(in, false, 40000);
+    expect_within_half_percent(r.cone_g1, 2.900405, "g1");
+    expect_within_half_percent(r.cone_gb, -5.77747e-5, "gB");
+    expect_within_half_percent(r.shell.lambda, 6.68811e6, "lambda_s");
+    expect_within_half_percent(r.channel.lambda, 828118, "lambda_c");
+    expect_within_half_percent(r.channel.omega, 2.96365, "omega_c");
+    expect_within_half_percent(r.shell.omega, 4.81294, "omega_s");
+    expect_within_half_percent(r.f, 0.877628, "F");
+    expect_within_half_percent(r.m_star, -414.408, "M*");
+    expect_within_half_percent(r.mp, 1751.19, "Mp");
+    expect_within_half_percent(r.mo, -5251.93, "Mo");
+    expect_within_half_percent(r.sigma, 12489.7, "sigma");
+    expect_within_half_percent(r.h_req, 1.72048, "h_req");
+    expect_within_half_percent(r.sigma_cm, 5284.13, "sigma_c,m");
+    expect_within_half_percent(r.sigma_cb, 35544.0, "sigma_c,b");
+    // The shell side is that of the cylinder case.
+    expect_within_half_percent(r.sigma_sm, 2288.10, "sigma_s,m");
+}
+
 }  // namespace
 }  // namespace hx
