@@ -6,6 +6,8 @@
 
 namespace hx {
 
+// Runs passes of the section (shared inputs, the calculation of the
+// equipment kind, totals and checks) until no check changes a thickness.
 // rerun_request (out): 1 asks the calculation section to run the
 // pressure-part chain again from the front end.
 void B_TUBESHEETS(int64_t& rerun_request);
