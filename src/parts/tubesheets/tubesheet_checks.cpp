@@ -456,27 +456,34 @@ void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rea
     }
 }
 
+float front_partner_diameter(float d) {
+    const auto partner = [&](long long flange, long long mate) {
+        if (!(ZOD(mate) > 0)) return false;
+        d = A(16, mate) > 0 ? A(16, mate) : ZOD(mate);
+        if ((ZTYP(flange) == 31.0f || ZTYP(flange) == 32.0f) && ZNO(mate) == 1.0f) d += RC(7);
+        return true;
+    };
+    if (!partner(17, 31)) partner(21, 35);
+    if (!fixed_exchanger()) {
+        if (!component_exists(17) && ZOD(21) > 0) d = ZOD(21);
+        if (!component_exists(21) && ZOD(17) > 0) d = ZOD(17);
+    }
+    return d;
+}
+
+float rear_partner_diameter(float d) {
+    if (!(ZOD(32) > 0)) return d;
+    d = ZOD(32);
+    if ((ZTYP(18) == 31.0f || ZTYP(18) == 32.0f) && ZNO(32) == 1.0f) d += RC(7);
+    return d;
+}
+
 void B_TS_OUTER_DIAM(int64_t component) {
     if (component == 11) {
-        float d = A(18, 49);
-        const auto partner = [&](long long flange, long long mate) {
-            if (!(ZOD(mate) > 0)) return false;
-            d = A(16, mate) > 0 ? A(16, mate) : ZOD(mate);
-            if ((ZTYP(flange) == 31.0f || ZTYP(flange) == 32.0f) && ZNO(mate) == 1.0f) d += RC(7);
-            return true;
-        };
-        if (!partner(17, 31)) partner(21, 35);
-        if (!fixed_exchanger()) {
-            if (!component_exists(17) && ZOD(21) > 0) d = ZOD(21);
-            if (!component_exists(21) && ZOD(17) > 0) d = ZOD(17);
-        }
+        const float d = front_partner_diameter(A(18, 49));
         A(18, 49) = ZTYP(2) == 35.0f ? ZOD(19) : d;
     } else if (component == 12 && fixed_exchanger()) {
-        float d = A(18, 50);
-        if (ZOD(32) > 0) {
-            d = ZOD(32);
-            if ((ZTYP(18) == 31.0f || ZTYP(18) == 32.0f) && ZNO(32) == 1.0f) d += RC(7);
-        }
+        const float d = rear_partner_diameter(A(18, 50));
         A(18, 50) = ZTYP(3) == 35.0f ? ZOD(20) : d;
     }
 }

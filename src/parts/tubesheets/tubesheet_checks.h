@@ -64,6 +64,18 @@ void untubed_segment_use(TubesheetCall& call, bool& repeat);
 void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rear,
                             TubesheetCall& call, bool& repeat);
 
+// Diameter of the front tubesheet's mating part: the partner of flange 17
+// (component 31, its given A16 value first), else of flange 21 (35), plus
+// RUN_CONTROL cell 7 for a ring-type flange (31, 32) with a ring partner;
+// a non-fixed exchanger takes the outside diameter of the one body flange it
+// has. `d` when nothing applies.
+float front_partner_diameter(float d);
+
+// Diameter of the rear tubesheet's mating part in a fixed exchanger: the
+// partner of flange 18 (component 32), plus cell 7 for a ring-type flange
+// with a ring partner; `d` when it is not set.
+float rear_partner_diameter(float d);
+
 // B_TS_OUTER_DIAM: the flanged-extension diameter of tubesheet 11 (A18(49))
 // or, in fixed exchangers, 12 (A18(50)) from the mating flange's partner
 // diameter; any other component does nothing.

@@ -93,12 +93,6 @@ float counted_groove(long long ts, float item_a, float item_b) {
 // entered diameter (items 1031 / 1081) always stands.
 void outside_diameters(bool fixed) {
     const float demanded = A(20, 1);
-    const auto partner = [](long long flange, long long mate, float& d) {
-        if (!(ZOD(mate) > 0)) return false;
-        d = A(16, mate) > 0 ? A(16, mate) : ZOD(mate);
-        if ((ZTYP(flange) == 31.0f || ZTYP(flange) == 32.0f) && ZNO(mate) == 1.0f) d += RC(7);
-        return true;
-    };
     const auto start = [&](long long head, long long cover) {
         float d = ZOD(1);
         const float larger = std::max(ZMAT(head) > 0 ? ZOD(head) : ZOD(cover), demanded);
@@ -113,11 +107,7 @@ void outside_diameters(bool fixed) {
             else if (ZOD(17) > 0)
                 d = ZOD(17);
         } else if (ZTYP(11) == 2.0f) {
-            if (!partner(17, 31, d)) partner(21, 35, d);
-            if (!fixed) {
-                if (!component_exists(17) && ZOD(21) > 0) d = ZOD(21);
-                if (!component_exists(21) && ZOD(17) > 0) d = ZOD(17);
-            }
+            d = front_partner_diameter(d);
         }
         if (ZTYP(2) == 35.0f) d = ZOD(19);
         if (d > 0) ZOD(11) = d;
@@ -127,10 +117,7 @@ void outside_diameters(bool fixed) {
     if (fixed) {
         d = start(3, 6);
         if (ZTYP(12) == 1.0f && ZOD(18) > 0) d = ZOD(18);
-        if (ZTYP(12) == 2.0f && ZOD(32) > 0) {
-            d = ZOD(32);
-            if ((ZTYP(18) == 31.0f || ZTYP(18) == 32.0f) && ZNO(32) == 1.0f) d += RC(7);
-        }
+        if (ZTYP(12) == 2.0f) d = rear_partner_diameter(d);
         if (ZTYP(3) == 35.0f) d = ZOD(20);
     } else {
         if (ZTYP(12) == 1.0f && ZOD(18) > 0) d = ZOD(18);
@@ -147,24 +134,13 @@ void outside_diameters(bool fixed) {
 }
 
 // Tube-side cladding `clad` (15 front, 16 rear) of a tubesheet with groove
-// depth `groove`: no tube-side allowance in the total, and a cladding
-// thickness when none is given: 1/8 in for a welded-only joint in a thin
-// sheet, else 5/16 in (3/16 in for TEMA classes B and C/4, 3/8 in with item
-// 333 = 2), plus the entered tube-side allowance, at least 1/8 in plus the
-// groove.
+// depth `groove`: no tube-side allowance in the total, and the default
+// cladding thickness when none is given.
 void cladding_default(long long clad, float groove, SideWork& w) {
     if (!(ZMAT(clad) > 0)) return;
     w.c_tg = 0.0f;
     if (ZTKS(clad) > 0) return;
-    float t = RC(6);
-    if (ZDIMD(38) < 1 && ZDIMD(138) > 3) {
-        t = RC(2);
-    } else {
-        if (ZMAT(123) == 2.0f || ZMAT(123) == 4.0f) t = RC(19);
-        if (X(333) == 2.0f) t = RC(100) == 1.0f ? 0.375f : 10.0f;
-    }
-    if (ZOD(130) > 0) t += ZOD(130);
-    ZTKS(clad) = std::max(t, RC(2) + groove);
+    ZTKS(clad) = default_cladding_thickness(groove);
     if (!(ZOD(130) > 0)) w.c_t = 0.0f;
 }
 
@@ -284,6 +260,18 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
 }
 
 }  // namespace
+
+float default_cladding_thickness(float groove) {
+    float t = RC(6);
+    if (ZDIMD(38) < 1 && ZDIMD(138) > 3) {
+        t = RC(2);
+    } else {
+        if (ZMAT(123) == 2.0f || ZMAT(123) == 4.0f) t = RC(19);
+        if (X(333) == 2.0f) t = RC(100) == 1.0f ? 0.375f : 10.0f;
+    }
+    if (ZOD(130) > 0) t += ZOD(130);
+    return std::max(t, RC(2) + groove);
+}
 
 float tubesheet_side_allowance(float entered, float exchanger, float material_default, bool none) {
     if (none || entered == -1.0f) return 0.0f;

@@ -18,6 +18,13 @@ void B_TUBESHEETS(int64_t& rerun_request);
 // default at all; else the material default.
 float tubesheet_side_allowance(float entered, float exchanger, float material_default, bool none);
 
+// Default thickness of a tube-side cladding: 1/8 in (cell 2) for a
+// welded-only joint (ZDIMD(38) below 1) with ZDIMD(138) above 3; else 5/16 in
+// (cell 6), 3/16 in (cell 19) for TEMA class codes 2 and 4, 3/8 in (10 mm)
+// with item 333 = 2; plus the tube-side allowance entered for the
+// tubesheets (ZOD(130)); at least 1/8 in plus the groove depth.
+float default_cladding_thickness(float groove);
+
 // Cladding totals of tubesheet 11 (12) in its cladding component 15 (16):
 // A26 the base thickness, A25 the total with cladding, A27 the cladding
 // credit. Without cladding both totals are ZTKS of the tubesheet; with item
