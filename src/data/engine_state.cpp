@@ -127,6 +127,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.tube_joint);
     clear_area(s.tsheet_results);
     clear_area(s.ts_metal_temp);
+    clear_area(s.ts_segment_plate);
     clear_area(s.utube_ts_results);
     clear_area(s.ts_case_bolt_loads);
     clear_area(s.uhx_float_cases);

@@ -64,6 +64,7 @@
 #include "data/test_pressure_sides.h"
 #include "data/ts_flange_loads.h"
 #include "data/ts_metal_temp.h"
+#include "data/ts_segment_plate.h"
 #include "data/tsheet_results.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
@@ -177,6 +178,7 @@ struct EngineState {
     TUBE_JOINT_DATA tube_joint;
     TSHEET_RESULTS tsheet_results;
     TS_METAL_TEMP ts_metal_temp;
+    TS_SEGMENT_PLATE ts_segment_plate;
     UTUBE_TS_RESULTS utube_ts_results;
     TS_CASE_BOLT_LOADS ts_case_bolt_loads;
     UHX_FLOAT_CASES uhx_float_cases;

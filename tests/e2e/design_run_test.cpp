@@ -169,12 +169,15 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 //   rear channel, L = 8 in:                                     65.151
 //   two 2:1 heads, rho t 1.09 (D + 4)^2 = 0.2836 (0.375)(1.09)(28.75^2):
 //     95.816 each                                              191.633
-//   tubesheets: not yet sized by the tubesheet rules (t = 0):     0
+//   two tubesheets 28.75 x 1.625 in (the fixed-tubesheet design's total)
+//     less 192 holes of 0.75 in: rho t (pi 14.375^2 - 192 pi 0.375^2)
+//     = 0.2836 (1.625)(649.1824 - 84.8231) = 260.084 each:     520.169
 //   192 tubes 0.75 x 0.065 x 192 in, rho pi Lt n (Do - tw) tw: 1462.388
 //   14 baffles 23.8125 x 0.1875 in less 192 holes of 0.75 in, cut area
 //     1.1509 (25) - 8.8375 = 19.935 %:
 //     (1 - 0.19935)(0.2836)(445.348 - 84.823)(0.1875)(14):     214.889
-//   tie rods 0.375 in, 4 x 173.875 + 2 x 161.875 = 1019.25 in:  31.926
+//   tie rods 0.375 in, from the first baffle now 1.625 in nearer the
+//     tubesheet face: 4 x 172.25 + 2 x 160.25 = 1009.5 in:      31.620
 //   spacers 0.625 x 0.109 in, 56 x 24 + 28 x 12 = 1680 in:      84.186
 //   pass plate 24 x 24.375 x 0.5 in:                            82.953
 //   two saddles of the shell material, plates 0.5 in (Do > 24 in):
@@ -183,8 +186,8 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 //     0.5 N rho = 131.664 each:                                263.328
 //   nozzles 8 in long: 6.625 x 0.432 in 19.069 each, 4.5 x 0.337 in
 //     10.000 each (flanges and bolting not yet sized):          58.138
-//   empty weight                                              4146.485 lb
-//   bundle: tubes, baffles, tie rods, spacers                 1793.389 lb
+//   empty weight (before the tubesheets were sized)           4146.485 lb
+//   bundle: tubes, baffles, tie rods, spacers, tubesheets     2313.252 lb
 // (The empty weight and the shell-side volume above are those of a run
 // whose tubesheets and body flanges were not yet sized; with the tubesheet
 // and flange sections built they weigh in and shorten the shell, and the two
@@ -209,7 +212,7 @@ TEST_F(DesignRun, SampleJobWeightsByHand) {
         EXPECT_NE(at, std::string::npos) << name;
         return at == std::string::npos ? -1.0 : std::stod(out.substr(at + 1 + key.size()));
     };
-    EXPECT_NEAR(value("WeightBund"), 1793.389, 0.02);
+    EXPECT_NEAR(value("WeightBund"), 2313.252, 0.02);
     EXPECT_NEAR(value("VolTS"), 29451.3, 1.0);
     // Flooded: the empty weight and water (0.0361111 lb/in3) in both sides.
     const double water = (value("VolSS") + value("VolTS")) * 62.4 / 1728;

@@ -2,6 +2,8 @@
 // U-tube exchanger: its record reaches the tubesheet exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -98,6 +100,36 @@ TEST_F(TemaSampleJob, FloatingHeadTubesheetsBendingThicknessByHand) {
     ASSERT_EQ(bend.size(), 2u) << r;
     EXPECT_NEAR(bend[0], 31.0993, 31.0993 * 1e-5);
     EXPECT_NEAR(bend[1], 31.0993, 31.0993 * 1e-5);
+}
+
+// The last value of the named result `name` (a result written in every pass
+// keeps its final value on its last line).
+double last_value(const std::string& results, const std::string& name) {
+    const std::size_t at = results.rfind("\n" + name + ",");
+    if (at == std::string::npos) return -1.0;
+    return std::strtod(results.c_str() + at + name.size() + 2, nullptr);
+}
+
+// BEU total thickness, each allowance counted once (mm): c_s = 3 (shell
+// side), c_t = 3 (tube side), pass-partition groove 5 (3/16 in default).
+// The UHX-12 analysis sizes the plate h = TubSh_h_Control and returns the
+// whole plate ceil(h + c_s + c_t), i.e. the net t_A = ceil(h + 6) - 6.
+// TEMA: t_T = 44.1580 (test above), TT = 44.1580 + 3 + max(3, 5) = 52.1580.
+// ASME: TA = t_A + 3 + 3. Larger-of method: tn = max(t_T, t_A); the tube
+// side counts max(c_t, groove) = 5 when TT is the larger total, else c_t:
+//   T = ceil(tn + 3 + c_tg)
+// (with h = 45.36: t_A = 46, TA = 52 < TT, T = 46 + 3 + 5 = 54; counting the
+// allowances twice would give 60).
+TEST_F(TemaSampleJob, UtubeTotalCountsEachAllowanceOnce) {
+    const std::string r = run("beu-utube-si.KMT");
+    const double h = last_value(r, "TubSh_h_Control");
+    ASSERT_GT(h, 0.0) << r;
+    const double t_a = std::ceil(h + 6.0 - 1e-4) - 6.0;
+    const double tt = 44.1580 + 3.0 + 5.0;
+    const double ta = t_a + 3.0 + 3.0;
+    const double c_tg = tt > ta ? 5.0 : 3.0;
+    const double total = std::ceil(std::max(44.1580, t_a) + 3.0 + c_tg - 1e-4);
+    EXPECT_EQ(last_value(r, "TubShFrThkOut"), total) << r;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/floating_results.h"
+#include "parts/tubesheets/tubesheet_metal_temp.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -194,7 +195,40 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         gen::unit_system() <= 1 ? 0.01f : (gen::unit_system() <= 2 ? 0.001f : 0.0001f);
     const float tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
     const float t_ts = ZTYP(129);
-    const float t_op_ts = X(1009) != 0 ? X(1009) : (ZTYP(130) != 0 ? ZTYP(130) : t_ts);
+
+    // Starting thickness: given (rating) or designed.
+    const float allowances = g.ct + g.cst;
+    float given = ZDIMH(front ? 15 : 16) > 0 ? ZDIMH(front ? 15 : 16) - allowances : 0.0f;
+    const bool rating = given > 0;
+    float h = rating ? given : (front ? (A(30, 13) > 0 ? A(30, 13) : RC(21)) : thickness);
+    if (!(h > 0)) h = std::max(g.dt, step);
+    if (front) thickness = 0;
+
+    // Tubesheet metal temperatures (the fin model of the ligaments): the
+    // set-up call gives the mean fluid temperature for the operating
+    // properties; each case's effective temperature replaces T' of that case
+    // unless item 138 gives it.
+    TS_METAL_TEMP& tm = engine().ts_metal_temp;
+    tm.word(15) = RC(11);
+    for (int k = 0; k < 4; ++k) tm.word(32 + k) = X(167 + k);
+    tm.word(39) = ps_max;
+    tm.word(40) = pt_max;
+    tm.word(41) = std::min(pt_min, 0.0f);
+    tm.word(42) = std::min(ps_min, 0.0f);
+    const auto metal_temperature = [&](int load_case, float thk, float& mean) {
+        float effective = 0, tube_side = 0, shell_side = 0;
+        int64_t n = load_case;
+        mean = 0;
+        B_TS_METAL_TEMP(thk, effective, mean, tube_side, shell_side, n);
+        if (!std::isfinite(effective)) effective = 0;
+        if (!std::isfinite(mean)) mean = 0;
+        return effective;
+    };
+    float setup_mean = 0;
+    metal_temperature(1, h, setup_mean);
+    const float t_op_ts =
+        X(1009) != 0 ? X(1009)
+                     : (setup_mean != 0 ? setup_mean : (ZTYP(130) != 0 ? ZTYP(130) : t_ts));
     const float t_op_shell = ZDIMD(124) != 0 ? ZDIMD(124) : ZNO(124);
     const float t_op_tube = ZDIMD(125) != 0 ? ZDIMD(125) : ZNO(125);
     const float t_op_channel = (X(82) + X(83)) / 2 != 0 ? (X(82) + X(83)) / 2 : t_op_tube;
@@ -269,15 +303,18 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     // Radial thermal expansion of the operating cases (input item 1610 = 2):
     // metal temperatures of UHX-14.5.1 and the strains of shell and channel
     // against the tubesheet at their mean temperatures (Step 14).
-    float shell_strain = 0, channel_strain = 0;
-    if (X(1610) == 2) {
+    // Radial strains of shell and channel against the tubesheet at the
+    // tubesheet metal temperature T' (operating cases with item 1610 = 2).
+    const auto first_set = [](float a, float b, float c) { return a != 0 ? a : (b != 0 ? b : c); };
+    const float t_prime_default = first_set(X(138), ZTYP(130), t_ts);
+    const auto radial_strains = [&](float t_prime, float& shell_strain, float& channel_strain) {
+        shell_strain = channel_strain = 0;
+        if (X(1610) != 2) return;
         const float tr_room = uhx_room_temperature();
-        auto first_set = [](float a, float b, float c) { return a != 0 ? a : (b != 0 ? b : c); };
         const float ts_metal =
             first_set(comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2, ZDIMD(124));
         const float tc_metal =
             first_set(comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2, ZDIMD(125));
-        const float t_prime = first_set(X(138), ZTYP(130), t_ts);
         const float alpha_ts = uhx_expansion(mts, t_prime, 1299);
         const float alpha_s = uhx_expansion(msh, ts_metal, X(86) > 0 ? 1500 : 1290);
         const float alpha_c = uhx_expansion(mch, tc_metal, front ? 1295 : 1600);
@@ -302,17 +339,24 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         }
         shell_strain = (ts_star - tr_room) * alpha_s - alpha_ts * (t_star - tr_room);
         channel_strain = (tc_star - tr_room) * alpha_c - alpha_ts * (t_star - tr_room);
-    }
+    };
+    float shell_strain = 0, channel_strain = 0;
+    radial_strains(t_prime_default, shell_strain, channel_strain);
+    // The case's own T' when the fin model gives one (its effective
+    // temperature), else the common value.
+    const auto case_strains = [&](int c, float thk, float& s_strain, float& c_strain) {
+        float mean = 0;
+        const float effective = metal_temperature(c, thk, mean);
+        float t_prime = t_prime_default;
+        if (effective != 0 && X(138) == 0) t_prime = effective;
+        tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = t_prime;
+        s_strain = shell_strain;
+        c_strain = channel_strain;
+        if (t_prime != t_prime_default) radial_strains(t_prime, s_strain, c_strain);
+    };
     A(21, front ? 15 : 16) = design.s;
     A(22, front ? 15 : 16) = t_ts;
 
-    // Starting thickness: given (rating) or designed.
-    const float allowances = g.ct + g.cst;
-    float given = ZDIMH(front ? 15 : 16) > 0 ? ZDIMH(front ? 15 : 16) - allowances : 0.0f;
-    const bool rating = given > 0;
-    float h = rating ? given : (front ? (A(30, 13) > 0 ? A(30, 13) : RC(21)) : thickness);
-    if (!(h > 0)) h = std::max(g.dt, step);
-    if (front) thickness = 0;
     int remedy = static_cast<int>(X(147));
     const int exported_remedy = (remedy == 1 && X(86) > 0) ? 2 : remedy;
 
@@ -392,8 +436,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
             in.no_tube_stress = X(1108) == 2;
             in.shear_by_dl = X(89) == 2;
             in.radial_terms = X(1610) == 2;
-            in.shell_strain = shell_strain;
-            in.channel_strain = channel_strain;
+            case_strains(c, h, in.shell_strain, in.channel_strain);
             in.ct = gp.ct_tube;
             in.ft = gp.ft_tube;
             // Case hg': the groove counts in cases 1 to 3 only.

@@ -363,7 +363,10 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         const float channel_net = a.channel_thickness;
         RC(10) = 11;
         B_UTSHT(a);
-        front_asme = a.required_thickness;
+        // B_UTSHT returns the whole plate, both tubesheet allowances included
+        // and rounded up; the section's totals add the allowances to a net
+        // thickness, as for the TEMA and floating results.
+        front_asme = std::max(0.0f, a.required_thickness - ZDIMA(129) - ZDIMA(130));
         reconcile_tubesheet_method(11, front_tema, front_asme, front_tema_flanged,
                                    asme_flanged_extension(11));
 

@@ -7,10 +7,13 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "material/default_corrosion.h"
+#include "parts/shells/cylinder_thickness.h"
 #include "parts/tubesheets/double_tubesheet.h"
 #include "parts/tubesheets/fixed_tubesheet_driver.h"
 #include "parts/tubesheets/stationary_tubesheets.h"
 #include "parts/tubesheets/tubesheet_allow_press.h"
+#include "parts/tubesheets/tubesheet_checks.h"
+#include "parts/tubesheets/untubed_segment.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
 
@@ -18,17 +21,7 @@ namespace hx {
 
 namespace {
 
-// The working values of one tubesheet side.
-struct SideWork {
-    float given = 0;   // specified thickness handed to the calculation
-    float c_s = 0;     // shell-side corrosion allowance
-    float c_t = 0;     // tube-side corrosion allowance
-    float c_tg = 0;    // tube-side allowance used in the total
-    float groove = 0;  // counted pass-partition groove depth
-    float t_tema = 0;  // calculated TEMA thickness, net
-    float t_asme = 0;  // calculated ASME thickness, net
-    float total = 0;   // total thickness
-};
+using SideWork = TubesheetSide;
 
 float default_allowance(float material) {
     float d = 0;
@@ -95,7 +88,190 @@ float counted_groove(long long ts, float item_a, float item_b) {
     return ZDIMC(ts);
 }
 
+// Outside diameter of tubesheet 11 or 12 from the mating parts, when it is
+// not set or the ASME calculation demands a larger shell (A20(1)); an
+// entered diameter (items 1031 / 1081) always stands.
+void outside_diameters(bool fixed) {
+    const float demanded = A(20, 1);
+    const auto start = [&](long long head, long long cover) {
+        float d = ZOD(1);
+        const float larger = std::max(ZMAT(head) > 0 ? ZOD(head) : ZOD(cover), demanded);
+        if (larger >= ZOD(1)) d = larger;
+        return d;
+    };
+    if ((!(ZOD(11) > 0) || demanded > 0) && !(X(1031) > 0)) {
+        float d = start(2, 5);
+        if (ZTYP(11) == 1.0f) {
+            if (ZOD(21) > 0)
+                d = ZOD(21);
+            else if (ZOD(17) > 0)
+                d = ZOD(17);
+        } else if (ZTYP(11) == 2.0f) {
+            d = front_partner_diameter(d);
+        }
+        if (ZTYP(2) == 35.0f) d = ZOD(19);
+        if (d > 0) ZOD(11) = d;
+    }
+    if (!component_exists(12) || !(!(ZOD(12) > 0) || demanded > 0) || X(1081) > 0) return;
+    float d = ZOD(12);
+    if (fixed) {
+        d = start(3, 6);
+        if (ZTYP(12) == 1.0f && ZOD(18) > 0) d = ZOD(18);
+        if (ZTYP(12) == 2.0f) d = rear_partner_diameter(d);
+        if (ZTYP(3) == 35.0f) d = ZOD(20);
+    } else {
+        if (ZTYP(12) == 1.0f && ZOD(18) > 0) d = ZOD(18);
+        if (ZTYP(12) == 2.0f) d = A(28, 12) > 0 ? A(28, 12) : ZOD(32);
+        if (ZTYP(3) > 80) {
+            const float gap = RC(11) == 1.0f ? 0.0625f : 2.0f;
+            d = ZOD(39) > 0 ? ZOD(39) - gap
+                            : std::min(ZDIMH(1), ZDIMH(3)) - (RC(11) == 1.0f ? 0.25f : 6.0f);
+        } else if (ZTYP(3) > 40 && ZTYP(3) < 50) {
+            d = ZOD(3);
+        }
+    }
+    if (d > 0) ZOD(12) = d;
+}
+
+// Tube-side cladding `clad` (15 front, 16 rear) of a tubesheet with groove
+// depth `groove`: no tube-side allowance in the total, and the default
+// cladding thickness when none is given.
+void cladding_default(long long clad, float groove, SideWork& w) {
+    if (!(ZMAT(clad) > 0)) return;
+    w.c_tg = 0.0f;
+    if (ZTKS(clad) > 0) return;
+    ZTKS(clad) = default_cladding_thickness(groove);
+    if (!(ZOD(130) > 0)) w.c_t = 0.0f;
+}
+
+// One pass of the section: the shared inputs, the calculation of the kind,
+// the totals and checks. False when the fixed-tubesheet calculation asked
+// to stop.
+bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front, SideWork& rear,
+                    bool& repeat) {
+    const int kind = static_cast<int>(gen::equipment_kind());
+    const float selector = gen::design_code_selector();
+    const int method = static_cast<int>(gen::tubesheet_method());
+    const float tema_class = ZMAT(123);
+    const int double_type = static_cast<int>(gen::double_tubesheet_type());
+    const bool double_ts = double_type >= 2 && double_type <= 4;
+    front = SideWork{};
+    rear = SideWork{};
+    front.rated = ZDIMH(15) > 0;
+    rear.rated = ZDIMH(16) > 0;
+
+    if (component_exists(11) && kind >= 1 && kind <= 4) {
+        outside_diameters(kind == 1);
+
+        // Corrosion allowances.
+        tubesheet_allowances(11, 6, front);
+        if (kind == 1) {
+            if (ZDIMB(129) > 0) front.c_s = ZDIMB(129);
+            if (ZDIMB(130) > 0) front.c_t = ZDIMB(130);
+            rear.c_s = front.c_s;
+            rear.c_t = front.c_t;
+            ZDIMB(129) = front.c_s;
+            ZDIMB(130) = ZMAT(16) > 0 ? 0.0f : front.c_t;
+        } else if (component_exists(12)) {
+            tubesheet_allowances(12, 7, rear);
+        }
+
+        // Pass-partition grooves and the tube-side allowance of the totals.
+        const float g1 = front_groove();
+        front.groove = counted_groove(11, X(1037), X(1049));
+        front.c_tg = std::max(front.c_t, front.groove);
+        front.excess = front.c_t == 0.0f ? front.groove : 0.0f;
+        const bool code_2_plain = selector == 2.0f && !(X(202) == 7.0f && component_exists(17));
+        if (code_2_plain || (method == 1 && kind >= 1 && kind <= 3)) front.c_tg = front.c_t;
+        if (kind >= 2 && component_exists(21) && (ZNO(2) == 1.0f || ZNO(35) == 1.0f) &&
+            !(ZDIMF(11) > 0))
+            ZDIMF(11) = g1;
+        if (kind >= 2 && X(1033) == -1.0f) ZDIMF(11) = 0.0f;
+        rear_groove(g1);
+        rear.groove = counted_groove(12, X(1087), X(1099));
+        rear.c_tg = std::max(rear.c_t, rear.groove);
+        rear.excess = rear.c_t == 0.0f ? rear.groove : 0.0f;
+        if (selector == 2.0f || (method == 1 && (kind == 1 || kind == 3))) rear.c_tg = rear.c_t;
+
+        // A clad tube side carries no tube-side allowance in the total.
+        cladding_default(15, ZDIMC(11), front);
+        cladding_default(16, ZDIMC(12), rear);
+
+        // Tubesheet temperature defaults.
+        if (ZTYP(129) == 0) ZTYP(129) = (ZNO(gen::kShellSide) + ZNO(gen::kTubeSide)) / 2;
+        if (ZTYP(130) == 0) ZTYP(130) = std::max(ZDIMD(gen::kShellSide), ZDIMD(gen::kTubeSide));
+
+        // Specified thicknesses handed to the calculation.
+        const auto net_given = [](long long ts, const SideWork& w) {
+            return A(31, ts) > 0 ? A(31, ts) - w.c_tg - w.c_s : 0.0f;
+        };
+        if (kind == 1) {
+            front.given = A(31, 11) > 0 ? A(31, 11) : 0.0f;
+            rear.given = A(31, 12) > 0 ? A(31, 12) : 0.0f;
+        } else {
+            front.given = net_given(11, front);
+            rear.given = net_given(12, rear);
+        }
+
+        const bool class4_other_rules =
+            (selector == 2.0f || selector == 3.0f) && tema_class == 4.0f;
+        if (kind == 1) {
+            const bool skip =
+                (selector == 2.0f && method == 1) || (class4_other_rules && method != 2);
+            if (!skip) {
+                B_FIXED_TS(front.given, front.c_s, front.c_t, rear.given, front.t_tema, rear.t_tema,
+                           front.t_asme, rear.t_asme, rerun_request);
+                if (A(16, 46) == 1.0f) return false;
+                if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
+                if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
+            }
+        } else if (!class4_other_rules) {
+            B_STSTMA(front.given, front.c_s, front.c_t, rear.given, rear.c_s, rear.c_t,
+                     front.t_tema, rear.t_tema, front.t_asme, rear.t_asme, rerun_request);
+            if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
+            if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
+            front.total = B_ROUND_TO_STEP(front.t_tema + front.c_s + front.c_tg, 1, RC(1));
+            rear.total = B_ROUND_TO_STEP(rear.t_tema + rear.c_tg + rear.c_s, 1, RC(1));
+            if (X(202) != 7.0f) {
+                float ts = 11;
+                B_TS_ALLOW_PRESS(front.given, front.total, front.c_tg, front.c_s, ts);
+                ts = 12;
+                B_TS_ALLOW_PRESS(rear.given, rear.total, rear.c_tg, rear.c_s, ts);
+            }
+            if (ZTKS(11) > 0) front.total = ZTKS(11);
+            if (ZTKS(12) > 0) rear.total = ZTKS(12);
+        }
+        tubesheet_totals(front, rear, call, repeat);
+    }
+
+    // Whatever the kind: dimensions, double tubesheets, the cladding cells
+    // of components 15 and 16, the untubed segment and the final checks.
+    tubesheet_dimensions(call, repeat);
+    if ((kind == 1 || X(202) == 7.0f) && double_ts) B_DBL_TSHEET_DESIGN();
+    for (long long ts : {11LL, 12LL}) {
+        const long long clad = ts + 4;
+        ZDIMB(clad) = kind == 1 ? 0.0f : ZDIMB(ts);
+        ZDIMC(clad) = kind == 1 ? 0.0f : ZDIMD(ts);
+    }
+    B_UNTUBED_SEGMENT(engine().ts_segment_plate);
+    untubed_segment_use(call, repeat);
+    tubesheet_final_checks(front, rear, call, repeat);
+    return true;
+}
+
 }  // namespace
+
+float default_cladding_thickness(float groove) {
+    float t = RC(6);
+    if (ZDIMD(38) < 1 && ZDIMD(138) > 3) {
+        t = RC(2);
+    } else {
+        if (ZMAT(123) == 2.0f || ZMAT(123) == 4.0f) t = RC(19);
+        if (X(333) == 2.0f) t = RC(100) == 1.0f ? 0.375f : 10.0f;
+    }
+    if (ZOD(130) > 0) t += ZOD(130);
+    return std::max(t, RC(2) + groove);
+}
 
 float tubesheet_side_allowance(float entered, float exchanger, float material_default, bool none) {
     if (none || entered == -1.0f) return 0.0f;
@@ -125,101 +301,33 @@ void tubesheet_cladding_totals(long long tubesheet) {
 
 void B_TUBESHEETS(int64_t& rerun_request) {
     const float saved_icomp = RC(10);
-    const int kind = static_cast<int>(gen::equipment_kind());
-    const float selector = gen::design_code_selector();
-    const int method = static_cast<int>(gen::tubesheet_method());
-    const float tema_class = ZMAT(123);
-    const int double_type = static_cast<int>(gen::double_tubesheet_type());
-    const bool double_ts = double_type >= 2 && double_type <= 4;
+    // Each change the checks make is allowed once per call (the flags of
+    // TubesheetCall), so the passes settle; the bound is a safeguard.
+    constexpr int kMaxPasses = 10;
+    TubesheetCall call;
     SideWork front, rear;
-
-    if (component_exists(11) && kind >= 1 && kind <= 4) {
-        // Corrosion allowances.
-        tubesheet_allowances(11, 6, front);
-        if (kind == 1) {
-            if (ZDIMB(129) > 0) front.c_s = ZDIMB(129);
-            if (ZDIMB(130) > 0) front.c_t = ZDIMB(130);
-            rear = front;
-            ZDIMB(129) = front.c_s;
-            ZDIMB(130) = ZMAT(16) > 0 ? 0.0f : front.c_t;
-        } else if (component_exists(12)) {
-            tubesheet_allowances(12, 7, rear);
+    // A calculation's request to rerun the chain (a channel it thickened)
+    // stands even when a later pass finds nothing more to change.
+    rerun_request = 0;
+    for (int pass = 1;; ++pass) {
+        bool repeat = false;
+        int64_t pass_request = 0;
+        const bool go_on = tubesheet_pass(pass_request, call, front, rear, repeat);
+        if (pass_request == 1) rerun_request = 1;
+        if (!go_on) {
+            RC(10) = saved_icomp;
+            return;
         }
-
-        // Pass-partition grooves and the tube-side allowance of the totals.
-        const float g1 = front_groove();
-        front.groove = counted_groove(11, X(1037), X(1049));
-        front.c_tg = std::max(front.c_t, front.groove);
-        const bool code_2_plain = selector == 2.0f && !(X(202) == 7.0f && component_exists(17));
-        if (code_2_plain || (method == 1 && kind >= 1 && kind <= 3)) front.c_tg = front.c_t;
-        if (kind >= 2 && component_exists(21) && (ZNO(2) == 1.0f || ZNO(35) == 1.0f) &&
-            !(ZDIMF(11) > 0))
-            ZDIMF(11) = g1;
-        if (kind >= 2 && X(1033) == -1.0f) ZDIMF(11) = 0.0f;
-        rear_groove(g1);
-        rear.groove = counted_groove(12, X(1087), X(1099));
-        rear.c_tg = std::max(rear.c_t, rear.groove);
-        if (selector == 2.0f || (method == 1 && (kind == 1 || kind == 3))) rear.c_tg = rear.c_t;
-
-        // A clad tube side carries no tube-side allowance in the total.
-        if (ZMAT(15) > 0) front.c_tg = 0.0f;
-        if (ZMAT(16) > 0) rear.c_tg = 0.0f;
-
-        // Tubesheet temperature defaults.
-        if (ZTYP(129) == 0) ZTYP(129) = (ZNO(gen::kShellSide) + ZNO(gen::kTubeSide)) / 2;
-        if (ZTYP(130) == 0) ZTYP(130) = std::max(ZDIMD(gen::kShellSide), ZDIMD(gen::kTubeSide));
-
-        // Specified thicknesses handed to the calculation.
-        const auto net_given = [](long long ts, const SideWork& w) {
-            return A(31, ts) > 0 ? A(31, ts) - w.c_tg - w.c_s : 0.0f;
-        };
-        if (kind == 1) {
-            front.given = A(31, 11) > 0 ? A(31, 11) : 0.0f;
-            rear.given = A(31, 12) > 0 ? A(31, 12) : 0.0f;
-        } else {
-            front.given = net_given(11, front);
-            rear.given = net_given(12, rear);
-        }
-
-        const bool class4_other_rules =
-            (selector == 2.0f || selector == 3.0f) && tema_class == 4.0f;
-        if (kind == 1) {
-            const bool skip =
-                (selector == 2.0f && method == 1) || (class4_other_rules && method != 2);
-            if (!skip) {
-                B_FIXED_TS(front.given, front.c_s, front.c_t, rear.given, front.t_tema, rear.t_tema,
-                           front.t_asme, rear.t_asme, rerun_request);
-                if (A(16, 46) == 1.0f) {
-                    RC(10) = saved_icomp;
-                    return;
-                }
-                if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
-                if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
-            }
-        } else if (!class4_other_rules) {
-            B_STSTMA(front.given, front.c_s, front.c_t, rear.given, rear.c_s, rear.c_t,
-                     front.t_tema, rear.t_tema, front.t_asme, rear.t_asme, rerun_request);
-            if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
-            if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
-            front.total = B_ROUND_TO_STEP(front.t_tema + front.c_s + front.c_tg, 1, RC(1));
-            rear.total = B_ROUND_TO_STEP(rear.t_tema + rear.c_tg + rear.c_s, 1, RC(1));
-            if (X(202) != 7.0f) {
-                float ts = 11;
-                B_TS_ALLOW_PRESS(front.given, front.total, front.c_tg, front.c_s, ts);
-                ts = 12;
-                B_TS_ALLOW_PRESS(rear.given, rear.total, rear.c_tg, rear.c_s, ts);
-            }
-            if (ZTKS(11) > 0) front.total = ZTKS(11);
-            if (ZTKS(12) > 0) rear.total = ZTKS(12);
+        if (!repeat) break;
+        if (pass == kMaxPasses) {
+            RC(10) = 11;
+            B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(11), ZTKS(12));
+            break;
         }
     }
-
-    // Double tubesheets and the cladding cells of components 15 and 16.
-    if ((kind == 1 || X(202) == 7.0f) && double_ts) B_DBL_TSHEET_DESIGN();
-    for (long long ts : {11LL, 12LL}) {
-        const long long clad = ts + 4;
-        ZDIMB(clad) = kind == 1 ? 0.0f : ZDIMB(ts);
-        ZDIMC(clad) = kind == 1 ? 0.0f : ZDIMD(ts);
+    if (call.thicknesses_differ && gen::design_code_selector() == 1.0f) {
+        RC(10) = 0;
+        B_EMIT_MESSAGE(61, msg::WARNING, 0.0f, 0.0f);
     }
     tubesheet_cladding_totals(11);
     tubesheet_cladding_totals(12);

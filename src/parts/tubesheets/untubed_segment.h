@@ -49,10 +49,8 @@ float untubed_segment_c(float bolt_circle, float operating_bolt_load, float give
 // 22/23 C1/C2, 24/25 W1/W2, 26/27 hG1/hG2, 30/31 S1/S2, 32/33 half-shell
 // thickness front/rear. A side without a positive allowable keeps its
 // previous thicknesses. Message 965 (Warning, components 11 and 12) when
-// b/R exceeds 0.5 for bundle types 4 and 8. Not called by the section yet:
-// the run-scoped TS_SEGMENT_PLATE member of the engine state and the use of
-// the result (the thickness raise, messages 775/754/855) come with the
-// thickness totals.
+// b/R exceeds 0.5 for bundle types 4 and 8. The section uses the result
+// through untubed_segment_use (tubesheet_checks.h).
 void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate);
 
 }  // namespace hx

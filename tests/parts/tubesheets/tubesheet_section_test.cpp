@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "data/engine_state.h"
 
 namespace hx {
 namespace {
@@ -81,6 +82,45 @@ TEST(TubesheetCladdingTotals, BaseCreditAndTotal) {
     A(25, 16) = saved[5];
     A(26, 16) = saved[6];
     A(27, 16) = saved[7];
+}
+
+}  // namespace
+}  // namespace hx
+
+namespace hx {
+namespace {
+
+struct CladDefaultRow {
+    float tema_class, item_333, entered_ct, groove;
+    float want;
+    const char* what;
+};
+
+// SI cells: 2 = 3 mm, 6 = 8 mm, 19 = 5 mm; joint type 3 (expanded).
+//   class R: 8 mm; with 2 mm entered tube-side allowance 8 + 2 = 10
+//   class B (2): 5 mm, but at least 3 + groove 6 = 9
+//   item 333 = 2: 10 mm, + 2 = 12
+constexpr CladDefaultRow kCladDefault[] = {
+    {3, 0, 0, 5, 8, "class R"},
+    {3, 0, 2, 5, 10, "plus the entered tube-side allowance"},
+    {2, 0, 0, 6, 9, "class B, at least 1/8 in plus the groove"},
+    {3, 2, 2, 5, 12, "item 333 = 2"},
+};
+
+TEST(TubesheetCladdingDefault, ByClassAndInputs) {
+    for (const CladDefaultRow& r : kCladDefault) {
+        reset_run_state(engine());
+        RC(2) = 3;
+        RC(6) = 8;
+        RC(19) = 5;
+        RC(100) = 25.4f;
+        ZDIMD(38) = 3;
+        ZMAT(123) = r.tema_class;
+        X(333) = r.item_333;
+        ZOD(130) = r.entered_ct;
+        EXPECT_EQ(default_cladding_thickness(r.groove), r.want) << r.what;
+    }
+    reset_run_state(engine());
 }
 
 }  // namespace
