@@ -194,6 +194,44 @@ TEST(PressureReport, EllipsoidalHeadExternalPressurePage) {
     EXPECT_NE(page.find("CS-2"), std::string::npos) << page;
 }
 
+// The Division 2 kettle job: the front head cover, a 2:1 ellipsoidal head
+// of 24 in ID with 0.125 in corrosion, gets the knuckle page of VIII-2
+// 4.3.6 after its 4.3.7 page. By hand, on the corroded D = 24.25 in (the
+// head taken as torispherical with k = D/2h = 2 on the uncorroded 24 in):
+//   L = (0.44 k + 0.02) x 24 + 0.125 = 21.725 in, r = (0.5/k - 0.08) x 24 +
+//   0.125 = 4.205 in; L/D = 21.725/24.25 = 0.8959, r/D = 0.1734;
+//   L/t = 21.725/0.1875 = 115.867 at the t = 0.1875 in the check settled on;
+//   beta = acos((D/2 - r)/(L - r)) = acos(7.92/17.52) = 1.1017 rad,
+//   phi = sqrt(L t)/r = sqrt(4.0734)/4.205 = 0.4800 rad < beta:
+//   Re = (D/2 - r)/cos(beta - phi) + r = 7.92/0.81291 + 4.205 = 13.948 in.
+TEST(PressureReport, DivisionTwoHeadKnucklePage) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bku-div2-us");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bku-div2-us.KMX")));
+    std::size_t at_page = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)") != std::string::npos) {
+            at_page = i;
+            break;
+        }
+    ASSERT_GT(at_page, 0u);
+    std::string page;
+    for (std::size_t i = at_page; i < lines.size() && i < at_page + 6; ++i) page += lines[i] + "\n";
+    const auto value_after = [&](const std::string& caption) {
+        const std::size_t c = page.find(caption);
+        if (c == std::string::npos) return -1.0;
+        std::size_t v = page.find_first_of("0123456789", c + caption.size());
+        return std::stod(page.substr(v));
+    };
+    EXPECT_NEAR(value_after("L/D ..."), 0.8959, 1e-4) << page;
+    EXPECT_NEAR(value_after("r/D ..."), 0.1734, 1e-4) << page;
+    EXPECT_NEAR(value_after("L/t ..."), 115.867, 1e-3) << page;
+    EXPECT_NEAR(value_after("Angle beta, rad ..."), 1.1017, 1e-4) << page;
+    EXPECT_NEAR(value_after("Angle phi, rad ..."), 0.48, 1e-3) << page;
+    EXPECT_NEAR(value_after("Re ..."), 13.948, 2e-3) << page;
+}
+
 // Every sample job prints its summaries and pressure-part pages, each from
 // an authored form: no missing form.
 class SampleReports : public ::testing::TestWithParam<const char*> {};
