@@ -194,6 +194,108 @@ TEST(PressureReport, EllipsoidalHeadExternalPressurePage) {
     EXPECT_NE(page.find("CS-2"), std::string::npos) << page;
 }
 
+// The Division 2 kettle job: the front head cover, a 2:1 ellipsoidal head
+// of 24 in ID with 0.125 in corrosion, gets the knuckle page of VIII-2
+// 4.3.6 after its 4.3.7 page. By hand, on the corroded D = 24.25 in (the
+// head taken as torispherical with k = D/2h = 2 on the uncorroded 24 in):
+//   L = (0.44 k + 0.02) x 24 + 0.125 = 21.725 in, r = (0.5/k - 0.08) x 24 +
+//   0.125 = 4.205 in; L/D = 21.725/24.25 = 0.8959, r/D = 0.1734;
+//   L/t = 21.725/0.1875 = 115.867 at the t = 0.1875 in the check settled on;
+//   beta = acos((D/2 - r)/(L - r)) = acos(7.92/17.52) = 1.1017 rad,
+//   phi = sqrt(L t)/r = sqrt(4.0734)/4.205 = 0.4800 rad < beta:
+//   Re = (D/2 - r)/cos(beta - phi) + r = 7.92/0.81291 + 4.205 = 13.948 in.
+TEST(PressureReport, DivisionTwoHeadKnucklePage) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bku-div2-us");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bku-div2-us.KMX")));
+    std::size_t at_page = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)") != std::string::npos) {
+            at_page = i;
+            break;
+        }
+    ASSERT_GT(at_page, 0u);
+    std::string page;
+    for (std::size_t i = at_page; i < lines.size() && i < at_page + 6; ++i) page += lines[i] + "\n";
+    const auto value_after = [&](const std::string& caption) {
+        const std::size_t c = page.find(caption);
+        if (c == std::string::npos) return -1.0;
+        std::size_t v = page.find_first_of("0123456789", c + caption.size());
+        return std::stod(page.substr(v));
+    };
+    EXPECT_NEAR(value_after("L/D ..."), 0.8959, 1e-4) << page;
+    EXPECT_NEAR(value_after("r/D ..."), 0.1734, 1e-4) << page;
+    EXPECT_NEAR(value_after("L/t ..."), 115.867, 1e-3) << page;
+    EXPECT_NEAR(value_after("Angle beta, rad ..."), 1.1017, 1e-4) << page;
+    EXPECT_NEAR(value_after("Angle phi, rad ..."), 0.48, 1e-3) << page;
+    EXPECT_NEAR(value_after("Re ..."), 13.948, 2e-3) << page;
+}
+
+// The Division 2 kettle job with 15 psi external pressure on both sides:
+// the front head cover (2:1 ellipsoidal, Do = 24.75 in, nominal 0.375 in
+// less 0.125 in corrosion: t = 0.25 in) gets the VIII-2 4.4.7 pages. By
+// hand, with Ro = 0.9 Do = 22.275 in plus the corrosion (22.2875 in) and the
+// Ey and Sy the page prints:
+//   Fhe = 0.075 Ey t / Ro (4.4.7.1); Fhe/Sy between 0.55 and 1.6:
+//   Fic = 0.18 Fhe + 0.45 Sy (4.4.56); 0.55 Sy < Fic < Sy:
+//   FS = 2.407 - 0.741 Fic/Sy (4.4.2); Fha = Fic/FS; Pa = 2 Fha t/Ro
+//   (4.4.58). With Ey = 28.55e6 and Sy = 30 000 psi: Fhe = 24 018.5 psi,
+//   Fic = 17 823.3 psi, FS = 1.9668, Fha = 9062 psi, Pa = 203.3 psi.
+TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
+    use_private_settings_home();
+    TempFolder dir;
+    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/bku-div2-us.KMT");
+    for (const std::string from : {"'ShellExtPress','1',9,0.0", "'TubeExtPress','1',10,0.0"}) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), from.substr(0, from.size() - 3) + "15.0");
+    }
+    const std::string job = dir.file("d2vac.KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << text;
+    }
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    EXPECT_NE(read_file(dir.file("d2vac.results")).find("MissingForms,0,0\n"), std::string::npos);
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("d2vac.KMX")));
+    std::size_t at_page = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)") !=
+            std::string::npos) {
+            at_page = i;
+            break;
+        }
+    ASSERT_GT(at_page, 0u);
+    std::string page;
+    for (std::size_t i = at_page; i < lines.size() && i < at_page + 40; ++i)
+        page += lines[i] + "\n";
+    const auto value_after = [&](const std::string& caption) {
+        const std::size_t c = page.find(caption);
+        if (c == std::string::npos) return -1.0;
+        std::size_t v = page.find_first_of("0123456789", c + caption.size());
+        return std::stod(page.substr(v));
+    };
+    const double ro = value_after("Outside radius, Ro ....");
+    const double t = value_after("Thickness less allow.");
+    const double sy = value_after("Yield strength, Sy ....");
+    const double ey = value_after("Modulus of elast., Ey");
+    EXPECT_NEAR(ro, 22.2875, 1e-4) << page;
+    EXPECT_NEAR(t, 0.25, 1e-4) << page;
+    const double fhe = 0.075 * ey * t / ro;
+    EXPECT_NEAR(value_after("Fhe = 0.075*Ey*t/Ro ..."), fhe, 0.5) << page;
+    const double fic = 0.18 * fhe + 0.45 * sy;
+    EXPECT_NE(page.find("(4.4.56)"), std::string::npos) << page;
+    EXPECT_NEAR(value_after("Fic = 0.18*Fhe+0.45*Sy"), fic, 0.5) << page;
+    const double fs = 2.407 - 0.741 * fic / sy;
+    EXPECT_NEAR(value_after("FS = 2.407-0.741*(Fic/Sy) 0.55*Sy < Fic < Sy  ="), fs, 1e-3) << page;
+    EXPECT_NEAR(value_after("Fha = Fic/FS ="), fic / fs, 0.5) << page;
+    EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 2 * (fic / fs) * t / ro, 0.05) << page;
+    EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 203.3, 0.1) << page;
+}
+
 // Every sample job prints its summaries and pressure-part pages, each from
 // an authored form: no missing form.
 class SampleReports : public ::testing::TestWithParam<const char*> {};

@@ -11,6 +11,8 @@ namespace hx {
 
 namespace {
 
+PageSink g_page_sink = nullptr;
+
 float record_word(int r, int w) {
     if (r < 1 || r > kRecordsPerComponent || w < 1 || w > kRecordWords) return 0.0f;
     return engine().records.read.word(static_cast<long long>(kRecordWords) * (r - 1) + w);
@@ -101,10 +103,17 @@ void PageBuilder::send(std::string_view mode, std::string_view key) {
     buffer.fill(' ');
     build(buffer);
     e.page_control.form_key.assign(key);
-    PUT_FORM_PAGE(mode, key, buffer, e.form_reply.text, e.page_control.reply);
+    if (g_page_sink != nullptr)
+        g_page_sink(key, buffer);
+    else
+        PUT_FORM_PAGE(mode, key, buffer, e.form_reply.text, e.page_control.reply);
     fields_.clear();
     texts_.clear();
     form_fields_ = 0;
+}
+
+void set_page_sink(PageSink sink) {
+    g_page_sink = sink;
 }
 
 void send_table_page(std::string_view mode, std::string_view key, const PageTable& table,

@@ -132,6 +132,12 @@ class PageBuilder {
     int form_fields_ = 0;
 };
 
+// Where the engine sends its pages: PUT_FORM_PAGE, or a sink that takes
+// each page's key and field buffer in its place (a test reads the values a
+// writer sent). Null restores PUT_FORM_PAGE.
+using PageSink = void (*)(std::string_view key, std::span<const char> buffer);
+void set_page_sink(PageSink sink);
+
 // Send one whole page of a table (head, rows, tail) from one set of values.
 void send_table_page(std::string_view mode, std::string_view key, const PageTable& table,
                      const PageValues& values);

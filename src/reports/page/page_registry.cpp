@@ -8,9 +8,11 @@
 #include "reports/mawp/mdmt_report.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/closure_report.h"
+#include "reports/pressure/extpress_div2_pages.h"
 #include "reports/pressure/extpress_report.h"
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/pressure/stiffening_ring_page.h"
 
 namespace hx {
 
@@ -52,6 +54,25 @@ const PageTable* const kTables[] = {
     &kHydrotestBoltingTable,
     &kStaticHeadTable,
     &kClosureTable,
+    &intpress::kEllipsoidalCladTable,
+    &intpress::kTorisphericalCladTable,
+    &intpress::kFlatCoverCladTable,
+    &intpress::kDishedCoverCladTable,
+    &intpress::kConeCladTable,
+    &intpress::kHeadWeldTable,
+    &intpress::kThinHeadTable,
+    &intpress::kThinHeadPressureTable,
+    &intpress::kKnuckleGeometryTable,
+    &intpress::kKnuckleFactorTable,
+    &intpress::kKnuckleCollapseTable,
+    &intpress::kKnuckleAllowableTable,
+    &kExternalFlatCoverTable,
+    &kD2CylinderDataTable,
+    &kD2CylinderChTable,
+    &kD2CylinderAllowableTable,
+    &kD2HeadDataTable,
+    &kD2HeadAllowableTable,
+    &kStiffeningRingTable,
 };
 
 }  // namespace

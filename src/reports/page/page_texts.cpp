@@ -1,7 +1,7 @@
 #include "reports/page/page_texts.h"
 
 #include "data/engine_state.h"
-#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -17,7 +17,7 @@ std::string bvos_text(int block, int entry) {
 
 std::string material_text(int64_t kind, float code) {
     float temperature = 0.0f;
-    B_GET_MAT_PROP(kind, code, temperature, 0.0f, 0.0f);
+    fetch_mat_prop(kind, code, temperature, 0.0f, 0.0f);
     return trimmed_text(engine().material.result_name.view());
 }
 

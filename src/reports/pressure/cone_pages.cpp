@@ -1,7 +1,7 @@
 // Internal-pressure page of a cone (shape codes 6 and 8): UG-32(g),
 // t = P D / (2 cos(alpha) (S E - 0.6 P)), or Appendix 1-4(e) on the outside
 // diameter, t = P Do / (2 cos(alpha) (S E + 0.4 P)); Division 2: VIII-2
-// 4.3.4.
+// 4.3.4; the clad cone with the cladding term of UCL-23(c).
 #include <array>
 #include <string>
 
@@ -40,6 +40,28 @@ constexpr std::array<PageField, 4> kConeResult{rec(1, 24, "E00A8200", kLen),
                                                rec(1, 4, "E00A8200", kLen), txt(kShort, "W00L80"),
                                                txt(kTema, "W00L80")};
 
+// Clad cone (UG-32(g) with the cladding term of UCL-23(c)).
+constexpr std::array<PageField, 2> kCladDesign{rec(1, 45, "E00A2400", "D00L48"),
+                                               rec(1, 46, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 13> kCladGeometry{val(kBaseValue, "E00A8200", kLen),
+                                                  val(kCladThicknessValue, "E00A8200", kLen),
+                                                  txt(kRadiographyText, "W00L08"),
+                                                  rec(1, 2, "E00L2200"),
+                                                  rec(1, 13, "E00A8200", kLen),
+                                                  rec(1, 48, "E00A8200", kLen),
+                                                  rec(1, 43, "E00A4200", kLen),
+                                                  rec(1, 5, "E00A8200", kLen),
+                                                  rec(1, 1, "E00A8200", kLen),
+                                                  rec(1, 57, "E00A8200", kLen),
+                                                  rec_text(1, 21, "E00A1100", "W00L03", "Deg"),
+                                                  txt(kEquation, "W00L61"),
+                                                  rec(1, 24, "E00A8200", kLen)};
+constexpr std::array<PageField, 2> kCladResult{rec(1, 4, "E00A8200", kLen),
+                                               txt(kCladWordText, "W00L03")};
+constexpr std::array<std::string_view, 1> kKeys0105{"B_AC0105"};
+constexpr std::array<FieldBlock, 6> kBlocks0105{kCladMaterialsBlock, kCladDesign,
+                                                kSidePressureBlock,  kCladStressBlock,
+                                                kCladGeometry,       kCladResult};
 constexpr std::array<std::string_view, 1> kKeys0007{"B_AC0007"};
 constexpr std::array<std::string_view, 1> kKeys0046{"B_NP0046"};
 constexpr std::array<FieldBlock, 4> kBlocks0007{kNameBlock, kConeData, kEquationBlock, kConeResult};
@@ -47,15 +69,22 @@ constexpr std::array<FieldBlock, 4> kBlocks0046{kNameBlock, kTitleBlock, kConeDa
 
 }  // namespace
 
+const PageTable kConeCladTable{kKeys0105, kBlocks0105};
 const PageTable kConeTable{kKeys0007, kBlocks0007};
 const PageTable kConeDiv2Table{kKeys0046, kBlocks0046};
 
-bool cone_pages(const Frame& f) {
-    const int64_t c = f.component;
-    // The clad cone page is not written: a clad cone gets no page.
-    if (cladding_material(c) > 0) return false;
+void cone_pages(const Frame& f) {
     PageValues v = frame_values(f);
-    v.text[kEquation] = equation(f, word(1, 47) == 1 ? 21 : 20);
+    const bool outside = word(1, 47) == 1;
+    if (cladding_material(f.component) > 0) {
+        // UCL-23(c): tc*(1-Sc/Sb), or tc in full under cladding option 2.
+        const bool full = f.cladding_option == 2;
+        v.text[kEquation] = equation(f, outside ? (full ? 24 : 25) : (full ? 22 : 23));
+        store_clad_stress(f);
+        send_table_page(f.mode, "B_AC0105", kConeCladTable, v);
+        return;
+    }
+    v.text[kEquation] = equation(f, outside ? 21 : 20);
     const float nominal = word(1, 4);
     const std::string short_remark = bvos_text(1, 32);
     const std::string tema_remark = bvos_text(1, 41);
@@ -66,7 +95,6 @@ bool cone_pages(const Frame& f) {
         send_table_page(f.mode, "B_NP0046", kConeDiv2Table, v);
     else
         send_table_page(f.mode, "B_AC0007", kConeTable, v);
-    return true;
 }
 
 }  // namespace hx::intpress

@@ -1,12 +1,15 @@
 // Internal-pressure pages of flat covers (UG-34: t = d sqrt(C P / (S E))
 // with the attachment factor C of Fig. UG-34, sketches (e), (f), (h), (i))
 // and of bolted dished covers (Appendix 1-6: t = 5 P L / (6 S)), the latter
-// also in its Division 2 form.
+// also in its Division 2 form; both also clad (UCL-23(c)); and the
+// attachment-weld page of a welded flat cover.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "data/access.h"
+#include "data/engine_state.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 #include "util/float_to_int.h"
@@ -15,7 +18,15 @@ namespace hx::intpress {
 
 namespace {
 
-enum : int { kSketch = kFirstFamilyText, kTubeNote, kOpening, kParagraph, kShort, kTema };
+enum : int {
+    kSketch = kFirstFamilyText,
+    kTubeNote,
+    kOpening,
+    kParagraph,
+    kShort,
+    kTema,
+    kEquation
+};
 enum : int { kDiameter = kFirstFamilyValue, kFactor29, kOpeningValue };
 
 constexpr std::string_view kLen = "D00L01";
@@ -70,6 +81,73 @@ constexpr std::array<PageField, 8> kDishedDiv1{
 constexpr std::array<PageField, 3> kDishedDiv2{
     rec(1, 22, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen)};
 
+// Clad flat cover (UG-34 with the cladding term of UCL-23(c)).
+constexpr std::array<PageField, 4> kFlatCladHead{txt(kNameText, "W00L24"), txt(kSketch, "W00L01"),
+                                                 txt(kMaterialText, "W00L60"),
+                                                 txt(kCladMaterialText, "W00L60")};
+constexpr std::array<PageField, 4> kFlatCladDesign{
+    rec(1, 45, "E00A2400", kStress), rec(1, 46, "E00A1100", "D00L11"),
+    val(kP1Value, "E00A2400", kPress), val(kP2Value, "E00A2400", kPress)};
+constexpr std::array<PageField, 3> kFlatCladStress{rec(1, 6, "E00A0300", kStress),
+                                                   txt(kCladSpecText, "W00L11"),
+                                                   val(kCladStressValue, "E00A4200", kStress)};
+constexpr std::array<PageField, 17> kFlatCladTail{rec(1, 2, "E00L2200"),
+                                                  val(kBaseValue, "E00A4200", kLen),
+                                                  val(kCladThicknessValue, "E00A4200", kLen),
+                                                  txt(kRadiographyText, "W00L08"),
+                                                  rec(1, 43, "E00A4200", kLen),
+                                                  rec(1, 13, "E00A8200", kLen),
+                                                  rec(1, 48, "E00A8200", kLen),
+                                                  rec(2, 24, "E00L8800"),
+                                                  rec(2, 22, "E00L8800"),
+                                                  val(kDiameter, "E00A8200", kLen),
+                                                  rec(1, 21, "E00L8800"),
+                                                  txt(kEquation, "W00L48"),
+                                                  rec(1, 3, "E00A8200", kLen),
+                                                  rec(1, 4, "E00A8200", kLen),
+                                                  txt(kCladWordText, "W00L03"),
+                                                  rec(1, 8, "E00L2200"),
+                                                  val(kEndLengthValue, "E00A8200", kLen)};
+// Clad bolted dished cover (Appendix 1-6 with UCL-23(c)).
+constexpr std::array<PageField, 8> kDishedCladDesign{
+    rec(1, 45, "E00A1400", kStress),   rec(1, 46, "E00A1100", "D00L11"),
+    val(kP1Value, "E00A2400", kPress), val(kP2Value, "E00A2400", kPress),
+    val(kP1Value, "E00A2400", kPress), val(kP2Value, "E00A2400", kPress),
+    rec(1, 6, "E00A0300", kStress),    txt(kCladSpecText, "W00L11")};
+constexpr std::array<PageField, 17> kDishedCladTail{val(kCladStressValue, "E00A4200", kStress),
+                                                    rec(1, 23, "E00A4200", kLen),
+                                                    val(kBaseValue, "E00A8200", kLen),
+                                                    val(kCladThicknessValue, "E00A8200", kLen),
+                                                    txt(kRadiographyText, "W00L08"),
+                                                    rec(1, 2, "E00L2200"),
+                                                    rec(1, 13, "E00A8200", kLen),
+                                                    rec(1, 48, "E00A8200", kLen),
+                                                    rec(1, 43, "E00A8200", kLen),
+                                                    rec(1, 49, "E00A8200", kLen),
+                                                    rec(1, 5, "E00A8200", kLen),
+                                                    rec(1, 22, "E00A8200", kLen),
+                                                    txt(kEquation, "W00L48"),
+                                                    rec(1, 24, "E00A8200", kLen),
+                                                    rec(1, 4, "E00A8200", kLen),
+                                                    txt(kCladWordText, "W00L03"),
+                                                    rec(1, 8, "E00L2200")};
+constexpr std::array<PageField, 1> kNetBlock{val(kNetValue, "E00A8200", kLen)};
+// The attachment weld of a welded flat cover (the weld values of the cover
+// calculation).
+enum : int { kWeldSketch = kFirstFamilyText };
+enum : int { kWeldSize = kFirstFamilyValue, kWeldDepth, kWeldC };
+constexpr std::array<PageField, 5> kHeadWeldBlock{
+    txt(kWeldSketch, "C00L04"), val(kWeldDepth, "E00A8200", kLen), val(kWeldC, "E00A8200", kLen),
+    lit("W00L01", "-"), val(kWeldSize, "E00A8200", kLen)};
+
+constexpr std::array<std::string_view, 1> kKeys0104{"B_AC0104"};
+constexpr std::array<std::string_view, 1> kKeys0106{"B_AC0106"};
+constexpr std::array<std::string_view, 1> kKeys0145{"B_MB0145"};
+constexpr std::array<FieldBlock, 4> kBlocks0104{kFlatCladHead, kFlatCladDesign, kFlatCladStress,
+                                                kFlatCladTail};
+constexpr std::array<FieldBlock, 4> kBlocks0106{kCladMaterialsBlock, kDishedCladDesign,
+                                                kDishedCladTail, kNetBlock};
+constexpr std::array<FieldBlock, 1> kBlocks0145{kHeadWeldBlock};
 constexpr std::array<std::string_view, 1> kKeys0009{"B_AC0009"};
 constexpr std::array<std::string_view, 1> kKeys0114{"B_AC0114"};
 constexpr std::array<std::string_view, 1> kKeys0036{"B_AC0036"};
@@ -83,22 +161,63 @@ constexpr std::array<FieldBlock, 7> kBlocks0095{
 
 }  // namespace
 
+const PageTable kFlatCoverCladTable{kKeys0104, kBlocks0104};
+const PageTable kDishedCoverCladTable{kKeys0106, kBlocks0106};
+const PageTable kHeadWeldTable{kKeys0145, kBlocks0145};
 const PageTable kFlatCoverTable{kKeys0009, kBlocks0009};
 const PageTable kFlatCoverFactorTable{kKeys0114, kBlocks0114};
 const PageTable kDishedCoverTable{kKeys0036, kBlocks0036};
 const PageTable kDishedCoverDiv2Table{kKeys0095, kBlocks0095};
 
-bool cover_pages(const Frame& f, int64_t shape) {
+std::string_view weld_sketch_text(float code) {
+    static constexpr std::array<std::string_view, 9> kTexts{"c)",   "a)",   "b)", "c)", "d)",
+                                                            "e-1)", "e-2)", "f)", "g)"};
+    const int64_t n = trunc_to_int64(code);
+    // A code outside the sketches names none (never the text of an earlier
+    // cover).
+    if (n < 0 || n > 8) return "-";
+    return kTexts[static_cast<std::size_t>(n)];
+}
+
+bool head_weld_page_due(int64_t c) {
+    if (c < 5 || c > 7) return false;
+    const int block = 50 * static_cast<int>(c - 5);
+    return X(251 + block) == 2 && X(265 + block) >= 3;
+}
+
+namespace {
+
+// The attachment-weld page of a welded flat cover, from the weld values
+// its calculation kept.
+void send_head_weld_page(const Frame& f) {
     const int64_t c = f.component;
-    // The clad cover pages are not written: a clad cover gets no page.
-    if (cladding_material(c) > 0) return false;
+    COVER_WELD_DATA& weld = engine().cover_weld;
+    const int k = static_cast<int>(c);
+    PageValues v;
+    v.text[kWeldSketch] = weld_sketch_text(X(static_cast<int>(1105 + c)));
+    v.value[kWeldSize] = weld.at(k, 1);
+    v.value[kWeldDepth] = weld.at(k, 2);
+    v.value[kWeldC] = weld.at(k, 3);
+    send_table_page(f.mode, "B_MB0145", kHeadWeldTable, v);
+}
+
+void flat_cover_pages(const Frame& f) {
+    const int64_t c = f.component;
     PageValues v = frame_values(f);
     PageBuilder page;
-    if (shape == 4) {
-        // Sketch (e), (f), (h) or (i) of Fig. UG-34 by the attachment code.
-        const int64_t sketch = std::clamp<int64_t>(trunc_to_int64(word(2, 23)), 1, 4);
-        const std::string letter(1, "efhi"[sketch - 1]);
-        v.text[kSketch] = letter;
+    // Sketch (e), (f), (h) or (i) of Fig. UG-34 by the attachment code.
+    const int64_t sketch = std::clamp<int64_t>(trunc_to_int64(word(2, 23)), 1, 4);
+    const std::string letter(1, "efhi"[sketch - 1]);
+    v.text[kSketch] = letter;
+    v.value[kDiameter] = word(1, 5) + 2 * word(1, 13);
+    std::string_view key;
+    if (cladding_material(c) > 0) {
+        // UCL-23(c): tc*(1-Sc/Sb), or tc in full under cladding option 2.
+        v.text[kEquation] = equation(f, f.cladding_option == 2 ? 28 : 29);
+        store_clad_stress(f);
+        for (const FieldBlock& b : kBlocks0104) page.add(b, v);
+        key = "B_AC0104";
+    } else {
         const bool factor_page = (c >= 1 && c <= 200) && A(29, c) > 0;
         // Plain page: the radiography field shows block 3 entry 20.
         const std::string radiography = factor_page ? f.radiography : bvos_text(3, 20);
@@ -106,30 +225,46 @@ bool cover_pages(const Frame& f, int64_t shape) {
         page.add(kFlatHead, v);
         page.add(kFlatFactors, v);
         if (factor_page) {
-            v.value[kDiameter] = word(1, 5) + 2 * word(1, 13);
             v.value[kFactor29] = A(29, c);
             page.add(kFlatFactorTail, v);
-            page.send(f.mode, "B_AC0114");
-            return true;
-        }
-        const bool opening = (c == 5 || c == 6) && A(20, 3 + c) > 0;
-        v.text[kOpening] = opening ? equation(f, 32) : " ";
-        v.value[kOpeningValue] = opening ? A(20, 3 + c) : 0.0f;
-        if (opening) {
-            page.add(std::span(kFlatPlain).first(4), v);
-            page.add(std::span(kFlatPlain).subspan(4), v);
+            key = "B_AC0114";
         } else {
+            const bool opening = (c == 5 || c == 6) && A(20, 3 + c) > 0;
+            v.text[kOpening] = opening ? equation(f, 32) : " ";
+            v.value[kOpeningValue] = opening ? A(20, 3 + c) : 0.0f;
             page.add(std::span(kFlatPlain).first(4), v);
-            page.add_blanks(std::span(kFlatPlain).subspan(4, 2));
+            if (opening)
+                page.add(std::span(kFlatPlain).subspan(4, 2), v);
+            else
+                page.add_blanks(std::span(kFlatPlain).subspan(4, 2));
             page.add(std::span(kFlatPlain).subspan(6), v);
+            key = "B_AC0009";
         }
-        page.send(f.mode, "B_AC0009");
-        return true;
     }
+    page.send(f.mode, key);
+    if (head_weld_page_due(c)) send_head_weld_page(f);
+}
+
+}  // namespace
+
+void cover_pages(const Frame& f, int64_t shape) {
+    if (shape == 4) {
+        flat_cover_pages(f);
+        return;
+    }
+    PageValues v = frame_values(f);
+    PageBuilder page;
     // Bolted dished cover, Appendix 1-6.
+    v.text[kRadiographyText] = f.radiography;
+    if (cladding_material(f.component) > 0) {
+        // UCL-23(c): tc*(1-Sc/Sb), or tc in full under cladding option 2.
+        v.text[kEquation] = equation(f, f.cladding_option == 2 ? 30 : 31);
+        store_clad_stress(f);
+        send_table_page(f.mode, "B_AC0106", kDishedCoverCladTable, v);
+        return;
+    }
     const std::string tube_note = X(101) == 2 ? bvos_text(1, 75) : " ";
     v.text[kTubeNote] = tube_note;
-    v.text[kRadiographyText] = f.radiography;
     v.text[kParagraph] = "APP.1-6";
     page.add(kNameBlock, v);
     if (f.division2) page.add(kTitleBlock, v);
@@ -143,7 +278,7 @@ bool cover_pages(const Frame& f, int64_t shape) {
     if (f.division2) {
         page.add(kDishedDiv2, v);
         page.send(f.mode, "B_NP0095");
-        return true;
+        return;
     }
     const float nominal = word(1, 4);
     const std::string short_remark = bvos_text(1, 32);
@@ -152,7 +287,6 @@ bool cover_pages(const Frame& f, int64_t shape) {
     v.text[kTema] = (f.tema_remark && word(1, 23) > nominal) ? std::string_view(tema_remark) : " ";
     page.add(kDishedDiv1, v);
     page.send(f.mode, "B_AC0036");
-    return true;
 }
 
 }  // namespace hx::intpress

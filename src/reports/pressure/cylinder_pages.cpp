@@ -31,9 +31,6 @@ enum : int {
     kLongEquation,
     kShortRemark,
     kTemaRemark,
-    kCladMaterial,
-    kCladSpec,
-    kCladWord,
     kPipeRemark,
 };
 // Value slots.
@@ -43,9 +40,6 @@ enum : int {
     kMinThickness,
     kRadius,
     kFactor,
-    kCladStress,
-    kBaseThickness,
-    kCladThickness,
     kDiameter,
     kPipe9,
     kPipe3,
@@ -129,17 +123,17 @@ constexpr std::array<PageField, 10> kPipeThicknessPlain{rec(3, 5, "E00A4200", kL
 // Clad page.
 constexpr std::array<PageField, 29> kCladBlock{txt(kNameText, "W00L24"),
                                                txt(kMaterialText, "W00L60"),
-                                               txt(kCladMaterial, "W00L60"),
+                                               txt(kCladMaterialText, "W00L60"),
                                                rec(1, 17, "E00A2400", kStress),
                                                rec(1, 18, "E00A2200", kTemp),
                                                val(kP1Value, "E00A2400", kPress),
                                                val(kP2Value, "E00A2400", kPress),
                                                rec(1, 6, "E00A0200", kStress),
-                                               txt(kCladSpec, "W00L11"),
-                                               val(kCladStress, "E00A0200", kStress),
+                                               txt(kCladSpecText, "W00L11"),
+                                               val(kCladStressValue, "E00A0200", kStress),
                                                rec(1, 23, "E00A8200", kLen),
-                                               val(kBaseThickness, "E00A8200", kLen),
-                                               val(kCladThickness, "E00A8200", kLen),
+                                               val(kBaseValue, "E00A8200", kLen),
+                                               val(kCladThicknessValue, "E00A8200", kLen),
                                                txt(kRadiographyText, "W00L08"),
                                                rec(1, 2, "E00L2200"),
                                                rec(1, 13, "E00A8200", kLen),
@@ -153,7 +147,7 @@ constexpr std::array<PageField, 29> kCladBlock{txt(kNameText, "W00L24"),
                                                txt(kParagraph, "W00L11"),
                                                rec(1, 4, "E00A8200", kLen),
                                                rec(1, 26, "E00A8200", kLen),
-                                               txt(kCladWord, "W00L03"),
+                                               txt(kCladWordText, "W00L03"),
                                                rec(1, 8, "E00L2200"),
                                                val(kEndLengthValue, "E00A8200", kLen)};
 // U-bend page (TEMA RCB-2.31 / UG-79 thinning of the bend).
@@ -220,14 +214,7 @@ void cylinder_pages(const Frame& f) {
 
     // Clad page: a clad part that is neither the bundle, a neck nor a pipe.
     if (clad_code > 0 && c != 38 && !nozzle(c) && word(3, 1) <= 0) {
-        const std::string clad_material = material_text(3, clad_code);
-        v.text[kCladMaterial] = clad_material;
-        v.text[kCladSpec] = e.report_writers.clad_spec.view();
-        v.value[kCladStress] = A(26, c);
-        set_word(3, 11, A(26, c));
-        v.value[kBaseThickness] = f.base_thickness;
-        v.value[kCladThickness] = f.clad_thickness;
-        v.text[kCladWord] = f.cladding_word;
+        store_clad_stress(f);
         send_table_page(f.mode, "B_AC0101", kCylinderCladTable, v);
         return;
     }

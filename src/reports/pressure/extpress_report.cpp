@@ -5,9 +5,9 @@
 // failure mark when the design pressure exceeds Pa; the UG-33 pages of the
 // formed heads (ellipsoidal, torispherical, hemispherical, bolted dished
 // covers; Pa = B/(Ro/t), or 0.063 E/(Ro/t)^2 left of the material line),
-// plain and clad; the UG-33(f) page of cones as equivalent cylinders. Flat
-// covers and the Division 2 pages are not written by this writer yet: it
-// sends no page for them.
+// plain and clad; the UG-33(f) page of cones as equivalent cylinders; the
+// page of a flat cover; in Division 2 the buckling pages of VIII-2 4.4; and
+// the UG-29 stiffening-ring page after the shell's page.
 #include "reports/pressure/extpress_report.h"
 
 #include <array>
@@ -20,7 +20,9 @@
 #include "output/report_marks.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
+#include "reports/pressure/extpress_div2_pages.h"
 #include "reports/pressure/intpress_pages.h"
+#include "reports/pressure/stiffening_ring_page.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
 
@@ -201,7 +203,26 @@ constexpr std::array<std::string_view, 1> kKeys0109{"B_AC0109"};
 constexpr std::array<std::string_view, 1> kKeys0011{"B_AC0011"};
 constexpr std::array<std::string_view, 1> kKeys0110{"B_AC0110"};
 
+// Flat cover under external pressure (UG-34 with the external design
+// pressure and temperature); a form of its own, since the internal-pressure
+// page of the cover sends another field list under B_AC0009.
+enum : int { kFName, kFMaterial, kFRadiography };
+enum : int { kFP };
+constexpr std::array<PageField, 16> kFlatCoverBlock{
+    txt(kFName, "W00L24"),          txt(kFMaterial, "W00L60"),
+    val(kFP, "E00A0400", kStress),  rec(1, 59, "E00A1100", "D00L11"),
+    txt(kFRadiography, "W00L08"),   rec(1, 2, "E00L2200"),
+    rec(1, 6, "E00A0200", kStress), rec(1, 43, "E00A4100", kLen),
+    rec(1, 13, "E00A4100", kLen),   rec(1, 48, "E00A4100", kLen),
+    rec(1, 5, "E00A4100", kLen),    rec(1, 21, "E00L8200"),
+    rec(1, 3, "E00A4100", kLen),    rec(1, 4, "E00A4100", kLen),
+    rec(1, 8, "E00A4100", kLen),    rec(1, 10, "E00A4100", kLen)};
+constexpr std::array<std::string_view, 1> kKeys0160{"B_AC0160"};
+constexpr std::array<FieldBlock, 1> kBlocks0160{kFlatCoverBlock};
+
 }  // namespace
+
+const PageTable kExternalFlatCoverTable{kKeys0160, kBlocks0160};
 
 const PageTable kExternalCylinderTable{kCylinderKeys, kCylinderBlocks};
 const PageTable kExternalConeTable{kKeys0008, kBlocks0008};
@@ -299,8 +320,22 @@ std::string_view cylinder_external_equation(float ratio, bool b_zero, bool facto
                   : (rich_text ? "EQUATION00051" : "B*((2.167/Dot)-0.0833)");
 }
 
+namespace {
+
+// The stiffening-ring page after the page of the shell or the kettle
+// cylinder when the cylinder has rings (record 2 word 24), with the page
+// counter raised by one for the call.
+void ring_page(std::string_view mode, int64_t component, int64_t page_counter,
+               int64_t case_number) {
+    if (component != 1 && component != 127) return;
+    if (!(intpress::word(2, 24) > 0)) return;
+    B_EXTPRESS_RING_BLOCK(mode, page_counter + 1, case_number);
+}
+
+}  // namespace
+
 void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_counter,
-                       int64_t /*case_number*/, const FixedText<24>& name) {
+                       int64_t case_number, const FixedText<24>& name) {
     using intpress::word;
     EngineState& e = engine();
     int32_t rich = 0;
@@ -319,10 +354,10 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     int64_t selector = trunc_to_int64(word(1, 15) + 1);
     if (selector == 9) selector = 7;
     const int64_t shape = selector - 1;
-    // The cylinder and the formed heads; flat covers, cones and the
-    // Division 2 block are not written yet.
-    if (selector != 1 && selector != 7 && head_external_table(shape, false) == nullptr) return;
-    if (X(1109) == 2) return;
+    // Shape code 1 and codes outside 0 to 8 have no page.
+    if (selector != 1 && selector != 5 && selector != 7 &&
+        head_external_table(shape, false) == nullptr)
+        return;
 
     std::string_view m = mode;
     while (!m.empty() && m.back() == ' ') m.remove_suffix(1);
@@ -343,6 +378,37 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         e.material.result_name.assign(material);
     }
 
+    const std::string failure_mark = trimmed_text(BVOS_ENTRY(1, 47));
+    if (selector == 5) {
+        // The flat cover, in both divisions; its radiography field shows
+        // characters 21 to 24 of the entry.
+        const std::string entry(BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(word(1, 12)))));
+        const std::string radiography = entry.size() > 20 ? trimmed_text(entry.substr(20, 4)) : "";
+        PageValues v;
+        v.text[kFName] = name.view();
+        v.text[kFMaterial] = material;
+        v.text[kFRadiography] =
+            radiography.empty() ? std::string_view(" ") : std::string_view(radiography);
+        v.value[kFP] = p;
+        send_table_page(mode, "B_AC0160", kExternalFlatCoverTable, v);
+        return;
+    }
+    if (X(1109) == 2) {
+        // Division 2: the buckling pages of VIII-2 4.4 in place of the
+        // Division 1 page; a cylinder keeps its stiffening-ring page.
+        const std::string radiography =
+            trimmed_text(BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(word(1, 12)))));
+        const std::string tube_text = trimmed_text(BVOS_ENTRY(1, 75));
+        ExtPressD2Frame d2;
+        d2.mode = mode;
+        d2.p = p;
+        d2.radiography = radiography;
+        d2.tube_text = tube_text;
+        d2.failure = p > word(1, 77) ? std::string_view(failure_mark) : std::string_view(" ");
+        B_EXTPRESS_D2_BLOCK(component, d2);
+        ring_page(mode, component, page_counter, case_number);
+        return;
+    }
     if (selector == 7) {
         // The cone as an equivalent cylinder, UG-33(f): its own geometry.
         const std::array<float, 7> cone =
@@ -439,6 +505,7 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     const std::string failure = p > word(1, 77) ? trimmed_text(BVOS_ENTRY(1, 47)) : " ";
     v.text[kFailure] = failure;
     send_table_page(mode, "B_AC0002", kExternalCylinderTable, v);
+    ring_page(mode, component, page_counter, case_number);
 }
 
 }  // namespace hx

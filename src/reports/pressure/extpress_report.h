@@ -62,5 +62,6 @@ extern const PageTable kExternalTorisphereTable;
 extern const PageTable kExternalTorisphereCladTable;
 extern const PageTable kExternalCoverTable;
 extern const PageTable kExternalCoverCladTable;
+extern const PageTable kExternalFlatCoverTable;
 
 }  // namespace hx

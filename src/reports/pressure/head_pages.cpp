@@ -91,6 +91,45 @@ constexpr std::array<PageField, 8> kHemisphericalDiv1{
 constexpr std::array<PageField, 3> kHemisphericalDiv2{
     val(kTwiceRadius, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen)};
 
+// Clad ellipsoidal head (UG-32(d) with the cladding term of UCL-23(c)).
+constexpr std::array<PageField, 2> kCladDesignBlock{rec(1, 45, "E00A2400", kStress),
+                                                    rec(1, 46, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 2> kCladThicknessBlock{val(kBaseValue, "E00A4200", kLen),
+                                                       val(kCladThicknessValue, "E00A4200", kLen)};
+constexpr std::array<PageField, 4> kCladJointBlock{
+    txt(kRadiographyText, "W00L08"), rec(1, 2, "E00L2200"), rec(1, 13, "E00A8200", kLen),
+    rec(1, 48, "E00A8200", kLen)};
+constexpr std::array<PageField, 6> kCladEllipsoidalGeometry{
+    rec(1, 21, "E00L8800"),       rec(1, 49, "E00A8200", kLen), rec(3, 14, "E00A8200", kLen),
+    rec(3, 12, "E00A8200", kLen), rec(3, 19, "E00L5500"),       rec(1, 43, "E00A4200", kLen)};
+constexpr std::array<PageField, 4> kCladEllipsoidalDiameters{
+    rec(1, 5, "E00A8200", kLen), txt(kLabel, "W00L02"), val(kDiameter, "E00A8200", kLen),
+    rec(1, 17, "E00L8800")};
+// The clad result: equation, required and nominal thickness, the
+// cladding's share, whether it counts, the end length and net thickness.
+constexpr std::array<PageField, 8> kCladResult{txt(kEquation, "W00L60"),
+                                               rec(1, 24, "E00A8200", kLen),
+                                               rec(1, 4, "E00A8200", kLen),
+                                               rec(1, 26, "E00A8200", kLen),
+                                               txt(kCladWordText, "W00L03"),
+                                               rec(1, 8, "E00L2200"),
+                                               val(kEndLengthValue, "E00A8200", kLen),
+                                               val(kNetValue, "E00A8200", kLen)};
+// Clad torispherical head (UG-32(e) with UCL-23(c)).
+constexpr std::array<PageField, 10> kCladTorisphericalGeometry{
+    rec(1, 43, "E00A4200", kLen), rec(1, 49, "E00A8200", kLen), rec(1, 5, "E00A8200", kLen),
+    rec(1, 42, "E00A8200", kLen), rec(1, 34, "E00A8200", kLen), rec(1, 35, "E00A8200", kLen),
+    rec(3, 14, "E00A8200", kLen), rec(3, 19, "E00L5500"),       val(kRatio, "E00L8800"),
+    rec(1, 20, "E00L3300")};
+
+constexpr std::array<std::string_view, 1> kKeys0102{"B_AC0102"};
+constexpr std::array<std::string_view, 1> kKeys0103{"B_AC0103"};
+constexpr std::array<FieldBlock, 8> kBlocks0102{
+    kCladMaterialsBlock, kCladDesignBlock,         kCladStressBlock,          kCladThicknessBlock,
+    kCladJointBlock,     kCladEllipsoidalGeometry, kCladEllipsoidalDiameters, kCladResult};
+constexpr std::array<FieldBlock, 8> kBlocks0103{
+    kCladMaterialsBlock, kCladDesignBlock, kSidePressureBlock,         kCladStressBlock,
+    kCladThicknessBlock, kCladJointBlock,  kCladTorisphericalGeometry, kCladResult};
 constexpr std::array<std::string_view, 1> kKeys0003{"B_AC0003"};
 constexpr std::array<std::string_view, 1> kKeys0042{"B_NP0042"};
 constexpr std::array<std::string_view, 1> kKeys0005{"B_AC0005"};
@@ -127,6 +166,8 @@ void send_blocks(const Frame& f, std::string_view key, std::span<const FieldBloc
 
 }  // namespace
 
+const PageTable kEllipsoidalCladTable{kKeys0102, kBlocks0102};
+const PageTable kTorisphericalCladTable{kKeys0103, kBlocks0103};
 const PageTable kEllipsoidalTable{kKeys0003, kBlocks0003};
 const PageTable kEllipsoidalDiv2Table{kKeys0042, kBlocks0042};
 const PageTable kTorisphericalTable{kKeys0005, kBlocks0005};
@@ -134,13 +175,27 @@ const PageTable kTorisphericalDiv2Table{kKeys0037, kBlocks0037};
 const PageTable kHemisphericalTable{kKeys0010, kBlocks0010};
 const PageTable kHemisphericalDiv2Table{kKeys0045, kBlocks0045};
 
-// The clad head pages are not written: a clad ellipsoidal or torispherical
-// head gets no internal-pressure page (see the closing note).
-bool head_pages(const Frame& f, int64_t shape) {
-    const int64_t c = f.component;
-    if ((shape == 2 || shape == 3) && cladding_material(c) > 0) return false;
+void head_pages(const Frame& f, int64_t shape) {
+    const bool clad = (shape == 2 || shape == 3) && cladding_material(f.component) > 0;
     PageValues v = frame_values(f);
     const bool outside = word(1, 47) == 1;
+    if (clad) {
+        // UCL-23(c): the cladding term tc*(1-Sc/Sb), or tc in full when the
+        // cladding option M = 2 leaves the cladding out of the strength.
+        const bool full = f.cladding_option == 2;
+        store_clad_stress(f);
+        if (shape == 2) {
+            v.text[kLabel] = outside ? "OD" : "ID";
+            v.value[kDiameter] = outside ? word(1, 5) : word(1, 1);
+            v.text[kEquation] = equation(f, outside ? (full ? 11 : 13) : (full ? 10 : 12));
+            send_blocks(f, "B_AC0102", kBlocks0102, v);
+        } else {
+            v.value[kRatio] = word(1, 35) != 0 ? word(1, 34) / word(1, 35) : 0.0f;
+            v.text[kEquation] = equation(f, outside ? (full ? 17 : 19) : (full ? 16 : 18));
+            send_blocks(f, "B_AC0103", kBlocks0103, v);
+        }
+        return;
+    }
     if (shape == 2) {
         v.text[kLabel] = outside ? "OD" : "ID";
         v.value[kDiameter] = outside ? word(1, 5) : word(1, 1);
@@ -156,7 +211,7 @@ bool head_pages(const Frame& f, int64_t shape) {
             send_blocks(f, "B_NP0042", kBlocks0042, v);
         else
             send_blocks(f, "B_AC0003", kBlocks0003, v);
-        return true;
+        return;
     }
     if (shape == 3) {
         v.value[kRatio] = word(1, 35) != 0 ? word(1, 34) / word(1, 35) : 0.0f;
@@ -165,7 +220,7 @@ bool head_pages(const Frame& f, int64_t shape) {
             send_blocks(f, "B_NP0037", kBlocks0037, v);
         else
             send_blocks(f, "B_AC0005", kBlocks0005, v);
-        return true;
+        return;
     }
     // Hemispherical.
     v.text[kLabel] = outside ? "OR" : "IR";
@@ -180,7 +235,6 @@ bool head_pages(const Frame& f, int64_t shape) {
         send_blocks(f, "B_NP0045", kBlocks0045, v);
     else
         send_blocks(f, "B_AC0010", kBlocks0010, v);
-    return true;
 }
 
 }  // namespace hx::intpress

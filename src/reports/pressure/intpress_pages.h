@@ -3,6 +3,7 @@
 // points. Each family fills its page tables and sends its pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,13 +32,48 @@ struct Frame {
     bool tema_remark = true;   // off under standard selector 9
     float net_thickness = 0;   // thickness less allowances (heads)
     int64_t page_counter = 0;
+    std::string clad_material;   // cladding material name (component array 25)
+    std::string_view clad_spec;  // clad plate standard ("ASME SA-263" ...)
+    float clad_stress = 0;       // cladding allowable stress Sc (component array 26)
 };
 
 // The slots of PageValues that every family fills from the frame; a
 // family's own slots follow them.
-enum FrameText : int { kNameText, kTitleText, kMaterialText, kRadiographyText, kFirstFamilyText };
-enum FrameValue : int { kP1Value, kP2Value, kEndLengthValue, kNetValue, kFirstFamilyValue };
+enum FrameText : int {
+    kNameText,
+    kTitleText,
+    kMaterialText,
+    kRadiographyText,
+    kCladMaterialText,
+    kCladSpecText,
+    kCladWordText,
+    kFirstFamilyText
+};
+enum FrameValue : int {
+    kP1Value,
+    kP2Value,
+    kEndLengthValue,
+    kNetValue,
+    kCladStressValue,
+    kBaseValue,
+    kCladThicknessValue,
+    kFirstFamilyValue
+};
 PageValues frame_values(const Frame& f);
+// A clad page (UCL-23) prints the cladding allowable stress Sc; it is also
+// written into record 3 word 11 of the loaded record.
+void store_clad_stress(const Frame& f);
+
+// The opening fields of every clad page: name, base and cladding material.
+inline constexpr std::array<PageField, 3> kCladMaterialsBlock{
+    txt(kNameText, "W00L24"), txt(kMaterialText, "W00L60"), txt(kCladMaterialText, "W00L60")};
+// Base allowable stress Sb, clad plate standard, Sc and the TEMA minimum.
+inline constexpr std::array<PageField, 4> kCladStressBlock{
+    rec(1, 6, "E00A0300", "D00L48"), txt(kCladSpecText, "W00L11"),
+    val(kCladStressValue, "E00A4200", "D00L48"), rec(1, 23, "E00A4200", "D00L01")};
+// The design pressure of the part's side and its static head.
+inline constexpr std::array<PageField, 2> kSidePressureBlock{val(kP1Value, "E00A2400", "D00L43"),
+                                                             val(kP2Value, "E00A2400", "D00L43")};
 
 // The cladding material code of component c (component array 25), 0 for
 // none.
@@ -54,14 +90,23 @@ std::string_view equation(const Frame& f, int n);
 // The families.
 void cylinder_pages(const Frame& f);
 void ubend_page(const Frame& f);
-// Formed heads (shape code 2, 3 or 7); false when the head's page is not
-// written (clad heads).
-bool head_pages(const Frame& f, int64_t shape);
-// Flat covers (4) and bolted dished covers (5); false when not written
-// (clad covers).
-bool cover_pages(const Frame& f, int64_t shape);
-// Cones (6 and 8); false when not written (clad cones).
-bool cone_pages(const Frame& f);
+// Formed heads (shape code 2, 3 or 7).
+void head_pages(const Frame& f, int64_t shape);
+// Flat covers (4) and bolted dished covers (5).
+void cover_pages(const Frame& f, int64_t shape);
+// The sketch text of the attachment weld of a flat cover by its weld code
+// (input item 1105 + component): 0 "c)", 1 "a)" ... 8 "g)"; "-" for other
+// codes.
+std::string_view weld_sketch_text(float code);
+// Whether flat cover c (5, 6 or 7) gets the attachment-weld page: its type
+// item (251, 301, 351) is 2 and its fifteenth item (265, 315, 365) at
+// least 3.
+bool head_weld_page_due(int64_t c);
+// Cones (6 and 8).
+void cone_pages(const Frame& f);
+// The Appendix 1-4(f) pages of a thin ellipsoidal or torispherical head and
+// the Division 2 knuckle pages (VIII-2 4.3.6) after the head's page.
+void thin_head_pages(const Frame& f, int64_t shape);
 
 // The page tables of the families, for the form check.
 extern const PageTable kCylinderPlainTable;
@@ -82,5 +127,17 @@ extern const PageTable kDishedCoverTable;
 extern const PageTable kDishedCoverDiv2Table;
 extern const PageTable kConeTable;
 extern const PageTable kConeDiv2Table;
+extern const PageTable kEllipsoidalCladTable;
+extern const PageTable kTorisphericalCladTable;
+extern const PageTable kFlatCoverCladTable;
+extern const PageTable kDishedCoverCladTable;
+extern const PageTable kConeCladTable;
+extern const PageTable kHeadWeldTable;
+extern const PageTable kThinHeadTable;
+extern const PageTable kThinHeadPressureTable;
+extern const PageTable kKnuckleGeometryTable;
+extern const PageTable kKnuckleFactorTable;
+extern const PageTable kKnuckleCollapseTable;
+extern const PageTable kKnuckleAllowableTable;
 
 }  // namespace hx::intpress

@@ -117,7 +117,17 @@ PageValues frame_values(const Frame& f) {
     v.value[kP2Value] = f.p2;
     v.value[kEndLengthValue] = f.end_length;
     v.value[kNetValue] = f.net_thickness;
+    v.text[kCladMaterialText] = f.clad_material;
+    v.text[kCladSpecText] = f.clad_spec;
+    v.text[kCladWordText] = f.cladding_word;
+    v.value[kCladStressValue] = f.clad_stress;
+    v.value[kBaseValue] = f.base_thickness;
+    v.value[kCladThicknessValue] = f.clad_thickness;
     return v;
+}
+
+void store_clad_stress(const Frame& f) {
+    set_word(3, 11, f.clad_stress);
 }
 
 float cladding_material(int64_t c) {
@@ -221,6 +231,10 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     f.cladding_word = BVOS_ENTRY(5, f.cladding_option == 2 ? 13 : 14);
 
     f.clad_thickness = (c >= 1 && c <= 200) ? A(27, c) : 0.0f;
+    f.clad_spec = e.report_writers.clad_spec.view();
+    f.clad_stress = (c >= 1 && c <= 200) ? A(26, c) : 0.0f;
+    if (const float clad_code = intpress::cladding_material(c); clad_code > 0)
+        f.clad_material = material_text(3, clad_code);
     f.base_thickness = word(1, 4) - f.clad_thickness;
     f.end_length = (word(1, 27) > 0 && word(1, 29) > 0) ? word(1, 29) : word(1, 10);
     // Net thickness of the head pages; a clad cover's cladding counts as an
@@ -268,6 +282,9 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
             // Shape code 1 and codes outside 0 to 8: no page.
             break;
     }
+    // A thin formed head: the Appendix 1-4(f) pages, and in Division 2 the
+    // knuckle pages.
+    if (shape == 2 || shape == 3) intpress::thin_head_pages(f, shape);
 }
 
 }  // namespace hx

@@ -1,0 +1,138 @@
+// The pages that follow the internal-pressure page of a formed head:
+// - Appendix 1-4(f) of ASME VIII-1, the knuckle of a thin torispherical or
+//   ellipsoidal head (t/L below 0.002): C1, C2, Se = C1 Ey t / r, the
+//   elastic and yield buckling pressures Pe and Py, Pck by Pe/Py and the
+//   allowable Pa = Pck / 1.5;
+// - the knuckle check of ASME VIII-2 4.3.6 on Division 2 heads: the ratios
+//   L/D, r/D, L/t, the angles beta and phi, Re, C1, C2, Peth, Py, G, Pck,
+//   Pak, Pac and Pa.
+// Every value comes from record 3 of the head's record, where the head
+// calculation stored it.
+#include "reports/pressure/thin_head_pages.h"
+
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/intpress_pages.h"
+
+namespace hx {
+
+ThinHeadTexts thin_head_texts(float r_over_d, float beta, float phi, float pe_over_py,
+                              bool rich_text) {
+    ThinHeadTexts t;
+    if (r_over_d <= 0.08f) {
+        t.c1 = rich_text ? "EQUATION00035" : "9.31*r/D-0.086";
+        t.c2 = rich_text ? "EQUATION00036" : "1.25";
+    } else {
+        t.c1 = rich_text ? "EQUATION00037" : "0.692*r/D+0.605";
+        t.c2 = rich_text ? "EQUATION00038" : "1.46-2.6*r/D";
+    }
+    // c = a / cos(beta - phi) while phi is below beta, else c = a.
+    if (beta > phi)
+        t.angle = rich_text ? "EQUATION00039" : "a/(Cos(Beta-Phi))";
+    else
+        t.angle = rich_text ? "EQUATION00040" : "a";
+    if (pe_over_py <= 1.0f)
+        t.pck = rich_text ? "EQUATION00041" : "0.6*Pe";
+    else if (pe_over_py <= 8.29f)
+        t.pck = rich_text ? "EQUATION00042" : "0.408*Py+0.192*Pe";
+    else
+        t.pck = rich_text ? "EQUATION00043" : "2*Py";
+    return t;
+}
+
+bool thin_head_pages_due(float design_code, float t_over_l, int64_t shape) {
+    return design_code <= 1 && t_over_l > 0 && t_over_l < 0.002f && (shape == 2 || shape == 3);
+}
+
+namespace {
+
+using intpress::word;
+
+enum : int { kC1Text, kC2Text, kAngleText, kPckText, kRemark };
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kStress = "D00L48";
+
+// Appendix 1-4(f), geometry, C1, C2, Se and the knuckle lengths.
+constexpr std::array<PageField, 21> kThinHeadBlock{
+    rec(3, 17, "E00A0200", kStress), rec(3, 18, "E00A0000", kStress), rec(3, 14, "E00A4200", kLen),
+    rec(3, 12, "E00A8200", kLen),    rec(3, 13, "E00A8200", kLen),    rec(3, 15, "E00A8200", kLen),
+    rec(3, 19, "E00L5500"),          rec(3, 20, "E00L2200"),          rec(3, 30, "E00A4200", kLen),
+    txt(kC1Text, "W00L15"),          rec(3, 21, "E00L3300"),          txt(kC2Text, "W00L15"),
+    rec(3, 22, "E00L3300"),          rec(3, 23, "E00A0200", kStress), rec(3, 24, "E00A8200", kLen),
+    rec(3, 25, "E00A8200", kLen),    rec(3, 27, "E00L3300"),          rec(3, 28, "E00L3300"),
+    txt(kAngleText, "W00L17"),       rec(3, 26, "E00L3300"),          rec(3, 29, "E00A8200", kLen)};
+// Appendix 1-4(f), the buckling pressures and the allowable pressure.
+constexpr std::array<PageField, 7> kThinHeadPressureBlock{
+    rec(3, 31, "E00A1200", kStress), rec(3, 32, "E00A1200", kStress),
+    rec(3, 33, "E00L3300"),          txt(kPckText, "W00L17"),
+    rec(3, 34, "E00A1300", kStress), rec(3, 35, "E00A1300", kStress),
+    rec(3, 16, "E00A1300", kStress)};
+// VIII-2 4.3.6: the ratios and angles, and Re.
+constexpr std::array<PageField, 6> kKnuckleGeometryBlock{
+    rec(3, 64, "E00L4400"), rec(3, 65, "E00L4400"), rec(3, 66, "E00L4400"),
+    rec(3, 68, "E00L4400"), rec(3, 69, "E00L4400"), rec(3, 70, "E00A8200", kLen)};
+// C1, C2, Peth and Py.
+constexpr std::array<PageField, 4> kKnuckleFactorBlock{
+    rec(3, 71, "E00L4400"), rec(3, 72, "E00L4400"), rec(3, 74, "E00A2200", kStress),
+    rec(3, 75, "E00A2200", kStress)};
+// G, Pck and Pak.
+constexpr std::array<PageField, 3> kKnuckleCollapseBlock{
+    rec(3, 76, "E00L4400"), rec(3, 79, "E00A2200", kStress), rec(3, 80, "E00A2200", kStress)};
+// Pac, Pa and the remark when the calculation pressure exceeds Pa.
+constexpr std::array<PageField, 3> kKnuckleAllowableBlock{
+    rec(3, 81, "E00A2200", kStress), rec(3, 82, "E00A2200", kStress), txt(kRemark, "W00L70")};
+
+constexpr std::array<std::string_view, 1> kKeys0116{"B_AC0116"};
+constexpr std::array<std::string_view, 1> kKeys0117{"B_AC0117"};
+constexpr std::array<std::string_view, 1> kKeys0038{"B_NP0038"};
+constexpr std::array<std::string_view, 1> kKeys0039{"B_NP0039"};
+constexpr std::array<std::string_view, 1> kKeys0040{"B_NP0040"};
+constexpr std::array<std::string_view, 1> kKeys0041{"B_NP0041"};
+constexpr std::array<FieldBlock, 1> kBlocks0116{kThinHeadBlock};
+constexpr std::array<FieldBlock, 1> kBlocks0117{kThinHeadPressureBlock};
+constexpr std::array<FieldBlock, 1> kBlocks0038{kKnuckleGeometryBlock};
+constexpr std::array<FieldBlock, 1> kBlocks0039{kKnuckleFactorBlock};
+constexpr std::array<FieldBlock, 1> kBlocks0040{kKnuckleCollapseBlock};
+constexpr std::array<FieldBlock, 1> kBlocks0041{kKnuckleAllowableBlock};
+
+}  // namespace
+
+namespace intpress {
+
+const PageTable kThinHeadTable{kKeys0116, kBlocks0116};
+const PageTable kThinHeadPressureTable{kKeys0117, kBlocks0117};
+const PageTable kKnuckleGeometryTable{kKeys0038, kBlocks0038};
+const PageTable kKnuckleFactorTable{kKeys0039, kBlocks0039};
+const PageTable kKnuckleCollapseTable{kKeys0040, kBlocks0040};
+const PageTable kKnuckleAllowableTable{kKeys0041, kBlocks0041};
+
+void thin_head_pages(const Frame& f, int64_t shape) {
+    PageValues v;
+    if (thin_head_pages_due(ZDIMG(123), word(3, 19), shape)) {
+        const ThinHeadTexts t =
+            thin_head_texts(word(3, 20), word(3, 27), word(3, 28), word(3, 33), f.rich_text);
+        v.text[kC1Text] = t.c1;
+        v.text[kC2Text] = t.c2;
+        v.text[kAngleText] = t.angle;
+        v.text[kPckText] = t.pck;
+        send_table_page(f.mode, "B_AC0116", kThinHeadTable, v);
+        send_table_page(f.mode, "B_AC0117", kThinHeadPressureTable, v);
+    }
+    // The knuckle pages follow the Division 2 page of the head; a clad head
+    // has had its clad page instead.
+    if (!f.division2 || cladding_material(f.component) > 0) return;
+    send_table_page(f.mode, "B_NP0038", kKnuckleGeometryTable, v);
+    send_table_page(f.mode, "B_NP0039", kKnuckleFactorTable, v);
+    send_table_page(f.mode, "B_NP0040", kKnuckleCollapseTable, v);
+    const std::string remark = bvos_text(1, 54);
+    v.text[kRemark] = word(1, 45) > word(3, 82) ? std::string_view(remark) : " ";
+    send_table_page(f.mode, "B_NP0041", kKnuckleAllowableTable, v);
+}
+
+}  // namespace intpress
+
+}  // namespace hx
