@@ -416,6 +416,19 @@ void setup_messages(const FixedWork& w) {
     const float ratio = safe_div(w.set[0].sy, w.sy_t);
     if (joint != 4 && joint != 5 && joint != 9 && w.sy_t > 0 && ratio > 0 && ratio < 0.6f)
         B_EMIT_MESSAGE(794, msg::WARNING, ratio, 0);
+    if (!w.kettle) return;
+    // Kettle geometry within the range of the stiffness model: cone angle
+    // (30 degrees, 60 with input item 1109 = 2), cone length between 0.5
+    // and 1.5 shell diameters, kettle diameter at most 2.17 shell diameters.
+    const bool wide = X(1109) == 2;
+    const float angle = ZDIMD(130), cone = ZDIMA(126), shell = ZOD(1) - 2 * ZTKS(1);
+    const float kettle = ZDIME(127) > 0 ? ZDIME(127) : ZOD(127) - 2 * ZTKS(127);
+    if (!wide && angle > 30) B_EMIT_MESSAGE(919, msg::WARNING, angle, 0);
+    if (wide && angle > 60) B_EMIT_MESSAGE(920, msg::WARNING, angle, 0);
+    if (shell > 0 && (cone < 0.5f * shell || cone > 1.5f * shell))
+        B_EMIT_MESSAGE(wide ? 958 : 957, msg::WARNING, cone, shell);
+    if (shell > 0 && kettle > 2.17f * shell)
+        B_EMIT_MESSAGE(wide ? 960 : 959, msg::WARNING, kettle, shell);
 }
 
 enum class CallEnd { Done, Restart, Stop };

@@ -314,9 +314,34 @@ TEST_F(UhxFixedDesign, KettleShellRuns) {
     B_UHX_FIXED(a);
     const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
     EXPECT_TRUE(u.ran[0]);
+    // Cone 20 in against a 30 in shell: within 0.5..1.5 shell diameters;
+    // kettle 40 in within 2.17 x 30 in: no geometry warning.
+    EXPECT_FALSE(has_message(957));
+    EXPECT_FALSE(has_message(959));
     EXPECT_NEAR(u.kettle[0][0].ks, 8299714.0f, 4.0f);
     EXPECT_NEAR(record_word(120, 29), 8299714.0f, 4.0f);
     EXPECT_FLOAT_EQ(engine().shell_band.kettle.kettle_length, 135.0f);
+}
+
+// Kettle geometry outside the model's range: a 10 in cone on a 30 in shell
+// (below 0.5 x 30 = 15 in) and a 70 in kettle (above 2.17 x 30 = 65.1 in).
+TEST_F(UhxFixedDesign, KettleGeometryWarnings) {
+    ZTYP(1) = 60;
+    ZTKS(125) = 1;
+    ZTKS(1) = 0.5f;
+    ZOD(1) = 31;
+    ZDIMA(126) = 10;
+    ZDIME(127) = 70;
+    ZDIMD(130) = 20;  // cone angle within 30 degrees
+    UhxFixedArgs a = args();
+    a.given_thickness = 3;
+    B_UHX_FIXED(a);
+    const test::Message cone = message(957);
+    EXPECT_EQ(cone.number, 957);
+    EXPECT_FLOAT_EQ(cone.value1, 10.0f);
+    EXPECT_FLOAT_EQ(cone.value2, 30.0f);
+    EXPECT_EQ(message(959).number, 959);
+    EXPECT_EQ(message(919).number, 0);
 }
 
 }  // namespace
