@@ -133,6 +133,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.uhx_float_cases);
     clear_area(s.uhx_float_results);
     clear_area(s.uhx_fixed_results);
+    clear_area(s.uhx_snapshots);
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);
     clear_area(s.hydrotest_store);  // the allowances set aside by a hydrostatic-test case

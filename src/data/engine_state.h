@@ -70,6 +70,7 @@
 #include "data/uhx_check_tables.h"
 #include "data/uhx_fixed_results.h"
 #include "data/uhx_float_cases.h"
+#include "data/uhx_snapshots.h"
 #include "data/user_materials.h"
 #include "data/vert_support_data.h"
 #include "data/vocabularies.h"
@@ -184,6 +185,7 @@ struct EngineState {
     UHX_FLOAT_CASES uhx_float_cases;
     UHX_FLOAT_RESULTS uhx_float_results;
     UHX_FIXED_RESULTS uhx_fixed_results;
+    UHX_SNAPSHOTS uhx_snapshots;
     UHX_CHECK_TABLES uhx_checks;
     IFH_FLANGE_CHECK ifh_flange_check;
     HYDROTEST_ALLOWANCE_STORE hydrotest_store;

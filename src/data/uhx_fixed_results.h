@@ -4,7 +4,12 @@
 //   pass 1..2), first index fastest, in the order of `Array`; the analysis
 //   fills sweep 1 (the flexible-joint sweep is not run);
 //   the design pressures, the governing case, sweep and pass of each side,
-//   Xa of each pass, the minimum pressures.
+//   Xa of each pass, the minimum pressures;
+//   the summary arrays of the same shape (sweep 1 used), each cell the
+//   value of larger magnitude of its previous content and each new one,
+//   so that the repeated tubesheet steps of a run keep the extremes;
+//   the most compressive tube stress of each case with its elastic Stb;
+//   the kettle-shell cells of each side and pass (B_SHELL_STIFFNESS).
 // Run-scoped; `computed` marks the (side, pass, case) cells written in this
 // run so that no reader takes a value of a case not computed.
 #pragma once
@@ -38,6 +43,10 @@ struct UHX_FIXED_RESULTS {
         Hs,
         Stb,
         Pe,
+        ShearDiameter,  // diameter of the shear stress of the case
+        PeMagnitude,    // |Pe|
+        ShearScreen,    // 3.2 S mu h / Do, the shear screen
+        PePrime,        // Pe of the flexible-joint alternative (not run: 0)
         kArrays
     };
     static constexpr int kCaseTable = 4 * 2 * 13 * 2;
@@ -59,6 +68,39 @@ struct UHX_FIXED_RESULTS {
     std::array<std::array<float, 2>, 2> h_pass{};      // words 257, 258
     std::array<float, 2> thickness{};                  // final thickness used, by side
     std::array<bool, 2> ran{};                         // a design call completed
+    // Summary arrays (sweep 1 of the case-table shape).
+    enum Summary {
+        SigmaDesign = 0,
+        SigmaOperating,
+        TauDesign,
+        TauOperating,
+        ShellDesign,
+        ShellOperating,
+        ChannelDesign,
+        ChannelOperating,
+        TubeDesign,
+        TubeOperating,
+        kSummaries
+    };
+    Cells<float, kSummaries * kCaseTable> summary;
+    float& summary_at(Summary a, int side, int load_case, int pass) {
+        return summary(static_cast<long long>(a) * kCaseTable + 4 * (side - 1) +
+                       8 * (load_case - 1) + 104 * (pass - 1) + 1);
+    }
+    // Most compressive tube stress of each case (pass 1, replaced by pass 2
+    // when smaller) and the elastic Stb beside it, by side.
+    std::array<std::array<float, 13>, 2> tube_compressive{}, tube_compressive_stb{};
+    // The stored case of each side: case (or input item 295), slice (1 or
+    // input item 294), sweep, and the pressures of the case.
+    std::array<int, 2> stored_slice{}, governing_sweep{};
+    // Kettle shell (B_SHELL_STIFFNESS) by [side-1][pass-1]: the stiffnesses
+    // of the cone, kettle cylinder and shell stub, their series Ks, gamma
+    // and the equivalent Poisson ratio.
+    struct KettlePass {
+        float k_cone = 0, k_kettle = 0, k_stub = 0, ks = 0, gamma = 0, nu = 0;
+        float cone_length = 0, kettle_length = 0, stub_length = 0;
+    };
+    std::array<std::array<KettlePass, 2>, 2> kettle{};
     // Tubesheet allowable stress at its design temperature and at room
     // temperature (record words 178, 179), written by every call of the
     // side, so that the driver reads the rear tubesheet's own values.

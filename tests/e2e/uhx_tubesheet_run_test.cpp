@@ -80,6 +80,33 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
     EXPECT_GE(governing.size(), 2u);
 }
 
+// The BEM job (fixed tubesheets, configuration b): both tubesheets get
+// their UHX-13 results; the governing case 5 worked by hand in the unit test
+// UhxFixedBem.GoverningCaseByHand: Xa = 2.852749, sigma = -22395.42 psi
+// (allowable 60000 psi); the ASME thickness (1.875 in) is above the TEMA
+// one (0.9375 in).
+TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
+    const std::string r = run("bem-fixed-us.KMT");
+    EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
+    const std::vector<double> governing = values_of(r, "CalcResIndex");
+    const std::vector<double> xa = values_of(r, "TubSh_Xa");
+    const std::vector<double> sigma = values_of(r, "TubSh_Sigma");
+    const std::vector<double> thk = values_of(r, "TubSh_thk");
+    const std::vector<double> control = values_of(r, "TubSh_h_Control");
+    ASSERT_GE(governing.size(), 2u) << r;
+    ASSERT_FALSE(xa.empty());
+    ASSERT_FALSE(sigma.empty());
+    ASSERT_FALSE(thk.empty());
+    ASSERT_FALSE(control.empty());
+    for (double g : governing) EXPECT_EQ(g, 5);
+    EXPECT_NEAR(xa.front(), 2.852749, 0.005 * 2.852749);
+    EXPECT_NEAR(sigma.front(), -22395.42, 0.005 * 22395.42);
+    EXPECT_GT(thk.front(), 0.9375);
+    EXPECT_GE(thk.front() + 1e-6, control.front());
+    EXPECT_FALSE(values_of(r, "TubesLongStrMaxCalc").empty());
+    EXPECT_FALSE(values_of(r, "ShellMaxStr4567").empty());
+}
+
 // The tubesheet result blocks are run-scoped: a floating-head job, a U-tube
 // job and the floating-head job again in one process give the first
 // results again.

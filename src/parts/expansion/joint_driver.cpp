@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "data/access.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/thick_joint_client.h"
+#include "run/run_services.h"
 
 namespace hx {
 
@@ -172,6 +174,17 @@ void B_EXJ_ROW_CHECK() {
     const int count = std::clamp(static_cast<int>(row_count), 0, kServerRows);
     for (int r = 0; r < count; ++r) {
         const int code = rows.code.v[r];
+        // A row code outside 1..7 has no table and no allowable: the row is
+        // reported and left out of the check and the maxima.
+        if (code < 1 || code > 7) {
+            SEND_HOST_LINE("Thick-joint server row " + std::to_string(r + 1) + ": row code " +
+                           std::to_string(code) + " outside 1 to 7, row not checked");
+            for (int side = 0; side < 2; ++side) {
+                t.marker_1_6[side][r] = ' ';
+                t.marker_7_10[side][r] = ' ';
+            }
+            continue;
+        }
         const std::string_view text = rows.text[static_cast<std::size_t>(r)].view();
         const bool knuckle = text.find("Inner K") != std::string_view::npos ||
                              text.find("Outer K") != std::string_view::npos;
@@ -182,12 +195,9 @@ void B_EXJ_ROW_CHECK() {
             for (int c = 0; c < kServerColumns; ++c) {
                 const float v = rows.value[c][r][side];
                 t.column_max[c] = std::max(t.column_max[c], std::fabs(v));
-                if (code >= 1 && code <= 7) {
-                    float& m = t.by_code[code - 1][c][side];
-                    m = std::max(m, v);
-                    if (c < 6)
-                        t.governing[code - 1][side] = std::max(t.governing[code - 1][side], v);
-                }
+                float& m = t.by_code[code - 1][c][side];
+                m = std::max(m, v);
+                if (c < 6) t.governing[code - 1][side] = std::max(t.governing[code - 1][side], v);
                 if (std::fabs(v) > allow) (c < 6 ? over16 : over710) = true;
             }
             t.marker_1_6[side][r] = over16 ? '*' : ' ';

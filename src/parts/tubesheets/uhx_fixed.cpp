@@ -9,7 +9,10 @@
 
 #include "data/access.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/kettle_shell_stiffness.h"
+#include "parts/tubesheets/shell_band_rings.h"
 #include "parts/tubesheets/uhx_fixed_case.h"
+#include "parts/tubesheets/uhx_fixed_record.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_pressures.h"
@@ -19,50 +22,28 @@
 
 namespace hx {
 
+using namespace uhx13;
+
 namespace {
 
-constexpr int kCases = 13;
 // Every thickness design loop ends: at most this many increases by the
 // thickness step in one pass (message 247 when exhausted).
 constexpr int kMaxIncreases = 2000;
+// Restarts with the rounded controlling thickness after the thickness
+// limit (message 149).
+constexpr int kMaxLimitRestarts = 10;
 
 constexpr std::array<char, 4> kConfigLetter = {'a', 'b', 'c', 'd'};
-
-// Property set: 0 design (cases 1 to 4), 1 operating (cases 5 to 13).
-struct Properties {
-    float e = 0, et = 0, es = 0, ec = 0;
-    float s = 0, sy = 0, st = 0, ss = 0, sc = 0;
-};
-
-struct FixedWork {
-    int side = 1, config = 1;
-    bool design = true, user_thickness = false;
-    float dh = 0.0625f;
-    std::array<Properties, 2> set{};
-    float sy_s = 0, sy_c = 0, sy_t = 0, s_design = 0;
-    float nu_s = 0.3f, nu_c = 0.3f, nu_t = 0.3f;
-    float et_ts = 0, st_ts = 0;  // tube E and S at the tubesheet temperature
-    float alpha_s = 0, alpha_t = 0;
-    float ta = 0, t_shell = 0, t_tube = 0;  // room and operating temperatures
-    float ct = 0, cs = 0, c_shell = 0, c_channel = 0;
-    float otl = 0, outside = 0, mu = 0, p_star = 0, pitch = 0, pattern = 0;
-    float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
-    float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
-    float tube_projection = 0, gc = 0;
-    UhxPressures p;
-    std::array<float, kCases + 1> ps{}, pt{};
-    std::array<bool, kCases + 1> skip{};
-};
-
-float safe_div(float a, float b) {
-    return b != 0 ? a / b : 0.0f;
-}
 
 void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.side = a.component >= 12 ? 2 : 1;
     w.config = std::clamp(static_cast<int>(a.configuration), 1, 4);
     w.design = a.mawp_flag == 0;
     w.user_thickness = a.given_thickness > 0;
+    w.given = w.user_thickness ? a.given_thickness : 0.0f;
+    // A kettle shell (shell type 60 of an exchanger): Ks, gamma and the
+    // Poisson ratio of the shell come from B_SHELL_STIFFNESS.
+    w.kettle = ZTYP(1) == 60 && ZTKS(125) == 1;
     w.dh = RC(1) > 0 ? RC(1) : 0.0625f;
     // Materials (UHX-13.4): design values at the design temperatures,
     // operating values at the operating metal temperatures.
@@ -76,6 +57,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     float t_metal = ZTYP(130);
     if (X(1009) != 0) t_metal = X(1009);
     if (!(t_metal > 0)) t_metal = t_ts;
+    w.t_metal = t_metal;
     const int64_t channel_e_item = w.side == 2 ? 1601 : 1294;
     const int64_t channel_s_item = w.side == 2 ? 1599 : 1292;
     Properties& d = w.set[0];
@@ -124,6 +106,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.nu_s = uhx_poisson(a.shell_material, t_sh, 1291);
     w.nu_c = uhx_poisson(a.channel_material, t_side, w.side == 2 ? 1603 : 1296);
     w.nu_t = uhx_poisson(a.tube_material, t_tube, 0);
+    w.nu_ts = uhx_poisson(a.tubesheet_material, t_ts, 0);
     w.et_ts = uhx_modulus(a.tube_material, t_ts, 1650);
     w.st_ts = uhx_strength(5, a.tube_material, t_ts, 1140);
     w.alpha_s = (X(1290) > 0 ? X(1290) : a.shell_alpha) / 1e6f;
@@ -195,11 +178,6 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     }
 }
 
-struct PassGeometry {
-    float h = 0, ds = 0, ts = 0, dc = 0, tc = 0, length = 0;
-    float mu_star = 0, e_ratio = 0, nu_star = 0;
-};
-
 // Geometry of pass 1 (corroded) or 2 (new) at the pass thickness h.
 PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     PassGeometry g;
@@ -221,10 +199,37 @@ PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, 
     // d*, mu*, E*/E and nu* (UHX-11.5.1, 11.5.2).
     float rho = 1, expanded = 0;
     B_EXPANSION_DEPTH(rho, 0.0f, h, expanded);
+    g.rho = rho;
+    g.expanded = expanded;
     float d = w.dt - 2 * w.tt * safe_div(w.st_ts, w.s_design) * safe_div(w.et_ts, w.set[0].e) * rho;
     d = std::max(d, w.dt - 2 * w.tt);
     if (!(d > 0)) d = w.dt;
+    g.d_star = d;
     g.mu_star = safe_div(w.p_star - d, w.p_star);
+    if (w.kettle) {
+        KettleInput k;
+        k.alpha_s = w.alpha_s;
+        k.alpha_t = w.alpha_t;
+        k.nu_s = w.nu_s;
+        k.es = w.set[0].es;
+        k.h = h;
+        k.pass = pass;
+        k.tt = w.t_tube;
+        k.ta = w.ta;
+        k.ts = w.t_shell;
+        k.length = g.length;
+        k.ct = w.ct;
+        k.cs = w.cs;
+        const KettleResult kr = B_SHELL_STIFFNESS(k);
+        g.kettle_ks = kr.ks;
+        g.kettle_gamma = kr.gamma;
+        g.kettle_nu = kr.nu;
+        UHX_FIXED_RESULTS::KettlePass& cells =
+            engine().uhx_fixed_results.kettle[static_cast<std::size_t>(w.side - 1)]
+                                             [static_cast<std::size_t>(pass - 1)];
+        cells = {kr.k_cone, kr.k_kettle,    kr.k_stub,        kr.ks,         kr.gamma,
+                 kr.nu,     kr.cone_length, kr.kettle_length, kr.stub_length};
+    }
     // The plain fits here: the design loop evaluates many thicknesses, the
     // governing one alone goes to the results ("Ratiohp") at the end.
     uhx_effective_constants(g.mu_star, safe_div(h, w.pitch), w.pattern, g.e_ratio, g.nu_star);
@@ -286,6 +291,11 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.bolt_load = w.bolt_load;
     in.gamma =
         c <= 4 ? 0.0f : uhx13_gamma(w.alpha_t, w.t_tube, w.alpha_s, w.t_shell, w.ta, g.length);
+    if (g.kettle_ks > 0) {
+        in.ks_given = g.kettle_ks;
+        in.nu_s = g.kettle_nu;
+        if (c >= 5) in.gamma = g.kettle_gamma;
+    }
     in.shear_diameter = X(1168) > 0 ? X(1168) : ZDIMF(38);
     in.shear_by_dl = X(89) == 2;
     in.plain_shear = X(1667) == 1;
@@ -318,7 +328,6 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
     const PassGeometry g = pass_geometry(w, a, pass, h);
     out.mu_star = g.mu_star;
     out.nu_star = g.nu_star;
-    UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
     for (int c = 1; c <= kCases; ++c) {
         if (w.skip[static_cast<std::size_t>(c)]) continue;
         const Uhx13Input in = case_input(w, g, c);
@@ -334,35 +343,16 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             out.governing_result = r;
             out.hg_eff = in.hg_eff;
         }
-        if (!store) continue;
-        const int s = w.side;
-        using U = UHX_FIXED_RESULTS;
-        const std::array<std::pair<U::Array, float>, U::kArrays> values = {{
-            {U::Pt, in.pt},
-            {U::Ps, in.ps},
-            {U::Gamma, in.gamma},
-            {U::Sigma, r.sigma},
-            {U::SigmaAllowable, r.sigma_all},
-            {U::Tau, r.tau},
-            {U::TauAllowable, r.tau_all},
-            {U::SigmaT, r.sigma_t},
-            {U::TubeAllowable, r.tube_allowable},
-            {U::Thickness, h},
-            {U::SigmaS, r.sigma_s},
-            {U::ShellAllowable, r.shell_allowable},
-            {U::SigmaC, r.sigma_c},
-            {U::ChannelAllowable, r.channel_allowable},
-            {U::Facts, r.facts},
-            {U::Factc, r.factc},
-            {U::Insufficient, fail && w.user_thickness ? 1.0f : 0.0f},
-            {U::Hb, r.h_b},
-            {U::Hs, r.h_s},
-            {U::Stb, r.stb},
-            {U::Pe, r.pe},
-        }};
-        for (const auto& [array, value] : values) u.at(array, s, c, pass) = value;
-        u.computed[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(pass - 1)]
-                  [static_cast<std::size_t>(c - 1)] = true;
+        if (store) store_case_results({w, a, g, in, r, pass}, fail);
+        if (store && pass == 1 && c <= 4 && w.kettle && component_exists(183)) {
+            // The reducer rings of a kettle under this case: the shell's
+            // axial membrane force per unit circumference at both ends.
+            SHELL_BAND_DATA& band = engine().shell_band;
+            band.word(67) = band.word(68) = r.sigma_sm * in.ts;
+            B_SHELL_BAND_SWAP();
+            B_SHELL_BANDS(in.ps, c);
+            B_SHELL_BAND_SWAP();
+        }
     }
     return out;
 }
@@ -377,8 +367,9 @@ float thickness_limit(const UhxFixedArgs& a) {
 }
 
 // The design loop of one pass: h rises by the step until every check of
-// every case passes (a given thickness is only checked).
-enum class PassEnd { Done, Bound, Abort };
+// every case passes (a given thickness is only checked). Limit: the
+// thickness passed the limit of the design loop.
+enum class PassEnd { Done, Bound, Limit };
 PassEnd design_pass(const FixedWork& w, const UhxFixedArgs& a, int pass, float& h,
                     PassOutcome& out) {
     const float limit = thickness_limit(a) - (pass == 1 ? w.ct + w.cs : 0.0f);
@@ -389,31 +380,181 @@ PassEnd design_pass(const FixedWork& w, const UhxFixedArgs& a, int pass, float& 
             B_EMIT_MESSAGE(247, 1, h, 0);
             return PassEnd::Bound;
         }
-        if (h + w.dh > limit) {
-            // The check fails at the largest thickness allowed: an error,
-            // and the fixed-tubesheet work stops.
-            B_EMIT_MESSAGE(786, 2, h + w.dh, limit);
-            A(16, 46) = 1;
-            return PassEnd::Abort;
-        }
+        if (h + w.dh > limit) return PassEnd::Limit;
         h += w.dh;
     }
 }
 
-void write_named_results(const FixedWork& w, const PassOutcome& o, float thickness) {
-    const Uhx13Result& r = o.governing_result;
-    write_result_int("CalcResIndex", o.governing);
-    write_result_int("TubShLoadCaseCrtl", o.governing);
-    write_result_real("TubSh_h_Control", o.h_control);
-    write_uhx_named_values({r.sigma_sm, r.sigma_sb,  r.sigma_s, r.shell_allowable,
-                            r.sigma_cm, r.sigma_cb,  r.sigma_c, r.channel_allowable,
-                            r.pe,       o.mu_star,   o.nu_star, w.mu,
-                            r.ao,       r.fm,        r.xa,      thickness - o.hg_eff,
-                            r.sigma,    r.sigma_all, r.sigma_t, r.tube_allowable,
-                            r.stb,      r.tau,       r.tau_all});
-    write_result_real("TubSh_J", r.j);
-    write_result_real("TubSh_hg", w.hg);
-    write_result_real("TubSh_hg_prime", o.hg_eff);
+// One case of a pass evaluated again, for the stored record and the named
+// results.
+struct Evaluated {
+    PassGeometry g;
+    Uhx13Input in;
+    Uhx13Result r;
+};
+Evaluated evaluate(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, int c) {
+    Evaluated e;
+    e.g = pass_geometry(w, a, pass, h);
+    e.in = case_input(w, e.g, std::clamp(c, 1, kCases));
+    e.r = uhx13_case(e.in);
+    return e;
+}
+
+// The shell and channel allowables of cases 4 to 7 ("ShellMaxStr4567",
+// "ChannelMaxStr4567"): the operating-case allowables of the pass.
+void allowables_4567(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, float& shell,
+                     float& channel) {
+    const Evaluated e = evaluate(w, a, pass, h, 5);
+    shell = e.r.shell_allowable;
+    channel = e.r.channel_allowable;
+}
+
+// Thickness messages of the set-up: the tubesheet-to-tube yield ratio
+// (joint types other than 4, 5 and 9).
+void setup_messages(const FixedWork& w) {
+    const int joint = static_cast<int>(ZDIMD(38));
+    const float ratio = safe_div(w.set[0].sy, w.sy_t);
+    if (joint != 4 && joint != 5 && joint != 9 && w.sy_t > 0 && ratio > 0 && ratio < 0.6f)
+        B_EMIT_MESSAGE(794, msg::WARNING, ratio, 0);
+    if (!w.kettle) return;
+    // Kettle geometry within the range of the stiffness model: cone angle
+    // (30 degrees, 60 with input item 1109 = 2), cone length between 0.5
+    // and 1.5 shell diameters, kettle diameter at most 2.17 shell diameters.
+    const bool wide = X(1109) == 2;
+    const float angle = ZDIMD(130), cone = ZDIMA(126), shell = ZOD(1) - 2 * ZTKS(1);
+    const float kettle = ZDIME(127) > 0 ? ZDIME(127) : ZOD(127) - 2 * ZTKS(127);
+    if (!wide && angle > 30) B_EMIT_MESSAGE(919, msg::WARNING, angle, 0);
+    if (wide && angle > 60) B_EMIT_MESSAGE(920, msg::WARNING, angle, 0);
+    if (shell > 0 && (cone < 0.5f * shell || cone > 1.5f * shell))
+        B_EMIT_MESSAGE(wide ? 958 : 957, msg::WARNING, cone, shell);
+    if (shell > 0 && kettle > 2.17f * shell)
+        B_EMIT_MESSAGE(wide ? 960 : 959, msg::WARNING, kettle, shell);
+}
+
+enum class CallEnd { Done, Restart, Stop };
+
+// One design or MAWP call from the thickness start; Restart: the
+// thickness limit set a user thickness to run again with.
+CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
+    UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    const auto s = static_cast<std::size_t>(w.side - 1);
+    // Thickness start: the given thickness (less the allowances in the
+    // corroded pass), else RUN_CONTROL cell 21, else one step.
+    float h1 = w.user_thickness ? w.given - w.ct - w.cs : RC(21);
+    if (!(h1 > 0)) h1 = w.dh;
+    PassOutcome p1, p2;
+    const PassEnd end1 = design_pass(w, args, 1, h1, p1);
+    float h2 = w.user_thickness ? w.given : h1 + w.ct + w.cs;
+    const PassEnd end2 =
+        end1 == PassEnd::Done && w.design ? design_pass(w, args, 2, h2, p2) : PassEnd::Done;
+    if (end1 == PassEnd::Limit || end2 == PassEnd::Limit) {
+        // The thickness limit: stop the fixed-tubesheet work (message 786,
+        // an error), or with input item 1376 = 1 go on with the rounded
+        // controlling thickness as a user thickness (message 149).
+        const float h_control = end1 == PassEnd::Limit ? p1.h_control : p2.h_control;
+        if (X(1376) != 1) {
+            B_EMIT_MESSAGE(786, msg::ERROR, h_control, thickness_limit(args));
+            A(16, 46) = 1;
+            return CallEnd::Stop;
+        }
+        A(16, 46) = 0;
+        B_EMIT_MESSAGE(149, msg::WARNING, h_control, thickness_limit(args));
+        A(17, 46) = 1;
+        const float given = B_ROUND_TO_STEP(h_control, 1, w.dh);
+        if (!(given > 0) || restarts >= kMaxLimitRestarts) return CallEnd::Stop;
+        w.user_thickness = true;
+        w.given = given;
+        return CallEnd::Restart;
+    }
+    if (!w.design) {
+        args.thickness_used = h1 + w.ct + w.cs;
+        return CallEnd::Done;
+    }
+    const bool ok = end1 == PassEnd::Done && end2 == PassEnd::Done;
+    u.ps_design = w.p.ps_max;
+    u.pt_design = w.p.pt_max;
+    u.ps_min = w.p.ps_min;
+    u.pt_min = w.p.pt_min;
+    u.h_pass[s][0] = h1;
+    u.h_required[s][0] = p1.h_control;
+    u.h_pass[s][1] = h2;
+    u.h_required[s][1] = p2.h_control;
+    const PassWords words{p1.h_control, p2.h_control, h1, h2};
+    // The record of the corroded pass at its own thickness.
+    {
+        const PassOutcome stored1 = run_cases(w, args, 1, h1, true);
+        store_uhx_record(w.side, 1, stored_case(w.side, 1, stored1.governing),
+                         w.side == 2 ? 16 : 15, words);
+    }
+    // Final thickness: the pass that needs more governs, rounded up to the
+    // step; pass 1 on a tie.
+    float nominal = 0;
+    int governing_pass = 1;
+    if (w.user_thickness) {
+        nominal = w.given;
+        governing_pass = p2.h_control > p1.h_control + w.ct + w.cs ? 2 : 1;
+    } else if (p2.shell_failure || p2.channel_failure || p1.h_control < p2.h_control) {
+        governing_pass = 2;
+        nominal = B_ROUND_TO_STEP(h2, 1, w.dh);
+    } else {
+        nominal = B_ROUND_TO_STEP(h1 + w.ct + w.cs, 1, w.dh);
+    }
+    nominal = std::max(nominal, B_ROUND_TO_STEP(h1 + w.ct + w.cs, 1, w.dh));
+    // The final run at the chosen thickness, both passes, into the arrays.
+    const float hf1 = nominal - w.ct - w.cs;
+    const PassOutcome f1 = run_cases(w, args, 1, hf1, true);
+    const PassOutcome f2 = run_cases(w, args, 2, nominal, true);
+    const PassOutcome& gov = governing_pass == 2 ? f2 : f1;
+    const float h_gov = governing_pass == 2 ? nominal : hf1;
+    const int shown = stored_case(w.side, governing_pass, gov.governing);
+    u.governing_case[s] = shown;
+    u.governing_pass[s] = governing_pass;
+    u.governing_sweep[s] = 1;
+    u.stored_slice[s] = X(294) > 0 ? static_cast<int>(X(294)) : 1;
+    u.governing_ps[s] = w.ps[static_cast<std::size_t>(std::max(shown, 0))];
+    u.governing_pt[s] = w.pt[static_cast<std::size_t>(std::max(shown, 0))];
+    u.xa[s][0] = f1.xa;
+    u.xa[s][1] = f2.xa;
+    u.thickness[s] = nominal;
+    u.ran[s] = ok;
+    if (ok && (f1.any_failure || f2.any_failure)) {
+        // A given thickness that fails a check is reported, never passed.
+        B_EMIT_MESSAGE(151, 0, nominal, std::max(f1.h_control + w.ct + w.cs, f2.h_control));
+    }
+    args.thickness_used = nominal;
+    {
+        int64_t flag = 1;
+        float e_ratio = 0, nu_star = 0, hp = 0;
+        B_UHX_H_OVER_P(gov.mu_star, h_gov, w.pitch, w.pattern, flag, e_ratio, nu_star, hp);
+    }
+    // The final record, the result blocks and the named results.
+    store_uhx_record(w.side, governing_pass, shown, w.side == 2 ? 121 : 120, words);
+    float max47_shell = 0, max47_channel = 0;
+    allowables_4567(w, args, governing_pass, h_gov, max47_shell, max47_channel);
+    const float tubes_max = finish_side_results(w.side, max47_shell, max47_channel);
+    const float h_control = governing_pass == 2 ? p2.h_control : p1.h_control;
+    if (shown > 0) {
+        const Evaluated e = evaluate(w, args, governing_pass, h_gov, shown);
+        NamedExtras x;
+        x.h_control = h_control;
+        x.thickness = h_gov;
+        x.hg_eff = e.in.hg_eff;
+        x.mu_star = gov.mu_star;
+        x.nu_star = gov.nu_star;
+        x.max47_shell = max47_shell;
+        x.max47_channel = max47_channel;
+        x.tubes_long_max = tubes_max;
+        x.stored_case = shown;
+        write_fixed_named_results({w, args, e.g, e.in, e.r, governing_pass}, x);
+        A(24, 125) = e.in.gamma;
+    }
+    A(18, w.side == 2 ? 16 : 15) = p1.h_control;
+    A(19, w.side == 2 ? 16 : 15) = p2.h_control;
+    A(20, w.side == 2 ? 16 : 15) = governing_pass == 2 ? 1.0f : 0.0f;
+    closing_steps(w, args, pass_geometry(w, args, governing_pass, h_gov), governing_pass,
+                  h_control);
+    save_case_arrays();
+    return CallEnd::Done;
 }
 
 }  // namespace
@@ -426,86 +567,21 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
     set_up(w, args);
     const std::string letter(1, kConfigLetter[static_cast<std::size_t>(w.config - 1)]);
     write_result_text("TubShConfig", letter);
-    // Thickness start: the given thickness (less the allowances in the
-    // corroded pass), else RUN_CONTROL cell 21, else one step.
-    float h1 = w.user_thickness ? args.given_thickness - w.ct - w.cs : RC(21);
-    if (!(h1 > 0)) h1 = w.dh;
     UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
     const auto s = static_cast<std::size_t>(w.side - 1);
     u.s_design_temp[s] = w.s_design;
     u.s_room_temp[s] = uhx_strength(5, args.tubesheet_material, uhx_room_temperature(), 0);
     if (!(u.s_room_temp[s] > 0)) u.s_room_temp[s] = w.s_design;
-    PassOutcome p1;
-    const PassEnd end1 = design_pass(w, args, 1, h1, p1);
-    if (end1 == PassEnd::Abort) {  // thickness limit: the fixed-tubesheet work stops
-        RC(10) = saved_icomp;
-        return;
+    if (w.design) {
+        FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+        f.channel_over_report = 0;
+        f.shell_over_report = 0;
+        setup_messages(w);
     }
-    if (!w.design) {
-        args.thickness_used = h1 + w.ct + w.cs;
-        RC(10) = saved_icomp;
-        return;
-    }
-    u.ps_design = w.p.ps_max;
-    u.pt_design = w.p.pt_max;
-    u.ps_min = w.p.ps_min;
-    u.pt_min = w.p.pt_min;
-    u.h_pass[s][0] = h1;
-    u.h_required[s][0] = p1.h_control;
-    // Pass 2: the new condition, from the corroded result plus allowances.
-    float h2 = w.user_thickness ? args.given_thickness : h1 + w.ct + w.cs;
-    PassOutcome p2;
-    const PassEnd end2 = end1 == PassEnd::Done ? design_pass(w, args, 2, h2, p2) : PassEnd::Bound;
-    const bool ok = end1 == PassEnd::Done && end2 == PassEnd::Done;
-    if (end2 == PassEnd::Abort) {
-        RC(10) = saved_icomp;
-        return;
-    }
-    u.h_pass[s][1] = h2;
-    u.h_required[s][1] = p2.h_control;
-    // Final thickness: the pass that needs more governs, rounded up to the
-    // step; pass 1 on a tie.
-    float nominal = 0;
-    int governing_pass = 1;
-    if (w.user_thickness) {
-        nominal = args.given_thickness;
-        governing_pass = p2.h_control > p1.h_control + w.ct + w.cs ? 2 : 1;
-    } else if (p2.shell_failure || p2.channel_failure || p1.h_control < p2.h_control) {
-        governing_pass = 2;
-        nominal = B_ROUND_TO_STEP(h2, 1, w.dh);
-    } else {
-        nominal = B_ROUND_TO_STEP(h1 + w.ct + w.cs, 1, w.dh);
-    }
-    nominal = std::max(nominal, B_ROUND_TO_STEP(h1 + w.ct + w.cs, 1, w.dh));
-    // The final run at the chosen thickness, both passes, into the arrays.
-    const PassOutcome f1 = run_cases(w, args, 1, nominal - w.ct - w.cs, true);
-    const PassOutcome f2 = run_cases(w, args, 2, nominal, true);
-    const PassOutcome& gov = governing_pass == 2 ? f2 : f1;
-    u.governing_case[s] = gov.governing;
-    u.governing_pass[s] = governing_pass;
-    u.governing_ps[s] = w.ps[static_cast<std::size_t>(gov.governing)];
-    u.governing_pt[s] = w.pt[static_cast<std::size_t>(gov.governing)];
-    u.xa[s][0] = f1.xa;
-    u.xa[s][1] = f2.xa;
-    u.thickness[s] = nominal;
-    u.ran[s] = ok;
-    if (ok && (f1.any_failure || f2.any_failure)) {
-        // A given thickness that fails a check is reported, never passed.
-        B_EMIT_MESSAGE(151, 0, nominal, std::max(f1.h_control + w.ct + w.cs, f2.h_control));
-    }
-    args.thickness_used = nominal;
-    {
-        const float hg = governing_pass == 2 ? nominal : nominal - w.ct - w.cs;
-        int64_t flag = 1;
-        float e_ratio = 0, nu_star = 0, hp = 0;
-        B_UHX_H_OVER_P(gov.mu_star, hg, w.pitch, w.pattern, flag, e_ratio, nu_star, hp);
-    }
-    PassOutcome named = gov;
-    named.h_control = governing_pass == 2 ? p2.h_control : p1.h_control;
-    write_named_results(w, named, governing_pass == 2 ? nominal : nominal - w.ct - w.cs);
-    A(18, w.side == 2 ? 16 : 15) = p1.h_control;
-    A(19, w.side == 2 ? 16 : 15) = p2.h_control;
-    A(20, w.side == 2 ? 16 : 15) = governing_pass == 2 ? 1.0f : 0.0f;
+    for (int restarts = 0; restarts <= kMaxLimitRestarts; ++restarts)
+        if (run_call(w, args, restarts) != CallEnd::Restart) break;
+    // A MAWP call leaves the design call's per-case arrays as they were.
+    if (!w.design) restore_case_arrays();
     RC(10) = saved_icomp;
 }
 

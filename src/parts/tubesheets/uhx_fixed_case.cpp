@@ -43,6 +43,7 @@ void stiffnesses(const Uhx13Input& in, float facts, float factc, Uhx13Result& r)
     } else {
         r.ks = safe_div(kPi * in.ts * (in.ds + in.ts) * in.es, l);
     }
+    if (in.ks_given > 0) r.ks = in.ks_given;
     r.kt = safe_div(kPi * in.tt * (in.dt - in.tt) * in.et, l);
     r.kst = safe_div(r.ks, in.nt * r.kt);
     r.kw = safe_div(2 * in.nt * r.kt, kPi * r.ao * r.ao);
@@ -302,6 +303,10 @@ bool correctable(const Uhx13Input& in, float sigma, float sps) {
 Uhx13Result uhx13_case(const Uhx13Input& in) {
     Uhx13Result r = compute(in, 1, 1, nullptr);
     const Omegas elastic{r.omega_s, r.omega_s_star, r.omega_c, r.omega_c_star};
+    const Uhx13Elastic first{r.pe,      r.k_s, r.k_c, r.lambda_s, r.lambda_c, r.f,
+                             r.phi,     r.q1,  r.qz1, r.qz2,      r.u,        r.p_w,
+                             r.p_omega, r.q2,  r.q3,  r.fm,       r.sigma,    r.sigma_t,
+                             r.stb,     r.ft,  r.tau, r.tau0,     r.h_b,      r.h_b2};
     if (r.over_shell && correctable(in, r.sigma_s, r.sps_s)) {
         const float facts = plastic_factor(r.sigma_sb, in.sy_s, r.sps_s);
         if (facts > 1) {
@@ -337,6 +342,7 @@ Uhx13Result uhx13_case(const Uhx13Input& in) {
             r = c;
         }
     }
+    r.elastic = first;
     return r;
 }
 

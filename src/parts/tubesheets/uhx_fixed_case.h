@@ -41,6 +41,9 @@ struct Uhx13Input {
     // Shell band next to the tubesheet (band_length > 0): ts, es above are
     // the band's; these are the plain shell's.
     float band_length = 0, shell_t_plain = 0, shell_e_plain = 0;
+    // Ks of a kettle shell (B_SHELL_STIFFNESS) in place of the plain
+    // shell's; 0: the plain shell.
+    float ks_given = 0;
     bool hemispherical_channel = false;  // delta_c with (1 - nu_c)/2
     // Expansion joint: axial rigidity Kj (0: none) and inside diameter Dj.
     float kj = 0, dj = 0;
@@ -61,6 +64,14 @@ struct Uhx13Input {
     bool no_plastic = false;      // creep switch or plain elastic option
     float shell_compressive = 0;  // allowable axial compression of the shell
     int scan_points = 50;         // radial scan points (1..50)
+};
+
+// Values of the elastic evaluation, kept when the elastic-plastic
+// correction recomputes the case (UHX-13.7), for the report's comparison.
+struct Uhx13Elastic {
+    float pe = 0, k_s = 0, k_c = 0, lambda_s = 0, lambda_c = 0, f = 0, phi = 0;
+    float q1 = 0, qz1 = 0, qz2 = 0, u = 0, p_w = 0, p_omega = 0, q2 = 0, q3 = 0, fm = 0;
+    float sigma = 0, sigma_t = 0, stb = 0, ft = 0, tau = 0, tau0 = 0, h_b = 0, h_b2 = 0;
 };
 
 struct Uhx13Result {
@@ -96,6 +107,7 @@ struct Uhx13Result {
     bool over_bending = false, over_shear = false, over_tube = false, buckling = false;
     bool over_shell = false, over_channel = false, shell_compression = false;
     bool shell_corrected = false, channel_corrected = false;
+    Uhx13Elastic elastic;  // the first (elastic) evaluation
 };
 
 // UHX-13.5 for one case with at most one elastic-plastic recompute per side

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "data/access.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/uhx_fixed.h"
+#include "parts/tubesheets/within_tolerance.h"
+#include "run/record_store.h"
 
 namespace hx {
 namespace {
@@ -67,6 +71,21 @@ class UhxFixedDesign : public test::ShellTest {
                 return true;
         }
         return false;
+    }
+    // The stored record of a component in the read buffers.
+    static float record_word(int component, int n) {
+        int64_t not_stored = 0;
+        DSKIO(1, 1, 5, component, not_stored);
+        EXPECT_EQ(not_stored, 0) << "component " << component;
+        return engine().records.read.word(n);
+    }
+    // The value of a named result line "name,value,0" (0 when absent).
+    float named(const std::string& name) {
+        std::istringstream in(contents());
+        std::string line;
+        while (std::getline(in, line))
+            if (line.starts_with(name + ",")) return std::stof(line.substr(name.size() + 1));
+        return 0;
     }
     // Whether some case of the side carries the thickness-insufficient mark.
     static bool any_insufficient(int side) {
@@ -144,6 +163,185 @@ TEST_F(UhxFixedDesign, RearTubesheetHasItsOwnSide) {
     EXPECT_FLOAT_EQ(u.s_design_temp[1], 20000.0f);
     EXPECT_FLOAT_EQ(u.s_room_temp[1], 20000.0f);
     EXPECT_EQ(u.s_design_temp[0], 0.0f);
+}
+
+// The records of the corroded pass (component 15, at its own thickness)
+// and of the final thickness (component 120), with values checked by hand:
+//   ao = Do/2 = 15; xs = 1 - Nt (dt/2ao)^2 = 1 - 500 (0.75/30)^2 = 0.6875;
+//   xt = 1 - 500 (0.62/30)^2 = 0.786444; mu = (1 - 0.75)/1 = 0.25;
+//   shear screen 3.2 S mu h / Do = 3.2 (20000)(0.25) h / 30 = 533.333 h.
+TEST_F(UhxFixedDesign, RecordsOfThePassesAreStored) {
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    // The pass of the record stored last (the final one: the governing pass).
+    EXPECT_FLOAT_EQ(A(31, 15), static_cast<float>(u.governing_pass[0]));
+    const float h1 = record_word(15, 61);
+    EXPECT_FLOAT_EQ(h1, u.h_pass[0][0]);
+    test::expect_hand_value(record_word(15, 9), 15.0);
+    test::expect_hand_value(record_word(15, 15), 0.6875);
+    test::expect_hand_value(record_word(15, 16), 0.786444);
+    test::expect_hand_value(record_word(15, 64), 0.25);
+    test::expect_hand_value(record_word(15, 277), 533.3333 * h1);
+    EXPECT_FLOAT_EQ(record_word(15, 243), A(18, 15));
+    EXPECT_FLOAT_EQ(record_word(15, 244), A(19, 15));
+    // The final record: the governing case at the final thickness (no
+    // allowances in this model, so both passes have the nominal thickness).
+    EXPECT_FLOAT_EQ(record_word(120, 61), a.thickness_used);
+    EXPECT_FLOAT_EQ(record_word(120, 159), static_cast<float>(u.governing_case[0]));
+    EXPECT_FLOAT_EQ(record_word(120, 144), 1.0f);  // configuration a
+    // The per-case block holds the same case values as the record.
+    const int c = u.governing_case[0], p = u.governing_pass[0];
+    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Sigma, 1, c, p), record_word(120, 110));
+    EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Pe, 1, c, p), record_word(120, 107));
+    // Closing cells: scan points (item 1030 not given: 50) and the
+    // controlling thickness on component 13.
+    EXPECT_FLOAT_EQ(A(21, 130), 50.0f);
+    EXPECT_FLOAT_EQ(A(30, 13), p == 2 ? A(19, 15) : A(18, 15));
+    EXPECT_EQ(named("CalcResIndex"), static_cast<float>(c));
+}
+
+// Input items 294 and 295 force the case shown in the record and results;
+// case 3 is the design case with both design pressures (UHX-13.4: Ps = 150,
+// Pt = 300 psi).
+TEST_F(UhxFixedDesign, ItemsForceTheStoredCase) {
+    X(295) = 3;
+    X(294) = 2;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    EXPECT_EQ(u.governing_case[0], 3);
+    EXPECT_EQ(u.stored_slice[0], 2);
+    EXPECT_FLOAT_EQ(u.governing_ps[0], 150.0f);
+    EXPECT_FLOAT_EQ(u.governing_pt[0], 300.0f);
+    EXPECT_FLOAT_EQ(record_word(120, 159), 3.0f);
+    EXPECT_FLOAT_EQ(record_word(120, 54), 150.0f);
+    EXPECT_FLOAT_EQ(record_word(120, 53), 300.0f);
+    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Ps, 1, 3, 1), 150.0f);
+    EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Pt, 1, 3, 1), 300.0f);
+    EXPECT_EQ(named("TubShLoadCaseCrtl"), 3.0f);
+}
+
+// A MAWP call puts the design call's per-case arrays back (the save area).
+TEST_F(UhxFixedDesign, MawpCallRestoresTheCaseArrays) {
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    const float sigma = f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1);
+    ASSERT_NE(sigma, 0.0f);
+    f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1) = 12345;
+    UhxFixedArgs m = args();
+    m.mawp_flag = 1;
+    B_UHX_FIXED(m);
+    EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1), sigma);
+}
+
+// The summary arrays keep the value of larger magnitude over the calls of
+// a run: a thicker given plate has a smaller bending stress, the summary
+// keeps the first.
+TEST_F(UhxFixedDesign, SummaryKeepsTheLargerMagnitude) {
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    const float first = u.summary_at(UHX_FIXED_RESULTS::SigmaDesign, 1, 3, 1);
+    ASSERT_NE(first, 0.0f);
+    UhxFixedArgs b = args();
+    b.given_thickness = a.thickness_used + 0.5f;
+    B_UHX_FIXED(b);
+    const float thicker = engine().fixed_ts_results.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1);
+    EXPECT_LT(std::abs(thicker), std::abs(first));
+    EXPECT_FLOAT_EQ(u.summary_at(UHX_FIXED_RESULTS::SigmaDesign, 1, 3, 1), first);
+    // Operating cases go to the operating summary only.
+    EXPECT_EQ(u.summary_at(UHX_FIXED_RESULTS::SigmaDesign, 1, 7, 1), 0.0f);
+    EXPECT_NE(u.summary_at(UHX_FIXED_RESULTS::SigmaOperating, 1, 7, 1), 0.0f);
+}
+
+// Thickness limit 10 x the TEMA thickness 0.05 = 0.5 in: with input item
+// 1376 not 1 the analysis stops (Error 786 and the driver's abort cell).
+TEST_F(UhxFixedDesign, ThicknessLimitStops) {
+    UhxFixedArgs a = args();
+    a.tema_thickness = 0.05f;
+    B_UHX_FIXED(a);
+    EXPECT_FLOAT_EQ(A(16, 46), 1.0f);
+    const test::Message m = message(786);
+    EXPECT_EQ(m.number, 786);
+    EXPECT_EQ(m.kind, "Error");
+}
+
+// With input item 1376 = 1 it goes on with the rounded controlling
+// thickness as a given thickness (Warning 149, array 17 of component 46).
+TEST_F(UhxFixedDesign, ThicknessLimitRestartsWithTheControllingThickness) {
+    X(1376) = 1;
+    UhxFixedArgs a = args();
+    a.tema_thickness = 0.05f;
+    B_UHX_FIXED(a);
+    EXPECT_FLOAT_EQ(A(16, 46), 0.0f);
+    EXPECT_FLOAT_EQ(A(17, 46), 1.0f);
+    EXPECT_GT(a.thickness_used, 0.0f);
+    const float steps = a.thickness_used / 0.0625f;
+    EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+    EXPECT_FLOAT_EQ(engine().uhx_fixed_results.thickness[0], a.thickness_used);
+    EXPECT_TRUE(has_message(149));
+}
+
+// A kettle shell (shell type 60): the shell of UHX-13 is the series of the
+// stubs, cones and kettle cylinder. Geometry as the kettle hand test but a
+// 135 in kettle (shell parts 135 + 2 (20) + 2 (10) = 195 in, about the tube
+// length), stub E = 27.9e6 psi (the typed shell modulus):
+//   K_q = pi' 0.5 (40.5) 30e6 / 135 = 14,137,166.25;
+//   K_s = pi' 0.5 (30.5) 27.9e6 / 10 = 133,666,906.9;
+//   Ks = trunc(1/(2/57,491,142.75 + 1/14,137,166.25 + 2/133,666,906.9))
+//      = 8,299,714 lb/in, the Ks of every case (record word 29).
+TEST_F(UhxFixedDesign, KettleShellRuns) {
+    ZTYP(1) = 60;
+    ZTKS(125) = 1;
+    ZTKS(1) = 0.5f;
+    ZOD(1) = 31;
+    ZDIMA(1) = 10;
+    ZTKS(126) = 0.5f;
+    ZOD(126) = 41;
+    ZDIMA(126) = 20;
+    ZDIMD(126) = 30;
+    ZTKS(127) = 0.5f;
+    ZDIME(127) = 40;
+    X(557) = 135;
+    X(4013) = X(4018) = 6.5f;  // kettle and cone alpha, millionths
+    engine().main_matl.kettle_reducer(14) = 30e6f;
+    engine().main_matl.cylinder[4](14) = 30e6f;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    EXPECT_TRUE(u.ran[0]);
+    // Cone 20 in against a 30 in shell: within 0.5..1.5 shell diameters;
+    // kettle 40 in within 2.17 x 30 in: no geometry warning.
+    EXPECT_FALSE(has_message(957));
+    EXPECT_FALSE(has_message(959));
+    EXPECT_NEAR(u.kettle[0][0].ks, 8299714.0f, 4.0f);
+    EXPECT_NEAR(record_word(120, 29), 8299714.0f, 4.0f);
+    EXPECT_FLOAT_EQ(engine().shell_band.kettle.kettle_length, 135.0f);
+}
+
+// Kettle geometry outside the model's range: a 10 in cone on a 30 in shell
+// (below 0.5 x 30 = 15 in) and a 70 in kettle (above 2.17 x 30 = 65.1 in).
+TEST_F(UhxFixedDesign, KettleGeometryWarnings) {
+    ZTYP(1) = 60;
+    ZTKS(125) = 1;
+    ZTKS(1) = 0.5f;
+    ZOD(1) = 31;
+    ZDIMA(126) = 10;
+    ZDIME(127) = 70;
+    ZDIMD(130) = 20;  // cone angle within 30 degrees
+    UhxFixedArgs a = args();
+    a.given_thickness = 3;
+    B_UHX_FIXED(a);
+    const test::Message cone = message(957);
+    EXPECT_EQ(cone.number, 957);
+    EXPECT_FLOAT_EQ(cone.value1, 10.0f);
+    EXPECT_FLOAT_EQ(cone.value2, 30.0f);
+    EXPECT_EQ(message(959).number, 959);
+    EXPECT_EQ(message(919).number, 0);
 }
 
 }  // namespace

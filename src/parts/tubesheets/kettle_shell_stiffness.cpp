@@ -1,0 +1,141 @@
+// Kettle shell stiffness of the ASME fixed-tubesheet analysis (UHX-13 with
+// a kettle shell): the axial spring of the shell stubs, cones and kettle
+// cylinder in series, its differential thermal expansion against the tubes
+// and its equivalent Poisson ratio.
+#include "parts/tubesheets/kettle_shell_stiffness.h"
+
+#include <cmath>
+
+#include "data/access.h"
+#include "parts/tubesheets/uhx_materials.h"
+
+namespace hx {
+
+namespace {
+
+constexpr float kPi = 3.1415925f;
+
+float safe_div(float a, float b) {
+    return b != 0 ? a / b : 0.0f;
+}
+
+}  // namespace
+
+KettleResult kettle_stiffness(const KettleGeometry& g) {
+    KettleResult r;
+    r.cone_length = g.cone_length;
+    r.kettle_length = g.kettle_length;
+    r.stub_length = g.stub_length;
+    r.stub_t = g.stub_t;
+    r.stub_diameter = g.stub_diameter;
+    const float tk = g.cone_t, d1 = g.shell_diameter, lc = g.cone_length;
+    const float tq = g.kettle_t, dq = g.kettle_diameter, lq = g.kettle_length;
+    const float ts = g.stub_t, ds = g.stub_diameter, ls = g.stub_length;
+    r.k_cone = safe_div(kPi * tk * (tk + d1) * g.e_cone * 0.8f, lc);
+    r.k_kettle = safe_div(kPi * tq * (tq + dq) * g.e_kettle, lq);
+    r.k_stub = safe_div(kPi * ts * (ts + ds) * g.e_stub, ls);
+    const float flexibility =
+        safe_div(2, r.k_cone) + safe_div(1, r.k_kettle) + safe_div(2, r.k_stub);
+    r.ks = std::trunc(safe_div(1, flexibility));
+    // gamma; no thermal load when both temperatures are 0.
+    if (g.tube_temp != 0 || g.shell_temp != 0) {
+        const float shell_growth =
+            g.alpha_kettle * lq + 2 * g.alpha_cone * lc + 2 * g.alpha_stub * ls;
+        r.gamma = (g.tube_temp - g.room_temp) * g.alpha_tube * g.tube_length -
+                  shell_growth * (g.shell_temp - g.room_temp);
+        if (r.gamma == 0) r.gamma = 1e-6f;
+    }
+    // Equivalent Poisson ratio: each part's ratio by its share of the
+    // flexibility, the cone's with its slope term.
+    const float dd = g.cone_diameter - d1;
+    const float nc = g.nu_cone;
+    const float slope = safe_div((lc - 2 * nc * lc) * lc - 3 * dd * dd, 8 * lc * lc * lc) *
+                        std::sqrt(lc * lc + dd * dd);
+    const float cone = safe_div((nc - slope) * (d1 + g.cone_diameter) * (tk + d1), 5 * r.k_cone);
+    const float kettle = safe_div(g.nu_kettle * (tq + dq) * dq, 2 * r.k_kettle);
+    const float stub = safe_div(g.nu_stub * (ts + ds) * ds, r.k_stub);
+    r.nu = safe_div(2 * r.ks, (ts + ds) * ds) * (cone + kettle + stub);
+    return r;
+}
+
+KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
+    EngineState& e = engine();
+    SHELL_BAND_DATA::Kettle& k = e.shell_band.kettle;
+    k.tube_temp = in.tt;
+    k.length = in.length;
+    k.alpha_s = in.alpha_s;
+    k.room_temp = in.ta;
+    k.shell_temp = in.ts;
+    KettleGeometry g;
+    g.alpha_kettle = uhx_expansion(ZMAT(127), in.ts, 4013);
+    g.alpha_cone = uhx_expansion(ZMAT(126), in.ts, 4018);
+    g.alpha_stub = in.alpha_s;
+    g.alpha_tube = in.alpha_t;
+    // Corrosion of pass 1; none in the new condition, where the tubesheet
+    // allowances go back as 0.
+    float c = A(16, 120);
+    if (in.pass != 1) {
+        c = 0;
+        in.ct = 0;
+        in.cs = 0;
+    }
+    g.cone_t = ZTKS(126) - c;
+    g.cone_diameter = ZOD(126) > 0 ? ZOD(126) - 2 * g.cone_t : ZDIME(127) + 2 * c;
+    g.cone_length = ZDIMA(126);
+    g.shell_diameter = ZDIMD(126) > 0 ? ZDIMD(126) + 2 * c : ZOD(1) - 2 * g.cone_t;
+    g.kettle_t = ZTKS(127) - c;
+    g.kettle_diameter = ZDIME(127) > 0 ? ZDIME(127) + 2 * c : ZOD(127) - 2 * g.kettle_t;
+    g.stub_t = ZTKS(1) - c;
+    g.stub_diameter = ZOD(1) > 0 ? ZOD(1) - 2 * g.stub_t : ZDIMH(1) + 2 * c;
+    g.stub_length = ZDIMA(1) + c;
+    // Kettle cylinder length: input item 557, the component's, else from
+    // the tube length; a length found in pass 1 serves the later pass-1
+    // calls of the run.
+    float lq = X(557) > 0 ? X(557) : ZDIMA(127);
+    if (lq == 0 && in.pass == 1 && k.pass1_length > 0) lq = k.pass1_length;
+    if (lq == 0) {
+        lq = 2 * (-g.cone_length - in.h - in.cs) +
+             (ZDIMB(38) - ZDIMG(37) - ZDIMI(37) - 2 * g.stub_length);
+        if (in.pass == 1) k.pass1_length = lq;
+    }
+    g.kettle_length = lq;
+    const MAIN_MATL_DATA& md = e.main_matl;
+    g.e_cone = md.kettle_reducer(14);
+    g.nu_cone = md.kettle_reducer(16) > 0 ? md.kettle_reducer(16) : 0.3f;
+    g.e_kettle = md.cylinder[4](14);
+    g.nu_kettle = md.cylinder[4](16) > 0 ? md.cylinder[4](16) : 0.3f;
+    g.e_stub = in.es;
+    g.nu_stub = in.nu_s;
+    g.tube_temp = in.tt;
+    g.shell_temp = in.ts;
+    g.room_temp = in.ta;
+    g.tube_length = in.length;
+    const KettleResult r = kettle_stiffness(g);
+    k.alpha_kettle = g.alpha_kettle;
+    k.alpha_cone = g.alpha_cone;
+    k.cone_length = r.cone_length;
+    k.kettle_length = r.kettle_length;
+    k.stub_length = r.stub_length;
+    k.k_cone = r.k_cone;
+    k.k_kettle = r.k_kettle;
+    k.k_stub = r.k_stub;
+    k.ks = r.ks;
+    k.gamma = r.gamma;
+    k.nu = r.nu;
+    k.cone_t = g.cone_t;
+    k.kettle_t = g.kettle_t;
+    k.stub_t = g.stub_t;
+    k.cone_diameter = g.cone_diameter;
+    k.shell_diameter = g.shell_diameter;
+    k.kettle_diameter = g.kettle_diameter;
+    k.stub_diameter = g.stub_diameter;
+    k.angle = ZDIMD(130);
+    k.corrosion = c;
+    k.e_cone = g.e_cone;
+    k.nu_cone = g.nu_cone;
+    k.e_kettle = g.e_kettle;
+    k.nu_kettle = g.nu_kettle;
+    return r;
+}
+
+}  // namespace hx

@@ -1,0 +1,685 @@
+// Records, result blocks and named results of the ASME fixed-tubesheet
+// analysis (VIII-1 UHX-13, VIII-2 4.18.8): the analysis record of a case,
+// its snapshot, the per-case arrays read by the fixed-tubesheet report, the
+// stored records of the corroded pass (components 15, 16) and of the final
+// thickness (components 120, 121), and the closing steps of a design call.
+#include "parts/tubesheets/uhx_fixed_record.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "parts/expansion/joint_driver.h"
+#include "parts/expansion/thick_joint_client.h"
+#include "parts/tubesheets/uhx_materials.h"
+#include "parts/tubesheets/uhx_plate.h"
+#include "parts/tubesheets/uhx_tube_field.h"
+#include "run/record_store.h"
+
+namespace hx::uhx13 {
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+
+using F = FIXED_TS_RESULTS;
+using U = UHX_FIXED_RESULTS;
+
+std::size_t idx(int n) {
+    return static_cast<std::size_t>(n);
+}
+
+// Larger magnitude of the two, keeping the sign of the larger.
+float larger_magnitude(float a, float b) {
+    return std::abs(b) > std::abs(a) ? b : a;
+}
+
+}  // namespace
+
+void fill_uhx_record(const CaseView& v, UhxRecord& words) {
+    const FixedWork& w = v.w;
+    const UhxFixedArgs& a = v.a;
+    const PassGeometry& g = v.g;
+    const Uhx13Input& in = v.in;
+    const Uhx13Result& r = v.r;
+    for (int n = 1; n <= kRecordWords; ++n) words(n) = 0;
+    auto put = [&](int n, float value) { words(n) = std::isfinite(value) ? value : 0.0f; };
+    const bool operating = in.load_case >= 5;
+    const float ao2 = r.ao * r.ao;
+    const float kj = w.kj > 0 ? w.kj : 1e20f;
+    // Tube field and tubesheet (UHX-11.5.1).
+    put(1, g.d_star);
+    put(2, w.dt);
+    put(3, w.tt);
+    put(4, w.set[0].et);
+    put(5, in.e);
+    put(6, g.rho);
+    put(7, in.st);
+    put(8, in.s);
+    put(9, r.ao);
+    put(10, (w.otl - w.dt) / 2);
+    put(11, w.p_star);
+    put(13, g.mu_star);
+    put(14, a.pass_partition);
+    put(15, w.xs);
+    put(16, w.xt);
+    put(17, w.pitch);
+    put(18, safe_div((1 - w.nu_ts * w.nu_ts) * g.e_ratio, 1 - g.nu_star * g.nu_star));
+    // Shell and channel (UHX-13.5.2).
+    put(19, in.a_s);
+    put(20, in.a_c);
+    put(21, w.gc);
+    put(22, in.ts);
+    put(23, in.tc);
+    put(24, in.ds);
+    put(25, in.dc);
+    put(26, g.e_ratio);
+    put(27, g.nu_star);
+    put(28, r.rho_s);
+    put(29, r.ks);
+    put(30, r.kt);
+    put(31, r.rho_c);
+    put(32, w.nt);
+    put(33, in.es);
+    put(35, r.beta_s);
+    put(36, r.beta_c);
+    put(37, a.tube_length - 2 * w.tube_projection);
+    put(38, r.j);
+    put(39, kj);
+    put(40, w.nu_s);
+    put(41, w.nu_c);
+    put(42, w.nu_t);
+    put(43, r.lambda_s);
+    put(44, r.lambda_c);
+    put(45, in.ds + 2 * in.ts);
+    put(46, a.record_word_46 > 0 ? a.record_word_46 : X(163));
+    put(48, r.e_star);
+    put(49, w.alpha_t);
+    put(50, a.shell_t);
+    put(51, w.alpha_s);
+    put(52, a.temp_difference_1);
+    put(53, in.pt);
+    put(54, in.ps);
+    // Plate terms (UHX-13.5.4) and temperatures.
+    put(55, r.psi1);
+    put(56, r.psi2);
+    put(57, r.u);
+    put(58, w.t_shell);
+    put(59, w.t_tube);
+    put(60, r.x_fm);
+    put(61, g.h);
+    put(62, r.xa);
+    put(63, w.t_metal);
+    put(64, w.mu);
+    put(65, in.ec);
+    put(66, in.gamma);
+    put(67, w.nu_ts);
+    put(68, safe_div(r.lambda_s + r.lambda_c, in.e));
+    put(69, safe_div(r.omega_s, ao2));
+    put(70, safe_div(r.omega_c, ao2));
+    put(71, safe_div(r.omega_s_star, ao2));
+    put(72, w.outside);
+    put(73, w.t_shell);
+    put(74, w.t_tube);
+    put(75, safe_div(r.omega_c_star, ao2));
+    put(76, r.za);
+    put(77, r.fm);
+    put(79, a.bolt_circle);
+    put(80, w.gamma_b);
+    put(81, r.phi);
+    put(82, r.zd);
+    put(83, r.zv);
+    put(84, r.zm);
+    put(85, r.q1);
+    const float metal_rise = w.t_metal - w.ta;
+    put(87, metal_rise > 0 ? metal_rise : std::max(a.temp_difference_1, a.temp_difference_2));
+    put(95, in.pc_star);
+    put(96, in.ps_star);
+    put(101, r.q2);
+    put(104, r.qz1);
+    put(105, r.qz2);
+    // Tubesheet stresses (UHX-13.5.7, 13.5.8).
+    put(107, r.pe);
+    put(108, r.sigma_all);
+    put(109, r.q3);
+    put(110, r.sigma);
+    put(111, g.h - in.hg_eff);
+    put(112, operating ? 2.0f : 1.0f);
+    put(113, r.ft);
+    put(114, r.tube_allowable);
+    put(115, w.sy_t);
+    put(116, uhx_tube_buckling_length(g.length));
+    // Tubes (UHX-13.5.9).
+    put(118, w.ct_tube);
+    put(119, w.rt);
+    put(120, in.slenderness);
+    put(121, r.fs);
+    put(122, r.stb);
+    put(123, 1.0f);
+    if (r.stb > 0) put(in.slenderness < in.ct ? 125 : 124, r.stb);
+    put(126, (r.zv + r.q3 * r.zm) * r.xa * r.xa * r.xa * r.xa / 2);
+    // Shell and channel at the joint (UHX-13.5.10).
+    put(127, r.sigma_sm);
+    put(128, r.sigma_sb);
+    put(129, r.sigma_s);
+    put(130, r.shell_allowable);
+    put(131, r.sigma_cm);
+    put(132, r.sigma_cb);
+    put(133, r.sigma_c);
+    put(134, r.channel_allowable);
+    put(135, w.sy_c);
+    put(136, w.sy_s);
+    put(137, a.tubesheet_material);
+    put(138, a.tube_material);
+    put(139, a.tubesheet_temp);
+    put(140, a.shell_temp);
+    put(141, a.tube_side_temp);
+    put(142, a.tube_temp);
+    put(143, w.pattern);
+    put(144, static_cast<float>(w.config));
+    put(145, w.bolt_load);
+    put(147, a.temp_difference_2);
+    put(148, r.tau);
+    put(149, r.tau_all);
+    put(150, r.sigma_t);
+    put(151, a.shell_material);
+    put(152, a.channel_material);
+    put(153, safe_div(g.h, w.pitch));
+    put(154, w.t_shell);
+    put(155, w.t_tube);
+    put(156, w.t_metal);
+    put(157, r.kst);
+    put(158, g.length);
+    put(159, static_cast<float>(in.load_case));
+    put(160, w.hg);
+    put(161, w.ct);
+    put(162, engine().calc_args.word(109));
+    put(169, w.ta);
+    // Allowables and the pressure terms of Pe (UHX-13.5.5, 13.5.6).
+    const Properties& pr = w.set[operating ? 1 : 0];
+    put(175, pr.ss);
+    put(176, pr.sc);
+    put(177, w.given);
+    put(178, w.s_design);
+    put(179, engine().uhx_fixed_results.s_room_temp[idx(w.side - 1)]);
+    put(180, g.length);
+    put(181, in.et);
+    put(182, r.p_omega);
+    put(183, r.p_w);
+    put(184, in.gamma_b * in.bolt_load / (2 * kPi));
+    put(185, r.p_gamma);
+    put(186, r.p_t);
+    put(187, r.p_s);
+    put(188, r.fm_signed);
+    put(189, a.shell_t);
+    put(190, in.es);
+    put(191, pr.ss);
+    put(193, r.es_star);
+    put(194, r.ec_star);
+    put(195, r.facts);
+    put(196, r.factc);
+    put(197, in.sy_s > 0 ? std::min(in.sy_s, r.sps_s / 2) : r.sps_s / 2);
+    put(198, in.sy_c > 0 ? std::min(in.sy_c, r.sps_c / 2) : r.sps_c / 2);
+    put(199, r.sps_s);
+    put(200, r.sps_c);
+    const float k_sps = in.sps_factor > 0 ? in.sps_factor : 3.0f;
+    put(201, RC(233) > 0 ? RC(233) : 10.0f);
+    put(202, 1.5f);
+    put(203, k_sps);
+    put(205, !operating ? 1.5f : (3 * in.s >= in.two_sy ? 3.0f : 2.0f));
+    put(206, static_cast<float>(w.config));
+    put(207, w.t_metal);
+    put(208, w.otl);
+    put(209, in.hg_eff);
+    put(210, r.k_s);
+    put(211, r.k_c);
+    put(212, r.k_ratio);
+    put(213, r.f);
+    put(214, in.two_sy);
+    put(215, ZDIMD(35));
+    put(216, w.gc);
+    put(217, w.cs);
+    put(219, std::max(k_sps * w.set[0].ss, 2 * w.sy_s));
+    put(220, w.alpha_s);
+    put(226, r.p_rim);
+    put(227, r.delta_s);
+    put(228, r.delta_c);
+    put(229, r.omega_s);
+    put(230, r.omega_s_star);
+    put(231, r.omega_c);
+    put(232, r.omega_c_star);
+    put(233, in.dj);
+    put(234, w.et_ts);
+    put(236, w.st_ts);
+    put(237, k_sps * pr.ss >= 2 * w.sy_s ? k_sps : 2.0f);
+    put(238, k_sps * pr.sc >= 2 * w.sy_c ? k_sps : 2.0f);
+    put(239, r.ft_min);
+    put(240, r.sigma_t_scan_min);
+    put(241, w.tube_projection);
+    put(242, g.expanded);
+    put(245, w.c_shell);
+    put(246, w.c_channel);
+    put(247, in.ds);
+    put(248, in.dc);
+    put(249, a.shell_id);
+    put(250, a.channel_id);
+    put(251, a.shell_t + w.c_shell);
+    put(252, a.channel_t + w.c_channel);
+    put(253, a.shell_t);
+    put(254, a.channel_t);
+    put(255, X(86));
+    put(256, X(87));
+    // Tube stresses of the scan and the shear terms.
+    put(259, r.sigma_t_scan_max);
+    put(260, r.sigma_t_min);
+    put(261, r.sigma_t_max);
+    put(262, r.ft_max);
+    put(263, 1.0f);
+    put(264, w.p.ps_min);
+    put(265, w.p.pt_min);
+    put(266, r.zw);
+    put(267, 3.25f - r.ft / 2);
+    put(268, 1.25f);
+    put(269, 2.0f);
+    put(272, r.v_max);
+    put(273, r.v_signed);
+    put(274, r.x_v);
+    put(275, r.tau0);
+    put(276, in.gamma);
+    put(277, 3.2f * w.mu * g.h * in.s / w.otl);
+    put(278, std::max({std::abs(r.sigma_t), std::abs(r.sigma_t_min), std::abs(r.sigma_t_max)}));
+    put(279, std::min({0.0f, r.sigma_t, r.sigma_t_min, r.sigma_t_max}));
+    put(280, r.tube_load);
+    put(281, r.tube_load);
+    put(284, r.kw);
+    put(285, r.zm * (r.rho_s - 1) + r.zw);
+    put(286, r.zv * (r.rho_s - 1) + r.zd);
+    put(287, r.w1);
+    put(290, kPi * in.ts * (in.ds + in.ts));
+    const float case_factor = A(16, 101) > 0 ? A(16, 101) : 1.0f;
+    put(291, operating ? r.sps_s : pr.ss * case_factor);
+    put(292, r.shell_axial);
+    put(293, in.shell_compressive);
+    put(298, w.t_tube);
+    put(299, w.s_design);
+}
+
+void store_case_results(const CaseView& v, bool failed) {
+    const Uhx13Input& in = v.in;
+    const Uhx13Result& r = v.r;
+    const Uhx13Elastic& el = r.elastic;
+    const int s = v.w.side, c = in.load_case, p = v.pass;
+    EngineState& e = engine();
+    UHX_FIXED_RESULTS& u = e.uhx_fixed_results;
+    const float screen = 3.2f * v.w.mu * v.g.h * in.s / v.w.otl;
+    const std::array<std::pair<U::Array, float>, U::kArrays> uvalues = {{
+        {U::Pt, in.pt},
+        {U::Ps, in.ps},
+        {U::Gamma, in.gamma},
+        {U::Sigma, el.sigma},
+        {U::SigmaAllowable, r.sigma_all},
+        {U::Tau, r.tau},
+        {U::TauAllowable, r.tau_all},
+        {U::SigmaT, el.sigma_t},
+        {U::TubeAllowable, r.tube_allowable},
+        {U::Thickness, v.g.h},
+        {U::SigmaS, r.sigma_s},
+        {U::ShellAllowable, r.shell_allowable},
+        {U::SigmaC, r.sigma_c},
+        {U::ChannelAllowable, r.channel_allowable},
+        {U::Facts, r.facts},
+        {U::Factc, r.factc},
+        {U::Insufficient, failed && v.w.user_thickness ? 1.0f : 0.0f},
+        {U::Hb, r.h_b},
+        {U::Hs, r.h_s},
+        {U::Stb, r.stb},
+        {U::Pe, r.pe},
+        {U::ShearDiameter, r.shear_d},
+        {U::PeMagnitude, std::abs(r.pe)},
+        {U::ShearScreen, screen},
+        {U::PePrime, 0.0f},
+    }};
+    for (const auto& [array, value] : uvalues) u.at(array, s, c, p) = value;
+    u.computed[idx(s - 1)][idx(p - 1)][idx(c - 1)] = true;
+
+    const float tau1 = r.tau0 * r.v_max;
+    const float tau1_elastic = el.tau0 * r.v_max;
+    const float case_factor = A(16, 101) > 0 ? A(16, 101) : 1.0f;
+    const float shell_axial_allow = in.load_case >= 5 ? r.sps_s : v.w.set[0].ss * case_factor;
+    const float plate_term = (r.zv + r.q3 * r.zm) * r.xa * r.xa * r.xa * r.xa / 2;
+    const std::array<std::pair<F::Array, float>, F::kArrays> fvalues = {{
+        {F::Ps, in.ps},
+        {F::Pt, in.pt},
+        {F::Gamma, in.gamma},
+        {F::PsStar, in.ps_star},
+        {F::PcStar, in.pc_star},
+        {F::PsPrime, r.p_s},
+        {F::PtPrime, r.p_t},
+        {F::PGamma, r.p_gamma},
+        {F::BoltTerm, in.gamma_b * in.bolt_load / (2 * kPi)},
+        {F::PW, r.p_w},
+        {F::POmega, r.p_omega},
+        {F::Pe, r.pe},
+        {F::Q3, r.q3},
+        {F::Fm, r.fm},
+        {F::HgPrime, in.hg_eff},
+        {F::Sigma, r.sigma},
+        {F::SigmaAllowable, r.sigma_all},
+        {F::Tau, r.tau},
+        {F::TauAllowable, r.tau_all},
+        {F::Ft, r.ft},
+        {F::Fs, r.fs},
+        {F::SigmaT, r.sigma_t},
+        {F::TubeAllowable, r.tube_allowable},
+        {F::Stb, r.stb},
+        {F::PlateTerm, plate_term},
+        {F::PlateTerm2, plate_term},
+        {F::SigmaSm, r.sigma_sm},
+        {F::SigmaSb, r.sigma_sb},
+        {F::SigmaCm, r.sigma_cm},
+        {F::SigmaCb, r.sigma_cb},
+        {F::SigmaC, r.sigma_c},
+        {F::SigmaS, r.sigma_s},
+        {F::ShellAllowable, r.shell_allowable},
+        {F::ChannelAllowable, r.channel_allowable},
+        {F::Facts, r.facts},
+        {F::Factc, r.factc},
+        {F::EsStar, r.es_star},
+        {F::EcStar, r.ec_star},
+        {F::PlateCoefficient, safe_div(r.lambda_s + r.lambda_c, in.e)},
+        {F::Phi, r.phi},
+        {F::Q1, r.q1},
+        {F::QZ1, r.qz1},
+        {F::U, r.u},
+        {F::QZ2, r.qz2},
+        {F::Unused45, 0.0f},
+        {F::Hb, r.h_b},
+        {F::Hs, r.h_s},
+        {F::Unused48, 0.0f},
+        {F::Q2, r.q2},
+        {F::F, r.f},
+        {F::Ks, r.k_s},
+        {F::Kc, r.k_c},
+        {F::LambdaS, r.lambda_s},
+        {F::LambdaC, r.lambda_c},
+        {F::DeltaS, r.delta_s},
+        {F::DeltaC, r.delta_c},
+        {F::OmegaS, r.omega_s},
+        {F::OmegaSStar, r.omega_s_star},
+        {F::OmegaC, r.omega_c},
+        {F::OmegaCStar, r.omega_c_star},
+        {F::PRim, r.p_rim},
+        {F::PeElastic, el.pe},
+        {F::KsElastic, el.k_s},
+        {F::KcElastic, el.k_c},
+        {F::LambdaSElastic, el.lambda_s},
+        {F::LambdaCElastic, el.lambda_c},
+        {F::FElastic, el.f},
+        {F::PhiElastic, el.phi},
+        {F::Q1Elastic, el.q1},
+        {F::QZ1Elastic, el.qz1},
+        {F::QZ2Elastic, el.qz2},
+        {F::UElastic, el.u},
+        {F::PWElastic, el.p_w},
+        {F::POmegaElastic, el.p_omega},
+        {F::Q2Elastic, el.q2},
+        {F::Q3Elastic, el.q3},
+        {F::FmElastic, el.fm},
+        {F::SigmaElastic, el.sigma},
+        {F::SigmaElastic2, el.sigma},
+        {F::SigmaTElastic, el.sigma_t},
+        {F::StbElastic, el.stb},
+        {F::FtElastic, el.ft},
+        {F::Fs2, r.fs},
+        {F::SigmaTFtMin, r.sigma_t_min},
+        {F::TubeLoad, r.tube_load},
+        {F::Tau1, tau1},
+        {F::Tau0, r.tau0},
+        {F::VMax, r.v_max},
+        {F::Tau1Elastic, tau1_elastic},
+        {F::Tau0Elastic, el.tau0},
+        {F::FtMin, r.ft_min},
+        {F::FtMax, r.ft_max},
+        {F::SigmaTFtMax, r.sigma_t_max},
+        {F::SigmaTFtMin2, r.sigma_t_min},
+        {F::SigmaTFtMax2, r.sigma_t_max},
+        {F::XFtMin, r.x_ft_min},
+        {F::XFtMax, r.x_ft_max},
+        {F::ShellAxial, r.shell_axial},
+        {F::ShellAxialAllowable, shell_axial_allow},
+        {F::CompressiveAllowable, in.shell_compressive},
+        {F::Hb2S, r.h_b2},
+        {F::HbElastic, el.h_b},
+        {F::Hb2SElastic, el.h_b2},
+        {F::DeflectionFtMin, 0.0f},
+        {F::DeflectionFtMax, 0.0f},
+        {F::DeflectionMax, 0.0f},
+        {F::DeflectionFirst, r.w1},
+        {F::JointDisplacement, 0.0f},
+        {F::JointTerm, 0.0f},
+    }};
+    FIXED_TS_RESULTS& f = e.fixed_ts_results;
+    for (const auto& [array, value] : fvalues)
+        f.at(array, s, c, p) = std::isfinite(value) ? value : 0.0f;
+
+    UhxRecord words;
+    fill_uhx_record(v, words);
+    for (int n = 1; n <= kRecordWords; ++n) e.uhx_snapshots.at(n, c, 1, s, p) = words(n);
+}
+
+int stored_case(int side, int pass, int governing) {
+    const int forced = static_cast<int>(X(295));
+    const auto& computed = engine().uhx_fixed_results.computed[idx(side - 1)][idx(pass - 1)];
+    if (forced >= 1 && forced <= kCases && computed[idx(forced - 1)]) return forced;
+    return governing;
+}
+
+void store_uhx_record(int side, int pass, int load_case, int component, const PassWords& pw) {
+    EngineState& e = engine();
+    Cells<float, 600>& buffer = e.records.write.word;
+    const Cells<float, 600> caller = buffer;
+    for (int n = 1; n <= kRecordWords; ++n)
+        buffer(n) = load_case >= 1 ? e.uhx_snapshots.at(n, load_case, 1, side, pass) : 0.0f;
+    buffer(159) = static_cast<float>(load_case);
+    buffer(243) = pw.h_req1;
+    buffer(244) = pw.h_req2;
+    buffer(257) = pw.h1;
+    buffer(258) = pw.h2;
+    buffer(263) = 1.0f;
+    int64_t not_stored = 0;
+    DSKIO(2, 1, 5, component, not_stored);
+    A(31, side == 2 ? 16 : 15) = static_cast<float>(pass);
+    buffer = caller;
+}
+
+void save_case_arrays() {
+    FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    for (long long n = 1; n <= static_cast<long long>(F::kSaved) * F::kCaseTable; ++n)
+        f.saved(n) = f.table(n);
+}
+
+void restore_case_arrays() {
+    FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    for (long long n = 1; n <= static_cast<long long>(F::kSaved) * F::kCaseTable; ++n)
+        f.table(n) = f.saved(n);
+}
+
+float finish_side_results(int side, float max47_shell, float max47_channel) {
+    EngineState& e = engine();
+    FIXED_TS_RESULTS& f = e.fixed_ts_results;
+    UHX_FIXED_RESULTS& u = e.uhx_fixed_results;
+    float tubes_max = 0;
+    for (int p = 1; p <= 2; ++p) {
+        bool shell_over = false, channel_over = false;
+        for (int c = 1; c <= kCases; ++c) {
+            if (!u.computed[idx(side - 1)][idx(p - 1)][idx(c - 1)]) continue;
+            const bool design = c <= 4;
+            const float sigma_s = f.at(F::SigmaS, side, c, p);
+            const float sigma_c = f.at(F::SigmaC, side, c, p);
+            const float shell_allow = f.at(F::ShellAllowable, side, c, p);
+            const float channel_allow = f.at(F::ChannelAllowable, side, c, p);
+            shell_over = shell_over || (shell_allow > 0 && sigma_s > shell_allow);
+            channel_over = channel_over || (channel_allow > 0 && sigma_c > channel_allow);
+            // Report allowable: the cases-4-to-7 one, or the design-case
+            // one of an uncorrected case 1 to 4.
+            const bool shell_elastic = f.at(F::Facts, side, c, p) >= 1;
+            const bool channel_elastic = f.at(F::Factc, side, c, p) >= 1;
+            const float shell_report = design && shell_elastic ? shell_allow : max47_shell;
+            const float channel_report = design && channel_elastic ? channel_allow : max47_channel;
+            if (channel_report > 0 && sigma_c > channel_report) f.channel_over_report = 1;
+            if (shell_report > 0 && sigma_s > shell_report && sigma_s <= max47_shell)
+                f.shell_over_report = 1;
+            // Summaries: larger magnitude of the earlier content and this one.
+            auto keep = [&](U::Summary a, U::Summary b, float value) {
+                float& cell = u.summary_at(design ? a : b, side, c, p);
+                cell = larger_magnitude(cell, value);
+            };
+            const float st_min = f.at(F::SigmaTFtMin, side, c, p);
+            const float st_max = f.at(F::SigmaTFtMax, side, c, p);
+            keep(U::SigmaDesign, U::SigmaOperating, f.at(F::Sigma, side, c, p));
+            keep(U::TauDesign, U::TauOperating, f.at(F::Tau, side, c, p));
+            keep(U::ShellDesign, U::ShellOperating, sigma_s);
+            keep(U::ChannelDesign, U::ChannelOperating, sigma_c);
+            keep(U::TubeDesign, U::TubeOperating, larger_magnitude(st_max, st_min));
+            // The most compressive tube stress: pass 1, replaced by pass 2
+            // when smaller, with the elastic Stb beside it.
+            const float compressive = std::min(st_min, st_max);
+            float& table = u.tube_compressive[idx(side - 1)][idx(c - 1)];
+            if (p == 1 || compressive < table) {
+                table = compressive;
+                u.tube_compressive_stb[idx(side - 1)][idx(c - 1)] = f.at(F::StbElastic, side, c, p);
+            }
+            for (F::Array a : {F::SigmaT, F::SigmaTFtMin, F::SigmaTFtMax})
+                tubes_max = std::max(tubes_max, std::abs(f.at(a, side, c, p)));
+        }
+        if (p == 1) {
+            f.shell_exceeded_pass1 = shell_over ? 1 : 0;
+            f.channel_exceeded_pass1 = channel_over ? 1 : 0;
+        } else {
+            f.shell_exceeded_pass2 = shell_over ? 1 : 0;
+            f.channel_exceeded_pass2 = channel_over ? 1 : 0;
+        }
+    }
+    return tubes_max;
+}
+
+void write_fixed_named_results(const CaseView& v, const NamedExtras& x) {
+    const FixedWork& w = v.w;
+    const Uhx13Result& r = v.r;
+    write_result_int("CalcResIndex", x.stored_case);
+    write_result_int("TubShLoadCaseCrtl", x.stored_case);
+    write_result_real("TubSh_h_Control", x.h_control);
+    write_uhx_named_values({r.sigma_sm, r.sigma_sb,  r.sigma_s, r.shell_allowable,
+                            r.sigma_cm, r.sigma_cb,  r.sigma_c, r.channel_allowable,
+                            r.pe,       x.mu_star,   x.nu_star, w.mu,
+                            r.ao,       r.fm,        r.xa,      x.thickness - x.hg_eff,
+                            r.sigma,    r.sigma_all, r.sigma_t, r.tube_allowable,
+                            r.stb,      r.tau,       r.tau_all});
+    write_result_real("TubSh_J", r.j);
+    write_result_real("TubSh_Gamma", v.in.gamma);
+    write_result_real("TubSh_hg", w.hg);
+    write_result_real("TubSh_hg_prime", x.hg_eff);
+    write_result_int("TubShOptMethod", static_cast<int32_t>(X(147) > 0 ? X(147) : 1));
+    write_result_real("TubShThkUser", w.given);
+    write_result_int("TubShDesMethod", static_cast<int32_t>(ZDIMI(123)));
+    write_result_real("TubSh_T_prime", w.t_metal);
+    write_result_real("TubSh_T_prime_s", w.t_shell);
+    write_result_real("TubSh_T_prime_c", w.t_tube);
+    write_result_real("TubSh_T", v.a.tubesheet_temp);
+    write_result_real("ChannelMaxStr4567", x.max47_channel);
+    write_result_real("ShellMaxStr4567", x.max47_shell);
+    write_result_real("TubShModElast_E", v.in.e);
+    write_result_real("TubShModElast_E_Star", r.e_star);
+    write_result_real("TubesLongStrMaxCalc", x.tubes_long_max);
+    // Flange loads of the side: W*, the operating and the seating bolt load.
+    const TS_FLANGE_LOADS& fl = engine().ts_flange_loads;
+    const int odd = w.side == 2 ? 1 : 0;
+    const std::string prefix = w.side == 2 ? "TubShReFlngLoad_" : "TubShFrFlngLoad_";
+    write_result_real(prefix + "W", w.bolt_load);
+    write_result_real(prefix + "Oper", fl.word(5 + odd));
+    write_result_real(prefix + "Gskt", fl.word(7 + odd));
+}
+
+void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry& g,
+                   int governing_pass, float h_control) {
+    // Weld dimensions of the tubesheet-to-shell and -channel joint.
+    const float ts = g.ts, tc = g.tc;
+    const float w_cap = RC(11) > 1 ? 6.0f : 0.25f;
+    const float weld = std::min({ts, tc, w_cap});
+    const float thick = std::max(tc, ts);
+    if (w.side == 1 && (X(201) == 4 || X(1003) == 1)) {
+        const int detail = static_cast<int>(X(1107));
+        A(17, 114) = X(1107);
+        A(31, 13) = weld + tc + ts;
+        // The weld length of the metal-temperature step (its cell in the
+        // tubesheet metal-temperature block is not laid out).
+        float cell = 0;
+        switch (detail) {
+            case 1:
+            case 5:
+            case 7:
+                A(31, 13) = 0;
+                A(16, 9) = 0;
+                cell = 2 * thick;
+                A(16, 8) = cell;
+                break;
+            case 2: {
+                const float e = X(1526) > 0 ? X(1526) : thick / 2;
+                ZDIMI(9) = e;
+                cell = e + thick;
+                A(16, 8) = cell;
+                A(16, 9) = std::max(0.0f, 2 * thick - cell);
+                break;
+            }
+            case 6:
+                A(31, 13) = 0;
+                [[fallthrough]];
+            case 3:
+            case 4:
+                cell = thick;
+                A(16, 8) = thick;
+                A(16, 9) = thick;
+                break;
+            case 8: {
+                A(31, 13) = 0;
+                const float e = X(1526) > 0 ? X(1526) : thick;
+                cell = std::max(2 * thick, 2 * e);
+                A(16, 9) = 0;
+                ZDIMI(9) = e;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (w.side == 2 && (X(202) == 3 || X(1003) == 1))
+        A(31, 14) = X(1107) == 1 ? 0.0f : tc + weld + ts;
+    // Cells of the component arrays: the controlling thickness, the scan
+    // points, the operating pressure limits, no shell band.
+    A(30, w.side == 2 ? 14 : 13) = h_control;
+    A(21, 130) = X(1030) > 0 ? std::min(X(1030), 50.0f) : 50.0f;
+    A(31, 128) = X(1657);
+    A(31, 129) = X(1658);
+    A(21, w.side == 2 ? 16 : 15) = w.s_design;
+    A(22, w.side == 2 ? 16 : 15) = a.tubesheet_temp;
+    A(19, 1) = 0;
+    A(20, 1) = 0;
+    A(21, 1) = 0;
+    // Thick-joint server rows (front tubesheet): the joint rate and the
+    // governing pass to the server, rows of both sides, then the row check.
+    if (w.side == 1 && X(586) == 2) {
+        EngineState& e = engine();
+        EXJSRV_INPUTS& in = e.exjsrv_inputs;
+        in.integer(19) = governing_pass;
+        in.real(21) = e.exj_data.word(66);
+        B_EXJSRV_RESULTS(1, 0);
+        in.real(21) = 0;
+        B_EXJSRV_RESULTS(2, 0);
+        B_EXJ_ROW_CHECK();
+    }
+}
+
+}  // namespace hx::uhx13

@@ -1,0 +1,55 @@
+// Working values of one call of the ASME fixed-tubesheet analysis (UHX-13),
+// shared by its run structure (uhx_fixed.cpp) and its records and result
+// blocks (uhx_fixed_record.cpp).
+#pragma once
+
+#include <array>
+
+#include "parts/tubesheets/uhx_pressures.h"
+
+namespace hx::uhx13 {
+
+inline constexpr int kCases = 13;
+
+// Property set: 0 design (cases 1 to 4), 1 operating (cases 5 to 13).
+struct Properties {
+    float e = 0, et = 0, es = 0, ec = 0;
+    float s = 0, sy = 0, st = 0, ss = 0, sc = 0;
+};
+
+struct FixedWork {
+    int side = 1, config = 1;
+    bool design = true, user_thickness = false;
+    float given = 0;  // the user thickness (argument 26, or the limit restart's)
+    float dh = 0.0625f;
+    std::array<Properties, 2> set{};
+    float sy_s = 0, sy_c = 0, sy_t = 0, s_design = 0;
+    float nu_s = 0.3f, nu_c = 0.3f, nu_t = 0.3f, nu_ts = 0.3f;
+    float et_ts = 0, st_ts = 0;  // tube E and S at the tubesheet temperature
+    float alpha_s = 0, alpha_t = 0;
+    float ta = 0, t_shell = 0, t_tube = 0;  // room and operating temperatures
+    float t_metal = 0;                      // tubesheet metal temperature T'
+    float ct = 0, cs = 0, c_shell = 0, c_channel = 0;
+    float otl = 0, outside = 0, mu = 0, p_star = 0, pitch = 0, pattern = 0;
+    float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
+    float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
+    float tube_projection = 0, gc = 0;
+    bool kettle = false;  // shell type 60: B_SHELL_STIFFNESS gives Ks and gamma
+    UhxPressures p;
+    std::array<float, kCases + 1> ps{}, pt{};
+    std::array<bool, kCases + 1> skip{};
+};
+
+// Geometry and effective constants of one pass at the pass thickness h.
+struct PassGeometry {
+    float h = 0, ds = 0, ts = 0, dc = 0, tc = 0, length = 0;
+    float mu_star = 0, e_ratio = 0, nu_star = 0, d_star = 0;
+    float rho = 1, expanded = 0;  // expansion ratio and depth (B_EXPANSION_DEPTH)
+    float kettle_ks = 0, kettle_gamma = 0, kettle_nu = 0;  // 0: plain shell
+};
+
+inline float safe_div(float a, float b) {
+    return b != 0 ? a / b : 0.0f;
+}
+
+}  // namespace hx::uhx13
