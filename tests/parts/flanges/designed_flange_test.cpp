@@ -237,6 +237,20 @@ TEST_F(DesignedFlange, FrontShellFlangeWithoutFrontFlange) {
     }
 }
 
+// The integral ring of type 41 with a provided neck of 0.75 in (no
+// corrosion, plate): the check leaves g0 = 0.75 in above the net wall gn =
+// 0.5 in, so the hub-length floor is 1.5 (0 + 0.75) = 1.125 in (on the 1/16
+// in step) instead of 1.5 x 0.5 = 0.75 in; the hub length not given, the
+// hub search starts there and keeps its shortest, cheapest hub.
+TEST_F(DesignedFlange, HubFloorOnTheCheckedNeck) {
+    weld_neck_arguments(0);
+    CA(58) = 0;
+    A(23, 17) = 0.75f;
+    B_SPCFL();
+    EXPECT_FLOAT_EQ(XFL(xfl::NECK_G0), 0.75f);
+    EXPECT_FLOAT_EQ(XFL(xfl::HUB_LENGTH), 1.125f);
+}
+
 // A given allowable gasket stress (word 124) below the gasket stress under
 // Ab Sa, Ab Sa / (pi N G), is reported (766, the allowable as value 2); the
 // design still completes.
