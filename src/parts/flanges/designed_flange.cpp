@@ -2054,7 +2054,9 @@ void B_SPCFL() {
         s.temp = ca(4);
         s.temp_m = ca(3);
         s.ambient = ambient_temperature();
-        s.corrosion = s.mode == 1 ? 0.0f : ca(183);
+        // Lap rings of types 31 and 32 carry no corrosion allowance.
+        const int own_type = trunc_to_int(ca(51));
+        s.corrosion = s.mode == 1 || own_type == 31 || own_type == 32 ? 0.0f : ca(183);
         XFL(xfl::PRESSURE) = s.p;
         XFL(xfl::PRESSURE_MATING) = s.pm;
         XFL(xfl::TEMPERATURE) = s.temp;
