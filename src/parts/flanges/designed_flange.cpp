@@ -720,7 +720,7 @@ void take_checked_neck(float g0, float& side_g0, int word, bool hubbed, float& d
     const float delta = g0 - side_g0;
     side_g0 = g0;
     XFL(word) = g0;
-    if (hubbed && delta != 0) {
+    if (hubbed) {
         dn += 2.0f * delta;
         dh = dn + 2.0f * rise;
     }
@@ -756,6 +756,15 @@ void attached_cylinder_checks(Spcfl& s) {
         }
         const float g0 = cylinder_check(c, kFlangeCylinderWords);
         XFL(kXflCylOutsideRadius) = 0;
+        // A neck left above its net wall gn: the hub-length floor is 1.5
+        // times that neck plus its corrosion allowance.
+        if (s.family == 3 && ca(58) <= 0 && g0 > s.g_net) {
+            const float hmin = up(1.5f * (ca(183) + g0) - 0.00001f, RC(1));
+            if (s.hub < hmin) {
+                s.hub = hmin;
+                XFL(xfl::HUB_LENGTH) = hmin;
+            }
+        }
         take_checked_neck(g0, s.g0, xfl::NECK_G0, s.family == 3, s.dn, s.dh, s.hub * s.slope);
     }
     if (s.mating && (s.m_family == 3 || s.m_family == 4) && s.m_comp >= 1 && s.m_comp <= 186 &&
@@ -2045,7 +2054,9 @@ void B_SPCFL() {
         s.temp = ca(4);
         s.temp_m = ca(3);
         s.ambient = ambient_temperature();
-        s.corrosion = s.mode == 1 ? 0.0f : ca(183);
+        // Lap rings of types 31 and 32 carry no corrosion allowance.
+        const int own_type = trunc_to_int(ca(51));
+        s.corrosion = s.mode == 1 || own_type == 31 || own_type == 32 ? 0.0f : ca(183);
         XFL(xfl::PRESSURE) = s.p;
         XFL(xfl::PRESSURE_MATING) = s.pm;
         XFL(xfl::TEMPERATURE) = s.temp;

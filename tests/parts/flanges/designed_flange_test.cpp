@@ -98,15 +98,16 @@ TEST_F(DesignedFlange, DesignThenCheckThenNewAndCold) {
 // The check of the stored design and the new-and-cold check find the same
 // hub base and no short bolt circle (no message 232).
 TEST_F(DesignedFlange, SlipOnRingWeldOnTheNominalWall) {
-    const auto ring = [](float mode) {
-        weld_neck_arguments(mode);
+    // The ring on the corroded bore, over the weld-neck block of each call.
+    const auto ring = [] {
         CA(51) = 11;
         CA(58) = 0;
         CA(59) = 0;
         CA(171) = 24.25f;
         CA(183) = 0.125f;
     };
-    ring(0);
+    weld_neck_arguments(0);
+    ring();
     B_SPCFL();
     const Design d = designed();
     ASSERT_GT(d.t, 0.0f);
@@ -120,14 +121,8 @@ TEST_F(DesignedFlange, SlipOnRingWeldOnTheNominalWall) {
     ASSERT_LE(d.d, 1.5f);
     EXPECT_GE(d.c, 26.5f + 2 * edge - 1e-4f);
     for (const float mode : {2.0f, 1.0f}) {
-        ring(mode);
-        CA(55) = d.a;
-        CA(56) = d.c;
-        CA(57) = d.t;
-        CA(95) = d.d;
-        CA(96) = d.n;
-        CA(115) = d.g8;
-        CA(116) = d.width;
+        write_back(d, mode);
+        ring();
         if (mode == 1) CA(4) = 70;
         B_SPCFL();
         EXPECT_FLOAT_EQ(XFL(xfl::DH), 26.5f) << mode;
@@ -235,6 +230,20 @@ TEST_F(DesignedFlange, FrontShellFlangeWithoutFrontFlange) {
         EXPECT_EQ(CA(224), front ? 0.0f : 0.5f) << front;
         EXPECT_EQ(CA(225), front ? 0.0f : 25.0f) << front;
     }
+}
+
+// The integral ring of type 41 with a provided neck of 0.75 in (no
+// corrosion, plate): the check leaves g0 = 0.75 in above the net wall gn =
+// 0.5 in, so the hub-length floor is 1.5 (0 + 0.75) = 1.125 in (on the 1/16
+// in step) instead of 1.5 x 0.5 = 0.75 in; the hub length not given, the
+// hub search starts there and keeps its shortest, cheapest hub.
+TEST_F(DesignedFlange, HubFloorOnTheCheckedNeck) {
+    weld_neck_arguments(0);
+    CA(58) = 0;
+    A(23, 17) = 0.75f;
+    B_SPCFL();
+    EXPECT_FLOAT_EQ(XFL(xfl::NECK_G0), 0.75f);
+    EXPECT_FLOAT_EQ(XFL(xfl::HUB_LENGTH), 1.125f);
 }
 
 // A given allowable gasket stress (word 124) below the gasket stress under

@@ -46,5 +46,19 @@ TEST_F(LapJoint, LoadDiameterAndStubShear) {
     EXPECT_GT(XFL(xfl::THICKNESS), 0.0f);
 }
 
+// Lap rings of types 31 and 32 carry no corrosion allowance (XFL 271 is 0
+// with the neck's 1/8 in given); type 30 keeps it.
+TEST_F(LapJoint, RingsWithoutCorrosionAllowance) {
+    for (const float type : {30.0f, 31.0f, 32.0f}) {
+        weld_neck_arguments(0);
+        CA(51) = type;
+        CA(58) = 0;
+        CA(59) = 0;
+        CA(183) = 0.125f;
+        B_SPCFL();
+        EXPECT_EQ(XFL(xfl::CORROSION), type == 30 ? 0.125f : 0.0f) << type;
+    }
+}
+
 }  // namespace
 }  // namespace hx::test

@@ -161,6 +161,25 @@ TEST_F(MatingFlange, AttachmentWeldOfThePartnerPart) {
     EXPECT_FLOAT_EQ(A(16, 10), 0.0f);
 }
 
+// The shell wall given at the flange (item 86 = 0.625 in) on a 24 in shell
+// bore (ZDIMH of 1) with a 1/8 in shell corrosion allowance makes the mating
+// neck: g0' = 0.625 - 0.125 = 0.5 in, Dn' = 2 x 0.625 + 24 = 25.25 in, and
+// the hub base of the type 41 mating ring Dh' = 25.25 + 2 x 3 x 1/6 = 26.25
+// in (25 + 1 = 26 in from the body cylinder's words without it).
+TEST_F(MatingFlange, ShellWallGivenAtTheFlange) {
+    for (const float wall : {0.0f, 0.625f}) {
+        joint_arguments(0);
+        CA(233) = 0.125f;
+        X(86) = wall;
+        ZDIMH(1) = 24;
+        B_SPCFL();
+        EXPECT_FLOAT_EQ(XFL(xfl::DH_MATING), wall > 0 ? 26.25f : 26.0f) << wall;
+        if (wall > 0) {
+            EXPECT_FLOAT_EQ(XFL(xfl::NECK_G0_MATING), 0.5f);
+        }
+    }
+}
+
 // A full-face gasket (item 961 = 1) on the given layout of the weld-neck
 // flange (A = 32, C = 29.5, B = 24 in), no mating flange:
 //   h'G = (A - C)(2A + C)/(6 (A + C)) = 2.5 (93.5)/369 = 0.633469
