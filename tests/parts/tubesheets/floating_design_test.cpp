@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/engine_state.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_tubesheet.h"
 
@@ -72,6 +73,29 @@ TEST_F(FloatingDesign, GivenThicknessIsRatedAndReported) {
     B_UHX_FLOATING(11, h, changed);
     EXPECT_FLOAT_EQ(h, 0.5f);
     EXPECT_TRUE(has_message(151));
+}
+
+// Operating properties of the tubesheet at the mean of the fluid
+// temperatures from the metal-temperature routine: shell side the larger of
+// items 167 and 169 (500 F), tube side of items 168 and 170 (200 F):
+// Ts,op = (500 + 200)/2 = 350 F. Without film coefficients no case has an
+// effective temperature, so T' stays the tubesheet design temperature
+// (300 F). With the routine switched off (item 1105 = 2) Ts,op falls back to
+// the design temperature (ZTYP(130) not set): 300 F.
+TEST_F(FloatingDesign, OperatingTemperatureIsTheMeanFluidTemperature) {
+    X(167) = 500;
+    X(168) = 200;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(1), 350.0f);
+    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP), 300.0f);
+    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(33), 200.0f);
+
+    X(1105) = 2;
+    h = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(1), 300.0f);
 }
 
 }  // namespace
