@@ -4,9 +4,11 @@
 // allowable 1.5 S of every computed case; a given thickness is rated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/access.h"
+#include "data/engine_state.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_tubesheet.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -226,6 +228,51 @@ TEST_F(FloatingIntegralDesign, SimplySupportedRerunsOfARatedThickness) {
     }
     EXPECT_GT(t.at(51, 1, 4), 0.0f);
     EXPECT_FALSE(has_message(151));
+}
+
+// Operating properties of the tubesheet at the mean of the fluid
+// temperatures from the metal-temperature routine: shell side the larger of
+// items 167 and 169 (500 F), tube side of items 168 and 170 (200 F):
+// Ts,op = (500 + 200)/2 = 350 F. Without film coefficients no case has an
+// effective temperature, so T' stays the tubesheet design temperature
+// (300 F). With the routine switched off (item 1105 = 2) Ts,op falls back to
+// the design temperature (ZTYP(130) not set): 300 F.
+TEST_F(FloatingDesign, OperatingTemperatureIsTheMeanFluidTemperature) {
+    X(167) = 500;
+    X(168) = 200;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(1), 350.0f);
+    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP), 300.0f);
+    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(33), 200.0f);
+
+    X(1105) = 2;
+    h = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(1), 300.0f);
+}
+
+// With film coefficients every case adopts the effective metal temperature
+// of the plate as T' (item 138 not given). hs = 100, ht = 200 Btu/(h ft2 F),
+// k = 30 Btu/(h ft F), shell side 500 F, tube side 200 F (dT = 300 F), at
+// the final thickness h (in): L = h/12 ft, Bi = ht L/k, r = ht/hs = 2;
+// plain plate faces T36 = 200 + 300/(1 + r/(Bi + 1)),
+// T37 = 200 + 300/(Bi + 1 + r); the effective temperature is the larger.
+TEST_F(FloatingDesign, CasesAdoptTheEffectiveMetalTemperature) {
+    X(164) = 100;
+    X(165) = 200;
+    X(166) = 30;
+    X(167) = 500;
+    X(168) = 200;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    ASSERT_GT(h, 0.0f);
+    const double bi = 200.0 * (h / 12.0) / 30.0;
+    const double t36 = 200.0 + 300.0 / (1.0 + 2.0 / (bi + 1.0));
+    const double t37 = 200.0 + 300.0 / (bi + 1.0 + 2.0);
+    EXPECT_NEAR(engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP), std::max(t36, t37), 1e-3);
 }
 
 }  // namespace
