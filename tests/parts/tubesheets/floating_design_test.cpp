@@ -63,6 +63,17 @@ TEST_F(FloatingDesign, RoundedThicknessMeetsEveryCase) {
     EXPECT_FALSE(t.computed[0][4]);
     // The governing required thickness is not above the design.
     EXPECT_LE(A(30, 13), h + 1e-4f);
+    // Record: factors 5, 1.5, 3; a design case governs (factor 1.5);
+    // configuration number 4 ("d"), not integral with the shell.
+    const auto& w = engine().records.write.word;
+    EXPECT_LE(w(159), 4.0f);
+    EXPECT_FLOAT_EQ(w(341), 5.0f);
+    EXPECT_FLOAT_EQ(w(342), 1.5f);
+    EXPECT_FLOAT_EQ(w(343), 3.0f);
+    EXPECT_FLOAT_EQ(w(344), 1.5f);
+    EXPECT_FLOAT_EQ(w(345), 1.5f);
+    EXPECT_FLOAT_EQ(w(346), 4.0f);
+    EXPECT_FLOAT_EQ(w(349), 1.0f);
     EXPECT_FALSE(has_message(749));
 }
 
