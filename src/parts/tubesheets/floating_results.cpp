@@ -3,6 +3,7 @@
 #include "parts/tubesheets/floating_results.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/access.h"
@@ -204,6 +205,18 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(334, r.ec_star);
     put(335, r.facts);
     put(336, r.factc);
+    // Stress factors (341 to 345) and the configuration number (346) of
+    // the governing case; 349 marks a tubesheet not integral with the shell.
+    const std::array<char, 3>& cfg = engine().uhx_float_results.config;
+    const bool operating = in.load_case >= 5;
+    put(341, RC(233) > 0 ? RC(233) : 5.0f);
+    put(342, 1.5f);
+    put(343, in.operating_factor);
+    put(344, (!front && in.ss_channel) || operating ? in.operating_factor : 1.5f);
+    put(345, operating ? (in.sps > 3 * in.s ? 2.0f : 3.0f) : 1.5f);
+    put(346, cfg[0] == 'a' ? 1.0f : cfg[0] == 'b' ? 2.0f : cfg[0] == 'e' ? 3.0f : 4.0f);
+    const char c3 = cfg[2];
+    put(349, c3 == 'd' || c3 == 'B' || c3 == 'C' || c3 == 'D' ? 1.0f : 0.0f);
     put(347, g.gc);
     put(348, front ? g.gs : 0.0f);
     put(350, in.hg_eff);

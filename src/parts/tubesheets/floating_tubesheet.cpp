@@ -354,6 +354,16 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         c_strain = channel_strain;
         if (t_prime != t_prime_default) radial_strains(t_prime, s_strain, c_strain);
     };
+    // Yield ratio of the tube joint (Appendix A): fy = Sy,ts / Sy,t, with
+    // a warning below 0.6 for a joint that is not welded only.
+    const float sy_ts_ratio = X(1297) > 0 ? X(1297) : design.sy;
+    if (sy_t > 0 && sy_ts_ratio > 0) {
+        const float fy = sy_ts_ratio / sy_t;
+        engine().tube_joint.word(5) = fy;
+        const int joint = static_cast<int>(ZDIMD(38));
+        if (fy < 0.6f && joint != 4 && joint != 5 && joint != 9) B_EMIT_MESSAGE(794, 0, fy, 0);
+        engine().tube_joint.word(898) = std::min(1.0f, fy);
+    }
     A(21, front ? 15 : 16) = design.s;
     A(22, front ? 15 : 16) = t_ts;
 

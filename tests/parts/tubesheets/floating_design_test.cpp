@@ -65,6 +65,17 @@ TEST_F(FloatingDesign, RoundedThicknessMeetsEveryCase) {
     EXPECT_FALSE(t.computed[0][4]);
     // The governing required thickness is not above the design.
     EXPECT_LE(A(30, 13), h + 1e-4f);
+    // Record: factors 5, 1.5, 3; a design case governs (factor 1.5);
+    // configuration number 4 ("d"), not integral with the shell.
+    const auto& w = engine().records.write.word;
+    EXPECT_LE(w(159), 4.0f);
+    EXPECT_FLOAT_EQ(w(341), 5.0f);
+    EXPECT_FLOAT_EQ(w(342), 1.5f);
+    EXPECT_FLOAT_EQ(w(343), 3.0f);
+    EXPECT_FLOAT_EQ(w(344), 1.5f);
+    EXPECT_FLOAT_EQ(w(345), 1.5f);
+    EXPECT_FLOAT_EQ(w(346), 4.0f);
+    EXPECT_FLOAT_EQ(w(349), 1.0f);
     EXPECT_FALSE(has_message(749));
 }
 
@@ -75,6 +86,39 @@ TEST_F(FloatingDesign, GivenThicknessIsRatedAndReported) {
     B_UHX_FLOATING(11, h, changed);
     EXPECT_FLOAT_EQ(h, 0.5f);
     EXPECT_TRUE(has_message(151));
+}
+
+// Yield ratio of the tube joint (Appendix A), Sy,t = 30000 psi typed:
+// fy = Sy,ts/Sy,t, the factor used min(1, fy); a joint welded only (kinds
+// 4, 5, 9) takes no warning below 0.6.
+TEST_F(FloatingDesign, TubeJointYieldRatio) {
+    struct Row {
+        float sy_ts, joint, fy, used;
+    };
+    const Row rows[] = {
+        {15000, 5, 0.5f, 0.5f},  // 15000/30000, welded only
+        {45000, 0, 1.5f, 1.0f},  // 45000/30000, capped at 1
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.sy_ts);
+        X(1297) = r.sy_ts;
+        ZDIMD(38) = r.joint;
+        float h = 0;
+        int64_t changed = 0;
+        B_UHX_FLOATING(11, h, changed);
+        EXPECT_FLOAT_EQ(engine().tube_joint.word(5), r.fy);
+        EXPECT_FLOAT_EQ(engine().tube_joint.word(898), r.used);
+    }
+    EXPECT_FALSE(has_message(794));
+}
+
+// An expanded joint with fy = 15000/30000 = 0.5 < 0.6: warning 794 with fy.
+TEST_F(FloatingDesign, TubeJointYieldRatioBelowSixTenthsWarns) {
+    X(1297) = 15000;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_FLOAT_EQ(message(794).value1, 0.5f);
 }
 
 // Configuration "a" (input item 201 = 4): the tubesheet integral with the
