@@ -312,10 +312,23 @@ bool failed(const Uhx13Result& r) {
            r.over_channel || r.shell_compression;
 }
 
+// The first failing check of a case in the order of the flags: 1 bending,
+// 2 shear, 3 tube stress, 4 tube buckling, 5 shell, 6 channel, 7 shell
+// compression; 0 when none fails.
+int first_failing_flag(const Uhx13Result& r) {
+    const std::array<bool, 7> flags = {r.over_bending,     r.over_shear, r.over_tube,
+                                       r.buckling,         r.over_shell, r.over_channel,
+                                       r.shell_compression};
+    for (std::size_t k = 0; k < flags.size(); ++k)
+        if (flags[k]) return static_cast<int>(k) + 1;
+    return 0;
+}
+
 struct PassOutcome {
     bool any_failure = false;
     bool shell_failure = false, channel_failure = false;
-    int governing = 0;  // case with the largest h_req (0: none needs any)
+    int governing = 0;   // case with the largest h_req (0: none needs any)
+    int first_flag = 0;  // the first failing flag in case order (0: none)
     float h_control = 0;
     Uhx13Result governing_result;
     float xa = 0, mu_star = 0, nu_star = 0, hg_eff = 0;
@@ -334,6 +347,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
         const Uhx13Result r = uhx13_case(in);
         const bool fail = failed(r);
         out.any_failure = out.any_failure || fail;
+        if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
         out.shell_failure = out.shell_failure || r.over_shell;
         out.channel_failure = out.channel_failure || r.over_channel;
         out.xa = r.xa;
@@ -370,15 +384,22 @@ float thickness_limit(const UhxFixedArgs& a) {
 // every case passes (a given thickness is only checked). Limit: the
 // thickness passed the limit of the design loop.
 enum class PassEnd { Done, Bound, Limit };
-PassEnd design_pass(const FixedWork& w, const UhxFixedArgs& a, int pass, float& h,
-                    PassOutcome& out) {
+PassEnd design_pass(const FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutcome& out) {
     const float limit = thickness_limit(a) - (pass == 1 ? w.ct + w.cs : 0.0f);
+    // Design method 3 thickens a failing channel (argument 5, the channel
+    // the driver then adopts) unless the channel thickness is fixed (array
+    // 19 of the channel component positive).
+    const bool thicken_channel = X(147) == 3 && !(A(19, w.side == 2 ? 3 : 2) > 0);
     for (int n = 0;; ++n) {
         out = run_cases(w, a, pass, h, false);
         if (!out.any_failure || w.user_thickness || !w.design) return PassEnd::Done;
         if (n >= kMaxIncreases) {
             B_EMIT_MESSAGE(247, 1, h, 0);
             return PassEnd::Bound;
+        }
+        if (out.first_flag == 6 && thicken_channel) {
+            a.channel_t = B_ROUND_TO_STEP(a.channel_t + w.dh, 1, w.dh);
+            continue;
         }
         if (h + w.dh > limit) return PassEnd::Limit;
         h += w.dh;

@@ -258,6 +258,28 @@ TEST_F(UhxFixedDesign, SummaryKeepsTheLargerMagnitude) {
     EXPECT_NE(u.summary_at(UHX_FIXED_RESULTS::SigmaOperating, 1, 7, 1), 0.0f);
 }
 
+// Design method 3 (input item 147): a channel of 0.1 in fails first by its
+// own stress (membrane alone ac^2 Pt/((2 ac + tc) tc) = 15.5^2 (300)/(31.1
+// x 0.1) = 23175 psi, with the bending above 1.5 S = 30000 psi); the
+// channel is thickened by the step, not the tubesheet, until every check
+// passes. Method 1 leaves the channel as it is.
+TEST_F(UhxFixedDesign, MethodThreeThickensTheChannel) {
+    X(147) = 3;
+    UhxFixedArgs a = args();
+    a.channel_t = 0.1f;
+    B_UHX_FIXED(a);
+    EXPECT_GT(a.channel_t, 0.1f);
+    const float steps = a.channel_t / 0.0625f;
+    EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+    EXPECT_FALSE(any_stored_failure(1, 1));
+    EXPECT_FALSE(any_stored_failure(1, 2));
+    X(147) = 1;
+    UhxFixedArgs b = args();
+    b.channel_t = 0.1f;
+    B_UHX_FIXED(b);
+    EXPECT_FLOAT_EQ(b.channel_t, 0.1f);
+}
+
 // Thickness limit 10 x the TEMA thickness 0.05 = 0.5 in: with input item
 // 1376 not 1 the analysis stops (Error 786 and the driver's abort cell).
 TEST_F(UhxFixedDesign, ThicknessLimitStops) {
