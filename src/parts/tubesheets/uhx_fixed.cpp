@@ -31,6 +31,8 @@ namespace {
 constexpr int kMaxIncreases = 2000;
 // Restarts with the rounded controlling thickness after the thickness
 // limit (message 149).
+// Steps of each direction of the gamma-range search.
+constexpr int kMaxGammaSteps = 10000;
 constexpr int kMaxLimitRestarts = 10;
 
 constexpr std::array<char, 4> kConfigLetter = {'a', 'b', 'c', 'd'};
@@ -181,6 +183,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
 // Geometry of pass 1 (corroded) or 2 (new) at the pass thickness h.
 PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     PassGeometry g;
+    g.pass = pass;
     g.h = h;
     if (pass == 1) {
         g.ds = a.shell_id + 2 * w.c_shell;
@@ -291,6 +294,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.bolt_load = w.bolt_load;
     in.gamma =
         c <= 4 ? 0.0f : uhx13_gamma(w.alpha_t, w.t_tube, w.alpha_s, w.t_shell, w.ta, g.length);
+    if (w.gamma_range && g.pass == 1 && c >= 5) in.gamma = w.gamma_trial;
     if (g.kettle_ks > 0) {
         in.ks_given = g.kettle_ks;
         in.nu_s = g.kettle_nu;
@@ -452,6 +456,40 @@ void setup_messages(const FixedWork& w) {
         B_EMIT_MESSAGE(wide ? 960 : 959, msg::WARNING, kettle, shell);
 }
 
+// Gamma-range mode (component array 17 of component 128 = 2): at the
+// corroded thickness h the trial gamma of the operating cases rises by the
+// step from 0 until a check fails (allowable positive expansion: the last
+// passing value, array 27 of component 128), then falls from 0 likewise
+// (allowable negative expansion, array 28). The front tubesheet then runs
+// pass 1 with the positive limit, the rear with the negative one, when
+// found non-zero.
+void gamma_range(FixedWork& w, const UhxFixedArgs& a, float h) {
+    if (!(A(31, 11) > 0) && !(A(31, 12) > 0)) {
+        B_EMIT_MESSAGE(796, msg::WARNING, 0, 0);
+        return;
+    }
+    const float step = X(1) <= 1 ? 0.001f : 0.025f;
+    FixedWork trial = w;
+    trial.gamma_range = true;
+    auto search = [&](float direction) {
+        for (int n = 0; n < kMaxGammaSteps; ++n) {
+            trial.gamma_trial = direction * step * static_cast<float>(n);
+            if (run_cases(trial, a, 1, h, false).any_failure)
+                return trial.gamma_trial - direction * step;
+        }
+        return 0.0f;  // no limit within the search
+    };
+    const float positive = search(1);
+    const float negative = search(-1);
+    A(27, 128) = positive;
+    A(28, 128) = negative;
+    const float limit = w.side == 1 ? positive : negative;
+    if (limit != 0) {
+        w.gamma_range = true;
+        w.gamma_trial = limit;
+    }
+}
+
 enum class CallEnd { Done, Restart, Stop };
 
 // One design or MAWP call from the thickness start; Restart: the
@@ -465,6 +503,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     if (!(h1 > 0)) h1 = w.dh;
     PassOutcome p1, p2;
     const PassEnd end1 = design_pass(w, args, 1, h1, p1);
+    if (w.design && end1 == PassEnd::Done && A(17, 128) == 2) gamma_range(w, args, h1);
     float h2 = w.user_thickness ? w.given : h1 + w.ct + w.cs;
     const PassEnd end2 =
         end1 == PassEnd::Done && w.design ? design_pass(w, args, 2, h2, p2) : PassEnd::Done;
