@@ -31,6 +31,8 @@ namespace {
 constexpr int kMaxIncreases = 2000;
 // Restarts with the rounded controlling thickness after the thickness
 // limit (message 149).
+// Steps of each direction of the gamma-range search.
+constexpr int kMaxGammaSteps = 10000;
 constexpr int kMaxLimitRestarts = 10;
 
 constexpr std::array<char, 4> kConfigLetter = {'a', 'b', 'c', 'd'};
@@ -181,6 +183,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
 // Geometry of pass 1 (corroded) or 2 (new) at the pass thickness h.
 PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     PassGeometry g;
+    g.pass = pass;
     g.h = h;
     if (pass == 1) {
         g.ds = a.shell_id + 2 * w.c_shell;
@@ -291,6 +294,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.bolt_load = w.bolt_load;
     in.gamma =
         c <= 4 ? 0.0f : uhx13_gamma(w.alpha_t, w.t_tube, w.alpha_s, w.t_shell, w.ta, g.length);
+    if (w.gamma_range && g.pass == 1 && c >= 5) in.gamma = w.gamma_trial;
     if (g.kettle_ks > 0) {
         in.ks_given = g.kettle_ks;
         in.nu_s = g.kettle_nu;
@@ -312,10 +316,23 @@ bool failed(const Uhx13Result& r) {
            r.over_channel || r.shell_compression;
 }
 
+// The first failing check of a case in the order of the flags: 1 bending,
+// 2 shear, 3 tube stress, 4 tube buckling, 5 shell, 6 channel, 7 shell
+// compression; 0 when none fails.
+int first_failing_flag(const Uhx13Result& r) {
+    const std::array<bool, 7> flags = {r.over_bending,     r.over_shear, r.over_tube,
+                                       r.buckling,         r.over_shell, r.over_channel,
+                                       r.shell_compression};
+    for (std::size_t k = 0; k < flags.size(); ++k)
+        if (flags[k]) return static_cast<int>(k) + 1;
+    return 0;
+}
+
 struct PassOutcome {
     bool any_failure = false;
     bool shell_failure = false, channel_failure = false;
-    int governing = 0;  // case with the largest h_req (0: none needs any)
+    int governing = 0;   // case with the largest h_req (0: none needs any)
+    int first_flag = 0;  // the first failing flag in case order (0: none)
     float h_control = 0;
     Uhx13Result governing_result;
     float xa = 0, mu_star = 0, nu_star = 0, hg_eff = 0;
@@ -334,6 +351,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
         const Uhx13Result r = uhx13_case(in);
         const bool fail = failed(r);
         out.any_failure = out.any_failure || fail;
+        if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
         out.shell_failure = out.shell_failure || r.over_shell;
         out.channel_failure = out.channel_failure || r.over_channel;
         out.xa = r.xa;
@@ -370,15 +388,22 @@ float thickness_limit(const UhxFixedArgs& a) {
 // every case passes (a given thickness is only checked). Limit: the
 // thickness passed the limit of the design loop.
 enum class PassEnd { Done, Bound, Limit };
-PassEnd design_pass(const FixedWork& w, const UhxFixedArgs& a, int pass, float& h,
-                    PassOutcome& out) {
+PassEnd design_pass(const FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutcome& out) {
     const float limit = thickness_limit(a) - (pass == 1 ? w.ct + w.cs : 0.0f);
+    // Design method 3 thickens a failing channel (argument 5, the channel
+    // the driver then adopts) unless the channel thickness is fixed (array
+    // 19 of the channel component positive).
+    const bool thicken_channel = X(147) == 3 && !(A(19, w.side == 2 ? 3 : 2) > 0);
     for (int n = 0;; ++n) {
         out = run_cases(w, a, pass, h, false);
         if (!out.any_failure || w.user_thickness || !w.design) return PassEnd::Done;
         if (n >= kMaxIncreases) {
             B_EMIT_MESSAGE(247, 1, h, 0);
             return PassEnd::Bound;
+        }
+        if (out.first_flag == 6 && thicken_channel) {
+            a.channel_t = B_ROUND_TO_STEP(a.channel_t + w.dh, 1, w.dh);
+            continue;
         }
         if (h + w.dh > limit) return PassEnd::Limit;
         h += w.dh;
@@ -431,6 +456,40 @@ void setup_messages(const FixedWork& w) {
         B_EMIT_MESSAGE(wide ? 960 : 959, msg::WARNING, kettle, shell);
 }
 
+// Gamma-range mode (component array 17 of component 128 = 2): at the
+// corroded thickness h the trial gamma of the operating cases rises by the
+// step from 0 until a check fails (allowable positive expansion: the last
+// passing value, array 27 of component 128), then falls from 0 likewise
+// (allowable negative expansion, array 28). The front tubesheet then runs
+// pass 1 with the positive limit, the rear with the negative one, when
+// found non-zero.
+void gamma_range(FixedWork& w, const UhxFixedArgs& a, float h) {
+    if (!(A(31, 11) > 0) && !(A(31, 12) > 0)) {
+        B_EMIT_MESSAGE(796, msg::WARNING, 0, 0);
+        return;
+    }
+    const float step = X(1) <= 1 ? 0.001f : 0.025f;
+    FixedWork trial = w;
+    trial.gamma_range = true;
+    auto search = [&](float direction) {
+        for (int n = 0; n < kMaxGammaSteps; ++n) {
+            trial.gamma_trial = direction * step * static_cast<float>(n);
+            if (run_cases(trial, a, 1, h, false).any_failure)
+                return trial.gamma_trial - direction * step;
+        }
+        return 0.0f;  // no limit within the search
+    };
+    const float positive = search(1);
+    const float negative = search(-1);
+    A(27, 128) = positive;
+    A(28, 128) = negative;
+    const float limit = w.side == 1 ? positive : negative;
+    if (limit != 0) {
+        w.gamma_range = true;
+        w.gamma_trial = limit;
+    }
+}
+
 enum class CallEnd { Done, Restart, Stop };
 
 // One design or MAWP call from the thickness start; Restart: the
@@ -444,6 +503,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     if (!(h1 > 0)) h1 = w.dh;
     PassOutcome p1, p2;
     const PassEnd end1 = design_pass(w, args, 1, h1, p1);
+    if (w.design && end1 == PassEnd::Done && A(17, 128) == 2) gamma_range(w, args, h1);
     float h2 = w.user_thickness ? w.given : h1 + w.ct + w.cs;
     const PassEnd end2 =
         end1 == PassEnd::Done && w.design ? design_pass(w, args, 2, h2, p2) : PassEnd::Done;

@@ -35,6 +35,10 @@ struct FixedWork {
     float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
     float tube_projection = 0, gc = 0;
     bool kettle = false;  // shell type 60: B_SHELL_STIFFNESS gives Ks and gamma
+    // Gamma-range mode of the corroded pass: the operating cases take the
+    // trial gamma in place of the one from the temperatures.
+    bool gamma_range = false;
+    float gamma_trial = 0;
     UhxPressures p;
     std::array<float, kCases + 1> ps{}, pt{};
     std::array<bool, kCases + 1> skip{};
@@ -42,6 +46,7 @@ struct FixedWork {
 
 // Geometry and effective constants of one pass at the pass thickness h.
 struct PassGeometry {
+    int pass = 1;
     float h = 0, ds = 0, ts = 0, dc = 0, tc = 0, length = 0;
     float mu_star = 0, e_ratio = 0, nu_star = 0, d_star = 0;
     float rho = 1, expanded = 0;  // expansion ratio and depth (B_EXPANSION_DEPTH)

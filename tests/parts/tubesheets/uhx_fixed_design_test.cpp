@@ -258,6 +258,56 @@ TEST_F(UhxFixedDesign, SummaryKeepsTheLargerMagnitude) {
     EXPECT_NE(u.summary_at(UHX_FIXED_RESULTS::SigmaOperating, 1, 7, 1), 0.0f);
 }
 
+// Design method 3 (input item 147): a channel of 0.1 in fails first by its
+// own stress (membrane alone ac^2 Pt/((2 ac + tc) tc) = 15.5^2 (300)/(31.1
+// x 0.1) = 23175 psi, with the bending above 1.5 S = 30000 psi); the
+// channel is thickened by the step, not the tubesheet, until every check
+// passes. Method 1 leaves the channel as it is.
+TEST_F(UhxFixedDesign, MethodThreeThickensTheChannel) {
+    X(147) = 3;
+    UhxFixedArgs a = args();
+    a.channel_t = 0.1f;
+    B_UHX_FIXED(a);
+    EXPECT_GT(a.channel_t, 0.1f);
+    const float steps = a.channel_t / 0.0625f;
+    EXPECT_NEAR(steps, std::round(steps), 1e-3f);
+    EXPECT_FALSE(any_stored_failure(1, 1));
+    EXPECT_FALSE(any_stored_failure(1, 2));
+    X(147) = 1;
+    UhxFixedArgs b = args();
+    b.channel_t = 0.1f;
+    B_UHX_FIXED(b);
+    EXPECT_FLOAT_EQ(b.channel_t, 0.1f);
+}
+
+// Gamma-range mode: the allowable axial differential expansions at the
+// corroded thickness, found by steps of 0.001 in (US units) up and down
+// from 0; the front tubesheet's operating cases of pass 1 then carry the
+// positive limit. Without a thickness on components 11 and 12: Warning 796.
+TEST_F(UhxFixedDesign, GammaRangeFindsBothLimits) {
+    A(17, 128) = 2;
+    A(31, 11) = 1;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    const float positive = A(27, 128), negative = A(28, 128);
+    EXPECT_GT(positive, 0.0f);
+    EXPECT_LT(negative, 0.0f);
+    EXPECT_NEAR(positive / 0.001f, std::round(positive / 0.001f), 1e-2f);
+    EXPECT_NEAR(negative / 0.001f, std::round(negative / 0.001f), 1e-2f);
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 1), positive);
+    EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 3, 1), 0.0f);  // a design case
+    EXPECT_FALSE(has_message(796));
+}
+
+TEST_F(UhxFixedDesign, GammaRangeWithoutThicknessWarns) {
+    A(17, 128) = 2;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    EXPECT_EQ(A(27, 128), 0.0f);
+    EXPECT_TRUE(has_message(796));
+}
+
 // Thickness limit 10 x the TEMA thickness 0.05 = 0.5 in: with input item
 // 1376 not 1 the analysis stops (Error 786 and the driver's abort cell).
 TEST_F(UhxFixedDesign, ThicknessLimitStops) {
