@@ -350,6 +350,50 @@ TEST_F(DesignRun, DesignLoadsGiveTheirResultsAndPages) {
     EXPECT_NE(report.find("ALLOWABLES WITH HOOP COMPRESSION"), std::string::npos);
 }
 
+// The BEM job with a lug material of its own (item 1592 = 1109, SA-516 70:
+// S = 20 000, Sy = 38 000 psi at 70 F) and the weight listing (option word
+// CEGR). Shell lugs by hand: lifting weight = the empty weight 4518.58 lb,
+// impact factor 2, two lugs: P = 4518.58 lbf a lug -> row 4 (below 4850):
+// t = 7/16, A = 2.5, d = 0.75, B = 2.25, L = 4.5 in; ligament capacity
+// S t/k1 = 20 000 (0.4375)/1.233333 = 7094.6 lbf >= P. Host shell R =
+// 12.375 in, 0.375 in: with L = 4.5, Le = 0.644 (0.4375 (4.5^2))^(1/3) =
+// 1.33256 in, t_req = 0.71632 in > 0.375: L = 4B = 9 in; Le = 2.11531,
+// t_req = [0.415 sqrt(R)/Sy (1.734 (3) P/Le^2 + 0.75 P/Le)]^(2/3) = 0.41088
+// in; base w_req = 6.8 A P/(S L^2) = 0.0474 -> 0.25 in; pad max(0.41088 -
+// 0.375, 0.75 (0.375)) = 0.28125 -> 5/16 in, 1.5 L = 13.5 by 0.75 L = 6.75
+// in. The listing ends with the totals of the weights test above.
+TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
+    std::string text = read_file(kSampleJob);
+    const std::size_t at = text.find("'[Input-Array]'");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "'','','LugMaterial','1',1592,1109\n");
+    const std::string arrays = "'[Input-Array]','','','',0,0\n";
+    text.insert(text.find(arrays) + arrays.size(), "'','','RunOptions','',13001,1\n'CEGR','',0\n");
+    const std::string job = dir.file("bem.KMT");
+    { std::ofstream(job, std::ios::binary) << text; }
+    const std::string results = dir.file("bem.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    const std::string out = read_file(results);
+    EXPECT_EQ(out.find("Message,Error"), std::string::npos) << out;
+    struct Row {
+        const char* name;
+        double value;
+    };
+    for (const Row& r :
+         {Row{"LiftLugsNumUnitOut", 2}, Row{"LiftLugsThkOut", 0.4375}, Row{"LiftLugsLenOut", 9},
+          Row{"LiftLugsWeldSizeOut", 0.25}, Row{"LiftLugsRePadThkOut", 0.3125},
+          Row{"LiftLugsRePadLenOut", 13.5}, Row{"LiftLugsRePadHtOut", 6.75}}) {
+        const std::vector<double> v = result_array(out, r.name);
+        ASSERT_EQ(v.size(), 2u) << r.name;
+        EXPECT_EQ(v[0], 0.0) << r.name;  // no front lug set
+        EXPECT_NEAR(v[1], r.value, 1e-6) << r.name;
+    }
+    const std::string listing = read_file(dir.file("CEGR.TMP"));
+    EXPECT_NE(listing.find(" ICOMP= 17\n"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(" SUMFWT=      4518.58"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(" BUNDLE=      1793.38"), std::string::npos) << listing;
+}
+
 // The vertical sample job on four lugs runs to its end with the lugs
 // designed. Its full weight is the BEM job's less the two saddles,
 // 8120.35 - 263.33 = 7857.02 lb, 1964.3 lb a lug: load class 1 (below
