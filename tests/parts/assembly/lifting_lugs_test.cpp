@@ -90,6 +90,29 @@ TEST_F(LiftingLugSets, ShellLugStressesForOneLoadByHand) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(LiftingLugSets, SiJobChecksInCustomaryUnits) {
+    // The same shell in millimetres and newtons: 628.65 x 9.525 mm, lifting
+    // weight 8896.44 N = 2000 lb. The lug allowable 20 ksi comes as
+    // 137.895 MPa and is divided by 0.006895 back to 20 000 psi; the checks
+    // are those of the case above (L = 9 in, t = 1/4 in), and the lug
+    // thickness and width return in millimetres: 6.35 and 2 (2.25)(25.4)
+    // = 114.3 mm.
+    RC(rc::UNIT_SYSTEM) = 2;
+    RC(rc::REPORT_UNITS) = 2;
+    RC(rc::LENGTH_FACTOR) = 25.4f;
+    ZTKS(124) = 2;
+    ZOD(1) = 628.65f;
+    ZTKS(1) = 9.525f;
+    ZNO(124) = 150;
+    ZDIMB(9) = 8896.44f;
+    B_LIFTGE();
+    EXPECT_NEAR(w(3), 20000.0f, 5.0f);
+    EXPECT_NEAR(w(7), 2000.0f, 0.01f);
+    EXPECT_FLOAT_EQ(w(11), 9.0f);
+    EXPECT_NEAR(ZTKS(9), 6.35f, 1e-4f);
+    EXPECT_NEAR(ZOD(9), 114.3f, 1e-3f);
+}
+
 TEST_F(LiftingLugSets, GivenThinLugIsKeptAndReportedOnItsOwnSet) {
     // A rear lug (location code 8) on cylinder 3 with an entered thickness of
     // 1/8 in: P = 2 (3000) = 6000 lbf per lug; row 6 (A = 2.5, d = 0.75,
