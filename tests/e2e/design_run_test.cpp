@@ -417,6 +417,22 @@ TEST_F(DesignRun, VerticalSampleJobOnLugs) {
     EXPECT_EQ(result_array(out, "SupWearPltThkOut"), std::vector<double>{0.25});
 }
 
+// The support eccentricity that the wind step remembers between its calls
+// lives for one run only: the vertical job on lugs, then the BEM job, then
+// the vertical job again in one process give the vertical job's results
+// file twice alike.
+TEST_F(DesignRun, VerticalJobAfterAnotherJobGivesTheSameResults) {
+    const std::string lugs = dir.file("lugs.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-vertical-lugs-us.KMT", lugs);
+    const std::string first = dir.file("first.results"), second = dir.file("second.results");
+    lib.asme(0, HX_PROGRAM_DIR, lugs.c_str(), "", "LUGS", first.c_str());
+    run_sample_job();
+    lib.asme(0, HX_PROGRAM_DIR, lugs.c_str(), "", "LUGS", second.c_str());
+    const std::string a = read_file(first);
+    EXPECT_NE(a.find("WindSeismicLoad,"), std::string::npos);
+    EXPECT_EQ(read_file(second), a);
+}
+
 // The vertical sample job on a skirt runs to its end with the skirt and its
 // base ring designed: junction A on the rear bonnet cylinder (0.375 in), the
 // skirt as thick as that cylinder, which the support plate thickness takes
