@@ -154,6 +154,37 @@ TEST_F(WindLoads, HorizontalVesselSaddleLoadsByHand) {
     EXPECT_NEAR(ZDIMJ(122), 3000.0f, 0.01f);
 }
 
+TEST_F(WindLoads, ResponseCoefficientByTheOneSecondAcceleration) {
+    // S1 = 0.6: Cs = SDS/(R/Ie) = (2/3)(1.0)(0.5)/3 = 0.111111. S1 = 0.61:
+    // Cs = 0.8 S1/(R/Ie) = 0.8 (0.61)/3 = 0.162667. Ss = 0.05, S1 = 0.01:
+    // SDS/(R/Ie) = 0.011111 and 0.8 S1/3 not used, floored at 0.03.
+    ZDIMC(123) = 2;
+    X(1202) = 0.6f;
+    B_WINDQU(support, request);
+    EXPECT_NEAR(w(52), 0.111111f, 1e-6f);
+    X(1202) = 0.61f;
+    B_WINDQU(support, request);
+    EXPECT_NEAR(w(52), 0.162667f, 1e-6f);
+    X(1201) = 0.05f;
+    X(1202) = 0.01f;
+    B_WINDQU(support, request);
+    EXPECT_FLOAT_EQ(w(52), 0.03f);
+}
+
+TEST_F(WindLoads, ClassZeroKeepsTheEccentricityOfTheCall) {
+    // 500 000 lb on four lugs: 1.1 (500 000)/4 = 137 500 lb a support, class
+    // 0: no eccentricity comes from the class; the value handed in stays.
+    ZDIMC(123) = 2;
+    for (int k = 47; k <= 50; ++k) ZMAT(k) = 1109;
+    A(19, 124) = 500000;
+    support = 0;
+    B_WINDQU(support, request);
+    EXPECT_EQ(support, 0.0f);
+    support = 5;
+    B_WINDQU(support, request);
+    EXPECT_EQ(support, 5.0f);
+}
+
 TEST_F(WindLoads, GivenForcesReplaceTheComputedOnes) {
     // Items 334 and 335 replace F and Fs and are kept in words 123 and 125;
     // otherwise those words are 0.
