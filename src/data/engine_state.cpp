@@ -158,6 +158,8 @@ void reset_run_state(EngineState& s) {
     clear_area(s.noz_ts_clearance);
     clear_area(s.reinf_report_values);
     clear_area(s.bonnet_stack);  // a new run adds the flange stacks afresh
+    clear_area(s.wind_support);  // the support lever of this run only
+    clear_area(s.design_loads);  // combinations of this run only
 }
 
 }  // namespace hx

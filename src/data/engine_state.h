@@ -74,6 +74,8 @@
 #include "data/user_materials.h"
 #include "data/vert_support_data.h"
 #include "data/vocabularies.h"
+#include "data/wind_support_memory.h"
+#include "data/design_load_cases.h"
 #include "data/wrc_subst_flags.h"
 #include "data/yield_tensile_ratio.h"
 
@@ -210,6 +212,8 @@ struct EngineState {
     BONNET_STACK_MEMORY bonnet_stack;
     REPORT_WRITER_STATE report_writers;
     TEST_PRESSURE_SIDES test_sides;
+    WIND_SUPPORT_MEMORY wind_support;
+    DESIGN_LOAD_CASES design_loads;
 };
 
 // The one engine state of the loaded library.

@@ -389,6 +389,8 @@ VesselWeights vessel_weights() {
         const float rho = part_density(ZMAT(i));
         const PartWeight p = weigh(i, rho, a);
         v.part(i) = p.w;
+        v.density(i) = rho;
+        v.arm(i) = p.d;
         v.W += p.w;
         v.M += p.w * p.d;
         if (p.groups & kFront) v.front += p.w;
@@ -449,6 +451,9 @@ void B_MASS2() {
     if (ZDIMB(123) <= 0) ZDIMB(123) = v.bundle;
 
     B_VOLUMES();
+
+    if (engine().option_words.at(1, 1).equals("CEGR"))
+        write_weight_listing(v, v.W != 0 ? v.M / v.W : 0.0f, ZDIMA(123));
 
     ZDIMB(8) = v.front;
     ZDIMB(9) = ZNO(123);

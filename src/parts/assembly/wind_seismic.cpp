@@ -1,10 +1,435 @@
+// B_WINDQU: wind and earthquake loads on the vessel, side by side.
+//  - Wind: velocity pressure q = c V^2 Kz Kzt (ASCE 7 form), force
+//    F = q G Cf Ap on the projected area with the cylinder shape factor.
+//  - Seismic by the period method: T = Ct z^0.75, C = 1/(15 sqrt T) capped
+//    at 0.12, base shear V1 = 0.375 W I K S C (UBC form), top force values.
+//  - Seismic by the site coefficients (ASCE 7 chapters 11 to 13): Fa, Fv,
+//    SDS, SD1, response coefficient Cs, component force
+//    Fp = 0.4 ap SDS W (1 + 2 z/h)/(R/Ie) between 0.3 and 1.6 SDS Ie W, and
+//    the vertical effect 0.2 SDS W.
+//  - A second set from factors given directly (the NBC family).
+// The support kind decides how these forces reach the supports: two saddles
+// of a horizontal vessel, or the lugs, legs or skirt of a vertical one.
+// Results go to record 129, to the cells the supports, saddles and flanges
+// read, and to the results file.
 #include "parts/assembly/wind_seismic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "parts/assembly/support_common.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
-// Empty until this calculation is built; the drivers already call it here.
-void B_WINDQU(float&, float& second_pass_request) {
+namespace {
+
+constexpr int64_t kWindRecord = 129;
+constexpr float kPi4 = 0.785398f;
+
+float& w(int n) {
+    return engine().records.write.word(n);
+}
+
+// An input item when it is set (above 0), else the default.
+float item_or(int n, float fallback) {
+    return X(n) > 0 ? X(n) : fallback;
+}
+
+// Linear interpolation in a five-column row at the column values x0 + k dx.
+float row_value(const float (&row)[5], float x, float x0, float dx) {
+    if (x <= x0) return row[0];
+    if (x >= x0 + 4 * dx) return row[4];
+    const float pos = (x - x0) / dx;
+    const int k = std::clamp(static_cast<int>(pos), 0, 3);
+    return row[k] + (pos - static_cast<float>(k)) * (row[k + 1] - row[k]);
+}
+
+constexpr float kFa[3][5] = {
+    {1.2f, 1.2f, 1.1f, 1.0f, 1.0f}, {1.6f, 1.4f, 1.2f, 1.1f, 1.0f}, {2.5f, 1.7f, 1.2f, 0.9f, 0.9f}};
+constexpr float kFv[3][5] = {
+    {1.7f, 1.6f, 1.5f, 1.4f, 1.4f}, {2.4f, 2.0f, 1.8f, 1.6f, 1.5f}, {3.5f, 3.2f, 2.8f, 2.4f, 2.4f}};
+
+float site_coefficient(const float (&table)[3][5], int site_class, float s, float s0, float ds) {
+    if (site_class == 1) return 0.8f;
+    if (site_class == 2) return 1.0f;
+    if (site_class >= 3 && site_class <= 6)
+        return row_value(table[std::min(site_class, 5) - 3], s, s0, ds);
+    return 0.0f;
+}
+
+}  // namespace
+
+float wind_shape_factor(float d) {
+    if (d <= 36) return 1.5f;
+    if (d <= 54) return 1.37f;
+    if (d <= 78) return 1.28f;
+    if (d <= 102) return 1.2f;
+    return 1.18f;
+}
+
+float exposure_factor(float z, float k1) {
+    constexpr float kHeights[6] = {15, 20, 25, 30, 40, 50};
+    constexpr float kKz[7] = {0.85f, 0.90f, 0.94f, 0.98f, 1.04f, 1.09f, 1.13f};
+    for (int i = 0; i < 6; ++i)
+        if (z <= kHeights[i] * k1) return kKz[i];
+    return kKz[6];
+}
+
+float site_coefficient_fa(int site_class, float Ss) {
+    return site_coefficient(kFa, site_class, Ss, 0.25f, 0.25f);
+}
+
+float site_coefficient_fv(int site_class, float S1) {
+    return site_coefficient(kFv, site_class, S1, 0.1f, 0.1f);
+}
+
+bool B_SUPPORT_CLASS(int unit_system, float load, int supports, float& dim_a, float& dim_b) {
+    constexpr float kLimits[4] = {23500, 45000, 70000, 100000};
+    constexpr float kA[4] = {4, 4, 5, 6};
+    constexpr float kB[4] = {6, 6, 7, 8};
+    const float P = 1.1f * load / static_cast<float>(std::max(supports, 1));
+    int k = 0;
+    while (k < 4 && !(P < kLimits[k])) ++k;
+    if (k == 4) return false;
+    const float f = unit_system < 2 ? 1.0f : 25.4f;
+    dim_a = kA[k] * f;
+    if (ZDIMH(47) > 0)
+        dim_b = std::fabs(ZDIMH(47) - ZOD(1) / 2);
+    else if (X(1409) > 0)
+        dim_b = X(1409);
+    else
+        dim_b = kB[k] * f;
+    return true;
+}
+
+void B_WINDQU(float& support_value, float& second_pass_request) {
+    host_status_line(1, " B_WINDQU - Calculating wind and seismic loads");
+    for (int n = 1; n <= 200; ++n) w(n) = 0;
+    const int u = static_cast<int>(trunc_to_int64(ZTKS(124)));
+    const float lf = length_factor();
+    const float k1 = u < 2 ? 1.0f : 0.3048f;
+    const bool vertical = ZDIMC(123) == 2;
+    const float to_ft = u < 2 ? 12.0f : 1000.0f;  // inch -> ft, mm -> m
+
+    // 1. Constants.
+    const float c = u == 1 ? 0.00256f : u == 2 ? 0.04727f : u == 3 ? 0.00482f : 0.00256f;
+    const float ct_default = u >= 2 ? 0.0853f : 0.035f;
+    const float V = item_or(1706, u >= 2 ? 161.0f : 100.0f);
+    const float W = A(19, 124);
+    w(19) = W;
+    w(31) = c;
+    w(32) = ct_default;
+
+    // 2. Geometry.
+    const float D = ZOD(1) / lf;
+    const float Deff = X(1703) > 0 ? X(1703) / lf : D * wind_shape_factor(D);
+    const float L = (X(1702) > 0 ? X(1702) : ZDIMA(15)) / lf;
+    float Ap = L * Deff / 144;
+    if (u >= 2) Ap *= 0.0929f;
+    w(1) = D;
+    w(2) = L;
+    w(3) = Deff;
+    w(4) = Ap;
+    w(41) = Ap;
+    float z = 0, h = 0, arm = 0;
+    if (!vertical) {
+        float height = std::max({ZOD(1), ZOD(2), ZOD(3), ZOD(4), ZOD(127)});
+        float top = 0, bottom = 0;
+        for (int k = 61; k <= 70; ++k) {
+            if (ZDIMB(k) == 0) top = std::max(top, ZDIMG(k));
+            if (ZDIMB(k) == 180) bottom = std::max(bottom, ZDIMG(k));
+        }
+        height += top + bottom;
+        z = (ZDIME(47) / lf + Deff / 2) / 12;
+        arm = height / 2 / to_ft;
+        h = ZDIME(47) / lf / 12;
+    } else {
+        z = L / 12;
+        h = L / 24;
+    }
+    if (u >= 2) {
+        z *= 0.3048f;
+        h *= 0.3048f;
+    }
+    if (vertical) arm = h;
+    if (X(1729) > 0) z = X(1729);
+    if (X(1709) > 0) {
+        h = X(1709) / to_ft;
+        arm = h;
+    }
+    w(13) = arm;
+    w(14) = h;
+    w(20) = z;
+    w(62) = h;
+
+    // 3, 4. Exposure, velocity pressure, wind force and moment.
+    const float Kz = X(1704) > 0 ? X(1704) : vertical ? exposure_factor(z, k1) : 0.85f;
+    const float Kzt = item_or(1705, 1), G = item_or(1707, 0.85f), Cf = item_or(1708, 0.63f);
+    const float f1710 = item_or(1710, 1), f1711 = item_or(1711, 1);
+    float q = c * V * V * Kz * Kzt * f1710 * f1711;
+    if (X(1778) > 0) q = (u <= 1 ? 144.0f : u == 2 ? 100000.0f : 100.0f) * X(1778);
+    w(5) = Kzt;
+    w(6) = Kz;
+    w(7) = V;
+    w(8) = q;
+    w(9) = G;
+    w(10) = Cf;
+    w(48) = f1710;
+    w(64) = f1711;
+    w(122) = Ap * q * G * Cf;
+    w(123) = X(334) > 0 ? X(334) : 0;
+    const float F = X(334) > 0 ? X(334) : w(122);
+    w(11) = F;
+    float wind_moment = arm * F;
+
+    // 5. Period method. A height of 0 gives no period: C stays at its cap.
+    const float I = item_or(1726, 1), K = item_or(1727, 2), S = item_or(1728, 1);
+    const float zp = z > 0 ? std::pow(z, 0.75f) : 0.0f;
+    const float T = ct_default * zp;
+    const float Ct = item_or(1730, ct_default);
+    const float C = T > 0 ? 1 / (15 * std::sqrt(T)) : 0.0f;
+    const float Cc = T > 0 ? std::min(C, 0.12f) : 0.12f;
+    const float V1 = 0.375f * W * I * K * S * Cc;
+    w(15) = 0.375f;
+    w(16) = I;
+    w(17) = K;
+    w(18) = S;
+    w(21) = T;
+    w(22) = C;
+    w(23) = Cc;
+    w(24) = S * Cc;
+    w(25) = std::min(S * Cc, 0.14f);
+    w(26) = V1;
+    w(27) = 0.07f * T * V1;
+    w(28) = 0.25f * V1;
+    w(49) = item_or(1725, 0.2f);
+    w(51) = Ct * zp;
+    w(56) = Ct;
+
+    // 6. Site-coefficient method.
+    const float category = item_or(1198, 2);
+    const float risk = item_or(1206, category), second = item_or(1207, category);
+    float Ie = X(1203);
+    if (!(Ie > 0)) Ie = risk <= 2 ? 1.0f : risk == 3 ? 1.25f : risk == 4 ? 1.5f : 0.0f;
+    const int site = static_cast<int>(trunc_to_int64(item_or(1200, 2)));
+    const float Ss = item_or(1201, 0.5f), S1 = item_or(1202, 0.2f);
+    const float Fa = site_coefficient_fa(site, Ss), Fv = site_coefficient_fv(site, S1);
+    const float SMS = Fa * Ss, SM1 = Fv * S1;
+    const float SDS = 2.0f / 3.0f * SMS, SD1 = 2.0f / 3.0f * SM1;
+    const float R = item_or(1731, 3);
+    // R/Ie with Ie = 0 (a risk category outside 1 to 4): no response.
+    const float RIe = Ie > 0 ? R / Ie : 0.0f;
+    const float r77 = safe_div(SDS, RIe), r78 = safe_div(0.8f * S1, RIe);
+    const float Cs = std::max(0.03f, S1 > 0.6f ? r78 : r77);
+    const float ap = item_or(1208, 1), zh = item_or(1712, 0.5f);
+    const float Fp_raw = safe_div(0.4f * ap * SDS * W * (1 + 2 * zh), RIe);
+    const float Fp_max = 1.6f * SDS * Ie * W, Fp_min = 0.3f * SDS * Ie * W;
+    const float Fp = std::min(Fp_max, std::max(Fp_min, Fp_raw));
+    const float Fs = X(335) > 0 ? X(335) : Fp;
+    const float vertical_effect = 0.2f * W * SDS;
+    w(50) = R;
+    w(52) = Cs;
+    w(53) = Cs * W;
+    w(54) = Fs;
+    w(29) = Fs;
+    w(65) = category;
+    w(66) = static_cast<float>(site);
+    w(67) = S1;
+    w(68) = Ss;
+    w(69) = X(1199);
+    w(70) = Ie;
+    w(71) = Fa;
+    w(72) = Fv;
+    w(73) = SMS;
+    w(74) = SM1;
+    w(75) = SDS;
+    w(76) = SD1;
+    w(77) = r77;
+    w(78) = r78;
+    w(79) = 0.03f;
+    w(80) = risk;
+    w(81) = second;
+    w(82) = ap;
+    w(83) = Fp;
+    w(84) = Fp_raw;
+    w(85) = Fp_max;
+    w(86) = Fp_min;
+    w(117) = zh;
+    w(118) = vertical_effect;
+    w(124) = Fp;
+    w(125) = X(335) > 0 ? X(335) : 0;
+    w(30) = z * Fs + (V1 - Fs) * h;
+    float seismic_moment = Fs * h;
+    ZDIMI(122) = wind_moment;
+    ZDIMJ(122) = seismic_moment;
+
+    // 7. Support loads.
+    WIND_SUPPORT_MEMORY& mem = engine().wind_support;
+    if (ZDIMA(121) > 0) mem.offset = ZDIMA(121);
+    if (ZMAT(47) >= 1) {
+        float wind_load = 0, seismic_load = 0;
+        if (vertical) {
+            int n = 0;
+            if (X(98) >= 1) {
+                n = static_cast<int>(trunc_to_int64(X(98)));
+            } else {
+                for (int k = 47; k <= 50; ++k)
+                    if (ZMAT(k) > 0) ++n;
+                n = std::max(n, 2);
+            }
+            float e = support_value;
+            if (X(1410) > 0) {
+                e = X(1410);
+            } else {
+                if (!(e > 0)) {
+                    float dim_a = 0, dim_b = 0;
+                    if (B_SUPPORT_CLASS(u, W, n, dim_a, dim_b)) {
+                        e = dim_a;
+                        mem.lever = dim_b;
+                    }
+                }
+                if (mem.offset > 0 && mem.lever > 0) e = mem.lever - mem.offset;
+            }
+            support_value = e;
+            const float k = u < 2 ? 12.0f : 1000.0f;
+            w(63) = std::fabs(ZDIMA(47) - ZDIMH(129)) / k;
+            w(57) = std::fabs(ZDIMA(47) - ZDIMA(13) / 2) / k;
+            const float Dc = (2 * e + ZOD(1)) / k;
+            w(62) = Dc;
+            w(42) = q * G * Cf * Ap;
+            wind_load = safe_div(w(42) * w(63), Dc);
+            const float lever = X(1709) > 0 ? X(1709) / to_ft : w(63);
+            w(14) = lever;
+            wind_moment = F * lever;
+            seismic_moment = Fs * lever;
+            ZDIMI(122) = wind_moment;
+            ZDIMJ(122) = seismic_moment;
+            seismic_load = safe_div(w(63) * Fp, Dc) + vertical_effect;
+        } else {
+            float Ae = kPi4 * (Deff / 12) * (Deff / 12);
+            if (u >= 2) Ae *= 0.0929f;
+            const float Fl = q * G * Cf * Ae;
+            const float s =
+                u < 2 ? (ZDIMA(48) - ZDIMA(47)) / lf / 12 : (ZDIMA(48) - ZDIMA(47)) / 1000;
+            const float b = u < 2 ? ZOD(121) / lf / 12 : ZOD(121) / 1000;
+            const float Ft = 0.5f * q * G * Cf * Ap;
+            w(33) = Cs * W;
+            w(34) = Ae;
+            w(35) = Fl;
+            w(36) = s;
+            w(37) = safe_div(Fs * h, s);
+            w(38) = safe_div(h * Fl, s);
+            w(40) = 0.5f * W * Cs;
+            w(42) = Ft;
+            w(43) = b;
+            w(44) = safe_div(3 * Fs * h, b);
+            w(45) = safe_div(3 * h * Ft, b);
+            w(46) = std::max(w(44), w(45));
+            w(47) = 3;
+            wind_load = std::max(w(38), w(45));
+            const float r = std::max(w(37), w(44));
+            seismic_load = std::max(r + vertical_effect, r - vertical_effect);
+            w(87) = vertical_effect + r;
+            w(88) = r - vertical_effect;
+            A(18, 129) = Fl;
+            A(19, 129) = Ft;
+            A(20, 129) = Fs;
+            A(21, 129) = Fs;
+            A(21, 128) = std::max(w(37), w(38));
+        }
+        w(58) = wind_load;
+        w(61) = seismic_load;
+        w(39) = std::max(wind_load, seismic_load);
+        ZDIMF(122) = w(39);
+        A(16, 129) = wind_load;
+        A(17, 129) = seismic_load;
+        write_result_real("WindSeismicLoad", w(39));
+        write_result_real("WindLoad", w(58));
+        write_result_real("SeismicLoad", w(61));
+    }
+    w(12) = ZDIMI(122);
+    w(55) = ZDIMJ(122);
+
+    // 9. The loads from factors given directly.
+    for (int i = 0; i < 8; ++i) w(89 + i) = X(1622 + i);
+    const float d = u == 2 ? 10.0f : u == 3 ? 100.0f : 1.0f;
+    w(97) = X(1630) / d;
+    w(98) = X(1631);
+    w(99) = X(1632);
+    w(100) = X(1633);
+    const float ti = A(20, 124);
+    const float body = ZOD(127) > 0 ? ZOD(127) : ZOD(1);
+    const float Di = body + 2 * ti;
+    const float Ai = kPi4 * Di * Di;
+    const float Ve = W * X(1622) * X(1625) * X(1626) * X(1629);
+    w(101) = Ve;
+    w(102) = X(1627) > 0 ? X(1628) * Ve / X(1627) : 0.0f;
+    const float p = w(97) * X(1631) * X(1632) * X(1633);
+    const float sf = item_or(1666, 1.5f);
+    const float Lp = X(1702) > 0 ? X(1702) : ZDIMA(15);
+    const float Dp = X(1703) > 0 ? X(1703) + 2 * ti : Di;
+    w(2) = Lp;
+    w(112) = p * Ai;
+    w(103) = sf * p * (Lp + 2 * ti) * Dp;
+    w(104) = X(1703) > 0 ? X(1703) : body;
+    w(105) = sf;
+    w(106) = ti;
+    w(113) = w(103) / 2;
+    w(115) = Ai;
+    w(116) = Di;
+    w(121) = std::max(w(101), w(102));
+    // The support spacing (36) and base width (43) come from the horizontal
+    // case; a vertical vessel has none, and its loads from them stay 0.
+    if (w(103) > 0) {
+        w(110) = safe_div(3 * w(113) * w(62), w(43));
+        w(108) = safe_div(w(62) * w(112), w(36));
+        w(114) = std::max(w(108), w(110));
+        A(16, 129) = w(114);
+        A(18, 129) = w(112);
+        A(19, 129) = w(113);
+        write_result_real("WindLoad", w(114));
+    }
+    float nbc_seismic = 0;
+    if (w(101) > 0 && w(102) > 0) {
+        const float E = w(121);
+        w(109) = safe_div(3 * E * w(62), w(43));
+        w(107) = safe_div(w(62) * E, w(36));
+        nbc_seismic = std::max(w(107), w(109));
+        A(17, 129) = nbc_seismic;
+        A(20, 129) = E;
+        A(21, 129) = E;
+        write_result_real("SeismicLoad", nbc_seismic);
+    }
+    if (std::max(w(107), w(108)) > 0) A(21, 128) = std::max(w(107), w(108));
+    w(111) = std::max(nbc_seismic, w(114));
+    if (w(111) > 0) {
+        ZDIMF(122) = w(111);
+        write_result_real("WindSeismicLoad-NBC", w(111));
+        w(119) = w(103) * w(14);
+        w(120) = w(14) * w(121);
+        ZDIMI(122) = w(119);
+        ZDIMJ(122) = w(120);
+    }
+
+    // 10. Second pass of the body flanges under the external loads.
+    const float s1670 = X(1670);
     second_pass_request = 0;
+    if ((s1670 == 1 || s1670 >= 3) && !(X(1668) > 0 && X(1669) > 0)) {
+        second_pass_request = 1;
+        for (int k = 17; k <= 23; ++k)
+            if (ZMAT(k) > 0 && ZTYP(k) <= 50 && !(A(28, k + 14) > 0)) ZTKS(k) = 0;
+        if (!(X(257) > 0) && ZMAT(19) > 0 && ZTYP(19) <= 50) ZTKS(5) = 0;
+        if (!(X(307) > 0) && ZMAT(20) > 0 && ZTYP(20) <= 50) ZTKS(6) = 0;
+    }
+
+    // 12. Store record 129.
+    int64_t status = 0;
+    DSKIO(2, 1, 2, kWindRecord, status);
 }
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
 #include "reports/page/page_engine.h"
+#include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
 #include "reports/pressure/extpress_div2_pages.h"
 #include "reports/pressure/extpress_report.h"
@@ -73,6 +74,26 @@ const PageTable* const kTables[] = {
     &kD2HeadDataTable,
     &kD2HeadAllowableTable,
     &kStiffeningRingTable,
+
+    &kBucklingGeometryTable,
+    &kBucklingLoadsTable,
+    &kBucklingCombinationTable,
+    &kBucklingStressTable,
+    &kBucklingGoverningTable,
+    &kBucklingSectionTable,
+    &kBucklingMemberStressTable,
+    &kBucklingAxialTable,
+    &kBucklingColumnTable,
+    &kBucklingShearTable,
+    &kBucklingC1Table,
+    &kBucklingTextTable,
+    &kBucklingAxialHoopTable,
+    &kBucklingAmplificationTable,
+    &kBucklingShearHoopTable,
+    &kBucklingPlainRatioTable,
+    &kBucklingToleranceTable,
+    &kBucklingSummaryTable,
+    &kBucklingGoverningAllowablesTable,
 };
 
 }  // namespace

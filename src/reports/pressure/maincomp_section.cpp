@@ -14,6 +14,7 @@
 #include "output/report_marks.h"
 #include "parts/shells/div2_cone_junctions.h"
 #include "reports/page/page_engine.h"
+#include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
 #include "reports/pressure/extpress_report.h"
 #include "reports/pressure/intpress_report.h"
@@ -120,6 +121,8 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             ++counter;
             external_pressure_pages(mode, c, counter, case_number, name);
         }
+        // The shell under the design loads (the kettle cylinder when there is one).
+        if (X(1799) == 2 && ((c == 1 && ZMAT(127) == 0) || c == 127)) B_BUCKLING_REPORT(mode, name);
         // Finned tubes: the finned section continues the page counter.
         if (c == 38 && ZTYP(38) >= 2 && A(20, 40) > 0 && A(21, 40) > 0 && reload(211)) {
             report_component_break();

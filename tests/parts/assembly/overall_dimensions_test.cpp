@@ -169,6 +169,35 @@ TEST_F(KettleRings, RingsShorterThanTheKettle) {
     EXPECT_EQ(count(845), 0);
 }
 
+// Reducer length 120 in < Lk = 150 with the reducer (0.625 in) thinner than
+// the kettle cylinder (0.75 in): warning 844 on the reducer 126. Kettle-side
+// rings (1 + 1) 40 = 80 in < 150 with the shell (0.5 in) thinner than the
+// reducer: warning 845 on the shell. Each carries 0 and 0.
+TEST_F(KettleRings, ReducerAndShellRingsShorterThanTheKettle) {
+    A(28, 126) = 120;
+    ZNO(184) = 1;
+    B_OVRDIM();
+    const test::Message reducer = message(844), shell = message(845);
+    EXPECT_EQ(reducer.component, 126);
+    EXPECT_EQ(shell.component, 1);
+    EXPECT_EQ(reducer.value1, 0.0f);
+    EXPECT_EQ(shell.value2, 0.0f);
+    EXPECT_EQ(message(843).component, 127);
+}
+
+// The same short lengths with the thicknesses the other way round (reducer
+// not thinner than the kettle cylinder, shell not thinner than the reducer):
+// neither 844 nor 845.
+TEST_F(KettleRings, NoReducerOrShellWarningWhenNotThinner) {
+    A(28, 126) = 120;
+    ZNO(184) = 1;
+    ZTKS(126) = 0.75f;
+    ZTKS(1) = 0.75f;
+    B_OVRDIM();
+    EXPECT_EQ(count(844), 0);
+    EXPECT_EQ(count(845), 0);
+}
+
 TEST_F(KettleRings, OnlyUnderTheAsmeCode) {
     ZDIMG(123) = 2;
     B_OVRDIM();
