@@ -93,5 +93,55 @@ TEST(TemaFixedSampleJob, BemGetsItsTemaTubesheetThicknessHandCalculation) {
     EXPECT_DOUBLE_EQ(mawp[124], front_shell);
 }
 
+// The BEM job with a flanged-and-flued joint (bem-ffjoint-us): joint type
+// 91 lies between 90 and 100, so the TEMA run always makes its pass with the
+// element and designs the element in it. The sizing starts at OD_j = Do +
+// 6 x 1 in = 30.75 in with a plate of ts = 0.375 in (rounded down to 1/16),
+// sweeps the diameter up to 2 x 24.75 - 1 = 48.5 in before each 1/16 in of
+// plate, and the joint passes its checks at t = 0.6875 in (corroded record
+// 119: 0.6875 - 0.125 = 0.5625 in). Its spring rate (the joint pages: one
+// joint, two plates, K = 2 558 697 lbf/in) sets J (RCB-7.161):
+//   T = 0.9375, L = 192 - 2 (0.9375 + 0.25) = 189.625,
+//   J = K L/(pi Es (Do - ts) ts 10^6 + K L)
+//     = 4.851929e8/(3.1416e6 x 28.86 x 24.375 x 0.375 + 4.851929e8)
+//     = 0.369265,
+//   Fq = 3.556669 (as without the element), K_s = 1.056056,
+//   Pd = 4 J 28.86 x 0.375 x 408.0/(23.625 (1 + J K_s Fq)) = 115.6555,
+//   P't = (1 + 0.4 J K_s (1.5 + 0.871867))/(1 + J K_s Fq) x 150 = 86.09083,
+//   P_bt = (Pd + P't)/2 = 100.8732,
+//   T_tube = 8 sqrt(100.8732/(0.41952 x 20000)) = 0.877175 -> 0.9375.
+TEST(TemaFixedSampleJob, FlangedAndFluedJointIsSizedInThePassWithTheElement) {
+    EngineLibrary lib;
+    HostCapture host;
+    TempFolder dir;
+    ASSERT_TRUE(lib.ok()) << ::dlerror();
+    host.install();
+    const std::string job = dir.file("bem-ffjoint-us.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-ffjoint-us.KMT", job);
+    const std::string results = dir.file("job.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
+    const std::string r = read_file(results);
+    const std::string report = read_file(dir.file("RUN.KMO"));
+    EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
+    EXPECT_NE(r.find("MissingForms,0,0"), std::string::npos);
+    // A passing joint: no joint check message (41 to 44, 53) on it.
+    for (const char* m : {"Warning;  41;117", "Warning;  42;117", "Warning;  43;117"})
+        EXPECT_EQ(r.find(m), std::string::npos) << m;
+    EXPECT_NE(report.find("Plate thickness, t ........................... 0.6875 in"),
+              std::string::npos);
+    EXPECT_NE(report.find("Plate thickness, t ........................... 0.5625 in"),
+              std::string::npos);
+    EXPECT_NE(report.find("Spring rate of the joint set, K .............. 2558697 lbf/in"),
+              std::string::npos);
+    const std::vector<double> effective = array_of(r, "ArTubShTEMAEffThk");
+    const std::vector<double> bending = array_of(r, "ArTubShTEMABendThk");
+    ASSERT_EQ(effective.size(), 2u) << r;
+    ASSERT_EQ(bending.size(), 2u) << r;
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(effective[i], 0.9375) << i;
+        EXPECT_NEAR(bending[i], 0.877175, 0.005 * 0.877175) << i;
+    }
+}
+
 }  // namespace
 }  // namespace hxtest
