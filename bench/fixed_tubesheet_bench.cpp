@@ -2,8 +2,11 @@
 // once in process (so the shell, channel, flange and tube cells and records
 // stand as a design run leaves them), then the fixed-tubesheet driver --
 // argument block, the TEMA fixed-tubesheet run of both tubesheets with its
-// pair cycle and checks, the expansion-element cells and the ASME calls --
-// runs again and again on that state.
+// pair cycle and checks, the expansion-element cells, the ASME calls and the
+// pressure evaluation -- runs again and again on that state. The step is
+// timed inside the run, before the run closes its file units and removes its
+// scratch folder: after that the record store has no file, and the driver
+// would read and write records that are not there.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,8 +16,11 @@
 
 #include "bench_job.h"
 #include "data/access.h"
-#include "hxmech/hxmech.h"
+#include "entry/entry.h"
+#include "entry/results_writer.h"
+#include "output/report_file.h"
 #include "parts/tubesheets/fixed_tubesheet_driver.h"
+#include "run/main_routine.h"
 #include "runhost.h"
 
 namespace {
@@ -29,18 +35,36 @@ void fixed_tubesheet_step(benchmark::State& state) {
     const fs::path job = hxbench::set_up_sample_job(state, settings, work, "bem-fixed-us.KMT");
     if (job.empty()) return;
     const fs::path results = work.path() / "RUN.results";
-    ASME(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
+    // The design run as the library's entry makes it, kept open.
+    hx::EngineState& engine = hx::engine();
+    hx::reset_run_state(engine);
+    hx::open_results_file(results.c_str());
+    const std::string problem = hx::set_up_paths(HX_PROGRAM_DIR, job.c_str(), "2", "", "RUN");
+    if (problem.empty()) hx::B_RUN_ENGINE();
+    const bool ran = problem.empty() && !engine.run_status.stopped;
     float thickness = 0;
     for (auto _ : state) {
+        if (!ran) break;
         float front = 0, cs = hx::ZDIMA(129), ct = hx::ZDIMA(130), rear = 0;
         float tema_front = 0, tema_rear = 0, asme_front = 0, asme_rear = 0;
         int64_t status = 0;
         hx::B_FIXED_TS(front, cs, ct, rear, tema_front, tema_rear, asme_front, asme_rear, status);
         thickness = tema_front;
-        benchmark::DoNotOptimize(thickness);
+        // Not DoNotOptimize(thickness): with GCC its "+m,r" constraint may
+        // carry a float through a general register and return it undefined
+        // (the release build's counter read 0 or 6.5e-23). The step writes
+        // the engine's areas, so a memory barrier is all it needs.
+        benchmark::ClobberMemory();
     }
+    hx::close_report_file();
+    engine.files = hx::FILE_UNITS{};
+    hx::remove_run_scratch_folder();
+    hx::close_results_file();
     // A design run that stopped leaves no tubesheets: no time to report.
-    if (!(thickness > 0)) state.SkipWithError("the sample job left no fixed tubesheet");
+    if (!ran)
+        state.SkipWithError(("the sample job did not run: " + problem).c_str());
+    else if (!(thickness > 0))
+        state.SkipWithError("the sample job left no fixed tubesheet");
     state.counters["front_tema_thickness"] = thickness;
 }
 

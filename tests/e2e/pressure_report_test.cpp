@@ -103,7 +103,15 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
         }
         return values;
     };
-    // The shell side is governed by the opening of the shell inlet S1: its reinforcement
+    // The shell side is governed by the front tubesheet (entry 11; the rear, entry 12, is
+    // equal): the fixed-tubesheet driver scales the design pressure by the thickness margin
+    // of the kept thickness w over the UHX-13 required one r, P = 150 (1 + (w - r)/w). The
+    // kept thickness is the ASME one, w = 1.875 in (above TEMA's 0.9375), the corroded
+    // requirement of the UHX-13 analysis r = 0.991249 in: M = 0.883751 in,
+    // P = 150 x (1 + 0.883751/1.875) = 150 x 1.471334 = 220.70 psi; new and cold with the
+    // new requirement 1.145527 in and the tubesheet allowances a = 0.25 in:
+    // M = 1.875 - 1.145527 + 0.25 = 0.979473, P = 150 x 1.522386 = 228.36 psi.
+    // Next comes the opening of the shell inlet S1: its reinforcement
     // balances at 246.68 psi hot and corroded (the hand balance of the inlet's areas in
     // tests/parts/nozzles/sample_job_nozzles_test.cpp: tr(P) = 12.125 P / (20000 - 0.6 P),
     // trn(P) = 3.3125 P / (17100 + 0.4 P); A1 + A2 + A41 - A is +0.00514 in2 at 246 psi and
@@ -118,8 +126,8 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     // is marked '+': the body flanges' rated pressures lead the list).
     std::size_t g = 0;
     while (g + 1 < design.size() && design[g].back() != '*') ++g;
-    EXPECT_EQ(names[g].substr(0, 22), "\"Reinf. Pad, Nozzle S1");
-    EXPECT_NEAR(std::stod(design[g]), 246.68, 0.12);
+    EXPECT_EQ(names[g].substr(0, 16), "\"Front Tubesheet");
+    EXPECT_NEAR(std::stod(design[g]), 220.70, 0.02);
     EXPECT_EQ(design[g].back(), '*');
     const std::vector<std::string> shell = block("MAWPSumShl");
     ASSERT_EQ(shell.size(), 3u);
@@ -129,7 +137,7 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     bool pad_row = false;
     bool shell_row = false;
     for (const std::string& l : lines_of(report)) {
-        if (l.starts_with(" Reinf. Pad, Nozzle S1 ") && l.find("246.6*") != std::string::npos)
+        if (l.starts_with(" Reinf. Pad, Nozzle S1 ") && l.find("246.6 ") != std::string::npos)
             pad_row = true;
         if (l.starts_with(" Shell ") && l.find("346.2 ") != std::string::npos &&
             l.find("521.5") != std::string::npos && l.find('*') == std::string::npos)

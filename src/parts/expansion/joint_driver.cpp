@@ -143,8 +143,14 @@ bool is_bellows_type(float type) {
 void B_EXPANSION_JOINT() {
     if (ZTKS(125) != 1 || !(ZMAT(117) > 0)) return;
     EXJ_MEMORY& memory = engine().exj_memory;
-    if (stored(118) && !memory.designed_here) return;
     const float type = ZTYP(117);
+    if (stored(118) && !memory.designed_here) {
+        // The fixed-tubesheet calculation designed the joint; with the
+        // thick-joint option the server analyses the joint it left (the
+        // server inputs of its last evaluation).
+        if (X(586) == 2 && !is_bellows_type(type)) thick_joint_server();
+        return;
+    }
     if (is_bellows_type(type)) {
         memory.designed_here = true;
         bellows(type);

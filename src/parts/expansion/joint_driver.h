@@ -6,8 +6,9 @@
 // asked for each side's spring rate and result rows, and the rows are
 // classified (B_EXJ_ROW_CHECK).
 //
-// The fixed-tubesheet calculation drives the joint itself once it is built:
-// this stage then finds the joint records stored by it and does nothing.
+// When the fixed-tubesheet calculation has designed the joint (its pass with
+// the element), this stage finds the joint records stored by it and only
+// asks the thick-joint server for its rows (input item 586 = 2).
 #pragma once
 
 namespace hx {

@@ -6,6 +6,7 @@
 #include "parts/tubesheets/fixed_tubesheet_driver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/access.h"
 #include "material/default_corrosion.h"
@@ -16,6 +17,8 @@
 #include "parts/shells/pipe_schedules.h"
 #include "parts/tubesheets/tema_fixed.h"
 #include "parts/tubesheets/uhx_fixed.h"
+#include "parts/tubesheets/uhx_materials.h"
+#include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -307,14 +310,21 @@ bool thicken_channel(int chan, float net, float required, float allowance) {
     return true;
 }
 
-// The ASME analysis of one tubesheet in design mode; true when it thickened
-// the channel.
-bool asme_design(int index, const SideFlange& flange, float given, float& asme_t) {
+// The channel of a side: the channel cylinder, else the bonnet cylinder.
+int side_channel(int index) {
+    return index == 1 ? (ZMAT(2) > 0 ? 2 : 5) : (ZMAT(3) > 0 ? 3 : 6);
+}
+
+// The argument list of the ASME analysis of one tubesheet (design values,
+// corroded walls); `chan_ca` receives the channel's corrosion allowance,
+// `shell_ca` the shell's.
+UhxFixedArgs asme_args(int index, const SideFlange& flange, float given, float& shell_ca,
+                       float& chan_ca) {
     const bool front = index == 1;
     UhxFixedArgs a;
-    float shell_t = 0, shell_ca = 0, chan_t = 0, chan_ca = 0;
+    float shell_t = 0, chan_t = 0;
     wall_used(1, 1, 24, shell_t, shell_ca);
-    const int chan = front ? (ZMAT(2) > 0 ? 2 : 5) : (ZMAT(3) > 0 ? 3 : 6);
+    const int chan = side_channel(index);
     wall_used(chan, 2, 25, chan_t, chan_ca);
     a.shell_id = ZOD(1) - 2 * ZTKS(1);
     a.shell_t = shell_t - shell_ca;
@@ -356,14 +366,24 @@ bool asme_design(int index, const SideFlange& flange, float given, float& asme_t
     a.component = static_cast<float>(10 + index);
     a.mawp_flag = 0;
     a.tube_temp = ZDIMG(38);
+    return a;
+}
+
+// The ASME analysis of one tubesheet in design mode; true when it thickened
+// the channel.
+bool asme_design(int index, const SideFlange& flange, float given, float& asme_t) {
+    float shell_ca = 0, chan_ca = 0;
+    UhxFixedArgs a = asme_args(index, flange, given, shell_ca, chan_ca);
+    const int chan = side_channel(index);
     const float net = a.channel_t;
     B_UHX_FIXED(a);
     asme_t = a.thickness_used;
     return a.mawp_flag == 0 && thicken_channel(chan, net, a.channel_t, chan_ca);
 }
 
-// The thickness the driver keeps and the minimum it hands on, by method.
-void choose(int index, float tema_t, float asme_t) {
+// The thickness the driver keeps and the minimum it hands on, by method;
+// returns the thickness kept.
+float choose(int index, float tema_t, float asme_t) {
     const int min_cell = 10 + index, flag_cell = 14 + index;
     const float m_t = A(16, min_cell);
     const float m_a = RC(24) == 4 ? 0.0f : engine().ts_flange_loads.word(18 + index);
@@ -372,20 +392,111 @@ void choose(int index, float tema_t, float asme_t) {
         case 1:
             A(16, min_cell) = m_a;
             A(16, flag_cell) = 1;
-            break;
+            return asme_t;
         case 2:
             A(16, min_cell) = m_t;
             A(16, flag_cell) = 0;
-            break;
+            return tema_t;
         case 4:
             A(16, min_cell) = std::min(m_t, m_a);
             A(16, flag_cell) = asme_t < tema_t ? 1.0f : 0.0f;
-            break;
+            return std::min(tema_t, asme_t);
         default:
             A(16, min_cell) = std::max(m_t, m_a);
             A(16, flag_cell) = asme_t > tema_t ? 1.0f : 0.0f;
-            break;
+            return std::max(tema_t, asme_t);
     }
+}
+
+}  // namespace
+
+FixedTsPressure fixed_ts_scaled_pressure(const FixedTsMargin& m) {
+    FixedTsPressure out;
+    const bool by_tema = m.method == 2 || m.method == 4;
+    float margin = m.last_margin;
+    if (!(m.given > 0))
+        margin = (by_tema ? m.kept - m.tema : m.kept - m.required) + m.allowance;
+    else if (!by_tema)
+        margin = m.kept - m.required + m.allowance;
+    else if (m.given > m.tema)
+        margin = m.allowance + m.given - m.tema;
+    out.margin = margin;
+    out.pressure = m.pressure;
+    if (margin != 0 && !m.no_scaling && m.kept > 0)
+        out.pressure = std::max(0.0f, m.pressure * (margin / m.kept + 1.0f));
+    return out;
+}
+
+namespace {
+
+// The MAWP (design temperature, corroded) and the MAP (ambient, new) of both
+// sides of one tubesheet: the design pressure of the side scaled by the
+// thickness margin of the kept thickness over the required one; the ASME
+// analysis is run at each state in its evaluation mode.
+struct SidePressures {
+    float stress[2] = {0, 0};                 // tubesheet allowable, design and ambient state
+    float pressure[2][2] = {{0, 0}, {0, 0}};  // [shell, tube side][design, ambient state]
+};
+
+SidePressures evaluate_pressures(int index, const SideFlange& flange, float kept, float tema_t) {
+    SidePressures out;
+    const float ambient = uhx_room_temperature();
+    const float allowance_new = index == 1 ? ZDIMA(129) + ZDIMA(130) : ZDIMB(129) + ZDIMB(130);
+    // The evaluation calls leave the design call's results as they were.
+    const UHX_FIXED_RESULTS design = engine().uhx_fixed_results;
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    const auto side = static_cast<std::size_t>(index - 1);
+    float margin = 0;
+    for (int j = 0; j < 2; ++j) {
+        for (int k = 0; k < 2; ++k) {
+            float shell_ca = 0, chan_ca = 0;
+            UhxFixedArgs a = asme_args(index, flange, 0.0f, shell_ca, chan_ca);
+            if (k == 1) {
+                a.tubesheet_temp = a.shell_temp = a.tube_side_temp = ambient;
+                a.shell_id -= 2 * shell_ca;
+                a.shell_t += shell_ca;
+                a.channel_id -= 2 * chan_ca;
+                a.channel_t += chan_ca;
+            }
+            a.mawp_flag = 1;
+            B_UHX_FIXED(a);
+            FixedTsMargin m;
+            m.method = trunc_to_int(ZDIMI(123));
+            m.pressure = RC(j == 0 ? 76 : 77);
+            m.kept = kept;
+            m.tema = tema_t;
+            m.required = A(k == 0 ? 18 : 19, 14 + index);
+            m.given = ZTKS(10 + index);
+            m.allowance = k == 1 ? allowance_new : 0.0f;
+            m.last_margin = margin;
+            m.no_scaling = a.pressure_scaled != 0;
+            const FixedTsPressure p = fixed_ts_scaled_pressure(m);
+            margin = p.margin;
+            out.pressure[j][k] = p.pressure;
+            // The tubesheet allowable of the state, as the analysis took it.
+            out.stress[k] = k == 0 ? u.s_design_temp[side] : u.s_room_temp[side];
+        }
+    }
+    engine().uhx_fixed_results = design;
+    // A material stronger cold than hot never gives a MAP below the MAWP.
+    for (auto& p : out.pressure)
+        if (out.stress[1] > out.stress[0] && p[1] < p[0]) std::swap(p[0], p[1]);
+    return out;
+}
+
+void record_pressures(int index, const SidePressures& p) {
+    const float ambient = uhx_room_temperature();
+    const float shell_entry = index == 1 ? 11.0f : 12.0f;
+    const float tube_entry = index == 1 ? 124.0f : 125.0f;
+    B_RECORD_MAWP(shell_entry, ZTYP(129), p.stress[0], p.pressure[0][0], ambient, p.stress[1],
+                  p.pressure[0][1]);
+    B_RECORD_MAWP(tube_entry, ZTYP(129), p.stress[0], p.pressure[1][0], ambient, p.stress[1],
+                  p.pressure[1][1]);
+}
+
+bool tubesheets_alike() {
+    return ZMAT(11) == ZMAT(12) && ZTYP(11) == ZTYP(12) && ZTKS(11) == ZTKS(12) &&
+           ZOD(11) == ZOD(12);
 }
 
 }  // namespace
@@ -452,11 +563,19 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     if (asme && asme_design(1, front, front_given_t, front_asme_t)) pass_status = 1;
     if (A(16, 46) == 1) return;
     A(30, 11) = (A(19, 1) > 0 && X(147) == 2) ? A(19, 1) : 0.0f;
-    choose(1, front_tema_t, front_asme_t);
+    const float front_kept = choose(1, front_tema_t, front_asme_t);
+    SidePressures front_p;
+    if (asme) {
+        front_p = evaluate_pressures(1, front, front_kept, front_tema_t);
+        record_pressures(1, front_p);
+    }
     RC(rc::ICOMP) = 12;
     if (asme && asme_design(2, rear, rear_given_t, rear_asme_t)) pass_status = 1;
     A(30, 12) = (A(19, 1) > 0 && X(147) == 2) ? A(19, 1) : 0.0f;
-    choose(2, rear_tema_t, rear_asme_t);
+    const float rear_kept = choose(2, rear_tema_t, rear_asme_t);
+    if (asme)
+        record_pressures(
+            2, tubesheets_alike() ? front_p : evaluate_pressures(2, rear, rear_kept, rear_tema_t));
 }
 
 }  // namespace hx

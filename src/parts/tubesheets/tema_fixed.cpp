@@ -16,6 +16,8 @@
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
+#include "parts/expansion/bellows_joint.h"
+#include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/thick_joint_client.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/tubesheets/expanded_joint.h"
@@ -38,6 +40,10 @@ namespace {
 constexpr int kPairCycles = 100;      // repeats of a pair of different tubesheets
 constexpr int kMaterialRestarts = 4;  // thickness checks of the tubesheet materials
 constexpr int kElementRepeats = 2;    // repeats of the last pass for element kinds <= 2, 8, 9
+// Restarts of the pass with the element by the sizing loop: diameter,
+// thickness and convolution steps are each bounded (TemaElement); this only
+// guards the product of their counts.
+constexpr int kSizingRestarts = 20000;
 
 float& arg(int n) {
     return engine().calc_args.word(n);
@@ -86,7 +92,7 @@ struct Run {
     bool differ = false;
     float joint_flag_a = 0, joint_flag_b = 0;  // of the last expanded-joint evaluation
     int pass = 1;
-    bool element_failed = false;
+    TemaElement element;
 };
 
 int condition(int pass, int state) {
@@ -411,28 +417,193 @@ void load_case_terms(int cond, int k, const TemaFixedStepInput& in, const TemaFi
     }
 }
 
-// Expansion element of conditions 2 and 4: the given spring rates and the
-// element's inside diameter (bellows from its outside diameter and wall).
+bool is_bellows_kind(float kind) {
+    return kind == 3 || kind == 4 || kind == 6 || kind == 7;
+}
+
+// The sizing loop and the joint messages belong to the single run without
+// the thick-joint server, and to the inner tubesheets of a double tubesheet.
+bool sizes_element(const Run& r) {
+    return r.selector == 2 || X(586) != 2;
+}
+
+// The bellows of the element (Appendix 26): its spring rates, inside
+// diameter and the kind the design settles on.
+void evaluate_bellows(Run& r, float kind) {
+    namespace b = bellej;
+    BellejArgs g;
+    g(b::TEMPERATURE) = arg(8);
+    g(b::MATERIAL) = arg(57);
+    g(b::RING_MATERIAL) = arg(96);
+    g(b::SHELL_OD) = arg(2);
+    g(b::SHELL_T) = arg(3);
+    g(b::PLY_T) = arg(60);
+    g(7) = arg(7);
+    g(b::HEIGHT) = X(1399);
+    g(b::PITCH) = arg(107);
+    g(b::RADIUS) = kind == 6 ? arg(62) : std::max(arg(62), arg(63));
+    g(b::MOVEMENT) = rec(398);
+    g(b::PLIES) = arg(125);
+    g(b::RATE1) = arg(41);
+    g(b::RATE2) = arg(42);
+    g(b::CONVOLUTIONS) = arg(94);
+    arg(95) = kind;
+    g(b::FORM) = arg(95);
+    g(b::HEIGHT_OUT) = rec(487);
+    g(b::BELLOWS_OD) = arg(59);
+    g(b::ALLOWABLE) = arg(73);
+    int at = b::CREST_RADIUS;
+    for (int n : {123, 124, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135}) g(at++) = arg(n);
+    // A collar without a material of its own is of the ring material (the
+    // bellows design's own default collar material is not carried).
+    if (!(g(b::COLLAR_MATERIAL) > 0) && arg(96) > 0) g(b::COLLAR_MATERIAL) = arg(96);
+    g(b::SHELL_CA) = arg(13);
+    g(b::END_LENGTH) = arg(136);
+    B_BELLEJ(g);
+    arg(95) = g(b::FORM);
+    rec(487) = g(b::HEIGHT_OUT);
+    EXJ_DIAMETERS& d = engine().exj_diameters;
+    d.word(3) = g(b::DJ_OUT);
+    d.word(4) = g(b::DJ_OUT);
+    rec(367) = g(b::DJ_OUT);
+    rec(368) = g(b::DJ_OUT);
+    if (r.selector != 2) arg(79) = arg(95);
+    r.element.rate_new = g(b::RATE1_OUT);
+    r.element.rate_corr = g(b::RATE2_OUT);
+}
+
+// The flanged-and-flued element (TEMA RCB-8) of the current size, new and
+// corroded, loaded by the pressures of the last step with the element.
+void evaluate_flanged_flued(Run& r) {
+    TemaElement& el = r.element;
+    ExjdesArgs g;
+    g.pass = 0;
+    g.temperature = arg(8);
+    g.joint_material = arg(57);
+    g.outer_material = arg(58);
+    g.shell_material = arg(9);
+    g.ds = arg(2);
+    g.ts = arg(3);
+    g.dj_wanted = el.od;
+    g.t_given = el.t;
+    g.tc_given = el.t_outer;
+    g.ri = arg(62);
+    g.ro = arg(63);
+    g.li = arg(64);
+    g.lo = arg(65);
+    g.length = arg(66);
+    g.lc = arg(67);
+    g.es = rec(390);
+    g.ej = arg(68);
+    g.ec = arg(69);
+    g.n = el.convolutions;
+    g.p = arg(7);
+    g.a = r.pt;
+    g.b = rec(28);
+    g.c = rec(38);
+    g.d = rec(72);
+    g.b_corr = rec(30);
+    g.c_corr = rec(40);
+    g.d_corr = rec(74);
+    g.cs = arg(13);
+    g.cj = arg(70);
+    g.co = arg(71);
+    g.s_outer = arg(72);
+    g.s_joint = arg(73);
+    g.cycles = arg(77);
+    g.k_fatigue = arg(78);
+    g.type = arg(79);
+    g.mode = 2;
+    EXJDES_New(g);
+    const std::array<int64_t, 6> flags_new = g.flags_new;
+    const float id_new = g.id_outer_new, rate_new = g.rate_new;
+    g.mode = 4;
+    EXJDES_New(g);
+    // The corroded call clears the fatigue flag of the new state (the last
+    // call's fatigue check stands); the new state's plate check is kept.
+    el.flags_new = flags_new;
+    el.flags_new[2] = g.flags_new[2];
+    el.flags_corr = g.flags_corr;
+    arg(77) = g.cycles;
+    el.last_convolutions = g.n;
+    el.evaluated = true;
+    el.needs_resizing = false;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (el.flags_new[i] > 0 || el.flags_corr[i] > 0) el.needs_resizing = true;
+    if (sizes_element(r) && (el.flags_new[0] == 1 || el.flags_corr[0] == 1)) {
+        el.leave_pass = true;
+        return;
+    }
+    rec(367) = id_new;
+    rec(368) = g.id_outer_corr;
+    rec(444) = g.axial_length;
+    rec(487) = g.radial_height;
+    el.rate_new = rate_new;
+    el.rate_corr = g.rate_corr;
+}
+
+// The expansion element of conditions 2 and 4: evaluated for a type code of
+// 0 or more at the length between the tubesheets of the last step; spring
+// rates given in the input replace the computed ones.
 void element_values(Run& r) {
     const float kind = arg(79);
-    const bool bellows = kind == 3 || kind == 4 || kind == 6 || kind == 7;
-    if (bellows && arg(59) > 0) {
+    if (is_bellows_kind(kind) && arg(59) > 0) {
         const float tb = arg(61) > 0 ? arg(61) : arg(60);
         rec(367) = arg(59) - 2 * tb;
         rec(368) = rec(367) + 2 * arg(71);
     }
+    TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
+    TemaElement& el = r.element;
+    if (arg(83) >= 0) {
+        arg(66) = rec(377) > 0 ? rec(377) : arg(40);
+        if (RC(4) == 2 && !(arg(57) > 0)) {
+            float t = arg(8);
+            fetch_mat_prop(1, arg(9), t);
+            arg(57) = engine().material.result(5) == 1 ? 1109.0f : 1123.0f;
+            arg(58) = arg(57);
+        }
+        if (is_bellows_kind(kind) && r.code_option != 3)
+            evaluate_bellows(r, kind);
+        else
+            evaluate_flanged_flued(r);
+        if (el.leave_pass) return;
+        area.remembered_corroded_rate = el.rate_corr;
+    }
     if (!(rec(367) > 0)) rec(367) = rec(1);
     if (!(rec(368) > 0)) rec(368) = rec(2);
-    TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
+    if (arg(41) > 0 && !(arg(42) > 0)) arg(42) = arg(41);
     if (r.selector == 0) {
-        if (arg(41) > 0 && !(arg(42) > 0)) arg(42) = arg(41);
-        rec(365) = arg(41) > 0 ? arg(41) : 0.0f;
+        rec(365) = arg(41) > 0 ? arg(41) : el.rate_new;
         rec(366) = arg(42) > 0 ? arg(42) : area.remembered_corroded_rate;
     } else {
-        rec(365) = 0;
+        // The inner tubesheets take the element's rates; the given ones only
+        // stand for an element not yet evaluated.
+        if (arg(41) > 0 && !(el.rate_new > 0)) el.rate_new = arg(41);
+        if (arg(42) > 0 && !(area.remembered_corroded_rate > 0))
+            area.remembered_corroded_rate = arg(42);
+        rec(365) = el.rate_new;
         rec(366) = area.remembered_corroded_rate;
     }
     area.remembered_corroded_rate = rec(366);
+}
+
+// Joint messages of the element after the sizing (on component 117), and
+// the convolution count the sizing needed (on the shell).
+void element_messages(const Run& r) {
+    const TemaElement& el = r.element;
+    if (!el.evaluated) return;
+    if (sizes_element(r)) {
+        as_component(117, [&] {
+            auto set = [&](std::size_t i) { return el.flags_new[i] == 1 || el.flags_corr[i] == 1; };
+            for (std::size_t i = 1; i <= 4; ++i)
+                if (set(i)) B_EMIT_MESSAGE(40 + static_cast<int64_t>(i), msg::WARNING, 0.0f, 0.0f);
+            if (set(5) && r.code_option != 3) B_EMIT_MESSAGE(53, msg::WARNING, 0.0f, 0.0f);
+        });
+    }
+    if (!(arg(93) > 0) && el.last_convolutions > 1)
+        as_component(1, [&] {
+            B_EMIT_MESSAGE(285, msg::WARNING, static_cast<float>(el.last_convolutions), 0.0f);
+        });
 }
 
 // Stresses and the joint load of one step (TEMA RCB-7, fixed tubesheets:
@@ -712,7 +883,10 @@ void tubesheet(Run& r, int index) {
     rec(16) = 0;
     rec(17) = 1;
     rec(18) = 0;
-    if (r.pass == 2) element_values(r);
+    if (r.pass == 2) {
+        element_values(r);
+        if (r.element.leave_pass) return;  // the element is resized first
+    }
 
     as_component(10 + index, [&] {
         corrosion_state(r, sh, 1, floor);
@@ -744,8 +918,9 @@ bool within(float a, float b) {
 void pair(Run& r) {
     for (int cycle = 0; cycle <= kPairCycles + 1; ++cycle) {
         tubesheet(r, 1);
+        if (r.element.leave_pass) return;
         tubesheet(r, 2);
-        if (!r.differ) return;
+        if (r.element.leave_pass || !r.differ) return;
         const float tf = rec(430), tr = rec(431);
         if (cycle > 0 && within(tf, r.pair_front) && within(tr, r.pair_rear)) return;
         r.pair_front = tf;
@@ -833,6 +1008,9 @@ void run(int selector) {
     r.step = RC(1);
     r.one_psi = RC(99) > 0 ? RC(99) : 1.0f;
     set_up(r);
+    r.element.sizing = tema_element_sizing(arg(2), arg(3), r.lf, X(149), X(148), RC(236), RC(237),
+                                           RC(238), RC(14));
+    if (!is_bellows_kind(arg(79))) tema_element_defaults(r.element, arg(3), r.step);
     diameters();
     r.troom = 70;
     if (RC(95) >= 2) r.troom = B_CONV_TEMP(70.0f, 1.0f);
@@ -863,14 +1041,23 @@ void run(int selector) {
         if (!second && arg(83) > 90 && arg(83) < 100) second = true;
         if (selector == 1) second = false;  // the outer tubesheets carry no element
         if (second) {
-            r.pass = 2;
-            r.pair_front = r.pair_rear = 0;
-            pair(r);
+            // Pass 2 from the element restart point, as often as the sizing
+            // loop makes the element larger, thicker or of more convolutions.
+            for (int sizing = 0; sizing < kSizingRestarts; ++sizing) {
+                r.pass = 2;
+                r.pair_front = r.pair_rear = 0;
+                r.element.leave_pass = false;
+                pair(r);
+                const bool resize = arg(83) >= 0 && sizes_element(r) && r.element.needs_resizing;
+                if (!(resize && tema_element_resize(r.element, arg(3), r.step))) break;
+            }
+            r.element.leave_pass = false;
             const float kind = arg(79);
             if (kind <= 2 || kind == 8 || kind == 9)
                 for (int n = 0; n < kElementRepeats; ++n) pair(r);
         }
         if (restart < kMaterialRestarts && material_changes(r)) continue;
+        if (r.pass == 2) element_messages(r);
         joint_messages(r);
         if (r.pass == 2 && !r.quiet) pass_two_checks(r);
         break;

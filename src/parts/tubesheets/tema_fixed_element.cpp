@@ -1,6 +1,8 @@
 #include "parts/tubesheets/tema_fixed_element.h"
 
 #include "data/access.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
 
 namespace hx {
 
@@ -35,6 +37,71 @@ TemaElementSizing tema_element_sizing(float shell_od, float shell_t, float lengt
     s.od_start = shell_od + s.margin * s.od_step;
     s.od_max = s.od_factor * shell_od - s.od_step;
     return s;
+}
+
+float tema_element_outer_thickness(float word_61, float ts) {
+    if (word_61 > 0) return word_61;
+    return word_61 > -1 ? ts : 0.0f;
+}
+
+namespace {
+
+float& word(int n) {
+    return engine().calc_args.word(n);
+}
+
+int64_t given_convolutions() {
+    return word(93) > 0 ? trunc_to_int64(word(93)) : 0;
+}
+
+}  // namespace
+
+void tema_element_defaults(TemaElement& el, float ts, float step) {
+    const int64_t n = given_convolutions();
+    el.convolutions = n > 0 ? n : 1;
+    el.t = word(60) > 0 ? word(60) : (step > 0 ? B_ROUND_TO_STEP(ts, -1.0f, step) : ts);
+    if (word(59) > 0) {
+        el.od = word(59);
+        A(18, 117) = word(59);
+    } else {
+        el.od = el.sizing.od_start;
+    }
+    el.t_outer = tema_element_outer_thickness(word(61), ts);
+}
+
+bool tema_element_resize(TemaElement& el, float ts, float step) {
+    const TemaElementSizing& s = el.sizing;
+    // Diameter.
+    if (!(word(59) > 0) && el.od <= s.od_max && s.od_step > 0) {
+        el.od += s.od_step;
+        return true;
+    }
+    if (word(59) > 0) {
+        el.od = word(59);
+        A(18, 117) = word(59);
+    }
+    // Plate thickness, the diameter back at its start.
+    if (!(word(60) > 0) && el.t <= s.t_max && step > 0) {
+        if (!(word(59) > 0)) el.od = s.od_start;
+        el.t += step;
+        return true;
+    }
+    if (word(60) > 0) el.t = word(60);
+    el.t_outer = tema_element_outer_thickness(word(61), ts);
+    // Convolutions; past 5 the search ends with one convolution (word 93 =
+    // 1) and a last sweep over diameter and thickness.
+    if (!(word(93) > 0)) {
+        el.convolutions += 1;
+        if (el.convolutions > 5) {
+            word(93) = 1;
+            el.convolutions = 1;
+        }
+        if (!(word(59) > 0)) el.od = s.od_start;
+        if (!(word(60) > 0)) el.t = step > 0 ? B_ROUND_TO_STEP(ts, 1.0f, step) : ts;
+        return true;
+    }
+    el.convolutions = given_convolutions();
+    return false;
 }
 
 void B_KETTLE_SHELL_MODULUS(float length, float modulus, float& result, int64_t index) {

@@ -4,6 +4,7 @@
 // equivalent shell modulus of a shell with an enlarged (kettle) section.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace hx {
@@ -27,6 +28,40 @@ TemaElementSizing tema_element_sizing(float shell_od, float shell_t, float lengt
                                       float od_factor_item, float thickness_factor_item,
                                       float cell_236, float cell_237, float cell_238,
                                       float two_inch);
+
+// The flanged-and-flued element as the run sizes it: outside diameter OD_j,
+// plate thickness t_j, outer-cylinder thickness t_o and convolution count
+// n_c, which persist through every restart of one run and only grow; the
+// flags and spring rates of the last evaluation.
+struct TemaElement {
+    TemaElementSizing sizing;
+    float od = 0, t = 0, t_outer = 0;
+    int64_t convolutions = 1;
+    std::array<int64_t, 6> flags_new{}, flags_corr{};
+    float rate_new = 0, rate_corr = 0;  // computed spring rates, new and corroded
+    int64_t last_convolutions = 0;      // of the last evaluation
+    bool evaluated = false;             // EXJDES_New ran since the last restart
+    bool needs_resizing = false;        // a flag entry of the last evaluation is set
+    bool leave_pass = false;            // flag entry 1: the pass ends for the sizing
+};
+
+// Outer-cylinder thickness: CALC_ARGS word 61 when positive, the shell
+// thickness ts when word 61 lies above -1, else 0.
+float tema_element_outer_thickness(float word_61, float ts);
+
+// Geometry defaults of a flanged-and-flued element from CALC_ARGS words 59
+// (OD), 60 (t), 61 (t_o) and 93 (n_c): a given value is taken, else OD_j =
+// OD_start, t_j = ts rounded down to `step`, n_c = 1. A given OD also goes
+// to column 18 of the component arrays at component 117.
+void tema_element_defaults(TemaElement& el, float ts, float step);
+
+// One step of the sizing loop after an evaluation that needs resizing:
+// first a larger diameter (by s_OD up to OD_max), then a thicker plate (by
+// `step` up to t_max, the diameter back at OD_start), then one convolution
+// more (up to 5, then CALC_ARGS word 93 = 1 and a last sweep with one
+// convolution). True when the run restarts with the new element; false when
+// every dimension is at its bound or given.
+bool tema_element_resize(TemaElement& el, float ts, float step);
 
 // B_KETTLE_SHELL_MODULUS: the modulus of a plain shell of thickness t1 and
 // mean diameter D1 over the length L that has the axial flexibility of the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/access.h"
 #include "parts/tubesheets/within_tolerance.h"
 
@@ -58,6 +60,81 @@ TEST(KettleShellModulus, EquivalentModulusHandCalculation) {
     ZTKS(127) = 0;
     B_KETTLE_SHELL_MODULUS(200, 29, r, 0);
     EXPECT_FLOAT_EQ(r, 0.0f);
+    reset_run_state(engine());
+}
+
+// The sizing loop of a flanged-and-flued element with nothing given (words
+// 59, 60, 93 zero), shell ts = 0.375 in, rounding step 0.125 in, limits set
+// small by hand: OD_start 30, OD_max 31, s_OD 1, t_max 0.5.
+//   Defaults: OD_j = 30, t_j = 0.375 (ts rounded down), n_c = 1.
+//   One convolution count: OD 31, 32 (32 > 31 ends the diameter), then
+//   t 0.5 with OD 30, 31, 32, then t 0.625 with OD 30, 31, 32 (0.625 > 0.5
+//   ends the thickness): 8 restarts, then n_c + 1 with OD 30, t 0.375 (ts
+//   rounded up): 9 restarts per count. Counts 1 to 5: 45 restarts, the last
+//   makes n_c 6 > 5: word 93 = 1, n_c = 1. The last sweep: 8 restarts, then
+//   no restart. 53 in all; the element ends at OD 32, t 0.625, one
+//   convolution.
+TEST(TemaElementSizing, SizingLoopSweepsDiameterThicknessConvolutionsHandCount) {
+    reset_run_state(engine());
+    TemaElement el;
+    el.sizing.od_start = 30;
+    el.sizing.od_max = 31;
+    el.sizing.od_step = 1;
+    el.sizing.t_max = 0.5f;
+    tema_element_defaults(el, 0.375f, 0.125f);
+    EXPECT_FLOAT_EQ(el.od, 30.0f);
+    EXPECT_FLOAT_EQ(el.t, 0.375f);
+    EXPECT_EQ(el.convolutions, 1);
+    int restarts = 0;
+    int64_t most_convolutions = 0;
+    while (restarts < 1000 && tema_element_resize(el, 0.375f, 0.125f)) {
+        ++restarts;
+        most_convolutions = std::max(most_convolutions, el.convolutions);
+        if (restarts == 3) {  // third restart: t 0.5 at the start diameter
+            EXPECT_FLOAT_EQ(el.od, 30.0f);
+            EXPECT_FLOAT_EQ(el.t, 0.5f);
+        }
+        if (restarts == 9) {  // the second convolution count starts
+            EXPECT_EQ(el.convolutions, 2);
+            EXPECT_FLOAT_EQ(el.od, 30.0f);
+            EXPECT_FLOAT_EQ(el.t, 0.375f);
+        }
+    }
+    EXPECT_EQ(restarts, 53);
+    EXPECT_EQ(most_convolutions, 5);
+    EXPECT_FLOAT_EQ(engine().calc_args.word(93), 1.0f);
+    EXPECT_EQ(el.convolutions, 1);
+    EXPECT_FLOAT_EQ(el.od, 32.0f);
+    EXPECT_FLOAT_EQ(el.t, 0.625f);
+    reset_run_state(engine());
+}
+
+// Diameter 40, thickness 0.75, outer cylinder 0.5 and 2 convolutions given
+// (words 59, 60, 61, 93): the defaults take them (the diameter also into
+// column 18 of component 117) and the sizing loop never restarts.
+TEST(TemaElementSizing, GivenElementIsNeverResized) {
+    reset_run_state(engine());
+    engine().calc_args.word(59) = 40;
+    engine().calc_args.word(60) = 0.75f;
+    engine().calc_args.word(61) = 0.5f;
+    engine().calc_args.word(93) = 2;
+    TemaElement el;
+    el.sizing.od_start = 30;
+    el.sizing.od_max = 60;
+    el.sizing.od_step = 1;
+    el.sizing.t_max = 2;
+    tema_element_defaults(el, 0.375f, 0.0625f);
+    EXPECT_FLOAT_EQ(el.od, 40.0f);
+    EXPECT_FLOAT_EQ(el.t, 0.75f);
+    EXPECT_FLOAT_EQ(el.t_outer, 0.5f);
+    EXPECT_EQ(el.convolutions, 2);
+    EXPECT_FLOAT_EQ(A(18, 117), 40.0f);
+    EXPECT_FALSE(tema_element_resize(el, 0.375f, 0.0625f));
+    EXPECT_FLOAT_EQ(el.od, 40.0f);
+    EXPECT_EQ(el.convolutions, 2);
+    // Outer cylinder: -1 (none) gives 0, 0 gives the shell thickness.
+    EXPECT_FLOAT_EQ(tema_element_outer_thickness(-1, 0.375f), 0.0f);
+    EXPECT_FLOAT_EQ(tema_element_outer_thickness(0, 0.375f), 0.375f);
     reset_run_state(engine());
 }
 
