@@ -105,12 +105,11 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     };
     // The shell side is governed by the front tubesheet (entry 11; the rear, entry 12, is
     // equal): the fixed-tubesheet driver scales the design pressure by the thickness margin
-    // of the kept thickness w over the UHX-13 required one r, P = 150 (1 + (w - r)/w). The
-    // kept thickness is the ASME one, w = 1.875 in (above TEMA's 0.9375), the corroded
-    // requirement of the UHX-13 analysis r = 0.991249 in: M = 0.883751 in,
-    // P = 150 x (1 + 0.883751/1.875) = 150 x 1.471334 = 220.70 psi; new and cold with the
-    // new requirement 1.145527 in and the tubesheet allowances a = 0.25 in:
-    // M = 1.875 - 1.145527 + 0.25 = 0.979473, P = 150 x 1.522386 = 228.36 psi.
+    // of the kept thickness w over the UHX-13 corroded requirement r, P = 150 (1 + (w - r)/w).
+    // The kept thickness is the ASME one (ArTubShCodeThk, w = 1.625 in, above TEMA's
+    // 0.9375 in) and r the analysis's controlling corroded thickness (TubSh_h_Control of its
+    // last pass, r = 0.853686 in): M = 0.771314 in, P = 150 x (1 + 0.771314/1.625)
+    // = 150 x 1.474655 = 221.198 psi.
     // Next comes the opening of the shell inlet S1: its reinforcement
     // balances at 246.68 psi hot and corroded (the hand balance of the inlet's areas in
     // tests/parts/nozzles/sample_job_nozzles_test.cpp: tr(P) = 12.125 P / (20000 - 0.6 P),
@@ -127,7 +126,15 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     std::size_t g = 0;
     while (g + 1 < design.size() && design[g].back() != '*') ++g;
     EXPECT_EQ(names[g].substr(0, 16), "\"Front Tubesheet");
-    EXPECT_NEAR(std::stod(design[g]), 220.70, 0.02);
+    const std::vector<std::string> code = block("ArTubShCodeThk");
+    ASSERT_FALSE(code.empty());
+    const double w = std::stod(code.front());
+    const std::size_t at = results.rfind("\nTubSh_h_Control,");
+    ASSERT_NE(at, std::string::npos);
+    const double r_req = std::stod(results.substr(at + 17));
+    EXPECT_NEAR(w, 1.625, 1e-6);
+    EXPECT_NEAR(std::stod(design[g]), 150.0 * (1.0 + (w - r_req) / w), 0.005);
+    EXPECT_NEAR(std::stod(design[g]), 221.198, 0.02);
     EXPECT_EQ(design[g].back(), '*');
     const std::vector<std::string> shell = block("MAWPSumShl");
     ASSERT_EQ(shell.size(), 3u);

@@ -112,24 +112,32 @@ double last_value(const std::string& results, const std::string& name) {
 
 // BEU total thickness, each allowance counted once (mm): c_s = 3 (shell
 // side), c_t = 3 (tube side), pass-partition groove 5 (3/16 in default).
-// The UHX-12 analysis sizes the plate h = TubSh_h_Control and returns the
-// whole plate ceil(h + c_s + c_t), i.e. the net t_A = ceil(h + 6) - 6.
-// TEMA: t_T = 44.1580 (test above), TT = 44.1580 + 3 + max(3, 5) = 52.1580.
+// The UHX-12 analysis returns the whole plate, ceil of the larger of the
+// corroded requirement plus both allowances and the new-condition
+// requirement; the section takes its net t_A = plate - 6 (ArTubShCodeThk).
+// The new-condition requirement (TubSh_h_Control, the larger of the two
+// requirements) never exceeds that plate.
+// TEMA: t_T = 44.8510 (test above), TT = 44.8510 + 3 + max(3, 5) = 52.8510.
 // ASME: TA = t_A + 3 + 3. Larger-of method: tn = max(t_T, t_A); the tube
 // side counts max(c_t, groove) = 5 when TT is the larger total, else c_t:
 //   T = ceil(tn + 3 + c_tg)
-// (with h = 45.36: t_A = 46, TA = 52 < TT, T = 46 + 3 + 5 = 54; counting the
-// allowances twice would give 60).
+// (the sample: t_A = 45, TA = 51 < TT, T = ceil(45 + 3 + 5) = 53; counting
+// the allowances twice would give 59).
 TEST_F(TemaSampleJob, UtubeTotalCountsEachAllowanceOnce) {
     const std::string r = run("beu-utube-si.KMT");
     const double h = last_value(r, "TubSh_h_Control");
     ASSERT_GT(h, 0.0) << r;
-    const double t_a = std::ceil(h + 6.0 - 1e-4) - 6.0;
-    const double tt = 44.1580 + 3.0 + 5.0;
+    const std::vector<double> code = array_of(r, "ArTubShCodeThk");
+    ASSERT_FALSE(code.empty()) << r;
+    const double t_a = code.back();
+    EXPECT_EQ(t_a, std::round(t_a));
+    EXPECT_LE(h, t_a + 6.0);
+    const double tt = 44.8510 + 3.0 + 5.0;
     const double ta = t_a + 3.0 + 3.0;
     const double c_tg = tt > ta ? 5.0 : 3.0;
-    const double total = std::ceil(std::max(44.1580, t_a) + 3.0 + c_tg - 1e-4);
+    const double total = std::ceil(std::max(44.8510, t_a) + 3.0 + c_tg - 1e-4);
     EXPECT_EQ(last_value(r, "TubShFrThkOut"), total) << r;
+    EXPECT_EQ(total, 53.0);
 }
 
 }  // namespace
