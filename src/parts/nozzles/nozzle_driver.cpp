@@ -155,11 +155,9 @@ void rear_axial_seal(int64_t i) {
     const float kind = ZTKS(125);
     if (kind == 5 || X(202) == 8 || ZNO(j) != 9 || ZDIMB(j) != 360 || kind < 3 || ZDIMC(125) != 1)
         return;
-    const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     const float units = RC(rc::UNIT_SYSTEM);
     if (ZTYP(29) == 1) {
-        const float to_psi = units == 2 ? 0.06895f : units == 3 ? 0.070307f : 1.0f;
-        B_STD_FLANGE_DIMS(ZOD(j) / lf, ZTYP(124) / to_psi, ZOD(j));
+        std_flange_dims_in_job_units(ZOD(j), ZOD(j));
         const float plate = RC(rc::CODE_OPTION) == 3 ? 3021.0f : 1109.0f;
         if (!(ZMAT(27) > 0)) ZMAT(27) = plate;
         if (!(ZMAT(29) > 0)) ZMAT(29) = plate;

@@ -55,6 +55,13 @@ float& WB(int n) {
 
 }  // namespace
 
+void std_flange_dims_in_job_units(float nominal_d, float seal_od) {
+    const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    const float units = RC(rc::UNIT_SYSTEM);
+    const float to_psi = units == 2 ? 0.06895f : units == 3 ? 0.070307f : 1.0f;
+    B_STD_FLANGE_DIMS(nominal_d / lf, ZTYP(124) / to_psi, seal_od);
+}
+
 int gland_studs(float C, float max_spacing, float& spacing) {
     constexpr float kPi = 3.1416f;
     constexpr int kMaxStuds = 400;

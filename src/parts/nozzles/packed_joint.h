@@ -13,6 +13,11 @@ namespace hx {
 // Message 668 (Warning) when D is above 60 in.
 void B_STD_FLANGE_DIMS(float D, float P, float OD);
 
+// B_STD_FLANGE_DIMS for a nominal diameter and the tube-side design pressure
+// (component 124) in job units: the diameter divided by the length factor,
+// the pressure from psi, bar or kg/cm2 to psi by the unit system.
+void std_flange_dims_in_job_units(float nominal_d, float seal_od);
+
 // The number of gland studs on the stud circle C: multiples of 4 until the
 // spacing pi C / n is at most `max_spacing` (pi taken as 3.1416); `spacing`
 // receives that spacing.

@@ -12,6 +12,7 @@
 #include "material/pipe_sizes.h"
 #include "parts/bundle/tube_spans.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/nozzles/packed_joint.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/tubesheets/floating_tubesheet.h"
 #include "parts/tubesheets/removable_tubesheet.h"
@@ -418,6 +419,9 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         const float rear_tema_flanged = wbuf(75);
         const float largest_shear = std::max({wbuf(41), wbuf(42), wbuf(43), wbuf(44)});
         store_records(12);
+        // Outside packed floating head (rear heads 41-49): the bolted cover
+        // takes the standard packed-joint flange dimensions.
+        if (rear_head > 40 && rear_head < 50) std_flange_dims_in_job_units(ZOD(3), ZOD(12));
 
         if (asme_code) {
             int64_t floating_changed = 0;

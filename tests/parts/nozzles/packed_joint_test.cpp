@@ -108,5 +108,30 @@ TEST_F(PackedJoint, MillimetreDimensionsAreWhole) {
     EXPECT_FLOAT_EQ(w.word(9), 64);  // B1 = 2.5 x 25.4 = 63.5 -> 64
 }
 
+// In job units the nominal diameter is divided by the length factor and the
+// tube-side design pressure (component 124) converted to psi: a 495.3 mm
+// packing (19.5 in, diameter row 1) at 10 bar = 10/0.06895 = 145.03 psi
+// takes pressure row 2 (50 < P <= 200): B1 = 3.25 in = 82.55 -> 83 mm, and
+// the cover flange depth A3 of band 4 (P <= 150): 1.25 in = 31.75 -> 32 mm.
+// At 14 bar = 203.05 psi, row 3: B1 = 4 in = 101.6 -> 102 mm, A4 = 1.625 in =
+// 41.275 -> 42 mm. 10 kg/cm2 = 10/0.070307 = 142.23 psi: row 2 again. Read as
+// N/mm2 (10/0.006895 = 1450 psi) the pressure would take the high row 9
+// (B1 = 6.5 in).
+TEST_F(PackedJoint, JobUnitsGiveInchesAndPsi) {
+    struct Row {
+        float units, pressure, b1_mm, depth_mm;
+    };
+    const Row rows[] = {{2, 10, 83, 32}, {2, 14, 102, 42}, {3, 10, 83, 32}};
+    const RecordBuffers& w = engine().records.write;
+    for (const Row& r : rows) {
+        RC(rc::LENGTH_FACTOR) = 25.4f;
+        RC(rc::UNIT_SYSTEM) = r.units;
+        ZTYP(124) = r.pressure;
+        std_flange_dims_in_job_units(495.3f, 495.3f);
+        EXPECT_FLOAT_EQ(w.word(9), r.b1_mm) << r.units << " " << r.pressure;
+        EXPECT_FLOAT_EQ(ZDIMB(27), r.depth_mm) << r.units << " " << r.pressure;
+    }
+}
+
 }  // namespace
 }  // namespace hx
