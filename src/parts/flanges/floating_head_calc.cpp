@@ -391,7 +391,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         XFL(130) = r.k;
         XFL(133) = r.y;
         XFL(171) = rin.ao, XFL(172) = rin.bi;
-        XFL(106) = r.ms1, XFL(105) = r.ms1;
+        XFL(105) = r.ms1, XFL(106) = r.t1;
         XFL(107) = XFL(152) = r.hp;
         XFL(108) = XFL(114) = XFL(145) = XFL(156) = r.arm_g;
         XFL(102) = r.arm_d;
