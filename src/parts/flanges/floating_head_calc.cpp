@@ -45,19 +45,19 @@ float length_factor() {
     return RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
 }
 
-float header(float material, int w) {
-    if (!(material > 0)) return 0;
-    float t = 0;
-    fetch_mat_prop(1, material, t);
-    return engine().material.result(w);
-}
-
 // Round by `dir` (+1 up, -1 down) to the thickness step of the run.
 float to_step(float x, float dir) {
     return B_ROUND_TO_STEP(x, dir, RC(1));
 }
 
 }  // namespace
+
+float material_header_word(float material, int w) {
+    if (!(material > 0)) return 0;
+    float t = 0;
+    fetch_mat_prop(1, material, t);
+    return engine().material.result(w);
+}
 
 bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     host_status_line(1, " B_SIFHF - Calculating the inside floating head");
@@ -108,7 +108,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     }
     m.e_design = fetch_property(8, fmat, td) * 1.0e6f;
     m.e_ambient = fetch_property(8, fmat, tamb) * 1.0e6f;
-    m.kf = header(fmat, 5);
+    m.kf = material_header_word(fmat, 5);
     const float rmat = in(ifh::RING_MAT);
     if (code == 5) {
         RC(rc::ICOMP) = 25;
@@ -119,7 +119,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
             RC(rc::ICOMP) = 18;
             return false;
         }
-        m.kr = header(rmat, 5);
+        m.kr = material_header_word(rmat, 5);
     }
     RC(rc::ICOMP) = 6;
     const float cmat = in(ifh::COVER_MAT);
@@ -129,8 +129,8 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         return false;
     }
     m.sc = in(ifh::COVER_S_GIVEN) > 0 ? in(ifh::COVER_S_GIVEN) : allowable(cmat, td);
-    m.kc = header(cmat, 5);
-    for (int w = 2; w <= 5; ++w) cover.part1(28 + w) = header(cmat, w);
+    m.kc = material_header_word(cmat, 5);
+    for (int w = 2; w <= 5; ++w) cover.part1(28 + w) = material_header_word(cmat, w);
     RC(rc::ICOMP) = 102;
     const float bmat = in(ifh::BOLT_MAT) > 0 ? in(ifh::BOLT_MAT) : 1159.0f;
     m.sb = in(ifh::SB_GIVEN) > 0 ? in(ifh::SB_GIVEN) : allowable(bmat, td);

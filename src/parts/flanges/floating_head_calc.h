@@ -53,6 +53,9 @@ struct IfhCoverRecord {
     Cells<float, 70>& part2;
 };
 
+// Header word w of a material (property kind 1); 0 without a material.
+float material_header_word(float material, int w);
+
 // One calculation of the floating head from the argument block `in` (design
 // pass or rating pass, word 76). The flange working record XFL holds the
 // results; `flange_od` receives the flange outside diameter A. False when

@@ -31,13 +31,6 @@ float up(float x) {
     return B_ROUND_TO_STEP(x, 1, RC(1));
 }
 
-float header(float material, int w) {
-    if (!(material > 0)) return 0;
-    float t = 0;
-    fetch_mat_prop(1, material, t);
-    return engine().material.result(w);
-}
-
 // Room temperature of the job: 70 F, its Celsius value in a Celsius job,
 // 20 C under the code option 2 and above.
 float room_temperature() {
@@ -80,7 +73,7 @@ void shell_cover_cylinder(float flange_od, float lf) {
     const float c = RC(171) * RC(31) > 0 ? RC(171) * RC(31) : 0.5f * lf;
     float dr = up(flange_od + c);
     const float dg = ZOD(4);
-    const float form = header(ZMAT(4), 4);
+    const float form = material_header_word(ZMAT(4), 4);
     bool size = false;
     if (form > 50) {
         if (!(ZOD(4) > 0) && !(ZDIMH(4) > 0)) ZDIMH(4) = dr;
@@ -142,9 +135,9 @@ void B_IFHFL() {
     const float config = split ? 5.0f : 9.0f;
 
     // 4. Material data.
-    A(17, 102) = header(ZMAT(102), 20);
-    const float c1 = header(ZMAT(1), 5), c6 = header(ZMAT(6), 5);
-    const float c25 = ZMAT(25) > 0 ? header(ZMAT(25), 5) : 0.0f;
+    A(17, 102) = material_header_word(ZMAT(102), 20);
+    const float c1 = material_header_word(ZMAT(1), 5), c6 = material_header_word(ZMAT(6), 5);
+    const float c25 = ZMAT(25) > 0 ? material_header_word(ZMAT(25), 5) : 0.0f;
 
     // 5. Allowances: the floating-head allowance a and the sum A2.
     const int tema = trunc_to_int(ZMAT(123));
@@ -447,7 +440,7 @@ void B_IFHFL() {
         if (dish(15) == 1) dish(15) = 5;
         const float tt = cold ? w(4) : 0.0f;
         B_RECORD_MAWP(102, 0, 0, 0, tt, XFL(17), XFL(71));
-        A(17, 102) = header(ZMAT(102), 20);
+        A(17, 102) = material_header_word(ZMAT(102), 20);
         B_RECORD_MAWP(25, 0, 0, 0, tt, XFL(16), XFL(69));
         if (XFL(67) > 0) B_RECORD_MAWP(18, 0, 0, 0, tt, XFL(13), XFL(67));
 

@@ -5,10 +5,34 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "message_memory.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/flanges/floating_head_calc.h"
 #include "run/sample_job_fixture.h"
 
 namespace hx {
 namespace {
+
+// A floating-head flange without a material or a given allowable stress gives
+// no design: Error 235 for the flange and no result (the driver then writes
+// nothing back and stores no record, never an all-zero design).
+class AesFloatingHeadNoMaterial : public test::SampleJobRun {};
+
+TEST_F(AesFloatingHeadNoMaterial, NoAllowableNoDesign) {
+    run_calculation("aes-floating-si.KMT");
+    Cells<float, 80> args = engine().float_head.args;
+    args(ifh::FLANGE_MAT) = 0;
+    args(ifh::SFO_GIVEN) = 0;
+    args(ifh::SFA_GIVEN) = 0;
+    args(ifh::PASS) = 0;
+    clear_xfl();
+    float od = -1;
+    EXPECT_FALSE(
+        B_SIFHF(args, od, IfhCoverRecord{engine().float_head.dish, engine().float_head.dish2}));
+    EXPECT_TRUE(test::emitted(235));
+    EXPECT_EQ(od, -1.0f);
+    EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
+}
 
 class AesFloatingHead : public test::SampleJobRun {
   protected:
