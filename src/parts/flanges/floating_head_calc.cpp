@@ -275,10 +275,38 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         if (FH(fhd::GIVEN_T_CA) == 0) FH(fhd::GIVEN_T_CA) = given_ca;
         ri.given_thickness =
             in(ifh::GIVEN_FLANGE_T) > 0 ? in(ifh::GIVEN_FLANGE_T)-FH(fhd::GIVEN_T_CA) : 0.0f;
-        const DishedRing r = dished_cover_ring(ri);
+        DishedRing r = dished_cover_ring(ri);
         if (!r.valid) {
             B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, a_corroded, b);
             return false;
+        }
+        // Rigidity of the ring flange (Appendix 2-14, loose form): with the
+        // design option a ring that is not rigid enough is taken again as a
+        // given ring of the thickness that makes both indices at most 1.
+        const bool rigidity = pass == 0 && !((RC(250) == 2 || X(1665) == 2) && X(1665) != 1);
+        const float kl = X(31) > 0 ? X(31) : 0.2f;
+        auto indices = [&](const DishedRing& d, float t, float& jo, float& js) {
+            const float k = b > 0 ? a_corroded / b : 0.0f;
+            const float mo = std::max(d.mo - d.hr_force * d.hr, d.ms * m.sfo / m.sfa);
+            jo = rigidity_loose(mo, m.e_design, t, kl, k);
+            js = rigidity_loose(std::max(d.ms, d.ms2), m.e_ambient, t, kl, k);
+        };
+        float jo = 0, js = 0;
+        if (rigidity) indices(r, r.thickness, jo, js);
+        if (rigidity && (jo > 1 || js > 1) && rigidity_option() == 2 && !(ri.given_thickness > 0)) {
+            float t = r.thickness;
+            int steps = 0;
+            while ((jo > 1 || js > 1) && steps < kRigiditySteps && RC(1) > 0) {
+                t += RC(1);
+                ++steps;
+                indices(r, t, jo, js);
+            }
+            if (steps == kRigiditySteps)
+                B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, t, static_cast<float>(kRigiditySteps));
+            ri.given_thickness = t;
+            const DishedRing raised = dished_cover_ring(ri);
+            if (raised.valid) r = raised;
+            indices(r, r.thickness, jo, js);
         }
         XFL(1) = r.t_seating;
         XFL(2) = r.t_reversed;
@@ -311,12 +339,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         cover.part1(13) = ca.co;
         cover.part1(48) = ca.ci;
         if (pass == 0) A(20, 25) = offset;
-        // Rigidity of the ring flange (Appendix 2-14, loose form).
-        if (pass == 0 && !((RC(250) == 2 || X(1665) == 2) && X(1665) != 1)) {
-            const float kl = X(31) > 0 ? X(31) : 0.2f;
-            const float k = XFL(130);
-            const float jo = rigidity_loose(XFL(126), m.e_design, r.thickness, kl, k);
-            const float js = rigidity_loose(std::max(r.ms, r.ms2), m.e_ambient, r.thickness, kl, k);
+        if (rigidity) {
             XFL(322) = jo, XFL(323) = js;
             if (jo > 1 || js > 1) B_EMIT_MESSAGE(kMsgRigidity, msg::WARNING, jo, js);
         }
