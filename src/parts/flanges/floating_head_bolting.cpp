@@ -16,6 +16,8 @@
 
 namespace hx {
 
+using namespace floating_head;
+
 namespace {
 
 inline constexpr int64_t kMsgBoreOverGasket = 167;
@@ -31,24 +33,8 @@ inline constexpr int64_t kMsgCircleHigh = 271;
 inline constexpr int64_t kMsgBoltShort = 366;
 inline constexpr int64_t kMsgBoltStressRaised = 730;
 inline constexpr int64_t kMsgAreaFactor = 848;
-// A welded floating-head cover (torispherical, ellipsoidal, hemispherical)
-// needs the Appendix 2 flange of the welded cover, which this calculation
-// does not design: Error, value the cover type.
 
 inline constexpr int kLayoutBound = 400;  // bolt-count and gasket-width steps
-
-float& FH(int n) {
-    return engine().float_head.word(n);
-}
-
-float length_factor() {
-    return RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-}
-
-// Round by `dir` (+1 up, -1 down) to the thickness step of the run.
-float to_step(float x, float dir) {
-    return B_ROUND_TO_STEP(x, dir, RC(1));
-}
 
 // Pass-partition rib length factor by the number of passes and the rib
 // arrangement (ZTYP of 44).

@@ -2,10 +2,27 @@
 // loads, TEMA bolt spacing and edge distance) and its corrosion allowances.
 #pragma once
 
+#include "data/access.h"
 #include "data/cells.h"
 #include "parts/flanges/bolt_loads.h"
+#include "util/round_to_step.h"
 
 namespace hx {
+
+// Helpers of the floating-head calculation: FLOAT_HEAD_DATA word n, the
+// job's length factor, a value rounded by `dir` (+1 up, -1 down) to the
+// thickness step of the run.
+namespace floating_head {
+inline float& FH(int n) {
+    return engine().float_head.word(n);
+}
+inline float length_factor() {
+    return RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+}
+inline float to_step(float x, float dir) {
+    return B_ROUND_TO_STEP(x, dir, RC(1));
+}
+}  // namespace floating_head
 
 struct Materials {
     float sfo = 0, sfa = 0, sr = 0, sra = 0, sc = 0, sb = 0, sa = 0;

@@ -23,6 +23,8 @@
 
 namespace hx {
 
+using namespace floating_head;
+
 namespace {
 
 inline constexpr int64_t kMsgFlangeMaterial = 235;
@@ -36,19 +38,6 @@ inline constexpr int64_t kMsgRigidity = 491;
 // needs the Appendix 2 flange of the welded cover, which this calculation
 // does not design: Error, value the cover type.
 inline constexpr int64_t kMsgWeldedCoverNotDesigned = 3918;
-
-float& FH(int n) {
-    return engine().float_head.word(n);
-}
-
-float length_factor() {
-    return RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-}
-
-// Round by `dir` (+1 up, -1 down) to the thickness step of the run.
-float to_step(float x, float dir) {
-    return B_ROUND_TO_STEP(x, dir, RC(1));
-}
 
 }  // namespace
 
