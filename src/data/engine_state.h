@@ -24,6 +24,7 @@
 #include "data/fixed_ts_results.h"
 #include "data/flange_calc_tables.h"
 #include "data/flange_memory.h"
+#include "data/float_head_data.h"
 #include "data/flow_areas.h"
 #include "data/form_language.h"
 #include "data/free_format_state.h"
@@ -190,6 +191,7 @@ struct EngineState {
     UHX_SNAPSHOTS uhx_snapshots;
     UHX_CHECK_TABLES uhx_checks;
     IFH_FLANGE_CHECK ifh_flange_check;
+    FLOAT_HEAD_DATA float_head;
     HYDROTEST_ALLOWANCE_STORE hydrotest_store;
     DEFAULT_CODE_ROW default_code_row;
     DEFAULT_MATERIAL_RECORD default_materials;

@@ -32,7 +32,10 @@ class AesNozzleFlanges : public test::RunEnvFixture {
         std::string line;
         std::getline(in, line);
         const int n = std::stoi(line.substr(line.rfind(',') + 1));
-        for (int k = 0; k < n && std::getline(in, line); ++k) v.push_back(std::stof(line));
+        for (int k = 0; k < n && std::getline(in, line); ++k)
+            // A blank entry (no such part) reads as 0.
+            v.push_back(line.find_first_not_of(" ,\r") == std::string::npos ? 0.0f
+                                                                            : std::stof(line));
         return v;
     }
     std::string results;
@@ -67,6 +70,35 @@ TEST_F(AesNozzleFlanges, ClassDimensionsInTheNamedResults) {
     }
     for (const char* m : {"3917;81;", "3917;82;", "3917;83;", "3917;84;"})
         EXPECT_NE(results.find(m), std::string::npos) << m;
+}
+
+// The body-flange arrays of the export carry the floating-head joint at
+// position 5 (flange 18, bolting 102, gasket 32). By hand (the layout of the
+// floating-head test): tubesheet OD Dt = 590 mm, gasket 590 x 9.525 mm
+// (0.375 in), bolt circle Dt + 5/8 in + 12 mm = 617.875 -> 618 mm, 28 bolts
+// of 5/8 in (15.875 mm) for Am = 3489.1 mm2 (28 x 130.322 = 3649.0 mm2),
+// outside diameter 618 + 2 x 0.75 in + 2 x 3 mm = 662.1 -> 663 mm.
+TEST_F(AesNozzleFlanges, FloatingHeadJointInTheFlangeArrays) {
+    const std::vector<float> od = array("ArFlgOD");
+    const std::vector<float> bc = array("ArFlgBoltCir");
+    const std::vector<float> dia = array("ArFlgBoltDia");
+    const std::vector<float> num = array("ArFlgBoltNum");
+    const std::vector<float> god = array("ArFlgGaskOD");
+    const std::vector<float> gw = array("ArFlgGaskWidth");
+    ASSERT_EQ(od.size(), 7u);
+    ASSERT_EQ(bc.size(), 7u);
+    ASSERT_EQ(dia.size(), 7u);
+    ASSERT_EQ(num.size(), 7u);
+    ASSERT_EQ(god.size(), 7u);
+    ASSERT_EQ(gw.size(), 7u);
+    EXPECT_FLOAT_EQ(od[4], 663.0f);
+    EXPECT_FLOAT_EQ(bc[4], 618.0f);
+    EXPECT_FLOAT_EQ(dia[4], 15.875f);
+    EXPECT_FLOAT_EQ(num[4], 28.0f);
+    EXPECT_FLOAT_EQ(god[4], 590.0f);
+    EXPECT_NEAR(gw[4], 9.525f, 1e-4f);
+    // The dish offset of the floating-head cover is exported.
+    EXPECT_NE(results.find("\nIFHDishOffset,"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,468 @@
 #include "parts/flanges/inside_floating_head.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/access.h"
+#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
+#include "material/pipe_sizes.h"
+#include "material/stress_table_notes.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/flanges/floating_head_calc.h"
+#include "parts/shells/cylinder_driver.h"
+#include "run/mawp_record.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
+
 namespace hx {
 
-void B_IFHFL() {}
+namespace {
+
+inline constexpr int64_t kMsgRingThin = 164;
+inline constexpr int64_t kMsgRingCheck = 903;
+inline constexpr int64_t kMsgCoverCylinderShort = 116;
+
+float up(float x) {
+    return B_ROUND_TO_STEP(x, 1, RC(1));
+}
+
+// Room temperature of the job: 70 F, its Celsius value in a Celsius job,
+// 20 C under the code option 2 and above.
+float room_temperature() {
+    float t0 = 70;
+    if (RC(95) >= 2) t0 = B_CONV_TEMP(t0, 1);
+    if (RC(rc::CODE_OPTION) >= 2) t0 = 20;
+    return t0;
+}
+
+float& FH(int n) {
+    return engine().float_head.word(n);
+}
+
+// Words of the argument block taken from the cells (design run and the
+// rating runs alike).
+void cell_words(Cells<float, 80>& w) {
+    w(24) = ZOD(18);
+    w(25) = ZDIMA(102);
+    w(26) = ZNO(102);
+    w(27) = ZOD(102);
+    w(28) = ZOD(32);
+    w(29) = ZDIMA(32);
+    w(32) = w(37) = ZDIME(6);
+    w(33) = ZMAT(6);
+    w(39) = ZDIMG(6);
+    w(40) = w(41) = ZDIMB(125);
+    w(42) = ZTKS(6);
+    w(45) = ZDIMF(6);
+    w(48) = ZTKS(32);
+    w(49) = ZDIMC(32);
+    w(50) = ZNO(18);
+    w(51) = ZDIMH(18);
+    w(53) = ZTYP(128);
+}
+
+// Shell cover cylinder 4 around the floating head (configuration 5): its
+// inside diameter clears the flange outside diameter D.
+void shell_cover_cylinder(float flange_od, float lf) {
+    RC(rc::ICOMP) = 4;
+    const float c = RC(171) * RC(31) > 0 ? RC(171) * RC(31) : 0.5f * lf;
+    float dr = up(flange_od + c);
+    const float dg = ZOD(4);
+    const float form = material_header_word(ZMAT(4), 4);
+    bool size = false;
+    if (form > 50) {
+        if (!(ZOD(4) > 0) && !(ZDIMH(4) > 0)) ZDIMH(4) = dr;
+    } else if (!(dg > 0)) {
+        size = true;
+    }
+    // At most two designs: the first, and one after a sizing pass.
+    for (int design = 0; design < 3; ++design) {
+        if (size) {
+            const float n = std::ceil(dr / lf);
+            const float trial = (2 * std::trunc(n / 2) + 2) * lf;
+            float od = trial;
+            int64_t row = 0;
+            B_MATCH_PIPE_SIZE(trial, 0, od, row);
+            ZOD(4) = od;
+            ZDIMH(4) = 0;
+            size = false;
+        }
+        B_CYLNDR(4, 0, 0.0f);
+        int64_t not_stored = 1;
+        DSKIO(1, 1, 0, 4, not_stored);
+        const auto& rec = engine().records.read.word;
+        if (not_stored == 0) ZDIMB(124) = std::max(ZDIMB(124), rec(12));
+        const float inside = not_stored == 0 ? rec(5) - 2 * rec(4) : ZOD(4) - 2 * ZTKS(4);
+        if (ZDIMH(4) - 0.01f < inside) break;
+        if (dg > 0) {
+            B_EMIT_MESSAGE(kMsgCoverCylinderShort, msg::WARNING, dg, 0);
+            break;
+        }
+        if (design == 2) break;
+        dr += 2 * lf;
+        size = true;
+    }
+    if (!(A(10, 23) > 0) && !(ZOD(7) > 0)) ZOD(7) = ZOD(4);
+}
+
+}  // namespace
+
+void B_IFHFL() {
+    auto& fh = engine().float_head;
+    Cells<float, 80>& w = fh.args;
+    const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
+    const int selector = trunc_to_int(ZDIMG(123));
+
+    // 1. Status line.
+    RC(rc::ICOMP) = 18;
+    char line[80];
+    std::snprintf(line, sizeof line,
+                  " B_IFHFL - Calculating the inside floating head - component: %5d", 18);
+    host_status_line(1, line);
+
+    // 2. Corrosion overrides of the floating head (items 3440 to 3448).
+    const int items[9] = {3443, 3444, 3445, 3440, 3441, 3442, 3446, 3447, 3448};
+    for (int k = 0; k < 9; ++k) FH(fhd::CA_OVERRIDES + k) = X(items[k]);
+
+    // 3. Configuration: split backing ring (5) or a flange within the
+    //    tubesheet (9).
+    const bool split = ZTYP(3) < 60;
+    const float config = split ? 5.0f : 9.0f;
+
+    // 4. Material data.
+    A(17, 102) = material_header_word(ZMAT(102), 20);
+    const float c1 = material_header_word(ZMAT(1), 5), c6 = material_header_word(ZMAT(6), 5);
+    const float c25 = ZMAT(25) > 0 ? material_header_word(ZMAT(25), 5) : 0.0f;
+
+    // 5. Allowances: the floating-head allowance a and the sum A2.
+    const int tema = trunc_to_int(ZMAT(123));
+    float d0 = tema == 3 ? 0.125f * lf : 0.0625f * lf;
+    if (tema == 4) d0 = selector == 3 ? 1.0f : 0.0f;
+    float as = 0;
+    if (c6 <= 2)
+        as = c1 <= 2 ? ZDIMA(124) : d0;
+    else
+        as = c1 >= 3 ? ZDIMA(124) : 0.0f;
+    const float a = ZDIMF(123) > 0 ? ZDIMF(123) : as;
+    float a2 = c25 <= 2 ? 2 * ZDIMA(124) : 2 * a;
+    if (X(3448) > 0) a2 = X(3448);
+    if (X(3448) < 0) a2 = 0;
+    FH(fhd::RING_CA_TWICE) = a2;
+
+    // 6. Room temperature and the cover's allowable there.
+    const float t0 = room_temperature();
+    float s0 = fetch_property(5, ZMAT(6), t0);
+    if (ZMAT(6) > 0) {
+        FixedText<3> note;
+        float tdt = 0, twice = 0, code = 0;
+        B_STRESS_TABLE_NOTES(ZMAT(6), note, tdt, 0.0f, 0.0f, twice, code);
+        if (trunc_to_int(code) == 1) s0 /= 0.85f;
+    }
+    if (X(1321) > 0) s0 = X(1321);
+
+    // 7. Given ring diameters.
+    if (X(3435) > 0) {
+        ZOD(25) = X(3435);
+        FH(fhd::GIVEN_TS_OD) = X(3435);
+    } else {
+        ZOD(25) = ZOD(18);
+    }
+    if (X(3436) > 0) {
+        ZDIMA(25) = X(3436);
+        FH(fhd::GIVEN_RING_ID) = X(3436);
+    } else {
+        ZDIMA(25) = XFL(179);
+    }
+
+    // 8. Argument block and pressures.
+    for (int n = 1; n <= 80; ++n) w(n) = 0;
+    w(1) = RC(rc::SHELL_PRESSURE_SUM);
+    w(2) = RC(rc::TUBE_PRESSURE_SUM);
+    if (selector <= 1 && X(101) == 2) {
+        const float ps = RC(rc::SHELL_DESIGN_PRESSURE), pt = RC(rc::TUBE_DESIGN_PRESSURE);
+        if (pt <= ps) {
+            w(1) = ps - pt;
+            w(2) = RC(rc::TUBE_VACUUM_PRESSURE) != 0 ? RC(rc::TUBE_VACUUM_PRESSURE) : 0.0001f;
+        } else {
+            w(1) = RC(rc::SHELL_VACUUM_PRESSURE) != 0 ? RC(rc::SHELL_VACUUM_PRESSURE) : 0.00001f;
+            w(2) = pt - ps;
+        }
+        if (A(18, 10) > 0) w(2) = A(18, 10);
+        if (A(18, 9) > 0) w(1) = A(18, 9);
+    }
+
+    // 9. The argument block from the cells.
+    w(3) = ZNO(124);
+    w(4) = ZNO(125);
+    w(5) = ZDIMF(32);
+    w(6) = ZDIME(32);
+    w(7) = ZMAT(102);
+    w(8) = ZMAT(18);
+    w(9) = split ? ZMAT(25) : 0.0f;
+    w(10) = ZOD(1);
+    w(11) = ZTKS(1);
+    w(12) = ZMAT(32);
+    w(13) = ZMAT(123);
+    w(14) = ZDIMC(125);
+    w(15) = X(1520);
+    w(16) = X(2966);
+    w(17) = X(4008);
+    w(18) = X(4009);
+    w(19) = X(1556);
+    w(21) = ZTYP(6) == 5 ? 1.0f : ZTYP(6);
+    w(22) = ZDIMH(45) > 0 ? ZDIMH(45) : 0.0f;
+    cell_words(w);
+    w(30) = config;
+    w(31) = split ? ZTYP(25) : 0.0f;
+    w(34) = X(1321);
+    w(35) = ZDIMA(124);
+    w(36) = ZDIMA(125);
+    w(44) = ZTYP(18);
+    w(46) = ZDIMA(18);
+    w(47) = a;
+    w(54) = ZDIMC(130);
+    w(55) = ZDIMD(102);
+    w(56) = ZDIMG(123);
+    w(58) = ZDIMH(128);
+    w(59) = ZDIMI(130);
+    w(60) = s0;
+    w(61) = X(3438) > 0 ? X(3438) : ZDIMB(25);
+    w(78) = A(30, 48);
+    w(79) = A(18, 48);
+    FH(fhd::RING_KIND) = ZNO(25);
+
+    // 10. Facing allowance and a given ring thickness.
+    const float f18 = ZNO(3) == 1 && ZDIMB(18) > 0 ? ZDIMB(18) : 0.0f;
+    float g = 0;
+    if (ZDIMF(25) > 0) {
+        ZTKS(18) = 0;
+        fh.flange_allowance = X(3442) > 0 ? X(3442) : a;
+        g = ZDIMF(25) - f18;
+        w(52) = g;
+    }
+
+    // 11. Pass-partition rib width.
+    if (ZDIMC(125) > 2) {
+        const int n = trunc_to_int(X(1773) > 0 ? X(1773) : RC(243));
+        float r = trunc_to_int(ZDIMH(1) + 0.5f) > 23 * lf ? 0.375f * lf : 0.25f * lf;
+        if (ZDIMG(45) > 0) r = ZDIMG(45);
+        A(17, 45) = r;
+        w(57) = n < 2 ? r / 2 : r;
+    }
+
+    // 12. Design run.
+    w(76) = 0;
+    clear_xfl();
+    float flange_od = 0;
+    const bool designed = B_SIFHF(w, flange_od, IfhCoverRecord{fh.dish, fh.dish2});
+    fh.flange_od = flange_od;
+    if (!designed || !(flange_od > 0) || !(XFL(xfl::THICKNESS) > 0)) {
+        // The calculation gave no design (its message names why): nothing
+        // is written back and no record is stored.
+        RC(rc::ICOMP) = 18;
+        return;
+    }
+
+    // 13. Guide-ring diameter of a wound gasket.
+    if (selector <= 1 && XFL(301) > 0) A(28, 12) = XFL(301);
+
+    // 14. Cover 6: straight flange, depth, crown radius, thickness.
+    auto& dish = fh.dish;
+    const int cover_type = trunc_to_int(ZTYP(6));
+    const float sf = cover_type == 1 || cover_type == 4 || cover_type == 6 ? 0.0f : RC(14);
+    ZNO(6) = sf;
+    const float t = dish(4), dout = dish(5), lc = dish(18), kr = dish(19);
+    float depth = 0;
+    if (cover_type == 2) {
+        if (!(dish(21) > 0)) dish(21) = 2;
+        depth = sf + t + (dout - 2 * t) / dish(21) / 2;
+    } else if (cover_type == 3) {
+        const float q = (lc - kr) * (lc - kr) - (dout / 2 - kr) * (dout / 2 - kr);
+        depth = sf + lc - std::sqrt(std::max(q, 0.0f));
+    } else if (cover_type == 5) {
+        const float q = lc * lc - dout * dout / 4;
+        depth = t + lc - std::sqrt(std::max(q, 0.0f));
+    } else if (cover_type == 7) {
+        depth = dout / 2;
+    }
+    ZDIMB(6) = up(depth);
+    if (!(ZDIME(6) > 0)) ZDIME(6) = lc;
+    ZTKS(6) = t;
+    if (!(ZOD(6) > 0)) ZOD(6) = dout;
+
+    // 15. Rear-end facing.
+    if (ZNO(25) >= 3) ZNO(3) = 1;
+    if (ZNO(3) == 1) {
+        if (!(ZDIMB(18) > 0)) ZDIMB(18) = RC(202) > 0 ? RC(31) * RC(202) : RC(19);
+        if (!(ZDIMD(18) > 0)) {
+            const int k = trunc_to_int(ZNO(25));
+            ZDIMD(18) = k == 3 || k == 4 ? XFL(8) + 2 * RC(5) : XFL(8) + RC(2);
+        }
+    }
+
+    // 16. Flange 18.
+    const float a18 = X(3442) > 0 ? X(3442) : (X(3442) < 0 ? 0.0f : a);
+    fh.flange_allowance = a18;
+    if (!(ZTKS(18) > 0)) ZTKS(18) = up(XFL(xfl::THICKNESS) + ZDIMB(18) + a18);
+    ZOD(18) = XFL(xfl::OUTSIDE_DIAMETER);
+    ZDIMI(18) = a18 + XFL(xfl::THICKNESS);
+    if (!(ZDIMA(18) > 0)) ZDIMA(18) = cover_type == 5 ? dout : dout + RC(1);
+
+    // 17.
+    if (selector == 3) {
+        ZDIMI(32) = fh.dish2(68);
+        ZDIMA(25) = ZDIMA(18);
+    } else {
+        if (!(ZDIMF(6) > 0)) ZDIMF(6) = XFL(140);
+        ZDIMA(25) = X(3436) > 0 ? X(3436) : XFL(179);
+    }
+
+    // 18. Ring, bolting and gasket.
+    ZDIME(25) = XFL(56);
+    ZOD(25) = X(3435) > 0 ? X(3435) : XFL(xfl::OUTSIDE_DIAMETER);
+    ZDIMG(25) = XFL(72);
+    ZDIMD(25) = X(3439) > 0 ? X(3439) : ZDIMD(18);
+    ZDIMA(102) = XFL(xfl::BOLT_CIRCLE);
+    ZOD(102) = XFL(xfl::BOLT_DIAMETER);
+    ZNO(102) = XFL(xfl::BOLT_COUNT);
+    ZOD(32) = XFL(xfl::GASKET_OD);
+    ZDIMA(32) = XFL(xfl::GASKET_WIDTH);
+    ZDIMD(32) = XFL(xfl::G_REACTION);
+    ZTKS(32) = XFL(xfl::GASKET_THICKNESS);
+
+    // 19. The ring behind the floating tubesheet (configuration 5).
+    RC(rc::ICOMP) = 25;
+    if (split) {
+        int k = trunc_to_int(ZNO(25));
+        if (k == 0) {
+            k = trunc_to_int(RC(194));
+            ZNO(25) = static_cast<float>(k);
+        }
+        if (k == 1) {
+            ZDIMB(25) = 0;
+        } else if (k == 2) {
+            if (X(3438) > 0) {
+                ZDIMB(25) = X(3438);
+            } else {
+                ZDIMB(25) = RC(202) > 0 ? RC(31) * RC(202) : RC(19);
+                if (ZDIMD(25) == 0) ZDIMD(25) = RC(2) + XFL(8);
+            }
+        } else if (k == 3 || k == 4) {
+            float theta = RC(200) > 0 ? RC(200) : 45.0f;
+            if (k == 3 && X(100) > 0) theta = X(100);
+            if (k == 4 && X(99) > 0) theta = X(99);
+            theta = std::clamp(theta, 45.0f, 75.0f);
+            FH(fhd::RING_ANGLE) = theta;
+            ZDIMC(25) = up((ZDIMD(25) - ZDIMA(25)) / 2 / std::tan(theta / 57.2958f));
+        } else if (k == 5) {
+            ZDIMB(25) = fh.ring_r2;
+        }
+        const float ring_w = XFL(5), r1 = fh.ring_r1;
+        float q = ring_w;
+        if (k >= 4 && k <= 6) {
+            q = r1;
+        } else if (k == 3) {
+            q = ring_w;
+        } else {
+            const int rule = trunc_to_int(X(159));
+            if (rule == 1)
+                q = r1;
+            else if (rule == 2)
+                q = ring_w;
+            else if (rule == 3)
+                q = std::min(r1, ring_w);
+            else if (rule == 4)
+                q = std::max(r1, ring_w);
+            else if (rule <= 0)
+                q = tema == 4 ? ring_w : std::max(r1, ring_w);
+        }
+        if (ZTYP(25) == 2) q = ring_w / 2;
+        ZDIMJ(25) = q;
+        if (!(ZTKS(25) > 0)) {
+            ZTKS(25) = k == 3 || k == 4 ? up(q + a2) : up(q + std::max(ZDIMB(25), a2 / 2) + a2 / 2);
+        }
+        ZDIMI(25) = q;
+        if (ZTYP(25) == 2) ZDIMH(25) = q;
+        const float need = (ZTYP(25) == 2 && A(16, 25) > 0 ? ring_w : q) + a2;
+        if (ZTKS(25) < need)
+            B_EMIT_MESSAGE(kMsgRingThin, msg::WARNING, ZTKS(25), need);
+        else if (fh.warn903 == 1)
+            B_EMIT_MESSAGE(kMsgRingCheck, msg::WARNING, fh.warn903_value, r1);
+    }
+    RC(rc::ICOMP) = 18;
+
+    // 20. The flange records (component 18).
+    if (selector != 4) {
+        int64_t status = 0;
+        DSKIO(2, 1, 5, 18, status);
+    }
+
+    // 21. Thickness available for the external pressure rating of the dish.
+    const float base = dish(26) > 0 ? std::min(dish(3), dish(26)) : dish(3);
+    dish(44) = std::max(dish(50), base) - dish(49) - dish(43) - dish(13) - dish(48);
+
+    // 22. The cover records (component 6).
+    if (selector != 4) {
+        const Cells<float, 80> keep_args = w;
+        Cells<float, 120> flange_words;
+        for (int n = 1; n <= 120; ++n) flange_words(n) = XFL(n);
+        for (int n = 1; n <= 50; ++n) XFL(n) = dish(n);
+        for (int n = 1; n <= 70; ++n) XFL(50 + n) = fh.dish2(n);
+        int64_t status = 0;
+        DSKIO(2, 1, 2, 6, status);
+        for (int n = 1; n <= 120; ++n) XFL(n) = flange_words(n);
+        (void)keep_args;
+    }
+
+    // 23. Ratings: new and cold, then at design temperature.
+    if ((selector == 1 || selector == 2) && RC(23) != 0) {
+        RC(rc::ICOMP) = 18;
+        const float ta = room_temperature();
+        w(3) = ZDIMG(128) != 0 ? ZDIMG(128) : ta;
+        w(4) = ZDIMH(128) != 0 ? ZDIMH(128) : ta;
+        w(52) = g > 0 ? g : ZTKS(18) - ZDIMB(18) - a18;
+        w(46) = cover_type == 5 ? ZDIMA(18) : dish(5) - 2 * dish(4);
+        A(16, 192) = w(46);
+        cell_words(w);
+        w(44) = 0;
+        w(47) = a;
+        w(58) = w(4);
+        w(76) = 1;
+        w(77) = ZTKS(25) + (w(31) == 2 ? ZDIMH(25) : 0.0f);
+        clear_xfl();
+        float od = 0;
+        const bool cold = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
+        if (dish(15) == 1) dish(15) = 5;
+        const float tt = cold ? w(4) : 0.0f;
+        B_RECORD_MAWP(102, 0, 0, 0, tt, XFL(17), XFL(71));
+        A(17, 102) = material_header_word(ZMAT(102), 20);
+        B_RECORD_MAWP(25, 0, 0, 0, tt, XFL(16), XFL(69));
+        if (XFL(67) > 0) B_RECORD_MAWP(18, 0, 0, 0, tt, XFL(13), XFL(67));
+
+        RC(rc::ICOMP) = 18;
+        w(3) = ZNO(124);
+        w(4) = ZNO(125);
+        w(58) = ZDIMH(128) != 0 ? ZDIMH(128) : ZNO(125);
+        w(76) = 2;
+        clear_xfl();
+        const bool hot = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
+        if (dish(15) == 1) dish(15) = 5;
+        const float tw = hot ? XFL(300) : 0.0f;
+        B_RECORD_MAWP(102, tw, XFL(17), XFL(71), 0, 0, 0);
+        B_RECORD_MAWP(25, tw, XFL(16), XFL(69), 0, 0, 0);
+        // A flange MAWP is recorded only where the calculation rated the
+        // flange; an estimate scaled from the thickness margin is no rating.
+        if (XFL(67) > 0) B_RECORD_MAWP(18, tw, XFL(13), XFL(67), 0, 0, 0);
+    }
+
+    // 24. The shell cover cylinder around the floating head.
+    if (split && ZMAT(4) > 0) shell_cover_cylinder(fh.flange_od, lf);
+    RC(rc::ICOMP) = 18;
+}
 
 }  // namespace hx

@@ -1,0 +1,512 @@
+#include "parts/flanges/floating_head_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/access.h"
+#include "entry/results_writer.h"
+#include "material/bolt_series.h"
+#include "material/mat_prop_hook.h"
+#include "parts/flanges/backing_ring.h"
+#include "parts/flanges/bolt_loads.h"
+#include "parts/flanges/dished_cover.h"
+#include "parts/flanges/flange_messages.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/flanges/flange_rigidity.h"
+#include "parts/flanges/floating_head_bolting.h"
+#include "parts/flanges/gasket_seat_width.h"
+#include "parts/shells/heads.h"
+#include "run/messages.h"
+#include "run/run_services.h"
+#include "util/float_to_int.h"
+#include "util/round_to_step.h"
+
+namespace hx {
+
+using namespace floating_head;
+
+namespace {
+
+inline constexpr int64_t kMsgFlangeMaterial = 235;
+inline constexpr int64_t kMsgCoverMaterial = 234;
+inline constexpr int64_t kMsgGivenThin = 166;
+inline constexpr int64_t kMsgContactWidth = 323;
+inline constexpr int64_t kMsgEdgeDistance = 752;
+inline constexpr int64_t kMsgGasketStress = 766;
+inline constexpr int64_t kMsgRigidity = 491;
+// A welded floating-head cover (torispherical, ellipsoidal, hemispherical)
+// needs the Appendix 2 flange of the welded cover, which this calculation
+// does not design: Error, value the cover type.
+inline constexpr int64_t kMsgWeldedCoverNotDesigned = 3918;
+
+}  // namespace
+
+float material_header_word(float material, int w) {
+    if (!(material > 0)) return 0;
+    float t = 0;
+    fetch_mat_prop(1, material, t);
+    return engine().material.result(w);
+}
+
+bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
+    host_status_line(1, " B_SIFHF - Calculating the inside floating head");
+    RC(rc::ICOMP) = 18;
+    const float lf = length_factor();
+    const bool us = trunc_to_int(RC(rc::UNIT_SYSTEM)) == 1;
+    const int pass = trunc_to_int(in(ifh::PASS));
+    const int code = trunc_to_int(in(ifh::ARRANGEMENT)) == 9 ? 9 : 5;
+    auto& fh = engine().float_head;
+
+    // 1. Bolt stress cap, required bolt-area factor, seating-load rule.
+    const float pct = X(1117) > 0 ? std::min(1.0f, X(1117) / 100) : 0.9f;
+    A(21, 102) = A(17, 102) * pct;
+    float area_factor = X(1779) > 1 ? X(1779) : RC(253);
+    if (area_factor <= 0 || X(1105) == 2) area_factor = 1;
+    int seating_rule = RC(240) == 2 || X(139) == 2 ? 2 : 0;
+    if (X(139) == 1) seating_rule = 0;
+
+    // 2. Temperatures and the default allowance.
+    float td = std::max(in(ifh::T_SHELL), in(ifh::T_TUBE));
+    if (in(ifh::T_FLOATING) != 0) td = in(ifh::T_FLOATING);
+    const float tamb = us ? 70.0f : 20.0f;
+    const float dflt = (trunc_to_int(in(ifh::TEMA_CLASS)) == 3 ? 0.125f : 0.0625f) * lf;
+
+    // 3. Limits from the shell: shell inside diameter, radial clearance and
+    //    the tubesheet outside diameter Dt that the flange must clear.
+    const float ds = in(ifh::SHELL_OD)-2 * in(ifh::SHELL_T);
+    const float do_in = in(ifh::SHELL_OD) / lf;
+    const float e = (do_in > 48 ? 0.5f : do_in > 24 ? 0.375f : 0.25f) * lf;
+    float dt = to_step(ds - e, -1);
+    if (ZOD(12) > 0)
+        dt = ZOD(12);
+    else if (in(ifh::FLANGE_MAT) > 0 && ZOD(32) > 0 && code == 5)
+        dt = ZOD(32);
+
+    // 4. Rounding direction of the bolt circle and outside diameter.
+    const float dir = code == 9 && !us ? -1.0f : 1.0f;
+
+    // 5. Materials.
+    Materials m;
+    auto allowable = [](float material, float t) { return fetch_property(5, material, t); };
+    const float fmat = in(ifh::FLANGE_MAT);
+    m.sfo = in(ifh::SFO_GIVEN) > 0 ? in(ifh::SFO_GIVEN) : allowable(fmat, td);
+    m.sfa = in(ifh::SFA_GIVEN) > 0 ? in(ifh::SFA_GIVEN) : allowable(fmat, tamb);
+    if (!(m.sfo > 0) || !(m.sfa > 0)) {
+        B_EMIT_MESSAGE(kMsgFlangeMaterial, msg::ERROR, fmat, 0);
+        return false;
+    }
+    m.e_design = fetch_property(8, fmat, td) * 1.0e6f;
+    m.e_ambient = fetch_property(8, fmat, tamb) * 1.0e6f;
+    m.kf = material_header_word(fmat, 5);
+    const float rmat = in(ifh::RING_MAT);
+    if (code == 5) {
+        RC(rc::ICOMP) = 25;
+        m.sr = in(ifh::SR_GIVEN) > 0 ? in(ifh::SR_GIVEN) : allowable(rmat, td);
+        m.sra = in(ifh::SRA_GIVEN) > 0 ? in(ifh::SRA_GIVEN) : allowable(rmat, tamb);
+        if (!(m.sr > 0) || !(m.sra > 0)) {
+            B_EMIT_MESSAGE(kMsgFlangeMaterial, msg::ERROR, rmat, 0);
+            RC(rc::ICOMP) = 18;
+            return false;
+        }
+        m.kr = material_header_word(rmat, 5);
+    }
+    RC(rc::ICOMP) = 6;
+    const float cmat = in(ifh::COVER_MAT);
+    if (!(cmat > 0) && !(in(ifh::COVER_S_GIVEN) > 0)) {
+        B_EMIT_MESSAGE(kMsgCoverMaterial, msg::ERROR, cmat, 0);
+        RC(rc::ICOMP) = 18;
+        return false;
+    }
+    m.sc = in(ifh::COVER_S_GIVEN) > 0 ? in(ifh::COVER_S_GIVEN) : allowable(cmat, td);
+    m.kc = material_header_word(cmat, 5);
+    for (int w = 2; w <= 5; ++w) cover.part1(28 + w) = material_header_word(cmat, w);
+    RC(rc::ICOMP) = 102;
+    const float bmat = in(ifh::BOLT_MAT) > 0 ? in(ifh::BOLT_MAT) : 1159.0f;
+    m.sb = in(ifh::SB_GIVEN) > 0 ? in(ifh::SB_GIVEN) : allowable(bmat, td);
+    m.sa = allowable(bmat, tamb);
+    RC(rc::ICOMP) = 18;
+    if (!(m.sb > 0) || !(m.sa > 0) || !(m.sc > 0)) {
+        B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, bmat, cmat);
+        return false;
+    }
+
+    // 6. Corrosion allowances.
+    const Allowances ca = floating_head_allowances(in, m, dflt, pass);
+    XFL(xfl::CORROSION) = ca.co;
+    XFL(xfl::CORROSION_MATING) = ca.ci;
+    XFL(273) = ca.od;
+    XFL(274) = ca.bore;
+
+    // 7. Bolting and gasket.
+    const float p = in(ifh::P_TUBE), pr = in(ifh::P_SHELL);
+    JointSetUp su{in, m, ca, dt, ds, p, dir, area_factor, seating_rule, pass};
+    const Bolting j = floating_head_bolting(su);
+    if (!j.valid) {
+        B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, j.g, j.a);
+        return false;
+    }
+    const float sa = XFL(xfl::SA);
+    XFL(xfl::OUTSIDE_DIAMETER) = j.a;
+    XFL(xfl::BOLT_CIRCLE) = j.c;
+    XFL(xfl::GASKET_OD) = j.gasket_od;
+    XFL(xfl::BOLT_COUNT) = j.n;
+    XFL(xfl::BOLT_DIAMETER) = j.d;
+    XFL(xfl::GASKET_WIDTH) = j.width;
+    XFL(xfl::SFO) = m.sfo;
+    XFL(xfl::SFA) = m.sfa;
+    XFL(16) = m.sr;
+    XFL(xfl::RIB_LENGTH) = j.rib_length;
+    XFL(xfl::RIB_WIDTH) = j.rib_width;
+    XFL(xfl::JOINT_KIND) = static_cast<float>(code);
+    XFL(xfl::PASS_COUNT) = in(ifh::PASSES);
+    XFL(xfl::GASKET_THICKNESS) = j.thickness;
+    XFL(xfl::BOLT_ROOT_AREA) = j.root;
+    XFL(xfl::CONTACT_WIDTH) = j.contact;
+    XFL(xfl::BOLT_MAWP) =
+        j.loads.hp + j.loads.h > 0 ? XFL(xfl::SB) * j.ab * p / (j.loads.hp + j.loads.h) : 0.0f;
+    XFL(xfl::WM1) = j.loads.wm1;
+    XFL(xfl::WM2) = j.loads.wm2;
+    XFL(xfl::B_EFFECTIVE) = j.b;
+    XFL(xfl::GASKET_M) = j.m;
+    XFL(xfl::GASKET_Y) = j.y;
+    XFL(xfl::N_MIN) = j.nmin;
+    XFL(xfl::WM2_LOAD) = j.loads.wm2;
+    XFL(xfl::HP) = j.loads.hp;
+    XFL(xfl::H) = j.loads.h;
+    XFL(xfl::AM) = j.am;
+    XFL(xfl::AB) = j.ab;
+    XFL(xfl::W) = j.w;
+    XFL(xfl::WM1_LOAD) = j.loads.wm1;
+    XFL(xfl::G_REACTION) = j.g;
+    XFL(xfl::BORE) = j.b_corroded;
+    XFL(179) = FH(fhd::GIVEN_RING_ID) > 0 ? FH(fhd::GIVEN_RING_ID) : j.bore;
+    XFL(xfl::A_USED) = j.a - 2 * ca.od;
+    XFL(xfl::FLANGE_MATERIAL) = fmat;
+    XFL(263) = in(ifh::TEMA_CLASS);
+    XFL(xfl::PRESSURE) = p;
+    XFL(xfl::PRESSURE_MATING) = pr;
+    XFL(267) = pr;
+    XFL(xfl::TEMPERATURE) = in(ifh::T_SHELL);
+    XFL(xfl::TEMPERATURE_MATING) = in(ifh::T_TUBE);
+    XFL(xfl::GASKET_MATERIAL) = in(ifh::GASKET_MAT);
+    XFL(xfl::BOLT_MATERIAL) = bmat;
+    XFL(298) = m.sra;
+    XFL(299) = rmat;
+    XFL(300) = td;
+    const float gasket_area = 3.1416f * j.width * j.g + j.rib_width * j.rib_length;
+    XFL(306) = gasket_area > 0 ? j.ab * sa / gasket_area : 0.0f;
+    XFL(307) = j.am > 0 ? j.ab / j.am : 0.0f;
+    engine().ts_flange_loads.word(30) = j.w;
+    engine().ts_flange_loads.word(26) = j.loads.wm1;
+    A(18, 18) = j.w;
+    fh.report(1) = j.bmin;
+    fh.report(2) = j.n > 0 ? 3.1416f * j.c / j.n : 0.0f;
+
+    // 8. Cover and ring flange: the dish-only cover of Appendix 1-6.
+    const float a_corroded = XFL(xfl::A_USED);
+    const float b = j.b_corroded;
+    float offset = 0;
+    if (trunc_to_int(in(ifh::COVER_TYPE)) == 1) {
+        RC(rc::ICOMP) = 6;
+        DishInput di;
+        di.bore = b;
+        di.given_radius = in(ifh::DISH_RADIUS);
+        di.material_class = m.kc;
+        di.shell_id = ds;
+        di.tema_class = in(ifh::TEMA_CLASS);
+        di.s = m.sc;
+        di.p = p;
+        di.p_reversed = pr;
+        di.ci = ca.ci;
+        di.co = ca.co;
+        di.exam_code = std::max(in(ifh::EXAM_1), in(ifh::EXAM_2));
+        const Dish dish = dish_only_cover(di);
+        float forming = 0;
+        B_FORMING_ALLOW(dish.t, forming);
+        const float floor = 0.0625f * lf + ca.ci + ca.co;
+        float t = to_step(std::max({dish.t + forming, dish.minimum, floor}), 1);
+        if (in(ifh::GIVEN_COVER_T) > t) t = in(ifh::GIVEN_COVER_T);
+        cover.part1(1) = b;
+        cover.part1(3) = dish.t;
+        cover.part1(4) = t;
+        cover.part1(5) = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
+        cover.part1(6) = m.sc;
+        cover.part1(8) = dish.e;
+        cover.part1(10) = dish.t2;
+        cover.part1(12) = dish.exam_code;
+        cover.part1(14) = cmat;
+        cover.part1(15) = 5;
+        cover.part1(18) = dish.radius;
+        cover.part1(23) = dish.minimum;
+        cover.part1(24) = dish.t;
+        cover.part1(36) = forming;
+        cover.part1(40) = floor;
+        cover.part1(49) = forming;
+        cover.part2(18) = forming;
+        cover.part2(59) = dish.exam_code;
+        RC(rc::ICOMP) = 18;
+
+        DishedRingInput ri;
+        ri.a = a_corroded, ri.b = b, ri.c = j.c, ri.g = j.g;
+        ri.p = p, ri.p_reversed = pr;
+        ri.sfo = m.sfo, ri.sfa = m.sfa;
+        ri.wm1 = j.loads.wm1, ri.w = j.w, ri.wm2 = j.loads.wm2;
+        ri.ab = j.ab, ri.sa = sa;
+        ri.radius = dish.radius + ca.co;
+        ri.t = t;
+        ri.tc = t - forming - ca.ci - ca.co;
+        ri.new_bore = j.bore;
+        ri.new_radius = dish.radius;
+        ri.step = RC(1);
+        ri.co = ca.co;
+        ri.given_offset = in(ifh::GIVEN_OFFSET);
+        float given_ca = FH(48) > 0 ? FH(48) : (FH(48) < 0 ? 0.0f : ca.cf);
+        if (FH(fhd::GIVEN_T_CA) == 0) FH(fhd::GIVEN_T_CA) = given_ca;
+        ri.given_thickness =
+            in(ifh::GIVEN_FLANGE_T) > 0 ? in(ifh::GIVEN_FLANGE_T)-FH(fhd::GIVEN_T_CA) : 0.0f;
+        DishedRing r = dished_cover_ring(ri);
+        if (!r.valid) {
+            B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, a_corroded, b);
+            return false;
+        }
+        // Rigidity of the ring flange (Appendix 2-14, loose form): with the
+        // design option a ring that is not rigid enough is taken again as a
+        // given ring of the thickness that makes both indices at most 1.
+        const bool rigidity = pass == 0 && !((RC(250) == 2 || X(1665) == 2) && X(1665) != 1);
+        const float kl = X(31) > 0 ? X(31) : 0.2f;
+        auto indices = [&](const DishedRing& d, float t, float& jo, float& js) {
+            const float k = b > 0 ? a_corroded / b : 0.0f;
+            const float mo = std::max(d.mo - d.hr_force * d.hr, d.ms * m.sfo / m.sfa);
+            jo = rigidity_loose(mo, m.e_design, t, kl, k);
+            js = rigidity_loose(std::max(d.ms, d.ms2), m.e_ambient, t, kl, k);
+        };
+        float jo = 0, js = 0;
+        if (rigidity) indices(r, r.thickness, jo, js);
+        if (rigidity && (jo > 1 || js > 1) && rigidity_option() == 2 && !(ri.given_thickness > 0)) {
+            float t = r.thickness;
+            int steps = 0;
+            while ((jo > 1 || js > 1) && steps < kRigiditySteps && RC(1) > 0) {
+                t += RC(1);
+                ++steps;
+                indices(r, t, jo, js);
+            }
+            if (steps == kRigiditySteps)
+                B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, t, static_cast<float>(kRigiditySteps));
+            ri.given_thickness = t;
+            const DishedRing raised = dished_cover_ring(ri);
+            if (raised.valid) r = raised;
+            indices(r, r.thickness, jo, js);
+        }
+        XFL(1) = r.t_seating;
+        XFL(2) = r.t_reversed;
+        XFL(3) = r.t_operating;
+        XFL(xfl::THICKNESS) = r.thickness;
+        XFL(xfl::FLANGE_FAMILY) = 5;
+        XFL(xfl::TYPE_CODE) = 31;
+        XFL(72) = X(237) > 0 ? X(237) : r.dish_offset;
+        XFL(173) = XFL(72);
+        XFL(124) = std::fabs(r.mo_reversed - r.hr_force_reversed * r.hr);
+        XFL(126) = std::max(r.mo - r.hr_force * r.hr, r.ms * m.sfo / m.sfa);
+        XFL(127) = r.ms * m.sfo / m.sfa;
+        XFL(130) = b > 0 ? a_corroded / b : 0.0f;
+        XFL(134) = r.f, XFL(135) = r.f_reversed;
+        XFL(136) = r.j, XFL(137) = r.j_reversed;
+        XFL(139) = r.hr_force, XFL(147) = r.hr_force_reversed;
+        XFL(140) = r.hr;
+        XFL(143) = -r.hr_force * r.hr, XFL(148) = -r.hr_force_reversed * r.hr;
+        XFL(162) = 360 * r.beta / 6.283f;
+        XFL(294) = ri.radius;
+        XFL(305) = r.required;
+        // Flange MAWP of the ring thickness t: every term of the operating
+        // moment, with the dish offset, grows with P, so F = k P, J = j P and
+        // T = F + sqrt(F^2 + J) solved for P gives P t^2 / (2 t F + J(hr)).
+        const float j_hr = (r.t_hr - r.f) * (r.t_hr - r.f) - r.f * r.f;
+        const float rate_denominator = 2 * r.thickness * r.f + j_hr;
+        XFL(xfl::MAWP) =
+            rate_denominator > 0 ? p * r.thickness * r.thickness / rate_denominator : 0.0f;
+        offset = XFL(72);
+        cover.part1(13) = ca.co;
+        cover.part1(48) = ca.ci;
+        if (pass == 0) A(20, 25) = offset;
+        if (rigidity) {
+            XFL(322) = jo, XFL(323) = js;
+            if (jo > 1 || js > 1) B_EMIT_MESSAGE(kMsgRigidity, msg::WARNING, jo, js);
+        }
+    } else {
+        RC(rc::ICOMP) = 6;
+        B_EMIT_MESSAGE(kMsgWeldedCoverNotDesigned, msg::ERROR, in(ifh::COVER_TYPE), 0);
+        RC(rc::ICOMP) = 18;
+        return false;
+    }
+    for (int w = 101; w <= 180; ++w) XFL(w + 80) = XFL(w);
+
+    // 9. Backing ring (split ring, code 5).
+    if (code == 5) {
+        RC(rc::ICOMP) = 25;
+        const float ci_ring = FH(49) > 0 ? FH(49) : FH(fhd::RING_CA) > 0 ? FH(fhd::RING_CA) : ca.od;
+        const float cf_face = FH(50) > 0 ? FH(50) : FH(fhd::FACE_CA) > 0 ? FH(fhd::FACE_CA) : ca.cf;
+        const float ring_od = FH(fhd::GIVEN_TS_OD) > 0 ? FH(fhd::GIVEN_TS_OD)
+                              : FH(32) > 0             ? FH(32)
+                                                       : j.a;
+        const float ao = ring_od - 2 * ci_ring;
+        if (FH(fhd::GIVEN_TS_OD) > 0) FH(fhd::CORRODED_RING_OD) = ao;
+        const float ring_id = XFL(179);
+        const float bi = ring_id + 2 * cf_face;
+        XFL(178) = bi;
+        FH(fhd::RING_ID_CORRODED) = bi;
+        BackingRingInput bi_in;
+        bi_in.c = j.c;
+        bi_in.gr = (dt + bi) / 2;
+        bi_in.b = j.b, bi_in.m = j.m;
+        bi_in.p = p, bi_in.p_reversed = pr;
+        bi_in.w = j.w, bi_in.wm2 = j.loads.wm2;
+        bi_in.ab = j.ab, bi_in.sa = sa;
+        bi_in.sr = m.sr, bi_in.sra = m.sra, bi_in.sfa = m.sfa;
+        bi_in.form = in(ifh::RING_FORM);
+        bi_in.step = RC(1);
+        // Trial 1 corroded, trial 2 uncorroded (the face allowance added
+        // when the outside-diameter allowance is 0).
+        const float extra = ca.od == 0 && FH(fhd::FACE_CA) > 0 ? 2 * FH(fhd::FACE_CA) : 0.0f;
+        BackingRingInput t1 = bi_in, t2 = bi_in;
+        t1.ao = ao, t1.bi = bi;
+        t2.ao = ring_od + extra, t2.bi = ring_id + extra;
+        const BackingRingTrial r1 = loose_ring_trial(t1);
+        const BackingRingTrial r2 = loose_ring_trial(t2);
+        const bool second = r2.valid && (!r1.valid || r2.t > r1.t);
+        const BackingRingTrial& r = second ? r2 : r1;
+        const BackingRingInput& rin = second ? t2 : t1;
+        if (!r.valid) {
+            B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, ao, bi);
+            RC(rc::ICOMP) = 18;
+            return false;
+        }
+        if (pass == 0) {
+            FH(fhd::GOVERNING_TRIAL) = second ? 2.0f : 1.0f;
+            FH(fhd::TRIAL_OD) = rin.ao;
+            FH(fhd::TRIAL_ID) = rin.bi;
+        }
+        FH(fhd::MOMENT_FACTOR) = r.f;
+        FH(fhd::RING_LOAD) = r.design_load;
+        float ring_t = in(ifh::GIVEN_RING_T) > 0 ? in(ifh::GIVEN_RING_T) : r.t;
+        FH(fhd::BOLT_CIRCLE) = j.c;
+        FH(fhd::TS_OD) = dt;
+        FH(fhd::RING_S) = m.sr;
+        FH(26) = bi + 2 * cf_face;
+        FH(fhd::GR) = j.g;
+        FH(fhd::B_EFF) = j.b;
+        FH(fhd::M) = j.m;
+        const int ring_kind = trunc_to_int(ZNO(25));
+        FH(fhd::KIND34_ID) =
+            ring_kind == 3 || ring_kind == 4 ? j.gasket_od + 2 * RC(5) : j.gasket_od + RC(2);
+        XFL(128) = r.f * r.largest_moment / rin.bi;
+        XFL(259) = r.largest_moment;
+        XFL(130) = r.k;
+        XFL(133) = r.y;
+        XFL(171) = rin.ao, XFL(172) = rin.bi;
+        XFL(105) = r.ms1, XFL(106) = r.t1;
+        XFL(107) = XFL(152) = r.hp;
+        XFL(108) = XFL(114) = XFL(145) = XFL(156) = r.arm_g;
+        XFL(102) = r.arm_d;
+        XFL(101) = r.hd;
+        XFL(110) = XFL(118) = m.sr;
+        XFL(111) = r.mo;
+        XFL(112) = r.t2, XFL(120) = r.t3, XFL(151) = r.t4;
+        XFL(113) = r.h - r.hd;
+        XFL(119) = XFL(132) = r.mo_reversed;
+        XFL(125) = r.h + r.hp;
+        XFL(131) = r.h;
+        XFL(144) = rin.gr;
+        XFL(146) = r.f;
+        XFL(150) = r.ms2;
+        XFL(290) = rin.gr;
+        if (pass == 0) {
+            // Sizing for bending and shear, then the rigidity of the ring.
+            RingSizingInput si;
+            si.w = r.design_load;
+            si.c = j.c;
+            si.bore = FH(fhd::GIVEN_RING_ID) > 0 ? FH(fhd::GIVEN_RING_ID) + 2 * FH(fhd::FACE_CA)
+                      : ring_kind == 3 || ring_kind == 4 ? FH(fhd::KIND34_ID)
+                                                         : bi;
+            si.outside = FH(fhd::TRIAL_OD);
+            si.dt = dt;
+            si.sr = m.sr;
+            float tt = ZTYP(129) > 0 ? ZTYP(129) : (ZNO(124) + ZNO(125)) / 2;
+            si.st = X(144) > 0 ? X(144) : fetch_property(5, ZMAT(12), tt);
+            si.kind = ZNO(25);
+            si.corrosion = FH(fhd::RING_CA);
+            si.t = ring_t;
+            si.g = j.g, si.b = j.b, si.m = j.m;
+            si.step = RC(1);
+            const RingSizing rs = backing_ring_size(si);
+            if (rs.valid) {
+                FH(12) = rs.bending;
+                FH(13) = rs.bending_with_corrosion;
+                FH(14) = rs.shear;
+                FH(15) = rs.arm;
+                FH(16) = rs.y;
+                FH(17) = rs.factor;
+                FH(18) = 0.8f * m.sr;
+                FH(19) = rs.shear;
+                FH(20) = rs.shear;
+                FH(23) = si.bore;
+                FH(24) = si.outside;
+                FH(fhd::RING_PRESSURE) = rs.pressure;
+                FH(37) = rs.tubesheet_shear;
+                FH(39) = rs.tubesheet_shear;
+                FH(52) = FH(53) = rs.minimum;
+            }
+            // Rigidity (Appendix 2-14, loose form) of the ring.
+            const float kl = X(31) > 0 ? X(31) : 0.2f;
+            const float e_ring = fetch_property(8, rmat, td) * 1.0e6f;
+            const RingRigidity rg = ring_rigidity(r.f, r.f * r.largest_moment, e_ring,
+                                                  ring_kind >= 4 ? 0.0f : ring_t, r.k, kl, RC(1));
+            const int rigidity_kind = X(1105) == 2 ? 2 : (X(1699) > 0 ? trunc_to_int(X(1699)) : 1);
+            if (rg.valid) {
+                FH(65 + 1) = r.k;
+                FH(67 + 1) = kl;
+                FH(69 + 1) = e_ring;
+                const bool keep = rigidity_kind != 1 || in(ifh::GIVEN_RING_T) > 0 || ring_kind > 3;
+                FH(71 + 1) = keep ? rg.j_first : rg.j_raised;
+                FH(73 + 1) = keep ? ring_t : rg.t_raised;
+                FH(75 + 1) = r.f;
+                FH(77 + 1) = r.f * r.largest_moment;
+                FH(79 + 1) = rg.t_raised != ring_t ? rg.t_raised : 0.0f;
+                if (!keep && rg.t_raised > ring_t) ring_t = rg.t_raised;
+                engine().ifh_flange_check.check_value = keep ? rg.j_first : rg.j_raised;
+                engine().ifh_flange_check.check_switch = 1;
+            }
+        }
+        XFL(5) = XFL(81) = ring_t;
+        fh.ring_r1 = ring_t;
+        XFL(69) = std::max(backing_ring_rating(r, rin, ring_t), FH(fhd::RING_PRESSURE));
+        A(19, 25) = ring_t;
+        RC(rc::ICOMP) = 18;
+    }
+
+    // 11. Checks and stores.
+    if (pass == 0) {
+        const float given = in(ifh::GIVEN_FLANGE_T);
+        if (given > 0 && given < XFL(305))
+            B_EMIT_MESSAGE(kMsgGivenThin, msg::WARNING, XFL(305), given);
+        const float edge = (j.a - j.c) / 2;
+        if (edge < j.edge) B_EMIT_MESSAGE(kMsgEdgeDistance, msg::WARNING, edge, j.edge);
+        if (X(1683) > 0 && XFL(306) > X(1683))
+            B_EMIT_MESSAGE(kMsgGasketStress, msg::WARNING, XFL(306), X(1683));
+        if (in(ifh::CONTACT_WIDTH) > 0 && j.contact < in(ifh::CONTACT_WIDTH))
+            B_EMIT_MESSAGE(kMsgContactWidth, msg::WARNING, j.contact, 0);
+    }
+    XFL(xfl::EDGE_WIDTH) = (j.a - j.c) / 2 > 0 ? (j.a - j.c) / 2 : (a_corroded - j.c) / 2;
+    XFL(271) = ca.co;
+    XFL(272) = ca.ci;
+    fh.flange_allowance = ca.cf;
+    fh.report(16) = ca.cf;
+    fh.report(17) = XFL(xfl::THICKNESS) + ca.cf;
+    FH(fhd::CORRODED_OD) = a_corroded;
+    FH(fhd::EDGE) = (a_corroded - j.c) / 2;
+    flange_od = j.a;
+    if (A(20, 25) != 0) write_result_real("IFHDishOffset", A(20, 25));
+    (void)offset;
+    return true;
+}
+
+}  // namespace hx

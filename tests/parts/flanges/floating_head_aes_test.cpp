@@ -1,0 +1,136 @@
+// The inside floating head of the AES sample job (examples/
+// aes-floating-si.KMT, SI: mm, MPa) through the whole calculation section:
+// the stored records of the floating-head flange 18 and the cover 6, worked
+// by hand from the job's data.
+#include <gtest/gtest.h>
+
+#include "data/access.h"
+#include "message_memory.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/flanges/floating_head_calc.h"
+#include "run/sample_job_fixture.h"
+
+namespace hx {
+namespace {
+
+// A floating-head flange without a material or a given allowable stress gives
+// no design: Error 235 for the flange and no result (the driver then writes
+// nothing back and stores no record, never an all-zero design).
+class AesFloatingHeadNoMaterial : public test::SampleJobRun {};
+
+TEST_F(AesFloatingHeadNoMaterial, NoAllowableNoDesign) {
+    run_calculation("aes-floating-si.KMT");
+    Cells<float, 80> args = engine().float_head.args;
+    args(ifh::FLANGE_MAT) = 0;
+    args(ifh::SFO_GIVEN) = 0;
+    args(ifh::SFA_GIVEN) = 0;
+    args(ifh::PASS) = 0;
+    clear_xfl();
+    float od = -1;
+    EXPECT_FALSE(
+        B_SIFHF(args, od, IfhCoverRecord{engine().float_head.dish, engine().float_head.dish2}));
+    EXPECT_TRUE(test::emitted(235));
+    EXPECT_EQ(od, -1.0f);
+    EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
+}
+
+class AesFloatingHead : public test::SampleJobRun {
+  protected:
+    void SetUp() override {
+        SampleJobRun::SetUp();
+        run_calculation("aes-floating-si.KMT");
+    }
+};
+
+// Layout and Appendix 2 bolt loads of the floating-head joint, by hand.
+//   Shell 600 mm ID x 10 mm: Do = 620 mm = 24.41 in > 24 in, radial
+//   clearance e = 0.375 in = 9.525 mm; tubesheet OD Dt = 600 - 9.525 =
+//   590.475, down to the 1 mm step: 590.
+//   Gasket (split ring): OD = Dt = 590, N = 0.375 in = 9.525 mm; sketch 1a:
+//   b0 = N/2 = 4.7625 <= 6.35 mm, so b = b0 and G = OD - N = 580.475.
+//   Gasket 1320 (spiral wound, Table 2-5.1): m = 3, y = 10000 psi =
+//   68.9476 MPa. Two passes: no rib. P = 1.6 MPa, Sb = Sa = 25 ksi =
+//   172.369 MPa (bolting 1159).
+//   H  = 0.7854 G^2 P = 0.7854 x 580.475^2 x 1.6 = 423 426
+//   Hp = 2 pi b G m P = 6.2832 x 4.7625 x 580.475 x 3 x 1.6 = 83 375.5
+//   Wm1 = H + Hp = 506 801
+//   Wm2 = pi b G y = 598 810, but at least pi b y Gr on the ring face,
+//     Gr = (Dt + ring ID)/2 = (590 + 576)/2 = 583 (bore 564 + 2 x 3 mm
+//     allowance = 570, plus 2 x 3): 3.1416 x 4.7625 x 68.9476 x 583 =
+//     601 418 -> Wm2 = 601 418
+//   Am = max(Wm2, Wm1) / 172.369 = 3489.1 mm2
+//   Bolts 5/8 in (the second row; no size asked): root 0.202 in2 =
+//   130.322 mm2, E = 0.75 in; C = Dt + d + 12 mm clearance = 617.875 -> 618.
+//   Estimated t = (sqrt(1.6/137.895) x 590/25.4 + 1)/2 = 1.75105 in,
+//   Bmax = 6 t/(m + 0.5) + 2 d = 4.2518 in = 107.996 mm;
+//   n = 4 int(pi 618/(4 x 107.996)) = 16, then by fours while Ab < Am:
+//   28 x 130.322 = 3649.0 mm2 >= 3489.1.
+//   A = C + 2 E + 2 x 3 = 662.1 -> 663.
+//   W = (Am + Ab) Sa / 2 = (3489.1 + 3649.0)/2 x 172.369 = 615 196.
+//   Nmin = Ab Sa / (2 pi y G) = 628 979 / (6.283 x 68.9476 x 580.475) = 2.501.
+TEST_F(AesFloatingHead, BoltLoadsOfTheStoredJointByHand) {
+    EXPECT_FLOAT_EQ(word(18, 6), 663.0f);
+    EXPECT_FLOAT_EQ(word(18, 7), 618.0f);
+    EXPECT_FLOAT_EQ(word(18, 8), 590.0f);
+    EXPECT_FLOAT_EQ(word(18, 9), 28.0f);
+    EXPECT_FLOAT_EQ(word(18, 10), 15.875f);
+    EXPECT_FLOAT_EQ(word(18, 11), 9.525f);
+    EXPECT_NEAR(word(18, 170), 580.475, 1e-3);
+    EXPECT_NEAR(word(18, 92), 4.7625, 1e-5);
+    EXPECT_FLOAT_EQ(word(18, 94), 3.0f);
+    EXPECT_NEAR(word(18, 96), 68.9476, 1e-3);
+    EXPECT_NEAR(word(18, 88), 506801, 3);     // Wm1
+    EXPECT_NEAR(word(18, 90), 601418, 5);     // Wm2
+    EXPECT_NEAR(word(18, 190), 3489.1, 0.1);  // Am
+    EXPECT_NEAR(word(18, 191), 3649.0, 0.1);  // Ab
+    EXPECT_NEAR(word(18, 192), 615196, 10);   // W
+    EXPECT_NEAR(word(18, 98), 2.501, 1e-3);   // Nmin
+    // The cells the named results and the flange report read.
+    EXPECT_FLOAT_EQ(ZOD(18), 663.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(102), 618.0f);
+    EXPECT_FLOAT_EQ(ZNO(102), 28.0f);
+    EXPECT_FLOAT_EQ(ZOD(32), 590.0f);
+}
+
+// Dish of the cover by Appendix 1-6(g), t = 5 P L / (6 S) + ci + co, by hand:
+//   B = 570 (bore 564 + 2 x 3), L = trunc(0.8 B) = 456, radius used
+//   L + co = 459; S = 20 ksi = 137.895 MPa (SA-516 70 at 150 C);
+//   ci = co = 3 mm: t = 5 x 1.6 x 459 / (6 x 137.895) + 6 = 4.43815 + 6 =
+//   10.43815 mm; TEMA minimum for a 23.6 in shell, class R: 0.3125 +
+//   0.0625 in = 9.525 mm; the cover is 11 mm (1 mm step).
+// Ring flange F of Appendix 1-6 at the corroded A = 663 - 6 = 657:
+//   F = P B sqrt(4 L^2 - B^2) / (8 Sfo (A - B))
+//     = 1.6 x 570 x sqrt(4 x 459^2 - 570^2) / (8 x 137.895 x 87)
+//     = 1.6 x 570 x 719.600 / 95 975.0 = 6.8380
+TEST_F(AesFloatingHead, DishedCoverByAppendix1_6) {
+    EXPECT_FLOAT_EQ(word(6, 18), 456.0f);
+    EXPECT_NEAR(word(6, 3), 10.43815, 1e-4);
+    EXPECT_NEAR(word(6, 23), 9.525, 1e-5);
+    EXPECT_FLOAT_EQ(word(6, 4), 11.0f);
+    EXPECT_FLOAT_EQ(ZTKS(6), 11.0f);
+    EXPECT_NEAR(word(18, 134), 6.8380, 1e-3);
+}
+
+// Backing ring (loose ring of Appendix 2) of the first trial, by hand:
+//   Ao = 657, Bi = 570: K = 1.152632; Y = (0.66845 + 5.7169 K^2 log10 K /
+//   (K^2 - 1)) / (K - 1) = 13.7231.
+//   Gr = (590 + 570)/2 = 580, hD = (618 - 570)/2 = 24, hG = (618 - 580)/2 =
+//   19. HD = 0.7854 x 1.6 x 570^2 = 408 282, H = 0.7854 x 1.6 x 580^2 =
+//   422 734, HT = 14 452, Hp = 6.2832 x 4.7625 x 3 x 1.6 x 580 = 83 307.7.
+//   Mo = 408 282 x 24 + 83 307.7 x 19 + 14 452 x 19 = 11 656 200.
+//   Ms1 = W hG = 615 196 x 19 = 11 688 724; seating thickness
+//   t1 = sqrt(2 Y Ms1 / (Sra Bi)) = sqrt(2 x 13.7231 x 11 688 724 /
+//   (137.895 x 570)) = 63.89 -> 64 mm.
+TEST_F(AesFloatingHead, BackingRingTrialByHand) {
+    EXPECT_NEAR(word(18, 133), 13.7231, 2e-3);
+    EXPECT_FLOAT_EQ(word(18, 144), 580.0f);
+    EXPECT_NEAR(word(18, 111), 11656200, 40);
+    EXPECT_NEAR(word(18, 105), 11688724, 200);
+    EXPECT_FLOAT_EQ(word(18, 106), 64.0f);
+    // The ring takes at least the seating thickness and its allowances.
+    EXPECT_GE(word(18, 81), 64.0f);
+    EXPECT_GE(ZTKS(25), word(18, 81) + 6.0f);
+}
+
+}  // namespace
+}  // namespace hx
