@@ -1,9 +1,12 @@
 // UHX-14.5.1: corroded geometry and tube field of a floating-head
 // exchanger's tubesheet.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/access.h"
+#include "parts/bundle/tube_spans.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 
@@ -87,8 +90,7 @@ FloatingGeometry floating_geometry(int comp, char config) {
 }
 
 void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float et_ts, float st_ts) {
-    float expanded = 0;
-    B_EXPANSION_DEPTH(g.rho, 0.0f, h, expanded);
+    B_EXPANSION_DEPTH(g.rho, 0.0f, h, g.expanded);
     float d = g.dt - 2 * g.tt * g.rho * (e > 0 ? et_ts / e : 0.0f) * (s > 0 ? st_ts / s : 0.0f);
     d = std::max(d, g.dt - 2 * g.tt);
     g.d_star = d > 0 ? d : g.dt;
@@ -104,8 +106,28 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
     }
     g.length = g.tube_length - 2 * h - 2 * g.ct - 2 * g.tube_end;
     g.rt = 0.25f * std::sqrt((g.dt - 2 * g.tt) * (g.dt - 2 * g.tt) + g.dt * g.dt);
-    g.kl = uhx_tube_buckling_length(g.length);
+    // Largest unsupported buckling length k l of the tube spans at this h
+    // (UHX-14.5.11 step 9: k = 0.6 tubesheet to tubesheet, 0.8 tubesheet to
+    // baffle, 1.0 between baffles).
+    float span = 0, k = 0;
+    B_TUBE_SPANS(span, k, g.kl, h);
+    // A bundle without spans on record (no baffles, no tube length) keeps
+    // the estimate, so that the tubes are never left without a buckling
+    // limit.
+    if (!(g.kl > 0)) g.kl = uhx_tube_buckling_length(g.length);
     g.ft_tube = g.rt > 0 ? g.kl / g.rt : 0.0f;
+}
+
+bool floating_joint_check(const FloatingGeometry& g, float st, float sy_t, float sy_ts, float wt) {
+    TUBE_JOINT_DATA& tj = engine().tube_joint;
+    std::array<float, kJointRows> fr_a{}, l_a{}, l_b{}, fr_b{};
+    float fe = 0, area = 0, flag_a = 0, flag_b = 0, temperature = 0;
+    RC(10) = 11;
+    B_EXPANDED_JOINT(ZDIMD(38), g.dt, g.tt, tj.word(898), sy_t, sy_ts, fe, st, area, fr_a, l_a, wt,
+                     l_b, fr_b, flag_a, flag_b, temperature, g.expanded, tj.word(624));
+    const bool failed = flag_a == 1 || flag_b == 1;
+    if (failed) RC(10) = 38;
+    return failed;
 }
 
 Uhx14Input floating_input(const FloatingGeometry& g, char config, int load_case, float h) {

@@ -25,6 +25,7 @@ struct FloatingGeometry {
     float lane = 0, lane_area = 0;
     // Tube field at thickness h.
     float rho = 1, d_star = 0, p_star = 0, mu = 0, mu_star = 0;
+    float expanded = 0;  // expanded length of the tube joint
     float ao = 0, ro = 0, a_s = 0, a_c = 0, xs = 0, xt = 0, length = 0;
     float rt = 0, ct_tube = 0, ft_tube = 0, kl = 0;
 };
@@ -42,6 +43,13 @@ FloatingGeometry floating_geometry(int component, char config);
 void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float et_ts, float st_ts);
 
 Uhx14Input floating_input(const FloatingGeometry& g, char config, int load_case, float h);
+
+// The tube-to-tubesheet joint check of the front tubesheet after its final
+// pass (UHX-15 / Appendix A): B_EXPANDED_JOINT with the largest tube load
+// wt, the tube allowable st, the tube and tubesheet yields and the expanded
+// length of the last tube field; ICOMP is 11 during the check and 38 after
+// a failed joint. Returns true when the joint fails (either result flag 1).
+bool floating_joint_check(const FloatingGeometry& g, float st, float sy_t, float sy_ts, float wt);
 
 // UHX_FLOAT_CASES and the tube loads of the computed cases of a pass.
 void store_floating_case_tables(int component, const FloatingCase* cases);

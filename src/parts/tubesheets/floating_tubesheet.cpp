@@ -591,6 +591,15 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     }
     tr.word(49) = h;
     tr.word(66) = s_room;
+    // Tube-to-tubesheet joint of the front tubesheet (UHX-15, Appendix A):
+    // the largest tube load |Wt| of cases 1 to 7 of the integral analysis.
+    if (front && governing > 0) {
+        float wt = 0;
+        for (int c = 1; c <= 7; ++c)
+            if (fc[c].computed && fc[c].r.tube_load_set)
+                wt = std::max(wt, std::abs(fc[c].r.tube_load));
+        floating_joint_check(g, design.st, sy_t, sy_ts_ratio, wt);
+    }
     tr.floating_ran = true;
     // Flange-load exports of this side, then the configuration.
     const auto& bl = engine().ts_case_bolt_loads;

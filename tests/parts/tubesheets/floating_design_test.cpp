@@ -319,5 +319,66 @@ TEST_F(FloatingDesign, CasesAdoptTheEffectiveMetalTemperature) {
     EXPECT_NEAR(engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP), std::max(t36, t37), 1e-3);
 }
 
+// Tube buckling from the tube spans (UHX-14.5.11), a bundle without baffles
+// whose tubes run 180 in between the outer tubesheet faces (array 30 of
+// component 39), no corrosion, no tube-end projection, h = 1 in rated:
+//   l = 180 - 2 x 1 = 178 in between the tubesheets, k = 0.6,
+//   k l = 0.6 x 178 = 106.8 in (record word 116);
+//   rt = sqrt(dt^2 + (dt - 2 tt)^2)/4 = sqrt(0.5625 + 0.3844)/4 = 0.243272 in;
+//   Ft = k l / rt = 106.8 / 0.243272 = 439.01;
+//   Ct = sqrt(2 pi^2 Et / Sy,t) = sqrt(19.73921 x 27.9e6 / 30000) = 135.49
+//   <= Ft, so Stb = pi^2 Et / (Fs Ft^2) = 9.869605 x 27.9e6 / (Fs x 192734)
+//   = 1428.71 / Fs psi, below St = 15000: the compressive limit of each case
+//   is 1428.71 / Fs with its own Fs (1.25 to 2).
+// (The old estimate, 0.6 x (192 - 2) = 114 in from the tube length item,
+// would give 1253.9 / Fs.)
+TEST_F(FloatingDesign, TubeBucklingLengthFromTheTubeSpans) {
+    A(30, 39) = 180;
+    ZDIMH(15) = 1.0f;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    ASSERT_FLOAT_EQ(h, 1.0f);
+    EXPECT_NEAR(engine().records.write.word(116), 106.8f, 1e-3f);
+    EXPECT_NEAR(A(26, 38), 106.8f, 1e-3f);
+    EXPECT_NEAR(A(25, 38), 0.6f, 1e-6f);
+    EXPECT_NEAR(engine().records.write.word(120), 439.01f, 0.05f);
+    const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    int checked = 0;
+    for (int c = 1; c <= 8; ++c) {
+        if (!t.computed[0][static_cast<std::size_t>(c - 1)]) continue;
+        SCOPED_TRACE(c);
+        const float fs = t.at(21, 1, c);
+        ASSERT_GE(fs, 1.25f);
+        ASSERT_LE(fs, 2.0f);
+        EXPECT_NEAR(t.at(24, 1, c), 1428.71f / fs, 0.2f);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+}
+
+// Tube-joint check after the final pass of the front tubesheet (UHX-15,
+// Appendix A): the joint block holds the tube's data for the largest tube
+// load, dt = 0.75 in, tt = 0.065 in, St = 15000 psi, Sy,t = 30000 psi,
+// fy = min(1, 45000/30000) = 1:
+//   At = pi (0.375^2 - 0.31^2) = 3.1416 x 0.044525 = 0.139880 in^2.
+// A rear tubesheet makes no joint check: the block stays untouched.
+TEST_F(FloatingDesign, FrontTubeJointIsCheckedAfterTheFinalPass) {
+    X(1297) = 45000;
+    float h = 0;
+    int64_t changed = 0;
+    TUBE_JOINT_DATA& tj = engine().tube_joint;
+    tj.word(1) = -1;
+    B_UHX_FLOATING(12, h, changed);
+    EXPECT_FLOAT_EQ(tj.word(1), -1.0f);
+    B_UHX_FLOATING(11, h, changed);
+    EXPECT_NEAR(tj.word(1), 0.139880f, 1e-5f);
+    EXPECT_FLOAT_EQ(tj.word(2), 15000.0f);
+    EXPECT_FLOAT_EQ(tj.word(4), 1.0f);
+    EXPECT_FLOAT_EQ(tj.word(7), 0.75f);
+    EXPECT_FLOAT_EQ(tj.word(8), 0.065f);
+    EXPECT_FLOAT_EQ(tj.word(9), 30000.0f);
+}
+
 }  // namespace
 }  // namespace hx
