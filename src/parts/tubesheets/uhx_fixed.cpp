@@ -11,6 +11,7 @@
 #include "entry/results_writer.h"
 #include "parts/tubesheets/kettle_shell_stiffness.h"
 #include "parts/tubesheets/shell_band_rings.h"
+#include "parts/tubesheets/tubesheet_metal_temp.h"
 #include "parts/tubesheets/uhx_fixed_case.h"
 #include "parts/tubesheets/uhx_fixed_record.h"
 #include "parts/tubesheets/uhx_materials.h"
@@ -37,6 +38,50 @@ constexpr int kMaxLimitRestarts = 10;
 
 constexpr std::array<char, 4> kConfigLetter = {'a', 'b', 'c', 'd'};
 
+// One call of the ligament fin model (B_TS_METAL_TEMP) at thickness h for
+// case c: the mean of the case's shell-side and tube-side temperatures (0
+// for the defaults); 0 when the model is switched off (input item 1105 = 2)
+// or a film coefficient is missing, so that a job without metal-temperature
+// data keeps the tubesheet temperatures it gives.
+float metal_mean(float h, int c, float tube_side, float shell_side) {
+    float thk = h, effective = 0, mean = 0;
+    int64_t n = c;
+    B_TS_METAL_TEMP(thk, effective, mean, tube_side, shell_side, n);
+    const TS_METAL_TEMP& tm = engine().ts_metal_temp;
+    if (!(tm.word(11) > 0) || !(tm.word(12) > 0)) return 0;
+    return std::isfinite(mean) ? mean : 0.0f;
+}
+
+// The tubesheet metal temperatures of a call: the set-up call gives the
+// temperature of the operating property set (word 207: the mean, else
+// master cell 130, input item 1009 over both); each operating case 5 to 13
+// takes the mean of its shell-side and tube-side temperatures, and the
+// tubesheet S and Sy at it (with input item 156 = 2 the design values
+// stay). The mean does not depend on h, so the values hold for every
+// thickness of the call.
+void metal_temperatures(FixedWork& w, float tubesheet_temp) {
+    TS_METAL_TEMP& tm = engine().ts_metal_temp;
+    if (!(tm.word(15) > 0)) tm.word(15) = RC(95);
+    for (int k = 0; k < 4; ++k) tm.word(32 + k) = X(167 + k);
+    float h = w.user_thickness ? w.given : RC(21);
+    if (!(h > 0)) h = w.dh;
+    const float setup = metal_mean(h, 1, 0, 0);
+    w.t_props = setup != 0 ? setup : ZTYP(130);
+    if (X(1009) != 0) w.t_props = X(1009);
+    if (w.t_props == 0) w.t_props = tubesheet_temp;
+    tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = w.t_props;
+    for (int c = 5; c <= kCases; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const float mean = metal_mean(h, c, w.t_tube, w.t_shell);
+        if (mean == 0) continue;
+        tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = mean;
+        if (X(156) == 2) continue;
+        w.case_metal[i] = mean;
+        w.case_s[i] = uhx_strength(5, w.tubesheet_material, mean, 0);
+        w.case_sy[i] = uhx_strength(6, w.tubesheet_material, mean, 1297);
+    }
+}
+
 void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.side = a.component >= 12 ? 2 : 1;
     w.config = std::clamp(static_cast<int>(a.configuration), 1, 4);
@@ -60,6 +105,8 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     if (X(1009) != 0) t_metal = X(1009);
     if (!(t_metal > 0)) t_metal = t_ts;
     w.t_metal = t_metal;
+    w.tubesheet_material = a.tubesheet_material;
+    metal_temperatures(w, t_ts);
     const int64_t channel_e_item = w.side == 2 ? 1601 : 1294;
     const int64_t channel_s_item = w.side == 2 ? 1599 : 1292;
     Properties& d = w.set[0];
@@ -76,12 +123,12 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     d.ss = uhx_strength(5, a.shell_material, t_sh, 1287);
     d.sc = uhx_strength(5, a.channel_material, t_side, channel_s_item);
     Properties& o = w.set[1];
-    o.e = uhx_modulus(a.tubesheet_material, t_metal, 0);
+    o.e = uhx_modulus(a.tubesheet_material, w.t_props, 0);
     o.et = uhx_modulus(a.tube_material, w.t_tube, 0);
     o.es = uhx_modulus(a.shell_material, w.t_shell, 0);
     o.ec = uhx_modulus(a.channel_material, w.t_tube, 0);
-    o.s = uhx_strength(5, a.tubesheet_material, t_metal, 0);
-    o.sy = uhx_strength(6, a.tubesheet_material, t_metal, 1297);
+    o.s = uhx_strength(5, a.tubesheet_material, w.t_props, 0);
+    o.sy = uhx_strength(6, a.tubesheet_material, w.t_props, 1297);
     o.st = uhx_strength(5, a.tube_material, w.t_tube, 0);
     o.ss = uhx_strength(5, a.shell_material, w.t_shell, 0);
     o.sc = uhx_strength(5, a.channel_material, w.t_tube, 0);
@@ -99,6 +146,12 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     keep(o.ss, d.ss);
     keep(o.sc, d.sc);
     if (X(156) == 2) o = d;
+    for (std::size_t i = 5; i <= kCases; ++i) {
+        // A value the data lack at the case temperature keeps the set's.
+        if (w.case_metal[i] == 0) continue;
+        keep(w.case_s[i], o.s);
+        if (!(w.case_sy[i] > 0)) w.case_sy[i] = o.sy;
+    }
     w.s_design = d.s;
     // Yield strengths only of the sides the rules use them for.
     w.sy_s = w.config <= 3 ? uhx_strength(6, a.shell_material, t_sh, 1288) : 0.0f;
@@ -253,7 +306,12 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.ec = pr.ec;
     in.s = pr.s;
     in.two_sy = 2 * pr.sy;
-    in.sy_shear = w.set[c <= 4 ? 0 : 1].sy;
+    in.sy_shear = pr.sy;
+    if (c >= 5 && w.case_metal[i] != 0) {
+        in.s = w.case_s[i];
+        in.two_sy = 2 * w.case_sy[i];
+        in.sy_shear = w.case_sy[i];
+    }
     in.st = pr.st;
     in.sy_t = w.sy_t;
     in.ss = pr.ss;

@@ -231,7 +231,9 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(203, k_sps);
     put(205, !operating ? 1.5f : (3 * in.s >= in.two_sy ? 3.0f : 2.0f));
     put(206, static_cast<float>(w.config));
-    put(207, w.t_metal);
+    put(207, in.load_case >= 5 && w.case_metal[static_cast<std::size_t>(in.load_case)] != 0
+                 ? w.case_metal[static_cast<std::size_t>(in.load_case)]
+                 : w.t_props);
     put(208, w.otl);
     put(209, in.hg_eff);
     put(210, r.k_s);

@@ -29,6 +29,12 @@ struct FixedWork {
     float alpha_s = 0, alpha_t = 0;
     float ta = 0, t_shell = 0, t_tube = 0;  // room and operating temperatures
     float t_metal = 0;                      // tubesheet metal temperature T'
+    // Tubesheet temperature of the operating property set (record word
+    // 207): the mean of the set-up metal-temperature call; per operating
+    // case the case's mean, with the tubesheet S and Sy fetched again at it
+    // (0: the case keeps the set's values).
+    float t_props = 0, tubesheet_material = 0;
+    std::array<float, kCases + 1> case_metal{}, case_s{}, case_sy{};
     float ct = 0, cs = 0, c_shell = 0, c_channel = 0;
     float otl = 0, outside = 0, mu = 0, p_star = 0, pitch = 0, pattern = 0;
     float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
