@@ -1,9 +1,11 @@
 #include "parts/flanges/floating_head_calc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/access.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop_hook.h"
@@ -15,7 +17,10 @@
 #include "parts/flanges/flange_rigidity.h"
 #include "parts/flanges/floating_head_bolting.h"
 #include "parts/flanges/gasket_seat_width.h"
+#include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
+#include "parts/shells/mawp_by_type.h"
+#include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
@@ -38,6 +43,51 @@ inline constexpr int64_t kMsgRigidity = 491;
 // needs the Appendix 2 flange of the welded cover, which this calculation
 // does not design: Error, value the cover type.
 inline constexpr int64_t kMsgWeldedCoverNotDesigned = 3918;
+inline constexpr int64_t kMsgExamRaised = 547;
+inline constexpr int64_t kMsgGivenDishThin = 269;
+// The dish grows to what the external pressure needs at most this often.
+inline constexpr int kExternalSteps = 20;
+
+// External pressure P' on the convex side of the dish (UG-33(c), a
+// spherical segment of outside radius Ro = L + t): B_EPCAL, kind 5, on a
+// cover record of its own. The crown radius handed in is L + co; B_EPCAL
+// takes the outside allowance off again, so Ro is the outside radius after
+// the outside allowance.
+struct DishExternal {
+    float required = 0;  // thickness P' needs, allowances included
+    float rating = 0;    // allowable external pressure of t
+    bool evaluated = false;
+};
+
+DishExternal dish_external(float t, float od, float p_reversed, float temperature, float material,
+                           float ci, float co, float& exam, float crown) {
+    std::array<float, 120> rec{};
+    rec[3] = t;
+    rec[4] = od;
+    EpcalArgs ep;
+    ep.units = gen::unit_system();
+    ep.kind = shape::BOLTED_DISHED;
+    ep.t = t;
+    ep.od = od;
+    ep.dl = od;
+    ep.p = p_reversed;
+    ep.temperature = temperature;
+    ep.material = material;
+    ep.c1 = ci;
+    ep.c2 = co;
+    ep.radiography = exam;
+    ep.crown = crown;
+    ep.k = 6;
+    B_EPCAL(ep, rec);
+    exam = ep.radiography;
+    DishExternal out;
+    out.evaluated = rec[59] > 0;  // word 60: the material the rules used
+    if (out.evaluated) {
+        out.required = rec[97];  // word 98
+        out.rating = rec[76];    // word 77
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -220,14 +270,47 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         di.ci = ca.ci;
         di.co = ca.co;
         di.exam_code = std::max(in(ifh::EXAM_1), in(ifh::EXAM_2));
+        if (RC(186) > di.exam_code) {
+            // The run's lowest joint examination code.
+            if (pass == 0) B_EMIT_MESSAGE(kMsgExamRaised, msg::WARNING, di.exam_code, RC(186));
+            di.exam_code = RC(186);
+        }
         const Dish dish = dish_only_cover(di);
+        if (dish.over_limit) RC(94) = 1;
         float forming = 0;
         B_FORMING_ALLOW(dish.t, forming);
         const float floor = 0.0625f * lf + ca.ci + ca.co;
+        const float given_t = in(ifh::GIVEN_COVER_T);
         float t = to_step(std::max({dish.t + forming, dish.minimum, floor}), 1);
-        if (in(ifh::GIVEN_COVER_T) > t) t = in(ifh::GIVEN_COVER_T);
+        if (given_t > t) t = given_t;
+        // External pressure: P' acts on the convex side of the dish. The dish
+        // grows until UG-33(c) holds; a given thickness is a floor only, so a
+        // given dish never stays below what P' needs.
+        const float t_external = X(540) > 0 ? X(540) : td;
+        const float crown = dish.radius + ca.co;
+        float exam = dish.exam_code;
+        DishExternal ext;
+        if (pr > 0 && cmat > 0) {
+            for (int step = 0;; ++step) {
+                const float od = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
+                ext = dish_external(t, od, pr, t_external, cmat, ca.ci, ca.co, exam, crown);
+                if (!ext.evaluated || ext.required <= t + 0.00001f) break;
+                if (step == kExternalSteps) {
+                    B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, t, ext.required);
+                    break;
+                }
+                t = to_step(std::max({ext.required, dish.minimum, floor}), 1);
+            }
+        }
+        const float required = std::max(dish.t, ext.required);
+        if (pass == 0 && given_t > 0 && given_t < std::max(required, dish.minimum))
+            B_EMIT_MESSAGE(kMsgGivenDishThin, msg::WARNING, given_t,
+                           std::max(required, dish.minimum));
         cover.part1(1) = b;
-        cover.part1(3) = dish.t;
+        cover.part1(3) = required;
+        cover.part1(50) = ext.required;
+        cover.part2(48) = ext.required;
+        cover.part2(27) = ext.rating;
         cover.part1(4) = t;
         cover.part1(5) = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
         cover.part1(6) = m.sc;
@@ -244,6 +327,34 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         cover.part1(49) = forming;
         cover.part2(18) = forming;
         cover.part2(59) = dish.exam_code;
+        if (pass == 0) {
+            // Ratings of the dish: internal pressure by Appendix 1-6(g),
+            // P = 6 S e t / (5 L), corroded at design temperature and new at
+            // ambient; external pressure by UG-33(c) at both temperatures
+            // (pseudo-component 122).
+            const float se = m.sc * dish.e;
+            const float sca =
+                in(ifh::COVER_S_AMBIENT) > 0 ? in(ifh::COVER_S_AMBIENT) : allowable(cmat, tamb);
+            float mawp_design = 0, mawp_new = 0;
+            MAWPCO(shape::BOLTED_DISHED, se, 1, t - ca.ci - ca.co, 0, 0, 0, 0, 0, crown, 0, 0,
+                   mawp_design);
+            MAWPCO(shape::BOLTED_DISHED, sca * dish.e, 1, t, 0, 0, 0, 0, 0, dish.radius, 0, 0,
+                   mawp_new);
+            B_RECORD_MAWP(6, td, se, mawp_design, tamb, sca * dish.e, mawp_new);
+            if (cmat > 0) {
+                const float od = cover.part1(5);
+                float exam_rating = exam;
+                const DishExternal hot =
+                    dish_external(t, od, pr, td, cmat, ca.ci, ca.co, exam_rating, crown);
+                const DishExternal cold =
+                    dish_external(t, od, pr, tamb, cmat, 0, 0, exam_rating, dish.radius);
+                if (hot.evaluated || cold.evaluated)
+                    B_RECORD_MAWP(122, td, se, hot.rating, tamb, sca * dish.e, cold.rating);
+            }
+            // Forming strain of the dish, percent: 75 t / Rf.
+            const float rf = crown + t / 2;
+            if (rf > 0) A(16, 113) = 75 * t / rf;
+        }
         RC(rc::ICOMP) = 18;
 
         DishedRingInput ri;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "data/mawp_record.h"
 #include "message_memory.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_calc.h"
@@ -97,18 +98,51 @@ TEST_F(AesFloatingHead, BoltLoadsOfTheStoredJointByHand) {
 //   L + co = 459; S = 20 ksi = 137.895 MPa (SA-516 70 at 150 C);
 //   ci = co = 3 mm: t = 5 x 1.6 x 459 / (6 x 137.895) + 6 = 4.43815 + 6 =
 //   10.43815 mm; TEMA minimum for a 23.6 in shell, class R: 0.3125 +
-//   0.0625 in = 9.525 mm; the cover is 11 mm (1 mm step).
+//   0.0625 in = 9.525 mm; 11 mm (1 mm step) for the tube-side pressure.
+//   The shell-side pressure P' = 1.0 MPa acts on the convex side and makes
+//   it 12 mm (see ExternalPressureOnTheDishByHand).
 // Ring flange F of Appendix 1-6 at the corroded A = 663 - 6 = 657:
 //   F = P B sqrt(4 L^2 - B^2) / (8 Sfo (A - B))
 //     = 1.6 x 570 x sqrt(4 x 459^2 - 570^2) / (8 x 137.895 x 87)
 //     = 1.6 x 570 x 719.600 / 95 975.0 = 6.8380
 TEST_F(AesFloatingHead, DishedCoverByAppendix1_6) {
     EXPECT_FLOAT_EQ(word(6, 18), 456.0f);
-    EXPECT_NEAR(word(6, 3), 10.43815, 1e-4);
+    EXPECT_NEAR(word(6, 24), 10.43815, 1e-4);
+    // The required thickness is the larger of this and the external one.
+    EXPECT_FLOAT_EQ(word(6, 3), word(6, 98));
+    EXPECT_GT(word(6, 98), 11.0f);
     EXPECT_NEAR(word(6, 23), 9.525, 1e-5);
-    EXPECT_FLOAT_EQ(word(6, 4), 11.0f);
-    EXPECT_FLOAT_EQ(ZTKS(6), 11.0f);
+    EXPECT_FLOAT_EQ(word(6, 4), 12.0f);
+    EXPECT_FLOAT_EQ(ZTKS(6), 12.0f);
     EXPECT_NEAR(word(18, 134), 6.8380, 1e-3);
+}
+
+// External pressure P' = 1.0 MPa = 145.04 psi on the convex side of the
+// dish, UG-33(c) with Appendix 1-6: Ro = L + co + t - co, tn = t - ci - co,
+// A = 0.125 / (Ro/tn), B from chart CS-2 (SA-516 70) read log-log between
+// its points, linear between the 300 F and 500 F curves at 150 C = 302 F;
+// Pa = B / (Ro/tn).
+//   t = 11: tn = 5, Ro = 467, Ro/tn = 93.4, A = 0.0013383;
+//     B(300 F) = 12300 (A/0.001)^(ln(15000/12300)/ln 2 = 0.28630) = 13370,
+//     B(500 F) = 10000 (A/0.001)^(ln 1.2/ln 2.5 = 0.19898) = 10597,
+//     B = 13370 - 0.01 x 2773 = 13342 psi; Pa = 142.85 psi < 145.04: too thin.
+//   t = 12: tn = 6, Ro = 468, Ro/tn = 78.0, A = 0.0016026;
+//     B(300 F) = 14078, B(500 F) = 10984, B = 14047 psi;
+//     Pa = 180.09 psi = 1.2417 MPa >= 1.0: the dish is 12 mm.
+// Ratings of the 12 mm dish (component 6), P = 6 S t / (5 L):
+//   design, corroded: 6 x 137.895 x 6 / (5 x 459) = 2.1631 MPa;
+//   new and cold (S = 137.895 at 20 C): 6 x 137.895 x 12 / (5 x 456) = 4.3546.
+// External rating new and cold (pseudo-component 122): tn = 12, Ro = 468,
+//   Ro/tn = 39, A = 0.0032051, B(300 F curve) = 16200 (A/0.003)^0.12642 =
+//   16336 psi, Pa = 418.87 psi = 2.8880 MPa; at design 1.2417 MPa.
+TEST_F(AesFloatingHead, ExternalPressureOnTheDishByHand) {
+    EXPECT_FLOAT_EQ(word(6, 4), 12.0f);
+    EXPECT_NEAR(word(6, 77), 1.2417, 2e-3);
+    MAWP_RECORD& r = engine().mawp;
+    EXPECT_NEAR(r.value(3, 6), 2.1631, 1e-3);
+    EXPECT_NEAR(r.value(6, 6), 4.3546, 1e-3);
+    EXPECT_NEAR(r.value(3, 122), 1.2417, 2e-3);
+    EXPECT_NEAR(r.value(6, 122), 2.8880, 3e-3);
 }
 
 // Backing ring (loose ring of Appendix 2) of the first trial, by hand:
