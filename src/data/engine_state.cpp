@@ -136,7 +136,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.uhx_snapshots);
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);
-    clear_area(s.float_head);  // the floating head of each run starts from its input
+    clear_area(s.float_head);       // the floating head of each run starts from its input
     clear_area(s.hydrotest_store);  // the allowances set aside by a hydrostatic-test case
     clear_area(s.default_code_row);
     clear_area(s.default_materials);  // the default-material record is read in every run

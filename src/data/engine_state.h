@@ -13,6 +13,7 @@
 #include "data/cover_weld_data.h"
 #include "data/dbl_tsheet_data.h"
 #include "data/default_material_record.h"
+#include "data/design_load_cases.h"
 #include "data/div2_cone_factors.h"
 #include "data/div2_knuckle.h"
 #include "data/div2_saddle_data.h"
@@ -76,7 +77,6 @@
 #include "data/vert_support_data.h"
 #include "data/vocabularies.h"
 #include "data/wind_support_memory.h"
-#include "data/design_load_cases.h"
 #include "data/wrc_subst_flags.h"
 #include "data/yield_tensile_ratio.h"
 
