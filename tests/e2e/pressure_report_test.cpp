@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/engine_library.h"
@@ -32,6 +33,48 @@ std::vector<std::string> lines_of(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+// Run a sample job with texts of its job file replaced (each must be there)
+// under the name `name`; true when the run ended with exit status 0.
+bool run_variant(const TempFolder& dir, const std::string& sample, const std::string& name,
+                 const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/" + sample + ".KMT");
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at == std::string::npos) return false;
+        text.replace(at, from.size(), to);
+    }
+    const std::string job = dir.file(name + ".KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << text;
+    }
+    return run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                       dir.file("stdout.txt")) == 0;
+}
+
+// The `count` report lines from the first line that holds `title` (empty
+// when no line does).
+std::string page_from(const std::vector<std::string>& lines, const std::string& title,
+                      std::size_t count) {
+    std::string page;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find(title) == std::string::npos) continue;
+        for (std::size_t k = i; k < lines.size() && k < i + count; ++k) page += lines[k] + "\n";
+        break;
+    }
+    return page;
+}
+
+// The value right after a caption on a page (-1 when the caption is not
+// there).
+double value_after(const std::string& page, const std::string& caption) {
+    const std::size_t c = page.find(caption);
+    if (c == std::string::npos) return -1.0;
+    const std::size_t v = page.find_first_of("0123456789", c + caption.size());
+    return v == std::string::npos ? -1.0 : std::stod(page.substr(v));
 }
 
 // The first page of the section "DetMainComp": from its first page break
@@ -165,37 +208,14 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
 TEST(PressureReport, EllipsoidalHeadExternalPressurePage) {
     use_private_settings_home();
     TempFolder dir;
-    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT");
-    const std::string from = "'TubeExtPress','1',10,0.0";
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(), "'TubeExtPress','1',10,15.0");
-    const std::string job = dir.file("vac.KMT");
-    {
-        std::ofstream out(job, std::ios::binary);
-        out << text;
-    }
-    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
-                          dir.file("stdout.txt")),
-              0);
+    ASSERT_TRUE(run_variant(dir, "bem-fixed-us", "vac",
+                            {{"'TubeExtPress','1',10,0.0", "'TubeExtPress','1',10,15.0"}}));
     EXPECT_NE(read_file(dir.file("vac.results")).find("MissingForms,0,0\n"), std::string::npos);
-    const std::vector<std::string> lines = lines_of(read_file(dir.file("vac.KMX")));
-    std::size_t at_page = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("EXTERNAL PRESSURE - ELLIPSOIDAL HEAD") != std::string::npos) {
-            at_page = i;
-            break;
-        }
-    ASSERT_GT(at_page, 0u);
-    std::string page;
-    for (std::size_t i = at_page; i < lines.size() && i < at_page + 16; ++i)
-        page += lines[i] + "\n";
-    // The value right after a caption on the page.
+    const std::string page = page_from(lines_of(read_file(dir.file("vac.KMX"))),
+                                       "EXTERNAL PRESSURE - ELLIPSOIDAL HEAD", 16);
+    ASSERT_FALSE(page.empty());
     const auto value_after = [&](const std::string& caption) {
-        const std::size_t c = page.find(caption);
-        if (c == std::string::npos) return -1.0;
-        std::size_t v = page.find_first_of("0123456789", c + caption.size());
-        return std::stod(page.substr(v));
+        return hxtest::value_after(page, caption);
     };
     EXPECT_DOUBLE_EQ(value_after("Outside radius, Ro ......"), 22.275) << page;
     EXPECT_DOUBLE_EQ(value_after("Thickness less allow., t"), 0.25) << page;
@@ -223,21 +243,11 @@ TEST(PressureReport, DivisionTwoHeadKnucklePage) {
     use_private_settings_home();
     TempFolder dir;
     run_sample(dir, "bku-div2-us");
-    const std::vector<std::string> lines = lines_of(read_file(dir.file("bku-div2-us.KMX")));
-    std::size_t at_page = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)") != std::string::npos) {
-            at_page = i;
-            break;
-        }
-    ASSERT_GT(at_page, 0u);
-    std::string page;
-    for (std::size_t i = at_page; i < lines.size() && i < at_page + 6; ++i) page += lines[i] + "\n";
+    const std::string page = page_from(lines_of(read_file(dir.file("bku-div2-us.KMX"))),
+                                       "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 6);
+    ASSERT_FALSE(page.empty());
     const auto value_after = [&](const std::string& caption) {
-        const std::size_t c = page.find(caption);
-        if (c == std::string::npos) return -1.0;
-        std::size_t v = page.find_first_of("0123456789", c + caption.size());
-        return std::stod(page.substr(v));
+        return hxtest::value_after(page, caption);
     };
     EXPECT_NEAR(value_after("L/D ..."), 0.8959, 1e-4) << page;
     EXPECT_NEAR(value_after("r/D ..."), 0.1734, 1e-4) << page;
@@ -260,38 +270,15 @@ TEST(PressureReport, DivisionTwoHeadKnucklePage) {
 TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
     use_private_settings_home();
     TempFolder dir;
-    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/bku-div2-us.KMT");
-    for (const std::string from : {"'ShellExtPress','1',9,0.0", "'TubeExtPress','1',10,0.0"}) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), from.substr(0, from.size() - 3) + "15.0");
-    }
-    const std::string job = dir.file("d2vac.KMT");
-    {
-        std::ofstream out(job, std::ios::binary);
-        out << text;
-    }
-    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
-                          dir.file("stdout.txt")),
-              0);
+    ASSERT_TRUE(run_variant(dir, "bku-div2-us", "d2vac",
+                            {{"'ShellExtPress','1',9,0.0", "'ShellExtPress','1',9,15.0"},
+                             {"'TubeExtPress','1',10,0.0", "'TubeExtPress','1',10,15.0"}}));
     EXPECT_NE(read_file(dir.file("d2vac.results")).find("MissingForms,0,0\n"), std::string::npos);
-    const std::vector<std::string> lines = lines_of(read_file(dir.file("d2vac.KMX")));
-    std::size_t at_page = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)") !=
-            std::string::npos) {
-            at_page = i;
-            break;
-        }
-    ASSERT_GT(at_page, 0u);
-    std::string page;
-    for (std::size_t i = at_page; i < lines.size() && i < at_page + 40; ++i)
-        page += lines[i] + "\n";
+    const std::string page = page_from(lines_of(read_file(dir.file("d2vac.KMX"))),
+                                       "EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)", 40);
+    ASSERT_FALSE(page.empty());
     const auto value_after = [&](const std::string& caption) {
-        const std::size_t c = page.find(caption);
-        if (c == std::string::npos) return -1.0;
-        std::size_t v = page.find_first_of("0123456789", c + caption.size());
-        return std::stod(page.substr(v));
+        return hxtest::value_after(page, caption);
     };
     const double ro = value_after("Outside radius, Ro ....");
     const double t = value_after("Thickness less allow.");
