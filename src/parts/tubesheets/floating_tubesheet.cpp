@@ -12,6 +12,7 @@
 #include "entry/results_writer.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
+#include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -120,19 +121,6 @@ void raise_channel(bool front, float tc, float cc) {
     } else {
         ZTKS(3) = tc + cc;
         A(16, 3) = ZTKS(3);
-    }
-}
-
-// Shell band of the front tubesheet (corroded thickness, 0 = none): its
-// allowance, its thickness and the outside diameter over it.
-void shell_band_cells(float band, float allowance) {
-    if (band > 0) {
-        A(21, 1) = allowance;
-        A(19, 1) = band + allowance;
-        A(20, 1) = 2 * (band + allowance) + ZDIMH(1);
-        if (!(A(24, 124) > 0)) A(24, 124) = ZMAT(1);
-    } else {
-        A(21, 1) = A(19, 1) = A(20, 1) = 0;
     }
 }
 
@@ -299,7 +287,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     const float sps_ts = 2 * design.sy, sps_s = 2 * sy_s, sps_c = 2 * sy_c;
     // The simply-supported option takes the place of the elastic-plastic
     // treatment (switch 2).
-    const int plasticity = ss_option ? 2 : static_cast<int>(X(1656));
+    const int plasticity = uhx_elastic_plastic_option();
     // Radial thermal expansion of the operating cases (input item 1610 = 2):
     // metal temperatures of UHX-14.5.1 and the strains of shell and channel
     // against the tubesheet at their mean temperatures (Step 14).
@@ -492,9 +480,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
                 raise = true;
             } else if (r.over_shell && remedy == 2 && !band_given) {
                 // Band from the corroded shell thickness, on the step, plus one step.
-                const float shell = ZTKS(1) - g.cs;
-                if (band < shell) band = B_ROUND_TO_STEP(shell, 1, step);
-                band += step;
+                band = uhx_raised_band(band, ZTKS(1) - g.cs, step);
                 restart = true;
             } else if (r.over_channel && remedy == 1) {
                 raise = true;
@@ -526,9 +512,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
             const float band_allowance = X(141) > 0 ? X(141) : g.cs;
             const float given_band = band_given ? std::max(X(86) - band_allowance, 0.0f) : 0.0f;
             if (band > 0)
-                shell_band_cells(band, g.cs);
+                uhx_shell_band_cells(band, g.cs, ZMAT(1));
             else
-                shell_band_cells(given_band, band_allowance);
+                uhx_shell_band_cells(given_band, band_allowance, ZMAT(1));
         }
         if (rating || rounded) {
             // A rated or rounded thickness: the final checks of this pass,

@@ -12,11 +12,14 @@
 #include "parts/tubesheets/kettle_shell_stiffness.h"
 #include "parts/tubesheets/shell_band_rings.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
+#include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_case.h"
 #include "parts/tubesheets/uhx_fixed_record.h"
+#include "parts/tubesheets/uhx_fixed_rerun.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_pressures.h"
+#include "parts/tubesheets/uhx_sides.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -231,6 +234,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
         }
         w.skip[i] = w.p.differential && (c == 1 || c == 2 || c == 5 || c == 6);
     }
+    band_set_up(w, a);
 }
 
 // Geometry of pass 1 (corroded) or 2 (new) at the pass thickness h.
@@ -249,6 +253,7 @@ PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, 
         g.dc = a.channel_id;
         g.tc = a.channel_t + w.c_channel;
     }
+    band_pass_geometry(w, g);
     // L between the inner faces: in the corroded pass the tube-side
     // allowance is added back to h, the shell-side one stays corroded away.
     g.length = a.tube_length - 2 * h - 2 * w.tube_projection - (pass == 1 ? 2 * w.ct : 0.0f);
@@ -364,8 +369,10 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.ct = w.ct_tube;
     in.slenderness = safe_div(uhx_tube_buckling_length(g.length), w.rt);
     in.no_tube_stress = X(1108) == 2;
-    in.no_plastic = X(1656) == 2;
+    in.no_plastic = uhx_elastic_plastic_option() == 2;
     in.shell_compressive = A(20, 3);
+    band_case_input(w, g, c, in);
+    simply_supported_input(w, c, in);
     return in;
 }
 
@@ -446,18 +453,26 @@ float thickness_limit(const UhxFixedArgs& a) {
 // every case passes (a given thickness is only checked). Limit: the
 // thickness passed the limit of the design loop.
 enum class PassEnd { Done, Bound, Limit };
-PassEnd design_pass(const FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutcome& out) {
+PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutcome& out) {
     const float limit = thickness_limit(a) - (pass == 1 ? w.ct + w.cs : 0.0f);
     // Design method 3 thickens a failing channel (argument 5, the channel
     // the driver then adopts) unless the channel thickness is fixed (array
     // 19 of the channel component positive).
     const bool thicken_channel = X(147) == 3 && !(A(19, w.side == 2 ? 3 : 2) > 0);
+    // Design method 2 adds or thickens the shell band when the shell is the
+    // first to fail (also under a given tubesheet thickness).
+    const bool design_band = band_designed();
     for (int n = 0;; ++n) {
         out = run_cases(w, a, pass, h, false);
-        if (!out.any_failure || w.user_thickness || !w.design) return PassEnd::Done;
+        const bool band = design_band && out.first_flag == 5;
+        if (!out.any_failure || (w.user_thickness && !band) || !w.design) return PassEnd::Done;
         if (n >= kMaxIncreases) {
             B_EMIT_MESSAGE(247, 1, h, 0);
             return PassEnd::Bound;
+        }
+        if (band) {
+            h = thicken_band(w, a, h);
+            continue;
         }
         if (out.first_flag == 6 && thicken_channel) {
             a.channel_t = B_ROUND_TO_STEP(a.channel_t + w.dh, 1, w.dh);
@@ -559,9 +574,13 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     // corroded pass), else RUN_CONTROL cell 21, else one step.
     float h1 = w.user_thickness ? w.given - w.ct - w.cs : RC(21);
     if (!(h1 > 0)) h1 = w.dh;
+    // The simply supported re-run starts from the integral design: it only
+    // ever adds to it.
+    if (w.ss_rerun) h1 = std::max(h1, w.rerun_floor - w.ct - w.cs);
     PassOutcome p1, p2;
     const PassEnd end1 = design_pass(w, args, 1, h1, p1);
-    if (w.design && end1 == PassEnd::Done && A(17, 128) == 2) gamma_range(w, args, h1);
+    if (w.design && !w.ss_rerun && end1 == PassEnd::Done && A(17, 128) == 2)
+        gamma_range(w, args, h1);
     float h2 = w.user_thickness ? w.given : h1 + w.ct + w.cs;
     const PassEnd end2 =
         end1 == PassEnd::Done && w.design ? design_pass(w, args, 2, h2, p2) : PassEnd::Done;
@@ -651,7 +670,9 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     allowables_4567(w, args, governing_pass, h_gov, max47_shell, max47_channel);
     const float tubes_max = finish_side_results(w.side, max47_shell, max47_channel);
     const float h_control = governing_pass == 2 ? p2.h_control : p1.h_control;
-    if (shown > 0) {
+    // The named results once, after the simply supported re-run when one
+    // follows.
+    if (shown > 0 && !wants_simply_supported_rerun(w)) {
         const Evaluated e = evaluate(w, args, governing_pass, h_gov, shown);
         NamedExtras x;
         x.h_control = h_control;
@@ -669,10 +690,19 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     A(18, w.side == 2 ? 16 : 15) = p1.h_control;
     A(19, w.side == 2 ? 16 : 15) = p2.h_control;
     A(20, w.side == 2 ? 16 : 15) = governing_pass == 2 ? 1.0f : 0.0f;
-    closing_steps(w, args, pass_geometry(w, args, governing_pass, h_gov), governing_pass,
-                  h_control);
+    const PassGeometry closing = pass_geometry(w, args, governing_pass, h_gov);
+    closing_steps(w, args, closing, governing_pass, h_control);
+    band_closing(w, closing);
     save_case_arrays();
     return CallEnd::Done;
+}
+
+// A call with at most ten restarts after the thickness limit.
+CallEnd run_with_restarts(FixedWork& w, UhxFixedArgs& args) {
+    CallEnd end = CallEnd::Restart;
+    for (int restarts = 0; restarts <= kMaxLimitRestarts && end == CallEnd::Restart; ++restarts)
+        end = run_call(w, args, restarts);
+    return end;
 }
 
 }  // namespace
@@ -696,8 +726,13 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
         f.shell_over_report = 0;
         setup_messages(w);
     }
-    for (int restarts = 0; restarts <= kMaxLimitRestarts; ++restarts)
-        if (run_call(w, args, restarts) != CallEnd::Restart) break;
+    // Input item 1654 = 2: the whole design once more with cases 1 to 4
+    // simply supported, from the thickness found.
+    if (run_with_restarts(w, args) == CallEnd::Done && wants_simply_supported_rerun(w)) {
+        w.ss_rerun = true;
+        w.rerun_floor = args.thickness_used;
+        run_with_restarts(w, args);
+    }
     // A MAWP call leaves the design call's per-case arrays as they were.
     if (!w.design) restore_case_arrays();
     RC(10) = saved_icomp;

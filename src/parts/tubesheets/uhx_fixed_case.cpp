@@ -50,14 +50,15 @@ void stiffnesses(const Uhx13Input& in, float facts, float factc, Uhx13Result& r)
     r.j = in.kj > 0 ? 1 / (1 + r.ks / in.kj) : 1.0f;
     // Shell: integral in configurations a, b, c; channel in a only. k and
     // lambda take the reduced moduli, delta the elastic ones.
-    if (in.config <= 3) {
+    // A side simply supported in the re-run has no edge stiffness.
+    if (in.config <= 3 && !(in.ss_rerun && in.ss_shell)) {
         const UhxSideCoefficients s = uhx_side_coefficients(in.ds, in.ts, r.es_star, in.nu_s, h);
         r.beta_s = s.beta;
         r.k_s = s.k;
         r.lambda_s = s.lambda;
         r.delta_s = uhx_side_coefficients(in.ds, in.ts, in.es, in.nu_s, h).delta;
     }
-    if (in.config == 1) {
+    if (in.config == 1 && !(in.ss_rerun && in.ss_channel)) {
         const UhxSideCoefficients c = uhx_side_coefficients(in.dc, in.tc, r.ec_star, in.nu_c, h);
         r.beta_c = c.beta;
         r.k_c = c.k;
@@ -267,6 +268,8 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
         r.sigma_s = std::abs(r.sigma_sm) + std::abs(r.sigma_sb);
         r.sps_s = std::max(k_sps * in.ss, 2 * in.sy_s);
         r.shell_allowable = operating ? r.sps_s : 1.5f * in.ss;
+        if (in.ss_shell)
+            r.shell_allowable = in.sps_shell_design > 0 ? in.sps_shell_design : r.sps_s;
         r.over_shell = r.sigma_s > r.shell_allowable;
         r.shell_compression =
             r.shell_axial < 0 && in.shell_compressive > 0 && -r.shell_axial > in.shell_compressive;
@@ -280,7 +283,7 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
         r.sigma_cb = 6 * r.k_c / (in.tc * in.tc) * (edge - plate * (1 + h * r.beta_c / 2) * moment);
         r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
         r.sps_c = std::max(k_sps * in.sc, 2 * in.sy_c);
-        r.channel_allowable = operating ? r.sps_c : 1.5f * in.sc;
+        r.channel_allowable = operating || in.ss_channel ? r.sps_c : 1.5f * in.sc;
         r.over_channel = r.sigma_c > r.channel_allowable;
     }
     return r;
@@ -298,15 +301,32 @@ bool correctable(const Uhx13Input& in, float sigma, float sps) {
     return in.load_case <= 4 && !in.no_plastic && sigma <= sps;
 }
 
+Uhx13Elastic elastic_copy(const Uhx13Result& r) {
+    return {r.pe,    r.k_s,     r.k_c, r.lambda_s, r.lambda_c, r.f,    r.phi, r.q1,
+            r.qz1,   r.qz2,     r.u,   r.p_w,      r.p_omega,  r.q2,   r.q3,  r.fm,
+            r.sigma, r.sigma_t, r.stb, r.ft,       r.tau,      r.tau0, r.h_b, r.h_b2};
+}
+
+// The simply supported re-run of a design case (the simply supported procedure of UHX-13): the
+// omegas of the integral evaluation at the same thickness, the simply supported side(s) without
+// edge stiffness, elastic (no plastic correction).
+Uhx13Result simply_supported_case(const Uhx13Input& in) {
+    Uhx13Input integral = in;
+    integral.ss_rerun = false;
+    const Uhx13Result e = compute(integral, 1, 1, nullptr);
+    const Omegas om{e.omega_s, e.omega_s_star, e.omega_c, e.omega_c_star};
+    Uhx13Result r = compute(in, 1, 1, &om);
+    r.elastic = elastic_copy(r);
+    return r;
+}
+
 }  // namespace
 
 Uhx13Result uhx13_case(const Uhx13Input& in) {
+    if (in.ss_rerun) return simply_supported_case(in);
     Uhx13Result r = compute(in, 1, 1, nullptr);
     const Omegas elastic{r.omega_s, r.omega_s_star, r.omega_c, r.omega_c_star};
-    const Uhx13Elastic first{r.pe,      r.k_s, r.k_c, r.lambda_s, r.lambda_c, r.f,
-                             r.phi,     r.q1,  r.qz1, r.qz2,      r.u,        r.p_w,
-                             r.p_omega, r.q2,  r.q3,  r.fm,       r.sigma,    r.sigma_t,
-                             r.stb,     r.ft,  r.tau, r.tau0,     r.h_b,      r.h_b2};
+    const Uhx13Elastic first = elastic_copy(r);
     if (r.over_shell && correctable(in, r.sigma_s, r.sps_s)) {
         const float facts = plastic_factor(r.sigma_sb, in.sy_s, r.sps_s);
         if (facts > 1) {

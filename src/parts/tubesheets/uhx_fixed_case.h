@@ -64,6 +64,13 @@ struct Uhx13Input {
     bool no_plastic = false;      // creep switch or plain elastic option
     float shell_compressive = 0;  // allowable axial compression of the shell
     int scan_points = 50;         // radial scan points (1..50)
+    // Simply supported option (input item 1654 = 2) for the shell and the
+    // channel: their allowable is SPS in every case (the shell's at its
+    // design temperature, `sps_shell_design`); in the re-run of cases 1 to
+    // 4 (`ss_rerun`) such a side has no edge stiffness (beta, k, lambda,
+    // delta = 0) and the omegas are those of the integral evaluation.
+    bool ss_shell = false, ss_channel = false, ss_rerun = false;
+    float sps_shell_design = 0;
 };
 
 // Values of the elastic evaluation, kept when the elastic-plastic

@@ -14,6 +14,7 @@
 #include "entry/results_writer.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/thick_joint_client.h"
+#include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -307,6 +308,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(293, in.shell_compressive);
     put(298, w.t_tube);
     put(299, w.s_design);
+    band_record_words(v, words);
 }
 
 void store_case_results(const CaseView& v, bool failed) {
@@ -584,7 +586,7 @@ void write_fixed_named_results(const CaseView& v, const NamedExtras& x) {
     write_result_real("TubSh_Gamma", v.in.gamma);
     write_result_real("TubSh_hg", w.hg);
     write_result_real("TubSh_hg_prime", x.hg_eff);
-    write_result_int("TubShOptMethod", static_cast<int32_t>(X(147) > 0 ? X(147) : 1));
+    write_result_int("TubShOptMethod", design_method(w));
     write_result_real("TubShThkUser", w.given);
     write_result_int("TubShDesMethod", static_cast<int32_t>(ZDIMI(123)));
     write_result_real("TubSh_T_prime", w.t_metal);

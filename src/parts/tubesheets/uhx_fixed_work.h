@@ -17,6 +17,18 @@ struct Properties {
     float s = 0, sy = 0, st = 0, ss = 0, sc = 0;
 };
 
+// Shell band next to the tubesheet (input item 86, or designed by method 2
+// of input item 147): the corroded thickness ts,1 (0: no band), its
+// allowance and material, and its values at the shell temperatures (index
+// 0 the design set, 1 the operating set; a value the band lacks is the
+// shell's).
+struct ShellBand {
+    float t = 0, allowance = 0, material = 0;
+    bool material_set = false;  // a band material given (CALC_ARGS word 110)
+    std::array<float, 2> e{}, s{};
+    float sy = 0, alpha = 0;
+};
+
 struct FixedWork {
     int side = 1, config = 1;
     bool design = true, user_thickness = false;
@@ -48,12 +60,19 @@ struct FixedWork {
     UhxPressures p;
     std::array<float, kCases + 1> ps{}, pt{};
     std::array<bool, kCases + 1> skip{};
+    ShellBand band;
+    // The simply supported re-run of a design call (input item 1654 = 2):
+    // cases 1 to 4 with the simply supported side(s), from the thickness of
+    // the integral design (`rerun_floor`, nominal) upwards.
+    bool ss_rerun = false;
+    float rerun_floor = 0;
 };
 
 // Geometry and effective constants of one pass at the pass thickness h.
 struct PassGeometry {
     int pass = 1;
     float h = 0, ds = 0, ts = 0, dc = 0, tc = 0, length = 0;
+    float ts_plain = 0;  // the plain shell's thickness (ts is the band's with a band)
     float mu_star = 0, e_ratio = 0, nu_star = 0, d_star = 0;
     float rho = 1, expanded = 0;  // expansion ratio and depth (B_EXPANSION_DEPTH)
     float kettle_ks = 0, kettle_gamma = 0, kettle_nu = 0;  // 0: plain shell

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/access.h"
+
 namespace hx {
 
 UhxSideCoefficients uhx_side_coefficients(float d, float t, float e, float nu, float h) {
@@ -13,6 +15,10 @@ UhxSideCoefficients uhx_side_coefficients(float d, float t, float e, float nu, f
     c.lambda = 6 * d / (h * h * h) * c.k * (1 + h * c.beta + h * h * c.beta * c.beta / 2);
     c.delta = d * d / (4 * e * t) * (1 - nu / 2);
     return c;
+}
+
+int uhx_elastic_plastic_option() {
+    return X(1654) == 2 ? 2 : static_cast<int>(X(1656));
 }
 
 }  // namespace hx

@@ -15,6 +15,11 @@ struct UhxSideCoefficients {
 UhxSideCoefficients uhx_side_coefficients(float diameter, float thickness, float modulus,
                                           float poisson, float h);
 
+// The elastic-plastic switch of the shell and channel at the joint: input
+// item 1656 (2 forbids the plastic correction), or 2 with the simply
+// supported option (input item 1654 = 2), which takes its place.
+int uhx_elastic_plastic_option();
+
 // Coefficients of a conical channel at the tubesheet (the channel of a
 // UHX-12 or UHX-14 configuration "a" with a conical front head).
 struct ConeChannelTerms {

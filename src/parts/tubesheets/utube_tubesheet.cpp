@@ -10,8 +10,10 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_pressures.h"
+#include "parts/tubesheets/uhx_sides.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -429,7 +431,7 @@ void B_UTSHT(UtubeArgs& a) {
     w.ps = {0, ps_min, ps_max, ps_max, ps_min};
     w.pt = {0, pt_max, pt_min, pt_max, pt_min};
     w.cases = X(1105) == 2 ? 2 : 4;
-    w.ep_option = X(1654) == 2 ? 2 : static_cast<int>(X(1656));
+    w.ep_option = uhx_elastic_plastic_option();
 
     // Design loop (UHX-12.5, UHX-12.6).
     int method = static_cast<int>(X(147));
@@ -484,7 +486,7 @@ void B_UTSHT(UtubeArgs& a) {
             }
             if (method == sd.raise_method && !given) {
                 if (sd.index == 0 && X(86) <= 0) {
-                    band = B_ROUND_TO_STEP(std::max(band, w.ts[0]), 1, step) + step;
+                    band = uhx_raised_band(band, w.ts[0], step);
                     w.ts = {band, band + cs};
                     repeat = true;
                 } else if (sd.index == 1) {

@@ -299,5 +299,79 @@ TEST(UhxFixedCase, AxialDifferentialExpansion) {
                     1e-5 * row.want + 1e-9);
 }
 
+// The simply supported re-run (the simply supported procedure of UHX-13) of the configuration a
+// plate of the first test, shell and channel simply supported: beta = k = lambda = delta = 0 on
+// both sides, the omegas of the integral evaluation (omega_s = omega_c = 4.81294, omega_s* =
+// omega_c* = -4.68586), elastic. By hand:
+//   F = 0.68/E* (E ln 1.2) = 0.354225; Phi = 1.32 F = 0.467577;
+//   Q1 = (0.033333 - Phi Zv)/(1 + Phi Zm) = -0.0183552;
+//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 1.970796; QZ2 = (Zv + Q1 Zm) Xa^4/2 =
+//   3.287237; U = (Zw + 0.033333 Zm) Xa^4/(1 + Phi Zm) = 6.574474;
+//   factor = Ks,t/(1 + Ks,t (QZ1 + 0.033333 QZ2)) = 0.286216;
+//   P_omega = -(U/225)(omega_s* Ps - omega_c* Pt), Pe = factor (P's - P't +
+//   P_omega), Q2 = (omega_s* Ps - omega_c* Pt)/(1 + Phi Zm),
+//   sigma = 1.5 Fm/0.3 (30/2.9)^2 Pe, sigma_s = |sigma_s,m| (no bending);
+//   | case | P_omega   | Pe       | Q2       | Q3        | Fm       | sigma     | sigma_s,m |
+//   | 1    | -41.07606 | -211.656 | 1118.290 | -0.065320 | 0.088770 | -10053.40 | 1262.058  |
+//   | 3    | -20.53803 | -133.446 | 559.1449 | -0.055600 | 0.090630 | -6471.358 | 2524.578  |
+// The shell allowable with the option is the shell's SPS at its design
+// temperature (given here as 60000 psi) and the channel's is SPS,c =
+// max(3 x 20000, 2 x 30000) = 60000 psi, also in a design case.
+TEST(UhxFixedCase, SimplySupportedRerunByHand) {
+    const struct {
+        int load_case;
+        float ps, pt;
+        double p_omega, pe, q2, q3, fm, sigma, sigma_sm;
+    } cases[] = {
+        {1, 0, 300, -41.07606, -211.656, 1118.290, -0.065320, 0.088770, -10053.40, 1262.058},
+        {3, 150, 300, -20.53803, -133.446, 559.1449, -0.055600, 0.090630, -6471.358, 2524.578},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load_case);
+        Uhx13Input in = configuration_a(c.load_case, c.ps, c.pt);
+        in.ss_shell = in.ss_channel = in.ss_rerun = true;
+        in.sps_shell_design = 60000;
+        const Uhx13Result r = uhx13_case(in);
+        EXPECT_EQ(r.beta_s, 0.0f);
+        EXPECT_EQ(r.k_c, 0.0f);
+        EXPECT_EQ(r.lambda_s + r.lambda_c, 0.0f);
+        expect_within_half_percent(r.omega_s, 4.81294, "omega_s");
+        expect_within_half_percent(r.omega_c_star, -4.68586, "omega_c*");
+        expect_within_half_percent(r.f, 0.354225, "F");
+        expect_within_half_percent(r.phi, 0.467577, "Phi");
+        expect_within_half_percent(r.q1, -0.0183552, "Q1");
+        expect_within_half_percent(r.qz1, 1.970796, "QZ1");
+        expect_within_half_percent(r.qz2, 3.287237, "QZ2");
+        expect_within_half_percent(r.u, 6.574474, "U");
+        expect_within_half_percent(r.p_omega, c.p_omega, "P_omega");
+        expect_within_half_percent(r.pe, c.pe, "Pe");
+        expect_within_half_percent(r.q2, c.q2, "Q2");
+        expect_within_half_percent(r.q3, c.q3, "Q3");
+        expect_within_half_percent(r.fm, c.fm, "Fm");
+        expect_within_half_percent(r.sigma, c.sigma, "sigma");
+        expect_within_half_percent(r.sigma_sm, c.sigma_sm, "sigma_s,m");
+        EXPECT_EQ(r.sigma_sb, 0.0f);
+        EXPECT_EQ(r.sigma_cb, 0.0f);
+        expect_within_half_percent(r.sigma_s, c.sigma_sm, "sigma_s");
+        EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
+        EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
+        EXPECT_FLOAT_EQ(r.facts, 1.0f);
+    }
+}
+
+// Outside the re-run the option only changes the allowables: the integral
+// case 3 keeps its edge stiffness and stresses (the first table) and is
+// held to SPS, not 1.5 S.
+TEST(UhxFixedCase, SimplySupportedOptionRaisesTheAllowables) {
+    Uhx13Input in = configuration_a(3, 150, 300);
+    in.ss_shell = in.ss_channel = true;
+    in.sps_shell_design = 60000;
+    const Uhx13Result r = uhx13_case(in);
+    expect_within_half_percent(r.k_s, 292575, "ks");
+    expect_within_half_percent(r.sigma_sb, 100.026, "sigma_s,b");
+    EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
+    EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
+}
+
 }  // namespace
 }  // namespace hx

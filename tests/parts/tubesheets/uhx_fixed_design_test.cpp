@@ -437,5 +437,125 @@ TEST_F(UhxFixedDesign, KettleGeometryWarnings) {
     EXPECT_EQ(message(919).number, 0);
 }
 
+// Design method 2 (input item 147) on a 0.0625 in shell with a given 2 in
+// tubesheet (only checked) and no elastic-plastic correction (item 1656 =
+// 2): the shell at the joint is overstressed, so a band is added next to the
+// tubesheet and thickened by the step until it holds. By hand (UHX-13.5,
+// UHX-11.5.2, US units, no allowances so both passes are alike):
+//   d* = max(0.75 - 2 (0.065)(15000/20000)(1), 0.62) = 0.6525; mu* = 0.3475;
+//   h/p = 2: E*/E = 0.343859, nu* = 0.327590 (triangular fits at h/p = 2);
+//   L = 200 - 2 (2) = 196; Kt = pi 0.065 (0.685) 27.9e6/196 = 19911.41;
+//   band ts,1: l1 = 1.8 sqrt(31 ts,1) rounded up to 0.0625,
+//   Ks* = pi (31 + 0.0625)/(2 l1/(Es ts,1) + (196 - 2 l1)/(0.0625 Es));
+//   the band raise: max(0, 0.0625) on the step + 0.0625 = 0.125, then 0.1875.
+//   Case 2 (Ps = 150, Pt = 0), the governing shell check, 1.5 S = 30000 psi:
+//   | ts,1   | l1     | Ks*       | Xa       | Pe      | sigma_s,m | sigma_s,b | sigma_s  |
+//   | 0.125  | 3.5625 | 884261.7  | 3.756081 | 82.7820 | 5375.34   | 31241.04  | 36616.39 |
+//   | 0.1875 | 4.375  | 894820.9  | 3.756081 | 82.8829 | 3580.27   | 21836.16  | 25416.42 |
+//   (the plain 0.0625 in shell gives 70422 psi); 0.1875 in is the band.
+//   l1,min = 1.8 sqrt(31 x 0.1875) = 4.339643; the shell cells: A19(1) =
+//   0.1875, A20(1) = 31 + 2 (0.1875) = 31.375, A21(1) = 0 (no allowance).
+class UhxFixedBand : public UhxFixedDesign {
+  protected:
+    void SetUp() override {
+        UhxFixedDesign::SetUp();
+        X(1656) = 2;
+        ZDIMH(1) = 31;
+    }
+    static UhxFixedArgs band_args() {
+        UhxFixedArgs a = args();
+        a.shell_t = 0.0625f;
+        a.channel_t = 1.0f;
+        a.given_thickness = 2.0f;
+        return a;
+    }
+    static float shell_stress_case2() {
+        return engine().uhx_fixed_results.at(UHX_FIXED_RESULTS::SigmaS, 1, 2, 1);
+    }
+};
+
+TEST_F(UhxFixedBand, MethodTwoAddsTheBandTheShellNeeds) {
+    X(147) = 2;
+    UhxFixedArgs a = band_args();
+    B_UHX_FIXED(a);
+    EXPECT_FLOAT_EQ(a.thickness_used, 2.0f);
+    EXPECT_FLOAT_EQ(record_word(120, 164), 0.1875f);
+    EXPECT_FLOAT_EQ(record_word(120, 165), 4.375f);
+    test::expect_hand_value(record_word(120, 168), 4.339643);
+    test::expect_within_half_percent(record_word(120, 170), 894820.9, "Ks*");
+    test::expect_within_half_percent(record_word(120, 26), 0.343859, "E*/E");
+    test::expect_within_half_percent(shell_stress_case2(), 25416.42, "sigma_s case 2");
+    EXPECT_FALSE(any_stored_failure(1, 1));
+    EXPECT_FALSE(any_stored_failure(1, 2));
+    EXPECT_FLOAT_EQ(A(19, 1), 0.1875f);
+    EXPECT_FLOAT_EQ(A(20, 1), 31.375f);
+    EXPECT_FLOAT_EQ(A(21, 1), 0.0f);
+    EXPECT_FLOAT_EQ(A(31, 124), 4.375f);
+    EXPECT_EQ(named("TubShOptMethod"), 2.0f);
+}
+
+// The band one step thinner, given (item 86 = 0.125, method 1): the shell
+// keeps its 36616 psi in case 2 (table above), a failure reported (message
+// 151); a band present makes the exported design method 2.
+TEST_F(UhxFixedBand, GivenBandOneStepThinnerOverstressesTheShell) {
+    X(86) = 0.125f;
+    UhxFixedArgs a = band_args();
+    B_UHX_FIXED(a);
+    EXPECT_FLOAT_EQ(record_word(120, 164), 0.125f);
+    test::expect_within_half_percent(shell_stress_case2(), 36616.39, "sigma_s case 2");
+    EXPECT_FLOAT_EQ(A(19, 1), 0.125f);
+    EXPECT_EQ(named("TubShOptMethod"), 2.0f);
+    EXPECT_TRUE(has_message(151));
+}
+
+// A band length given below 1.8 sqrt(Ds ts,1) = 4.339643 in (band 0.1875):
+// message 953 with the given length and the minimum; the given length is
+// the band's.
+TEST_F(UhxFixedBand, ShortGivenBandLengthWarns) {
+    X(86) = 0.1875f;
+    engine().calc_args.word(112) = 3;
+    UhxFixedArgs a = band_args();
+    B_UHX_FIXED(a);
+    EXPECT_FLOAT_EQ(record_word(120, 165), 3.0f);
+    const test::Message m = message(953);
+    EXPECT_EQ(m.number, 953);
+    EXPECT_FLOAT_EQ(m.value1, 3.0f);
+    EXPECT_NEAR(m.value2, 4.339643f, 1e-4f);
+}
+
+// Input item 1654 = 2 (simply supported option): the design runs again with
+// cases 1 to 4 of the tubesheet simply supported by shell and channel
+// (configuration a), from the integral design's thickness. In the re-run
+// the shell and channel have no edge stiffness in cases 1 to 4 (ks = kc =
+// 0, so sigma_s,b = sigma_c,b = 0), and with the option the shell and
+// channel allowable of every case is SPS: max(3 x 20000, 2 x 30000) =
+// 60000 psi; the elastic-plastic correction is off (facts = 1).
+TEST_F(UhxFixedDesign, SimplySupportedRerunBuildsOnTheIntegralDesign) {
+    UhxFixedArgs integral = args();
+    B_UHX_FIXED(integral);
+    X(1654) = 2;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    EXPECT_GE(a.thickness_used, integral.thickness_used);
+    const int p = engine().uhx_fixed_results.governing_pass[0];
+    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    using F = FIXED_TS_RESULTS;
+    for (int c : {1, 2, 3}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(f.at(F::Ks, 1, c, p), 0.0f);
+        EXPECT_EQ(f.at(F::Kc, 1, c, p), 0.0f);
+        EXPECT_EQ(f.at(F::SigmaSb, 1, c, p), 0.0f);
+        EXPECT_EQ(f.at(F::SigmaCb, 1, c, p), 0.0f);
+        EXPECT_FLOAT_EQ(f.at(F::ShellAllowable, 1, c, p), 60000.0f);
+        EXPECT_FLOAT_EQ(f.at(F::ChannelAllowable, 1, c, p), 60000.0f);
+        EXPECT_FLOAT_EQ(f.at(F::Facts, 1, c, p), 1.0f);
+    }
+    // The operating cases stay integral, against the same SPS.
+    EXPECT_GT(f.at(F::Ks, 1, 7, p), 0.0f);
+    EXPECT_FLOAT_EQ(f.at(F::ShellAllowable, 1, 7, p), 60000.0f);
+    EXPECT_FALSE(any_stored_failure(1, 1));
+    EXPECT_FALSE(any_stored_failure(1, 2));
+}
+
 }  // namespace
 }  // namespace hx
