@@ -59,6 +59,8 @@ void band_set_up(FixedWork& w, const UhxFixedArgs& a) {
     const float given_material = engine().calc_args.word(110);
     b.material_set = given_material > 0;
     b.material = b.material_set ? given_material : a.shell_material;
+    // Without a band given or designed there is nothing to fetch.
+    if (!(X(86) > 0) && X(147) != 2) return;
     if (X(141) > 0)
         b.allowance = X(141);
     else
