@@ -557,5 +557,39 @@ TEST_F(UhxFixedDesign, SimplySupportedRerunBuildsOnTheIntegralDesign) {
     EXPECT_FALSE(any_stored_failure(1, 2));
 }
 
+// Method 2 when the tubesheet is designed too: every band raise starts the
+// tubesheet again from the starting thickness, and the design ends on a
+// band and a thickness, both on the step, that meet every check.
+TEST_F(UhxFixedBand, MethodTwoWithTheTubesheetDesigned) {
+    X(147) = 2;
+    UhxFixedArgs a = band_args();
+    a.given_thickness = 0;
+    B_UHX_FIXED(a);
+    const float band = record_word(120, 164);
+    EXPECT_GT(band, 0.0625f);
+    EXPECT_NEAR(band / 0.0625f, std::round(band / 0.0625f), 1e-3f);
+    EXPECT_NEAR(a.thickness_used / 0.0625f, std::round(a.thickness_used / 0.0625f), 1e-3f);
+    EXPECT_FALSE(any_stored_failure(1, 1));
+    EXPECT_FALSE(any_stored_failure(1, 2));
+    EXPECT_FALSE(has_message(247));
+}
+
+// Configuration b (channel gasketed): the option covers the shell only;
+// the channel keeps 1.5 Sc = 30000 psi in the design cases.
+TEST_F(UhxFixedDesign, SimplySupportedShellOfConfigurationB) {
+    X(1654) = 2;
+    UhxFixedArgs a = args();
+    a.configuration = 2;
+    a.gasket_diameter = 32;
+    B_UHX_FIXED(a);
+    const int p = engine().uhx_fixed_results.governing_pass[0];
+    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    using F = FIXED_TS_RESULTS;
+    EXPECT_EQ(f.at(F::Ks, 1, 3, p), 0.0f);
+    EXPECT_FLOAT_EQ(f.at(F::ShellAllowable, 1, 3, p), 60000.0f);
+    EXPECT_FLOAT_EQ(f.at(F::ChannelAllowable, 1, 3, p), 30000.0f);
+    EXPECT_FALSE(any_stored_failure(1, 1));
+}
+
 }  // namespace
 }  // namespace hx
