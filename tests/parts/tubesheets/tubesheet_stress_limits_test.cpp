@@ -50,6 +50,11 @@ class TubesheetStressLimits : public ResultsFileTest {
         ResultsFileTest::TearDown();
         reset_run_state(engine());
     }
+    // The results file holds `line` (the file is closed by the check).
+    void expect_line(const std::string& line) {
+        const std::string out = contents();
+        EXPECT_NE(out.find(line), std::string::npos) << out;
+    }
     // The shell stress of one case as the analysis leaves it (position 1).
     static void shell_stress(int side, int load_case, int pass, float stress, float allowable) {
         U& u = engine().uhx_fixed_results;
@@ -89,9 +94,7 @@ TEST_F(TubesheetStressLimits, AboveTheCeilingRedesignsOnceThenWarns) {
     EXPECT_EQ(A(31, 12), 1.75f);
     EXPECT_TRUE(emitted(1, 769));
     EXPECT_EQ(engine().fixed_ts_results.stress_limit_switch, 1);
-    const std::string out = contents();
-    EXPECT_NE(out.find("Message,Warning; 769; 1;70000.000000; 0;65000.000000;"), std::string::npos)
-        << out;
+    expect_line("Message,Warning; 769; 1;70000.000000; 0;65000.000000;");
 }
 
 // (c) Case 3 of the new pass, rear: sigma_s = 45 000 psi, above 1.5 Ss =
@@ -105,9 +108,7 @@ TEST_F(TubesheetStressLimits, AboveTheAllowableWithinTheCeilingWarns) {
     EXPECT_EQ(ZTKS(11), 1.625f);
     EXPECT_EQ(X(147), 2.0f);
     EXPECT_FALSE(emitted(1, 769));
-    const std::string out = contents();
-    EXPECT_NE(out.find("Message,Warning; 528; 1;45000.000000; 0;30000.000000;"), std::string::npos)
-        << out;
+    expect_line("Message,Warning; 528; 1;45000.000000; 0;30000.000000;");
 }
 
 // A side this call raised is not reported within the ceiling; a rated
@@ -158,8 +159,7 @@ TEST_F(TubesheetStressLimits, MuchThickerThanRequired) {
     EXPECT_FALSE(tubesheet_stress_limits(call, false));
     EXPECT_FLOAT_EQ(call.largest_required, 1.30f);
     EXPECT_TRUE(emitted(0, 785));
-    const std::string out = contents();
-    EXPECT_NE(out.find("Message,Warning; 785; 0;1.625000; 0;1.300000;"), std::string::npos) << out;
+    expect_line("Message,Warning; 785; 0;1.625000; 0;1.300000;");
 }
 
 TEST_F(TubesheetStressLimits, NoNoteOfThicknessUnderMethod2) {
@@ -172,6 +172,19 @@ TEST_F(TubesheetStressLimits, NoNoteOfThicknessUnderMethod2) {
     TubesheetCall call;
     EXPECT_FALSE(tubesheet_stress_limits(call, false));
     EXPECT_FALSE(emitted(0, 785));
+}
+
+// Warning 151 after the passes: the analysis left the front's given 1.625
+// in failing (it needs 1.6875 in), the rear passing: one message, for the
+// front tubesheet (component 11), with the two thicknesses.
+TEST_F(TubesheetStressLimits, GivenThicknessStillFailingAfterThePasses) {
+    U& u = engine().uhx_fixed_results;
+    u.given_short = {1.625f, 0.0f};
+    u.given_needed = {1.6875f, 0.0f};
+    tubesheet_given_failures();
+    EXPECT_TRUE(emitted(11, 151));
+    EXPECT_FALSE(emitted(12, 151));
+    expect_line("Message,Warning; 151;11;1.625000; 0;1.687500;");
 }
 
 }  // namespace
