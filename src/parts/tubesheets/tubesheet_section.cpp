@@ -145,9 +145,6 @@ void cladding_default(long long clad, float groove, SideWork& w) {
     if (!(ZOD(130) > 0)) w.c_t = 0.0f;
 }
 
-// One pass of the section: the shared inputs, the calculation of the kind,
-// the totals and checks. False when the fixed-tubesheet calculation asked
-// to stop.
 // While it lives, the fixed-tubesheet analysis keeps message 151 for the
 // section to give after its passes.
 struct DeferGivenMessage {
@@ -157,6 +154,9 @@ struct DeferGivenMessage {
     DeferGivenMessage& operator=(const DeferGivenMessage&) = delete;
 };
 
+// One pass of the section: the shared inputs, the calculation of the kind,
+// the totals and checks. False when the fixed-tubesheet calculation asked
+// to stop.
 bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front, SideWork& rear,
                     bool& repeat) {
     const int kind = static_cast<int>(gen::equipment_kind());
