@@ -105,6 +105,17 @@ struct UHX_FIXED_RESULTS {
     // temperature (record words 178, 179), written by every call of the
     // side, so that the driver reads the rear tubesheet's own values.
     std::array<float, 2> s_design_temp{}, s_room_temp{};
+    // SPS,s of the shell at its design temperature (record word 219) of the
+    // last design call: the ceiling of the tubesheet section's shell-stress
+    // scan, above which the elastic-plastic correction cannot help.
+    float shell_sps_design = 0;
+    // A given thickness that fails a check (message 151), by side: the
+    // thickness and the thickness the checks need; 0 when it passes. With
+    // `defer_given_message` (set by the tubesheet section while its passes
+    // run) the message waits until the passes settle, since a thickness the
+    // section carried over from an earlier pass may yet be redesigned.
+    std::array<float, 2> given_short{}, given_needed{};
+    bool defer_given_message = false;
 };
 
 }  // namespace hx

@@ -181,10 +181,10 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 // the other carbon steels of the job), pi = 3.141593 (pi rho = 0.890956),
 // cylinders pi rho L (D - t) t, plates pi rho t (D^2 - B^2)/4, the parts as
 // the design sized them.
-//   shell 24.75 x 0.375 in, L = 188.5 in: the tube length 192 less the two
-//     0.125 in tube projections, less the two tubesheets 1.625 in each,
-//     each less the 0.1875 in recess the shell sits in (191.75 - 2 (1.625
-//     - 0.1875) = 188.5):                                     1535.124 lb
+//   shell 24.75 x 0.375 in, L = 188.25 in: the tube length 192 less the
+//     two 0.125 in tube projections, less the two tubesheets 1.75 in each
+//     (192 - 2 (0.125) - 2 (1.75) = 188.25):
+//     0.890956 (188.25)(24.375)(0.375) =                      1533.088 lb
 //   channel 24.75 x 0.375, L = 16 in:                          130.302
 //   rear channel, L = 8 in:                                     65.151
 //   two 2:1 heads, rho t 1.09 (D + 4)^2 = 0.2836 (0.375)(1.09)(28.75^2):
@@ -198,16 +198,18 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 //     hub, ring plate with 10 % for the facing: 1.1 pi rho t (29.125^2 -
 //     24.875^2)/4 = 1.1 (0.890956)(57.375) t = 56.2311 t,
 //     front t = 2.625: 147.605, rear t = 2.375: 133.547          281.152
-//   tubesheets, extended as the flanges' partners to 29.125 in, 1.625 in
-//     total thickness, less 192 holes of 0.75 in: rho t (pi 29.125^2/4 -
-//     192 pi 0.75^2/4) = 0.2836 (1.625)(666.2263 - 84.8230) = 267.940
-//     each:                                                    535.880
+//   tubesheets, extended as the flanges' partners to 29.125 in, 1.75 in
+//     total thickness (the fixed tubesheets designed afresh at the front
+//     gasket's outside diameter, UhxSampleJob), less 192 holes of 0.75 in:
+//     rho t (pi 29.125^2/4 - 192 pi 0.75^2/4) = 0.2836 (1.75)(666.2263 -
+//     84.8230) = 288.550 each:                                  577.101
 //   192 tubes 0.75 x 0.065 x 192 in, rho pi Lt n (Do - tw) tw: 1462.388
 //   14 baffles 23.8125 x 0.1875 in less 192 holes of 0.75 in, cut area
 //     1.1509 (25) - 8.8375 = 19.935 %:
 //     (1 - 0.19935)(0.2836)(445.348 - 84.823)(0.1875)(14):     214.889
-//   tie rods 0.375 in, each 1.625 in shorter than over bare tubesheets:
-//     4 x 172.25 + 2 x 160.25 = 1009.5 in, pi rho (0.375^2/4) 1009.5: 31.620
+//   tie rods 0.375 in, each 1.75 in shorter than over bare tubesheets:
+//     4 x 172.125 + 2 x 160.125 = 1008.75 in, pi rho (0.375^2/4) 1008.75:
+//                                                                31.597
 //   spacers 0.625 x 0.109 in, 56 x 24 + 28 x 12 = 1680 in:      84.186
 //   pass plate 24 x 24.375 x 0.5 in:                            82.953
 //   two saddles of the shell material, plates 0.5 in (Do > 24 in):
@@ -223,12 +225,12 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 //   bolting, pi rho L n d^2/4 = 0.890956 (0.140625) n L; stud length the
 //     grip rounded up to the 0.5 in step, grip = flange less its 0.1875
 //     recess + tubesheet less its 0.1875 groove + 4 d + gaskets 0.175:
-//     front 2.4375 + 1.4375 + 3 + 2 (0.175) = 7.225 -> 7.5 in, rear
-//     2.1875 + 1.4375 + 3 + 0.175 = 6.8 -> 7 in;
+//     front 2.4375 + 1.5625 + 3 + 2 (0.175) = 7.35 -> 7.5 in, rear
+//     2.1875 + 1.5625 + 3 + 0.175 = 6.925 -> 7 in;
 //     36 studs 0.75 x 7.5 in 33.828, 28 studs 0.75 x 7 in 24.557:  58.385
-//   empty weight                                              5059.940 lb
+//   empty weight                                              5099.102 lb
 //   bundle: tubes, baffles, tie rods, spacers, tubesheets
-//     1462.388 + 214.889 + 31.620 + 84.186 + 535.880 =        2328.963 lb
+//     1462.388 + 214.889 + 31.597 + 84.186 + 577.101 =        2370.161 lb
 // Volumes (unchanged: the shell side is taken over the length between the
 // tubesheets' outer faces, ZDIMA(12) = 191.375 in, with the whole tube
 // length): pi 12^2 (191.375) - 192 pi 0.375^2 (192) = 86 576.0 - 16 286.0
@@ -236,62 +238,62 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 // heads' 2 in straight flange) = 12 666.9, two heads (2 pi/3) 12^2 (6.375)
 // + pi 12^2 (2) = 2827.43 each, tube bores pi 0.31^2 (192)(192) = 11 129.5:
 // 29 451.3 in3. Water 62.4/1728 = 0.0361111 lb/in3:
-// (70 290.0 + 29 451.3)(0.0361111) = 3601.77 lb; full 5059.94 + 3601.77 =
-// 8661.71 lb; with no fluid densities the operating weight is the full
+// (70 290.0 + 29 451.3)(0.0361111) = 3601.77 lb; full 5099.10 + 3601.77 =
+// 8700.87 lb; with no fluid densities the operating weight is the full
 // weight.
 // Test pressures UG-99(b): 1.3 x 150 psi x LSR 1 (every part's allowable
 // at the test temperature equals the one at design temperature) = 195 psi
 // on both sides.
 // Lengths: front end = channel 16 in (the given length holds the flange) +
 // head 6 in depth + 2 in straight flange + 0.375 in wall = 24.375 in; shell
-// 188.5 in; rear end 8 + 8.375 = 16.375 in.
+// 188.25 in; rear end 8 + 8.375 = 16.375 in.
 TEST_F(DesignRun, SampleJobWeightsByHand) {
     const std::string out = run_sample_job();
     const auto value = [&](const char* name) { return result_value(out, name); };
-    EXPECT_NEAR(value("WeightEmpty"), 5059.940, 0.02);
-    EXPECT_NEAR(value("WeightBund"), 2328.963, 0.02);
+    EXPECT_NEAR(value("WeightEmpty"), 5099.102, 0.02);
+    EXPECT_NEAR(value("WeightBund"), 2370.161, 0.02);
     EXPECT_NEAR(value("VolSS"), 70290.0, 1.0);
     EXPECT_NEAR(value("VolTS"), 29451.3, 1.0);
-    EXPECT_NEAR(value("WeightFull"), 8661.71, 0.1);
-    EXPECT_NEAR(value("WeightOperating"), 8661.71, 0.1);
+    EXPECT_NEAR(value("WeightFull"), 8700.87, 0.1);
+    EXPECT_NEAR(value("WeightOperating"), 8700.87, 0.1);
     EXPECT_NEAR(value("TestPressSS"), 195.0, 1e-4);
     EXPECT_NEAR(value("TestPressTS"), 195.0, 1e-4);
     EXPECT_NEAR(value("HdFrLenAssOut"), 24.375, 1e-4);
-    EXPECT_NEAR(value("ShellLenOut"), 188.5, 1e-4);
+    EXPECT_NEAR(value("ShellLenOut"), 188.25, 1e-4);
     EXPECT_NEAR(value("HdReLenAssOut"), 16.375, 1e-4);
 }
 
 // The sample job's two saddles by Zick's method. Hand calculation: shell
 // t = 0.375 in (TEMA minimum), c = 0.125 in, Do = 24.75 in: t' = 0.25 in,
-// R = (Do - t + c)/2 = 12.25 in; shell length L = 188.5 in; A = 30 in
+// R = (Do - t + c)/2 = 12.25 in; shell length L = 188.25 in; A = 30 in
 // (items 152, 153); theta = 120 deg; saddle width b = the base plate depth
 // 2 (0.5) + 4 (0.875) = 4.5 in.
-// Loads: the full weight W = 8661.71 lb (weights test above) shared by the
+// Loads: the full weight W = 8700.87 lb (weights test above) shared by the
 // lever rule about the centre of gravity. Arms of the parts (in from the
-// front tubesheet's outer face): shell 1.625 + 188.5/2 = 95.875, tubes
-// 191.375/2 = 95.6875, tubesheets 1.625/2 = 0.8125 and 191.375 - 0.8125 =
-// 190.5625, channel and pass plate -(2.625 + 16/2) = -10.625, rear channel
+// front tubesheet's outer face): shell 1.75 + 188.25/2 = 95.875, tubes
+// 191.375/2 = 95.6875, tubesheets 1.75/2 = 0.875 and 191.375 - 0.875 =
+// 190.5, channel and pass plate -(2.625 + 16/2) = -10.625, rear channel
 // 191.375 + 2.375 + 4 = 197.75, heads -20.1875 and 203.5625, flanges
 // -2.625/2 = -1.3125 and 191.375 + 2.375/2 = 192.5625, baffles 17.875 + 12
-// (14)/2 = 101.875, tie rods and spacers (172.25 + 160.25)/4 = 83.125,
-// saddles 38.5 and 154, nozzles and their flanges 7 + 1.625 = 8.625,
-// 184.375 - 1.625 = 182.75, -7.625, -7.625, bolting 0: moment 455 929.6 lb
-// in, / 5059.94 = 90.106 in, rounded up to the 0.5 in step: 90.5 in. The
+// (14)/2 = 101.875, tie rods and spacers (172.125 + 160.125)/4 = 83.0625,
+// saddles 38.5 and 154, nozzles and their flanges 7 + 1.75 = 8.75,
+// 184.375 - 1.75 = 182.625, -7.625, -7.625, bolting 0: moment 459 669.5 lb
+// in, / 5099.10 = 90.147 in, rounded up to the 0.5 in step: 90.5 in. The
 // saddles stand A from the shell's ends, the shell taken from the front
-// tubesheet's inner face: 1.625 + 30 = 31.625 and 1.625 + 188.5 - 30 =
-// 160.125 in; e1 = 58.875, e2 = 69.625:
-// Q1 = W e2/(e1 + e2) = 4693.16 lb, Q2 = W e1/(e1 + e2) = 3968.55 lb.
+// tubesheet's inner face: 1.75 + 30 = 31.75 and 1.75 + 188.25 - 30 =
+// 160.0 in; e1 = 58.75, e2 = 69.5:
+// Q1 = W e2/(e1 + e2) = 4715.09 lb, Q2 = W e1/(e1 + e2) = 3985.78 lb.
 // sigma_p = 150 (12.25)/(2 (0.25)) = 3675 psi.
-//   f = 1 - A/L + R^2/(2 A L) = 0.854117; K1 = 0.33493 (Delta = 80 deg):
-//   S1 = Q A (1 - f)/(K1 R^2 t') = 0.348305 Q: 1634.65 / 1382.27, with the
-//   pressure 5309.65 / 5057.27 psi;
-//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 0.148678 Q: 697.77 /
-//   590.04, with the pressure 4372.77 / 4265.04 psi;
-//   shear K2 Q/(R t') (L - 2A)/L = 1.17069 Q (0.681698)/3.0625
-//   = 1222.99 / 1034.16 psi;
+//   f = 1 - A/L + R^2/(2 A L) = 0.853923; K1 = 0.33493 (Delta = 80 deg):
+//   S1 = Q A (1 - f)/(K1 R^2 t') = 0.348768 Q: 1644.47 / 1390.11, with the
+//   pressure 5319.47 / 5065.11 psi;
+//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 0.148152 Q: 698.55 /
+//   590.50, with the pressure 4373.55 / 4265.50 psi;
+//   shear K2 Q/(R t') (L - 2A)/L = 1.17069 Q (0.681275)/3.0625
+//   = 1227.94 / 1038.01 psi;
 //   horn (L > 8R) -Q/(4 t' b') - 3 K6 Q/(2 t'^2), b' = 4.5 + 1.56 sqrt(3.0625)
-//   = 7.23 in, K6 = 0.05285: -6601.9 / -5582.6 psi; ring compression
-//   K5 Q/(b' t') = 0.76026 Q/1.8075 = 1974.01 / 1669.23 psi.
+//   = 7.23 in, K6 = 0.05285: -6632.8 / -5606.8 psi; ring compression
+//   K5 Q/(b' t') = 0.76026 Q/1.8075 = 1983.23 / 1676.48 psi.
 // Allowables: Sb = E S' = 0.85 (20 000) = 17 000 psi; horn 1.25 S' = 25 000.
 TEST_F(DesignRun, SampleJobSaddlesByZick) {
     const std::string out = run_sample_job();
@@ -301,11 +303,11 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
     };
     // K6 is read from its chart to four figures: the horn stress is held
     // to 0.5 psi.
-    const Row rows[] = {{"SadStressBendSad", 5309.65, 5057.27, 17000},
-                        {"SadStressBendMid", 4372.77, 4265.04, 17000},
-                        {"SadStressTanShear", 1222.99, 1034.16, 16000},
-                        {"SadStressCircumHorn", -6601.9, -5582.6, -25000},
-                        {"SadStressRingComp", 1974.01, 1669.23, 0}};
+    const Row rows[] = {{"SadStressBendSad", 5319.47, 5065.11, 17000},
+                        {"SadStressBendMid", 4373.55, 4265.50, 17000},
+                        {"SadStressTanShear", 1227.94, 1038.01, 16000},
+                        {"SadStressCircumHorn", -6632.8, -5606.8, -25000},
+                        {"SadStressRingComp", 1983.23, 1676.48, 0}};
     for (const Row& r : rows) {
         const std::vector<double> v = result_array(out, r.name);
         ASSERT_EQ(v.size(), 3u) << r.name << out;
@@ -328,16 +330,16 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
 // 232.125 in: Ap = 59.8447 ft^2; half the transverse force Ft = 0.5 q G Cf
 // Ap = 348.670 lb; saddle height h = 30/12 = 2.5 ft, base width b =
 // 21.4375/12 = 1.78646 ft: wind load 3 h Ft/b = 1463.80 lb.
-// SDS = 2/3 (1.0)(0.5) = 1/3; operating weight 8661.71 lb: Fp = max(0.3
-// SDS W, 0.4 SDS W (2)/3) = 866.171 lb; seismic load 3 Fp h/b + 0.2 W SDS =
-// 3636.40 + 577.45 = 4213.85 lb (governs). The overall length is that of
+// SDS = 2/3 (1.0)(0.5) = 1/3; operating weight 8700.87 lb: Fp = max(0.3
+// SDS W, 0.4 SDS W (2)/3) = 870.087 lb; seismic load 3 Fp h/b + 0.2 W SDS =
+// 3652.84 + 580.06 = 4232.90 lb (governs). The overall length is that of
 // the tubes and ends, not changed by the tubesheets' thickness.
 TEST_F(DesignRun, SampleJobWindAndSeismicLoadsByHand) {
     const std::string out = run_sample_job();
     const auto value = [&](const char* name) { return result_value(out, name); };
     EXPECT_NEAR(value("WindLoad"), 1463.80, 0.05);
-    EXPECT_NEAR(value("SeismicLoad"), 4213.85, 0.05);
-    EXPECT_NEAR(value("WindSeismicLoad"), 4213.85, 0.05);
+    EXPECT_NEAR(value("SeismicLoad"), 4232.90, 0.05);
+    EXPECT_NEAR(value("WindSeismicLoad"), 4232.90, 0.05);
 }
 
 // The BEM job with the shell under design loads (item 1799 = 2): dead load
@@ -375,15 +377,15 @@ TEST_F(DesignRun, DesignLoadsGiveTheirResultsAndPages) {
 
 // The BEM job with a lug material of its own (item 1592 = 1109, SA-516 70:
 // S = 20 000, Sy = 38 000 psi at 70 F) and the weight listing (option word
-// CEGR). Shell lugs by hand: lifting weight = the empty weight 5059.94 lb,
-// impact factor 2, two lugs: P = 5059.94 lbf a lug -> row 5 (4850 <= P <
+// CEGR). Shell lugs by hand: lifting weight = the empty weight 5099.10 lb,
+// impact factor 2, two lugs: P = 5099.10 lbf a lug -> row 5 (4850 <= P <
 // 5550): t = 1/2, A = 2.5, d = 0.75, B = 2.25, L = 4.5 in; ligament
 // capacity S t/k1 = 20 000 (0.5)/1.233333 = 8108.1 lbf and bending 1.5 S t
 // L/k2, k2 = 10.4 (3)/4.5 + 1 = 7.93333: 8508.4 lbf, both >= P. Host shell
 // R = 12.375 in, 0.375 in: with L = 4.5, Le = 0.644 (0.5 (4.5^2))^(1/3) =
-// 1.39321 in, t_req = 0.73149 in > 0.375: L = 4B = 9 in; Le = 2.21159,
-// t_req = [0.415 sqrt(R)/Sy (1.734 (3) P/Le^2 + 0.75 P/Le)]^(2/3) = 0.42050
-// in; base w_req = 6.8 A P/(S L^2) = 0.0531 -> 0.25 in; pad max(0.42050 -
+// 1.39321 in, t_req = 0.73526 in > 0.375: L = 4B = 9 in; Le = 2.21159,
+// t_req = [0.415 sqrt(R)/Sy (1.734 (3) P/Le^2 + 0.75 P/Le)]^(2/3) = 0.42266
+// in; base w_req = 6.8 A P/(S L^2) = 0.0535 -> 0.25 in; pad max(0.42266 -
 // 0.375, 0.75 (0.375)) = 0.28125 -> 5/16 in, 1.5 L = 13.5 by 0.75 L = 6.75
 // in. The listing ends with the totals of the weights test above.
 TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
@@ -414,13 +416,13 @@ TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
     }
     const std::string listing = read_file(dir.file("CEGR.TMP"));
     EXPECT_NE(listing.find(" ICOMP= 17\n"), std::string::npos) << listing;
-    EXPECT_NE(listing.find(" SUMFWT=      5059.94"), std::string::npos) << listing;
-    EXPECT_NE(listing.find(" BUNDLE=      2328.96"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(" SUMFWT=      5099.10"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(" BUNDLE=      2370.16"), std::string::npos) << listing;
 }
 
 // The vertical sample job on four lugs runs to its end with the lugs
 // designed. Its full weight is the BEM job's less the two saddles,
-// 8661.71 - 263.33 = 8398.38 lb, 2099.6 lb a lug: load class 1 (below
+// 8700.87 - 263.33 = 8437.54 lb, 2109.4 lb a lug: load class 1 (below
 // 23 500 lb; the wind and seismic support loads are not added, item 97
 // not given), lug width 4 (0.375) + 6 = 7.5 in, height the class minimum
 // 6 in, two gussets of 0.375 in, base plate 0.375 in (no bending), pad the

@@ -149,10 +149,21 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     // The shell side is governed by the front tubesheet (entry 11; the rear, entry 12, is
     // equal): the fixed-tubesheet driver scales the design pressure by the thickness margin
     // of the kept thickness w over the UHX-13 corroded requirement r, P = 150 (1 + (w - r)/w).
-    // The kept thickness is the ASME one (ArTubShCodeThk, w = 1.625 in, above TEMA's
-    // 0.9375 in) and r the analysis's controlling corroded thickness (TubSh_h_Control of its
-    // last pass, r = 0.853686 in): M = 0.771314 in, P = 150 x (1 + 0.771314/1.625)
-    // = 150 x 1.474655 = 221.198 psi.
+    // The kept thickness is the ASME one (w = 1.75 in, above TEMA's 0.9375 in; the new
+    // condition governs, so the plate holds both allowances: ArTubShCodeThk = 1.75 - 0.125
+    // - 0.125 = 1.5 in) and r the corroded pass's requirement of the last design at A =
+    // 26.25 in (UhxSampleJob.FixedExchangerGetsItsUhx13Results), case 5 at h = 1.5 in:
+    //   L = 192 - 2 (1.5) - 4 (0.125) = 188.5, h/p = 1.6: E*/E = 0.326287, nu* = 0.326596,
+    //   E* = 9.209465e6 (E = 28.225e6), Xa = 3.351713, Ds = 24.25, ts = 0.25, Ks,t =
+    //   0.707648, lambda_s = 7.084055e6, F = 0.746388, Phi = 0.990155, Q1 = -0.0391834,
+    //   QZ1 = 2.332768, QZ2 = 4.530989, U = 9.061978, P_omega = 49.91044, P_gamma =
+    //   -738.1928, P't = 353.9513: Pe = 0.257036 (-1042.234) = -267.8915 psi; Q3 =
+    //   -0.0108137, Fm at i = 28 (x = 1.876959) = 0.0721264;
+    //   r = h_b = 2 ao sqrt(1.5 Fm |Pe|/(mu* SPS)) = 23.5 sqrt(1.5 (0.0721264)(267.8915)
+    //   /(0.322882 (60 000))) = 0.908955 in (shear: Dsh |Pe|/(4 mu tau_a) = 23.5
+    //   (267.8915)/(4 (0.2)(0.533 x 30 000)) = 0.4921 in):
+    // M = 1.75 - 0.908955 = 0.841045 in, P = 150 x (1 + 0.841045/1.75)
+    // = 150 x 1.480597 = 222.090 psi.
     // Next comes the opening of the shell inlet S1: its reinforcement
     // balances at 246.68 psi hot and corroded (the hand balance of the inlet's areas in
     // tests/parts/nozzles/sample_job_nozzles_test.cpp: tr(P) = 12.125 P / (20000 - 0.6 P),
@@ -171,13 +182,8 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     EXPECT_EQ(names[g].substr(0, 16), "\"Front Tubesheet");
     const std::vector<std::string> code = block("ArTubShCodeThk");
     ASSERT_FALSE(code.empty());
-    const double w = std::stod(code.front());
-    const std::size_t at = results.rfind("\nTubSh_h_Control,");
-    ASSERT_NE(at, std::string::npos);
-    const double r_req = std::stod(results.substr(at + 17));
-    EXPECT_NEAR(w, 1.625, 1e-6);
-    EXPECT_NEAR(std::stod(design[g]), 150.0 * (1.0 + (w - r_req) / w), 0.005);
-    EXPECT_NEAR(std::stod(design[g]), 221.198, 0.02);
+    EXPECT_NEAR(std::stod(code.front()), 1.5, 1e-6);
+    EXPECT_NEAR(std::stod(design[g]), 222.090, 0.02);
     EXPECT_EQ(design[g].back(), '*');
     const std::vector<std::string> shell = block("MAWPSumShl");
     ASSERT_EQ(shell.size(), 3u);

@@ -83,67 +83,84 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
 // The BEM job (fixed tubesheets, configuration b): both tubesheets get
 // their UHX-13 results, above the TEMA thickness (0.9375 in). Worked by
 // hand with the steps of UhxFixedBem.GoverningCaseByHand: Nt = 192 tubes
-// 0.75 x 0.065 in, Do = 23.5 in (ao = 11.75), mu* = 0.322882, E = 28.66e6,
-// Et = 29.22e6, Es = 28.86e6 psi, nu = 0.3, tube length 192 in, projection
-// 0.125 in, allowances ct = cs = 0.125 in, shell 24 in x 0.375 in (CA
-// 0.125), channel gasket Gc = 25.75 in (ac = 12.875), case 5: Ps = 0,
-// Pt = 150 psi, gamma = (6.56e-6 (130 - 70) - 6.68e-6 (190 - 70)) L
-// = -4.08e-4 L, governing in every pass.
+// 0.75 x 0.065 in, Do = 23.5 in (ao = 11.75), mu* = 0.322882, nu = 0.3,
+// tube length 192 in, projection 0.125 in, allowances ct = cs = 0.125 in,
+// shell 24 in x 0.375 in (CA 0.125), channel gasket Gc = 25.75 in (ac =
+// 12.875), case 5: Ps = 0, Pt = 150 psi, gamma = (6.56e-6 (130 - 70) -
+// 6.68e-6 (190 - 70)) L = -4.08e-4 L, governing in every pass.
+// Moduli (Table TM-1, the first row serving up to 100 F, then linear in
+// 100 F steps): tubes (C <= 0.30 %) at their operating 130 F: 29.4 - 0.6
+// (0.3) = 29.22e6; shell at its operating 190 F: 29.4 - 0.6 (0.9) =
+// 28.86e6; the tubesheet (C > 0.30 %) of the operating cases at the mean
+// of the set-up metal-temperature call, (300 + 250)/2 = 275 F (no film
+// coefficients: the design temperatures): 28.6 - 0.5 (0.75) = 28.225e6.
+// The case's own mean (190 + 130)/2 = 160 F gives the tubesheet S = 20 000
+// and 2 Sy = 60 000 psi again: SPS = max(3 S, 2 Sy) = 60 000 psi. The
+// shell: SPS,s = max(3 x 20 000, 2 x 30 000) = 60 000 psi, the ceiling of
+// the section's shell-stress scan.
 // E*/E and nu* (UHX-11.5.2, triangular fits, linear in h/p between the
 // rows): at mu*: E*/E(0.5) = 0.367582, E*/E(2) = 0.311271, nu*(1) =
 // 0.306986, nu*(2) = 0.339669.
-// Xa = (24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3))^0.25
+// Xa = (24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3))^0.25;
+// P_gamma = Nt Kt gamma/(pi ao^2) = -738.1928 psi in every pass (Kt gamma
+// does not depend on L).
 //
 // First tubesheet pass: no thickness yet, A = tubesheet outside diameter
-// 29.125 in; the design gives h = 1.625 in, the new condition (pass 2)
-// governs:
-//   L = 192 - 2 (1.625) - 2 (0.125) = 188.5; h/p = 1.733333:
-//   E*/E = 0.321282, nu* = 0.330953, E* = 9.207945e6
-//   Xa = (7.370409e11 / 7.447907e9)^0.25 = 3.154019
-//   ber = -0.480285, bei = 2.066272, ber' = -1.794259, bei' = 0.785041
-//   psi1 = 1.685664, psi2 = -0.646812, Za = 2.516745, Zd = 0.0480430,
-//   Zv = Zw = 0.0992110, Zm = 0.483210
-//   Ks = pi 0.375 (24.375) 28.86e6/188.5 = 4.396537e6, Kt = 21683.16,
-//   Ks,t = 1.056056; beta = 0.601268, ks = 167596.6, lambda_s = 6 Ds/h^3 ks
-//   (1 + h beta + (h beta)^2/2) = 1.380416e7; omega_s = 2.301176,
-//   omega_s* = -2.269594; rho_c = 12.875/11.75 = 1.095745, omega_c* =
-//   ((rho_c^2 + 1)(rho_c - 1)/4 - (rho_s - 1)/2) ao^2 = 5.803732
-//   K = 29.125/23.5 = 1.239362, ln K = 0.214597
-//   F = (1 - nu*)/E* (lambda_s + E ln K) = 1.449888, Phi = 1.929733
-//   Q1 = -0.0880606, QZ1 = 1.944872, QZ2 = 2.803484, U = 5.606968
-//   P_omega = 35.35501, P_gamma = Nt Kt gamma/(pi ao^2) = -738.1928
-//   (gamma = -0.076908), P't = 284.0193, P's = 0
-//   Pe = 0.338818 (-986.8571) = -334.3646 psi; Q2 = -450.4916,
-//   Q3 = -0.0685432; Fm at i = 18 (x = 1.135447, Qm = 0.391130,
-//   Qv = 0.158224) = 0.0657071
-//   sigma = 1.5 (0.0657071)/0.322882 (23.5/1.625)^2 (-334.3646)
-//         = 0.305253 (209.1361)(-334.3646) = -21345.62 psi
+// 29.125 in (K = 1.239362, ln K = 0.214597). The shell at the joint sizes
+// the plate: corroded h = 1.375 in gives sigma_s = 60 050.3 > 60 000 psi,
+// h = 1.4375 in 58 301.0 psi: the design gives 1.6875 in, the new
+// condition (pass 2) governs:
+//   L = 192 - 2 (1.6875) - 2 (0.125) = 188.375; h/p = 1.8:
+//   E*/E = 0.318779, nu* = 0.333132, E* = 8.997550e6
+//   Xa = (7.358433e11 / 8.144771e9)^0.25 = 3.083022
+//   psi1 = 1.643400, psi2 = -0.536852, Za = 2.328798, Zd = 0.0511800,
+//   Zv = Zw = 0.102825, Zm = 0.494114
+//   Ks = pi 0.375 (24.375) 28.86e6/188.375 = 4.399454e6, Kt = 21697.55,
+//   Ks,t = 1.056056; beta = 0.601267, ks = 167596.6, lambda_s = 1.270315e7;
+//   omega_s = 2.344916, omega_s* = -2.313334, omega_c* = 5.803732
+//   F = (1 - nu*)/E* (lambda_s + E ln K) = 1.390437, Phi = 1.853637
+//   Q1 = -0.0883774, QZ1 = 1.901438, QZ2 = 2.672245, U = 5.344490
+//   P_omega = 33.69994, P't = 284.0193, P's = 0
+//   Pe = 0.344209 (-988.5122) = -340.2546 psi; Q2 = -454.3850,
+//   Q3 = -0.0690321; Fm at i = 15 (x = 0.924907, Qm = 0.363919,
+//   Qv = 0.163554) = 0.0692161
+//   sigma = 1.5 (0.0692161)/0.322882 (23.5/1.6875)^2 (-340.2546)
+//         = 0.321554 (193.9314)(-340.2546) = -21218.09 psi
+//   shell: sigma_s,m = -2873.66, sigma_s,b = -50435.50, sigma_s = 53309.16
+//   psi <= 60 000
 //
-// Later passes: the totals give the plate 1.625 in and the extension
-// re-check takes the front gasket's outside diameter, A = 26.25 in; the
-// plate is checked as given: corroded pass h = 1.625 - 0.125 - 0.125 =
-// 1.375 in governs (0.853686 + 0.25 > the new pass' 0.976148):
-//   L = 192 - 2 (1.375) - 2 (0.125) - 2 (0.125) = 188.75; h/p = 1.466667:
-//   E*/E = 0.331293, nu* = 0.322238, E* = 9.494855e6
-//   Xa = (7.417528e11 / 4.658899e9)^0.25 = 3.552172
-//   ber = -1.317677, bei = 2.304121, ber' = -2.420553, bei' = 0.363886
-//   psi1 = 1.842274, psi2 = -1.387107, Za = 3.954572, Zd = 0.0342604,
-//   Zv = Zw = 0.0807228, Zm = 0.426522
-//   corroded shell: Ds = 24.25, ts = 0.25, as = 12.125 (rho_s = 1.031915)
-//   Ks = pi 0.25 (24.5) 28.86e6/188.75 = 2.942154e6, Kt = 21654.44,
-//   Ks,t = 0.707648; beta = (12 x 0.91)^0.25/sqrt(24.5 x 0.25) = 0.734518,
-//   ks = 60663.34, lambda_s = 8.556131e6, delta_s = 1.731993e-5,
-//   omega_s = 1.600689, omega_s* = -1.529254, omega_c* = 5.069357
-//   K = 26.25/23.5 = 1.117021, ln K = 0.110666
-//   F = 0.837155, Phi = 1.106918, Q1 = -0.0390175, QZ1 = 2.476603,
-//   QZ2 = 5.101230, U = 10.20246
-//   P_omega = 56.19184, P_gamma = -738.1928 (gamma = -0.077010),
-//   P't = (xt + 2 (1 - xt) nu + 1/Ks,t) 150 = 353.9513
-//   Pe = 0.246759 (-1035.952) = -255.6303 psi; Q2 = -516.5347,
-//   Q3 = -0.00974620; Fm at i = 31 (x = 2.202346, Qm = 0.619960,
-//   Qv = 0.139389) = 0.0666734
-//   sigma = 0.309742 (23.5/1.375)^2 (-255.6303)
-//         = 0.309742 (292.0992)(-255.6303) = -23128.23 psi
+// Second pass: the totals give the plate 1.6875 in and the extension
+// re-check takes the front gasket's outside diameter, A = 26.25 in (K =
+// 1.117021, ln K = 0.110666); the plate checked as given fails the shell at
+// the joint in the corroded pass h = 1.4375 in (Ds = 24.25, ts = 0.25, as =
+// 12.125, L = 188.625):
+//   E*/E = 0.328790, nu* = 0.324417, Xa = 3.454618, Pe = -261.4504 psi,
+//   sigma = -22441.37 psi, sigma_s,m = -2512.18, sigma_s,b = -59075.33,
+//   sigma_s = 61587.51 psi > SPS,s = 60 000 psi,
+// which no elastic-plastic correction can cure: the section clears both
+// thicknesses and designs them afresh at A = 26.25 in (design method 1).
+// Corroded h = 1.4375 fails as above, h = 1.5 in gives sigma_s = 59 975.7
+// psi: 1.75 in, the new condition governing (its requirement, below, above
+// the corroded pass's 0.908955 of PressureReport.BemMawpSummary...):
+//   L = 192 - 2 (1.75) - 2 (0.125) = 188.25; h/p = 1.866667:
+//   E*/E = 0.316277, nu* = 0.335311, E* = 8.926912e6
+//   Xa = (7.346378e11 / 9.006383e9)^0.25 = 3.005251
+//   psi1 = 1.593346, psi2 = -0.423782, Za = 2.141175, Zd = 0.0549234,
+//   Zv = Zw = 0.106888, Zm = 0.506355
+//   Ks = 4.402376e6, Kt = 21711.96, Ks,t = 1.056056, lambda_s = 1.173423e7,
+//   omega_s = 2.388656, omega_s* = -2.357074, omega_c* = 5.803732
+//   F = 1.106294, Phi = 1.477247, Q1 = -0.0781589, QZ1 = 1.899293,
+//   QZ2 = 2.745245, U = 5.490491
+//   P_omega = 34.62055, P't = 284.0193
+//   Pe = 0.344279 (-987.5916) = -340.0069 psi; Q2 = -498.0285,
+//   Q3 = -0.0569401; Fm at i = 15 (x = 0.901575, Qm = 0.394599,
+//   Qv = 0.174194) = 0.0758629
+//   sigma = 0.352433 (23.5/1.75)^2 (-340.0069)
+//         = 0.352433 (180.3265)(-340.0069) = -21608.48 psi
+//   shell: sigma_s = |-2869.92| + |-52297.59| = 55167.51 psi <= 60 000
+//   h_b = 2 ao sqrt(1.5 Fm |Pe|/(mu* SPS)) = 23.5 sqrt(1.5 (0.0758629)
+//   (340.0069)/(0.322882 (60 000))) = 1.050206 in ("TubSh_h_Control")
+// No thickness is left failing: no Warning 151, no 769.
 TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
     const std::string r = run("bem-fixed-us.KMT");
     EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
@@ -158,14 +175,33 @@ TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
     ASSERT_FALSE(thk.empty());
     ASSERT_FALSE(control.empty());
     for (double g : governing) EXPECT_EQ(g, 5);
+    const std::vector<double> shell = values_of(r, "ShellTotalStress");
+    const std::vector<double> ceiling = values_of(r, "ShellTotalStress_Max");
+    // Three tubesheet passes, each with the front and the rear call.
+    ASSERT_EQ(thk.size(), 6u) << r;
+    ASSERT_EQ(shell.size(), 6u);
+    ASSERT_EQ(xa.size(), 6u);
+    ASSERT_EQ(sigma.size(), 6u);
+    for (double c : ceiling) EXPECT_DOUBLE_EQ(c, 60000.0);
     // First pass of the tubesheet step: designed, new condition governs.
-    EXPECT_DOUBLE_EQ(thk.front(), 1.625);
-    EXPECT_NEAR(xa.front(), 3.154019, 0.005 * 3.154019);
-    EXPECT_NEAR(sigma.front(), -21345.62, 0.005 * 21345.62);
-    // Last pass: the 1.625 in plate checked, corroded pass governs.
-    EXPECT_DOUBLE_EQ(thk.back(), 1.375);
-    EXPECT_NEAR(xa.back(), 3.552172, 0.005 * 3.552172);
-    EXPECT_NEAR(sigma.back(), -23128.23, 0.005 * 23128.23);
+    EXPECT_DOUBLE_EQ(thk.front(), 1.6875);
+    EXPECT_NEAR(xa.front(), 3.083022, 0.005 * 3.083022);
+    EXPECT_NEAR(sigma.front(), -21218.09, 0.005 * 21218.09);
+    EXPECT_NEAR(shell.front(), 53309.16, 0.005 * 53309.16);
+    // Second pass: the 1.6875 in plate checked at A = 26.25 in, the
+    // corroded shell above SPS,s.
+    EXPECT_DOUBLE_EQ(thk[2], 1.4375);
+    EXPECT_NEAR(xa[2], 3.454618, 0.005 * 3.454618);
+    EXPECT_NEAR(sigma[2], -22441.37, 0.005 * 22441.37);
+    EXPECT_NEAR(shell[2], 61587.51, 0.005 * 61587.51);
+    // Last pass: designed afresh at A = 26.25 in, new condition governs.
+    EXPECT_DOUBLE_EQ(thk.back(), 1.75);
+    EXPECT_NEAR(xa.back(), 3.005251, 0.005 * 3.005251);
+    EXPECT_NEAR(sigma.back(), -21608.48, 0.005 * 21608.48);
+    EXPECT_NEAR(shell.back(), 55167.51, 0.005 * 55167.51);
+    EXPECT_NEAR(control.back(), 1.050206, 0.005 * 1.050206);
+    EXPECT_EQ(r.find("Message,Warning; 151;"), std::string::npos) << r;
+    EXPECT_EQ(r.find("Message,Warning; 769;"), std::string::npos) << r;
     EXPECT_GT(thk.front(), 0.9375);
     EXPECT_GE(thk.front() + 1e-6, control.front());
     EXPECT_GE(thk.back() + 1e-6, control.back());

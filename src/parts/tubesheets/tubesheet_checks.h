@@ -41,6 +41,8 @@ struct TubesheetCall {
     float checked_front = -1;         // ZTKS(11) at the last diameter re-check
     float checked_rear = -1;          // ZTKS(12) at the last diameter re-check
     bool thicknesses_differ = false;  // both tubesheets exist and differ (message 61)
+    bool stress_restart = false;      // the shell-stress scan restarted the section
+    float largest_required = 0;       // R of the scan: largest required thickness kept
 };
 
 // Totals of both tubesheets after their calculation (equipment kinds 1 to

@@ -13,6 +13,7 @@
 #include "parts/tubesheets/stationary_tubesheets.h"
 #include "parts/tubesheets/tubesheet_allow_press.h"
 #include "parts/tubesheets/tubesheet_checks.h"
+#include "parts/tubesheets/tubesheet_stress_limits.h"
 #include "parts/tubesheets/untubed_segment.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -143,6 +144,15 @@ void cladding_default(long long clad, float groove, SideWork& w) {
     ZTKS(clad) = default_cladding_thickness(groove);
     if (!(ZOD(130) > 0)) w.c_t = 0.0f;
 }
+
+// While it lives, the fixed-tubesheet analysis keeps message 151 for the
+// section to give after its passes.
+struct DeferGivenMessage {
+    DeferGivenMessage() { engine().uhx_fixed_results.defer_given_message = true; }
+    ~DeferGivenMessage() { engine().uhx_fixed_results.defer_given_message = false; }
+    DeferGivenMessage(const DeferGivenMessage&) = delete;
+    DeferGivenMessage& operator=(const DeferGivenMessage&) = delete;
+};
 
 // One pass of the section: the shared inputs, the calculation of the kind,
 // the totals and checks. False when the fixed-tubesheet calculation asked
@@ -306,6 +316,9 @@ void B_TUBESHEETS(int64_t& rerun_request) {
     constexpr int kMaxPasses = 10;
     TubesheetCall call;
     SideWork front, rear;
+    // A given thickness the fixed-tubesheet analysis finds failing is
+    // reported once the passes settle: a pass may yet redesign it.
+    const DeferGivenMessage defer;
     // A calculation's request to rerun the chain (a channel it thickened)
     // stands even when a later pass finds nothing more to change.
     rerun_request = 0;
@@ -318,13 +331,16 @@ void B_TUBESHEETS(int64_t& rerun_request) {
             RC(10) = saved_icomp;
             return;
         }
-        if (!repeat) break;
+        // A settled pass: the shell stresses of the fixed-tubesheet
+        // analysis may have the tubesheets designed afresh (once).
+        if (!repeat && !tubesheet_stress_limits(call, front.rated)) break;
         if (pass == kMaxPasses) {
             RC(10) = 11;
             B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(11), ZTKS(12));
             break;
         }
     }
+    tubesheet_given_failures();
     if (call.thicknesses_differ && gen::design_code_selector() == 1.0f) {
         RC(10) = 0;
         B_EMIT_MESSAGE(61, msg::WARNING, 0.0f, 0.0f);

@@ -43,15 +43,12 @@ constexpr std::array<char, 4> kConfigLetter = {'a', 'b', 'c', 'd'};
 
 // One call of the ligament fin model (B_TS_METAL_TEMP) at thickness h for
 // case c: the mean of the case's shell-side and tube-side temperatures (0
-// for the defaults); 0 when the model is switched off (input item 1105 = 2)
-// or a film coefficient is missing, so that a job without metal-temperature
-// data keeps the tubesheet temperatures it gives.
+// for the defaults), with or without film coefficients; 0 when the model is
+// switched off (input item 1105 = 2).
 float metal_mean(float h, int c, float tube_side, float shell_side) {
     float thk = h, effective = 0, mean = 0;
     int64_t n = c;
     B_TS_METAL_TEMP(thk, effective, mean, tube_side, shell_side, n);
-    const TS_METAL_TEMP& tm = engine().ts_metal_temp;
-    if (!(tm.word(11) > 0) || !(tm.word(12) > 0)) return 0;
     return std::isfinite(mean) ? mean : 0.0f;
 }
 
@@ -608,6 +605,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
         return CallEnd::Done;
     }
     const bool ok = end1 == PassEnd::Done && end2 == PassEnd::Done;
+    u.shell_sps_design = shell_sps_at_design(w, RC(234) > 0 ? RC(234) : 3.0f);
     u.ps_design = w.p.ps_max;
     u.pt_design = w.p.pt_max;
     u.ps_min = w.p.ps_min;
@@ -656,7 +654,9 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     u.ran[s] = ok;
     if (ok && (f1.any_failure || f2.any_failure)) {
         // A given thickness that fails a check is reported, never passed.
-        B_EMIT_MESSAGE(151, 0, nominal, std::max(f1.h_control + w.ct + w.cs, f2.h_control));
+        u.given_short[s] = nominal;
+        u.given_needed[s] = std::max(f1.h_control + w.ct + w.cs, f2.h_control);
+        if (!u.defer_given_message) B_EMIT_MESSAGE(151, 0, nominal, u.given_needed[s]);
     }
     args.thickness_used = nominal;
     {
@@ -721,6 +721,7 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
     u.s_room_temp[s] = uhx_strength(5, args.tubesheet_material, uhx_room_temperature(), 0);
     if (!(u.s_room_temp[s] > 0)) u.s_room_temp[s] = w.s_design;
     if (w.design) {
+        u.given_short[s] = u.given_needed[s] = 0;
         FIXED_TS_RESULTS& f = engine().fixed_ts_results;
         f.channel_over_report = 0;
         f.shell_over_report = 0;

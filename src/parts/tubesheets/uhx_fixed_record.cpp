@@ -245,7 +245,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(215, ZDIMD(35));
     put(216, w.gc);
     put(217, w.cs);
-    put(219, std::max(k_sps * w.set[0].ss, 2 * w.sy_s));
+    put(219, shell_sps_at_design(w, k_sps));
     put(220, w.alpha_s);
     put(226, r.p_rim);
     put(227, r.delta_s);

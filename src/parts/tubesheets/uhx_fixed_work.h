@@ -3,6 +3,7 @@
 // blocks (uhx_fixed_record.cpp).
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "parts/tubesheets/uhx_pressures.h"
@@ -80,6 +81,12 @@ struct PassGeometry {
 
 inline float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
+}
+
+// SPS,s of the shell at its design temperature: max(k Ss, 2 Sy,s) with k
+// the SPS factor (RUN_CONTROL cell 234, 3 when not set).
+inline float shell_sps_at_design(const FixedWork& w, float k) {
+    return std::max(k * w.set[0].ss, 2 * w.sy_s);
 }
 
 }  // namespace hx::uhx13

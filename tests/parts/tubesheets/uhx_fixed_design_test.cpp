@@ -203,18 +203,19 @@ TEST_F(UhxFixedDesign, RecordsOfThePassesAreStored) {
 }
 
 // The tubesheet temperature of the property sets (record word 207) comes
-// from the ligament metal-temperature model when both film coefficients
-// are given (items 164, 165: 100 and 200); it is the mean of the two fluid
-// temperatures:
+// from the ligament metal-temperature model, with the film coefficients
+// (items 164, 165: 100 and 200) or without them; it is the mean of the two
+// fluid temperatures:
 // - design cases (set-up call, no case temperatures): the larger of the
 //   shell-side inlet and outlet (items 167, 169: 400, 380 -> 400) and of the
 //   tube side (items 168, 170: 200, 260 -> 260): (400 + 260) / 2 = 330;
 // - operating case 7: the case's shell T's = 200 and tube-side T't = 220
 //   (the operating temperatures of components 124 and 125):
 //   (200 + 220) / 2 = 210, which is also the adopted temperature (word 174);
-// - input item 1105 = 2 switches the model off, and without film
-//   coefficients it gives nothing: master cell 130 is 0, so the tubesheet
-//   design temperature 300 stays in every case.
+// - input item 1105 = 2 switches the model off: master cell 130 is 0, so
+//   the tubesheet design temperature 300 stays in every case;
+// - without film coefficients the means are the same: 330 for the design
+//   cases, 210 for case 7.
 TEST_F(UhxFixedDesign, TubesheetMetalTemperatureOfTheCases) {
     struct Row {
         float model_off, films;
@@ -222,7 +223,7 @@ TEST_F(UhxFixedDesign, TubesheetMetalTemperatureOfTheCases) {
         float word207;
     };
     for (const Row& r : {Row{0, 1, 3, 330}, Row{0, 1, 7, 210}, Row{2, 1, 7, 300}, Row{2, 1, 3, 300},
-                         Row{0, 0, 7, 300}}) {
+                         Row{0, 0, 7, 210}, Row{0, 0, 3, 330}}) {
         SCOPED_TRACE(testing::Message() << "item 1105 " << r.model_off << " films " << r.films
                                         << " case " << r.shown_case);
         X(164) = 100 * r.films;
@@ -239,7 +240,7 @@ TEST_F(UhxFixedDesign, TubesheetMetalTemperatureOfTheCases) {
         B_UHX_FIXED(a);
         EXPECT_FLOAT_EQ(record_word(120, 159), r.shown_case);
         EXPECT_FLOAT_EQ(record_word(120, 207), r.word207);
-        if (r.model_off == 0 && r.films != 0) {
+        if (r.model_off == 0) {
             EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP), 210.0f);
         }
     }
