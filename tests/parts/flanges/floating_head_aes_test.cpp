@@ -196,5 +196,27 @@ TEST_F(AesFloatingHead, RepeatOfTheChainStartsFromTheGivenCells) {
     EXPECT_FLOAT_EQ(ZDIMH(4), cylinder_id);
 }
 
+// What the head keeps of its backing ring for the tubesheet totals (ring
+// codes 3 and 4) and the flange report, slot 2 (component 25), by hand:
+//   rigidity (Appendix 2-14, loose ring): K = 1.152632, KL = 0.2, E =
+//   193 688 MPa (TM-1 at 150 C), f = 2, M = f Ms1 = 2 x 615 196 x 19 =
+//   23 377 448 N mm; J = 109.4 f M / (E t^3 ln K KL):
+//   t = 97: 1.0185 > 1; t = 98: 0.9876 -> kept 98 mm (word 74), plus the
+//   ring allowance 3 mm: word 84 = 101; minimum bolt spacing of 5/8 in
+//   bolts 1.5 in = 38.1 mm (word 82); rigidity kind 1 (word 87); no given
+//   thickness (word 90 = 0).
+//   Shear thickness of the ring, W / (Dt pi 0.8 Sr) = 622 933 / (590 x pi x
+//   0.8 x 137.895) = 3.05 mm, raised to the 25 mm minimum (word 20).
+TEST_F(AesFloatingHead, RingDataKeptForTheTubesheetTotals) {
+    const auto& fh = engine().float_head;
+    EXPECT_NEAR(fh.word(72), 0.9877, 1e-3);
+    EXPECT_FLOAT_EQ(fh.word(74), 98.0f);
+    EXPECT_FLOAT_EQ(fh.word(84), 101.0f);
+    EXPECT_NEAR(fh.word(82), 38.1, 1e-4);
+    EXPECT_FLOAT_EQ(fh.word(87), 1.0f);
+    EXPECT_FLOAT_EQ(fh.word(90), 0.0f);
+    EXPECT_FLOAT_EQ(fh.word(20), 25.0f);
+}
+
 }  // namespace
 }  // namespace hx
