@@ -258,8 +258,8 @@ TEST_F(TubesheetChecks, ThinExtensionRechecksTheDiameter) {
 
 struct RingSeatRow {
     const char* what;
-    float ring_t, given_depth, item_1083;
-    float ztks25, zdimb25, rim, recess;
+    float ring_code, ring_t, given_depth, item_1083;
+    float ztks25, zdimb25, rim, recess, recess_diameter;
 };
 
 // Ring of a floating head (rear head 55, ring code 3) seated in the back of
@@ -274,11 +274,13 @@ struct RingSeatRow {
 //   given depth A17(25) = 45: y = max(45, 43) = 45; rim 70 - 45 = 25 <= r:
 //     ring 66, depth stays the given 45
 //   item 1083 = -1: no recess depth (ZDIMF(12) = 0)
+//   ring code 2: no seat; ring, recess and rim are left alone
 constexpr RingSeatRow kRingSeat[] = {
-    {"ring carries the rim", 70, 0, 0, 70, 43, 27, 20},
-    {"rim short: ring grows", 60, 0, 0, 66, 41, 25, 20},
-    {"given depth", 70, 45, 0, 66, 45, 25, 20},
-    {"no recess depth", 70, 0, -1, 70, 43, 27, 0},
+    {"ring carries the rim", 3, 70, 0, 0, 70, 43, 27, 20, 577},
+    {"rim short: ring grows", 3, 60, 0, 0, 66, 41, 25, 20, 577},
+    {"given depth", 3, 70, 45, 0, 66, 45, 25, 20, 577},
+    {"no recess depth", 3, 70, 0, -1, 70, 43, 27, 0, 577},
+    {"ring code 2", 2, 60, 0, 0, 60, 0, 0, 0, 0},
 };
 
 TEST_F(TubesheetChecks, FloatingHeadRingSeatInTheTubesheet) {
@@ -292,7 +294,7 @@ TEST_F(TubesheetChecks, FloatingHeadRingSeatInTheTubesheet) {
         ZTKS(12) = 60.0f;
         ZDIMC(12) = 5.0f;
         ZDIMB(18) = 3.0f;
-        ZNO(25) = 3.0f;
+        ZNO(25) = r.ring_code;
         ZDIMC(25) = 20.0f;
         ZDIMA(25) = 580.0f;
         ZTKS(25) = r.ring_t;
@@ -304,30 +306,11 @@ TEST_F(TubesheetChecks, FloatingHeadRingSeatInTheTubesheet) {
         bool repeat = false;
         tubesheet_dimensions(call, repeat);
         EXPECT_FLOAT_EQ(ZDIMF(12), r.recess);
-        EXPECT_FLOAT_EQ(ZDIMH(12), 577.0f);
+        EXPECT_FLOAT_EQ(ZDIMH(12), r.recess_diameter);
         EXPECT_FLOAT_EQ(ZTKS(25), r.ztks25);
         EXPECT_FLOAT_EQ(ZDIMB(25), r.zdimb25);
         EXPECT_FLOAT_EQ(A(21, 25), r.rim);
     }
-}
-
-// Ring codes other than 3 and 4 leave the ring and the rear recess alone.
-TEST_F(TubesheetChecks, FloatingHeadRingCode2HasNoSeat) {
-    gen::equipment_kind() = 3.0f;
-    ZTYP(3) = 55.0f;
-    ZMAT(12) = 1.0f;
-    ZTKS(12) = 60.0f;
-    ZNO(25) = 2.0f;
-    ZDIMC(25) = 20.0f;
-    ZTKS(25) = 60.0f;
-    engine().float_head.word(20) = 25.0f;
-    engine().float_head.word(84) = 66.0f;
-    TubesheetCall call;
-    bool repeat = false;
-    tubesheet_dimensions(call, repeat);
-    EXPECT_EQ(ZDIMF(12), 0.0f);
-    EXPECT_EQ(ZTKS(25), 60.0f);
-    EXPECT_EQ(A(21, 25), 0.0f);
 }
 
 }  // namespace
