@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/cells.h"
+#include "data/given_cells.h"
 
 namespace hx {
 
@@ -65,11 +66,9 @@ struct FLANGE_CALC_TABLES {
     // SHELL_RECORD_COPY: words 1 to 50 of the shell's first record, copied by
     // the body-flange joint whose cylinder is the shell.
     Cells<float, 50> shell_record_copy;
-    // The given Master Array cells (columns 1 to 15) of each component of a
-    // body-flange joint as the first joint call of the run found them, at
-    // 15 (k - 1) + column, and whether they were taken.
-    Cells<float, 3000> joint_given;
-    Cells<int64_t, 200> joint_given_taken;
+    // The given Master Array cells of each component of a body-flange joint
+    // as the first joint call of the run found them.
+    GIVEN_CELLS joint_given;
 };
 
 }  // namespace hx

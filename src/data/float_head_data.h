@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/cells.h"
+#include "data/given_cells.h"
 
 namespace hx {
 
@@ -22,6 +23,9 @@ struct FLOAT_HEAD_DATA {
     float ring_r1 = 0, ring_r2 = 0;  // R1 (backing-ring thickness), R2 (ring facing)
     float flange_allowance = 0;      // Af
     float warn903 = 0, warn903_value = 0;
+    // The given cells of the floating head's components as its first call
+    // of the run found them.
+    GIVEN_CELLS given;
 };
 
 }  // namespace hx

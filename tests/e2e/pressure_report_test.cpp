@@ -324,7 +324,7 @@ TEST_P(SampleReports, SummariesAndPressurePartPagesWithoutMissingForms) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                          ::testing::Values("bem-fixed-us", "beu-utube-si", "aes-floating-si",
-                                           "bku-div2-us", "bku-kettle-us"));
+                                           "bku-div2-us", "bku-kettle-us", "bem-tsflange-us"));
 
 }  // namespace
 }  // namespace hxtest

@@ -9,6 +9,7 @@
 #include "material/stress_table_notes.h"
 #include "parts/flanges/designed_flange.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/flanges/given_cells.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -92,26 +93,10 @@ struct Joint {
 // them: every later call starts from them, so that allowances and cover
 // depths written back by one pass are not added again by the next.
 void restore_given(const Joint& j) {
-    auto& t = engine().flange_tables;
-    const int comps[] = {j.r.flange,
-                         j.r.mate,
-                         j.r.sheet,
-                         j.r.cover,
-                         j.r.gasket,
-                         j.r.gasket2,
-                         j.r.bolting,
-                         j.r.flange + 90,
-                         j.r.mate > 0 ? j.r.mate + 90 : 0,
-                         j.r.cover > 0 ? j.r.cover + 113 : 0};
-    for (int c : comps) {
-        if (c < 1 || c > 200) continue;
-        if (t.joint_given_taken(c) == 0) {
-            t.joint_given_taken(c) = 1;
-            for (int k = 1; k <= 15; ++k) t.joint_given(15 * (c - 1) + k) = A(k, c);
-        } else {
-            for (int k = 1; k <= 15; ++k) A(k, c) = t.joint_given(15 * (c - 1) + k);
-        }
-    }
+    keep_given_cells(
+        engine().flange_tables.joint_given,
+        {j.r.flange, j.r.mate, j.r.sheet, j.r.cover, j.r.gasket, j.r.gasket2, j.r.bolting,
+         j.r.flange + 90, j.r.mate > 0 ? j.r.mate + 90 : 0, j.r.cover > 0 ? j.r.cover + 113 : 0});
 }
 
 // Words 1 to 50 of the first record of a cylinder into `first`; its inside

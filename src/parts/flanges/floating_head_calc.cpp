@@ -16,6 +16,7 @@
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/flange_rigidity.h"
 #include "parts/flanges/floating_head_bolting.h"
+#include "parts/flanges/floating_head_full_face.h"
 #include "parts/flanges/gasket_seat_width.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
@@ -251,6 +252,9 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     A(18, 18) = j.w;
     fh.report(1) = j.bmin;
     fh.report(2) = j.n > 0 ? 3.1416f * j.c / j.n : 0.0f;
+    if (pass == 0)
+        floating_head_full_face_report(j.a, j.b_corroded, j.c, j.loads.wm2,
+                                       trunc_to_int(X(961)) == 1);
 
     // 8. Cover and ring flange: the dish-only cover of Appendix 1-6.
     const float a_corroded = XFL(xfl::A_USED);
@@ -582,6 +586,14 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
                 FH(75 + 1) = r.f;
                 FH(77 + 1) = r.f * r.largest_moment;
                 FH(79 + 1) = rg.t_raised != ring_t ? rg.t_raised : 0.0f;
+                // Slot 2 (component 25) further: the minimum bolt spacing, the
+                // thickness kept plus the ring allowance (read by the
+                // tubesheet totals for ring kinds 3 and 4), the rigidity kind
+                // and a given thickness less the allowance.
+                FH(81 + 1) = j.bmin;
+                FH(83 + 1) = FH(73 + 1) + si.corrosion;
+                FH(87) = static_cast<float>(rigidity_kind);
+                FH(89 + 1) = A(16, 25) > 0 ? A(16, 25) - si.corrosion : 0.0f;
                 if (!keep && rg.t_raised > ring_t) ring_t = rg.t_raised;
                 engine().ifh_flange_check.check_value = keep ? rg.j_first : rg.j_raised;
                 engine().ifh_flange_check.check_switch = 1;

@@ -11,6 +11,7 @@
 #include "material/stress_table_notes.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_calc.h"
+#include "parts/flanges/given_cells.h"
 #include "parts/shells/cylinder_driver.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -124,6 +125,13 @@ void B_IFHFL() {
     std::snprintf(line, sizeof line,
                   " B_IFHFL - Calculating the inside floating head - component: %5d", 18);
     host_status_line(1, line);
+
+    // A repeat of the pressure-part chain starts from the given cells of the
+    // cover, flange, ring, gasket and bolting and of the shell cover cylinder
+    // sized here: the first design's bore, offset, layout and thicknesses
+    // written back are never taken as given.
+    keep_given_cells(fh.given, {6, 18, 25, 32, 102});
+    if (ZTYP(3) < 60 && ZMAT(4) > 0) keep_given_cells(fh.given, {4});
 
     // 2. Corrosion overrides of the floating head (items 3440 to 3448).
     const int items[9] = {3443, 3444, 3445, 3440, 3441, 3442, 3446, 3447, 3448};

@@ -250,6 +250,32 @@ float rear_inside_less_step() {
     return (inside > 0 ? inside : ZOD(6) - 2 * ZTKS(6)) - RC(2);
 }
 
+// The ring of a floating head whose ring code ZNO(25) is 3 or 4 seats in a
+// recess in the back of the floating tubesheet: the recess (ZDIMF, ZDIMH of
+// 12), the depth y of the ring in the tubesheet (ZDIMB of 25) and the
+// tubesheet rim left beside it (A21(25)), which must carry the backing-ring
+// shear thickness r that the head kept; where it cannot, the ring grows to the
+// thickness of its rigidity check plus its allowance.
+void floating_ring_dimensions() {
+    const FLOAT_HEAD_DATA& fh = engine().float_head;
+    ZDIMF(12) = X(1083) == -1.0f ? 0.0f : ZDIMC(25);
+    ZDIMH(12) = ZDIMA(25) - RC(2);
+    const float k = RC(11) == 1.0f ? 0.375f : 9.0f;
+    const float x = ZTKS(12) - ZDIMC(12) - k - ZDIMB(18);
+    const bool given_depth = A(17, 25) > 0;
+    const float y = given_depth ? std::max(A(17, 25), x) : x;
+    if (!given_depth) ZDIMB(25) = y;
+    A(21, 25) = ZTKS(25) - y;
+    const float r = fh.word(20);  // shear thickness with its minimum
+    if (!(A(21, 25) > r)) {
+        A(21, 25) = r;
+        const float f = fh.word(84);  // slot 2: rigidity thickness plus allowance
+        if (!(A(16, 25) > 0) && y < f) ZTKS(25) = f;
+        if (!given_depth) ZDIMB(25) = ZTKS(25) - r;
+    }
+    if (given_depth) ZDIMB(25) = A(17, 25);
+}
+
 void rear_gasket_dimensions() {
     if (!component_exists(12)) return;
     const float type = ZTYP(18);
@@ -275,6 +301,7 @@ void rear_gasket_dimensions() {
         if (X(1085) == -1.0f) ZDIMB(12) = 0.0f;
     }
     if (ZDIMC(12) > 0) ZDIME(12) = ZTYP(6) == 5.0f ? ZDIMA(18) - RC(2) : rear_inside_less_step();
+    if (ZNO(25) == 3.0f || ZNO(25) == 4.0f) floating_ring_dimensions();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "message_memory.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_calc.h"
+#include "parts/flanges/inside_floating_head.h"
 #include "run/sample_job_fixture.h"
 
 namespace hx {
@@ -164,6 +165,57 @@ TEST_F(AesFloatingHead, BackingRingTrialByHand) {
     // The ring takes at least the seating thickness and its allowances.
     EXPECT_GE(word(18, 81), 64.0f);
     EXPECT_GE(ZTKS(25), word(18, 81) + 6.0f);
+}
+
+// A repeat of the pressure-part chain within the run (as the thickness test
+// of a ring-code-4 head starts one) calls the floating head again. It starts
+// from the given cells and designs the same joint as the hand values above:
+// 28 bolts on C = 618, A = 663, bore 564 (B = 570, L = trunc(0.8 x 570) =
+// 456), dish 12 mm, Wm1 = 506 801. Taken as given, the first design's flange
+// bore ZDIMA(18) = the dish's outside diameter (a spherical dish, cover type
+// 5) 570 + 2 x 12 = 594 would lie above the gasket inside diameter 590 - 2 x
+// 9.525 = 570.95 (Warning 167), and the cover, ring and bolting would be
+// designed around it.
+TEST_F(AesFloatingHead, RepeatOfTheChainStartsFromTheGivenCells) {
+    EXPECT_FLOAT_EQ(ZDIMA(18), 594.0f);
+    const float ring = ZTKS(25), cylinder_od = ZOD(4), cylinder_id = ZDIMH(4);
+    B_IFHFL();
+    EXPECT_FALSE(test::emitted(167));
+    EXPECT_FLOAT_EQ(word(18, 179), 564.0f);  // the flange's new bore
+    EXPECT_FLOAT_EQ(ZDIMA(25), 564.0f);
+    EXPECT_FLOAT_EQ(word(18, 6), 663.0f);
+    EXPECT_FLOAT_EQ(word(18, 7), 618.0f);
+    EXPECT_FLOAT_EQ(word(18, 9), 28.0f);
+    EXPECT_NEAR(word(18, 88), 506801, 3);
+    EXPECT_FLOAT_EQ(word(6, 18), 456.0f);
+    EXPECT_FLOAT_EQ(word(6, 4), 12.0f);
+    EXPECT_FLOAT_EQ(ZTKS(6), 12.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(18), 594.0f);
+    EXPECT_FLOAT_EQ(ZTKS(25), ring);
+    EXPECT_FLOAT_EQ(ZOD(4), cylinder_od);
+    EXPECT_FLOAT_EQ(ZDIMH(4), cylinder_id);
+}
+
+// What the head keeps of its backing ring for the tubesheet totals (ring
+// codes 3 and 4) and the flange report, slot 2 (component 25), by hand:
+//   rigidity (Appendix 2-14, loose ring): K = 1.152632, KL = 0.2, E =
+//   193 688 MPa (TM-1 at 150 C), f = 2, M = f Ms1 = 2 x 615 196 x 19 =
+//   23 377 448 N mm; J = 109.4 f M / (E t^3 ln K KL):
+//   t = 97: 1.0185 > 1; t = 98: 0.9876 -> kept 98 mm (word 74), plus the
+//   ring allowance 3 mm: word 84 = 101; minimum bolt spacing of 5/8 in
+//   bolts 1.5 in = 38.1 mm (word 82); rigidity kind 1 (word 87); no given
+//   thickness (word 90 = 0).
+//   Shear thickness of the ring, W / (Dt pi 0.8 Sr) = 622 933 / (590 x pi x
+//   0.8 x 137.895) = 3.05 mm, raised to the 25 mm minimum (word 20).
+TEST_F(AesFloatingHead, RingDataKeptForTheTubesheetTotals) {
+    const auto& fh = engine().float_head;
+    EXPECT_NEAR(fh.word(72), 0.9877, 1e-3);
+    EXPECT_FLOAT_EQ(fh.word(74), 98.0f);
+    EXPECT_FLOAT_EQ(fh.word(84), 101.0f);
+    EXPECT_NEAR(fh.word(82), 38.1, 1e-4);
+    EXPECT_FLOAT_EQ(fh.word(87), 1.0f);
+    EXPECT_FLOAT_EQ(fh.word(90), 0.0f);
+    EXPECT_FLOAT_EQ(fh.word(20), 25.0f);
 }
 
 }  // namespace

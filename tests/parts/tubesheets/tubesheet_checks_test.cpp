@@ -256,5 +256,62 @@ TEST_F(TubesheetChecks, ThinExtensionRechecksTheDiameter) {
     EXPECT_FALSE(repeat);
 }
 
+struct RingSeatRow {
+    const char* what;
+    float ring_code, ring_t, given_depth, item_1083;
+    float ztks25, zdimb25, rim, recess, recess_diameter;
+};
+
+// Ring of a floating head (rear head 55, ring code 3) seated in the back of
+// the floating tubesheet, SI (k = 9 mm): tubesheet 60 mm, groove ZDIMC(12) =
+// 5, facing ZDIMB(18) = 3, cone length ZDIMC(25) = 20, ring bore 580; the
+// head kept the shear thickness r = 25 (FLOAT_HEAD_DATA 20) and the rigidity
+// thickness plus allowance f = 66 (word 84, slot 2).
+//   x = 60 - 5 - 9 - 3 = 43 = y; recess ZDIMF(12) = 20, ZDIMH(12) = 580 - 3
+//   ring 70: rim 70 - 43 = 27 > r: the ring stands, depth 43
+//   ring 60: rim 17 <= 25: rim = r = 25; y = 43 < f = 66: ring 66, depth
+//     66 - 25 = 41
+//   given depth A17(25) = 45: y = max(45, 43) = 45; rim 70 - 45 = 25 <= r:
+//     ring 66, depth stays the given 45
+//   item 1083 = -1: no recess depth (ZDIMF(12) = 0)
+//   ring code 2: no seat; ring, recess and rim are left alone
+constexpr RingSeatRow kRingSeat[] = {
+    {"ring carries the rim", 3, 70, 0, 0, 70, 43, 27, 20, 577},
+    {"rim short: ring grows", 3, 60, 0, 0, 66, 41, 25, 20, 577},
+    {"given depth", 3, 70, 45, 0, 66, 45, 25, 20, 577},
+    {"no recess depth", 3, 70, 0, -1, 70, 43, 27, 0, 577},
+    {"ring code 2", 2, 60, 0, 0, 60, 0, 0, 0, 0},
+};
+
+TEST_F(TubesheetChecks, FloatingHeadRingSeatInTheTubesheet) {
+    for (const RingSeatRow& r : kRingSeat) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        RC(11) = 2.0f;
+        gen::equipment_kind() = 3.0f;
+        ZTYP(3) = 55.0f;
+        ZMAT(12) = 1.0f;
+        ZTKS(12) = 60.0f;
+        ZDIMC(12) = 5.0f;
+        ZDIMB(18) = 3.0f;
+        ZNO(25) = r.ring_code;
+        ZDIMC(25) = 20.0f;
+        ZDIMA(25) = 580.0f;
+        ZTKS(25) = r.ring_t;
+        A(17, 25) = r.given_depth;
+        X(1083) = r.item_1083;
+        engine().float_head.word(20) = 25.0f;
+        engine().float_head.word(84) = 66.0f;
+        TubesheetCall call;
+        bool repeat = false;
+        tubesheet_dimensions(call, repeat);
+        EXPECT_FLOAT_EQ(ZDIMF(12), r.recess);
+        EXPECT_FLOAT_EQ(ZDIMH(12), r.recess_diameter);
+        EXPECT_FLOAT_EQ(ZTKS(25), r.ztks25);
+        EXPECT_FLOAT_EQ(ZDIMB(25), r.zdimb25);
+        EXPECT_FLOAT_EQ(A(21, 25), r.rim);
+    }
+}
+
 }  // namespace
 }  // namespace hx
