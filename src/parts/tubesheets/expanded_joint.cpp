@@ -226,4 +226,17 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
     w(tj::RoomTemp) = room;
 }
 
+bool uhx_tube_joint_check(float dt, float tt, float expanded, float st, float sy_t, float sy_ts,
+                          float wt) {
+    TUBE_JOINT_DATA& tj = engine().tube_joint;
+    std::array<float, kJointRows> fr_a{}, l_a{}, l_b{}, fr_b{};
+    float fe = 0, area = 0, flag_a = 0, flag_b = 0, temperature = 0;
+    RC(10) = 11;
+    B_EXPANDED_JOINT(ZDIMD(38), dt, tt, tj.word(898), sy_t, sy_ts, fe, st, area, fr_a, l_a, wt, l_b,
+                     fr_b, flag_a, flag_b, temperature, expanded, tj.word(624));
+    const bool failed = flag_a == 1 || flag_b == 1;
+    if (failed) RC(10) = 38;
+    return failed;
+}
+
 }  // namespace hx

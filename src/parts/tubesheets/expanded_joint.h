@@ -29,4 +29,16 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
                       std::span<float, kJointRows> l_b, std::span<float, kJointRows> fr_b,
                       float& flag_a, float& flag_b, float& temperature, float length, float& mu);
 
+// The joint check that closes an ASME tubesheet analysis (front tubesheet,
+// UHX-15 and Appendix A): B_EXPANDED_JOINT with the analysis' capped
+// tubesheet-to-tube yield ratio (TUBE_JOINT_DATA word 898), the tube yield
+// Syt, the tubesheet yield Syts, the tube allowable St, the largest tube
+// load Wt, the expanded length of the expansion-depth step and the friction
+// coefficient of the block; the joint temperature defaults as the joint
+// calculation defaults it. The tubesheet (11) is the current component
+// during the call, the tubes (38) afterwards when the load exceeds an
+// allowable (true).
+bool uhx_tube_joint_check(float dt, float tt, float expanded, float st, float sy_t, float sy_ts,
+                          float wt);
+
 }  // namespace hx

@@ -119,15 +119,7 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
 }
 
 bool floating_joint_check(const FloatingGeometry& g, float st, float sy_t, float sy_ts, float wt) {
-    TUBE_JOINT_DATA& tj = engine().tube_joint;
-    std::array<float, kJointRows> fr_a{}, l_a{}, l_b{}, fr_b{};
-    float fe = 0, area = 0, flag_a = 0, flag_b = 0, temperature = 0;
-    RC(10) = 11;
-    B_EXPANDED_JOINT(ZDIMD(38), g.dt, g.tt, tj.word(898), sy_t, sy_ts, fe, st, area, fr_a, l_a, wt,
-                     l_b, fr_b, flag_a, flag_b, temperature, g.expanded, tj.word(624));
-    const bool failed = flag_a == 1 || flag_b == 1;
-    if (failed) RC(10) = 38;
-    return failed;
+    return uhx_tube_joint_check(g.dt, g.tt, g.expanded, st, sy_t, sy_ts, wt);
 }
 
 Uhx14Input floating_input(const FloatingGeometry& g, char config, int load_case, float h) {

@@ -56,7 +56,30 @@ void store_ring_record(const Cells<float, 100>& result) {
     DSKIO(2, 1, 3, 183, not_stored);
 }
 
+// The case block `case_index` (1..8) of SHELL_BAND_DATA from a ring result
+// and a STIFF_RING_DATA block (offsets from word 37 + 40 i): the case's
+// words 67-70, the ring words 17, 38, 19, 40, 22, 43, 24, 25, 45, 46, the
+// STIFF_RING_DATA words and A24(183).
+void file_case_block(int64_t case_index, const Cells<float, 100>& result,
+                     const Cells<float, 200>& srd) {
+    if (case_index < 1 || case_index > kCaseBlocks) return;
+    Cells<float, 400>& w = engine().shell_band.word;
+    const int b = 37 + 40 * static_cast<int>(case_index);
+    const std::array<float, 35> block = {
+        w(67),      w(69),      result(17), w(68),   w(70),      result(38), result(19),
+        result(40), result(22), result(43), srd(7),  srd(8),     result(24), result(25),
+        result(45), result(46), srd(22),    srd(42), srd(24),    srd(67),    srd(25),
+        srd(26),    srd(27),    srd(28),    srd(37), srd(44),    srd(70),    srd(45),
+        srd(46),    srd(47),    srd(48),    srd(57), A(24, 183), srd(23),    srd(43)};
+    for (int k = 0; k < 35; ++k) w(b + k) = block[static_cast<std::size_t>(k)];
+}
+
 }  // namespace
+
+void B_SHELL_BAND_COPY(const Cells<float, 100>& ring_result, const Cells<float, 200>& ring_data,
+                       int64_t case_index) {
+    file_case_block(case_index, ring_result, ring_data);
+}
 
 void B_SHELL_BANDS(float load, int64_t case_index) {
     EngineState& e = engine();
@@ -85,18 +108,7 @@ void B_SHELL_BANDS(float load, int64_t case_index) {
     result = {};
     ring(code, 0.0f, load, 184, result);
     // The case block of this load case.
-    if (case_index >= 1 && case_index <= kCaseBlocks) {
-        Cells<float, 400>& w = e.shell_band.word;
-        const Cells<float, 200>& srd = e.stiff_ring.word;
-        const int b = 37 + 40 * static_cast<int>(case_index);
-        const std::array<float, 35> block = {
-            w(67),      w(69),      result(17), w(68),   w(70),      result(38), result(19),
-            result(40), result(22), result(43), srd(7),  srd(8),     result(24), result(25),
-            result(45), result(46), srd(22),    srd(42), srd(24),    srd(67),    srd(25),
-            srd(26),    srd(27),    srd(28),    srd(37), srd(44),    srd(70),    srd(45),
-            srd(46),    srd(47),    srd(48),    srd(57), A(24, 183), srd(23),    srd(43)};
-        for (int k = 0; k < 35; ++k) w(b + k) = block[static_cast<std::size_t>(k)];
-    }
+    file_case_block(case_index, result, e.stiff_ring.word);
     store_ring_record(result);
     for (int n = 1; n <= kSaved; ++n) {
         e.records.read.word(n) = read[static_cast<std::size_t>(n - 1)];

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "data/cells.h"
+
 namespace hx {
 
 // Runs the ring check of components 183 (large end, with the kettle
@@ -21,5 +23,11 @@ void B_SHELL_BANDS(float load, int64_t case_index);
 // components 183 and 184; every later call puts them back and clears
 // STIFF_RING_DATA words 115 and 116.
 void B_SHELL_BAND_SWAP();
+
+// Files the case block `case_index` (1..8) of SHELL_BAND_DATA as
+// B_SHELL_BANDS does, from a given ring result (100 words) and
+// STIFF_RING_DATA block (200 words).
+void B_SHELL_BAND_COPY(const Cells<float, 100>& ring_result, const Cells<float, 200>& ring_data,
+                       int64_t case_index);
 
 }  // namespace hx

@@ -176,6 +176,7 @@ std::unique_ptr<UhxCurveTables> B_UHX_CURVE_TABLES() {
             t.f2[at(i)][at(m)] = rp.qm;
             t.f3[at(i)][at(m)] = rp.qv;
             t.f4[at(i)][at(m)] = rp.a;
+            t.f4_by_q3[at(i)][at(m)].fill(rp.a);
         }
     }
     // Extremes of F4 by (Xa, Q3): F4 does not depend on Q3, its extremes
@@ -202,6 +203,9 @@ std::unique_ptr<UhxCurveTables> B_UHX_CURVE_TABLES() {
             if (p == std::abs(mj(e.smaller))) mj(e.mark) = 1;
         }
     }
+    // The archive of the extremes, once per pass.
+    for (UhxCurveTables::Archive& a : t.archive)
+        a = {e.max, e.min, e.i_max, e.i_min, e.x_max, e.x_min, t.p, e.last};
     // Extremes of F1, F2 and F4 by Xa.
     const std::array<const std::array<UhxCurveTables::Row<kXa>, kPoints>*, 3> f = {&t.f1, &t.f2,
                                                                                    &t.f4};

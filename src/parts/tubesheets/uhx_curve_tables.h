@@ -29,6 +29,9 @@ struct UhxCurveTables {
     std::array<Row<kQ3>, kXa> q3_value{}, zv_zm_q3{}, b{}, chart{}, p{};
     // 3. By (point, Xa): [i][m]; F1 = Zw(x), F2 = Qm(x), F3 = Qv(x), F4 = a(x).
     std::array<Row<kXa>, kPoints> x{}, f1{}, f2{}, f3{}, f4{};
+    // 4. F4 by (point, Xa, Q3): [i][m][j], the same value for every Q3; read
+    // by Xa it is the twenty tables of 50 points by 17 values of Q3.
+    std::array<std::array<Row<kQ3>, kXa>, kPoints> f4_by_q3{};
     // 5. Over the points of F4 by (Xa, Q3) [m][j].
     struct Extremes {
         std::array<Row<kQ3>, kXa> last{}, min{}, max{}, i_min{}, i_max{}, x_min{}, x_max{};
@@ -39,6 +42,12 @@ struct UhxCurveTables {
         Row<kXa> last{}, min{}, max{}, i_min{}, i_max{}, x_min{}, x_max{};
     };
     std::array<Summary, 3> summary{};  // F1, F2, F4
+    // 7. The archive of each of the two passes: copies of eight (Xa, Q3)
+    // tables (both passes give the same values).
+    struct Archive {
+        std::array<Row<kQ3>, kXa> max{}, min{}, i_max{}, i_min{}, x_max{}, x_min{}, p{}, last{};
+    };
+    std::array<Archive, 2> archive{};
 };
 
 // Fills every table (a second call gives the same values).

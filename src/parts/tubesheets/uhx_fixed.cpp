@@ -14,12 +14,16 @@
 #include "parts/tubesheets/tubesheet_metal_temp.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_case.h"
+#include "parts/tubesheets/uhx_fixed_cone.h"
+#include "parts/tubesheets/uhx_fixed_face_temp.h"
+#include "parts/tubesheets/uhx_fixed_joint.h"
 #include "parts/tubesheets/uhx_fixed_record.h"
 #include "parts/tubesheets/uhx_fixed_rerun.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_sides.h"
+#include "parts/tubesheets/uhx_time_dependent.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -164,6 +168,12 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.nu_ts = uhx_poisson(a.tubesheet_material, t_ts, 0);
     w.et_ts = uhx_modulus(a.tube_material, t_ts, 1650);
     w.st_ts = uhx_strength(5, a.tube_material, t_ts, 1140);
+    w.creep = uhx_creep_switch({w.config, static_cast<int>(a.component), a.tubesheet_material, t_ts,
+                                a.channel_material, t_side, a.shell_material,
+                                X(86) > 0 ? engine().calc_args.word(110) : 0.0f, t_sh})
+                  .no_plastic;
+    tubesheet_alphas(w, t_ts);
+    w.cone_alpha = fixed_cone_angle(w.side, w.config);
     w.alpha_s = (X(1290) > 0 ? X(1290) : a.shell_alpha) / 1e6f;
     w.alpha_t = (X(1495) > 0 ? X(1495) : a.tube_alpha) / 1e6f;
     // Corrosion: shell and channel, tubesheet tube side ct and shell side cs.
@@ -348,6 +358,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.xt = w.xt;
     in.tube_length = g.length;
     in.hemispherical_channel = ZTYP(w.side == 2 ? 3 : 2) == 33;
+    in.cone_alpha = w.cone_alpha;
     in.kj = w.kj;
     in.dj = g.ds;
     in.gamma_b = w.gamma_b;
@@ -366,7 +377,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.ct = w.ct_tube;
     in.slenderness = safe_div(uhx_tube_buckling_length(g.length), w.rt);
     in.no_tube_stress = X(1108) == 2;
-    in.no_plastic = uhx_elastic_plastic_option() == 2;
+    in.no_plastic = uhx_elastic_plastic_option() == 2 || w.creep;
     in.shell_compressive = A(20, 3);
     band_case_input(w, g, c, in);
     simply_supported_input(w, c, in);
@@ -424,6 +435,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             out.hg_eff = in.hg_eff;
         }
         if (store) store_case_results({w, a, g, in, r, pass}, fail);
+        if (store) store_tube_load(w.side, c, pass, r.tube_load);
         if (store && pass == 1 && c <= 4 && w.kettle && component_exists(183)) {
             // The reducer rings of a kettle under this case: the shell's
             // axial membrane force per unit circumference at both ends.
@@ -617,6 +629,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     const PassWords words{p1.h_control, p2.h_control, h1, h2};
     // The record of the corroded pass at its own thickness.
     {
+        plate_face_temperatures(w, h1);
         const PassOutcome stored1 = run_cases(w, args, 1, h1, true);
         store_uhx_record(w.side, 1, stored_case(w.side, 1, stored1.governing),
                          w.side == 2 ? 16 : 15, words);
@@ -637,8 +650,14 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     nominal = std::max(nominal, B_ROUND_TO_STEP(h1 + w.ct + w.cs, 1, w.dh));
     // The final run at the chosen thickness, both passes, into the arrays.
     const float hf1 = nominal - w.ct - w.cs;
+    plate_face_temperatures(w, governing_pass == 2 ? nominal : hf1);
     const PassOutcome f1 = run_cases(w, args, 1, hf1, true);
     const PassOutcome f2 = run_cases(w, args, 2, nominal, true);
+    for (int pass = 1; w.cone_alpha > 0 && pass <= 2; ++pass) {
+        const Evaluated e =
+            evaluate(w, args, pass, pass == 2 ? nominal : hf1, (pass == 2 ? f2 : f1).governing);
+        store_cone_values(w.side, pass, e.in, e.r);
+    }
     const PassOutcome& gov = governing_pass == 2 ? f2 : f1;
     const float h_gov = governing_pass == 2 ? nominal : hf1;
     const int shown = stored_case(w.side, governing_pass, gov.governing);
@@ -691,6 +710,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     A(19, w.side == 2 ? 16 : 15) = p2.h_control;
     A(20, w.side == 2 ? 16 : 15) = governing_pass == 2 ? 1.0f : 0.0f;
     const PassGeometry closing = pass_geometry(w, args, governing_pass, h_gov);
+    if (w.side == 1) fixed_tube_joint(w, closing.expanded, governing_pass);
     closing_steps(w, args, closing, governing_pass, h_control);
     band_closing(w, closing);
     save_case_arrays();
@@ -726,6 +746,9 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
         f.channel_over_report = 0;
         f.shell_over_report = 0;
         setup_messages(w);
+        float sy_tube = uhx_strength(6, args.tube_material, args.tubesheet_temp, 0);
+        if (!(sy_tube > 0)) sy_tube = A(27, 38);
+        store_joint_yield_ratio(w.set[0].sy, sy_tube);
     }
     // Input item 1654 = 2: the whole design once more with cases 1 to 4
     // simply supported, from the thickness found.

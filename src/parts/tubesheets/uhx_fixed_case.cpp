@@ -26,6 +26,29 @@ struct Omegas {
     float s = 0, s_star = 0, c = 0, c_star = 0;
 };
 
+// A conical channel joined to the tubesheet (configuration a): beta_c
+// over k = tan(alpha), kc with it, the cone terms g = 3 - 2 sqrt(sin a)/(Dc
+// beta_c), c1 = tan a/g, c2 = sqrt(sin a)/g, c3 = tan^2 a/(sqrt(sin a) g),
+// c4 = (2 sqrt(sin a)/(Dc beta_c) - 1) tan a/g, c5 = (3 tan a/(4 tc Ec cos
+// a) - 1/(4 beta_c kc)) D'' with D'' = Dc + tc/cos a; lambda_c = (6 Dc/h^3)
+// kc ((c1 + c4 + c3 beta_c h) h beta_c/2 + c2); delta_c = (1 - nu_c/2)
+// D''^2/(4 tc Ec cos a) - cos a D''/(4 beta_c^2 kc sqrt(sin a)). An angle
+// whose sine, cosine or tangent is not positive keeps the cylinder forms.
+void cone_channel(const Uhx13Input& in, Uhx13Result& r, float h) {
+    const float a = in.cone_alpha / 57.29578f;
+    const float sn = std::sin(a), co = std::cos(a), tn = std::tan(a);
+    const float nu = in.nu_c, tc = in.tc;
+    if (!(sn > 0) || !(co > 0) || !(tn > 0) || !(tc > 0) || !(in.dc > 0) || !(in.ec > 0)) return;
+    r.beta_c = std::sqrt(std::sqrt(12 * (1 - nu * nu))) / std::sqrt(tn * (in.dc + tc) * tc);
+    r.k_c = r.beta_c * r.ec_star * tc * tc * tc / (6 * (1 - nu * nu));
+    r.cone = cone_channel_terms(in.cone_alpha, in.dc, tc, in.ec, r.beta_c, r.k_c);
+    if (r.cone.g1 == 0) return;
+    r.lambda_c = cone_lambda(r.cone, in.dc, r.k_c, r.beta_c, h);
+    const float d2 = in.dc + tc / co;
+    r.delta_c = (1 - nu / 2) * d2 * d2 / (4 * tc * in.ec * co) -
+                co * d2 / (4 * r.beta_c * r.beta_c * r.k_c * std::sqrt(sn));
+}
+
 // Stiffnesses (UHX-13.5.2-13.5.4) at the elastic-plastic factors facts and
 // factc.
 void stiffnesses(const Uhx13Input& in, float facts, float factc, Uhx13Result& r) {
@@ -66,6 +89,7 @@ void stiffnesses(const Uhx13Input& in, float facts, float factc, Uhx13Result& r)
         r.delta_c = uhx_side_coefficients(in.dc, in.tc, in.ec, in.nu_c, h).delta;
         if (in.hemispherical_channel && in.ec > 0 && in.tc > 0)
             r.delta_c = in.dc * in.dc / (4 * in.ec * in.tc) * (1 - in.nu_c) / 2;
+        if (in.cone_alpha > 0) cone_channel(in, r, h);
     }
 }
 
@@ -74,7 +98,8 @@ Omegas omegas_of(const Uhx13Result& r, float h) {
     Omegas o;
     o.s = r.k_s * r.delta_s * rs * r.beta_s * (1 + h * r.beta_s);
     o.s_star = (rs * rs - 1) * (rs - 1) * ao2 / 4 - o.s;
-    o.c = r.k_c * rc * r.beta_c * r.delta_c * (1 + h * r.beta_c);
+    o.c = r.cone.g1 != 0 ? cone_omega(r.cone, r.k_c, r.beta_c, r.delta_c, rc, h)
+                         : r.k_c * rc * r.beta_c * r.delta_c * (1 + h * r.beta_c);
     o.c_star = ((rc * rc + 1) * (rc - 1) / 4 - (rs - 1) / 2) * ao2 - o.c;
     return o;
 }
@@ -234,6 +259,14 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
         r.sigma_t_max = safe_div(ps * in.xs - r.ft_max * pe - pt * in.xt, dxs);
     }
     r.tube_allowable = operating ? 2 * in.st : in.st;
+    // Deflections (Pe/Kw)((Xa^4/2)(Q3 Zw' + Zd') - Ft) at Ft,min and Ft,max,
+    // Zw' = Zm (rho_s - 1) + Zw, Zd' = Zv (rho_s - 1) + Zd.
+    if (pe != 0) {
+        const float plate_w = x4h * (r.q3 * (r.zm * (rs - 1) + r.zw) + r.zv * (rs - 1) + r.zd);
+        r.w_ft_min = safe_div(pe, r.kw) * (plate_w - r.ft_min);
+        r.w_ft_max = safe_div(pe, r.kw) * (plate_w - r.ft_max);
+        r.w_max = std::abs(r.w_ft_min) >= std::abs(r.w_ft_max) ? r.w_ft_min : r.w_ft_max;
+    }
     r.tube_load =
         kPi * in.tt * (in.dt - in.tt) * std::max(std::abs(r.sigma_t_min), std::abs(r.sigma_t_max));
     for (float st : {r.sigma_t, r.sigma_t_min, r.sigma_t_max})
@@ -276,11 +309,18 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     }
     // Channel at the joint.
     if (in.tc > 0) {
-        r.sigma_cm = safe_div(in.a_c * in.a_c * pt, (2 * in.a_c + in.tc) * in.tc);
+        // A conical channel: the membrane stress over cos a, the edge term
+        // (Pt c1 delta_c - c2 c5) beta_c and the rotation c1 h beta_c/2 + c2.
+        const bool cone = r.cone.g1 != 0;
+        const float cos_a = cone ? std::cos(in.cone_alpha / 57.29578f) : 1.0f;
+        r.sigma_cm = safe_div(in.a_c * in.a_c * pt, (2 * in.a_c + in.tc) * in.tc * cos_a);
         float edge = r.beta_c * r.delta_c * pt;
         if (in.radial_terms && in.config == 1)
             edge = r.beta_c * (r.delta_c * pt + safe_div(in.a_c * in.pc_star, in.tc * in.ec));
-        r.sigma_cb = 6 * r.k_c / (in.tc * in.tc) * (edge - plate * (1 + h * r.beta_c / 2) * moment);
+        if (cone) edge = (pt * r.cone.gc * r.delta_c - r.cone.gy * r.cone.gb) * r.beta_c;
+        const float rotation =
+            cone ? r.cone.gc * h * r.beta_c / 2 + r.cone.gy : 1 + h * r.beta_c / 2;
+        r.sigma_cb = 6 * r.k_c / (in.tc * in.tc) * (edge - plate * rotation * moment);
         r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
         r.sps_c = std::max(k_sps * in.sc, 2 * in.sy_c);
         r.channel_allowable = operating || in.ss_channel ? r.sps_c : 1.5f * in.sc;
@@ -363,6 +403,12 @@ Uhx13Result uhx13_case(const Uhx13Input& in) {
         }
     }
     r.elastic = first;
+    // A plate parameter beyond the reach of the Kelvin series (a very thin
+    // trial plate) leaves no finite equivalent pressure or stress: such a
+    // case fails, so that the design goes on to a thicker plate instead of
+    // passing checks that compared nothing.
+    if (!std::isfinite(r.pe) || !std::isfinite(r.sigma) || !std::isfinite(r.q3))
+        r.over_bending = true;
     return r;
 }
 

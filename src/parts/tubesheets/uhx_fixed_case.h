@@ -5,6 +5,8 @@
 // elastic-plastic correction of the shell and the channel (UHX-13.7).
 #pragma once
 
+#include "parts/tubesheets/uhx_sides.h"
+
 namespace hx {
 
 // Inputs of one load case of one tubesheet and one pass (corroded or new).
@@ -45,6 +47,9 @@ struct Uhx13Input {
     // shell's; 0: the plain shell.
     float ks_given = 0;
     bool hemispherical_channel = false;  // delta_c with (1 - nu_c)/2
+    // Half-apex angle (degrees) of a conical channel of configuration a;
+    // 0: a cylinder.
+    float cone_alpha = 0;
     // Expansion joint: axial rigidity Kj (0: none) and inside diameter Dj.
     float kj = 0, dj = 0;
     // gamma_b = (Gc - C), (Gc - G1), (Gc - Gs) over Do by configuration.
@@ -100,6 +105,8 @@ struct Uhx13Result {
     float sigma_t_scan_min = 0, sigma_t_scan_max = 0;
     float v_max = 0, v_signed = 0, x_v = 0;
     float w1 = 0;  // deflection at the first scan point
+    // Deflections at Ft,min and Ft,max and the larger magnitude of the two.
+    float w_ft_min = 0, w_ft_max = 0, w_max = 0;
     // Tubesheet.
     float sigma = 0, sigma_all = 0, h_b = 0, h_b2 = 0;
     float tau0 = 0, tau = 0, tau_all = 0, h_s = 0, h_req = 0;
@@ -115,6 +122,9 @@ struct Uhx13Result {
     bool over_shell = false, over_channel = false, shell_compression = false;
     bool shell_corrected = false, channel_corrected = false;
     Uhx13Elastic elastic;  // the first (elastic) evaluation
+    // Terms c1..c5 of a conical channel (gC, gY, gE, gW, gB; g1 = g), all 0
+    // for a cylinder.
+    ConeChannelTerms cone;
 };
 
 // UHX-13.5 for one case with at most one elastic-plastic recompute per side

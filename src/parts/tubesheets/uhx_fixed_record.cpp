@@ -15,6 +15,7 @@
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/thick_joint_client.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
+#include "parts/tubesheets/uhx_fixed_face_temp.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -135,6 +136,8 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(83, r.zv);
     put(84, r.zm);
     put(85, r.q1);
+    put(90, alpha_prime(w, in.load_case));
+    put(94, w.alpha_ts);
     const float metal_rise = w.t_metal - w.ta;
     put(87, metal_rise > 0 ? metal_rise : std::max(a.temp_difference_1, a.temp_difference_2));
     put(95, in.pc_star);
@@ -191,7 +194,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(153, safe_div(g.h, w.pitch));
     put(154, w.t_shell);
     put(155, w.t_tube);
-    put(156, w.t_metal);
+    put(156, t_prime(w, in.load_case));
     put(157, r.kst);
     put(158, g.length);
     put(159, static_cast<float>(in.load_case));
@@ -300,7 +303,9 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(284, r.kw);
     put(285, r.zm * (r.rho_s - 1) + r.zw);
     put(286, r.zv * (r.rho_s - 1) + r.zd);
-    put(287, r.w1);
+    put(287, r.w_ft_min);
+    put(288, r.w_ft_max);
+    put(289, r.w_max);
     put(290, kPi * in.ts * (in.ds + in.ts));
     const float case_factor = A(16, 101) > 0 ? A(16, 101) : 1.0f;
     put(291, operating ? r.sps_s : pr.ss * case_factor);
@@ -458,9 +463,9 @@ void store_case_results(const CaseView& v, bool failed) {
         {F::Hb2S, r.h_b2},
         {F::HbElastic, el.h_b},
         {F::Hb2SElastic, el.h_b2},
-        {F::DeflectionFtMin, 0.0f},
-        {F::DeflectionFtMax, 0.0f},
-        {F::DeflectionMax, 0.0f},
+        {F::DeflectionFtMin, r.w_ft_min},
+        {F::DeflectionFtMax, r.w_ft_max},
+        {F::DeflectionMax, r.w_max},
         {F::DeflectionFirst, r.w1},
         {F::JointDisplacement, 0.0f},
         {F::JointTerm, 0.0f},
@@ -589,7 +594,7 @@ void write_fixed_named_results(const CaseView& v, const NamedExtras& x) {
     write_result_int("TubShOptMethod", design_method(w));
     write_result_real("TubShThkUser", w.given);
     write_result_int("TubShDesMethod", static_cast<int32_t>(ZDIMI(123)));
-    write_result_real("TubSh_T_prime", w.t_metal);
+    write_result_real("TubSh_T_prime", t_prime(w, x.stored_case));
     write_result_real("TubSh_T_prime_s", w.t_shell);
     write_result_real("TubSh_T_prime_c", w.t_tube);
     write_result_real("TubSh_T", v.a.tubesheet_temp);

@@ -48,12 +48,19 @@ struct FixedWork {
     // (0: the case keeps the set's values).
     float t_props = 0, tubesheet_material = 0;
     std::array<float, kCases + 1> case_metal{}, case_s{}, case_sy{};
+    // T' of the operating cases from the plain-plate faces (0: the call's
+    // T'), the tubesheet alpha at the design temperature, at T' and at the
+    // cases' T'.
+    std::array<float, kCases + 1> case_t_prime{}, case_alpha_prime{};
+    float alpha_ts = 0, alpha_prime = 0;
     float ct = 0, cs = 0, c_shell = 0, c_channel = 0;
     float otl = 0, outside = 0, mu = 0, p_star = 0, pitch = 0, pattern = 0;
     float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
     float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
     float tube_projection = 0, gc = 0;
     bool kettle = false;  // shell type 60: B_SHELL_STIFFNESS gives Ks and gamma
+    bool creep = false;   // a part in its time-dependent range: no plastic correction
+    float cone_alpha = 0;  // half-apex angle of a conical channel (0: none)
     // Gamma-range mode of the corroded pass: the operating cases take the
     // trial gamma in place of the one from the temperatures.
     bool gamma_range = false;

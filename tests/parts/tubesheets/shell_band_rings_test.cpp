@@ -70,5 +70,38 @@ TEST_F(ShellBandRings, CallerBuffersKeptAndCaseBlockFiled) {
     EXPECT_EQ(not_stored, 0);
 }
 
+// The copy files a case block from given blocks: case 3 starts at word 37 +
+// 120 = 157; offset 2 is ring word 17, 5 ring word 38, 15 ring word 46, 10
+// and 11 STIFF_RING_DATA words 7 and 8, 34 its word 43, 0 and 3 the case's
+// words 67 and 68, 32 array 24 of component 183. A case index outside 1..8
+// files nothing.
+TEST_F(ShellBandRings, CopyFilesTheCaseBlockFromGivenBlocks) {
+    EngineState& e = engine();
+    Cells<float, 100> ring{};
+    Cells<float, 200> data{};
+    for (int n = 1; n <= 100; ++n) ring(n) = 1000.0f + static_cast<float>(n);
+    for (int n = 1; n <= 200; ++n) data(n) = 2000.0f + static_cast<float>(n);
+    e.shell_band.word(67) = 111;
+    e.shell_band.word(68) = 222;
+    A(24, 183) = 9;
+    B_SHELL_BAND_COPY(ring, data, 3);
+    const auto& w = e.shell_band.word;
+    EXPECT_EQ(w(157), 111.0f);
+    EXPECT_EQ(w(159), 1017.0f);
+    EXPECT_EQ(w(160), 222.0f);
+    EXPECT_EQ(w(162), 1038.0f);
+    EXPECT_EQ(w(172), 1046.0f);
+    EXPECT_EQ(w(167), 2007.0f);
+    EXPECT_EQ(w(168), 2008.0f);
+    EXPECT_EQ(w(189), 9.0f);
+    EXPECT_EQ(w(191), 2043.0f);
+    // The copy reads no live ring data: STIFF_RING_DATA stays as it was.
+    EXPECT_EQ(e.stiff_ring.word(7), 0.0f);
+    const auto before = e.shell_band.word;
+    B_SHELL_BAND_COPY(ring, data, 9);
+    B_SHELL_BAND_COPY(ring, data, 0);
+    for (int n = 1; n <= 400; ++n) ASSERT_EQ(e.shell_band.word(n), before(n)) << n;
+}
+
 }  // namespace
 }  // namespace hx

@@ -91,5 +91,28 @@ TEST(UhxCurveTables, HandValuesAndEdges) {
     EXPECT_NE(text.str().find("\n20, "), std::string::npos);
 }
 
+// Table 4 holds F4 = a(x) = Xa (ber'(Xa) bei'(x) - bei'(Xa) ber'(x))/Za
+// for every Q3. At Xa = 1, point 25 (x = 0.5), by the series: ber'(0.5) =
+// -0.00781208, bei'(0.5) = 0.2499186; with ber'(1) = -0.0624458, bei'(1) =
+// 0.4973965, Za = 0.3544307: a = (-0.0624458 x 0.2499186 + 0.4973965 x
+// 0.00781208)/0.3544307 = -0.0330690. Table 7 keeps, for each pass, the
+// same eight (Xa, Q3) tables as the extremes of table 5 and P of table 2.
+TEST(UhxCurveTables, ByQ3CopiesAndPassArchives) {
+    const auto t = B_UHX_CURVE_TABLES();
+    for (int j = 0; j < UhxCurveTables::kQ3; ++j)
+        test::expect_within_half_percent(t->f4_by_q3[24][0][j], -0.0330690, "a(0.5) at Xa = 1");
+    EXPECT_EQ(t->f4_by_q3[24][0][16], t->f4[24][0]);
+    for (const UhxCurveTables::Archive& a : t->archive) {
+        EXPECT_EQ(a.max, t->f4_extremes.max);
+        EXPECT_EQ(a.min, t->f4_extremes.min);
+        EXPECT_EQ(a.i_max, t->f4_extremes.i_max);
+        EXPECT_EQ(a.i_min, t->f4_extremes.i_min);
+        EXPECT_EQ(a.x_max, t->f4_extremes.x_max);
+        EXPECT_EQ(a.x_min, t->f4_extremes.x_min);
+        EXPECT_EQ(a.p, t->p);
+        EXPECT_EQ(a.last, t->f4_extremes.last);
+    }
+}
+
 }  // namespace
 }  // namespace hx

@@ -5,11 +5,14 @@
 // allowable-pressure call leaves the design call's arrays alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 
 #include "data/access.h"
+#include "data/uhx_check_tables.h"
+#include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/uhx_fixed.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -590,6 +593,128 @@ TEST_F(UhxFixedDesign, SimplySupportedShellOfConfigurationB) {
     EXPECT_FLOAT_EQ(f.at(F::ShellAllowable, 1, 3, p), 60000.0f);
     EXPECT_FLOAT_EQ(f.at(F::ChannelAllowable, 1, 3, p), 30000.0f);
     EXPECT_FALSE(any_stored_failure(1, 1));
+}
+
+// The tube-to-tubesheet joint of the front tubesheet (UHX-15, Appendix A),
+// tubes 0.75 x 0.065 in, St = 15000 psi (item 145), welded-only joint
+// (code 5, row 1):
+//   At = 3.1416 (0.375^2 - 0.31^2) = 3.1416 x 0.044525 = 0.1398797 in2
+//   Ft = At St = 2098.196 lb; LA = 0.8 Ft = 1678.557 lb; LB = Ft
+//   yield ratio = tubesheet Sy / tube Sy at the tubesheet temperature
+//   = 30000 (item 1297) / 40000 (array 27 of component 38) = 0.75
+// Each case's tube load is pi tt (dt - tt) = 0.1398797 in2 times the larger
+// magnitude of sigma_t at Ft,min and at Ft,max; the joint takes the largest
+// load of the governing pass. The rear tubesheet makes no joint check.
+TEST_F(UhxFixedDesign, FrontJointTakesTheLargestTubeLoad) {
+    ZDIMD(38) = 5;
+    A(27, 38) = 40000;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    const TUBE_JOINT_DATA& tj = engine().tube_joint;
+    test::expect_hand_value(tj.word(5), 0.75);
+    test::expect_hand_value(tj.word(898), 0.75);
+    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    using F = FIXED_TS_RESULTS;
+    const int p = engine().uhx_fixed_results.governing_pass[0];
+    float largest = 0;
+    for (int pass = 1; pass <= 2; ++pass)
+        for (int c = 1; c <= 13; ++c) {
+            const float stress = std::max(std::abs(f.at(F::SigmaTFtMin, 1, c, pass)),
+                                          std::abs(f.at(F::SigmaTFtMax, 1, c, pass)));
+            const float load = tj.word(323 + uhx_cell(1, 1, c, pass));
+            EXPECT_NEAR(load, 0.1398797 * stress, 1e-5 * load + 1e-4) << c << " " << pass;
+            if (pass == p) largest = std::max(largest, load);
+        }
+    EXPECT_GT(largest, 0.0f);
+    EXPECT_FLOAT_EQ(tj.word(22), largest);  // W of the joint
+    test::expect_hand_value(tj.word(1), 0.1398797);
+    test::expect_hand_value(tj.word(44), 1678.557);  // LA of row 1
+    test::expect_hand_value(tj.word(54), 2098.196);  // LB of row 1
+    EXPECT_FLOAT_EQ(tj.word(4), 0.75f);              // fy passed: the capped ratio
+    // The current component is the caller's again.
+    EXPECT_FLOAT_EQ(RC(10), 0.0f);
+    // The rear tubesheet writes its own loads but checks no joint.
+    UhxFixedArgs r = args(12);
+    B_UHX_FIXED(r);
+    EXPECT_FLOAT_EQ(tj.word(22), largest);
+    EXPECT_GT(tj.word(323 + uhx_cell(1, 2, 3, 1)), 0.0f);
+}
+
+// T' of the operating cases from the plain plate of the ligament model
+// (films hs = 100, ht = 200 Btu/(h ft2 F), no tubesheet material: k = 30
+// Btu/(h ft F)), given h = 2 in: L = 2/12 ft, k/L = 180, Bi = ht/(k/L) =
+// 1.111111, r = ht/hs = 2. Case 7: Ts = 200, Tt = 220 F, dT = -20:
+//   shell face 220 - 20/(1 + 2/2.111111) = 209.7297
+//   tube face  220 - 20/(1.111111 + 1 + 2) = 215.1351 -> T' = 215.1351 F
+// Design case 3 keeps the call's T' (the tubesheet design temperature 300
+// F); with input item 138 = 1 case 7 keeps it too. alpha' is item 1299.
+TEST_F(UhxFixedDesign, TPrimeFromThePlainPlateFaces) {
+    // The tubes of the ligament cells (the plain plate does not use them).
+    ZOD(38) = 0.75f;
+    ZTKS(38) = 0.065f;
+    ZDIMA(38) = 1;
+    ZDIMC(38) = 1;
+    for (float item138 : {0.0f, 1.0f}) {
+        X(164) = 100;
+        X(165) = 200;
+        X(1299) = 6.8f;
+        X(138) = item138;
+        for (int shown : {7, 3}) {
+            SCOPED_TRACE(testing::Message() << "item 138 " << item138 << " case " << shown);
+            X(295) = static_cast<float>(shown);
+            ZTYP(130) = 0;
+            UhxFixedArgs a = args();
+            a.given_thickness = 2;
+            B_UHX_FIXED(a);
+            ASSERT_FLOAT_EQ(record_word(120, 61), 2.0f);
+            const double want = shown == 7 && item138 == 0 ? 215.1351 : 300.0;
+            EXPECT_NEAR(record_word(120, 156), want, 1e-3);
+            test::expect_hand_value(record_word(120, 90), 6.8e-6);
+            test::expect_hand_value(record_word(120, 94), 6.8e-6);
+        }
+    }
+}
+
+// A tubesheet material whose stress table (Table 1A, note T1) makes its
+// allowable stresses time-dependent above 700 F. With Pt = 380 psi the
+// channel of the 3 in plate is over 1.5 Sc in case 1 and, at 650 F, gets the
+// elastic-plastic correction (factc below 1); at a tubesheet design
+// temperature of 750 F (>= 700 F) note 750 goes to the tubesheet and no
+// case is corrected (facts = factc = 1 everywhere).
+TEST_F(UhxFixedDesign, TimeDependentTubesheetGetsNoPlasticCorrection) {
+    struct Fetch {
+        Fetch() { set_mat_prop_fetch(&test::fake_fetch); }
+        ~Fetch() {
+            set_mat_prop_fetch(nullptr);
+            test::fake_materials().clear();
+        }
+    } fetch;
+    test::set_material(5, {{29, 1}, {20, 56000}, {21, 70000}});
+    test::set_notes(5, "T1");
+    RC(71) = 380;
+    using F = FIXED_TS_RESULTS;
+    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    for (float temperature : {650.0f, 750.0f}) {
+        SCOPED_TRACE(testing::Message() << "tubesheet at " << temperature);
+        UhxFixedArgs a = args();
+        a.tubesheet_material = 5;
+        a.tubesheet_temp = temperature;
+        a.given_thickness = 3;
+        B_UHX_FIXED(a);
+        float smallest = 1;
+        for (int pass = 1; pass <= 2; ++pass)
+            for (int c = 1; c <= 13; ++c)
+                smallest =
+                    std::min({smallest, f.at(F::Facts, 1, c, pass), f.at(F::Factc, 1, c, pass)});
+        if (temperature < 700) {
+            EXPECT_LT(smallest, 1.0f);
+            EXPECT_GT(f.at(F::Factc, 1, 1, 1), 0.9f);
+            EXPECT_LT(f.at(F::Factc, 1, 1, 1), 1.0f);
+        } else {
+            EXPECT_EQ(smallest, 1.0f);
+        }
+    }
+    EXPECT_TRUE(has_message(750));
 }
 
 }  // namespace
