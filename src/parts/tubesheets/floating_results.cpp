@@ -227,6 +227,7 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(355, r.k_ratio);
     put(356, r.f);
     put(357, g.bolt_circle_ring);
+    put(358, in.sps);
     put(361, g.lane_area);
     put(362, r.delta_s);
     put(363, r.delta_c);

@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_tubesheet.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -378,6 +379,136 @@ TEST_F(FloatingDesign, FrontTubeJointIsCheckedAfterTheFinalPass) {
     EXPECT_FLOAT_EQ(tj.word(7), 0.75f);
     EXPECT_FLOAT_EQ(tj.word(8), 0.065f);
     EXPECT_FLOAT_EQ(tj.word(9), 30000.0f);
+}
+
+// The allowable-stress table notes (ASME II-D Table 1A) of the materials of
+// a rated integral tubesheet (configuration "a", h = 1.5 in), the notes and
+// the room-temperature Sy and Su given by a stand-in of the material data;
+// moduli and allowables typed as in the fixture: Ss = Sc = 20000 psi,
+// St = 15000 psi, Sy,s = Sy,c = 30000 psi.
+class FloatingTableNotes : public FloatingIntegralDesign {
+  protected:
+    void SetUp() override {
+        FloatingIntegralDesign::SetUp();
+        test::fake_materials().clear();
+        set_mat_prop_fetch(&test::fake_fetch);
+        ZMAT(38) = 4;  // tube
+        ZMAT(1) = 5;   // shell
+        ZMAT(2) = 6;   // channel
+        for (int code = 4; code <= 6; ++code) material(code, 30, 70, "T2");
+        ZDIMH(15) = 1.5f;
+    }
+    void TearDown() override {
+        set_mat_prop_fetch(nullptr);
+        test::fake_materials().clear();
+        FloatingIntegralDesign::TearDown();
+    }
+    // A Table 1A material with its room-temperature Sy and Su (ksi).
+    static void material(int64_t code, float sy, float su, const char* notes) {
+        test::set_material(code, {{29, 1}, {20, sy}, {21, su}});
+        test::set_notes(code, notes);
+    }
+    static float entry(int e, int load_case) {
+        return engine().uhx_float_cases.at(e, 1, load_case);
+    }
+    static void run() {
+        float h = 0;
+        int64_t changed = 0;
+        B_UHX_FLOATING(11, h, changed);
+        ASSERT_FLOAT_EQ(h, 1.5f);
+    }
+};
+
+// Note G24: the tabulated allowable carries the 0.85 weld joint factor, so
+// the tube, shell and channel allowables are divided by 0.85:
+//   St = 15000 / 0.85 = 17647.06 psi: tube allowable St in case 1, 2 St =
+//   35294.12 in case 5 (record word 7 keeps St);
+//   Ss = Sc = 20000 / 0.85 = 23529.41 psi; case 5 shell and channel
+//   allowable A3 = max(3 S, SPS) = max(70588.24, 2 x 30000) = 70588.24;
+//   case 1 (no elastic-plastic adjustment needed) 1.5 Ss = 35294.12.
+// Without G24: 15000, 30000, A3 = max(60000, 60000) = 60000, 30000.
+TEST_F(FloatingTableNotes, WeldFactorNoteDividesTheAllowablesBy085) {
+    struct Row {
+        const char* notes;
+        float st, a3;
+    };
+    const Row rows[] = {{"G24, T2", 17647.06f, 70588.24f}, {"T2", 15000.0f, 60000.0f}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.notes);
+        for (int code = 4; code <= 6; ++code) material(code, 30, 70, r.notes);
+        run();
+        EXPECT_NEAR(entry(23, 1), r.st, 0.01f);
+        EXPECT_NEAR(entry(23, 5), 2 * r.st, 0.02f);
+        EXPECT_NEAR(engine().records.write.word(7), r.st, 0.01f);
+        EXPECT_NEAR(entry(33, 5), r.a3, 0.02f);  // shell
+        EXPECT_NEAR(entry(34, 5), r.a3, 0.02f);  // channel
+    }
+}
+
+// SPS,s of the shell (Sy,s typed 40000 psi, Ts' given by item 80), case 5
+// shell allowable A3 = max(3 Ss, SPS,s), 3 Ss = 60000 psi:
+//   T2 (750 F), Sy/Su = 40/70 = 0.571 <= 0.7, Ts' 0: SPS = 80000 -> 80000
+//   Sy/Su = 60/70 = 0.857 > 0.7: SPS = 0 -> 3 Ss = 60000
+//   no T note (G10 only): SPS = 0 -> 60000
+//   Ts' = 800 F above 750 F (time-dependent): SPS = 0 -> 60000; the shell
+//   design temperature (300 F) stays below, so the elastic-plastic
+//   treatment stays open
+TEST_F(FloatingTableNotes, ShellSpsFromTheTableNotes) {
+    X(1288) = 40000;
+    struct Row {
+        float sy, su;
+        const char* notes;
+        float ts_metal, a3;
+    };
+    const Row rows[] = {{40, 70, "T2", 0, 80000},
+                        {60, 70, "T2", 0, 60000},
+                        {40, 70, "G10", 0, 60000},
+                        {40, 70, "T2", 800, 60000}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.a3);
+        SCOPED_TRACE(r.notes);
+        material(5, r.sy, r.su, r.notes);
+        X(80) = r.ts_metal;
+        run();
+        EXPECT_FLOAT_EQ(entry(33, 5), r.a3);
+        EXPECT_FLOAT_EQ(entry(34, 5), 60000.0f);  // channel: 3 Sc = 2 Sy,c
+    }
+}
+
+// Tubesheet of SA-516 70 (material data: Sy = 38 ksi at 100 F, notes
+// "G10, S1, T2": time-dependent above 750 F, Sy/Su = 38/70 = 0.543), S typed
+// 20000 psi, the real material data without a stand-in:
+//   at 100 F: SPS = 2 x 38000 = 76000 psi; case 5 bending allowable
+//   max(3 S, SPS) = max(60000, 76000) = 76000 (record word 358 = SPS);
+//   at 800 F (>= 750 F): SPS = 0, allowable 3 S = 60000, the tubesheet cell
+//   27 of component 13 marked, and no elastic-plastic treatment: with a
+//   shell over 1.5 Ss (Ss and Sy,s typed 1000 psi) case 1 keeps facts = 1,
+//   while at 100 F the shell is adjusted (facts = 1.4 - 0.4 |sigma_s,b| /
+//   min(Sy,s, A3/2) < 1).
+TEST_F(FloatingIntegralDesign, TubesheetSpsAndTheTimeDependentRange) {
+    A(30, 8) = 2023;  // a code edition: the table notes are read
+    ZMAT(11) = 1109;
+    ZDIMH(15) = 1.5f;
+    X(1287) = X(1288) = 1000;
+    struct Row {
+        float t_ts, sps, allowable;
+        bool plastic;
+    };
+    const Row rows[] = {{100, 76000, 76000, true}, {800, 0, 60000, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.t_ts);
+        ZTYP(129) = r.t_ts;
+        A(27, 13) = 0;
+        float h = 0;
+        int64_t changed = 0;
+        B_UHX_FLOATING(11, h, changed);
+        ASSERT_FLOAT_EQ(h, 1.5f);
+        const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+        EXPECT_FLOAT_EQ(t.at(17, 1, 5), r.allowable);
+        EXPECT_FLOAT_EQ(engine().records.write.word(358), r.sps);
+        EXPECT_EQ(A(27, 13), r.plastic ? 0.0f : 1.0f);
+        EXPECT_EQ(t.at(35, 1, 1) < 1.0f, r.plastic);  // facts of case 1
+    }
 }
 
 }  // namespace
