@@ -381,6 +381,39 @@ TEST_F(FloatingDesign, FrontTubeJointIsCheckedAfterTheFinalPass) {
     EXPECT_FLOAT_EQ(tj.word(9), 30000.0f);
 }
 
+// The chain from the tube field to Xa (UHX-11.5.1, UHX-11.5.2, UHX-14.5.3)
+// on the fixture's tubesheet rated at h = 2 in (no allowances, no groove,
+// one pass, tubes expanded over the whole thickness: rho = 1):
+//   d* = max(dt - 2 tt rho (Et/E)(Stt/S), dt - 2 tt)
+//      = max(0.75 - 0.13 x 1 x 1 x 15000/20000, 0.62) = 0.6525 in
+//   p* = p = 1 in (no pass lanes); mu = 0.25; mu* = (1 - 0.6525)/1 = 0.3475
+//   h/p = 2: the h/p = 2.0 fits of the triangular pattern at mu* = 0.3475:
+//   E*/E = -0.0029 + 0.0738785 + 0.4818899 - 0.2590363 + 0.0500267
+//        = 0.3438588; E* = 9.593659e6 psi
+//   nu* = 0.9966 - 1.4587355 + 1.0925784 - 0.3355135 + 0.0326609
+//       = 0.3275903
+//   L = 192 - 2 x 2 = 188 in; ao = 15 in
+//   Xa = [24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3)]^(1/4)
+//      = [2.994125e12 / 1.442886e10]^(1/4) = 3.795417
+// (the Kelvin functions, moments and stresses that follow from Xa are
+// worked by hand in Uhx14Case.IntegralStationaryTubesheetByHand).
+TEST_F(FloatingDesign, TubeFieldToXaByHand) {
+    ZDIMH(15) = 2.0f;
+    float h = 0;
+    int64_t changed = 0;
+    B_UHX_FLOATING(11, h, changed);
+    ASSERT_FLOAT_EQ(h, 2.0f);
+    const auto& w = engine().records.write.word;
+    EXPECT_FLOAT_EQ(w(6), 1.0f);  // rho
+    EXPECT_NEAR(w(1), 0.6525f, 1e-6f);
+    EXPECT_NEAR(w(11), 1.0f, 1e-6f);
+    EXPECT_NEAR(w(13), 0.3475f, 1e-6f);
+    EXPECT_NEAR(w(26), 0.3438588f, 2e-6f);
+    EXPECT_NEAR(w(27), 0.3275903f, 2e-6f);
+    EXPECT_NEAR(w(158), 188.0f, 1e-4f);
+    test::expect_within_half_percent(w(62), 3.795417, "Xa");
+}
+
 // The allowable-stress table notes (ASME II-D Table 1A) of the materials of
 // a rated integral tubesheet (configuration "a", h = 1.5 in), the notes and
 // the room-temperature Sy and Su given by a stand-in of the material data;

@@ -171,6 +171,27 @@ TEST_F(UtubeDesign, IntegralBothSidesRunsTheWeldBlock) {
     EXPECT_FLOAT_EQ(A(16, 9), 0.5f);
 }
 
+// The tube-field chain of UHX-12 on a rated plate h = 2 in (no allowances:
+// both conditions alike; rho = 1, no pass lanes taken in p*): d* = 0.6525
+// in, mu* = 0.3475, E*/E = 0.3438588, nu* = 0.3275903 from the h/p = 2.0
+// fits of the triangular pattern (worked in
+// FloatingDesign.TubeFieldToXaByHand on the same tube field).
+TEST_F(UtubeDesign, TubeFieldConstantsByHand) {
+    ZDIMH(15) = 2.0f;
+    UtubeArgs a = args();
+    a.given_thickness = 2.0f;
+    B_UTSHT(a);
+    const UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_FLOAT_EQ(ur.word(ut::Rho + j), 1.0f);
+        EXPECT_NEAR(ur.word(ut::DStar + j), 0.6525f, 1e-6f);
+        EXPECT_NEAR(ur.word(ut::MuStar + j), 0.3475f, 1e-6f);
+        EXPECT_NEAR(ur.word(ut::ERatio + j), 0.3438588f, 2e-6f);
+        EXPECT_NEAR(ur.word(ut::NuStar + j), 0.3275903f, 2e-6f);
+    }
+}
+
 // The allowable-stress table notes (ASME II-D Table 1A) in the UHX-12
 // analysis, notes and room-temperature Sy, Su (ksi) from a stand-in of the
 // material data; tubesheet integral with shell and channel (code 3),
