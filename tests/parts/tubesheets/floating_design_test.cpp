@@ -486,6 +486,11 @@ TEST_F(FloatingTableNotes, WeldFactorNoteDividesTheAllowablesBy085) {
 //   Ts' = 800 F above 750 F (time-dependent): SPS = 0 -> 60000; the shell
 //   design temperature (300 F) stays below, so the elastic-plastic
 //   treatment stays open
+// The record of the governing case keeps A3 (word 339), min(Sy,s, A3/2)
+// (word 337: 40000, else min(40000, 30000) = 30000) and 2 in word 384 where
+// SPS,s governs (first row only); the channel A3 = max(60000, 2 x 30000) =
+// 60000 (word 340), min(30000, 30000) = 30000 (word 338), SPS,c not above
+// 3 Sc (word 378 = 0).
 TEST_F(FloatingTableNotes, ShellSpsFromTheTableNotes) {
     X(1288) = 40000;
     struct Row {
@@ -505,6 +510,13 @@ TEST_F(FloatingTableNotes, ShellSpsFromTheTableNotes) {
         run();
         EXPECT_FLOAT_EQ(entry(33, 5), r.a3);
         EXPECT_FLOAT_EQ(entry(34, 5), 60000.0f);  // channel: 3 Sc = 2 Sy,c
+        const auto& w = engine().records.write.word;
+        EXPECT_FLOAT_EQ(w(339), r.a3);
+        EXPECT_FLOAT_EQ(w(337), r.a3 > 60000 ? 40000.0f : 30000.0f);
+        EXPECT_FLOAT_EQ(w(384), r.a3 > 60000 ? 2.0f : 0.0f);
+        EXPECT_FLOAT_EQ(w(340), 60000.0f);
+        EXPECT_FLOAT_EQ(w(338), 30000.0f);
+        EXPECT_FLOAT_EQ(w(378), 0.0f);
     }
 }
 
