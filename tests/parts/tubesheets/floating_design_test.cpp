@@ -45,6 +45,13 @@ class FloatingDesign : public test::ShellTest {
         RC(70) = 150;
         RC(71) = 300;
     }
+    // B_UHX_FLOATING of the front tubesheet: the corroded thickness.
+    static float analyse_front() {
+        float h = 0;
+        int64_t changed = 0;
+        B_UHX_FLOATING(11, h, changed);
+        return h;
+    }
 };
 
 TEST_F(FloatingDesign, RoundedThicknessMeetsEveryCase) {
@@ -399,10 +406,7 @@ TEST_F(FloatingDesign, FrontTubeJointIsCheckedAfterTheFinalPass) {
 // worked by hand in Uhx14Case.IntegralStationaryTubesheetByHand).
 TEST_F(FloatingDesign, TubeFieldToXaByHand) {
     ZDIMH(15) = 2.0f;
-    float h = 0;
-    int64_t changed = 0;
-    B_UHX_FLOATING(11, h, changed);
-    ASSERT_FLOAT_EQ(h, 2.0f);
+    ASSERT_FLOAT_EQ(analyse_front(), 2.0f);
     const auto& w = engine().records.write.word;
     EXPECT_FLOAT_EQ(w(6), 1.0f);  // rho
     EXPECT_NEAR(w(1), 0.6525f, 1e-6f);
@@ -423,33 +427,21 @@ class FloatingTableNotes : public FloatingIntegralDesign {
   protected:
     void SetUp() override {
         FloatingIntegralDesign::SetUp();
-        test::fake_materials().clear();
-        set_mat_prop_fetch(&test::fake_fetch);
         ZMAT(38) = 4;  // tube
         ZMAT(1) = 5;   // shell
         ZMAT(2) = 6;   // channel
         for (int code = 4; code <= 6; ++code) material(code, 30, 70, "T2");
         ZDIMH(15) = 1.5f;
     }
-    void TearDown() override {
-        set_mat_prop_fetch(nullptr);
-        test::fake_materials().clear();
-        FloatingIntegralDesign::TearDown();
-    }
     // A Table 1A material with its room-temperature Sy and Su (ksi).
     static void material(int64_t code, float sy, float su, const char* notes) {
-        test::set_material(code, {{29, 1}, {20, sy}, {21, su}});
-        test::set_notes(code, notes);
+        test::set_noted_material(code, 1, sy, su, notes);
     }
     static float entry(int e, int load_case) {
         return engine().uhx_float_cases.at(e, 1, load_case);
     }
-    static void run() {
-        float h = 0;
-        int64_t changed = 0;
-        B_UHX_FLOATING(11, h, changed);
-        ASSERT_FLOAT_EQ(h, 1.5f);
-    }
+    static void run() { ASSERT_FLOAT_EQ(analyse_front(), 1.5f); }
+    test::FakeMaterialFetch fake_;
 };
 
 // Note G24: the tabulated allowable carries the 0.85 weld joint factor, so
@@ -544,10 +536,7 @@ TEST_F(FloatingIntegralDesign, TubesheetSpsAndTheTimeDependentRange) {
         SCOPED_TRACE(r.t_ts);
         ZTYP(129) = r.t_ts;
         A(27, 13) = 0;
-        float h = 0;
-        int64_t changed = 0;
-        B_UHX_FLOATING(11, h, changed);
-        ASSERT_FLOAT_EQ(h, 1.5f);
+        ASSERT_FLOAT_EQ(analyse_front(), 1.5f);
         const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
         EXPECT_FLOAT_EQ(t.at(17, 1, 5), r.allowable);
         EXPECT_FLOAT_EQ(engine().records.write.word(358), r.sps);

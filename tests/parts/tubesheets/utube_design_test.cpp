@@ -200,18 +200,11 @@ class UtubeTableNotes : public UtubeDesign {
   protected:
     void SetUp() override {
         UtubeDesign::SetUp();
-        test::fake_materials().clear();
-        set_mat_prop_fetch(&test::fake_fetch);
         X(1288) = X(1293) = 40000;
     }
-    void TearDown() override {
-        set_mat_prop_fetch(nullptr);
-        test::fake_materials().clear();
-        UtubeDesign::TearDown();
-    }
+    // A Table 1A material with its room-temperature Sy and Su (ksi).
     static void material(int64_t code, float sy, float su, const char* notes) {
-        test::set_material(code, {{29, 1}, {20, sy}, {21, su}});
-        test::set_notes(code, notes);
+        test::set_noted_material(code, 1, sy, su, notes);
     }
     UtubeArgs materials_args() const {
         UtubeArgs a = args();
@@ -223,6 +216,7 @@ class UtubeTableNotes : public UtubeDesign {
         a.tubesheet_temp = a.shell_temp = a.channel_temp = a.tube_temp = 300;
         return a;
     }
+    test::FakeMaterialFetch fake_;
 };
 
 // Tube and shell with note G24 (the table value carries the 0.85 weld
