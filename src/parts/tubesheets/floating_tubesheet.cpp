@@ -244,6 +244,10 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     fr.word(1) = t_op_ts;
     const float mts = g.tubesheet_material, mt = g.tube_material, msh = g.shell_material,
                 mch = g.channel_material;
+    // A shell band at the tubesheet (item 86) of its own material (array 24
+    // of component 124) takes the shell's place in the modulus, allowable,
+    // yield and expansion of the shell side.
+    const float mband = X(86) > 0 && A(24, 124) > 0 ? A(24, 124) : msh;
     PropertySet design, oper;
     design.e = uhx_modulus(mts, t_ts, 1298);
     design.s = uhx_strength(5, mts, t_ts, 144);
@@ -259,8 +263,8 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     oper.st = uhx_strength(5, mt, t_op_tube, 0);
     const UhxTableNotes tube_notes = uhx_table_notes(mt, 0.0f, tube_temp);
     RC(10) = 1;
-    design.es = uhx_modulus(msh, ZNO(124), 1289);
-    design.ss = uhx_strength(5, msh, ZNO(124), 1287);
+    design.es = uhx_modulus(mband, ZNO(124), 1289);
+    design.ss = uhx_strength(5, mband, ZNO(124), 1287);
     // Yield strengths only of the sides joined integrally (the elastic-plastic
     // rule needs them); a gasketed side asks the material data for none.
     const bool shell_joined = cfg == 'a' || cfg == 'b';
@@ -275,11 +279,11 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         ss_option && channel_joined && (b1 == 'a' || b1 == 'e' || (!front && X(202) == 4));
     bool mark_s = false, mark_c = false;
     const float sy_s =
-        shell_joined ? uhx_strength(6, msh, thermal_cases ? ts_metal : ZNO(124), 1288) : 0.0f;
+        shell_joined ? uhx_strength(6, mband, thermal_cases ? ts_metal : ZNO(124), 1288) : 0.0f;
     const float nu_s = uhx_poisson(msh, ZNO(124), 1291);
-    oper.es = uhx_modulus(msh, t_op_shell, 0);
-    oper.ss = uhx_strength(5, msh, t_op_shell, 0);
-    const UhxTableNotes shell_notes = uhx_table_notes(msh, sy_s, ts_metal);
+    oper.es = uhx_modulus(mband, t_op_shell, 0);
+    oper.ss = uhx_strength(5, mband, t_op_shell, 0);
+    const UhxTableNotes shell_notes = uhx_table_notes(mband, sy_s, ts_metal);
     RC(10) = front ? 2 : 3;
     design.ec = uhx_modulus(mch, ZNO(125), front ? 1294 : 1601);
     design.sc = uhx_strength(5, mch, ZNO(125), front ? 1292 : 1599);
@@ -353,7 +357,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         if (!thermal_cases) return;
         const float tr_room = uhx_room_temperature();
         const float alpha_ts = uhx_expansion(mts, t_prime, 1299);
-        const float alpha_s = uhx_expansion(msh, ts_metal, X(86) > 0 ? 1500 : 1290);
+        const float alpha_s = uhx_expansion(mband, ts_metal, X(86) > 0 ? 1500 : 1290);
         const float alpha_c = uhx_expansion(mch, tc_metal, front ? 1295 : 1600);
         float t_star = 0, ts_star = 0, tc_star = 0;
         switch (cfg) {

@@ -512,6 +512,22 @@ TEST_F(FloatingTableNotes, ShellSpsFromTheTableNotes) {
     }
 }
 
+// A shell band at the tubesheet (item 86 = 0.75 in) of its own material
+// (array 24 of component 124) stands for the shell: its note G24 divides
+// the shell allowable, Ss = 20000 / 0.85 = 23529.41 psi, so the case 5 A3 =
+// max(3 x 23529.41, 2 x 30000) = 70588.24 psi, although the shell plate
+// itself (material 5, "T2") carries no factor; without the band 60000.
+TEST_F(FloatingTableNotes, ShellBandMaterialStandsForTheShell) {
+    material(7, 30, 70, "G24, T2");
+    A(24, 124) = 7;
+    run();
+    EXPECT_FLOAT_EQ(entry(33, 5), 60000.0f);
+    X(86) = 0.75f;
+    run();
+    EXPECT_NEAR(entry(33, 5), 70588.24f, 0.02f);
+    EXPECT_FLOAT_EQ(entry(34, 5), 60000.0f);  // channel unchanged
+}
+
 // Tubesheet of SA-516 70 (material data: Sy = 38 ksi at 100 F, notes
 // "G10, S1, T2": time-dependent above 750 F, Sy/Su = 38/70 = 0.543), S typed
 // 20000 psi, the real material data without a stand-in:
