@@ -151,6 +151,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     TSHEET_RESULTS& tr = engine().tsheet_results;
     const float saved_icomp = RC(10);
     RC(10) = static_cast<float>(comp);
+    // The case table of this side holds only what this call computes: no
+    // case of an earlier call stays marked.
+    engine().uhx_float_cases.computed[static_cast<std::size_t>(side - 1)].fill(false);
 
     // Configuration and bolt loads (UHX-14.4).
     fr.config[0] = stationary_config();

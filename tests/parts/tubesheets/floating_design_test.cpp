@@ -418,6 +418,34 @@ TEST_F(FloatingDesign, TubeFieldToXaByHand) {
     test::expect_within_half_percent(w(62), 3.795417, "Xa");
 }
 
+// A later call on the same side with fewer cases (configuration "d": cases
+// 1 to 4) leaves no case of the earlier call (configuration "a": cases 1 to
+// 8) marked as computed, so that no reader takes its stale values.
+TEST_F(FloatingIntegralDesign, LaterCallKeepsNoStaleCase) {
+    analyse_front();
+    const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    for (std::size_t c = 0; c < 8; ++c) EXPECT_TRUE(t.computed[0][c]) << c + 1;
+    X(201) = 0;
+    A(30, 13) = 0;
+    analyse_front();
+    EXPECT_EQ(engine().uhx_float_results.config[0], 'd');
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_TRUE(t.computed[0][c]) << c + 1;
+    for (std::size_t c = 4; c < 8; ++c) EXPECT_FALSE(t.computed[0][c]) << c + 1;
+}
+
+// The design loops are bounded: with S = 1 psi no plate of the stepping
+// remedy (item 147 = 1, 1/16 in a pass from 0.75 in) meets the bending
+// allowable within the 600 passes (37.5 in more), and the analysis ends
+// with Limit message 247 instead of running on.
+TEST_F(FloatingDesign, ExhaustedPassesEndWithALimitMessage) {
+    X(144) = 1;
+    X(147) = 1;
+    const float h = analyse_front();
+    EXPECT_TRUE(has_message(247));
+    EXPECT_TRUE(std::isfinite(h));
+    EXPECT_GT(h, 30.0f);
+}
+
 // The allowable-stress table notes (ASME II-D Table 1A) of the materials of
 // a rated integral tubesheet (configuration "a", h = 1.5 in), the notes and
 // the room-temperature Sy and Su given by a stand-in of the material data;

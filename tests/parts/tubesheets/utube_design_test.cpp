@@ -171,6 +171,19 @@ TEST_F(UtubeDesign, IntegralBothSidesRunsTheWeldBlock) {
     EXPECT_FLOAT_EQ(A(16, 9), 0.5f);
 }
 
+// The design loop is bounded: with S = 1 psi (bending limit 2 psi) the
+// stepping method (item 147 = 1, 1/16 in a pass) reaches no passing plate
+// within the 400 passes (25 in more), and ends with Limit message 247.
+TEST_F(UtubeDesign, ExhaustedPassesEndWithALimitMessage) {
+    X(144) = 1;
+    X(147) = 1;
+    UtubeArgs a = args();
+    B_UTSHT(a);
+    EXPECT_TRUE(has_message(247));
+    EXPECT_TRUE(std::isfinite(a.required_thickness));
+    EXPECT_GT(a.required_thickness, 20.0f);
+}
+
 // The tube-field chain of UHX-12 on a rated plate h = 2 in (no allowances:
 // both conditions alike; rho = 1, no pass lanes taken in p*): d* = 0.6525
 // in, mu* = 0.3475, E*/E = 0.3438588, nu* = 0.3275903 from the h/p = 2.0
