@@ -140,5 +140,31 @@ TEST_F(TemaSampleJob, UtubeTotalCountsEachAllowanceOnce) {
     EXPECT_EQ(total, 53.0);
 }
 
+// AES totals (mm), the larger-of method (TubShDesMethod 3): c_s = c_t = 3,
+// pass-partition groove 5. TEMA t_T = 31.0993 for both tubesheets (test
+// above); the UHX-14 analysis gives the corroded plate t_A (ArTubShCodeThk:
+// whole millimetres, the plate being rounded up with both allowances), the
+// rear taking the front's as the two floating tubesheets are alike.
+// tn = max(t_T, t_A); TT = t_T + 3 + 5 = 39.0993,
+// TA = t_A + 6; T = ceil(tn + 3 + c_tg), c_tg = 5 when TT is the larger
+// total, else 3 (the sample: t_A = 36 > t_T, ASME governs, TA = 42 > TT,
+// T = ceil(36 + 3 + 3) = 42 for both tubesheets).
+TEST_F(TemaSampleJob, FloatingHeadTotalTakesTheThickerOfTemaAndAsme) {
+    const std::string r = run("aes-floating-si.KMT");
+    const std::vector<double> code = array_of(r, "ArTubShCodeThk");
+    ASSERT_EQ(code.size(), 2u) << r;
+    const double t_a = code[0];
+    EXPECT_EQ(t_a, std::round(t_a));
+    EXPECT_EQ(code[1], t_a);
+    const double tt = 31.0993 + 3.0 + 5.0;
+    const double ta = t_a + 3.0 + 3.0;
+    const double c_tg = tt > ta ? 5.0 : 3.0;
+    const double total = std::ceil(std::max(31.0993, t_a) + 3.0 + c_tg - 1e-4);
+    EXPECT_EQ(last_value(r, "TubShFrThkOut"), total) << r;
+    EXPECT_EQ(last_value(r, "TubShReThkOut"), total) << r;
+    EXPECT_GT(t_a, 31.0993);
+    EXPECT_EQ(total, 42.0);
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -56,6 +56,8 @@ TEST_F(UhxSampleJob, UtubeExchangerGetsItsUhx12Thickness) {
     EXPECT_LT(thk.back(), 200.0);
     EXPECT_GE(thk.back() + 1e-3, control.back() - 10.0);
     EXPECT_FALSE(values_of(r, "TubSh_xMuStar").empty());
+    // UHX-12 computes no gamma: none is written.
+    EXPECT_TRUE(values_of(r, "TubSh_Gamma").empty());
 }
 
 TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
@@ -78,6 +80,8 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
     EXPECT_FALSE(values_of(r, "TubSh_Xa").empty());
     // Both tubesheets: front and rear each end with a completed pass.
     EXPECT_GE(governing.size(), 2u);
+    // UHX-14 computes no gamma: none is written.
+    EXPECT_TRUE(values_of(r, "TubSh_Gamma").empty());
 }
 
 // The BEM job (fixed tubesheets, configuration b): both tubesheets get

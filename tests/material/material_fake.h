@@ -45,6 +45,15 @@ inline void set_notes(int64_t code, const std::string& notes, const std::string&
     m.has_notes = true;
 }
 
+// A material of allowable-stress table `table` (header word 29) with its
+// room-temperature yield and tensile strengths (words 20, 21) and its table
+// notes.
+inline void set_noted_material(int64_t code, float table, float sy, float su,
+                               const std::string& notes) {
+    set_material(code, {{29, table}, {20, sy}, {21, su}});
+    set_notes(code, notes);
+}
+
 // As the fetch does: words 1..30 cleared, then kind 1 fills the header and
 // kind 15 the notes text; an unknown code gives zero words.
 inline void fake_fetch(int64_t kind, float code, float&, float, float) {
@@ -76,6 +85,21 @@ inline bool emitted_any(int64_t number) {
         if (m.component(i) != 0 && m.number(i) == number) return true;
     return false;
 }
+
+// The stand-in installed, with no materials, for the lifetime of the object
+// (a member of a fixture whose other data come from the material files).
+struct FakeMaterialFetch {
+    FakeMaterialFetch() {
+        fake_materials().clear();
+        set_mat_prop_fetch(&fake_fetch);
+    }
+    ~FakeMaterialFetch() {
+        set_mat_prop_fetch(nullptr);
+        fake_materials().clear();
+    }
+    FakeMaterialFetch(const FakeMaterialFetch&) = delete;
+    FakeMaterialFetch& operator=(const FakeMaterialFetch&) = delete;
+};
 
 class MaterialTest : public ::testing::Test {
   protected:

@@ -205,6 +205,17 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(334, r.ec_star);
     put(335, r.facts);
     put(336, r.factc);
+    // Elastic-plastic limits of an integral shell and channel (UHX-14.6):
+    // A3 = max(f S, SPS), the yield term min(Sy, A3/2), 2 where SPS governs.
+    const float a3_s = std::max(in.operating_factor * in.ss, in.sps_s);
+    const float a3_c = std::max(in.operating_factor * in.sc, in.sps_c);
+    const bool shell_checked = r.shell_allowable > 0, channel_checked = r.channel_allowable > 0;
+    put(337, shell_checked ? std::min(in.sy_s, a3_s / 2) : 0.0f);
+    put(338, channel_checked ? std::min(in.sy_c, a3_c / 2) : 0.0f);
+    put(339, shell_checked ? a3_s : 0.0f);
+    put(340, channel_checked ? a3_c : 0.0f);
+    put(378, channel_checked && in.sps_c > in.operating_factor * in.sc ? 2.0f : 0.0f);
+    put(384, shell_checked && in.sps_s > in.operating_factor * in.ss ? 2.0f : 0.0f);
     // Stress factors (341 to 345) and the configuration number (346) of
     // the governing case; 349 marks a tubesheet not integral with the shell.
     const std::array<char, 3>& cfg = engine().uhx_float_results.config;
@@ -227,6 +238,7 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(355, r.k_ratio);
     put(356, r.f);
     put(357, g.bolt_circle_ring);
+    put(358, in.sps);
     put(361, g.lane_area);
     put(362, r.delta_s);
     put(363, r.delta_c);

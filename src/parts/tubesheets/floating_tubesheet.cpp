@@ -139,6 +139,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     TSHEET_RESULTS& tr = engine().tsheet_results;
     const float saved_icomp = RC(10);
     RC(10) = static_cast<float>(comp);
+    // The case table of this side holds only what this call computes: no
+    // case of an earlier call stays marked.
+    engine().uhx_float_cases.computed[static_cast<std::size_t>(side - 1)].fill(false);
 
     // Configuration and bolt loads (UHX-14.4).
     fr.config[0] = stationary_config();
@@ -183,6 +186,15 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         gen::unit_system() <= 1 ? 0.01f : (gen::unit_system() <= 2 ? 0.001f : 0.0001f);
     const float tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
     const float t_ts = ZTYP(129);
+    // Shell and channel metal temperatures Ts' and Tc' (UHX-14.5.1): the
+    // typed value (items 80/81, 82/83), else the fluid mean, else the
+    // operating temperature.
+    const auto first_set = [](float a, float b, float c) { return a != 0 ? a : (b != 0 ? b : c); };
+    const float ts_metal =
+        first_set(comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2, ZDIMD(124));
+    const float tc_metal =
+        first_set(comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2, ZDIMD(125));
+    const bool thermal_cases = X(1610) == 2;
 
     // Starting thickness: given (rating) or designed.
     const float allowances = g.ct + g.cst;
@@ -223,6 +235,10 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     fr.word(1) = t_op_ts;
     const float mts = g.tubesheet_material, mt = g.tube_material, msh = g.shell_material,
                 mch = g.channel_material;
+    // A shell band at the tubesheet (item 86) of its own material (array 24
+    // of component 124) takes the shell's place in the modulus, allowable,
+    // yield and expansion of the shell side.
+    const float mband = X(86) > 0 && A(24, 124) > 0 ? A(24, 124) : msh;
     PropertySet design, oper;
     design.e = uhx_modulus(mts, t_ts, 1298);
     design.s = uhx_strength(5, mts, t_ts, 144);
@@ -231,14 +247,15 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     const float et_ts = uhx_modulus(mt, t_ts, 1650);
     design.et = uhx_modulus(mt, tube_temp, 1494);
     design.st = uhx_strength(5, mt, tube_temp, 145);
-    const float st_ts = uhx_strength(5, mt, t_ts, 1140);
+    float st_ts = uhx_strength(5, mt, t_ts, 1140);
     float sy_t = uhx_strength(6, mt, tube_temp, 1493);
     if (!(sy_t > 0)) sy_t = A(27, 38);
     oper.et = uhx_modulus(mt, t_op_tube, 0);
     oper.st = uhx_strength(5, mt, t_op_tube, 0);
+    const UhxTableNotes tube_notes = uhx_table_notes(mt, 0.0f, tube_temp);
     RC(10) = 1;
-    design.es = uhx_modulus(msh, ZNO(124), 1289);
-    design.ss = uhx_strength(5, msh, ZNO(124), 1287);
+    design.es = uhx_modulus(mband, ZNO(124), 1289);
+    design.ss = uhx_strength(5, mband, ZNO(124), 1287);
     // Yield strengths only of the sides joined integrally (the elastic-plastic
     // rule needs them); a gasketed side asks the material data for none.
     const bool shell_joined = cfg == 'a' || cfg == 'b';
@@ -252,21 +269,28 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     const bool ss_channel =
         ss_option && channel_joined && (b1 == 'a' || b1 == 'e' || (!front && X(202) == 4));
     bool mark_s = false, mark_c = false;
-    const float sy_s = shell_joined ? uhx_strength(6, msh, ZNO(124), 1288) : 0.0f;
+    const float sy_s =
+        shell_joined ? uhx_strength(6, mband, thermal_cases ? ts_metal : ZNO(124), 1288) : 0.0f;
     const float nu_s = uhx_poisson(msh, ZNO(124), 1291);
-    oper.es = uhx_modulus(msh, t_op_shell, 0);
-    oper.ss = uhx_strength(5, msh, t_op_shell, 0);
+    oper.es = uhx_modulus(mband, t_op_shell, 0);
+    oper.ss = uhx_strength(5, mband, t_op_shell, 0);
+    const UhxTableNotes shell_notes = uhx_table_notes(mband, sy_s, ts_metal);
     RC(10) = front ? 2 : 3;
     design.ec = uhx_modulus(mch, ZNO(125), front ? 1294 : 1601);
     design.sc = uhx_strength(5, mch, ZNO(125), front ? 1292 : 1599);
-    const float sy_c = channel_joined ? uhx_strength(6, mch, ZNO(125), 1293) : 0.0f;
+    const float sy_c =
+        channel_joined ? uhx_strength(6, mch, thermal_cases ? tc_metal : ZNO(125), 1293) : 0.0f;
     const float nu_c = uhx_poisson(mch, ZNO(125), front ? 1296 : 1603);
     oper.ec = uhx_modulus(mch, t_op_channel, 0);
     oper.sc = uhx_strength(5, mch, t_op_channel, 0);
+    const UhxTableNotes channel_notes = uhx_table_notes(mch, sy_c, tc_metal);
     RC(10) = static_cast<float>(comp);
     oper.e = uhx_modulus(mts, t_op_ts, 0);
     oper.s = uhx_strength(5, mts, t_op_ts, 0);
     oper.sy = uhx_strength(6, mts, t_op_ts, 0);
+    // The tubesheet in the time-dependent range is marked on its inner
+    // tubesheet cell by the notes routine (ICOMP is the tubesheet's here).
+    const UhxTableNotes tubesheet_notes = uhx_table_notes(mts, design.sy, t_ts);
     const float nu_ts = uhx_poisson(mts, t_ts, 1300);
     const float s_room = uhx_strength(5, mts, uhx_room_temperature(), 0);
     // A value the operating temperatures lack is the design value.
@@ -283,28 +307,48 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     fill(oper.ss, design.ss);
     fill(oper.sc, design.sc);
     if (X(156) == 2) oper = design;
-    // SPS = 2 Sy where the material data carry a yield strength (UG-23(e)).
-    const float sps_ts = 2 * design.sy, sps_s = 2 * sy_s, sps_c = 2 * sy_c;
-    // The simply-supported option takes the place of the elastic-plastic
-    // treatment (switch 2).
-    const int plasticity = uhx_elastic_plastic_option();
+    // A tabulated allowable that carries the 0.85 weld joint factor is
+    // divided by it: tube (both sets and at the tubesheet temperature),
+    // shell and channel (both sets).
+    if (tube_notes.weld_factor) {
+        design.st /= 0.85f;
+        oper.st /= 0.85f;
+        st_ts /= 0.85f;
+    }
+    if (shell_notes.weld_factor) {
+        design.ss /= 0.85f;
+        oper.ss /= 0.85f;
+    }
+    if (channel_notes.weld_factor) {
+        design.sc /= 0.85f;
+        oper.sc /= 0.85f;
+    }
+    // SPS = 2 Sy of a material below its time-dependent range whose yield-
+    // to-tensile ratio is at most 0.7 (UG-23(e)), else 0 (the limits then
+    // fall back to 3 S): tubesheet at its design temperature, shell at Ts',
+    // channel at Tc'.
+    const float sps_ts = tubesheet_notes.sps, sps_s = shell_notes.sps, sps_c = channel_notes.sps;
+    // No elastic-plastic treatment (switch 2) with the simply-supported
+    // option, nor where time-dependent properties govern: the tubesheet at
+    // its design temperature, an integral shell (configurations "a", "b")
+    // at the shell-side and an integral channel ("a", "e") at the tube-side
+    // design temperature.
+    const bool time_dependent = tubesheet_notes.governs_at(t_ts) ||
+                                ((b1 == 'a' || b1 == 'b') && shell_notes.governs_at(ZNO(124))) ||
+                                ((b1 == 'a' || b1 == 'e') && channel_notes.governs_at(ZNO(125)));
+    const int plasticity = time_dependent ? 2 : uhx_elastic_plastic_option();
     // Radial thermal expansion of the operating cases (input item 1610 = 2):
     // metal temperatures of UHX-14.5.1 and the strains of shell and channel
     // against the tubesheet at their mean temperatures (Step 14).
     // Radial strains of shell and channel against the tubesheet at the
     // tubesheet metal temperature T' (operating cases with item 1610 = 2).
-    const auto first_set = [](float a, float b, float c) { return a != 0 ? a : (b != 0 ? b : c); };
     const float t_prime_default = first_set(X(138), ZTYP(130), t_ts);
     const auto radial_strains = [&](float t_prime, float& shell_strain, float& channel_strain) {
         shell_strain = channel_strain = 0;
-        if (X(1610) != 2) return;
+        if (!thermal_cases) return;
         const float tr_room = uhx_room_temperature();
-        const float ts_metal =
-            first_set(comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2, ZDIMD(124));
-        const float tc_metal =
-            first_set(comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2, ZDIMD(125));
         const float alpha_ts = uhx_expansion(mts, t_prime, 1299);
-        const float alpha_s = uhx_expansion(msh, ts_metal, X(86) > 0 ? 1500 : 1290);
+        const float alpha_s = uhx_expansion(mband, ts_metal, X(86) > 0 ? 1500 : 1290);
         const float alpha_c = uhx_expansion(mch, tc_metal, front ? 1295 : 1600);
         float t_star = 0, ts_star = 0, tc_star = 0;
         switch (cfg) {

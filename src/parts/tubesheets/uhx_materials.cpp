@@ -3,6 +3,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "material/mat_prop.h"
+#include "material/stress_table_notes.h"
 
 namespace hx {
 
@@ -56,6 +57,15 @@ float uhx_room_temperature() {
     if (RC(24) >= 2) return 20.0f;
     if (RC(95) >= 2) return B_CONV_TEMP(70.0f, 1.0f);
     return 70.0f;
+}
+
+UhxTableNotes uhx_table_notes(float material, float yield, float temperature) {
+    UhxTableNotes out;
+    FixedText<3> note;
+    float code = 0;
+    B_STRESS_TABLE_NOTES(material, note, out.time_dependent, yield, temperature, out.sps, code);
+    out.weld_factor = code == 1.0f;
+    return out;
 }
 
 }  // namespace hx

@@ -32,4 +32,21 @@ float uhx_expansion(float material, float temperature, int64_t item);
 // and metric jobs, 20 C when the code option is 2 or more.
 float uhx_room_temperature();
 
+// What the allowable-stress table notes of ASME II-D give the tubesheet
+// rules for a material: SPS = 2 Sy (UG-23(e)) when the yield-to-tensile
+// ratio is at most 0.7 and `temperature` lies below the time-dependent
+// range, else 0; the temperature above which time-dependent properties
+// govern (0: none); whether the tabulated allowable carries the 0.85 weld
+// joint factor (the analyses then divide it by 0.85).
+struct UhxTableNotes {
+    float sps = 0;
+    float time_dependent = 0;
+    bool weld_factor = false;
+    // Time-dependent properties govern at `temperature`.
+    bool governs_at(float temperature) const {
+        return time_dependent > 0 && time_dependent <= temperature;
+    }
+};
+UhxTableNotes uhx_table_notes(float material, float yield, float temperature);
+
 }  // namespace hx

@@ -52,6 +52,11 @@ struct UtubeWork {
     int cases = 4;
     bool differential = false;
     int ep_option = 0;  // 2 forbids the elastic-plastic treatment, 1 keeps 1.5 S
+    // Shell and channel in the time-dependent range: no elastic-plastic
+    // treatment of that side.
+    std::array<bool, 2> time_dependent{};
+    // The elastic-plastic treatment of side i (0 shell, 1 channel) is open.
+    bool plastic_allowed(std::size_t i) const { return ep_option != 2 && !time_dependent[i]; }
     // Per-condition results of the last pass.
     std::array<float, 2> mu_star{}, nu_star{}, e_ratio{}, d_star{}, rho{};
 };
@@ -158,7 +163,7 @@ PassOutcome work_cases(UtubeWork& w, float h, const std::array<bool, 2>& ep_run)
                 out.shell_stress = std::max(out.shell_stress, r.sigma_s);
                 if (r.sigma_s > w.sps_s)
                     out.shell_above_sps = true;
-                else if (!ep_run[0] && w.ep_option != 2)
+                else if (!ep_run[0] && w.plastic_allowed(0))
                     ur.word(ut::EsCase + (c - 1) + 8 * j) =
                         w.es * std::sqrt(1.5f * w.ss / r.sigma_s);
             }
@@ -168,7 +173,7 @@ PassOutcome work_cases(UtubeWork& w, float h, const std::array<bool, 2>& ep_run)
                 out.channel_stress = std::max(out.channel_stress, r.sigma_c);
                 if (r.sigma_c > w.sps_c)
                     out.channel_above_sps = true;
-                else if (!ep_run[1] && w.ep_option != 2)
+                else if (!ep_run[1] && w.plastic_allowed(1))
                     ur.word(ut::EcCase + (c - 1) + 8 * j) =
                         w.ec * std::sqrt(1.5f * w.sc / r.sigma_c);
             }
@@ -295,20 +300,43 @@ void B_UTSHT(UtubeArgs& a) {
     w.s_room = uhx_strength(5, a.tubesheet_material, room, 0);
     // Yield strengths only of the sides joined integrally (SPS needs them).
     const int code = static_cast<int>(a.config);
+    RC(10) = 38;
+    const UhxTableNotes tube_notes = uhx_table_notes(a.tube_material, 0.0f, a.tube_temp);
     RC(10) = 1;
     const float sy_s = code == 1 || code == 3 ? uhx_strength(6, a.shell_material, t_s, 1288) : 0.0f;
     w.ss = uhx_strength(5, a.shell_material, t_s, 1287);
+    const UhxTableNotes shell_notes = uhx_table_notes(a.shell_material, sy_s, t_s);
     RC(10) = 2;
     const float sy_c =
         code == 2 || code == 3 ? uhx_strength(6, a.channel_material, t_c, 1293) : 0.0f;
     w.sc = uhx_strength(5, a.channel_material, t_c, 1292);
+    const UhxTableNotes channel_notes = uhx_table_notes(a.channel_material, sy_c, t_c);
     RC(10) = saved_icomp;
     w.nu_s = uhx_poisson(a.shell_material, t_s, 1291);
     w.nu_c = uhx_poisson(a.channel_material, t_c, 1296);
     const float sy_ts = uhx_strength(6, a.tubesheet_material, t_ts, 0);
-    // SPS = max(3 S, 2 Sy) (UG-23(e)); without a yield strength, 3 S.
-    w.sps_s = std::max(3 * w.ss, 2 * sy_s);
-    w.sps_c = std::max(3 * w.sc, 2 * sy_c);
+    const UhxTableNotes tubesheet_notes = uhx_table_notes(a.tubesheet_material, sy_ts, t_ts);
+    // A tabulated allowable that carries the 0.85 weld joint factor is
+    // divided by it (both tube allowables, shell, channel).
+    if (tube_notes.weld_factor) {
+        w.st /= 0.85f;
+        w.st_ts /= 0.85f;
+    }
+    if (shell_notes.weld_factor) w.ss /= 0.85f;
+    if (channel_notes.weld_factor) w.sc /= 0.85f;
+    // SPS = max(3 S, 2 Sy) (UG-23(e)); the yield term only for a material
+    // below its time-dependent range with a yield-to-tensile ratio of at
+    // most 0.7, else 3 S.
+    w.sps_s = std::max(3 * w.ss, shell_notes.sps);
+    w.sps_c = std::max(3 * w.sc, channel_notes.sps);
+    // Time-dependent properties at the part's design temperature: no
+    // elastic-plastic treatment of that side; a tubesheet in that range
+    // takes it from an integral shell (codes 1, 3) and channel (2, 3).
+    const bool ts_time_dependent = tubesheet_notes.governs_at(t_ts);
+    w.time_dependent[0] =
+        shell_notes.governs_at(t_s) || (ts_time_dependent && (code == 1 || code == 3));
+    w.time_dependent[1] =
+        channel_notes.governs_at(t_c) || (ts_time_dependent && (code == 2 || code == 3));
     ur.word(ut::TubeModulusAtTs) = w.et_ts;
     ur.word(ut::TubeAllowableAtTs) = w.st_ts;
     ur.word(ut::BendingLimit) = 2 * w.s;
@@ -479,7 +507,7 @@ void B_UTSHT(UtubeArgs& a) {
         for (const Side& sd : sides) {
             if (!sd.over || repeat) continue;
             const std::size_t i = static_cast<std::size_t>(sd.index);
-            if (!sd.above_sps && w.ep_option != 2 && !ep_done[i]) {
+            if (!sd.above_sps && w.plastic_allowed(i) && !ep_done[i]) {
                 ep_done[i] = ep_run[i] = true;
                 repeat = true;
                 continue;

@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_tubesheet.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -43,6 +44,13 @@ class FloatingDesign : public test::ShellTest {
         ZNO(124) = ZNO(125) = 300;
         RC(70) = 150;
         RC(71) = 300;
+    }
+    // B_UHX_FLOATING of the front tubesheet: the corroded thickness.
+    static float analyse_front() {
+        float h = 0;
+        int64_t changed = 0;
+        B_UHX_FLOATING(11, h, changed);
+        return h;
     }
 };
 
@@ -378,6 +386,207 @@ TEST_F(FloatingDesign, FrontTubeJointIsCheckedAfterTheFinalPass) {
     EXPECT_FLOAT_EQ(tj.word(7), 0.75f);
     EXPECT_FLOAT_EQ(tj.word(8), 0.065f);
     EXPECT_FLOAT_EQ(tj.word(9), 30000.0f);
+}
+
+// The chain from the tube field to Xa (UHX-11.5.1, UHX-11.5.2, UHX-14.5.3)
+// on the fixture's tubesheet rated at h = 2 in (no allowances, no groove,
+// one pass, tubes expanded over the whole thickness: rho = 1):
+//   d* = max(dt - 2 tt rho (Et/E)(Stt/S), dt - 2 tt)
+//      = max(0.75 - 0.13 x 1 x 1 x 15000/20000, 0.62) = 0.6525 in
+//   p* = p = 1 in (no pass lanes); mu = 0.25; mu* = (1 - 0.6525)/1 = 0.3475
+//   h/p = 2: the h/p = 2.0 fits of the triangular pattern at mu* = 0.3475:
+//   E*/E = -0.0029 + 0.0738785 + 0.4818899 - 0.2590363 + 0.0500267
+//        = 0.3438588; E* = 9.593659e6 psi
+//   nu* = 0.9966 - 1.4587355 + 1.0925784 - 0.3355135 + 0.0326609
+//       = 0.3275903
+//   L = 192 - 2 x 2 = 188 in; ao = 15 in
+//   Xa = [24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3)]^(1/4)
+//      = [2.994125e12 / 1.442886e10]^(1/4) = 3.795417
+// (the Kelvin functions, moments and stresses that follow from Xa are
+// worked by hand in Uhx14Case.IntegralStationaryTubesheetByHand).
+TEST_F(FloatingDesign, TubeFieldToXaByHand) {
+    ZDIMH(15) = 2.0f;
+    ASSERT_FLOAT_EQ(analyse_front(), 2.0f);
+    const auto& w = engine().records.write.word;
+    EXPECT_FLOAT_EQ(w(6), 1.0f);  // rho
+    EXPECT_NEAR(w(1), 0.6525f, 1e-6f);
+    EXPECT_NEAR(w(11), 1.0f, 1e-6f);
+    EXPECT_NEAR(w(13), 0.3475f, 1e-6f);
+    EXPECT_NEAR(w(26), 0.3438588f, 2e-6f);
+    EXPECT_NEAR(w(27), 0.3275903f, 2e-6f);
+    EXPECT_NEAR(w(158), 188.0f, 1e-4f);
+    test::expect_within_half_percent(w(62), 3.795417, "Xa");
+}
+
+// A later call on the same side with fewer cases (configuration "d": cases
+// 1 to 4) leaves no case of the earlier call (configuration "a": cases 1 to
+// 8) marked as computed, so that no reader takes its stale values.
+TEST_F(FloatingIntegralDesign, LaterCallKeepsNoStaleCase) {
+    analyse_front();
+    const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    for (std::size_t c = 0; c < 8; ++c) EXPECT_TRUE(t.computed[0][c]) << c + 1;
+    X(201) = 0;
+    A(30, 13) = 0;
+    analyse_front();
+    EXPECT_EQ(engine().uhx_float_results.config[0], 'd');
+    for (std::size_t c = 0; c < 4; ++c) EXPECT_TRUE(t.computed[0][c]) << c + 1;
+    for (std::size_t c = 4; c < 8; ++c) EXPECT_FALSE(t.computed[0][c]) << c + 1;
+}
+
+// The design loops are bounded: with S = 1 psi no plate of the stepping
+// remedy (item 147 = 1, 1/16 in a pass from 0.75 in) meets the bending
+// allowable within the 600 passes (37.5 in more), and the analysis ends
+// with Limit message 247 instead of running on.
+TEST_F(FloatingDesign, ExhaustedPassesEndWithALimitMessage) {
+    X(144) = 1;
+    X(147) = 1;
+    const float h = analyse_front();
+    EXPECT_TRUE(has_message(247));
+    EXPECT_TRUE(std::isfinite(h));
+    EXPECT_GT(h, 30.0f);
+}
+
+// The allowable-stress table notes (ASME II-D Table 1A) of the materials of
+// a rated integral tubesheet (configuration "a", h = 1.5 in), the notes and
+// the room-temperature Sy and Su given by a stand-in of the material data;
+// moduli and allowables typed as in the fixture: Ss = Sc = 20000 psi,
+// St = 15000 psi, Sy,s = Sy,c = 30000 psi.
+class FloatingTableNotes : public FloatingIntegralDesign {
+  protected:
+    void SetUp() override {
+        FloatingIntegralDesign::SetUp();
+        ZMAT(38) = 4;  // tube
+        ZMAT(1) = 5;   // shell
+        ZMAT(2) = 6;   // channel
+        for (int code = 4; code <= 6; ++code) material(code, 30, 70, "T2");
+        ZDIMH(15) = 1.5f;
+    }
+    // A Table 1A material with its room-temperature Sy and Su (ksi).
+    static void material(int64_t code, float sy, float su, const char* notes) {
+        test::set_noted_material(code, 1, sy, su, notes);
+    }
+    static float entry(int e, int load_case) {
+        return engine().uhx_float_cases.at(e, 1, load_case);
+    }
+    static void run() { ASSERT_FLOAT_EQ(analyse_front(), 1.5f); }
+    test::FakeMaterialFetch fake_;
+};
+
+// Note G24: the tabulated allowable carries the 0.85 weld joint factor, so
+// the tube, shell and channel allowables are divided by 0.85:
+//   St = 15000 / 0.85 = 17647.06 psi: tube allowable St in case 1, 2 St =
+//   35294.12 in case 5 (record word 7 keeps St);
+//   Ss = Sc = 20000 / 0.85 = 23529.41 psi; case 5 shell and channel
+//   allowable A3 = max(3 S, SPS) = max(70588.24, 2 x 30000) = 70588.24;
+//   case 1 (no elastic-plastic adjustment needed) 1.5 Ss = 35294.12.
+// Without G24: 15000, 30000, A3 = max(60000, 60000) = 60000, 30000.
+TEST_F(FloatingTableNotes, WeldFactorNoteDividesTheAllowablesBy085) {
+    struct Row {
+        const char* notes;
+        float st, a3;
+    };
+    const Row rows[] = {{"G24, T2", 17647.06f, 70588.24f}, {"T2", 15000.0f, 60000.0f}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.notes);
+        for (int code = 4; code <= 6; ++code) material(code, 30, 70, r.notes);
+        run();
+        EXPECT_NEAR(entry(23, 1), r.st, 0.01f);
+        EXPECT_NEAR(entry(23, 5), 2 * r.st, 0.02f);
+        EXPECT_NEAR(engine().records.write.word(7), r.st, 0.01f);
+        EXPECT_NEAR(entry(33, 5), r.a3, 0.02f);  // shell
+        EXPECT_NEAR(entry(34, 5), r.a3, 0.02f);  // channel
+    }
+}
+
+// SPS,s of the shell (Sy,s typed 40000 psi, Ts' given by item 80), case 5
+// shell allowable A3 = max(3 Ss, SPS,s), 3 Ss = 60000 psi:
+//   T2 (750 F), Sy/Su = 40/70 = 0.571 <= 0.7, Ts' 0: SPS = 80000 -> 80000
+//   Sy/Su = 60/70 = 0.857 > 0.7: SPS = 0 -> 3 Ss = 60000
+//   no T note (G10 only): SPS = 0 -> 60000
+//   Ts' = 800 F above 750 F (time-dependent): SPS = 0 -> 60000; the shell
+//   design temperature (300 F) stays below, so the elastic-plastic
+//   treatment stays open
+// The record of the governing case keeps A3 (word 339), min(Sy,s, A3/2)
+// (word 337: 40000, else min(40000, 30000) = 30000) and 2 in word 384 where
+// SPS,s governs (first row only); the channel A3 = max(60000, 2 x 30000) =
+// 60000 (word 340), min(30000, 30000) = 30000 (word 338), SPS,c not above
+// 3 Sc (word 378 = 0).
+TEST_F(FloatingTableNotes, ShellSpsFromTheTableNotes) {
+    X(1288) = 40000;
+    struct Row {
+        float sy, su;
+        const char* notes;
+        float ts_metal, a3;
+    };
+    const Row rows[] = {{40, 70, "T2", 0, 80000},
+                        {60, 70, "T2", 0, 60000},
+                        {40, 70, "G10", 0, 60000},
+                        {40, 70, "T2", 800, 60000}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.a3);
+        SCOPED_TRACE(r.notes);
+        material(5, r.sy, r.su, r.notes);
+        X(80) = r.ts_metal;
+        run();
+        EXPECT_FLOAT_EQ(entry(33, 5), r.a3);
+        EXPECT_FLOAT_EQ(entry(34, 5), 60000.0f);  // channel: 3 Sc = 2 Sy,c
+        const auto& w = engine().records.write.word;
+        EXPECT_FLOAT_EQ(w(339), r.a3);
+        EXPECT_FLOAT_EQ(w(337), r.a3 > 60000 ? 40000.0f : 30000.0f);
+        EXPECT_FLOAT_EQ(w(384), r.a3 > 60000 ? 2.0f : 0.0f);
+        EXPECT_FLOAT_EQ(w(340), 60000.0f);
+        EXPECT_FLOAT_EQ(w(338), 30000.0f);
+        EXPECT_FLOAT_EQ(w(378), 0.0f);
+    }
+}
+
+// A shell band at the tubesheet (item 86 = 0.75 in) of its own material
+// (array 24 of component 124) stands for the shell: its note G24 divides
+// the shell allowable, Ss = 20000 / 0.85 = 23529.41 psi, so the case 5 A3 =
+// max(3 x 23529.41, 2 x 30000) = 70588.24 psi, although the shell plate
+// itself (material 5, "T2") carries no factor; without the band 60000.
+TEST_F(FloatingTableNotes, ShellBandMaterialStandsForTheShell) {
+    material(7, 30, 70, "G24, T2");
+    A(24, 124) = 7;
+    run();
+    EXPECT_FLOAT_EQ(entry(33, 5), 60000.0f);
+    X(86) = 0.75f;
+    run();
+    EXPECT_NEAR(entry(33, 5), 70588.24f, 0.02f);
+    EXPECT_FLOAT_EQ(entry(34, 5), 60000.0f);  // channel unchanged
+}
+
+// Tubesheet of SA-516 70 (material data: Sy = 38 ksi at 100 F, notes
+// "G10, S1, T2": time-dependent above 750 F, Sy/Su = 38/70 = 0.543), S typed
+// 20000 psi, the real material data without a stand-in:
+//   at 100 F: SPS = 2 x 38000 = 76000 psi; case 5 bending allowable
+//   max(3 S, SPS) = max(60000, 76000) = 76000 (record word 358 = SPS);
+//   at 800 F (>= 750 F): SPS = 0, allowable 3 S = 60000, the tubesheet cell
+//   27 of component 13 marked, and no elastic-plastic treatment: with a
+//   shell over 1.5 Ss (Ss and Sy,s typed 1000 psi) case 1 keeps facts = 1,
+//   while at 100 F the shell is adjusted (facts = 1.4 - 0.4 |sigma_s,b| /
+//   min(Sy,s, A3/2) < 1).
+TEST_F(FloatingIntegralDesign, TubesheetSpsAndTheTimeDependentRange) {
+    A(30, 8) = 2023;  // a code edition: the table notes are read
+    ZMAT(11) = 1109;
+    ZDIMH(15) = 1.5f;
+    X(1287) = X(1288) = 1000;
+    struct Row {
+        float t_ts, sps, allowable;
+        bool plastic;
+    };
+    const Row rows[] = {{100, 76000, 76000, true}, {800, 0, 60000, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.t_ts);
+        ZTYP(129) = r.t_ts;
+        A(27, 13) = 0;
+        ASSERT_FLOAT_EQ(analyse_front(), 1.5f);
+        const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+        EXPECT_FLOAT_EQ(t.at(17, 1, 5), r.allowable);
+        EXPECT_FLOAT_EQ(engine().records.write.word(358), r.sps);
+        EXPECT_EQ(A(27, 13), r.plastic ? 0.0f : 1.0f);
+        EXPECT_EQ(t.at(35, 1, 1) < 1.0f, r.plastic);  // facts of case 1
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/utube_tubesheet.h"
 
@@ -168,6 +169,134 @@ TEST_F(UtubeDesign, IntegralBothSidesRunsTheWeldBlock) {
     EXPECT_FLOAT_EQ(A(17, 114), 3.0f);
     EXPECT_FLOAT_EQ(A(16, 8), 0.5f);
     EXPECT_FLOAT_EQ(A(16, 9), 0.5f);
+}
+
+// The design loop is bounded: with S = 1 psi (bending limit 2 psi) the
+// stepping method (item 147 = 1, 1/16 in a pass) reaches no passing plate
+// within the 400 passes (25 in more), and ends with Limit message 247.
+TEST_F(UtubeDesign, ExhaustedPassesEndWithALimitMessage) {
+    X(144) = 1;
+    X(147) = 1;
+    UtubeArgs a = args();
+    B_UTSHT(a);
+    EXPECT_TRUE(has_message(247));
+    EXPECT_TRUE(std::isfinite(a.required_thickness));
+    EXPECT_GT(a.required_thickness, 20.0f);
+}
+
+// The tube-field chain of UHX-12 on a rated plate h = 2 in (no allowances:
+// both conditions alike; rho = 1, no pass lanes taken in p*): d* = 0.6525
+// in, mu* = 0.3475, E*/E = 0.3438588, nu* = 0.3275903 from the h/p = 2.0
+// fits of the triangular pattern (worked in
+// FloatingDesign.TubeFieldToXaByHand on the same tube field).
+TEST_F(UtubeDesign, TubeFieldConstantsByHand) {
+    ZDIMH(15) = 2.0f;
+    UtubeArgs a = args();
+    a.given_thickness = 2.0f;
+    B_UTSHT(a);
+    const UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_FLOAT_EQ(ur.word(ut::Rho + j), 1.0f);
+        EXPECT_NEAR(ur.word(ut::DStar + j), 0.6525f, 1e-6f);
+        EXPECT_NEAR(ur.word(ut::MuStar + j), 0.3475f, 1e-6f);
+        EXPECT_NEAR(ur.word(ut::ERatio + j), 0.3438588f, 2e-6f);
+        EXPECT_NEAR(ur.word(ut::NuStar + j), 0.3275903f, 2e-6f);
+    }
+}
+
+// The allowable-stress table notes (ASME II-D Table 1A) in the UHX-12
+// analysis, notes and room-temperature Sy, Su (ksi) from a stand-in of the
+// material data; tubesheet integral with shell and channel (code 3),
+// allowables typed: St = 15000, Ss = Sc = 20000, Sy,s = Sy,c = 40000 psi.
+class UtubeTableNotes : public UtubeDesign {
+  protected:
+    void SetUp() override {
+        UtubeDesign::SetUp();
+        X(1288) = X(1293) = 40000;
+    }
+    // A Table 1A material with its room-temperature Sy and Su (ksi).
+    static void material(int64_t code, float sy, float su, const char* notes) {
+        test::set_noted_material(code, 1, sy, su, notes);
+    }
+    UtubeArgs materials_args() const {
+        UtubeArgs a = args();
+        a.config = 3;
+        a.tube_material = 4;
+        a.shell_material = 5;
+        a.channel_material = 6;
+        a.tubesheet_material = 7;
+        a.tubesheet_temp = a.shell_temp = a.channel_temp = a.tube_temp = 300;
+        return a;
+    }
+    test::FakeMaterialFetch fake_;
+};
+
+// Tube and shell with note G24 (the table value carries the 0.85 weld
+// joint factor), channel with Sy/Su above 0.7:
+//   St = St,ts = 15000 / 0.85 = 17647.06 psi
+//   Ss = 20000 / 0.85 = 23529.41; SPS,s = max(3 Ss, 2 Sy,s) =
+//   max(70588.24, 80000) = 80000 (T2: 750 F above 300 F, 38/70 <= 0.7)
+//   Sc = 20000; Sy/Su = 60/70 = 0.857 > 0.7: no yield term, SPS,c =
+//   3 Sc = 60000 (2 Sy,c would give 80000)
+TEST_F(UtubeTableNotes, WeldFactorAndSpsFromTheNotes) {
+    material(4, 30, 60, "G24, T2");
+    material(5, 38, 70, "G24, T2");
+    material(6, 60, 70, "T2");
+    material(7, 38, 70, "T2");
+    UtubeArgs a = materials_args();
+    B_UTSHT(a);
+    const TSHEET_RESULTS& tr = engine().tsheet_results;
+    const UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
+    EXPECT_NEAR(tr.word(78), 17647.06f, 0.01f);
+    EXPECT_NEAR(ur.word(ut::TubeAllowableAtTs), 17647.06f, 0.01f);
+    EXPECT_NEAR(tr.word(79), 23529.41f, 0.01f);
+    EXPECT_FLOAT_EQ(tr.word(80), 20000.0f);
+    EXPECT_FLOAT_EQ(ur.word(ut::SpsShell), 80000.0f);
+    EXPECT_FLOAT_EQ(ur.word(ut::SpsChannel), 60000.0f);
+    EXPECT_NEAR(ur.word(ut::ShellLimit), 1.5f * 23529.41f, 0.02f);
+}
+
+// A shell over 1.5 Ss = 1500 psi (Ss typed 1000) on a rated 1.0 in plate,
+// shell integral (code 1), design temperatures 720 F: below the
+// time-dependent range (note T2: 750 F) the shell gets the elastic-plastic
+// modulus Es* = Es sqrt(1.5 Ss / sigma_s) < Es where sigma_s lies between
+// 1.5 Ss and SPS,s = 2 x 40000 = 80000 psi; with time-dependent properties (note T1: 700 F <= 720
+// F) Es stays: a tubesheet in that range passes its flag to the integral shell; a shell in that
+// range also loses its yield term (SPS,s = 3 Ss).
+TEST_F(UtubeTableNotes, TimeDependentRangeKeepsTheElasticShell) {
+    X(1287) = 1000;
+    ZDIMH(15) = 1.0f;
+    struct Row {
+        const char *shell_notes, *tubesheet_notes;
+        bool plastic;
+    };
+    const Row rows[] = {{"T2", "T2", true}, {"T1", "T2", false}, {"T2", "T1", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.shell_notes);
+        SCOPED_TRACE(r.tubesheet_notes);
+        material(5, 38, 70, r.shell_notes);
+        material(7, 38, 70, r.tubesheet_notes);
+        UtubeArgs a = materials_args();
+        a.config = 1;
+        a.given_thickness = 1.0f;
+        a.tubesheet_temp = a.shell_temp = 720;
+        B_UTSHT(a);
+        const float es = engine().tsheet_results.word(75);
+        ASSERT_GT(es, 0.0f);
+        // Case 2 (Ps = 0, Pt = 300 psi), corroded: sigma_s between 1.5 Ss and
+        // SPS,s (case 1 lies above SPS,s and gets no treatment).
+        const UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
+        const float sigma_s = ur.word(ut::per_case(ut::ShellStress, 2, 1));
+        ASSERT_GT(sigma_s, 1500.0f);
+        const float es_case = ur.word(ut::EsCase + 1);
+        if (r.plastic) {
+            EXPECT_LT(sigma_s, 80000.0f);
+            EXPECT_NEAR(es_case, es * std::sqrt(1500.0f / sigma_s), 1e-5f * es);
+        } else {
+            EXPECT_FLOAT_EQ(es_case, es);
+        }
+    }
 }
 
 }  // namespace
