@@ -1,0 +1,147 @@
+// The inside floating head of the AES sample job (examples/
+// aes-floating-si.KMT, SI: mm, MPa) with a hemispherical cover welded into
+// its flange in place of the dish: the cover by UG-32(f) and UG-33(c), its
+// fillet-weld attachment, the bolt circle it pushes out, and the flange as an
+// Appendix 2 integral flange whose hub is the cover, worked by hand.
+#include <gtest/gtest.h>
+
+#include "data/access.h"
+#include "data/mawp_record.h"
+#include "message_memory.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/flanges/floating_head_calc.h"
+#include "parts/flanges/welded_cover.h"
+#include "run/sample_job_fixture.h"
+
+namespace hx {
+namespace {
+
+class AesWeldedCover : public test::SampleJobRun {
+  protected:
+    // The design pass of the AES floating head with cover type `type` and
+    // nothing of the layout given.
+    bool design(float type) {
+        run_calculation("aes-floating-si.KMT");
+        args = engine().float_head.args;
+        args(ifh::COVER_TYPE) = type;
+        for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
+        args(ifh::PASS) = 0;
+        clear_xfl();
+        od = 0;
+        return B_SIFHF(args, od, IfhCoverRecord{part1, part2});
+    }
+    Cells<float, 80> args;
+    Cells<float, 50> part1;
+    Cells<float, 70> part2;
+    float od = 0;
+};
+
+// The cover (hemispherical, SA-516 70 at 150 C, S = 137.895 MPa, spot
+// examination: E = 0.85; P = 1.6 MPa inside, P' = 1.0 MPa outside;
+// ci = co = 3 mm; bore 564, corroded 570):
+//   UG-32(f): t = P L / (2 S E - 0.2 P) + ci + co, L = 570 / 2 = 285:
+//     1.6 x 285 / (2 x 137.895 x 0.85 - 0.32) + 6 = 1.94787 + 6 = 7.94787.
+//   UG-33(c), Ro = (564 + 2 t)/2, tn = t - 6, A = 0.125 / (Ro/tn), B from
+//   chart CS-2 (300 F: 12300 (A/0.001)^0.28630; 500 F: 10000
+//   (A/0.001)^0.19898; 150 C = 302 F takes 1 % of the way), Pa = B tn / Ro:
+//     t = 9: Ro 291, tn 3, A 0.0012887, B 13199 psi, Pa 136.07 psi =
+//       0.93820 MPa < 1.0: too thin;
+//     t = 10: Ro 292, tn 4, A 0.0017123, B 14315.5 psi, Pa 196.10 psi =
+//       1.35208 MPa >= 1.0: the cover is 10 mm.
+//   Ratings (UG-27(d), P = 2 S E t / (R + 0.2 t)): corroded, t = 4,
+//     R = 285: 2 x 137.895 x 0.85 x 4 / 285.8 = 3.2809 MPa; new, t = 10,
+//     R = 282: 2 x 137.895 x 0.85 x 10 / 284 = 8.2543 MPa.
+TEST_F(AesWeldedCover, HemisphericalCoverByHand) {
+    ASSERT_TRUE(design(7));
+    EXPECT_NEAR(part1(24), 7.94787, 1e-4);
+    EXPECT_FLOAT_EQ(part1(4), 10.0f);
+    EXPECT_FLOAT_EQ(part1(5), 584.0f);
+    EXPECT_NEAR(part2(27), 1.35208, 2e-3);
+    MAWP_RECORD& r = engine().mawp;
+    EXPECT_NEAR(r.value(3, 6), 3.2809, 1e-3);
+    EXPECT_NEAR(r.value(6, 6), 8.2543, 1e-3);
+    EXPECT_NEAR(r.value(3, 122), 1.35208, 2e-3);
+    // No dish offset for a welded cover.
+    EXPECT_EQ(XFL(72), 0.0f);
+    EXPECT_EQ(A(20, 25), 0.0f);
+}
+
+// The fillet weld and the bolts it must clear (flange type 15):
+//   net cover t = 10 - 3 - 3 = 4; weld size (ci + 4) / 0.7 = 10;
+//   leg max(0.25 in, 0.25 x 4) = 6.35; hub 570 + 2 x 4 + 2 x 6.35 = 590.7.
+//   On the dish layout (C 618, 5/8 in bolts, E = 0.75 in = 19.05) the free
+//   diameter 618 - 2 (19.05 + 10) - 2 x 6.35 + 2 x 3 = 553.2 is 16.8 short
+//   of B = 570: C = 590 + 15.875 + 12 + 16.8 = 634.675 -> 635;
+//   n = 4 int(pi 635 / (4 x 107.996)) = 16, by fours to 28 (Ab 28 x 130.322
+//   = 3649.0 >= Am 3489.1); A = 635 + 2 x 19.05 + 2 x 3 = 679.1 -> 680.
+//   Again: 635 - 58.1 - 12.7 + 6 = 570.2 >= 570.
+TEST_F(AesWeldedCover, AttachmentPushesTheBoltCircleOut) {
+    ASSERT_TRUE(design(7));
+    EXPECT_FLOAT_EQ(XFL(28), 4.0f);
+    EXPECT_NEAR(XFL(30), 6.35, 1e-5);
+    EXPECT_NEAR(ZDIME(18), 10.0, 1e-5);
+    EXPECT_NEAR(XFL(185), 590.7, 1e-3);  // hub diameter, before the ring stores
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_CIRCLE), 635.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_COUNT), 28.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::OUTSIDE_DIAMETER), 680.0f);
+    EXPECT_FLOAT_EQ(od, 680.0f);
+    const CoverAttachment a = cover_attachment(10, 0, 3, 3, 0, 15, 570, 635, 19.05f, 3);
+    EXPECT_EQ(a.shortfall, 0.0f);
+    EXPECT_NEAR(cover_attachment(10, 0, 3, 3, 0, 15, 570, 618, 19.05f, 3).shortfall, 16.8, 1e-3);
+}
+
+// The flange, Appendix 2 integral (type 15) with g0 = 4, g1 = 4 + 6.35 =
+// 10.35, h = 6.35, B = 570, A = 680 - 6 = 674, C = 635, G = 580.475:
+//   R = (635 - 590.7)/2 = 22.15; hD = R + g1/2 = 27.325; hG = (635 -
+//   580.475)/2 = 27.2625; hT = (R + g1 + hG)/2 = 29.88125.
+//   HD = 0.7854 x 570^2 x 1.6 = 408 282; H = 423 426; HT = 15 144;
+//   HG = Hp = 83 375.9. Mo = 11 156 315 + 2 273 036 + 452 523 = 13 881 874.
+//   Seating W = Sa (Ab + Wm2/Sa)/2 = (172.369 x 3649.025 + 601 414)/2 =
+//   615 198; Mg = W hG = 16 771 790 (Sfo = Sfa): M = 16 771 790.
+//   K = 674/570 = 1.182456: T 1.84598, U 12.8256, Y 11.6714, Z 6.02257.
+//   h0 = sqrt(570 x 4) = 47.7493; g1/g0 = 2.5875, h/h0 = 0.132986: by the
+//   equations of Table 2-7.1 F = 0.90124, V = 0.38897, f = 5.12977;
+//   e = F/h0 = 0.0188744, d = U h0 g0^2 / V = 25 192.
+//   At t: lambda = (t e + 1)/T + t^3/d, SH = f M / (lambda g1^2 B),
+//   SR = (1.333 t e + 1) M / (lambda t^2 B), ST = Y M / (t^2 B) - Z SR:
+//     t = 55: lambda 7.7084, SH 182.79, SR 3.008, ST 95.41,
+//       (SH + ST)/2 = 139.10 > Sfo = 137.895: fails;
+//     t = 56: lambda 8.0855, SH 174.27 <= 1.5 S = 206.84, SR 2.795,
+//       ST 92.67, (SH + ST)/2 = 133.47: passes. The flange is 56 mm.
+//   Rigidity (Appendix 2-14, KI = 0.3; E of TM-1 at 302 F 28.092e6 psi =
+//   193 688 MPa, at 70 F 29.2e6 psi = 201 327 MPa):
+//     J = 52.14 V M / (lambda E g0^2 KI h0): operating 0.78435, seating
+//     0.91168 <= 1.
+//   MAWP: every load grows with P, so at t = 56 the governing (SH + ST)/2
+//   reaches Sfo when Mo = 137.895 / 133.470 x 16 771 790 = 17 327 850,
+//   P = 1.6 x 17 327 850 / 13 881 874 = 1.9971 MPa. The bolting carries
+//   Sb Ab P / (Hp + H) = 172.369 x 3649.025 x 1.6 / 506 802 = 1.98571.
+TEST_F(AesWeldedCover, Appendix2FlangeByHand) {
+    ASSERT_TRUE(design(7));
+    EXPECT_NEAR(XFL(198), 27.325, 1e-3);
+    EXPECT_NEAR(XFL(199), 27.2625, 1e-4);
+    EXPECT_NEAR(XFL(200), 29.88125, 1e-3);
+    EXPECT_NEAR(XFL(204), 13881874, 50);
+    EXPECT_NEAR(XFL(205), 16771790, 200);
+    EXPECT_NEAR(XFL(210), 1.182456, 1e-5);
+    EXPECT_NEAR(XFL(213), 11.6714, 1e-3);
+    EXPECT_NEAR(XFL(219), 0.90124, 2e-4);
+    EXPECT_NEAR(XFL(220), 0.38897, 2e-4);
+    EXPECT_NEAR(XFL(221), 5.12977, 2e-3);
+    EXPECT_FLOAT_EQ(XFL(xfl::THICKNESS), 56.0f);
+    EXPECT_FLOAT_EQ(XFL(305), 56.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::FLANGE_FAMILY), 6.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::TYPE_CODE), 15.0f);
+    EXPECT_NEAR(XFL(321), 0.78435, 1e-3);
+    EXPECT_NEAR(XFL(320), 0.91168, 1e-3);
+    EXPECT_NEAR(XFL(xfl::MAWP), 1.9971, 2e-3);
+    EXPECT_NEAR(XFL(xfl::BOLT_MAWP), 1.98571, 1e-4);
+    // The reversed pressure P' = 1.0 MPa: H2 = 423 426 / 1.6 = 264 641.5 and
+    // HD2 = 255 176.5 are kept for the report.
+    EXPECT_NEAR(XFL(109), 264641.5, 1);
+    EXPECT_NEAR(XFL(115), 255176.5, 1);
+    EXPECT_FALSE(test::emitted(3918));
+}
+
+}  // namespace
+}  // namespace hx
