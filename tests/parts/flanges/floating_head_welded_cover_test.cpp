@@ -7,6 +7,8 @@
 
 #include "data/access.h"
 #include "data/mawp_record.h"
+#include "material/mat_prop.h"
+#include "material/mat_prop_hook.h"
 #include "message_memory.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_calc.h"
@@ -141,6 +143,85 @@ TEST_F(AesWeldedCover, Appendix2FlangeByHand) {
     EXPECT_NEAR(XFL(109), 264641.5, 1);
     EXPECT_NEAR(XFL(115), 255176.5, 1);
     EXPECT_FALSE(test::emitted(3918));
+}
+
+// A dish position asked by item 237 (20 mm) on the AES dish, layout not
+// given: the ring keeps the thickness the offset search gives it before the
+// rigidity step (the same design without item 237), here T = 46 mm, and takes
+// the lever arm that puts the dish there. B = 570, L + co = 459, tc = 12 - 3
+// - 3 = 6:
+//   beta = asin(570 / (2 x 459 + 6)) = 38.0889 deg, cos 0.787055,
+//   tan 0.783787;
+//   hr = (tc / cos - T)/2 - co tan + co / cos + 20
+//      = (7.62334 - 46)/2 - 2.35136 + 3.81166 + 20 = 2.2720;
+//   and back: (46 - 7.62334)/2 + hr + co tan - co / cos = 20.
+TEST_F(AesWeldedCover, DishPositionFromItem237) {
+    run_calculation("aes-floating-si.KMT");
+    args = engine().float_head.args;
+    for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
+    args(ifh::PASS) = 0;
+    X(1665) = 2;  // no rigidity step: the search's thickness as it is
+    Cells<float, 80> plain = args;
+    clear_xfl();
+    ASSERT_TRUE(B_SIFHF(plain, od, IfhCoverRecord{part1, part2}));
+    const float searched = XFL(xfl::THICKNESS);
+    X(1665) = 0;
+    X(237) = 20;
+    clear_xfl();
+    ASSERT_TRUE(B_SIFHF(args, od, IfhCoverRecord{part1, part2}));
+    EXPECT_FLOAT_EQ(searched, 46.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::THICKNESS), 46.0f);
+    EXPECT_NEAR(XFL(162) * 6.283 / 360, 0.66478, 1e-4);  // beta, radians
+    EXPECT_NEAR(XFL(140), 2.2720, 1e-3);
+    EXPECT_NEAR(args(ifh::GIVEN_OFFSET), 2.2720, 1e-3);
+    EXPECT_NEAR(ZDIMF(6), 2.2720, 1e-3);
+    EXPECT_NEAR(XFL(72), 20.0, 1e-4);
+    EXPECT_FALSE(test::emitted(276));
+}
+
+// A flange and ring material whose specification changes above 50 mm (a
+// stand-in for the size rule of the material data: 1105 maps to 1109 above
+// 60 mm): the 59 mm ring flange and the backing ring send the calculation
+// round again with 1109, which the argument block keeps for the rating
+// passes. SA-516 70 (1109) at 150 C = 302 F: S = 20.0 ksi = 137.895 MPa.
+void substitute_above_60(int64_t kind, float code, float& temperature, float size_a, float size_b) {
+    B_GET_MAT_PROP(kind, code, temperature, size_a, size_b);
+    if (kind == 11 && code == 1105 && size_a > 50) engine().material.result(1) = 1109;
+}
+
+TEST_F(AesWeldedCover, MaterialResolvedAgainForTheThicknessFound) {
+    run_calculation("aes-floating-si.KMT");
+    args = engine().float_head.args;
+    args(ifh::PASS) = 0;
+    ASSERT_EQ(args(ifh::FLANGE_MAT), 1105.0f);
+    set_mat_prop_fetch(&substitute_above_60);
+    clear_xfl();
+    const bool ok = B_SIFHF(args, od, IfhCoverRecord{part1, part2});
+    set_mat_prop_fetch(nullptr);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(args(ifh::FLANGE_MAT), 1109.0f);
+    EXPECT_EQ(args(ifh::RING_MAT), 1109.0f);
+    EXPECT_EQ(XFL(xfl::FLANGE_MATERIAL), 1109.0f);
+    EXPECT_EQ(XFL(299), 1109.0f);
+    EXPECT_NEAR(XFL(xfl::SFO), 137.895, 1e-3);
+}
+
+// The guide ring of a spiral-wound gasket (1383, with the job's m = 3 and
+// y = 10 000 psi given): gasket outside diameter 590 mm = 23.23 in, above
+// 10 in and not above 24 in: 0.4375 in = 11.1125 mm wide, outside diameter
+// 590 + 2 x 11.1125 = 612.225.
+TEST_F(AesWeldedCover, WoundGasketGuideRing) {
+    run_calculation("aes-floating-si.KMT");
+    args = engine().float_head.args;
+    args(ifh::PASS) = 0;
+    args(ifh::GASKET_MAT) = 1383;
+    args(ifh::GASKET_M) = 3;
+    args(ifh::GASKET_Y) = 68.9476f;
+    clear_xfl();
+    ASSERT_TRUE(B_SIFHF(args, od, IfhCoverRecord{part1, part2}));
+    EXPECT_FLOAT_EQ(XFL(xfl::GASKET_OD), 590.0f);
+    EXPECT_NEAR(XFL(302), 11.1125, 1e-4);
+    EXPECT_NEAR(XFL(301), 612.225, 1e-3);
 }
 
 }  // namespace
