@@ -1,8 +1,12 @@
-// The inside floating head of the AES sample job (examples/
-// aes-floating-si.KMT, SI: mm, MPa) with a hemispherical cover welded into
-// its flange in place of the dish: the cover by UG-32(f) and UG-33(c), its
-// fillet-weld attachment, the bolt circle it pushes out, and the flange as an
-// Appendix 2 integral flange whose hub is the cover, worked by hand.
+// The calculation of the inside floating head on the AES sample job
+// (examples/aes-floating-si.KMT, SI: mm, MPa) with one input changed at a
+// time, worked by hand: a hemispherical cover welded into the flange (the
+// cover by UG-32(f) and UG-33(c), its fillet-weld attachment, the bolt circle
+// it pushes out, the flange as an Appendix 2 integral flange whose hub is the
+// cover), a dish position asked, a material resolved again by thickness, a
+// wound gasket's guide ring, a full-face gasket and the gasket seated at y.
+#include "parts/flanges/floating_head_calc.h"
+
 #include <gtest/gtest.h>
 
 #include "data/access.h"
@@ -11,14 +15,13 @@
 #include "material/mat_prop_hook.h"
 #include "message_memory.h"
 #include "parts/flanges/flange_record.h"
-#include "parts/flanges/floating_head_calc.h"
 #include "parts/flanges/welded_cover.h"
 #include "run/sample_job_fixture.h"
 
 namespace hx {
 namespace {
 
-class AesWeldedCover : public test::SampleJobRun {
+class AesFloatingHeadCalc : public test::SampleJobRun {
   protected:
     // The design pass of the AES floating head with cover type `type` and
     // nothing of the layout given.
@@ -53,7 +56,7 @@ class AesWeldedCover : public test::SampleJobRun {
 //   Ratings (UG-27(d), P = 2 S E t / (R + 0.2 t)): corroded, t = 4,
 //     R = 285: 2 x 137.895 x 0.85 x 4 / 285.8 = 3.2809 MPa; new, t = 10,
 //     R = 282: 2 x 137.895 x 0.85 x 10 / 284 = 8.2543 MPa.
-TEST_F(AesWeldedCover, HemisphericalCoverByHand) {
+TEST_F(AesFloatingHeadCalc, HemisphericalCoverByHand) {
     ASSERT_TRUE(design(7));
     EXPECT_NEAR(part1(24), 7.94787, 1e-4);
     EXPECT_FLOAT_EQ(part1(4), 10.0f);
@@ -77,7 +80,7 @@ TEST_F(AesWeldedCover, HemisphericalCoverByHand) {
 //   n = 4 int(pi 635 / (4 x 107.996)) = 16, by fours to 28 (Ab 28 x 130.322
 //   = 3649.0 >= Am 3489.1); A = 635 + 2 x 19.05 + 2 x 3 = 679.1 -> 680.
 //   Again: 635 - 58.1 - 12.7 + 6 = 570.2 >= 570.
-TEST_F(AesWeldedCover, AttachmentPushesTheBoltCircleOut) {
+TEST_F(AesFloatingHeadCalc, AttachmentPushesTheBoltCircleOut) {
     ASSERT_TRUE(design(7));
     EXPECT_FLOAT_EQ(XFL(28), 4.0f);
     EXPECT_NEAR(XFL(30), 6.35, 1e-5);
@@ -118,7 +121,7 @@ TEST_F(AesWeldedCover, AttachmentPushesTheBoltCircleOut) {
 //   reaches Sfo when Mo = 137.895 / 133.470 x 16 771 790 = 17 327 850,
 //   P = 1.6 x 17 327 850 / 13 881 874 = 1.9971 MPa. The bolting carries
 //   Sb Ab P / (Hp + H) = 172.369 x 3649.025 x 1.6 / 506 802 = 1.98571.
-TEST_F(AesWeldedCover, Appendix2FlangeByHand) {
+TEST_F(AesFloatingHeadCalc, Appendix2FlangeByHand) {
     ASSERT_TRUE(design(7));
     EXPECT_NEAR(XFL(198), 27.325, 1e-3);
     EXPECT_NEAR(XFL(199), 27.2625, 1e-4);
@@ -155,7 +158,7 @@ TEST_F(AesWeldedCover, Appendix2FlangeByHand) {
 //   hr = (tc / cos - T)/2 - co tan + co / cos + 20
 //      = (7.62334 - 46)/2 - 2.35136 + 3.81166 + 20 = 2.2720;
 //   and back: (46 - 7.62334)/2 + hr + co tan - co / cos = 20.
-TEST_F(AesWeldedCover, DishPositionFromItem237) {
+TEST_F(AesFloatingHeadCalc, DishPositionFromItem237) {
     run_calculation("aes-floating-si.KMT");
     args = engine().float_head.args;
     for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
@@ -189,7 +192,7 @@ void substitute_above_60(int64_t kind, float code, float& temperature, float siz
     if (kind == 11 && code == 1105 && size_a > 50) engine().material.result(1) = 1109;
 }
 
-TEST_F(AesWeldedCover, MaterialResolvedAgainForTheThicknessFound) {
+TEST_F(AesFloatingHeadCalc, MaterialResolvedAgainForTheThicknessFound) {
     run_calculation("aes-floating-si.KMT");
     args = engine().float_head.args;
     args(ifh::PASS) = 0;
@@ -210,7 +213,7 @@ TEST_F(AesWeldedCover, MaterialResolvedAgainForTheThicknessFound) {
 // y = 10 000 psi given): gasket outside diameter 590 mm = 23.23 in, above
 // 10 in and not above 24 in: 0.4375 in = 11.1125 mm wide, outside diameter
 // 590 + 2 x 11.1125 = 612.225.
-TEST_F(AesWeldedCover, WoundGasketGuideRing) {
+TEST_F(AesFloatingHeadCalc, WoundGasketGuideRing) {
     run_calculation("aes-floating-si.KMT");
     args = engine().float_head.args;
     args(ifh::PASS) = 0;
@@ -222,6 +225,66 @@ TEST_F(AesWeldedCover, WoundGasketGuideRing) {
     EXPECT_FLOAT_EQ(XFL(xfl::GASKET_OD), 590.0f);
     EXPECT_NEAR(XFL(302), 11.1125, 1e-4);
     EXPECT_NEAR(XFL(301), 612.225, 1e-3);
+}
+
+// A full-face gasket (item 961 = 1) on the AES floating head, by hand. The
+// gasket reaction outside the bolt circle adds r H to Wm1, which 5/8, 3/4
+// and 7/8 in bolts cannot carry within their spacing (Am / root area above
+// the largest count 4 int(pi C / (4 Bmin))): 1 in bolts, root 0.551 in2 =
+// 355.483 mm2, E = 1.0625 in, C = 590 + 25.4 + 12 = 627.4 -> 628,
+// A = 628 + 2 x 26.9875 + 6 = 687.975 -> 688, B = 570:
+//   hG = (C - B)(2B + C) / (6 (B + C)) = 58 x 1768 / 7188 = 14.2660;
+//   h'G = (A - C)(2A + C) / (6 (A + C)) = 60 x 2004 / 7896 = 15.2280;
+//   r = hG / h'G = 0.93683; G = C - 2 hG = 599.468; b = (C - B)/4 = 14.5.
+//   H = 0.7854 x 599.468^2 x 1.6 = 451 588; Hp = 6.2832 x 14.5 x 599.468 x
+//   3 x 1.6 = 262 154; Wm1 = Hp + H + r H = 1 136 804.
+//   Wm2 = pi b G y = 3.1416 x 14.5 x 599.468 x 68.9476 = 1 882 799 (above
+//   pi b y Gr = 1 831 077 with Gr 583); reported Wm2 (1 + r) = 3 646 661.
+//   Am = 1 882 799 / 172.369 = 10 923.1; n = 32: Ab = 11 375.5 >= Am
+//   (largest count 4 int(pi 628 / (4 x 57.15)) = 32).
+TEST_F(AesFloatingHeadCalc, FullFaceGasketByHand) {
+    run_calculation("aes-floating-si.KMT");
+    args = engine().float_head.args;
+    for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
+    args(ifh::PASS) = 0;
+    X(961) = 1;
+    clear_xfl();
+    ASSERT_TRUE(B_SIFHF(args, od, IfhCoverRecord{part1, part2}));
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_DIAMETER), 25.4f);
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_CIRCLE), 628.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::OUTSIDE_DIAMETER), 688.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_COUNT), 32.0f);
+    EXPECT_NEAR(XFL(170), 599.468, 1e-3);
+    EXPECT_NEAR(XFL(92), 14.5, 1e-5);
+    EXPECT_NEAR(XFL(189), 451588, 2);      // H
+    EXPECT_NEAR(XFL(188), 262154, 2);      // Hp
+    EXPECT_NEAR(XFL(88), 1136804, 10);     // Wm1 with r H
+    EXPECT_NEAR(XFL(90), 3646661, 40);     // Wm2 (1 + r)
+    EXPECT_NEAR(XFL(190), 10923.1, 0.2);   // Am
+    EXPECT_NEAR(XFL(191), 11375.46, 0.1);  // Ab
+}
+
+// Item 171 = 2: the bolts must also hold the gasket at its seating stress y
+// under Ab Sa. Gasket 590 x 9.525: area pi/4 (590^2 - 570.95^2) = 17 370.0
+// mm2, so Ab >= 68.9476 x 17 370.0 / 172.369 = 6948.0 mm2: 54 bolts of
+// 5/8 in, above their largest count 48; 3/4 in (root 0.302 in2 = 194.838
+// mm2, Bmin 1.75 in, E 0.8125 in): C = 590 + 19.05 + 12 = 621.05 -> 622,
+// largest count 4 int(pi 622 / 177.8) = 40, from 16 by fours to 36 bolts:
+// Ab = 7014.2, gasket stress 7014.2 x 172.369 / 17 370.0 = 69.60 >= 68.95.
+// A = 622 + 2 x 20.6375 + 6 = 669.275 -> 670.
+TEST_F(AesFloatingHeadCalc, BoltsSeatTheGasketAtY) {
+    run_calculation("aes-floating-si.KMT");
+    args = engine().float_head.args;
+    for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
+    args(ifh::PASS) = 0;
+    X(171) = 2;
+    clear_xfl();
+    ASSERT_TRUE(B_SIFHF(args, od, IfhCoverRecord{part1, part2}));
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_DIAMETER), 19.05f);
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_CIRCLE), 622.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::BOLT_COUNT), 36.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::OUTSIDE_DIAMETER), 670.0f);
+    EXPECT_NEAR(XFL(303), 69.60, 0.01);
 }
 
 }  // namespace
