@@ -188,8 +188,6 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         wi.material = in(ifh::COVER_MAT);
         wi.given_t = in(ifh::GIVEN_COVER_T);
         wi.type = in(ifh::COVER_TYPE);
-        wi.crown = in(ifh::DISH_RADIUS);
-        wi.knuckle = in(ifh::GIVEN_OFFSET);
         wi.tema_class = in(ifh::TEMA_CLASS);
         wi.code = in(ifh::CODE_SELECTOR);
         wi.rating_temperature = in(58);

@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/mawp_record.h"
 #include "parts/flanges/designed_flange.h"
 #include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_messages.h"
@@ -90,14 +91,24 @@ WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
         a.given_t = given;
         a.inside_d = in.bore;
         a.type = in.type;
-        a.crown_pct = in.crown;
-        a.knuckle_pct = trunc_to_int(in.type) == 3 ? in.knuckle : 0.0f;
+        // Crown and knuckle radii: the run's proportions of the outside
+        // diameter (the floating head's dish-radius cell holds a length).
+        a.crown_pct = 0;
+        a.knuckle_pct = 0;
         a.wall_class = in.tema_class;
         a.ambient = in.rating_temperature;
         a.code = in.code;
         a.outside_allow = in.co;
+        // The head routine may record ratings of component 6 of its own; the
+        // floating head records the cover's (both allowances off) instead.
+        MAWP_RECORD& ratings = engine().mawp;
+        std::array<float, kMawpValues> kept_ratings{};
+        for (int v = 1; v <= kMawpValues; ++v)
+            kept_ratings[static_cast<std::size_t>(v - 1)] = ratings.value(v, 6);
         rec.fill(0);
         B_BCOVX(a, rec);
+        for (int v = 1; v <= kMawpValues; ++v)
+            ratings.value(v, 6) = kept_ratings[static_cast<std::size_t>(v - 1)];
         for (int n = 1; n <= kXflWords; ++n) XFL(n) = keep[static_cast<std::size_t>(n - 1)];
         RC(rc::ICOMP) = 6;
         const bool changed = a.radiography > 0 && a.radiography != out.exam;

@@ -40,9 +40,7 @@ struct WeldedCoverInput {
     float ci = 0, co = 0;   // inside and outside allowances
     float material = 0;
     float given_t = 0;  // given cover thickness (0: designed)
-    float start_t = 0;  // starting thickness (0: none)
     float type = 0;     // 2 ellipsoidal, 3 torispherical, 7 hemispherical
-    float crown = 0, knuckle = 0;
     float tema_class = 0;
     float code = 0;  // design-code selector
     float rating_temperature = 0;

@@ -23,15 +23,19 @@ namespace {
 
 class AesFloatingHeadCalc : public test::SampleJobRun {
   protected:
-    // The design pass of the AES floating head with cover type `type` and
-    // nothing of the layout given.
-    bool design(float type) {
+    // The AES job run, and the argument block of its floating head for a
+    // design pass with nothing of the layout given.
+    void start() {
         run_calculation("aes-floating-si.KMT");
         args = engine().float_head.args;
-        args(ifh::COVER_TYPE) = type;
         for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
         args(ifh::PASS) = 0;
         clear_xfl();
+    }
+    // That design pass with cover type `type`.
+    bool design(float type) {
+        start();
+        args(ifh::COVER_TYPE) = type;
         od = 0;
         return B_SIFHF(args, od, IfhCoverRecord{part1, part2});
     }
@@ -159,10 +163,7 @@ TEST_F(AesFloatingHeadCalc, Appendix2FlangeByHand) {
 //      = (7.62334 - 46)/2 - 2.35136 + 3.81166 + 20 = 2.2720;
 //   and back: (46 - 7.62334)/2 + hr + co tan - co / cos = 20.
 TEST_F(AesFloatingHeadCalc, DishPositionFromItem237) {
-    run_calculation("aes-floating-si.KMT");
-    args = engine().float_head.args;
-    for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
-    args(ifh::PASS) = 0;
+    start();
     X(1665) = 2;  // no rigidity step: the search's thickness as it is
     Cells<float, 80> plain = args;
     clear_xfl();
@@ -243,10 +244,7 @@ TEST_F(AesFloatingHeadCalc, WoundGasketGuideRing) {
 //   Am = 1 882 799 / 172.369 = 10 923.1; n = 32: Ab = 11 375.5 >= Am
 //   (largest count 4 int(pi 628 / (4 x 57.15)) = 32).
 TEST_F(AesFloatingHeadCalc, FullFaceGasketByHand) {
-    run_calculation("aes-floating-si.KMT");
-    args = engine().float_head.args;
-    for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
-    args(ifh::PASS) = 0;
+    start();
     X(961) = 1;
     clear_xfl();
     ASSERT_TRUE(B_SIFHF(args, od, IfhCoverRecord{part1, part2}));
@@ -273,10 +271,7 @@ TEST_F(AesFloatingHeadCalc, FullFaceGasketByHand) {
 // Ab = 7014.2, gasket stress 7014.2 x 172.369 / 17 370.0 = 69.60 >= 68.95.
 // A = 622 + 2 x 20.6375 + 6 = 669.275 -> 670.
 TEST_F(AesFloatingHeadCalc, BoltsSeatTheGasketAtY) {
-    run_calculation("aes-floating-si.KMT");
-    args = engine().float_head.args;
-    for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
-    args(ifh::PASS) = 0;
+    start();
     X(171) = 2;
     clear_xfl();
     ASSERT_TRUE(B_SIFHF(args, od, IfhCoverRecord{part1, part2}));
