@@ -15,6 +15,7 @@
 #include "material/mat_prop_hook.h"
 #include "message_memory.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/flanges/inside_floating_head.h"
 #include "parts/flanges/welded_cover.h"
 #include "run/sample_job_fixture.h"
 
@@ -280,6 +281,28 @@ TEST_F(AesFloatingHeadCalc, BoltsSeatTheGasketAtY) {
     EXPECT_FLOAT_EQ(XFL(xfl::BOLT_COUNT), 36.0f);
     EXPECT_FLOAT_EQ(XFL(xfl::OUTSIDE_DIAMETER), 670.0f);
     EXPECT_NEAR(XFL(303), 69.60, 0.01);
+}
+
+// The whole floating-head driver with the hemispherical cover (design pass
+// and both rating passes): the cover cells and the cover's ratings stay as
+// worked by hand in HemisphericalCoverByHand (the rating passes run the head
+// routine again and must not replace them): t = 10, Do = 564 + 20 = 584,
+// depth of a hemisphere Do / 2 = 292; 3.2809 MPa corroded at 150 C and
+// 8.2543 MPa new and cold.
+TEST_F(AesFloatingHeadCalc, DriverWithAWeldedCover) {
+    run_calculation("aes-floating-si.KMT");
+    ZTYP(6) = 7;
+    for (float* cell : {&ZTKS(6), &ZOD(6), &ZOD(18), &ZDIMA(102), &ZNO(102), &ZOD(102), &ZOD(32),
+                        &ZDIMA(32), &ZDIMA(18), &ZTKS(18), &ZDIMF(25)})
+        *cell = 0;
+    B_IFHFL();
+    EXPECT_FLOAT_EQ(ZTKS(6), 10.0f);
+    EXPECT_FLOAT_EQ(ZOD(6), 584.0f);
+    EXPECT_FLOAT_EQ(ZDIMB(6), 292.0f);
+    MAWP_RECORD& r = engine().mawp;
+    EXPECT_NEAR(r.value(3, 6), 3.2809, 1e-3);
+    EXPECT_NEAR(r.value(6, 6), 8.2543, 1e-3);
+    EXPECT_FALSE(test::emitted(3918));
 }
 
 }  // namespace
