@@ -681,7 +681,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     }
 
     // 10. Materials resolved again for the thicknesses found (plate and
-    //     forging specifications whose allowable changes with thickness):
+    //     forging grades whose allowable changes with thickness):
     //     a material that maps to another code restarts the calculation
     //     with that code, which the rating passes keep.
     if (may_restart) {

@@ -184,9 +184,9 @@ TEST_F(AesFloatingHeadCalc, DishPositionFromItem237) {
     EXPECT_FALSE(test::emitted(276));
 }
 
-// A flange and ring material whose specification changes above 50 mm (a
+// A flange and ring material whose grade changes above 50 mm (a
 // stand-in for the size rule of the material data: 1105 maps to 1109 above
-// 60 mm): the 59 mm ring flange and the backing ring send the calculation
+// 50 mm): the 59 mm ring flange and the backing ring send the calculation
 // round again with 1109, which the argument block keeps for the rating
 // passes. SA-516 70 (1109) at 150 C = 302 F: S = 20.0 ksi = 137.895 MPa.
 void substitute_above_60(int64_t kind, float code, float& temperature, float size_a, float size_b) {
