@@ -6,10 +6,12 @@
 #include "data/access.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_calc.h"
 #include "parts/flanges/gasket_seat_width.h"
+#include "parts/flanges/gasket_stress_limits.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -169,6 +171,14 @@ Bolting floating_head_bolting(const JointSetUp& s) {
         }
     }
 
+    // Item 171 = 2: the bolts must also seat the gasket at y under Ab Sa.
+    auto unseated = [&](float ab, float sa_) {
+        if (trunc_to_int(X(171)) != 2) return false;
+        float clearance = 0, stress = 0;
+        B_GASKET_STRESS(j.gasket_id, j.gasket_od, ab, sa_, 0, 3.141593f, gmat, 0, clearance,
+                        stress);
+        return stress < j.y;
+    };
     const float sfo = s.mat.sfo;
     const float p = s.p;
     float sb = s.mat.sb, sa = s.mat.sa;
@@ -189,7 +199,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                 j.c = in(ifh::GIVEN_CIRCLE);
                 j.n = in(ifh::GIVEN_COUNT);
             } else {
-                j.c = code == 5 ? s.dt + j.d + clearance : s.dt - 2 * j.edge - 2 * s.ca.bore;
+                j.c = code == 5 ? s.dt + j.d + clearance + s.circle_extra
+                                : s.dt - 2 * j.edge - 2 * s.ca.bore;
                 j.c = to_step(j.c, s.dir);
                 const float t1 =
                     std::max(1.0f, (std::sqrt(sfo > 0 ? p / sfo : 0.0f) * s.dt / lf + 1) * 0.5f);
@@ -216,8 +227,9 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                                   : (code == 5 ? s.dt : j.c - j.d - clearance);
                 j.gasket_od = to_step(j.gasket_od, s.dir);
                 j.gasket_id = j.gasket_od - 2 * j.width;
-                j.bore = in(ifh::GIVEN_BORE) > 0 ? in(ifh::GIVEN_BORE)
-                                                 : to_step(j.gasket_id - 2 * s.ca.bore, -1);
+                j.bore = in(ifh::GIVEN_BORE) > 0
+                             ? in(ifh::GIVEN_BORE)
+                             : to_step(j.gasket_id - 2 * s.ca.bore - s.bore_cut, -1);
                 j.b_corroded = j.bore + 2 * s.ca.bore;
                 int64_t sketch =
                     in(ifh::FACING_SKETCH) > 0 ? trunc_to_int(in(ifh::FACING_SKETCH)) : 1;
@@ -232,6 +244,20 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                     j.g = j.gasket_od - 2 * j.b;
                 if ((gmat == 1326 || (j.m == 0 && j.y == 0)) && RC(254) != 2) j.g = j.gasket_od;
                 if (ZDIMH(27) > 0) j.g = ZDIMH(27);
+                // Full-face gasket (item 961 = 1, design pass): G, b and the
+                // arms hG, h'G of the gasket outside and inside the bolt
+                // circle; the reaction outside adds r H to Wm1.
+                float r = 0;
+                j.full_face = {};
+                if (trunc_to_int(X(961)) == 1 && s.pass == 0) {
+                    float bore = j.b_corroded;
+                    j.full_face = B_FULL_FACE_ARMS(0, j.b_corroded, 1, 0, bore, j.a, j.c);
+                    if (j.full_face.g > 0 && j.full_face.b > 0) {
+                        j.g = j.full_face.g;
+                        j.b = j.full_face.b;
+                        r = j.full_face.ratio;
+                    }
+                }
                 // Pass-partition rib.
                 j.rib_length = rib_factor(in(ifh::PASSES), ZTYP(44)) * j.gasket_id;
                 if (in(ifh::RIB_LENGTH) > 0) j.rib_length = in(ifh::RIB_LENGTH);
@@ -244,6 +270,12 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                 gi.rib_m = in(79), gi.rib_y = in(78);
                 gi.p = p, gi.sb = sb, gi.sa = sa;
                 j.loads = gasket_bolt_loads(gi);
+                if (r != 0) {
+                    j.loads.wm1 += r * j.loads.h;
+                    j.loads.am1 = sb > 0 ? j.loads.wm1 / sb : 0.0f;
+                    j.loads.am = std::max(j.loads.am1, j.loads.am2);
+                }
+                j.ratio = r;
                 if (code == 5) {
                     const float ring_id = FH(fhd::GIVEN_RING_ID) > 0 ? FH(fhd::GIVEN_RING_ID)
                                                                      : j.b_corroded + 2 * s.ca.bore;
@@ -255,8 +287,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                 j.am = j.loads.am;
                 j.ab = j.n * j.root;
                 const bool short_area = j.ab < j.am;
-                const bool short_factor =
-                    !short_area && s.pass == 0 && j.am > 0 && j.ab / j.am < s.area_factor;
+                const bool short_factor = !short_area && s.pass == 0 && j.am > 0 &&
+                                          (j.ab / j.am < s.area_factor || unseated(j.ab, sa));
                 if (!short_area && !short_factor) break;
                 if (short_factor && given_count) {
                     B_EMIT_MESSAGE(kMsgAreaFactor, msg::WARNING, j.ab / j.am, s.area_factor);
@@ -329,6 +361,42 @@ Bolting floating_head_bolting(const JointSetUp& s) {
     }
     j.w = flange_design_bolt_load(j.am, j.ab, sa, s.seating_rule == 2);
     j.valid = j.g > 0 && j.a > 0;
+
+    // Guide ring of a spiral-wound gasket by the gasket outside diameter.
+    const int gasket = trunc_to_int(gmat);
+    if (gasket == 1383 || gasket == 1384 || gasket == 1388) {
+        const float od_in = j.gasket_od / lf;
+        j.guide_width = (od_in > 70   ? 0.75f
+                         : od_in > 50 ? 0.625f
+                         : od_in > 24 ? 0.5f
+                         : od_in > 10 ? 0.4375f
+                                      : 0.375f) *
+                        lf;
+        if (X(1616) > 0 && trunc_to_int(in(ifh::CODE_SELECTOR)) < 2) j.guide_width = X(1616);
+        j.guide_od = j.gasket_od + 2 * j.guide_width;
+    }
+
+    // Gasket stress under Ab Sa and the assembly bolt stress with its
+    // gasket, bolt and flange limits (design pass).
+    if (s.pass == 0 && j.valid) {
+        B_GASKET_STRESS(j.gasket_id, j.gasket_od, j.ab, sa, 0, 3.141593f, gmat, 0,
+                        j.gasket_clearance, j.gasket_stress);
+        GasketLimitArgs g;
+        g.sb_max = 0.7f * A(17, 102);
+        g.sb_min = 0.4f * A(17, 102);
+        g.ab = j.ab;
+        g.ag = 3.1416f * j.width * j.g + j.rib_width * j.rib_length;
+        g.d = j.d;
+        g.ar = j.root;
+        g.n = j.n;
+        g.comp = 18;
+        g.gasket = gmat;
+        g.sf_max = 2.0f * material_header_word(in(ifh::FLANGE_MAT), 20);
+        g.thickness = gt;
+        g.diameter = j.gasket_id;
+        g.p = p;
+        if (j.n * j.root > 0) B_GASKET_STRESS_LIMITS(g);
+    }
     XFL(xfl::SB) = sb;
     XFL(xfl::SA) = sa;
     return j;

@@ -5,6 +5,7 @@
 #include "data/access.h"
 #include "data/cells.h"
 #include "parts/flanges/bolt_loads.h"
+#include "parts/flanges/flange_loads.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -51,6 +52,10 @@ struct Bolting {
     GasketLoads loads;
     float ab = 0, am = 0, w = 0, nmin = 0;
     float contact = 0;
+    FullFaceArms full_face;                         // full-face gasket (item 961 = 1): arms, G, b
+    float ratio = 0;                                // r = hG / h'G of a full-face gasket, else 0
+    float guide_width = 0, guide_od = 0;            // guide ring of a wound gasket
+    float gasket_stress = 0, gasket_clearance = 0;  // Ab Sa on the gasket (design pass)
     bool valid = false;
 };
 
@@ -62,11 +67,17 @@ struct JointSetUp {
     float area_factor = 1;
     int seating_rule = 0;
     int pass = 0;
+    // A welded cover whose attachment does not clear the bolts: the bolt
+    // circle grows (split ring) or the bore shrinks (flange within the
+    // tubesheet) by these amounts.
+    float circle_extra = 0, bore_cut = 0;
 };
 
 // Gasket width, bolt size, count and circle, flange outside diameter and
-// bore, the Appendix 2 loads, the bolt-area loop, the gasket-width check and
-// the bolt load W. XFL 17, 18 receive the bolt allowables used.
+// bore, the Appendix 2 loads, the bolt-area loop (with the gasket seated at
+// y under Ab Sa when item 171 is 2), the gasket-width check, the bolt load W,
+// the guide ring of a wound gasket and, in the design pass, the assembly
+// bolt stress limits. XFL 17, 18 receive the bolt allowables used.
 Bolting floating_head_bolting(const JointSetUp& s);
 
 }  // namespace hx

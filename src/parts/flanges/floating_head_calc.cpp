@@ -11,6 +11,7 @@
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/backing_ring.h"
 #include "parts/flanges/bolt_loads.h"
+#include "parts/flanges/designed_flange.h"
 #include "parts/flanges/dished_cover.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
@@ -18,6 +19,7 @@
 #include "parts/flanges/floating_head_bolting.h"
 #include "parts/flanges/floating_head_full_face.h"
 #include "parts/flanges/gasket_seat_width.h"
+#include "parts/flanges/welded_cover.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
@@ -40,55 +42,15 @@ inline constexpr int64_t kMsgContactWidth = 323;
 inline constexpr int64_t kMsgEdgeDistance = 752;
 inline constexpr int64_t kMsgGasketStress = 766;
 inline constexpr int64_t kMsgRigidity = 491;
-// A welded floating-head cover (torispherical, ellipsoidal, hemispherical)
-// needs the Appendix 2 flange of the welded cover, which this calculation
-// does not design: Error, value the cover type.
-inline constexpr int64_t kMsgWeldedCoverNotDesigned = 3918;
+inline constexpr int64_t kMsgCoverExternalShort = 731;
+inline constexpr int64_t kMsgCoverExamChanged = 531;
 inline constexpr int64_t kMsgExamRaised = 547;
 inline constexpr int64_t kMsgGivenDishThin = 269;
 // The dish grows to what the external pressure needs at most this often.
 inline constexpr int kExternalSteps = 20;
-
-// External pressure P' on the convex side of the dish (UG-33(c), a
-// spherical segment of outside radius Ro = L + t): B_EPCAL, kind 5, on a
-// cover record of its own. The crown radius handed in is L + co; B_EPCAL
-// takes the outside allowance off again, so Ro is the outside radius after
-// the outside allowance.
-struct DishExternal {
-    float required = 0;  // thickness P' needs, allowances included
-    float rating = 0;    // allowable external pressure of t
-    bool evaluated = false;
-};
-
-DishExternal dish_external(float t, float od, float p_reversed, float temperature, float material,
-                           float ci, float co, float& exam, float crown) {
-    std::array<float, 120> rec{};
-    rec[3] = t;
-    rec[4] = od;
-    EpcalArgs ep;
-    ep.units = gen::unit_system();
-    ep.kind = shape::BOLTED_DISHED;
-    ep.t = t;
-    ep.od = od;
-    ep.dl = od;
-    ep.p = p_reversed;
-    ep.temperature = temperature;
-    ep.material = material;
-    ep.c1 = ci;
-    ep.c2 = co;
-    ep.radiography = exam;
-    ep.crown = crown;
-    ep.k = 6;
-    B_EPCAL(ep, rec);
-    exam = ep.radiography;
-    DishExternal out;
-    out.evaluated = rec[59] > 0;  // word 60: the material the rules used
-    if (out.evaluated) {
-        out.required = rec[97];  // word 98
-        out.rating = rec[76];    // word 77
-    }
-    return out;
-}
+// A welded cover's attachment moves the bolt circle or the bore at most
+// this often.
+inline constexpr int kCoverPasses = 4;
 
 }  // namespace
 
@@ -99,7 +61,15 @@ float material_header_word(float material, int w) {
     return engine().material.result(w);
 }
 
-bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
+namespace {
+
+// A calculation that found a thickness-dependent material resolving to
+// another code restarts with it, at most this often.
+inline constexpr int kMaterialRestarts = 4;
+
+enum class Run { Done, Failed, Restart };
+
+Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool may_restart) {
     host_status_line(1, " B_SIFHF - Calculating the inside floating head");
     RC(rc::ICOMP) = 18;
     const float lf = length_factor();
@@ -144,7 +114,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     m.sfa = in(ifh::SFA_GIVEN) > 0 ? in(ifh::SFA_GIVEN) : allowable(fmat, tamb);
     if (!(m.sfo > 0) || !(m.sfa > 0)) {
         B_EMIT_MESSAGE(kMsgFlangeMaterial, msg::ERROR, fmat, 0);
-        return false;
+        return Run::Failed;
     }
     m.e_design = fetch_property(8, fmat, td) * 1.0e6f;
     m.e_ambient = fetch_property(8, fmat, tamb) * 1.0e6f;
@@ -157,7 +127,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         if (!(m.sr > 0) || !(m.sra > 0)) {
             B_EMIT_MESSAGE(kMsgFlangeMaterial, msg::ERROR, rmat, 0);
             RC(rc::ICOMP) = 18;
-            return false;
+            return Run::Failed;
         }
         m.kr = material_header_word(rmat, 5);
     }
@@ -166,7 +136,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     if (!(cmat > 0) && !(in(ifh::COVER_S_GIVEN) > 0)) {
         B_EMIT_MESSAGE(kMsgCoverMaterial, msg::ERROR, cmat, 0);
         RC(rc::ICOMP) = 18;
-        return false;
+        return Run::Failed;
     }
     m.sc = in(ifh::COVER_S_GIVEN) > 0 ? in(ifh::COVER_S_GIVEN) : allowable(cmat, td);
     m.kc = material_header_word(cmat, 5);
@@ -178,7 +148,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     RC(rc::ICOMP) = 18;
     if (!(m.sb > 0) || !(m.sa > 0) || !(m.sc > 0)) {
         B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, bmat, cmat);
-        return false;
+        return Run::Failed;
     }
 
     // 6. Corrosion allowances.
@@ -191,10 +161,65 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     // 7. Bolting and gasket.
     const float p = in(ifh::P_TUBE), pr = in(ifh::P_SHELL);
     JointSetUp su{in, m, ca, dt, ds, p, dir, area_factor, seating_rule, pass};
-    const Bolting j = floating_head_bolting(su);
+    Bolting j = floating_head_bolting(su);
     if (!j.valid) {
         B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, j.g, j.a);
-        return false;
+        return Run::Failed;
+    }
+
+    // 8 (welded covers, first half). The cover welded into the flange bore
+    // and its attachment: a fillet weld whose leg and the cover must clear
+    // the bolts, else the bolt circle grows (split ring) or the bore shrinks
+    // (flange within the tubesheet) and the layout is made again.
+    const bool welded = trunc_to_int(in(ifh::COVER_TYPE)) != 1;
+    int flange_type = trunc_to_int(in(ifh::FLANGE_TYPE));
+    if (flange_family(static_cast<float>(flange_type)) == 0) flange_type = 15;
+    WeldedCover wc;
+    CoverAttachment att;
+    if (welded) {
+        WeldedCoverInput wi;
+        wi.s_given = in(ifh::COVER_S_GIVEN);
+        wi.p = p;
+        wi.p_reversed = pr;
+        wi.temperature = td;
+        wi.ambient = tamb;
+        wi.exam = std::max(in(ifh::EXAM_1), in(ifh::EXAM_2));
+        wi.ci = ca.ci;
+        wi.co = ca.co;
+        wi.material = in(ifh::COVER_MAT);
+        wi.given_t = in(ifh::GIVEN_COVER_T);
+        wi.type = in(ifh::COVER_TYPE);
+        wi.tema_class = in(ifh::TEMA_CLASS);
+        wi.code = in(ifh::CODE_SELECTOR);
+        wi.rating_temperature = in(58);
+        wi.pass = pass;
+        const bool given_layout = in(ifh::GIVEN_OD) > 0;
+        for (int cover_pass = 1;; ++cover_pass) {
+            wi.bore = j.bore;
+            wc = B_FORFH(wi, cover);
+            RC(rc::ICOMP) = 18;
+            if (!wc.valid) {
+                B_EMIT_MESSAGE(kMsgCoverMaterial, msg::ERROR, wi.material, 0);
+                return Run::Failed;
+            }
+            att = cover_attachment(wc.t, wc.forming, ca.ci, ca.co, X(3220), flange_type,
+                                   j.b_corroded, j.c, j.edge, ca.bore);
+            if (!(att.shortfall > 0) || given_layout) break;
+            if (cover_pass == kCoverPasses) {
+                B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, att.shortfall,
+                               static_cast<float>(kCoverPasses));
+                break;
+            }
+            if (code == 5)
+                su.circle_extra += att.shortfall;
+            else
+                su.bore_cut += att.shortfall;
+            j = floating_head_bolting(su);
+            if (!j.valid) {
+                B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, j.g, j.a);
+                return Run::Failed;
+            }
+        }
     }
     const float sa = XFL(xfl::SA);
     XFL(xfl::OUTSIDE_DIAMETER) = j.a;
@@ -216,7 +241,7 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     XFL(xfl::BOLT_MAWP) =
         j.loads.hp + j.loads.h > 0 ? XFL(xfl::SB) * j.ab * p / (j.loads.hp + j.loads.h) : 0.0f;
     XFL(xfl::WM1) = j.loads.wm1;
-    XFL(xfl::WM2) = j.loads.wm2;
+    XFL(xfl::WM2) = j.loads.wm2 * (1 + j.ratio);
     XFL(xfl::B_EFFECTIVE) = j.b;
     XFL(xfl::GASKET_M) = j.m;
     XFL(xfl::GASKET_Y) = j.y;
@@ -247,6 +272,10 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     const float gasket_area = 3.1416f * j.width * j.g + j.rib_width * j.rib_length;
     XFL(306) = gasket_area > 0 ? j.ab * sa / gasket_area : 0.0f;
     XFL(307) = j.am > 0 ? j.ab / j.am : 0.0f;
+    XFL(301) = j.guide_od;
+    XFL(302) = j.guide_width;
+    XFL(303) = j.gasket_stress;
+    XFL(304) = j.gasket_clearance;
     engine().ts_flange_loads.word(30) = j.w;
     engine().ts_flange_loads.word(26) = j.loads.wm1;
     A(18, 18) = j.w;
@@ -260,7 +289,14 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     const float a_corroded = XFL(xfl::A_USED);
     const float b = j.b_corroded;
     float offset = 0;
-    if (trunc_to_int(in(ifh::COVER_TYPE)) == 1) {
+    // A given flange thickness less its allowance (FLOAT_HEAD_DATA 48 when
+    // given, else the facing allowance).
+    const float given_ca = FH(48) > 0 ? FH(48) : (FH(48) < 0 ? 0.0f : ca.cf);
+    if (FH(fhd::GIVEN_T_CA) == 0) FH(fhd::GIVEN_T_CA) = given_ca;
+    const float given_flange_t =
+        in(ifh::GIVEN_FLANGE_T) > 0 ? in(ifh::GIVEN_FLANGE_T)-FH(fhd::GIVEN_T_CA) : 0.0f;
+    std::array<float, 8> second_pressure{};
+    if (!welded) {
         RC(rc::ICOMP) = 6;
         DishInput di;
         di.bore = b;
@@ -293,11 +329,12 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         const float t_external = X(540) > 0 ? X(540) : td;
         const float crown = dish.radius + ca.co;
         float exam = dish.exam_code;
-        DishExternal ext;
+        const CoverShape dish_shape{shape::BOLTED_DISHED, crown, 0, 0};
+        CoverExternal ext;
         if (pr > 0 && cmat > 0) {
             for (int step = 0;; ++step) {
                 const float od = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
-                ext = dish_external(t, od, pr, t_external, cmat, ca.ci, ca.co, exam, crown);
+                ext = cover_external(t, od, pr, t_external, cmat, ca.ci, ca.co, exam, dish_shape);
                 if (!ext.evaluated || ext.required <= t + 0.00001f) break;
                 if (step == kExternalSteps) {
                     B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, t, ext.required);
@@ -348,10 +385,11 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
             if (cmat > 0) {
                 const float od = cover.part1(5);
                 float exam_rating = exam;
-                const DishExternal hot =
-                    dish_external(t, od, pr, td, cmat, ca.ci, ca.co, exam_rating, crown);
-                const DishExternal cold =
-                    dish_external(t, od, pr, tamb, cmat, 0, 0, exam_rating, dish.radius);
+                const CoverExternal hot =
+                    cover_external(t, od, pr, td, cmat, ca.ci, ca.co, exam_rating, dish_shape);
+                const CoverExternal cold =
+                    cover_external(t, od, pr, tamb, cmat, 0, 0, exam_rating,
+                                   CoverShape{shape::BOLTED_DISHED, dish.radius, 0, 0});
                 if (hot.evaluated || cold.evaluated)
                     B_RECORD_MAWP(122, td, se, hot.rating, tamb, sca * dish.e, cold.rating);
             }
@@ -375,14 +413,29 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         ri.step = RC(1);
         ri.co = ca.co;
         ri.given_offset = in(ifh::GIVEN_OFFSET);
-        float given_ca = FH(48) > 0 ? FH(48) : (FH(48) < 0 ? 0.0f : ca.cf);
-        if (FH(fhd::GIVEN_T_CA) == 0) FH(fhd::GIVEN_T_CA) = given_ca;
-        ri.given_thickness =
-            in(ifh::GIVEN_FLANGE_T) > 0 ? in(ifh::GIVEN_FLANGE_T)-FH(fhd::GIVEN_T_CA) : 0.0f;
+        ri.given_thickness = given_flange_t;
         DishedRing r = dished_cover_ring(ri);
         if (!r.valid) {
             B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, a_corroded, b);
-            return false;
+            return Run::Failed;
+        }
+        // A dish position asked (item 237, the offset of the dish from the
+        // ring face as reported): the ring takes its thickness (the one just
+        // found when none is given) and the lever arm that puts the dish
+        // there, hr = (tc / cos(beta) - T) / 2 - co tan(beta) + co / cos(beta)
+        // + position, which becomes the given offset of the dish.
+        if (pass == 0 && X(237) > 0 && !(X(212) > 0)) {
+            if (!(ri.given_thickness > 0)) ri.given_thickness = r.thickness;
+            const float cos_beta = std::cos(r.beta);
+            if (cos_beta > 0) {
+                const float hr = (ri.tc / cos_beta - ri.given_thickness) / 2 -
+                                 ca.co * std::tan(r.beta) + ca.co / cos_beta + X(237);
+                ri.given_offset = hr;
+                in(ifh::GIVEN_OFFSET) = hr;
+                ZDIMF(6) = hr;
+                const DishedRing placed = dished_cover_ring(ri);
+                if (placed.valid) r = placed;
+            }
         }
         // Rigidity of the ring flange (Appendix 2-14, loose form): with the
         // design option a ring that is not rigid enough is taken again as a
@@ -448,12 +501,37 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
             if (jo > 1 || js > 1) B_EMIT_MESSAGE(kMsgRigidity, msg::WARNING, jo, js);
         }
     } else {
-        RC(rc::ICOMP) = 6;
-        B_EMIT_MESSAGE(kMsgWeldedCoverNotDesigned, msg::ERROR, in(ifh::COVER_TYPE), 0);
-        RC(rc::ICOMP) = 18;
-        return false;
+        // Welded cover: its ratings, the attachment words, and the flange as
+        // an Appendix 2 flange whose hub is the cover's straight end.
+        if (pass == 0) {
+            RC(rc::ICOMP) = 6;
+            if (wc.given_short)
+                B_EMIT_MESSAGE(kMsgCoverExternalShort, msg::WARNING, in(ifh::GIVEN_COVER_T),
+                               wc.external_required);
+            // The cover's own ratings (both allowances off) replace what the
+            // head routine recorded.
+            B_RECORD_MAWP(6, td, wc.s, wc.mawp, tamb, wc.sa, wc.mawp_ambient);
+            if (wc.external_evaluated)
+                B_RECORD_MAWP(122, td, wc.s, wc.external_rating, tamb, wc.sa,
+                              wc.external_rating_ambient);
+            if (!(X(3220) > 0)) ZDIME(18) = att.weld;
+            RC(rc::ICOMP) = 18;
+        }
+        WeldedFlangeInput fi{j, att, wc, m, ca};
+        fi.a_corroded = a_corroded, fi.p = p, fi.p_reversed = pr;
+        fi.temperature = td, fi.ambient = tamb;
+        fi.given = given_flange_t;
+        fi.flange_type = flange_type;
+        fi.seating_rule = seating_rule;
+        if (!welded_cover_flange(fi, second_pressure)) return Run::Failed;
+        cover.part1(13) = ca.co;
+        cover.part1(48) = ca.ci;
+        if (pass == 0) A(20, 25) = 0;
     }
     for (int w = 101; w <= 180; ++w) XFL(w + 80) = XFL(w);
+    if (welded)
+        for (int k = 0; k < 8; ++k)
+            XFL(kSecondPressureTo[k]) = second_pressure[static_cast<std::size_t>(k)];
 
     // 9. Backing ring (split ring, code 5).
     if (code == 5) {
@@ -488,12 +566,20 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         const BackingRingTrial r1 = loose_ring_trial(t1);
         const BackingRingTrial r2 = loose_ring_trial(t2);
         const bool second = r2.valid && (!r1.valid || r2.t > r1.t);
-        const BackingRingTrial& r = second ? r2 : r1;
-        const BackingRingInput& rin = second ? t2 : t1;
+        // Trial 3 repeats the governing trial; in the rating passes it takes
+        // the new dimensions (pass 1, without the face allowance) or the
+        // corroded ones (pass 2). The thickest of the three governs.
+        BackingRingInput t3 = second ? t2 : t1;
+        if (pass == 1) t3.ao = ring_od, t3.bi = ring_id;
+        if (pass == 2) t3.ao = ao, t3.bi = bi;
+        const BackingRingTrial r3 = loose_ring_trial(t3);
+        const bool third = r3.valid && r3.t > (second ? r2.t : r1.t);
+        const BackingRingTrial& r = third ? r3 : second ? r2 : r1;
+        const BackingRingInput& rin = third ? t3 : second ? t2 : t1;
         if (!r.valid) {
             B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, ao, bi);
             RC(rc::ICOMP) = 18;
-            return false;
+            return Run::Failed;
         }
         if (pass == 0) {
             FH(fhd::GOVERNING_TRIAL) = second ? 2.0f : 1.0f;
@@ -606,6 +692,32 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
         RC(rc::ICOMP) = 18;
     }
 
+    // 10. Materials resolved again for the thicknesses found (plate and
+    //     forging grades whose allowable changes with thickness):
+    //     a material that maps to another code restarts the calculation
+    //     with that code, which the rating passes keep.
+    if (may_restart) {
+        bool again = false;
+        auto recheck = [&](int word, bool from_data, float t) {
+            const float mat = in(word);
+            if (again || !from_data || !(mat > 0) || !(t > 0)) return;
+            for (const int64_t kind : {int64_t{11}, int64_t{12}}) {
+                float tt = td;
+                fetch_mat_prop(kind, mat, tt, t, 0);
+                const float sub = engine().material.result(1);
+                if (sub > 0 && sub != mat) {
+                    in(word) = sub;
+                    again = true;
+                    return;
+                }
+            }
+        };
+        recheck(ifh::FLANGE_MAT, !(in(ifh::SFO_GIVEN) > 0), XFL(xfl::THICKNESS));
+        if (code == 5) recheck(ifh::RING_MAT, !(in(ifh::SR_GIVEN) > 0), XFL(5));
+        if (!welded) recheck(ifh::COVER_MAT, !(in(ifh::COVER_S_GIVEN) > 0), cover.part1(4));
+        if (again) return Run::Restart;
+    }
+
     // 11. Checks and stores.
     if (pass == 0) {
         const float given = in(ifh::GIVEN_FLANGE_T);
@@ -617,6 +729,11 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
             B_EMIT_MESSAGE(kMsgGasketStress, msg::WARNING, XFL(306), X(1683));
         if (in(ifh::CONTACT_WIDTH) > 0 && j.contact < in(ifh::CONTACT_WIDTH))
             B_EMIT_MESSAGE(kMsgContactWidth, msg::WARNING, j.contact, 0);
+        if (welded && wc.exam_changed) {
+            RC(rc::ICOMP) = 6;
+            B_EMIT_MESSAGE(kMsgCoverExamChanged, msg::WARNING, wc.exam, 0);
+            RC(rc::ICOMP) = 18;
+        }
     }
     XFL(xfl::EDGE_WIDTH) = (j.a - j.c) / 2 > 0 ? (j.a - j.c) / 2 : (a_corroded - j.c) / 2;
     XFL(271) = ca.co;
@@ -629,7 +746,16 @@ bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
     flange_od = j.a;
     if (A(20, 25) != 0) write_result_real("IFHDishOffset", A(20, 25));
     (void)offset;
-    return true;
+    return Run::Done;
+}
+
+}  // namespace
+
+bool B_SIFHF(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover) {
+    for (int restart = 0;; ++restart) {
+        const Run r = sifhf_run(in, flange_od, cover, restart < kMaterialRestarts);
+        if (r != Run::Restart) return r == Run::Done;
+    }
 }
 
 }  // namespace hx
