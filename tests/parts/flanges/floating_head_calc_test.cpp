@@ -291,6 +291,9 @@ TEST_F(AesFloatingHeadCalc, BoltsSeatTheGasketAtY) {
 // 8.2543 MPa new and cold.
 TEST_F(AesFloatingHeadCalc, DriverWithAWeldedCover) {
     run_calculation("aes-floating-si.KMT");
+    // The job's own head was a dish: take the welded cover as the job's
+    // given cells, not as a repeat of the chain to be put back.
+    engine().float_head.given = GIVEN_CELLS{};
     ZTYP(6) = 7;
     for (float* cell : {&ZTKS(6), &ZOD(6), &ZOD(18), &ZDIMA(102), &ZNO(102), &ZOD(102), &ZOD(32),
                         &ZDIMA(32), &ZDIMA(18), &ZTKS(18), &ZDIMF(25)})
