@@ -2,7 +2,7 @@
 // UHX-13) of the design calls, for the fixed-tubesheet report:
 //   per-case arrays of the shape (sweep 1..4, side 1..2, case 1..13,
 //   pass 1..2), first index fastest, in the order of `Array`; the analysis
-//   fills sweep 1 (the flexible-joint sweep is not run);
+//   fills the sweeps it runs (1, and 2 with the flexible-joint alternative);
 //   the design pressures, the governing case, sweep and pass of each side,
 //   Xa of each pass, the minimum pressures;
 //   the summary arrays of the same shape (sweep 1 used), each cell the
@@ -46,7 +46,7 @@ struct UHX_FIXED_RESULTS {
         ShearDiameter,  // diameter of the shear stress of the case
         PeMagnitude,    // |Pe|
         ShearScreen,    // 3.2 S mu h / Do, the shear screen
-        PePrime,        // Pe of the flexible-joint alternative (not run: 0)
+        PePrime,        // Pe' of the flexible-joint alternative (0: none)
         kArrays
     };
     static constexpr int kCaseTable = 4 * 2 * 13 * 2;

@@ -19,6 +19,7 @@
 #include "parts/tubesheets/uhx_fixed_joint.h"
 #include "parts/tubesheets/uhx_fixed_record.h"
 #include "parts/tubesheets/uhx_fixed_rerun.h"
+#include "parts/tubesheets/uhx_fixed_sweeps.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_pressures.h"
@@ -304,7 +305,7 @@ PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, 
     return g;
 }
 
-Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
+Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int sweep = 1) {
     const auto i = static_cast<std::size_t>(c);
     const Properties& pr = w.set[c <= 4 ? 0 : 1];
     Uhx13Input in;
@@ -381,6 +382,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c) {
     in.shell_compressive = A(20, 3);
     band_case_input(w, g, c, in);
     simply_supported_input(w, c, in);
+    sweep_case_input(w, sweep, c, in);
     return in;
 }
 
@@ -404,46 +406,61 @@ int first_failing_flag(const Uhx13Result& r) {
 struct PassOutcome {
     bool any_failure = false;
     bool shell_failure = false, channel_failure = false;
-    int governing = 0;   // case with the largest h_req (0: none needs any)
+    int governing = 0;  // case with the largest h_req (0: none needs any)
+    int governing_sweep = 1;
     int first_flag = 0;  // the first failing flag in case order (0: none)
     float h_control = 0;
     Uhx13Result governing_result;
     float xa = 0, mu_star = 0, nu_star = 0, hg_eff = 0;
 };
 
-// Cases 1 to 13 of one pass at thickness h; with `store` the per-case
-// arrays of the side and pass are written.
+// Cases 1 to 13 of one pass at thickness h, sweep by sweep; with `store`
+// the per-case arrays of the side and pass are written. The governing case
+// and the first failing flag are sought sweep by sweep, case by case.
 PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, bool store) {
     PassOutcome out;
     const PassGeometry g = pass_geometry(w, a, pass, h);
     out.mu_star = g.mu_star;
     out.nu_star = g.nu_star;
-    for (int c = 1; c <= kCases; ++c) {
-        if (w.skip[static_cast<std::size_t>(c)]) continue;
-        const Uhx13Input in = case_input(w, g, c);
-        const Uhx13Result r = uhx13_case(in);
-        const bool fail = failed(r);
-        out.any_failure = out.any_failure || fail;
-        if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
-        out.shell_failure = out.shell_failure || r.over_shell;
-        out.channel_failure = out.channel_failure || r.over_channel;
-        out.xa = r.xa;
-        if (r.h_req > out.h_control) {
-            out.h_control = r.h_req;
-            out.governing = c;
-            out.governing_result = r;
-            out.hg_eff = in.hg_eff;
-        }
-        if (store) store_case_results({w, a, g, in, r, pass}, fail);
-        if (store) store_tube_load(w.side, c, pass, r.tube_load);
-        if (store && pass == 1 && c <= 4 && w.kettle && component_exists(183)) {
-            // The reducer rings of a kettle under this case: the shell's
-            // axial membrane force per unit circumference at both ends.
-            SHELL_BAND_DATA& band = engine().shell_band;
-            band.word(67) = band.word(68) = r.sigma_sm * in.ts;
-            B_SHELL_BAND_SWAP();
-            B_SHELL_BANDS(in.ps, c);
-            B_SHELL_BAND_SWAP();
+    // Sweep 1's evaluations stand for the cases a later sweep leaves as
+    // they are (same inputs, same results).
+    std::array<Uhx13Input, kCases + 1> first_in{};
+    std::array<Uhx13Result, kCases + 1> first{};
+    for (int sweep = 1; sweep <= kSweepsRun; ++sweep) {
+        for (int c = 1; c <= kCases; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            if (w.skip[i]) continue;
+            const bool own = sweep == 1 || sweep_case_differs(w, sweep, c);
+            const Uhx13Input in = own ? case_input(w, g, c, sweep) : first_in[i];
+            const Uhx13Result r = own ? uhx13_case(in) : first[i];
+            if (sweep == 1) {
+                first_in[i] = in;
+                first[i] = r;
+            }
+            const bool fail = failed(r);
+            out.any_failure = out.any_failure || fail;
+            if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
+            out.shell_failure = out.shell_failure || r.over_shell;
+            out.channel_failure = out.channel_failure || r.over_channel;
+            out.xa = r.xa;
+            if (r.h_req > out.h_control) {
+                out.h_control = r.h_req;
+                out.governing = c;
+                out.governing_sweep = sweep;
+                out.governing_result = r;
+                out.hg_eff = in.hg_eff;
+            }
+            if (store) store_case_results({w, a, g, in, r, pass, sweep}, fail);
+            if (store) store_tube_load(w.side, c, pass, r.tube_load, sweep);
+            if (store && sweep == 1 && pass == 1 && c <= 4 && w.kettle && component_exists(183)) {
+                // The reducer rings of a kettle under this case: the shell's
+                // axial membrane force per unit circumference at both ends.
+                SHELL_BAND_DATA& band = engine().shell_band;
+                band.word(67) = band.word(68) = r.sigma_sm * in.ts;
+                B_SHELL_BAND_SWAP();
+                B_SHELL_BANDS(in.ps, c);
+                B_SHELL_BAND_SWAP();
+            }
         }
     }
     return out;
@@ -499,10 +516,11 @@ struct Evaluated {
     Uhx13Input in;
     Uhx13Result r;
 };
-Evaluated evaluate(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, int c) {
+Evaluated evaluate(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, int c,
+                   int sweep = 1) {
     Evaluated e;
     e.g = pass_geometry(w, a, pass, h);
-    e.in = case_input(w, e.g, std::clamp(c, 1, kCases));
+    e.in = case_input(w, e.g, std::clamp(c, 1, kCases), sweep);
     e.r = uhx13_case(e.in);
     return e;
 }
@@ -574,6 +592,13 @@ void gamma_range(FixedWork& w, const UhxFixedArgs& a, float h) {
 
 enum class CallEnd { Done, Restart, Stop };
 
+// The sweep whose snapshot the records show: input item 294 when it names
+// a sweep that runs, else the governing one.
+int shown_sweep(int governing_sweep) {
+    const int forced = static_cast<int>(X(294));
+    return forced >= 1 && forced <= kSweepsRun ? forced : governing_sweep;
+}
+
 // One design or MAWP call from the thickness start; Restart: the
 // thickness limit set a user thickness to run again with.
 CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
@@ -631,8 +656,10 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     {
         plate_face_temperatures(w, h1);
         const PassOutcome stored1 = run_cases(w, args, 1, h1, true);
+        PassWords words1 = words;
+        words1.sweep = shown_sweep(stored1.governing_sweep);
         store_uhx_record(w.side, 1, stored_case(w.side, 1, stored1.governing),
-                         w.side == 2 ? 16 : 15, words);
+                         w.side == 2 ? 16 : 15, words1);
     }
     // Final thickness: the pass that needs more governs, rounded up to the
     // step; pass 1 on a tie.
@@ -663,7 +690,8 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     const int shown = stored_case(w.side, governing_pass, gov.governing);
     u.governing_case[s] = shown;
     u.governing_pass[s] = governing_pass;
-    u.governing_sweep[s] = 1;
+    u.governing_sweep[s] = gov.governing_sweep;
+    const int sweep_shown = shown_sweep(gov.governing_sweep);
     u.stored_slice[s] = X(294) > 0 ? static_cast<int>(X(294)) : 1;
     u.governing_ps[s] = w.ps[static_cast<std::size_t>(std::max(shown, 0))];
     u.governing_pt[s] = w.pt[static_cast<std::size_t>(std::max(shown, 0))];
@@ -684,7 +712,9 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
         B_UHX_H_OVER_P(gov.mu_star, h_gov, w.pitch, w.pattern, flag, e_ratio, nu_star, hp);
     }
     // The final record, the result blocks and the named results.
-    store_uhx_record(w.side, governing_pass, shown, w.side == 2 ? 121 : 120, words);
+    PassWords final_words = words;
+    final_words.sweep = sweep_shown;
+    store_uhx_record(w.side, governing_pass, shown, w.side == 2 ? 121 : 120, final_words);
     float max47_shell = 0, max47_channel = 0;
     allowables_4567(w, args, governing_pass, h_gov, max47_shell, max47_channel);
     const float tubes_max = finish_side_results(w.side, max47_shell, max47_channel);
@@ -692,7 +722,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     // The named results once, after the simply supported re-run when one
     // follows.
     if (shown > 0 && !wants_simply_supported_rerun(w)) {
-        const Evaluated e = evaluate(w, args, governing_pass, h_gov, shown);
+        const Evaluated e = evaluate(w, args, governing_pass, h_gov, shown, sweep_shown);
         NamedExtras x;
         x.h_control = h_control;
         x.thickness = h_gov;
@@ -711,6 +741,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     A(20, w.side == 2 ? 16 : 15) = governing_pass == 2 ? 1.0f : 0.0f;
     const PassGeometry closing = pass_geometry(w, args, governing_pass, h_gov);
     if (w.side == 1) fixed_tube_joint(w, closing.expanded, governing_pass);
+    send_joint_displacements(w.side, governing_pass);
     closing_steps(w, args, closing, governing_pass, h_control);
     band_closing(w, closing);
     save_case_arrays();

@@ -166,6 +166,14 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     if (in.radial_terms) r.p_rim = r.u / ao2 * (in.ps_star * r.omega_s - in.pc_star * r.omega_c);
     const float factor = safe_div(jk, 1 + jk * (r.qz1 + (rs - 1) * r.qz2));
     r.pe = factor * (r.p_s - r.p_t + r.p_gamma + r.p_omega + r.p_w + r.p_rim);
+    // The flexible-joint alternative replaces Pe; Q3, the scan and the
+    // stresses then follow from Pe'. Pe' does not depend on the stiffnesses,
+    // so an elastic-plastic re-evaluation of the case keeps it: the sweep
+    // stays the analysis of a flexible joint.
+    if (in.flexible_joint && (ps != 0 || pt != 0)) {
+        r.pe_prime = uhx13_flexible_joint_pe(ps, pt, rs, in.dj, in.otl);
+        if (in.flexible_joint_as_pe) r.pe = r.pe_prime;
+    }
     const float pe = r.pe;
 
     // Shear diameter, Q2, Q3.
@@ -410,6 +418,11 @@ Uhx13Result uhx13_case(const Uhx13Input& in) {
     if (!std::isfinite(r.pe) || !std::isfinite(r.sigma) || !std::isfinite(r.q3))
         r.over_bending = true;
     return r;
+}
+
+float uhx13_flexible_joint_pe(float ps, float pt, float rho_s, float dj, float otl) {
+    if (!(otl > 0)) return 0;
+    return ps * (1 - (rho_s * rho_s + (dj / otl) * (dj / otl)) / 2) - pt;
 }
 
 float uhx13_gamma(float alpha_t, float tt, float alpha_s, float ts, float ta, float length) {

@@ -76,6 +76,12 @@ struct Uhx13Input {
     // delta = 0) and the omegas are those of the integral evaluation.
     bool ss_shell = false, ss_channel = false, ss_rerun = false;
     float sps_shell_design = 0;
+    // Flexible-joint alternative (sweep 2 of a design call, cases 1 to 4,
+    // the expansion joint taken as flexible): Pe' = Ps (1 - (rho_s^2 +
+    // Dj^2/Do^2)/2) - Pt, the limit of Pe as J -> 0, is kept and, with
+    // `flexible_joint_as_pe` (no radial expansion terms), taken as Pe, also
+    // in an elastic-plastic re-evaluation of the case.
+    bool flexible_joint = false, flexible_joint_as_pe = false;
 };
 
 // Values of the elastic evaluation, kept when the elastic-plastic
@@ -99,6 +105,7 @@ struct Uhx13Result {
     float q1 = 0, qz1 = 0, qz2 = 0, u = 0;
     float p_omega = 0, p_w = 0, p_gamma = 0, p_t = 0, p_s = 0, p_rim = 0;
     float pe = 0, q2 = 0, q3 = 0, shear_d = 0;
+    float pe_prime = 0;  // Pe' of the flexible-joint alternative (0: none)
     // Radial scan.
     float fm = 0, fm_signed = 0, x_fm = 0;
     float ft_min = 0, ft_max = 0, x_ft_min = 0, x_ft_max = 0;
@@ -134,6 +141,10 @@ Uhx13Result uhx13_case(const Uhx13Input& in);
 // Axial differential thermal expansion of an operating case (UHX-13.4):
 // (alpha_t (Tt - Ta) - alpha_s (Ts - Ta)) L; 0 when both differences are 0
 // (no thermal load); any other exact 0 becomes 1e-6.
+// Pe' = Ps (1 - (rho_s^2 + Dj^2/Do^2)/2) - Pt of a flexible expansion
+// joint; 0 when Do is not positive.
+float uhx13_flexible_joint_pe(float ps, float pt, float rho_s, float dj, float otl);
+
 float uhx13_gamma(float alpha_t, float tt, float alpha_s, float ts, float ta, float length);
 
 }  // namespace hx

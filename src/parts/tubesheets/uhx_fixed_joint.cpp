@@ -18,11 +18,11 @@ float& tube_load_cell(int sweep, int side, int load_case, int pass) {
 
 }  // namespace
 
-void store_tube_load(int side, int load_case, int pass, float load) {
+void store_tube_load(int side, int load_case, int pass, float load, int sweep) {
     if (side < 1 || side > kUhxSides || load_case < 1 || load_case > kUhxCases || pass < 1 ||
-        pass > kUhxPasses)
+        pass > kUhxPasses || sweep < 1 || sweep > kUhxPositions)
         return;
-    tube_load_cell(1, side, load_case, pass) = std::abs(load);
+    tube_load_cell(sweep, side, load_case, pass) = std::abs(load);
 }
 
 float largest_tube_load(int side, int pass) {

@@ -8,9 +8,9 @@
 
 namespace hx::uhx13 {
 
-// TJ_TUBE_LOADS of (side, case, pass), the sweep this analysis runs (1):
-// pi tt (dt - tt) times the largest tube stress magnitude of the case.
-void store_tube_load(int side, int load_case, int pass, float load);
+// TJ_TUBE_LOADS of (side, case, pass) in the sweep's position: pi tt (dt -
+// tt) times the largest tube stress magnitude of the case.
+void store_tube_load(int side, int load_case, int pass, float load, int sweep = 1);
 
 // The largest TJ_TUBE_LOADS entry of a side and pass over sweeps 1 to 4
 // and cases 1 to 13.

@@ -16,6 +16,7 @@
 #include "parts/expansion/thick_joint_client.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
+#include "parts/tubesheets/uhx_fixed_sweeps.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -349,9 +350,9 @@ void store_case_results(const CaseView& v, bool failed) {
         {U::ShearDiameter, r.shear_d},
         {U::PeMagnitude, std::abs(r.pe)},
         {U::ShearScreen, screen},
-        {U::PePrime, 0.0f},
+        {U::PePrime, r.pe_prime},
     }};
-    for (const auto& [array, value] : uvalues) u.at(array, s, c, p) = value;
+    for (const auto& [array, value] : uvalues) u.at(array, s, c, p, v.sweep) = value;
     u.computed[idx(s - 1)][idx(p - 1)][idx(c - 1)] = true;
 
     const float tau1 = r.tau0 * r.v_max;
@@ -359,6 +360,7 @@ void store_case_results(const CaseView& v, bool failed) {
     const float case_factor = A(16, 101) > 0 ? A(16, 101) : 1.0f;
     const float shell_axial_allow = in.load_case >= 5 ? r.sps_s : v.w.set[0].ss * case_factor;
     const float plate_term = (r.zv + r.q3 * r.zm) * r.xa * r.xa * r.xa * r.xa / 2;
+    const JointDisplacement joint = joint_displacement(v.w, in, r);
     const std::array<std::pair<F::Array, float>, F::kArrays> fvalues = {{
         {F::Ps, in.ps},
         {F::Pt, in.pt},
@@ -467,16 +469,16 @@ void store_case_results(const CaseView& v, bool failed) {
         {F::DeflectionFtMax, r.w_ft_max},
         {F::DeflectionMax, r.w_max},
         {F::DeflectionFirst, r.w1},
-        {F::JointDisplacement, 0.0f},
-        {F::JointTerm, 0.0f},
+        {F::JointDisplacement, joint.dj},
+        {F::JointTerm, joint.term},
     }};
     FIXED_TS_RESULTS& f = e.fixed_ts_results;
     for (const auto& [array, value] : fvalues)
-        f.at(array, s, c, p) = std::isfinite(value) ? value : 0.0f;
+        f.at(array, s, c, p, v.sweep) = std::isfinite(value) ? value : 0.0f;
 
     UhxRecord words;
     fill_uhx_record(v, words);
-    for (int n = 1; n <= kRecordWords; ++n) e.uhx_snapshots.at(n, c, 1, s, p) = words(n);
+    for (int n = 1; n <= kRecordWords; ++n) e.uhx_snapshots.at(n, c, v.sweep, s, p) = words(n);
 }
 
 int stored_case(int side, int pass, int governing) {
@@ -491,13 +493,13 @@ void store_uhx_record(int side, int pass, int load_case, int component, const Pa
     Cells<float, 600>& buffer = e.records.write.word;
     const Cells<float, 600> caller = buffer;
     for (int n = 1; n <= kRecordWords; ++n)
-        buffer(n) = load_case >= 1 ? e.uhx_snapshots.at(n, load_case, 1, side, pass) : 0.0f;
+        buffer(n) = load_case >= 1 ? e.uhx_snapshots.at(n, load_case, pw.sweep, side, pass) : 0.0f;
     buffer(159) = static_cast<float>(load_case);
     buffer(243) = pw.h_req1;
     buffer(244) = pw.h_req2;
     buffer(257) = pw.h1;
     buffer(258) = pw.h2;
-    buffer(263) = 1.0f;
+    buffer(263) = static_cast<float>(pw.sweep);
     int64_t not_stored = 0;
     DSKIO(2, 1, 5, component, not_stored);
     A(31, side == 2 ? 16 : 15) = static_cast<float>(pass);

@@ -21,6 +21,7 @@ struct CaseView {
     const Uhx13Input& in;
     const Uhx13Result& r;
     int pass = 1;
+    int sweep = 1;
 };
 
 inline constexpr int kRecordWords = 500;
@@ -29,7 +30,7 @@ using UhxRecord = Cells<float, kRecordWords>;
 // Words 1 to 299 of the analysis record for the case (the rest 0).
 void fill_uhx_record(const CaseView& v, UhxRecord& words);
 
-// The case's per-case arrays (sweep 1) in both result blocks and its
+// The case's per-case arrays (of its sweep) in both result blocks and its
 // snapshot in UHX_SNAPSHOTS; `failed`: a check of the case fails.
 void store_case_results(const CaseView& v, bool failed);
 
@@ -44,6 +45,7 @@ int stored_case(int side, int pass, int governing);
 // afterwards.
 struct PassWords {
     float h_req1 = 0, h_req2 = 0, h1 = 0, h2 = 0;
+    int sweep = 1;  // the sweep of the snapshot (word 263)
 };
 void store_uhx_record(int side, int pass, int load_case, int component, const PassWords& words);
 

@@ -484,5 +484,78 @@ TEST(UhxFixedCone, ReportValuesByPass) {
     reset_run_state(engine());
 }
 
+// The flexible-joint alternative of sweep 2 on the configuration-a plate,
+// case 3 (Ps = 150, Pt = 300 psi), joint inside diameter Dj = 33 in:
+//   rho_s^2 = (15.5/15)^2 = 1.0677778, (Dj/Do)^2 = (33/30)^2 = 1.21
+//   Pe' = Ps (1 - (rho_s^2 + (Dj/Do)^2)/2) - Pt = 150 (1 - 1.1388889) - 300
+//       = -20.833333 - 300 = -320.83333 psi
+// Taken as Pe (no radial expansion terms): Q2 is Pe-free (363.616 of the
+// table above), Q3 = Q1 + 2 Q2/(Pe' ao^2) = -0.0886707 + 727.232/(-320.83333
+// x 225) = -0.0886707 - 0.0100742 = -0.0987449; the shear screen 3.2 mu h
+// S/Do = 1600 psi is above |Pe'|, so tau0 = Do Pe'/(4 mu h) = 30 (-320.83333)
+// /3 = -3208.333 psi; sigma_s,m = as^2 Pt/((2 as + ts) ts) + ao^2 ((rho_s^2 -
+// 1)(Ps - Pt) + Pe')/((2 as + ts) ts) = 72075/15.75 + 225 (-10.166667 -
+// 320.83333)/15.75 = 4576.190 - 4728.571 = -152.381 psi.
+TEST(UhxFixedFlexibleJoint, PePrimeTakenAsPe) {
+    Uhx13Input in = configuration_a(3, 150, 300);
+    in.dj = 33;
+    in.flexible_joint = in.flexible_joint_as_pe = true;
+    const Uhx13Result r = uhx13_case(in);
+    test::expect_hand_value(r.pe_prime, -320.83333);
+    EXPECT_FLOAT_EQ(r.pe, r.pe_prime);
+    expect_within_half_percent(r.q3, -0.0987449, "Q3");
+    expect_within_half_percent(r.tau0, -3208.333, "tau0");
+    expect_within_half_percent(r.sigma_sm, -152.381, "sigma_s,m");
+    EXPECT_FLOAT_EQ(r.elastic.pe, r.pe_prime);
+}
+
+// With the radial expansion terms on (input item 1610 = 2) Pe' is only kept
+// for the report: Pe is the rigid-joint value of the table above (case 3,
+// -143.309 psi). Case 1 (Ps = 0, Pt = 300): Pe' = -Pt = -300 psi; case 2
+// (Ps = 150, Pt = 0): Pe' = 150 (1 - 1.1388889) = -20.833333 psi.
+TEST(UhxFixedFlexibleJoint, PePrimeKeptBesidePe) {
+    const struct {
+        int c;
+        float ps, pt;
+        double pe, pe_prime;
+    } rows[] = {{1, 0, 300, -226.370, -300.0},
+                {2, 150, 0, 83.0618, -20.833333},
+                {3, 150, 300, -143.309, -320.83333}};
+    for (const auto& row : rows) {
+        // No joint rigidity: J = 1, and the Dj term of P's (times 1 - J)
+        // leaves Pe as it was.
+        Uhx13Input in = configuration_a(row.c, row.ps, row.pt);
+        in.dj = 33;
+        in.flexible_joint = true;
+        const Uhx13Result r = uhx13_case(in);
+        expect_within_half_percent(r.pe, row.pe, "Pe");
+        test::expect_hand_value(r.pe_prime, row.pe_prime);
+    }
+}
+
+// Pe' is the limit of Pe as the joint rigidity goes to 0 (J -> 0): Factor
+// -> J Ks,t, J Ks,t P's -> -(rho_s^2 - 1) Ps - (Dj^2 - Ds^2)/(2 Do^2) Ps and
+// J Ks,t P't -> Pt, while the P_omega, P_W and P_gamma terms vanish; with Ds
+// = 2 as: Pe -> Ps (1 - (rho_s^2 + Dj^2/Do^2)/2) - Pt = -320.83333 psi for
+// case 3 with Dj = 33 in. Kj = 10 lbf/in gives J = 1/(1 + 7.19e6/10) =
+// 1.4e-6, close enough to the limit.
+TEST(UhxFixedFlexibleJoint, PePrimeIsThePeOfAVeryFlexibleJoint) {
+    Uhx13Input in = configuration_a(3, 150, 300);
+    in.dj = 33;
+    in.kj = 10;
+    const Uhx13Result r = uhx13_case(in);
+    EXPECT_NEAR(r.pe, -320.83333, 0.05);
+    EXPECT_EQ(r.pe_prime, 0.0f);  // the alternative not asked for
+}
+
+// An unpressurised case (both pressures 0) gets no Pe'.
+TEST(UhxFixedFlexibleJoint, NoPePrimeWithoutPressure) {
+    Uhx13Input in = configuration_a(4, 0, 0);
+    in.dj = 33;
+    in.flexible_joint = in.flexible_joint_as_pe = true;
+    const Uhx13Result r = uhx13_case(in);
+    EXPECT_EQ(r.pe_prime, 0.0f);
+    EXPECT_EQ(r.pe, 0.0f);
+}
 }  // namespace
 }  // namespace hx

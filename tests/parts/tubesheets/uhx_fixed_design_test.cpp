@@ -717,5 +717,86 @@ TEST_F(UhxFixedDesign, TimeDependentTubesheetGetsNoPlasticCorrection) {
     EXPECT_TRUE(has_message(750));
 }
 
+// Sweep 2 with the flexible-joint alternative: a flanged-and-flued joint
+// (type 91) with a material, taken as flexible (array 16 of component 119 =
+// 2), given h = 3 in (a check). No corrosion: in both passes Ds = Dj = 31
+// in, as = 15.5, Do = 30 in, rho_s^2 = (Dj/Do)^2 = 1.0677778, so
+//   Pe' = Ps (1 - (1.0677778 + 1.0677778)/2) - Pt = -0.0677778 Ps - Pt:
+//   case 1 (Ps = 0, Pt = 300): -300; case 2 (150, 0): -10.166667;
+//   case 3 (150, 300): -310.16667 psi; case 4 (0, 0): none.
+// Sweep 2 takes Pe' as Pe (record word 107 of its snapshots too); sweep 1
+// keeps the rigid-joint Pe and no Pe'; the operating cases of sweep 2 repeat
+// sweep 1.
+TEST_F(UhxFixedDesign, FlexibleJointSweepTakesPePrime) {
+    ZMAT(117) = 1109;
+    ZTYP(117) = 91;
+    A(16, 119) = 2;
+    UhxFixedArgs a = args();
+    a.given_thickness = 3;
+    B_UHX_FIXED(a);
+    using U = UHX_FIXED_RESULTS;
+    using F = FIXED_TS_RESULTS;
+    const U& u = engine().uhx_fixed_results;
+    const F& f = engine().fixed_ts_results;
+    const double pe_prime[] = {-300.0, -10.166667, -310.16667, 0.0};
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int c = 1; c <= 4; ++c) {
+            SCOPED_TRACE(testing::Message() << "case " << c << " pass " << pass);
+            test::expect_hand_value(u.at(U::PePrime, 1, c, pass, 2), pe_prime[c - 1]);
+            EXPECT_EQ(u.at(U::PePrime, 1, c, pass, 1), 0.0f);
+            if (c == 4) continue;
+            test::expect_hand_value(u.at(U::Pe, 1, c, pass, 2), pe_prime[c - 1]);
+            test::expect_hand_value(f.at(F::Pe, 1, c, pass, 2), pe_prime[c - 1]);
+            EXPECT_GT(std::abs(u.at(U::Pe, 1, c, pass, 1) - pe_prime[c - 1]), 1.0);
+        }
+        for (int c = 5; c <= 13; ++c) {
+            EXPECT_EQ(f.at(F::Pe, 1, c, pass, 2), f.at(F::Pe, 1, c, pass, 1)) << c;
+            EXPECT_EQ(f.at(F::SigmaS, 1, c, pass, 2), f.at(F::SigmaS, 1, c, pass, 1)) << c;
+        }
+    }
+    // The snapshots of sweep 2 (record word 107 = Pe) and its tube loads.
+    UHX_SNAPSHOTS& snap = engine().uhx_snapshots;
+    test::expect_hand_value(snap.at(107, 3, 2, 1, 1), -310.16667);
+    EXPECT_GT(engine().tube_joint.word(323 + uhx_cell(2, 1, 3, 1)), 0.0f);
+    // The stored record names the sweep it shows.
+    EXPECT_FLOAT_EQ(record_word(120, 263), static_cast<float>(u.governing_sweep[0]));
+}
+
+// With the radial expansion option (input item 1610 = 2) Pe' is kept for
+// the report only: sweep 2 repeats sweep 1's Pe.
+TEST_F(UhxFixedDesign, FlexibleJointWithRadialOptionKeepsPe) {
+    ZMAT(117) = 1109;
+    ZTYP(117) = 91;
+    A(16, 119) = 2;
+    X(1610) = 2;
+    UhxFixedArgs a = args();
+    a.given_thickness = 3;
+    B_UHX_FIXED(a);
+    using U = UHX_FIXED_RESULTS;
+    const U& u = engine().uhx_fixed_results;
+    test::expect_hand_value(u.at(U::PePrime, 1, 3, 1, 2), -310.16667);
+    EXPECT_EQ(u.at(U::Pe, 1, 3, 1, 2), u.at(U::Pe, 1, 3, 1, 1));
+}
+
+// Without the flexible joint (a rigid joint, or a MAWP call) sweep 2 is
+// sweep 1 again, case for case, and the thickness is that of sweep 1.
+TEST_F(UhxFixedDesign, RigidJointSweepTwoRepeatsSweepOne) {
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    using F = FIXED_TS_RESULTS;
+    using U = UHX_FIXED_RESULTS;
+    const F& f = engine().fixed_ts_results;
+    const U& u = engine().uhx_fixed_results;
+    for (int pass = 1; pass <= 2; ++pass)
+        for (int c = 1; c <= 13; ++c) {
+            for (F::Array v : {F::Pe, F::Sigma, F::Tau, F::SigmaT, F::SigmaS, F::SigmaC, F::Hb})
+                EXPECT_EQ(f.at(v, 1, c, pass, 2), f.at(v, 1, c, pass, 1)) << c << " " << pass;
+            EXPECT_EQ(u.at(U::PePrime, 1, c, pass, 2), 0.0f);
+            // Sweeps 3 and 4 are not run.
+            EXPECT_EQ(f.at(F::Pe, 1, c, pass, 3), 0.0f);
+        }
+    EXPECT_EQ(u.governing_sweep[0], 1);
+    EXPECT_FLOAT_EQ(record_word(120, 263), 1.0f);
+}
 }  // namespace
 }  // namespace hx
