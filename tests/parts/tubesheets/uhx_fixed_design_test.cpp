@@ -60,13 +60,13 @@ class UhxFixedDesign : public test::ShellTest {
         return a;
     }
     // Whether some computed case of the side and pass fails a stored check.
-    static bool any_stored_failure(int side, int pass) {
+    static bool any_stored_failure(int side, int pass, int sweep = 1) {
         using U = UHX_FIXED_RESULTS;
         const U& u = engine().uhx_fixed_results;
         for (int c = 1; c <= 13; ++c) {
             if (!u.computed[side - 1][pass - 1][c - 1]) continue;
             const auto over = [&](U::Array v, U::Array lim) {
-                return std::abs(u.at(v, side, c, pass)) > u.at(lim, side, c, pass);
+                return std::abs(u.at(v, side, c, pass, sweep)) > u.at(lim, side, c, pass, sweep);
             };
             if (over(U::Sigma, U::SigmaAllowable) || over(U::Tau, U::TauAllowable) ||
                 over(U::SigmaT, U::TubeAllowable) || over(U::SigmaS, U::ShellAllowable) ||
@@ -797,6 +797,32 @@ TEST_F(UhxFixedDesign, RigidJointSweepTwoRepeatsSweepOne) {
         }
     EXPECT_EQ(u.governing_sweep[0], 1);
     EXPECT_FLOAT_EQ(record_word(120, 263), 1.0f);
+}
+
+// The design loop is driven by both sweeps: with the flexible joint the
+// thickness found meets every check of both sweeps, and one step less,
+// given, fails one.
+TEST_F(UhxFixedDesign, FlexibleJointSweepDrivesTheDesign) {
+    UhxFixedArgs rigid = args();
+    B_UHX_FIXED(rigid);
+    ZMAT(117) = 1109;
+    ZTYP(117) = 91;
+    A(16, 119) = 2;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    // Case 1 of sweep 2 carries Pe' = -Pt = -300 psi, more than the rigid
+    // joint's case-1 Pe (-226 psi on the like plate of the case tests): it
+    // governs and asks for more plate.
+    EXPECT_EQ(u.governing_sweep[0], 2);
+    EXPECT_EQ(u.governing_case[0], 1);
+    EXPECT_GT(a.thickness_used, rigid.thickness_used);
+    for (int pass = 1; pass <= 2; ++pass)
+        for (int sweep = 1; sweep <= 2; ++sweep) EXPECT_FALSE(any_stored_failure(1, pass, sweep));
+    UhxFixedArgs b = args();
+    b.given_thickness = a.thickness_used - 0.0625f;
+    B_UHX_FIXED(b);
+    EXPECT_TRUE(has_message(151));
 }
 }  // namespace
 }  // namespace hx
