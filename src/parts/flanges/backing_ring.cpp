@@ -70,8 +70,10 @@ RingSizing backing_ring_size(const RingSizingInput& in) {
     r.bending_with_corrosion = B_ROUND_TO_STEP(bending + in.corrosion, 1, in.step);
     const float shear = in.w / (in.dt * 3.1415927f * 0.8f * in.sr);
     const float ratio = in.st > 0 ? in.sr / in.st : 1.0f;
-    r.shear = std::max(B_ROUND_TO_STEP(shear, 1, in.step), r.minimum);
-    r.tubesheet_shear = std::max(B_ROUND_TO_STEP(shear * ratio, 1, in.step), r.minimum);
+    r.shear_rounded = B_ROUND_TO_STEP(shear, 1, in.step);
+    r.tubesheet_shear_rounded = B_ROUND_TO_STEP(shear * ratio, 1, in.step);
+    r.shear = std::max(r.shear_rounded, r.minimum);
+    r.tubesheet_shear = std::max(r.tubesheet_shear_rounded, r.minimum);
     const float denominator = r.factor * r.arm * r.y;
     r.allowable_load = denominator != 0 ? in.bore * in.sr * in.t * in.t / denominator : 1.0e35f;
     const float per_pressure = (in.g / 4 + 2 * in.b * in.m) * in.g * 3.1415927f;
@@ -79,15 +81,14 @@ RingSizing backing_ring_size(const RingSizingInput& in) {
     return r;
 }
 
-RingRigidity ring_rigidity(float f, float moment, float modulus, float t, float k, float kl,
-                           float step) {
+RingRigidity ring_rigidity(float moment, float modulus, float t, float k, float kl, float step) {
     RingRigidity r;
     const float log_k = k > 1 ? std::log(k) : 0.0f;
     if (!(log_k > 0) || !(modulus > 0) || !(kl > 0) || !(step > 0)) return r;
     r.valid = true;
     auto index = [&](float th) {
         const float d = modulus * th * th * th * log_k * kl;
-        return d > 0 ? 109.4f * f * moment / d : 1.0e30f;
+        return d > 0 ? 109.4f * moment / d : 1.0e30f;
     };
     r.j_first = index(t);
     r.t_raised = t;

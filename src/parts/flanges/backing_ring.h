@@ -56,20 +56,23 @@ struct RingSizingInput {
 struct RingSizing {
     float k = 0, y = 0, arm = 0, factor = 0;
     float bending = 0, bending_with_corrosion = 0;
-    float shear = 0, tubesheet_shear = 0, minimum = 0;
+    float shear_rounded = 0, tubesheet_shear_rounded = 0;  // rounded up, before the minimum
+    float shear = 0, tubesheet_shear = 0, minimum = 0;     // raised to the minimum
     float allowable_load = 0, pressure = 0;
     bool valid = false;
 };
 RingSizing backing_ring_size(const RingSizingInput& in);
 
-// Rigidity index J = 109.4 f M / (E t^3 ln(K) KL); the thickness grows by the
-// step while J > 1 (at most kRigiditySteps steps, then Limit 202).
+// Rigidity index of the ring as a loose flange, Appendix 2-14:
+// J = 109.4 M / (E t^3 ln(K) KL), M the moment the ring is designed for (for a
+// split ring f M0 by Appendix 2-13: 2 M0 for one split ring, 0.75 M0 for each
+// of two). The thickness grows by the step while J > 1 (at most
+// kRigiditySteps steps, then Limit 202).
 struct RingRigidity {
     float j_first = 0, t_raised = 0, j_raised = 0;
     bool valid = false;
 };
 inline constexpr int kRigiditySteps = 2000;
-RingRigidity ring_rigidity(float f, float moment, float modulus, float t, float k, float kl,
-                           float step);
+RingRigidity ring_rigidity(float moment, float modulus, float t, float k, float kl, float step);
 
 }  // namespace hx

@@ -290,11 +290,14 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     const float b = j.b_corroded;
     float offset = 0;
     // A given flange thickness less its allowance (FLOAT_HEAD_DATA 48 when
-    // given, else the facing allowance).
+    // given, else the facing allowance). The rating passes hand in the
+    // flange as built (less its facing allowance only): new and cold it is
+    // rated at that thickness, at design temperature less the allowance.
     const float given_ca = FH(48) > 0 ? FH(48) : (FH(48) < 0 ? 0.0f : ca.cf);
     if (FH(fhd::GIVEN_T_CA) == 0) FH(fhd::GIVEN_T_CA) = given_ca;
+    const float taken_off = pass == 1 ? 0.0f : FH(fhd::GIVEN_T_CA);
     const float given_flange_t =
-        in(ifh::GIVEN_FLANGE_T) > 0 ? in(ifh::GIVEN_FLANGE_T)-FH(fhd::GIVEN_T_CA) : 0.0f;
+        in(ifh::GIVEN_FLANGE_T) > 0 ? in(ifh::GIVEN_FLANGE_T)-taken_off : 0.0f;
     std::array<float, 8> second_pressure{};
     if (!welded) {
         RC(rc::ICOMP) = 6;
@@ -647,31 +650,36 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
                 FH(16) = rs.y;
                 FH(17) = rs.factor;
                 FH(18) = 0.8f * m.sr;
-                FH(19) = rs.shear;
+                FH(19) = rs.shear_rounded;
                 FH(20) = rs.shear;
                 FH(23) = si.bore;
                 FH(24) = si.outside;
                 FH(fhd::RING_PRESSURE) = rs.pressure;
-                FH(37) = rs.tubesheet_shear;
+                FH(37) = rs.tubesheet_shear_rounded;
                 FH(39) = rs.tubesheet_shear;
                 FH(52) = FH(53) = rs.minimum;
             }
-            // Rigidity (Appendix 2-14, loose form) of the ring.
+            // Rigidity (Appendix 2-14, loose form) of the ring under the
+            // moment it is designed for, f times the largest moment
+            // (Appendix 2-13). The thickness checked is the ring's own, or
+            // the ring thickness given to the head less the ring allowance.
             const float kl = X(31) > 0 ? X(31) : 0.2f;
             const float e_ring = fetch_property(8, rmat, td) * 1.0e6f;
-            const RingRigidity rg = ring_rigidity(r.f, r.f * r.largest_moment, e_ring,
-                                                  ring_kind >= 4 ? 0.0f : ring_t, r.k, kl, RC(1));
+            const float tg = A(16, 25) > 0 ? A(16, 25) - si.corrosion : 0.0f;
+            const float t_checked = tg > 0 ? tg : ring_kind >= 4 ? 0.0f : ring_t;
+            const RingRigidity rg =
+                ring_rigidity(r.f * r.largest_moment, e_ring, t_checked, r.k, kl, RC(1));
             const int rigidity_kind = X(1105) == 2 ? 2 : (X(1699) > 0 ? trunc_to_int(X(1699)) : 1);
             if (rg.valid) {
                 FH(65 + 1) = r.k;
                 FH(67 + 1) = kl;
                 FH(69 + 1) = e_ring;
-                const bool keep = rigidity_kind != 1 || in(ifh::GIVEN_RING_T) > 0 || ring_kind > 3;
+                const bool keep = rigidity_kind != 1 || tg > 0 || ring_kind > 3;
                 FH(71 + 1) = keep ? rg.j_first : rg.j_raised;
-                FH(73 + 1) = keep ? ring_t : rg.t_raised;
+                FH(73 + 1) = keep ? t_checked : rg.t_raised;
                 FH(75 + 1) = r.f;
                 FH(77 + 1) = r.f * r.largest_moment;
-                FH(79 + 1) = rg.t_raised != ring_t ? rg.t_raised : 0.0f;
+                FH(79 + 1) = rg.t_raised != t_checked ? rg.t_raised : 0.0f;
                 // Slot 2 (component 25) further: the minimum bolt spacing, the
                 // thickness kept plus the ring allowance (read by the
                 // tubesheet totals for ring kinds 3 and 4), the rigidity kind
@@ -679,7 +687,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
                 FH(81 + 1) = j.bmin;
                 FH(83 + 1) = FH(73 + 1) + si.corrosion;
                 FH(87) = static_cast<float>(rigidity_kind);
-                FH(89 + 1) = A(16, 25) > 0 ? A(16, 25) - si.corrosion : 0.0f;
+                FH(89 + 1) = std::max(tg, 0.0f);
                 if (!keep && rg.t_raised > ring_t) ring_t = rg.t_raised;
                 engine().ifh_flange_check.check_value = keep ? rg.j_first : rg.j_raised;
                 engine().ifh_flange_check.check_switch = 1;

@@ -433,7 +433,10 @@ void B_IFHFL() {
         const float ta = room_temperature();
         w(3) = ZDIMG(128) != 0 ? ZDIMG(128) : ta;
         w(4) = ZDIMH(128) != 0 ? ZDIMH(128) : ta;
-        w(52) = g > 0 ? g : ZTKS(18) - ZDIMB(18) - a18;
+        // The flange as built less its facing allowance, as a given ring
+        // thickness is handed in: the calculation takes the allowance off
+        // once where the flange is rated corroded.
+        w(52) = g > 0 ? g : ZTKS(18) - ZDIMB(18);
         w(46) = cover_type == 5 ? ZDIMA(18) : dish(5) - 2 * dish(4);
         A(16, 192) = w(46);
         cell_words(w);

@@ -80,20 +80,21 @@ TEST_F(BackingRing, RingFormTwo) {
     EXPECT_FLOAT_EQ(r.t1, 4.0625f);
 }
 
-// Rigidity with E = 27.0e6 psi, KL = 0.2, f = 2, M = 356250, K = 1.306122:
-//   J = 109.4 f M / (E t^3 ln K KL) at t = 3.3125: 1.487056 > 1
+// Rigidity with E = 27.0e6 psi, KL = 0.2, K = 1.306122 of a single split
+// ring (Appendix 2-13: twice the moment, M = 2 x 356250 = 712500):
+//   J = 109.4 M / (E t^3 ln K KL) at t = 3.3125: 1.487056 > 1
 //   the thickness grows by 1/16 in eight times to 3.8125 in: J = 0.975361.
 // A thickness of 0 is not rigid and grows from 0; a ring without width
 // (K = 1) has no index.
 TEST_F(BackingRing, RigidityIndexRaisesTheRing) {
-    RingRigidity g = ring_rigidity(2, 356250, 27.0e6f, 3.3125f, 32.0f / 24.5f, 0.2f, 0.0625f);
+    RingRigidity g = ring_rigidity(712500, 27.0e6f, 3.3125f, 32.0f / 24.5f, 0.2f, 0.0625f);
     ASSERT_TRUE(g.valid);
     EXPECT_NEAR(g.j_first, 1.487056f, 1e-4f);
     EXPECT_FLOAT_EQ(g.t_raised, 3.8125f);
     EXPECT_NEAR(g.j_raised, 0.975361f, 1e-4f);
-    g = ring_rigidity(2, 356250, 27.0e6f, 0, 32.0f / 24.5f, 0.2f, 0.0625f);
+    g = ring_rigidity(712500, 27.0e6f, 0, 32.0f / 24.5f, 0.2f, 0.0625f);
     EXPECT_FLOAT_EQ(g.t_raised, 3.8125f);
-    EXPECT_FALSE(ring_rigidity(2, 356250, 27.0e6f, 1, 1.0f, 0.2f, 0.0625f).valid);
+    EXPECT_FALSE(ring_rigidity(712500, 27.0e6f, 1, 1.0f, 0.2f, 0.0625f).valid);
     BackingRingInput flat = ring();
     flat.ao = flat.bi;
     EXPECT_FALSE(loose_ring_trial(flat).valid);
@@ -105,7 +106,7 @@ TEST_F(BackingRing, RigidityIndexRaisesTheRing) {
 //   arm = (C - B) / 2 = 2.75, Y = 7.417840 (K = 1.306122)
 //   tb = sqrt(2 W arm Y / (B Sr)) = 3.534009 -> 3.5625; + c: 3.6875
 //   ts = W / (Dt pi 0.8 Sr) = 0.114775 -> 0.125, raised to the 1 in minimum;
-//   tubesheet: ts Sr / St = 0.153034 -> 1 in as well
+//   tubesheet: ts Sr / St = 0.153034 -> 0.1875, raised to 1 in as well
 //   Wa = B Sr t^2 / (2 arm Y) at t = 3.3125: 131785.5 lbf
 //   ring pressure = Wa / ((G / 4 + 2 b m) G pi), G = 25.25, b = 0.25, m = 3:
 //   212.6505 psi
@@ -129,7 +130,9 @@ TEST_F(BackingRing, BendingAndShearSizing) {
     ASSERT_TRUE(r.valid);
     EXPECT_FLOAT_EQ(r.bending, 3.5625f);
     EXPECT_FLOAT_EQ(r.bending_with_corrosion, 3.6875f);
+    EXPECT_FLOAT_EQ(r.shear_rounded, 0.125f);
     EXPECT_FLOAT_EQ(r.shear, 1.0f);
+    EXPECT_FLOAT_EQ(r.tubesheet_shear_rounded, 0.1875f);
     EXPECT_FLOAT_EQ(r.tubesheet_shear, 1.0f);
     EXPECT_NEAR(r.allowable_load, 131785.5f, 0.5f);
     EXPECT_NEAR(r.pressure, 212.6505f, 1e-3f);

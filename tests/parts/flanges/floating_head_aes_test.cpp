@@ -198,24 +198,88 @@ TEST_F(AesFloatingHead, RepeatOfTheChainStartsFromTheGivenCells) {
 
 // What the head keeps of its backing ring for the tubesheet totals (ring
 // codes 3 and 4) and the flange report, slot 2 (component 25), by hand:
-//   rigidity (Appendix 2-14, loose ring): K = 1.152632, KL = 0.2, E =
-//   193 688 MPa (TM-1 at 150 C), f = 2, M = f Ms1 = 2 x 615 196 x 19 =
-//   23 377 448 N mm; J = 109.4 f M / (E t^3 ln K KL):
-//   t = 97: 1.0185 > 1; t = 98: 0.9876 -> kept 98 mm (word 74), plus the
-//   ring allowance 3 mm: word 84 = 101; minimum bolt spacing of 5/8 in
+//   rigidity (Appendix 2-14, loose ring): K = 1.152632, ln K = 0.142048,
+//   KL = 0.2, E = 193 688 MPa (TM-1 at 150 C). The single split ring is
+//   designed for twice the moment (Appendix 2-13), M = 2 Ms1 = 2 x 615 196
+//   x 19 = 23 377 448 N mm, and J = 109.4 M / (E t^3 ln K KL):
+//   t = 77: 1.0181 > 1; t = 78: 0.9794 -> kept 78 mm (word 74), plus the
+//   ring allowance 3 mm: word 84 = 81; minimum bolt spacing of 5/8 in
 //   bolts 1.5 in = 38.1 mm (word 82); rigidity kind 1 (word 87); no given
-//   thickness (word 90 = 0).
+//   thickness (word 90 = 0). (Counting f twice, 109.4 f (f Ms1), would ask
+//   for 98 mm.)
 //   Shear thickness of the ring, W / (Dt pi 0.8 Sr) = 622 933 / (590 x pi x
-//   0.8 x 137.895) = 3.05 mm, raised to the 25 mm minimum (word 20).
+//   0.8 x 137.895) = 3.05 mm, rounded up to 4 mm (word 19), raised to the
+//   25 mm minimum (word 20); the tubesheet's, x Sr / St = 1 (SA-516 70 at
+//   150 C and at (150 + 120)/2 C, 137.895 MPa): 4 mm (word 37) and 25 mm
+//   (word 39).
 TEST_F(AesFloatingHead, RingDataKeptForTheTubesheetTotals) {
     const auto& fh = engine().float_head;
-    EXPECT_NEAR(fh.word(72), 0.9877, 1e-3);
-    EXPECT_FLOAT_EQ(fh.word(74), 98.0f);
-    EXPECT_FLOAT_EQ(fh.word(84), 101.0f);
+    EXPECT_NEAR(fh.word(72), 0.9794, 1e-3);
+    EXPECT_FLOAT_EQ(fh.word(74), 78.0f);
+    EXPECT_FLOAT_EQ(fh.word(84), 81.0f);
     EXPECT_NEAR(fh.word(82), 38.1, 1e-4);
     EXPECT_FLOAT_EQ(fh.word(87), 1.0f);
     EXPECT_FLOAT_EQ(fh.word(90), 0.0f);
+    EXPECT_FLOAT_EQ(fh.word(19), 4.0f);
     EXPECT_FLOAT_EQ(fh.word(20), 25.0f);
+    EXPECT_FLOAT_EQ(fh.word(37), 4.0f);
+    EXPECT_FLOAT_EQ(fh.word(39), 25.0f);
+    EXPECT_FLOAT_EQ(word(18, 81), 78.0f);
+}
+
+// A ring thickness given to the head (COMPONENT_ARRAYS 16 of 25, as the
+// calculation section sets it from the floating tubesheet) is the one the
+// rigidity check reads, less the ring allowance: 73 - 3 = 70 mm,
+// J = 109.4 x 23 377 448 / (193 688 x 70^3 x 0.142048 x 0.2) = 1.3550 > 1.
+// A given thickness is reported as it is with its first index (word 74 =
+// 70, word 72 = 1.3550, word 90 = 70), and the thickness rigidity would ask
+// for, 78 mm, goes to word 80.
+TEST_F(AesFloatingHead, RigidityChecksTheGivenRingThickness) {
+    A(16, 25) = 73;
+    B_IFHFL();
+    const auto& fh = engine().float_head;
+    EXPECT_FLOAT_EQ(fh.word(74), 70.0f);
+    EXPECT_NEAR(fh.word(72), 1.3550, 1e-3);
+    EXPECT_FLOAT_EQ(fh.word(90), 70.0f);
+    EXPECT_FLOAT_EQ(fh.word(80), 78.0f);
+    EXPECT_FLOAT_EQ(fh.word(84), 73.0f);
+}
+
+// The floating-head flange (ring flange of the dish, Appendix 1-6) rated in
+// the two rating passes at the thickness it was designed with. Design: T =
+// 46 mm by pressure, raised to 62 mm for rigidity; offset hr = hmax / 2 with
+// hmax = 62/2 - 1 - 6/(2 cos 38.0889) = 26.1883: hr = 13.0942 (ZDIMF(6));
+// ZTKS(18) = 62 + facing 5 + allowance 3 = 70. The rating passes take the
+// flange less its facing allowance, 65 mm, and the allowance 3 mm off once
+// where corroded. Their bore is the flange cell ZDIMA(18) = 594 (the dish's
+// outside diameter 570 + 2 x 12). P = 1.6 MPa, Wm1 = 506 801, H = 423 426,
+// HG = 83 375, G = 580.475, C = 618, hG = 18.7625, S = 137.895 MPa both
+// temperatures. MAWP = P t^2 / (2 t F + J(hr)), J(hr) = |Mo - Hr hr| / Mo x J:
+//   at 150 C, corroded: A = 657, B = 600, L + co = 459, tc = 6, t = 62:
+//     F = 1.6 x 600 x sqrt(4 x 459^2 - 600^2) / (8 x 137.895 x 57) = 10.6074;
+//     hD = 9, hT = 13.88125; HD = 452 390, HT = -28 964:
+//     Mo = 452 390 x 9 + 83 375 x 18.7625 - 28 964 x 13.88125 = 5 233 773;
+//     J = Mo / (S B) x (A + B)/(A - B) = 1395.00;
+//     beta = asin(600 / 924) = 40.4927 deg, Hr = HD cot beta = 529 818;
+//     J(hr) = |5 233 773 - 529 818 x 13.0942| / 5 233 773 x 1395.00 = 454.12;
+//     MAWP = 1.6 x 62^2 / (2 x 62 x 10.6074 + 454.12) = 3.4759 MPa
+//     (at 59 mm, the allowance taken twice, it was 3.2651);
+//   new and cold (21.1 C): A = 663, B = 594, L = 456, tc = 12, t = 65:
+//     F = 1.6 x 594 x sqrt(4 x 456^2 - 594^2) / (8 x 137.895 x 69) = 8.6406;
+//     hD = 12, hT = 15.38125; HD = 443 393, HT = -19 967: Mo = 6 577 938;
+//     J = 1462.99; beta = asin(594 / 924) = 40.0052 deg, Hr = 528 312;
+//     J(hr) = |6 577 938 - 528 312 x 13.0942| / 6 577 938 x 1462.99 = 75.59;
+//     MAWP = 1.6 x 65^2 / (2 x 65 x 8.6406 + 75.59) = 5.6387 MPa
+//     (at 59 mm: 5.0856).
+TEST_F(AesFloatingHead, FlangeRatedAtItsDesignedThickness) {
+    EXPECT_FLOAT_EQ(word(18, 31), 62.0f);
+    EXPECT_NEAR(ZDIMF(6), 13.0942, 1e-3);
+    EXPECT_FLOAT_EQ(ZTKS(18), 70.0f);
+    MAWP_RECORD& r = engine().mawp;
+    EXPECT_FLOAT_EQ(r.value(1, 18), 150.0f);
+    EXPECT_NEAR(r.value(3, 18), 3.4759, 1e-3);
+    EXPECT_NEAR(r.value(4, 18), 21.1111, 1e-3);
+    EXPECT_NEAR(r.value(6, 18), 5.6387, 1e-3);
 }
 
 }  // namespace

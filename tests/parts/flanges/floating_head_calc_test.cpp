@@ -289,6 +289,11 @@ TEST_F(AesFloatingHeadCalc, BoltsSeatTheGasketAtY) {
 // routine again and must not replace them): t = 10, Do = 564 + 20 = 584,
 // depth of a hemisphere Do / 2 = 292; 3.2809 MPa corroded at 150 C and
 // 8.2543 MPa new and cold.
+// The flange: ZTKS(18) = t + facing 5 + allowance 3. The rating pass at
+// design temperature takes it less the facing and the allowance once, t on
+// the designed layout, and records its rating at 150 C. Taken at t - 3, the
+// allowance twice, the flange failed its check (Warning 264) and got no
+// rating at design temperature.
 TEST_F(AesFloatingHeadCalc, DriverWithAWeldedCover) {
     run_calculation("aes-floating-si.KMT");
     // The job's own head was a dish: take the welded cover as the job's
@@ -306,6 +311,9 @@ TEST_F(AesFloatingHeadCalc, DriverWithAWeldedCover) {
     EXPECT_NEAR(r.value(3, 6), 3.2809, 1e-3);
     EXPECT_NEAR(r.value(6, 6), 8.2543, 1e-3);
     EXPECT_FALSE(test::emitted(3918));
+    EXPECT_FLOAT_EQ(ZTKS(18), word(18, 31) + 8);
+    EXPECT_FLOAT_EQ(r.value(1, 18), 150.0f);
+    EXPECT_FALSE(test::emitted(264));
 }
 
 }  // namespace
