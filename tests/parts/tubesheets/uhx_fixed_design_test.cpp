@@ -16,6 +16,7 @@
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/uhx_fixed.h"
 #include "parts/tubesheets/within_tolerance.h"
+#include "run/end_of_run_checks.h"
 #include "run/record_store.h"
 
 namespace hx {
@@ -353,6 +354,66 @@ TEST_F(UhxFixedDesign, GammaRangeWithoutThicknessWarns) {
     B_UHX_FIXED(a);
     EXPECT_EQ(A(27, 128), 0.0f);
     EXPECT_TRUE(has_message(796));
+}
+
+// The new condition gets its own range (arrays 27 and 28 of component
+// 129) at its own thickness, while its design keeps gamma from the
+// temperatures: case 7 of pass 2, L = 200 - 2 h (no tube projection, no
+// allowance in the new condition), gamma = (alpha_t (Tt - Ta) - alpha_s (Ts
+// - Ta)) L = 6.5e-6 ((220 - 70) - (200 - 70)) L = 1.3e-4 L.
+TEST_F(UhxFixedDesign, GammaRangeOfTheNewCondition) {
+    A(17, 128) = 2;
+    A(31, 11) = 1;
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    const float positive = A(27, 129), negative = A(28, 129);
+    EXPECT_GT(positive, 0.0f);
+    EXPECT_LT(negative, 0.0f);
+    EXPECT_NEAR(positive / 0.001f, std::round(positive / 0.001f), 1e-2f);
+    EXPECT_NEAR(negative / 0.001f, std::round(negative / 0.001f), 1e-2f);
+    const float h = engine().uhx_fixed_results.thickness[0];
+    const float gamma = engine().uhx_fixed_results.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 2);
+    EXPECT_NEAR(gamma, 1.3e-4f * (200 - 2 * h), 1e-6f);
+}
+
+// The designed plate passes every check of the end of the run; one step
+// thinner, given, fails a check of the analysis, and the end of the run
+// reports it (the tubesheet bending stress above its allowable: 783 with
+// the largest such stress and allowable).
+TEST_F(UhxFixedDesign, EndOfRunChecksReadTheFinalRun) {
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    B_END_RUN_CHECKS();
+    for (int n : {776, 777, 780, 781, 782, 783, 784, 793, 876})
+        EXPECT_FALSE(test::emitted_any(n)) << n;
+    const float designed = a.thickness_used;
+    UhxFixedArgs b = args();
+    b.given_thickness = designed - 0.0625f;
+    B_UHX_FIXED(b);
+    float stress = 0, allowable = 0;
+    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    for (int pass = 1; pass <= 2; ++pass)
+        for (int c = 1; c <= 13; ++c) {
+            const float s = std::abs(f.at(FIXED_TS_RESULTS::Sigma, 1, c, pass));
+            const float lim = f.at(FIXED_TS_RESULTS::SigmaAllowable, 1, c, pass);
+            if (s > lim) {
+                stress = std::max(stress, s);
+                allowable = std::max(allowable, lim);
+            }
+        }
+    B_END_RUN_CHECKS();
+    if (stress > 0) {
+        const test::Message m = message(783);
+        EXPECT_EQ(m.component, 11);
+        EXPECT_EQ(m.value1, stress);
+        EXPECT_EQ(m.value2, allowable);
+    } else {
+        // The thinner plate fails elsewhere: some check of the end of the
+        // run reports it.
+        bool any = false;
+        for (int n : {776, 777, 780, 781, 782, 784, 793, 876}) any = any || has_message(n);
+        EXPECT_TRUE(any);
+    }
 }
 
 // Thickness limit 10 x the TEMA thickness 0.05 = 0.5 in: with input item
