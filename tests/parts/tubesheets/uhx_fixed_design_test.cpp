@@ -378,8 +378,9 @@ TEST_F(UhxFixedDesign, GammaRangeOfTheNewCondition) {
 
 // The designed plate passes every check of the end of the run; one step
 // thinner, given, fails a check of the analysis, and the end of the run
-// reports it (the tubesheet bending stress above its allowable: 783 with
-// the largest such stress and allowable).
+// reports each failing check with the largest stress and the largest
+// allowable among its violations: tubesheet bending 783, shear 784 (front
+// tubesheet), shell 793, channel 780.
 TEST_F(UhxFixedDesign, EndOfRunChecksReadTheFinalRun) {
     UhxFixedArgs a = args();
     B_UHX_FIXED(a);
@@ -390,30 +391,37 @@ TEST_F(UhxFixedDesign, EndOfRunChecksReadTheFinalRun) {
     UhxFixedArgs b = args();
     b.given_thickness = designed - 0.0625f;
     B_UHX_FIXED(b);
-    float stress = 0, allowable = 0;
-    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
-    for (int pass = 1; pass <= 2; ++pass)
-        for (int c = 1; c <= 13; ++c) {
-            const float s = std::abs(f.at(FIXED_TS_RESULTS::Sigma, 1, c, pass));
-            const float lim = f.at(FIXED_TS_RESULTS::SigmaAllowable, 1, c, pass);
-            if (s > lim) {
-                stress = std::max(stress, s);
-                allowable = std::max(allowable, lim);
-            }
-        }
     B_END_RUN_CHECKS();
-    if (stress > 0) {
-        const test::Message m = message(783);
-        EXPECT_EQ(m.component, 11);
-        EXPECT_EQ(m.value1, stress);
-        EXPECT_EQ(m.value2, allowable);
-    } else {
-        // The thinner plate fails elsewhere: some check of the end of the
-        // run reports it.
-        bool any = false;
-        for (int n : {776, 777, 780, 781, 782, 784, 793, 876}) any = any || has_message(n);
-        EXPECT_TRUE(any);
+    using F = FIXED_TS_RESULTS;
+    struct Check {
+        int number;
+        F::Array value, allowable;
+    };
+    int failing = 0;
+    for (const Check& k :
+         {Check{783, F::Sigma, F::SigmaAllowable}, Check{784, F::Tau, F::TauAllowable},
+          Check{793, F::SigmaS, F::ShellAllowable}, Check{780, F::SigmaC, F::ChannelAllowable}}) {
+        float stress = 0, allowable = 0;
+        const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+        for (int pass = 1; pass <= 2; ++pass)
+            for (int c = 1; c <= 13; ++c) {
+                const float v = std::abs(f.at(k.value, 1, c, pass));
+                const float lim = f.at(k.allowable, 1, c, pass);
+                if (v > lim) {
+                    stress = std::max(stress, v);
+                    allowable = std::max(allowable, lim);
+                }
+            }
+        const test::Message m = message(k.number);
+        if (stress > 0) {
+            ++failing;
+            EXPECT_EQ(m.value1, stress) << k.number;
+            EXPECT_EQ(m.value2, allowable) << k.number;
+        } else {
+            EXPECT_EQ(m.number, 0) << k.number;
+        }
     }
+    EXPECT_GT(failing, 0);
 }
 
 // Thickness limit 10 x the TEMA thickness 0.05 = 0.5 in: with input item
