@@ -329,22 +329,30 @@ TEST_F(UhxFixedDesign, MethodThreeThickensTheChannel) {
 }
 
 // Gamma-range mode: the allowable axial differential expansions at the
-// corroded thickness, found by steps of 0.001 in (US units) up and down
-// from 0; the front tubesheet's operating cases of pass 1 then carry the
-// positive limit. Without a thickness on components 11 and 12: Warning 796.
+// thickness of each pass (array 27 and 28 of component 128 for the corroded
+// pass, 129 for the new one), found by steps of 0.001 in (US units) up and
+// down from 0; the front tubesheet's operating cases of pass 1 then carry
+// the positive limit, while the new condition keeps gamma from the
+// temperatures: case 7 of pass 2, L = 200 - 2 h (no tube projection, no
+// allowance in the new condition), gamma = (alpha_t (Tt - Ta) - alpha_s (Ts
+// - Ta)) L = 6.5e-6 ((220 - 70) - (200 - 70)) L = 1.3e-4 L.
 TEST_F(UhxFixedDesign, GammaRangeFindsBothLimits) {
     A(17, 128) = 2;
     A(31, 11) = 1;
     UhxFixedArgs a = args();
     B_UHX_FIXED(a);
-    const float positive = A(27, 128), negative = A(28, 128);
-    EXPECT_GT(positive, 0.0f);
-    EXPECT_LT(negative, 0.0f);
-    EXPECT_NEAR(positive / 0.001f, std::round(positive / 0.001f), 1e-2f);
-    EXPECT_NEAR(negative / 0.001f, std::round(negative / 0.001f), 1e-2f);
+    for (long long k : {128LL, 129LL}) {
+        const float positive = A(27, k), negative = A(28, k);
+        EXPECT_GT(positive, 0.0f) << k;
+        EXPECT_LT(negative, 0.0f) << k;
+        EXPECT_NEAR(positive / 0.001f, std::round(positive / 0.001f), 1e-2f) << k;
+        EXPECT_NEAR(negative / 0.001f, std::round(negative / 0.001f), 1e-2f) << k;
+    }
     const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
-    EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 1), positive);
+    EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 1), A(27, 128));
     EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 3, 1), 0.0f);  // a design case
+    EXPECT_NEAR(u.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 2), 1.3e-4f * (200 - 2 * u.thickness[0]),
+                1e-6f);
     EXPECT_FALSE(has_message(796));
 }
 
@@ -354,26 +362,6 @@ TEST_F(UhxFixedDesign, GammaRangeWithoutThicknessWarns) {
     B_UHX_FIXED(a);
     EXPECT_EQ(A(27, 128), 0.0f);
     EXPECT_TRUE(has_message(796));
-}
-
-// The new condition gets its own range (arrays 27 and 28 of component
-// 129) at its own thickness, while its design keeps gamma from the
-// temperatures: case 7 of pass 2, L = 200 - 2 h (no tube projection, no
-// allowance in the new condition), gamma = (alpha_t (Tt - Ta) - alpha_s (Ts
-// - Ta)) L = 6.5e-6 ((220 - 70) - (200 - 70)) L = 1.3e-4 L.
-TEST_F(UhxFixedDesign, GammaRangeOfTheNewCondition) {
-    A(17, 128) = 2;
-    A(31, 11) = 1;
-    UhxFixedArgs a = args();
-    B_UHX_FIXED(a);
-    const float positive = A(27, 129), negative = A(28, 129);
-    EXPECT_GT(positive, 0.0f);
-    EXPECT_LT(negative, 0.0f);
-    EXPECT_NEAR(positive / 0.001f, std::round(positive / 0.001f), 1e-2f);
-    EXPECT_NEAR(negative / 0.001f, std::round(negative / 0.001f), 1e-2f);
-    const float h = engine().uhx_fixed_results.thickness[0];
-    const float gamma = engine().uhx_fixed_results.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 2);
-    EXPECT_NEAR(gamma, 1.3e-4f * (200 - 2 * h), 1e-6f);
 }
 
 // The designed plate passes every check of the end of the run; one step
