@@ -206,6 +206,11 @@ TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
     EXPECT_NEAR(control.back(), 1.050206, 0.005 * 1.050206);
     EXPECT_EQ(r.find("Message,Warning; 151;"), std::string::npos) << r;
     EXPECT_EQ(r.find("Message,Warning; 769;"), std::string::npos) << r;
+    // The end of the run finds every UHX-13 check of the last design calls
+    // passed (the governing shell 55 167.51 <= SPS,s 60 000 above).
+    for (const char* n :
+         {" 776;", " 777;", " 780;", " 781;", " 782;", " 783;", " 784;", " 793;", " 876;"})
+        EXPECT_EQ(r.find(std::string("Message,Warning;") + n), std::string::npos) << n;
     EXPECT_GT(thk.front(), 0.9375);
     EXPECT_GE(thk.front() + 1e-6, control.front());
     EXPECT_GE(thk.back() + 1e-6, control.back());

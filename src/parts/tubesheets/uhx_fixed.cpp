@@ -14,6 +14,7 @@
 #include "parts/tubesheets/tubesheet_metal_temp.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_case.h"
+#include "parts/tubesheets/uhx_fixed_checks.h"
 #include "parts/tubesheets/uhx_fixed_cone.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
 #include "parts/tubesheets/uhx_fixed_joint.h"
@@ -366,7 +367,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.bolt_load = w.bolt_load;
     in.gamma =
         c <= 4 ? 0.0f : uhx13_gamma(w.alpha_t, w.t_tube, w.alpha_s, w.t_shell, w.ta, g.length);
-    if (w.gamma_range && g.pass == 1 && c >= 5) in.gamma = w.gamma_trial;
+    if (w.gamma_range && g.pass == w.gamma_pass && c >= 5) in.gamma = w.gamma_trial;
     if (g.kettle_ks > 0) {
         in.ks_given = g.kettle_ks;
         in.nu_s = g.kettle_nu;
@@ -557,37 +558,43 @@ void setup_messages(const FixedWork& w) {
 }
 
 // Gamma-range mode (component array 17 of component 128 = 2): at the
-// corroded thickness h the trial gamma of the operating cases rises by the
-// step from 0 until a check fails (allowable positive expansion: the last
-// passing value, array 27 of component 128), then falls from 0 likewise
-// (allowable negative expansion, array 28). The front tubesheet then runs
-// pass 1 with the positive limit, the rear with the negative one, when
-// found non-zero.
-void gamma_range(FixedWork& w, const UhxFixedArgs& a, float h) {
+// pass thickness h the trial gamma of the operating cases rises by the step
+// from 0 until a check fails (allowable positive expansion: the last
+// passing value, array 27 of component 128 for the corroded pass, 129 for
+// the new one), then falls from 0 likewise (allowable negative expansion,
+// array 28). The front tubesheet then runs the corroded pass with the
+// positive limit, the rear with the negative one, when found non-zero; the
+// new condition is designed with gamma from the temperatures and only
+// searched for its limits. False: no search (Warning 796).
+bool gamma_range(FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     if (!(A(31, 11) > 0) && !(A(31, 12) > 0)) {
         B_EMIT_MESSAGE(796, msg::WARNING, 0, 0);
-        return;
+        return false;
     }
     const float step = X(1) <= 1 ? 0.001f : 0.025f;
     FixedWork trial = w;
     trial.gamma_range = true;
+    trial.gamma_pass = pass;
     auto search = [&](float direction) {
         for (int n = 0; n < kMaxGammaSteps; ++n) {
             trial.gamma_trial = direction * step * static_cast<float>(n);
-            if (run_cases(trial, a, 1, h, false).any_failure)
+            if (run_cases(trial, a, pass, h, false).any_failure)
                 return trial.gamma_trial - direction * step;
         }
         return 0.0f;  // no limit within the search
     };
     const float positive = search(1);
     const float negative = search(-1);
-    A(27, 128) = positive;
-    A(28, 128) = negative;
+    const int component = pass == 2 ? 129 : 128;
+    A(27, component) = positive;
+    A(28, component) = negative;
     const float limit = w.side == 1 ? positive : negative;
-    if (limit != 0) {
+    if (pass == 1 && limit != 0) {
         w.gamma_range = true;
+        w.gamma_pass = 1;
         w.gamma_trial = limit;
     }
+    return true;
 }
 
 enum class CallEnd { Done, Restart, Stop };
@@ -613,11 +620,12 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     if (w.ss_rerun) h1 = std::max(h1, w.rerun_floor - w.ct - w.cs);
     PassOutcome p1, p2;
     const PassEnd end1 = design_pass(w, args, 1, h1, p1);
-    if (w.design && !w.ss_rerun && end1 == PassEnd::Done && A(17, 128) == 2)
-        gamma_range(w, args, h1);
+    const bool gamma_search = w.design && !w.ss_rerun && end1 == PassEnd::Done && A(17, 128) == 2 &&
+                              gamma_range(w, args, 1, h1);
     float h2 = w.user_thickness ? w.given : h1 + w.ct + w.cs;
     const PassEnd end2 =
         end1 == PassEnd::Done && w.design ? design_pass(w, args, 2, h2, p2) : PassEnd::Done;
+    if (gamma_search && end2 == PassEnd::Done) gamma_range(w, args, 2, h2);
     if (end1 == PassEnd::Limit || end2 == PassEnd::Limit) {
         // The thickness limit: stop the fixed-tubesheet work (message 786,
         // an error), or with input item 1376 = 1 go on with the rounded
@@ -718,6 +726,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     float max47_shell = 0, max47_channel = 0;
     allowables_4567(w, args, governing_pass, h_gov, max47_shell, max47_channel);
     const float tubes_max = finish_side_results(w.side, max47_shell, max47_channel);
+    fill_check_tables(w.side);
     const float h_control = governing_pass == 2 ? p2.h_control : p1.h_control;
     // The named results once, after the simply supported re-run when one
     // follows.

@@ -123,7 +123,7 @@ void band_case_input(const FixedWork& w, const PassGeometry& g, int c, Uhx13Inpu
     in.band_length = band_length(w, g.ds, g.length);
     in.shell_t_plain = g.ts_plain;
     in.shell_e_plain = w.set[set].es;
-    const bool trial_gamma = w.gamma_range && g.pass == 1;
+    const bool trial_gamma = w.gamma_range && g.pass == w.gamma_pass;
     if (c >= 5 && !trial_gamma && !(g.kettle_ks > 0))
         in.gamma = uhx13_band_gamma(w.alpha_t, w.t_tube, w.alpha_s, b.alpha, w.t_shell, w.ta,
                                     g.length, in.band_length);

@@ -61,10 +61,11 @@ struct FixedWork {
     bool kettle = false;  // shell type 60: B_SHELL_STIFFNESS gives Ks and gamma
     bool creep = false;   // a part in its time-dependent range: no plastic correction
     float cone_alpha = 0;  // half-apex angle of a conical channel (0: none)
-    // Gamma-range mode of the corroded pass: the operating cases take the
-    // trial gamma in place of the one from the temperatures.
+    // Gamma-range mode: the operating cases of `gamma_pass` take the trial
+    // gamma in place of the one from the temperatures.
     bool gamma_range = false;
     float gamma_trial = 0;
+    int gamma_pass = 1;  // the pass whose operating cases take the trial gamma
     UhxPressures p;
     std::array<float, kCases + 1> ps{}, pt{};
     std::array<bool, kCases + 1> skip{};

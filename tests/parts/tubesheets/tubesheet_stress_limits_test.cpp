@@ -187,5 +187,27 @@ TEST_F(TubesheetStressLimits, GivenThicknessStillFailingAfterThePasses) {
     expect_line("Message,Warning; 151;11;1.625000; 0;1.687500;");
 }
 
+// Note 795: the allowable axial differential expansions of both passes
+// (gamma-range search): positive 0.180 in (corroded) and 0.205 in (new),
+// negative -0.150 in and -0.125 in. A18(128) = min(0.180, 0.205) = 0.180,
+// A19(128) = max(-0.150, -0.125) = -0.125: the note with -0.125 and 0.180.
+// Without the new condition's limits min(0.180, 0) = 0: no note.
+TEST_F(TubesheetStressLimits, NoteOfTheExpansionRangeOfBothPasses) {
+    A(27, 128) = 0.180f;
+    A(28, 128) = -0.150f;
+    TubesheetCall first;
+    EXPECT_FALSE(tubesheet_stress_limits(first, false));
+    EXPECT_EQ(A(18, 128), 0.0f);
+    EXPECT_FALSE(emitted(0, 795));
+
+    A(27, 129) = 0.205f;
+    A(28, 129) = -0.125f;
+    TubesheetCall second;
+    EXPECT_FALSE(tubesheet_stress_limits(second, false));
+    EXPECT_EQ(A(18, 128), 0.180f);
+    EXPECT_EQ(A(19, 128), -0.125f);
+    expect_line("Message,Note; 795; 0;-0.125000; 0;0.180000;");
+}
+
 }  // namespace
 }  // namespace hx

@@ -16,6 +16,7 @@
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/uhx_fixed.h"
 #include "parts/tubesheets/within_tolerance.h"
+#include "run/end_of_run_checks.h"
 #include "run/record_store.h"
 
 namespace hx {
@@ -328,22 +329,30 @@ TEST_F(UhxFixedDesign, MethodThreeThickensTheChannel) {
 }
 
 // Gamma-range mode: the allowable axial differential expansions at the
-// corroded thickness, found by steps of 0.001 in (US units) up and down
-// from 0; the front tubesheet's operating cases of pass 1 then carry the
-// positive limit. Without a thickness on components 11 and 12: Warning 796.
+// thickness of each pass (array 27 and 28 of component 128 for the corroded
+// pass, 129 for the new one), found by steps of 0.001 in (US units) up and
+// down from 0; the front tubesheet's operating cases of pass 1 then carry
+// the positive limit, while the new condition keeps gamma from the
+// temperatures: case 7 of pass 2, L = 200 - 2 h (no tube projection, no
+// allowance in the new condition), gamma = (alpha_t (Tt - Ta) - alpha_s (Ts
+// - Ta)) L = 6.5e-6 ((220 - 70) - (200 - 70)) L = 1.3e-4 L.
 TEST_F(UhxFixedDesign, GammaRangeFindsBothLimits) {
     A(17, 128) = 2;
     A(31, 11) = 1;
     UhxFixedArgs a = args();
     B_UHX_FIXED(a);
-    const float positive = A(27, 128), negative = A(28, 128);
-    EXPECT_GT(positive, 0.0f);
-    EXPECT_LT(negative, 0.0f);
-    EXPECT_NEAR(positive / 0.001f, std::round(positive / 0.001f), 1e-2f);
-    EXPECT_NEAR(negative / 0.001f, std::round(negative / 0.001f), 1e-2f);
+    for (long long k : {128LL, 129LL}) {
+        const float positive = A(27, k), negative = A(28, k);
+        EXPECT_GT(positive, 0.0f) << k;
+        EXPECT_LT(negative, 0.0f) << k;
+        EXPECT_NEAR(positive / 0.001f, std::round(positive / 0.001f), 1e-2f) << k;
+        EXPECT_NEAR(negative / 0.001f, std::round(negative / 0.001f), 1e-2f) << k;
+    }
     const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
-    EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 1), positive);
+    EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 1), A(27, 128));
     EXPECT_FLOAT_EQ(u.at(UHX_FIXED_RESULTS::Gamma, 1, 3, 1), 0.0f);  // a design case
+    EXPECT_NEAR(u.at(UHX_FIXED_RESULTS::Gamma, 1, 7, 2), 1.3e-4f * (200 - 2 * u.thickness[0]),
+                1e-6f);
     EXPECT_FALSE(has_message(796));
 }
 
@@ -353,6 +362,54 @@ TEST_F(UhxFixedDesign, GammaRangeWithoutThicknessWarns) {
     B_UHX_FIXED(a);
     EXPECT_EQ(A(27, 128), 0.0f);
     EXPECT_TRUE(has_message(796));
+}
+
+// The designed plate passes every check of the end of the run; one step
+// thinner, given, fails a check of the analysis, and the end of the run
+// reports each failing check with the largest stress and the largest
+// allowable among its violations: tubesheet bending 783, shear 784 (front
+// tubesheet), shell 793, channel 780.
+TEST_F(UhxFixedDesign, EndOfRunChecksReadTheFinalRun) {
+    UhxFixedArgs a = args();
+    B_UHX_FIXED(a);
+    B_END_RUN_CHECKS();
+    for (int n : {776, 777, 780, 781, 782, 783, 784, 793, 876})
+        EXPECT_FALSE(test::emitted_any(n)) << n;
+    const float designed = a.thickness_used;
+    UhxFixedArgs b = args();
+    b.given_thickness = designed - 0.0625f;
+    B_UHX_FIXED(b);
+    B_END_RUN_CHECKS();
+    using F = FIXED_TS_RESULTS;
+    struct Check {
+        int number;
+        F::Array value, allowable;
+    };
+    int failing = 0;
+    for (const Check& k :
+         {Check{783, F::Sigma, F::SigmaAllowable}, Check{784, F::Tau, F::TauAllowable},
+          Check{793, F::SigmaS, F::ShellAllowable}, Check{780, F::SigmaC, F::ChannelAllowable}}) {
+        float stress = 0, allowable = 0;
+        const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+        for (int pass = 1; pass <= 2; ++pass)
+            for (int c = 1; c <= 13; ++c) {
+                const float v = std::abs(f.at(k.value, 1, c, pass));
+                const float lim = f.at(k.allowable, 1, c, pass);
+                if (v > lim) {
+                    stress = std::max(stress, v);
+                    allowable = std::max(allowable, lim);
+                }
+            }
+        const test::Message m = message(k.number);
+        if (stress > 0) {
+            ++failing;
+            EXPECT_EQ(m.value1, stress) << k.number;
+            EXPECT_EQ(m.value2, allowable) << k.number;
+        } else {
+            EXPECT_EQ(m.number, 0) << k.number;
+        }
+    }
+    EXPECT_GT(failing, 0);
 }
 
 // Thickness limit 10 x the TEMA thickness 0.05 = 0.5 in: with input item
