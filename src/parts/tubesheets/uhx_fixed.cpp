@@ -362,7 +362,9 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.hemispherical_channel = ZTYP(w.side == 2 ? 3 : 2) == 33;
     in.cone_alpha = w.cone_alpha;
     in.kj = w.kj;
-    in.dj = g.ds;
+    in.dj = joint_inside_diameter(g.pass, g.ds);
+    in.j96_percent = j96_percentage();
+    if (in.j96_percent > 0) in.j96_diameter = (1 - in.j96_percent / 100) * g.ds;
     in.gamma_b = w.gamma_b;
     in.bolt_load = w.bolt_load;
     in.gamma =

@@ -296,10 +296,12 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     const float plate = safe_div(6 * (1 - nu * nu), r.e_star) * ao * ao * ao / (h * h * h);
     const float k_sps = in.sps_factor > 0 ? in.sps_factor : 3.0f;
     if (in.ts > 0) {
-        const float ring = (2 * in.a_s + in.ts) * in.ts;
+        // Mean diameter 2 as + ts; a type-96 joint carries the axial load
+        // on its reduced diameter.
+        const float dm = in.j96_diameter > 0 ? in.ts + in.j96_diameter : 2 * in.a_s + in.ts;
+        const float ring = dm * in.ts;
         r.sigma_sm = safe_div(in.a_s * in.a_s * pt, ring) +
                      safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe), ring);
-        const float dm = 2 * in.a_s + in.ts;
         r.shell_axial =
             safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe) + in.a_s * in.a_s * pt, dm * in.ts);
         float edge = r.beta_s * r.delta_s * ps;

@@ -52,6 +52,10 @@ struct Uhx13Input {
     float cone_alpha = 0;
     // Expansion joint: axial rigidity Kj (0: none) and inside diameter Dj.
     float kj = 0, dj = 0;
+    // Type-96 joint: the percentage p and the reduced diameter (1 - p/100)
+    // Ds that takes the place of Ds in the shell's membrane and axial
+    // stresses (0: no such joint).
+    float j96_percent = 0, j96_diameter = 0;
     // gamma_b = (Gc - C), (Gc - G1), (Gc - Gs) over Do by configuration.
     float gamma_b = 0;
     float bolt_load = 0;  // W* of the case

@@ -301,6 +301,8 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(279, std::min({0.0f, r.sigma_t, r.sigma_t_min, r.sigma_t_max}));
     put(280, r.tube_load);
     put(281, r.tube_load);
+    put(282, in.j96_diameter);
+    put(283, in.j96_percent);
     put(284, r.kw);
     put(285, r.zm * (r.rho_s - 1) + r.zw);
     put(286, r.zv * (r.rho_s - 1) + r.zd);

@@ -31,6 +31,21 @@ void sweep_case_input(const FixedWork& w, int sweep, int c, Uhx13Input& in) {
     in.flexible_joint_as_pe = X(1610) != 2;
 }
 
+float joint_inside_diameter(int pass, float ds) {
+    const EXJ_DIAMETERS& d = engine().exj_diameters;
+    const float outer = pass == 1 ? d.word(4) : d.word(3);
+    const float shell = pass == 1 ? d.word(1) : d.word(2);
+    if (outer > 0) return outer;
+    return shell > 0 ? shell : ds;
+}
+
+float j96_percentage() {
+    const int k = component_exists(116) ? 116 : 115;
+    if (!component_exists(k) || ZTYP(k) != 96) return 0;
+    const float given = X(1715);
+    return given > 0 && given <= 100 ? given : 33.333336f;
+}
+
 JointDisplacement joint_displacement(const FixedWork& w, const Uhx13Input& in,
                                      const Uhx13Result& r) {
     JointDisplacement d;
@@ -41,7 +56,9 @@ JointDisplacement joint_displacement(const FixedWork& w, const Uhx13Input& in,
     const float shell = jks != 0 ? r.sigma_sm * area / jks : 0.0f;
     const float joint = kj > 0 ? in.ps * kPiOver8 * (in.dj * in.dj - ds * ds) / kj : 0.0f;
     const float item = X(1377);
-    if (item < 3 || item == 8 || item == 9) {
+    if (in.j96_diameter > 0) {
+        d.dj = kj > 0 ? area * r.shell_axial / kj : 0.0f;
+    } else if (item < 3 || item == 8 || item == 9) {
         float thermal = 0;
         if (in.load_case >= 5) {
             const float l = in.tube_length, l1 = in.band_length;

@@ -29,6 +29,19 @@ bool sweep_case_differs(const FixedWork& w, int sweep, int c);
 // 2, the radial expansion option).
 void sweep_case_input(const FixedWork& w, int sweep, int c, Uhx13Input& in);
 
+// Inside diameter Dj of the expansion joint (EXJ_DIAMETERS): pass 1
+// (corroded) the outer cylinder's corroded inside diameter, else the shell's
+// corroded one; pass 2 (new) the outer cylinder's new inside diameter, else
+// the shell's new one. Ds when neither is known (no joint designed), which
+// leaves P's and Pe' with no joint term.
+float joint_inside_diameter(int pass, float ds);
+
+// Percentage of the type-96 joint (component 116, else 115, with a material
+// and type 96) by which the shell diameter is reduced for its membrane
+// stress: input item 1715 when in (0, 100], else 33.333336; 0 without such
+// a joint.
+float j96_percentage();
+
 // Axial displacement of the expansion joint in the case, with n
 // convolutions (ZDIMI of component 117, 1 when not positive), Ks' and ts'
 // the band's with a band, the thermal term alpha_s,m (Ts - Ta) L (with a
@@ -39,7 +52,10 @@ void sweep_case_input(const FixedWork& w, int sweep, int c, Uhx13Input& in);
 //   else: dj = (1/n)(sigma_s,m pi ts' (ts' + Ds)/(J Ks') + Ps (pi/8)(Dj^2 -
 //     Ds^2)/Kj);
 // and the report's term sigma_s,m pi ts' (Ds + ts')/(n Kj). Terms over Kj
-// are 0 without a joint rigidity.
+// are 0 without a joint rigidity. A type-96 joint (`Uhx13Input::
+// j96_diameter` > 0) takes dj = A_s sigma_ax/Kj, with A_s = pi ts' (Ds +
+// ts') the shell's cross-section and sigma_ax the axial shell stress over
+// the reduced diameter.
 struct JointDisplacement {
     float dj = 0, term = 0;
 };

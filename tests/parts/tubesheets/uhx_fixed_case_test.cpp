@@ -557,5 +557,30 @@ TEST(UhxFixedFlexibleJoint, NoPePrimeWithoutPressure) {
     EXPECT_EQ(r.pe_prime, 0.0f);
     EXPECT_EQ(r.pe, 0.0f);
 }
+
+// A type-96 joint (item 1715 = 25 %): the shell's membrane and axial
+// stresses take ts + (1 - 25/100) Ds = 0.5 + 23.25 = 23.75 in place of 2 as
+// + ts = 31.5. Case 3 with Pe = Pe' = -320.83333 psi (above):
+//   as^2 Pt + ao^2 ((rho_s^2 - 1)(Ps - Pt) + Pe) = 72075 + 225 (-10.166667
+//   - 320.83333) = 72075 - 74475 = -2400
+//   sigma_s,m = sigma_ax = -2400/(23.75 x 0.5) = -202.10526 psi
+// (-2400/15.75 = -152.381 psi without it). With an allowable axial
+// compression of 180 psi the shell fails in compression (flag 7) only with
+// the reduced diameter.
+TEST(UhxFixedFlexibleJoint, TypeNinetySixJointReducedDiameter) {
+    Uhx13Input in = configuration_a(3, 150, 300);
+    in.dj = 33;
+    in.flexible_joint = in.flexible_joint_as_pe = true;
+    in.shell_compressive = 180;
+    const Uhx13Result plain = uhx13_case(in);
+    test::expect_hand_value(plain.shell_axial, -152.38095);
+    EXPECT_FALSE(plain.shell_compression);
+    in.j96_percent = 25;
+    in.j96_diameter = 23.25f;
+    const Uhx13Result r = uhx13_case(in);
+    test::expect_hand_value(r.sigma_sm, -202.10526);
+    test::expect_hand_value(r.shell_axial, -202.10526);
+    EXPECT_TRUE(r.shell_compression);
+}
 }  // namespace
 }  // namespace hx

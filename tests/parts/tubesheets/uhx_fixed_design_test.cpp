@@ -819,6 +819,73 @@ TEST_F(UhxFixedDesign, FlexibleJointSweepTakesPePrime) {
     EXPECT_FLOAT_EQ(record_word(120, 263), static_cast<float>(u.governing_sweep[0]));
 }
 
+// Dj is the joint's inside diameter from EXJ_DIAMETERS, not Ds: the
+// corroded pass takes the outer cylinder's corroded ID (word 4, 33 in), the
+// new pass its new ID (word 3, 34 in). Ds = 31, Do = 30 in, rho_s^2 =
+// 1.0677778 as above:
+//   pass 1: (Dj/Do)^2 = 1089/900 = 1.21, Pe' = Ps (1 - (1.0677778 +
+//     1.21)/2) - Pt = -0.1388889 Ps - Pt: case 2 (Ps = 150): -20.833333,
+//     case 3 (150, 300): -320.83333 psi;
+//   pass 2: (Dj/Do)^2 = 1156/900 = 1.2844444, Pe' = -0.1761111 Ps - Pt:
+//     case 2: -26.416667, case 3: -326.41667 psi;
+//   case 1 (Ps = 0): -300 psi in both.
+TEST_F(UhxFixedDesign, FlexibleJointTakesTheJointInsideDiameter) {
+    ZMAT(117) = 1109;
+    ZTYP(117) = 91;
+    A(16, 119) = 2;
+    EXJ_DIAMETERS& d = engine().exj_diameters;
+    d.word(1) = d.word(2) = 31;
+    d.word(3) = 34;
+    d.word(4) = 33;
+    UhxFixedArgs a = args();
+    a.given_thickness = 3;
+    B_UHX_FIXED(a);
+    using U = UHX_FIXED_RESULTS;
+    const U& u = engine().uhx_fixed_results;
+    const double pe_prime[2][3] = {{-300.0, -20.833333, -320.83333},
+                                   {-300.0, -26.416667, -326.41667}};
+    for (int pass = 1; pass <= 2; ++pass)
+        for (int c = 1; c <= 3; ++c) {
+            SCOPED_TRACE(testing::Message() << "case " << c << " pass " << pass);
+            test::expect_hand_value(u.at(U::PePrime, 1, c, pass, 2), pe_prime[pass - 1][c - 1]);
+            test::expect_hand_value(u.at(U::Pe, 1, c, pass, 2), pe_prime[pass - 1][c - 1]);
+        }
+}
+
+// A type-96 joint (component 116, item 1715 = 25 %): record words 282 =
+// (1 - 25/100) Ds = 0.75 x 31 = 23.25 in and 283 = 25; the shell's membrane
+// stress of every case is taken over (ts + 23.25) ts = 11.875 in2 in place
+// of (2 as + ts) ts = 31.5 x 0.5 = 15.75 in2 while Pe stays (it does not
+// depend on the shell stresses): sigma_s,m grows by 15.75/11.875 =
+// 1.3263158.
+TEST_F(UhxFixedDesign, TypeNinetySixJointReducesTheShellDiameter) {
+    using F = FIXED_TS_RESULTS;
+    const F& f = engine().fixed_ts_results;
+    UhxFixedArgs a = args();
+    a.given_thickness = 3;
+    B_UHX_FIXED(a);
+    std::array<float, 14> plain{}, pe{};
+    for (int c = 1; c <= 13; ++c) {
+        plain[static_cast<std::size_t>(c)] = f.at(F::SigmaSm, 1, c, 1, 1);
+        pe[static_cast<std::size_t>(c)] = f.at(F::Pe, 1, c, 1, 1);
+    }
+    EXPECT_EQ(record_word(120, 282), 0.0f);
+    ZMAT(116) = 1109;
+    ZTYP(116) = 96;
+    X(1715) = 25;
+    B_UHX_FIXED(a);
+    EXPECT_FLOAT_EQ(record_word(120, 282), 23.25f);
+    EXPECT_FLOAT_EQ(record_word(120, 283), 25.0f);
+    for (int c : {1, 2, 3, 5, 7}) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        const auto i = static_cast<std::size_t>(c);
+        EXPECT_EQ(f.at(F::Pe, 1, c, 1, 1), pe[i]);
+        EXPECT_GT(std::abs(plain[i]), 1.0f);
+        EXPECT_NEAR(f.at(F::SigmaSm, 1, c, 1, 1), plain[i] * 1.3263158,
+                    1e-5 * std::abs(plain[i]) + 1e-3);
+    }
+}
+
 // With the radial expansion option (input item 1610 = 2) Pe' is kept for
 // the report only: sweep 2 repeats sweep 1's Pe.
 TEST_F(UhxFixedDesign, FlexibleJointWithRadialOptionKeepsPe) {

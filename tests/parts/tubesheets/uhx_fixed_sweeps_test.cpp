@@ -105,5 +105,69 @@ TEST_F(UhxJointDisplacement, ServerTakesCasesOneTwoAndEight) {
     send_joint_displacements(2, 2);
     EXPECT_EQ(e.exjsrv_inputs.real(18), 3.0);
 }
+
+// A type-96 joint carries the shell's axial force on its reduced diameter:
+// dj = A_s sigma_ax/Kj with A_s = pi ts (Ds + ts) = 49.480084 in2, here
+// sigma_ax = -800 psi and Kj = 2e5 lbf/in: dj = -39584.067/2e5 = -0.1979203
+// in, for every case and without the convolution count (n = 2 here); the
+// report term stays sigma_s,m A_s/(n Kj) = 0.1237002. No joint rigidity:
+// dj = 0.
+TEST_F(UhxJointDisplacement, TypeNinetySixJointFromTheAxialStress) {
+    in.j96_diameter = 23.25f;
+    r.shell_axial = -800;
+    for (int c : {3, 7}) {
+        in.load_case = c;
+        const JointDisplacement d = joint_displacement(w, in, r);
+        test::expect_hand_value(d.dj, -0.1979203);
+        test::expect_hand_value(d.term, 0.1237002);
+    }
+    in.kj = 0;
+    EXPECT_EQ(joint_displacement(w, in, r).dj, 0.0f);
+}
+
+// Dj of the case from EXJ_DIAMETERS (1 shell ID corroded, 2 shell ID new,
+// 3 outer-cylinder ID new, 4 outer-cylinder ID corroded): the corroded pass
+// takes word 4, else word 1; the new pass word 3, else word 2; Ds when the
+// joint gave no diameter.
+TEST_F(UhxJointDisplacement, JointInsideDiameterByPass) {
+    const struct {
+        float w1, w2, w3, w4;
+        double pass1, pass2;
+    } rows[] = {{30.875f, 31, 34, 34.25f, 34.25, 34},
+                {30.875f, 31, 0, 0, 30.875, 31},
+                {0, 0, 0, 0, 31.5, 31.5}};
+    EXJ_DIAMETERS& d = engine().exj_diameters;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "words " << row.w1 << " " << row.w3);
+        d.word(1) = row.w1;
+        d.word(2) = row.w2;
+        d.word(3) = row.w3;
+        d.word(4) = row.w4;
+        EXPECT_EQ(joint_inside_diameter(1, 31.5f), static_cast<float>(row.pass1));
+        EXPECT_EQ(joint_inside_diameter(2, 31.5f), static_cast<float>(row.pass2));
+    }
+}
+
+// The type-96 percentage: input item 1715 when in (0, 100], else 33.333336;
+// the joint is component 116 when it has a material, else 115; 0 without a
+// type-96 joint.
+TEST_F(UhxJointDisplacement, TypeNinetySixPercentage) {
+    EXPECT_EQ(j96_percentage(), 0.0f);
+    ZMAT(115) = 1109;
+    ZTYP(115) = 96;
+    X(1715) = 25;
+    EXPECT_EQ(j96_percentage(), 25.0f);
+    for (float given : {0.0f, -5.0f, 100.5f}) {
+        X(1715) = given;
+        EXPECT_EQ(j96_percentage(), 33.333336f) << given;
+    }
+    X(1715) = 100;
+    EXPECT_EQ(j96_percentage(), 100.0f);
+    ZMAT(116) = 1109;
+    ZTYP(116) = 94;
+    EXPECT_EQ(j96_percentage(), 0.0f);
+    ZTYP(116) = 96;
+    EXPECT_EQ(j96_percentage(), 100.0f);
+}
 }  // namespace
 }  // namespace hx
