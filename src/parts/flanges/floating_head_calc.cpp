@@ -747,6 +747,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     XFL(271) = ca.co;
     XFL(272) = ca.ci;
     fh.flange_allowance = ca.cf;
+    fh.flange_bore = j.bore;
     fh.report(16) = ca.cf;
     fh.report(17) = XFL(xfl::THICKNESS) + ca.cf;
     FH(fhd::CORRODED_OD) = a_corroded;

@@ -269,6 +269,8 @@ void B_IFHFL() {
     float flange_od = 0;
     const bool designed = B_SIFHF(w, flange_od, IfhCoverRecord{fh.dish, fh.dish2});
     fh.flange_od = flange_od;
+    // The bore the flange was designed on (new).
+    const float designed_bore = fh.flange_bore;
     if (!designed || !(flange_od > 0) || !(XFL(xfl::THICKNESS) > 0)) {
         // The calculation gave no design (its message names why): nothing
         // is written back and no record is stored.
@@ -437,7 +439,9 @@ void B_IFHFL() {
         // thickness is handed in: the calculation takes the allowance off
         // once where the flange is rated corroded.
         w(52) = g > 0 ? g : ZTKS(18) - ZDIMB(18);
-        w(46) = cover_type == 5 ? ZDIMA(18) : dish(5) - 2 * dish(4);
+        // A spherical dish sits in the bore the flange was designed on; the
+        // flange cell holds the dish's outside diameter, not that bore.
+        w(46) = cover_type == 5 ? designed_bore : dish(5) - 2 * dish(4);
         A(16, 192) = w(46);
         cell_words(w);
         w(44) = 0;
