@@ -32,6 +32,13 @@ float up(float x) {
     return B_ROUND_TO_STEP(x, 1, RC(1));
 }
 
+// What the backing ring's thickness carries over its net thickness: the
+// allowance sum A2 on a tapered ring (kinds 3 and 4), else the larger of the
+// facing (R2 for kind 5) and A2/2 on the tubesheet face and A2/2 on the other.
+float ring_allowance(int kind, float facing, float a2) {
+    return kind == 3 || kind == 4 ? a2 : std::max(facing, a2 / 2) + a2 / 2;
+}
+
 // Room temperature of the job: 70 F, its Celsius value in a Celsius job,
 // 20 C under the code option 2 and above.
 float room_temperature() {
@@ -393,9 +400,7 @@ void B_IFHFL() {
         }
         if (ZTYP(25) == 2) q = ring_w / 2;
         ZDIMJ(25) = q;
-        if (!(ZTKS(25) > 0)) {
-            ZTKS(25) = k == 3 || k == 4 ? up(q + a2) : up(q + std::max(ZDIMB(25), a2 / 2) + a2 / 2);
-        }
+        if (!(ZTKS(25) > 0)) ZTKS(25) = up(q + ring_allowance(k, ZDIMB(25), a2));
         ZDIMI(25) = q;
         if (ZTYP(25) == 2) ZDIMH(25) = q;
         const float need = (ZTYP(25) == 2 && A(16, 25) > 0 ? ring_w : q) + a2;
@@ -464,6 +469,9 @@ void B_IFHFL() {
         w(4) = ZNO(125);
         w(58) = ZDIMH(128) != 0 ? ZDIMH(128) : ZNO(125);
         w(76) = 2;
+        // Corroded, the ring is rated without the allowance its thickness
+        // carries.
+        if (split) w(77) -= ring_allowance(trunc_to_int(ZNO(25)), ZDIMB(25), a2);
         clear_xfl();
         const bool hot = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
         if (dish(15) == 1) dish(15) = 5;

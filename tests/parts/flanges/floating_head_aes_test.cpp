@@ -286,5 +286,31 @@ TEST_F(AesFloatingHead, FlangeRatedAtItsDesignedThickness) {
     EXPECT_FLOAT_EQ(A(16, 192), 564.0f);  // the bore the ratings used
 }
 
+// The backing ring (component 25) rated in the two rating passes, the loose
+// ring of Appendix 2 at its thickness: MAWP = Sr (t/u)^2 / (Y f M / (Bi P)),
+// f = 2, u = 1 (one split ring), M the largest of Mo, Mo' and the seating
+// moments. ZTKS(25) = 78 + max(facing 5, A2/2 = 3) + A2/2 = 86. P = 1.6,
+// Sr = 137.895 MPa both temperatures, C = 618, Dt = 590, b = 4.7625, m = 3,
+// W = 615 196; Gr = (Dt + Bi)/2, hG = (C - Gr)/2, hD = (C - Bi)/2.
+//   At 150 C, corroded, the ring less the allowance it carries, 86 - 8 = 78
+//   mm, on Ao = 657, Bi = 570 (K = 1.152632, Y = 13.7228): Gr = 580,
+//   hG = 19, Ms2 = 19 x 615 198 = 11 688 755 the largest:
+//     MAWP = 137.895 x 78^2 / (13.7228 x 2 x 11 688 755 / (570 x 1.6))
+//          = 2.3850 MPa (at the full 86 mm it was 2.8993).
+//   New and cold (21.1 C), 86 mm on Ao = 663, Bi = 564 (K = 1.175532,
+//   Y = 12.0857): Gr = 577, hG = 20.5, hD = 27, HD = 399 732, H = 418 372,
+//   HT = 18 640, Hp = 82 877: Mo = 399 732 x 27 + (82 877 + 18 640) x 20.5
+//   = 12 873 860 the largest:
+//     MAWP = 137.895 x 86^2 / (12.0857 x 2 x 12 873 857 / (564 x 1.6))
+//          = 2.9576 MPa.
+TEST_F(AesFloatingHead, RingRatedLessItsAllowanceWhereCorroded) {
+    EXPECT_FLOAT_EQ(ZTKS(25), 86.0f);
+    MAWP_RECORD& r = engine().mawp;
+    EXPECT_FLOAT_EQ(r.value(1, 25), 150.0f);
+    EXPECT_NEAR(r.value(3, 25), 2.3850, 1e-3);
+    EXPECT_NEAR(r.value(4, 25), 21.1111, 1e-3);
+    EXPECT_NEAR(r.value(6, 25), 2.9576, 1e-3);
+}
+
 }  // namespace
 }  // namespace hx
