@@ -449,7 +449,8 @@ void B_IFHFL() {
         w(46) = cover_type == 5 ? designed_bore : dish(5) - 2 * dish(4);
         A(16, 192) = w(46);
         cell_words(w);
-        w(44) = 0;
+        // The flange keeps the type it was designed as (word 44 stays ZTYP
+        // of 18): a welded cover's flange is rated as that type.
         w(47) = a;
         w(58) = w(4);
         w(76) = 1;

@@ -30,6 +30,7 @@ class AesFloatingHeadCalc : public test::SampleJobRun {
         run_calculation("aes-floating-si.KMT");
         args = engine().float_head.args;
         for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
+        args(ifh::FLANGE_TYPE) = 15;  // an integral flange of Appendix 2
         args(ifh::PASS) = 0;
         clear_xfl();
     }
@@ -314,6 +315,15 @@ TEST_F(AesFloatingHeadCalc, DriverWithAWeldedCover) {
     EXPECT_FLOAT_EQ(ZTKS(18), word(18, 31) + 8);
     EXPECT_FLOAT_EQ(r.value(1, 18), 150.0f);
     EXPECT_FALSE(test::emitted(264));
+    // The rating passes rate the flange as the type it was designed as,
+    // ZTYP(18) = 11: corroded at design temperature on its designed 58 mm
+    // the rating repeats the design check, so its MAWP is the design's.
+    // Rated as type 15 it was 2.0395 MPa against the design's 2.0039.
+    EXPECT_FLOAT_EQ(ZTYP(18), 11.0f);
+    EXPECT_FLOAT_EQ(word(18, 31), 58.0f);
+    EXPECT_FLOAT_EQ(word(18, xfl::TYPE_CODE), 11.0f);
+    EXPECT_NEAR(word(18, xfl::MAWP), 2.0039, 1e-3);
+    EXPECT_NEAR(r.value(3, 18), word(18, xfl::MAWP), 1e-5);
 }
 
 // A tapered ring of kind 4: its rigidity check starts from the rounded
