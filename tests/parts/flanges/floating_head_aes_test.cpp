@@ -42,6 +42,15 @@ class AesFloatingHead : public test::SampleJobRun {
         SampleJobRun::SetUp();
         run_calculation("aes-floating-si.KMT");
     }
+    // The two rating passes of a component: at 150 C corroded and at 70 F =
+    // 21.1 C new, each within 0.001 MPa of its hand value.
+    static void expect_ratings(int component, float hot, float cold) {
+        MAWP_RECORD& r = engine().mawp;
+        EXPECT_FLOAT_EQ(r.value(1, component), 150.0f);
+        EXPECT_NEAR(r.value(3, component), hot, 1e-3);
+        EXPECT_NEAR(r.value(4, component), 21.1111, 1e-3);
+        EXPECT_NEAR(r.value(6, component), cold, 1e-3);
+    }
 };
 
 // Layout and Appendix 2 bolt loads of the floating-head joint, by hand.
@@ -278,11 +287,7 @@ TEST_F(AesFloatingHead, FlangeRatedAtItsDesignedThickness) {
     EXPECT_FLOAT_EQ(word(18, 31), 62.0f);
     EXPECT_NEAR(ZDIMF(6), 13.0942, 1e-3);
     EXPECT_FLOAT_EQ(ZTKS(18), 70.0f);
-    MAWP_RECORD& r = engine().mawp;
-    EXPECT_FLOAT_EQ(r.value(1, 18), 150.0f);
-    EXPECT_NEAR(r.value(3, 18), 3.5737, 1e-3);
-    EXPECT_NEAR(r.value(4, 18), 21.1111, 1e-3);
-    EXPECT_NEAR(r.value(6, 18), 3.8783, 1e-3);
+    expect_ratings(18, 3.5737f, 3.8783f);
     EXPECT_FLOAT_EQ(A(16, 192), 564.0f);  // the bore the ratings used
 }
 
@@ -301,15 +306,11 @@ TEST_F(AesFloatingHead, FlangeRatedAtItsDesignedThickness) {
 //   Y = 12.0857): Gr = 577, hG = 20.5, hD = 27, HD = 399 732, H = 418 372,
 //   HT = 18 640, Hp = 82 877: Mo = 399 732 x 27 + (82 877 + 18 640) x 20.5
 //   = 12 873 860 the largest:
-//     MAWP = 137.895 x 86^2 / (12.0857 x 2 x 12 873 857 / (564 x 1.6))
+//     MAWP = 137.895 x 86^2 / (12.0857 x 2 x 12 873 860 / (564 x 1.6))
 //          = 2.9576 MPa.
 TEST_F(AesFloatingHead, RingRatedLessItsAllowanceWhereCorroded) {
     EXPECT_FLOAT_EQ(ZTKS(25), 86.0f);
-    MAWP_RECORD& r = engine().mawp;
-    EXPECT_FLOAT_EQ(r.value(1, 25), 150.0f);
-    EXPECT_NEAR(r.value(3, 25), 2.3850, 1e-3);
-    EXPECT_NEAR(r.value(4, 25), 21.1111, 1e-3);
-    EXPECT_NEAR(r.value(6, 25), 2.9576, 1e-3);
+    expect_ratings(25, 2.3850f, 2.9576f);
 }
 
 }  // namespace
