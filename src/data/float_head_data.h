@@ -22,6 +22,7 @@ struct FLOAT_HEAD_DATA {
     float flange_od = 0;             // D, the flange outside diameter returned
     float ring_r1 = 0, ring_r2 = 0;  // R1 (backing-ring thickness), R2 (ring facing)
     float flange_allowance = 0;      // Af
+    float flange_bore = 0;           // the flange's new bore of the last calculation
     float warn903 = 0, warn903_value = 0;
     // The given cells of the floating head's components as its first call
     // of the run found them.

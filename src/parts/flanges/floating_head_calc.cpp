@@ -662,11 +662,13 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
             // Rigidity (Appendix 2-14, loose form) of the ring under the
             // moment it is designed for, f times the largest moment
             // (Appendix 2-13). The thickness checked is the ring's own, or
-            // the ring thickness given to the head less the ring allowance.
+            // the ring thickness given to the head less the ring allowance;
+            // a ring of kind 4 and above starts from its rounded bending
+            // thickness.
             const float kl = X(31) > 0 ? X(31) : 0.2f;
             const float e_ring = fetch_property(8, rmat, td) * 1.0e6f;
             const float tg = A(16, 25) > 0 ? A(16, 25) - si.corrosion : 0.0f;
-            const float t_checked = tg > 0 ? tg : ring_kind >= 4 ? 0.0f : ring_t;
+            const float t_checked = tg > 0 ? tg : ring_kind >= 4 ? rs.bending : ring_t;
             const RingRigidity rg =
                 ring_rigidity(r.f * r.largest_moment, e_ring, t_checked, r.k, kl, RC(1));
             const int rigidity_kind = X(1105) == 2 ? 2 : (X(1699) > 0 ? trunc_to_int(X(1699)) : 1);
@@ -747,6 +749,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     XFL(271) = ca.co;
     XFL(272) = ca.ci;
     fh.flange_allowance = ca.cf;
+    fh.flange_bore = j.bore;
     fh.report(16) = ca.cf;
     fh.report(17) = XFL(xfl::THICKNESS) + ca.cf;
     FH(fhd::CORRODED_OD) = a_corroded;

@@ -32,6 +32,13 @@ float up(float x) {
     return B_ROUND_TO_STEP(x, 1, RC(1));
 }
 
+// What the backing ring's thickness carries over its net thickness: the
+// allowance sum A2 on a tapered ring (kinds 3 and 4), else the larger of the
+// facing (R2 for kind 5) and A2/2 on the tubesheet face and A2/2 on the other.
+float ring_allowance(int kind, float facing, float a2) {
+    return kind == 3 || kind == 4 ? a2 : std::max(facing, a2 / 2) + a2 / 2;
+}
+
 // Room temperature of the job: 70 F, its Celsius value in a Celsius job,
 // 20 C under the code option 2 and above.
 float room_temperature() {
@@ -269,6 +276,8 @@ void B_IFHFL() {
     float flange_od = 0;
     const bool designed = B_SIFHF(w, flange_od, IfhCoverRecord{fh.dish, fh.dish2});
     fh.flange_od = flange_od;
+    // The bore the flange was designed on (new).
+    const float designed_bore = fh.flange_bore;
     if (!designed || !(flange_od > 0) || !(XFL(xfl::THICKNESS) > 0)) {
         // The calculation gave no design (its message names why): nothing
         // is written back and no record is stored.
@@ -391,9 +400,7 @@ void B_IFHFL() {
         }
         if (ZTYP(25) == 2) q = ring_w / 2;
         ZDIMJ(25) = q;
-        if (!(ZTKS(25) > 0)) {
-            ZTKS(25) = k == 3 || k == 4 ? up(q + a2) : up(q + std::max(ZDIMB(25), a2 / 2) + a2 / 2);
-        }
+        if (!(ZTKS(25) > 0)) ZTKS(25) = up(q + ring_allowance(k, ZDIMB(25), a2));
         ZDIMI(25) = q;
         if (ZTYP(25) == 2) ZDIMH(25) = q;
         const float need = (ZTYP(25) == 2 && A(16, 25) > 0 ? ring_w : q) + a2;
@@ -437,10 +444,13 @@ void B_IFHFL() {
         // thickness is handed in: the calculation takes the allowance off
         // once where the flange is rated corroded.
         w(52) = g > 0 ? g : ZTKS(18) - ZDIMB(18);
-        w(46) = cover_type == 5 ? ZDIMA(18) : dish(5) - 2 * dish(4);
+        // A spherical dish sits in the bore the flange was designed on; the
+        // flange cell holds the dish's outside diameter, not that bore.
+        w(46) = cover_type == 5 ? designed_bore : dish(5) - 2 * dish(4);
         A(16, 192) = w(46);
         cell_words(w);
-        w(44) = 0;
+        // The flange keeps the type it was designed as (word 44 stays ZTYP
+        // of 18): a welded cover's flange is rated as that type.
         w(47) = a;
         w(58) = w(4);
         w(76) = 1;
@@ -460,6 +470,9 @@ void B_IFHFL() {
         w(4) = ZNO(125);
         w(58) = ZDIMH(128) != 0 ? ZDIMH(128) : ZNO(125);
         w(76) = 2;
+        // Corroded, the ring is rated without the allowance its thickness
+        // carries.
+        if (split) w(77) -= ring_allowance(trunc_to_int(ZNO(25)), ZDIMB(25), a2);
         clear_xfl();
         const bool hot = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
         if (dish(15) == 1) dish(15) = 5;

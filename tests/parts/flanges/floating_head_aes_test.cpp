@@ -42,6 +42,15 @@ class AesFloatingHead : public test::SampleJobRun {
         SampleJobRun::SetUp();
         run_calculation("aes-floating-si.KMT");
     }
+    // The two rating passes of a component: at 150 C corroded and at 70 F =
+    // 21.1 C new, each within 0.001 MPa of its hand value.
+    static void expect_ratings(int component, float hot, float cold) {
+        MAWP_RECORD& r = engine().mawp;
+        EXPECT_FLOAT_EQ(r.value(1, component), 150.0f);
+        EXPECT_NEAR(r.value(3, component), hot, 1e-3);
+        EXPECT_NEAR(r.value(4, component), 21.1111, 1e-3);
+        EXPECT_NEAR(r.value(6, component), cold, 1e-3);
+    }
 };
 
 // Layout and Appendix 2 bolt loads of the floating-head joint, by hand.
@@ -246,40 +255,62 @@ TEST_F(AesFloatingHead, RigidityChecksTheGivenRingThickness) {
 }
 
 // The floating-head flange (ring flange of the dish, Appendix 1-6) rated in
-// the two rating passes at the thickness it was designed with. Design: T =
-// 46 mm by pressure, raised to 62 mm for rigidity; offset hr = hmax / 2 with
-// hmax = 62/2 - 1 - 6/(2 cos 38.0889) = 26.1883: hr = 13.0942 (ZDIMF(6));
-// ZTKS(18) = 62 + facing 5 + allowance 3 = 70. The rating passes take the
-// flange less its facing allowance, 65 mm, and the allowance 3 mm off once
-// where corroded. Their bore is the flange cell ZDIMA(18) = 594 (the dish's
-// outside diameter 570 + 2 x 12). P = 1.6 MPa, Wm1 = 506 801, H = 423 426,
-// HG = 83 375, G = 580.475, C = 618, hG = 18.7625, S = 137.895 MPa both
-// temperatures. MAWP = P t^2 / (2 t F + J(hr)), J(hr) = |Mo - Hr hr| / Mo x J:
-//   at 150 C, corroded: A = 657, B = 600, L + co = 459, tc = 6, t = 62:
-//     F = 1.6 x 600 x sqrt(4 x 459^2 - 600^2) / (8 x 137.895 x 57) = 10.6074;
-//     hD = 9, hT = 13.88125; HD = 452 390, HT = -28 964:
-//     Mo = 452 390 x 9 + 83 375 x 18.7625 - 28 964 x 13.88125 = 5 233 773;
-//     J = Mo / (S B) x (A + B)/(A - B) = 1395.00;
-//     beta = asin(600 / 924) = 40.4927 deg, Hr = HD cot beta = 529 818;
-//     J(hr) = |5 233 773 - 529 818 x 13.0942| / 5 233 773 x 1395.00 = 454.12;
-//     MAWP = 1.6 x 62^2 / (2 x 62 x 10.6074 + 454.12) = 3.4759 MPa
-//     (at 59 mm, the allowance taken twice, it was 3.2651);
-//   new and cold (21.1 C): A = 663, B = 594, L = 456, tc = 12, t = 65:
-//     F = 1.6 x 594 x sqrt(4 x 456^2 - 594^2) / (8 x 137.895 x 69) = 8.6406;
-//     hD = 12, hT = 15.38125; HD = 443 393, HT = -19 967: Mo = 6 577 938;
-//     J = 1462.99; beta = asin(594 / 924) = 40.0052 deg, Hr = 528 312;
-//     J(hr) = |6 577 938 - 528 312 x 13.0942| / 6 577 938 x 1462.99 = 75.59;
-//     MAWP = 1.6 x 65^2 / (2 x 65 x 8.6406 + 75.59) = 5.6387 MPa
-//     (at 59 mm: 5.0856).
+// the two rating passes at the thickness and on the bore it was designed
+// with. Design: T = 46 mm by pressure, raised to 62 mm for rigidity; offset
+// hr = hmax / 2 with hmax = 62/2 - 1 - 6/(2 cos 38.0889) = 26.1883: hr =
+// 13.0942 (ZDIMF(6)); ZTKS(18) = 62 + facing 5 + allowance 3 = 70. The
+// rating passes take the flange less its facing allowance, 65 mm, and the
+// allowance 3 mm off once where corroded. Their bore is the designed bore
+// 564 (570 corroded), not the flange cell ZDIMA(18) = 594 (the dish's
+// outside diameter 570 + 2 x 12). P = 1.6 MPa, H = 0.7854 G^2 P = 423 426,
+// HG = Hp = 83 376, G = 580.475, C = 618, hG = (C - G)/2 = 18.7625,
+// S = 137.895 MPa both temperatures; hD = (C - B)/2, hT = (hD + hG)/2,
+// HD = 0.7854 B^2 P, HT = H - HD, Mo = HD hD + HG hG + HT hT,
+// F = P B sqrt(4 L^2 - B^2) / (8 S (A - B)), J = Mo / (S B) x (A + B)/(A - B),
+// beta = asin(B / (2 L + tc)), Hr = HD cot beta, J(hr) = |Mo - Hr hr| / Mo x J,
+// MAWP = P t^2 / (2 t F + J(hr)):
+//   at 150 C, corroded: A = 657, B = 570, L + co = 459, tc = 6, t = 62:
+//     F = 1.6 x 570 x sqrt(4 x 459^2 - 570^2) / (8 x 137.895 x 87) = 6.8380;
+//     hD = 24, hT = 21.38125; HD = 408 282, HT = 15 144: Mo = 11 686 915;
+//     J = 2097.02; beta = asin(570 / 924) = 38.0889 deg, Hr = 520 910;
+//     J(hr) = |11 686 915 - 520 910 x 13.0942| / 11 686 915 x 2097.02 = 873.12;
+//     MAWP = 1.6 x 62^2 / (2 x 62 x 6.8380 + 873.12) = 3.5737 MPa
+//     (on bore 594, B = 600: 3.4759);
+//   new and cold (21.1 C): A = 663, B = 564, L = 456, tc = 12, t = 65:
+//     F = 1.6 x 564 x sqrt(4 x 456^2 - 564^2) / (8 x 137.895 x 99) = 5.9219;
+//     hD = 27, hT = 22.88125; HD = 399 732, HT = 23 694: Mo = 12 899 263;
+//     J = 2055.64; beta = asin(564 / 924) = 37.6177 deg, Hr = 518 732;
+//     J(hr) = |12 899 263 - 518 732 x 13.0942| / 12 899 263 x 2055.64 = 973.20;
+//     MAWP = 1.6 x 65^2 / (2 x 65 x 5.9219 + 973.20) = 3.8783 MPa
+//     (on bore 594: 5.6387).
 TEST_F(AesFloatingHead, FlangeRatedAtItsDesignedThickness) {
     EXPECT_FLOAT_EQ(word(18, 31), 62.0f);
     EXPECT_NEAR(ZDIMF(6), 13.0942, 1e-3);
     EXPECT_FLOAT_EQ(ZTKS(18), 70.0f);
-    MAWP_RECORD& r = engine().mawp;
-    EXPECT_FLOAT_EQ(r.value(1, 18), 150.0f);
-    EXPECT_NEAR(r.value(3, 18), 3.4759, 1e-3);
-    EXPECT_NEAR(r.value(4, 18), 21.1111, 1e-3);
-    EXPECT_NEAR(r.value(6, 18), 5.6387, 1e-3);
+    expect_ratings(18, 3.5737f, 3.8783f);
+    EXPECT_FLOAT_EQ(A(16, 192), 564.0f);  // the bore the ratings used
+}
+
+// The backing ring (component 25) rated in the two rating passes, the loose
+// ring of Appendix 2 at its thickness: MAWP = Sr (t/u)^2 / (Y f M / (Bi P)),
+// f = 2, u = 1 (one split ring), M the largest of Mo, Mo' and the seating
+// moments. ZTKS(25) = 78 + max(facing 5, A2/2 = 3) + A2/2 = 86. P = 1.6,
+// Sr = 137.895 MPa both temperatures, C = 618, Dt = 590, b = 4.7625, m = 3,
+// W = 615 196; Gr = (Dt + Bi)/2, hG = (C - Gr)/2, hD = (C - Bi)/2.
+//   At 150 C, corroded, the ring less the allowance it carries, 86 - 8 = 78
+//   mm, on Ao = 657, Bi = 570 (K = 1.152632, Y = 13.7228): Gr = 580,
+//   hG = 19, Ms2 = 19 x 615 198 = 11 688 755 the largest:
+//     MAWP = 137.895 x 78^2 / (13.7228 x 2 x 11 688 755 / (570 x 1.6))
+//          = 2.3850 MPa (at the full 86 mm it was 2.8993).
+//   New and cold (21.1 C), 86 mm on Ao = 663, Bi = 564 (K = 1.175532,
+//   Y = 12.0857): Gr = 577, hG = 20.5, hD = 27, HD = 399 732, H = 418 372,
+//   HT = 18 640, Hp = 82 877: Mo = 399 732 x 27 + (82 877 + 18 640) x 20.5
+//   = 12 873 860 the largest:
+//     MAWP = 137.895 x 86^2 / (12.0857 x 2 x 12 873 860 / (564 x 1.6))
+//          = 2.9576 MPa.
+TEST_F(AesFloatingHead, RingRatedLessItsAllowanceWhereCorroded) {
+    EXPECT_FLOAT_EQ(ZTKS(25), 86.0f);
+    expect_ratings(25, 2.3850f, 2.9576f);
 }
 
 }  // namespace

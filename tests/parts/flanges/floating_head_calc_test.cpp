@@ -30,6 +30,7 @@ class AesFloatingHeadCalc : public test::SampleJobRun {
         run_calculation("aes-floating-si.KMT");
         args = engine().float_head.args;
         for (int w : {24, 25, 26, 27, 28, 29, 42, 45, 46, 52}) args(w) = 0;
+        args(ifh::FLANGE_TYPE) = 15;  // an integral flange of Appendix 2
         args(ifh::PASS) = 0;
         clear_xfl();
     }
@@ -314,6 +315,38 @@ TEST_F(AesFloatingHeadCalc, DriverWithAWeldedCover) {
     EXPECT_FLOAT_EQ(ZTKS(18), word(18, 31) + 8);
     EXPECT_FLOAT_EQ(r.value(1, 18), 150.0f);
     EXPECT_FALSE(test::emitted(264));
+    // The rating passes rate the flange as the type it was designed as,
+    // ZTYP(18) = 11: corroded at design temperature on its designed 58 mm
+    // the rating repeats the design check, so its MAWP is the design's.
+    // Rated as type 15 it was 2.0395 MPa against the design's 2.0039.
+    EXPECT_FLOAT_EQ(ZTYP(18), 11.0f);
+    EXPECT_FLOAT_EQ(word(18, 31), 58.0f);
+    EXPECT_FLOAT_EQ(word(18, xfl::TYPE_CODE), 11.0f);
+    EXPECT_NEAR(word(18, xfl::MAWP), 2.0039, 1e-3);
+    EXPECT_NEAR(r.value(3, 18), word(18, xfl::MAWP), 1e-5);
+}
+
+// A tapered ring of kind 4: its rigidity check starts from the rounded
+// bending thickness. Bending sizing: bore B = gasket OD 590 + 2 x 1 = 592,
+// outside 657, K = 1.109797, Y = 18.6131, arm (618 - 592)/2 = 13, factor 1,
+// W = 615 196: tb = sqrt(615 196 x 13 x 18.6131 / (592 x 137.895)) = 42.70
+// -> 43 mm. Rigidity (Appendix 2-14 loose form, K = 657/570 of the ring
+// trial, ln K = 0.142048, KL = 0.2, E = 193 688 MPa, M = 2 x 11 688 724):
+// J = 109.4 x 23 377 448 / (193 688 x 43^3 x 0.142048 x 0.2) = 5.8458 > 1.
+// Kind 4 reports the unraised thickness with its first index (words 74 and
+// 72); the thickness rigidity asks for, 78 mm, goes to word 80. Started from
+// 0 the index had no finite value (1e30 kept).
+TEST_F(AesFloatingHeadCalc, TaperedRingRigidityFromTheBendingThickness) {
+    start();
+    ZNO(25) = 4;
+    ASSERT_TRUE(B_SIFHF(args, od, IfhCoverRecord{part1, part2}));
+    const auto& fh = engine().float_head;
+    EXPECT_FLOAT_EQ(fh.word(23), 592.0f);
+    EXPECT_NEAR(fh.word(16), 18.6131, 2e-3);
+    EXPECT_FLOAT_EQ(fh.word(12), 43.0f);
+    EXPECT_FLOAT_EQ(fh.word(74), 43.0f);
+    EXPECT_NEAR(fh.word(72), 5.8458, 2e-3);
+    EXPECT_FLOAT_EQ(fh.word(80), 78.0f);
 }
 
 }  // namespace
