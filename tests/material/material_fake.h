@@ -67,7 +67,8 @@ inline void fake_fetch(int64_t kind, float code, float&, float, float) {
     // out: the UNS number at record 213-218 (positions 9-14), the notes
     // from record 220 (position 16).
     if (kind == 15 && it->second.has_notes)
-        r.result_name = std::string(8, ' ') + it->second.uns + std::string(7 - it->second.uns.size(), ' ') + it->second.notes;
+        r.result_name = std::string(8, ' ') + it->second.uns +
+                        std::string(7 - it->second.uns.size(), ' ') + it->second.notes;
 }
 
 // Was message `number` emitted for component `component` in this run?

@@ -58,8 +58,8 @@ struct FixedWork {
     float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
     float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
     float tube_projection = 0, gc = 0;
-    bool kettle = false;  // shell type 60: B_SHELL_STIFFNESS gives Ks and gamma
-    bool creep = false;   // a part in its time-dependent range: no plastic correction
+    bool kettle = false;   // shell type 60: B_SHELL_STIFFNESS gives Ks and gamma
+    bool creep = false;    // a part in its time-dependent range: no plastic correction
     float cone_alpha = 0;  // half-apex angle of a conical channel (0: none)
     // Gamma-range mode: the operating cases of `gamma_pass` take the trial
     // gamma in place of the one from the temperatures.
