@@ -1,6 +1,8 @@
 #include "parts/tubesheets/kelvin_functions.h"
 
 #include <array>
+#include <cmath>
+#include <complex>
 
 namespace hx {
 
@@ -70,6 +72,80 @@ double squared_factorial(int n) {
     return f * f;
 }
 
+// The truncated power series, unscaled.
+KelvinScaled series(double x) {
+    const double u = 0.5 * x;
+    const int n = term_count(x);
+    KelvinScaled v;
+    for (int k = 0; k <= n; ++k) v.ber += sign(k) * power(u, 4 * k) / squared_factorial(2 * k);
+    for (int k = 0; k <= n - 1; ++k)
+        v.bei += sign(k) * power(u, 4 * k + 2) / squared_factorial(2 * k + 1);
+    for (int k = 1; k <= n; ++k)
+        v.berp += sign(k) * (2.0 * k) * power(u, 4 * k - 1) / squared_factorial(2 * k);
+    for (int k = 1; k <= n; ++k)
+        v.beip +=
+            sign(k - 1) * (2.0 * k - 1.0) * power(u, 4 * k - 3) / squared_factorial(2 * k - 1);
+    return v;
+}
+
+// From this argument on the asymptotic expansion replaces the series: at
+// x = 16 it is correct to a few units of double precision, while the
+// series' truncation error grows past single precision beyond x = 22.
+constexpr double kAsymptoticFrom = 16.0;
+
+using Complex = std::complex<double>;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// I_nu(z) e^(-x/sqrt 2) for z = x e^(i pi/4), nu = 0 or 1 (DLMF 10.40.5,
+// valid for -pi/2 < arg z < 3pi/2):
+//   I_nu(z) ~ e^z/sqrt(2 pi z) sum (-1)^k a_k/z^k
+//             + i e^(i nu pi) e^(-z)/sqrt(2 pi z) sum a_k/z^k,
+//   a_k = (4nu^2 - 1)(4nu^2 - 9)...(4nu^2 - (2k-1)^2)/(k! 8^k).
+// Both sums stop at the smallest term, which at |z| >= 16 is below 1e-15
+// of the first; e^z e^(-x/sqrt 2) = e^(i x/sqrt 2) keeps the result of
+// order 1/sqrt(x).
+Complex scaled_bessel_i(int nu, double x, Complex z) {
+    const double mu = 4.0 * nu * nu;
+    Complex term = 1.0, alternating = 0.0, plain = 0.0;
+    for (int k = 1; k < 200; ++k) {
+        alternating += (k % 2 == 1) ? term : -term;
+        plain += term;
+        const double odd = 2.0 * k - 1.0;
+        const Complex next = term * (mu - odd * odd) / (8.0 * k * z);
+        if (std::abs(next) >= std::abs(term) || std::abs(next) < 1e-17 * std::abs(plain)) break;
+        term = next;
+    }
+    const double phase = kKelvinGrowth * x;
+    const Complex grow = std::polar(1.0, phase);
+    const Complex decay = std::polar(std::exp(-2.0 * phase), -phase);
+    const Complex side = nu == 0 ? Complex(0.0, 1.0) : Complex(0.0, -1.0);  // i e^(i nu pi)
+    return (grow * alternating + side * decay * plain) / std::sqrt(2.0 * kPi * z);
+}
+
+KelvinScaled asymptotic_scaled(double x) {
+    const Complex rotation = std::polar(1.0, 0.25 * kPi);  // e^(i pi/4)
+    const Complex z = x * rotation;
+    const Complex value = scaled_bessel_i(0, x, z);
+    const Complex slope = rotation * scaled_bessel_i(1, x, z);
+    return {value.real(), value.imag(), slope.real(), slope.imag()};
+}
+
+// Above the series' range or not (also for an undefined argument, which
+// the series handles as it always did).
+bool asymptotic(double x) {
+    return x >= kAsymptoticFrom;
+}
+
+KelvinScaled times(const KelvinScaled& v, double factor) {
+    return {v.ber * factor, v.bei * factor, v.berp * factor, v.beip * factor};
+}
+
+KelvinScaled unscaled(double x) {
+    if (!asymptotic(x)) return series(x);
+    return times(asymptotic_scaled(x), std::exp(kKelvinGrowth * x));
+}
+
 }  // namespace
 
 double B_FACTORIAL(int64_t n) {
@@ -78,42 +154,30 @@ double B_FACTORIAL(int64_t n) {
 }
 
 float B_KELVIN_BER(double x) {
-    const double u = 0.5 * x;
-    const int n = term_count(x);
-    double sum = 0.0;
-    for (int k = 0; k <= n; ++k) sum += sign(k) * power(u, 4 * k) / squared_factorial(2 * k);
-    return static_cast<float>(sum);
+    return static_cast<float>(unscaled(x).ber);
 }
 
 float B_KELVIN_BEI(double x) {
-    const double u = 0.5 * x;
-    const int n = term_count(x);
-    double sum = 0.0;
-    for (int k = 0; k <= n - 1; ++k)
-        sum += sign(k) * power(u, 4 * k + 2) / squared_factorial(2 * k + 1);
-    return static_cast<float>(sum);
+    return static_cast<float>(unscaled(x).bei);
 }
 
 float B_KELVIN_BERP(double x) {
-    const double u = 0.5 * x;
-    const int n = term_count(x);
-    double sum = 0.0;
-    for (int k = 1; k <= n; ++k)
-        sum += sign(k) * (2.0 * k) * power(u, 4 * k - 1) / squared_factorial(2 * k);
-    return static_cast<float>(sum);
+    return static_cast<float>(unscaled(x).berp);
 }
 
 float B_KELVIN_BEIP(double x) {
-    const double u = 0.5 * x;
-    const int n = term_count(x);
-    double sum = 0.0;
-    for (int k = 1; k <= n; ++k)
-        sum += sign(k - 1) * (2.0 * k - 1.0) * power(u, 4 * k - 3) / squared_factorial(2 * k - 1);
-    return static_cast<float>(sum);
+    return static_cast<float>(unscaled(x).beip);
 }
 
 KelvinValues kelvin_values(double x) {
-    return {B_KELVIN_BER(x), B_KELVIN_BEI(x), B_KELVIN_BERP(x), B_KELVIN_BEIP(x)};
+    const KelvinScaled v = unscaled(x);
+    return {static_cast<float>(v.ber), static_cast<float>(v.bei), static_cast<float>(v.berp),
+            static_cast<float>(v.beip)};
+}
+
+KelvinScaled kelvin_scaled(double x) {
+    if (asymptotic(x)) return asymptotic_scaled(x);
+    return times(series(x), std::exp(-kKelvinGrowth * x));
 }
 
 }  // namespace hx

@@ -413,10 +413,9 @@ Uhx13Result uhx13_case(const Uhx13Input& in) {
         }
     }
     r.elastic = first;
-    // A plate parameter beyond the reach of the Kelvin series (a very thin
-    // trial plate) leaves no finite equivalent pressure or stress: such a
-    // case fails, so that the design goes on to a thicker plate instead of
-    // passing checks that compared nothing.
+    // A case that leaves no finite equivalent pressure or stress (a value
+    // beyond single precision) fails, so that the design goes on to a
+    // thicker plate instead of passing checks that compared nothing.
     if (!std::isfinite(r.pe) || !std::isfinite(r.sigma) || !std::isfinite(r.q3))
         r.over_bending = true;
     return r;

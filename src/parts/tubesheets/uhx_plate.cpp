@@ -1,13 +1,24 @@
 #include "parts/tubesheets/uhx_plate.h"
 
+#include <cmath>
+
 #include "entry/results_writer.h"
 
 namespace hx {
 
 namespace {
 
-float safe_div(float a, float b) {
-    return b != 0 ? a / b : 0.0f;
+double ratio(double a, double b) {
+    return b != 0 ? a / b : 0.0;
+}
+
+// psi1 = bei + c ber', psi2 = ber - c bei' with c = (1 - nu*)/x (0 at x = 0).
+struct Psi {
+    double psi1, psi2;
+};
+Psi psi_of(const KelvinScaled& k, double nu, double x) {
+    const double c = ratio(1 - nu, x);
+    return {k.bei + c * k.berp, k.ber - c * k.beip};
 }
 
 }  // namespace
@@ -16,32 +27,41 @@ UhxPlateTerms uhx_plate_terms(float xa, float nu_star) {
     UhxPlateTerms p;
     p.xa = xa;
     p.nu = nu_star;
-    p.k = kelvin_values(xa);
-    const KelvinValues& k = p.k;
-    const float x = xa;
-    p.psi1 = k.bei + safe_div(1 - nu_star, x) * k.berp;
-    p.psi2 = k.ber - safe_div(1 - nu_star, x) * k.beip;
-    p.za = p.psi2 * k.beip - p.psi1 * k.berp;
-    p.zd = safe_div(p.psi2 * k.ber + p.psi1 * k.bei, p.za * x * x * x);
-    p.zv = safe_div(p.psi2 * k.berp + p.psi1 * k.beip, p.za * x * x);
-    p.zm = safe_div(k.berp * k.berp + k.beip * k.beip, p.za * x);
-    p.zw = safe_div(k.berp * k.ber + k.beip * k.bei, p.za * x * x);
+    const double x = xa;
+    p.k = kelvin_scaled(x);
+    const KelvinScaled& k = p.k;
+    const Psi s = psi_of(k, nu_star, x);
+    p.psi1_scaled = s.psi1;
+    p.psi2_scaled = s.psi2;
+    p.za_scaled = s.psi2 * k.beip - s.psi1 * k.berp;
+    const double za = p.za_scaled;
+    p.zd = static_cast<float>(ratio(s.psi2 * k.ber + s.psi1 * k.bei, za * x * x * x));
+    p.zv = static_cast<float>(ratio(s.psi2 * k.berp + s.psi1 * k.beip, za * x * x));
+    p.zm = static_cast<float>(ratio(k.berp * k.berp + k.beip * k.beip, za * x));
+    p.zw = static_cast<float>(ratio(k.berp * k.ber + k.beip * k.bei, za * x * x));
+    const double growth = std::exp(kKelvinGrowth * x);
+    p.psi1 = static_cast<float>(s.psi1 * growth);
+    p.psi2 = static_cast<float>(s.psi2 * growth);
+    p.za = static_cast<float>(za * growth * growth);
     return p;
 }
 
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x) {
-    const KelvinValues k = kelvin_values(x);
-    const KelvinValues& ka = p.k;
-    const float xf = static_cast<float>(x), xa = p.xa;
-    const float p1 = k.bei + safe_div(1 - p.nu, xf) * k.berp;
-    const float p2 = k.ber - safe_div(1 - p.nu, xf) * k.beip;
+    const KelvinScaled k = kelvin_scaled(x);
+    const KelvinScaled& ka = p.k;
+    const double xa = p.xa, za = p.za_scaled;
+    const Psi s = psi_of(k, p.nu, x);
+    const double p1 = p.psi1_scaled, p2 = p.psi2_scaled;
+    // Each product below is e^((x + Xa)/sqrt 2) times its scaled form and Za
+    // is e^(Xa sqrt 2) times its own: the quotients carry e^((x - Xa)/sqrt 2).
+    const double decay = za != 0 ? std::exp(kKelvinGrowth * (x - xa)) / za : 0.0;
     UhxRadialPoint r;
-    r.qm = safe_div(ka.beip * p2 - ka.berp * p1, p.za);
-    r.qv = safe_div(p.psi1 * p2 - p.psi2 * p1, xa * p.za);
-    r.zd = safe_div(p.psi2 * k.ber + p.psi1 * k.bei, p.za * xa * xa * xa);
-    r.zw = safe_div(ka.berp * k.ber + ka.beip * k.bei, p.za * xa * xa);
-    r.a = safe_div(xa * (ka.berp * k.beip - ka.beip * k.berp), p.za);
-    r.b = safe_div(p.psi2 * k.beip - p.psi1 * k.berp, p.za);
+    r.qm = static_cast<float>((ka.beip * s.psi2 - ka.berp * s.psi1) * decay);
+    r.qv = static_cast<float>(ratio(p1 * s.psi2 - p2 * s.psi1, xa) * decay);
+    r.zd = static_cast<float>(ratio(p2 * k.ber + p1 * k.bei, xa * xa * xa) * decay);
+    r.zw = static_cast<float>(ratio(ka.berp * k.ber + ka.beip * k.bei, xa * xa) * decay);
+    r.a = static_cast<float>(xa * (ka.berp * k.beip - ka.beip * k.berp) * decay);
+    r.b = static_cast<float>((p2 * k.beip - p1 * k.berp) * decay);
     return r;
 }
 

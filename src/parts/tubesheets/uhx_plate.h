@@ -9,8 +9,15 @@
 namespace hx {
 
 struct UhxPlateTerms {
-    KelvinValues k{};  // ber, bei, ber', bei' at Xa
+    // ber, bei, ber', bei' at Xa and psi1, psi2, Za, in double precision
+    // with the growth divided out: e^(-Xa/sqrt 2) for the first six,
+    // e^(-Xa sqrt 2) for Za.
+    KelvinScaled k{};
+    double psi1_scaled = 0, psi2_scaled = 0, za_scaled = 0;
     float xa = 0, nu = 0;
+    // psi1, psi2 and Za themselves (Za exceeds single precision beyond Xa
+    // of about 62 and is then infinite); Zd ... Zw, being ratios, are
+    // formed from the scaled values and hold at any Xa.
     float psi1 = 0, psi2 = 0;
     float za = 0, zd = 0, zv = 0, zm = 0, zw = 0;
 };
@@ -19,11 +26,13 @@ struct UhxPlateTerms {
 // Za = bei' psi2 - ber' psi1, Zd = (psi2 ber + psi1 bei)/(Za Xa^3),
 // Zv = (psi2 ber' + psi1 bei')/(Za Xa^2), Zm = (ber'^2 + bei'^2)/(Xa Za),
 // Zw = (ber' ber + bei' bei)/(Za Xa^2); zeros where a divisor is 0.
+// Worked in double precision, rounded to single at the end.
 UhxPlateTerms uhx_plate_terms(float xa, float nu_star);
 
 // The terms at radius x of the scan: Qm, Qv (so that Fm = (Q3 Qm + Qv)/2),
 // Zd(x), Zw(x) (so that Ft = (Zd(x) + Q3 Zw(x)) Xa^4/2) and the shear terms
-// a(x), b(x) (v = Q3 a + b).
+// a(x), b(x) (v = Q3 a + b). Each is a ratio of a Kelvin product at x and Xa
+// to Za, formed from the scaled values times e^((x - Xa)/sqrt 2).
 struct UhxRadialPoint {
     float qm = 0, qv = 0, zd = 0, zw = 0, a = 0, b = 0;
 };

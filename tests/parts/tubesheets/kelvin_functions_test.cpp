@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 namespace hx {
 namespace {
 
@@ -21,19 +24,26 @@ constexpr KelvinRow kPublished[] = {
     {10.0, 138.8404659, 56.37045855, 51.19525839, 135.3093017},
 };
 
-// Five significant figures: a relative tolerance of 5e-6.
-void expect_five_figures(double got, double want) {
-    EXPECT_NEAR(got, want, 5e-6 * std::abs(want)) << "published " << want;
+// The four functions of each row, each to `tolerance` of its own value;
+// kelvin_values gives the same four.
+void expect_rows(const KelvinRow* begin, const KelvinRow* end, double tolerance) {
+    for (const KelvinRow* r = begin; r != end; ++r) {
+        SCOPED_TRACE(r->x);
+        const KelvinValues v = kelvin_values(r->x);
+        const double want[] = {r->ber, r->bei, r->berp, r->beip};
+        const float got[] = {B_KELVIN_BER(r->x), B_KELVIN_BEI(r->x), B_KELVIN_BERP(r->x),
+                             B_KELVIN_BEIP(r->x)};
+        const float together[] = {v.ber, v.bei, v.berp, v.beip};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i], want[i], tolerance * std::abs(want[i])) << "function " << i;
+            EXPECT_EQ(together[i], got[i]) << "function " << i;
+        }
+    }
 }
 
+// Five significant figures: a relative tolerance of 5e-6.
 TEST(KelvinFunctions, MatchPublishedTables) {
-    for (const KelvinRow& r : kPublished) {
-        SCOPED_TRACE(r.x);
-        expect_five_figures(B_KELVIN_BER(r.x), r.ber);
-        expect_five_figures(B_KELVIN_BEI(r.x), r.bei);
-        expect_five_figures(B_KELVIN_BERP(r.x), r.berp);
-        expect_five_figures(B_KELVIN_BEIP(r.x), r.beip);
-    }
+    expect_rows(std::begin(kPublished), std::end(kPublished), 5e-6);
 }
 
 TEST(KelvinFunctions, ZeroArgumentGivesTheSeriesLeadingTerms) {
@@ -54,10 +64,56 @@ TEST(KelvinFunctions, TermCountStepKeepsSinglePrecision) {
     EXPECT_NEAR(B_KELVIN_BER(2.0), 0.7517342, 1e-6);
 }
 
-// Beyond x = 22 the sum is truncated at 16 terms (ber): at x = 25 the
-// truncated sum gives 9797.49 where the function's value is 9797.72.
-TEST(KelvinFunctions, TruncatedBeyondTwentyTwo) {
-    EXPECT_NEAR(B_KELVIN_BER(25.0), 9797.49, 0.02);
+// Large arguments, where the power series no longer serves and the
+// asymptotic expansion takes over (from x = 16). Reference values computed
+// independently with python3 + mpmath 1.3.0 at 40 significant digits:
+// mpmath.ber(0, x), mpmath.bei(0, x) by their hypergeometric series, and the
+// derivatives as ber' = (ber_1 + bei_1)/sqrt 2, bei' = (bei_1 - ber_1)/sqrt 2
+// (A&S 9.9.14), cross-checked against mpmath.diff of ber and bei. The series
+// summed to N = 15 gave ber(25) = 9797.49 (function 9797.717), ber(30) off
+// by 2e-3 of the modulus and garbage at 40; x = 15.999 and 16 straddle the
+// change of method.
+constexpr KelvinRow kLargeArgument[] = {
+    {15.999, -664.842279, -8184.71064, 5341.448291, -5999.236418},
+    {16.0, -659.4969044, -8190.71002, 5349.301905, -5999.523615},
+    {25.0, 9797.71695, -3808789.911, 2700522.318, -2609578.749},
+    {30.0, -46117602.58, 109955713.2, -109598679.1, 43292237.22},
+    {40.0, -1.125966969e11, 4.562813029e10, -1.104707881e11, -4.793324327e10},
+    {80.0, 1.53515326e23, -6.023968477e22, 1.501868741e23, 6.633532634e22},
+    {100.0, 7.368706878e28, 1.906911409e29, -8.310516898e28, 1.859891446e29},
+};
+
+// Each value to 1e-6 of itself (single precision, with the reference
+// rounded to ten figures).
+TEST(KelvinFunctions, LargeArgumentsMatchIndependentValues) {
+    expect_rows(std::begin(kLargeArgument), std::end(kLargeArgument), 1e-6);
+}
+
+// The scaled values e^(-x/sqrt 2) (ber, bei, ber', bei') in double
+// precision, same mpmath computation, 16 figures. The series side at
+// x = 10: the published values above times e^(-10/sqrt 2) = 8.493257e-4
+// (ber 138.8404659 -> 0.1179208, bei 56.37045855 -> 0.04787688, ber'
+// 51.19525839 -> 0.04348145, bei' 135.3093017 -> 0.1149217).
+TEST(KelvinFunctions, ScaledValuesHoldDoublePrecision) {
+    const struct {
+        double x, ber, bei, berp, beip, tol;
+    } rows[] = {
+        {16.0, -0.008048808420869556, -0.09996325281868401, 0.06528538031174359,
+         -0.07322098993562638, 1e-13},
+        {40.0, -0.05858989542419381, 0.0237426803458943, -0.05748367494419649, -0.02494215006991138,
+         1e-13},
+        {80.0, 0.04156673227880696, -0.01631085908416229, 0.04066550063650524, 0.01796135162994311,
+         1e-13},
+        {10.0, 0.1179208, 0.04787688, 0.04348145, 0.1149217, 5e-7},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.x);
+        const KelvinScaled s = kelvin_scaled(r.x);
+        EXPECT_NEAR(s.ber, r.ber, r.tol * std::abs(r.ber));
+        EXPECT_NEAR(s.bei, r.bei, r.tol * std::abs(r.bei));
+        EXPECT_NEAR(s.berp, r.berp, r.tol * std::abs(r.berp));
+        EXPECT_NEAR(s.beip, r.beip, r.tol * std::abs(r.beip));
+    }
 }
 
 TEST(KelvinFunctions, FactorialTable) {

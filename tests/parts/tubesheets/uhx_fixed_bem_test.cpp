@@ -3,6 +3,8 @@
 // integral, channel gasketed, no flange load), US units.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "parts/tubesheets/uhx_fixed_case.h"
 #include "parts/tubesheets/within_tolerance.h"
 
@@ -139,6 +141,38 @@ TEST(UhxFixedBem, GoverningCaseByHand) {
     };
     for (const auto& row : rows) expect_within_half_percent(row.got, row.want, row.what);
     EXPECT_FALSE(r.over_bending);
+}
+
+// The same case on a thin plate, h = 0.0625 in (E*/E, nu* and the rest as
+// above), where Xa is far beyond the power series' range. Independent
+// calculation (python3 + mpmath 1.3.0, 30 digits; Kelvin functions by
+// mpmath.ber/bei, derivatives by (ber_1 +- bei_1)/sqrt 2):
+//   Xa^4 = 7.322036e11/(8.92105e6 x 188 x 0.0625^3) = 7.322036e11/409462.5
+//        = 1788207; Xa = 36.56827
+//   Zd = 2.928153e-5, Zv = Zw = 7.520442e-4, Zm = 0.03890357
+//   lambda_s = 6 x 24/h^3 x 167596.6 (1 + h beta + (h beta)^2/2) with
+//   beta = 0.6012675: 1.026371e11; F = (1 - nu*)/E* lambda_s = 7597.146;
+//   Phi = (1 + nu*) F = 10177.65
+//   Q1 = (rho_s - 1 - Phi Zv)/(1 + Phi Zm) = -0.01922868
+//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 13.25125; QZ2 = (Zv + Q1 Zm) Xa^4/2 = 3.558375
+//   U = (Zw + (rho_s - 1) Zm) Xa^4/(1 + Phi Zm) = 7.116750
+// The series summed to 15 terms was 60 % off in Zd, Zv, Zm at this Xa.
+TEST(UhxFixedBem, ThinPlateAtLargeXa) {
+    Uhx13Input in = bem_case_5();
+    in.h = 0.0625f;
+    const Uhx13Result r = uhx13_case(in);
+    const struct {
+        float got;
+        double want;
+        const char* what;
+    } rows[] = {
+        {r.xa, 36.56827, "Xa"},    {r.zd, 2.928153e-5, "Zd"}, {r.zv, 7.520442e-4, "Zv"},
+        {r.zw, 7.520442e-4, "Zw"}, {r.zm, 0.03890357, "Zm"},  {r.phi, 10177.65, "Phi"},
+        {r.q1, -0.01922868, "Q1"}, {r.qz1, 13.25125, "QZ1"},  {r.qz2, 3.558375, "QZ2"},
+        {r.u, 7.116750, "U"},
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(row.got, row.want, 2e-5 * std::abs(row.want)) << row.what;
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// Kelvin-function plate terms of the UHX-13 / UHX-14 perforated plate at
+// small and large plate parameters Xa.
+#include "parts/tubesheets/uhx_plate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace hx {
+namespace {
+
+void expect_relative(double got, double want, double tol, const char* what) {
+    EXPECT_NEAR(got, want, tol * std::abs(want)) << what << " reference " << want;
+}
+
+// Reference values computed independently with python3 + mpmath 1.3.0 at 40
+// digits, nu* = 0.35: ber, bei by mpmath.ber(0, x), mpmath.bei(0, x),
+// ber' = (ber_1 + bei_1)/sqrt 2, bei' = (bei_1 - ber_1)/sqrt 2, then
+// psi1 = bei + (1 - nu*)/Xa ber', psi2 = ber - (1 - nu*)/Xa bei',
+// Za = bei' psi2 - ber' psi1, Zd = (psi2 ber + psi1 bei)/(Za Xa^3),
+// Zv = (psi2 ber' + psi1 bei')/(Za Xa^2), Zm = (ber'^2 + bei'^2)/(Xa Za),
+// Zw = (ber' ber + bei' bei)/(Za Xa^2) (Zv = Zw identically). As a rough
+// hand check, at large Xa Zm -> sqrt 2/Xa: 0.01768 at Xa = 80 against
+// 0.0177236. Before the asymptotic form the products overflowed single
+// precision and the series failed past Xa = 30 (Zd, Zv, Zm 60 % off at 35).
+TEST(UhxPlateTerms, MatchIndependentValuesUpToXaHundred) {
+    const struct {
+        float xa;
+        double zd, zv, zm;
+    } rows[] = {
+        {1, 2.05607882496, 0.183296639007, 0.735092257646},
+        {10, 0.0014732218529, 0.0101343431735, 0.143943875847},
+        {40, 2.23458854789e-5, 0.000628031791705, 0.0355354729995},
+        {80, 2.77784915363e-6, 0.000156646877178, 0.0177236281215},
+        {100, 1.42066273801e-6, 0.000100205006211, 0.014171666903},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.xa);
+        const UhxPlateTerms p = uhx_plate_terms(r.xa, 0.35f);
+        expect_relative(p.zd, r.zd, 1e-6, "Zd");
+        expect_relative(p.zv, r.zv, 1e-6, "Zv");
+        expect_relative(p.zm, r.zm, 1e-6, "Zm");
+        expect_relative(p.zw, r.zv, 1e-6, "Zw");
+    }
+    // psi1, psi2, Za themselves at Xa = 40 (Za = 1.02e22, still within
+    // single precision).
+    const UhxPlateTerms p = uhx_plate_terms(40, 0.35f);
+    expect_relative(p.psi1, 43832979978.9, 1e-6, "psi1");
+    expect_relative(p.psi2, -111817781669.0, 1e-6, "psi2");
+    expect_relative(p.za, 1.02020527745e22, 1e-6, "Za");
+}
+
+// The radial terms at x of the scan, same mpmath computation with the
+// Kelvin values at x and at Xa: Qm = (bei'(Xa) psi2(x) - ber'(Xa)
+// psi1(x))/Za, Qv = (psi1 psi2(x) - psi2 psi1(x))/(Xa Za), Zd(x) = (psi2
+// ber(x) + psi1 bei(x))/(Za Xa^3), Zw(x) = (ber'(Xa) ber(x) + bei'(Xa)
+// bei(x))/(Za Xa^2), a = Xa (ber'(Xa) bei'(x) - bei'(Xa) ber'(x))/Za,
+// b = (psi2 bei'(x) - psi1 ber'(x))/Za, psi(x) with (1 - nu*)/x.
+TEST(UhxPlateTerms, RadialPointsMatchIndependentValues) {
+    const struct {
+        float xa;
+        double x, qm, qv, zd, zw, a, b;
+    } rows[] = {
+        {10, 5, -0.0513577519218, -0.0019822015278, -5.52449521537e-5, -0.000208561473563,
+         0.204537218548, -0.0231550315656},
+        {40, 39, 0.705416733064, 0.0114606444165, 8.40040630507e-6, 3.09633645643e-5,
+         -18.4371839341, 0.0537735839937},
+        {80, 78, 0.282205400836, 0.00429840519521, 1.02771118402e-7, -3.24256978528e-5,
+         -27.5839439508, -0.205382098616},
+        {80, 40, -7.36421445131e-13, -6.96868605117e-17, -2.04619070645e-18, -1.14105764411e-16,
+         5.43547222236e-13, -7.28635011544e-13},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "Xa " << r.xa << " x " << r.x);
+        const UhxRadialPoint p = uhx_radial_point(uhx_plate_terms(r.xa, 0.35f), r.x);
+        expect_relative(p.qm, r.qm, 1e-6, "Qm");
+        expect_relative(p.qv, r.qv, 1e-6, "Qv");
+        expect_relative(p.zd, r.zd, 1e-6, "Zd(x)");
+        expect_relative(p.zw, r.zw, 1e-6, "Zw(x)");
+        expect_relative(p.a, r.a, 1e-6, "a(x)");
+        expect_relative(p.b, r.b, 1e-6, "b(x)");
+    }
+}
+
+// At the rim x = Xa the moment terms close: Qm = 1 and Qv = 0 (psi1 psi2 -
+// psi2 psi1), Zd(Xa) = Zd, Zw(Xa) = Zw, a(Xa) = 0.
+TEST(UhxPlateTerms, RimOfTheScanReturnsThePlateTerms) {
+    for (float xa : {2.0f, 29.0f, 60.0f}) {
+        SCOPED_TRACE(xa);
+        const UhxPlateTerms p = uhx_plate_terms(xa, 0.3f);
+        const UhxRadialPoint r = uhx_radial_point(p, xa);
+        EXPECT_NEAR(r.qm, 1.0f, 1e-6f);
+        EXPECT_NEAR(r.qv, 0.0f, 1e-6f);
+        expect_relative(r.zd, p.zd, 1e-6, "Zd(Xa)");
+        expect_relative(r.zw, p.zw, 1e-6, "Zw(Xa)");
+        EXPECT_NEAR(r.a, 0.0f, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace hx
