@@ -364,7 +364,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.kj = w.kj;
     in.dj = joint_inside_diameter(g.pass, g.ds);
     in.j96_percent = j96_percentage();
-    if (in.j96_percent > 0) in.j96_diameter = (1 - in.j96_percent / 100) * g.ds;
+    in.j96_diameter = j96_reduced_diameter(g.ds);
     in.gamma_b = w.gamma_b;
     in.bolt_load = w.bolt_load;
     in.gamma =

@@ -39,13 +39,6 @@ float joint_inside_diameter(int pass, float ds) {
     return shell > 0 ? shell : ds;
 }
 
-float j96_percentage() {
-    const int k = component_exists(116) ? 116 : 115;
-    if (!component_exists(k) || ZTYP(k) != 96) return 0;
-    const float given = X(1715);
-    return given > 0 && given <= 100 ? given : 33.333336f;
-}
-
 JointDisplacement joint_displacement(const FixedWork& w, const Uhx13Input& in,
                                      const Uhx13Result& r) {
     JointDisplacement d;

@@ -36,12 +36,6 @@ void sweep_case_input(const FixedWork& w, int sweep, int c, Uhx13Input& in);
 // leaves P's and Pe' with no joint term.
 float joint_inside_diameter(int pass, float ds);
 
-// Percentage of the type-96 joint (component 116, else 115, with a material
-// and type 96) by which the shell diameter is reduced for its membrane
-// stress: input item 1715 when in (0, 100], else 33.333336; 0 without such
-// a joint.
-float j96_percentage();
-
 // Axial displacement of the expansion joint in the case, with n
 // convolutions (ZDIMI of component 117, 1 when not positive), Ks' and ts'
 // the band's with a band, the thermal term alpha_s,m (Ts - Ta) L (with a

@@ -21,6 +21,18 @@ int uhx_elastic_plastic_option() {
     return X(1654) == 2 ? 2 : static_cast<int>(X(1656));
 }
 
+float j96_percentage() {
+    const int k = component_exists(116) ? 116 : 115;
+    if (!component_exists(k) || ZTYP(k) != 96) return 0;
+    const float given = X(1715);
+    return given > 0 && given <= 100 ? given : 33.333336f;
+}
+
+float j96_reduced_diameter(float ds) {
+    const float p = j96_percentage();
+    return p > 0 ? (1 - p / 100) * ds : 0.0f;
+}
+
 }  // namespace hx
 
 namespace hx {

@@ -20,6 +20,17 @@ UhxSideCoefficients uhx_side_coefficients(float diameter, float thickness, float
 // supported option (input item 1654 = 2), which takes its place.
 int uhx_elastic_plastic_option();
 
+// Percentage of the type-96 joint (component 116, else 115, with a material
+// and type 96) by which the shell diameter is reduced for its membrane
+// stress: input item 1715 when in (0, 100], else 33.333336; 0 without such
+// a joint.
+float j96_percentage();
+
+// The reduced shell diameter D' = Ds (1 - p/100) of a type-96 joint that
+// carries the shell's axial load (UHX-12.5 and UHX-13.5 shell membrane
+// stress); 0 without such a joint (or with p = 100), which leaves Ds.
+float j96_reduced_diameter(float ds);
+
 // Coefficients of a conical channel at the tubesheet (the channel of a
 // UHX-12 or UHX-14 configuration "a" with a conical front head).
 struct ConeChannelTerms {

@@ -92,7 +92,9 @@ Uhx12Result uhx12_case(const Uhx12Input& in, bool mo_only, float limit) {
     const float ts = in.shell.thickness, tc = in.channel.thickness;
     if (in.shell.integral && ts > 0) {
         const float ds = in.shell.diameter;
-        r.sigma_sm = in.ps * ds * ds / (4 * ts * (ds + ts));
+        // A type-96 joint: Ps Ds^2/(4 ts (D' + ts)) on its reduced diameter.
+        const float dm = in.j96_diameter > 0 ? in.j96_diameter : ds;
+        r.sigma_sm = in.ps * ds * ds / (4 * ts * (dm + ts));
         r.sigma_sb =
             6 / (ts * ts) * r.shell.k *
             (r.shell.beta * r.shell.delta * in.ps + plate * (1 + in.h * r.shell.beta / 2) * rim);

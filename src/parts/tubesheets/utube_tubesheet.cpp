@@ -122,6 +122,7 @@ PassOutcome work_cases(UtubeWork& w, float h, const std::array<bool, 2>& ep_run)
                           ur.word(ut::EcCase + (c - 1) + 8 * j),
                           w.nu_c,
                           w.hemispherical};
+            in.j96_diameter = j96_reduced_diameter(in.shell.diameter);
             in.config = w.config;
             in.gs = w.gs;
             in.gc = w.gc;

@@ -23,6 +23,9 @@ struct Uhx12Input {
     float otl = 0;         // Do
     float outside = 0;     // A, tubesheet outside diameter
     Uhx12Side shell, channel;
+    // Reduced shell diameter D' of a type-96 joint, on which the shell
+    // carries its axial load (0: none, the membrane stress takes Ds).
+    float j96_diameter = 0;
     int config = 0;         // 0 "d", 1 "b", 2 "e", 3 "a"
     float gs = 0, gc = 0;   // gasket diameters
     float bolt_circle = 0;  // C

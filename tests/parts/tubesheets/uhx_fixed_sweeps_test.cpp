@@ -4,6 +4,7 @@
 
 #include "data/access.h"
 #include "parts/shells/shells_fixture.h"
+#include "parts/tubesheets/uhx_sides.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -168,6 +169,21 @@ TEST_F(UhxJointDisplacement, TypeNinetySixPercentage) {
     EXPECT_EQ(j96_percentage(), 0.0f);
     ZTYP(116) = 96;
     EXPECT_EQ(j96_percentage(), 100.0f);
+}
+
+// D' = Ds (1 - p/100), Ds = 24 in: p = 25 gives 18 in; the default
+// 33.333336 gives 24 x 0.66666664 = 16.0 in; p = 100 and no joint give 0
+// (the membrane stress then keeps Ds).
+TEST_F(UhxJointDisplacement, TypeNinetySixReducedDiameter) {
+    EXPECT_EQ(j96_reduced_diameter(24), 0.0f);
+    ZMAT(115) = 1109;
+    ZTYP(115) = 96;
+    X(1715) = 25;
+    EXPECT_FLOAT_EQ(j96_reduced_diameter(24), 18.0f);
+    X(1715) = 0;
+    EXPECT_NEAR(j96_reduced_diameter(24), 16.0f, 1e-5f);
+    X(1715) = 100;
+    EXPECT_EQ(j96_reduced_diameter(24), 0.0f);
 }
 }  // namespace
 }  // namespace hx

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "data/access.h"
@@ -203,6 +204,39 @@ TEST_F(UtubeDesign, TubeFieldConstantsByHand) {
         EXPECT_NEAR(ur.word(ut::ERatio + j), 0.3438588f, 2e-6f);
         EXPECT_NEAR(ur.word(ut::NuStar + j), 0.3275903f, 2e-6f);
     }
+}
+
+// A shell integral with the tubesheet (code 1) whose shell has a type-96
+// joint (component 115, type 96, input item 1715 = 25 %): the shell's
+// membrane stress of the corroded condition takes D' = 0.75 x 31 = 23.25 in
+// in place of Ds = 31 in. Rated at h = 2 in; the UHX-12.4 design cases 2
+// (Pt = Pt,min = 0, Ps = Ps,max = 150) and 3 (Ps = 150, Pt = 300):
+//   on Ds: 150 x 961/(4 x 0.5 x (31 + 0.5)) = 2288.10 psi
+//   on D': 150 x 961/(4 x 0.5 x (23.25 + 0.5)) = 3034.74 psi
+// and the bending stress does not depend on D', so sigma_s rises by
+// 746.64 psi; case 1 (Pt = 300, Ps = Ps,min = 0) has no membrane stress and
+// stays.
+TEST_F(UtubeDesign, TypeNinetySixJointRaisesTheShellMembraneStress) {
+    ZDIMH(15) = 2.0f;
+    auto shell_stresses = [&] {
+        UtubeArgs a = args();
+        a.config = 1;
+        a.given_thickness = 2.0f;
+        B_UTSHT(a);
+        std::array<float, 3> s{};
+        for (int c = 1; c <= 3; ++c)
+            s[static_cast<std::size_t>(c - 1)] =
+                engine().utube_ts_results.word(ut::per_case(ut::ShellStress, c, 1));
+        return s;
+    };
+    const std::array<float, 3> plain = shell_stresses();
+    ZMAT(115) = 1109;
+    ZTYP(115) = 96;
+    X(1715) = 25;
+    const std::array<float, 3> reduced = shell_stresses();
+    EXPECT_NEAR(reduced[0] - plain[0], 0.0f, 0.5f);
+    EXPECT_NEAR(reduced[1] - plain[1], 746.64f, 0.5f);
+    EXPECT_NEAR(reduced[2] - plain[2], 746.64f, 0.5f);
 }
 
 // The allowable-stress table notes (ASME II-D Table 1A) in the UHX-12

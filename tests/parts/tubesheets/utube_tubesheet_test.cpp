@@ -87,6 +87,20 @@ TEST(Uhx12Case, IntegralShellAndChannelByHand) {
     expect_within_half_percent(r.sigma_c, 28514.2, "sigma_c");
 }
 
+// The same shell at a type-96 joint with a 25 % reduction: D' = 0.75 x 31 =
+// 23.25 in, sigma_s,m = Ps Ds^2/(4 ts (D' + ts)) = 150 x 961/(4 x 0.5 x
+// 23.75) = 3034.74 psi (2288.10 on Ds); the bending stress does not change
+// (-2750.32), sigma_s = 3034.74 + 2750.32 = 5785.06 psi.
+TEST(Uhx12Case, TypeNinetySixJointTakesTheReducedDiameter) {
+    Uhx12Input in = integral_case();
+    in.j96_diameter = 23.25f;
+    const Uhx12Result r = uhx12_case(in, false, 40000);
+    expect_within_half_percent(r.sigma_sm, 3034.74, "sigma_s,m");
+    expect_within_half_percent(r.sigma_sb, -2750.32, "sigma_s,b");
+    expect_within_half_percent(r.sigma_s, 5785.06, "sigma_s");
+    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
+}
+
 // Configuration "d" (gasketed both sides), Gs = 32, Gc = 32.5, W* = 400000 lb:
 //   no shell or channel coefficients: F = 0.68/9.765e6 x 27.9e6 ln 1.2
 //   = 0.354225; M* = MTS + (Gc - Gs) W*/(2 pi Do) = -581.563 + 0.5 x
