@@ -1,0 +1,175 @@
+// The reinforcement driver for one opening, from hand-built host and neck
+// records: the host wall it counts, the tr of an opening in the spherical
+// portion of a head (UG-37(a)), the set-up messages and an opening whose
+// areas balance at no pressure.
+#include "parts/nozzles/opening_reinforcement.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "material/mat_prop_hook.h"
+#include "parts/nozzles/opening_mawp.h"
+
+namespace hx {
+namespace {
+
+// Every material allows 20000 psi and is a plate (form code 50); no
+// material names a replacement.
+void fetch(int64_t kind, float code, float&, float, float) {
+    MATERIAL_STATE& r = engine().material;
+    r.result.fill(0.0f);
+    if (kind == 5 && code > 0) r.result(1) = 20000.0f;
+    if (kind == 1) r.result(4) = 50.0f;
+    if (kind == 11 || kind == 12) r.result(1) = code;
+}
+
+constexpr int64_t kNeck = 61, kPad = 91;
+
+class OpeningDriver : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_run_state(engine());
+        set_mat_prop_fetch(&fetch);
+        RC(rc::LENGTH_FACTOR) = 1;
+        RC(1) = 0.0625f;  // plate increment
+        RC(11) = 1;       // US customary units
+        RC(70) = 150;     // shell-side design pressure, psi
+        ZMAT(kNeck) = 1;
+        ZOD(kNeck) = 6.625f;
+        ZTKS(kNeck) = 0.432f;
+        neck.assign(120, 0.0f);
+        host.assign(120, 0.0f);
+        // NPS 6 Sch 80 neck, no corrosion allowance: d = 6.625 - 2 x 0.432
+        // = 5.761 in, trn 0.03 in, Sn = 20000 psi.
+        neck[0] = 5.761f;
+        neck[3] = 0.432f;
+        neck[4] = 6.625f;
+        neck[8] = 20000;
+        neck[9] = 0.03f;
+    }
+    void TearDown() override {
+        set_mat_prop_fetch(nullptr);
+        reset_run_state(engine());
+    }
+    bool emitted(int64_t component, int64_t number) {
+        const MESSAGE_MEMORY& m = engine().messages;
+        for (int i = 1; i <= 50 && m.component(i) != 0; ++i)
+            if (m.component(i) == component && m.number(i) == number) return true;
+        return false;
+    }
+    float record(int n) { return engine().records.write.word(n); }
+    std::vector<float> host, neck;
+};
+
+// A 2:1 ellipsoidal front head, 48 in ID (host word 1), 49 in OD, t = 0.5
+// in, c = 0.125 in, 150 psi, S = 20000 psi, E = 1:
+//   whole head, UG-32(d): tr = P D / (2 S E - 0.2 P) = 7200 / 39970 = 0.180135 in;
+//   spherical portion, UG-37(a)(1), K1 = 0.9: tr = P K1 D / (2 S E - 0.2 P)
+//     = 6480 / 39970 = 0.162122 in, left by the head as word 16 with c and
+//     the outside allowance of word 48 (0.0625 in): 0.349622 in.
+//   d = 5.761 in, tav = 0.5 - 0.125 = 0.375 in, tna = 0.432 in;
+//   L = max(d, tav + tna + d/2) = max(5.761, 3.6875) = 5.761 in, the usable
+//   limit (no neighbour).
+//   Spherical portion when the offset e + L < 0.8 x 49 / 2 = 19.6 in:
+//     e = 12 in: 17.761 in, inside: tr = 0.349622 - 0.0625 - 0.125 = 0.162122 in,
+//       A1 = (2L - d)(tav - tr) = 5.761 x 0.212878 = 1.226393 in2;
+//     e = 14 in: 19.761 in, outside: tr = 0.180135 in,
+//       A1 = 5.761 x 0.194865 = 1.122617 in2.
+TEST_F(OpeningDriver, SphericalPortionOfAnEllipsoidalHeadTakesItsOwnTr) {
+    struct Case {
+        float offset, tr, A1;
+    };
+    for (const Case c : {Case{12, 0.162122f, 1.226393f}, Case{14, 0.180135f, 1.122617f}}) {
+        SetUp();
+        ZDIMF(kNeck) = 5;
+        ZNO(kNeck) = 1;
+        ZOD(5) = 49;
+        ZDIMH(kNeck - 10) = c.offset;
+        host[0] = 48;
+        host[3] = 0.5f;
+        host[4] = 49;
+        host[8] = 20000;
+        host[9] = 0.180135f;
+        host[12] = 0.125f;
+        host[14] = 2;
+        host[15] = 0.349622f;
+        host[16] = 1;
+        host[47] = 0.0625f;
+        B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+        EXPECT_NEAR(record(pad_word::TR), c.tr, 1e-5) << "offset " << c.offset;
+        EXPECT_NEAR(record(pad_word::A1), c.A1, 2e-5) << "offset " << c.offset;
+    }
+}
+
+// A pipe shell whose corrosion allowance eats the wall left after the mill
+// under-tolerance: t = 0.25 in, under-tolerance 0.125 t = 0.03125 in (host
+// word 43), c = 0.21875 in, so tav = 0.25 - 0.03125 - 0.21875 = 0. Then at
+// every pressure P > 0, with tr(P) > 0:
+//   A1 = (2L - d)(tav - tr(P)) < 0, A2's first term 5 (tna - trn) fr2 tav = 0,
+//   hl = min(2.5 tav, ...) = 0 so the weld counts nothing,
+//   and A = d tr(P) > 0: no pressure balances the areas, the MAWP is 0.
+// The opening says it fails (717, value 0 against 150 psi) and its MAWP
+// entry is the least positive pressure, below every other part's.
+// New and cold (c = 0) tav = 0.21875 in carries a positive pressure.
+TEST_F(OpeningDriver, OpeningBalancingAtNoPressureFailsWithItsEntry) {
+    ZDIMF(kNeck) = 1;
+    ZNO(kNeck) = 3;
+    ZOD(1) = 24.5f;
+    host[0] = 24;
+    host[3] = 0.25f;
+    host[4] = 24.5f;
+    host[8] = 20000;
+    host[9] = 0.0921f;
+    host[12] = 0.21875f;
+    host[42] = 0.03125f;
+    EXPECT_FALSE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
+    EXPECT_EQ(record(pad_word::MAWP_HOT), 0.0f);
+    EXPECT_GT(record(pad_word::MAWP_COLD), 150.0f);
+    EXPECT_TRUE(emitted(kPad, kMsgOpeningMawpBelow));
+    EXPECT_EQ(engine().mawp.value(3, kPad), kNoBalancePressure);
+    EXPECT_FLOAT_EQ(engine().mawp.value(6, kPad), record(pad_word::MAWP_COLD));
+}
+
+// The set-up messages, each against the opening's pad:
+//   a host of 6 in OD round a 6.625 in neck: 295;
+//   a given pad of 6 in OD round the same neck: 297;
+//   a given pad of 14 in OD with L = 5.761 in < 14 / 2: 170;
+//   a given pad 1.5 in thick on t = 0.5 in, c = 0.125 in:
+//     hl = min(2.5 x 0.375, 2.5 x 0.432 + 1.5) = 0.9375 in < 1.5 in: 171;
+//   an inward projection of 1 in on a 0.432 in neck with cn = 0.25 in:
+//     tn - 2 cn = -0.068 in: 489.
+TEST_F(OpeningDriver, SetUpMessages) {
+    struct Case {
+        float host_od, pad_od, pad_t, projection, cn;
+        int64_t message;
+    };
+    for (const Case c : {Case{6, 0, 0, 0, 0, kMsgHostNarrowerThanNeck},
+                         Case{24.5f, 6, 0.375f, 0, 0, kMsgPadNarrowerThanNeck},
+                         Case{24.5f, 14, 0.375f, 0, 0, kMsgLimitInsidePad},
+                         Case{24.5f, 10, 1.5f, 0, 0, kMsgPadBeyondHl},
+                         Case{24.5f, 0, 0, 1, 0.25f, kMsgProjectionCorroded}}) {
+        SetUp();
+        ZDIMF(kNeck) = 1;
+        ZNO(kNeck) = 3;
+        ZOD(1) = c.host_od;
+        ZMAT(kPad) = 1;
+        ZOD(kPad) = c.pad_od;
+        ZTKS(kPad) = c.pad_t;
+        ZDIMD(kPad) = c.projection;
+        neck[12] = c.cn;
+        host[0] = 24;
+        host[3] = 0.5f;
+        host[4] = c.host_od;
+        host[8] = 20000;
+        host[9] = 0.0921f;
+        host[12] = 0.125f;
+        B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+        EXPECT_TRUE(emitted(kPad, c.message)) << "message " << c.message;
+    }
+}
+
+}  // namespace
+}  // namespace hx
