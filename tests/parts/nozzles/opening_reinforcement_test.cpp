@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/access.h"
@@ -168,6 +169,68 @@ TEST_F(OpeningDriver, SetUpMessages) {
         host[12] = 0.125f;
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
         EXPECT_TRUE(emitted(kPad, c.message)) << "message " << c.message;
+    }
+}
+
+// The same neck in a 24 in shell, t = 0.5 in, c = 0.125 in (tav = 0.375
+// in), with tr = 0.3 in, fr = 1, no inward projection:
+//   L = max(d, tav + tna + d/2) = max(5.761, 3.6875) = 5.761 in
+//   A  = d tr = 5.761 x 0.3 = 1.728300 in2
+//   A1 = (2L - d)(tav - tr) = 5.761 x 0.075 = 0.432075 in2
+//   hl = min(2.5 x 0.375, 2.5 x 0.432) = 0.9375 in
+//   A2 = min(5 x 0.402 x 0.375, 5 x 0.402 x 0.432, 2 x 0.402 x 0.9375) = 0.753750 in2
+//   UW-16 fillet: tmin = min(0.75, 0.375, 0.432) = 0.375, throat 0.25, leg
+//     0.357143 in, A41 = 0.127551 in2; sum = 1.313376 in2 < A: short.
+// A given pad 0.25 in thick and 7 in across:
+//   A5 = (7 - 2 x 0.432 - 5.761) x 0.25 = 0.093750 in2; outer pad fillet
+//   0.5 x min(0.75, 0.25, 0.375) / 0.7 = 0.178571 in, A42 = 0.031888 in2;
+//   sum = 1.313376 + 0.093750 + 0.031888 = 1.439014 in2 < 1.728300: 85.
+//   (The welds carry W = (A - A1 + 2 tna (tav - tr)) Sv = 27216 lb, below
+//   every path strength, so no weld grows.)
+// A given pad thickness of 0.0625 in without a diameter: the widest pad,
+//   2L = 11.522 in, adds (11.522 - 0.864 - 5.761) x 0.0625 = 0.306063 in2,
+//   1.619439 in2 < A; at 0.125 in it adds 0.612125 in2, 1.925501 in2 >= A:
+//   the pad must be 0.125 in, thicker than given: 611.
+// A neck projecting 2 in outward reaches beyond hl = 0.9375 in: 169 (with
+// tr = 0.0921 in, adequate as found); one projecting 0.5 in counts to 0.5 in.
+TEST_F(OpeningDriver, FinalJudgementMessages) {
+    const auto shell = [&](float tr) {
+        ZDIMF(kNeck) = 1;
+        ZNO(kNeck) = 3;
+        ZOD(1) = 24.5f;
+        host[0] = 24;
+        host[3] = 0.5f;
+        host[4] = 24.5f;
+        host[8] = 20000;
+        host[9] = tr;
+        host[12] = 0.125f;
+    };
+    shell(0.3f);
+    ZMAT(kPad) = 1;
+    ZTKS(kPad) = 0.25f;
+    ZOD(kPad) = 7;
+    EXPECT_FALSE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
+    EXPECT_TRUE(emitted(kPad, kMsgAreaShort));
+    EXPECT_NEAR(record(pad_word::SUM), 1.439014f, 2e-5);
+    EXPECT_NEAR(record(pad_word::REQUIRED), 1.7283f, 1e-5);
+    EXPECT_FALSE(emitted(kPad, kMsgGivenPadThin));
+
+    SetUp();
+    shell(0.3f);
+    ZMAT(kPad) = 1;
+    ZTKS(kPad) = 0.0625f;
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_TRUE(emitted(kPad, kMsgGivenPadThin));
+    EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), 0.125f);
+    EXPECT_FALSE(emitted(kPad, kMsgAreaShort));
+
+    for (const float reach : {2.0f, 0.5f}) {
+        SetUp();
+        shell(0.0921f);
+        A(27, kNeck) = reach;
+        EXPECT_TRUE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
+        EXPECT_EQ(emitted(kPad, kMsgProjectionBeyondHl), reach > 0.9375f) << reach;
+        EXPECT_FLOAT_EQ(record(pad_word::HL), std::min(reach, 0.9375f)) << reach;
     }
 }
 
