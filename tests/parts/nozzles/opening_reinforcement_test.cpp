@@ -17,13 +17,14 @@
 namespace hx {
 namespace {
 
-// Every material allows 20000 psi and is a plate (form code 50); no
-// material names a replacement.
+// Every material allows 20000 psi and is a plate (form code 50), but
+// material 2, a pipe (form code 1); no material names a replacement.
+constexpr float kPipe = 2;
 void fetch(int64_t kind, float code, float&, float, float) {
     MATERIAL_STATE& r = engine().material;
     r.result.fill(0.0f);
     if (kind == 5 && code > 0) r.result(1) = 20000.0f;
-    if (kind == 1) r.result(4) = 50.0f;
+    if (kind == 1) r.result(4) = code == kPipe ? 1.0f : 50.0f;
     if (kind == 11 || kind == 12) r.result(1) = code;
 }
 
@@ -214,6 +215,20 @@ TEST_F(OpeningDriver, FinalJudgementMessages) {
     EXPECT_NEAR(record(pad_word::SUM), 1.439014f, 2e-5);
     EXPECT_NEAR(record(pad_word::REQUIRED), 1.7283f, 1e-5);
     EXPECT_FALSE(emitted(kPad, kMsgGivenPadThin));
+
+    // The job asks for a thicker neck in place of a pad (column 18 of 28
+    // = 2), but the pad is given: on a pipe neck its A5 = 0.093750 in2
+    // remains beside the thickening: 714.
+    SetUp();
+    shell(0.3f);
+    ZMAT(kNeck) = kPipe;
+    A(18, 28) = 2;
+    ZMAT(kPad) = 1;
+    ZTKS(kPad) = 0.25f;
+    ZOD(kPad) = 7;
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_TRUE(emitted(kPad, kMsgThickNeckPad));
+    EXPECT_NEAR(record(pad_word::A5), 0.09375f, 1e-6);
 
     SetUp();
     shell(0.3f);
