@@ -6,16 +6,13 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
-#include "material/pipe_sizes.h"
-#include "material/stress_table_notes.h"
 #include "parts/nozzles/large_openings.h"
 #include "parts/nozzles/neck_check.h"
 #include "parts/nozzles/nozzle_overlap.h"
+#include "parts/nozzles/opening_mawp.h"
+#include "parts/nozzles/opening_pressure_area.h"
 #include "parts/nozzles/pressure_area.h"
 #include "parts/nozzles/reinforcement_areas.h"
-#include "parts/shells/mawp_by_type.h"
-#include "parts/shells/pipe_schedules.h"
-#include "parts/shells/thickness_rounding.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -31,67 +28,7 @@ float& WB(int n) {
 }
 
 float word(std::span<const float> block, int n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= block.size()
-               ? block[static_cast<std::size_t>(n - 1)]
-               : 0.0f;
-}
-
-// Allowable stress (property kind 5) of material `code` at `temperature`.
-float allowable(float code, float temperature) {
-    if (!(code > 0)) return 0.0f;
-    fetch_mat_prop(5, code, temperature);
-    return engine().material.result(1);
-}
-
-// The required thickness of a Division 1 wall at pressure p by the forms of
-// UG-27(c)(1) (cylinder, inside radius: P R / (S - 0.6 P)), Appendix 1-1
-// (cylinder, outside radius: P Ro / (S + 0.4 P)), UG-32 (formed heads:
-// P D' / (2 S - 0.2 P), D' the head's equivalent diameter) and UG-34 (flat
-// heads: proportional to the square root of P); `size` is the radius or
-// diameter that gives the required thickness tr at the design pressure, so
-// that the balance starts from the wall's own tr.
-struct PressureScaling {
-    float size = 0;
-    float s = 0;
-    int shape =
-        0;  // 0 cylinder (inside radius), 1 formed head, 2 flat, 3 cylinder (outside radius)
-};
-
-float denominator(int shape, float s, float p) {
-    if (shape == 3) return s + 0.4f * p;
-    return shape == 0 ? s - 0.6f * p : 2 * s - 0.2f * p;
-}
-
-// The cylinder form whose radius gives tr at the design pressure: the
-// outside-radius form when Ro fits tr better than the inside radius R.
-int cylinder_form(float tr, float p, float s, float inside_radius, float outside_radius) {
-    const auto off = [&](int shape, float r) {
-        const float den = denominator(shape, s, p);
-        return den > 0 ? std::fabs(p * r / den - tr) : 1e30f;
-    };
-    return off(3, outside_radius) < off(0, inside_radius) ? 3 : 0;
-}
-
-PressureScaling scaling(float tr, float p_design, float s, int shape) {
-    PressureScaling g{0, s, shape};
-    if (!(p_design > 0)) return g;
-    g.size =
-        shape == 2 ? tr / std::sqrt(p_design) : tr * denominator(shape, s, p_design) / p_design;
-    return g;
-}
-
-float thickness_at(float p, const void* context) {
-    const auto& g = *static_cast<const PressureScaling*>(context);
-    if (g.shape == 2) return g.size * std::sqrt(std::max(p, 0.0f));
-    const float den = denominator(g.shape, g.s, p);
-    // Beyond the thin-wall range no wall carries the pressure.
-    return den > 0 ? std::min(p * g.size / den, 1e6f) : 1e6f;
-}
-
-int host_shape(float type) {
-    if (type == 0) return 0;
-    if (type == 1 || type == 4) return 2;
-    return 1;
+    return block_word(block, n);
 }
 
 // UW-16(d) minimum fillet: throat min(1/4 in, 0.7 tmin), tmin = min(3/4 in,
@@ -111,7 +48,7 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     if (!is_large_opening(in.d, inside, lf)) return false;
     WB(12) = 1;  // the large-opening flag
     OpeningInput within = in;
-    within.L = std::max(0.75f * in.d, a.tav + a.tna + in.d / 2);
+    within.L = std::max(0.75f * in.d, std::max(in.t - in.c, 0.0f) + a.tna + in.d / 2);
     const OpeningAreas part = opening_areas(within);
     const float two_thirds = 0.6666667f * a.A;
     WB(78) = two_thirds;
@@ -142,44 +79,6 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     return true;
 }
 
-// The walls a neck may be raised through: the schedules of its pipe size
-// (`B_PIPSC`), or for a plate neck (form code 50 or more) plate increments,
-// rounded up for the host material when one is named.
-struct NeckSchedule {
-    int64_t row = 0;       // pipe size row, 0 for a plate neck
-    int64_t category = 0;  // material group of the pipe schedules
-    float material = 0;    // material whose plate steps round the wall (0: none)
-};
-
-NeckSchedule neck_schedule(int64_t k, float od, float round_material) {
-    NeckSchedule n;
-    n.material = round_material;
-    float temperature = 0.0f;
-    fetch_mat_prop(1, ZMAT(k), temperature);
-    const MATERIAL_STATE& m = engine().material;
-    if (m.result(4) < 50) {
-        n.category = trunc_to_int64(m.result(5));
-        float match = 0;
-        B_MATCH_PIPE_SIZE(od, 1, match, n.row);
-        if (std::fabs(match - od) > 0.01f * std::max(RC(rc::LENGTH_FACTOR), 1.0f)) n.row = 0;
-    }
-    return n;
-}
-
-// The next neck wall of at least tn + step: the thinnest schedule wall of a
-// pipe neck (0 when the size has none and the pad setting forbids the
-// plain step), else tn + step.
-float next_neck_wall(float tn, float step, const void* context) {
-    const auto& n = *static_cast<const NeckSchedule*>(context);
-    if (n.row > 0) {
-        float wall = 0;
-        B_PIPSC(n.category, n.row, 0, tn + step, wall);
-        return wall >= 9999.0f ? 0.0f : wall;
-    }
-    const float next = tn + step;
-    return n.material > 0 ? std::max(B_ROUND_THICKNESS(next, 1.0f, n.material), next) : next;
-}
-
 // The integer result of the reinforcement for host h: 2 when the job asks
 // for a thicker neck in place of a pad (the shell-side setting column 18 of
 // 28, the tube-side setting column 18 of 29).
@@ -189,177 +88,6 @@ int64_t integer_result(int64_t h) {
     if (h == 2 || h == 3 || h == 5 || h == 6) return trunc_to_int64(tube);
     if ((h >= 1 && h <= 7) || (h >= 115 && h <= 117) || h == 127) return trunc_to_int64(shell);
     return 0;
-}
-
-// The allowable compressive stress of the host from its external-pressure
-// calculation (column 21 of h + 26 for hosts 2 to 4, column 20 of h + 23 for
-// hosts 5 to 7, else column 20 of 3).
-float host_compressive_allowable(int64_t h) {
-    if (h >= 2 && h <= 4 && A(21, h + 26) > 0) return A(21, h + 26);
-    if (h >= 5 && h <= 7 && A(20, h + 23) > 0) return A(20, h + 23);
-    return A(20, 3);
-}
-
-// External pressure on the host h (run-control cell 75 on the tube side's
-// parts, 74 on the shell side's).
-float host_external_pressure(int64_t h) {
-    if (h == 2 || h == 3 || h == 5 || h == 6) return std::fabs(RC(75));
-    if (h == 1 || h == 4 || h == 7 || (h >= 115 && h <= 117) || h == 127) return std::fabs(RC(74));
-    return 0.0f;
-}
-
-struct PressureAreaOutcome {
-    bool accepted = false;
-    float Pmax = 0;
-    float te = 0, Dp = 0, w42 = 0;
-    float tn = 0;  // the neck's nominal wall after the raises
-};
-
-// The pressure-area method of VIII-2 4.5 for opening k (pad p) in a
-// cylinder or formed head, with the pad sizing and the neck raise when the
-// opening is not accepted (`sizing`); results to records 4 and 5 and the
-// report values.
-PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningAreas& a,
-                                       std::span<const float> host, int64_t k, int64_t p,
-                                       float pressure, bool sizing, bool te_given, bool dp_given,
-                                       float pad_weld_given, float offset) {
-    const float lf = RC(rc::LENGTH_FACTOR);
-    const int type = static_cast<int>(word(host, 15));
-    const int64_t h = trunc_to_int64(ZDIMF(k));
-    PressureAreaInput pi;
-    pi.host = type;
-    pi.P = pressure;
-    pi.pe = host_external_pressure(h);
-    pi.Sa = host_compressive_allowable(h);
-    pi.D = word(host, 1);
-    pi.t = a.tav;
-    pi.Do = in.Do;
-    pi.tn = a.tna;
-    pi.ti = a.ti;
-    pi.Lpr = ZDIMG(k) > 0 ? ZDIMG(k) : std::max(ZDIMH(k) - ZOD(1) / 2, 0.0f);
-    pi.h = in.h;
-    pi.te = in.te;
-    pi.Wp = in.te > 0 ? (in.Dp - in.Do) / 2 : 0.0f;
-    pi.fp = A(27, p) > 0 ? A(27, p) : 1.0f;
-    pi.w41 = in.w41;
-    pi.w42 = in.w42;
-    pi.w43 = in.w43;
-    pi.Sv = in.Sv;
-    pi.Sn = in.Sn;
-    pi.Sp = in.Sp;
-    // The offset of a head nozzle from the head centre.
-    if (type != pa_host::CYLINDER) pi.e = offset;
-    if (type == pa_host::CYLINDER && X(242) > 0) pi.alpha = X(242);
-    pi.head_depth = word(host, 28);
-    pi.crown = word(host, 18) > 0 ? word(host, 18) + in.c : 0.0f;
-    pi.knuckle = word(host, 19) > 0 ? word(host, 19) + in.c : 0.0f;
-    pi.given_limit = ZDIMI(k);
-    pi.family2 = in.abutting;
-
-    PressureAreaSizing s;
-    s.increment = RC(1) > 0 ? RC(1) : 0.0625f * lf;
-    s.width_step = RC(16) > 0 ? RC(16) : s.increment;
-    s.te_start = RC(19) > 0 ? RC(19) : s.increment;
-    s.te_given = te_given;
-    s.dp_given = dp_given;
-    s.may_pad = sizing;
-    s.w42_given = pad_weld_given;
-    s.length_factor = lf;
-    s.max_raises = sizing ? 10 : 0;
-    s.cn = in.cn;
-    const NeckSchedule schedule = neck_schedule(k, in.Do, 0.0f);
-    s.next_neck = next_neck_wall;
-    s.context = &schedule;
-    const PressureAreaDesign d = pressure_area_design(pi, s);
-    const PressureAreaResult& r = d.r;
-
-    // The neck raised: the new wall to the neck cells.
-    if (d.raises > 0) {
-        const float tn = d.in.tn + in.cn;
-        ZTKS(k) = tn;
-        A(20, k) = 1;
-        if (A(21, k) <= 0) WB(30) = tn;
-    }
-    if (d.raise_limited) B_EMIT_MESSAGE(799, msg::WARNING, r.Pmax, pressure);
-    if (r.PL > r.allowable) B_EMIT_MESSAGE(767, msg::WARNING, r.PL, r.allowable);
-    if (r.Pmax < pressure) B_EMIT_MESSAGE(768, msg::WARNING, r.Pmax, pressure);
-    if (d.in.pe > 0 && r.PLe > d.in.Sa) B_EMIT_MESSAGE(853, msg::WARNING, r.PLe, d.in.Sa);
-    if (d.in.pe > 0 && r.Pmaxe < d.in.pe) B_EMIT_MESSAGE(854, msg::WARNING, r.Pmaxe, d.in.pe);
-
-    // Record 4: the mean-radius evaluation; record 5: the method's values.
-    const auto& e2 = r.second;
-    WB(318) = d.in.te;
-    WB(319) = d.in.Wp;
-    WB(321) = e2.LR;
-    WB(322) = e2.LH;
-    WB(323) = 0.78f * std::sqrt(std::max(r.Rn * d.in.tn, 0.0f)) + d.in.t;
-    WB(324) = d.in.t + d.in.Lpr;
-    WB(325) = 8 * (d.in.t + d.in.te);
-    WB(326) = 2 * r.Rn_eff;
-    WB(327) = e2.t;
-    WB(328) = d.in.D;
-    WB(329) = e2.lambda;
-    WB(337) = e2.AT;
-    WB(338) = e2.A1;
-    WB(339) = e2.A2;
-    WB(340) = e2.A3;
-    WB(341) = r.A41;
-    WB(342) = r.R;
-    WB(344) = e2.Ap;
-    WB(345) = e2.Pmax1;
-    WB(346) = e2.Pmax2;
-    WB(347) = e2.Pmax;
-    WB(348) = pressure;
-    WB(353) = d.in.Sv > 0 ? std::min(d.in.Sn / d.in.Sv, 1.0f) : 0.0f;
-    WB(354) = d.in.Sv > 0 ? std::min(d.in.Sp / d.in.Sv, 1.0f) : 0.0f;
-    WB(355) = e2.lambda;
-    WB(358) = r.A42;
-    WB(359) = r.A43;
-    WB(362) = e2.A5;
-    WB(365) = e2.sigma_avg;
-    WB(366) = e2.sigma_circ;
-    WB(367) = e2.PL;
-    WB(368) = r.allowable;
-    WB(381) = r.Rn_eff;
-    WB(420) = d.in.t;
-    WB(421) = d.in.t > 0 ? d.in.D / d.in.t : 0.0f;
-    WB(422) = r.Rn;
-    WB(423) = r.LR;
-    WB(429) = r.LH;
-    WB(453) = r.PL;
-    WB(454) = d.in.pe;
-    WB(462) = r.PLe;
-    WB(463) = d.in.Sa;
-    WB(464) = r.Pmax1;
-    WB(465) = r.Pmax2;
-    WB(466) = r.Pmax;
-    WB(467) = r.Pmax1e;
-    WB(468) = r.Pmaxe;
-    WB(475) = r.arc;
-    WB(485) = d.in.raised ? r.Reff : r.R;
-    WB(486) = r.F;
-    WB(487) = r.knuckle_length;
-    WB(488) = r.theta;
-    WB(489) = r.x;
-    WB(493) = r.phi;
-    WB(494) = r.theta;
-    WB(495) = std::min(d.in.tn > 0 ? std::pow((d.in.t + d.in.te) / d.in.tn, 0.35f) : 1.0f, 1.0f);
-
-    // The report values: the angle of a non-radial nozzle, the neck radius.
-    REINF_REPORT_VALUES& rv = engine().reinf_report_values;
-    rv.words(1) = pi.alpha;
-    rv.words(2) = r.Rn_eff;
-    const float angle = pi.alpha > 0 ? pi.alpha : r.phi / 0.017453292f;
-    if (k >= 61 && k <= 70) rv.words(2 + (k - 60)) = angle;
-
-    PressureAreaOutcome o;
-    o.accepted = r.accepted || A(21, k) > 0;
-    o.Pmax = r.Pmax;
-    o.te = d.in.te;
-    o.Dp = d.in.te > 0 ? in.Do + 2 * d.in.Wp : 0.0f;
-    o.w42 = d.in.w42;
-    o.tn = d.in.tn + in.cn;
-    return o;
 }
 
 // UG-36(c)(3)(c): the centres of two unreinforced openings are no closer
@@ -376,39 +104,35 @@ bool unreinforced_spacing_holds(int64_t k, float d) {
     return true;
 }
 
-// The nozzle's own MAWP when the host's required thickness governs the
-// neck's minimum wall (UG-45(b)): the host's formula (MAWPCO on the host's
-// shape and geometry, E = 1) with the neck's available wall ta = tn - cn
-// (0.875 tn - cn for pipe with its under-tolerance), at least the host's
-// tr; hot at most the neck's own MAWP, cold with the cold allowable stress
-// and the new wall. A flat host (type code 1 or 4) takes the flat-plate
-// formula.
-void nozzle_mawp(int64_t k, int64_t s, std::span<const float> host, std::span<const float> neck) {
-    const float tr = word(host, 10), cn = word(neck, 13);
-    if (!(tr > 0) || tr > word(neck, 11) - cn - word(neck, 21)) return;
-    RC(rc::ICOMP) = static_cast<float>(k);
-    float header_temperature = 0.0f;
-    fetch_mat_prop(1, ZMAT(k), header_temperature);
-    const float form = engine().material.result(4);
-    const float tn = word(neck, 4);
-    float ta = form == 1 || form == 25 ? 0.875f * tn - cn : tn - cn;
-    ta = std::max(tr, ta);
-    const float type = word(host, 15);
-    const float geometry = type == 1 ? shape::FLAT : type;
-    const auto rate = [&](float stress, float wall) {
-        float mawp = 0.0f;
-        MAWPCO(geometry, stress, 1.0f, wall, word(host, 17), word(host, 5), 0.0f, word(host, 21),
-               word(host, 4) + word(host, 18), word(host, 18) + word(host, 13), word(host, 20),
-               0.0f, mawp);
-        return mawp;
-    };
-    float hot = rate(word(host, 6), ta);
-    float cold = rate(word(host, 41), ta + cn);
-    if (!(hot > 0)) return;  // no formula for the host's shape
-    hot = std::min(std::max(hot, word(neck, 17)), word(neck, 7));
-    cold = std::min(cold, word(neck, 25));
-    B_RECORD_MAWP(static_cast<float>(k), ZNO(124 + s), word(neck, 6), hot, ZDIMI(124 + s),
-                  word(neck, 41), cold);
+// The material form code of the neck k (below 50 a pipe).
+float neck_form(int64_t k) {
+    float temperature = 0.0f;
+    fetch_mat_prop(1, ZMAT(k), temperature);
+    return engine().material.result(4);
+}
+
+// The messages of the opening's set-up: a host (295) or a given pad (297)
+// narrower than the neck; and, unless the pressure-area method decides the
+// opening, a limit L below the pad's radius (170) or not positive (296), a
+// given pad thicker than the normal limit hl it counts within (171) and an
+// inward projection whose corrosion on both faces leaves no wall (489).
+void setup_messages(const OpeningInput& in, std::span<const float> host,
+                    std::span<const float> neck, float given_te, float given_dp, bool pa_mode) {
+    const float neck_od = word(neck, 5), host_od = word(host, 5);
+    if (given_dp > 0 && given_dp < neck_od)
+        B_EMIT_MESSAGE(kMsgPadNarrowerThanNeck, msg::ERROR, given_dp, 0);
+    if (host_od > 0 && host_od < neck_od)
+        B_EMIT_MESSAGE(kMsgHostNarrowerThanNeck, msg::ERROR, host_od, 0);
+    if (pa_mode) return;
+    if (in.L < given_dp / 2) B_EMIT_MESSAGE(kMsgLimitInsidePad, msg::WARNING, given_dp / 2, in.L);
+    if (in.L <= 0) B_EMIT_MESSAGE(kMsgLimitNotPositive, msg::ERROR, in.L, 0);
+    OpeningInput padded = in;
+    padded.te = given_te;
+    padded.Dp = std::max(given_dp, in.Do);
+    const float hl = opening_areas(padded).hl;
+    if (given_te - hl > 0.001f) B_EMIT_MESSAGE(kMsgPadBeyondHl, msg::NOTE, hl, given_te);
+    if (in.h > 0 && in.tn - 2 * in.cn < 0)
+        B_EMIT_MESSAGE(kMsgProjectionCorroded, msg::WARNING, 0, 0);
 }
 
 }  // namespace
@@ -459,12 +183,16 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     in.cn = word(neck, 13);
     in.t = word(host, 4);
     in.c = word(host, 13);
+    const float type = word(host, 15);
+    // UG-37: the host wall counts without its mill under-tolerance (host
+    // word 43) and, in a formed head, without its forming allowance (word 49).
+    in.tol = std::max(word(host, 43), 0.0f) +
+             (type == 2 || type == 3 || type == 7 ? std::max(word(host, 49), 0.0f) : 0.0f);
     const bool alt = word(host, 27) > 0 && word(host, 29) > 0;
     in.tr = alt ? word(host, 29) : word(host, 10);
     in.trn = word(neck, 27) > 0 && word(neck, 29) > 0 ? word(neck, 29) : word(neck, 10);
     in.Sv = word(host, 27) > 0 ? word(host, 27) : word(host, 9);
     in.Sn = word(neck, 27) > 0 ? word(neck, 27) : word(neck, 9);
-    const float type = word(host, 15);
     in.flat = type == 1 || type == 4;
     in.margin = RC(189) > 0 ? 1 + RC(189) / 100 : 1.0f;
     const float code = ZDIMG(p);
@@ -474,11 +202,15 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // and the given clearance.
     if (code == 13) in.d = word(neck, 5) + 2 * in.cn + RC(2);
     in.h = std::fabs(ZDIMD(p)) > 0 ? std::fabs(ZDIMD(p)) : std::max(RC(175), 0.0f);
+    in.reach = std::max(A(27, k), 0.0f);
     const float factor = A(26, p);
     in.E1 = factor > 0 && factor <= 1 ? factor : 1.0f;
 
-    const float tav = std::max(in.t - in.c, 0.0f), tna = std::max(in.tn - in.cn, 0.0f);
-    in.L = std::max(in.d, tav + tna + in.d / 2);
+    // The limits of reinforcement take the wall less its corrosion
+    // allowance; the areas take the available wall tav.
+    const float wall = std::max(in.t - in.c, 0.0f), tna = std::max(in.tn - in.cn, 0.0f);
+    const float tav = available_host_wall(in);
+    in.L = std::max(in.d, wall + tna + in.d / 2);
     if (ZDIMI(k) > 0 && ZDIMI(k) < in.L) in.L = ZDIMI(k);
     A(25, k) = in.L;
 
@@ -495,6 +227,18 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // head).
     const bool dome_head = k <= 70 && ZMAT(k + 10) > 0;
     const float offset = dome_head ? 0.0f : std::fabs(k > 150 ? ZDIMH(k - 20) : ZDIMH(k - 10));
+
+    // An opening in a front or rear head whose reinforcement lies wholly in
+    // the head's spherical portion takes tr of that portion, UG-37(a): the
+    // sphere of radius K1 D of an ellipsoidal head, the crown of a
+    // torispherical head or a dished cover (host word 16, less the outside
+    // allowance of word 48 and c).
+    const HeadPortion portion = head_portion(ZNO(k), type, offset, neighbours.usable, word(host, 5),
+                                             word(host, 19), RC(rc::CODE_OPTION));
+    if ((portion.ellipsoidal || portion.crown) && type != 1) {
+        const float spherical = word(host, 16) - word(host, 48) - in.c;
+        if (spherical > 0) in.tr = spherical;
+    }
 
     // The neck check (input item 238 = 2) stands in for the area
     // replacement of a neck that passes it.
@@ -524,14 +268,14 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         B_EMIT_MESSAGE(kMsgFlatOpeningWide, msg::WARNING, 0, 0);
 
     float pad_material = ZMAT(p);
-    in.Sp = allowable(pad_material, temperature);
+    in.Sp = allowable_stress(pad_material, temperature);
     const float given_te = ZTKS(p) > 0 ? ZTKS(p) : 0.0f;
     const float given_dp = ZOD(p) > 0 ? ZOD(p) : 0.0f;
 
     // Welds: the given legs, else the UW-16 minimum.
     const float weld_given = ZDIME(p) > 0 ? ZDIME(p) : std::max(A(16, p), 0.0f);
     const float pad_weld_given = std::max(A(17, p), 0.0f);
-    in.w41 = weld_given > 0 ? weld_given : minimum_fillet_leg(std::min(tav, tna), lf);
+    in.w41 = weld_given > 0 ? weld_given : minimum_fillet_leg(std::min(wall, tna), lf);
     in.w43 =
         in.h > 0 ? minimum_fillet_leg(std::min({tav, std::max(in.tn - 2 * in.cn, 0.0f)}), lf) : 0;
 
@@ -573,6 +317,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     const bool pa_capable = pressure_area_host(static_cast<int>(type));
     bool pa_mode = pa_capable && (X(1736) == 2 || A(22, k - 10) == 1 || A(23, k - 10) == 1);
     const bool pa_after = pa_capable && !pa_mode && X(1685) == 2;
+    setup_messages(in, host, neck, given_te, given_dp, pa_mode);
     // UG-36(c)(3): the size limits of (a) and the spacing of (c), both.
     const bool exempt = (!in.flat || in.d <= word(host, 1) / 4) &&
                         small_opening_exempt(cut.cut ? cut.chord : in.d, tav, lf, RC(95) >= 2) &&
@@ -656,6 +401,9 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
                 if (pad.found || given_te > 0 || !raise_neck()) break;
             }
             if (pad.found) {
+                // A given pad thinner than the one the areas need.
+                if (given_te > 0 && pad.te > given_te)
+                    B_EMIT_MESSAGE(kMsgGivenPadThin, msg::WARNING, 0, 0);
                 in.te = given_te > 0 ? std::max(given_te, pad.te) : pad.te;
                 in.Dp = pad.Dp;
             } else {
@@ -672,7 +420,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         const float replacement = replacement_pad_material(pad_material, in.te, switch_te, p);
         if (replacement == pad_material) break;
         pad_material = replacement;
-        in.Sp = allowable(pad_material, temperature);
+        in.Sp = allowable_stress(pad_material, temperature);
         if (given_te <= 0 || given_dp <= 0) in.te = in.Dp = 0;
         a = opening_areas(in);
         adequate = exempt || a.adequate();
@@ -718,6 +466,14 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
             B_EMIT_MESSAGE(kMsgWeldTooWeak, msg::WARNING, grown.short_strength, grown.short_load);
     }
     adequate = exempt || a.adequate();
+    // The final judgement of an opening reinforced as given: a given pad,
+    // or a neck raised as far as it may be, that leaves the areas short.
+    const bool as_given = (given_te > 0 && given_dp > 0) || (A(21, k) > 0 && neck_mode == 2);
+    if (!as_found && !pa_mode && as_given && !a.adequate()) {
+        const bool plain_short = a.sum < a.A;
+        B_EMIT_MESSAGE(kMsgAreaShort, msg::WARNING, plain_short ? a.sum : a.sum_h,
+                       plain_short ? a.A : a.Ah);
+    }
 
     WeldStrength w = ug41_weld_strength(in, a);
     if (type == 0 && large_opening_checks(in, a, word(host, 1), word(host, 5), design_pressure, k))
@@ -743,48 +499,23 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     if (!w.adequate() && !pa_mode)
         B_EMIT_MESSAGE(kMsgWeldTooWeak, msg::WARNING, w.path11 ? w.P22 : w.P11, w.W);
 
-    // The opening's MAWP: hot and corroded, then cold and new at 70 F.
-    int shape = host_shape(type);
-    if (shape == 0)
-        shape = cylinder_form(in.tr, design_pressure, in.Sv, word(host, 1) / 2, word(host, 5) / 2);
-    const PressureScaling hs = scaling(in.tr, design_pressure, in.Sv, shape);
-    const PressureScaling ns =
-        scaling(in.trn, design_pressure, in.Sn,
-                cylinder_form(in.trn, design_pressure, in.Sn, in.d / 2, in.Do / 2));
-    const float tolerance = RC(11) == 2 ? 0.0069f : RC(11) == 3 ? 0.0007f : 0.1f;
-    float hot = opening_mawp(in, thickness_at, &hs, thickness_at, &ns, design_pressure, tolerance);
-    if (pa_ran) hot = std::max(hot, pa_pmax);  // the pressure-area method's Pmax holds as well
-    float cold_temperature = RC(95) >= 2 ? 21.1f : 70.0f;
-    if (RC(rc::CODE_OPTION) >= 2) cold_temperature = 20.0f;
-    OpeningInput fresh = in;
-    fresh.c = fresh.cn = 0;
-    fresh.d = in.d - 2 * in.cn;
-    // The cold allowable stresses, without the 0.85 weld joint factor that a
-    // material's table note puts into its listed values.
-    const auto cold_allowable = [&](float material) {
-        const float listed = allowable(material, cold_temperature);
-        FixedText<3> text;
-        float limit = 0, twice = 0, note = 0;
-        B_STRESS_TABLE_NOTES(material, text, limit, 0.0f, cold_temperature, twice, note);
-        return note == 1 ? listed / 0.85f : listed;
-    };
-    const float sv_cold = cold_allowable(word(host, 14));
-    const float sn_cold = cold_allowable(word(neck, 14));
-    const float sp_cold = cold_allowable(pad_material);
-    if (sv_cold > 0) fresh.Sv = sv_cold;
-    if (sn_cold > 0) fresh.Sn = sn_cold;
-    if (sp_cold > 0) fresh.Sp = sp_cold;
-    // The new walls: the radii without the corrosion allowance.
-    PressureScaling hc = hs, nc = ns;
-    hc.s = fresh.Sv;
-    nc.s = fresh.Sn;
-    if (shape == 0) hc.size -= in.c;
-    if (shape == 1) hc.size -= 2 * in.c;
-    if (ns.shape == 0) nc.size -= in.cn;
-    const float cold =
-        opening_mawp(fresh, thickness_at, &hc, thickness_at, &nc, design_pressure, tolerance);
-    if (hot > 0 && hot < design_pressure)
+    // The opening's MAWP: hot and corroded, then cold and new. The
+    // pressure-area method's Pmax holds as well when it ran. An opening
+    // whose areas balance at no positive pressure (MAWP 0) fails as surely
+    // as one that balances below the design pressure, and says so.
+    const OpeningMawp rating = opening_mawp_passes(in, host, neck, design_pressure, pad_material);
+    const float hot = pa_ran ? std::max(rating.hot, pa_pmax) : rating.hot;
+    const float cold = rating.cold;
+    const float cold_temperature = rating.cold_temperature;
+    if (hot < design_pressure)
         B_EMIT_MESSAGE(kMsgOpeningMawpBelow, msg::WARNING, hot, design_pressure);
+
+    // A neck thickened in place of a pad that still leaves a pad of a pipe
+    // neck (714); a neck projecting beyond the normal limit hl (169).
+    if (neck_mode == 2 && a.A5 > 0 && neck_form(k) < 50)
+        B_EMIT_MESSAGE(kMsgThickNeckPad, msg::NOTE, 0, 0);
+    if (in.reach > 0 && a.hl < in.reach)
+        B_EMIT_MESSAGE(kMsgProjectionBeyondHl, msg::WARNING, in.reach, a.hl);
 
     // Record 1 of the pad's record set.
     const bool pad = in.te > 0 && in.Dp > 0 && !hub;
@@ -875,8 +606,9 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     int64_t flag = 0;
     DSKIO(2, 1, 6, p, flag);
 
-    B_RECORD_MAWP(static_cast<float>(p), temperature, pad ? in.Sp : 0.0f, hot, cold_temperature,
-                  pad ? fresh.Sp : 0.0f, cold);
+    B_RECORD_MAWP(static_cast<float>(p), temperature, pad ? in.Sp : 0.0f,
+                  hot > 0 ? hot : kNoBalancePressure, cold_temperature, pad ? rating.sp_cold : 0.0f,
+                  cold > 0 ? cold : kNoBalancePressure);
     if (k >= 61 && k <= 70) nozzle_mawp(k, s, host, neck);
     RC(rc::ICOMP) = static_cast<float>(p);
 

@@ -57,6 +57,16 @@ inline constexpr int64_t kMsgPadShort = 87;           // no pad closes the short
 inline constexpr int64_t kMsgWeldTooWeak = 305;       // a load path of UG-41 falls short
 inline constexpr int64_t kMsgOpeningMawpBelow = 717;  // opening MAWP below the design pressure
 inline constexpr int64_t kMsgFlatOpeningWide = 298;   // opening wider than half a flat host
+inline constexpr int64_t kMsgAreaShort = 85;          // areas short with the given pad or neck
+inline constexpr int64_t kMsgGivenPadThin = 611;      // given pad thinner than needed
+inline constexpr int64_t kMsgProjectionBeyondHl = 169;    // outward projection beyond hl
+inline constexpr int64_t kMsgLimitInsidePad = 170;        // limit L below the pad radius
+inline constexpr int64_t kMsgPadBeyondHl = 171;           // pad thicker than hl
+inline constexpr int64_t kMsgHostNarrowerThanNeck = 295;  // host OD below the neck OD
+inline constexpr int64_t kMsgLimitNotPositive = 296;      // limit L not positive
+inline constexpr int64_t kMsgPadNarrowerThanNeck = 297;   // pad OD below the neck OD
+inline constexpr int64_t kMsgProjectionCorroded = 489;    // inward projection tn - 2 cn below 0
+inline constexpr int64_t kMsgThickNeckPad = 714;          // neck thickening left a pad
 
 // The diameter of a flat host (host record word 15 of 1 or 4) that an
 // opening is compared with: the outside diameter for type 4; for type 1 the

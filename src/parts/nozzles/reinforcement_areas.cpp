@@ -36,11 +36,13 @@ OpeningAreas opening_areas(const OpeningInput& in) {
     // A pad without an allowable stress carries nothing.
     a.fr4 = in.Sp > 0 ? ratio(in.Sp, in.Sv) : 0.0f;
     a.fr3 = std::min(a.fr4, a.fr2);
-    a.tav = pos(in.t - in.c);
+    a.tav = available_host_wall(in);
     a.tna = pos(in.tn - in.cn);
     a.ti = pos(in.tn - 2 * in.cn);
     const float tav = a.tav, tna = a.tna, te = pad ? in.te : 0.0f;
     a.hl = std::min(2.5f * tav, 2.5f * tna + te);
+    // UG-40: the neck counts no farther than it projects.
+    if (in.reach > 0) a.hl = std::min(a.hl, in.reach);
 
     // UG-37(c) required area; UG-39(b) for a flat host.
     const float share = 2 * tna * (1 - a.fr1);
@@ -60,7 +62,8 @@ OpeningAreas opening_areas(const OpeningInput& in) {
 
     // A3: the inward projection.
     if (in.h > 0) {
-        const float hp = std::min({in.h - in.cn, 2.5f * tav, 2.5f * a.ti});
+        float hp = std::min({in.h - in.cn, 2.5f * tav, 2.5f * a.ti});
+        if (in.reach > 0) hp = std::min(hp, in.reach);
         a.A3 =
             pos(std::min({5 * tav * a.ti * a.fr2, 5 * a.ti * a.ti * a.fr2, 2 * hp * a.ti * a.fr2}));
     }
@@ -108,6 +111,17 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         a.sum_h = a.A1h + a.A2h + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
     }
     return a;
+}
+
+HeadPortion head_portion(float location, float type, float offset, float usable, float outside,
+                         float knuckle, float code_option) {
+    HeadPortion h;
+    if (location != 1 && location != 9) return h;
+    const float H = offset > 0 ? usable + offset : usable;
+    h.ellipsoidal = type == 2 && (code_option == 3 || H < 0.8f * outside / 2);
+    h.crown = type == 5 ||
+              (type == 3 && (code_option == 3 || H < knuckle / 1.414f + outside / 2 - knuckle));
+    return h;
 }
 
 HillsideCut hillside_cut(int type, float e, float host_id, float host_od, float head_depth,
@@ -311,7 +325,7 @@ PadSizing size_pad(OpeningInput in, float te_start, float increment, float min_w
     if (!(increment > 0)) return r;
     constexpr int kThicknessSteps = 200;  // te from its start in plate increments
     constexpr int kWidthSteps = 2000;     // Dp from the area estimate in plate increments
-    const float tav = std::max(in.t - in.c, 0.0f), tna = std::max(in.tn - in.cn, 0.0f);
+    const float tav = available_host_wall(in), tna = std::max(in.tn - in.cn, 0.0f);
     const float widest = std::min(2 * in.L, max_od > 0 ? max_od : 2 * in.L);
     float te = std::max(te_start, increment);
     for (int n = 0; n < kThicknessSteps; ++n, te += increment) {

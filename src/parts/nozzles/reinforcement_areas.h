@@ -18,6 +18,7 @@ struct OpeningInput {
     float Do = 0;      // neck outside diameter
     float t = 0;       // host nominal thickness
     float c = 0;       // host corrosion allowance
+    float tol = 0;     // host mill under-tolerance and forming allowance (UG-16(d), UG-81)
     float tn = 0;      // neck nominal thickness
     float cn = 0;      // neck corrosion allowance
     float tr = 0;      // required host thickness, seamless, E = 1 (UG-37(a))
@@ -29,6 +30,7 @@ struct OpeningInput {
     float F = 1;       // correction factor F of Fig. UG-37
     float L = 0;       // limit of reinforcement parallel to the wall (half-width)
     float h = 0;       // inward projection, 0 when none
+    float reach = 0;   // outward projection of the neck, 0 when not given
     float te = 0;      // pad thickness, 0 when none
     float Dp = 0;      // pad outside diameter, 0 when none
     float w41 = 0;     // outer neck (neck-to-shell or neck-to-pad) fillet leg
@@ -49,6 +51,13 @@ struct OpeningInput {
     int sketch = -1;
 };
 
+// The host wall available to the opening, UG-37: the nominal wall less its
+// under-tolerance or forming allowance and its corrosion allowance (not
+// below 0).
+inline float available_host_wall(const OpeningInput& in) {
+    return std::max(in.t - in.tol - in.c, 0.0f);
+}
+
 // UW-16 minimum outer pad fillet: throat 0.5 min(3/4 in, te, t) as a leg
 // (throat / 0.7); `length_factor` the job units per inch.
 float pad_fillet_leg(float te, float t, float length_factor);
@@ -56,7 +65,7 @@ float pad_fillet_leg(float te, float t, float length_factor);
 // The areas of UG-37 for one set of sizes.
 struct OpeningAreas {
     float fr1 = 0, fr2 = 0, fr3 = 0, fr4 = 0;
-    float tav = 0, tna = 0, ti = 0;  // t - c, tn - cn, tn - 2 cn
+    float tav = 0, tna = 0, ti = 0;  // t - tol - c, tn - cn, tn - 2 cn
     float hl = 0;                    // limit normal to the wall
     float A = 0;                     // required area (with the margin)
     float A1 = 0, A2 = 0, A3 = 0, A41 = 0, A42 = 0, A43 = 0, A5 = 0;
@@ -87,6 +96,24 @@ HillsideCut hillside_cut(int type, float e, float host_id, float host_od, float 
                          float Do, float tna, float tav, float tr, float increment);
 
 OpeningAreas opening_areas(const OpeningInput& in);
+
+// Which part of a head an opening with location code `location` (1 front,
+// 9 rear head) lies in, with H the offset e from the head's centre plus the
+// usable limit of reinforcement (the limit alone when e is 0):
+// - the spherical portion of an ellipsoidal head (type code 2): H within
+//   the circle of 80 % of the head's diameter (`outside` / 2 x 0.8),
+//   UG-37(a)(1);
+// - the crown of a torispherical head (type 3): H within the point
+//   r / 1.414 + outside / 2 - r of knuckle radius r; a dished cover (type
+//   5) always.
+// Code option 3 puts every opening of such heads in those portions.
+struct HeadPortion {
+    bool ellipsoidal = false;  // spherical portion of an ellipsoidal head
+    bool crown = false;        // crown of a torispherical head or a dished cover
+};
+
+HeadPortion head_portion(float location, float type, float offset, float usable, float outside,
+                         float knuckle, float code_option);
 
 // UG-36(c)(3)(a): a finished opening of at most 3 1/2 in in a wall of 3/8 in
 // or less, or at most 2 3/8 in in a thicker wall, needs no area calculation;

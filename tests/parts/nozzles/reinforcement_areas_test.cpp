@@ -488,3 +488,72 @@ TEST(OpeningAreas, SketchRulesOfTwoWeldNecks) {
 
 }  // namespace
 }  // namespace hx
+
+namespace hx {
+namespace {
+
+// A 4 in opening (d = 4 in, tn = 0.3 in, cn = 0, trn = 0.05 in) in a pipe
+// shell of nominal t = 0.5 in with the 12.5 % mill under-tolerance and
+// c = 0.0625 in, tr = 0.2 in, fr1 = fr2 = 1, E1 = F = 1, L = d = 4 in:
+//   t available = 0.875 x 0.5 - 0.0625 = 0.375 in (UG-37: nominal less
+//     under-tolerance less corrosion)
+//   A  = d tr = 4 x 0.2 = 0.8 in2
+//   A1 = max((2L - d)(tav - tr), 2 (tav + tn)(tav - tr))
+//      = max(4 x 0.175, 1.35 x 0.175) = 0.7 in2 (t - c = 0.4375 would give 0.95)
+//   hl = min(2.5 x 0.375, 2.5 x 0.3) = 0.75 in
+//   A2 = min(5 x 0.25 x 0.375, 5 x 0.25 x 0.3, 2 x 0.25 x 0.75) = 0.375 in2
+// A neck that projects only 0.5 in outward counts no farther:
+//   hl = 0.5 in, A2 = min(0.46875, 0.375, 2 x 0.25 x 0.5) = 0.25 in2.
+TEST(OpeningAreas, PipeHostCountsWithoutItsUnderTolerance) {
+    OpeningInput in;
+    in.d = 4;
+    in.Do = 4.6f;
+    in.t = 0.5f;
+    in.tol = 0.125f * 0.5f;
+    in.c = 0.0625f;
+    in.tn = 0.3f;
+    in.tr = 0.2f;
+    in.trn = 0.05f;
+    in.Sv = in.Sn = 20000;
+    in.L = 4;
+    const OpeningAreas a = opening_areas(in);
+    EXPECT_FLOAT_EQ(a.tav, 0.375f);
+    EXPECT_FLOAT_EQ(a.A, 0.8f);
+    EXPECT_NEAR(a.A1, 0.7f, 1e-6);
+    EXPECT_FLOAT_EQ(a.hl, 0.75f);
+    EXPECT_NEAR(a.A2, 0.375f, 1e-6);
+    in.reach = 0.5f;
+    const OpeningAreas short_neck = opening_areas(in);
+    EXPECT_FLOAT_EQ(short_neck.hl, 0.5f);
+    EXPECT_NEAR(short_neck.A2, 0.25f, 1e-6);
+}
+
+// The part of a head an opening lies in, head OD 48.5 in:
+//   ellipsoidal (type 2): inside 0.8 x 48.5 / 2 = 19.4 in; offset 12 in +
+//     limit 6 in = 18 in inside, 14 + 6 = 20 in outside; offset 0 with limit
+//     19.5 in outside; code option 3 always inside;
+//   torispherical (type 3), knuckle 3 in: inside 3 / 1.414 + 24.25 - 3
+//     = 23.3716 in; 15 + 8 = 23 in inside, 15 + 8.5 = 23.5 in outside;
+//   dished cover (type 5): always the crown;
+//   a shell opening (location 3) is in no head portion.
+TEST(OpeningAreas, HeadPortionOfAnOpening) {
+    struct Case {
+        float location, type, offset, usable, option;
+        bool ellipsoidal, crown;
+    };
+    const Case cases[] = {
+        {1, 2, 12, 6, 0, true, false},     {9, 2, 14, 6, 0, false, false},
+        {1, 2, 0, 19.5f, 0, false, false}, {1, 2, 14, 6, 3, true, false},
+        {1, 3, 15, 8, 0, false, true},     {9, 3, 15, 8.5f, 0, false, false},
+        {1, 5, 30, 8, 0, false, true},     {3, 2, 0, 6, 3, false, false},
+    };
+    for (const Case& c : cases) {
+        const HeadPortion h =
+            head_portion(c.location, c.type, c.offset, c.usable, 48.5f, 3, c.option);
+        EXPECT_EQ(h.ellipsoidal, c.ellipsoidal) << c.type << " " << c.offset << " " << c.usable;
+        EXPECT_EQ(h.crown, c.crown) << c.type << " " << c.offset << " " << c.usable;
+    }
+}
+
+}  // namespace
+}  // namespace hx

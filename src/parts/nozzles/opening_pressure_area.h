@@ -1,0 +1,45 @@
+// The driver's use of the pressure-area method of VIII-2 4.5 for one
+// opening (with its pad sizing and neck raise), and the walls a neck may be
+// raised through.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "parts/nozzles/reinforcement_areas.h"
+
+namespace hx {
+
+// The walls a neck may be raised through: the schedules of its pipe size
+// (`B_PIPSC`), or for a plate neck (form code 50 or more) plate increments,
+// rounded up for the host material when one is named.
+struct NeckSchedule {
+    int64_t row = 0;       // pipe size row, 0 for a plate neck
+    int64_t category = 0;  // material group of the pipe schedules
+    float material = 0;    // material whose plate steps round the wall (0: none)
+};
+
+NeckSchedule neck_schedule(int64_t k, float od, float round_material);
+
+// The next neck wall of at least tn + step: the thinnest schedule wall of a
+// pipe neck (0 when the size has none and the pad setting forbids the
+// plain step), else tn + step. `context` is a NeckSchedule.
+float next_neck_wall(float tn, float step, const void* context);
+
+struct PressureAreaOutcome {
+    bool accepted = false;
+    float Pmax = 0;
+    float te = 0, Dp = 0, w42 = 0;
+    float tn = 0;  // the neck's nominal wall after the raises
+};
+
+// The pressure-area method of VIII-2 4.5 for opening k (pad p) in a
+// cylinder or formed head, with the pad sizing and the neck raise when the
+// opening is not accepted (`sizing`); results to records 4 and 5 and the
+// report values.
+PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningAreas& a,
+                                       std::span<const float> host, int64_t k, int64_t p,
+                                       float pressure, bool sizing, bool te_given, bool dp_given,
+                                       float pad_weld_given, float offset);
+
+}  // namespace hx

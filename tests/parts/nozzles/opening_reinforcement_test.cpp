@@ -1,0 +1,253 @@
+// The reinforcement driver for one opening, from hand-built host and neck
+// records: the host wall it counts, the tr of an opening in the spherical
+// portion of a head (UG-37(a)), the set-up messages and an opening whose
+// areas balance at no pressure.
+#include "parts/nozzles/opening_reinforcement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "material/mat_prop_hook.h"
+#include "parts/nozzles/opening_mawp.h"
+
+namespace hx {
+namespace {
+
+// Every material allows 20000 psi and is a plate (form code 50), but
+// material 2, a pipe (form code 1); no material names a replacement.
+constexpr float kPipe = 2;
+void fetch(int64_t kind, float code, float&, float, float) {
+    MATERIAL_STATE& r = engine().material;
+    r.result.fill(0.0f);
+    if (kind == 5 && code > 0) r.result(1) = 20000.0f;
+    if (kind == 1) r.result(4) = code == kPipe ? 1.0f : 50.0f;
+    if (kind == 11 || kind == 12) r.result(1) = code;
+}
+
+constexpr int64_t kNeck = 61, kPad = 91;
+
+class OpeningDriver : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_run_state(engine());
+        set_mat_prop_fetch(&fetch);
+        RC(rc::LENGTH_FACTOR) = 1;
+        RC(1) = 0.0625f;  // plate increment
+        RC(11) = 1;       // US customary units
+        RC(70) = 150;     // shell-side design pressure, psi
+        ZMAT(kNeck) = 1;
+        ZOD(kNeck) = 6.625f;
+        ZTKS(kNeck) = 0.432f;
+        neck.assign(120, 0.0f);
+        host.assign(120, 0.0f);
+        // NPS 6 Sch 80 neck, no corrosion allowance: d = 6.625 - 2 x 0.432
+        // = 5.761 in, trn 0.03 in, Sn = 20000 psi.
+        neck[0] = 5.761f;
+        neck[3] = 0.432f;
+        neck[4] = 6.625f;
+        neck[8] = 20000;
+        neck[9] = 0.03f;
+    }
+    void TearDown() override {
+        set_mat_prop_fetch(nullptr);
+        reset_run_state(engine());
+    }
+    bool emitted(int64_t component, int64_t number) {
+        const MESSAGE_MEMORY& m = engine().messages;
+        for (int i = 1; i <= 50 && m.component(i) != 0; ++i)
+            if (m.component(i) == component && m.number(i) == number) return true;
+        return false;
+    }
+    float record(int n) { return engine().records.write.word(n); }
+    std::vector<float> host, neck;
+};
+
+// A 2:1 ellipsoidal front head, 48 in ID (host word 1), 49 in OD, t = 0.5
+// in, c = 0.125 in, 150 psi, S = 20000 psi, E = 1:
+//   whole head, UG-32(d): tr = P D / (2 S E - 0.2 P) = 7200 / 39970 = 0.180135 in;
+//   spherical portion, UG-37(a)(1), K1 = 0.9: tr = P K1 D / (2 S E - 0.2 P)
+//     = 6480 / 39970 = 0.162122 in, left by the head as word 16 with c and
+//     the outside allowance of word 48 (0.0625 in): 0.349622 in.
+//   d = 5.761 in, tav = 0.5 - 0.125 = 0.375 in, tna = 0.432 in;
+//   L = max(d, tav + tna + d/2) = max(5.761, 3.6875) = 5.761 in, the usable
+//   limit (no neighbour).
+//   Spherical portion when the offset e + L < 0.8 x 49 / 2 = 19.6 in:
+//     e = 12 in: 17.761 in, inside: tr = 0.349622 - 0.0625 - 0.125 = 0.162122 in,
+//       A1 = (2L - d)(tav - tr) = 5.761 x 0.212878 = 1.226393 in2;
+//     e = 14 in: 19.761 in, outside: tr = 0.180135 in,
+//       A1 = 5.761 x 0.194865 = 1.122617 in2.
+TEST_F(OpeningDriver, SphericalPortionOfAnEllipsoidalHeadTakesItsOwnTr) {
+    struct Case {
+        float offset, tr, A1;
+    };
+    for (const Case c : {Case{12, 0.162122f, 1.226393f}, Case{14, 0.180135f, 1.122617f}}) {
+        SetUp();
+        ZDIMF(kNeck) = 5;
+        ZNO(kNeck) = 1;
+        ZOD(5) = 49;
+        ZDIMH(kNeck - 10) = c.offset;
+        host[0] = 48;
+        host[3] = 0.5f;
+        host[4] = 49;
+        host[8] = 20000;
+        host[9] = 0.180135f;
+        host[12] = 0.125f;
+        host[14] = 2;
+        host[15] = 0.349622f;
+        host[16] = 1;
+        host[47] = 0.0625f;
+        B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+        EXPECT_NEAR(record(pad_word::TR), c.tr, 1e-5) << "offset " << c.offset;
+        EXPECT_NEAR(record(pad_word::A1), c.A1, 2e-5) << "offset " << c.offset;
+    }
+}
+
+// A pipe shell whose corrosion allowance eats the wall left after the mill
+// under-tolerance: t = 0.25 in, under-tolerance 0.125 t = 0.03125 in (host
+// word 43), c = 0.21875 in, so tav = 0.25 - 0.03125 - 0.21875 = 0. Then at
+// every pressure P > 0, with tr(P) > 0:
+//   A1 = (2L - d)(tav - tr(P)) < 0, A2's first term 5 (tna - trn) fr2 tav = 0,
+//   hl = min(2.5 tav, ...) = 0 so the weld counts nothing,
+//   and A = d tr(P) > 0: no pressure balances the areas, the MAWP is 0.
+// The opening says it fails (717, value 0 against 150 psi) and its MAWP
+// entry is the least positive pressure, below every other part's.
+// New and cold (c = 0) tav = 0.21875 in carries a positive pressure.
+TEST_F(OpeningDriver, OpeningBalancingAtNoPressureFailsWithItsEntry) {
+    ZDIMF(kNeck) = 1;
+    ZNO(kNeck) = 3;
+    ZOD(1) = 24.5f;
+    host[0] = 24;
+    host[3] = 0.25f;
+    host[4] = 24.5f;
+    host[8] = 20000;
+    host[9] = 0.0921f;
+    host[12] = 0.21875f;
+    host[42] = 0.03125f;
+    EXPECT_FALSE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
+    EXPECT_EQ(record(pad_word::MAWP_HOT), 0.0f);
+    EXPECT_GT(record(pad_word::MAWP_COLD), 150.0f);
+    EXPECT_TRUE(emitted(kPad, kMsgOpeningMawpBelow));
+    EXPECT_EQ(engine().mawp.value(3, kPad), kNoBalancePressure);
+    EXPECT_FLOAT_EQ(engine().mawp.value(6, kPad), record(pad_word::MAWP_COLD));
+}
+
+// The set-up messages, each against the opening's pad:
+//   a host of 6 in OD round a 6.625 in neck: 295;
+//   a given pad of 6 in OD round the same neck: 297;
+//   a given pad of 14 in OD with L = 5.761 in < 14 / 2: 170;
+//   a given pad 1.5 in thick on t = 0.5 in, c = 0.125 in:
+//     hl = min(2.5 x 0.375, 2.5 x 0.432 + 1.5) = 0.9375 in < 1.5 in: 171;
+//   an inward projection of 1 in on a 0.432 in neck with cn = 0.25 in:
+//     tn - 2 cn = -0.068 in: 489.
+TEST_F(OpeningDriver, SetUpMessages) {
+    struct Case {
+        float host_od, pad_od, pad_t, projection, cn;
+        int64_t message;
+    };
+    for (const Case c : {Case{6, 0, 0, 0, 0, kMsgHostNarrowerThanNeck},
+                         Case{24.5f, 6, 0.375f, 0, 0, kMsgPadNarrowerThanNeck},
+                         Case{24.5f, 14, 0.375f, 0, 0, kMsgLimitInsidePad},
+                         Case{24.5f, 10, 1.5f, 0, 0, kMsgPadBeyondHl},
+                         Case{24.5f, 0, 0, 1, 0.25f, kMsgProjectionCorroded}}) {
+        SetUp();
+        ZDIMF(kNeck) = 1;
+        ZNO(kNeck) = 3;
+        ZOD(1) = c.host_od;
+        ZMAT(kPad) = 1;
+        ZOD(kPad) = c.pad_od;
+        ZTKS(kPad) = c.pad_t;
+        ZDIMD(kPad) = c.projection;
+        neck[12] = c.cn;
+        host[0] = 24;
+        host[3] = 0.5f;
+        host[4] = c.host_od;
+        host[8] = 20000;
+        host[9] = 0.0921f;
+        host[12] = 0.125f;
+        B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+        EXPECT_TRUE(emitted(kPad, c.message)) << "message " << c.message;
+    }
+}
+
+// The same neck in a 24 in shell, t = 0.5 in, c = 0.125 in (tav = 0.375
+// in), with tr = 0.3 in, fr = 1, no inward projection:
+//   L = max(d, tav + tna + d/2) = max(5.761, 3.6875) = 5.761 in
+//   A  = d tr = 5.761 x 0.3 = 1.728300 in2
+//   A1 = (2L - d)(tav - tr) = 5.761 x 0.075 = 0.432075 in2
+//   hl = min(2.5 x 0.375, 2.5 x 0.432) = 0.9375 in
+//   A2 = min(5 x 0.402 x 0.375, 5 x 0.402 x 0.432, 2 x 0.402 x 0.9375) = 0.753750 in2
+//   UW-16 fillet: tmin = min(0.75, 0.375, 0.432) = 0.375, throat 0.25, leg
+//     0.357143 in, A41 = 0.127551 in2; sum = 1.313376 in2 < A: short.
+// A given pad 0.25 in thick and 7 in across:
+//   A5 = (7 - 2 x 0.432 - 5.761) x 0.25 = 0.093750 in2; outer pad fillet
+//   0.5 x min(0.75, 0.25, 0.375) / 0.7 = 0.178571 in, A42 = 0.031888 in2;
+//   sum = 1.313376 + 0.093750 + 0.031888 = 1.439014 in2 < 1.728300: 85.
+//   (The welds carry W = (A - A1 + 2 tna (tav - tr)) Sv = 27216 lb, below
+//   every path strength, so no weld grows.)
+// A given pad thickness of 0.0625 in without a diameter: the widest pad,
+//   2L = 11.522 in, adds (11.522 - 0.864 - 5.761) x 0.0625 = 0.306063 in2,
+//   1.619439 in2 < A; at 0.125 in it adds 0.612125 in2, 1.925501 in2 >= A:
+//   the pad must be 0.125 in, thicker than given: 611.
+// A neck projecting 2 in outward reaches beyond hl = 0.9375 in: 169 (with
+// tr = 0.0921 in, adequate as found); one projecting 0.5 in counts to 0.5 in.
+TEST_F(OpeningDriver, FinalJudgementMessages) {
+    const auto shell = [&](float tr) {
+        ZDIMF(kNeck) = 1;
+        ZNO(kNeck) = 3;
+        ZOD(1) = 24.5f;
+        host[0] = 24;
+        host[3] = 0.5f;
+        host[4] = 24.5f;
+        host[8] = 20000;
+        host[9] = tr;
+        host[12] = 0.125f;
+    };
+    shell(0.3f);
+    ZMAT(kPad) = 1;
+    ZTKS(kPad) = 0.25f;
+    ZOD(kPad) = 7;
+    EXPECT_FALSE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
+    EXPECT_TRUE(emitted(kPad, kMsgAreaShort));
+    EXPECT_NEAR(record(pad_word::SUM), 1.439014f, 2e-5);
+    EXPECT_NEAR(record(pad_word::REQUIRED), 1.7283f, 1e-5);
+    EXPECT_FALSE(emitted(kPad, kMsgGivenPadThin));
+
+    // The job asks for a thicker neck in place of a pad (column 18 of 28
+    // = 2), but the pad is given: on a pipe neck its A5 = 0.093750 in2
+    // remains beside the thickening: 714.
+    SetUp();
+    shell(0.3f);
+    ZMAT(kNeck) = kPipe;
+    A(18, 28) = 2;
+    ZMAT(kPad) = 1;
+    ZTKS(kPad) = 0.25f;
+    ZOD(kPad) = 7;
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_TRUE(emitted(kPad, kMsgThickNeckPad));
+    EXPECT_NEAR(record(pad_word::A5), 0.09375f, 1e-6);
+
+    SetUp();
+    shell(0.3f);
+    ZMAT(kPad) = 1;
+    ZTKS(kPad) = 0.0625f;
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_TRUE(emitted(kPad, kMsgGivenPadThin));
+    EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), 0.125f);
+    EXPECT_FALSE(emitted(kPad, kMsgAreaShort));
+
+    for (const float reach : {2.0f, 0.5f}) {
+        SetUp();
+        shell(0.0921f);
+        A(27, kNeck) = reach;
+        EXPECT_TRUE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
+        EXPECT_EQ(emitted(kPad, kMsgProjectionBeyondHl), reach > 0.9375f) << reach;
+        EXPECT_FLOAT_EQ(record(pad_word::HL), std::min(reach, 0.9375f)) << reach;
+    }
+}
+
+}  // namespace
+}  // namespace hx
