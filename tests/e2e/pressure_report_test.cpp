@@ -131,6 +131,10 @@ TEST(PressureReport, BemShellPageMatchesTheHandCheckedGolden) {
 // the shell (shell side, "*"); new and cold with t = 0.375 in, R = 12 in:
 // 17000 x 0.375 / (12 + 0.225) = 521.47 psi. The head cylinders, same
 // geometry and stress, give the same value on the tube side ("+").
+// The 2:1 ellipsoidal bonnet heads, UG-32(d) P = 2 S E t / (D + 0.2 t) with
+// t = 0.375 in nominal, c = 0.125 in, E = 0.85: hot and corroded on D =
+// 24.25 in, 8500 / (24.25 + 0.05) = 349.79 psi; new and cold on the new D =
+// 24 in, 12750 / (24 + 0.075) = 529.60 psi.
 TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     use_private_settings_home();
     TempFolder dir;
@@ -192,15 +196,20 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     const std::string report = read_file(dir.file("bem-fixed-us.KMX"));
     bool pad_row = false;
     bool shell_row = false;
+    int head_rows = 0;
     for (const std::string& l : lines_of(report)) {
         if (l.starts_with(" Reinf. Pad, Nozzle S1 ") && l.find("246.6 ") != std::string::npos)
             pad_row = true;
         if (l.starts_with(" Shell ") && l.find("346.2 ") != std::string::npos &&
             l.find("521.5") != std::string::npos && l.find('*') == std::string::npos)
             shell_row = true;
+        if ((l.starts_with(" Front Head Cover ") || l.starts_with(" Rear Head Cover ")) &&
+            l.find(" 349.8 ") != std::string::npos && l.ends_with(" 529.6"))
+            ++head_rows;
     }
     EXPECT_TRUE(pad_row) << report.substr(0, 4000);
     EXPECT_TRUE(shell_row) << report.substr(0, 2000);
+    EXPECT_EQ(head_rows, 2) << report.substr(0, 2000);
 }
 
 // The BEM job with 15 psi tube-side external pressure: the 2:1 ellipsoidal

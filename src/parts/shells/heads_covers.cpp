@@ -619,15 +619,17 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         h.m = (3.0f + std::sqrt((h.crown + h.c) / (h.knuckle + h.c))) / 4.0f;
         ma = h.knuckle > 0 ? (3.0f + std::sqrt(h.crown / h.knuckle)) / 4.0f : 1.0f;
     }
-    // 23. MAWP.
+    // 23. MAWP: hot, less both allowances on the corroded D + 2c and radii, as
+    // the required thickness is found; new and cold, on the new diameter.
     const float do_r = a.outside_d > 0 ? h.od : 0.0f;
     const float di_r = a.inside_d > 0 ? h.di : 0.0f;
+    const float di_new = a.inside_d > 0 ? a.inside_d + 2.0f * h.tcl : 0.0f;
     const float b = h.code == 1 && h.type == 3 ? h.f : 0.0f;
     h.mawp = 0;
-    MAWPCO(h.type, h.s, h.e, h.ta - h.f - h.c + b, h.kf, do_r, di_r, h.v, h.lo, h.crown + h.c, h.m,
-           h.knuckle + h.c, h.mawp);
+    MAWPCO(h.type, h.s, h.e, h.ta - h.f - h.c - h.u_allow + b, h.kf, do_r, di_r, h.v, h.lo,
+           h.crown + h.c, h.m, h.knuckle + h.c, h.mawp);
     h.mawp_amb = 0;
-    MAWPCO(h.type, h.sa, h.e, h.ta - h.tcl - h.f + b, h.kf, do_r, di_r, h.v, h.lo, h.crown, ma,
+    MAWPCO(h.type, h.sa, h.e, h.ta - h.tcl - h.f + b, h.kf, do_r, di_new, h.v, h.lo, h.crown, ma,
            h.knuckle, h.mawp_amb);
     if (RC(4) == 1) B_RECORD_MAWP(RC(rc::ICOMP), h.t, h.s, h.mawp, h.ta_amb, h.sa, h.mawp_amb);
     // 24. Final diameters.

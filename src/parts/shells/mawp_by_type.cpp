@@ -1,11 +1,20 @@
 // MAWP by shape type:
 //   cylinder      UG-27(c)(1)       S E t / (R + 0.6 t),  S E t / (Ro - 0.4 t)
+//                                   beyond t = R/2 and P = 0.385 S E, Appendix 1-2(a)(1):
+//                                   S E (Z - 1) / (Z + 1),  Z = ((R + t) / R)^2
 //   ellipsoidal   UG-32(d), 1-4(c)  2 S E t / (K D + 0.2 t), 2 S E t / (K Do - 2 t (K - 0.1))
 //   torispherical UG-32(e), 1-4(d)  2 S E t / (L M + 0.2 t), 2 S E t / (Lo M - t (M - 0.2))
 //   flat          UG-34(c)(2)       S E (t / d)^2 / C
 //   dished cover  1-6               6 S t / (5 L)
 //   cone          UG-32(g)          2 S E t cos a / (D + 1.2 t cos a), ... (Do - 0.8 t cos a)
 //   hemispherical UG-32(f)          2 S E t / (R + 0.2 t),  2 S E t / (Ro - 0.8 t)
+//                                   beyond t = 0.356 R and P = 0.665 S E, Appendix 1-3:
+//                                   2 S E (Y - 1) / (Y + 2),  Y = ((R + t) / R)^3
+//
+// The thin formulas hold while the wall is within either of its limits; the
+// thick-wall forms take over only where both are passed, the same range in
+// which the required-thickness side uses them, so a thickness designed for P
+// is rated back at P.
 #include "parts/shells/mawp_by_type.h"
 
 #include <cmath>
@@ -22,6 +31,32 @@ namespace {
 // the shape can take) rates nothing: the result stays as the caller set it.
 void rate(float numerator, float denominator, float& out) {
     if (denominator > 0) out = numerator / denominator;
+}
+
+// Range limits of the thin-wall formulas of a cylinder (UG-27(c)(1)) and a
+// sphere (UG-27(d)): thickness over inside radius, and pressure over S E.
+constexpr float kCylinderThinT = 0.5f, kCylinderThinP = 0.385f;
+constexpr float kSphereThinT = 0.356f, kSphereThinP = 0.665f;
+
+// A cylinder (sphere = false) or sphere of inside radius r and wall t rated by
+// its thin formula `thin`: beyond the thin range the Lame form of Appendix 1-2
+// or 1-3 replaces it. An inside radius not above 0 rates nothing.
+void rate_shell(bool sphere, float se, float t, float r, float thin, float& out) {
+    if (!(r > 0)) return;
+    const float t_limit = sphere ? kSphereThinT : kCylinderThinT;
+    const float p_limit = sphere ? kSphereThinP : kCylinderThinP;
+    if (!(t > t_limit * r && thin > p_limit * se)) {
+        out = thin;
+        return;
+    }
+    const float ratio = (r + t) / r;
+    if (sphere) {
+        const float y = ratio * ratio * ratio;
+        out = 2.0f * se * (y - 1.0f) / (y + 2.0f);
+    } else {
+        const float z = ratio * ratio;
+        out = se * (z - 1.0f) / (z + 1.0f);
+    }
 }
 
 std::string values_line(const char* head, const float (&v)[13]) {
@@ -66,11 +101,17 @@ void MAWPCO(float headx, float strx, float eqq, float atkcx, float valk, float z
             const bool outside = pass == 0;
             const float d = outside ? zod : sidx;
             if (!(d > 0)) continue;
-            if (type == shape::CYLINDER) {
-                if (outside)
-                    rate(s * e * t, 0.5f * d - 0.4f * t, zmawp);
+            if (type == shape::CYLINDER || type == shape::HEMISPHERICAL) {
+                const bool sphere = type == shape::HEMISPHERICAL;
+                float thin = zmawp;
+                if (sphere)
+                    rate(2.0f * s * e * t, outside ? 0.5f * d - 0.8f * t : 0.5f * d + 0.2f * t,
+                         thin);
                 else
-                    rate(s * e * t, 0.5f * d + 0.6f * t, zmawp);
+                    rate(s * e * t, outside ? 0.5f * d - 0.4f * t : 0.5f * d + 0.6f * t, thin);
+                // The range limits and the thick-wall forms take the inside
+                // radius, R = Ro - t on the outside dimension.
+                rate_shell(sphere, s * e, t, outside ? 0.5f * d - t : 0.5f * d, thin, zmawp);
             } else if (type == shape::ELLIPSOIDAL) {
                 if (outside)
                     rate(2.0f * s * e * t, valk * d - 2.0f * t * (valk - 0.1f), zmawp);
@@ -89,11 +130,6 @@ void MAWPCO(float headx, float strx, float eqq, float atkcx, float valk, float z
                     rate(2.0f * s * e * t * cos_a, d - 0.8f * t * cos_a, zmawp);
                 else
                     rate(2.0f * s * e * t * cos_a, d + 1.2f * t * cos_a, zmawp);
-            } else {  // hemispherical
-                if (outside)
-                    rate(2.0f * s * e * t, 0.5f * d - 0.8f * t, zmawp);
-                else
-                    rate(2.0f * s * e * t, 0.5f * d + 0.2f * t, zmawp);
             }
         }
     }

@@ -378,6 +378,47 @@ TEST_F(HeadsAndCovers, EllipsoidalCoverByUg32d) {
     expect_3sf(rec[6], 2.0 * 20000 * 0.1875 / (48 + 0.2 * 0.1875), "record word 7: MAWP");
 }
 
+// Ratings of a formed head with an inside allowance ci = 0.125 in and an
+// outside allowance co = 0.0625 in, given nominal t = 0.5 in, new inside
+// diameter D = 47.75 in, E = 1, S = 17500 psi at 300 F and 20000 psi at
+// room temperature, no forming allowance. Hot and corroded: t - ci - co =
+// 0.3125 in on D + 2 ci = 48 in (and radii + ci); new and cold: 0.5 in on
+// D = 47.75 in (new radii).
+//   2:1 ellipsoidal, UG-32(d) with K = 1: P = 2 S E t / (D + 0.2 t)
+//     hot  2 x 17500 x 0.3125 / (48 + 0.0625)   = 10937.5 / 48.0625 = 227.568 psi
+//     cold 2 x 20000 x 0.5 / (47.75 + 0.1)      = 20000 / 47.85     = 417.973 psi
+//   torispherical, default proportions of D' = D + 2 t = 48.75 in: L = 48.75
+//   in, r = 6 % = 2.925 in (above 3 t = 1.5 in) rounded up to the 1/16 in
+//   step, 2.9375 in; Appendix 1-4(d): P = 2 S E t / (L M + 0.2 t)
+//     hot  M = (3 + sqrt(48.875 / 3.0625)) / 4 = (3 + 3.994895) / 4 = 1.748724,
+//          P = 10937.5 / (48.875 x 1.748724 + 0.0625) = 127.877 psi
+//     cold M = (3 + sqrt(48.75 / 2.9375)) / 4 = (3 + 4.073788) / 4 = 1.768447,
+//          P = 20000 / (48.75 x 1.768447 + 0.1) = 231.718 psi
+TEST_F(HeadsAndCovers, RatingsTakeBothAllowancesHotAndTheNewDiameterCold) {
+    materials()[1109].allowable = [](float t) { return t <= 100 ? 20000.0f : 17500.0f; };
+    const struct {
+        float type, shape;
+        double hot, cold;
+    } cases[] = {{2, 2, 227.568, 417.973}, {3, 0, 127.877, 231.718}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        reset_run_state(engine());
+        SetUpCells();
+        rec.fill(0);
+        BcovxArgs a = base(c.type, c.shape);
+        a.given_t = 0.5f;
+        a.outside_allow = 0.0625f;
+        B_BCOVX(a, rec);
+        EXPECT_EQ(rec[3], 0.5f);       // word 4: the given thickness
+        EXPECT_EQ(rec[5], 17500.0f);   // word 6: S at 300 F
+        EXPECT_EQ(rec[40], 20000.0f);  // word 41: S at room temperature
+        EXPECT_EQ(rec[47], 0.0625f);   // word 48: outside allowance
+        expect_3sf(rec[6], c.hot, "record word 7: MAWP hot and corroded");
+        EXPECT_NEAR(rec[6], c.hot, 0.005);
+        EXPECT_NEAR(rec[24], c.cold, 0.005);  // word 25: MAWP new and cold
+    }
+}
+
 // A hemispherical shell cover of SA-516 70 at 300 F (S = 20000 psi, ASME
 // II-D Table 1A), E = 1, inside diameter 47.75 in new and 48 in corroded
 // (c = 0.125 in), 15000 psi, above 0.665 S E = 13300 psi: Appendix 1-3,
@@ -393,6 +434,14 @@ TEST_F(HeadsAndCovers, HemisphericalCoverAboveTheThinRange) {
     EXPECT_FLOAT_EQ(rec[3], 10.0f);       // word 4: nominal thickness
     EXPECT_TRUE(emitted(kMsgBeyondThinWall, 7));
     EXPECT_FALSE(emitted(203, 7));
+    // Rated beyond the thin range too, Appendix 1-3 P = 2 S E (Y - 1) / (Y + 2):
+    // hot, t = 10 - 0.125 = 9.875 in on R = 24 in, Y = (33.875 / 24)^3 =
+    // 2.811928, P = 40000 x 1.811928 / 4.811928 = 15061.97 psi (the thin form
+    // would give 395000 / 25.975 = 15206.9 psi); new and cold, t = 10 in on R =
+    // 23.875 in, Y = (33.875 / 23.875)^3 = 2.856326, P = 40000 x 1.856326 /
+    // 4.856326 = 15289.96 psi.
+    EXPECT_NEAR(rec[6], 15061.97, 0.05);   // word 7
+    EXPECT_NEAR(rec[24], 15289.96, 0.05);  // word 25
 }
 
 // Covers that no wall carries: the hemisphere at 45000 psi >= 2 S E

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "parts/shells/cylinder_thickness.h"
+#include "parts/shells/heads.h"
+#include "parts/shells/shells_fixture.h"
 
 namespace hx {
 namespace {
@@ -98,6 +101,78 @@ TEST(Mawpco, ImpossibleGeometryRatesNothing) {
     EXPECT_EQ(mawp(7, 1.6f, 0, 0, 0, 0, 0, 0, 1, 1), -1.0f);  // 0.8 - 0.8 = 0
     EXPECT_EQ(mawp(4, 0, 24, 0, 0), -1.0f);                   // C = 0
     EXPECT_EQ(mawp(5, 0, 0), -1.0f);                          // no crown radius
+}
+
+// Thick walls, S E = 20000 psi, inside radius R = 12 in (D = 24 in); the
+// same walls on their outside diameters D + 2 t give the same values.
+//   Cylinder, t = 8 in > R/2, thin P = 160000 / (12 + 4.8) = 9523.8 psi >
+//   0.385 S E: Appendix 1-2(a)(1), Z = (20/12)^2 = 25/9, P = S E (Z - 1) /
+//   (Z + 1) = 20000 x 16/34 = 9411.76 psi.
+//   Sphere, t = 6 in > 0.356 R, thin P = 240000 / (12 + 1.2) = 18181.8 psi >
+//   0.665 S E: Appendix 1-3, Y = (18/12)^3 = 3.375, P = 2 S E (Y - 1) /
+//   (Y + 2) = 40000 x 2.375 / 5.375 = 17674.42 psi.
+// Within the thin range the thin formulas stand, also just past one limit:
+//   cylinder t = 6 in = R/2: 120000 / (12 + 3.6) = 7692.31 psi;
+//   cylinder t = 6.005 in > R/2, but P = 120100 / 15.603 = 7697.24 psi
+//   = 0.38486 S E, not above 0.385 S E: still UG-27(c)(1);
+//   sphere t = 4.272 in = 0.356 R: 170880 / 12.8544 = 13293.5 psi;
+//   sphere t = 4 in: 160000 / 12.8 = 12500 psi.
+TEST(Mawpco, ThickCylindersAndSpheresByAppendices12And13) {
+    const struct {
+        const char* what;
+        float type, t;
+        double p;
+    } cases[] = {
+        {"thick cylinder", 1, 8, 20000.0 * 16 / 34},
+        {"thick sphere", 7, 6, 40000.0 * 2.375 / 5.375},
+        {"cylinder at R/2", 1, 6, 120000.0 / 15.6},
+        {"cylinder past R/2 within 0.385 S E", 1, 6.005f, 120100.0 / 15.603},
+        {"sphere at 0.356 R", 7, 4.272f, 170880.0 / 12.8544},
+        {"thin sphere", 7, 4, 12500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(mawp(c.type, 0, 24, 0, 0, 0, 0, 0, 1, c.t), c.p, c.p * 1e-6);
+        EXPECT_NEAR(mawp(c.type, 24 + 2 * c.t, 0, 0, 0, 0, 0, 0, 1, c.t), c.p, c.p * 1e-6);
+    }
+    EXPECT_NEAR(mawp(1, 0, 24, 0, 0, 0, 0, 0, 1, 8), 9411.76, 0.01);
+    EXPECT_NEAR(mawp(7, 0, 24, 0, 0, 0, 0, 0, 1, 6), 17674.42, 0.01);
+}
+
+// The thickness that the required-thickness side gives for P (UG-27, UG-32(f)
+// or, beyond the thin range, Appendix 1-2 and 1-3) is rated back at P: the
+// two sides are each other's inverse, on the inside and the outside radius.
+// S E = 20000 psi, R = 12 in (Ro = 12 in on the outside radius); the
+// pressures lie below, at and above 0.385 S E = 7700 psi and 0.665 S E =
+// 13300 psi. Rated at P within single-precision rounding, and at or above P
+// once the thickness is rounded up to the 1/16 in step.
+class MawpcoRoundTrip : public test::ShellTest {};
+
+TEST_F(MawpcoRoundTrip, RequiredThicknessIsRatedBackAtThePressure) {
+    const auto step_up = [](float t) { return std::ceil(t / 0.0625f) * 0.0625f; };
+    for (const bool outside : {false, true}) {
+        for (const float p : {5000.0f, 7700.0f, 10000.0f, 18000.0f}) {
+            SCOPED_TRACE(::testing::Message() << "cylinder P " << p << " outside " << outside);
+            const float t =
+                B_CYL_THICK(p, outside ? 12.0f : 0.0f, outside ? 0.0f : 12.0f, 20000, 1, 0, 0);
+            const float zod = outside ? 24.0f : 0.0f, sidx = outside ? 0.0f : 24.0f;
+            EXPECT_NEAR(mawp(1, zod, sidx, 0, 0, 0, 0, 0, 1, t), p, p * 2e-6);
+            EXPECT_GE(mawp(1, zod, sidx, 0, 0, 0, 0, 0, 1, step_up(t)), p);
+        }
+        for (const float p : {8000.0f, 13300.0f, 15000.0f, 35000.0f}) {
+            SCOPED_TRACE(::testing::Message() << "sphere P " << p << " outside " << outside);
+            SemitkArgs a;
+            a.type = 7;
+            a.p = p;
+            a.s = 20000;
+            a.e = 1;
+            (outside ? a.od : a.d) = 24;
+            B_SEMITK(a);
+            const float zod = outside ? 24.0f : 0.0f, sidx = outside ? 0.0f : 24.0f;
+            EXPECT_NEAR(mawp(7, zod, sidx, 0, 0, 0, 0, 0, 1, a.t), p, p * 2e-6);
+            EXPECT_GE(mawp(7, zod, sidx, 0, 0, 0, 0, 0, 1, step_up(a.t)), p);
+        }
+    }
 }
 
 TEST(Mawpco, RestoresTheRoutineTag) {
