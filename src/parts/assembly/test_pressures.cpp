@@ -1,6 +1,7 @@
 #include "parts/assembly/test_pressures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/access.h"
 #include "data/cells.h"
@@ -133,7 +134,9 @@ void B_TEST_PRESS() {
         const float r = s2 / s1;
         if (is_bolting(i)) {
             A(19, i) = r;
-            const float v = static_cast<float>(trunc_to_int64(s1 * r * factor));
+            // Rounded to the unit: 1.3 x 25000 is 32499.998 in single
+            // precision and must give 32500, not 32499.
+            const float v = static_cast<float>(trunc_to_int64(std::round(s1 * r * factor)));
             A(18, i) = v;
             // Bolting below 90 % of its limit at test does not govern.
             if (0.9f * A(17, i) > 0 && 0.9f * A(17, i) > v) {

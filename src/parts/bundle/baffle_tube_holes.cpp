@@ -116,7 +116,11 @@ void B_TUBE_HOLES() {
         if (metric && !no_limit) limit = B_CONV_TEMP(limit, 1.0f);
         float modulus_factor = 1.0f;
         if (!no_limit && limit < t_tube) {
-            const float e_t = X(1494) > 0 ? X(1494) : modulus_at(ZMAT(38), t_tube);
+            // The material modulus is in millions of the stress unit; a typed
+            // modulus is in millions (US) or thousands (SI, metric) of it, so
+            // it is brought to the material's scale first.
+            const float typed_scale = metric ? 1.0e-3f : 1.0f;
+            const float e_t = X(1494) > 0 ? X(1494) * typed_scale : modulus_at(ZMAT(38), t_tube);
             const float e_lim = modulus_at(ZMAT(38), limit);
             if (e_t > 0 && e_lim > 0) modulus_factor = std::pow(e_t / e_lim, 0.25f);
         }

@@ -51,10 +51,12 @@ int class_index(float cls) {
     return 0;
 }
 
-// Job pressure per psi.
+// Job pressure per psi. A US customary job is in psi whatever the code
+// option; otherwise code option 3 works in bar.
 float pressure_factor() {
-    if (trunc_to_int(RC(24)) == 3) return 0.06895f;
-    const int units = trunc_to_int(RC(11));
+    const int units = trunc_to_int(RC(rc::UNIT_SYSTEM));
+    if (units == 1) return 1.0f;
+    if (trunc_to_int(RC(rc::CODE_OPTION)) == 3) return 0.06895f;
     if (units == 2) return 0.006895f;
     if (units == 3) return 7.0307e-4f;
     return 1.0f;

@@ -134,13 +134,33 @@ TEST_F(TestPressure, NoTubeSide) {
 }
 
 // Bolting below 90 % of its limit at test is marked and does not govern:
-//   v = int(25000 x (20000 / 25000) x 1.3) = 26000; 0.9 x 40000 = 36000 > v.
+//   v = 25000 x (20000 / 25000) x 1.3 = 26000; 0.9 x 40000 = 36000 > v.
 TEST_F(TestPressure, BoltingBelowItsLimitDoesNotGovern) {
     part(105, 650.0f, 25000.0f, 70.0f, 20000.0f);
     A(17, 105) = 40000.0f;
     B_TEST_PRESS();
-    EXPECT_NEAR(A(18, 105), 26000.0f, 1.0f);  // the integer part of a single-precision product
+    EXPECT_EQ(A(18, 105), 26000.0f);
     EXPECT_EQ(A(20, 105), 1.0f);
+}
+
+// The bolting test value S1 x r x 1.3 is rounded to the unit (the same
+// allowable at both temperatures, r = 1):
+//   25000 x 1.3 = 32500 exactly (not 32499);
+//   17501 x 1.3 = 22751.3 -> 22751 (down);
+//   17502 x 1.3 = 22752.6 -> 22753 (up).
+// With a limit of 36111, 0.9 x 36111 = 32499.9 is below 32500, so that
+// bolting is not marked and takes part in the ratio search.
+TEST_F(TestPressure, BoltingTestValueRoundedToTheUnit) {
+    struct Case {
+        int64_t component;
+        float stress, expected;
+    };
+    const Case cases[] = {{103, 25000, 32500}, {104, 17501, 22751}, {105, 17502, 22753}};
+    for (const Case& c : cases) part(c.component, 650.0f, c.stress, 70.0f, c.stress);
+    A(17, 103) = 36111.0f;
+    B_TEST_PRESS();
+    for (const Case& c : cases) EXPECT_EQ(A(18, c.component), c.expected) << c.component;
+    EXPECT_EQ(A(20, 103), 0.0f);
 }
 
 TEST(TestPressureSides, ConstantTable) {

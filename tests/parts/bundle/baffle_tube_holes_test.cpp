@@ -155,6 +155,41 @@ TEST_F(BaffleTubeHoles, SpanLimitAboveGroupTemperature) {
     EXPECT_NEAR(message(146).value2, 59.1487f, 1e-3);
 }
 
+// A stand-in SI material: group 1, modulus 0.186 (millions of MPa) up to
+// 400 C and 0.176 above.
+void steel_group1_si(int64_t kind, float, float& temperature, float, float) {
+    auto& r = engine().material.result;
+    for (int n = 1; n <= 30; ++n) r(n) = 0;
+    if (kind == 1) r(5) = 1;
+    if (kind == 8) r(1) = temperature > 400 ? 0.176f : 0.186f;
+}
+
+// SI job, 19.05 mm (3/4 in) tubes at 425 C with the tube modulus typed as
+// item 1494 = 176 (thousands of MPa, i.e. 176000 MPa = 0.176 millions).
+// The group 1 limit 750 F = (750 - 32) / 1.8 = 398.89 C is below 425 C, so
+// E_lim = 0.186 (at 398.89 C) and
+//   M = (0.176 / 0.186)^(1/4) = 0.946237^(1/4) = 0.986279,
+//   Lmax = 25.4 x 0.986279 x 60 in = 1503.09 mm.
+// A span of 1510 mm exceeds it: message 146 (1510, 1503.09). (Read as
+// 176 against 0.186 the factor would be 5.55 and Lmax 8452 mm.)
+TEST_F(BaffleTubeHoles, TypedModulusInSiJob) {
+    set_mat_prop_fetch(steel_group1_si);
+    ZTKS(124) = 2;
+    RC(rc::UNIT_SYSTEM) = 2;
+    RC(rc::LENGTH_FACTOR) = 25.4f;
+    ZOD(38) = 19.05f;
+    ZTKS(38) = 1.65f;
+    ZOD(40) = 9.5f;
+    ZNO(125) = 425;
+    X(1494) = 176;
+    A(31, 38) = 1510;
+    B_TUBE_HOLES();
+    const test::Message m = message(146);
+    EXPECT_EQ(m.kind, "Limit");
+    EXPECT_FLOAT_EQ(m.value1, 1510.0f);
+    EXPECT_NEAR(m.value2, 1503.09f, 0.05f);
+}
+
 // U-tube bundle whose U-bend span exceeds Lmax: message 760 only.
 TEST_F(BaffleTubeHoles, UBendSpanReportedOnce) {
     X(202) = 7;

@@ -64,6 +64,36 @@ TEST_F(B16Lookups, RatingOfAClassInJobUnits) {
     EXPECT_NEAR(p, 290.0f * 0.006895f, 1e-4f);
 }
 
+// Code option 3 works in bar, but a US customary job stays in psi (factor
+// 1). B16.5 Table F2-1.2 (group 1.2), -20 to 100 F: class 150 290 psig,
+// class 300 750 psig.
+//   US, option 3: class 150 at 100 F -> 290 psi; 150 psi at 100 F is held
+//   by class 150 (290 >= 150).
+//   SI, option 3 (bar): 37.78 C = 100 F; class 150 -> 290 x 0.06895 =
+//   19.9955 bar; 19.9 bar = 19.9 / 0.06895 = 288.6 psi -> class 150;
+//   20.1 bar = 291.5 psi -> class 300.
+TEST_F(B16Lookups, CodeOptionThreeKeepsPsiInUsJobs) {
+    RC(24) = 3;
+    struct Case {
+        float units, temperature, pressure, cls;  // cls 0: find the class
+        float expected_pressure, expected_class;
+    };
+    const Case cases[] = {
+        {1, 100, 0, 150, 290, 150},            // rating, psi
+        {1, 100, 150, 0, 150, 150},            // class search, psi
+        {2, 37.7778f, 0, 150, 19.9955f, 150},  // rating, bar
+        {2, 37.7778f, 19.9f, 0, 19.9f, 150},   // class search, bar
+        {2, 37.7778f, 20.1f, 0, 20.1f, 300},
+    };
+    for (const Case& c : cases) {
+        RC(11) = c.units;
+        float p = c.pressure, cls = c.cls;
+        B_ANSI_RATING(c.temperature, p, 9001, cls);
+        EXPECT_NEAR(p, c.expected_pressure, 1e-3f) << c.units << " " << c.pressure;
+        EXPECT_EQ(cls, c.expected_class) << c.units << " " << c.pressure;
+    }
+}
+
 // Lowest class: 700 psi at 100 F is held by class 300 (750); 900 psi by
 // class 400 (1000), given as 600 while run-control cell 142 is 0.
 TEST_F(B16Lookups, LowestClassHoldingAPressure) {
