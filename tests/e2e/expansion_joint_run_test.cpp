@@ -59,6 +59,22 @@ TEST_F(ExpansionJointRun, FlangedAndFluedJointUs) {
     EXPECT_NE(report.find("JUNCTION ELEMENTS (CHECK 2)"), std::string::npos);
 }
 
+// The joint of the sample as type 8 (no outer knuckle, ro = lo = 0) and
+// without an outer cylinder (input item 150 = 1): the plate's outer element
+// is the outer cylinder, whose wall is then 0, so no diameter, plate or
+// convolution count of the sizing can be analysed. The run ends with the
+// refusal as an Error (3951: new condition, reason 2, thickness) and the
+// joint's failed plate and fatigue checks as Warnings 41 and 42 after the
+// sizing, instead of a joint of zero stresses taken as passing.
+TEST_F(ExpansionJointRun, RefusedFlangedAndFluedGeometryFails) {
+    run("bem-ffjoint-us.KMT",
+        "'','','ExpJointKind','1',1377,8\n'','','NoOuterCylinder','1',150,1\n");
+    EXPECT_NE(results.find("Message,Error;3951;117;2.000000; 0;2.000000; 0,0"), std::string::npos)
+        << results;
+    EXPECT_NE(results.find("Message,Warning;  41;117;"), std::string::npos);
+    EXPECT_NE(results.find("Message,Warning;  42;117;"), std::string::npos);
+}
+
 TEST_F(ExpansionJointRun, ThickJointServerRowsReachTheReport) {
     run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
     EXPECT_NE(report.find("THICK EXPANSION JOINT - SERVER ANALYSIS"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/bellows_coefficients.h"
+#include "parts/expansion/joint_messages.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -20,9 +21,15 @@ namespace {
 namespace b = bellej;
 
 constexpr float kPi = 3.1415927f;
-constexpr int kMaxEvaluations = 4000;  // thickness steps x convolution counts
 constexpr int kMaxCollarRepeats = 40;  // toroidal collar thickened and searched again
 constexpr int kMaxFormChanges = 2;     // 3 -> 4 -> 6
+// Geometry passes of one evaluation: a convolution height that is changed
+// (w = q/2 for C1 > 1, w = 2 q Cr for a reinforced bellows) is evaluated
+// again; neither change can call for another, so two repeats suffice.
+constexpr int kGeometryPasses = 3;
+
+// What ended the sizing of a failing design.
+enum class SizingBound { none, thickness, evaluations };
 
 float& W(long long n) {
     return engine().records.read.word(n);
@@ -105,7 +112,7 @@ struct Geometry {
 
 }  // namespace
 
-void B_BELLEJ(BellejArgs& g) {
+void B_BELLEJ(BellejArgs& g, int evaluation_bound) {
     EngineState& es = engine();
     const float lf = RC(rc::LENGTH_FACTOR);
     const bool us = RC(rc::UNIT_SYSTEM) < 2;
@@ -192,6 +199,8 @@ restart_thickness:
     float nalw = 0, kb = 0;
     bool failed = false;
     bool coefficients_missing = false;
+    float missing_c2 = 0;
+    SizingBound bound = SizingBound::none;
     int evaluations = 0;
     float t_evaluated = s.t;
     for (;;) {
@@ -259,7 +268,8 @@ restart_thickness:
         W(18) = cr;
         bool form_failed = false;
         // Step 4: geometry, again when w or N changes.
-        for (int again = 0; again < 64; ++again) {
+        int pass = 0;
+        for (; pass < kGeometryPasses; ++pass) {
             ++evaluations;
             W(16) = nc;
             const float e = div(g(b::MOVEMENT), nc);
@@ -323,6 +333,7 @@ restart_thickness:
                 float cp = 0, cf = 0, cd = 0;
                 if (!B_BELLOWS_COEFFS(c1, cp, cf, cd, c2)) {
                     coefficients_missing = true;
+                    missing_c2 = c2;
                     break;
                 }
                 W(25) = cp;
@@ -489,15 +500,26 @@ restart_thickness:
             break;
         }
         if (coefficients_missing) break;
+        // A geometry that kept changing is not a design (the passes cannot
+        // run out, see kGeometryPasses).
+        if (pass == kGeometryPasses) form_failed = true;
         nalw = form == 3 || form == 4 || form == 6 ? W(151) : 0.0f;
         failed = form_failed;
         if (check) break;
-        if (evaluations >= kMaxEvaluations) break;
+        if (evaluations >= evaluation_bound) {
+            // The bound ends the search, not the checks: a design whose
+            // allowable cycles fall short of the required number fails here
+            // as it would below.
+            failed = form_failed || nalw < cycles;
+            if (failed) bound = SizingBound::evaluations;
+            break;
+        }
         if (form_failed) {
             if (s.t + dt_step <= tmax) {
                 s.t += dt_step;
                 continue;
             }
+            bound = SizingBound::thickness;
             break;
         }
         // Step 8: allowable cycles against the required number.
@@ -512,15 +534,17 @@ restart_thickness:
                 continue;
             }
             failed = true;
+            bound = SizingBound::thickness;
         }
         break;
     }
     s.t = t_evaluated;
     if (coefficients_missing) {
-        SEND_HOST_LINE(
-            "Bellows: the Appendix 26 tables of Cp, Cf and Cd are not carried; the U-shaped "
-            "bellows is not designed");
+        // The U-shaped forms need the Appendix 26 tables of Cp, Cf and Cd,
+        // which are not carried: the bellows is not designed.
         RC(rc::ICOMP) = 117;
+        B_EMIT_MESSAGE(kMsgBellowsTablesNotCarried, msg::ERROR, static_cast<float>(form),
+                       missing_c2);
         return;
     }
     // Step 9: a failed design takes the next form when the form was not given.
@@ -578,15 +602,25 @@ restart_thickness:
     ZTKS(117) = s.n * t;
     ZDIMI(118) = nalw;
     ZDIMI(119) = s.w;
-    if (form == 6 && !(collar_t_at_entry > 0) && !(ZDIMC(117) > 0) && s.n * t > tmax &&
-        collar_repeats < kMaxCollarRepeats) {
-        // A thicker collar, and the search again from the first thickness.
-        ++collar_repeats;
-        g(b::COLLAR_T) += RC(1);
-        s.t = 0;
-        s.nc_set_by_search = false;
-        goto restart_thickness;
+    if (form == 6 && !(collar_t_at_entry > 0) && !(ZDIMC(117) > 0) && s.n * t > tmax) {
+        if (collar_repeats < kMaxCollarRepeats) {
+            // A thicker collar, and the search again from the first thickness.
+            ++collar_repeats;
+            g(b::COLLAR_T) += RC(1);
+            s.t = 0;
+            s.nc_set_by_search = false;
+            goto restart_thickness;
+        }
+        B_EMIT_MESSAGE(kMsgBellowsCollarBound, msg::LIMIT, g(b::COLLAR_T),
+                       static_cast<float>(kMaxCollarRepeats));
     }
+    // A failing design that a sizing bound ended is stored failing, and
+    // says which bound ended it.
+    if (failed && bound == SizingBound::thickness)
+        B_EMIT_MESSAGE(kMsgBellowsThicknessBound, msg::LIMIT, t, tmax);
+    if (failed && bound == SizingBound::evaluations)
+        B_EMIT_MESSAGE(kMsgBellowsEvaluationBound, msg::LIMIT, static_cast<float>(evaluations),
+                       static_cast<float>(evaluation_bound));
     W(122) = s.db / 3;
     W(121) = 3 * t;
     A(27, 117) = W(8);

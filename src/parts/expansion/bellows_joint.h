@@ -28,7 +28,15 @@ inline constexpr int TEMPERATURE = 1, MATERIAL = 2, RING_MATERIAL = 3, SHELL_OD 
                      SHELL_CA = 36, END_LENGTH = 37;
 }  // namespace bellej
 
-void B_BELLEJ(BellejArgs& args);
+// The bound on the evaluations of one sizing (thickness steps times
+// convolution counts), far above what a bellows of any real size needs.
+inline constexpr int kBellowsEvaluationBound = 4000;
+
+// A failing design that a sizing bound ends (the largest ply thickness, or
+// `evaluation_bound` evaluations) is stored failing with a Limit message;
+// a U-shaped bellows without its coefficient tables is not designed and
+// gives an Error message (see joint_messages.h).
+void B_BELLEJ(BellejArgs& args, int evaluation_bound = kBellowsEvaluationBound);
 
 // The temperature limit of a bellows material: 800 F (425 C in SI
 // and metric units) when the material standard and UNS number stand

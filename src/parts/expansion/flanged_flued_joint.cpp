@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/joint_analysis.h"
+#include "parts/expansion/joint_messages.h"
 #include "parts/shells/cylinder_driver.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -34,8 +35,9 @@ float round_down(float x) {
 }
 
 // B_EXJANA: one analysis of the joint into the record in the read buffers,
-// with the chart flags in arrays 19 and 20 of component 117.
-void B_EXJANA(JointAnalysisInput in, float& f) {
+// with the chart flags in arrays 19 and 20 of component 117. Returns why the
+// geometry could not be analysed (none when it was).
+JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
     char text[96];
     std::snprintf(text, sizeof text, " B_EXJANA - TEMA expansion joint, Thk and OD: %9.4f %10.3f",
                   static_cast<double>(in.t), static_cast<double>(in.dj));
@@ -59,11 +61,13 @@ void B_EXJANA(JointAnalysisInput in, float& f) {
     }
     ChartFlags flags{static_cast<int>(A(19, 117)), static_cast<int>(A(20, 117))};
     JointAnalysisMemory roots{memory.r1, memory.r2};
+    const JointRefusal refusal = joint_refusal(in);
     joint_analysis(in, engine().records.read.word, roots, flags, f);
     memory.r1 = roots.r1;
     memory.r2 = roots.r2;
     A(19, 117) = static_cast<float>(flags.a_out);
     A(20, 117) = static_cast<float>(flags.b_out);
+    return refusal;
 }
 
 struct Materials {
@@ -250,6 +254,7 @@ void EXJDES_New(ExjdesArgs& g) {
     }
 
     bool check1 = false, check2 = false, fatigue = false, reanalysed = false;
+    JointRefusal refusal = JointRefusal::none;
     float f = 1;
     const auto analyse = [&] {
         JointAnalysisInput in;
@@ -276,7 +281,7 @@ void EXJDES_New(ExjdesArgs& g) {
             in.c0 = g.c;
             in.d0 = g.d;
             in.case_value = 2;
-            B_EXJANA(in, f);
+            refusal = B_EXJANA(in, f);
             g.rate_new = w(366);
             A(16, 115) = ri;
             A(16, 116) = ro;
@@ -300,7 +305,7 @@ void EXJDES_New(ExjdesArgs& g) {
             in.c0 = g.c_corr;
             in.d0 = g.d_corr;
             in.case_value = 4;
-            B_EXJANA(in, f);
+            refusal = B_EXJANA(in, f);
             A(18, 130) = mem.t_corroded;
             A(19, 130) = mem.tc_corroded;
             A(16, 117) = f;
@@ -373,6 +378,15 @@ void EXJDES_New(ExjdesArgs& g) {
         w(432) = std::min(allowable, 1e6f);
         fatigue = w(432) > 0 && w(432) < g.cycles;
         w(486) = std::max({w(494), w(495), w(496)});
+        if (refusal != JointRefusal::none) {
+            // A geometry the analysis cannot take has no stresses and no
+            // cycle life: it fails the plate and the fatigue checks, so that
+            // no redesign takes it for a passing joint, and says why.
+            check1 = fatigue = true;
+            w(432) = 0;
+            B_EMIT_MESSAGE(kMsgJointNotAnalysed, msg::ERROR, static_cast<float>(g.mode),
+                           static_cast<float>(refusal));
+        }
     };
     analyse();
     if (!no_outer && g.tc_given == 0 && g.mode == 2 && check2 && !reanalysed) {

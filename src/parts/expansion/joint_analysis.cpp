@@ -38,11 +38,31 @@ ElementFunctions element_functions(double x, JointRecord& w, int e) {
     return r;
 }
 
+// The two elements as the analysis takes them: the knuckle of the plate
+// where there is one, else the shell (inner) or the outer cylinder (outer).
+struct Elements {
+    float t1, e1, t2, e2;
+};
+Elements joint_elements(const JointAnalysisInput& in) {
+    const bool knuckle1 = in.ri > 0, knuckle2 = in.ro > 0;
+    return {knuckle1 ? in.t : in.ts, knuckle1 ? in.ej : in.es, knuckle2 ? in.t : in.tc,
+            knuckle2 ? in.ej : in.ec};
+}
+
 float safe_div(float x, float y) {
     return y != 0 ? x / y : 0.0f;
 }
 
 }  // namespace
+
+JointRefusal joint_refusal(const JointAnalysisInput& in) {
+    const auto [t1, e1, t2, e2] = joint_elements(in);
+    if (!(in.t > 0 && t1 > 0 && t2 > 0)) return JointRefusal::thickness;
+    if (!(in.ej > 0 && e1 > 0 && e2 > 0)) return JointRefusal::modulus;
+    const float a = (in.ds - 2 * in.ts + t1) / 2, b = (in.dj - t2) / 2;
+    if (!(a > 0 && b > a)) return JointRefusal::plate_width;
+    return JointRefusal::none;
+}
 
 bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisMemory& mem,
                     ChartFlags& flags, float& f) {
@@ -82,9 +102,7 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
 
     // Step 2: element geometry.
     const float t = in.t;
-    const bool knuckle1 = in.ri > 0, knuckle2 = in.ro > 0;
-    const float t1 = knuckle1 ? t : in.ts, e1 = knuckle1 ? in.ej : in.es;
-    const float t2 = knuckle2 ? t : in.tc, e2 = knuckle2 ? in.ej : in.ec;
+    const auto [t1, e1, t2, e2] = joint_elements(in);
     const float di = in.ds - 2 * in.ts;
     w(435) = di;
     const float a = (di + t1) / 2, b = (in.dj - t2) / 2;
@@ -93,9 +111,7 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
     w(334) = a;
     w(335) = b;
     w(431) = static_cast<float>(std::max<int64_t>(in.n, 1));
-    // The joint's valid geometry: a plate of some width between two
-    // elements of some wall and stiffness. Anything else is not analysed.
-    if (!(a > 0 && b > a && t > 0 && t1 > 0 && t2 > 0 && in.ej > 0 && e1 > 0 && e2 > 0)) {
+    if (joint_refusal(in) != JointRefusal::none) {
         f = 1;
         return false;
     }

@@ -44,9 +44,15 @@ struct ChartFlags {
     int a_out = 0, b_out = 0;  // 1: the last look-up of that chart lay outside it
 };
 
+// Why a joint geometry cannot be analysed (the numbers are the reason codes
+// of the joint's message): a plate of no width between the shell and the
+// outer element (b <= a, or a <= 0), a plate or element thickness of 0 or
+// less, a modulus of 0 or less. The analysis divides by each of them.
+enum class JointRefusal { none = 0, plate_width = 1, thickness = 2, modulus = 3 };
+JointRefusal joint_refusal(const JointAnalysisInput& in);
+
 // Runs the analysis into `w` (words 1..529). Returns false, leaving the
-// stresses and the spring rate at 0, when the geometry cannot be analysed
-// (a plate no wider than nothing, a thickness, radius or modulus of 0).
+// stresses and the spring rate at 0, when joint_refusal gives a reason.
 bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisMemory& mem,
                     ChartFlags& flags, float& f);
 

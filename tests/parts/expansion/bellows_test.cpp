@@ -8,6 +8,7 @@
 #include "parts/expansion/bellows_coefficients.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/expansion_cylinders.h"
+#include "parts/expansion/joint_messages.h"
 #include "parts/shells/shells_fixture.h"
 #include "run/record_store.h"
 
@@ -139,6 +140,25 @@ TEST_F(JointCylinder, ThinRingOverrideWarns) {
 namespace hx {
 namespace {
 
+// A toroidal bellows of SA-240 304 (rings and collar of SA-516 70) on a
+// 24.5 in x 0.25 in shell: Db = 24 in, Dm = 28 in, S = 20000 psi.
+BellejArgs toroid(float temperature, float movement) {
+    namespace b = bellej;
+    BellejArgs g;
+    g(b::TEMPERATURE) = temperature;
+    g(b::MATERIAL) = 1123;
+    g(b::RING_MATERIAL) = 1109;
+    g(b::COLLAR_MATERIAL) = 1109;
+    g(b::SHELL_OD) = 24.5f;
+    g(b::SHELL_T) = 0.25f;
+    g(b::DB) = 24;
+    g(b::DM) = 28;
+    g(b::FORM) = 6;
+    g(b::ALLOWABLE) = 20000;
+    g(b::MOVEMENT) = movement;
+    return g;
+}
+
 class ToroidalBellows : public test::ShellTest {
   protected:
     void SetUp() override {
@@ -164,18 +184,8 @@ TEST_F(ToroidalBellows, CheckedAtAGivenThickness) {
     RC(rc::SHELL_DESIGN_PRESSURE) = 150;
     ZDIMC(117) = 0.05f;
     D(195) = 1;
-    BellejArgs g;
-    g(b::TEMPERATURE) = 300;
-    g(b::MATERIAL) = 1123;
-    g(b::RING_MATERIAL) = 1109;
-    g(b::COLLAR_MATERIAL) = 1109;
-    g(b::SHELL_OD) = 24.5f;
-    g(b::SHELL_T) = 0.25f;
-    g(b::DB) = 24;
-    g(b::DM) = 28;
+    BellejArgs g = toroid(300, 0);
     g(b::CONVOLUTIONS) = 2;
-    g(b::FORM) = 6;
-    g(b::ALLOWABLE) = 20000;
     B_BELLEJ(g);
     int64_t not_stored = 1;
     DSKIO(1, 0, 0, 118, not_stored);
@@ -195,6 +205,121 @@ TEST_F(ToroidalBellows, CheckedAtAGivenThickness) {
     const float kb = 0.5f * 28 * eb * ratio * ratio * ratio * 4.72083f / (12 * (1 - nu * nu));
     EXPECT_NEAR(w(137), kb, 1e-3f * kb);
     EXPECT_FLOAT_EQ(w(6), 0.05f);
+}
+
+// The designs below: SA-240 304 bellows (Eb = 28.3e6 psi at 70 F, ASME II-D
+// Table TM-1, Group G, so St' = St), Db = 24 in, Dm = 28 in (given), r =
+// 1.375 in, q = 6 r = 8.25 in, 3 Db = 72 in, one ply; the design search
+// starts at t = 0.005 in, N = 2, and raises t by 0.005 in up to 0.2 in.
+BellejArgs toroid_design(float movement) {
+    return toroid(70, movement);
+}
+
+// Movement 8 in, no pressure (every stress check passes), 100000 cycles
+// required. At t = 0.005 in: tp = 0.005 sqrt(24/28) = 0.00462910 in,
+// x = 6.61 r^2/(tp Dm) = 96.42 > 20, so B1 = 23.3, B2 = 2.8 (row 20), and
+// with e = 8/N:
+//   S5 = Eb tp^2 B1 e/(34.3 r^3) = 28.3e6 x 2.142857e-5 x 23.3 x 8/(89.1666 N)
+//      = 1267.72/N psi,
+//   S6 = Eb tp B2 e/(5.72 r^2) = 28.3e6 x 0.0046291 x 2.8 x 8/(10.814375 N)
+//      = 271349.9/N psi, St = S5 + S6 (S3 = 0 without pressure).
+//   N = 4: St = 68154.4 > 65000: Nalw = (5.2e6/(68154.4 - 38300))^2 = 30338;
+//   N = 5: St = 54523.5: Nalw = (6.7e6/(54523.5 - 30600))^2 = 78433;
+//   N = 6: St = 45436.3: Nalw = (6.7e6/(45436.3 - 30600))^2 = 203939.
+// Short of 100000 up to N = 5 (q (N + 1) = 49.5 <= 72, so N grows): the
+// design passes at N = 6. With a bound of 3 evaluations (N = 2, 3, 4) the
+// search ends at N = 4, whose 30338 cycles are short: the design is stored
+// failing with Limit 3954 (3 evaluations, bound 3).
+TEST_F(ToroidalBellows, EvaluationBoundWithShortCycleLifeFails) {
+    RC(rc::SHELL_DESIGN_PRESSURE) = 0;
+    ZDIMC(118) = 100000;
+    const auto w = [](int n) { return engine().records.read.word(n); };
+    BellejArgs g = toroid_design(8);
+    B_BELLEJ(g);
+    EXPECT_EQ(w(95), 6);
+    EXPECT_NEAR(w(151), 203939.0f, 200.0f);
+    EXPECT_FALSE(has_message(static_cast<int>(kMsgBellowsEvaluationBound)));
+    ASSERT_TRUE(open_results_file(path_.c_str()));  // reading closed it
+
+    ZOD(117) = 0;  // the first design's bellows diameter
+    g = toroid_design(8);
+    B_BELLEJ(g, 3);
+    EXPECT_EQ(w(95), 4);
+    EXPECT_NEAR(w(155), 68154.4f, 1.0f);
+    EXPECT_NEAR(w(151), 30338.0f, 30.0f);
+    EXPECT_EQ(ZDIMI(118), w(151));
+    const test::Message m = message(static_cast<int>(kMsgBellowsEvaluationBound));
+    EXPECT_EQ(m.kind, "Limit");
+    EXPECT_EQ(m.component, 117);
+    EXPECT_EQ(m.value1, 3);
+    EXPECT_EQ(m.value2, 3);
+}
+
+// P = 3000 psi, S = 20000 psi: S3 = (r/tp) ((Dm - r)/(Dm - 2 r)) P falls as
+// t grows, and at the largest ply t = 0.005 + 39 x 0.005 = 0.2 in (tp =
+// 0.185164 in) it is 7.42584 x 1.054455 x 3000 = 23490.7 psi > S: the
+// design fails at every thickness and is stored failing at 0.2 in with
+// Limit 3953 (0.2, 0.2).
+TEST_F(ToroidalBellows, ThicknessBoundEndsWithLimit) {
+    RC(rc::SHELL_DESIGN_PRESSURE) = 3000;
+    BellejArgs g = toroid_design(0);
+    B_BELLEJ(g);
+    const auto w = [](int n) { return engine().records.read.word(n); };
+    EXPECT_NEAR(w(6), 0.2f, 1e-6f);
+    EXPECT_NEAR(w(130), 23490.7f, 2.0f);
+    const test::Message m = message(static_cast<int>(kMsgBellowsThicknessBound));
+    EXPECT_EQ(m.kind, "Limit");
+    EXPECT_NEAR(m.value1, 0.2f, 1e-6f);
+    EXPECT_NEAR(m.value2, 0.2f, 1e-6f);
+}
+
+// Two plies, P = 3000 psi, a collar of SA-516 70 whose thickness is not
+// given: it takes the shell wall, 0.25 in. Its stress at the reinforcing
+// member (Ar = pi (3 t)^2, La = q - r = 6.875 in > (2/3) sqrt(tc Dc)) at
+// t = 0.2 in: Dc = 0.25 + 24 + 4 (0.2) = 25.05 in, gap = 0 - 4 (0.2) + 8.25
+// - 6.875 = 0.575 in, Dc P (n t + sqrt(tc Dc)/3 + gap/2)/(2 Ar) = 25.05 x
+// 3000 x (0.4 + 0.83417 + 0.2875)/(2 x 1.130973) = 50555 psi > Sr = 20000
+// psi, and more at thinner plies (and with thicker collars): the search
+// ends at t = 0.2 in, and n t = 0.4 in exceeds the largest ply thickness
+// 0.2 in, so the collar is thickened by the thickness step 0.0625 in and the
+// search repeated, 40 times: 0.25 + 40 x 0.0625 = 2.75 in. Then the design
+// is stored as it stands, with Limit 3955 (2.75, 40) and Limit 3953.
+TEST_F(ToroidalBellows, CollarRepeatsEndWithLimit) {
+    namespace b = bellej;
+    RC(rc::SHELL_DESIGN_PRESSURE) = 3000;
+    ZTKS(1) = 0.25f;
+    BellejArgs g = toroid_design(0);
+    g(b::PLIES) = 2;
+    B_BELLEJ(g);
+    EXPECT_FLOAT_EQ(g(b::COLLAR_T), 2.75f);
+    const test::Message m = message(static_cast<int>(kMsgBellowsCollarBound));
+    EXPECT_EQ(m.kind, "Limit");
+    EXPECT_FLOAT_EQ(m.value1, 2.75f);
+    EXPECT_EQ(m.value2, 40);
+    EXPECT_TRUE(has_message(static_cast<int>(kMsgBellowsThicknessBound)));
+}
+
+// A U-shaped bellows (form 3) needs Cp, Cf and Cd, whose tables are not
+// carried. At the first evaluation: t = 0.005 in, r0 = 3 t = 0.015 in, q =
+// 2 t + 4 r0 = 0.07 in, rm = q/4 = 0.0175 in, w = 1 in (given), C1 = 2 rm/w
+// = 0.035, tp = 0.00462910 in, C2 = 1.82 rm/sqrt(Dm tp) = 0.03185/0.360021
+// = 0.088467. The design stops with Error 3952 (form 3, C2) in the results
+// and no bellows record.
+TEST_F(ToroidalBellows, UShapedWithoutTablesIsAnError) {
+    namespace b = bellej;
+    RC(rc::SHELL_DESIGN_PRESSURE) = 150;
+    BellejArgs g = toroid_design(0);
+    g(b::FORM) = 3;
+    g(b::HEIGHT) = 1;
+    B_BELLEJ(g);
+    const test::Message m = message(static_cast<int>(kMsgBellowsTablesNotCarried));
+    EXPECT_EQ(m.kind, "Error");
+    EXPECT_EQ(m.component, 117);
+    EXPECT_EQ(m.value1, 3);
+    EXPECT_NEAR(m.value2, 0.088467f, 2e-6f);
+    int64_t not_stored = 0;
+    DSKIO(1, 0, 0, 118, not_stored);
+    EXPECT_EQ(not_stored, 1);
 }
 
 }  // namespace
