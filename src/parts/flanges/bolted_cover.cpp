@@ -99,6 +99,11 @@ void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
         if (check) {
             a.em = a.e_given * 1.0e6f;
             if (a.em == 0) a.em = fetch_word(8, mu, a.temp) * 1.0e6f;
+            if (!(a.em > 0)) {
+                // No modulus, no deflection: an error, never a cover that
+                // passes the deflection limit unchecked.
+                B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, 10.0f, a.em);
+            }
             float delta = deflection_in(a, t);
             const float lf = factor(100);
             if (RC(11) >= 2) delta *= lf;

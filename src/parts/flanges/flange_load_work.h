@@ -27,8 +27,6 @@ struct Work {
     float h2 = 0, weld_leg = 0, A = 0, ff_ratio = 0, ff_hr = 0, ff_hg = 0;
     // Loads at the trial pressure.
     float P = 0, hp = 0, h = 0, wm1 = 0, wm2 = 0, W = 0, am = 0;
-    float prev_W = 0;
-    bool W_changed = true;
     // Bores, hub and arms.
     float B = 0, Bp = 0, g0 = 0, g1 = 0, R = 0;
     float hG = 0, hD = 0, hT = 0, hDp = 0, hTp = 0;

@@ -138,8 +138,6 @@ void loads_at_pressure(Work& w, float p) {
     float bolt_w = trunc_to_int(a.WSOPT) == 2 ? ab * a.XSTBAT : (ab + am) * a.XSTBAT / 2.0f;
     if (ab < am) bolt_w = std::max(w.wm1, w.wm2);
     XFL(xfl::W) = bolt_w;
-    w.W_changed = bolt_w != w.prev_W;
-    w.prev_W = bolt_w;
     w.W = bolt_w;
 }
 

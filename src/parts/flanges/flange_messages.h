@@ -15,11 +15,17 @@ inline constexpr int64_t kMsgFlangeBound = 202;
 // zero or negative; the calculation stops for this flange.
 // Divisor codes: 1 design pressure, 2 flange allowable at design
 // temperature, 3 flange allowable at ambient temperature, 4 bolt allowable,
-// 5 bolt count, 6 gasket width or reaction diameter, 7 thickness, 8 bore.
+// 5 bolt count, 6 gasket width or reaction diameter, 7 thickness, 8 bore,
+// 9 shape factor Y or Y' (the outside diameter not beyond the bore),
+// 10 modulus of elasticity (the rigidity index, a cover's deflection).
 inline constexpr int64_t kMsgFlangeZeroDivisor = 3911;
 // Limit (values: the last trial pressure and the design pressure): the MAWP
 // search ended without converging; no MAWP is reported.
 inline constexpr int64_t kMsgMawpNoConvergence = 3912;
+// Warning (values: the thickness and the design pressure): no pressure
+// passes every check of the flange at its thickness; the flange has no MAWP
+// and is marked not designed.
+inline constexpr int64_t kMsgFlangeNoRating = 3918;
 // Limit (values: the temperature and the table's highest temperature): a
 // B16.5 rating asked above the table; no rating is given.
 inline constexpr int64_t kMsgRatingAboveTable = 3913;

@@ -65,6 +65,18 @@ int current_component() {
     return trunc_to_int(RC(10));
 }
 
+// Both indices need the modulus at design and at ambient temperature: a
+// missing one (0 or less) is an error, never an index of 0 that passes.
+bool moduli_given(RigidityArgs& a) {
+    a.no_modulus = 0;
+    if (a.e_design > 0 && a.e_ambient > 0) return true;
+    B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, 10.0f,
+                   a.e_design > 0 ? a.e_ambient : a.e_design);
+    a.no_modulus = 1;
+    a.j_seating = a.j_operating = 0;
+    return false;
+}
+
 }  // namespace
 
 float rigidity_integral(float m, float v, float lambda, float e, float g0, float ki, float h0) {
@@ -96,6 +108,8 @@ void B_FLG_RIGIDITY(RigidityArgs& a) {
     XFL(xfl::RIG_KL) = kl;
     XFL(xfl::RIG_KI) = ki;
     a.raised = 0;
+    a.option = static_cast<float>(opt);
+    if (!moduli_given(a)) return;
     const bool may_raise = opt == 2 && a.given == 0;
     const float step = RC(1);
     float j_seat = 0, j_op = 0;
@@ -204,8 +218,9 @@ void B_FLG_RIGIDITY_ALT(RigidityArgs& a) {
     const float ki = factor_ki(a.type);
     const float kl = factor_kl();
     a.option = static_cast<float>(rigidity_option());
+    if (trunc_to_int(a.option) == 2 && !moduli_given(a)) return;
     const int comp = current_component();
-    if (a.dual == 1) {
+    if (a.dual == 1 && a.loose_form != 1) {
         const Indices j = all_indices(a, ki, kl);
         const bool over = comp >= 1 && comp <= 200 && MCELL(5614 + comp) != 0;
         const bool loose_over = j.loose_seat > 1 || j.loose_op > 1;
@@ -218,7 +233,7 @@ void B_FLG_RIGIDITY_ALT(RigidityArgs& a) {
             a.j_seating = j.loose_seat;
             a.j_operating = j.loose_op;
         }
-    } else if (loose_type(a.type)) {
+    } else if (a.loose_form == 1 || loose_type(a.type)) {
         a.verdict = 0;
         a.j_seating = rigidity_loose(a.mg, a.e_ambient, a.t, kl, a.k);
         a.j_operating = rigidity_loose(a.mo, a.e_design, a.t, kl, a.k);

@@ -36,6 +36,8 @@ struct RigidityArgs {
     float j_operating = 0;      // 22 out: loose operating index (ALT: governing)
     float tkas = 0;             // 23 integral-form thickness
     float otkas = 0;            // 24 loose-form thickness
+    int64_t loose_form = 0;     // ALT: 1 judges by the loose form whatever the type
+    int64_t no_modulus = 0;     // out: 1 when a modulus was not positive (an error)
 };
 
 // Rigidity option: input item 142 when positive, else run-control cell 241;
@@ -44,12 +46,15 @@ int rigidity_option();
 
 // B_FLG_RIGIDITY: the indices of a designed flange, the rigidity record
 // (XFL 309-324), the report slots, and in the design option the thickness
-// raised by one step while an index exceeds 1.
+// raised by one step while an index exceeds 1. A modulus that is not
+// positive gives no index: error kMsgFlangeZeroDivisor (divisor code 10) and
+// no_modulus = 1, never a pass.
 void B_FLG_RIGIDITY(RigidityArgs& a);
 
 // B_FLG_RIGIDITY_ALT: the same indices without raising anything; the
 // governing seating and operating indices come back in j_seating and
-// j_operating.
+// j_operating. A modulus that is not positive is the same error while the
+// indices count (rigidity option 2).
 void B_FLG_RIGIDITY_ALT(RigidityArgs& a);
 
 // The two index forms; 0 when a divisor is not positive (the caller has no

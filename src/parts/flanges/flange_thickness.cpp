@@ -203,7 +203,7 @@ bool integral_factors(Work& w) {
     w.d = w.U * w.h0 * w.g0 * w.g0 / w.V;
     XFL(xfl::D_FACTOR) = w.d;
     return usable_divisor(w, std::fabs(w.d), 6) && usable_divisor(w, w.T, 6) &&
-           usable_divisor(w, w.g1, 7);
+           usable_divisor(w, w.g1, 7) && usable_divisor(w, w.Y, 9);
 }
 
 // One integral trial at thickness t: the stresses of Appendix 2-7 and the
@@ -288,6 +288,9 @@ bool integral_trial(Work& w, float t) {
 // the bolt spacing correction. Returns the thickness of the route.
 float loose_thickness(Work& w) {
     FlloadArgs& a = *w.a;
+    // Y' is 0 when the outside diameter is not beyond B' (K' <= 1): no ring
+    // to carry the moment, and a thickness of 0 would pass.
+    if (!usable_divisor(w, w.Yp, 9)) return 0;
     float mpb = w.MpoverBp;
     float t0 = std::sqrt(std::max(0.0f, w.Yp * mpb / a.XSTFOP));
     XFL(xfl::LOOSE_T_UNROUNDED) = t0;
@@ -438,6 +441,7 @@ void design_pass(Work& w) {
             integral = true;
         } else {
             float t = loose_thickness(w);
+            if (a.not_designed != 0) return;
             if (kind == 2 || w.lap) {
                 if (!w.rig_raised) a.TKAS = t;
                 XFL(xfl::HUB_LENGTH_USED) = w.weld_leg;
@@ -510,6 +514,10 @@ void normal_run(Work& w) {
         RigidityArgs r = rigidity_args(w, a.THACT);
         r.given = given ? 1.0f : 0.0f;
         B_FLG_RIGIDITY(r);
+        if (r.no_modulus != 0) {
+            a.not_designed = 1;
+            return;
+        }
         a.RIGMOD = r.option;
         w.loose_j_seat = r.j_seating;
         w.loose_j_op = r.j_operating;
@@ -547,137 +555,121 @@ void normal_run(Work& w) {
 }
 
 // ---------------------------------------------------------------------------
-// MAWP search (the thickness is given in TKSF).
+// MAWP search (the thickness is given in TKSF): the highest pressure at which
+// every check of the flange passes, found by interval halving.
 
 namespace {
 
-enum class Verdict { Up, Down, Stop, Abandon };
+enum class Trial { Passes, Fails, Abandon };
 
-struct Capacities {
-    float sh_op = 0, sh_seat = 0, sr = 0;
-};
+// The rigidity indices of a trial, loose form for a loose case. With the
+// check-only rigidity option they do not count.
+bool rigidity_passes(Work& w, bool loose, float t) {
+    RigidityArgs r = rigidity_args(w, t);
+    r.loose_form = loose ? 1 : 0;
+    B_FLG_RIGIDITY_ALT(r);
+    if (r.no_modulus != 0) {
+        w.a->not_designed = 1;
+        return false;
+    }
+    if (trunc_to_int(r.option) == 1) return true;
+    return r.j_seating <= 1 && r.j_operating <= 1;
+}
 
-struct Search {
-    Capacities caps;
-    float prev_j_seat = -1, prev_j_op = -1;
-    int unchanged_w = 0;
-    bool stepped_down = false;
-};
+// The seating check of Appendix 2-5(c)(2) with the largest bolt load the
+// bolting may carry, W = (max(Am required, Wm2/Sa) + Ab) Sa / 2, taken on the
+// first trial of a case: a flange of family 1 that cannot carry it has no
+// rating. The moment is scaled by Sfo/Sfa like M.
+bool seating_capacity_exceeded(Work& w, bool loose, float t) {
+    FlloadArgs& a = *w.a;
+    const float sfo = a.XSTFOP, sfa = a.XSTFAT;
+    const float arbrq = std::max(a.ARBRQ, a.HGYXI / a.XSTBAT);
+    const float m175 = w.hG * (arbrq + XFL(xfl::AB)) / 2.0f * a.XSTBAT * sfo / sfa;
+    XFL(xfl::SEATING_CHECK_MOMENT) = m175;
+    const float bore = loose ? w.Bp : w.B;
+    float mu = bore > 0 ? m175 / bore : 0.0f;
+    if (w.spacing_exceeded) mu *= w.spacing_factor;
+    if (loose) return w.Yp * mu > sfo * t * t;
+    const float lg = w.g1 * w.g1 * w.lambda;
+    float sh_op = lg * w.SH_allow / w.f;
+    float sh_seat = lg * w.SH_seat_allow / w.f;
+    if (w.B < 20.0f * w.g1 && w.B > 0) {
+        sh_op *= w.B1 / w.B;
+        sh_seat *= w.B1 / w.B;
+    }
+    const float sr = w.beta > 0 ? w.lambda * sfo * t * t / w.beta : 0.0f;
+    const float st = (w.Z * w.SR + sfo) * t * t / w.Y;
+    return mu > sh_op || mu > sr || mu > st || mu * sfa / sfo > sh_seat;
+}
 
-// One trial of a case at pressure p with the given thickness.
-Verdict trial(Work& w, Search& s, int kind, float p, bool first) {
+// One trial of a case at pressure p with the given thickness: passes when
+// every check of the case's analysis holds. Loose: the optional-flange
+// limits of Appendix 2-4(a) (the pressure limit fails the trial, the
+// geometry and temperature limits abandon the case), Y' (M'/B') / t^2 <= Sfo
+// with the bolt spacing factor, and the loose rigidity indices. Integral: the
+// stresses of Appendix 2-7 within their allowables of Appendix 2-8 and the
+// integral rigidity indices.
+Trial trial(Work& w, int kind, float p, bool first) {
     FlloadArgs& a = *w.a;
     loads_at_pressure(w, p);
     moments(w);
     const float t = a.TKSF;
-    bool loose = kind == 0 || kind == 2;
+    const bool loose = kind == 0 || kind == 2;
+    bool passes = false;
     if (loose) {
         const LooseLimits l = loose_limits(w, p);
-        if (!l.always) {
-            if (!l.geometry || !l.temperature) return Verdict::Abandon;
-            if (!l.pressure) return Verdict::Down;
-        }
+        if (!l.always && (!l.geometry || !l.temperature)) return Trial::Abandon;
         loose_thickness(w);
+        if (a.not_designed != 0) return Trial::Abandon;
+        const float mpb = w.MpoverBp * (w.spacing_exceeded ? w.spacing_factor : 1.0f);
+        XFL(xfl::LOOSE_STRESS) = w.Yp * mpb / (t * t);
+        passes = (l.always || l.pressure) && XFL(xfl::LOOSE_STRESS) <= a.XSTFOP;
     } else {
-        if (!integral_factors(w)) return Verdict::Abandon;
-        integral_trial(w, t);
+        if (!integral_factors(w)) return Trial::Abandon;
+        passes = integral_trial(w, t);
+        if (a.not_designed != 0) return Trial::Abandon;
     }
-    const float sfo = a.XSTFOP, sfa = a.XSTFAT;
-    if (first) {
-        const float arbrq = std::max(a.ARBRQ, a.HGYXI / a.XSTBAT);
-        const float m175 = w.hG * (arbrq + XFL(xfl::AB)) / 2.0f * a.XSTBAT * sfo / sfa;
-        XFL(xfl::SEATING_CHECK_MOMENT) = m175;
-        const float bore = loose ? w.Bp : w.B;
-        float mu = bore > 0 ? m175 / bore : 0.0f;
-        if (w.spacing_exceeded) mu *= w.spacing_factor;
-        bool over = false;
-        if (!loose) {
-            const float lg = w.g1 * w.g1 * w.lambda;
-            s.caps.sh_op = lg * w.SH_allow / w.f;
-            s.caps.sh_seat = lg * w.SH_seat_allow / w.f;
-            if (w.B < 20.0f * w.g1 && w.B > 0) {
-                s.caps.sh_op *= w.B1 / w.B;
-                s.caps.sh_seat *= w.B1 / w.B;
-            }
-            s.caps.sr = w.beta > 0 ? w.lambda * sfo * t * t / w.beta : 0.0f;
-            const float cap_st = w.Y > 0 ? (w.Z * w.SR + sfo) * t * t / w.Y : 0.0f;
-            over = mu > s.caps.sh_op || mu > s.caps.sr || mu > cap_st ||
-                   mu * sfa / sfo > s.caps.sh_seat;
-        } else {
-            over = w.Yp > 0 && mu > sfo * t * t / w.Yp;
-        }
-        if (over && w.avan == 1) return Verdict::Abandon;
-    }
-    RigidityArgs r = rigidity_args(w, t);
-    B_FLG_RIGIDITY_ALT(r);
-    float js = r.j_seating, jo = r.j_operating;
-    if (trunc_to_int(r.option) == 1) js = jo = 0;
-    const bool j_changed = js != s.prev_j_seat || jo != s.prev_j_op;
-    s.prev_j_seat = js;
-    s.prev_j_op = jo;
-    const bool j_over = js > 1 || jo > 1;
-    auto by_difference = [](float dd) {
-        return dd < 0 ? Verdict::Down : dd == 0 ? Verdict::Stop : Verdict::Up;
-    };
-    if (loose) {
-        // Loose analysis (the loose set, and a loose-only case of another
-        // type code): the thickness against sqrt(Y' (M'/B') / Sfo).
-        if (j_over) return p <= a.DPRES ? Verdict::Up : Verdict::Down;
-        return by_difference(sfo * t * t / w.Yp - XFL(xfl::M_PER_B_LOOSE));
-    }
-    if (j_over) return j_changed ? Verdict::Down : Verdict::Stop;
-    if ((w.SH + w.SR) / 2.0f >= sfo || (w.SH + w.ST) / 2.0f >= sfo)
-        return w.W_changed ? Verdict::Down : Verdict::Stop;
-    const float mb = XFL(xfl::M_PER_B);
-    if (s.caps.sh_seat < mb || s.caps.sh_op < mb || s.caps.sr < mb)
-        return p <= a.DPRES ? Verdict::Up : Verdict::Down;
-    if (!w.W_changed) {
-        if (++s.unchanged_w >= 2) return Verdict::Stop;
-        return s.stepped_down ? Verdict::Stop : Verdict::Down;
-    }
-    return by_difference((w.Z * w.SR + sfo) * t * t / w.Y - mb);
+    if (first && seating_capacity_exceeded(w, loose, t) && w.avan == 1) return Trial::Abandon;
+    passes = rigidity_passes(w, loose, t) && passes;
+    if (a.not_designed != 0) return Trial::Abandon;
+    return passes ? Trial::Passes : Trial::Fails;
 }
 
-// The interval-halving sweep of one case: the highest pressure that passes,
-// 0 when none does. `converged` is false when the sweep ran into its range
-// top at ten times the design pressure.
+// Highest pressure tried for a rating, in design pressures: a flange still
+// passing there is stronger than the search can tell.
+inline constexpr float kSearchTop = 16.0f;
+
+// The search of one case: the first trial at the design pressure, the
+// pressure doubled until a trial fails, then halving between the highest
+// passing and the lowest failing pressure down to 0.01 psi. Returns the
+// highest passing pressure, 0 when none passes. `converged` is false when
+// the flange still passes at the top of the search.
 float search_case(Work& w, int kind, bool& converged) {
     FlloadArgs& a = *w.a;
-    Search s;
     const float pf = RC(99) > 0 ? RC(99) : 1.0f;
     const float tau = 0.01f * pf;
-    float range = 2.0f * a.DPRES;
     converged = true;
-    bool first = true;
-    for (int sweep = 0; sweep < 64; ++sweep) {
-        const int n = trunc_to_int(std::log(range / tau) / 0.69314f + 1.0f);
-        float p = range / 2.0f, step = p, recorded = 0;
-        for (int j = 1; j <= n; ++j) {
-            step /= 2.0f;
-            const Verdict v = trial(w, s, kind, p, first);
-            first = false;
-            if (a.not_designed != 0) return 0;
-            if (v == Verdict::Abandon) return 0;
-            if (v == Verdict::Stop) return p;
-            if (v == Verdict::Up) recorded = p;
-            if (v == Verdict::Down) s.stepped_down = true;
-            if (j == n) break;
-            if (j == n - 1) {
-                p -= tau;
-                if (!(p > 0)) break;
-            } else {
-                p = v == Verdict::Up ? p + step : p - step;
-            }
+    float lo = 0, hi = 0;  // highest passing, lowest failing pressure (0: none yet)
+    Trial r = trial(w, kind, a.DPRES, true);
+    if (r == Trial::Abandon) return 0;
+    (r == Trial::Passes ? lo : hi) = a.DPRES;
+    while (!(hi > 0)) {
+        const float p = 2.0f * lo;
+        if (p > kSearchTop * a.DPRES) {
+            converged = false;
+            return lo;
         }
-        if (range > 10.0f * a.DPRES) {
-            converged = recorded < range - 0.5f * pf;
-            return recorded;
-        }
-        if (recorded < range - 0.5f * pf) return recorded;
-        range *= 2.0f;
+        r = trial(w, kind, p, false);
+        if (r == Trial::Abandon) return 0;
+        (r == Trial::Passes ? lo : hi) = p;
     }
-    converged = false;
-    return 0;
+    while (hi - lo > tau) {
+        const float p = (lo + hi) / 2.0f;
+        r = trial(w, kind, p, false);
+        if (r == Trial::Abandon) return 0;
+        (r == Trial::Passes ? lo : hi) = p;
+    }
+    return lo;
 }
 
 }  // namespace
@@ -685,11 +677,15 @@ float search_case(Work& w, int kind, bool& converged) {
 void mawp_search(Work& w) {
     FlloadArgs& a = *w.a;
     if (!usable_divisor(w, a.TKSF, 7)) return;
+    // The set-up gives the family and the forced-integral variant that the
+    // number of cases and their kinds depend on.
+    pass_setup(w);
+    // An optional flange of family 1 (type codes outside 15 to 17) is rated
+    // both as integral (case 1) and as loose (case 2).
     const int cases =
         (w.avan == 1 && (w.type < 15 || w.type > 17) && trunc_to_int(RC(24)) != 2) ? 2 : 1;
     float pc[3] = {0, 0, 0};
     bool all_converged = true;
-    pass_setup(w);
     for (int c = 1; c <= cases; ++c) {
         const int kind = case_kind(w, c);
         bool converged = true;
@@ -699,20 +695,22 @@ void mawp_search(Work& w) {
     }
     const int governing = (loose_set(w) || pc[2] > pc[1]) ? 2 : 1;
     const float pm = std::max(pc[1], pc[2]);
+    a.DMAWP = 0;
     if (!all_converged) {
         // The search ran into its range: the result is not a converged MAWP.
         B_EMIT_MESSAGE(kMsgMawpNoConvergence, msg::LIMIT, pm, a.DPRES);
         a.not_designed = 1;
-        a.DMAWP = 0;
+    } else if (!(pm > 0)) {
+        // No pressure passes every check at this thickness.
+        B_EMIT_MESSAGE(kMsgFlangeNoRating, msg::WARNING, a.TKSF, a.DPRES);
+        a.not_designed = 1;
     } else {
         a.DMAWP = pm;
     }
     const float pfinal = std::min(pm, a.BPSIG);
     if (pfinal > 0) {
         // The final pass leaves that pressure's results in the record.
-        Search s;
-        const int kind = case_kind(w, governing);
-        trial(w, s, kind, pfinal, false);
+        trial(w, case_kind(w, governing), pfinal, false);
     }
     a.TKAS = a.THACT = a.TKSF;
     a.OTKAS = governing == 2 ? a.TKSF : 0.0f;

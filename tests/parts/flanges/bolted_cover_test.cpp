@@ -175,6 +175,31 @@ TEST_F(FlangeCalcTest, CoverWithoutReactionDiameterGivesNoThickness) {
     EXPECT_TRUE(emitted(kMsgFlangeZeroDivisor));
 }
 
+// A cover whose material gives no modulus (neither given nor fetched): the
+// TEMA RCB-9.21 deflection G (0.0435 P G^3 + 0.5 hG Ab Sb)/(E t^3) has no
+// value, so the deflection check is an Error 3911 (divisor code 10), never
+// a cover within its limit. The UG-34 thickness stays 1.428786 in (hand
+// calculation of the table above).
+void no_modulus_fetch(int64_t, float, float&, float, float) {
+    engine().material.result.fill(0.0f);
+}
+
+TEST_F(FlangeCalcTest, CoverWithoutModulusIsAnError) {
+    set_mat_prop_fetch(&no_modulus_fetch);
+    RC(10) = 5;
+    ZDIMH(1) = 24;
+    BoltedCoverArgs a = table_cover();
+    a.e_given = 0;
+    B_FLG_BOLTED_COVER(a);
+    set_mat_prop_fetch(nullptr);
+    EXPECT_TRUE(emitted(kMsgFlangeZeroDivisor));
+    EXPECT_EQ(a.t_deflection_need, 0.0f);
+    EXPECT_PRED_FORMAT2(near3, a.t_required, 1.428786);
+    ASSERT_EQ(message_numbers(), (std::vector<int>{3911}));
+    EXPECT_EQ(message(3911).kind, "Error");
+    EXPECT_EQ(message(3911).value1, 10.0f);
+}
+
 // Materials of the extension tests: 9300 allows 17500 psi (20000 at
 // ambient) with E = 27.0e6 psi, and calls for 9301 (15000 psi) above 3 in;
 // 9302 and 9303 substitute each other at every thickness (a cycle).

@@ -219,6 +219,50 @@ TEST_F(FlangeChain, ZeroAllowableIsAClearErrorNotADivision) {
     EXPECT_EQ(message(3911).kind, "Error");
 }
 
+// Divisors the input can make zero stop the flange with Error 3911 (the
+// divisor code in value 1), in the design and in the MAWP mode, never a
+// pass:
+//  - a loose ring (type 16) whose outside diameter A = 25 in is not beyond
+//    B' = 25 + 1/8 = 25.125 in: K' = A/B' < 1 has no Y' (code 9), where a
+//    loose thickness sqrt(Y' M'/(B' Sfo)) = 0 would pass;
+//  - a modulus of 0 at the design or the ambient temperature (code 10):
+//    the rigidity index J = 52.14 V M/(L E g0^2 KI h0) would be 0.
+TEST_F(FlangeChain, ZeroDivisorsOfTheThicknessChecks) {
+    struct Case {
+        const char* name;
+        float outside, e_design, e_ambient, mawp;
+        int code;
+    };
+    const Case cases[] = {
+        {"loose ring inside its bore", 25, 27.1e6f, 29.4e6f, 0, 9},
+        {"loose ring inside its bore, MAWP", 25, 27.1e6f, 29.4e6f, 1, 9},
+        {"no modulus at design temperature", 32, 0, 29.4e6f, 0, 10},
+        {"no modulus at ambient, MAWP", 32, 27.1e6f, 0, 1, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        FlloadArgs f = weld_neck_args();
+        if (c.code == 9) {
+            f.AVAN = 1;
+            f.TFLTY = 16;
+        }
+        f.FDZ = c.outside;
+        f.EMODDES = c.e_design;
+        f.EMODRMTEMP = c.e_ambient;
+        if (c.mawp > 0) {
+            f.XMAWP = 1;
+            f.TKSF = 1.5f;
+        }
+        B_FLLOAD(f);
+        EXPECT_EQ(f.not_designed, 1);
+        EXPECT_EQ(f.DMAWP, 0.0f);
+        ASSERT_EQ(message_numbers(), (std::vector<int>{3911}));
+        EXPECT_EQ(message(3911).kind, "Error");
+        EXPECT_EQ(message(3911).value1, static_cast<float>(c.code));
+    }
+}
+
 // The thickness steps are bounded: a flange of Sfo = 5 psi started at
 // 1/16 in needs some sqrt(M Y/(B Sfo)) = sqrt(17410 x 6.9/5) = 155 in, far
 // beyond 1000 steps of 1/16 in (62.5 in). The design stops at the bound

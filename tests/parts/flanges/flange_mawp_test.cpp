@@ -2,6 +2,7 @@
 // flange of the chain test (t = 1.5 in given).
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "parts/flanges/flange_fixture.h"
 #include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/flanges/message_memory.h"
 
 namespace hx::test {
 namespace {
@@ -55,8 +57,9 @@ TEST_F(FlangeMawp, IntegralFlangeMawpByHand) {
 
 // A 20 in flange carries far more than 16 times its design pressure (its
 // tangential stress Y M/(t^2 B) reaches Sfo only near M/B = 17500 x 400 /
-// 6.903 = 1.01e6, that is about 17000 psi): the search runs into the top of
-// its range (16 x 300 psi) and cannot converge. It says so
+// 6.903 = 1.01e6, that is about 17000 psi): the search, doubling the
+// pressure from 300 psi, still passes at the top of its range (16 x 300 =
+// 4800 psi) and cannot converge. It says so
 // (Limit 3912 with the last pressure and the design pressure) and reports
 // no MAWP, never the last trial.
 TEST_F(FlangeMawp, SearchThatCannotConvergeSaysSo) {
@@ -68,6 +71,133 @@ TEST_F(FlangeMawp, SearchThatCannotConvergeSaysSo) {
     EXPECT_EQ(message(3912).kind, "Limit");
     EXPECT_EQ(message(3912).value2, 300.0f);
     EXPECT_GT(message(3912).value1, 10 * 300.0f);
+}
+
+// The weld-neck flange with a gasket of y = 10000 psi: the seating load
+// Wm2 = pi b G y = 3.1416 x 0.279508 x 25.191 x 10000 = 221203 lbf governs
+// Am up to Wm1 = 620.066 P = 221203, that is P = 356.74 psi.
+FlloadArgs hard_gasket_weld_neck(float thickness) {
+    FlloadArgs f = weld_neck(thickness);
+    engine().flange_tables.gasket_factors(5) = 10000;
+    f.HGYXI = 3.1416f * 25.191f * 0.279508f * 10000;
+    return f;
+}
+
+// The same flange as a given-thickness check (not the MAWP mode) at
+// pressure p, with its loads at p: Hp = 2 pi b G m p = 121.6615 p, H = pi/4
+// G^2 p = 498.4042 p, Wm1 = Hp + H, Am = max(Wm2, Wm1)/25000, W = (Am +
+// Ab) Sa/2.
+FlloadArgs hard_gasket_check(float p, float thickness) {
+    FlloadArgs f = hard_gasket_weld_neck(thickness);
+    f.XMAWP = 0;
+    f.DPRES = p;
+    f.HGPXI = 6.2832f * 25.191f * 0.279508f * 2.75f * p;
+    f.HYDXI = 0.7854f * 25.191f * 25.191f * p;
+    f.WOPX = f.HGPXI + f.HYDXI;
+    const float am = std::max(f.HGYXI, f.WOPX) / 25000;
+    XFL(xfl::W) = (am + 10.056f) * 12500;
+    return f;
+}
+
+// The rating is the highest pressure at which every check passes. At t =
+// 1.6875 in with the y = 10000 gasket, from 300 psi up Mo = 1392.80 P
+// governs M (W = (8.8481 + 10.056) 12500 = 236301 is constant below 356.74
+// psi, Mg Sfo/Sfa = 0.875 x 236301 x 2.1545 = 445472):
+//   L = (t e + 1)/T + t^3/d = (1.6875 x 0.21871 + 1)/1.7831 + 4.8054/39.956
+//     = 0.76781 + 0.12027 = 0.88808; beta = 1.333 t e + 1 = 1.49199
+//   SH = M/(L g1^2 B) = M/21.314; SR = beta M/(L t^2 B) = M/40.681
+//   (SH + SR)/2 = Sfo = 17500 at M = 489.51e3, P = 351.45 psi:
+//   P = 351.44: Mo = 489498, SH = 22966.4, SR = 12032.7, (SH + SR)/2 = 17499.6
+//   P = 351.45: Mo = 489512, SH = 22967.1, SR = 12033.1, (SH + SR)/2 = 17500.1
+//   (ST = 6469, (SH + ST)/2 = 14718, J = 0.67 and 0.64: within).
+// The search halves to 0.01 psi, so the rating is 351.44 to 351.45 psi; a
+// check at the rating passes and one 0.01 psi above fails (message 264).
+// The former search stopped on an unchanged bolt load at 356.25 psi = 1.1875
+// x 300, where (SH + SR)/2 = 17739 exceeds Sfo.
+TEST_F(FlangeMawp, RatingIsTheHighestPressureThatPasses) {
+    FlloadArgs f = hard_gasket_weld_neck(1.6875f);
+    f.BPSIG = 1000;  // the final pass at the rating itself
+    B_FLLOAD(f);
+    EXPECT_NEAR(f.DMAWP, 351.445f, 0.02f);
+    EXPECT_EQ(f.not_designed, 0);
+    EXPECT_NEAR(XFL(xfl::SH_SR_MEAN), 17499.8f, 0.5f);
+    EXPECT_LE(XFL(xfl::SH_SR_MEAN), 17500.0f);
+    const float rating = f.DMAWP;
+    FlloadArgs at = hard_gasket_check(rating, 1.6875f);
+    B_FLLOAD(at);
+    EXPECT_FALSE(emitted(264));
+    EXPECT_LE(XFL(xfl::SH_SR_MEAN), 17500.0f);
+    FlloadArgs above = hard_gasket_check(rating + 0.01f, 1.6875f);
+    B_FLLOAD(above);
+    EXPECT_GT(XFL(xfl::SH_SR_MEAN), 17500.0f);
+    EXPECT_NEAR(XFL(xfl::SH_SR_MEAN), 17500.3f, 0.5f);
+    EXPECT_EQ(message_numbers(), (std::vector<int>{264}));
+}
+
+// A flange that passes at no pressure has no rating, and the search says
+// so. At t = 0.75 in (y = 3700): L = (0.75 x 0.21871 + 1)/1.7831 +
+// 0.421875/39.956 = 0.66337, beta = 1.21865. At any pressure M is at least
+// Mg Sfo/Sfa with the seating bolt load W = (3.2738 + 10.056) 12500 =
+// 166622: M >= 0.875 x 166622 x 2.1545 = 314115, so
+//   SH >= 314115/(0.66337 x 24) = 19730, SR >= 1.21865 SH/0.5625 = 42745,
+//   (SH + SR)/2 >= 31237 > 17500 psi.
+// The former search recorded 37.5 psi = 300/8. Now: no MAWP, the flange is
+// not designed, Warning 3918 with the thickness and the design pressure.
+TEST_F(FlangeMawp, FlangeThatNeverPassesHasNoRating) {
+    FlloadArgs f = weld_neck(0.75f);
+    B_FLLOAD(f);
+    EXPECT_EQ(f.DMAWP, 0.0f);
+    EXPECT_EQ(f.not_designed, 1);
+    ASSERT_EQ(message_numbers(), (std::vector<int>{3918}));
+    EXPECT_EQ(message(3918).kind, "Warning");
+    EXPECT_EQ(message(3918).value1, 0.75f);
+    EXPECT_EQ(message(3918).value2, 300.0f);
+}
+
+// An optional ring flange (type 11, family 1) is rated both as integral
+// and as loose, and the higher rating counts. The ring of the weld-neck
+// flange on a thinner neck: B = 24, shell OD 24.5 (g0 = 0.25), weld to
+// 24.75 (g1 = 0.375), t = 2.875 in, design 150 psi, the rigidity index in
+// its check-only option (item 142 = 1). Optional-flange limits of
+// Appendix 2-4(a): g0 = 0.25 <= 5/8, (24.5 + 1/8)/0.25 = 98.5 <= 300,
+// 500 F <= 700 F; the loose form holds up to 300 psi.
+// Loose case at 300 psi: H = 149521, Hp = 36498, Wm1 = 186020, Am = 7.4408,
+//   W = (7.4408 + 10.056) 12500 = 218710, hG = 2.1545, Mg = 471210,
+//   Mg Sfo/Sfa = 412309; B' = 24.625, HD' = pi/4 B'^2 P = 142878,
+//   hD' = (29.5 - 24.625)/2 = 2.4375, HT' = H - HD' = 6643.5,
+//   hT' = (hG + hD')/2 = 2.2960, Mo' = 142878 x 2.4375 + 6643.5 x 2.296
+//   + 36498 x 2.1545 = 442154 = M'; K' = 32/24.625 = 1.29949, Y' = 7.5573;
+//   S = Y' M'/(B' t^2) = 7.5573 x 442154/(24.625 x 8.265625) = 16417 <=
+//   17500 (bolt spacing 3.8615 <= 2 d + 6 t/(m + 0.5) = 7.058: no factor).
+// The loose stress grows with P, so the loose case passes every pressure up
+// to the 300 psi limit and fails above 300.01: its rating is 300.00 to
+// 300.01 psi. The same ring rated as integral only (type 15) stays below
+// 300 psi; the former search rated type 11 by that integral case alone.
+TEST_F(FlangeMawp, OptionalRingRatedByBothCases) {
+    const auto ring = [](float type) {
+        FlloadArgs f = weld_neck(2.875f);
+        f.AVAN = 1;
+        f.TFLTY = type;
+        f.SODX = 24.5f;
+        f.WELODX = 24.75f;
+        f.ATKZ = 0.25f;
+        f.DPRES = 150;
+        return f;
+    };
+    X(142) = 1;
+    FlloadArgs integral = ring(15);
+    B_FLLOAD(integral);
+    EXPECT_EQ(integral.not_designed, 0);
+    FlloadArgs f = ring(11);
+    B_FLLOAD(f);
+    EXPECT_EQ(f.not_designed, 0);
+    EXPECT_GE(f.DMAWP, 300.0f);
+    EXPECT_LE(f.DMAWP, 300.01f);
+    EXPECT_GT(f.DMAWP, integral.DMAWP);
+    EXPECT_GT(integral.DMAWP, 150.0f);
+    EXPECT_FLOAT_EQ(f.OTKAS, 2.875f);                           // the loose case governs
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::LOOSE_STRESS), 16417);  // final pass at 300 psi
+    EXPECT_TRUE(messages().empty());
 }
 
 // The debug dumps go to the run's scratch folder, as their own file, never

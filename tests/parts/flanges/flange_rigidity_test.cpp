@@ -88,6 +88,45 @@ TEST_F(FlangeRigidity, DualCheckAllWithinOneWithoutLooseThicknessIsIntegral) {
     EXPECT_EQ(a.verdict, 1);
 }
 
+// A missing modulus is an error, never an index of 0 that passes: J =
+// 52.14 V M/(L E g0^2 KI h0) has no value for E = 0. Error 3911 with
+// divisor code 10 and the missing value; the thickness is not raised. The
+// ALT form gives the same error while the index counts (option 2) and
+// nothing in the check-only option (item 142 = 1), where J does not count.
+TEST_F(FlangeRigidity, MissingModulusIsAnError) {
+    struct Case {
+        float e_design, e_ambient;
+        bool alt, check_only, error;
+    };
+    const Case cases[] = {
+        {0, 30e6f, false, false, true}, {30e6f, 0, false, false, true},
+        {0, 30e6f, true, false, true},  {30e6f, -1, true, false, true},
+        {0, 30e6f, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        X(142) = c.check_only ? 1.0f : 0.0f;
+        RigidityArgs a = flange(323648, 776755, 41);
+        a.e_design = c.e_design;
+        a.e_ambient = c.e_ambient;
+        if (c.alt)
+            B_FLG_RIGIDITY_ALT(a);
+        else
+            B_FLG_RIGIDITY(a);
+        EXPECT_EQ(a.no_modulus, c.error ? 1 : 0);
+        EXPECT_EQ(a.raised, 0.0f);
+        EXPECT_EQ(a.t, 2.0f);
+        if (c.error) {
+            ASSERT_EQ(message_numbers(), (std::vector<int>{3911}));
+            EXPECT_EQ(message(3911).kind, "Error");
+            EXPECT_EQ(message(3911).value1, 10.0f);
+            EXPECT_EQ(message(3911).value2, c.e_design > 0 ? c.e_ambient : c.e_design);
+        } else {
+            EXPECT_TRUE(messages().empty());
+        }
+    }
+}
+
 // A zero modulus or K = 1 gives no index (0) rather than a division.
 TEST_F(FlangeRigidity, InvalidGeometryGivesNoIndex) {
     EXPECT_EQ(rigidity_loose(1000, 0, 1, 0.2f, 1.3f), 0.0f);
