@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/tube_joint_data.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -122,8 +123,8 @@ void stress_scans(std::array<Slot, kSlots + 1>& slot) {
 void joint_scan(std::array<Slot, kSlots + 1>& slot) {
     const TUBE_JOINT_DATA& j = engine().tube_joint;
     constexpr int kRows = 10;
-    const int64_t code = std::max<int64_t>(1, trunc_to_int64(j.word(23)));
-    const int64_t map_word = 625 + std::min<int64_t>(code, kTubeJointWords);
+    const int64_t code = std::max<int64_t>(1, trunc_to_int64(j.word(TUBE_JOINT_DATA::JOINT_CODE)));
+    const int64_t map_word = TUBE_JOINT_DATA::ROW_MAP + std::min<int64_t>(code, kTubeJointWords);
     const int64_t row =
         std::max<int64_t>(1, j.word.has(map_word) ? trunc_to_int64(j.word(map_word)) : 0);
     // The allowables tables have ten rows per loading case: a row map word
@@ -135,7 +136,8 @@ void joint_scan(std::array<Slot, kSlots + 1>& slot) {
                 for (int q = 1; q <= kUhxPasses; ++q) {
                     const float v = j.word(323 + uhx_cell(p, s, c, q));
                     const int64_t at = (row - 1) + kRows * (c - 1);
-                    const float a1 = j.word(64 + at), a2 = j.word(194 + at);
+                    const float a1 = j.word(TUBE_JOINT_DATA::LC_LMAX_UNTESTED + at);
+                    const float a2 = j.word(TUBE_JOINT_DATA::LC_LMAX_TESTED + at);
                     if (v > 0 && a1 > 0 && v > a1) slot[13].take(38, 787, v, a1);
                     if (v > 0 && a2 > 0 && v > a2) slot[14].take(38, 788, v, a2);
                 }

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "run/section_fixture.h"
 
 namespace hx {
@@ -132,6 +134,35 @@ TEST_F(EndOfRunChecks, JointLoadsAgainstTheAllowablesOfTheJointsRow) {
     EXPECT_EQ(m->value1, 120.0f);
     EXPECT_EQ(m->value2, 100.0f);
     EXPECT_EQ(find(788), nullptr);  // 120 is within 150
+}
+
+TEST_F(EndOfRunChecks, JointScanReadsTheAllowablesTheJointCalculationWrote) {
+    // A code-3 joint (expanded, Appendix A row 8: fr = 0.70 without test,
+    // 0.90 with) of 0.75 x 0.065 tubes, Sa = 17 500, Syt = Syts = 30 000,
+    // equal expansion coefficients (fT = 1), fe = 1, fy = 0.5: c = 0.5;
+    // At = 3.1416 (0.375^2 - 0.31^2) = 0.1398797, Ft = At Sa = 2447.895;
+    // row 8: LA = 0.5 (0.70) Ft = 856.763, LB = 0.5 (0.90) Ft = 1101.553;
+    // row 1 (welded only) would allow LA = 0.8 Ft = 1958.316.
+    // A tube load of 1000 in loading case 4 (f = 1) exceeds LA of row 8,
+    // not LB: message 787 with 1000 against 856.763, no 788.
+    ZTKS(124) = 1;
+    RC(100) = 1;
+    X(1495) = X(1299) = 6.5f;
+    X(1494) = 27;
+    X(1298) = 27.9f;
+    X(4021) = 2;
+    float fe = 1, area = 0, flag_a = 0, flag_b = 0, t = 300, mu = 0;
+    std::array<float, kJointRows> fr_a{}, l_a{}, l_b{}, fr_b{};
+    B_EXPANDED_JOINT(3, 0.75f, 0.065f, 0.5f, 30000, 30000, fe, 17500, area, fr_a, l_a, 1000, l_b,
+                     fr_b, flag_a, flag_b, t, 1.5f, mu);
+    joint(323 + uhx_cell(1, 1, 4, 1)) = 1000;
+    B_END_RUN_CHECKS();
+    const auto* m = find(787);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->component, 38);
+    EXPECT_EQ(m->value1, 1000.0f);
+    EXPECT_NEAR(m->value2, 856.763f, 0.01f);
+    EXPECT_EQ(find(788), nullptr);
 }
 
 TEST_F(EndOfRunChecks, AJointRowOutsideTheTablesNamesNoAllowable) {

@@ -59,6 +59,27 @@ float shear_allowable(int64_t category, float S) {
 
 }  // namespace
 
+float div2_ring_moment_angle(float beta) {
+    // The moment coefficient phi sin phi + (c0 + 1.5) cos phi - (pi - beta)/
+    // sin beta, with c0 = cot beta (pi - beta), is stationary where
+    // f(phi) = phi cos phi - (c0 + 0.5) sin phi = 0. For contact angles up to
+    // 180 degrees (beta >= pi/2) c0 <= 0, so f > 0 just above 0 and
+    // f(beta) = (2 beta - pi) cos beta - sin beta / 2 < 0: one root lies
+    // between, found by halving the bracket.
+    const float sb = std::sin(beta);
+    if (!(beta > 0) || !(sb > 0)) return 0;
+    const float c0 = std::cos(beta) / sb * (kPi - beta);
+    float lo = 0, hi = beta;
+    for (int i = 0; i < 40; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        if (mid * std::cos(mid) - (c0 + 0.5f) * std::sin(mid) > 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return 0.5f * (lo + hi);
+}
+
 Div2SaddleCoefficients div2_saddle_coefficients(float theta) {
     Div2SaddleCoefficients k;
     k.delta = 5 * theta / 12 + kPi / 6;
@@ -80,8 +101,10 @@ Div2SaddleCoefficients div2_saddle_coefficients(float theta) {
     const float l = e - 0.5f - std::sin(2 * b) / (4 * b);
     k.K7 = safe_div(cb * (1 - std::cos(2 * b) / 4 - 3 * e + 9 * sb * cb / (4 * b)), 2 * kPi * l) +
            b * sb / (2 * kPi);
-    const float phi = (7.8668f * theta * 57.2958f - 158.58f) / 57.2958f;
+    // Ring adjacent to the saddle: K8 (direct force) and K9 (moment) are
+    // taken where the ring moment is greatest.
     const float c0 = safe_div(cb, sb) * (kPi - b);
+    const float phi = div2_ring_moment_angle(b);
     k.K8 = ((c0 - 0.5f) * std::cos(phi) + phi * std::sin(phi)) / (2 * kPi);
     k.K9 = (phi * std::sin(phi) + (c0 + 1.5f) * std::cos(phi) - safe_div(kPi - b, sb)) / (2 * kPi);
     k.K11 = safe_div(1 + cb - 0.5f * sb * sb, kPi - b + sb * cb);
@@ -180,7 +203,12 @@ void B_DIV2_SADDLE() {
     w(169) = eta;
     w(170) = 1.25f * S;
     w(171) = 1.25f * w(14);
-    const float k = 0.1f;
+    // Circumferential compression at the saddle bottom (VIII-2 4.15.3): k =
+    // 0.1 when the saddle is welded to the vessel, 1 when the vessel rests on
+    // it. A wear plate is welded to the shell and carries the saddle; without
+    // one nothing ties saddle and shell together, and the vessel is taken as
+    // resting on its saddles.
+    const float k = tw > 0 ? 0.1f : 1.0f;
     w(172) = k;
     const float sp = w(65);
 

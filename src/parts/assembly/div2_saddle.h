@@ -13,6 +13,12 @@ struct Div2SaddleCoefficients {
 };
 Div2SaddleCoefficients div2_saddle_coefficients(float theta);
 
+// The angle phi (radians, from the top) at which the moment of a stiffening
+// ring adjacent to the saddle is greatest, for beta = pi - theta/2 with theta
+// from 0 to 180 degrees: the root of phi cos phi = (c0 + 0.5) sin phi on
+// (0, beta), c0 = cot beta (pi - beta). K8 and K9 are taken there.
+float div2_ring_moment_angle(float beta);
+
 // The share of K6 that a saddle at a/Rm = rho takes: 1/4 up to 0.5, 1.5 rho
 // - 0.5 between 0.5 and 1, all of it from 1.
 float div2_horn_share(float rho);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/tube_joint_data.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -34,17 +35,20 @@ constexpr std::array<JointRow, kJointRows> kTable = {{{0.80f, 1.00f, 5},
 
 // Word numbers of TUBE_JOINT_DATA written here.
 namespace tj {
+using T = TUBE_JOINT_DATA;
 constexpr int TubeArea = 1, AllowStress = 2, LengthFactor = 3, YieldFactor = 4, TempFactor = 6;
 constexpr int TubeOd = 7, TubeWall = 8, TubeYield = 9, TsYield = 10, JointTemp = 11;
 constexpr int TubeModulus = 12, TsModulus = 13, TubeExpansion = 14, TsExpansion = 15;
 constexpr int PResidual = 16, PThermal = 17, MinYield = 18, ShearLimit = 19, PTotal = 20;
-constexpr int PExcess = 21, JointLoad = 22, JointType = 23;
+constexpr int PExcess = 21, JointLoad = 22, JointType = T::JOINT_CODE;
 constexpr int FrUntested = 24, FrTested = 34, LmaxUntested = 44, LmaxTested = 54;
-constexpr int LcLmaxUntested = 64, LcLmaxTested = 194;
-constexpr int Friction = 624, ExpLength = 625, TempFactorRaw = 626;
-constexpr int LcFactor = 627, LcLmaxStrength = 757, TubeStrength = 887;
-constexpr int ResidualBase = 893, MeanRadius = 894, TubeId = 895, PressureMethod = 896;
-constexpr int RoomTemp = 897;
+constexpr int LcLmaxUntested = T::LC_LMAX_UNTESTED, LcLmaxTested = T::LC_LMAX_TESTED;
+constexpr int Friction = T::FRICTION, ExpLength = T::EXP_LENGTH, RowMap = T::ROW_MAP;
+constexpr int TempFactorRaw = T::TEMP_FACTOR_RAW;
+constexpr int LcFactor = T::LC_FACTOR, LcLmaxStrength = T::LC_LMAX_STRENGTH;
+constexpr int TubeStrength = T::TUBE_STRENGTH, ResidualBase = T::RESIDUAL_BASE;
+constexpr int MeanRadius = T::MEAN_RADIUS, TubeId = T::TUBE_ID;
+constexpr int PressureMethod = T::PRESSURE_METHOD, RoomTemp = T::ROOM_TEMP;
 }  // namespace tj
 
 }  // namespace
@@ -217,6 +221,9 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
     }
     w(tj::Friction) = mu;
     w(tj::ExpLength) = l_press;
+    // The row map that the end-of-run checks and the report pages use to find
+    // a joint code's allowables.
+    for (int n = 1; n <= kJointRows; ++n) w(tj::RowMap + n) = static_cast<float>(joint_row(n));
     w(tj::TempFactorRaw) = ft_raw;
     w(tj::TubeStrength) = strength;
     w(tj::ResidualBase) = base;
@@ -232,8 +239,9 @@ bool uhx_tube_joint_check(float dt, float tt, float expanded, float st, float sy
     std::array<float, kJointRows> fr_a{}, l_a{}, l_b{}, fr_b{};
     float fe = 0, area = 0, flag_a = 0, flag_b = 0, temperature = 0;
     RC(10) = 11;
-    B_EXPANDED_JOINT(ZDIMD(38), dt, tt, tj.word(898), sy_t, sy_ts, fe, st, area, fr_a, l_a, wt, l_b,
-                     fr_b, flag_a, flag_b, temperature, expanded, tj.word(624));
+    B_EXPANDED_JOINT(ZDIMD(38), dt, tt, tj.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED), sy_t, sy_ts,
+                     fe, st, area, fr_a, l_a, wt, l_b, fr_b, flag_a, flag_b, temperature, expanded,
+                     tj.word(TUBE_JOINT_DATA::FRICTION));
     const bool failed = flag_a == 1 || flag_b == 1;
     if (failed) RC(10) = 38;
     return failed;

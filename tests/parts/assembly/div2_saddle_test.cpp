@@ -31,6 +31,40 @@ TEST(Div2Saddle, CoefficientsAtOneHundredTwentyDegrees) {
     EXPECT_NEAR(k.K11, 0.20352f, 1e-5f);
 }
 
+TEST(Div2Saddle, RingAdjacentCoefficientsAtTheAngleOfGreatestRingMoment) {
+    // A ring beside the saddle (VIII-2 4.15.3, Zick): with beta = pi -
+    // theta/2, c0 = cot beta (pi - beta) and g = (pi - beta)/sin beta,
+    //   K8 = ((c0 - 0.5) cos phi + phi sin phi)/(2 pi),
+    //   K9 = (phi sin phi + (c0 + 1.5) cos phi - g)/(2 pi),
+    // at the angle phi where the ring moment K9 is greatest:
+    // dK9/dphi = 0 gives phi cos phi = (c0 + 0.5) sin phi.
+    // theta = 120 deg: beta = 2.094395, cot beta = -0.577350, pi - beta =
+    //   1.047198, c0 = -0.604600, g = 1.047198/0.866025 = 1.209200.
+    //   Root phi = 1.634696 (93.66 deg): sin = 0.997959, cos = -0.063857
+    //   (phi cos phi = -0.104386 = -0.104600 (0.997959)); phi sin phi = 1.631360.
+    //   K8 = (1.104600 (0.063857) + 1.631360)/6.283185 = 1.701895/6.283185
+    //      = 0.270865; K9 = (1.631360 - 0.895400 (0.063857) - 1.209200)/6.283185
+    //      = 0.364982/6.283185 = 0.058089.
+    // theta = 150 deg: beta = 1.832596, cot beta = -0.267949, pi - beta =
+    //   1.308997, c0 = -0.350745, g = 1.308997/0.965926 = 1.355173.
+    //   Root phi = 1.469580 (84.20 deg): sin = 0.994882, cos = 0.101043
+    //   (phi cos phi = 0.148491 = 0.149255 (0.994882)); phi sin phi = 1.462059.
+    //   K8 = (-0.850745 (0.101043) + 1.462059)/6.283185 = 0.219013;
+    //   K9 = (1.462059 + 1.149255 (0.101043) - 1.355173)/6.283185 = 0.035493.
+    // Rounded, these are Zick's ring coefficients 0.271/0.058 and 0.219/0.035.
+    struct Case {
+        float theta_deg, phi, K8, K9;
+    };
+    for (const Case& c :
+         {Case{120, 1.634696f, 0.270865f, 0.058089f}, Case{150, 1.469580f, 0.219013f, 0.035493f}}) {
+        const float theta = c.theta_deg / 57.2957795f;
+        const Div2SaddleCoefficients k = div2_saddle_coefficients(theta);
+        EXPECT_NEAR(div2_ring_moment_angle(k.beta), c.phi, 2e-5f) << c.theta_deg;
+        EXPECT_NEAR(k.K8, c.K8, 1e-5f) << c.theta_deg;
+        EXPECT_NEAR(k.K9, c.K9, 1e-5f) << c.theta_deg;
+    }
+}
+
 TEST(Div2Saddle, HornShareOfK6) {
     // a/Rm = 0.75: 1.5 (0.75) - 0.5 = 0.625; up to 0.5 a quarter; from 1 all.
     EXPECT_FLOAT_EQ(div2_horn_share(0.75f), 0.625f);
@@ -40,11 +74,9 @@ TEST(Div2Saddle, HornShareOfK6) {
 
 class Div2SaddleCheck : public test::ShellTest {};
 
-TEST_F(Div2SaddleCheck, BemShellOnTwoSaddlesByHand) {
-    // Shell Do = 24.75, t = 0.375 - 0.125 = 0.25 in, Rm = (24.75 - 0.25)/2 =
-    // 12.25 in, L = 189 in, no heads (fixed tubesheets); P = 150 psi;
-    // S = 20 000 psi, Ey = 29.0e6 psi; saddles 4.5 in wide at a = 30 in,
-    // theta = 120 deg, Q = 2000 lb each; no wear plate, no rings.
+// The BEM sample job's shell (t = 0.25, Rm = 12.25, L = 189 in, 120
+// degrees, saddles 4.5 in wide at a = 30 in, Q = 2000 lb, S = 20 000 psi).
+void bem_shell_on_saddles() {
     ZOD(1) = 24.75f;
     ZTKS(1) = 0.375f;
     A(17, 1) = 0.125f;
@@ -59,6 +91,14 @@ TEST_F(Div2SaddleCheck, BemShellOnTwoSaddlesByHand) {
     m(4) = 20000.0f;
     m(14) = 29.0e6f;
     m.set_i64(21, 1);
+}
+
+TEST_F(Div2SaddleCheck, BemShellOnTwoSaddlesByHand) {
+    // Shell Do = 24.75, t = 0.375 - 0.125 = 0.25 in, Rm = (24.75 - 0.25)/2 =
+    // 12.25 in, L = 189 in, no heads (fixed tubesheets); P = 150 psi;
+    // S = 20 000 psi, Ey = 29.0e6 psi; saddles 4.5 in wide at a = 30 in,
+    // theta = 120 deg, Q = 2000 lb each; no wear plate, no rings.
+    bem_shell_on_saddles();
     B_DIV2_SADDLE();
     const auto& w = engine().div2_saddle.word;
     // M1 = -Q a [1 - (1 - a/L + Rm^2/(2 a L))] = -60 000 (0.14550) = -8729.8
@@ -80,9 +120,12 @@ TEST_F(Div2SaddleCheck, BemShellOnTwoSaddlesByHand) {
     // 0.8 S = 16 000 (category 1).
     EXPECT_NEAR(w(66), 521.83f, 0.05f);
     EXPECT_FLOAT_EQ(w(154), 16000.0f);
-    // Bottom: sigma5 = -k K5 Q/(t (b + 1.56 sqrt(Rm t))), k = 0.1:
-    // -0.1 (0.76026)(2000)/(0.25 (7.23)) = -84.12 psi.
-    EXPECT_NEAR(w(74), -84.12f, 0.01f);
+    // Bottom: sigma5 = -k K5 Q/(t (b + 1.56 sqrt(Rm t))); without a wear
+    // plate the vessel rests on its saddles, k = 1:
+    // -(0.76026)(2000)/(0.25 (4.5 + 1.56 (1.75))) = -1520.52/1.8075
+    // = -841.23 psi, within S = 20 000.
+    EXPECT_FLOAT_EQ(w(172), 1.0f);
+    EXPECT_NEAR(w(74), -841.23f, 0.05f);
     // Horn, L = 189 >= 8 Rm = 98: -Q/(4t (b + 1.56 sqrt(Rm t))) - 3 K6 Q/(2t^2)
     // = -276.63 - 2536.9 = -2813.5 psi (K6 at a/Rm >= 1 taken whole).
     EXPECT_NEAR(w(80), -2813.5f, 1.0f);
@@ -92,6 +135,51 @@ TEST_F(Div2SaddleCheck, BemShellOnTwoSaddlesByHand) {
     EXPECT_NEAR(w(108), 407.04f, 0.01f);
     // Every stress is within its allowable: no message.
     for (int n = 828; n <= 842; ++n) EXPECT_FALSE(has_message(n)) << n;
+}
+
+TEST_F(Div2SaddleCheck, WeldedWearPlateTakesATenthOfTheBottomCompression) {
+    // A 1/4 in wear plate of SA-516 70 (material 1109) at 300 F: Table 1A S =
+    // 20.0 ksi, so eta = min(20 000/20 000, 1) = 1. The wear plate is welded
+    // to the shell and carries the saddle: k = 0.1.
+    // b1 = min(b + 1.56 sqrt(Rm t), 2a) = min(4.5 + 2.73, 60) = 7.23 in;
+    // sigma5 = -k K5 Q/(b1 (t + eta tw)) = -0.1 (0.76026)(2000)/(7.23 (0.5))
+    //        = -152.052/3.615 = -42.06 psi.
+    bem_shell_on_saddles();
+    ZDIMF(121) = 0.25f;
+    ZDIMD(47) = 1109;
+    ZNO(124) = 300.0f;
+    B_DIV2_SADDLE();
+    const auto& w = engine().div2_saddle.word;
+    EXPECT_NEAR(w(3), 20000.0f, 1.0f);
+    EXPECT_NEAR(w(23), 7.23f, 1e-4f);
+    EXPECT_FLOAT_EQ(w(169), 1.0f);
+    EXPECT_FLOAT_EQ(w(172), 0.1f);
+    EXPECT_NEAR(w(70), -42.06f, 0.01f);
+    EXPECT_NEAR(w(74), -42.06f, 0.01f);
+}
+
+TEST_F(Div2SaddleCheck, RingsInThePlaneOfTheSaddleUseTheRingCoefficients) {
+    // Rings (item 1195 = 2) with section A = 3 in^2, I = 10 in^4, c1 = 2 in,
+    // c2 = 1.5 in, no wear plate (k = 1), Rm = 12.25 in, Q = 2000 lb.
+    // Second ring set: sigma_d' = -K8 Q/A = -0.270865 (2000)/3 = -180.577;
+    // sigma_b,i' = K9 Q Rm c1/I = 0.058089 (2000)(12.25)(2)/10 = 284.636;
+    // sigma_b,o' = 0.058089 (2000)(12.25)(1.5)/10 = 213.477.
+    // Word 100 = -180.577 + 284.636 = 104.06; word 102 = -180.577 - 213.477
+    // = -394.05; K9 Q Rm = 1423.18, truncated 1423.
+    // sigma5 with rings = -k K5 Q/A = -(0.76026)(2000)/3 = -506.84 psi.
+    bem_shell_on_saddles();
+    X(1195) = 2;
+    auto& w = engine().div2_saddle.word;
+    w(4) = 3.0f;
+    w(12) = 10.0f;
+    w(11) = 2.0f;
+    w(10) = 1.5f;
+    B_DIV2_SADDLE();
+    EXPECT_NEAR(w(100), 104.06f, 0.05f);
+    EXPECT_NEAR(w(102), -394.05f, 0.05f);
+    EXPECT_FLOAT_EQ(w(135), 1423.0f);
+    EXPECT_NEAR(w(72), -506.84f, 0.01f);
+    EXPECT_NEAR(w(74), -506.84f, 0.01f);
 }
 
 TEST_F(Div2SaddleCheck, CompressiveAllowableRisesWithItem1105) {

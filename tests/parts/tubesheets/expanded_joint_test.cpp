@@ -88,6 +88,28 @@ TEST_F(ExpandedJoint, InterfacePressureAndLoadCaseGridHandCalculation) {
     EXPECT_FLOAT_EQ(j.word(23), 5.0f);
 }
 
+// The joint leaves, each in words of its own: the row map (code n at word
+// 625 + n, by the Appendix A table: codes 1..10 take rows 10, 9, 8, 2, 1, 7,
+// 6, 5, 4, 3), the friction coefficient 0.5 (default) at 624, the expanded
+// length 1.5 at 625, fT = (P0 + PT)/P0 = 1 (PT = 0) at 636, the load factor
+// grid from 637 (case 5, row 1: f = 2 at 637 + 40) and f Ft from 767 (case 1,
+// row 1: Ft = 2447.895; case 13, row 10: 2 Ft = 4895.79 at 767 + 129), and
+// Ft at 897.
+TEST_F(ExpandedJoint, RowMapAndJointFieldsHaveWordsOfTheirOwn) {
+    run(5, 0.5f, 0);
+    const TUBE_JOINT_DATA& j = engine().tube_joint;
+    const float rows[] = {10, 9, 8, 2, 1, 7, 6, 5, 4, 3};
+    for (int n = 1; n <= 10; ++n) EXPECT_FLOAT_EQ(j.word(625 + n), rows[n - 1]) << n;
+    EXPECT_FLOAT_EQ(j.word(624), 0.5f);
+    EXPECT_FLOAT_EQ(j.word(625), 1.5f);
+    EXPECT_FLOAT_EQ(j.word(636), 1.0f);
+    EXPECT_FLOAT_EQ(j.word(637), 1.0f);
+    EXPECT_FLOAT_EQ(j.word(637 + 40), 2.0f);
+    expect_within_half_percent(j.word(767), 2447.895f, "case 1 row 1 f Ft");
+    expect_within_half_percent(j.word(767 + 129), 4895.79f, "case 13 row 10 f Ft");
+    expect_within_half_percent(j.word(897), 2447.895f, "Ft");
+}
+
 // Code 1 with an expanded length of half the tube diameter: fe = 0.5, and
 // row 10 (code 1) LA = min(0.5 x 0.5 x 0.5 Ft, Ft) = 0.125 Ft = 305.987.
 TEST_F(ExpandedJoint, ShortExpansionReducesTheLengthFactor) {
