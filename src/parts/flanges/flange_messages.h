@@ -25,7 +25,7 @@ inline constexpr int64_t kMsgMawpNoConvergence = 3912;
 // Warning (values: the thickness and the design pressure): no pressure
 // passes every check of the flange at its thickness; the flange has no MAWP
 // and is marked not designed.
-inline constexpr int64_t kMsgFlangeNoRating = 3918;
+inline constexpr int64_t kMsgFlangeNoRating = 3919;
 // Limit (values: the temperature and the table's highest temperature): a
 // B16.5 rating asked above the table; no rating is given.
 inline constexpr int64_t kMsgRatingAboveTable = 3913;

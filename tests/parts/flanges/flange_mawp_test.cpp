@@ -142,16 +142,16 @@ TEST_F(FlangeMawp, RatingIsTheHighestPressureThatPasses) {
 //   SH >= 314115/(0.66337 x 24) = 19730, SR >= 1.21865 SH/0.5625 = 42745,
 //   (SH + SR)/2 >= 31237 > 17500 psi.
 // The former search recorded 37.5 psi = 300/8. Now: no MAWP, the flange is
-// not designed, Warning 3918 with the thickness and the design pressure.
+// not designed, Warning 3919 with the thickness and the design pressure.
 TEST_F(FlangeMawp, FlangeThatNeverPassesHasNoRating) {
     FlloadArgs f = weld_neck(0.75f);
     B_FLLOAD(f);
     EXPECT_EQ(f.DMAWP, 0.0f);
     EXPECT_EQ(f.not_designed, 1);
-    ASSERT_EQ(message_numbers(), (std::vector<int>{3918}));
-    EXPECT_EQ(message(3918).kind, "Warning");
-    EXPECT_EQ(message(3918).value1, 0.75f);
-    EXPECT_EQ(message(3918).value2, 300.0f);
+    ASSERT_EQ(message_numbers(), (std::vector<int>{3919}));
+    EXPECT_EQ(message(3919).kind, "Warning");
+    EXPECT_EQ(message(3919).value1, 0.75f);
+    EXPECT_EQ(message(3919).value2, 300.0f);
 }
 
 // An optional ring flange (type 11, family 1) is rated both as integral

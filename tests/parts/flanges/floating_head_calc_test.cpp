@@ -151,7 +151,7 @@ TEST_F(AesFloatingHeadCalc, Appendix2FlangeByHand) {
     // HD2 = 255 176.5 are kept for the report.
     EXPECT_NEAR(XFL(109), 264641.5, 1);
     EXPECT_NEAR(XFL(115), 255176.5, 1);
-    EXPECT_FALSE(test::emitted(3918));
+    EXPECT_FALSE(test::emitted(3919));
 }
 
 // A dish position asked by item 237 (20 mm) on the AES dish, layout not
@@ -311,7 +311,7 @@ TEST_F(AesFloatingHeadCalc, DriverWithAWeldedCover) {
     MAWP_RECORD& r = engine().mawp;
     EXPECT_NEAR(r.value(3, 6), 3.2809, 1e-3);
     EXPECT_NEAR(r.value(6, 6), 8.2543, 1e-3);
-    EXPECT_FALSE(test::emitted(3918));
+    EXPECT_FALSE(test::emitted(3919));
     EXPECT_FLOAT_EQ(ZTKS(18), word(18, 31) + 8);
     EXPECT_FLOAT_EQ(r.value(1, 18), 150.0f);
     EXPECT_FALSE(test::emitted(264));
