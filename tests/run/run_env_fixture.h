@@ -23,6 +23,8 @@ namespace hx::test {
 class RunEnvFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Once per test: a second call would leave the first folder behind.
+        ASSERT_TRUE(root.empty()) << "SetUp called twice";
         reset_run_state(engine());
         clear_persisting();
         const char* tmp = std::getenv("TMPDIR");
@@ -97,6 +99,13 @@ class RunEnvFixture : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    // The data files of the built program folder (DAT/) copied into this
+    // program folder, so that run set-up finds every file a run needs.
+    void copy_built_data_files() const {
+        std::filesystem::copy(std::string(HX_PROGRAM_DIR) + "/DAT", program + "DAT",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
 
     std::string root, program, job, scratch, priv, config;
     std::vector<std::string> console;
