@@ -23,8 +23,15 @@ namespace hx::test {
 class RunEnvFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Once per test: a second call would leave the first folder behind.
-        ASSERT_TRUE(root.empty()) << "SetUp called twice";
+        // A test that starts afresh within itself (SetUp again) leaves no
+        // earlier folder behind, and the settings home it found stays the
+        // one restored at its end.
+        const bool again = !root.empty();
+        if (again) {
+            close_all_units();
+            std::error_code ec;
+            std::filesystem::remove_all(root, ec);
+        }
         reset_run_state(engine());
         clear_persisting();
         const char* tmp = std::getenv("TMPDIR");
@@ -40,9 +47,11 @@ class RunEnvFixture : public ::testing::Test {
                                      scratch, priv, config})
             std::filesystem::create_directories(d);
 
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        had_xdg = old != nullptr;
-        if (old) old_xdg = old;
+        if (!again) {
+            const char* old = std::getenv("XDG_CONFIG_HOME");
+            had_xdg = old != nullptr;
+            if (old) old_xdg = old;
+        }
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
 
         hxhost_config cfg{};
