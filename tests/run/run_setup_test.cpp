@@ -168,8 +168,9 @@ TEST_F(RunSetup, ProgramFilesAreSoughtWhereTheRunSeeksThem) {
         std::filesystem::rename(path, c.copy_in + c.file);
         run_with("");
         EXPECT_EQ(engine().run_status.stopped, !c.serves) << engine().run_status.reason;
-        if (!c.serves)
+        if (!c.serves) {
             EXPECT_EQ(engine().run_status.reason, "the data file " + path + " is missing");
+        }
         std::filesystem::rename(c.copy_in + c.file, path);
     }
 }
