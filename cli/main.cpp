@@ -8,20 +8,23 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "check_command.h"
+#include "entry/entry.h"
 #include "hxmech/hxmech.h"
-#include "output/report_text_copy.h"
 #include "platform/prompt/askbox.h"
+#include "run_files.h"
 #include "runhost.h"
 
 namespace fs = std::filesystem;
@@ -180,89 +183,6 @@ MessageCounts count_messages(const std::string& text) {
     return c;
 }
 
-// The engine writes this run's results into a private file of its own; at
-// the end of the run they are appended to the results file whole, under an
-// exclusive lock, so that runs sharing a results file never tear each
-// other's lines and each run counts only its own messages.
-struct PrivateResults {
-    std::string path;
-    ~PrivateResults() {
-        if (!path.empty()) ::unlink(path.c_str());
-    }
-    // A fresh empty file in the temporary folder, else beside the results file.
-    bool make(const fs::path& results) {
-        std::error_code ec;
-        std::vector<fs::path> folders;
-        const fs::path tmp = fs::temp_directory_path(ec);
-        if (!ec) folders.push_back(tmp);
-        folders.push_back(results.parent_path().empty() ? fs::path(".") : results.parent_path());
-        for (const fs::path& folder : folders) {
-            std::string templ = (folder / ".hxmech-results-XXXXXX").string();
-            const int fd = ::mkstemp(templ.data());
-            if (fd < 0) continue;
-            ::close(fd);
-            path = templ;
-            return true;
-        }
-        return false;
-    }
-};
-
-// Append a text to the results file in one locked append; the reason when
-// it cannot be done.
-std::string append_whole(const std::string& results, const std::string& text) {
-    const int fd = ::open(results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return std::strerror(errno);
-    std::string problem;
-    if (::flock(fd, LOCK_EX) != 0) problem = std::strerror(errno);
-    std::size_t done = 0;
-    while (problem.empty() && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            problem = std::strerror(errno);
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && problem.empty()) problem = std::strerror(errno);
-    return problem;
-}
-
-// An exclusive lock on the output name for the run: the report file itself
-// (NAME.KMO in the job folder) is opened, locked and emptied, so a second run
-// with the same output name in the same folder waits here until the first
-// has ended. The engine appends its pages to the same file.
-struct OutputNameLock {
-    int fd = -1;
-    ~OutputNameLock() {
-        if (fd >= 0) ::close(fd);
-    }
-    // False with the reason when the report file cannot be opened or locked.
-    bool take(const fs::path& report, bool quiet, std::string& problem) {
-        fd = ::open(report.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            problem = std::strerror(errno);
-            return false;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (!quiet)
-                std::fprintf(stderr, "hxmech: %s: another run writes this report; waiting for it\n",
-                             report.c_str());
-            while (::flock(fd, LOCK_EX) != 0) {
-                if (errno != EINTR) {
-                    problem = std::strerror(errno);
-                    return false;
-                }
-            }
-        }
-        if (::ftruncate(fd, 0) != 0) {
-            problem = std::strerror(errno);
-            return false;
-        }
-        return true;
-    }
-};
-
 int cmd_run(int argc, char** argv) {
     std::string job, program = default_program_folder(), output, results, options, answers;
     long year = 2023;
@@ -305,6 +225,9 @@ int cmd_run(int argc, char** argv) {
         }
     }
     if (job.empty()) return fail_usage("no job file given (see hxmech --help)");
+    // The program folder is named or the default; the current folder is
+    // never taken for it (its XEQ/ plug-ins would be loaded from there).
+    if (program.empty()) return fail_usage("--program: an empty program folder is not taken");
 
     std::error_code ec;
     if (!fs::is_regular_file(job, ec)) return fail_usage(job + ": no such job file");
@@ -340,29 +263,31 @@ int cmd_run(int argc, char** argv) {
         std::ofstream touch(results, std::ios::app);
         if (!touch) return fail_usage(results + ": cannot write the results file");
     }
-    PrivateResults own;
+    // From here on an interruption (Ctrl-C, kill) removes what the run made.
+    hxcli::RunCleanup& cleanup = hxcli::RunCleanup::instance();
+    cleanup.watch_signals();
+    hxcli::PrivateResults own;
     if (!own.make(results)) return fail_usage(results + ": cannot make the run's own results file");
 
-    // The engine appends its report pages to the output name's report file in
-    // the job folder, and the pictures of those pages to its drawing file;
-    // each run of this command starts a fresh report, a fresh drawing file
-    // (so that its pictures stay in the order of the report's picture lines)
-    // and a fresh plain-text copy. The report file is the run's lock on the
-    // output name.
+    // The report NAME.KMO, its plain-text copy NAME.KMX and drawing file
+    // NAME.BFD beside the job: the engine writes them into a folder of their
+    // own there (HXMECH_REPORT_FOLDER), and they replace the previous ones
+    // when the run has ended; the report file is the run's lock on the output
+    // name.
     const fs::path report_base = job_path.parent_path() / (output.empty() ? "OUTPUT" : output);
     const fs::path report = report_base.string() + ".KMO";
-    const fs::path text_copy = report_base.string() + ".KMX";
-    const fs::path drawings = report_base.string() + ".BFD";
-    OutputNameLock lock;
+    hxcli::OutputNameLock lock;
     std::string report_problem;
     if (!lock.take(report, quiet, report_problem))
         report_problem = report.string() + ": " + report_problem;
-    for (const fs::path& old : {text_copy, drawings}) {
-        fs::remove(old, ec);
-        if (ec)
-            return fail_usage(old.string() + ": cannot remove the previous report: " +
-                              ec.message());
+    hxcli::ReportStaging staging;
+    std::string staging_problem;
+    if (!staging.make(report_base, staging_problem)) {
+        std::fprintf(stderr, "hxmech: the report could not be written: %s\n",
+                     staging_problem.c_str());
+        return kExitStopped;
     }
+    ::setenv(hx::kReportFolderVariable, staging.folder().c_str(), 1);
 
     HostView view;
     view.quiet = quiet;
@@ -374,20 +299,33 @@ int cmd_run(int argc, char** argv) {
     cfg.message = on_message;
     cfg.stop_run = on_stop;
     cfg.failed_open = on_failed_open;
+    cfg.scratch_folder = [](void*, const char* path) {
+        hxcli::RunCleanup::instance().set_scratch(path);
+    };
     cfg.code_year = year;
     hxhost_configure(&cfg);
     hxhost_reset_stop();
 
-    ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), own.path.c_str());
+    ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), own.path().c_str());
     end_progress(view);
+    cleanup.set_scratch({});  // the run removed it
 
-    std::string own_text;
-    {
-        std::ifstream in(own.path, std::ios::binary);
-        own_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string own_text = own.read();
     const MessageCounts c = count_messages(own_text);
-    const std::string append_problem = append_whole(results, own_text);
+    // The report moved into place and the results appended, neither cut
+    // short by an interruption.
+    std::string append_problem;
+    bool report_written = false;
+    {
+        const std::lock_guard<std::mutex> hold(cleanup.commit());
+        if (report_problem.empty())
+            report_problem = staging.install(c.lost_report_writes, report_written);
+        if (!report_problem.empty() && lock.made_file()) {
+            std::error_code ec;
+            if (fs::file_size(report, ec) == 0 && !ec) fs::remove(report, ec);
+        }
+        append_problem = hxcli::append_whole(results, own_text);
+    }
     for (const auto& f : view.failed_opens)
         if (!quiet) std::fprintf(stderr, "hxmech: could not open %s\n", f.c_str());
     if (view.stopped || !c.run_error.empty()) {
@@ -396,14 +334,14 @@ int cmd_run(int argc, char** argv) {
         return kExitStopped;
     }
     if (!append_problem.empty()) {
-        std::fprintf(stderr, "hxmech: %s: the run's results could not be appended: %s\n",
+        std::fprintf(stderr,
+                     "hxmech: %s: the run's results could not be appended (the file is as it "
+                     "was): %s\n",
                      results.c_str(), append_problem.c_str());
         return kExitStopped;
     }
-    // A report that could not be written is a failed run.
-    if (report_problem.empty() && c.lost_report_writes > 0)
-        report_problem = report.string() + ": " + std::to_string(c.lost_report_writes) +
-                         " report writes were lost";
+    // A report, or its plain-text copy, that could not be written whole is a
+    // failed run; the previous report stays as it was.
     if (!report_problem.empty()) {
         std::fprintf(stderr, "hxmech: the report could not be written: %s\n",
                      report_problem.c_str());
@@ -418,14 +356,9 @@ int cmd_run(int argc, char** argv) {
         return kExitStopped;
     }
     std::printf("results: %s\n", results.c_str());
-    if (fs::file_size(report, ec) > 0 && !ec) {
-        // The plain-text copy, unless the engine left one.
-        if (!fs::exists(text_copy, ec) &&
-            !hx::copy_report_text(report.string(), text_copy.string()))
-            std::fprintf(stderr, "hxmech: %s: cannot write the plain-text copy\n",
-                         text_copy.c_str());
+    if (report_written) {
         std::printf("report:  %s\n", report.c_str());
-        if (fs::exists(text_copy, ec)) std::printf("text:    %s\n", text_copy.c_str());
+        std::printf("text:    %s.KMX\n", report_base.c_str());
     } else {
         std::printf("report:  none written\n");
     }
@@ -440,6 +373,9 @@ int cmd_run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file that reaches the size limit fails its write (and the run says
+    // so) instead of ending the program half-way through the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         std::fputs(kUsage, stderr);
         return kExitUsage;

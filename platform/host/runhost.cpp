@@ -54,6 +54,11 @@ int64_t runhost_failed_open(const char* path, int64_t length) {
     return 0;
 }
 
+void runhost_scratch_folder(const char* path) {
+    auto& h = host();
+    if (h.config.scratch_folder && path) h.config.scratch_folder(h.config.user, path);
+}
+
 void runhost_notice(void) {
     auto& h = host();
     if (h.config.notice) h.config.notice(h.config.user);
@@ -78,7 +83,9 @@ void runhost_console_text(const char* text) {
     if (h.config.console_text && text) h.config.console_text(h.config.user, text);
 }
 
-int64_t runhost_second_value(void) { return host().config.second_value; }
+int64_t runhost_second_value(void) {
+    return host().config.second_value;
+}
 
 void WriteMessage(const char* text) {
     auto& h = host();
@@ -94,7 +101,11 @@ void hxhost_configure(const hxhost_config* config) {
     h.config.host_folder = nullptr;
 }
 
-int hxhost_stop_requested(void) { return host().stop ? 1 : 0; }
-void hxhost_reset_stop(void) { host().stop = false; }
+int hxhost_stop_requested(void) {
+    return host().stop ? 1 : 0;
+}
+void hxhost_reset_stop(void) {
+    host().stop = false;
+}
 
 }  // extern "C"

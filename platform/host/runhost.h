@@ -45,6 +45,10 @@ HXHOST_API int64_t runhost_code_year(void);
 HXHOST_API void runhost_console_text(const char* text);
 /* A second host value; 2 reports design material standard 6 in place of 1. */
 HXHOST_API int64_t runhost_second_value(void);
+/* The scratch folder the run has made for itself (NUL-terminated), told as
+ * soon as it exists, so that a host interrupted during the run can remove
+ * it; the run removes it itself when it ends. */
+HXHOST_API void runhost_scratch_folder(const char* path);
 
 /* The host's message sink: called with the start and end texts of a run. */
 HXHOST_API void WriteMessage(const char* text);
@@ -66,6 +70,7 @@ typedef struct hxhost_config {
     int64_t second_value;
     const char* private_db_folder; /* null or "" for none */
     const char* host_folder;       /* null or "" for none */
+    void (*scratch_folder)(void* user, const char* path);
 } hxhost_config;
 
 /* Install the host's handlers and values (copied; texts are copied too). A

@@ -6,6 +6,7 @@
 #include "platform/matlib/matlib.h"
 #include "platform/prompt/askbox.h"
 #include "platform/thickjoint/thickjoint_client.h"
+#include "run/language.h"
 
 namespace hx {
 
@@ -30,9 +31,11 @@ void clear_area(T& area) {
 //   language_code  - the report language follows the settings file, which the
 //                    engineer may change during a run for later runs; it is
 //                    reloaded from that file when the run's units initialise;
-//   form_language  - the form writer's copy of that language, for the same
-//                    reason (with the language number of its box-character
-//                    conversion);
+//   form_language  - the form writer's language number of its box-character
+//                    conversion; its language code is blanked, so that the
+//                    run's first page takes the stored setting as
+//                    LANGUAGE_CODE does (a run's own language, input item 24,
+//                    serves that run only);
 //   input_factors  - the factors of the input services' unit conversion,
 //                    refilled by every conversion call; a run never reads them;
 //   host_util      - the clock of the elapsed seconds between date-and-time
@@ -48,6 +51,9 @@ void clear_area(T& area) {
 // library keeps the answers file the host configured (its count of repeated
 // prompts starts afresh with every run).
 void reset_run_state(EngineState& s) {
+    s.form_language.code.clear();
+    s.form_language.last_page_code.clear();
+    request_language_kept(false);
     clear_area(s.input.items);
     clear_area(s.input.defaulted);
     clear_area(s.run_control);

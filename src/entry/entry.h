@@ -38,5 +38,12 @@ const char* get_temp_folder();
 const char* get_job_folder();
 const char* get_job_name();
 const char* get_output_name();
+// The folder the report's files (NAME.KMO, NAME.BFD) are written to: the
+// folder named by the environment variable HXMECH_REPORT_FOLDER when it is
+// set, else the job folder. A host that moves a finished report into place
+// (so that a run that does not end leaves the previous report as it was)
+// names a folder of its own there.
+const char* get_report_folder();
+inline constexpr const char* kReportFolderVariable = "HXMECH_REPORT_FOLDER";
 
 }  // namespace hx

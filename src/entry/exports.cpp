@@ -26,13 +26,18 @@ __attribute__((constructor)) void library_loaded() {
         engine().module_handle = info.dli_fbase;
 }
 
-const char* text_or_empty(const char* s) { return s ? s : ""; }
+const char* text_or_empty(const char* s) {
+    return s ? s : "";
+}
 
 // The reason a run cannot start, or empty when the host's texts are usable.
 std::string check_call(const char* program_folder, const char* job_path) {
     if (!job_path || !*job_path) return "no job file was given";
+    // Every data file, form library and plug-in is found in the program
+    // folder: an empty one would make the current folder the program folder.
+    if (!program_folder || !*program_folder) return "no program folder was given";
     if (std::strlen(job_path) > 255) return "the job path is longer than 255 characters";
-    if (program_folder && std::strlen(program_folder) > 250)
+    if (std::strlen(program_folder) > 250)
         return "the program folder is longer than 250 characters";
     return {};
 }
@@ -102,8 +107,8 @@ HXMECH_API void ASME(int32_t host_window, const char* program_folder, const char
 }
 
 HXMECH_API void ASMETL(int32_t host_window, const char* program_folder, const char* job_path,
-                       const char* run_options, const char* output_name,
-                       const char* results_path, const int64_t* layout_context) {
+                       const char* run_options, const char* output_name, const char* results_path,
+                       const int64_t* layout_context) {
     hx::ENTRY_STATE& e = hx::engine().entry;
     // The host's program-folder text is copied, not kept by address.
     e.layout_program_folder = program_folder ? program_folder : "";

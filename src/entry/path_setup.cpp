@@ -12,6 +12,7 @@
 #include "data/engine_state.h"
 #include "entry/entry.h"
 #include "run/run_services.h"
+#include "runhost.h"
 #include "util/fixed_text.h"
 
 namespace hx {
@@ -31,6 +32,9 @@ std::string with_separator(std::string folder) {
 // The longest scratch-folder path the run environment holds whole.
 constexpr std::size_t kScratchFolderMax = 255;
 constexpr std::string_view kScratchTemplate = "hxmech-XXXXXX";
+// The longest temporary folder, counted without its closing separator, that
+// leaves room for "<folder>/hxmech-XXXXXX/" in those 255 characters: 240.
+constexpr std::size_t kTempFolderMax = kScratchFolderMax - kScratchTemplate.size() - 2;
 
 // Each design run gets a scratch folder of its own below the system's
 // temporary folder (TMPDIR when set, else /tmp; below its KMORTEMP folder when
@@ -45,14 +49,14 @@ std::string make_run_scratch_folder(std::string& problem) {
         return {};
     }
     if (folder_exists(base + "KMORTEMP/")) base += "KMORTEMP/";
-    std::string templ = base + std::string(kScratchTemplate);
-    if (templ.size() + 1 > kScratchFolderMax) {
-        problem = "the temporary folder " + base + " is too long (" + std::to_string(base.size()) +
-                  " characters; at most " +
-                  std::to_string(kScratchFolderMax - kScratchTemplate.size() - 1) +
-                  ") to hold a scratch folder for the run";
+    const std::string folder = base.substr(0, base.size() - 1);
+    if (folder.size() > kTempFolderMax) {
+        problem = "the temporary folder " + folder + " is too long (" +
+                  std::to_string(folder.size()) + " characters; at most " +
+                  std::to_string(kTempFolderMax) + ") to hold a scratch folder for the run";
         return {};
     }
+    std::string templ = base + std::string(kScratchTemplate);
     if (::mkdtemp(templ.data()) == nullptr) {
         problem =
             "cannot make a scratch folder for the run in " + base + ": " + std::strerror(errno);
@@ -61,7 +65,8 @@ std::string make_run_scratch_folder(std::string& problem) {
     return templ + "/";
 }
 
-std::string g_run_scratch;  // the folder this run created, removed at its end
+std::string g_run_scratch;    // the folder this run created, removed at its end
+std::string g_report_folder;  // the host's report folder, or empty for the job folder
 
 }  // namespace
 
@@ -83,14 +88,16 @@ JobPathParts split_job_path(std::string_view job_path) {
 
 bool is_plain_output_name(std::string_view name) {
     for (char c : name) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
 }
 
-void store_host_window(int32_t handle) { engine().entry.host_window = static_cast<int64_t>(handle); }
+void store_host_window(int32_t handle) {
+    engine().entry.host_window = static_cast<int64_t>(handle);
+}
 
 std::string set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
                          const char* run_options, const char* output_name) {
@@ -102,10 +109,14 @@ std::string set_up_paths(const char* program_folder, const char* job_path, const
     copy_to_cbuf(e.job_folder, sizeof e.job_folder, parts.folder);
     copy_to_cbuf(e.job_name, sizeof e.job_name, parts.name);
 
+    const char* report = std::getenv(kReportFolderVariable);
+    g_report_folder = report && *report ? with_separator(report) : std::string();
+
     remove_run_scratch_folder();
     std::string problem;
     const std::string scratch = make_run_scratch_folder(problem);
     g_run_scratch = scratch;
+    if (!scratch.empty()) runhost_scratch_folder(scratch.c_str());
     copy_to_cbuf(e.scratch_folder, sizeof e.scratch_folder, scratch);
 
     // The output name names scratch and report files: only a plain name is
@@ -132,10 +143,23 @@ void remove_run_scratch_folder() {
     g_run_scratch.clear();
 }
 
-const char* get_program_folder() { return engine().entry.program_folder; }
-const char* get_temp_folder() { return engine().entry.scratch_folder; }
-const char* get_job_folder() { return engine().entry.job_folder; }
-const char* get_job_name() { return engine().entry.job_name; }
-const char* get_output_name() { return engine().entry.output_name; }
+const char* get_program_folder() {
+    return engine().entry.program_folder;
+}
+const char* get_temp_folder() {
+    return engine().entry.scratch_folder;
+}
+const char* get_job_folder() {
+    return engine().entry.job_folder;
+}
+const char* get_job_name() {
+    return engine().entry.job_name;
+}
+const char* get_output_name() {
+    return engine().entry.output_name;
+}
+const char* get_report_folder() {
+    return g_report_folder.empty() ? engine().entry.job_folder : g_report_folder.c_str();
+}
 
 }  // namespace hx

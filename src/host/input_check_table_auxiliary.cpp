@@ -38,6 +38,9 @@ constexpr Step kLiftLugs[] = {
     R1(1587, 0, 0.3048f), R1(1588, 0, kInf), R1(1598, 0, kInf), R1(1589, 0, kInf),
     R1(1590, 0, kInf), R1(1591, 0, kInf), R1(1594, 0, kInf), R1(1595, 0, kInf),
     R1(1596, 0, kInf),
+    // The lug material: a material code (the material files and libraries
+    // hold codes up to 29999), or 0 for the default material.
+    R1(1592, 0, 29999),
 };
 
 // B_CHECK_WIND_SEISMIC.

@@ -12,6 +12,8 @@
 #include "input/change_code_table.h"
 #include "output/form_page_writer.h"
 #include "run/file_units.h"
+#include "run/language.h"
+#include "run/language.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
 #include "util/free_format.h"
@@ -233,6 +235,9 @@ ChangeCodeRun::Step ChangeCodeRun::apply(int64_t item, int64_t cell, float value
             int64_t status = 0;
             B_SET_LANGUAGE(trunc_to_int64(value), status);
             if (status != 0) return Step::Bad;
+            // The engineer asked for this language: the report keeps it for
+            // later runs too (the settings file is written).
+            request_language_kept(true);
         }
     }
     if (item >= 1 && e.input.items.has(item)) X(item) = value;

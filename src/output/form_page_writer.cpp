@@ -63,7 +63,7 @@ void ensure_report_language() {
         FixedText<3> code;
         get_language(code);
         const std::string name = code.str();
-        set_language(name.c_str());
+        use_language(name.c_str());  // the stored setting: nothing to write back
     }
     lang.last_page_code = lang.code;
 }
@@ -128,7 +128,10 @@ void output_form_page(std::string_view mode_text, std::string_view key_text, std
 
     if (m1 == 'S') {
         const std::string code = key.substr(0, 3);
-        set_language(code.c_str());
+        if (language_kept())
+            set_language(code.c_str());
+        else
+            use_language(code.c_str());
         reply = "S";
         return;
     }
@@ -173,7 +176,8 @@ int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
                 // pages in the order of their picture lines.
                 const std::string destination = report_base_path() + ".BFD";
                 copy_picture_file(std::string(get_job_folder()) + tag->name, destination, 3);
-                tag->name = destination.substr(std::string_view(get_job_folder()).size());
+                // The picture line names the drawing file beside the report.
+                tag->name = destination.substr(destination.find_last_of('/') + 1);
             }
             char line[160];
             std::snprintf(line, sizeof line, "$$$%s %2d %2d %2d %2d", tag->name.c_str(), tag->c1,

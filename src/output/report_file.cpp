@@ -39,7 +39,8 @@ bool same_file(const std::string& a, const std::string& b) {
 std::string report_base_path() {
     const std::string_view name = get_output_name();
     const bool usable = !name.empty() && is_plain_output_name(name);
-    return std::string(get_job_folder()) + std::string(usable ? name : std::string_view("OUTPUT"));
+    return std::string(get_report_folder()) +
+           std::string(usable ? name : std::string_view("OUTPUT"));
 }
 
 std::string report_file_path() {

@@ -1,6 +1,6 @@
 // The report file of a design run: named after the output name with the
-// extension ".KMO" ("OUTPUT.KMO" when the output name is empty), in the job
-// folder. Pages and marks are appended to it; the file is opened at the
+// extension ".KMO" ("OUTPUT.KMO" when the output name is empty), in the
+// report folder (the job folder unless the host names another). Pages and marks are appended to it; the file is opened at the
 // first of them and stays open until the run ends (close_report_file). Lines
 // end with a carriage return and a line feed.
 //
@@ -16,7 +16,7 @@
 
 namespace hx {
 
-// The job folder followed by the output name, or by "OUTPUT" when the output
+// The report folder followed by the output name, or by "OUTPUT" when the output
 // name is empty (or not a plain name): the report's files add ".KMO", ".BFD".
 std::string report_base_path();
 // report_base_path() + ".KMO".

@@ -31,6 +31,9 @@ constexpr std::array<Language, 6> kLanguages = {{
     {'C', "CHINESE", "G_CHINES.PDA"},
 }};
 
+// Whether a language change code of the current run asked for its language.
+bool g_language_kept = false;
+
 constexpr std::string_view kSection = "Setting";
 constexpr std::string_view kKey = "Language";
 // The settings file keeps values of at most 79 characters (an 80-character
@@ -71,20 +74,51 @@ int32_t get_language(FixedText<3>& code) {
     return number;
 }
 
-int32_t set_language(const char* name) {
-    if (!name || !name[0]) return 0;
+namespace {
+
+// The language that the first letter of `name` chooses, when its language
+// file is in the program folder's DAT/PDA/; else none.
+const Language* installed_language(const char* name) {
+    if (!name || !name[0]) return nullptr;
     const int32_t number = number_of_letter(name[0]);
-    if (number == 0) return 0;
+    if (number == 0) return nullptr;
     const Language& lang = kLanguages[static_cast<std::size_t>(number - 1)];
     const std::string file = get_pda_folder() + std::string(lang.data_file);
-    if (!file_exists(file.c_str())) return 0;
-    // A settings file that cannot be written is not reported: the language
-    // still changes for this run.
-    write_profile_string(language_settings_path(), kSection, kKey, lang.setting);
+    return file_exists(file.c_str()) ? &lang : nullptr;
+}
+
+void give_form_writer(const Language& lang) {
     FORM_LANGUAGE& form = engine().form_language;
     form.code = lang.setting.substr(0, 3);
     form.last_page_code = lang.setting.substr(0, 3);
+}
+
+}  // namespace
+
+int32_t set_language(const char* name) {
+    const Language* lang = installed_language(name);
+    if (!lang) return 0;
+    // A settings file that cannot be written is not reported: the language
+    // still changes for this run.
+    write_profile_string(language_settings_path(), kSection, kKey, lang->setting);
+    give_form_writer(*lang);
     RELOAD_LANGUAGE_CODE();
+    return 1;
+}
+
+void request_language_kept(bool kept) {
+    g_language_kept = kept;
+}
+
+bool language_kept() {
+    return g_language_kept;
+}
+
+int32_t use_language(const char* name) {
+    const Language* lang = installed_language(name);
+    if (!lang) return 0;
+    give_form_writer(*lang);
+    engine().language_code = lang->setting.substr(0, 3);
     return 1;
 }
 

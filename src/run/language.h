@@ -21,6 +21,19 @@ int32_t get_language(FixedText<3>& code);
 // return 1; otherwise change nothing and return 0.
 int32_t set_language(const char* name);
 
+// A language change code of this run asked for its language: the report
+// language that the run hands the form writer is then kept for later runs
+// (set_language); otherwise it serves the run alone (use_language). Cleared
+// at the start of every design run.
+void request_language_kept(bool kept);
+bool language_kept();
+
+// As set_language, for the current run only: the settings file is neither
+// written nor read, LANGUAGE_CODE takes the language's code. A run's own
+// language (input item 24, the stored setting at its first page) goes this
+// way; only a language change code keeps its language for later runs.
+int32_t use_language(const char* name);
+
 // The stored language's three-letter code into `code`.
 void GET_LANGUAGE_CODE(FixedText<3>& code);
 // LANGUAGE_CODE := the stored language's code.

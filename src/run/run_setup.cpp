@@ -11,6 +11,7 @@
 #include "run/language.h"
 #include "run/main_routine.h"
 #include "run/prelim_sizing.h"
+#include "run/program_files.h"
 #include "run/run_images.h"
 #include "run/run_services.h"
 #include "run/run_setup.h"
@@ -187,15 +188,16 @@ void KMAIN() {
     }
     copy_standard_words();
 
-    // The ASME material files: the default material of every part is an ASME
-    // material, so without them every property fetch of the run would fail.
-    for (const char* name : {"N_ASMEI", "N_ASMEP"}) {
-        const std::string path = RESOLVE_DATA_PATH(name, "PDA", 1);
-        if (file_exists(path.c_str()) == 0) {
-            stop_run_setup(std::string("ZELKA - Missing data file ") + name + ".PDA",
-                           "the data file " + path + " is missing");
-            return;
-        }
+    // The other data files of the program folder: the run needs them all (a
+    // missing material file fails every property fetch, a missing table or
+    // vocabulary loses results and messages, a missing form library report
+    // pages), so a program folder without one stops the run, naming it.
+    const std::string missing = missing_program_file();
+    if (!missing.empty()) {
+        const std::string file = missing.substr(missing.find_last_of('/') + 1);
+        stop_run_setup("ZELKA - Missing data file " + file,
+                       "the data file " + missing + " is missing");
+        return;
     }
 
     if (X(21) == 9) B_PRELIM_SIZING();

@@ -137,22 +137,54 @@ TEST(BadInput, HugeItemsNeverWriteInfinitiesAndFailTheRun) {
     }
 }
 
-// Reals of 9.3e18 and more in integer-valued cells (a material code, the
-// unit set, the design code, a head diameter) were converted to 64-bit
-// integers with undefined behaviour; the sanitizer build stops on that.
+// Reals too large for the integer they were converted to (a material code,
+// the unit set, the design code, a head diameter, the lifting lugs'
+// material, the double-tubesheet type, the tube passes) were converted with
+// undefined behaviour; the sanitizer build stops on that. The items that the
+// input check limits come with its Error 991 (value 1 the item number): the
+// lug material holds a material code up to 29999, the double-tubesheet type
+// a code 0 to 4, the tube passes 0 to 16.
 TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
     struct Case {
         const char* label;
         int item;
+        const char* value;
+        bool checked;
     };
     const Case cases[] = {
-        {"shell material", 451}, {"unit set", 1}, {"design code", 2}, {"front head diameter", 256}};
+        {"shell material", 451, "9.3E18", false},
+        {"unit set", 1, "9.3E18", false},
+        {"design code", 2, "9.3E18", false},
+        {"front head diameter", 256, "9.3E18", false},
+        {"lug material 1e12", 1592, "1.0E12", true},
+        {"lug material 1e20", 1592, "1.0E20", true},
+        {"double-tubesheet type", 1001, "9.3E18", true},
+        {"tube passes", 1152, "1.0E20", true},
+    };
     for (const Case& c : cases) {
         TempFolder dir;
-        const Outcome o = run_cli("run", with_item(read_file(kUsJob), c.item, "9.3E18"), dir);
+        const Outcome o = run_cli("run", with_item(read_file(kUsJob), c.item, c.value), dir);
         EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << c.label << ": " << o.err;
         EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << c.label << ": " << o.err;
         EXPECT_FALSE(has_non_finite(o.results)) << c.label;
+        if (!c.checked) continue;
+        char error[64];
+        std::snprintf(error, sizeof error, "Message,Error; 991; 0;%f;",
+                      static_cast<double>(c.item));
+        EXPECT_NE(o.results.find(error), std::string::npos) << c.label << "\n" << o.results;
+    }
+}
+
+// The input check's limit of the lifting lugs' material: a material code up
+// to 29999, or none.
+TEST(BadInput, TheCheckKnowsTheLugMaterialsLimits) {
+    for (const auto& [value, in_error] : std::vector<std::pair<std::string, bool>>{
+             {"1107.0", false}, {"29999.0", false}, {"30000.0", true}, {"1.0E12", true}}) {
+        TempFolder dir;
+        const Outcome o = run_cli("check", with_item(read_file(kUsJob), 1592, value), dir);
+        const std::string out = read_file(dir.file("out.txt"));
+        EXPECT_EQ(o.exit_code, in_error ? 1 : 0) << value << "\n" << out << o.err;
+        EXPECT_EQ(out.find("1592") != std::string::npos, in_error) << value << "\n" << out;
     }
 }
 

@@ -43,13 +43,25 @@ struct EngineLibrary {
 
 // The engine reads the report-language settings file from XDG_CONFIG_HOME;
 // the tests give it a folder of their own, so no engineer's settings count.
-inline void use_private_settings_home() {
-    static const std::string home = [] {
-        std::string templ = (std::filesystem::temp_directory_path() / "hxtest-config-XXXXXX").string();
+// The folder is made once and removed when the test program ends.
+struct PrivateSettingsHome {
+    std::string path;
+    PrivateSettingsHome() {
+        std::string templ =
+            (std::filesystem::temp_directory_path() / "hxtest-config-XXXXXX").string();
         const char* made = ::mkdtemp(templ.data());
-        return std::string(made ? made : "/nonexistent-hxtest-config");
-    }();
-    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        path = made ? made : "/nonexistent-hxtest-config";
+    }
+    ~PrivateSettingsHome() {
+        std::error_code ec;
+        if (path.starts_with(std::filesystem::temp_directory_path().string()))
+            std::filesystem::remove_all(path, ec);
+    }
+};
+
+inline void use_private_settings_home() {
+    static const PrivateSettingsHome home;
+    ::setenv("XDG_CONFIG_HOME", home.path.c_str(), 1);
 }
 
 // What the engine told the host during a call.
@@ -63,7 +75,9 @@ struct HostCapture {
         use_private_settings_home();
         hxhost_config c{};
         c.user = this;
-        c.message = [](void* u, const char* t) { static_cast<HostCapture*>(u)->messages.push_back(t); };
+        c.message = [](void* u, const char* t) {
+            static_cast<HostCapture*>(u)->messages.push_back(t);
+        };
         c.console_text = [](void* u, const char* t) {
             static_cast<HostCapture*>(u)->console.push_back(t);
         };

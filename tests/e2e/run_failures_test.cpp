@@ -63,6 +63,57 @@ TEST_F(RunFailures, AMissingStandardFileIsNamedByTheSetUpStop) {
         << printed;
 }
 
+// Every file of the program folder in turn. A data file (DAT/) that the
+// run does not find is a damaged installation: the run stops at its set-up,
+// names the file and gives exit 3, never a run with lost results, pages or
+// messages reported as done. The plug-ins of XEQ/ are loaded only when a run
+// asks for them (a run started through ASMETL, a job asking for the
+// thick-joint server), each with its own way on without it; a sample run
+// through the command asks for neither.
+TEST_F(RunFailures, EachMissingProgramFileStopsTheRunNamingIt) {
+    const fs::path program = dir.path / "program";
+    fs::copy(HX_PROGRAM_DIR, program, fs::copy_options::recursive);
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(program))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 30u);
+    const std::string out = dir.file("out.txt");
+    const std::string results = dir.file("bem.results");
+    const fs::path kept = dir.path / "kept";
+    for (const fs::path& file : files) {
+        const std::string relative = fs::relative(file, program).string();
+        SCOPED_TRACE(relative);
+        fs::rename(file, kept);
+        fs::remove(results);
+        const int status =
+            run_program({HX_CLI, "run", job, "--program", program.string(), "--quiet"}, out, out);
+        const std::string printed = read_file(out);
+        if (relative.starts_with("XEQ/")) {
+            EXPECT_EQ(status, 0) << printed;
+        } else {
+            EXPECT_EQ(status, 3) << printed;
+            EXPECT_NE(printed.find("the run was stopped"), std::string::npos) << printed;
+            EXPECT_NE(printed.find(file.string()), std::string::npos) << printed;
+            EXPECT_EQ(printed.find("results: "), std::string::npos) << printed;
+            EXPECT_NE(read_file(results).find("RunError,\""), std::string::npos);
+        }
+        fs::rename(kept, file);
+    }
+}
+
+// The program folder is named, or the one installed beside the command;
+// never the current folder, from which a plug-in would be loaded.
+TEST_F(RunFailures, AnEmptyProgramFolderIsAUsageError) {
+    const std::string out = dir.file("out.txt");
+    EXPECT_EQ(run_program({HX_CLI, "run", job, "--program", "", "--quiet"}, out, out), 2);
+    EXPECT_NE(read_file(out).find("--program: an empty program folder is not taken"),
+              std::string::npos)
+        << read_file(out);
+    EXPECT_FALSE(fs::exists(dir.file("bem.results")));
+    EXPECT_FALSE(fs::exists(dir.file("bem.KMO")));
+}
+
 TEST_F(RunFailures, AReportThatCannotBeWrittenIsAFailedRun) {
     // The report's name is taken by a folder with a file in it: no page can
     // be written there.
@@ -137,6 +188,19 @@ TEST_F(ScratchFolder, NoUsableTemporaryFolderStopsTheRun) {
     EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMT", "bem.results"}));
 }
 
+// A host that gives no program folder (empty or none): the engine refuses
+// the run rather than take the current folder for it.
+TEST_F(ScratchFolder, AnEmptyProgramFolderIsRefusedByTheEngine) {
+    const std::string results = dir.file("bem.results");
+    for (const char* program : {"", static_cast<const char*>(nullptr)}) {
+        fs::remove(results);
+        lib.asme(0, program, job.c_str(), "", "BEM", results.c_str());
+        EXPECT_EQ(read_file(results), "RunError,\"no program folder was given\",0\n");
+    }
+    EXPECT_EQ(host.stops, 0);
+    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMT", "bem.results"}));
+}
+
 // A temporary folder of n characters with its closing separator.
 std::string folder_of_length(const fs::path& below, std::size_t n) {
     std::string p = below.string() + "/";
@@ -153,22 +217,28 @@ std::string folder_of_length(const fs::path& below, std::size_t n) {
 }
 
 TEST_F(ScratchFolder, ATemporaryFolderTooLongForAScratchFolderStopsTheRun) {
-    // The scratch folder "<temp>hxmech-XXXXXX/" is held in 255 characters:
-    // a temporary folder of 241 characters leaves room (241 + 14 = 255), one
-    // of 242 to 254 does not.
+    // The scratch folder "<temp>/hxmech-XXXXXX/" is held in 255 characters:
+    // a temporary folder of 240 characters (counted without its closing
+    // separator, whether TMPDIR gives one or not) leaves room
+    // (240 + 1 + 13 + 1 = 255); one of 241 or more does not.
     const std::string fits = folder_of_length(temp.path, 241);
     ASSERT_EQ(fits.size(), 241u);
-    std::string results = run_with_temp(fits);
-    EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
-    EXPECT_TRUE(names_in(fits).empty());
-    fs::remove(dir.file("BEM.KMO"));  // the report of that run
+    for (const std::string& given : {fits, fits.substr(0, 240)}) {
+        const std::string results = run_with_temp(given);
+        EXPECT_EQ(results.find("RunError"), std::string::npos) << given.size() << results;
+        EXPECT_TRUE(names_in(fits).empty());
+        fs::remove(dir.file("BEM.KMO"));  // the report of that run
+        fs::remove(dir.file("BEM.KMX"));
+    }
 
-    for (std::size_t n : {242u, 250u, 254u}) {
-        const std::string too_long = folder_of_length(temp.path / std::to_string(n), n);
-        ASSERT_EQ(too_long.size(), n);
-        results = run_with_temp(too_long);
-        EXPECT_NE(results.find("RunError,\"the temporary folder " + too_long + " is too long (" +
-                               std::to_string(n) + " characters; at most 241)"),
+    for (std::size_t n : {241u, 242u, 253u}) {
+        // TMPDIR without its closing separator: n characters as given.
+        const std::string too_long = folder_of_length(temp.path / std::to_string(n), n + 1);
+        const std::string given = too_long.substr(0, n);
+        ASSERT_EQ(given.size(), n);
+        const std::string results = run_with_temp(given);
+        EXPECT_NE(results.find("RunError,\"the temporary folder " + given + " is too long (" +
+                               std::to_string(n) + " characters; at most 240)"),
                   std::string::npos)
             << n << ": " << results;
         EXPECT_TRUE(names_in(too_long).empty()) << n;

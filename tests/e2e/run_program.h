@@ -4,21 +4,31 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 namespace hxtest {
 
-// Returns the program's exit status, -1 when it could not run. An error file
-// named as the output file takes both streams in their order.
-inline int run_program(const std::vector<std::string>& args, const std::string& out_file,
-                       const std::string& err_file = "") {
+// Start the program; its process id, or -1. An error file named as the
+// output file takes both streams in their order. With a file size limit
+// (bytes, 0 for none) every file the program writes stops growing there, as
+// on a full disk: a write beyond it fails (SIGXFSZ ignored).
+inline pid_t start_program(const std::vector<std::string>& args, const std::string& out_file,
+                           const std::string& err_file = "", long long file_size_limit = 0) {
     const pid_t pid = ::fork();
     if (pid < 0) return -1;
     if (pid == 0) {
+        if (file_size_limit > 0) {
+            const rlimit limit{static_cast<rlim_t>(file_size_limit),
+                               static_cast<rlim_t>(file_size_limit)};
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+        }
         const int fo = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fo >= 0) ::dup2(fo, STDOUT_FILENO);
         if (err_file == out_file) {
@@ -33,6 +43,15 @@ inline int run_program(const std::vector<std::string>& args, const std::string& 
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+// Returns the program's exit status, -1 when it could not run or did not
+// exit.
+inline int run_program(const std::vector<std::string>& args, const std::string& out_file,
+                       const std::string& err_file = "", long long file_size_limit = 0) {
+    const pid_t pid = start_program(args, out_file, err_file, file_size_limit);
+    if (pid < 0) return -1;
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);

@@ -18,24 +18,6 @@ namespace {
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
-// Start the program in the background; its output into the file.
-pid_t start_program(const std::vector<std::string>& args, const std::string& out_file) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int fo = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fo >= 0) {
-            ::dup2(fo, STDOUT_FILENO);
-            ::dup2(fo, STDERR_FILENO);
-        }
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
 int wait_program(pid_t pid) {
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
@@ -85,8 +67,9 @@ TEST_F(SharedFiles, RunsOnOneResultsFileAppendWholeAndCountTheirOwnMessages) {
     const std::string shared = dir.file("shared.results");
     for (int round = 1; round <= 3; ++round) {
         std::filesystem::remove(shared);
-        const pid_t a = start_program(run_args(good, "GOOD", shared), dir.file("oa"));
-        const pid_t b = start_program(run_args(bad, "BAD", shared), dir.file("ob"));
+        const pid_t a =
+            start_program(run_args(good, "GOOD", shared), dir.file("oa"), dir.file("oa"));
+        const pid_t b = start_program(run_args(bad, "BAD", shared), dir.file("ob"), dir.file("ob"));
         EXPECT_EQ(wait_program(a), 0) << "round " << round << ": " << read_file(dir.file("oa"));
         EXPECT_EQ(wait_program(b), 3) << "round " << round << ": " << read_file(dir.file("ob"));
         const std::string text = read_file(shared);
@@ -104,10 +87,10 @@ TEST_F(SharedFiles, RunsWithOneOutputNameWriteOneReportEach) {
     ASSERT_EQ(count_of(alone, "[Section Start] "), 8);
 
     for (int round = 1; round <= 3; ++round) {
-        const pid_t a =
-            start_program(run_args(good, "SAME", dir.file("a.results")), dir.file("oa"));
-        const pid_t b =
-            start_program(run_args(good, "SAME", dir.file("b.results")), dir.file("ob"));
+        const pid_t a = start_program(run_args(good, "SAME", dir.file("a.results")), dir.file("oa"),
+                                      dir.file("oa"));
+        const pid_t b = start_program(run_args(good, "SAME", dir.file("b.results")), dir.file("ob"),
+                                      dir.file("ob"));
         EXPECT_EQ(wait_program(a), 0) << read_file(dir.file("oa"));
         EXPECT_EQ(wait_program(b), 0) << read_file(dir.file("ob"));
         // The later run's report replaced the earlier one whole: never the

@@ -37,8 +37,10 @@ class DesignRunFileCalls : public test::RunEnvFixture {
 // run must make fewer than a quarter of them, 716 / 4 = 179. The report file
 // is opened once for all its lines (it was opened 22 times), each vocabulary
 // file once although B_BVOC is loaded twice, and no file is stat'ed more
-// than twice (a look when its unit opens and, for a language file, the look
-// for the report language's copy).
+// than three times (a look when its unit opens; for a language file, the
+// look for the report language's copy; and run set-up's one look at every
+// data file of the program folder, which stops a run on a damaged
+// installation).
 TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     clear_file_call_counts();
     run();
@@ -49,7 +51,7 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     for (const char* vocabulary : {"B_BVOC.ENG", "B_BVOS.ENG", "B_BVOD.ENG"})
         EXPECT_EQ(calls_of(lan + vocabulary).opens, 1) << vocabulary;
     for (const auto& [path, counts] : file_calls_by_path()) {
-        EXPECT_LE(counts.stats, 2) << path;
+        EXPECT_LE(counts.stats, 3) << path;
         EXPECT_LE(counts.opens, 2) << path;
     }
 }
@@ -58,7 +60,7 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
 // changed file would be read again) but reads none of them again: the run
 // opens no material property file and gives the same results file. The
 // property file is looked at twice: by run set-up, which stops a run whose
-// ASME material files are missing, and once by the material library.
+// program folder lacks a data file, and once by the material library.
 TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
     run();
     const std::string first = read_file(root + "aes.results");

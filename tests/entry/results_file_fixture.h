@@ -17,6 +17,12 @@ namespace hx {
 class ResultsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A test that starts afresh within itself (SetUp again) leaves no
+        // earlier results file behind.
+        if (!path_.empty()) {
+            close_results_file();
+            std::filesystem::remove(path_);
+        }
         static int serial = 0;
         path_ =
             std::filesystem::temp_directory_path() /

@@ -36,6 +36,10 @@ class MainMatlData : public test::MaterialFixture {
         gasket.set_word(32, 10.0f);
         gasket.set_word(33, 0.175f);
         install_pair("N_ASMEI", "N_ASMEP", {{1015, a}, {1016, b}, {1017, si}, {1320, gasket}});
+        run_values();
+    }
+    // The code edition and the sides' design temperatures of a run.
+    static void run_values() {
         A(30, 8) = 2023;
         ZNO(124) = 300;  // shell side
         ZNO(125) = 200;  // tube side
@@ -156,7 +160,7 @@ TEST_F(MainMatlData, TheLimitIsComparedInTheJobsScale) {
     B_MAIN_MATL_DATA();
     EXPECT_FALSE(emitted(918, 1));
     new_run();
-    SetUp();
+    run_values();
     set_units(2);
     ZMAT(1) = 1015;
     ZNO(124) = 350;

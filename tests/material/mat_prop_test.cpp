@@ -57,6 +57,13 @@ class Fetch : public test::MaterialFixture {
                      {{1015, a}, {1107, sub}, {1016, thick}, {1159, bolt}, {24500, en}});
         load_prompt_vocabulary();
     }
+    // The next design run on the same material files: the run state and
+    // the answers cleared, the prompt vocabulary loaded again.
+    void next_run() {
+        new_run();
+        clear_prompt_answers();
+        load_prompt_vocabulary();
+    }
     float fetch(int64_t kind, float code, float t, float a = 0, float b = 0) {
         last_t = t;
         B_GET_MAT_PROP(kind, code, last_t, a, b);
@@ -225,12 +232,10 @@ TEST_F(Fetch, AnUnusableReplyIsAskedAgainAndThenCancelled) {
     answer("prompt yield => abc");
     EXPECT_EQ(fetch(6, 1015, 300.0f), 28000.0f);
     EXPECT_TRUE(emitted(922, 5));
-    new_run();
-    SetUp();
+    next_run();
     answer("prompt yield => 0");
     EXPECT_EQ(fetch(6, 1015, 300.0f), 28000.0f);
-    new_run();
-    SetUp();
+    next_run();
     answer("prompt yield => 250 psi");
     EXPECT_EQ(fetch(6, 1015, 300.0f), 250.0f);
 }

@@ -22,10 +22,7 @@ class ChangeCodeJob : public test::RunEnvFixture {
   protected:
     void SetUp() override {
         RunEnvFixture::SetUp();
-        for (const char* f :
-             {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA", "N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
-                                       program + "DAT/PDA/" + f);
+        copy_built_data_files();
         const std::string fixtures = std::string(HX_TEST_DATA_DIR) + "/change_codes/";
         std::filesystem::copy_file(fixtures + "CHG01.KMT", job + "HX01.KMT");
         std::filesystem::copy_file(fixtures + "CHGINC.KMI", job + "CHGINC.KMI");

@@ -172,10 +172,7 @@ namespace {
 class PrelimSizingInRunSetup : public test::RunEnvFixture {};
 
 TEST_F(PrelimSizingInRunSetup, RunSetupSizesAJobGivenByItsArea) {
-    for (const char* f :
-         {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA", "N_ASMEI.PDA", "N_ASMEP.PDA"})
-        std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
-                                   program + "DAT/PDA/" + f);
+    copy_built_data_files();
     write_file(job + "HX01.KMT",
                test::interface_file(test::scalar(4982, "1") + test::scalar(1, "1") +
                                     test::scalar(21, "9") + test::scalar(115, "1000")));

@@ -23,6 +23,15 @@ namespace hx::test {
 class RunEnvFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A test that starts afresh within itself (SetUp again) leaves no
+        // earlier folder behind, and the settings home it found stays the
+        // one restored at its end.
+        const bool again = !root.empty();
+        if (again) {
+            close_all_units();
+            std::error_code ec;
+            std::filesystem::remove_all(root, ec);
+        }
         reset_run_state(engine());
         clear_persisting();
         const char* tmp = std::getenv("TMPDIR");
@@ -38,9 +47,11 @@ class RunEnvFixture : public ::testing::Test {
                                      scratch, priv, config})
             std::filesystem::create_directories(d);
 
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        had_xdg = old != nullptr;
-        if (old) old_xdg = old;
+        if (!again) {
+            const char* old = std::getenv("XDG_CONFIG_HOME");
+            had_xdg = old != nullptr;
+            if (old) old_xdg = old;
+        }
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
 
         hxhost_config cfg{};
@@ -97,6 +108,13 @@ class RunEnvFixture : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    // The data files of the built program folder (DAT/) copied into this
+    // program folder, so that run set-up finds every file a run needs.
+    void copy_built_data_files() const {
+        std::filesystem::copy(std::string(HX_PROGRAM_DIR) + "/DAT", program + "DAT",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
 
     std::string root, program, job, scratch, priv, config;
     std::vector<std::string> console;

@@ -1,5 +1,7 @@
 // Run set-up: the interface file read into the input vector, the input-level
 // defaults, the minimum-data test, the standard data files and the images.
+#include "run/run_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,7 +9,7 @@
 
 #include "data/access.h"
 #include "run/main_routine.h"
-#include "run/run_setup.h"
+#include "run/program_files.h"
 #include "run/run_env_fixture.h"
 #include "util/interface_file_builder.h"
 
@@ -18,19 +20,18 @@ using test::interface_file;
 using test::scalar;
 
 class RunSetup : public test::RunEnvFixture {
-protected:
+  protected:
     void SetUp() override {
         RunEnvFixture::SetUp();
-        for (const char* f :
-             {"N_STDOPR.PDA", "N_STDLAB.PDA", "N_STDMTL.PDA", "N_ASMEI.PDA", "N_ASMEP.PDA"})
-            std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/" + f,
-                                       program + "DAT/PDA/" + f);
+        copy_built_data_files();
         cfg_stop();
     }
     void cfg_stop() {
         hxhost_config cfg{};
         cfg.user = this;
-        cfg.console_text = [](void* u, const char* t) { static_cast<RunSetup*>(u)->console.push_back(t); };
+        cfg.console_text = [](void* u, const char* t) {
+            static_cast<RunSetup*>(u)->console.push_back(t);
+        };
         cfg.stop_run = [](void* u) { ++static_cast<RunSetup*>(u)->stops; };
         hxhost_configure(&cfg);
     }
@@ -39,7 +40,9 @@ protected:
         write_file(job + "HX01.KMT", interface_file(scalar(4982, "1") + scalars));
         KMAIN();
     }
-    std::string scratch_image(int unit) { return scratch + "RUN1  " + std::to_string(unit) + ".TMP"; }
+    std::string scratch_image(int unit) {
+        return scratch + "RUN1  " + std::to_string(unit) + ".TMP";
+    }
     int stops = 0;
 };
 
@@ -113,20 +116,62 @@ TEST_F(RunSetup, AMissingStandardFileStopsTheRun) {
               "Problem reading a file in KMAIN: " + program + "DAT/PDA/N_STDLAB.PDA");
 }
 
-TEST_F(RunSetup, AMissingMaterialFileStopsTheRunWithItsName) {
-    for (const char* name : {"N_ASMEI", "N_ASMEP"}) {
-        SCOPED_TRACE(name);
+// Every data file that the build lays out in the program folder: without
+// it run set-up stops the run and names the file (the three standard files
+// by their read, every other one by the check of the program folder).
+TEST_F(RunSetup, EveryMissingProgramFileStopsTheRunWithItsName) {
+    ASSERT_GE(program_files().size(), 30u);
+    for (const std::string_view relative : program_files()) {
+        const std::string path = program + std::string(relative);
+        const std::string file = path.substr(path.find_last_of('/') + 1);
+        SCOPED_TRACE(file);
         engine().run_status = RUN_STATUS{};
-        const std::string path = program + "DAT/PDA/" + name + ".PDA";
-        const std::string kept = root + name + ".kept";
+        const std::string kept = root + file + ".kept";
         std::filesystem::rename(path, kept);
         stops = 0;
         run_with("");
         EXPECT_TRUE(engine().run_status.stopped);
         EXPECT_EQ(stops, 1);
-        EXPECT_EQ(console.back(), std::string("ZELKA - Missing data file ") + name + ".PDA");
-        EXPECT_EQ(engine().run_status.reason, "the data file " + path + " is missing");
+        const bool standard =
+            file == "N_STDOPR.PDA" || file == "N_STDLAB.PDA" || file == "N_STDMTL.PDA";
+        if (standard) {
+            EXPECT_EQ(engine().run_status.reason, "Problem reading a file in KMAIN: " + path);
+        } else {
+            EXPECT_EQ(console.back(), "ZELKA - Missing data file " + file);
+            EXPECT_EQ(engine().run_status.reason, "the data file " + path + " is missing");
+        }
         std::filesystem::rename(kept, path);
+    }
+    engine().run_status = RUN_STATUS{};
+    run_with("");
+    EXPECT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
+}
+
+// A data file is sought where the run's own opens seek it: a private
+// database in the private-database folder, a default-material file in the
+// job folder; a chart file, which the run reads from the program folder
+// only, is missing even with a copy in the job folder.
+TEST_F(RunSetup, ProgramFilesAreSoughtWhereTheRunSeeksThem) {
+    const struct {
+        const char* file;
+        std::string copy_in;
+        bool serves;
+    } cases[] = {{"N_MTLDEF.PDA", priv, true},
+                 {"N_MTLDEF.PDA", job, true},
+                 {"N_HORSUP.PDA", job, true},
+                 {"B_EXPCHR.PDA", job, false},
+                 {"B_EXPCHR.PDA", priv, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " in " + c.copy_in);
+        engine().run_status = RUN_STATUS{};
+        const std::string path = program + "DAT/PDA/" + c.file;
+        std::filesystem::rename(path, c.copy_in + c.file);
+        run_with("");
+        EXPECT_EQ(engine().run_status.stopped, !c.serves) << engine().run_status.reason;
+        if (!c.serves) {
+            EXPECT_EQ(engine().run_status.reason, "the data file " + path + " is missing");
+        }
+        std::filesystem::rename(c.copy_in + c.file, path);
     }
 }
 

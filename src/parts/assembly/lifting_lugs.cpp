@@ -18,6 +18,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -67,7 +68,7 @@ bool material_carried(float code) {
     std::array<float, 30> result{};
     int64_t status = 0;
     FixedText<80> text;
-    MATERIAL_DATA(1, 2, 1, 1, 1, static_cast<int64_t>(code), 0, result, status, text);
+    MATERIAL_DATA(1, 2, 1, 1, 1, trunc_to_int64(code), 0, result, status, text);
     return status != matdata::NOT_FOUND;
 }
 
@@ -260,7 +261,7 @@ void B_LIFTGE() {
         const float material = lug_material(j);
         if (!(mat > 0) || X(1597) == -1) continue;
         if (!material_carried(material)) {
-            SEND_HOST_LINE(" B_LIFTGE: lug material " + std::to_string(static_cast<int>(material)) +
+            SEND_HOST_LINE(" B_LIFTGE: lug material " + std::to_string(trunc_to_int64(material)) +
                            " is not among the carried materials - lug set " + std::to_string(j) +
                            " not designed");
             ZMAT(j) = 0;  // no lug set: nothing later reads a material that is not there

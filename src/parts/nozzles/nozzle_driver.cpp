@@ -184,7 +184,7 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
 
     // Channel nozzles beside a pass-partition plate move off it.
     if ((h == 2 || h == 3) && (v == 2 || v == 8) && ZDIMC(j) <= 2 && passes >= 4 && ZTYP(44) == 1) {
-        const int n = static_cast<int>(passes);
+        const int n = trunc_to_int(passes);
         sign = (n % 4 == 0 && n <= 16 && angle == 180) ? -1.0f : 1.0f;
         if (angle == 0 || angle == 90 || angle == 180 || angle == 270) B_NOZ_ANGLE_SHIFT(j);
     }

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -40,7 +41,7 @@ float B_NOZ_ANGLE_SHIFT(int64_t j) {
     const float signed_offset = A(20, 50 + i);
     if (signed_offset == 0) {
         if (angle == 90 || angle == 180) angle -= delta;
-        const int passes = static_cast<int>(ZDIMC(125));
+        const int passes = trunc_to_int(ZDIMC(125));
         if (passes % 4 != 0) delta = -delta;
         if (angle == 0 || angle == 270) angle += delta;
     } else {

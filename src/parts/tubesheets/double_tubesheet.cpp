@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "parts/tubesheets/ts_property.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -190,7 +191,7 @@ float largest_requirement(int k, bool tema_counts, float asme) {
 void B_DBL_TSHEET_DESIGN() {
     DBL_TSHEET_DATA& data = engine().dbl_tsheet;
     auto& w = data.word;
-    const int type = static_cast<int>(ZDIMI(126));
+    const int type = trunc_to_int(ZDIMI(126));
     RC(rc::ICOMP) = 211;
     const float step = RC(1);
     const bool fixed = ZTKS(125) == 1;

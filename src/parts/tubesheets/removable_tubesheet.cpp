@@ -12,6 +12,7 @@
 #include "parts/tubesheets/ts_property.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -57,7 +58,7 @@ float substitute_material(int64_t kind, float material, float t, float temperatu
 // design of a removable tubesheet (RCB-7.131 to RCB-7.134).
 void removable_pass(int side, float material) {
     const float length = RC(rc::LENGTH_FACTOR);
-    const int dbl_type = static_cast<int>(ZDIMI(126));
+    const int dbl_type = trunc_to_int(ZDIMI(126));
     const bool utube = ca(28) == 1;
 
     // 1. Copies of the geometry and allowances.

@@ -21,6 +21,7 @@
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -204,7 +205,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     const float selector = gen::design_code_selector();
     const float rear_head = ZTYP(3), front_head = ZTYP(2);
     const float bundle = X(202);
-    const int double_type = static_cast<int>(gen::double_tubesheet_type());
+    const int double_type = trunc_to_int(gen::double_tubesheet_type());
     float option = X(1638);
     if (option == 1.0f) option = RC(249);
     const bool flange_option_2 = static_cast<int>(option) == 2;

@@ -14,6 +14,7 @@
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -112,7 +113,7 @@ bool stat_pass() {
     const int config = static_cast<int>(arg(28));
     const float ca_s = arg(7), ca_t = arg(8);
     const float material = arg(2);
-    const int double_type = static_cast<int>(gen::double_tubesheet_type());
+    const int double_type = trunc_to_int(gen::double_tubesheet_type());
 
     // 1. RCB-7.131 minimum thickness, less the pass-partition groove
     // allowance where grooves are cut.

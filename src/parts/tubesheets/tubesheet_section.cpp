@@ -16,6 +16,7 @@
 #include "parts/tubesheets/tubesheet_stress_limits.h"
 #include "parts/tubesheets/untubed_segment.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -163,7 +164,7 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
     const float selector = gen::design_code_selector();
     const int method = static_cast<int>(gen::tubesheet_method());
     const float tema_class = ZMAT(123);
-    const int double_type = static_cast<int>(gen::double_tubesheet_type());
+    const int double_type = trunc_to_int(gen::double_tubesheet_type());
     const bool double_ts = double_type >= 2 && double_type <= 4;
     front = SideWork{};
     rear = SideWork{};

@@ -60,6 +60,15 @@ float mawp(int k, int64_t i) {
     return engine().mawp.value(k, i);
 }
 
+// The side letter of a row: the first letter of the side's word, blank when
+// the part has no side (or the unit no tube side) or the report vocabulary
+// holds no word for it.
+char side_letter(const MawpRow& r) {
+    if (ZTKS(125) == 5 || (r.side != 1 && r.side != 2)) return ' ';
+    const std::string word = bvos_text(4, r.side == 1 ? 23 : 24);
+    return word.empty() || word[0] == '\0' ? ' ' : word[0];
+}
+
 void lower(float& minimum, float v) {
     if (minimum > 0) minimum = std::min(minimum, v);
 }
@@ -199,15 +208,12 @@ constexpr std::array<std::string_view, 2> kKeys{"B_MA0080", "B_MA0081"};
 // Add one row's ten fields.
 void add_row(PageBuilder& page, const MawpRow& r) {
     const float f = pressure_factor();
-    const float kind = ZTKS(125);
     const std::string name = bvos_text(6, static_cast<int>(r.named));
-    const std::string letter = (kind == 5 || (r.side != 1 && r.side != 2))
-                                   ? " "
-                                   : bvos_text(4, r.side == 1 ? 23 : 24).substr(0, 1);
+    const std::string letter(1, side_letter(r));
     const std::string na = bvos_text(5, 9);
     PageValues v;
     v.text[kName] = name;
-    v.text[kSide] = letter.empty() ? " " : std::string_view(letter);
+    v.text[kSide] = letter;
     v.text[kNotAvailable] = na;
     const std::string design_mark(1, (r.side == 1 || r.side == 2) ? r.design_mark : ' ');
     const std::string ambient_mark(1, (r.side == 1 || r.side == 2) ? r.ambient_mark : ' ');
@@ -260,7 +266,6 @@ void B_MAWP_TABLE(std::string_view mode) {
 void B_MAWP_EXPORT() {
     EngineState& e = engine();
     const float f = pressure_factor();
-    const float kind = ZTKS(125);
     for (int64_t i = 1; i <= 200; ++i)
         if (mawp(3, i) != 0) e.report_writers.mawp_design_all(i) = mawp(3, i);
 
@@ -285,9 +290,7 @@ void B_MAWP_EXPORT() {
         std::string name = bvos_text(6, static_cast<int>(r.named));
         name.resize(24, ' ');
         names += name;
-        const bool letter = kind != 5 && (r.side == 1 || r.side == 2);
-        sides += letter ? bvos_text(4, r.side == 1 ? 23 : 24).substr(0, 1) : " ";
-        if (sides.back() == '\0') sides.back() = ' ';
+        sides += side_letter(r);  // one letter a row, blank or not
         t1.push_back(mawp(1, r.slot));
         s1.push_back(mawp(2, r.slot));
         p1.push_back(scaled(mawp(3, r.slot)));

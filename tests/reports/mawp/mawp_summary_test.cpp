@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "entry/results_file_fixture.h"
 
 namespace hx {
 namespace {
@@ -103,6 +104,49 @@ TEST_F(MawpSummary, NotComputedIsNeverMarked) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].design_mark, ' ');
     EXPECT_EQ(m.design_shell, kNoMinimum);
+}
+
+// The named MAWP summary when the report vocabulary holds no words (its file
+// was not read): every row still gets its side letter, a blank, so the side
+// texts stay one a row. The parts of GoverningPartOfEachSide (US units,
+// factor 1): the rows with a mark are the shell-side nozzle 61 (design
+// 195.0 "*", new and cold 250.0 "*") and the tube-side rear head cylinder 3
+// (175.5 "+", 228.0 "+"), in component order: 3, then 61.
+class MawpExport : public ResultsFileTest {
+  protected:
+    void SetUp() override {
+        ResultsFileTest::SetUp();
+        reset_run_state(engine());
+    }
+};
+
+TEST_F(MawpExport, WithoutTheVocabularyEachRowHasABlankSide) {
+    const struct {
+        int64_t c;
+        float design, cold;
+    } parts[] = {{1, 210.4f, 260.0f},
+                 {2, 180.0f, 230.0f},
+                 {3, 175.5f, 228.0f},
+                 {38, 900.0f, 1100.0f},
+                 {61, 195.0f, 250.0f}};
+    for (const auto& p : parts) {
+        ZMAT(p.c) = 1107;
+        engine().mawp.value(1, p.c) = 300;
+        engine().mawp.value(2, p.c) = 20000;
+        engine().mawp.value(3, p.c) = p.design;
+        engine().mawp.value(4, p.c) = 70;
+        engine().mawp.value(5, p.c) = 20000;
+        engine().mawp.value(6, p.c) = p.cold;
+    }
+    ZDIMF(61) = 1;
+    B_MAWP_EXPORT();
+    const std::string text = contents();
+    // All side letters blank: the text array has no element to write.
+    EXPECT_EQ(text.find("ArMAWPSide"), std::string::npos) << text;
+    EXPECT_NE(text.find("ArMAWPDesign,0,2\n175.500000,+\n195.000000,*\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ArMAWPAmbient,0,2\n228.000000,+\n250.000000,*\n"), std::string::npos)
+        << text;
 }
 
 }  // namespace

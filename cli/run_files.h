@@ -1,0 +1,122 @@
+// The files of one `hxmech run` around the engine's design run: the run's own
+// results (appended to the results file whole, or not at all), the lock on
+// the output name, the report written in a folder of its own beside the job
+// and moved into place when the run has ended, and the clean-up of an
+// interrupted run (Ctrl-C, kill).
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace hxcli {
+
+namespace fs = std::filesystem;
+
+// What an interrupted run leaves to be removed: the engine's scratch folder
+// (told by the engine when it makes it), an on-disk copy of the run's own
+// results, the report's own folder and an empty report file made only to
+// hold the lock. SIGINT, SIGTERM and SIGHUP are taken by a thread of their
+// own, which removes them (waiting for a results append or a report move
+// in progress to end) and then ends the program by the same signal.
+class RunCleanup {
+  public:
+    static RunCleanup& instance();
+    // Block the signals in the calling thread (and the threads it starts)
+    // and start the thread that takes them.
+    void watch_signals();
+    void set_scratch(const std::string& path);
+    void set_private_file(const std::string& path);
+    void set_staging(const std::string& path);
+    void set_lock_file(const std::string& path);
+    // Held while the results are appended and the report is moved into
+    // place: an interruption waits for the end of it.
+    std::mutex& commit() { return commit_; }
+    // Remove what is registered (everything that still exists).
+    void remove_all();
+
+  private:
+    std::mutex state_;
+    std::mutex commit_;
+    std::string scratch_, private_file_, staging_, lock_file_;
+};
+
+// The engine writes the run's results into a file of the run's own: an
+// anonymous file in memory where the system has them (nothing on disk to
+// leave behind), else a fresh file in the temporary folder or beside the
+// results file. At the end of the run they are appended to the results file
+// whole.
+class PrivateResults {
+  public:
+    PrivateResults() = default;
+    PrivateResults(const PrivateResults&) = delete;
+    PrivateResults& operator=(const PrivateResults&) = delete;
+    ~PrivateResults();
+    bool make(const fs::path& results);
+    // The path by which the engine opens the file.
+    const std::string& path() const { return path_; }
+    // Everything the engine wrote.
+    std::string read() const;
+
+  private:
+    int fd_ = -1;
+    std::string path_;
+    bool on_disk_ = false;
+};
+
+// Append a text to the results file in one locked append; the reason when it
+// cannot be done. A failed append (a full disk, a size limit) is taken back:
+// the file is cut to the length it had, so that no torn block is left for
+// later runs to append after.
+std::string append_whole(const std::string& results, const std::string& text);
+
+// An exclusive lock on the output name for the run: the report file itself
+// (NAME.KMO in the job folder) is locked, so a second run with the same output
+// name in the same folder waits until the first has ended. The report is
+// replaced (renamed into place) at the end of a run: a waiting run that then
+// holds a lock on the file that was replaced takes the lock again on the new
+// one.
+class OutputNameLock {
+  public:
+    OutputNameLock() = default;
+    OutputNameLock(const OutputNameLock&) = delete;
+    OutputNameLock& operator=(const OutputNameLock&) = delete;
+    ~OutputNameLock();
+    // False with the reason when the report file cannot be opened or locked.
+    bool take(const fs::path& report, bool quiet, std::string& problem);
+    // Whether this run made the (empty) report file to hold the lock.
+    bool made_file() const { return made_; }
+
+  private:
+    int fd_ = -1;
+    bool made_ = false;
+};
+
+// The report's own folder beside the job (".hxmech-report-XXXXXX"): the
+// engine writes the report NAME.KMO and its drawing file NAME.BFD there, and
+// at the end of the run the report, its plain-text copy NAME.KMX and the
+// drawing file are moved into the job folder, replacing the previous ones.
+// A run that does not end, or whose report could not be written whole,
+// leaves the previous report as it was.
+class ReportStaging {
+  public:
+    ReportStaging() = default;
+    ReportStaging(const ReportStaging&) = delete;
+    ReportStaging& operator=(const ReportStaging&) = delete;
+    ~ReportStaging();
+    // Make the folder for the report base path (job folder and output name);
+    // false with the reason when it cannot be made.
+    bool make(const fs::path& report_base, std::string& problem);
+    const std::string& folder() const { return folder_; }
+    // Move the report into place. `lost_writes` counts the report writes
+    // the engine could not make. Returns empty, or the reason the report (or
+    // its copy) could not be written whole; the previous report then stays.
+    // `written` tells whether the report holds any page.
+    std::string install(int lost_writes, bool& written);
+
+  private:
+    fs::path base_;  // the job folder and the output name
+    std::string folder_;
+};
+
+}  // namespace hxcli

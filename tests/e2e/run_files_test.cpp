@@ -1,0 +1,211 @@
+// The files of a run of the command around the engine: the results block is
+// appended whole or not at all, a report that could not be written whole
+// leaves the previous one, and an interrupted run leaves no scratch folder,
+// no results of its own and the previous report.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs of the command on the sample job in a folder of its own, with a
+// temporary folder of their own (TMPDIR) to see what a run leaves there.
+class RunFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        use_private_settings_home();
+        job = dir.file("bem.KMT");
+        copy_file(kSampleJob, job);
+        const char* old = std::getenv("TMPDIR");
+        had_tmpdir = old != nullptr;
+        if (old) old_tmpdir = old;
+        ::setenv("TMPDIR", temp.path.c_str(), 1);
+    }
+    void TearDown() override {
+        if (had_tmpdir)
+            ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    std::vector<std::string> args() const {
+        return {HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"};
+    }
+    // One run, its exit status; what it printed in `printed`.
+    int run(long long file_size_limit = 0) {
+        const std::string out = dir.file("out.txt");
+        const int status = run_program(args(), out, out, file_size_limit);
+        printed = read_file(out);
+        fs::remove(out);
+        return status;
+    }
+    // The files of the job folder: the report, its copy and the results.
+    struct Files {
+        std::string report, copy, results;
+    };
+    Files files() const {
+        return {read_file(dir.file("bem.KMO")), read_file(dir.file("bem.KMX")),
+                read_file(dir.file("bem.results"))};
+    }
+    // Nothing of a run is left in the job folder but the job, its report,
+    // the report's copy and the results.
+    void expect_job_folder_clean() const {
+        EXPECT_EQ(names_in(dir.path),
+                  (std::vector<std::string>{"bem.KMO", "bem.KMT", "bem.KMX", "bem.results"}));
+    }
+
+    // The job with the change code "FILE=HOLD": the run opens the include
+    // file HOLD.KMI, a named pipe that no one writes, and waits there, so it
+    // is sure to be under way (its scratch folder made, its report begun)
+    // when it is interrupted.
+    void hold_the_run() {
+        std::string text = read_file(kSampleJob);
+        text.insert(text.find("'[Results-Scalar]'"),
+                    "'','','ChangeCodes','',18001,1\n'FILE=HOLD','',0\n");
+        std::ofstream(job, std::ios::binary) << text;
+        ASSERT_EQ(::mkfifo(dir.file("HOLD.KMI").c_str(), 0644), 0);
+    }
+    // Start a run, wait for its scratch folder, send the signal; the wait
+    // status of the command.
+    int interrupted_run(int sig) {
+        const std::string out = dir.file("out.txt");
+        const pid_t pid = start_program(args(), out, out);
+        if (pid <= 0) return -1;
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (names_in(temp.path).empty() && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_FALSE(names_in(temp.path).empty()) << "no scratch folder";
+        ::kill(pid, sig);
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid) return -1;
+        fs::remove(out);
+        return status;
+    }
+
+    TempFolder dir, temp;
+    std::string job, printed;
+    bool had_tmpdir = false;
+    std::string old_tmpdir;
+};
+
+// A full disk met by the results append: with the results file grown to
+// P bytes by earlier runs and files limited to P plus half a block, the
+// run's block cannot be appended whole. The run fails (exit 3) and the
+// results file is byte for byte as it was: no torn block for later runs to
+// append after. (Every other file of the run is smaller than P.)
+TEST_F(RunFiles, AResultsBlockThatCannotBeAppendedWholeIsTakenBack) {
+    ASSERT_EQ(run(), 0) << printed;
+    const Files first = files();
+    const std::size_t block = first.results.size();
+    ASSERT_GT(block, 1000u);
+    // Earlier runs' lines, more than every file of a run.
+    std::string earlier;
+    while (earlier.size() < 4 * (first.report.size() + block) + (1u << 20))
+        earlier += "Filler,1.000000,0\n";
+    { std::ofstream(dir.file("bem.results"), std::ios::binary) << earlier; }
+
+    EXPECT_EQ(run(static_cast<long long>(earlier.size() + block / 2)), 3) << printed;
+    EXPECT_NE(printed.find("the run's results could not be appended"), std::string::npos)
+        << printed;
+    EXPECT_EQ(read_file(dir.file("bem.results")), earlier);
+    EXPECT_TRUE(names_in(temp.path).empty());
+    expect_job_folder_clean();
+
+    // The next run appends its block after the earlier lines.
+    EXPECT_EQ(run(), 0) << printed;
+    EXPECT_EQ(read_file(dir.file("bem.results")), earlier + first.results);
+}
+
+// A full disk met by the report: files limited to a size that the results
+// (the file as the first run left it and the second block), the scratch
+// files and the run's own results hold, and the report does not (the
+// kettle job in Division 2, whose report is the largest of the samples).
+// The run fails (exit 3, the reason printed), the previous report and its
+// copy stay byte for byte, and the run's results are appended whole.
+TEST_F(RunFiles, AReportThatCannotBeWrittenWholeLeavesThePreviousOne) {
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bku-div2-us.KMT", job);
+    // The first run keeps its scratch files, to know the largest of them.
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
+    const int first_status = run();
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
+    ASSERT_EQ(first_status, 0) << printed;
+    std::uintmax_t largest_scratch = 0;
+    for (const auto& e : fs::recursive_directory_iterator(temp.path))
+        if (e.is_regular_file()) largest_scratch = std::max(largest_scratch, e.file_size());
+    for (const auto& e : fs::directory_iterator(temp.path)) fs::remove_all(e.path());
+    const Files first = files();
+    const std::size_t block = first.results.size();
+    const std::uintmax_t held = std::max<std::uintmax_t>(2 * block, largest_scratch);
+    ASSERT_GT(first.report.size(), held + 8192) << "the sizes this case relies on";
+    const auto limit = static_cast<long long>((held + first.report.size()) / 2);
+
+    EXPECT_EQ(run(limit), 3) << printed;
+    EXPECT_NE(printed.find("the report could not be written: " + dir.file("bem.KMO")),
+              std::string::npos)
+        << printed;
+    const Files second = files();
+    EXPECT_EQ(second.report, first.report);
+    EXPECT_EQ(second.copy, first.copy);
+    ASSERT_GT(second.results.size(), first.results.size());
+    EXPECT_EQ(second.results.substr(0, first.results.size()), first.results);
+    EXPECT_NE(second.results.find("LostReportWrites,", first.results.size()), std::string::npos);
+    EXPECT_TRUE(names_in(temp.path).empty());
+    expect_job_folder_clean();
+}
+
+// A run interrupted while it runs, by Ctrl-C (SIGINT) or kill (SIGTERM):
+// the command ends by the signal; its scratch folder and its own results are
+// gone, nothing is appended, and the previous report is as it was.
+TEST_F(RunFiles, AnInterruptedRunLeavesNothingAndThePreviousReport) {
+    ASSERT_EQ(run(), 0) << printed;
+    const Files first = files();
+    hold_the_run();
+    for (const int sig : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        const int status = interrupted_run(sig);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        EXPECT_TRUE(names_in(temp.path).empty());
+        const Files after = files();
+        EXPECT_EQ(after.report, first.report);
+        EXPECT_EQ(after.copy, first.copy);
+        EXPECT_EQ(after.results, first.results);
+        EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"HOLD.KMI", "bem.KMO", "bem.KMT",
+                                                                "bem.KMX", "bem.results"}));
+    }
+}
+
+// Without a previous report an interrupted run leaves no report at all, not
+// an empty one; the results file that the command made empty before the run
+// (it checks that it can be written) stays empty.
+TEST_F(RunFiles, AnInterruptedFirstRunLeavesNoReport) {
+    hold_the_run();
+    const int status = interrupted_run(SIGINT);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(names_in(temp.path).empty());
+    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"HOLD.KMI", "bem.KMT", "bem.results"}));
+    EXPECT_EQ(read_file(dir.file("bem.results")), "");
+}
+
+}  // namespace
+}  // namespace hxtest
