@@ -13,9 +13,10 @@
 namespace hxtest {
 
 // Returns the program's exit status, -1 when it could not run. An error file
-// named as the output file takes both streams in their order.
+// named as the output file takes both streams in their order. With `cwd` the
+// program runs in that folder.
 inline int run_program(const std::vector<std::string>& args, const std::string& out_file,
-                       const std::string& err_file = "") {
+                       const std::string& err_file = "", const std::string& cwd = "") {
     const pid_t pid = ::fork();
     if (pid < 0) return -1;
     if (pid == 0) {
@@ -27,6 +28,7 @@ inline int run_program(const std::vector<std::string>& args, const std::string& 
             const int fe = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fe >= 0) ::dup2(fe, STDERR_FILENO);
         }
+        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

@@ -33,9 +33,9 @@ struct MawpMinima {
 };
 inline constexpr float kNoMinimum = 999999.0f;
 
-// The rows and minima under the table's (export = false) or the export's
-// rule set of side codes.
-std::vector<MawpRow> mawp_rows(bool export_rules, MawpMinima& minima);
+// The rows and minima of the summary, one rule set of side codes for the
+// table and the export.
+std::vector<MawpRow> mawp_rows(MawpMinima& minima);
 
 extern const PageTable kMawpTable;
 
