@@ -364,8 +364,8 @@ int cmd_run(int argc, char** argv) {
     for (const fs::path& old : {text_copy, drawings}) {
         fs::remove(old, ec);
         if (ec)
-            return fail_usage(old.string() + ": cannot remove the previous report: " +
-                              ec.message());
+            return fail_usage(old.string() +
+                              ": cannot remove the previous report: " + ec.message());
     }
 
     HostView view;

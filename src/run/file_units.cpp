@@ -14,8 +14,8 @@
 #include "data/engine_state.h"
 #include "run/language.h"
 #include "runhost.h"
-#include "util/interface_file.h"
 #include "util/file_calls.h"
+#include "util/interface_file.h"
 
 namespace hx {
 
@@ -129,7 +129,8 @@ std::string RESOLVE_DATA_PATH(std::string_view name, std::string_view type, int6
 
     // Without a scratch folder a scratch file has no place: never the
     // process's current folder.
-    if (key == "TMP") return p.scratch_folder.blank() ? std::string() : join(p.scratch_folder.trimmed(), file);
+    if (key == "TMP")
+        return p.scratch_folder.blank() ? std::string() : join(p.scratch_folder.trimmed(), file);
     if (key == "PDA") {
         const std::string pda_file = std::string(n) + ".PDA";
         // An empty private-database folder names no folder at all: the

@@ -349,10 +349,38 @@ TEST(PressureReport, FloatingHeadCoverPagePrintsItsDesignValues) {
     EXPECT_NEAR(value_after(page, "Calculation pressure, P ..."), 1.6, 1e-6) << page;
     EXPECT_NEAR(value_after(page, "Design temperature, T"), 150, 1e-6) << page;
     EXPECT_NEAR(value_after(page, "Crown radius, L ..........."), 459, 1e-6) << page;
-    EXPECT_NEAR(value_after(page, "+ allowances ..."),
-                5 * 1.6 * 459 / (6 * 137.895) + 3 + 3, 0.005)
+    EXPECT_NEAR(value_after(page, "+ allowances ..."), 5 * 1.6 * 459 / (6 * 137.895) + 3 + 3, 0.005)
         << page;
     EXPECT_NEAR(value_after(page, "Net thickness, t ....."), 6, 1e-6) << page;
+}
+
+// The MDMT ratio page of an SI job prints its pressures in bar, as its
+// caption says: the comparison pressure o and the new-and-cold MAWP g of the
+// AES front head cover are the design and new-and-cold MAWPs of the MAWP
+// summary (held in N/mm2, times 10 in bar), and the pressure ratio is o/g.
+TEST(PressureReport, MdmtRatioPagePrintsPressuresInThePressureUnit) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "aes-floating-si");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("aes-floating-si.KMX")));
+    std::vector<double> summary, ratio_row;
+    bool ratios = false;
+    for (const std::string& l : lines) {
+        if (l.find("MDMT REDUCTION RATIOS") != std::string::npos) ratios = true;
+        if (!l.starts_with(" Front Head Cover ")) continue;
+        std::istringstream in(l.substr(25));
+        std::vector<double>& into = ratios ? ratio_row : summary;
+        if (!into.empty()) continue;
+        for (std::string word; in >> word;)
+            if (word != "T" && word != "S" && word.find_first_of("0123456789") == 0)
+                into.push_back(std::stod(word));
+    }
+    // Summary: T, S, MAWP, T, S, MAWP; ratio row: ratio, tr, E*, tn, c, o/g, o, g.
+    ASSERT_EQ(summary.size(), 6u) << lines.size();
+    ASSERT_EQ(ratio_row.size(), 8u);
+    EXPECT_NEAR(ratio_row[6], summary[2], 0.06);
+    EXPECT_NEAR(ratio_row[7], summary[5], 0.06);
+    EXPECT_NEAR(ratio_row[5], summary[2] / summary[5], 0.006);
 }
 
 // The MAWP summary table marks the same governing parts as the results file:
@@ -378,6 +406,7 @@ TEST_P(MawpTableMarks, TableMarksAgreeWithTheResultsFile) {
     };
     const auto unquote = [](std::string t) {
         std::erase(t, '"');
+        std::erase(t, ',');
         while (!t.empty() && t.back() == ' ') t.pop_back();
         return t;
     };
@@ -395,12 +424,12 @@ TEST_P(MawpTableMarks, TableMarksAgreeWithTheResultsFile) {
         return (!v.empty() && (v.back() == '*' || v.back() == '+')) ? v.back() : ' ';
     };
     for (std::size_t i = 0; i < names.size(); ++i)
-        exported.push_back(unquote(names[i]) + "|" + unquote(sides[i]) + "|" +
-                           mark_of(design[i]) + mark_of(ambient[i]));
+        exported.push_back(unquote(names[i]) + "|" + unquote(sides[i]) + "|" + mark_of(design[i]) +
+                           mark_of(ambient[i]));
 
     // The table rows: name in columns 2-25, side letter in column 27, the
-    // design mark right after the design MAWP (before column 52), the
-    // ambient mark at the end of the line.
+    // design mark right after the design MAWP (column 53), the ambient mark
+    // at the end of the line.
     std::vector<std::string> printed, listed;
     bool in_table = false;
     for (const std::string& l : lines_of(read_file(dir.file(name + ".KMX")))) {
@@ -408,12 +437,13 @@ TEST_P(MawpTableMarks, TableMarksAgreeWithTheResultsFile) {
         if (!in_table) continue;
         if (l.find("Component Break") != std::string::npos) break;
         if (l.size() < 60 || l.starts_with(" Part") || l.find("governs") != std::string::npos ||
-            l.find("-----") != std::string::npos || l[1] == ' ')
+            l.find("SUMMARY") != std::string::npos || l.find("-----") != std::string::npos ||
+            l[1] == ' ')
             continue;
         const std::string part = unquote(l.substr(1, 24));
         const std::string side = unquote(l.substr(26, 1));
         const std::size_t d = l.find_first_of("*+");
-        const char dm = (d != std::string::npos && d < 52) ? l[d] : ' ';
+        const char dm = (d != std::string::npos && d < 56) ? l[d] : ' ';
         const char am = (l.back() == '*' || l.back() == '+') ? l.back() : ' ';
         listed.push_back(part + "|" + side);
         if (dm != ' ' || am != ' ') printed.push_back(part + "|" + side + "|" + dm + am);

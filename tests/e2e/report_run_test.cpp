@@ -88,15 +88,14 @@ TEST(ReportRun, TheReportTakesTheJobsNameOrALongOutputName) {
     copy_file(kSampleJob, job);
     const std::string out = dir.file("stdout.txt");
     ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"}, out), 0);
-    EXPECT_EQ(section_marks(read_file(dir.file("bem-vertical-lugs-us.KMO"))),
-              expected_sections());
+    EXPECT_EQ(section_marks(read_file(dir.file("bem-vertical-lugs-us.KMO"))), expected_sections());
     EXPECT_FALSE(std::filesystem::exists(dir.file("OUTPUT.KMO")));
 
     const std::string longest(251, 'n');
-    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--output", longest,
-                           "--quiet"},
-                          out),
-              0);
+    ASSERT_EQ(
+        run_program(
+            {HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--output", longest, "--quiet"}, out),
+        0);
     EXPECT_EQ(section_marks(read_file(dir.file(longest + ".KMO"))), expected_sections());
     EXPECT_TRUE(std::filesystem::exists(dir.file(longest + ".KMX")));
     EXPECT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--output",
@@ -121,8 +120,8 @@ TEST(ReportRun, NothingIsWrittenIntoTheCurrentFolder) {
     { std::ofstream(job, std::ios::binary) << text; }
     const std::string here = dir.file("here");
     std::filesystem::create_directory(here);
-    std::filesystem::permissions(here, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        here, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const int rc = run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
                                dir.file("stdout.txt"), "", here);
     std::filesystem::permissions(here, std::filesystem::perms::owner_all);

@@ -59,10 +59,10 @@ TEST(FormPageMerge, ValuesThatRunPastTheirLineAreCounted) {
         std::string value;
         int cut;
     };
-    for (const Case& c : {Case{std::string(69, ' ') + "{", "137.895 N/mm2", 1},
-                          Case{std::string(65, ' ') + "{", "137.895 N/mm2", 0},
-                          Case{"   }", "ABCDEF", 1}, Case{"   }", "ABCD", 0},
-                          Case{std::string(75, ' ') + "{", "psi       ", 0}}) {
+    for (const Case& c :
+         {Case{std::string(69, ' ') + "{", "137.895 N/mm2", 1},
+          Case{std::string(65, ' ') + "{", "137.895 N/mm2", 0}, Case{"   }", "ABCDEF", 1},
+          Case{"   }", "ABCD", 0}, Case{std::string(75, ' ') + "{", "psi       ", 0}}) {
         FORM_PAGE_BUFFERS page;
         std::string tags;
         read_form_header("DO ", form_text("", "", {c.line, "next"}), page, tags);

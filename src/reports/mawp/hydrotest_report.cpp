@@ -20,6 +20,7 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
+#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -250,8 +251,7 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
     }
     EngineState& e = engine();
     const auto w = [&](long long n) { return e.records.read.word(n); };
-    const float u = ZTKS(124);
-    const float factor = u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
+    const float factor = pressure_factor();
     const bool tube_side = ZTKS(125) != 5;
     const int64_t c1 = std::max<int64_t>(1, trunc_to_int64(w(4)));
     const int64_t c2 = trunc_to_int64(w(5));

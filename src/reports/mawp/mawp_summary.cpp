@@ -55,11 +55,6 @@ bool exists(int64_t i, bool for_rows) {
     return false;
 }
 
-float pressure_factor() {
-    const float u = ZTKS(124);
-    return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
-}
-
 float mawp(int k, int64_t i) {
     return engine().mawp.value(k, i);
 }
@@ -88,6 +83,11 @@ int64_t follow_on(int64_t i) {
 }
 
 }  // namespace
+
+float pressure_factor() {
+    const float u = ZTKS(124);
+    return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
+}
 
 std::vector<MawpRow> mawp_rows(MawpMinima& minima) {
     const float kind = ZTKS(125);

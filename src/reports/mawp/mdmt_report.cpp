@@ -13,6 +13,7 @@
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
+#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_texts.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -273,9 +274,11 @@ void B_MDMT_REPORT(std::string_view mode) {
             if (pr >= 1 || !(pr > 0)) {
                 page.add(std::span(kFiveDashes).first(3), v);
             } else {
+                // The MAWPs are held in stress units: printed, as the page
+                // says, in the job's pressure unit.
                 v.value[kPr] = pr;
-                v.value[kPcomp] = ratio.value(2, c);
-                v.value[kPamb] = ratio.value(1, c);
+                v.value[kPcomp] = pressure_factor() * ratio.value(2, c);
+                v.value[kPamb] = pressure_factor() * ratio.value(1, c);
                 page.add(std::span(kRatioRow).subspan(6, 3), v);
             }
         }
