@@ -45,7 +45,8 @@ const char* kUsage =
     "             named results and messages are appended to the results file\n"
     "             (default: the job's name with extension .results, beside the job);\n"
     "             the report NAME.KMO and its plain-text copy NAME.KMX are written\n"
-    "             afresh beside the job (NAME: the output name, else OUTPUT)\n"
+    "             afresh beside the job (NAME: the output name, else the job's\n"
+    "             name, else OUTPUT when the job's name is not a plain name)\n"
     "  --program  the program folder holding DAT/ and XEQ/ (default: the one\n"
     "             installed beside this program)\n"
     "  --output   the output name of the report and scratch files (letters,\n"
@@ -239,11 +240,14 @@ int cmd_run(int argc, char** argv) {
     // extension KMT of the application interface file.
     if (job_path.extension() != ".KMT")
         return fail_usage(job + ": a job file has the extension .KMT");
+    // The report NAME.KMO and its copy NAME.KMX must be names the file system
+    // takes (255 bytes): an output name of at most 251 characters.
+    constexpr std::size_t kLongestOutputName = 251;
     if (output.empty()) {
         output = job_path.stem().string();
-        if (!is_plain_name(output) || output.size() > 15) output.clear();
-    } else if (!is_plain_name(output) || output.size() > 15) {
-        return fail_usage("--output: at most 15 letters, digits, '_' and '-': " + output);
+        if (!is_plain_name(output) || output.size() > kLongestOutputName) output.clear();
+    } else if (!is_plain_name(output) || output.size() > kLongestOutputName) {
+        return fail_usage("--output: at most 251 letters, digits, '_' and '-': " + output);
     }
     if (results.empty()) results = (job_path.parent_path() / job_path.stem()).string() + ".results";
 

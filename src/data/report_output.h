@@ -68,6 +68,14 @@ struct FORM_WRITER_STATE {
     int32_t missing_forms = 0;
     std::array<FixedText<8>, kMissingKeysKept> missing_keys;
     int32_t missing_keys_kept = 0;
+    // Values that did not fit the room their form gives them on their line
+    // (they run into the next line or are lost), and the first distinct keys
+    // of the pages that had them.
+    int32_t cut_fields = 0;
+    // Pages printed in this run (a writer that printed none leaves no break).
+    int32_t pages_printed = 0;
+    std::array<FixedText<8>, kMissingKeysKept> cut_keys;
+    int32_t cut_keys_kept = 0;
     // Pages and marks lost because the report file could not be opened.
     int32_t lost_report_writes = 0;
     // The report file, open from the first page or mark of the run until

@@ -17,9 +17,9 @@ struct ENTRY_STATE {
     char scratch_folder[256] = {};
     char job_folder[256] = {};
     char program_folder[256] = {};
-    char output_name[16] = {};
+    char output_name[256] = {};  // names the report: as long as a file name
     char job_name[256] = {};
-    int64_t host_window = 0;          // HOST_WINDOW, sign-extended
+    int64_t host_window = 0;  // HOST_WINDOW, sign-extended
     // HOST_LAYOUT_CTX: a copy of the host's program-folder text and the value
     // of its tube-layout context handle (set by ASMETL only).
     std::string layout_program_folder;

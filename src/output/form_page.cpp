@@ -122,7 +122,7 @@ std::size_t clean_field_buffer(std::span<char> buffer) {
     return 0;
 }
 
-void merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
+int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     page.field_origin.fill(-1);
     const std::size_t end = clean_field_buffer(buffer);
     page.field_text.assign(buffer.data(), end);
@@ -167,6 +167,7 @@ void merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     // Each mark takes the next value; the end mark ends the list.
     std::size_t next = 0;
     bool ended = false;
+    int32_t cut = 0;
     for (std::size_t j = 0; j < n && !ended; ++j) {
         const char mark = t[j];
         if (!is_field_mark(mark)) continue;
@@ -184,11 +185,17 @@ void merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
             start = mark_at - l + 1;
         else if (mark == '~' || mark == '`')
             start = mark_at - l / 2;
+        const std::ptrdiff_t line_start = mark_at - mark_at % kPageColumns;
+        bool fits = true;
         for (std::ptrdiff_t i = 0; i < l; ++i) {
             const std::ptrdiff_t place = start + i;
+            const char c = buffer[next + static_cast<std::size_t>(i)];
+            if (c != ' ' && (place < line_start || place >= line_start + kPageColumns - 1))
+                fits = false;
             if (place >= 0 && place < static_cast<std::ptrdiff_t>(n))
-                m[static_cast<std::size_t>(place)] = buffer[next + static_cast<std::size_t>(i)];
+                m[static_cast<std::size_t>(place)] = c;
         }
+        if (!fits) ++cut;
         page.field_origin[j] = static_cast<int32_t>(next);
         next = k + 1;
     }
@@ -198,6 +205,7 @@ void merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
         const auto c80 = static_cast<std::size_t>(line * kPageColumns + kPageColumns - 1);
         p[c80] = m[c80];
     }
+    return cut;
 }
 
 LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {

@@ -46,8 +46,11 @@ std::size_t clean_field_buffer(std::span<char> buffer);
 // text. Values are taken in the order of the marks, line by line, left to
 // right; a value longer than the room left on its line runs on into column 80
 // and the next line; characters that would fall before the first or after
-// the last place of the page are dropped.
-void merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer);
+// the last place of the page are dropped. Returns the number of values
+// that did not fit: a non-blank character placed outside the printed
+// columns 1 to 79 of its mark's line (the form leaves the value too little
+// room: a caption or the next line is overwritten, or the character is lost).
+int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer);
 
 // What becomes of page line `line` (0 to 23) in the report file, by its
 // control character (column 80 of P) and whether M's columns 1-79 are blank:

@@ -56,6 +56,17 @@ void note_missing_form(std::string_view key) {
         w.missing_keys[static_cast<std::size_t>(w.missing_keys_kept++)] = key;
 }
 
+// Values of a page that did not fit their form's line: counted, with the
+// first distinct keys, for the results file and the note at the run's end.
+void note_cut_fields(std::string_view key, int32_t count) {
+    FORM_WRITER_STATE& w = engine().form_writer;
+    w.cut_fields += count;
+    for (int32_t i = 0; i < w.cut_keys_kept; ++i)
+        if (w.cut_keys[static_cast<std::size_t>(i)].equals(key)) return;
+    if (w.cut_keys_kept < kMissingKeysKept)
+        w.cut_keys[static_cast<std::size_t>(w.cut_keys_kept++)] = key;
+}
+
 // The report language: read from the settings file when none is set yet.
 void ensure_report_language() {
     FORM_LANGUAGE& lang = engine().form_language;
@@ -97,11 +108,12 @@ void report_page(std::string_view mode, std::string_view key, std::span<char> bu
     read_form_header(mode, form.view(), page, w.picture_tags);
     page.marks.fill(' ');
     std::copy_n(page.template_text.begin(), (kPageLines - 1) * kPageColumns, page.marks.begin());
-    merge_form_fields(page, buffer);
+    if (const int32_t cut = merge_form_fields(page, buffer); cut > 0) note_cut_fields(key, cut);
     if (mode.size() > 1 && mode[1] == 'F')
         std::replace_if(
             page.page.begin(), page.page.end(), [](char c) { return c == '#' || c == '@'; }, ' ');
     append_form_page(page);
+    ++w.pages_printed;
     release_page_pictures();
 }
 
@@ -202,6 +214,15 @@ void write_report_summary() {
             "ZELKA - Pages without a form: " + std::to_string(w.missing_forms) + " (";
         for (int32_t i = 0; i < w.missing_keys_kept; ++i)
             note += (i ? " " : "") + w.missing_keys[static_cast<std::size_t>(i)].str();
+        note += ")";
+        SEND_HOST_LINE(note);
+    }
+    write_result_int("CutFields", w.cut_fields);
+    if (w.cut_fields > 0) {
+        std::string note =
+            "ZELKA - Values too long for their form: " + std::to_string(w.cut_fields) + " (";
+        for (int32_t i = 0; i < w.cut_keys_kept; ++i)
+            note += (i ? " " : "") + w.cut_keys[static_cast<std::size_t>(i)].str();
         note += ")";
         SEND_HOST_LINE(note);
     }

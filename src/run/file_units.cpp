@@ -14,8 +14,8 @@
 #include "data/engine_state.h"
 #include "run/language.h"
 #include "runhost.h"
-#include "util/interface_file.h"
 #include "util/file_calls.h"
+#include "util/interface_file.h"
 
 namespace hx {
 
@@ -92,6 +92,8 @@ std::string scratch_file_name(int64_t unit) {
 // disappears when it is closed. Null when it cannot be made there: a scratch
 // file never goes anywhere else.
 std::FILE* open_anonymous_scratch(std::string& path) {
+    path.clear();
+    if (engine().paths.scratch_folder.blank()) return nullptr;
     std::string templ = join(engine().paths.scratch_folder.trimmed(), "hxscratch-XXXXXX");
     path.clear();
     const int fd = ::mkstemp(templ.data());
@@ -125,7 +127,10 @@ std::string RESOLVE_DATA_PATH(std::string_view name, std::string_view type, int6
     const std::string file = std::string(n) + "." + std::string(t);
     const std::string_view key = type_key(type);
 
-    if (key == "TMP") return join(p.scratch_folder.trimmed(), file);
+    // Without a scratch folder a scratch file has no place: never the
+    // process's current folder.
+    if (key == "TMP")
+        return p.scratch_folder.blank() ? std::string() : join(p.scratch_folder.trimmed(), file);
     if (key == "PDA") {
         const std::string pda_file = std::string(n) + ".PDA";
         // An empty private-database folder names no folder at all: the

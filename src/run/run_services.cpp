@@ -165,11 +165,9 @@ std::string GET_JOB_PATH() {
 }
 
 void SEND_HOST_LINE(std::string_view text) {
-    char buf[81];
-    const std::size_t n = text.size() < 80 ? text.size() : 80;
-    std::memcpy(buf, text.data(), n);
-    buf[n] = '\0';
-    send_text_to_host(buf);
+    // The whole line: a console line is not a report line and is not cut.
+    const std::string line(text);
+    send_text_to_host(line.c_str());
 }
 
 void send_text_to_host(const char* text) {

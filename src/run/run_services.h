@@ -41,7 +41,7 @@ std::string GET_HOST_FOLDER();
 // The job folder and the job name: the job file's path without extension.
 std::string GET_JOB_PATH();
 
-// Pass one line (at most 80 characters) to the host's console.
+// Pass one line, whole, to the host's console.
 void SEND_HOST_LINE(std::string_view text);
 // Pass a NUL-terminated text to the host's console.
 void send_text_to_host(const char* text);

@@ -1,6 +1,8 @@
 // Whole design runs through the C entry points of the loaded library.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -398,9 +400,27 @@ TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
     const std::string job = dir.file("bem.KMT");
     { std::ofstream(job, std::ios::binary) << text; }
     const std::string results = dir.file("bem.results");
+    // The listing is a debug file of the run's scratch folder: kept here for
+    // reading, in a temporary folder of this test's own.
+    const std::string temp = dir.file("temp");
+    std::filesystem::create_directory(temp);
+    const char* old_tmpdir = std::getenv("TMPDIR");
+    const std::string kept_tmpdir = old_tmpdir ? old_tmpdir : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
     lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
+    if (old_tmpdir)
+        ::setenv("TMPDIR", kept_tmpdir.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
     const std::string out = read_file(results);
     EXPECT_EQ(out.find("Message,Error"), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("CEGR.TMP")));
+    std::string listing;
+    for (const auto& run : std::filesystem::directory_iterator(temp))
+        if (std::filesystem::exists(run.path() / "CEGR.TMP"))
+            listing = read_file((run.path() / "CEGR.TMP").string());
     struct Row {
         const char* name;
         double value;
@@ -414,7 +434,6 @@ TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
         EXPECT_EQ(v[0], 0.0) << r.name;  // no front lug set
         EXPECT_NEAR(v[1], r.value, 1e-6) << r.name;
     }
-    const std::string listing = read_file(dir.file("CEGR.TMP"));
     EXPECT_NE(listing.find(" ICOMP= 17\n"), std::string::npos) << listing;
     EXPECT_NE(listing.find(" SUMFWT=      5099.10"), std::string::npos) << listing;
     EXPECT_NE(listing.find(" BUNDLE=      2370.16"), std::string::npos) << listing;

@@ -3,6 +3,7 @@
 // printed from an authored form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -313,6 +314,170 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
     EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 203.3, 0.1) << page;
 }
 
+// The MDMT table of the BEM job: the governing part is the front pass
+// partition plate, 0.5 in on curve B: Table UCS-66 gives -7 F at 0.5 in; it
+// takes no reduction by Fig. UCS-66.1 (no stress ratio for a plate that
+// carries no pressure), so its own MDMT is the curve's, -7 F, the warmest of
+// the vessel ("*"). The row prints that value, not a dash.
+TEST(PressureReport, MdmtGoverningRowShowsItsMdmt) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-fixed-us");
+    std::string row;
+    for (const std::string& l : lines_of(read_file(dir.file("bem-fixed-us.KMX"))))
+        if (l.starts_with(" Front Pass Partition ") && l.find(" B ") != std::string::npos) {
+            row = l;
+            break;
+        }
+    ASSERT_FALSE(row.empty());
+    std::istringstream in(row.substr(25));
+    std::string curve, w1, plus, ratio, reduction, mdmt, mark;
+    in >> curve >> w1 >> plus >> ratio >> reduction >> mdmt >> mark;
+    EXPECT_EQ(curve, "B") << row;
+    EXPECT_EQ(w1, "-7") << row;
+    EXPECT_EQ(ratio, "-") << row;
+    EXPECT_EQ(reduction, "-") << row;
+    EXPECT_EQ(mdmt, "-7") << row;
+    EXPECT_EQ(mark, "*") << row;
+}
+
+// The AES floating-head cover, a bolted dish of Appendix 1-6, prints its own
+// design values. By hand: tube-side P = 16 bar = 1.6 N/mm2 at 150 C, S =
+// 137.895 N/mm2 (SA-516 70), e = 1; the flange's corroded bore B = 570 mm
+// gives the dish radius 0.8 B = 456 mm, with co = 3 mm L = 459 mm; t = 5 P L
+// / (6 S e) + ci + co = 5 (1.6)(459)/(6 (137.895)) + 3 + 3 = 4.4384 + 6 =
+// 10.44 mm; nominal 12 mm, net 12 - 3 - 3 = 6 mm.
+TEST(PressureReport, FloatingHeadCoverPagePrintsItsDesignValues) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "aes-floating-si");
+    const std::string page =
+        page_from(lines_of(read_file(dir.file("aes-floating-si.KMX"))),
+                  "INTERNAL PRESSURE - BOLTED DISHED COVER (ASME VIII-1 APP. 1-6)", 14);
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(value_after(page, "Calculation pressure, P ..."), 1.6, 1e-6) << page;
+    EXPECT_NEAR(value_after(page, "Design temperature, T"), 150, 1e-6) << page;
+    EXPECT_NEAR(value_after(page, "Crown radius, L ..........."), 459, 1e-6) << page;
+    EXPECT_NEAR(value_after(page, "+ allowances ..."), 5 * 1.6 * 459 / (6 * 137.895) + 3 + 3, 0.005)
+        << page;
+    EXPECT_NEAR(value_after(page, "Net thickness, t ....."), 6, 1e-6) << page;
+}
+
+// The MDMT ratio page of an SI job prints its pressures in bar, as its
+// caption says: the comparison pressure o and the new-and-cold MAWP g of the
+// AES front head cover are the design and new-and-cold MAWPs of the MAWP
+// summary (held in N/mm2, times 10 in bar), and the pressure ratio is o/g.
+TEST(PressureReport, MdmtRatioPagePrintsPressuresInThePressureUnit) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "aes-floating-si");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("aes-floating-si.KMX")));
+    std::vector<double> summary, ratio_row;
+    bool ratios = false;
+    for (const std::string& l : lines) {
+        if (l.find("MDMT REDUCTION RATIOS") != std::string::npos) ratios = true;
+        if (!l.starts_with(" Front Head Cover ")) continue;
+        std::istringstream in(l.substr(25));
+        std::vector<double>& into = ratios ? ratio_row : summary;
+        if (!into.empty()) continue;
+        for (std::string word; in >> word;)
+            if (word != "T" && word != "S" && word.find_first_of("0123456789") == 0)
+                into.push_back(std::stod(word));
+    }
+    // Summary: T, S, MAWP, T, S, MAWP; ratio row: ratio, tr, E*, tn, c, o/g, o, g.
+    ASSERT_EQ(summary.size(), 6u) << lines.size();
+    ASSERT_EQ(ratio_row.size(), 8u);
+    EXPECT_NEAR(ratio_row[6], summary[2], 0.06);
+    EXPECT_NEAR(ratio_row[7], summary[5], 0.06);
+    EXPECT_NEAR(ratio_row[5], summary[2] / summary[5], 0.006);
+}
+
+// The MAWP summary table marks the same governing parts as the results file:
+// every row of the table that carries "*" or "+" is a row the export lists
+// with the same side letter and the same marks, and every exported mark is
+// printed. Each part is listed at most once per side.
+class MawpTableMarks : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MawpTableMarks, TableMarksAgreeWithTheResultsFile) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string name = GetParam();
+    run_sample(dir, name);
+    const std::vector<std::string> r = lines_of(read_file(dir.file(name + ".results")));
+    const auto block = [&](const std::string& key) {
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (!r[i].starts_with(key + ",0,")) continue;
+            const int n = std::stoi(r[i].substr(key.size() + 3));
+            for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
+        }
+        return values;
+    };
+    const auto unquote = [](std::string t) {
+        std::erase(t, '"');
+        std::erase(t, ',');
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+    };
+    // (name, side, design mark, ambient mark) of the exported rows.
+    std::vector<std::string> exported;
+    const std::vector<std::string> names = block("ArMAWPCompName");
+    const std::vector<std::string> sides = block("ArMAWPSide");
+    const std::vector<std::string> design = block("ArMAWPDesign");
+    const std::vector<std::string> ambient = block("ArMAWPAmbient");
+    ASSERT_FALSE(names.empty());
+    ASSERT_EQ(names.size(), sides.size());
+    ASSERT_EQ(names.size(), design.size());
+    ASSERT_EQ(names.size(), ambient.size());
+    const auto mark_of = [](const std::string& v) {
+        return (!v.empty() && (v.back() == '*' || v.back() == '+')) ? v.back() : ' ';
+    };
+    for (std::size_t i = 0; i < names.size(); ++i)
+        exported.push_back(unquote(names[i]) + "|" + unquote(sides[i]) + "|" + mark_of(design[i]) +
+                           mark_of(ambient[i]));
+
+    // The table rows: name in columns 2-25, side letter in column 27, the
+    // design mark right after the design MAWP (column 53), the ambient mark
+    // at the end of the line.
+    std::vector<std::string> printed, listed;
+    bool in_table = false;
+    for (const std::string& l : lines_of(read_file(dir.file(name + ".KMX")))) {
+        if (l.find("(MAWP) SUMMARY") != std::string::npos) in_table = true;
+        if (!in_table) continue;
+        if (l.find("Component Break") != std::string::npos) break;
+        if (l.size() < 60 || l.starts_with(" Part") || l.find("governs") != std::string::npos ||
+            l.find("SUMMARY") != std::string::npos || l.find("-----") != std::string::npos ||
+            l[1] == ' ')
+            continue;
+        const std::string part = unquote(l.substr(1, 24));
+        const std::string side = unquote(l.substr(26, 1));
+        const std::size_t d = l.find_first_of("*+");
+        const char dm = (d != std::string::npos && d < 56) ? l[d] : ' ';
+        const char am = (l.back() == '*' || l.back() == '+') ? l.back() : ' ';
+        listed.push_back(part + "|" + side);
+        if (dm != ' ' || am != ' ') printed.push_back(part + "|" + side + "|" + dm + am);
+    }
+    ASSERT_FALSE(listed.empty());
+    std::vector<std::string> sorted = listed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+        << "a part listed twice on one side";
+    std::sort(printed.begin(), printed.end());
+    std::sort(exported.begin(), exported.end());
+    EXPECT_EQ(printed, exported);
+    // Each side has its governing part.
+    bool shell = false, tube = false;
+    for (const std::string& e : exported) {
+        shell = shell || e.ends_with("*") || e[e.size() - 2] == '*';
+        tube = tube || e.ends_with("+") || e[e.size() - 2] == '+';
+    }
+    EXPECT_TRUE(shell);
+    EXPECT_TRUE(tube);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, MawpTableMarks,
+                         ::testing::Values("bem-fixed-us", "aes-floating-si", "beu-utube-si"));
+
 // Every sample job prints its summaries and pressure-part pages, each from
 // an authored form: no missing form.
 class SampleReports : public ::testing::TestWithParam<const char*> {};
@@ -329,11 +494,24 @@ TEST_P(SampleReports, SummariesAndPressurePartPagesWithoutMissingForms) {
     EXPECT_NE(report.find("INTERNAL PRESSURE - CYLINDRICAL SHELL"), std::string::npos);
     EXPECT_EQ(report.find(" nan"), std::string::npos);
     EXPECT_EQ(report.find("-nan"), std::string::npos);
+    // Every value and unit fits the room its form gives it: none runs into
+    // the line's control column or the next line, none is lost.
+    EXPECT_EQ(results.find("CutFields,"), std::string::npos) << results;
+    // No empty component: two breaks never follow each other.
+    const std::vector<std::string> lines = lines_of(report);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_FALSE(lines[i].find("Component Break") != std::string::npos &&
+                     lines[i - 1].find("Component Break") != std::string::npos)
+            << name << " line " << i + 1;
+    // A page line holds 80 characters at most.
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                          ::testing::Values("bem-fixed-us", "beu-utube-si", "aes-floating-si",
-                                           "bku-div2-us", "bku-kettle-us", "bem-tsflange-us"));
+                                           "bku-div2-us", "bku-kettle-us", "bem-tsflange-us",
+                                           "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
+                                           "bem-vertical-lugs-us", "bem-vertical-skirt-us"));
 
 }  // namespace
 }  // namespace hxtest

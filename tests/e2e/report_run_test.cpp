@@ -2,6 +2,8 @@
 // its plain-text copy beside the job, and no page without a form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +75,60 @@ TEST(ReportRun, TheSampleJobGivesAFreshReportAndItsTextCopy) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("bem.BFD")));
     const std::string results = read_file(dir.file("bem.results"));
     EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos) << results;
+}
+
+// The command names the report after the job by default, also when the
+// job's name is long; an output name may be as long as a file name allows
+// with the report's extension (251 + ".KMO" = 255 characters), one more is
+// a usage error.
+TEST(ReportRun, TheReportTakesTheJobsNameOrALongOutputName) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem-vertical-lugs-us.KMT");
+    copy_file(kSampleJob, job);
+    const std::string out = dir.file("stdout.txt");
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"}, out), 0);
+    EXPECT_EQ(section_marks(read_file(dir.file("bem-vertical-lugs-us.KMO"))), expected_sections());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("OUTPUT.KMO")));
+
+    const std::string longest(251, 'n');
+    ASSERT_EQ(
+        run_program(
+            {HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--output", longest, "--quiet"}, out),
+        0);
+    EXPECT_EQ(section_marks(read_file(dir.file(longest + ".KMO"))), expected_sections());
+    EXPECT_TRUE(std::filesystem::exists(dir.file(longest + ".KMX")));
+    EXPECT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--output",
+                           longest + "n", "--quiet"},
+                          out),
+              2);
+}
+
+// A run leaves nothing in the folder it is started from: every scratch file,
+// the debug listings among them (run option CEGR: the weight listing), goes
+// into the run's own scratch folder. The current folder is made read-only;
+// as root that does not stop a write, so the check is that it stays empty.
+TEST(ReportRun, NothingIsWrittenIntoTheCurrentFolder) {
+    use_private_settings_home();
+    TempFolder dir;
+    std::string text = read_file(kSampleJob);
+    const std::string arrays = "'[Input-Array]','','','',0,0\n";
+    const std::size_t at = text.find(arrays);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + arrays.size(), "'','','RunOptions','',13001,1\n'CEGR','',0\n");
+    const std::string job = dir.file("bem.KMT");
+    { std::ofstream(job, std::ios::binary) << text; }
+    const std::string here = dir.file("here");
+    std::filesystem::create_directory(here);
+    std::filesystem::permissions(
+        here, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const int rc = run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                               dir.file("stdout.txt"), "", 0, here);
+    std::filesystem::permissions(here, std::filesystem::perms::owner_all);
+    EXPECT_EQ(rc, 0) << read_file(dir.file("stdout.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty(here));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("CEGR.TMP")));
+    EXPECT_EQ(section_marks(read_file(dir.file("bem.KMO"))), expected_sections());
 }
 
 TEST(ReportRun, WithoutAnOutputNameTheReportIsOutputKmo) {

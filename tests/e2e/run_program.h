@@ -17,9 +17,11 @@ namespace hxtest {
 // Start the program; its process id, or -1. An error file named as the
 // output file takes both streams in their order. With a file size limit
 // (bytes, 0 for none) every file the program writes stops growing there, as
-// on a full disk: a write beyond it fails (SIGXFSZ ignored).
+// on a full disk: a write beyond it fails (SIGXFSZ ignored). With `cwd` the
+// program runs in that folder.
 inline pid_t start_program(const std::vector<std::string>& args, const std::string& out_file,
-                           const std::string& err_file = "", long long file_size_limit = 0) {
+                           const std::string& err_file = "", long long file_size_limit = 0,
+                           const std::string& cwd = "") {
     const pid_t pid = ::fork();
     if (pid < 0) return -1;
     if (pid == 0) {
@@ -37,6 +39,7 @@ inline pid_t start_program(const std::vector<std::string>& args, const std::stri
             const int fe = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fe >= 0) ::dup2(fe, STDERR_FILENO);
         }
+        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -49,8 +52,9 @@ inline pid_t start_program(const std::vector<std::string>& args, const std::stri
 // Returns the program's exit status, -1 when it could not run or did not
 // exit.
 inline int run_program(const std::vector<std::string>& args, const std::string& out_file,
-                       const std::string& err_file = "", long long file_size_limit = 0) {
-    const pid_t pid = start_program(args, out_file, err_file, file_size_limit);
+                       const std::string& err_file = "", long long file_size_limit = 0,
+                       const std::string& cwd = "") {
+    const pid_t pid = start_program(args, out_file, err_file, file_size_limit, cwd);
     if (pid < 0) return -1;
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;

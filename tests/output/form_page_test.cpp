@@ -47,6 +47,30 @@ TEST(FormPageMerge, ValuesArePlacedByTheirMark) {
     }
 }
 
+// A value that does not fit the room its mark leaves on the line is counted:
+// "137.895 N/mm2" (13 characters) from a '{' mark in column 70 needs columns
+// 70-82, past the last printed column 79, so "m2" runs into column 80 and the
+// next line; from column 66 it ends in column 78 and fits. A right-aligned
+// '}' value of 6 characters ending in column 4 would begin in column -1.
+// Trailing blanks past column 79 are no loss.
+TEST(FormPageMerge, ValuesThatRunPastTheirLineAreCounted) {
+    struct Case {
+        std::string line;
+        std::string value;
+        int cut;
+    };
+    for (const Case& c :
+         {Case{std::string(69, ' ') + "{", "137.895 N/mm2", 1},
+          Case{std::string(65, ' ') + "{", "137.895 N/mm2", 0}, Case{"   }", "ABCDEF", 1},
+          Case{"   }", "ABCD", 0}, Case{std::string(75, ' ') + "{", "psi       ", 0}}) {
+        FORM_PAGE_BUFFERS page;
+        std::string tags;
+        read_form_header("DO ", form_text("", "", {c.line, "next"}), page, tags);
+        std::vector<char> buffer = field_buffer({c.value.c_str()});
+        EXPECT_EQ(merge_form_fields(page, buffer), c.cut) << c.line.size() << " " << c.value;
+    }
+}
+
 TEST(FormPageMerge, TheResolvedPageKeepsTheNeighbourOfEachMark) {
     FORM_PAGE_BUFFERS page;
     std::string tags;

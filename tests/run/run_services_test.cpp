@@ -153,13 +153,17 @@ TEST_F(RunServices, HostPathsStayInsideTheirFields) {
     EXPECT_TRUE(p.run_option_text.equals("BATCH"));
 }
 
-// A console line carries at most 80 characters.
-TEST_F(RunServices, HostLinesAreCutAtEightyCharacters) {
+// A console line reaches the host whole: a line of 120 characters is not cut
+// at 80 (the end of a message such as "... lug set 9 not designed" would be
+// lost); a NUL inside the text ends the line.
+TEST_F(RunServices, HostLinesReachTheConsoleWhole) {
     SEND_HOST_LINE(std::string(120, 'L'));
     SEND_HOST_LINE("short");
-    ASSERT_EQ(console.size(), 2u);
-    EXPECT_EQ(console[0], std::string(80, 'L'));
+    SEND_HOST_LINE(std::string("cut\0here", 8));
+    ASSERT_EQ(console.size(), 3u);
+    EXPECT_EQ(console[0], std::string(120, 'L'));
     EXPECT_EQ(console[1], "short");
+    EXPECT_EQ(console[2], "cut");
 }
 
 }  // namespace

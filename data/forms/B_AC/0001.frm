@@ -12,7 +12,7 @@
  Design pressure of side .... {             Static head ........... {
  Radiography (UW-11) ........ {             Joint efficiency, E ... {
  Allowable stress, S ........ {
- Long. seam efficiency, E ... {             Long. seam stress, S .. {
+ Long. seam efficiency, E ... {             Long. seam stress, S {
  Min. thickness (UG-16(b)) .. {
  Corrosion inside, cai ...... {             Corrosion outside, cao {
  Undertolerance, tol ........ {             TEMA min. (RCB-3.13) .. {

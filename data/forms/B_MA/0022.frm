@@ -2,7 +2,7 @@
 % knuckle factors X, edge coefficients C, A, B (x 1e6), G, H and plate radius terms R.
 
 
- {    FLANGED-AND-FLUED JOINT ANALYSIS (TEMA)  lengths {  moduli {
+ {    FLANGED-AND-FLUED JOINT ANALYSIS (TEMA)  lengths in {    moduli in {
  t.... {             Dj... {             ri... {             li... {
  t1... {             b.... {             tc... {             ID oc {
  ro... {             lo... {             t2... {             l1... {

@@ -5,9 +5,9 @@
 % the flange calculation). Stresses in the unit name printed above.
 
 
- {           TEST ({     ), FLANGE BOLTING, ASME VIII-1 UG-99 / UG-100
+ FLANGE BOLTING IN THE TEST (UG-99/UG-100): {
  Test factor (1.3 UG-99(b), 1.1 UG-100) .........       }
- Test temperature ................................      }
+ Test temperature ................................      } {
  -----------------------------------------------------------------------------
  Part                    Material                     Under test      Limit
                                                                }          }

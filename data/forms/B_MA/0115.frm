@@ -7,7 +7,7 @@
 % ratio. Temperatures and stresses in the unit names printed above.
 
 
- {           TEST ({     ), ASME VIII-1 UG-99(b) / UG-100, continued
+ TEST PRESSURES (UG-99(b) / UG-100), continued: {
  Test factor (1.3 UG-99(b), 1.1 UG-100) .........       }
  Shell-side test pressure PT .....................  {
  Tube-side test pressure PT ......................  {

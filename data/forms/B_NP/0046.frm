@@ -13,6 +13,6 @@
  Undertolerance, tol ....... {             Outside diameter, Do . {
  Inside diameter, D ........ {             Axial length ......... {
  Half-apex angle, alpha .... {
- Required thickness, treq .. {             Nominal thickness, tno {
+ Required thickness, treq .. {             Nominal thick., tnom . {
  {                                                                             U
  {                                                                             U

@@ -31,7 +31,9 @@ std::string part_name(int64_t i) {
 }  // namespace
 
 bool write_weight_listing(const VesselWeights& v, float centre, float full_weight) {
-    std::string folder = engine().paths.job_folder.str();
+    // A debug file of the run: in the run's scratch folder, as the other
+    // debug listings, never under a fixed name beside the job.
+    std::string folder = engine().paths.scratch_folder.str();
     if (folder.empty()) return false;
     if (folder.back() != '/') folder += '/';
     std::ofstream out(folder + "CEGR.TMP", std::ios::out | std::ios::trunc);

@@ -369,6 +369,14 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         cover.part1(36) = forming;
         cover.part1(40) = floor;
         cover.part1(49) = forming;
+        // The head-record words the cover's report page reads: the thickness
+        // used, the crown radius of t = 5 P L / (6 S e) (L + co, as the
+        // formula took it), the pressure on the concave side and the design
+        // temperature.
+        cover.part1(16) = t;
+        cover.part1(22) = crown;
+        cover.part1(45) = p;
+        cover.part1(46) = td;
         cover.part2(18) = forming;
         cover.part2(59) = dish.exam_code;
         if (pass == 0) {

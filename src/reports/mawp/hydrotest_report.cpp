@@ -20,6 +20,7 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
+#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -40,15 +41,13 @@ std::string padded(std::string_view s, std::size_t width) {
     return t;
 }
 
-enum : int { kKindLong, kKindShort, kName, kMaterial, kSide };
+enum : int { kKindLong, kName, kMaterial, kSide };
 enum : int { kFactor, kShellP, kTubeP, kDesignT, kDesignS, kAmbientS, kRatio, kTestT };
 enum : int { kLimit = kDesignS, kTestValue = kAmbientS };
 
-// Page head of the table and of the flange-bolting page: the test kind in
-// two words (hydrostatic or pneumatic).
-constexpr std::array<PageField, 2> kKindBlock{txt(kKindLong, "W00L11"), txt(kKindShort, "W00L06")};
-constexpr std::array<PageField, 2> kPneumaticKindBlock{txt(kKindLong, "W00L09"),
-                                                       txt(kKindShort, "W00L06")};
+// Page head of the table and of the flange-bolting page: the test kind as
+// one text, its long and short word ("Hydrostatic test (Hydro)").
+constexpr std::array<PageField, 1> kKindBlock{txt(kKindLong, "W00L24")};
 constexpr std::array<PageField, 2> kTestBlock{val(kFactor, "E00L2200"),
                                               val(kShellP, "E00A2200", "D00L43")};
 constexpr std::array<PageField, 1> kTubePBlock{val(kTubeP, "E00A2200", "D00L43")};
@@ -70,8 +69,9 @@ constexpr int kRowsPerPage = 15;
 // The flange-bolting page: the test factor and temperature, then the first
 // body-flange bolting and the first nozzle-flange bolting with their value
 // under the test load and their limit.
-constexpr std::array<PageField, 4> kBoltingHead{val(kFactor, "E00L1100"), val(kTestT, "E00L2200"),
-                                                unit_name("D00L48"), unit_name("D00L48")};
+constexpr std::array<PageField, 5> kBoltingHead{val(kFactor, "E00L1100"), val(kTestT, "E00L2200"),
+                                                unit_name("D00L11"), unit_name("D00L48"),
+                                                unit_name("D00L48")};
 constexpr std::array<PageField, 4> kBoltingRow{txt(kName, "W00L24"), txt(kMaterial, "W00L26"),
                                                val(kTestValue, "E00L0200"),
                                                val(kLimit, "E00L0200")};
@@ -104,13 +104,14 @@ bool rich_text_on() {
 }
 
 struct TestKind {
-    std::string long_word, short_word;
-    FieldBlock block;
+    std::string title;  // "Hydrostatic test (Hydro)", "Pneumatic test (Pneum.)"
 };
 
 TestKind test_kind() {
-    if (X(32) == 2) return {bvos_text(2, 50), bvos_text(2, 48), kPneumaticKindBlock};
-    return {bvos_text(2, 49), bvos_text(2, 47), kKindBlock};
+    const bool pneumatic = X(32) == 2;
+    const std::string long_word = trimmed_text(bvos_text(2, pneumatic ? 50 : 49));
+    const std::string short_word = trimmed_text(bvos_text(2, pneumatic ? 48 : 47));
+    return {long_word + " test (" + short_word + ")"};
 }
 
 // Send the page of the flange bolting (body flanges 101-106, nozzle flanges
@@ -118,9 +119,8 @@ TestKind test_kind() {
 void send_bolting_page(std::string_view mode, const TestKind& kind, float factor, bool rich) {
     PageBuilder page;
     PageValues v;
-    v.text[kKindLong] = kind.long_word;
-    v.text[kKindShort] = kind.short_word;
-    page.add(kind.block, v);
+    v.text[kKindLong] = kind.title;
+    page.add(kKindBlock, v);
     v.value[kFactor] = factor;
     v.value[kTestT] = X(1117) > 0 ? X(1117) : 90.0f;
     page.add(kBoltingHead, v);
@@ -196,12 +196,11 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
         while (next < rows.size()) {
             PageBuilder page;
             PageValues h;
-            h.text[kKindLong] = kind.long_word;
-            h.text[kKindShort] = kind.short_word;
+            h.text[kKindLong] = kind.title;
             h.value[kFactor] = factor;
             h.value[kShellP] = w(11);
             h.value[kTubeP] = w(12);
-            page.add(kind.block, h);
+            page.add(kKindBlock, h);
             page.add(kTestBlock, h);
             page.add(tube_side ? FieldBlock(kTubePBlock) : FieldBlock(kNoTubeSide), h);
             page.add(kTableUnits, h);
@@ -252,8 +251,7 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
     }
     EngineState& e = engine();
     const auto w = [&](long long n) { return e.records.read.word(n); };
-    const float u = ZTKS(124);
-    const float factor = u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
+    const float factor = pressure_factor();
     const bool tube_side = ZTKS(125) != 5;
     const int64_t c1 = std::max<int64_t>(1, trunc_to_int64(w(4)));
     const int64_t c2 = trunc_to_int64(w(5));

@@ -25,18 +25,22 @@ namespace {
 constexpr int kRowsPerPage = 14;
 constexpr float kTooLarge = 1e25f;
 
-// Initial side code of component i (table or export rules).
-int initial_side(int64_t i, bool export_rules) {
+// Initial side code of component i. The tubesheet slots 11 to 14 count for
+// the shell side and their follow-on slots 124 and 125 for the tube side, so
+// that a tubesheet is listed once per side and can govern either; the table
+// and the export share this rule set, so the marks the table prints are the
+// ones the results file names.
+int initial_side(int64_t i) {
     if (i == 1 || i == 4 || i == 7) return 1;
     if (i == 2 || i == 3 || i == 5 || i == 6) return 2;
-    if (i >= 11 && i <= 14) return export_rules ? 1 : 3;
+    if (i >= 11 && i <= 14) return 1;
     if (i >= 17 && i <= 20) return 2;
     if (i >= 21 && i <= 23) return 1;
     if (i == 24 || i == 25 || i == 38) return 2;
     if ((i >= 61 && i <= 100) || (i >= 131 && i <= 140) || (i >= 151 && i <= 170)) return 4;
     if (i >= 101 && i <= 106) return 5;
     if (i == 115 || i == 116 || i == 117 || i == 126 || i == 127) return 1;
-    if (i == 124 || i == 125) return export_rules ? 2 : 3;
+    if (i == 124 || i == 125) return 2;
     return 0;
 }
 
@@ -49,11 +53,6 @@ bool exists(int64_t i, bool for_rows) {
     if (i >= 91 && i <= 100) return ZMAT(i - 30) > 0;
     if (i >= 161 && i <= 170) return ZMAT(i - 90) > 0;
     return false;
-}
-
-float pressure_factor() {
-    const float u = ZTKS(124);
-    return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
 }
 
 float mawp(int k, int64_t i) {
@@ -94,18 +93,21 @@ int64_t follow_on(int64_t i) {
 
 }  // namespace
 
-std::vector<MawpRow> mawp_rows(bool export_rules, MawpMinima& minima) {
+float pressure_factor() {
+    const float u = ZTKS(124);
+    return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
+}
+
+std::vector<MawpRow> mawp_rows(MawpMinima& minima) {
     const float kind = ZTKS(125);
     std::array<int, 201> side{};
-    for (int64_t i = 1; i <= 200; ++i)
-        side[static_cast<std::size_t>(i)] = initial_side(i, export_rules);
+    for (int64_t i = 1; i <= 200; ++i) side[static_cast<std::size_t>(i)] = initial_side(i);
     minima = {kNoMinimum, kNoMinimum, kNoMinimum, kNoMinimum};
 
     // 1. Minima pass, resolving the side codes.
     for (int64_t i = 1; i <= 200; ++i) {
         int& s = side[static_cast<std::size_t>(i)];
-        const bool always = export_rules ? (i >= 121 && i <= 125) : (i >= 121 && i <= 123);
-        if (!export_rules && (i == 124 || i == 125)) continue;
+        const bool always = i >= 121 && i <= 125;
         if (!always && !(exists(i, false) && s != 0)) continue;
         bool resolved = false;
         if (kind == 3 || kind == 4) {
@@ -123,6 +125,9 @@ std::vector<MawpRow> mawp_rows(bool export_rules, MawpMinima& minima) {
         } else if (!resolved && s == 5) {
             s = 1;
             if (i == 101 && ZMAT(17) > 0) s = 2;
+            // The follow-on slot of the front head flange bolting holds the
+            // shell-side rating when the joint also clamps a shell flange.
+            if (i == 101 && ZMAT(17) > 0 && ZMAT(21) > 0) side[121] = 1;
             if (i == 102) s = ZMAT(18) > 0 ? 2 : 0;
             if (i == 103 || i == 104) s = 2;
         }
@@ -144,23 +149,14 @@ std::vector<MawpRow> mawp_rows(bool export_rules, MawpMinima& minima) {
             std::min(minima.design_shell, minima.design_tube);
         minima.ambient_shell = minima.ambient_tube =
             std::min(minima.ambient_shell, minima.ambient_tube);
-        if (!export_rules) {
-            for (int64_t i = 11; i <= 14; ++i) side[static_cast<std::size_t>(i)] = 1;
-            side[124] = side[125] = 2;
-        }
     }
 
     // 4. The marks judge the value printed: a value that prints as N/A
     // never carries one.
     const auto mark = [&](float v, int s, float shell_min, float tube_min) {
         if (!(v > 0) || v * pressure_factor() > kTooLarge) return ' ';
-        if (export_rules) {
-            if (v == shell_min && (s == 1 || s == 3)) return '*';
-            if (v == tube_min && (s == 2 || s == 3)) return kind == 5 ? '*' : '+';
-            return ' ';
-        }
-        if (s == 2 && v == tube_min) return kind == 5 ? '*' : '+';
-        if (s == 1 && v == shell_min) return '*';
+        if (v == shell_min && (s == 1 || s == 3)) return '*';
+        if (v == tube_min && (s == 2 || s == 3)) return kind == 5 ? '*' : '+';
         return ' ';
     };
     const auto make = [&](int64_t slot, int64_t named) {
@@ -179,8 +175,10 @@ std::vector<MawpRow> mawp_rows(bool export_rules, MawpMinima& minima) {
         if (i >= 121 && i <= 125) continue;
         if (!exists(i, true) || side[static_cast<std::size_t>(i)] <= 0) continue;
         rows.push_back(make(i, i));
+        // A follow-on row lists the part again for its other side only.
         const int64_t next = follow_on(i);
-        if (next > 0 && mawp(3, next) > 0) rows.push_back(make(next, i));
+        if (next > 0 && mawp(3, next) > 0 && side[static_cast<std::size_t>(next)] > 0)
+            rows.push_back(make(next, i));
     }
     return rows;
 }
@@ -241,7 +239,7 @@ const PageTable kMawpTable{kKeys, kHead, kRowBlock, kRowsPerPage};
 
 void B_MAWP_TABLE(std::string_view mode) {
     MawpMinima minima{};
-    const std::vector<MawpRow> rows = mawp_rows(false, minima);
+    const std::vector<MawpRow> rows = mawp_rows(minima);
     PageBuilder page;
     std::string_view key = "B_MA0080";
     int sent_since_heading = 0;
@@ -270,7 +268,7 @@ void B_MAWP_EXPORT() {
         if (mawp(3, i) != 0) e.report_writers.mawp_design_all(i) = mawp(3, i);
 
     MawpMinima minima{};
-    const std::vector<MawpRow> rows = mawp_rows(true, minima);
+    const std::vector<MawpRow> rows = mawp_rows(minima);
     constexpr std::size_t kMaxRows = 25;
     std::string names, sides, design_flags, ambient_flags;
     std::vector<float> t1, s1, p1, t2, s2, p2;

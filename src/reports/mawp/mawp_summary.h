@@ -17,6 +17,11 @@ void B_MAWP_TABLE(std::string_view mode);
 // The MAWP summary by name in the results file; right after the table.
 void B_MAWP_EXPORT();
 
+// The factor 1, 10 or 100 (unit system 1, 2, 3) that turns an MAWP held
+// in stress units (psi, N/mm2, kg/mm2) into the report's pressure unit
+// (psi, bar, kg/cm2).
+float pressure_factor();
+
 // One row of the summary, as both routines find them.
 struct MawpRow {
     int64_t slot = 0;   // component (or follow-on slot 121..125) of the values
@@ -33,9 +38,9 @@ struct MawpMinima {
 };
 inline constexpr float kNoMinimum = 999999.0f;
 
-// The rows and minima under the table's (export = false) or the export's
-// rule set of side codes.
-std::vector<MawpRow> mawp_rows(bool export_rules, MawpMinima& minima);
+// The rows and minima of the summary, one rule set of side codes for the
+// table and the export.
+std::vector<MawpRow> mawp_rows(MawpMinima& minima);
 
 extern const PageTable kMawpTable;
 

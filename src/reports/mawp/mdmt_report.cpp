@@ -13,6 +13,7 @@
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
+#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_texts.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -83,8 +84,10 @@ constexpr std::array<PageField, 8> kEntryRow{txt(kName, "W00L24"),    txt(kCurve
                                              val(kW1, "F00L0000"),    txt(kPlus, "W00L01"),
                                              val(kRatio, "F00L2200"), val(kReduction, "F00L0000"),
                                              val(kMdmt, "F00L0000"),  txt(kMark, "W00L01")};
-constexpr std::array<PageField, 3> kNoReduction{lit("W00L01", "-"), lit("W00L01", "-"),
-                                                lit("W00L01", "-")};
+// Without a reduction the ratio and the reduction print as dashes; the
+// part's MDMT is still its curve's MDMT and is printed (the governing part
+// may be one without a reduction).
+constexpr std::array<PageField, 2> kNoReduction{lit("W00L01", "-"), lit("W00L01", "-")};
 constexpr std::array<PageField, 2> kEntryTail{val(kPage, "I00L"), val(kPages, "I00L")};
 constexpr std::array<FieldBlock, 1> kEntryHeadBlocks{kEntryHead};
 constexpr std::array<FieldBlock, 1> kEntryTailBlocks{kEntryTail};
@@ -223,10 +226,12 @@ void B_MDMT_REPORT(std::string_view mode) {
                 v.value[kReduction] = x.reduction;
                 v.value[kMdmt] = x.mdmt();
                 page.add(std::span(kEntryRow).first(4), v);
-                if (x.reduction > 0)
+                if (x.reduction > 0) {
                     page.add(std::span(kEntryRow).subspan(4, 3), v);
-                else
+                } else {
                     page.add(kNoReduction, v);
+                    page.add(std::span(kEntryRow).subspan(6, 1), v);
+                }
                 page.add(std::span(kEntryRow).subspan(7, 1), v);
             }
             v.value[kPage] = static_cast<float>(p);
@@ -269,9 +274,11 @@ void B_MDMT_REPORT(std::string_view mode) {
             if (pr >= 1 || !(pr > 0)) {
                 page.add(std::span(kFiveDashes).first(3), v);
             } else {
+                // The MAWPs are held in stress units: printed, as the page
+                // says, in the job's pressure unit.
                 v.value[kPr] = pr;
-                v.value[kPcomp] = ratio.value(2, c);
-                v.value[kPamb] = ratio.value(1, c);
+                v.value[kPcomp] = pressure_factor() * ratio.value(2, c);
+                v.value[kPamb] = pressure_factor() * ratio.value(1, c);
                 page.add(std::span(kRatioRow).subspan(6, 3), v);
             }
         }

@@ -136,8 +136,12 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             const int64_t r = c == 6 ? 187 : (c == 5 ? 185 : 183);
             reload(r);
             if (X(1109) == 2) {
+                // The junction pages close with a break of their own; when
+                // they print nothing (the fitted coefficients not carried),
+                // no second break follows the one above.
+                const int32_t before = engine().form_writer.pages_printed;
                 B_DIV2_CONE_JUNCTION(FixedText<3>(mode), name, 2);
-                report_component_break();
+                if (engine().form_writer.pages_printed != before) report_component_break();
             }
         }
     }

@@ -98,7 +98,7 @@ void record_pages(PageEvents& ev, bool corroded) {
     p.value("F00A8200", x1, "D00L01");
     len({501, 502, 503});
     run("F00L4400", 505, 511);
-    len({528, 529});
+    each("F00L4400", {528, 529});  // g1, g2: factors, no unit
     p.send(ev, "B_MA0117");
 
     ev.heading(1, -2);
@@ -128,8 +128,8 @@ void record_pages(PageEvents& ev, bool corroded) {
         each("F00L4400", {521, 522, 518, 515, 527, 504});
         p.send(ev, "B_MA0122");
     } else {
-        len({424, 425, 528, 529});
-        each("F00L4400", {504});
+        len({424, 425});
+        each("F00L4400", {528, 529, 504});
         p.send(ev, "B_MA0123");
     }
 

@@ -48,9 +48,9 @@ TEST_F(MawpSummary, GoverningPartOfEachSide) {
     part(38, 900.0f, 1100.0f);
     part(61, 195.0f, 250.0f);
     ZDIMF(61) = 1;
-    for (bool export_rules : {false, true}) {
+    {
         MawpMinima m{};
-        const std::vector<MawpRow> rows = mawp_rows(export_rules, m);
+        const std::vector<MawpRow> rows = mawp_rows(m);
         EXPECT_FLOAT_EQ(m.design_shell, 195.0f);
         EXPECT_FLOAT_EQ(m.design_tube, 175.5f);
         EXPECT_FLOAT_EQ(m.ambient_shell, 250.0f);
@@ -73,7 +73,7 @@ TEST_F(MawpSummary, NozzleTakesTheSideOfItsHost) {
     part(62, 120.0f, 150.0f);
     ZDIMF(62) = 5;
     MawpMinima m{};
-    const std::vector<MawpRow> rows = mawp_rows(true, m);
+    const std::vector<MawpRow> rows = mawp_rows(m);
     EXPECT_EQ(row(rows, 62)->side, 2);
     EXPECT_EQ(row(rows, 62)->design_mark, '+');
     EXPECT_FLOAT_EQ(m.design_tube, 120.0f);
@@ -87,7 +87,7 @@ TEST_F(MawpSummary, NoTubeSideOneMinimum) {
     part(1, 150.0f, 200.0f);
     part(2, 140.0f, 210.0f);
     MawpMinima m{};
-    const std::vector<MawpRow> rows = mawp_rows(true, m);
+    const std::vector<MawpRow> rows = mawp_rows(m);
     EXPECT_FLOAT_EQ(m.design_shell, 140.0f);
     EXPECT_FLOAT_EQ(m.design_tube, 140.0f);
     EXPECT_EQ(row(rows, 2)->design_mark, '*');
@@ -95,12 +95,60 @@ TEST_F(MawpSummary, NoTubeSideOneMinimum) {
     EXPECT_EQ(row(rows, 1)->ambient_mark, '*');
 }
 
+// A floating-head unit's tubesheets and bolting: each part is listed once per
+// side it has and can govern either side. Front tubesheet 11 rated 16.04 on
+// the shell side with its follow-on slot 124 (the tube-side rating) 16.04;
+// rear tubesheet 12 at 16.66 with 125 at 16.66; shell 1 at 26.71 and front
+// head cylinder 2 at 26.71; front head flange 17 (24.0, tube side) and shell
+// front flange 21 (12.5, shell side) both present, so the bolting 101 (28.45)
+// is tube side and its follow-on 121 (29.72) shell side. By hand the shell
+// side's smallest design MAWP is min(26.71, 16.04, 16.66, 12.5, 29.72) = 12.5
+// (row 21, "*") and the tube side's min(26.71, 24.0, 28.45, 16.04, 16.66) =
+// 16.04 (row 124, "+"); rows 11, 12 and 125 carry none. Without flange 21 the
+// shell side's minimum is min(26.71, 16.04, 16.66) = 16.04 (row 11, "*").
+TEST_F(MawpSummary, TubesheetAndBoltingListedOncePerSide) {
+    ZTKS(125) = 3;
+    part(1, 26.71f, 38.3f);
+    part(2, 26.71f, 38.3f);
+    part(11, 16.04f, 22.2f);
+    part(12, 16.66f, 25.61f);
+    part(124, 16.04f, 22.2f);
+    part(125, 16.66f, 25.61f);
+    part(17, 24.0f, 20.0f);
+    part(21, 12.5f, 12.5f);
+    part(101, 28.45f, 28.45f);
+    part(121, 29.72f, 29.72f);
+    MawpMinima m{};
+    const std::vector<MawpRow> rows = mawp_rows(m);
+    EXPECT_FLOAT_EQ(m.design_shell, 12.5f);  // the shell front flange 21
+    EXPECT_FLOAT_EQ(m.design_tube, 16.04f);
+    int listed_11 = 0;
+    for (const MawpRow& r : rows) listed_11 += r.named == 11 ? 1 : 0;
+    EXPECT_EQ(listed_11, 2);
+    EXPECT_EQ(row(rows, 11)->side, 1);
+    EXPECT_EQ(row(rows, 124)->side, 2);
+    EXPECT_EQ(row(rows, 124)->named, 11);
+    EXPECT_EQ(row(rows, 124)->design_mark, '+');
+    EXPECT_EQ(row(rows, 11)->design_mark, ' ');  // 12.5 < 16.04 on the shell side
+    EXPECT_EQ(row(rows, 125)->design_mark, ' ');
+    EXPECT_EQ(row(rows, 101)->side, 2);
+    EXPECT_EQ(row(rows, 121)->side, 1);
+    EXPECT_EQ(row(rows, 121)->named, 101);
+    EXPECT_EQ(row(rows, 21)->design_mark, '*');
+    // Without the shell flange the bolting has no shell-side rating to list.
+    ZMAT(21) = 0;
+    const std::vector<MawpRow> alone = mawp_rows(m);
+    EXPECT_EQ(row(alone, 121), nullptr);
+    EXPECT_FLOAT_EQ(m.design_shell, 16.04f);
+    EXPECT_EQ(row(alone, 11)->design_mark, '*');
+}
+
 // A part without a computed MAWP (0) is listed but never marked, and a side
 // whose parts have none keeps the no-minimum value.
 TEST_F(MawpSummary, NotComputedIsNeverMarked) {
     part(1, 0.0f, 0.0f);
     MawpMinima m{};
-    const std::vector<MawpRow> rows = mawp_rows(false, m);
+    const std::vector<MawpRow> rows = mawp_rows(m);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].design_mark, ' ');
     EXPECT_EQ(m.design_shell, kNoMinimum);
