@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
-// The files of a folder, by name.
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class RunFailures : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -23,13 +23,6 @@ namespace fs = std::filesystem;
 
 const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 
-std::vector<std::string> names_in(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Runs of the command on the sample job in a folder of its own, with a
 // temporary folder of their own (TMPDIR) to see what a run leaves there.
 class RunFiles : public ::testing::Test {
