@@ -248,27 +248,48 @@ TEST(BadInput, CheckAndRunReadEveryJobAlike) {
 // rear body flange's bolt-count search run for ever: the count, a float,
 // stops growing by 4 once it reaches 2^26 and the largest count by spacing
 // (about 2.5e9 on that circle) is never passed. The growth now ends after
-// 1000 steps with the flange's Limit 202 (the flange is not designed), and
-// the run ends in about the sample job's time; a hung run is killed at the
-// time limit and fails. The input check flags the diameter: items 504 and
-// 505 lie within 0 to 5.08 m like the front cylinder's, 5.08 / 0.0254 =
-// 200 in, so 1e9 in is outside (Error 991 with the item and the value).
-TEST(BadInput, HugeRearCylinderDiameterEndsWithTheFlangeLimit) {
-    double base = 0;
-    {
+// 1000 steps with the flange's Limit 202 (values: the last count, the bound
+// 1000; the flange is not designed), and the run ends in about the sample
+// job's time; a hung run is killed at the time limit and fails. A shell of
+// 1e9 mm in the floating-head job does the same to its body flanges, and
+// its floating head's count ends at that search's own bound of 400 steps.
+// The input check flags the rear cylinder (Error 991 with the item and the
+// value): items 504 and 505 lie within 0 to 5.08 m like the front
+// cylinder's, 5.08 / 0.0254 = 200 in. (Beyond 5.08 m the shell diameter
+// gets only the check's warning.)
+TEST(BadInput, HugeBodyDiametersEndWithTheFlangeLimit) {
+    struct Case {
+        const char* label;
+        const std::string& job;
+        int item;
+        std::vector<const char*> bounds;
+        bool error;  // the input check's Error 991 for the item
+    };
+    const Case cases[] = {
+        {"rear cylinder 1e9 in", kUsJob, 505, {"1000"}, true},
+        {"shell 1e9 mm", kSiJob, 455, {"1000", "400"}, false},
+    };
+    for (const Case& c : cases) {
+        double base = 0;
+        {
+            TempFolder dir;
+            base = run_cli("run", read_file(c.job), dir).seconds;
+        }
         TempFolder dir;
-        base = run_cli("run", read_file(kUsJob), dir).seconds;
+        const Outcome o = run_cli("run", with_item(read_file(c.job), c.item, "1.0E9"), dir, 120);
+        ASSERT_NE(o.exit_code, -2) << c.label << ": the run did not end within 120 s";
+        EXPECT_LT(o.seconds, 2.0 * base + 5.0) << c.label;
+        EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << c.label << ": " << o.err;
+        EXPECT_FALSE(has_non_finite(o.results)) << c.label;
+        for (const char* bound : c.bounds) {
+            const std::regex limit(std::string("Message,Limit; 202;\\s*\\d+;\\d+\\.0+; 0;") +
+                                   bound + "\\.000000;");
+            EXPECT_TRUE(std::regex_search(o.results, limit)) << c.label << " " << bound;
+        }
+        const std::string error =
+            "Message,Error; 991; 0;" + std::to_string(c.item) + ".000000; 0;1000000000.000000";
+        EXPECT_EQ(o.results.find(error) != std::string::npos, c.error) << c.label;
     }
-    TempFolder dir;
-    const Outcome o = run_cli("run", with_item(read_file(kUsJob), 505, "1.0E9"), dir, 120);
-    ASSERT_NE(o.exit_code, -2) << "the run did not end within 120 s";
-    EXPECT_LT(o.seconds, 2.0 * base + 5.0);
-    EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << o.exit_code << ": " << o.err;
-    EXPECT_FALSE(has_non_finite(o.results));
-    EXPECT_NE(o.results.find("Message,Limit; 202;"), std::string::npos) << o.results;
-    EXPECT_NE(o.results.find("Message,Error; 991; 0;505.000000; 0;1000000000.000000"),
-              std::string::npos)
-        << o.results;
 }
 
 // `hxmech check` on item 505: within 0 to 200 in (5.08 m) no report, beyond
