@@ -109,7 +109,7 @@ constexpr InputItemInfo kItems[] = {
     {482, 1, A::FrontHead, "FrontCylLength"}, {483, 1, A::FrontHead, ""},
     {484, 0, A::FrontHead, "FrontCylJointEff"}, {485, 1, A::FrontHead, ""},
     {486, 64, A::FrontHead, ""}, {487, 1, A::FrontHead, ""}, {488, 0, A::FrontHead, ""},
-    {504, 0, A::RearHead, "RearCylOD"}, {505, 0, A::RearHead, "RearCylID"},
+    {504, 1, A::RearHead, "RearCylOD"}, {505, 1, A::RearHead, "RearCylID"},
     {506, 1, A::RearHead, "RearCylThk"}, {507, 0, A::RearHead, "RearCylLength"},
     {508, 0, A::RearHead, ""}, {509, 0, A::RearHead, "RearCylJointEff"}, {510, 0, A::RearHead, ""},
     {511, 64, A::RearHead, ""}, {512, 1, A::RearHead, ""}, {513, 0, A::RearHead, ""},

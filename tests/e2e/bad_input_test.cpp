@@ -37,8 +37,10 @@ struct Outcome {
     std::string results, err;
 };
 
-// `hxmech run` (or `check`) on the job text, in a folder of its own.
-Outcome run_cli(const std::string& command, const std::string& job_text, const TempFolder& dir) {
+// `hxmech run` (or `check`) on the job text, in a folder of its own; with
+// a time limit (seconds) a run still going then is killed (exit code -2).
+Outcome run_cli(const std::string& command, const std::string& job_text, const TempFolder& dir,
+                double limit = 0) {
     const std::string job = dir.file("MUT.KMT");
     {
         std::ofstream out(job, std::ios::binary);
@@ -50,7 +52,9 @@ Outcome run_cli(const std::string& command, const std::string& job_text, const T
     }
     Outcome o;
     const auto start = std::chrono::steady_clock::now();
-    o.exit_code = run_program(args, dir.file("out.txt"), dir.file("err.txt"));
+    o.exit_code = limit > 0
+                      ? run_program_within(limit, args, dir.file("out.txt"), dir.file("err.txt"))
+                      : run_program(args, dir.file("out.txt"), dir.file("err.txt"));
     o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     o.results = read_file(dir.file("MUT.results"));
     o.err = read_file(dir.file("err.txt"));
@@ -175,17 +179,25 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
     }
 }
 
+// `hxmech check` on the US job with item `item` set to each value: a value
+// outside the item's limits is reported and fails the check (exit 1), one
+// within them is not reported.
+void expect_check_limits(int item, const std::vector<std::pair<std::string, bool>>& values) {
+    for (const auto& [value, in_error] : values) {
+        TempFolder dir;
+        const Outcome o = run_cli("check", with_item(read_file(kUsJob), item, value), dir);
+        const std::string out = read_file(dir.file("out.txt"));
+        EXPECT_EQ(o.exit_code, in_error ? 1 : 0) << value << "\n" << out << o.err;
+        EXPECT_EQ(out.find(std::to_string(item)) != std::string::npos, in_error) << value << "\n"
+                                                                                 << out;
+    }
+}
+
 // The input check's limit of the lifting lugs' material: a material code up
 // to 29999, or none.
 TEST(BadInput, TheCheckKnowsTheLugMaterialsLimits) {
-    for (const auto& [value, in_error] : std::vector<std::pair<std::string, bool>>{
-             {"1107.0", false}, {"29999.0", false}, {"30000.0", true}, {"1.0E12", true}}) {
-        TempFolder dir;
-        const Outcome o = run_cli("check", with_item(read_file(kUsJob), 1592, value), dir);
-        const std::string out = read_file(dir.file("out.txt"));
-        EXPECT_EQ(o.exit_code, in_error ? 1 : 0) << value << "\n" << out << o.err;
-        EXPECT_EQ(out.find("1592") != std::string::npos, in_error) << value << "\n" << out;
-    }
+    expect_check_limits(
+        1592, {{"1107.0", false}, {"29999.0", false}, {"30000.0", true}, {"1.0E12", true}});
 }
 
 // `hxmech check` reads the job with the design run's own reader: a job the
@@ -230,6 +242,60 @@ TEST(BadInput, CheckAndRunReadEveryJobAlike) {
             EXPECT_EQ(run_refused, c.expect == Refused) << c.label;
         }
     }
+}
+
+// A rear head cylinder inside diameter (item 505) of 1e9 in once made the
+// rear body flange's bolt-count search run for ever: the count, a float,
+// stops growing by 4 once it reaches 2^26 and the largest count by spacing
+// (about 2.5e9 on that circle) is never passed. The growth now ends after
+// 1000 steps with the flange's Limit 202 (values: the last count, the bound
+// 1000; the flange is not designed), and the run ends in about the sample
+// job's time; a hung run is killed at the time limit and fails. A shell of
+// 1e9 mm in the floating-head job does the same to its body flanges, and
+// its floating head's count ends at that search's own bound of 400 steps.
+// The input check flags the rear cylinder (Error 991 with the item and the
+// value): items 504 and 505 lie within 0 to 5.08 m like the front
+// cylinder's, 5.08 / 0.0254 = 200 in. (Beyond 5.08 m the shell diameter
+// gets only the check's warning.)
+TEST(BadInput, HugeBodyDiametersEndWithTheFlangeLimit) {
+    struct Case {
+        const char* label;
+        const std::string& job;
+        int item;
+        std::vector<const char*> bounds;
+        bool error;  // the input check's Error 991 for the item
+    };
+    const Case cases[] = {
+        {"rear cylinder 1e9 in", kUsJob, 505, {"1000"}, true},
+        {"shell 1e9 mm", kSiJob, 455, {"1000", "400"}, false},
+    };
+    for (const Case& c : cases) {
+        double base = 0;
+        {
+            TempFolder dir;
+            base = run_cli("run", read_file(c.job), dir).seconds;
+        }
+        TempFolder dir;
+        const Outcome o = run_cli("run", with_item(read_file(c.job), c.item, "1.0E9"), dir, 120);
+        ASSERT_NE(o.exit_code, -2) << c.label << ": the run did not end within 120 s";
+        EXPECT_LT(o.seconds, 2.0 * base + 5.0) << c.label;
+        EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << c.label << ": " << o.err;
+        EXPECT_FALSE(has_non_finite(o.results)) << c.label;
+        for (const char* bound : c.bounds) {
+            const std::regex limit(std::string("Message,Limit; 202;\\s*\\d+;\\d+\\.0+; 0;") +
+                                   bound + "\\.000000;");
+            EXPECT_TRUE(std::regex_search(o.results, limit)) << c.label << " " << bound;
+        }
+        const std::string error =
+            "Message,Error; 991; 0;" + std::to_string(c.item) + ".000000; 0;1000000000.000000";
+        EXPECT_EQ(o.results.find(error) != std::string::npos, c.error) << c.label;
+    }
+}
+
+// `hxmech check` on item 505: within 0 to 200 in (5.08 m) no report, beyond
+// it the item is reported and the check fails (exit 1).
+TEST(BadInput, TheCheckKnowsTheRearCylinderDiameterLimits) {
+    expect_check_limits(505, {{"24.0", false}, {"199.0", false}, {"201.0", true}, {"1.0E9", true}});
 }
 
 }  // namespace

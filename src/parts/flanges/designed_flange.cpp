@@ -157,7 +157,10 @@ bool spcfl_pass(Spcfl& s) {
         XFL(xfl::HUB_LENGTH_MATING) = s.m_hub;
         XFL(xfl::HUB_SLOPE_MATING) = s.m_slope;
     }
+    // A bolt count grown to its step bound (message 202): not designed.
+    if (s.bounded) return false;
     const bool found = design_search(s, bt);
+    if (s.bounded) return false;
     if (!found && s.exhausted) {
         const int64_t number =
             (RC(168) == 1 || bt.rows == 29) ? kMsgTableExhausted29 : kMsgTableExhausted;

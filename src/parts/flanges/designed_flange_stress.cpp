@@ -335,11 +335,21 @@ Evaluation evaluate(Spcfl& s, bool design) {
             return stress < s.y;
         };
         bool short_of_seating = false;
+        // The growth ends on the largest count by spacing, and in any case
+        // after a bounded number of steps (a float count stops growing).
+        int count_steps = 0;
         while (!count_given && !standard &&
                (ab < am || (ab / am < s.ratio && ratio_steps < 10) || unseated(ab))) {
             if (s.n + 4 > s.nmax) {
                 short_of_seating = unseated(ab);
                 break;
+            }
+            if (++count_steps > kBoltCountStepBound) {
+                B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, s.n,
+                               static_cast<float>(kBoltCountStepBound));
+                s.bounded = true;
+                ev.area_ok = false;
+                return ev;
             }
             if (ab >= am && !unseated(ab)) ++ratio_steps;
             s.n += 4;
@@ -477,6 +487,7 @@ bool design_search(Spcfl& s, const BOLT_TABLE& bt) {
         s.m_id = s.m_id0;
         if (!layout(s, bt, s.a_prev > 0)) continue;
         Evaluation ev = evaluate(s, true);
+        if (s.bounded) return false;
         if (!ev.area_ok) continue;
         if (!ev.ok) return false;
         // A retained-ring gasket: no candidate, the first complete layout.
@@ -508,6 +519,7 @@ bool design_search(Spcfl& s, const BOLT_TABLE& bt) {
             if (s.mating) s.m_id = s.m_g8 - 2.0f * s.m_width;
             ev = evaluate(s, true);
         }
+        if (s.bounded) return false;
         s.width = best.w;
         s.n = best.n;
         s.g8 = best.g8;

@@ -62,6 +62,7 @@ struct Spcfl {
     float a_prev = 0;
     bool widened_once = false;
     bool exhausted = false;  // the bolt table ran out
+    bool bounded = false;    // the bolt-count growth reached its bound
     // Pass-partition rib: factor f_r, gasket width wr, effective width br.
     float rib_factor = 0, rib_gasket_width = 0, rib_width = 0;
     bool wrench = false;       // item 1245 = 2: radial distance and wrench clearance

@@ -41,4 +41,14 @@ inline constexpr int64_t kMsgTableNotCarried = 3915;
 // Bound of the thickness and rigidity steps of one flange.
 inline constexpr int kFlangeStepBound = 1000;
 
+// Bound of the steps of four bolts that grow the bolt count of one layout
+// to the required bolt area. The count stops at the largest count the
+// minimum spacing allows on the circle: a 200 in circle with the smallest
+// table spacing of 1 1/4 in holds 4 floor(pi 200 / 5) = 500 bolts, 125
+// steps, so a real design never reaches the bound. A huge diameter gives a
+// float count that adding 4 no longer changes (from 2^26 on, where floats
+// are 8 apart) while that largest count stays out of reach; the bound ends
+// the growth.
+inline constexpr int kBoltCountStepBound = 1000;
+
 }  // namespace hx

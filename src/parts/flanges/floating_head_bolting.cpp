@@ -304,7 +304,12 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                     }
                     B_EMIT_MESSAGE(kMsgBoltShort, msg::WARNING, j.ab, j.am);
                 }
-                if (given_count || ++count_steps > kLayoutBound) break;
+                if (given_count) break;
+                if (++count_steps > kLayoutBound) {
+                    B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, j.n,
+                                   static_cast<float>(kLayoutBound));
+                    break;
+                }
                 j.n += 4;
                 if (j.n > nmax || (code == 9 && 3.1416f * j.c / j.n < j.bmin)) {
                     if (row >= bt.rows) {

@@ -318,5 +318,55 @@ TEST_F(DesignedFlangePaths, BoltsGrownToSeatTheGasket) {
     EXPECT_GE(XFL(xfl::GASKET_STRESS_AB_SA), 12000.0f);
 }
 
+// A neck of 1e9 in (a diameter typed three orders of magnitude wrong): the
+// bolt count grows by 4 towards an area it can never reach, below the
+// largest count by spacing, and ends after 1000 steps with Limit 202
+// (values: the last trial count, the bound); the flange is not designed and
+// no other bolt size is tried.
+//   Dh = 1e9 + 2 (3)(1/6) = 1e9 in single precision; first size 1/2 in
+//   (root 0.126 in2, spacing 1 1/4, radial distance 13/16 for the hub):
+//   C = Dh + 2 (13/16) = 1e9.
+//   peq = P = 300 psi (the gasket term y N / (Dh/4 + N m) is nil), k = 1
+//   (P >= 50 psi); te = (1e9 sqrt(300/17500) + 1)/2 = 6.54655e7;
+//   Bmax = 2 (0.5) + 6 te/(2.75 + 0.5) = 1.208594e8 in;
+//   ns = 4 floor(3.1416e9 / (4 x 1.208594e8)) = 4 floor(6.4985) = 24.
+//   nmax = 4 floor(3.1416e9 / 5) = 2.513e9; Am ~ 0.785 G^2 P / Sb ~ 9e15
+//   in2, far beyond n x 0.126.
+//   Last trial after 1000 steps: 24 + 4 x 1000 = 4024.
+// With run-control cell 176 = 2^27 = 134217728 the count starts where
+// floats lie 16 apart: adding 4 leaves it at 134217728, the count that once
+// never reached its end; the bound ends it with that count.
+class HugeNeck : public FlangeCalcTest {
+  protected:
+    // Designs the flange on the 1e9 in neck and checks the one Limit 202.
+    void design_and_expect_bound(float cell176, float last_count) {
+        RC(176) = cell176;
+        weld_neck_arguments(0);
+        CA(171) = 1e9f;
+        CA(175) = 1e9f;
+        B_SPCFL();
+        int bounds = 0;
+        for (const Message& m : messages()) {
+            if (m.number != 202) continue;
+            ++bounds;
+            EXPECT_EQ(m.kind, "Limit");
+            EXPECT_EQ(m.value1, last_count);
+            EXPECT_EQ(m.value2, 1000.0f);
+        }
+        EXPECT_EQ(bounds, 1) << ::testing::PrintToString(messages());
+        EXPECT_EQ(XFL(xfl::THICKNESS), 0.0f);
+        EXPECT_FALSE(has_message(936));
+        EXPECT_FALSE(has_message(1));
+    }
+};
+
+TEST_F(HugeNeck, BoltCountGrowthEndsAtItsStepBound) {
+    design_and_expect_bound(0, 4024);
+}
+
+TEST_F(HugeNeck, FloatCountThatNoLongerGrowsEndsAtTheBound) {
+    design_and_expect_bound(134217728.0f, 134217728.0f);
+}
+
 }  // namespace
 }  // namespace hx::test
