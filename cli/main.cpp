@@ -310,9 +310,17 @@ int cmd_run(int argc, char** argv) {
     hxhost_configure(&cfg);
     hxhost_reset_stop();
 
+    // The engine makes its scratch folder in a temporary folder of the run's
+    // own, so that an interruption finds everything the run made there. When
+    // none can be made, the engine meets the same temporary folder and stops
+    // the run with its reason.
+    std::string temp_problem;
+    if (cleanup.make_run_temp(temp_problem)) ::setenv("TMPDIR", cleanup.run_temp().c_str(), 1);
+
     ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), own.path().c_str());
     end_progress(view);
     cleanup.set_scratch({});  // the run removed it
+    cleanup.remove_run_temp();
 
     const std::string own_text = own.read();
     const MessageCounts c = count_messages(own_text);

@@ -69,6 +69,37 @@ void RunCleanup::set_scratch(const std::string& path) {
     const std::lock_guard<std::mutex> hold(state_);
     scratch_ = path;
 }
+bool RunCleanup::make_run_temp(std::string& problem) {
+    // Below TMPDIR (else /tmp), in its KMORTEMP folder when there is one, as
+    // the engine itself would place its scratch folder.
+    const char* env = std::getenv("TMPDIR");
+    fs::path base = (env && *env) ? fs::path(env) : fs::path("/tmp");
+    std::error_code ec;
+    if (fs::is_directory(base / "KMORTEMP", ec)) base /= "KMORTEMP";
+    std::string templ = (base / "hxmech-run-XXXXXX").string();
+    // Made and registered under the commit lock: the signal thread waits
+    // for both, so no interruption falls between them.
+    const std::lock_guard<std::mutex> no_interruption(commit_);
+    if (::mkdtemp(templ.data()) == nullptr) {
+        problem = "cannot make a temporary folder for the run in " + base.string() + ": " +
+                  error_text(errno);
+        return false;
+    }
+    const std::lock_guard<std::mutex> hold(state_);
+    run_temp_ = templ;
+    return true;
+}
+
+void RunCleanup::remove_run_temp() {
+    std::string folder;
+    {
+        const std::lock_guard<std::mutex> hold(state_);
+        folder.swap(run_temp_);
+    }
+    std::error_code ec;
+    if (!folder.empty() && !std::getenv("HXMECH_KEEP_SCRATCH")) fs::remove_all(folder, ec);
+}
+
 void RunCleanup::set_private_file(const std::string& path) {
     const std::lock_guard<std::mutex> hold(state_);
     private_file_ = path;
@@ -89,6 +120,10 @@ void RunCleanup::remove_all() {
         // The engine may still make a file in it meanwhile: a second pass.
         for (int pass = 0; pass < 2 && fs::exists(scratch_, ec); ++pass)
             fs::remove_all(scratch_, ec);
+    }
+    if (!run_temp_.empty() && !std::getenv("HXMECH_KEEP_SCRATCH")) {
+        for (int pass = 0; pass < 2 && fs::exists(run_temp_, ec); ++pass)
+            fs::remove_all(run_temp_, ec);
     }
     if (!private_file_.empty()) fs::remove(private_file_, ec);
     if (!staging_.empty()) {

@@ -26,6 +26,14 @@ class RunCleanup {
     // and start the thread that takes them.
     void watch_signals();
     void set_scratch(const std::string& path);
+    // The run's own temporary folder, made before the engine starts, in
+    // which the engine makes its scratch folder: an interruption removes it
+    // whole, also when it comes before the engine has told its scratch
+    // folder. False (with the reason) when it cannot be made.
+    bool make_run_temp(std::string& problem);
+    const std::string& run_temp() const { return run_temp_; }
+    // Remove the run's temporary folder after a run that ended.
+    void remove_run_temp();
     void set_private_file(const std::string& path);
     void set_staging(const std::string& path);
     void set_lock_file(const std::string& path);
@@ -38,7 +46,7 @@ class RunCleanup {
   private:
     std::mutex state_;
     std::mutex commit_;
-    std::string scratch_, private_file_, staging_, lock_file_;
+    std::string scratch_, private_file_, staging_, lock_file_, run_temp_;
 };
 
 // The engine writes the run's results into a file of the run's own: an
