@@ -5,6 +5,7 @@
 // NaN.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,6 +74,27 @@ TEST_F(ExpansionJointRun, RefusedFlangedAndFluedGeometryFails) {
         << results;
     EXPECT_NE(results.find("Message,Warning;  41;117;"), std::string::npos);
     EXPECT_NE(results.find("Message,Warning;  42;117;"), std::string::npos);
+}
+
+// A shell-side (item 9) or tube-side (item 10) external pressure of 1e12
+// psi: the first evaluation of the joint (OD 30.75 in, t = ts = 0.375 in,
+// one convolution on this 24.75 in shell) fails its plate check by a ratio
+// far above what any size could gain (at most 10 x 9 x 15.7 x 5, some
+// 7000, at the start of the sizing), so the sizing ends at once with Limit
+// 3956 on the element, and never runs into its bound (3957). Before, these
+// runs restarted the pass with the element about 1600 and 20000 times
+// (10 s and over 100 s); the whole run now takes well under a second.
+TEST_F(ExpansionJointRun, UnworkableJointEndsTheSizingAtOnce) {
+    for (const char* item :
+         {"'','','ShellExtPress','1',9,1e12\n", "'','','TubeExtPress','1',10,1e12\n"}) {
+        const auto start = std::chrono::steady_clock::now();
+        run("bem-ffjoint-us.KMT", item);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 3.0) << item;
+        EXPECT_NE(results.find("Message,Limit;3956;117;"), std::string::npos) << item << results;
+        EXPECT_EQ(results.find(";3957;"), std::string::npos) << item;
+    }
 }
 
 TEST_F(ExpansionJointRun, ThickJointServerRowsReachTheReport) {

@@ -34,4 +34,16 @@ inline constexpr int64_t kMsgBellowsEvaluationBound = 3954;
 // thicker than the largest ply thickness; the design is stored as it stands.
 inline constexpr int64_t kMsgBellowsCollarBound = 3955;
 
+// Limit (values: the largest plate stress ratio of the element; the most
+// that the sizing could still lower it): the flanged-and-flued element of
+// the fixed-tubesheet run fails its plate check by more than any larger
+// diameter, thicker plate or more convolutions can mend; the sizing ends
+// and the element is stored failing.
+inline constexpr int64_t kMsgJointOutOfReach = 3956;
+
+// Limit (values: the restarts made; their bound): the sizing of the
+// flanged-and-flued element of the fixed-tubesheet run reached its bound on
+// restarts with the element failing; it is stored failing.
+inline constexpr int64_t kMsgJointSizingBound = 3957;
+
 }  // namespace hx

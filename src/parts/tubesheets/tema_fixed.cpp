@@ -18,6 +18,7 @@
 #include "material/stress_table_notes.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
+#include "parts/expansion/joint_messages.h"
 #include "parts/expansion/thick_joint_client.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/tubesheets/expanded_joint.h"
@@ -41,9 +42,13 @@ constexpr int kPairCycles = 100;      // repeats of a pair of different tubeshee
 constexpr int kMaterialRestarts = 4;  // thickness checks of the tubesheet materials
 constexpr int kElementRepeats = 2;    // repeats of the last pass for element kinds <= 2, 8, 9
 // Restarts of the pass with the element by the sizing loop: diameter,
-// thickness and convolution steps are each bounded (TemaElement); this only
-// guards the product of their counts.
-constexpr int kSizingRestarts = 20000;
+// thickness and convolution steps are each bounded (TemaElement), and an
+// element out of the sizing's reach ends it at once; this guards the
+// product of their counts. A full sweep of a 24 in x 3/8 in shell is
+// 19 diameters x 13 thicknesses x 6 convolution sweeps, about 1500
+// restarts, and only an element that fails at nearly every size gets that
+// far; the sizing ends failing at this count with a Limit message.
+constexpr int kSizingRestarts = 2000;
 
 float& arg(int n) {
     return engine().calc_args.word(n);
@@ -515,10 +520,13 @@ void evaluate_flanged_flued(Run& r) {
     g.type = arg(79);
     g.mode = 2;
     EXJDES_New(g);
+    el.plate_ratio = 0;
+    tema_element_note_plate(el, engine().records.read.word);
     const std::array<int64_t, 6> flags_new = g.flags_new;
     const float id_new = g.id_outer_new, rate_new = g.rate_new;
     g.mode = 4;
     EXJDES_New(g);
+    tema_element_note_plate(el, engine().records.read.word);
     // The corroded call clears the fatigue flag of the new state (the last
     // call's fatigue check stands); the new state's plate check is kept.
     el.flags_new = flags_new;
@@ -989,6 +997,40 @@ void named_results() {
     write_result_real("TEMAMaxCalcTubeStress", allowable);
 }
 
+// Pass 2 from the element restart point, as often as the sizing loop makes
+// the element larger, thicker or of more convolutions. The sizing ends
+// failing, with a Limit message on the element, when the element is out of
+// its reach (no size can bring the plate stresses within their allowables)
+// or at its bound on restarts.
+void size_element(Run& r) {
+    TemaElement& el = r.element;
+    const float t_min = r.step > 0 ? B_ROUND_TO_STEP(arg(3), -1.0f, r.step) : arg(3);
+    for (int sizing = 0;; ++sizing) {
+        r.pass = 2;
+        r.pair_front = r.pair_rear = 0;
+        el.leave_pass = false;
+        pair(r);
+        const bool resize = arg(83) >= 0 && sizes_element(r) && el.needs_resizing;
+        if (!resize) return;
+        const bool flanged = el.evaluated && !is_bellows_kind(arg(79));
+        if (flanged && tema_element_cannot_work(el, t_min)) {
+            as_component(117, [&] {
+                B_EMIT_MESSAGE(kMsgJointOutOfReach, msg::LIMIT, el.plate_ratio,
+                               tema_element_reach(el, t_min));
+            });
+            return;
+        }
+        if (sizing + 1 >= kSizingRestarts) {
+            as_component(117, [&] {
+                B_EMIT_MESSAGE(kMsgJointSizingBound, msg::LIMIT, static_cast<float>(sizing + 1),
+                               static_cast<float>(kSizingRestarts));
+            });
+            return;
+        }
+        if (!tema_element_resize(el, arg(3), r.step)) return;
+    }
+}
+
 void run(int selector) {
     Run r;
     r.selector = selector;
@@ -1043,14 +1085,7 @@ void run(int selector) {
         if (second) {
             // Pass 2 from the element restart point, as often as the sizing
             // loop makes the element larger, thicker or of more convolutions.
-            for (int sizing = 0; sizing < kSizingRestarts; ++sizing) {
-                r.pass = 2;
-                r.pair_front = r.pair_rear = 0;
-                r.element.leave_pass = false;
-                pair(r);
-                const bool resize = arg(83) >= 0 && sizes_element(r) && r.element.needs_resizing;
-                if (!(resize && tema_element_resize(r.element, arg(3), r.step))) break;
-            }
+            size_element(r);
             r.element.leave_pass = false;
             const float kind = arg(79);
             if (kind <= 2 || kind == 8 || kind == 9)

@@ -1,5 +1,8 @@
 #include "parts/tubesheets/tema_fixed_element.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/access.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -102,6 +105,29 @@ bool tema_element_resize(TemaElement& el, float ts, float step) {
     }
     el.convolutions = given_convolutions();
     return false;
+}
+
+void tema_element_note_plate(TemaElement& el, const Cells<float, 600>& w) {
+    for (int i = 0; i < 21; ++i)
+        if (w(459 + i) > 0)
+            el.plate_ratio = std::max(el.plate_ratio, std::fabs(w(43 + i)) / w(459 + i));
+    el.plate_width = w(335) - w(334);
+}
+
+float tema_element_reach(const TemaElement& el, float t_min) {
+    const TemaElementSizing& s = el.sizing;
+    const float t = el.t, w = el.plate_width;
+    if (!(t > 0 && t_min > 0 && w > 0 && el.convolutions > 0)) return 0;
+    const float thick = std::max(s.t_max / t, 1.0f);
+    const float thin = std::max(t / t_min, 1.0f);
+    const float wide = std::max((w + std::max(s.od_max - el.od, 0.0f) / 2) / w, 1.0f);
+    const float joints = std::max(5.0f / static_cast<float>(el.convolutions), 1.0f);
+    return 10 * thick * thick * thin * wide * wide * joints;
+}
+
+bool tema_element_cannot_work(const TemaElement& el, float t_min) {
+    const float reach = tema_element_reach(el, t_min);
+    return reach > 0 && el.plate_ratio > reach;
 }
 
 void B_KETTLE_SHELL_MODULUS(float length, float modulus, float& result, int64_t index) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/cells.h"
+
 namespace hx {
 
 // Sizing limits of the flanged-and-flued element from the shell outside
@@ -43,6 +45,8 @@ struct TemaElement {
     bool evaluated = false;             // EXJDES_New ran since the last restart
     bool needs_resizing = false;        // a flag entry of the last evaluation is set
     bool leave_pass = false;            // flag entry 1: the pass ends for the sizing
+    float plate_ratio = 0;              // largest plate stress / allowable, both states
+    float plate_width = 0;              // b - a of the last evaluation
 };
 
 // Outer-cylinder thickness: CALC_ARGS word 61 when positive, the shell
@@ -62,6 +66,30 @@ void tema_element_defaults(TemaElement& el, float ts, float step);
 // convolution). True when the run restarts with the new element; false when
 // every dimension is at its bound or given.
 bool tema_element_resize(TemaElement& el, float ts, float step);
+
+// Takes from the joint record of one state just designed its largest plate
+// stress ratio (words 43 to 63 over their allowables, words 459 to 479),
+// kept when above the ratio already held, and its plate width b - a
+// (words 335 and 334).
+void tema_element_note_plate(TemaElement& el, const Cells<float, 600>& joint_record);
+
+// The most that the sizing loop can still lower the plate stresses of a
+// flanged-and-flued element of plate thickness t, plate width w (b - a) and
+// n_c convolutions. Each growth is taken at its best, multiplied:
+//   - thickness: the pressure and axial-force bending of the plate falls as
+//     1/t^2 at most, so (t_max/t)^2; the imposed-displacement bending grows
+//     with t and falls back at most to the thinnest plate t_min, so t/t_min;
+//   - diameter: the displacement bending falls as 1/w^2 at most, with the
+//     width at most w + (OD_max - OD_j)/2, so ((w + (OD_max - OD_j)/2)/w)^2;
+//   - convolutions: the movement per joint falls as 1/n_c down to 5 joints,
+//     so 5/n_c;
+// times a margin of 10 for what the scaling leaves out. 0 when a value is
+// not positive.
+float tema_element_reach(const TemaElement& el, float t_min);
+
+// True when the element cannot work: its plate stress ratio of the last
+// evaluation lies above all that the sizing can still gain.
+bool tema_element_cannot_work(const TemaElement& el, float t_min);
 
 // B_KETTLE_SHELL_MODULUS: the modulus of a plain shell of thickness t1 and
 // mean diameter D1 over the length L that has the axial flexibility of the

@@ -34,6 +34,42 @@ TEST(TemaElementSizing, LimitsHandCalculation) {
     EXPECT_FLOAT_EQ(small.thickness_factor, 5.0f);
 }
 
+// What the sizing can still gain, 10 (t_max/t)^2 (t/t_min) (w'/w)^2 (5/n_c)
+// with w' = w + (OD_max - OD_j)/2, on the limits of the 24.75 x 0.375 shell
+// above (t_max = 1.125, OD_max = 48.5):
+//   start, t = t_min = 0.375, OD_j = 30.75, w = 3, n_c = 1:
+//     (1.125/0.375)^2 = 9; 0.375/0.375 = 1; w' = 3 + 17.75/2 = 11.875,
+//     (11.875/3)^2 = 15.668403; 5/1 = 5: 10 x 9 x 15.668403 x 5 = 7050.781;
+//   later, t = 0.75, OD_j = OD_max, w = 2, n_c = 5:
+//     (1.125/0.75)^2 = 2.25; 0.75/0.375 = 2; w' = w: 1; 5/5 = 1: 45.
+// The element cannot work when its plate stress ratio lies above that
+// (45.5 above 45; 44.5 and 45 itself not); no plate width gives no reach.
+TEST(TemaElementSizing, ReachOfTheSizingHandCalculation) {
+    TemaElement el;
+    el.sizing = tema_element_sizing(24.75f, 0.375f, 1, 0, 0, 0, 0, 0, 2);
+    el.t = 0.375f;
+    el.od = 30.75f;
+    el.plate_width = 3;
+    el.convolutions = 1;
+    expect_within_half_percent(tema_element_reach(el, 0.375f), 7050.781, "start");
+    el.t = 0.75f;
+    el.od = 48.5f;
+    el.plate_width = 2;
+    el.convolutions = 5;
+    expect_within_half_percent(tema_element_reach(el, 0.375f), 45.0, "later");
+    const struct {
+        float ratio;
+        bool out;
+    } cases[] = {{45.5f, true}, {45.0f, false}, {44.5f, false}, {3.0e9f, true}};
+    for (const auto& c : cases) {
+        el.plate_ratio = c.ratio;
+        EXPECT_EQ(tema_element_cannot_work(el, 0.375f), c.out) << c.ratio;
+    }
+    el.plate_width = 0;
+    EXPECT_FLOAT_EQ(tema_element_reach(el, 0.375f), 0.0f);
+    EXPECT_FALSE(tema_element_cannot_work(el, 0.375f));
+}
+
 // Shell a1 = 120, t1 = 0.5, D1 = 25 - 0.5 = 24.5; reducer a2 = 10, t2 = 0.5;
 // kettle cylinder a3 = 100, t3 = 0.625, D3 = 40 - 0.625 = 39.375:
 //   2 a1 = 240; 4 a2 t1 D1/((D3 + D1) t2) = 490/31.9375 = 15.34247;
