@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Job-level fuzzing of the sample jobs through the command-line host.
+
+Each case takes a sample job, sets one to three of its input items to an
+extreme or odd value (1e9 to 1e20, negative, zero, a NaN text, a huge
+negative) and runs `hxmech run` on it with a time limit. A case fails when
+the run hangs (time limit), ends by a signal or with an exit status other
+than 0, 2 or 3, prints a sanitizer report, or ends with exit 0 but without
+its output: no report, a results block without its closing `MissingForms`
+line, or report pages lost (`LostReportWrites`).
+
+The mutations come from a fixed seed, so a run is repeatable: the failing
+job is kept under the work folder with its output for a look.
+
+Usage: scripts/fuzz-jobs.py BUILD_DIR [--seconds N] [--cases N] [--seed S]
+       [--work DIR]
+"""
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+VALUES = ["1e9", "1e12", "1e15", "1e20", "-1", "-1e9", "0", "NaN", "-1e20", "1e-30"]
+ITEM_LINE = re.compile(r"^('[^']*','[^']*','[^']*','[^']*',)(\d+),(.*)$")
+SANITIZER = re.compile(r"AddressSanitizer|UndefinedBehaviorSanitizer|runtime error:|LeakSanitizer")
+
+
+def mutate(lines, rng):
+    """The job's lines with one to three item values replaced, and what was done."""
+    items = [i for i, line in enumerate(lines) if ITEM_LINE.match(line)]
+    done = []
+    out = list(lines)
+    for _ in range(rng.randint(1, 3)):
+        at = rng.choice(items)
+        m = ITEM_LINE.match(out[at])
+        value = rng.choice(VALUES)
+        out[at] = f"{m.group(1)}{m.group(2)},{value}"
+        done.append(f"item {m.group(2)} = {value}")
+    return out, done
+
+
+def run_case(cli, program, job, timeout):
+    """(status, output) of one run; status None when it hung."""
+    try:
+        p = subprocess.run([cli, "run", job, "--program", program, "--quiet"],
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
+        return p.returncode, p.stdout.decode("latin-1")
+    except subprocess.TimeoutExpired as e:
+        return None, (e.stdout or b"").decode("latin-1")
+
+
+def verdict(status, output, folder, name):
+    if status is None:
+        return "hang (time limit)"
+    if status < 0:
+        return f"ended by signal {-status}"
+    if SANITIZER.search(output):
+        return "sanitizer report"
+    if status not in (0, 2, 3):
+        return f"exit status {status}"
+    if status == 0:
+        results = os.path.join(folder, name + ".results")
+        report = os.path.join(folder, name + ".KMO")
+        text = open(results, encoding="latin-1").read() if os.path.exists(results) else ""
+        if not os.path.exists(report) or os.path.getsize(report) == 0:
+            return "exit 0 without a report"
+        if "MissingForms," not in text:
+            return "exit 0 with a results block cut short"
+        if "LostReportWrites," in text:
+            return "exit 0 with report pages lost"
+    return None
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("build")
+    ap.add_argument("--seconds", type=float, default=180)
+    ap.add_argument("--cases", type=int, default=0, help="stop after N cases (0: by time)")
+    ap.add_argument("--seed", type=int, default=20261215)
+    ap.add_argument("--timeout", type=float, default=120)
+    ap.add_argument("--work", default=None)
+    args = ap.parse_args()
+
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    cli = os.path.join(args.build, "bin", "hxmech")
+    program = os.path.join(args.build, "share", "hxmech")
+    work = args.work or os.path.join(args.build, "fuzz-jobs")
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    examples = os.path.join(root, "examples")
+    samples = sorted(f for f in os.listdir(examples) if f.endswith(".KMT"))
+    jobs = {s: open(os.path.join(examples, s), encoding="latin-1").read().splitlines()
+            for s in samples}
+
+    rng = random.Random(args.seed)
+    start = time.monotonic()
+    cases = failures = 0
+    while True:
+        if args.cases and cases >= args.cases:
+            break
+        if not args.cases and time.monotonic() - start > args.seconds:
+            break
+        sample = rng.choice(samples)
+        lines, done = mutate(jobs[sample], rng)
+        cases += 1
+        folder = os.path.join(work, f"case{cases:05d}")
+        os.makedirs(folder)
+        name = "job"
+        job = os.path.join(folder, name + ".KMT")
+        with open(job, "w", encoding="latin-1", newline="\n") as f:
+            f.write("\n".join(lines) + "\n")
+        status, output = run_case(cli, program, job, args.timeout)
+        why = verdict(status, output, folder, name)
+        if why:
+            failures += 1
+            with open(os.path.join(folder, "finding.txt"), "w") as f:
+                f.write(f"{sample}: {'; '.join(done)}: {why}\n{output}")
+            print(f"FINDING case {cases}: {sample}: {'; '.join(done)}: {why}", flush=True)
+        else:
+            shutil.rmtree(folder)
+    print(f"job fuzzing: {cases} runs, {failures} findings, seed {args.seed}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
