@@ -154,6 +154,7 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
         int item;
         const char* value;
         bool checked;
+        const char* sample = "bem-fixed-us";
     };
     const Case cases[] = {
         {"shell material", 451, "9.3E18", false},
@@ -164,10 +165,17 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
         {"lug material 1e20", 1592, "1.0E20", true},
         {"double-tubesheet type", 1001, "9.3E18", true},
         {"tube passes", 1152, "1.0E20", true},
+        // Found by the job-level fuzzing: the gasket code of the flange
+        // joint, the tubesheet method and the expansion-joint type.
+        {"front flange gasket material", 654, "1.0E20", false},
+        {"tubesheet method", 1023, "1.0E20", false, "bku-kettle-us"},
+        {"tubesheet method, fixed tubesheets", 1023, "1.0E12", false, "bem-ffjoint-us"},
+        {"expansion joint type", 1377, "1.0E20", false, "bem-ffjoint-us"},
     };
     for (const Case& c : cases) {
         TempFolder dir;
-        const Outcome o = run_cli("run", with_item(read_file(kUsJob), c.item, c.value), dir);
+        const std::string sample = std::string(HX_SOURCE_DIR) + "/examples/" + c.sample + ".KMT";
+        const Outcome o = run_cli("run", with_item(read_file(sample), c.item, c.value), dir);
         EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << c.label << ": " << o.err;
         EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << c.label << ": " << o.err;
         EXPECT_FALSE(has_non_finite(o.results)) << c.label;

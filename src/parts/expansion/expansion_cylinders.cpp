@@ -8,6 +8,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/routine_trace.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -118,7 +119,7 @@ void B_EXJ_CYLINDER(int64_t k) {
     if (ZTYP(k) != 96 && ZTYP(k) != 97) return;
     const int64_t overrides = k == 115 ? 113 : 114;
     const float treq = std::max(W(3), W(50));
-    int64_t style = static_cast<int64_t>(ZDIMI(k));
+    int64_t style = trunc_to_int64(ZDIMI(k));
     float od = ZOD(k);
     B_EXJ_DIM_DEFAULTS(ZOD(1), od, ZTKS(1), W(4), treq, ZMAT(k), RC(rc::SHELL_DESIGN_PRESSURE),
                        W(6), RC(1), W(35), W(36), W(37), W(38), W(39), ZDIMA(124), style,

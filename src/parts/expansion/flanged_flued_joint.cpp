@@ -14,6 +14,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -138,7 +139,7 @@ void EXJDES_New(ExjdesArgs& g) {
     if (!(w(431) > 0)) w(431) = 1;
 
     // Step 2: diameter and default dimensions until the diameter settles.
-    const int type = static_cast<int>(g.type);
+    const int type = trunc_to_int(g.type);
     float t = g.t_given > 0 ? g.t_given : 0.0f;
     float dj = 0, ri = 0, ro = 0, li = 0, lo = 0;
     for (int pass = 0; pass < kDiameterPasses; ++pass) {

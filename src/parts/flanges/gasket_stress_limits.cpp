@@ -95,7 +95,7 @@ GasketLimitResult B_GASKET_STRESS_LIMITS(GasketLimitArgs& a) {
         step = 0.1f;
     }
     const float lf = RC(100) > 0 ? RC(100) : 1.0f;
-    r.s = gasket_code_stresses(static_cast<int64_t>(a.gasket), a.thickness, lf);
+    r.s = gasket_code_stresses(trunc_to_int64(a.gasket), a.thickness, lf);
     r.s.sgt = B_ROUND_TO_STEP(r.s.sgt * u, 1, step);
     r.s.sgs *= u;
     r.s.sgo *= u;

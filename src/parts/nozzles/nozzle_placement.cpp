@@ -33,7 +33,7 @@ float B_NOZ_ANGLE_SHIFT(int64_t j) {
     const float r = std::max(ZOD(j), ZOD(j + 10)) / 2;
     float a = length_units(0.75f) + r;
     if (ZDIMH(50 + i) > 0) a = std::max(ZDIMH(50 + i), a);
-    const int64_t host = static_cast<int64_t>(ZDIMF(j));
+    const int64_t host = trunc_to_int64(ZDIMF(j));
     const float big_r = host >= 1 ? ZOD(host) / 2 : 0.0f;
     if (!(big_r > 0) || a > big_r) return 0.0f;
     float delta = std::asin(a / big_r) * kDegrees;
@@ -72,7 +72,7 @@ float nozzle_offset(int64_t i, float host_od, float head_type, float crown_radiu
         if ((head_type == 2 || head_type == 3 || head_type == 7) && angle != 360)
             sagitta = B_NOZ_SAGITTA(head_type, od, std::fabs(offset), crown_radius, host_od);
     } else {
-        const int64_t h = static_cast<int64_t>(ZDIMF(j));
+        const int64_t h = trunc_to_int64(ZDIMF(j));
         const float dh = h >= 1 ? ZOD(h) : 0.0f;
         const float radius = dh / 2;
         const bool main_axis = std::fmod(angle, 45.0f) == 0 || angle <= 0;
@@ -127,7 +127,7 @@ void nozzle_standout(int64_t i, float sagitta) {
     if (v == 1 || v == 9) {
         ZDIMH(j) = round_up(ZDIMG(j) + ZDIMD(70 + i));
     } else if (ZDIMH(j) <= 0) {
-        const int64_t h = static_cast<int64_t>(ZDIMF(j));
+        const int64_t h = trunc_to_int64(ZDIMF(j));
         const float half = h == 127 && angle == 180 ? ZOD(1) / 2 : (h >= 1 ? ZOD(h) / 2 : 0.0f);
         ZDIMH(j) = round_up(ZDIMG(150 + i) + ZDIMD(70 + i) + ZDIMG(j) + half);
     }

@@ -7,6 +7,7 @@
 #include "data/run_control.h"
 #include "parts/nozzles/curve_family.h"
 #include "parts/nozzles/wrc107_chart_data.h"
+#include "util/float_to_int.h"
 #include "util/interpolation.h"
 
 namespace hx {
@@ -108,7 +109,7 @@ void B_WRC_CYL(float /*attachment*/, float gamma, float beta, int64_t& error, co
             reading[static_cast<std::size_t>(s)] =
                 subst[static_cast<std::size_t>(kSlots[s].figure)];
         if (error == 1) {
-            const long long i = static_cast<long long>(RC(rc::ICOMP)) - 60;
+            const long long i = trunc_to_int64(RC(rc::ICOMP)) - 60;
             auto& flags = engine().wrc_subst.nozzle;
             flags(i >= 1 && i <= 10 ? i : 1) = 1;
         }

@@ -25,6 +25,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -229,7 +230,7 @@ void write_note_line(const std::string& text) {
     std::memcpy(line, text.data(), std::min(text.size(), sizeof line));
     if (OPEN_CLOSE_UNIT(1, kNoteUnit, "FORT51", "TMP", 3, 80, "DUDFUWZZ") != 0) return;
     RC(40) += 1;
-    unit_write_direct(kNoteUnit, static_cast<int64_t>(RC(40)), line, sizeof line);
+    unit_write_direct(kNoteUnit, trunc_to_int64(RC(40)), line, sizeof line);
 }
 
 // The note lines of an overstressed point: the heading (first point only)

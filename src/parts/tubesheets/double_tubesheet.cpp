@@ -276,7 +276,7 @@ void B_DBL_TSHEET_DESIGN() {
         if (A(col, 13) == 0) A(col, 13) = A(col, 11);
         if (A(col, 14) == 0) A(col, 14) = A(col, 12);
     }
-    const int method = static_cast<int>(ZDIMI(123));
+    const int method = trunc_to_int(ZDIMI(123));
     for (const int k : {11, 12, 13, 14})
         A(26, k) = method == 2 ? 0.0f : ((k == 11 || k == 13) ? ZDIMF(15) : ZDIMF(16));
     const bool tema_counts = method != 1;

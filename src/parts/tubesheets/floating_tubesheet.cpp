@@ -17,6 +17,7 @@
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -30,7 +31,7 @@ constexpr int kMaxPasses = 600;
 
 // Stationary configuration (byte 1) from input item 201 and the flanges.
 char stationary_config() {
-    const int item201 = static_cast<int>(X(201));
+    const int item201 = trunc_to_int(X(201));
     char c = 'd';
     if (item201 == 1 || item201 == 2) {
         const bool f17 = component_exists(17), f21 = component_exists(21);
@@ -38,10 +39,10 @@ char stationary_config() {
         if (!(k > 0) && f17 && f21) k = 2;
         A(21, 14) = k;
         if (static_cast<int>(k) == 1) c = 'a';
-        int flange_code = static_cast<int>(X(214));
+        int flange_code = trunc_to_int(X(214));
         if (X(1003) != 1 && f17 && f21 && flange_code == 2) flange_code = 1;
         if (f17 && flange_code == 2) c = 'b';
-        if (f21 && static_cast<int>(X(207)) == 1) c = 'e';
+        if (f21 && trunc_to_int(X(207)) == 1) c = 'e';
     } else if (item201 == 3) {
         c = 'e';
     } else if (item201 == 4) {
@@ -53,7 +54,7 @@ char stationary_config() {
 // Floating configuration (byte 2) from input item 202; other values keep
 // the previous letter.
 char floating_config(char previous) {
-    switch (static_cast<int>(X(202))) {
+    switch (trunc_to_int(X(202))) {
         case 4:
             return 'A';
         case 6:
@@ -113,7 +114,7 @@ void raise_channel(bool front, float tc, float cc) {
     if (front) {
         ZTKS(2) = tc + cc;
         A(16, 2) = ZTKS(2);
-        if (static_cast<int>(X(201)) == 3) ZOD(11) = 0;
+        if (trunc_to_int(X(201)) == 3) ZOD(11) = 0;
         if (ZDIMH(2) > 0)
             ZOD(2) = ZDIMH(2) + 2 * ZTKS(2);
         else
@@ -392,14 +393,14 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     if (sy_t > 0 && sy_ts_ratio > 0) {
         const float fy = sy_ts_ratio / sy_t;
         engine().tube_joint.word(5) = fy;
-        const int joint = static_cast<int>(ZDIMD(38));
+        const int joint = trunc_to_int(ZDIMD(38));
         if (fy < 0.6f && joint != 4 && joint != 5 && joint != 9) B_EMIT_MESSAGE(794, 0, fy, 0);
         engine().tube_joint.word(898) = std::min(1.0f, fy);
     }
     A(21, front ? 15 : 16) = design.s;
     A(22, front ? 15 : 16) = t_ts;
 
-    int remedy = static_cast<int>(X(147));
+    int remedy = trunc_to_int(X(147));
     const int exported_remedy = (remedy == 1 && X(86) > 0) ? 2 : remedy;
 
     // Conical front channel of configuration "a" (UHX-14.5.1); an angle of
@@ -474,7 +475,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
             in.plasticity = plasticity;
             in.tolerance = tolerance;
             in.operating_factor = RC(234) > 0 ? RC(234) : 3.0f;
-            in.head_kind = static_cast<int>(X(202));
+            in.head_kind = trunc_to_int(X(202));
             in.no_tube_stress = X(1108) == 2;
             in.shear_by_dl = X(89) == 2;
             in.radial_terms = X(1610) == 2;

@@ -171,7 +171,7 @@ float asme_flanged_extension(int64_t tubesheet) {
 void reconcile_tubesheet_method(int64_t tubesheet, float tema, float asme, float tema_flanged,
                                 float asme_flanged) {
     const int64_t flag = tubesheet + 4;
-    const int method = static_cast<int>(gen::tubesheet_method());
+    const int method = trunc_to_int(gen::tubesheet_method());
     switch (method) {
         case 1:
             A(16, tubesheet) = asme_flanged;

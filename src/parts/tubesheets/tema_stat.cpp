@@ -177,7 +177,7 @@ bool stat_pass() {
 
     // 4. RCB-7.1341 bolting pressures of a tubesheet extended as a flange.
     const float m1 = arg(19), m2 = arg(20), g_flange = arg(31);
-    if (is_flanged && static_cast<int>(RC(24)) != 3) {
+    if (is_flanged && trunc_to_int(RC(24)) != 3) {
         for (int k = 0; k < 2; ++k) {
             c[k].pb1 = tema_bolting_pressure(m1, c[k].fg.f, g_flange);
             c[k].pb2 = config == 8 ? 0.0f : tema_bolting_pressure(m2, c[k].fg.f, g_flange);
@@ -248,7 +248,7 @@ bool stat_pass() {
         out(45 + k) = std::max({q.bend_s, q.bend_t, q.shear_s, q.shear_t});
     }
 
-    const long long icomp = static_cast<long long>(RC(10));
+    const long long icomp = trunc_to_int64(RC(10));
     if (icomp >= 11 && icomp <= 12) {
         A(19, icomp) = s.design;
         A(17, icomp) = t_min;
@@ -307,7 +307,7 @@ bool stat_pass() {
     if (is_flanged) {
         float g = config == 3 ? g_flange : (arg(24) > 0 ? arg(24) : arg(9));
         out(56) = g;
-        if (static_cast<int>(RC(24)) != 3 && X(202) != 8.0f) {
+        if (trunc_to_int(RC(24)) != 3 && X(202) != 8.0f) {
             float m_out = 0, s_out = 0, t = 0;
             if (B_TEMA_LOG_THICK(a_od, g, m1, m2, s.design, m_out, s_out, t)) {
                 out(53) = out(75) = t;

@@ -8,6 +8,7 @@
 #include "data/general_cells.h"
 #include "parts/tubesheets/tubesheet_totals.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -23,7 +24,7 @@ bool in_band(float v, float lo, float hi) {
 }
 
 int equipment_kind() {
-    return static_cast<int>(gen::equipment_kind());
+    return trunc_to_int(gen::equipment_kind());
 }
 
 bool fixed_exchanger() {
@@ -133,7 +134,7 @@ float extension_shortfall(const TubesheetSide& s, long long ts, float depth, flo
 // thickness is the smaller. Returns true when the ASME calculation's
 // minimum was applied.
 bool side_total(TubesheetSide& s, long long ts, bool rear) {
-    const int method = static_cast<int>(gen::tubesheet_method());
+    const int method = trunc_to_int(gen::tubesheet_method());
     const int kind = equipment_kind();
     TubesheetNetInput in;
     in.method = method;
@@ -441,7 +442,7 @@ void untubed_segment_use(TubesheetCall& call, bool& repeat) {
 void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rear,
                             TubesheetCall& call, bool& repeat) {
     // Minimum for grooved tube holes.
-    const float m = grooved_hole_minimum(static_cast<int>(ZDIMD(38)), RC(20), RC(2));
+    const float m = grooved_hole_minimum(trunc_to_int(ZDIMD(38)), RC(20), RC(2));
     if (m > 0) {
         const float selector = gen::design_code_selector();
         const float q = (selector == 3.0f || selector == 4.0f) ? std::max(ZDIMF(15), ZDIMF(16))

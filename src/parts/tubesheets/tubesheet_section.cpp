@@ -160,9 +160,9 @@ struct DeferGivenMessage {
 // to stop.
 bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front, SideWork& rear,
                     bool& repeat) {
-    const int kind = static_cast<int>(gen::equipment_kind());
+    const int kind = trunc_to_int(gen::equipment_kind());
     const float selector = gen::design_code_selector();
-    const int method = static_cast<int>(gen::tubesheet_method());
+    const int method = trunc_to_int(gen::tubesheet_method());
     const float tema_class = ZMAT(123);
     const int double_type = trunc_to_int(gen::double_tubesheet_type());
     const bool double_ts = double_type >= 2 && double_type <= 4;

@@ -28,6 +28,7 @@
 #include "parts/tubesheets/uhx_time_dependent.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -540,7 +541,7 @@ void allowables_4567(const FixedWork& w, const UhxFixedArgs& a, int pass, float 
 // Thickness messages of the set-up: the tubesheet-to-tube yield ratio
 // (joint types other than 4, 5 and 9).
 void setup_messages(const FixedWork& w) {
-    const int joint = static_cast<int>(ZDIMD(38));
+    const int joint = trunc_to_int(ZDIMD(38));
     const float ratio = safe_div(w.set[0].sy, w.sy_t);
     if (joint != 4 && joint != 5 && joint != 9 && w.sy_t > 0 && ratio > 0 && ratio < 0.6f)
         B_EMIT_MESSAGE(794, msg::WARNING, ratio, 0);
@@ -604,7 +605,7 @@ enum class CallEnd { Done, Restart, Stop };
 // The sweep whose snapshot the records show: input item 294 when it names
 // a sweep that runs, else the governing one.
 int shown_sweep(int governing_sweep) {
-    const int forced = static_cast<int>(X(294));
+    const int forced = trunc_to_int(X(294));
     return forced >= 1 && forced <= kSweepsRun ? forced : governing_sweep;
 }
 
@@ -702,7 +703,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     u.governing_pass[s] = governing_pass;
     u.governing_sweep[s] = gov.governing_sweep;
     const int sweep_shown = shown_sweep(gov.governing_sweep);
-    u.stored_slice[s] = X(294) > 0 ? static_cast<int>(X(294)) : 1;
+    u.stored_slice[s] = X(294) > 0 ? trunc_to_int(X(294)) : 1;
     u.governing_ps[s] = w.ps[static_cast<std::size_t>(std::max(shown, 0))];
     u.governing_pt[s] = w.pt[static_cast<std::size_t>(std::max(shown, 0))];
     u.xa[s][0] = f1.xa;

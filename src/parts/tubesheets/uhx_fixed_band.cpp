@@ -10,6 +10,7 @@
 #include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx::uhx13 {
@@ -148,7 +149,7 @@ void band_record_words(const CaseView& v, UhxRecord& words) {
 }
 
 int design_method(const FixedWork& w) {
-    const int method = X(147) > 0 ? static_cast<int>(X(147)) : 1;
+    const int method = X(147) > 0 ? trunc_to_int(X(147)) : 1;
     return method == 1 && w.band.t > 0 ? 2 : method;
 }
 

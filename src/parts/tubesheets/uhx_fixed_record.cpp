@@ -21,6 +21,7 @@
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/record_store.h"
+#include "util/float_to_int.h"
 
 namespace hx::uhx13 {
 
@@ -484,7 +485,7 @@ void store_case_results(const CaseView& v, bool failed) {
 }
 
 int stored_case(int side, int pass, int governing) {
-    const int forced = static_cast<int>(X(295));
+    const int forced = trunc_to_int(X(295));
     const auto& computed = engine().uhx_fixed_results.computed[idx(side - 1)][idx(pass - 1)];
     if (forced >= 1 && forced <= kCases && computed[idx(forced - 1)]) return forced;
     return governing;
@@ -597,7 +598,7 @@ void write_fixed_named_results(const CaseView& v, const NamedExtras& x) {
     write_result_real("TubSh_hg_prime", x.hg_eff);
     write_result_int("TubShOptMethod", design_method(w));
     write_result_real("TubShThkUser", w.given);
-    write_result_int("TubShDesMethod", static_cast<int32_t>(ZDIMI(123)));
+    write_result_int("TubShDesMethod", trunc_to_int(ZDIMI(123)));
     write_result_real("TubSh_T_prime", t_prime(w, x.stored_case));
     write_result_real("TubSh_T_prime_s", w.t_shell);
     write_result_real("TubSh_T_prime_c", w.t_tube);
@@ -624,7 +625,7 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
     const float weld = std::min({ts, tc, w_cap});
     const float thick = std::max(tc, ts);
     if (w.side == 1 && (X(201) == 4 || X(1003) == 1)) {
-        const int detail = static_cast<int>(X(1107));
+        const int detail = trunc_to_int(X(1107));
         A(17, 114) = X(1107);
         A(31, 13) = weld + tc + ts;
         // The weld length of the metal-temperature step (its cell in the

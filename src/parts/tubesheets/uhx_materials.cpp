@@ -4,6 +4,7 @@
 #include "data/general_cells.h"
 #include "material/mat_prop.h"
 #include "material/stress_table_notes.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -23,7 +24,7 @@ float typed(int64_t item) {
 }  // namespace
 
 float uhx_modulus_factor() {
-    return static_cast<int>(gen::unit_system()) < 2 ? 1.0e6f : 1000.0f;
+    return trunc_to_int(gen::unit_system()) < 2 ? 1.0e6f : 1000.0f;
 }
 
 float uhx_modulus(float material, float temperature, int64_t item) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -18,7 +19,7 @@ UhxSideCoefficients uhx_side_coefficients(float d, float t, float e, float nu, f
 }
 
 int uhx_elastic_plastic_option() {
-    return X(1654) == 2 ? 2 : static_cast<int>(X(1656));
+    return X(1654) == 2 ? 2 : trunc_to_int(X(1656));
 }
 
 float j96_percentage() {

@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -149,7 +150,7 @@ void B_EXPANSION_DEPTH(float& rho, float rho_given, float thickness, float& expa
         rho = thickness != 0 ? expanded / thickness : 0.0f;
     }
     if (!(rho > 0) || rho > 1) rho = 1;
-    const int joint = static_cast<int>(ZDIMD(38));
+    const int joint = trunc_to_int(ZDIMD(38));
     if (joint == 4 || joint == 5) {
         rho = 0;
         expanded = 0;

@@ -18,6 +18,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
+#include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -238,7 +239,7 @@ void utube_weld_block(float ts, float tc) {
     // Tubesheet welded to shell and channel: the weld code (item 1107), 3 by
     // default for a U-tube bundle of a kettle type when not given.
     if (X(201) == 5 && X(202) == 7 && X(1107) == 0) X(1107) = 3;
-    const int code = static_cast<int>(X(1107));
+    const int code = trunc_to_int(X(1107));
     const float a = std::max(ts, tc);
     const float leg = std::min({tc, ts, ZTKS(124) <= 1 ? 0.25f : 6.0f});
     const float d_given = X(1526);
@@ -463,7 +464,7 @@ void B_UTSHT(UtubeArgs& a) {
     w.ep_option = uhx_elastic_plastic_option();
 
     // Design loop (UHX-12.5, UHX-12.6).
-    int method = static_cast<int>(X(147));
+    int method = trunc_to_int(X(147));
     const int given_method = method;
     const bool given = a.given_thickness > 0 && ZDIMH(15) > 0;
     if (a.given_thickness > 0 && !given) a.given_thickness = 0;

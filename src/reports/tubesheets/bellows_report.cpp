@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "run/record_store.h"
+#include "util/float_to_int.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -40,7 +41,7 @@ void write_bellows_report(PageEvents& ev) {
     DSKIO(1, 0, 0, 118, not_stored);
     const int form = static_cast<int>(w(102));
     const std::string joint(std::string(BVOS_ENTRY(6, 117)).substr(0, 4));
-    const bool annealed = static_cast<int64_t>(X(198)) >= 2;
+    const bool annealed = trunc_to_int64(X(198)) >= 2;
     const std::string forming = annealed ? "annealed " : "as-formed";
     const std::string sy_text = annealed ? "0.75 * Sy " : "2.3 * Sy  ";
     const std::string clause = form == 3 ? "26-6.2." : form == 4 ? "26-7.2." : "26-8.2.";
