@@ -103,23 +103,21 @@ bool rich_text_on() {
     return rich > 0;
 }
 
-struct TestKind {
-    std::string title;  // "Hydrostatic test (Hydro)", "Pneumatic test (Pneum.)"
-};
-
-TestKind test_kind() {
+// The test kind as the page heads print it: "Hydrostatic test (Hydro)" or
+// "Pneumatic test (Pneum.)" (input item 32 = 2).
+std::string test_title() {
     const bool pneumatic = X(32) == 2;
     const std::string long_word = trimmed_text(bvos_text(2, pneumatic ? 50 : 49));
     const std::string short_word = trimmed_text(bvos_text(2, pneumatic ? 48 : 47));
-    return {long_word + " test (" + short_word + ")"};
+    return long_word + " test (" + short_word + ")";
 }
 
 // Send the page of the flange bolting (body flanges 101-106, nozzle flanges
 // 131-140): the first part of each group that has a material.
-void send_bolting_page(std::string_view mode, const TestKind& kind, float factor, bool rich) {
+void send_bolting_page(std::string_view mode, const std::string& title, float factor, bool rich) {
     PageBuilder page;
     PageValues v;
-    v.text[kKindLong] = kind.title;
+    v.text[kKindLong] = title;
     page.add(kKindBlock, v);
     v.value[kFactor] = factor;
     v.value[kTestT] = X(1117) > 0 ? X(1117) : 90.0f;
@@ -175,7 +173,7 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
     EngineState& e = engine();
     const auto w = [&](long long n) { return e.records.read.word(n); };
     const std::vector<HydrotestRow> rows = hydrotest_rows();
-    const TestKind kind = test_kind();
+    const std::string title = test_title();
     const bool rich = rich_text_on();
     const float factor = w(25);
     const bool tube_side = ZTKS(125) != 5;
@@ -196,7 +194,7 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
         while (next < rows.size()) {
             PageBuilder page;
             PageValues h;
-            h.text[kKindLong] = kind.title;
+            h.text[kKindLong] = title;
             h.value[kFactor] = factor;
             h.value[kShellP] = w(11);
             h.value[kTubeP] = w(12);
@@ -234,7 +232,7 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
         // A blank reply is a page accepted without a screen: done as well.
         if (design_run || reply == '3' || reply == ' ') break;
     }
-    send_bolting_page(mode, kind, factor, rich);
+    send_bolting_page(mode, title, factor, rich);
 }
 
 float hydrotest_ratio(float design_stress, float ambient_stress) {
