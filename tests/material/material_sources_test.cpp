@@ -29,10 +29,11 @@ TEST(MaterialSources, NameNoAbsolutePath) {
         EXPECT_FALSE(std::regex_search(s, m, path)) << entry.path().filename() << ": " << m.str();
         ++files;
     }
-    EXPECT_GE(files, 21);  // the 20 materials and their README
+    EXPECT_GE(files, 190);  // the 176 Table 1A lines, their role copies, bolting, gaskets, README
 }
 
-// Every allowable-stress source names its edition, or says it is unknown.
+// The engine follows one edition: every Table 1A source names the 2025
+// edition, and none is a transcription of unknown edition.
 TEST(MaterialSources, AllowableStressSourcesNameTheirEdition) {
     const std::filesystem::path folder = std::filesystem::path(HX_SOURCE_DIR) / "data/materials";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -42,7 +43,8 @@ TEST(MaterialSources, AllowableStressSourcesNameTheirEdition) {
         text << in.rdbuf();
         const std::string s = text.str();
         if (s.find("Table 1A") == std::string::npos) continue;
-        EXPECT_NE(s.find("edition unknown"), std::string::npos) << entry.path().filename();
+        EXPECT_NE(s.find("ASME II-D 2025 Table 1A"), std::string::npos) << entry.path().filename();
+        EXPECT_EQ(s.find("edition unknown"), std::string::npos) << entry.path().filename();
     }
 }
 

@@ -166,7 +166,7 @@ TEST_F(ShippedData, HeaderWordsCarryTheIdentification) {
 
 // A code the rules name without data here is not found: error 108, 0.
 TEST_F(ShippedData, CodesWithoutDataAreNotFound) {
-    for (float code : {1104.0f, 1176.0f, 2203.0f, 3021.0f, 24000.0f}) {
+    for (float code : {1104.0f, 2203.0f, 3021.0f, 24000.0f}) {
         engine().messages = MESSAGE_MEMORY{};
         for (bool library : {true, false}) {
             use_library(library);

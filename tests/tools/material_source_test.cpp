@@ -198,8 +198,9 @@ TEST(MaterialSource, TheShippedSourcesCompile) {
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         list.push_back(compile_material_source(text, e.path().string()));
         EXPECT_TRUE(list.back().ok) << list.back().error;
-        // The file name begins with the material's code.
-        EXPECT_EQ(e.path().filename().string().substr(0, 4), std::to_string(list.back().code));
+        // The file name begins with the material's code and an underscore.
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.substr(0, name.find('_')), std::to_string(list.back().code)) << name;
     }
     std::vector<MaterialFileImage> files;
     std::string error;

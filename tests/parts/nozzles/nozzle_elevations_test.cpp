@@ -23,8 +23,8 @@ using NozzleElevations = test::ShellTest;
 //   stack = a + d + pad (0 + 0.25) + flange 3.5 = 8.75 (on the 1/16 in grid)
 //   minimum standout 6 in; standout 8.75; E = 12.375 + 8.75 = 21.125 (on the
 //   1/8 in grid); it is the common elevation T; ZDIMG = T - 12.375 = 8.75.
-//   Connection part 181: type 71, size 0.5, one counted; the default material
-//   of class 1, 1211, is one the material data do not carry: not taken.
+//   Connection part 181: type 71, size 0.5, one counted; it takes the
+//   default nozzle pipe of a carbon-steel host (category 1): 1211.
 //   Support 47 (horizontal): base ZMAT(121) = T - 1/8 = 21.0, height 21.0.
 TEST_F(NozzleElevations, StandoutFromTheStackedParts) {
     RC(2) = 0.125f;
@@ -47,7 +47,7 @@ TEST_F(NozzleElevations, StandoutFromTheStackedParts) {
     EXPECT_FLOAT_EQ(ZOD(181), 0.5f);
     EXPECT_EQ(ZTKS(181), 1.0f);
     EXPECT_EQ(ZDIMA(181), 0.0f);
-    EXPECT_EQ(ZMAT(181), 0.0f);
+    EXPECT_EQ(ZMAT(181), 1211.0f);
     float temperature = 0;
     fetch_mat_prop(1, 1109, temperature);
     B_NOZ_DEFMAT(9);
