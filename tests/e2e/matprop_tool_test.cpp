@@ -66,5 +66,45 @@ TEST(MatpropTool, PrintsThePublishedAllowableStressesByBothRoutes) {
     }
 }
 
+struct StressAndYield {
+    const char* code;
+    const char* temperature;
+    const char* allowable;  // ASME II-D 2025 Table 1A
+    const char* yield;      // ASME II-D 2025 Table Y-1 (metric), in psi
+};
+
+// Table 1A (2025, ksi) and Table Y-1 (2025, MPa at C; the F temperature
+// taken to C, the yield interpolated linearly between the 25 C columns,
+// / 6.894757 to ksi, kept to 0.01 ksi):
+//   SA-240 316L plate (11608, the line without note G5) at 500 F:
+//     S = 10.9 ksi; 500 F = 260 C, Sy = 114 - 3 (10/25) = 112.8 MPa
+//     = 16.36 ksi.
+//   SA-213 TP304 (1904) at 600 F: S = 12.3 ksi; 600 F = 315.56 C,
+//     Sy = 129 - 3 (15.56/25) = 127.13 MPa = 18.44 ksi.
+//   SA-266 2 (11024) at 650 F: S = 17.8 ksi; 650 F = 343.33 C,
+//     Sy = 188 - 5 (18.33/25) = 184.33 MPa = 26.74 ksi.
+//   SA-240 S31803 plate (11902) at 400 F: S = 23.9 ksi; 400 F = 204.44 C,
+//     Sy = 354 - 5 (4.44/25) = 353.11 MPa = 51.21 ksi.
+const StressAndYield kStressAndYield[] = {
+    {"11608", "500", "allowable stress           10900 psi",
+     "yield strength             16360 psi"},
+    {"1904", "600", "allowable stress           12300 psi", "yield strength             18440 psi"},
+    {"11024", "650", "allowable stress           17800 psi",
+     "yield strength             26740 psi"},
+    {"11902", "400", "allowable stress           23900 psi",
+     "yield strength             51210 psi"},
+};
+
+TEST(MatpropTool, PrintsTable1AStressesAndTableY1Yields) {
+    use_private_settings_home();
+    TempFolder dir;
+    for (const StressAndYield& p : kStressAndYield) {
+        SCOPED_TRACE(std::string(p.code) + " at " + p.temperature);
+        const std::string out = matprop(dir, {p.code, p.temperature, "--units", "us"});
+        EXPECT_NE(out.find(p.allowable), std::string::npos) << out;
+        EXPECT_NE(out.find(p.yield), std::string::npos) << out;
+    }
+}
+
 }  // namespace
 }  // namespace hxtest
