@@ -145,15 +145,15 @@ TEST_F(StandardFlanges, Group12RatingsAt400F) {
     EXPECT_EQ(cls, 600.0f);
 }
 
-// Group 1.1 (carbon-steel forgings) is not in the program folder's rating
-// file: a rating asked for it gives no pressure (0), never the caller's, and
-// says which record is missing (3915).
-TEST_F(StandardFlanges, Group11IsNotRated) {
+// An ungrouped material is taken as group 1.1 (carbon-steel forgings) when
+// item 20 is 4: class 150 at 400 F is 200 psig (B16.5 group 1.1 table),
+// not the 150 psi handed in, and no record is missing (no 3915).
+TEST_F(StandardFlanges, UngroupedMaterialRatedAsGroup11) {
     X(20) = 4;  // ungrouped materials are taken as group 1.1
     float p = 150, cls = 150;
     B_ANSI_RATING(400, p, 9002, cls);
-    EXPECT_EQ(p, 0.0f);
-    EXPECT_TRUE(emitted_any(3915));
+    EXPECT_EQ(p, 200.0f);
+    EXPECT_FALSE(emitted_any(3915));
 }
 
 // Group 1.2 is rated to 900 F in the carried table: at 950 F class 150 has
