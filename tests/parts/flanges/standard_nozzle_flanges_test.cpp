@@ -325,6 +325,39 @@ TEST_F(StandardFlanges, DinFlangeFromTheWeldNeckFile) {
     EXPECT_EQ(mawp(3, 81), 0.0f);
 }
 
+// DIN standard in an SI job at 0.5 MPa (PN 6 band, up to 0.6 MPa): the
+// slip-on file gives the flange, type 51 stays, PN 6. DIN 2573 PN 6 DN 100
+// (pipe 114.3 mm): D 210, b 16, K 170, 4 x M16. The plate flange has no
+// hub: hub length 0 (not 0 - 16 = -16 mm), so that its length along the
+// nozzle is its thickness, 16 mm. The file gives no bore: 0. Not rated.
+TEST_F(StandardFlanges, DinPlateFlangeFromTheSlipOnFile) {
+    nps6_nozzle(0.5f);
+    RC(rc::UNIT_SYSTEM) = 2;
+    RC(rc::LENGTH_FACTOR) = 25.4f;
+    ZTKS(124) = 2;
+    ZOD(61) = 114.3f;
+    ZTKS(61) = 6;
+    ZTYP(61) = ZTYP(81) = 51;
+    ZNO(124) = 100;
+    X(19) = 3;
+    B_ANSI();
+    EXPECT_FALSE(emitted_any(680));
+    EXPECT_EQ(ZDIMJ(81), 4.0f);
+    EXPECT_EQ(ZTYP(81), 51.0f);
+    EXPECT_EQ(ZTYP(61), 51.0f);
+    EXPECT_EQ(ZDIMF(81), 6.0f);
+    EXPECT_EQ(RC(42), 1.0f);
+    EXPECT_FLOAT_EQ(ZOD(81), 210);
+    EXPECT_FLOAT_EQ(ZTKS(81), 16);
+    EXPECT_EQ(ZDIMC(81), 0.0f);
+    EXPECT_EQ(A(19, 81), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(131), 170);
+    EXPECT_FLOAT_EQ(ZNO(131), 4);
+    EXPECT_FLOAT_EQ(ZOD(131), 16);
+    EXPECT_EQ(ZDIMA(81), 0.0f);
+    EXPECT_EQ(mawp(3, 81), 0.0f);
+}
+
 // Tube-side host (2) of a unit without tube side counts as shell side.
 TEST_F(StandardFlanges, NoTubeSideMeansShellSide) {
     nps6_nozzle(150);
