@@ -45,8 +45,15 @@ class AesNozzleFlanges : public test::RunEnvFixture {
 // (114.3 mm, nozzles 3 and 4) with class 150 B16.5 flanges. ASME B16.5
 // class 150: NPS 6 O = 11 in = 279.4 mm, W = 9.5 in = 241.3 mm, 8 bolts of
 // 3/4 in (19.05 mm); NPS 4 O = 9 in = 228.6 mm, W = 7.5 in = 190.5 mm,
-// 8 bolts of 5/8 in (15.875 mm). Their material carries no B16.5 group:
-// each flange is reported as not rated (3917).
+// 8 bolts of 5/8 in (15.875 mm). Their material, SA-105, is of B16.5
+// group 1.1 and each flange is rated at its side's design temperature
+// (class 150, group 1.1: 230 psig at 300 F, 200 at 400 F, 260 at 200 F):
+//   shell side 150 C = 302 F: 230 + (200 - 230) x 2/100 = 229.4 psi
+//     = 229.4 x 0.006895 = 1.58171 MPa (nozzles 1 and 2);
+//   tube side 120 C = 248 F: 260 + (230 - 260) x 48/100 = 245.6 psi
+//     = 1.69341 MPa (nozzles 3 and 4);
+// no flange is reported as not rated (3917). The MAWPs stand at the
+// flanges' places 81 to 84 of the MAWP array.
 TEST_F(AesNozzleFlanges, ClassDimensionsInTheNamedResults) {
     const std::vector<float> rating = array("ArNozFlgRating");
     ASSERT_EQ(rating.size(), 4u);
@@ -68,8 +75,11 @@ TEST_F(AesNozzleFlanges, ClassDimensionsInTheNamedResults) {
         EXPECT_NEAR(bolt[k], hand_bolt[k], 0.01f) << k;
         EXPECT_EQ(count[k], 8.0f) << k;
     }
-    for (const char* m : {"3917;81;", "3917;82;", "3917;83;", "3917;84;"})
-        EXPECT_NE(results.find(m), std::string::npos) << m;
+    EXPECT_EQ(results.find("3917;"), std::string::npos);
+    const std::vector<float> mawp = array("ArMAWPDesignAll");
+    ASSERT_GE(mawp.size(), 84u);
+    const float hand_mawp[4] = {1.58171f, 1.58171f, 1.69341f, 1.69341f};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(mawp[80 + k], hand_mawp[k], 1e-4f) << 81 + k;
 }
 
 // The body-flange arrays of the export carry the floating-head joint at

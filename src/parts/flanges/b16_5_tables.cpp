@@ -85,6 +85,32 @@ int last_rated_column(int c) {
     return 0;
 }
 
+// Rating of class c at tb (> the column before i, <= column i), linear
+// between the nearest rated columns around tb. A column that a group's
+// table leaves out inside its rated range (groups 2.1 and 2.3 list no 650
+// and 750 F ratings) is bridged linearly between the listed temperatures on
+// either side, as B16.5 permits between the temperatures it lists; reading
+// the empty column as 0 would give no rating (or a rating pulled towards 0)
+// where the table has one. False when the class has no rating at tb: none at
+// or above it, or none below an empty column i.
+bool class_rating(int c, int i, float tb, float& r) {
+    int hi = i;
+    while (hi <= kB16RatingColumns && rating_at(c, hi) <= 0) ++hi;
+    if (hi > kB16RatingColumns) return false;
+    int lo = i - 1;
+    while (lo >= 1 && rating_at(c, lo) <= 0) --lo;
+    if (hi != i && lo < 1) return false;
+    const float r1 = rating_at(c, hi);
+    if (lo < 1) {
+        r = r1;
+        return true;
+    }
+    const float r0 = rating_at(c, lo);
+    r = r0 +
+        (r0 - r1) / (kRatingTemps[lo - 1] - kRatingTemps[hi - 1]) * (tb - kRatingTemps[lo - 1]);
+    return true;
+}
+
 }  // namespace
 
 int b16_5_class_row(float pressure_class) {
@@ -149,38 +175,30 @@ void B_ANSI_RATING_TABLE(float t, float& p, int64_t group, float& class_index) {
     }
     int i = 1;
     while (kRatingTemps[i - 1] < tb) ++i;
-    const int i0 = i == 1 ? 1 : i - 1;
-    auto rating = [&](int c) {
-        const float r1 = rating_at(c, i);
-        if (i == 1) return r1;
-        const float r0 = rating_at(c, i0);
-        return r0 + (r0 - r1) / (kRatingTemps[i0 - 1] - kRatingTemps[i - 1]) *
-                        (tb - kRatingTemps[i0 - 1]);
-    };
     // Above the highest temperature the group's table rates: no rating.
     auto above_table = [&](int c) {
         const int last = last_rated_column(c);
         return last > 0 && last < i;
     };
+    float r = 0;
     if (given > 0) {
-        if (rating_at(given, i) <= 0) {
+        if (!class_rating(given, i, tb, r)) {
             if (above_table(given))
                 B_EMIT_MESSAGE(kMsgRatingAboveTable, msg::LIMIT, t,
                                kRatingTemps[last_rated_column(given) - 1]);
             p = 0;
             return;
         }
-        p = rating(given);
+        p = r;
         engine().flange_tables.last_rating = p;
         return;
     }
     bool any_above = false;
     for (int c = 1; c <= kB16RatingClasses; ++c) {
-        if (rating_at(c, i) <= 0) {
+        if (!class_rating(c, i, tb, r)) {
             any_above = any_above || above_table(c);
             continue;
         }
-        const float r = rating(c);
         engine().flange_tables.last_rating = r;
         if (r >= p) {
             class_index = static_cast<float>(c);

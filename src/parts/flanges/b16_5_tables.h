@@ -26,7 +26,9 @@ void B_ANSI_DIAMS(float pressure_class, int64_t size, float& first, float& secon
 // B_ANSI_RATING_TABLE: T in deg F, P in psi (in/out), group the B16.5
 // material-group record, class index 1..7 (150 .. 2500) or 0 (in/out).
 //  - class given: P = the rating at T (linear between the table's columns,
-//    the 100 F column below 100 F), 0 where the class has none;
+//    the 100 F column below 100 F; a column the group leaves out inside its
+//    rated range is bridged between its neighbours), 0 where the class has
+//    none;
 //  - class 0: the lowest class whose rating at T holds P; 0 when none.
 // Above the table's highest temperature for the group (1500 F at most) there
 // is no rating: P = 0 with a class given, class 0, and a Limit message. A

@@ -276,6 +276,11 @@ void standard_dimensions(int64_t i, int side, float s) {
             B_EMIT_MESSAGE(702, msg::WARNING, 0, 0);
         if (ZDIMH(60 + i) <= 0) ZDIMH(60 + i) = dims.length_through_hub - dims.thickness;
         if (A(21, 60 + i) > 0) ZTKS(60 + i) = A(21, 60 + i);
+    } else if (din_found && !from_dm) {
+        // A DIN plate (slip-on) flange has no hub and its file no length
+        // through hub (0): the hub length is 0, not 0 less the thickness,
+        // so that the flange stands out from the nozzle by its thickness.
+        ZDIMC(f) = 0;
     } else {
         ZDIMC(f) = from_dm ? dims.length_through_hub : dims.length_through_hub - dims.thickness;
     }

@@ -1,5 +1,6 @@
 // The B16.5 look-ups in job units over the carried tables: outside
-// diameters (B16.5 Table C) and the group 1.2 ratings (Table F2-1.2).
+// diameters (B16.5 Table C) and the ratings of groups 1.1, 1.2 (Table
+// F2-1.2) and 2.2.
 #include "parts/flanges/b16_5_lookups.h"
 
 #include "data/access.h"
@@ -10,11 +11,12 @@
 namespace hx::test {
 namespace {
 
-// Material 9001 is of B16.5 group 1.2 (record 2, header word 28); 9002 has
-// no group.
+// Material 9001 is of B16.5 group 1.2 (record 2, header word 28), 9003 of
+// group 2.2 (record 22, as SA-182 F316); 9002 has no group.
 void group_fetch(int64_t kind, float code, float&, float, float) {
     engine().material.result.fill(0.0f);
     if (kind == 1 && static_cast<int>(code) == 9001) engine().material.result(28) = 2;
+    if (kind == 1 && static_cast<int>(code) == 9003) engine().material.result(28) = 22;
 }
 
 class B16Lookups : public FlangeCalcTest {
@@ -111,16 +113,31 @@ TEST_F(B16Lookups, LowestClassHoldingAPressure) {
 }
 
 // No group: no rating unless item 20 is 4 or the code option 3 or 4, which
-// take group 1 (not carried: error 3915 and P = 0).
+// take group 1 (1.1): class 150 at -20 to 100 F is 285 psig.
 TEST_F(B16Lookups, MaterialWithoutGroup) {
     float p = 123, cls = 150;
     B_ANSI_RATING(100, p, 9002, cls);
     EXPECT_EQ(p, 123.0f);
-    EXPECT_FALSE(emitted_any(3915));
     X(20) = 4;
     B_ANSI_RATING(100, p, 9002, cls);
-    EXPECT_EQ(p, 0.0f);
-    EXPECT_TRUE(emitted(17, 3915));
+    EXPECT_EQ(p, 285.0f);
+    EXPECT_TRUE(messages().empty());
+}
+
+// Group 2.2 (SA-182 F316) in an SI job: 260 C = 1.8 x 260 + 32 = 500 F;
+// class 300 at 500 F is 480 psig, returned as 480 x 0.006895 = 3.3096 MPa.
+// 3.5 MPa = 507.6 psi is above 480, so the class search passes over 300
+// (and 400, not carried) to class 600 (955 psig at 500 F).
+TEST_F(B16Lookups, GroupTwoTwoInSiUnits) {
+    RC(11) = 2;
+    float p = 0, cls = 300;
+    B_ANSI_RATING(260, p, 9003, cls);
+    EXPECT_NEAR(p, 3.3096f, 1e-4f);
+    p = 3.5f;
+    cls = 0;
+    B_ANSI_RATING(260, p, 9003, cls);
+    EXPECT_EQ(cls, 600.0f);
+    EXPECT_TRUE(messages().empty());
 }
 
 }  // namespace

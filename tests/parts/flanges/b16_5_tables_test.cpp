@@ -60,7 +60,7 @@ TEST_F(B16Ratings, AboveTheTableGivesNoRatingAndALimit) {
 }
 
 // Index checks: a group outside the file (61), a group the file does not
-// carry (1.1, record 1) and a class index above 7 each give P = 0 and an
+// carry (1.3, record 3) and a class index above 7 each give P = 0 and an
 // error, never a read outside the table.
 TEST_F(B16Ratings, OutOfRangeAndUncarriedGroups) {
     float p = 100, cls = 1;
@@ -68,7 +68,7 @@ TEST_F(B16Ratings, OutOfRangeAndUncarriedGroups) {
     EXPECT_EQ(p, 0.0f);
     RC(10) = 18;
     p = 100;
-    B_ANSI_RATING_TABLE(100, p, 1, cls);
+    B_ANSI_RATING_TABLE(100, p, 3, cls);
     EXPECT_EQ(p, 0.0f);
     RC(10) = 19;
     p = 100;
@@ -78,8 +78,102 @@ TEST_F(B16Ratings, OutOfRangeAndUncarriedGroups) {
     const std::vector<Message> m = messages();
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0], (Message{3914, "Error", 17, 61.0f, 60.0f}));
-    EXPECT_EQ(m[1], (Message{3915, "Error", 18, 1.0f, 0.0f}));
+    EXPECT_EQ(m[1], (Message{3915, "Error", 18, 3.0f, 0.0f}));
     EXPECT_EQ(m[2], (Message{3914, "Error", 19, 8.0f, 7.0f}));
+}
+
+// Groups 1.1 (record 1: SA-105, SA-350 LF2, SA-516 70) and 2.2 (record 22:
+// SA-182 F316) as carried in data/pda/B_ANSIRT.txt from the reference table
+// b16_5_pt_ratings_customary_psig_groups_1_1_2_1_2_2_2_3.csv:
+//   1.1 class 150 at 300 F: 230 psig (table value);
+//   1.1 class 300 at 250 F: midway between 680 (200 F) and 655 (300 F)
+//       = 680 + (655 - 680) x 50/100 = 667.5;
+//   1.1 class 2500 at 675 F: midway between 4575 (650 F) and 4425 (700 F)
+//       = 4500;
+//   2.2 class 300 at 500 F: 480 psig (table value);
+//   2.2 class 900 at 50 F: the 100 F column, 2160.
+TEST_F(B16Ratings, GroupsOneOneAndTwoTwo) {
+    struct Case {
+        int64_t group;
+        float t, cls, p;
+    } cases[] = {
+        {1, 300, 1, 230},  {1, 250, 2, 667.5f}, {1, 675, 7, 4500},
+        {22, 500, 2, 480}, {22, 50, 5, 2160},
+    };
+    for (const Case& c : cases) {
+        float p = -1, cls = c.cls;
+        B_ANSI_RATING_TABLE(c.t, p, c.group, cls);
+        EXPECT_NEAR(p, c.p, 0.01f) << c.group << " " << c.t << " " << c.cls;
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+// Class search in group 1.1 at 300 F (150: 230, 300: 655, 600: 1310): 230
+// psi is held by class 150 (index 1); 600 psi by class 300 (index 2); 700
+// psi not by 300, and class 400 is not carried, so by class 600 (index 4).
+// Class 400 asked directly has no rating: P = 0 without a message.
+TEST_F(B16Ratings, ClassSearchInGroupOneOne) {
+    const struct { float p, index; } cases[] = {{230, 1}, {600, 2}, {700, 4}};
+    for (const auto& c : cases) {
+        float p = c.p, cls = 0;
+        B_ANSI_RATING_TABLE(300, p, 1, cls);
+        EXPECT_EQ(cls, c.index) << c.p;
+        EXPECT_EQ(p, c.p);
+    }
+    float p = 100, cls = 3;
+    B_ANSI_RATING_TABLE(300, p, 1, cls);
+    EXPECT_EQ(p, 0.0f);
+    EXPECT_TRUE(messages().empty());
+}
+
+// Groups 2.1 and 2.3 list no 650 and 750 F ratings: the look-up bridges
+// the empty column between its neighbours instead of reading it as 0.
+//   2.1 class 300 at 650 F: (440 + 420) / 2 = 430;
+//   2.1 class 300 at 690 F: 440 + (420 - 440) x 90/100 = 422 (the 650 F
+//       column below 700 F is empty too: 600 F is the lower neighbour);
+//   2.1 class 150 at 620 F: 140 + (110 - 140) x 20/100 = 134;
+//   2.3 class 600 at 750 F: (720 + 690) / 2 = 705;
+//   2.3 class 600 at 700 F: 720 (table value).
+// Class search at 650 F in 2.1: 125 psi is held by class 150 ((140 + 110)
+// / 2 = 125), 126 psi only by class 300 (430).
+TEST_F(B16Ratings, EmptyColumnsInsideTheTableAreBridged) {
+    struct Case {
+        int64_t group;
+        float t, cls, p;
+    } cases[] = {
+        {21, 650, 2, 430}, {21, 690, 2, 422}, {21, 620, 1, 134},
+        {23, 750, 4, 705}, {23, 700, 4, 720},
+    };
+    for (const Case& c : cases) {
+        float p = -1, cls = c.cls;
+        B_ANSI_RATING_TABLE(c.t, p, c.group, cls);
+        EXPECT_NEAR(p, c.p, 0.01f) << c.group << " " << c.t << " " << c.cls;
+    }
+    float p = 125, cls = 0;
+    B_ANSI_RATING_TABLE(650, p, 21, cls);
+    EXPECT_EQ(cls, 1.0f);
+    p = 126;
+    cls = 0;
+    B_ANSI_RATING_TABLE(650, p, 21, cls);
+    EXPECT_EQ(cls, 2.0f);
+    EXPECT_TRUE(messages().empty());
+}
+
+// Group 1.1 is rated to 800 F: at 850 F class 150 has no rating, P = 0 and
+// Limit 3913 (850 F, 800 F); a class search there finds none.
+TEST_F(B16Ratings, GroupOneOneAbove800F) {
+    float p = 50, cls = 1;
+    B_ANSI_RATING_TABLE(850, p, 1, cls);
+    EXPECT_EQ(p, 0.0f);
+    RC(10) = 18;  // a second message, for another component
+    p = 50;
+    cls = 0;
+    B_ANSI_RATING_TABLE(850, p, 1, cls);
+    EXPECT_EQ(cls, 0.0f);
+    const std::vector<Message> m = messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], (Message{3913, "Limit", 17, 850.0f, 800.0f}));
+    EXPECT_EQ(m[1], (Message{3913, "Limit", 18, 850.0f, 0.0f}));
 }
 
 // Flange outside diameters O of B16.5 (data/pda/B_ANSIOD.txt): class 150

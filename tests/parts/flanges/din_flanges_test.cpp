@@ -1,5 +1,6 @@
 // DIN nozzle flanges: the PN by the (derated) design pressure, the files'
-// ceilings, a given PN, and the weld-neck flange of the carried PN 16 rows.
+// ceilings, a given PN, the weld-neck flange of the carried PN 16 rows and
+// the slip-on flange of the carried PN 6 rows.
 #include "parts/flanges/din_flanges.h"
 
 #include "data/access.h"
@@ -89,6 +90,63 @@ TEST_F(DinFlanges, DiameterWindow) {
     EXPECT_TRUE(B_DIN_FLANGE_DM(0, 120.0f, 1.2f, 100, 9000, d));
     EXPECT_FALSE(B_DIN_FLANGE_DM(0, 121.0f, 1.2f, 100, 9000, d));
     EXPECT_TRUE(emitted_any(680));
+}
+
+// 0.5 MPa lies in the PN 6 band (up to 0.6 MPa): the slip-on file takes PN 6
+// and finds DN 100 by its pipe diameter 114.3 mm. DIN 2573 PN 6 DN 100
+// (reference table din2573_pn6_plate_flange_dimensions.csv): D 210, b 16,
+// K 170, 4 x M16. The file carries no bore, hub, neck or gasket: 0. In US
+// units the 4.5 in pipe is searched as 114.3 mm and D comes back as
+// 210 / 25.4 = 8.26772 in, b as 16 / 25.4 = 0.629921 in; 72.5 psi x
+// 0.006895 = 0.49989 MPa is PN 6.
+TEST_F(DinFlanges, SlipOnPn6ByPressure) {
+    DinFlange d;
+    ASSERT_TRUE(B_DIN_FLANGE_SO(0, 114.3f, 0.5f, 100, 9000, d));
+    EXPECT_EQ(d.pn, 6.0f);
+    EXPECT_FLOAT_EQ(d.outside_diameter, 210);
+    EXPECT_FLOAT_EQ(d.thickness, 16);
+    EXPECT_FLOAT_EQ(d.bolt_circle, 170);
+    EXPECT_FLOAT_EQ(d.bolt_count, 4);
+    EXPECT_FLOAT_EQ(d.bolt_diameter, 16);
+    EXPECT_EQ(d.bore, 0.0f);
+    EXPECT_EQ(d.length_through_hub, 0.0f);
+    EXPECT_EQ(d.neck_diameter, 0.0f);
+    EXPECT_EQ(d.gasket_od, 0.0f);
+    EXPECT_EQ(d.gasket_width, 0.0f);
+    RC(rc::UNIT_SYSTEM) = 1;
+    ASSERT_TRUE(B_DIN_FLANGE_SO(0, 4.5f, 72.5f, 100, 9000, d));
+    EXPECT_EQ(d.pn, 6.0f);
+    EXPECT_NEAR(d.outside_diameter, 8.26772f, 1e-4f);
+    EXPECT_NEAR(d.thickness, 0.629921f, 1e-5f);
+    EXPECT_TRUE(messages().empty());
+}
+
+// The PN 6 sizes at both ends of the block, DIN 2573: DN 20 (pipe 26.9 mm)
+// D 90, b 14, K 65, 4 x M10; DN 600 (pipe 610 mm) D 755, b 24, K 705,
+// 20 x M24. DN 15 (21.3 mm) is not in the block: 680 with the diameter.
+// A PN 10 slip-on flange is not carried: a material of half the reference
+// strength takes 0.4 MPa as 0.8 MPa, PN 10, and finds nothing (680).
+TEST_F(DinFlanges, SlipOnPn6BlockEndsAndGaps) {
+    const struct {
+        float pipe, d, b, k, n, bolt;
+    } cases[] = {{26.9f, 90, 14, 65, 4, 10}, {610, 755, 24, 705, 20, 24}};
+    for (const auto& c : cases) {
+        DinFlange d;
+        ASSERT_TRUE(B_DIN_FLANGE_SO(0, c.pipe, 0.3f, 100, 9000, d)) << c.pipe;
+        EXPECT_EQ(d.pn, 6.0f);
+        EXPECT_FLOAT_EQ(d.outside_diameter, c.d);
+        EXPECT_FLOAT_EQ(d.thickness, c.b);
+        EXPECT_FLOAT_EQ(d.bolt_circle, c.k);
+        EXPECT_FLOAT_EQ(d.bolt_count, c.n);
+        EXPECT_FLOAT_EQ(d.bolt_diameter, c.bolt);
+    }
+    EXPECT_FALSE(emitted_any(680));
+    DinFlange d;
+    EXPECT_FALSE(B_DIN_FLANGE_SO(0, 21.3f, 0.3f, 100, 9000, d));
+    EXPECT_TRUE(emitted_any(680));
+    RC(10) = 18;
+    EXPECT_FALSE(B_DIN_FLANGE_SO(0, 114.3f, 0.4f, 100, 9010, d));
+    EXPECT_TRUE(emitted(18, 680));
 }
 
 // Above 16 MPa the weld-neck file has no PN: 681 and no flange.

@@ -145,15 +145,15 @@ TEST_F(StandardFlanges, Group12RatingsAt400F) {
     EXPECT_EQ(cls, 600.0f);
 }
 
-// Group 1.1 (carbon-steel forgings) is not in the program folder's rating
-// file: a rating asked for it gives no pressure (0), never the caller's, and
-// says which record is missing (3915).
-TEST_F(StandardFlanges, Group11IsNotRated) {
+// An ungrouped material is taken as group 1.1 (carbon-steel forgings) when
+// item 20 is 4: class 150 at 400 F is 200 psig (B16.5 group 1.1 table),
+// not the 150 psi handed in, and no record is missing (no 3915).
+TEST_F(StandardFlanges, UngroupedMaterialRatedAsGroup11) {
     X(20) = 4;  // ungrouped materials are taken as group 1.1
     float p = 150, cls = 150;
     B_ANSI_RATING(400, p, 9002, cls);
-    EXPECT_EQ(p, 0.0f);
-    EXPECT_TRUE(emitted_any(3915));
+    EXPECT_EQ(p, 200.0f);
+    EXPECT_FALSE(emitted_any(3915));
 }
 
 // Group 1.2 is rated to 900 F in the carried table: at 950 F class 150 has
@@ -322,6 +322,39 @@ TEST_F(StandardFlanges, DinFlangeFromTheWeldNeckFile) {
     EXPECT_FLOAT_EQ(ZDIMA(81), 107.1f);
     EXPECT_FLOAT_EQ(ZOD(171), 158);
     EXPECT_FLOAT_EQ(ZDIMA(171), 25.45f);
+    EXPECT_EQ(mawp(3, 81), 0.0f);
+}
+
+// DIN standard in an SI job at 0.5 MPa (PN 6 band, up to 0.6 MPa): the
+// slip-on file gives the flange, type 51 stays, PN 6. DIN 2573 PN 6 DN 100
+// (pipe 114.3 mm): D 210, b 16, K 170, 4 x M16. The plate flange has no
+// hub: hub length 0 (not 0 - 16 = -16 mm), so that its length along the
+// nozzle is its thickness, 16 mm. The file gives no bore: 0. Not rated.
+TEST_F(StandardFlanges, DinPlateFlangeFromTheSlipOnFile) {
+    nps6_nozzle(0.5f);
+    RC(rc::UNIT_SYSTEM) = 2;
+    RC(rc::LENGTH_FACTOR) = 25.4f;
+    ZTKS(124) = 2;
+    ZOD(61) = 114.3f;
+    ZTKS(61) = 6;
+    ZTYP(61) = ZTYP(81) = 51;
+    ZNO(124) = 100;
+    X(19) = 3;
+    B_ANSI();
+    EXPECT_FALSE(emitted_any(680));
+    EXPECT_EQ(ZDIMJ(81), 4.0f);
+    EXPECT_EQ(ZTYP(81), 51.0f);
+    EXPECT_EQ(ZTYP(61), 51.0f);
+    EXPECT_EQ(ZDIMF(81), 6.0f);
+    EXPECT_EQ(RC(42), 1.0f);
+    EXPECT_FLOAT_EQ(ZOD(81), 210);
+    EXPECT_FLOAT_EQ(ZTKS(81), 16);
+    EXPECT_EQ(ZDIMC(81), 0.0f);
+    EXPECT_EQ(A(19, 81), 0.0f);
+    EXPECT_FLOAT_EQ(ZDIMA(131), 170);
+    EXPECT_FLOAT_EQ(ZNO(131), 4);
+    EXPECT_FLOAT_EQ(ZOD(131), 16);
+    EXPECT_EQ(ZDIMA(81), 0.0f);
     EXPECT_EQ(mawp(3, 81), 0.0f);
 }
 
