@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -346,6 +347,21 @@ TEST_F(ChartFile, TemperatureBeyondTheCurvesAndTheLowerEnd) {
     // Beyond the last point the curve runs on flat.
     EXPECT_EQ(run(1109, 300, 0.05f), 1);
     EXPECT_EQ(b, 15000.0f);
+}
+
+// The chart file is read once in a run, at the first need, and every record
+// kept: after the file is gone, CS-2 (record 2) and HA-2 (record 12) still
+// answer with the B of their curve at A = 0.001 (12000 and 11000 psi).
+TEST_F(ChartFile, TheFileIsReadOncePerRunAndEveryRecordKept) {
+    install({{2, one_curve(12000, 15000)}, {12, one_curve(11000, 15000)}});
+    test::set_material(1109, {{18, 102}});
+    EXPECT_EQ(run(1109, 300, 0.001f), 1);
+    EXPECT_EQ(b, 12000.0f);
+    std::filesystem::remove(program + "DAT/PDA/B_EXPCHR.PDA");
+    EXPECT_EQ(run(1109, 300, 0.001f, 202), 1);
+    EXPECT_EQ(b, 11000.0f);
+    EXPECT_EQ(run(1109, 300, 0.001f), 1);
+    EXPECT_EQ(b, 12000.0f);
 }
 
 // Between two curves, an A beyond both curves' ends takes the last B of the
