@@ -1,5 +1,6 @@
 // matprop CODE TEMPERATURE [--units us|si|metric] [--route library|local]
 //         [--program DIR]
+// matprop --list [TEXT] [--program DIR]
 //
 // Prints a material's properties at a temperature as the engine's material
 // property fetch gives them: the identification and header words, then the
@@ -9,6 +10,11 @@
 // material-property library (the default, as with a code edition) or the
 // engine's local material files. Exit status: 0 printed, 1 no such
 // material, 2 bad usage or no program folder.
+//
+// --list prints the materials that the program folder's local material
+// files carry, one line each (code, name, UNS number, chart), sorted by
+// code; with TEXT only those whose name, short text, second name, UNS number
+// or chart contains TEXT, letter case aside. Exit status 1 when none does.
 #include <unistd.h>
 
 #include <cmath>
@@ -19,6 +25,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop.h"
+#include "material_list.h"
 #include "runhost.h"
 
 namespace fs = std::filesystem;
@@ -35,8 +42,34 @@ int usage(const std::string& msg) {
     std::fprintf(stderr, "matprop: %s\n", msg.c_str());
     std::fprintf(stderr,
                  "usage: matprop CODE TEMPERATURE [--units us|si|metric] [--route "
-                 "library|local] [--program DIR]\n");
+                 "library|local] [--program DIR]\n"
+                 "       matprop --list [TEXT] [--program DIR]\n");
     return 2;
+}
+
+bool is_program_folder(const std::string& program) {
+    std::error_code ec;
+    return fs::is_directory(fs::path(program) / "DAT" / "PDA", ec);
+}
+
+// The carried materials, all or those whose texts contain `text`.
+int list_materials(const std::string& program, const std::string& text) {
+    if (!is_program_folder(program))
+        return usage(program + ": not a program folder (no DAT/PDA in it)");
+    int shown = 0;
+    for (const hx::ListedMaterial& m : hx::carried_materials(program + "/DAT/PDA")) {
+        if (!hx::material_matches(m, text)) continue;
+        if (shown++ == 0) std::printf("%s\n", hx::material_list_heading().c_str());
+        std::printf("%s\n", hx::material_list_line(m).c_str());
+    }
+    if (shown > 0) return 0;
+    if (text.empty())
+        std::fprintf(stderr, "matprop: the local material files of %s hold no material\n",
+                     program.c_str());
+    else
+        std::fprintf(stderr, "matprop: no material of %s matches \"%s\"\n", program.c_str(),
+                     text.c_str());
+    return 1;
 }
 
 // Was message `number` emitted since the message memory was cleared? (The
@@ -92,9 +125,13 @@ int main(int argc, char** argv) {
     std::string program =
         (fs::path(binary_folder()) / ".." / "share" / "hxmech").lexically_normal();
     std::string code_text, temp_text, units_text = "us", route = "library";
+    bool list = false, unit_or_route = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--units" || a == "--route" || a == "--program") {
+        if (a == "--list") {
+            list = true;
+        } else if (a == "--units" || a == "--route" || a == "--program") {
+            unit_or_route = unit_or_route || a != "--program";
             if (i + 1 >= argc) return usage(a + " needs a value");
             const std::string v = argv[++i];
             if (a == "--units") units_text = v;
@@ -111,6 +148,11 @@ int main(int argc, char** argv) {
             return usage("more arguments than a code and a temperature");
         }
     }
+    if (list) {
+        if (!temp_text.empty()) return usage("--list takes one text");
+        if (unit_or_route) return usage("--list takes no --units or --route");
+        return list_materials(program, code_text);
+    }
     if (code_text.empty() || temp_text.empty()) return usage("a material code and a temperature");
     char* end = nullptr;
     const long code = std::strtol(code_text.c_str(), &end, 10);
@@ -124,8 +166,7 @@ int main(int argc, char** argv) {
     if (units_text == "metric") units = 3;
     if (units == 0) return usage("--units is us, si or metric");
     if (route != "library" && route != "local") return usage("--route is library or local");
-    std::error_code ec;
-    if (!fs::is_directory(fs::path(program) / "DAT" / "PDA", ec))
+    if (!is_program_folder(program))
         return usage(program + ": not a program folder (no DAT/PDA in it)");
 
     // A run environment of the fetch alone.

@@ -1,5 +1,5 @@
-// Data areas of the external-pressure rules: the chart record that the
-// factor-B routine read last (EXT_CHART_MEMORY) and the cone geometry that
+// Data areas of the external-pressure rules: the chart records that the
+// factor-B routine has read (EXT_CHART_MEMORY) and the cone geometry that
 // the external-pressure calculation leaves for the report
 // (CONE_EXTPRESS_DATA).
 #pragma once
@@ -12,11 +12,14 @@
 
 namespace hx {
 
-// B_CHART_FACTOR_B keeps the record it read last, so that the chart file is
-// read only when another chart is needed; and the chart id it used last.
+// B_CHART_FACTOR_B reads the chart file once per run, at its first need,
+// and keeps every record that could be read, so that the file is not read
+// again however the parts of a job alternate between their charts (shells
+// on one, tubes on another); and the chart id it used last.
 struct EXT_CHART_MEMORY {
-    int64_t record_number = 0;  // 0: none in memory
-    ChartRecord record;
+    bool file_read = false;                           // the one reading is done
+    std::array<ChartRecord, kChartRecords> record{};  // by record number - 1
+    std::array<bool, kChartRecords> held{};           // the record could be read
     int64_t last_chart_id = 0;
 };
 

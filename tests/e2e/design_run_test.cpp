@@ -101,12 +101,22 @@ TEST_F(DesignRun, AMissingJobPathIsAnErrorLineAndNoDoneText) {
 //   all take the TEMA class R minimum of 3/8 in for a 24 in exchanger.
 // The shell's MAWP (346.23 psi hot and corroded: 17000 x 0.25 / (12.125 +
 // 0.15)) is in its record (checked with the in-process calculation tests);
-// ArCovCylMaxPress is the allowable external pressure of UG-28, and the job
-// has none, so the result is not written. Positions 6 and 7 (shell cover
-// cylinder, shell cover) are empty; position 8 holds the tubes (3/4 in x
-// 0.065 in SA-179, S = 13400 psi, 150 psi, Appendix 1-1(a)(1): 150 x 0.375
-// / (13400 + 0.4 x 150) = 0.0041791 in, plus the 10 % under-tolerance of
-// the average wall, 0.0065 in: 0.0106791 in).
+// ArCovCylMaxPress is the allowable external pressure of UG-28: the shell,
+// channel and heads have no external pressure, so only the tubes (position
+// 8) carry it. Positions 6 and 7 (shell cover cylinder, shell cover) are
+// empty; position 8 holds the tubes (3/4 in x 0.065 in SA-179, S = 13400
+// psi, 150 psi, Appendix 1-1(a)(1): 150 x 0.375 / (13400 + 0.4 x 150) =
+// 0.0041791 in, plus the 10 % under-tolerance of the average wall, 0.0065
+// in: 0.0106791 in).
+// The tubes under the shell-side 150 psi at 300 F, UG-28(c)(1): t = 0.065 -
+// 0.0065 = 0.0585 in, Do/t = 0.75 / 0.0585 = 12.8205; L/Do = 192 / 0.75 =
+// 256, taken as 50. Factor A, Table G at L/Do 50: Do/t 10 -> 0.0111, Do/t
+// 15 -> 0.0049, log-log: w = ln(12.8205 / 10) / ln(1.5) = 0.61278, A =
+// 0.0111 x (0.0049 / 0.0111)^0.61278 = 0.0067252. Factor B, Table CS-1
+// (chart of SA-179) at 300 F between (0.002, 12300) and (0.0095, 13800),
+// log-log: B = 12300 x (0.0067252 / 0.002)^0.073850 = 13452.4 psi (the
+// material library gives B unrounded). Pa = 4 B / (3 Do/t) = 4 x 13452.4 /
+// 38.4615 = 1399.05 psi.
 TEST_F(DesignRun, TheShellChannelAndHeadsReachTheResultsFile) {
     const std::string job = dir.file("bem.KMT");
     copy_file(kSampleJob, job);
@@ -131,7 +141,11 @@ TEST_F(DesignRun, TheShellChannelAndHeadsReachTheResultsFile) {
     EXPECT_EQ(result_array(text, "ArCovCylJE"), with_tubes(0.85, 1.0));
     EXPECT_EQ(result_array(text, "ArCovCylCorrAll"), std::vector<double>(5, 0.125));
     EXPECT_EQ(result_array(text, "ArCovCylX-Ray"), std::vector<double>(5, 2.0));
-    EXPECT_TRUE(result_array(text, "ArCovCylMaxPress").empty());
+    const std::vector<double> press = result_array(text, "ArCovCylMaxPress");
+    ASSERT_EQ(press.size(), 8u) << text;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(press[i], 0.0) << i;
+    EXPECT_NEAR(press[7], 1399.05, 0.05);
+    EXPECT_EQ(result_array(text, "ArCovCylExtPres"), with_tubes(0, 150));
     EXPECT_NE(text.find("ShellThk,0.375000,0\n"), std::string::npos);
     EXPECT_NE(text.find("ChannelThk,0.375000,0\n"), std::string::npos);
 }

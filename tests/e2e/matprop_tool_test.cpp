@@ -3,6 +3,7 @@
 // property lines through the material library and the engine's own files.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,121 @@ TEST(MatpropTool, PrintsTable1AStressesAndTableY1Yields) {
         const std::string out = matprop(dir, {p.code, p.temperature, "--units", "us"});
         EXPECT_NE(out.find(p.allowable), std::string::npos) << out;
         EXPECT_NE(out.find(p.yield), std::string::npos) << out;
+    }
+}
+
+// `matprop --list [TEXT]`: its exit status and the lines it prints.
+struct Listed {
+    int status = 0;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+Listed matprop_list(const TempFolder& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {HX_MATPROP};
+    argv.insert(argv.end(), args.begin(), args.end());
+    argv.insert(argv.end(), {"--program", HX_PROGRAM_DIR});
+    Listed l;
+    l.status = run_program(argv, dir.file("list.txt"), dir.file("list.err"));
+    std::istringstream in(read_file(dir.file("list.txt")));
+    for (std::string line; std::getline(in, line);) l.lines.push_back(line);
+    l.err = read_file(dir.file("list.err"));
+    return l;
+}
+
+// The fields of a list line: code, name, UNS number, chart (the name is the
+// text between the code and the last two fields).
+struct ListLine {
+    std::string code, name, uns, chart;
+};
+ListLine fields(const std::string& line) {
+    ListLine f;
+    std::istringstream in(line);
+    in >> f.code;
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.size() >= 2) {
+        f.chart = words.back();
+        f.uns = words[words.size() - 2];
+        for (std::size_t i = 0; i + 2 < words.size(); ++i) f.name += (i ? " " : "") + words[i];
+    }
+    return f;
+}
+
+// "516" is in the names of the three SA-516 plates carried: 1107 (grade 60,
+// K02100), 1109 (grade 70, K02700) and 1289 (grade 70 normalized, K02700),
+// all on chart CS-2; the list is sorted by code, under a heading line.
+TEST(MatpropTool, ListsTheMaterialsWhoseTextsContainTheText) {
+    use_private_settings_home();
+    TempFolder dir;
+    const Listed l = matprop_list(dir, {"--list", "516"});
+    ASSERT_EQ(l.status, 0) << l.err;
+    ASSERT_EQ(l.lines.size(), 4u);
+    EXPECT_EQ(l.lines[0].substr(0, 14), " Code  Materia");
+    const ListLine expected[] = {{"1107", "SA-516 60 Plate", "K02100", "CS-2"},
+                                 {"1109", "SA-516 70 Plate", "K02700", "CS-2"},
+                                 {"1289", "SA-516 70 Plate, normalized", "K02700", "CS-2"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ListLine f = fields(l.lines[i + 1]);
+        EXPECT_EQ(f.code, expected[i].code);
+        EXPECT_EQ(f.name, expected[i].name);
+        EXPECT_EQ(f.uns, expected[i].uns);
+        EXPECT_EQ(f.chart, expected[i].chart);
+        EXPECT_LE(l.lines[i + 1].size(), 80u);
+    }
+    // Letter case aside, and the UNS number and chart are searched too:
+    // "s31600" finds the four Type 316 materials (1124, 1903, 1905, 1907),
+    // "cs-1" the SA-179 tube (1403).
+    const Listed uns = matprop_list(dir, {"--list", "s31600"});
+    ASSERT_EQ(uns.status, 0) << uns.err;
+    std::vector<std::string> codes;
+    for (std::size_t i = 1; i < uns.lines.size(); ++i) codes.push_back(fields(uns.lines[i]).code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"1124", "1903", "1905", "1907"}));
+    const Listed chart = matprop_list(dir, {"--list", "cs-1"});
+    ASSERT_EQ(chart.lines.size(), 2u);
+    EXPECT_EQ(fields(chart.lines[1]).code, "1403");
+    EXPECT_EQ(fields(chart.lines[1]).name, "SA-179 Smls. tube");
+}
+
+// Without a text every carried material, in ascending codes, each line
+// within 80 columns; the bolting (1159) has no chart and ends at its UNS
+// number.
+TEST(MatpropTool, ListsEveryCarriedMaterialWithoutAText) {
+    use_private_settings_home();
+    TempFolder dir;
+    const Listed l = matprop_list(dir, {"--list"});
+    ASSERT_EQ(l.status, 0) << l.err;
+    ASSERT_GE(l.lines.size(), 4u);
+    int previous = 0;
+    bool bolting = false;
+    for (std::size_t i = 1; i < l.lines.size(); ++i) {
+        EXPECT_LE(l.lines[i].size(), 80u) << l.lines[i];
+        const int code = std::stoi(l.lines[i]);
+        EXPECT_GT(code, previous) << l.lines[i];
+        previous = code;
+        if (code == 1159) {
+            bolting = true;
+            EXPECT_EQ(l.lines[i].substr(l.lines[i].size() - 6), "G41400");
+        }
+    }
+    EXPECT_TRUE(bolting);
+}
+
+// No match: a message and status 1, nothing listed; an unknown option or a
+// second text: the usage and status 2.
+TEST(MatpropTool, ListWithoutMatchOrWithBadUsage) {
+    use_private_settings_home();
+    TempFolder dir;
+    const Listed none = matprop_list(dir, {"--list", "zzz"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_NE(none.err.find("no material"), std::string::npos) << none.err;
+    EXPECT_NE(none.err.find("\"zzz\""), std::string::npos) << none.err;
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--list", "--bogus"}, {"--list", "516", "70"}}) {
+        const Listed l = matprop_list(dir, bad);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_NE(l.err.find("usage: matprop"), std::string::npos) << l.err;
     }
 }
 

@@ -130,26 +130,33 @@ int64_t chart_unit() {
     return u >= 1 && u <= kMaxUnit ? u : kChartUnitCell;
 }
 
-// Record n of B_EXPCHR through the file units, kept in memory; false when it
-// cannot be read (treated as a record without curves).
-bool load_chart_record(int n, ChartRecord& out) {
-    EXT_CHART_MEMORY& mem = engine().ext_chart;
-    if (mem.record_number == n) {
-        out = mem.record;
-        return true;
-    }
+// The records of B_EXPCHR through the file units, all in one opening of
+// the file, into the run's memory. A record that cannot be read is not
+// held: it counts as a record without curves.
+void read_chart_file(EXT_CHART_MEMORY& mem) {
+    mem.file_read = true;
     const int64_t unit = chart_unit();
-    if (OPEN_CLOSE_UNIT(1, unit, kChartFile, "PDA", 1, kChartRecordBytes, "DUDFORZZ") != 0)
-        return false;
+    if (OPEN_CLOSE_UNIT(1, unit, kChartFile, "PDA", 1, kChartRecordBytes, "DUDFORZZ") != 0) return;
     unsigned char buf[kChartRecordBytes];
-    ChartRecord r;
-    const bool ok = unit_read_direct(unit, n, buf, sizeof buf) &&
-                    unpack_chart_record(buf, sizeof buf, r) && chart_record_sane(r);
+    for (int n = 1; n <= kChartRecords; ++n) {
+        ChartRecord r;
+        const auto at = static_cast<std::size_t>(n - 1);
+        mem.held[at] = unit_read_direct(unit, n, buf, sizeof buf) &&
+                       unpack_chart_record(buf, sizeof buf, r) && chart_record_sane(r);
+        if (mem.held[at]) mem.record[at] = r;
+    }
     OPEN_CLOSE_UNIT(2, unit, kChartFile, "PDA", 1, 0, "DUDFORZZ");
-    if (!ok) return false;
-    mem.record_number = n;
-    mem.record = r;
-    out = r;
+}
+
+// Record n of B_EXPCHR from the run's memory, the file read at the first
+// need; false when it could not be read.
+bool load_chart_record(int n, ChartRecord& out) {
+    if (n < 1 || n > kChartRecords) return false;
+    EXT_CHART_MEMORY& mem = engine().ext_chart;
+    if (!mem.file_read) read_chart_file(mem);
+    const auto at = static_cast<std::size_t>(n - 1);
+    if (!mem.held[at]) return false;
+    out = mem.record[at];
     return true;
 }
 

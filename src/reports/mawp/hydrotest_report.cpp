@@ -239,6 +239,10 @@ float hydrotest_ratio(float design_stress, float ambient_stress) {
     return design_stress > 0 ? std::max(1.0f, ambient_stress / design_stress) : 1.0f;
 }
 
+bool shell_test_exceeds_tubes(float shell_test, float tube_limit, float factor) {
+    return tube_limit > 0 && shell_test > tube_limit * factor;
+}
+
 void B_HYDROTEST_REPORT(std::string_view mode) {
     int64_t not_stored = 0;
     DSKIO(1, 1, 1, 198, not_stored);
@@ -271,9 +275,9 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
     };
     side(0, c1);
     A(22, 29) = w(11);
-    if (tube_side && A(22, 30) > 0 && w(11) > A(22, 30)) {
+    if (tube_side && shell_test_exceeds_tubes(w(11), A(22, 30), factor)) {
         RC(10) = 38;
-        B_EMIT_MESSAGE(930, msg::WARNING, w(11) / factor, A(22, 30) / factor);
+        B_EMIT_MESSAGE(930, msg::WARNING, w(11) / factor, A(22, 30));
     }
     if (tube_side && c2 >= 1)
         side(1, c2);

@@ -28,6 +28,13 @@ struct HydrotestRow {
 std::vector<HydrotestRow> hydrotest_rows();
 // The stress ratio as printed: at least 1.
 float hydrotest_ratio(float design_stress, float ambient_stress);
+// Does the shell-side test pressure exceed what the tubes allow under
+// external pressure? The test pressure is in the job's pressure unit (psi,
+// bar, kgf/cm2); the tubes' limit, their allowable external pressure of
+// UG-28, in the job's stress unit (psi, N/mm2, kgf/mm2), which is the
+// pressure unit over the pressure factor (1, 10, 100). A limit of 0 (none
+// calculated) is never exceeded.
+bool shell_test_exceeds_tubes(float shell_test, float tube_limit, float factor);
 
 extern const PageTable kHydrotestTable;
 extern const PageTable kHydrotestBoltingTable;

@@ -1,13 +1,15 @@
 // The chart factors of the external-pressure rules: the geometric chart
 // (ASME II-D Table G) and the material charts (Tables CS-1, CS-2, HA-1,
-// HA-4) read forward and in reverse, by the engine's own route and through
-// the material-library stand-in, against the published table points.
+// HA-2, HA-4, NFN-9) read forward and in reverse, by the engine's own route
+// and through the material-library stand-in, against the published table
+// points.
 #include "parts/shells/ext_pressure_charts.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -146,21 +148,20 @@ struct ChartPoint {
     float id, t, a, b_psi;
 };
 
-// Published points (Table CS-2, customary; Table HA-4, customary; Tables
-// CS-1 and HA-1, metric: B in MPa x 145.03774), each read forward (B at A)
-// and in reverse (A at B).
+// Published points (Tables CS-1, CS-2, HA-2, HA-4 and NFN-9, customary;
+// Table HA-1, metric: B in MPa x 145.03774), each read forward (B at A) and
+// in reverse (A at B). NFN-9 is chart 29 of the non-ferrous family 3: id 329.
 TEST_F(ShippedCharts, ReadPublishedPointsForwardAndInReverse) {
     const ChartPoint pts[] = {
-        {102, 300, 0.001f, 12300},
-        {102, 300, 0.003f, 16200},
-        {102, 500, 0.0025f, 12000},
-        {102, 700, 0.003f, 10100},
-        {102, 900, 0.008f, 9200},
-        {204, 100, 0.007f, 13300},
-        {204, 400, 0.01f, 9400},
-        {204, 800, 0.005f, 5950},
-        {101, 300, 0.001f, 77.2f * 145.03774f},
-        {201, 700, 0.0004f, 29.9f * 145.03774f},
+        {102, 300, 0.001f, 12300},   {102, 300, 0.003f, 16200},
+        {102, 500, 0.0025f, 12000},  {102, 700, 0.003f, 10100},
+        {102, 900, 0.008f, 9200},    {204, 100, 0.007f, 13300},
+        {204, 400, 0.01f, 9400},     {204, 800, 0.005f, 5950},
+        {101, 300, 0.001f, 11200},   {101, 700, 0.0015f, 7250},
+        {101, 900, 0.0025f, 5750},   {201, 700, 0.0004f, 29.9f * 145.03774f},
+        {202, 100, 0.0015f, 11100},  {202, 400, 0.003f, 11200},
+        {202, 1500, 0.00254f, 4500}, {329, 70, 0.00354f, 10000},
+        {329, 1100, 0.00502f, 6500}, {329, 1650, 0.00246f, 2000},
     };
     for (const ChartPoint& p : pts) {
         ASSERT_EQ(forward(1109, p.t, p.a, p.id), 1) << p.id << " " << p.t;
@@ -212,10 +213,12 @@ TEST_F(ShippedCharts, ElasticRangeAndTemperatureAboveTheLastCurve) {
     EXPECT_EQ(status, 2);
 }
 
-// A material whose chart is not shipped (1124, SA-240 316: HA-2) gets no
-// answer from the library, so the engine's own route decides.
-TEST_F(ShippedCharts, MaterialWithoutAChartIsNotAnswered) {
-    EXPECT_EQ(forward(1124, 300, 0.001f), 0);
+// A chart that is not shipped (HA-3, id 203, its table not at hand) gets no
+// answer from the library, so the engine's own route decides; a shipped
+// chart's id (202, HA-2) is answered.
+TEST_F(ShippedCharts, ChartNotShippedIsNotAnswered) {
+    EXPECT_EQ(forward(1109, 300, 0.001f, 203), 0);
+    EXPECT_EQ(forward(1109, 300, 0.001f, 202), 1);
 }
 
 // --- the engine's own route on a chart file of the test's making ------------
@@ -344,6 +347,21 @@ TEST_F(ChartFile, TemperatureBeyondTheCurvesAndTheLowerEnd) {
     // Beyond the last point the curve runs on flat.
     EXPECT_EQ(run(1109, 300, 0.05f), 1);
     EXPECT_EQ(b, 15000.0f);
+}
+
+// The chart file is read once in a run, at the first need, and every record
+// kept: after the file is gone, CS-2 (record 2) and HA-2 (record 12) still
+// answer with the B of their curve at A = 0.001 (12000 and 11000 psi).
+TEST_F(ChartFile, TheFileIsReadOncePerRunAndEveryRecordKept) {
+    install({{2, one_curve(12000, 15000)}, {12, one_curve(11000, 15000)}});
+    test::set_material(1109, {{18, 102}});
+    EXPECT_EQ(run(1109, 300, 0.001f), 1);
+    EXPECT_EQ(b, 12000.0f);
+    std::filesystem::remove(program + "DAT/PDA/B_EXPCHR.PDA");
+    EXPECT_EQ(run(1109, 300, 0.001f, 202), 1);
+    EXPECT_EQ(b, 11000.0f);
+    EXPECT_EQ(run(1109, 300, 0.001f), 1);
+    EXPECT_EQ(b, 12000.0f);
 }
 
 // Between two curves, an A beyond both curves' ends takes the last B of the

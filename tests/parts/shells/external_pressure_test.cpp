@@ -108,6 +108,28 @@ TEST_F(ExternalPressure, CylinderByUg28WithTableGAndChartCs2) {
     EXPECT_FLOAT_EQ(w(99), 2040.0f);
 }
 
+// UG-28(c)(1) for an SA-179 tube (material 1403, chart CS-1), Do = 0.75
+// in, t = 0.065 in, L = 96 in at 300 F: Do/t = 11.5385, L/Do = 128 taken as
+// 50; Table G at L/Do 50 between Do/t 10 (0.0111) and 15 (0.0049), log-log:
+// A = 0.0111 x (0.0049 / 0.0111)^(ln 1.15385 / ln 1.5 = 0.35293) =
+// 0.0083174; Table CS-1 at 300 F between (0.002, 12300) and (0.0095,
+// 13800), log-log: B = 12300 x (0.0083174 / 0.002)^0.073858 = 13665.2 psi
+// (the library's reading, unrounded); Pa = 4 B / (3 Do/t) = 4 x 13665.2 /
+// 34.6154 = 1579.1 psi >= 150 psi.
+TEST_F(ExternalPressure, SeamlessTubeReadsChartCs1) {
+    EpcalArgs a = cylinder(0.75f, 0.065f, 96, 150);
+    a.material = 1403;
+    B_EPCAL(a, record);
+    EXPECT_NEAR(w(73), 11.5385f, 1e-3f);
+    EXPECT_FLOAT_EQ(w(72), 50.0f);
+    EXPECT_NEAR(w(74), 0.0083174f, 1e-6f);
+    EXPECT_NEAR(w(75), 13665.2f, 1.0f);
+    EXPECT_NEAR(w(77), 1579.1f, 0.2f);
+    EXPECT_EQ(w(97), 0.0f);
+    EXPECT_EQ(w(102), 1.0f);  // chart family CS
+    EXPECT_EQ(w(103), 1.0f);  // curve 1
+}
+
 // Design external pressures far beyond the shell (1e4 psi, and -1000 bar
 // taken by its magnitude) end on the step grid after a few dozen trials:
 // the search cost does not grow with the pressure. Do/t < 4 here, so
@@ -207,13 +229,13 @@ TEST_F(ExternalPressure, HemisphericalHeadByUg33) {
     EXPECT_EQ(w(97), 0.0f);
 }
 
-// A material without a chart (1124, chart HA-2 not shipped) and the job's
-// choice 0: message 523, the check fails and word 60 marks no result; the
-// check never passes on a missing chart value.
+// A chart that is not shipped (the job names HA-3, id 203, for material
+// 1109) and the job's choice 0: message 523, the check fails and word 60
+// marks no result; the check never passes on a missing chart value.
 TEST_F(ExternalPressure, MissingChartFailsTheCheck) {
     RC(rc::ICOMP) = 2;
     EpcalArgs a = cylinder(40, 1.0f, 40, 15);
-    a.material = 1124;
+    a.chart_override = 203;
     B_EPCAL(a, record);
     EXPECT_TRUE(emitted(523, 2));
     EXPECT_EQ(w(60), 0.0f);

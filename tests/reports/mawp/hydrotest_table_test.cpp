@@ -1,5 +1,6 @@
 // The hydrotest table: which parts are listed, in what order, on which side,
-// and the stress ratio as printed.
+// and the stress ratio as printed; the check of the shell-side test pressure
+// against the tubes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -53,6 +54,29 @@ TEST_F(HydrotestTable, StressRatioIsAtLeastOne) {
     EXPECT_NEAR(hydrotest_ratio(18800, 20000), 1.06383f, 1e-5f);
     EXPECT_FLOAT_EQ(hydrotest_ratio(20000, 19000), 1.0f);
     EXPECT_FLOAT_EQ(hydrotest_ratio(0, 20000), 1.0f);
+}
+
+// The shell-side test pressure against the tubes' allowable external
+// pressure. The test pressure is in the pressure unit, the tubes' limit in
+// the stress unit: in SI 13 bar = 1.3 N/mm2 against tubes that allow
+// 12.61 N/mm2 (126.1 bar) is no excess; 130 bar = 13 N/mm2 is. In US units
+// both are psi: 195 psi against 1399 psi holds, 1400 psi does not. In metric
+// 13 kgf/cm2 = 0.13 kgf/mm2 against 1.286 kgf/mm2 (128.6 kgf/cm2) holds. No
+// limit calculated (0): never an excess.
+TEST_F(HydrotestTable, ShellTestPressureAgainstTheTubesInTheirOwnUnits) {
+    struct Case {
+        float test, limit, factor;
+        bool exceeds;
+    };
+    const Case cases[] = {
+        {13.0f, 12.61f, 10.0f, false},  {130.0f, 12.61f, 10.0f, true},
+        {195.0f, 1399.0f, 1.0f, false}, {1400.0f, 1399.0f, 1.0f, true},
+        {13.0f, 1.286f, 100.0f, false}, {130.0f, 1.286f, 100.0f, true},
+        {130.0f, 0.0f, 10.0f, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell_test_exceeds_tubes(c.test, c.limit, c.factor), c.exceeds)
+            << c.test << " against " << c.limit << " x " << c.factor;
 }
 
 }  // namespace
