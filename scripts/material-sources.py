@@ -73,7 +73,7 @@ ROLES = [
      "1216_sa312_tp304_nozzle_pipe",
      "the default nozzle and fitting pipe of a high-alloy part"),
     (1289, ("SA-516", "70", "Plate", "", "", "no"), "1289_sa516_70n_plate",
-     "SA-516 70 normalized (curve D of UCS-66)"),
+     "SA-516 70 normalized (curve D of UCS-66)", "SA-516 70 Plate, normalized"),
     (1503, ("SA-105", "", "Forgings", "", "", "no"), "1503_sa105_tie_rod",
      "the default tie rod of carbon-steel baffles (forged or rolled bar)"),
     (1504, ("SA-182", "F304", "Forgings", "", "<=5", "no"), "1504_sa182_f304_tie_rod",
@@ -414,6 +414,8 @@ def long_name(row):
     name = " ".join(parts)
     if row["G5_line"] == "yes":
         name += ", G5"
+    if row["max_temp_VIII1_F"] in ("NP", "SPT"):
+        name += ", not VIII-1"
     return name
 
 
@@ -709,6 +711,11 @@ def main():
         links[c] = (lo, hi, below, above)
 
     out = a.out
+    # The scheme's codes are all written anew: a line's file name follows its
+    # name, so an older file of the same code goes first.
+    for f in os.listdir(out):
+        if re.fullmatch(r"11\d{3}_.*\.mat", f):
+            os.remove(os.path.join(out, f))
     written = []
     for code, fname, r in codes:
         curve = curves.get((r["spec"], r["type_grade"])) if family_of(r) == 0 else None
@@ -716,13 +723,14 @@ def main():
                        name=KEPT_NAMES.get(code), impact=curve, links=links.get(code),
                        plate=associated_plate(r, plates, code_of))
         written.append((code, fname, r, None))
-    for code, key, fname, role in ROLES:
+    for code, key, fname, role, *name in ROLES:
         r = by_key[key]
         curve = curves.get((r["spec"], r["type_grade"])) if family_of(r) == 0 else None
         if code == 1289:
             curve = "D"
         write_material(os.path.join(out, fname + ".mat"), code, r, ctx, role=role,
-                       impact=curve, plate=associated_plate(r, plates, code_of))
+                       name=name[0] if name else None, impact=curve,
+                       plate=associated_plate(r, plates, code_of))
         written.append((code, fname, r, role))
     bolt_source = open(os.path.join(out, "1159_sa193_b7_bolting.mat")).read()
     for code, fname, option in BOLT_ROLES:

@@ -145,20 +145,25 @@ ListLine fields(const std::string& line) {
     return f;
 }
 
-// "516" is in the names of the three SA-516 plates carried: 1107 (grade 60,
-// K02100), 1109 (grade 70, K02700) and 1289 (grade 70 normalized, K02700),
-// all on chart CS-2; the list is sorted by code, under a heading line.
+// "516" is in the names of the SA-516 plates carried: 1103 (grade 70, the
+// lifting-lug plate), 1107 (grade 60, K02100), 1109 (grade 70, K02700),
+// 1289 (grade 70 normalized), 11007 (grade 55, K01800) and 11021 (grade 65,
+// K02403), all on chart CS-2 (ASME II-D 2025 Table 1A); the list is sorted
+// by code, under a heading line.
 TEST(MatpropTool, ListsTheMaterialsWhoseTextsContainTheText) {
     use_private_settings_home();
     TempFolder dir;
     const Listed l = matprop_list(dir, {"--list", "516"});
     ASSERT_EQ(l.status, 0) << l.err;
-    ASSERT_EQ(l.lines.size(), 4u);
+    ASSERT_EQ(l.lines.size(), 7u);
     EXPECT_EQ(l.lines[0].substr(0, 14), " Code  Materia");
-    const ListLine expected[] = {{"1107", "SA-516 60 Plate", "K02100", "CS-2"},
+    const ListLine expected[] = {{"1103", "SA-516 70 Plate", "K02700", "CS-2"},
+                                 {"1107", "SA-516 60 Plate", "K02100", "CS-2"},
                                  {"1109", "SA-516 70 Plate", "K02700", "CS-2"},
-                                 {"1289", "SA-516 70 Plate, normalized", "K02700", "CS-2"}};
-    for (std::size_t i = 0; i < 3; ++i) {
+                                 {"1289", "SA-516 70 Plate, normalized", "K02700", "CS-2"},
+                                 {"11007", "SA-516 55 Plate", "K01800", "CS-2"},
+                                 {"11021", "SA-516 65 Plate", "K02403", "CS-2"}};
+    for (std::size_t i = 0; i < 6; ++i) {
         const ListLine f = fields(l.lines[i + 1]);
         EXPECT_EQ(f.code, expected[i].code);
         EXPECT_EQ(f.name, expected[i].name);
@@ -167,17 +172,25 @@ TEST(MatpropTool, ListsTheMaterialsWhoseTextsContainTheText) {
         EXPECT_LE(l.lines[i + 1].size(), 80u);
     }
     // Letter case aside, and the UNS number and chart are searched too:
-    // "s31600" finds the four Type 316 materials (1124, 1903, 1905, 1907),
-    // "cs-1" the SA-179 tube (1403).
+    // "s31600" finds the Type 316 materials: the four older codes (1124,
+    // 1903, 1905, 1907) and the twelve other 2025 lines of S31600 (11616 to
+    // 11627: the SA-182 size and G5 lines, the G5 lines of SA-213, SA-240
+    // and SA-312, the SA-249 welded tubes and the SA-312 welded pipes);
+    // "cs-1" the tubes on chart CS-1 (SA-179 1403, SA-192, SA-214) and
+    // SA-240 405 plate, which Table 1A puts on CS-1.
     const Listed uns = matprop_list(dir, {"--list", "s31600"});
     ASSERT_EQ(uns.status, 0) << uns.err;
     std::vector<std::string> codes;
     for (std::size_t i = 1; i < uns.lines.size(); ++i) codes.push_back(fields(uns.lines[i]).code);
-    EXPECT_EQ(codes, (std::vector<std::string>{"1124", "1903", "1905", "1907"}));
+    std::vector<std::string> want = {"1124", "1903", "1905", "1907"};
+    for (int c = 11616; c <= 11627; ++c) want.push_back(std::to_string(c));
+    EXPECT_EQ(codes, want);
     const Listed chart = matprop_list(dir, {"--list", "cs-1"});
-    ASSERT_EQ(chart.lines.size(), 2u);
+    ASSERT_EQ(chart.lines.size(), 5u);
     EXPECT_EQ(fields(chart.lines[1]).code, "1403");
     EXPECT_EQ(fields(chart.lines[1]).name, "SA-179 Smls. tube");
+    EXPECT_EQ(fields(chart.lines[2]).name, "SA-192 Smls. tube");
+    EXPECT_EQ(fields(chart.lines[3]).name, "SA-214 Wld. tube");
 }
 
 // Without a text every carried material, in ascending codes, each line
