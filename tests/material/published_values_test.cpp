@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "material/mat_prop.h"
@@ -120,6 +123,55 @@ TEST_F(ShippedData, RoomTemperatureAllowablesFollowFromTheStrengths) {
             r.bolting ? std::min(su / 5.0f, sy / 4.0f) : std::min(su / 3.5f, 2.0f * sy / 3.0f);
         EXPECT_NEAR(s, expected, 0.051f) << r.code;
     }
+}
+
+// Yield strength at temperature from Table Y-1 (2025, metric): the fetch
+// that the UHX-13 limits (SPS = max(3S, 2Sy)) and the allowable nozzle loads
+// by curves take. SA-516 70 (1109), line 5/2: 246 MPa at 65 C, 239 at 100 C,
+// 235 at 125 C, 232 at 150 C. The record holds them in ksi on the F grid,
+// interpolated in C and kept to 0.01 ksi:
+//   150 F = 65.56 C: 246 - 7 (0.56/35) = 245.89 MPa = 35.66 ksi;
+//   250 F = 121.11 C: 239 - 4 (21.11/25) = 235.62 MPa = 34.17 ksi;
+//   300 F = 148.89 C: 235 - 3 (23.89/25) = 232.13 MPa = 33.67 ksi;
+// at 275 F the fetch interpolates the record: (34.17 + 33.67)/2 = 33.92 ksi.
+// A line whose Y-1 line is not carried (SA-516 65, 11021) has its specified
+// minimum yield at room temperature only, so there is no yield at 300 F.
+TEST_F(ShippedData, YieldStrengthAtTemperatureFromTableY1) {
+    EXPECT_NEAR(fetch(6, 1109, 150.0f), 35660.0f, 0.5f);
+    EXPECT_NEAR(fetch(6, 1109, 250.0f), 34170.0f, 0.5f);
+    EXPECT_NEAR(fetch(6, 1109, 300.0f), 33670.0f, 0.5f);
+    EXPECT_NEAR(fetch(6, 1109, 275.0f), 33920.0f, 0.5f);
+    EXPECT_NEAR(fetch(6, 11021, 70.0f), 35000.0f, 0.5f);  // SMYS of SA-516 65
+}
+
+// The same rule over every Table 1A line carried (the file names of the
+// sources give the codes): S at room temperature = min(SMTS / 3.5,
+// 2/3 SMYS), times 0.85 on a welded line of note G24, rounded to 0.1 ksi.
+// SA-333 6 welded pipe (11016, a line not permitted for VIII-1) is printed
+// at 0.85 x 17.1 = 14.6 ksi although note G24 is not among its notes; it
+// is checked with the factor.
+TEST_F(ShippedData, EveryTable1ALineFollowsFromItsStrengths) {
+    A(30, 8) = 2025;  // a code edition: the fetch serves the table notes
+    int checked = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(HX_SOURCE_DIR) + "/data/materials")) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".mat" || name.compare(0, 2, "11") != 0 || name[5] != '_')
+            continue;
+        const float code = std::stof(name.substr(0, 5));
+        const float s = fetch(5, code, 70.0f) / 1000.0f;
+        fetch(1, code, 70.0f);
+        const float su = word(21) / 1000.0f, sy = word(20) / 1000.0f;
+        float t = 70.0f;
+        B_GET_MAT_PROP(15, code, t, 0, 0);
+        const bool welded =
+            engine().material.result_name.view().find("G24") != std::string_view::npos ||
+            code == 11016.0f;
+        const float expected = std::min(su / 3.5f, 2.0f * sy / 3.0f) * (welded ? 0.85f : 1.0f);
+        EXPECT_NEAR(s, expected, 0.051f) << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 162);  // the 176 lines less the 14 that keep an older code
 }
 
 // Second tables: the customary strengths against the metric tables.
