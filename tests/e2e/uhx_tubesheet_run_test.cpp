@@ -3,6 +3,7 @@
 // exchanger (AES) its UHX-14 results for both tubesheets, all finite.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -91,79 +92,110 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
 // tube length 192 in, projection 0.125 in, allowances ct = cs = 0.125 in,
 // shell 24 in x 0.375 in (CA 0.125), channel gasket Gc = 25.75 in (ac =
 // 12.875), case 5: Ps = 0, Pt = 150 psi, gamma = (6.56e-6 (130 - 70) -
-// 6.68e-6 (190 - 70)) L = -4.08e-4 L, governing in every pass.
+// 6.68e-6 (190 - 70)) L = -4.08e-4 L.
 // Moduli (Table TM-1, the first row serving up to 100 F, then linear in
 // 100 F steps): tubes (C <= 0.30 %) at their operating 130 F: 29.4 - 0.6
 // (0.3) = 29.22e6; shell at its operating 190 F: 29.4 - 0.6 (0.9) =
-// 28.86e6; the tubesheet (C > 0.30 %) of the operating cases at the mean
-// of the set-up metal-temperature call, (300 + 250)/2 = 275 F (no film
+// 28.86e6; the SA-105 tubesheet (C > 0.30 %) of the operating cases at the
+// mean of the set-up metal-temperature call, (300 + 250)/2 = 275 F (no film
 // coefficients: the design temperatures): 28.6 - 0.5 (0.75) = 28.225e6.
-// The case's own mean (190 + 130)/2 = 160 F gives the tubesheet S = 20 000
-// and 2 Sy = 60 000 psi again: SPS = max(3 S, 2 Sy) = 60 000 psi. The
-// shell: SPS,s = max(3 x 20 000, 2 x 30 000) = 60 000 psi, the ceiling of
-// the section's shell-stress scan.
+// Limits of the operating case (UHX-13.4, UG-23(e); both materials below
+// their time-dependent range, SMYS/SMTS = 36/70 and 38/70 <= 0.7, so 2 Sy
+// is admitted), Sy from Table Y-1 as carried, linear in 50 F steps:
+//   tubesheet at the case's own mean (190 + 130)/2 = 160 F: S = 20 000,
+//   Sy = 33.78 - (10/50)(33.78 - 33.09) = 33.642 ksi:
+//   SPS = max(3 x 20 000, 2 x 33 642) = 67 284 psi ("TubSh_Sigma_Max");
+//   shell (SA-516 70) at its operating 190 F: Ss = 20 000, Sy,s = 35.66 -
+//   (40/50)(35.66 - 34.86) = 35.02 ksi: SPS,s = max(3 x 20 000, 2 x 35 020)
+//   = 70 040 psi, the ceiling of the section's shell-stress scan.
 // E*/E and nu* (UHX-11.5.2, triangular fits, linear in h/p between the
 // rows): at mu*: E*/E(0.5) = 0.367582, E*/E(2) = 0.311271, nu*(1) =
 // 0.306986, nu*(2) = 0.339669.
 // Xa = (24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3))^0.25;
 // P_gamma = Nt Kt gamma/(pi ao^2) = -738.1928 psi in every pass (Kt gamma
-// does not depend on L).
+// does not depend on L); sigma = 1.5 Fm/mu* (2 ao/h)^2 Pe; shell sigma_s =
+// |sigma_s,m| + |sigma_s,b|; h_b = 2 ao sqrt(1.5 Fm |Pe|/(mu* SPS)).
+// The run writes four calls, each front then rear.
 //
-// First tubesheet pass: no thickness yet, A = tubesheet outside diameter
-// 29.125 in (K = 1.239362, ln K = 0.214597). The shell at the joint sizes
-// the plate: corroded h = 1.375 in gives sigma_s = 60 050.3 > 60 000 psi,
-// h = 1.4375 in 58 301.0 psi: the design gives 1.6875 in, the new
-// condition (pass 2) governs:
-//   L = 192 - 2 (1.6875) - 2 (0.125) = 188.375; h/p = 1.8:
-//   E*/E = 0.318779, nu* = 0.333132, E* = 8.997550e6
-//   Xa = (7.358433e11 / 8.144771e9)^0.25 = 3.083022
-//   psi1 = 1.643400, psi2 = -0.536852, Za = 2.328798, Zd = 0.0511800,
-//   Zv = Zw = 0.102825, Zm = 0.494114
-//   Ks = pi 0.375 (24.375) 28.86e6/188.375 = 4.399454e6, Kt = 21697.55,
-//   Ks,t = 1.056056; beta = 0.601267, ks = 167596.6, lambda_s = 1.270315e7;
-//   omega_s = 2.344916, omega_s* = -2.313334, omega_c* = 5.803732
-//   F = (1 - nu*)/E* (lambda_s + E ln K) = 1.390437, Phi = 1.853637
-//   Q1 = -0.0883774, QZ1 = 1.901438, QZ2 = 2.672245, U = 5.344490
-//   P_omega = 33.69994, P't = 284.0193, P's = 0
-//   Pe = 0.344209 (-988.5122) = -340.2546 psi; Q2 = -454.3850,
-//   Q3 = -0.0690321; Fm at i = 15 (x = 0.924907, Qm = 0.363919,
-//   Qv = 0.163554) = 0.0692161
-//   sigma = 1.5 (0.0692161)/0.322882 (23.5/1.6875)^2 (-340.2546)
-//         = 0.321554 (193.9314)(-340.2546) = -21218.09 psi
-//   shell: sigma_s,m = -2873.66, sigma_s,b = -50435.50, sigma_s = 53309.16
-//   psi <= 60 000
+// Call 1, design at A = tubesheet outside diameter 29.125 in (K =
+// 1.239362, ln K = 0.214597). The corroded shell at the joint sizes the
+// plate (Ds = 24.25, ts = 0.25): corroded h = 1.0625 in gives sigma_s =
+// 70 362.1 > 70 040 psi, h = 1.125 in 68 025.9 psi: 1.125 + 0.25 = 1.375 in,
+// both tubesheets written in the new condition:
+//   L = 192 - 2 (1.375) - 2 (0.125) = 189; h/p = 1.466667:
+//   E*/E = 0.331293, nu* = 0.322238, E* = 9.350736e6
+//   Xa = (7.417528e11 / 4.594261e9)^0.25 = 3.564600
+//   psi1 = 1.844461, psi2 = -1.413690, Za = 4.012575, Zd = 0.0339134,
+//   Zv = Zw = 0.0801950, Zm = 0.424864
+//   Ks = pi 0.375 (24.375) 28.86e6/189 = 4.384906e6, Kt = 21625.80,
+//   Ks,t = 1.056056; lambda_s = 2.013158e7, omega_s* = -2.094634,
+//   omega_c* = 5.803732; F = 1.898205, Phi = 2.509879, Q1 = -0.0871114,
+//   QZ1 = 2.173748, QZ2 = 3.486115, U = 6.972230, P_omega = 43.96373,
+//   P't = 284.0193: Pe = 0.313005 (-978.2484) = -306.1963 psi;
+//   Q2 = -421.3016, Q3 = -0.0671795; Fm at i = 26 (x = 1.853592, Qm =
+//   0.467149, Qv = 0.133191) = 0.0509040
+//   sigma = 1.5 (0.0509040)/0.322882 (23.5/1.375)^2 (-306.1963) = -21150.93
+//   shell: sigma_s,m = -2359.23, sigma_s,b = -57359.10, sigma_s = 59718.33
+//   h_b = 23.5 sqrt(1.5 (0.0509040)(306.1963)/(0.322882 (67 284))) = 0.770924
 //
-// Second pass: the totals give the plate 1.6875 in and the extension
-// re-check takes the front gasket's outside diameter, A = 26.25 in (K =
-// 1.117021, ln K = 0.110666); the plate checked as given fails the shell at
-// the joint in the corroded pass h = 1.4375 in (Ds = 24.25, ts = 0.25, as =
-// 12.125, L = 188.625):
-//   E*/E = 0.328790, nu* = 0.324417, Xa = 3.454618, Pe = -261.4504 psi,
-//   sigma = -22441.37 psi, sigma_s,m = -2512.18, sigma_s,b = -59075.33,
-//   sigma_s = 61587.51 psi > SPS,s = 60 000 psi,
-// which no elastic-plastic correction can cure: the section clears both
-// thicknesses and designs them afresh at A = 26.25 in (design method 1).
-// Corroded h = 1.4375 fails as above, h = 1.5 in gives sigma_s = 59 975.7
-// psi: 1.75 in, the new condition governing (its requirement, below, above
-// the corroded pass's 0.908955 of PressureReport.BemMawpSummary...):
-//   L = 192 - 2 (1.75) - 2 (0.125) = 188.25; h/p = 1.866667:
-//   E*/E = 0.316277, nu* = 0.335311, E* = 8.926912e6
-//   Xa = (7.346378e11 / 9.006383e9)^0.25 = 3.005251
-//   psi1 = 1.593346, psi2 = -0.423782, Za = 2.141175, Zd = 0.0549234,
-//   Zv = Zw = 0.106888, Zm = 0.506355
-//   Ks = 4.402376e6, Kt = 21711.96, Ks,t = 1.056056, lambda_s = 1.173423e7,
-//   omega_s = 2.388656, omega_s* = -2.357074, omega_c* = 5.803732
-//   F = 1.106294, Phi = 1.477247, Q1 = -0.0781589, QZ1 = 1.899293,
-//   QZ2 = 2.745245, U = 5.490491
-//   P_omega = 34.62055, P't = 284.0193
-//   Pe = 0.344279 (-987.5916) = -340.0069 psi; Q2 = -498.0285,
-//   Q3 = -0.0569401; Fm at i = 15 (x = 0.901575, Qm = 0.394599,
-//   Qv = 0.174194) = 0.0758629
-//   sigma = 0.352433 (23.5/1.75)^2 (-340.0069)
-//         = 0.352433 (180.3265)(-340.0069) = -21608.48 psi
-//   shell: sigma_s = |-2869.92| + |-52297.59| = 55167.51 psi <= 60 000
-//   h_b = 2 ao sqrt(1.5 Fm |Pe|/(mu* SPS)) = 23.5 sqrt(1.5 (0.0758629)
-//   (340.0069)/(0.322882 (60 000))) = 1.050206 in ("TubSh_h_Control")
+// Call 2: the 1.375 in plate re-checked at the front gasket's outside
+// diameter, A = 26.25 in (K = 1.117021, ln K = 0.110666), corroded h =
+// 1.125 in (L = 192 - 2 (1.125) - 4 (0.125) = 189.25, h/p = 1.2):
+//   E*/E = 0.341304, nu* = 0.313523, E* = 9.633292e6,
+//   Xa = (7.463390e11 / 2.595782e9)^0.25 = 4.117817, Ks,t = 0.707648,
+//   lambda_s = 1.343817e7, F = 1.180203, Phi = 1.550223, Q1 = -0.0397405,
+//   QZ1 = 2.832710, QZ2 = 6.644964, U = 13.28993, P_omega = 73.19661, P't =
+//   353.9513: Pe = 0.224320 (-1018.948) = -228.5704 psi; Q3 = -0.00889269,
+//   Fm at i = 34 (x = 2.800115) = 0.0559280; sigma = -25913.56 psi;
+//   sigma_s,m = -1771.04, sigma_s,b = -69103.95, sigma_s = 70874.99 psi
+//   > SPS,s = 70 040 psi on the rear (no correction cures an operating
+//   case). The front, whose pass-partition groove (hg = 0.1875 in) leaves
+//   h'g = 0.1875 - 0.125 = 0.0625 in in the pressure cases, is governed by
+//   case 1 (Ps = 0, Pt = 150, no gamma; moduli at the design temperatures:
+//   E = 28.1e6 (SA-105, 300 F), Es = Et = 28.3e6 (300 F); allowable 1.5 S
+//   = 30 000 psi): Pe = -63.146 psi, Fm = 0.0853298, h_b = 23.5 sqrt(1.5
+//   (0.0853298)(63.146)/(0.322882 (30 000))) + 0.0625 = 0.741 in against
+//   case 5's 0.698168 in; it is written at h - h'g = 1.0625 in.
+//
+// Call 3, design afresh at A = 26.25 in: corroded h = 1.125 fails as above,
+// h = 1.1875 in gives sigma_s = 68 798.0 psi (call 4): 1.4375 in, written
+// in the new condition:
+//   L = 192 - 2 (1.4375) - 2 (0.125) = 188.875; h/p = 1.533333:
+//   E*/E = 0.328790, nu* = 0.324417, E* = 9.280097e6
+//   Xa = (7.405866e11 / 5.206556e9)^0.25 = 3.453475
+//   Ks,t = 1.056056, lambda_s = 1.818171e7, F = 1.551004, Phi = 2.054176,
+//   Q1 = -0.0805336, QZ1 = 2.156303, QZ2 = 3.524919, U = 7.049837,
+//   P_omega = 44.45309: Pe = 0.314641 (-977.7590) = -307.6435 psi;
+//   Q3 = -0.0589939, Fm at i = 25 (x = 1.726738) = 0.0561020;
+//   sigma = 1.5 (0.0561020)/0.322882 (23.5/1.4375)^2 (-307.6435)
+//         = -21428.59 psi; sigma_s,m = -2381.09, sigma_s,b = -58759.34,
+//   sigma_s = 61140.43 psi; h_b = 0.811239 in
+//
+// Call 4, the corroded condition of the 1.4375 in plate, h = 1.1875 in
+// (the one nearest its limit: 68 798.0/70 040 = 0.982):
+//   L = 192 - 2 (1.1875) - 4 (0.125) = 189.125; h/p = 1.266667:
+//   E*/E = 0.338801, nu* = 0.315701, E* = 9.562653e6
+//   Xa = (7.452042e11 / 3.028504e9)^0.25 = 3.960607
+//   psi1 = 1.778933, psi2 = -2.372525, Za = 6.411512, Zd = 0.0248567,
+//   Zv = Zw = 0.0655107, Zm = 0.378499
+//   Ds = 24.25, ts = 0.25: Ks = pi 0.25 (24.5) 28.86e6/189.125 = 2.936320e6,
+//   Kt = 21611.51, Ks,t = 0.707648; beta = (10.92)^0.25/sqrt(24.5 x 0.25)
+//   = 0.734518, ks = 60663.34, lambda_s = 1.187355e7, omega_s* =
+//   -1.419575, omega_c* = 5.069357
+//   F = 1.073184, Phi = 1.411990, Q1 = -0.0394839, QZ1 = 2.739927,
+//   QZ2 = 6.221235, U = 12.44247, P_omega = 68.52909, P't = (0.866356 +
+//   0.0801864 + 1/0.707648) 150 = 353.9513
+//   Pe = 0.229800 (-1023.615) = -235.2267 psi; Q2 = -495.5585,
+//   Q3 = -0.00896546; Fm at i = 34 (x = 2.693213, Qm = 0.652105,
+//   Qv = 0.122692) = 0.0584226
+//   sigma = 1.5 (0.0584226)/0.322882 (23.5/1.1875)^2 (-235.2267)
+//         = 0.271411 (391.6180)(-235.2267) = -25002.51 psi
+//   shell: sigma_s = |-1921.08| + |-66876.92| = 68798.00 psi <= 70 040
+//   h_b = 23.5 sqrt(1.5 (0.0584226)(235.2267)/(0.322882 (67 284)))
+//       = 0.723885 in ("TubSh_h_Control")
+//   The front's case 1 again governs it (as in call 2: Pe = -65.772 psi,
+//   Fm = 0.0867376, h_b = 0.761 in > 0.723885 in): written at 1.1875 -
+//   0.0625 = 1.125 in.
 // No thickness is left failing: no Warning 151, no 769.
 TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
     const std::string r = run("bem-fixed-us.KMT");
@@ -171,43 +203,64 @@ TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
     const std::vector<double> governing = values_of(r, "CalcResIndex");
     const std::vector<double> xa = values_of(r, "TubSh_Xa");
     const std::vector<double> sigma = values_of(r, "TubSh_Sigma");
+    const std::vector<double> sigma_max = values_of(r, "TubSh_Sigma_Max");
     const std::vector<double> thk = values_of(r, "TubSh_thk");
     const std::vector<double> control = values_of(r, "TubSh_h_Control");
-    ASSERT_GE(governing.size(), 2u) << r;
-    ASSERT_FALSE(xa.empty());
-    ASSERT_FALSE(sigma.empty());
-    ASSERT_FALSE(thk.empty());
-    ASSERT_FALSE(control.empty());
-    for (double g : governing) EXPECT_EQ(g, 5);
     const std::vector<double> shell = values_of(r, "ShellTotalStress");
     const std::vector<double> ceiling = values_of(r, "ShellTotalStress_Max");
-    // Three tubesheet passes, each with the front and the rear call.
-    ASSERT_EQ(thk.size(), 6u) << r;
-    ASSERT_EQ(shell.size(), 6u);
-    ASSERT_EQ(xa.size(), 6u);
-    ASSERT_EQ(sigma.size(), 6u);
-    for (double c : ceiling) EXPECT_DOUBLE_EQ(c, 60000.0);
-    // First pass of the tubesheet step: designed, new condition governs.
-    EXPECT_DOUBLE_EQ(thk.front(), 1.6875);
-    EXPECT_NEAR(xa.front(), 3.083022, 0.005 * 3.083022);
-    EXPECT_NEAR(sigma.front(), -21218.09, 0.005 * 21218.09);
-    EXPECT_NEAR(shell.front(), 53309.16, 0.005 * 53309.16);
-    // Second pass: the 1.6875 in plate checked at A = 26.25 in, the
-    // corroded shell above SPS,s.
-    EXPECT_DOUBLE_EQ(thk[2], 1.4375);
-    EXPECT_NEAR(xa[2], 3.454618, 0.005 * 3.454618);
-    EXPECT_NEAR(sigma[2], -22441.37, 0.005 * 22441.37);
-    EXPECT_NEAR(shell[2], 61587.51, 0.005 * 61587.51);
-    // Last pass: designed afresh at A = 26.25 in, new condition governs.
-    EXPECT_DOUBLE_EQ(thk.back(), 1.75);
-    EXPECT_NEAR(xa.back(), 3.005251, 0.005 * 3.005251);
-    EXPECT_NEAR(sigma.back(), -21608.48, 0.005 * 21608.48);
-    EXPECT_NEAR(shell.back(), 55167.51, 0.005 * 55167.51);
-    EXPECT_NEAR(control.back(), 1.050206, 0.005 * 1.050206);
+    // Four calls, each with the front and the rear tubesheet.
+    ASSERT_EQ(thk.size(), 8u) << r;
+    ASSERT_EQ(governing.size(), 8u);
+    ASSERT_EQ(xa.size(), 8u);
+    ASSERT_EQ(sigma.size(), 8u);
+    ASSERT_EQ(sigma_max.size(), 8u);
+    ASSERT_EQ(control.size(), 8u);
+    ASSERT_EQ(shell.size(), 8u);
+    ASSERT_EQ(ceiling.size(), 8u);
+    // The front's corroded calls (2 and 4) are governed by the pressure case
+    // 1 on the grooved plate, every other entry by case 5.
+    const double want_case[8] = {5, 5, 1, 5, 5, 5, 1, 5};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(governing[i], want_case[i]) << i;
+        if (want_case[i] != 5) continue;
+        EXPECT_DOUBLE_EQ(ceiling[i], 70040.0) << i;
+        EXPECT_DOUBLE_EQ(sigma_max[i], 67284.0) << i;
+    }
+    // The groove depth beyond the allowance comes off the front's corroded
+    // plates: 1.125 - 0.0625 and 1.1875 - 0.0625.
+    EXPECT_DOUBLE_EQ(thk[2], 1.0625);
+    EXPECT_DOUBLE_EQ(thk[6], 1.125);
+    const struct {
+        std::size_t at;
+        double thk, xa, sigma, shell;
+    } rows[] = {
+        // Call 1: designed at A = 29.125 in, new condition, front and rear.
+        {0, 1.375, 3.564600, -21150.93, 59718.33},
+        {1, 1.375, 3.564600, -21150.93, 59718.33},
+        // Call 2: the 1.375 in plate at A = 26.25 in, corroded shell above
+        // SPS,s.
+        {3, 1.125, 4.117817, -25913.56, 70874.99},
+        // Call 3: designed afresh at A = 26.25 in, new condition.
+        {4, 1.4375, 3.453475, -21428.59, 61140.43},
+        {5, 1.4375, 3.453475, -21428.59, 61140.43},
+        // Call 4: its corroded condition, the rear.
+        {7, 1.1875, 3.960607, -25002.51, 68798.00},
+    };
+    for (const auto& w : rows) {
+        EXPECT_DOUBLE_EQ(thk[w.at], w.thk) << w.at;
+        EXPECT_NEAR(xa[w.at], w.xa, 0.005 * w.xa) << w.at;
+        EXPECT_NEAR(sigma[w.at], w.sigma, 0.005 * std::abs(w.sigma)) << w.at;
+        EXPECT_NEAR(shell[w.at], w.shell, 0.005 * w.shell) << w.at;
+    }
+    EXPECT_GT(shell[3], 70040.0);
+    EXPECT_LE(shell[7], 70040.0);
+    EXPECT_NEAR(control[0], 0.770924, 0.005 * 0.770924);
+    EXPECT_NEAR(control[4], 0.811239, 0.005 * 0.811239);
+    EXPECT_NEAR(control[7], 0.723885, 0.005 * 0.723885);
     EXPECT_EQ(r.find("Message,Warning; 151;"), std::string::npos) << r;
     EXPECT_EQ(r.find("Message,Warning; 769;"), std::string::npos) << r;
     // The end of the run finds every UHX-13 check of the last design calls
-    // passed (the governing shell 55 167.51 <= SPS,s 60 000 above).
+    // passed (the governing shell 68 798.00 <= SPS,s 70 040 above).
     for (const char* n :
          {" 776;", " 777;", " 780;", " 781;", " 782;", " 783;", " 784;", " 793;", " 876;"})
         EXPECT_EQ(r.find(std::string("Message,Warning;") + n), std::string::npos) << n;
