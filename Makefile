@@ -13,15 +13,15 @@ tools:
 	@scripts/ensure-tools.sh
 
 build-dev: tools
-	cmake --preset dev >/dev/null
+	scripts/configure.sh dev
 	cmake --build --preset dev -j $(JOBS)
 
 build-release: tools
-	cmake --preset release >/dev/null
+	scripts/configure.sh release
 	cmake --build --preset release -j $(JOBS)
 
 build-asan: tools
-	cmake --preset asan >/dev/null
+	scripts/configure.sh asan
 	cmake --build --preset asan -j $(JOBS)
 
 demo: build-release

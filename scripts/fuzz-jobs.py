@@ -10,10 +10,13 @@ its output: no report, a results block without its closing `MissingForms`
 line, or report pages lost (`LostReportWrites`).
 
 The mutations come from a fixed seed, so a run is repeatable: the failing
-job is kept under the work folder with its output for a look.
+job is kept under the work folder with its output for a look. The cases are
+drawn in one order from the seed and run JOBS at a time (default: the
+machine's cores), so the same seed and count give the same cases whatever
+the number of jobs.
 
 Usage: scripts/fuzz-jobs.py BUILD_DIR [--seconds N] [--cases N] [--seed S]
-       [--work DIR]
+       [--jobs N] [--work DIR]
 """
 import argparse
 import os
@@ -22,6 +25,7 @@ import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
 
 VALUES = ["1e9", "1e12", "1e15", "1e20", "-1", "-1e9", "0", "NaN", "-1e20", "1e-30"]
@@ -82,6 +86,8 @@ def main():
     ap.add_argument("--cases", type=int, default=0, help="stop after N cases (0: by time)")
     ap.add_argument("--seed", type=int, default=20261215)
     ap.add_argument("--timeout", type=float, default=120)
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                    help="runs at a time (default: the machine's cores)")
     ap.add_argument("--work", default=None)
     args = ap.parse_args()
 
@@ -98,30 +104,59 @@ def main():
 
     rng = random.Random(args.seed)
     start = time.monotonic()
-    cases = failures = 0
-    while True:
-        if args.cases and cases >= args.cases:
-            break
-        if not args.cases and time.monotonic() - start > args.seconds:
-            break
-        sample = rng.choice(samples)
-        lines, done = mutate(jobs[sample], rng)
-        cases += 1
-        folder = os.path.join(work, f"case{cases:05d}")
-        os.makedirs(folder)
-        name = "job"
-        job = os.path.join(folder, name + ".KMT")
-        with open(job, "w", encoding="latin-1", newline="\n") as f:
-            f.write("\n".join(lines) + "\n")
-        status, output = run_case(cli, program, job, args.timeout)
-        why = verdict(status, output, folder, name)
-        if why:
-            failures += 1
-            with open(os.path.join(folder, "finding.txt"), "w") as f:
-                f.write(f"{sample}: {'; '.join(done)}: {why}\n{output}")
-            print(f"FINDING case {cases}: {sample}: {'; '.join(done)}: {why}", flush=True)
-        else:
-            shutil.rmtree(folder)
+    lock = threading.Lock()
+    count = {"cases": 0, "failures": 0, "errors": 0}
+
+    def next_case():
+        """The next case (number, sample, lines, what was done), or None when done."""
+        with lock:
+            if args.cases and count["cases"] >= args.cases:
+                return None
+            if not args.cases and time.monotonic() - start > args.seconds:
+                return None
+            sample = rng.choice(samples)
+            lines, done = mutate(jobs[sample], rng)
+            count["cases"] += 1
+            return count["cases"], sample, lines, done
+
+    def worker():
+        try:
+            work_cases()
+        except Exception as e:  # the script itself failed: counts as a failure
+            with lock:
+                count["errors"] += 1
+                print(f"ERROR in the fuzzing script: {e!r}", flush=True)
+
+    def work_cases():
+        while True:
+            case = next_case()
+            if case is None:
+                return
+            number, sample, lines, done = case
+            folder = os.path.join(work, f"case{number:05d}")
+            os.makedirs(folder)
+            name = "job"
+            job = os.path.join(folder, name + ".KMT")
+            with open(job, "w", encoding="latin-1", newline="\n") as f:
+                f.write("\n".join(lines) + "\n")
+            status, output = run_case(cli, program, job, args.timeout)
+            why = verdict(status, output, folder, name)
+            if why:
+                with open(os.path.join(folder, "finding.txt"), "w") as f:
+                    f.write(f"{sample}: {'; '.join(done)}: {why}\n{output}")
+                with lock:
+                    count["failures"] += 1
+                    print(f"FINDING case {number}: {sample}: {'; '.join(done)}: {why}",
+                          flush=True)
+            else:
+                shutil.rmtree(folder)
+
+    threads = [threading.Thread(target=worker) for _ in range(max(1, args.jobs))]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    cases, failures = count["cases"], count["failures"] + count["errors"]
     print(f"job fuzzing: {cases} runs, {failures} findings, seed {args.seed}")
     return 1 if failures else 0
 

@@ -2,10 +2,13 @@
 // infinities into the results with a run reported as done, converted reals
 // to integers that cannot hold them, or that `hxmech check` read one way
 // and the design run another. Each runs the command-line host on the
-// mutated job under the sanitizers.
+// mutated job under the sanitizers: the runs of a test side by side, except
+// where the test checks how long a run takes (those go one at a time).
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -34,31 +37,71 @@ std::string with_item(std::string text, int item, const std::string& value) {
 struct Outcome {
     int exit_code = -1;
     double seconds = 0;
-    std::string results, err;
+    std::string results, err, out;
 };
 
-// `hxmech run` (or `check`) on the job text, in a folder of its own; with
-// a time limit (seconds) a run still going then is killed (exit code -2).
-Outcome run_cli(const std::string& command, const std::string& job_text, const TempFolder& dir,
-                double limit = 0) {
+// `hxmech run` (or `check`) on the job text: the job is written into the
+// folder as MUT.KMT, the command's output goes to files of the folder.
+ProgramRun cli_run(const std::string& command, const std::string& job_text, const TempFolder& dir) {
     const std::string job = dir.file("MUT.KMT");
     {
         std::ofstream out(job, std::ios::binary);
         out << job_text;
     }
-    std::vector<std::string> args{HX_CLI, command, job};
+    ProgramRun r;
+    r.args = {HX_CLI, command, job};
     if (command == "run") {
-        for (const char* a : {"--program", HX_PROGRAM_DIR, "--quiet"}) args.emplace_back(a);
+        for (const char* a : {"--program", HX_PROGRAM_DIR, "--quiet"}) r.args.emplace_back(a);
     }
+    r.out_file = dir.file("out.txt");
+    r.err_file = dir.file("err.txt");
+    return r;
+}
+
+// What the ended run left in its folder.
+Outcome outcome_of(const ProgramRun& r, const TempFolder& dir) {
     Outcome o;
-    const auto start = std::chrono::steady_clock::now();
-    o.exit_code = limit > 0
-                      ? run_program_within(limit, args, dir.file("out.txt"), dir.file("err.txt"))
-                      : run_program(args, dir.file("out.txt"), dir.file("err.txt"));
-    o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    o.exit_code = r.exit_code;
     o.results = read_file(dir.file("MUT.results"));
-    o.err = read_file(dir.file("err.txt"));
+    o.err = read_file(r.err_file);
+    o.out = read_file(r.out_file);
     return o;
+}
+
+// `hxmech run` (or `check`) on the job text, in a folder of its own, timed;
+// with a time limit (seconds) a run still going then is killed (exit code
+// -2).
+Outcome run_cli(const std::string& command, const std::string& job_text, const TempFolder& dir,
+                double limit = 0) {
+    ProgramRun r = cli_run(command, job_text, dir);
+    const auto start = std::chrono::steady_clock::now();
+    r.exit_code = limit > 0 ? run_program_within(limit, r.args, r.out_file, r.err_file)
+                            : run_program(r.args, r.out_file, r.err_file);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Outcome o = outcome_of(r, dir);
+    o.seconds = seconds;
+    return o;
+}
+
+// A command and the job text it is run on.
+struct CliJob {
+    std::string command, text;
+};
+
+// Runs that do not depend on one another, side by side, each in a folder of
+// its own: their outcomes in the order of the jobs (not timed).
+std::vector<Outcome> run_cli_side_by_side(const std::vector<CliJob>& jobs) {
+    std::vector<std::unique_ptr<TempFolder>> dirs;
+    std::vector<ProgramRun> runs;
+    for (const CliJob& j : jobs) {
+        dirs.push_back(std::make_unique<TempFolder>());
+        runs.push_back(cli_run(j.command, j.text, *dirs.back()));
+    }
+    run_programs(runs);
+    std::vector<Outcome> outcomes;
+    for (std::size_t i = 0; i < runs.size(); ++i) outcomes.push_back(outcome_of(runs[i], *dirs[i]));
+    return outcomes;
 }
 
 // A number field that no finite value prints as.
@@ -127,9 +170,13 @@ TEST(BadInput, HugeItemsNeverWriteInfinitiesAndFailTheRun) {
         {"tube length 1e38", 1139, "1.0E38"},
         {"shell design pressure -1e38", 7, "-1.0E38"},
     };
-    for (const Case& c : cases) {
-        TempFolder dir;
-        const Outcome o = run_cli("run", with_item(read_file(kUsJob), c.item, c.value), dir);
+    std::vector<CliJob> jobs;
+    for (const Case& c : cases)
+        jobs.push_back({"run", with_item(read_file(kUsJob), c.item, c.value)});
+    const std::vector<Outcome> outcomes = run_cli_side_by_side(jobs);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Outcome& o = outcomes[i];
         EXPECT_FALSE(has_non_finite(o.results)) << c.label << "\n" << o.results;
         const bool not_finite = o.results.find("\nNotFinite,\"") != std::string::npos;
         const bool stopped = o.results.find("\nRunError,\"") != std::string::npos;
@@ -172,10 +219,15 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
         {"tubesheet method, fixed tubesheets", 1023, "1.0E12", false, "bem-ffjoint-us"},
         {"expansion joint type", 1377, "1.0E20", false, "bem-ffjoint-us"},
     };
+    std::vector<CliJob> jobs;
     for (const Case& c : cases) {
-        TempFolder dir;
         const std::string sample = std::string(HX_SOURCE_DIR) + "/examples/" + c.sample + ".KMT";
-        const Outcome o = run_cli("run", with_item(read_file(sample), c.item, c.value), dir);
+        jobs.push_back({"run", with_item(read_file(sample), c.item, c.value)});
+    }
+    const std::vector<Outcome> outcomes = run_cli_side_by_side(jobs);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Outcome& o = outcomes[i];
         EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << c.label << ": " << o.err;
         EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << c.label << ": " << o.err;
         EXPECT_FALSE(has_non_finite(o.results)) << c.label;
@@ -191,10 +243,14 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
 // outside the item's limits is reported and fails the check (exit 1), one
 // within them is not reported.
 void expect_check_limits(int item, const std::vector<std::pair<std::string, bool>>& values) {
-    for (const auto& [value, in_error] : values) {
-        TempFolder dir;
-        const Outcome o = run_cli("check", with_item(read_file(kUsJob), item, value), dir);
-        const std::string out = read_file(dir.file("out.txt"));
+    std::vector<CliJob> jobs;
+    for (const auto& [value, in_error] : values)
+        jobs.push_back({"check", with_item(read_file(kUsJob), item, value)});
+    const std::vector<Outcome> outcomes = run_cli_side_by_side(jobs);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto& [value, in_error] = values[i];
+        const Outcome& o = outcomes[i];
+        const std::string& out = o.out;
         EXPECT_EQ(o.exit_code, in_error ? 1 : 0) << value << "\n" << out << o.err;
         EXPECT_EQ(out.find(std::to_string(item)) != std::string::npos, in_error) << value << "\n"
                                                                                  << out;
@@ -236,10 +292,17 @@ TEST(BadInput, CheckAndRunReadEveryJobAlike) {
         {"line beyond 80 characters", with_item(good, 7, "150.0" + std::string(100, ' ') + "9"),
          Either},
     };
+    // Each case's run and check, all side by side.
+    std::vector<CliJob> jobs;
     for (const Case& c : cases) {
-        TempFolder run_dir, check_dir;
-        const Outcome run = run_cli("run", c.text, run_dir);
-        const Outcome check = run_cli("check", c.text, check_dir);
+        jobs.push_back({"run", c.text});
+        jobs.push_back({"check", c.text});
+    }
+    const std::vector<Outcome> outcomes = run_cli_side_by_side(jobs);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Outcome& run = outcomes[2 * i];
+        const Outcome& check = outcomes[2 * i + 1];
         const bool run_refused =
             run.exit_code == 3 && (run.results.find("interface file") != std::string::npos ||
                                    run.results.find("[Results-Scalar] line") != std::string::npos);

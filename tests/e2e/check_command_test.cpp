@@ -1,19 +1,16 @@
 // hxmech check: the command-line host checks a job through ASMEZI and ASMECC.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/engine_library.h"
-
-extern char** environ;
+#include "e2e/run_program.h"
 
 namespace hxtest {
 namespace {
@@ -25,29 +22,36 @@ struct CliRun {
     std::string out;
 };
 
-// Run the built hxmech with the given arguments, without a shell, and
-// collect its standard output (standard error goes to a file beside it).
-CliRun run_cli(const std::vector<std::string>& args, const TempFolder& dir) {
-    const std::string out_path = dir.file("stdout.txt");
-    const std::string err_path = dir.file("stderr.txt");
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> all{HX_CLI};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    CliRun r;
-    if (posix_spawn(&pid, HX_CLI, &fa, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+// Runs of the built hxmech with the given argument lists, without a shell,
+// side by side (runs that do not depend on one another), with each one's
+// standard output collected (standard error goes to a file beside it).
+std::vector<CliRun> run_clis(const std::vector<std::vector<std::string>>& arg_lists,
+                             const TempFolder& dir) {
+    std::vector<ProgramRun> runs;
+    for (std::size_t i = 0; i < arg_lists.size(); ++i) {
+        ProgramRun r;
+        r.args = {HX_CLI};
+        r.args.insert(r.args.end(), arg_lists[i].begin(), arg_lists[i].end());
+        r.out_file = dir.file("stdout" + std::to_string(i) + ".txt");
+        r.err_file = dir.file("stderr" + std::to_string(i) + ".txt");
+        runs.push_back(std::move(r));
     }
-    posix_spawn_file_actions_destroy(&fa);
-    r.out = read_file(out_path);
-    return r;
+    run_programs(runs);
+    std::vector<CliRun> done;
+    for (const ProgramRun& r : runs) done.push_back({r.exit_code, read_file(r.out_file)});
+    return done;
+}
+
+CliRun run_cli(const std::vector<std::string>& args, const TempFolder& dir) {
+    return run_clis({args}, dir)[0];
+}
+
+// Writes the job text into the folder as NAME and gives its path.
+std::string write_job(const TempFolder& dir, const std::string& name, const std::string& text) {
+    const std::string job = dir.file(name);
+    std::ofstream f(job, std::ios::binary);
+    f << text;
+    return job;
 }
 
 // The line of item n, or empty.
@@ -115,6 +119,7 @@ TEST(CheckCommand, PressuresAreJudgedInBaseUnits) {
         {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,3001.0", 1},
         {"'[BeginApplication]','ZELKA','','',0,1", "'[BeginApplication]','ZELKA','','',0,2", 0},
     };
+    std::vector<std::vector<std::string>> checks;
     for (const Case& c : cases) {
         std::string text = base;
         const auto p = text.find(c.from);
@@ -125,13 +130,12 @@ TEST(CheckCommand, PressuresAreJudgedInBaseUnits) {
             const std::string unit = "'UnitSet','1',1,1";
             text.replace(text.find(unit), unit.size(), "'UnitSet','1',1,2");
         }
-        const std::string job = dir.file("case.KMT");
-        {
-            std::ofstream f(job, std::ios::binary);
-            f << text;
-        }
-        const CliRun r = run_cli({"check", job}, dir);
-        EXPECT_EQ(r.exit_code, c.exit_code) << c.to << "\n" << r.out;
+        const std::string name = "case" + std::to_string(checks.size()) + ".KMT";
+        checks.push_back({"check", write_job(dir, name, text)});
+    }
+    const std::vector<CliRun> runs = run_clis(checks, dir);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(runs[i].exit_code, cases[i].exit_code) << cases[i].to << "\n" << runs[i].out;
     }
 }
 
@@ -147,49 +151,45 @@ TEST(CheckCommand, FlagTextsAndArrayBlocksReachTheCheck) {
         if (p != std::string::npos) text.replace(p, from.size(), to);
         return text;
     };
-    auto check = [&](const std::string& text) {
-        const std::string job = dir.file("case.KMT");
-        {
-            std::ofstream f(job, std::ios::binary);
-            f << text;
-        }
-        return run_cli({"check", job}, dir);
-    };
     const std::string rear4 = with("'RearEndType','1',202,2", "'RearEndType','1',202,4", base);
-    CliRun r = check(with("'RearHeadKind','1',301,3", "'RearHeadKind','0',301,5", rear4));
-    EXPECT_NE(item_line(r.out, 301).find("error"), std::string::npos) << r.out;
-    r = check(with("'RearHeadKind','1',301,3", "'RearHeadKind','1',301,5", rear4));
-    EXPECT_EQ(item_line(r.out, 301), "") << r.out;
-
     // Items 7 and 8 from one block: 5000 psi and 150 psi.
     const std::string block =
         "'[Input-Array]','','','',0,0\n'','','Pressures','',7,2\n'','',5000.0\n'','',150\n";
-    r = check(with("'[Input-Array]','','','',0,0\n", block, base));
-    EXPECT_EQ(r.exit_code, 1) << r.out;
-    EXPECT_NE(item_line(r.out, 7).find("5000  error"), std::string::npos) << r.out;
-    EXPECT_EQ(item_line(r.out, 8), "") << r.out;
+    const std::string texts[] = {
+        with("'RearHeadKind','1',301,3", "'RearHeadKind','0',301,5", rear4),
+        with("'RearHeadKind','1',301,3", "'RearHeadKind','1',301,5", rear4),
+        with("'[Input-Array]','','','',0,0\n", block, base),
+    };
+    std::vector<std::vector<std::string>> checks;
+    for (const std::string& text : texts) {
+        const std::string name = "case" + std::to_string(checks.size()) + ".KMT";
+        checks.push_back({"check", write_job(dir, name, text)});
+    }
+    const std::vector<CliRun> runs = run_clis(checks, dir);
+    EXPECT_NE(item_line(runs[0].out, 301).find("error"), std::string::npos) << runs[0].out;
+    EXPECT_EQ(item_line(runs[1].out, 301), "") << runs[1].out;
+    EXPECT_EQ(runs[2].exit_code, 1) << runs[2].out;
+    EXPECT_NE(item_line(runs[2].out, 7).find("5000  error"), std::string::npos) << runs[2].out;
+    EXPECT_EQ(item_line(runs[2].out, 8), "") << runs[2].out;
 }
 
 TEST(CheckCommand, BadUsageAndUnreadableJobsExitTwo) {
     TempFolder dir;
-    EXPECT_EQ(run_cli({"check"}, dir).exit_code, 2);
-    EXPECT_EQ(run_cli({"check", dir.file("none.KMT")}, dir).exit_code, 2);
-    EXPECT_EQ(run_cli({"check", kSampleJob, "--all"}, dir).exit_code, 2);
-    const std::string junk = dir.file("junk.KMT");
-    {
-        std::ofstream f(junk);
-        f << "title\nnot the header\n";
-    }
-    EXPECT_EQ(run_cli({"check", junk}, dir).exit_code, 2);
+    const std::string junk = write_job(dir, "junk.KMT", "title\nnot the header\n");
     std::string metric = read_file(kSampleJob);
     const std::string begin = "'[BeginApplication]','ZELKA','','',0,1";
     metric.replace(metric.find(begin), begin.size(), "'[BeginApplication]','ZELKA','','',0,3");
-    const std::string job = dir.file("metric.KMT");
-    {
-        std::ofstream f(job, std::ios::binary);
-        f << metric;
+    const std::string job = write_job(dir, "metric.KMT", metric);
+    const std::vector<std::vector<std::string>> checks = {{"check"},
+                                                          {"check", dir.file("none.KMT")},
+                                                          {"check", kSampleJob, "--all"},
+                                                          {"check", junk},
+                                                          {"check", job}};
+    const std::vector<CliRun> runs = run_clis(checks, dir);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        EXPECT_EQ(runs[i].exit_code, 2) << "arguments " << i << ": " << checks[i].back() << "\n"
+                                        << runs[i].out;
     }
-    EXPECT_EQ(run_cli({"check", job}, dir).exit_code, 2);
 }
 
 }  // namespace

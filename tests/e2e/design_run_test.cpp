@@ -57,6 +57,13 @@ class DesignRun : public ::testing::Test {
         lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
         return read_file(results);
     }
+    // The BEM sample job's results file from one run in this process, shared
+    // by the tests that only read its results (each run gives the same
+    // lines: TwoRunsInOneProcessAppendTheSameLinesTwice).
+    const std::string& sample_job_results() {
+        static const std::string results = run_sample_job();
+        return results;
+    }
 };
 
 TEST_F(DesignRun, SendsTheStartAndEndTextsAndWritesTheResultsFile) {
@@ -118,11 +125,7 @@ TEST_F(DesignRun, AMissingJobPathIsAnErrorLineAndNoDoneText) {
 // material library gives B unrounded). Pa = 4 B / (3 Do/t) = 4 x 13452.4 /
 // 38.4615 = 1399.05 psi.
 TEST_F(DesignRun, TheShellChannelAndHeadsReachTheResultsFile) {
-    const std::string job = dir.file("bem.KMT");
-    copy_file(kSampleJob, job);
-    const std::string results = dir.file("bem.results");
-    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
-    const std::string text = read_file(results);
+    const std::string& text = sample_job_results();
 
     const std::vector<double> calc = result_array(text, "ArCovCylCalcThk");
     ASSERT_EQ(calc.size(), 8u) << text;
@@ -273,7 +276,7 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
 // head 6 in depth + 2 in straight flange + 0.375 in wall = 24.375 in; shell
 // 188.875 in; rear end 8 + 8.375 = 16.375 in.
 TEST_F(DesignRun, SampleJobWeightsByHand) {
-    const std::string out = run_sample_job();
+    const std::string& out = sample_job_results();
     const auto value = [&](const char* name) { return result_value(out, name); };
     EXPECT_NEAR(value("WeightEmpty"), 4938.453, 0.02);
     EXPECT_NEAR(value("WeightBund"), 2238.386, 0.02);
@@ -328,7 +331,7 @@ TEST_F(DesignRun, SampleJobWeightsByHand) {
 //   K5 Q/(b' t') = 0.76026 Q/1.8075 = 1945.89 / 1646.25 psi.
 // Allowables: Sb = E S' = 0.85 (20 000) = 17 000 psi; horn 1.25 S' = 25 000.
 TEST_F(DesignRun, SampleJobSaddlesByZick) {
-    const std::string out = run_sample_job();
+    const std::string& out = sample_job_results();
     struct Row {
         const char* name;
         double s1, s2, allowable;
@@ -368,7 +371,7 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
 // 569.35 = 4154.75 lb (governs). The overall length is that of
 // the tubes and ends, not changed by the tubesheets' thickness.
 TEST_F(DesignRun, SampleJobWindAndSeismicLoadsByHand) {
-    const std::string out = run_sample_job();
+    const std::string& out = sample_job_results();
     const auto value = [&](const char* name) { return result_value(out, name); };
     EXPECT_NEAR(value("WindLoad"), 1463.80, 0.05);
     EXPECT_NEAR(value("SeismicLoad"), 4154.75, 0.05);

@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace hxtest {
@@ -84,6 +87,50 @@ inline int run_program_within(double seconds, const std::vector<std::string>& ar
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One run of a batch of runs that do not depend on one another: the
+// program's arguments and output files, and, once it ended, its exit status
+// (as run_program gives it).
+struct ProgramRun {
+    std::vector<std::string> args;
+    std::string out_file, err_file;
+    int exit_code = -1;
+};
+
+// Runs the batch side by side, at most `width` programs at a time (0: as
+// many as the machine has cores), each to its end, and fills in the exit
+// statuses. The batch then takes about the time of its longest runs rather
+// than the sum of them all.
+inline void run_programs(std::vector<ProgramRun>& runs, unsigned width = 0) {
+    if (width == 0) width = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::pair<pid_t, std::size_t>> running;  // process id, run
+    std::size_t next = 0;
+    while (next < runs.size() || !running.empty()) {
+        while (next < runs.size() && running.size() < width) {
+            ProgramRun& r = runs[next];
+            const pid_t pid = start_program(r.args, r.out_file, r.err_file);
+            if (pid < 0)
+                r.exit_code = -1;
+            else
+                running.emplace_back(pid, next);
+            ++next;
+        }
+        bool reaped = false;
+        for (auto it = running.begin(); it != running.end();) {
+            int status = 0;
+            const pid_t done = ::waitpid(it->first, &status, WNOHANG);
+            if (done == 0) {
+                ++it;
+                continue;
+            }
+            runs[it->second].exit_code =
+                done == it->first && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            it = running.erase(it);
+            reaped = true;
+        }
+        if (!reaped && !running.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace hxtest

@@ -52,10 +52,14 @@ class SharedFiles : public ::testing::Test {
 };
 
 TEST_F(SharedFiles, RunsOnOneResultsFileAppendWholeAndCountTheirOwnMessages) {
-    // Each job alone first, on a results file of its own.
-    ASSERT_EQ(run_program(run_args(good, "GOOD", dir.file("good.results")), dir.file("o1")), 0)
-        << read_file(dir.file("o1"));
-    ASSERT_EQ(run_program(run_args(bad, "BAD", dir.file("bad.results")), dir.file("o2")), 3);
+    // Each job alone first, on a results file of its own (the two side by
+    // side: they share no file).
+    std::vector<ProgramRun> alone = {
+        {run_args(good, "GOOD", dir.file("good.results")), dir.file("o1"), ""},
+        {run_args(bad, "BAD", dir.file("bad.results")), dir.file("o2"), ""}};
+    run_programs(alone);
+    ASSERT_EQ(alone[0].exit_code, 0) << read_file(dir.file("o1"));
+    ASSERT_EQ(alone[1].exit_code, 3);
     const std::string good_alone = read_file(dir.file("good.results"));
     const std::string bad_alone = read_file(dir.file("bad.results"));
     ASSERT_EQ(count_of(bad_alone, "RunError,"), 1);
