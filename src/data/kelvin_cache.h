@@ -1,14 +1,13 @@
 // KELVIN_CACHE: the Kelvin functions of the tubesheet plate terms, with the
 // two psi functions of a Poisson ratio, at each (argument, Poisson ratio)
 // that the run met. The plate analysis of a tubesheet evaluates them at the
-// same few dozen arguments in every load case, sweep and pass; each is
-// worked out once a run. Run-scoped: a cache that never changes a value.
+// same radial arguments in every load case, sweep and pass; each is worked
+// out once a run. Run-scoped: a cache that never changes a value.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <utility>
+#include <vector>
 
 namespace hx {
 
@@ -19,10 +18,20 @@ struct KelvinPsiValues {
 };
 
 struct KELVIN_CACHE {
-    // At most this many pairs are kept; others are worked out every time.
+    // The pairs kept, by the bits of the argument and of the Poisson ratio,
+    // in the order they were first met; at most kMaxEntries of them (others
+    // are worked out every time).
+    struct Entry {
+        uint64_t x = 0, nu = 0;
+        KelvinPsiValues values;
+    };
     static constexpr std::size_t kMaxEntries = 4096;
-    // Keyed by the bits of the argument and of the Poisson ratio.
-    std::map<std::pair<uint64_t, uint64_t>, KelvinPsiValues> values;
+    std::vector<Entry> entries;
+    // An open-addressing table over the entries: 0 is a free slot, n the
+    // entry n - 1. Twice as many slots as entries at most, so a look-up
+    // meets a free slot soon. Allocated at the first look-up of a run.
+    static constexpr std::size_t kSlots = 2 * kMaxEntries;
+    std::vector<uint32_t> slots;
 };
 
 }  // namespace hx

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
@@ -33,13 +32,29 @@ KelvinScaled scaled_of(const KelvinPsiValues& v) {
 
 KelvinPsiValues uhx_kelvin_psi(double x, double nu) {
     KELVIN_CACHE& cache = engine().kelvin_cache;
-    const std::pair<uint64_t, uint64_t> key{std::bit_cast<uint64_t>(x),
-                                            std::bit_cast<uint64_t>(nu)};
-    if (const auto it = cache.values.find(key); it != cache.values.end()) return it->second;
+    const auto xb = std::bit_cast<uint64_t>(x), nb = std::bit_cast<uint64_t>(nu);
+    if (cache.slots.empty()) cache.slots.assign(KELVIN_CACHE::kSlots, 0);
+    // The slot of the pair: a mix of its bits (the finaliser of splitmix64),
+    // then the next slots in turn until the pair or a free slot.
+    uint64_t h = xb ^ (nb * 0x9E3779B97F4A7C15ull);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    std::size_t slot = h & (KELVIN_CACHE::kSlots - 1);
+    for (;;) {
+        const uint32_t n = cache.slots[slot];
+        if (n == 0) break;
+        const KELVIN_CACHE::Entry& e = cache.entries[n - 1];
+        if (e.x == xb && e.nu == nb) return e.values;
+        slot = (slot + 1) & (KELVIN_CACHE::kSlots - 1);
+    }
     const KelvinScaled k = kelvin_scaled(x);
     const Psi s = psi_of(k, nu, x);
     const KelvinPsiValues v{k.ber, k.bei, k.berp, k.beip, s.psi1, s.psi2};
-    if (cache.values.size() < KELVIN_CACHE::kMaxEntries) cache.values.emplace(key, v);
+    if (cache.entries.size() < KELVIN_CACHE::kMaxEntries) {
+        cache.entries.push_back({xb, nb, v});
+        cache.slots[slot] = static_cast<uint32_t>(cache.entries.size());
+    }
     return v;
 }
 

@@ -112,7 +112,7 @@ TEST(UhxPlateTerms, RimOfTheScanReturnsThePlateTerms) {
 TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
     reset_run_state(engine());
     const KELVIN_CACHE& cache = engine().kelvin_cache;
-    ASSERT_TRUE(cache.values.empty());
+    ASSERT_TRUE(cache.entries.empty());
     const double growth = std::exp(kKelvinGrowth * 1.0);
     EXPECT_NEAR(growth, 2.0281150, 5e-7);
     const KelvinPsiValues one = uhx_kelvin_psi(1.0, 0.3);
@@ -122,7 +122,7 @@ TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
     EXPECT_NEAR(one.beip * growth, 0.4973965, 5e-7);
     EXPECT_NEAR(one.psi1 * growth, 0.2058540, 5e-7);
     EXPECT_NEAR(one.psi2 * growth, 0.6362042, 5e-7);
-    EXPECT_EQ(cache.values.size(), 1u);
+    EXPECT_EQ(cache.entries.size(), 1u);
 
     const double xs[] = {1.0, 0.25, 3.7, 15.999, 16.0, 42.5};
     const double nus[] = {0.3, 0.35};
@@ -140,9 +140,19 @@ TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
                 EXPECT_EQ(v.psi1, k.bei + c * k.berp);
                 EXPECT_EQ(v.psi2, k.ber - c * k.beip);
             }
-    EXPECT_EQ(cache.values.size(), 12u);  // six arguments, two ratios, each once
+    EXPECT_EQ(cache.entries.size(), 12u);  // six arguments, two ratios, each once
+
+    // More pairs than the cache keeps: those beyond it are worked out every
+    // time, the same values either way.
+    for (int i = 1; i <= 5000; ++i) {
+        const double x = 0.01 * i;
+        const KelvinPsiValues v = uhx_kelvin_psi(x, 0.3);
+        ASSERT_EQ(v.ber, kelvin_scaled(x).ber) << x;
+    }
+    EXPECT_EQ(cache.entries.size(), KELVIN_CACHE::kMaxEntries);
+    EXPECT_EQ(uhx_kelvin_psi(49.99, 0.3).bei, kelvin_scaled(49.99).bei);
     reset_run_state(engine());
-    EXPECT_TRUE(cache.values.empty());
+    EXPECT_TRUE(cache.entries.empty());
 }
 
 }  // namespace
