@@ -5,12 +5,16 @@
 // Each run works in a scratch folder of its own with a copy of the job; the
 // report and results files of a run are removed between runs (outside the
 // timed region), so every run writes a fresh report as the command does.
+// Every job of examples/ is timed, found when the program starts; the
+// benchmark's name is the job's name.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "bench_job.h"
 #include "hxmech/hxmech.h"
@@ -22,10 +26,10 @@ namespace fs = std::filesystem;
 
 using hxbench::ScratchFolder;
 
-void design_run(benchmark::State& state, const char* job_name) {
+void design_run(benchmark::State& state, const std::string& job_name) {
     ScratchFolder settings;
     ScratchFolder work;
-    const fs::path job = hxbench::set_up_sample_job(state, settings, work, job_name);
+    const fs::path job = hxbench::set_up_sample_job(state, settings, work, job_name.c_str());
     if (job.empty()) return;
     std::error_code ec;
     const fs::path results = work.path() / "RUN.results";
@@ -39,13 +43,26 @@ void design_run(benchmark::State& state, const char* job_name) {
     }
 }
 
+// The sample jobs, by name.
+std::vector<std::string> sample_jobs() {
+    std::vector<std::string> jobs;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(HX_EXAMPLES_DIR, ec))
+        if (e.path().extension() == ".KMT") jobs.push_back(e.path().filename().string());
+    std::sort(jobs.begin(), jobs.end());
+    return jobs;
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(design_run, bem_fixed_us, "bem-fixed-us.KMT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(design_run, beu_utube_si, "beu-utube-si.KMT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(design_run, aes_floating_si, "aes-floating-si.KMT")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(design_run, bku_kettle_us, "bku-kettle-us.KMT")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(design_run, bku_div2_us, "bku-div2-us.KMT")->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const std::string& job : sample_jobs())
+        benchmark::RegisterBenchmark(fs::path(job).stem().string().c_str(),
+                                     [job](benchmark::State& s) { design_run(s, job); })
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,8 +5,7 @@
 // pair cycle and checks, the expansion-element cells, the ASME calls and the
 // pressure evaluation -- runs again and again on that state. The step is
 // timed inside the run, before the run closes its file units and removes its
-// scratch folder: after that the record store has no file, and the driver
-// would read and write records that are not there.
+// scratch folder, on the records and files the run holds.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/cells.h"
 
 namespace hx {
 
-inline constexpr int kRecordWords = 100;   // one 400-byte record
+inline constexpr int kRecordWords = 100;  // one 400-byte record
 inline constexpr int kRecordsPerComponent = 6;
 inline constexpr int kRecordComponents = 300;
 
@@ -17,8 +18,8 @@ struct RecordBuffers {
 };
 
 struct COMPONENT_RECORDS {
-    RecordBuffers write;   // COMP_WRITE_BUFFER
-    RecordBuffers read;    // COMP_READ_BUFFER
+    RecordBuffers write;  // COMP_WRITE_BUFFER
+    RecordBuffers read;   // COMP_READ_BUFFER
     // COMP_RECORD_DIR: first record (0 = none) and record count per component.
     Cells<int64_t, kRecordComponents> dir_first;
     Cells<int64_t, kRecordComponents> dir_count;
@@ -27,6 +28,9 @@ struct COMPONENT_RECORDS {
     int64_t total = 0;
     // RECORD_STORE_REOPEN: 0 asks the store to reopen its scratch file.
     float reopen = 0;
+    // The stored records of the run, record n in words 100 (n - 1) + 1 to
+    // 100 n; as long as the highest record written (at most 300 x 6 records).
+    std::vector<float> stored;
 };
 
 }  // namespace hx

@@ -140,6 +140,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.uhx_float_results);
     clear_area(s.uhx_fixed_results);
     clear_area(s.uhx_snapshots);
+    clear_area(s.kelvin_cache);  // a cache of values that never change, kept for one run
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);
     clear_area(s.float_head);       // the floating head of each run starts from its input

@@ -36,6 +36,7 @@
 #include "data/input_factors.h"
 #include "data/input_vector.h"
 #include "data/job_texts.h"
+#include "data/kelvin_cache.h"
 #include "data/layout.h"
 #include "data/line_format_state.h"
 #include "data/main_matl_data.h"
@@ -189,6 +190,7 @@ struct EngineState {
     UHX_FLOAT_RESULTS uhx_float_results;
     UHX_FIXED_RESULTS uhx_fixed_results;
     UHX_SNAPSHOTS uhx_snapshots;
+    KELVIN_CACHE kelvin_cache;
     UHX_CHECK_TABLES uhx_checks;
     IFH_FLANGE_CHECK ifh_flange_check;
     FLOAT_HEAD_DATA float_head;

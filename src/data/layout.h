@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/cells.h"
 
@@ -89,17 +90,51 @@ struct LAYOUT_ROWS {
 };
 
 // The tube grid of the finished layout (B_TUBE_ROWS): every position of
-// every row with its x and its code (0 to 3; code 1 is not a tube).
+// every row with its x and its code (0 to 3; code 1 is not a tube). The grid
+// holds the rows of the largest layout of the run, kRowSlots positions each
+// (allocated when a layout is laid into it); a position of a row it does not
+// hold reads as x 0 and code 0, as a position never written does.
 inline constexpr int kRowSlots = 400;
 struct TUBE_GRID {
-    float x[kLayoutRows][kRowSlots]{};       // TUBE_X_GRID (row, slot)
-    int64_t code[kLayoutRows][kRowSlots]{};  // TUBE_CODE_GRID
-    Cells<int64_t, kLayoutRows> row_count;   // ROW_TUBE_COUNTS per row
-    int64_t total = 0;                       // counted tubes of the bundle
-    int64_t column_count = 0;                // TUBE_COLUMN_LIST
+    std::vector<float> x_cells;             // TUBE_X_GRID, row after row
+    std::vector<int8_t> code_cells;         // TUBE_CODE_GRID
+    Cells<int64_t, kLayoutRows> row_count;  // ROW_TUBE_COUNTS per row
+    int64_t total = 0;                      // counted tubes of the bundle
+    int64_t column_count = 0;               // TUBE_COLUMN_LIST
     Cells<float, kRowSlots> column_x;
     Cells<int64_t, kRowSlots> column_positions;
     Cells<int64_t, kRowSlots> column_tubes;
+
+    int rows_held() const { return static_cast<int>(x_cells.size() / kRowSlots); }
+    // Hold rows 1..n (at most kLayoutRows); rows held already keep their
+    // positions, new ones start at 0.
+    void hold_rows(int n) {
+        n = n < kLayoutRows ? n : kLayoutRows;
+        if (n <= rows_held()) return;
+        x_cells.resize(static_cast<std::size_t>(n) * kRowSlots, 0.0f);
+        code_cells.resize(static_cast<std::size_t>(n) * kRowSlots, 0);
+    }
+    // Position `slot` (1..kRowSlots) of row `row` (1..kLayoutRows).
+    float x(int row, int slot) const {
+        const std::size_t i = cell(row, slot);
+        return i < x_cells.size() ? x_cells[i] : 0.0f;
+    }
+    int code(int row, int slot) const {
+        const std::size_t i = cell(row, slot);
+        return i < code_cells.size() ? code_cells[i] : 0;
+    }
+    // The positions of a held row, slot 1 first.
+    float* x_row(int row) { return x_cells.data() + cell(row, 1); }
+    int8_t* code_row(int row) { return code_cells.data() + cell(row, 1); }
+
+  private:
+    static std::size_t cell(int row, int slot) {
+#if HX_INDEX_CHECKS
+        if (row < 1 || row > kLayoutRows) index_fault("grid row", row, kLayoutRows);
+        if (slot < 1 || slot > kRowSlots) index_fault("grid slot", slot, kRowSlots);
+#endif
+        return static_cast<std::size_t>(row - 1) * kRowSlots + static_cast<std::size_t>(slot - 1);
+    }
 };
 
 // DISTINCT_VALUE_LIST: the distinct values seen by the band counter.

@@ -25,7 +25,13 @@ struct ENTRY_STATE {
     std::string layout_program_folder;
     int64_t layout_context = 0;
     bool layout_context_set = false;
-    std::FILE* results_file = nullptr;  // RESULTS_FILE
+    // RESULTS_FILE: the run's lines gather in memory (results_file writes
+    // into results_text) and go to the file opened for appending,
+    // results_target, in one write when the run ends.
+    std::FILE* results_file = nullptr;
+    std::FILE* results_target = nullptr;
+    char* results_text = nullptr;
+    std::size_t results_length = 0;
 };
 
 // Records of the standard data files read by run set-up.

@@ -13,6 +13,7 @@
 #include "hxmech/hxmech.h"
 #include "output/report_file.h"
 #include "run/main_routine.h"
+#include "run/run_services.h"
 #include "run/run_setup.h"
 #include "runhost.h"
 
@@ -88,7 +89,16 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
         remove_run_scratch_folder();
     } catch (...) {
     }
-    close_results_file();
+    // The run's block of results reaches the file here, in one append; a
+    // block that could not be written is a failed run, which the host hears.
+    if (!close_results_file()) {
+        try {
+            SEND_HOST_LINE(std::string("ZELKA - The results could not be written to ") +
+                           text_or_empty(results_path));
+            runhost_stop_run();
+        } catch (...) {
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "entry/results_writer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -52,17 +56,11 @@ constexpr unsigned char kOemToAnsiHigh[128] = {
 // clang-format on
 
 // The results file is appended to by every run that names it, perhaps at
-// the same time. Each writer call is one record (a line, or an array's header
-// and its elements); the stream holds a record whole in its buffer, and what
-// the previous call left there goes out before the next record, in one
-// append of the O_APPEND file, so records of concurrent runs never tear.
-constexpr std::size_t kRecordBuffer = std::size_t{1} << 20;
-char g_record_buffer[kRecordBuffer];
-
+// the same time. The run's lines gather in memory and reach the file at the
+// end of the run in one append of the O_APPEND file, so the block of one run
+// never tears and never mixes with the lines of another.
 std::FILE* results_file() {
-    std::FILE* f = engine().entry.results_file;
-    if (f) std::fflush(f);
-    return f;
+    return engine().entry.results_file;
 }
 
 // A text as a C routine sees it: cut at the limit and at its first NUL.
@@ -141,17 +139,46 @@ std::string element_name(std::string_view name, int32_t i) {
 }  // namespace
 
 bool open_results_file(const char* path) {
+    close_results_file();
     ENTRY_STATE& e = engine().entry;
-    if (e.results_file) std::fclose(e.results_file);
-    e.results_file = (path && *path) ? std::fopen(path, "a") : nullptr;
-    if (e.results_file) std::setvbuf(e.results_file, g_record_buffer, _IOFBF, kRecordBuffer);
-    return e.results_file != nullptr;
+    e.results_target = (path && *path) ? std::fopen(path, "a") : nullptr;
+    if (!e.results_target) return false;
+    e.results_file = ::open_memstream(&e.results_text, &e.results_length);
+    if (!e.results_file) {
+        std::fclose(e.results_target);
+        e.results_target = nullptr;
+        return false;
+    }
+    return true;
 }
 
-void close_results_file() {
+bool close_results_file() {
     ENTRY_STATE& e = engine().entry;
-    if (e.results_file) std::fclose(e.results_file);
-    e.results_file = nullptr;
+    bool written = true;
+    if (e.results_file) {
+        written = std::fclose(e.results_file) == 0;  // the text and its length are final
+        e.results_file = nullptr;
+    }
+    if (e.results_target) {
+        const int fd = ::fileno(e.results_target);
+        std::size_t done = 0;
+        // One write for the whole block; a write cut short goes on where it
+        // stopped, a failed one ends the block.
+        while (written && done < e.results_length) {
+            const ssize_t n = ::write(fd, e.results_text + done, e.results_length - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                written = false;
+            else
+                done += static_cast<std::size_t>(n);
+        }
+        if (std::fclose(e.results_target) != 0) written = false;
+        e.results_target = nullptr;
+    }
+    std::free(e.results_text);
+    e.results_text = nullptr;
+    e.results_length = 0;
+    return written;
 }
 
 char oem_to_ansi(char c) {

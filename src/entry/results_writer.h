@@ -31,11 +31,12 @@ inline constexpr int64_t kMsgResultNotFinite = 990;
 inline constexpr std::string_view kNotFiniteTag = "NotFinite";
 
 // Open the results file for appending; when it cannot be opened every write
-// of the run is skipped. Returns whether it is open. The lines of one writer
-// call (a scalar, a message, or an array with its header) reach the file in
-// one append, so that runs sharing the file never tear each other's records.
+// of the run is skipped. Returns whether it is open. The lines written until
+// the close gather in memory and reach the file at the close in one append,
+// so that runs sharing the file never tear each other's lines. The close
+// returns false when that append failed or was cut short.
 bool open_results_file(const char* path);
-void close_results_file();
+bool close_results_file();
 
 // --- scalars ---------------------------------------------------------------
 // "name,value,0": written when the value is not equal to 0 (so -0.0 is not

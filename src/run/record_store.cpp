@@ -14,19 +14,43 @@ namespace {
 constexpr int64_t kStoreUnit = 53;
 constexpr std::size_t kRecordBytes = 4 * kRecordWords;
 
-// Read record `rec` of the store into buffer i (1..6); a record that cannot
-// be read leaves the buffer as it was.
-void load_record(RecordBuffers& buf, int i, int64_t rec) {
-    unsigned char bytes[kRecordBytes];
-    if (!unit_read_direct(kStoreUnit, rec, bytes, kRecordBytes)) return;
-    ByteReader r(bytes, kRecordBytes);
-    for (int w = 1; w <= kRecordWords; ++w) r.f32(buf.word((i - 1) * kRecordWords + w));
+// The store's records are held in memory for the run: loading or storing a
+// component is a copy of at most six records, with no seek, read or write
+// of a file. The store behaves as its direct-access file would: a record
+// above the highest one written cannot be read (the buffer keeps its
+// contents), a record below it that was never written reads as zeros.
+bool record_held(const COMPONENT_RECORDS& r, int64_t rec) {
+    return rec >= 1 && static_cast<std::size_t>(rec) * kRecordWords <= r.stored.size();
 }
 
-void store_record(const RecordBuffers& buf, int i, int64_t rec) {
+void load_record(COMPONENT_RECORDS& r, int i, int64_t rec) {
+    if (!record_held(r, rec)) return;
+    const float* from = r.stored.data() + (rec - 1) * kRecordWords;
+    for (int w = 1; w <= kRecordWords; ++w) r.read.word((i - 1) * kRecordWords + w) = from[w - 1];
+}
+
+// With the debug option the store's records also go to its scratch file
+// "FORT53", record for record, so that they can be looked at after the run.
+void write_debug_copy(COMPONENT_RECORDS& r, const float* words, int64_t rec) {
+    if (!r.file_open) {
+        // A failed open is reported by the unit opener; the copy is then
+        // left out until the next reopen.
+        OPEN_CLOSE_UNIT(1, kStoreUnit, "FORT53  ", "TMP", 3, static_cast<int64_t>(kRecordBytes),
+                        "DUDFUWZZ");
+        r.file_open = true;
+    }
     ByteWriter w;
-    for (int k = 1; k <= kRecordWords; ++k) w.f32(buf.word((i - 1) * kRecordWords + k));
+    for (int k = 0; k < kRecordWords; ++k) w.f32(words[k]);
     unit_write_direct(kStoreUnit, rec, w.bytes().data(), w.size());
+}
+
+void store_record(COMPONENT_RECORDS& r, const RecordBuffers& buf, int i, int64_t rec,
+                  bool debug_copy) {
+    const std::size_t end = static_cast<std::size_t>(rec) * kRecordWords;
+    if (r.stored.size() < end) r.stored.resize(end, 0.0f);
+    float* to = r.stored.data() + (rec - 1) * kRecordWords;
+    for (int w = 1; w <= kRecordWords; ++w) to[w - 1] = buf.word((i - 1) * kRecordWords + w);
+    if (debug_copy) write_debug_copy(r, to, rec);
 }
 
 // Read buffers 1 to 5 cleared, as a load of a component never stored leaves them.
@@ -39,7 +63,8 @@ void clear_read_buffers(COMPONENT_RECORDS& r) {
 void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
            int64_t& not_stored) {
     if (component < 1) return;
-    COMPONENT_RECORDS& r = engine().records;
+    EngineState& e = engine();
+    COMPONENT_RECORDS& r = e.records;
 
     if (component > kRecordComponents) {
         SEND_HOST_LINE("ZELKA - DSKIO: component " + std::to_string(component) +
@@ -51,16 +76,10 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
     }
     not_stored = 0;
 
+    // The reopen cell: the debug copy's file is opened again at its next write.
     if (r.reopen == 0.0f) {
         r.file_open = false;
         r.reopen = 1.0f;
-    }
-    if (!r.file_open) {
-        // A failed open is reported by the unit opener; the store then reads
-        // and writes nothing until the next reopen.
-        OPEN_CLOSE_UNIT(1, kStoreUnit, "FORT53  ", "TMP", 3, static_cast<int64_t>(kRecordBytes),
-                        "DUDFUWZZ");
-        r.file_open = true;
     }
 
     int64_t first = r.dir_first(component);
@@ -72,9 +91,8 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
             clear_read_buffers(r);
             return;
         }
-        load_record(r.read, 1, first);
-        for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i)
-            load_record(r.read, i, first + i - 1);
+        load_record(r, 1, first);
+        for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i) load_record(r, i, first + i - 1);
         return;
     }
 
@@ -96,8 +114,10 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
     }
     const RecordBuffers* from = buffer_set == 1 ? &r.write : (buffer_set == 3 ? &r.read : nullptr);
     if (!from) return;
-    store_record(*from, 1, first);
-    for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i) store_record(*from, i, first + i - 1);
+    const bool debug_copy = e.option_words.at(1, 2).view() == "DBUG";
+    store_record(r, *from, 1, first, debug_copy);
+    for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i)
+        store_record(r, *from, i, first + i - 1, debug_copy);
 }
 
 }  // namespace hx

@@ -1,6 +1,8 @@
 // The component record store: up to six 400-byte records (100 single-
-// precision words each) per component, on the direct-access scratch file
-// "FORT53", with a directory of first record and count per component.
+// precision words each) per component, numbered as on a direct-access
+// scratch file, with a directory of first record and count per component.
+// The records are held in memory for the run; with the debug option "DBUG"
+// each stored record is also written to the scratch file "FORT53".
 #pragma once
 
 #include <cstdint>

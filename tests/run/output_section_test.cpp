@@ -62,8 +62,11 @@ class OutputSection : public test::SectionFixture {
         }
         return out;
     }
+    // The results written so far (the run's lines reach the file when it is
+    // closed; it is opened again to go on).
     std::string results_text() {
-        std::fflush(nullptr);
+        close_results_file();
+        open_results_file(results.c_str());
         return read_file(results);
     }
 };

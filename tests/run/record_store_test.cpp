@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "run/run_env_fixture.h"
 
@@ -12,12 +13,21 @@ using test::RunEnvFixture;
 
 class RecordStore : public RunEnvFixture {
   protected:
+    // The scratch file the debug option copies the records to.
     std::string store_file() const { return scratch + "RUN1  53.TMP"; }
-    // The store's file as it stands once the unit's stream is flushed (a
-    // record write is not flushed by itself; the close or a seek writes it).
+    // That file as it stands once the unit's stream is flushed (a record
+    // write is not flushed by itself; the close or a seek writes it).
     std::string store_bytes() const {
         if (FileUnit* u = unit_file(53)) std::fflush(u->fp);
         return read_file(store_file());
+    }
+    // Records the store holds: up to the highest one written.
+    static std::size_t held_records() { return engine().records.stored.size() / 100; }
+    // Word 1 of record `rec` as the store holds it (-1 when not held).
+    static float held_word(int64_t rec) {
+        const std::vector<float>& held = engine().records.stored;
+        const auto at = static_cast<std::size_t>(rec - 1) * 100;
+        return rec >= 1 && at < held.size() ? held[at] : -1.0f;
     }
 
     // Write buffer i (1..6) filled with the value v.
@@ -26,14 +36,6 @@ class RecordStore : public RunEnvFixture {
     }
     static void fill_read(float v) {
         for (int w = 1; w <= 600; ++w) engine().records.read.word(w) = v;
-    }
-    // Word 1 of record `rec` as it stands in the store's file.
-    float file_word(int64_t rec) const {
-        const std::string bytes = store_bytes();
-        float v = -1;
-        if (bytes.size() >= static_cast<std::size_t>(rec) * 400)
-            std::memcpy(&v, bytes.data() + (rec - 1) * 400, 4);
-        return v;
     }
     static float read_word(int i) { return engine().records.read.word((i - 1) * 100 + 1); }
 };
@@ -50,17 +52,17 @@ TEST_F(RecordStore, FirstStoreAllocatesBehindAllRecords) {
     EXPECT_EQ(r.dir_first(61), 41);
     EXPECT_EQ(r.dir_count(61), 3);
     EXPECT_EQ(r.total, 43);
-    EXPECT_EQ(file_word(41), 11.0f);
-    EXPECT_EQ(file_word(43), 13.0f);
-    EXPECT_EQ(store_bytes().size(), 43u * 400);
+    EXPECT_EQ(held_word(41), 11.0f);
+    EXPECT_EQ(held_word(43), 13.0f);
+    EXPECT_EQ(held_records(), 43u);
 
     for (int i = 1; i <= 6; ++i) fill_write(i, 20.0f + i);
     DSKIO(2, 1, 5, 61, flag);
     EXPECT_EQ(r.total, 43);
     EXPECT_EQ(r.dir_count(61), 3);
-    EXPECT_EQ(file_word(41), 21.0f);
-    EXPECT_EQ(file_word(43), 23.0f);
-    EXPECT_EQ(store_bytes().size(), 43u * 400);  // record 44 never written
+    EXPECT_EQ(held_word(41), 21.0f);
+    EXPECT_EQ(held_word(43), 23.0f);
+    EXPECT_EQ(held_records(), 43u);  // record 44 never written
 }
 
 // A load of a component never stored: flag 1, read buffers 1 to 5 zero,
@@ -99,12 +101,12 @@ TEST_F(RecordStore, BufferSetsTwoAndThree) {
     EXPECT_EQ(r.dir_first(38), 2);
     EXPECT_EQ(r.dir_count(38), 4);
     EXPECT_EQ(r.total, 5);
-    EXPECT_EQ(store_bytes().size(), 400u);  // nothing written for 38
+    EXPECT_EQ(held_records(), 1u);  // nothing written for 38
 
     fill_read(3.5f);
     DSKIO(2, 3, 1, 39, flag);
     EXPECT_EQ(r.dir_first(39), 6);
-    EXPECT_EQ(file_word(6), 3.5f);
+    EXPECT_EQ(held_word(6), 3.5f);
 }
 
 // Component 0: no effect, the flag keeps its value.
@@ -114,6 +116,7 @@ TEST_F(RecordStore, ComponentBelowOneIsIgnoredSilently) {
     DSKIO(1, 1, 3, -4, flag);
     EXPECT_EQ(flag, 5);
     EXPECT_EQ(engine().records.total, 0);
+    EXPECT_EQ(held_records(), 0u);
     EXPECT_FALSE(exists(store_file()));
     EXPECT_TRUE(console.empty());
 }
@@ -150,9 +153,10 @@ TEST_F(RecordStore, OutOfRangeComponentsAndCountsAreRefused) {
     EXPECT_EQ(r.total, 6);
 }
 
-// The reopen cell at 0 reopens the store's file (reused as it stands) and is
-// set to 1.
-TEST_F(RecordStore, ReopenCellReopensTheFile) {
+// The reopen cell at 0 is set to 1 by the next call; the records stored
+// before it are still there (the store lasts the whole run, as its file did
+// through a reopen).
+TEST_F(RecordStore, ReopenCellKeepsTheStoredRecords) {
     COMPONENT_RECORDS& r = engine().records;
     int64_t flag = 0;
     fill_write(1, 8.0f);
@@ -163,8 +167,62 @@ TEST_F(RecordStore, ReopenCellReopensTheFile) {
     fill_read(0.0f);
     DSKIO(1, 1, 1, 5, flag);
     EXPECT_EQ(r.reopen, 1.0f);
-    EXPECT_TRUE(r.file_open);
     EXPECT_EQ(read_word(1), 8.0f);
+}
+
+// The records are held in memory: a run without the debug option makes no
+// scratch file for them.
+TEST_F(RecordStore, NoScratchFileWithoutTheDebugOption) {
+    int64_t flag = 0;
+    fill_write(1, 2.5f);
+    fill_write(2, 3.5f);
+    DSKIO(2, 1, 2, 11, flag);
+    fill_read(0.0f);
+    DSKIO(1, 1, 0, 11, flag);
+    EXPECT_EQ(read_word(1), 2.5f);
+    EXPECT_EQ(read_word(2), 3.5f);
+    EXPECT_FALSE(engine().records.file_open);
+    EXPECT_FALSE(exists(store_file()));
+}
+
+// With the debug option "DBUG" every stored record is also written to the
+// scratch file, at its record number.
+TEST_F(RecordStore, DebugOptionCopiesTheRecordsToTheScratchFile) {
+    engine().option_words.at(1, 2) = "DBUG";
+    int64_t flag = 0;
+    fill_write(1, 3.0f);
+    fill_write(2, 4.0f);
+    DSKIO(2, 1, 1, 1, flag);   // record 1
+    DSKIO(2, 1, 2, 38, flag);  // records 2 and 3
+    const std::string bytes = store_bytes();
+    ASSERT_EQ(bytes.size(), 3u * 400);
+    float w[3] = {};
+    for (int rec = 1; rec <= 3; ++rec) std::memcpy(&w[rec - 1], bytes.data() + (rec - 1) * 400, 4);
+    EXPECT_EQ(w[0], 3.0f);
+    EXPECT_EQ(w[1], 3.0f);
+    EXPECT_EQ(w[2], 4.0f);
+}
+
+// The store reads as its direct-access file did: a record above the highest
+// one written cannot be read (the read buffer keeps its contents), one below
+// it that was only allocated reads as zeros.
+TEST_F(RecordStore, AllocatedRecordsReadAsTheFileWould) {
+    int64_t flag = 0;
+    fill_write(1, 1.0f);
+    DSKIO(2, 1, 1, 1, flag);   // record 1 written
+    DSKIO(2, 2, 2, 38, flag);  // records 2 and 3 allocated only
+    fill_read(9.0f);
+    DSKIO(1, 1, 0, 38, flag);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(read_word(1), 9.0f);  // above the highest record written
+    EXPECT_EQ(read_word(2), 9.0f);
+
+    fill_write(1, 6.0f);
+    DSKIO(2, 1, 1, 39, flag);  // record 4 written: 2 and 3 lie below it
+    DSKIO(1, 1, 0, 38, flag);
+    EXPECT_EQ(read_word(1), 0.0f);
+    EXPECT_EQ(read_word(2), 0.0f);
+    EXPECT_EQ(read_word(3), 9.0f);  // beyond the component's two records
 }
 
 }  // namespace

@@ -200,9 +200,11 @@ class SectionFixture : public RunEnvFixture {
         return out;
     }
 
-    // The message lines written to the results file so far.
+    // The message lines written to the results file so far (the run's lines
+    // reach the file when it is closed; it is opened again to go on).
     std::vector<EmittedMessage> messages() {
-        std::fflush(nullptr);
+        close_results_file();
+        open_results_file(results.c_str());
         std::istringstream in(read_file(results));
         std::vector<EmittedMessage> out;
         std::string line;

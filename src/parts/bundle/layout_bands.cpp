@@ -99,8 +99,8 @@ void B_LAYOUT_BANDS() {
             for (int k = 1; k <= nrows; ++k) {
                 const int K = static_cast<int>(std::clamp<int64_t>(loc.tubes(k), 0, kRowSlots));
                 for (int sl = 1; sl <= K; ++sl) {
-                    if (g.code[k - 1][sl - 1] == 1) continue;
-                    const float x = g.x[k - 1][sl - 1];
+                    if (g.code(k, sl) == 1) continue;
+                    const float x = g.x(k, sl);
                     const int64_t is_new = B_VALUE_LIST_ADD(x);
                     if (x - r > U) break;
                     if (L > x + r) continue;

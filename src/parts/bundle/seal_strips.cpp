@@ -340,7 +340,7 @@ void B_STRIP_NEAR_ROW(int64_t side, float /*orientation_word*/, float theta, flo
             const int k = side == 1 ? nrows - i : i + 1;
             const int cnt = static_cast<int>(std::clamp<int64_t>(g.row_count(k), 0, kRowSlots));
             for (int sl = 1; sl <= cnt && !done; ++sl)
-                done = n.offer(k, std::fabs(xs - g.x[k - 1][sl - 1]));
+                done = n.offer(k, std::fabs(xs - g.x(k, sl)));
         }
         if (n.chosen == 0) return;  // no counted tube: no height
         const int k = n.chosen;
@@ -364,7 +364,7 @@ void B_STRIP_NEAR_ROW(int64_t side, float /*orientation_word*/, float theta, flo
             float e = 0;
             const int K = static_cast<int>(std::clamp<int64_t>(loc.tubes(k), 0, kRowSlots));
             for (int sl = 1; sl <= K; ++sl)
-                e = side == 3 ? std::max(e, g.x[k - 1][sl - 1]) : std::min(e, g.x[k - 1][sl - 1]);
+                e = side == 3 ? std::max(e, g.x(k, sl)) : std::min(e, g.x(k, sl));
             return e;
         };
         auto further = [&](float a, float b) { return side == 3 ? a > b : a < b; };

@@ -85,8 +85,12 @@ bool place_cut_lines(const Setup& s, Candidate& c) {
 
 namespace {
 
-// Smallest clearance between a spacer at (x, y) and the tubes of the rows
-// near it: distance less (d/2 + spacer/2).
+// Smallest clearance between a spacer at (x, y) and the tubes near it:
+// distance less (d/2 + spacer/2). Only tubes within reach of the spacer are
+// looked at, rows by their height and tubes of a row by their x; a tube
+// beyond the reach is further than d/2 + spacer/2 + gap from the spacer, so
+// it can never make the clearance fall below the gap, the one thing the
+// caller asks of it.
 float spacer_clearance(const Setup& s, const Candidate& c, float x, float y) {
     float worst = std::numeric_limits<float>::max();
     const float reach = s.d / 2 + s.rs + s.gap + s.rp + s.xp;
@@ -94,12 +98,24 @@ float spacer_clearance(const Setup& s, const Candidate& c, float x, float y) {
     const auto first = std::lower_bound(c.y.begin(), c.y.begin() + c.nrows, y - reach);
     for (int k = static_cast<int>(first - c.y.begin()); k < c.nrows; ++k) {
         if (c.y[at(k)] > y + reach) break;
-        if (c.half[at(k)] < 1) continue;
+        const int n = c.half[at(k)];
+        if (n < 1) continue;
         const float dy = c.y[at(k)] - y;
-        for (int j = 0; j < c.half[at(k)]; ++j) {
-            const float tx = c.x0[at(k)] + static_cast<float>(j) * s.xp;
-            for (const float sx : {tx, -tx}) {
-                const float dx = sx - x;
+        const float x0 = c.x0[at(k)];
+        // Tube j of the row lies at +-(x0 + j xp): the tubes within reach of
+        // x and of -x, one tube wider on each side than the reach.
+        for (const float side : {1.0f, -1.0f}) {
+            int lo = 0, hi = n - 1;
+            if (s.xp > 0) {
+                const float centre = (side * x - x0) / s.xp, span = reach / s.xp;
+                const float from = std::floor(centre - span) - 1, to = std::ceil(centre + span) + 1;
+                // A bound that is not a number leaves the whole row.
+                if (from > 0) lo = from < static_cast<float>(n) ? static_cast<int>(from) : n;
+                if (to < static_cast<float>(hi)) hi = to > -1 ? static_cast<int>(to) : -1;
+            }
+            for (int j = lo; j <= hi; ++j) {
+                const float tx = x0 + static_cast<float>(j) * s.xp;
+                const float dx = side * tx - x;
                 worst = std::min(worst, std::sqrt(dx * dx + dy * dy) - (s.d / 2 + s.rs));
             }
         }
@@ -107,13 +123,8 @@ float spacer_clearance(const Setup& s, const Candidate& c, float x, float y) {
     return worst;
 }
 
-struct RodSpot {
-    bool found = false;
-    float x = 0, y = 0, dev = 0;
-};
+}  // namespace
 
-// Best point on the tie-rod circle (right half) with a height in [ylo, yhi]
-// nearest the aimed point; `relaxed` takes it whatever its clearance.
 RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
                    bool relaxed) {
     RodSpot best;
@@ -128,19 +139,31 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
     for (int b = 0; b + 1 < n; ++b) {
         const float y0 = ys[at(b)], y1 = ys[at(b + 1)];
         if (y1 < ylo || y0 > yhi) continue;
+        // The same for the brackets from here up: none of their points lies
+        // lower than this bracket's foot.
+        if (best.found && y0 - ay >= best.dev) break;
         const float quarter = s.rp > 0 ? s.rp / 4 : 1.0f;
         const int steps = std::clamp(trunc_to_int((Rt - y0) / quarter + 1), 6, 4000);
         for (int j = 0; j <= steps; ++j) {
             const float y = y0 + static_cast<float>(j) * (y1 - y0) / static_cast<float>(steps);
             if (y < ylo || y > yhi || std::fabs(y) > Rt) continue;
+            // The heights of a bracket only grow, and a point's distance from
+            // the aimed point is at least the difference of their heights:
+            // once that is no less than the best distance, no later point of
+            // the bracket can beat it.
+            if (best.found && y - ay >= best.dev) break;
             const float x = std::sqrt(std::max(Rt * Rt - y * y, 0.0f));
-            if (!relaxed && spacer_clearance(s, c, x, y) < s.gap) continue;
             const float dev = std::hypot(x - ax, y - ay);
-            if (!best.found || dev < best.dev) best = {true, x, y, dev};
+            // A point that cannot beat the best needs no clearance check.
+            if (best.found && !(dev < best.dev)) continue;
+            if (!relaxed && spacer_clearance(s, c, x, y) < s.gap) continue;
+            best = {true, x, y, dev};
         }
     }
     return best;
 }
+
+namespace {
 
 // A tie rod on row k at x = 0 takes the place of the row's innermost tubes:
 // the centre tube goes (its X0 moves out a pitch), and so does any further

@@ -85,6 +85,20 @@ void count_candidate(Candidate& c);
 // window of a window tie rod misses the tie-rod circle (the search ends).
 bool place_cut_lines(const Setup& s, Candidate& c);
 bool place_tie_rods(const Setup& s, Candidate& c);
+
+// A point of the tie-rod circle: found, its x and y, and its distance from
+// the aimed point.
+struct RodSpot {
+    bool found = false;
+    float x = 0, y = 0, dev = 0;
+};
+// The point on the tie-rod circle (right half), on a grid of quarter row
+// pitches between the rows, with a height in [ylo, yhi] nearest the aimed
+// point (ax, ay) whose spacer clears every tube by the gap; `relaxed` takes
+// the nearest whatever its clearance.
+RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
+                   bool relaxed);
+
 void balance_passes(const Setup& s, Candidate& c, int required);
 void drop_empty_rows(Candidate& c);
 

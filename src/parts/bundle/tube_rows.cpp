@@ -10,10 +10,10 @@ namespace {
 
 // Code of the character at `slot` of row string `row`: "1", "2", "3" give
 // their digit, anything else 0. A position coded 1 is not a tube.
-int64_t slot_code(int row, int slot) {
+int8_t slot_code(int row, int slot) {
     const auto& text = engine().tube_rows.row[static_cast<std::size_t>(row - 1)];
     const char c = text.view()[static_cast<std::size_t>(slot - 1)];
-    return (c == '1' || c == '2' || c == '3') ? c - '0' : 0;
+    return static_cast<int8_t>((c == '1' || c == '2' || c == '3') ? c - '0' : 0);
 }
 
 // Gap between the shell wall and the first tube line that faces a nozzle
@@ -65,12 +65,14 @@ void B_TUBE_ROWS() {
     };
 
     // Grid: slots run left to right; a row with X0 = 0 has a tube on the
-    // centre line in its middle slot.
+    // centre line in its middle slot. The grid holds the rows of this
+    // layout (and those of a larger one laid out earlier in the run).
+    g.hold_rows(nrows);
     for (int k = 1; k <= nrows; ++k) {
         const int K = count_of(k);
         if (K == 0) continue;
-        float* xs = g.x[k - 1];
-        int64_t* cs = g.code[k - 1];
+        float* xs = g.x_row(k);
+        int8_t* cs = g.code_row(k);
         int J = 0, c = 0;
         float x0 = 0;
         if (std::fabs(loc.x(k)) < 1e-5f) {
@@ -96,7 +98,7 @@ void B_TUBE_ROWS() {
     // Counted tubes per row and in all.
     for (int k = 1; k <= nrows; ++k)
         for (int sl = 1; sl <= count_of(k); ++sl)
-            if (g.code[k - 1][sl - 1] != 1) {
+            if (g.code(k, sl) != 1) {
                 ++g.row_count(k);
                 ++g.total;
             }
@@ -104,8 +106,8 @@ void B_TUBE_ROWS() {
     // Columns: distinct x of all positions, kept in ascending order.
     for (int k = 1; k <= nrows; ++k)
         for (int sl = 1; sl <= count_of(k); ++sl) {
-            const float x = g.x[k - 1][sl - 1];
-            const bool tube = g.code[k - 1][sl - 1] != 1;
+            const float x = g.x(k, sl);
+            const bool tube = g.code(k, sl) != 1;
             int col = 0;
             for (int c = 1; c <= g.column_count; ++c)
                 if (std::fabs(x - g.column_x(c)) < 1e-4f) {
@@ -140,8 +142,8 @@ void B_TUBE_ROWS() {
         const int K = count_of(k);
         if (K == 0) continue;
         for (int sl : {1, K})
-            if (g.code[k - 1][sl - 1] != 1) {
-                const float x = g.x[k - 1][sl - 1];
+            if (g.code(k, sl) != 1) {
+                const float x = g.x(k, sl);
                 rho_max = std::max(rho_max, std::sqrt(loc.y(k) * loc.y(k) + x * x));
             }
     }

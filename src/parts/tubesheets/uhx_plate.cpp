@@ -1,7 +1,10 @@
 #include "parts/tubesheets/uhx_plate.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "data/engine_state.h"
 #include "entry/results_writer.h"
 
 namespace hx {
@@ -21,16 +24,49 @@ Psi psi_of(const KelvinScaled& k, double nu, double x) {
     return {k.bei + c * k.berp, k.ber - c * k.beip};
 }
 
+KelvinScaled scaled_of(const KelvinPsiValues& v) {
+    return {v.ber, v.bei, v.berp, v.beip};
+}
+
 }  // namespace
+
+KelvinPsiValues uhx_kelvin_psi(double x, double nu) {
+    KELVIN_CACHE& cache = engine().kelvin_cache;
+    const auto xb = std::bit_cast<uint64_t>(x), nb = std::bit_cast<uint64_t>(nu);
+    if (cache.slots.empty()) cache.slots.assign(KELVIN_CACHE::kSlots, 0);
+    // The slot of the pair: a mix of its bits (the finaliser of splitmix64),
+    // then the next slots in turn until the pair or a free slot.
+    uint64_t h = xb ^ (nb * 0x9E3779B97F4A7C15ull);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    std::size_t slot = h & (KELVIN_CACHE::kSlots - 1);
+    for (;;) {
+        const uint32_t n = cache.slots[slot];
+        if (n == 0) break;
+        const KELVIN_CACHE::Entry& e = cache.entries[n - 1];
+        if (e.x == xb && e.nu == nb) return e.values;
+        slot = (slot + 1) & (KELVIN_CACHE::kSlots - 1);
+    }
+    const KelvinScaled k = kelvin_scaled(x);
+    const Psi s = psi_of(k, nu, x);
+    const KelvinPsiValues v{k.ber, k.bei, k.berp, k.beip, s.psi1, s.psi2};
+    if (cache.entries.size() < KELVIN_CACHE::kMaxEntries) {
+        cache.entries.push_back({xb, nb, v});
+        cache.slots[slot] = static_cast<uint32_t>(cache.entries.size());
+    }
+    return v;
+}
 
 UhxPlateTerms uhx_plate_terms(float xa, float nu_star) {
     UhxPlateTerms p;
     p.xa = xa;
     p.nu = nu_star;
     const double x = xa;
-    p.k = kelvin_scaled(x);
+    const KelvinPsiValues v = uhx_kelvin_psi(x, nu_star);
+    p.k = scaled_of(v);
     const KelvinScaled& k = p.k;
-    const Psi s = psi_of(k, nu_star, x);
+    const Psi s{v.psi1, v.psi2};
     p.psi1_scaled = s.psi1;
     p.psi2_scaled = s.psi2;
     p.za_scaled = s.psi2 * k.beip - s.psi1 * k.berp;
@@ -47,10 +83,11 @@ UhxPlateTerms uhx_plate_terms(float xa, float nu_star) {
 }
 
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x) {
-    const KelvinScaled k = kelvin_scaled(x);
+    const KelvinPsiValues v = uhx_kelvin_psi(x, p.nu);
+    const KelvinScaled k = scaled_of(v);
     const KelvinScaled& ka = p.k;
     const double xa = p.xa, za = p.za_scaled;
-    const Psi s = psi_of(k, p.nu, x);
+    const Psi s{v.psi1, v.psi2};
     const double p1 = p.psi1_scaled, p2 = p.psi2_scaled;
     // Each product below is e^((x + Xa)/sqrt 2) times its scaled form and Za
     // is e^(Xa sqrt 2) times its own: the quotients carry e^((x - Xa)/sqrt 2).

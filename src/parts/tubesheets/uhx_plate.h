@@ -4,6 +4,7 @@
 // x of the radial scan.
 #pragma once
 
+#include "data/kelvin_cache.h"
 #include "parts/tubesheets/kelvin_functions.h"
 
 namespace hx {
@@ -37,6 +38,12 @@ struct UhxRadialPoint {
     float qm = 0, qv = 0, zd = 0, zw = 0, a = 0, b = 0;
 };
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x);
+
+// ber, bei, ber', bei' at x (scaled as kelvin_scaled gives them) and psi1,
+// psi2 of the Poisson ratio nu at x (scaled alike), as the two functions
+// above use them: worked out at the first call of a run with a pair (x, nu)
+// and taken from the run's KELVIN_CACHE afterwards.
+KelvinPsiValues uhx_kelvin_psi(double x, double nu);
 
 // The governing case's values that the fixed and the floating analyses
 // both report by name ("TubSh_Sigma_sm" ... "TubSh_Tau_Max").

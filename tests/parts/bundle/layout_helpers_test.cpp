@@ -134,9 +134,9 @@ TEST_F(LayoutHelpers, TubeRowsGridColumnsOtlAndNozzleGaps) {
     B_TUBE_ROWS();
     const TUBE_GRID& g = s.tube_grid;
     const float row1[5] = {-2, -1, 0, 1, 2};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(g.x[0][k], row1[k]);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(g.x(1, k + 1), row1[k]);
     const float row2[4] = {-1.5f, -0.5f, 0.5f, 1.5f};
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(g.x[1][k], row2[k]);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(g.x(2, k + 1), row2[k]);
     EXPECT_EQ(g.total, 9);
     EXPECT_EQ(g.column_count, 9);
     EXPECT_EQ(g.column_x(1), -2.0f);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "data/engine_state.h"
 
 namespace hx {
 namespace {
@@ -95,6 +98,61 @@ TEST(UhxPlateTerms, RimOfTheScanReturnsThePlateTerms) {
         expect_relative(r.zw, p.zw, 1e-6, "Zw(Xa)");
         EXPECT_NEAR(r.a, 0.0f, 1e-5f);
     }
+}
+
+// The run's cache of the Kelvin functions and psi1, psi2: a pair (x, nu)
+// gives the values worked out directly, bit for bit, whether it is met the
+// first time or again; each pair is kept once and a new run starts with none.
+// Hand check at x = 1 against A&S Table 9.12: ber(1) = 0.9843818, bei(1) =
+// 0.2495660, ber'(1) = -0.0624458, bei'(1) = 0.4973965; the cached values
+// carry e^(-x/sqrt 2), so times e^(0.7071068) = 2.0281150 they give these.
+// With nu = 0.3, c = (1 - 0.3)/1 = 0.7:
+//   psi1 = bei + c ber' = 0.2495660 - 0.7 x 0.0624458 = 0.2058540,
+//   psi2 = ber - c bei' = 0.9843818 - 0.7 x 0.4973965 = 0.6362042.
+TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
+    reset_run_state(engine());
+    const KELVIN_CACHE& cache = engine().kelvin_cache;
+    ASSERT_TRUE(cache.entries.empty());
+    const double growth = std::exp(kKelvinGrowth * 1.0);
+    EXPECT_NEAR(growth, 2.0281150, 5e-7);
+    const KelvinPsiValues one = uhx_kelvin_psi(1.0, 0.3);
+    EXPECT_NEAR(one.ber * growth, 0.9843818, 5e-7);
+    EXPECT_NEAR(one.bei * growth, 0.2495660, 5e-7);
+    EXPECT_NEAR(one.berp * growth, -0.0624458, 5e-7);
+    EXPECT_NEAR(one.beip * growth, 0.4973965, 5e-7);
+    EXPECT_NEAR(one.psi1 * growth, 0.2058540, 5e-7);
+    EXPECT_NEAR(one.psi2 * growth, 0.6362042, 5e-7);
+    EXPECT_EQ(cache.entries.size(), 1u);
+
+    const double xs[] = {1.0, 0.25, 3.7, 15.999, 16.0, 42.5};
+    const double nus[] = {0.3, 0.35};
+    for (int round = 0; round < 2; ++round)
+        for (const double x : xs)
+            for (const double nu : nus) {
+                SCOPED_TRACE(std::to_string(x) + " " + std::to_string(nu));
+                const KelvinScaled k = kelvin_scaled(x);
+                const double c = (1 - nu) / x;
+                const KelvinPsiValues v = uhx_kelvin_psi(x, nu);
+                EXPECT_EQ(v.ber, k.ber);
+                EXPECT_EQ(v.bei, k.bei);
+                EXPECT_EQ(v.berp, k.berp);
+                EXPECT_EQ(v.beip, k.beip);
+                EXPECT_EQ(v.psi1, k.bei + c * k.berp);
+                EXPECT_EQ(v.psi2, k.ber - c * k.beip);
+            }
+    EXPECT_EQ(cache.entries.size(), 12u);  // six arguments, two ratios, each once
+
+    // More pairs than the cache keeps: those beyond it are worked out every
+    // time, the same values either way.
+    for (int i = 1; i <= 5000; ++i) {
+        const double x = 0.01 * i;
+        const KelvinPsiValues v = uhx_kelvin_psi(x, 0.3);
+        ASSERT_EQ(v.ber, kelvin_scaled(x).ber) << x;
+    }
+    EXPECT_EQ(cache.entries.size(), KELVIN_CACHE::kMaxEntries);
+    EXPECT_EQ(uhx_kelvin_psi(49.99, 0.3).bei, kelvin_scaled(49.99).bei);
+    reset_run_state(engine());
+    EXPECT_TRUE(cache.entries.empty());
 }
 
 }  // namespace

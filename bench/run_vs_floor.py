@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Whole design runs of the sample jobs against the plain-reader floor.
+
+For each sample job, the command `hxmech run` is timed as a whole process
+(start, design run, report, results, exit) and so is its floor: one process
+(`cat`) that only reads the bytes the run needs -- the job, every file of the
+program folder that the run opens, the engine and host libraries and the
+command itself -- and writes them to /dev/null. The files the run opens are
+learnt once per job with strace (when strace is missing: every file of the
+program folder).
+
+The two are measured as pairs, run after floor, alternating which goes first,
+so that both meet the same machine load; the ratio of a job is the median of
+its pairs' ratios (run time / floor time), with the median times beside it.
+
+    bench/run_vs_floor.py BUILD_DIR [--pairs N] [--job NAME ...]
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EXAMPLES = os.path.join(os.path.dirname(HERE), "examples")
+
+
+def run_command(build, job, work):
+    return [os.path.join(build, "bin", "hxmech"), "run", job, "--program",
+            os.path.join(build, "share", "hxmech"), "--results",
+            os.path.join(work, "RUN.results"), "--output", "RUN", "--quiet"]
+
+
+def files_the_run_opens(build, job, work):
+    program = os.path.realpath(os.path.join(build, "share", "hxmech"))
+    binary = os.path.realpath(os.path.join(build, "bin", "hxmech"))
+    libs = [os.path.realpath(os.path.join(build, "lib", n))
+            for n in ("libhxmech.so", "libhxhost.so")]
+    fixed = [job, binary] + [l for l in libs if os.path.exists(l)]
+    opened = []
+    if shutil.which("strace"):
+        log = os.path.join(work, "strace.log")
+        subprocess.run(["strace", "-f", "-qq", "-e", "trace=openat", "-o", log] +
+                       run_command(build, job, work), check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=work)
+        with open(log) as f:
+            for line in f:
+                if "ENOENT" in line or '"' not in line:
+                    continue
+                path = os.path.realpath(line.split('"')[1])
+                if path.startswith(program + os.sep) and os.path.isfile(path):
+                    opened.append(path)
+    else:
+        for root, _, names in os.walk(program):
+            opened += [os.path.join(root, n) for n in names]
+    clean(work)
+    seen = []
+    for p in fixed + opened:
+        if p not in seen:
+            seen.append(p)
+    return seen
+
+
+def clean(work):
+    for name in os.listdir(work):
+        if name.startswith("RUN") or name == "strace.log":
+            os.remove(os.path.join(work, name))
+
+
+def timed(cmd, cwd):
+    start = time.perf_counter()
+    subprocess.run(cmd, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   cwd=cwd)
+    return time.perf_counter() - start
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("build")
+    ap.add_argument("--pairs", type=int, default=21)
+    ap.add_argument("--job", action="append")
+    a = ap.parse_args()
+    build = os.path.abspath(a.build)
+    jobs = a.job or sorted(n for n in os.listdir(EXAMPLES) if n.endswith(".KMT"))
+    print(f"{'job':26s} {'run ms':>8s} {'floor ms':>9s} {'ratio':>6s}  (median of {a.pairs} pairs)")
+    worst = 0.0
+    with tempfile.TemporaryDirectory(prefix="hxfloor-") as work:
+        for name in jobs:
+            job = os.path.join(work, name)
+            shutil.copyfile(os.path.join(EXAMPLES, name), job)
+            files = files_the_run_opens(build, job, work)
+            floor = ["cat"] + files
+            runs, floors, ratios = [], [], []
+            for i in range(a.pairs):
+                if i % 2 == 0:
+                    r = timed(run_command(build, job, work), work)
+                    f = timed(floor, work)
+                else:
+                    f = timed(floor, work)
+                    r = timed(run_command(build, job, work), work)
+                clean(work)
+                runs.append(r)
+                floors.append(f)
+                ratios.append(r / f)
+            ratio = statistics.median(ratios)
+            worst = max(worst, ratio)
+            print(f"{name[:-4]:26s} {1000 * statistics.median(runs):8.2f} "
+                  f"{1000 * statistics.median(floors):9.2f} {ratio:6.2f}")
+            os.remove(job)
+    print(f"largest ratio {worst:.2f}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,164 @@
+// The tie-rod search against a straightforward reference search: on the
+// chosen layouts of the sample jobs' bundles and of a large shell, every aim
+// around the tie-rod circle finds the same point (found, x, y and distance
+// bit for bit), with and without the clearance of the spacer.
+//
+// The reference is the plain scan: every point of the quarter-row-pitch grid
+// between the rows, each checked against every tube of every row within
+// reach of its height, the nearest clear point kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "parts/bundle/tube_layout.h"
+#include "parts/bundle/tube_layout_search.h"
+#include "parts/bundle/tube_layout_setup.h"
+#include "parts/shells/shells_fixture.h"
+#include "util/float_to_int.h"
+
+namespace hx {
+namespace {
+
+using layout::Candidate;
+using layout::RodSpot;
+using layout::Setup;
+
+std::size_t at(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+float reference_clearance(const Setup& s, const Candidate& c, float x, float y) {
+    float worst = std::numeric_limits<float>::max();
+    const float reach = s.d / 2 + s.rs + s.gap + s.rp + s.xp;
+    for (int k = 0; k < c.nrows; ++k) {
+        if (std::fabs(c.y[at(k)] - y) > reach) continue;
+        const float dy = c.y[at(k)] - y;
+        for (int j = 0; j < c.half[at(k)]; ++j) {
+            const float tx = c.x0[at(k)] + static_cast<float>(j) * s.xp;
+            for (const float sx : {tx, -tx}) {
+                const float dx = sx - x;
+                worst = std::min(worst, std::sqrt(dx * dx + dy * dy) - (s.d / 2 + s.rs));
+            }
+        }
+    }
+    return worst;
+}
+
+RodSpot reference_search(const Setup& s, const Candidate& c, float ylo, float yhi, float ax,
+                         float ay, bool relaxed) {
+    RodSpot best;
+    const float Rt = s.Rt;
+    std::vector<float> ys{-Rt};
+    for (int k = 0; k < c.nrows; ++k)
+        if (c.y[at(k)] > ys.back()) ys.push_back(c.y[at(k)]);
+    if (Rt > ys.back()) ys.push_back(Rt);
+    for (std::size_t b = 0; b + 1 < ys.size(); ++b) {
+        const float y0 = ys[b], y1 = ys[b + 1];
+        if (y1 < ylo || y0 > yhi) continue;
+        const float quarter = s.rp > 0 ? s.rp / 4 : 1.0f;
+        const int steps = std::clamp(trunc_to_int((Rt - y0) / quarter + 1), 6, 4000);
+        for (int j = 0; j <= steps; ++j) {
+            const float y = y0 + static_cast<float>(j) * (y1 - y0) / static_cast<float>(steps);
+            if (y < ylo || y > yhi || std::fabs(y) > Rt) continue;
+            const float x = std::sqrt(std::max(Rt * Rt - y * y, 0.0f));
+            if (!relaxed && reference_clearance(s, c, x, y) < s.gap) continue;
+            const float dev = std::hypot(x - ax, y - ay);
+            if (!best.found || dev < best.dev) best = {true, x, y, dev};
+        }
+    }
+    return best;
+}
+
+struct Bundle {
+    const char* name;
+    TubeLayoutArgs args;
+};
+
+TubeLayoutArgs bundle(float units, float shell_id, float otl, float tube_od, float pitch,
+                      float pattern, float passes, float rear_class, float baffle_type,
+                      float cut_orientation) {
+    TubeLayoutArgs a;
+    a.unit_system = units;
+    a.front_class = 1;
+    a.rear_class = rear_class;
+    a.shell_id = shell_id;
+    a.otl = otl;
+    a.tube_od = tube_od;
+    a.pitch = pitch;
+    a.pattern = pattern;
+    a.passes = passes;
+    a.baffle_type = baffle_type;
+    a.cut1 = 0.25f;
+    a.cut_orientation = cut_orientation;
+    return a;
+}
+
+// The bundles of the sample jobs (shell, OTL, tube, pitch, pattern, passes,
+// U-tube or straight, baffles) and a large shell of some 3,500 tubes.
+const Bundle kBundles[] = {
+    {"bem 24 in, 3/4 in on 15/16 in 30 deg, 2 passes",
+     bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)},
+    {"bku 24 in U-tubes, 2 passes", bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 7, 1, 1)},
+    {"beu 600 mm U-tubes, 19.05 mm on 23.8125 mm",
+     bundle(2, 600, 580, 19.05f, 23.8125f, 1, 2, 7, 1, 1)},
+    {"aes 600 mm, 19.05 mm on 25.4 mm square", bundle(2, 600, 570, 19.05f, 25.4f, 3, 2, 5, 1, 1)},
+    {"bem 24 in, vertical cut", bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 2)},
+    {"bem 24 in, double segmental", bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 2, 1)},
+    {"large 60 in, 3/4 in on 15/16 in, 4 passes",
+     bundle(1, 60, 59.25f, 0.75f, 0.9375f, 1, 4, 2, 1, 1)},
+};
+
+using TieRodSearch = test::ShellTest;
+
+TEST_F(TieRodSearch, FindsTheSamePointsAsTheStraightforwardSearch) {
+    // Aims at which the spacer's clearance moved the point away from the
+    // nearest one: the comparison then covers the clearance check too.
+    int cleared_aside = 0;
+    for (const Bundle& b : kBundles) {
+        SCOPED_TRACE(b.name);
+        TubeLayoutArgs a = b.args;
+        layout::Setup s;
+        s.args = &a;
+        ASSERT_TRUE(layout::layout_setup(a, s));
+        const layout::SearchResult res = layout::search_layouts(s);
+        ASSERT_TRUE(res.chosen);
+        const Candidate& c = res.best;
+        ASSERT_GT(c.tubes, 100);
+        ASSERT_GT(s.Rt, 0.0f);
+        int clear = 0;
+        // Aims every 3 degrees from the bottom over the right half, each
+        // with the window of +-0.37 of the spacing of 8 rods, as the rods
+        // are placed.
+        const float window = 0.37f * 45.0f;
+        for (float aim = 0; aim <= 180.0f; aim += 3.0f) {
+            const float rad = 3.1415927f / 180.0f;
+            const float ax = s.Rt * std::sin(aim * rad), ay = -s.Rt * std::cos(aim * rad);
+            const float lo = std::clamp(aim - window, 0.0f, 180.0f);
+            const float hi = std::clamp(aim + window, 0.0f, 180.0f);
+            const float ylo = -s.Rt * std::cos(lo * rad), yhi = -s.Rt * std::cos(hi * rad);
+            RodSpot spots[2];
+            for (const bool relaxed : {false, true}) {
+                SCOPED_TRACE("aim " + std::to_string(aim) + (relaxed ? " relaxed" : ""));
+                const RodSpot want = reference_search(s, c, ylo, yhi, ax, ay, relaxed);
+                const RodSpot got = layout::search_rod(s, c, ylo, yhi, ax, ay, relaxed);
+                ASSERT_EQ(got.found, want.found);
+                EXPECT_EQ(got.x, want.x);
+                EXPECT_EQ(got.y, want.y);
+                EXPECT_EQ(got.dev, want.dev);
+                spots[relaxed ? 1 : 0] = want;
+            }
+            if (spots[0].found) ++clear;
+            if (spots[0].found && spots[0].y != spots[1].y) ++cleared_aside;
+        }
+        EXPECT_GT(clear, 0);
+    }
+    EXPECT_GT(cleared_aside, 0);
+}
+
+}  // namespace
+}  // namespace hx
