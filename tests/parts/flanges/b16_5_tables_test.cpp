@@ -82,6 +82,20 @@ TEST_F(B16Ratings, OutOfRangeAndUncarriedGroups) {
     EXPECT_EQ(m[2], (Message{3914, "Error", 19, 8.0f, 7.0f}));
 }
 
+// Each case: the rating of the group and class at the temperature.
+struct RatingCase {
+    int64_t group;
+    float t, cls, p;
+};
+template <std::size_t N>
+void expect_ratings(const RatingCase (&cases)[N]) {
+    for (const RatingCase& c : cases) {
+        float p = -1, cls = c.cls;
+        B_ANSI_RATING_TABLE(c.t, p, c.group, cls);
+        EXPECT_NEAR(p, c.p, 0.01f) << c.group << " " << c.t << " " << c.cls;
+    }
+}
+
 // Groups 1.1 (record 1: SA-105, SA-350 LF2, SA-516 70) and 2.2 (record 22:
 // SA-182 F316) as carried in data/pda/B_ANSIRT.txt from the reference table
 // b16_5_pt_ratings_customary_psig_groups_1_1_2_1_2_2_2_3.csv:
@@ -93,18 +107,11 @@ TEST_F(B16Ratings, OutOfRangeAndUncarriedGroups) {
 //   2.2 class 300 at 500 F: 480 psig (table value);
 //   2.2 class 900 at 50 F: the 100 F column, 2160.
 TEST_F(B16Ratings, GroupsOneOneAndTwoTwo) {
-    struct Case {
-        int64_t group;
-        float t, cls, p;
-    } cases[] = {
+    const RatingCase cases[] = {
         {1, 300, 1, 230},  {1, 250, 2, 667.5f}, {1, 675, 7, 4500},
         {22, 500, 2, 480}, {22, 50, 5, 2160},
     };
-    for (const Case& c : cases) {
-        float p = -1, cls = c.cls;
-        B_ANSI_RATING_TABLE(c.t, p, c.group, cls);
-        EXPECT_NEAR(p, c.p, 0.01f) << c.group << " " << c.t << " " << c.cls;
-    }
+    expect_ratings(cases);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -137,18 +144,11 @@ TEST_F(B16Ratings, ClassSearchInGroupOneOne) {
 // Class search at 650 F in 2.1: 125 psi is held by class 150 ((140 + 110)
 // / 2 = 125), 126 psi only by class 300 (430).
 TEST_F(B16Ratings, EmptyColumnsInsideTheTableAreBridged) {
-    struct Case {
-        int64_t group;
-        float t, cls, p;
-    } cases[] = {
+    const RatingCase cases[] = {
         {21, 650, 2, 430}, {21, 690, 2, 422}, {21, 620, 1, 134},
         {23, 750, 4, 705}, {23, 700, 4, 720},
     };
-    for (const Case& c : cases) {
-        float p = -1, cls = c.cls;
-        B_ANSI_RATING_TABLE(c.t, p, c.group, cls);
-        EXPECT_NEAR(p, c.p, 0.01f) << c.group << " " << c.t << " " << c.cls;
-    }
+    expect_ratings(cases);
     float p = 125, cls = 0;
     B_ANSI_RATING_TABLE(650, p, 21, cls);
     EXPECT_EQ(cls, 1.0f);

@@ -58,6 +58,19 @@ class StandardFlanges : public FlangeCalcTest {
         RC(70) = p;
         ZNO(124) = 400;
     }
+    // The same nozzle as DN 100 (114.3 x 6 mm) in an SI job of the DIN
+    // standard (item 19 = 3) at 100 C and pressure p (MPa), type 51.
+    void din_si_nozzle(float p) {
+        nps6_nozzle(p);
+        RC(rc::UNIT_SYSTEM) = 2;
+        RC(rc::LENGTH_FACTOR) = 25.4f;
+        ZTKS(124) = 2;
+        ZOD(61) = 114.3f;
+        ZTKS(61) = 6;
+        ZTYP(61) = ZTYP(81) = 51;
+        ZNO(124) = 100;
+        X(19) = 3;
+    }
     float record_word(int64_t component, int n) {
         int64_t status = 0;
         DSKIO(1, 1, 0, component, status);
@@ -296,15 +309,7 @@ TEST_F(StandardFlanges, MaterialWithoutGroupIsNotRated) {
 // length; d1 158, bore 114.3 - 2 x 3.6 = 107.1, gasket width 25.45 mm).
 // DIN flanges are not rated: no MAWP is recorded.
 TEST_F(StandardFlanges, DinFlangeFromTheWeldNeckFile) {
-    nps6_nozzle(1.2f);
-    RC(rc::UNIT_SYSTEM) = 2;
-    RC(rc::LENGTH_FACTOR) = 25.4f;
-    ZTKS(124) = 2;
-    ZOD(61) = 114.3f;
-    ZTKS(61) = 6;
-    ZTYP(61) = ZTYP(81) = 51;
-    ZNO(124) = 100;
-    X(19) = 3;
+    din_si_nozzle(1.2f);
     B_ANSI();
     EXPECT_TRUE(emitted_any(682));
     EXPECT_EQ(ZDIMJ(81), 4.0f);
@@ -331,15 +336,7 @@ TEST_F(StandardFlanges, DinFlangeFromTheWeldNeckFile) {
 // hub: hub length 0 (not 0 - 16 = -16 mm), so that its length along the
 // nozzle is its thickness, 16 mm. The file gives no bore: 0. Not rated.
 TEST_F(StandardFlanges, DinPlateFlangeFromTheSlipOnFile) {
-    nps6_nozzle(0.5f);
-    RC(rc::UNIT_SYSTEM) = 2;
-    RC(rc::LENGTH_FACTOR) = 25.4f;
-    ZTKS(124) = 2;
-    ZOD(61) = 114.3f;
-    ZTKS(61) = 6;
-    ZTYP(61) = ZTYP(81) = 51;
-    ZNO(124) = 100;
-    X(19) = 3;
+    din_si_nozzle(0.5f);
     B_ANSI();
     EXPECT_FALSE(emitted_any(680));
     EXPECT_EQ(ZDIMJ(81), 4.0f);
