@@ -1,8 +1,492 @@
+// B_SADDLE_REPORT: a horizontal vessel on two saddles. The Zick stress pages
+// (L. P. Zick, "Stresses in large horizontal cylindrical pressure vessels on
+// two saddle supports"): geometry and saddle loads, longitudinal bending at
+// the saddles and at mid-span, tangential shear, the circumferential stress
+// at the horn and the ring compression over the saddle, the head stresses,
+// and with stiffening rings at the saddles the ring section and its
+// stresses; each stress of both saddles beside its allowable with its
+// verdict. The saddle design pages follow for the ASME rules.
+//
+// Zick's analysis is held in US customary units (stresses psi, lengths in,
+// loads lbf); the writer converts them to the job's units itself.
 #include "reports/mawp/saddle_report.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/mawp/saddle_pages.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
+#include "run/record_store.h"
+#include "util/fixed_text.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
+
+namespace hx::saddle {
+
+namespace {
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kArea = "D00L03";
+constexpr std::string_view kStress = "D00L28";
+constexpr std::string_view kForce = "D00L55";
+
+// The run's conversion of Zick's US customary values.
+struct Factors {
+    float length = 1;  // in to the job's length unit
+    float stress = 1;  // psi to the job's stress unit
+    float force = 1;   // lbf to the job's force unit
+};
+
+Factors factors() {
+    Factors f;
+    f.length = RC(100);
+    const int64_t units = trunc_to_int64(RC(95));
+    if (units == 2) {
+        f.stress = 0.006895f;
+        f.force = 4.44822f;
+    } else if (units == 3) {
+        f.stress = 0.00070307f;
+        f.force = 0.4536f;
+    }
+    return f;
+}
+
+float w1(int w) {
+    return engine().records.read.word(w);
+}
+float w2(int w) {
+    return engine().records.read.word(100 + w);
+}
+
+constexpr PageField dash3() {
+    return lit("C00L03", "---");
+}
+
+// B_MB0032: materials, geometry and the saddle loads.
+enum : int {
+    kSaddleMaterial,
+    kWearMaterial,
+    kVerdict1,
+    kVerdict2,
+    kVerdict3,
+    kVerdict4,
+    kVerdict5,
+    kRingMaterial,
+    kInertiaUnit,
+    kS71,
+    kS72,
+};
+enum : int {
+    kR,
+    kLoadSum,
+    kLoadWeight,
+    kLoadWind,
+    kShell,
+    kWear,
+    kCorrosion,
+    kWord3,
+    kBand,
+    kPressure,
+    kInside,
+    kHead1,
+    kHead2,
+    kHeadDiameter,
+    kHeadCorrosion,
+    kQ1,
+    kQ2,
+    kA1,
+    kA2,
+    kH1,
+    kH2,
+    kRatio1,
+    kRatio2,
+    // Stress triples: value of saddle 47, of saddle 48, allowable.
+    kT1a,
+    kT1b,
+    kT1c,
+    kT2a,
+    kT2b,
+    kT2c,
+    kT3a,
+    kT3b,
+    kT3c,
+    kT4a,
+    kT4b,
+    kT4c,
+    kT5a,
+    kT5b,
+    kT5c,
+    kSigmaP,
+    kHeadP1,
+    kHeadP2,
+};
+
+constexpr std::array<PageField, 1> kSaddleName{txt(kSaddleMaterial, "W00L75")};
+constexpr std::array<PageField, 1> kWearName{txt(kWearMaterial, "W00L75")};
+constexpr std::array<PageField, 1> kNoWearName{lit("C00L03", "-")};
+constexpr std::array<PageField, 9> kShellData{val(kR, "E00A4100", kLen),
+                                              val(kLoadSum, "E00A0000", kForce),
+                                              val(kLoadWeight, "E00A0000", kForce),
+                                              val(kLoadWind, "E00A0000", kForce),
+                                              rec(1, 45, "E00A4100", kLen),
+                                              rec(1, 35, "E00L4400"),
+                                              rec(1, 36, "E00L1100"),
+                                              rec(1, 37, "E00L4400"),
+                                              val(kShell, "E00A8100", kLen)};
+constexpr std::array<PageField, 1> kWearThickness{val(kWear, "E00A8100", kLen)};
+constexpr std::array<PageField, 1> kDash3{dash3()};
+constexpr std::array<PageField, 2> kDash3x2{dash3(), dash3()};
+constexpr std::array<PageField, 4> kBandData{
+    val(kCorrosion, "E00A8100", kLen), val(kWord3, "E00A8100", kLen), rec(2, 59, "E00A8100", kLen),
+    val(kBand, "E00A8100", kLen)};
+constexpr std::array<PageField, 1> kB1{rec(2, 4, "E00A8100", kLen)};
+constexpr std::array<PageField, 7> kDesignData{
+    rec(2, 1, "E00L1100"),          val(kPressure, "E00A2300", kStress),
+    val(kInside, "E00A8100", kLen), rec(2, 7, "E00L2200"),
+    rec(2, 12, "E00L2200"),         val(kHead1, "E00A8100", kLen),
+    val(kHead2, "E00A8100", kLen)};
+constexpr std::array<PageField, 1> kHeadDia{val(kHeadDiameter, "E00A8200", kLen)};
+constexpr std::array<PageField, 7> kLoads{val(kHeadCorrosion, "E00A8100", kLen),
+                                          val(kQ1, "E00L0000"),
+                                          val(kQ2, "E00L0000"),
+                                          unit_name(kForce),
+                                          val(kA1, "E00L4000"),
+                                          val(kA2, "E00L4000"),
+                                          unit_name(kLen)};
+constexpr std::array<PageField, 2> kHeadDepths{val(kH1, "E00L4000"), val(kH2, "E00L4000")};
+constexpr std::array<PageField, 5> kRatios{unit_name(kLen), val(kRatio1, "E00L4400"),
+                                           val(kRatio2, "E00L4400"), rec(1, 19, "E00L4400"),
+                                           rec(1, 20, "E00L4400")};
+constexpr std::array<FieldBlock, 11> kGeometryBlocks{
+    kSaddleName, kWearName, kShellData, kWearThickness, kBandData, kB1,
+    kDesignData, kHeadDia,  kLoads,     kHeadDepths,    kRatios};
+constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MB0032"};
+
+// A stress triple with its verdict.
+constexpr std::array<PageField, 4> triple(int first, int verdict) {
+    return {val(first, "E00L0200"), val(first + 1, "E00L0200"), val(first + 2, "E00L0200"),
+            txt(verdict, "W00L10")};
+}
+constexpr std::array<PageField, 4> kTriple1 = triple(kT1a, kVerdict1);
+constexpr std::array<PageField, 4> kTriple2 = triple(kT2a, kVerdict2);
+constexpr std::array<PageField, 4> kTriple3 = triple(kT3a, kVerdict3);
+constexpr std::array<PageField, 4> kTriple4 = triple(kT4a, kVerdict4);
+constexpr std::array<PageField, 4> kTriple5 = triple(kT5a, kVerdict5);
+constexpr std::array<PageField, 4> kNoTriple{dash3(), dash3(), dash3(), blank()};
+
+// B_MB0033 / B_MB0134: pressure stresses, longitudinal bending, shear.
+constexpr std::array<PageField, 4> kPressureStresses{
+    val(kSigmaP, "E00A0200", kStress), val(kHeadP1, "E00A0200", kStress),
+    val(kHeadP2, "E00A0200", kStress), unit_name(kStress)};
+constexpr std::array<FieldBlock, 4> kBendingBlocks{kPressureStresses, kTriple1, kTriple2, kTriple3};
+constexpr std::array<std::string_view, 2> kBendingKeys{"B_MB0033", "B_MB0134"};
+
+// B_MB0135: the stiffening ring and its section.
+enum : int {
+    kRingWidth = kT1a,
+    kRingThickness,
+    kRingHeight,
+    kCorrodedShell,
+    kRm,
+    kAreaShell,
+    kAreaRing,
+    kInertiaShift,
+    kInertiaOwn,
+    kInertia,
+    kRingArea,
+    kPressureRing,
+};
+constexpr std::array<PageField, 21> kRingData{txt(kRingMaterial, "W00L75"),
+                                              val(kRingWidth, "E00A8100", kLen),
+                                              val(kRingThickness, "E00A8100", kLen),
+                                              val(kRingHeight, "E00A8100", kLen),
+                                              val(kCorrodedShell, "E00A8100", kLen),
+                                              rec(2, 85, "E00A8100", kLen),
+                                              val(kRm, "E00A8100", kLen),
+                                              rec(2, 29, "E00A8100", kLen),
+                                              rec(2, 30, "E00A8100", kLen),
+                                              rec(2, 31, "E00L3300"),
+                                              rec(2, 32, "E00L3300"),
+                                              rec(2, 39, "E00A0200", kStress),
+                                              rec(2, 40, "E00A0200", kStress),
+                                              val(kAreaShell, "E00A3000", kArea),
+                                              val(kAreaRing, "E00A3000", kArea),
+                                              val(kInertiaShift, "E00L2000"),
+                                              val(kInertiaOwn, "E00L2000"),
+                                              txt(kInertiaUnit, "C00L05"),
+                                              val(kInertia, "E00L2000"),
+                                              val(kRingArea, "E00A2000", kArea),
+                                              val(kPressureRing, "E00A0200", kStress)};
+constexpr std::array<FieldBlock, 1> kRingDataBlocks{kRingData};
+constexpr std::array<std::string_view, 1> kRingDataKeys{"B_MB0135"};
+
+// B_MB0136: the ring stresses.
+constexpr std::array<PageField, 1> kStressUnit{unit_name(kStress)};
+constexpr std::array<FieldBlock, 6> kRingStressBlocks{kStressUnit, kTriple1, kTriple2,
+                                                      kTriple3,    kTriple4, kTriple5};
+constexpr std::array<std::string_view, 1> kRingStressKeys{"B_MB0136"};
+
+// B_MB0034: shear in the shell, the horn and the ring compression.
+constexpr std::array<PageField, 3> kFormulas{unit_name(kStress), txt(kS71, "C00L3900"),
+                                             txt(kS72, "C00L3900")};
+constexpr std::array<PageField, 3> kRichFormulas{unit_name(kStress), txt(kS72, "C00L1300"),
+                                                 txt(kS71, "C00L1300")};
+constexpr std::array<FieldBlock, 5> kHornBlocks{kTriple1, kFormulas, kTriple2, kStressUnit,
+                                                kTriple3};
+constexpr std::array<std::string_view, 1> kHornKeys{"B_MB0034"};
+
+// B_MB0035: shear in the head and the head stresses.
+constexpr std::array<PageField, 7> kHeadStresses{
+    val(kT2a, "E00L0200"), val(kT2b, "E00L0200"), unit_name(kStress),      val(kT3a, "E00L0200"),
+    val(kT3b, "E00L0200"), val(kT3c, "E00L0200"), txt(kVerdict3, "W00L10")};
+constexpr std::array<PageField, 7> kNoHeadStresses{
+    dash3(), dash3(), unit_name(kStress), dash3(), dash3(), dash3(), blank()};
+constexpr std::array<FieldBlock, 4> kHeadBlocks{kStressUnit, kTriple1, kStressUnit, kHeadStresses};
+constexpr std::array<std::string_view, 1> kHeadKeys{"B_MB0035"};
+
+// The S71 and S72 texts of the horn page, plain and as equation tags.
+struct Formula {
+    std::string_view plain;
+    std::string_view tag;
+};
+constexpr Formula kS71Long{"S71 = 3 * Q * K7 / (2 * tsw**2)  ", "EQUATION00232"};
+constexpr Formula kS71Short{"S71 = 12 * Q * K7 * R/(L *tsw**2)", "EQUATION00233"};
+constexpr Formula kS72Band{"S72 = 4 * tsw * b1               ", "EQUATION00234"};
+constexpr Formula kS72Plain{"S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)", "EQUATION00235"};
+
+// Fill the triple at `first` from record words w and w + 1 (Zick stresses,
+// psi) and the allowable `allowable` (job units) with its verdict.
+void put_triple(PageValues& v, int first, int verdict_slot, float s47, float s48, float allowable,
+                float stress, Check check) {
+    v.value[first] = s47 * stress;
+    v.value[first + 1] = s48 * stress;
+    v.value[first + 2] = allowable;
+    v.text[verdict_slot] = verdict(s47 * stress, s48 * stress, allowable, check);
+}
+
+void send_geometry_page(std::string_view mode, const Factors& f, const std::string& saddle,
+                        const std::string& wear) {
+    PageValues v;
+    v.text[kSaddleMaterial] = saddle;
+    v.text[kWearMaterial] = wear;
+    const float tw = w1(22) * f.length;
+    v.value[kR] = w1(33) * f.length;
+    v.value[kLoadSum] = (w1(47) + w1(48)) * f.force;
+    v.value[kLoadWeight] = A(26, 129) * f.force;
+    v.value[kLoadWind] = A(24, 129) * f.force;
+    // The corroded shell thickness of Zick's analysis, held in inches.
+    v.value[kShell] = w1(49) * f.length;
+    v.value[kWear] = tw;
+    v.value[kCorrosion] = w2(2) * f.length;
+    v.value[kWord3] = w2(3) * f.length;
+    v.value[kBand] = A(16, 48);
+    v.value[kPressure] = trunc_to_int64(ZDIMG(123)) == 3 ? w2(5) * 0.1f : w2(5);
+    v.value[kInside] = w2(6) * f.length;
+    v.value[kHead1] = w2(9) * f.length;
+    v.value[kHead2] = w2(10) * f.length;
+    v.value[kHeadDiameter] = w2(8) * f.length;
+    v.value[kHeadCorrosion] = w2(11) * f.length;
+    v.value[kQ1] = w1(47) * f.force;
+    v.value[kQ2] = w1(48) * f.force;
+    v.value[kA1] = w1(1) * f.length;
+    v.value[kA2] = w1(2) * f.length;
+    v.value[kH1] = w1(41) * f.length;
+    v.value[kH2] = w1(42) * f.length;
+    v.value[kRatio1] = w1(33) != 0 ? w1(1) / w1(33) : 0.0f;
+    v.value[kRatio2] = w1(33) != 0 ? w1(2) / w1(33) : 0.0f;
+    const std::array<FieldBlock, 11> standin{
+        {{},
+         tw > 0 ? FieldBlock{} : FieldBlock{kNoWearName},
+         {},
+         tw > 0 ? FieldBlock{} : FieldBlock{kDash3},
+         {},
+         w2(4) > 0 ? FieldBlock{} : FieldBlock{kDash3},
+         {},
+         w2(8) > 0 ? FieldBlock{} : FieldBlock{kDash3},
+         {},
+         w1(41) > 0 || w1(42) > 0 ? FieldBlock{} : FieldBlock{kDash3x2},
+         {}}};
+    send_page(mode, "B_MB0032", kGeometryTable, v, standin);
+}
+
+// Longitudinal bending and shear (B_MB0033, or B_MB0134 with rings).
+void send_bending_page(std::string_view mode, const Factors& f, bool rings) {
+    PageValues v;
+    v.value[kSigmaP] = w1(38) * RC(99);
+    v.value[kHeadP1] = w1(39) * f.stress;
+    v.value[kHeadP2] = w1(40) * f.stress;
+    put_triple(v, kT1a, kVerdict1, w1(23), w1(24), w1(32), f.stress, Check::Above);
+    put_triple(v, kT2a, kVerdict2, w1(25), w1(26), w1(32), f.stress, Check::Above);
+    FieldBlock shear{};
+    if (rings) {
+        put_triple(v, kT3a, kVerdict3, w2(13), w2(14), w1(27), f.stress, Check::Above);
+        if (!(w2(13) > 0 || w2(14) > 0)) shear = kNoTriple;
+    } else {
+        put_triple(v, kT3a, kVerdict3, w1(7), w1(8), w1(27), f.stress, Check::Above);
+        if (!(w1(7) > 0 || w1(8) > 0)) shear = kNoTriple;
+    }
+    // The pressure stresses of the heads print "---" when there is none.
+    static constexpr std::array<PageField, 4> kNoHead1{val(kSigmaP, "E00A0200", kStress), dash3(),
+                                                       val(kHeadP2, "E00A0200", kStress),
+                                                       unit_name(kStress)};
+    static constexpr std::array<PageField, 4> kNoHead2{val(kSigmaP, "E00A0200", kStress),
+                                                       val(kHeadP1, "E00A0200", kStress), dash3(),
+                                                       unit_name(kStress)};
+    static constexpr std::array<PageField, 4> kNoHeads{val(kSigmaP, "E00A0200", kStress), dash3(),
+                                                       dash3(), unit_name(kStress)};
+    FieldBlock head{};
+    const bool h1 = w1(39) > 0, h2 = w1(40) > 0;
+    if (!h1 && !h2)
+        head = kNoHeads;
+    else if (!h1)
+        head = kNoHead1;
+    else if (!h2)
+        head = kNoHead2;
+    const std::array<FieldBlock, 4> standin{{head, {}, {}, shear}};
+    send_page(mode, rings ? "B_MB0134" : "B_MB0033", kBendingTable, v, standin);
+}
+
+void send_ring_pages(std::string_view mode, const Factors& f) {
+    const float L2 = f.length * f.length, L4 = L2 * L2;
+    const SADDLE_SUMMARY& sum = engine().saddle_summary;
+    const std::string ring = material_name(w2(36));
+    PageValues v;
+    v.text[kRingMaterial] = ring;
+    v.text[kInertiaUnit] = RC(95) <= 1 ? "in**4" : "mm**4";
+    v.value[kRingWidth] = w2(28) * f.length;
+    v.value[kRingThickness] = w2(26) * f.length;
+    v.value[kRingHeight] = w2(27) * f.length;
+    v.value[kCorrodedShell] = ZTKS(1) - A(17, 1);
+    v.value[kRm] = w2(38) * f.length;
+    v.value[kAreaShell] = sum.word(14) * L2;
+    v.value[kAreaRing] = sum.word(15) * L2;
+    v.value[kInertiaShift] = sum.word(13) * L4;
+    v.value[kInertiaOwn] = sum.word(16) * L4;
+    v.value[kInertia] = w2(34) * L4;
+    v.value[kRingArea] = w2(33) * L2;
+    v.value[kPressureRing] = w2(23) * f.stress;
+    send_page(mode, "B_MB0135", kRingDataTable, v);
+
+    PageValues s;
+    put_triple(s, kT1a, kVerdict1, w2(15), w2(16), w2(42), f.stress, Check::Above);
+    put_triple(s, kT2a, kVerdict2, w2(17), w2(18), -w2(43), f.stress, Check::Magnitude);
+    put_triple(s, kT3a, kVerdict3, w1(17), w1(18), w1(29), f.stress, Check::Above);
+    put_triple(s, kT4a, kVerdict4, w2(19), w2(20), w2(35), f.stress, Check::Magnitude);
+    put_triple(s, kT5a, kVerdict5, w2(21), w2(22), -w2(37), f.stress, Check::Magnitude);
+    send_page(mode, "B_MB0136", kRingStressTable, s);
+}
+
+void send_horn_pages(std::string_view mode, const Factors& f, bool rich) {
+    PageValues v;
+    put_triple(v, kT1a, kVerdict1, w1(11), w1(12), w1(27), f.stress, Check::Above);
+    put_triple(v, kT2a, kVerdict2, w1(13), w1(14), w1(28), f.stress, Check::Below);
+    put_triple(v, kT3a, kVerdict3, w1(17), w1(18), w1(29), f.stress, Check::Above);
+    // Zick's horn stress takes the short-vessel form below L = 8 R; the
+    // tangent length is compared as it is, not in whole feet.
+    const float tangent = f.length > 0 ? w1(45) / f.length : 0.0f;
+    const Formula& s71 = tangent >= 8.0f * w1(33) ? kS71Long : kS71Short;
+    const Formula& s72 = w2(4) > 0 ? kS72Band : kS72Plain;
+    v.text[kS71] = rich ? s71.tag : s71.plain;
+    v.text[kS72] = rich ? s72.tag : s72.plain;
+    const std::array<FieldBlock, 5> standin{
+        {w1(11) > 0 || w1(12) > 0 ? FieldBlock{} : FieldBlock{kNoTriple},
+         rich ? FieldBlock{kRichFormulas} : FieldBlock{}}};
+    send_page(mode, "B_MB0034", kHornTable, v, standin);
+
+    PageValues h;
+    put_triple(h, kT1a, kVerdict1, w1(9), w1(10), w1(27), f.stress, Check::Above);
+    put_triple(h, kT3a, kVerdict3, w1(30), w1(31), w1(50), f.stress, Check::Above);
+    h.value[kT2a] = w1(15) * f.stress;
+    h.value[kT2b] = w1(16) * f.stress;
+    const std::array<FieldBlock, 4> head_standin{
+        {{},
+         w1(9) > 0 || w1(10) > 0 ? FieldBlock{} : FieldBlock{kNoTriple},
+         {},
+         w1(15) > 0 || w1(16) > 0 ? FieldBlock{} : FieldBlock{kNoHeadStresses}}};
+    send_page(mode, "B_MB0035", kHeadTable, h, head_standin);
+}
+
+}  // namespace
+
+const PageTable kGeometryTable{kGeometryKeys, kGeometryBlocks};
+const PageTable kBendingTable{kBendingKeys, kBendingBlocks};
+const PageTable kRingDataTable{kRingDataKeys, kRingDataBlocks};
+const PageTable kRingStressTable{kRingStressKeys, kRingStressBlocks};
+const PageTable kHornTable{kHornKeys, kHornBlocks};
+const PageTable kHeadTable{kHeadKeys, kHeadBlocks};
+
+void send_page(std::string_view mode, std::string_view key, const PageTable& table,
+               const PageValues& values, std::span<const FieldBlock> standin) {
+    PageBuilder page;
+    for (std::size_t i = 0; i < table.head.size(); ++i) {
+        const bool swap =
+            i < standin.size() && !standin[i].empty() && standin[i].size() == table.head[i].size();
+        page.add(swap ? standin[i] : table.head[i], values);
+    }
+    page.send(mode, key);
+}
+
+std::string material_name(float code) {
+    return code > 0 ? material_text(3, code) : std::string();
+}
+
+std::string_view verdict(float v1, float v2, float allowable, Check check) {
+    bool over = false;
+    switch (check) {
+        case Check::Above:
+            over = std::max(v1, v2) > allowable;
+            break;
+        case Check::Below:
+            over = std::min(v1, v2) < allowable;
+            break;
+        case Check::Magnitude:
+            over = std::max(std::fabs(v1), std::fabs(v2)) > std::fabs(allowable);
+            break;
+    }
+    return over ? "OVERSTRESS" : "ok";
+}
+
+}  // namespace hx::saddle
 
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_SADDLE_REPORT(std::string_view) {}
+void B_SADDLE_REPORT(std::string_view mode) {
+    using namespace saddle;
+    if (RC(4) == 1) {
+        int64_t not_stored = 0;
+        DSKIO(1, 1, 3, 47, not_stored);
+        if (not_stored != 0) {
+            send_not_calculated_page(mode, FixedText<24>(BVOS_ENTRY(6, 47)),
+                                     "Saddle supports: not calculated");
+            return;
+        }
+    }
+    int32_t rich_flag = 0;
+    rtf_is_enabled(rich_flag);
+    const bool rich = (rich_flag & 1) != 0;
+    const Factors f = factors();
+    const bool division2 = trunc_to_int64(std::max(X(243), X(1109))) == 2;
+    const bool rings = X(1195) == 2;
+
+    if (w1(21) > 0 && !division2) {
+        const std::string saddle = material_name(ZMAT(47));
+        const std::string wear = material_name(ZDIMD(47));
+        B_PAGE_HEADING(1, -2);
+        send_geometry_page(mode, f, saddle, wear);
+        send_bending_page(mode, f, rings);
+        B_PAGE_HEADING(1, -2);
+        if (rings)
+            send_ring_pages(mode, f);
+        else
+            send_horn_pages(mode, f, rich);
+    }
+    if (RC(4) != 2 && trunc_to_int64(ZDIMG(123)) < 2) send_design_pages(mode, rich);
+}
 
 }  // namespace hx

@@ -6,6 +6,9 @@
 #include "reports/mawp/hydrotest_report.h"
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
+#include "reports/mawp/saddle_pages.h"
+#include "reports/mawp/saddle_report_d2.h"
+#include "reports/mawp/supports_section.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
@@ -94,6 +97,42 @@ const PageTable* const kTables[] = {
     &kBucklingToleranceTable,
     &kBucklingSummaryTable,
     &kBucklingGoverningAllowablesTable,
+
+    &kSupportLoadsTable,
+    &kSupportSizesTable,
+    &kSupportBoltsTable,
+    &kSupportBasePlateTable,
+    &saddle::kGeometryTable,
+    &saddle::kBendingTable,
+    &saddle::kRingDataTable,
+    &saddle::kRingStressTable,
+    &saddle::kHornTable,
+    &saddle::kHeadTable,
+    &saddle::kSaddleLoadsTable,
+    &saddle::kSplittingTable,
+    &saddle::kRibsTable,
+    &saddle::kWearBoltsTable,
+    &saddle::kWebColumnTable,
+    &saddle::kRibColumnTable,
+    &kD2SaddleGeometryTable,
+    &kD2SaddleMomentsTable,
+    &kD2SaddleRatiosTable,
+    &kD2SaddleFigureTable,
+    &kD2SaddleLongitudinalTable,
+    &kD2SaddleRingShearTable,
+    &kD2SaddleShearTable,
+    &kD2SaddleHeadShearTable,
+    &kD2SaddleHeadTable,
+    &kD2SaddleMidMomentTable,
+    &kD2SaddleLengthsTable,
+    &kD2SaddleHornTable,
+    &kD2SaddleHornWearTable,
+    &kD2SaddleRingTable,
+    &kD2SaddleRingStressTable,
+    &kD2SaddleLoadTable,
+    &kD2SaddleCoefficients1Table,
+    &kD2SaddleCoefficients2Table,
+    &kD2SaddleCoefficients3Table,
 };
 
 }  // namespace

@@ -1,0 +1,23 @@
+% Horizontal vessel on two saddles, Zick: pressure stresses and the
+% longitudinal bending at the saddles and at mid-span (each with P*R/(2*ts)),
+% against S*E; the tangential shear against 0.8 S. Shell without stiffening rings.
+% Fields: P*R/(2*ts), the two head pressure stresses, the stress unit, then
+% per stress saddle 1, saddle 2, allowable and verdict.
+
+
+ SADDLE SUPPORTS - ZICK ANALYSIS: LONGITUDINAL STRESSES AND SHEAR
+ ----------------------------------------------------------------------------
+ Longitudinal pressure stress, P*R/(2*ts) .... {
+ Pressure stress of head 1, UG-32 ............ {
+ Pressure stress of head 2, UG-32 ............ {
+
+ Stresses in {              Saddle 1        Saddle 2        Allowable
+ Longitudinal bending at the saddles, S1 (tension at the top):
+   S1 = Q*A*(1-(1-A/L+(R**2-H**2)/(2*A*L))/(1+4*H/(3*L)))/(K1*R**2*ts)
+    S1 + P*R/(2*ts) ..... {               {               {          {
+ Longitudinal bending at mid-span, S1:
+   S1 = Q*L/(4*pi*R**2*ts)*((1+2*(R**2-H**2)/L**2)/(1+4*H/(3*L))-4*A/L)
+    S1 + P*R/(2*ts) ..... {               {               {          {
+ Tangential shear in the shell (A > R/2), S2:
+   S2 = K2*Q/(R*ts)*(L-2*A-H)/(L+H), K2 = sin(a)/(pi-a+sin(a)*cos(a))
+    S2, limit 0.8 S ..... {               {               {          {

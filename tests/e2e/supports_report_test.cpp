@@ -1,0 +1,89 @@
+// The section "DetSupports" of the BEM sample: the Zick saddle pages,
+// checked against a golden page worked by hand.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+// The first printed page of the section "DetSupports" of a report text:
+// trailing blanks and the empty lines at its end removed.
+std::string first_supports_page(const std::string& report) {
+    std::istringstream in(report);
+    std::string page;
+    bool section = false, in_page = false;
+    for (std::string l; std::getline(in, l);) {
+        while (!l.empty() && (l.back() == ' ' || l.back() == '\r')) l.pop_back();
+        if (l == "[Section Start] DetSupports") section = true;
+        if (!section) continue;
+        if (l.find("Page Break") != std::string::npos) {
+            if (in_page) break;
+            in_page = true;
+            continue;
+        }
+        if (in_page) page += l + "\n";
+    }
+    while (page.ends_with("\n\n")) page.pop_back();
+    return page;
+}
+
+// The Zick pages of the BEM saddles (tests/fixtures/reports/bem_saddle_zick.txt),
+// read line by line against this hand calculation (L. P. Zick, 1951):
+//   shell 24 in ID, t = 0.375 in, c = 0.125 in: ts = 0.25 in, OD 24.75 in,
+//   R = (24.75 - 0.25)/2 = 12.25 in; L = 188.875 in between the tangent
+//   lines, A = 30 in, heads flat-ended bonnets (H = 0); theta = 120 deg,
+//   b = 4.5 in; SA-516 70 at 300 F: S = 20 000 psi, E = 0.85.
+//   Loads: the weight calculation gives W = 8540 lbf, split about the centre
+//   of gravity into Q1 = 4626 lbf and Q2 = 3914 lbf (Q1 + Q2 = W).
+//   Pressure: P R/(2 ts) = 150 x 12.25 / 0.5 = 3675 psi.
+//   Saddle bending (A/R = 30/12.25 = 2.449 > 0.5, shell not stiffened):
+//     Delta = 5 theta/12 + 30 = 80 deg = 1.3963 rad; sin 0.98481, cos 0.17365;
+//     K1 = (D + sin cos - 2 sin^2/D)/(sin/D - cos)
+//        = (1.39626 + 0.17101 - 1.38920)/(0.70532 - 0.17365) = 0.33493;
+//     1 - (1 - A/L + R^2/(2AL)) = 1 - (1 - 0.15884 + 0.01324) = 0.14559;
+//     S1 = Q A x 0.14559 / (K1 R^2 ts) = 4626 x 30 x 0.14559 / 12.5650
+//        = 1608 psi; with pressure 5283 psi (saddle 2: 1361 + 3675 = 5036).
+//   Mid-span: S1 = Q L/(4 pi R^2 ts) x (1 + 2 R^2/L^2 - 4A/L)
+//        = 873 736 / 471.43 x (1.00841 - 0.63534) = 691.4 psi; 4366 psi
+//        (saddle 2: 585 + 3675 = 4260); both against S E = 17 000 psi.
+//   Shear (A > R/2): alpha = 180 - (60 + 120/20) = 114 deg = 1.9897 rad,
+//     K2 = sin a/(pi - a + sin a cos a) = 0.91355/0.78035 = 1.17069;
+//     S2 = K2 Q/(R ts) (L - 2A)/L = 1.17069 x 1510.53 x 0.68233 = 1207 psi
+//     (saddle 2: 1021 psi) against 0.8 S = 16 000 psi.
+//   Horn (L = 188.875 >= 8 R = 98: the long-vessel form, "S71 = 3 * Q ..."):
+//     beta = pi - theta/2 = 2.0944 rad, Zick's K for A/R >= 1 = 0.05285
+//     (Zick's table 0.053 at 120 deg); b + 1.56 sqrt(R ts) = 4.5 + 1.56 x 1.75
+//     = 7.23 in; S71 = -Q/(4 ts 7.23) - 3 K Q/(2 ts^2) = -639.8 - 5867.9
+//     = -6508 psi (saddle 2: -5506 psi) against -1.25 S = -25 000 psi.
+//   Ring compression: K5 = (1 + cos a)/(pi - a + sin a cos a) = 0.59326/
+//     0.78035 = 0.76026; S72 = K5 Q/(ts 7.23) = 3516.9/1.8075 = 1946 psi
+//     (saddle 2: 1646 psi) against 0.5 Sy = 16 835 psi.
+// No stiffening rings in this job. Each check prints "ok".
+TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem-fixed-us.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT", job);
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("bem-fixed-us.KMX"));
+    const std::string golden =
+        read_file(std::string(HX_TEST_DATA_DIR) + "/reports/bem_saddle_zick.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(first_supports_page(report), golden);
+    // The horn and ring compression page follows.
+    EXPECT_NE(report.find("S71, limit -1.25 S .. -6508           -5506           -25000     ok"),
+              std::string::npos);
+    EXPECT_NE(report.find("S72, limit 0.5 Sy ... 1946            1646            16835      ok"),
+              std::string::npos);
+    EXPECT_NE(report.find("S71 = 3 * Q * K7 / (2 * tsw**2)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hxtest

@@ -1,0 +1,195 @@
+// The saddle report: the choice and order of the Zick and saddle design
+// pages, the horn formula by the tangent length against 8 R, the conversion
+// of Zick's psi values, and the verdict beside each checked stress.
+#include "reports/mawp/saddle_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "reports/mawp/saddle_pages.h"
+#include "reports/pressure/page_capture.h"
+#include "util/line_format.h"
+
+namespace hx {
+namespace {
+
+using test::number;
+using test::sent_keys;
+using test::sent_pages;
+
+class SaddleReport : public test::PageCapture {
+  protected:
+    // Records of a saddle pair already in the read buffers (the writer
+    // uses them as they are outside the output section), US units.
+    void SetUp() override {
+        PageCapture::SetUp();
+        RC(4) = 3;
+        RC(95) = 1;
+        RC(99) = 1;
+        RC(100) = 1;
+        ZDIMG(123) = 1;
+        word(1, 21) = 30000;   // total load, lbf
+        word(1, 33) = 12.25f;  // R, in
+        word(1, 45) = 120;     // L, in
+        word(2, 53) = 4;       // ribs
+    }
+    static const test::SentPage* page(const std::string& key) {
+        for (const test::SentPage& p : sent_pages())
+            if (p.key == key) return &p;
+        return nullptr;
+    }
+};
+
+TEST_F(SaddleReport, ZickAndDesignPagesInTheirOrder) {
+    B_SADDLE_REPORT("DO ");
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MB0032", "B_MB0033", "B_MB0034", "B_MB0035",
+                                                     "B_AC0047", "B_AC0048", "B_AC0049", "B_AC0050",
+                                                     "B_AC0051", "B_AC0068"}));
+}
+
+TEST_F(SaddleReport, RingsReplaceTheHornPagesByTheRingPages) {
+    X(1195) = 2;
+    word(2, 53) = 1;  // one rib: no outer-rib page
+    B_SADDLE_REPORT("DO ");
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{"B_MB0032", "B_MB0134", "B_MB0135", "B_MB0136", "B_AC0047",
+                                        "B_AC0048", "B_AC0049", "B_AC0050", "B_AC0051"}));
+}
+
+// Division 2 takes the stress check to its own pages; the design pages stay
+// for the ASME selector only; no load, no Zick page.
+TEST_F(SaddleReport, DivisionAndSelectorChooseThePages) {
+    X(243) = 2;
+    B_SADDLE_REPORT("DO ");
+    EXPECT_EQ(sent_keys().front(), "B_AC0047");
+    sent_pages().clear();
+    X(243) = 0;
+    ZDIMG(123) = 2;
+    B_SADDLE_REPORT("DO ");
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{"B_MB0032", "B_MB0033", "B_MB0034", "B_MB0035"}));
+    sent_pages().clear();
+    word(1, 21) = 0;
+    B_SADDLE_REPORT("DO ");
+    EXPECT_TRUE(sent_pages().empty());
+}
+
+// In the output section a saddle that was never stored says so.
+TEST_F(SaddleReport, SaddleNeverStoredGetsTheNotCalculatedPage) {
+    RC(4) = 1;
+    B_SADDLE_REPORT("DO ");
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_MB0200"});
+    EXPECT_EQ(sent_pages()[0].values[1], "Saddle supports: not calculated");
+}
+
+// Zick's horn stress takes its long-vessel form at L >= 8 R. With R =
+// 12.25 in, 8 R = 98 in: L = 98.5 in is long (98.5 >= 98), though its whole
+// feet (8) are fewer than 8 R in feet (8.17); L = 97.5 in is short. The
+// 95 in and 96 in cases at R = 12 in: 95 < 96 short, 96 = 96 long.
+TEST_F(SaddleReport, HornFormulaComparesTheTangentLengthAsItIs) {
+    struct Row {
+        float L, R;
+        std::string s71;
+    };
+    const Row rows[] = {{98.5f, 12.25f, "S71 = 3 * Q * K7 / (2 * tsw**2)"},
+                        {97.5f, 12.25f, "S71 = 12 * Q * K7 * R/(L *tsw**2)"},
+                        {95.0f, 12.0f, "S71 = 12 * Q * K7 * R/(L *tsw**2)"},
+                        {96.0f, 12.0f, "S71 = 3 * Q * K7 / (2 * tsw**2)"}};
+    for (const Row& r : rows) {
+        sent_pages().clear();
+        word(1, 45) = r.L;
+        word(1, 33) = r.R;
+        B_SADDLE_REPORT("DO ");
+        const test::SentPage* horn = page("B_MB0034");
+        ASSERT_NE(horn, nullptr);
+        // Shear triple and verdict (4), the stress unit, then S71 and S72.
+        EXPECT_EQ(horn->values[5], r.s71) << r.L;
+        EXPECT_EQ(horn->values[6], "S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)") << r.L;
+    }
+}
+
+// Zick's stresses are held in psi: 10 000 psi prints as 10000 x 0.006895 =
+// 68.95 N/mm2 in SI and 10000 x 0.00070307 = 7.0307 kg/mm2 in the metric
+// set; the allowable (job units) prints as stored.
+TEST_F(SaddleReport, ZickStressesAreConvertedFromPsi) {
+    const float units[] = {2, 3};
+    const double expected[] = {68.95, 7.0307};
+    for (int i = 0; i < 2; ++i) {
+        sent_pages().clear();
+        RC(95) = units[i];
+        RC(100) = 25.4f;
+        PUT_LINE(static_cast<int64_t>(units[i]), "M", {});
+        word(1, 23) = 10000;
+        word(1, 32) = 137.9f;
+        B_SADDLE_REPORT("DO ");
+        const test::SentPage* bending = page("B_MB0033");
+        ASSERT_NE(bending, nullptr);
+        // sigma_p, two head stresses, the unit, then the saddle triple.
+        EXPECT_NEAR(number(bending->values[4]), expected[i], expected[i] * 1e-3) << units[i];
+        EXPECT_NEAR(number(bending->values[6]), 137.9, 0.05);
+    }
+}
+
+// Each stress beside its allowable carries its verdict: bending over S E,
+// the horn stress below -1.25 S (compressive), the rest within.
+//   bending: 18 000 psi + 1 000 psi against S E = 17 000 psi: over;
+//   horn: -26 000 psi against -1.25 x 20 000 = -25 000 psi: over;
+//   ring compression 9 000 psi against 0.5 Sy = 19 000 psi: ok.
+TEST_F(SaddleReport, AFailedCheckPrintsItsVerdict) {
+    word(1, 23) = 19000;
+    word(1, 24) = 12000;
+    word(1, 32) = 17000;
+    word(1, 13) = -26000;
+    word(1, 14) = -20000;
+    word(1, 28) = -25000;
+    word(1, 17) = 9000;
+    word(1, 18) = 8000;
+    word(1, 29) = 19000;
+    B_SADDLE_REPORT("DO ");
+    const test::SentPage* bending = page("B_MB0033");
+    const test::SentPage* horn = page("B_MB0034");
+    ASSERT_NE(bending, nullptr);
+    ASSERT_NE(horn, nullptr);
+    EXPECT_EQ(bending->values[7], "OVERSTRESS");
+    EXPECT_EQ(bending->values[11], "ok");
+    EXPECT_EQ(horn->values[10], "OVERSTRESS");
+    EXPECT_EQ(horn->values[15], "ok");
+    // A shear stress of zero at both saddles shows the guarded dashes.
+    EXPECT_EQ(horn->values[0], "---");
+    EXPECT_EQ(horn->values[3], "");
+}
+
+TEST(SaddleVerdict, ComparesByTheKindOfCheck) {
+    using saddle::Check;
+    EXPECT_EQ(saddle::verdict(100, 90, 100, Check::Above), "ok");
+    EXPECT_EQ(saddle::verdict(100.5f, 90, 100, Check::Above), "OVERSTRESS");
+    EXPECT_EQ(saddle::verdict(-100, -90, -100, Check::Below), "ok");
+    EXPECT_EQ(saddle::verdict(-101, -90, -100, Check::Below), "OVERSTRESS");
+    EXPECT_EQ(saddle::verdict(-12, 5, -10, Check::Magnitude), "OVERSTRESS");
+    EXPECT_EQ(saddle::verdict(-9, 10, -10, Check::Magnitude), "ok");
+}
+
+// The rib text of the effective rib length by the number of ribs.
+TEST_F(SaddleReport, RibTextByTheNumberOfRibs) {
+    struct Row {
+        float ribs;
+        std::string text;
+    };
+    const Row rows[] = {{2, "2*G"},          {3, "(G-tw)+2*G"},   {4, "2*(G-tw)+2*G"},
+                        {5, "3*(G-tw)+2*G"}, {6, "3*(G-tw)+3*G"}, {7, "n*(G-tw)"}};
+    for (const Row& r : rows) {
+        sent_pages().clear();
+        word(2, 53) = r.ribs;
+        B_SADDLE_REPORT("DO ");
+        const test::SentPage* ribs = page("B_AC0049");
+        ASSERT_NE(ribs, nullptr);
+        EXPECT_EQ(ribs->values[3], r.text) << r.ribs;
+    }
+}
+
+}  // namespace
+}  // namespace hx

@@ -1,0 +1,85 @@
+// The supports section of a vessel not on saddles: the writer by support
+// type and rules, and the lug and leg pages with their dash rule.
+#include "reports/mawp/supports_section.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "reports/pressure/page_capture.h"
+#include "run/record_store.h"
+
+namespace hx {
+namespace {
+
+using test::number;
+using test::sent_keys;
+using test::sent_pages;
+
+class SupportsSection : public test::PageCapture {
+  protected:
+    // Lug records of component 47: every word 2, some words set.
+    void store_lugs(std::initializer_list<std::pair<int, float>> set) {
+        Cells<float, 600>& w = engine().records.read.word;
+        for (int n = 1; n <= 600; ++n) w(n) = 2.0f;
+        for (const auto& [n, v] : set) w(n) = v;
+        int64_t status = 0;
+        DSKIO(2, 3, 2, 47, status);
+    }
+};
+
+const std::vector<std::string> kLugPages{"B_MB0036", "B_MB0037", "B_MB0038", "B_MB0039"};
+
+// Ring supports and skirts go to their own writers (none of the lug pages,
+// whatever the rules); lugs and legs print the four pages, also after the EN
+// pages of the EN rules.
+TEST_F(SupportsSection, WriterBySupportTypeAndRules) {
+    store_lugs({});
+    struct Row {
+        float type_cell, item_1301, selector;
+        bool lug_pages;
+    };
+    const Row rows[] = {{3, 3, 1, false}, {3, 3, 4, false}, {4, 4, 4, false},
+                        {4, 4, 1, false}, {1, 1, 1, true},  {2, 2, 4, true}};
+    for (const Row& r : rows) {
+        sent_pages().clear();
+        A(17, 130) = r.type_cell;
+        X(1301) = r.item_1301;
+        ZDIMG(123) = r.selector;
+        B_SUPPORTS_SECTION("DO ");
+        EXPECT_EQ(sent_keys(), r.lug_pages ? kLugPages : std::vector<std::string>{})
+            << r.type_cell << " " << r.selector;
+    }
+}
+
+// Fields of exactly 0 under the dash rule print "-"; the bending stress of
+// the base plate prints twice, beside its allowable 0.9 Sy.
+TEST_F(SupportsSection, DashRuleAndTheRepeatedBendingStress) {
+    store_lugs({{25, 0}, {60, 0}, {80, 21500}, {85, 32400}, {100 + 4, 0}});
+    A(17, 130) = 1;
+    X(1301) = 1;
+    B_SUPPORTS_SECTION("DO ");
+    ASSERT_EQ(sent_keys(), kLugPages);
+    EXPECT_EQ(sent_pages()[0].values[27], "-");  // required base plate depth
+    EXPECT_EQ(sent_pages()[2].values[4], "-");   // wind or seismic moment
+    const auto& plate = sent_pages()[3].values;
+    EXPECT_EQ(plate[1], "-");  // no uplift
+    EXPECT_DOUBLE_EQ(number(plate[12]), 21500);
+    EXPECT_DOUBLE_EQ(number(plate[13]), 21500);
+    EXPECT_DOUBLE_EQ(number(plate[14]), 32400);
+}
+
+// Lugs whose record was never stored get the page that says so.
+TEST_F(SupportsSection, LugsNeverStoredGetTheNotCalculatedPage) {
+    A(17, 130) = 1;
+    X(1301) = 1;
+    B_SUPPORTS_SECTION("DO ");
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_MB0200"});
+    EXPECT_EQ(sent_pages()[0].values[1], "Supports: not calculated");
+}
+
+}  // namespace
+}  // namespace hx
