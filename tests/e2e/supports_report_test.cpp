@@ -56,8 +56,11 @@ std::string first_supports_page(const std::string& report) {
 //     S2 = K2 Q/(R ts) (L - 2A)/L = 1.17069 x 1510.53 x 0.68233 = 1207 psi
 //     (saddle 2: 1021 psi) against 0.8 S = 16 000 psi.
 //   Horn (L = 188.875 >= 8 R = 98: the long-vessel form, "S71 = 3 * Q ..."):
-//     beta = pi - theta/2 = 2.0944 rad, Zick's K for A/R >= 1 = 0.05285
-//     (Zick's table 0.053 at 120 deg); b + 1.56 sqrt(R ts) = 4.5 + 1.56 x 1.75
+//     beta = pi - theta/2 = 2.0944 rad, sin 0.86602, cos -0.50001;
+//     e = (sin/beta)^2 = 0.17098, l = e - 1/2 - sin(2 beta)/(4 beta) = -0.22565;
+//     K = (0.75 cos e - 5 sin cos^2/(4 beta) + cos^3/2 - sin/(4 beta) + cos/4
+//         - beta sin l)/(2 pi l) = 0.05285 for A/R >= 1 (Zick's table: 0.053
+//     at 120 deg); b + 1.56 sqrt(R ts) = 4.5 + 1.56 x 1.75
 //     = 7.23 in; S71 = -Q/(4 ts 7.23) - 3 K Q/(2 ts^2) = -639.8 - 5867.9
 //     = -6508 psi (saddle 2: -5506 psi) against -1.25 S = -25 000 psi.
 //   Ring compression: K5 = (1 + cos a)/(pi - a + sin a cos a) = 0.59326/

@@ -14,8 +14,8 @@
  Shell thickness less c ...... {           Shell coefficient . {
  Vessel weight, W ............ {           Gusset thickness .. {
  Wind/seismic load ........... {           Total vertical load {
- Base plate depth ............ {           Base plate thickness{
- Number of supports, n ....... {           Wear plate thickness{
+ Base plate depth ............ {           Base plate thick. . {
+ Number of supports, n ....... {           Wear plate thick. . {
  Lever arm of the load ....... {           Base plate width .. {
  Distance between gussets .... {           Support yield, Sy . {
  Support height .............. {           Support projection  {

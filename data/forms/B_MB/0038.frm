@@ -8,9 +8,10 @@
  Anchor bolt material ........ {
  Bolt allowable (room) ....... {           Bolt diameter ..... {
  Bolt root area .............. {
- Wind/seismic moment ......... {           Added moment ...... {
- Overturning moment, M ....... {           Support circle, D . {
- Number of supports, n ....... {
+ Wind/seismic moment ......... {
+ Added moment ................ {
+ Overturning moment, M ....... {
+ Support circle, D ........... {           Number of supports  {
  Moment load per support, 4M/(nD) .............. {
  Vertical load per support, W/n ................ {
  Uplift per support, 4M/(nD) - W/n ............. {

@@ -260,8 +260,8 @@ constexpr Formula kS71Short{"S71 = 12 * Q * K7 * R/(L *tsw**2)", "EQUATION00233"
 constexpr Formula kS72Band{"S72 = 4 * tsw * b1               ", "EQUATION00234"};
 constexpr Formula kS72Plain{"S72 = 4*tsw*(b+1.56*(R*tsw)**0.5)", "EQUATION00235"};
 
-// Fill the triple at `first` from record words w and w + 1 (Zick stresses,
-// psi) and the allowable `allowable` (job units) with its verdict.
+// Fill the triple at `first` with the Zick stresses of the two saddles (psi,
+// converted by `stress`) and the allowable (job units), and its verdict.
 void put_triple(PageValues& v, int first, int verdict_slot, float s47, float s48, float allowable,
                 float stress, Check check) {
     v.value[first] = s47 * stress;
@@ -280,7 +280,7 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     v.value[kLoadSum] = (w1(47) + w1(48)) * f.force;
     v.value[kLoadWeight] = A(26, 129) * f.force;
     v.value[kLoadWind] = A(24, 129) * f.force;
-    // The corroded shell thickness of Zick's analysis, held in inches.
+    // The shell thickness (new) of Zick's analysis is held in inches.
     v.value[kShell] = w1(49) * f.length;
     v.value[kWear] = tw;
     v.value[kCorrosion] = w2(2) * f.length;
@@ -290,8 +290,10 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     v.value[kInside] = w2(6) * f.length;
     v.value[kHead1] = w2(9) * f.length;
     v.value[kHead2] = w2(10) * f.length;
-    v.value[kHeadDiameter] = w2(8) * f.length;
-    v.value[kHeadCorrosion] = w2(11) * f.length;
+    // The head diameter and corrosion allowance are copied from the head
+    // record in the job's units: printed as held.
+    v.value[kHeadDiameter] = w2(8);
+    v.value[kHeadCorrosion] = w2(11);
     v.value[kQ1] = w1(47) * f.force;
     v.value[kQ2] = w1(48) * f.force;
     v.value[kA1] = w1(1) * f.length;
@@ -326,7 +328,9 @@ void send_bending_page(std::string_view mode, const Factors& f, bool rings) {
     FieldBlock shear{};
     if (rings) {
         put_triple(v, kT3a, kVerdict3, w2(13), w2(14), w1(27), f.stress, Check::Above);
-        if (!(w2(13) > 0 || w2(14) > 0)) shear = kNoTriple;
+        // The ring-stiffened shear has no dash form: blanks when there is none.
+        static constexpr std::array<PageField, 4> kBlankTriple{blank(), blank(), blank(), blank()};
+        if (!(w2(13) > 0 || w2(14) > 0)) shear = kBlankTriple;
     } else {
         put_triple(v, kT3a, kVerdict3, w1(7), w1(8), w1(27), f.stress, Check::Above);
         if (!(w1(7) > 0 || w1(8) > 0)) shear = kNoTriple;

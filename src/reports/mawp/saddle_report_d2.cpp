@@ -21,7 +21,10 @@
 #include "reports/mawp/saddle_pages.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
+#include "util/fixed_text.h"
 #include "util/float_to_int.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
@@ -112,7 +115,7 @@ constexpr std::array<std::string_view, 1> kNp7Keys{"B_NP0007"};
 constexpr std::array<PageField, 4> kNp8{unit_name(kStress), val(0, "E00L0100"), val(1, "E00L0100"),
                                         val(2, "E00L0100")};
 constexpr std::array<PageField, 4> kNp9{unit_name(kStress), val(0, "E00L0100"), val(1, "E00L0100"),
-                                        val(2, "E00A0100")};
+                                        val(2, "E00L0100")};
 constexpr std::array<FieldBlock, 1> kNp8Blocks{kNp8};
 constexpr std::array<FieldBlock, 1> kNp9Blocks{kNp9};
 constexpr std::array<std::string_view, 1> kNp8Keys{"B_NP0008"};
@@ -271,6 +274,13 @@ const PageTable kD2SaddleCoefficients2Table{kNp14Keys, kNp14Blocks};
 const PageTable kD2SaddleCoefficients3Table{kNp15Keys, kNp15Blocks};
 
 void B_SADDLE_REPORT_D2(std::string_view mode) {
+    // The check stores its unit system when it runs; without it the results
+    // hold nothing to print.
+    if (engine().div2_saddle.flag <= 0) {
+        send_not_calculated_page(mode, FixedText<24>(BVOS_ENTRY(6, 47)),
+                                 "Division 2 saddle check: not calculated");
+        return;
+    }
     const float d = engine().div2_saddle.flag > 1 ? 1000.0f : 1.0f;
     const int64_t ring_case = trunc_to_int64(dw(138));
     const bool wear = dw(22) > 0;

@@ -21,6 +21,11 @@ using test::sent_pages;
 
 class SaddleReportD2 : public test::PageCapture {
   protected:
+    // A check that ran in US units.
+    void SetUp() override {
+        PageCapture::SetUp();
+        engine().div2_saddle.flag = 1;
+    }
     static float& w(int n) { return engine().div2_saddle.word(n); }
     static const test::SentPage* page(const std::string& key) {
         for (const test::SentPage& p : sent_pages())
@@ -117,6 +122,14 @@ TEST_F(SaddleReportD2, MomentsInThousandsOutsideUsUnits) {
     engine().div2_saddle.flag = 1;
     B_SADDLE_REPORT_D2("DO ");
     EXPECT_DOUBLE_EQ(number(page("B_NP0002")->values[9]), -2500000);
+}
+
+// A check that never ran prints the page that says so, not zeros.
+TEST_F(SaddleReportD2, CheckNeverRunGetsTheNotCalculatedPage) {
+    engine().div2_saddle.flag = 0;
+    B_SADDLE_REPORT_D2("DO ");
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_MB0200"});
+    EXPECT_EQ(sent_pages()[0].values[1], "Division 2 saddle check: not calculated");
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST_F(SaddleReport, HornFormulaComparesTheTangentLengthAsItIs) {
 
 // Zick's stresses are held in psi: 10 000 psi prints as 10000 x 0.006895 =
 // 68.95 N/mm2 in SI and 10000 x 0.00070307 = 7.0307 kg/mm2 in the metric
-// set; the allowable (job units) prints as stored.
+// set; the allowable (job units) prints as stored. Lengths held in inches
+// take 25.4; the head diameter, held in the job's units, prints as held.
 TEST_F(SaddleReport, ZickStressesAreConvertedFromPsi) {
     const float units[] = {2, 3};
     const double expected[] = {68.95, 7.0307};
@@ -125,7 +126,13 @@ TEST_F(SaddleReport, ZickStressesAreConvertedFromPsi) {
         PUT_LINE(static_cast<int64_t>(units[i]), "M", {});
         word(1, 23) = 10000;
         word(1, 32) = 137.9f;
+        word(2, 6) = 24;   // Di of Zick's analysis, in: 24 x 25.4 = 609.6 mm
+        word(2, 8) = 616;  // head diameter, copied in mm from the head record
         B_SADDLE_REPORT("DO ");
+        const test::SentPage* geometry = page("B_MB0032");
+        ASSERT_NE(geometry, nullptr);
+        EXPECT_NEAR(number(geometry->values[19]), 609.6, 0.05);
+        EXPECT_NEAR(number(geometry->values[24]), 616, 0.05);
         const test::SentPage* bending = page("B_MB0033");
         ASSERT_NE(bending, nullptr);
         // sigma_p, two head stresses, the unit, then the saddle triple.
