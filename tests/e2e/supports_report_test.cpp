@@ -2,6 +2,7 @@
 // checked against a golden page worked by hand.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -86,6 +87,57 @@ TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
     EXPECT_NE(report.find("S72, limit 0.5 Sy ... 1946            1646            16835      ok"),
               std::string::npos);
     EXPECT_NE(report.find("S71 = 3 * Q * K7 / (2 * tsw**2)"), std::string::npos);
+}
+
+// The BEM saddles with stiffening rings at the saddles (item 1195 = 2): the
+// ring section and the ring stresses of Zick's analysis, by hand.
+//   Ring 3/16 x 6 in (tr = 0.1875, hr = 6.0 in, the least ring passes),
+//   ts = 0.25 in, Rm = 12.25 in; strip we = tr + 1.56 sqrt(ts Rm) = 0.1875
+//   + 2.73 = 2.9175 in; As = 0.25 x 2.9175 = 0.72938 in2, Ar = 1.125 in2,
+//   A = 1.85438 in2; centroid from the shell's inside face ybar = (0.125 x
+//   0.72938 + 3.25 x 1.125)/1.85438 = 2.02085 in = c1, c2 = 6.25 - 2.02085 =
+//   4.22915 in; I = sum A d^2 + own = (0.72938 x 1.89585^2 + 1.125 x 1.22915^2)
+//   + (0.25^3 x 2.9175/12 + 0.1875 x 6^3/12) = 4.32123 + 3.37880 = 7.70003 in4.
+//   Zick's ring coefficients at 120 deg: K7 = 0.340 (direct), K8 = 0.053.
+//   Saddle 1, Q = 4626 lbf: K7 Q/A = 848.17 psi; K8 Q Rm/I = 390.05 /in;
+//     sigma_i = -848.17 + 390.05 x 2.02085 = -60 psi (limit S = 20 000);
+//     sigma_o = -848.17 - 390.05 x 4.22915 = -2498 psi (|..| <= 0.5 Sy 16 835);
+//     K5 Q/A = 0.76026 x 4626/1.85438 = 1897 psi (0.5 Sy);
+//     sigma_p = we P Rm/A = 2.9175 x 150 x 12.25/1.85438 = 2891 psi;
+//     sigma_i + P R/(2 ts) = -60 + 3675 = 3615 psi (1.5 S E = 25 500);
+//     sigma_o - sigma_p = -2498 - 2891 = -5389 psi (0.9 Sy = 30 303).
+//   Saddle 2, Q = 3914 lbf: -51, -2113, 1605, 3624, -5004 psi.
+//   Shear in the ring-stiffened shell 0.318 Q/(R ts) (L - 2A)/L = 0.318 x
+//   1510.53 x 0.68233 = 328 psi (saddle 2: 277 psi).
+TEST(SupportsReport, BemSaddleRingStressesMatchTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT");
+    const std::string angle = "'','','SaddleAngle','1',1343,120.0\n";
+    const std::size_t at = text.find(angle);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + angle.size(), "'','','SaddleRings','1',1195,2\n");
+    const std::string job = dir.file("bem-rings.KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << text;
+    }
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("bem-rings.KMX"));
+    for (const std::string line :
+         {" Ring height, hr ............. 6.0 in      Corroded shell, ts  0.25 in",
+          " Centroid to shell, c1 ....... 2.0209 in   Centroid to rim, c2 4.2291 in",
+          " Moment of inertia, I ........ 7.7         Section area, A ... 1.85 in2",
+          "    sigma_i ............. -60             -51             20000      ok",
+          "    sigma_o ............. -2498           -2113           -16835     ok",
+          "    K5*Q/A .............. 1897            1605            16835      ok",
+          "    sigma_i + sigma_p ... 3615            3624            25500      ok",
+          "    sigma_o - sigma_p ... -5389           -5004           -30303     ok",
+          "    S2, limit 0.8 S ..... 328             277             16000      ok"})
+        EXPECT_NE(report.find(line), std::string::npos) << line;
+    EXPECT_EQ(report.find("SHEAR, HORN AND RING COMPRESSION"), std::string::npos);
 }
 
 }  // namespace

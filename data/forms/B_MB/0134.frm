@@ -19,5 +19,5 @@
    S1 = Q*L/(4*pi*R**2*ts)*((1+2*(R**2-H**2)/L**2)/(1+4*H/(3*L))-4*A/L)
     S1 + P*R/(2*ts) ..... {               {               {          {
  Tangential shear in the shell stiffened by rings at the saddles, S2:
-   S2 = 0.319*Q/(R*ts)*(L-2*A-H)/(L+H)
+   S2 = 0.318*Q/(R*ts)*(L-2*A-H)/(L+H)
     S2, limit 0.8 S ..... {               {               {          {

@@ -10,7 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/pressure/page_capture.h"
+#include "reports/mawp/report_folder.h"
 
 namespace hx {
 namespace {
@@ -19,11 +19,11 @@ using test::number;
 using test::sent_keys;
 using test::sent_pages;
 
-class SaddleReportD2 : public test::PageCapture {
+class SaddleReportD2 : public test::WriterTest {
   protected:
     // A check that ran in US units.
     void SetUp() override {
-        PageCapture::SetUp();
+        WriterTest::SetUp();
         engine().div2_saddle.flag = 1;
     }
     static float& w(int n) { return engine().div2_saddle.word(n); }

@@ -10,8 +10,8 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "reports/mawp/report_folder.h"
 #include "reports/mawp/saddle_pages.h"
-#include "reports/pressure/page_capture.h"
 #include "util/line_format.h"
 
 namespace hx {
@@ -21,12 +21,12 @@ using test::number;
 using test::sent_keys;
 using test::sent_pages;
 
-class SaddleReport : public test::PageCapture {
+class SaddleReport : public test::WriterTest {
   protected:
     // Records of a saddle pair already in the read buffers (the writer
     // uses them as they are outside the output section), US units.
     void SetUp() override {
-        PageCapture::SetUp();
+        WriterTest::SetUp();
         RC(4) = 3;
         RC(95) = 1;
         RC(99) = 1;

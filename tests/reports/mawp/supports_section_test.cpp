@@ -9,7 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/pressure/page_capture.h"
+#include "reports/mawp/report_folder.h"
 #include "run/record_store.h"
 
 namespace hx {
@@ -19,7 +19,7 @@ using test::number;
 using test::sent_keys;
 using test::sent_pages;
 
-class SupportsSection : public test::PageCapture {
+class SupportsSection : public test::WriterTest {
   protected:
     // Lug records of component 47: every word 2, some words set.
     void store_lugs(std::initializer_list<std::pair<int, float>> set) {
