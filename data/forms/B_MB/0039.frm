@@ -1,6 +1,6 @@
 % Lug or leg supports: the base plate in bending between the gussets, the
 % line load moment 0.125 q L**2 or the uplift moment 0.25 F L, whichever is
-% larger, and the stress 6M/(b t**2) against 0.9 Sy.
+% larger, and the stress 6M/(b t**2) against 0.9 Sy, with its verdict.
 
 
  LUG AND LEG SUPPORTS - BASE PLATE BENDING
@@ -15,3 +15,4 @@
  Design bending moment, M ...................... {
  Bending stress, 6*M/(b*t**2) .................. {
  Bending stress .............. {           Allowable, 0.9 Sy . {
+ Verdict ..................... {

@@ -33,7 +33,7 @@ constexpr std::string_view kMoment = "D00L39";
 constexpr std::string_view kForce = "D00L55";
 constexpr FieldRule kDash = FieldRule::Positive;
 
-enum : int { kSupportMaterial, kShellMaterial, kBoltMaterial };
+enum : int { kSupportMaterial, kShellMaterial, kBoltMaterial, kVerdict };
 enum : int { kWeight, kBasePlate };
 
 // Materials, design data, loads and the local shell stress at a lug or leg.
@@ -89,8 +89,9 @@ constexpr std::array<PageField, 16> kBoltsPage{txt(kBoltMaterial, "W00L60"),
                                                val(kWeight, "E00A0200", kForce),
                                                rec(1, 77, "E00A0200", kForce, kDash),
                                                rec(1, 59, "E00A0200", kForce)};
-// The base plate in bending between the gussets.
-constexpr std::array<PageField, 15> kBasePlatePage{rec(1, 61, "E00A0200", kForce),
+// The base plate in bending between the gussets, with the verdict of its
+// bending stress.
+constexpr std::array<PageField, 16> kBasePlatePage{rec(1, 61, "E00A0200", kForce),
                                                    rec(1, 60, "E00A0200", kForce, kDash),
                                                    rec(1, 66, "E00A8100", kLen),
                                                    rec(1, 81, "E00A8100", kLen),
@@ -104,7 +105,8 @@ constexpr std::array<PageField, 15> kBasePlatePage{rec(1, 61, "E00A0200", kForce
                                                    rec(1, 79, "E00A0000", kMoment),
                                                    rec(1, 80, "E00A0200", kStress),
                                                    rec(1, 80, "E00A0200", kStress),
-                                                   rec(1, 85, "E00A0200", kStress)};
+                                                   rec(1, 85, "E00A0200", kStress),
+                                                   txt(kVerdict, "W00L10")};
 
 constexpr std::array<FieldBlock, 1> kLoadsBlocks{kLoadsPage};
 constexpr std::array<FieldBlock, 1> kSizesBlocks{kSizesPage};
@@ -137,6 +139,8 @@ void lug_and_leg_pages(std::string_view mode) {
     v.text[kBoltMaterial] = std::string_view(bolts).substr(0, 60);
     v.value[kWeight] = ZDIMA(123);
     v.value[kBasePlate] = ZTKS(47);
+    // The bending stress of the base plate beside its allowable 0.9 Sy.
+    v.text[kVerdict] = saddle::verdict(w.word(80), w.word(80), w.word(85), saddle::Check::Above);
     send_table_page(mode, kLoadsKeys[0], kSupportLoadsTable, v);
     send_table_page(mode, kSizesKeys[0], kSupportSizesTable, v);
     B_PAGE_HEADING(1, -2);

@@ -70,6 +70,19 @@ TEST_F(SupportsSection, DashRuleAndTheRepeatedBendingStress) {
     EXPECT_DOUBLE_EQ(number(plate[12]), 21500);
     EXPECT_DOUBLE_EQ(number(plate[13]), 21500);
     EXPECT_DOUBLE_EQ(number(plate[14]), 32400);
+    EXPECT_EQ(plate[15], "ok");
+}
+
+// A base plate stressed past 0.9 Sy says so: 6M/(b t^2) with M = 0.125 q L^2,
+// q = 480 lbf/in over L = 6 in: M = 2160 lbf in; b = 4.5 in, t = 0.375 in:
+// 6 x 2160 / (4.5 x 0.140625) = 20 480 psi against 0.9 x 20 000 = 18 000 psi.
+TEST_F(SupportsSection, OverstressedBasePlatePrintsItsVerdict) {
+    store_lugs({{80, 20480}, {85, 18000}});
+    A(17, 130) = 1;
+    X(1301) = 1;
+    B_SUPPORTS_SECTION("DO ");
+    ASSERT_EQ(sent_keys(), kLugPages);
+    EXPECT_EQ(sent_pages()[3].values[15], "OVERSTRESS");
 }
 
 // Lugs whose record was never stored get the page that says so.
