@@ -22,7 +22,6 @@ class RingReportDn : public test::SupportReportTest {
   protected:
     void SetUp() override {
         SupportReportTest::SetUp();
-        use_scratch_folder();
         ZMAT(47) = 1109;
     }
     // Store the ring record of component 47 with the words given.
