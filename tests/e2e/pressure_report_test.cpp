@@ -590,5 +590,23 @@ TEST(SupportReport, VerticalSamplesPrintTheirSupportPages) {
     EXPECT_NE(ring.find("Page 5  of 5"), std::string::npos);
 }
 
+// The lug sample under the EN-type rules (design-code selector 4) prints the
+// EN lug pages (its shell has a pad under the lugs: the check with pad),
+// every one from its form, with no value cut.
+TEST(SupportReport, LugSampleUnderEnRulesPrintsTheEnLugPages) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "bem-vertical-lugs-us", "lugs-en",
+                            {{"'DesignCode','1',2,1", "'DesignCode','1',2,4"}}));
+    const std::string results = read_file(dir.file("lugs-en.results"));
+    EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos) << results;
+    EXPECT_EQ(results.find("CutFields,"), std::string::npos) << results;
+    const std::string report = read_file(dir.file("lugs-en.KMX"));
+    for (const char* title :
+         {"LUG SUPPORT - GEOMETRY", "LUG SUPPORT - LOADS",
+          "LUG SUPPORT - SHELL UNDER THE LUG, WITH PAD", "LUG SUPPORT - ALLOWABLE LOAD, WITH PAD"})
+        EXPECT_NE(report.find(title), std::string::npos) << title;
+}
+
 }  // namespace
 }  // namespace hxtest
