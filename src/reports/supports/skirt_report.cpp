@@ -42,9 +42,6 @@ bool rich_text() {
     return rich > 0;
 }
 
-// A value, its allowable and the verdict: three fields.
-#define HX_CHECK(x, a, t) stress(x), stress(a), verdict(t)
-
 // "B_EN0134": materials, pressure, diameters, thicknesses, allowables, weights.
 enum : int { kJunctionText, kPartName, kSkirtName, kThirdName };
 constexpr std::array<PageField, 21> kGeneral{txt(kJunctionText, "W00L01"),
@@ -72,13 +69,14 @@ constexpr std::array<PageField, 21> kGeneral{txt(kJunctionText, "W00L01"),
 constexpr std::array<PageField, 6> kLoads{force(0), moment(1), force(2),
                                           force(3), stress(4), stress(5)};
 // "B_EN0136": |stress_p| and |stress_q| against f, the thicknesses they need.
-constexpr std::array<PageField, 8> kPartStress{HX_CHECK(0, 1, 0), HX_CHECK(2, 3, 1), length(4),
-                                               length(5)};
+constexpr auto kPartStress =
+    join(checked(0, 1, 0), checked(2, 3, 1), std::array<PageField, 2>{length(4), length(5)});
 // "B_EN0137": the stress from weight and pressure alone.
-constexpr std::array<PageField, 5> kWeightStress{stress(0), HX_CHECK(1, 2, 0), length(3)};
+constexpr auto kWeightStress = join(std::array<PageField, 1>{stress(0)}, checked(1, 2, 0),
+                                    std::array<PageField, 1>{length(3)});
 // "B_EN0138": the skirt's axial stresses against its allowable.
-constexpr std::array<PageField, 10> kAxial{stress(0),         stress(1), HX_CHECK(2, 3, 0),
-                                           HX_CHECK(4, 5, 1), length(6), length(7)};
+constexpr auto kAxial = join(std::array<PageField, 2>{stress(0), stress(1)}, checked(2, 3, 0),
+                             checked(4, 5, 1), std::array<PageField, 2>{length(6), length(7)});
 // "B_EN0139": the resisting moduli of a type A junction, formula texts T1 to
 // T4 beside their terms; with rich text the tags come first.
 constexpr std::array<PageField, 16> kTypeA{unit_name("D00L39"),
@@ -167,10 +165,8 @@ constexpr std::array<PageField, 6> kCombinedHead{txt(0, "W00L01"), txt(1, "W00L0
                                                  stress(1),        stress(2),        stress(3)};
 constexpr std::array<PageField, 4> kCombined{stress(0), stress(1), stress(2), stress(3)};
 // "B_EN0147", "B_EN0148": six combined stresses against their limits.
-constexpr std::array<PageField, 18> kCombinedCheck{HX_CHECK(0, 1, 0), HX_CHECK(2, 3, 1),
-                                                   HX_CHECK(4, 5, 2), HX_CHECK(6, 7, 3),
-                                                   HX_CHECK(8, 9, 4), HX_CHECK(10, 11, 5)};
-#undef HX_CHECK
+constexpr auto kCombinedCheck = join(checked(0, 1, 0), checked(2, 3, 1), checked(4, 5, 2),
+                                     checked(6, 7, 3), checked(8, 9, 4), checked(10, 11, 5));
 
 constexpr std::array<FieldBlock, 1> kGeneralBlocks{kGeneral};
 constexpr std::array<FieldBlock, 1> kLoadsBlocks{kLoads};

@@ -4,6 +4,9 @@
 // result block by word.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -34,6 +37,22 @@ constexpr PageField number(int slot, std::string_view code = "E00L8200") {
 // The verdict beside a checked value: the overstress mark or blanks.
 constexpr PageField verdict(int text_slot) {
     return txt(text_slot, "W00L04");
+}
+
+// A value, its allowable and the verdict of the check: three fields.
+constexpr std::array<PageField, 3> checked(int value, int limit, int text_slot) {
+    return {stress(value), stress(limit), verdict(text_slot)};
+}
+
+// The fields of several groups, in order, as one table.
+template <std::size_t... N>
+constexpr auto join(const std::array<PageField, N>&... groups) {
+    std::array<PageField, (N + ...)> all{};
+    std::size_t i = 0;
+    ((std::copy(groups.begin(), groups.end(), all.begin() + static_cast<std::ptrdiff_t>(i)),
+      i += N),
+     ...);
+    return all;
 }
 
 // The verdict of x checked against its allowable a: the overstress mark of

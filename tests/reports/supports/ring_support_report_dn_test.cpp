@@ -118,5 +118,23 @@ TEST_F(RingReportDn, GussetCoefficientShowsItsFormulaWhereUsed) {
     }
 }
 
+// On screen (a mode other than "DO") the reply leafs through the pages:
+// "3" ends after page 1; "7" goes back cyclically, page 1 to page 5 to
+// page 4; the leafing ends at its bound.
+TEST_F(RingReportDn, ScreenRepliesLeafThroughThePages) {
+    store({{1, 3}, {18, 4}});
+    engine().page_control.reply.assign("3");
+    B_SUPPORT_REPORT_DN("SC ");
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_DN0079"}));
+
+    sent_pages().clear();
+    engine().page_control.reply.assign("7");
+    B_SUPPORT_REPORT_DN("SC ");
+    const std::vector<std::string> k = sent_keys();
+    ASSERT_EQ(k.size(), 1000u);
+    EXPECT_EQ(std::vector<std::string>(k.begin(), k.begin() + 3),
+              (std::vector<std::string>{"B_DN0079", "B_DN0083", "B_DN0082"}));
+}
+
 }  // namespace
 }  // namespace hx
