@@ -537,7 +537,76 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                          ::testing::Values("bem-fixed-us", "beu-utube-si", "aes-floating-si",
                                            "bku-div2-us", "bku-kettle-us", "bem-tsflange-us",
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
-                                           "bem-vertical-lugs-us", "bem-vertical-skirt-us"));
+                                           "bem-vertical-lugs-us", "bem-vertical-skirt-us",
+                                           "bem-vertical-ring-us"));
+
+// The skirt sample's anchor-bolt page, against the golden page
+// tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by
+// hand:
+//   SA-193 B7 anchor bolts at room temperature, Rp0.2 = 105 000 psi, Rm =
+//   125 000 psi (ASME II-D, bolting up to 2.5 in): f_B = min(105 000/1.65,
+//   125 000/2.0625) = min(63 636, 60 606) = 60 606 psi;
+//   four 1/2 in bolts, 13 threads per inch (pitch 1.954 mm): d_s = 0.5 -
+//   0.9743 x 1.954/25.4 = 0.42505 in, A_s = pi/4 d_s^2 = 0.14189 in2;
+//   preload F_0 = 0.5 f_B A_s = 4299.8 lbf; the bolt tension (4 M/d_B - W)/n
+//   = (4 x 26 911/27.5 - 8280)/4 = -1091 lbf is below it, so the bolt force
+//   is F_0 and s_B = F_0/A_s = f_B/2 = 30 303 psi (no mark);
+//   ring load F_R = W + 4 M/D_m = 8280 + 4 x 26 911/26.625 = 12 323 lbf <
+//   n F_0 = 17 199 lbf = F_Rd; on the ring of the layout (D_m = 26.625 in,
+//   b_r = 4.125 in) p = F_Rd/(pi D_m b_r) = 17 199/345.03 = 49.85 -> 50 psi;
+//   concrete class 1 (item 1572 empty), "C20": p_c = 5.9 N/mm2 = 5.9 x
+//   145.0326 = 855.69 -> 856 psi (no mark); width needed F_Rd/(pi D_m p_c) =
+//   17 199/71 576 = 0.2403 in, below b_r (no mark).
+TEST(SupportReport, SkirtAnchorBoltPageMatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-vertical-skirt-us");
+    const std::vector<std::string> lines =
+        lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX")));
+    const std::string golden =
+        read_file(std::string(HX_TEST_DATA_DIR) + "/reports/skirt_anchor_bolt_bearing.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(page_from(lines, "ANCHOR BOLT STRESS AND CONCRETE BEARING", 9), golden);
+}
+
+// The vertical samples print their support pages: the skirt its junction,
+// opening, buckling, bolt and base pages; the support ring its five German-
+// notation pages.
+TEST(SupportReport, VerticalSamplesPrintTheirSupportPages) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-vertical-skirt-us");
+    const std::string skirt = read_file(dir.file("bem-vertical-skirt-us.KMX"));
+    for (const char* title :
+         {"SKIRT SUPPORT - GENERAL DATA", "SKIRT JUNCTION TYPE A - MOMENT CHECK",
+          "BUCKLING OF THE SKIRT", "BASE RING DIMENSIONS",
+          "BASE PLATE OF THE BASE RING - BENDING STRESS"})
+        EXPECT_NE(skirt.find(title), std::string::npos) << title;
+    run_sample(dir, "bem-vertical-ring-us");
+    const std::string ring = read_file(dir.file("bem-vertical-ring-us.KMX"));
+    for (const char* title : {"SUPPORT RING - DESIGN DATA", "SUPPORT RING - LOAD AND CAPACITIES",
+                              "SUPPORT RING - GUSSETS"})
+        EXPECT_NE(ring.find(title), std::string::npos) << title;
+    EXPECT_NE(ring.find("Page 5  of 5"), std::string::npos);
+}
+
+// The lug sample under the EN-type rules (design-code selector 4) prints the
+// EN lug pages (its shell has a pad under the lugs: the check with pad),
+// every one from its form, with no value cut.
+TEST(SupportReport, LugSampleUnderEnRulesPrintsTheEnLugPages) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "bem-vertical-lugs-us", "lugs-en",
+                            {{"'DesignCode','1',2,1", "'DesignCode','1',2,4"}}));
+    const std::string results = read_file(dir.file("lugs-en.results"));
+    EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos) << results;
+    EXPECT_EQ(results.find("CutFields,"), std::string::npos) << results;
+    const std::string report = read_file(dir.file("lugs-en.KMX"));
+    for (const char* title :
+         {"LUG SUPPORT - GEOMETRY", "LUG SUPPORT - LOADS",
+          "LUG SUPPORT - SHELL UNDER THE LUG, WITH PAD", "LUG SUPPORT - ALLOWABLE LOAD, WITH PAD"})
+        EXPECT_NE(report.find(title), std::string::npos) << title;
+}
 
 }  // namespace
 }  // namespace hxtest

@@ -358,6 +358,7 @@ void skirt_chair(const ChairLayout& c) {
     w(186) = tb_r;
     w(184) = Ka * Ka * safe_div(3 * p * wo * wo, ta_r * ta_r);
     w(187) = safe_div(c.Fbd * Kb * Kb, tb_r * tb_r);
+    w(188) = fsk;  // the top plate is checked against the skirt allowable
     float tr = std::min(ta_r, tb_r);
     auto psi_of = [&](float t) {
         const float r = safe_div(wo, t);

@@ -354,7 +354,7 @@ void B_SKIRT_SUPPORT() {
     w(96) = o.c1;
     w(97) = o.c2;
     w(98) = o.c;
-    w(99) = o.ring;
+    w(99) = o.I;
     w(100) = o.Z;
 
     // Axial compression of the skirt.

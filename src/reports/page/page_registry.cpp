@@ -17,6 +17,7 @@
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/supports/support_page_tables.h"
 
 namespace hx {
 
@@ -133,6 +134,48 @@ const PageTable* const kTables[] = {
     &kD2SaddleCoefficients1Table,
     &kD2SaddleCoefficients2Table,
     &kD2SaddleCoefficients3Table,
+    // Vertical supports: skirt, lugs (EN notation), support ring (German).
+    &kSkirtGeneralTable,
+    &kSkirtLoadsTable,
+    &kSkirtPartStressTable,
+    &kSkirtWeightStressTable,
+    &kSkirtAxialTable,
+    &kSkirtTypeATable,
+    &kSkirtTypeARichTable,
+    &kSkirtTypeAMomentTable,
+    &kSkirtTypeBTable,
+    &kSkirtDishedEndTable,
+    &kSkirtTypeCTable,
+    &kSkirtCombinedHeadTable,
+    &kSkirtCombinedTable,
+    &kSkirtCombinedCheckTable,
+    &kSkirtOpeningTable,
+    &kSkirtBucklingTable,
+    &kSkirtOpeningFactorTable,
+    &kSkirtBoltTable,
+    &kSkirtPreloadTable,
+    &kSkirtBearingTable,
+    &kSkirtBaseRingTable,
+    &kSkirtPlateThicknessTable,
+    &kSkirtPlateStressTable,
+    &kSkirtChairPlateTable,
+    &kSkirtChairGussetTable,
+    &kSkirtChairLocalTable,
+    &kSkirtPlateCTable,
+    &kSkirtPlateC4Table,
+    &kSkirtTopPlateTable,
+    &kSkirtGussetCTable,
+    &kSkirtGussetC4Table,
+    &kSkirtLocalCTable,
+    &kLugGeometryTable,
+    &kLugLoadsTable,
+    &kLugShellTable,
+    &kLugAllowableTable,
+    &kRingDataTable,
+    &kRingForcesTable,
+    &kRingMomentsTable,
+    &kRingAnglesTable,
+    &kRingBucklingTable,
 };
 
 }  // namespace

@@ -99,6 +99,9 @@ TEST_F(SkirtJunction, InLineJunctionByHand) {
     // 2 eo = 1 in high and 0.5 in thick: the section of the case above.
     EXPECT_NEAR(w(85), 12.0f, 1e-4f);
     EXPECT_FLOAT_EQ(w(89), 0.5f);
+    // The moment of inertia of the whole cut section, I = 7380.479 in4
+    // (frame, shift and ring terms), is the one the modulus Z = I/c uses.
+    EXPECT_NEAR(w(99), 7380.479f, 0.05f);
     EXPECT_NEAR(w(100), 383.591f, 0.01f);
 }
 
@@ -254,6 +257,10 @@ TEST_F(SkirtJunction, SeparateChairsByHand) {
     EXPECT_NEAR(w(158), 0.507698f, 1e-5f);
     EXPECT_FLOAT_EQ(w(122), 0.3125f);
     EXPECT_FLOAT_EQ(w(186), 0.5625f);
+    // The top plate stress Fbd Kb^2/tb^2 = 4693.55 x 1.186171/0.316406 =
+    // 17 595.6 psi against the skirt allowable fsk = 20 000 psi.
+    EXPECT_NEAR(w(187), 17595.6f, 1.0f);
+    EXPECT_FLOAT_EQ(w(188), 20000.0f);
     EXPECT_FLOAT_EQ(w(165), 0.3125f);
     EXPECT_NEAR(w(189), 0.150272f, 1e-5f);
     EXPECT_NEAR(w(166), 2585.19f, 0.5f);
