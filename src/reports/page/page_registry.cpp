@@ -6,6 +6,11 @@
 #include "reports/mawp/hydrotest_report.h"
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
+#include "reports/nozzles/fitted_stress_report.h"
+#include "reports/nozzles/nozzle_flange_summary.h"
+#include "reports/nozzles/nozzle_load_pages.h"
+#include "reports/nozzles/nozzle_report_section.h"
+#include "reports/nozzles/wrc107_report.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
@@ -94,6 +99,28 @@ const PageTable* const kTables[] = {
     &kBucklingToleranceTable,
     &kBucklingSummaryTable,
     &kBucklingGoverningAllowablesTable,
+
+    &kNozzleFlangeLoadTable,
+    &kNozzleLoadDataTable,
+    &kNozzleLoadAllowableTable,
+    &kNozzleLoadCheckTable,
+    &kWrcCylinderDataTable,
+    &kWrcSphereDataTable,
+    &kWrcCylinderLoadsTable,
+    &kWrcSphereLoadsTable,
+    &kWrcBetasTable,
+    &kWrcCylinderByLoadTable,
+    &kWrcSphereByLoadTable,
+    &kWrcSumsTable,
+    &kWrcIntensityTable,
+    &kFitDataTable,
+    &kFitRatioTable,
+    &kFitStress1Table,
+    &kFitStress2Table,
+    &kFitStress3Table,
+    &kFitStress4Table,
+    &kFitCombinedTable,
+    &kNozzleFlangeSummaryTable,
 };
 
 }  // namespace
