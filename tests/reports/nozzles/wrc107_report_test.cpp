@@ -55,6 +55,8 @@ class Wrc107Report : public test::ShellTest {
         X(233) = 1;
         const float loads[6] = {10000, 2000, 3000, 200000, 300000, 100000};
         for (int q = 0; q < 6; ++q) X(3800 + 10 * q + 1) = loads[q];
+    }
+    void run_wrc() {
         B_WRCGEN();
         const std::string_view mark = "OVERSTRESS MARK";
         std::span<char> e = bvos_entry_chars(1, 83);
@@ -90,6 +92,7 @@ class Wrc107Report : public test::ShellTest {
 // reversed on the lower surface); ML - at A and + at B likewise. Page order
 // Au Bu Cu Du, then Al Bl Cl Dl.
 TEST_F(Wrc107Report, CircumferentialTableFromTheChartFactors) {
+    run_wrc();
     int64_t status = 0;
     B_WRC107_REPORT("DO ", status);
     EXPECT_EQ(status, 1);
@@ -97,6 +100,7 @@ TEST_F(Wrc107Report, CircumferentialTableFromTheChartFactors) {
     const std::vector<std::string> want{"B_AC0052", "B_AC0053", "B_AC0054", "B_AC0055",
                                         "B_AC0054", "B_AC0055", "B_AC0056"};
     ASSERT_EQ(keys, want);
+    EXPECT_EQ(sent_pages()[1].values[16], "");  // within the charts
     const std::vector<std::string>& v = sent_pages()[2].values;
     ASSERT_EQ(v.size(), 70u);
     struct Row {
@@ -149,6 +153,22 @@ TEST_F(Wrc107Report, CircumferentialTableFromTheChartFactors) {
     near(s[38], 53804, 0.003);
     EXPECT_EQ(s[45], "30000");
     EXPECT_EQ(s.back(), "OVERSTRESS MARK");
+}
+
+// A shell of 0.05 in: gamma = 25/0.05 = 500 lies above the charts (5 to
+// 300); the factors come from the curve fits and the loads page says so
+// (field 17), while the same nozzle on the 0.5 in shell leaves it blank.
+TEST_F(Wrc107Report, OutsideTheChartsTheLoadsPageSaysSo) {
+    ZOD(1) = 50.05f;
+    ZTKS(1) = 0.05f;
+    run_wrc();
+    int64_t status = 0;
+    B_WRC107_REPORT("DO ", status);
+    ASSERT_GE(sent_pages().size(), 2u);
+    ASSERT_EQ(sent_pages()[1].key, "B_AC0053");
+    EXPECT_EQ(sent_pages()[1].values[16],
+              "Outside the WRC 107 charts: factors from the WRC 537 curve fits");
+    EXPECT_NEAR(number(sent_pages()[1].values[9]), 500, 0.5);  // gamma
 }
 
 }  // namespace
