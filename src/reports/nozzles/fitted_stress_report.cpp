@@ -13,7 +13,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/nozzles/fitted_local_stress.h"
-#include "reports/nozzles/wrc107_report.h"
+#include "reports/nozzles/nozzle_pages.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
@@ -130,7 +130,7 @@ void B_NZLSTRESS_SUMMARY(std::string_view mode) {
         int64_t not_stored = 0;
         DSKIO(1, 1, 5, fit_stress_record(i), not_stored);
         if (not_stored != 0) continue;
-        const std::string name(FixedText<24>(BVOS_ENTRY(6, 60 + i)).view().substr(0, 16));
+        const std::string name = short_component_name(60 + i);
         report_page_break();
         bool any = false;
         for (int k = 39; k <= 65 && !any; ++k) any = w(k) != 0;

@@ -10,6 +10,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/flanges/flange_report_data.h"
+#include "reports/nozzles/nozzle_pages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -60,7 +61,7 @@ int nozzle_flange_label(float type, float set) {
 }
 
 void B_NOZFLG_SUMMARY(std::string_view mode) {
-    const bool do_mode = FixedText<3>(mode).trimmed() == "DO";
+    const bool do_mode = is_report_mode(mode);
     if (do_mode) B_PAGE_HEADING(1, -2);
     PageBuilder page;
     page.add(kHead, PageValues{});

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "reports/nozzles/nozzle_pages.h"
 #include "reports/page/page_texts.h"
 #include "run/record_store.h"
 #include "run/routine_trace.h"
@@ -76,10 +77,6 @@ constexpr std::array<std::string_view, 1> kDataKeys{"B_AC0033"};
 constexpr std::array<std::string_view, 1> kAllowableKeys{"B_AC0034"};
 constexpr std::array<std::string_view, 1> kCheckKeys{"B_AC0035"};
 
-bool is_do(std::string_view mode) {
-    return FixedText<3>(mode).trimmed() == "DO";
-}
-
 float& block(int k) {
     return engine().records.read.word(k);
 }
@@ -114,7 +111,7 @@ void B_EXLD_BODY(std::string_view mode, const FixedText<24>& nozzle_name,
     v.text[kMaterial] = material;
     int p = 1;
     while (p >= 1 && p <= 3) {
-        if (is_do(mode) && p == 1) B_PAGE_HEADING(1, -2);
+        if (is_report_mode(mode) && p == 1) B_PAGE_HEADING(1, -2);
         send_exld_page(mode, p, v);
         if (mode.substr(0, 1) == "D") {
             ++p;
@@ -138,8 +135,7 @@ void B_EXLD_PAGE(std::string_view mode, int64_t nozzle) {
     if (not_stored != 0) return;
     for (int k = 1; k <= 50; ++k) block(k) = engine().records.read.word(150 + k);
     if (block(34) == 1) return;
-    const FixedText<24> nozzle_name(
-        FixedText<24>(BVOS_ENTRY(6, static_cast<int>(nozzle))).view().substr(0, 16));
+    const FixedText<24> nozzle_name(short_component_name(nozzle));
     const FixedText<24> host_name(BVOS_ENTRY(6, static_cast<int>(trunc_to_int64(ZDIMF(nozzle)))));
     int64_t printed = 0;
     B_EXLD_BODY(mode, nozzle_name, host_name, printed);
@@ -155,7 +151,7 @@ void B_NZLOAD_PAGES(std::string_view mode, int64_t& current) {
         }
         current = n;
         B_EXLD_PAGE(mode, current);
-        if (is_do(mode)) {
+        if (is_report_mode(mode)) {
             n = current + 1;
             continue;
         }

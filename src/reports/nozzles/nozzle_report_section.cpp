@@ -18,6 +18,7 @@
 #include "reports/nozzles/fitted_stress_report.h"
 #include "reports/nozzles/nozzle_flange_summary.h"
 #include "reports/nozzles/nozzle_load_pages.h"
+#include "reports/nozzles/nozzle_pages.h"
 #include "reports/nozzles/reinforcement_report.h"
 #include "reports/nozzles/wrc107_report.h"
 #include "reports/pressure/extpress_report.h"
@@ -61,10 +62,6 @@ bool load(int64_t c) {
 
 FixedText<24> component_name(int64_t c) {
     return FixedText<24>(BVOS_ENTRY(6, static_cast<int>(c)));
-}
-
-bool is_do(std::string_view mode) {
-    return FixedText<3>(mode).trimmed() == "DO";
 }
 
 float& buffer_word(int k) {
@@ -162,18 +159,20 @@ void B_NOZZLES_SECTION(std::string_view mode, int64_t& done) {
             if (ZMAT(150 + i) > 0)
                 component_pages(mode, 150 + i, trunc_to_int64(ZDIMF(n)), 160 + i);
         }
-        if (!is_do(mode)) break;
+        if (!is_report_mode(mode)) break;
     }
 
+    // The load pages follow the methods the calculation ran: the
+    // allowable-load block of a nozzle record holds results only after the
+    // allowable-load method, and the fitted-stress records only after the
+    // fitted-factor method.
+    const NozzleLoadMethods methods = nozzle_load_methods(X(224), X(1798), D(1798), RC(242));
     int64_t current = 0;
-    B_NZLOAD_PAGES(mode, current);
+    if (methods.nzldet) B_NZLOAD_PAGES(mode, current);
     int64_t status = 0;
     B_WRC107_REPORT(mode, status);
     if (status == 1) report_component_break();
-    // The fitted-factor summary follows when the calculation ran the
-    // fitted-factor method, by the same choice of method.
-    if (nozzle_load_methods(X(224), X(1798), D(1798), RC(242)).fit_stress)
-        B_NZLSTRESS_SUMMARY(mode);
+    if (methods.fit_stress) B_NZLSTRESS_SUMMARY(mode);
     B_NOZFLG_SUMMARY(mode);
     flange_load_pages();
 }

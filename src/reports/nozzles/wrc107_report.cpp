@@ -13,6 +13,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/nozzles/wrc107_stress.h"
+#include "reports/nozzles/nozzle_pages.h"
 #include "reports/page/page_texts.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
@@ -31,44 +32,31 @@ enum : int { kDiameter, kPage, kPages };
 // Au, Al, Bu, Bl, Cu, Cl, Du, Dl).
 constexpr std::array<int, 8> kPageOrder{0, 2, 4, 6, 1, 3, 5, 7};
 
-// Data of shell, nozzle and material (cylinder; the sphere page prints its
-// lengths to one decimal place fewer).
-constexpr std::array<PageField, 18> kCylinderData{txt(kName, "W01L16"),
-                                                  txt(kTitle, "W00L79"),
-                                                  word(273, "E00A0200", "D00L28"),
-                                                  word(320, "E00A8100", "D00L01"),
-                                                  word(275, "E00A1100", "D00L11"),
-                                                  word(321, "E00A8100", "D00L01"),
-                                                  word(323, "F00A0100", "D00L28"),
-                                                  word(250, "E00A8200", "D00L01"),
-                                                  word(322, "E00L2200"),
-                                                  word(254, "E00A8100", "D00L01"),
-                                                  word(277, "F00A0100", "D00L28"),
-                                                  txt(kSize, "W00L02"),
-                                                  val(kDiameter, "E00A8200", "D00L01"),
-                                                  word(278, "E00L2200"),
-                                                  word(270, "E00A8200", "D00L01"),
-                                                  word(263, "E00A8200", "D00L01"),
-                                                  word(268, "E00A8200", "D00L01"),
-                                                  txt(kMaterial, "W00L36")};
-constexpr std::array<PageField, 18> kSphereData{txt(kName, "W01L16"),
-                                                txt(kTitle, "W00L79"),
-                                                word(273, "E00A0200", "D00L28"),
-                                                word(320, "E00A8100", "D00L01"),
-                                                word(275, "E00A1100", "D00L11"),
-                                                word(321, "E00A8100", "D00L01"),
-                                                word(323, "F00A0100", "D00L28"),
-                                                word(250, "E00A8100", "D00L01"),
-                                                word(322, "E00L2200"),
-                                                word(254, "E00A8100", "D00L01"),
-                                                word(277, "F00A0100", "D00L28"),
-                                                txt(kSize, "W00L02"),
-                                                val(kDiameter, "E00A8100", "D00L01"),
-                                                word(278, "E00L2200"),
-                                                word(270, "E00A8100", "D00L01"),
-                                                word(263, "E00A8100", "D00L01"),
-                                                word(268, "E00A8100", "D00L01"),
-                                                txt(kMaterial, "W00L36")};
+// Data of shell, nozzle and material. The sphere page prints the wall,
+// nozzle and pad lengths with the length code `lc` of one decimal place
+// fewer than the cylinder page.
+constexpr std::array<PageField, 18> data_fields(std::string_view lc) {
+    return {txt(kName, "W01L16"),
+            txt(kTitle, "W00L79"),
+            word(273, "E00A0200", "D00L28"),
+            word(320, "E00A8100", "D00L01"),
+            word(275, "E00A1100", "D00L11"),
+            word(321, "E00A8100", "D00L01"),
+            word(323, "F00A0100", "D00L28"),
+            word(250, lc, "D00L01"),
+            word(322, "E00L2200"),
+            word(254, "E00A8100", "D00L01"),
+            word(277, "F00A0100", "D00L28"),
+            txt(kSize, "W00L02"),
+            val(kDiameter, lc, "D00L01"),
+            word(278, "E00L2200"),
+            word(270, lc, "D00L01"),
+            word(263, lc, "D00L01"),
+            word(268, lc, "D00L01"),
+            txt(kMaterial, "W00L36")};
+}
+constexpr auto kCylinderData = data_fields("E00A8200");
+constexpr auto kSphereData = data_fields("E00A8100");
 
 // Loads and parameters; the range note when the factors were read from the
 // substitute curve fits outside the charts.
@@ -244,7 +232,7 @@ WrcNozzle prepare(int64_t n) {
     WrcNozzle z;
     const float kind = w(255);
     z.sphere = w(276) == 2;
-    z.name = std::string(FixedText<24>(BVOS_ENTRY(6, static_cast<int>(n))).view().substr(0, 16));
+    z.name = short_component_name(n);
     z.material = material_text(3, w(283));
     z.title = bvos_text(1, A(20, 130) != 0 ? 96 : 95);
     z.heading = trimmed_text(BVOS_ENTRY(2, X(333) == 2 ? 98 : 97));
@@ -381,10 +369,6 @@ void send_page(std::string_view mode, const WrcNozzle& z, int code, int page) {
     }
 }
 
-bool is_do(std::string_view mode) {
-    return FixedText<3>(mode).trimmed() == "DO";
-}
-
 }  // namespace
 
 const PageTable kWrcCylinderDataTable{kKey52, kCylinderDataBlocks};
@@ -416,9 +400,9 @@ void B_WRC107_REPORT(std::string_view mode, int64_t& status) {
         const WrcNozzle z = prepare(n);
         int p = 1;
         while (p >= 1 && p <= z.count) {
-            if (is_do(mode) && p % 2 == 1) B_PAGE_HEADING(1, -2);
+            if (is_report_mode(mode) && p % 2 == 1) B_PAGE_HEADING(1, -2);
             send_page(mode, z, z.codes[static_cast<std::size_t>(p - 1)], p);
-            if (is_do(mode)) {
+            if (is_report_mode(mode)) {
                 ++p;
                 continue;
             }

@@ -16,12 +16,6 @@ namespace hx {
 // walk); status := 1 once a nozzle's pages have begun, else 0.
 void B_WRC107_REPORT(std::string_view mode, int64_t& status);
 
-// A page field of record word k (1..600) of COMP_READ_BUFFER.
-constexpr PageField word(int k, std::string_view code, std::string_view unit = {},
-                         FieldRule rule = FieldRule::Always) {
-    return rec((k - 1) / 100 + 1, (k - 1) % 100 + 1, code, unit, rule);
-}
-
 extern const PageTable kWrcCylinderDataTable;
 extern const PageTable kWrcSphereDataTable;
 extern const PageTable kWrcCylinderLoadsTable;
