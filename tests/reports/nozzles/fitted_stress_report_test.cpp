@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "reports/nozzles/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
@@ -25,10 +27,12 @@ class FittedSummary : public test::PageCapture {
   protected:
     void TearDown() override {
         set_mat_prop_fetch(nullptr);
+        report_folder_.reset();
         PageCapture::TearDown();
     }
     void SetUp() override {
         PageCapture::SetUp();
+        report_folder_.emplace();
         set_mat_prop_fetch(no_material);
         RC(rc::REPORT_UNITS) = 1;
         ZMAT(61) = 1109;
@@ -44,6 +48,7 @@ class FittedSummary : public test::PageCapture {
         int64_t not_stored = 0;
         DSKIO(2, 1, 5, 201, not_stored);
     }
+    std::optional<test::ReportFolder> report_folder_;
 };
 
 // A nozzle with D/T = 48 (inside the fitted range 20 to 250, d/D = 0.5,

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/access.h"
+#include "reports/nozzles/report_folder.h"
 #include "reports/pressure/page_capture.h"
 
 namespace hx {
@@ -29,7 +32,18 @@ TEST(NozzleFlangeLabel, ByTypeCodeAndLabelSet) {
         EXPECT_EQ(nozzle_flange_label(c.type, c.set), c.label) << c.type << " set " << c.set;
 }
 
-class NozzleFlangeSummary : public test::PageCapture {};
+class NozzleFlangeSummary : public test::PageCapture {
+  protected:
+    void SetUp() override {
+        PageCapture::SetUp();
+        report_folder_.emplace();
+    }
+    void TearDown() override {
+        report_folder_.reset();
+        PageCapture::TearDown();
+    }
+    std::optional<test::ReportFolder> report_folder_;
+};
 
 // No flange at all: one page of ten blank rows (eleven blanks each), page 1
 // of 1, and no detail pages.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "reports/nozzles/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 
@@ -23,10 +26,12 @@ class NozzleLoadPages : public test::PageCapture {
   protected:
     void TearDown() override {
         set_mat_prop_fetch(nullptr);
+        report_folder_.reset();
         PageCapture::TearDown();
     }
     void SetUp() override {
         PageCapture::SetUp();
+        report_folder_.emplace();
         set_mat_prop_fetch(no_material);
         RC(rc::REPORT_UNITS) = 1;
         ZMAT(61) = 1109;
@@ -60,6 +65,7 @@ class NozzleLoadPages : public test::PageCapture {
         b[36] = 800;
         return b;
     }
+    std::optional<test::ReportFolder> report_folder_;
 };
 
 // Page 3 prints the forces and the moment that its unit fields name: the

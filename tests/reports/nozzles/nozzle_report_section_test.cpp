@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "data/access.h"
+#include "reports/nozzles/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 
@@ -18,8 +20,13 @@ using test::sent_pages;
 
 class NozzleSection : public test::PageCapture {
   protected:
+    void TearDown() override {
+        report_folder_.reset();
+        PageCapture::TearDown();
+    }
     void SetUp() override {
         PageCapture::SetUp();
+        report_folder_.emplace();
         RC(rc::REPORT_UNITS) = 1;
     }
     // Record 170 + i of the flange load check, words 1 to 20.
@@ -30,6 +37,7 @@ class NozzleSection : public test::PageCapture {
         int64_t not_stored = 0;
         DSKIO(2, 1, 1, 170 + i, not_stored);
     }
+    std::optional<test::ReportFolder> report_folder_;
 };
 
 // No nozzle: no component pages; the section writers still run, and the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/wrc107_driver.h"
 #include "parts/shells/shells_fixture.h"
+#include "reports/nozzles/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "util/vocabulary.h"
 
@@ -38,6 +40,7 @@ class Wrc107Report : public test::ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
+        report_folder_.emplace();
         set_mat_prop_fetch(sa516_70);
         use_scratch_folder();
         ZTKS(125) = 1;
@@ -69,8 +72,10 @@ class Wrc107Report : public test::ShellTest {
         set_page_sink(nullptr);
         sent_pages().clear();
         set_mat_prop_fetch(nullptr);
+        report_folder_.reset();
         ShellTest::TearDown();
     }
+    std::optional<test::ReportFolder> report_folder_;
 };
 
 // The circumferential stress table (B_AC0054). Factors at gamma = 50, beta
@@ -126,14 +131,17 @@ TEST_F(Wrc107Report, CircumferentialTableFromTheChartFactors) {
     // Field 3 is the unit of the table; the rows follow.
     EXPECT_EQ(v[2], "psi");
     std::size_t k = 3;
+    // A factor is printed to four decimals: 0.2 % of the reading, or the
+    // last printed place for the small bending factors.
+    const auto factor_tolerance = [](double f) { return std::max(0.002 * f, 0.00006); };
     const auto near = [](const std::string& s, double want, double rel) {
         EXPECT_NEAR(number(s), want, rel * std::fabs(want) + 1.0) << s;
     };
     for (const Row& r : rows) {
-        EXPECT_NEAR(number(v[k++]), r.f1, 0.002 * r.f1);
+        EXPECT_NEAR(number(v[k++]), r.f1, factor_tolerance(r.f1));
         for (double s : r.upper) near(v[k++], s, 0.003);
         if (r.f2 > 0) {
-            EXPECT_NEAR(number(v[k++]), r.f2, 0.002 * r.f2);
+            EXPECT_NEAR(number(v[k++]), r.f2, factor_tolerance(r.f2));
         }
         for (double s : r.lower) near(v[k++], s, 0.003);
     }
