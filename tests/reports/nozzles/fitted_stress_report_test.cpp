@@ -9,7 +9,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
-#include "reports/nozzles/report_folder.h"
+#include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
@@ -19,36 +19,17 @@ namespace {
 
 using test::sent_pages;
 
-// Material names are not part of these checks: every fetch leaves a blank
-// name.
-void no_material(int64_t, float, float&, float, float) {}
-
-class FittedSummary : public test::PageCapture {
+class FittedSummary : public test::NozzlePages {
   protected:
-    void TearDown() override {
-        set_mat_prop_fetch(nullptr);
-        report_folder_.reset();
-        PageCapture::TearDown();
-    }
     void SetUp() override {
-        PageCapture::SetUp();
-        report_folder_.emplace();
-        set_mat_prop_fetch(no_material);
-        RC(rc::REPORT_UNITS) = 1;
+        NozzlePages::SetUp();
         ZMAT(61) = 1109;
         const std::string_view mark = "**** OVER";
         std::span<char> e = bvos_entry_chars(1, 74);
         std::fill(e.begin(), e.end(), ' ');
         std::copy(mark.begin(), mark.end(), e.begin());
     }
-    static void store(const std::array<float, 100>& words) {
-        auto& w = engine().records.write.word;
-        for (int k = 1; k <= 500; ++k) w(k) = 0;
-        for (int k = 1; k <= 100; ++k) w(k) = words[static_cast<std::size_t>(k - 1)];
-        int64_t not_stored = 0;
-        DSKIO(2, 1, 5, 201, not_stored);
-    }
-    std::optional<test::ReportFolder> report_folder_;
+    static void store(const std::array<float, 100>& words) { NozzlePages::store(201, 5, 1, words); }
 };
 
 // A nozzle with D/T = 48 (inside the fitted range 20 to 250, d/D = 0.5,

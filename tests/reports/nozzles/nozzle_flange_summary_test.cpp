@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "data/access.h"
-#include "reports/nozzles/report_folder.h"
+#include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/pressure/page_capture.h"
 
 namespace hx {
@@ -32,18 +32,7 @@ TEST(NozzleFlangeLabel, ByTypeCodeAndLabelSet) {
         EXPECT_EQ(nozzle_flange_label(c.type, c.set), c.label) << c.type << " set " << c.set;
 }
 
-class NozzleFlangeSummary : public test::PageCapture {
-  protected:
-    void SetUp() override {
-        PageCapture::SetUp();
-        report_folder_.emplace();
-    }
-    void TearDown() override {
-        report_folder_.reset();
-        PageCapture::TearDown();
-    }
-    std::optional<test::ReportFolder> report_folder_;
-};
+class NozzleFlangeSummary : public test::NozzlePages {};
 
 // No flange at all: one page of ten blank rows (eleven blanks each), page 1
 // of 1, and no detail pages.

@@ -8,7 +8,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
-#include "reports/nozzles/report_folder.h"
+#include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 
@@ -18,33 +18,15 @@ namespace {
 using test::number;
 using test::sent_pages;
 
-// Material names are not part of these checks: every fetch leaves a blank
-// name.
-void no_material(int64_t, float, float&, float, float) {}
-
-class NozzleLoadPages : public test::PageCapture {
+class NozzleLoadPages : public test::NozzlePages {
   protected:
-    void TearDown() override {
-        set_mat_prop_fetch(nullptr);
-        report_folder_.reset();
-        PageCapture::TearDown();
-    }
     void SetUp() override {
-        PageCapture::SetUp();
-        report_folder_.emplace();
-        set_mat_prop_fetch(no_material);
-        RC(rc::REPORT_UNITS) = 1;
+        NozzlePages::SetUp();
         ZMAT(61) = 1109;
         ZDIMF(61) = 1;
     }
     // Store nozzle 61's two records with block word k at record word 150 + k.
-    static void store(const std::array<float, 50>& block) {
-        auto& w = engine().records.write.word;
-        for (int k = 1; k <= 200; ++k) w(k) = 0;
-        for (int k = 1; k <= 50; ++k) w(150 + k) = block[static_cast<std::size_t>(k - 1)];
-        int64_t not_stored = 0;
-        DSKIO(2, 1, 2, 61, not_stored);
-    }
+    static void store(const std::array<float, 50>& block) { NozzlePages::store(61, 2, 151, block); }
     // A block as the load check leaves it: W = 1000 lbf and M = 5000 lbf-in
     // allowed, q = W/M = 0.2 lbf per lbf-in; the given loads W = 100 lbf,
     // M1 = 500 and M2 = 1000 lbf-in. By hand:
@@ -65,7 +47,6 @@ class NozzleLoadPages : public test::PageCapture {
         b[36] = 800;
         return b;
     }
-    std::optional<test::ReportFolder> report_folder_;
 };
 
 // Page 3 prints the forces and the moment that its unit fields name: the

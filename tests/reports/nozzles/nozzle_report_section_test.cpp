@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "data/access.h"
-#include "reports/nozzles/report_folder.h"
+#include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 
@@ -18,26 +18,12 @@ namespace {
 using test::number;
 using test::sent_pages;
 
-class NozzleSection : public test::PageCapture {
+class NozzleSection : public test::NozzlePages {
   protected:
-    void TearDown() override {
-        report_folder_.reset();
-        PageCapture::TearDown();
-    }
-    void SetUp() override {
-        PageCapture::SetUp();
-        report_folder_.emplace();
-        RC(rc::REPORT_UNITS) = 1;
-    }
     // Record 170 + i of the flange load check, words 1 to 20.
     static void store_flange_check(int i, const std::array<float, 20>& words) {
-        auto& w = engine().records.write.word;
-        for (int k = 1; k <= 100; ++k) w(k) = 0;
-        for (int k = 1; k <= 20; ++k) w(k) = words[static_cast<std::size_t>(k - 1)];
-        int64_t not_stored = 0;
-        DSKIO(2, 1, 1, 170 + i, not_stored);
+        store(170 + i, 1, 1, words);
     }
-    std::optional<test::ReportFolder> report_folder_;
 };
 
 // No nozzle: no component pages; the section writers still run, and the

@@ -15,7 +15,7 @@
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/wrc107_driver.h"
 #include "parts/shells/shells_fixture.h"
-#include "reports/nozzles/report_folder.h"
+#include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/pressure/page_capture.h"
 #include "util/vocabulary.h"
 
