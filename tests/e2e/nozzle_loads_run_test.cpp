@@ -75,5 +75,49 @@ TEST(NozzleLoadsRun, LoadsWithinTheAllowablesAndAnOverloadedVariant) {
     }
 }
 
+// The nozzle report of the sample: the WRC 107 pages of S1 and T1 (seven
+// pages each, the stress tables numbered 3 to 6 of 7), the nozzle-flange
+// summary and the flange load page of each loaded nozzle, with no page
+// missing its form and no value cut. The flange of S1 (NPS 6 class 150,
+// G = 8.5 in) under F = 100 lbf and M = 500 lbf-in: Peq = 4 F/(pi G^2) +
+// 16 M/(pi G^3) = 400/226.98 + 8000/1929.34 = 1.762 + 4.147 = 5.91 psi.
+// With load method 3 (allowable loads by curves and fitted factors) the
+// three external-load pages and the seven fitted-factor pages of each of
+// the four nozzles follow instead of the WRC 107 pages.
+TEST(NozzleLoadsRun, ReportHoldsTheNozzlePages) {
+    use_private_settings_home();
+    const std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    TempFolder dir;
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string wrc = run_job(dir, "wrc", job);
+    EXPECT_NE(wrc.find("MissingForms,0,"), std::string::npos);
+    EXPECT_EQ(wrc.find("CutFields"), std::string::npos);
+    const std::string report = read_file(dir.file("wrc.KMX"));
+    EXPECT_EQ(count(report, "LOCAL STRESSES IN THE SHELL AT THE NOZZLE, WRC BULLETIN 107"), 2u);
+    EXPECT_EQ(count(report, "Page 3  of 7"), 2u);
+    EXPECT_EQ(count(report, "NOZZLE FLANGES"), 1u);
+    EXPECT_EQ(count(report, "NOZZLE FLANGE UNDER EXTERNAL LOADS"), 2u);
+    EXPECT_NE(report.find("Equiv. pressure, Peq .... 5.91 psi"), std::string::npos);
+
+    std::string method3 = job;
+    const std::string from = "'NozzleLoadMethod','2',224,2";
+    ASSERT_NE(method3.find(from), std::string::npos);
+    method3.replace(method3.find(from), from.size(), "'NozzleLoadMethod','3',224,3");
+    const std::string fit = run_job(dir, "fit", method3);
+    EXPECT_NE(fit.find("MissingForms,0,"), std::string::npos);
+    EXPECT_EQ(fit.find("CutFields"), std::string::npos);
+    const std::string fit_report = read_file(dir.file("fit.KMX"));
+    EXPECT_EQ(count(fit_report, "Allowable radial load, W = (Sy - Sm) Rm^2 / C1"), 4u);
+    EXPECT_EQ(count(fit_report, "LOCAL STRESSES BY FITTED FACTORS: DATA"), 4u);
+    EXPECT_EQ(count(fit_report, "WRC BULLETIN 107"), 0u);
+}
+
 }  // namespace
 }  // namespace hxtest

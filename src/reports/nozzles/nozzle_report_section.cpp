@@ -1,8 +1,180 @@
+// B_NOZZLES_SECTION: the report section "DetNozzles". For every nozzle, in
+// ascending number, the pressure pages of its neck, dome head and dome
+// cylinder with the opening-reinforcement pages of the neck and the dome
+// cylinder (from a composite of host, component and pad records); then the
+// external-load pages, the WRC 107 local stresses, the local stresses by
+// fitted factors, the nozzle-flange summary and the equivalent-pressure
+// check of each loaded nozzle flange. The driver holds no wording of its
+// own: it chooses the pages, their order and the record loaded for each.
 #include "reports/nozzles/nozzle_report_section.h"
+
+#include <array>
+#include <vector>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "data/run_control.h"
+#include "output/report_marks.h"
+#include "reports/nozzles/fitted_stress_report.h"
+#include "reports/nozzles/nozzle_flange_summary.h"
+#include "reports/nozzles/nozzle_load_pages.h"
+#include "reports/nozzles/nozzle_pages.h"
+#include "reports/nozzles/reinforcement_report.h"
+#include "reports/nozzles/wrc107_report.h"
+#include "reports/pressure/extpress_report.h"
+#include "reports/pressure/intpress_report.h"
+#include "reports/pressure/maincomp_section.h"
+#include "run/calc_section_steps.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_NOZZLES_SECTION(std::string_view, int64_t&) {}
+namespace {
+
+// Nozzle-flange external loads (record 170 + i): the loads, the diameter G
+// of the check, the moment factor FM, the equivalent pressure and, at the
+// design and at the second temperature, the rating, the allowable pressure
+// and the two terms of the check.
+constexpr std::array<PageField, 14> kFlangeLoadFields{txt(0, "W00L24"),
+                                                      rec(1, 8, "E00A0000", "D00L39"),
+                                                      rec(1, 7, "E00A0200", "D00L55"),
+                                                      rec(1, 12, "E00A8200", "D00L01"),
+                                                      rec(1, 4, "E00L2200"),
+                                                      rec(1, 1, "E00A2200", "D00L28"),
+                                                      rec(1, 19, "E00A2200", "D00L28"),
+                                                      rec(1, 2, "E00A2200", "D00L28"),
+                                                      rec(1, 15, "E00L0000"),
+                                                      rec(1, 16, "E00L0000"),
+                                                      rec(1, 20, "E00A2200", "D00L28"),
+                                                      rec(1, 3, "E00A2200", "D00L28"),
+                                                      rec(1, 17, "E00L0000"),
+                                                      rec(1, 18, "E00L0000")};
+constexpr std::array<FieldBlock, 1> kFlangeLoadBlocks{kFlangeLoadFields};
+constexpr std::array<std::string_view, 1> kFlangeLoadKeys{"B_TE0013"};
+
+bool load(int64_t c) {
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 1, c, not_stored);
+    return not_stored == 0;
+}
+
+FixedText<24> component_name(int64_t c) {
+    return FixedText<24>(BVOS_ENTRY(6, static_cast<int>(c)));
+}
+
+float& buffer_word(int k) {
+    return engine().records.read.word(k);
+}
+
+// The opening-reinforcement pages of component c: the composite record of
+// host words 1-120 and 555-600, component words 1-50 at 121-170 and the pad
+// words 1-80, 201-250 and 251-504 at 171-554 (and, under design-code
+// selector 4, pad words 401-500 at 401-500), then B_REINF_REPORT.
+void reinforcement_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad) {
+    if (!(pad > 0)) return;
+    if (!load(pad)) {
+        report_component_break();
+        return;
+    }
+    std::array<float, 504> pad_words{};
+    for (int k = 1; k <= 504; ++k) pad_words[static_cast<std::size_t>(k - 1)] = buffer_word(k);
+    if (!load(c)) return;
+    std::array<float, 50> component_words{};
+    for (int k = 1; k <= 50; ++k) component_words[static_cast<std::size_t>(k - 1)] = buffer_word(k);
+    if (!(host > 0) || !load(host)) return;
+    const FixedText<24> name = component_name(c);
+    const auto pw = [&](int k) { return pad_words[static_cast<std::size_t>(k - 1)]; };
+    for (int k = 1; k <= 50; ++k)
+        buffer_word(120 + k) = component_words[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= 80; ++k) buffer_word(170 + k) = pw(k);
+    for (int k = 201; k <= 250; ++k) buffer_word(50 + k) = pw(k);
+    for (int k = 251; k <= 504; ++k) buffer_word(50 + k) = pw(k);
+    if (trunc_to_int64(ZDIMG(123)) == 4)
+        for (int k = 401; k <= 500; ++k) buffer_word(k) = pw(k);
+    RC(rc::ICOMP) = static_cast<float>(c);
+    B_REINF_REPORT(name, mode);
+    report_component_break();
+}
+
+// The pressure pages of component c (internal, then external when word 58
+// holds an external design pressure) and its reinforcement pages; a cone
+// outside design-code selector 4 takes the cone-junction path instead.
+void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad) {
+    const FixedText<24> name = component_name(c);
+    if (!load(c)) {
+        // A part whose record was never stored: the page says so, never a
+        // page of zeros.
+        report_page_break();
+        send_not_calculated_page(mode, name, "Internal pressure: not calculated");
+        return;
+    }
+    B_INTPRESS_REPORT(mode, c, 1, 0, name);
+    if (buffer_word(58) != 0) B_EXTPRESS_REPORT(mode, c, 2, 0, name);
+    const bool cone = buffer_word(15) == 6 && trunc_to_int64(ZDIMG(123)) != 4;
+    if (cone) {
+        // The cone-junction pages of record c + 120 come between two
+        // component breaks once their writer is part of this section.
+        report_component_break();
+        return;
+    }
+    reinforcement_pages(mode, c, host, pad);
+}
+
+void flange_load_pages() {
+    for (int i = 1; i <= 10; ++i) {
+        if (X(3800 + i) == 0 && X(3830 + i) == 0) continue;
+        // Loads given for a nozzle that does not exist print nothing.
+        if (ZMAT(60 + i) == 0) continue;
+        const FixedText<24> name = component_name(80 + i);
+        report_component_break();
+        if (!load(170 + i)) {
+            send_not_calculated_page("DO ", name, "Flange external loads: not calculated");
+            continue;
+        }
+        PageValues v;
+        v.text[0] = name.view();
+        send_table_page("DO ", "B_TE0013", kNozzleFlangeLoadTable, v);
+    }
+}
+
+}  // namespace
+
+const PageTable kNozzleFlangeLoadTable{kFlangeLoadKeys, kFlangeLoadBlocks};
+
+void B_NOZZLES_SECTION(std::string_view mode, int64_t& done) {
+    done = 0;
+    std::vector<int64_t> nozzles;
+    for (int64_t n = 61; n <= 70; ++n)
+        if (ZMAT(n) != 0) nozzles.push_back(n);
+
+    for (int64_t n : nozzles) {
+        const int64_t i = n - 60;
+        const int64_t dome = 70 + i;
+        const int64_t host = ZMAT(dome) > 0 ? dome : trunc_to_int64(ZDIMF(n));
+        component_pages(mode, n, host, 90 + i);
+        if (ZMAT(dome) > 0) {
+            component_pages(mode, dome, 0, 0);
+            if (ZMAT(150 + i) > 0)
+                component_pages(mode, 150 + i, trunc_to_int64(ZDIMF(n)), 160 + i);
+        }
+        if (!is_report_mode(mode)) break;
+    }
+
+    // The load pages follow the methods the calculation ran: the
+    // allowable-load block of a nozzle record holds results only after the
+    // allowable-load method, and the fitted-stress records only after the
+    // fitted-factor method.
+    const NozzleLoadMethods methods = nozzle_load_methods(X(224), X(1798), D(1798), RC(242));
+    int64_t current = 0;
+    if (methods.nzldet) B_NZLOAD_PAGES(mode, current);
+    int64_t status = 0;
+    B_WRC107_REPORT(mode, status);
+    if (status == 1) report_component_break();
+    if (methods.fit_stress) B_NZLSTRESS_SUMMARY(mode);
+    B_NOZFLG_SUMMARY(mode);
+    flange_load_pages();
+}
 
 }  // namespace hx

@@ -9,6 +9,11 @@
 #include "reports/mawp/saddle_pages.h"
 #include "reports/mawp/saddle_report_d2.h"
 #include "reports/mawp/supports_section.h"
+#include "reports/nozzles/fitted_stress_report.h"
+#include "reports/nozzles/nozzle_flange_summary.h"
+#include "reports/nozzles/nozzle_load_pages.h"
+#include "reports/nozzles/nozzle_report_section.h"
+#include "reports/nozzles/wrc107_report.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
@@ -176,6 +181,27 @@ const PageTable* const kTables[] = {
     &kRingMomentsTable,
     &kRingAnglesTable,
     &kRingBucklingTable,
+    &kNozzleFlangeLoadTable,
+    &kNozzleLoadDataTable,
+    &kNozzleLoadAllowableTable,
+    &kNozzleLoadCheckTable,
+    &kWrcCylinderDataTable,
+    &kWrcSphereDataTable,
+    &kWrcCylinderLoadsTable,
+    &kWrcSphereLoadsTable,
+    &kWrcBetasTable,
+    &kWrcCylinderByLoadTable,
+    &kWrcSphereByLoadTable,
+    &kWrcSumsTable,
+    &kWrcIntensityTable,
+    &kFitDataTable,
+    &kFitRatioTable,
+    &kFitStress1Table,
+    &kFitStress2Table,
+    &kFitStress3Table,
+    &kFitStress4Table,
+    &kFitCombinedTable,
+    &kNozzleFlangeSummaryTable,
 };
 
 }  // namespace

@@ -1,0 +1,18 @@
+% Allowable external loads of a nozzle on a cylindrical shell (local
+% loads by factor curves): data of the shell that carries the nozzle and of
+% the nozzle. T = t - c + te is the effective shell thickness and Rm the
+% mean radius of the shell.
+
+
+ Nozzle .................. {
+ Shell carrying it ....... {
+ Shell material .......... {
+ Design pressure, P ...... {             Design temperature ... {
+ Factor (1 if not given)   {
+ Allowable stress, S ..... {             Yield strength, Sy ... {
+ Corrosion allow., c ..... {             Further allowance .... {
+ Shell diameter .......... {             Mean radius, Rm ...... {
+ Shell thickness, t ...... {
+ Nozzle outside diam. .... {             Nozzle radius, ro .... {
+ Pad thickness, te ....... {             Effective thick., T .. {
+                                                                 Page {  of {

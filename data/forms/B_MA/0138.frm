@@ -1,0 +1,12 @@
+% Local stresses at a nozzle by fitted stress factors: each stress is a load
+% stress times Q^e1 tau^e2 (c3 rho^3 + c2 rho^2 + c1 rho + c0), rho = d/D,
+% Q = D/T, tau = t/T. Allowables: total stresses min(3 S, 2 Sy), membrane
+% stresses min(1.5 S, Sy); **** marks a stress above its allowable.
+
+
+                                Stress       Mark Allowable
+ Moment M1, nozzle: membrane .. {
+ Moment M1, shell: total ...... {            {    {
+ Moment M1, shell: membrane ... {            {    {
+ Moment M2, nozzle: total ..... {            {    {
+ Moment M2, nozzle: membrane .. {
