@@ -14,6 +14,8 @@
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/tubesheets/tubesheet_closing_pages.h"
+#include "reports/tubesheets/utube_report_pages.h"
 
 namespace hx {
 
@@ -94,6 +96,22 @@ const PageTable* const kTables[] = {
     &kBucklingToleranceTable,
     &kBucklingSummaryTable,
     &kBucklingGoverningAllowablesTable,
+    // The U-tube tubesheet report and the closing pages of the tubesheets.
+    &utube::kDataTable,
+    &utube::kDimensionTable,
+    &utube::kDimensionGasketedTable,
+    &utube::kTubeFieldTable,
+    &utube::kRatioTable,
+    &utube::kShellTable,
+    &utube::kChannelTable,
+    &utube::kChannelConeTable,
+    &utube::kFactorTable,
+    &utube::kMomentTable,
+    &utube::kBendingTable,
+    &utube::kShearTable,
+    &utube::kSideStressTable,
+    &kFlangedExtensionTable,
+    &kUntubedSegmentTable,
 };
 
 }  // namespace
