@@ -13,7 +13,7 @@
  Channel material .... {
  {
  Design pressures in {         Shell side, Ps {{        Tube side, Pt {{
- Minimum pressures{ in {       Ps,min ....... {{        Pt,min ...... {{
+ Minimum pressures{in {        Ps,min ....... {{        Pt,min ...... {{
  Temperatures in {    Shell Ts {      Channel Tc {      Tubes Tt {
                       Tubesheet T {
  Tubesheet allowable stress, S .......... {

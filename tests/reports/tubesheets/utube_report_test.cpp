@@ -247,6 +247,41 @@ TEST_F(UtubeReport, SegmentPageChoice) {
     }
 }
 
+// UHX-11.5.1 charts cover 0.1 <= mu* <= 0.6: message 886 (filed under the
+// current component) for mu* = 0.65 or 0.05, none at the limits or for 0.
+TEST_F(UtubeReport, LigamentWarningOutsideTheCharts) {
+    const std::pair<float, bool> cases[] = {
+        {0.65f, true}, {0.05f, true}, {0.6f, false}, {0.1f, false}, {0.0f, false}};
+    for (const auto& [mu_star, warned] : cases) {
+        engine().messages = MESSAGE_MEMORY{};
+        RC(10) = 11;
+        ur(ut::MuStar) = mu_star;
+        B_UTUBE_TS_REPORT("DO ", 11);
+        EXPECT_EQ(emitted(11, 886), warned) << mu_star;
+    }
+}
+
+// UHX-12.5.10: an integral channel needs 1.8 sqrt(Dc tc) of cylinder. Dc =
+// 24 in, tc = 0.5 in (corroded), 0.625 in (new): 1.8 sqrt(12) = 6.235 in and
+// 1.8 sqrt(24 x 0.625) = 6.971 in; a channel cylinder of 6 in is too short
+// (message 971 under the channel, component 2), one of 8 in is not, and a
+// cylinder length of 0 is not checked.
+TEST_F(UtubeReport, ShortChannelCylinderWarns) {
+    tr(104) = 2;
+    ZMAT(2) = 1;
+    ur(ut::ChannelDiam) = 24;
+    ur(ut::ChannelDiam + 1) = 24;
+    ur(ut::ChannelThk) = 0.5f;
+    ur(ut::ChannelThk + 1) = 0.625f;
+    const std::pair<float, bool> cases[] = {{6, true}, {8, false}, {0, false}};
+    for (const auto& [length, warned] : cases) {
+        engine().messages = MESSAGE_MEMORY{};
+        ZDIMA(2) = length;
+        B_UTUBE_TS_REPORT("DO ", 11);
+        EXPECT_EQ(emitted(2, 971), warned) << length;
+    }
+}
+
 TEST(TubesheetConfigCaption, MapsTheWeldConfigurations) {
     const std::pair<int64_t, std::string_view> cases[] = {{0, "c)"},   {1, "a)"},   {3, "c)"},
                                                           {5, "e-1)"}, {6, "e-2)"}, {13, "l)"}};
