@@ -41,6 +41,9 @@ struct UtubeConditionValues {
     float expanded = 0;      // expanded length ltx
     float d_star_joint = 0;  // dt - 2 tt (Et/E)(St/S) rho
     float rho_s = 0, rho_c = 0;
+    // Shell diameter D' of a type-96 joint, reduced by `shell_reduction_pct`
+    // for the shell membrane stress (0: none).
+    float reduced_shell_diameter = 0;
     std::array<UtubeCaseValues, 4> cases{};
 };
 
@@ -57,7 +60,8 @@ struct UTUBE_REPORT_VALUES {
     float outside = 0;                        // A
     float ps_min = 0, pt_min = 0;             // minimum pressures of the sides
     float tube_temp = 0, tubesheet_temp = 0;  // Tt, T
-    float sy_shell = 0, sy_channel = 0;       // yield strengths of integral sides
+    float sy_shell = 0, sy_channel = 0;
+    float shell_reduction_pct = 0;  // of a type-96 joint       // yield strengths of integral sides
 };
 
 // The one area of the process.

@@ -94,6 +94,7 @@ void keep_case(const UtubeWork& w, int j, int c, const Uhx12Input& in, const Uhx
     cv.hg_eff = in.hg_eff;
     cv.rho_s = r.rho_s;
     cv.rho_c = r.rho_c;
+    cv.reduced_shell_diameter = in.j96_diameter;
     UtubeCaseValues& v = cv.cases[static_cast<std::size_t>(c - 1)];
     v.worked = true;
     v.ps = in.ps;
@@ -358,6 +359,7 @@ void B_UTSHT(UtubeArgs& a) {
     utube_report_values().sy = sy_ts;
     utube_report_values().sy_shell = sy_s;
     utube_report_values().sy_channel = sy_c;
+    utube_report_values().shell_reduction_pct = j96_percentage();
     utube_report_values().tube_temp = a.tube_temp;
     utube_report_values().tubesheet_temp = t_ts;
     const UhxTableNotes tubesheet_notes = uhx_table_notes(a.tubesheet_material, sy_ts, t_ts);

@@ -110,6 +110,7 @@ const PageTable* const kTables[] = {
     &utube::kBendingTable,
     &utube::kShearTable,
     &utube::kSideStressTable,
+    &utube::kReducedShellTable,
     &kFlangedExtensionTable,
     &kUntubedSegmentTable,
 };

@@ -78,6 +78,7 @@ extern const PageTable kMomentTable;
 extern const PageTable kBendingTable;
 extern const PageTable kShearTable;
 extern const PageTable kSideStressTable;
+extern const PageTable kReducedShellTable;
 }  // namespace utube
 
 }  // namespace hx

@@ -107,6 +107,13 @@ constexpr std::array<FieldBlock, 11> kSideBlocks{
     kElasticRow.fields, kPpsRow.fields, kSideMarkField};
 constexpr std::array<std::string_view, 2> kSideKeys{"B_MB0132", "B_MB0133"};
 
+// Page B_MB0141: the reduced shell diameter of a type-96 joint.
+enum : int { kPct, kReduced };
+constexpr std::array<PageField, 2> kReducedShell{val(kPct, "E00L2200"),
+                                                 val(kReduced, "E00A8200", "D00L01")};
+constexpr std::array<FieldBlock, 1> kReducedBlocks{kReducedShell};
+constexpr std::array<std::string_view, 1> kReducedKeys{"B_MB0141"};
+
 void bending_page(UtubeReportCall& c) {
     const float limit = engine().utube_ts_results.word(ut::BendingLimit);
     PageValues v;
@@ -266,6 +273,7 @@ namespace utube {
 const PageTable kBendingTable{kBendingKeys, kBendingBlocks};
 const PageTable kShearTable{kShearKeys, kShearBlocks};
 const PageTable kSideStressTable{kSideKeys, kSideBlocks};
+const PageTable kReducedShellTable{kReducedKeys, kReducedBlocks};
 }  // namespace utube
 
 void utube_stress_pages(UtubeReportCall& c) {
@@ -274,6 +282,15 @@ void utube_stress_pages(UtubeReportCall& c) {
     const auto& ur = engine().utube_ts_results.word;
     const auto& tr = engine().tsheet_results.word;
     if (c.config == 1 || c.config == 3) {
+        // A shell joined by a type-96 joint carries its axial load on the
+        // reduced diameter D' (the page does not count on the sheet).
+        const float reduced = c.values().reduced_shell_diameter;
+        if (reduced > 0) {
+            PageValues v;
+            v.value[kPct] = utube_report_values().shell_reduction_pct;
+            v.value[kReduced] = reduced;
+            send_table_page(c.mode, "B_MB0141", utube::kReducedShellTable, v);
+        }
         const SideCheck shell{true,
                               tr(75),
                               ur(ut::ShellLimit),

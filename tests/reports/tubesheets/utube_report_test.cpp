@@ -97,6 +97,23 @@ TEST_F(UtubeReport, IntegralConfigurationAddsTheShellAndChannelPages) {
     EXPECT_EQ(sent_keys(), expected);
 }
 
+// A shell joined by a type-96 joint (reduced diameter D' = 600 (1 - 1/3)
+// = 400): the page of the reduced diameter before the shell stresses.
+TEST_F(UtubeReport, ReducedShellDiameterPagePrecedesTheShellStresses) {
+    tr(104) = 1;
+    utube_report_values().shell_reduction_pct = 33.333336f;
+    utube_report_values().condition[0].reduced_shell_diameter = 400;
+    B_UTUBE_TS_REPORT("DO ", 11);
+    const std::vector<std::string> keys = sent_keys();
+    const auto at = std::find(keys.begin(), keys.end(), "B_MB0141");
+    ASSERT_NE(at, keys.end());
+    ASSERT_NE(at + 1, keys.end());
+    EXPECT_EQ(*(at + 1), "B_MB0132");
+    const SentPage* p = page("B_MB0141");
+    EXPECT_NEAR(number(p->values[0]), 33.33, 1e-2);
+    EXPECT_NEAR(number(p->values[1]), 400, 1e-3);
+}
+
 // A channel-integral tubesheet whose front head is a cone without a
 // cylinder: the channel page without the cylinder formula of delta_c.
 TEST_F(UtubeReport, ConicalChannelGetsItsOwnChannelPage) {
