@@ -3,6 +3,7 @@
 // printed from a form and no field cut.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -112,6 +113,54 @@ TEST_F(BeuUtubeReport, EveryPageHasItsFormAndNoFieldIsCut) {
     EXPECT_EQ(results_->find("CutFields,"), std::string::npos);
     EXPECT_NE(report_->find("U-TUBE TUBESHEET, ASME VIII-1 UHX-12"), std::string::npos);
     EXPECT_NE(report_->find("TUBESHEET SHEAR STRESS (UHX-12.5)"), std::string::npos);
+}
+
+// Input item 331 = 2: the report of each condition, condition 1 (corroded)
+// first, each closed by a component break. Condition 1 by hand, with the
+// moments of the golden above (the same Mts, F, E*/E and nu*: h/p =
+// 48.62/23.8125 = 2.04 still takes the h/p = 2 curves): hg' = hgt - ct =
+// 5 - 3 = 2 mm, h = 48.62 mm; sigma of case 1 = 6 x 31968/(0.36302 x
+// 46.62^2) = 243.10 N/mm2; h required = 2 + sqrt(6 x 31968/(0.36302 x
+// 275.79)) = 45.77 mm.
+TEST(BeuUtubeConditions, EachConditionGetsItsOwnReport) {
+    use_private_settings_home();
+    TempFolder dir;
+    std::string job_text = read_file(std::string(HX_SOURCE_DIR) + "/examples/beu-utube-si.KMT");
+    const std::string division = "'','','Division','1',1998,1\n";
+    const std::size_t at = job_text.find(division);
+    ASSERT_NE(at, std::string::npos);
+    job_text.insert(at + division.size(), "'','','TsConditions','1',331,2\n");
+    const std::string job = dir.file("beu331.KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << job_text;
+    }
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("beu331.KMX"));
+    const std::size_t first = report.find("U-TUBE TUBESHEET, ASME VIII-1 UHX-12");
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t second = report.find("U-TUBE TUBESHEET, ASME VIII-1 UHX-12", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::size_t brk = report.find("Component Break", first);
+    EXPECT_LT(brk, second);
+    EXPECT_NE(report.find("Component Break", second), std::string::npos);
+    const std::string condition1 = report.substr(first, second - first);
+    EXPECT_NE(condition1.find("hg'=MAX[(hgt-ct),(0)]           2 mm"), std::string::npos);
+    EXPECT_NE(condition1.find("Thickness worked, h  48.62 mm"), std::string::npos);
+    const std::size_t sigma = condition1.find(" sigma in N/mm2");
+    ASSERT_NE(sigma, std::string::npos);
+    std::istringstream row(condition1.substr(sigma + 15));
+    double case1 = 0;
+    row >> case1;
+    EXPECT_NEAR(case1, 243.10, 0.02);
+    const std::size_t h = condition1.find(" h req. in mm");
+    ASSERT_NE(h, std::string::npos);
+    std::istringstream hrow(condition1.substr(h + 13));
+    double h1 = 0;
+    hrow >> h1;
+    EXPECT_NEAR(h1, 45.77, 0.005);
 }
 
 }  // namespace
