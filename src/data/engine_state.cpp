@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "data/utube_report_values.h"
 #include "platform/matlib/matlib.h"
 #include "platform/prompt/askbox.h"
 #include "platform/thickjoint/thickjoint_client.h"
@@ -135,6 +136,9 @@ void reset_run_state(EngineState& s) {
     clear_area(s.ts_metal_temp);
     clear_area(s.ts_segment_plate);
     clear_area(s.utube_ts_results);
+    // Kept beside the engine state (its own translation unit), run-scoped
+    // like the U-tube result blocks above.
+    utube_report_values() = UTUBE_REPORT_VALUES{};
     clear_area(s.ts_case_bolt_loads);
     clear_area(s.uhx_float_cases);
     clear_area(s.uhx_float_results);

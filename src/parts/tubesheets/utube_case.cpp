@@ -13,8 +13,13 @@ Uhx12Result uhx12_case(const Uhx12Input& in, bool mo_only, float limit) {
     const float dout = in.otl;
     if (dout <= 0 || in.h <= 0) return r;
     const float pi = 3.14159265f;
-    r.rho_s = in.shell.diameter / dout;
-    r.rho_c = in.channel.diameter / dout;
+    // UHX-12.5.2: rho_s = Ds/Do for a shell integral with the tubesheet,
+    // Gs/Do for a gasketed shell; rho_c likewise with Dc and Gc (a gasket
+    // diameter not given falls back on the inside diameter).
+    const float ds = in.shell.integral || !(in.gs > 0) ? in.shell.diameter : in.gs;
+    const float dc = in.channel.integral || !(in.gc > 0) ? in.channel.diameter : in.gc;
+    r.rho_s = ds / dout;
+    r.rho_c = dc / dout;
     // Step 2: MTS = Do^2/16 [(rho_s - 1)(rho_s^2 + 1) Ps - (rho_c - 1)(rho_c^2 + 1) Pt].
     r.mts = dout * dout / 16 *
             ((r.rho_s - 1) * (r.rho_s * r.rho_s + 1) * in.ps -

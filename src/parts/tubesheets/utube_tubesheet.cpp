@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/utube_report_values.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_materials.h"
@@ -66,9 +67,9 @@ struct UtubeWork {
 void effective_constants(UtubeWork& w, int j, float h) {
     float rho = 1, expanded = 0;
     B_EXPANSION_DEPTH(rho, 0.0f, h, expanded);
-    float d =
+    const float d_joint =
         w.dt - 2 * w.tt * rho * (w.s > 0 ? w.st_ts / w.s : 0.0f) * (w.e > 0 ? w.et_ts / w.e : 0.0f);
-    d = std::max(d, w.dt - 2 * w.tt);
+    float d = std::max(d_joint, w.dt - 2 * w.tt);
     if (!(d > 0)) d = w.dt;
     w.rho[static_cast<std::size_t>(j)] = rho;
     w.d_star[static_cast<std::size_t>(j)] = d;
@@ -80,6 +81,42 @@ void effective_constants(UtubeWork& w, int j, float h) {
     w.e_ratio[static_cast<std::size_t>(j)] = e_ratio;
     w.nu_star[static_cast<std::size_t>(j)] = nu_star;
     engine().utube_ts_results.word(ut::HOverP + j) = hp;
+    UtubeConditionValues& rv = utube_report_values().condition[static_cast<std::size_t>(j)];
+    rv.h = h;
+    rv.rho = rho;
+    rv.expanded = expanded;
+    rv.d_star_joint = d_joint;
+}
+
+// The report's copy of one worked case.
+void keep_case(const UtubeWork& w, int j, int c, const Uhx12Input& in, const Uhx12Result& r) {
+    UtubeConditionValues& cv = utube_report_values().condition[static_cast<std::size_t>(j)];
+    cv.hg_eff = in.hg_eff;
+    cv.rho_s = r.rho_s;
+    cv.rho_c = r.rho_c;
+    cv.reduced_shell_diameter = in.j96_diameter;
+    UtubeCaseValues& v = cv.cases[static_cast<std::size_t>(c - 1)];
+    v.worked = true;
+    v.ps = in.ps;
+    v.pt = in.pt;
+    v.mts = r.mts;
+    v.f = r.f;
+    v.w_star = in.flange_load;
+    v.m_star = r.m_star;
+    v.mp = r.mp;
+    v.mo = r.mo;
+    v.m = r.m;
+    v.sigma = r.sigma;
+    v.h_req = r.h_req;
+    v.tau = r.tau;
+    v.dp_abs = std::abs(in.ps - in.pt);
+    v.shell = {r.shell.beta,     r.shell.k,  r.shell.lambda, r.shell.delta, r.shell.omega,
+               in.shell.modulus, r.sigma_sm, r.sigma_sb,     r.sigma_s};
+    v.channel = {r.channel.beta,  r.channel.k,     r.channel.lambda,
+                 r.channel.delta, r.channel.omega, in.channel.modulus,
+                 r.sigma_cm,      r.sigma_cb,      r.sigma_c};
+    utube_report_values().k_ratio = r.k_ratio;
+    utube_report_values().outside = w.outside;
 }
 
 struct PassOutcome {
@@ -141,6 +178,7 @@ PassOutcome work_cases(UtubeWork& w, float h, const std::array<bool, 2>& ep_run)
             const bool shell_ep = ep_run[0] && ur.word(ut::EsCase + (c - 1) + 8 * j) < w.es;
             const bool channel_ep = ep_run[1] && ur.word(ut::EcCase + (c - 1) + 8 * j) < w.ec;
             const Uhx12Result r = uhx12_case(in, shell_ep || channel_ep, bend_limit);
+            keep_case(w, j, c, in, r);
             out.last_case = c;
             ur.word(ut::per_case(ut::Moment, c, cond)) = r.m;
             ur.word(ut::per_case(ut::Mp, c, cond)) = r.mp;
@@ -284,6 +322,7 @@ void B_UTSHT(UtubeArgs& a) {
     UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
     for (int i = 0; i < 56; ++i) tr.word(186 + i) = 0;
     ur.word.fill(0.0f);
+    utube_report_values() = UTUBE_REPORT_VALUES{};
     UtubeWork w;
     const float step = RC(1);
     const float saved_icomp = RC(10);
@@ -317,6 +356,12 @@ void B_UTSHT(UtubeArgs& a) {
     w.nu_s = uhx_poisson(a.shell_material, t_s, 1291);
     w.nu_c = uhx_poisson(a.channel_material, t_c, 1296);
     const float sy_ts = uhx_strength(6, a.tubesheet_material, t_ts, 0);
+    utube_report_values().sy = sy_ts;
+    utube_report_values().sy_shell = sy_s;
+    utube_report_values().sy_channel = sy_c;
+    utube_report_values().shell_reduction_pct = j96_percentage();
+    utube_report_values().tube_temp = a.tube_temp;
+    utube_report_values().tubesheet_temp = t_ts;
     const UhxTableNotes tubesheet_notes = uhx_table_notes(a.tubesheet_material, sy_ts, t_ts);
     // A tabulated allowable that carries the 0.85 weld joint factor is
     // divided by it (both tube allowables, shell, channel).
@@ -403,6 +448,11 @@ void B_UTSHT(UtubeArgs& a) {
     lane = std::min(lane, 4 * w.pitch);
     float q = 0, al = 0, al_used = 0;
     B_TUBE_FIELD(q, al, al_used);
+    utube_report_values().four_do_p = q;
+    utube_report_values().lane_area = al;
+    utube_report_values().tube_groove = tube_groove;
+    utube_report_values().shell_groove = shell_groove;
+    utube_report_values().shell_allowance = w.allowance_ts;
     // UHX-11.5.1: p* = p / sqrt(1 - 4 min(AL, 4 Do p) / (pi Do^2)).
     const float root = w.otl > 0 ? 1 - 4 * al_used / (3.14159265f * w.otl * w.otl) : 1.0f;
     w.p_star = root > 0 ? w.pitch / std::sqrt(root) : w.pitch;
@@ -451,6 +501,8 @@ void B_UTSHT(UtubeArgs& a) {
     const UhxPressures pr = uhx_design_pressures(a.shell_pressure, a.tube_pressure);
     const float ps_max = pr.ps_max, pt_max = pr.pt_max, ps_min = pr.ps_min, pt_min = pr.pt_min;
     w.differential = pr.differential;
+    utube_report_values().ps_min = ps_min;
+    utube_report_values().pt_min = pt_min;
     if (w.differential) {
         tr.word(103) = std::max({ps_max - pt_max, pt_max - ps_max, 0.0f});
     } else {
@@ -632,6 +684,7 @@ void B_UTSHT(UtubeArgs& a) {
     tr.word(171) = a.shell_material;
     tr.word(172) = a.channel_material;
     tr.utube_ran = true;
+    utube_report_values().stored = true;
     // Configuration "a": the tubesheet's welds to shell and channel, sized
     // from the new shell and channel thicknesses.
     if (w.config == 3) utube_weld_block(w.ts[1], w.tc[1]);

@@ -23,6 +23,8 @@
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/stiffening_ring_page.h"
 #include "reports/supports/support_page_tables.h"
+#include "reports/tubesheets/tubesheet_closing_pages.h"
+#include "reports/tubesheets/utube_report_pages.h"
 
 namespace hx {
 
@@ -202,6 +204,23 @@ const PageTable* const kTables[] = {
     &kFitStress4Table,
     &kFitCombinedTable,
     &kNozzleFlangeSummaryTable,
+    // The U-tube tubesheet report and the closing pages of the tubesheets.
+    &utube::kDataTable,
+    &utube::kDimensionTable,
+    &utube::kDimensionGasketedTable,
+    &utube::kTubeFieldTable,
+    &utube::kRatioTable,
+    &utube::kShellTable,
+    &utube::kChannelTable,
+    &utube::kChannelConeTable,
+    &utube::kFactorTable,
+    &utube::kMomentTable,
+    &utube::kBendingTable,
+    &utube::kShearTable,
+    &utube::kSideStressTable,
+    &utube::kReducedShellTable,
+    &kFlangedExtensionTable,
+    &kUntubedSegmentTable,
 };
 
 }  // namespace

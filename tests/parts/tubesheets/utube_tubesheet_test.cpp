@@ -102,11 +102,16 @@ TEST(Uhx12Case, TypeNinetySixJointTakesTheReducedDiameter) {
 }
 
 // Configuration "d" (gasketed both sides), Gs = 32, Gc = 32.5, W* = 400000 lb:
+//   the gasketed sides take their gasket diameters in the ratios
+//   (UHX-12.5.2): rho_s = 32/30 = 1.066667, rho_c = 32.5/30 = 1.083333;
+//   MTS = 900/16 [0.066667 x 2.137778 x 150 - 0.083333 x 2.173611 x 300]
+//       = 56.25 (21.3778 - 54.3403) = -1854.14 in-lb/in;
 //   no shell or channel coefficients: F = 0.68/9.765e6 x 27.9e6 ln 1.2
-//   = 0.354225; M* = MTS + (Gc - Gs) W*/(2 pi Do) = -581.563 + 0.5 x
-//   400000/188.4956 = 479.470; Mp = (479.470 + 28.125 x 0.354225 x 150)
-//   / 1.354225 = 1457.55; Mo = 1457.55 - 6328.13 = -5545.57;
-//   sigma = 6 x 5545.57/(0.3 x 8.41) = 13188.0 psi.
+//   = 0.354225; M* = MTS + (Gc - Gs) W*/(2 pi Do) = -1854.14 + 0.5 x
+//   400000/188.4956 = -793.11; Mp = (-793.11 + 28.125 x 0.354225 x 150)
+//   / 1.354225 = 517.84; Mo = 517.84 + 14.0625 x 3.32 x (-150)
+//   = 517.84 - 7003.13 = -6485.29; sigma = 6 x 6485.29/(0.3 x 8.41)
+//   = 15422.8 psi.
 TEST(Uhx12Case, GasketedBothSidesCarriesTheFlangeMoment) {
     Uhx12Input in = integral_case();
     in.config = 0;
@@ -116,11 +121,14 @@ TEST(Uhx12Case, GasketedBothSidesCarriesTheFlangeMoment) {
     in.gc = 32.5f;
     in.flange_load = 400000;
     const Uhx12Result r = uhx12_case(in, false, 40000);
+    expect_within_half_percent(r.rho_s, 1.066667, "rho_s");
+    expect_within_half_percent(r.rho_c, 1.083333, "rho_c");
+    expect_within_half_percent(r.mts, -1854.14, "MTS");
     expect_within_half_percent(r.f, 0.354225, "F");
-    expect_within_half_percent(r.m_star, 479.470, "M*");
-    expect_within_half_percent(r.mp, 1457.55, "Mp");
-    expect_within_half_percent(r.mo, -5545.57, "Mo");
-    expect_within_half_percent(r.sigma, 13188.0, "sigma");
+    expect_within_half_percent(r.m_star, -793.11, "M*");
+    expect_within_half_percent(r.mp, 517.84, "Mp");
+    expect_within_half_percent(r.mo, -6485.29, "Mo");
+    expect_within_half_percent(r.sigma, 15422.8, "sigma");
     EXPECT_EQ(r.sigma_s, 0.0f);
     EXPECT_EQ(r.sigma_c, 0.0f);
 }

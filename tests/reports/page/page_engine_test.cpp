@@ -83,6 +83,32 @@ TEST_F(PageEngine, EveryTableMatchesItsAuthoredForms) {
     }
 }
 
+// No page can outgrow the field buffer: every table, built with the widest
+// values its fields can hold (80-character texts, nine-digit negative
+// numbers with their unit names), keeps all its values and its end mark. A
+// table that does not fit is a fault of the table, found here rather than
+// cut at run time.
+TEST_F(PageEngine, EveryTableFitsTheFieldBuffer) {
+    PageValues widest;
+    const std::string text(80, 'X');
+    widest.value.fill(-123456789.0f);
+    widest.text.fill(text);
+    for (const PageTable* table : registered_page_tables()) {
+        PageBuilder page;
+        for (const FieldBlock& b : table->head) page.add(b, widest);
+        for (int i = 0; i < table->rows; ++i) page.add(table->row, widest);
+        for (const FieldBlock& b : table->tail) page.add(b, widest);
+        std::array<char, kLineCapacity> buffer{};
+        buffer.fill(' ');
+        page.build(buffer);
+        ASSERT_FALSE(table->keys.empty());
+        EXPECT_NE(std::find(buffer.begin(), buffer.end(), kRecordEndMark), buffer.end())
+            << table->keys.front();
+        EXPECT_EQ(static_cast<int>(values_of(buffer).size()), table->form_fields())
+            << table->keys.front();
+    }
+}
+
 // The rules, in US customary units: a length with its unit is one value
 // ("0.5 in"); a positive-only value of 0 and a non-zero-only value of 0 are
 // a dash, a negative non-zero value prints; the mark beside 1200 over a limit

@@ -1,0 +1,118 @@
+// The closing pages of the ASME tubesheet reports: the flanged extension
+// (TEMA RCB-7.1341 / Appendix 2 form h_r = sqrt(1.9 W hG / (S G))) and the
+// untubed segment as a non-circular flat plate (UG-34).
+#include "reports/tubesheets/tubesheet_closing_pages.h"
+
+#include <array>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+
+namespace hx {
+
+namespace {
+
+void count_page(int& sheet_pages) {
+    if (++sheet_pages >= 2) {
+        B_PAGE_HEADING(1, -2);
+        sheet_pages = 0;
+    }
+}
+
+// Flanged extension: the room-temperature values first for the stress and
+// the temperature, the operating values first for the loads and thickness.
+enum : int { kG, kHg, kSg, kSo, kTg, kTo, kWo, kWg, kTho, kThg, kText };
+constexpr std::array<PageField, 11> kExtension{
+    val(kG, "E00A8200", "D00L01"),   val(kHg, "E00A8200", "D00L01"),
+    val(kSg, "E00A0200", "D00L48"),  val(kSo, "E00A0200", "D00L48"),
+    val(kTg, "E00A1100", "D00L11"),  val(kTo, "E00A1100", "D00L11"),
+    val(kWo, "E00A0100", "D00L55"),  val(kWg, "E00A0100", "D00L55"),
+    val(kTho, "E00A8200", "D00L01"), val(kThg, "E00A8200", "D00L01"),
+    val(kText, "E00A8200", "D00L01")};
+constexpr std::array<FieldBlock, 1> kExtensionBlocks{kExtension};
+constexpr std::array<std::string_view, 1> kExtensionKeys{"B_MB0001"};
+
+enum : int { kSd, kSD, kSp, kSs, kSc, kSe, kSz, kSzUsed, kSbolt, kSl, kSw, kShg, kSt };
+constexpr std::array<PageField, 13> kSegment{val(kSd, "E00A8200", "D00L01"),
+                                             val(kSD, "E00A8200", "D00L01"),
+                                             val(kSp, "E00A1300", "D00L28"),
+                                             val(kSs, "E00A1300", "D00L28"),
+                                             val(kSc, "E00L3300"),
+                                             val(kSe, "E00L3300"),
+                                             val(kSz, "E00L3300"),
+                                             val(kSzUsed, "E00L3300"),
+                                             val(kSbolt, "E00A8200", "D00L01"),
+                                             val(kSl, "E00A8200", "D00L01"),
+                                             val(kSw, "E00A0000", "D00L55"),
+                                             val(kShg, "E00A8200", "D00L01"),
+                                             val(kSt, "E00A8200", "D00L01")};
+constexpr std::array<FieldBlock, 1> kSegmentBlocks{kSegment};
+constexpr std::array<std::string_view, 1> kSegmentKeys{"B_MB0054"};
+
+}  // namespace
+
+const PageTable kFlangedExtensionTable{kExtensionKeys, kExtensionBlocks};
+const PageTable kUntubedSegmentTable{kSegmentKeys, kSegmentBlocks};
+
+void send_flanged_extension_page(std::string_view mode, int side, float t_design, float t_room,
+                                 int& sheet_pages) {
+    const auto& w = engine().ts_flange_loads.word;
+    const int k = side == 2 ? 2 : 1;
+    // Pairs, front word first: G, C, W_o, W_g, hG, S_o, S_g, T_o, T_g, T_max.
+    const auto at = [&](int field) { return w(2 * field + k); };
+    PageValues v;
+    v.value[kG] = at(0);
+    v.value[kHg] = at(4);
+    v.value[kSg] = at(6);
+    v.value[kSo] = at(5);
+    v.value[kTg] = t_room;
+    v.value[kTo] = t_design;
+    v.value[kWo] = at(2);
+    v.value[kWg] = at(3);
+    v.value[kTho] = at(7);
+    v.value[kThg] = at(8);
+    v.value[kText] = at(9);
+    send_table_page(mode, "B_MB0001", kFlangedExtensionTable, v);
+    count_page(sheet_pages);
+}
+
+void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages) {
+    const auto& p = engine().ts_segment_plate.word;
+    const int k = side == 2 ? 1 : 0;
+    PageValues v;
+    v.value[kSd] = p(10);
+    v.value[kSD] = p(9);
+    v.value[kSp] = p(8);
+    v.value[kSs] = p(30 + k);
+    v.value[kSc] = p(13);
+    v.value[kSe] = 1.0f;  // joint efficiency of a plate without a seam
+    v.value[kSz] = p(11);
+    v.value[kSzUsed] = p(12);
+    v.value[kSbolt] = p(22 + k);
+    v.value[kSl] = p(4 + k);
+    v.value[kSw] = p(24 + k);
+    v.value[kShg] = p(26 + k);
+    v.value[kSt] = p(20 + k);
+    send_table_page(mode, "B_MB0054", kUntubedSegmentTable, v);
+    count_page(sheet_pages);
+}
+
+bool utube_segment_page_wanted(bool division1) {
+    const auto& p = engine().ts_segment_plate.word;
+    const bool needs = p(21) > ZDIMF(16) || ZDIMF(15) < p(20);
+    const bool type5 = ZTYP(39) == 5.0f;
+    const float cell = A(16, 37);
+    if (cell == 2.0f) return type5;
+    if (division1) return type5 || cell == 1.0f || needs;
+    return type5 || needs;
+}
+
+void B_TS_CONFIG_CAPTION(int64_t number, FixedText<4>& caption) {
+    static constexpr std::array<std::string_view, 14> kCaptions{
+        "c)", "a)", "b)", "c)", "d)", "e-1)", "e-2)", "f)", "g)", "h)", "i)", "j)", "k)", "l)"};
+    if (number < 0 || number >= static_cast<int64_t>(kCaptions.size())) return;
+    caption.assign(kCaptions[static_cast<std::size_t>(number)]);
+}
+
+}  // namespace hx

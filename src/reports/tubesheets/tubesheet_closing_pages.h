@@ -1,0 +1,42 @@
+// The two pages that close the ASME tubesheet reports (U-tube and fixed):
+// the flanged extension of the tubesheet under the bolt load and the
+// untubed segment checked as a flat plate (UG-34), and the caption of a
+// tubesheet-to-shell weld configuration.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "reports/page/page_engine.h"
+#include "util/fixed_text.h"
+
+namespace hx {
+
+// Page B_MB0001: the flanged-extension thickness of body-flange side
+// `side` (1 front, 2 rear), h_r = sqrt(1.9 W hG / (S G)) for the operating
+// and the gasket-seating bolt load (TS_FLANGE_LOADS). The caller decides
+// whether it is sent and gives the two temperatures of the allowables (the
+// tubesheet design temperature and room temperature). Counts one page of
+// the sheet: at 2 a new sheet begins and `sheet_pages` returns to 0.
+void send_flanged_extension_page(std::string_view mode, int side, float t_design, float t_room,
+                                 int& sheet_pages);
+
+// Page B_MB0054: the untubed segment of tubesheet side `side` as an
+// unstayed flat plate by UG-34 (TS_SEGMENT_PLATE). Counts as above.
+void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages);
+
+// Whether the U-tube report sends the untubed-segment page: with cell 3037
+// = 2 only for baffles of type 5; otherwise for baffles of type 5, or when a
+// segment needs more than its tubesheet's thickness, or (Division 1) when
+// cell 3037 = 1.
+bool utube_segment_page_wanted(bool division1);
+
+// B_TS_CONFIG_CAPTION: the caption of weld configuration `number` of
+// Fig. UW-13.2 ("a)" ... "l)", 0 and 3 "c)"); any other number leaves the
+// caption as it was.
+void B_TS_CONFIG_CAPTION(int64_t number, FixedText<4>& caption);
+
+extern const PageTable kFlangedExtensionTable;
+extern const PageTable kUntubedSegmentTable;
+
+}  // namespace hx

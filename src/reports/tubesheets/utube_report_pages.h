@@ -1,0 +1,84 @@
+// The pages of the ASME VIII-1 UHX-12 U-tube tubesheet report and what they
+// share within one call of the writer: the condition printed, the
+// configuration and its formula texts, the page count of the sheet.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/utube_report_values.h"
+#include "reports/page/page_engine.h"
+
+namespace hx {
+
+// Everything one call of the U-tube writer builds in its set-up. A fresh
+// object per call: no value of a previous condition, tubesheet or run
+// reaches a page.
+struct UtubeReportCall {
+    std::string_view mode;
+    int condition = 1;          // F: 1 corroded, 2 new
+    int config = -1;            // 0 (d), 1 (b), 2 (e), 3 (a); -1 any other code
+    bool differential = false;  // pressure design mode 2 (item 101)
+    int item_1654_mode = 0;
+    bool channel_no_cylinder = false;
+    int sheet_pages = 0;
+    float h_req_max = 0;
+    std::string name11;  // the tubesheet's component name
+    std::string caption, ws_text, wc_text, hg_text, deltac_text, shear_text, shear_diam;
+    std::string ligament_clause, rho_s_text, rho_c_text, kfactor_text, moment_text;
+
+    // The condition's values, and of its load case l (1..4).
+    const UtubeConditionValues& values() const;
+    const UtubeCaseValues& load_case(int l) const;
+    // A page that may be the second of its sheet: count it and, at 2, start
+    // a new sheet.
+    void sheet_step();
+    // The sheet ends here: the next page starts a new one.
+    void close_sheet();
+};
+
+// A row of the four load cases: `first` is the value slot of load case 1,
+// the others follow. In a differential-pressure design only load case 3 is
+// worked: the other three print "-".
+struct CaseRow {
+    std::array<PageField, 4> fields;
+};
+constexpr CaseRow case_row(int first, std::string_view code) {
+    return {{val(first, code), val(first + 1, code), val(first + 2, code), val(first + 3, code)}};
+}
+void add_case_row(PageBuilder& page, const CaseRow& row, const PageValues& v, bool differential);
+
+// Page segments: a block of plain fields, or a case row.
+struct PageSegment {
+    FieldBlock fields;
+    bool case_row = false;
+};
+void add_segments(PageBuilder& page, std::span<const PageSegment> segments, const PageValues& v,
+                  bool differential);
+
+// The pages, in their order (Division 1).
+void utube_data_pages(UtubeReportCall& call);
+void utube_calculation_pages(UtubeReportCall& call);
+void utube_stress_pages(UtubeReportCall& call);
+
+namespace utube {
+extern const PageTable kDataTable;
+extern const PageTable kDimensionTable;
+extern const PageTable kDimensionGasketedTable;
+extern const PageTable kTubeFieldTable;
+extern const PageTable kRatioTable;
+extern const PageTable kShellTable;
+extern const PageTable kChannelTable;
+extern const PageTable kChannelConeTable;
+extern const PageTable kFactorTable;
+extern const PageTable kMomentTable;
+extern const PageTable kBendingTable;
+extern const PageTable kShearTable;
+extern const PageTable kSideStressTable;
+extern const PageTable kReducedShellTable;
+}  // namespace utube
+
+}  // namespace hx

@@ -1,0 +1,167 @@
+// The U-tube tubesheet report of the BEU sample job (ASME VIII-1 UHX-12):
+// its calculation pages against a golden page checked by hand, every page
+// printed from a form and no field cut.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+// The BEU job's report text copy and results file, run once for the suite.
+class BeuUtubeReport : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        use_private_settings_home();
+        dir_ = new TempFolder;
+        const std::string job = dir_->file("beu-utube-si.KMT");
+        copy_file(std::string(HX_SOURCE_DIR) + "/examples/beu-utube-si.KMT", job);
+        status_ = run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                              dir_->file("stdout.txt"));
+        report_ = new std::string(read_file(dir_->file("beu-utube-si.KMX")));
+        results_ = new std::string(read_file(dir_->file("beu-utube-si.results")));
+    }
+    static void TearDownTestSuite() {
+        delete report_;
+        delete results_;
+        delete dir_;
+    }
+    // The report lines from the first holding `first` to the first after it
+    // holding `last`, without line ends, trailing blanks, blank lines and
+    // page marks.
+    static std::string lines_between(const std::string& first, const std::string& last) {
+        std::istringstream in(*report_);
+        std::string out, line;
+        bool inside = false;
+        while (std::getline(in, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (!inside && line.find(first) != std::string::npos) inside = true;
+            if (!inside) continue;
+            if (line.empty() || line.find("Page Break") != std::string::npos) continue;
+            out += line + "\n";
+            if (line.find(last) != std::string::npos) break;
+        }
+        return out;
+    }
+    static TempFolder* dir_;
+    static int status_;
+    static std::string* report_;
+    static std::string* results_;
+};
+
+TempFolder* BeuUtubeReport::dir_ = nullptr;
+int BeuUtubeReport::status_ = -1;
+std::string* BeuUtubeReport::report_ = nullptr;
+std::string* BeuUtubeReport::results_ = nullptr;
+
+// The calculation pages of the BEU front tubesheet, configuration (d)
+// (gasketed on both sides), against tests/fixtures/reports/
+// beu_utube_calculation.txt, read line by line against this hand
+// calculation by UHX-12.5 (SI: N, mm, N/mm2). The printed condition is the
+// governing one, condition 2 (the new plate: groove depth whole,
+// hg' = hgt = 5 mm); the thickness worked by the analysis is h = 54.62 mm
+// (the plate of 55 mm less nothing in the new condition, as worked by the
+// design loop). Inputs: dt = 19.05, tt = 2.108, p = 23.8125 (30 deg
+// triangular), Do = 587.3 (outer tube limit), UL = 57.15, A = 660 (UHX-10
+// diameter), Gs = Gc = 647.25; SA-105 at 150 C: S = 137.895, E = 193688;
+// SA-179 at 150 C: St = 92.39, Et = 195067; Ps = 1.0, Pt = 1.6 N/mm2,
+// minimum pressures 0; W* = 679859, 406795, 679859, 0 N.
+//   mu = (p - dt)/p = 4.7625/23.8125 = 0.2
+//   (Et/E)(St/S) = 1.007120 x 0.670002 = 0.674773;
+//   dt - 2 tt (Et/E)(St/S) rho = 19.05 - 4.216 x 0.674773 = 16.21 (rho = 1)
+//   dt - 2 tt = 14.83; d* = 16.21
+//   AL = UL Do = 33564.19 mm2 < 4 Do p = 55940.32 mm2
+//   p* = p/sqrt(1 - 4 AL/(pi Do^2)) = 23.8125/sqrt(1 - 0.123898) = 25.44
+//   mu* = (25.4406 - 16.2052)/25.4406 = 0.363
+//   rho_s = Gs/Do = rho_c = Gc/Do = 647.25/587.3 = 1.1021
+//   Mts = Do^2/16 (rho - 1)(rho^2 + 1)(Ps - Pt) = 21557.6 x 0.226058 (Ps - Pt)
+//       = -7797 (case 1), 4873 (case 2), -2924 (case 3), 0 (case 4)
+//   h/p = 54.62/23.8125 = 2.294 > 2: the h/p = 2 curves of Fig. UHX-11.3,
+//   E*/E = -0.0029 + 0.2126 mu* + 3.9906 mu*^2 - 6.1730 mu*^3 + 3.4307 mu*^4
+//        = 0.3644; nu* = 0.9966 - 4.1978 mu* + 9.0478 mu*^2 - 7.9955 mu*^3
+//        + 2.2398 mu*^4 = 0.3215
+//   K = A/Do = 1.1238; F = (1 - nu*)/E* x E ln K = 0.67854 x 0.116704
+//     / 0.36444 = 0.2173
+//   M* = Mts + (Gc - Gs) W*/(2 pi Do) = Mts (Gc = Gs)
+//   Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F): -3327, 2079, -1248, 0
+//   Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt): -31968, 19980, -11988, 0
+//   M = MAX(|Mp|, |Mo|): 31968, 19980, 11988, 0 N*mm/mm
+//   sigma = 6 M/(mu* (h - hg')^2) = 6 M/(0.36302 x 49.62^2):
+//         214.60, 134.12, 80.47, 0 N/mm2 against 2 S = 275.79
+//   h required = hg' + sqrt(6 M/(mu* 2 S)): 48.77, 39.60, 31.80, 5 mm
+// The page agrees with every hand value to its last printed digit, but for
+// Mts of case 1 (-7798), Mp of case 2 (2080) and sigma of cases 2 and 3
+// (134.13, 80.48), one unit of the last digit off: the single-precision
+// arithmetic of the analysis and h rounded to 54.62 on the page.
+TEST_F(BeuUtubeReport, CalculationPagesMatchTheHandCheckedGolden) {
+    ASSERT_EQ(status_, 0);
+    const std::string golden =
+        read_file(std::string(HX_TEST_DATA_DIR) + "/reports/beu_utube_calculation.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(lines_between("TUBE FIELD AND EFFECTIVE HOLE DIAMETER", " h req. in mm"), golden);
+}
+
+// Every page of the run is printed from its form, with no value cut.
+TEST_F(BeuUtubeReport, EveryPageHasItsFormAndNoFieldIsCut) {
+    ASSERT_EQ(status_, 0);
+    EXPECT_NE(results_->find("MissingForms,0,0"), std::string::npos);
+    EXPECT_EQ(results_->find("CutFields,"), std::string::npos);
+    EXPECT_NE(report_->find("U-TUBE TUBESHEET, ASME VIII-1 UHX-12"), std::string::npos);
+    EXPECT_NE(report_->find("TUBESHEET SHEAR STRESS (UHX-12.5)"), std::string::npos);
+}
+
+// Input item 331 = 2: the report of each condition, condition 1 (corroded)
+// first, each closed by a component break. Condition 1 by hand, with the
+// moments of the golden above (the same Mts, F, E*/E and nu*: h/p =
+// 48.62/23.8125 = 2.04 still takes the h/p = 2 curves): hg' = hgt - ct =
+// 5 - 3 = 2 mm, h = 48.62 mm; sigma of case 1 = 6 x 31968/(0.36302 x
+// 46.62^2) = 243.10 N/mm2; h required = 2 + sqrt(6 x 31968/(0.36302 x
+// 275.79)) = 45.77 mm.
+TEST(BeuUtubeConditions, EachConditionGetsItsOwnReport) {
+    use_private_settings_home();
+    TempFolder dir;
+    std::string job_text = read_file(std::string(HX_SOURCE_DIR) + "/examples/beu-utube-si.KMT");
+    const std::string division = "'','','Division','1',1998,1\n";
+    const std::size_t at = job_text.find(division);
+    ASSERT_NE(at, std::string::npos);
+    job_text.insert(at + division.size(), "'','','TsConditions','1',331,2\n");
+    const std::string job = dir.file("beu331.KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << job_text;
+    }
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("beu331.KMX"));
+    const std::size_t first = report.find("U-TUBE TUBESHEET, ASME VIII-1 UHX-12");
+    ASSERT_NE(first, std::string::npos);
+    const std::size_t second = report.find("U-TUBE TUBESHEET, ASME VIII-1 UHX-12", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    const std::size_t brk = report.find("Component Break", first);
+    EXPECT_LT(brk, second);
+    EXPECT_NE(report.find("Component Break", second), std::string::npos);
+    const std::string condition1 = report.substr(first, second - first);
+    EXPECT_NE(condition1.find("hg'=MAX[(hgt-ct),(0)]           2 mm"), std::string::npos);
+    EXPECT_NE(condition1.find("Thickness worked, h  48.62 mm"), std::string::npos);
+    const std::size_t sigma = condition1.find(" sigma in N/mm2");
+    ASSERT_NE(sigma, std::string::npos);
+    std::istringstream row(condition1.substr(sigma + 15));
+    double case1 = 0;
+    row >> case1;
+    EXPECT_NEAR(case1, 243.10, 0.02);
+    const std::size_t h = condition1.find(" h req. in mm");
+    ASSERT_NE(h, std::string::npos);
+    std::istringstream hrow(condition1.substr(h + 13));
+    double h1 = 0;
+    hrow >> h1;
+    EXPECT_NEAR(h1, 45.77, 0.005);
+}
+
+}  // namespace
+}  // namespace hxtest
