@@ -8,6 +8,8 @@
 #include <fstream>
 #include <vector>
 
+#include "util/file_calls.h"
+
 namespace hx {
 
 namespace {
@@ -33,14 +35,19 @@ bool same_name(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The file's lines, read in one open through the engine's counted file calls.
 std::vector<std::string> read_lines(const std::string& path, bool& found) {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    found = static_cast<bool>(in);
-    std::string line;
-    while (found && lines.size() < kMaxLines && std::getline(in, line)) {
+    std::string bytes;
+    found = read_whole_file(path.c_str(), bytes);
+    std::size_t at = 0;
+    while (found && at < bytes.size() && lines.size() < kMaxLines) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
+        at = end + 1;
     }
     return lines;
 }

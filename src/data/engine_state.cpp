@@ -52,6 +52,7 @@ void clear_area(T& area) {
 // library keeps the answers file the host configured (its count of repeated
 // prompts starts afresh with every run).
 void reset_run_state(EngineState& s) {
+    s.language_setting = {};
     s.form_language.code.clear();
     s.form_language.last_page_code.clear();
     request_language_kept(false);

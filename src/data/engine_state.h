@@ -92,6 +92,14 @@ struct EngineState {
     // The form writer's own language fields follow the same setting and are
     // kept for the same reason: they only say which language files to open.
     FORM_LANGUAGE form_language;
+    // The settings file's language value as this run read it: a run reads the
+    // file once (held from the first read to the run's end, and updated by a
+    // language the run stores); outside a run every call reads the file.
+    struct {
+        bool in_run = false;
+        bool held = false;
+        std::string value;
+    } language_setting;
     // The elapsed-time clock of the date-and-time routine and the engine word:
     // the clock only measures time between calls and never enters a result.
     HOST_UTIL_STATE host_util;

@@ -12,6 +12,7 @@
 #include "host/input_services.h"
 #include "hxmech/hxmech.h"
 #include "output/report_file.h"
+#include "run/language.h"
 #include "run/main_routine.h"
 #include "run/run_services.h"
 #include "run/run_setup.h"
@@ -54,6 +55,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
     EngineState& s = engine();
     try {
         reset_run_state(s);
+        hold_language_setting(true);
         store_host_window(host_window);
         open_results_file(results_path);
         WriteMessage("ZELKA -> Starting the ASME calculation...");
@@ -85,6 +87,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
             WriteMessage("ZELKA -> ASME calculation is done.");
         }
         close_report_file();
+        hold_language_setting(false);
         s.files = FILE_UNITS{};  // close every unit of the run
         remove_run_scratch_folder();
     } catch (...) {

@@ -63,6 +63,11 @@ bool read_job_items(const std::string& path, JobItems& out, std::string& error) 
         return false;
     }
     FileLineSource source(fp.get(), static_cast<std::size_t>(kJobRecordLength));
+    return read_job_items(source, out, error);
+}
+
+bool read_job_items(LineSource& source, JobItems& out, std::string& error) {
+    out = JobItems{};
     ItemSink sink(out);
     bool complete = false;
     // The design run's application is ZELKA; its reasons are the run's.

@@ -11,6 +11,8 @@
 
 namespace hx {
 
+class LineSource;
+
 struct JobItem {
     float value = 0.0f;
     int flag = -1;     // default flag from the flag text: 0 for "0", 1 for "1" or "2", -1 none
@@ -27,6 +29,9 @@ struct JobItems {
 // be opened, is not a readable interface file of this program's application,
 // or ends before its "[Results-Scalar]" line.
 bool read_job_items(const std::string& path, JobItems& out, std::string& error);
+// The same from the lines of a job file (a design run passes the lines it
+// has read already).
+bool read_job_items(LineSource& source, JobItems& out, std::string& error);
 
 // The job's items into the 5000 cells of a cleared input vector (ASMEZI) as
 // the check takes them: item 1 the unit set, each item the job gives in base

@@ -9,13 +9,15 @@
 #include "host/check_item.h"
 #include "host/input_services.h"
 #include "host/job_items.h"
+#include "util/interface_file.h"
 
 namespace hx {
 
-void report_input_check_errors(const std::string& job_path) {
+void report_input_check_errors(const std::vector<std::string>& job_lines) {
     JobItems job;
     std::string why;
-    if (!read_job_items(job_path, job, why)) return;
+    MemoryLineSource source(job_lines);
+    if (!read_job_items(source, job, why)) return;
     const float set_value = std::trunc(job.unit_set);
     if (!(set_value == 1.0f || set_value == 2.0f)) return;
 

@@ -64,8 +64,25 @@ std::string get_pda_folder() {
     return folder + "DAT/PDA/";
 }
 
-int32_t get_language(FixedText<3>& code) {
+// The stored setting: from the settings file, once a run.
+static std::string stored_language_setting() {
+    auto& held = engine().language_setting;
+    if (held.in_run && held.held) return held.value;
     std::string value = read_profile_string(language_settings_path(), kSection, kKey, "Default");
+    if (held.in_run) {
+        held.held = true;
+        held.value = value;
+    }
+    return value;
+}
+
+void hold_language_setting(bool held) {
+    engine().language_setting = {};
+    engine().language_setting.in_run = held;
+}
+
+int32_t get_language(FixedText<3>& code) {
+    std::string value = stored_language_setting();
     if (value.size() > kValueWidth) value.resize(kValueWidth);
     if (value == "Default") value = "ENGLISH";
     const int32_t number = value.empty() ? 0 : number_of_letter(value[0]);
@@ -101,6 +118,11 @@ int32_t set_language(const char* name) {
     // A settings file that cannot be written is not reported: the language
     // still changes for this run.
     write_profile_string(language_settings_path(), kSection, kKey, lang->setting);
+    auto& held = engine().language_setting;
+    if (held.in_run) {
+        held.held = true;
+        held.value = std::string(lang->setting);
+    }
     give_form_writer(*lang);
     RELOAD_LANGUAGE_CODE();
     return 1;

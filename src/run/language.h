@@ -15,6 +15,10 @@ namespace hx {
 // them) and, in `code`, the first three characters of its setting value.
 int32_t get_language(FixedText<3>& code);
 
+// A design run holds the setting from its first read to its end (true at
+// its start, false at its end); outside a run every read goes to the file.
+void hold_language_setting(bool held);
+
 // Choose the language by the first letter of `name` (C, E, F, G, I, S in
 // either case). When its language file is in the program folder's DAT/PDA/,
 // store the setting, give the form writer the code, reload LANGUAGE_CODE and

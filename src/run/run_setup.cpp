@@ -1,6 +1,8 @@
 // Run set-up of a design run: the file units and run options, the job's
 // interface file read into the input vector, the input-level defaults, the
 // minimum-data test, the standard data files and the run images.
+#include "run/run_setup.h"
+
 #include <bit>
 #include <cmath>
 #include <string>
@@ -14,7 +16,6 @@
 #include "run/program_files.h"
 #include "run/run_images.h"
 #include "run/run_services.h"
-#include "run/run_setup.h"
 #include "runhost.h"
 #include "util/float_to_int.h"
 #include "util/interface_file.h"
@@ -26,11 +27,11 @@ namespace {
 
 // The interface file as the reader sees it: the lines of the file open on a unit.
 class UnitLineSource final : public LineSource {
-public:
+  public:
     explicit UnitLineSource(int64_t unit) : unit_(unit) {}
     bool next_line(std::string& line) override { return unit_read_line(unit_, line); }
 
-private:
+  private:
     int64_t unit_;
 };
 
@@ -61,9 +62,13 @@ void apply_input_level_defaults() {
 }
 
 // Round to the nearest integer, halves away from zero.
-long round_half_away(float v) { return std::lround(v); }
+long round_half_away(float v) {
+    return std::lround(v);
+}
 
-void set_division_option() { X(1109) = (round_half_away(X(1998)) >= 2 && round_half_away(X(1998)) <= 4) ? 2 : 1; }
+void set_division_option() {
+    X(1109) = (round_half_away(X(1998)) >= 2 && round_half_away(X(1998)) <= 4) ? 2 : 1;
+}
 
 // Read record 1 of a standard data file into a block of words.
 bool read_standard_file(const char* name, float* words, std::size_t count) {
@@ -87,7 +92,8 @@ void copy_standard_words() {
     STD_RECORDS& sr = engine().std_records;
     // Fifteen blocks of 20 words of the material record, in this order of
     // first file word, go to cells 301..600.
-    constexpr int kFirstWord[15] = {1, 81, 501, 521, 541, 561, 581, 601, 621, 641, 661, 721, 741, 21, 41};
+    constexpr int kFirstWord[15] = {1,   81,  501, 521, 541, 561, 581, 601,
+                                    621, 641, 661, 721, 741, 21,  41};
     for (int k = 1; k <= 15; ++k)
         for (int i = 0; i < 20; ++i) RC(281 + 20 * k + i) = sr.std_materials(kFirstWord[k - 1] + i);
     RC(601) = sr.std_options(305);
@@ -139,7 +145,10 @@ void KMAIN() {
         return;
     }
     B_MARK_GIVEN_ZEROS(0);
-    UnitLineSource source(ju);
+    UnitLineSource unit_lines(ju);
+    // The input check below parses the same lines: keep them, so that the
+    // job file is read once.
+    RecordingLineSource source(unit_lines);
     bool whole_file = false;
     const int64_t read_status = READ_APP_INTERFACE("ZELKA", source, &whole_file);
     B_MARK_GIVEN_ZEROS(1);
@@ -160,7 +169,7 @@ void KMAIN() {
     }
     // The input check's Errors, so that a result spoilt by an item outside
     // its limits shows its cause.
-    report_input_check_errors(job_path);
+    report_input_check_errors(source.lines());
     apply_input_level_defaults();
     set_division_option();
 

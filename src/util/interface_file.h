@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "util/fixed_text.h"
 #include "util/list_directed.h"  // LineSource
@@ -100,6 +101,38 @@ class FileLineSource final : public LineSource {
   private:
     std::FILE* fp_;
     std::size_t limit_;
+};
+
+// The lines another source gives, kept as they pass, so that a second
+// reader of the same file takes them from memory instead of the disk.
+class RecordingLineSource final : public LineSource {
+  public:
+    explicit RecordingLineSource(LineSource& inner) : inner_(inner) {}
+    bool next_line(std::string& line) override {
+        if (!inner_.next_line(line)) return false;
+        lines_.push_back(line);
+        return true;
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+  private:
+    LineSource& inner_;
+    std::vector<std::string> lines_;
+};
+
+// Lines held in memory, in order.
+class MemoryLineSource final : public LineSource {
+  public:
+    explicit MemoryLineSource(const std::vector<std::string>& lines) : lines_(lines) {}
+    bool next_line(std::string& line) override {
+        if (next_ >= lines_.size()) return false;
+        line = lines_[next_++];
+        return true;
+    }
+
+  private:
+    const std::vector<std::string>& lines_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "hxmech/hxmech.h"
+#include "run/language.h"
 #include "run/run_env_fixture.h"
 #include "util/file_calls.h"
 
@@ -50,6 +51,11 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     const std::string lan = std::string(HX_PROGRAM_DIR) + "/DAT/LAN/";
     for (const char* vocabulary : {"B_BVOC.ENG", "B_BVOS.ENG", "B_BVOD.ENG"})
         EXPECT_EQ(calls_of(lan + vocabulary).opens, 1) << vocabulary;
+    // The job file is read once (the input check parses the lines the run
+    // read) and the settings file once (the report language is held for
+    // the run; it was read three times).
+    EXPECT_EQ(calls_of(job + "AES.KMT").opens, 1);
+    EXPECT_EQ(calls_of(language_settings_path()).opens, 1);
     for (const auto& [path, counts] : file_calls_by_path()) {
         EXPECT_LE(counts.stats, 3) << path;
         EXPECT_LE(counts.opens, 2) << path;
