@@ -139,7 +139,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.utube_ts_results);
     // Kept beside the engine state (its own translation unit), run-scoped
     // like the U-tube result blocks above.
-    utube_report_values() = UTUBE_REPORT_VALUES{};
+    s.utube_report_values = UTUBE_REPORT_VALUES{};
     clear_area(s.ts_case_bolt_loads);
     clear_area(s.uhx_float_cases);
     clear_area(s.uhx_float_results);

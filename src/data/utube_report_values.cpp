@@ -1,10 +1,11 @@
 #include "data/utube_report_values.h"
 
+#include "data/engine_state.h"
+
 namespace hx {
 
 UTUBE_REPORT_VALUES& utube_report_values() {
-    static UTUBE_REPORT_VALUES area;
-    return area;
+    return engine().utube_report_values;
 }
 
 }  // namespace hx

@@ -60,11 +60,11 @@ struct UTUBE_REPORT_VALUES {
     float outside = 0;                        // A
     float ps_min = 0, pt_min = 0;             // minimum pressures of the sides
     float tube_temp = 0, tubesheet_temp = 0;  // Tt, T
-    float sy_shell = 0, sy_channel = 0;
-    float shell_reduction_pct = 0;  // of a type-96 joint       // yield strengths of integral sides
+    float sy_shell = 0, sy_channel = 0;       // yield strengths of integral sides
+    float shell_reduction_pct = 0;            // of a type-96 joint
 };
 
-// The one area of the process.
+// The run's area (a member of the engine state).
 UTUBE_REPORT_VALUES& utube_report_values();
 
 }  // namespace hx

@@ -35,23 +35,28 @@ const std::vector<std::string> kLugPages{"B_MB0036", "B_MB0037", "B_MB0038", "B_
 
 // Ring supports and skirts go to their own writers (none of the lug pages,
 // whatever the rules); lugs and legs print the four pages, also after the EN
-// pages of the EN rules.
+// pages of the EN rules. With no support results stored, the ring writer
+// prints its five pages of the stored record and the skirt and EN lug
+// writers their "not calculated" page.
 TEST_F(SupportsSection, WriterBySupportTypeAndRules) {
     store_lugs({});
+    const std::vector<std::string> ring{"B_DN0079", "B_DN0080", "B_DN0081", "B_DN0082", "B_DN0083"};
+    const std::vector<std::string> none{"B_MB0200"};
+    std::vector<std::string> en_then_lugs = none;
+    en_then_lugs.insert(en_then_lugs.end(), kLugPages.begin(), kLugPages.end());
     struct Row {
         float type_cell, item_1301, selector;
-        bool lug_pages;
+        const std::vector<std::string>& pages;
     };
-    const Row rows[] = {{3, 3, 1, false}, {3, 3, 4, false}, {4, 4, 4, false},
-                        {4, 4, 1, false}, {1, 1, 1, true},  {2, 2, 4, true}};
+    const Row rows[] = {{3, 3, 1, ring}, {3, 3, 4, ring},      {4, 4, 4, none},
+                        {4, 4, 1, none}, {1, 1, 1, kLugPages}, {2, 2, 4, en_then_lugs}};
     for (const Row& r : rows) {
         sent_pages().clear();
         A(17, 130) = r.type_cell;
         X(1301) = r.item_1301;
         ZDIMG(123) = r.selector;
         B_SUPPORTS_SECTION("DO ");
-        EXPECT_EQ(sent_keys(), r.lug_pages ? kLugPages : std::vector<std::string>{})
-            << r.type_cell << " " << r.selector;
+        EXPECT_EQ(sent_keys(), r.pages) << r.type_cell << " " << r.selector;
     }
 }
 
