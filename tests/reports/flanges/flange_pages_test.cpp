@@ -1,0 +1,98 @@
+// The flange pages read from the report layout: the moment page in thousands
+// in SI and metric jobs, the bolt torque, the overstress remark, and the
+// reply to a flange without a report layout.
+#include <gtest/gtest.h>
+
+#include "data/access.h"
+#include "parts/flanges/flange_record.h"
+#include "reports/flanges/flange_report.h"
+#include "reports/pressure/page_capture.h"
+
+namespace hx {
+namespace {
+
+using test::number;
+using test::PageCapture;
+using test::sent_keys;
+using test::sent_pages;
+
+class FlangePagesTest : public PageCapture {
+  protected:
+    flange_report::Frame frame(float divisor) {
+        flange_report::Frame f;
+        f.mode = "DO ";
+        f.name = "Front Head Flange";
+        f.component = 17;
+        f.divisor = divisor;
+        return f;
+    }
+};
+
+// Operating moments MD = 250000, MG = 50000, MT = 100000 in-lb, Mo = 400000
+// (2-6: Mo = MD + MG + MT); the design moment M = 400000 and the bolt
+// spacing factor Cf = 1.1 give M Cf = 440000 in-lb. In US units the page
+// prints them as they are, with no "(*10E-3)" note.
+TEST_F(FlangePagesTest, MomentPageInUsUnits) {
+    XFL(91) = 250000.0f;
+    XFL(92) = 50000.0f;
+    XFL(93) = 100000.0f;
+    XFL(94) = 400000.0f;
+    XFL(97) = 400000.0f;
+    XFL(99) = 1.1f;
+    flange_report::moment_page(frame(1.0f));
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_AC0023"});
+    const auto& v = sent_pages()[0].values;
+    EXPECT_EQ(v[1], "");
+    EXPECT_DOUBLE_EQ(number(v[2]), 250000.0);
+    EXPECT_DOUBLE_EQ(number(v[6]), 400000.0);
+    EXPECT_NEAR(number(v[12]), 440000.0, 0.5);
+    EXPECT_NEAR(number(v[14]), 1.1, 1e-6);
+}
+
+// SI job (unit system 2): moments divided by 1000 with the note.
+TEST_F(FlangePagesTest, MomentPageInThousandsInSi) {
+    RC(11) = 2;
+    XFL(91) = 250000.0f;
+    flange_report::moment_page(frame(1000.0f));
+    const auto& v = sent_pages()[0].values;
+    EXPECT_EQ(v[1], "(*10E-3)");
+    EXPECT_NEAR(number(v[2]), 250.0, 1e-3);
+}
+
+// Bolt torque T = 0.2 W d / n = 0.2 x 100000 lb x 0.75 in / 20 = 750
+// in-lb per bolt; without bolts the field is a dash, never a division by 0.
+TEST_F(FlangePagesTest, BoltTorqueAndNoBolts) {
+    XFL(85) = 100000.0f;
+    XFL(45) = 0.75f;
+    XFL(46) = 20.0f;
+    flange_report::bolt_load_page(frame(1.0f));
+    XFL(46) = 0.0f;
+    flange_report::bolt_load_page(frame(1.0f));
+    ASSERT_EQ(sent_pages().size(), 2u);
+    EXPECT_NEAR(number(sent_pages()[0].values.back()), 750.0, 1e-3);
+    EXPECT_EQ(sent_pages()[1].values.back(), "-");
+}
+
+// The overstress remark: a stress equal to its allowable passes, one above
+// it does not (SH against 1.5 Sfo = 30000 psi).
+TEST_F(FlangePagesTest, OverstressRemarkOnlyAboveTheAllowable) {
+    XFL(119) = 30000.0f;
+    XFL(120) = 30000.0f;
+    flange_report::stress_page(frame(1.0f));
+    XFL(119) = 30001.0f;
+    flange_report::stress_page(frame(1.0f));
+    ASSERT_EQ(sent_pages().size(), 2u);
+    EXPECT_EQ(sent_pages()[0].values.back(), "");
+    EXPECT_NE(sent_pages()[1].values.back().find("exceeds"), std::string::npos);
+}
+
+// A flange kind outside 1 to 6 has no page list: one "not calculated" page,
+// no page of zeros.
+TEST_F(FlangePagesTest, KindOutsideTheListSaysSoOnce) {
+    XFL(500) = 9.0f;
+    B_FLANGE_REPORT("DO ", FixedText<24>("Front Head Flange"), 41, 17);
+    EXPECT_EQ(sent_keys(), std::vector<std::string>{"B_MB0200"});
+}
+
+}  // namespace
+}  // namespace hx
