@@ -105,9 +105,10 @@ TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
 }
 
 // Every designed body flange of the samples gets its design-data page and
-// its stress pages: the front and rear bonnet flanges of the BEM, the
-// channel, shell and shell-cover flanges of the AES and BEU, and the loose
-// tubesheet flanges of bem-tsflange.
+// its load and stress pages: the front and rear bonnet flanges of the BEM,
+// the channel, shell and shell-cover flanges of the AES and BEU, and the
+// loose tubesheet flanges of bem-tsflange; the inside floating head of the
+// AES its design data.
 class FlangeSection : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FlangeSection, EveryDesignedFlangeHasItsPages) {
@@ -119,7 +120,10 @@ TEST_P(FlangeSection, EveryDesignedFlangeHasItsPages) {
     const std::size_t start = report.find("[Section Start] DetFlanges");
     ASSERT_NE(start, std::string::npos);
     const std::string section = report.substr(start, report.find("[Section End]", start) - start);
-    std::size_t flanges = 0, stresses = 0, breaks = 0;
+    std::size_t flanges = 0, stresses = 0, breaks = 0, floating = 0;
+    for (std::size_t p = 0;
+         (p = section.find("Inside floating head flange", p)) != std::string::npos; ++p)
+        ++floating;
     for (std::size_t p = 0; (p = section.find("BOLTED FLANGE", p)) != std::string::npos; ++p)
         ++flanges;
     for (std::size_t p = 0; (p = section.find("BOLT LOADS, ASME", p)) != std::string::npos; ++p)
@@ -127,7 +131,8 @@ TEST_P(FlangeSection, EveryDesignedFlangeHasItsPages) {
     for (std::size_t p = 0; (p = section.find("Component Break", p)) != std::string::npos; ++p)
         ++breaks;
     EXPECT_GE(flanges, 2u);
-    EXPECT_EQ(flanges, stresses);
+    // The inside floating head prints its design data alone.
+    EXPECT_EQ(flanges, stresses + floating);
     EXPECT_EQ(flanges, breaks);
     EXPECT_EQ(section.find("not calculated"), std::string::npos);
     const std::string results = read_file(dir.file(name + ".results"));

@@ -68,3 +68,55 @@ void hub_neck_page(const Frame& f) {
 }
 
 }  // namespace hx::flange_report
+
+namespace hx::flange_report {
+
+namespace {
+
+// The equivalent pressure of the external loads on the gasket diameter,
+// Pe = 16 M/(pi G^3) + 4 F/(pi G^2).
+constexpr std::array<PageField, 4> kExternal{
+    val(0, "E00A0000", "D00L32"), val(1, "E00A0000", "D00L33"), val(2, "E00A8200", "D00L01"),
+    val(3, "E00A1400", "D00L28")};
+constexpr std::array<FieldBlock, 1> kExternalBlocks{kExternal};
+constexpr std::array<std::string_view, 1> kExternalKeys{"B_AC0126"};
+
+// The stub of a lap joint: the shear of the bolt load on the stub.
+constexpr std::array<PageField, 6> kLap{txt(0, "W00L60"),
+                                        val(0, "E00A0000", "D00L33"),
+                                        val(1, "E00A8200", "D00L01"),
+                                        val(2, "E00A8200", "D00L01"),
+                                        val(3, "E00A0000", "D00L28"),
+                                        val(4, "E00A0000", "D00L28")};
+constexpr std::array<FieldBlock, 1> kLapBlocks{kLap};
+constexpr std::array<std::string_view, 1> kLapKeys{"B_AC0137"};
+
+}  // namespace
+
+const PageTable kExternalLoadTable{kExternalKeys, kExternalBlocks};
+const PageTable kLapTable{kLapKeys, kLapBlocks};
+
+void external_load_page(const Frame& f) {
+    PageValues v;
+    v.value[0] = rw(393) / f.divisor;
+    v.value[1] = rw(394);
+    v.value[2] = rw(18);
+    v.value[3] = rw(392);
+    send_table_page(f.mode, "B_AC0126", kExternalLoadTable, v);
+}
+
+void lap_page(const Frame& f) {
+    const int64_t stub = f.component + 90;
+    PageValues v;
+    const std::string material =
+        stub >= 1 && stub <= 200 ? material_text(3, ZMAT(stub)) : std::string(" ");
+    v.text[0] = material;
+    v.value[0] = rw(64);
+    v.value[1] = rw(407);
+    v.value[2] = rw(408);
+    v.value[3] = rw(409);
+    v.value[4] = stub >= 1 && stub <= 200 ? A(17, stub) : 0.0f;
+    send_table_page(f.mode, "B_AC0137", kLapTable, v);
+}
+
+}  // namespace hx::flange_report

@@ -173,9 +173,17 @@ void write_page(const Frame& f, int code) {
             return;
         case 24:
             stress_page(f);
+            if (f.lap_joint) lap_page(f);
             return;
         case 25:
             thickness_summary_page(f);
+            if (f.slot == 1 || f.slot == 2 || f.lap_joint) lap_page(f);
+            return;
+        case 37:
+            moment_arm_page(f, true);
+            return;
+        case 38:
+            moment_page(f, true);
             return;
         default:
             design_data_page(f);
@@ -232,14 +240,19 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
     }
     flange_report::set_up(f);
 
-    // The pages of this system's codes; the pages of the floating-head
-    // cover (kinds 4 and 5, whose report layout has no shape factors), of
-    // the floating joint, of the second element of kind 6 and of the bolted
-    // cover are not written.
-    const int last_code = f.kind == 4 || f.kind == 5 ? 21 : 25;
+    // The pages of this system's codes. A floating-head cover flange (kinds
+    // 4 and 5) prints its design data only: the loads, bolting and moment
+    // words of its stored record are not those of the designed-flange
+    // layout (a joint-contact load of a few newtons, bolt areas in
+    // millions), and no page may show them as results. The pages of the
+    // floating joint and of the bolted cover are not written.
     std::vector<int> list;
-    for (int code : flange_report::page_list(f.kind, rw(286), rw(320)))
-        if (code >= 19 && code <= last_code) list.push_back(code);
+    if (f.kind == 4 || f.kind == 5) {
+        list = {19};
+    } else {
+        for (int code : flange_report::page_list(f.kind, rw(286), rw(320)))
+            if ((code >= 19 && code <= 25) || code == 37 || code == 38) list.push_back(code);
+    }
 
     const bool report_output = trimmed_text(mode) == "DO";
     int counted = 0;
@@ -277,6 +290,7 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
     // Closing pages: the hub neck of a weld-neck flange.
     if (component >= 17 && component <= 23 && (ZTYP(component) == 41 || ZTYP(component) == 42))
         flange_report::hub_neck_page(f);
+    if (rw(392) > 0) flange_report::external_load_page(f);
 }
 
 }  // namespace hx

@@ -59,19 +59,26 @@ struct Frame {
 float rw(int n);
 // The page list of flange kind K (at most 15 codes).
 std::vector<int> page_list(int kind, float floating_word, float cover_word);
+// Whether a stress of the report layout exceeds its allowable.
+bool overstressed();
 // Figure slot of a type code (0 when not listed).
 int figure_slot(int64_t type_code);
 
 // Pages by code.
-void design_data_page(const Frame& f);        // 19
-void gasket_bolting_page(const Frame& f);     // 20
-void bolt_load_page(const Frame& f);          // 21
-void moment_arm_page(const Frame& f);         // 22
-void moment_page(const Frame& f);             // 23
-void stress_page(const Frame& f);             // 24
-void thickness_summary_page(const Frame& f);  // 25
+void design_data_page(const Frame& f);     // 19
+void gasket_bolting_page(const Frame& f);  // 20
+void bolt_load_page(const Frame& f);       // 21
+// Codes 22 and 23; `second`: the loose form of a kind-6 flange (37, 38).
+void moment_arm_page(const Frame& f, bool second = false);  // 22, 37
+void moment_page(const Frame& f, bool second = false);      // 23, 38
+void stress_page(const Frame& f);                           // 24
+void thickness_summary_page(const Frame& f);                // 25
 // The closing hub neck page of a weld-neck flange (types 41 and 42).
 void hub_neck_page(const Frame& f);
+// The external-load page (equivalent pressure of the external moment and
+// force) and the lap-joint stub page.
+void external_load_page(const Frame& f);
+void lap_page(const Frame& f);
 
 extern const PageTable kDesignDataTable;
 extern const PageTable kGasketBoltingTable;
@@ -82,6 +89,8 @@ extern const PageTable kStressTable;
 extern const PageTable kThicknessSummaryTable;
 extern const PageTable kRigidityTable;
 extern const PageTable kHubNeckTable;
+extern const PageTable kExternalLoadTable;
+extern const PageTable kLapTable;
 
 }  // namespace flange_report
 

@@ -152,7 +152,7 @@ const PageTable kMomentTable{kMomentKeys, kMomentBlocks};
 const PageTable kStressTable{kStressKeys, kStressBlocks};
 const PageTable kThicknessSummaryTable{kSummaryKeys, kSummaryBlocks};
 
-void moment_arm_page(const Frame& f) {
+void moment_arm_page(const Frame& f, bool second) {
     // Moment-arm texts: integral arms for K = 1 and 6, loose arms for K = 2,
     // the lap-joint arms (hG to G1) for K = 3 and lap joints.
     std::string_view arm_d = f.f_hd_int, arm_t = f.f_ht_int, arm_g = f.f_hg_statement;
@@ -175,9 +175,15 @@ void moment_arm_page(const Frame& f) {
         arm_d = f.f_hd_loose;
         arm_t = f.f_ht_loose;
     }
+    // The second element of kind 6: the loose form of the same flange.
+    if (second) {
+        arm_d = f.f_hd_loose;
+        arm_t = f.f_ht_loose;
+        mark = 2;
+    }
     if (f.full_face) arm_g = " ";
     PageValues v;
-    const bool remark = (f.kind == 1 && !f.lap_joint) || f.kind == 2 || f.kind == 6;
+    const bool remark = second || (f.kind == 1 && !f.lap_joint) || f.kind == 2 || f.kind == 6;
     const std::string remark_text = remark ? bvos_text(1, mark == 2 ? 2 : 1) : std::string(" ");
     const std::string table_text = bvos_text(1, f.full_face ? 105 : 104);
     v.text[tName] = f.name;
@@ -187,12 +193,15 @@ void moment_arm_page(const Frame& f) {
     v.text[tTable] = table_text;
     v.text[tArmG] = arm_g;
     v.text[tArmT] = arm_t;
-    fill(v, std::array<int, 10>{82, 73, 83, 84, 74, 85, 86, 87, 88, 89});
+    if (second)
+        fill(v, std::array<int, 10>{340, 359, 83, 341, 360, 85, 342, 87, 343, 89});
+    else
+        fill(v, std::array<int, 10>{82, 73, 83, 84, 74, 85, 86, 87, 88, 89});
     if (f.full_face) v.value[vW] = rw(418);
     send_table_page(f.mode, "B_AC0022", kMomentArmTable, v);
 }
 
-void moment_page(const Frame& f) {
+void moment_page(const Frame& f, bool second) {
     PageValues v;
     const std::string factor_text = bvos_text(1, A(17, 26) == 1 ? 77 : 76);
     v.text[tMName] = f.name;
@@ -200,11 +209,26 @@ void moment_page(const Frame& f) {
     v.text[tTotal] = f.f_total_moment;
     v.text[tSeat] = f.f_seating_moment;
     v.text[tFactor] = factor_text;
-    fill(v, std::array<int, 10>{91, 92, 93, 94, 75, 95, 96, 97, 0, 99});
-    v.value[vMCf] = rw(99) * rw(97);
+    if (second) {
+        fill(v, std::array<int, 10>{344, 92, 345, 346, 361, 95, 96, 347, 0, 349});
+        v.value[vMCf] = rw(349) * rw(347);
+    } else {
+        fill(v, std::array<int, 10>{91, 92, 93, 94, 75, 95, 96, 97, 0, 99});
+        v.value[vMCf] = rw(99) * rw(97);
+    }
     // Moments are printed in thousands in SI and metric jobs.
     for (int i = vMD; i <= vMCf; ++i) v.value[static_cast<std::size_t>(i)] /= f.divisor;
     send_table_page(f.mode, "B_AC0023", kMomentTable, v);
+}
+
+bool overstressed() {
+    // SH, SR, ST, the larger average and the full-face stress against their
+    // allowables; a stress equal to its allowable passes.
+    constexpr std::array<std::array<int, 2>, 5> kPairs{
+        {{119, 120}, {121, 122}, {123, 124}, {125, 126}, {419, 126}}};
+    bool over = false;
+    for (const auto& p : kPairs) over = over || rw(p[0]) > rw(p[1]);
+    return over;
 }
 
 void stress_page(const Frame& f) {
@@ -234,11 +258,7 @@ void stress_page(const Frame& f) {
                              114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 419});
     const std::string ff_text = bvos_text(1, 108);
     v.text[tFfText] = ff_text;
-    constexpr std::array<std::array<int, 2>, 5> kPairs{
-        {{119, 120}, {121, 122}, {123, 124}, {125, 126}, {419, 126}}};
-    bool over = false;
-    for (const auto& p : kPairs) over = over || rw(p[0]) > rw(p[1]);
-    const std::string over_text = over ? bvos_text(1, 24) : std::string(" ");
+    const std::string over_text = overstressed() ? bvos_text(1, 24) : std::string(" ");
     v.text[tOver] = over_text;
     PageBuilder page;
     page.add(kStresses, v);

@@ -105,6 +105,8 @@ const PageTable* const kTables[] = {
     &flange_report::kThicknessSummaryTable,
     &flange_report::kRigidityTable,
     &flange_report::kHubNeckTable,
+    &flange_report::kExternalLoadTable,
+    &flange_report::kLapTable,
 };
 
 }  // namespace

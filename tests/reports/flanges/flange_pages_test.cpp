@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "parts/flanges/flange_end_checks.h"
 #include "parts/flanges/flange_record.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/pressure/page_capture.h"
@@ -74,16 +75,19 @@ TEST_F(FlangePagesTest, BoltTorqueAndNoBolts) {
 }
 
 // The overstress remark: a stress equal to its allowable passes, one above
-// it does not (SH against 1.5 Sfo = 30000 psi).
-TEST_F(FlangePagesTest, OverstressRemarkOnlyAboveTheAllowable) {
+// it does not (SH against 1.5 Sfo = 30000 psi; the average (SH + ST)/2
+// against Sfo = 20000 psi).
+TEST_F(FlangePagesTest, OverstressOnlyAboveTheAllowable) {
     XFL(119) = 30000.0f;
     XFL(120) = 30000.0f;
-    flange_report::stress_page(frame(1.0f));
+    XFL(125) = 20000.0f;
+    XFL(126) = 20000.0f;
+    EXPECT_FALSE(flange_report::overstressed());
     XFL(119) = 30001.0f;
-    flange_report::stress_page(frame(1.0f));
-    ASSERT_EQ(sent_pages().size(), 2u);
-    EXPECT_EQ(sent_pages()[0].values.back(), "");
-    EXPECT_NE(sent_pages()[1].values.back().find("exceeds"), std::string::npos);
+    EXPECT_TRUE(flange_report::overstressed());
+    XFL(119) = 30000.0f;
+    XFL(125) = 20000.5f;
+    EXPECT_TRUE(flange_report::overstressed());
 }
 
 // A flange kind outside 1 to 6 has no page list: one "not calculated" page,
@@ -92,6 +96,17 @@ TEST_F(FlangePagesTest, KindOutsideTheListSaysSoOnce) {
     XFL(500) = 9.0f;
     B_FLANGE_REPORT("DO ", FixedText<24>("Front Head Flange"), 41, 17);
     EXPECT_EQ(sent_keys(), std::vector<std::string>{"B_MB0200"});
+}
+
+// A designed flange whose record was never stored gets the page "not
+// calculated", not pages of zeros read as results.
+class FlangeSectionTest : public test::PageCapture {};
+
+TEST_F(FlangeSectionTest, FlangeNeverStoredIsNotCalculated) {
+    ZMAT(17) = 1105;
+    ZTYP(17) = 41;
+    B_FLANGES_SECTION("DO ");
+    EXPECT_EQ(test::sent_keys(), std::vector<std::string>{"B_MB0200"});
 }
 
 }  // namespace
