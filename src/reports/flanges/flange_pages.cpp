@@ -165,10 +165,13 @@ constexpr std::array<PageField, 9> kBolting{
     val(vRibW, "E00A8200", kLen), txt(tFacing, "W00L05"),       txt(tColumn, "W00L02"),
     txt(tBolting, "W00L60"),      txt(tBoltSymbol, "W00L20"),   val(vDb, "E00A8200", kLen)};
 constexpr std::array<PageField, 2> kBoltCount{val(vNb, "F00L0000"), val(vRoot, "E00A8200", kArea)};
+// The spacing values of the body flange's row; a nozzle flange has none
+// and prints dashes.
 constexpr std::array<PageField, 7> kSpacing{
-    txt(tSpacingMax, "W00L16"),    val(vBs, "E00A8100", kLen),    val(vBs2, "E00A8100", kLen, kPos),
-    val(vBsMax, "E00A8100", kLen), txt(tSpacingFactor, "W00L16"), val(vCf1, "E00L3300"),
-    val(vCf2, "E00L3300")};
+    txt(tSpacingMax, "W00L16"),        val(vBs, "E00A8100", kLen, kPos),
+    val(vBs2, "E00A8100", kLen, kPos), val(vBsMax, "E00A8100", kLen, kPos),
+    txt(tSpacingFactor, "W00L16"),     val(vCf1, "E00L3300", {}, kPos),
+    val(vCf2, "E00L3300", {}, kPos)};
 constexpr std::array<PageField, 7> kSpacingFloating{
     lit("W00L03", "---"), val(vBs, "E00A8100", kLen),
     lit("W00L01", "-"),   val(vBsMax, "E00A8100", kLen),

@@ -90,6 +90,17 @@ TEST_F(FlangePagesTest, OverstressOnlyAboveTheAllowable) {
     EXPECT_TRUE(flange_report::overstressed());
 }
 
+// A nozzle flange has no row in the body flanges' bolt-spacing table: its
+// spacing values print as dashes, never as a spacing of 0.
+TEST_F(FlangePagesTest, NozzleFlangeHasNoSpacingRow) {
+    flange_report::Frame f = frame(1.0f);
+    f.component = 81;
+    flange_report::gasket_bolting_page(f);
+    const auto& v = sent_pages()[0].values;
+    ASSERT_EQ(v.size(), 32u);
+    for (std::size_t i : {24u, 25u, 26u, 28u, 29u}) EXPECT_EQ(v[i], "-") << i;
+}
+
 // A flange kind outside 1 to 6 has no page list: one "not calculated" page,
 // no page of zeros.
 TEST_F(FlangePagesTest, KindOutsideTheListSaysSoOnce) {
