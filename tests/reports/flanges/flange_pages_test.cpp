@@ -3,7 +3,11 @@
 // reply to a flange without a report layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "data/access.h"
+#include "output/report_file.h"
 #include "parts/flanges/flange_end_checks.h"
 #include "parts/flanges/flange_record.h"
 #include "reports/flanges/flange_report.h"
@@ -17,7 +21,32 @@ using test::PageCapture;
 using test::sent_keys;
 using test::sent_pages;
 
-class FlangePagesTest : public PageCapture {
+// The page marks of the report go to the report file of the folder the
+// test runs in: a folder of the test's own, removed afterwards.
+class InOwnFolder : public PageCapture {
+  protected:
+    void SetUp() override {
+        PageCapture::SetUp();
+        home_ = std::filesystem::current_path();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("hx_flange_pages_" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        close_report_file();
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(folder_);
+        PageCapture::TearDown();
+    }
+
+  private:
+    std::filesystem::path home_, folder_;
+};
+
+class FlangePagesTest : public InOwnFolder {
   protected:
     flange_report::Frame frame(float divisor) {
         flange_report::Frame f;
@@ -111,7 +140,7 @@ TEST_F(FlangePagesTest, KindOutsideTheListSaysSoOnce) {
 
 // A designed flange whose record was never stored gets the page "not
 // calculated", not pages of zeros read as results.
-class FlangeSectionTest : public test::PageCapture {};
+class FlangeSectionTest : public InOwnFolder {};
 
 TEST_F(FlangeSectionTest, FlangeNeverStoredIsNotCalculated) {
     ZMAT(17) = 1105;
