@@ -148,11 +148,24 @@ enum : int {
     vCf1,
     vCf2,
     vSb,
-    vSa
+    vSa,
+    vOuterOd,
+    vInnerD,
+    vOuterW,
+    vInnerW,
+    vOuterId,
+    vInnerId
 };
 
 constexpr std::array<PageField, 3> kGasket{txt(tGasket, "W00L60"), val(vGod, "E00A8200", kLen),
                                            val(vGwidth, "E00A8200", kLen)};
+// The rings of a spiral-wound gasket with outer and inner rings (the
+// extended gasket page): outer-ring OD, inner-ring diameter, the two ring
+// widths and the two ring bores.
+constexpr std::array<PageField, 6> kGasketRings{
+    val(vOuterOd, "E00A8200", kLen, kPos), val(vInnerD, "E00A8200", kLen, kPos),
+    val(vOuterW, "E00A8200", kLen, kPos),  val(vInnerW, "E00A8200", kLen, kPos),
+    val(vOuterId, "E00A8200", kLen, kPos), val(vInnerId, "E00A8200", kLen, kPos)};
 constexpr std::array<PageField, 7> kFactors{
     val(vGthick, "E00A8200", kLen),   val(vB, "E00A8200", kLen),
     val(vY, "E00A0200", kStress),     val(vM, "F00L8300"),
@@ -182,6 +195,11 @@ constexpr std::array<PageField, 2> kBoltStress{val(vSb, "E00A0200", kStress),
 constexpr std::array<FieldBlock, 7> kGasketBlocks{kGasket,    kFactors, kContact,   kBolting,
                                                   kBoltCount, kSpacing, kBoltStress};
 constexpr std::array<std::string_view, 1> kGasketKeys{"B_AC0020"};
+constexpr std::array<FieldBlock, 8> kRingGasketBlocks{
+    kGasket, kGasketRings, kFactors, kContact, kBolting, kBoltCount, kSpacing, kBoltStress};
+constexpr std::array<std::string_view, 1> kRingGasketKeys{"B_AC0115"};
+// Gasket materials with outer and inner rings.
+constexpr std::array<int, 9> kRingGaskets{1383, 1384, 1388, 1389, 1390, 1391, 1665, 1666, 1667};
 
 // ---- Code 21: bolt loads.
 enum : int { tLName, tEnd, tEndExt, tFfText, tFfEq, tWm1, tWm2, tArea, tW, tNote };
@@ -230,6 +248,7 @@ constexpr std::array<std::string_view, 1> kBoltLoadKeys{"B_AC0021"};
 
 const PageTable kDesignDataTable{kDesignKeys, kDesignBlocks};
 const PageTable kGasketBoltingTable{kGasketKeys, kGasketBlocks};
+const PageTable kRingGasketTable{kRingGasketKeys, kRingGasketBlocks};
 const PageTable kBoltLoadTable{kBoltLoadKeys, kBoltLoadBlocks};
 
 void design_data_page(const Frame& f) {
@@ -324,8 +343,18 @@ void gasket_bolting_page(const Frame& f) {
     v.value[vCf1] = f.spacing[3];
     v.value[vCf2] = f.spacing[4];
 
+    bool rings = false;
+    for (int m : kRingGaskets) rings = rings || rw(32) == static_cast<float>(m);
+    v.value[vOuterOd] = rw(376);
+    v.value[vInnerD] = rw(380);
+    v.value[vOuterW] = rw(375);
+    v.value[vInnerW] = rw(379);
+    v.value[vOuterId] = rw(376) - 2.0f * rw(375);
+    v.value[vInnerId] = rw(380) - 2.0f * rw(379);
+
     PageBuilder page;
     page.add(kGasket, v);
+    if (rings) page.add(kGasketRings, v);
     page.add(kFactors, v);
     if (rw(51) > 0)
         page.add(kContact, v);
@@ -337,7 +366,7 @@ void gasket_bolting_page(const Frame& f) {
                              : std::span<const PageField>(kSpacing),
              v);
     page.add(kBoltStress, v);
-    page.send(f.mode, "B_AC0020");
+    page.send(f.mode, rings ? "B_AC0115" : "B_AC0020");
 }
 
 void bolt_load_page(const Frame& f) {

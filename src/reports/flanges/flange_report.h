@@ -82,6 +82,7 @@ void lap_page(const Frame& f);
 
 extern const PageTable kDesignDataTable;
 extern const PageTable kGasketBoltingTable;
+extern const PageTable kRingGasketTable;
 extern const PageTable kBoltLoadTable;
 extern const PageTable kMomentArmTable;
 extern const PageTable kMomentTable;

@@ -98,6 +98,7 @@ const PageTable* const kTables[] = {
 
     &flange_report::kDesignDataTable,
     &flange_report::kGasketBoltingTable,
+    &flange_report::kRingGasketTable,
     &flange_report::kBoltLoadTable,
     &flange_report::kMomentArmTable,
     &flange_report::kMomentTable,

@@ -130,6 +130,24 @@ TEST_F(FlangePagesTest, NozzleFlangeHasNoSpacingRow) {
     for (std::size_t i : {24u, 25u, 26u, 28u, 29u}) EXPECT_EQ(v[i], "-") << i;
 }
 
+// Gasket material 1390 (spiral-wound with outer and inner rings) takes the
+// extended gasket page with its six ring values: outer ring OD 26.25 in and
+// width 0.5 in give the outer-ring bore 26.25 - 2 x 0.5 = 25.25 in; an
+// inner ring not given (0) prints dashes.
+TEST_F(FlangePagesTest, RingGasketTakesTheExtendedPage) {
+    XFL(32) = 1390.0f;
+    XFL(376) = 26.25f;
+    XFL(375) = 0.5f;
+    flange_report::gasket_bolting_page(frame(1.0f));
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_AC0115"});
+    const auto& v = sent_pages()[0].values;
+    ASSERT_EQ(v.size(), 38u);
+    EXPECT_DOUBLE_EQ(number(v[3]), 26.25);
+    EXPECT_EQ(v[4], "-");
+    EXPECT_DOUBLE_EQ(number(v[7]), 25.25);
+    EXPECT_EQ(v[8], "-");
+}
+
 // A flange kind outside 1 to 6 has no page list: one "not calculated" page,
 // no page of zeros.
 TEST_F(FlangePagesTest, KindOutsideTheListSaysSoOnce) {
