@@ -50,7 +50,4 @@ void B_RING_FLG_DIAMS() {
 // they are left out.
 void B_FLANGE_LIMITS() {}
 
-// The flange report pages come with the flange report.
-void B_FLANGES_SECTION(std::string_view) {}
-
 }  // namespace hx

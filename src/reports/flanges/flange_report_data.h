@@ -1,5 +1,8 @@
-// B_FLANGE_REPORT_DATA: the calculation pages of one flange (ASME VIII-1
-// Appendix 2) from the pieces of its record.
+// B_FLANGE_REPORT_DATA: the report layout of one bolted flange, rebuilt from
+// the flange's stored records for one side of its joint (1 the flange
+// itself, 2 the mating flange whose values the shared record holds in the
+// mate's places), then handed to the flange report. The body-flange section
+// and the nozzle-flange summary call it once per printed flange.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +13,25 @@
 
 namespace hx {
 
-// component: the flange's component number; factor: the real constant 1.0;
-// words_1: record words 1 to 100; words_261: 261 to 360; words_101: 101 to
-// 260; words_361: 361 to 500; name: the component name; mode: the writer
-// mode. The reply of its last page is left in PAGE_CONTROL.
-void B_FLANGE_REPORT_DATA(int64_t component, float factor, std::span<const float, 100> words_1,
-                          std::span<const float, 100> words_261,
-                          std::span<const float, 160> words_101,
-                          std::span<const float, 140> words_361, const FixedText<24>& name,
+// The report layout: report word n is XFL(n) (words 1 to 500 of the
+// component write buffer); word 500 holds the flange kind K. `a` holds the
+// stored words 1-100, `c` 261-360, `b` 101-260 and `d` 361-500, as the
+// callers copy them from the read buffer.
+void B_FLANGE_REPORT_DATA(int64_t component, float side, std::span<const float, 100> a,
+                          std::span<const float, 100> c, std::span<const float, 160> b,
+                          std::span<const float, 140> d, const FixedText<24>& name,
                           std::string_view mode);
+
+namespace flange_report {
+
+// Only the rebuild (no pages): the report layout in XFL and the type code T.
+int64_t build_report_layout(int64_t component, float side, std::span<const float, 500> stored);
+
+// The flange kind K of a type code, side and stored record (1 integral,
+// 2 and 3 loose, 4 and 5 floating-head cover, 6 both forms).
+int flange_kind(int64_t type_code, float side, int family, float own_loose_thickness,
+                float mating_loose_thickness, int code_option);
+
+}  // namespace flange_report
 
 }  // namespace hx

@@ -2,6 +2,7 @@
 // page engine; the form check reads each authored form against them.
 #include <span>
 
+#include "reports/flanges/flange_report.h"
 #include "reports/mawp/forming_strain_report.h"
 #include "reports/mawp/hydrotest_report.h"
 #include "reports/mawp/mawp_summary.h"
@@ -221,6 +222,18 @@ const PageTable* const kTables[] = {
     &utube::kReducedShellTable,
     &kFlangedExtensionTable,
     &kUntubedSegmentTable,
+    &flange_report::kDesignDataTable,
+    &flange_report::kGasketBoltingTable,
+    &flange_report::kRingGasketTable,
+    &flange_report::kBoltLoadTable,
+    &flange_report::kMomentArmTable,
+    &flange_report::kMomentTable,
+    &flange_report::kStressTable,
+    &flange_report::kThicknessSummaryTable,
+    &flange_report::kRigidityTable,
+    &flange_report::kHubNeckTable,
+    &flange_report::kExternalLoadTable,
+    &flange_report::kLapTable,
 };
 
 }  // namespace

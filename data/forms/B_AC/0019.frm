@@ -1,0 +1,25 @@
+% Bolted flange design data, ASME VIII-1 Appendix 2 (VIII-2 4.16):
+% pressures, temperature, allowable stresses Sfo and Sfa (2-8) and the
+% flange dimensions A, B, C, G, g0, g1, h, R and t of Figs. 2-4.
+
+
+ {
+ {                                  {      {
+ {                               {
+ Flange type: {
+ Material:    {
+ Design pressure, P .......  {               Design temperature  {
+ Side design pressure .....  {               With static head .  {
+ External pressure, PE ....  {               B1 = B + g1 ......  {
+ Corrosion allowance, bore   {               Corrosion, OD ....  {
+ Allowable stress, Sfo ....  {               Allowable, Sfa ...  {
+ Outside diameter, A ......  {               Dish radius, L ...  {
+ Bore, B ..................  {               Hub thickness, g1   {
+ Bolt circle, C ...........  {               Neck thickness, g0  {
+ Gasket reaction dia., G ..  {               Hub length, h ....  {
+ R = (C-B)/2 - g1 .........  {               (A-C)/2 ..........  {
+ Flange thickness, t ......  {
+ {                               {
+ Cladding thickness .......  {
+ {                               {
+ {

@@ -1,0 +1,22 @@
+% Bolt loads of a bolted flange, ASME VIII-1 Appendix 2-5: Hp, H, Wm1,
+% Wm2, required and actual bolt areas Am and Ab, the flange design bolt
+% load W (2-5(e)) and the minimum gasket width Nmin.
+
+
+ {
+ BOLT LOADS, ASME VIII-1 APPENDIX 2-5
+ Joint-contact load, Hp ...  {
+ {                           {
+ {                           {
+ {                 {         {
+                             Gasket            Bolting
+ Wm1 = {                     {                 {
+ Wm2 = {
+ Seating load, Wm2 ......    {                 {
+ Am = {                      {             Bolt area, Ab {
+ Ratio Ab/Am ..............  {
+ W = {                       {
+ {
+ Min. gasket width, Nmin ..  {
+ Gasket+rib stress, Sg ....  {
+ Bolt torque, T=0.2*W*d/n .  {

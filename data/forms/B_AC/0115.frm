@@ -1,0 +1,27 @@
+% Gasket and bolting of a bolted flange with a ring-reinforced spiral-wound
+% gasket, ASME VIII-1 Appendix 2-5: the outer and inner rings, m and y
+% (Table 2-5.1), b0 and b (Table 2-5.2), bolt spacing and allowables.
+
+
+ GASKET AND BOLTING, ASME VIII-1 APPENDIX 2-5
+ Gasket material: {
+ Gasket outside diameter ..  {               Gasket width, N ..  {
+ Outer ring OD ............  {               Inner ring dia. ..  {
+ Outer ring width .........  {               Inner ring width .  {
+ Outer ring bore ..........  {               Inner ring bore ..  {
+ Gasket thickness .........  {               Eff. width, b ....  {
+ Seating stress, y ........  {               Gasket factor, m .  {
+ y used (Table 2-5.1) .....  {               m used ...........  {
+ Gasket stress, Ab*Sa/Ag     {               {                   {
+ Gasket OD clearance ......  {               Rib length, Lr ...  {
+ Basic width, b0 ..........  {               Rib width, br ....  {
+ Facing sketch (Table 2-5.2) {               Column .........    {
+ Bolting:  {
+ Bolt diameter, {                      {
+ Number of bolts, n .......  {               Root area, 1 bolt   {
+ Max. bolt spacing, Bsmax =  {
+ Bolt spacing, Bs .........  {               Min. spacing, Bmin  {
+ Max. spacing, Bsmax ......  {
+ Spacing factor, Cf =        {
+ Spacing factor, Cf .......  {               Before limits ....  {
+ Bolt allowable, Sb .......  {               Bolt allowable, Sa  {

@@ -1,0 +1,146 @@
+// B_FLG_RIGIDITY_PAGE: the flange rigidity index of ASME VIII-1 Appendix 2,
+// 2-14 (VIII-2 Table 4.16.10): the moments Mo and Mg, the hub factors V
+// and lambda, the moduli at design and ambient temperature, g0, h0, the
+// rigidity factors KI and KL, K, t and the indices J at operating and
+// gasket-seating conditions (integral form J = 52.14 V M / (lambda E g0^2
+// KI h0), loose form J = 109.4 M / (E t^3 KL ln K); 1 or less is rigid).
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "reports/flanges/flange_report.h"
+#include "reports/page/page_texts.h"
+#include "run/messages.h"
+#include "util/float_to_int.h"
+
+namespace hx::flange_report {
+
+namespace {
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kMoment = "D00L32";
+constexpr std::string_view kModulus = "D00L28";
+
+enum : int { tName, tClause, tL1, tL2 };
+enum : int { vClause, vMo, vMg, vV, vLambda, vE, vEa, vG0, vH0, vKI, vKL, vCa, vK, vT, vJ1, vJ2 };
+constexpr std::array<PageField, 18> kRigidity{txt(tName, "W00L24"),
+                                              val(vClause, "F00L0000"),
+                                              txt(tClause, "W00L16"),
+                                              val(vMo, "E00A0000", kMoment),
+                                              val(vMg, "E00A0000", kMoment),
+                                              txt(tL1, "W00L01"),
+                                              txt(tL2, "W00L01"),
+                                              val(vV, "E00L4400"),
+                                              val(vLambda, "E00L4400"),
+                                              val(vE, "E00A0000", kModulus),
+                                              val(vEa, "E00A0000", kModulus),
+                                              val(vG0, "E00A8100", kLen),
+                                              val(vH0, "E00A8100", kLen),
+                                              val(vKI, "E00L2200"),
+                                              val(vKL, "E00L2200"),
+                                              val(vCa, "E00A8100", kLen),
+                                              val(vK, "E00L4400"),
+                                              val(vT, "E00A8100", kLen)};
+// The two indices: the loose form prints J at seating and operating in
+// the first pair, the integral form in the second.
+constexpr std::array<PageField, 8> kLooseIndices{
+    val(vJ1, "E00L4400"), val(vJ2, "E00L4400"), txt(tL1, "W00L01"), txt(tL2, "W00L01"),
+    lit("W00L01", "-"),   txt(tL1, "W00L01"),   txt(tL2, "W00L01"), lit("W00L01", "-")};
+constexpr std::array<PageField, 8> kIntegralIndices{
+    lit("W00L01", "-"),   lit("W00L01", "-"), txt(tL1, "W00L01"), txt(tL2, "W00L01"),
+    val(vJ1, "E00L4400"), txt(tL1, "W00L01"), txt(tL2, "W00L01"), val(vJ2, "E00L4400")};
+constexpr std::array<FieldBlock, 2> kRigidityBlocks{kRigidity, kIntegralIndices};
+constexpr std::array<std::string_view, 1> kRigidityKeys{"B_MB0066"};
+
+int rigidity_slot(int64_t c) {
+    if (ZTKS(125) == 5 && ZMAT(18) > 0 && ZMAT(22) > 0) {
+        if (c == 18) return 3;
+        if (c == 22) return 4;
+    }
+    switch (c) {
+        case 17:
+            return 1;
+        case 21:
+            return 2;
+        case 22:
+            return 3;
+        case 23:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+const PageTable kRigidityTable{kRigidityKeys, kRigidityBlocks};
+
+}  // namespace hx::flange_report
+
+namespace hx {
+
+void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
+    using namespace flange_report;
+    EngineState& e = engine();
+    auto& w = e.records.read.word;
+    const int64_t c = trunc_to_int64(RC(10));
+    const bool division2 = X(1109) == 2;
+    // The flange's own record when the joint's mating flange was evaluated
+    // after it.
+    if ((c == 17 && ZMAT(21) > 0) || (c == 23 && ZMAT(22) > 0) || (RC(17) == 3 && c == 17)) {
+        if (std::abs(w(309) - w(325)) > 0.0001f)
+            for (int i = 0; i < 16; ++i) w(309 + i) = w(325 + i);
+    }
+    const float divisor = RC(11) >= 2 ? 1000.0f : 1.0f;
+    float loose_stress = 0, allowable = 0;
+    if (const int s = rigidity_slot(c); s > 0) {
+        const auto& slots = e.flange_tables.rigidity_slots;
+        auto row = [&](int j) { return slots(4LL * (j - 1) + s); };
+        w(309) = row(1);
+        w(310) = row(18);
+        for (int j = 2; j <= 15; ++j) w(309 + j) = row(j);
+        loose_stress = row(16);
+        allowable = row(17);
+    }
+    if (w(320) > 1 || w(321) > 1) {
+        RC(10) = static_cast<float>(c);
+        if (X(142) != 1 && X(1105) != 2)
+            B_EMIT_MESSAGE(491, 0, w(320), w(321));
+        else
+            A(16, 26) = 1;
+    }
+    int form_flag = 0;
+    if (c > 0 && c <= 200) {
+        form_flag = static_cast<int>(trunc_to_int64(A(27, c)));
+        if (c < 61 && A(28, c) > 0) form_flag = static_cast<int>(trunc_to_int64(A(28, c)));
+    }
+    const int64_t type = trunc_to_int64(w(317));
+    const bool loose = type == 31 || type == 32 || type == 16 || type == 17 || form_flag > 0;
+    if (loose && loose_stress > allowable) B_EMIT_MESSAGE(620, 0, loose_stress, allowable);
+    const std::string_view letter = (type >= 18 && type <= 20) ? "L" : "I";
+
+    PageValues v;
+    const std::string who = trimmed_text(name.view());
+    v.text[tName] = who;
+    v.text[tClause] = division2 ? "Table 4.16.10" : "Appendix 2, 2-14";
+    v.text[tL1] = letter;
+    v.text[tL2] = letter;
+    v.value[vClause] = division2 ? 2.0f : 1.0f;
+    v.value[vMo] = w(309) / divisor;
+    v.value[vMg] = w(310) / divisor;
+    constexpr std::array<int, 11> kWords{311, 312, 313, 314, 315, 316, 323, 322, 324, 319, 318};
+    for (std::size_t i = 0; i < kWords.size(); ++i) v.value[vV + i] = w(kWords[i]);
+    v.value[vJ1] = w(320);
+    v.value[vJ2] = w(321);
+    PageBuilder page;
+    page.add(kRigidity, v);
+    page.add(loose ? std::span<const PageField>(kLooseIndices)
+                   : std::span<const PageField>(kIntegralIndices),
+             v);
+    page.send(mode, "B_MB0066");
+    // The rigidity record is printed once per reload.
+    for (int i = 309; i <= 324; ++i) w(i) = 0.0f;
+}
+
+}  // namespace hx

@@ -1,0 +1,147 @@
+// The flange section of the report ("DetFlanges"): the Appendix 2 pages of
+// every designed body flange of the sample jobs, and the pages of one
+// weld-neck flange against a golden page checked by hand.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+// Run job `text` under `name` in `dir`; true when it ended with status 0.
+bool run_job(const TempFolder& dir, const std::string& name, const std::string& text) {
+    const std::string job = dir.file(name + ".KMT");
+    {
+        std::ofstream out(job, std::ios::binary);
+        out << text;
+    }
+    return run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                       dir.file("stdout.txt")) == 0;
+}
+
+std::string sample_text(const std::string& name) {
+    return read_file(std::string(HX_SOURCE_DIR) + "/examples/" + name + ".KMT");
+}
+
+// The lines of the flange section up to its first component break (the
+// first flange's pages), trailing blanks and empty lines removed.
+std::string first_flange_pages(const std::string& report) {
+    std::istringstream in(report);
+    std::string pages;
+    bool section = false;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (line == "[Section Start] DetFlanges") section = true;
+        if (!section || line.empty()) continue;
+        if (line.find("Component Break") != std::string::npos) break;
+        pages += line + "\n";
+    }
+    return pages;
+}
+
+// The front head flange of the BEM sample as a weld-neck flange (sketch 6,
+// type 41, Fig. 2-4(6)), against the golden pages
+// tests/fixtures/reports/bem_weldneck_front_flange.txt, read line by line
+// against this hand calculation (ASME VIII-1 Appendix 2):
+//   SA-105 at 250 F: Sfo = Sfa = 20000 psi; SA-193 B7: Sb = Sa = 25000 psi.
+//   Corroded (0.125 in): B = 24 + 0.25 = 24.25 in, g0 = 0.375 - 0.125 =
+//   0.25 in; A = 29.125, C = 27.5, t = 2.25, g1 = 0.49375, h = 0.75 in;
+//   spiral-wound gasket OD 26.25, N = 0.5 in, m = 3, y = 10000 psi.
+//   Table 2-5.2 sketch 1a, column II: b0 = N/2 = 0.25 in; b0 <= 1/4 in:
+//   b = b0 = 0.25 in, G = 26.25 - 2 x 0.25 = 25.75 in.
+//   H = 0.7854 G^2 P = 0.7854 x 663.0625 x 150 = 78115 lb.
+//   Hp = 2 b pi G m P + 2 br Lr m P (pass-partition rib br = 0.1875, Lr =
+//     25.25) = 18201.6 + 4260.9 = 22463 lb; Wm1 = H + Hp = 100578 lb.
+//   Wm2 = pi b G y + br Lr y = 202240 + 47344 = 249584 lb.
+//   Gasket area Ag = pi/4 (26.25^2 - 25.25^2) = 40.45 in2: Ab Sa/Ag =
+//     271800/40.45 = 6720 psi; with the rib Lr br = 4.73 in2: 6016 psi;
+//     Nmin = Ab Sa/(2 pi y G) = 271800/1617920 = 0.168 in (2-5(c)).
+//   Am = max(Wm1/Sb, Wm2/Sa) = 249584/25000 = 9.98 in2; Ab = 36 x 0.302 =
+//     10.87 in2; W = (Am + Ab)/2 Sa = 260692 lb (2-5(e)).
+//   HD = 0.7854 B^2 P = 69280 lb; HG = Hp = 22463 lb; HT = H - HD = 8836 lb.
+//   R = (C - B)/2 - g1 = 1.13125 in; hD = R + g1/2 = 1.3781 in;
+//   hG = (C - G)/2 = 0.875 in; hT = (R + g1 + hG)/2 = 1.25 in.
+//   MD = 95476, MG = 19655, MT = 11045; MO = 126175 in-lb;
+//   Mg = W hG = 228106 in-lb (Sfo = Sfa: Mg Sfo/Sfa the same); M = 228106.
+//   K = A/B = 1.2010; Fig. 2-7.1 equations: T = 1.8385, Z = 5.5200,
+//   Y = 10.7004, U = 11.7587.
+//   h0 = SQRT(B g0) = 2.4622 in; h/h0 = 0.3046; g1/g0 = 1.975;
+//   Table 2-7.1 equations (A = 0.975, C = 43.68 (h/h0)^4 = 0.37603):
+//   F = 0.8695, V = 0.3026, f = 2.0014.
+//   e = F/h0 = 0.3531; d = U h0 g0^2/V = 5.9795; beta = 4te/3 + 1 =
+//   2.0591; alpha = te + 1 = 1.7945; gamma = alpha/T = 0.9761;
+//   delta = t^3/d = 1.9049; lambda = gamma + delta = 2.8810.
+//   SH = f M/(lambda g1^2 B) = 26805 psi <= 1.5 Sfo = 30000;
+//   SR = beta M/(lambda t^2 B) = 1328 psi; ST = Y M/(t^2 B) - Z SR =
+//   19882 - 7331 = 12551 psi; (SH + ST)/2 = 19678 psi <= Sfo.
+//   Bolt spacing Bs = pi C/n = 2.3998 in; Bsmax = 2 db + 6 t/(m + 0.5) =
+//   1.5 + 3.857 = 5.357 in; SQRT(Bs/Bsmax) = 0.669, Cf = 1; TEMA minimum
+//   spacing of 3/4 in bolts 1.75 in; torque 0.2 W db/n = 1086 in-lb.
+//   Rigidity (2-14), new and cold (g0 = 0.375, h0 = SQRT(24 x 0.375) =
+//   3.0, E = 29.2E6 psi, V = 0.3671, lambda = 1.7962, KI = 0.3):
+//   J = 52.14 V M/(lambda E g0^2 KI h0): operating (Mo = 130876) 0.3773,
+//   seating (Mg = 228106) 0.6577, both within 1.
+//   Hub neck, UG-27(c)(1): IR = 24.25/2 = 12.125 in, E = 0.85:
+//   tr = 150 x 12.125/(17000 - 90) + 0.125 = 0.2326 in <= 0.375 in.
+TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    std::string text = sample_text("bem-fixed-us");
+    const std::string anchor = "'','','TsFlgTypeSel','1',592,1\n";
+    const std::size_t at = text.find(anchor);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + anchor.size(), "'','','FrontFlgSketch','6',3116,6\n");
+    ASSERT_TRUE(run_job(dir, "weldneck", text));
+    const std::string pages = first_flange_pages(read_file(dir.file("weldneck.KMX")));
+    const std::string golden = read_file(std::string(HX_SOURCE_DIR) +
+                                         "/tests/fixtures/reports/bem_weldneck_front_flange.txt");
+    EXPECT_EQ(pages, golden);
+}
+
+// Every designed body flange of the samples gets its design-data page and
+// its load and stress pages: the front and rear bonnet flanges of the BEM,
+// the channel, shell and shell-cover flanges of the AES and BEU, and the
+// loose tubesheet flanges of bem-tsflange; the inside floating head of the
+// AES its design data.
+class FlangeSection : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FlangeSection, EveryDesignedFlangeHasItsPages) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string name = GetParam();
+    ASSERT_TRUE(run_job(dir, name, sample_text(name)));
+    const std::string report = read_file(dir.file(name + ".KMX"));
+    const std::size_t start = report.find("[Section Start] DetFlanges");
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = report.substr(start, report.find("[Section End]", start) - start);
+    std::size_t flanges = 0, stresses = 0, breaks = 0, floating = 0;
+    for (std::size_t p = 0;
+         (p = section.find("Inside floating head flange", p)) != std::string::npos; ++p)
+        ++floating;
+    for (std::size_t p = 0; (p = section.find("BOLTED FLANGE", p)) != std::string::npos; ++p)
+        ++flanges;
+    for (std::size_t p = 0; (p = section.find("BOLT LOADS, ASME", p)) != std::string::npos; ++p)
+        ++stresses;
+    for (std::size_t p = 0; (p = section.find("Component Break", p)) != std::string::npos; ++p)
+        ++breaks;
+    EXPECT_GE(flanges, 2u);
+    // The inside floating head prints its design data alone.
+    EXPECT_EQ(flanges, stresses + floating);
+    EXPECT_EQ(flanges, breaks);
+    EXPECT_EQ(section.find("not calculated"), std::string::npos);
+    const std::string results = read_file(dir.file(name + ".results"));
+    EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos) << results;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, FlangeSection,
+                         ::testing::Values("bem-fixed-us", "aes-floating-si", "beu-utube-si",
+                                           "bem-tsflange-us"));
+
+}  // namespace
+}  // namespace hxtest

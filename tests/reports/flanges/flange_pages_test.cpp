@@ -1,0 +1,171 @@
+// The flange pages read from the report layout: the moment page in thousands
+// in SI and metric jobs, the bolt torque, the overstress remark, and the
+// reply to a flange without a report layout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/access.h"
+#include "output/report_file.h"
+#include "parts/flanges/flange_end_checks.h"
+#include "parts/flanges/flange_record.h"
+#include "reports/flanges/flange_report.h"
+#include "reports/pressure/page_capture.h"
+
+namespace hx {
+namespace {
+
+using test::number;
+using test::PageCapture;
+using test::sent_keys;
+using test::sent_pages;
+
+// The page marks of the report go to the report file of the folder the
+// test runs in: a folder of the test's own, removed afterwards.
+class InOwnFolder : public PageCapture {
+  protected:
+    void SetUp() override {
+        PageCapture::SetUp();
+        home_ = std::filesystem::current_path();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("hx_flange_pages_" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+        std::filesystem::current_path(folder_);
+    }
+    void TearDown() override {
+        close_report_file();
+        std::filesystem::current_path(home_);
+        std::filesystem::remove_all(folder_);
+        PageCapture::TearDown();
+    }
+
+  private:
+    std::filesystem::path home_, folder_;
+};
+
+class FlangePagesTest : public InOwnFolder {
+  protected:
+    flange_report::Frame frame(float divisor) {
+        flange_report::Frame f;
+        f.mode = "DO ";
+        f.name = "Front Head Flange";
+        f.component = 17;
+        f.divisor = divisor;
+        return f;
+    }
+};
+
+// Operating moments MD = 250000, MG = 50000, MT = 100000 in-lb, Mo = 400000
+// (2-6: Mo = MD + MG + MT); the design moment M = 400000 and the bolt
+// spacing factor Cf = 1.1 give M Cf = 440000 in-lb. In US units the page
+// prints them as they are, with no "(*10E-3)" note.
+TEST_F(FlangePagesTest, MomentPageInUsUnits) {
+    XFL(91) = 250000.0f;
+    XFL(92) = 50000.0f;
+    XFL(93) = 100000.0f;
+    XFL(94) = 400000.0f;
+    XFL(97) = 400000.0f;
+    XFL(99) = 1.1f;
+    flange_report::moment_page(frame(1.0f));
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_AC0023"});
+    const auto& v = sent_pages()[0].values;
+    EXPECT_EQ(v[1], "");
+    EXPECT_DOUBLE_EQ(number(v[2]), 250000.0);
+    EXPECT_DOUBLE_EQ(number(v[6]), 400000.0);
+    EXPECT_NEAR(number(v[12]), 440000.0, 0.5);
+    EXPECT_NEAR(number(v[14]), 1.1, 1e-6);
+}
+
+// SI job (unit system 2): moments divided by 1000 with the note.
+TEST_F(FlangePagesTest, MomentPageInThousandsInSi) {
+    RC(11) = 2;
+    XFL(91) = 250000.0f;
+    flange_report::moment_page(frame(1000.0f));
+    const auto& v = sent_pages()[0].values;
+    EXPECT_EQ(v[1], "(*10E-3)");
+    EXPECT_NEAR(number(v[2]), 250.0, 1e-3);
+}
+
+// Bolt torque T = 0.2 W d / n = 0.2 x 100000 lb x 0.75 in / 20 = 750
+// in-lb per bolt; without bolts the field is a dash, never a division by 0.
+TEST_F(FlangePagesTest, BoltTorqueAndNoBolts) {
+    XFL(85) = 100000.0f;
+    XFL(45) = 0.75f;
+    XFL(46) = 20.0f;
+    flange_report::bolt_load_page(frame(1.0f));
+    XFL(46) = 0.0f;
+    flange_report::bolt_load_page(frame(1.0f));
+    ASSERT_EQ(sent_pages().size(), 2u);
+    EXPECT_NEAR(number(sent_pages()[0].values.back()), 750.0, 1e-3);
+    EXPECT_EQ(sent_pages()[1].values.back(), "-");
+}
+
+// The overstress remark: a stress equal to its allowable passes, one above
+// it does not (SH against 1.5 Sfo = 30000 psi; the average (SH + ST)/2
+// against Sfo = 20000 psi).
+TEST_F(FlangePagesTest, OverstressOnlyAboveTheAllowable) {
+    XFL(119) = 30000.0f;
+    XFL(120) = 30000.0f;
+    XFL(125) = 20000.0f;
+    XFL(126) = 20000.0f;
+    EXPECT_FALSE(flange_report::overstressed());
+    XFL(119) = 30001.0f;
+    EXPECT_TRUE(flange_report::overstressed());
+    XFL(119) = 30000.0f;
+    XFL(125) = 20000.5f;
+    EXPECT_TRUE(flange_report::overstressed());
+}
+
+// A nozzle flange has no row in the body flanges' bolt-spacing table: its
+// spacing values print as dashes, never as a spacing of 0.
+TEST_F(FlangePagesTest, NozzleFlangeHasNoSpacingRow) {
+    flange_report::Frame f = frame(1.0f);
+    f.component = 81;
+    flange_report::gasket_bolting_page(f);
+    const auto& v = sent_pages()[0].values;
+    ASSERT_EQ(v.size(), 32u);
+    for (std::size_t i : {24u, 25u, 26u, 28u, 29u}) EXPECT_EQ(v[i], "-") << i;
+}
+
+// Gasket material 1390 (spiral-wound with outer and inner rings) takes the
+// extended gasket page with its six ring values: outer ring OD 26.25 in and
+// width 0.5 in give the outer-ring bore 26.25 - 2 x 0.5 = 25.25 in; an
+// inner ring not given (0) prints dashes.
+TEST_F(FlangePagesTest, RingGasketTakesTheExtendedPage) {
+    XFL(32) = 1390.0f;
+    XFL(376) = 26.25f;
+    XFL(375) = 0.5f;
+    flange_report::gasket_bolting_page(frame(1.0f));
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_AC0115"});
+    const auto& v = sent_pages()[0].values;
+    ASSERT_EQ(v.size(), 38u);
+    EXPECT_DOUBLE_EQ(number(v[3]), 26.25);
+    EXPECT_EQ(v[4], "-");
+    EXPECT_DOUBLE_EQ(number(v[7]), 25.25);
+    EXPECT_EQ(v[8], "-");
+}
+
+// A flange kind outside 1 to 6 has no page list: one "not calculated" page,
+// no page of zeros.
+TEST_F(FlangePagesTest, KindOutsideTheListSaysSoOnce) {
+    XFL(500) = 9.0f;
+    B_FLANGE_REPORT("DO ", FixedText<24>("Front Head Flange"), 41, 17);
+    EXPECT_EQ(sent_keys(), std::vector<std::string>{"B_MB0200"});
+}
+
+// A designed flange whose record was never stored gets the page "not
+// calculated", not pages of zeros read as results.
+class FlangeSectionTest : public InOwnFolder {};
+
+TEST_F(FlangeSectionTest, FlangeNeverStoredIsNotCalculated) {
+    ZMAT(17) = 1105;
+    ZTYP(17) = 41;
+    B_FLANGES_SECTION("DO ");
+    EXPECT_EQ(test::sent_keys(), std::vector<std::string>{"B_MB0200"});
+}
+
+}  // namespace
+}  // namespace hx
