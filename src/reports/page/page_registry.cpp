@@ -14,6 +14,8 @@
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/tubesheets/float_ts_report.h"
+#include "reports/tubesheets/tema_ts_report.h"
 
 namespace hx {
 
@@ -94,6 +96,30 @@ const PageTable* const kTables[] = {
     &kBucklingToleranceTable,
     &kBucklingSummaryTable,
     &kBucklingGoverningAllowablesTable,
+
+    &kTemaDataTable,
+    &kTemaDataInnerTable,
+    &kTemaExtensionTable,
+    &kTemaThicknessTable,
+    &kTemaPressureTable,
+    &kTemaUnsupportedTable,
+    &kFloatDataTable,
+    &kFloatGeometryTable,
+    &kFloatStep1Table,
+    &kFloatChannelTable,
+    &kFloatStep4Table,
+    &kFloatStep5Table,
+    &kFloatStep6Table,
+    &kFloatMeanTempTable,
+    &kFloatQ3Table,
+    &kFloatFmTable,
+    &kFloatStressTable,
+    &kFloatStressShearTable,
+    &kFloatTubeTable,
+    &kFloatBucklingTable,
+    &kFloatShellTable,
+    &kFloatChannelPlasticTable,
+    &kFloatChannelStressTable,
 };
 
 }  // namespace
