@@ -377,6 +377,9 @@ void step_pages(Run& run) {
     run.count.advance();
     stress_page(run);
     float_ts_member_pages(run.mode, run.n, run.rich, run.count);
+    // Four load cases for a tubesheet not integral with the shell, else
+    // eight.
+    float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count);
 }
 
 // With rich text on, the figure of UHX-14 first, then the sketch of the

@@ -39,6 +39,13 @@ class FormCount {
 // tubesheet n.
 void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count);
 
+// The load-case table of tubesheet n with its `cases` load cases (4 or 8).
+void float_ts_case_table(std::string_view mode, int64_t n, int cases, FormCount& count);
+
+extern const PageTable kFloatCasesFront4Table;
+extern const PageTable kFloatCasesRear4Table;
+extern const PageTable kFloatCasesFront8Table;
+extern const PageTable kFloatCasesRear8Table;
 extern const PageTable kFloatTubeTable;
 extern const PageTable kFloatBucklingTable;
 extern const PageTable kFloatShellTable;

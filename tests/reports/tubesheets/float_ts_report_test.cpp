@@ -88,7 +88,7 @@ TEST_F(FloatTsPages, RecordNotStoredGivesTheNotCalculatedPage) {
 // The front tubesheet with sigma = -25000 against 20000 and a shell stress
 // of 30000 against 25000: both verdicts are printed; the channel (record 2
 // word 33 = 0) has no page. Sequence: data pages, the steps, the stress and
-// shear page, the tube pages, the shell page.
+// shear page, the tube pages, the shell page, the load-case table.
 TEST_F(FloatTsPages, VerdictsOfTheStressChecks) {
     word(2, 10) = -25000.0f;
     word(2, 8) = 20000.0f;
@@ -99,13 +99,17 @@ TEST_F(FloatTsPages, VerdictsOfTheStressChecks) {
     EXPECT_EQ(test::sent_keys(),
               (std::vector<std::string>{"B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163", "B_MA0164",
                                         "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053", "B_MA0057",
-                                        "B_MA0134", "B_MA0058", "B_MA0059"}));
+                                        "B_MA0134", "B_MA0058", "B_MA0059", "B_MB0116"}));
     const test::SentPage& s = page("B_MA0057");
     EXPECT_DOUBLE_EQ(test::number(s.values[0]), -25000.0);
     EXPECT_EQ(s.values[1], "1.5*S");
     EXPECT_DOUBLE_EQ(test::number(s.values[2]), 25000.0);
     EXPECT_EQ(s.values[4], "SIGMA OVER");
     EXPECT_EQ(page("B_MA0059").values.back(), "SHELL OVER");
+    // Eight load cases (the tubesheet is integral with the shell): the
+    // table closes with the verdict of the bending check.
+    EXPECT_EQ(page("B_MB0116").values.size(), 124u);
+    EXPECT_EQ(page("B_MB0116").values.back(), "SIGMA OVER");
     // The rear tubesheet under its own letter: the stress page without the
     // shear block, no tube pages.
     test::sent_pages().clear();
@@ -113,7 +117,8 @@ TEST_F(FloatTsPages, VerdictsOfTheStressChecks) {
     store(16);
     print(12);
     const std::vector<std::string> keys = test::sent_keys();
-    EXPECT_EQ(keys[keys.size() - 2], "B_MA0062");
+    EXPECT_EQ(keys[keys.size() - 3], "B_MA0062");
+    EXPECT_EQ(keys.back(), "B_MB0117");
     EXPECT_EQ(page("B_MA0062").values.back(), "");
     EXPECT_EQ(engine().uhx_float_results.config[2], 'B');
 }
