@@ -152,14 +152,13 @@ void send_pressure_lines(PageBuilder& page, const std::array<PressureLine, 4>& l
 }
 
 // The four pressure lines by the configuration code k and the flanged
-// extension: PB and P = Ps + PB (configuration 1); the equivalent bolting
-// pressures and the larger pressures of RCB-7.1341 (configuration 3, or an
-// extension); else the design pressures alone.
+// extension: the equivalent bolting pressures and the larger pressures of
+// RCB-7.1341 for a tubesheet that carries bolting loads (extended as a
+// flange, configuration 1; configuration 3; or an extension), else the
+// design pressures alone. The calculation keeps the pressures of
+// configuration 1 in the same words as those of configuration 3.
 std::array<PressureLine, 4> pressure_lines(float k, float extension) {
-    if (k == 1)
-        return {PressureLine{"    PB =", 80, 81}, PressureLine{"     P = Ps + PB =", 27, 28},
-                PressureLine{"    PB =", 82, 83}, PressureLine{"     P = Pt + PB =", 35, 36}};
-    if (k == 3 || extension > 0)
+    if (k == 1 || k == 3 || extension > 0)
         return {PressureLine{"    PBs=", 37, 38}, PressureLine{"> P=Ps / P=Ps-PBs=", 100, 201},
                 PressureLine{"    PBt=", 39, 40}, PressureLine{"> P=Pt / P=Pt+PBt=", 98, 99}};
     return {PressureLine{"P = Ps =", 67, 67}, PressureLine{}, PressureLine{"P = Pt =", 68, 68},

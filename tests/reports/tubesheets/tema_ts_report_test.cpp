@@ -121,6 +121,25 @@ TEST_F(TemaTsPages, FlangedExtensionInSiUnits) {
     EXPECT_DOUBLE_EQ(test::number(p.values[20]), 1.2);
 }
 
+// Configuration 1 (extended as a flange) prints the bolting-pressure lines
+// of the words the calculation fills: PBs with words 37, 38 and the larger
+// shell pressure with word 100 and record 2 word 1 (Ps = 1.0 with PB = 0
+// gives 1.0); the tube side with words 39, 40 and 98, 99 (Pt = 1.6).
+TEST_F(TemaTsPages, ConfigurationOnePrintsTheStoredPressures) {
+    word(1, 77) = 1.0f;
+    word(1, 100) = 1.0f;
+    word(2, 1) = 1.0f;
+    word(1, 98) = 1.6f;
+    word(1, 99) = 1.6f;
+    print(11);
+    const test::SentPage& p = page("B_MB0046");
+    EXPECT_EQ(p.values[15], "PBs=");
+    EXPECT_DOUBLE_EQ(test::number(p.values[19]), 1.0);
+    EXPECT_DOUBLE_EQ(test::number(p.values[20]), 1.0);
+    EXPECT_EQ(p.values[24], "> P=Pt / P=Pt+PBt=");
+    EXPECT_DOUBLE_EQ(test::number(p.values[25]), 1.6);
+}
+
 // An unsupported area (record 2 word 4 above 0) takes page B_MB0058.
 TEST_F(TemaTsPages, UnsupportedAreaPage) {
     word(2, 4) = 100.0f;
