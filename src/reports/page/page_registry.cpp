@@ -26,6 +26,8 @@
 #include "reports/supports/support_page_tables.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "reports/tubesheets/utube_report_pages.h"
+#include "reports/tubesheets/float_ts_report.h"
+#include "reports/tubesheets/tema_ts_report.h"
 
 namespace hx {
 
@@ -234,6 +236,33 @@ const PageTable* const kTables[] = {
     &flange_report::kHubNeckTable,
     &flange_report::kExternalLoadTable,
     &flange_report::kLapTable,
+    &kTemaDataTable,
+    &kTemaDataInnerTable,
+    &kTemaExtensionTable,
+    &kTemaThicknessTable,
+    &kTemaPressureTable,
+    &kTemaUnsupportedTable,
+    &kFloatDataTable,
+    &kFloatGeometryTable,
+    &kFloatStep1Table,
+    &kFloatChannelTable,
+    &kFloatStep4Table,
+    &kFloatStep5Table,
+    &kFloatStep6Table,
+    &kFloatMeanTempTable,
+    &kFloatQ3Table,
+    &kFloatFmTable,
+    &kFloatStressTable,
+    &kFloatStressShearTable,
+    &kFloatTubeTable,
+    &kFloatCasesFront4Table,
+    &kFloatCasesRear4Table,
+    &kFloatCasesFront8Table,
+    &kFloatCasesRear8Table,
+    &kFloatBucklingTable,
+    &kFloatShellTable,
+    &kFloatChannelPlasticTable,
+    &kFloatChannelStressTable,
 };
 
 }  // namespace

@@ -25,8 +25,4 @@ void write_exj_summary(PageEvents& events);
 void B_EXJ_LOCATION_TABLES(std::string_view mode, int64_t side);
 void write_exj_location_tables(PageEvents& events, int64_t side);
 
-// The joint pages of the tubesheet section, chosen by the equipment kind,
-// the joint type, the code option and the thick-joint option.
-void B_EXJ_REPORT_PAGES(std::string_view mode);
-
 }  // namespace hx

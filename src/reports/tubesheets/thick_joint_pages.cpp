@@ -355,44 +355,4 @@ void B_EXJ_LOCATION_TABLES(std::string_view mode, int64_t side) {
     write_exj_location_tables(ev, side);
 }
 
-void B_EXJ_REPORT_PAGES(std::string_view mode) {
-    const float kind = ZTKS(125);
-    const float code_option = RC(rc::CODE_OPTION);
-    const float type = ZTYP(117);
-    const bool other_kind = kind == 2 || kind == 3 || (kind == 4 && ZTYP(3) > 50) ||
-                            (kind != 1 && (code_option == 2 || code_option == 3));
-    if (other_kind) {
-        if (ZMAT(117) > 0) B_BELLOWS_REPORT(mode);
-        return;
-    }
-    if (is_bellows_type(type)) {
-        if (code_option != 3) {
-            B_BELLOWS_REPORT(mode);
-        } else if (ZMAT(117) > 0) {
-            int64_t not_stored = 0;
-            DSKIO(1, 0, 0, 122, not_stored);
-            if (not_stored == 0) B_BELLOWS_REPORT_DN(mode);
-        }
-        return;
-    }
-    if (kind != 1 || !(ZMAT(117) > 0) || !(type > 0)) return;
-    int64_t stored_118 = 0;
-    DSKIO(1, 0, 0, 118, stored_118);
-    if (stored_118 != 0) return;
-    // The server's pages when it answered in this run, else the library's
-    // own analysis.
-    if (X(586) == 2 && engine().exj_stress.row_count > 0) {
-        B_EXJ_SUMMARY(mode);
-        B_EXJ_LOCATION_TABLES(mode, 1);
-        if (X(331) == 2) {
-            ReportPageEvents(mode).component_break();
-            B_EXJ_LOCATION_TABLES(mode, 2);
-        }
-        return;
-    }
-    int64_t status = 0;
-    B_EXJ_RESULTS_TABLE(mode, status);
-    if (status == 0) ReportPageEvents(mode).component_break();
-}
-
 }  // namespace hx

@@ -397,29 +397,4 @@ void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition) {
     channel_length_check();
 }
 
-void utube_report_calls(std::string_view mode) {
-    const bool utube = ZTKS(125) == 2 || X(202) == 7;
-    if (!utube || ZDIMI(123) == 2) return;
-    const float option = RC(24);
-    if (option == 2 || option == 3) {
-        int64_t not_stored = 0;
-        DSKIO(1, 1, 5, 122, not_stored);
-        if (not_stored != 0) return;
-    }
-    const float selector = ZDIMG(123);
-    if (selector != 1 && selector != 4) return;
-    // The Division 2 pages (VIII-2 4.18) have no writer yet: a Division 2
-    // job gets no U-tube tubesheet pages rather than Division 1 ones.
-    if (X(1109) == 2) return;
-    if (X(331) == 2) {
-        for (int64_t condition : {1, 2}) {
-            B_UTUBE_TS_REPORT(mode, condition);
-            report_component_break();
-        }
-        return;
-    }
-    B_UTUBE_TS_REPORT(mode, 11);
-    report_component_break();
-}
-
 }  // namespace hx

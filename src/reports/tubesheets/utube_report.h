@@ -11,9 +11,4 @@ namespace hx {
 // condition that governed the analysis (the argument is then ignored).
 void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition);
 
-// The U-tube branch of the tubesheet section: for a U-tube bundle reported
-// by the ASME rules, one call of the writer, or one per condition with input
-// item 331 = 2, each followed by a component break.
-void utube_report_calls(std::string_view mode);
-
 }  // namespace hx

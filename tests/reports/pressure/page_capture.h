@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "data/engine_state.h"
 #include "data/line_format_state.h"
 #include "reports/page/page_engine.h"
+#include "util/vocabulary.h"
 
 namespace hx::test {
 
@@ -60,6 +62,22 @@ inline std::vector<std::string> sent_keys() {
     std::vector<std::string> keys;
     for (const SentPage& p : sent_pages()) keys.push_back(p.key);
     return keys;
+}
+
+// The first page sent under `key` (a test failure when there is none).
+inline const SentPage& sent_page(const std::string& key) {
+    for (const SentPage& p : sent_pages())
+        if (p.key == key) return p;
+    ADD_FAILURE() << key << " not sent";
+    static const SentPage none;
+    return none;
+}
+
+// Entry `entry` of block `block` of the report vocabulary set to `text`.
+inline void set_bvos_entry(int block, int entry, std::string_view text) {
+    std::span<char> e = bvos_entry_chars(block, entry);
+    std::fill(e.begin(), e.end(), ' ');
+    std::copy_n(text.begin(), std::min(text.size(), e.size()), e.begin());
 }
 
 class PageCapture : public ::testing::Test {

@@ -1,0 +1,167 @@
+// The member pages of the UHX-14 report that follow the tubesheet stress:
+// for the stationary tubesheet the axial tube stresses (UHX-14.5.10) and
+// the tube buckling data, then for either tubesheet the shell and the
+// channel stresses of an integral shell or channel (UHX-14.5.11), each
+// stress beside its limit with the verdict when it exceeds it.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "data/general_cells.h"
+#include "data/uhx_float_cases.h"
+#include "reports/page/page_texts.h"
+#include "reports/tubesheets/float_ts_report.h"
+#include "util/float_to_int.h"
+
+namespace hx {
+
+namespace {
+
+float rw(int r, int n) {
+    return engine().records.read.word(100LL * (r - 1) + n);
+}
+
+enum : int { kRule, kTubeStress, kChannelLimit, kCol31, kCol25, kCol26 };
+enum : int { kVerdict, kLimitText };
+
+constexpr std::array<PageField, 1> kVerdict80{txt(kVerdict, "W00L80")};
+constexpr std::array<PageField, 1> kVerdict79{txt(kVerdict, "W00L79")};
+constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
+
+// UHX-14.5.10 axial tube stresses and their limit.
+constexpr std::array<PageField, 11> kTube{
+    val(kRule, "E00L1100"),           val(kRule, "E00L1100"),
+    val(kRule, "E00L1100"),           rec(4, 73, "E00L8800"),
+    rec(4, 74, "E00L8800"),           val(kRule, "E00L1100"),
+    rec(4, 75, "E00A0200", "D00L48"), rec(4, 76, "E00A0200", "D00L48"),
+    val(kRule, "E00L1100"),           val(kTubeStress, "E00A0200", "D00L48"),
+    rec(2, 14, "E00A0200", "D00L48")};
+constexpr std::array<FieldBlock, 2> kTubeBlocks{kTube, kVerdict80};
+constexpr std::array<std::string_view, 1> kTubeKeys{"B_MA0134"};
+
+// Tube buckling data: tube values, radius of gyration, Ft, Ct, Fs.
+constexpr std::array<PageField, 7> kBuckling{val(kCol31, "E00A8200", "D00L01"),
+                                             val(kCol25, "E00L2200"),
+                                             val(kCol26, "E00A8200", "D00L01"),
+                                             rec(2, 19, "E00A8200", "D00L01"),
+                                             rec(2, 20, "E00L8800"),
+                                             rec(2, 18, "E00L8800"),
+                                             rec(2, 21, "E00L8800")};
+constexpr std::array<FieldBlock, 1> kBucklingBlocks{kBuckling};
+constexpr std::array<std::string_view, 1> kBucklingKeys{"B_MA0058"};
+
+// UHX-14.5.11 shell stresses.
+constexpr std::array<PageField, 6> kShell{
+    rec(2, 27, "E00A0200", "D00L48"), rec(2, 28, "E00A0200", "D00L48"),
+    rec(2, 29, "E00A0200", "D00L48"), txt(kLimitText, "W00L14"),
+    rec(2, 29, "E00A0200", "D00L48"), rec(2, 30, "E00A0200", "D00L48")};
+constexpr std::array<FieldBlock, 2> kShellBlocks{kShell, kVerdict79};
+constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0059"};
+
+// Channel stresses: with the elastic-plastic factor (item 1610 = 2), or
+// beside the allowable of the controlling load case.
+constexpr std::array<PageField, 6> kChannelPlastic{
+    rec(2, 31, "E00A0200", "D00L48"), rec(2, 32, "E00A0200", "D00L48"),
+    rec(2, 33, "E00A0200", "D00L48"), rec(4, 44, "E00L8800"),
+    rec(2, 33, "E00A0200", "D00L48"), rec(2, 34, "E00A0200", "D00L48")};
+constexpr std::array<FieldBlock, 1> kChannelPlasticBlocks{kChannelPlastic};
+constexpr std::array<std::string_view, 1> kChannelPlasticKeys{"B_MA0061"};
+constexpr std::array<PageField, 6> kChannel{
+    rec(2, 31, "E00A0200", "D00L48"), rec(2, 32, "E00A0200", "D00L48"),
+    rec(2, 33, "E00A0200", "D00L48"), txt(kLimitText, "W00L14"),
+    rec(2, 33, "E00A0200", "D00L48"), val(kChannelLimit, "E00A0200", "D00L48")};
+constexpr std::array<FieldBlock, 2> kChannelBlocks{kChannel, kVerdict79};
+constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0060"};
+
+// The limit of a shell or channel stress: 2 Sy where the yield governs the
+// elastic-plastic limit (flag 2), 3 S in the operating cases (factor below
+// 1), else 1.5 S; item 1656 = 2 keeps 1.5 S.
+std::string limit_text(float yield_flag, float factor, bool rich, int tag) {
+    std::string_view plain = "1.5*S";
+    int t = tag + 1;
+    if (yield_flag == 2) {
+        plain = "2*Sy";
+        t = tag;
+    } else if (factor < 1) {
+        plain = "3*S";
+        t = tag + 2;
+    }
+    if (X(1656) == 2) {
+        plain = "1.5*S";
+        t = tag + 3;
+    }
+    return rich ? "EQUATION00" + std::to_string(t) : std::string(plain);
+}
+
+void send_with_verdict(std::string_view mode, std::string_view key, FieldBlock fields,
+                       FieldBlock verdict, bool over, const PageValues& v) {
+    PageBuilder page;
+    page.add(fields, v);
+    if (over)
+        page.add(verdict, v);
+    else
+        page.add(kNoVerdict, v);
+    page.send(mode, key);
+}
+
+}  // namespace
+
+const PageTable kFloatTubeTable{kTubeKeys, kTubeBlocks};
+const PageTable kFloatBucklingTable{kBucklingKeys, kBucklingBlocks};
+const PageTable kFloatShellTable{kShellKeys, kShellBlocks};
+const PageTable kFloatChannelPlasticTable{kChannelPlasticKeys, kChannelPlasticBlocks};
+const PageTable kFloatChannelStressTable{kChannelKeys, kChannelBlocks};
+
+void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count) {
+    PageValues v;
+    const std::string tube_text = bvos_text(1, 70);
+    // The UHX rule number: 13 for a fixed-tubesheet exchanger, 14 here.
+    v.value[kRule] = gen::equipment_kind() == 1 ? 3.0f : 4.0f;
+    if (n == 11) {
+        // The largest tube stress of the governing case: the record's
+        // word, else the calculation's sigma_t,max.
+        v.value[kTubeStress] = rw(4, 80) != 0 ? rw(4, 80) : rw(2, 50);
+        v.text[kVerdict] = tube_text;
+        count.advance();
+        send_with_verdict(mode, "B_MA0134", kTube, kVerdict80, v.value[kTubeStress] > rw(2, 14), v);
+        v.value[kCol31] = A(31, 38);
+        v.value[kCol25] = A(25, 38);
+        v.value[kCol26] = A(26, 38);
+        count.advance();
+        send_table_page(mode, "B_MA0058", kFloatBucklingTable, v);
+    }
+    const std::string shell_text = bvos_text(1, 56);
+    const std::string shell_limit = limit_text(rw(4, 84), rw(4, 35), rich, 214);
+    if (rw(2, 29) != 0) {
+        v.text[kVerdict] = shell_text;
+        v.text[kLimitText] = shell_limit;
+        count.advance();
+        send_with_verdict(mode, "B_MA0059", kShell, kVerdict79, std::fabs(rw(2, 29)) > rw(2, 30),
+                          v);
+    }
+    if (rw(2, 33) == 0) return;
+    count.advance();
+    if (trunc_to_int64(X(1610)) == 2) {
+        send_table_page(mode, "B_MA0061", kFloatChannelPlasticTable, v);
+        return;
+    }
+    const std::string channel_text = bvos_text(1, 53);
+    const std::string channel_limit = limit_text(rw(4, 78), rw(4, 36), rich, 218);
+    // The allowable of the controlling load case at the variant of word 51
+    // of record 4; a variant outside 1..4 or a case of 0 reads the first.
+    int64_t k = trunc_to_int64(rw(4, 51));
+    if (k < 1 || k > 4) k = 1;
+    int64_t c = trunc_to_int64(rw(2, 59));
+    if (c < 1 || c > 8) c = 1;
+    const int side = n == 12 ? 2 : 1;
+    v.value[kChannelLimit] =
+        engine().uhx_float_cases.at(34, side, static_cast<int>(c), static_cast<int>(k));
+    v.text[kVerdict] = channel_text;
+    v.text[kLimitText] = channel_limit;
+    send_with_verdict(mode, "B_MA0060", kChannel, kVerdict79,
+                      std::fabs(rw(2, 33)) > v.value[kChannelLimit], v);
+}
+
+}  // namespace hx

@@ -1,0 +1,563 @@
+// B_FLOAT_TS_REPORT: the ASME VIII-1 UHX-14 pages of one tubesheet of a
+// floating-head exchanger, printed from the tubesheet's UHX record
+// (component 15 front, 16 rear; five records of 100 words) that the
+// floating-tubesheet calculation stored for its governing load case:
+//   data pages: materials, temperatures, moduli, geometry;
+//   UHX-14.5.1 effective constants Do, mu, d*, p*, mu*, h'g;
+//   UHX-14.5.2 shell and channel coefficients rho, x, beta, k, lambda, delta;
+//   UHX-14.5.4 E*, nu* (UHX-11.5.2) and Xa; UHX-14.5.5 Zd, Zv, Zm, K, F,
+//   Phi, Q1; UHX-14.5.6 omega and gamma_b, Pe; Q2, Q3 and Fm;
+//   UHX-14.5.8 tubesheet bending stress sigma = 6 Q3 Pe / (mu* (h - h'g)^2)
+//   against 1.5 S (3 S or 2 Sy in the operating cases), and UHX-14.5.9
+//   shear stress tau = Do Pe / (4 mu h) against 0.8 S.
+#include "reports/tubesheets/float_ts_report.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "data/uhx_float_cases.h"
+#include "entry/results_writer.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
+#include "reports/tubesheets/tubesheet_writers.h"
+#include "run/messages.h"
+#include "run/record_store.h"
+#include "util/fixed_text.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+
+namespace {
+
+float rw(int r, int n) {
+    return engine().records.read.word(100LL * (r - 1) + n);
+}
+
+enum : int {
+    kName,
+    kCaption,
+    kMat1,
+    kMat2,
+    kMat3,
+    kMat4,
+    kMat5,
+    kClad,
+    kAllowable,
+    kPressure,
+    kMeanTemp,
+    kMomentArm,
+    kVerdict,
+    kPattern,
+    kNote,
+};
+enum : int {
+    kJointWord12,
+    kTubeCol31,
+    kTubeCol25,
+    kTubeCol26,
+    kGivenThickness,
+    kExpansion1,
+    kExpansion2,
+    kExpansion3,
+    kStressMagnitude,
+    kTubeCol29,
+    kTubeCol30,
+    kTubeValue,
+    kPeMagnitude,
+    kDiameter,
+    kYield,
+    kTauMagnitude,
+    kGivenDiameter,
+    kLaneArea,
+    kLaneLimit,
+};
+
+// Name block: component name, figure, controlling load case.
+constexpr std::array<PageField, 3> kNameBlock{txt(kName, "W00L24"), txt(kCaption, "W00L16"),
+                                              rec(2, 59, "E00L0000")};
+
+// B_MA0046: materials, temperatures, moduli and stresses, dimensions.
+constexpr std::array<PageField, 4> kMaterials{txt(kMat1, "W00L60"), txt(kMat2, "W00L60"),
+                                              txt(kMat3, "W00L60"), txt(kMat4, "W00L60")};
+constexpr std::array<PageField, 1> kFifthMaterial{txt(kMat5, "W00L60")};
+constexpr std::array<PageField, 1> kDash{lit("W00L01", "-")};
+constexpr std::array<PageField, 30> kDataBody{rec(2, 39, "E00A1100", "D00L11"),
+                                              rec(2, 42, "E00A1100", "D00L11"),
+                                              rec(2, 40, "E00A1100", "D00L11"),
+                                              rec(2, 41, "E00A1100", "D00L11"),
+                                              rec(1, 73, "E00A1100", "D00L11", FieldRule::NonZero),
+                                              rec(1, 74, "E00A1100", "D00L11", FieldRule::NonZero),
+                                              rec(2, 56, "E00A1100", "D00L11", FieldRule::NonZero),
+                                              rec(1, 72, "E00A8200", "D00L01"),
+                                              rec(1, 5, "E00A0000", "D00L48"),
+                                              rec(4, 30, "E00A0000", "D00L48"),
+                                              rec(1, 65, "E00A0000", "D00L48"),
+                                              rec(4, 21, "E00A0000", "D00L48"),
+                                              rec(1, 8, "E00A0200", "D00L48"),
+                                              val(kJointWord12, "E00A0000", "D00L48"),
+                                              rec(2, 15, "E00A0200", "D00L48"),
+                                              rec(1, 7, "E00A0200", "D00L48"),
+                                              rec(1, 6, "E00L3300"),
+                                              rec(4, 70, "E00A0200", "D00L48"),
+                                              rec(4, 72, "E00A8200", "D00L01"),
+                                              rec(4, 50, "E00A8200", "D00L01"),
+                                              rec(1, 61, "E00A8200", "D00L01"),
+                                              val(kTubeCol31, "E00A8200", "D00L01"),
+                                              val(kTubeCol25, "E00L2200"),
+                                              val(kTubeCol26, "E00A8200", "D00L01"),
+                                              rec(1, 12, "E00A8200", "D00L01"),
+                                              rec(1, 17, "E00A8200", "D00L01"),
+                                              rec(2, 60, "E00A8200", "D00L01"),
+                                              rec(1, 2, "E00A8200", "D00L01"),
+                                              rec(2, 61, "E00A8200", "D00L01"),
+                                              rec(4, 68, "E00A8200", "D00L01")};
+constexpr std::array<FieldBlock, 4> kDataBlocks{kNameBlock, kMaterials, kFifthMaterial, kDataBody};
+constexpr std::array<std::string_view, 1> kDataKeys{"B_MA0046"};
+
+// B_MA0073: geometry of shell, channel and tubesheet; expansion data.
+constexpr std::array<PageField, 20> kGeometryHead{
+    rec(4, 71, "E00A8200", "D00L01"),
+    val(kGivenDiameter, "E00A8200", "D00L01", FieldRule::Positive),
+    rec(1, 10, "E00A8200", "D00L01"),
+    rec(1, 3, "E00A8200", "D00L01"),
+    rec(4, 31, "E00A0200", "D00L48"),
+    rec(4, 16, "E00A0200", "D00L48"),
+    rec(4, 32, "E00A0200", "D00L48", FieldRule::Positive),
+    rec(4, 57, "E00A8200", "D00L01", FieldRule::Positive),
+    rec(4, 48, "E00A8200", "D00L01", FieldRule::Positive),
+    rec(4, 47, "E00A8200", "D00L01", FieldRule::Positive),
+    rec(1, 19, "E00A8200", "D00L01"),
+    rec(1, 20, "E00A8200", "D00L01"),
+    rec(4, 29, "E00A8200", "D00L01"),
+    rec(1, 23, "E00A8200", "D00L01"),
+    rec(2, 64, "E00A8200", "D00L01", FieldRule::Positive),
+    rec(1, 25, "E00A8200", "D00L01", FieldRule::Positive),
+    rec(1, 24, "E00A8200", "D00L01"),
+    rec(4, 20, "E00A8200", "D00L01"),
+    rec(1, 32, "E00L0000"),
+    rec(1, 37, "E00A8200", "D00L01")};
+constexpr std::array<PageField, 4> kGeometryMid{
+    rec(1, 79, "E00A8200", "D00L01", FieldRule::Positive),
+    rec(2, 45, "E00A0000", "D00L55", FieldRule::Positive), rec(1, 61, "E00A8200", "D00L01"),
+    val(kGivenThickness, "E00A8200", "D00L01")};
+constexpr std::array<PageField, 1> kVerdict80{txt(kVerdict, "W00L80")};
+constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
+constexpr std::array<PageField, 4> kGeometryPressures{
+    rec(1, 54, "E00A1300", "D00L28"), rec(1, 53, "E00A1300", "D00L28"),
+    val(kExpansion1, "E00A1300", "D00L28"), val(kExpansion2, "E00A1300", "D00L28")};
+constexpr std::array<PageField, 1> kExpansionField{val(kExpansion3, "E00L8800")};
+constexpr std::array<PageField, 7> kGeometryTail{
+    unit_name("D00L01"),    unit_name("D00L01"),    unit_name("D00L11"),   rec(1, 40, "E00L2200"),
+    rec(1, 42, "E00L2200"), rec(1, 41, "E00L2200"), rec(1, 67, "E00L2200")};
+constexpr std::array<FieldBlock, 8> kGeometryBlocks{
+    kGeometryHead,   kGeometryMid,    kVerdict80,      kGeometryPressures,
+    kExpansionField, kExpansionField, kExpansionField, kGeometryTail};
+constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0073"};
+
+// UHX-14.5.1 and the shell coefficients of UHX-14.5.2.
+constexpr std::array<PageField, 18> kStep1{rec(4, 52, "E00A8200", "D00L01"),
+                                           rec(1, 64, "E00L4400"),
+                                           rec(1, 1, "E00A8200", "D00L01"),
+                                           val(kLaneArea, "E00A2200", "D00L03"),
+                                           val(kLaneLimit, "E00A2200", "D00L03"),
+                                           rec(1, 11, "E00A8200", "D00L01"),
+                                           rec(1, 13, "E00L4400"),
+                                           txt(kClad, "W00L18"),
+                                           rec(4, 50, "E00A8200", "D00L01"),
+                                           rec(1, 9, "E00A8200", "D00L01"),
+                                           rec(1, 28, "E00L8800"),
+                                           rec(1, 31, "E00L8800"),
+                                           rec(1, 15, "E00L8800"),
+                                           rec(1, 16, "E00L8800"),
+                                           rec(1, 35, "E00L4400"),
+                                           rec(4, 53, "E00L0000"),
+                                           rec(1, 43, "E00L0000"),
+                                           rec(4, 62, "E00L7700")};
+constexpr std::array<FieldBlock, 1> kStep1Blocks{kStep1};
+constexpr std::array<std::string_view, 1> kStep1Keys{"B_MA0047"};
+
+constexpr std::array<PageField, 4> kChannel{rec(1, 36, "E00L4400"), rec(4, 54, "E00L0000"),
+                                            rec(1, 44, "E00L0000"), rec(4, 63, "E00L7700")};
+constexpr std::array<FieldBlock, 1> kChannelBlocks{kChannel};
+constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0163"};
+
+// UHX-14.5.4: effective elastic constants (UHX-11.5.2) and Xa.
+constexpr std::array<PageField, 8> kStep4{
+    txt(kPattern, "W00L24"),          rec(1, 61, "E00A8200", "D00L01"),
+    rec(1, 26, "E00L8800"),           rec(1, 27, "E00L8800"),
+    rec(2, 53, "E00L8800"),           rec(1, 13, "E00L8200"),
+    rec(1, 48, "E00A0000", "D00L48"), rec(1, 62, "F00L3300")};
+constexpr std::array<FieldBlock, 1> kStep4Blocks{kStep4};
+constexpr std::array<std::string_view, 1> kStep4Keys{"B_MA0164"};
+
+// UHX-14.5.5: Kelvin-function coefficients, K, F, Phi, Q1.
+constexpr std::array<PageField, 11> kStep5{
+    rec(1, 55, "E00L8800"), rec(1, 56, "E00L8800"), rec(1, 76, "E00L8800"), rec(1, 82, "E00L8800"),
+    rec(1, 83, "E00L8800"), rec(4, 77, "E00L8800"), rec(1, 84, "E00L8800"), rec(4, 55, "F00L3300"),
+    rec(4, 56, "F00L3300"), rec(1, 81, "E00L8800"), rec(1, 85, "E00L8800")};
+constexpr std::array<FieldBlock, 1> kStep5Blocks{kStep5};
+constexpr std::array<std::string_view, 1> kStep5Keys{"B_MA0049"};
+
+// UHX-14.5.6: omega, gamma_b and the effective pressure Pe.
+constexpr std::array<PageField, 8> kStep6{
+    rec(4, 64, "F00L8800"),   rec(4, 65, "F00L8800"),         rec(4, 66, "F00L8800"),
+    rec(4, 67, "F00L8800"),   txt(kMomentArm, "W00L14"),      rec(1, 80, "F00L8800"),
+    txt(kPressure, "W00L19"), rec(2, 7, "E00A2300", "D00L28")};
+constexpr std::array<FieldBlock, 1> kStep6Blocks{kStep6};
+constexpr std::array<std::string_view, 1> kStep6Keys{"B_MA0050"};
+
+// Tubesheet mean metal temperature and the pressures of the thermal cases.
+constexpr std::array<PageField, 6> kMeanTempFields{
+    txt(kMeanTemp, "W00L24"),         rec(1, 63, "E00A1100", "D00L11"),
+    rec(1, 58, "E00A1100", "D00L11"), rec(1, 59, "E00A1100", "D00L11"),
+    rec(1, 96, "E00A2300", "D00L28"), rec(1, 95, "E00A2300", "D00L28")};
+constexpr std::array<FieldBlock, 1> kMeanTempBlocks{kMeanTempFields};
+constexpr std::array<std::string_view, 1> kMeanTempKeys{"B_MA0051"};
+
+constexpr std::array<PageField, 2> kQ3{rec(2, 1, "E00L2200"), rec(2, 9, "E00L4400")};
+constexpr std::array<FieldBlock, 1> kQ3Blocks{kQ3};
+constexpr std::array<std::string_view, 1> kQ3Keys{"B_MA0052"};
+
+constexpr std::array<PageField, 7> kFm{rec(1, 60, "E00A8200", "D00L01"),
+                                       rec(1, 97, "E00L8800"),
+                                       rec(1, 98, "E00L8800"),
+                                       rec(1, 99, "E00L8800"),
+                                       rec(1, 100, "E00L8800"),
+                                       rec(4, 28, "E00L8800"),
+                                       rec(1, 77, "E00L8800")};
+constexpr std::array<FieldBlock, 1> kFmBlocks{kFm};
+constexpr std::array<std::string_view, 1> kFmKeys{"B_MA0053"};
+
+// UHX-14.5.8 tubesheet bending stress and its verdict.
+constexpr std::array<PageField, 4> kStress{
+    rec(2, 10, "E00A0200", "D00L48"), txt(kAllowable, "W00L14"),
+    val(kStressMagnitude, "E00A0200", "D00L48"), rec(2, 8, "E00A0200", "D00L48")};
+// UHX-14.5.9 shear stress.
+constexpr std::array<PageField, 11> kShear{
+    val(kTubeCol29, "E00A2200", "D00L03"), val(kTubeCol30, "E00A8200", "D00L01"),
+    val(kTubeValue, "E00A8200", "D00L01"), val(kPeMagnitude, "E00L2300"),
+    rec(4, 52, "E00A8200", "D00L01"),      rec(4, 79, "E00L2300"),
+    val(kDiameter, "E00A8200", "D00L01"),  rec(1, 8, "E00A0200", "D00L48"),
+    val(kYield, "E00A0200", "D00L48"),     rec(2, 49, "E00A0200", "D00L48"),
+    rec(2, 48, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 1> kShearNote{txt(kNote, "W00L24")};
+constexpr std::array<PageField, 2> kShearTail{val(kTauMagnitude, "E00A0200", "D00L48"),
+                                              rec(2, 49, "E00A0200", "D00L48")};
+constexpr std::array<FieldBlock, 2> kStressBlocks{kStress, kVerdict80};
+constexpr std::array<std::string_view, 1> kStressKeys{"B_MA0062"};
+constexpr std::array<FieldBlock, 5> kStressShearBlocks{kStress, kVerdict80, kShear, kShearNote,
+                                                       kShearTail};
+constexpr std::array<std::string_view, 1> kStressShearKeys{"B_MA0057"};
+
+std::string name_of(std::string_view text, std::size_t width) {
+    std::string s = trimmed_text(text);
+    return s.size() > width ? s.substr(0, width) : s;
+}
+
+// The largest of quantity e over the four variants of side s and load cases
+// first..last; starts from the first value (a negative maximum is possible).
+float largest(const UHX_FLOAT_CASES& q, int e, int side, int first, int last) {
+    float m = q.at(e, side, first, 1);
+    for (int c = first; c <= last; ++c)
+        for (int k = 1; k <= 4; ++k) m = std::max(m, q.at(e, side, c, k));
+    return m;
+}
+
+void export_minimum_thicknesses() {
+    const UHX_FLOAT_CASES& q = engine().uhx_float_cases;
+    constexpr std::array<std::string_view, 2> kSuffix{"Fr", "Re"};
+    for (int side = 1; side <= 2; ++side) {
+        const std::string sfx(kSuffix[static_cast<std::size_t>(side - 1)]);
+        write_result_real("TubShthkminbend123" + sfx, largest(q, 46, side, 1, 4));
+        write_result_real("TubShthkminbend1232S" + sfx, largest(q, 70, side, 1, 4));
+        write_result_real("TubShthkminbend4567" + sfx, largest(q, 46, side, 5, 8));
+    }
+}
+
+struct Run {
+    std::string_view mode;
+    int64_t n = 11;
+    PageValues v;
+    FloatTsTexts texts;
+    std::array<std::string, 5> materials;
+    std::string name, verdict, note, pattern;
+    FormCount count;
+    bool rich = false;
+};
+
+void send(Run& run, std::string_view key, const PageTable& table) {
+    send_table_page(run.mode, key, table, run.v);
+}
+
+void stress_page(Run& run) {
+    PageBuilder page;
+    page.add(kStress, run.v);
+    const bool over = std::fabs(rw(2, 10)) > rw(2, 8);
+    if (over)
+        page.add(kVerdict80, run.v);
+    else
+        page.add(kNoVerdict, run.v);
+    if (run.n == 12) {
+        page.send(run.mode, "B_MA0062");
+        return;
+    }
+    page.add(kShear, run.v);
+    if (X(89) == 2)
+        page.add(kShearNote, run.v);
+    else
+        page.add(kNoVerdict, run.v);
+    page.add(kShearTail, run.v);
+    page.send(run.mode, "B_MA0057");
+}
+
+void data_pages(Run& run) {
+    PageBuilder page;
+    page.add(kNameBlock, run.v);
+    page.add(kMaterials, run.v);
+    if (run.materials[4].empty())
+        page.add(kDash, run.v);
+    else
+        page.add(kFifthMaterial, run.v);
+    page.add(kDataBody, run.v);
+    page.send(run.mode, "B_MA0046");
+    run.count.set(1);
+
+    page.add(kGeometryHead, run.v);
+    page.add(kGeometryMid, run.v);
+    if (std::fabs(rw(2, 10)) > rw(2, 8))
+        page.add(kVerdict80, run.v);
+    else
+        page.add(kNoVerdict, run.v);
+    page.add(kGeometryPressures, run.v);
+    const std::array<std::pair<float, float>, 3> expansion{
+        {{rw(1, 73), rw(1, 91)}, {rw(1, 74), rw(1, 92)}, {rw(2, 56), rw(1, 90)}}};
+    for (const auto& [t, alpha] : expansion) {
+        if (t == 0) {
+            page.add(kDash, run.v);
+        } else {
+            PageValues ev;
+            ev.value[kExpansion3] = 1.0e6f * alpha;
+            page.add(kExpansionField, ev);
+        }
+    }
+    page.add(kGeometryTail, run.v);
+    page.send(run.mode, "B_MA0073");
+    B_PAGE_HEADING(1, -2);
+    run.count.set(0);
+}
+
+void step_pages(Run& run) {
+    const float mu_star = rw(1, 13);
+    if (mu_star > 0 && (mu_star > 0.6f || mu_star < 0.1f)) {
+        RC(10) = static_cast<float>(run.n);
+        B_EMIT_MESSAGE(886, msg::WARNING, mu_star, 0.0f);
+    }
+    send(run, "B_MA0047", kFloatStep1Table);
+    run.count.advance();
+    send(run, "B_MA0163", kFloatChannelTable);
+    send(run, "B_MA0164", kFloatStep4Table);
+    run.count.advance();
+    send(run, "B_MA0049", kFloatStep5Table);
+    run.count.advance();
+    send(run, "B_MA0050", kFloatStep6Table);
+    const char letter = engine().uhx_float_results.config[2];
+    if (trunc_to_int64(X(1610)) == 2 && letter != 'd') {
+        run.count.advance();
+        send(run, "B_MA0051", kFloatMeanTempTable);
+    }
+    run.count.advance();
+    send(run, "B_MA0052", kFloatQ3Table);
+    run.count.advance();
+    send(run, "B_MA0053", kFloatFmTable);
+    run.count.advance();
+    stress_page(run);
+    float_ts_member_pages(run.mode, run.n, run.rich, run.count);
+    // Four load cases for a tubesheet not integral with the shell, else
+    // eight.
+    float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count);
+}
+
+// With rich text on, the figure of UHX-14 first, then the sketch of the
+// configuration (the same name block on both).
+void sketch_pages(Run& run, char letter) {
+    PageBuilder page;
+    page.add(kNameBlock, run.v);
+    page.send(run.mode, "B_IM0002");
+    constexpr std::string_view kStationary = "abcdef";
+    constexpr std::array<std::string_view, 6> kStationaryKeys{"B_IM0010", "B_IM0011", "B_IM0012",
+                                                              "B_IM0013", "B_IM0015", "B_IM0016"};
+    constexpr std::string_view kFloating = "ABCD";
+    constexpr std::array<std::string_view, 4> kFloatingKeys{"B_IM0006", "B_IM0007", "B_IM0008",
+                                                            "B_IM0009"};
+    const std::string_view letters = run.n == 11 ? kStationary : kFloating;
+    const std::size_t at = letters.find(letter);
+    if (at == std::string_view::npos) return;
+    page.add(kNameBlock, run.v);
+    page.send(run.mode, run.n == 11 ? kStationaryKeys[at] : kFloatingKeys[at]);
+}
+
+void float_pages(std::string_view mode, int64_t n, int64_t name_flag) {
+    EngineState& e = engine();
+    Run run;
+    run.mode = mode;
+    run.n = n == 12 ? 12 : 11;
+    const int side = run.n == 12 ? 2 : 1;
+    export_minimum_thicknesses();
+    int64_t not_stored = 0;
+    DSKIO(1, 0, 0, run.n + 4, not_stored);
+    run.name = name_flag == 1 ? name_of(BVOS_ENTRY(6, static_cast<int>(run.n)), 24)
+                              : name_of(BVOS_ENTRY(2, 13), 24);
+    // A tubesheet whose UHX record was never stored has no values to
+    // report: the page says so in place of a page of zeros.
+    if (not_stored != 0) {
+        FixedText<24> name;
+        name.assign(run.name);
+        send_not_calculated_page(mode, name, "UHX-14 tubesheet: not calculated");
+        return;
+    }
+    UHX_FLOAT_RESULTS& fr = e.uhx_float_results;
+    fr.config[2] = run.n == 11 ? fr.config[0] : fr.config[1];
+    int32_t rich = 0;
+    rtf_is_enabled(rich);
+    run.rich = rich > 0;
+    run.texts = float_ts_texts(run.n, fr.config[2], rich > 0);
+    const std::array<int, 5> codes{37, 38, 51, 52, 63};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        run.materials[i] = name_of(material_text(3, rw(2, codes[i])), 60);
+    // The pitch pattern of the UHX-11.5.2 curves (1, 2 triangular; 3, 4
+    // square): the record's code, else the tube layout's.
+    const float pattern = rw(2, 43) > 0 ? rw(2, 43) : ZDIMC(38);
+    run.pattern = trimmed_text(BVOD_ENTRY(3, pattern <= 2 ? 27 : 28));
+    run.verdict = bvos_text(1, 51);
+    run.note = name_of(BVOS_ENTRY(2, 60), 24);
+
+    PageValues& v = run.v;
+    v.text[kName] = run.name;
+    v.text[kCaption] = run.texts.caption;
+    for (std::size_t i = 0; i < 5; ++i) v.text[kMat1 + i] = run.materials[i];
+    v.text[kClad] = run.texts.clad;
+    v.text[kAllowable] = run.texts.allowable;
+    v.text[kPressure] = run.texts.pressure;
+    v.text[kMeanTemp] = run.texts.mean_temp;
+    v.text[kMomentArm] = run.texts.moment_arm;
+    v.text[kVerdict] = run.verdict;
+    v.text[kPattern] = run.pattern;
+    v.text[kNote] = run.note;
+    v.value[kJointWord12] = e.tube_joint.word(12);
+    v.value[kTubeCol31] = A(31, 38);
+    v.value[kTubeCol25] = A(25, 38);
+    v.value[kTubeCol26] = A(26, 38);
+    v.value[kTubeCol29] = A(29, 38);
+    v.value[kTubeCol30] = A(30, 38);
+    v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    v.value[kGivenThickness] = ZTKS(static_cast<int>(run.n));
+    v.value[kGivenDiameter] = X(1491);
+    v.value[kExpansion1] = e.ts_metal_temp.word(42);
+    v.value[kExpansion2] = e.ts_metal_temp.word(41);
+    v.value[kStressMagnitude] = std::fabs(rw(2, 10));
+    v.value[kPeMagnitude] = std::fabs(rw(2, 7));
+    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : rw(4, 52);
+    v.value[kYield] = e.main_matl.tubesheet[side - 1](11);
+    v.value[kTauMagnitude] = std::fabs(rw(2, 48));
+    // UHX-14.5.1 p* = p / sqrt(1 - 4 min(AL, 4 Do p) / (pi Do^2)): the lane
+    // area the calculation used (kept in word 61 of record 4 when word 59
+    // is empty) and the limit 4 Do p.
+    v.value[kLaneArea] = rw(4, 59) > 0 ? rw(4, 59) : rw(4, 61);
+    v.value[kLaneLimit] = rw(4, 60) > 0 ? rw(4, 60) : 4.0f * rw(4, 52) * rw(1, 17);
+
+    if (rich > 0) sketch_pages(run, fr.config[2]);
+    data_pages(run);
+    step_pages(run);
+}
+
+}  // namespace
+
+const PageTable kFloatDataTable{kDataKeys, kDataBlocks};
+const PageTable kFloatGeometryTable{kGeometryKeys, kGeometryBlocks};
+const PageTable kFloatStep1Table{kStep1Keys, kStep1Blocks};
+const PageTable kFloatChannelTable{kChannelKeys, kChannelBlocks};
+const PageTable kFloatStep4Table{kStep4Keys, kStep4Blocks};
+const PageTable kFloatStep5Table{kStep5Keys, kStep5Blocks};
+const PageTable kFloatStep6Table{kStep6Keys, kStep6Blocks};
+const PageTable kFloatMeanTempTable{kMeanTempKeys, kMeanTempBlocks};
+const PageTable kFloatQ3Table{kQ3Keys, kQ3Blocks};
+const PageTable kFloatFmTable{kFmKeys, kFmBlocks};
+const PageTable kFloatStressTable{kStressKeys, kStressBlocks};
+const PageTable kFloatStressShearTable{kStressShearKeys, kStressShearBlocks};
+
+void FormCount::advance() {
+    if (++count_ == 2) {
+        B_PAGE_HEADING(1, -2);
+        count_ = 0;
+    }
+}
+
+FloatTsTexts float_ts_texts(int64_t n, char letter, bool rich) {
+    FloatTsTexts t;
+    const auto pick = [rich](std::string_view plain, std::string_view tag) {
+        return std::string(rich ? tag : plain);
+    };
+    const UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
+    t.caption = n == 12 ? "Fig. UHX-14.3(" + std::string(1, fr.config[1]) + ")"
+                        : "Fig. UHX-14.2(" + std::string(1, fr.config[0]) + ")";
+    const float cladding = ZTKS(n == 12 ? 16 : 15);
+    t.clad = cladding > 0 ? pick("MAX[(hg-clad),(0)]", "EQUATION00198")
+                          : pick("MAX[(hg-ct),(0)]", "EQUATION00199");
+    const int64_t control = trunc_to_int64(rw(2, 59));
+    if (control <= 3)
+        t.allowable = pick("1.5*S", "EQUATION00200");
+    else if (rw(4, 45) == 2)
+        t.allowable = pick("2*Sy", "EQUATION00201");
+    else
+        t.allowable = pick("3*S", "EQUATION00202");
+    const int64_t rear = trunc_to_int64(X(202));
+    if (rear == 4)
+        t.pressure = pick("Ps*(1-Rhos**2)-Pt", "EQUATION00204");
+    else if (rear == 8)
+        t.pressure = pick("(Ps-Pt)*(1-Rhos**2)", "EQUATION00205");
+    else
+        t.pressure = pick("Ps-Pt", "EQUATION00203");
+    if (letter == 'a')
+        t.mean_temp = pick("(T'+T's+T'c)/3", "EQUATION00206");
+    else if (letter == 'b' || letter == 'c')
+        t.mean_temp = pick("(T'+T's)/2", "EQUATION00207");
+    else if (letter == 'e' || letter == 'f' || letter == 'A')
+        t.mean_temp = pick("(T'+T'c)/2", "EQUATION00208");
+    else
+        t.mean_temp = "-";
+    // The moment arm gamma_b of UHX-14.5.6 as the calculation computed it
+    // for the configuration: (Gc-C)/Do for b and B, (Gc-G1)/Do for C,
+    // (Gc-Gs)/Do for d, (C-Gs)/Do for e, 0 for every other.
+    switch (letter) {
+        case 'b':
+            t.moment_arm = pick("(Gc-C)/Do", "EQUATION00209");
+            break;
+        case 'e':
+            t.moment_arm = pick("(C-Gs)/Do", "EQUATION00210");
+            break;
+        case 'd':
+            t.moment_arm = pick("(Gc-Gs)/Do", "EQUATION00211");
+            break;
+        case 'B':
+            t.moment_arm = pick("(Gc-C)/Do", "EQUATION00212");
+            break;
+        case 'C':
+            t.moment_arm = pick("(Gc-G1)/Do", "EQUATION00212");
+            break;
+        default:
+            t.moment_arm = "0";
+            break;
+    }
+    return t;
+}
+
+void B_FLOAT_TS_REPORT(std::string_view mode, int64_t& n, int64_t& name_flag) {
+    float_pages(mode, n, name_flag);
+}
+
+}  // namespace hx

@@ -1,0 +1,67 @@
+// The UHX-14 floating-head tubesheet pages (ASME VIII-1): the data pages and
+// the pages of the calculation steps of one tubesheet, stationary (Fig.
+// UHX-14.2 configurations a to f) or floating (Fig. UHX-14.3, A to D).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reports/page/page_engine.h"
+
+namespace hx {
+
+// The texts the pages print beside the values, fixed before the first page.
+struct FloatTsTexts {
+    std::string caption;     // "Fig. UHX-14.2(a)"
+    std::string clad;        // h'g formula
+    std::string allowable;   // tubesheet stress limit
+    std::string pressure;    // Pe formula
+    std::string mean_temp;   // tubesheet mean metal temperature formula
+    std::string moment_arm;  // gamma_b formula
+};
+// Texts of tubesheet n (11, 12) for configuration letter `letter` from the
+// loaded UHX record; `rich` gives the rich-text tags in place of formulas.
+FloatTsTexts float_ts_texts(int64_t n, char letter, bool rich);
+
+// The page-count rule: two forms to a printed page; `advance` writes the
+// heading when the second form of a page has gone.
+class FormCount {
+  public:
+    void set(int v) { count_ = v; }
+    void advance();
+
+  private:
+    int count_ = 0;
+};
+
+// The tube, shell and channel pages after the tubesheet stress page of
+// tubesheet n.
+void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count);
+
+// The load-case table of tubesheet n with its `cases` load cases (4 or 8).
+void float_ts_case_table(std::string_view mode, int64_t n, int cases, FormCount& count);
+
+extern const PageTable kFloatCasesFront4Table;
+extern const PageTable kFloatCasesRear4Table;
+extern const PageTable kFloatCasesFront8Table;
+extern const PageTable kFloatCasesRear8Table;
+extern const PageTable kFloatTubeTable;
+extern const PageTable kFloatBucklingTable;
+extern const PageTable kFloatShellTable;
+extern const PageTable kFloatChannelPlasticTable;
+extern const PageTable kFloatChannelStressTable;
+extern const PageTable kFloatDataTable;
+extern const PageTable kFloatGeometryTable;
+extern const PageTable kFloatStep1Table;
+extern const PageTable kFloatChannelTable;
+extern const PageTable kFloatStep4Table;
+extern const PageTable kFloatStep5Table;
+extern const PageTable kFloatStep6Table;
+extern const PageTable kFloatMeanTempTable;
+extern const PageTable kFloatQ3Table;
+extern const PageTable kFloatFmTable;
+extern const PageTable kFloatStressTable;
+extern const PageTable kFloatStressShearTable;
+
+}  // namespace hx

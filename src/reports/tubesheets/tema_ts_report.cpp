@@ -1,0 +1,263 @@
+// B_TEMA_TS_REPORT: the TEMA pages of one stationary tubesheet (record 11,
+// 12 or 13, loaded by the section). Words in pairs hold the uncorroded value
+// first and the corroded value second.
+//   RCB-7.132  T = F G / 3 sqrt(P / (eta S))       bending
+//   RCB-7.133  T = 0.31 DL / (1 - d/p) (P / S)     shear
+//   RCB-7.1341 PB = 6.2 M / (F^2 G^3)              bolting pressure
+#include "reports/tubesheets/tema_ts_report.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "data/general_cells.h"
+#include "data/run_control.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "reports/tubesheets/tubesheet_writers.h"
+#include "run/messages.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+
+namespace {
+
+float w(int r, int n) {
+    return engine().records.read.word(100LL * (r - 1) + n);
+}
+
+enum : int { kName, kMaterial, kInner, kWarning, kLineText };
+enum : int { kRatio, kMomentA, kMomentB, kMomentMax, kLineNew, kLineCorroded };
+enum : int { kGoverning = 8 };  // slots 8..15: the page-three maxima
+
+// Page one: general data.
+constexpr std::array<PageField, 2> kDataName{txt(kName, "W00L24"), txt(kMaterial, "W00L65")};
+constexpr std::array<PageField, 1> kDataInner{txt(kInner, "W00L60")};
+constexpr std::array<PageField, 20> kDataBody{
+    unit_name("D00L28"),    rec(1, 67, "E00L2300"), rec(1, 68, "E00L2300"), unit_name("D00L01"),
+    rec(1, 62, "E00L4100"), rec(1, 63, "E00L4100"), unit_name("D00L01"),    rec(1, 64, "E00L4100"),
+    rec(1, 65, "E00L4100"), unit_name("D00L01"),    rec(1, 15, "E00L4100"), rec(1, 13, "E00L4100"),
+    unit_name("D00L11"),    rec(1, 49, "E00L1100"), unit_name("D00L28"),    rec(1, 60, "E00L0200"),
+    unit_name("D00L01"),    rec(1, 72, "E00L4100"), unit_name("D00L01"),    rec(1, 50, "E00L4100")};
+constexpr std::array<FieldBlock, 2> kDataBlocks{kDataName, kDataBody};
+constexpr std::array<FieldBlock, 3> kDataInnerBlocks{kDataName, kDataInner, kDataBody};
+constexpr std::array<std::string_view, 1> kDataKeys{"B_MB0043"};
+constexpr std::array<std::string_view, 1> kDataInnerKeys{"B_MB0087"};
+
+// Page two: the flanged extension (RCB-7.1342).
+constexpr std::array<PageField, 17> kExtension{txt(kName, "W00L24"),
+                                               rec(1, 49, "E00A1100", "D00L11"),
+                                               rec(1, 60, "E00A0200", "D00L28"),
+                                               rec(1, 72, "E00A4100", "D00L01"),
+                                               rec(1, 56, "E00A4100", "D00L01"),
+                                               val(kRatio, "E00L8800"),
+                                               rec(1, 57, "E00A4100", "D00L01"),
+                                               val(kMomentA, "E00A0000", "D00L32"),
+                                               val(kMomentB, "E00A0000", "D00L32"),
+                                               rec(1, 50, "E00A8100", "D00L01"),
+                                               val(kMomentMax, "E00A0000", "D00L32"),
+                                               rec(1, 75, "E00A4200", "D00L01"),
+                                               unit_name("D00L28"),
+                                               rec(1, 39, "E00L1300"),
+                                               rec(1, 40, "E00L1300"),
+                                               rec(1, 37, "E00L1300"),
+                                               rec(1, 38, "E00L1300")};
+constexpr std::array<FieldBlock, 1> kExtensionBlocks{kExtension};
+constexpr std::array<std::string_view, 1> kExtensionKeys{"B_MB0047"};
+
+// Page three: required thickness, the verdict, the eight governing values.
+constexpr std::array<PageField, 4> kThicknessHead{rec(1, 76, "E00L4400"), unit_name("D00L01"),
+                                                  rec(1, 45, "E00L4100"), rec(1, 46, "E00L4100")};
+constexpr std::array<PageField, 1> kVerdict{txt(kWarning, "W00L80")};
+constexpr std::array<PageField, 8> kGoverningFields{
+    val(kGoverning + 0, "E00L4100"), val(kGoverning + 1, "E00L4100"),
+    val(kGoverning + 2, "E00L4100"), val(kGoverning + 3, "E00L4100"),
+    val(kGoverning + 4, "E00L4100"), val(kGoverning + 5, "E00L4100"),
+    val(kGoverning + 6, "E00L4100"), val(kGoverning + 7, "E00L4100")};
+constexpr std::array<FieldBlock, 3> kThicknessBlocks{kThicknessHead, kVerdict, kGoverningFields};
+constexpr std::array<std::string_view, 1> kThicknessKeys{"B_MB0045"};
+
+// Page four without an unsupported area: F and G, the bolting-pressure
+// diameter, a further pressure and four pressure lines.
+constexpr std::array<PageField, 1> kPageName{txt(kName, "W00L24")};
+constexpr std::array<PageField, 9> kFactors{
+    unit_name("D00L01"),   rec(1, 5, "E00L4400"), rec(1, 6, "E00L4400"),
+    rec(1, 7, "E00L4400"), rec(1, 8, "E00L4400"), rec(1, 1, "E00L4100"),
+    rec(1, 2, "E00L4100"), rec(1, 3, "E00L4100"), rec(1, 4, "E00L4100")};
+constexpr std::array<PageField, 2> kBoltDiameter{rec(1, 95, "E00L8100"), rec(1, 95, "E00L8100")};
+constexpr std::array<PageField, 2> kTwoDashes{lit("C00L01", "-"), lit("C00L01", "-")};
+constexpr std::array<PageField, 1> kPressureUnit{unit_name("D00L28")};
+constexpr std::array<PageField, 2> kFurther{rec(1, 66, "E00L1300"), rec(1, 66, "E00L1300")};
+constexpr std::array<PageField, 3> kLine8{txt(kLineText, "C00L08"), val(kLineNew, "E00L1300"),
+                                          val(kLineCorroded, "E00L1300")};
+constexpr std::array<PageField, 3> kLine18{txt(kLineText, "C00L18"), val(kLineNew, "E00L1300"),
+                                           val(kLineCorroded, "E00L1300")};
+constexpr std::array<PageField, 3> kLineEmpty{lit("C00L13", "             "), lit("C00L01", " "),
+                                              lit("C00L01", " ")};
+// Every pressure line is three fields, whichever its texts.
+constexpr std::array<FieldBlock, 9> kPressureBlocks{
+    kPageName, kFactors, kBoltDiameter, kPressureUnit, kFurther, kLine8, kLine18, kLine8, kLine18};
+constexpr std::array<std::string_view, 1> kPressureKeys{"B_MB0046"};
+
+// Page four with an unsupported area.
+constexpr std::array<PageField, 21> kUnsupported{rec(1, 67, "E00A1300", "D00L28"),
+                                                 rec(1, 68, "E00A1300", "D00L28"),
+                                                 rec(1, 72, "E00A4000", "D00L01"),
+                                                 rec(2, 4, "E00A2200", "D00L03"),
+                                                 rec(2, 3, "E00A4100", "D00L01"),
+                                                 rec(2, 5, "E00L0000"),
+                                                 rec(1, 1, "E00L4100"),
+                                                 rec(1, 2, "E00L4100"),
+                                                 unit_name("D00L01"),
+                                                 rec(1, 3, "E00L4100"),
+                                                 rec(1, 4, "E00L4100"),
+                                                 unit_name("D00L01"),
+                                                 rec(1, 27, "E00L2200"),
+                                                 rec(1, 28, "E00L2200"),
+                                                 unit_name("D00L28"),
+                                                 rec(1, 35, "E00L2200"),
+                                                 rec(1, 36, "E00L2200"),
+                                                 unit_name("D00L28"),
+                                                 rec(1, 29, "E00L2200"),
+                                                 rec(1, 30, "E00L2200"),
+                                                 unit_name("D00L28")};
+constexpr std::array<FieldBlock, 2> kUnsupportedBlocks{kPageName, kUnsupported};
+constexpr std::array<std::string_view, 1> kUnsupportedKeys{"B_MB0058"};
+
+// One pressure line of page four: its caption and two words of record 1.
+struct PressureLine {
+    std::string_view text;
+    int first = 0;
+    int second = 0;  // 0: the first word again; 201: record 2 word 1
+};
+
+float line_word(int n) {
+    return n == 201 ? w(2, 1) : w(1, n);
+}
+
+void send_pressure_lines(PageBuilder& page, const std::array<PressureLine, 4>& lines) {
+    for (const PressureLine& l : lines) {
+        PageValues v;
+        if (l.text.empty()) {
+            page.add(kLineEmpty, v);
+            continue;
+        }
+        v.text[kLineText] = l.text;
+        v.value[kLineNew] = line_word(l.first);
+        v.value[kLineCorroded] = line_word(l.second == 0 ? l.first : l.second);
+        page.add(l.text.size() > 8 ? FieldBlock(kLine18) : FieldBlock(kLine8), v);
+    }
+}
+
+// The four pressure lines by the configuration code k and the flanged
+// extension: the equivalent bolting pressures and the larger pressures of
+// RCB-7.1341 for a tubesheet that carries bolting loads (extended as a
+// flange, configuration 1; configuration 3; or an extension), else the
+// design pressures alone. The calculation keeps the pressures of
+// configuration 1 in the same words as those of configuration 3.
+std::array<PressureLine, 4> pressure_lines(float k, float extension) {
+    if (k == 1 || k == 3 || extension > 0)
+        return {PressureLine{"    PBs=", 37, 38}, PressureLine{"> P=Ps / P=Ps-PBs=", 100, 201},
+                PressureLine{"    PBt=", 39, 40}, PressureLine{"> P=Pt / P=Pt+PBt=", 98, 99}};
+    return {PressureLine{"P = Ps =", 67, 67}, PressureLine{}, PressureLine{"P = Pt =", 68, 68},
+            PressureLine{}};
+}
+
+void tema_pages(std::string_view mode, int64_t n) {
+    const int c = static_cast<int>(n);
+    const std::string name = trimmed_text(BVOS_ENTRY(6, c));
+    // Names are fetched afresh on every call (a page never shows the name
+    // of the previous tubesheet).
+    const std::string material = material_text(3, w(1, 69)).substr(0, 65);
+    const bool inner = ZMAT(13) > 0;
+    const std::string inner_material = inner ? material_text(3, ZMAT(13)).substr(0, 60) : "";
+    const bool draft = !mode.empty() && mode[0] == 'D';
+    const float extension = w(1, 75);
+    B_PAGE_HEADING(1, -2);
+
+    PageValues v;
+    v.text[kName] = name;
+    v.text[kMaterial] = material;
+    v.text[kInner] = inner_material;
+    send_table_page(mode, inner ? "B_MB0087" : "B_MB0043",
+                    inner ? kTemaDataInnerTable : kTemaDataTable, v);
+
+    if (extension > 0) {
+        const float divisor = RC(rc::UNIT_SYSTEM) > 1 ? 1000.0f : 1.0f;
+        v.value[kRatio] = w(1, 56) != 0 ? w(1, 72) / w(1, 56) : 0.0f;
+        v.value[kMomentA] = w(1, 47) / divisor;
+        v.value[kMomentB] = w(1, 48) / divisor;
+        v.value[kMomentMax] = w(1, 54) / divisor;
+        send_table_page(mode, "B_MB0047", kTemaExtensionTable, v);
+        if (draft) B_PAGE_HEADING(1, -2);
+    }
+
+    PageBuilder page;
+    page.add(kThicknessHead, v);
+    const float given = ZTKS(c);
+    const std::string warning = bvos_text(1, 52);
+    if (w(1, 45) > given || w(1, 46) > given) {
+        v.text[kWarning] = warning;
+        page.add(kVerdict, v);
+        if (gen::tubesheet_method() != 1) {
+            RC(10) = static_cast<float>(c);
+            B_EMIT_MESSAGE(197, msg::WARNING, 0.0f, 0.0f);
+        }
+    } else {
+        page.add_blank();
+    }
+    const TemaGoverning g = tema_governing_thicknesses();
+    for (int i = 0; i < 8; ++i) v.value[static_cast<std::size_t>(kGoverning + i)] = g.thickness[i];
+    page.add(kGoverningFields, v);
+    page.send(mode, "B_MB0045");
+    if (!(extension > 0) && draft) B_PAGE_HEADING(1, -2);
+
+    if (w(2, 4) > 0) {
+        send_table_page(mode, "B_MB0058", kTemaUnsupportedTable, v);
+        return;
+    }
+    page.add(kPageName, v);
+    page.add(kFactors, v);
+    if (w(1, 95) > 0 && n == 12)
+        page.add(kBoltDiameter, v);
+    else
+        page.add(kTwoDashes, v);
+    page.add(kPressureUnit, v);
+    if (w(1, 66) > 0)
+        page.add(kFurther, v);
+    else
+        page.add(kTwoDashes, v);
+    send_pressure_lines(page, pressure_lines(w(1, 77), extension));
+    page.send(mode, "B_MB0046");
+}
+
+}  // namespace
+
+const PageTable kTemaDataTable{kDataKeys, kDataBlocks};
+const PageTable kTemaDataInnerTable{kDataInnerKeys, kDataInnerBlocks};
+const PageTable kTemaExtensionTable{kExtensionKeys, kExtensionBlocks};
+const PageTable kTemaThicknessTable{kThicknessKeys, kThicknessBlocks};
+const PageTable kTemaPressureTable{kPressureKeys, kPressureBlocks};
+const PageTable kTemaUnsupportedTable{kUnsupportedKeys, kUnsupportedBlocks};
+
+TemaGoverning tema_governing_thicknesses() {
+    // Bending: the thickness from the design pressures (words 9..12)
+    // against the thickness of the tubesheet extended as a flange, with the
+    // bolting pressure added, which the calculation keeps per side in the
+    // same order (87, 88 shell side; 89, 90 tube side). Shear: 91..94
+    // against 41..44.
+    constexpr std::array<std::array<int, 2>, 8> pairs{
+        {{9, 87}, {10, 88}, {11, 89}, {12, 90}, {91, 41}, {92, 42}, {93, 43}, {94, 44}}};
+    TemaGoverning g;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        g.thickness[i] = std::max(w(1, pairs[i][0]), w(1, pairs[i][1]));
+    return g;
+}
+
+void B_TEMA_TS_REPORT(std::string_view mode, int64_t& n) {
+    tema_pages(mode, n);
+}
+
+}  // namespace hx
