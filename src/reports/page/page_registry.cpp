@@ -6,6 +6,7 @@
 #include "reports/mawp/hydrotest_report.h"
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
+#include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
@@ -49,6 +50,14 @@ const PageTable* const kTables[] = {
     &kExternalCoverCladTable,
     &kMawpTable,
     &kMdmtEntryTable,
+    &reinf::kDesignDataTable,
+    &reinf::kNozzleDataTable,
+    &reinf::kStrengthTable,
+    &reinf::kAreasTable,
+    &reinf::kRequirementTable,
+    &reinf::kLargeRequirementTable,
+    &reinf::kExternalTable,
+    &reinf::kExemptTable,
     &kMdmtRatioTable,
     &kFormingStrainTable,
     &kHydrotestTable,

@@ -1,0 +1,52 @@
+// The Division 1 pages of the opening-reinforcement report (UG-37 area
+// replacement, UG-39 in a flat head, UG-37(d) under external pressure, the
+// two-thirds rule of Appendix 1-7(a)): page tables and the values computed
+// for them, read from the composite record of the opening (host words 1 to
+// 120, neck words at 120 + N, pad words 1 to 80 at 170 + N and 201 to 504 at
+// N + 50).
+#pragma once
+
+#include <string_view>
+
+#include "reports/page/page_engine.h"
+#include "util/fixed_text.h"
+
+namespace hx::reinf {
+
+// A word of the composite record by the record it came from.
+float host_word(int n);
+float neck_word(int n);
+float pad_word(int n);
+
+// What the frame settles before the first page, for the pages after it.
+struct ReinfFrame {
+    FixedText<24> name;
+    std::string_view mode;
+    std::string_view sketch_label;  // "(a)", "(a-1)", "(h)", ... ; "" for none
+    bool two_welds = false;         // the sketches "(i)", "(j)", "(k)"
+    bool rich_text = false;
+};
+
+// The attachment sketch of Fig. UW-16.1 for sketch code g (0 to 16) with or
+// without a pad; "" for a code outside 0 to 16.
+std::string_view sketch_label(int g, bool pad);
+
+// The data pages: design data and host (B_AC0012, B_AC0142 in a flat
+// head), nozzle, pad and welds (B_AC0013), strength ratios (B_AC0093).
+void send_data_pages(const ReinfFrame& f);
+// The internal-pressure area pages: A1 to A3 (B_AC0090), then the welds, the
+// pad and the requirement (B_AC0091; B_AC0118 for a large opening).
+void send_area_pages(const ReinfFrame& f);
+// The external-pressure area page of UG-37(d)(1) (B_AC0092).
+void send_external_page(const ReinfFrame& f);
+
+extern const PageTable kDesignDataTable;
+extern const PageTable kNozzleDataTable;
+extern const PageTable kStrengthTable;
+extern const PageTable kAreasTable;
+extern const PageTable kRequirementTable;
+extern const PageTable kLargeRequirementTable;
+extern const PageTable kExternalTable;
+extern const PageTable kExemptTable;
+
+}  // namespace hx::reinf
