@@ -560,6 +560,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     WB(18) = w.neck_shear;
     WB(19) = w.groove;
     WB(20) = w.pad_weld;
+    WB(77) = w.pad_groove;
     WB(P11) = w.P11;
     WB(P22) = w.P22;
     WB(P33) = w.P33;

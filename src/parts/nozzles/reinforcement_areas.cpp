@@ -254,8 +254,10 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
         s.pad_weld = whole(half_pi * 0.49f * std::min(in.Sp, sv) * in.w42 * in.Dp);
         s.P11 = s.neck_shear + s.pad_weld;
         s.P22 = s.fillet + s.groove;
-        if (in.sketch == 6)  // "(a-1)(c)": the pad's own groove weld as well
-            s.P22 += whole(half_pi * 0.74f * std::min(sv, sn) * in.te * in.Do);
+        if (in.sketch == 6) {  // "(a-1)(c)": the pad's own groove weld as well
+            s.pad_groove = whole(half_pi * 0.74f * std::min(sv, sn) * in.te * in.Do);
+            s.P22 += s.pad_groove;
+        }
         if (in.sketch == 14) s.P22 = s.fillet + 2 * s.groove;
         s.P33 = in.abutting ? 0.0f : s.groove + s.pad_weld;
     } else {

@@ -181,7 +181,8 @@ TwoWelds two_weld_throats(int sketch, float tmin, float cn, float length_factor,
 struct WeldStrength {
     float W = 0, W11 = 0, W22 = 0, W33 = 0;                      // total load and path loads
     float fillet = 0, neck_shear = 0, groove = 0, pad_weld = 0;  // element strengths
-    float P11 = 0, P22 = 0, P33 = 0;                             // path strengths
+    float pad_groove = 0;             // the pad's own groove weld of "(a-1)(c)" in tension
+    float P11 = 0, P22 = 0, P33 = 0;  // path strengths
     bool path11 = true, path22 = true, path33 = true;
     bool adequate() const { return path11 && path22 && path33; }
 };

@@ -40,6 +40,19 @@ void send_area_pages(const ReinfFrame& f);
 // The external-pressure area page of UG-37(d)(1) (B_AC0092).
 void send_external_page(const ReinfFrame& f);
 
+// UW-15(b): the sketches "(a)", "(b)", "(c)", "(d)", "(e)" and "(g)" need
+// no weld strength check.
+bool weld_check_exempt(std::string_view label);
+// The UG-41 pages: the loads (B_AC0018), the strengths (B_AC0094) and the
+// paths against their loads (B_AC0095); B_AC0131 for an exempt sketch.
+// `abutting`: the sketches of abutting nozzles (codes 2 to 5), with their
+// own load formulas and no path 3-3.
+void send_weld_pages(const ReinfFrame& f, bool abutting);
+
+extern const PageTable kWeldLoadsTable;
+extern const PageTable kWeldStrengthsTable;
+extern const PageTable kWeldPathsTable;
+extern const PageTable kWeldNoCheckTable;
 extern const PageTable kDesignDataTable;
 extern const PageTable kNozzleDataTable;
 extern const PageTable kStrengthTable;

@@ -88,6 +88,10 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
         B_PAGE_HEADING(1, -2);
         reinf::send_external_page(f);
     }
+    if (alt) return;
+    // UG-41: the welds along the load paths.
+    if (!reinf::weld_check_exempt(f.sketch_label)) B_PAGE_HEADING(1, -2);
+    reinf::send_weld_pages(f, g >= 2 && g <= 5);
 }
 
 }  // namespace hx
