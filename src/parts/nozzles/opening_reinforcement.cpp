@@ -73,10 +73,35 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     if (in.Sp > 0 && in.te > 0) li.S = std::min(li.S, in.Sp);
     li.length_factor = lf;
     const LargeOpeningCheck c = appendix_1_7_check(li);
+    // Record 3 words 2 to 46: the section and stresses of Appendix 1-7(b)
+    // for the report (word 40: 1 when the stress check applies).
+    const float te = std::min(li.te, li.hl);
+    WB(202) = li.tn;
+    WB(203) = li.t;
+    WB(204) = te;
+    WB(205) = c.R;
+    WB(206) = c.Rm;
+    WB(207) = c.Rn;
+    WB(208) = c.Rnm;
+    WB(209) = c.R > 0 ? c.Rn / c.R : 0.0f;
+    WB(212) = li.t * std::sqrt(std::max(c.Rm * li.t, 0.0f));
+    WB(214) = std::max((li.Dp - li.do_) / 2, 0.0f);
+    WB(217) = c.area_membrane;
     WB(218) = c.Sm;
+    WB(227) = c.c;
+    WB(228) = c.e;
+    WB(234) = c.I;
+    WB(235) = c.M;
     WB(236) = c.Sb;
     WB(238) = c.Sm + c.Sb;
     WB(239) = 1.5f * li.S;
+    WB(240) = c.applies ? 1.0f : 0.0f;
+    WB(241) = li.S;
+    WB(242) = 3.4f * std::sqrt(std::max(c.R * li.t, 0.0f));
+    WB(243) = std::sqrt(std::max(c.Rm * li.t, 0.0f));
+    WB(244) = te + std::sqrt(std::max(c.Rnm * li.tn, 0.0f));
+    WB(245) = 16 * li.t;
+    WB(246) = 16 * li.tn + te;
     if (c.membrane_fails) B_EMIT_MESSAGE(336, msg::WARNING, c.Sm, li.S);
     if (c.combined_fails) B_EMIT_MESSAGE(337, msg::WARNING, c.Sm + c.Sb, 1.5f * li.S);
     if (!c.ratio_too_large) return false;

@@ -49,6 +49,12 @@ bool weld_check_exempt(std::string_view label);
 // own load formulas and no path 3-3.
 void send_weld_pages(const ReinfFrame& f, bool abutting);
 
+// Appendix 1-7(b): the section (B_AC0015) and the stresses (B_AC0017) of a
+// large opening whose stress check applies.
+void send_large_opening_pages(const ReinfFrame& f);
+
+extern const PageTable kLargeGeometryTable;
+extern const PageTable kLargeStressTable;
 extern const PageTable kWeldLoadsTable;
 extern const PageTable kWeldStrengthsTable;
 extern const PageTable kWeldPathsTable;

@@ -72,26 +72,30 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     const bool div2 = pressure_area_instead(c);
     const bool alt = pressure_area_after(c);
     const bool external = reinf::host_word(58) != 0;
-    if (div2 || (alt && !external)) return;
     // The pressure-area method decided the opening: its pages, not these.
-    if (pad_word(380) > 0) return;
+    const bool pressure_area = pad_word(380) > 0;
 
-    B_PAGE_HEADING(1, -2);
-    report_toc_break();
-    reinf::send_data_pages(f);
-    if (!alt) {
+    if (!div2 && (!alt || external) && !pressure_area) {
         B_PAGE_HEADING(1, -2);
-        reinf::send_area_pages(f);
-        if (exempt) exemption_page(mode);
+        report_toc_break();
+        reinf::send_data_pages(f);
+        if (!alt) {
+            B_PAGE_HEADING(1, -2);
+            reinf::send_area_pages(f);
+            if (exempt) exemption_page(mode);
+        }
+        if (external) {
+            B_PAGE_HEADING(1, -2);
+            reinf::send_external_page(f);
+        }
     }
-    if (external) {
-        B_PAGE_HEADING(1, -2);
-        reinf::send_external_page(f);
-    }
-    if (alt) return;
     // UG-41: the welds along the load paths.
-    if (!reinf::weld_check_exempt(f.sketch_label)) B_PAGE_HEADING(1, -2);
-    reinf::send_weld_pages(f, g >= 2 && g <= 5);
+    if (!div2 && !alt) {
+        if (!reinf::weld_check_exempt(f.sketch_label)) B_PAGE_HEADING(1, -2);
+        reinf::send_weld_pages(f, g >= 2 && g <= 5);
+    }
+    // Appendix 1-7(b), when its stress check applies to the opening.
+    if (pad_word(240) == 1 && !pressure_area && !alt) reinf::send_large_opening_pages(f);
 }
 
 }  // namespace hx

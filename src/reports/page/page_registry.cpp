@@ -62,6 +62,8 @@ const PageTable* const kTables[] = {
     &reinf::kWeldStrengthsTable,
     &reinf::kWeldPathsTable,
     &reinf::kWeldNoCheckTable,
+    &reinf::kLargeGeometryTable,
+    &reinf::kLargeStressTable,
     &kMdmtRatioTable,
     &kFormingStrainTable,
     &kHydrotestTable,
