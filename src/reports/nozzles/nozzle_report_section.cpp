@@ -5,6 +5,7 @@
 #include "data/run_control.h"
 #include "output/report_marks.h"
 #include "reports/nozzles/reinforcement_report.h"
+#include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -44,12 +45,18 @@ bool load_reinforcement_record(int64_t k, int64_t p, int64_t h) {
 void B_NOZZLES_SECTION(std::string_view mode, int64_t&) {
     for (int64_t k = 61; k <= 70; ++k) {
         if (!component_exists(k)) continue;
+        const FixedText<24> name(BVOS_ENTRY(6, static_cast<int>(k)));
         const int64_t host = ZMAT(k + 10) > 0 ? k + 10 : trunc_to_int64(ZDIMF(k));
-        if (host < 1 || !load_reinforcement_record(k, k + 30, host)) continue;
+        if (host < 1 || !load_reinforcement_record(k, k + 30, host)) {
+            // An opening whose reinforcement was never stored: said so, not zeros.
+            send_not_calculated_page(mode, name, "Opening reinforcement: not calculated");
+            report_component_break();
+            continue;
+        }
         RC(rc::ICOMP) = static_cast<float>(k);
         // A component break only after an opening that printed pages.
         const int64_t lines = engine().unit_lines.file_lines;
-        B_REINF_REPORT(FixedText<24>(BVOS_ENTRY(6, static_cast<int>(k))), mode);
+        B_REINF_REPORT(name, mode);
         if (engine().unit_lines.file_lines != lines) report_component_break();
     }
 }

@@ -24,21 +24,18 @@ constexpr std::string_view kTemp = "D00L11";
 constexpr std::string_view kPress = "D00L43";
 constexpr std::string_view kStress = "D00L48";
 
-// Composite word numbers of the three records.
 constexpr int H(int n) {
-    return n;
+    return host_at(n);
 }
 constexpr int N(int n) {
-    return 120 + n;
+    return neck_at(n);
 }
 constexpr int P(int n) {
-    return n <= 80 ? 170 + n : n + 50;
+    return pad_at(n);
 }
-
-// A composite word as a page field (records of 100 words).
 constexpr PageField cw(int n, std::string_view code, std::string_view unit = {},
                        FieldRule rule = FieldRule::Always) {
-    return rec((n - 1) / 100 + 1, (n - 1) % 100 + 1, code, unit, rule);
+    return composite(n, code, unit, rule);
 }
 constexpr PageField length(int n, FieldRule rule = FieldRule::Always) {
     return cw(n, "E00A8200", kLen, rule);

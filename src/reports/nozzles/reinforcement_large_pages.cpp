@@ -16,11 +16,8 @@ constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kArea = "D00L03";
 constexpr std::string_view kStress = "D00L48";
 
-constexpr int P(int n) {
-    return n <= 80 ? 170 + n : n + 50;
-}
 constexpr PageField pw(int n, std::string_view code, std::string_view unit = {}) {
-    return rec((P(n) - 1) / 100 + 1, (P(n) - 1) % 100 + 1, code, unit);
+    return composite(pad_at(n), code, unit);
 }
 constexpr PageField length(int n) {
     return pw(n, "E00A8200", kLen);

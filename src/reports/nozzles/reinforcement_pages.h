@@ -13,6 +13,22 @@
 
 namespace hx::reinf {
 
+// Composite word numbers of host word n, neck word n and pad word n.
+constexpr int host_at(int n) {
+    return n;
+}
+constexpr int neck_at(int n) {
+    return 120 + n;
+}
+constexpr int pad_at(int n) {
+    return n <= 80 ? 170 + n : n + 50;
+}
+// Composite word n as a page field (records of 100 words).
+constexpr PageField composite(int n, std::string_view code, std::string_view unit = {},
+                              FieldRule rule = FieldRule::Always) {
+    return rec((n - 1) / 100 + 1, (n - 1) % 100 + 1, code, unit, rule);
+}
+
 // A word of the composite record by the record it came from.
 float host_word(int n);
 float neck_word(int n);

@@ -19,11 +19,8 @@ namespace {
 constexpr std::string_view kForce = "D00L33";
 constexpr std::string_view kStress = "D00L48";
 
-constexpr int P(int n) {
-    return n <= 80 ? 170 + n : n + 50;
-}
 constexpr PageField force(int n, FieldRule rule = FieldRule::Always) {
-    return rec((P(n) - 1) / 100 + 1, (P(n) - 1) % 100 + 1, "E00A0000", kForce, rule);
+    return composite(pad_at(n), "E00A0000", kForce, rule);
 }
 constexpr FieldRule kDash = FieldRule::Positive;
 
