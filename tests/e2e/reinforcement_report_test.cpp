@@ -145,5 +145,42 @@ TEST(ReinforcementReport, LargeOpeningUnderVacuumSample) {
                 15.14125 * (0.25 - tre), 2e-4);
 }
 
+// The shell inlet S1 of bem-fixed-us with its own pressure-area selection
+// (item 2196 = 1, nozzle 1): the pressure-area pages in their mean-radius
+// form. By hand (t = 0.25 in, tn = 0.307 in, Rn = 6.011/2 = 3.0055 in,
+// R = 12.125 in, Di = 24.25 in, no pad, 8 in projection, fillet 0.25 in):
+//   LR = 8 t = 2.0 in (no pad: case (1))
+//   LH = min(8 (t + te), t + Lpr, 0.78 sqrt(Rn tn) + t)
+//      = min(2.0, 8.25, 0.78 x 0.960552 + 0.25) = 0.9992 in
+//   Lambda = (2 Rn + tn) / sqrt((Di + t) t) = 6.318 / 2.474874 = 2.5529
+//   A1 = t LR max(Lambda/4, 1) = 0.5 in2; A2 = tn LH = 0.3068 in2;
+//   A41 = 0.5 x 0.25^2 = 0.03125 in2; AT = 0.8380 in2
+//   Ap = R (LR + Rn + tn) + Rn (LH - t) = 64.4141 + 2.2518 = 66.6659 in2
+//   sigma_avg = 150 x 66.6659 / 0.83801 = 11933 psi; sigma_circ = 150 x
+//   12.125 / 0.25 = 7275 psi; PL = 2 x 11933 - 7275 = 16591 psi <= 1.5 x
+//   17100 = 25650 psi
+//   Pmax1 = 25650 / (2 x 66.6659 / 0.83801 - 48.5) = 231.9 psi;
+//   Pmax2 = 20000 x 0.25 / 12.125 = 412.4 psi; Pmax = 231.9 >= 150 psi
+TEST(ReinforcementReport, PressureAreaPagesOfANozzleSelectingTheMethod) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = report_of(dir, "bem-fixed-us", "'','','ShellExtPress','1',9,0.0\n",
+                                         "'','','ShellExtPress','1',9,0.0\n'','','','1',2196,1\n");
+    const std::string page = lines_between(report, " Design pressure, P ......... 150 psi",
+                                           " Design pressure, P ...... ");
+    EXPECT_NEAR(value_after(page, "= 8*t"), 2.0, 1e-4);
+    EXPECT_NEAR(value_after(page, "0.78*sqrt(Rn*tn)+t)"), 0.9992, 1e-4);
+    EXPECT_NEAR(value_after(page, "Lambda = min((2*Rn+tn)/sqrt((Di+t)*t), 10)"), 2.5529, 2e-4);
+    EXPECT_NEAR(value_after(page, "A1 = t*LR*max(Lambda/4, 1), shell"), 0.5, 1e-4);
+    EXPECT_NEAR(value_after(page, "A2 = tn * LH, nozzle"), 0.3068, 1e-4);
+    EXPECT_NEAR(value_after(page, "Total area, AT = A1+A2+A3+A41+A42+A43+A5"), 0.838, 1e-3);
+    EXPECT_NEAR(value_after(page, "Pressure area, Ap = R*(LR+Rn+tn)+Rn*(LH-t)"), 66.6659, 2e-3);
+    EXPECT_NEAR(value_after(page, "Average membrane stress, P*Ap/AT"), 11933, 2);
+    EXPECT_NEAR(value_after(page, "PL = max(2*avg - circ, circ)"), 16591, 3);
+    EXPECT_NEAR(value_after(page, "Pmax1 = Sallow/((2*Ap/AT)-R/teff)"), 231.9, 0.1);
+    EXPECT_NEAR(value_after(page, "Pmax2 = S*(t/R)"), 412.4, 0.1);
+    EXPECT_NE(page.find("<= Sallow 25650 psi      OK"), std::string::npos) << page;
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -69,6 +69,20 @@ void send_weld_pages(const ReinfFrame& f, bool abutting);
 // large opening whose stress check applies.
 void send_large_opening_pages(const ReinfFrame& f);
 
+// The pressure-area pages beside the areas: materials (B_AC0014), data and
+// limits (B_AC0089), areas (B_AC0127), pressure area (B_AC0128), stresses
+// and the allowable pressure (B_AC0129); the not-calculated page when the
+// method did not run for the opening.
+void send_pressure_area_pages(const ReinfFrame& f);
+// The case of the limit LR along the shell: "(1)" 8 t, "(3)" 10 t, "(4)"
+// 8 (t + te), as the calculation took it.
+std::string_view pad_width_case(float t, float te, float LR);
+
+extern const PageTable kPaMaterialsTable;
+extern const PageTable kPaDataTable;
+extern const PageTable kPaAreasTable;
+extern const PageTable kPaForcesTable;
+extern const PageTable kPaStressesTable;
 extern const PageTable kLargeGeometryTable;
 extern const PageTable kLargeStressTable;
 extern const PageTable kWeldLoadsTable;

@@ -96,6 +96,8 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     }
     // Appendix 1-7(b), when its stress check applies to the opening.
     if (pad_word(240) == 1 && !pressure_area && !alt) reinf::send_large_opening_pages(f);
+    // The pressure-area method beside the areas.
+    if (alt || pressure_area) reinf::send_pressure_area_pages(f);
 }
 
 }  // namespace hx
