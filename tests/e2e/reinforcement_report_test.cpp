@@ -93,6 +93,28 @@ double value_after(const std::string& page, const std::string& caption) {
     return v == std::string::npos ? -1.0 : std::stod(page.substr(v));
 }
 
+// The data pages of the same nozzle S1, against
+// tests/fixtures/reports/bem_s1_reinforcement_data.txt, read and checked
+// line by line against the hand values above: 150 psi at 300 F, no external
+// pressure (dashes for Pe, tre, trne), sketch (c) (code 0, no pad); shell
+// SA-516 70, c = 0.125 in, Sv = 20000 psi, OD = 24 + 2 x 0.375 = 24.75 in,
+// corroded IR = 12.125 in, L = d = 6.011 in, tr = 0.0913 in, t = 0.25 in,
+// E1 = 1; neck SA-106 B, Sn = 17100 psi, Do = 6.625 in, OR = 3.3125 in (the
+// neck is rated on its outside radius), tn = 0.432 in nominal and 0.307 in
+// corroded, hl = min(2.5 x 0.25, 2.5 x 0.307) = 0.625 in, trn = 0.029 in; no
+// pad or inward projection; w41 = 0.25 in; fr1 = fr2 = fr3 = 0.855, fr4 = 1.
+TEST(ReinforcementReport, BemShellInletDataPagesMatchTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = report_of(dir, "bem-fixed-us");
+    const std::string page = lines_between(report, " REINFORCEMENT OF OPENING (ASME VIII-1 UG-37)",
+                                           " Throats of the two-weld");
+    const std::string golden =
+        read_file(std::string(HX_TEST_DATA_DIR) + "/reports/bem_s1_reinforcement_data.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(page, golden);
+}
+
 // Under 15 psi external pressure on the shell side the shell nozzles get the
 // UG-37(d)(1) page: half the area with tre of UG-28 and F = 1. Its required
 // area is the formula applied to the tre it prints (d = 6.011 in, tn = 0.307

@@ -10,7 +10,7 @@
  Host material: {
 
  Corrosion inside, c ........ {             Corrosion outside ..... {
- Allowable stress, Sv ....... {             Joint efficiency, E ... {
+ Allowable stress, Sv ....... {
  Outside diameter, OD ....... {             Radius {  ........... {
  Nominal thickness .......... {
  Limit parallel, L (UG-40) .. {

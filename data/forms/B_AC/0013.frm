@@ -7,7 +7,7 @@
  Nozzle material: {
 
  Corrosion inside, cn ....... {             Corrosion outside ..... {
- Allowable stress, Sn ....... {             Joint efficiency, E ... {
+ Allowable stress, Sn ....... {
  Outside diameter, Do ....... {             Radius {  ........... {
  Nominal thickness .......... {             Limit normal, hl ...... {
  Required thickness, trn .... {             Required ext., trne ... {

@@ -64,7 +64,7 @@ enum : int {
 enum : int { kS, kRadius, kWeld, kA2Third, kSp };
 
 // B_AC0012 / B_AC0142: design data and the host.
-constexpr std::array<PageField, 19> kDesignData{txt(kName, "W00L24"),
+constexpr std::array<PageField, 18> kDesignData{txt(kName, "W00L24"),
                                                 cw(N(17), "E00A2400", kPress),
                                                 cw(H(58), "E00A2400", kPress, FieldRule::NonZero),
                                                 cw(N(18), "E00A2200", kTemp),
@@ -73,7 +73,6 @@ constexpr std::array<PageField, 19> kDesignData{txt(kName, "W00L24"),
                                                 length(H(13)),
                                                 length(H(48)),
                                                 val(kS, "E00A0300", kStress),
-                                                cw(H(8), "E00L2200"),
                                                 length(H(5)),
                                                 txt(kRadiusLabel, "W00L02"),
                                                 val(kRadius, "E00A8200", kLen),
@@ -87,12 +86,11 @@ constexpr std::array<FieldBlock, 1> kDesignDataBlocks{kDesignData};
 constexpr std::array<std::string_view, 2> kDesignDataKeys{"B_AC0012", "B_AC0142"};
 
 // B_AC0013: the nozzle, the pad and the welds.
-constexpr std::array<PageField, 23> kNozzleData{txt(kName, "W00L24"),
+constexpr std::array<PageField, 22> kNozzleData{txt(kName, "W00L24"),
                                                 txt(kMaterial, "W00L56"),
                                                 length(N(13)),
                                                 length(N(48)),
                                                 val(kS, "E00A0300", kStress),
-                                                cw(N(8), "E00L2200"),
                                                 length(N(5)),
                                                 txt(kRadiusLabel, "W00L02"),
                                                 val(kRadius, "E00A8200", kLen),
