@@ -538,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bku-div2-us", "bku-kettle-us", "bem-tsflange-us",
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
                                            "bem-vertical-lugs-us", "bem-vertical-skirt-us",
-                                           "bem-vertical-ring-us"));
+                                           "bem-vertical-ring-us", "bem-nozzles-us"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by

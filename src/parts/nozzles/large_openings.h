@@ -10,6 +10,13 @@ namespace hx {
 // (D > 60 in); lengths in inches times the length factor.
 bool is_large_opening(float d, float D, float length_factor);
 
+// Appendix 1-7(a): the limit L' from the opening's axis within which
+// two-thirds of the required reinforcement lies, the larger of 3/4 d and
+// Rn + tn + t (Rn = d / 2; t, tn the corroded walls).
+inline float large_opening_limit(float d, float t, float tn) {
+    return d * 0.75f > d / 2 + tn + t ? 0.75f * d : d / 2 + tn + t;
+}
+
 struct LargeOpeningInput {
     float P = 0;
     float Do = 0;   // shell outside diameter

@@ -47,13 +47,19 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     const float lf = RC(rc::LENGTH_FACTOR);
     if (!is_large_opening(in.d, inside, lf)) return false;
     WB(12) = 1;  // the large-opening flag
+    // The 2/3 rule within L' (the areas carry it when the limit was set).
     OpeningInput within = in;
-    within.L = std::max(0.75f * in.d, std::max(in.t - in.c, 0.0f) + a.tna + in.d / 2);
+    if (!(within.large_limit > 0))
+        within.large_limit = large_opening_limit(in.d, std::max(in.t - in.c, 0.0f), a.tna);
     const OpeningAreas part = opening_areas(within);
-    const float two_thirds = 0.6666667f * a.A;
-    WB(78) = two_thirds;
-    WB(79) = part.sum;
-    if (part.sum < two_thirds) B_EMIT_MESSAGE(734, msg::WARNING, two_thirds, part.sum);
+    WB(78) = part.A23;
+    WB(79) = part.sum_l;
+    WB(80) = part.sum_le;
+    WB(314) = std::min(in.Dp, 2 * within.large_limit);
+    WB(375) = part.A1l;
+    WB(377) = part.sum_l;
+    WB(372) = within.large_limit;
+    if (part.sum_l < part.A23) B_EMIT_MESSAGE(734, msg::WARNING, part.A23, part.sum_l);
     LargeOpeningInput li;
     li.P = pressure;
     li.Do = outside;
@@ -67,15 +73,42 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     if (in.Sp > 0 && in.te > 0) li.S = std::min(li.S, in.Sp);
     li.length_factor = lf;
     const LargeOpeningCheck c = appendix_1_7_check(li);
+    // Record 3 words 2 to 46: the section and stresses of Appendix 1-7(b)
+    // for the report (word 40: 1 when the stress check applies).
+    const float te = std::min(li.te, li.hl);
+    WB(202) = li.tn;
+    WB(203) = li.t;
+    WB(204) = te;
+    WB(205) = c.R;
+    WB(206) = c.Rm;
+    WB(207) = c.Rn;
+    WB(208) = c.Rnm;
+    WB(209) = c.R > 0 ? c.Rn / c.R : 0.0f;
+    WB(212) = li.t * std::sqrt(std::max(c.Rm * li.t, 0.0f));
+    WB(214) = std::max((li.Dp - li.do_) / 2, 0.0f);
+    WB(217) = c.area_membrane;
     WB(218) = c.Sm;
+    WB(227) = c.c;
+    WB(228) = c.e;
+    WB(234) = c.I;
+    WB(235) = c.M;
     WB(236) = c.Sb;
     WB(238) = c.Sm + c.Sb;
     WB(239) = 1.5f * li.S;
+    WB(240) = c.applies ? 1.0f : 0.0f;
+    WB(241) = li.S;
+    WB(242) = 3.4f * std::sqrt(std::max(c.R * li.t, 0.0f));
+    WB(243) = std::sqrt(std::max(c.Rm * li.t, 0.0f));
+    WB(244) = te + std::sqrt(std::max(c.Rnm * li.tn, 0.0f));
+    WB(245) = 16 * li.t;
+    WB(246) = 16 * li.tn + te;
     if (c.membrane_fails) B_EMIT_MESSAGE(336, msg::WARNING, c.Sm, li.S);
     if (c.combined_fails) B_EMIT_MESSAGE(337, msg::WARNING, c.Sm + c.Sb, 1.5f * li.S);
     if (!c.ratio_too_large) return false;
     B_EMIT_MESSAGE(852, msg::WARNING, 0, 0);
-    A(23, k - 10) = 1;
+    // The opening is judged by the pressure-area method of VIII-2 4.5 from
+    // now on, as if the job had selected it for this nozzle.
+    A(23, k) = 1;
     return true;
 }
 
@@ -155,6 +188,10 @@ float replacement_pad_material(float material, float te, float& switch_te, int64
         return general;
     }
     return material;
+}
+
+bool opening_selects_pressure_area(int64_t k) {
+    return A(22, k) == 1 || A(23, k) == 1;
 }
 
 float flat_host_diameter(std::span<const float> host, float location) {
@@ -309,13 +346,27 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
                         (type == 0 && is_large_opening(in.d, word(host, 1), lf));
     }
 
+    // UG-37(d): under external pressure the host's required thickness of
+    // UG-28 or UG-33 (host word 50 less all its allowances, word 115, which
+    // hold the corrosion allowance already) and the neck's (neck word 40).
+    if (word(host, 50) > 0) {
+        in.tre = std::max(word(host, 50) - word(host, 115), 0.0f);
+        in.trne = std::max(word(neck, 40), 0.0f);
+    }
+    const float option = ZDIME(128) > 0 ? ZDIME(128) : RC(150);
+    in.option = static_cast<int>(trunc_to_int64(option + 0.001f));
+    // Appendix 1-7(a): a large opening in a cylinder keeps two-thirds of its
+    // reinforcement within L' = max(3/4 d, Rn + tn + t) of the axis.
+    if (type == 0 && is_large_opening(in.d, word(host, 1), lf))
+        in.large_limit = large_opening_limit(in.d, wall, tna);
+
     // First decision: exempt, adequate as found, or a pad is needed.
     OpeningAreas a = opening_areas(in);
     // The pressure-area method of VIII-2 4.5 decides the opening (item 1736
     // = 2, or the nozzle's own flag), or runs after the area replacement
     // (item 1685 = 2).
     const bool pa_capable = pressure_area_host(static_cast<int>(type));
-    bool pa_mode = pa_capable && (X(1736) == 2 || A(22, k - 10) == 1 || A(23, k - 10) == 1);
+    bool pa_mode = pa_capable && (X(1736) == 2 || opening_selects_pressure_area(k));
     const bool pa_after = pa_capable && !pa_mode && X(1685) == 2;
     setup_messages(in, host, neck, given_te, given_dp, pa_mode);
     // UG-36(c)(3): the size limits of (a) and the spacing of (c), both.
@@ -333,7 +384,6 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     if (hub) neck_mode = hub_taper.thicken ? 2 : 0;
     in.thick_neck = neck_mode == 2;
     const float leg_step = RC(211) > 0 ? RC(211) * RC(31) : 0.0f;
-    const float option = ZDIME(128) > 0 ? ZDIME(128) : RC(150);
 
     // A weld of leg g in place of a pad (message 65).
     if (!adequate && !pa_mode && neck_mode != 2 && given_te <= 0 && given_dp <= 0 && option < 1 &&
@@ -535,6 +585,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     WB(18) = w.neck_shear;
     WB(19) = w.groove;
     WB(20) = w.pad_weld;
+    WB(77) = w.pad_groove;
     WB(P11) = w.P11;
     WB(P22) = w.P22;
     WB(P33) = w.P33;
@@ -578,7 +629,40 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     WB(A41) = a.A41;
     WB(A42) = a.A42;
     WB(A43) = a.A43;
-    WB(274) = a.A41 + a.A42 + a.A43;
+    WB(WELD_SUM) = a.A41 + a.A42 + a.A43;
+    // The terms of the area pages: the two forms of A1 (record 3 words 51
+    // and 59), the three of A2 (63 to 65) and A3 (66 to 69), the external
+    // forms of UG-37(d) (74 to 79).
+    WB(251) = a.A1a;
+    WB(259) = a.A1b;
+    WB(263) = a.A2a;
+    WB(264) = a.A2b;
+    WB(266) = a.A3a;
+    WB(267) = a.A3b;
+    WB(268) = a.A3c;
+    WB(69) = a.h3;
+    // The verdicts of the area pages (record 4 words 96 to 98): the areas
+    // against A (options 1 and 2: the pad alone), against Ae, and the
+    // two-thirds rule of a large opening; 1 adequate, 0 short.
+    WB(396) = a.counted >= a.A && (!a.hillside || a.sum_h >= a.Ah) ? 1.0f : 0.0f;
+    WB(397) = !a.external || a.sum_e >= a.Ae ? 1.0f : 0.0f;
+    WB(398) = !a.large || a.sum_l >= a.A23 ? 1.0f : 0.0f;
+    WB(LARGE) = a.large ? 1.0f : WB(LARGE);
+    WB(OFFSET) = offset;
+    WB(FLAT) = in.flat ? 1.0f : 0.0f;
+    if (a.external) {
+        WB(TRE) = in.tre;
+        WB(64) = in.trne;
+        WB(EXT_REQUIRED) = a.Ae;
+        WB(EXT_SUM) = a.sum_e;
+        WB(274) = a.A1ea;
+        WB(275) = a.A1eb;
+        WB(276) = a.A1e;
+        WB(277) = a.A2ea;
+        WB(278) = a.A2eb;
+        WB(279) = a.A2e;
+        WB(500) = a.Ae23;
+    }
     WB(281) = WB(283) = in.d;
     if (cut.cut) {
         // The hillside plane: record 3 word 82, record 4 words 1 to 3, 69,

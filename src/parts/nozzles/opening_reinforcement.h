@@ -31,6 +31,14 @@ inline constexpr int LIMIT = 29;
 inline constexpr int PAD_MATERIAL = 31;
 inline constexpr int ADEQUATE = 37;
 inline constexpr int A3 = 38;
+inline constexpr int LARGE = 12;
+inline constexpr int OFFSET = 51;
+inline constexpr int TRE = 63;
+inline constexpr int EXT_REQUIRED = 65;
+inline constexpr int EXT_SUM = 66;
+inline constexpr int FLAT = 70;
+inline constexpr int TWO_THIRDS = 78;
+inline constexpr int SUM_WITHIN = 79;
 inline constexpr int SUM = 49;
 inline constexpr int MAWP_HOT = 57;
 inline constexpr int MAWP_COLD = 58;
@@ -38,9 +46,10 @@ inline constexpr int TR = 59;
 inline constexpr int TRN = 60;
 inline constexpr int OPENING = 67;
 // Record 3 words (whole-set numbering: 200 + n).
-inline constexpr int A41 = 271;
-inline constexpr int A42 = 272;
-inline constexpr int A43 = 273;
+inline constexpr int A41 = 270;
+inline constexpr int A42 = 271;
+inline constexpr int A43 = 272;
+inline constexpr int WELD_SUM = 273;
 inline constexpr int W11 = 297;
 inline constexpr int W22 = 298;
 inline constexpr int W33 = 299;
@@ -81,6 +90,12 @@ float flat_host_diameter(std::span<const float> host, float location);
 // replacement of kind 12 (stored in the pad's material cell of pad p when p
 // is positive); the material itself when neither names another.
 float replacement_pad_material(float material, float te, float& switch_te, int64_t p = 0);
+
+// The nozzle's own selections of the pressure-area method (component array
+// 22) and of the VIII-2 4.5 pages (array 23), at the opening's own component
+// number where the input assignment stores them; a large opening beyond the
+// Appendix 1-7 ratio sets the second. The report reads the same cells.
+bool opening_selects_pressure_area(int64_t k);
 
 // Reinforce the opening k (a nozzle 61..70) with its pad p on the side s
 // (0 shell, 1 tube), from the host's and the neck's record 1 words 1..120.

@@ -48,24 +48,35 @@ OpeningAreas opening_areas(const OpeningInput& in) {
     const float share = 2 * tna * (1 - a.fr1);
     a.A = in.flat ? (0.5f * in.d * in.tr + tna * in.tr * (1 - a.fr1)) * in.margin
                   : (in.d + share) * in.F * in.tr * in.margin;
+    // Options 1 and 2: the wall removed by the opening is replaced whole.
+    if (in.option == 1) a.A = in.t * in.d * in.margin;
+    if (in.option == 2) a.A = in.d * tav * in.margin;
 
     // A1: the larger of the two widths of the shell's excess thickness.
     const float f1 = in.E1 * tav - in.F * in.tr;
-    a.A1 = std::max(f1 * (2 * in.L - in.d - share), f1 * (2 * (tav + tna) - share));
+    a.A1a = f1 * (2 * in.L - in.d - share);
+    a.A1b = f1 * (2 * (tav + tna) - share);
+    a.A1 = std::max(a.A1a, a.A1b);
 
     // A2: the neck's excess thickness within the normal limit.
     const float excess = tna - in.trn;
     const float second = pad ? 2 * excess * (2.5f * tna + te) * a.fr2 : 5 * excess * a.fr2 * tna;
     // "(k)" counts the neck over 2.5 t in its first term.
     const float first = (in.sketch == 13 ? 2.5f : 5.0f) * excess * a.fr2 * tav;
-    a.A2 = std::min({pos(first), pos(second), 2 * excess * a.hl * a.fr2});
+    a.A2a = first;
+    a.A2b = second;
+    a.A2c = 2 * excess * a.hl * a.fr2;
+    a.A2 = std::min({pos(first), pos(second), a.A2c});
 
     // A3: the inward projection.
     if (in.h > 0) {
         float hp = std::min({in.h - in.cn, 2.5f * tav, 2.5f * a.ti});
         if (in.reach > 0) hp = std::min(hp, in.reach);
-        a.A3 =
-            pos(std::min({5 * tav * a.ti * a.fr2, 5 * a.ti * a.ti * a.fr2, 2 * hp * a.ti * a.fr2}));
+        a.h3 = hp;
+        a.A3a = 5 * tav * a.ti * a.fr2;
+        a.A3b = 5 * a.ti * a.ti * a.fr2;
+        a.A3c = 2 * hp * a.ti * a.fr2;
+        a.A3 = pos(std::min({a.A3a, a.A3b, a.A3c}));
     }
 
     // A41, A42, A43: the fillet welds, the neck weld only within hl.
@@ -80,6 +91,7 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         a.A41 = a.fr3 * (w * w - (te + w - a.hl) * (te + w - a.hl));
     }
     a.A43 = in.h > 0 ? a.fr2 * in.w43 * in.w43 : 0.0f;
+    float de = 0;  // the pad's outside diameter within the limit
     if (pad && in.sketch != 16) {
         const float w42 = in.w42, span = 2 * in.L;
         if (in.Dp >= span)
@@ -89,10 +101,52 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         else
             a.A42 = a.fr4 * w42 * w42;
         // A5: the pad within the limit, at most hl thick.
-        const float de = in.Dp > span ? std::min(in.Dp, span - 2 * w42) : in.Dp;
+        de = in.Dp > span ? std::min(in.Dp, span - 2 * w42) : in.Dp;
         a.A5 = pos((de - 2 * tna - in.d) * a.fr4 * std::min(te, a.hl));
     }
     a.sum = a.A1 + a.A2 + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
+    a.counted = in.option == 1 || in.option == 2 ? a.A5 : a.sum;
+
+    // UG-37(d)(1): under external pressure half the area of UG-37(c) with
+    // F = 1 and tr, trn of UG-28; the shell's and neck's excess over them.
+    if (in.tre > 0) {
+        a.external = true;
+        a.Ae = 0.5f * (in.d * in.tre + 2 * tna * in.tre * (1 - a.fr1));
+        const float f1e = in.E1 * tav - in.tre;
+        a.A1ea = f1e * (2 * in.L - in.d - share);
+        a.A1eb = f1e * (2 * (tav + tna) - share);
+        a.A1e = pos(std::max(a.A1ea, a.A1eb));
+        const float excess_e = tna - in.trne;
+        const float first_e = (in.sketch == 13 ? 2.5f : 5.0f) * excess_e * a.fr2 * tav;
+        const float second_e =
+            pad ? 2 * excess_e * (2.5f * tna + te) * a.fr2 : 5 * excess_e * a.fr2 * tna;
+        a.A2ea = first_e;
+        a.A2eb = second_e;
+        a.A2e = pos(std::min(first_e, second_e));
+        a.sum_e = a.A1e + a.A2e + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
+    }
+
+    // Appendix 1-7(a): two-thirds of the required area within L' of the
+    // axis. The shell counts over 2 L' - d, the pad up to 2 L' wide and its
+    // outer weld only as far as it lies within 2 L'.
+    if (in.large_limit > 0) {
+        OpeningInput within = in;
+        within.L = in.large_limit;
+        within.large_limit = 0;
+        within.chord = 0;
+        const OpeningAreas w = opening_areas(within);
+        a.large = true;
+        a.A23 = 0.6666667f * a.A;
+        a.A1l = w.A1;
+        a.A42l = w.A42;
+        if (pad && in.sketch != 16)
+            a.A5l = pos((std::min(de, 2 * in.large_limit) - 2 * tna - in.d) * a.fr4 *
+                        std::min(te, a.hl));
+        const float close_in = a.A2 + a.A3 + a.A41 + a.A42l + a.A43 + a.A5l;
+        a.sum_l = a.A1l + close_in;
+        a.Ae23 = 0.6666667f * a.Ae;
+        a.sum_le = w.A1e + a.A2e - a.A2 + close_in;
+    }
 
     // The plane of a hillside chord: F' = 0.5 in a cylinder or sphere (1
     // with a pad, unless the neck is thickened in its place; 1 in a formed
@@ -111,6 +165,15 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         a.sum_h = a.A1h + a.A2h + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
     }
     return a;
+}
+
+float OpeningAreas::shortfall() const {
+    float s = A - counted;
+    if (hillside) s = std::max(s, Ah - sum_h);
+    if (external) s = std::max(s, Ae - sum_e);
+    if (large) s = std::max(s, A23 - sum_l);
+    if (large && external) s = std::max(s, Ae23 - sum_le);
+    return s;
 }
 
 HeadPortion head_portion(float location, float type, float offset, float usable, float outside,
@@ -166,7 +229,9 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
     const bool pad = in.te > 0 && in.Dp > 0;
     const float sv = in.Sv, sn = in.Sn, tav = a.tav, tna = a.tna;
     const float required = a.hillside ? std::max(a.A, a.Ah) : a.A;
-    const float ag = in.margin > 0 ? required / in.margin : required;
+    // The governing required area: A or the hillside area without the
+    // margin, or Ae of the external pressure when that is larger.
+    const float ag = std::max(in.margin > 0 ? required / in.margin : required, a.Ae);
     const float welds = a.A41 + a.A42 + a.A43;
     const float through = 2 * tna * a.fr1 * tav;  // the neck's share of the shell wall
     if (in.abutting) {
@@ -189,8 +254,10 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
         s.pad_weld = whole(half_pi * 0.49f * std::min(in.Sp, sv) * in.w42 * in.Dp);
         s.P11 = s.neck_shear + s.pad_weld;
         s.P22 = s.fillet + s.groove;
-        if (in.sketch == 6)  // "(a-1)(c)": the pad's own groove weld as well
-            s.P22 += whole(half_pi * 0.74f * std::min(sv, sn) * in.te * in.Do);
+        if (in.sketch == 6) {  // "(a-1)(c)": the pad's own groove weld as well
+            s.pad_groove = whole(half_pi * 0.74f * std::min(sv, sn) * in.te * in.Do);
+            s.P22 += s.pad_groove;
+        }
         if (in.sketch == 14) s.P22 = s.fillet + 2 * s.groove;
         s.P33 = in.abutting ? 0.0f : s.groove + s.pad_weld;
     } else {
@@ -309,7 +376,9 @@ TwoWelds two_weld_throats(int sketch, float tmin, float cn, float length_factor,
 }
 
 float weld_instead_of_pad(const OpeningAreas& a, float step, float leg_step) {
-    const float r = a.A - a.A1 - a.A2 - a.A3;
+    float r = a.A - a.A1 - a.A2 - a.A3;
+    if (a.external) r = std::max(r, a.Ae - a.A1e - a.A2e - a.A3);
+    if (a.large) r = std::max(r, a.A23 - a.A1l - a.A2 - a.A3);
     const float fr2 = a.fr2;
     if (!(r > 0) || !(fr2 > 0)) return 0.0f;
     const float n = a.A43 > 0 ? 2.0f : 1.0f;
@@ -339,7 +408,7 @@ PadSizing size_pad(OpeningInput in, float te_start, float increment, float min_w
         in.Dp = in.Do;
         const OpeningAreas bare = opening_areas(in);
         const float fr4 = bare.fr4 > 0 ? bare.fr4 : 1.0f;
-        const float width = std::max(min_width, (bare.A - bare.sum) / (fr4 * te));
+        const float width = std::max(min_width, bare.shortfall() / (fr4 * te));
         float dp = B_ROUND_TO_STEP(in.d + width + 2 * tna, 1.0f, increment);
         for (int m = 0; m < kWidthSteps && dp < widest; ++m, dp += increment) {
             in.Dp = dp;

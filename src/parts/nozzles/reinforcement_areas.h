@@ -46,6 +46,16 @@ struct OpeningInput {
     bool head_cut = false;    // in an ellipsoidal or torispherical head (F' = 1)
     bool thick_neck = false;  // the neck is thickened in place of a pad (F' = 0.5)
     bool wide_plane = false;  // large opening or given limit: width 2L - chord
+    // UG-37(d)(1): required thicknesses of host and neck for the external
+    // pressure (UG-28, UG-33), 0 when the side has none.
+    float tre = 0, trne = 0;
+    // Reinforcement option: 0 the areas of UG-37; 1 the whole nominal wall
+    // replaced, A = t d m; 2 the available wall replaced, A = d tav m. Under
+    // options 1 and 2 only the pad counts against A.
+    int option = 0;
+    // Appendix 1-7(a): the limit L' from the axis within which two-thirds of
+    // the required area must lie; 0 when the opening is not large.
+    float large_limit = 0;
     // Attachment sketch code (UW-16 / Fig. UG-41.1): 6 "(a-1)(c)", 11 "(i)",
     // 13 "(k)", 14 "(q)", 16 "(g)" change the area and weld rules; -1 none.
     int sketch = -1;
@@ -70,10 +80,31 @@ struct OpeningAreas {
     float A = 0;                     // required area (with the margin)
     float A1 = 0, A2 = 0, A3 = 0, A41 = 0, A42 = 0, A43 = 0, A5 = 0;
     float sum = 0;  // A1 + A2 + A3 + A41 + A42 + A43 + A5
+    // The terms the report prints: the two forms of A1, the three of A2
+    // (each before its clamp at 0) and of A3, the h that A3 counts.
+    float A1a = 0, A1b = 0, A2a = 0, A2b = 0, A2c = 0, A3a = 0, A3b = 0, A3c = 0, h3 = 0;
     // The plane of the hillside chord: F', required area, A1, A2, sum.
     bool hillside = false;
     float Fh = 1, Ah = 0, A1h = 0, A2h = 0, sum_h = 0;
-    bool adequate() const { return sum >= A && (!hillside || sum_h >= Ah); }
+    // UG-37(d)(1), external pressure (F = 1, tr from UG-28): Ae = 0.5 (d tre
+    // + 2 tna tre (1 - fr1)), the shell's and the neck's excess over tre and
+    // the sum with the same A3, welds and pad.
+    bool external = false;
+    float Ae = 0, A1e = 0, A2e = 0, sum_e = 0;
+    float A1ea = 0, A1eb = 0, A2ea = 0, A2eb = 0;  // the two forms of A1e and A2e
+    // Appendix 1-7(a), within L': two-thirds of A (A23) and of Ae, the
+    // shell's share A1 within L', the pad's share within 2 L' (A5 cut at the
+    // limit, A42 only for a weld inside it) and the sums.
+    bool large = false;
+    float A23 = 0, A1l = 0, A42l = 0, A5l = 0, sum_l = 0, Ae23 = 0, sum_le = 0;
+    // The area counted against A: the sum, or under options 1 and 2 the pad.
+    float counted = 0;
+    bool adequate() const {
+        return counted >= A && (!hillside || sum_h >= Ah) && (!external || sum_e >= Ae) &&
+               (!large || (sum_l >= A23 && (!external || sum_le >= Ae23)));
+    }
+    // The largest shortfall of the requirements above (0 or less: none).
+    float shortfall() const;
     // The smaller excess of available over required area of the planes.
     float balance() const { return hillside ? std::min(sum - A, sum_h - Ah) : sum - A; }
 };
@@ -150,7 +181,8 @@ TwoWelds two_weld_throats(int sketch, float tmin, float cn, float length_factor,
 struct WeldStrength {
     float W = 0, W11 = 0, W22 = 0, W33 = 0;                      // total load and path loads
     float fillet = 0, neck_shear = 0, groove = 0, pad_weld = 0;  // element strengths
-    float P11 = 0, P22 = 0, P33 = 0;                             // path strengths
+    float pad_groove = 0;             // the pad's own groove weld of "(a-1)(c)" in tension
+    float P11 = 0, P22 = 0, P33 = 0;  // path strengths
     bool path11 = true, path22 = true, path33 = true;
     bool adequate() const { return path11 && path22 && path33; }
 };
@@ -179,8 +211,9 @@ WeldEnlargement enlarge_welds(OpeningInput& in, OpeningAreas& a, float leg_step,
                               bool neck_given, bool no_pad_iteration);
 
 // UG-37 weld in place of a pad: the fillet leg g whose area, n legs of
-// fr2 g^2 (n = 2 with an inner weld), closes the shortfall r = A - A1 - A2
-// - A3: g = sqrt(r / (n fr2)); a leg reaching beyond hl counts only within
+// fr2 g^2 (n = 2 with an inner weld), closes the shortfall r, the largest of
+// A - A1 - A2 - A3, Ae - A1e - A2e - A3 and, for a large opening, A23 - A1'
+// - A2 - A3: g = sqrt(r / (n fr2)); a leg reaching beyond hl counts only within
 // it: g = (r / fr2 - hl^2) / (2 hl) + hl. Rounded up to `step` (and to
 // `leg_step`) when positive; 0 without a shortfall.
 float weld_instead_of_pad(const OpeningAreas& a, float step, float leg_step);

@@ -15,6 +15,7 @@
 #include "reports/nozzles/nozzle_load_pages.h"
 #include "reports/nozzles/nozzle_report_section.h"
 #include "reports/nozzles/wrc107_report.h"
+#include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
@@ -63,6 +64,25 @@ const PageTable* const kTables[] = {
     &kExternalCoverCladTable,
     &kMawpTable,
     &kMdmtEntryTable,
+    &reinf::kDesignDataTable,
+    &reinf::kNozzleDataTable,
+    &reinf::kStrengthTable,
+    &reinf::kAreasTable,
+    &reinf::kRequirementTable,
+    &reinf::kLargeRequirementTable,
+    &reinf::kExternalTable,
+    &reinf::kExemptTable,
+    &reinf::kWeldLoadsTable,
+    &reinf::kWeldStrengthsTable,
+    &reinf::kWeldPathsTable,
+    &reinf::kWeldNoCheckTable,
+    &reinf::kLargeGeometryTable,
+    &reinf::kLargeStressTable,
+    &reinf::kPaMaterialsTable,
+    &reinf::kPaDataTable,
+    &reinf::kPaAreasTable,
+    &reinf::kPaForcesTable,
+    &reinf::kPaStressesTable,
     &kMdmtRatioTable,
     &kFormingStrainTable,
     &kHydrotestTable,

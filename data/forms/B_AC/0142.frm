@@ -1,0 +1,19 @@
+% Opening in a flat head or cover, ASME VIII-1 UG-39(b): design data of the
+% opening and of the head. Thicknesses and limits in the corroded
+% condition as the areas take them.
+
+
+ {
+ REINFORCEMENT OF OPENING IN A FLAT HEAD (ASME VIII-1 UG-39(b))
+ Design pressure, P ......... {             External pressure, Pe . {
+ Design temperature, T ...... {             Sketch (Fig. UW-16.1) . {
+ Host material: {
+
+ Corrosion inside, c ........ {             Corrosion outside ..... {
+ Allowable stress, Sv ....... {
+ Outside diameter, OD ....... {             Radius {  ........... {
+ Nominal thickness .......... {
+ Limit parallel, L (UG-40) .. {
+ Required thickness, tr ..... {             (UG-37(a), E = 1)
+ Required for ext., tre ..... {             (UG-28, UG-37(d))
+ Thickness used, t .......... {             E1 (UG-37(a)) ......... {

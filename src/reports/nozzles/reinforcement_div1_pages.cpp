@@ -1,0 +1,312 @@
+// The Division 1 pages of the opening-reinforcement report: the design data
+// of host and nozzle, the strength ratios fr1 to fr4 of UG-37(a), the
+// available areas A1 to A5 against the required area A of UG-37(c) (UG-39(b)
+// in a flat head; options 1 and 2 replace the whole wall), the two-thirds
+// rule of Appendix 1-7(a) for a large opening, and the areas under external
+// pressure of UG-37(d)(1). Every area comes from the reinforcement
+// calculation's pad record; the pages only choose texts.
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "reports/nozzles/reinforcement_pages.h"
+#include "reports/page/page_texts.h"
+#include "util/float_to_int.h"
+
+namespace hx::reinf {
+
+namespace {
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kArea = "D00L03";
+constexpr std::string_view kTemp = "D00L11";
+constexpr std::string_view kPress = "D00L43";
+constexpr std::string_view kStress = "D00L48";
+
+constexpr int H(int n) {
+    return host_at(n);
+}
+constexpr int N(int n) {
+    return neck_at(n);
+}
+constexpr int P(int n) {
+    return pad_at(n);
+}
+constexpr PageField cw(int n, std::string_view code, std::string_view unit = {},
+                       FieldRule rule = FieldRule::Always) {
+    return composite(n, code, unit, rule);
+}
+constexpr PageField length(int n, FieldRule rule = FieldRule::Always) {
+    return cw(n, "E00A8200", kLen, rule);
+}
+constexpr PageField area(int n, FieldRule rule = FieldRule::Always) {
+    return cw(n, "E00A8200", kArea, rule);
+}
+constexpr PageField ratio(int n) {
+    return cw(n, "E00L4400");
+}
+constexpr FieldRule kDash = FieldRule::Positive;
+
+enum : int {
+    kName,
+    kSketch,
+    kMaterial,
+    kRadiusLabel,
+    kPadMaterial,
+    kA2Text,
+    kAText,
+    kVerdict,
+    kTwoThirdsText,
+    kTwoThirdsVerdict,
+    kT1T2,
+};
+enum : int { kS, kRadius, kWeld, kA2Third, kSp };
+
+// B_AC0012 / B_AC0142: design data and the host.
+constexpr std::array<PageField, 18> kDesignData{txt(kName, "W00L24"),
+                                                cw(N(17), "E00A2400", kPress),
+                                                cw(H(58), "E00A2400", kPress, FieldRule::NonZero),
+                                                cw(N(18), "E00A2200", kTemp),
+                                                txt(kSketch, "W00L08"),
+                                                txt(kMaterial, "W00L56"),
+                                                length(H(13)),
+                                                length(H(48)),
+                                                val(kS, "E00A0300", kStress),
+                                                length(H(5)),
+                                                txt(kRadiusLabel, "W00L02"),
+                                                val(kRadius, "E00A8200", kLen),
+                                                length(H(4)),
+                                                length(P(29)),
+                                                length(P(59)),
+                                                length(P(63), kDash),
+                                                length(P(52)),
+                                                ratio(P(55))};
+constexpr std::array<FieldBlock, 1> kDesignDataBlocks{kDesignData};
+constexpr std::array<std::string_view, 2> kDesignDataKeys{"B_AC0012", "B_AC0142"};
+
+// B_AC0013: the nozzle, the pad and the welds.
+constexpr std::array<PageField, 22> kNozzleData{txt(kName, "W00L24"),
+                                                txt(kMaterial, "W00L56"),
+                                                length(N(13)),
+                                                length(N(48)),
+                                                val(kS, "E00A0300", kStress),
+                                                length(N(5)),
+                                                txt(kRadiusLabel, "W00L02"),
+                                                val(kRadius, "E00A8200", kLen),
+                                                length(N(4)),
+                                                length(P(28)),
+                                                length(P(60)),
+                                                length(P(64), kDash),
+                                                length(P(68)),
+                                                length(P(36), kDash),
+                                                length(P(69), kDash),
+                                                txt(kPadMaterial, "W00L56"),
+                                                length(P(5), kDash),
+                                                length(P(4), kDash),
+                                                val(kSp, "E00A0300", kStress, kDash),
+                                                val(kWeld, "E00A8200", kLen, kDash),
+                                                length(P(2), kDash),
+                                                length(P(27), kDash)};
+constexpr std::array<FieldBlock, 1> kNozzleDataBlocks{kNozzleData};
+constexpr std::array<std::string_view, 1> kNozzleDataKeys{"B_AC0013"};
+
+// B_AC0093: strength ratios, and the throats of the two-weld sketches.
+constexpr std::array<PageField, 5> kStrength{txt(kName, "W00L24"), ratio(P(53)), ratio(P(33)),
+                                             ratio(P(54)), ratio(P(34))};
+constexpr std::array<PageField, 4> kTwoWelds{txt(kT1T2, "W00L23"), length(P(313)),
+                                             lit("W00L01", ">"), length(P(312))};
+constexpr std::array<FieldBlock, 2> kStrengthBlocks{kStrength, kTwoWelds};
+constexpr std::array<std::string_view, 1> kStrengthKeys{"B_AC0093"};
+
+// B_AC0090: A1, A2 and A3.
+constexpr std::array<PageField, 16> kAreas{length(P(283)),
+                                           length(P(252)),
+                                           ratio(P(255)),
+                                           length(P(51), kDash),
+                                           area(P(251)),
+                                           area(P(259)),
+                                           area(P(260)),
+                                           area(P(263)),
+                                           txt(kA2Text, "W00L30"),
+                                           area(P(264)),
+                                           val(kA2Third, "E00A8200", kArea),
+                                           area(P(265)),
+                                           area(P(266), kDash),
+                                           area(P(267), kDash),
+                                           area(P(268), kDash),
+                                           area(P(269), kDash)};
+constexpr std::array<FieldBlock, 1> kAreasBlocks{kAreas};
+constexpr std::array<std::string_view, 1> kAreasKeys{"B_AC0090"};
+
+// B_AC0091 / B_AC0118: the welds, the pad, the sum and the requirement.
+constexpr std::array<PageField, 9> kRequirement{
+    area(P(270)), area(P(271)),          area(P(272)), area(P(273)),           area(P(11)),
+    area(P(49)),  txt(kAText, "W00L26"), area(P(10)),  txt(kVerdict, "W00L40")};
+// The two-thirds rule within L' of a large opening.
+constexpr std::array<PageField, 7> kTwoThirds{length(P(372)),
+                                              length(P(314)),
+                                              area(P(375)),
+                                              area(P(79)),
+                                              txt(kTwoThirdsText, "W00L34"),
+                                              area(P(78)),
+                                              txt(kTwoThirdsVerdict, "W00L40")};
+constexpr std::array<FieldBlock, 1> kRequirementBlocks{kRequirement};
+constexpr std::array<FieldBlock, 2> kLargeRequirementBlocks{kRequirement, kTwoThirds};
+constexpr std::array<std::string_view, 1> kRequirementKeys{"B_AC0091"};
+constexpr std::array<std::string_view, 1> kLargeRequirementKeys{"B_AC0118"};
+
+// B_AC0092: UG-37(d)(1), external pressure.
+constexpr std::array<PageField, 22> kExternal{length(P(63)),
+                                              length(P(64), kDash),
+                                              area(P(274)),
+                                              area(P(275)),
+                                              area(P(276)),
+                                              area(P(277)),
+                                              txt(kA2Text, "W00L30"),
+                                              area(P(278)),
+                                              area(P(279)),
+                                              area(P(266), kDash),
+                                              area(P(267), kDash),
+                                              area(P(268), kDash),
+                                              area(P(269), kDash),
+                                              area(P(270)),
+                                              area(P(271)),
+                                              area(P(272), kDash),
+                                              area(P(273)),
+                                              area(P(11), kDash),
+                                              area(P(66)),
+                                              txt(kAText, "W00L32"),
+                                              area(P(65)),
+                                              txt(kVerdict, "W00L40")};
+constexpr std::array<FieldBlock, 1> kExternalBlocks{kExternal};
+constexpr std::array<std::string_view, 1> kExternalKeys{"B_AC0092"};
+
+constexpr std::array<std::string_view, 1> kExemptKeys{"B_AC0098"};
+
+std::string_view verdict(float flag) {
+    return flag > 0 ? "adequate" : "NOT ADEQUATE";
+}
+
+// Radius label and radius of a cylinder record word set: the outside radius
+// when its thickness formula works on it (word 47 = 1), else the corroded
+// inside radius.
+void radius(float basis, float od, float id, PageValues& v, std::string& label) {
+    label = basis == 1 ? "OR" : "IR";
+    v.value[kRadius] = basis == 1 ? od / 2 : id / 2;
+}
+
+}  // namespace
+
+const PageTable kDesignDataTable{kDesignDataKeys, kDesignDataBlocks};
+const PageTable kNozzleDataTable{kNozzleDataKeys, kNozzleDataBlocks};
+const PageTable kStrengthTable{kStrengthKeys, kStrengthBlocks};
+const PageTable kAreasTable{kAreasKeys, kAreasBlocks};
+const PageTable kRequirementTable{kRequirementKeys, kRequirementBlocks};
+const PageTable kLargeRequirementTable{kLargeRequirementKeys, kLargeRequirementBlocks};
+const PageTable kExternalTable{kExternalKeys, kExternalBlocks};
+const PageTable kExemptTable{kExemptKeys, {}};
+
+float host_word(int n) {
+    return engine().records.read.word(H(n));
+}
+float neck_word(int n) {
+    return engine().records.read.word(N(n));
+}
+float pad_word(int n) {
+    return engine().records.read.word(P(n));
+}
+
+std::string_view sketch_label(int g, bool pad) {
+    static constexpr std::array<std::string_view, 17> kLabels{
+        "",    "(c)", "",    "",    "(b)", "(a-1)", "(a-1)(c)", "(c)", "(d)",
+        "(e)", "(h)", "(i)", "(j)", "(k)", "(q)",   "(s)",      "(g)"};
+    if (g < 0 || g > 16) return "";
+    if (g == 0 || g == 1) return pad ? "(h)" : "(c)";
+    if (g == 2 || g == 3) return pad ? "(a-1)" : "(a)";
+    return kLabels[static_cast<std::size_t>(g)];
+}
+
+void send_data_pages(const ReinfFrame& f) {
+    PageValues v;
+    v.text[kName] = f.name.view();
+    v.text[kSketch] = f.sketch_label;
+    const std::string host_material = material_text(3, host_word(14));
+    v.text[kMaterial] = host_material;
+    v.value[kS] = host_word(27) > 0 ? host_word(27) : host_word(6);
+    std::string label;
+    radius(host_word(47), host_word(5), host_word(1), v, label);
+    v.text[kRadiusLabel] = label;
+    send_table_page(f.mode, pad_word(70) == 1 ? "B_AC0142" : "B_AC0012", kDesignDataTable, v);
+
+    const std::string neck_material = material_text(3, neck_word(14));
+    v.text[kMaterial] = neck_material;
+    v.value[kS] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
+    radius(neck_word(47), neck_word(5), neck_word(1), v, label);
+    v.text[kRadiusLabel] = label;
+    const bool pad = pad_word(4) > 0 && pad_word(31) > 0;
+    const std::string pad_material = pad ? material_text(3, pad_word(31)) : std::string("-");
+    v.text[kPadMaterial] = pad_material;
+    v.value[kSp] = pad ? pad_word(32) : 0.0f;
+    // The neck's outer fillet: to the pad with a pad, else to the shell.
+    v.value[kWeld] = pad_word(5) > 0 ? pad_word(1) : pad_word(3);
+    send_table_page(f.mode, "B_AC0013", kNozzleDataTable, v);
+
+    PageBuilder page;
+    page.add(kStrength, v);
+    if (f.two_welds) {
+        v.text[kT1T2] = f.rich_text ? "EQUATION00289" : "t1 + t2  >  1.25 * tmin";
+        page.add(kTwoWelds, v);
+    } else {
+        page.add_blanks(kTwoWelds);
+    }
+    page.send(f.mode, "B_AC0093");
+}
+
+namespace {
+
+// The second term of A2 as the page names it: with a pad the neck counts
+// within 2.5 tn + te, without one within 2.5 tn.
+std::string_view a2_text(bool external, bool rich) {
+    const bool pad = pad_word(4) > 0;
+    if (external)
+        return pad ? (rich ? "EQUATION00285" : "| 2*(tn-trne)*(2.5*tn+te)*fr2|")
+                   : (rich ? "EQUATION00286" : "| 5*(tn-trne)*fr2*tn |");
+    return pad ? (rich ? "EQUATION00282" : "| 2*(tn-trn)*(2.5*tn+te)*fr2 |")
+               : (rich ? "EQUATION00283" : "| 5*(tn-trn)*fr2*tn |");
+}
+
+}  // namespace
+
+void send_area_pages(const ReinfFrame& f) {
+    PageValues v;
+    v.text[kA2Text] = a2_text(false, f.rich_text);
+    // The third term of A2, 2 (tn - trn) hl fr2, from the stored tn, trn,
+    // hl and fr2.
+    v.value[kA2Third] = 2 * (pad_word(68) - pad_word(60)) * pad_word(28) * pad_word(33);
+    send_table_page(f.mode, "B_AC0090", kAreasTable, v);
+
+    const bool flat = pad_word(70) == 1;
+    v.text[kAText] = flat ? (f.rich_text ? "EQUATION00302" : "0.5*d*tr+tn*tr*(1-fr1)")
+                          : (f.rich_text ? "EQUATION00303" : "(d*tr*F)+2*tn*tr*F*(1-fr1)");
+    v.text[kVerdict] = verdict(pad_word(396));
+    if (pad_word(12) > 0) {
+        v.text[kTwoThirdsText] =
+            flat ? (f.rich_text ? "EQUATION00304" : "(2/3)*(0.5*d*tr+tn*tr*(1-fr1))")
+                 : (f.rich_text ? "EQUATION00305" : "(2/3)*((d*tr*F)+2*tn*tr*F*(1-fr1))");
+        v.text[kTwoThirdsVerdict] = verdict(pad_word(398));
+        send_table_page(f.mode, "B_AC0118", kLargeRequirementTable, v);
+    } else {
+        send_table_page(f.mode, "B_AC0091", kRequirementTable, v);
+    }
+}
+
+void send_external_page(const ReinfFrame& f) {
+    PageValues v;
+    v.text[kA2Text] = a2_text(true, f.rich_text);
+    v.text[kAText] = f.rich_text ? "EQUATION00307" : "0.5*(d*tre*F+2*tn*tre*F*(1-fr1))";
+    v.text[kVerdict] = verdict(pad_word(397));
+    send_table_page(f.mode, "B_AC0092", kExternalTable, v);
+}
+
+}  // namespace hx::reinf

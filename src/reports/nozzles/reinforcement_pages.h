@@ -1,0 +1,101 @@
+// The Division 1 pages of the opening-reinforcement report (UG-37 area
+// replacement, UG-39 in a flat head, UG-37(d) under external pressure, the
+// two-thirds rule of Appendix 1-7(a)): page tables and the values computed
+// for them, read from the composite record of the opening (host words 1 to
+// 120, neck words at 120 + N, pad words 1 to 80 at 170 + N and 201 to 504 at
+// N + 50).
+#pragma once
+
+#include <string_view>
+
+#include "reports/page/page_engine.h"
+#include "util/fixed_text.h"
+
+namespace hx::reinf {
+
+// Composite word numbers of host word n, neck word n and pad word n.
+constexpr int host_at(int n) {
+    return n;
+}
+constexpr int neck_at(int n) {
+    return 120 + n;
+}
+constexpr int pad_at(int n) {
+    return n <= 80 ? 170 + n : n + 50;
+}
+// Composite word n as a page field (records of 100 words).
+constexpr PageField composite(int n, std::string_view code, std::string_view unit = {},
+                              FieldRule rule = FieldRule::Always) {
+    return rec((n - 1) / 100 + 1, (n - 1) % 100 + 1, code, unit, rule);
+}
+
+// A word of the composite record by the record it came from.
+float host_word(int n);
+float neck_word(int n);
+float pad_word(int n);
+
+// What the frame settles before the first page, for the pages after it.
+struct ReinfFrame {
+    FixedText<24> name;
+    std::string_view mode;
+    std::string_view sketch_label;  // "(a)", "(a-1)", "(h)", ... ; "" for none
+    bool two_welds = false;         // the sketches "(i)", "(j)", "(k)"
+    bool rich_text = false;
+};
+
+// The attachment sketch of Fig. UW-16.1 for sketch code g (0 to 16) with or
+// without a pad; "" for a code outside 0 to 16.
+std::string_view sketch_label(int g, bool pad);
+
+// The data pages: design data and host (B_AC0012, B_AC0142 in a flat
+// head), nozzle, pad and welds (B_AC0013), strength ratios (B_AC0093).
+void send_data_pages(const ReinfFrame& f);
+// The internal-pressure area pages: A1 to A3 (B_AC0090), then the welds, the
+// pad and the requirement (B_AC0091; B_AC0118 for a large opening).
+void send_area_pages(const ReinfFrame& f);
+// The external-pressure area page of UG-37(d)(1) (B_AC0092).
+void send_external_page(const ReinfFrame& f);
+
+// UW-15(b): the sketches "(a)", "(b)", "(c)", "(d)", "(e)" and "(g)" need
+// no weld strength check.
+bool weld_check_exempt(std::string_view label);
+// The UG-41 pages: the loads (B_AC0018), the strengths (B_AC0094) and the
+// paths against their loads (B_AC0095); B_AC0131 for an exempt sketch.
+// `abutting`: the sketches of abutting nozzles (codes 2 to 5), with their
+// own load formulas and no path 3-3.
+void send_weld_pages(const ReinfFrame& f, bool abutting);
+
+// Appendix 1-7(b): the section (B_AC0015) and the stresses (B_AC0017) of a
+// large opening whose stress check applies.
+void send_large_opening_pages(const ReinfFrame& f);
+
+// The pressure-area pages beside the areas: materials (B_AC0014), data and
+// limits (B_AC0089), areas (B_AC0127), pressure area (B_AC0128), stresses
+// and the allowable pressure (B_AC0129); the not-calculated page when the
+// method did not run for the opening.
+void send_pressure_area_pages(const ReinfFrame& f);
+// The case of the limit LR along the shell: "(1)" 8 t, "(3)" 10 t, "(4)"
+// 8 (t + te), as the calculation took it.
+std::string_view pad_width_case(float t, float te, float LR);
+
+extern const PageTable kPaMaterialsTable;
+extern const PageTable kPaDataTable;
+extern const PageTable kPaAreasTable;
+extern const PageTable kPaForcesTable;
+extern const PageTable kPaStressesTable;
+extern const PageTable kLargeGeometryTable;
+extern const PageTable kLargeStressTable;
+extern const PageTable kWeldLoadsTable;
+extern const PageTable kWeldStrengthsTable;
+extern const PageTable kWeldPathsTable;
+extern const PageTable kWeldNoCheckTable;
+extern const PageTable kDesignDataTable;
+extern const PageTable kNozzleDataTable;
+extern const PageTable kStrengthTable;
+extern const PageTable kAreasTable;
+extern const PageTable kRequirementTable;
+extern const PageTable kLargeRequirementTable;
+extern const PageTable kExternalTable;
+extern const PageTable kExemptTable;
+
+}  // namespace hx::reinf
