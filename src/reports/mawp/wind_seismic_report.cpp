@@ -1,8 +1,194 @@
+// B_WIND_SEISMIC_REPORT: the section "DetWindSeismic" from the wind and
+// seismic record (component 129): the wind force on the projected area
+// with the velocity pressure q = c Kz Kzt f1 f2 V^2 (ASCE 7 26.10, exposure
+// coefficient Kz at the height z, c = 0.00256 in US units), the seismic
+// coefficients and the horizontal force Fp = 0.4 ap SDS W (1 + 2 z/h) /
+// (Rp / Ie) between 0.3 and 1.6 SDS Ie W (ASCE 7 13.3.1), the moments and
+// the support reactions they cause.
 #include "reports/mawp/wind_seismic_report.h"
+
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_WIND_SEISMIC_REPORT(std::string_view) {}
+namespace {
+
+constexpr std::string_view kForce = "D00L55";
+
+enum : int { kWindCategory, kSpeedUnit, kRule, kSeismicCategory, kSite, kNote };
+enum : int { kLever };
+
+// "B_MB0056", wind: category, geometry, factors, then the speed and
+// velocity pressure with the rule of the q printed.
+constexpr std::array<PageField, 9> kWindHead{
+    txt(kWindCategory, "C00L03"),    rec(1, 1, "E00A4101", "D00L01"),
+    rec(1, 2, "E00A4100", "D00L01"), rec(1, 3, "E00A4101", "D00L01"),
+    rec(1, 4, "E00A2000", "D00L04"), rec(1, 6, "E00L2200"),
+    rec(1, 5, "E00L2200"),           rec(1, 48, "E00L2200"),
+    rec(1, 64, "E00L2200"),
+};
+constexpr std::array<PageField, 6> kSpeedPlain{
+    txt(kSpeedUnit, "C00L04"), rec(1, 7, "E00L1100"),  unit_name("D00L55"),
+    unit_name("D00L04"),       rec(1, 31, "E00L5500"), rec(1, 8, "E00L1200"),
+};
+constexpr std::array<PageField, 6> kSpeedRich{
+    rec(1, 7, "E00L1100"), txt(kSpeedUnit, "C00L04"), rec(1, 31, "E00L5500"),
+    rec(1, 8, "E00L1200"), unit_name("D00L55"),       unit_name("D00L04"),
+};
+// The wind force, and the lever of the wind moment: the arm that the
+// moment beside it was computed with.
+constexpr std::array<PageField, 6> kWindForce{
+    txt(kRule, "W00L30"),
+    rec(1, 9, "E00L2200"),
+    rec(1, 10, "E00L2200"),
+    rec(2, 22, "E00A0000", kForce),
+    rec(2, 23, "E00A0000", kForce, FieldRule::Positive),
+    val(kLever, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kWindMomentPlain{unit_name("D00L09"), unit_name("D00L55"),
+                                                    rec(1, 12, "E00L0000")};
+constexpr std::array<PageField, 3> kWindMomentRich{rec(1, 12, "E00L0000"), unit_name("D00L09"),
+                                                   unit_name("D00L55")};
+
+// "B_MB0137", seismic coefficients.
+constexpr std::array<PageField, 14> kCoefficients{
+    txt(kSeismicCategory, "C00L03"), txt(kSite, "C00L01"),   rec(1, 50, "E00L2200"),
+    rec(1, 70, "E00L2200"),          rec(1, 82, "E00L2200"), rec(1, 68, "E00L2200"),
+    rec(1, 67, "E00L2200"),          rec(1, 71, "E00L2200"), rec(1, 72, "E00L2200"),
+    rec(1, 73, "E00L2200"),          rec(1, 74, "E00L2200"), rec(1, 75, "E00L3300"),
+    rec(1, 76, "E00L3300"),          rec(2, 17, "E00L3300"),
+};
+
+// "B_MB0140", seismic forces.
+constexpr std::array<PageField, 8> kSeismicForces{
+    rec(1, 19, "E00A0000", kForce),
+    rec(2, 18, "E00A0000", kForce),
+    rec(1, 84, "E00A0000", kForce),
+    rec(1, 85, "E00A0000", kForce),
+    rec(1, 86, "E00A0000", kForce),
+    rec(2, 24, "E00A0000", kForce),
+    rec(2, 25, "E00A0000", kForce, FieldRule::Positive),
+    rec(1, 14, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kSeismicMomentPlain{unit_name("D00L09"), unit_name("D00L55"),
+                                                       rec(1, 55, "E00L0000")};
+constexpr std::array<PageField, 3> kSeismicMomentRich{rec(1, 55, "E00L0000"), unit_name("D00L09"),
+                                                      unit_name("D00L55")};
+
+// "B_MB0067", reactions of a vessel on saddles.
+constexpr std::array<PageField, 17> kSaddleReactions{
+    rec(1, 36, "E00A2200", "D00L09"),
+    rec(1, 43, "E00A2200", "D00L09"),
+    rec(1, 54, "E00A0000", kForce),
+    rec(1, 34, "E00A2300", "D00L04"),
+    rec(1, 35, "E00A0000", kForce),
+    rec(1, 37, "E00A0000", kForce),
+    rec(1, 38, "E00A0000", kForce),
+    rec(1, 41, "E00A2300", "D00L04"),
+    rec(1, 42, "E00A0000", kForce),
+    rec(1, 44, "E00A0000", kForce),
+    rec(1, 45, "E00A0000", kForce),
+    rec(1, 87, "E00A0000", kForce),
+    rec(1, 88, "E00A0000", kForce),
+    rec(1, 61, "E00A0000", kForce),
+    rec(1, 58, "E00A0000", kForce),
+    rec(1, 39, "E00A0000", kForce),
+    txt(kNote, "W00L76"),
+};
+// "B_MB0079", reactions of a vertical vessel.
+constexpr std::array<PageField, 10> kVerticalReactions{
+    rec(1, 57, "E00A3300", "D00L09"), rec(1, 63, "E00A3300", "D00L09"),
+    rec(1, 62, "E00A3300", "D00L09"), rec(1, 41, "E00A2300", "D00L04"),
+    rec(1, 42, "E00A0000", kForce),   rec(1, 58, "E00A0000", kForce),
+    rec(1, 59, "E00A0000", kForce),   rec(1, 60, "E00A0000", kForce),
+    rec(1, 61, "E00A0000", kForce),   rec(1, 39, "E00A0000", kForce),
+};
+
+constexpr std::array<FieldBlock, 4> kWindBlocks{kWindHead, kSpeedPlain, kWindForce,
+                                                kWindMomentPlain};
+constexpr std::array<FieldBlock, 1> kCoefficientBlocks{kCoefficients};
+constexpr std::array<FieldBlock, 2> kSeismicBlocks{kSeismicForces, kSeismicMomentPlain};
+constexpr std::array<FieldBlock, 1> kSaddleBlocks{kSaddleReactions};
+constexpr std::array<FieldBlock, 1> kVerticalBlocks{kVerticalReactions};
+constexpr std::array<std::string_view, 1> kWindKeys{"B_MB0056"};
+constexpr std::array<std::string_view, 1> kCoefficientKeys{"B_MB0137"};
+constexpr std::array<std::string_view, 1> kSeismicKeys{"B_MB0140"};
+constexpr std::array<std::string_view, 1> kSaddleKeys{"B_MB0067"};
+constexpr std::array<std::string_view, 1> kVerticalKeys{"B_MB0079"};
+
+}  // namespace
+
+const PageTable kWindTable{kWindKeys, kWindBlocks};
+const PageTable kSeismicCoefficientTable{kCoefficientKeys, kCoefficientBlocks};
+const PageTable kSeismicForceTable{kSeismicKeys, kSeismicBlocks};
+const PageTable kSaddleReactionTable{kSaddleKeys, kSaddleBlocks};
+const PageTable kVerticalReactionTable{kVerticalKeys, kVerticalBlocks};
+
+std::string_view risk_category_text(float category) {
+    static constexpr std::string_view kText = "   I  II IIIIV ";
+    const int64_t c = trunc_to_int64(category);
+    if (c < 0 || c > 4) return "-";
+    return kText.substr(static_cast<std::size_t>(3 * c), 3);
+}
+
+std::string_view site_class_text(float site) {
+    static constexpr std::string_view kLetters = "ABCDEF";
+    const int64_t s = trunc_to_int64(site);
+    if (s < 1 || s > 6) return "-";
+    return kLetters.substr(static_cast<std::size_t>(s - 1), 1);
+}
+
+std::string_view velocity_pressure_rule(bool given) {
+    return given ? "q given (input)" : "q = c*Kz*Kzt*f1*f2*V**2";
+}
+
+void B_WIND_SEISMIC_REPORT(std::string_view mode) {
+    int32_t rich_flag = 0;
+    rtf_is_enabled(rich_flag);
+    const bool rich = rich_flag > 0;
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 2, 129, not_stored);
+    // A vessel without wind and seismic results gets no page of zeros.
+    if (not_stored != 0) return;
+    const auto& r = engine().records.read;
+    const bool vertical = ZDIMC(123) == 2;
+
+    PageValues v;
+    v.text[kWindCategory] = risk_category_text(r.word(81));
+    v.text[kSpeedUnit] = ZTKS(124) <= 1 ? "m/h " : "km/h";
+    v.text[kRule] = velocity_pressure_rule(X(1778) > 0);
+    v.text[kSeismicCategory] = risk_category_text(r.word(80));
+    v.text[kSite] = site_class_text(r.word(66));
+    // The wind moment of a vertical vessel on its supports is taken about
+    // the seismic lever (word 14), of any other vessel about word 13.
+    v.value[kLever] = vertical && ZMAT(47) >= 1 ? r.word(14) : r.word(13);
+    const std::string note = bvos_text(1, X(97) == 0 || X(97) == 2 ? 48 : 49);
+    v.text[kNote] = note;
+
+    PageBuilder page;
+    page.add(kWindHead, v);
+    page.add(rich ? FieldBlock(kSpeedRich) : FieldBlock(kSpeedPlain), v);
+    page.add(kWindForce, v);
+    page.add(rich ? FieldBlock(kWindMomentRich) : FieldBlock(kWindMomentPlain), v);
+    page.send(mode, "B_MB0056");
+    report_toc_break();
+    send_table_page(mode, "B_MB0137", kSeismicCoefficientTable, v);
+    page.add(kSeismicForces, v);
+    page.add(rich ? FieldBlock(kSeismicMomentRich) : FieldBlock(kSeismicMomentPlain), v);
+    page.send(mode, "B_MB0140");
+    B_PAGE_HEADING(1, -2);
+    const float kind = ZDIMC(123);
+    if (kind == 1) send_table_page(mode, "B_MB0067", kSaddleReactionTable, v);
+    if (kind == 2) send_table_page(mode, "B_MB0079", kVerticalReactionTable, v);
+    report_component_break();
+}
 
 }  // namespace hx

@@ -1,0 +1,98 @@
+// The wind and seismic pages and the lifting-lug pages: the texts of the
+// categories and site classes, the rule beside the velocity pressure, and
+// the pages each lug set gets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "reports/mawp/lifting_lug_report.h"
+#include "reports/mawp/wind_seismic_report.h"
+#include "reports/pressure/page_capture.h"
+#include "run/record_store.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+namespace {
+
+using test::number;
+using test::sent_keys;
+using test::sent_pages;
+
+TEST(WindSeismicTexts, CategoriesSiteClassesAndTheRuleOfQ) {
+    EXPECT_EQ(risk_category_text(0), "   ");
+    EXPECT_EQ(risk_category_text(2), " II");
+    EXPECT_EQ(risk_category_text(3), "III");
+    EXPECT_EQ(risk_category_text(4), "IV ");
+    EXPECT_EQ(risk_category_text(7), "-");
+    EXPECT_EQ(site_class_text(1), "A");
+    EXPECT_EQ(site_class_text(4), "D");
+    EXPECT_EQ(site_class_text(0), "-");
+    // A velocity pressure given in the input is not the formula's value.
+    EXPECT_EQ(velocity_pressure_rule(false), "q = c*Kz*Kzt*f1*f2*V**2");
+    EXPECT_EQ(velocity_pressure_rule(true), "q given (input)");
+}
+
+class WindLugPages : public test::PageCapture {
+  protected:
+    static void store(int64_t component, int words) {
+        auto& w = engine().records.write;
+        for (int n = 1; n <= 100 * words; ++n) w.word(n) = 0.0f;
+        int64_t status = 0;
+        DSKIO(2, 1, words, component, status);
+    }
+};
+
+// No wind and seismic record: no page of zeros. A vertical vessel on its
+// supports: the reactions page of a vertical vessel, and the wind moment
+// beside the lever it was computed with (word 14, not word 13).
+TEST_F(WindLugPages, WindPagesByVesselKind) {
+    B_WIND_SEISMIC_REPORT("DO ");
+    EXPECT_TRUE(sent_pages().empty());
+
+    auto& w = engine().records.write;
+    store(129, 2);
+    w.word(13) = 20.0f;
+    w.word(14) = 12.5f;
+    w.word(12) = 1000.0f * 12.5f;
+    int64_t status = 0;
+    DSKIO(2, 1, 2, 129, status);
+    ZDIMC(123) = 2;
+    ZMAT(47) = 1;
+    B_WIND_SEISMIC_REPORT("DO ");
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{"B_MB0056", "B_MB0137", "B_MB0140", "B_MB0079"}));
+    const auto& wind = sent_pages()[0].values;
+    ASSERT_EQ(wind.size(), static_cast<std::size_t>(kWindTable.form_fields()));
+    EXPECT_DOUBLE_EQ(number(wind[20]), 12.5);
+    EXPECT_EQ(sent_pages()[3].values.size(),
+              static_cast<std::size_t>(kVerticalReactionTable.form_fields()));
+}
+
+// Only lug set 9 stored: its two pages. Load per lug 6000 lbf above the
+// allowable 5000 lbf: the note; the pad material not given: "-".
+TEST_F(WindLugPages, OnlyTheStoredLugSetPrints) {
+    auto& w = engine().records.write;
+    store(9, 1);
+    w.word(28) = 6000.0f;
+    w.word(17) = 5000.0f;
+    int64_t status = 0;
+    DSKIO(2, 1, 1, 9, status);
+    std::span<char> note = bvos_entry_chars(1, 100);
+    std::fill(note.begin(), note.end(), ' ');
+    note[0] = '*';
+    B_LIFTING_LUG_REPORT("DO ");
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MA0104", "B_MA0105"}));
+    const auto& lug = sent_pages()[0].values;
+    ASSERT_EQ(lug.size(), static_cast<std::size_t>(kLiftingLugTable.form_fields()));
+    EXPECT_EQ(lug[2], "-");
+    EXPECT_EQ(lug.back(), "*");
+    EXPECT_EQ(sent_pages()[1].values.size(),
+              static_cast<std::size_t>(kLiftingLugPadTable.form_fields()));
+}
+
+}  // namespace
+}  // namespace hx
