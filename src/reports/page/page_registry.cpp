@@ -4,16 +4,21 @@
 
 #include "reports/mawp/forming_strain_report.h"
 #include "reports/mawp/hydrotest_report.h"
+#include "reports/mawp/lifting_lug_report.h"
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
+#include "reports/mawp/wind_seismic_report.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
+#include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_div2_pages.h"
 #include "reports/pressure/extpress_report.h"
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/pressure/pass_plate_report.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/pressure/tube_weld_report.h"
 
 namespace hx {
 
@@ -94,6 +99,28 @@ const PageTable* const kTables[] = {
     &kBucklingToleranceTable,
     &kBucklingSummaryTable,
     &kBucklingGoverningAllowablesTable,
+    &kJunctionDataTable,
+    &kJunctionLoadsTable,
+    &kJunctionLargeEndTable,
+    &kJunctionSmallEndTable,
+    &kJunctionExtDataTable,
+    &kJunctionExtLoadsTable,
+    &kJunctionExtLargeEndTable,
+    &kJunctionExtSmallEndTable,
+    &kJunctionInertiaTable,
+    &kJunctionFirstTrialTable,
+    &kTubeWeldTable,
+    &kTubeWeldLoadsTable,
+    &kSealWeldTable,
+    &kLiftingLugTable,
+    &kLiftingLugPadTable,
+    &kWindTable,
+    &kSeismicCoefficientTable,
+    &kSeismicForceTable,
+    &kSaddleReactionTable,
+    &kVerticalReactionTable,
+    &kPassPlateTable,
+    &kFlowAreaTable,
 };
 
 }  // namespace
