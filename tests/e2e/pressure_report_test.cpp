@@ -638,7 +638,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                          ::testing::Values("bem-fixed-us", "beu-utube-si", "aes-floating-si",
                                            "bku-div2-us", "bku-kettle-us", "bem-tsflange-us",
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
-                                           "bem-vertical-lugs-us", "bem-vertical-skirt-us"));
+                                           "bem-vertical-lugs-us", "bem-vertical-skirt-us",
+                                           "bfu-longbaffle-si"));
 
 }  // namespace
 }  // namespace hxtest

@@ -93,14 +93,14 @@ enum : int {
     kRequired,
 };
 constexpr std::array<PageField, 17> kFlowFields{
-    val(kDiameter, "E00A8200", kIn),       val(kDishRadius, "E00A8200", kIn),
-    val(kFlangeLength, "E00A8200", kIn),   val(kPassCount, "E00L0000"),
-    val(kTubeOd, "E00A8200", kIn),         val(kTubeWall, "E00A8200", kIn),
-    val(kTubeCount, "E00L0000"),           val(kDepth, "E00A8200", kIn),
-    val(kSegment, "E00A1000", kArea),      val(kFlangeArea, "E00A1000", kArea),
-    val(kDishShare, "E00A1000", kArea),    val(kBetweenPasses, "E00A1000", kArea),
-    val(kOneTube, "E00A8200", kArea),      val(kOnePass, "E00A1000", kArea),
-    val(kAreaFactor, "E00L1100"),          val(kBetweenPasses, "E00A1000", kArea),
+    val(kDiameter, "E00A8200", kIn),     val(kDishRadius, "E00A8200", kIn),
+    val(kFlangeLength, "E00A8200", kIn), val(kPassCount, "E00L0000"),
+    val(kTubeOd, "E00A8200", kIn),       val(kTubeWall, "E00A8200", kIn),
+    val(kTubeCount, "E00L0000"),         val(kDepth, "E00A8200", kIn),
+    val(kSegment, "E00A1000", kArea),    val(kFlangeArea, "E00A1000", kArea),
+    val(kDishShare, "E00A1000", kArea),  val(kBetweenPasses, "E00A1000", kArea),
+    val(kOneTube, "E00A8200", kArea),    val(kOnePass, "E00A1000", kArea),
+    val(kAreaFactor, "E00L1100"),        val(kBetweenPasses, "E00A1000", kArea),
     val(kRequired, "E00A1000", kArea),
 };
 constexpr std::array<FieldBlock, 1> kFlowBlocks{kFlowFields};
@@ -116,8 +116,7 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
     const auto& r = engine().records.read;
     PageValues v;
     std::array<std::string_view, 3> marks{" ", " ", " "};
-    const int64_t g =
-        A(21, c) > 0 ? trunc_to_int64(A(21, c)) : trunc_to_int64(r.word(31));
+    const int64_t g = A(21, c) > 0 ? trunc_to_int64(A(21, c)) : trunc_to_int64(r.word(31));
     if (g >= 1 && g <= 3) marks[static_cast<std::size_t>(g - 1)] = "*";
     v.text[kMark1] = marks[0];
     v.text[kMark2] = marks[1];
@@ -126,22 +125,24 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
     // A plate never calculated (word 17 of 0, also a record never stored)
     // gets no page of zeros.
     if (not_stored == 0 && ZMAT(c) > 0 && r.word(17) > 0) {
-        const float unit = ZTKS(124);
-        const float f = X(1256) == 0 ? (unit == 2 ? 10.0f : unit == 3 ? 100.0f : 1.0f) : 1.0f;
         const std::string material = material_text(3, ZMAT(c));
         const std::string name =
             c == 114 ? std::string("Longitudinal Baffle") : std::string(BVOD_ENTRY(2, 195 + c));
         v.text[kName] = name;
         v.text[kMaterial] = material;
         v.value[kThickness] = ZTKS(c);
-        v.value[kPressure] = f * r.word(13);
+        // The plate record holds the pressure difference in the job's
+        // pressure unit (given, or derived from the minimum plate and
+        // divided back by the unit factor): printed as it stands, with no
+        // second unit factor on it.
+        v.value[kPressure] = r.word(13);
         v.value[kMinimum] = c == 114 ? r.word(33) : r.word(32);
         send_table_page(mode, c == 114 ? "B_AC0143" : "B_AC0040", kPassPlateTable, v);
     }
 
     // The flow areas after the last pass-partition plate.
-    const bool last = (c == 45 && ZMAT(44) > 0 && ZMAT(45) > 0) ||
-                      (c == 44 && ZMAT(44) > 0 && !(ZMAT(45) > 0));
+    const bool last =
+        (c == 45 && ZMAT(44) > 0 && ZMAT(45) > 0) || (c == 44 && ZMAT(44) > 0 && !(ZMAT(45) > 0));
     const auto& fa = engine().flow_areas.word;
     if (!last || !(fa(1) > 0) || !(fa(8) > 0)) return;
     PageValues a;
