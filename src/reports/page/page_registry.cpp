@@ -14,6 +14,7 @@
 #include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_div2_pages.h"
 #include "reports/pressure/extpress_report.h"
+#include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/pass_plate_report.h"
@@ -121,6 +122,9 @@ const PageTable* const kTables[] = {
     &kVerticalReactionTable,
     &kPassPlateTable,
     &kFlowAreaTable,
+    &kHpClosureTable,
+    &kHpClosureRingTable,
+    &kHpClosureGasketTable,
 };
 
 }  // namespace

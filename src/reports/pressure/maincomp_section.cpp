@@ -18,6 +18,7 @@
 #include "reports/pressure/closure_report.h"
 #include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_report.h"
+#include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_report.h"
 #include "reports/pressure/pass_plate_report.h"
 #include "reports/pressure/tube_weld_report.h"
@@ -96,11 +97,12 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             B_PASS_PLATE_REPORT("DO ", c);
             continue;
         }
-        // The standard flange and the high-pressure closure have writers of
-        // their own, which this section calls once they are built.
+        // The standard flange has a writer of its own, which this section
+        // calls once it is built.
         if (c == 27) continue;
         if (c == 200) {
             report_component_break();
+            B_HP_CLOSURE_REPORT("DO ");
             continue;
         }
         const FixedText<24> name = component_name(c);
