@@ -322,10 +322,12 @@ void end_page(junction::Pages& pages, const Entry& e, bool large) {
     junction::add_formula(page, {false, large, false, cone_only}, e.rich, !large);
     page.add(large ? FieldBlock(kLargeEffective) : FieldBlock(kSmallEffective), v);
     if (excess > 0) {
-        v.value[kRingHeight] = junction::master_cell(5, n);     // ZDIMA
-        v.value[kRingThickness] = junction::master_cell(4, n);  // ZTKS
-        v.value[kRingRequired] = junction::master_cell(7, n);   // ZDIMB
-        v.value[kRingProvided] = junction::master_cell(12, n);  // ZDIMG
+        // Master Array columns of the ring entry: ZTKS 4, ZDIMA 6, ZDIMB 7,
+        // ZDIMG 12.
+        v.value[kRingHeight] = junction::master_cell(6, n);
+        v.value[kRingThickness] = junction::master_cell(4, n);
+        v.value[kRingRequired] = junction::master_cell(7, n);
+        v.value[kRingProvided] = junction::master_cell(12, n);
         v.value[kZone] = word(1, large ? 53 : 50);
         v.value[kQuarterZone] = word(1, large ? 54 : 51);
         page.add(kRingSize, v);

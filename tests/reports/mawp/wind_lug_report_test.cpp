@@ -24,7 +24,8 @@ using test::sent_pages;
 
 TEST(WindSeismicTexts, CategoriesSiteClassesAndTheRuleOfQ) {
     EXPECT_EQ(risk_category_text(0), "   ");
-    EXPECT_EQ(risk_category_text(2), " II");
+    EXPECT_EQ(risk_category_text(1), "I  ");
+    EXPECT_EQ(risk_category_text(2), "II ");
     EXPECT_EQ(risk_category_text(3), "III");
     EXPECT_EQ(risk_category_text(4), "IV ");
     EXPECT_EQ(risk_category_text(7), "-");
