@@ -12,7 +12,7 @@
  Allowable stress, S ........ {             Yield strength ........ {
  Cylinder thickness ......... {             Outside diameter ...... {
  Groove allowance ........... {             D + 0.625 ............. {
- Ring groove diameter, dg ... {             Cover thickness ....... {
+ Ring groove diameter, dg ... {             Shear thickness, rounded {
  Cover factor, C ............ {             Corrosion allowance ... {
  Stress at the groove, P*dg/(2*t)+0.6*P .... {
  End force, F = 0.7854*P*D**2 .............. {
