@@ -605,6 +605,30 @@ TEST(PressureReport, LiftingLugPageMatchesTheHandCheckedGolden) {
     EXPECT_EQ(page_from(lines, " LIFTING LUG", 15), golden_page("vertical_lifting_lug.txt"));
 }
 
+// The new sample jobs print their pages. DEU: the end force on the
+// high-pressure closure, F = 0.7854 P D^2 = 0.7854 x 1.6 N/mm2 x (606 mm)^2
+// = 461483 N (D = 600 mm + 2 x 3 mm corrosion). BFU: the longitudinal
+// baffle's pressure difference prints as given, 0.5 bar (not ten times
+// it), and the governing edge condition 3 (B = 0.75, b = 600 mm, S = 137.9
+// N/mm2) asks t = b sqrt(q B / (1.5 S)) = 600 x sqrt(0.05 x 0.75 / 206.85)
+// = 600 x 0.013465 = 8.1 mm.
+TEST(PressureReport, ClosureAndBafflePagesOfTheNewSamples) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "deu-hpclosure-si");
+    const std::vector<std::string> deu = lines_of(read_file(dir.file("deu-hpclosure-si.KMX")));
+    const std::string closure = page_from(deu, " HIGH-PRESSURE CLOSURE - CYLINDER AND COVER", 16);
+    EXPECT_DOUBLE_EQ(value_after(closure, "End force, F = 0.7854*P*D**2"), 461483.0);
+    EXPECT_FALSE(page_from(deu, " HIGH-PRESSURE CLOSURE - GASKET AND BOLTING", 1).empty());
+    run_sample(dir, "bfu-longbaffle-si");
+    const std::vector<std::string> bfu = lines_of(read_file(dir.file("bfu-longbaffle-si.KMX")));
+    const std::string baffle = page_from(bfu, " LONGITUDINAL BAFFLE (TEMA RCB-9.132)", 12);
+    EXPECT_DOUBLE_EQ(value_after(baffle, "Pressure difference, q"), 0.5);
+    EXPECT_NE(baffle.find(" 3      4490       600        7.483   0.75    "), std::string::npos)
+        << baffle;
+    EXPECT_NE(baffle.find("8.1      *"), std::string::npos) << baffle;
+}
+
 // Every sample job prints its summaries and pressure-part pages, each from
 // an authored form: no missing form.
 class SampleReports : public ::testing::TestWithParam<const char*> {};
@@ -639,7 +663,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bku-div2-us", "bku-kettle-us", "bem-tsflange-us",
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
                                            "bem-vertical-lugs-us", "bem-vertical-skirt-us",
-                                           "bfu-longbaffle-si"));
+                                           "bfu-longbaffle-si", "deu-hpclosure-si"));
 
 }  // namespace
 }  // namespace hxtest

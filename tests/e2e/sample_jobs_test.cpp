@@ -34,7 +34,7 @@ TEST_P(SampleJobRun, RunsToTheEndWithoutAStop) {
 
 INSTANTIATE_TEST_SUITE_P(SiJobs, SampleJobRun,
                          ::testing::Values("beu-utube-si.KMT", "aes-floating-si.KMT",
-                                           "bfu-longbaffle-si.KMT"));
+                                           "bfu-longbaffle-si.KMT", "deu-hpclosure-si.KMT"));
 
 }  // namespace
 }  // namespace hxtest

@@ -7,13 +7,13 @@
  HIGH-PRESSURE CLOSURE - CYLINDER AND COVER
  Cylinder: {
  Cover ... {
- Design pressure, P ......... {             Inside diameter, D .... {
+ Design pressure, P ......... {             Inside diameter, D {
  Design temperature ......... {
- Allowable stress, S ........ {             Yield strength ........ {
- Cylinder thickness ......... {             Outside diameter ...... {
- Groove allowance ........... {             D + 0.625 ............. {
- Ring groove diameter, dg ... {             Shear thickness, rounded {
- Cover factor, C ............ {             Corrosion allowance ... {
+ Allowable stress, S ........ {             Yield strength, Sy {
+ Cylinder thickness ......... {             Outside diameter . {
+ Groove allowance ........... {             D + 0.625 ........ {
+ Ring groove diameter, dg ... {             Shear t, rounded . {
+ Cover factor, C ............ {             Corrosion allow. . {
  Stress at the groove, P*dg/(2*t)+0.6*P .... {
  End force, F = 0.7854*P*D**2 .............. {
  Cover shear thickness, F/(S*2.51328*D) .... {

@@ -8,7 +8,7 @@
  Gasket: {
  Bolts:  {
  Gasket seating stress, y ... {
- Gasket width, N ............ {             N / 2 ................. {
+ Gasket width, N ............ {             N / 2 ............ {
  Bolt areas in {
  Gasket seating load, D*pi*(N/2)*y ......... {
  Required bolt area, load / Sb ............. {
