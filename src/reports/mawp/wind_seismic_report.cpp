@@ -112,6 +112,146 @@ constexpr std::array<PageField, 10> kVerticalReactions{
     rec(1, 61, "E00A0000", kForce),   rec(1, 39, "E00A0000", kForce),
 };
 
+// "B_MA0003": volumes, liquid weights, densities, surfaces, insulation and
+// the weights of the vessel, in the job's units (volumes from in3 or mm3,
+// areas from in2 or mm2, weights from N to kgf in SI).
+enum : int {
+    kShellVolume,
+    kTubeVolume,
+    kShellLiquidVolume,
+    kTubeLiquidVolume,
+    kShellDensity,
+    kTubeDensity,
+    kShellLiquid,
+    kTubeLiquid,
+    kShellSurface,
+    kTubeSurface,
+    kShellInsulation,
+    kTubeInsulation,
+    kShellInsulationDensity,
+    kTubeInsulationDensity,
+    kShellInsulationWeight,
+    kTubeInsulationWeight,
+    kShellJacketWeight,
+    kTubeJacketWeight,
+    kAdded2,
+    kAdded3,
+    kVesselSurface,
+    kAdded1,
+    kBundleWeight,
+    kEmptyWeight,
+    kFullWeight,
+    kOperatingWeight,
+    kTubeAreaEffective,
+    kTubeAreaFront,
+    kTubeAreaRear,
+    kTubeAreaLength,
+    kTubeAreaBends,
+};
+enum : int { kShellKind = 6, kTubeKind };
+constexpr std::array<PageField, 37> kVolumeFields{
+    unit_name("D00L07"),
+    val(kShellVolume, "E00L2200"),
+    val(kTubeVolume, "E00L2200"),
+    unit_name("D00L07"),
+    val(kShellLiquidVolume, "E00L2200"),
+    val(kTubeLiquidVolume, "E00L2200"),
+    unit_name("D00L17"),
+    val(kShellDensity, "E00L2200"),
+    val(kTubeDensity, "E00L2200"),
+    unit_name("D00L05"),
+    val(kShellLiquid, "E00L0000"),
+    val(kTubeLiquid, "E00L0000"),
+    unit_name("D00L04"),
+    val(kShellSurface, "E00L1200"),
+    val(kTubeSurface, "E00L1200"),
+    unit_name("D00L01"),
+    val(kShellInsulation, "E00L8200", {}, FieldRule::Positive),
+    val(kTubeInsulation, "E00L8200", {}, FieldRule::Positive),
+    txt(kShellKind, "W00L20"),
+    txt(kTubeKind, "W00L20"),
+    unit_name("D00L17"),
+    val(kShellInsulationDensity, "E00L8200", {}, FieldRule::Positive),
+    val(kTubeInsulationDensity, "E00L8200", {}, FieldRule::Positive),
+    unit_name("D00L05"),
+    val(kShellInsulationWeight, "E00L2200", {}, FieldRule::Positive),
+    val(kTubeInsulationWeight, "E00L2200", {}, FieldRule::Positive),
+    val(kShellJacketWeight, "E00L2200", {}, FieldRule::Positive),
+    val(kTubeJacketWeight, "E00L2200", {}, FieldRule::Positive),
+    unit_name("D00L05"),
+    val(kAdded2, "E00L2200", {}, FieldRule::Positive),
+    val(kAdded3, "E00L2200", {}, FieldRule::Positive),
+    val(kVesselSurface, "E00A1200", "D00L04"),
+    val(kAdded1, "E00A0000", "D00L05", FieldRule::Positive),
+    val(kBundleWeight, "E00A0000", "D00L05", FieldRule::Positive),
+    val(kEmptyWeight, "E00A0000", "D00L05"),
+    val(kFullWeight, "E00A0000", "D00L05"),
+    val(kOperatingWeight, "E00A0000", "D00L05", FieldRule::Positive),
+};
+// "B_MA0145": the outside surface areas of the tubes.
+constexpr std::array<PageField, 5> kTubeAreaFields{
+    val(kTubeAreaEffective, "E00A1200", "D00L04"), val(kTubeAreaFront, "E00A1200", "D00L04"),
+    val(kTubeAreaRear, "E00A1200", "D00L04"),      val(kTubeAreaLength, "E00A1200", "D00L04"),
+    val(kTubeAreaBends, "E00A1200", "D00L04"),
+};
+constexpr std::array<FieldBlock, 1> kVolumeBlocks{kVolumeFields};
+constexpr std::array<FieldBlock, 1> kTubeAreaBlocks{kTubeAreaFields};
+constexpr std::array<std::string_view, 1> kVolumeKeys{"B_MA0003"};
+constexpr std::array<std::string_view, 1> kTubeAreaKeys{"B_MA0145"};
+
+// Insulation kinds 1 to 6 of input items 179 and 1785.
+std::string_view insulation_name(float kind) {
+    static constexpr std::array<std::string_view, 6> kNames{"Mineral Wool", "Calcium silicate",
+                                                            "Fiber glass",  "Cellular glass",
+                                                            "Polyurethane", "Versi-Foam"};
+    const int64_t k = trunc_to_int64(kind);
+    return k >= 1 && k <= 6 ? kNames[static_cast<std::size_t>(k - 1)] : "-";
+}
+
+// The volumes, weights and tube areas of the two pages.
+PageValues vessel_values() {
+    const float u = ZTKS(124);
+    const float vd = u == 1 ? 1728.0f : 1e9f;
+    const float ad = u == 1 ? 144.0f : 1e6f;
+    const float wd = u == 2 ? 9.807f : 1.0f;
+    PageValues v;
+    auto& x = v.value;
+    x[kShellVolume] = A(16, 124) / vd;
+    x[kTubeVolume] = A(16, 125) / vd;
+    x[kShellLiquidVolume] = x[kShellVolume] * A(29, 124);
+    x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, 125);
+    x[kShellDensity] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
+    x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+    x[kShellLiquid] = A(18, 124) / wd;
+    x[kTubeLiquid] = A(18, 125) / wd;
+    x[kShellSurface] = A(19, 126) / ad;
+    x[kTubeSurface] = A(19, 127) / ad;
+    x[kShellInsulation] = A(26, 124);
+    x[kTubeInsulation] = A(26, 125);
+    x[kShellInsulationDensity] = A(26, 124) > 0 ? A(27, 124) : 0.0f;
+    x[kTubeInsulationDensity] = A(26, 125) > 0 ? A(27, 125) : 0.0f;
+    x[kShellInsulationWeight] = A(20, 126) > 0 ? A(28, 124) / wd : 0.0f;
+    x[kTubeInsulationWeight] = A(28, 125) / wd;
+    x[kShellJacketWeight] = A(20, 127) > 0 ? A(24, 128) / wd : 0.0f;
+    x[kTubeJacketWeight] = A(24, 127) / wd;
+    x[kAdded2] = A(21, 125) / wd;
+    x[kAdded3] = A(21, 126) / wd;
+    x[kVesselSurface] = A(19, 125) / ad;
+    x[kAdded1] = A(21, 124) / wd;
+    x[kBundleWeight] = ZDIMB(123) / wd;
+    x[kEmptyWeight] = ZNO(123) / wd;
+    x[kFullWeight] = ZDIMA(123) / wd;
+    x[kOperatingWeight] = A(19, 124) / wd;
+    x[kTubeAreaEffective] = A(28, 130) / ad;
+    x[kTubeAreaFront] = A(27, 130) / ad;
+    x[kTubeAreaRear] = A(30, 130) / ad;
+    x[kTubeAreaLength] = A(29, 130) / ad;
+    x[kTubeAreaBends] = A(31, 130) / ad;
+    v.text[kShellKind] = insulation_name(X(179));
+    v.text[kTubeKind] = insulation_name(X(1785));
+    return v;
+}
+
 constexpr std::array<FieldBlock, 4> kWindBlocks{kWindHead, kSpeedPlain, kWindForce,
                                                 kWindMomentPlain};
 constexpr std::array<FieldBlock, 1> kCoefficientBlocks{kCoefficients};
@@ -131,6 +271,8 @@ const PageTable kSeismicCoefficientTable{kCoefficientKeys, kCoefficientBlocks};
 const PageTable kSeismicForceTable{kSeismicKeys, kSeismicBlocks};
 const PageTable kSaddleReactionTable{kSaddleKeys, kSaddleBlocks};
 const PageTable kVerticalReactionTable{kVerticalKeys, kVerticalBlocks};
+const PageTable kVesselVolumeTable{kVolumeKeys, kVolumeBlocks};
+const PageTable kTubeAreaTable{kTubeAreaKeys, kTubeAreaBlocks};
 
 std::string_view risk_category_text(float category) {
     static constexpr std::string_view kText = "   I  II IIIIV ";
@@ -188,6 +330,10 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
     const float kind = ZDIMC(123);
     if (kind == 1) send_table_page(mode, "B_MB0067", kSaddleReactionTable, v);
     if (kind == 2) send_table_page(mode, "B_MB0079", kVerticalReactionTable, v);
+    report_component_break();
+    const PageValues vessel = vessel_values();
+    send_table_page(mode, "B_MA0003", kVesselVolumeTable, vessel);
+    send_table_page(mode, "B_MA0145", kTubeAreaTable, vessel);
     report_component_break();
 }
 

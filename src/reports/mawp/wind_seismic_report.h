@@ -21,5 +21,7 @@ extern const PageTable kSeismicCoefficientTable;
 extern const PageTable kSeismicForceTable;
 extern const PageTable kSaddleReactionTable;
 extern const PageTable kVerticalReactionTable;
+extern const PageTable kVesselVolumeTable;
+extern const PageTable kTubeAreaTable;
 
 }  // namespace hx

@@ -120,6 +120,8 @@ const PageTable* const kTables[] = {
     &kSeismicForceTable,
     &kSaddleReactionTable,
     &kVerticalReactionTable,
+    &kVesselVolumeTable,
+    &kTubeAreaTable,
     &kPassPlateTable,
     &kFlowAreaTable,
     &kHpClosureTable,

@@ -63,9 +63,19 @@ TEST_F(WindLugPages, WindPagesByVesselKind) {
     DSKIO(2, 1, 2, 129, status);
     ZDIMC(123) = 2;
     ZMAT(47) = 1;
+    // SI weights in kgf: an empty weight of 98070 N prints 98070 / 9.807 =
+    // 10000; a shell-side volume of 2e9 mm3 prints 2 m3.
+    ZTKS(124) = 2;
+    ZNO(123) = 98070.0f;
+    A(16, 124) = 2.0e9f;
     B_WIND_SEISMIC_REPORT("DO ");
-    EXPECT_EQ(sent_keys(),
-              (std::vector<std::string>{"B_MB0056", "B_MB0137", "B_MB0140", "B_MB0079"}));
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MB0056", "B_MB0137", "B_MB0140", "B_MB0079",
+                                                     "B_MA0003", "B_MA0145"}));
+    const auto& vessel = sent_pages()[4].values;
+    ASSERT_EQ(vessel.size(), static_cast<std::size_t>(kVesselVolumeTable.form_fields()));
+    EXPECT_NEAR(number(vessel[1]), 2.0, 1e-6);
+    EXPECT_NEAR(number(vessel[34]), 10000.0, 0.5);
+    EXPECT_EQ(vessel[18], "-");  // no insulation kind
     const auto& wind = sent_pages()[0].values;
     ASSERT_EQ(wind.size(), static_cast<std::size_t>(kWindTable.form_fields()));
     EXPECT_DOUBLE_EQ(number(wind[20]), 12.5);
