@@ -112,6 +112,58 @@ constexpr std::array<PageField, 10> kVerticalReactions{
     rec(1, 61, "E00A0000", kForce),   rec(1, 39, "E00A0000", kForce),
 };
 
+// "B_MB0005": wind by the second method, p = q Ce Cg Cp on the projected
+// area of the insulated vessel, times the shape factor.
+constexpr std::array<PageField, 13> kSecondWind{
+    rec(1, 97, "E00A4600", "D00L28"),
+    rec(1, 98, "E00L2200"),
+    rec(1, 99, "E00L2200"),
+    rec(1, 100, "E00L2200"),
+    rec(1, 2, "E00A8100", "D00L01"),
+    rec(2, 4, "E00A8100", "D00L01"),
+    rec(2, 6, "E00A8100", "D00L01"),
+    rec(2, 15, "E00A2000", "D00L03"),
+    rec(2, 5, "E00L8100"),
+    rec(2, 13, "E00A0000", kForce),
+    rec(2, 12, "E00A0000", kForce),
+    rec(2, 3, "E00A0000", kForce),
+    rec(1, 14, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kSecondWindMoment{unit_name("D00L09"), unit_name("D00L55"),
+                                                     rec(2, 19, "E00L0000")};
+// "B_MB0004": seismic force by the second method.
+constexpr std::array<PageField, 13> kSecondSeismic{
+    rec(1, 89, "E00L2200"),           rec(1, 90, "E00L2200"),
+    rec(1, 91, "E00L2200"),           rec(1, 92, "E00L2200"),
+    rec(1, 93, "E00L2200"),           rec(1, 94, "E00L2200"),
+    rec(1, 95, "E00L2200"),           rec(1, 19, "E00A0000", "D00L05"),
+    rec(1, 96, "E00L2200"),           rec(2, 1, "E00A0000", kForce),
+    rec(2, 2, "E00A0000", kForce),    rec(2, 21, "E00A0000", kForce),
+    rec(1, 14, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kSecondSeismicMomentPlain{
+    unit_name("D00L09"), unit_name("D00L55"), rec(2, 20, "E00L0000")};
+constexpr std::array<PageField, 3> kSecondSeismicMomentRich{
+    rec(2, 20, "E00L0000"), unit_name("D00L09"), unit_name("D00L55")};
+// "B_MB0090": saddle reactions by the second method.
+constexpr std::array<PageField, 9> kSecondSaddle{
+    rec(1, 36, "E00A2200", "D00L09"),
+    rec(1, 43, "E00A2200", "D00L09"),
+    rec(1, 14, "E00A2200", "D00L09"),
+    rec(2, 7, "E00A0000", kForce),
+    rec(2, 8, "E00A0000", kForce),
+    rec(2, 9, "E00A0000", kForce),
+    rec(2, 10, "E00A0000", kForce),
+    rec(2, 11, "E00A0000", kForce),
+    txt(kNote, "W00L76"),
+};
+constexpr std::array<FieldBlock, 2> kSecondWindBlocks{kSecondWind, kSecondWindMoment};
+constexpr std::array<FieldBlock, 2> kSecondSeismicBlocks{kSecondSeismic, kSecondSeismicMomentPlain};
+constexpr std::array<FieldBlock, 1> kSecondSaddleBlocks{kSecondSaddle};
+constexpr std::array<std::string_view, 1> kSecondWindKeys{"B_MB0005"};
+constexpr std::array<std::string_view, 1> kSecondSeismicKeys{"B_MB0004"};
+constexpr std::array<std::string_view, 1> kSecondSaddleKeys{"B_MB0090"};
+
 // "B_MA0003": volumes, liquid weights, densities, surfaces, insulation and
 // the weights of the vessel, in the job's units (volumes from in3 or mm3,
 // areas from in2 or mm2, weights from N to kgf in SI).
@@ -273,6 +325,9 @@ const PageTable kSaddleReactionTable{kSaddleKeys, kSaddleBlocks};
 const PageTable kVerticalReactionTable{kVerticalKeys, kVerticalBlocks};
 const PageTable kVesselVolumeTable{kVolumeKeys, kVolumeBlocks};
 const PageTable kTubeAreaTable{kTubeAreaKeys, kTubeAreaBlocks};
+const PageTable kSecondWindTable{kSecondWindKeys, kSecondWindBlocks};
+const PageTable kSecondSeismicTable{kSecondSeismicKeys, kSecondSeismicBlocks};
+const PageTable kSecondSaddleTable{kSecondSaddleKeys, kSecondSaddleBlocks};
 
 std::string_view risk_category_text(float category) {
     static constexpr std::string_view kText = "   I  II IIIIV ";
@@ -335,6 +390,23 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
     send_table_page(mode, "B_MA0003", kVesselVolumeTable, vessel);
     send_table_page(mode, "B_MA0145", kTubeAreaTable, vessel);
     report_component_break();
+
+    // The loads by the second method, when they were computed.
+    const bool wind2 = r.word(103) > 0, seismic2 = r.word(101) > 0;
+    if (wind2) {
+        B_PAGE_HEADING(1, -2);
+        send_table_page(mode, "B_MB0005", kSecondWindTable, v);
+    }
+    if (seismic2) {
+        page.add(kSecondSeismic, v);
+        page.add(
+            rich ? FieldBlock(kSecondSeismicMomentRich) : FieldBlock(kSecondSeismicMomentPlain), v);
+        page.send(mode, "B_MB0004");
+    }
+    if ((wind2 || seismic2) && kind == 1) {
+        B_PAGE_HEADING(1, -2);
+        send_table_page(mode, "B_MB0090", kSecondSaddleTable, v);
+    }
 }
 
 }  // namespace hx

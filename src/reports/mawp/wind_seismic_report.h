@@ -23,5 +23,8 @@ extern const PageTable kSaddleReactionTable;
 extern const PageTable kVerticalReactionTable;
 extern const PageTable kVesselVolumeTable;
 extern const PageTable kTubeAreaTable;
+extern const PageTable kSecondWindTable;
+extern const PageTable kSecondSeismicTable;
+extern const PageTable kSecondSaddleTable;
 
 }  // namespace hx

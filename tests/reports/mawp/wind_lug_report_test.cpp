@@ -83,6 +83,33 @@ TEST_F(WindLugPages, WindPagesByVesselKind) {
               static_cast<std::size_t>(kVerticalReactionTable.form_fields()));
 }
 
+// Loads by the second method (record 2 words 1 and 3 above 0) on a vessel
+// on saddles: the wind, seismic and saddle-reaction pages of that method
+// after the volumes and weights; the saddle page needs saddles.
+TEST_F(WindLugPages, SecondMethodPages) {
+    auto& w = engine().records.write;
+    store(129, 2);
+    w.word(101) = 2562.0f;
+    w.word(103) = 275765.0f;
+    int64_t status = 0;
+    DSKIO(2, 1, 2, 129, status);
+    ZDIMC(123) = 1;
+    B_WIND_SEISMIC_REPORT("DO ");
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{"B_MB0056", "B_MB0137", "B_MB0140", "B_MB0067", "B_MA0003",
+                                        "B_MA0145", "B_MB0005", "B_MB0004", "B_MB0090"}));
+    EXPECT_EQ(sent_pages()[6].values.size(),
+              static_cast<std::size_t>(kSecondWindTable.form_fields()));
+    EXPECT_EQ(sent_pages()[7].values.size(),
+              static_cast<std::size_t>(kSecondSeismicTable.form_fields()));
+    EXPECT_EQ(sent_pages()[8].values.size(),
+              static_cast<std::size_t>(kSecondSaddleTable.form_fields()));
+    sent_pages().clear();
+    ZDIMC(123) = 2;
+    B_WIND_SEISMIC_REPORT("DO ");
+    EXPECT_EQ(sent_keys().back(), "B_MB0004");
+}
+
 // Only lug set 9 stored: its two pages. Load per lug 6000 lbf above the
 // allowable 5000 lbf: the note; the pad material not given: "-".
 TEST_F(WindLugPages, OnlyTheStoredLugSetPrints) {
