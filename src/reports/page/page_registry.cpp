@@ -7,6 +7,7 @@
 #include "reports/mawp/lifting_lug_report.h"
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
+#include "reports/mawp/nozzle_load_table.h"
 #include "reports/mawp/wind_seismic_report.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
@@ -125,6 +126,7 @@ const PageTable* const kTables[] = {
     &kSecondWindTable,
     &kSecondSeismicTable,
     &kSecondSaddleTable,
+    &kNozzleLoadTable,
     &kPassPlateTable,
     &kFlowAreaTable,
     &kHpClosureTable,
