@@ -14,16 +14,8 @@
 
 namespace hx {
 
-// The Master Array entry of the junctions of the cone of nozzle dome i
-// (1..10). The domes' junction records need a range of their own: 190 + i
-// would fall on the test-pressure record (198) and on the high-pressure
-// closure (200).
-constexpr int64_t nozzle_dome_junction(int i) {
-    return 230 + i;
-}
-
 // Prints junction entry c (183 shell-side cone or kettle reducer, 185 front,
-// 187 rear, nozzle_dome_junction(i) a nozzle dome) whose records the caller
+// 187 rear, comp::nozzle_dome_junction(i) a nozzle dome) whose records the caller
 // loaded into the read buffers.
 void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24>& name);
 

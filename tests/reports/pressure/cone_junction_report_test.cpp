@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "reports/pressure/page_capture.h"
 #include "util/vocabulary.h"
@@ -131,13 +132,14 @@ TEST_F(ConeJunctionPages, ShortCylinderSelectsTheConeOnlyFormulas) {
 }
 
 // The nozzle-dome entries lie beyond the Master Array and apart from the
-// test-pressure record 198 and the high-pressure closure 200.
+// test-pressure record 198, the high-pressure closure 200, the fitted and
+// WRC 107 nozzle records 201 to 220 and the cover cylinders 225 to 227.
 TEST(ConeJunctionEntries, DomeJunctionsHaveTheirOwnRange) {
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_GT(nozzle_dome_junction(i), kComponents);
-        EXPECT_LE(nozzle_dome_junction(i), 300);
+        EXPECT_GT(comp::nozzle_dome_junction(i), 227);
+        EXPECT_LE(comp::nozzle_dome_junction(i), 300);
     }
-    EXPECT_EQ(nozzle_dome_junction(10) - nozzle_dome_junction(1), 9);
+    EXPECT_EQ(comp::nozzle_dome_junction(10) - comp::nozzle_dome_junction(1), 9);
 }
 
 // A dome's junction (no cylinder of its own): side pressures 0 and the two
@@ -145,7 +147,7 @@ TEST(ConeJunctionEntries, DomeJunctionsHaveTheirOwnRange) {
 // part's Master Array cells.
 TEST_F(ConeJunctionPages, DomeJunctionPrintsDashesForTheCylinderLengths) {
     A(19, 41) = 150.0f;
-    print(nozzle_dome_junction(1));
+    print(comp::nozzle_dome_junction(1));
     const auto& data = page("B_AC0043").values;
     ASSERT_EQ(data.size(), 26u);
     EXPECT_DOUBLE_EQ(number(data[3]), 0.0);
