@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "output/report_marks.h"
+#include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
 
@@ -47,10 +48,15 @@ void B_NZLOAD_TABLE() {
         if (X(3800 + i) == 0 && X(3830 + i) == 0) continue;
         int64_t not_stored = 0;
         DSKIO(1, 1, 1, 170 + i, not_stored);
-        // A nozzle whose flange check was never stored has no page of zeros.
-        if (not_stored != 0) continue;
         const std::string name(BVOS_ENTRY(6, 80 + i));
         report_component_break();
+        // A nozzle whose flange check was never stored: the page that says
+        // so, no page of zeros.
+        if (not_stored != 0) {
+            send_not_calculated_page("DO ", FixedText<24>(name),
+                                     "Flange under nozzle loads: not calculated");
+            continue;
+        }
         PageValues v;
         v.text[0] = name;
         send_table_page("DO ", "B_TE0013", kNozzleLoadTable, v);

@@ -14,6 +14,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 
@@ -353,8 +354,13 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
     const bool rich = rich_flag > 0;
     int64_t not_stored = 0;
     DSKIO(1, 1, 2, 129, not_stored);
-    // A vessel without wind and seismic results gets no page of zeros.
-    if (not_stored != 0) return;
+    // A vessel without wind and seismic results gets the page that says so,
+    // no page of zeros.
+    if (not_stored != 0) {
+        send_not_calculated_page(mode, FixedText<24>("Wind and Seismic"),
+                                 "Wind and seismic loads: not calculated");
+        return;
+    }
     const auto& r = engine().records.read;
     const bool vertical = ZDIMC(123) == 2;
 

@@ -13,7 +13,9 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
@@ -64,8 +66,14 @@ const PageTable kHpClosureGasketTable{kGasketKeys, kGasketBlocks};
 void B_HP_CLOSURE_REPORT(std::string_view mode) {
     int64_t not_stored = 0;
     DSKIO(1, 1, 1, 200, not_stored);
-    if (not_stored != 0) return;
     const bool design = mode == "DO ";
+    if (not_stored != 0) {
+        // A closure never calculated: its page says so, no page of zeros.
+        if (design) B_PAGE_HEADING(1, -2);
+        send_not_calculated_page(mode, FixedText<24>(BVOS_ENTRY(6, 200)),
+                                 "High-pressure closure: not calculated");
+        return;
+    }
     if (design) B_PAGE_HEADING(1, -2);
     const auto& r = engine().records.read;
     const auto name = [](float code) { return code > 0 ? material_text(3, code) : std::string(); };

@@ -164,8 +164,11 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             }
         }
         // The tube-to-tubesheet weld of a welded joint (joint types 4 and up).
-        if (c == 38 && ZDIMD(38) >= 4 && reload(38)) {
-            B_TUBEWELD_REPORT("DO ");
+        if (c == 38 && ZDIMD(38) >= 4) {
+            if (reload(38))
+                B_TUBEWELD_REPORT("DO ");
+            else
+                send_not_calculated_page(mode, name, "Tube-to-tubesheet weld: not calculated");
             report_component_break();
         }
     }

@@ -14,6 +14,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -123,11 +124,13 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
     v.text[kMark3] = marks[2];
 
     // A plate never calculated (word 17 of 0, also a record never stored)
-    // gets no page of zeros.
-    if (not_stored == 0 && ZMAT(c) > 0 && r.word(17) > 0) {
+    // gets the page that says so, never a page of zeros.
+    const std::string name =
+        c == 114 ? std::string("Longitudinal Baffle") : std::string(BVOD_ENTRY(2, 195 + c));
+    if (ZMAT(c) > 0 && (not_stored != 0 || !(r.word(17) > 0))) {
+        send_not_calculated_page(mode, FixedText<24>(name), "Plate: not calculated");
+    } else if (ZMAT(c) > 0) {
         const std::string material = material_text(3, ZMAT(c));
-        const std::string name =
-            c == 114 ? std::string("Longitudinal Baffle") : std::string(BVOD_ENTRY(2, 195 + c));
         v.text[kName] = name;
         v.text[kMaterial] = material;
         v.value[kThickness] = ZTKS(c);

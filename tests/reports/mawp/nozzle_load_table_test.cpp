@@ -1,5 +1,5 @@
 // The table of nozzle loads (UG-44(b)): a page for each nozzle with loads,
-// in nozzle order, none for a nozzle without loads or without a record.
+// in nozzle order, none for a nozzle without loads.
 #include "reports/mawp/nozzle_load_table.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ using test::sent_pages;
 class NozzleLoadTable : public test::PageCapture {};
 
 // Loads on nozzles 2 and 5 (record stored for both) and a force on nozzle 7
-// whose check was never stored: the pages of nozzles 2 and 5. Nozzle 5:
+// whose check was never stored: the pages of nozzles 2 and 5, then the
+// "not calculated" page of nozzle 7 (no page of zeros). Nozzle 5:
 // F = 2000 lbf, M = 30000 lbf*in, G = 5.0 in: Pe = 16 M / (pi G^3) +
 // 4 F / (pi G^2) = 480000 / 392.7 + 8000 / 78.54 = 1222.3 + 101.9 = 1324.2 psi.
 TEST_F(NozzleLoadTable, PagesOfTheNozzlesWithLoads) {
@@ -39,7 +40,7 @@ TEST_F(NozzleLoadTable, PagesOfTheNozzlesWithLoads) {
     X(3835) = 30000;
     X(3807) = 100;
     B_NZLOAD_TABLE();
-    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_TE0013", "B_TE0013"}));
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_TE0013", "B_TE0013", "B_MB0200"}));
     ASSERT_EQ(sent_pages()[1].values.size(),
               static_cast<std::size_t>(kNozzleLoadTable.form_fields()));
     EXPECT_NEAR(number(sent_pages()[1].values[5]), 1324.2, 0.05);

@@ -47,12 +47,13 @@ class WindLugPages : public test::PageCapture {
     }
 };
 
-// No wind and seismic record: no page of zeros. A vertical vessel on its
+// No wind and seismic record: the "not calculated" page, no page of zeros. A vertical vessel on its
 // supports: the reactions page of a vertical vessel, and the wind moment
 // beside the lever it was computed with (word 14, not word 13).
 TEST_F(WindLugPages, WindPagesByVesselKind) {
     B_WIND_SEISMIC_REPORT("DO ");
-    EXPECT_TRUE(sent_pages().empty());
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MB0200"}));
+    sent_pages().clear();
 
     auto& w = engine().records.write;
     store(129, 2);

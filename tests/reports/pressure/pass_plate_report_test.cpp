@@ -77,11 +77,14 @@ TEST_F(PassPlatePages, GoverningCodeAndFlowAreasAfterTheLastPlate) {
               static_cast<std::size_t>(kFlowAreaTable.form_fields()));
 }
 
-// A plate never calculated (no record) prints no page of zeros.
-TEST_F(PassPlatePages, PlateNotCalculatedPrintsNothing) {
-    ZMAT(45) = 1109;
+// A plate never calculated (no record) prints the "not calculated" page,
+// no page of zeros; a plate that does not exist prints nothing.
+TEST_F(PassPlatePages, PlateNotCalculatedPrintsItsNotCalculatedPage) {
     B_PASS_PLATE_REPORT("DO ", 45);
     EXPECT_TRUE(sent_pages().empty());
+    ZMAT(45) = 1109;
+    B_PASS_PLATE_REPORT("DO ", 45);
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MB0200"}));
 }
 
 }  // namespace
