@@ -94,6 +94,13 @@ constexpr int nozzle_dome_cylinder_pad(int i) {
 constexpr int nozzle_flange_gasket(int i) {
     return 170 + i;
 }
+// The cone-to-cylinder junction records of the cone of nozzle dome i
+// (1..10): a range of their own in the record store, beyond the Master
+// Array, since 190 + i would fall on the test-pressure record (198) and on
+// the high-pressure closure (200).
+constexpr int nozzle_dome_junction(int i) {
+    return 230 + i;
+}
 
 // --- expansion joint -------------------------------------------------------------
 inline constexpr int EXP_JOINT_DATA = 113;

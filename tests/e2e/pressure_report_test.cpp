@@ -504,6 +504,131 @@ TEST_P(MawpTableMarks, TableMarksAgreeWithTheResultsFile) {
 INSTANTIATE_TEST_SUITE_P(Examples, MawpTableMarks,
                          ::testing::Values("bem-fixed-us", "aes-floating-si", "beu-utube-si"));
 
+// Golden pages of the junction, weld, wind and lug writers, each read and
+// checked line by line against the hand calculation beside it.
+std::string golden_page(const std::string& file) {
+    return read_file(std::string(HX_TEST_DATA_DIR) + "/reports/" + file);
+}
+
+// The kettle reducer's large end (junction 183), Appendix 1-5, against
+// tests/fixtures/reports/kettle_junction_appendix_1_5.txt. SA-516 70 at
+// 350 F: Ss = Sc = 20000 psi, spot radiography E1 = E2 = 0.85, P = 150 psi,
+// alpha = 30 deg, kettle cylinder 36 in ID, ca = 0.125 in: RL = 18.125 in.
+//   P/(Ss E1) = 150 / 17000 = 0.0088235;
+//   Table 1-5.1: Delta = 28.5 + (30 - 28.5)(0.0088235 - 0.008)/0.001
+//                = 29.74 deg (< alpha: reinforcement is checked);
+//   QL = P RL / 2 + f = 150 x 18.125 / 2 + 0 = 1359.4 lbf/in;
+//   k = 1 (no ring); ArL = k QL RL tan(alpha) (1 - Delta/alpha) / (Ss E1)
+//     = 1359.375 x 18.125 x 0.57735 x (1 - 29.7353/30) / 17000
+//     = 14225.1 x 0.0088235 / 17000 = 0.0074 in2;
+//   t = P RL / (S E - 0.6 P) = 2718.75 / 16910 = 0.16078 in (0.1608);
+//   tr = P DL / (2 cos(alpha) (S E - 0.6 P)) = 5437.5 / 29289.0 = 0.18565 in;
+//   ts = tc = 0.4375 - 0.125 = 0.3125 in;
+//   AeL = (ts - t) sqrt(RL ts) + (tc - tr) sqrt(RL tc / cos(alpha))
+//       = 0.151725 x 2.37993 + 0.12685 x 2.55740 = 0.36109 + 0.32441
+//       = 0.6855 in2 >= ArL: no ring (the dashes).
+// Small end (shell, Rs = 12.125 in, ts = 0.25 in): Table 1-5.2 between
+// 0.005 (6) and 0.010 (9): Delta = 6 + 3 x 0.0038235 / 0.005 = 8.29 deg;
+// QS = 150 x 12.125 / 2 = 909.4 lbf/in; t = 1818.75 / 16910 = 0.1076 in.
+TEST(PressureReport, KettleJunctionAppendix15MatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bku-kettle-us");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bku-kettle-us.KMX")));
+    const std::string page = page_from(lines, " Radius, RL / Rs", 11) +
+                             page_from(lines, " LARGE END - REINFORCEMENT", 13);
+    EXPECT_EQ(page, golden_page("kettle_junction_appendix_1_5.txt"));
+    // Both ends of the junction print their page.
+    EXPECT_FALSE(page_from(lines, " SMALL END - REINFORCEMENT", 1).empty());
+}
+
+// The BEM tubes strength-welded to the tubesheets (joint type 5), UW-20,
+// against tests/fixtures/reports/bem_tube_weld_uw20.txt. Tubes SA-179,
+// do = 0.75 in, t = 0.065 in, Sa = 13400 psi at 300 F; tubesheet SA-105,
+// Sts = 20000 psi; Sw = min(Sa, Sts) = 13400 psi; fillet weld (a), full
+// strength, fw = Sa/Sw = 1, fd = 1:
+//   ar = sqrt((0.75 do)^2 + 2.73 t (do - t) fw fd) - 0.75 do
+//      = sqrt(0.316406 + 2.73 x 0.065 x 0.685) - 0.5625
+//      = sqrt(0.437960) - 0.5625 = 0.66179 - 0.5625 = 0.0993 in;
+//   the fillet grows from t in steps of 0.05 t = 0.00325 in: 11 steps give
+//   af = 0.10075 in (0.1008) >= ar; nominal size 1.4 t = 0.091 in;
+//   Ft = pi t (do - t) Sa = 3.1416 x 0.044525 x 13400 = 1874 lbf;
+//   Ff = 0.55 pi af (do + 0.67 af) Sw = 0.55 x 3.1416 x 0.10075
+//      x 0.8175 x 13400 = 1907 lbf, limited to Ft: 1874 lbf;
+//   seal load 0.55 pi do ac Sw = 0.55 x 3.1416 x 0.75 x 0.10075 x 13400
+//      = 1750 lbf; throat 0.7071 x 0.10075 = 0.0712 in > t: m = 2, the
+//   largest load 2 Ft = 3749 lbf.
+TEST(PressureReport, StrengthWeldedTubeJointMatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "bem-fixed-us", "bem-weld",
+                            {{"'TubeJointType','1',1012,3", "'TubeJointType','1',1012,5"}}));
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bem-weld.KMX")));
+    EXPECT_EQ(page_from(lines, " TUBE-TO-TUBESHEET WELD (ASME VIII-1 UW-20)", 32),
+              golden_page("bem_tube_weld_uw20.txt"));
+    EXPECT_NE(read_file(dir.file("bem-weld.results")).find("MissingForms,0,0\n"),
+              std::string::npos);
+}
+
+// The wind page of the vertical skirt-supported BEM, against
+// tests/fixtures/reports/vertical_wind_load.txt: the velocity pressure at
+// the height z = L / 12 = 232.125 / 12 = 19.34 ft, exposure C, ASCE 7
+// Table 26.10-1: 15 ft < z <= 20 ft gives Kz = 0.90; Kzt = f1 = f2 = 1,
+// V = 100 mph: q = 0.00256 x 0.90 x 1 x 100^2 = 23.04 psf (printed 23);
+// Deff = 1.5 x 24.75 = 37.125 in, Af = 232.125 x 37.125 / 144 = 59.84 ft2;
+// F = q G Cf Af = 23.04 x 0.85 x 0.63 x 59.84 = 738 lbf; the moment
+// F x 2.708 ft = 2000 ft*lbf.
+TEST(PressureReport, VerticalVesselWindPageMatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-vertical-skirt-us");
+    const std::vector<std::string> lines =
+        lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX")));
+    EXPECT_EQ(page_from(lines, " WIND LOAD (ASCE 7)", 18), golden_page("vertical_wind_load.txt"));
+}
+
+// The shell's lifting lugs of the same job, against
+// tests/fixtures/reports/vertical_lifting_lug.txt: SA-516 70, S = 20000
+// psi, t = 0.4375 in, L = 9 in, A = 2.5 in, B = 2.25 in, d = 0.75 in.
+//   Bending of the plate: k2 = 10.4 (A + 0.5) / L + 1 = 10.4 x 3 / 9 + 1
+//   = 4.4667; capacity 1.5 S t L / k2 = 1.5 x 20000 x 0.4375 x 9 / 4.4667
+//   = 26446 lbf, i.e. under the load per lug P = 4678 lbf the bending
+//   stress P k2 / (t L) = 4678 x 4.4667 / 3.9375 = 5307 psi <= 1.5 S;
+//   ligament: k1 = 0.33 / (B - d) + 0.76 (d + B) / (B - d)^2 = 0.22 +
+//   1.01333 = 1.23333; S t / k1 = 8750 / 1.23333 = 7095 lbf, the lesser.
+TEST(PressureReport, LiftingLugPageMatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-vertical-skirt-us");
+    const std::vector<std::string> lines =
+        lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX")));
+    EXPECT_EQ(page_from(lines, " LIFTING LUG", 15), golden_page("vertical_lifting_lug.txt"));
+}
+
+// The new sample jobs print their pages. DEU: the end force on the
+// high-pressure closure, F = 0.7854 P D^2 = 0.7854 x 1.6 N/mm2 x (606 mm)^2
+// = 461483 N (D = 600 mm + 2 x 3 mm corrosion). BFU: the longitudinal
+// baffle's pressure difference prints as given, 0.5 bar (not ten times
+// it), and the governing edge condition 3 (B = 0.75, b = 600 mm, S = 137.9
+// N/mm2) asks t = b sqrt(q B / (1.5 S)) = 600 x sqrt(0.05 x 0.75 / 206.85)
+// = 600 x 0.013465 = 8.1 mm.
+TEST(PressureReport, ClosureAndBafflePagesOfTheNewSamples) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "deu-hpclosure-si");
+    const std::vector<std::string> deu = lines_of(read_file(dir.file("deu-hpclosure-si.KMX")));
+    const std::string closure = page_from(deu, " HIGH-PRESSURE CLOSURE - CYLINDER AND COVER", 16);
+    EXPECT_DOUBLE_EQ(value_after(closure, "End force, F = 0.7854*P*D**2"), 461483.0);
+    EXPECT_FALSE(page_from(deu, " HIGH-PRESSURE CLOSURE - GASKET AND BOLTING", 1).empty());
+    run_sample(dir, "bfu-longbaffle-si");
+    const std::vector<std::string> bfu = lines_of(read_file(dir.file("bfu-longbaffle-si.KMX")));
+    const std::string baffle = page_from(bfu, " LONGITUDINAL BAFFLE (TEMA RCB-9.132)", 12);
+    EXPECT_DOUBLE_EQ(value_after(baffle, "Pressure difference, q"), 0.5);
+    EXPECT_NE(baffle.find(" 3      4490       600        7.483   0.75    "), std::string::npos)
+        << baffle;
+    EXPECT_NE(baffle.find("8.1      *"), std::string::npos) << baffle;
+}
+
 // Every sample job prints its summaries and pressure-part pages, each from
 // an authored form: no missing form.
 class SampleReports : public ::testing::TestWithParam<const char*> {};
@@ -538,7 +663,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bku-div2-us", "bku-kettle-us", "bem-tsflange-us",
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
                                            "bem-vertical-lugs-us", "bem-vertical-skirt-us",
-                                           "bem-vertical-ring-us", "bem-nozzles-us"));
+                                           "bem-vertical-ring-us", "bem-nozzles-us",
+                                           "bfu-longbaffle-si", "deu-hpclosure-si"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by

@@ -1,21 +1,21 @@
-% A nozzle flange under the external loads of its nozzle: the loads turned
-% into an equivalent pressure Peq = 4 F/(pi G^2) + 16 M/(pi G^3) and the
-% allowable pressure min(Pr, (1 + FM) Pr - Peq) of the flange rating Pr of
-% ASME B16.5 at the design and at the second temperature.
+% Standard nozzle flange under external loads, ASME VIII-1 UG-44(b):
+% Pe = 16 M / (pi G^3) + 4 F / (pi G^2) and Pe + P <= (1 + Fm) PR, checked
+% as 4 F G + 16 M <= ((1 + Fm) PR - P) pi G^3 hot and cold.
 
 
  {
- NOZZLE FLANGE UNDER EXTERNAL LOADS (EQUIVALENT PRESSURE METHOD)
- External moment, M ...... {             Axial force, F ....... {
- Check diameter, G ....... {             Moment factor, FM .... {
- Equiv. pressure, Peq .... {
- AT THE DESIGN TEMPERATURE
- Flange rating, Pr ....... {
- Allowable pressure, Pa = min(Pr, (1 + FM) Pr - Peq) ...... {
- Load term, 16 M + 4 F G .................................. {
- Capacity term, pi G^3 ((1 + FM) Pr - Pa) ................. {
- AT THE SECOND TEMPERATURE
- Flange rating, Pr ....... {
- Allowable pressure, Pa = min(Pr, (1 + FM) Pr - Peq) ...... {
- Load term, 16 M + 4 F G .................................. {
- Capacity term, pi G^3 ((1 + FM) Pr - Pa) ................. {
+ NOZZLE FLANGE UNDER EXTERNAL LOADS (ASME VIII-1 UG-44(b))
+ Moment, M .................. {
+ Axial force, F ............. {
+ Gasket reaction diameter, G  {
+ Moment factor, Fm .......... {
+ Equivalent pressure, Pe .... {
+ At the design temperature:
+   Flange rating, PR ........ {             Allowed, P ............ {
+   4*F*G + 16*M ............. {
+   ((1+Fm)*PR - P)*pi*G**3 .. {
+ At the ambient temperature:
+   Flange rating, PR ........ {             Allowed, P ............ {
+   4*F*G + 16*M ............. {
+   ((1+Fm)*PR - P)*pi*G**3 .. {
+                                                                               *

@@ -1,8 +1,110 @@
+// B_LIFTING_LUG_REPORT: the section "DetLiftLugs", two pages per lifting
+// lug set (front end 8, shell 9, rear end 10) from the lug record: the lug
+// plate in the hole ligament, S t / k1 with k1 = 0.33/(B - d) + 0.76 (d + B)
+// / (B - d)^2, and in bending, 1.5 S t L / k2 with k2 = 10.4 (A + 0.5)/L + 1,
+// against the load per lug; the weld base, the local shell thickness under
+// the lug and the pad. The record holds inches, psi and lbf; the fields'
+// unit codes print them in the job's units.
 #include "reports/mawp/lifting_lug_report.h"
+
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "run/record_store.h"
+#include "util/vocabulary.h"
 
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_LIFTING_LUG_REPORT(std::string_view) {}
+namespace {
+
+enum : int { kName, kMaterial, kPadMaterial, kNote };
+enum : int { kFixedLength };
+
+constexpr std::string_view kIn = "D00L01";
+constexpr std::string_view kLbf = "D00L55";
+
+constexpr std::array<PageField, 1> kNameField{txt(kName, "W00L24")};
+constexpr std::array<PageField, 1> kMaterialNarrow{txt(kMaterial, "W00L40")};
+constexpr std::array<PageField, 1> kMaterialWide{txt(kMaterial, "W00L60")};
+constexpr std::array<PageField, 1> kPadNarrow{txt(kPadMaterial, "W00L40")};
+constexpr std::array<PageField, 1> kPadWide{txt(kPadMaterial, "W00L60")};
+// "B_MA0104": lug plate, stresses, load and capacities.
+constexpr std::array<PageField, 16> kLugFields{
+    rec(1, 12, "F00A8201", kIn),     rec(1, 11, "F00A8201", kIn),
+    rec(1, 10, "F00A8201", kIn),     rec(1, 9, "F00A8201", kIn),
+    rec(1, 29, "F00A8201", kIn),     rec(1, 20, "F00A8201", kIn),
+    rec(1, 3, "F00A0228", "D00L28"), rec(1, 22, "F00A8201", kIn),
+    rec(1, 4, "F00A0228", "D00L28"), rec(1, 28, "F00A0055", kLbf),
+    rec(1, 8, "F00A8201", kIn),      val(kFixedLength, "F00A8200", kIn),
+    rec(1, 25, "F00L0000"),          rec(1, 15, "F00A0055", kLbf),
+    rec(1, 16, "F00A0055", kLbf),    rec(1, 17, "F00A0055", kLbf),
+};
+constexpr std::array<PageField, 1> kNoteField{txt(kNote, "W00L80")};
+// "B_MA0105": weld base, shell under the lug and the pad.
+constexpr std::array<PageField, 11> kPadFields{
+    rec(1, 18, "F00A8201", kIn), rec(1, 19, "F00A8201", kIn), rec(1, 21, "F00A8201", kIn),
+    rec(1, 34, "F00A8201", kIn), rec(1, 35, "F00A8201", kIn), rec(1, 23, "F00A8201", kIn),
+    rec(1, 38, "F00A8201", kIn), rec(1, 26, "F00A8201", kIn), rec(1, 36, "F00A8201", kIn),
+    rec(1, 27, "F00A8201", kIn), rec(1, 37, "F00A8201", kIn),
+};
+
+constexpr std::array<FieldBlock, 5> kLugBlocks{kNameField, kMaterialNarrow, kPadNarrow, kLugFields,
+                                               kNoteField};
+constexpr std::array<FieldBlock, 1> kPadBlocks{kPadFields};
+constexpr std::array<std::string_view, 1> kLugKeys{"B_MA0104"};
+constexpr std::array<std::string_view, 1> kPadKeys{"B_MA0105"};
+
+}  // namespace
+
+const PageTable kLiftingLugTable{kLugKeys, kLugBlocks};
+const PageTable kLiftingLugPadTable{kPadKeys, kPadBlocks};
+
+void B_LIFTING_LUG_REPORT(std::string_view mode) {
+    int32_t rich_flag = 0;
+    rtf_is_enabled(rich_flag);
+    const bool rich = rich_flag > 0;
+    RecordBuffers& read = engine().records.read;
+    for (int64_t c = 8; c <= 10; ++c) {
+        for (int n = 1; n <= 500; ++n) read.word(n) = 0.0f;
+        int64_t not_stored = 0;
+        DSKIO(1, 1, 1, c, not_stored);
+        if (not_stored != 0) continue;
+        if (!mode.empty() && mode.front() == 'D') B_PAGE_HEADING(1, -2);
+        // The names of this lug's materials only: nothing of an earlier lug.
+        const float lug_material = read.word(1);
+        const float pad_material = read.word(24);
+        const std::string material = lug_material > 0 ? material_text(3, lug_material) : "";
+        const std::string pad = pad_material > 0 ? material_text(3, pad_material) : "";
+        const std::string name(BVOS_ENTRY(6, static_cast<int>(c)));
+        const std::string note = bvos_text(1, 100);
+
+        PageValues v;
+        v.text[kName] = name;
+        v.text[kMaterial] = material.empty() ? std::string_view("-") : std::string_view(material);
+        v.text[kPadMaterial] = pad;
+        // The 0.5 in of k2 = 10.4 (A + 0.5)/L + 1, printed in the job's
+        // length unit as the system gives it.
+        v.value[kFixedLength] = RC(rc::REPORT_UNITS) <= 1 ? 0.5f : 12.7f;
+        v.text[kNote] = read.word(28) > read.word(17) ? std::string_view(note) : " ";
+        PageBuilder page;
+        page.add(kNameField, v);
+        page.add(rich ? FieldBlock(kMaterialWide) : FieldBlock(kMaterialNarrow), v);
+        if (pad.empty()) {
+            const PageField dash = lit("W00L01", "-");
+            page.add(FieldBlock(&dash, 1), v);
+        } else {
+            page.add(rich ? FieldBlock(kPadWide) : FieldBlock(kPadNarrow), v);
+        }
+        page.add(kLugFields, v);
+        page.add(kNoteField, v);
+        page.send(mode, "B_MA0104");
+        send_table_page(mode, "B_MA0105", kLiftingLugPadTable, v);
+        report_component_break();
+    }
+}
 
 }  // namespace hx

@@ -1,8 +1,418 @@
+// B_WIND_SEISMIC_REPORT: the section "DetWindSeismic" from the wind and
+// seismic record (component 129): the wind force on the projected area
+// with the velocity pressure q = c Kz Kzt f1 f2 V^2 (ASCE 7 26.10, exposure
+// coefficient Kz at the height z, c = 0.00256 in US units), the seismic
+// coefficients and the horizontal force Fp = 0.4 ap SDS W (1 + 2 z/h) /
+// (Rp / Ie) between 0.3 and 1.6 SDS Ie W (ASCE 7 13.3.1), the moments and
+// the support reactions they cause.
 #include "reports/mawp/wind_seismic_report.h"
+
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
+#include "run/record_store.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
-// Empty until these report pages are built; the output section already calls it here.
-void B_WIND_SEISMIC_REPORT(std::string_view) {}
+namespace {
+
+constexpr std::string_view kForce = "D00L55";
+
+enum : int { kWindCategory, kSpeedUnit, kRule, kSeismicCategory, kSite, kNote };
+enum : int { kLever };
+
+// "B_MB0056", wind: category, geometry, factors, then the speed and
+// velocity pressure with the rule of the q printed.
+constexpr std::array<PageField, 9> kWindHead{
+    txt(kWindCategory, "C00L03"),    rec(1, 1, "E00A4101", "D00L01"),
+    rec(1, 2, "E00A4100", "D00L01"), rec(1, 3, "E00A4101", "D00L01"),
+    rec(1, 4, "E00A2000", "D00L04"), rec(1, 6, "E00L2200"),
+    rec(1, 5, "E00L2200"),           rec(1, 48, "E00L2200"),
+    rec(1, 64, "E00L2200"),
+};
+constexpr std::array<PageField, 6> kSpeedPlain{
+    txt(kSpeedUnit, "C00L04"), rec(1, 7, "E00L1100"),  unit_name("D00L55"),
+    unit_name("D00L04"),       rec(1, 31, "E00L5500"), rec(1, 8, "E00L1200"),
+};
+constexpr std::array<PageField, 6> kSpeedRich{
+    rec(1, 7, "E00L1100"), txt(kSpeedUnit, "C00L04"), rec(1, 31, "E00L5500"),
+    rec(1, 8, "E00L1200"), unit_name("D00L55"),       unit_name("D00L04"),
+};
+// The wind force, and the lever of the wind moment: the arm that the
+// moment beside it was computed with.
+constexpr std::array<PageField, 6> kWindForce{
+    txt(kRule, "W00L30"),
+    rec(1, 9, "E00L2200"),
+    rec(1, 10, "E00L2200"),
+    rec(2, 22, "E00A0000", kForce),
+    rec(2, 23, "E00A0000", kForce, FieldRule::Positive),
+    val(kLever, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kWindMomentPlain{unit_name("D00L09"), unit_name("D00L55"),
+                                                    rec(1, 12, "E00L0000")};
+constexpr std::array<PageField, 3> kWindMomentRich{rec(1, 12, "E00L0000"), unit_name("D00L09"),
+                                                   unit_name("D00L55")};
+
+// "B_MB0137", seismic coefficients.
+constexpr std::array<PageField, 14> kCoefficients{
+    txt(kSeismicCategory, "C00L03"), txt(kSite, "C00L01"),   rec(1, 50, "E00L2200"),
+    rec(1, 70, "E00L2200"),          rec(1, 82, "E00L2200"), rec(1, 68, "E00L2200"),
+    rec(1, 67, "E00L2200"),          rec(1, 71, "E00L2200"), rec(1, 72, "E00L2200"),
+    rec(1, 73, "E00L2200"),          rec(1, 74, "E00L2200"), rec(1, 75, "E00L3300"),
+    rec(1, 76, "E00L3300"),          rec(2, 17, "E00L3300"),
+};
+
+// "B_MB0140", seismic forces.
+constexpr std::array<PageField, 8> kSeismicForces{
+    rec(1, 19, "E00A0000", kForce),
+    rec(2, 18, "E00A0000", kForce),
+    rec(1, 84, "E00A0000", kForce),
+    rec(1, 85, "E00A0000", kForce),
+    rec(1, 86, "E00A0000", kForce),
+    rec(2, 24, "E00A0000", kForce),
+    rec(2, 25, "E00A0000", kForce, FieldRule::Positive),
+    rec(1, 14, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kSeismicMomentPlain{unit_name("D00L09"), unit_name("D00L55"),
+                                                       rec(1, 55, "E00L0000")};
+constexpr std::array<PageField, 3> kSeismicMomentRich{rec(1, 55, "E00L0000"), unit_name("D00L09"),
+                                                      unit_name("D00L55")};
+
+// "B_MB0067", reactions of a vessel on saddles.
+constexpr std::array<PageField, 17> kSaddleReactions{
+    rec(1, 36, "E00A2200", "D00L09"),
+    rec(1, 43, "E00A2200", "D00L09"),
+    rec(1, 54, "E00A0000", kForce),
+    rec(1, 34, "E00A2300", "D00L04"),
+    rec(1, 35, "E00A0000", kForce),
+    rec(1, 37, "E00A0000", kForce),
+    rec(1, 38, "E00A0000", kForce),
+    rec(1, 41, "E00A2300", "D00L04"),
+    rec(1, 42, "E00A0000", kForce),
+    rec(1, 44, "E00A0000", kForce),
+    rec(1, 45, "E00A0000", kForce),
+    rec(1, 87, "E00A0000", kForce),
+    rec(1, 88, "E00A0000", kForce),
+    rec(1, 61, "E00A0000", kForce),
+    rec(1, 58, "E00A0000", kForce),
+    rec(1, 39, "E00A0000", kForce),
+    txt(kNote, "W00L76"),
+};
+// "B_MB0079", reactions of a vertical vessel.
+constexpr std::array<PageField, 10> kVerticalReactions{
+    rec(1, 57, "E00A3300", "D00L09"), rec(1, 63, "E00A3300", "D00L09"),
+    rec(1, 62, "E00A3300", "D00L09"), rec(1, 41, "E00A2300", "D00L04"),
+    rec(1, 42, "E00A0000", kForce),   rec(1, 58, "E00A0000", kForce),
+    rec(1, 59, "E00A0000", kForce),   rec(1, 60, "E00A0000", kForce),
+    rec(1, 61, "E00A0000", kForce),   rec(1, 39, "E00A0000", kForce),
+};
+
+// "B_MB0005": wind by the second method, p = q Ce Cg Cp on the projected
+// area of the insulated vessel, times the shape factor.
+constexpr std::array<PageField, 13> kSecondWind{
+    rec(1, 97, "E00A4600", "D00L28"),
+    rec(1, 98, "E00L2200"),
+    rec(1, 99, "E00L2200"),
+    rec(1, 100, "E00L2200"),
+    rec(1, 2, "E00A8100", "D00L01"),
+    rec(2, 4, "E00A8100", "D00L01"),
+    rec(2, 6, "E00A8100", "D00L01"),
+    rec(2, 15, "E00A2000", "D00L03"),
+    rec(2, 5, "E00L8100"),
+    rec(2, 13, "E00A0000", kForce),
+    rec(2, 12, "E00A0000", kForce),
+    rec(2, 3, "E00A0000", kForce),
+    rec(1, 14, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kSecondWindMoment{unit_name("D00L09"), unit_name("D00L55"),
+                                                     rec(2, 19, "E00L0000")};
+// "B_MB0004": seismic force by the second method.
+constexpr std::array<PageField, 13> kSecondSeismic{
+    rec(1, 89, "E00L2200"),           rec(1, 90, "E00L2200"),
+    rec(1, 91, "E00L2200"),           rec(1, 92, "E00L2200"),
+    rec(1, 93, "E00L2200"),           rec(1, 94, "E00L2200"),
+    rec(1, 95, "E00L2200"),           rec(1, 19, "E00A0000", "D00L05"),
+    rec(1, 96, "E00L2200"),           rec(2, 1, "E00A0000", kForce),
+    rec(2, 2, "E00A0000", kForce),    rec(2, 21, "E00A0000", kForce),
+    rec(1, 14, "E00A3300", "D00L09"),
+};
+constexpr std::array<PageField, 3> kSecondSeismicMomentPlain{
+    unit_name("D00L09"), unit_name("D00L55"), rec(2, 20, "E00L0000")};
+constexpr std::array<PageField, 3> kSecondSeismicMomentRich{
+    rec(2, 20, "E00L0000"), unit_name("D00L09"), unit_name("D00L55")};
+// "B_MB0090": saddle reactions by the second method.
+constexpr std::array<PageField, 9> kSecondSaddle{
+    rec(1, 36, "E00A2200", "D00L09"),
+    rec(1, 43, "E00A2200", "D00L09"),
+    rec(1, 14, "E00A2200", "D00L09"),
+    rec(2, 7, "E00A0000", kForce),
+    rec(2, 8, "E00A0000", kForce),
+    rec(2, 9, "E00A0000", kForce),
+    rec(2, 10, "E00A0000", kForce),
+    rec(2, 11, "E00A0000", kForce),
+    txt(kNote, "W00L76"),
+};
+constexpr std::array<FieldBlock, 2> kSecondWindBlocks{kSecondWind, kSecondWindMoment};
+constexpr std::array<FieldBlock, 2> kSecondSeismicBlocks{kSecondSeismic, kSecondSeismicMomentPlain};
+constexpr std::array<FieldBlock, 1> kSecondSaddleBlocks{kSecondSaddle};
+constexpr std::array<std::string_view, 1> kSecondWindKeys{"B_MB0005"};
+constexpr std::array<std::string_view, 1> kSecondSeismicKeys{"B_MB0004"};
+constexpr std::array<std::string_view, 1> kSecondSaddleKeys{"B_MB0090"};
+
+// "B_MA0003": volumes, liquid weights, densities, surfaces, insulation and
+// the weights of the vessel, in the job's units (volumes from in3 or mm3,
+// areas from in2 or mm2, weights from N to kgf in SI).
+enum : int {
+    kShellVolume,
+    kTubeVolume,
+    kShellLiquidVolume,
+    kTubeLiquidVolume,
+    kShellDensity,
+    kTubeDensity,
+    kShellLiquid,
+    kTubeLiquid,
+    kShellSurface,
+    kTubeSurface,
+    kShellInsulation,
+    kTubeInsulation,
+    kShellInsulationDensity,
+    kTubeInsulationDensity,
+    kShellInsulationWeight,
+    kTubeInsulationWeight,
+    kShellJacketWeight,
+    kTubeJacketWeight,
+    kAdded2,
+    kAdded3,
+    kVesselSurface,
+    kAdded1,
+    kBundleWeight,
+    kEmptyWeight,
+    kFullWeight,
+    kOperatingWeight,
+    kTubeAreaEffective,
+    kTubeAreaFront,
+    kTubeAreaRear,
+    kTubeAreaLength,
+    kTubeAreaBends,
+};
+enum : int { kShellKind = 6, kTubeKind };
+constexpr std::array<PageField, 37> kVolumeFields{
+    unit_name("D00L07"),
+    val(kShellVolume, "E00L2200"),
+    val(kTubeVolume, "E00L2200"),
+    unit_name("D00L07"),
+    val(kShellLiquidVolume, "E00L2200"),
+    val(kTubeLiquidVolume, "E00L2200"),
+    unit_name("D00L17"),
+    val(kShellDensity, "E00L2200"),
+    val(kTubeDensity, "E00L2200"),
+    unit_name("D00L05"),
+    val(kShellLiquid, "E00L0000"),
+    val(kTubeLiquid, "E00L0000"),
+    unit_name("D00L04"),
+    val(kShellSurface, "E00L1200"),
+    val(kTubeSurface, "E00L1200"),
+    unit_name("D00L01"),
+    val(kShellInsulation, "E00L8200", {}, FieldRule::Positive),
+    val(kTubeInsulation, "E00L8200", {}, FieldRule::Positive),
+    txt(kShellKind, "W00L20"),
+    txt(kTubeKind, "W00L20"),
+    unit_name("D00L17"),
+    val(kShellInsulationDensity, "E00L8200", {}, FieldRule::Positive),
+    val(kTubeInsulationDensity, "E00L8200", {}, FieldRule::Positive),
+    unit_name("D00L05"),
+    val(kShellInsulationWeight, "E00L2200", {}, FieldRule::Positive),
+    val(kTubeInsulationWeight, "E00L2200", {}, FieldRule::Positive),
+    val(kShellJacketWeight, "E00L2200", {}, FieldRule::Positive),
+    val(kTubeJacketWeight, "E00L2200", {}, FieldRule::Positive),
+    unit_name("D00L05"),
+    val(kAdded2, "E00L2200", {}, FieldRule::Positive),
+    val(kAdded3, "E00L2200", {}, FieldRule::Positive),
+    val(kVesselSurface, "E00A1200", "D00L04"),
+    val(kAdded1, "E00A0000", "D00L05", FieldRule::Positive),
+    val(kBundleWeight, "E00A0000", "D00L05", FieldRule::Positive),
+    val(kEmptyWeight, "E00A0000", "D00L05"),
+    val(kFullWeight, "E00A0000", "D00L05"),
+    val(kOperatingWeight, "E00A0000", "D00L05", FieldRule::Positive),
+};
+// "B_MA0145": the outside surface areas of the tubes.
+constexpr std::array<PageField, 5> kTubeAreaFields{
+    val(kTubeAreaEffective, "E00A1200", "D00L04"), val(kTubeAreaFront, "E00A1200", "D00L04"),
+    val(kTubeAreaRear, "E00A1200", "D00L04"),      val(kTubeAreaLength, "E00A1200", "D00L04"),
+    val(kTubeAreaBends, "E00A1200", "D00L04"),
+};
+constexpr std::array<FieldBlock, 1> kVolumeBlocks{kVolumeFields};
+constexpr std::array<FieldBlock, 1> kTubeAreaBlocks{kTubeAreaFields};
+constexpr std::array<std::string_view, 1> kVolumeKeys{"B_MA0003"};
+constexpr std::array<std::string_view, 1> kTubeAreaKeys{"B_MA0145"};
+
+// Insulation kinds 1 to 6 of input items 179 and 1785.
+std::string_view insulation_name(float kind) {
+    static constexpr std::array<std::string_view, 6> kNames{"Mineral Wool", "Calcium silicate",
+                                                            "Fiber glass",  "Cellular glass",
+                                                            "Polyurethane", "Versi-Foam"};
+    const int64_t k = trunc_to_int64(kind);
+    return k >= 1 && k <= 6 ? kNames[static_cast<std::size_t>(k - 1)] : "-";
+}
+
+// The volumes, weights and tube areas of the two pages.
+PageValues vessel_values() {
+    const float u = ZTKS(124);
+    const float vd = u == 1 ? 1728.0f : 1e9f;
+    const float ad = u == 1 ? 144.0f : 1e6f;
+    const float wd = u == 2 ? 9.807f : 1.0f;
+    PageValues v;
+    auto& x = v.value;
+    x[kShellVolume] = A(16, 124) / vd;
+    x[kTubeVolume] = A(16, 125) / vd;
+    x[kShellLiquidVolume] = x[kShellVolume] * A(29, 124);
+    x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, 125);
+    x[kShellDensity] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
+    x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+    x[kShellLiquid] = A(18, 124) / wd;
+    x[kTubeLiquid] = A(18, 125) / wd;
+    x[kShellSurface] = A(19, 126) / ad;
+    x[kTubeSurface] = A(19, 127) / ad;
+    x[kShellInsulation] = A(26, 124);
+    x[kTubeInsulation] = A(26, 125);
+    x[kShellInsulationDensity] = A(26, 124) > 0 ? A(27, 124) : 0.0f;
+    x[kTubeInsulationDensity] = A(26, 125) > 0 ? A(27, 125) : 0.0f;
+    x[kShellInsulationWeight] = A(20, 126) > 0 ? A(28, 124) / wd : 0.0f;
+    x[kTubeInsulationWeight] = A(28, 125) / wd;
+    x[kShellJacketWeight] = A(20, 127) > 0 ? A(24, 128) / wd : 0.0f;
+    x[kTubeJacketWeight] = A(24, 127) / wd;
+    x[kAdded2] = A(21, 125) / wd;
+    x[kAdded3] = A(21, 126) / wd;
+    x[kVesselSurface] = A(19, 125) / ad;
+    x[kAdded1] = A(21, 124) / wd;
+    x[kBundleWeight] = ZDIMB(123) / wd;
+    x[kEmptyWeight] = ZNO(123) / wd;
+    x[kFullWeight] = ZDIMA(123) / wd;
+    x[kOperatingWeight] = A(19, 124) / wd;
+    x[kTubeAreaEffective] = A(28, 130) / ad;
+    x[kTubeAreaFront] = A(27, 130) / ad;
+    x[kTubeAreaRear] = A(30, 130) / ad;
+    x[kTubeAreaLength] = A(29, 130) / ad;
+    x[kTubeAreaBends] = A(31, 130) / ad;
+    v.text[kShellKind] = insulation_name(X(179));
+    v.text[kTubeKind] = insulation_name(X(1785));
+    return v;
+}
+
+constexpr std::array<FieldBlock, 4> kWindBlocks{kWindHead, kSpeedPlain, kWindForce,
+                                                kWindMomentPlain};
+constexpr std::array<FieldBlock, 1> kCoefficientBlocks{kCoefficients};
+constexpr std::array<FieldBlock, 2> kSeismicBlocks{kSeismicForces, kSeismicMomentPlain};
+constexpr std::array<FieldBlock, 1> kSaddleBlocks{kSaddleReactions};
+constexpr std::array<FieldBlock, 1> kVerticalBlocks{kVerticalReactions};
+constexpr std::array<std::string_view, 1> kWindKeys{"B_MB0056"};
+constexpr std::array<std::string_view, 1> kCoefficientKeys{"B_MB0137"};
+constexpr std::array<std::string_view, 1> kSeismicKeys{"B_MB0140"};
+constexpr std::array<std::string_view, 1> kSaddleKeys{"B_MB0067"};
+constexpr std::array<std::string_view, 1> kVerticalKeys{"B_MB0079"};
+
+}  // namespace
+
+const PageTable kWindTable{kWindKeys, kWindBlocks};
+const PageTable kSeismicCoefficientTable{kCoefficientKeys, kCoefficientBlocks};
+const PageTable kSeismicForceTable{kSeismicKeys, kSeismicBlocks};
+const PageTable kSaddleReactionTable{kSaddleKeys, kSaddleBlocks};
+const PageTable kVerticalReactionTable{kVerticalKeys, kVerticalBlocks};
+const PageTable kVesselVolumeTable{kVolumeKeys, kVolumeBlocks};
+const PageTable kTubeAreaTable{kTubeAreaKeys, kTubeAreaBlocks};
+const PageTable kSecondWindTable{kSecondWindKeys, kSecondWindBlocks};
+const PageTable kSecondSeismicTable{kSecondSeismicKeys, kSecondSeismicBlocks};
+const PageTable kSecondSaddleTable{kSecondSaddleKeys, kSecondSaddleBlocks};
+
+std::string_view risk_category_text(float category) {
+    static constexpr std::string_view kText = "   I  II IIIIV ";
+    const int64_t c = trunc_to_int64(category);
+    if (c < 0 || c > 4) return "-";
+    return kText.substr(static_cast<std::size_t>(3 * c), 3);
+}
+
+std::string_view site_class_text(float site) {
+    static constexpr std::string_view kLetters = "ABCDEF";
+    const int64_t s = trunc_to_int64(site);
+    if (s < 1 || s > 6) return "-";
+    return kLetters.substr(static_cast<std::size_t>(s - 1), 1);
+}
+
+std::string_view velocity_pressure_rule(bool given) {
+    return given ? "q given (input)" : "q = c*Kz*Kzt*f1*f2*V**2";
+}
+
+void B_WIND_SEISMIC_REPORT(std::string_view mode) {
+    int32_t rich_flag = 0;
+    rtf_is_enabled(rich_flag);
+    const bool rich = rich_flag > 0;
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 2, 129, not_stored);
+    // A vessel without wind and seismic results gets the page that says so,
+    // no page of zeros.
+    if (not_stored != 0) {
+        send_not_calculated_page(mode, FixedText<24>("Wind and Seismic"),
+                                 "Wind and seismic loads: not calculated");
+        return;
+    }
+    const auto& r = engine().records.read;
+    const bool vertical = ZDIMC(123) == 2;
+
+    PageValues v;
+    v.text[kWindCategory] = risk_category_text(r.word(81));
+    v.text[kSpeedUnit] = ZTKS(124) <= 1 ? "m/h " : "km/h";
+    v.text[kRule] = velocity_pressure_rule(X(1778) > 0);
+    v.text[kSeismicCategory] = risk_category_text(r.word(80));
+    v.text[kSite] = site_class_text(r.word(66));
+    // The wind moment of a vertical vessel on its supports is taken about
+    // the seismic lever (word 14), of any other vessel about word 13.
+    v.value[kLever] = vertical && ZMAT(47) >= 1 ? r.word(14) : r.word(13);
+    const std::string note = bvos_text(1, X(97) == 0 || X(97) == 2 ? 48 : 49);
+    v.text[kNote] = note;
+
+    PageBuilder page;
+    page.add(kWindHead, v);
+    page.add(rich ? FieldBlock(kSpeedRich) : FieldBlock(kSpeedPlain), v);
+    page.add(kWindForce, v);
+    page.add(rich ? FieldBlock(kWindMomentRich) : FieldBlock(kWindMomentPlain), v);
+    page.send(mode, "B_MB0056");
+    report_toc_break();
+    send_table_page(mode, "B_MB0137", kSeismicCoefficientTable, v);
+    page.add(kSeismicForces, v);
+    page.add(rich ? FieldBlock(kSeismicMomentRich) : FieldBlock(kSeismicMomentPlain), v);
+    page.send(mode, "B_MB0140");
+    B_PAGE_HEADING(1, -2);
+    const float kind = ZDIMC(123);
+    if (kind == 1) send_table_page(mode, "B_MB0067", kSaddleReactionTable, v);
+    if (kind == 2) send_table_page(mode, "B_MB0079", kVerticalReactionTable, v);
+    report_component_break();
+    const PageValues vessel = vessel_values();
+    send_table_page(mode, "B_MA0003", kVesselVolumeTable, vessel);
+    send_table_page(mode, "B_MA0145", kTubeAreaTable, vessel);
+    report_component_break();
+
+    // The loads by the second method, when they were computed.
+    const bool wind2 = r.word(103) > 0, seismic2 = r.word(101) > 0;
+    if (wind2) {
+        B_PAGE_HEADING(1, -2);
+        send_table_page(mode, "B_MB0005", kSecondWindTable, v);
+    }
+    if (seismic2) {
+        page.add(kSecondSeismic, v);
+        page.add(
+            rich ? FieldBlock(kSecondSeismicMomentRich) : FieldBlock(kSecondSeismicMomentPlain), v);
+        page.send(mode, "B_MB0004");
+    }
+    if ((wind2 || seismic2) && kind == 1) {
+        B_PAGE_HEADING(1, -2);
+        send_table_page(mode, "B_MB0090", kSecondSaddleTable, v);
+    }
+}
 
 }  // namespace hx

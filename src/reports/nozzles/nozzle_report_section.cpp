@@ -12,15 +12,18 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
+#include "reports/mawp/nozzle_load_table.h"
 #include "reports/nozzles/fitted_stress_report.h"
 #include "reports/nozzles/nozzle_flange_summary.h"
 #include "reports/nozzles/nozzle_load_pages.h"
 #include "reports/nozzles/nozzle_pages.h"
 #include "reports/nozzles/reinforcement_report.h"
 #include "reports/nozzles/wrc107_report.h"
+#include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_report.h"
 #include "reports/pressure/intpress_report.h"
 #include "reports/pressure/maincomp_section.h"
@@ -32,27 +35,6 @@
 namespace hx {
 
 namespace {
-
-// Nozzle-flange external loads (record 170 + i): the loads, the diameter G
-// of the check, the moment factor FM, the equivalent pressure and, at the
-// design and at the second temperature, the rating, the allowable pressure
-// and the two terms of the check.
-constexpr std::array<PageField, 14> kFlangeLoadFields{txt(0, "W00L24"),
-                                                      rec(1, 8, "E00A0000", "D00L39"),
-                                                      rec(1, 7, "E00A0200", "D00L55"),
-                                                      rec(1, 12, "E00A8200", "D00L01"),
-                                                      rec(1, 4, "E00L2200"),
-                                                      rec(1, 1, "E00A2200", "D00L28"),
-                                                      rec(1, 19, "E00A2200", "D00L28"),
-                                                      rec(1, 2, "E00A2200", "D00L28"),
-                                                      rec(1, 15, "E00L0000"),
-                                                      rec(1, 16, "E00L0000"),
-                                                      rec(1, 20, "E00A2200", "D00L28"),
-                                                      rec(1, 3, "E00A2200", "D00L28"),
-                                                      rec(1, 17, "E00L0000"),
-                                                      rec(1, 18, "E00L0000")};
-constexpr std::array<FieldBlock, 1> kFlangeLoadBlocks{kFlangeLoadFields};
-constexpr std::array<std::string_view, 1> kFlangeLoadKeys{"B_TE0013"};
 
 bool load(int64_t c) {
     int64_t not_stored = 0;
@@ -114,34 +96,23 @@ void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad
     if (buffer_word(58) != 0) B_EXTPRESS_REPORT(mode, c, 2, 0, name);
     const bool cone = buffer_word(15) == 6 && trunc_to_int64(ZDIMG(123)) != 4;
     if (cone) {
-        // The cone-junction pages of record c + 120 come between two
-        // component breaks once their writer is part of this section.
+        // The cone-junction pages of the part's junction record (c + 120; a
+        // dome head's junction has its own entry), between two component
+        // breaks; a junction never stored prints no page of zeros.
+        report_component_break();
+        const int64_t r =
+            c >= 71 && c <= 80 ? comp::nozzle_dome_junction(static_cast<int>(c - 70)) : c + 120;
+        if (load(r))
+            B_CONE_JUNCTION_REPORT(r, mode, name);
+        else
+            send_not_calculated_page(mode, name, "Cone-to-cylinder junction: not calculated");
         report_component_break();
         return;
     }
     reinforcement_pages(mode, c, host, pad);
 }
 
-void flange_load_pages() {
-    for (int i = 1; i <= 10; ++i) {
-        if (X(3800 + i) == 0 && X(3830 + i) == 0) continue;
-        // Loads given for a nozzle that does not exist print nothing.
-        if (ZMAT(60 + i) == 0) continue;
-        const FixedText<24> name = component_name(80 + i);
-        report_component_break();
-        if (!load(170 + i)) {
-            send_not_calculated_page("DO ", name, "Flange external loads: not calculated");
-            continue;
-        }
-        PageValues v;
-        v.text[0] = name.view();
-        send_table_page("DO ", "B_TE0013", kNozzleFlangeLoadTable, v);
-    }
-}
-
 }  // namespace
-
-const PageTable kNozzleFlangeLoadTable{kFlangeLoadKeys, kFlangeLoadBlocks};
 
 void B_NOZZLES_SECTION(std::string_view mode, int64_t& done) {
     done = 0;
@@ -174,7 +145,7 @@ void B_NOZZLES_SECTION(std::string_view mode, int64_t& done) {
     if (status == 1) report_component_break();
     if (methods.fit_stress) B_NZLSTRESS_SUMMARY(mode);
     B_NOZFLG_SUMMARY(mode);
-    flange_load_pages();
+    B_NZLOAD_TABLE();
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include "reports/flanges/flange_report.h"
 #include "reports/mawp/forming_strain_report.h"
 #include "reports/mawp/hydrotest_report.h"
+#include "reports/mawp/lifting_lug_report.h"
 #include "reports/mawp/mawp_summary.h"
 #include "reports/mawp/mdmt_report.h"
 #include "reports/mawp/saddle_pages.h"
@@ -16,19 +17,25 @@
 #include "reports/nozzles/nozzle_report_section.h"
 #include "reports/nozzles/wrc107_report.h"
 #include "reports/nozzles/reinforcement_pages.h"
+#include "reports/mawp/nozzle_load_table.h"
+#include "reports/mawp/wind_seismic_report.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
+#include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_div2_pages.h"
 #include "reports/pressure/extpress_report.h"
+#include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/pressure/pass_plate_report.h"
 #include "reports/pressure/stiffening_ring_page.h"
 #include "reports/supports/support_page_tables.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "reports/tubesheets/utube_report_pages.h"
 #include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tema_ts_report.h"
+#include "reports/pressure/tube_weld_report.h"
 
 namespace hx {
 
@@ -206,7 +213,6 @@ const PageTable* const kTables[] = {
     &kRingMomentsTable,
     &kRingAnglesTable,
     &kRingBucklingTable,
-    &kNozzleFlangeLoadTable,
     &kNozzleLoadDataTable,
     &kNozzleLoadAllowableTable,
     &kNozzleLoadCheckTable,
@@ -283,6 +289,37 @@ const PageTable* const kTables[] = {
     &kFloatShellTable,
     &kFloatChannelPlasticTable,
     &kFloatChannelStressTable,
+    &kJunctionDataTable,
+    &kJunctionLoadsTable,
+    &kJunctionLargeEndTable,
+    &kJunctionSmallEndTable,
+    &kJunctionExtDataTable,
+    &kJunctionExtLoadsTable,
+    &kJunctionExtLargeEndTable,
+    &kJunctionExtSmallEndTable,
+    &kJunctionInertiaTable,
+    &kJunctionFirstTrialTable,
+    &kTubeWeldTable,
+    &kTubeWeldLoadsTable,
+    &kSealWeldTable,
+    &kLiftingLugTable,
+    &kLiftingLugPadTable,
+    &kWindTable,
+    &kSeismicCoefficientTable,
+    &kSeismicForceTable,
+    &kSaddleReactionTable,
+    &kVerticalReactionTable,
+    &kVesselVolumeTable,
+    &kTubeAreaTable,
+    &kSecondWindTable,
+    &kSecondSeismicTable,
+    &kSecondSaddleTable,
+    &kNozzleLoadTable,
+    &kPassPlateTable,
+    &kFlowAreaTable,
+    &kHpClosureTable,
+    &kHpClosureRingTable,
+    &kHpClosureGasketTable,
 };
 
 }  // namespace

@@ -16,8 +16,12 @@
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
+#include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_report.h"
+#include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_report.h"
+#include "reports/pressure/pass_plate_report.h"
+#include "reports/pressure/tube_weld_report.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -86,12 +90,19 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         const int64_t c = list[i];
         if (c == 117 && selector == 4 && X(1377) == 6) continue;
         if (c == 5 && ZTYP(2) == 34) continue;
-        // Standard flange, pass-partition plates and high-pressure closure
-        // have writers of their own, which this section calls once they are
-        // built.
-        if (c == 27 || c == 44 || c == 45 || c == 114) continue;
+        // Pass-partition plates and the longitudinal baffle: their own
+        // writer, a new page before the front plate, no break after.
+        if (c == 44 || c == 45 || c == 114) {
+            if (c == 44) B_PAGE_HEADING(1, -2);
+            B_PASS_PLATE_REPORT("DO ", c);
+            continue;
+        }
+        // The standard flange has a writer of its own, which this section
+        // calls once it is built.
+        if (c == 27) continue;
         if (c == 200) {
             report_component_break();
+            B_HP_CLOSURE_REPORT("DO ");
             continue;
         }
         const FixedText<24> name = component_name(c);
@@ -134,7 +145,7 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         if (!(selector == 4 && shape == 6)) report_component_break();
         if (shape == 6) {
             const int64_t r = c == 6 ? 187 : (c == 5 ? 185 : 183);
-            reload(r);
+            const bool junction = reload(r);
             if (X(1109) == 2) {
                 // The junction pages close with a break of their own; when
                 // they print nothing (the fitted coefficients not carried),
@@ -142,7 +153,23 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
                 const int32_t before = engine().form_writer.pages_printed;
                 B_DIV2_CONE_JUNCTION(FixedText<3>(mode), name, 2);
                 if (engine().form_writer.pages_printed != before) report_component_break();
+            } else {
+                // A junction never stored prints no page of zeros.
+                if (junction)
+                    B_CONE_JUNCTION_REPORT(r, mode, name);
+                else
+                    send_not_calculated_page(mode, name,
+                                             "Cone-to-cylinder junction: not calculated");
+                report_component_break();
             }
+        }
+        // The tube-to-tubesheet weld of a welded joint (joint types 4 and up).
+        if (c == 38 && ZDIMD(38) >= 4) {
+            if (reload(38))
+                B_TUBEWELD_REPORT("DO ");
+            else
+                send_not_calculated_page(mode, name, "Tube-to-tubesheet weld: not calculated");
+            report_component_break();
         }
     }
 }

@@ -1,0 +1,18 @@
+% Pass-partition plate as a flat plate, TEMA RCB-9.132: t = b sqrt(q B / (1.5 S)) + c
+% for three edge conditions (B by the aspect ratio a/b); "*" marks the
+% governing edge condition.
+
+
+ {
+ PASS-PARTITION PLATE (TEMA RCB-9.132)
+ Material: {
+ Plate thickness, t ......... {             Pressure difference, q  {
+ TEMA minimum thickness ..... {             Corrosion allowance, c  {
+ Allowable stress, S ........ {
+ Edge   Side a     Side b     Ratio   Coeff.  Allowable  Required
+ cond.  {          {          a/b     B       q {         t {
+ 1      {          {          {       {       {          {        {
+ 2      {          {          {       {       {          {        {
+ 3      {          {          {       {       {          {        {
+ {   {                                                                         x
+                                                                               *

@@ -1,0 +1,23 @@
+% Lifting lug plate: capacity in the hole ligament S t / k1 with
+% k1 = 0.33/(B - d) + 0.76 (d + B)/(B - d)^2, and in bending 1.5 S t L / k2
+% with k2 = 10.4 (A + 0.5)/L + 1, against the load per lug P.
+
+
+ {
+ LIFTING LUG
+ Lug material: {
+ Pad material: {
+ Lug thickness, t ........... {             Lug length, L ......... {
+ Hole edge width, B ......... {             Hole diameter, d ...... {
+ Weld base size ............. {             Shell radius, R ....... {
+ Allowable stress of the lug, S ........... {
+ Shell thickness under the lug, ts ........ {
+ Yield strength of the shell, Sy .......... {
+ Load per lug, P ............ {
+ Load height, A ............. {             Length in k2 .......... {
+ Number of lugs sharing the load, n ....... {
+ Capacity in the ligament, S*t/k1 ......... {
+ Capacity in bending, 1.5*S*t*L/k2 ........ {
+ Allowable load of the lug, the lesser .... {
+{
+                                                                               *

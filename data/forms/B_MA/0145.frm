@@ -1,0 +1,13 @@
+% Outside surface areas of the tubes: n pi d times the length of each part
+% of the tube (inside the tubesheets, the effective length, the length of
+% the given part and the U-bends).
+
+
+
+ TUBE SURFACE AREAS
+ Effective length ................ {
+ Inside the front tubesheet ...... {
+ Inside the rear tubesheet ....... {
+ Given tube part length .......... {
+ U-bends ......................... {
+                                                                               *

@@ -1,0 +1,46 @@
+// What the two halves of the cone-junction report share: the record words
+// of the junction entry, the page counter that places a heading before
+// every third page, and the formula fields of the area checks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reports/page/page_engine.h"
+
+namespace hx::junction {
+
+inline constexpr std::string_view kLen = "D00L01";
+
+// Word w of record r of the junction entry in the read buffers.
+float word(int r, int w);
+// Cell of component k in Master Array column `column`; 0 for an entry
+// beyond the Master Array (the junctions of the nozzle domes).
+float master_cell(int column, int64_t k);
+
+// The pages of one call: a heading at the start and after every two pages.
+struct Pages {
+    std::string_view mode;
+    int forms = 0;
+    void start(std::string_view page_mode);
+    void send(PageBuilder& page, std::string_view key);
+};
+
+struct Formula {
+    bool external = false;
+    bool large = false;
+    bool required = false;
+    bool cone_only = false;
+};
+// The text field code "W00Lnn" for a text of `length` characters.
+std::string_view text_code(std::size_t length);
+// One formula field: the formula text in "W00L" plus its length, or with
+// rich text the equation tag in "W00L13" (in the text's own code when
+// `keep_code`).
+void add_formula(PageBuilder& page, const Formula& f, bool rich, bool keep_code);
+
+// The Appendix 1-8 pages of entry c, after the Appendix 1-5 pages.
+void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich);
+
+}  // namespace hx::junction

@@ -1,0 +1,107 @@
+// B_HP_CLOSURE_REPORT: the high-pressure closure of the front end
+// (component 200) from the record of its calculation: the cylinder under
+// the end force F = 0.7854 P D^2, the cover t = D sqrt(0.3 P / S), the
+// shear ring carrying F into the cylinder (its bending and the combined
+// stress 1.5 sqrt(s1^2 + s2^2) against the yield strength), and the
+// gasket and bolting that seat it.
+#include "reports/pressure/hp_closure_report.h"
+
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
+#include "run/record_store.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::string_view kIn = "D00L01";
+constexpr std::string_view kStress = "D00L28";
+
+enum : int { kCylinder, kCover, kGasket, kBolting };
+
+constexpr std::array<PageField, 18> kCylinderPage{
+    txt(kCylinder, "W00L60"),         txt(kCover, "W00L60"),
+    rec(1, 1, "E00A2400", kStress),   rec(1, 2, "E00A8100", kIn),
+    rec(1, 4, "E00A2200", "D00L11"),  rec(1, 7, "E00A0200", kStress),
+    rec(1, 8, "E00A0200", kStress),   rec(1, 10, "E00A8100", kIn),
+    rec(1, 22, "E00A8100", kIn),      rec(1, 20, "E00A8100", kIn),
+    rec(1, 21, "E00A8100", kIn),      rec(1, 18, "E00A8100", kIn),
+    rec(1, 42, "E00A8100", kIn),      rec(1, 46, "E00L2200"),
+    rec(1, 17, "E00A8100", kIn),      rec(1, 11, "E00A0200", kStress),
+    rec(1, 12, "E00A0000", "D00L33"), rec(1, 13, "E00A8100", kIn),
+};
+constexpr std::array<PageField, 10> kRingPage{
+    rec(1, 26, "E00A8100", kIn), rec(1, 15, "E00A8100", kIn),      rec(1, 29, "E00A8100", kIn),
+    rec(1, 30, "E00L0000"),      rec(1, 31, "E00A8100", "D00L03"), rec(1, 32, "E00A0200", kStress),
+    rec(1, 16, "E00A8100", kIn), rec(1, 25, "E00A0200", kStress),  rec(1, 28, "E00A0200", kStress),
+    rec(1, 14, "E00A8100", kIn),
+};
+constexpr std::array<PageField, 12> kGasketPage{
+    txt(kGasket, "W00L60"),           txt(kBolting, "W00L60"),     rec(1, 35, "E00L0000"),
+    rec(1, 36, "E00A8100", kIn),      rec(1, 41, "E00A8100", kIn), unit_name("D00L03"),
+    rec(1, 38, "E00A0000", "D00L33"), rec(1, 39, "E00L2000"),      rec(1, 40, "E00L2000"),
+    rec(1, 37, "E00A8100", kIn),      rec(1, 43, "E00A8100", kIn), rec(1, 44, "E00A8200", kIn),
+};
+
+constexpr std::array<FieldBlock, 1> kCylinderBlocks{kCylinderPage};
+constexpr std::array<FieldBlock, 1> kRingBlocks{kRingPage};
+constexpr std::array<FieldBlock, 1> kGasketBlocks{kGasketPage};
+constexpr std::array<std::string_view, 1> kCylinderKeys{"B_MB0059"};
+constexpr std::array<std::string_view, 1> kRingKeys{"B_MB0060"};
+constexpr std::array<std::string_view, 1> kGasketKeys{"B_MB0061"};
+
+}  // namespace
+
+const PageTable kHpClosureTable{kCylinderKeys, kCylinderBlocks};
+const PageTable kHpClosureRingTable{kRingKeys, kRingBlocks};
+const PageTable kHpClosureGasketTable{kGasketKeys, kGasketBlocks};
+
+void B_HP_CLOSURE_REPORT(std::string_view mode) {
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 1, 200, not_stored);
+    const bool design = mode == "DO ";
+    if (not_stored != 0) {
+        // A closure never calculated: its page says so, no page of zeros.
+        if (design) B_PAGE_HEADING(1, -2);
+        send_not_calculated_page(mode, FixedText<24>(BVOS_ENTRY(6, 200)),
+                                 "High-pressure closure: not calculated");
+        return;
+    }
+    if (design) B_PAGE_HEADING(1, -2);
+    const auto& r = engine().records.read;
+    const auto name = [](float code) { return code > 0 ? material_text(3, code) : std::string(); };
+    const std::string gasket = name(r.word(33));
+    const std::string bolting = name(r.word(34));
+    const std::string cylinder = name(ZMAT(2));
+    const std::string cover = name(ZMAT(5));
+    PageValues v;
+    v.text[kCylinder] = cylinder;
+    v.text[kCover] = cover;
+    v.text[kGasket] = gasket;
+    v.text[kBolting] = bolting;
+
+    // The page loop: the reply after each page chooses the next one; a
+    // design run's blank reply sends pages 1, 2 and 3 once.
+    int page = 1;
+    for (int sent = 0; page != 0 && sent < 64; ++sent) {
+        if (page == 3 && design) B_PAGE_HEADING(1, -2);
+        if (page == 1) send_table_page(mode, "B_MB0059", kHpClosureTable, v);
+        if (page == 2) send_table_page(mode, "B_MB0060", kHpClosureRingTable, v);
+        if (page == 3) send_table_page(mode, "B_MB0061", kHpClosureGasketTable, v);
+        const char reply = engine().page_control.reply.view().empty()
+                               ? ' '
+                               : engine().page_control.reply.view().front();
+        constexpr int kNext[3][4] = {{0, 3, 2, 2}, {0, 1, 3, 3}, {0, 2, 1, 0}};
+        const int column = reply == '3' ? 0 : reply == '7' ? 1 : reply == '8' ? 2 : 3;
+        page = kNext[page - 1][column];
+    }
+}
+
+}  // namespace hx
