@@ -104,7 +104,7 @@ TEST(NozzleLoadsRun, ReportHoldsTheNozzlePages) {
     EXPECT_EQ(count(report, "Page 3  of 7"), 2u);
     EXPECT_EQ(count(report, "NOZZLE FLANGES"), 1u);
     EXPECT_EQ(count(report, "NOZZLE FLANGE UNDER EXTERNAL LOADS"), 2u);
-    EXPECT_NE(report.find("Equiv. pressure, Peq .... 5.91 psi"), std::string::npos);
+    EXPECT_NE(report.find("Equivalent pressure, Pe .... 5.91 psi"), std::string::npos);
 
     std::string method3 = job;
     const std::string from = "'NozzleLoadMethod','2',224,2";
