@@ -14,6 +14,7 @@
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/tubesheets/fixed_report.h"
 
 namespace hx {
 
@@ -74,6 +75,17 @@ const PageTable* const kTables[] = {
     &kD2HeadDataTable,
     &kD2HeadAllowableTable,
     &kStiffeningRingTable,
+    &kFixedGeometryTable,
+    &kFixedShellTable,
+    &kFixedChannelTable,
+    &kFixedChannel25Table,
+    &kFixedElasticTable,
+    &kFixedKelvinTable,
+    &kFixedGammaTable,
+    &kFixedGammaBTable,
+    &kFixedPressureTable,
+    &kFixedFmTable,
+    &kFixedBendingTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,
