@@ -86,6 +86,8 @@ const PageTable* const kTables[] = {
     &kFixedPressureTable,
     &kFixedFmTable,
     &kFixedBendingTable,
+    &kFixedShearTable,
+    &kFixedTubeStressTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,

@@ -104,7 +104,7 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
     const float config = engine().records.read.word(144);
     f.config = config >= 1 && config <= 4 ? trunc_to_int(config) : 0;
     fixed_report_steps_1_to_5(f);
-    fixed_report_steps_6_to_8(f);
+    fixed_report_steps_6_to_9(f);
 }
 
 void fixed_ts_report_calls(std::string_view mode) {

@@ -53,9 +53,9 @@ void fixed_ts_report_calls(std::string_view mode);
 // The calculation pages of steps 1 to 5 from the record in the read buffer.
 void fixed_report_steps_1_to_5(FixedReportFrame& f);
 
-// The pages of step 6 (Pe), step 7 (Fm, bending check) and the shear
-// exemption of step 8.
-void fixed_report_steps_6_to_8(FixedReportFrame& f);
+// The pages of step 6 (Pe), step 7 (Fm, bending check), step 8 (shear)
+// and the tube stresses of step 9.
+void fixed_report_steps_6_to_9(FixedReportFrame& f);
 
 // The Pe formula (with Pomega when the radial differential expansion is
 // taken) and the bending limit text of the load case.
@@ -81,5 +81,7 @@ extern const PageTable kFixedGammaBTable;
 extern const PageTable kFixedPressureTable;
 extern const PageTable kFixedFmTable;
 extern const PageTable kFixedBendingTable;
+extern const PageTable kFixedShearTable;
+extern const PageTable kFixedTubeStressTable;
 
 }  // namespace hx

@@ -1,8 +1,9 @@
 // The calculation pages of the ASME fixed-tubesheet report, UHX-13.5 steps
 // 6 and 7 and the shear exemption of step 8: the equivalent pressures and
 // the effective pressure Pe, Q2, Q3 and the scan for Fm, the tubesheet
-// bending stress against its limit, and the limit on |Pe| below which the
-// shear check of UHX-13.5.8 is not required.
+// bending stress against its limit, the limit on |Pe| below which the shear
+// check of UHX-13.5.8 is not required, the shear stress against its limit,
+// and the axial tube stresses of UHX-13.5.9 against the tube limit.
 #include <array>
 #include <cmath>
 #include <string>
@@ -66,6 +67,49 @@ constexpr std::array<PageField, 16> kBending{fixed_word_field(188, "E00L8800"),
 constexpr std::array<FieldBlock, 1> kBendingBlocks{kBending};
 constexpr std::array<std::string_view, 1> kBendingKeys{"B_MA0031"};
 
+// Step 8: FQ, the shear stress and its limit.
+enum : int { kDiameterNote = 1 };
+enum : int { kSy = 0, kTauAbs };
+constexpr std::array<PageField, 11> kShear{fixed_word_field(273, "E00L8800"),
+                                           fixed_word_field(272, "E00L8800"),
+                                           txt(kDiameterNote, "W00L24"),
+                                           fixed_word_field(275, "E00A0200", kStress),
+                                           fixed_word_field(148, "E00A0200", kStress),
+                                           fixed_word_field(8, "E00A0200", kStress),
+                                           val(kSy, "E00A0200", kStress),
+                                           fixed_word_field(149, "E00A0200", kStress),
+                                           txt(kMarkText, "W00L79"),
+                                           val(kTauAbs, "E00A0200", kStress),
+                                           fixed_word_field(149, "E00A0200", kStress)};
+constexpr std::array<FieldBlock, 1> kShearBlocks{kShear};
+constexpr std::array<std::string_view, 1> kShearKeys{"B_MA0032"};
+
+// Step 9: the axial tube stresses with Ft,min and Ft,max, the larger one
+// against the tube limit.
+enum : int { kClause = 0 };
+constexpr std::array<PageField, 11> kTubes{val(kClause, "E00L1100"),
+                                           val(kClause, "E00L1100"),
+                                           val(kClause, "E00L1100"),
+                                           fixed_word_field(239, "E00L8800"),
+                                           fixed_word_field(262, "E00L8800"),
+                                           val(kClause, "E00L1100"),
+                                           fixed_word_field(260, "E00A0200", kStress),
+                                           fixed_word_field(261, "E00A0200", kStress),
+                                           val(kClause, "E00L1100"),
+                                           fixed_word_field(278, "E00A0200", kStress),
+                                           fixed_word_field(114, "E00A0200", kStress)};
+constexpr std::array<PageField, 1> kTubesMark{txt(kMarkText, "W00L80")};
+constexpr std::array<FieldBlock, 2> kTubesBlocks{kTubes, kTubesMark};
+constexpr std::array<std::string_view, 1> kTubesKeys{"B_MA0134"};
+
+// The report language's mark line `line` of block 1, "*" when the language
+// holds none (a mark is never left blank).
+std::string over_limit_mark(int line) {
+    std::string mark(BVOS_ENTRY(1, line));
+    if (mark.find_first_not_of(' ') == std::string::npos) mark = "*";
+    return mark;
+}
+
 // The analysis scans |Fm(x)| at 50 points of 0 < x <= Xa.
 constexpr float kFmScanPoints = 50;
 
@@ -74,6 +118,8 @@ constexpr float kFmScanPoints = 50;
 const PageTable kFixedPressureTable{kPressuresKeys, kPressuresBlocks};
 const PageTable kFixedFmTable{kFmKeys, kFmBlocks};
 const PageTable kFixedBendingTable{kBendingKeys, kBendingBlocks};
+const PageTable kFixedShearTable{kShearKeys, kShearBlocks};
+const PageTable kFixedTubeStressTable{kTubesKeys, kTubesBlocks};
 
 std::string_view fixed_pe_text(bool radial_expansion, bool rich_text) {
     if (radial_expansion) return rich_text ? "EQUATION00156" : "(Ps'-Pt'+Pgamma+Pomega+PW+Prim)";
@@ -88,7 +134,7 @@ std::string_view fixed_allow_text(float load_case, float sps_kind, bool rich_tex
     return rich_text ? "EQUATION00149" : "3*S";
 }
 
-void fixed_report_steps_6_to_8(FixedReportFrame& f) {
+void fixed_report_steps_6_to_9(FixedReportFrame& f) {
     static constexpr std::array<std::string_view, 5> kLetters{" ", "a", "b", "c", "d"};
     PageValues v;
     v.text[kConfigText] = kLetters[static_cast<std::size_t>(f.config)];
@@ -106,10 +152,7 @@ void fixed_report_steps_6_to_8(FixedReportFrame& f) {
     // with input item 89 = 2, else Do.
     v = {};
     const float sigma = fixed_word(110);
-    // The mark is the report language's over-stress line, "*" when the
-    // language holds none (a mark is never left blank).
-    std::string over_mark(BVOS_ENTRY(1, 65));
-    if (over_mark.find_first_not_of(' ') == std::string::npos) over_mark = "*";
+    const std::string over_mark = over_limit_mark(65);
     v.text[kMarkText] = fixed_word(108) < std::fabs(sigma) ? std::string_view(over_mark) : " ";
     v.text[kAllowText] = fixed_allow_text(fixed_word(159), fixed_word(205), f.rich_text);
     v.value[kSigmaAbs] = std::fabs(sigma);
@@ -120,6 +163,27 @@ void fixed_report_steps_6_to_8(FixedReportFrame& f) {
     v.value[kShearDiameter] = X(89) == 2 ? v.value[kShearDiameterInput] : fixed_word(208);
     fixed_sheet_step(f);
     send_table_page(f.mode, kBendingKeys[0], kFixedBendingTable, v);
+
+    // Shear: the given diameter is named with input item 89 = 2; Sy of the
+    // tubesheet is half the 2 Sy the analysis kept (word 214).
+    v = {};
+    const std::string diameter_note(BVOS_ENTRY(2, 60));
+    v.text[kDiameterNote] = X(89) == 2 ? std::string_view(diameter_note) : " ";
+    v.value[kSy] = fixed_word(214) / 2;
+    const float tau = fixed_word(148);
+    const std::string shear_mark = over_limit_mark(69);
+    v.text[kMarkText] = fixed_word(149) < std::fabs(tau) ? std::string_view(shear_mark) : " ";
+    v.value[kTauAbs] = std::fabs(tau);
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kShearKeys[0], kFixedShearTable, v);
+
+    // Tubes: the paragraph digit of UHX-13 (fixed tubesheets) or UHX-14.
+    v = {};
+    v.value[kClause] = ZTKS(125) == 1 ? 3.0f : 4.0f;
+    const std::string tube_mark = over_limit_mark(70);
+    v.text[kMarkText] = fixed_word(278) > fixed_word(114) ? std::string_view(tube_mark) : " ";
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kTubesKeys[0], kFixedTubeStressTable, v);
 }
 
 }  // namespace hx

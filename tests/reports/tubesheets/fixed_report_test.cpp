@@ -68,9 +68,10 @@ TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
                {29, 4.0e6f}});
     A(31, 15) = 1;
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MA0008", "B_MA0170", "B_MA0154", "B_MA0020",
-                                                     "B_MA0021", "B_MA0026", "B_MA0159", "B_MA0029",
-                                                     "B_MA0030", "B_MA0031"}));
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{"B_MA0008", "B_MA0170", "B_MA0154", "B_MA0020", "B_MA0021",
+                                        "B_MA0026", "B_MA0159", "B_MA0029", "B_MA0030", "B_MA0031",
+                                        "B_MA0032", "B_MA0134"}));
     const auto& kelvin = sent_pages()[4].values;
     ASSERT_EQ(kelvin.size(), 12u);
     const float expected[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f,
@@ -191,6 +192,38 @@ TEST_F(FixedReport, BendingStressOverItsLimitIsMarked) {
         EXPECT_EQ(it->values[3].empty(), sigma == -30000.0f) << sigma;
         EXPECT_EQ(it->values[4], "1.5*S");
         EXPECT_NEAR(number(it->values[5]), std::fabs(sigma), 0.5);
+    }
+}
+
+// The shear stress is marked when |tau| exceeds its limit (word 149), the
+// larger tube stress when it exceeds the tube limit (word 114): tau = -16500
+// against 16000 marks, the tube stress 13400 against 13400 does not; and
+// the other way round.
+TEST_F(FixedReport, ShearAndTubeStressesOverTheirLimitsAreMarked) {
+    struct Row {
+        float tau, tube;
+        bool shear_marked, tube_marked;
+    };
+    const Row rows[] = {{-16500, 13400, true, false}, {-16000, 13401, false, true}};
+    for (const Row& r : rows) {
+        sent_pages().clear();
+        store(15, {{144, 2}, {159, 5}, {148, r.tau}, {149, 16000}, {278, r.tube}, {114, 13400}});
+        A(31, 15) = 1;
+        ZTKS(125) = 1;  // fixed tubesheets: paragraph UHX-13
+        B_FIXED_TS_REPORT("DO ", 11, 0);
+        const auto page = [](std::string_view key) {
+            for (const test::SentPage& p : sent_pages())
+                if (p.key == key) return p.values;
+            return std::vector<std::string>{};
+        };
+        const std::vector<std::string> shear = page("B_MA0032");
+        const std::vector<std::string> tubes = page("B_MA0134");
+        ASSERT_EQ(shear.size(), 11u);
+        ASSERT_EQ(tubes.size(), 12u);
+        EXPECT_EQ(!shear[8].empty(), r.shear_marked) << r.tau;
+        EXPECT_NEAR(number(shear[9]), std::fabs(r.tau), 0.5);
+        EXPECT_EQ(!tubes[11].empty(), r.tube_marked) << r.tube;
+        EXPECT_EQ(tubes[0], "3");
     }
 }
 
