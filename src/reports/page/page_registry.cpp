@@ -88,6 +88,8 @@ const PageTable* const kTables[] = {
     &kFixedBendingTable,
     &kFixedShearTable,
     &kFixedTubeStressTable,
+    &kFixedShellStressTable,
+    &kFixedChannelStressTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,

@@ -105,6 +105,7 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
     f.config = config >= 1 && config <= 4 ? trunc_to_int(config) : 0;
     fixed_report_steps_1_to_5(f);
     fixed_report_steps_6_to_9(f);
+    fixed_report_shell_pages(f);
 }
 
 void fixed_ts_report_calls(std::string_view mode) {

@@ -62,6 +62,19 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f);
 std::string_view fixed_pe_text(bool radial_expansion, bool rich_text);
 std::string_view fixed_allow_text(float load_case, float sps_kind, bool rich_text);
 
+// The shell page and, for configuration a, the channel page.
+void fixed_report_shell_pages(FixedReportFrame& f);
+
+// The limit of a total stress at the junction: 1.5 S (the analysis's
+// allowable) in the load cases 1 to 3 without an elastic-plastic reduction
+// of the modulus (factor 1), else SPS with its text.
+struct FixedLimit {
+    std::string_view text;
+    float value = 0;
+};
+FixedLimit fixed_total_stress_limit(bool channel, float load_case, float factor, float allowable,
+                                    float sps, float sps_kind, bool rich_text);
+
 // Place one form on the sheet: a new sheet after every two forms.
 void fixed_sheet_step(FixedReportFrame& f);
 
@@ -83,5 +96,7 @@ extern const PageTable kFixedFmTable;
 extern const PageTable kFixedBendingTable;
 extern const PageTable kFixedShearTable;
 extern const PageTable kFixedTubeStressTable;
+extern const PageTable kFixedShellStressTable;
+extern const PageTable kFixedChannelStressTable;
 
 }  // namespace hx

@@ -71,7 +71,7 @@ TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
     EXPECT_EQ(sent_keys(),
               (std::vector<std::string>{"B_MA0008", "B_MA0170", "B_MA0154", "B_MA0020", "B_MA0021",
                                         "B_MA0026", "B_MA0159", "B_MA0029", "B_MA0030", "B_MA0031",
-                                        "B_MA0032", "B_MA0134"}));
+                                        "B_MA0032", "B_MA0134", "B_MA0150", "B_MA0041"}));
     const auto& kelvin = sent_pages()[4].values;
     ASSERT_EQ(kelvin.size(), 12u);
     const float expected[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f,
@@ -224,6 +224,57 @@ TEST_F(FixedReport, ShearAndTubeStressesOverTheirLimitsAreMarked) {
         EXPECT_NEAR(number(shear[9]), std::fabs(r.tau), 0.5);
         EXPECT_EQ(!tubes[11].empty(), r.tube_marked) << r.tube;
         EXPECT_EQ(tubes[0], "3");
+    }
+}
+
+// Limits of the total stress at the junction (UHX-13.4, UG-23(e)): 1.5 S
+// as the analysis stored it in cases 1 to 3 without a reduced modulus
+// (factor 1); SPS otherwise, named 2 Sy or 3 S by its form word. Case 3
+// with a reduced modulus (factor 0.8) already takes SPS.
+TEST(FixedReportTexts, TotalStressLimitFollowsCaseAndReduction) {
+    struct Row {
+        bool channel;
+        float load_case, factor, kind;
+        std::string_view text;
+        float value;
+    };
+    const Row rows[] = {{false, 1, 1, 2, "1.5*S", 30000},
+                        {false, 3, 0.8f, 2, "2*Sy", 67284},
+                        {false, 4, 1, 3, "3*S", 67284},
+                        {true, 2, 1, 3, "1.5*S", 30000},
+                        {true, 5, 1, 2, "2*Sy", 67284}};
+    for (const Row& r : rows) {
+        const FixedLimit l =
+            fixed_total_stress_limit(r.channel, r.load_case, r.factor, 30000, 67284, r.kind, false);
+        EXPECT_EQ(l.text, r.text) << r.load_case;
+        EXPECT_EQ(l.value, r.value) << r.load_case;
+    }
+    EXPECT_EQ(fixed_total_stress_limit(true, 1, 1, 1, 2, 2, true).text, "EQUATION00163");
+    EXPECT_EQ(fixed_total_stress_limit(false, 1, 1, 1, 2, 2, true).text, "EQUATION00160");
+}
+
+// The shell verdict: a total stress equal to its limit passes, above it is
+// marked; the channel page is sent for configuration a only.
+TEST_F(FixedReport, ShellVerdictAndChannelPageByConfiguration) {
+    struct Row {
+        float config, total;
+        bool marked, channel_page;
+    };
+    const Row rows[] = {{1, 30000, false, true}, {2, 30001, true, false}};
+    for (const Row& r : rows) {
+        sent_pages().clear();
+        store(15, {{144, r.config}, {159, 1}, {195, 1}, {130, 30000}, {129, r.total}});
+        A(31, 15) = 1;
+        B_FIXED_TS_REPORT("DO ", 11, 0);
+        const std::vector<std::string> keys = sent_keys();
+        const auto shell = std::find(keys.begin(), keys.end(), "B_MA0150");
+        ASSERT_NE(shell, keys.end());
+        const auto& values = sent_pages()[static_cast<std::size_t>(shell - keys.begin())].values;
+        ASSERT_EQ(values.size(), 10u);
+        EXPECT_EQ(values[1], "");  // no reduced diameter: blank fields
+        EXPECT_EQ(values[6], "1.5*S");
+        EXPECT_EQ(!values[9].empty(), r.marked) << r.total;
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), "B_MA0041") != keys.end(), r.channel_page);
     }
 }
 
