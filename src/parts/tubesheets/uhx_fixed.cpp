@@ -194,6 +194,8 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.mu = safe_div(w.pitch - w.dt, w.pitch);
     float q = 0, lane = 0, smaller = 0;
     B_TUBE_FIELD(q, lane, smaller);
+    w.four_do_p = q;
+    w.lane_area = lane;
     const float lane_ratio = safe_div(4 * smaller, 3.1415927f * w.otl * w.otl);
     w.p_star = lane_ratio < 1 ? w.pitch / std::sqrt(1 - lane_ratio) : w.pitch;
     const float ao = w.otl / 2;

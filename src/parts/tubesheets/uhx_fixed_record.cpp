@@ -252,6 +252,8 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(217, w.cs);
     put(219, shell_sps_at_design(w, k_sps));
     put(220, w.alpha_s);
+    put(223, w.four_do_p);
+    put(224, w.lane_area);
     put(226, r.p_rim);
     put(227, r.delta_s);
     put(228, r.delta_c);

@@ -55,6 +55,7 @@ struct FixedWork {
     float alpha_ts = 0, alpha_prime = 0;
     float ct = 0, cs = 0, c_shell = 0, c_channel = 0;
     float otl = 0, outside = 0, mu = 0, p_star = 0, pitch = 0, pattern = 0;
+    float four_do_p = 0, lane_area = 0;  // 4 Do p and A_L (UHX-11.5.1)
     float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
     float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
     float tube_projection = 0, gc = 0;

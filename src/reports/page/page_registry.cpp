@@ -36,6 +36,7 @@
 #include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tema_ts_report.h"
 #include "reports/pressure/tube_weld_report.h"
+#include "reports/tubesheets/fixed_report.h"
 
 namespace hx {
 
@@ -115,6 +116,21 @@ const PageTable* const kTables[] = {
     &kD2HeadDataTable,
     &kD2HeadAllowableTable,
     &kStiffeningRingTable,
+    &kFixedGeometryTable,
+    &kFixedShellTable,
+    &kFixedChannelTable,
+    &kFixedChannel25Table,
+    &kFixedElasticTable,
+    &kFixedKelvinTable,
+    &kFixedGammaTable,
+    &kFixedGammaBTable,
+    &kFixedPressureTable,
+    &kFixedFmTable,
+    &kFixedBendingTable,
+    &kFixedShearTable,
+    &kFixedTubeStressTable,
+    &kFixedShellStressTable,
+    &kFixedChannelStressTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,

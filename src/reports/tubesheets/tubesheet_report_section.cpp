@@ -16,6 +16,7 @@
 #include "output/report_marks.h"
 #include "parts/expansion/joint_driver.h"
 #include "reports/tubesheets/bellows_report.h"
+#include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/tubesheet_writers.h"
 #include "reports/tubesheets/utube_report.h"
 #include "run/record_store.h"

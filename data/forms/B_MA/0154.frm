@@ -1,0 +1,13 @@
+% Fixed tubesheet, UHX-13.5.2 step 2: the channel coefficients betac, kc,
+% lambdac and deltac (configuration a: channel integral with the tubesheet;
+% 0 for the other configurations).
+
+
+ CHANNEL COEFFICIENTS (ASME VIII-1 UHX-13.5.2)
+ ---------------------------------------------
+  betac = [12 (1-vc**2)]**0.25/[(Dc+tc) tc]**0.5 {
+  kc = betac Ec tc**3/(6 (1 - vc**2)) .......... {
+  lambdac = 6 Dc kc/h**3 (1+h betac+(h betac)**2/2)
+                                                 {
+  deltac = {
+                                                 {

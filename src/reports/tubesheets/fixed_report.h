@@ -1,0 +1,97 @@
+// B_FIXED_TS_REPORT: the ASME fixed-tubesheet report of one tubesheet and
+// analysis pass (VIII-1 UHX-13): the set-up that loads the stored analysis
+// record and the calculation pages of UHX-13.5 steps 1 to 5.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reports/page/page_engine.h"
+
+namespace hx {
+
+// What one call of the writer works from; built afresh at every call, so
+// no text, pass or counter of an earlier tubesheet or run is carried over.
+struct FixedReportFrame {
+    std::string_view mode;
+    int side = 1;    // 1 front (record 11), 2 rear (record 12)
+    int pass = 1;    // analysis pass reported, 1 or 2
+    int config = 0;  // tubesheet configuration 1 (a) to 4 (d), 0 unknown
+    bool rich_text = false;
+    bool shell_has_bands = false;
+    bool hemi_front_head = false;  // front head hemispherical (type 33)
+    int item_1610 = 0;             // 2: radial differential expansion (P*s, P*c)
+    int sheet_count = 0;           // forms on the current report sheet
+};
+
+// A field of word n (1..500) of the analysis record in the read buffers.
+constexpr PageField fixed_word_field(int n, std::string_view code, std::string_view unit = {},
+                                     FieldRule rule = FieldRule::Always) {
+    return rec((n - 1) / 100 + 1, (n - 1) % 100 + 1, code, unit, rule);
+}
+
+// Word n of the analysis record in the read buffers.
+float fixed_word(int n);
+
+// Component of the stored analysis record of a side (1, 2) and pass (1, 2).
+int64_t uhx_record_component(int side, int pass);
+
+// The analysis pass a call reports: with input item 331 = 2 the two calls
+// of a tubesheet alternate through the toggle cell (array 19, component
+// 24); otherwise the pass the analysis stored last for the side.
+int fixed_report_pass(int side);
+
+// Writer mode "DO "; record 11 (front) or 12 (rear).
+void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ);
+
+// The calculation pages of steps 1 to 5 from the record in the read buffer.
+void fixed_report_steps_1_to_5(FixedReportFrame& f);
+
+// The pages of step 6 (Pe), step 7 (Fm, bending check), step 8 (shear)
+// and the tube stresses of step 9.
+void fixed_report_steps_6_to_9(FixedReportFrame& f);
+
+// The Pe formula (with Pomega when the radial differential expansion is
+// taken) and the bending limit text of the load case.
+std::string_view fixed_pe_text(bool radial_expansion, bool rich_text);
+std::string_view fixed_allow_text(float load_case, float sps_kind, bool rich_text);
+
+// The shell page and, for configuration a, the channel page.
+void fixed_report_shell_pages(FixedReportFrame& f);
+
+// The limit of a total stress at the junction: 1.5 S (the analysis's
+// allowable) in the load cases 1 to 3 without an elastic-plastic reduction
+// of the modulus (factor 1), else SPS with its text.
+struct FixedLimit {
+    std::string_view text;
+    float value = 0;
+};
+FixedLimit fixed_total_stress_limit(bool channel, float load_case, float factor, float allowable,
+                                    float sps, float sps_kind, bool rich_text);
+
+// Place one form on the sheet: a new sheet after every two forms.
+void fixed_sheet_step(FixedReportFrame& f);
+
+// Formula texts chosen by the set-up (plain text, or the rich-text tag).
+std::string_view fixed_hg_prime_text(bool clad, bool rich_text);
+std::string_view fixed_delta_text(bool channel, bool hemi_head, bool rich_text);
+std::string_view fixed_gamma_b_text(int config, bool rich_text);
+
+extern const PageTable kFixedGeometryTable;
+extern const PageTable kFixedShellTable;
+extern const PageTable kFixedChannelTable;
+extern const PageTable kFixedChannel25Table;
+extern const PageTable kFixedElasticTable;
+extern const PageTable kFixedKelvinTable;
+extern const PageTable kFixedGammaTable;
+extern const PageTable kFixedGammaBTable;
+extern const PageTable kFixedPressureTable;
+extern const PageTable kFixedFmTable;
+extern const PageTable kFixedBendingTable;
+extern const PageTable kFixedShearTable;
+extern const PageTable kFixedTubeStressTable;
+extern const PageTable kFixedShellStressTable;
+extern const PageTable kFixedChannelStressTable;
+
+}  // namespace hx

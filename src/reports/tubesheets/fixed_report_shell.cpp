@@ -1,0 +1,117 @@
+// The shell and channel pages of the ASME fixed-tubesheet report: the shell
+// (and, for configuration a, the channel) at its junction with the
+// tubesheet, UHX-13.5.10 and 13.5.11: membrane, bending and total stress
+// against the limit of the load case, 1.5 S for the pressure-only cases
+// (UHX-13.4) and SPS (UG-23(e), 2 Sy or 3 S) otherwise.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "reports/tubesheets/fixed_report.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::string_view kStress = "D00L48";
+
+// The shell page: membrane stress, the reduced-diameter note, the bending
+// formula text, bending and total stress, the limit and the verdict.
+enum : int { kReducedText = 0, kPressText, kAllowText, kVerdict };
+enum : int { kAllowValue = 0 };
+constexpr std::array<PageField, 1> kShellMembrane{fixed_word_field(127, "E00A0200", kStress)};
+constexpr std::array<PageField, 2> kReduced{txt(kReducedText, "W00L22"),
+                                            fixed_word_field(282, "E00A8200", "D00L01")};
+constexpr std::array<PageField, 2> kNoReduced{lit("W00L01", " "), lit("W00L01", " ")};
+constexpr std::array<PageField, 7> kShellRest{txt(kPressText, "W00L56"),
+                                              fixed_word_field(128, "E00A0200", kStress),
+                                              fixed_word_field(129, "E00A0200", kStress),
+                                              txt(kAllowText, "W00L14"),
+                                              fixed_word_field(129, "E00A0200", kStress),
+                                              val(kAllowValue, "E00A0200", kStress),
+                                              txt(kVerdict, "W00L79")};
+constexpr std::array<FieldBlock, 3> kShellBlocks{kShellMembrane, kReduced, kShellRest};
+constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0150"};
+
+// The channel page of configuration a.
+constexpr std::array<PageField, 7> kChannel{fixed_word_field(131, "E00A0200", kStress),
+                                            fixed_word_field(132, "E00A0200", kStress),
+                                            fixed_word_field(133, "E00A0200", kStress),
+                                            txt(kAllowText, "W00L14"),
+                                            fixed_word_field(133, "E00A0200", kStress),
+                                            val(kAllowValue, "E00A0200", kStress),
+                                            txt(kVerdict, "W00L79")};
+constexpr std::array<FieldBlock, 1> kChannelBlocks{kChannel};
+constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0041"};
+
+// The verdict of a total stress: against the 1.5 S limit in the pressure-
+// only cases 1 to 3, against SPS in the others; blank when within.
+std::string verdict(float load_case, float stress, float limit, float sps, int entry_design,
+                    int entry_operating) {
+    const bool design = load_case <= 3;
+    if (std::fabs(stress) <= (design ? limit : sps)) return " ";
+    std::string text(BVOS_ENTRY(1, design ? entry_design : entry_operating));
+    if (text.find_first_not_of(' ') == std::string::npos) text = "*";
+    return text;
+}
+
+}  // namespace
+
+const PageTable kFixedShellStressTable{kShellKeys, kShellBlocks};
+const PageTable kFixedChannelStressTable{kChannelKeys, kChannelBlocks};
+
+FixedLimit fixed_total_stress_limit(bool channel, float load_case, float factor, float allowable,
+                                    float sps, float sps_kind, bool rich_text) {
+    if (load_case <= 3 && factor == 1) {
+        if (channel) return {rich_text ? "EQUATION00163" : "1.5*S", allowable};
+        return {rich_text ? "EQUATION00160" : "1.5*S", allowable};
+    }
+    if (sps_kind == 2)
+        return {rich_text ? (channel ? "EQUATION00161" : "EQUATION00158") : "2*Sy", sps};
+    return {rich_text ? (channel ? "EQUATION00162" : "EQUATION00159") : "3*S", sps};
+}
+
+void fixed_report_shell_pages(FixedReportFrame& f) {
+    const float load_case = fixed_word(159);
+    PageValues v;
+    const std::string reduced_text(BVOD_ENTRY(1, 36));
+    v.text[kReducedText] = reduced_text;
+    if (f.item_1610 == 2)
+        v.text[kPressText] =
+            f.rich_text ? "EQUATION00146" : "betas*(deltas*Ps+(as**2/(Es*ts))*P*s)";
+    else
+        v.text[kPressText] = f.rich_text ? "EQUATION00145" : "betas*deltas*Ps";
+    const FixedLimit shell =
+        fixed_total_stress_limit(false, load_case, fixed_word(195), fixed_word(130),
+                                 fixed_word(199), fixed_word(237), f.rich_text);
+    v.text[kAllowText] = shell.text;
+    v.value[kAllowValue] = shell.value;
+    const std::string shell_verdict =
+        verdict(load_case, fixed_word(129), shell.value, fixed_word(199), 12, 34);
+    v.text[kVerdict] = shell_verdict;
+    fixed_sheet_step(f);
+    PageBuilder page;
+    page.add(kShellMembrane, v);
+    page.add(fixed_word(282) > 0 ? FieldBlock(kReduced) : FieldBlock(kNoReduced), v);
+    page.add(kShellRest, v);
+    page.send(f.mode, kShellKeys[0]);
+
+    // The channel is checked only when it is integral with the tubesheet;
+    // its SPS text follows the channel's own SPS form (word 238).
+    if (f.config != 1) return;
+    v = {};
+    const FixedLimit channel =
+        fixed_total_stress_limit(true, load_case, fixed_word(196), fixed_word(134), fixed_word(200),
+                                 fixed_word(238), f.rich_text);
+    v.text[kAllowText] = channel.text;
+    v.value[kAllowValue] = channel.value;
+    const std::string channel_verdict =
+        verdict(load_case, fixed_word(133), channel.value, fixed_word(200), 13, 35);
+    v.text[kVerdict] = channel_verdict;
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kChannelKeys[0], kFixedChannelStressTable, v);
+}
+
+}  // namespace hx

@@ -1,0 +1,199 @@
+// The calculation pages of the ASME fixed-tubesheet report, UHX-13.5 steps
+// 1 to 5: effective geometry of the perforated plate (UHX-11.5.1), shell and
+// channel coefficients and the axial stiffnesses, the effective elastic
+// constants with Xa and the Kelvin-function coefficients, the step 4
+// coefficients, gamma, the omegas and gammab. The values are those the
+// analysis stored in the record of the reported load case (word 159).
+#include <array>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "reports/tubesheets/fixed_report.h"
+#include "run/messages.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+
+namespace {
+
+constexpr std::string_view kLength = "D00L01";
+constexpr std::string_view kArea = "D00L03";
+constexpr std::string_view kStiffness = "D00L37";
+
+// Step 1: UHX-11.5.1 effective geometry.
+enum : int { kHgPrimeText = 0 };
+constexpr std::array<PageField, 14> kGeometry{
+    fixed_word_field(208, "E00A8200", kLength), fixed_word_field(64, "E00L4400"),
+    fixed_word_field(1, "E00A8200", kLength),   fixed_word_field(223, "E00A2200", kArea),
+    fixed_word_field(224, "E00A2200", kArea),   fixed_word_field(11, "E00A8200", kLength),
+    fixed_word_field(13, "E00L4400"),           txt(kHgPrimeText, "W00L18"),
+    fixed_word_field(209, "E00A8200", kLength), fixed_word_field(9, "E00A8200", kLength),
+    fixed_word_field(28, "E00L8800"),           fixed_word_field(31, "E00L8800"),
+    fixed_word_field(15, "E00L8800"),           fixed_word_field(16, "E00L8800")};
+constexpr std::array<FieldBlock, 1> kGeometryBlocks{kGeometry};
+constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0008"};
+
+// Step 2: axial stiffnesses and the shell coefficients (Ks: word 29 of the
+// record). Ks prints as a dash
+// for a shell with bands (its stiffness is on the band page), the band
+// stiffness as a dash without bands.
+enum : int { kKs = 0 };
+enum : int { kDeltaText = 0 };
+constexpr std::array<PageField, 10> kShell{
+    val(kKs, "E00A0100", kStiffness, FieldRule::Positive),
+    fixed_word_field(170, "E00A0100", kStiffness, FieldRule::Positive),
+    fixed_word_field(30, "E00A0100", kStiffness),
+    fixed_word_field(157, "E00L44000"),
+    fixed_word_field(38, "E00L8800"),
+    fixed_word_field(35, "E00A4400", "D00L08"),
+    fixed_word_field(210, "E00A0000", "D00L33"),
+    fixed_word_field(43, "E00A0000", "D00L28"),
+    txt(kDeltaText, "W00L26"),
+    fixed_word_field(227, "E00A7700", "D00L53")};
+constexpr std::array<FieldBlock, 1> kShellBlocks{kShell};
+// (B_MA0016 is the change-code page; the shell page has a number of its own.)
+constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0170"};
+
+// Step 2: channel coefficients; with a type-25 channel head (B_MA0155) the
+// deltac formula text is left out.
+constexpr std::array<PageField, 3> kChannelHead{fixed_word_field(36, "E00A4400", "D00L08"),
+                                                fixed_word_field(211, "E00A0000", "D00L33"),
+                                                fixed_word_field(44, "E00A0000", "D00L28")};
+constexpr std::array<PageField, 1> kChannelDeltaText{txt(kDeltaText, "W00L26")};
+constexpr std::array<PageField, 1> kChannelDelta{fixed_word_field(228, "E00A7700", "D00L53")};
+constexpr std::array<FieldBlock, 3> kChannelBlocks{kChannelHead, kChannelDeltaText, kChannelDelta};
+constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0154"};
+constexpr std::array<FieldBlock, 2> kChannel25Blocks{kChannelHead, kChannelDelta};
+constexpr std::array<std::string_view, 1> kChannel25Keys{"B_MA0155"};
+
+// Step 3: effective elastic constants (UHX-11.5.2), E*, Xa; K and F.
+enum : int { kPatternText = 0 };
+constexpr std::array<PageField, 10> kElastic{txt(kPatternText, "W00L24"),
+                                             fixed_word_field(61, "E00A8200", kLength),
+                                             fixed_word_field(26, "E00L8800"),
+                                             fixed_word_field(27, "E00L8800"),
+                                             fixed_word_field(153, "E00L8800"),
+                                             fixed_word_field(13, "E00L8200"),
+                                             fixed_word_field(48, "E00A0000", "D00L48"),
+                                             fixed_word_field(62, "F00L3300"),
+                                             fixed_word_field(212, "F00L3300"),
+                                             fixed_word_field(213, "F00L3300")};
+constexpr std::array<FieldBlock, 1> kElasticBlocks{kElastic};
+constexpr std::array<std::string_view, 1> kElasticKeys{"B_MA0020"};
+
+// Steps 3 and 4: psi1, psi2, Z, Zd, Zv, Zw, Zm, Phi, Q1, QZ1, QZ2, U.
+constexpr std::array<PageField, 12> kKelvin{
+    fixed_word_field(55, "E00L8800"),  fixed_word_field(56, "E00L8800"),
+    fixed_word_field(76, "E00L8800"),  fixed_word_field(82, "E00L8800"),
+    fixed_word_field(83, "E00L8800"),  fixed_word_field(266, "E00L8800"),
+    fixed_word_field(84, "E00L8800"),  fixed_word_field(81, "E00L8800"),
+    fixed_word_field(85, "E00L8800"),  fixed_word_field(104, "E00L8800"),
+    fixed_word_field(105, "E00L8800"), fixed_word_field(57, "E00L8800")};
+constexpr std::array<FieldBlock, 1> kKelvinBlocks{kKelvin};
+constexpr std::array<std::string_view, 1> kKelvinKeys{"B_MA0021"};
+
+// Step 5: gamma and the shell omegas.
+enum : int { kGammaText1 = 0, kGammaText2 };
+enum : int { kGamma = 0 };
+constexpr std::array<PageField, 5> kGammaPage{
+    txt(kGammaText1, "W00L41"), val(kGamma, "E00A8200", kLength), txt(kGammaText2, "W00L46"),
+    fixed_word_field(229, "F00A2200", kArea), fixed_word_field(230, "F00A2200", kArea)};
+constexpr std::array<FieldBlock, 1> kGammaBlocks{kGammaPage};
+constexpr std::array<std::string_view, 1> kGammaKeys{"B_MA0026"};
+
+// Step 5: the channel omegas and gammab.
+enum : int { kGammaBText = 0 };
+constexpr std::array<PageField, 4> kGammaB{
+    fixed_word_field(231, "F00A2200", kArea), fixed_word_field(232, "F00A2200", kArea),
+    txt(kGammaBText, "W00L14"), fixed_word_field(80, "F00L8800")};
+constexpr std::array<FieldBlock, 1> kGammaBBlocks{kGammaB};
+constexpr std::array<std::string_view, 1> kGammaBKeys{"B_MA0159"};
+
+// The tube-pattern name: entry 27 (triangular patterns, codes 1 and 2) or
+// 28 of block 3 of the design vocabulary.
+std::string_view pattern_name() {
+    return BVOD_ENTRY(3, fixed_word(143) <= 2 ? 27 : 28);
+}
+
+// A channel head of type 25 without a material of its own on the side the
+// configuration joins to the channel.
+bool channel_head_type25(int side) {
+    if (fixed_word(206) == 1) return side == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
+    return ZMAT(3) == 0 && ZTYP(3) == 25;
+}
+
+}  // namespace
+
+const PageTable kFixedGeometryTable{kGeometryKeys, kGeometryBlocks};
+const PageTable kFixedShellTable{kShellKeys, kShellBlocks};
+const PageTable kFixedChannelTable{kChannelKeys, kChannelBlocks};
+const PageTable kFixedChannel25Table{kChannel25Keys, kChannel25Blocks};
+const PageTable kFixedElasticTable{kElasticKeys, kElasticBlocks};
+const PageTable kFixedKelvinTable{kKelvinKeys, kKelvinBlocks};
+const PageTable kFixedGammaTable{kGammaKeys, kGammaBlocks};
+const PageTable kFixedGammaBTable{kGammaBKeys, kGammaBBlocks};
+
+void fixed_report_steps_1_to_5(FixedReportFrame& f) {
+    // UHX-13.5.1: the ligament efficiency mu* outside 0.1 .. 0.6 is outside
+    // the range of the effective elastic constants charts.
+    const float mu_star = fixed_word(13);
+    if (mu_star > 0 && (mu_star > 0.6f || mu_star < 0.1f)) {
+        RC(rc::ICOMP) = f.side == 2 ? 12.0f : 11.0f;
+        B_EMIT_MESSAGE(886, 0, mu_star, 0);
+    }
+
+    PageValues v;
+    v.text[kHgPrimeText] = fixed_hg_prime_text(ZTKS(14 + f.side) > 0, f.rich_text);
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kGeometryKeys[0], kFixedGeometryTable, v);
+
+    v = {};
+    v.value[kKs] = f.shell_has_bands ? 0.0f : fixed_word(29);
+    v.text[kDeltaText] = fixed_delta_text(false, f.hemi_front_head, f.rich_text);
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kShellKeys[0], kFixedShellTable, v);
+
+    v = {};
+    if (channel_head_type25(f.side)) {
+        send_table_page(f.mode, kChannel25Keys[0], kFixedChannel25Table, v);
+    } else {
+        v.text[kDeltaText] = fixed_delta_text(true, f.hemi_front_head, f.rich_text);
+        send_table_page(f.mode, kChannelKeys[0], kFixedChannelTable, v);
+    }
+
+    v = {};
+    const std::string pattern(pattern_name());
+    v.text[kPatternText] = pattern;
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kElasticKeys[0], kFixedElasticTable, v);
+
+    v = {};
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kKelvinKeys[0], kFixedKelvinTable, v);
+
+    // Gamma of UHX-13.5.5 of the reported load case, as the analysis kept it
+    // in the record (0 in the pressure-only cases 1 to 4); the exchanger's
+    // last gamma (array 24 of component 125) is that of another case or
+    // tubesheet.
+    v = {};
+    v.value[kGamma] = fixed_word(276);
+    if (f.shell_has_bands) {
+        v.text[kGammaText1] =
+            f.rich_text ? "EQUATION00560" : "alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-";
+        v.text[kGammaText2] =
+            f.rich_text ? "EQUATION00561" : "2*alphaeccm(Tsm-Ta)*Lecc-2*alphasm*(Tsm-Ta)*Ls";
+    } else {
+        v.text[kGammaText1] =
+            f.rich_text ? "EQUATION00558" : "(alphatm*(Ttm-Tamb)-alphasm*(Tsm-Tamb))*L";
+        v.text[kGammaText2] = f.rich_text ? "EQUATION00559" : " ";
+    }
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kGammaKeys[0], kFixedGammaTable, v);
+
+    v = {};
+    v.text[kGammaBText] = fixed_gamma_b_text(f.config, f.rich_text);
+    send_table_page(f.mode, kGammaBKeys[0], kFixedGammaBTable, v);
+}
+
+}  // namespace hx
