@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "reports/mawp/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "util/vocabulary.h"
 
@@ -34,10 +35,12 @@ bool message_remembered(int64_t component, int64_t number) {
     return false;
 }
 
-class ConeJunctionPages : public test::PageCapture {
+// The junction writer places component breaks: they go to a report file in
+// a temporary job folder.
+class ConeJunctionPages : public test::WriterTest {
   protected:
     void SetUp() override {
-        PageCapture::SetUp();
+        WriterTest::SetUp();
         set_vocabulary(bvos_entry_chars(1, 57), "NO RING");
         set_vocabulary(bvos_entry_chars(1, 55), "RING SHORT");
         set_vocabulary(bvos_entry_chars(1, 58), "NO SUPPORT");
