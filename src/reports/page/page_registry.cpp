@@ -14,6 +14,7 @@
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/tubesheets/tema_fixed_report.h"
 
 namespace hx {
 
@@ -94,6 +95,26 @@ const PageTable* const kTables[] = {
     &kBucklingToleranceTable,
     &kBucklingSummaryTable,
     &kBucklingGoverningAllowablesTable,
+    &kTsfixDataTable,
+    &kTsfixDoubleDataTable,
+    &kTsfixExtensionTable,
+    &kTsfixLigamentTable,
+    &kTsfixStressTable,
+    &kTsfixCombinedStressTable,
+    &kTsfixTubeDataTable,
+    &kTsfixFactorTable,
+    &kTsfixBoltingTable,
+    &kTsfixShellSideTable,
+    &kTsfixTubeSideTable,
+    &kTsfixCombinedTable,
+    &kTsfixShellCheckTable,
+    &kTsfixTubeCheckTable,
+    &kTsfixBucklingTable,
+    &kTsfixJointLoadTable,
+    &kTsfixAllowTable,
+    &kTsfixJointThermalTable,
+    &kTsfixJointResidualTable,
+    &kTsfixJointTotalsTable,
 };
 
 }  // namespace
