@@ -14,6 +14,7 @@
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/tubesheets/european_fixed_report.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 
 namespace hx {
@@ -115,6 +116,15 @@ const PageTable* const kTables[] = {
     &kTsfixJointThermalTable,
     &kTsfixJointResidualTable,
     &kTsfixJointTotalsTable,
+    &kDnMaterialTable,
+    &kDnGeometryTable,
+    &kDnFactorTable,
+    &kDnPressureTable,
+    &kDnJointTable,
+    &kDnJointRichTable,
+    &kDnTemperatureTable,
+    &kDnGroupTable,
+    &kDnExtensionTable,
 };
 
 }  // namespace
