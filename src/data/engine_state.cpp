@@ -140,6 +140,7 @@ void reset_run_state(EngineState& s) {
     // Kept beside the engine state (its own translation unit), run-scoped
     // like the U-tube result blocks above.
     s.utube_report_values = UTUBE_REPORT_VALUES{};
+    s.dn_ts_report_values = DN_TS_REPORT_VALUES{};
     clear_area(s.ts_case_bolt_loads);
     clear_area(s.uhx_float_cases);
     clear_area(s.uhx_float_results);

@@ -75,6 +75,7 @@
 #include "data/uhx_float_cases.h"
 #include "data/uhx_snapshots.h"
 #include "data/user_materials.h"
+#include "data/dn_ts_report_values.h"
 #include "data/utube_report_values.h"
 #include "data/vert_support_data.h"
 #include "data/vocabularies.h"
@@ -194,7 +195,8 @@ struct EngineState {
     TS_METAL_TEMP ts_metal_temp;
     TS_SEGMENT_PLATE ts_segment_plate;
     UTUBE_TS_RESULTS utube_ts_results;
-    UTUBE_REPORT_VALUES utube_report_values;  // the U-tube report's per-case values
+    UTUBE_REPORT_VALUES utube_report_values;
+    DN_TS_REPORT_VALUES dn_ts_report_values;  // the European-notation fixed-tubesheet report  // the U-tube report's per-case values
     TS_CASE_BOLT_LOADS ts_case_bolt_loads;
     UHX_FLOAT_CASES uhx_float_cases;
     UHX_FLOAT_RESULTS uhx_float_results;

@@ -37,6 +37,8 @@
 #include "reports/tubesheets/tema_ts_report.h"
 #include "reports/pressure/tube_weld_report.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/european_fixed_report.h"
+#include "reports/tubesheets/tema_fixed_report.h"
 
 namespace hx {
 
@@ -336,6 +338,35 @@ const PageTable* const kTables[] = {
     &kHpClosureTable,
     &kHpClosureRingTable,
     &kHpClosureGasketTable,
+    &kTsfixDataTable,
+    &kTsfixDoubleDataTable,
+    &kTsfixExtensionTable,
+    &kTsfixLigamentTable,
+    &kTsfixStressTable,
+    &kTsfixCombinedStressTable,
+    &kTsfixTubeDataTable,
+    &kTsfixFactorTable,
+    &kTsfixBoltingTable,
+    &kTsfixShellSideTable,
+    &kTsfixTubeSideTable,
+    &kTsfixCombinedTable,
+    &kTsfixShellCheckTable,
+    &kTsfixTubeCheckTable,
+    &kTsfixBucklingTable,
+    &kTsfixJointLoadTable,
+    &kTsfixAllowTable,
+    &kTsfixJointThermalTable,
+    &kTsfixJointResidualTable,
+    &kTsfixJointTotalsTable,
+    &kDnMaterialTable,
+    &kDnGeometryTable,
+    &kDnFactorTable,
+    &kDnPressureTable,
+    &kDnJointTable,
+    &kDnJointRichTable,
+    &kDnTemperatureTable,
+    &kDnGroupTable,
+    &kDnExtensionTable,
 };
 
 }  // namespace

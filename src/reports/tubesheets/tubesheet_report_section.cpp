@@ -16,7 +16,9 @@
 #include "output/report_marks.h"
 #include "parts/expansion/joint_driver.h"
 #include "reports/tubesheets/bellows_report.h"
+#include "reports/tubesheets/european_fixed_report.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/tema_fixed_report.h"
 #include "reports/tubesheets/tubesheet_writers.h"
 #include "reports/tubesheets/utube_report.h"
 #include "run/record_store.h"
@@ -141,10 +143,13 @@ void tema_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
 void fixed_asme_pages(std::string_view mode, const Switches& s, int64_t number, int64_t& differ,
                       TsSectionCalls& calls) {
     const bool german = s.code_option == 2 || s.code_option == 3;
-    if (german && !load(number == 11 ? 122 : 124)) return;
+    const bool european = s.selector == 2 || s.selector == 3;
+    // The European-notation pages print from their own record (122 front,
+    // 124 rear), loaded here; without it they print nothing.
+    if ((german || european) && !load(number == 11 ? 122 : 124)) return;
     int64_t n = number;
     TsWriter w = s.div2 ? TsWriter::FixedD2 : TsWriter::Fixed;
-    if (s.selector == 2 || s.selector == 3) w = TsWriter::FixedDn;
+    if (european) w = TsWriter::FixedDn;
     calls.call(w, mode, n, differ);
     if (s.two_cases && w != TsWriter::FixedDn) {
         calls.component_break();

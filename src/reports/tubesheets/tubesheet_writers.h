@@ -29,12 +29,10 @@ void B_TS_REPORT_NONE(std::string_view mode, int64_t& n);
 // printed, else 11 (the governing case).
 void B_UTUBE_TS_REPORT_D2(std::string_view mode, int64_t& case_number);
 
-// Fixed-tubesheet pages of record n: TEMA (from the loaded record), UHX-13
-// Division 2 and German notation (the Division 1 pages are
-// B_FIXED_TS_REPORT); `differ` is 1 when the front and rear tubesheets
-// differ.
-void B_TSFIX_REPORT(std::string_view mode, int64_t& n, int64_t& differ);
+// Fixed-tubesheet pages of record n in the VIII-2 4.18 form (the TEMA pages
+// are B_TSFIX_REPORT, the Division 1 pages B_FIXED_TS_REPORT, the European
+// notation B_FIXED_TS_REPORT_DN); `differ` is 1 when the front and rear
+// tubesheets differ.
 void B_FIXED_TS_REPORT_D2(std::string_view mode, int64_t& n, int64_t& differ);
-void B_FIXED_TS_REPORT_DN(std::string_view mode, int64_t& n, int64_t& differ);
 
 }  // namespace hx

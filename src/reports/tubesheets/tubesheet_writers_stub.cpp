@@ -11,8 +11,6 @@ void B_FLOAT_TS_REPORT_D2(std::string_view, int64_t&, int64_t&) {}
 void B_DOUBLE_TS_REPORT(std::string_view) {}
 
 void B_UTUBE_TS_REPORT_D2(std::string_view, int64_t&) {}
-void B_TSFIX_REPORT(std::string_view, int64_t&, int64_t&) {}
 void B_FIXED_TS_REPORT_D2(std::string_view, int64_t&, int64_t&) {}
-void B_FIXED_TS_REPORT_DN(std::string_view, int64_t&, int64_t&) {}
 
 }  // namespace hx

@@ -1,0 +1,232 @@
+// B_TSFIX_REPORT: the TEMA fixed-tubesheet pages of one tubesheet record
+// (TEMA RCB-7): the data page (single or double tubesheet), the flanged
+// extension and differential-expansion page (RCB-7.25 required extension
+// thickness) and the ligament-efficiency and thickness page, followed by the
+// stress tables. B_TSFIX_PAGES walks the tubesheet records 11 to 14.
+#include "reports/tubesheets/tema_fixed_report.h"
+
+#include <cmath>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "run/record_store.h"
+
+namespace hx {
+
+namespace tsfix {
+
+float word(int w) {
+    return engine().records.read.word(w);
+}
+
+void heading() {
+    B_PAGE_HEADING(1, -2);
+}
+
+std::string heading_name(int64_t record, int64_t sheets_differ) {
+    std::string s = sheets_differ == 1 ? bvos_text(6, static_cast<int>(record)) : bvos_text(2, 13);
+    if (s.size() > 24) s.resize(24);
+    return s;
+}
+
+float tube_compressive_allowable(int c) {
+    // The allowable of the case, Sc / Fs (RCB-7.24), as the calculation
+    // checked the tube stress against it; the record's word 388 (Sc over
+    // the smallest Fs) when the case's value was not left. Never above St.
+    float a = engine().tsheet_results.word(8 + c);
+    if (a == 0.0f) a = word(388);
+    const float st = word(389);
+    if (a > st && st > 0) a = st;
+    return a;
+}
+
+Marks stress_marks() {
+    Marks m;
+    const float st = word(389), ss = word(396);
+    for (int c = 1; c <= 4; ++c) {
+        const float a = tube_compressive_allowable(c);
+        const float tube_min = word(206 + c), tube_max = word(210 + c);
+        const float shell_min = word(158 + c), shell_max = word(162 + c);
+        // The corroded cases (3, 4) test the shell against the corroded
+        // compressive allowable.
+        const float shell_comp = c <= 2 ? word(395) : word(406);
+        m.over[static_cast<std::size_t>(mark_slot(kTubeCompression, c))] =
+            a != 0.0f && tube_min < 0 && std::fabs(tube_min) > a;
+        m.over[static_cast<std::size_t>(mark_slot(kTubeTension, c))] =
+            tube_max > 0 && tube_max > st;
+        m.over[static_cast<std::size_t>(mark_slot(kShellCompression, c))] =
+            shell_min < 0 && std::fabs(shell_min) > shell_comp;
+        m.over[static_cast<std::size_t>(mark_slot(kShellTension, c))] =
+            shell_max > 0 && shell_max > ss;
+    }
+    return m;
+}
+
+PageValues mark_values(const Marks& m) {
+    PageValues v;
+    for (std::size_t i = 0; i < m.over.size(); ++i) v.text[i] = m.over[i] ? "*" : " ";
+    return v;
+}
+
+}  // namespace tsfix
+
+namespace {
+
+using tsfix::wd;
+
+using tsfix::word;
+
+// Value slots of the pages.
+enum : int {
+    kEs,
+    kEts,
+    kEt,
+    kAlphaS,
+    kAlphaT,
+    kTubeTemp,
+    kTemp1,
+    kTemp2,
+    kAllowInner,
+    kAllowOuter,
+    kRatio,
+    kExtPressure,
+    kExtAllow,
+    kDiffExp,
+};
+// Text slots.
+enum : int { kHead, kMat1, kMat2, kMatTs, kMatInner, kMatTube };
+
+constexpr std::array<PageField, 1> kHeadField{txt(kHead, "W00L24")};
+
+constexpr std::array<PageField, 33> kSingleData{
+    txt(kMat1, "W00L60"),     txt(kMat2, "W00L60"),       txt(kMatTs, "W00L65"),
+    txt(kMatTube, "W00L60"),  unit_name("D00L28"),        wd(407, "E00L2300"),
+    wd(409, "E00L2300"),      unit_name("D00L11"),        wd(408, "E00L1100"),
+    wd(410, "E00L1100"),      wd(374, "E00L1100"),        wd(417, "E00L1100"),
+    unit_name("D00L28"),      wd(396, "E00L0200"),        wd(397, "E00L0200"),
+    wd(389, "E00L0200"),      unit_name("D00L11"),        wd(415, "E00L1100"),
+    wd(416, "E00L1100"),      val(kTubeTemp, "E00L1100"), unit_name("D00L28"),
+    val(kEs, "E00L0000"),     val(kEts, "E00L0000"),      val(kEt, "E00L0000"),
+    unit_name("D00L01"),      unit_name("D00L01"),        unit_name("D00L11"),
+    val(kAlphaS, "E00L7700"), val(kAlphaT, "E00L7700"),   unit_name("D00L01"),
+    wd(372, "E00L8100"),      wd(373, "E00L8100"),        unit_name("D00L28")};
+constexpr std::array<PageField, 1> kTubeYield{wd(387, "E00L0200")};
+
+constexpr std::array<PageField, 35> kDoubleData{
+    txt(kMat1, "W00L60"),         txt(kMat2, "W00L60"),         txt(kMatTs, "W00L60"),
+    txt(kMatInner, "W00L60"),     txt(kMatTube, "W00L60"),      unit_name("D00L28"),
+    wd(407, "E00L2300"),          wd(409, "E00L2300"),          unit_name("D00L11"),
+    wd(408, "E00L1100"),          wd(410, "E00L1100"),          unit_name("D00L28"),
+    wd(396, "E00L0200"),          wd(389, "E00L0200"),          unit_name("D00L11"),
+    val(kTemp1, "E00L0200"),      val(kTemp2, "E00L0200"),      unit_name("D00L28"),
+    val(kAllowInner, "E00L0200"), val(kAllowOuter, "E00L0200"), unit_name("D00L11"),
+    wd(415, "E00L1100"),          val(kTubeTemp, "E00L1100"),   unit_name("D00L28"),
+    val(kEs, "E00L0000"),         val(kEt, "E00L0000"),         unit_name("D00L01"),
+    unit_name("D00L01"),          unit_name("D00L11"),          val(kAlphaS, "E00L7700"),
+    val(kAlphaT, "E00L7700"),     unit_name("D00L01"),          wd(372, "E00L8100"),
+    wd(373, "E00L8100"),          unit_name("D00L28")};
+
+constexpr std::array<PageField, 12> kExtension{wd(374, "E00A1100", "D00L11"),
+                                               val(kExtAllow, "E00A0200", "D00L28"),
+                                               wd(453, "E00A8000", "D00L01"),
+                                               wd(349, "E00A8000", "D00L01"),
+                                               val(kRatio, "E00L8800"),
+                                               wd(362, "E00A8100", "D00L01"),
+                                               val(kExtPressure, "E00A0000", "D00L32"),
+                                               wd(429, "E00A8100", "D00L01"),
+                                               wd(361, "E00A1100", "D00L11"),
+                                               wd(360, "E00A1100", "D00L11"),
+                                               wd(422, "E00A8000", "D00L01"),
+                                               val(kDiffExp, "E00A8200", "D00L01")};
+
+// Ligament page: efficiency, the given thickness (or dashes), then the
+// thickness groups, each in the order a, a + 2, a + 1, a + 3.
+constexpr std::array<PageField, 2> kLigament{unit_name("D00L01"), wd(380, "E00L8800")};
+constexpr std::array<PageField, 4> kGiven{wd(425, "E00L8100"), wd(425, "E00L8100"),
+                                          wd(425, "E00L8100"), wd(425, "E00L8100")};
+constexpr std::array<PageField, 4> kNoGiven{lit("W00L01", "-"), lit("W00L01", "-"),
+                                            lit("W00L01", "-"), lit("W00L01", "-")};
+constexpr auto kReq1 = tsfix::case_row(351, "E00L8100");
+constexpr auto kReq2 = tsfix::case_row(235, "E00L8100");
+constexpr auto kReq3 = tsfix::case_row(239, "E00L8100");
+constexpr auto kReq4 = tsfix::case_row(315, "E00L8100");
+constexpr auto kReq5 = tsfix::case_row(319, "E00L8100");
+
+constexpr std::array<FieldBlock, 3> kSingleBlocks{kHeadField, kSingleData, kTubeYield};
+constexpr std::array<FieldBlock, 3> kDoubleBlocks{kHeadField, kDoubleData, kTubeYield};
+constexpr std::array<FieldBlock, 2> kExtensionBlocks{kHeadField, kExtension};
+constexpr std::array<FieldBlock, 8> kLigamentBlocks{kHeadField, kLigament, kGiven, kReq1,
+                                                    kReq2,      kReq3,     kReq4,  kReq5};
+constexpr std::array<std::string_view, 1> kSingleKeys{"B_MB0017"};
+constexpr std::array<std::string_view, 1> kDoubleKeys{"B_MB0080"};
+constexpr std::array<std::string_view, 1> kExtensionKeys{"B_MB0018"};
+constexpr std::array<std::string_view, 1> kLigamentKeys{"B_MB0019"};
+
+}  // namespace
+
+const PageTable kTsfixDataTable{kSingleKeys, kSingleBlocks};
+const PageTable kTsfixDoubleDataTable{kDoubleKeys, kDoubleBlocks};
+const PageTable kTsfixExtensionTable{kExtensionKeys, kExtensionBlocks};
+const PageTable kTsfixLigamentTable{kLigamentKeys, kLigamentBlocks};
+
+void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ) {
+    // Everything the pages show is worked from this call's record.
+    const int64_t rec_no = record < 1 ? 11 : record;
+    const float dbl_type = ZDIMI(126);
+    const bool dbl = dbl_type >= 2 && dbl_type <= 4;
+    const TSHEET_RESULTS& ts = engine().tsheet_results;
+
+    const std::string head = tsfix::heading_name(rec_no, sheets_differ);
+    const std::string mat1 = material_text(3, word(411)), mat2 = material_text(3, word(412));
+    const std::string tube = material_text(3, word(414));
+    const std::string mat_ts = material_text(3, dbl_type == 4 ? ZMAT(11) : word(413));
+    const std::string inner = material_text(3, ZMAT(13));
+
+    PageValues v;
+    v.text[kHead] = head;
+    v.text[kMat1] = mat1;
+    v.text[kMat2] = mat2;
+    v.text[kMatTs] = mat_ts;
+    v.text[kMatInner] = inner;
+    v.text[kMatTube] = tube;
+    // Moduli are held in millions, expansion coefficients times a million.
+    v.value[kEs] = 1.0e6f * word(390);
+    v.value[kEts] = 1.0e6f * word(392);
+    v.value[kEt] = 1.0e6f * word(391);
+    v.value[kAlphaS] = word(393) / 1.0e6f;
+    v.value[kAlphaT] = word(394) / 1.0e6f;
+    v.value[kTubeTemp] = ts.word(13);
+    v.value[kTemp1] = ts.word(14);
+    v.value[kTemp2] = ts.word(15);
+    v.value[kAllowInner] = ts.word(16);
+    v.value[kAllowOuter] = ts.word(17);
+    v.value[kRatio] = word(349) > 0 ? word(453) / word(349) : 0.0f;
+    v.value[kExtPressure] = RC(11) >= 2 ? word(347) / 1000.0f : word(347);
+    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(17) : word(397);
+    v.value[kDiffExp] = -word(398);
+
+    tsfix::heading();
+    if (dbl)
+        send_table_page(mode, "B_MB0080", kTsfixDoubleDataTable, v);
+    else
+        send_table_page(mode, "B_MB0017", kTsfixDataTable, v);
+    send_table_page(mode, "B_MB0018", kTsfixExtensionTable, v);
+    tsfix::heading();
+
+    PageBuilder page;
+    page.add(kHeadField, v);
+    page.add(kLigament, v);
+    page.add(
+        word(425) > 0 ? std::span<const PageField>(kGiven) : std::span<const PageField>(kNoGiven),
+        v);
+    for (FieldBlock b : {FieldBlock(kReq1), FieldBlock(kReq2), FieldBlock(kReq3), FieldBlock(kReq4),
+                         FieldBlock(kReq5)})
+        page.add(b, v);
+    page.send(mode, "B_MB0019");
+
+    B_TSFIX_STRESS_TABLE(mode, rec_no, sheets_differ);
+}
+
+}  // namespace hx
