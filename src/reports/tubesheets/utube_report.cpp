@@ -356,9 +356,9 @@ void utube_data_pages(UtubeReportCall& c) {
     data_page(c);
 }
 
-void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition) {
+bool utube_set_up(UtubeReportCall& c, std::string_view mode, int64_t condition,
+                  std::string_view title) {
     const TSHEET_RESULTS& tr = engine().tsheet_results;
-    UtubeReportCall c;
     c.mode = mode;
     // A tubesheet the analysis never worked in this run has no report of
     // its own: the page "not calculated".
@@ -366,8 +366,8 @@ void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition) {
         FixedText<24> name;
         name.assign(bvos_text(6, 11));
         B_PAGE_HEADING(1, -2);
-        send_not_calculated_page(mode, name, "U-tube tubesheet, ASME VIII-1 UHX-12");
-        return;
+        send_not_calculated_page(mode, name, title);
+        return false;
     }
     const float code = tr.word(104);
     c.config = (code == 0 || code == 1 || code == 2 || code == 3) ? static_cast<int>(code) : -1;
@@ -383,18 +383,32 @@ void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition) {
     int32_t rich = 0;
     rtf_is_enabled(rich);
     build_texts(c, (rich & 1) != 0);
+    return true;
+}
 
-    B_PAGE_HEADING(1, -2);
-    utube_data_pages(c);
+void utube_dimension_page(UtubeReportCall& c, int64_t condition) {
     dimension_page(c, condition);
-    utube_calculation_pages(c);
-    utube_stress_pages(c);
+}
+
+void utube_closing_pages(UtubeReportCall& c) {
+    const TSHEET_RESULTS& tr = engine().tsheet_results;
     // The closing pages of the front tubesheet (side 1).
     if (engine().ts_flange_loads.word(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK) > 0 && X(1638) != 1)
         send_flanged_extension_page(c.mode, 1, utube_report_values().tubesheet_temp, tr.word(182),
                                     c.sheet_pages);
     if (utube_segment_page_wanted(true)) send_untubed_segment_page(c.mode, 1, c.sheet_pages);
     channel_length_check();
+}
+
+void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition) {
+    UtubeReportCall c;
+    if (!utube_set_up(c, mode, condition, "U-tube tubesheet, ASME VIII-1 UHX-12")) return;
+    B_PAGE_HEADING(1, -2);
+    utube_data_pages(c);
+    dimension_page(c, condition);
+    utube_calculation_pages(c);
+    utube_stress_pages(c);
+    utube_closing_pages(c);
 }
 
 }  // namespace hx

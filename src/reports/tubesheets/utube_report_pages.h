@@ -26,6 +26,17 @@ struct UtubeReportCall {
     bool channel_no_cylinder = false;
     int sheet_pages = 0;
     float h_req_max = 0;
+    // VIII-2 4.18: the configuration letter, E* = E (E*/E) and the channel
+    // shape factor (2 for a hemispherical channel head).
+    char config_letter = ' ';
+    float e_star = 0;
+    float channel_shape = 1;
+    // L: the load case of the largest required thickness (1..4).
+    int gov_case = 1;
+    // The configuration letter is one of `set`.
+    bool letter_in(std::string_view set) const {
+        return set.find(config_letter) != std::string_view::npos;
+    }
     std::string name11;  // the tubesheet's component name
     std::string caption, ws_text, wc_text, hg_text, deltac_text, shear_text, shear_diam;
     std::string ligament_clause, rho_s_text, rho_c_text, kfactor_text, moment_text;
@@ -59,10 +70,33 @@ struct PageSegment {
 void add_segments(PageBuilder& page, std::span<const PageSegment> segments, const PageValues& v,
                   bool differential);
 
+// The set-up shared by both divisions: false (after the page "not
+// calculated") when the analysis never worked the tubesheet in this run.
+bool utube_set_up(UtubeReportCall& call, std::string_view mode, int64_t condition,
+                  std::string_view title);
+void utube_dimension_page(UtubeReportCall& call, int64_t condition);
+// The flanged extension and untubed segment pages and the channel length
+// check that close the report.
+void utube_closing_pages(UtubeReportCall& call);
+
+// The shear check of load case l: the diameter of the shear formula (Do,
+// or DL by item 89), |Ps - Pt| below which no check applies, and the
+// thickness that meets the shear limit.
+struct UtubeShear {
+    float d_shear = 0, dp_limit = 0, h_shear = 0;
+};
+UtubeShear utube_shear(const UtubeReportCall& call, int l);
+
 // The pages, in their order (Division 1).
 void utube_data_pages(UtubeReportCall& call);
 void utube_calculation_pages(UtubeReportCall& call);
 void utube_stress_pages(UtubeReportCall& call);
+// Division 2: equation pages, check pages, summary group; the shell or
+// channel stress rows of the summary group.
+void utube_d2_equation_pages(UtubeReportCall& call);
+void utube_d2_check_pages(UtubeReportCall& call);
+void utube_d2_summary_pages(UtubeReportCall& call);
+void utube_d2_side_stress_page(UtubeReportCall& call, bool shell);
 
 namespace utube {
 extern const PageTable kDataTable;
@@ -79,6 +113,29 @@ extern const PageTable kBendingTable;
 extern const PageTable kShearTable;
 extern const PageTable kSideStressTable;
 extern const PageTable kReducedShellTable;
+extern const PageTable kD2TubeFieldTable;
+extern const PageTable kD2GrooveTable;
+extern const PageTable kD2RatioTable;
+extern const PageTable kD2ChartTable;
+extern const PageTable kD2ShellTable;
+extern const PageTable kD2ChannelTable;
+extern const PageTable kD2FactorTable;
+extern const PageTable kD2MomentATable;
+extern const PageTable kD2MomentBTable;
+extern const PageTable kD2MomentDTable;
+extern const PageTable kD2MomentETable;
+extern const PageTable kD2MomentsTable;
+extern const PageTable kD2BendingTable;
+extern const PageTable kD2ShearTable;
+extern const PageTable kD2SideTable;
+extern const PageTable kD2VerdictPairTable;
+extern const PageTable kD2VerdictTable;
+extern const PageTable kD2SideStressTable;
+extern const PageTable kD2SummaryDTable;
+extern const PageTable kD2SummaryHeadTable;
+extern const PageTable kD2SummaryShellTable;
+extern const PageTable kD2SummaryChannelTable;
+extern const PageTable kD2SummaryResultTable;
 }  // namespace utube
 
 }  // namespace hx

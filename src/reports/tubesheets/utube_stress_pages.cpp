@@ -106,6 +106,10 @@ constexpr std::array<FieldBlock, 11> kSideBlocks{
     kBendingRow.fields, kStressUnit,    kTotalRow.fields,    kStressUnit,
     kElasticRow.fields, kPpsRow.fields, kSideMarkField};
 constexpr std::array<std::string_view, 2> kSideKeys{"B_MB0132", "B_MB0133"};
+constexpr std::array<FieldBlock, 9> kD2SideAllBlocks{
+    kStressUnit,      kMembraneRow.fields, kStressUnit,        kBendingRow.fields, kStressUnit,
+    kTotalRow.fields, kStressUnit,         kElasticRow.fields, kPpsRow.fields};
+constexpr std::array<std::string_view, 2> kD2SideKeys{"B_RL0132", "B_RL0133"};
 
 // Page B_MB0141: the reduced shell diameter of a type-96 joint.
 enum : int { kPct, kReduced };
@@ -142,29 +146,21 @@ void bending_page(UtubeReportCall& c) {
 }
 
 void shear_page(UtubeReportCall& c) {
-    const auto& ur = engine().utube_ts_results.word;
-    const float s = engine().tsheet_results.word(77);
-    const float mu = engine().tsheet_results.word(94);
-    const float tau_allow = ur(ut::ShearLimit);
-    // UHX-12.5.7: the diameter of the shear formula, Do, or DL by item 89.
-    const float dl = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    const float d_shear = X(89) == 2 ? dl : ZDIMI(38);
-    const float h = c.values().h;
+    const float tau_allow = engine().utube_ts_results.word(ut::ShearLimit);
     PageValues v;
-    v.value[kS] = s;
+    v.value[kS] = engine().tsheet_results.word(77);
     v.value[kSy] = utube_report_values().sy;
     v.value[kTauAllow] = tau_allow;
     for (int l = 1; l <= 4; ++l) {
         const UtubeCaseValues& k = c.load_case(l);
+        const UtubeShear shear = utube_shear(c, l);
         const std::size_t i = static_cast<std::size_t>(l - 1);
         v.value[kDp + i] = k.dp_abs;
-        // No shear check below |Ps - Pt| = 3.2 S mu h / D; the thickness
-        // that meets the shear limit is |Ps - Pt| D / (3.2 mu S).
-        v.value[kDpLimit + i] = d_shear > 0 ? 3.2f * s * mu * h / d_shear : 0.0f;
-        v.value[kDShear + i] = d_shear;
+        v.value[kDpLimit + i] = shear.dp_limit;
+        v.value[kDShear + i] = shear.d_shear;
         v.value[kTau + i] = k.tau;
         v.value[kTauLimit + i] = tau_allow;
-        v.value[kHShear + i] = mu > 0 && s > 0 ? k.dp_abs * d_shear / (3.2f * mu * s) : 0.0f;
+        v.value[kHShear + i] = shear.h_shear;
     }
     PageBuilder page;
     add_segments(page, kShearSegments, v, c.differential);
@@ -183,10 +179,11 @@ struct SideCheck {
 // One side's page. A flag once set by a case stays set for the page's
 // verdict; the message goes out again for each later case checked (the
 // message file keeps the first).
-void side_page(UtubeReportCall& c, const SideCheck& s) {
+void side_page(UtubeReportCall& c, const SideCheck& s, bool div2 = false) {
     const int message = s.shell ? 793 : 780;
     bool over_elastic = false, over_sps = false;
     const auto check = [&](float stress, float allowable, bool& flag) {
+        if (div2) return;  // the Division 2 checks are made on their own pages
         RC(10) = s.shell ? 1.0f : 2.0f;
         if (stress > allowable) {
             flag = true;
@@ -240,7 +237,9 @@ void side_page(UtubeReportCall& c, const SideCheck& s) {
         over_elastic || over_sps ? bvos_text(1, s.shell ? 56 : 53) : std::string(" ");
     v.text[kSideMark] = mark;
     PageBuilder page;
-    if (c.item_1654_mode != 2) {
+    if (div2) {
+        // Division 2: the stress rows and the allowables alone.
+    } else if (c.item_1654_mode != 2) {
         page.add(kSideHead, v);
     } else {
         page.add(std::span(kSideHead).first(1), v);
@@ -262,6 +261,10 @@ void side_page(UtubeReportCall& c, const SideCheck& s) {
         page.add(pps_shown[i] ? std::span(kPpsRow.fields).subspan(i, 1)
                               : std::span<const PageField>(kDash),
                  v);
+    if (div2) {
+        page.send(c.mode, s.shell ? "B_RL0132" : "B_RL0133");
+        return;
+    }
     page.add(kSideMarkField, v);
     page.send(c.mode, s.shell ? "B_MB0132" : "B_MB0133");
     c.sheet_step();
@@ -274,13 +277,53 @@ const PageTable kBendingTable{kBendingKeys, kBendingBlocks};
 const PageTable kShearTable{kShearKeys, kShearBlocks};
 const PageTable kSideStressTable{kSideKeys, kSideBlocks};
 const PageTable kReducedShellTable{kReducedKeys, kReducedBlocks};
+const PageTable kD2SideStressTable{kD2SideKeys, kD2SideAllBlocks};
 }  // namespace utube
+
+UtubeShear utube_shear(const UtubeReportCall& c, int l) {
+    const float s = engine().tsheet_results.word(77);
+    const float mu = engine().tsheet_results.word(94);
+    // The diameter of the shear formula, Do, or DL by item 89.
+    const float dl = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    const float d = X(89) == 2 ? dl : ZDIMI(38);
+    const float h = c.values().h;
+    // No shear check below |Ps - Pt| = 3.2 S mu h / D; the thickness that
+    // meets the shear limit is |Ps - Pt| D / (3.2 mu S).
+    UtubeShear r;
+    r.d_shear = d;
+    r.dp_limit = d > 0 ? 3.2f * s * mu * h / d : 0.0f;
+    r.h_shear = mu > 0 && s > 0 ? c.load_case(l).dp_abs * d / (3.2f * mu * s) : 0.0f;
+    return r;
+}
+
+namespace {
+SideCheck shell_check() {
+    const auto& ur = engine().utube_ts_results.word;
+    return {true,
+            engine().tsheet_results.word(75),
+            ur(ut::ShellLimit),
+            ur(ut::SpsShell),
+            {ur(ut::ShellDiam), ur(ut::ShellDiam + 1)},
+            {ur(ut::ShellThk), ur(ut::ShellThk + 1)}};
+}
+SideCheck channel_check() {
+    const auto& ur = engine().utube_ts_results.word;
+    return {false,
+            engine().tsheet_results.word(76),
+            ur(ut::ChannelLimit),
+            ur(ut::SpsChannel),
+            {ur(ut::ChannelDiam), ur(ut::ChannelDiam + 1)},
+            {ur(ut::ChannelThk), ur(ut::ChannelThk + 1)}};
+}
+}  // namespace
+
+void utube_d2_side_stress_page(UtubeReportCall& c, bool shell) {
+    side_page(c, shell ? shell_check() : channel_check(), true);
+}
 
 void utube_stress_pages(UtubeReportCall& c) {
     bending_page(c);
     shear_page(c);
-    const auto& ur = engine().utube_ts_results.word;
-    const auto& tr = engine().tsheet_results.word;
     if (c.config == 1 || c.config == 3) {
         // A shell joined by a type-96 joint carries its axial load on the
         // reduced diameter D' (the page does not count on the sheet).
@@ -291,23 +334,9 @@ void utube_stress_pages(UtubeReportCall& c) {
             v.value[kReduced] = reduced;
             send_table_page(c.mode, "B_MB0141", utube::kReducedShellTable, v);
         }
-        const SideCheck shell{true,
-                              tr(75),
-                              ur(ut::ShellLimit),
-                              ur(ut::SpsShell),
-                              {ur(ut::ShellDiam), ur(ut::ShellDiam + 1)},
-                              {ur(ut::ShellThk), ur(ut::ShellThk + 1)}};
-        side_page(c, shell);
+        side_page(c, shell_check());
     }
-    if (c.config == 2 || c.config == 3) {
-        const SideCheck channel{false,
-                                tr(76),
-                                ur(ut::ChannelLimit),
-                                ur(ut::SpsChannel),
-                                {ur(ut::ChannelDiam), ur(ut::ChannelDiam + 1)},
-                                {ur(ut::ChannelThk), ur(ut::ChannelThk + 1)}};
-        side_page(c, channel);
-    }
+    if (c.config == 2 || c.config == 3) side_page(c, channel_check());
 }
 
 }  // namespace hx

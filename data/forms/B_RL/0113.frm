@@ -1,0 +1,11 @@
+% U-tube tubesheet, ASME VIII-2 4.18.7.4 step 6: the moment acting on the
+% unperforated tubesheet rim, configuration b:
+% Mts - omega_s Ps - (C - Gc)/(2 pi Do) W*.
+
+
+ MOMENT M* (VIII-2 4.18.7.4 step 6)
+
+ M* = Mts - omega_s Ps - (C - Gc)/(2 pi Do) W*
+    = {              - {          *{
+      - ({          - {          )/(2 pi*{          )*{
+    = {              }/{

@@ -1,0 +1,20 @@
+% U-tube tubesheet, ASME VIII-2 4.18.7: summary of the load cases:
+% W*, M*, Mp, Mo, M, sigma against 2 S, required thickness and shear.
+
+
+ TUBESHEET RESULTS OF THE LOAD CASES (VIII-2 4.18.7.4 steps 6 to 10)
+ Load case                  1           2           3           4
+ W* in {                 {           {           {           {
+ M* in       }/{         {           {           {           {
+ Mp in       }/{         {           {           {           {
+ Mo in       }/{         {           {           {           {
+ M in        }/{         {           {           {           {
+ sigma in {              {           {           {           {
+ 2 S in {                {           {           {           {
+ h req. in {             {           {           {           {
+ |Ps-Pt| in {            {           {           {           {
+ Limit 3.2 S mu h/D ...  {           {           {           {
+ D of shear in {         {           {           {           {
+ tau in {                {           {           {           {
+ tau allowable in {      {           {           {           {
+ h for shear in {        {           {           {           {

@@ -1,0 +1,124 @@
+// The U-tube tubesheet report of the BEU job to Division 2 (VIII-2 4.18.7):
+// the equation pages of the governing load case checked against a hand
+// calculation, every page printed from a form, no field cut.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+class BeuDiv2UtubeReport : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        use_private_settings_home();
+        dir_ = new TempFolder;
+        const std::string job = dir_->file("beu-div2-si.KMT");
+        copy_file(std::string(HX_SOURCE_DIR) + "/examples/beu-div2-si.KMT", job);
+        status_ = run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                              dir_->file("stdout.txt"));
+        report_ = new std::string(read_file(dir_->file("beu-div2-si.KMX")));
+        results_ = new std::string(read_file(dir_->file("beu-div2-si.results")));
+    }
+    static void TearDownTestSuite() {
+        delete report_;
+        delete results_;
+        delete dir_;
+    }
+    // The report lines from the first holding `first` to the first after it
+    // holding `last`, trailing blanks, blank lines and page marks left out.
+    static std::string lines_between(const std::string& first, const std::string& last) {
+        std::istringstream in(*report_);
+        std::string out, line;
+        bool inside = false;
+        while (std::getline(in, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (!inside && line.find(first) != std::string::npos) inside = true;
+            if (!inside) continue;
+            if (line.empty() || line.find("Page Break") != std::string::npos) continue;
+            out += line + "\n";
+            if (line.find(last) != std::string::npos) break;
+        }
+        return out;
+    }
+    static TempFolder* dir_;
+    static int status_;
+    static std::string* report_;
+    static std::string* results_;
+};
+
+TempFolder* BeuDiv2UtubeReport::dir_ = nullptr;
+int BeuDiv2UtubeReport::status_ = -1;
+std::string* BeuDiv2UtubeReport::report_ = nullptr;
+std::string* BeuDiv2UtubeReport::results_ = nullptr;
+
+TEST_F(BeuDiv2UtubeReport, RunsCleanWithEveryForm) {
+    ASSERT_EQ(status_, 0);
+    EXPECT_NE(results_->find("MissingForms,0,0\n"), std::string::npos) << *results_;
+    EXPECT_EQ(results_->find("CutFields,"), std::string::npos) << *results_;
+    EXPECT_EQ(report_->find("nan"), std::string::npos);
+    for (const char* title :
+         {"TUBE FIELD, EFFECTIVE DIAMETER AND PITCH (VIII-2", "FACTOR F (VIII-2 4.18.7.4 step 5)",
+          "U-TUBE TUBESHEET, SUMMARY OF THE LOAD CASES (VIII-2 4.18.7)"})
+        EXPECT_NE(report_->find(title), std::string::npos) << title;
+}
+
+// The moments and the bending stress of the governing load case 1 of the
+// BEU front tubesheet, configuration d (gasketed both sides), read line by
+// line against this hand calculation (SI: N, mm, N/mm2). Load case 1:
+// Ps = 0, Pt = 1.6; Do = 587.3; Gs = Gc = 647.25; A = 660; SA-105 at 150 C:
+// E = 193688, S = 137.895; E*/E = 0.3438, nu* = 0.3276 (chart), h = 55.49,
+// hg' = hgt = 5, mu* = 0.3475.
+//   rho = Gc/Do = 1.10208; (rho-1)(rho^2+1) = 0.10208 x 2.21458 = 0.22606
+//   Mts = Do^2/16 [0 - 0.22606 x 1.6] = 21557.6 x (-0.36170) = -7797.5
+//   M* = Mts + (Gc - Gs)/(2 pi Do) W* = Mts = -7798 N*mm/mm
+//   E* = 193688 x 0.3438 = 66590; K = 660/587.3 = 1.12379, ln K = 0.11671
+//   F = (1-nu*)/E* E ln K = 0.6724/66594 x 193688 x 0.11671 = 0.2282
+//   Mp = (M* - Do^2/32 F (Ps-Pt))/(1+F)
+//      = (-7798 - 10778.8 x 0.2282 x (-1.6))/1.2282 = (-7798 + 3935.6)/1.2282
+//      = -3144.8 -> -3144
+//   Mo = Mp + Do^2/64 (3+nu*)(Ps-Pt) = -3144 + 5389.4 x 3.3276 x (-1.6)
+//      = -3144 - 28694 = -31838
+//   M = MAX(|Mp|, |Mo|) = 31838
+//   sigma = 6 M/(mu* (h-hg')^2) = 191028/(0.3475 x 50.49^2)
+//         = 191028/885.86 = 215.65 N/mm2 <= 2 S = 2 x 137.895 = 275.79
+TEST_F(BeuDiv2UtubeReport, MomentAndBendingPagesMatchTheHandCalculation) {
+    ASSERT_EQ(status_, 0);
+    const std::string moments =
+        " MOMENTS Mp, Mo AND M (VIII-2 4.18.7.4 steps 7 and 8)\n"
+        " Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F)\n"
+        "    = (-7798          - 587.3      ^2/32*0.2282    *(0\n"
+        "      - 1.6           ))/(1 + 0.2282    )\n"
+        "    = -3144       N*mm/mm\n"
+        " Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt)\n"
+        "    = -3144          + 587.3      ^2/64*(3 + 0.3276   )*(0\n"
+        "      - 1.6           )\n"
+        "    = -31838      N*mm/mm\n"
+        " M = MAX(|Mp|, |Mo|) = MAX(|-3144          |, |-31838         |)\n"
+        "    = 31838       N*mm/mm\n";
+    // The moment page runs to the heading of the bending page.
+    EXPECT_EQ(lines_between("MOMENTS Mp, Mo AND M (VIII-2", "TUBESHEET BENDING STRESS"),
+              moments + " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n");
+    const std::string bending =
+        " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n"
+        " sigma = 6 M/(mu* (h - hg')^2)\n"
+        "       = 6*31838          /(0.3475    *(55.49      - 5          )^2)\n"
+        "       = 215.65 N/mm2\n"
+        " |sigma| = 215.65 N/mm2         <= 2 S = 275.79 N/mm2\n";
+    EXPECT_EQ(lines_between("TUBESHEET BENDING STRESS (VIII-2", "<= 2 S"), bending);
+    const std::string factor =
+        " FACTOR F (VIII-2 4.18.7.4 step 5)\n"
+        " K = A/Do = 660         /587.3       = 1.1238\n"
+        " F by eq. 4.18.33   (a gasketed side has lambda = 0)\n"
+        " F = (1 - nu*)/E* (lambda_s + lambda_c + E ln K)\n"
+        "   = (1-0.3276   )/66594          *(0              + 0\n"
+        "     + 193688         *ln(1.1238    )) = 0.2282\n";
+    EXPECT_EQ(lines_between("FACTOR F (VIII-2", ")) = "), factor);
+}
+
+}  // namespace
+}  // namespace hxtest
