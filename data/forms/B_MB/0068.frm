@@ -12,9 +12,9 @@
  Allowable     {        {            {            {            {
  Metal temp.   {        {            {            {            {
  Modulus E     {        {            {            {            {
- alpha {  /{  /{  )     {            {            {            {
+ alpha ({   /{   /{  )  {            {            {            {
  Temp. - room  {        {            {            {            {
- Length        {        {            {            {            {
+ Length, thk.  {        {            {            {            {
  Outside diam. {        {            {            {            {
  Gap length, g {              Number of tubes, Nt {
  Design pressure, P {              Pressure diameter {

@@ -3,8 +3,8 @@
 
 
  DOUBLE TUBESHEET - DIFFERENTIAL EXPANSION
- Differential expansion term, dL ...... {            {  /{
+ Differential expansion term, dL ...... {            {     /{
  dL/g ..................... {              limit 0.8*S {
  Axial force, F ........... {
  Axial stress, F/Ae ....... {
- Moment, M = dL*g/2 ....... {            {  /{
+ Moment, M = dL*g/2 ....... {            {     /{

@@ -4,9 +4,9 @@
 
  DOUBLE TUBESHEET - STRESSES
  Bending stress, 6*M/tg^2 ... {
- Total stress .............. {              |total| {
+ Total stress .............. {              governing {
  Allowable, 1.5*S .......... {
  Tubes: from pressure ...... {
         from expansion ..... {
-        total .............. {              |total| {
+        total .............. {              governing {
         allowable, St ...... {

@@ -11,6 +11,6 @@
  Tube yield strength, Sy .. {              Tube modulus, Et {
  Metal temperature: outer {           inner {
  Temperature less room temperature: outer {           inner {
- Expansion coefficient, outer alpha_o ({  /{  /{  ) {
- Expansion coefficient, inner alpha_i ({  /{  /{  ) {
+ Expansion coefficient, outer alpha_o ({   /{   /{  ) {
+ Expansion coefficient, inner alpha_i ({   /{   /{  ) {
  Differential radial expansion, dr ...... {
