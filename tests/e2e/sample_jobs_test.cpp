@@ -34,7 +34,8 @@ TEST_P(SampleJobRun, RunsToTheEndWithoutAStop) {
 
 INSTANTIATE_TEST_SUITE_P(SiJobs, SampleJobRun,
                          ::testing::Values("beu-utube-si.KMT", "aes-floating-si.KMT",
-                                           "bfu-longbaffle-si.KMT", "deu-hpclosure-si.KMT"));
+                                           "bfu-longbaffle-si.KMT", "deu-hpclosure-si.KMT",
+                                           "beu-double-si.KMT"));
 
 }  // namespace
 }  // namespace hxtest
