@@ -23,6 +23,7 @@
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "reports/tubesheets/tubesheet_writers.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -378,6 +379,31 @@ void ligament_message(const Run& run) {
     }
 }
 
+// The closing pages after the load-case table: the flanged extension of the
+// tubesheet under the bolt load (when the calculation stored its required
+// thickness, unless input item 1638 is 1) and the untubed segment as a
+// UG-34 flat plate (when a segment needs more than the tubesheet's
+// thickness, for the VIII-1 report also when its aspect ratio d/D exceeds
+// 0.5, and always for baffles of type 5). The report's own page count
+// heads the sheets; the page helpers' count starts afresh at each page.
+void closing_pages(Run& run) {
+    const int side = run.n == 12 ? 2 : 1;
+    const auto& f = engine().ts_flange_loads.word;
+    if (f(18 + side) > 0 && X(1638) != 1) {
+        run.count.advance();
+        int unused = 0;
+        send_flanged_extension_page(run.mode, side, f(20 + side), f(22 + side), unused);
+    }
+    const auto& p = engine().ts_segment_plate.word;
+    bool segment = p(20) > ZDIMF(15) || p(21) > ZDIMF(16);
+    if (!run.d2 && p(14) != 0 && p(10) / p(14) > 0.5f) segment = true;
+    if (segment || ZTYP(39) == 5) {
+        run.count.advance();
+        int unused = 0;
+        send_untubed_segment_page(run.mode, side, unused);
+    }
+}
+
 // The VIII-2 4.18 step pages, then the load-case table on a new sheet with
 // the bolt load of every case.
 void d2_step_pages(Run& run, char letter) {
@@ -393,6 +419,7 @@ void d2_step_pages(Run& run, char letter) {
     B_PAGE_HEADING(1, -2);
     run.count.set(0);
     float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count, false);
+    closing_pages(run);
 }
 
 void step_pages(Run& run) {
@@ -420,6 +447,7 @@ void step_pages(Run& run) {
     // Four load cases for a tubesheet not integral with the shell, else
     // eight.
     float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count);
+    closing_pages(run);
 }
 
 // With rich text on, the figure of UHX-14 first, then the sketch of the

@@ -156,5 +156,46 @@ TEST_F(FloatTsD2Pages, FloatingTubesheetBAndEveryBoltLoad) {
     EXPECT_EQ(page("B_RL0070").values[2], "178");
 }
 
+// Closing pages. Untubed segment d = 6, D = 10 (d/D = 0.6), required
+// thicknesses 20 and 20 within the given 25 and 25, baffles of type 3: the
+// VIII-1 report checks the segment for its aspect ratio above 0.5, the
+// VIII-2 report only when a required thickness exceeds the given one.
+// Flanged extension stored (pair 10, front, 30 > 0): its page with the
+// room temperature (pair 12 = 20) before the design temperature (pair 11 =
+// 150).
+TEST_F(FloatTsD2Pages, ClosingPagesOfBothDivisions) {
+    auto& p = engine().ts_segment_plate.word;
+    p(10) = 6.0f;
+    p(14) = 10.0f;
+    p(20) = 20.0f;
+    p(21) = 20.0f;
+    ZDIMF(15) = 25.0f;
+    ZDIMF(16) = 25.0f;
+    ZTYP(39) = 3;
+    auto& f = engine().ts_flange_loads.word;
+    f(19) = 30.0f;
+    f(21) = 150.0f;
+    f(23) = 20.0f;
+    store(15);
+    print(11);
+    std::vector<std::string> keys = test::sent_keys();
+    EXPECT_EQ(keys.back(), "B_MB0001");
+    EXPECT_DOUBLE_EQ(test::number(page("B_MB0001").values[4]), 20.0);
+    EXPECT_DOUBLE_EQ(test::number(page("B_MB0001").values[5]), 150.0);
+    test::sent_pages().clear();
+    int64_t flag = 1;
+    int64_t n = 11;
+    B_FLOAT_TS_REPORT("DO ", n, flag);
+    keys = test::sent_keys();
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_EQ(keys[keys.size() - 2], "B_MB0001");
+    EXPECT_EQ(keys.back(), "B_MB0054");
+    // Either report: a required thickness over the given one sends the page.
+    test::sent_pages().clear();
+    p(21) = 26.0f;
+    print(11);
+    EXPECT_EQ(test::sent_keys().back(), "B_MB0054");
+}
+
 }  // namespace
 }  // namespace hx
