@@ -35,7 +35,7 @@ TEST_P(SampleJobRun, RunsToTheEndWithoutAStop) {
 INSTANTIATE_TEST_SUITE_P(SiJobs, SampleJobRun,
                          ::testing::Values("beu-utube-si.KMT", "aes-floating-si.KMT",
                                            "bfu-longbaffle-si.KMT", "deu-hpclosure-si.KMT",
-                                           "beu-div2-si.KMT"));
+                                           "beu-div2-si.KMT", "beu-double-si.KMT"));
 
 }  // namespace
 }  // namespace hxtest

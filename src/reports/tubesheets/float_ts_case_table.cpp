@@ -92,7 +92,8 @@ const PageTable kFloatCasesRear4Table{kRear4, kHeadBlocks, kCell0000, 4 * 12, kT
 const PageTable kFloatCasesFront8Table{kFront8, kHeadBlocks, kCell0000, 8 * 15, kTailBlocks};
 const PageTable kFloatCasesRear8Table{kRear8, kHeadBlocks, kCell0000, 8 * 12, kTailBlocks};
 
-void float_ts_case_table(std::string_view mode, int64_t n_record, int n, FormCount& count) {
+void float_ts_case_table(std::string_view mode, int64_t n_record, int n, FormCount& count,
+                         bool bolt_rule) {
     const UHX_FLOAT_CASES& q = engine().uhx_float_cases;
     const TS_CASE_BOLT_LOADS& bolts = engine().ts_case_bolt_loads;
     const bool front = n_record == 11;
@@ -120,7 +121,7 @@ void float_ts_case_table(std::string_view mode, int64_t n_record, int n, FormCou
     row(49, kCell0000);
     const float factor = n == 8 ? 0.001f : 1.0f;
     for (int c = 1; c <= n; ++c) {
-        if (X(1105) == 2 && c > 2) {
+        if (bolt_rule && X(1105) == 2 && c > 2) {
             page.add(kZeroText, v);
             continue;
         }

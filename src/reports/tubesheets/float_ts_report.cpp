@@ -23,6 +23,7 @@
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "reports/tubesheets/tubesheet_writers.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -54,6 +55,7 @@ enum : int {
     kVerdict,
     kPattern,
     kNote,
+    kDivisionText,
 };
 enum : int {
     kJointWord12,
@@ -118,6 +120,14 @@ constexpr std::array<PageField, 30> kDataBody{rec(2, 39, "E00A1100", "D00L11"),
                                               rec(4, 68, "E00A8200", "D00L01")};
 constexpr std::array<FieldBlock, 4> kDataBlocks{kNameBlock, kMaterials, kFifthMaterial, kDataBody};
 constexpr std::array<std::string_view, 1> kDataKeys{"B_MA0046"};
+// The VIII-2 data page: the name block with the design-rule text after the
+// component name.
+constexpr std::array<PageField, 1> kNameOnly{txt(kName, "W00L24")};
+constexpr std::array<PageField, 1> kDivisionField{txt(kDivisionText, "W00L24")};
+constexpr std::array<PageField, 2> kNameRest{txt(kCaption, "W00L16"), rec(2, 59, "E00L0000")};
+constexpr std::array<FieldBlock, 6> kD2DataBlocks{kNameOnly,  kDivisionField, kNameRest,
+                                                  kMaterials, kFifthMaterial, kDataBody};
+constexpr std::array<std::string_view, 1> kD2DataKeys{"B_RL0056"};
 
 // B_MA0073: geometry of shell, channel and tubesheet; expansion data.
 constexpr std::array<PageField, 20> kGeometryHead{
@@ -157,7 +167,7 @@ constexpr std::array<PageField, 7> kGeometryTail{
 constexpr std::array<FieldBlock, 8> kGeometryBlocks{
     kGeometryHead,   kGeometryMid,    kVerdict80,      kGeometryPressures,
     kExpansionField, kExpansionField, kExpansionField, kGeometryTail};
-constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0073"};
+constexpr std::array<std::string_view, 2> kGeometryKeys{"B_MA0073", "B_RL0057"};
 
 // UHX-14.5.1 and the shell coefficients of UHX-14.5.2.
 constexpr std::array<PageField, 18> kStep1{rec(4, 52, "E00A8200", "D00L01"),
@@ -288,6 +298,8 @@ struct Run {
     std::string name, verdict, note, pattern;
     FormCount count;
     bool rich = false;
+    bool d2 = false;  // the VIII-2 4.18 pages
+    std::string division_text;
 };
 
 void send(Run& run, std::string_view key, const PageTable& table) {
@@ -317,14 +329,20 @@ void stress_page(Run& run) {
 
 void data_pages(Run& run) {
     PageBuilder page;
-    page.add(kNameBlock, run.v);
+    if (run.d2) {
+        page.add(kNameOnly, run.v);
+        page.add(kDivisionField, run.v);
+        page.add(kNameRest, run.v);
+    } else {
+        page.add(kNameBlock, run.v);
+    }
     page.add(kMaterials, run.v);
     if (run.materials[4].empty())
         page.add(kDash, run.v);
     else
         page.add(kFifthMaterial, run.v);
     page.add(kDataBody, run.v);
-    page.send(run.mode, "B_MA0046");
+    page.send(run.mode, run.d2 ? "B_RL0056" : "B_MA0046");
     run.count.set(1);
 
     page.add(kGeometryHead, run.v);
@@ -346,17 +364,66 @@ void data_pages(Run& run) {
         }
     }
     page.add(kGeometryTail, run.v);
-    page.send(run.mode, "B_MA0073");
+    page.send(run.mode, run.d2 ? "B_RL0057" : "B_MA0073");
     B_PAGE_HEADING(1, -2);
     run.count.set(0);
 }
 
-void step_pages(Run& run) {
+// Message 886: the effective ligament efficiency mu* outside the range
+// 0.1 to 0.6 of the E*, nu* curves.
+void ligament_message(const Run& run) {
     const float mu_star = rw(1, 13);
     if (mu_star > 0 && (mu_star > 0.6f || mu_star < 0.1f)) {
         RC(10) = static_cast<float>(run.n);
         B_EMIT_MESSAGE(886, msg::WARNING, mu_star, 0.0f);
     }
+}
+
+// The closing pages after the load-case table: the flanged extension of the
+// tubesheet under the bolt load (when the calculation stored its required
+// thickness, unless input item 1638 is 1) and the untubed segment as a
+// UG-34 flat plate (when a segment needs more than the tubesheet's
+// thickness, for the VIII-1 report also when its aspect ratio d/D exceeds
+// 0.5, and always for baffles of type 5). The report's own page count
+// heads the sheets; the page helpers' count starts afresh at each page.
+void closing_pages(Run& run) {
+    const int side = run.n == 12 ? 2 : 1;
+    const auto& f = engine().ts_flange_loads.word;
+    if (f(18 + side) > 0 && X(1638) != 1) {
+        run.count.advance();
+        int unused = 0;
+        send_flanged_extension_page(run.mode, side, f(20 + side), f(22 + side), unused);
+    }
+    const auto& p = engine().ts_segment_plate.word;
+    bool segment = p(20) > ZDIMF(15) || p(21) > ZDIMF(16);
+    if (!run.d2 && p(14) != 0 && p(10) / p(14) > 0.5f) segment = true;
+    if (segment || ZTYP(39) == 5) {
+        run.count.advance();
+        int unused = 0;
+        send_untubed_segment_page(run.mode, side, unused);
+    }
+}
+
+// The VIII-2 4.18 step pages, then the load-case table on a new sheet with
+// the bolt load of every case.
+void d2_step_pages(Run& run, char letter) {
+    ligament_message(run);
+    FloatD2Input in;
+    in.n = run.n;
+    in.letter = letter;
+    in.rich = run.rich;
+    in.texts = &run.texts;
+    in.pattern = run.pattern;
+    in.verdict = run.verdict;
+    float_ts_d2_steps(run.mode, in);
+    B_PAGE_HEADING(1, -2);
+    run.count.set(0);
+    float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count, false);
+    closing_pages(run);
+}
+
+void step_pages(Run& run) {
+    ligament_message(run);
     send(run, "B_MA0047", kFloatStep1Table);
     run.count.advance();
     send(run, "B_MA0163", kFloatChannelTable);
@@ -380,6 +447,7 @@ void step_pages(Run& run) {
     // Four load cases for a tubesheet not integral with the shell, else
     // eight.
     float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count);
+    closing_pages(run);
 }
 
 // With rich text on, the figure of UHX-14 first, then the sketch of the
@@ -387,7 +455,7 @@ void step_pages(Run& run) {
 void sketch_pages(Run& run, char letter) {
     PageBuilder page;
     page.add(kNameBlock, run.v);
-    page.send(run.mode, "B_IM0002");
+    page.send(run.mode, run.d2 ? "B_IM0005" : "B_IM0002");
     constexpr std::string_view kStationary = "abcdef";
     constexpr std::array<std::string_view, 6> kStationaryKeys{"B_IM0010", "B_IM0011", "B_IM0012",
                                                               "B_IM0013", "B_IM0015", "B_IM0016"};
@@ -401,10 +469,11 @@ void sketch_pages(Run& run, char letter) {
     page.send(run.mode, run.n == 11 ? kStationaryKeys[at] : kFloatingKeys[at]);
 }
 
-void float_pages(std::string_view mode, int64_t n, int64_t name_flag) {
+void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     EngineState& e = engine();
     Run run;
     run.mode = mode;
+    run.d2 = d2;
     run.n = n == 12 ? 12 : 11;
     const int side = run.n == 12 ? 2 : 1;
     export_minimum_thicknesses();
@@ -426,6 +495,14 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag) {
     rtf_is_enabled(rich);
     run.rich = rich > 0;
     run.texts = float_ts_texts(run.n, fr.config[2], rich > 0);
+    if (d2) {
+        // The figures of VIII-2 4.18 and the tag of the configuration-e arm.
+        run.texts.caption = run.n == 12 ? "Fig. 4.18.12(" + std::string(1, fr.config[1]) + ")"
+                                        : "Fig. 4.18.11(" + std::string(1, fr.config[0]) + ")";
+        if (fr.config[2] == 'e' && rich > 0) run.texts.moment_arm = "EQUATION00512";
+        const long entry = 120 + std::lround(X(1998));
+        run.division_text = name_of(BVOS_ENTRY(1, static_cast<int>(entry)), 24);
+    }
     const std::array<int, 5> codes{37, 38, 51, 52, 63};
     for (std::size_t i = 0; i < codes.size(); ++i)
         run.materials[i] = name_of(material_text(3, rw(2, codes[i])), 60);
@@ -448,6 +525,7 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag) {
     v.text[kVerdict] = run.verdict;
     v.text[kPattern] = run.pattern;
     v.text[kNote] = run.note;
+    v.text[kDivisionText] = run.division_text;
     v.value[kJointWord12] = e.tube_joint.word(12);
     v.value[kTubeCol31] = A(31, 38);
     v.value[kTubeCol25] = A(25, 38);
@@ -472,12 +550,16 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag) {
 
     if (rich > 0) sketch_pages(run, fr.config[2]);
     data_pages(run);
-    step_pages(run);
+    if (d2)
+        d2_step_pages(run, fr.config[2]);
+    else
+        step_pages(run);
 }
 
 }  // namespace
 
 const PageTable kFloatDataTable{kDataKeys, kDataBlocks};
+const PageTable kFloatD2DataTable{kD2DataKeys, kD2DataBlocks};
 const PageTable kFloatGeometryTable{kGeometryKeys, kGeometryBlocks};
 const PageTable kFloatStep1Table{kStep1Keys, kStep1Blocks};
 const PageTable kFloatChannelTable{kChannelKeys, kChannelBlocks};
@@ -557,7 +639,11 @@ FloatTsTexts float_ts_texts(int64_t n, char letter, bool rich) {
 }
 
 void B_FLOAT_TS_REPORT(std::string_view mode, int64_t& n, int64_t& name_flag) {
-    float_pages(mode, n, name_flag);
+    float_pages(mode, n, name_flag, false);
+}
+
+void B_FLOAT_TS_REPORT_D2(std::string_view mode, int64_t& n, int64_t& name_flag) {
+    float_pages(mode, n, name_flag, true);
 }
 
 }  // namespace hx

@@ -40,7 +40,32 @@ class FormCount {
 void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count);
 
 // The load-case table of tubesheet n with its `cases` load cases (4 or 8).
-void float_ts_case_table(std::string_view mode, int64_t n, int cases, FormCount& count);
+// `bolt_rule` leaves the bolt load of cases 3 and up at "0" when input item
+// 1105 is 2 (the VIII-1 report); the VIII-2 report prints every case.
+void float_ts_case_table(std::string_view mode, int64_t n, int cases, FormCount& count,
+                         bool bolt_rule = true);
+
+// The VIII-2 4.18 calculation-step pages of tubesheet n (11, 12) of
+// configuration `letter`, with the texts of the VIII-1 pages.
+struct FloatD2Input {
+    int64_t n = 11;
+    char letter = 'a';
+    bool rich = false;
+    const FloatTsTexts* texts = nullptr;
+    std::string_view pattern;  // pitch-pattern text of the E*, nu* curves
+    std::string_view verdict;  // verdict of the bending check
+};
+void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in);
+// The radius formulas of the shell and the channel of the configuration;
+// with `rich` the rich-text tags.
+std::string float_d2_shell_radius(char letter, bool rich);
+std::string float_d2_channel_radius(char letter, bool rich);
+// The factor 3.25 - 0.25 (Zd Q3 + Zv) Xa^4 of the tube buckling step, from
+// the loaded UHX record.
+float float_d2_buckling_factor();
+
+extern const PageTable kFloatD2Tables[35];
+extern const PageTable kFloatD2DataTable;
 
 extern const PageTable kFloatCasesFront4Table;
 extern const PageTable kFloatCasesRear4Table;

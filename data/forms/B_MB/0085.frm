@@ -1,0 +1,11 @@
+% Double tubesheet, type 3: tube axial stress from the pressure on the
+% tube area and from the differential expansion, total against St.
+
+
+ DOUBLE TUBESHEET - TUBE AXIAL STRESS
+ Design pressure, P ....... {              Pressure diameter {
+ Tube allowable, St ....... {
+ From pressure ............ {
+ From expansion, F/At ..... {
+ Total .................... {
+ Allowable, St ............ {

@@ -1,0 +1,27 @@
+% ASME VIII-2 4.18 floating-head tubesheet: data of the tubesheet, tubes,
+% shell and channel (materials, temperatures, elastic moduli E, allowable
+% stresses S, dimensions), the design rule and the controlling load case.
+
+
+ {                        {                        {               Case {
+ VIII-2 4.18 TUBESHEET DATA (floating-head exchanger)
+ Tubesheet material .. {
+ Tube material ....... {
+ Shell material ...... {
+ Channel material .... {
+ Other material ...... {
+ Design temperatures: tubesheet {           tubes {
+                      shell {               channel {
+ Effective temperatures: T's {        T'c {          T' {
+ Tubesheet outside diameter, A ........... {
+ Elastic moduli: tubesheet E {            shell Es {
+                 channel Ec {             tubes Et {
+ Allowable stress of the tubesheet, S .... {
+ Tube elastic modulus, Et ................ {
+ Shell / tube allowable, Ss, St .......... {            {
+ Tube expansion depth ratio, rho ......... {
+ Yield strength, Sy ...................... {
+ Tubesheet thickness terms: {            h'g {            h {
+ Tube data ....... {            ratio {        length {
+ Lane width, UL {        pitch p {          hg {          dt {
+ Channel groove ct {          further length {

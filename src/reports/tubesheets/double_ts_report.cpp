@@ -1,0 +1,321 @@
+// B_DOUBLE_TS_REPORT: the pages of a double tubesheet (an outer and an
+// inner tubesheet with a gap, joined by a connecting element, the tubes
+// through both), printed from the double-tubesheet design block and the
+// tubesheet results:
+//   type 2 (TEMA RCB-7.2 integral double tubesheet): data of the four
+//     parts in columns (outer tubesheet, inner tubesheet, connecting
+//     element, tubes), the differential expansion across the gap, the
+//     axial and bending stress of the connecting element against 1.5 S and
+//     the tube axial stress from pressure and expansion;
+//   type 3: the same parts with the differential radial expansion of the
+//     two tubesheets and the tube length it needs, L = sqrt(dr Do Et /
+//     (0.27 Sy)), the connecting-element and tube stresses;
+//   type 4: the radial expansion and the tube length alone.
+#include "reports/tubesheets/double_ts_report.h"
+
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/page/page_engine.h"
+#include "reports/page/page_texts.h"
+#include "reports/tubesheets/tubesheet_writers.h"
+#include "util/float_to_int.h"
+
+namespace hx {
+
+namespace {
+
+// Where a field's value comes from: a cell of the double-tubesheet block,
+// a word of the tubesheet results, a Master Array entry, or a unit name /
+// material name alone.
+enum class From : uint8_t { Dbl, Results, Od, Thk, Count, Temp, Unit, Name };
+
+struct DField {
+    From from = From::Dbl;
+    int n = 0;
+    std::string_view code;
+    std::string_view unit;
+};
+
+constexpr DField d(int n, std::string_view code, std::string_view unit = {}) {
+    return {From::Dbl, n, code, unit};
+}
+constexpr DField r(int n, std::string_view code) {
+    return {From::Results, n, code, {}};
+}
+constexpr DField u(std::string_view unit) {
+    return {From::Unit, 0, unit, {}};
+}
+constexpr DField m(From from, int k, std::string_view code, std::string_view unit = {}) {
+    return {from, k, code, unit};
+}
+
+// The page-engine fields of a page: value fields take the value slots in
+// their order, names the text slots 0 to 3.
+template <std::size_t N>
+constexpr std::array<PageField, N> fields_of(const std::array<DField, N>& page) {
+    std::array<PageField, N> f{};
+    int slot = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const DField& x = page[i];
+        if (x.from == From::Unit)
+            f[i] = unit_name(x.code);
+        else if (x.from == From::Name)
+            f[i] = txt(x.n, "W00L40");
+        else
+            f[i] = val(slot++, x.code, x.unit);
+    }
+    return f;
+}
+
+float value_of(const DField& x) {
+    const EngineState& e = engine();
+    switch (x.from) {
+        case From::Dbl:
+            return e.dbl_tsheet.word(x.n);
+        case From::Results:
+            return e.tsheet_results.word(x.n);
+        case From::Od:
+            return ZOD(x.n);
+        case From::Thk:
+            return ZTKS(x.n);
+        case From::Count:
+            return ZNO(x.n);
+        case From::Temp:
+            return ZDIMD(x.n);
+        default:
+            return 0;
+    }
+}
+
+template <std::size_t N>
+PageValues values_of(const std::array<DField, N>& page) {
+    PageValues v;
+    int slot = 0;
+    for (const DField& x : page)
+        if (x.from != From::Unit && x.from != From::Name) v.value[slot++] = value_of(x);
+    return v;
+}
+
+// Material names of the outer tubesheet (cell 5), inner tubesheet (6),
+// tubes (3) and connecting element (25).
+constexpr DField kOuterName{From::Name, 0, {}, {}};
+constexpr DField kInnerName{From::Name, 1, {}, {}};
+constexpr DField kTubeName{From::Name, 2, {}, {}};
+constexpr DField kElementName{From::Name, 3, {}, {}};
+
+// Type 4: the radial expansion of the tubesheets and the tube length.
+constexpr std::array<DField, 18> kType4{kOuterName,
+                                        kInnerName,
+                                        kTubeName,
+                                        kElementName,
+                                        d(27, "E00A8100", "D00L01"),
+                                        d(4, "E00A2200", "D00L11"),
+                                        d(11, "E00A8100", "D00L01"),
+                                        d(2, "E00A8100", "D00L01"),
+                                        d(8, "E00A0100", "D00L48"),
+                                        d(32, "E00A0000", "D00L28"),
+                                        d(9, "E00A2200", "D00L11"),
+                                        d(10, "E00A2200", "D00L11"),
+                                        d(14, "E00A2200", "D00L11"),
+                                        d(15, "E00A2200", "D00L11"),
+                                        d(12, "E00L7700"),
+                                        d(13, "E00L7700"),
+                                        d(49, "E00A6600", "D00L01"),
+                                        d(50, "E00A4400", "D00L01")};
+
+// Type 3: data, radial expansion; connecting element; tube stresses.
+constexpr std::array<DField, 23> kType3Data{kOuterName,
+                                            kInnerName,
+                                            kTubeName,
+                                            kElementName,
+                                            d(27, "E00A8100", "D00L01"),
+                                            d(4, "E00A2200", "D00L11"),
+                                            d(11, "E00A8100", "D00L01"),
+                                            d(2, "E00A8100", "D00L01"),
+                                            d(8, "E00A0200", "D00L48"),
+                                            d(32, "E00A0000", "D00L28"),
+                                            d(9, "E00A2200", "D00L11"),
+                                            d(10, "E00A2200", "D00L11"),
+                                            d(14, "E00A2200", "D00L11"),
+                                            d(15, "E00A2200", "D00L11"),
+                                            u("D00L01"),
+                                            u("D00L01"),
+                                            u("D00L11"),
+                                            d(12, "E00L7700"),
+                                            u("D00L01"),
+                                            u("D00L01"),
+                                            u("D00L11"),
+                                            d(13, "E00L7700"),
+                                            d(49, "E00A6600", "D00L01")};
+constexpr std::array<DField, 27> kType3Element{d(50, "E00A4400", "D00L01"),
+                                               d(21, "E00A8100", "D00L01"),
+                                               m(From::Od, 38, "E00A8100", "D00L01"),
+                                               m(From::Count, 38, "E00L0000"),
+                                               m(From::Thk, 38, "E00A8100", "D00L01"),
+                                               m(From::Temp, 125, "E00A2200", "D00L11"),
+                                               d(28, "E00A2200", "D00L11"),
+                                               d(29, "E00A2200", "D00L11"),
+                                               d(30, "E00A2200", "D00L11"),
+                                               d(32, "E00A0000", "D00L28"),
+                                               d(31, "E00A0000", "D00L28"),
+                                               u("D00L01"),
+                                               u("D00L01"),
+                                               u("D00L11"),
+                                               d(33, "E00L7700"),
+                                               u("D00L01"),
+                                               u("D00L01"),
+                                               u("D00L11"),
+                                               d(34, "E00L7700"),
+                                               d(35, "E00A2100", "D00L03"),
+                                               d(36, "E00A2100", "D00L03"),
+                                               d(37, "E00A0200", "D00L33"),
+                                               d(52, "E00A2200", "D00L11"),
+                                               d(26, "E00A0200", "D00L48"),
+                                               d(38, "E00A0200", "D00L48"),
+                                               d(38, "E00A0200", "D00L48"),
+                                               d(26, "E00A0200", "D00L48")};
+constexpr std::array<DField, 7> kType3Tubes{
+    d(43, "E00A2300", "D00L28"), d(45, "E00A8100", "D00L01"), d(44, "E00A0200", "D00L48"),
+    d(46, "E00A0200", "D00L48"), d(47, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"),
+    d(44, "E00A0200", "D00L48")};
+
+// Type 2: the four parts in columns.
+constexpr std::array<DField, 53> kType2Data{kOuterName,
+                                            kInnerName,
+                                            kTubeName,
+                                            kElementName,
+                                            u("D00L11"),
+                                            r(15, "E00L2200"),
+                                            r(14, "E00L2200"),
+                                            d(52, "E00L2200"),
+                                            d(4, "E00L2200"),
+                                            u("D00L48"),
+                                            r(17, "E00L0200"),
+                                            r(16, "E00L0200"),
+                                            d(26, "E00L0200"),
+                                            d(44, "E00L0200"),
+                                            u("D00L11"),
+                                            d(9, "E00L1100"),
+                                            d(10, "E00L1100"),
+                                            d(28, "E00L1100"),
+                                            r(13, "E00L1100"),
+                                            u("D00L48"),
+                                            d(16, "E00L0000"),
+                                            d(17, "E00L0000"),
+                                            d(31, "E00L0000"),
+                                            d(32, "E00L0000"),
+                                            u("D00L01"),
+                                            u("D00L01"),
+                                            u("D00L11"),
+                                            d(12, "F00L7700"),
+                                            d(13, "F00L7700"),
+                                            d(34, "F00L7700"),
+                                            d(33, "F00L7700"),
+                                            u("D00L11"),
+                                            d(14, "E00L2200"),
+                                            d(15, "E00L2200"),
+                                            d(30, "E00L2200"),
+                                            d(29, "E00L2200"),
+                                            u("D00L01"),
+                                            d(18, "E00L8100"),
+                                            d(19, "E00L8100"),
+                                            d(21, "E00L8100"),
+                                            m(From::Thk, 38, "E00L8100"),
+                                            u("D00L01"),
+                                            m(From::Od, 11, "E00L8100"),
+                                            m(From::Od, 13, "E00L8100"),
+                                            d(53, "E00L8100"),
+                                            m(From::Od, 38, "E00L8100"),
+                                            d(27, "E00A8100", "D00L01"),
+                                            m(From::Count, 38, "E00L0000"),
+                                            d(43, "E00A2300", "D00L28"),
+                                            d(45, "E00A8100", "D00L01"),
+                                            d(35, "E00A2100", "D00L03"),
+                                            d(36, "E00A2100", "D00L03"),
+                                            d(21, "E00A8100", "D00L01")};
+constexpr std::array<DField, 10> kType2Element{d(20, "E00L0200"),
+                                               u("D00L55"),
+                                               u("D00L01"),
+                                               d(22, "E00A0200", "D00L48"),
+                                               d(24, "E00A0200", "D00L48"),
+                                               d(37, "E00A0200", "D00L33"),
+                                               d(38, "E00A0200", "D00L48"),
+                                               d(39, "E00L2200"),
+                                               u("D00L39"),
+                                               u("D00L01")};
+constexpr std::array<DField, 9> kType2Tubes{
+    d(40, "E00A0200", "D00L48"), d(41, "E00A0200", "D00L48"), d(41, "E00A0200", "D00L48"),
+    d(42, "E00A0200", "D00L48"), d(46, "E00A0200", "D00L48"), d(47, "E00A0200", "D00L48"),
+    d(48, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"), d(44, "E00A0200", "D00L48")};
+
+constexpr auto kType4Fields = fields_of(kType4);
+constexpr auto kType3DataFields = fields_of(kType3Data);
+constexpr auto kType3ElementFields = fields_of(kType3Element);
+constexpr auto kType3TubeFields = fields_of(kType3Tubes);
+constexpr auto kType2DataFields = fields_of(kType2Data);
+constexpr auto kType2ElementFields = fields_of(kType2Element);
+constexpr auto kType2TubeFields = fields_of(kType2Tubes);
+
+constexpr std::array<FieldBlock, 1> kType4Blocks{kType4Fields};
+constexpr std::array<FieldBlock, 1> kType3DataBlocks{kType3DataFields};
+constexpr std::array<FieldBlock, 1> kType3ElementBlocks{kType3ElementFields};
+constexpr std::array<FieldBlock, 1> kType3TubeBlocks{kType3TubeFields};
+constexpr std::array<FieldBlock, 1> kType2DataBlocks{kType2DataFields};
+constexpr std::array<FieldBlock, 1> kType2ElementBlocks{kType2ElementFields};
+constexpr std::array<FieldBlock, 1> kType2TubeBlocks{kType2TubeFields};
+constexpr std::array<std::string_view, 1> kType4Keys{"B_MB0086"};
+constexpr std::array<std::string_view, 1> kType3DataKeys{"B_MB0083"};
+constexpr std::array<std::string_view, 1> kType3ElementKeys{"B_MB0084"};
+constexpr std::array<std::string_view, 1> kType3TubeKeys{"B_MB0085"};
+constexpr std::array<std::string_view, 1> kType2DataKeys{"B_MB0068"};
+constexpr std::array<std::string_view, 1> kType2ElementKeys{"B_MB0081"};
+constexpr std::array<std::string_view, 1> kType2TubeKeys{"B_MB0082"};
+
+template <std::size_t N>
+void send(std::string_view mode, std::string_view key, const std::array<DField, N>& page,
+          const PageTable& table, const std::array<std::string, 4>& names) {
+    PageValues v = values_of(page);
+    for (std::size_t i = 0; i < names.size(); ++i) v.text[i] = names[i];
+    send_table_page(mode, key, table, v);
+}
+
+}  // namespace
+
+const PageTable kDoubleTsTables[7] = {{kType4Keys, kType4Blocks},
+                                      {kType3DataKeys, kType3DataBlocks},
+                                      {kType3ElementKeys, kType3ElementBlocks},
+                                      {kType3TubeKeys, kType3TubeBlocks},
+                                      {kType2DataKeys, kType2DataBlocks},
+                                      {kType2ElementKeys, kType2ElementBlocks},
+                                      {kType2TubeKeys, kType2TubeBlocks}};
+
+void B_DOUBLE_TS_REPORT(std::string_view mode) {
+    const DBL_TSHEET_DATA& dbl = engine().dbl_tsheet;
+    std::array<std::string, 4> names;
+    const std::array<int, 4> cells{5, 6, 3, 25};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        std::string s = material_text(3, dbl.word(cells[i]));
+        names[i] = s.size() > 60 ? s.substr(0, 60) : s;
+    }
+    const int64_t type = trunc_to_int64(ZDIMI(126));
+    if (type == 4) {
+        B_PAGE_HEADING(1, -2);
+        send(mode, "B_MB0086", kType4, kDoubleTsTables[0], names);
+    } else if (type == 3) {
+        B_PAGE_HEADING(1, -2);
+        send(mode, "B_MB0083", kType3Data, kDoubleTsTables[1], names);
+        send(mode, "B_MB0084", kType3Element, kDoubleTsTables[2], names);
+        send(mode, "B_MB0085", kType3Tubes, kDoubleTsTables[3], names);
+    } else if (type == 2) {
+        B_PAGE_HEADING(1, -2);
+        send(mode, "B_MB0068", kType2Data, kDoubleTsTables[4], names);
+        send(mode, "B_MB0081", kType2Element, kDoubleTsTables[5], names);
+        send(mode, "B_MB0082", kType2Tubes, kDoubleTsTables[6], names);
+    }
+}
+
+}  // namespace hx
