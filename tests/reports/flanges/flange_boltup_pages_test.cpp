@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/flanges/flange_record.h"
 #include "parts/flanges/gasket_stress_limits.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/pressure/page_capture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "parts/flanges/flange_record.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/pressure/page_capture.h"
 
