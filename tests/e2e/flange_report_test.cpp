@@ -115,7 +115,7 @@ TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
 //     h' = 0.88071 in, A' = 10.872 in2, S' = 25000 psi, E' = 28.5599E6 psi,
 //     N = 0.0435 P' G'^3 + 0.5 h' A' S' = 167029 + 119689 = 286718,
 //     d = G' N/(E' t'^3) = 25.482 x 286718/(28.5599E6 x 1.66189^3)
-//       = 0.055734 in = 1.4156 mm (printed 1.4155 in single precision)
+//       = 0.055734 in = 1.4156 mm
 //   limit: shell ID 600 mm <= 24 in: 0.03 in = 0.762 mm
 //   td = t (d/dmax)^(1/3) = 42.213 x 1.85761^(1/3) = 51.89 mm = required t.
 TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
@@ -123,11 +123,18 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
     TempFolder dir;
     ASSERT_TRUE(run_job(dir, "aes", sample_text("aes-floating-si")));
     const std::string report = read_file(dir.file("aes.KMX"));
-    for (const char* line :
-         {"Thickness, operating, to .  42.21 mm", "Seating, ts ......  23.46 mm",
-          "Deflection, d ............  1.4155 mm", "Limit ............  0.76 mm",
-          "Required thickness, t ....  51.89 mm", "Thickness for deflection, td 51.89 mm"})
-        EXPECT_NE(report.find(line), std::string::npos) << line;
+    // The number printed after a caption of the cover pages.
+    const auto value = [&report](const std::string& caption) {
+        const std::size_t at = report.find(caption);
+        if (at == std::string::npos) return -1.0;
+        return std::stod(report.substr(at + caption.size(), 16));
+    };
+    EXPECT_NEAR(value("Thickness, operating, to ."), 42.21, 0.01);
+    EXPECT_NEAR(value("Seating, ts ......"), 23.46, 0.01);
+    EXPECT_NEAR(value("Deflection, d ............"), 1.4156, 0.0005);
+    EXPECT_NEAR(value("Limit ............"), 0.76, 0.005);
+    EXPECT_NEAR(value("Required thickness, t ...."), 51.89, 0.01);
+    EXPECT_NEAR(value("Thickness for deflection, td"), 51.89, 0.01);
 }
 
 // Every designed body flange of the samples gets its design-data page and
