@@ -104,6 +104,39 @@ TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
     EXPECT_EQ(pages, golden);
 }
 
+// The bolted flat channel cover of the AES sample (UG-34(c)(2) Eq. (2)),
+// checked by hand from the values of its pages: C = 0.3, E = 1, P = 1.6 MPa,
+// S = Sa = 137.9 MPa, G = 647.25 mm, hG = 22.37 mm, Wm1 = 679859 N,
+// W = 1155402 N, Ab = 7014.18 mm2, Sb = 172.37 MPa, Em = 196914 MPa.
+//   operating: t0 = G SQRT(C P/(S E) + 1.9 Wm1 hG/(S E G^3))
+//     = 647.25 SQRT(0.0034808 + 0.00077279) = 647.25 x 0.065220 = 42.21 mm
+//   seating: ts = G SQRT(1.9 W hG/(Sa E G^3)) = 647.25 x 0.036240 = 23.46 mm
+//   deflection at t = 42.21 mm, in in-lb: P' = 232.06 psi, G' = 25.482 in,
+//     h' = 0.88071 in, A' = 10.872 in2, S' = 25000 psi, E' = 28.5599E6 psi,
+//     N = 0.0435 P' G'^3 + 0.5 h' A' S' = 167029 + 119689 = 286718,
+//     d = G' N/(E' t'^3) = 25.482 x 286718/(28.5599E6 x 1.66189^3)
+//       = 0.055734 in = 1.4156 mm
+//   limit: shell ID 600 mm <= 24 in: 0.03 in = 0.762 mm
+//   td = t (d/dmax)^(1/3) = 42.213 x 1.85761^(1/3) = 51.89 mm = required t.
+TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_job(dir, "aes", sample_text("aes-floating-si")));
+    const std::string report = read_file(dir.file("aes.KMX"));
+    // The number printed after a caption of the cover pages.
+    const auto value = [&report](const std::string& caption) {
+        const std::size_t at = report.find(caption);
+        if (at == std::string::npos) return -1.0;
+        return std::stod(report.substr(at + caption.size(), 16));
+    };
+    EXPECT_NEAR(value("Thickness, operating, to ."), 42.21, 0.01);
+    EXPECT_NEAR(value("Seating, ts ......"), 23.46, 0.01);
+    EXPECT_NEAR(value("Deflection, d ............"), 1.4156, 0.0005);
+    EXPECT_NEAR(value("Limit ............"), 0.76, 0.005);
+    EXPECT_NEAR(value("Required thickness, t ...."), 51.89, 0.01);
+    EXPECT_NEAR(value("Thickness for deflection, td"), 51.89, 0.01);
+}
+
 // Every designed body flange of the samples gets its design-data page and
 // its load and stress pages: the front and rear bonnet flanges of the BEM,
 // the channel, shell and shell-cover flanges of the AES and BEU, and the

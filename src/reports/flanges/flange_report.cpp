@@ -157,12 +157,15 @@ void set_up(Frame& f) {
     f.b_text = (rw(71) > 0 && X(1026) != 2) ? "B1)" : "B) ";
 }
 
-void write_page(const Frame& f, int code) {
+// `clad_cover`: the clad cover page was printed in this report (its
+// loads page then takes the second form).
+void write_page(const Frame& f, int code, bool& clad_cover) {
     switch (code) {
         case 20:
             gasket_bolting_page(f);
             return;
         case 21:
+            if (div2_external_wanted(f)) div2_external_page(f);
             bolt_load_page(f);
             return;
         case 22:
@@ -179,6 +182,12 @@ void write_page(const Frame& f, int code) {
             thickness_summary_page(f);
             if (f.slot == 1 || f.slot == 2 || f.lap_joint) lap_page(f);
             return;
+        case 35:
+            if (cover_page(f)) clad_cover = true;
+            return;
+        case 36:
+            cover_loads_page(f, clad_cover);
+            return;
         case 37:
             moment_arm_page(f, true);
             return;
@@ -187,6 +196,7 @@ void write_page(const Frame& f, int code) {
             return;
         default:
             design_data_page(f);
+            if (f.full_face) full_face_page(f);
             return;
     }
 }
@@ -245,30 +255,31 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
     // words of its stored record are not those of the designed-flange
     // layout (a joint-contact load of a few newtons, bolt areas in
     // millions), and no page may show them as results. The pages of the
-    // floating joint and of the bolted cover are not written.
+    // floating joint are not written.
     std::vector<int> list;
     if (f.kind == 4 || f.kind == 5) {
         list = {19};
     } else {
         for (int code : flange_report::page_list(f.kind, rw(286), rw(320)))
-            if ((code >= 19 && code <= 25) || code == 37 || code == 38) list.push_back(code);
+            if ((code >= 19 && code <= 25) || (code >= 35 && code <= 38)) list.push_back(code);
     }
 
     const bool report_output = trimmed_text(mode) == "DO";
     int counted = 0;
     bool end_step = true;
+    bool clad_cover = false;
     std::size_t i = 0;
     // Each pass sends one page; a reply can step back, so the walk is
     // bounded by a generous count of pages.
     for (int guard = 0; guard < 200 && i < list.size(); ++guard) {
         if (report_output) {
-            if (counted == 0 || counted >= 3) {
+            if (counted == 0 || counted >= 3 || list[i] == 34 || list[i] == 35) {
                 B_PAGE_HEADING(1, -2);
                 counted = 0;
             }
             ++counted;
         }
-        flange_report::write_page(f, list[i]);
+        flange_report::write_page(f, list[i], clad_cover);
         const char reply = engine().page_control.reply.view()[0];
         const bool last = i + 1 >= list.size();
         if (reply == '7') {
@@ -291,6 +302,7 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
     if (component >= 17 && component <= 23 && (ZTYP(component) == 41 || ZTYP(component) == 42))
         flange_report::hub_neck_page(f);
     if (rw(392) > 0) flange_report::external_load_page(f);
+    if (flange_report::boltup_wanted(f)) flange_report::boltup_pages(f);
 }
 
 }  // namespace hx

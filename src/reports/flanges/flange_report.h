@@ -79,6 +79,18 @@ void hub_neck_page(const Frame& f);
 // force) and the lap-joint stub page.
 void external_load_page(const Frame& f);
 void lap_page(const Frame& f);
+// The full-face gasket page after the design data; the Division 2
+// external-load page before the bolt loads (body flanges with an external
+// moment or force); the three bolt-up pages of a body flange.
+void full_face_page(const Frame& f);
+bool div2_external_wanted(const Frame& f);
+void div2_external_page(const Frame& f);
+bool boltup_wanted(const Frame& f);
+// The bolted flat cover of the flange: the thickness page (true when it
+// printed the clad cover form) and the loads and deflection page.
+bool cover_page(const Frame& f);
+void cover_loads_page(const Frame& f, bool after_clad_page);
+void boltup_pages(const Frame& f);
 
 extern const PageTable kDesignDataTable;
 extern const PageTable kGasketBoltingTable;
@@ -92,6 +104,14 @@ extern const PageTable kRigidityTable;
 extern const PageTable kHubNeckTable;
 extern const PageTable kExternalLoadTable;
 extern const PageTable kLapTable;
+extern const PageTable kFullFaceTable;
+extern const PageTable kDiv2ExternalTable;
+extern const PageTable kBoltUpTable1;
+extern const PageTable kBoltUpTable2;
+extern const PageTable kBoltUpTable3;
+extern const PageTable kCladCoverTable;
+extern const PageTable kCoverTable;
+extern const PageTable kCoverLoadsTable;
 
 }  // namespace flange_report
 

@@ -31,6 +31,7 @@
 #include "reports/tubesheets/double_ts_report.h"
 #include "reports/pressure/pass_plate_report.h"
 #include "reports/pressure/stiffening_ring_page.h"
+#include "reports/pressure/std_flange_report.h"
 #include "reports/supports/support_page_tables.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "reports/tubesheets/utube_report_pages.h"
@@ -304,6 +305,14 @@ const PageTable* const kTables[] = {
     &flange_report::kHubNeckTable,
     &flange_report::kExternalLoadTable,
     &flange_report::kLapTable,
+    &flange_report::kFullFaceTable,
+    &flange_report::kDiv2ExternalTable,
+    &flange_report::kBoltUpTable1,
+    &flange_report::kBoltUpTable2,
+    &flange_report::kBoltUpTable3,
+    &flange_report::kCladCoverTable,
+    &flange_report::kCoverTable,
+    &flange_report::kCoverLoadsTable,
     &kTemaDataTable,
     &kTemaDataInnerTable,
     &kTemaExtensionTable,
@@ -384,6 +393,7 @@ const PageTable* const kTables[] = {
     &kJunctionExtSmallEndTable,
     &kJunctionInertiaTable,
     &kJunctionFirstTrialTable,
+    &kStdFlangeTable,
     &kTubeWeldTable,
     &kTubeWeldLoadsTable,
     &kSealWeldTable,

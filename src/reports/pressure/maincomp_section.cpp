@@ -21,6 +21,7 @@
 #include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_report.h"
 #include "reports/pressure/pass_plate_report.h"
+#include "reports/pressure/std_flange_report.h"
 #include "reports/pressure/tube_weld_report.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -97,9 +98,11 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             B_PASS_PLATE_REPORT("DO ", c);
             continue;
         }
-        // The standard flange has a writer of its own, which this section
-        // calls once it is built.
-        if (c == 27) continue;
+        // The standard flange: its own writer, no break after.
+        if (c == 27) {
+            B_STD_FLANGE_REPORT("DO ");
+            continue;
+        }
         if (c == 200) {
             report_component_break();
             B_HP_CLOSURE_REPORT("DO ");

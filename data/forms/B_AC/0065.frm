@@ -1,0 +1,14 @@
+% Bolted flat cover, UG-34(c)(2): bolt loads, factors C, E and X, the
+% operating thickness to (W = Wm1) and seating thickness ts (W of 2-5(e)),
+% the deflection d = G*N/(E*t^3), N = 0.0435*P*G^3 + 0.5*hG*Ab*Sb,
+% against its limit and the thickness td that meets it.
+
+
+ BOLTED FLAT COVER, LOADS {                                  {
+ Operating bolt load, Wm1 .  {               Factor, C ........  {
+ Design bolt load, W ......  {               Joint eff., E ....  {
+ Bolt area, Ab ............  {               Multiplier, X ....  {
+ Bolt allowable, Sb .......  {               Shell ID .........  {
+ Thickness, operating, to .  {               Seating, ts ......  {
+ Deflection, d ............  {               Limit ............  {
+ Thickness for deflection, td {

@@ -1,0 +1,168 @@
+// The pages of a bolted flat cover closing the flange (UG-34(c)(2), Eq. 2
+// and the gasket-seating form with hG; the deflection check of the cover):
+// the required thickness page, with the cladding of the cover where its
+// partner cover carries one (J, the cladding thickness not credited), and
+// the bolt loads, factors and deflection page.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "reports/flanges/flange_report.h"
+#include "reports/page/page_texts.h"
+
+namespace hx::flange_report {
+
+namespace {
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kStress = "D00L28";
+
+enum : int { tCode, tDivision, tMaterial, tCladMaterial, tCladIgnored, tRemark };
+enum : int { vP, vT, vS, vSa, vC, vSc, vA, vCladT, vBolt, vG, vJ, vE, vT0, vT1, vHg, vGiven };
+
+constexpr std::array<PageField, 19> kCladCover{
+    txt(tCode, "W00L33"),          txt(tDivision, "W00L05"),      txt(tMaterial, "W00L60"),
+    txt(tCladMaterial, "W00L60"),  val(vP, "E00A0300", kStress),  val(vT, "E00A1100", "D00L11"),
+    val(vS, "E00A0200", kStress),  val(vSa, "E00A0200", kStress), val(vC, "E00A8200", kLen),
+    val(vSc, "E00A0200", kStress), val(vA, "E00A8200", kLen),     val(vCladT, "E00A8200", kLen),
+    val(vBolt, "E00A8200", kLen),  val(vG, "E00A8200", kLen),     val(vJ, "E00A8200", kLen),
+    val(vE, "E00A0000", kStress),  val(vT0, "E00A8200", kLen),    txt(tCladIgnored, "W00L03"),
+    val(vHg, "E00A8200", kLen)};
+constexpr std::array<FieldBlock, 1> kCladCoverBlocks{kCladCover};
+constexpr std::array<std::string_view, 1> kCladCoverKeys{"B_AC0111"};
+
+constexpr std::array<PageField, 16> kCover{
+    txt(tCode, "W00L33"),          txt(tDivision, "W00L05"),
+    txt(tMaterial, "W00L60"),      val(vP, "E00A0300", kStress),
+    val(vT, "E00A1100", "D00L11"), val(vS, "E00A0200", kStress),
+    val(vSa, "E00A0200", kStress), val(vC, "E00A8200", kLen),
+    val(vA, "E00A8200", kLen),     val(vBolt, "E00A8200", kLen),
+    val(vG, "E00A8200", kLen),     val(vE, "E00A0000", kStress, FieldRule::Positive),
+    val(vT0, "E00A8200", kLen),    val(vGiven, "E00A8200", kLen, FieldRule::Positive),
+    txt(tRemark, "W00L70"),        val(vHg, "E00A8200", kLen)};
+constexpr std::array<FieldBlock, 1> kCoverBlocks{kCover};
+constexpr std::array<std::string_view, 1> kCoverKeys{"B_AC0064"};
+
+// The loads, factors and thicknesses of the cover (one layout, two keys:
+// the second follows the clad cover page).
+enum : int { lWm1, lC, lW, lE, lAb, lX, lSb, lId, lTo, lTs, lDefl, lLimit, lTd };
+constexpr std::array<PageField, 15> kCoverLoads{txt(tCode, "W00L33"),
+                                                txt(tDivision, "W00L05"),
+                                                val(lWm1, "E00A0000", "D00L33"),
+                                                val(lC, "E00L3300"),
+                                                val(lW, "E00A0000", "D00L33"),
+                                                val(lE, "E00L3300"),
+                                                val(lAb, "E00A8200", "D00L03"),
+                                                val(lX, "E00L3300"),
+                                                val(lSb, "E00A0200", kStress),
+                                                val(lId, "E00A8200", kLen),
+                                                val(lTo, "E00A8200", kLen),
+                                                val(lTs, "E00A8200", kLen),
+                                                val(lDefl, "E00A8400", kLen, FieldRule::Positive),
+                                                val(lLimit, "E00A8200", kLen, FieldRule::Positive),
+                                                val(lTd, "E00A8200", kLen, FieldRule::Positive)};
+constexpr std::array<FieldBlock, 1> kCoverLoadsBlocks{kCoverLoads};
+constexpr std::array<std::string_view, 2> kCoverLoadsKeys{"B_AC0065", "B_AC0112"};
+
+// The cover component that pairs with the flange: the front cover for the
+// front head flange 19, the rear cover for 20, the shell cover for 22 and
+// 23; 0 for any other flange.
+int64_t partner_cover(int64_t c) {
+    switch (c) {
+        case 19:
+            return 5;
+        case 20:
+            return 6;
+        case 22:
+        case 23:
+            return 7;
+        default:
+            return 0;
+    }
+}
+
+int nint(float x) {
+    return static_cast<int>(std::lround(x));
+}
+
+// The code and division texts that head both cover pages.
+struct HeadTexts {
+    std::string code, division;
+    explicit HeadTexts(const Frame& f)
+        : code(bvos_text(1, 116 + nint(X(1998)))),
+          division(bvos_text(1, 126 + nint(f.division2 ? 2.0f : 1.0f))) {}
+    void put(PageValues& v) const {
+        v.text[tCode] = code;
+        v.text[tDivision] = division;
+    }
+};
+
+}  // namespace
+
+const PageTable kCladCoverTable{kCladCoverKeys, kCladCoverBlocks};
+const PageTable kCoverTable{kCoverKeys, kCoverBlocks};
+const PageTable kCoverLoadsTable{kCoverLoadsKeys, kCoverLoadsBlocks};
+
+bool cover_page(const Frame& f) {
+    const int64_t e = partner_cover(f.component);
+    const HeadTexts head(f);
+    const std::string material = material_text(3, rw(320));
+    const float g = rw(147) > 0 ? rw(147) : rw(18);
+    PageValues v;
+    head.put(v);
+    v.text[tMaterial] = material;
+    v.value[vP] = rw(5);
+    v.value[vT] = rw(6);
+    v.value[vS] = rw(321);
+    v.value[vSa] = rw(324);
+    v.value[vC] = rw(8);
+    v.value[vA] = rw(12);
+    v.value[vBolt] = rw(16);
+    v.value[vG] = g;
+    v.value[vE] = rw(322);
+    v.value[vT0] = rw(323);
+    v.value[vHg] = rw(89);
+    if (e >= 1 && A(27, e) > 0) {
+        const std::string clad = material_text(3, A(25, e));
+        const std::string ignored = bvos_text(5, A(25, 8) == 2 ? 13 : 14);
+        v.text[tCladMaterial] = clad;
+        v.text[tCladIgnored] = ignored;
+        v.value[vSc] = A(26, e);
+        v.value[vCladT] = A(27, e);
+        v.value[vJ] = rw(331);
+        send_table_page(f.mode, "B_AC0111", kCladCoverTable, v);
+        return true;
+    }
+    // The required thickness is set against the cover's given thickness
+    // (its outside diameter is no thickness to compare with).
+    const float given = e >= 1 ? ZTKS(e) : 0.0f;
+    v.value[vGiven] = given;
+    const std::string remark = given > 0 && rw(323) > given ? bvos_text(1, 32) : std::string(" ");
+    v.text[tRemark] = remark;
+    send_table_page(f.mode, "B_AC0064", kCoverTable, v);
+    return false;
+}
+
+void cover_loads_page(const Frame& f, bool after_clad_page) {
+    const HeadTexts head(f);
+    PageValues v;
+    head.put(v);
+    v.value[lWm1] = rw(69);
+    v.value[lC] = rw(50);
+    v.value[lW] = rw(85);
+    v.value[lE] = rw(51);
+    v.value[lAb] = rw(68);
+    v.value[lX] = rw(52);
+    v.value[lSb] = rw(48);
+    v.value[lId] = ZDIMH(1);
+    v.value[lTo] = rw(325);
+    v.value[lTs] = rw(326);
+    v.value[lDefl] = rw(327);
+    v.value[lLimit] = rw(328);
+    v.value[lTd] = rw(329);
+    const std::string_view key = after_clad_page ? "B_AC0112" : "B_AC0065";
+    send_table_page(f.mode, key, kCoverLoadsTable, v);
+}
+
+}  // namespace hx::flange_report
