@@ -8,6 +8,7 @@
 #include "reports/nozzles/reinforcement_report.h"
 
 #include "data/access.h"
+#include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
 #include "reports/nozzles/reinforcement_pages.h"
@@ -98,6 +99,12 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     if (pad_word(240) == 1 && !pressure_area && !alt) reinf::send_large_opening_pages(f);
     // The pressure-area method beside the areas.
     if (alt || pressure_area) reinf::send_pressure_area_pages(f);
+    // VIII-2 4.5 in place of the areas.
+    if (div2) {
+        const float theta =
+            c >= 61 && c <= 70 ? engine().reinf_report_values.words(2 + (c - 60)) : 0.0f;
+        reinf::send_div2_pages(f, g >= 2 && g <= 5, theta);
+    }
 }
 
 }  // namespace hx
