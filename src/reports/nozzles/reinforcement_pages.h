@@ -83,6 +83,14 @@ std::string_view pad_width_case(float t, float te, float LR);
 // wall, `theta` the nozzle angle in degrees (0: radial).
 void send_div2_pages(const ReinfFrame& f, bool set_on, float theta);
 
+// The neck check in place of the area replacement (input item 238 = 2):
+// geometry and materials (B_AC0132), ratios (B_AC0133), the two indices
+// against their limits (B_AC0134); nothing when the check stopped early.
+void send_ratio_check_pages(const ReinfFrame& f);
+
+extern const PageTable kRatioGeometryTable;
+extern const PageTable kRatioRatiosTable;
+extern const PageTable kRatioIndicesTable;
 extern const PageTable kD2GeneralTable;
 extern const PageTable kD2ShellLimitTable;
 extern const PageTable kD2HeadLimitTable;

@@ -67,8 +67,11 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     f.sketch_label = reinf::sketch_label(g, pad_word(4) > 0);
     f.two_welds = g >= 11 && g <= 13;
 
-    // The neck check in place of the areas settled the opening.
-    if (X(238) == 2 && A(29, c) == 1) return;
+    // The neck check in place of the areas settled the opening: its pages.
+    if (X(238) == 2 && A(29, c) == 1) {
+        reinf::send_ratio_check_pages(f);
+        return;
+    }
 
     const bool div2 = pressure_area_instead(c);
     const bool alt = pressure_area_after(c);
@@ -99,6 +102,8 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     if (pad_word(240) == 1 && !pressure_area && !alt) reinf::send_large_opening_pages(f);
     // The pressure-area method beside the areas.
     if (alt || pressure_area) reinf::send_pressure_area_pages(f);
+    // The neck check that did not settle the opening.
+    if (X(238) > 1) reinf::send_ratio_check_pages(f);
     // VIII-2 4.5 in place of the areas.
     if (div2) {
         const float theta =
