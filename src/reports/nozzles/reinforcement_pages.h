@@ -113,6 +113,10 @@ extern const PageTable kPaDataTable;
 extern const PageTable kPaAreasTable;
 extern const PageTable kPaForcesTable;
 extern const PageTable kPaStressesTable;
+// Appendix 1-7(a) under external pressure (B_AC0141): two-thirds of Ae
+// within L', after the UG-37(d) page of a large opening.
+void send_large_external_page(const ReinfFrame& f);
+extern const PageTable kLargeExternalTable;
 extern const PageTable kLargeGeometryTable;
 extern const PageTable kLargeStressTable;
 extern const PageTable kWeldLoadsTable;

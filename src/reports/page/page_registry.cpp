@@ -111,6 +111,7 @@ const PageTable* const kTables[] = {
     &reinf::kRatioGeometryTable,
     &reinf::kRatioRatiosTable,
     &reinf::kRatioIndicesTable,
+    &reinf::kLargeExternalTable,
     &kMdmtRatioTable,
     &kFormingStrainTable,
     &kHydrotestTable,
