@@ -160,7 +160,7 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     WB(347) = e2.Pmax;
     WB(348) = pressure;
     WB(353) = d.in.Sv > 0 ? std::min(d.in.Sn / d.in.Sv, 1.0f) : 0.0f;
-    WB(354) = d.in.Sv > 0 ? std::min(d.in.Sp / d.in.Sv, 1.0f) : 0.0f;
+    WB(354) = d.in.Sv > 0 && d.in.te > 0 ? std::min(d.in.Sp / d.in.Sv, 1.0f) : 0.0f;
     WB(355) = e2.lambda;
     WB(358) = r.A42;
     WB(359) = r.A43;
@@ -185,7 +185,8 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     WB(467) = r.Pmax1e;
     WB(468) = r.Pmaxe;
     WB(475) = r.arc;
-    WB(485) = d.in.raised ? r.Reff : r.R;
+    // The effective radius the limits and Rxs were taken on.
+    WB(485) = r.Reff;
     WB(486) = r.F;
     WB(487) = r.knuckle_length;
     WB(488) = r.theta;
@@ -193,6 +194,31 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     WB(493) = r.phi;
     WB(494) = r.theta;
     WB(495) = std::min(d.in.tn > 0 ? std::pow((d.in.t + d.in.te) / d.in.tn, 0.35f) : 1.0f, 1.0f);
+    // The method's own evaluation (not the mean-radius one of record 4),
+    // for the VIII-2 4.5 report pages.
+    WB(336) = d.in.w41;
+    WB(356) = d.in.te > 0 ? d.in.w42 : 0.0f;
+    WB(357) = d.in.h > 0 ? d.in.w43 : 0.0f;
+    WB(427) = d.in.Lpr;
+    WB(428) = d.in.h;
+    WB(436) = r.LI;
+    WB(437) = r.lambda;
+    WB(438) = r.AT;
+    WB(440) = r.A1;
+    WB(441) = r.A2;
+    WB(442) = r.A3;
+    WB(443) = r.A5;
+    WB(444) = r.teff;
+    WB(446) = r.fN;
+    WB(447) = r.fS;
+    WB(448) = r.fY;
+    WB(449) = r.Rxn;
+    WB(450) = r.Rxs;
+    WB(451) = r.sigma_avg;
+    WB(452) = r.sigma_circ;
+    WB(469) = r.Ap;
+    WB(470) = d.in.te > 0 ? d.in.Sp : 0.0f;
+    WB(473) = d.in.e;
 
     // The report values: the angle of a non-radial nozzle, the neck radius.
     REINF_REPORT_VALUES& rv = engine().reinf_report_values;

@@ -2,7 +2,8 @@
 // Appendix 1-7(b): the section of shell, neck and pad within the limits
 // (sqrt(Rm t) or 16 t along the shell, te + sqrt(Rnm tn) or 16 tn + te along
 // the neck), its neutral axis, the membrane stress Sm against S and the
-// membrane plus bending stress Sm + Sb = Sm + M a / I against 1.5 S. Every
+// membrane plus bending stress Sm + Sb = Sm + M a / I against 1.5 S, and the
+// two-thirds rule of 1-7(a) under external pressure (UG-37(d)). Every
 // value comes from the reinforcement calculation's pad record.
 #include <array>
 
@@ -26,7 +27,7 @@ constexpr PageField stress(int n) {
     return pw(n, "E00A0200", kStress);
 }
 
-enum : int { kName, kMembraneMark, kCombinedMark };
+enum : int { kName, kMembraneMark, kCombinedMark, kExternalVerdict };
 enum : int { kDiameter };
 
 // B_AC0015: geometry, limits and the section.
@@ -71,8 +72,16 @@ std::string_view stress_mark(float stress, float limit) {
     return stress <= limit ? "OK " : "***";
 }
 
+// B_AC0141: the two-thirds rule under external pressure.
+constexpr std::array<PageField, 5> kExternal{length(372), length(314), pw(80, "E00A8200", kArea),
+                                             pw(500, "E00A8200", kArea),
+                                             txt(kExternalVerdict, "W00L12")};
+constexpr std::array<FieldBlock, 1> kExternalBlocks{kExternal};
+constexpr std::array<std::string_view, 1> kExternalKeys{"B_AC0141"};
+
 }  // namespace
 
+const PageTable kLargeExternalTable{kExternalKeys, kExternalBlocks};
 const PageTable kLargeGeometryTable{kGeometryKeys, kGeometryBlocks};
 const PageTable kLargeStressTable{kStressesKeys, kStressesBlocks};
 
@@ -84,6 +93,13 @@ void send_large_opening_pages(const ReinfFrame& f) {
     v.text[kMembraneMark] = stress_mark(pad_word(218), pad_word(241));
     v.text[kCombinedMark] = stress_mark(pad_word(238), pad_word(239));
     send_table_page(f.mode, "B_AC0017", kLargeStressTable, v);
+}
+
+void send_large_external_page(const ReinfFrame& f) {
+    PageValues v;
+    // Available area equal to two-thirds of Ae is adequate.
+    v.text[kExternalVerdict] = pad_word(500) <= pad_word(80) ? "adequate" : "NOT ADEQUATE";
+    send_table_page(f.mode, "B_AC0141", kLargeExternalTable, v);
 }
 
 }  // namespace hx::reinf

@@ -78,11 +78,45 @@ void send_pressure_area_pages(const ReinfFrame& f);
 // 8 (t + te), as the calculation took it.
 std::string_view pad_width_case(float t, float te, float LR);
 
+// The VIII-2 4.5 pressure-area pages of a Division 2 opening, by the host's
+// shape (4.5.5 cylinder, 4.5.10 formed head); `set_on` for a nozzle on the
+// wall, `theta` the nozzle angle in degrees (0: radial).
+void send_div2_pages(const ReinfFrame& f, bool set_on, float theta);
+
+// The neck check in place of the area replacement (input item 238 = 2):
+// geometry and materials (B_AC0132), ratios (B_AC0133), the two indices
+// against their limits (B_AC0134); nothing when the check stopped early.
+void send_ratio_check_pages(const ReinfFrame& f);
+
+extern const PageTable kRatioGeometryTable;
+extern const PageTable kRatioRatiosTable;
+extern const PageTable kRatioIndicesTable;
+extern const PageTable kD2GeneralTable;
+extern const PageTable kD2ShellLimitTable;
+extern const PageTable kD2HeadLimitTable;
+extern const PageTable kD2NeckLimitsTable;
+extern const PageTable kD2HeadNeckLimitsTable;
+extern const PageTable kD2HemiNeckLimitsTable;
+extern const PageTable kD2ShellAreaTable;
+extern const PageTable kD2HeadAreaTable;
+extern const PageTable kD2NozzleAreaTable;
+extern const PageTable kD2ForcesTable;
+extern const PageTable kD2TeffTable;
+extern const PageTable kD2StressCheckTable;
+extern const PageTable kD2StressCheck2Table;
+extern const PageTable kD2PmaxTable;
+extern const PageTable kD2ExternalTable;
+extern const PageTable kD2Pmax2Table;
+extern const PageTable kD2OffAxisTable;
 extern const PageTable kPaMaterialsTable;
 extern const PageTable kPaDataTable;
 extern const PageTable kPaAreasTable;
 extern const PageTable kPaForcesTable;
 extern const PageTable kPaStressesTable;
+// Appendix 1-7(a) under external pressure (B_AC0141): two-thirds of Ae
+// within L', after the UG-37(d) page of a large opening.
+void send_large_external_page(const ReinfFrame& f);
+extern const PageTable kLargeExternalTable;
 extern const PageTable kLargeGeometryTable;
 extern const PageTable kLargeStressTable;
 extern const PageTable kWeldLoadsTable;

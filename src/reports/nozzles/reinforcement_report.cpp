@@ -8,6 +8,7 @@
 #include "reports/nozzles/reinforcement_report.h"
 
 #include "data/access.h"
+#include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
 #include "reports/nozzles/reinforcement_pages.h"
@@ -66,8 +67,11 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     f.sketch_label = reinf::sketch_label(g, pad_word(4) > 0);
     f.two_welds = g >= 11 && g <= 13;
 
-    // The neck check in place of the areas settled the opening.
-    if (X(238) == 2 && A(29, c) == 1) return;
+    // The neck check in place of the areas settled the opening: its pages.
+    if (X(238) == 2 && A(29, c) == 1) {
+        reinf::send_ratio_check_pages(f);
+        return;
+    }
 
     const bool div2 = pressure_area_instead(c);
     const bool alt = pressure_area_after(c);
@@ -87,6 +91,8 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
         if (external) {
             B_PAGE_HEADING(1, -2);
             reinf::send_external_page(f);
+            // A large opening: the two-thirds rule under external pressure.
+            if (pad_word(12) > 0) reinf::send_large_external_page(f);
         }
     }
     // UG-41: the welds along the load paths.
@@ -98,6 +104,14 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     if (pad_word(240) == 1 && !pressure_area && !alt) reinf::send_large_opening_pages(f);
     // The pressure-area method beside the areas.
     if (alt || pressure_area) reinf::send_pressure_area_pages(f);
+    // The neck check that did not settle the opening.
+    if (X(238) > 1) reinf::send_ratio_check_pages(f);
+    // VIII-2 4.5 in place of the areas.
+    if (div2) {
+        const float theta =
+            c >= 61 && c <= 70 ? engine().reinf_report_values.words(2 + (c - 60)) : 0.0f;
+        reinf::send_div2_pages(f, g >= 2 && g <= 5, theta);
+    }
 }
 
 }  // namespace hx

@@ -56,5 +56,31 @@ TEST_F(LargeOpeningStressPage, StressEqualToItsLimitIsAcceptable) {
     EXPECT_EQ(v[9], "***");
 }
 
+// Appendix 1-7(a) under external pressure: Ae = 2.25 in2, so two-thirds of
+// it is 1.5 in2; 1.5 in2 available within L' meets the rule (equal is
+// adequate), 1.49 in2 does not.
+TEST_F(LargeOpeningStressPage, ExternalTwoThirdsRuleEqualIsAdequate) {
+    struct Case {
+        float available;
+        std::string_view verdict;
+    };
+    for (const Case c : {Case{1.5f, "adequate"}, Case{1.49f, "NOT ADEQUATE"}}) {
+        sent_pages().clear();
+        pad(372) = 6;  // L' = 0.75 d for d = 8 in
+        pad(500) = 1.5f;
+        pad(80) = c.available;
+        reinf::ReinfFrame f;
+        f.mode = "DO ";
+        reinf::send_large_external_page(f);
+        ASSERT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0141"}));
+        const std::vector<std::string>& v = sent_pages()[0].values;
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_EQ(number(v[0]), 6.0);
+        EXPECT_NEAR(number(v[2]), c.available, 1e-4);
+        EXPECT_NEAR(number(v[3]), 1.5, 1e-4);
+        EXPECT_EQ(v[4], c.verdict);
+    }
+}
+
 }  // namespace
 }  // namespace hx::test

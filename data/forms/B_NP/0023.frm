@@ -1,0 +1,9 @@
+% VIII-2 4.5.5.1: the limit of reinforcement LR along the wall of a
+% cylindrical shell.
+
+
+ Limit along the vessel wall (VIII-2 4.5.5.1), no pad:
+   LR = min(sqrt(Reff*t), 2*Rn)                                 (4.5.4)
+ with a pad:
+   LR = min(sqrt((t+te)*(t+Reff)), 2*Rn, Wp+sqrt(Reff*t)) 
+ Limit of reinforcement, LR ......................... {

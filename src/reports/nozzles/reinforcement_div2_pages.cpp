@@ -1,0 +1,277 @@
+// The Division 2 pages of the reinforcement report, ASME VIII-2 4.5: the
+// pressure-area check of a nozzle in a cylindrical shell (4.5.5) or in a
+// formed head (4.5.10): the data, the limits LR along the wall and LH, LI
+// along the nozzle, the areas A1 to A5 and AT, the forces fN, fS, fY on the
+// pressure areas, the local primary membrane stress PL against
+// Sallow = 1.5 S and the maximum pressure Pmax against P, then the same
+// checks at the external pressure and the geometry of an off-axis nozzle.
+// Every value is the method's own evaluation kept in the pad record; the
+// pages choose the host's set of pages, the texts and the marks.
+#include <array>
+
+#include "output/report_marks.h"
+#include "reports/nozzles/reinforcement_pages.h"
+#include "reports/page/page_texts.h"
+#include "reports/pressure/maincomp_section.h"
+#include "util/float_to_int.h"
+
+namespace hx::reinf {
+
+namespace {
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kArea = "D00L03";
+constexpr std::string_view kPress = "D00L43";
+constexpr std::string_view kStress = "D00L48";
+constexpr std::string_view kForce = "D00L55";
+constexpr FieldRule kDash = FieldRule::Positive;
+
+constexpr PageField length(int n, FieldRule rule = FieldRule::Always) {
+    return composite(pad_at(n), "E00A8200", kLen, rule);
+}
+constexpr PageField area(int n, FieldRule rule = FieldRule::Always) {
+    return composite(pad_at(n), "E00A8200", kArea, rule);
+}
+constexpr PageField ratio(int n, FieldRule rule = FieldRule::Always) {
+    return composite(pad_at(n), "E00L3300", {}, rule);
+}
+constexpr PageField stress(int n) {
+    return composite(pad_at(n), "E00A0200", kStress);
+}
+constexpr PageField pressure(int n) {
+    return composite(pad_at(n), "E00A1300", kPress);
+}
+constexpr PageField force(int n) {
+    return composite(pad_at(n), "E00A0300", kForce);
+}
+
+enum : int { kClause, kSet, kRadius, kRadiusEq, kMark };
+enum : int { kTheta, kS, kSn, kAngle };
+
+// B_NP0022: the data.
+constexpr std::array<PageField, 22> kGeneral{txt(kClause, "W00L08"),
+                                             txt(kSet, "W00L13"),
+                                             length(328),
+                                             ratio(421),
+                                             length(420),
+                                             length(485),
+                                             txt(kRadius, "W00L28"),
+                                             txt(kRadiusEq, "W00L08"),
+                                             length(422),
+                                             length(381),
+                                             length(257),
+                                             val(kTheta, "E00L4400", {}, FieldRule::NonZero),
+                                             length(319, kDash),
+                                             length(318, kDash),
+                                             length(427),
+                                             length(428, kDash),
+                                             val(kS, "E00A0200", kStress),
+                                             val(kSn, "E00A0200", kStress),
+                                             composite(pad_at(470), "E00A0200", kStress, kDash),
+                                             length(336, kDash),
+                                             length(356, kDash),
+                                             length(357, kDash)};
+constexpr std::array<FieldBlock, 1> kGeneralBlocks{kGeneral};
+constexpr std::array<std::string_view, 1> kGeneralKeys{"B_NP0022"};
+
+// B_NP0023 (cylinder) and B_NP0091 (formed head): the limit LR.
+constexpr std::array<PageField, 1> kShellLimit{length(423)};
+constexpr std::array<FieldBlock, 1> kShellLimitBlocks{kShellLimit};
+constexpr std::array<std::string_view, 1> kShellLimitKeys{"B_NP0023"};
+constexpr std::array<PageField, 2> kHeadLimit{length(423), length(487, kDash)};
+constexpr std::array<FieldBlock, 1> kHeadLimitBlocks{kHeadLimit};
+constexpr std::array<std::string_view, 1> kHeadLimitKeys{"B_NP0091"};
+
+// B_NP0024 (cylinder), B_NP0092 (ellipsoidal, torispherical head) and
+// B_NP0104 (hemispherical head): the limits along the nozzle.
+constexpr std::array<PageField, 4> kNeckLimits{length(427), length(428, kDash), length(429),
+                                               length(436, kDash)};
+constexpr std::array<FieldBlock, 1> kNeckLimitsBlocks{kNeckLimits};
+constexpr std::array<std::string_view, 1> kNeckLimitsKeys{"B_NP0024"};
+constexpr std::array<PageField, 8> kHeadNeckLimits{
+    length(328), length(473, kDash), length(489), val(kAngle, "E00L4400", {}, FieldRule::NonZero),
+    ratio(495),  ratio(486),         length(429), length(436, kDash)};
+constexpr std::array<FieldBlock, 1> kHeadNeckLimitsBlocks{kHeadNeckLimits};
+constexpr std::array<std::string_view, 1> kHeadNeckLimitsKeys{"B_NP0092"};
+constexpr std::array<PageField, 5> kHemiNeckLimits{length(328), length(473, kDash), ratio(495),
+                                                   length(429), length(436, kDash)};
+constexpr std::array<FieldBlock, 1> kHemiNeckLimitsBlocks{kHemiNeckLimits};
+constexpr std::array<std::string_view, 1> kHemiNeckLimitsKeys{"B_NP0104"};
+
+// B_NP0025 (cylinder) and B_NP0093 (formed head): AT, the ratios, A1.
+constexpr std::array<PageField, 6> kShellArea{area(438),  ratio(353), ratio(354, kDash),
+                                              ratio(437), area(440),  length(444)};
+constexpr std::array<FieldBlock, 1> kShellAreaBlocks{kShellArea};
+constexpr std::array<std::string_view, 1> kShellAreaKeys{"B_NP0025"};
+constexpr std::array<PageField, 4> kHeadArea{area(438), ratio(353), ratio(354, kDash), area(440)};
+constexpr std::array<FieldBlock, 1> kHeadAreaBlocks{kHeadArea};
+constexpr std::array<std::string_view, 1> kHeadAreaKeys{"B_NP0093"};
+
+// B_NP0089: the nozzle area A2.
+constexpr std::array<PageField, 3> kNozzleArea{length(257), length(429), area(441)};
+constexpr std::array<FieldBlock, 1> kNozzleAreaBlocks{kNozzleArea};
+constexpr std::array<std::string_view, 1> kNozzleAreaKeys{"B_NP0089"};
+
+// B_NP0026: the other areas, the forces, the mean radii and the stresses.
+constexpr std::array<PageField, 12> kForces{area(442, kDash), area(341, kDash), area(358, kDash),
+                                            area(359, kDash), area(443, kDash), force(446),
+                                            force(447),       force(448),       length(449),
+                                            length(450),      stress(451),      stress(452)};
+constexpr std::array<FieldBlock, 1> kForcesBlocks{kForces};
+constexpr std::array<std::string_view, 1> kForcesKeys{"B_NP0026"};
+
+// B_NP0094: the effective thickness.
+constexpr std::array<PageField, 1> kTeff{length(444)};
+constexpr std::array<FieldBlock, 1> kTeffBlocks{kTeff};
+constexpr std::array<std::string_view, 1> kTeffKeys{"B_NP0094"};
+
+// B_NP0027 and B_NP0029: PL against its allowable, at P and at P2.
+constexpr std::array<PageField, 5> kStressCheck{stress(453), stress(368), stress(453), stress(368),
+                                                txt(kMark, "W00L03")};
+constexpr std::array<FieldBlock, 1> kStressCheckBlocks{kStressCheck};
+constexpr std::array<std::string_view, 1> kStressCheckKeys{"B_NP0027"};
+constexpr std::array<PageField, 4> kStressCheck2{stress(463), stress(462), stress(463),
+                                                 txt(kMark, "W00L03")};
+constexpr std::array<FieldBlock, 1> kStressCheck2Blocks{kStressCheck2};
+constexpr std::array<std::string_view, 1> kStressCheck2Keys{"B_NP0029"};
+
+// B_NP0030: the maximum allowable pressure against P.
+constexpr std::array<PageField, 7> kPmax{area(469),           pressure(464), pressure(465),
+                                         pressure(466),       pressure(348), pressure(466),
+                                         txt(kMark, "W00L03")};
+constexpr std::array<FieldBlock, 1> kPmaxBlocks{kPmax};
+constexpr std::array<std::string_view, 1> kPmaxKeys{"B_NP0030"};
+
+// B_NP0028 and B_NP0031: the external pressure P2.
+constexpr std::array<PageField, 2> kExternal{pressure(454), stress(462)};
+constexpr std::array<FieldBlock, 1> kExternalBlocks{kExternal};
+constexpr std::array<std::string_view, 1> kExternalKeys{"B_NP0028"};
+constexpr std::array<PageField, 6> kPmax2{pressure(467), pressure(465), pressure(468),
+                                          pressure(454), pressure(468), txt(kMark, "W00L03")};
+constexpr std::array<FieldBlock, 1> kPmax2Blocks{kPmax2};
+constexpr std::array<std::string_view, 1> kPmax2Keys{"B_NP0031"};
+
+// B_NP0103 (ellipsoidal, torispherical), B_NP0105 (hemispherical), B_NP0032
+// (other hosts): a nozzle off the axis.
+constexpr std::array<PageField, 5> kOffAxis{length(422), length(473), length(342), length(475),
+                                            val(kAngle, "E00L4400", {}, FieldRule::NonZero)};
+constexpr std::array<FieldBlock, 1> kOffAxisBlocks{kOffAxis};
+constexpr std::array<std::string_view, 3> kOffAxisKeys{"B_NP0103", "B_NP0105", "B_NP0032"};
+
+constexpr float kDegreesPerRadian = 57.29578f;
+
+bool formed_head(int v) {
+    return v == 2 || v == 3 || v == 5 || v == 7;
+}
+
+// A value within its limit (equal included) is acceptable.
+std::string_view mark(float value, float limit) {
+    return value <= limit ? "OK " : "***";
+}
+
+}  // namespace
+
+const PageTable kD2GeneralTable{kGeneralKeys, kGeneralBlocks};
+const PageTable kD2ShellLimitTable{kShellLimitKeys, kShellLimitBlocks};
+const PageTable kD2HeadLimitTable{kHeadLimitKeys, kHeadLimitBlocks};
+const PageTable kD2NeckLimitsTable{kNeckLimitsKeys, kNeckLimitsBlocks};
+const PageTable kD2HeadNeckLimitsTable{kHeadNeckLimitsKeys, kHeadNeckLimitsBlocks};
+const PageTable kD2HemiNeckLimitsTable{kHemiNeckLimitsKeys, kHemiNeckLimitsBlocks};
+const PageTable kD2ShellAreaTable{kShellAreaKeys, kShellAreaBlocks};
+const PageTable kD2HeadAreaTable{kHeadAreaKeys, kHeadAreaBlocks};
+const PageTable kD2NozzleAreaTable{kNozzleAreaKeys, kNozzleAreaBlocks};
+const PageTable kD2ForcesTable{kForcesKeys, kForcesBlocks};
+const PageTable kD2TeffTable{kTeffKeys, kTeffBlocks};
+const PageTable kD2StressCheckTable{kStressCheckKeys, kStressCheckBlocks};
+const PageTable kD2StressCheck2Table{kStressCheck2Keys, kStressCheck2Blocks};
+const PageTable kD2PmaxTable{kPmaxKeys, kPmaxBlocks};
+const PageTable kD2ExternalTable{kExternalKeys, kExternalBlocks};
+const PageTable kD2Pmax2Table{kPmax2Keys, kPmax2Blocks};
+const PageTable kD2OffAxisTable{kOffAxisKeys, kOffAxisBlocks};
+
+void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
+    // The method covers cylinders and ellipsoidal, torispherical and
+    // hemispherical heads; it did not run for any other host.
+    if (!(pad_word(438) > 0)) {
+        send_not_calculated_page(f.mode, f.name, "VIII-2 4.5 pressure-area method: not calculated");
+        return;
+    }
+    const int v = static_cast<int>(trunc_to_int64(host_word(15)));
+    const bool head = formed_head(v);
+    PageValues pv;
+    pv.text[kClause] = head ? "4.5.10.1" : "4.5.5.1";
+    pv.text[kSet] = set_on ? "Set-ON Nozzle" : "Set-IN Nozzle";
+    // The effective radius of the host (VIII-2 4.5.3, 4.5.86 to 4.5.88).
+    switch (v) {
+        case 2:
+            pv.text[kRadius] = "(0.9*Di/6)*(2+(Di/(2*h))**2)";
+            pv.text[kRadiusEq] = "(4.5.87)";
+            break;
+        case 3:
+            pv.text[kRadius] = "L";
+            pv.text[kRadiusEq] = "(4.5.88)";
+            break;
+        case 7:
+            pv.text[kRadius] = "0.5*Di";
+            pv.text[kRadiusEq] = "(4.5.86)";
+            break;
+        default:
+            pv.text[kRadius] = "0.5*Di";
+            pv.text[kRadiusEq] = "(4.5.3)";
+            break;
+    }
+    pv.value[kTheta] = theta;
+    pv.value[kS] = host_word(27) > 0 ? host_word(27) : host_word(6);
+    pv.value[kSn] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
+    pv.value[kAngle] = pad_word(493) * kDegreesPerRadian;
+
+    B_PAGE_HEADING(1, -2);
+    send_table_page(f.mode, "B_NP0022", kD2GeneralTable, pv);
+    if (head)
+        send_table_page(f.mode, "B_NP0091", kD2HeadLimitTable, pv);
+    else
+        send_table_page(f.mode, "B_NP0023", kD2ShellLimitTable, pv);
+
+    B_PAGE_HEADING(1, -2);
+    if (v == 7)
+        send_table_page(f.mode, "B_NP0104", kD2HemiNeckLimitsTable, pv);
+    else if (head)
+        send_table_page(f.mode, "B_NP0092", kD2HeadNeckLimitsTable, pv);
+    else
+        send_table_page(f.mode, "B_NP0024", kD2NeckLimitsTable, pv);
+    if (head)
+        send_table_page(f.mode, "B_NP0093", kD2HeadAreaTable, pv);
+    else
+        send_table_page(f.mode, "B_NP0025", kD2ShellAreaTable, pv);
+
+    B_PAGE_HEADING(1, -2);
+    send_table_page(f.mode, "B_NP0089", kD2NozzleAreaTable, pv);
+    send_table_page(f.mode, "B_NP0026", kD2ForcesTable, pv);
+    if (head) send_table_page(f.mode, "B_NP0094", kD2TeffTable, pv);
+
+    B_PAGE_HEADING(1, -2);
+    pv.text[kMark] = mark(pad_word(453), pad_word(368));
+    send_table_page(f.mode, "B_NP0027", kD2StressCheckTable, pv);
+    pv.text[kMark] = mark(pad_word(348), pad_word(466));
+    send_table_page(f.mode, "B_NP0030", kD2PmaxTable, pv);
+
+    // The external pressure P2, when the host has one.
+    if (pad_word(454) > 0) {
+        B_PAGE_HEADING(1, -2);
+        send_table_page(f.mode, "B_NP0028", kD2ExternalTable, pv);
+        pv.text[kMark] = mark(pad_word(462), pad_word(463));
+        send_table_page(f.mode, "B_NP0029", kD2StressCheck2Table, pv);
+        pv.text[kMark] = mark(pad_word(454), pad_word(468));
+        send_table_page(f.mode, "B_NP0031", kD2Pmax2Table, pv);
+    }
+    // A nozzle off the axis of a head.
+    if (pad_word(473) > 0) {
+        B_PAGE_HEADING(1, -2);
+        const std::string_view key = v == 2 || v == 3 ? "B_NP0103"
+                                     : v == 7         ? "B_NP0105"
+                                                      : "B_NP0032";
+        send_table_page(f.mode, key, kD2OffAxisTable, pv);
+    }
+}
+
+}  // namespace hx::reinf
