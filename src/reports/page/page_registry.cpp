@@ -131,6 +131,12 @@ const PageTable* const kTables[] = {
     &kFixedTubeStressTable,
     &kFixedShellStressTable,
     &kFixedChannelStressTable,
+    &kFixedCaseTable,
+    &kFixedCaseStressTable,
+    &kFixedCaseForceTable,
+    &kFixedCaseMembraneTable,
+    &kFixedCasePlasticTable,
+    &kFixedJointLoadTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,
