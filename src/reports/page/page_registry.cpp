@@ -137,6 +137,8 @@ const PageTable* const kTables[] = {
     &kFixedCaseMembraneTable,
     &kFixedCasePlasticTable,
     &kFixedJointLoadTable,
+    &kFixedCaseBendingTable,
+    &kFixedCaseShellChannelTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,

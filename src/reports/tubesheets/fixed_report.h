@@ -126,5 +126,7 @@ extern const PageTable kFixedCaseForceTable;
 extern const PageTable kFixedCaseMembraneTable;
 extern const PageTable kFixedCasePlasticTable;
 extern const PageTable kFixedJointLoadTable;
+extern const PageTable kFixedCaseBendingTable;
+extern const PageTable kFixedCaseShellChannelTable;
 
 }  // namespace hx

@@ -11,7 +11,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "data/access.h"
 #include "data/engine_state.h"
@@ -39,6 +41,8 @@ constexpr std::array<PageField, 1> kCell1200{val(kCell, "E00L1200")};
 constexpr std::array<PageField, 1> kCell2200{val(kCell, "E00L2200")};
 constexpr std::array<PageField, 1> kCell3200{val(kCell, "E00L3200")};
 constexpr std::array<PageField, 1> kCell3300{val(kCell, "E00L3300")};
+constexpr std::array<PageField, 1> kCell4400{val(kCell, "E00L4400")};
+constexpr std::array<PageField, 1> kCell1100{val(kCell, "E00L1100")};
 constexpr std::array<PageField, 1> kCell8300{val(kCell, "E00L8300")};
 constexpr std::array<PageField, 1> kCell8800{val(kCell, "E00L8800")};
 // The field count of a table's rows (each row cell is one field).
@@ -71,6 +75,19 @@ constexpr std::array<std::string_view, 1> kMembraneKeys{"B_MB0139"};
 
 // The tubesheet stress after the elastic-plastic correction, cases 1 to 4.
 constexpr std::array<std::string_view, 1> kPlasticKeys{"B_MB0013"};
+
+// Per case (a line each): Q2, Q3, Fm, the bending stress and its limit
+// (UHX-13.5.7), Fq (the shear coefficient), the shear stress and its limit
+// (UHX-13.5.8), as first computed.
+constexpr std::array<PageField, 4> kStressUnits{unit_name("D00L28"), unit_name("D00L28"),
+                                                unit_name("D00L28"), unit_name("D00L28")};
+constexpr std::array<FieldBlock, 1> kBendingHeadBlocks{kStressUnits};
+constexpr std::array<std::string_view, 1> kBendingKeys{"B_MB0051"};
+
+// Per case: shell membrane, bending and total stress with its limit
+// (UHX-13.5.10), and the same four of the channel (UHX-13.5.11).
+constexpr std::array<FieldBlock, 2> kShellChannelHeadBlocks{kStressUnits, kStressUnits};
+constexpr std::array<std::string_view, 1> kShellChannelKeys{"B_MB0097"};
 
 // Where the writer reads the per-case tables.
 struct CaseSlot {
@@ -269,8 +286,65 @@ void send_plastic_table(FixedReportFrame& fr, const CaseSlot& s) {
     page.send(fr.mode, kPlasticKeys[0]);
 }
 
+// The cells of one case, in order; a case not computed prints dashes.
+void add_case(PageBuilder& page, const CaseSlot& s, int c,
+              std::initializer_list<std::pair<FieldBlock, float>> cells) {
+    PageValues v;
+    for (const auto& [cell, value] : cells) {
+        v.value[kCell] = value;
+        page.add(s.computed(c) ? cell : FieldBlock(kDash), v);
+    }
+}
+
+void send_bending_table(FixedReportFrame& fr, const CaseSlot& s) {
+    PageValues v;
+    PageBuilder page;
+    page.add(kStressUnits, v);
+    for (int c = 1; c <= kCases; ++c)
+        add_case(page, s, c,
+                 {{kCell1100, s.f(F::Q2Elastic, c)},
+                  {kCell4400, s.f(F::Q3Elastic, c)},
+                  {kCell4400, s.f(F::FmElastic, c)},
+                  {kCell0100, s.f(F::SigmaElastic, c)},
+                  {kCell0100, s.f(F::SigmaAllowable, c)},
+                  {kCell4400, s.f(F::VMax, c)},
+                  {kCell0100, s.f(F::Tau, c)},
+                  {kCell0100, s.f(F::TauAllowable, c)}});
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kBendingKeys[0]);
+}
+
+void send_shell_channel_table(FixedReportFrame& fr, const CaseSlot& s) {
+    PageValues v;
+    PageBuilder page;
+    page.add(kStressUnits, v);
+    page.add(kStressUnits, v);
+    for (int c = 1; c <= kCases; ++c) {
+        add_case(page, s, c,
+                 {{kCell0100, s.f(F::SigmaSm, c)},
+                  {kCell0100, s.f(F::SigmaSb, c)},
+                  {kCell0100, s.f(F::SigmaS, c)},
+                  {kCell0100, s.f(F::ShellAllowable, c)}});
+        // The channel of configurations b, c and d is not integral.
+        if (fr.config != 1) {
+            for (int i = 0; i < 4; ++i) page.add(kDash, v);
+            continue;
+        }
+        add_case(page, s, c,
+                 {{kCell0100, s.f(F::SigmaCm, c)},
+                  {kCell0100, s.f(F::SigmaCb, c)},
+                  {kCell0100, s.f(F::SigmaC, c)},
+                  {kCell0100, s.f(F::ChannelAllowable, c)}});
+    }
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kShellChannelKeys[0]);
+}
+
 }  // namespace
 
+const PageTable kFixedCaseBendingTable{kBendingKeys, kBendingHeadBlocks, kCount, 8 * kCases};
+const PageTable kFixedCaseShellChannelTable{kShellChannelKeys, kShellChannelHeadBlocks, kCount,
+                                            8 * kCases};
 const PageTable kFixedCaseTable{kCaseKeys, kCaseHeadBlocks, kCount, 8 + 10 * kCases};
 const PageTable kFixedCaseStressTable{kStressKeys, kStressHeadBlocks, kCount,
                                       2 * kCases + 4 * kCases + 2 * kCases + 4 + 28 + 8};
@@ -301,6 +375,8 @@ void fixed_report_case_pages(FixedReportFrame& fr) {
     send_stress_table(fr, s);
     send_force_table(fr, s);
     send_membrane_table(fr, s);
+    send_bending_table(fr, s);
+    send_shell_channel_table(fr, s);
 }
 
 }  // namespace hx

@@ -185,5 +185,33 @@ TEST_F(FixedReportCases, MembraneTableSignedOnlyWhereCompressive) {
     EXPECT_NEAR(number(p.values[27]), -90.0, 1e-3);
 }
 
+// Shell and channel stresses, a line per case: the shell's membrane,
+// bending and total stress and its limit; configuration b has no integral
+// channel, whose four cells are dashes; configuration a prints them.
+TEST_F(FixedReportCases, ShellAndChannelStressesPerCase) {
+    computed(8);
+    f(F::SigmaSm, 2) = 1905;
+    f(F::SigmaSb, 2) = 27744;
+    f(F::SigmaS, 2) = 29649;
+    f(F::ShellAllowable, 2) = 30000;
+    f(F::SigmaC, 2) = 12000;
+    for (int config : {2, 1}) {
+        test::sent_pages().clear();
+        FixedReportFrame fr = frame(config);
+        fixed_report_case_pages(fr);
+        const test::SentPage& p = sent_page("B_MB0097");
+        ASSERT_EQ(p.values.size(), 72u);
+        const int case2 = 8 + 8;
+        EXPECT_NEAR(number(p.values[case2]), 1905, 0.5);
+        EXPECT_NEAR(number(p.values[case2 + 1]), 27744, 0.5);
+        EXPECT_NEAR(number(p.values[case2 + 2]), 29649, 0.5);
+        EXPECT_NEAR(number(p.values[case2 + 3]), 30000, 0.5);
+        if (config == 2)
+            EXPECT_EQ(p.values[case2 + 6], "-");
+        else
+            EXPECT_NEAR(number(p.values[case2 + 6]), 12000, 0.5);
+    }
+}
+
 }  // namespace
 }  // namespace hx
