@@ -104,5 +104,36 @@ TEST(FixedTubesheetReport, BemGeometryAndShellStiffnessArePrinted) {
     EXPECT_NE(step2.find("Es/L  2936320 lbf/in"), std::string::npos) << step2;
 }
 
+// The table of load cases 1 to 8 of the front tubesheet of the BEM job,
+// by hand (UHX-13.4): design pressures Psd = Ptd = 150 psi, no vacuum so
+// Psmin = Ptmin = 0:
+//   case 1: Pt = Ptd = 150, Ps = Psmin = 0;   case 2: Pt = 0, Ps = 150;
+//   case 3: Pt = Ps = 150;                    case 4: Pt = Ps = 0;
+//   cases 5 to 8 repeat them with the thermal expansion gamma, which is 0
+//   in cases 1 to 4.
+// Limits of the pressure cases 1 to 4, tubesheet SA-105 at 300 F, S =
+// 20000 psi (II-D Table 1A): bending 1.5 S = 30000 psi (UHX-13.5.7), shear
+// 0.8 S = 16000 psi in every case (UHX-13.5.8).
+// Thickness h = 1.4375 - 0.125 - 0.125 = 1.1875 in, printed 1.188, in
+// every case. "***" stands under case 1, the governing case of the record
+// (the step pages above report it).
+TEST(FixedTubesheetReport, BemLoadCaseTableMatchesTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string table =
+        lines_between(run_bem(dir), "UHX-13.4 LOAD CASES - FIXED TUBESHEET", " h ..........");
+    const std::string expected_rows[] = {
+        " Load case   1       2       3       4       5       6       7       8\n"
+        "             ***\n"
+        " Pt .........150     0       150     0       150     0       150     0\n"
+        " Ps .........0       150     150     0       0       150     150     0\n",
+        " gamma ......0.0     0.0     0.0     0.0     ",
+        " sigma limit.30000   30000   30000   30000   ",
+        " tau limit...16000   16000   16000   16000   16000   16000   16000   16000\n",
+        " h ..........1.188   1.188   1.188   1.188   1.188   1.188   1.188   1.188\n"};
+    for (const std::string& rows : expected_rows)
+        EXPECT_NE(table.find(rows), std::string::npos) << rows << "\n" << table;
+}
+
 }  // namespace
 }  // namespace hxtest

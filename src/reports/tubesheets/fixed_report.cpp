@@ -81,6 +81,7 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
     FixedReportFrame f;
     f.mode = mode;
     f.side = record == 12 ? 2 : 1;
+    f.sheets_differ = sheets_differ;
     int32_t rich = 0;
     rtf_is_enabled(rich);
     f.rich_text = rich > 0;
@@ -106,6 +107,8 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
     fixed_report_steps_1_to_5(f);
     fixed_report_steps_6_to_9(f);
     fixed_report_shell_pages(f);
+    fixed_report_case_pages(f);
+    fixed_report_closing_pages(f);
 }
 
 }  // namespace hx

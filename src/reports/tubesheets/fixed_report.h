@@ -23,6 +23,7 @@ struct FixedReportFrame {
     bool hemi_front_head = false;  // front head hemispherical (type 33)
     int item_1610 = 0;             // 2: radial differential expansion (P*s, P*c)
     int sheet_count = 0;           // forms on the current report sheet
+    int64_t sheets_differ = 0;     // 1: front and rear tubesheets reported apart
 };
 
 // A field of word n (1..500) of the analysis record in the read buffers.
@@ -70,6 +71,32 @@ struct FixedLimit {
 FixedLimit fixed_total_stress_limit(bool channel, float load_case, float factor, float allowable,
                                     float sps, float sps_kind, bool rich_text);
 
+// The load-case table of cases 1 to 8 and the stress tables per case
+// (after a component break).
+void fixed_report_case_pages(FixedReportFrame& f);
+
+// The factor from the calculation's pressure unit to the report's: 10 or
+// 100 in the unit systems 2 and 3, else 1.
+float fixed_unit_scale();
+
+// The load case (1..13) that needs the thickest tubesheet, the larger of
+// the bending and the shear thickness, first case on a tie; 0 when none
+// needs any.
+int fixed_governing_thickness_case(int side, int pass, int slice);
+
+// The joint-load page, the flanged extension and the untubed segment, then
+// the named results of the run (fixed_report_export_results).
+void fixed_report_closing_pages(FixedReportFrame& f);
+
+// The per-case tables of the analysis and the largest bending and shear
+// thicknesses of all cases, sides and passes to the results file.
+void fixed_report_export_results();
+
+// Whether the call for `record` and analysis pass `pass` writes them: the
+// first call of the front tubesheet only (pass 1 when both passes are
+// reported, input item 331 = 2), so that a run writes them once.
+bool fixed_report_exports(int64_t record, int pass);
+
 // Place one form on the sheet: a new sheet after every two forms.
 void fixed_sheet_step(FixedReportFrame& f);
 
@@ -93,5 +120,13 @@ extern const PageTable kFixedShearTable;
 extern const PageTable kFixedTubeStressTable;
 extern const PageTable kFixedShellStressTable;
 extern const PageTable kFixedChannelStressTable;
+extern const PageTable kFixedCaseTable;
+extern const PageTable kFixedCaseStressTable;
+extern const PageTable kFixedCaseForceTable;
+extern const PageTable kFixedCaseMembraneTable;
+extern const PageTable kFixedCasePlasticTable;
+extern const PageTable kFixedJointLoadTable;
+extern const PageTable kFixedCaseBendingTable;
+extern const PageTable kFixedCaseShellChannelTable;
 
 }  // namespace hx

@@ -68,10 +68,12 @@ TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
                {29, 4.0e6f}});
     A(31, 15) = 1;
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    EXPECT_EQ(sent_keys(),
-              (std::vector<std::string>{"B_MA0008", "B_MA0170", "B_MA0154", "B_MA0020", "B_MA0021",
-                                        "B_MA0026", "B_MA0159", "B_MA0029", "B_MA0030", "B_MA0031",
-                                        "B_MA0032", "B_MA0134", "B_MA0150", "B_MA0041"}));
+    EXPECT_EQ(
+        sent_keys(),
+        (std::vector<std::string>{
+            "B_MA0008", "B_MA0170", "B_MA0154", "B_MA0020", "B_MA0021", "B_MA0026", "B_MA0159",
+            "B_MA0029", "B_MA0030", "B_MA0031", "B_MA0032", "B_MA0134", "B_MA0150", "B_MA0041",
+            "B_MB0012", "B_MB0076", "B_MB0138", "B_MB0139", "B_MB0051", "B_MB0097", "B_MB0151"}));
     const auto& kelvin = sent_pages()[4].values;
     ASSERT_EQ(kelvin.size(), 12u);
     const float expected[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f,

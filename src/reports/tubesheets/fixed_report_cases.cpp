@@ -1,0 +1,382 @@
+// The load-case pages of the ASME fixed-tubesheet report (UHX-13.4): the
+// table of load cases 1 to 8 (pressures, gamma, the tubesheet bending and
+// shear stresses against their limits, UHX-13.5.7 and 13.5.8, with the
+// thickness each needs), "***" over the case that needs the thickest plate;
+// then the stresses per case: the tubes (UHX-13.5.9) at Ft,min and Ft,max
+// against St and Stb, the shell and channel total stresses (UHX-13.5.10,
+// 13.5.11) against their limits, the tube forces and their positions, the
+// shell axial membrane stress. A case the analysis did not compute prints
+// dashes, never zeros.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/tubesheets/fixed_report.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+
+namespace {
+
+using U = UHX_FIXED_RESULTS;
+using F = FIXED_TS_RESULTS;
+
+constexpr int kCases = 8;
+
+enum : int { kCell = 0 };
+enum : int { kMark = 0, kLetter, kName };
+
+constexpr std::array<PageField, 1> kMarkCell{txt(kMark, "W00L03")};
+constexpr std::array<PageField, 1> kDash{lit("W00L01", "-")};
+constexpr std::array<PageField, 1> kCell0100{val(kCell, "E00L0100")};
+constexpr std::array<PageField, 1> kCell0200{val(kCell, "E00L0200")};
+constexpr std::array<PageField, 1> kCell1200{val(kCell, "E00L1200")};
+constexpr std::array<PageField, 1> kCell2200{val(kCell, "E00L2200")};
+constexpr std::array<PageField, 1> kCell3200{val(kCell, "E00L3200")};
+constexpr std::array<PageField, 1> kCell3300{val(kCell, "E00L3300")};
+constexpr std::array<PageField, 1> kCell4400{val(kCell, "E00L4400")};
+constexpr std::array<PageField, 1> kCell1100{val(kCell, "E00L1100")};
+constexpr std::array<PageField, 1> kCell8300{val(kCell, "E00L8300")};
+constexpr std::array<PageField, 1> kCell8800{val(kCell, "E00L8800")};
+// The field count of a table's rows (each row cell is one field).
+constexpr std::array<PageField, 1> kCount{val(kCell, "E00L0000")};
+
+// The load-case table: configuration letter and units; marks and ten rows
+// of eight cases.
+constexpr std::array<PageField, 5> kCaseHead{txt(kLetter, "W00L01"), unit_name("D00L43"),
+                                             unit_name("D00L11"), unit_name("D00L48"),
+                                             unit_name("D00L01")};
+constexpr std::array<FieldBlock, 1> kCaseHeadBlocks{kCaseHead};
+constexpr std::array<std::string_view, 1> kCaseKeys{"B_MB0012"};
+
+// The tube, shell and channel stresses per case: the tubesheet's name, the
+// configuration letter and the stress unit, then the rows.
+constexpr std::array<PageField, 3> kStressHead{txt(kName, "W00L24"), txt(kLetter, "W00L01"),
+                                               unit_name("D00L48")};
+constexpr std::array<FieldBlock, 1> kStressHeadBlocks{kStressHead};
+constexpr std::array<std::string_view, 1> kStressKeys{"B_MB0076"};
+
+// The tube forces, the tube stresses under them and their positions.
+constexpr std::array<FieldBlock, 0> kNoHead{};
+constexpr std::array<std::string_view, 1> kForceKeys{"B_MB0138"};
+
+// The shell axial membrane stress per case against its allowable, and the
+// compressive allowable where it is compressive.
+constexpr std::array<PageField, 1> kMembraneHead{unit_name("D00L28")};
+constexpr std::array<FieldBlock, 1> kMembraneHeadBlocks{kMembraneHead};
+constexpr std::array<std::string_view, 1> kMembraneKeys{"B_MB0139"};
+
+// The tubesheet stress after the elastic-plastic correction, cases 1 to 4.
+constexpr std::array<std::string_view, 1> kPlasticKeys{"B_MB0013"};
+
+// Per case (a line each): Q2, Q3, Fm, the bending stress and its limit
+// (UHX-13.5.7), Fq (the shear coefficient), the shear stress and its limit
+// (UHX-13.5.8), as first computed.
+constexpr std::array<PageField, 4> kStressUnits{unit_name("D00L28"), unit_name("D00L28"),
+                                                unit_name("D00L28"), unit_name("D00L28")};
+constexpr std::array<FieldBlock, 1> kBendingHeadBlocks{kStressUnits};
+constexpr std::array<std::string_view, 1> kBendingKeys{"B_MB0051"};
+
+// Per case: shell membrane, bending and total stress with its limit
+// (UHX-13.5.10), and the same four of the channel (UHX-13.5.11).
+constexpr std::array<FieldBlock, 2> kShellChannelHeadBlocks{kStressUnits, kStressUnits};
+constexpr std::array<std::string_view, 1> kShellChannelKeys{"B_MB0097"};
+
+// Where the writer reads the per-case tables.
+struct CaseSlot {
+    int side = 1, pass = 1, slice = 1;
+    bool computed(int c) const {
+        return engine().uhx_fixed_results.computed[static_cast<std::size_t>(
+            side - 1)][static_cast<std::size_t>(pass - 1)][static_cast<std::size_t>(c - 1)];
+    }
+    float u(U::Array a, int c) const {
+        return engine().uhx_fixed_results.at(a, side, c, pass, slice);
+    }
+    float f(F::Array a, int c) const {
+        return engine().fixed_ts_results.at(a, side, c, pass, slice);
+    }
+};
+
+CaseSlot slot_of(const FixedReportFrame& fr) {
+    CaseSlot s;
+    s.side = fr.side;
+    s.pass = fr.pass;
+    const int stored =
+        engine().uhx_fixed_results.stored_slice[static_cast<std::size_t>(fr.side - 1)];
+    // The tables hold four slices; a slice outside them is taken as 1.
+    s.slice = stored >= 1 && stored <= 4 ? stored : 1;
+    return s;
+}
+
+// One row of cases: the value of each computed case, a dash for the others.
+template <typename Value>
+void add_row(PageBuilder& page, const CaseSlot& s, int cases, FieldBlock cell, Value value) {
+    PageValues v;
+    for (int c = 1; c <= cases; ++c) {
+        if (!s.computed(c)) {
+            page.add(kDash, v);
+            continue;
+        }
+        v.value[kCell] = value(c);
+        page.add(cell, v);
+    }
+}
+
+// Marks of eight cases: "***" at `governing` (0: none).
+void add_marks(PageBuilder& page, int governing) {
+    PageValues v;
+    for (int c = 1; c <= kCases; ++c) {
+        v.text[kMark] = c == governing ? "***" : "   ";
+        page.add(kMarkCell, v);
+    }
+}
+
+// The first case of 1..13 whose value is above every earlier one (from 0);
+// 0 when no value is above 0.
+template <typename Value>
+int first_largest(const CaseSlot& s, Value value) {
+    int g = 0;
+    float largest = 0;
+    for (int c = 1; c <= 13; ++c) {
+        if (!s.computed(c)) continue;
+        const float x = value(c);
+        if (x > largest) {
+            largest = x;
+            g = c;
+        }
+    }
+    return g;
+}
+
+std::string config_letter(int config) {
+    return config >= 1 && config <= 4 ? std::string(1, static_cast<char>('a' + config - 1)) : "-";
+}
+
+void send_case_table(FixedReportFrame& fr, const CaseSlot& s) {
+    const float scale = fixed_unit_scale();
+    const std::string letter = config_letter(fr.config);
+    PageValues v;
+    v.text[kLetter] = letter;
+    PageBuilder page;
+    page.add(kCaseHead, v);
+    add_marks(page, fixed_governing_thickness_case(fr.side, fr.pass, s.slice));
+    add_row(page, s, kCases, kCell1200, [&](int c) { return s.u(U::Pt, c) * scale; });
+    add_row(page, s, kCases, kCell1200, [&](int c) { return s.u(U::Ps, c) * scale; });
+    add_row(page, s, kCases, kCell8300, [&](int c) { return s.u(U::Gamma, c); });
+    add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::Sigma, c); });
+    add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::SigmaAllowable, c); });
+    add_row(page, s, kCases, kCell3200, [&](int c) { return s.u(U::Hb, c); });
+    add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::Tau, c); });
+    add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::TauAllowable, c); });
+    add_row(page, s, kCases, kCell3200, [&](int c) { return s.u(U::Hs, c); });
+    add_row(page, s, kCases, kCell3200, [&](int c) { return s.u(U::Thickness, c); });
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kCaseKeys[0]);
+}
+
+// The SPS cells of cases 1 to 4: SPS where the case has a positive shell
+// allowable (the pressure-only cases that the elastic-plastic step of
+// UHX-13.7 held against SPS), 0 otherwise.
+void add_sps_row(PageBuilder& page, const CaseSlot& s, float sps) {
+    add_row(page, s, 4, kCell0200,
+            [&](int c) { return s.f(F::ShellAllowable, c) > 0 ? sps : 0.0f; });
+}
+
+void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
+    const auto tube = [&](int c) {
+        return std::max(std::fabs(s.f(F::SigmaTFtMin, c)), std::fabs(s.f(F::SigmaTFtMax, c)));
+    };
+    const auto shell = [&](int c) { return s.f(F::SigmaS, c); };
+    const auto channel = [&](int c) { return s.f(F::SigmaC, c); };
+    const std::string name(fr.sheets_differ == 1 ? BVOS_ENTRY(6, fr.side + 10) : BVOS_ENTRY(2, 13));
+    const std::string letter = config_letter(fr.config);
+    PageValues v;
+    v.text[kName] = name;
+    v.text[kLetter] = letter;
+    PageBuilder page;
+    page.add(kStressHead, v);
+    add_marks(page, first_largest(s, tube));
+    add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::SigmaTFtMin, c); });
+    add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::SigmaTFtMax, c); });
+    add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::TubeAllowable, c); });
+    add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::Stb, c); });
+    add_marks(page, first_largest(s, shell));
+    add_row(page, s, kCases, kCell0200, shell);
+    add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ShellAllowable, c); });
+    add_sps_row(page, s, fixed_word(199));
+    // The channel is checked only when it is integral with the tubesheet
+    // (configuration a); the other configurations print its 28 cells as
+    // dashes.
+    if (fr.config != 1) {
+        for (int i = 0; i < 3 * kCases + 4; ++i) page.add(kDash, v);
+    } else {
+        add_marks(page, first_largest(s, channel));
+        add_row(page, s, kCases, kCell0200, channel);
+        add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ChannelAllowable, c); });
+        add_sps_row(page, s, fixed_word(200));
+    }
+    add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Facts, c)); });
+    add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Factc, c)); });
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kStressKeys[0]);
+}
+
+void send_force_table(FixedReportFrame& fr, const CaseSlot& s) {
+    PageBuilder page;
+    const auto row = [&](FieldBlock cell, F::Array a) {
+        add_row(page, s, kCases, cell, [&](int c) { return s.f(a, c); });
+    };
+    row(kCell2200, F::FtMin);
+    row(kCell2200, F::FtMax);
+    row(kCell0200, F::SigmaTFtMin);
+    row(kCell2200, F::XFtMin);
+    row(kCell0200, F::SigmaTFtMax);
+    row(kCell2200, F::XFtMax);
+    row(kCell0200, F::TubeAllowable);
+    row(kCell0200, F::Stb);
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kForceKeys[0]);
+}
+
+void send_membrane_table(FixedReportFrame& fr, const CaseSlot& s) {
+    PageValues v;
+    PageBuilder page;
+    page.add(kMembraneHead, v);
+    add_row(page, s, kCases, kCell0200, [&](int c) { return std::fabs(s.f(F::ShellAxial, c)); });
+    add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ShellAxialAllowable, c); });
+    v.value[kCell] = A(16, 101);
+    page.add(kCell3300, v);
+    // Signed stress and the compressive allowable only where compressive.
+    for (int c = 1; c <= kCases; ++c) {
+        v.value[kCell] = s.f(F::ShellAxial, c);
+        page.add(s.computed(c) && v.value[kCell] < 0 ? FieldBlock(kCell0200) : FieldBlock(kDash),
+                 v);
+    }
+    for (int c = 1; c <= kCases; ++c) {
+        const bool compressive = s.computed(c) && s.f(F::ShellAxial, c) < 0;
+        v.value[kCell] = -s.f(F::CompressiveAllowable, c);
+        page.add(compressive ? FieldBlock(kCell0200) : FieldBlock(kDash), v);
+    }
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kMembraneKeys[0]);
+}
+
+// The elastic-plastic correction of UHX-13.7 acts in the pressure cases 1
+// to 3 when a shell or channel factor is below 1 (input item 1656 = 2 turns
+// the correction off).
+bool plasticity_acts(const CaseSlot& s) {
+    if (X(1656) == 2) return false;
+    for (int c = 1; c <= 3; ++c)
+        if (s.computed(c) && (s.f(F::Facts, c) != 1 || s.f(F::Factc, c) != 1)) return true;
+    return false;
+}
+
+void send_plastic_table(FixedReportFrame& fr, const CaseSlot& s) {
+    PageBuilder page;
+    add_row(page, s, 4, kCell0200, [&](int c) { return s.f(F::Sigma, c); });
+    add_row(page, s, 4, kCell0200, [&](int c) { return s.f(F::SigmaAllowable, c); });
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kPlasticKeys[0]);
+}
+
+// The cells of one case, in order; a case not computed prints dashes.
+void add_case(PageBuilder& page, const CaseSlot& s, int c,
+              std::initializer_list<std::pair<FieldBlock, float>> cells) {
+    PageValues v;
+    for (const auto& [cell, value] : cells) {
+        v.value[kCell] = value;
+        page.add(s.computed(c) ? cell : FieldBlock(kDash), v);
+    }
+}
+
+void send_bending_table(FixedReportFrame& fr, const CaseSlot& s) {
+    PageValues v;
+    PageBuilder page;
+    page.add(kStressUnits, v);
+    for (int c = 1; c <= kCases; ++c)
+        add_case(page, s, c,
+                 {{kCell1100, s.f(F::Q2Elastic, c)},
+                  {kCell4400, s.f(F::Q3Elastic, c)},
+                  {kCell4400, s.f(F::FmElastic, c)},
+                  {kCell0100, s.f(F::SigmaElastic, c)},
+                  {kCell0100, s.f(F::SigmaAllowable, c)},
+                  {kCell4400, s.f(F::VMax, c)},
+                  {kCell0100, s.f(F::Tau, c)},
+                  {kCell0100, s.f(F::TauAllowable, c)}});
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kBendingKeys[0]);
+}
+
+void send_shell_channel_table(FixedReportFrame& fr, const CaseSlot& s) {
+    PageValues v;
+    PageBuilder page;
+    page.add(kStressUnits, v);
+    page.add(kStressUnits, v);
+    for (int c = 1; c <= kCases; ++c) {
+        add_case(page, s, c,
+                 {{kCell0100, s.f(F::SigmaSm, c)},
+                  {kCell0100, s.f(F::SigmaSb, c)},
+                  {kCell0100, s.f(F::SigmaS, c)},
+                  {kCell0100, s.f(F::ShellAllowable, c)}});
+        // The channel of configurations b, c and d is not integral.
+        if (fr.config != 1) {
+            for (int i = 0; i < 4; ++i) page.add(kDash, v);
+            continue;
+        }
+        add_case(page, s, c,
+                 {{kCell0100, s.f(F::SigmaCm, c)},
+                  {kCell0100, s.f(F::SigmaCb, c)},
+                  {kCell0100, s.f(F::SigmaC, c)},
+                  {kCell0100, s.f(F::ChannelAllowable, c)}});
+    }
+    fixed_sheet_step(fr);
+    page.send(fr.mode, kShellChannelKeys[0]);
+}
+
+}  // namespace
+
+const PageTable kFixedCaseBendingTable{kBendingKeys, kBendingHeadBlocks, kCount, 8 * kCases};
+const PageTable kFixedCaseShellChannelTable{kShellChannelKeys, kShellChannelHeadBlocks, kCount,
+                                            8 * kCases};
+const PageTable kFixedCaseTable{kCaseKeys, kCaseHeadBlocks, kCount, 8 + 10 * kCases};
+const PageTable kFixedCaseStressTable{kStressKeys, kStressHeadBlocks, kCount,
+                                      2 * kCases + 4 * kCases + 2 * kCases + 4 + 28 + 8};
+const PageTable kFixedCaseForceTable{kForceKeys, kNoHead, kCount, 8 * kCases};
+const PageTable kFixedCaseMembraneTable{kMembraneKeys, kMembraneHeadBlocks, kCount, 4 * kCases + 1};
+const PageTable kFixedCasePlasticTable{kPlasticKeys, kNoHead, kCount, 8};
+
+float fixed_unit_scale() {
+    if (ZDIMG(123) == 3) return 1;
+    if (X(1) == 2) return 10;
+    if (X(1) == 3) return 100;
+    return 1;
+}
+
+int fixed_governing_thickness_case(int side, int pass, int slice) {
+    CaseSlot s;
+    s.side = side;
+    s.pass = pass;
+    s.slice = slice;
+    return first_largest(s, [&](int c) { return std::max(s.u(U::Hb, c), s.u(U::Hs, c)); });
+}
+
+void fixed_report_case_pages(FixedReportFrame& fr) {
+    report_component_break();
+    const CaseSlot s = slot_of(fr);
+    send_case_table(fr, s);
+    if (plasticity_acts(s)) send_plastic_table(fr, s);
+    send_stress_table(fr, s);
+    send_force_table(fr, s);
+    send_membrane_table(fr, s);
+    send_bending_table(fr, s);
+    send_shell_channel_table(fr, s);
+}
+
+}  // namespace hx
