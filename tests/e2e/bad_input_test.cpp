@@ -218,6 +218,9 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
         {"tubesheet method", 1023, "1.0E20", false, "bku-kettle-us"},
         {"tubesheet method, fixed tubesheets", 1023, "1.0E12", false, "bem-ffjoint-us"},
         {"expansion joint type", 1377, "1.0E20", false, "bem-ffjoint-us"},
+        // The differential-pressure design switch of a TEMA tubesheet.
+        {"differential-pressure design", 101, "1.0E20", false, "bfu-longbaffle-si"},
+        {"differential-pressure design, floating head", 101, "1.0E15", false, "aes-floating-si"},
     };
     std::vector<CliJob> jobs;
     for (const Case& c : cases) {

@@ -108,9 +108,9 @@ struct Condition {
 bool stat_pass() {
     clear_records();
     const float lf = RC(100);
-    int64_t tema_class = static_cast<int64_t>(arg(1));
+    int64_t tema_class = trunc_to_int64(arg(1));
     const float d = arg(3), pitch = arg(18);
-    const int config = static_cast<int>(arg(28));
+    const int config = trunc_to_int(arg(28));
     const float ca_s = arg(7), ca_t = arg(8);
     const float material = arg(2);
     const int double_type = trunc_to_int(gen::double_tubesheet_type());
@@ -191,7 +191,7 @@ bool stat_pass() {
     const float a_od = arg(26);
     for (int k = 0; k < 2; ++k) {
         Condition& q = c[k];
-        if (static_cast<int>(arg(25)) == 2) {
+        if (trunc_to_int(arg(25)) == 2) {
             const float dp = arg(35) != 0 ? arg(35) : std::fabs(pt - ps);
             q.ps = q.pt = q.ps_eff = q.pt_eff = q.ps_gov = q.pt_gov = dp;
             out(66) = dp;
@@ -227,7 +227,7 @@ bool stat_pass() {
     }
 
     // 8. Ligament efficiency.
-    const auto eta = tema_ligament_efficiency(static_cast<int>(arg(27)), pitch, d);
+    const auto eta = tema_ligament_efficiency(trunc_to_int(arg(27)), pitch, d);
     if (!eta) return false;
     out(76) = *eta;
 
@@ -258,7 +258,7 @@ bool stat_pass() {
     // Tubesheet extended as a flange (configuration 1, front head not 34):
     // a gasketed side carries the bolting pressure of the larger moment.
     const float m_large = std::max(m1, m2);
-    if (config == 1 && static_cast<int>(arg(34)) != 34) {
+    if (config == 1 && trunc_to_int(arg(34)) != 34) {
         if (arg(23) == 1.0f || tema_class == 3) {
             float groove = 0.25f * lf;
             if (RC(118) == 2.0f) groove += RC(119) * RC(31);
