@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace hx {
@@ -45,24 +46,22 @@ bool copy_report_text(const std::string& source, const std::string& destination)
     if (!out) return false;
     File in(std::fopen(source.c_str(), "rb"));
     if (!in) return true;
-    std::string line;
+    // The whole report in large blocks (a report of some thousand lines read
+    // character by character cost more than the rest of the copy).
+    std::string text;
+    char block[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, in.get())) > 0) text.append(block, got);
     bool ok = true;
-    int c = 0;
-    bool pending = false;
-    while ((c = std::fgetc(in.get())) != EOF) {
-        pending = true;
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            ok = write_line(out.get(), line) && ok;
-            line.clear();
-            pending = false;
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    if (pending) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        const bool ended = end != std::string::npos;
+        if (!ended) end = text.size();
+        std::string_view line(text.data() + at, end - at);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ok = write_line(out.get(), line) && ok;
+        at = ended ? end + 1 : end;
     }
     return std::fflush(out.get()) == 0 && ok;
 }
