@@ -104,6 +104,80 @@ TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
     EXPECT_EQ(pages, golden);
 }
 
+// The lines of the floating-head flange's dished-cover ring pages (loads,
+// moment arms, moments, ring thickness), from the name line before the
+// loads page to the backing ring's design data, trailing blanks and empty
+// lines removed.
+std::string dished_ring_pages(const std::string& report) {
+    std::istringstream in(report);
+    std::string pages, previous;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (line.empty()) continue;
+        if (!inside && line.find("RING FLANGE LOADS OF A DISHED COVER") != std::string::npos) {
+            inside = true;
+            pages = previous + "\n";
+        }
+        if (inside && line.find("DESIGN DATA OF THE BACKING RING") != std::string::npos) break;
+        if (inside) pages += line + "\n";
+        previous = line;
+    }
+    return pages;
+}
+
+// The ring flange of the AES floating head's dished cover (Appendix 1-6),
+// against the golden pages tests/fixtures/reports/aes_dished_cover_ring.txt,
+// read line by line against this hand calculation (SI, N and mm; moments
+// printed in N*m, that is N-mm / 1000):
+//   B = 564 + 2 x 3 = 570, C = 618, G = 590 - 9.525 = 580.475 mm,
+//   A = 663 - 2 x 3 = 657; P = 1.6, P' = 1.0 MPa; Sfo = Sfa = 137.895 MPa;
+//   Wm1 = 506 801.9, W = 615 196 N; Ab = 28 x 130.322 = 3649.0 mm2,
+//   Sa = 172.369 MPa, Wm2 = 601 414 N (its bolt load page).
+//   Dish: L + co = 456 + 3 = 459, tc = 12 - 3 - 3 = 6:
+//     beta = arcsin(570 / (2 x 459 + 6)) = arcsin(0.616883) = 0.66478 rad,
+//     printed as 360 beta / 6.283 = 38.09; cot(beta) = 0.787055 / 0.616883
+//     = 1.275858.
+//   Loads: HD = 0.7854 x 570^2 x 1.6 = 408 282; H = 0.7854 x 580.475^2 x
+//     1.6 = 423 426; HG = Wm1 - H = 83 376; HT = H - HD = 15 144;
+//     Hr = HD cot(beta) = 520 910; H' = 0.7854 x 580.475^2 x 1.0 = 264 641;
+//     HD' = 255 176; HT' = 9465; Hr' = 255 176 x 1.275858 = 325 569;
+//     Sa (Ab + Wm2/Sa)/2 = (628 977 + 601 414)/2 = 615 196 N.
+//   Arms: hD = (C - B)/2 = 24; hG = (C - G)/2 = 18.7625 (18.76);
+//     hT = (hD + hG)/2 = 21.38125 (21.38). The lever arm hr is the result
+//     of the halving search of the dish offset (printed 13.09; 13.0945 as
+//     -Hr hr prints it); every value below that uses hr is checked against
+//     it: the dish offset (T - tc/cos(beta))/2 + hr + co tan(beta) -
+//     co/cos(beta) = (62 - 7.6233)/2 + 13.0945 + 2.3514 - 3.8117 = 38.82.
+//   Moments: MD = 408 282 x 24 = 9 798 775 (9799); MG = 83 375.5 x 18.7625
+//     = 1 564 341 (1564); MT = 15 144.1 x 21.38125 = 323 800 (324);
+//     -Hr hr = -520 910 x 13.0945 = -6 821 056 (-6821);
+//     Mo = 9799 + 1564 + 324 - 6821 = 4866; Ms = W hG = 615 196 x 18.7625
+//     = 11 542 615 (11543); (hD - hG) HD' = 5.2375 x 255 176 = 1 336 487
+//     (1336); (hT - hG) HT' = 2.61875 x 9465.0 = 24 786 (25);
+//     -Hr' hr = -325 569 x 13.0945 = -4 263 168 (-4263);
+//     Mo' = |1336.5 + 24.8 - 4263.2| = 2902; Ms2 = 615 196 x 18.7625 (11543).
+//   Ring thickness, Appendix 1-6(g), (A + B)/(A - B) = 1227/87 = 14.1034,
+//     S B = 137.895 x 570 = 78 600.2:
+//     F = 1.6 x 570 x sqrt(4 x 459^2 - 570^2) / (8 x 137.895 x 87) = 6.84;
+//     operating J = 4 866 000 / 78 600.2 x 14.1034 = 873.1,
+//       T = 6.838 + sqrt(6.838^2 + 873.13) = 37.17;
+//     seating J = 11 542 615 / 78 600.2 x 14.1034 = 2071.1, T = sqrt(J)
+//       = 45.51 (F = 0), the same for the second seating load;
+//     reversed F' = (P'/P) F = 4.27, J' = 2 901 900 / 78 600.2 x 14.1034
+//       = 520.7, T' = 4.274 + sqrt(4.274^2 + 520.67) = 27.49.
+//   The allowance taken off a given thickness is the facing allowance 3 mm;
+//   the ring flange thickness with it is 62 + 3 = 65 mm.
+TEST(FlangeReport, DishedCoverRingOfTheAesFloatingHeadMatchesTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_job(dir, "aes", sample_text("aes-floating-si")));
+    const std::string pages = dished_ring_pages(read_file(dir.file("aes.KMX")));
+    const std::string golden =
+        read_file(std::string(HX_SOURCE_DIR) + "/tests/fixtures/reports/aes_dished_cover_ring.txt");
+    EXPECT_EQ(pages, golden);
+}
+
 // The bolted flat channel cover of the AES sample (UG-34(c)(2) Eq. (2)),
 // checked by hand from the values of its pages: C = 0.3, E = 1, P = 1.6 MPa,
 // S = Sa = 137.9 MPa, G = 647.25 mm, hG = 22.37 mm, Wm1 = 679859 N,
@@ -141,7 +215,7 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
 // its load and stress pages: the front and rear bonnet flanges of the BEM,
 // the channel, shell and shell-cover flanges of the AES and BEU, and the
 // loose tubesheet flanges of bem-tsflange; the inside floating head of the
-// AES its design data.
+// AES its dished-cover and backing-ring pages as well.
 class FlangeSection : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FlangeSection, EveryDesignedFlangeHasItsPages) {
@@ -164,8 +238,14 @@ TEST_P(FlangeSection, EveryDesignedFlangeHasItsPages) {
     for (std::size_t p = 0; (p = section.find("Component Break", p)) != std::string::npos; ++p)
         ++breaks;
     EXPECT_GE(flanges, 2u);
-    // The inside floating head prints its design data alone.
-    EXPECT_EQ(flanges, stresses + floating);
+    // Every flange, the inside floating head too, prints its bolt loads;
+    // the floating head its dished-cover ring pages besides.
+    EXPECT_EQ(flanges, stresses);
+    std::size_t dish = 0;
+    for (std::size_t p = 0;
+         (p = section.find("RING FLANGE LOADS OF A DISHED COVER", p)) != std::string::npos; ++p)
+        ++dish;
+    EXPECT_EQ(dish, floating);
     EXPECT_EQ(flanges, breaks);
     EXPECT_EQ(section.find("not calculated"), std::string::npos);
     const std::string results = read_file(dir.file(name + ".results"));

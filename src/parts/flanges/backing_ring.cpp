@@ -29,8 +29,10 @@ BackingRingTrial loose_ring_trial(const BackingRingInput& in) {
     r.arm_d = (in.c - in.bi) / 2;
     r.arm_g = (in.c - in.gr) / 2;
     r.mo = r.hd * r.arm_d + r.hp * r.arm_g + r.ht * r.arm_g;
-    r.mo_reversed = 0.7854f * in.p_reversed * in.bi * in.bi * (r.arm_d - r.arm_g);
+    r.hd_rev = 0.7854f * in.p_reversed * in.bi * in.bi;
+    r.mo_reversed = r.hd_rev * (r.arm_d - r.arm_g);
     const float seating2 = in.sa > 0 ? in.sa * (in.wm2 / in.sa + in.ab) / 2 : 0.0f;
+    r.seating_load2 = seating2;
     r.ms1 = in.w * r.arm_g;
     r.ms2 = r.arm_g * seating2;
     auto thickness = [&](float moment, float s) {

@@ -27,7 +27,9 @@ struct BackingRingTrial {
     float t1 = 0, t2 = 0, t3 = 0, t4 = 0;  // seating, operating, reversed, second seating (rounded)
     float t = 0;                           // the largest
     float largest_moment = 0;
-    float design_load = 0;  // max(Wm1, W, Sa (Wm2 / Sa + Ab) / 2)
+    float design_load = 0;    // max(Wm1, W, Sa (Wm2 / Sa + Ab) / 2)
+    float seating_load2 = 0;  // Sa (Wm2 / Sa + Ab) / 2
+    float hd_rev = 0;         // 0.7854 P' Bi^2
     float f = 2, u = 1;
     bool valid = false;  // K > 1 and positive allowables
 };

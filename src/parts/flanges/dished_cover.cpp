@@ -86,7 +86,11 @@ DishedRing dished_cover_ring(const DishedRingInput& in) {
     const float force_t_rev = 0.7854f * g * g * in.p_reversed - force_d_rev;
     r.mo_reversed = force_d_rev * (hd - hg) + force_t_rev * (ht - hg);
     r.ms = in.w * hg;
-    r.ms2 = in.sa > 0 ? in.sa * (in.ab + in.wm2 / in.sa) / 2 * hg : 0.0f;
+    r.seating_load2 = in.sa > 0 ? in.sa * (in.ab + in.wm2 / in.sa) / 2 : 0.0f;
+    r.ms2 = r.seating_load2 * hg;
+    r.arm_d = hd, r.arm_g = hg, r.arm_t = ht;
+    r.h = force_h, r.hd = force_d, r.hg = force_g, r.ht = force_t;
+    r.h_rev = force_d_rev + force_t_rev, r.hd_rev = force_d_rev, r.ht_rev = force_t_rev;
     const float slant = 2 * in.radius + in.tc;
     if (!(a > b) || !(2 * in.radius > b) || !(slant > b) || !(r.mo > 0) || !(in.sfo > 0) ||
         !(in.sfa > 0) || !(b > 0) || !(in.p > 0))

@@ -52,6 +52,11 @@ struct DishedRingInput {
 };
 
 struct DishedRing {
+    // Loads and arms of Table 2-6 on the ring (P, and P' as HD', HT', H').
+    float arm_d = 0, arm_g = 0, arm_t = 0;    // hD, hG, hT
+    float h = 0, hd = 0, hg = 0, ht = 0;      // H, HD, HG, HT
+    float h_rev = 0, hd_rev = 0, ht_rev = 0;  // H', HD', HT'
+    float seating_load2 = 0;                  // Sa (Ab + Wm2 / Sa) / 2
     float mo = 0, mo_reversed = 0, ms = 0, ms2 = 0;
     float f = 0, j = 0, t_operating = 0;  // F, J, T at zero offset
     float f_reversed = 0, j_reversed = 0, t_reversed = 0;

@@ -289,6 +289,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     const float a_corroded = XFL(xfl::A_USED);
     const float b = j.b_corroded;
     float offset = 0;
+    DishedRing dish_loads;  // the ring of a dish-only cover as designed
     // A given flange thickness less its allowance (FLOAT_HEAD_DATA 48 when
     // given, else the facing allowance). The rating passes hand in the
     // flange as built (less its facing allowance only): new and cold it is
@@ -476,24 +477,45 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
             if (raised.valid) r = raised;
             indices(r, r.thickness, jo, js);
         }
+        // Thicknesses and J of both pressure cases at the dish offset the
+        // ring is designed with (the zero-offset values only start the
+        // offset search).
         XFL(1) = r.t_seating;
-        XFL(2) = r.t_reversed;
-        XFL(3) = r.t_operating;
+        XFL(2) = r.t_hr_reversed;
+        XFL(3) = r.t_hr;
         XFL(xfl::THICKNESS) = r.thickness;
         XFL(xfl::FLANGE_FAMILY) = 5;
         XFL(xfl::TYPE_CODE) = 31;
         XFL(72) = X(237) > 0 ? X(237) : r.dish_offset;
         XFL(173) = XFL(72);
-        XFL(124) = std::fabs(r.mo_reversed - r.hr_force_reversed * r.hr);
+        const float mo_hr = r.mo - r.hr_force * r.hr;
+        const float mo_rev_hr = r.mo_reversed - r.hr_force_reversed * r.hr;
+        // Table 2-6 loads, arms and moments of the ring under P, and the
+        // operating moment with the dish offset, Mo - Hr hr, for the
+        // flange's own block (the words 181-260 copy below).
+        XFL(xfl::HD) = r.hd, XFL(xfl::HG) = r.hg, XFL(xfl::HT) = r.ht;
+        XFL(xfl::ARM_HD) = r.arm_d, XFL(xfl::ARM_HG) = r.arm_g, XFL(xfl::ARM_HT) = r.arm_t;
+        XFL(xfl::MD) = r.hd * r.arm_d;
+        XFL(xfl::MG) = r.hg * r.arm_g;
+        XFL(xfl::MT) = r.ht * r.arm_t;
+        XFL(124) = mo_hr;
+        XFL(xfl::MG_SEAT) = r.ms;
+        XFL(138) = r.t_seating * r.t_seating;
+        XFL(141) = r.hd_rev * (r.arm_d - r.arm_g);
+        XFL(142) = r.ht_rev * (r.arm_t - r.arm_g);
+        XFL(157) = r.seating_load2, XFL(158) = r.ms2;
+        XFL(160) = r.t_seating2 * r.t_seating2, XFL(161) = r.t_seating2;
         XFL(126) = std::max(r.mo - r.hr_force * r.hr, r.ms * m.sfo / m.sfa);
         XFL(127) = r.ms * m.sfo / m.sfa;
         XFL(130) = b > 0 ? a_corroded / b : 0.0f;
         XFL(134) = r.f, XFL(135) = r.f_reversed;
-        XFL(136) = r.j, XFL(137) = r.j_reversed;
+        XFL(136) = std::fabs(mo_hr) / r.mo * r.j;
+        XFL(137) = std::fabs(mo_rev_hr) / r.mo * r.j;
         XFL(139) = r.hr_force, XFL(147) = r.hr_force_reversed;
         XFL(140) = r.hr;
         XFL(143) = -r.hr_force * r.hr, XFL(148) = -r.hr_force_reversed * r.hr;
         XFL(162) = 360 * r.beta / 6.283f;
+        dish_loads = r;
         XFL(294) = ri.radius;
         XFL(305) = r.required;
         // Flange MAWP of the ring thickness t: every term of the operating
@@ -540,6 +562,14 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         if (pass == 0) A(20, 25) = 0;
     }
     for (int w = 101; w <= 180; ++w) XFL(w + 80) = XFL(w);
+    if (!welded) {
+        // The reversed pressure P' on the dish: H', HD', HT' and the
+        // reversed moment with the dish offset, abs(Mo' - Hr' hr).
+        XFL(xfl::H) = dish_loads.h_rev;
+        XFL(xfl::HD) = dish_loads.hd_rev;
+        XFL(xfl::HT) = dish_loads.ht_rev;
+        XFL(124) = std::fabs(dish_loads.mo_reversed - dish_loads.hr_force_reversed * dish_loads.hr);
+    }
     if (welded)
         for (int k = 0; k < 8; ++k)
             XFL(kSecondPressureTo[k]) = second_pressure[static_cast<std::size_t>(k)];
@@ -630,6 +660,14 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         XFL(144) = rin.gr;
         XFL(146) = r.f;
         XFL(150) = r.ms2;
+        // The ring's Table 2-6 moments and its loads under P'.
+        XFL(123) = r.hd * r.arm_d;
+        XFL(127) = r.hp * r.arm_g;
+        XFL(129) = r.ht * r.arm_g;
+        XFL(116) = 0.7854f * pr * rin.gr * rin.gr;
+        XFL(121) = r.hd_rev;
+        XFL(122) = XFL(116) - r.hd_rev;
+        XFL(155) = r.seating_load2;
         XFL(290) = rin.gr;
         if (pass == 0) {
             // Sizing for bending and shear, then the rigidity of the ring.
@@ -663,7 +701,9 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
                 FH(23) = si.bore;
                 FH(24) = si.outside;
                 FH(fhd::RING_PRESSURE) = rs.pressure;
+                FH(36) = si.st;
                 FH(37) = rs.tubesheet_shear_rounded;
+                FH(38) = si.st > 0 ? si.sr / si.st : 1.0f;
                 FH(39) = rs.tubesheet_shear;
                 FH(52) = FH(53) = rs.minimum;
             }

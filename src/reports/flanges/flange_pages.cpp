@@ -186,8 +186,8 @@ constexpr std::array<PageField, 7> kSpacing{
     txt(tSpacingFactor, "W00L16"),     val(vCf1, "E00L3300", {}, kPos),
     val(vCf2, "E00L3300", {}, kPos)};
 constexpr std::array<PageField, 7> kSpacingFloating{
-    lit("W00L03", "---"), val(vBs, "E00A8100", kLen),
-    lit("W00L01", "-"),   val(vBsMax, "E00A8100", kLen),
+    lit("W00L03", "---"), val(vBs, "E00A8100", kLen, kPos),
+    lit("W00L01", "-"),   val(vBsMax, "E00A8100", kLen, kPos),
     lit("W00L03", "---"), lit("W00L01", "-"),
     lit("W00L01", "-")};
 constexpr std::array<PageField, 2> kBoltStress{val(vSb, "E00A0200", kStress),

@@ -146,7 +146,11 @@ void set_up(Frame& f) {
         f.spacing = {t(r), t(42 + r), t(7 + r), t(28 + r), t(35 + r)};
     }
     // The floating-head flange without a spacing row of its own.
-    if (floating_bundle && RC(10) == 18 && !(f.spacing[2] > 0)) f.floating_case = true;
+    if (floating_bundle && RC(10) == 18 && !(f.spacing[2] > 0)) {
+        f.floating_case = true;
+        // Its bolt spacing from the floating head's own layout, pi C / n.
+        if (!(f.spacing[0] > 0)) f.spacing[0] = engine().float_head.report(2);
+    }
     if (c >= 21 && c <= 23) {
         f.p_side = A(19, 41);
         f.p_side_static = A(17, 41);
@@ -159,7 +163,11 @@ void set_up(Frame& f) {
 
 // `clad_cover`: the clad cover page was printed in this report (its
 // loads page then takes the second form).
-void write_page(const Frame& f, int code, bool& clad_cover) {
+void write_page(const Frame& f, int code, int index, int count, bool& clad_cover) {
+    if ((code >= 26 && code <= 34) || code == 39) {
+        floating_page(f, code, index, count);
+        return;
+    }
     switch (code) {
         case 20:
             gasket_bolting_page(f);
@@ -250,19 +258,7 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
     }
     flange_report::set_up(f);
 
-    // The pages of this system's codes. A floating-head cover flange (kinds
-    // 4 and 5) prints its design data only: the loads, bolting and moment
-    // words of its stored record are not those of the designed-flange
-    // layout (a joint-contact load of a few newtons, bolt areas in
-    // millions), and no page may show them as results. The pages of the
-    // floating joint are not written.
-    std::vector<int> list;
-    if (f.kind == 4 || f.kind == 5) {
-        list = {19};
-    } else {
-        for (int code : flange_report::page_list(f.kind, rw(286), rw(320)))
-            if ((code >= 19 && code <= 25) || (code >= 35 && code <= 38)) list.push_back(code);
-    }
+    const std::vector<int> list = flange_report::page_list(f.kind, rw(286), rw(320));
 
     const bool report_output = trimmed_text(mode) == "DO";
     int counted = 0;
@@ -279,7 +275,8 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
             }
             ++counted;
         }
-        flange_report::write_page(f, list[i], clad_cover);
+        flange_report::write_page(f, list[i], static_cast<int>(i) + 1,
+                                  static_cast<int>(list.size()), clad_cover);
         const char reply = engine().page_control.reply.view()[0];
         const bool last = i + 1 >= list.size();
         if (reply == '7') {

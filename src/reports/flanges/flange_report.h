@@ -92,6 +92,11 @@ bool cover_page(const Frame& f);
 void cover_loads_page(const Frame& f, bool after_clad_page);
 void boltup_pages(const Frame& f);
 
+// The pages of flange kinds 4 and 5 and of the floating joint (codes 26
+// to 34 and 39); `index` is the 1-based place of the code in the page list
+// of `count` codes.
+void floating_page(const Frame& f, int code, int index, int count);
+
 extern const PageTable kDesignDataTable;
 extern const PageTable kGasketBoltingTable;
 extern const PageTable kRingGasketTable;
@@ -112,6 +117,16 @@ extern const PageTable kBoltUpTable3;
 extern const PageTable kCladCoverTable;
 extern const PageTable kCoverTable;
 extern const PageTable kCoverLoadsTable;
+extern const PageTable kDishLoadTable;
+extern const PageTable kDishArmTable;
+extern const PageTable kDishMomentTable;
+extern const PageTable kDishRingTable;
+extern const PageTable kRingLoadTable;
+extern const PageTable kRingThicknessTable;
+extern const PageTable kRingRigidityTable;
+extern const PageTable kExtensionTable;
+extern const PageTable kRingDataTable;
+extern const PageTable kRingSizingTable;
 
 }  // namespace flange_report
 

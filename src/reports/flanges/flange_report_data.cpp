@@ -27,6 +27,7 @@ enum Cond : uint8_t {
     kK45Opt2,     // the same, design-code option 2
     kK45NotOpt2,  // the same, any other option
     kK45Ring,     // floating-head cover with its backing ring
+    kK5,          // the dish-only cover: the radial dish force and its arm
     kK26,         // the loose form beside the integral one
     kK236,        // a loose calculation
     kCover,       // a bolted flat cover calculated with the flange
@@ -171,33 +172,33 @@ constexpr Source kSources[] = {
     {145, 258, 178, kAlways},
     {146, 13, 12, kAlways},
     {148, 259, 179, kAlways},
-    {162, 162, 162, kK45},
+    {162, 162, 162, kK5},
     {163, 195, 195, kK45},
     {164, 196, 196, kK45},
     {165, 197, 197, kK45},
-    {166, 139, 139, kK45},
+    {166, 139, 139, kK5},
     {167, 192, 192, kK45},
     {168, 109, 109, kK45},
     {169, 115, 115, kK45},
     {170, 117, 117, kK45},
-    {171, 147, 147, kK45},
+    {171, 147, 147, kK5},
     {172, 157, 157, kK45},
     {181, 198, 198, kK45},
     {182, 199, 199, kK45},
     {183, 200, 200, kK45},
-    {184, 140, 140, kK45},
+    {184, 140, 140, kK5},
     {185, 199, 199, kK45},
     {186, 102, 102, kK45},
-    {187, 173, 173, kK45},
+    {187, 173, 173, kK5},
     {191, 201, 201, kK45},
     {192, 202, 202, kK45},
     {193, 203, 203, kK45},
-    {194, 143, 143, kK45},
+    {194, 143, 143, kK5},
     {195, 204, 204, kK45},
     {196, 205, 205, kK45},
     {197, 141, 141, kK45},
     {198, 142, 142, kK45},
-    {199, 148, 148, kK45},
+    {199, 148, 148, kK5},
     {200, 124, 124, kK45},
     {201, 158, 158, kK45},
     {209, 1, 1, kK45Opt2},
@@ -419,6 +420,8 @@ bool holds(Cond c, const Context& x) {
             return k45 && !x.option2;
         case kK45Ring:
             return k45 && x.ring;
+        case kK5:
+            return x.kind == 5;
         case kK26:
             return x.kind == 2 || x.kind == 6;
         case kK236:
@@ -458,10 +461,13 @@ int64_t build_report_layout(int64_t component, float side, std::span<const float
     const bool second = side == 2.0f;
     // A joint without a mating flange (no mating type code) evaluates the
     // flange last and never copies its block to its own places: its loads,
-    // moments and stresses are those of the last evaluation.
+    // moments and stresses are those of the last evaluation. The floating
+    // head (families 5 and 6) keeps its own copy, taken before the backing
+    // ring's values replaced words 101 to 180.
     std::array<float, 500> stored{};
     std::copy(record.begin(), record.end(), stored.begin());
-    if (!second && stored[64] == 0)
+    const int own_family = static_cast<int>(trunc_to_int64(stored[37]));
+    if (!second && stored[64] == 0 && own_family != 5 && own_family != 6)
         std::copy(stored.begin() + 100, stored.begin() + 180, stored.begin() + 180);
     auto s = [&](int n) {
         return n >= 1 && n <= 500 ? stored[static_cast<std::size_t>(n - 1)] : 0.0f;

@@ -99,6 +99,51 @@ TEST_F(FlangeReportDataTest, LooseRuleTakesTheLooseBlock) {
 }
 
 // The flange kind by type code, side, family and code option.
+// A flange without a mating flange (mating type code 0) reads its loads
+// from the block of its last evaluation (101-180), but the floating head
+// (family 5, dish-only cover) keeps its own copy in 181-260, taken before
+// its backing ring's values replaced 101-180: its HD (report 163), hD
+// (181) and W (85) come from 195, 198 and 192, never from the ring's.
+TEST_F(FlangeReportDataTest, FloatingHeadKeepsItsOwnBlock) {
+    set(64, 31);
+    set(65, 0);
+    set(38, 5);
+    build_report_layout(18, 1.0f, stored);
+    EXPECT_FLOAT_EQ(XFL(500), 5.0f);
+    EXPECT_FLOAT_EQ(XFL(85), 192.5f);
+    EXPECT_FLOAT_EQ(XFL(61), 188.5f);
+    EXPECT_FLOAT_EQ(XFL(163), 195.5f);
+    EXPECT_FLOAT_EQ(XFL(181), 198.5f);
+    EXPECT_FLOAT_EQ(XFL(186), 102.5f);
+    EXPECT_FLOAT_EQ(XFL(246), 192.5f);
+    // A body flange without a mate takes its last evaluation instead.
+    set(64, 41);
+    set(38, 1);
+    build_report_layout(17, 1.0f, stored);
+    EXPECT_FLOAT_EQ(XFL(85), 112.5f);
+    EXPECT_FLOAT_EQ(XFL(61), 108.5f);
+}
+
+// A welded floating-head cover (family 6, kind 4) has no dish: the words
+// of the radial dish force, its arm and the dish angle stay 0 (its stored
+// words 139, 140, 143, 147 and 148 are the Appendix 2 factors F, V, alpha,
+// lambda and SH of its flange), while its loads and moments are read as for
+// the dished cover.
+TEST_F(FlangeReportDataTest, WeldedCoverHasNoDishForce) {
+    set(64, 15);
+    set(65, 0);
+    set(38, 6);
+    build_report_layout(18, 1.0f, stored);
+    EXPECT_FLOAT_EQ(XFL(500), 4.0f);
+    for (int n : {162, 166, 171, 184, 187, 194, 199}) EXPECT_FLOAT_EQ(XFL(n), 0.0f) << n;
+    EXPECT_FLOAT_EQ(XFL(163), 195.5f);
+    EXPECT_FLOAT_EQ(XFL(195), 204.5f);
+    set(38, 5);
+    build_report_layout(18, 1.0f, stored);
+    EXPECT_FLOAT_EQ(XFL(166), 139.5f);
+    EXPECT_FLOAT_EQ(XFL(199), 148.5f);
+}
+
 TEST(FlangeKind, ByTypeSideFamilyAndOption) {
     struct Case {
         int64_t type;

@@ -1,0 +1,561 @@
+// The pages of a floating-head cover flange (flange kinds 4 and 5) and of
+// its joint: the ring-flange loads with the radial component of the dish
+// membrane force (code 26), the moment arms (27), the moments (28 and, for
+// the backing ring, 33), the ring thickness of ASME VIII-1 Appendix 1-6(g)
+// (29), the backing-ring loads (30), thickness and Appendix 2-14 rigidity
+// (31), the design data of the backing ring or tubesheet flange (34), its
+// extension page (32) and the TEMA bending and shear sizing of the split
+// backing ring (39). Values come from the report layout in XFL and from the
+// floating head's shared values.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "output/report_marks.h"
+#include "reports/flanges/flange_report.h"
+#include "reports/page/page_texts.h"
+#include "util/float_to_int.h"
+
+namespace hx::flange_report {
+
+namespace {
+
+constexpr std::string_view kLen = "D00L01";
+constexpr std::string_view kTemp = "D00L11";
+constexpr std::string_view kStress = "D00L28";
+constexpr std::string_view kMoment = "D00L32";
+constexpr std::string_view kForce = "D00L33";
+constexpr auto kPos = FieldRule::Positive;
+
+float fh(int n) {
+    return engine().float_head.word(n);
+}
+
+// The tubesheet-flange thickness T: the floating tubesheet's thickness,
+// with its flange thickness when the tubesheet is of the extended type.
+float tubesheet_flange_thickness() {
+    return ZTKS(25) + (ZTYP(25) == 2 ? ZDIMH(25) : 0.0f);
+}
+
+// The first field of codes 27, 28, 30, 31 and 33: the flange's name on the
+// pages of the flange, the title of the second element (the backing ring)
+// from the eighth page of the list on.
+std::string first_field(const Frame& f, int index) {
+    return index < 8 ? f.name : bvos_text(3, 36);
+}
+
+// ---- Code 26: loads on the ring flange of the dished cover.
+enum : int { aName };
+enum : int { aIndex = 10, aCount, aBeta };
+constexpr std::array<PageField, 14> kLoads{
+    txt(aName, "W00L24"),       val(aBeta, "E00L8800", {}, FieldRule::NonZero),
+    val(0, "E00A0000", kForce), val(1, "E00A0000", kForce),
+    val(2, "E00A0000", kForce), val(3, "E00A0000", kForce),
+    val(4, "E00A0000", kForce), val(5, "E00A0000", kForce),
+    val(6, "E00A0000", kForce), val(7, "E00A0000", kForce),
+    val(8, "E00A0000", kForce), val(9, "E00A0000", kForce),
+    val(aIndex, "I00L01"),      val(aCount, "I00L01")};
+constexpr std::array<FieldBlock, 1> kLoadBlocks{kLoads};
+constexpr std::array<std::string_view, 1> kLoadKeys{"B_AC0026"};
+
+// ---- Code 27: moment arms (a, b, c, d, b again, e).
+enum : int { rName, rArmD, rArmT };
+constexpr std::array<PageField, 9> kArms{
+    txt(rName, "W00L24"),     txt(rArmD, "W00L13"),     val(0, "E00A8200", kLen),
+    val(1, "E00A8200", kLen), txt(rArmT, "W00L13"),     val(2, "E00A8200", kLen),
+    val(3, "E00A8200", kLen), val(4, "E00A8200", kLen), val(5, "E00A8200", kLen)};
+constexpr std::array<PageField, 9> kArmsRing{txt(rName, "W00L24"),
+                                             txt(rArmD, "W00L13"),
+                                             val(0, "E00A8200", kLen),
+                                             val(1, "E00A8200", kLen),
+                                             txt(rArmT, "W00L13"),
+                                             val(2, "E00A8200", kLen),
+                                             blank(),
+                                             val(4, "E00A8200", kLen),
+                                             blank()};
+constexpr std::array<FieldBlock, 1> kArmBlocks{kArms};
+constexpr std::array<std::string_view, 1> kArmKeys{"B_AC0027"};
+
+// ---- Codes 28 and 33: eleven moments in rows of 4, 4 and 3.
+enum : int { mIndex = 11, mCount };
+constexpr std::array<PageField, 14> kMoments{txt(0, "W00L24"),
+                                             val(0, "E00A0000", kMoment),
+                                             val(1, "E00A0000", kMoment),
+                                             val(2, "E00A0000", kMoment),
+                                             val(3, "E00A0000", kMoment),
+                                             val(4, "E00A0000", kMoment),
+                                             val(5, "E00A0000", kMoment),
+                                             val(6, "E00A0000", kMoment),
+                                             val(7, "E00A0000", kMoment),
+                                             val(8, "E00A0000", kMoment),
+                                             val(9, "E00A0000", kMoment),
+                                             val(10, "E00A0000", kMoment),
+                                             val(mIndex, "I00L01"),
+                                             val(mCount, "I00L01")};
+constexpr std::array<FieldBlock, 1> kMomentBlocks{kMoments};
+constexpr std::array<std::string_view, 1> kMomentKeys{"B_AC0028"};
+
+// ---- Code 29: the ring thickness of Appendix 1-6(g), four load cases.
+enum : int { tName, tRemark };
+enum : int { tGivenCa = 16, tGiven };
+constexpr PageField moment_cell(int slot) {
+    return val(slot, "F00A0000", kMoment);
+}
+constexpr std::array<PageField, 20> kRing{txt(tName, "W00L24"),
+                                          moment_cell(0),
+                                          val(1, "F00L8200"),
+                                          val(2, "F00L8200"),
+                                          val(3, "E00A8200", kLen),
+                                          moment_cell(4),
+                                          val(5, "F00L8200"),
+                                          val(6, "F00L8200"),
+                                          val(7, "E00A8200", kLen),
+                                          moment_cell(8),
+                                          val(9, "F00L8200"),
+                                          val(10, "F00L8200"),
+                                          val(11, "E00A8200", kLen),
+                                          moment_cell(12),
+                                          val(13, "F00L8200"),
+                                          val(14, "F00L8200"),
+                                          val(15, "E00A8200", kLen),
+                                          val(tGivenCa, "E00A8200", kLen),
+                                          val(tGiven, "E00A8200", kLen),
+                                          txt(tRemark, "W00L80")};
+constexpr std::array<FieldBlock, 1> kRingBlocks{kRing};
+constexpr std::array<std::string_view, 1> kRingKeys{"B_AC0029"};
+
+// ---- Code 30: backing-ring loads (Hp, H, HD, Wm1, HG, HT, W, H', HD',
+// HT', the second seating load).
+constexpr std::array<PageField, 14> kRingLoads{
+    txt(0, "W00L24"),           val(0, "E00A0000", kForce), val(1, "E00A0000", kForce),
+    val(2, "E00A0000", kForce), val(3, "E00A0000", kForce), val(4, "E00A0000", kForce),
+    val(5, "E00A0000", kForce), val(6, "E00A0000", kForce), val(7, "E00A0000", kForce),
+    val(8, "E00A0000", kForce), val(9, "E00A0000", kForce), val(10, "E00A0000", kForce),
+    val(aCount + 0, "I00L01"),  val(aCount + 1, "I00L01")};
+constexpr std::array<FieldBlock, 1> kRingLoadBlocks{kRingLoads};
+constexpr std::array<std::string_view, 1> kRingLoadKeys{"B_AC0030"};
+
+// ---- Code 31: backing-ring thickness, then its rigidity (B_AC0135).
+enum : int { bName, bTrial, bRemark };
+enum : int { bK, bY, bf, bMo, bTo, bMs, bTs, bMr, bTr, bM2, bT2, bT, bBend, bCa, bTs25 };
+constexpr std::array<PageField, 18> kRingThickness{txt(bName, "W00L24"),
+                                                   val(bK, "F00L8200"),
+                                                   val(bY, "F00L8200"),
+                                                   val(bf, "E00L8200"),
+                                                   val(bMo, "E00A0000", kMoment),
+                                                   val(bTo, "E00A8200", kLen),
+                                                   val(bMs, "E00A0000", kMoment),
+                                                   val(bTs, "E00A8200", kLen),
+                                                   val(bMr, "E00A0000", kMoment),
+                                                   val(bTr, "E00A8200", kLen),
+                                                   val(bM2, "E00A0000", kMoment),
+                                                   val(bT2, "E00A8200", kLen),
+                                                   val(bT, "E00A8200", kLen),
+                                                   val(bBend, "E00A8200", kLen, kPos),
+                                                   val(bCa, "E00A8200", kLen, kPos),
+                                                   val(bTs25, "E00A8200", kLen, kPos),
+                                                   txt(bTrial, "W00L70"),
+                                                   txt(bRemark, "W00L70")};
+constexpr std::array<FieldBlock, 1> kRingThicknessBlocks{kRingThickness};
+constexpr std::array<std::string_view, 1> kRingThicknessKeys{"B_AC0031"};
+
+enum : int { gClause, gRemark };
+enum : int { gDivision, gKl, gE, gK, gT, gF, gU, gRaised, gWithCa, gMoment, gJ };
+constexpr std::array<PageField, 13> kRingRigidity{val(gDivision, "F00L0000"),
+                                                  txt(gClause, "W00L16"),
+                                                  val(gKl, "F00L2200"),
+                                                  val(gE, "E00A0000", kStress),
+                                                  val(gK, "F00L2200"),
+                                                  val(gT, "E00A8200", kLen),
+                                                  val(gF, "F00L2200"),
+                                                  val(gU, "F00L0000"),
+                                                  val(gRaised, "E00A8200", kLen, kPos),
+                                                  val(gWithCa, "E00A8200", kLen),
+                                                  val(gMoment, "E00A0000", kMoment),
+                                                  val(gJ, "F00L2200"),
+                                                  txt(gRemark, "W00L70")};
+constexpr std::array<FieldBlock, 1> kRingRigidityBlocks{kRingRigidity};
+constexpr std::array<std::string_view, 1> kRingRigidityKeys{"B_AC0135"};
+
+// ---- Code 32: tubesheet extension used as a flange, with its rigidity.
+enum : int { xTitle, xClause };
+enum : int { xValue, xK, xY, xMoment, xMb, xRequired, xDivision, xKl, xE, xJ };
+constexpr std::array<PageField, 12> kExtension{val(xValue, "F00A8200", kLen),
+                                               val(xK, "F00L8200"),
+                                               val(xY, "F00L8200"),
+                                               val(xMoment, "E00A0000", kMoment, kPos),
+                                               val(xMb, "E00A0000", kMoment),
+                                               val(xRequired, "E00A8200", kLen),
+                                               txt(xTitle, "W00L24"),
+                                               val(xDivision, "F00L0000"),
+                                               txt(xClause, "W00L16"),
+                                               val(xKl, "F00L8200", {}, kPos),
+                                               val(xE, "E00A0000", kStress, kPos),
+                                               val(xJ, "F00L8200", {}, kPos)};
+constexpr std::array<FieldBlock, 1> kExtensionBlocks{kExtension};
+constexpr std::array<std::string_view, 1> kExtensionKeys{"B_AC0032"};
+
+// ---- Code 34: design data of the backing ring or tubesheet flange.
+enum : int { dMaterial, dRemark };
+enum : int {
+    dP,
+    dTemp,
+    dPr,
+    dCaFace,
+    dCaRing,
+    dS,
+    dSa,
+    dOd,
+    dOdC,
+    dId,
+    dIdC,
+    dC,
+    dGr,
+    dT,
+    dBend,
+    dT25
+};
+constexpr std::array<PageField, 18> kRingData{
+    txt(dMaterial, "W00L60"),          val(dP, "E00A1400", kStress),
+    val(dTemp, "E00A1100", kTemp),     val(dPr, "E00A1400", kStress),
+    val(dCaFace, "E00A8200", kLen),    val(dCaRing, "E00A8200", kLen),
+    val(dS, "E00A0200", kStress),      val(dSa, "E00A0200", kStress),
+    val(dOd, "E00A8200", kLen),        val(dOdC, "E00A8200", kLen, kPos),
+    val(dId, "E00A8200", kLen),        val(dIdC, "E00A8200", kLen, kPos),
+    val(dC, "E00A8200", kLen),         val(dGr, "E00A8200", kLen),
+    val(dT, "E00A8200", kLen),         val(dBend, "E00A8200", kLen, kPos),
+    val(dT25, "E00A8200", kLen, kPos), txt(dRemark, "W00L70")};
+constexpr std::array<FieldBlock, 1> kRingDataBlocks{kRingData};
+constexpr std::array<std::string_view, 1> kRingDataKeys{"B_AC0063"};
+
+// ---- Code 39: TEMA sizing of the split backing ring.
+enum : int { sLetter, sRemark };
+enum : int {
+    sOd,
+    sId,
+    sC,
+    sArm,
+    sW,
+    sY,
+    sDt,
+    sFactor,
+    sSr,
+    sSr08,
+    sSt,
+    sRatio,
+    sCa2,
+    sMin,
+    sShear,
+    sTsShear,
+    sShearMin,
+    sTsShearMin,
+    sBend,
+    sRingT,
+    sCa2b,
+    sT25,
+    sAngle
+};
+constexpr std::array<PageField, 25> kSizing{txt(sLetter, "W00L01"),
+                                            val(sOd, "E00A8200", kLen),
+                                            val(sId, "E00A8200", kLen),
+                                            val(sC, "E00A8200", kLen),
+                                            val(sArm, "E00A8200", kLen),
+                                            val(sW, "E00A0000", kForce),
+                                            val(sY, "E00L4400"),
+                                            val(sDt, "E00A8200", kLen),
+                                            val(sFactor, "E00L1100"),
+                                            val(sSr, "E00A0200", kStress),
+                                            val(sSr08, "E00A0200", kStress),
+                                            val(sSt, "E00A0200", kStress, kPos),
+                                            val(sRatio, "E00L3300"),
+                                            val(sAngle, "E00L1100", {}, kPos),
+                                            val(sCa2, "E00A8200", kLen),
+                                            val(sMin, "E00A8200", kLen),
+                                            val(sShear, "E00A8200", kLen),
+                                            val(sTsShear, "E00A8200", kLen),
+                                            val(sShearMin, "E00A8200", kLen),
+                                            val(sTsShearMin, "E00A8200", kLen),
+                                            val(sBend, "E00A8200", kLen),
+                                            val(sRingT, "E00A8200", kLen),
+                                            val(sCa2b, "E00A8200", kLen, kPos),
+                                            val(sT25, "E00A8200", kLen, kPos),
+                                            txt(sRemark, "W00L80")};
+constexpr std::array<FieldBlock, 1> kSizingBlocks{kSizing};
+constexpr std::array<std::string_view, 1> kSizingKeys{"B_AC0086"};
+
+void loads_page(const Frame& f, int index, int count) {
+    PageValues v;
+    v.text[aName] = f.name;
+    v.value[aBeta] = rw(162);
+    for (int i = 0; i < 10; ++i) v.value[static_cast<std::size_t>(i)] = rw(163 + i);
+    v.value[aIndex] = static_cast<float>(index);
+    v.value[aCount] = static_cast<float>(count);
+    send_table_page(f.mode, "B_AC0026", kDishLoadTable, v);
+}
+
+void arms_page(const Frame& f, int index) {
+    const bool ring = index == 10;
+    const bool loose = f.kind == 5;
+    PageValues v;
+    const std::string name = first_field(f, index);
+    v.text[rName] = name;
+    v.text[rArmD] = ring || loose ? f.f_hd_loose : f.f_hd_int;
+    v.text[rArmT] = ring ? f.f_hg : (loose ? f.f_ht_loose : f.f_ht_int);
+    const std::array<int, 6> words = ring ? std::array<int, 6>{186, 305, 305, 0, 305, 0}
+                                          : std::array<int, 6>{181, 182, 183, 184, 182, 187};
+    for (std::size_t i = 0; i < words.size(); ++i) v.value[i] = rw(words[i]);
+    PageBuilder page;
+    page.add(ring ? std::span<const PageField>(kArmsRing) : std::span<const PageField>(kArms), v);
+    page.send(f.mode, "B_AC0027");
+}
+
+void moments_page(const Frame& f, int first_word, int index, int count) {
+    PageValues v;
+    const std::string name = first_field(f, index);
+    v.text[0] = name;
+    for (int i = 0; i < 11; ++i)
+        v.value[static_cast<std::size_t>(i)] = rw(first_word + i) / f.divisor;
+    v.value[mIndex] = static_cast<float>(index);
+    v.value[mCount] = static_cast<float>(count);
+    send_table_page(f.mode, "B_AC0028", kDishMomentTable, v);
+}
+
+void ring_flange_page(const Frame& f) {
+    PageValues v;
+    v.text[tName] = f.name;
+    for (int i = 0; i < 16; ++i) v.value[static_cast<std::size_t>(i)] = rw(211 + i);
+    for (int i = 0; i < 16; i += 4) v.value[static_cast<std::size_t>(i)] /= f.divisor;
+    v.value[tGivenCa] = fh(54);
+    v.value[tGiven] = ZDIMI(18);
+    const bool thin = rw(379) > 0 && ZDIMI(18) > 0 && rw(379) > ZDIMI(18);
+    const std::string remark = thin ? bvos_text(1, 50) : std::string(" ");
+    v.text[tRemark] = remark;
+    send_table_page(f.mode, "B_AC0029", kDishRingTable, v);
+}
+
+void ring_loads_page(const Frame& f, int index, int count) {
+    PageValues v;
+    const std::string name = first_field(f, index);
+    v.text[0] = name;
+    const float s = index >= 8 ? rw(241) + rw(242) : 0.0f;
+    const std::array<float, 11> values{rw(241), rw(242), rw(243), s,       rw(244), rw(245),
+                                       rw(246), rw(247), rw(248), rw(249), rw(250)};
+    std::copy(values.begin(), values.end(), v.value.begin());
+    v.value[aCount + 0] = static_cast<float>(index);
+    v.value[aCount + 1] = static_cast<float>(count);
+    send_table_page(f.mode, "B_AC0030", kRingLoadTable, v);
+}
+
+// The required ring thickness the remark compares with T (input item 159:
+// 1 the bending thickness, 2 the ring thickness, 3 the smaller, 4 the
+// larger, each with the ring's corrosion allowance).
+float required_ring_thickness() {
+    const float bending = fh(12) + fh(40), ring = rw(286) + fh(40);
+    switch (static_cast<int>(trunc_to_int64(X(159)))) {
+        case 1:
+            return bending;
+        case 2:
+            return ring;
+        case 3:
+            return std::min(bending, ring);
+        case 4:
+            return std::max(bending, ring);
+        default:
+            return 0.0f;
+    }
+}
+
+void ring_thickness_pages(const Frame& f, int index) {
+    PageValues v;
+    const std::string name = first_field(f, index);
+    v.text[bName] = name;
+    const std::array<float, 15> values{rw(261),
+                                       rw(262),
+                                       rw(263),
+                                       rw(264) / f.divisor,
+                                       rw(265),
+                                       rw(266) / f.divisor,
+                                       rw(267),
+                                       rw(268) / f.divisor,
+                                       rw(269),
+                                       rw(270) / f.divisor,
+                                       rw(271),
+                                       rw(286),
+                                       fh(12),
+                                       fh(40),
+                                       tubesheet_flange_thickness()};
+    std::copy(values.begin(), values.end(), v.value.begin());
+    const std::string trial = fh(35) == 2 ? bvos_text(1, 62) : std::string(" ");
+    v.text[bTrial] = trial;
+    const float required = required_ring_thickness(), t = tubesheet_flange_thickness();
+    const std::string remark =
+        required > 0 && t > 0 && required > t ? bvos_text(1, 32) : std::string(" ");
+    v.text[bRemark] = remark;
+    send_table_page(f.mode, "B_AC0031", kRingThicknessTable, v);
+
+    // Rigidity of the ring (slot 2 of the ring rigidity record).
+    PageValues g;
+    g.text[gClause] = f.division2 ? "Table 4.16.10" : "Appendix 2, 2-14";
+    g.value[gDivision] = f.division2 ? 2.0f : 1.0f;
+    g.value[gKl] = fh(68);
+    g.value[gE] = fh(70);
+    g.value[gK] = fh(66);
+    g.value[gT] = fh(74);
+    g.value[gF] = fh(76);
+    g.value[gU] = fh(76) <= 1 ? 2.0f : 1.0f;
+    g.value[gRaised] = fh(80);
+    g.value[gWithCa] = fh(84);
+    g.value[gMoment] = fh(78) / f.divisor;
+    g.value[gJ] = fh(72);
+    const std::string over = fh(72) > 1.0001f ? bvos_text(1, 113) : std::string(" ");
+    g.text[gRemark] = over;
+    send_table_page(f.mode, "B_AC0135", kRingRigidityTable, g);
+}
+
+void extension_page(const Frame& f) {
+    if (RC(4) == 1 && ZMAT(25) == 0) return;
+    // The rigidity row of the tubesheet flange: 1 for component 24, 2 for
+    // component 25; row 1 when neither applies (no row is carried over
+    // from an earlier flange).
+    int r = 1;
+    if (RC(4) == 2) {
+        if (ZMAT(24) > 0) r = 1;
+    } else if (RC(10) == 17 && ZMAT(24) > 0) {
+        r = 1;
+    } else if (RC(10) == 18 && ZMAT(25) > 0) {
+        r = 2;
+    }
+    PageValues v;
+    v.value[xValue] = rw(280);
+    v.value[xK] = rw(281);
+    v.value[xY] = rw(282);
+    v.value[xMoment] = fh(76 + r) / f.divisor;
+    v.value[xMb] = rw(284) / f.divisor;
+    v.value[xRequired] = rw(285);
+    v.text[xTitle] = "tubesheet extension";
+    v.value[xDivision] = f.division2 ? 2.0f : 1.0f;
+    v.text[xClause] = f.division2 ? "Table 4.16.10" : "Appendix 2, 2-14";
+    v.value[xKl] = fh(66 + r);
+    v.value[xE] = fh(68 + r);
+    v.value[xJ] = fh(70 + r);
+    send_table_page(f.mode, "B_AC0032", kExtensionTable, v);
+}
+
+void ring_data_page(const Frame& f) {
+    if (RC(4) == 1 && ZMAT(25) == 0) return;
+    PageValues v;
+    const std::string material = material_text(3, rw(299));
+    v.text[dMaterial] = material;
+    const float od = fh(1) > 0 ? fh(1) : (fh(32) > 0 ? fh(32) : rw(12));
+    const std::array<float, 16> values{rw(5),
+                                       rw(6),
+                                       rw(7),
+                                       fh(25),
+                                       fh(31),
+                                       rw(301),
+                                       rw(298),
+                                       od,
+                                       fh(2) > 0 ? fh(2) : rw(307),
+                                       fh(3) > 0 ? fh(3) : rw(302),
+                                       fh(3) > 0 ? fh(4) : rw(306),
+                                       rw(16),
+                                       rw(303),
+                                       rw(304),
+                                       fh(12),
+                                       tubesheet_flange_thickness()};
+    std::copy(values.begin(), values.end(), v.value.begin());
+    // The governing ring thickness: the smaller of the ring's own and its
+    // bending thickness.
+    const float t = tubesheet_flange_thickness();
+    const float governing = std::min(rw(304), fh(12));
+    std::string remark(" ");
+    if (t > 0 && t < governing)
+        remark = bvos_text(1, 32);
+    else if (ZNO(25) >= 4 && rw(304) > fh(12) && fh(12) > 0 && rw(304) > ZTKS(25))
+        remark = bvos_text(1, 112);
+    v.text[dRemark] = remark;
+    send_table_page(f.mode, "B_AC0063", kRingDataTable, v);
+}
+
+void sizing_page(const Frame& f) {
+    B_PAGE_HEADING(1, -2);
+    PageValues v;
+    const float code = fh(11);
+    v.text[sLetter] = code == 1 || code == 2   ? "B"
+                      : code == 3 || code == 4 ? "A"
+                      : code == 5              ? "C"
+                      : code == 6              ? "D"
+                                               : " ";
+    const std::array<float, 22> values{fh(6),  fh(23),
+                                       fh(8),  fh(15),
+                                       fh(5),  fh(16),
+                                       fh(9),  fh(17),
+                                       fh(10), fh(18),
+                                       fh(36), fh(38),
+                                       fh(40), fh(52),
+                                       fh(19), fh(37),
+                                       fh(20), fh(39),
+                                       fh(12), rw(286),
+                                       fh(40), tubesheet_flange_thickness()};
+    std::copy(values.begin(), values.end(), v.value.begin());
+    v.value[sAngle] = fh(21);
+    const float t = tubesheet_flange_thickness();
+    const std::string remark =
+        t > 0 && t < fh(12) + fh(40) && X(159) != 2 ? bvos_text(1, 41) : std::string(" ");
+    v.text[sRemark] = remark;
+    send_table_page(f.mode, "B_AC0086", kRingSizingTable, v);
+}
+
+}  // namespace
+
+const PageTable kDishLoadTable{kLoadKeys, kLoadBlocks};
+const PageTable kDishArmTable{kArmKeys, kArmBlocks};
+const PageTable kDishMomentTable{kMomentKeys, kMomentBlocks};
+const PageTable kDishRingTable{kRingKeys, kRingBlocks};
+const PageTable kRingLoadTable{kRingLoadKeys, kRingLoadBlocks};
+const PageTable kRingThicknessTable{kRingThicknessKeys, kRingThicknessBlocks};
+const PageTable kRingRigidityTable{kRingRigidityKeys, kRingRigidityBlocks};
+const PageTable kExtensionTable{kExtensionKeys, kExtensionBlocks};
+const PageTable kRingDataTable{kRingDataKeys, kRingDataBlocks};
+const PageTable kRingSizingTable{kSizingKeys, kSizingBlocks};
+
+void floating_page(const Frame& f, int code, int index, int count) {
+    switch (code) {
+        case 26:
+            loads_page(f, index, count);
+            return;
+        case 27:
+            arms_page(f, index);
+            return;
+        case 28:
+            moments_page(f, 191, index, count);
+            return;
+        case 29:
+            ring_flange_page(f);
+            return;
+        case 30:
+            ring_loads_page(f, index, count);
+            return;
+        case 31:
+            ring_thickness_pages(f, index);
+            return;
+        case 32:
+            extension_page(f);
+            return;
+        case 33:
+            moments_page(f, 287, index, count);
+            return;
+        case 34:
+            ring_data_page(f);
+            return;
+        case 39:
+            if (fh(12) > 0 && (f.kind == 4 || f.kind == 5) && rw(286) > 0) sizing_page(f);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace hx::flange_report
