@@ -104,22 +104,29 @@ TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
     EXPECT_EQ(pages, golden);
 }
 
-// The lines of the floating-head flange's dished-cover ring pages (loads,
-// moment arms, moments, ring thickness), from the name line before the
-// loads page to the backing ring's design data, trailing blanks and empty
-// lines removed.
-std::string dished_ring_pages(const std::string& report) {
+// The lines of the report from the name line before the page titled
+// `first` up to the page titled `stop` (without it, nor the name line that
+// heads it), trailing blanks and empty lines removed.
+std::string pages_between(const std::string& report, const std::string& first,
+                          const std::string& stop) {
     std::istringstream in(report);
-    std::string pages, previous;
+    std::string pages, previous, name;
     bool inside = false;
     for (std::string line; std::getline(in, line);) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
         if (line.empty()) continue;
-        if (!inside && line.find("RING FLANGE LOADS OF A DISHED COVER") != std::string::npos) {
+        if (!inside && line.find(first) != std::string::npos) {
             inside = true;
+            name = previous;
             pages = previous + "\n";
         }
-        if (inside && line.find("DESIGN DATA OF THE BACKING RING") != std::string::npos) break;
+        if (inside && line.find(stop) != std::string::npos) {
+            const std::string heading = name + "\n";
+            if (pages.size() > heading.size() &&
+                pages.compare(pages.size() - heading.size(), heading.size(), heading) == 0)
+                pages.resize(pages.size() - heading.size());
+            break;
+        }
         if (inside) pages += line + "\n";
         previous = line;
     }
@@ -172,10 +179,30 @@ TEST(FlangeReport, DishedCoverRingOfTheAesFloatingHeadMatchesTheHandCheckedGolde
     use_private_settings_home();
     TempFolder dir;
     ASSERT_TRUE(run_job(dir, "aes", sample_text("aes-floating-si")));
-    const std::string pages = dished_ring_pages(read_file(dir.file("aes.KMX")));
-    const std::string golden =
-        read_file(std::string(HX_SOURCE_DIR) + "/tests/fixtures/reports/aes_dished_cover_ring.txt");
-    EXPECT_EQ(pages, golden);
+    const std::string report = read_file(dir.file("aes.KMX"));
+    EXPECT_EQ(pages_between(report, "RING FLANGE LOADS OF A DISHED COVER",
+                            "DESIGN DATA OF THE BACKING RING"),
+              read_file(std::string(HX_SOURCE_DIR) +
+                        "/tests/fixtures/reports/aes_dished_cover_ring.txt"));
+    // The backing ring of the same joint, a loose ring of Appendix 2, against
+    // tests/fixtures/reports/aes_backing_ring.txt, read line by line against
+    // this hand calculation: Gr = (Dt + Bi)/2 = (590 + 570)/2 = 580,
+    // b = 4.7625, m = 3, hD = (C - Bi)/2 = 24, hG = (C - Gr)/2 = 19:
+    //   Hp = 6.2832 x 4.7625 x 580 x 3 x 1.6 = 83 308; H = 0.7854 x 580^2 x
+    //   1.6 = 422 734; HD = 0.7854 x 570^2 x 1.6 = 408 282; Wm1 = Hp + H =
+    //   506 041; HG = Hp; HT = H - HD = 14 451; W = 615 196;
+    //   H' = 0.7854 x 580^2 x 1.0 = 264 209; HD' = 255 176; HT' = 9032;
+    //   Sa (Ab + Wm2/Sa)/2 = 615 196 N.
+    //   Arms hD = 24, hG = 19, the arm of HT taken as hG = 19; no dish
+    //   force, so hr and the dish offset are blank.
+    //   MD = 408 282 x 24 = 9 798 775 (9799); MG = 83 307.7 x 19 =
+    //   1 582 846 (1583); MT = 14 451.4 x 19 = 274 577 (275); -Hr hr = 0;
+    //   Mo = 11 656 200 (11656); Ms = 615 196 x 19 = 11 688 724 (11689);
+    //   (hD - hG) HD' = 5 x 255 176.5 = 1 275 882 (1276), its HT' term 0;
+    //   Mo' = 1276; the second seating moment 615 196 x 19 (11689).
+    EXPECT_EQ(
+        pages_between(report, "BACKING RING LOADS", "BACKING RING THICKNESS"),
+        read_file(std::string(HX_SOURCE_DIR) + "/tests/fixtures/reports/aes_backing_ring.txt"));
 }
 
 // The bolted flat channel cover of the AES sample (UG-34(c)(2) Eq. (2)),
