@@ -90,5 +90,24 @@ TEST(KettleBandReport, ShellBandTableCaseTwo) {
     EXPECT_NEAR(a[3], (b[0] + 909.375) / 0.270633, 1.0);
 }
 
+// Both ends of the reducer are kept in each load case: the large-end area
+// of case 1 (Pt = 150 psi alone, Ps = 0) in the table. With Ps = 0,
+// P / (Ss E1) = 0 and Delta = 0; no ring, k = 1; Ss = 20 000 psi, E1 =
+// 0.85 (spot radiography); QL = 0 + fL = 569.4 lbf/in (printed):
+//   ArL = k QL RL tan(30) (1 - Delta/alpha) / (Ss E1)
+//       = 569.4 x 18.125 x 0.577350 / 17 000 = 0.3505 in2.
+TEST(KettleBandReport, ShellBandTableKeepsTheLargeEnd) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bkm-kettle-fixed-us");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bkm-kettle-fixed-us.KMX")));
+    const std::vector<double> q = row_after(lines, " Case f(UHX)", "  1 ");
+    ASSERT_GE(q.size(), 4u);
+    EXPECT_NEAR(q[3], 569.4, 0.06);
+    const std::vector<double> areas = row_after(lines, " Case Small", "  1 ");
+    ASSERT_EQ(areas.size(), 6u);
+    EXPECT_NEAR(areas[2], 0.3505, 1e-4);
+}
+
 }  // namespace
 }  // namespace hxtest
