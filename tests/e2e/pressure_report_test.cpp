@@ -11,30 +11,11 @@
 #include <vector>
 
 #include "e2e/engine_library.h"
+#include "e2e/report_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
 namespace {
-
-// Run a sample job through the command-line host; the report's text copy
-// and the results file are left in `dir`.
-void run_sample(const TempFolder& dir, const std::string& name) {
-    const std::string job = dir.file(name + ".KMT");
-    copy_file(std::string(HX_SOURCE_DIR) + "/examples/" + name + ".KMT", job);
-    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
-                          dir.file("stdout.txt")),
-              0);
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Run a sample job with texts of its job file replaced (each must be there)
 // under the name `name`; true when the run ended with exit status 0.
@@ -54,19 +35,6 @@ bool run_variant(const TempFolder& dir, const std::string& sample, const std::st
     }
     return run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
                        dir.file("stdout.txt")) == 0;
-}
-
-// The `count` report lines from the first line that holds `title` (empty
-// when no line does).
-std::string page_from(const std::vector<std::string>& lines, const std::string& title,
-                      std::size_t count) {
-    std::string page;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find(title) == std::string::npos) continue;
-        for (std::size_t k = i; k < lines.size() && k < i + count; ++k) page += lines[k] + "\n";
-        break;
-    }
-    return page;
 }
 
 // The value right after a caption on a page (-1 when the caption is not
@@ -665,7 +633,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bem-vertical-lugs-us", "bem-vertical-skirt-us",
                                            "bem-vertical-ring-us", "bem-nozzles-us",
                                            "bfu-longbaffle-si", "deu-hpclosure-si",
-                                           "beu-div2-si", "beu-double-si"));
+                                           "beu-div2-si", "beu-double-si",
+                                           "bkm-kettle-fixed-us"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by

@@ -105,7 +105,8 @@ void B_SHELL_BANDS(float load, int64_t case_index) {
     RC(10) = 126;
     if (X(91) > 0) ZTKS(184) = X(91);
     if (X(92) > 0) ZDIMA(184) = X(92);
-    result = {};
+    // The same result block: the small end's words join the large end's,
+    // so that the case block and the record hold both ends.
     ring(code, 0.0f, load, 184, result);
     // The case block of this load case.
     file_case_block(case_index, result, e.stiff_ring.word);

@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/kettle_shell_stiffness.h"
+#include "parts/tubesheets/shell_band_loads.h"
 #include "parts/tubesheets/shell_band_rings.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
@@ -459,10 +460,12 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             if (store) store_case_results({w, a, g, in, r, pass, sweep}, fail);
             if (store) store_tube_load(w.side, c, pass, r.tube_load, sweep);
             if (store && sweep == 1 && pass == 1 && c <= 4 && w.kettle && component_exists(183)) {
-                // The reducer rings of a kettle under this case: the shell's
-                // axial membrane force per unit circumference at both ends.
-                SHELL_BAND_DATA& band = engine().shell_band;
-                band.word(67) = band.word(68) = r.sigma_sm * in.ts;
+                // The reducer rings of a kettle under this case: the axial
+                // line load that the shell carries besides the pressure end
+                // force, at each cone end, and the cone's membrane stresses.
+                file_shell_band_case(
+                    c, in.ps, in.pt,
+                    shell_band_case(r.sigma_sm, in.a_s, in.ts, in.ps, engine().shell_band.kettle));
                 B_SHELL_BAND_SWAP();
                 B_SHELL_BANDS(in.ps, c);
                 B_SHELL_BAND_SWAP();

@@ -234,7 +234,7 @@ bool junction_inertia_short(float available, float required) {
 
 namespace junction {
 
-void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich) {
+void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich, bool band) {
     // The method code: 2 when the junction is a line of support and its
     // moment of inertia is checked.
     const int64_t m = trunc_to_int64(master_cell(24, c == 185 || c == 186   ? 8
@@ -257,6 +257,7 @@ void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich)
     pages.send(page, "B_AC0158");
     end_page(pages, true, rich, m);
     end_page(pages, false, rich, m);
+    if (band) band_area_page(pages);
     if (m != 2) return;
 
     // The moment-of-inertia check of each end, the large end's first trial
@@ -285,8 +286,10 @@ void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich)
         pages.send(p, large ? "B_AC0153" : "B_AC0154");
     };
     inertia(true);
+    if (band) band_inertia_page(pages, true);
     if (word(3, 16) > 0) trial(true);
     inertia(false);
+    if (band) band_inertia_page(pages, false);
     if (word(3, 15) > 0) trial(false);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "reports/page/page_engine.h"
+#include "util/fixed_text.h"
 
 namespace hx::junction {
 
@@ -40,7 +41,19 @@ std::string_view text_code(std::size_t length);
 // `keep_code`).
 void add_formula(PageBuilder& page, const Formula& f, bool rich, bool keep_code);
 
-// The Appendix 1-8 pages of entry c, after the Appendix 1-5 pages.
-void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich);
+// The summary of the kettle reducer's junction checks in the load cases 1
+// to 4 of the fixed-tubesheet analysis (the shell-band table), after the
+// Appendix 1-5 pages; a heading before every third such page of the run.
+void band_table_page(std::string_view mode, const FixedText<24>& name);
+
+// The Appendix 1-8 rows of the shell-band table: the areas of both ends
+// ("B_AC0150"), the moment-of-inertia check of one end ("B_AC0151" large,
+// "B_AC0152" small).
+void band_area_page(Pages& pages);
+void band_inertia_page(Pages& pages, bool large);
+
+// The Appendix 1-8 pages of entry c, after the Appendix 1-5 pages; `band`
+// adds the load cases of the kettle reducer's shell-band table.
+void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich, bool band);
 
 }  // namespace hx::junction

@@ -40,6 +40,12 @@ enum : int {
     kRingProvided,
     kZone,
     kQuarterZone,
+    kBandStressLarge,
+    kBandStressSmall,
+    kBandLoadLarge,
+    kBandLoadSmall,
+    kOwnLoadLarge,
+    kOwnLoadSmall,
 };
 
 // "B_AC0043": design data of the junction, the two cylinders and the cone.
@@ -98,6 +104,33 @@ constexpr std::array<PageField, 22> kLoadsBlock{
 };
 constexpr std::array<PageField, 1> kNameBlock{txt(kName, "W00L24")};
 
+// "B_AC0148", the loads page of a kettle shell whose loads come from the
+// fixed-tubesheet analysis: the radii, forces and moments of "B_AC0044",
+// the radii of the ring check, the thicknesses and P / (Ss E1), the cone's
+// axial membrane stresses of the case at both ends, and Delta; the line
+// loads follow on "B_AC0149".
+constexpr FieldBlock kLoadsFields{kLoadsBlock};
+constexpr std::array<PageField, 2> kBandRadii{rec(1, 18, "F00A8100", kLen),
+                                              rec(1, 39, "F00A8100", kLen)};
+constexpr std::array<PageField, 2> kBandStresses{val(kBandStressLarge, "E00A0200", "D00L48"),
+                                                 val(kBandStressSmall, "E00A0200", "D00L48")};
+constexpr std::array<FieldBlock, 7> kBandLoadsBlocks{kNameBlock,
+                                                     kRingMaterialBlock,
+                                                     kLoadsFields.subspan(0, 6),
+                                                     kBandRadii,
+                                                     kLoadsFields.subspan(10, 10),
+                                                     kBandStresses,
+                                                     kLoadsFields.subspan(20, 2)};
+// "B_AC0149": the analysis' line loads at both ends, the junction's own
+// from its axial forces and moments, their sums f and Q = P R / 2 + f.
+constexpr std::array<PageField, 8> kBandLineLoads{
+    val(kBandLoadLarge, "E00A2200", "D00L37"), val(kBandLoadSmall, "E00A2200", "D00L37"),
+    val(kOwnLoadLarge, "E00A2200", "D00L37"),  val(kOwnLoadSmall, "E00A2200", "D00L37"),
+    rec(1, 17, "E00A2200", "D00L37"),          rec(1, 38, "E00A2200", "D00L37"),
+    rec(1, 19, "E00A1200", "D00L37"),          rec(1, 40, "E00A1200", "D00L37"),
+};
+constexpr std::array<FieldBlock, 1> kBandLineLoadBlocks{kBandLineLoads};
+
 // "B_AC0045" / "B_AC0046": y, y/(Sr Er), k, then the two formulas with the
 // areas (record 1 words of the large end; the small end's are 21 further).
 constexpr std::array<PageField, 3> kLargeFactors{rec(1, 22, "E00L0000"), rec(2, 8, "E00L3300"),
@@ -138,6 +171,8 @@ constexpr std::array<std::string_view, 1> kDataKeys{"B_AC0043"};
 constexpr std::array<std::string_view, 1> kLoadsKeys{"B_AC0044"};
 constexpr std::array<std::string_view, 1> kLargeKeys{"B_AC0045"};
 constexpr std::array<std::string_view, 1> kSmallKeys{"B_AC0046"};
+constexpr std::array<std::string_view, 1> kBandLoadsKeys{"B_AC0148"};
+constexpr std::array<std::string_view, 1> kBandLineLoadKeys{"B_AC0149"};
 
 // Appendix 1-5 formula texts and their rich-text tags: first formula, then
 // the cone-only formula of a short cylinder.
@@ -172,6 +207,8 @@ const PageTable kJunctionDataTable{kDataKeys, kDataBlocks};
 const PageTable kJunctionLoadsTable{kLoadsKeys, kLoadsBlocks};
 const PageTable kJunctionLargeEndTable{kLargeKeys, kLargeBlocks};
 const PageTable kJunctionSmallEndTable{kSmallKeys, kSmallBlocks};
+const PageTable kJunctionBandLoadsTable{kBandLoadsKeys, kBandLoadsBlocks};
+const PageTable kJunctionBandLineLoadTable{kBandLineLoadKeys, kBandLineLoadBlocks};
 
 std::string_view junction_formula(bool external, bool large, bool required, bool cone_only,
                                   bool rich) {
@@ -243,6 +280,7 @@ struct Entry {
     std::string name;
     float side_pressure = 0, static_head = 0;
     float excess_large = 0, excess_small = 0;
+    bool band = false;  // a kettle shell of a fixed-tubesheet exchanger
 };
 
 // The actual lengths of the cylinders at the large and small end (0 where
@@ -279,6 +317,8 @@ void data_page(junction::Pages& pages, const Entry& e) {
     pages.send(page, "B_AC0043");
 }
 
+// The loads page: "B_AC0044", or for a kettle shell of a fixed-tubesheet
+// exchanger "B_AC0148" with the line loads on "B_AC0149".
 void loads_page(junction::Pages& pages, const Entry& e) {
     const bool no_ring = !(e.excess_large > 0) && !(e.excess_small > 0);
     std::string ring = no_ring ? std::string() : material_text(3, word(1, 14));
@@ -298,8 +338,23 @@ void loads_page(junction::Pages& pages, const Entry& e) {
     } else {
         page.add(kRingMaterialBlock, v);
     }
-    page.add(kLoadsBlock, v);
-    pages.send(page, "B_AC0044");
+    if (!e.band) {
+        page.add(kLoadsBlock, v);
+        pages.send(page, "B_AC0044");
+        return;
+    }
+    const SHELL_BAND_DATA& band = engine().shell_band;
+    v.value[kBandStressLarge] = band.word(71);
+    v.value[kBandStressSmall] = band.word(72);
+    for (std::size_t b = 2; b < kBandLoadsBlocks.size(); ++b) page.add(kBandLoadsBlocks[b], v);
+    pages.send(page, "B_AC0148");
+    v.value[kBandLoadLarge] = band.word(67);
+    v.value[kBandLoadSmall] = band.word(68);
+    v.value[kOwnLoadLarge] = band.word(69);
+    v.value[kOwnLoadSmall] = band.word(70);
+    PageBuilder lines;
+    lines.add(kBandLineLoads, v);
+    pages.send(lines, "B_AC0149");
 }
 
 // One end's area page: factors, the two formulas with their areas, then the
@@ -365,6 +420,10 @@ void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24
     }
     e.excess_large = word(1, 24) - word(1, 25);
     e.excess_small = word(1, 45) - word(1, 46);
+    // The loads of the fixed-tubesheet analysis reach the kettle reducer
+    // (entry 183) only: a conical head or dome of the same exchanger keeps
+    // the plain pages.
+    e.band = c == 183 && ZTKS(125) == 1 && ZTYP(1) == 60;
 
     junction::Pages pages;
     pages.start(mode);
@@ -372,7 +431,8 @@ void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24
     loads_page(pages, e);
     end_page(pages, e, true);
     end_page(pages, e, false);
-    if (word(2, 59) != 0) junction::external_pages(pages, c, e.name, e.rich);
+    if (e.band) junction::band_table_page(mode, name);
+    if (word(2, 59) != 0) junction::external_pages(pages, c, e.name, e.rich, e.band);
 }
 
 }  // namespace hx

@@ -107,6 +107,29 @@ TEST_F(ConeJunction, Appendix15LargeEndNeedsReinforcement) {
     EXPECT_EQ(ZMAT(183), 1109.0f);  // mode 0: the cylinder's material
 }
 
+// The same large end in a kettle shell of a fixed-tubesheet exchanger
+// (equipment kind 1, shell type 60), with an axial force F = 20 000 lbf and
+// a moment M = 100 000 lbf in given at the large end, and the analysis'
+// line load 500 lbf/in of the case in SHELL_BAND_DATA word 67:
+//   own line load F / (2 pi R) + M / (pi R^2)
+//     = 20 000 / 188.4956 + 100 000 / 2827.433 = 106.1033 + 35.3678
+//     = 141.4711 lbf/in (word 69, before the addition);
+//   f = 141.4711 + 500 = 641.4711 lbf/in;
+//   Q = P R / 2 + f = 2250 + 641.4711 = 2891.4711 lbf/in.
+TEST_F(ConeJunction, KettleOfFixedTubesheetsAddsTheAnalysisLineLoad) {
+    ZTKS(125) = 1;
+    ZTYP(1) = 60;
+    X(1522) = 20000.0f;
+    X(1524) = 100000.0f;
+    engine().shell_band.word(67) = 500.0f;
+    records(60.0f, 0.5f, 0.45f, 0.6f, 0.55f);
+    call(0.0f, true, 150.0f, 45.0f, 183);
+    EXPECT_NEAR(engine().shell_band.word(69), 141.4711f, 1e-3);
+    EXPECT_NEAR(work(17), 641.4711f, 1e-3);
+    EXPECT_NEAR(work(19), 2891.4711f, 2e-3);
+    EXPECT_EQ(engine().shell_band.word(70), 0.0f);  // the small end is not touched
+}
+
 // The Delta tables at their points, between them and beyond their ends.
 TEST(ConeDeltaTables, Appendix15And18) {
     EXPECT_EQ(cone::delta_large(0.0f), 0.0f);

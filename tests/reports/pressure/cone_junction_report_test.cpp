@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/shell_band_loads.h"
 #include "reports/mawp/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "util/vocabulary.h"
@@ -132,6 +133,152 @@ TEST_F(ConeJunctionPages, ShortCylinderSelectsTheConeOnlyFormulas) {
     EXPECT_EQ(page("B_AC0045").values[6], "(tc-tr)*(RL*tc/Cos Alpha)**0.5");
     EXPECT_EQ(page("B_AC0046").values[4], "(kS*QS*RS/(Ss*E1)) * (1-DeltaS/Alpha) * tan(Alpha)");
     EXPECT_EQ(page("B_AC0046").values[6], "0.78*(RS*ts)**0.5 * ( (ts-t)+(tc-tr)/Cos Alpha )");
+}
+
+// A kettle shell of a fixed-tubesheet exchanger (equipment kind 1, shell
+// type 60): the loads page is "B_AC0148" with the line loads on
+// "B_AC0149", and the shell-band table "B_MB0155" closes the Appendix 1-5
+// pages. The fields are placed from the record and SHELL_BAND_DATA words:
+// radii of the ring check record 1 words 18 and 39, the cone stresses
+// words 71 and 72; the line loads words 67 to 70, then f (record 1 words
+// 17, 38) and Q (words 19, 40).
+TEST_F(ConeJunctionPages, KettleOfFixedTubesheetsPrintsTheShellBandPages) {
+    ZTKS(125) = 1;
+    ZTYP(1) = 60;
+    SHELL_BAND_DATA& band = engine().shell_band;
+    band.word(67) = 296.9f, band.word(68) = 443.8f;
+    band.word(69) = 272.5f, band.word(70) = 370.8f;
+    band.word(71) = 1097.1f, band.word(72) = 1639.9f;
+    band.word(kShellBandRowsFiled) = 4;
+    word(1, 17) = 569.4f, word(1, 38) = 814.6f;
+    word(1, 18) = 18.125f, word(1, 39) = 12.125f;
+    word(1, 19) = 569.4f, word(1, 40) = 814.6f;
+    word(1, 21) = 7.5f, word(1, 42) = 3.25f;
+    print();
+    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0043", "B_AC0148", "B_AC0149", "B_AC0045",
+                                                     "B_AC0046", "B_MB0155"}));
+    const auto& loads = page("B_AC0148").values;
+    ASSERT_EQ(loads.size(), static_cast<std::size_t>(kJunctionBandLoadsTable.form_fields()));
+    EXPECT_EQ(loads.size(), 26u);
+    EXPECT_NEAR(number(loads[10]), 18.125, 1e-4);
+    EXPECT_NEAR(number(loads[11]), 12.125, 1e-4);
+    EXPECT_DOUBLE_EQ(number(loads[22]), 1097.0);  // stresses in whole psi
+    EXPECT_DOUBLE_EQ(number(loads[23]), 1640.0);
+    EXPECT_NEAR(number(loads[24]), 7.5, 1e-3);
+    EXPECT_NEAR(number(loads[25]), 3.25, 1e-3);
+    const auto& lines = page("B_AC0149").values;
+    ASSERT_EQ(lines.size(), 8u);
+    const double expected[8] = {296.9, 443.8, 272.5, 370.8, 569.4, 814.6, 569.4, 814.6};
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(number(lines[i]), expected[i], 0.05) << i;
+    EXPECT_EQ(page("B_MB0155").values.size(),
+              static_cast<std::size_t>(kJunctionBandTable.form_fields()));
+}
+
+// The table: each block's unit names, then the rows of the load cases 1 to
+// 4 in turn (block 1 words 1 to 7, block 2 words 8 to 14, block 3 words 15
+// to 20 of each row). Word k of row r is set to 100 r + k: the first row
+// value of block 2 (field 7 + 28 + 5 = 40) is row 1 word 8 = 108, the last
+// field is row 4 word 20 = 420.
+TEST_F(ConeJunctionPages, ShellBandTableRowsInBlocks) {
+    ZTKS(125) = 1;
+    ZTYP(1) = 60;
+    SHELL_BAND_DATA& band = engine().shell_band;
+    for (int r = 1; r <= kShellBandRows; ++r)
+        for (int k = 1; k <= 20; ++k) shell_band_table(band, r, k) = 100.0f * r + k;
+    band.word(kShellBandRowsFiled) = 4;
+    print();
+    const auto& t = page("B_MB0155").values;
+    ASSERT_EQ(t.size(), 96u);
+    EXPECT_EQ(t[0], "psi");
+    EXPECT_EQ(t[4], "lbf/in");
+    EXPECT_DOUBLE_EQ(number(t[7]), 101.0);   // row 1 word 1
+    EXPECT_DOUBLE_EQ(number(t[13]), 107.0);  // row 1 word 7
+    EXPECT_DOUBLE_EQ(number(t[14]), 201.0);  // row 2 word 1
+    EXPECT_DOUBLE_EQ(number(t[34]), 407.0);  // row 4 word 7
+    EXPECT_EQ(t[35], "lbf/in");
+    EXPECT_DOUBLE_EQ(number(t[40]), 108.0);
+    EXPECT_DOUBLE_EQ(number(t[67]), 414.0);  // row 4 word 14
+    EXPECT_EQ(t[68], "in2");
+    EXPECT_DOUBLE_EQ(number(t[72]), 115.0);
+    EXPECT_DOUBLE_EQ(number(t[95]), 420.0);
+}
+
+// Under external pressure with the line-of-support method (m = 2) the
+// Appendix 1-8 pages of the kettle reducer add the load cases: the areas
+// "B_AC0150" after the small end, each end's moments of inertia after its
+// inertia page. Word k of row r is 100 r + k: "B_AC0150" holds the unit
+// names, then per row the words 21, 38, 22, 39 (row 1: 121, 138, 122, 139);
+// "B_AC0151" its unit name, then words 23 to 29 of each row (the last 429);
+// "B_AC0152" words 30 to 36 (first 130, last 436).
+TEST_F(ConeJunctionPages, ExternalPressureShellBandRows) {
+    ZTKS(125) = 1;
+    ZTYP(1) = 60;
+    word(2, 59) = 15.0f;
+    A(24, 183) = 2.0f;
+    SHELL_BAND_DATA& band = engine().shell_band;
+    for (int r = 1; r <= kShellBandRows; ++r)
+        for (int k = 1; k <= 39; ++k) shell_band_table(band, r, k) = 100.0f * r + k;
+    band.word(kShellBandRowsFiled) = 4;
+    print();
+    const std::vector<std::string> keys = sent_keys();
+    EXPECT_EQ(std::vector<std::string>(keys.begin() + 6, keys.end()),
+              (std::vector<std::string>{"B_AC0120", "B_AC0158", "B_AC0121", "B_AC0122", "B_AC0150",
+                                        "B_AC0123", "B_AC0151", "B_AC0124", "B_AC0152"}));
+    const auto& areas = page("B_AC0150").values;
+    ASSERT_EQ(areas.size(), static_cast<std::size_t>(kJunctionBandExtAreaTable.form_fields()));
+    EXPECT_EQ(areas[0], "in2");
+    EXPECT_DOUBLE_EQ(number(areas[4]), 121.0);
+    EXPECT_DOUBLE_EQ(number(areas[5]), 138.0);
+    EXPECT_DOUBLE_EQ(number(areas[6]), 122.0);
+    EXPECT_DOUBLE_EQ(number(areas[7]), 139.0);
+    const auto& large = page("B_AC0151").values;
+    ASSERT_EQ(large.size(), static_cast<std::size_t>(kJunctionBandInertiaTable.form_fields()));
+    EXPECT_EQ(large[0], "psi");
+    EXPECT_DOUBLE_EQ(number(large[1]), 123.0);
+    EXPECT_DOUBLE_EQ(number(large[28]), 429.0);
+    const auto& small = page("B_AC0152").values;
+    EXPECT_DOUBLE_EQ(number(small[1]), 130.0);
+    EXPECT_DOUBLE_EQ(number(small[28]), 436.0);
+}
+
+// No load case filed (the analysis of the kettle did not run): the page
+// that says so, never a table of zeros. A conical head of the same
+// exchanger (entry 185) keeps the plain pages, and so does a kettle shell
+// whose tubesheets are not fixed (equipment kind 2).
+TEST_F(ConeJunctionPages, ShellBandPagesOnlyForTheKettleReducer) {
+    ZTKS(125) = 1;
+    ZTYP(1) = 60;
+    print();
+    EXPECT_EQ(sent_keys().back(), "B_MB0200");
+    sent_pages().clear();
+    print(185);
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{"B_AC0043", "B_AC0044", "B_AC0045", "B_AC0046"}));
+    sent_pages().clear();
+    ZTKS(125) = 2;
+    print();
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{"B_AC0043", "B_AC0044", "B_AC0045", "B_AC0046"}));
+}
+
+// Page headings (each adds 1 to the page count, RUN_CONTROL cell 29): one
+// at entry and one before every third form page (before "B_AC0149" and
+// "B_AC0046"), 3 per junction; the table pages count apart, a heading
+// before every third of them in the run: three junctions give 3 + 3 + 3 +
+// 1 = 10 headings, the fourth 3 more.
+TEST_F(ConeJunctionPages, TableCounterPlacesAHeadingBeforeEveryThirdTable) {
+    ZTKS(125) = 1;
+    ZTYP(1) = 60;
+    engine().shell_band.word(kShellBandRowsFiled) = 1;
+    const float start = RC(29);
+    print();
+    EXPECT_EQ(RC(29) - start, 3.0f);
+    print();
+    EXPECT_EQ(RC(29) - start, 6.0f);
+    print();
+    EXPECT_EQ(RC(29) - start, 10.0f);
+    print();
+    EXPECT_EQ(RC(29) - start, 13.0f);
 }
 
 // The nozzle-dome entries lie beyond the Master Array and apart from the

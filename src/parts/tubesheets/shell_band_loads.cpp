@@ -1,0 +1,46 @@
+// Axial loads of a kettle shell's cone ends from the fixed-tubesheet
+// analysis, for the Appendix 1-5 junction check under each load case.
+#include "parts/tubesheets/shell_band_loads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/engine_state.h"
+
+namespace hx {
+
+ShellBandCase shell_band_case(float sigma_sm, float as, float ts, float ps,
+                              const SHELL_BAND_DATA::Kettle& kettle) {
+    constexpr float kPi = 3.1415927f;
+    ShellBandCase out;
+    const float wall = kPi * (2 * as + ts) * ts * sigma_sm;
+    const float carried = wall - kPi * as * as * ps;
+    const float cos_a = std::cos(kettle.angle / 57.29578f);
+    const float tc = kettle.cone_t;
+    const auto end = [&](float diameter, float& f, float& stress) {
+        const float r = diameter / 2;
+        if (!(r > 0)) return;
+        f = carried / (2 * kPi * r);
+        if (tc > 0 && cos_a > 0) stress = (f + ps * r / 2) / (tc * cos_a);
+    };
+    end(kettle.cone_diameter, out.f_large, out.stress_large);
+    end(kettle.shell_diameter, out.f_small, out.stress_small);
+    return out;
+}
+
+void file_shell_band_case(int c, float ps, float pt, const ShellBandCase& loads) {
+    SHELL_BAND_DATA& band = engine().shell_band;
+    band.word(67) = loads.f_large;
+    band.word(68) = loads.f_small;
+    band.word(71) = loads.stress_large;
+    band.word(72) = loads.stress_small;
+    if (c < 1 || c > kShellBandRows) return;
+    shell_band_table(band, c, 1) = ps;
+    shell_band_table(band, c, 2) = pt;
+    shell_band_table(band, c, 3) = loads.stress_large;
+    shell_band_table(band, c, 4) = loads.stress_small;
+    band.word(kShellBandRowsFiled) =
+        std::max(band.word(kShellBandRowsFiled), static_cast<float>(c));
+}
+
+}  // namespace hx

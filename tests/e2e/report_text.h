@@ -1,0 +1,49 @@
+// The report of a sample job run by the command-line host, as text lines,
+// and a page cut out of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+
+// Run a sample job through the command-line host; the report's text copy
+// and the results file are left in `dir`.
+inline void run_sample(const TempFolder& dir, const std::string& name) {
+    const std::string job = dir.file(name + ".KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/" + name + ".KMT", job);
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The `count` report lines from the first line that holds `title` (empty
+// when no line does).
+inline std::string page_from(const std::vector<std::string>& lines, const std::string& title,
+                             std::size_t count) {
+    std::string page;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find(title) == std::string::npos) continue;
+        for (std::size_t k = i; k < lines.size() && k < i + count; ++k) page += lines[k] + "\n";
+        break;
+    }
+    return page;
+}
+
+}  // namespace hxtest
