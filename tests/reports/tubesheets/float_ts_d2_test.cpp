@@ -186,10 +186,13 @@ TEST_F(FloatTsD2Pages, ClosingPagesOfBothDivisions) {
     int64_t flag = 1;
     int64_t n = 11;
     B_FLOAT_TS_REPORT("DO ", n, flag);
+    // The VIII-1 report puts the tube-joint pages of the stationary
+    // tubesheet between the flange page and the segment page.
     keys = test::sent_keys();
-    ASSERT_GE(keys.size(), 2u);
-    EXPECT_EQ(keys[keys.size() - 2], "B_MB0001");
-    EXPECT_EQ(keys.back(), "B_MB0054");
+    ASSERT_GE(keys.size(), 5u);
+    EXPECT_EQ(
+        std::vector<std::string>(keys.end() - 5, keys.end()),
+        (std::vector<std::string>{"B_MB0001", "B_MB0016", "B_MB0156", "B_MB0157", "B_MB0054"}));
     // Either report: a required thickness over the given one sends the page.
     test::sent_pages().clear();
     p(21) = 26.0f;
