@@ -205,6 +205,19 @@ class FloatingIntegralDesign : public FloatingDesign {
     }
 };
 
+// The record of an integral tubesheet keeps the yield strengths of the
+// elastic-plastic limits (UHX-14.6): Sy,c = item 1293 = 31000 psi (word
+// 135) and Sy,s = item 1288 = 32000 psi (word 136), typed here apart so
+// that a swap shows.
+TEST_F(FloatingIntegralDesign, RecordKeepsTheYieldsOfShellAndChannel) {
+    X(1288) = 32000;
+    X(1293) = 31000;
+    analyse_front();
+    const auto& w = engine().records.write.word;
+    EXPECT_FLOAT_EQ(w(135), 31000.0f);
+    EXPECT_FLOAT_EQ(w(136), 32000.0f);
+}
+
 // Item 1654 = 2: after the final pass, cases 1 to 3 are worked again with
 // the channel and then the shell simply supported. The records that remain
 // are those of the last re-run (no shell or channel coefficients in cases
