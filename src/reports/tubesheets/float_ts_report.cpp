@@ -414,6 +414,23 @@ void segment_page(Run& run) {
     }
 }
 
+// The pages after the load-case table, in either report: the stress pages
+// of the load cases and the metal temperatures, the flange page, the
+// tube-joint pages, the untubed segment.
+void closing_pages(Run& run, char letter, int cases) {
+    FloatClosingInput in;
+    in.n = run.n;
+    in.cases = cases;
+    in.letter = letter;
+    in.rich = run.rich;
+    in.name = run.name;
+    in.caption = run.texts.caption;
+    float_ts_case_pages(run.mode, in, run.count);
+    flange_page(run);
+    float_ts_joint_pages(run.mode, in, run.count);
+    segment_page(run);
+}
+
 // The VIII-2 4.18 step pages, then the load-case table on a new sheet with
 // the bolt load of every case.
 void d2_step_pages(Run& run, char letter) {
@@ -428,9 +445,9 @@ void d2_step_pages(Run& run, char letter) {
     float_ts_d2_steps(run.mode, in);
     B_PAGE_HEADING(1, -2);
     run.count.set(0);
-    float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count, false);
-    flange_page(run);
-    segment_page(run);
+    const int cases = rw(4, 49) == 1 ? 4 : 8;
+    float_ts_case_table(run.mode, run.n, cases, run.count, false);
+    closing_pages(run, letter, cases);
 }
 
 void step_pages(Run& run) {
@@ -470,17 +487,7 @@ void step_pages(Run& run) {
     // eight.
     const int cases = rw(4, 49) == 1 ? 4 : 8;
     float_ts_case_table(run.mode, run.n, cases, run.count);
-    FloatClosingInput in;
-    in.n = run.n;
-    in.cases = cases;
-    in.letter = letter;
-    in.rich = run.rich;
-    in.name = run.name;
-    in.caption = run.texts.caption;
-    float_ts_case_pages(run.mode, in, run.count);
-    flange_page(run);
-    float_ts_joint_pages(run.mode, in, run.count);
-    segment_page(run);
+    closing_pages(run, letter, cases);
 }
 
 // With rich text on, the figure of UHX-14 first, then the sketch of the
