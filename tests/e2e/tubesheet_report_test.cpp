@@ -39,6 +39,24 @@ std::string lines_from(const std::string& report, const std::string& first) {
     return out;
 }
 
+// The printed lines of the report from the first line holding `first` up to
+// and with the first line after it holding `last`: trailing blanks and
+// empty lines removed.
+std::string lines_between(const std::string& report, const std::string& first,
+                          const std::string& last) {
+    std::istringstream in(report);
+    std::string out;
+    bool on = false;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!on && line.find(first) == std::string::npos) continue;
+        on = true;
+        if (!line.empty()) out += line + "\n";
+        if (line.find(last) != std::string::npos) break;
+    }
+    return out;
+}
+
 // The number after `caption` in `text`, from position `from` on.
 double after(const std::string& text, const std::string& caption, std::size_t from = 0) {
     const std::size_t c = text.find(caption, from);
@@ -120,6 +138,66 @@ TEST(TubesheetReport, AesUhx14StepValuesByHand) {
     // The bending stress page closes with its verdict field: |sigma| =
     // 206.33 MPa is within 1.5 S = 206.84 MPa, so no verdict line follows.
     EXPECT_EQ(report.find("Tubesheet bending stress exceeds"), std::string::npos);
+}
+
+// The UHX-14.5.7 to 14.5.9 pages of the AES front tubesheet (Fig.
+// UHX-14.2(d), load case 1: Ps = 0, Pt = 1.6 MPa) against the golden page
+// tests/fixtures/reports/aes_front_tubesheet_uhx14_stress.txt, read and
+// checked by hand line by line. From the earlier pages: ao = 279.36 mm,
+// rho_s = rho_c = as/ao = 323.625/279.36 = 1.15845, Phi = 0.3241, Zm =
+// 0.4607, Q1 = 0.1121, mu* = 0.3903, mu = 0.25, h = 36 mm, h'g = 2 mm,
+// Do = 558.72 mm, S = 20 000 psi = 137.9 MPa (SA-105, Section II-D).
+//   Q2: both sides gasketed, omega_s = omega_c = 0, gamma_b = (Gc - Gs)/Do
+//     = 0; omega_c* = ao^2 ((rho_c^2 + 1)(rho_c - 1)/4 - (rho_s - 1)/2)
+//     = 78 042 x (2.34201 x 0.15845/4 - 0.079225) = 78 042 x 0.013549
+//     = 1057.3; Q2 = -omega_c* Pt/(1 + Phi Zm) = -1691.6/1.14931
+//     = -1471.8;
+//   Q3 = Q1 + 2 Q2/(Pe ao^2) = 0.1121 + 2943.6/(1.6 x 78 042) = 0.1121
+//     + 0.02357 = 0.1357;
+//   Fm at x = 2.4 (of Xa = 3.333), series of A&S 9.9.10 with x/2 = 1.2:
+//     ber = 1 - 2.0736/4 + 2.0736^2/576 = 0.48905, bei = 1.44 - 2.98598/36
+//     + 6.19174/14 400 = 1.35749, ber' = -0.86400 + 0.02488 - 0.00009 =
+//     -0.83920, bei' = 1.2 - 0.20736 + 0.00179 = 0.99443; with (1 - nu*)/x
+//     = 0.6933/2.4 = 0.28887: psi1(x) = 1.35749 - 0.28887 x 0.83920 =
+//     1.1151, psi2(x) = 0.48905 - 0.28887 x 0.99443 = 0.2018 (printed
+//     1.1152 and 0.2017 from the unrounded x and nu*);
+//     at Xa = 3.333 (x/2 = 1.6667, same series): ber' = -2.06987, bei' =
+//     0.62927, psi1 = 1.7633, psi2 = -0.9573 (page UHX-14.5.5), Za = bei'
+//     psi2 - ber' psi1 = 3.0474 (printed Z 3.048);
+//     Qm(x) = (bei'(Xa) psi2(x) - ber'(Xa) psi1(x))/Za = (0.62927 x 0.20178
+//     + 2.06987 x 1.11506)/3.0474 = 0.799; Qv(x) = (psi1 psi2(x) - psi2
+//     psi1(x))/(Xa Za) = (1.7633 x 0.20178 + 0.9573 x 1.11506)/10.158 =
+//     0.1401;
+//     Fm(x) = (Q3 Qm + Qv)/2 = (0.1357 x 0.799 + 0.1401)/2 = 0.1243, the
+//     largest over the tube field: Fm = 0.1243;
+//   sigma = 1.5 Fm/mu* (2 ao/(h - h'g))^2 Pe = 1.5 x 0.1243/0.3903 x
+//     (558.72/34)^2 x (-1.6) = 0.47771 x 270.04 x (-1.6) = -206.4 (-206.33
+//     from the unrounded Fm); limit 1.5 S = 206.84 MPa; 206.33 < 206.84: no
+//     verdict (blank line);
+//   shear: tube field area 151 935.19 mm2 and perimeter 1752.6 mm give
+//     DL = 4 A/C = 346.77 mm; threshold 3.2 S mu h/Do = 3.2 x 137.895 x
+//     0.25 x 36/558.72 = 7.108 MPa, |Pe| = 1.6 is below it, so Do is the
+//     diameter used; tau = Do Pe/(4 mu h) = 558.72 x (-1.6)/36 = -24.83
+//     MPa against min(0.8 S, 0.533 Sy) = min(110.32, 116.75) = 110.32 MPa.
+TEST(TubesheetReport, AesUhx14StressStepsMatchTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = sample_report(dir, "aes-floating-si");
+    const std::string pages = lines_between(report, "UHX-14.5.7 Q2 =", "|tau|");
+    const std::string golden =
+        read_file(std::string(HX_TEST_DATA_DIR) + "/reports/aes_front_tubesheet_uhx14_stress.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(pages, golden);
+    EXPECT_NEAR(after(pages, "(1+Phi*Zm) .."), -1471.8, 0.1);
+    EXPECT_NEAR(after(pages, "Q3 = Q1 + 2*Q2/(Pe*ao^2) ....."), 0.1357, 1e-4);
+    EXPECT_NEAR(after(pages, "psi1(x)"), 1.1151, 2e-4);
+    EXPECT_NEAR(after(pages, "psi2(x)"), 0.2018, 2e-4);
+    EXPECT_NEAR(after(pages, "Qm(x) "), 0.799, 1e-3);
+    EXPECT_NEAR(after(pages, "Qv(x) "), 0.1401, 1e-4);
+    EXPECT_NEAR(after(pages, "Fm = MAX|Fm(x)| ...."), 0.1243, 1e-4);
+    EXPECT_NEAR(after(pages, "(2*ao/(h-h'g))^2*Pe ....."), -206.4, 0.1);
+    EXPECT_NEAR(after(pages, "limit 3.2*S*mu*h/Do"), 7.108, 1e-3);
+    EXPECT_NEAR(after(pages, "tau = Do*Pe/(4*mu*h)"), -24.83, 0.01);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 % deltac formula of that head is not repeated).
 
 
- CHANNEL COEFFICIENTS (ASME VIII-1 UHX-13.5.2)
- ---------------------------------------------
+ CHANNEL COEFFICIENTS (ASME VIII-1 UHX-13.5.2, UHX-14.5.3)
+ -----------------------------------------------------------
   betac = [12 (1-vc**2)]**0.25/[(Dc+tc) tc]**0.5 {
   kc = betac Ec tc**3/(6 (1 - vc**2)) .......... {
   lambdac = 6 Dc kc/h**3 (1+h betac+(h betac)**2/2)

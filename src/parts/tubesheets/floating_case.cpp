@@ -31,6 +31,18 @@ void tube_and_shell(const Uhx14Input& in, Uhx14Result& r);
 void channel_stresses(const Uhx14Input& in, Uhx14Result& r);
 
 // Steps 3 to 43 at the elastic-plastic factors facts, factc.
+// The largest |Fm| of the scan so far, at x, with the terms it was formed
+// from (kept for the report of the governing case).
+void keep_fm(Uhx14Result& r, float fm, float x, const UhxRadialPoint& pt) {
+    r.fm_max = std::abs(fm);
+    r.fm_signed = fm;
+    r.x_fm = x;
+    r.psi1_x = pt.psi1;
+    r.psi2_x = pt.psi2;
+    r.qm_x = pt.qm;
+    r.qv_x = pt.qv;
+}
+
 Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     Uhx14Result r;
     const float h = in.h;
@@ -155,9 +167,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
             r.ft_min = r.ft_max = ftx;
             r.zw_min = r.zw_max = zwx;
             r.sigma_t_scan_min = r.sigma_t_scan_max = stx;
-            r.fm_max = std::abs(fm);
-            r.fm_signed = fm;
-            r.x_fm = xf;
+            keep_fm(r, fm, xf, pt);
             continue;
         }
         r.ft_min = std::min(r.ft_min, ftx);
@@ -166,11 +176,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
         r.zw_max = std::max(r.zw_max, zwx);
         r.sigma_t_scan_min = std::min(r.sigma_t_scan_min, stx);
         r.sigma_t_scan_max = std::max(r.sigma_t_scan_max, stx);
-        if (std::abs(fm) > r.fm_max) {
-            r.fm_max = std::abs(fm);
-            r.fm_signed = fm;
-            r.x_fm = xf;
-        }
+        if (std::abs(fm) > r.fm_max) keep_fm(r, fm, xf, pt);
     }
     // Steps 26 to 30: tubesheet bending stress, allowable, required thickness.
     const float hn = h - in.hg_eff;
@@ -212,6 +218,7 @@ void tube_and_shell(const Uhx14Input& in, Uhx14Result& r) {
     const float rs = r.rho_s, dxs = in.xt - in.xs;
     const bool operating = in.load_case >= 5;
     const float threshold = 3.2f * in.s * in.mu * h / in.otl;
+    r.shear_threshold = threshold;
     const float d_sh = (std::abs(pe) > threshold || in.shear_by_dl) && in.shear_diameter > 0
                            ? in.shear_diameter
                            : in.otl;

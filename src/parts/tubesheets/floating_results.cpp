@@ -146,6 +146,8 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(44, r.lambda_c);
     put(45, g.ds + 2 * g.ts);
     put(48, r.e_star);
+    put(53, g.pt_max);
+    put(54, g.ps_max);
     put(55, r.psi1);
     put(56, r.psi2);
     put(60, r.x_fm);
@@ -153,6 +155,7 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(62, r.xa);
     put(64, g.mu);
     put(65, in.ec);
+    put(67, in.nu_ts);
     put(72, g.outside);
     put(76, r.z);
     put(77, r.fm_max);
@@ -163,6 +166,10 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(83, r.zv);
     put(84, r.zm);
     put(85, r.q1);
+    put(97, r.psi1_x);
+    put(98, r.psi2_x);
+    put(99, r.qm_x);
+    put(100, r.qv_x);
     put(101, r.q2);
     put(107, r.pe);
     put(108, r.sigma_all);
@@ -179,6 +186,9 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(121, r.fs);
     put(122, r.compressive_limit);
     put(123, 1);
+    // Stb of UHX-14.5.11 in the form that applies (Euler when Ct <= Ft).
+    put(124, g.ct_tube <= g.ft_tube ? r.stb : 0.0f);
+    put(125, g.ct_tube > g.ft_tube ? r.stb : 0.0f);
     put(127, r.sigma_sm);
     put(128, r.sigma_sb);
     put(129, r.sigma_s);
@@ -187,20 +197,32 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(132, r.sigma_cb);
     put(133, r.sigma_c);
     put(134, r.channel_allowable);
+    put(135, in.sy_c);
+    put(136, in.sy_s);
     put(137, g.tubesheet_material);
     put(138, g.tube_material);
+    put(139, g.t_tubesheet);
+    put(140, g.t_shell);
+    put(141, g.t_tube_side);
+    put(142, g.t_tubes);
     put(145, in.bolt_load);
     put(148, r.tau);
     put(149, r.tau_all);
     put(150, r.sigma_to);
     put(151, g.shell_material);
     put(152, g.channel_material);
+    put(153, g.hp);
     put(158, g.length);
     put(159, static_cast<float>(governing));
     put(160, g.hg);
     put(161, g.ct);
+    put(315, g.ss_design);
+    put(316, g.sc_design);
     put(317, given);
+    put(321, in.et);
     put(328, r.fm_signed);
+    put(330, in.es);
+    put(331, in.ss);
     put(333, r.es_star);
     put(334, r.ec_star);
     put(335, r.facts);
@@ -253,6 +275,12 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(375, r.sigma_t2);
     put(376, r.sigma_t1);
     put(377, r.zw);
+    // UHX-14.5.9: below |Pe| = 3.2 S mu h/Do the shear needs no check.
+    put(379, r.shear_threshold);
+    // The larger magnitude of the axial tube stresses and the most
+    // compressive one (the buckling check).
+    put(380, std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2)));
+    put(381, std::min(r.sigma_t1, r.sigma_t2));
     put(382, r.tube_load);
     put(383, r.tube_load);
     // Per-case summary: eight values per quantity (cases 1 to 8).

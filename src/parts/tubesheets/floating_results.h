@@ -28,6 +28,12 @@ struct FloatingGeometry {
     float expanded = 0;  // expanded length of the tube joint
     float ao = 0, ro = 0, a_s = 0, a_c = 0, xs = 0, xt = 0, length = 0;
     float rt = 0, ct_tube = 0, ft_tube = 0, kl = 0;
+    float hp = 0;  // h/p of the effective constants (UHX-11.5.2)
+    // Design temperatures of tubesheet, shell side, tube side and tubes, and
+    // the shell and channel allowables at their design temperatures.
+    float t_tubesheet = 0, t_shell = 0, t_tube_side = 0, t_tubes = 0;
+    float ss_design = 0, sc_design = 0;
+    float ps_max = 0, pt_max = 0;  // design pressures of the load cases
 };
 
 struct FloatingCase {

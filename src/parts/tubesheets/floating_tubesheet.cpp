@@ -446,6 +446,15 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         int64_t flag = 1;
         float hp = 0, e_ratio = 0, nu_star = 0;
         B_UHX_H_OVER_P(gp.mu_star, h, gp.pitch, gp.pattern, flag, e_ratio, nu_star, hp);
+        gp.hp = hp;
+        gp.t_tubesheet = t_ts;
+        gp.t_shell = ZNO(124);
+        gp.t_tube_side = ZNO(125);
+        gp.t_tubes = tube_temp;
+        gp.ss_design = design.ss;
+        gp.sc_design = design.sc;
+        gp.ps_max = ps_max;
+        gp.pt_max = pt_max;
         g = gp;
         for (int c = 1; c <= 8; ++c) {
             if (!fc[c].computed) continue;

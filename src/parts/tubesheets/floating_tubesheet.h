@@ -73,10 +73,13 @@ struct Uhx14Result {
     float omega_s = 0, omega_s_star = 0, omega_c = 0, omega_c_star = 0;
     float pe = 0;
     float fm_max = 0, fm_signed = 0, x_fm = 0;  // largest |Fm| and where
+    // psi1(x), psi2(x), Qm(x), Qv(x) at that x (Fm = (Q3 Qm + Qv)/2).
+    float psi1_x = 0, psi2_x = 0, qm_x = 0, qv_x = 0;
     float ft_min = 0, ft_max = 0, zw_min = 0, zw_max = 0;
     float sigma_t_scan_min = 0, sigma_t_scan_max = 0;
     float sigma = 0, sigma_all = 0, h_b = 0, h_b2 = 0;
     float tau = 0, tau_all = 0, h_s = 0;
+    float shear_threshold = 0;  // 3.2 S mu h/Do of UHX-14.5.9
     float fs = 0, sigma_to = 0, sigma_t1 = 0, sigma_t2 = 0, tube_allowable = 0;
     float stb = 0, compressive_limit = 0;
     float sigma_sm = 0, sigma_sb = 0, sigma_s = 0, shell_allowable = 0;

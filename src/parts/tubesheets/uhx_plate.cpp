@@ -99,6 +99,9 @@ UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x) {
     r.zw = static_cast<float>(ratio(ka.berp * k.ber + ka.beip * k.bei, xa * xa) * decay);
     r.a = static_cast<float>(xa * (ka.berp * k.beip - ka.beip * k.berp) * decay);
     r.b = static_cast<float>((p2 * k.beip - p1 * k.berp) * decay);
+    const double growth = std::exp(kKelvinGrowth * x);
+    r.psi1 = static_cast<float>(s.psi1 * growth);
+    r.psi2 = static_cast<float>(s.psi2 * growth);
     return r;
 }
 

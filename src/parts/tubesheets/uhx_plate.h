@@ -33,9 +33,11 @@ UhxPlateTerms uhx_plate_terms(float xa, float nu_star);
 // The terms at radius x of the scan: Qm, Qv (so that Fm = (Q3 Qm + Qv)/2),
 // Zd(x), Zw(x) (so that Ft = (Zd(x) + Q3 Zw(x)) Xa^4/2) and the shear terms
 // a(x), b(x) (v = Q3 a + b). Each is a ratio of a Kelvin product at x and Xa
-// to Za, formed from the scaled values times e^((x - Xa)/sqrt 2).
+// to Za, formed from the scaled values times e^((x - Xa)/sqrt 2). psi1(x)
+// and psi2(x) are the functions themselves (growth multiplied back in).
 struct UhxRadialPoint {
     float qm = 0, qv = 0, zd = 0, zw = 0, a = 0, b = 0;
+    float psi1 = 0, psi2 = 0;
 };
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x);
 

@@ -73,7 +73,7 @@ constexpr std::array<PageField, 6> kChannel{
     rec(2, 33, "E00A0200", "D00L48"), txt(kLimitText, "W00L14"),
     rec(2, 33, "E00A0200", "D00L48"), val(kChannelLimit, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kChannelBlocks{kChannel, kVerdict79};
-constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0060"};
+constexpr std::array<std::string_view, 2> kChannelKeys{"B_MA0060", "B_MA0158"};
 
 // The limit of a shell or channel stress: 2 Sy where the yield governs the
 // elastic-plastic limit (flag 2), 3 S in the operating cases (factor below
@@ -114,7 +114,8 @@ const PageTable kFloatShellTable{kShellKeys, kShellBlocks};
 const PageTable kFloatChannelPlasticTable{kChannelPlasticKeys, kChannelPlasticBlocks};
 const PageTable kFloatChannelStressTable{kChannelKeys, kChannelBlocks};
 
-void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count) {
+void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count,
+                           bool cone) {
     PageValues v;
     const std::string tube_text = bvos_text(1, 70);
     // The UHX rule number: 13 for a fixed-tubesheet exchanger, 14 here.
@@ -126,11 +127,13 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
         v.text[kVerdict] = tube_text;
         count.advance();
         send_with_verdict(mode, "B_MA0134", kTube, kVerdict80, v.value[kTubeStress] > rw(2, 14), v);
+        float_ts_joint_load_page(mode, count);
         v.value[kCol31] = A(31, 38);
         v.value[kCol25] = A(25, 38);
         v.value[kCol26] = A(26, 38);
         count.advance();
         send_table_page(mode, "B_MA0058", kFloatBucklingTable, v);
+        float_ts_buckling_check_page(mode, count);
     }
     const std::string shell_text = bvos_text(1, 56);
     const std::string shell_limit = limit_text(rw(4, 84), rw(4, 35), rich, 214);
@@ -160,7 +163,7 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
         engine().uhx_float_cases.at(34, side, static_cast<int>(c), static_cast<int>(k));
     v.text[kVerdict] = channel_text;
     v.text[kLimitText] = channel_limit;
-    send_with_verdict(mode, "B_MA0060", kChannel, kVerdict79,
+    send_with_verdict(mode, cone ? "B_MA0158" : "B_MA0060", kChannel, kVerdict79,
                       std::fabs(rw(2, 33)) > v.value[kChannelLimit], v);
 }
 

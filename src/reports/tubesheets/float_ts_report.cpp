@@ -77,6 +77,7 @@ enum : int {
     kGivenDiameter,
     kLaneArea,
     kLaneLimit,
+    kConeTerm,
 };
 
 // Name block: component name, figure, controlling load case.
@@ -194,7 +195,7 @@ constexpr std::array<std::string_view, 1> kStep1Keys{"B_MA0047"};
 constexpr std::array<PageField, 4> kChannel{rec(1, 36, "E00L4400"), rec(4, 54, "E00L0000"),
                                             rec(1, 44, "E00L0000"), rec(4, 63, "E00L7700")};
 constexpr std::array<FieldBlock, 1> kChannelBlocks{kChannel};
-constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0163"};
+constexpr std::array<std::string_view, 2> kChannelKeys{"B_MA0163", "B_MA0155"};
 
 // UHX-14.5.4: effective elastic constants (UHX-11.5.2) and Xa.
 constexpr std::array<PageField, 8> kStep4{
@@ -220,6 +221,13 @@ constexpr std::array<PageField, 8> kStep6{
     txt(kPressure, "W00L19"), rec(2, 7, "E00A2300", "D00L28")};
 constexpr std::array<FieldBlock, 1> kStep6Blocks{kStep6};
 constexpr std::array<std::string_view, 1> kStep6Keys{"B_MA0050"};
+// The same with the cone term gB of a conical front channel.
+constexpr std::array<PageField, 9> kStep6Cone{
+    rec(4, 64, "F00L8800"), rec(4, 65, "F00L8800"),   val(kConeTerm, "E00L7700"),
+    rec(4, 66, "F00L8800"), rec(4, 67, "F00L8800"),   txt(kMomentArm, "W00L14"),
+    rec(1, 80, "F00L8800"), txt(kPressure, "W00L19"), rec(2, 7, "E00A2300", "D00L28")};
+constexpr std::array<FieldBlock, 1> kStep6ConeBlocks{kStep6Cone};
+constexpr std::array<std::string_view, 1> kStep6ConeKeys{"B_MA0165"};
 
 // Tubesheet mean metal temperature and the pressures of the thermal cases.
 constexpr std::array<PageField, 6> kMeanTempFields{
@@ -233,13 +241,11 @@ constexpr std::array<PageField, 2> kQ3{rec(2, 1, "E00L2200"), rec(2, 9, "E00L440
 constexpr std::array<FieldBlock, 1> kQ3Blocks{kQ3};
 constexpr std::array<std::string_view, 1> kQ3Keys{"B_MA0052"};
 
-constexpr std::array<PageField, 7> kFm{rec(1, 60, "E00A8200", "D00L01"),
-                                       rec(1, 97, "E00L8800"),
-                                       rec(1, 98, "E00L8800"),
-                                       rec(1, 99, "E00L8800"),
-                                       rec(1, 100, "E00L8800"),
-                                       rec(4, 28, "E00L8800"),
-                                       rec(1, 77, "E00L8800")};
+// x of the largest moment is the dimensionless Kelvin argument (0 to Xa):
+// printed without a unit.
+constexpr std::array<PageField, 7> kFm{
+    rec(1, 60, "E00L2200"),  rec(1, 97, "E00L8800"), rec(1, 98, "E00L8800"), rec(1, 99, "E00L8800"),
+    rec(1, 100, "E00L8800"), rec(4, 28, "E00L8800"), rec(1, 77, "E00L8800")};
 constexpr std::array<FieldBlock, 1> kFmBlocks{kFm};
 constexpr std::array<std::string_view, 1> kFmKeys{"B_MA0053"};
 
@@ -386,7 +392,7 @@ void ligament_message(const Run& run) {
 // thickness, for the VIII-1 report also when its aspect ratio d/D exceeds
 // 0.5, and always for baffles of type 5). The report's own page count
 // heads the sheets; the page helpers' count starts afresh at each page.
-void closing_pages(Run& run) {
+void flange_page(Run& run) {
     const int side = run.n == 12 ? 2 : 1;
     const auto& f = engine().ts_flange_loads.word;
     if (f(18 + side) > 0 && X(1638) != 1) {
@@ -394,6 +400,10 @@ void closing_pages(Run& run) {
         int unused = 0;
         send_flanged_extension_page(run.mode, side, f(20 + side), f(22 + side), unused);
     }
+}
+
+void segment_page(Run& run) {
+    const int side = run.n == 12 ? 2 : 1;
     const auto& p = engine().ts_segment_plate.word;
     bool segment = p(20) > ZDIMF(15) || p(21) > ZDIMF(16);
     if (!run.d2 && p(14) != 0 && p(10) / p(14) > 0.5f) segment = true;
@@ -402,6 +412,23 @@ void closing_pages(Run& run) {
         int unused = 0;
         send_untubed_segment_page(run.mode, side, unused);
     }
+}
+
+// The pages after the load-case table, in either report: the stress pages
+// of the load cases and the metal temperatures, the flange page, the
+// tube-joint pages, the untubed segment.
+void closing_pages(Run& run, char letter, int cases) {
+    FloatClosingInput in;
+    in.n = run.n;
+    in.cases = cases;
+    in.letter = letter;
+    in.rich = run.rich;
+    in.name = run.name;
+    in.caption = run.texts.caption;
+    float_ts_case_pages(run.mode, in, run.count);
+    flange_page(run);
+    float_ts_joint_pages(run.mode, in, run.count);
+    segment_page(run);
 }
 
 // The VIII-2 4.18 step pages, then the load-case table on a new sheet with
@@ -418,20 +445,32 @@ void d2_step_pages(Run& run, char letter) {
     float_ts_d2_steps(run.mode, in);
     B_PAGE_HEADING(1, -2);
     run.count.set(0);
-    float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count, false);
-    closing_pages(run);
+    const int cases = rw(4, 49) == 1 ? 4 : 8;
+    float_ts_case_table(run.mode, run.n, cases, run.count, false);
+    closing_pages(run, letter, cases);
 }
 
 void step_pages(Run& run) {
+    // The front-end variant: a conical front channel (front head of type 25
+    // without a channel cylinder) on a configuration "a" tubesheet.
+    const bool cone = run.n == 11 && rw(4, 46) == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
+    if (cone) {
+        float_ts_cone_page(run.mode);
+        run.count.set(1);
+    }
     ligament_message(run);
     send(run, "B_MA0047", kFloatStep1Table);
     run.count.advance();
-    send(run, "B_MA0163", kFloatChannelTable);
+    send(run, cone ? "B_MA0155" : "B_MA0163", kFloatChannelTable);
+    if (cone) float_ts_cone_factors_page(run.mode);
     send(run, "B_MA0164", kFloatStep4Table);
     run.count.advance();
     send(run, "B_MA0049", kFloatStep5Table);
     run.count.advance();
-    send(run, "B_MA0050", kFloatStep6Table);
+    if (cone)
+        send(run, "B_MA0165", kFloatStep6ConeTable);
+    else
+        send(run, "B_MA0050", kFloatStep6Table);
     const char letter = engine().uhx_float_results.config[2];
     if (trunc_to_int64(X(1610)) == 2 && letter != 'd') {
         run.count.advance();
@@ -443,11 +482,12 @@ void step_pages(Run& run) {
     send(run, "B_MA0053", kFloatFmTable);
     run.count.advance();
     stress_page(run);
-    float_ts_member_pages(run.mode, run.n, run.rich, run.count);
+    float_ts_member_pages(run.mode, run.n, run.rich, run.count, cone);
     // Four load cases for a tubesheet not integral with the shell, else
     // eight.
-    float_ts_case_table(run.mode, run.n, rw(4, 49) == 1 ? 4 : 8, run.count);
-    closing_pages(run);
+    const int cases = rw(4, 49) == 1 ? 4 : 8;
+    float_ts_case_table(run.mode, run.n, cases, run.count);
+    closing_pages(run, letter, cases);
 }
 
 // With rich text on, the figure of UHX-14 first, then the sketch of the
@@ -547,6 +587,7 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     // is empty) and the limit 4 Do p.
     v.value[kLaneArea] = rw(4, 59) > 0 ? rw(4, 59) : rw(4, 61);
     v.value[kLaneLimit] = rw(4, 60) > 0 ? rw(4, 60) : 4.0f * rw(4, 52) * rw(1, 17);
+    v.value[kConeTerm] = float_cone_value(11);
 
     if (rich > 0) sketch_pages(run, fr.config[2]);
     data_pages(run);
@@ -566,14 +607,15 @@ const PageTable kFloatChannelTable{kChannelKeys, kChannelBlocks};
 const PageTable kFloatStep4Table{kStep4Keys, kStep4Blocks};
 const PageTable kFloatStep5Table{kStep5Keys, kStep5Blocks};
 const PageTable kFloatStep6Table{kStep6Keys, kStep6Blocks};
+const PageTable kFloatStep6ConeTable{kStep6ConeKeys, kStep6ConeBlocks};
 const PageTable kFloatMeanTempTable{kMeanTempKeys, kMeanTempBlocks};
 const PageTable kFloatQ3Table{kQ3Keys, kQ3Blocks};
 const PageTable kFloatFmTable{kFmKeys, kFmBlocks};
 const PageTable kFloatStressTable{kStressKeys, kStressBlocks};
 const PageTable kFloatStressShearTable{kStressShearKeys, kStressShearBlocks};
 
-void FormCount::advance() {
-    if (++count_ == 2) {
+void FormCount::advance_to(int limit) {
+    if (++count_ >= limit) {
         B_PAGE_HEADING(1, -2);
         count_ = 0;
     }

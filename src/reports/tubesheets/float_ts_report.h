@@ -29,7 +29,10 @@ FloatTsTexts float_ts_texts(int64_t n, char letter, bool rich);
 class FormCount {
   public:
     void set(int v) { count_ = v; }
-    void advance();
+    void advance() { advance_to(2); }
+    // Add one form; at `limit` forms the heading is written and the count
+    // starts again (the joint-load table counts to 3).
+    void advance_to(int limit);
 
   private:
     int count_ = 0;
@@ -37,7 +40,36 @@ class FormCount {
 
 // The tube, shell and channel pages after the tubesheet stress page of
 // tubesheet n.
-void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count);
+// `cone`: the front-end variant of a conical front channel (its channel
+// page).
+void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCount& count,
+                           bool cone = false);
+// The conical front channel of a configuration "a" tubesheet: its geometry
+// page, its coefficient page, and value i (1 to 11) of the cone terms the
+// calculation left.
+void float_ts_cone_page(std::string_view mode);
+void float_ts_cone_factors_page(std::string_view mode);
+float float_cone_value(int i);
+
+// The pages between the load-case table and the closing pages: the tube
+// stresses of four load cases, the stress table of the load cases, the
+// elastic-plastic factors, the metal temperatures, and (`joints` part) the
+// tube-joint loads and the expanded-joint pages of the stationary tubesheet.
+struct FloatClosingInput {
+    int64_t n = 11;
+    int cases = 4;
+    char letter = 'a';
+    bool rich = false;
+    std::string_view name;
+    std::string_view caption;
+};
+void float_ts_case_pages(std::string_view mode, const FloatClosingInput& in, FormCount& count);
+void float_ts_joint_pages(std::string_view mode, const FloatClosingInput& in, FormCount& count);
+
+// The tube-joint load and tube buckling pages of the stationary tubesheet
+// (after the axial tube stresses and after the tube buckling data).
+void float_ts_joint_load_page(std::string_view mode, FormCount& count);
+void float_ts_buckling_check_page(std::string_view mode, FormCount& count);
 
 // The load-case table of tubesheet n with its `cases` load cases (4 or 8).
 // `bolt_rule` leaves the bolt load of cases 3 and up at "0" when input item
@@ -76,6 +108,19 @@ extern const PageTable kFloatBucklingTable;
 extern const PageTable kFloatShellTable;
 extern const PageTable kFloatChannelPlasticTable;
 extern const PageTable kFloatChannelStressTable;
+extern const PageTable kFloatTubeCasesTable;
+extern const PageTable kFloatStressCasesTable;
+extern const PageTable kFloatRearStressCasesTable;
+extern const PageTable kFloatPlasticTable;
+extern const PageTable kFloatMetalDataTable;
+extern const PageTable kFloatMetalTempTable;
+extern const PageTable kFloatJointLoads4Table;
+extern const PageTable kFloatJointLoads8Table;
+extern const PageTable kFloatJointCheckTable;
+extern const PageTable kFloatBucklingCheckTable;
+extern const PageTable kFloatConeTable;
+extern const PageTable kFloatConeFactorsTable;
+extern const PageTable kFloatStep6ConeTable;
 extern const PageTable kFloatDataTable;
 extern const PageTable kFloatGeometryTable;
 extern const PageTable kFloatStep1Table;

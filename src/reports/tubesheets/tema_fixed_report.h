@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ namespace hx {
 void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ);
 void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_differ);
 void B_TSFIX_STRESS_TABLE2(std::string_view mode, int64_t record, int64_t sheets_differ);
+
+// The expanded-joint pages of the tube joint (Appendix A, A-2) from
+// TUBE_JOINT_DATA: "B_MB0121" for the interface-pressure method 3, else
+// "B_MB0156" and "B_MB0157"; the joint temperature and the shear yield are
+// the caller's, and `before_page` runs before each page is sent.
+void send_expanded_joint_pages(std::string_view mode, float temperature, float shear,
+                               const std::function<void()>& before_page);
 
 namespace tsfix {
 

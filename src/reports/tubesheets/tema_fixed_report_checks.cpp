@@ -7,6 +7,7 @@
 // (Appendix A, A-2 interface pressure).
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "data/access.h"
@@ -236,8 +237,9 @@ void send_allowable_loads(std::string_view mode, const PageValues& head) {
     page.send(mode, "B_MB0031");
 }
 
-// The expanded-joint values of TUBE_JOINT_DATA.
-PageValues joint_values() {
+// The expanded-joint values of TUBE_JOINT_DATA with the joint temperature
+// and the shear yield the page prints.
+PageValues joint_values(float temperature, float shear) {
     const TUBE_JOINT_DATA& tj = engine().tube_joint;
     const auto w = [&](int n) { return tj.word(n); };
     PageValues v;
@@ -257,7 +259,7 @@ PageValues joint_values() {
     v.value[kWall] = w(8);
     v.value[kRm] = w(TUBE_JOINT_DATA::MEAN_RADIUS);
     v.value[kDi] = w(TUBE_JOINT_DATA::TUBE_ID);
-    v.value[kTemp] = w(11);
+    v.value[kTemp] = temperature;
     v.value[kRoom] = w(TUBE_JOINT_DATA::ROOM_TEMP);
     v.value[kEt] = w(12);
     v.value[kEts] = w(13);
@@ -269,7 +271,7 @@ PageValues joint_values() {
     v.value[kP0] = w(16);
     v.value[kPt] = w(17);
     v.value[kPTotal] = w(20);
-    v.value[kShear] = 0.58f * w(18);
+    v.value[kShear] = shear;
     return v;
 }
 
@@ -321,20 +323,29 @@ void B_TSFIX_STRESS_TABLE2(std::string_view mode, int64_t record, int64_t sheets
     send_allowable_loads(mode, head);
     tsfix::heading();
 
-    const PageValues v = joint_values();
+    const TUBE_JOINT_DATA& tj = engine().tube_joint;
+    send_expanded_joint_pages(mode, tj.word(11), 0.58f * tj.word(18), [] {});
+}
+
+void send_expanded_joint_pages(std::string_view mode, float temperature, float shear,
+                               const std::function<void()>& before_page) {
+    const PageValues v = joint_values(temperature, shear);
     const std::string note(trimmed_text(BVOD_ENTRY(1, 34)));
     PageBuilder page;
     page.add(kJointCommon, v);
     if (engine().tube_joint.word(TUBE_JOINT_DATA::PRESSURE_METHOD) == 3) {
         page.add(kJointThermal, v);
         add_shear_and_note(page, v, note);
+        before_page();
         page.send(mode, "B_MB0121");
         return;
     }
     page.add(kJointResidual, v);
+    before_page();
     page.send(mode, "B_MB0156");
     page.add(kJointTotals, v);
     add_shear_and_note(page, v, note);
+    before_page();
     page.send(mode, "B_MB0157");
 }
 

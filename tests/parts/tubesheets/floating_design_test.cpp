@@ -12,6 +12,7 @@
 #include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_tubesheet.h"
+#include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -96,6 +97,59 @@ TEST_F(FloatingDesign, GivenThicknessIsRatedAndReported) {
     EXPECT_TRUE(has_message(151));
 }
 
+// The governing case's record (component 15) of a rated 0.5 in plate keeps
+// the data the report prints beside the UHX-14 steps:
+//   design temperatures: tubesheet ZTYP(129) = 300 F (word 139), shell side
+//   250 F (140), tube side 200 F (141), tubes ZDIMG(38) = 220 F (142);
+//   h/p = 0.5 in / 1.0 in pitch = 0.5 (word 153, UHX-11.5.2);
+//   shell allowable at its design temperature Ss = 20000 psi (item 1287,
+//   word 315), channel Sc = 17500 psi (item 1292, word 316); a gasketed
+//   tubesheet ("d") has design cases only, so the case set is the design
+//   set: tube modulus Et = 28.3e6 psi (item 1494, word 321), shell modulus
+//   Es = 27.9e6 psi (item 1289, word 330), Ss = 20000 psi (word 331).
+// The axial tube stresses give the larger magnitude (word 380) and the
+// most compressive (word 381) of sigma,t,1 and sigma,t,2 (words 376, 375).
+// Words 97 to 100 are psi1(x), psi2(x), Qm(x), Qv(x) at the radius x of
+// the largest |Fm| (word 60): they give back Fm = |Q3 Qm + Qv|/2 (words 109,
+// 77) and psi(x) of the plate with Xa and nu* of the record (62, 27).
+TEST_F(FloatingDesign, RecordKeepsTemperaturesModuliAndTheFmTerms) {
+    ZDIMH(15) = 0.5f;
+    ZNO(124) = 250;
+    ZNO(125) = 200;
+    ZDIMG(38) = 220;
+    X(1292) = 17500;
+    X(1494) = 28.3f;
+    analyse_front();
+    const auto& w = engine().records.write.word;
+    EXPECT_FLOAT_EQ(w(139), 300.0f);
+    EXPECT_FLOAT_EQ(w(140), 250.0f);
+    EXPECT_FLOAT_EQ(w(141), 200.0f);
+    EXPECT_FLOAT_EQ(w(142), 220.0f);
+    EXPECT_FLOAT_EQ(w(153), 0.5f);
+    // Design pressures Pt,max = RC(71) = 300 psi (word 53), Ps,max = RC(70)
+    // = 150 psi (word 54); the tubesheet's Poisson ratio 0.3 (word 67).
+    EXPECT_FLOAT_EQ(w(53), 300.0f);
+    EXPECT_FLOAT_EQ(w(54), 150.0f);
+    EXPECT_FLOAT_EQ(w(67), 0.3f);
+    EXPECT_FLOAT_EQ(w(315), 20000.0f);
+    EXPECT_FLOAT_EQ(w(316), 17500.0f);
+    EXPECT_FLOAT_EQ(w(321), 28.3e6f);
+    EXPECT_FLOAT_EQ(w(330), 27.9e6f);
+    EXPECT_FLOAT_EQ(w(331), 20000.0f);
+    // Shear threshold 3.2 S mu h/Do = 3.2 x 20000 x 0.25 x 0.5/Do with
+    // mu = (1 - 0.75)/1 = 0.25 and Do = 2 ao (word 9): 8000/(2 ao).
+    EXPECT_FLOAT_EQ(w(379), 8000.0f / (2 * w(9)));
+    EXPECT_FLOAT_EQ(w(380), std::max(std::abs(w(375)), std::abs(w(376))));
+    EXPECT_FLOAT_EQ(w(381), std::min(w(375), w(376)));
+    ASSERT_GT(w(60), 0.0f);
+    EXPECT_NEAR(w(77), std::abs(w(109) * w(99) + w(100)) / 2, 1e-5f * w(77));
+    const UhxRadialPoint at = uhx_radial_point(uhx_plate_terms(w(62), w(27)), w(60));
+    // (the scan steps x in double precision; the record keeps it in single)
+    EXPECT_NEAR(w(97), at.psi1, 1e-5f * std::abs(at.psi1));
+    EXPECT_NEAR(w(98), at.psi2, 1e-5f * std::abs(at.psi2));
+    EXPECT_NE(w(97), 0.0f);
+}
+
 // Yield ratio of the tube joint (Appendix A), Sy,t = 30000 psi typed:
 // fy = Sy,ts/Sy,t, the factor used min(1, fy); a joint welded only (kinds
 // 4, 5, 9) takes no warning below 0.6.
@@ -150,6 +204,19 @@ class FloatingIntegralDesign : public FloatingDesign {
         }
     }
 };
+
+// The record of an integral tubesheet keeps the yield strengths of the
+// elastic-plastic limits (UHX-14.6): Sy,c = item 1293 = 31000 psi (word
+// 135) and Sy,s = item 1288 = 32000 psi (word 136), typed here apart so
+// that a swap shows.
+TEST_F(FloatingIntegralDesign, RecordKeepsTheYieldsOfShellAndChannel) {
+    X(1288) = 32000;
+    X(1293) = 31000;
+    analyse_front();
+    const auto& w = engine().records.write.word;
+    EXPECT_FLOAT_EQ(w(135), 31000.0f);
+    EXPECT_FLOAT_EQ(w(136), 32000.0f);
+}
 
 // Item 1654 = 2: after the final pass, cases 1 to 3 are worked again with
 // the channel and then the shell simply supported. The records that remain

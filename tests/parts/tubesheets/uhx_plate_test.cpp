@@ -100,6 +100,22 @@ TEST(UhxPlateTerms, RimOfTheScanReturnsThePlateTerms) {
     }
 }
 
+// psi1(x) and psi2(x) of a radial point are the functions themselves, the
+// growth multiplied back in. Hand check at x = 1, nu* = 0.3 (A&S Table
+// 9.12: ber(1) = 0.9843818, bei(1) = 0.2495660, ber'(1) = -0.0624458,
+// bei'(1) = 0.4973965; c = (1 - 0.3)/1 = 0.7):
+//   psi1 = 0.2495660 - 0.7 x 0.0624458 = 0.2058540,
+//   psi2 = 0.9843818 - 0.7 x 0.4973965 = 0.6362042,
+// whatever the plate's Xa (2 and 12 here).
+TEST(UhxPlateTerms, RadialPointCarriesPsiAtX) {
+    for (float xa : {2.0f, 12.0f}) {
+        SCOPED_TRACE(xa);
+        const UhxRadialPoint r = uhx_radial_point(uhx_plate_terms(xa, 0.3f), 1.0);
+        EXPECT_NEAR(r.psi1, 0.2058540f, 5e-7f);
+        EXPECT_NEAR(r.psi2, 0.6362042f, 5e-7f);
+    }
+}
+
 // The run's cache of the Kelvin functions and psi1, psi2: a pair (x, nu)
 // gives the values worked out directly, bit for bit, whether it is met the
 // first time or again; each pair is kept once and a new run starts with none.

@@ -87,6 +87,9 @@ TEST_F(FloatTsD2Pages, RadiusFormulasOfTheConfiguration) {
 // 1 and 2 of the load-case results), printed as given on the Pe page.
 // Tube buckling check: sigma_t,min = -900, |sigma_t,min| = 900 against
 // Stb = max(Stb1, Stb2) = max(700, 650) = 700: 900 > 700, the verdict.
+// After the load-case table the closing pages of the VIII-1 report: the
+// stress table of the load cases (letter a), the plasticity page (facts'
+// and factc' are 0 here, not 1) and the tube-joint pages.
 TEST_F(FloatTsD2Pages, SequenceAndValuesOfConfigurationA) {
     ZTYP(2) = 33;
     word(2, 59) = 3;
@@ -115,7 +118,8 @@ TEST_F(FloatTsD2Pages, SequenceAndValuesOfConfigurationA) {
             "B_RL0056", "B_RL0057", "B_RL0058", "B_RL0059", "B_RL0060", "B_RL0062", "B_RL0063",
             "B_RL0065", "B_RL0066", "B_RL0067", "B_RL0068", "B_RL0069", "B_RL0071", "B_RL0080",
             "B_RL0082", "B_RL0083", "B_RL0085", "B_RL0086", "B_RL0087", "B_RL0089", "B_RL0090",
-            "B_RL0091", "B_RL0092", "B_RL0094", "B_RL0096", "B_RL0097", "B_RL0098", "B_MB0116"}));
+            "B_RL0091", "B_RL0092", "B_RL0094", "B_RL0096", "B_RL0097", "B_RL0098", "B_MB0116",
+            "B_MA0066", "B_MB0092", "B_MB0016", "B_MB0156", "B_MB0157"}));
     const test::SentPage& fs = page("B_RL0092");
     EXPECT_NEAR(test::number(fs.values[4]), 2.73, 1e-4);
     // Channel closed by a flat head: factor 2 twice and the equation 167.
@@ -178,18 +182,24 @@ TEST_F(FloatTsD2Pages, ClosingPagesOfBothDivisions) {
     f(23) = 20.0f;
     store(15);
     print(11);
+    // (the tube-joint pages of the stationary tubesheet follow the flange
+    // page in both reports)
     std::vector<std::string> keys = test::sent_keys();
-    EXPECT_EQ(keys.back(), "B_MB0001");
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 4, keys.end()),
+              (std::vector<std::string>{"B_MB0001", "B_MB0016", "B_MB0156", "B_MB0157"}));
     EXPECT_DOUBLE_EQ(test::number(page("B_MB0001").values[4]), 20.0);
     EXPECT_DOUBLE_EQ(test::number(page("B_MB0001").values[5]), 150.0);
     test::sent_pages().clear();
     int64_t flag = 1;
     int64_t n = 11;
     B_FLOAT_TS_REPORT("DO ", n, flag);
+    // The VIII-1 report puts the tube-joint pages of the stationary
+    // tubesheet between the flange page and the segment page.
     keys = test::sent_keys();
-    ASSERT_GE(keys.size(), 2u);
-    EXPECT_EQ(keys[keys.size() - 2], "B_MB0001");
-    EXPECT_EQ(keys.back(), "B_MB0054");
+    ASSERT_GE(keys.size(), 5u);
+    EXPECT_EQ(
+        std::vector<std::string>(keys.end() - 5, keys.end()),
+        (std::vector<std::string>{"B_MB0001", "B_MB0016", "B_MB0156", "B_MB0157", "B_MB0054"}));
     // Either report: a required thickness over the given one sends the page.
     test::sent_pages().clear();
     p(21) = 26.0f;

@@ -88,7 +88,9 @@ TEST_F(FloatTsPages, RecordNotStoredGivesTheNotCalculatedPage) {
 // The front tubesheet with sigma = -25000 against 20000 and a shell stress
 // of 30000 against 25000: both verdicts are printed; the channel (record 2
 // word 33 = 0) has no page. Sequence: data pages, the steps, the stress and
-// shear page, the tube pages, the shell page, the load-case table.
+// shear page, the tube pages (axial stresses, joint load, buckling data and
+// check), the shell page, the load-case table, the joint-load table and the
+// two expanded-joint pages.
 TEST_F(FloatTsPages, VerdictsOfTheStressChecks) {
     word(2, 10) = -25000.0f;
     word(2, 8) = 20000.0f;
@@ -99,7 +101,8 @@ TEST_F(FloatTsPages, VerdictsOfTheStressChecks) {
     EXPECT_EQ(test::sent_keys(),
               (std::vector<std::string>{"B_MA0046", "B_MA0073", "B_MA0047", "B_MA0163", "B_MA0164",
                                         "B_MA0049", "B_MA0050", "B_MA0052", "B_MA0053", "B_MA0057",
-                                        "B_MA0134", "B_MA0058", "B_MA0059", "B_MB0116"}));
+                                        "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143", "B_MA0059",
+                                        "B_MB0116", "B_MB0016", "B_MB0156", "B_MB0157"}));
     const test::SentPage& s = page("B_MA0057");
     EXPECT_DOUBLE_EQ(test::number(s.values[0]), -25000.0);
     EXPECT_EQ(s.values[1], "1.5*S");
