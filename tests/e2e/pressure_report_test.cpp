@@ -664,8 +664,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
                                            "bem-vertical-lugs-us", "bem-vertical-skirt-us",
                                            "bem-vertical-ring-us", "bem-nozzles-us",
-                                           "bfu-longbaffle-si", "deu-hpclosure-si",
-                                           "beu-div2-si", "beu-double-si"));
+                                           "bfu-longbaffle-si", "deu-hpclosure-si", "beu-div2-si",
+                                           "beu-double-si", "bem-largeopening-us"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by
