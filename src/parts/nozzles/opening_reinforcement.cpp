@@ -525,9 +525,9 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // or a neck raised as far as it may be, that leaves the areas short.
     const bool as_given = (given_te > 0 && given_dp > 0) || (A(21, k) > 0 && neck_mode == 2);
     if (!as_found && !pa_mode && as_given && !a.adequate()) {
-        const bool plain_short = a.sum < a.A;
-        B_EMIT_MESSAGE(kMsgAreaShort, msg::WARNING, plain_short ? a.sum : a.sum_h,
-                       plain_short ? a.A : a.Ah);
+        // The values of the requirement that is not met.
+        const OpeningAreas::Pair short_of = a.first_short();
+        B_EMIT_MESSAGE(kMsgAreaShort, msg::WARNING, short_of.available, short_of.required);
     }
 
     WeldStrength w = ug41_weld_strength(in, a);

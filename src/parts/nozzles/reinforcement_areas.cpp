@@ -205,6 +205,20 @@ float OpeningAreas::shortfall() const {
     return s;
 }
 
+OpeningAreas::Pair OpeningAreas::first_short() const {
+    const bool large_h = hillside && large, large_e = large && external;
+    const struct {
+        bool applies;
+        float available, required;
+    } checks[] = {{true, counted, A},      {hillside, sum_h, Ah},
+                  {external, sum_e, Ae},   {hillside && external, sum_eh, Aeh},
+                  {large, sum_l, A23},     {large_e, sum_le, Ae23},
+                  {large_h, sum_hl, A23h}, {large_h && external, sum_hle, Ae23h}};
+    for (const auto& c : checks)
+        if (c.applies && c.available < c.required) return {c.available, c.required};
+    return {};
+}
+
 HeadPortion head_portion(float location, float type, float offset, float usable, float outside,
                          float knuckle, float code_option) {
     HeadPortion h;

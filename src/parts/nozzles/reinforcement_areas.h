@@ -121,6 +121,14 @@ struct OpeningAreas {
     }
     // The largest shortfall of the requirements above (0 or less: none).
     float shortfall() const;
+    // The first requirement above that is not met, as the available and the
+    // required area (in the order: A, the chord's plane, external pressure,
+    // the chord's plane under external pressure, the two-thirds rules);
+    // {0, 0} when all are met.
+    struct Pair {
+        float available = 0, required = 0;
+    };
+    Pair first_short() const;
     // The smaller excess of available over required area of the planes.
     float balance() const { return hillside ? std::min(sum - A, sum_h - Ah) : sum - A; }
 };

@@ -260,6 +260,9 @@ TEST(ReinforcementCases, LargeHillsideOpeningInBothPlanes) {
     EXPECT_NEAR(f.sum_hl, 15.325, 1e-4);
     EXPECT_NEAR(f.shortfall(), 1.375, 1e-4);
     EXPECT_FALSE(f.adequate());
+    EXPECT_NEAR(f.first_short().available, 20.225, 1e-4);
+    EXPECT_NEAR(f.first_short().required, 21.6, 1e-4);
+    EXPECT_EQ(a.first_short().required, 0.0f);  // all met: nothing to report
 }
 
 // UG-37(d)(1) in the chord's plane of a hillside opening: the NPS 4 Sch 80
@@ -299,6 +302,10 @@ TEST(ReinforcementCases, HillsideExternalPressureGovernsInTheChordPlane) {
     EXPECT_NEAR(a.sum_eh, 1.086836, 1e-5);
     EXPECT_NEAR(a.shortfall(), 0.073148, 1e-5);
     EXPECT_FALSE(a.adequate());
+    // The requirement that fails is the chord's plane under external
+    // pressure: its areas are the ones a shortfall message reports.
+    EXPECT_NEAR(a.first_short().available, 1.086836, 1e-5);
+    EXPECT_NEAR(a.first_short().required, 1.159985, 5e-6);
     // Without the hillside cut the same opening is adequate.
     in.chord = 0;
     EXPECT_TRUE(opening_areas(in).adequate());
