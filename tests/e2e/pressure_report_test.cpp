@@ -632,9 +632,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
                                            "bem-vertical-lugs-us", "bem-vertical-skirt-us",
                                            "bem-vertical-ring-us", "bem-nozzles-us",
-                                           "bfu-longbaffle-si", "deu-hpclosure-si",
-                                           "beu-div2-si", "beu-double-si",
-                                           "bkm-kettle-fixed-us"));
+                                            "bfu-longbaffle-si", "deu-hpclosure-si",
+                                            "beu-div2-si", "beu-double-si",
+                                            "bkm-kettle-fixed-us", "bem-largeopening-us"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by

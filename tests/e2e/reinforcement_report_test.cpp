@@ -204,5 +204,90 @@ TEST(ReinforcementReport, PressureAreaPagesOfANozzleSelectingTheMethod) {
     EXPECT_NE(page.find("<= Sallow 25650 psi      OK"), std::string::npos) << page;
 }
 
+// The shell inlet S1 of bem-fixed-us set 6 in off the shell's axis (item
+// 2181): a hillside opening, with the hand values of the golden above
+// (t = 0.25 in, tn = 0.307 in, Do = 6.625 in, tr = 0.091349 in, fr1 =
+// 0.855, A2 = 0.297161 in2, A41 = 0.053438 in2, no pad):
+//   rn = Do/2 - tn = 3.0055 in; R = 24.75/2 - t = 12.125 in; Re = R + tr/2 = 12.170675 in
+//   theta1 = acos((e + rn)/Re) = acos(9.0055/12.170675) = 0.737824
+//   theta2 = acos((e - rn)/Re) = acos(2.9945/12.170675) = 1.322201
+//   theta3 = acos((e - rn)/(R + tn)) = acos(2.9945/12.432) = 1.327534, sin = 0.970557
+//   chord c = 2 Re sin((theta2 - theta1)/2) = 7.0115 in
+//   F' = 0.5 (no pad); Ah = (c + 2 tn (1 - fr1)) F' tr = 7.100533 x 0.5 x 0.091349 = 0.3243 in2
+//   A1h = (c - 0.08903)(t - F' tr) = 6.922473 x 0.204326 = 1.4144 in2
+//   A2h = A2 / sin(theta3) = 0.297161 / 0.970557 = 0.3062 in2
+//   available 1.4144 + 0.3062 + 0.0534 = 1.7741 in2 >= 0.3243: adequate;
+//   the plane of the axis as in the golden: 1.2901 against 0.5572 in2.
+TEST(ReinforcementReport, HillsideShellInletAreasInBothPlanes) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = report_of(dir, "bem-fixed-us", "'','','ShellExtPress','1',9,0.0\n",
+                                         "'','','ShellExtPress','1',9,0.0\n'','','','1',2181,6\n");
+    const std::string page =
+        lines_between(report, " HILLSIDE OPENING, AREAS IN TWO PLANES (ASME VIII-1 UG-37)",
+                      " Reinforcement by area");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(value_after(page, "Offset of the axis, e"), 6.0, 1e-4);
+    EXPECT_NEAR(value_after(page, "Chord c / opening d"), 7.0115, 2e-4);
+    EXPECT_NEAR(value_after(page, "Factor F' / F"), 0.5, 1e-4);
+    EXPECT_NEAR(value_after(page, "A1 = (E1*t-F*tr)*width"), 1.4144, 2e-4);
+    EXPECT_NEAR(value_after(page, "A2 (chord: A2/sin(theta3))"), 0.3062, 2e-4);
+    EXPECT_NEAR(value_after(page, "Available, A1 to A5"), 1.7741, 3e-4);
+    EXPECT_NEAR(value_after(page, "Required area ....."), 0.3243, 2e-4);
+    EXPECT_NE(page.find("Reinforcement by area: adequate"), std::string::npos) << page;
+    // The plane of the axis beside it: the second value of each line.
+    const std::size_t at = page.find("Available, A1 to A5");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = page.substr(at, page.find('\n', at) - at);
+    EXPECT_NE(line.find("1.2901"), std::string::npos) << line;
+}
+
+// The sample bem-largeopening-us: the 42 in shell inlet S1 (SA-516 70 plate
+// neck, Do = 42 in, 0.75 in wall, cn = 0.125 in) in the 72 in ID shell
+// (0.5 in, c = 0.125 in) at 50 psi, S = 20000 psi, no pad. By hand:
+//   d = 42 - 2 x 0.625 = 40.75 in > D/3 = 24.083 in: large, and 2R > 60 in,
+//   2Rn = 40.75 > 40 in, 2Rn > 3.4 sqrt(R t): the stress check of 1-7(b) applies
+//   R = (73 - 2 x 0.375)/2 = 36.125 in; Rn = 40.75/2 = 20.375 in; Rn/R = 0.5640
+//   Rm = 36.3125 in; Rnm = 20.6875 in; sqrt(Rm t) = sqrt(13.617188) = 3.6901 in;
+//   sqrt(Rnm tn) = sqrt(12.929688) = 3.5958 in; 3.4 sqrt(R t) = 12.5140 in
+//   As = t sqrt(Rm t) + (sqrt(Rnm tn) + t) tn = 1.383806 + 2.481744 = 3.8655 in2
+//   Sm = P (R (tn + Rn + sqrt(Rm t)) + Rn (t + sqrt(Rnm tn))) / As
+//      = 50 (36.125 x 24.690150 + 20.375 x 3.970790) / 3.865550 = 12583 psi
+//   section: Ls = max(3.6901, 16 t = 6.0) = 6.0 in; Ln = max(3.5958, 16 tn = 10.0) = 10.0 in
+//   shell 6.0 x 0.375 = 2.25 in2 at 0.1875 in, neck 0.625 x 10.375 = 6.484375
+//   in2 at 5.1875 in: a = 34.059570 / 8.734375 = 3.8995 in; e = a - t/2 = 3.7120 in
+//   I = 6 x 0.375^3/12 + 2.25 x 3.7120^2 + 0.625 x 10.375^3/12 + 6.484375 x 1.2880^2
+//     = 0.0264 + 31.0023 + 58.1652 + 10.7575 = 99.951 in4
+//   M = P (Rn^3/6 + R Rn e) = 50 (1409.74 + 2732.19) = 207097 lbf*in
+//   Sb = M a / I = 8080 psi; Sm + Sb = 20663 <= 1.5 S = 30000 psi: OK
+TEST(ReinforcementReport, LargeOpeningStressCheckSample) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = report_of(dir, "bem-largeopening-us");
+    const std::string geometry =
+        lines_between(report, " LARGE OPENING, STRESS CHECK (ASME VIII-1 APPENDIX 1-7(b))",
+                      " e, from the shell mid-surface");
+    ASSERT_FALSE(geometry.empty());
+    EXPECT_NEAR(value_after(geometry, "Shell inside radius, R"), 36.125, 1e-4);
+    EXPECT_NEAR(value_after(geometry, "Nozzle inside radius, Rn"), 20.375, 1e-4);
+    EXPECT_NEAR(value_after(geometry, "Rn / R (at most 0.7)"), 0.564, 1e-3);
+    EXPECT_NEAR(value_after(geometry, "3.4*sqrt(R*t) ...."), 12.514, 1e-3);
+    EXPECT_NEAR(value_after(geometry, "shell, sqrt(Rm*t)"), 3.6901, 1e-4);
+    EXPECT_NEAR(value_after(geometry, "nozzle, te+sqrt(Rnm*tn)"), 3.5958, 1e-4);
+    EXPECT_NEAR(value_after(geometry, "shell, 16*t"), 6.0, 1e-4);
+    EXPECT_NEAR(value_after(geometry, "nozzle, 16*tn+te"), 10.0, 1e-4);
+    EXPECT_NEAR(value_after(geometry, "Area of the section, As"), 3.8655, 1e-4);
+    EXPECT_NEAR(value_after(geometry, "Neutral axis from the inside surface, a"), 3.8995, 1e-4);
+    const std::string stresses = lines_between(
+        report, " LARGE OPENING, STRESSES (ASME VIII-1 APPENDIX 1-7(b)(1))", " Sm + Sb");
+    ASSERT_FALSE(stresses.empty());
+    EXPECT_NEAR(value_after(stresses, "Bending moment, M = P*(Rn^3/6 + R*Rn*e)"), 207097, 3);
+    EXPECT_NEAR(value_after(stresses, "Moment of inertia of the section, I"), 99.951, 2e-3);
+    EXPECT_NEAR(value_after(stresses, "*tn)))/As"), 12583, 1);
+    EXPECT_NEAR(value_after(stresses, "Bending stress, Sb = M*a/I"), 8080, 1);
+    EXPECT_NE(stresses.find("Sm + Sb ............ 20663 psi"), std::string::npos) << stresses;
+    EXPECT_NE(stresses.find("30000 psi       OK"), std::string::npos) << stresses;
+}
+
 }  // namespace
 }  // namespace hxtest

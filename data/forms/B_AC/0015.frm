@@ -12,11 +12,11 @@
  Pad thickness used, te ..... {             Pad width ............. {
  Applies when 2R > 60 in, 2Rn > 40 in and 2Rn > 3.4*sqrt(R*t):
    2*Rn ..................... {             3.4*sqrt(R*t) ......... {
- Limits of the section:
-   along the shell, the larger of sqrt(Rm*t) .. {
-                                  and 16*t .... {
-   along the nozzle, the larger of te+sqrt(Rnm*tn) {
-                                  and 16*tn+te  {
+ Limits of the section, the larger along each of shell and nozzle:
+   shell, sqrt(Rm*t) ............................ {
+   nozzle, te+sqrt(Rnm*tn) ...................... {
+   shell, 16*t .................................. {
+   nozzle, 16*tn+te ............................. {
  Area of the section, As ......................... {
  Neutral axis from the inside surface, a ......... {
  e, from the shell mid-surface ................... {

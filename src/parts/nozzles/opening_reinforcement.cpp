@@ -57,6 +57,8 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     WB(80) = part.sum_le;
     WB(314) = std::min(in.Dp, 2 * within.large_limit);
     WB(375) = part.A1l;
+    WB(376) = part.A5l;
+    WB(499) = part.A1el;
     WB(377) = part.sum_l;
     WB(372) = within.large_limit;
     if (part.sum_l < part.A23) B_EMIT_MESSAGE(734, msg::WARNING, part.A23, part.sum_l);
@@ -72,6 +74,7 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     li.S = std::min(in.Sv, in.Sn);
     if (in.Sp > 0 && in.te > 0) li.S = std::min(li.S, in.Sp);
     li.length_factor = lf;
+    li.fp = in.fp;
     const LargeOpeningCheck c = appendix_1_7_check(li);
     // Record 3 words 2 to 46: the section and stresses of Appendix 1-7(b)
     // for the report (word 40: 1 when the stress check applies).
@@ -242,6 +245,8 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     in.reach = std::max(A(27, k), 0.0f);
     const float factor = A(26, p);
     in.E1 = factor > 0 && factor <= 1 ? factor : 1.0f;
+    // The pad factor fp of the pad component (column 27), 1 when not given.
+    in.fp = A(27, p) > 0 ? A(27, p) : 1.0f;
 
     // The limits of reinforcement take the wall less its corrosion
     // allowance; the areas take the available wall tav.
@@ -520,9 +525,9 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // or a neck raised as far as it may be, that leaves the areas short.
     const bool as_given = (given_te > 0 && given_dp > 0) || (A(21, k) > 0 && neck_mode == 2);
     if (!as_found && !pa_mode && as_given && !a.adequate()) {
-        const bool plain_short = a.sum < a.A;
-        B_EMIT_MESSAGE(kMsgAreaShort, msg::WARNING, plain_short ? a.sum : a.sum_h,
-                       plain_short ? a.A : a.Ah);
+        // The values of the requirement that is not met.
+        const OpeningAreas::Pair short_of = a.first_short();
+        B_EMIT_MESSAGE(kMsgAreaShort, msg::WARNING, short_of.available, short_of.required);
     }
 
     WeldStrength w = ug41_weld_strength(in, a);
@@ -645,8 +650,8 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // against A (options 1 and 2: the pad alone), against Ae, and the
     // two-thirds rule of a large opening; 1 adequate, 0 short.
     WB(396) = a.counted >= a.A && (!a.hillside || a.sum_h >= a.Ah) ? 1.0f : 0.0f;
-    WB(397) = !a.external || a.sum_e >= a.Ae ? 1.0f : 0.0f;
-    WB(398) = !a.large || a.sum_l >= a.A23 ? 1.0f : 0.0f;
+    WB(397) = !a.external || (a.sum_e >= a.Ae && (!a.hillside || a.sum_eh >= a.Aeh)) ? 1.0f : 0.0f;
+    WB(398) = !a.large || (a.sum_l >= a.A23 && (!a.hillside || a.sum_hl >= a.A23h)) ? 1.0f : 0.0f;
     WB(LARGE) = a.large ? 1.0f : WB(LARGE);
     WB(OFFSET) = offset;
     WB(FLAT) = in.flat ? 1.0f : 0.0f;
@@ -679,9 +684,32 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         WB(490) = cut.e;
         WB(491) = cut.R;
         WB(492) = word(host, 28);
+        // The totals of the chord's plane (record 1 words 50, 72, 74, 75;
+        // record 4 words 5, 15, 16, 70 to 74, 78; record 5 words 98 to 104).
+        WB(50) = cut.chord;
+        WB(75) = a.sum_h;
+        WB(315) = a.A5h;
+        WB(316) = a.pad_length_h;
+        WB(371) = 0.75f * a.width_h;
+        WB(373) = 0.75f * a.pad_length_h;
+        if (a.large) {
+            WB(374) = a.A1hl;
+            WB(378) = a.sum_hl;
+        }
+        if (a.external) {
+            WB(72) = a.sum_eh;
+            WB(74) = a.Aeh;
+            WB(305) = a.A1eh;
+            WB(498) = a.A2eh;
+            WB(502) = a.A1ehl;
+            WB(503) = a.Ae23h;
+            WB(504) = a.sum_hle;
+        }
         if (in.head_cut) engine().reinf_report_values.words(2) = cut.chord / 2;
     }
     WB(304) = in.margin > 0 ? a.A / in.margin : a.A;
+    WB(370) = 2 * in.L - in.d;
+    WB(382) = in.fp;
     WB(288) = in.w41;
     WB(290) = in.w42;
     WB(W11) = w.W11;

@@ -102,7 +102,7 @@ OpeningAreas opening_areas(const OpeningInput& in) {
             a.A42 = a.fr4 * w42 * w42;
         // A5: the pad within the limit, at most hl thick.
         de = in.Dp > span ? std::min(in.Dp, span - 2 * w42) : in.Dp;
-        a.A5 = pos((de - 2 * tna - in.d) * a.fr4 * std::min(te, a.hl));
+        a.A5 = pos((de - 2 * tna - in.d) * a.fr4 * in.fp * std::min(te, a.hl));
     }
     a.sum = a.A1 + a.A2 + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
     a.counted = in.option == 1 || in.option == 2 ? a.A5 : a.sum;
@@ -140,12 +140,13 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         a.A1l = w.A1;
         a.A42l = w.A42;
         if (pad && in.sketch != 16)
-            a.A5l = pos((std::min(de, 2 * in.large_limit) - 2 * tna - in.d) * a.fr4 *
+            a.A5l = pos((std::min(de, 2 * in.large_limit) - 2 * tna - in.d) * a.fr4 * in.fp *
                         std::min(te, a.hl));
         const float close_in = a.A2 + a.A3 + a.A41 + a.A42l + a.A43 + a.A5l;
         a.sum_l = a.A1l + close_in;
         a.Ae23 = 0.6666667f * a.Ae;
         a.sum_le = w.A1e + a.A2e - a.A2 + close_in;
+        a.A1el = w.A1e;
     }
 
     // The plane of a hillside chord: F' = 0.5 in a cylinder or sphere (1
@@ -159,10 +160,35 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         a.Ah = (in.chord + share) * a.Fh * in.tr * in.margin;
         const float f1h = in.E1 * tav - a.Fh * in.tr;
         const float width = in.wide_plane ? 2 * in.L - in.chord : in.chord;
-        a.A1h = std::max((width - share) * f1h, (2 * (tav + tna) - share) * f1h);
+        a.width_h = width;
+        const float wall = 2 * (tav + tna) - share;
+        a.A1h = std::max((width - share) * f1h, wall * f1h);
         const float s3 = in.sin3 > 0 ? in.sin3 : 1.0f;
         a.A2h = a.A2 / s3;
-        a.sum_h = a.A1h + a.A2h + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
+        if (a.A5 > 0) a.pad_length_h = in.chord + de - in.d;
+        a.A5h = a.A5;
+        const float welds = a.A41 + a.A42 + a.A43;
+        a.sum_h = a.A1h + a.A2h + a.A3 + welds + a.A5h;
+        if (a.external) {
+            a.Aeh = 0.5f * (in.chord + share) * in.tre;
+            const float f1e = in.E1 * tav - in.tre;
+            a.A1eh = pos(std::max((width - share) * f1e, wall * f1e));
+            a.A2eh = a.A2e / s3;
+            a.sum_eh = a.A1eh + a.A2eh + a.A3 + welds + a.A5h;
+        }
+        if (a.large) {
+            const float near = 0.75f * width - share;
+            const float close_in = a.A2h + a.A3 + a.A41 + a.A42l + a.A43 + a.A5l;
+            a.A1hl = std::max(near * f1h, wall * f1h);
+            a.A23h = 0.6666667f * a.Ah;
+            a.sum_hl = a.A1hl + close_in;
+            if (a.external) {
+                const float f1e = in.E1 * tav - in.tre;
+                a.A1ehl = pos(std::max(near * f1e, wall * f1e));
+                a.Ae23h = 0.6666667f * a.Aeh;
+                a.sum_hle = a.A1ehl + a.A2eh - a.A2h + close_in;
+            }
+        }
     }
     return a;
 }
@@ -173,7 +199,24 @@ float OpeningAreas::shortfall() const {
     if (external) s = std::max(s, Ae - sum_e);
     if (large) s = std::max(s, A23 - sum_l);
     if (large && external) s = std::max(s, Ae23 - sum_le);
+    if (hillside && external) s = std::max(s, Aeh - sum_eh);
+    if (hillside && large) s = std::max(s, A23h - sum_hl);
+    if (hillside && large && external) s = std::max(s, Ae23h - sum_hle);
     return s;
+}
+
+OpeningAreas::Pair OpeningAreas::first_short() const {
+    const bool large_h = hillside && large, large_e = large && external;
+    const struct {
+        bool applies;
+        float available, required;
+    } checks[] = {{true, counted, A},      {hillside, sum_h, Ah},
+                  {external, sum_e, Ae},   {hillside && external, sum_eh, Aeh},
+                  {large, sum_l, A23},     {large_e, sum_le, Ae23},
+                  {large_h, sum_hl, A23h}, {large_h && external, sum_hle, Ae23h}};
+    for (const auto& c : checks)
+        if (c.applies && c.available < c.required) return {c.available, c.required};
+    return {};
 }
 
 HeadPortion head_portion(float location, float type, float offset, float usable, float outside,
@@ -230,8 +273,9 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
     const float sv = in.Sv, sn = in.Sn, tav = a.tav, tna = a.tna;
     const float required = a.hillside ? std::max(a.A, a.Ah) : a.A;
     // The governing required area: A or the hillside area without the
-    // margin, or Ae of the external pressure when that is larger.
-    const float ag = std::max(in.margin > 0 ? required / in.margin : required, a.Ae);
+    // margin, or Ae of the external pressure (Aeh in the hillside plane)
+    // when that is larger.
+    const float ag = std::max({in.margin > 0 ? required / in.margin : required, a.Ae, a.Aeh});
     const float welds = a.A41 + a.A42 + a.A43;
     const float through = 2 * tna * a.fr1 * tav;  // the neck's share of the shell wall
     if (in.abutting) {
@@ -407,8 +451,8 @@ PadSizing size_pad(OpeningInput in, float te_start, float increment, float min_w
         // for, then plate increments while the areas still fall short.
         in.Dp = in.Do;
         const OpeningAreas bare = opening_areas(in);
-        const float fr4 = bare.fr4 > 0 ? bare.fr4 : 1.0f;
-        const float width = std::max(min_width, bare.shortfall() / (fr4 * te));
+        const float fr4 = bare.fr4 > 0 ? bare.fr4 : 1.0f, fp = in.fp > 0 ? in.fp : 1.0f;
+        const float width = std::max(min_width, bare.shortfall() / (fr4 * fp * te));
         float dp = B_ROUND_TO_STEP(in.d + width + 2 * tna, 1.0f, increment);
         for (int m = 0; m < kWidthSteps && dp < widest; ++m, dp += increment) {
             in.Dp = dp;

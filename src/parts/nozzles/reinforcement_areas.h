@@ -37,6 +37,7 @@ struct OpeningInput {
     float w42 = 0;     // outer pad fillet leg
     float w43 = 0;     // inner fillet leg (with an inward projection)
     float margin = 1;  // area margin factor m (1 + percent / 100)
+    float fp = 1;      // pad factor: the share of the pad's area A5 that counts (1 when not given)
     bool abutting =
         false;          // nozzle abutting the vessel wall: fr1 = 1 (UG-37 Fig. sketches (a), (b))
     bool flat = false;  // flat host (UG-39: A = 0.5 d tr + ...)
@@ -83,9 +84,22 @@ struct OpeningAreas {
     // The terms the report prints: the two forms of A1, the three of A2
     // (each before its clamp at 0) and of A3, the h that A3 counts.
     float A1a = 0, A1b = 0, A2a = 0, A2b = 0, A2c = 0, A3a = 0, A3b = 0, A3c = 0, h3 = 0;
-    // The plane of the hillside chord: F', required area, A1, A2, sum.
+    // The plane of the hillside chord: F', required area, A1, A2, sum; the
+    // pad's length in that plane (chord + De - d: the same width each side
+    // of the neck as in the plane of the axis, so that its area A5h equals
+    // A5).
     bool hillside = false;
-    float Fh = 1, Ah = 0, A1h = 0, A2h = 0, sum_h = 0;
+    float Fh = 1, Ah = 0, A1h = 0, A2h = 0, sum_h = 0, pad_length_h = 0, A5h = 0;
+    // The chord's plane under external pressure, UG-37(d)(1) with F = 1:
+    // Aeh = 0.5 (chord + 2 tna (1 - fr1)) tre, the shell's excess over tre
+    // across the plane's width, the neck's A2e / sin(theta3), and the sum.
+    float Aeh = 0, A1eh = 0, A2eh = 0, sum_eh = 0;
+    // The chord's plane of a large opening: the width within the limit is
+    // 0.75 of the plane's width; A1 and A1e within it, two-thirds of Ah and
+    // Aeh against the sums within it (A2h, A3, the welds, the pad within
+    // 2 L' as in the plane of the axis).
+    float width_h = 0, A1hl = 0, A23h = 0, sum_hl = 0, A1ehl = 0, Ae23h = 0, sum_hle = 0;
+    float A1el = 0;  // A1e within L' in the plane of the axis
     // UG-37(d)(1), external pressure (F = 1, tr from UG-28): Ae = 0.5 (d tre
     // + 2 tna tre (1 - fr1)), the shell's and the neck's excess over tre and
     // the sum with the same A3, welds and pad.
@@ -101,10 +115,20 @@ struct OpeningAreas {
     float counted = 0;
     bool adequate() const {
         return counted >= A && (!hillside || sum_h >= Ah) && (!external || sum_e >= Ae) &&
-               (!large || (sum_l >= A23 && (!external || sum_le >= Ae23)));
+               (!large || (sum_l >= A23 && (!external || sum_le >= Ae23))) &&
+               (!hillside || !external || sum_eh >= Aeh) &&
+               (!hillside || !large || (sum_hl >= A23h && (!external || sum_hle >= Ae23h)));
     }
     // The largest shortfall of the requirements above (0 or less: none).
     float shortfall() const;
+    // The first requirement above that is not met, as the available and the
+    // required area (in the order: A, the chord's plane, external pressure,
+    // the chord's plane under external pressure, the two-thirds rules);
+    // {0, 0} when all are met.
+    struct Pair {
+        float available = 0, required = 0;
+    };
+    Pair first_short() const;
     // The smaller excess of available over required area of the planes.
     float balance() const { return hillside ? std::min(sum - A, sum_h - Ah) : sum - A; }
 };

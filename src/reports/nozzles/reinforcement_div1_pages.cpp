@@ -279,6 +279,12 @@ std::string_view a2_text(bool external, bool rich) {
 }  // namespace
 
 void send_area_pages(const ReinfFrame& f) {
+    // A hillside opening in a shell or formed head: the areas of both planes.
+    const float shape = host_word(15);
+    if (shape != 1 && shape != 4 && hillside_pages_apply()) {
+        send_hillside_pages(f);
+        return;
+    }
     PageValues v;
     v.text[kA2Text] = a2_text(false, f.rich_text);
     // The third term of A2, 2 (tn - trn) hl fr2, from the stored tn, trn,

@@ -6,6 +6,7 @@
 // N + 50).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "reports/page/page_engine.h"
@@ -55,6 +56,23 @@ void send_data_pages(const ReinfFrame& f);
 void send_area_pages(const ReinfFrame& f);
 // The external-pressure area page of UG-37(d)(1) (B_AC0092).
 void send_external_page(const ReinfFrame& f);
+
+// A hillside opening: an offset from the host's axis with the chord of its
+// oblique cut stored (pad words 51 and 50 above 0).
+bool hillside_pages_apply();
+// The areas in the plane of the chord beside those of the axis (B_AC0096)
+// and, for a large opening, the two-thirds rule in both planes (B_AC0130).
+void send_hillside_pages(const ReinfFrame& f);
+// The same under external pressure, UG-37(d)(1) (B_AC0097, B_AC0144).
+void send_hillside_external_pages(const ReinfFrame& f);
+// The nozzles of a flat channel cover, UG-39(b) (B_AC0119), for neck c
+// when the cover calculation stored its values.
+void send_channel_page(const ReinfFrame& f, int64_t c);
+extern const PageTable kHillsideTable;
+extern const PageTable kHillsideLargeTable;
+extern const PageTable kHillsideExternalTable;
+extern const PageTable kHillsideExternalLargeTable;
+extern const PageTable kChannelTable;
 
 // UW-15(b): the sketches "(a)", "(b)", "(c)", "(d)", "(e)" and "(g)" need
 // no weld strength check.

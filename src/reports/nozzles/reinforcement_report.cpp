@@ -86,13 +86,18 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
         if (!alt) {
             B_PAGE_HEADING(1, -2);
             reinf::send_area_pages(f);
+            reinf::send_channel_page(f, c);
             if (exempt) exemption_page(mode);
         }
         if (external) {
             B_PAGE_HEADING(1, -2);
-            reinf::send_external_page(f);
-            // A large opening: the two-thirds rule under external pressure.
-            if (pad_word(12) > 0) reinf::send_large_external_page(f);
+            if (reinf::hillside_pages_apply()) {
+                reinf::send_hillside_external_pages(f);
+            } else {
+                reinf::send_external_page(f);
+                // A large opening: the two-thirds rule under external pressure.
+                if (pad_word(12) > 0) reinf::send_large_external_page(f);
+            }
         }
     }
     // UG-41: the welds along the load paths.

@@ -196,5 +196,141 @@ TEST(ReinforcementCases, PadSizingClosesTheTwoThirdsRule) {
     EXPECT_NEAR(p.Dp, 41.625, 1e-4);
 }
 
+// A large hillside opening: the fixture above with the chord of its cut
+// c = 36 in (sin(theta3) = 0.8), the plane wide (2L - c), pad te = 1 in,
+// Dp = 50 in, F' = 1 (a pad is given):
+//   Ah  = c F' tr = 36 x 0.6 = 21.6 in2
+//   A1h = max((2L - c)(t - F' tr), 2 (t + tn)(t - F' tr)) = max(24 x 0.4, 1.2) = 9.6 in2
+//   A2h = A2 / sin(theta3) = 0.9 / 0.8 = 1.125 in2; A5h = A5 = 19 in2
+//   sum_h = 9.6 + 1.125 + 19 = 29.725 >= 21.6; pad length c + Dp - d = 56 in
+// Two-thirds rule in the chord's plane, within 0.75 (2L - c) = 18 in:
+//   A1h' = max(18 x 0.4, 1.2) = 7.2; sum_h' = 7.2 + 1.125 + A5' 14 = 22.325
+//   >= 2/3 Ah = 14.4 in2.
+// External pressure, tre = 0.8 in, trne = 0.3 in (F = 1):
+//   Aeh  = 0.5 c tre = 14.4 in2; A1eh = max(24 x 0.2, 3 x 0.2) = 4.8 in2
+//   A2e  = min(5 x 0.2 x 1, 2 x 0.2 x (2.5 x 0.5 + 1)) = 0.9; A2eh = 1.125 in2
+//   sum_eh = 4.8 + 1.125 + 19 = 24.925 >= 14.4
+//   within the limit: A1eh' = max(18 x 0.2, 0.6) = 3.6,
+//   sum_eh' = 3.6 + 1.125 + 14 = 18.725 >= 2/3 Aeh = 9.6 in2;
+//   the axis plane: A1e' = (2L' - d) x 0.2 = 3.0 in2.
+// Pad factor fp = 0.5 (internal pressure): A5 = 9.5, A5' = 7, so
+//   sum = 12 + 0.9 + 9.5 = 22.4 >= 18 and sum' = 6 + 0.9 + 7 = 13.9 >= 12,
+//   but sum_h = 9.6 + 1.125 + 9.5 = 20.225 < 21.6: short by 1.375 in2 in
+//   the chord's plane (sum_h' = 7.2 + 1.125 + 7 = 15.325 >= 14.4).
+TEST(ReinforcementCases, LargeHillsideOpeningInBothPlanes) {
+    OpeningInput in = large_opening();
+    in.te = 1.0f;
+    in.Dp = 50.0f;
+    in.chord = 36.0f;
+    in.sin3 = 0.8f;
+    in.wide_plane = true;
+    in.tre = 0.8f;
+    in.trne = 0.3f;
+    const OpeningAreas a = opening_areas(in);
+    ASSERT_TRUE(a.hillside && a.large && a.external);
+    EXPECT_FLOAT_EQ(a.Fh, 1.0f);
+    EXPECT_NEAR(a.Ah, 21.6, 1e-4);
+    EXPECT_NEAR(a.width_h, 24.0, 1e-5);
+    EXPECT_NEAR(a.A1h, 9.6, 1e-4);
+    EXPECT_NEAR(a.A2h, 1.125, 1e-5);
+    EXPECT_NEAR(a.A5h, 19.0, 1e-4);
+    EXPECT_NEAR(a.pad_length_h, 56.0, 1e-4);
+    EXPECT_NEAR(a.sum_h, 29.725, 1e-4);
+    EXPECT_NEAR(a.A1hl, 7.2, 1e-4);
+    EXPECT_NEAR(a.A23h, 14.4, 1e-4);
+    EXPECT_NEAR(a.sum_hl, 22.325, 1e-4);
+    EXPECT_NEAR(a.Aeh, 14.4, 1e-4);
+    EXPECT_NEAR(a.A1eh, 4.8, 1e-4);
+    EXPECT_NEAR(a.A2eh, 1.125, 1e-5);
+    EXPECT_NEAR(a.sum_eh, 24.925, 1e-4);
+    EXPECT_NEAR(a.A1ehl, 3.6, 1e-4);
+    EXPECT_NEAR(a.Ae23h, 9.6, 1e-4);
+    EXPECT_NEAR(a.sum_hle, 18.725, 1e-4);
+    EXPECT_NEAR(a.A1el, 3.0, 1e-4);
+    EXPECT_TRUE(a.adequate());
+
+    in.tre = in.trne = 0;
+    in.fp = 0.5f;
+    const OpeningAreas f = opening_areas(in);
+    EXPECT_NEAR(f.A5, 9.5, 1e-4);
+    EXPECT_NEAR(f.A5l, 7.0, 1e-4);
+    EXPECT_NEAR(f.sum, 22.4, 1e-4);
+    EXPECT_NEAR(f.sum_l, 13.9, 1e-4);
+    EXPECT_NEAR(f.sum_h, 20.225, 1e-4);
+    EXPECT_NEAR(f.sum_hl, 15.325, 1e-4);
+    EXPECT_NEAR(f.shortfall(), 1.375, 1e-4);
+    EXPECT_FALSE(f.adequate());
+    EXPECT_NEAR(f.first_short().available, 20.225, 1e-4);
+    EXPECT_NEAR(f.first_short().required, 21.6, 1e-4);
+    EXPECT_EQ(a.first_short().required, 0.0f);  // all met: nothing to report
+}
+
+// UG-37(d)(1) in the chord's plane of a hillside opening: the NPS 4 Sch 80
+// neck 8 in off the axis of the 24 in shell (chord 5.458751 in, sin(theta3)
+// = 0.857649, d = L = 3.826 in, t = 0.5, tn = 0.337, fr = 1, neck fillet
+// 0.337 in: A41 = 0.113569 in2) under external pressure with tre = 0.425 in
+// and trne = 0.05 in (F = 1):
+//   plane of the axis: Ae = 0.5 d tre = 0.813025 in2,
+//     A1e = max((2L - d)(t - tre), 2 (t + tn)(t - tre)) = 3.826 x 0.075 = 0.286950,
+//     A2e = min(5 (tn - trne) t, 5 (tn - trne) tn) = 5 x 0.287 x 0.337 = 0.483595,
+//     sum_e = 0.286950 + 0.483595 + 0.113569 = 0.884114 >= Ae
+//   chord's plane: Aeh = 0.5 c tre = 0.5 x 5.458751 x 0.425 = 1.159985 in2,
+//     A1eh = c (t - tre) = 0.409406, A2eh = A2e / sin(theta3) = 0.563861,
+//     sum_eh = 0.409406 + 0.563861 + 0.113569 = 1.086836 < Aeh:
+//     short by 0.073148 in2 although the plane of the axis is adequate.
+TEST(ReinforcementCases, HillsideExternalPressureGovernsInTheChordPlane) {
+    OpeningInput in;
+    in.d = 3.826f;
+    in.Do = 4.5f;
+    in.t = 0.5f;
+    in.tn = 0.337f;
+    in.tr = 0.086640f;
+    in.trn = 0.014412f;
+    in.Sv = in.Sn = 20000;
+    in.L = 3.826f;
+    in.w41 = 0.337f;
+    in.chord = 5.458751f;
+    in.sin3 = 0.857649f;
+    in.tre = 0.425f;
+    in.trne = 0.05f;
+    const OpeningAreas a = opening_areas(in);
+    EXPECT_NEAR(a.Ae, 0.813025, 2e-6);
+    EXPECT_NEAR(a.sum_e, 0.884114, 5e-6);
+    EXPECT_NEAR(a.Aeh, 1.159985, 5e-6);
+    EXPECT_NEAR(a.A1eh, 0.409406, 5e-6);
+    EXPECT_NEAR(a.A2eh, 0.563861, 5e-6);
+    EXPECT_NEAR(a.sum_eh, 1.086836, 1e-5);
+    EXPECT_NEAR(a.shortfall(), 0.073148, 1e-5);
+    EXPECT_FALSE(a.adequate());
+    // The requirement that fails is the chord's plane under external
+    // pressure: its areas are the ones a shortfall message reports.
+    EXPECT_NEAR(a.first_short().available, 1.086836, 1e-5);
+    EXPECT_NEAR(a.first_short().required, 1.159985, 5e-6);
+    // Without the hillside cut the same opening is adequate.
+    in.chord = 0;
+    EXPECT_TRUE(opening_areas(in).adequate());
+}
+
+// The pad factor fp scales the pad's area: the NPS 16 opening with the pad
+// te = 0.5 in x Dp = 17.75 in (internal pressure only), fp = 0.8:
+//   hl = min(2.5 t, 2.5 tn + te) = 1.25; A2 = min(5 x 0.262537 x 0.855 x 0.5,
+//   2 x 0.262537 x 1.4375 x 0.855, 2 x 0.262537 x 1.25 x 0.855) = 0.561173
+//   A41 = fr3 w41^2 = 0.109056, A42 = fr4 w42^2 = 0.127551
+//   A5 = (Dp - d - 2 tn) te fr4 fp = 1.75 x 0.5 x 1 x 0.8 = 0.7 in2 (0.875 at fp = 1)
+//   sum = 2.993925 + 0.561173 + 0.109056 + 0.127551 + 0.7 = 4.491705
+//   < A = 4.642443: now short (4.666705 >= A at fp = 1).
+TEST(ReinforcementCases, PadFactorScalesThePadArea) {
+    OpeningInput in = nps16_in_48_shell();
+    in.te = 0.5f;
+    in.Dp = 17.75f;
+    in.w42 = 0.25f / 0.7f;
+    EXPECT_TRUE(opening_areas(in).adequate());
+    in.fp = 0.8f;
+    const OpeningAreas a = opening_areas(in);
+    EXPECT_NEAR(a.A5, 0.7, 1e-5);
+    EXPECT_NEAR(a.sum, 4.491705, 5e-5);
+    EXPECT_FALSE(a.adequate());
+}
+
 }  // namespace
 }  // namespace hx
