@@ -3,6 +3,7 @@
 // caught at the page engine from record words and case results set here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,29 @@ TEST_F(FixedReportData, ShellAndJointPageByJointKind) {
     ZTYP(1) = 60;
     fixed_joint_move_page(fr);
     EXPECT_EQ(sent_keys().size(), 2u);
+}
+
+// Untubed segment page: sent when the segment height over the shell's
+// diameter ZDIMH(1) exceeds 0.15. Segment height 5:
+//   ZDIMH(1) = 30: 5/30 = 0.1667 > 0.15 -> sent;
+//   segment height 4.5, ZDIMH(1) = 30: 4.5/30 = 0.15, not above -> not sent;
+//   ZDIMH(1) = 0: no ratio can be formed, the test is left out -> not sent
+//   (and no division by zero).
+TEST_F(FixedReportData, UntubedSegmentRatioSkipsAZeroShellDiameter) {
+    struct Case {
+        float height, diameter;
+        bool sent;
+    };
+    for (const Case c : {Case{5, 30, true}, Case{4.5f, 30, false}, Case{5, 0, false}}) {
+        test::sent_pages().clear();
+        engine().ts_segment_plate.word(1) = c.height;
+        ZDIMH(1) = c.diameter;
+        FixedReportFrame fr = frame();
+        fixed_report_closing_pages(fr);
+        const std::vector<std::string> keys = sent_keys();
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MB0054"), c.sent ? 1 : 0)
+            << c.height << " " << c.diameter;
+    }
 }
 
 }  // namespace
