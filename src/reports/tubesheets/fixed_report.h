@@ -123,6 +123,7 @@ int fixed_result_slice(int side);
 struct FixedOperatingCase {
     bool computed = false;
     float ts = 0, ps = 0, tsm = 0, pt = 0, ttm = 0, gamma = 0;
+    float mean = 0;  // mean of the case's side temperatures (0: none kept)
 };
 FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int load_case);
 std::string fixed_case_name(int load_case);
@@ -143,6 +144,9 @@ bool fixed_operating_cases_given();
 // The operating conditions of the load cases and the design against the
 // operating values.
 void fixed_report_operating_pages(FixedReportFrame& f);
+// Division 2: the operating conditions of the given operating cases only
+// (no design against operating values), on a sheet of their own.
+void fixed_report_operating_pages_d2(FixedReportFrame& f);
 
 extern const PageTable kFixedMaterialTable;
 extern const PageTable kFixedChannelDataTable;

@@ -21,6 +21,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
+#include "output/report_marks.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "run/messages.h"
@@ -71,6 +72,7 @@ FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int c) {
     oc.tsm = e.uhx_snapshots.at(154, c, slice, f.side, f.pass);
     oc.ttm = e.uhx_snapshots.at(155, c, slice, f.side, f.pass);
     const float mean = e.ts_metal_temp.at(TS_METAL_TEMP::LC_MEAN, c);
+    oc.mean = mean;
     oc.ts = mean != 0 ? mean : ZTYP(130);
     return oc;
 }
@@ -85,7 +87,7 @@ namespace {
 // The operating cases 5 to 13: tubesheet, shell and tube temperatures,
 // pressures and gamma. Returns the tubesheet temperature of the last case
 // printed (0 when none).
-float send_operating_page(FixedReportFrame& f) {
+float send_operating_page(FixedReportFrame& f, bool div2) {
     FixedSheet s;
     for (std::string_view u : {kTemp, std::string_view("D00L43"), kTemp, std::string_view("D00L43"),
                                kTemp, std::string_view("D00L01")})
@@ -98,8 +100,10 @@ float send_operating_page(FixedReportFrame& f) {
             continue;
         }
         s.text(fixed_case_name(c), "W00L20");
-        s.num(oc.ts, "E00L1100");
-        last_ts = oc.ts;
+        // Division 2 prints the mean of the case even when it is 0.
+        const float ts = div2 ? oc.mean : oc.ts;
+        s.num(ts, "E00L1100");
+        last_ts = ts;
         s.num(oc.ps, "E00L1300");
         s.num(oc.tsm, "E00L1100");
         s.num(oc.pt, "E00L1300");
@@ -225,8 +229,14 @@ void fixed_report_operating_pages(FixedReportFrame& f) {
     if (trunc_to_int(A(17, 118)) == 2)
         send_joint_limit_page(f);
     else if (X(1105) != 2)
-        last_ts = send_operating_page(f);
+        last_ts = send_operating_page(f, false);
     send_design_oper_page(f, last_ts);
+}
+
+void fixed_report_operating_pages_d2(FixedReportFrame& f) {
+    if (X(1661) != 2 || X(1105) == 2) return;
+    B_PAGE_HEADING(1, -2);
+    send_operating_page(f, true);
 }
 
 }  // namespace hx

@@ -402,5 +402,24 @@ TEST_F(FixedReportData, UntubedSegmentRatioSkipsAZeroShellDiameter) {
     }
 }
 
+// Division 2 sends the operating conditions only for given operating
+// cases (input item 1661 = 2), and its tubesheet temperature is the case's
+// mean even when none was kept: case 5 with no mean and ZTYP(130) = 95
+// prints 0 (Division 1 prints 95 there).
+TEST_F(FixedReportData, DivisionTwoOperatingPageOnlyForGivenCases) {
+    ZTYP(130) = 95;
+    operating_case(5, 0.9f, 1.4f, 0.5f, 160, 110);
+    FixedReportFrame fr = frame();
+    fixed_report_operating_pages_d2(fr);
+    EXPECT_TRUE(sent_keys().empty());
+    X(1661) = 2;
+    fixed_report_operating_pages_d2(fr);
+    EXPECT_EQ(sent_keys(), std::vector<std::string>{"B_MB0052"});
+    EXPECT_NEAR(number(sent_page("B_MB0052").values[7]), 0, 1e-6);
+    test::sent_pages().clear();
+    fixed_report_operating_pages(fr);
+    EXPECT_NEAR(number(sent_page("B_MB0052").values[7]), 95, 1e-6);
+}
+
 }  // namespace
 }  // namespace hx
