@@ -1,13 +1,18 @@
 // The unit table of the report-line formatter.
 //
 // The factors convert a value held in US customary units into the report's
-// unit system. Two rows are corrected against their unit names:
+// unit system. Rows corrected against their unit names:
 //   code 50 (density, lb/in3 -> kg/m3): 1 lb/in3 = 0.45359237 kg /
 //     1.6387064e-5 m3 = 27679.90 kg/m3 (the factor 0.0005787 = 1/1728
 //     converts lb/ft3 into lb/in3 and gave densities 4.8e7 times too small);
 //   code 56 (second moment of area, in4 -> mm4): 25.4^4 = 416231.4 mm4 per in4
 //     in both systems (the factors 645.16 and 0.00155 are the in2/mm2 pair and
 //     disagreed between two systems that both print "mm4").
+//   code 8 (per length, the shell and channel factors beta of UHX-13.5.1):
+//     the values are held per mm in SI and metric jobs, so 1/in = 1/25.4 /mm;
+//   code 53 (flexibility, length per pressure: delta s and delta c of
+//     UHX-13.5.1, D**2/(E t)): 1 in3/lbf = 16387.064 mm3 / 4.4482216 N =
+//     3683.959 mm3/N, and / 0.45359237 kgf = 36127.29 mm3/kgf.
 // Codes 32, 33, 34, 36 and 39 convert between a unit and its thousandfold
 // (0.001, 1000) or not at all (1): they serve values that are already held in
 // the job's own units, as the report writers pass them; they are kept.
@@ -34,7 +39,7 @@ constexpr std::array<UnitRow, kUnitCodes> kUnits = {{
     /*  5 */ {{"lb", "kg", "kg"}, 0.4535924f, 0.4535924f, SI},
     /*  6 */ {{"in3", "mm3", "mm3"}, 16387.0f, 16387.0f, SI},
     /*  7 */ {{"ft3", "m3", "m3"}, 0.028316f, 0.028316f, SI},
-    /*  8 */ {{"/in", "/m", "/m"}, 39.37001f, 39.37001f, SI},
+    /*  8 */ {{"/in", "/mm", "/mm"}, 0.03937008f, 0.03937008f, SI},
     /*  9 */ {{"ft", "m", "m"}, 0.3048f, 0.3048f, SI},
     /* 10 */ {{"F", "C", "C"}, 0.5555555f, 0.5555555f, SI},
     /* 11 */ {{"F", "C", "C"}, 0.5555555f, 0.5555555f, SI},
@@ -79,7 +84,7 @@ constexpr std::array<UnitRow, kUnitCodes> kUnits = {{
     /* 50 */ {{"lb/in3", "kg/m3", "kg/m3"}, 27679.90f, 27679.90f, SI},
     /* 51 */ {{"(Btu/ft3)**0.5", "(kJ/m3)**0.5", "(kJ/m3)**0.5"}, 6.1037292f, 6.1037292f, SI},
     /* 52 */ {{"F*ft", "C*m", "C*m"}, 0.169335f, 0.169335f, SI},
-    /* 53 */ {{"ft3/lb", "m3/kg", "m3/kg"}, 0.0624285f, 0.0624285f, SI},
+    /* 53 */ {{"in3/lbf", "mm3/N", "mm3/kgf"}, 3683.959f, 36127.29f, SI},
     /* 54 */ {{"ft2/lb", "m2/kg", "m2/kg"}, 0.204812f, 0.204812f, SI},
     /* 55 */ {{"lbf", "N", "kgf"}, 4.44822f, 0.453592f, SI},
     /* 56 */ {{"in4", "mm4", "mm4"}, 416231.4f, 416231.4f, SI},

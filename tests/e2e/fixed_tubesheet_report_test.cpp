@@ -76,6 +76,9 @@ std::string lines_between(const std::string& report, const std::string& first,
 //   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 2.732123
 //   QZ2 = (Zv + Q1 Zm) Xa^4/2 = 6.182379
 //   U = (Zw + (rhos - 1) Zm) Xa^4/(1 + Phi Zm) = 12.36476
+// The two pages share one report sheet (two forms to a sheet): the four
+// data pages before the calculation pages shift the pairing by one, so no
+// page break falls between them.
 TEST(FixedTubesheetReport, BemStepsThreeAndFourMatchTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;

@@ -18,6 +18,10 @@ TEST(UnitTable, NamesAsStoredAndCodesOutsideTheTable) {
     EXPECT_EQ(unit_row(48)->name[2], "kg/mm2 ");
     EXPECT_EQ(unit_row(28)->name[2], "Kg/mm2");
     EXPECT_EQ(unit_row(42)->name[0], "");
+    EXPECT_EQ(unit_row(8)->name[1], "/mm");
+    EXPECT_EQ(unit_row(53)->name[0], "in3/lbf");
+    EXPECT_EQ(unit_row(53)->name[1], "mm3/N");
+    EXPECT_EQ(unit_row(53)->name[2], "mm3/kgf");
     EXPECT_EQ(unit_row(20)->metric_decimals.from, MetricDecimals::From::Fixed);
     EXPECT_EQ(unit_row(20)->metric_decimals.fixed, 1);
     EXPECT_EQ(unit_row(12)->metric_decimals.from, MetricDecimals::From::UsDigit);
@@ -37,6 +41,9 @@ TEST(UnitTable, FactorsAgreeWithTheirUnitNames) {
         {1, in, in},
         {3, in * in, in * in},
         {5, lb, lb},
+        // Per length of the shell and channel factors beta (UHX-13.5.1),
+        // held per mm in SI and metric jobs: 1/in = 1/25.4 per mm = 0.0393701.
+        {8, 1.0 / in, 1.0 / in},
         {6, in * in * in, in * in * in},
         {9, 0.3048, 0.3048},
         {17, lb / 0.028316846592, lb / 0.028316846592},      // lb/ft3 -> kg/m3
@@ -47,6 +54,10 @@ TEST(UnitTable, FactorsAgreeWithTheirUnitNames) {
         {49, psi_kpa, psi_kpa},                              // ksi -> MPa
         // Density: 1 lb/in3 = 0.45359237 kg / 1.6387064e-5 m3 = 27679.9 kg/m3.
         {50, lb / (in * in * in * 1e-9), lb / (in * in * in * 1e-9)},
+        // Flexibility delta s, delta c (UHX-13.5.1, length per pressure):
+        // 1 in3/lbf = 16387.064 mm3 / 4.4482216 N = 3683.959 mm3/N, and
+        // 16387.064 mm3 / 0.45359237 kgf = 36127.29 mm3/kgf.
+        {53, in * in * in / 4.4482216, in * in * in / (4.4482216 / 9.80665)},
         {55, 4.4482216, 4.4482216 / 9.80665},
         // Second moment of area: 1 in4 = 25.4^4 mm4 = 416231.4 mm4.
         {56, in * in * in * in, in * in * in * in},

@@ -104,6 +104,7 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
     }
     const float config = engine().records.read.word(144);
     f.config = config >= 1 && config <= 4 ? trunc_to_int(config) : 0;
+    fixed_report_data_pages(f);
     fixed_report_steps_1_to_5(f);
     fixed_report_steps_6_to_9(f);
     fixed_report_shell_pages(f);

@@ -3,6 +3,7 @@
 // record and the calculation pages of UHX-13.5 steps 1 to 5.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -105,6 +106,72 @@ std::string_view fixed_hg_prime_text(bool clad, bool rich_text);
 std::string_view fixed_delta_text(bool channel, bool hemi_head, bool rich_text);
 std::string_view fixed_gamma_b_text(int config, bool rich_text);
 
+// The data pages: materials, channel, cladding, dimensions, gaskets, tubes,
+// expansion joint, pressures and the attachment weld.
+void fixed_report_data_pages(FixedReportFrame& f);
+// The gasket, tube, joint and pressure page ("B_MB0050"; Division 2
+// "B_RL0003") and the attachment weld of sketch number `sketch`.
+void fixed_gasket_page(FixedReportFrame& f, bool div2);
+void fixed_weld_page(FixedReportFrame& f, float sketch);
+
+// The result slice of the side's per-case tables (the stored one, 1 when
+// outside 1..4).
+int fixed_result_slice(int side);
+
+// The values of one load case as the analysis used them (pressures in the
+// report's pressure unit); `computed` false for a case it did not compute.
+struct FixedOperatingCase {
+    bool computed = false;
+    float ts = 0, ps = 0, tsm = 0, pt = 0, ttm = 0, gamma = 0;
+    float mean = 0;  // mean of the case's side temperatures (0: none kept)
+};
+FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int load_case);
+std::string fixed_case_name(int load_case);
+
+// Design against operating values: shell low/high, tube low/high pressures
+// (report unit), the shell, tube, both and tubesheet temperatures, and the
+// range of gamma over the operating cases.
+struct FixedDesignOper {
+    std::array<float, 4> design_p{}, design_t{}, oper_p{}, oper_t{};
+    float gamma_low = 0, gamma_high = 0;
+};
+FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts);
+
+// Whether the operating load cases were given (input item 1661 = 2) and
+// are reported: not with a flexible-shell-element joint or a hydrotest
+// design case.
+bool fixed_operating_cases_given();
+// The operating conditions of the load cases and the design against the
+// operating values.
+void fixed_report_operating_pages(FixedReportFrame& f);
+// Division 2: the operating conditions of the given operating cases only
+// (no design against operating values), on a sheet of their own.
+void fixed_report_operating_pages_d2(FixedReportFrame& f);
+
+extern const PageTable kFixedMaterialTable;
+extern const PageTable kFixedChannelDataTable;
+extern const PageTable kFixedBothPassTable;
+extern const PageTable kFixedDimensionTable;
+extern const PageTable kFixedPassDimensionTable;
+extern const PageTable kFixedGivenOutsideTable;
+extern const PageTable kFixedGasketTable;
+extern const PageTable kFixedOperatingTable;
+extern const PageTable kFixedJointLimitTable;
+extern const PageTable kFixedDesignOperTable;
+extern const PageTable kFixedOperCaseTable;
+extern const PageTable kFixedCaseBending43Table;
+extern const PageTable kFixedNozzleTable;
+extern const PageTable kFixedJointMoveTable;
+
+// The shell and expansion-joint page of load cases 1 to 8 (not for a
+// shell with bands).
+void fixed_joint_move_page(FixedReportFrame& f);
+extern const PageTable kFixedMetalDataTable;
+extern const PageTable kFixedMetalCaseTable;
+
+// The nozzles too close to a tubesheet (Division 1 only) and the
+// tubesheet metal-temperature pages when both film coefficients are given.
+void fixed_report_nozzle_metal_pages(FixedReportFrame& f, bool div2);
 extern const PageTable kFixedGeometryTable;
 extern const PageTable kFixedShellTable;
 extern const PageTable kFixedChannelTable;

@@ -44,6 +44,7 @@ constexpr std::array<PageField, 1> kCell3300{val(kCell, "E00L3300")};
 constexpr std::array<PageField, 1> kCell4400{val(kCell, "E00L4400")};
 constexpr std::array<PageField, 1> kCell1100{val(kCell, "E00L1100")};
 constexpr std::array<PageField, 1> kCell8300{val(kCell, "E00L8300")};
+constexpr std::array<PageField, 1> kCell8200{val(kCell, "E00L8200")};
 constexpr std::array<PageField, 1> kCell8800{val(kCell, "E00L8800")};
 // The field count of a table's rows (each row cell is one field).
 constexpr std::array<PageField, 1> kCount{val(kCell, "E00L0000")};
@@ -83,6 +84,7 @@ constexpr std::array<PageField, 4> kStressUnits{unit_name("D00L28"), unit_name("
                                                 unit_name("D00L28"), unit_name("D00L28")};
 constexpr std::array<FieldBlock, 1> kBendingHeadBlocks{kStressUnits};
 constexpr std::array<std::string_view, 1> kBendingKeys{"B_MB0051"};
+constexpr std::array<std::string_view, 1> kBending43Keys{"B_MA0043"};
 
 // Per case: shell membrane, bending and total stress with its limit
 // (UHX-13.5.10), and the same four of the channel (UHX-13.5.11).
@@ -169,6 +171,12 @@ void send_case_table(FixedReportFrame& fr, const CaseSlot& s) {
     add_marks(page, fixed_governing_thickness_case(fr.side, fr.pass, s.slice));
     add_row(page, s, kCases, kCell1200, [&](int c) { return s.u(U::Pt, c) * scale; });
     add_row(page, s, kCases, kCell1200, [&](int c) { return s.u(U::Ps, c) * scale; });
+    // Given operating cases: the tube and shell metal temperatures of each.
+    const bool oper = fixed_operating_cases_given();
+    if (oper) {
+        add_row(page, s, kCases, kCell1100, [&](int c) { return fixed_operating_case(fr, c).ttm; });
+        add_row(page, s, kCases, kCell1100, [&](int c) { return fixed_operating_case(fr, c).tsm; });
+    }
     add_row(page, s, kCases, kCell8300, [&](int c) { return s.u(U::Gamma, c); });
     add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::Sigma, c); });
     add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::SigmaAllowable, c); });
@@ -176,9 +184,10 @@ void send_case_table(FixedReportFrame& fr, const CaseSlot& s) {
     add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::Tau, c); });
     add_row(page, s, kCases, kCell0100, [&](int c) { return s.u(U::TauAllowable, c); });
     add_row(page, s, kCases, kCell3200, [&](int c) { return s.u(U::Hs, c); });
-    add_row(page, s, kCases, kCell3200, [&](int c) { return s.u(U::Thickness, c); });
+    add_row(page, s, kCases, oper ? FieldBlock(kCell8200) : FieldBlock(kCell3200),
+            [&](int c) { return s.u(U::Thickness, c); });
     fixed_sheet_step(fr);
-    page.send(fr.mode, kCaseKeys[0]);
+    page.send(fr.mode, oper ? "B_MB0042" : kCaseKeys[0]);
 }
 
 // The SPS cells of cases 1 to 4: SPS where the case has a positive shell
@@ -300,18 +309,20 @@ void send_bending_table(FixedReportFrame& fr, const CaseSlot& s) {
     PageValues v;
     PageBuilder page;
     page.add(kStressUnits, v);
-    for (int c = 1; c <= kCases; ++c)
+    // Input item 1667 = 1: the page without the shear coefficient Fq.
+    const bool no_fq = X(1667) == 1;
+    for (int c = 1; c <= kCases; ++c) {
         add_case(page, s, c,
                  {{kCell1100, s.f(F::Q2Elastic, c)},
-                  {kCell4400, s.f(F::Q3Elastic, c)},
+                  {no_fq ? FieldBlock(kCell3300) : FieldBlock(kCell4400), s.f(F::Q3Elastic, c)},
                   {kCell4400, s.f(F::FmElastic, c)},
                   {kCell0100, s.f(F::SigmaElastic, c)},
-                  {kCell0100, s.f(F::SigmaAllowable, c)},
-                  {kCell4400, s.f(F::VMax, c)},
-                  {kCell0100, s.f(F::Tau, c)},
-                  {kCell0100, s.f(F::TauAllowable, c)}});
+                  {kCell0100, s.f(F::SigmaAllowable, c)}});
+        if (!no_fq) add_case(page, s, c, {{kCell4400, s.f(F::VMax, c)}});
+        add_case(page, s, c, {{kCell0100, s.f(F::Tau, c)}, {kCell0100, s.f(F::TauAllowable, c)}});
+    }
     fixed_sheet_step(fr);
-    page.send(fr.mode, kBendingKeys[0]);
+    page.send(fr.mode, no_fq ? kBending43Keys[0] : kBendingKeys[0]);
 }
 
 void send_shell_channel_table(FixedReportFrame& fr, const CaseSlot& s) {
@@ -343,6 +354,7 @@ void send_shell_channel_table(FixedReportFrame& fr, const CaseSlot& s) {
 }  // namespace
 
 const PageTable kFixedCaseBendingTable{kBendingKeys, kBendingHeadBlocks, kCount, 8 * kCases};
+const PageTable kFixedCaseBending43Table{kBending43Keys, kBendingHeadBlocks, kCount, 7 * kCases};
 const PageTable kFixedCaseShellChannelTable{kShellChannelKeys, kShellChannelHeadBlocks, kCount,
                                             8 * kCases};
 const PageTable kFixedCaseTable{kCaseKeys, kCaseHeadBlocks, kCount, 8 + 10 * kCases};
@@ -369,12 +381,14 @@ int fixed_governing_thickness_case(int side, int pass, int slice) {
 
 void fixed_report_case_pages(FixedReportFrame& fr) {
     report_component_break();
+    fixed_report_operating_pages(fr);
     const CaseSlot s = slot_of(fr);
     send_case_table(fr, s);
     if (plasticity_acts(s)) send_plastic_table(fr, s);
     send_stress_table(fr, s);
     send_force_table(fr, s);
     send_membrane_table(fr, s);
+    fixed_joint_move_page(fr);
     send_bending_table(fr, s);
     send_shell_channel_table(fr, s);
 }

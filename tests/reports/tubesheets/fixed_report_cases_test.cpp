@@ -70,8 +70,12 @@ TEST_F(FixedReportCases, LoadCaseTableScalesPressuresAndMarksTheThickestCase) {
     }
     FixedReportFrame fr = frame(1);
     fixed_report_case_pages(fr);
-    ASSERT_FALSE(sent_keys().empty());
-    EXPECT_EQ(sent_keys().front(), "B_MB0012");
+    // The load-case table follows the operating conditions of the cases
+    // and the design-against-operating page.
+    ASSERT_GE(sent_keys().size(), 3u);
+    EXPECT_EQ(sent_keys()[0], "B_MB0052");
+    EXPECT_EQ(sent_keys()[1], "B_MB0150");
+    EXPECT_EQ(sent_keys()[2], "B_MB0012");
     const test::SentPage& p = sent_page("B_MB0012");
     ASSERT_EQ(p.values.size(), 93u);
     EXPECT_EQ(p.values[0], "a");
@@ -211,6 +215,46 @@ TEST_F(FixedReportCases, ShellAndChannelStressesPerCase) {
         else
             EXPECT_NEAR(number(p.values[case2 + 6]), 12000, 0.5);
     }
+}
+
+// Operating cases given (input item 1661 = 2): the load-case table adds the
+// tube and shell mean metal temperatures of each case, taken from the
+// record the analysis kept after the case (words 155 and 154): case c has
+// Tt,m = 100 + c and Ts,m = 200 + c, so the rows read 101 .. 108 and
+// 201 .. 208. Values: letter and 4 units (5), 8 marks, then rows of 8: Pt
+// at 13, Ps at 21, Tt,m at 29, Ts,m at 37; 5 + 8 + 12 x 8 = 109 values.
+TEST_F(FixedReportCases, GivenOperatingCasesAddTheirTemperatures) {
+    X(1661) = 2;
+    computed(8);
+    for (int c = 1; c <= 8; ++c) {
+        engine().uhx_snapshots.at(155, c, 1, 1, 1) = 100.0f + static_cast<float>(c);
+        engine().uhx_snapshots.at(154, c, 1, 1, 1) = 200.0f + static_cast<float>(c);
+    }
+    FixedReportFrame fr = frame(1);
+    fixed_report_case_pages(fr);
+    const std::vector<std::string> keys = sent_keys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MB0012"), 0);
+    const test::SentPage& p = sent_page("B_MB0042");
+    ASSERT_EQ(p.values.size(), 109u);
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_NEAR(number(p.values[static_cast<std::size_t>(28 + c)]), 100.0 + c, 1e-3) << c;
+        EXPECT_NEAR(number(p.values[static_cast<std::size_t>(36 + c)]), 200.0 + c, 1e-3) << c;
+    }
+}
+
+// Input item 1667 = 1: the bending and shear page leaves out Fq: 4 units
+// and 7 values for each of the 8 cases (60 values) under its own key.
+TEST_F(FixedReportCases, BendingPageWithoutFqByInputItem1667) {
+    X(1667) = 1;
+    computed(8);
+    for (int c = 1; c <= 8; ++c) f(F::VMax, c) = 0.77f;
+    FixedReportFrame fr = frame(1);
+    fixed_report_case_pages(fr);
+    const std::vector<std::string> keys = sent_keys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MB0051"), 0);
+    const test::SentPage& p = sent_page("B_MA0043");
+    ASSERT_EQ(p.values.size(), 60u);
+    for (const std::string& v : p.values) EXPECT_NE(v.rfind("0.77", 0), 0u) << v;
 }
 
 }  // namespace

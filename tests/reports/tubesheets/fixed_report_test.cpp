@@ -71,18 +71,20 @@ TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
     EXPECT_EQ(
         sent_keys(),
         (std::vector<std::string>{
-            "B_MA0008", "B_MA0170", "B_MA0154", "B_MA0020", "B_MA0021", "B_MA0026", "B_MA0159",
-            "B_MA0029", "B_MA0030", "B_MA0031", "B_MA0032", "B_MA0134", "B_MA0150", "B_MA0041",
-            "B_MB0012", "B_MB0076", "B_MB0138", "B_MB0139", "B_MB0051", "B_MB0097", "B_MB0151"}));
-    const auto& kelvin = sent_pages()[4].values;
+            "B_MB0048", "B_MB0049", "B_MB0104", "B_MB0050", "B_MA0008", "B_MA0170", "B_MA0154",
+            "B_MA0020", "B_MA0021", "B_MA0026", "B_MA0159", "B_MA0029", "B_MA0030", "B_MA0031",
+            "B_MA0032", "B_MA0134", "B_MA0150", "B_MA0041", "B_MB0052", "B_MB0150", "B_MB0012",
+            "B_MB0076", "B_MB0138", "B_MB0139", "B_TE0008", "B_MB0051", "B_MB0097", "B_MB0151"}));
+    // The four data pages come first.
+    const auto& kelvin = sent_pages()[8].values;
     ASSERT_EQ(kelvin.size(), 12u);
     const float expected[] = {1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f,
                               1.7f, 1.8f, 1.9f, 2.1f, 2.2f, 2.3f};
     for (std::size_t i = 0; i < 12; ++i) EXPECT_NEAR(number(kelvin[i]), expected[i], 1e-4) << i;
     // Xa on the elastic-constants page (field 8).
-    EXPECT_NEAR(number(sent_pages()[3].values[7]), 3.5646, 1e-3);
+    EXPECT_NEAR(number(sent_pages()[7].values[7]), 3.5646, 1e-3);
     // Configuration a: gammab is 0 by its definition, the text says so.
-    EXPECT_EQ(sent_pages()[6].values[2], "0");
+    EXPECT_EQ(sent_pages()[10].values[2], "0");
 }
 
 // A shell with bands prints its plain Ks as a dash; the band stiffness
@@ -93,15 +95,16 @@ TEST_F(FixedReport, ShellWithBandsPrintsTheBandStiffnessOnly) {
     ZTKS(125) = 1;
     ZTYP(1) = 60;
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    ASSERT_GE(sent_pages().size(), 2u);
-    EXPECT_EQ(sent_pages()[1].values[0], "-");
-    EXPECT_NEAR(number(sent_pages()[1].values[1]), 3.0e6, 1.0);
+    // The shell page follows the four data pages and the geometry page.
+    ASSERT_GE(sent_pages().size(), 6u);
+    EXPECT_EQ(sent_pages()[5].values[0], "-");
+    EXPECT_NEAR(number(sent_pages()[5].values[1]), 3.0e6, 1.0);
     ZTYP(1) = 0;
     sent_pages().clear();
     store(15, {{144, 1}, {29, 4.0e6f}});
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    EXPECT_NEAR(number(sent_pages()[1].values[0]), 4.0e6, 1.0);
-    EXPECT_EQ(sent_pages()[1].values[1], "-");
+    EXPECT_NEAR(number(sent_pages()[5].values[0]), 4.0e6, 1.0);
+    EXPECT_EQ(sent_pages()[5].values[1], "-");
 }
 
 // UHX-13.5.1: mu* outside 0.1 .. 0.6 gives warning 886 for the tubesheet;

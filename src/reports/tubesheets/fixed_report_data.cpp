@@ -1,0 +1,281 @@
+// The data pages of the ASME fixed-tubesheet report (UHX-13): the materials
+// with their temperatures, allowables, moduli and expansion coefficients
+// (UHX-13.4: the design temperatures in the design load cases 1 to 4, the
+// mean metal temperatures in the operating cases), the channel and a fifth
+// material, the dimensions of the tubesheet, shell and
+// channel, the gaskets, tubes, expansion joint and pressures, and the
+// tubesheet's attachment weld (Fig. UW-13.2). The values are those the
+// analysis stored in the record of the reported load case (word 159); a
+// length of 0 that means "none" prints a dash.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "material/mat_prop.h"
+#include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_sheet.h"
+#include "util/float_to_int.h"
+#include "util/vocabulary.h"
+
+namespace hx {
+
+namespace {
+
+using U = UHX_FIXED_RESULTS;
+
+constexpr std::string_view kLength = "D00L01";
+constexpr std::string_view kTemp = "D00L11";
+constexpr std::string_view kStress = "D00L48";
+constexpr std::string_view kPressure = "D00L28";
+
+constexpr std::array<std::string_view, 1> kMaterialKeys{"B_MB0048"};
+constexpr std::array<std::string_view, 1> kChannelKeys{"B_MB0049"};
+constexpr std::array<std::string_view, 1> kBothPassKeys{"B_MB0053"};
+constexpr std::array<std::string_view, 1> kDimensionKeys{"B_MB0104"};
+constexpr std::array<std::string_view, 1> kPassDimensionKeys{"B_MB0105"};
+constexpr std::array<std::string_view, 1> kGivenOutsideKeys{"B_MB0154"};
+constexpr std::array<std::string_view, 2> kGasketKeys{"B_MB0050", "B_RL0003"};
+constexpr std::array<std::string_view, 1> kWeldKeys{"B_MB0145"};
+
+constexpr int kMaterialFields = 34, kChannelFields = 8;
+constexpr int kDimensionFields = 24, kPassDimensionFields = 14, kGasketFields = 32;
+
+float word(int n) {
+    return fixed_word(n);
+}
+
+// The name of a material (its first 60 characters); blank for code 0.
+std::string material_name(float code, float temperature) {
+    if (!(code > 0)) return {};
+    B_GET_MAT_PROP(3, code, temperature, 0, 0);
+    const std::string_view name = engine().material.result_name.view();
+    std::string s(name.substr(0, std::min<std::size_t>(60, name.size())));
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The temperatures of the material rows: the design temperatures in the
+// design cases 1 to 4 (and always with input item 156 = 2), else the
+// tubesheet, shell, tube and channel temperatures of the operating cases.
+struct RowTemps {
+    float ts = 0, shell = 0, tube = 0, channel = 0;
+};
+RowTemps row_temps() {
+    if (word(159) <= 4 || X(156) == 2) {
+        // A tube design temperature not given (word 142 = 0): the analysis
+        // took the larger of the shell-side and tube-side design
+        // temperatures for the tubes.
+        const float tube = word(142) > 0 ? word(142) : std::max(word(140), word(141));
+        return {word(139), word(140), tube, word(141)};
+    }
+    return {word(207), word(154), word(155), word(298)};
+}
+
+// The page heading of the tubesheet: its own name when the two tubesheets
+// are reported apart, else the name of both.
+std::string_view tubesheet_name(const FixedReportFrame& f) {
+    return f.sheets_differ == 1 ? BVOS_ENTRY(6, f.side + 10) : BVOS_ENTRY(2, 13);
+}
+
+std::string_view config_letter_text(int config) {
+    static constexpr std::array<std::string_view, 4> kLetters{"a", "b", "c", "d"};
+    return config >= 1 && config <= 4 ? kLetters[static_cast<std::size_t>(config - 1)] : "-";
+}
+
+// Expansion coefficients are printed per million.
+constexpr float kPerMillion = 1000000.0f;
+
+void send_material_page(FixedReportFrame& f) {
+    const RowTemps t = row_temps();
+    FixedSheet s;
+    s.text(tubesheet_name(f), "W00L24");
+    s.text(config_letter_text(f.config), "W00L01");
+    s.num(word(159), "E00L0000");
+    s.text(material_name(word(137), t.ts), "W00L60");
+    s.num(t.ts, "E00A1100", kTemp);
+    s.num(word(156), "E00A1100", kTemp);
+    s.num(word(8), "E00A0200", kStress);
+    s.num(word(94) * kPerMillion, "E00L8800");
+    s.num(word(5), "E00A0000", kStress);
+    s.num(word(90) * kPerMillion, "E00L8800");
+    s.num(word(67), "E00L2200");
+    // The design temperature of the tubesheet above the one of the
+    // operating case: the remark says which governs the operating cases.
+    const bool remark = !(word(159) <= 3 || X(156) == 2) && word(139) > word(207);
+    s.text(remark ? BVOD_ENTRY(1, 33) : " ", "W00L46");
+    s.text(material_name(word(151), t.shell), "W00L60");
+    s.num(t.shell, "E00A1100", kTemp);
+    s.num(word(73), "E00A1100", kTemp);
+    s.num(word(191), "E00A0200", kStress);
+    s.num(word(220) * kPerMillion, "E00L8800");
+    s.num(word(190), "E00A0000", kStress);
+    s.num(word(154), "E00A1100", kTemp);
+    s.num(word(40), "E00L2200");
+    s.num(word(51) * kPerMillion, "E00L8800");
+    s.text(material_name(word(138), t.tube), "W00L60");
+    s.num(t.tube, "E00A1100", kTemp);
+    s.num(word(155), "E00A1100", kTemp);
+    s.num(word(7), "E00A0200", kStress);
+    s.num(word(236), "E00A0200", kStress);
+    s.num(word(181), "E00A0000", kStress);
+    s.num(word(234), "E00A0000", kStress);
+    s.num(word(42), "E00L2200");
+    s.num(word(49) * kPerMillion, "E00L8800");
+    s.num(word(115), "E00A0200", kStress);
+    s.text(material_name(word(152), t.channel), "W00L60");
+    s.num(t.channel, "E00A1100", kTemp);
+    s.num(word(74), "E00A1100", kTemp);
+    s.send(f.mode, kMaterialKeys[0]);
+}
+
+// The channel's S, alpha, E, nu and the fifth material. On the page of
+// both passes S is printed with one decimal.
+void send_channel_page(FixedReportFrame& f, std::string_view key) {
+    const bool both = key == kBothPassKeys[0];
+    FixedSheet s;
+    s.num(word(176), both ? "E00A1100" : "E00A0200", kStress);
+    s.num(word(92) * kPerMillion, "E00L8800");
+    s.num(word(65), "E00A0000", kStress);
+    s.num(word(41), "E00L2200");
+    const std::string mat5 = material_name(word(163), word(139));
+    if (mat5.empty())
+        s.dash();
+    else
+        s.text(mat5, "W00L60");
+    s.num_or_dash(word(192) > 0, word(192), "E00A0200", kStress);
+    s.num(word(221) * kPerMillion, "E00L8800");
+    s.num(word(167) * kPerMillion, "E00L8800");
+    s.send(f.mode, key);
+}
+
+std::string_view pass_label(const FixedReportFrame& f) {
+    return BVOS_ENTRY(1, f.pass == 1 ? 61 : 62);
+}
+
+// The tubesheet's outside diameter: the one the user gave for this
+// tubesheet, else the analysed one (A).
+float outside_diameter(const FixedReportFrame& f) {
+    if (f.side == 1 && A(18, 49) > 0) return ZOD(11);
+    if (f.side == 2 && A(18, 50) > 0) return ZOD(12);
+    return word(72);
+}
+
+void send_dimension_page(FixedReportFrame& f) {
+    FixedSheet s;
+    s.num(word(61), "E00A8200", kLength);
+    s.num(ZTKS(f.side + 10), "E00A8200", kLength);
+    for (int n :
+         {245, 246, 217, 161, 247, 249, 248, 250, 253, 251, 255, 256, 254, 252, 243, 244, 257, 258})
+        s.num(word(n), "E00A8200", kLength);
+    s.text(" ", "W00L01");
+    s.text(pass_label(f), "W00L70");
+    s.num(outside_diameter(f), "E00A8200", kLength);
+    s.num_or_dash(word(79) > 0, word(79), "E00A8200", kLength);
+    s.send(f.mode, kDimensionKeys[0]);
+}
+
+void send_pass_dimension_page(FixedReportFrame& f) {
+    FixedSheet s;
+    s.num(word(61), "E00A8200", kLength);
+    s.num(ZTKS(f.side + 10), "E00A8200", kLength);
+    for (int n : {245, 246, 217, 161}) s.num(word(n), "E00A8200", kLength);
+    s.text(pass_label(f), "W00L70");
+    for (int n : {24, 25, 189, 23, 164, 72}) s.num(word(n), "E00A8200", kLength);
+    s.num_or_dash(word(79) > 0, word(79), "E00A8200", kLength);
+    s.send(f.mode, kPassDimensionKeys[0]);
+}
+
+void send_given_outside_page(FixedReportFrame& f) {
+    FixedSheet s;
+    s.num(word(72), "E00A8200", kLength);
+    s.send(f.mode, kGivenOutsideKeys[0]);
+}
+
+// Weld sketches of Fig. UW-13.2 by their number; 0 is sketch (c).
+std::string_view weld_caption(float sketch) {
+    static constexpr std::array<std::string_view, 14> kCaptions{
+        "c)", "a)", "b)", "c)", "d)", "e-1)", "e-2)", "f)", "g)", "h)", "i)", "j)", "k)", "l)"};
+    const int n = trunc_to_int(sketch);
+    return n >= 0 && n <= 13 ? kCaptions[static_cast<std::size_t>(n)] : "-";
+}
+
+// The stored load case's pressure of one side.
+float stored_case_pressure(const FixedReportFrame& f, U::Array a) {
+    const int c = trunc_to_int(word(159));
+    if (c < 1 || c > 13) return 0;
+    return engine().uhx_fixed_results.at(a, f.side, c, f.pass, fixed_result_slice(f.side));
+}
+
+}  // namespace
+
+const PageTable kFixedMaterialTable{kMaterialKeys, {}, kFixedOneField, kMaterialFields};
+const PageTable kFixedChannelDataTable{kChannelKeys, {}, kFixedOneField, kChannelFields};
+const PageTable kFixedBothPassTable{kBothPassKeys, {}, kFixedOneField, kChannelFields};
+const PageTable kFixedDimensionTable{kDimensionKeys, {}, kFixedOneField, kDimensionFields};
+const PageTable kFixedPassDimensionTable{
+    kPassDimensionKeys, {}, kFixedOneField, kPassDimensionFields};
+const PageTable kFixedGivenOutsideTable{kGivenOutsideKeys, {}, kFixedOneField, 1};
+const PageTable kFixedGasketTable{kGasketKeys, {}, kFixedOneField, kGasketFields};
+
+void fixed_gasket_page(FixedReportFrame& f, bool div2) {
+    FixedSheet s;
+    for (int n : {215, 216, 21, 222}) s.num_or_dash(word(n) > 0, word(n), "E00A8200", kLength);
+    s.num(word(32), "E00L0000");
+    s.num(word(145), "E00A00000", "D00L55");
+    for (int n : {160, 209, 2, 3, 17, 12, 241}) s.num(word(n), "E00A8200", kLength);
+    s.num_or_dash(X(1491) > 0, X(1491), "E00A8200", kLength);
+    for (int n : {180, 37, 242}) s.num(word(n), "E00A8200", kLength);
+    s.num(word(6), div2 ? "E00L3300" : "E00L4400");
+    s.num(A(25, 38), "E00L2200");
+    s.num(A(31, 38), "E00A8200", kLength);
+    s.num(word(10), "E00A8200", kLength);
+    s.num(A(26, 38), "E00A8200", kLength);
+    s.num(word(19), "E00A8200", kLength);
+    s.num(word(20), "E00A8200", kLength);
+    // A joint stiffness of 1e20 or more stands for no expansion joint.
+    const float kj = word(39);
+    s.num_or_dash(div2 ? kj > 0 && kj != 1e20f : kj < 1e20f, kj, "E00A0000", "D00L37");
+    s.num_or_dash(word(233) > 0, word(233), "E00A8200", kLength);
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    s.num(u.ps_design, "E00A13000", kPressure);
+    s.num(u.pt_design, "E00A13000", kPressure);
+    s.num_or_dash(word(264) != 0, word(264), "E00A13000", kPressure);
+    s.num_or_dash(word(265) != 0, word(265), "E00A13000", kPressure);
+    s.num(stored_case_pressure(f, U::Ps), "E00A13000", kPressure);
+    s.num(stored_case_pressure(f, U::Pt), "E00A13000", kPressure);
+    s.send(f.mode, kGasketKeys[div2 ? 1 : 0]);
+}
+
+void fixed_weld_page(FixedReportFrame& f, float sketch) {
+    FixedSheet s;
+    s.text(weld_caption(sketch), "C00L04");
+    for (float x : {A(16, 8), A(16, 9), A(16, 10), ZDIMI(9)}) s.num(x, "E00A8200", kLength);
+    s.send(f.mode, kWeldKeys[0]);
+}
+
+void fixed_report_data_pages(FixedReportFrame& f) {
+    send_material_page(f);
+    if (X(331) <= 1) {
+        send_channel_page(f, kChannelKeys[0]);
+        ++f.sheet_count;
+        fixed_sheet_step(f);
+        send_dimension_page(f);
+        if (A(18, 49) > 0 || A(18, 50) > 0) send_given_outside_page(f);
+    } else {
+        fixed_sheet_step(f);
+        send_channel_page(f, kBothPassKeys[0]);
+        fixed_sheet_step(f);
+        send_pass_dimension_page(f);
+    }
+    fixed_sheet_step(f);
+    fixed_gasket_page(f, false);
+    if (RC(118) == 2 || X(1016) == 1) {
+        fixed_sheet_step(f);
+        fixed_weld_page(f, A(17, 114));
+    }
+}
+
+}  // namespace hx

@@ -1,0 +1,63 @@
+// The shell and expansion-joint page of the ASME fixed-tubesheet report:
+// per load case 1 to 8 the shell-side and tube-side pressures, the shell
+// axial membrane stress and the axial displacement that the expansion
+// joint takes per element (UHX-13 with the joint stiffness KJ), with the
+// shell section area pi ts (Ds + ts) and the shell thicknesses behind them.
+// The page of the joints whose displacement holds the shell's thermal and
+// Poisson terms (kinds up to 2, 8 and 9) has a form of its own.
+#include <array>
+#include <string_view>
+
+#include "data/access.h"
+#include "data/engine_state.h"
+#include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_sheet.h"
+#include "util/float_to_int.h"
+
+namespace hx {
+
+namespace {
+
+using F = FIXED_TS_RESULTS;
+
+constexpr std::array<std::string_view, 2> kKeys{"B_TE0008", "B_TE0005"};
+constexpr int kFields = 5 + 4 + 4 * 8;
+
+}  // namespace
+
+const PageTable kFixedJointMoveTable{kKeys, {}, kFixedOneField, kFields};
+
+void fixed_joint_move_page(FixedReportFrame& f) {
+    if (ZTYP(1) == 60) return;
+    EngineState& e = engine();
+    const int slice = fixed_result_slice(f.side);
+    const int kind = trunc_to_int(X(1377));
+    FixedSheet s;
+    // Number of joint elements: 1 for a joint given without one.
+    float n = ZDIMI(117);
+    if (n == 0 && kind != 0) n = 1;
+    s.num_or_dash(n > 0, n, "E00L0000");
+    s.num(fixed_word(290), "E00A4200", "D00L03");
+    const float kj = fixed_word(39);
+    s.num_or_dash(kj < 1e20f, kj, "E00A0000", "D00L37");
+    s.num(fixed_word(189), "E00A8200", "D00L01");
+    s.num_or_dash(fixed_word(164) > 0, fixed_word(164), "E00A8200", "D00L01");
+    for (std::string_view u : {"D00L28", "D00L28", "D00L28", "D00L01"}) s.unit(u);
+    const auto& computed =
+        e.uhx_fixed_results
+            .computed[static_cast<std::size_t>(f.side - 1)][static_cast<std::size_t>(f.pass - 1)];
+    for (int c = 1; c <= 8; ++c) {
+        if (!computed[static_cast<std::size_t>(c - 1)]) {
+            for (int i = 0; i < 4; ++i) s.dash();
+            continue;
+        }
+        s.num(e.fixed_ts_results.at(F::Ps, f.side, c, f.pass, slice), "E00L1200");
+        s.num(e.fixed_ts_results.at(F::Pt, f.side, c, f.pass, slice), "E00L1200");
+        s.num(e.fixed_ts_results.at(F::ShellAxial, f.side, c, f.pass, slice), "E00L0200");
+        s.num(e.fixed_ts_results.at(F::JointDisplacement, f.side, c, f.pass, slice), "E00L6600");
+    }
+    const bool with_thermal = kind <= 2 || kind == 8 || kind == 9;
+    s.send(f.mode, kKeys[with_thermal ? 0 : 1]);
+}
+
+}  // namespace hx
