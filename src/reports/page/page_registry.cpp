@@ -164,6 +164,13 @@ const PageTable* const kTables[] = {
     &kFixedJointLoadTable,
     &kFixedCaseBendingTable,
     &kFixedCaseShellChannelTable,
+    &kFixedBandDataTable,
+    &kFixedBandLimitTable,
+    &kFixedBandPlasticTable,
+    &kFixedLoadTermsTable,
+    &kFixedPeTermsTable,
+    &kFixedTubeCaseTable,
+    &kFixedRecalcTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,
