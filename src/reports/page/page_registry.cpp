@@ -171,6 +171,7 @@ const PageTable* const kTables[] = {
     &kFixedPeTermsTable,
     &kFixedTubeCaseTable,
     &kFixedRecalcTable,
+    &kFixedRadialTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,

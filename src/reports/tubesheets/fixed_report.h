@@ -120,6 +120,11 @@ FixedCaseSlot fixed_case_slot(const FixedReportFrame& f);
 // it off).
 bool fixed_plasticity_acts(const FixedCaseSlot& s);
 
+// The radial differential expansion page (input item 1610 = 2): T'm by
+// configuration, T's,m, T'c,m, P*s, P*c and Pomega.
+void fixed_report_radial_page(FixedReportFrame& f);
+std::string_view fixed_mean_temp_text(int config, bool rich_text);
+
 // The shell-band pages (a shell with a band), the effect of plasticity and
 // the load-case pages of the pressures and of the terms of Pe; the tube
 // stresses per case; the pressure cases recomputed with reduced moduli.
@@ -157,5 +162,6 @@ extern const PageTable kFixedLoadTermsTable;
 extern const PageTable kFixedPeTermsTable;
 extern const PageTable kFixedTubeCaseTable;
 extern const PageTable kFixedRecalcTable;
+extern const PageTable kFixedRadialTable;
 
 }  // namespace hx
