@@ -40,42 +40,46 @@ std::string lines_between(const std::string& report, const std::string& first,
 // Steps 3 and 4 of the front tubesheet of the BEM job, against the golden
 // page tests/fixtures/reports/bem_fixed_tubesheet_steps_3_4.txt, read line
 // by line against this hand calculation.
-// The reported record is that of the corroded 1.4375 in plate, h = 1.4375 -
-// 0.125 - 0.125 = 1.1875 in, in its governing load case 1; tube length L =
-// 192 - 2 (1.1875) - 4 (0.125) = 189.125 in. Tube field (UHX-11.5.1): dt =
+// The reported record is that of the corroded 1.5 in plate, h = 1.5 -
+// 0.125 - 0.125 = 1.25 in, in its governing load case 1; tube length L =
+// 192 - 2 (1.25) - 4 (0.125) = 189.0 in. Tube field (UHX-11.5.1): dt =
 // 0.75, tt = 0.065, p = 0.9375 in triangular, Nt = 192, Do = 23.5 in, ao =
-// 11.75 in, mu* = 0.322882, h/p = 1.1875/0.9375 = 1.266667.
-// UHX-11.5.2, triangular fits at mu* and h/p: E*/E = 0.338801, nu* =
-// 0.315701. E = 28.1e6 psi (SA-105 at 300 F, Table TM-1): E* = 0.338801 x
-// 28.1e6 = 9.52031e6 psi. The tube modulus the analysis stored for this
-// case is that at 190 F, Et = 29.4 - 0.6 (0.9) = 28.86e6 psi (the shell's
-// mean metal temperature is passed where the design temperature is meant;
-// the page prints what the analysis used).
+// 11.75 in, mu* = 0.322882, h/p = 1.25/0.9375 = 1.333333.
+// UHX-11.5.2, triangular fits at mu*, linear in h/p between the rows 1 and
+// 2 (E*/E = 0.348812 and 0.311271, nu* = 0.306986 and 0.339669): E*/E =
+// 0.348812 - 0.333333 (0.037541) = 0.336298, nu* = 0.306986 + 0.333333
+// (0.032683) = 0.317880. E = 28.1e6 psi (SA-105 at 300 F, Table TM-1): E* =
+// 0.336298 x 28.1e6 = 9.44997e6 psi. The design values of a pressure case
+// are at the design temperatures: tubes at max(300, 250) = 300 F, Et =
+// 28.3e6 psi (Table TM-1, carbon steel C <= 0.30 %).
 //   Xa = [24 (1 - nu*^2) Nt Et tt (dt - tt) ao^2 / (E* L h^3)]^0.25
-//      = [24 (0.900333) 192 (28.86e6)(0.065)(0.685)(138.0625)
-//         / (9.52031e6 (189.125)(1.674561))]^0.25
-//      = (7.360233e11 / 3.015094e9)^0.25 = 244.1129^0.25 = 3.952735
+//      = [24 (0.898952) 192 (28.3e6)(0.065)(0.685)(138.0625)
+//         / (9.44997e6 (189.0)(1.953125))]^0.25
+//      = (7.206346e11 / 3.488369e9)^0.25 = 206.5821^0.25 = 3.791169
 // Kelvin functions at Xa (series ber, bei and their derivatives):
-//   ber = -2.416954, bei = 2.313223, ber' = -3.062617, bei' = -0.378614
-//   psi1 = bei + (1 - nu*)/Xa ber' = 1.783021
-//   psi2 = ber - (1 - nu*)/Xa bei' = -2.351408
-//   Z = bei' psi2 - ber' psi1 = 6.350987
-//   Zd = (ber psi2 + bei psi1)/(Xa^3 Z) = 0.0250055
-//   Zv = Zw = (ber' psi2 + bei' psi1)/(Xa^2 Z) = 0.0657712
-//   Zm = (ber'^2 + bei'^2)/(Xa Z) = 0.379344
-// Step 4 (UHX-13.5.4), shell Ds = 24.25, ts = 0.25 in, Es = 28.86e6 psi,
-// vs = 0.3: betas = (10.92)^0.25/sqrt(24.5 x 0.25) = 0.734518 /in, ks =
-// 60663.34 lbf, lambdas = 6 Ds ks/h^3 (1 + h betas + (h betas)^2/2) =
-// 1.187355e7 psi; configuration b: lambdac = 0; K = A/Do = 26.25/23.5 =
+//   ber = -1.942564, bei = 2.345821, ber' = -2.808000, bei' = -0.0353647
+//   psi1 = bei + (1 - nu*)/Xa ber' = 1.840596
+//   psi2 = ber - (1 - nu*)/Xa bei' = -1.936201
+//   Z = bei' psi2 - ber' psi1 = 5.236867
+//   Zd = (ber psi2 + bei psi1)/(Xa^3 Z) = 0.0283114
+//   Zv = Zw = (ber' psi2 + bei' psi1)/(Xa^2 Z) = 0.0713672
+//   Zm = (ber'^2 + bei'^2)/(Xa Z) = 0.397208
+// Step 4 (UHX-13.5.4), shell Ds = 24.25, ts = 0.25 in, Es = 28.3e6 psi (SA-516
+// 70 at its design temperature 300 F), vs = 0.3: betas = (10.92)^0.25/
+// sqrt(24.5 x 0.25) = 0.734518 /in, ks = betas Es ts^3/(6 (1 - vs^2)) =
+// 59486.23 lbf, lambdas = 6 Ds ks/h^3 (1 + h betas + (h betas)^2/2) =
+// 1.036811e7 psi; configuration b: lambdac = 0; K = A/Do = 26.25/23.5 =
 // 1.117021, ln K = 0.110666:
-//   F = (1 - nu*)/E* (lambdas + E ln K) = 0.684299/9.52031e6 (1.187355e7 +
-//       3.109703e6) = 1.076964
-//   Phi = (1 + nu*) F = 1.416962
+//   F = (1 - nu*)/E* (lambdas + E ln K) = 0.682120/9.44997e6 (1.036811e7 +
+//       3.109702e6) = 0.972858
+//   Phi = (1 + nu*) F = 1.282110
 //   rhos = 12.125/11.75 = 1.031915
-//   Q1 = (rhos - 1 - Phi Zv)/(1 + Phi Zm) = -0.0398568
-//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 2.732123
-//   QZ2 = (Zv + Q1 Zm) Xa^4/2 = 6.182379
-//   U = (Zw + (rhos - 1) Zm) Xa^4/(1 + Phi Zm) = 12.36476
+//   Q1 = (rhos - 1 - Phi Zv)/(1 + Phi Zm) = -0.0394800
+//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 2.633284
+//   QZ2 = (Zv + Q1 Zm) Xa^4/2 = 5.751807
+//   U = (Zw + (rhos - 1) Zm) Xa^4/(1 + Phi Zm) = 11.50361
+// The golden prints E* = 9449989 psi (the fits' own coefficients, 1.6e-6
+// above the six-digit interpolation) and the rest to its printed digits.
 // The two pages share one report sheet (two forms to a sheet): the four
 // data pages before the calculation pages shift the pairing by one, so no
 // page break falls between them.
@@ -89,11 +93,54 @@ TEST(FixedTubesheetReport, BemStepsThreeAndFourMatchTheHandCheckedGolden) {
     EXPECT_EQ(page, golden);
 }
 
+// Steps 6 and 7 of the same record (configuration b, load case 1: Ps = 0,
+// Pt = 150 psi, no gamma), against the golden page
+// tests/fixtures/reports/bem_fixed_tubesheet_steps_6_7.txt, read line by
+// line against this hand calculation (UHX-13.5.6, 13.5.7), with the values
+// of steps 3 and 4 above (Xa = 3.791169, Zm = 0.397208, Phi = 1.282110,
+// Q1 = -0.0394800, QZ1 = 2.633284, QZ2 = 5.751807, U = 11.50361):
+//   Kt = pi tt (dt - tt) Et/L = pi (0.065)(0.685)(28.3e6)/189.0 = 20944.91,
+//   Ks = 2.881248e6 (step 2), Ks,t = Ks/(Nt Kt) = 0.716475, J = 1;
+//   xt = 1 - Nt ((dt - 2 tt)/(2 ao))^2 = 1 - 192 (0.62/23.5)^2 = 0.866356,
+//   nu_t = 0.3: Pt' = (xt + 2 (1 - xt) nu_t + 1/(J Ks,t)) Pt = (0.866356 +
+//   0.0801864 + 1.395722) 150 = 351.3397 psi; Ps' = 0 (Ps = 0);
+//   Pgamma = 0 (case 1); W* = 0 (no bolt load handed to the analysis in
+//   this job): PW = 0;
+//   rhoc = ac/ao = 12.875/11.75 = 1.095745, rhos = 1.031915, omegac (of a
+//   gasketed channel) = 0: omegac* = ao^2 [(rhoc^2 + 1)(rhoc - 1)/4 -
+//   (rhos - 1)/2] = 138.0625 (0.0526751 - 0.0159574) = 5.069357 in2;
+//   Prim = -(U/ao^2)(omegas* Ps - omegac* Pt) = (11.50361/138.0625)(5.069357)
+//   (150) = 63.35817 psi;
+//   Pe = J Ks,t/(1 + J Ks,t [QZ1 + (rhos - 1) QZ2]) (Ps' - Pt' + Pgamma + PW
+//   + Prim) = 0.716475/(1 + 0.716475 (2.633284 + 0.031915 (5.751807)))
+//   (-287.9816) = 0.237385 (-287.9816) = -68.36236 psi;
+//   Q2 = (omegas* Ps - omegac* Pt)/(1 + Phi Zm) = -760.4035/1.509262 =
+//   -503.8239 (printed -503.8241, single precision);
+//   Q3 = Q1 + 2 Q2/(Pe ao^2) = -0.0394800 + 2 (-503.8239)/(-68.36236
+//   (138.0625)) = 0.0672819;
+//   scan x = i Xa/50, Fm(x) = (Q3 Qm(x) + Qv(x))/2: the largest |Fm| at
+//   i = 36, x = 2.729642 (Qm = 0.741810, Qv = 0.126419): Fm = 0.0881645;
+//   sigma = (1.5 Fm/mu*)(2 ao/(h - h'g))^2 Pe with h'g = 0.1875 - 0.125 =
+//   0.0625 in: 0.409582 (23.5/1.1875)^2 (-68.36236) = 0.409582 (391.6233)
+//   (-68.36236) = -10965.46 psi; |sigma| = 10965 <= 1.5 S = 1.5 (20 000) =
+//   30 000 psi (SA-105 at 300 F, load case 1).
+TEST(FixedTubesheetReport, BemStepsSixAndSevenMatchTheHandCheckedGolden) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string page =
+        lines_between(run_bem(dir), "STEP 6 - EFFECTIVE PRESSURE", "Limit of the load case");
+    const std::string golden =
+        read_file(std::string(HX_TEST_DATA_DIR) + "/reports/bem_fixed_tubesheet_steps_6_7.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(page, golden);
+}
+
 // Step 1 and 2 of the same record: 4 Do p = 4 (23.5)(0.9375) = 88.125 in2;
 // A_L from the pass lane: p* = p/sqrt(1 - 4 A_L/(pi Do^2)) = 0.9781 in gives
 // 4 A_L/(pi Do^2) = 1 - (0.9375/0.9781)^2 = 0.0813, A_L = 35.3 in2; the
-// plain shell Ks = pi ts (Ds + ts) Es/L = pi 0.25 (24.5) 28.86e6/189.125 =
-// 2.936320e6 lbf/in, printed (never the dash of a shell with bands).
+// plain shell at its design temperature (case 1), Ks = pi ts (Ds + ts) Es/L
+// = pi 0.25 (24.5) 28.3e6/189.0 = 2.881248e6 lbf/in, printed (never the
+// dash of a shell with bands).
 TEST(FixedTubesheetReport, BemGeometryAndShellStiffnessArePrinted) {
     use_private_settings_home();
     TempFolder dir;
@@ -104,7 +151,7 @@ TEST(FixedTubesheetReport, BemGeometryAndShellStiffnessArePrinted) {
               std::string::npos)
         << step1;
     const std::string step2 = lines_between(report, "STEP 2 - STIFFNESSES", "deltas");
-    EXPECT_NE(step2.find("Es/L  2936320 lbf/in"), std::string::npos) << step2;
+    EXPECT_NE(step2.find("Es/L  2881248 lbf/in"), std::string::npos) << step2;
 }
 
 // The table of load cases 1 to 8 of the front tubesheet of the BEM job,
@@ -117,8 +164,8 @@ TEST(FixedTubesheetReport, BemGeometryAndShellStiffnessArePrinted) {
 // Limits of the pressure cases 1 to 4, tubesheet SA-105 at 300 F, S =
 // 20000 psi (II-D Table 1A): bending 1.5 S = 30000 psi (UHX-13.5.7), shear
 // 0.8 S = 16000 psi in every case (UHX-13.5.8).
-// Thickness h = 1.4375 - 0.125 - 0.125 = 1.1875 in, printed 1.188, in
-// every case. "***" stands under case 1, the governing case of the record
+// Thickness h = 1.5 - 0.125 - 0.125 = 1.25 in, printed 1.25, in every
+// case. "***" stands under case 1, the governing case of the record
 // (the step pages above report it).
 TEST(FixedTubesheetReport, BemLoadCaseTableMatchesTheHandCalculation) {
     use_private_settings_home();
@@ -133,7 +180,7 @@ TEST(FixedTubesheetReport, BemLoadCaseTableMatchesTheHandCalculation) {
         " gamma ......0.0     0.0     0.0     0.0     ",
         " sigma limit.30000   30000   30000   30000   ",
         " tau limit...16000   16000   16000   16000   16000   16000   16000   16000\n",
-        " h ..........1.188   1.188   1.188   1.188   1.188   1.188   1.188   1.188\n"};
+        " h ..........1.25    1.25    1.25    1.25    1.25    1.25    1.25    1.25\n"};
     for (const std::string& rows : expected_rows)
         EXPECT_NE(table.find(rows), std::string::npos) << rows << "\n" << table;
 }

@@ -105,9 +105,12 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
 //   tubesheet at the case's own mean (190 + 130)/2 = 160 F: S = 20 000,
 //   Sy = 33.78 - (10/50)(33.78 - 33.09) = 33.642 ksi:
 //   SPS = max(3 x 20 000, 2 x 33 642) = 67 284 psi ("TubSh_Sigma_Max");
-//   shell (SA-516 70) at its operating 190 F: Ss = 20 000, Sy,s = 35.66 -
-//   (40/50)(35.66 - 34.86) = 35.02 ksi: SPS,s = max(3 x 20 000, 2 x 35 020)
-//   = 70 040 psi, the ceiling of the section's shell-stress scan.
+//   shell (SA-516 70): Ss and Sy,s are taken at the shell DESIGN
+//   temperature 300 F (UHX-13.4; only the shell modulus of the operating
+//   cases is at the operating 190 F): Ss = 20 000, Sy,s = 33.67 ksi (the
+//   300 F row): SPS,s = max(3 x 20 000, 2 x 33 670) = 67 340 psi, the limit
+//   of the shell in cases 5 to 8 and the ceiling of the section's
+//   shell-stress scan.
 // E*/E and nu* (UHX-11.5.2, triangular fits, linear in h/p between the
 // rows): at mu*: E*/E(0.5) = 0.367582, E*/E(2) = 0.311271, nu*(1) =
 // 0.306986, nu*(2) = 0.339669.
@@ -117,62 +120,32 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
 // |sigma_s,m| + |sigma_s,b|; h_b = 2 ao sqrt(1.5 Fm |Pe|/(mu* SPS)).
 // The run writes four calls, each front then rear.
 //
+// Xa of a plate h (its L = 192 - 2 h - 2 (0.125) new, - 4 (0.125)
+// corroded), operating case: E = 28.225e6, Et = 29.22e6; E*/E and nu*
+// linear in h/p between the rows 1 and 2 (E*/E(1) = 0.348812, slope
+// -0.037542; nu*(1) = 0.306986, slope 0.032683):
+//   h = 1.4375, L = 188.875, h/p = 1.533333: E*/E = 0.328790, nu* =
+//     0.324417, Xa = (7.405866e11 / 5.206550e9)^0.25 = 3.453476
+//   h = 1.5, L = 188.75, h/p = 1.6: E*/E = 0.326287, nu* = 0.326596,
+//     Xa = (7.394125e11 / 5.866704e9)^0.25 = 3.350604
+//   h = 1.25, L = 189.0, h/p = 1.333333: E*/E = 0.336298, nu* = 0.317880,
+//     Xa = (7.440616e11 / 3.503887e9)^0.25 = 3.817374
+//   h = 1.1875, L = 189.125: Xa = 3.960607 (below)
+// The pressure case 1 of the front (design values: E = 28.1e6 for SA-105
+// at 300 F, Et = 28.3e6 for the tubes at max(300, 250) = 300 F) at h =
+// 1.25, L = 189.0: Xa = (7.206346e11 / 3.488369e9)^0.25 = 3.791169.
+//
 // Call 1, design at A = tubesheet outside diameter 29.125 in (K =
 // 1.239362, ln K = 0.214597). The corroded shell at the joint sizes the
-// plate (Ds = 24.25, ts = 0.25): corroded h = 1.0625 in gives sigma_s =
-// 70 362.1 > 70 040 psi, h = 1.125 in 68 025.9 psi: 1.125 + 0.25 = 1.375 in,
-// both tubesheets written in the new condition:
-//   L = 192 - 2 (1.375) - 2 (0.125) = 189; h/p = 1.466667:
-//   E*/E = 0.331293, nu* = 0.322238, E* = 9.350736e6
-//   Xa = (7.417528e11 / 4.594261e9)^0.25 = 3.564600
-//   psi1 = 1.844461, psi2 = -1.413690, Za = 4.012575, Zd = 0.0339134,
-//   Zv = Zw = 0.0801950, Zm = 0.424864
-//   Ks = pi 0.375 (24.375) 28.86e6/189 = 4.384906e6, Kt = 21625.80,
-//   Ks,t = 1.056056; lambda_s = 2.013158e7, omega_s* = -2.094634,
-//   omega_c* = 5.803732; F = 1.898205, Phi = 2.509879, Q1 = -0.0871114,
-//   QZ1 = 2.173748, QZ2 = 3.486115, U = 6.972230, P_omega = 43.96373,
-//   P't = 284.0193: Pe = 0.313005 (-978.2484) = -306.1963 psi;
-//   Q2 = -421.3016, Q3 = -0.0671795; Fm at i = 26 (x = 1.853592, Qm =
-//   0.467149, Qv = 0.133191) = 0.0509040
-//   sigma = 1.5 (0.0509040)/0.322882 (23.5/1.375)^2 (-306.1963) = -21150.93
-//   shell: sigma_s,m = -2359.23, sigma_s,b = -57359.10, sigma_s = 59718.33
-//   h_b = 23.5 sqrt(1.5 (0.0509040)(306.1963)/(0.322882 (67 284))) = 0.770924
+// plate (Ds = 24.25, ts = 0.25): corroded h = 1.125 in gives sigma_s =
+// 68 025.9 psi (L = 189.25; case 5 takes the operating shell modulus,
+// which the design temperatures leave as it was) > SPS,s =
+// 67 340 psi, so h = 1.1875 in: 1.1875 + 0.25 = 1.4375 in, both tubesheets
+// written in the new condition with Xa = 3.453476.
 //
-// Call 2: the 1.375 in plate re-checked at the front gasket's outside
+// Call 2: the 1.4375 in plate re-checked at the front gasket's outside
 // diameter, A = 26.25 in (K = 1.117021, ln K = 0.110666), corroded h =
-// 1.125 in (L = 192 - 2 (1.125) - 4 (0.125) = 189.25, h/p = 1.2):
-//   E*/E = 0.341304, nu* = 0.313523, E* = 9.633292e6,
-//   Xa = (7.463390e11 / 2.595782e9)^0.25 = 4.117817, Ks,t = 0.707648,
-//   lambda_s = 1.343817e7, F = 1.180203, Phi = 1.550223, Q1 = -0.0397405,
-//   QZ1 = 2.832710, QZ2 = 6.644964, U = 13.28993, P_omega = 73.19661, P't =
-//   353.9513: Pe = 0.224320 (-1018.948) = -228.5704 psi; Q3 = -0.00889269,
-//   Fm at i = 34 (x = 2.800115) = 0.0559280; sigma = -25913.56 psi;
-//   sigma_s,m = -1771.04, sigma_s,b = -69103.95, sigma_s = 70874.99 psi
-//   > SPS,s = 70 040 psi on the rear (no correction cures an operating
-//   case). The front, whose pass-partition groove (hg = 0.1875 in) leaves
-//   h'g = 0.1875 - 0.125 = 0.0625 in in the pressure cases, is governed by
-//   case 1 (Ps = 0, Pt = 150, no gamma; moduli at the design temperatures:
-//   E = 28.1e6 (SA-105, 300 F), Es = Et = 28.3e6 (300 F); allowable 1.5 S
-//   = 30 000 psi): Pe = -63.146 psi, Fm = 0.0853298, h_b = 23.5 sqrt(1.5
-//   (0.0853298)(63.146)/(0.322882 (30 000))) + 0.0625 = 0.741 in against
-//   case 5's 0.698168 in; it is written at h - h'g = 1.0625 in.
-//
-// Call 3, design afresh at A = 26.25 in: corroded h = 1.125 fails as above,
-// h = 1.1875 in gives sigma_s = 68 798.0 psi (call 4): 1.4375 in, written
-// in the new condition:
-//   L = 192 - 2 (1.4375) - 2 (0.125) = 188.875; h/p = 1.533333:
-//   E*/E = 0.328790, nu* = 0.324417, E* = 9.280097e6
-//   Xa = (7.405866e11 / 5.206556e9)^0.25 = 3.453475
-//   Ks,t = 1.056056, lambda_s = 1.818171e7, F = 1.551004, Phi = 2.054176,
-//   Q1 = -0.0805336, QZ1 = 2.156303, QZ2 = 3.524919, U = 7.049837,
-//   P_omega = 44.45309: Pe = 0.314641 (-977.7590) = -307.6435 psi;
-//   Q3 = -0.0589939, Fm at i = 25 (x = 1.726738) = 0.0561020;
-//   sigma = 1.5 (0.0561020)/0.322882 (23.5/1.4375)^2 (-307.6435)
-//         = -21428.59 psi; sigma_s,m = -2381.09, sigma_s,b = -58759.34,
-//   sigma_s = 61140.43 psi; h_b = 0.811239 in
-//
-// Call 4, the corroded condition of the 1.4375 in plate, h = 1.1875 in
-// (the one nearest its limit: 68 798.0/70 040 = 0.982):
+// 1.1875 in (the rear):
 //   L = 192 - 2 (1.1875) - 4 (0.125) = 189.125; h/p = 1.266667:
 //   E*/E = 0.338801, nu* = 0.315701, E* = 9.562653e6
 //   Xa = (7.452042e11 / 3.028504e9)^0.25 = 3.960607
@@ -190,12 +163,28 @@ TEST_F(UhxSampleJob, FloatingExchangerGetsBothTubesheets) {
 //   Qv = 0.122692) = 0.0584226
 //   sigma = 1.5 (0.0584226)/0.322882 (23.5/1.1875)^2 (-235.2267)
 //         = 0.271411 (391.6180)(-235.2267) = -25002.51 psi
-//   shell: sigma_s = |-1921.08| + |-66876.92| = 68798.00 psi <= 70 040
+//   shell: sigma_s = |-1921.08| + |-66876.92| = 68798.00 psi > 67 340
 //   h_b = 23.5 sqrt(1.5 (0.0584226)(235.2267)/(0.322882 (67 284)))
 //       = 0.723885 in ("TubSh_h_Control")
-//   The front's case 1 again governs it (as in call 2: Pe = -65.772 psi,
-//   Fm = 0.0867376, h_b = 0.761 in > 0.723885 in): written at 1.1875 -
-//   0.0625 = 1.125 in.
+//   The front, whose pass-partition groove (hg = 0.1875 in) leaves h'g =
+//   0.1875 - 0.125 = 0.0625 in in the pressure cases, is governed by case
+//   1 (Ps = 0, Pt = 150, no gamma, design moduli) at 1.1875 in (worked in
+//   full in tests/e2e/pressure_report_test.cpp: Xa = 3.933419, Pe =
+//   -65.77179 psi, Fm = 0.0867376): h_b = 23.5 sqrt(1.5 (0.0867376)
+//   (65.77179)/(0.322882 (30 000))) + 0.0625 = 0.760981 in, written at
+//   1.1875 - 0.0625 = 1.125 in.
+//
+// Call 3, design afresh at A = 26.25 in: corroded h = 1.1875 fails as
+// above (68 798.0 > 67 340), h = 1.25 in holds: 1.5 in, written in the new
+// condition with Xa = 3.350604.
+//
+// Call 4, the corroded condition of the 1.5 in plate, h = 1.25 in: the
+// rear's Xa = 3.817374; the front's case 1 written at 1.25 - 0.0625 =
+// 1.1875 in, with the design Xa = 3.791169 (worked in full in
+// tests/e2e/fixed_tubesheet_report_test.cpp: Pe = -68.36236 psi, Fm =
+// 0.0881645): sigma = 1.5 (0.0881645)/0.322882 (23.5/1.1875)^2 (-68.36236)
+// = 0.409582 (391.6233)(-68.36236) = -10965.46 psi; h_b = 23.5 sqrt(1.5
+// (0.0881645)(68.36236)/(0.322882 (30 000))) + 0.0625 = 0.780437 in.
 // No thickness is left failing: no Warning 151, no 769.
 TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
     const std::string r = run("bem-fixed-us.KMT");
@@ -223,44 +212,47 @@ TEST_F(UhxSampleJob, FixedExchangerGetsItsUhx13Results) {
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(governing[i], want_case[i]) << i;
         if (want_case[i] != 5) continue;
-        EXPECT_DOUBLE_EQ(ceiling[i], 70040.0) << i;
+        EXPECT_DOUBLE_EQ(ceiling[i], 67340.0) << i;
         EXPECT_DOUBLE_EQ(sigma_max[i], 67284.0) << i;
     }
     // The groove depth beyond the allowance comes off the front's corroded
-    // plates: 1.125 - 0.0625 and 1.1875 - 0.0625.
-    EXPECT_DOUBLE_EQ(thk[2], 1.0625);
-    EXPECT_DOUBLE_EQ(thk[6], 1.125);
+    // plates: 1.1875 - 0.0625 and 1.25 - 0.0625.
+    EXPECT_DOUBLE_EQ(thk[2], 1.125);
+    EXPECT_DOUBLE_EQ(thk[6], 1.1875);
     const struct {
         std::size_t at;
-        double thk, xa, sigma, shell;
-    } rows[] = {
+        double thk, xa;
+    } plates[] = {
         // Call 1: designed at A = 29.125 in, new condition, front and rear.
-        {0, 1.375, 3.564600, -21150.93, 59718.33},
-        {1, 1.375, 3.564600, -21150.93, 59718.33},
-        // Call 2: the 1.375 in plate at A = 26.25 in, corroded shell above
-        // SPS,s.
-        {3, 1.125, 4.117817, -25913.56, 70874.99},
+        {0, 1.4375, 3.453476},
+        {1, 1.4375, 3.453476},
+        // Call 2: the rear's corroded plate.
+        {3, 1.1875, 3.960607},
         // Call 3: designed afresh at A = 26.25 in, new condition.
-        {4, 1.4375, 3.453475, -21428.59, 61140.43},
-        {5, 1.4375, 3.453475, -21428.59, 61140.43},
-        // Call 4: its corroded condition, the rear.
-        {7, 1.1875, 3.960607, -25002.51, 68798.00},
+        {4, 1.5, 3.350604},
+        {5, 1.5, 3.350604},
+        // Call 4: its corroded condition; the front at the design values.
+        {6, 1.1875, 3.791169},
+        {7, 1.25, 3.817374},
     };
-    for (const auto& w : rows) {
+    for (const auto& w : plates) {
         EXPECT_DOUBLE_EQ(thk[w.at], w.thk) << w.at;
         EXPECT_NEAR(xa[w.at], w.xa, 0.005 * w.xa) << w.at;
-        EXPECT_NEAR(sigma[w.at], w.sigma, 0.005 * std::abs(w.sigma)) << w.at;
-        EXPECT_NEAR(shell[w.at], w.shell, 0.005 * w.shell) << w.at;
     }
-    EXPECT_GT(shell[3], 70040.0);
-    EXPECT_LE(shell[7], 70040.0);
-    EXPECT_NEAR(control[0], 0.770924, 0.005 * 0.770924);
-    EXPECT_NEAR(control[4], 0.811239, 0.005 * 0.811239);
-    EXPECT_NEAR(control[7], 0.723885, 0.005 * 0.723885);
+    // Call 2, the rear worked in full above: above SPS,s, so call 3
+    // designs afresh.
+    EXPECT_NEAR(sigma[3], -25002.51, 0.005 * 25002.51);
+    EXPECT_NEAR(shell[3], 68798.00, 0.005 * 68798.00);
+    EXPECT_GT(shell[3], 67340.0);
+    EXPECT_LE(shell[7], 67340.0);
+    EXPECT_NEAR(control[2], 0.760981, 0.001 * 0.760981);
+    EXPECT_NEAR(control[3], 0.723885, 0.005 * 0.723885);
+    EXPECT_NEAR(sigma[6], -10965.46, 0.005 * 10965.46);
+    EXPECT_NEAR(control[6], 0.780437, 0.001 * 0.780437);
     EXPECT_EQ(r.find("Message,Warning; 151;"), std::string::npos) << r;
     EXPECT_EQ(r.find("Message,Warning; 769;"), std::string::npos) << r;
     // The end of the run finds every UHX-13 check of the last design calls
-    // passed (the governing shell 68 798.00 <= SPS,s 70 040 above).
+    // passed (the 1.5 in plate holds SPS,s 67 340 in every case).
     for (const char* n :
          {" 776;", " 777;", " 780;", " 781;", " 782;", " 783;", " 784;", " 793;", " 876;"})
         EXPECT_EQ(r.find(std::string("Message,Warning;") + n), std::string::npos) << n;

@@ -347,9 +347,13 @@ UhxFixedArgs asme_args(int index, const SideFlange& flange, float given, float& 
     a.configuration = !component_exists(flange_comp) && !component_exists(cover) ? 1.0f
                       : component_exists(flange_comp) && component_exists(cover) ? 3.0f
                                                                                  : 2.0f;
+    // The design temperatures of the tubesheet and of the two sides: the
+    // design values of UHX-13.4 (E, S, Sy of shell, channel and tubes) are
+    // taken at them. The operating (mean metal) temperatures of the shell
+    // and the tubes are the analysis's own choice for the operating cases.
     a.tubesheet_temp = ZTYP(129);
-    a.shell_temp = ZDIMD(124);
-    a.tube_side_temp = ZDIMD(125);
+    a.shell_temp = ZNO(124);
+    a.tube_side_temp = ZNO(125);
     a.tube_passes = ZDIMC(125);
     a.code_value = ZMAT(123);
     a.given_thickness = given > 0 ? given : 0.0f;

@@ -172,6 +172,33 @@ extern const PageTable kFixedMetalCaseTable;
 // The nozzles too close to a tubesheet (Division 1 only) and the
 // tubesheet metal-temperature pages when both film coefficients are given.
 void fixed_report_nozzle_metal_pages(FixedReportFrame& f, bool div2);
+// Where the load-case pages read the per-case tables of the analysis: the
+// side, the pass and the result slice of the call.
+struct FixedCaseSlot {
+    int side = 1, pass = 1, slice = 1;
+    bool computed(int load_case) const;
+    float u(int array, int load_case) const;  // UHX_FIXED_RESULTS::Array
+    float f(int array, int load_case) const;  // FIXED_TS_RESULTS::Array
+};
+FixedCaseSlot fixed_case_slot(const FixedReportFrame& f);
+
+// The elastic-plastic procedure of UHX-13.7 acts in the pressure cases 1
+// to 3 when a shell or channel factor is not 1 (input item 1656 = 2 turns
+// it off).
+bool fixed_plasticity_acts(const FixedCaseSlot& s);
+
+// The radial differential expansion page (input item 1610 = 2): T'm by
+// configuration, T's,m, T'c,m, P*s, P*c and Pomega.
+void fixed_report_radial_page(FixedReportFrame& f);
+std::string_view fixed_mean_temp_text(int config, bool rich_text);
+
+// The shell-band pages (a shell with a band), the effect of plasticity and
+// the load-case pages of the pressures and of the terms of Pe; the tube
+// stresses per case; the pressure cases recomputed with reduced moduli.
+void fixed_report_band_pages(FixedReportFrame& f);
+void fixed_report_tube_case_page(FixedReportFrame& f);
+void fixed_report_recalc_page(FixedReportFrame& f);
+
 extern const PageTable kFixedGeometryTable;
 extern const PageTable kFixedShellTable;
 extern const PageTable kFixedChannelTable;
@@ -195,5 +222,13 @@ extern const PageTable kFixedCasePlasticTable;
 extern const PageTable kFixedJointLoadTable;
 extern const PageTable kFixedCaseBendingTable;
 extern const PageTable kFixedCaseShellChannelTable;
+extern const PageTable kFixedBandDataTable;
+extern const PageTable kFixedBandLimitTable;
+extern const PageTable kFixedBandPlasticTable;
+extern const PageTable kFixedLoadTermsTable;
+extern const PageTable kFixedPeTermsTable;
+extern const PageTable kFixedTubeCaseTable;
+extern const PageTable kFixedRecalcTable;
+extern const PageTable kFixedRadialTable;
 
 }  // namespace hx

@@ -91,31 +91,7 @@ constexpr std::array<std::string_view, 1> kBending43Keys{"B_MA0043"};
 constexpr std::array<FieldBlock, 2> kShellChannelHeadBlocks{kStressUnits, kStressUnits};
 constexpr std::array<std::string_view, 1> kShellChannelKeys{"B_MB0097"};
 
-// Where the writer reads the per-case tables.
-struct CaseSlot {
-    int side = 1, pass = 1, slice = 1;
-    bool computed(int c) const {
-        return engine().uhx_fixed_results.computed[static_cast<std::size_t>(
-            side - 1)][static_cast<std::size_t>(pass - 1)][static_cast<std::size_t>(c - 1)];
-    }
-    float u(U::Array a, int c) const {
-        return engine().uhx_fixed_results.at(a, side, c, pass, slice);
-    }
-    float f(F::Array a, int c) const {
-        return engine().fixed_ts_results.at(a, side, c, pass, slice);
-    }
-};
-
-CaseSlot slot_of(const FixedReportFrame& fr) {
-    CaseSlot s;
-    s.side = fr.side;
-    s.pass = fr.pass;
-    const int stored =
-        engine().uhx_fixed_results.stored_slice[static_cast<std::size_t>(fr.side - 1)];
-    // The tables hold four slices; a slice outside them is taken as 1.
-    s.slice = stored >= 1 && stored <= 4 ? stored : 1;
-    return s;
-}
+using CaseSlot = FixedCaseSlot;
 
 // One row of cases: the value of each computed case, a dash for the others.
 template <typename Value>
@@ -277,16 +253,6 @@ void send_membrane_table(FixedReportFrame& fr, const CaseSlot& s) {
     page.send(fr.mode, kMembraneKeys[0]);
 }
 
-// The elastic-plastic correction of UHX-13.7 acts in the pressure cases 1
-// to 3 when a shell or channel factor is below 1 (input item 1656 = 2 turns
-// the correction off).
-bool plasticity_acts(const CaseSlot& s) {
-    if (X(1656) == 2) return false;
-    for (int c = 1; c <= 3; ++c)
-        if (s.computed(c) && (s.f(F::Facts, c) != 1 || s.f(F::Factc, c) != 1)) return true;
-    return false;
-}
-
 void send_plastic_table(FixedReportFrame& fr, const CaseSlot& s) {
     PageBuilder page;
     add_row(page, s, 4, kCell0200, [&](int c) { return s.f(F::Sigma, c); });
@@ -382,15 +348,18 @@ int fixed_governing_thickness_case(int side, int pass, int slice) {
 void fixed_report_case_pages(FixedReportFrame& fr) {
     report_component_break();
     fixed_report_operating_pages(fr);
-    const CaseSlot s = slot_of(fr);
+    const CaseSlot s = fixed_case_slot(fr);
     send_case_table(fr, s);
-    if (plasticity_acts(s)) send_plastic_table(fr, s);
+    if (fixed_plasticity_acts(s)) send_plastic_table(fr, s);
     send_stress_table(fr, s);
     send_force_table(fr, s);
     send_membrane_table(fr, s);
     fixed_joint_move_page(fr);
+    fixed_report_band_pages(fr);
     send_bending_table(fr, s);
+    fixed_report_tube_case_page(fr);
     send_shell_channel_table(fr, s);
+    fixed_report_recalc_page(fr);
 }
 
 }  // namespace hx

@@ -22,7 +22,8 @@ constexpr std::string_view kPressure = "D00L28";
 constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kLength = "D00L01";
 
-// Step 6: Ps', Pt', Pgamma, PW, Prim and Pe.
+// Step 6: Ps', Pt', Pgamma, PW, Prim = -(U/ao^2)(omegas* Ps - omegac* Pt)
+// (word 182) and Pe.
 enum : int { kConfigText = 0, kPeText };
 constexpr std::array<PageField, 9> kPressures{txt(kConfigText, "W00L01"),
                                               fixed_word_field(159, "E00L0000"),
@@ -30,7 +31,7 @@ constexpr std::array<PageField, 9> kPressures{txt(kConfigText, "W00L01"),
                                               fixed_word_field(186, "E00A2300", kPressure),
                                               fixed_word_field(185, "E00A2300", kPressure),
                                               fixed_word_field(183, "E00A2300", kPressure),
-                                              fixed_word_field(226, "E00A2300", kPressure),
+                                              fixed_word_field(182, "E00A2300", kPressure),
                                               txt(kPeText, "W00L40"),
                                               fixed_word_field(107, "E00A2300", kPressure)};
 constexpr std::array<FieldBlock, 1> kPressuresBlocks{kPressures};

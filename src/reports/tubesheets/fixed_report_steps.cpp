@@ -194,6 +194,7 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     v = {};
     v.text[kGammaBText] = fixed_gamma_b_text(f.config, f.rich_text);
     send_table_page(f.mode, kGammaBKeys[0], kFixedGammaBTable, v);
+    fixed_report_radial_page(f);
 }
 
 }  // namespace hx

@@ -48,6 +48,8 @@ TEST_F(FixedReport, RecordNeverStoredGivesTheNotCalculatedPage) {
 // word: the step-4 page carries psi1, psi2, Z, Zd, Zv, Zw, Zm, Phi, Q1,
 // QZ1, QZ2, U from words 55, 56, 76, 82, 83, 266, 84, 81, 85, 104, 105, 57
 // (distinct values so that a word taken in the place of another shows).
+// The record holds no plasticity factors (words 195, 196 not 1), so the
+// plasticity page is among the load-case pages.
 TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
     store(15, {{144, 1},
                {206, 1},
@@ -74,7 +76,8 @@ TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
             "B_MB0048", "B_MB0049", "B_MB0104", "B_MB0050", "B_MA0008", "B_MA0170", "B_MA0154",
             "B_MA0020", "B_MA0021", "B_MA0026", "B_MA0159", "B_MA0029", "B_MA0030", "B_MA0031",
             "B_MA0032", "B_MA0134", "B_MA0150", "B_MA0041", "B_MB0052", "B_MB0150", "B_MB0012",
-            "B_MB0076", "B_MB0138", "B_MB0139", "B_TE0008", "B_MB0051", "B_MB0097", "B_MB0151"}));
+            "B_MB0076", "B_MB0138", "B_MB0139", "B_TE0008", "B_MB0092", "B_MB0093", "B_MB0094",
+            "B_MB0051", "B_MA0044", "B_MB0097", "B_MB0151"}));
     // The four data pages come first.
     const auto& kelvin = sent_pages()[8].values;
     ASSERT_EQ(kelvin.size(), 12u);

@@ -1,0 +1,56 @@
+// The radial differential thermal expansion page of the ASME fixed-tubesheet
+// report (UHX-13.8, taken when input item 1610 is 2): the mean temperature
+// T'm of the tubesheet and its neighbours by configuration, the mean
+// temperatures T's,m and T'c,m of the shell and channel at the joint, the
+// pressures P*s and P*c of the radial expansion and the pressure Pomega that
+// they add to the effective pressure.
+#include <array>
+#include <string_view>
+
+#include "data/access.h"
+#include "reports/tubesheets/fixed_report.h"
+
+namespace hx {
+
+namespace {
+
+enum : int { kMeanText = 0 };
+constexpr std::array<PageField, 7> kRadial{
+    txt(kMeanText, "W00L24"),
+    fixed_word_field(63, "E00A1100", "D00L11"),
+    fixed_word_field(58, "E00A1100", "D00L11"),
+    fixed_word_field(59, "E00A1100", "D00L11"),
+    fixed_word_field(96, "E00A2300", "D00L28"),
+    fixed_word_field(95, "E00A2300", "D00L28"),
+    fixed_word_field(226, "E00A2300", "D00L28"),
+};
+constexpr std::array<FieldBlock, 1> kRadialBlocks{kRadial};
+constexpr std::array<std::string_view, 1> kRadialKeys{"B_MA0027"};
+
+}  // namespace
+
+const PageTable kFixedRadialTable{kRadialKeys, kRadialBlocks};
+
+std::string_view fixed_mean_temp_text(int config, bool rich_text) {
+    switch (config) {
+        case 1:
+            return rich_text ? "EQUATION00150" : "(T'+T's+T'c)/3";
+        case 2:
+        case 3:
+            return rich_text ? "EQUATION00151" : "(T'+T's)/2";
+        case 4:
+            return rich_text ? "EQUATION00152" : "T'";
+        default:
+            return "-";
+    }
+}
+
+void fixed_report_radial_page(FixedReportFrame& f) {
+    if (f.item_1610 != 2) return;
+    PageValues v;
+    v.text[kMeanText] = fixed_mean_temp_text(f.config, f.rich_text);
+    fixed_sheet_step(f);
+    send_table_page(f.mode, kRadialKeys[0], kFixedRadialTable, v);
+}
+
+}  // namespace hx
