@@ -15,6 +15,11 @@ command -v clang++ >/dev/null || need+=(clang)
 compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
   need+=(libclang-rt-dev)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)  # the release build's bench/
+# The drawing library: cairo surfaces with pango text.
+pkg-config --exists cairo-pdf cairo-png 2>/dev/null || need+=(libcairo2-dev)
+pkg-config --exists pangocairo 2>/dev/null || need+=(libpango1.0-dev)
+command -v pkg-config >/dev/null || need+=(pkg-config)
+command -v wmf2svg >/dev/null || need+=(libwmf-bin)  # the metafile tests read ours back with it
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""

@@ -1,0 +1,91 @@
+// The device context on a cairo surface: device units are the surface's
+// units (pixels of an image, points of a PDF page); text is laid out by
+// pango with the font's face, weight and height, rotated by its escapement.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/draw/device_context.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace hx::draw {
+
+class CairoContext : public DeviceContext {
+  public:
+    // Draws on an existing cairo context (not owned).
+    explicit CairoContext(cairo_t* cr);
+    ~CairoContext() override;
+
+    void set_transparent_background(bool transparent) override;
+    void select_pen(const Pen& pen) override;
+    void select_font(const Font& font) override;
+    void set_text_colour(uint32_t colour) override;
+    void move_to(int x, int y) override;
+    void line_to(int x, int y) override;
+    void arc(const Rect& box, Point start, Point end) override;
+    void ellipse(const Rect& box) override;
+    void text_out(int x, int y, std::string_view text) override;
+    int text_width(std::string_view text) override;
+    void fill_rect(const Rect& r, uint32_t colour) override;
+    void clip_rect(const Rect& r) override;
+    void reset_clip() override;
+
+    cairo_t* cairo() const { return cr_; }
+
+  private:
+    void stroke_path();
+    cairo_t* cr_;
+    Pen pen_;
+    Font font_;
+    uint32_t text_colour_ = kBlack;
+    double cur_x_ = 0, cur_y_ = 0;  // current position, logical units
+};
+
+// An image surface of the given pixel size, cleared to white, with its
+// context; written out as PNG.
+class ImageCanvas {
+  public:
+    ImageCanvas(int width, int height);
+    ~ImageCanvas();
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
+    CairoContext& dc() { return *dc_; }
+    // 0xRRGGBB of a pixel (after the drawing so far).
+    uint32_t pixel(int x, int y);
+    bool write_png(const std::string& path);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+  private:
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+    std::unique_ptr<CairoContext> dc_;
+    int width_, height_;
+};
+
+// A PDF document of pages of the given size in points; each page is drawn
+// on dc() and closed by next_page(). False from ok() when the file cannot
+// be written.
+class PdfDocument {
+  public:
+    PdfDocument(const std::string& path, double width_pt, double height_pt);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+    bool ok() const;
+    CairoContext& dc() { return *dc_; }
+    void next_page();
+    // Finishes the file; false when it was not written whole.
+    bool finish();
+
+  private:
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+    std::unique_ptr<CairoContext> dc_;
+    bool finished_ = false;
+};
+
+}  // namespace hx::draw
