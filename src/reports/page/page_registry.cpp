@@ -39,6 +39,7 @@
 #include "reports/tubesheets/tema_ts_report.h"
 #include "reports/pressure/tube_weld_report.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_d2.h"
 #include "reports/tubesheets/european_fixed_report.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 
@@ -164,6 +165,40 @@ const PageTable* const kTables[] = {
     &kFixedJointLoadTable,
     &kFixedCaseBendingTable,
     &kFixedCaseShellChannelTable,
+    &kFixedD2MaterialTable,
+    &kFixedD2DimensionTable,
+    &kFixedD2PassDimensionTable,
+    &kFixedD2TubeDataTable,
+    &kFixedD2FieldTable,
+    &kFixedD2RadiiTable,
+    &kFixedD2TubeRatioTable,
+    &kFixedD2JointTable,
+    &kFixedD2NoJointTable,
+    &kFixedD2ShellTable,
+    &kFixedD2ShellGasketTable,
+    &kFixedD2ChannelTable,
+    &kFixedD2ChannelGasketTable,
+    &kFixedD2XaTable,
+    &kFixedD2KelvinTable,
+    &kFixedD2FactorTable,
+    &kFixedD2QzTable,
+    &kFixedD2GammaTable,
+    &kFixedD2OmegaTable,
+    &kFixedD2GammaBZeroTable,
+    &kFixedD2GammaBTable,
+    &kFixedD2PressureTable,
+    &kFixedD2PeTable,
+    &kFixedD2Q2Table,
+    &kFixedD2FmTable,
+    &kFixedD2FmZeroTable,
+    &kFixedD2BendingTable,
+    &kFixedD2ShearTable,
+    &kFixedD2ShearExemptTable,
+    &kFixedD2TauTable,
+    &kFixedD2TubeFactorTable,
+    &kFixedD2TubeStressTable,
+    &kFixedD2TubeStressZeroTable,
+    &kFixedD2TubeCheckTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,
