@@ -148,6 +148,29 @@ TEST_F(FixedReportD2, WaivedShearShowsTheCodeStressWithTheRadius) {
     EXPECT_NEAR(number(shear.values[12]), 2473.68, 0.5);  // printed to 1 psi
 }
 
+// The tubesheet temperature of the material page: the design temperature
+// (word 139, 300 F) in the pressure-only cases 1 to 3 or with input item
+// 156 = 2, else the operating temperature of the case (word 207, 250 F);
+// the shell, tube and channel rows always show their design temperatures
+// (shell, word 140: 190 F).
+TEST_F(FixedReportD2, MaterialPageTemperatureFollowsTheCase) {
+    struct Case {
+        int load_case;
+        float item_156, ts_temp;
+    };
+    for (const Case& c : {Case{3, 0, 300}, Case{5, 0, 250}, Case{5, 2, 300}}) {
+        sent_pages().clear();
+        engine().uhx_fixed_results = {};
+        X(156) = c.item_156;
+        case_thickness(c.load_case, 1.0f, 0.5f);
+        store(15, {{144, 2}, {139, 300}, {207, 250}, {140, 190}, {107, 10}});
+        run_front();
+        const auto& data = page("B_RL0001");
+        EXPECT_NEAR(number(data.values[6]), c.ts_temp, 1e-3) << c.load_case << " " << c.item_156;
+        EXPECT_NEAR(number(data.values[15]), 190, 1e-3);
+    }
+}
+
 // The chart of E*/E and nu* follows the tube-pattern code: triangular
 // (codes 1 and 2) eq. set 1, square (3 and 4) eq. set 2.
 TEST(FixedReportD2Texts, ChartFollowsThePatternCode) {
