@@ -115,5 +115,29 @@ TEST(FixedTubesheetD2Report, BemGammaByItsFormulaAndOfTheDesignCase) {
     EXPECT_NE(step5.find("(0 in the design cases 1 to 4) ... 0.0 in"), std::string::npos) << step5;
 }
 
+// Step 10 of the same record, by hand (VIII-2 4.18.8.4): ao = 11.75, Pe =
+// -64.94 psi, rhos = 1.031915, Ps = 0, Pt = 150 psi, Ds = 24.25, ts = 0.25,
+// as = 12.125 in:
+//   sigma s,m = 138.0625 [-64.94 + 0.064849 (-150)]/(24.5 x 0.25)
+//             + 150 (147.0156)/6.125 = -1683.1 + 3600.4 = 1917.3 psi
+// ks = 60663 lbf, nu* = 0.322026, E* = 9.0248e6 psi, h = 1.1875 in, betas
+// = 0.734518 /in, Zv = 0.0634316, Zm = 0.371348, Q1 = -0.040241, Q2 =
+// -489.765 lbf:
+//   sigma s,b = (6 x 60663/0.0625)[0 + 6 (0.896299)/9.0248e6 (968.752)
+//             (1.436120)(-64.94 (0.048488) + 2 (0.371348)(-489.765)/138.0625)]
+//             = 5823648 (5.95887e-7)(968.752)(1.436120)(-5.783446)
+//             = -27922 psi (printed -27924 from the stored stress)
+//   sigma s = 1917 + 27924 = 29841 psi <= 1.5 S = 30000 psi (load case 1)
+TEST(FixedTubesheetD2Report, BemShellStressesMatchTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string step10 =
+        lines_between(run_bem_div2(dir).report, "STEP 10: SHELL", " sigma s = 29841");
+    EXPECT_NE(step10.find("   = 1917 psi\n"), std::string::npos) << step10;
+    EXPECT_NE(step10.find("   = -27924 psi\n"), std::string::npos) << step10;
+    EXPECT_NE(step10.find(" sigma s = 29841 psi           limit 30000 psi"), std::string::npos)
+        << step10;
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -199,6 +199,11 @@ const PageTable* const kTables[] = {
     &kFixedD2TubeStressTable,
     &kFixedD2TubeStressZeroTable,
     &kFixedD2TubeCheckTable,
+    &kFixedD2ShellMembraneTable,
+    &kFixedD2ShellBendingTable,
+    &kFixedD2ChannelStressTable,
+    &kFixedD2ShellCheckTable,
+    &kFixedD2BothCheckTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,

@@ -3,7 +3,7 @@
 // fixed-tubesheet calculation stored for the tubesheet and pass (a record
 // never stored gives the "not calculated" page) and takes as the reported
 // load case the one that needs the thickest tubesheet; then the data pages,
-// the equation pages of VIII-2 4.18.8 steps 1 to 9, and the shell, load-case,
+// the equation pages of VIII-2 4.18.8 steps 1 to 11, and the load-case,
 // per-case and closing pages that both divisions share.
 #include "reports/tubesheets/fixed_report_d2.h"
 
@@ -320,7 +320,7 @@ void B_FIXED_TS_REPORT_D2(std::string_view mode, int64_t& record, int64_t& sheet
     fixed_d2_data_pages(f);
     fixed_d2_steps_1_to_5(f);
     fixed_d2_steps_6_to_9(f);
-    fixed_report_shell_pages(f);
+    fixed_d2_shell_pages(f);
     fixed_report_case_pages(f);
     fixed_report_closing_pages(f);
 }

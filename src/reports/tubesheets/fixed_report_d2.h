@@ -43,6 +43,10 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f);
 // the shear stress and the axial tube stresses with their limits.
 void fixed_d2_steps_6_to_9(FixedReportFrame& f);
 
+// The shell and, in configuration a, the channel stresses at the junction
+// with the tubesheet and their totals against the limits.
+void fixed_d2_shell_pages(FixedReportFrame& f);
+
 // The equation number of the chart of E*/E and nu* (VIII-2 4.18.6.4):
 // "1" for the triangular tube patterns (codes 1 and 2), "2" for the square.
 std::string_view fixed_d2_chart_label(float pattern_code);
@@ -81,5 +85,10 @@ extern const PageTable kFixedD2TubeFactorTable;
 extern const PageTable kFixedD2TubeStressTable;
 extern const PageTable kFixedD2TubeStressZeroTable;
 extern const PageTable kFixedD2TubeCheckTable;
+extern const PageTable kFixedD2ShellMembraneTable;
+extern const PageTable kFixedD2ShellBendingTable;
+extern const PageTable kFixedD2ChannelStressTable;
+extern const PageTable kFixedD2ShellCheckTable;
+extern const PageTable kFixedD2BothCheckTable;
 
 }  // namespace hx

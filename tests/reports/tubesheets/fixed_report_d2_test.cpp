@@ -148,6 +148,54 @@ TEST_F(FixedReportD2, WaivedShearShowsTheCodeStressWithTheRadius) {
     EXPECT_NEAR(number(shear.values[12]), 2473.68, 0.5);  // printed to 1 psi
 }
 
+// The shell and channel totals against their limits: configuration a
+// prints the channel (B_RL0047) and both checks; in load case 2 with no
+// reduced modulus (factors 1) the limits are the analysis's 1.5 S (words
+// 130 and 134: 30000 and 25000 psi), in case 6 SPS (words 199 and 200:
+// 60000 and 50000 psi). The channel total 26000 exceeds 25000 in case 2
+// and is marked; the shell total 29000 is within 30000. Configuration d
+// prints the shell membrane page only.
+TEST_F(FixedReportD2, ShellAndChannelChecksFollowConfigurationAndCase) {
+    struct Case {
+        float config;
+        int load_case;
+        std::string check_key;
+        float shell_limit, channel_limit;
+    };
+    for (const Case& c :
+         {Case{1, 2, "B_RL0048", 30000, 25000}, Case{1, 6, "B_RL0049", 60000, 50000},
+          Case{2, 6, "B_RL0051", 60000, 0}, Case{4, 2, "", 0, 0}}) {
+        sent_pages().clear();
+        engine().uhx_fixed_results = {};
+        case_thickness(c.load_case, 1.0f, 0.5f);
+        store(15, {{144, c.config},
+                   {107, 10},
+                   {195, 1},
+                   {196, 1},
+                   {130, 30000},
+                   {134, 25000},
+                   {199, 60000},
+                   {200, 50000},
+                   {129, 29000},
+                   {133, 26000}});
+        run_front();
+        const std::vector<std::string> keys = sent_keys();
+        const auto at = std::find(keys.begin(), keys.end(), "B_RL0045");
+        ASSERT_NE(at, keys.end());
+        if (c.config == 4) {
+            EXPECT_EQ(std::find(keys.begin(), keys.end(), "B_RL0046"), keys.end());
+            continue;
+        }
+        const auto& check = page(c.check_key);
+        EXPECT_NEAR(number(check.values[1]), c.shell_limit, 0.5) << c.load_case;
+        EXPECT_EQ(check.values[2].empty(), true);
+        if (c.config != 1) continue;
+        EXPECT_NE(std::find(keys.begin(), keys.end(), "B_RL0047"), keys.end());
+        EXPECT_NEAR(number(check.values[4]), c.channel_limit, 0.5);
+        EXPECT_EQ(check.values[5].empty(), c.load_case == 6) << c.load_case;
+    }
+}
+
 // The tubesheet temperature of the material page: the design temperature
 // (word 139, 300 F) in the pressure-only cases 1 to 3 or with input item
 // 156 = 2, else the operating temperature of the case (word 207, 250 F);
