@@ -139,5 +139,28 @@ TEST(FixedTubesheetD2Report, BemShellStressesMatchTheHandCalculation) {
         << step10;
 }
 
+// Tube buckling of the same record, by hand (VIII-2 4.18.8.4 step 9): dt =
+// 0.763, tt = 0.065 in, lt = 14.4 in (the buckling length the analysis used,
+// 0.6 of the 24 in span), Et = 28.86e6 psi, Syt = 23894 psi, St = 13400 psi:
+//   rt = sqrt(0.763^2 + 0.633^2)/4 = sqrt(0.982858)/4 = 0.247848 in
+//   Ft = 14.4/0.247848 = 58.100;  Ct = sqrt(2 pi^2 28.86e6/23894) = 154.408
+//   fs = MAX[3.25 - 0.25 (0.023739 + 0.069 x 0.0634316)(261.2273), 1.25]
+//      = MAX[1.41383, 1.25] = 1.41383
+//   Ft < Ct: Stb = MIN[(23894/1.41383)(1 - 58.100/308.815), 13400]
+//              = MIN[13721, 13400] = 13400 psi
+// The smaller tube stress -3068 psi is compressive and within Stb.
+TEST(FixedTubesheetD2Report, BemTubeBucklingMatchesTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string page =
+        lines_between(run_bem_div2(dir).report, "TUBE BUCKLING", "|sigma t,min|");
+    for (const char* line :
+         {"    = 0.2478 in\n", " Ft = lt/rt = 14.4        /0.2478      = 58.1001\n",
+          "      ) = 154.4076\n", "MAX[1.4138     , 1.25] = 1.4138\n",
+          "     )), 13400        ] = 13400 psi\n",
+          " |sigma t,min| = 3068 psi          <= Stb = 13400 psi\n"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -204,6 +204,12 @@ const PageTable* const kTables[] = {
     &kFixedD2ChannelStressTable,
     &kFixedD2ShellCheckTable,
     &kFixedD2BothCheckTable,
+    &kFixedD2TubeLengthTable,
+    &kFixedD2SafetyTable,
+    &kFixedD2NoSafetyTable,
+    &kFixedD2ElasticBucklingTable,
+    &kFixedD2InelasticBucklingTable,
+    &kFixedD2BucklingCheckTable,
 
     &kBucklingGeometryTable,
     &kBucklingLoadsTable,

@@ -43,6 +43,10 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f);
 // the shear stress and the axial tube stresses with their limits.
 void fixed_d2_steps_6_to_9(FixedReportFrame& f);
 
+// The tube buckling pages: lt, rt, Ft, Ct, fs, Stb and the most
+// compressive tube stress against Stb.
+void fixed_d2_buckling_pages(FixedReportFrame& f);
+
 // The shell and, in configuration a, the channel stresses at the junction
 // with the tubesheet and their totals against the limits.
 void fixed_d2_shell_pages(FixedReportFrame& f);
@@ -90,5 +94,11 @@ extern const PageTable kFixedD2ShellBendingTable;
 extern const PageTable kFixedD2ChannelStressTable;
 extern const PageTable kFixedD2ShellCheckTable;
 extern const PageTable kFixedD2BothCheckTable;
+extern const PageTable kFixedD2TubeLengthTable;
+extern const PageTable kFixedD2SafetyTable;
+extern const PageTable kFixedD2NoSafetyTable;
+extern const PageTable kFixedD2ElasticBucklingTable;
+extern const PageTable kFixedD2InelasticBucklingTable;
+extern const PageTable kFixedD2BucklingCheckTable;
 
 }  // namespace hx

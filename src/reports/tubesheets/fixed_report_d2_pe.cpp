@@ -325,6 +325,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     v.text[kMark] = fixed_word(278) > fixed_word(114) ? std::string_view(tube_mark) : " ";
     send_table_page(f.mode, kTubeCheckKeys[gov <= 4 ? 0 : 1], kFixedD2TubeCheckTable, v);
     fixed_d2_toggle(f);
+    fixed_d2_buckling_pages(f);
 }
 
 }  // namespace hx

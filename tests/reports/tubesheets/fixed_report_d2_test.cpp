@@ -196,6 +196,35 @@ TEST_F(FixedReportD2, ShellAndChannelChecksFollowConfigurationAndCase) {
     }
 }
 
+// Tube buckling: Ft = 120 at or above Ct = 100 takes the elastic limit
+// (B_RL0042), Ft = 80 the inelastic one (B_RL0043). A compressive smaller
+// tube stress -9000 psi beyond Stb = 8000 psi is marked; the same stress
+// with Stb = 9000 (equal) or a tensile -> no mark.
+TEST_F(FixedReportD2, TubeBucklingLimitAndMark) {
+    struct Case {
+        float ft, sigma_min, stb;
+        std::string key;
+        bool marked;
+    };
+    for (const Case& c :
+         {Case{120, -9000, 8000, "B_RL0042", true}, Case{80, -9000, 9000, "B_RL0043", false},
+          Case{80, 500, 100, "B_RL0043", false}}) {
+        sent_pages().clear();
+        store(15, {{144, 2},
+                   {107, 10},
+                   {118, 100},
+                   {120, c.ft},
+                   {279, c.sigma_min},
+                   {c.ft >= 100 ? 124 : 125, c.stb}});
+        run_front();
+        const auto& limit = page(c.key);
+        EXPECT_NEAR(number(limit.values.back()), c.stb, 0.5);
+        const auto& check = page("B_RL0044");
+        EXPECT_NEAR(number(check.values[4]), c.stb, 0.5);
+        EXPECT_EQ(!check.values[5].empty(), c.marked) << c.ft << " " << c.sigma_min;
+    }
+}
+
 // The tubesheet temperature of the material page: the design temperature
 // (word 139, 300 F) in the pressure-only cases 1 to 3 or with input item
 // 156 = 2, else the operating temperature of the case (word 207, 250 F);
