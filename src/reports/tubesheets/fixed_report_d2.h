@@ -4,6 +4,8 @@
 // (fixed_report.h); its sheet count is the Division 2 page toggle.
 #pragma once
 
+#include <string>
+
 #include "reports/tubesheets/fixed_report.h"
 
 namespace hx {
@@ -50,6 +52,10 @@ void fixed_d2_buckling_pages(FixedReportFrame& f);
 // The shell and, in configuration a, the channel stresses at the junction
 // with the tubesheet and their totals against the limits.
 void fixed_d2_shell_pages(FixedReportFrame& f);
+
+// The report language's mark line `line` of block 1, "*" when the
+// language holds none (a mark is never left blank).
+std::string fixed_d2_mark_line(int line);
 
 // The equation number of the chart of E*/E and nu* (VIII-2 4.18.6.4):
 // "1" for the triangular tube patterns (codes 1 and 2), "2" for the square.

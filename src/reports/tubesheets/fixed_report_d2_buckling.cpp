@@ -10,7 +10,6 @@
 
 #include "data/access.h"
 #include "reports/tubesheets/fixed_report_d2.h"
-#include "util/vocabulary.h"
 
 namespace hx {
 
@@ -111,8 +110,7 @@ void fixed_d2_buckling_pages(FixedReportFrame& f) {
     const float stb = std::max(fixed_word(124), fixed_word(125));
     v.value[kStressAbs] = std::fabs(sigma_min);
     v.value[kStb] = stb;
-    std::string mark(BVOS_ENTRY(1, 70));
-    if (mark.find_first_not_of(' ') == std::string::npos) mark = "*";
+    const std::string mark = fixed_d2_mark_line(70);
     v.text[kMark] = sigma_min < 0 && stb < std::fabs(sigma_min) ? std::string_view(mark) : " ";
     send_table_page(f.mode, kCheckKeys[0], kFixedD2BucklingCheckTable, v);
 }

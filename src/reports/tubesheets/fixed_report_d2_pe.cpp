@@ -233,14 +233,6 @@ constexpr std::array<PageField, 6> kTubeCheck{
 constexpr std::array<FieldBlock, 1> kTubeCheckBlocks{kTubeCheck};
 constexpr std::array<std::string_view, 2> kTubeCheckKeys{"B_RL0035", "B_RL0036"};
 
-// The report language's mark line `line` of block 1, "*" when the language
-// holds none (a mark is never left blank).
-std::string over_limit_mark(int line) {
-    std::string mark(BVOS_ENTRY(1, line));
-    if (mark.find_first_not_of(' ') == std::string::npos) mark = "*";
-    return mark;
-}
-
 }  // namespace
 
 const PageTable kFixedD2PressureTable{kPressureKeys, kPressureBlocks};
@@ -256,6 +248,12 @@ const PageTable kFixedD2TubeFactorTable{kTubeFactorKeys, kTubeFactorBlocks};
 const PageTable kFixedD2TubeStressTable{kTubeStressKeys, kTubeStressBlocks};
 const PageTable kFixedD2TubeStressZeroTable{kTubeStressZeroKeys, kTubeStressZeroBlocks};
 const PageTable kFixedD2TubeCheckTable{kTubeCheckKeys, kTubeCheckBlocks};
+
+std::string fixed_d2_mark_line(int line) {
+    std::string mark(BVOS_ENTRY(1, line));
+    if (mark.find_first_not_of(' ') == std::string::npos) mark = "*";
+    return mark;
+}
 
 void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     // The pressures of the reported case as the analysis used them.
@@ -284,7 +282,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     const int gov = fixed_d2_governing_case(f);
     const std::size_t limit_key = gov <= 4 ? 0 : 1;
     const float sigma = fixed_word(110);
-    const std::string bending_mark = over_limit_mark(65);
+    const std::string bending_mark = fixed_d2_mark_line(65);
     v.text[kMark] = fixed_word(108) < std::fabs(sigma) ? std::string_view(bending_mark) : " ";
     v.value[kSigmaAbs] = std::fabs(sigma);
     send_table_page(f.mode, kBendingKeys[limit_key], kFixedD2BendingTable, v);
@@ -307,7 +305,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
         send_table_page(f.mode, kShearExemptKeys[0], kFixedD2ShearExemptTable, v);
     }
     const float tau = fixed_word(148);
-    const std::string shear_mark = over_limit_mark(69);
+    const std::string shear_mark = fixed_d2_mark_line(69);
     v.text[kMark] = fixed_word(149) < std::fabs(tau) ? std::string_view(shear_mark) : " ";
     v.value[kTauAbs] = std::fabs(tau);
     send_table_page(f.mode, kTauKeys[0], kFixedD2TauTable, v);
@@ -321,7 +319,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
         send_table_page(f.mode, kTubeStressZeroKeys[0], kFixedD2TubeStressZeroTable, v);
     }
     fixed_d2_toggle(f);
-    const std::string tube_mark = over_limit_mark(70);
+    const std::string tube_mark = fixed_d2_mark_line(70);
     v.text[kMark] = fixed_word(278) > fixed_word(114) ? std::string_view(tube_mark) : " ";
     send_table_page(f.mode, kTubeCheckKeys[gov <= 4 ? 0 : 1], kFixedD2TubeCheckTable, v);
     fixed_d2_toggle(f);

@@ -11,7 +11,6 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "reports/tubesheets/fixed_report_d2.h"
-#include "util/vocabulary.h"
 
 namespace hx {
 
@@ -90,9 +89,7 @@ float total_limit(float load_case, float factor, float allowable, float sps) {
 // total stress exceeds its limit, else a blank.
 std::string verdict(float load_case, float stress_value, float limit, int design, int operating) {
     if (std::fabs(stress_value) <= limit) return " ";
-    std::string text(BVOS_ENTRY(1, load_case <= 3 ? design : operating));
-    if (text.find_first_not_of(' ') == std::string::npos) text = "*";
-    return text;
+    return fixed_d2_mark_line(load_case <= 3 ? design : operating);
 }
 
 }  // namespace
