@@ -1,0 +1,15 @@
+% Fixed tubesheet, VIII-2 4.18.8.4 step 2: Ks = pi ts (Ds + ts) Es/L,
+% Kt = pi tt (dt - tt) Et/L, Kst = Ks/(Nt Kt); no expansion joint: J = 1.
+
+
+ STEP 2: AXIAL STIFFNESSES
+ Ks = pi ts (Ds + ts) Es/L
+    = pi*{           *({           + {           )*{
+      /{           = {
+ Kt = pi tt (dt - tt) Et/L
+    = pi*{           *({           - {           )*{
+      /{           = {
+ Kst = Ks/(Nt Kt) = {             /({         *{
+       ) = {
+
+ No expansion joint: J = {

@@ -1,0 +1,8 @@
+% Fixed tubesheet, VIII-2 4.18.7: the shell and channel total stresses of a
+% design load case against 1.5 S (SPS where the modulus was reduced).
+
+
+ sigma s = {                   limit {
+ {
+ sigma c = {                   limit {
+ {

@@ -1,0 +1,118 @@
+// The tube buckling pages of the VIII-2 4.18 fixed-tubesheet report (VIII-2
+// 4.18.8.4 step 9): the buckling length lt, the radius of gyration
+// rt, Ft = lt/rt and Ct, the factor of safety fs, the buckling limit Stb
+// (elastic for Ft >= Ct, else inelastic) and the most compressive axial
+// tube stress against it.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "data/access.h"
+#include "reports/tubesheets/fixed_report_d2.h"
+
+namespace hx {
+
+namespace {
+
+using fixed_d2::len;
+using fixed_d2::ratio;
+using fixed_d2::w;
+
+constexpr std::string_view kLength = "D00L01";
+constexpr std::string_view kStress = "D00L48";
+
+enum : int { kTubeK = 0, kSpan, kStressAbs, kStb };
+enum : int { kMark = 0 };
+
+// The tube span l and its factor k of the layout, the buckling length lt
+// the analysis used (record word 116), rt = sqrt(dt^2 + (dt - 2 tt)^2)/4,
+// Ft = lt/rt and Ct = sqrt(2 pi^2 Et/Syt).
+constexpr std::array<PageField, 13> kLengths{val(kTubeK, "E00L8200"),
+                                             val(kSpan, "E00A8200", kLength),
+                                             w(116, "E00A8200", kLength),
+                                             len(2),
+                                             len(2),
+                                             len(3),
+                                             w(119, "E00A8200", kLength),
+                                             len(116),
+                                             len(119),
+                                             ratio(120),
+                                             w(181, "E00L0000"),
+                                             w(115, "E00L0200"),
+                                             ratio(118)};
+constexpr std::array<FieldBlock, 1> kLengthBlocks{kLengths};
+constexpr std::array<std::string_view, 1> kLengthKeys{"B_RL0039"};
+
+// fs = MAX[3.25 - 0.25 (Zd + Q3 Zw) Xa^4, 1.25]; none without Pe (B_RL0041).
+constexpr std::array<PageField, 6> kSafety{
+    ratio(82),         ratio(109), ratio(266),
+    w(62, "F00L3300"), ratio(267), fixed_word_field(121, "E00L8800", {}, FieldRule::Positive)};
+constexpr std::array<FieldBlock, 1> kSafetyBlocks{kSafety};
+constexpr std::array<std::string_view, 1> kSafetyKeys{"B_RL0040"};
+constexpr std::array<FieldBlock, 0> kNoBlocks{};
+constexpr std::array<std::string_view, 1> kNoSafetyKeys{"B_RL0041"};
+
+// Stb = MIN[pi^2 Et/(fs Ft^2), St] for Ft >= Ct (B_RL0042), else
+// MIN[(Syt/fs)(1 - Ft/(2 Ct)), St] (B_RL0043).
+constexpr std::array<PageField, 5> kElastic{
+    w(181, "E00L0000"), ratio(121), ratio(120), w(7, "E00L0200"),
+    fixed_word_field(124, "E00A0200", kStress, FieldRule::NonZero)};
+constexpr std::array<FieldBlock, 1> kElasticBlocks{kElastic};
+constexpr std::array<std::string_view, 1> kElasticKeys{"B_RL0042"};
+constexpr std::array<PageField, 6> kInelastic{
+    w(115, "E00L0200"), ratio(121),
+    ratio(120),         ratio(118),
+    w(7, "E00L0200"),   fixed_word_field(125, "E00A0200", kStress, FieldRule::NonZero)};
+constexpr std::array<FieldBlock, 1> kInelasticBlocks{kInelastic};
+constexpr std::array<std::string_view, 1> kInelasticKeys{"B_RL0043"};
+
+// The smaller axial tube stress; a compressive one against Stb.
+constexpr std::array<PageField, 6> kCheck{w(260, "E00L0200"),
+                                          w(261, "E00L0200"),
+                                          w(279, "E00A0200", kStress),
+                                          val(kStressAbs, "E00A0200", kStress),
+                                          val(kStb, "E00A0200", kStress),
+                                          txt(kMark, "W00L80")};
+constexpr std::array<FieldBlock, 1> kCheckBlocks{kCheck};
+constexpr std::array<std::string_view, 1> kCheckKeys{"B_RL0044"};
+
+}  // namespace
+
+const PageTable kFixedD2TubeLengthTable{kLengthKeys, kLengthBlocks};
+const PageTable kFixedD2SafetyTable{kSafetyKeys, kSafetyBlocks};
+const PageTable kFixedD2NoSafetyTable{kNoSafetyKeys, kNoBlocks};
+const PageTable kFixedD2ElasticBucklingTable{kElasticKeys, kElasticBlocks};
+const PageTable kFixedD2InelasticBucklingTable{kInelasticKeys, kInelasticBlocks};
+const PageTable kFixedD2BucklingCheckTable{kCheckKeys, kCheckBlocks};
+
+void fixed_d2_buckling_pages(FixedReportFrame& f) {
+    // The tube span and its factor k of the tube bundle's layout.
+    PageValues v;
+    v.value[kTubeK] = A(25, 38);
+    v.value[kSpan] = A(31, 38);
+    send_table_page(f.mode, kLengthKeys[0], kFixedD2TubeLengthTable, v);
+    fixed_d2_toggle(f);
+    if (fixed_word(107) != 0) {
+        send_table_page(f.mode, kSafetyKeys[0], kFixedD2SafetyTable, v);
+    } else {
+        send_table_page(f.mode, kNoSafetyKeys[0], kFixedD2NoSafetyTable, v);
+    }
+    fixed_d2_toggle(f);
+    if (fixed_word(120) >= fixed_word(118)) {
+        send_table_page(f.mode, kElasticKeys[0], kFixedD2ElasticBucklingTable, v);
+    } else {
+        send_table_page(f.mode, kInelasticKeys[0], kFixedD2InelasticBucklingTable, v);
+    }
+    fixed_d2_toggle(f);
+    // Only a compressive stress is held against the buckling limit.
+    const float sigma_min = fixed_word(279);
+    const float stb = std::max(fixed_word(124), fixed_word(125));
+    v.value[kStressAbs] = std::fabs(sigma_min);
+    v.value[kStb] = stb;
+    const std::string mark = fixed_d2_mark_line(70);
+    v.text[kMark] = sigma_min < 0 && stb < std::fabs(sigma_min) ? std::string_view(mark) : " ";
+    send_table_page(f.mode, kCheckKeys[0], kFixedD2BucklingCheckTable, v);
+}
+
+}  // namespace hx
