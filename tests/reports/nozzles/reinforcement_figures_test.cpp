@@ -3,14 +3,22 @@
 // with rich text on, each with the opening's design data.
 #include <gtest/gtest.h>
 
+#include "platform/richtext/richout.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/nozzles/reinforcement_pages.h"
+#include "reports/nozzles/reinforcement_report.h"
 
 namespace hx::test {
 namespace {
 
 class ReinforcementFigures : public NozzlePages {
   protected:
+    // The rich-text flag is left off for the tests that follow.
+    void TearDown() override {
+        richout::set_enabled(false);
+        richout::clear_recorded_calls();
+        NozzlePages::TearDown();
+    }
     static float& pad(int n) { return engine().records.read.word(n <= 80 ? 170 + n : n + 50); }
     static float& neck(int n) { return engine().records.read.word(120 + n); }
     static float& host(int n) { return engine().records.read.word(n); }
@@ -80,6 +88,35 @@ TEST_F(ReinforcementFigures, DesignDataOnlyWithRichText) {
         EXPECT_NEAR(number(page.values[2]), 15.0, 1e-3);
         EXPECT_NEAR(number(page.values[3]), 300.0, 1e-3);
         EXPECT_EQ(page.values[4], "(a-1)");
+    }
+}
+
+// The whole writer on a fixture opening (neck 61, pad 91, sketch code 2
+// "(a)", no pad): with the rich-text library's flag on, the report begins
+// with the UG-37 figure and the figure of sketch (a), then the data page;
+// with the flag off (a normal run) the data page comes first and no figure
+// is sent.
+TEST_F(ReinforcementFigures, WriterSendsFiguresOnlyWithTheRichTextFlag) {
+    RC(rc::ICOMP) = 61;
+    ZDIMG(91) = 2;
+    neck(17) = 150;
+    neck(18) = 300;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        richout::set_enabled(on);
+        sent_pages().clear();
+        B_REINF_REPORT(FixedText<24>("N1 SHELL INLET"), "DO ");
+        const std::vector<std::string> keys = sent_keys();
+        ASSERT_GE(keys.size(), 3u);
+        if (on) {
+            EXPECT_EQ(keys[0], "B_IM0047");
+            EXPECT_EQ(keys[1], "B_IM0049");
+            EXPECT_EQ(keys[2], "B_AC0012");
+            EXPECT_EQ(sent_pages()[1].values[4], "(a)");
+        } else {
+            EXPECT_EQ(keys[0], "B_AC0012");
+            for (const std::string& k : keys) EXPECT_NE(k.substr(0, 4), "B_IM");
+        }
     }
 }
 
