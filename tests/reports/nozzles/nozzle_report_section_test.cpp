@@ -11,6 +11,7 @@
 #include "data/access.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/nozzles/reinforcement_pages.h"
+#include "reports/nozzles/reinforcement_report.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 
@@ -129,6 +130,31 @@ TEST_F(NozzleSection, CompositeKeepsPadWordsUnderSelectorFour) {
     EXPECT_EQ(reinf::pad_word(430), 2.1f);
     EXPECT_EQ(reinf::neck_word(6), 17100.0f);
     EXPECT_EQ(reinf::host_word(6), 20000.0f);
+}
+
+// Under design-code selector 4 a VIII-2 4.5 result with its limit LH1
+// above 0 (pad word 430 = 2.1 in) decides the opening: the pressure-area
+// pages (B_AC0014) in place of the Division 1 data pages. Under any
+// other selector the same record prints the Division 1 data pages
+// (B_AC0012) and no pressure-area page, the path word 380 being 0.
+TEST_F(NozzleSection, SelectorFourPressureAreaResultDecidesTheOpening) {
+    RC(rc::ICOMP) = 61;
+    std::array<float, 504> pad{};
+    pad[430 - 1] = 2.1f;
+    pad[337 - 1] = 5.0f;
+    for (float selector : {4.0f, 1.0f}) {
+        SCOPED_TRACE(selector);
+        ZDIMG(123) = selector;
+        lay_reinforcement_composite(pad, {});
+        sent_pages().clear();
+        B_REINF_REPORT(FixedText<24>("N1"), "DO ");
+        const std::vector<std::string> keys = test::sent_keys();
+        const auto sent = [&](const char* key) {
+            return std::find(keys.begin(), keys.end(), key) != keys.end();
+        };
+        EXPECT_EQ(sent("B_AC0014"), selector == 4);
+        EXPECT_EQ(sent("B_AC0012"), selector != 4);
+    }
 }
 
 }  // namespace
