@@ -43,6 +43,17 @@ float host_external_pressure(int64_t h) {
 
 }  // namespace
 
+void store_stepped_neck(const PressureAreaResult::Neck& n) {
+    WB(477) = n.A2_outer;
+    WB(478) = static_cast<float>(n.neck_case);
+    WB(479) = n.Lpr4;
+    WB(480) = n.Lx3;
+    WB(481) = n.Lx4;
+    WB(482) = n.A2_full;
+    WB(483) = n.A2_taper;
+    WB(484) = n.A2_uniform;
+}
+
 NeckSchedule neck_schedule(int64_t k, float od, float round_material) {
     NeckSchedule n;
     n.material = round_material;
@@ -219,6 +230,12 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     WB(469) = r.Ap;
     WB(470) = d.in.te > 0 ? d.in.Sp : 0.0f;
     WB(473) = d.in.e;
+    // A neck of two thicknesses: its sizes, the case of LH against the two
+    // lengths and the parts of A2 (word 477 otherwise keeps the Division 1
+    // chord-plane A2).
+    WB(351) = d.in.tn2 > 0 ? d.in.Lpr3 : 0.0f;
+    WB(352) = d.in.tn2 > 0 ? d.in.tn2 : 0.0f;
+    if (d.in.tn2 > 0) store_stepped_neck(r.neck);
 
     // The report values: the angle of a non-radial nozzle, the neck radius.
     REINF_REPORT_VALUES& rv = engine().reinf_report_values;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "parts/nozzles/pressure_area.h"
 #include "parts/nozzles/reinforcement_areas.h"
 
 namespace hx {
@@ -32,6 +33,11 @@ struct PressureAreaOutcome {
     float te = 0, Dp = 0, w42 = 0;
     float tn = 0;  // the neck's nominal wall after the raises
 };
+
+// Stores the words of a neck of two thicknesses in the pad record (477 to
+// 484: the outer-wall, full-wall and taper parts of A2, the case, Lpr4, the
+// lengths Lx3 and Lx4, and tn LH).
+void store_stepped_neck(const PressureAreaResult::Neck& n);
 
 // The pressure-area method of VIII-2 4.5 for opening k (pad p) in a
 // cylinder or formed head, with the pad sizing and the neck raise when the

@@ -349,6 +349,11 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         in.head_cut = type == 2 || type == 3;
         in.wide_plane = (ZDIMI(k) > 0 && in.L == ZDIMI(k)) ||
                         (type == 0 && is_large_opening(in.d, word(host, 1), lf));
+        // A forged neck of form code 100 to 150 under flange type 48 (or
+        // run-control cell 115 = 1) carries its reinforcement integrally:
+        // its pad term in the chord's plane takes the neck wall as well.
+        const float form = neck_form(k);
+        in.integral_neck = form >= 100 && form <= 150 && (ZTYP(k) == 48 || RC(115) == 1);
     }
 
     // UG-37(d): under external pressure the host's required thickness of

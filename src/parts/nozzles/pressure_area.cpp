@@ -53,6 +53,37 @@ float local_membrane(float avg, float circ) {
     return std::max(2 * avg - circ, circ);
 }
 
+// A2 of a neck whose wall tn runs to Lx3 from the shell, thins along a
+// taper to tn2 at Lx4 and keeps tn2 beyond (VIII-2 4.5.5.1, nozzles of
+// variable thickness). Lx = Lpr + t for a nozzle through the wall, Lpr for
+// one set on it; the area is the wall's section within LH:
+//   case 1, LH <= Lx3:       A2 = tn LH
+//   case 2, Lx3 < LH <= Lx4: A2 = tn Lx3 + (tn + tx)/2 (LH - Lx3),
+//                            tx = tn + (tn2 - tn)(LH - Lx3)/(Lx4 - Lx3)
+//   case 3, LH > Lx4:        A2 = tn Lx3 + (tn + tn2)/2 (Lx4 - Lx3) + tn2 (LH - Lx4)
+float stepped_neck_area(const PressureAreaInput& in, float LH, PressureAreaResult::Neck* n) {
+    const float tn = in.tn, tn2 = in.tn2;
+    const float lpr4 = std::max(in.Lpr4, in.Lpr3);
+    const float base = in.family2 ? 0.0f : in.t;
+    n->Lpr4 = lpr4;
+    n->Lx3 = in.Lpr3 + base;
+    n->Lx4 = lpr4 + base;
+    n->A2_uniform = tn * LH;
+    n->A2_full = tn * std::min(LH, n->Lx3);
+    if (LH <= n->Lx3) {
+        n->neck_case = 1;
+    } else if (LH <= n->Lx4) {
+        n->neck_case = 2;
+        const float tx = tn + (tn2 - tn) * (LH - n->Lx3) / (n->Lx4 - n->Lx3);
+        n->A2_taper = 0.5f * (tn + tx) * (LH - n->Lx3);
+    } else {
+        n->neck_case = 3;
+        n->A2_taper = 0.5f * (tn + tn2) * (n->Lx4 - n->Lx3);
+        n->A2_outer = tn2 * (LH - n->Lx4);
+    }
+    return n->A2_full + n->A2_taper + n->A2_outer;
+}
+
 }  // namespace
 
 bool pressure_area_host(int type) {
@@ -144,6 +175,7 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
         r.A1 = t * r.LR;
     }
     r.A2 = tn * r.LH;
+    if (in.tn2 > 0) r.A2 = stepped_neck_area(in, r.LH, &r.neck);
     r.A3 = tn * r.LI;
     r.A41 = 0.5f * in.w41 * in.w41;
     r.A42 = te > 0 ? 0.5f * in.w42 * in.w42 : 0.0f;

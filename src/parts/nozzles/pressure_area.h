@@ -33,6 +33,9 @@ struct PressureAreaInput {
     float ti = -1;                    // inward projection wall tn - 2 cn (< 0: tn)
     float Lpr = 0;                    // nozzle projection outside the host
     float h = 0;                      // inward projection (0 when none)
+    float tn2 = 0;                    // outer wall of a neck of two thicknesses (0: one)
+    float Lpr3 = 0;                   // projection of the full wall tn (neck of two walls)
+    float Lpr4 = 0;                   // projection where the taper reaches tn2 (0: Lpr3)
     float te = 0;                     // pad thickness (0 when none)
     float Wp = 0;                     // pad width (Dp - Do) / 2
     float fp = 1;                     // pad factor
@@ -58,6 +61,14 @@ struct PressureAreaResult {
     float LR = 0, LH = 0, LI = 0, lambda = 0;
     float A1 = 0, A2 = 0, A3 = 0, A41 = 0, A42 = 0, A43 = 0, A5 = 0, AT = 0;
     float Rxn = 0, Rxs = 0, fN = 0, fS = 0, fY = 0, Ap = 0;
+    // A neck of two thicknesses: the case of LH against Lx3 and Lx4 (1 to
+    // 3, 0 for a neck of one wall), the two lengths and the parts of A2
+    // within LH of the full wall, the taper and the outer wall, and tn LH.
+    struct Neck {
+        int neck_case = 0;
+        float Lx3 = 0, Lx4 = 0, Lpr4 = 0;
+        float A2_full = 0, A2_taper = 0, A2_outer = 0, A2_uniform = 0;
+    } neck;
     float sigma_avg = 0, sigma_circ = 0, PL = 0, allowable = 0;
     float Pmax1 = 0, Pmax2 = 0, Pmax = 0;
     // External pressure.

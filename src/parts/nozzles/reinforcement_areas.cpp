@@ -165,8 +165,15 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         a.A1h = std::max((width - share) * f1h, wall * f1h);
         const float s3 = in.sin3 > 0 ? in.sin3 : 1.0f;
         a.A2h = a.A2 / s3;
-        if (a.A5 > 0) a.pad_length_h = in.chord + de - in.d;
-        a.A5h = a.A5;
+        if (a.A5 > 0) {
+            // The pad along the chord, cut at the limit like De across it.
+            const float span = 2 * in.L;
+            float length = in.chord + in.Dp - in.d;
+            if (length > span) length = std::min(length, span - 2 * in.w42);
+            a.pad_length_h = length;
+            const float neck_wall = in.integral_neck ? 0.0f : 2 * tna;
+            a.A5h = pos((length - neck_wall - in.chord) * a.fr4 * in.fp * std::min(te, a.hl));
+        }
         const float welds = a.A41 + a.A42 + a.A43;
         a.sum_h = a.A1h + a.A2h + a.A3 + welds + a.A5h;
         if (a.external) {

@@ -42,11 +42,13 @@ struct OpeningInput {
         false;          // nozzle abutting the vessel wall: fr1 = 1 (UG-37 Fig. sketches (a), (b))
     bool flat = false;  // flat host (UG-39: A = 0.5 d tr + ...)
     // Hillside opening (a neck off the host's centre line, cut obliquely):
-    float chord = 0;          // the chord of the cut (0: none)
-    float sin3 = 1;           // sine of the angle theta3; the A2 terms are divided by it
-    bool head_cut = false;    // in an ellipsoidal or torispherical head (F' = 1)
-    bool thick_neck = false;  // the neck is thickened in place of a pad (F' = 0.5)
-    bool wide_plane = false;  // large opening or given limit: width 2L - chord
+    float chord = 0;             // the chord of the cut (0: none)
+    float sin3 = 1;              // sine of the angle theta3; the A2 terms are divided by it
+    bool head_cut = false;       // in an ellipsoidal or torispherical head (F' = 1)
+    bool thick_neck = false;     // the neck is thickened in place of a pad (F' = 0.5)
+    bool wide_plane = false;     // large opening or given limit: width 2L - chord
+    bool integral_neck = false;  // forged neck with integral reinforcement: the pad
+                                 // term of the chord's plane includes the neck wall
     // UG-37(d)(1): required thicknesses of host and neck for the external
     // pressure (UG-28, UG-33), 0 when the side has none.
     float tre = 0, trne = 0;
@@ -85,9 +87,10 @@ struct OpeningAreas {
     // (each before its clamp at 0) and of A3, the h that A3 counts.
     float A1a = 0, A1b = 0, A2a = 0, A2b = 0, A2c = 0, A3a = 0, A3b = 0, A3c = 0, h3 = 0;
     // The plane of the hillside chord: F', required area, A1, A2, sum; the
-    // pad's length in that plane (chord + De - d: the same width each side
-    // of the neck as in the plane of the axis, so that its area A5h equals
-    // A5).
+    // pad's length in that plane (chord + Dp - d: the same width each side
+    // of the neck as in the plane of the axis, cut to 2L - 2 w42 when it
+    // passes the limit 2L) and its area te' fp fr4 (length - 2 tna - chord),
+    // (length - chord) for a neck with integral reinforcement.
     bool hillside = false;
     float Fh = 1, Ah = 0, A1h = 0, A2h = 0, sum_h = 0, pad_length_h = 0, A5h = 0;
     // The chord's plane under external pressure, UG-37(d)(1) with F = 1:

@@ -50,10 +50,9 @@ float& buffer_word(int k) {
     return engine().records.read.word(k);
 }
 
-// The opening-reinforcement pages of component c: the composite record of
-// host words 1-120 and 555-600, component words 1-50 at 121-170 and the pad
-// words 1-80, 201-250 and 251-504 at 171-554 (and, under design-code
-// selector 4, pad words 401-500 at 401-500), then B_REINF_REPORT.
+// The opening-reinforcement pages of component c: the composite record
+// (lay_reinforcement_composite) of host, component and pad, then
+// B_REINF_REPORT.
 void reinforcement_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad) {
     if (!(pad > 0)) return;
     if (!load(pad)) {
@@ -67,14 +66,7 @@ void reinforcement_pages(std::string_view mode, int64_t c, int64_t host, int64_t
     for (int k = 1; k <= 50; ++k) component_words[static_cast<std::size_t>(k - 1)] = buffer_word(k);
     if (!(host > 0) || !load(host)) return;
     const FixedText<24> name = component_name(c);
-    const auto pw = [&](int k) { return pad_words[static_cast<std::size_t>(k - 1)]; };
-    for (int k = 1; k <= 50; ++k)
-        buffer_word(120 + k) = component_words[static_cast<std::size_t>(k - 1)];
-    for (int k = 1; k <= 80; ++k) buffer_word(170 + k) = pw(k);
-    for (int k = 201; k <= 250; ++k) buffer_word(50 + k) = pw(k);
-    for (int k = 251; k <= 504; ++k) buffer_word(50 + k) = pw(k);
-    if (trunc_to_int64(ZDIMG(123)) == 4)
-        for (int k = 401; k <= 500; ++k) buffer_word(k) = pw(k);
+    lay_reinforcement_composite(pad_words, component_words);
     RC(rc::ICOMP) = static_cast<float>(c);
     B_REINF_REPORT(name, mode);
     report_component_break();
@@ -113,6 +105,20 @@ void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad
 }
 
 }  // namespace
+
+// The pad words keep their places under every design-code selector: laying
+// pad words 401-500 over composite words 401-500 for selector 4 would put
+// the VIII-2 4.5 values (Di, t, Di/t, Rn, LR, ...) and the neck check's
+// stresses where the Division 1 pages read the pad's words 351-400 (the
+// chord-plane widths and areas of a hillside opening, the pressure-area
+// ratios and Sallow).
+void lay_reinforcement_composite(const std::array<float, 504>& pad,
+                                 const std::array<float, 50>& component) {
+    const auto pw = [&](int k) { return pad[static_cast<std::size_t>(k - 1)]; };
+    for (int k = 1; k <= 50; ++k) buffer_word(120 + k) = component[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= 80; ++k) buffer_word(170 + k) = pw(k);
+    for (int k = 201; k <= 504; ++k) buffer_word(50 + k) = pw(k);
+}
 
 void B_NOZZLES_SECTION(std::string_view mode, int64_t& done) {
     done = 0;

@@ -45,7 +45,7 @@ constexpr PageField force(int n) {
     return composite(pad_at(n), "E00A0300", kForce);
 }
 
-enum : int { kClause, kSet, kRadius, kRadiusEq, kMark };
+enum : int { kClause, kSet, kRadius, kRadiusEq, kMark, kCase1, kCase2, kCase3, kLx3, kLx4 };
 enum : int { kTheta, kS, kSn, kAngle };
 
 // B_NP0022: the data.
@@ -111,6 +111,24 @@ constexpr std::array<std::string_view, 1> kHeadAreaKeys{"B_NP0093"};
 constexpr std::array<PageField, 3> kNozzleArea{length(257), length(429), area(441)};
 constexpr std::array<FieldBlock, 1> kNozzleAreaBlocks{kNozzleArea};
 constexpr std::array<std::string_view, 1> kNozzleAreaKeys{"B_NP0089"};
+
+// B_NP0090: the nozzle area A2 of a neck of two thicknesses.
+constexpr std::array<PageField, 14> kSteppedNeckArea{length(257),
+                                                     length(352),
+                                                     txt(kLx3, "W00L15"),
+                                                     length(480),
+                                                     txt(kLx4, "W00L15"),
+                                                     length(481),
+                                                     length(429),
+                                                     txt(kCase1, "W00L02"),
+                                                     txt(kCase2, "W00L02"),
+                                                     txt(kCase3, "W00L02"),
+                                                     area(482),
+                                                     area(483),
+                                                     area(477),
+                                                     area(441)};
+constexpr std::array<FieldBlock, 1> kSteppedNeckAreaBlocks{kSteppedNeckArea};
+constexpr std::array<std::string_view, 1> kSteppedNeckAreaKeys{"B_NP0090"};
 
 // B_NP0026: the other areas, the forces, the mean radii and the stresses.
 constexpr std::array<PageField, 12> kForces{area(442, kDash), area(341, kDash), area(358, kDash),
@@ -180,6 +198,7 @@ const PageTable kD2HemiNeckLimitsTable{kHemiNeckLimitsKeys, kHemiNeckLimitsBlock
 const PageTable kD2ShellAreaTable{kShellAreaKeys, kShellAreaBlocks};
 const PageTable kD2HeadAreaTable{kHeadAreaKeys, kHeadAreaBlocks};
 const PageTable kD2NozzleAreaTable{kNozzleAreaKeys, kNozzleAreaBlocks};
+const PageTable kD2SteppedNeckAreaTable{kSteppedNeckAreaKeys, kSteppedNeckAreaBlocks};
 const PageTable kD2ForcesTable{kForcesKeys, kForcesBlocks};
 const PageTable kD2TeffTable{kTeffKeys, kTeffBlocks};
 const PageTable kD2StressCheckTable{kStressCheckKeys, kStressCheckBlocks};
@@ -245,7 +264,19 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
         send_table_page(f.mode, "B_NP0025", kD2ShellAreaTable, pv);
 
     B_PAGE_HEADING(1, -2);
-    send_table_page(f.mode, "B_NP0089", kD2NozzleAreaTable, pv);
+    if (pad_word(352) > 0) {
+        // A neck of two thicknesses: "OK" on the case of LH that applies.
+        const int neck_case = static_cast<int>(trunc_to_int64(pad_word(478)));
+        pv.text[kCase1] = neck_case == 1 ? "OK" : "";
+        pv.text[kCase2] = neck_case == 2 ? "OK" : "";
+        pv.text[kCase3] = neck_case == 3 ? "OK" : "";
+        // Lx3, Lx4: from the inside of the wall for a nozzle through it.
+        pv.text[kLx3] = set_on ? "Lpr3   (4.5.34)" : "Lpr3+t (4.5.33)";
+        pv.text[kLx4] = set_on ? "Lpr4   (4.5.36)" : "Lpr4+t (4.5.35)";
+        send_table_page(f.mode, "B_NP0090", kD2SteppedNeckAreaTable, pv);
+    } else {
+        send_table_page(f.mode, "B_NP0089", kD2NozzleAreaTable, pv);
+    }
     send_table_page(f.mode, "B_NP0026", kD2ForcesTable, pv);
     if (head) send_table_page(f.mode, "B_NP0094", kD2TeffTable, pv);
 

@@ -48,6 +48,14 @@ struct ReinfFrame {
 // without a pad; "" for a code outside 0 to 16.
 std::string_view sketch_label(int g, bool pad);
 
+// The rich-text figures (only with rich text on): the area replacement of
+// UG-37 (B_IM0047; UG-39 in a flat head, B_IM0048) and the attachment
+// sketch of code g (B_IM0049 to B_IM0061; none for "(a-1)(c)" or a code
+// outside 0 to 16), each with the design data.
+void send_figure_pages(const ReinfFrame& f, int g);
+std::string_view sketch_figure(int g, bool pad);
+extern const PageTable kReinfFigureTable;
+
 // The data pages: design data and host (B_AC0012, B_AC0142 in a flat
 // head), nozzle, pad and welds (B_AC0013), strength ratios (B_AC0093).
 void send_data_pages(const ReinfFrame& f);
@@ -118,6 +126,7 @@ extern const PageTable kD2HemiNeckLimitsTable;
 extern const PageTable kD2ShellAreaTable;
 extern const PageTable kD2HeadAreaTable;
 extern const PageTable kD2NozzleAreaTable;
+extern const PageTable kD2SteppedNeckAreaTable;
 extern const PageTable kD2ForcesTable;
 extern const PageTable kD2TeffTable;
 extern const PageTable kD2StressCheckTable;

@@ -77,11 +77,15 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     const bool alt = pressure_area_after(c);
     const bool external = reinf::host_word(58) != 0;
     // The pressure-area method decided the opening: its pages, not these.
-    const bool pressure_area = pad_word(380) > 0;
+    // Under design-code selector 4 a VIII-2 4.5 result (its limit LH1 above
+    // 0) decides it as well.
+    const bool pressure_area =
+        pad_word(380) > 0 || (trunc_to_int64(ZDIMG(123)) == 4 && pad_word(430) > 0);
 
     if (!div2 && (!alt || external) && !pressure_area) {
         B_PAGE_HEADING(1, -2);
         report_toc_break();
+        reinf::send_figure_pages(f, g);
         reinf::send_data_pages(f);
         if (!alt) {
             B_PAGE_HEADING(1, -2);

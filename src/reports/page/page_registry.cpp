@@ -105,6 +105,8 @@ const PageTable* const kTables[] = {
     &reinf::kD2ShellAreaTable,
     &reinf::kD2HeadAreaTable,
     &reinf::kD2NozzleAreaTable,
+    &reinf::kD2SteppedNeckAreaTable,
+    &reinf::kReinfFigureTable,
     &reinf::kD2ForcesTable,
     &reinf::kD2TeffTable,
     &reinf::kD2StressCheckTable,

@@ -346,5 +346,67 @@ TEST(PressureArea, NeckRaisedUntilAccepted) {
     EXPECT_NEAR(d.r.Pmax, 294.09, 0.05);
 }
 
+// A neck of two thicknesses in a cylinder, radial, no pad, through the wall:
+// Di = 48 in, t = 0.5 in, Do = 8.625 in, tn = 0.5 in, tn2 = 0.25 in,
+// Lpr1 = 10 in. LH takes the wall tn:
+//   Rn = (8.625 - 1)/2 = 3.8125; LH = min(sqrt(3.8125*0.5), 10, 4) + 0.5
+//      = 1.380670 + 0.5 = 1.880670 in
+// With Lx = Lpr + t (a nozzle through the wall):
+//   case 1, Lpr3 = 2, Lpr4 = 3: Lx3 = 2.5 >= LH: A2 = tn LH = 0.940335 in2
+//   case 2, Lpr3 = 1, Lpr4 = 2: Lx3 = 1.5 < LH <= Lx4 = 2.5:
+//     tx = 0.5 + (0.25 - 0.5)(1.880670 - 1.5)/1 = 0.404833
+//     full wall 0.5*1.5 = 0.75; taper 0.5*(0.5 + 0.404833)*0.380670
+//     = 0.172221; A2 = 0.922221 in2
+//   case 3, Lpr3 = 0.5, Lpr4 = 1: Lx3 = 1.0, Lx4 = 1.5 < LH:
+//     full wall 0.5*1.0 = 0.5; taper 0.5*(0.5 + 0.25)*0.5 = 0.1875;
+//     outer wall 0.25*(1.880670 - 1.5) = 0.095168; A2 = 0.782668 in2
+// The area AT takes A2 with frn = 1: AT = A1 + A2 + A41, A1 = t LR =
+// 0.5*sqrt(24*0.5) = 1.732051, A41 = 0 (no weld leg given).
+PressureAreaInput stepped_neck(float Lpr3, float Lpr4, float tn2) {
+    PressureAreaInput in;
+    in.P = 100;
+    in.D = 48;
+    in.t = 0.5f;
+    in.Do = 8.625f;
+    in.tn = 0.5f;
+    in.tn2 = tn2;
+    in.Lpr = 10;
+    in.Lpr3 = Lpr3;
+    in.Lpr4 = Lpr4;
+    in.Sv = in.Sn = 20000;
+    return in;
+}
+
+TEST(PressureArea, NeckOfTwoThicknessesByCase) {
+    struct Case {
+        float Lpr3, Lpr4;
+        int neck_case;
+        float Lx3, Lx4, full, taper, outer, A2;
+    };
+    const Case cases[] = {
+        {2.0f, 3.0f, 1, 2.5f, 3.5f, 0.940335f, 0.0f, 0.0f, 0.940335f},
+        {1.0f, 2.0f, 2, 1.5f, 2.5f, 0.75f, 0.172221f, 0.0f, 0.922221f},
+        {0.5f, 1.0f, 3, 1.0f, 1.5f, 0.5f, 0.1875f, 0.095168f, 0.782668f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.neck_case);
+        const PressureAreaResult r = pressure_area(stepped_neck(c.Lpr3, c.Lpr4, 0.25f));
+        EXPECT_NEAR(r.LH, 1.880670f, 1e-5f);
+        EXPECT_EQ(r.neck.neck_case, c.neck_case);
+        EXPECT_NEAR(r.neck.Lx3, c.Lx3, 1e-6f);
+        EXPECT_NEAR(r.neck.Lx4, c.Lx4, 1e-6f);
+        EXPECT_NEAR(r.neck.A2_full, c.full, 1e-5f);
+        EXPECT_NEAR(r.neck.A2_taper, c.taper, 1e-5f);
+        EXPECT_NEAR(r.neck.A2_outer, c.outer, 1e-5f);
+        EXPECT_NEAR(r.neck.A2_uniform, 0.940335f, 1e-5f);
+        EXPECT_NEAR(r.A2, c.A2, 1e-5f);
+        EXPECT_NEAR(r.AT, 1.732051f + c.A2, 1e-5f);
+    }
+    // A neck of one wall keeps A2 = tn LH and no case.
+    const PressureAreaResult r1 = pressure_area(stepped_neck(0.5f, 0, 0));
+    EXPECT_EQ(r1.neck.neck_case, 0);
+    EXPECT_NEAR(r1.A2, 0.940335f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace hx

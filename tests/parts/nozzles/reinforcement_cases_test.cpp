@@ -265,6 +265,44 @@ TEST(ReinforcementCases, LargeHillsideOpeningInBothPlanes) {
     EXPECT_EQ(a.first_short().required, 0.0f);  // all met: nothing to report
 }
 
+// The pad in the chord's plane of a hillside opening: the large-opening
+// fixture (d = 30 in, tn = 0.5 in, L = 30 in) with the chord c = 36 in,
+// pad te = 1 in (hl = 2.25 in, so te' = 1), Dp = 58 in, outer pad fillet
+// w42 = 0.5 in, fr4 = fp = 1:
+//   pad length along the chord c + Dp - d = 36 + 58 - 30 = 64 in > 2L = 60:
+//   cut to 2L - 2 w42 = 59 in
+//   A5h = te' (59 - 2 tn - c) = 59 - 1 - 36 = 22 in2
+//   (the plane of the axis: A5 = (58 - 1 - 30) x 1 = 27 in2)
+// A forged neck with integral reinforcement counts its wall as well:
+//   A5h = te' (59 - c) = 23 in2.
+// A given limit of 25 in (L = 25, 2L = 50): the length 64 is cut to
+// 50 - 1 = 49 in, A5h = 49 - 1 - 36 = 12 in2; the plane of the axis cuts
+// De to 49 in as well: A5 = (49 - 1 - 30) = 18 in2.
+TEST(ReinforcementCases, HillsidePadTermCutAtTheLimit) {
+    struct Case {
+        float L;
+        bool integral;
+        float length, A5h, A5;
+    };
+    const Case cases[] = {{30, false, 59, 22, 27}, {30, true, 59, 23, 27}, {25, false, 49, 12, 18}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.A5h);
+        OpeningInput in = large_opening();
+        in.L = c.L;
+        in.te = 1.0f;
+        in.Dp = 58.0f;
+        in.w42 = 0.5f;
+        in.chord = 36.0f;
+        in.sin3 = 0.8f;
+        in.wide_plane = true;
+        in.integral_neck = c.integral;
+        const OpeningAreas a = opening_areas(in);
+        EXPECT_NEAR(a.pad_length_h, c.length, 1e-4);
+        EXPECT_NEAR(a.A5h, c.A5h, 1e-4);
+        EXPECT_NEAR(a.A5, c.A5, 1e-4);
+    }
+}
+
 // UG-37(d)(1) in the chord's plane of a hillside opening: the NPS 4 Sch 80
 // neck 8 in off the axis of the 24 in shell (chord 5.458751 in, sin(theta3)
 // = 0.857649, d = L = 3.826 in, t = 0.5, tn = 0.337, fr = 1, neck fillet

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "data/access.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
+#include "reports/nozzles/reinforcement_pages.h"
+#include "reports/nozzles/reinforcement_report.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 
@@ -94,6 +97,64 @@ TEST_F(NozzleSection, FlangeLoadPageOfEachLoadedNozzle) {
     EXPECT_NEAR(number(v[12]), 11400, 0.5);
     // pi x 614.125 x (2.2 x 285 - 285) = pi x 614.125 x 342 = 659829
     EXPECT_NEAR(number(v[13]), 659829, 4);
+}
+
+// Design-code selector 4: a hillside opening whose pad record holds the
+// Division 1 chord-plane widths (pad words 369 = 1.75 in, 370 = 2.5 in,
+// 382 = 1) and the VIII-2 4.5 values of the same opening (pad words
+// 419 Di = 48 in, 420 t = 0.5 in, 430 LH1 = 2.1 in). The composite keeps
+// every pad word at its own place (word n + 50), so the Division 1 pages
+// read 1.75, 2.5 and 1, not 48, 0.5 and the LH1 2.1; the host words stay.
+TEST_F(NozzleSection, CompositeKeepsPadWordsUnderSelectorFour) {
+    ZDIMG(123) = 4;
+    std::array<float, 504> pad{};
+    std::array<float, 50> neck{};
+    const auto at = [&](int n) -> float& { return pad[static_cast<std::size_t>(n - 1)]; };
+    at(4) = 0.375f;
+    at(369) = 1.75f;
+    at(370) = 2.5f;
+    at(382) = 1;
+    at(419) = 48;
+    at(420) = 0.5f;
+    at(430) = 2.1f;
+    neck[5] = 17100;
+    engine().records.read.word(15) = 0;
+    engine().records.read.word(6) = 20000;
+    lay_reinforcement_composite(pad, neck);
+    EXPECT_EQ(reinf::pad_word(4), 0.375f);
+    EXPECT_EQ(reinf::pad_word(369), 1.75f);
+    EXPECT_EQ(reinf::pad_word(370), 2.5f);
+    EXPECT_EQ(reinf::pad_word(382), 1.0f);
+    EXPECT_EQ(reinf::pad_word(419), 48.0f);
+    EXPECT_EQ(reinf::pad_word(420), 0.5f);
+    EXPECT_EQ(reinf::pad_word(430), 2.1f);
+    EXPECT_EQ(reinf::neck_word(6), 17100.0f);
+    EXPECT_EQ(reinf::host_word(6), 20000.0f);
+}
+
+// Under design-code selector 4 a VIII-2 4.5 result with its limit LH1
+// above 0 (pad word 430 = 2.1 in) decides the opening: the pressure-area
+// pages (B_AC0014) in place of the Division 1 data pages. Under any
+// other selector the same record prints the Division 1 data pages
+// (B_AC0012) and no pressure-area page, the path word 380 being 0.
+TEST_F(NozzleSection, SelectorFourPressureAreaResultDecidesTheOpening) {
+    RC(rc::ICOMP) = 61;
+    std::array<float, 504> pad{};
+    pad[430 - 1] = 2.1f;
+    pad[337 - 1] = 5.0f;
+    for (float selector : {4.0f, 1.0f}) {
+        SCOPED_TRACE(selector);
+        ZDIMG(123) = selector;
+        lay_reinforcement_composite(pad, {});
+        sent_pages().clear();
+        B_REINF_REPORT(FixedText<24>("N1"), "DO ");
+        const std::vector<std::string> keys = test::sent_keys();
+        const auto sent = [&](const char* key) {
+            return std::find(keys.begin(), keys.end(), key) != keys.end();
+        };
+        EXPECT_EQ(sent("B_AC0014"), selector == 4);
+        EXPECT_EQ(sent("B_AC0012"), selector != 4);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // met exactly is acceptable; no evaluation gives the not-calculated page.
 #include <gtest/gtest.h>
 
+#include "parts/nozzles/opening_pressure_area.h"
 #include "parts/nozzles/pressure_area.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/nozzles/reinforcement_pages.h"
@@ -17,6 +18,18 @@ class Div2ReinforcementPages : public NozzlePages {
     // 504 at n + 50); host word n at n.
     static float& pad(int n) { return engine().records.read.word(n <= 80 ? 170 + n : n + 50); }
     static float& host(int n) { return engine().records.read.word(n); }
+    // The radial nozzle in the 48 in cylinder of the hand calculations below.
+    static PressureAreaInput cylinder_nozzle() {
+        PressureAreaInput in;
+        in.P = 100;
+        in.D = 48;
+        in.t = 0.5f;
+        in.Do = 8.625f;
+        in.tn = 0.5f;
+        in.Lpr = 10;
+        in.Sv = in.Sn = 20000;
+        return in;
+    }
     static std::vector<std::string> send(float theta = 0) {
         reinf::ReinfFrame f;
         f.mode = "DO ";
@@ -47,15 +60,8 @@ class Div2ReinforcementPages : public NozzlePages {
 //   Pmax1 = 30000/(2*196.2065/2.74270 - 24.24914/0.5) = 317.20 psi
 //   Pmax2 = S t/Rxs = 20000*0.5/24.24914 = 412.39 psi; Pmax = 317.20 psi
 TEST_F(Div2ReinforcementPages, CylinderPagesPrintTheHandEvaluation) {
-    PressureAreaInput in;
-    in.P = 100;
-    in.D = 48;
-    in.t = 0.5f;
-    in.Do = 8.625f;
-    in.tn = 0.5f;
-    in.Lpr = 10;
+    PressureAreaInput in = cylinder_nozzle();
     in.w41 = 0.375f;
-    in.Sv = in.Sn = 20000;
     const PressureAreaResult r = pressure_area(in);
 
     // The pad record as the opening's calculation leaves it.
@@ -180,6 +186,57 @@ TEST_F(Div2ReinforcementPages, EqualToTheAllowableIsAcceptable) {
     EXPECT_EQ(pages[7].values[6], "OK");
     EXPECT_EQ(pages[9].values[3], "***");
     EXPECT_EQ(pages[10].values[5], "***");
+}
+
+// A neck of two thicknesses (case 2 of the hand calculation of
+// PressureArea.NeckOfTwoThicknessesByCase: tn = 0.5 in, tn2 = 0.25 in,
+// Lpr3 = 1 in, Lpr4 = 2 in, t = 0.5 in, LH = 1.880670 in): the calculation
+// keeps Lx3 = 1.5 in, Lx4 = 2.5 in, the case 2, the full-wall part 0.75 in2,
+// the taper part 0.172221 in2 and A2 = 0.922221 in2 in the pad record, and
+// B_NP0090 prints them with "OK" on the second case only.
+TEST_F(Div2ReinforcementPages, NeckOfTwoThicknessesPrintsItsCase) {
+    PressureAreaInput in = cylinder_nozzle();
+    in.tn2 = 0.25f;
+    in.Lpr3 = 1;
+    in.Lpr4 = 2;
+    const PressureAreaResult r = pressure_area(in);
+    store_stepped_neck(r.neck);
+    const auto stored = [](int n) { return engine().records.write.word(n); };
+    EXPECT_EQ(stored(478), 2.0f);
+    EXPECT_NEAR(stored(479), 2.0f, 1e-6f);
+    EXPECT_NEAR(stored(480), 1.5f, 1e-6f);
+    EXPECT_NEAR(stored(481), 2.5f, 1e-6f);
+    EXPECT_NEAR(stored(482), 0.75f, 1e-5f);
+    EXPECT_NEAR(stored(483), 0.172221f, 1e-5f);
+    EXPECT_NEAR(stored(477), 0.0f, 1e-6f);
+    EXPECT_NEAR(stored(484), 0.940335f, 1e-5f);
+
+    host(15) = 0;
+    pad(257) = in.tn;
+    pad(352) = in.tn2;
+    pad(429) = r.LH;
+    pad(438) = r.AT;
+    pad(441) = r.A2;
+    for (int n : {477, 478, 480, 481, 482, 483}) pad(n) = stored(n);
+    const std::vector<std::string> keys = send();
+    ASSERT_EQ(keys.size(), 8u);
+    EXPECT_EQ(keys[4], "B_NP0090");
+    const std::vector<std::string>& f = sent_pages()[4].values;
+    ASSERT_EQ(f.size(), 14u);
+    EXPECT_NEAR(number(f[0]), 0.5, 1e-4);   // tn
+    EXPECT_NEAR(number(f[1]), 0.25, 1e-4);  // tn2
+    EXPECT_EQ(f[2], "Lpr3+t (4.5.33)");
+    EXPECT_NEAR(number(f[3]), 1.5, 1e-4);  // Lx3
+    EXPECT_EQ(f[4], "Lpr4+t (4.5.35)");
+    EXPECT_NEAR(number(f[5]), 2.5, 1e-4);     // Lx4
+    EXPECT_NEAR(number(f[6]), 1.8807, 1e-3);  // LH
+    EXPECT_EQ(f[7], "");
+    EXPECT_EQ(f[8], "OK");
+    EXPECT_EQ(f[9], "");
+    EXPECT_NEAR(number(f[10]), 0.75, 1e-3);    // wall tn within LH
+    EXPECT_NEAR(number(f[11]), 0.1722, 1e-3);  // taper
+    EXPECT_NEAR(number(f[12]), 0.0, 1e-6);     // wall tn2
+    EXPECT_NEAR(number(f[13]), 0.9222, 1e-3);  // A2
 }
 
 // The method did not run for the opening (a host it does not cover): the

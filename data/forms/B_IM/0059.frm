@@ -1,0 +1,11 @@
+% Rich-text figure of the opening reinforcement: the attachment sketch.
+% Shown only in the rich-text report, with the opening's design data.
+
+
+ {
+ FIGURE: ATTACHMENT SKETCH (k), FIG. UW-16.1
+ Figure of a neck set in a hole of its outside diameter plus the
+ clearance, fillet welds t1 and t2, t1 + t2 >= 1.25 tmin.
+
+ Design pressure, P ......... {             External pressure, Pe . {
+ Design temperature, T ...... {             Sketch (Fig. UW-16.1) . {
