@@ -44,6 +44,12 @@ struct UtubeConditionValues {
     // Shell diameter D' of a type-96 joint, reduced by `shell_reduction_pct`
     // for the shell membrane stress (0: none).
     float reduced_shell_diameter = 0;
+    // A conical channel (front head of type 25 without a channel cylinder):
+    // the half-apex angle (degrees), the cone's small-end inside diameter D'
+    // (with the cone's allowance in the corroded condition), its slant
+    // length and the length Lc that its two junctions need. All 0 without
+    // such a channel.
+    std::array<float, 4> cone{};
     std::array<UtubeCaseValues, 4> cases{};
 };
 

@@ -71,52 +71,61 @@ TEST_F(BeuDiv2UtubeReport, RunsCleanWithEveryForm) {
 // BEU front tubesheet, configuration d (gasketed both sides), read line by
 // line against this hand calculation (SI: N, mm, N/mm2). Load case 1:
 // Ps = 0, Pt = 1.6; Do = 587.3; Gs = Gc = 647.25; A = 660; SA-105 at 150 C:
-// E = 193688, S = 137.895; E*/E = 0.3438, nu* = 0.3276 (chart), h = 55.49,
-// hg' = hgt = 5, mu* = 0.3475.
+// E = 193688, S = 137.895; tubes 19.05 x 2.11 at p = 23.8125 (the tube's
+// own outside diameter: the under-tolerance of the wall does not widen
+// it), h = 54.62, hg' = hgt = 5:
+//   d* = 19.05 - 2 x 2.11 x (195067/193688)(92.39/137.895) = 16.20
+//   p* = 23.8125/sqrt(1 - 4 x 33564.19/(pi 587.3^2)) = 25.44
+//   mu* = (25.44 - 16.20)/25.44 = 0.363
+//   h/p = 2.29 > 2: the h/p = 2 fits of the triangular pattern at
+//   mu* = 0.363: E*/E = -0.0029 + 0.2126 mu* + 3.9906 mu*^2 - 6.1730 mu*^3
+//   + 3.4307 mu*^4 = 0.3644; nu* = 0.9966 - 4.1978 mu* + 9.0478 mu*^2
+//   - 7.9955 mu*^3 + 2.2398 mu*^4 = 0.3215
 //   rho = Gc/Do = 1.10208; (rho-1)(rho^2+1) = 0.10208 x 2.21458 = 0.22606
 //   Mts = Do^2/16 [0 - 0.22606 x 1.6] = 21557.6 x (-0.36170) = -7797.5
 //   M* = Mts + (Gc - Gs)/(2 pi Do) W* = Mts = -7798 N*mm/mm
-//   E* = 193688 x 0.3438 = 66590; K = 660/587.3 = 1.12379, ln K = 0.11671
-//   F = (1-nu*)/E* E ln K = 0.6724/66594 x 193688 x 0.11671 = 0.2282
+//   E* = 193688 x 0.3644 = 70580 (70587 printed from the unrounded
+//   0.36444); K = 660/587.3 = 1.12379, ln K = 0.11670
+//   F = (1-nu*)/E* E ln K = 0.6785/0.3644 x 0.11670 = 0.2173
 //   Mp = (M* - Do^2/32 F (Ps-Pt))/(1+F)
-//      = (-7798 - 10778.8 x 0.2282 x (-1.6))/1.2282 = (-7798 + 3935.6)/1.2282
-//      = -3144.8 -> -3144
-//   Mo = Mp + Do^2/64 (3+nu*)(Ps-Pt) = -3144 + 5389.4 x 3.3276 x (-1.6)
-//      = -3144 - 28694 = -31838
-//   M = MAX(|Mp|, |Mo|) = 31838
-//   sigma = 6 M/(mu* (h-hg')^2) = 191028/(0.3475 x 50.49^2)
-//         = 191028/885.86 = 215.65 N/mm2 <= 2 S = 2 x 137.895 = 275.79
+//      = (-7798 - 10778.8 x 0.2173 x (-1.6))/1.2173 = (-7798 + 3747.6)/1.2173
+//      = -3327
+//   Mo = Mp + Do^2/64 (3+nu*)(Ps-Pt) = -3327 + 5389.4 x 3.3215 x (-1.6)
+//      = -3327 - 28641 = -31968
+//   M = MAX(|Mp|, |Mo|) = 31968
+//   sigma = 6 M/(mu* (h-hg')^2) = 191808/(0.363 x 49.62^2)
+//         = 191808/893.76 = 214.6 N/mm2 <= 2 S = 2 x 137.895 = 275.79
 TEST_F(BeuDiv2UtubeReport, MomentAndBendingPagesMatchTheHandCalculation) {
     ASSERT_EQ(status_, 0);
     const std::string moments =
         " MOMENTS Mp, Mo AND M (VIII-2 4.18.7.4 steps 7 and 8)\n"
         " Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F)\n"
-        "    = (-7798          - 587.3      ^2/32*0.2282    *(0\n"
-        "      - 1.6           ))/(1 + 0.2282    )\n"
-        "    = -3144       N*mm/mm\n"
+        "    = (-7798          - 587.3      ^2/32*0.2173    *(0\n"
+        "      - 1.6           ))/(1 + 0.2173    )\n"
+        "    = -3327       N*mm/mm\n"
         " Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt)\n"
-        "    = -3144          + 587.3      ^2/64*(3 + 0.3276   )*(0\n"
+        "    = -3327          + 587.3      ^2/64*(3 + 0.3215   )*(0\n"
         "      - 1.6           )\n"
-        "    = -31838      N*mm/mm\n"
-        " M = MAX(|Mp|, |Mo|) = MAX(|-3144          |, |-31838         |)\n"
-        "    = 31838       N*mm/mm\n";
+        "    = -31968      N*mm/mm\n"
+        " M = MAX(|Mp|, |Mo|) = MAX(|-3327          |, |-31968         |)\n"
+        "    = 31968       N*mm/mm\n";
     // The moment page runs to the heading of the bending page.
     EXPECT_EQ(lines_between("MOMENTS Mp, Mo AND M (VIII-2", "TUBESHEET BENDING STRESS"),
               moments + " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n");
     const std::string bending =
         " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n"
         " sigma = 6 M/(mu* (h - hg')^2)\n"
-        "       = 6*31838          /(0.3475    *(55.49      - 5          )^2)\n"
-        "       = 215.65 N/mm2\n"
-        " |sigma| = 215.65 N/mm2         <= 2 S = 275.79 N/mm2\n";
+        "       = 6*31968          /(0.363     *(54.62      - 5          )^2)\n"
+        "       = 214.6 N/mm2\n"
+        " |sigma| = 214.6 N/mm2          <= 2 S = 275.79 N/mm2\n";
     EXPECT_EQ(lines_between("TUBESHEET BENDING STRESS (VIII-2", "<= 2 S"), bending);
     const std::string factor =
         " FACTOR F (VIII-2 4.18.7.4 step 5)\n"
         " K = A/Do = 660         /587.3       = 1.1238\n"
         " F by eq. 4.18.33   (a gasketed side has lambda = 0)\n"
         " F = (1 - nu*)/E* (lambda_s + lambda_c + E ln K)\n"
-        "   = (1-0.3276   )/66594          *(0              + 0\n"
-        "     + 193688         *ln(1.1238    )) = 0.2282\n";
+        "   = (1-0.3215   )/70587          *(0              + 0\n"
+        "     + 193688         *ln(1.1238    )) = 0.2173\n";
     EXPECT_EQ(lines_between("FACTOR F (VIII-2", ")) = "), factor);
 }
 

@@ -492,7 +492,10 @@ void fill_record(CylinderWork& w, float hot, float cold) {
         const float allowance = (w.clad_method == 2 && w.clad_t > 0) ? 2 * w.clad_t : 2 * w.ca;
         w.dc = w.od_used - 2 * w.t - W(19) + allowance;
     }
-    if (a.inside_diameter > 0) w.od_used = 2 * w.t + a.inside_diameter;
+    // A tube keeps the outside diameter it is given: the VIII-2 path works
+    // its wall on the inside diameter less the under-tolerance, and the
+    // nominal wall added to that diameter is not the tube's diameter.
+    if (a.inside_diameter > 0) w.od_used = w.tubes ? w.tube_od : 2 * w.t + a.inside_diameter;
 
     // 24.
     W(1) = w.dc;

@@ -38,6 +38,12 @@ float j96_reduced_diameter(float ds) {
 
 namespace hx {
 
+float cone_junction_length(float alpha_deg, float dc, float tc, float d_small) {
+    const float co = std::cos(alpha_deg / 57.29578f);
+    if (!(co > 0) || !(dc > 0) || !(tc > 0) || !(d_small > 0)) return 0;
+    return 0.7f * (std::sqrt(dc * tc / co) + std::sqrt(d_small * tc / co));
+}
+
 ConeChannelTerms cone_channel_terms(float alpha_deg, float dc, float tc, float ec, float beta_c,
                                     float k_c) {
     ConeChannelTerms g;

@@ -44,6 +44,12 @@ struct ConeChannelTerms {
 ConeChannelTerms cone_channel_terms(float alpha_deg, float dc, float tc, float ec, float beta_c,
                                     float k_c);
 
+// The cone length that the junctions at both ends of a conical channel
+// need: Lc = 0.7 (sqrt(Dc tc / cos a) + sqrt(D' tc / cos a)), Dc the channel
+// diameter at the tubesheet and D' the cone's small-end diameter; 0 when a
+// value under a root is not positive.
+float cone_junction_length(float alpha_deg, float dc, float tc, float d_small);
+
 // lambda_c of the cone: (6 Dc/h^3) k_c ((h beta_c gE + gC + gW) beta_c h/2 + gY).
 float cone_lambda(const ConeChannelTerms& g, float dc, float k_c, float beta_c, float h);
 

@@ -88,6 +88,21 @@ void effective_constants(UtubeWork& w, int j, float h) {
     rv.d_star_joint = d_joint;
 }
 
+// The conical channel's values of both conditions for the report: angle,
+// small-end diameter D' (array 21 of component 118, the head's cone cell,
+// plus twice the cone's allowance, array 26, in the corroded condition),
+// slant length (array 25) and Lc.
+void keep_cone_values(const UtubeWork& w) {
+    for (std::size_t j = 0; j < 2; ++j) {
+        std::array<float, 4>& cone = utube_report_values().condition[j].cone;
+        cone = {};
+        if (!(w.cone_alpha > 0)) continue;
+        const float d_small = A(21, 118) + (j == 0 ? 2 * A(26, 118) : 0.0f);
+        cone = {w.cone_alpha, d_small, A(25, 118),
+                cone_junction_length(w.cone_alpha, w.dc[j], w.tc[j], d_small)};
+    }
+}
+
 // The report's copy of one worked case.
 void keep_case(const UtubeWork& w, int j, int c, const Uhx12Input& in, const Uhx12Result& r) {
     UtubeConditionValues& cv = utube_report_values().condition[static_cast<std::size_t>(j)];
@@ -684,6 +699,7 @@ void B_UTSHT(UtubeArgs& a) {
     tr.word(171) = a.shell_material;
     tr.word(172) = a.channel_material;
     tr.utube_ran = true;
+    keep_cone_values(w);
     utube_report_values().stored = true;
     // Configuration "a": the tubesheet's welds to shell and channel, sized
     // from the new shell and channel thicknesses.

@@ -6,6 +6,7 @@
 // Mp, Mo and M, for the condition of the call.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "data/access.h"
 #include "data/engine_state.h"
@@ -53,7 +54,9 @@ enum : int {
     kDJoint,
     kDPlain,
     kDStar,
-    kFourDoP
+    kFourDoP,
+    kPsGov,
+    kPtGov
 };
 enum : int { kHgText, kWsText, kWcText, kThkMark };
 constexpr std::array<PageField, 29> kFieldHead{
@@ -102,6 +105,16 @@ constexpr std::array<PageField, 8> kFieldTail{val(kH, "E00A8200", "D00L01"),
                                               val(kFourDoP, "E00A2200", "D00L03")};
 constexpr std::array<FieldBlock, 3> kFieldBlocks{kFieldHead, kUhx10Line, kFieldTail};
 constexpr std::array<std::string_view, 1> kFieldKeys{"B_MB0124"};
+// Its VIII-2 twin B_RL0102: the first 25 fields, then A, DL, h, the total
+// thickness with its mark and the pressures of the governing load case.
+constexpr std::array<PageField, 7> kD2FieldTail{
+    val(kA, "E00A8200", "D00L01"),     val(kDl, "E00A8200", "D00L01"),
+    val(kH, "E00A8200", "D00L01"),     val(kTotal, "E00A8200", "D00L01"),
+    txt(kThkMark, "W00L80"),           val(kPsGov, "E00A13000", "D00L28"),
+    val(kPtGov, "E00A13000", "D00L28")};
+constexpr std::array<FieldBlock, 2> kD2FieldBlocks{std::span<const PageField>(kFieldHead).first(25),
+                                                   kD2FieldTail};
+constexpr std::array<std::string_view, 1> kD2FieldKeys{"B_RL0102"};
 
 // Page B_MB0125: AL, p*, mu*, rho_s, rho_c, Ps, Pt and Mts of the cases,
 // the effective constants of the chart.
@@ -238,7 +251,8 @@ float largest_required(const UtubeReportCall& c) {
     return h;
 }
 
-void tube_field_page(UtubeReportCall& c) {
+// The values of B_MB0124 and B_RL0102; `mark` holds the thickness mark.
+PageValues tube_field_values(UtubeReportCall& c, std::string& mark) {
     const auto& tr = engine().tsheet_results.word;
     const auto& ur = engine().utube_ts_results.word;
     const UTUBE_REPORT_VALUES& rv = utube_report_values();
@@ -284,8 +298,17 @@ void tube_field_page(UtubeReportCall& c) {
     v.text[kWsText] = c.ws_text;
     v.text[kWcText] = c.wc_text;
     c.h_req_max = largest_required(c);
-    const std::string mark = c.h_req_max > ZTKS(11) ? bvos_text(1, 52) : std::string(" ");
+    mark = c.h_req_max > ZTKS(11) ? bvos_text(1, 52) : std::string(" ");
     v.text[kThkMark] = mark;
+    return v;
+}
+
+void tube_field_page(UtubeReportCall& c) {
+    const auto& ur = engine().utube_ts_results.word;
+    const int jw = c.condition - 1;
+    const float given_a = A(18, 49);
+    std::string mark;
+    const PageValues v = tube_field_values(c, mark);
     PageBuilder page;
     page.add(kFieldHead, v);
     page.add(given_a > 0 ? std::span<const PageField>(kUhx10Line) : kNoUhx10Line, v);
@@ -414,6 +437,7 @@ void moment_page(UtubeReportCall& c) {
 
 namespace utube {
 const PageTable kTubeFieldTable{kFieldKeys, kFieldBlocks};
+const PageTable kD2TubeDataTable{kD2FieldKeys, kD2FieldBlocks};
 const PageTable kRatioTable{kRatioKeys, kRatioBlocks};
 const PageTable kShellTable{kShellKeys, kShellBlocks};
 const PageTable kChannelTable{kChannelKeys, kChannelBlocks};
@@ -421,6 +445,18 @@ const PageTable kChannelConeTable{kChannelConeKeys, kChannelConeBlocks};
 const PageTable kFactorTable{kFactorKeys, kFactorBlocks};
 const PageTable kMomentTable{kMomentKeys, kMomentBlocks};
 }  // namespace utube
+
+void utube_d2_data_page(UtubeReportCall& c) {
+    std::string mark;
+    PageValues v = tube_field_values(c, mark);
+    // The pressures of the load case that governed the thickness, printed
+    // again on the equation pages.
+    const UtubeCaseValues& k = c.load_case(c.gov_case);
+    v.value[kPsGov] = k.ps;
+    v.value[kPtGov] = k.pt;
+    send_table_page(c.mode, "B_RL0102", utube::kD2TubeDataTable, v);
+    c.sheet_pages = 1;
+}
 
 void utube_calculation_pages(UtubeReportCall& c) {
     tube_field_page(c);

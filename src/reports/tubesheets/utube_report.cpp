@@ -47,7 +47,8 @@ enum : int {
     kEs,
     kEc,
     kNus,
-    kNuc
+    kNuc,
+    kGovCase
 };
 enum : int {
     kName,
@@ -58,7 +59,9 @@ enum : int {
     kChannelMat,
     kNote,
     kMarkPsMin,
-    kMarkPtMin
+    kMarkPtMin,
+    kClass,
+    kLetter
 };
 constexpr std::array<PageField, 14> kDataHead{
     txt(kName, "W00L24"),    txt(kCaption, "W00L03"),  txt(kTsMat, "W00L65"),
@@ -90,6 +93,17 @@ constexpr std::array<PageField, 19> kDataTail{unit_name("D00L11"),
                                               val(kNuc, "E00L2300")};
 constexpr std::array<FieldBlock, 4> kDataBlocks{kDataHead, kPsMinValue, kPtMinValue, kDataTail};
 constexpr std::array<std::string_view, 1> kDataKeys{"B_MB0122"};
+// The VIII-2 data page: in place of the caption the division and class of
+// the vessel, the configuration letter and the governing load case.
+constexpr std::array<PageField, 3> kD2DataId{txt(kClass, "W00L24"), txt(kLetter, "W00L01"),
+                                             val(kGovCase, "E00L2300")};
+constexpr std::array<FieldBlock, 6> kD2DataBlocks{std::span<const PageField>(kDataHead).first(1),
+                                                  kD2DataId,
+                                                  std::span<const PageField>(kDataHead).subspan(2),
+                                                  kPsMinValue,
+                                                  kPtMinValue,
+                                                  kDataTail};
+constexpr std::array<std::string_view, 1> kD2DataKeys{"B_RL0099"};
 
 // Dimension pages: configuration (d) gets the four values, the others the
 // corroded and new values of shell, channel and tubesheet.
@@ -116,7 +130,8 @@ constexpr std::array<PageField, 4> kGasketedDims{
     val(kDs, "E00A8200", "D00L01"), val(kDc, "E00A8200", "D00L01"),
     val(kShellT, "E00A8200", "D00L01"), val(kChannelT, "E00A8200", "D00L01")};
 constexpr std::array<FieldBlock, 1> kGasketedBlocks{kGasketedDims};
-constexpr std::array<std::string_view, 1> kGasketedKeys{"B_MB0015"};
+// The VIII-2 writer prints the same dimension pages under keys of its own.
+constexpr std::array<std::string_view, 2> kGasketedKeys{"B_MB0015", "B_RL0100"};
 constexpr std::array<PageField, 7> kDimHead{txt(kLabel, "W00L80"),
                                             val(kDs, "E00A8200", "D00L01"),
                                             val(kDsNew, "E00A8200", "D00L01"),
@@ -133,7 +148,7 @@ constexpr std::array<PageField, 6> kDimMid{
 constexpr std::array<PageField, 2> kDimLengths{val(kLs, "E00A8200", "D00L01", FieldRule::Positive),
                                                val(kLc, "E00A8200", "D00L01", FieldRule::Positive)};
 constexpr std::array<FieldBlock, 4> kDimBlocks{kDimHead, kDimBand, kDimMid, kDimLengths};
-constexpr std::array<std::string_view, 1> kDimKeys{"B_MB0123"};
+constexpr std::array<std::string_view, 2> kDimKeys{"B_MB0123", "B_RL0101"};
 
 std::string_view pick(bool rich, std::string_view plain, std::string_view tag) {
     return rich ? tag : plain;
@@ -236,11 +251,24 @@ void data_page(UtubeReportCall& c) {
     v.value[kNus] = tr(298);
     v.value[kNuc] = tr(299);
     PageBuilder page;
-    page.add(kDataHead, v);
+    if (c.div2) {
+        // Division and class: entry 120 + n, n = item 1998 rounded half away
+        // from zero.
+        const std::string vessel_class = bvos_text(1, 120 + static_cast<int>(std::lround(X(1998))));
+        const std::string letter(1, c.config_letter);
+        v.text[kClass] = vessel_class;
+        v.text[kLetter] = letter;
+        v.value[kGovCase] = engine().utube_ts_results.word(ut::GoverningCase);
+        page.add(std::span<const PageField>(kDataHead).first(1), v);
+        page.add(kD2DataId, v);
+        page.add(std::span<const PageField>(kDataHead).subspan(2), v);
+    } else {
+        page.add(kDataHead, v);
+    }
     page.add(rv.ps_min < 0 ? std::span<const PageField>(kPsMinValue) : kDashPair, v);
     page.add(rv.pt_min < 0 ? std::span<const PageField>(kPtMinValue) : kDashPair, v);
     page.add(kDataTail, v);
-    page.send(c.mode, "B_MB0122");
+    page.send(c.mode, c.div2 ? "B_RL0099" : "B_MB0122");
     c.sheet_pages = 1;
 }
 
@@ -257,7 +285,8 @@ void dimension_page(UtubeReportCall& c, int64_t condition_arg) {
     v.value[kChannelT] = ur(ut::ChannelThk);
     v.value[kChannelTNew] = ur(ut::ChannelThk + 1);
     if (c.config == 0) {
-        send_table_page(c.mode, "B_MB0015", utube::kDimensionGasketedTable, v);
+        send_table_page(c.mode, c.div2 ? "B_RL0100" : "B_MB0015", utube::kDimensionGasketedTable,
+                        v);
         c.close_sheet();
         return;
     }
@@ -273,8 +302,9 @@ void dimension_page(UtubeReportCall& c, int64_t condition_arg) {
     v.value[kH1] = rv.condition[0].h;
     v.value[kH2] = rv.condition[1].h;
     // A channel-integral tubesheet with a shell cylinder of its own
-    // (configuration (e), ZMAT(21) set) needs no minimum shell length.
-    v.value[kLs] = (c.config == 2 && ZMAT(21) > 0) ? 0.0f : ur(ut::ShellBandLength);
+    // (configuration (e), ZMAT(21) set) needs no minimum shell length in the
+    // VIII-1 report; the VIII-2 report prints the length worked.
+    v.value[kLs] = (!c.div2 && c.config == 2 && ZMAT(21) > 0) ? 0.0f : ur(ut::ShellBandLength);
     v.value[kLc] = ur(ut::ChannelBandLength);
     PageBuilder page;
     page.add(kDimHead, v);
@@ -284,7 +314,7 @@ void dimension_page(UtubeReportCall& c, int64_t condition_arg) {
         page.add(std::array<PageField, 2>{lit("W00L01", "-"), lit("W00L01", "-")}, v);
     page.add(kDimMid, v);
     page.add(kDimLengths, v);
-    page.send(c.mode, "B_MB0123");
+    page.send(c.mode, c.div2 ? "B_RL0101" : "B_MB0123");
     c.close_sheet();
 }
 
@@ -306,6 +336,7 @@ void channel_length_check() {
 
 namespace utube {
 const PageTable kDataTable{kDataKeys, kDataBlocks};
+const PageTable kD2DataTable{kD2DataKeys, kD2DataBlocks};
 const PageTable kDimensionTable{kDimKeys, kDimBlocks};
 const PageTable kDimensionGasketedTable{kGasketedKeys, kGasketedBlocks};
 }  // namespace utube
@@ -404,8 +435,11 @@ void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition) {
     UtubeReportCall c;
     if (!utube_set_up(c, mode, condition, "U-tube tubesheet, ASME VIII-1 UHX-12")) return;
     B_PAGE_HEADING(1, -2);
+    utube_figure_pages(c);
     utube_data_pages(c);
+    utube_weld_page(c);
     dimension_page(c, condition);
+    utube_cone_channel_page(c);
     utube_calculation_pages(c);
     utube_stress_pages(c);
     utube_closing_pages(c);

@@ -421,6 +421,7 @@ const PageTable kD2MomentsTable{kMomentsKeys, kMomentsBlocks};
 
 void utube_d2_equation_pages(UtubeReportCall& c) {
     std::string f_label = "   ";
+    utube_d2_data_page(c);
     tube_field_page(c);
     groove_page(c);
     ratio_page(c);
@@ -434,6 +435,7 @@ void utube_d2_equation_pages(UtubeReportCall& c) {
 
 void B_UTUBE_TS_REPORT_D2(std::string_view mode, int64_t& condition) {
     UtubeReportCall c;
+    c.div2 = true;
     if (!utube_set_up(c, mode, condition, "U-tube tubesheet, ASME VIII-2 4.18")) return;
     static constexpr std::array<char, 4> kLetters{'d', 'b', 'e', 'a'};
     c.config_letter = c.config >= 0 ? kLetters[static_cast<std::size_t>(c.config)] : ' ';
@@ -444,6 +446,7 @@ void B_UTUBE_TS_REPORT_D2(std::string_view mode, int64_t& condition) {
     if (l < 1 || l > 4) l = c.differential ? 3 : 1;
     c.gov_case = l;
     B_PAGE_HEADING(1, -2);
+    utube_figure_pages(c);
     utube_data_pages(c);
     utube_dimension_page(c, condition);
     utube_d2_equation_pages(c);

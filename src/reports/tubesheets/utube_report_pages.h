@@ -28,6 +28,7 @@ struct UtubeReportCall {
     float h_req_max = 0;
     // VIII-2 4.18: the configuration letter, E* = E (E*/E) and the channel
     // shape factor (2 for a hemispherical channel head).
+    bool div2 = false;  // the VIII-2 writer: its own keys of the data pages
     char config_letter = ' ';
     float e_star = 0;
     float channel_shape = 1;
@@ -88,21 +89,35 @@ struct UtubeShear {
 UtubeShear utube_shear(const UtubeReportCall& call, int l);
 
 // The pages, in their order (Division 1).
+// Rich-text output only: the name block and the sketch of the
+// configuration (both divisions).
+void utube_figure_pages(const UtubeReportCall& call);
 void utube_data_pages(UtubeReportCall& call);
+// Configuration (a): the attachment welds of the tubesheet.
+void utube_weld_page(UtubeReportCall& call);
+// A conical channel (front head of type 25 without a channel cylinder).
+void utube_cone_channel_page(UtubeReportCall& call);
 void utube_calculation_pages(UtubeReportCall& call);
 void utube_stress_pages(UtubeReportCall& call);
 // Division 2: equation pages, check pages, summary group; the shell or
 // channel stress rows of the summary group.
+void utube_d2_data_page(UtubeReportCall& call);
 void utube_d2_equation_pages(UtubeReportCall& call);
 void utube_d2_check_pages(UtubeReportCall& call);
 void utube_d2_summary_pages(UtubeReportCall& call);
 void utube_d2_side_stress_page(UtubeReportCall& call, bool shell);
 
 namespace utube {
+extern const PageTable kFigureTable;
+extern const PageTable kD2FigureTable;
+extern const PageTable kWeldTable;
+extern const PageTable kConeChannelTable;
 extern const PageTable kDataTable;
+extern const PageTable kD2DataTable;
 extern const PageTable kDimensionTable;
 extern const PageTable kDimensionGasketedTable;
 extern const PageTable kTubeFieldTable;
+extern const PageTable kD2TubeDataTable;
 extern const PageTable kRatioTable;
 extern const PageTable kShellTable;
 extern const PageTable kChannelTable;

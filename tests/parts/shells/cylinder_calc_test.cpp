@@ -46,6 +46,20 @@ class CylinderCalc : public test::ShellTest {
         a.design_code = 1;
         return a;
     }
+    // Tubes 0.75 in x 0.065 in of SA-179 at 250 F and 150 psi.
+    static CylinderCalcArgs tubes() {
+        CylinderCalcArgs a;
+        a.component = 38;
+        a.pressure = 150;
+        a.temperature = 250;
+        a.radiography = 3;
+        a.material = 1403;
+        a.outside_diameter = 0.75f;
+        a.thickness = 0.065f;
+        a.kind_code = 4;
+        a.construction_flag = 1;
+        return a;
+    }
     // Nozzle neck 61 of SA-106 B pipe (type 51, efficiency 1 given) on host
     // `host` in the shell's conditions, outside diameter `od`, host required
     // thickness `host_t`.
@@ -350,22 +364,28 @@ TEST_F(CylinderCalc, JointCylindersKeepTheirMawpWords) {
 // 0.0065 in off: 13400 x 0.0585 / (0.375 - 0.4 x 0.0585) = 2229.9 psi.
 TEST_F(CylinderCalc, TubesDeductTheirAllowanceInTheMawp) {
     A(17, 43) = 0.0065f;
-    CylinderCalcArgs a;
-    a.component = 38;
-    a.pressure = 150;
-    a.temperature = 250;
-    a.radiography = 3;
-    a.material = 1403;
-    a.outside_diameter = 0.75f;
-    a.thickness = 0.065f;
-    a.kind_code = 4;
-    a.construction_flag = 1;
+    CylinderCalcArgs a = tubes();
     B_BCYLX(a);
     EXPECT_EQ(W(30), 0.0f);
     EXPECT_EQ(W(31), 0.0f);
     EXPECT_EQ(W(32), 0.0f);
     EXPECT_FLOAT_EQ(W(4), 0.065f);
     EXPECT_NEAR(W(7), 13400 * 0.0585 / (0.375 - 0.4 * 0.0585), 0.1);
+}
+
+// Tubes to Division 2 (VIII-2 4.3.3.1 on the inside diameter): the wall is
+// worked on D = do - 2 (t - tol) = 0.75 - 2 (0.065 - 0.0065) = 0.633 in,
+// and the tube keeps its outside diameter do = 0.75 in (the nominal wall
+// put back on D would make 0.633 + 2 x 0.065 = 0.763 in, a tube that does
+// not exist, and every later reader of the tube diameter would take it).
+TEST_F(CylinderCalc, Division2TubesKeepTheirOutsideDiameter) {
+    X(1109) = 2;
+    A(17, 43) = 0.0065f;
+    CylinderCalcArgs a = tubes();
+    B_BCYLX(a);
+    EXPECT_NEAR(W(1), 0.633f, 1e-6f);
+    EXPECT_FLOAT_EQ(W(5), 0.75f);
+    EXPECT_FLOAT_EQ(W(4), 0.065f);
 }
 
 // Stand-in materials for the substitution rules.

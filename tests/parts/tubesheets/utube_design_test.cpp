@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/utube_report_values.h"
 #include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/utube_tubesheet.h"
@@ -170,6 +171,49 @@ TEST_F(UtubeDesign, IntegralBothSidesRunsTheWeldBlock) {
     EXPECT_FLOAT_EQ(A(17, 114), 3.0f);
     EXPECT_FLOAT_EQ(A(16, 8), 0.5f);
     EXPECT_FLOAT_EQ(A(16, 9), 0.5f);
+}
+
+// A channel integral with the tubesheet (code 2) whose front head of type 25
+// has no channel cylinder is a cone; the calculation keeps, per condition,
+// the values the report prints: half-apex angle 30 deg (item 261), the
+// small-end diameter D' (head cell array 21 = 15 in, plus twice the cone's
+// allowance, array 26 = 0.125 in, in the corroded condition), the slant
+// length (array 25 = 10 in) and, with Dc = 31 in and tc = 0.5 in in both
+// conditions (no channel allowance), cos 30 = 0.8660254:
+//   Lc = 0.7 (sqrt(Dc tc / cos a) + sqrt(D' tc / cos a))
+//   corroded: 0.7 (sqrt(17.89786) + sqrt(8.804517)) = 0.7 (4.230586 + 2.967253)
+//             = 5.038487 in
+//   new:      0.7 (4.230586 + sqrt(8.660254)) = 0.7 (4.230586 + 2.942831)
+//             = 5.021392 in
+// Without the cone (a channel cylinder of its own) all four stay 0.
+TEST_F(UtubeDesign, ConicalChannelKeepsItsValuesForTheReport) {
+    ZTYP(2) = 25;
+    ZMAT(2) = 0;
+    X(261) = 30;
+    A(21, 118) = 15;
+    A(25, 118) = 10;
+    A(26, 118) = 0.125f;
+    ZDIMH(15) = 2.0f;
+    UtubeArgs a = args();
+    a.config = 2;
+    a.given_thickness = 2.0f;
+    B_UTSHT(a);
+    const auto& cone = [](int j) { return utube_report_values().condition[j].cone; };
+    EXPECT_FLOAT_EQ(cone(0)[0], 30.0f);
+    EXPECT_FLOAT_EQ(cone(0)[1], 15.25f);
+    EXPECT_FLOAT_EQ(cone(0)[2], 10.0f);
+    EXPECT_NEAR(cone(0)[3], 5.038487f, 2e-5f);
+    EXPECT_FLOAT_EQ(cone(1)[0], 30.0f);
+    EXPECT_FLOAT_EQ(cone(1)[1], 15.0f);
+    EXPECT_FLOAT_EQ(cone(1)[2], 10.0f);
+    EXPECT_NEAR(cone(1)[3], 5.021392f, 2e-5f);
+    ZMAT(2) = 7;
+    a = args();
+    a.config = 2;
+    a.given_thickness = 2.0f;
+    B_UTSHT(a);
+    for (int j = 0; j < 2; ++j)
+        for (float v : cone(j)) EXPECT_FLOAT_EQ(v, 0.0f);
 }
 
 // The design loop is bounded: with S = 1 psi (bending limit 2 psi) the

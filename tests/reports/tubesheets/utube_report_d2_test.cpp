@@ -54,9 +54,10 @@ class UtubeReportD2 : public PageCapture {
     }
 };
 
-// The pages by configuration letter: d has neither side page and one
-// combined summary; a has both sides; b the shell with the empty channel
-// page; e the empty shell page with the channel.
+// The pages by configuration letter, after the data page, the dimension
+// page (B_RL0100 for d, B_RL0101 else) and the tube-field data page: d has
+// neither side page and one combined summary; a has both sides; b the shell
+// with the empty channel page; e the empty shell page with the channel.
 TEST_F(UtubeReportD2, PagesOfEachConfiguration) {
     struct Case {
         float code;
@@ -64,19 +65,18 @@ TEST_F(UtubeReportD2, PagesOfEachConfiguration) {
     };
     const std::vector<Case> cases{
         {0,
-         {"B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0111", "B_RL0115", "B_RL0118",
-          "B_RL0119", "B_RL0120", "B_RL0127"}},
-        {3, {"B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0109", "B_RL0111",
-             "B_RL0112", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124",
-             "B_RL0128", "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"}},
-        {1,
-         {"B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0107", "B_RL0110", "B_RL0111",
-          "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0125", "B_RL0128",
-          "B_RL0129", "B_RL0131", "B_RL0132"}},
-        {2,
-         {"B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106", "B_RL0108", "B_RL0109", "B_RL0111",
-          "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0123", "B_RL0126", "B_RL0128",
-          "B_RL0130", "B_RL0131", "B_RL0133"}},
+         {"B_RL0099", "B_RL0100", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+          "B_RL0111", "B_RL0115", "B_RL0118", "B_RL0119", "B_RL0120", "B_RL0127"}},
+        {3, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105",
+             "B_RL0106", "B_RL0107", "B_RL0109", "B_RL0111", "B_RL0112", "B_RL0118",
+             "B_RL0119", "B_RL0120", "B_RL0121", "B_RL0122", "B_RL0124", "B_RL0128",
+             "B_RL0129", "B_RL0130", "B_RL0131", "B_RL0132", "B_RL0133"}},
+        {1, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+             "B_RL0107", "B_RL0110", "B_RL0111", "B_RL0113", "B_RL0118", "B_RL0119", "B_RL0120",
+             "B_RL0121", "B_RL0125", "B_RL0128", "B_RL0129", "B_RL0131", "B_RL0132"}},
+        {2, {"B_RL0099", "B_RL0101", "B_RL0102", "B_RL0103", "B_RL0104", "B_RL0105", "B_RL0106",
+             "B_RL0108", "B_RL0109", "B_RL0111", "B_RL0116", "B_RL0118", "B_RL0119", "B_RL0120",
+             "B_RL0123", "B_RL0126", "B_RL0128", "B_RL0130", "B_RL0131", "B_RL0133"}},
     };
     for (const Case& c : cases) {
         sent_pages().clear();

@@ -85,15 +85,16 @@ TEST_F(UtubeReport, GasketedConfigurationSendsTheTubesheetPagesOnly) {
     EXPECT_EQ(sent_keys(), expected);
 }
 
-// Configuration (a): integral with both; the coefficient pages of shell and
-// channel, the long dimension page and both stress pages.
+// Configuration (a): integral with both; the attachment welds, the
+// coefficient pages of shell and channel, the long dimension page and both
+// stress pages.
 TEST_F(UtubeReport, IntegralConfigurationAddsTheShellAndChannelPages) {
     tr(104) = 3;
     ZMAT(2) = 1;
     B_UTUBE_TS_REPORT("DO ", 11);
-    const std::vector<std::string> expected{"B_MB0122", "B_MB0123", "B_MB0124", "B_MB0125",
-                                            "B_MB0130", "B_MB0131", "B_MB0126", "B_MB0127",
-                                            "B_MB0128", "B_MB0129", "B_MB0132", "B_MB0133"};
+    const std::vector<std::string> expected{
+        "B_MB0122", "B_TS0145", "B_MB0123", "B_MB0124", "B_MB0125", "B_MB0130", "B_MB0131",
+        "B_MB0126", "B_MB0127", "B_MB0128", "B_MB0129", "B_MB0132", "B_MB0133"};
     EXPECT_EQ(sent_keys(), expected);
 }
 
