@@ -7,6 +7,7 @@
 // per-case and closing pages that both divisions share.
 #include "reports/tubesheets/fixed_report_d2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -41,7 +42,7 @@ constexpr PageField len(int n, FieldRule rule = FieldRule::Always) {
 // temperatures, allowable stresses, expansion coefficients (x 1e6), moduli
 // and Poisson ratios (VIII-2 4.18.15 nomenclature).
 enum : int { kName = 0, kClass, kLetter, kRule, kTsName, kRemark, kShellName, kTubeName, kChName };
-enum : int { kTsTemp = 0, kAlphaTs, kAlphaTsM, kAlphaS, kAlphaSm, kAlphaTm };
+enum : int { kTsTemp = 0, kAlphaTs, kAlphaTsM, kAlphaS, kAlphaSm, kAlphaTm, kTubeTemp };
 constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               txt(kClass, "W00L33"),
                                               txt(kLetter, "W00L01"),
@@ -66,7 +67,7 @@ constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               w(40, "E00L2200"),
                                               val(kAlphaSm, "E00L8800"),
                                               txt(kTubeName, "W00L60"),
-                                              w(142, "E00A1100", kTemp),
+                                              val(kTubeTemp, "E00A1100", kTemp),
                                               w(155, "E00A1100", kTemp),
                                               w(7, "E00A0200", kStress),
                                               w(236, "E00A0200", kStress),
@@ -248,6 +249,11 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
     v.value[kAlphaS] = fixed_word(220) * 1e6f;
     v.value[kAlphaSm] = fixed_word(51) * 1e6f;
     v.value[kAlphaTm] = fixed_word(49) * 1e6f;
+    // A tube design temperature not given (word 142 = 0): the analysis took
+    // the larger of the shell-side and tube-side design temperatures for the
+    // tube values Et, St and Syt, and the row prints that one.
+    v.value[kTubeTemp] =
+        fixed_word(142) > 0 ? fixed_word(142) : std::max(fixed_word(140), fixed_word(141));
     const std::string remark(BVOD_ENTRY(1, 33));
     v.text[kRemark] =
         !design_temps && fixed_word(139) > fixed_word(207) ? std::string_view(remark) : " ";

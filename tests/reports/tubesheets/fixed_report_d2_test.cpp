@@ -248,6 +248,26 @@ TEST_F(FixedReportD2, MaterialPageTemperatureFollowsTheCase) {
     }
 }
 
+// The tube row's temperature is the tube design temperature the analysis
+// took: the given one (word 142) when set, else the larger of the shell-side
+// (word 140) and tube-side (word 141) design temperatures:
+// MAX[300, 250] = 300 F, MAX[190, 250] = 250 F, given 400 F = 400 F.
+TEST_F(FixedReportD2, TubeRowShowsTheTubeDesignTemperatureTaken) {
+    struct Case {
+        float given, shell, tube_side, printed;
+    };
+    for (const Case& c :
+         {Case{0, 300, 250, 300}, Case{0, 190, 250, 250}, Case{400, 300, 250, 400}}) {
+        sent_pages().clear();
+        engine().uhx_fixed_results = {};
+        case_thickness(1, 1.0f, 0.5f);
+        store(15, {{144, 2}, {140, c.shell}, {141, c.tube_side}, {142, c.given}, {107, 10}});
+        run_front();
+        // Field 25 of the material page: Tt.
+        EXPECT_NEAR(number(page("B_RL0001").values[24]), c.printed, 1e-3) << c.given;
+    }
+}
+
 // The chart of E*/E and nu* follows the tube-pattern code: triangular
 // (codes 1 and 2) eq. set 1, square (3 and 4) eq. set 2.
 TEST(FixedReportD2Texts, ChartFollowsThePatternCode) {
