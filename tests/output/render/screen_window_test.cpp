@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "data/engine_state.h"
 #include "output/form_library.h"
+#include "output/render/recording_dc.h"
 #include "platform/draw/cairo_context.h"
 
 namespace hx::test {
@@ -37,6 +39,8 @@ class ScreenPaint : public ::testing::Test {
         screen_attributes(t, a);
         show_screen_page(w, t, a);
     }
+    void TearDown() override { engine().form_language.language_number = kept; }
+    int32_t kept = get_language_number();
     static constexpr uint32_t kGrey = 0xC0C0C0, kNavy = 0x000080, kWhiteRgb = 0xFFFFFF,
                               kBlackRgb = 0x000000;
     ScreenWindow w;
@@ -123,6 +127,40 @@ TEST_F(ScreenPaint, PictureRectanglesFromTheirCells) {
     EXPECT_EQ(b.top, 80);
     EXPECT_EQ(b.right, 400);
     EXPECT_EQ(b.bottom, 240);
+}
+
+TEST(ScreenText, CharactersGoToTheWindowsSetUnlessTheLanguageIsSix) {
+    // Window 800 x 500: cells 10 x 20; the recorder's characters are 10
+    // wide, so a character's text starts at its cell's left edge. Row 2
+    // (places 80-159): DOS 0x82 (e acute) at column 4 -> text at (30, 20),
+    // Windows 0xE9; 0xC4 at column 5 and the '#' of an input place at
+    // column 6 are not text; the control 'G' in column 80 is not text.
+    const int32_t kept = get_language_number();
+    ScreenWindow w;
+    w.fonts.width = 800;
+    w.fonts.height = 500;
+    ScreenText t;
+    t.fill(' ');
+    t[83] = '\x82';
+    t[84] = '\xC4';
+    t[85] = '#';
+    t[159] = 'G';
+    ScreenAttributes a;
+    screen_attributes(t, a);
+    struct Case {
+        char language;
+        std::string call;
+    };
+    for (const Case& c : {Case{'E', "text 30 20 \xE9"}, Case{'C', "text 30 20 \x82"}}) {
+        set_language_number(c.language);
+        RecordingDc dc;
+        paint_screen(dc, w, t, a, 80, 80);
+        int texts = 0;
+        for (const std::string& call : dc.calls) texts += call.rfind("text", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(texts, 1) << c.language;
+        EXPECT_TRUE(dc.has(c.call)) << c.language;
+    }
+    engine().form_language.language_number = kept;
 }
 
 TEST(ScreenGeometry, PlaceOfAPoint) {
