@@ -20,6 +20,9 @@ pkg-config --exists cairo-pdf cairo-png 2>/dev/null || need+=(libcairo2-dev)
 pkg-config --exists pangocairo 2>/dev/null || need+=(libpango1.0-dev)
 command -v pkg-config >/dev/null || need+=(pkg-config)
 command -v wmf2svg >/dev/null || need+=(libwmf-bin)  # the metafile tests read ours back with it
+# The report viewer (GTK 3) and its test under a virtual X server.
+pkg-config --exists gtk+-3.0 2>/dev/null || need+=(libgtk-3-dev)
+command -v xvfb-run >/dev/null || need+=(xvfb)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""

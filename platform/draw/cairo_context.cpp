@@ -245,4 +245,36 @@ bool PdfDocument::finish() {
     return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
 }
 
+bool read_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return false;
+    }
+    // The pixels as ARGB32 (RGB24 reads the same way, its top byte unused).
+    cairo_surface_t* img = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    cairo_t* cr = cairo_create(img);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(img);
+    width = cairo_image_surface_get_width(img);
+    height = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t v = 0;
+            for (int i = 0; i < 3; ++i)
+                v |= static_cast<uint32_t>(data[y * stride + 4 * x + i]) << (8 * i);
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] = v;
+        }
+    cairo_surface_destroy(img);
+    cairo_surface_destroy(s);
+    return true;
+}
+
 }  // namespace hx::draw

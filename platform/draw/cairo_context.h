@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/draw/device_context.h"
 
@@ -87,5 +88,9 @@ class PdfDocument {
     std::unique_ptr<CairoContext> dc_;
     bool finished_ = false;
 };
+
+// Reads a PNG file into 0xRRGGBB pixels, row by row: false when it cannot
+// be read.
+bool read_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
 
 }  // namespace hx::draw

@@ -1,0 +1,23 @@
+// The screens of a report file: the report's page lines cut into screen
+// pages of 24 lines (a new screen at each page break and after 24 lines),
+// each with its picture tags from the report's "$$$" picture lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/render/screen_page.h"
+
+namespace hx::view {
+
+struct ReportScreen {
+    ScreenText text{};
+    std::string picture_tags;  // "<NAME c1 r1 c2 r2>" ...
+    int lines = 0;
+};
+
+// Reads a report file; an empty list when it cannot be read or holds no
+// page line.
+std::vector<ReportScreen> read_report_screens(const std::string& path);
+
+}  // namespace hx::view
