@@ -20,6 +20,7 @@ pkg-config --exists cairo-pdf cairo-png 2>/dev/null || need+=(libcairo2-dev)
 pkg-config --exists pangocairo 2>/dev/null || need+=(libpango1.0-dev)
 command -v pkg-config >/dev/null || need+=(pkg-config)
 command -v wmf2svg >/dev/null || need+=(libwmf-bin)  # the metafile tests read ours back with it
+command -v pdftotext >/dev/null || need+=(poppler-utils)  # the printing tests read the PDF back
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""
