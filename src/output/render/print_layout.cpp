@@ -167,6 +167,23 @@ std::vector<TextRun> text_runs(std::string_view printed) {
     return runs;
 }
 
+std::vector<TextRun> split_leader_runs(const std::vector<TextRun>& runs) {
+    std::vector<TextRun> out;
+    for (const TextRun& run : runs) {
+        const std::size_t dots = run.text.find("..");
+        std::size_t end = dots == std::string::npos ? dots : run.text.find_first_not_of('.', dots);
+        if (end == std::string::npos || run.text[end] != ' ') {
+            out.push_back(run);
+            continue;
+        }
+        const std::size_t tail = run.text.find_first_not_of(' ', end);
+        const int at = run.first + static_cast<int>(tail);
+        out.push_back({run.first, run.first + static_cast<int>(end) - 1, run.text.substr(0, end)});
+        out.push_back({at, run.last, run.text.substr(tail)});
+    }
+    return out;
+}
+
 PrintFont line_font(std::string_view marks, bool first_line) {
     const unsigned char c = at(marks, 79);
     if (first_line && c != ' ') return PrintFont::Title;

@@ -61,6 +61,11 @@ struct TextRun {
 };
 std::vector<TextRun> text_runs(std::string_view printed);
 
+// A run with a dot leader ("Pressure, P .... 150 psi") split after its
+// dots, so that the leader can be carried up to the value, which keeps its
+// own column: "Pressure, P ...." and "150 psi". Other runs stay whole.
+std::vector<TextRun> split_leader_runs(const std::vector<TextRun>& runs);
+
 // The font of a line from column 80 of its mark string.
 enum class PrintFont { Normal, Bold, Title };
 PrintFont line_font(std::string_view marks, bool first_line);

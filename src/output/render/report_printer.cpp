@@ -87,18 +87,11 @@ void apply_mapping(draw::DeviceContext& dc, const draw::Mapping& m) {
     dc.set_viewport_ext(m.view_w, m.view_h);
 }
 
-// Widths measured at the font's own size (text units) and carried into the
-// page's logical units: the text is drawn at the page's vertical scale.
+// Widths measured at the size the text is drawn (glyph advances are rounded
+// to device units there), in the page's logical units.
 struct Measure {
     draw::DeviceContext& dc;
-    double factor = 1;  // |scale_y / scale_x| of the page mapping
-    int width(std::string_view text) const {
-        const draw::Mapping keep = dc.mapping();
-        dc.set_map_mode(draw::MapMode::Text);
-        const int w = dc.text_width(text);
-        apply_mapping(dc, keep);
-        return static_cast<int>(std::lround(w * factor));
-    }
+    int width(std::string_view text) const { return dc.text_width(text); }
 };
 
 void draw_line_text(draw::DeviceContext& dc, const Measure& m, const std::vector<PrintLine>& lines,
@@ -113,7 +106,7 @@ void draw_line_text(draw::DeviceContext& dc, const Measure& m, const std::vector
         dc.text_out(cellbox.left, y, printed);
         return;
     }
-    const std::vector<TextRun> runs = text_runs(printed);
+    const std::vector<TextRun> runs = split_leader_runs(text_runs(printed));
     std::vector<int> xs;
     for (const TextRun& run : runs) {
         const RunPlacement p = place_run(run, lines, row);
@@ -132,6 +125,10 @@ void draw_line_text(draw::DeviceContext& dc, const Measure& m, const std::vector
             const int dot = std::max(1, m.width("."));
             const int room = reach - xs[i] - m.width(text);
             if (room > 0) text.append(static_cast<std::size_t>(room / dot), '.');
+            // Dots set in a row may be wider than the one measured alone.
+            while (text.size() > 2 && text.back() == '.' && text[text.size() - 2] == '.' &&
+                   m.width(text) > reach - xs[i])
+                text.pop_back();
         }
         dc.text_out(xs[i], y, text);
     }
@@ -146,8 +143,7 @@ void draw_page(draw::DeviceContext& dc, const ReportPage& page, const PrintOptio
     dc.set_window_ext(kPrintPageColumns * cw, kPrintPageLines * ch);
     dc.set_viewport_org(quadrant.left, quadrant.top);
     dc.set_viewport_ext(quadrant.width(), quadrant.height());
-    const draw::Mapping& map = dc.mapping();
-    const Measure m{dc, std::fabs(map.scale_y() / map.scale_x())};
+    const Measure m{dc};
     const draw::Rect cellbox{place.column_offset * cw, place.row_offset * ch,
                              (place.column_offset + kPrintPageColumns) * cw,
                              (place.row_offset + kPrintPageLines) * ch};

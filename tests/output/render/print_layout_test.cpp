@@ -102,6 +102,24 @@ TEST(PrintLayout, RunsEndAtDoubleBlanks) {
     EXPECT_EQ(runs[1].text, "t = 0.5 in");
 }
 
+TEST(PrintLayout, LeaderRunsSplitAfterTheirDots) {
+    // " Pressure, P .... 150 psi  x": "Pressure, P ...." in columns 1-16,
+    // "150 psi" in 18-24 (its own column), "x" at 27 untouched; a run whose
+    // dots end it ("Static head ....") and one without ".." stay whole.
+    const auto runs = split_leader_runs(text_runs(" Pressure, P .... 150 psi  x"));
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Pressure, P ....");
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_EQ(runs[0].last, 16);
+    EXPECT_EQ(runs[1].text, "150 psi");
+    EXPECT_EQ(runs[1].first, 18);
+    EXPECT_EQ(runs[1].last, 24);
+    EXPECT_EQ(runs[2].text, "x");
+    EXPECT_EQ(runs[2].first, 27);
+    EXPECT_EQ(split_leader_runs(text_runs("Static head ....")).size(), 1u);
+    EXPECT_EQ(split_leader_runs(text_runs("T . 300 F")).size(), 1u);
+}
+
 TEST(PrintLayout, LineFontFromMarkColumn80) {
     auto marks = [](char c) { return std::string(79, ' ') + c; };
     EXPECT_EQ(line_font(marks(' '), false), PrintFont::Normal);
