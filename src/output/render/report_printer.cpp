@@ -140,7 +140,10 @@ void draw_page(draw::DeviceContext& dc, const ReportPage& page, const PrintOptio
     const int cw = std::max(1, cell.width), ch = std::max(1, cell.height);
     dc.set_map_mode(draw::MapMode::Anisotropic);
     dc.set_window_org(0, 0);
-    dc.set_window_ext(kPrintPageColumns * cw, kPrintPageLines * ch);
+    // The window holds the page's 80 x 62 cells after its text offsets, so
+    // that a full page stays inside its part of the sheet.
+    dc.set_window_ext((kPrintPageColumns + place.column_offset) * cw,
+                      (kPrintPageLines + place.row_offset) * ch);
     dc.set_viewport_org(quadrant.left, quadrant.top);
     dc.set_viewport_ext(quadrant.width(), quadrant.height());
     const Measure m{dc};
