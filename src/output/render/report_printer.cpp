@@ -174,7 +174,13 @@ void draw_page(draw::DeviceContext& dc, const ReportPage& page, const PrintOptio
         }
         const draw::Rect rect{cellbox.left + c1 * cw, cellbox.top + r1 * ch,
                               cellbox.left + (c2 + 1) * cw, cellbox.top + (r2 + 1) * ch};
-        play_picture(slot, dc, rect, true);
+        // Pictures are played into a rectangle of device units.
+        const draw::Mapping& map = dc.mapping();
+        const draw::Rect device{static_cast<int>(std::lround(map.device_x(rect.left))),
+                                static_cast<int>(std::lround(map.device_y(rect.top))),
+                                static_cast<int>(std::lround(map.device_x(rect.right))),
+                                static_cast<int>(std::lround(map.device_y(rect.bottom)))};
+        play_picture(slot, dc, device, true);
         release_picture(slot);
     }
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "output/render/recording_dc.h"
 
@@ -22,6 +24,10 @@ class DeviceRecorder : public test::RecordingDc {
     std::vector<Hit> hits;
     void text_out(int x, int y, std::string_view t) override {
         hits.push_back({std::string(t), mapping().device_x(x), mapping().device_y(y)});
+    }
+    void move_to(int x, int y) override {
+        RecordingDc::move_to(x, y);
+        hits.push_back({"move", mapping().device_x(x), mapping().device_y(y)});
     }
     void line_to(int x, int y) override {
         hits.push_back({"line", mapping().device_x(x), mapping().device_y(y)});
@@ -60,7 +66,7 @@ TEST(ReportPrinter, FullPagesStayInsideTheirQuarterOfTheSheet) {
     int texts = 0;
     bool saw_last_p3 = false;
     for (const auto& h : dc.hits) {
-        if (h.what == "line") continue;
+        if (h.what == "line" || h.what == "move") continue;
         ++texts;
         const int slot = h.what[1] - '1';
         const double x0 = slot % 2 == 0 ? 0 : 500, y0 = slot < 2 ? 0 : 1000;
@@ -94,7 +100,8 @@ TEST(ReportPrinter, DashesAreARuledLineNotText) {
     DeviceRecorder dc;
     draw_sheet(dc, {p}, {0}, o, {0, 0, 800, 620}, false);
     std::vector<DeviceRecorder::Hit> lines, texts;
-    for (const auto& h : dc.hits) (h.what == "line" ? lines : texts).push_back(h);
+    for (const auto& h : dc.hits)
+        if (h.what != "move") (h.what == "line" ? lines : texts).push_back(h);
     EXPECT_TRUE(texts.empty());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(lines[0].x, 110, 1e-9);
@@ -102,6 +109,46 @@ TEST(ReportPrinter, DashesAreARuledLineNotText) {
     const auto& moves = dc.calls;
     // The move that starts it: logical (2 x 11 / 2, 110 / 2) = (11, 55).
     EXPECT_TRUE(std::find(moves.begin(), moves.end(), "move 11 55") != moves.end());
+}
+
+// A picture on a printed page: the tag "P.KMD 1 1 40 10" before page line 6
+// (row 5 from 0) covers the cells from row 5 + 0, column 0 to row 5 + 9,
+// column 39. One page to a sheet of 800 x 620 device units has 10 x 10
+// device units a cell, so the drawing (a line from (0, 0) to (4, 2)) is
+// drawn inside x 0 to 400, y 50 to 150, and wider than it is high.
+TEST(ReportPrinter, APictureIsDrawnInItsCells) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "hx_report_printer_picture";
+    fs::create_directories(dir);
+    std::ofstream(dir / "P.KMD", std::ios::binary) << "M       0       0 0\nD   40000   20000 0\n";
+    ReportPage p;
+    for (int r = 0; r < 20; ++r) {
+        PrintLine l;
+        l.text = std::string(80, ' ');
+        l.marks = std::string(80, ' ');
+        p.lines.push_back(l);
+    }
+    p.pictures.push_back({"P.KMD 1 1 40 10", 5, 1});
+    p.pictures.push_back({"MISSING.KMD 1 1 40 10", 5, 1});  // not found: skipped
+    PrintOptions o;
+    o.folders = {dir.string(), dir.string()};
+    DeviceRecorder dc;
+    draw_sheet(dc, {p}, {0}, o, {0, 0, 800, 620}, false);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    int lines = 0;
+    for (const auto& h : dc.hits) {
+        if (h.what != "line" && h.what != "move") continue;
+        lines += h.what == "line";
+        x0 = std::min(x0, h.x), x1 = std::max(x1, h.x);
+        y0 = std::min(y0, h.y), y1 = std::max(y1, h.y);
+    }
+    ASSERT_GE(lines, 1);
+    EXPECT_GE(x0, 0);
+    EXPECT_LE(x1, 400);
+    EXPECT_GE(y0, 50);
+    EXPECT_LE(y1, 150);
+    EXPECT_GT(x1 - x0, y1 - y0);
+    fs::remove_all(dir);
 }
 
 }  // namespace
