@@ -18,10 +18,16 @@
 
 #include "output/message_box.h"
 #include "output/render/report_printer.h"
+#include "runhost.h"
 
 extern char** environ;
 
 namespace {
+
+// The messages of the printing routines go to standard error, one line each.
+void console_text(void*, const char* text) {
+    std::fprintf(stderr, "%s\n", text);
+}
 
 int usage(const std::string& msg) {
     std::fprintf(stderr, "hxmech print: %s\n", msg.c_str());
@@ -69,6 +75,9 @@ int send_to_printer(const std::string& printer, const std::string& pdf) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    hxhost_config host{};
+    host.console_text = console_text;
+    hxhost_configure(&host);
     if (argc < 3) return usage("usage: hxmech-print print|preview REPORT.KMO [options]");
     const std::string cmd = argv[1];
     if (cmd != "print" && cmd != "preview") return usage("unknown command " + cmd);
