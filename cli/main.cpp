@@ -45,6 +45,7 @@ const char* kUsage =
     "       hxmech check JOB.KMT\n"
     "       hxmech print REPORT.KMO [--pdf OUT.pdf] [--per-sheet 1|2|4] [--pages A-B]\n"
     "                               [--fixed] [--printer NAME] [--letter] [--program DIR]\n"
+    "                               [--copies N]\n"
     "       hxmech preview REPORT.KMO --png DIR [--per-sheet 1|2|4] [--fixed]\n"
     "       hxmech --help | --version\n"
     "\n"

@@ -5,7 +5,7 @@
 //
 //   hxmech-print print REPORT.KMO [--pdf OUT.pdf] [--per-sheet 1|2|4]
 //                      [--pages A-B] [--fixed] [--printer NAME] [--letter]
-//                      [--program DIR]
+//                      [--program DIR] [--copies N]
 //   hxmech-print preview REPORT.KMO --png DIR [--per-sheet 1|2|4] [--fixed]
 #include <spawn.h>
 #include <sys/wait.h>
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         } else if (a == "--letter") {
             o.letter = true;
         } else if (a == "--pdf" || a == "--png" || a == "--printer" || a == "--pages" ||
-                   a == "--per-sheet" || a == "--program") {
+                   a == "--per-sheet" || a == "--program" || a == "--copies") {
             const char* v = value();
             if (!v) return usage(a + " needs a value");
             const std::string s = v;
@@ -100,6 +100,12 @@ int main(int argc, char** argv) {
             if (a == "--png") png = s;
             if (a == "--printer") printer = s;
             if (a == "--program") o.folders.program = s;
+            if (a == "--copies") {
+                int lo = 0, hi = 0;
+                if (!parse_range(s, lo, hi) || lo != hi || lo > 99)
+                    return usage("--copies: a number of copies from 1 to 99: " + s);
+                o.copies = lo;
+            }
             if (a == "--pages" && !parse_range(s, o.first_page, o.last_page))
                 return usage("--pages: a range A-B of page numbers from 1: " + s);
             if (a == "--per-sheet") {

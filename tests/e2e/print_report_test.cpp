@@ -194,7 +194,7 @@ TEST_F(PrintReport, PageOneHasTheRuledLineWhereTheDashesStand) {
 
 // Two pages to a sheet: a landscape sheet with half as many sheets (rounded
 // up) as one to a sheet; the preview writes one PNG per sheet; a page range
-// of pages 2 to 3 is one sheet of two.
+// of pages 2 to 3 is one sheet of two, and three copies of it three sheets.
 TEST_F(PrintReport, SheetsOfTwoAndThePreview) {
     const std::string one = dir_.file("one.pdf"), two = dir_.file("two.pdf");
     ASSERT_EQ(run_program({HX_CLI, "print", report_, "--pdf", one, "--per-sheet", "1"},
@@ -221,6 +221,12 @@ TEST_F(PrintReport, SheetsOfTwoAndThePreview) {
                   dir_.file("p3.txt")),
               0);
     EXPECT_EQ(pages_of(range), 1);
+    // Three copies of it: three sheets.
+    ASSERT_EQ(run_program({HX_CLI, "print", report_, "--pdf", range, "--per-sheet", "2", "--pages",
+                           "2-3", "--copies", "3"},
+                          dir_.file("p4.txt")),
+              0);
+    EXPECT_EQ(pages_of(range), 3);
 
     const std::string png = dir_.file("preview");
     ASSERT_EQ(run_program({HX_CLI, "preview", report_, "--png", png, "--per-sheet", "1"},

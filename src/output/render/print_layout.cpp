@@ -60,15 +60,15 @@ Arms rule_arms(std::string_view text, int col, bool chinese) {
     }
 }
 
-// Joins collinear pieces that touch: horizontal ones by row, vertical ones
+// Joins collinear segments that touch: horizontal ones by row, vertical ones
 // by column.
-void join_pieces(std::vector<RuleSegment>& pieces, bool horizontal, std::vector<RuleSegment>& out) {
-    std::sort(pieces.begin(), pieces.end(),
-              [horizontal](const RuleSegment& a, const RuleSegment& b) {
-                  return horizontal ? std::tie(a.y1, a.x1) < std::tie(b.y1, b.x1)
-                                    : std::tie(a.x1, a.y1) < std::tie(b.x1, b.y1);
-              });
-    for (const RuleSegment& p : pieces) {
+void join_segments(std::vector<RuleSegment>& parts, bool horizontal,
+                   std::vector<RuleSegment>& out) {
+    std::sort(parts.begin(), parts.end(), [horizontal](const RuleSegment& a, const RuleSegment& b) {
+        return horizontal ? std::tie(a.y1, a.x1) < std::tie(b.y1, b.x1)
+                          : std::tie(a.x1, a.y1) < std::tie(b.x1, b.y1);
+    });
+    for (const RuleSegment& p : parts) {
         if (!out.empty()) {
             RuleSegment& last = out.back();
             const bool same_line = horizontal
@@ -237,8 +237,8 @@ std::vector<RuleSegment> page_rules(const std::vector<PrintLine>& lines, bool ch
         }
     }
     std::vector<RuleSegment> out;
-    join_pieces(horizontal, true, out);
-    join_pieces(vertical, false, out);
+    join_segments(horizontal, true, out);
+    join_segments(vertical, false, out);
     return out;
 }
 
