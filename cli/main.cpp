@@ -2,8 +2,10 @@
 // application's part: installs the host services, calls the engine's C entry
 // points and tells the engineer what happened.
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +31,8 @@
 
 namespace fs = std::filesystem;
 
+extern char** environ;
+
 namespace {
 
 constexpr int kExitOk = 0;
@@ -39,6 +43,10 @@ const char* kUsage =
     "usage: hxmech run JOB.KMT [--program DIR] [--output NAME] [--results FILE]\n"
     "                          [--options TEXT] [--year N] [--answers FILE] [--quiet]\n"
     "       hxmech check JOB.KMT\n"
+    "       hxmech print REPORT.KMO [--pdf OUT.pdf] [--per-sheet 1|2|4] [--pages A-B]\n"
+    "                               [--fixed] [--printer NAME] [--letter] [--program DIR]\n"
+    "                               [--copies N]\n"
+    "       hxmech preview REPORT.KMO --png DIR [--per-sheet 1|2|4] [--fixed]\n"
     "       hxmech --help | --version\n"
     "\n"
     "  run        design the exchanger of JOB.KMT (an application interface file):\n"
@@ -64,6 +72,13 @@ const char* kUsage =
     "             against its limits, with defaults for items not given; prints\n"
     "             each item in error, missing or doubtful and each default\n"
     "             substituted, in the job's units (unit set 1 or 2)\n"
+    "  print      print the report to a PDF (default: REPORT with extension .pdf):\n"
+    "             proportional type with the fields aligned by the report's marks\n"
+    "             (--fixed: Courier New, each line as it stands), box characters\n"
+    "             as ruled lines, the pictures in their cells; 1, 2 or 4 pages to\n"
+    "             a sheet (default: the print format of KMORSCRN.INI), A4 or\n"
+    "             --letter; --printer hands the PDF to lp -d NAME\n"
+    "  preview    the same sheets as PNG images DIR/sheet-001.png ...\n"
     "\n"
     "Exit status of run: 0 the run ended, 2 bad usage or a file that cannot be\n"
     "used, 3 the engine stopped the run or a result is not a finite number (the\n"
@@ -384,6 +399,23 @@ int cmd_run(int argc, char** argv) {
 
 }  // namespace
 
+// `hxmech print` and `hxmech preview` run the printing program beside this
+// one (bin/hxmech-print) with the same arguments, as an argument vector.
+int cmd_print(int argc, char** argv) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    const std::string tool = (ec ? fs::path(argv[0]) : self).parent_path() / "hxmech-print";
+    std::vector<char*> args{const_cast<char*>(tool.c_str())};
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, args.data(), environ) != 0)
+        return fail_usage(tool + ": the printing program cannot be started");
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) return 1;
+    return WEXITSTATUS(status);
+}
+
 int main(int argc, char** argv) {
     // A file that reaches the size limit fails its write (and the run says
     // so) instead of ending the program half-way through the write.
@@ -403,5 +435,6 @@ int main(int argc, char** argv) {
     }
     if (cmd == "run") return cmd_run(argc, argv);
     if (cmd == "check") return hxcli::cmd_check(argc, argv);
+    if (cmd == "print" || cmd == "preview") return cmd_print(argc, argv);
     return fail_usage("unknown command " + cmd + " (see hxmech --help)");
 }

@@ -23,6 +23,7 @@ command -v wmf2svg >/dev/null || need+=(libwmf-bin)  # the metafile tests read o
 # The report viewer (GTK 3) and its test under a virtual X server.
 pkg-config --exists gtk+-3.0 2>/dev/null || need+=(libgtk-3-dev)
 command -v xvfb-run >/dev/null || need+=(xvfb)
+command -v pdftotext >/dev/null || need+=(poppler-utils)  # the printing tests read the PDF back
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""

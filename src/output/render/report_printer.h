@@ -1,0 +1,71 @@
+// Printing a report file: its pages read into page buffers of 62 lines
+// (line text, line control, mark string, pictures), laid out in
+// proportional or fixed type one, two or four pages to a sheet, and drawn
+// on a PDF document (A4 or letter; landscape for two pages to a sheet) or,
+// for a preview, on PNG images, one per sheet.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/render/pictures.h"
+#include "output/render/print_layout.h"
+#include "platform/draw/device_context.h"
+
+namespace hx {
+
+// A picture of a printed page: its tag, the page line it stands before
+// (from 0) and its drawing number in a drawing file of several.
+struct PrintPicture {
+    std::string tag;
+    int line = 0;
+    int drawing = 1;
+};
+
+struct ReportPage {
+    std::vector<PrintLine> lines;  // at most 62
+    std::vector<PrintPicture> pictures;
+    bool ended_by_page_break = false;  // a "[Page break]" line ended it
+};
+
+// Reads a report file into pages: "$$$" lines hold picture tags for the next
+// page line, "[Page break]" (any case) and a line control '1' end a page, a
+// page full at 62 lines goes on on the next, and the section marks
+// ("[Section Start] NAME" starts a page; "[Section End]") are not printed.
+// False when the file cannot be read.
+bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPage>& pages);
+
+struct PrintOptions {
+    int per_sheet = 1;  // 1, 2 or 4
+    bool fixed = false;
+    int first_page = 1, last_page = 1000;
+    int copies = 1;
+    bool letter = false;  // letter paper; else A4
+    PictureFolders folders;
+};
+
+// The print format of the settings file KMORSCRN.INI (section "Print
+// Format", key "Output"): 1, 2 or 4 pages per sheet.
+int read_print_format();
+
+// The sheets of a print run: the pages in the range, per_sheet to a sheet.
+// For a preview, a "[Page break]" fills the rest of its sheet with empty
+// pages.
+std::vector<std::vector<int>> assemble_sheets(const std::vector<ReportPage>& pages,
+                                              const PrintOptions& o, bool preview);
+
+// Draws one sheet (page indices, -1 an empty page) into the sheet's device
+// rectangle of the context.
+void draw_sheet(draw::DeviceContext& dc, const std::vector<ReportPage>& pages,
+                const std::vector<int>& sheet, const PrintOptions& o, const draw::Rect& area,
+                bool preview);
+
+// The whole report to a PDF file; false (with a message) when it cannot be
+// read or written.
+bool print_report_to_pdf(const std::string& report, const std::string& pdf, const PrintOptions& o);
+
+// The preview: one PNG per sheet, DIR/sheet-NNN.png; the number of sheets
+// written, -1 when the report cannot be read or an image not written.
+int preview_report_to_png(const std::string& report, const std::string& dir, const PrintOptions& o);
+
+}  // namespace hx

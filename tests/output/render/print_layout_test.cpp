@@ -1,0 +1,279 @@
+// The layout rules of the printed report page: print format, cell size,
+// page placement on the sheet, box characters, runs, fonts, field
+// alignment, ruled lines, and the reading of a report file into pages.
+#include "output/render/print_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "output/render/report_printer.h"
+
+namespace hx {
+namespace {
+
+TEST(PrintLayout, PrintFormatSetting) {
+    // "4 per 1" -> 4 and "2 per 1" -> 2 ignoring case; anything else 1.
+    EXPECT_EQ(pages_per_sheet_from_setting("4 per 1"), 4);
+    EXPECT_EQ(pages_per_sheet_from_setting("2 PER 1"), 2);
+    EXPECT_EQ(pages_per_sheet_from_setting("1 per 1"), 1);
+    EXPECT_EQ(pages_per_sheet_from_setting("3 per 1"), 1);
+    EXPECT_EQ(pages_per_sheet_from_setting(""), 1);
+}
+
+TEST(PrintLayout, CellSize) {
+    // Average width 40, font height 100:
+    // proportional 1.1 x 40 = 44, 1.1 x 100 = 110; fixed 0.9 x 40 = 36, 100;
+    // four to a sheet: 40 x 100 (fixed 36 x 100); two to a sheet as one.
+    struct Case {
+        bool fixed;
+        int per;
+        int w, h;
+    } cases[] = {{false, 1, 44, 110},
+                 {true, 1, 36, 100},
+                 {false, 4, 40, 100},
+                 {true, 4, 36, 100},
+                 {false, 2, 44, 110}};
+    for (const Case& c : cases) {
+        const CellSize s = print_cell_size(40, 100, c.fixed, c.per);
+        EXPECT_EQ(s.width, c.w) << c.fixed << " " << c.per;
+        EXPECT_EQ(s.height, c.h) << c.fixed << " " << c.per;
+    }
+}
+
+TEST(PrintLayout, PagePlacementTable) {
+    // Two to a sheet: odd page left half at column 5 (preview 6), row 3;
+    // even page right half at column 4, row 3. Four to a sheet: 1st and 3rd
+    // left column at column 7 (preview 8), 2nd and 4th right at column 4;
+    // rows 3 in the upper half, 2 in the lower.
+    struct Case {
+        int per, slot;
+        bool preview;
+        int col, row;
+        double x, y, w, h;
+    } cases[] = {
+        {1, 0, false, 0, 0, 0, 0, 1, 1},       {2, 0, false, 5, 3, 0, 0, 0.5, 1},
+        {2, 1, false, 4, 3, 0.5, 0, 0.5, 1},   {2, 0, true, 6, 3, 0, 0, 0.5, 1},
+        {4, 0, false, 7, 3, 0, 0, 0.5, 0.5},   {4, 1, false, 4, 3, 0.5, 0, 0.5, 0.5},
+        {4, 2, false, 7, 2, 0, 0.5, 0.5, 0.5}, {4, 3, false, 4, 2, 0.5, 0.5, 0.5, 0.5},
+        {4, 2, true, 8, 2, 0, 0.5, 0.5, 0.5},
+    };
+    for (const Case& c : cases) {
+        const PagePlacement p = page_placement(c.per, c.slot, c.preview);
+        SCOPED_TRACE(testing::Message() << c.per << " per sheet, slot " << c.slot);
+        EXPECT_EQ(p.column_offset, c.col);
+        EXPECT_EQ(p.row_offset, c.row);
+        EXPECT_DOUBLE_EQ(p.x, c.x);
+        EXPECT_DOUBLE_EQ(p.y, c.y);
+        EXPECT_DOUBLE_EQ(p.w, c.w);
+        EXPECT_DOUBLE_EQ(p.h, c.h);
+    }
+}
+
+TEST(PrintLayout, BoxCharactersPrintAsBlanks) {
+    // A lone '-' is text (a minus sign); '-' next to '-' or '|' and every
+    // '|' are rules; DOS bytes 0xB3-0xDA except 0xD4, 0xD7, 0xD8 (those too
+    // in a Chinese report).
+    EXPECT_FALSE(is_box_cell("a-b", 1));
+    EXPECT_TRUE(is_box_cell("a--b", 1));
+    EXPECT_TRUE(is_box_cell("a--b", 2));
+    EXPECT_TRUE(is_box_cell("|-x", 1));
+    EXPECT_TRUE(is_box_cell("x|x", 1));
+    EXPECT_TRUE(is_box_cell("\xC4", 0));
+    EXPECT_TRUE(is_box_cell("\xB3", 0));
+    EXPECT_FALSE(is_box_cell("\xD4", 0));
+    EXPECT_TRUE(is_box_cell("\xD4", 0, true));
+    EXPECT_FALSE(is_box_cell("\xB2", 0));
+    EXPECT_FALSE(is_box_cell("\xDB", 0));
+    EXPECT_EQ(blank_box_characters("|P - Q|---"), " P - Q    ");
+}
+
+TEST(PrintLayout, RunsEndAtDoubleBlanks) {
+    // " Shell  t = 0.5 in": "Shell" in columns 1-5; "t = 0.5 in" in 8-17.
+    const auto runs = text_runs(" Shell  t = 0.5 in");
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_EQ(runs[0].last, 5);
+    EXPECT_EQ(runs[0].text, "Shell");
+    EXPECT_EQ(runs[1].first, 8);
+    EXPECT_EQ(runs[1].last, 17);
+    EXPECT_EQ(runs[1].text, "t = 0.5 in");
+}
+
+TEST(PrintLayout, LeaderRunsSplitAfterTheirDots) {
+    // " Pressure, P .... 150 psi  x": "Pressure, P ...." in columns 1-16,
+    // "150 psi" in 18-24 (its own column), "x" at 27 untouched; a run whose
+    // dots end it ("Static head ....") and one without ".." stay whole.
+    const auto runs = split_leader_runs(text_runs(" Pressure, P .... 150 psi  x"));
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Pressure, P ....");
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_EQ(runs[0].last, 16);
+    EXPECT_EQ(runs[1].text, "150 psi");
+    EXPECT_EQ(runs[1].first, 18);
+    EXPECT_EQ(runs[1].last, 24);
+    EXPECT_EQ(runs[2].text, "x");
+    EXPECT_EQ(runs[2].first, 27);
+    EXPECT_EQ(split_leader_runs(text_runs("Static head ....")).size(), 1u);
+    EXPECT_EQ(split_leader_runs(text_runs("T . 300 F")).size(), 1u);
+}
+
+TEST(PrintLayout, LineFontFromMarkColumn80) {
+    auto marks = [](char c) { return std::string(79, ' ') + c; };
+    EXPECT_EQ(line_font(marks(' '), false), PrintFont::Normal);
+    for (char c : std::string("-/:;buv")) EXPECT_EQ(line_font(marks(c), false), PrintFont::Normal);
+    EXPECT_EQ(line_font(marks('X'), false), PrintFont::Bold);
+    EXPECT_EQ(line_font(marks('X'), true), PrintFont::Title);
+    EXPECT_EQ(line_font(marks('u'), true), PrintFont::Title);
+    EXPECT_EQ(line_font(marks(' '), true), PrintFont::Normal);
+}
+
+PrintLine make_line(const std::string& text, const std::string& marks = "") {
+    PrintLine l;
+    l.text = text;
+    l.text.resize(80, ' ');
+    l.marks = marks;
+    l.marks.resize(80, ' ');
+    return l;
+}
+
+TEST(PrintLayout, FieldAlignmentByMarks) {
+    // Row 0: "12.5" in columns 16-19 under a '}' at 19: right-aligned to 19.
+    // Row 1: "Pt =" ends at the '=' in column 4; row 3 has '=' in column 4
+    // (two lines below): right-aligned to 4. Row 2: "ab" in 10-11 with '~'
+    // at 11: centred on 11. Row 3: "x" at '{' 20: starts at 20.
+    std::vector<PrintLine> lines{
+        make_line("                12.5", "                   }"),
+        make_line(" Pt = 3"),
+        make_line("          ab", "           ~"),
+        make_line(" Ps =               x", "                    {"),
+    };
+    const auto r0 = text_runs(lines[0].text);
+    ASSERT_EQ(r0.size(), 1u);
+    EXPECT_EQ(place_run(r0[0], lines, 0).anchor, RunAnchor::Right);
+    EXPECT_EQ(place_run(r0[0], lines, 0).column, 19);
+    // " Pt = 3" is one run (single blanks) ending at '3', not at '=':
+    // it starts at its first column.
+    const auto r1 = text_runs(lines[1].text);
+    EXPECT_EQ(place_run(r1[0], lines, 1).anchor, RunAnchor::Left);
+    const TextRun eq{1, 4, "Pt ="};
+    EXPECT_EQ(place_run(eq, lines, 1).anchor, RunAnchor::Right);
+    EXPECT_EQ(place_run(eq, lines, 1).column, 4);
+    const auto r2 = text_runs(lines[2].text);
+    EXPECT_EQ(place_run(r2[0], lines, 2).anchor, RunAnchor::Centre);
+    EXPECT_EQ(place_run(r2[0], lines, 2).column, 11);
+    const auto r3 = text_runs(lines[3].text);
+    ASSERT_EQ(r3.size(), 2u);
+    EXPECT_EQ(place_run(r3[1], lines, 3).anchor, RunAnchor::Left);
+    EXPECT_EQ(place_run(r3[1], lines, 3).column, 20);
+}
+
+TEST(PrintLayout, RuledLinesInHalfCells) {
+    // Half-cell units: the middle of cell (row r, column c) is (2c+1, 2r+1).
+    // Row 0 "|----|": '|' at 0 runs from y 0 to 2 at x 1; '-' 1-4 run from
+    // x 2 to 10 at y 1; '|' at 5 from y 0 to 2 at x 11.
+    // Row 1 DA C4 BF (corner, line, corner): the top-left corner runs right
+    // and down from its middle (3,3): x 3-4 and y 3-4 at x 1 ... joined with
+    // the line (x 2-4 of column 1... cells 1: 2-4) and the top-right corner
+    // (x 4-5): one line x 1-5 at y 3; verticals x 1 and x 5 from y 3 to 4.
+    // Row 2: mark 'u' in column 80: under the line (y 2 x 2 + 2 = 6)
+    // across 79 cells, x 0 to 158.
+    std::vector<PrintLine> lines{make_line("|----|"), make_line("\xDA\xC4\xBF"),
+                                 make_line(" text", std::string(79, ' ') + "u")};
+    const auto rules = page_rules(lines);
+    const std::vector<RuleSegment> expected{
+        {2, 1, 10, 1}, {1, 3, 5, 3}, {0, 6, 158, 6},  // horizontal, by row
+        {1, 0, 1, 2},  {1, 3, 1, 4}, {5, 3, 5, 4},    // vertical, by column
+        {11, 0, 11, 2}};
+    EXPECT_EQ(rules, expected);
+    // 'v' underlines across 60 cells: x 0 to 120.
+    const auto v = page_rules({make_line("", std::string(79, ' ') + "v")});
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], (RuleSegment{0, 2, 120, 2}));
+}
+
+TEST(ReportPages, ReadingRules) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "hx_report_pages_test";
+    fs::create_directories(dir);
+    const fs::path path = dir / "JOB.KMO";
+    const std::string text80 = std::string(" SHELL") + std::string(74, ' ');
+    const std::string marks = std::string(10, ' ') + "}";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "$$$NOZZLE  3  5 40 12\n";
+        out << "$$$A.BFD  1  1 10 10\n";
+        out << text80 << "\t " << marks << "\n";  // page 1 line 1, two pictures
+        out << " short\t-\n";                     // TAB kept, marks blank
+        out << "[PAGE BREAK]\n";
+        out << "[Page break]\n";                                // an empty page is not a page
+        out << text80 << "\t1\n";                               // page 2
+        out << text80 << "\t1\n";                               // control '1': page 3
+        for (int i = 0; i < 70; ++i) out << " L" << i << "\n";  // 71 lines on page 3
+        out << "$$$B.bfd  1  1 10 10\n";
+        out << " last\n";
+        out << "[Section End]\n";               // section marks are not page text;
+        out << "[Section Start] DetNozzles\n";  // a section starts a page
+        out << " nozzle\n";
+    }
+    std::vector<ReportPage> pages;
+    ASSERT_TRUE(read_report_pages(path.string(), false, pages));
+    ASSERT_EQ(pages.size(), 5u);
+    ASSERT_EQ(pages[0].lines.size(), 2u);
+    EXPECT_EQ(pages[0].lines[0].control, ' ');
+    EXPECT_EQ(pages[0].lines[0].marks[10], '}');
+    EXPECT_EQ(pages[0].lines[1].text.substr(0, 8), " short\t-");
+    EXPECT_EQ(pages[0].lines[1].marks, std::string(80, ' '));
+    EXPECT_TRUE(pages[0].ended_by_page_break);
+    ASSERT_EQ(pages[0].pictures.size(), 2u);
+    EXPECT_EQ(pages[0].pictures[0].tag, "NOZZLE  3  5 40 12");
+    EXPECT_EQ(pages[0].pictures[0].drawing, 1);
+    // A ".BFD" picture takes the report's own drawing file and the next
+    // drawing number of the file: JOB.BFD drawing 1, later drawing 2.
+    EXPECT_EQ(pages[0].pictures[1].tag, "JOB.BFD  1  1 10 10");
+    EXPECT_EQ(pages[0].pictures[1].drawing, 1);
+    EXPECT_EQ(pages[1].lines.size(), 1u);
+    EXPECT_FALSE(pages[1].ended_by_page_break);
+    // Page 3 then holds 1 + 70 + 1 = 72 lines: 62 on page 3 (the '1' line,
+    // L0 ... L60), the other 10 (L61 ... L69, " last") on page 4, with the
+    // picture before " last" at row 9.
+    ASSERT_EQ(pages[2].lines.size(), 62u);
+    EXPECT_EQ(pages[2].lines[61].text.substr(0, 4), " L60");
+    ASSERT_EQ(pages[3].lines.size(), 10u);
+    EXPECT_EQ(pages[3].lines[0].text.substr(0, 4), " L61");
+    EXPECT_EQ(pages[3].lines[9].text.substr(0, 5), " last");
+    ASSERT_EQ(pages[3].pictures.size(), 1u);
+    EXPECT_EQ(pages[3].pictures[0].line, 9);
+    EXPECT_EQ(pages[3].pictures[0].drawing, 2);
+    ASSERT_EQ(pages[4].lines.size(), 1u);
+    EXPECT_EQ(pages[4].lines[0].text.substr(0, 7), " nozzle");
+
+    // Sheets: pages 2-3 two to a sheet give one sheet {1, 2}; the preview
+    // of all pages four to a sheet fills the sheet of page 1 (ended by a
+    // page break) with three empty pages, then pages 2-5 fill one sheet.
+    PrintOptions o;
+    o.per_sheet = 2;
+    o.first_page = 2;
+    o.last_page = 3;
+    auto sheets = assemble_sheets(pages, o, false);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0], (std::vector<int>{1, 2}));
+    o.per_sheet = 4;
+    o.first_page = 1;
+    o.last_page = 1000;
+    sheets = assemble_sheets(pages, o, true);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0], (std::vector<int>{0, -1, -1, -1}));
+    EXPECT_EQ(sheets[1], (std::vector<int>{1, 2, 3, 4}));
+    // Printed, the same pages go four to a sheet without empty ones.
+    sheets = assemble_sheets(pages, o, false);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0], (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(sheets[1], (std::vector<int>{4}));
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace hx
