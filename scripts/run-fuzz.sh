@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target of the job reader and the change-code reader
-# (the fuzz preset: clang with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs it from a seed corpus of the sample jobs for a fixed time.
+# Builds the libFuzzer targets (the fuzz preset: clang with AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs each for a fixed time: the job
+# reader and the change-code reader from a seed corpus of the sample jobs,
+# then the drawing readers from a few drawings of the test fixtures.
 # Usage: scripts/run-fuzz.sh [SECONDS]     (default 60; FUZZ_RUNS=N runs N inputs instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,3 +19,8 @@ limit=(-max_total_time="$seconds")
 # failure status and leaves the input as build/fuzz/crash-* or similar.
 build/fuzz/bin/hx_fuzz_job_reader "${limit[@]}" -max_len=65536 -timeout=10 \
   -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ -print_final_stats=1 "$corpus"
+drawings=build/fuzz/drawing-corpus
+mkdir -p "$drawings"
+cp tests/fixtures/drawings/* "$drawings/"
+build/fuzz/bin/hx_fuzz_drawing_files "${limit[@]}" -max_len=8192 -timeout=10 \
+  -rss_limit_mb=4096 -artifact_prefix=build/fuzz/ -print_final_stats=1 "$drawings"
