@@ -84,37 +84,45 @@ TEST(FixedTubesheetD2Report, BemTubeRowPrintsTheTubeDesignTemperature) {
 // line against this hand calculation. Inputs of the reported load case 1,
 // the material values at the design temperatures (tubesheet and shell
 // 300 F, tube side 250 F; the tubes, with no design temperature of their
-// own, at the higher side, 300 F): h = 1.5625 - 0.125 - 0.125 = 1.3125 in,
-// p = 0.9375 in triangular, Nt = 192, tt = 0.065 in, dt = 0.763 in (the
-// tube diameter of the Division 2 run), SA-105 E = 28.1e6 psi and S =
-// 20000 psi at 300 F (TM-1, C > 0.30 %; Table 1A), SA-179 Et = Ett =
-// 28.3e6 psi (TM-1, C <= 0.30 %, 300 F) and Stt = 13400 psi, rho = 1, L =
-// 188.875 in (printed), Do = 23.5 in, ao = 11.75 in, AL = 1.513 x 23.5 =
-// 35.5555 in2 (pass-lane centre distance over the tube field; printed
-// rounded to 35.56).
-//   d* = MAX[0.763 - 2 (0.065)(28.3/28.1)(13400/20000)(1), 0.633] = 0.675280
-//   p* = 0.9375/sqrt(1 - 4 (35.5555)/(pi 23.5^2)) = 0.978462
-//   mu* = (0.978462 - 0.675280)/0.978462 = 0.309856; h/p = 1.4
-// VIII-2 4.18.6.4 (the UHX-11.5.2 fits), triangular, mu*^2 = 0.0960105,
-// mu*^3 = 0.0297494, mu*^4 = 0.00921802:
-//   E*/E at h/p 0.5: 0.349469, at 2.0: 0.294096; at 1.4 by linear
-//        interpolation: 0.294096 + 0.4 (0.055373) = 0.316245
-//   nu* at h/p 1.0: 0.312815, at 2.0: 0.347357; at 1.4:
-//        0.347357 - 0.6 (0.034542) = 0.326632
-//   E* = 0.316245 x 28.1e6 = 8886490 psi (printed 8886491, the
-//        single-precision product; with AL = 35.56 as printed E* would be
-//        8886637)
-//   Xa = [24 (1 - 0.326632^2) 192 (28.3e6)(0.065)(0.763 - 0.065)(11.75^2)
-//        / (8886490 (188.875)(1.3125^3))]^0.25
-//      = (7.297034e11/3.794920e9)^0.25 = 192.2843^0.25 = 3.723796
-// Kelvin functions at Xa (series): ber = -1.757036, bei = 2.343932, ber' =
-// -2.699345, bei' = 0.0897263; (1 - nu*)/Xa = 0.180828:
-//   psi1 = bei + 0.180828 ber' = 1.855814
-//   psi2 = ber - 0.180828 bei' = -1.773261
-//   Z = bei' psi2 - ber' psi1 = 4.850375
-//   Zd = (ber psi2 + bei psi1)/(Xa^3 Z) = 0.0298079
-//   Zv = Zw = (ber' psi2 + bei' psi1)/(Xa^2 Z) = 0.0736436
-//   Zm = (ber'^2 + bei'^2)/(Xa Z) = 0.403864
+// own, at the higher side, 300 F): the tubesheet the design run settled
+// on, 1.5 in, less the shell- and tube-side allowances, h = 1.5 - 0.125 -
+// 0.125 = 1.25 in; L = 192 - 2 (1.5) = 189.0 in; p = 0.9375 in
+// triangular, Nt = 192, tt = 0.065 in, dt = 0.75 in (the tubes keep their
+// given outside diameter), SA-105 E = 28.1e6 psi and S = 20000 psi at
+// 300 F (TM-1, C > 0.30 %; Table 1A), SA-179 Et = Ett = 28.3e6 psi (TM-1,
+// C <= 0.30 %, 300 F) and Stt = 13400 psi, rho = 1, ro = 11.375 in, Do =
+// 2 ro + dt = 22.75 + 0.75 = 23.5 in, ao = 11.75 in, AL = 1.5 x 23.5 =
+// 35.25 in2 (pass-lane centre distance dt + 0.75 in lane = 1.5 in, over
+// the tube field; less than 4 Do p = 88.125).
+// The 1.5 in is the thinnest 1/16-in step the shell stress of the
+// operating load case 5 allows (its data page: E = 28.225e6, Es = 28.86e6,
+// Et = 29.22e6 psi; gamma = -4.08e-4 L, Pgamma = 192 Kt
+// gamma/(pi ao^2) = -738.19 psi; SPS,s = 67340 psi): at h = 1.25 in, Xa =
+// 3.817373, Pe = -241.841 psi, sigma s = 2070.2 + 64780.3 = 66850 <= 67340;
+// at 1.4375 in (h = 1.1875, L = 189.125 in), Xa = 3.960606, Pe = -235.227
+// psi, sigma s = 1921.1 + 66876.9 = 68798 > 67340.
+//   d* = MAX[0.75 - 2 (0.065)(28.3/28.1)(13400/20000)(1), 0.62] = 0.662280
+//   p* = 0.9375/sqrt(1 - 4 (35.25)/(pi 23.5^2)) = 0.978087
+//   mu* = (0.978087 - 0.662280)/0.978087 = 0.322882; h/p = 1.333333
+// VIII-2 4.18.6.4 (the UHX-11.5.2 fits), triangular, mu*^2 = 0.104253,
+// mu*^3 = 0.0336614, mu*^4 = 0.0108687:
+//   E*/E at h/p 0.5: 0.367582, at 2.0: 0.311272; at 1.3333 by linear
+//        interpolation: 0.311272 + 0.444444 (0.056310) = 0.336299
+//   nu* at h/p 1.0: 0.306986, at 2.0: 0.339668; at 1.3333:
+//        0.339668 - 0.666667 (0.032682) = 0.317880
+//   E* = 0.336299 x 28.1e6 = 9449988 psi (printed 9449989, the
+//        single-precision product 0.33629853 x 28.1e6)
+//   Xa = [24 (1 - 0.317880^2) 192 (28.3e6)(0.065)(0.75 - 0.065)(11.75^2)
+//        / (9449988 (189.0)(1.25^3))]^0.25
+//      = (7.206346e11/3.488375e9)^0.25 = 206.5818^0.25 = 3.791168
+// Kelvin functions at Xa (series): ber = -1.942560, bei = 2.345821, ber' =
+// -2.807997, bei' = -0.0353620; (1 - nu*)/Xa = 0.179923:
+//   psi1 = bei + 0.179923 ber' = 1.840597
+//   psi2 = ber - 0.179923 bei' = -1.936197
+//   Z = bei' psi2 - ber' psi1 = 5.236858
+//   Zd = (ber psi2 + bei psi1)/(Xa^3 Z) = 0.0283114
+//   Zv = Zw = (ber' psi2 + bei' psi1)/(Xa^2 Z) = 0.0713672
+//   Zm = (ber'^2 + bei'^2)/(Xa Z) = 0.397208
 TEST(FixedTubesheetD2Report, BemStepThreeMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;
@@ -128,9 +136,9 @@ TEST(FixedTubesheetD2Report, BemStepThreeMatchesTheHandCheckedGolden) {
 
 // Step 5 of the same record: gamma by its formula from the printed
 // operands (SA-179 alpha,t,m = 6.56e-6 /F at Tt,m = 130 F, SA-516 70
-// alpha,s,m = 6.68e-6 /F at Ts,m = 190 F, TE-1 from 70 F; L = 188.875 in),
-// [6.56e-6 (130 - 70) - 6.68e-6 (190 - 70)] 188.875 = (3.936e-4 -
-// 8.016e-4) 188.875 = -4.08e-4 x 188.875 = -0.077061 in, printed -0.0771
+// alpha,s,m = 6.68e-6 /F at Ts,m = 190 F, TE-1 from 70 F; L = 189.0 in),
+// [6.56e-6 (130 - 70) - 6.68e-6 (190 - 70)] 189.0 = (3.936e-4 -
+// 8.016e-4) 189.0 = -4.08e-4 x 189.0 = -0.077112 in, printed -0.0771
 // (the -0.0771 of the operating cases 5 to 8 in the load-case table), and
 // the gamma of the design load case 1, 0.
 TEST(FixedTubesheetD2Report, BemGammaByItsFormulaAndOfTheDesignCase) {
@@ -146,77 +154,81 @@ TEST(FixedTubesheetD2Report, BemGammaByItsFormulaAndOfTheDesignCase) {
 // the step-3 calculation above: SA-516 70 Es = 28.3e6 psi at 300 F, nu,s =
 // 0.3, Ds = 24.25, ts = 0.25, A = 26.25, Gc = 25.75 in, as = 12.125, ac =
 // 12.875 in, rhos = 1.031915, rhoc = 1.095745, Ps = 0, Pt = 150 psi:
-//   betas = [12 (0.91)]^0.25/(24.5 x 0.25)^0.5 = 0.734518 /in
+//   betas = [12 (0.91)]^0.25/(24.5 x 0.25)^0.5 = 0.734518 /in; h betas =
+//   0.918148
 //   ks = 0.734518 (28.3e6)(0.25^3)/(6 x 0.91) = 59486.2 lbf
-//   lambdas = 6 (24.25)/1.3125^3 (59486.2)(1 + 0.964055 + 0.464701)
-//           = 9297485 psi
+//   lambdas = 6 (24.25)/1.25^3 (59486.2)(1 + 0.918148 + 0.421498)
+//           = 10368107 psi
 //   deltas = 24.25^2/(4 (28.3e6)(0.25)) (0.85) = 1.766265e-5 in3/lbf
-//   F = (1 - 0.326632)/8886490 (9297485 + 28.1e6 ln(26.25/23.5)) = 0.940147
-//   Phi = 1.326632 F = 1.247229
-//   Q1 = (0.031915 - 1.247229 x 0.0736436)/(1 + 1.247229 x 0.403864)
-//      = -0.0398584
-//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 2.583583; QZ2 = (Zv + Q1 Zm) Xa^4/2 =
-//   5.532618; U = (Zw + (rhos - 1) Zm) Xa^4/(1 + Phi Zm) = 11.065236
-//   omegas = rhos ks betas deltas (1 + h betas) = 1.564129
-//   omegas* = 138.0625 (0.064849)(0.031915)/4 - 1.564129 = -1.492695
+//   F = (1 - 0.317880)/9449988 (10368107 + 28.1e6 ln(26.25/23.5))
+//     = 0.972856
+//   Phi = 1.317880 F = 1.282108
+//   Q1 = (0.031915 - 1.282108 x 0.0713672)/(1 + 1.282108 x 0.397208)
+//      = -0.0394799
+//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 2.633283; QZ2 = (Zv + Q1 Zm) Xa^4/2 =
+//   5.751804; U = (Zw + (rhos - 1) Zm) Xa^4/(1 + Phi Zm) = 11.503608
+//   omegas = rhos ks betas deltas (1 + h betas) = 1.527570
+//   omegas* = 138.0625 (0.064849)(0.031915)/4 - 1.527570 = -1.456135
 //   omegac* = 138.0625 [(2.200657)(0.095745)/4 - 0.015957] = 5.069357
-//   Ks = pi (0.25)(24.5)(28.3e6)/188.875 = 2883155 lbf/in
-//   Kt = pi (0.065)(0.698)(28.3e6)/188.875 = 21356.5 lbf/in
-//   Kst = 2883155/(192 x 21356.5) = 0.703131
-//   xs = 1 - 192 (0.763/23.5)^2 = 0.797598; xt = 1 - 192 (0.633/23.5)^2 =
-//   0.860693; Pt' = [0.860693 + 2 (0.139307)(0.3) + 1/0.703131] 150 =
-//   354.973 psi; Prim = -(11.065236/138.0625)(-5.069357 x 150) = 60.944
-//   Pe = 0.703131 (0 - 354.973 + 60.944)/(1 + 0.703131 [2.583583 +
-//      0.031915 x 5.532618]) = -70.302 psi
-//   Q2 = (-5.069357 x 150)/(1 + 1.247229 x 0.403864) = -505.685 lbf
-//   sigma s,m = 138.0625 [-70.302 + 0.064849 (-150)]/(24.5 x 0.25)
-//             + 150 (147.0156)/6.125 = -1803.9 + 3600.4 = 1796.5 psi
-//   sigma s,b = (6 x 59486.2/0.0625)[0 + 6 (0.893312)/8886490 (717.4897)
-//             (1.482028)(-70.302 (0.0736436 + 0.403864 (-0.0398584))
-//             + 2 (0.403864)(-505.685)/138.0625)]
-//             = 5710678 (6.031481e-7)(717.4897)(1.482028)(-7.004110)
-//             = -25652.9 psi
-//   sigma s = 1796 + 25653 = 27449 psi <= 1.5 S = 30000 psi (load case 1)
+//   Ks = pi (0.25)(24.5)(28.3e6)/189.0 = 2881248 lbf/in
+//   Kt = pi (0.065)(0.685)(28.3e6)/189.0 = 20944.9 lbf/in
+//   Kst = 2881248/(192 x 20944.9) = 0.716475
+//   xs = 1 - 192 (0.75/23.5)^2 = 0.804436; xt = 1 - 192 (0.62/23.5)^2 =
+//   0.866356; Pt' = [0.866356 + 2 (0.133644)(0.3) + 1/0.716475] 150 =
+//   351.340 psi; Prim = -(11.503608/138.0625)(-5.069357 x 150) = 63.358
+//   Pe = 0.716475 (0 - 351.340 + 63.358)/(1 + 0.716475 [2.633283 +
+//      0.031915 x 5.751804]) = -287.982 (0.716475)/3.018203 = -68.362 psi
+//   Q2 = (-5.069357 x 150)/(1 + 1.282108 x 0.397208) = -503.824 lbf
+//   sigma s,m = 138.0625 [-68.362 + 0.064849 (-150)]/(24.5 x 0.25)
+//             + 150 (147.0156)/6.125 = -1760.2 + 3600.4 = 1840.2 psi
+//   sigma s,b = (6 x 59486.2/0.0625)[0 + 6 (0.898952)/9449988 (830.584)
+//             (1.459074)(-68.362 (0.0713672 + 0.397208 (-0.0394799))
+//             + 2 (0.397208)(-503.824)/138.0625)]
+//             = 5710678 (5.707640e-7)(830.584)(1.459074)(-6.705815)
+//             = -26488.5 psi
+//   sigma s = 1840.2 + 26488.5 = 28328.6, printed 28329 psi <= 1.5 S =
+//   30000 psi (load case 1)
 TEST(FixedTubesheetD2Report, BemShellStressesMatchTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
     const std::string step10 =
-        lines_between(run_bem_div2(dir).report, "STEP 10: SHELL", " sigma s = 27449");
-    EXPECT_NE(step10.find("   = 1796 psi\n"), std::string::npos) << step10;
-    EXPECT_NE(step10.find("   = -25653 psi\n"), std::string::npos) << step10;
-    EXPECT_NE(step10.find(" sigma s = 27449 psi           limit 30000 psi"), std::string::npos)
+        lines_between(run_bem_div2(dir).report, "STEP 10: SHELL", " sigma s = 28329");
+    EXPECT_NE(step10.find("   = 1840 psi\n"), std::string::npos) << step10;
+    EXPECT_NE(step10.find("   = -26488 psi\n"), std::string::npos) << step10;
+    EXPECT_NE(step10.find(" sigma s = 28329 psi           limit 30000 psi"), std::string::npos)
         << step10;
 }
 
 // Tube buckling of the same record, by hand (VIII-2 4.18.8.4 step 9): dt =
-// 0.763, tt = 0.065 in, lt = 14.4 in (the buckling length the analysis used,
+// 0.75, tt = 0.065 in, lt = 14.4 in (the buckling length the analysis used,
 // 0.6 of the 24 in span), SA-179 at 300 F: Et = 28.3e6 psi, Syt = 22940 psi
 // (Y-1), St = 13400 psi; Xa, Zd, Zw, Q1, Q2, Pe, xs, xt from the step-3
 // and step-10 calculations above:
-//   rt = sqrt(0.763^2 + 0.633^2)/4 = sqrt(0.982858)/4 = 0.247848 in
-//   Ft = 14.4/0.247848 = 58.1001;  Ct = sqrt(2 pi^2 28.3e6/22940) = 156.0491
-//   Q3 = Q1 + 2 Q2/(Pe ao^2) = -0.0398584 + 2 (-505.685)/(-70.302 x
-//        138.0625) = 0.0643410
-//   fs = MAX[3.25 - 0.25 (0.0298079 + 0.0643410 x 0.0736436)(192.2843),
-//        1.25] = MAX[1.589329, 1.25] = 1.589329
-//   Ft < Ct: Stb = MIN[(22940/1.589329)(1 - 58.1001/312.0983), 13400]
-//              = MIN[14433.76 x 0.813840, 13400] = MIN[11746.8, 13400]
-//              = 11747 psi
-// Tube stresses over the radial scan x = Xa/50 ... Xa, Ft(x) = (Zd(x) +
-// Q3 Zw(x)) Xa^4/2: least at the first point x = 0.074476, Ft,min =
-// -0.927960; sigma t = [0 - 150 (0.860693) - (-70.302)(-0.927960)]/
-// (0.860693 - 0.797598) = (-129.104 - 65.238)/0.063095 = -3080.1 psi,
-// compressive and within Stb.
+//   rt = sqrt(0.75^2 + 0.62^2)/4 = sqrt(0.9469)/4 = 0.243272 in
+//   Ft = 14.4/0.243272 = 59.1930;  Ct = sqrt(2 pi^2 28.3e6/22940) = 156.0491
+//   Q3 = Q1 + 2 Q2/(Pe ao^2) = -0.0394799 + 2 (-503.824)/(-68.362 x
+//        138.0625) = -0.0394799 + 0.1067618 = 0.0672819
+//   fs = MAX[3.25 - 0.25 (0.0283114 + 0.0672819 x 0.0713672)(206.5818),
+//        1.25] = MAX[1.539856, 1.25] = 1.539856
+//   Ft < Ct: Stb = MIN[(22940/1.539856)(1 - 59.1930/312.0983), 13400]
+//              = MIN[14897.49 x 0.810339, 13400] = MIN[12072.0, 13400]
+//              = 12072 psi
+// Tube stresses over the radial scan x = Xa/50 ... Xa, with Zd(x) = (psi2
+// ber(x) + psi1 bei(x))/(Z Xa^3), Zw(x) = (ber'(Xa) ber(x) + bei'(Xa)
+// bei(x))/(Z Xa^2), Ft(x) = (Zd(x) + Q3 Zw(x)) Xa^4/2: least at the first
+// point x = 0.0758234, Ft,min = -0.959154; sigma t = [0 - 150 (0.866356)
+// - (-68.362)(-0.959154)]/(0.866356 - 0.804436) = (-129.953 - 65.570)/
+// 0.061920 = -3157.7 psi, printed -3158, compressive and within Stb.
 TEST(FixedTubesheetD2Report, BemTubeBucklingMatchesTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
     const std::string page =
         lines_between(run_bem_div2(dir).report, "TUBE BUCKLING", "|sigma t,min|");
     for (const char* line :
-         {"    = 0.2478 in\n", " Ft = lt/rt = 14.4        /0.2478      = 58.1001\n",
-          "      ) = 156.0491\n", "MAX[1.5893     , 1.25] = 1.5893\n",
-          "     )), 13400        ] = 11747 psi\n",
-          " |sigma t,min| = 3080 psi          <= Stb = 11747 psi\n"})
+         {"    = 0.2433 in\n", " Ft = lt/rt = 14.4        /0.2433      = 59.193\n",
+          "      ) = 156.0491\n", "MAX[1.5399     , 1.25] = 1.5399\n",
+          "     )), 13400        ] = 12072 psi\n",
+          " |sigma t,min| = 3158 psi          <= Stb = 12072 psi\n"})
         EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
 }
 
