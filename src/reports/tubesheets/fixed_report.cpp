@@ -77,7 +77,7 @@ std::string_view fixed_gamma_b_text(int config, bool rich_text) {
     }
 }
 
-void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ) {
+FixedReportFrame fixed_report_frame(std::string_view mode, int64_t record, int64_t sheets_differ) {
     FixedReportFrame f;
     f.mode = mode;
     f.side = record == 12 ? 2 : 1;
@@ -86,9 +86,15 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
     rtf_is_enabled(rich);
     f.rich_text = rich > 0;
     f.shell_has_bands = ZTKS(125) == 1 && ZTYP(1) == 60;
+    // A hemispherical front head doubles the channel's delta.
     f.hemi_front_head = f.side == 1 && ZTYP(2) == 33;
-    f.item_1610 = trunc_to_int(X(1610));
     f.pass = fixed_report_pass(f.side);
+    return f;
+}
+
+void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ) {
+    FixedReportFrame f = fixed_report_frame(mode, record, sheets_differ);
+    f.item_1610 = trunc_to_int(X(1610));
 
     // The opening sheet: with ASME pages only (method 1) and one pass the
     // report continues on the sheet of the section heading.

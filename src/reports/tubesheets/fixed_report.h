@@ -44,6 +44,10 @@ int64_t uhx_record_component(int side, int pass);
 // 24); otherwise the pass the analysis stored last for the side.
 int fixed_report_pass(int side);
 
+// The frame of one writer call for record 11 (front) or 12 (rear): mode,
+// side, pass, rich text, shell bands, hemispherical front head.
+FixedReportFrame fixed_report_frame(std::string_view mode, int64_t record, int64_t sheets_differ);
+
 // Writer mode "DO "; record 11 (front) or 12 (rear).
 void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ);
 

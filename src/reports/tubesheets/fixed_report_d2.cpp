@@ -297,17 +297,8 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
 }
 
 void B_FIXED_TS_REPORT_D2(std::string_view mode, int64_t& record, int64_t& sheets_differ) {
-    FixedReportFrame f;
-    f.mode = mode;
-    f.side = record == 12 ? 2 : 1;
-    f.sheets_differ = sheets_differ;
-    int32_t rich = 0;
-    rtf_is_enabled(rich);
-    f.rich_text = rich > 0;
-    f.shell_has_bands = ZTKS(125) == 1 && ZTYP(1) == 60;
-    // A hemispherical front head doubles the channel's delta (eq. 75).
-    f.hemi_front_head = f.side == 1 && ZTYP(2) == 33;
-    f.pass = fixed_report_pass(f.side);
+    // Division 2 takes no radial differential expansion (item 1610).
+    FixedReportFrame f = fixed_report_frame(mode, record, sheets_differ);
 
     if (!(ZDIMI(123) == 1 && X(331) != 2)) B_PAGE_HEADING(1, -2);
 
