@@ -242,6 +242,31 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
     }
 }
 
+// Absurd values found by the job-level fuzzing that made a search run for
+// ever: a tube outside diameter of 1e9 in in the Division 2 job (the tube's
+// external-pressure thickness search stepped 0.01 in towards the radius,
+// 5e8 in, and stopped growing in single precision at 262 144 in), and
+// design pressures and temperatures of 1e9 to 1e15 in the double-tubesheet
+// job (a flange rated near 1e8 psi: the rating's halving to 0.01 psi cannot
+// end where a unit of the last place is 8 psi). Each run now ends well
+// within the time limit, without a runtime error or a non-finite number.
+TEST(BadInput, AbsurdValuesEndTheSearchesInSinglePrecision) {
+    const std::string div2 = std::string(HX_SOURCE_DIR) + "/examples/bem-div2-us.KMT";
+    const std::string dbl = std::string(HX_SOURCE_DIR) + "/examples/beu-double-si.KMT";
+    const std::vector<std::pair<const char*, std::string>> jobs = {
+        {"tube diameter 1e9", with_item(read_file(div2), 1128, "1.0E9")},
+        {"double tubesheet, pressures and temperatures",
+         with_item(with_item(with_item(read_file(dbl), 8, "1.0E9"), 5, "1.0E12"), 1343, "1.0E15")},
+    };
+    for (const auto& [label, text] : jobs) {
+        TempFolder dir;
+        const Outcome o = run_cli("run", text, dir, 60);
+        EXPECT_TRUE(o.exit_code == 0 || o.exit_code == 3) << label << ": " << o.exit_code;
+        EXPECT_EQ(o.err.find("runtime error"), std::string::npos) << label << ": " << o.err;
+        EXPECT_FALSE(has_non_finite(o.results)) << label;
+    }
+}
+
 // `hxmech check` on the US job with item `item` set to each value: a value
 // outside the item's limits is reported and fails the check (exit 1), one
 // within them is not reported.

@@ -665,6 +665,10 @@ float search_case(Work& w, int kind, bool& converged) {
     }
     while (hi - lo > tau) {
         const float p = (lo + hi) / 2.0f;
+        // Pressures so large that the two bounds are neighbours in single
+        // precision (0.01 psi is below a unit of the last place from about
+        // 1.3e5 psi up) cannot be halved further: lo is the rating.
+        if (!(p > lo && p < hi)) break;
         r = trial(w, kind, p, false);
         if (r == Trial::Abandon) return 0;
         (r == Trial::Passes ? lo : hi) = p;

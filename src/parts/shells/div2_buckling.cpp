@@ -196,9 +196,17 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, std::span<floa
     Buckling b;
     float th = 0, required = 0;
     bool reached = false;
+    // The search ends at the radius; it also ends, the same way, when the
+    // thickness no longer grows by a step in single precision (an absurd
+    // diameter of 1e9 stops it near 262 144 in) or after more steps than any
+    // real shell needs (a radius of 1000 in at the finest step of 0.01 in).
+    constexpr int kMaxSteps = 100000;
+    int steps = 0;
     while (true) {
-        th += step;
-        if (th >= radius_limit) {
+        const float next = th + step;
+        const bool stuck = !(next > th) || ++steps > kMaxSteps;
+        th = next;
+        if (th >= radius_limit || stuck) {
             B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, th, radius_limit);
             break;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "parts/shells/shells_fixture.h"
 
 namespace hx {
 namespace {
@@ -70,6 +71,26 @@ TEST_F(Div2Buckling, ShortCylinderAndTheDesignFactorBounds) {
     EXPECT_EQ(rec3(53), 1.0f);
     EXPECT_GE(rec3(58), 1.667f);
     EXPECT_LE(rec3(58), 2.0f);
+}
+
+class Div2BucklingSearch : public test::ShellTest {};
+
+// A tube of absurd outside diameter (1e9 in, as a job can give it) under
+// 150 psi: the thickness search would have to climb to the radius 5e8 in
+// by steps of 0.01 in (5e10 steps; in single precision it stops growing at
+// 262 144 in, where 0.01 is below half a unit of the last place). It ends
+// with the search-bound Limit (message 981) instead of running for ever.
+TEST_F(Div2BucklingSearch, AnAbsurdDiameterEndsTheThicknessSearch) {
+    RC(rc::UNIT_SYSTEM) = 1;
+    X(1998) = 2;
+    std::vector<float> record(600, 0.0f);
+    record[57] = -150;                         // word 58: the external pressure, psi
+    MatlRecord& m = engine().main_matl.tubes;  // SA-179 at 300 F
+    m(14) = 28.3e6f;
+    m(11) = 22940;
+    float od = 1e9f, t = 0.065f, length = 192, radius = 0;
+    B_EP_DIV2(od, t, length, radius, record, 38);
+    EXPECT_TRUE(has_message(981));
 }
 
 }  // namespace
