@@ -12,6 +12,7 @@
 #include "output/message_box.h"
 #include "output/picture_tags.h"
 #include "util/file_calls.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -96,8 +97,8 @@ struct TextDrawingReader {
     // The points of an arc at every whole degree from its start in the
     // direction of its sweep count into the extents.
     void extend_arc(float cx, float cy, float rx, float ry, float start, float sweep) {
-        const int a0 = static_cast<int>(std::trunc(start));
-        const int s = static_cast<int>(std::trunc(sweep));
+        const int a0 = trunc_to_int(start);
+        const int s = trunc_to_int(sweep);
         const int step = s < 0 ? -1 : 1;
         const int steps = std::abs(s) + 1;
         for (int i = 0; i < steps; ++i) {
@@ -404,8 +405,10 @@ int32_t load_drawing_slot(LoadedDrawing& slot, const std::string& path, int numb
     if (!d || d->records.empty()) return 0;
     slot.records = std::move(d->records);
     slot.text = std::move(d->text);
-    slot.width1000 = static_cast<int32_t>(std::clamp(d->width * 1000.0f, -2e9f, 2e9f));
-    slot.height1000 = static_cast<int32_t>(std::clamp(d->height * 1000.0f, -2e9f, 2e9f));
+    // The extents come from the file: a NaN or an infinity gives 0 or the
+    // end of the range, never an undefined conversion.
+    slot.width1000 = trunc_to_int(d->width * 1000.0f);
+    slot.height1000 = trunc_to_int(d->height * 1000.0f);
     return 1;
 }
 

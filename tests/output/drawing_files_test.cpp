@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 #include "run/run_env_fixture.h"
 #include "util/file_calls.h"
@@ -177,6 +178,21 @@ TEST_F(DrawingFiles, CountsThatDoNotFitTheFileAreRefusedBeforeAnyAllocation) {
     put("EMPTY.BFD", std::string(104, '\0'));
     LoadedDrawing slot;
     EXPECT_EQ(load_drawing_slot(slot, job + "EMPTY.BFD", 1), 0);
+}
+
+// Extents that are no numbers (a NaN width, an infinite height, as a
+// damaged file can hold) load as 0 and the end of the int range, never as
+// an undefined conversion (found by fuzzing the readers).
+TEST_F(DrawingFiles, NonFiniteExtentsLoadWithoutUndefinedConversions) {
+    Drawing d;
+    d.width = std::nanf("");
+    d.height = std::numeric_limits<float>::infinity();
+    d.records = {{'M', 0, 0}, {'D', 1, 1}};
+    put("BAD.BFD", bfd_drawing_bytes(d, ""));
+    LoadedDrawing slot;
+    ASSERT_EQ(load_drawing_slot(slot, job + "BAD.BFD", 1), 1);
+    EXPECT_EQ(slot.width1000, 0);
+    EXPECT_EQ(slot.height1000, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(DrawingFiles, ConversionWritesTheBinaryFileBesideTheTextDrawing) {

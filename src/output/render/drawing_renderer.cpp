@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "entry/entry.h"
 #include "entry/results_writer.h"
 #include "output/picture_tags.h"
 #include "output/render/pictures.h"
 #include "platform/draw/wmf.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -19,8 +21,23 @@ constexpr float kPi = 3.1415927f;
 const draw::Pen kSolidPen{draw::PenStyle::Solid, 10, draw::kBlack};
 const draw::Pen kDottedPen{draw::PenStyle::Dot, 1, draw::kBlack};
 
+// Truncation toward zero that a NaN or an infinity of a drawing file cannot
+// make undefined.
 int trunc_int(float v) {
-    return static_cast<int>(std::clamp(std::trunc(v), -2.0e9f, 2.0e9f));
+    return trunc_to_int(v);
+}
+
+// a + b and a - b, kept within the int range (device points of absurd
+// drawing values stay defined).
+int add_int(int a, int b) {
+    const int64_t r = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(r, INT32_MIN, INT32_MAX));
+}
+int64_t diff(int a, int b) {
+    return static_cast<int64_t>(a) - b;
+}
+int sub_int(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(diff(a, b), INT32_MIN, INT32_MAX));
 }
 
 struct Renderer {
@@ -57,8 +74,8 @@ struct Renderer {
         const float e = (start + sweep) * kRadiansPerDegree;
         const draw::Point ps = t.map(cx + rx * std::cos(s), cy + ry * std::sin(s));
         draw::Point pe = t.map(cx + rx * std::cos(e), cy + ry * std::sin(e));
-        if (std::abs(pe.x - ps.x) < 2) pe.x = ps.x;
-        if (std::abs(pe.y - ps.y) < 2) pe.y = ps.y;
+        if (std::abs(diff(pe.x, ps.x)) < 2) pe.x = ps.x;
+        if (std::abs(diff(pe.y, ps.y)) < 2) pe.y = ps.y;
         if (std::fabs(sweep) > 359.99f)
             dc.ellipse(box);
         else if (sweep >= 0)
@@ -71,14 +88,14 @@ struct Renderer {
     void draw_text(const DrawingRecord& r, std::string_view area) {
         const int h = trunc_int(r.v3 * t.scale);
         make_text_font(h, trunc_int(r.v4 * 10));
-        const auto offset = static_cast<std::size_t>(std::max(0.0f, r.v6));
-        const auto count = static_cast<std::size_t>(std::clamp(r.v5, 0.0f, 99.0f));
+        const auto offset = static_cast<std::size_t>(std::max(0, trunc_int(r.v6)));
+        const auto count = static_cast<std::size_t>(std::clamp(trunc_int(r.v5), 0, 99));
         std::string_view text = offset < area.size() ? area.substr(offset) : std::string_view{};
         text = text.substr(0, std::min(count, text.size()));
         const float a = r.v4 * kRadiansPerDegree;
-        const int x = t.origin_x + trunc_int(r.x * t.scale - 1.2f * h * std::sin(a));
-        const int y =
-            t.frame_height + t.origin_y - trunc_int(r.y * t.scale + 1.2f * h * std::cos(a));
+        const int x = add_int(t.origin_x, trunc_int(r.x * t.scale - 1.2f * h * std::sin(a)));
+        const int y = sub_int(add_int(t.frame_height, t.origin_y),
+                              trunc_int(r.y * t.scale + 1.2f * h * std::cos(a)));
         dc.text_out(x, y, oem_to_ansi(text));
         draw_move(r.x, r.y);
     }
@@ -113,7 +130,8 @@ struct Renderer {
 }  // namespace
 
 draw::Point DrawingTransform::map(float x, float y) const {
-    return {origin_x + trunc_int(x * scale), frame_height + origin_y - trunc_int(y * scale)};
+    return {add_int(origin_x, trunc_int(x * scale)),
+            sub_int(add_int(frame_height, origin_y), trunc_int(y * scale))};
 }
 
 void draw_records(draw::DeviceContext& dc, const std::vector<DrawingRecord>& records,
