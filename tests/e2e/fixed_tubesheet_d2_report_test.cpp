@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e/engine_library.h"
+#include "e2e/report_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
@@ -23,23 +24,6 @@ SampleRun run_bem_div2(const TempFolder& dir) {
               0);
     return {read_file(dir.file("bem-div2-us.KMX")), read_file(dir.file("bem-div2-us.results")),
             read_file(dir.file("out.txt"))};
-}
-
-// The report lines from the one holding `first` to the one holding `last`,
-// trailing blanks removed.
-std::string lines_between(const std::string& report, const std::string& first,
-                          const std::string& last) {
-    std::istringstream in(report);
-    std::string out;
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (line.find(first) != std::string::npos) inside = true;
-        if (!inside) continue;
-        out += line + "\n";
-        if (line.find(last) != std::string::npos) break;
-    }
-    return out;
 }
 
 // The job runs to the end with no page lacking its form, no value cut by

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/engine_library.h"
+#include "e2e/report_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
@@ -18,23 +19,6 @@ std::string run_bem(const TempFolder& dir) {
                           dir.file("stdout.txt")),
               0);
     return read_file(dir.file("bem-fixed-us.KMX"));
-}
-
-// The report lines from the one holding `first` to the one holding `last`,
-// trailing blanks removed.
-std::string lines_between(const std::string& report, const std::string& first,
-                          const std::string& last) {
-    std::istringstream in(report);
-    std::string out;
-    bool inside = false;
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (line.find(first) != std::string::npos) inside = true;
-        if (!inside) continue;
-        out += line + "\n";
-        if (line.find(last) != std::string::npos) break;
-    }
-    return out;
 }
 
 // Steps 3 and 4 of the front tubesheet of the BEM job, against the golden

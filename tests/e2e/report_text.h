@@ -46,4 +46,21 @@ inline std::string page_from(const std::vector<std::string>& lines, const std::s
     return page;
 }
 
+// The report lines from the one holding `first` to the one holding `last`,
+// trailing blanks removed.
+inline std::string lines_between(const std::string& report, const std::string& first,
+                                 const std::string& last) {
+    std::istringstream in(report);
+    std::string out;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (line.find(first) != std::string::npos) inside = true;
+        if (!inside) continue;
+        out += line + "\n";
+        if (line.find(last) != std::string::npos) break;
+    }
+    return out;
+}
+
 }  // namespace hxtest
