@@ -186,6 +186,12 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     WB(422) = r.Rn;
     WB(423) = r.LR;
     WB(429) = r.LH;
+    WB(430) = r.LH1;
+    WB(431) = r.LH2;
+    WB(432) = r.LH3;
+    WB(433) = r.LI1;
+    WB(434) = r.LI2;
+    WB(435) = r.LI3;
     WB(453) = r.PL;
     WB(454) = d.in.pe;
     WB(462) = r.PLe;

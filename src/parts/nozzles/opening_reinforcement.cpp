@@ -265,6 +265,16 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         return false;
     }
 
+    // Nozzle kind 1: a forged neck (material form code 100 to 150) under
+    // flange type 48, or with run-control cell 115 = 1, carries its
+    // reinforcement integrally. Its usable limit is 0, it is given a default
+    // pad of 2.5 (t - c) when none is given, it is always sized (even when
+    // adequate as found), and its pad term in the chord's plane takes the
+    // neck wall as well.
+    const float form = neck_form(k);
+    const bool kind1 = form >= 100 && form <= 150 && (ZTYP(k) == 48 || RC(115) == 1);
+    in.integral_neck = kind1;
+
     // The offset of the opening from the host's centre line (none on a dome
     // head).
     const bool dome_head = k <= 70 && ZMAT(k + 10) > 0;
@@ -275,8 +285,8 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // sphere of radius K1 D of an ellipsoidal head, the crown of a
     // torispherical head or a dished cover (host word 16, less the outside
     // allowance of word 48 and c).
-    const HeadPortion portion = head_portion(ZNO(k), type, offset, neighbours.usable, word(host, 5),
-                                             word(host, 19), RC(rc::CODE_OPTION));
+    const HeadPortion portion = head_portion(ZNO(k), type, offset, kind1 ? 0.0f : neighbours.usable,
+                                             word(host, 5), word(host, 19), RC(rc::CODE_OPTION));
     if ((portion.ellipsoidal || portion.crown) && type != 1) {
         const float spherical = word(host, 16) - word(host, 48) - in.c;
         if (spherical > 0) in.tr = spherical;
@@ -313,6 +323,15 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     in.Sp = allowable_stress(pad_material, temperature);
     const float given_te = ZTKS(p) > 0 ? ZTKS(p) : 0.0f;
     const float given_dp = ZOD(p) > 0 ? ZOD(p) : 0.0f;
+    // The pad thickness the sizing keeps: the given one, or the default pad
+    // 2.5 (t - c) of a nozzle of kind 1, which like a given one counts no
+    // thicker than the normal limit hl allows (2.5 tav).
+    const float fixed_te = given_te > 0 ? given_te
+                           : kind1      ? std::min(2.5f * wall, 2.5f * tav)
+                                        : 0.0f;
+    // A computed pad's outside diameter and chord-plane lengths are cut down
+    // to the plate increment; a given diameter is kept.
+    in.pad_round = given_dp > 0 ? 0.0f : RC(1);
 
     // Welds: the given legs, else the UW-16 minimum.
     const float weld_given = ZDIME(p) > 0 ? ZDIME(p) : std::max(A(16, p), 0.0f);
@@ -349,11 +368,6 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         in.head_cut = type == 2 || type == 3;
         in.wide_plane = (ZDIMI(k) > 0 && in.L == ZDIMI(k)) ||
                         (type == 0 && is_large_opening(in.d, word(host, 1), lf));
-        // A forged neck of form code 100 to 150 under flange type 48 (or
-        // run-control cell 115 = 1) carries its reinforcement integrally:
-        // its pad term in the chord's plane takes the neck wall as well.
-        const float form = neck_form(k);
-        in.integral_neck = form >= 100 && form <= 150 && (ZTYP(k) == 48 || RC(115) == 1);
     }
 
     // UG-37(d): under external pressure the host's required thickness of
@@ -396,7 +410,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     const float leg_step = RC(211) > 0 ? RC(211) * RC(31) : 0.0f;
 
     // A weld of leg g in place of a pad (message 65).
-    if (!adequate && !pa_mode && neck_mode != 2 && given_te <= 0 && given_dp <= 0 && option < 1 &&
+    if (!adequate && !pa_mode && neck_mode != 2 && fixed_te <= 0 && given_dp <= 0 && option < 1 &&
         weld_given <= 0 && RC(3) <= 0) {
         float g = weld_instead_of_pad(a, RC(5), leg_step);
         const float default_weld = std::min(word(neck, 4), word(host, 4)) * RC(116);
@@ -441,8 +455,10 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     constexpr int kNeckSteps = 100;
     constexpr int kMaterialPasses = 4;
     float switch_te = 0;
-    for (int pass = 0; pass < kMaterialPasses && (!adequate || (given_te > 0 && given_dp > 0));
-         ++pass) {
+    // A nozzle of kind 1 is sized even when adequate as found (not when
+    // exempt as a small opening).
+    const bool sized = !adequate || (kind1 && !exempt) || (given_te > 0 && given_dp > 0);
+    for (int pass = 0; pass < kMaterialPasses && (sized || !adequate); ++pass) {
         if (given_te > 0 && given_dp > 0) {
             in.te = given_te;
             in.Dp = given_dp;
@@ -456,15 +472,15 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
             const float max_od = word(host, 5) - RC(21);
             PadSizing pad;
             for (int n = 0; n < kNeckSteps; ++n) {
-                pad = size_pad(in, given_te > 0 ? given_te : start, RC(1), RC(14),
+                pad = size_pad(in, fixed_te > 0 ? fixed_te : start, RC(1), RC(14),
                                max_od > 0 ? max_od : 0);
-                if (pad.found || given_te > 0 || !raise_neck()) break;
+                if (pad.found || fixed_te > 0 || !raise_neck()) break;
             }
             if (pad.found) {
                 // A given pad thinner than the one the areas need.
                 if (given_te > 0 && pad.te > given_te)
                     B_EMIT_MESSAGE(kMsgGivenPadThin, msg::WARNING, 0, 0);
-                in.te = given_te > 0 ? std::max(given_te, pad.te) : pad.te;
+                in.te = fixed_te > 0 ? std::max(fixed_te, pad.te) : pad.te;
                 in.Dp = pad.Dp;
             } else {
                 B_EMIT_MESSAGE(kMsgPadShort, pad.limited ? msg::LIMIT : msg::WARNING, 0, 0);
@@ -481,7 +497,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         if (replacement == pad_material) break;
         pad_material = replacement;
         in.Sp = allowable_stress(pad_material, temperature);
-        if (given_te <= 0 || given_dp <= 0) in.te = in.Dp = 0;
+        if (fixed_te <= 0 || given_dp <= 0) in.te = in.Dp = 0;
         a = opening_areas(in);
         adequate = exempt || a.adequate();
     }
@@ -698,7 +714,10 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         WB(371) = 0.75f * a.width_h;
         WB(373) = 0.75f * a.pad_length_h;
         if (a.large) {
+            // Within the large-opening width: A1 and the pad over 0.75 of
+            // its length in the chord's plane (record 4 words 74, 76).
             WB(374) = a.A1hl;
+            WB(376) = a.A5hl;
             WB(378) = a.sum_hl;
         }
         if (a.external) {
@@ -715,6 +734,13 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     WB(304) = in.margin > 0 ? a.A / in.margin : a.A;
     WB(370) = 2 * in.L - in.d;
     WB(382) = in.fp;
+    // A given outward projection Ln of the neck (column 27 of k) limits the
+    // normal limit: 2 (tn - trn) min(2.5 t, 2.5 tn + te, Ln) fr2 and its flag
+    // (record 4 words 83, 84).
+    if (in.reach > 0) {
+        WB(383) = a.A2c;
+        WB(384) = 1;
+    }
     WB(288) = in.w41;
     WB(290) = in.w42;
     WB(W11) = w.W11;

@@ -152,14 +152,26 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
     if (in.family2) r.LR += tn;
     if (in.given_limit > 0) r.LR = in.given_limit;
     const float neck = root(r.Rn * tn);
+    const bool inside = in.h > 0;
     if (cylinder) {
-        r.LH = std::min({std::min(1.5f * t, te) + neck, in.Lpr, 8 * (t + te)}) +
-               (in.family2 ? 0.0f : t);
-        r.LI = in.h > 0 ? std::min({root(r.Rn * ti), in.h, 8 * (t + te)}) : 0.0f;
+        r.LH1 = std::min(1.5f * t, te) + neck;
+        r.LH2 = in.Lpr;
+        r.LH3 = 8 * (t + te);
+        r.LH = std::min({r.LH1, r.LH2, r.LH3}) + (in.family2 ? 0.0f : t);
+        if (inside) {
+            r.LI1 = root(r.Rn * ti);
+            r.LI3 = 8 * (t + te);
+        }
     } else {
-        r.LH = in.family2 ? std::min(te + r.F * neck, in.Lpr)
-                          : std::min(t + te + r.F * neck, t + in.Lpr);
-        r.LI = in.h > 0 ? std::min(r.F * neck, in.h) : 0.0f;
+        const float wall = in.family2 ? 0.0f : t;
+        r.LH1 = wall + te + r.F * neck;
+        r.LH2 = wall + in.Lpr;
+        r.LH = std::min(r.LH1, r.LH2);
+        if (inside) r.LI1 = r.F * neck;
+    }
+    if (inside) {
+        r.LI2 = in.h;
+        r.LI = cylinder ? std::min({r.LI1, r.LI2, r.LI3}) : std::min(r.LI1, r.LI2);
     }
 
     // 3. Areas.

@@ -59,6 +59,13 @@ struct PressureAreaResult {
     float x = 0, F = 1;        // outer edge position and limit factor on a head
     float knuckle_length = 0;  // torispherical host: room left to the knuckle
     float LR = 0, LH = 0, LI = 0, lambda = 0;
+    // The terms LH and LI are the least of: in a cylinder LH1 = min(1.5 t,
+    // te) + sqrt(Rn tn), LH2 = Lpr1, LH3 = 8 (t + te) (LH adds t, but for a
+    // set-on nozzle), LI1 = sqrt(Rn ti), LI2 = Lpr2, LI3 = 8 (t + te); in a
+    // formed head LH1 = t + te + F sqrt(Rn tn), LH2 = t + Lpr1 (set-on:
+    // without t), LI1 = F sqrt(Rn tn), LI2 = Lpr2, no third terms (0). The
+    // LI terms are 0 for a nozzle that does not project inside.
+    float LH1 = 0, LH2 = 0, LH3 = 0, LI1 = 0, LI2 = 0, LI3 = 0;
     float A1 = 0, A2 = 0, A3 = 0, A41 = 0, A42 = 0, A43 = 0, A5 = 0, AT = 0;
     float Rxn = 0, Rxs = 0, fN = 0, fS = 0, fY = 0, Ap = 0;
     // A neck of two thicknesses: the case of LH against Lx3 and Lx4 (1 to

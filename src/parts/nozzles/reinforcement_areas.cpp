@@ -17,6 +17,12 @@ float ratio(float s, float sv) {
     return sv > 0 ? std::min(s / sv, 1.0f) : 1.0f;
 }
 
+// A computed pad's length cut down to a multiple of the plate increment
+// (`increment` 0: a given pad, kept as it is).
+float cut_to_plate(float length, float increment) {
+    return increment > 0 ? B_ROUND_TO_STEP(length, -1.0f, increment) : length;
+}
+
 // A strength rounded up to a whole unit of force, UG-41.
 float whole(float x) {
     return B_ROUND_TO_STEP(x, 1.0f, 1.0f);
@@ -101,7 +107,7 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         else
             a.A42 = a.fr4 * w42 * w42;
         // A5: the pad within the limit, at most hl thick.
-        de = in.Dp > span ? std::min(in.Dp, span - 2 * w42) : in.Dp;
+        de = in.Dp > span ? std::min(in.Dp, cut_to_plate(span - 2 * w42, in.pad_round)) : in.Dp;
         a.A5 = pos((de - 2 * tna - in.d) * a.fr4 * in.fp * std::min(te, a.hl));
     }
     a.sum = a.A1 + a.A2 + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
@@ -166,13 +172,18 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         const float s3 = in.sin3 > 0 ? in.sin3 : 1.0f;
         a.A2h = a.A2 / s3;
         if (a.A5 > 0) {
-            // The pad along the chord, cut at the limit like De across it.
+            // The pad along the chord, cut at the limit like De across it;
+            // a computed pad's length rounded down to the plate increment.
             const float span = 2 * in.L;
-            float length = in.chord + in.Dp - in.d;
-            if (length > span) length = std::min(length, span - 2 * in.w42);
+            float length = cut_to_plate(in.chord + in.Dp - in.d, in.pad_round);
+            if (length > span)
+                length = std::min(length, cut_to_plate(span - 2 * in.w42, in.pad_round));
             a.pad_length_h = length;
             const float neck_wall = in.integral_neck ? 0.0f : 2 * tna;
-            a.A5h = pos((length - neck_wall - in.chord) * a.fr4 * in.fp * std::min(te, a.hl));
+            const float per_length = a.fr4 * in.fp * std::min(te, a.hl);
+            a.A5h = pos((length - neck_wall - in.chord) * per_length);
+            // Within the large-opening width: 0.75 of the pad's length.
+            if (a.large) a.A5hl = pos((0.75f * length - neck_wall - in.chord) * per_length);
         }
         const float welds = a.A41 + a.A42 + a.A43;
         a.sum_h = a.A1h + a.A2h + a.A3 + welds + a.A5h;
@@ -185,7 +196,7 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         }
         if (a.large) {
             const float near = 0.75f * width - share;
-            const float close_in = a.A2h + a.A3 + a.A41 + a.A42l + a.A43 + a.A5l;
+            const float close_in = a.A2h + a.A3 + a.A41 + a.A42l + a.A43 + a.A5hl;
             a.A1hl = std::max(near * f1h, wall * f1h);
             a.A23h = 0.6666667f * a.Ah;
             a.sum_hl = a.A1hl + close_in;
@@ -459,7 +470,9 @@ PadSizing size_pad(OpeningInput in, float te_start, float increment, float min_w
         in.Dp = in.Do;
         const OpeningAreas bare = opening_areas(in);
         const float fr4 = bare.fr4 > 0 ? bare.fr4 : 1.0f, fp = in.fp > 0 ? in.fp : 1.0f;
-        const float width = std::max(min_width, bare.shortfall() / (fr4 * fp * te));
+        // An opening adequate without a pad (a nozzle of kind 1 is sized all
+        // the same) gets the minimum width, never one below the neck.
+        const float width = std::max({min_width, bare.shortfall() / (fr4 * fp * te), 0.0f});
         float dp = B_ROUND_TO_STEP(in.d + width + 2 * tna, 1.0f, increment);
         for (int m = 0; m < kWidthSteps && dp < widest; ++m, dp += increment) {
             in.Dp = dp;

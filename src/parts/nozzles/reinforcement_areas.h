@@ -47,8 +47,13 @@ struct OpeningInput {
     bool head_cut = false;       // in an ellipsoidal or torispherical head (F' = 1)
     bool thick_neck = false;     // the neck is thickened in place of a pad (F' = 0.5)
     bool wide_plane = false;     // large opening or given limit: width 2L - chord
-    bool integral_neck = false;  // forged neck with integral reinforcement: the pad
-                                 // term of the chord's plane includes the neck wall
+    bool integral_neck = false;  // nozzle kind 1 (a forged neck with integral
+                                 // reinforcement): the pad term of the chord's
+                                 // plane includes the neck wall
+    // The plate increment a computed pad is cut to: the pad's outside
+    // diameter cut at the limit and its lengths in the chord's plane are
+    // rounded down to it; 0 for a pad diameter given in the input.
+    float pad_round = 0;
     // UG-37(d)(1): required thicknesses of host and neck for the external
     // pressure (UG-28, UG-33), 0 when the side has none.
     float tre = 0, trne = 0;
@@ -89,18 +94,20 @@ struct OpeningAreas {
     // The plane of the hillside chord: F', required area, A1, A2, sum; the
     // pad's length in that plane (chord + Dp - d: the same width each side
     // of the neck as in the plane of the axis, cut to 2L - 2 w42 when it
-    // passes the limit 2L) and its area te' fp fr4 (length - 2 tna - chord),
-    // (length - chord) for a neck with integral reinforcement.
+    // passes the limit 2L; a computed pad's length rounded down to the plate
+    // increment) and its area te' fp fr4 (length - 2 tna - chord),
+    // (length - chord) for a neck with integral reinforcement. Within the
+    // large-opening width the pad counts over 0.75 of its length (A5hl).
     bool hillside = false;
-    float Fh = 1, Ah = 0, A1h = 0, A2h = 0, sum_h = 0, pad_length_h = 0, A5h = 0;
+    float Fh = 1, Ah = 0, A1h = 0, A2h = 0, sum_h = 0, pad_length_h = 0, A5h = 0, A5hl = 0;
     // The chord's plane under external pressure, UG-37(d)(1) with F = 1:
     // Aeh = 0.5 (chord + 2 tna (1 - fr1)) tre, the shell's excess over tre
     // across the plane's width, the neck's A2e / sin(theta3), and the sum.
     float Aeh = 0, A1eh = 0, A2eh = 0, sum_eh = 0;
     // The chord's plane of a large opening: the width within the limit is
     // 0.75 of the plane's width; A1 and A1e within it, two-thirds of Ah and
-    // Aeh against the sums within it (A2h, A3, the welds, the pad within
-    // 2 L' as in the plane of the axis).
+    // Aeh against the sums within it (A2h, A3, the welds and the pad over
+    // 0.75 of its length in the chord's plane, A5hl).
     float width_h = 0, A1hl = 0, A23h = 0, sum_hl = 0, A1ehl = 0, Ae23h = 0, sum_hle = 0;
     float A1el = 0;  // A1e within L' in the plane of the axis
     // UG-37(d)(1), external pressure (F = 1, tr from UG-28): Ae = 0.5 (d tre

@@ -61,7 +61,7 @@ enum : int {
     kTwoThirdsVerdict,
     kT1T2,
 };
-enum : int { kS, kRadius, kWeld, kA2Third, kSp };
+enum : int { kS, kRadius, kWeld, kA2Third, kSp, kA2Second };
 
 // B_AC0012 / B_AC0142: design data and the host.
 constexpr std::array<PageField, 18> kDesignData{txt(kName, "W00L24"),
@@ -129,7 +129,7 @@ constexpr std::array<PageField, 16> kAreas{length(P(283)),
                                            area(P(260)),
                                            area(P(263)),
                                            txt(kA2Text, "W00L30"),
-                                           area(P(264)),
+                                           val(kA2Second, "E00A8200", kArea),
                                            val(kA2Third, "E00A8200", kArea),
                                            area(P(265)),
                                            area(P(266), kDash),
@@ -287,6 +287,13 @@ void send_area_pages(const ReinfFrame& f) {
     }
     PageValues v;
     v.text[kA2Text] = a2_text(false, f.rich_text);
+    v.value[kA2Second] = pad_word(264);
+    // A neck whose outward projection Ln limits A2 (pad word 384 = 1): its
+    // second term is 2 Ln (tn - trn) fr2 (pad word 383).
+    if (pad_word(384) == 1) {
+        v.text[kA2Text] = f.rich_text ? "EQUATION00284" : "        | 2* Ln *(tn-trn)*fr2|";
+        v.value[kA2Second] = pad_word(383);
+    }
     // The third term of A2, 2 (tn - trn) hl fr2, from the stored tn, trn,
     // hl and fr2.
     v.value[kA2Third] = 2 * (pad_word(68) - pad_word(60)) * pad_word(28) * pad_word(33);

@@ -84,8 +84,11 @@ constexpr std::array<std::string_view, 1> kHeadLimitKeys{"B_NP0091"};
 
 // B_NP0024 (cylinder), B_NP0092 (ellipsoidal, torispherical head) and
 // B_NP0104 (hemispherical head): the limits along the nozzle.
-constexpr std::array<PageField, 4> kNeckLimits{length(427), length(428, kDash), length(429),
-                                               length(436, kDash)};
+// The terms LH1 to LH3 and LI1 to LI3 of the least of each (the LI terms
+// dashed for a nozzle that does not project inside).
+constexpr std::array<PageField, 10> kNeckLimits{
+    length(427), length(428, kDash), length(430),        length(431),        length(432),
+    length(429), length(433, kDash), length(434, kDash), length(435, kDash), length(436, kDash)};
 constexpr std::array<FieldBlock, 1> kNeckLimitsBlocks{kNeckLimits};
 constexpr std::array<std::string_view, 1> kNeckLimitsKeys{"B_NP0024"};
 constexpr std::array<PageField, 8> kHeadNeckLimits{

@@ -18,13 +18,14 @@ namespace hx {
 namespace {
 
 // Every material allows 20000 psi and is a plate (form code 50), but
-// material 2, a pipe (form code 1); no material names a replacement.
-constexpr float kPipe = 2;
+// material 2, a pipe (form code 1), and material 3, a forging (form code
+// 120); no material names a replacement.
+constexpr float kPipe = 2, kForging = 3;
 void fetch(int64_t kind, float code, float&, float, float) {
     MATERIAL_STATE& r = engine().material;
     r.result.fill(0.0f);
     if (kind == 5 && code > 0) r.result(1) = 20000.0f;
-    if (kind == 1) r.result(4) = code == kPipe ? 1.0f : 50.0f;
+    if (kind == 1) r.result(4) = code == kPipe ? 1.0f : code == kForging ? 120.0f : 50.0f;
     if (kind == 11 || kind == 12) r.result(1) = code;
 }
 
@@ -103,6 +104,70 @@ TEST_F(OpeningDriver, SphericalPortionOfAnEllipsoidalHeadTakesItsOwnTr) {
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
         EXPECT_NEAR(record(pad_word::TR), c.tr, 1e-5) << "offset " << c.offset;
         EXPECT_NEAR(record(pad_word::A1), c.A1, 2e-5) << "offset " << c.offset;
+    }
+}
+
+// Nozzle kind 1, a forged neck (form code 120) under flange type 48, has
+// a usable limit of 0: on the same head at e = 14 in the test of the
+// spherical portion is H = 0 + 14 = 14 in < 19.6 in, so the opening takes
+// tr = 0.162122 in of the spherical portion (a plate neck: outside).
+TEST_F(OpeningDriver, ForgedNeckOfKindOneHasNoUsableLimit) {
+    for (const bool forged : {false, true}) {
+        SetUp();
+        ZMAT(kNeck) = forged ? kForging : 1;
+        ZTYP(kNeck) = 48;
+        ZDIMF(kNeck) = 5;
+        ZNO(kNeck) = 1;
+        ZOD(5) = 49;
+        ZDIMH(kNeck - 10) = 14;
+        host[0] = 48;
+        host[3] = 0.5f;
+        host[4] = 49;
+        host[8] = 20000;
+        host[9] = 0.180135f;
+        host[12] = 0.125f;
+        host[14] = 2;
+        host[15] = 0.349622f;
+        host[16] = 1;
+        host[47] = 0.0625f;
+        B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+        EXPECT_NEAR(record(pad_word::TR), forged ? 0.162122f : 0.180135f, 1e-5) << forged;
+    }
+}
+
+// Nozzle kind 1 in a 48 in ID shell, t = 0.5 in, c = 0 (tav = 0.5 in),
+// tr = 0.18 in, the NPS 6 Sch 80 neck (d = 5.761 in, tna = 0.432 in):
+//   L = max(d, tav + tna + d/2) = max(5.761, 3.8125) = 5.761 in
+//   A = d tr = 1.036980 in2, A1 = (2L - d)(tav - tr) = 5.761 x 0.32
+//     = 1.843520 in2 >= A: adequate as found (not exempt: d > 2 3/8 in
+//     with tav > 3/8 in), so a plate neck gets no pad.
+// The forged neck of kind 1 gets the default pad te = 2.5 (t - c) = 1.25 in
+// (= 2.5 tav, hl = min(2.5 tav, 2.5 tna + te) = 1.25 in) and is sized all
+// the same: the minimum pad width 2 in (run-control cell 14) gives
+//   Dp = d + 2 + 2 tna = 5.761 + 2 + 0.864 = 8.625 in (a multiple of 1/16 in)
+//   A5 = (Dp - 2 tna - d) fr4 te' = 2 x 1 x 1.25 = 2.5 in2.
+TEST_F(OpeningDriver, ForgedNeckOfKindOneGetsItsDefaultPad) {
+    for (const bool forged : {false, true}) {
+        SetUp();
+        RC(14) = 2;
+        ZMAT(kNeck) = forged ? kForging : 1;
+        ZTYP(kNeck) = 48;
+        ZDIMF(kNeck) = 1;
+        ZNO(kNeck) = 3;
+        ZOD(1) = 49;
+        ZMAT(kPad) = 1;
+        host[0] = 48;
+        host[3] = 0.5f;
+        host[4] = 49;
+        host[8] = 20000;
+        host[9] = 0.18f;
+        EXPECT_TRUE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck)) << forged;
+        EXPECT_NEAR(record(pad_word::REQUIRED), 1.03698f, 1e-5) << forged;
+        EXPECT_NEAR(record(pad_word::A1), 1.84352f, 1e-5) << forged;
+        EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), forged ? 1.25f : 0.0f) << forged;
+        EXPECT_FLOAT_EQ(record(pad_word::PAD_DIAMETER), forged ? 8.625f : 0.0f) << forged;
+        EXPECT_NEAR(record(pad_word::A5), forged ? 2.5f : 0.0f, 1e-5) << forged;
+        EXPECT_FLOAT_EQ(record(pad_word::HL), forged ? 1.25f : 1.08f) << forged;
     }
 }
 

@@ -42,6 +42,34 @@ PressureAreaInput shell_inlet() {
 //   Ap = (fN + fS + fY) / P = 65.72499
 //   Pmax1 = 25650 / (2 Ap / AT - Rxs / t') = 216.25; Pmax2 = Sv t' / Rxs = 408.18
 //   Pmax = 216.25 >= 150: accepted.
+// The terms of the limits along the neck of the same nozzle, VIII-2 4.5.5.1:
+//   LH1 = min(1.5 t', te) + sqrt(Rn tn') = 0 + sqrt(3.0055 x 0.307) = 0.960567
+//   LH2 = Lpr1 = 8; LH3 = 8 (t' + te) = 2; LH = 0.960567 + t' = 1.210567
+// projecting 1.5 in inside (ti = tn' = 0.307 in):
+//   LI1 = sqrt(Rn ti) = 0.960567, LI2 = Lpr2 = 1.5, LI3 = 8 (t' + te) = 2
+//   LI = 0.960567
+// projecting 0.5 in: LI = LI2 = 0.5; not projecting: every LI term is 0.
+TEST(PressureArea, TermsOfTheLimitsAlongTheNeck) {
+    struct Case {
+        float h, LI1, LI2, LI3, LI;
+    };
+    for (const Case c : {Case{1.5f, 0.960567f, 1.5f, 2, 0.960567f},
+                         Case{0.5f, 0.960567f, 0.5f, 2, 0.5f}, Case{0, 0, 0, 0, 0}}) {
+        PressureAreaInput in = shell_inlet();
+        in.P = 150;
+        in.h = c.h;
+        const PressureAreaResult r = pressure_area(in);
+        EXPECT_NEAR(r.LH1, 0.960567, 2e-5) << c.h;
+        EXPECT_FLOAT_EQ(r.LH2, 8.0f) << c.h;
+        EXPECT_FLOAT_EQ(r.LH3, 2.0f) << c.h;
+        EXPECT_NEAR(r.LH, 1.210567, 2e-5) << c.h;
+        EXPECT_NEAR(r.LI1, c.LI1, 2e-5) << c.h;
+        EXPECT_FLOAT_EQ(r.LI2, c.LI2) << c.h;
+        EXPECT_FLOAT_EQ(r.LI3, c.LI3) << c.h;
+        EXPECT_NEAR(r.LI, c.LI, 2e-5) << c.h;
+    }
+}
+
 TEST(PressureArea, RadialNozzleInCylinderByVIII2Section4_5) {
     PressureAreaInput in = shell_inlet();
     in.P = 150;

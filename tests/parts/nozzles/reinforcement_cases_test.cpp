@@ -203,20 +203,28 @@ TEST(ReinforcementCases, PadSizingClosesTheTwoThirdsRule) {
 //   A1h = max((2L - c)(t - F' tr), 2 (t + tn)(t - F' tr)) = max(24 x 0.4, 1.2) = 9.6 in2
 //   A2h = A2 / sin(theta3) = 0.9 / 0.8 = 1.125 in2; A5h = A5 = 19 in2
 //   sum_h = 9.6 + 1.125 + 19 = 29.725 >= 21.6; pad length c + Dp - d = 56 in
-// Two-thirds rule in the chord's plane, within 0.75 (2L - c) = 18 in:
-//   A1h' = max(18 x 0.4, 1.2) = 7.2; sum_h' = 7.2 + 1.125 + A5' 14 = 22.325
-//   >= 2/3 Ah = 14.4 in2.
+// Two-thirds rule in the chord's plane, within 0.75 (2L - c) = 18 in, the
+// pad over 0.75 of its length in that plane, 0.75 x 56 = 42 in:
+//   A1h' = max(18 x 0.4, 1.2) = 7.2; A5h' = te' (42 - 2 tn - c) = 42 - 1 - 36 = 5 in2
+//   sum_h' = 7.2 + 1.125 + 5 = 13.325 < 2/3 Ah = 14.4 in2: short by 1.075 in2
+//   (the pad's share of the plane of the axis, A5' = 14 in2, would have
+//   passed it: 22.325 in2).
 // External pressure, tre = 0.8 in, trne = 0.3 in (F = 1):
 //   Aeh  = 0.5 c tre = 14.4 in2; A1eh = max(24 x 0.2, 3 x 0.2) = 4.8 in2
 //   A2e  = min(5 x 0.2 x 1, 2 x 0.2 x (2.5 x 0.5 + 1)) = 0.9; A2eh = 1.125 in2
 //   sum_eh = 4.8 + 1.125 + 19 = 24.925 >= 14.4
 //   within the limit: A1eh' = max(18 x 0.2, 0.6) = 3.6,
-//   sum_eh' = 3.6 + 1.125 + 14 = 18.725 >= 2/3 Aeh = 9.6 in2;
+//   sum_eh' = 3.6 + 1.125 + 5 = 9.725 >= 2/3 Aeh = 9.6 in2;
 //   the axis plane: A1e' = (2L' - d) x 0.2 = 3.0 in2.
-// Pad factor fp = 0.5 (internal pressure): A5 = 9.5, A5' = 7, so
+//   The one requirement not met is the two-thirds rule of the chord's plane.
+// A wider pad, Dp = 58 in (no outer fillet, so the length c + Dp - d = 64 in
+// is cut at 2L = 60 in): A5h = 60 - 1 - 36 = 23, A5h' = 0.75 x 60 - 37 = 8,
+//   sum_h' = 7.2 + 1.125 + 8 = 16.325 >= 14.4, sum_eh' = 3.6 + 1.125 + 8
+//   = 12.725 >= 9.6: every requirement met.
+// Pad factor fp = 0.5 (internal pressure, Dp = 50 in): A5 = 9.5, A5' = 7, so
 //   sum = 12 + 0.9 + 9.5 = 22.4 >= 18 and sum' = 6 + 0.9 + 7 = 13.9 >= 12,
-//   but sum_h = 9.6 + 1.125 + 9.5 = 20.225 < 21.6: short by 1.375 in2 in
-//   the chord's plane (sum_h' = 7.2 + 1.125 + 7 = 15.325 >= 14.4).
+//   but sum_h = 9.6 + 1.125 + 9.5 = 20.225 < 21.6 (short by 1.375 in2) and
+//   sum_h' = 7.2 + 1.125 + 0.5 x 5 = 10.825 < 14.4 (short by 3.575 in2).
 TEST(ReinforcementCases, LargeHillsideOpeningInBothPlanes) {
     OpeningInput in = large_opening();
     in.te = 1.0f;
@@ -238,16 +246,32 @@ TEST(ReinforcementCases, LargeHillsideOpeningInBothPlanes) {
     EXPECT_NEAR(a.sum_h, 29.725, 1e-4);
     EXPECT_NEAR(a.A1hl, 7.2, 1e-4);
     EXPECT_NEAR(a.A23h, 14.4, 1e-4);
-    EXPECT_NEAR(a.sum_hl, 22.325, 1e-4);
+    EXPECT_NEAR(a.A5hl, 5.0, 1e-4);
+    EXPECT_NEAR(a.sum_hl, 13.325, 1e-4);
     EXPECT_NEAR(a.Aeh, 14.4, 1e-4);
     EXPECT_NEAR(a.A1eh, 4.8, 1e-4);
     EXPECT_NEAR(a.A2eh, 1.125, 1e-5);
     EXPECT_NEAR(a.sum_eh, 24.925, 1e-4);
     EXPECT_NEAR(a.A1ehl, 3.6, 1e-4);
     EXPECT_NEAR(a.Ae23h, 9.6, 1e-4);
-    EXPECT_NEAR(a.sum_hle, 18.725, 1e-4);
+    EXPECT_NEAR(a.sum_hle, 9.725, 1e-4);
     EXPECT_NEAR(a.A1el, 3.0, 1e-4);
-    EXPECT_TRUE(a.adequate());
+    EXPECT_FALSE(a.adequate());
+    EXPECT_NEAR(a.shortfall(), 1.075, 1e-4);
+    EXPECT_NEAR(a.first_short().available, 13.325, 1e-4);
+    EXPECT_NEAR(a.first_short().required, 14.4, 1e-4);
+
+    in.Dp = 58.0f;
+    const OpeningAreas w = opening_areas(in);
+    EXPECT_NEAR(w.pad_length_h, 60.0, 1e-4);
+    EXPECT_NEAR(w.A5h, 23.0, 1e-4);
+    EXPECT_NEAR(w.A5hl, 8.0, 1e-4);
+    EXPECT_NEAR(w.sum_hl, 16.325, 1e-4);
+    EXPECT_NEAR(w.sum_hle, 12.725, 1e-4);
+    EXPECT_TRUE(w.adequate());
+    EXPECT_EQ(w.first_short().required, 0.0f);  // all met: nothing to report
+
+    in.Dp = 50.0f;
 
     in.tre = in.trne = 0;
     in.fp = 0.5f;
@@ -257,12 +281,11 @@ TEST(ReinforcementCases, LargeHillsideOpeningInBothPlanes) {
     EXPECT_NEAR(f.sum, 22.4, 1e-4);
     EXPECT_NEAR(f.sum_l, 13.9, 1e-4);
     EXPECT_NEAR(f.sum_h, 20.225, 1e-4);
-    EXPECT_NEAR(f.sum_hl, 15.325, 1e-4);
-    EXPECT_NEAR(f.shortfall(), 1.375, 1e-4);
+    EXPECT_NEAR(f.sum_hl, 10.825, 1e-4);
+    EXPECT_NEAR(f.shortfall(), 3.575, 1e-4);
     EXPECT_FALSE(f.adequate());
     EXPECT_NEAR(f.first_short().available, 20.225, 1e-4);
     EXPECT_NEAR(f.first_short().required, 21.6, 1e-4);
-    EXPECT_EQ(a.first_short().required, 0.0f);  // all met: nothing to report
 }
 
 // The pad in the chord's plane of a hillside opening: the large-opening
@@ -278,21 +301,38 @@ TEST(ReinforcementCases, LargeHillsideOpeningInBothPlanes) {
 // A given limit of 25 in (L = 25, 2L = 50): the length 64 is cut to
 // 50 - 1 = 49 in, A5h = 49 - 1 - 36 = 12 in2; the plane of the axis cuts
 // De to 49 in as well: A5 = (49 - 1 - 30) = 18 in2.
+// A computed pad (no pad diameter in the input) has its cut diameter and
+// its lengths in the chord's plane rounded down to the plate increment,
+// 0.0625 in:
+//   L = 25, w42 = 0.53 in: 2L - 2 w42 = 48.94 -> 783 x 0.0625 = 48.9375 in,
+//     A5 = 48.9375 - 31 = 17.9375 in2, A5h = 48.9375 - 37 = 11.9375 in2
+//     (a given pad keeps 48.94: A5 = 17.94, A5h = 11.94 in2);
+//   L = 30, chord 36.1 in, Dp = 50 in: length 36.1 + 50 - 30 = 56.1 ->
+//     897 x 0.0625 = 56.0625 in, A5h = 56.0625 - 1 - 36.1 = 18.9625 in2
+//     (given: 56.1 - 37.1 = 19.0 in2); A5 = 50 - 31 = 19 in2 either way.
 TEST(ReinforcementCases, HillsidePadTermCutAtTheLimit) {
     struct Case {
         float L;
         bool integral;
+        float round, Dp, w42, chord;
         float length, A5h, A5;
     };
-    const Case cases[] = {{30, false, 59, 22, 27}, {30, true, 59, 23, 27}, {25, false, 49, 12, 18}};
+    const Case cases[] = {{30, false, 0, 58, 0.5f, 36, 59, 22, 27},
+                          {30, true, 0, 58, 0.5f, 36, 59, 23, 27},
+                          {25, false, 0, 58, 0.5f, 36, 49, 12, 18},
+                          {25, false, 0.0625f, 58, 0.53f, 36, 48.9375f, 11.9375f, 17.9375f},
+                          {25, false, 0, 58, 0.53f, 36, 48.94f, 11.94f, 17.94f},
+                          {30, false, 0.0625f, 50, 0.5f, 36.1f, 56.0625f, 18.9625f, 19},
+                          {30, false, 0, 50, 0.5f, 36.1f, 56.1f, 19, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.A5h);
         OpeningInput in = large_opening();
         in.L = c.L;
         in.te = 1.0f;
-        in.Dp = 58.0f;
-        in.w42 = 0.5f;
-        in.chord = 36.0f;
+        in.Dp = c.Dp;
+        in.w42 = c.w42;
+        in.pad_round = c.round;
+        in.chord = c.chord;
         in.sin3 = 0.8f;
         in.wide_plane = true;
         in.integral_neck = c.integral;

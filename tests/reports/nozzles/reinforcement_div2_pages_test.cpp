@@ -72,7 +72,11 @@ TEST_F(Div2ReinforcementPages, CylinderPagesPrintTheHandEvaluation) {
     pad(368) = r.allowable;
     pad(422) = r.Rn;
     pad(423) = r.LR;
+    pad(427) = in.Lpr;
     pad(429) = r.LH;
+    pad(430) = r.LH1;
+    pad(431) = r.LH2;
+    pad(432) = r.LH3;
     pad(437) = r.lambda;
     pad(438) = r.AT;
     pad(440) = r.A1;
@@ -98,7 +102,17 @@ TEST_F(Div2ReinforcementPages, CylinderPagesPrintTheHandEvaluation) {
     EXPECT_EQ(pages[0].values[1], "Set-IN Nozzle");
     EXPECT_EQ(pages[0].values[11], "-");                     // a radial nozzle: no angle
     EXPECT_NEAR(number(pages[1].values[0]), 3.4641, 0.001);  // LR
-    EXPECT_NEAR(number(pages[2].values[2]), 1.8807, 0.001);  // LH
+    // The limits along the neck: LH1 = 1.38067, LH2 = Lpr1 = 10, LH3 =
+    // 8 t = 4, LH = 1.88067 in; no inward projection: every LI term dashed.
+    const std::vector<std::string>& n = pages[2].values;
+    ASSERT_EQ(n.size(), 10u);
+    EXPECT_NEAR(number(n[0]), 10.0, 1e-4);                   // Lpr1
+    EXPECT_EQ(n[1], "-");                                    // Lpr2
+    EXPECT_NEAR(number(n[2]), 1.3807, 0.001);                // LH1
+    EXPECT_NEAR(number(n[3]), 10.0, 1e-4);                   // LH2
+    EXPECT_NEAR(number(n[4]), 4.0, 1e-4);                    // LH3
+    EXPECT_NEAR(number(pages[2].values[5]), 1.8807, 0.001);  // LH
+    for (int i = 6; i < 10; ++i) EXPECT_EQ(n[i], "-") << i;
     EXPECT_NEAR(number(pages[3].values[0]), 2.7427, 0.001);  // AT
     EXPECT_NEAR(number(pages[3].values[3]), 1.6499, 0.001);  // lambda
     EXPECT_NEAR(number(pages[3].values[4]), 1.7321, 0.001);  // A1

@@ -56,6 +56,36 @@ TEST_F(LargeOpeningStressPage, StressEqualToItsLimitIsAcceptable) {
     EXPECT_EQ(v[9], "***");
 }
 
+// A2 of the NPS 6 Sch 80 neck (tn = 0.432 in, trn = 0.03 in, fr2 = 1) whose
+// outward projection Ln = 0.5 in limits the normal limit, hl = min(2.5 t,
+// 2.5 tn, Ln) = 0.5 in:
+//   second term without the limit 5 (tn - trn) fr2 tn = 5 x 0.402 x 0.432 = 0.86832 in2
+//   with it (pad word 384 = 1): 2 Ln (tn - trn) fr2 = 2 x 0.5 x 0.402 = 0.402 in2
+//   third term 2 (tn - trn) hl fr2 = 0.402 in2 either way.
+TEST_F(LargeOpeningStressPage, AreaPageNamesTheNeckLengthLimit) {
+    for (const bool limited : {false, true}) {
+        sent_pages().clear();
+        pad(68) = 0.432f;
+        pad(60) = 0.03f;
+        pad(28) = 0.5f;
+        pad(33) = 1;
+        pad(264) = 0.86832f;
+        pad(383) = limited ? 0.402f : 0.0f;
+        pad(384) = limited ? 1.0f : 0.0f;
+        reinf::ReinfFrame f;
+        f.mode = "DO ";
+        reinf::send_area_pages(f);
+        ASSERT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0090", "B_AC0091"}));
+        const std::vector<std::string>& v = sent_pages()[0].values;
+        ASSERT_EQ(v.size(), 16u);
+        EXPECT_NE(v[8].find(limited ? "2* Ln *(tn-trn)*fr2" : "5*(tn-trn)*fr2*tn"),
+                  std::string::npos)
+            << v[8];
+        EXPECT_NEAR(number(v[9]), limited ? 0.402 : 0.86832, 1e-4);
+        EXPECT_NEAR(number(v[10]), 0.402, 1e-4);
+    }
+}
+
 // Appendix 1-7(a) under external pressure: Ae = 2.25 in2, so two-thirds of
 // it is 1.5 in2; 1.5 in2 available within L' meets the rule (equal is
 // adequate), 1.49 in2 does not.
