@@ -196,6 +196,32 @@ TEST_F(DesignRun, AShellPressureAboveSEIsAnErrorAndNoShellIsDesigned) {
     EXPECT_NE(out.find("ShellThk,0.375000,0\n"), std::string::npos);
 }
 
+// The end-of-run pipe-wall margin of the shell (message 698): the given
+// shell wall (item 456) plus the shell's cladding (column 27, none in the
+// sample job) against the minimum wall the cylinder calculation keeps in
+// column 22, for the 24 in carbon steel plate shell of TEMA class R 3/8 in
+// (RCB-3.13, nominal sizes 23 to 29 in). 0.370 in is below it and warns;
+// 0.375 in meets it exactly and does not.
+TEST_F(DesignRun, AGivenShellWallBelowTheTemaMinimumWarnsAtTheEnd) {
+    for (const char* wall : {"0.370", "0.375"}) {
+        std::string text = read_file(kSampleJob);
+        const std::string from = "'','','RunKind','1',23,1\n";
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(at + from.size(), std::string("'','','ShellThk','1',456,") + wall + "\n");
+        const std::string job = dir.file("wall.KMT");
+        {
+            std::ofstream out(job, std::ios::binary);
+            out << text;
+        }
+        const std::string results = dir.file(std::string("wall") + wall + ".results");
+        lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "WALL", results.c_str());
+        const std::string out = read_file(results);
+        const bool warned = out.find("Message,Warning; 698; 1;") != std::string::npos;
+        EXPECT_EQ(warned, std::string(wall) == "0.370") << wall << "\n" << out;
+    }
+}
+
 // The sample job's weights by hand: density 0.28 lb/in3 (ASME II-D Table
 // PRD, carbon steels: SA-516 70, SA-105, SA-106 B, SA-179 of the job),
 // pi = 3.141593 (pi rho = 0.879646); the SA-193 B7 studs carry 0.2836

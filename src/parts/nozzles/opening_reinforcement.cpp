@@ -323,12 +323,12 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     in.Sp = allowable_stress(pad_material, temperature);
     const float given_te = ZTKS(p) > 0 ? ZTKS(p) : 0.0f;
     const float given_dp = ZOD(p) > 0 ? ZOD(p) : 0.0f;
-    // The pad thickness the sizing keeps: the given one, or the default pad
-    // 2.5 (t - c) of a nozzle of kind 1, which like a given one counts no
-    // thicker than the normal limit hl allows (2.5 tav).
-    const float fixed_te = given_te > 0 ? given_te
-                           : kind1      ? std::min(2.5f * wall, 2.5f * tav)
-                                        : 0.0f;
+    // The pad thickness the sizing starts from and keeps: the given one; the
+    // default pad 2.5 (t - c) of a nozzle of kind 1, which like a given one
+    // counts no thicker than the normal limit hl allows (2.5 tav); or, with
+    // run-control cell 152 = 1, a pad as thick as the host wall t.
+    const float default_te = kind1 ? std::min(2.5f * wall, 2.5f * tav) : RC(152) == 1 ? in.t : 0.0f;
+    const float fixed_te = given_te > 0 ? given_te : default_te;
     // A computed pad's outside diameter and chord-plane lengths are cut down
     // to the plate increment; a given diameter is kept.
     in.pad_round = given_dp > 0 ? 0.0f : RC(1);
@@ -410,8 +410,8 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     const float leg_step = RC(211) > 0 ? RC(211) * RC(31) : 0.0f;
 
     // A weld of leg g in place of a pad (message 65).
-    if (!adequate && !pa_mode && neck_mode != 2 && fixed_te <= 0 && given_dp <= 0 && option < 1 &&
-        weld_given <= 0 && RC(3) <= 0) {
+    if (!adequate && !pa_mode && neck_mode != 2 && given_te <= 0 && !kind1 && given_dp <= 0 &&
+        option < 1 && weld_given <= 0 && RC(3) <= 0) {
         float g = weld_instead_of_pad(a, RC(5), leg_step);
         const float default_weld = std::min(word(neck, 4), word(host, 4)) * RC(116);
         if (g > default_weld || ZDIMF(130) == 1) g = 0;

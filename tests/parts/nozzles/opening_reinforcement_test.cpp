@@ -171,6 +171,42 @@ TEST_F(OpeningDriver, ForgedNeckOfKindOneGetsItsDefaultPad) {
     }
 }
 
+// Run-control cell 152 = 1 makes the pad as thick as the host wall. The
+// 24 in shell, t = 0.5 in, c = 0.125 in, tr = 0.3 in (as in the final
+// judgement below: A = 1.728300 in2, A1 = 0.432075, A2 = 0.753750 in2), no
+// pad given, pad te = t = 0.5 in (te' = 0.5 <= hl = 0.9375 in):
+//   neck fillet 0.357143 in, te + w = 0.857 <= hl: A41 = 0.127551 in2
+//   without width (the outer pad fillet is sized after the pad):
+//   0.432075 + 0.753750 + 0.127551 = 1.313376 in2
+//   width (1.728300 - 1.313376)/0.5 = 0.829848 in, Dp = 5.761 + 0.829848 +
+//   0.864 = 7.454848 -> 7.5 in (1/16 in), A5 = 0.875 x 0.5 = 0.4375 in2;
+//   with the outer pad fillet 0.5 min(0.75, 0.5, 0.375)/0.7 = 0.267857 in,
+//   A42 = 0.071747 in2: sum 1.822623 >= 1.728300 in2.
+// Without the setting the pad starts at the plate increment and is 0.125 in
+// thick (as the test below finds for a given 0.0625 in).
+TEST_F(OpeningDriver, PadAsThickAsTheHostByRunControl) {
+    for (const bool host_thick : {false, true}) {
+        SetUp();
+        RC(152) = host_thick ? 1.0f : 0.0f;
+        ZDIMF(kNeck) = 1;
+        ZNO(kNeck) = 3;
+        ZOD(1) = 24.5f;
+        ZMAT(kPad) = 1;
+        host[0] = 24;
+        host[3] = 0.5f;
+        host[4] = 24.5f;
+        host[8] = 20000;
+        host[9] = 0.3f;
+        host[12] = 0.125f;
+        B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+        EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), host_thick ? 0.5f : 0.125f) << host_thick;
+        if (host_thick) {
+            EXPECT_FLOAT_EQ(record(pad_word::PAD_DIAMETER), 7.5f);
+            EXPECT_NEAR(record(pad_word::A5), 0.4375f, 1e-6);
+        }
+    }
+}
+
 // A pipe shell whose corrosion allowance eats the wall left after the mill
 // under-tolerance: t = 0.25 in, under-tolerance 0.125 t = 0.03125 in (host
 // word 43), c = 0.21875 in, so tav = 0.25 - 0.03125 - 0.21875 = 0. Then at
