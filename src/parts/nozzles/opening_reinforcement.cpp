@@ -332,6 +332,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // A computed pad's outside diameter and chord-plane lengths are cut down
     // to the plate increment; a given diameter is kept.
     in.pad_round = given_dp > 0 ? 0.0f : RC(1);
+    in.pad_cut_always = RC(247) == 2;
 
     // Welds: the given legs, else the UW-16 minimum.
     const float weld_given = ZDIME(p) > 0 ? ZDIME(p) : std::max(A(16, p), 0.0f);

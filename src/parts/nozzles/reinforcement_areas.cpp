@@ -102,12 +102,14 @@ OpeningAreas opening_areas(const OpeningInput& in) {
         const float w42 = in.w42, span = 2 * in.L;
         if (in.Dp >= span)
             a.A42 = 0;
-        else if (in.Dp > span - 2 * w42)
+        else if (in.Dp > span - 2 * w42 && !in.pad_cut_always)
             a.A42 = a.fr4 * (w42 * w42 - (w42 - (span - in.Dp) / 2) * (w42 - (span - in.Dp) / 2));
         else
             a.A42 = a.fr4 * w42 * w42;
         // A5: the pad within the limit, at most hl thick.
-        de = in.Dp > span ? std::min(in.Dp, cut_to_plate(span - 2 * w42, in.pad_round)) : in.Dp;
+        de = in.Dp > span || in.pad_cut_always
+                 ? std::min(in.Dp, cut_to_plate(span - 2 * w42, in.pad_round))
+                 : in.Dp;
         a.A5 = pos((de - 2 * tna - in.d) * a.fr4 * in.fp * std::min(te, a.hl));
     }
     a.sum = a.A1 + a.A2 + a.A3 + a.A41 + a.A42 + a.A43 + a.A5;
@@ -176,7 +178,7 @@ OpeningAreas opening_areas(const OpeningInput& in) {
             // a computed pad's length rounded down to the plate increment.
             const float span = 2 * in.L;
             float length = cut_to_plate(in.chord + in.Dp - in.d, in.pad_round);
-            if (length > span)
+            if (length > span || in.pad_cut_always)
                 length = std::min(length, cut_to_plate(span - 2 * in.w42, in.pad_round));
             a.pad_length_h = length;
             const float neck_wall = in.integral_neck ? 0.0f : 2 * tna;

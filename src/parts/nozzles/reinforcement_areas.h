@@ -54,6 +54,10 @@ struct OpeningInput {
     // diameter cut at the limit and its lengths in the chord's plane are
     // rounded down to it; 0 for a pad diameter given in the input.
     float pad_round = 0;
+    // Run-control cell 247 = 2: the pad is always cut to 2L - 2 w42, so its
+    // outer fillet lies wholly within the limit (else the pad is cut only
+    // beyond 2L and the part of the fillet beyond the limit is taken off).
+    bool pad_cut_always = false;
     // UG-37(d)(1): required thicknesses of host and neck for the external
     // pressure (UG-28, UG-33), 0 when the side has none.
     float tre = 0, trne = 0;

@@ -343,6 +343,27 @@ TEST(ReinforcementCases, HillsidePadTermCutAtTheLimit) {
     }
 }
 
+// The outer pad fillet at the limit: the large-opening fixture (L = 30 in,
+// 2L = 60 in), pad te = 1 in, Dp = 59.5 in, w42 = 0.5 in, fr4 = fp = 1.
+// Dp > 2L - 2 w42 = 59 in, so the fillet reaches 0.25 in beyond the limit:
+//   run-control cell 247 <= 1: the pad stays whole (Dp < 2L),
+//     A42 = w42^2 - (w42 - (2L - Dp)/2)^2 = 0.25 - 0.25^2 = 0.1875 in2,
+//     A5 = (59.5 - 2 tn - d) te' = 59.5 - 31 = 28.5 in2;
+//   cell 247 = 2: the pad is cut to 2L - 2 w42 = 59 in and its fillet counts
+//     whole: A42 = 0.25 in2, A5 = 59 - 31 = 28 in2.
+TEST(ReinforcementCases, OuterPadFilletAtTheLimit) {
+    for (const bool cut_always : {false, true}) {
+        OpeningInput in = large_opening();
+        in.te = 1.0f;
+        in.Dp = 59.5f;
+        in.w42 = 0.5f;
+        in.pad_cut_always = cut_always;
+        const OpeningAreas a = opening_areas(in);
+        EXPECT_NEAR(a.A42, cut_always ? 0.25 : 0.1875, 1e-6) << cut_always;
+        EXPECT_NEAR(a.A5, cut_always ? 28.0 : 28.5, 1e-5) << cut_always;
+    }
+}
+
 // UG-37(d)(1) in the chord's plane of a hillside opening: the NPS 4 Sch 80
 // neck 8 in off the axis of the 24 in shell (chord 5.458751 in, sin(theta3)
 // = 0.857649, d = L = 3.826 in, t = 0.5, tn = 0.337, fr = 1, neck fillet
