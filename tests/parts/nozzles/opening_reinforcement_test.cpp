@@ -81,12 +81,19 @@ class OpeningDriver : public ::testing::Test {
 //       A1 = (2L - d)(tav - tr) = 5.761 x 0.212878 = 1.226393 in2;
 //     e = 14 in: 19.761 in, outside: tr = 0.180135 in,
 //       A1 = 5.761 x 0.194865 = 1.122617 in2.
+//   A forged neck (form code 120) under flange type 48 is of nozzle kind 1,
+//   whose usable limit is 0: at e = 14 in H = 14 in < 19.6 in, inside.
 TEST_F(OpeningDriver, SphericalPortionOfAnEllipsoidalHeadTakesItsOwnTr) {
     struct Case {
         float offset, tr, A1;
+        bool forged;
     };
-    for (const Case c : {Case{12, 0.162122f, 1.226393f}, Case{14, 0.180135f, 1.122617f}}) {
+    for (const Case c :
+         {Case{12, 0.162122f, 1.226393f, false}, Case{14, 0.180135f, 1.122617f, false},
+          Case{14, 0.162122f, 1.226393f, true}}) {
         SetUp();
+        if (c.forged) ZMAT(kNeck) = kForging;
+        ZTYP(kNeck) = 48;
         ZDIMF(kNeck) = 5;
         ZNO(kNeck) = 1;
         ZOD(5) = 49;
@@ -104,34 +111,6 @@ TEST_F(OpeningDriver, SphericalPortionOfAnEllipsoidalHeadTakesItsOwnTr) {
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
         EXPECT_NEAR(record(pad_word::TR), c.tr, 1e-5) << "offset " << c.offset;
         EXPECT_NEAR(record(pad_word::A1), c.A1, 2e-5) << "offset " << c.offset;
-    }
-}
-
-// Nozzle kind 1, a forged neck (form code 120) under flange type 48, has
-// a usable limit of 0: on the same head at e = 14 in the test of the
-// spherical portion is H = 0 + 14 = 14 in < 19.6 in, so the opening takes
-// tr = 0.162122 in of the spherical portion (a plate neck: outside).
-TEST_F(OpeningDriver, ForgedNeckOfKindOneHasNoUsableLimit) {
-    for (const bool forged : {false, true}) {
-        SetUp();
-        ZMAT(kNeck) = forged ? kForging : 1;
-        ZTYP(kNeck) = 48;
-        ZDIMF(kNeck) = 5;
-        ZNO(kNeck) = 1;
-        ZOD(5) = 49;
-        ZDIMH(kNeck - 10) = 14;
-        host[0] = 48;
-        host[3] = 0.5f;
-        host[4] = 49;
-        host[8] = 20000;
-        host[9] = 0.180135f;
-        host[12] = 0.125f;
-        host[14] = 2;
-        host[15] = 0.349622f;
-        host[16] = 1;
-        host[47] = 0.0625f;
-        B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
-        EXPECT_NEAR(record(pad_word::TR), forged ? 0.162122f : 0.180135f, 1e-5) << forged;
     }
 }
 
