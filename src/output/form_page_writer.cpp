@@ -197,7 +197,11 @@ int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
             report.write_line(line);
         }
     }
-    for (const std::string& line : page_report_lines(page)) report.write_line(line);
+    // The page's lines go to the report file in one write.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(kPageLines) * 2 * (kPageColumns + 4));
+    append_page_report_lines(page, text);
+    report.write_text(text);
     return 0;
 }
 

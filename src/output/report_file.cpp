@@ -82,6 +82,16 @@ void ReportFile::write_line(std::string_view line) {
     }
 }
 
+void ReportFile::write_text(std::string_view text) {
+    if (!file_) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+        FORM_WRITER_STATE& w = engine().form_writer;
+        if (!failed_) ++w.lost_report_writes;
+        failed_ = true;
+        w.report_write_lost = true;
+    }
+}
+
 void close_report_file() {
     FORM_WRITER_STATE& w = engine().form_writer;
     std::FILE* f = w.report_file.release();
