@@ -148,8 +148,12 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     m = t;
     p = t;
     constexpr std::size_t n = kPageSize;
+    // The places of the field marks, in page order, found in the same pass.
+    std::array<int16_t, kPageSize> mark_places;
+    std::size_t marks = 0;
     for (std::size_t j = 0; j < n; ++j) {
         if (!kResolved[static_cast<unsigned char>(t[j])]) continue;
+        if (kMark[static_cast<unsigned char>(t[j])]) mark_places[marks++] = static_cast<int16_t>(j);
         switch (t[j]) {
             case '\0':
                 m[j] = ' ';
@@ -184,9 +188,9 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     std::size_t next = 0;
     bool ended = false;
     int32_t cut = 0;
-    for (std::size_t j = 0; j < n && !ended; ++j) {
+    for (std::size_t i_mark = 0; i_mark < marks && !ended; ++i_mark) {
+        const auto j = static_cast<std::size_t>(mark_places[i_mark]);
         const char mark = t[j];
-        if (!kMark[static_cast<unsigned char>(mark)]) continue;
         std::size_t k = next;
         while (k < end && buffer[k] != kFieldSeparator) ++k;
         if (k >= end) {
