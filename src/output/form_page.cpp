@@ -1,7 +1,9 @@
 #include "output/form_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string_view>
 
 #include "output/picture_tags.h"
 

@@ -38,6 +38,7 @@ class ReportFile {
     void write_text(std::string_view text);
 
   private:
+    void note_failed_write();
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };
