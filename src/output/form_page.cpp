@@ -1,6 +1,9 @@
 #include "output/form_page.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
 
 #include "output/picture_tags.h"
 
@@ -11,9 +14,16 @@ namespace {
 constexpr std::size_t kHeaderBytes = 164;  // the two header lines are read from these
 constexpr std::size_t kNameColumns[6] = {21, 31, 41, 51, 61, 71};
 
-bool is_field_mark(char c) {
-    return c == '{' || c == '}' || c == '~' || c == '`';
+// Characters of T by what the merge does with them: field marks, and the
+// characters that M or P print otherwise than T holds them.
+constexpr std::array<bool, 256> character_table(std::string_view chars) {
+    std::array<bool, 256> table{};
+    for (char c : chars) table[static_cast<unsigned char>(c)] = true;
+    return table;
 }
+constexpr std::array<bool, 256> kMark = character_table("{}~`");
+constexpr std::array<bool, 256> kPrintedMark = character_table("{}~");
+constexpr std::array<bool, 256> kResolved = character_table(std::string_view("{}~`#@\0", 7));
 
 char at(const PageText& t, int line, int column) {
     return t[static_cast<std::size_t>(line * kPageColumns + column - 1)];
@@ -21,10 +31,9 @@ char at(const PageText& t, int line, int column) {
 
 // Columns 1-79 of line `line` of M hold nothing but blanks (a NUL counts as one).
 bool text_blank(const PageText& m, int line) {
-    for (int c = 1; c < kPageColumns; ++c) {
-        const char ch = at(m, line, c);
-        if (ch != ' ' && ch != '\0') return false;
-    }
+    const char* row = m.data() + static_cast<std::ptrdiff_t>(line * kPageColumns);
+    for (int c = 0; c < kPageColumns - 1; ++c)
+        if (row[c] != ' ' && row[c] != '\0') return false;
     return true;
 }
 
@@ -88,16 +97,21 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
     // the next line; reading stops after the 24th line's line feed.
     page.template_text.fill(' ');
     const std::size_t text_end = std::min<std::size_t>(form_text.size(), 2050);
-    int row = 0, column = 0;
-    for (; pos < text_end && row < kPageLines; ++pos) {
-        const char c = form_text[pos];
-        if (c == '\n') {
-            ++row;
-            column = 0;
-        } else if (c != '\r' && column < kPageColumns) {
-            page.template_text[static_cast<std::size_t>(row * kPageColumns + column)] = c;
-            ++column;
+    for (int row = 0; pos < text_end && row < kPageLines; ++row) {
+        // One line: its characters up to the line feed (or the end of the
+        // text), carriage returns left out, the first 80 of them kept.
+        const char* from = form_text.data() + pos;
+        const char* feed = static_cast<const char*>(std::memchr(from, '\n', text_end - pos));
+        const std::size_t length = feed ? static_cast<std::size_t>(feed - from) : text_end - pos;
+        char* out = page.template_text.data() + static_cast<std::ptrdiff_t>(row * kPageColumns);
+        if (!std::memchr(from, '\r', length)) {
+            std::memcpy(out, from, std::min<std::size_t>(length, kPageColumns));
+        } else {
+            int column = 0;
+            for (std::size_t i = 0; i < length && column < kPageColumns; ++i)
+                if (from[i] != '\r') out[column++] = from[i];
         }
+        pos += feed ? length + 1 : length;
     }
 
     // Cursor marks: an underscore with a blank before it and "F" or "P" after
@@ -105,7 +119,10 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
     page.cursor = -1;
     PageText& t = page.template_text;
     for (std::size_t j = 1; j + 1 < t.size(); ++j) {
-        if (t[j] == '_' && t[j - 1] == ' ' && (t[j + 1] == 'F' || t[j + 1] == 'P')) {
+        const void* found = std::memchr(t.data() + j, '_', t.size() - 1 - j);
+        if (!found) break;
+        j = static_cast<std::size_t>(static_cast<const char*>(found) - t.data());
+        if (t[j - 1] == ' ' && (t[j + 1] == 'F' || t[j + 1] == 'P')) {
             t[j] = ' ';
             if (page.cursor < 0 && !mode.starts_with("D")) page.cursor = static_cast<int32_t>(j);
         }
@@ -133,7 +150,12 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     m = t;
     p = t;
     constexpr std::size_t n = kPageSize;
+    // The places of the field marks, in page order, found in the same pass.
+    std::array<int16_t, kPageSize> mark_places;
+    std::size_t marks = 0;
     for (std::size_t j = 0; j < n; ++j) {
+        if (!kResolved[static_cast<unsigned char>(t[j])]) continue;
+        if (kMark[static_cast<unsigned char>(t[j])]) mark_places[marks++] = static_cast<int16_t>(j);
         switch (t[j]) {
             case '\0':
                 m[j] = ' ';
@@ -168,9 +190,9 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     std::size_t next = 0;
     bool ended = false;
     int32_t cut = 0;
-    for (std::size_t j = 0; j < n && !ended; ++j) {
+    for (std::size_t i_mark = 0; i_mark < marks && !ended; ++i_mark) {
+        const auto j = static_cast<std::size_t>(mark_places[i_mark]);
         const char mark = t[j];
-        if (!is_field_mark(mark)) continue;
         std::size_t k = next;
         while (k < end && buffer[k] != kFieldSeparator) ++k;
         if (k >= end) {
@@ -219,33 +241,36 @@ LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
     return LineFate::Written;
 }
 
-std::vector<std::string> page_report_lines(const FORM_PAGE_BUFFERS& page) {
-    std::vector<std::string> lines;
+void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
     for (int line = 0; line < kPageLines; ++line) {
         const LineFate fate = page_line_fate(page, line);
         if (fate == LineFate::PageEnd) break;
         if (fate == LineFate::Skipped) continue;
-        if (fate == LineFate::WrittenAfterEmptyLine) lines.push_back(std::string(80, ' ') + "\t ");
-
-        std::string text;
-        text.reserve(96);
-        for (int c = 1; c < kPageColumns; ++c) {
-            const char ch = at(page.merged, line, c);
-            text.push_back(ch == '\0' ? ' ' : ch);
+        if (fate == LineFate::WrittenAfterEmptyLine) {
+            out.append(80, ' ');
+            out.append("\t \r\n");
         }
-        text.push_back(' ');
-        text.push_back('\t');
-        text.push_back(at(page.page, line, kPageColumns));
-        std::string marks;
-        for (int c = 1; c <= kPageColumns; ++c) {
-            const char ch = at(page.marks, line, c);
-            marks.push_back(ch == '{' || ch == '}' || ch == '~' ? ch : ' ');
+        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(line) * kPageColumns;
+        const std::size_t text_at = out.size();
+        out.append(page.merged.data() + row, kPageColumns - 1);
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(text_at), out.end(), '\0', ' ');
+        out.push_back(' ');
+        out.push_back('\t');
+        out.push_back(page.page[static_cast<std::size_t>(row + kPageColumns - 1)]);
+        // The mark string: the line's '{', '}' and '~', other places blank,
+        // up to the last mark.
+        const char* marks = page.marks.data() + row;
+        char mark_string[kPageColumns + 2];
+        int length = 0;
+        for (int c = 0; c < kPageColumns; ++c) {
+            const bool mark = kPrintedMark[static_cast<unsigned char>(marks[c])];
+            mark_string[c] = mark ? marks[c] : ' ';
+            if (mark) length = c + 1;
         }
-        while (!marks.empty() && marks.back() == ' ') marks.pop_back();
-        text += marks;
-        lines.push_back(std::move(text));
+        mark_string[length] = '\r';
+        mark_string[length + 1] = '\n';
+        out.append(mark_string, static_cast<std::size_t>(length) + 2);
     }
-    return lines;
 }
 
 int32_t picture_row_shift(const FORM_PAGE_BUFFERS& page, int32_t r1) {

@@ -14,7 +14,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/line_format_state.h"
 #include "data/report_output.h"
@@ -60,11 +59,12 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer);
 enum class LineFate { Written, WrittenAfterEmptyLine, Skipped, PageEnd };
 LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line);
 
-// The lines of the page in the report file (without line ends): each written
-// line is its 79 text characters and a blank, a TAB, its control character
-// and its mark string (the '{', '}' and '~' of its line of L, trailing
-// blanks removed); an empty line is 80 blanks, a TAB and a blank.
-std::vector<std::string> page_report_lines(const FORM_PAGE_BUFFERS& page);
+// Appends the lines of the page in the report file to `out`, each followed
+// by CR LF: each written line is its 79 text characters and a blank, a TAB,
+// its control character and its mark string (the '{', '}' and '~' of its
+// line of L, trailing blanks removed); an empty line is 80 blanks, a TAB and
+// a blank.
+void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out);
 
 // How many rows a picture whose top row is r1 moves up because of the lines
 // above it (lines 1 to r1): +1 for each line not written, -1 for each line

@@ -197,7 +197,10 @@ int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
             report.write_line(line);
         }
     }
-    for (const std::string& line : page_report_lines(page)) report.write_line(line);
+    // The page's lines go to the report file in one write.
+    std::string text;
+    append_page_report_lines(page, text);
+    report.write_text(text);
     return 0;
 }
 
@@ -212,8 +215,10 @@ void write_report_summary() {
     if (w.missing_forms > 0) {
         std::string note =
             "ZELKA - Pages without a form: " + std::to_string(w.missing_forms) + " (";
-        for (int32_t i = 0; i < w.missing_keys_kept; ++i)
-            note += (i ? " " : "") + w.missing_keys[static_cast<std::size_t>(i)].str();
+        for (int32_t i = 0; i < w.missing_keys_kept; ++i) {
+            if (i > 0) note += ' ';
+            note += w.missing_keys[static_cast<std::size_t>(i)].str();
+        }
         note += ")";
         SEND_HOST_LINE(note);
     }
@@ -221,8 +226,10 @@ void write_report_summary() {
     if (w.cut_fields > 0) {
         std::string note =
             "ZELKA - Values too long for their form: " + std::to_string(w.cut_fields) + " (";
-        for (int32_t i = 0; i < w.cut_keys_kept; ++i)
-            note += (i ? " " : "") + w.cut_keys[static_cast<std::size_t>(i)].str();
+        for (int32_t i = 0; i < w.cut_keys_kept; ++i) {
+            if (i > 0) note += ' ';
+            note += w.cut_keys[static_cast<std::size_t>(i)].str();
+        }
         note += ")";
         SEND_HOST_LINE(note);
     }

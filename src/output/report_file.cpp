@@ -74,12 +74,21 @@ ReportFile::ReportFile() : file_(run_report_file()) {}
 void ReportFile::write_line(std::string_view line) {
     if (!file_) return;
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fputs("\r\n", file_) == EOF) {
-        FORM_WRITER_STATE& w = engine().form_writer;
-        if (!failed_) ++w.lost_report_writes;
-        failed_ = true;
-        w.report_write_lost = true;
-    }
+        std::fputs("\r\n", file_) == EOF)
+        note_failed_write();
+}
+
+void ReportFile::write_text(std::string_view text) {
+    if (!file_) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) note_failed_write();
+}
+
+// A failed write loses the page or mark: counted once for it.
+void ReportFile::note_failed_write() {
+    FORM_WRITER_STATE& w = engine().form_writer;
+    if (!failed_) ++w.lost_report_writes;
+    failed_ = true;
+    w.report_write_lost = true;
 }
 
 void close_report_file() {

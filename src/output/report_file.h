@@ -34,8 +34,11 @@ class ReportFile {
     bool is_open() const { return file_ != nullptr; }
     // The line followed by CR LF.
     void write_line(std::string_view line);
+    // Lines that carry their own line ends, written as they are.
+    void write_text(std::string_view text);
 
   private:
+    void note_failed_write();
     std::FILE* file_ = nullptr;
     bool failed_ = false;
 };

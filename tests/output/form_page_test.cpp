@@ -117,6 +117,18 @@ TEST(FormPageHeader, PageLinesAreCutAndBounded) {
     EXPECT_EQ(line_of(page.template_text, 1), "line 2" + std::string(74, ' '));
 }
 
+// A carriage return anywhere in a line is left out before the line is cut
+// at 80 characters ("ab" CR "cd" and 80 'x': a, b, c, d and 76 'x'); a last
+// line without a line feed is still read.
+TEST(FormPageHeader, CarriageReturnsInsideALineAreLeftOut) {
+    FORM_PAGE_BUFFERS page;
+    std::string tags;
+    read_form_header("DO ", "h1\nh2\nab\rcd" + std::string(80, 'x') + "\nlast", page, tags);
+    EXPECT_EQ(line_of(page.template_text, 0), "abcd" + std::string(76, 'x'));
+    EXPECT_EQ(line_of(page.template_text, 1), "last" + std::string(76, ' '));
+    EXPECT_EQ(line_of(page.template_text, 2), std::string(80, ' '));
+}
+
 TEST(FormPageHeader, CursorMarksPrintAsBlanksAndScreenModesKeepThem) {
     FORM_PAGE_BUFFERS page;
     std::string tags;
