@@ -42,7 +42,7 @@ TEST_F(TubesheetWeldPage, BothReportsSendOneLayout) {
     EXPECT_EQ(sent_pages()[0].values,
               (std::vector<std::string>{"b)", "0.9375 in", "0.3125 in", "-", "0.3125 in"}));
     EXPECT_EQ(sent_pages()[1].values,
-              (std::vector<std::string>{"b)", "0.9375 in", "0.3125 in", "0 in", "0.3125 in"}));
+              (std::vector<std::string>{"b)", "0.9375 in", "0.3125 in", "0.0 in", "0.3125 in"}));
 }
 
 // The sketch caption by weld code: 0 and 3 are (c), 5 (e-1), 9 (h), 13
