@@ -16,6 +16,9 @@ struct REPORT_WRITER_STATE {
     FixedText<11> clad_spec;
     // ArMAWPDesignAll: the design MAWP of every component (stress units).
     Cells<float, 200> mawp_design_all;
+    // Calls of the VIII-2 U-tube tubesheet writer in this run: every second
+    // call opens its pages with a second page heading.
+    int64_t utube_d2_calls = 0;
 };
 
 }  // namespace hx

@@ -115,6 +115,19 @@ TEST_F(BeuUtubeReport, EveryPageHasItsFormAndNoFieldIsCut) {
     EXPECT_NE(report_->find("TUBESHEET SHEAR STRESS (UHX-12.5)"), std::string::npos);
 }
 
+// d* of the BEU tubesheet is worked unrounded: the page prints it to two
+// decimals, 16.21 mm, from 19.05 - 2 x 2.108 x 0.674773 = 16.2052 mm. The
+// results file carries it through mu* = (p* - d*)/p* = (25.44063 -
+// 16.20516)/25.44063 = 0.363020 (a d* rounded to 16.21 would give
+// 0.362830).
+TEST_F(BeuUtubeReport, EffectiveHoleDiameterIsWorkedUnrounded) {
+    ASSERT_EQ(status_, 0);
+    const std::size_t at = results_->find("\nTubSh_xMuStar,");
+    ASSERT_NE(at, std::string::npos);
+    const double mu_star = std::stod(results_->substr(at + 15));
+    EXPECT_NEAR(mu_star, 0.363020, 3e-5);
+}
+
 // Input item 331 = 2: the report of each condition, condition 1 (corroded)
 // first, each closed by a component break. Condition 1 by hand, with the
 // moments of the golden above (the same Mts, F, E*/E and nu*: h/p =

@@ -362,7 +362,7 @@ const PageTable* const kTables[] = {
     // The U-tube tubesheet report and the closing pages of the tubesheets.
     &utube::kFigureTable,
     &utube::kD2FigureTable,
-    &utube::kWeldTable,
+    &kTubesheetWeldTable,
     &utube::kConeChannelTable,
     &utube::kDataTable,
     &utube::kD2DataTable,

@@ -17,6 +17,7 @@
 #include "material/mat_prop.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
+#include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
 
@@ -38,7 +39,6 @@ constexpr std::array<std::string_view, 1> kDimensionKeys{"B_MB0104"};
 constexpr std::array<std::string_view, 1> kPassDimensionKeys{"B_MB0105"};
 constexpr std::array<std::string_view, 1> kGivenOutsideKeys{"B_MB0154"};
 constexpr std::array<std::string_view, 2> kGasketKeys{"B_MB0050", "B_RL0003"};
-constexpr std::array<std::string_view, 1> kWeldKeys{"B_MB0145"};
 
 constexpr int kMaterialFields = 34, kChannelFields = 8;
 constexpr int kDimensionFields = 24, kPassDimensionFields = 14, kGasketFields = 32;
@@ -194,14 +194,6 @@ void send_given_outside_page(FixedReportFrame& f) {
     s.send(f.mode, kGivenOutsideKeys[0]);
 }
 
-// Weld sketches of Fig. UW-13.2 by their number; 0 is sketch (c).
-std::string_view weld_caption(float sketch) {
-    static constexpr std::array<std::string_view, 14> kCaptions{
-        "c)", "a)", "b)", "c)", "d)", "e-1)", "e-2)", "f)", "g)", "h)", "i)", "j)", "k)", "l)"};
-    const int n = trunc_to_int(sketch);
-    return n >= 0 && n <= 13 ? kCaptions[static_cast<std::size_t>(n)] : "-";
-}
-
 // The stored load case's pressure of one side.
 float stored_case_pressure(const FixedReportFrame& f, U::Array a) {
     const int c = trunc_to_int(word(159));
@@ -250,10 +242,9 @@ void fixed_gasket_page(FixedReportFrame& f, bool div2) {
 }
 
 void fixed_weld_page(FixedReportFrame& f, float sketch) {
-    FixedSheet s;
-    s.text(weld_caption(sketch), "C00L04");
-    for (float x : {A(16, 8), A(16, 9), A(16, 10), ZDIMI(9)}) s.num(x, "E00A8200", kLength);
-    s.send(f.mode, kWeldKeys[0]);
+    // The tubesheet weld page of the U-tube report; dimensions c and d
+    // always print as values.
+    send_tubesheet_weld_page(f.mode, sketch, false);
 }
 
 void fixed_report_data_pages(FixedReportFrame& f) {

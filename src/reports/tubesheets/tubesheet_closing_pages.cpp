@@ -1,13 +1,18 @@
 // The closing pages of the ASME tubesheet reports: the flanged extension
 // (TEMA RCB-7.1341 / Appendix 2 form h_r = sqrt(1.9 W hG / (S G))) and the
-// untubed segment as a non-circular flat plate (UG-34).
+// untubed segment as a non-circular flat plate (UG-34); and the page of the
+// tubesheet's attachment welds (Fig. UW-13.2) that both reports send.
 #include "reports/tubesheets/tubesheet_closing_pages.h"
 
 #include <array>
+#include <span>
+#include <string>
 
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "reports/page/page_texts.h"
+#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -50,10 +55,42 @@ constexpr std::array<PageField, 13> kSegment{val(kSd, "E00A8200", "D00L01"),
 constexpr std::array<FieldBlock, 1> kSegmentBlocks{kSegment};
 constexpr std::array<std::string_view, 1> kSegmentKeys{"B_MB0054"};
 
+// The attachment welds: the sketch, the depths a and b, the dimensions c
+// and d.
+enum : int { kWeldA, kWeldB, kWeldC, kWeldD };
+enum : int { kSketch };
+constexpr std::array<PageField, 3> kWeldHead{
+    txt(kSketch, "C00L04"), val(kWeldA, "E00A8200", "D00L01"), val(kWeldB, "E00A8200", "D00L01")};
+constexpr std::array<PageField, 2> kWeldDims{val(kWeldC, "E00A8200", "D00L01"),
+                                             val(kWeldD, "E00A8200", "D00L01")};
+constexpr std::array<PageField, 2> kWeldDimsOrDash{
+    val(kWeldC, "E00A8200", "D00L01", FieldRule::Positive),
+    val(kWeldD, "E00A8200", "D00L01", FieldRule::Positive)};
+constexpr std::array<FieldBlock, 2> kWeldBlocks{kWeldHead, kWeldDims};
+constexpr std::array<std::string_view, 1> kWeldKeys{"B_TS0145"};
+
 }  // namespace
 
 const PageTable kFlangedExtensionTable{kExtensionKeys, kExtensionBlocks};
 const PageTable kUntubedSegmentTable{kSegmentKeys, kSegmentBlocks};
+const PageTable kTubesheetWeldTable{kWeldKeys, kWeldBlocks};
+
+void send_tubesheet_weld_page(std::string_view mode, float sketch, bool dash_unset) {
+    // A weld code outside the sketches names none.
+    FixedText<4> caption("-");
+    B_TS_CONFIG_CAPTION(trunc_to_int64(sketch), caption);
+    const std::string text = trimmed_text(caption.view());
+    PageValues v;
+    v.text[kSketch] = text;
+    v.value[kWeldA] = A(16, 8);
+    v.value[kWeldB] = A(16, 9);
+    v.value[kWeldC] = A(16, 10);
+    v.value[kWeldD] = ZDIMI(9);
+    PageBuilder page;
+    page.add(kWeldHead, v);
+    page.add(dash_unset ? std::span<const PageField>(kWeldDimsOrDash) : kWeldDims, v);
+    page.send(mode, kWeldKeys[0]);
+}
 
 void send_flanged_extension_page(std::string_view mode, int side, float t_design, float t_room,
                                  int& sheet_pages) {

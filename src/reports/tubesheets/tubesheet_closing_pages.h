@@ -31,6 +31,15 @@ void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages
 // cell 3037 = 1.
 bool utube_segment_page_wanted(bool division1);
 
+// Page B_TS0145: the attachment welds of a tubesheet welded to its shell
+// and channel (Fig. UW-13.2) as the tubesheet calculation kept them: the
+// sketch of weld code `sketch` (array 17 of component 114), the weld depths
+// a and b (array 16 of components 8 and 9), the dimension c (component 10)
+// and the dimension d (ZDIMI(9)). With `dash_unset` a dimension c or d not
+// above 0 prints "-"; otherwise both print as values. The caller counts
+// the page on its sheet.
+void send_tubesheet_weld_page(std::string_view mode, float sketch, bool dash_unset);
+
 // B_TS_CONFIG_CAPTION: the caption of weld configuration `number` of
 // Fig. UW-13.2 ("a)" ... "l)", 0 and 3 "c)"); any other number leaves the
 // caption as it was.
@@ -38,5 +47,6 @@ void B_TS_CONFIG_CAPTION(int64_t number, FixedText<4>& caption);
 
 extern const PageTable kFlangedExtensionTable;
 extern const PageTable kUntubedSegmentTable;
+extern const PageTable kTubesheetWeldTable;
 
 }  // namespace hx

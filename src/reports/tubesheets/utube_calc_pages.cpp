@@ -242,12 +242,16 @@ constexpr std::array<FieldBlock, 7> kMomentBlocks{
     kNameField, kMomentUnit, kMpRow.fields, kMomentUnit, kMoRow.fields, kMomentUnit, kMRow.fields};
 constexpr std::array<std::string_view, 1> kMomentKeys{"B_MB0127"};
 
-// The largest required thickness of the cases printed (condition F; in a
-// differential-pressure design load case 3 alone).
+// The thickness the tubesheet needs, compared with the plate given: the
+// largest required thickness of load cases 1 to 4 in either condition
+// (corroded and new), not below 0; in a differential-pressure design load
+// case 3 of the new condition alone.
 float largest_required(const UtubeReportCall& c) {
-    if (c.differential) return c.load_case(3).h_req;
+    const auto& conditions = utube_report_values().condition;
+    if (c.differential) return conditions[1].cases[2].h_req;
     float h = 0;
-    for (int l = 1; l <= 4; ++l) h = std::max(h, c.load_case(l).h_req);
+    for (const UtubeConditionValues& cv : conditions)
+        for (const UtubeCaseValues& k : cv.cases) h = std::max(h, k.h_req);
     return h;
 }
 

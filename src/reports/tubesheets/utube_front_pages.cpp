@@ -11,9 +11,8 @@
 #include "data/engine_state.h"
 #include "data/utube_report_values.h"
 #include "output/report_marks.h"
-#include "reports/pressure/intpress_pages.h"
+#include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "reports/tubesheets/utube_report_pages.h"
-#include "util/float_to_int.h"
 
 namespace hx {
 
@@ -33,18 +32,6 @@ constexpr std::array<std::string_view, 5> kFigureKeys{"B_IM0003", "B_IM0010", "B
                                                       "B_IM0013", "B_IM0015"};
 constexpr std::array<std::string_view, 1> kD2FigureKeys{"B_IM0017"};
 
-// The attachment welds of configuration (a): the sketch of Fig. UW-13.2,
-// the weld depths a and b (a + b = 2 max(ts, tc)), the dimension c and the
-// dimension d (each only when the calculation set it).
-enum : int { kWeldA, kWeldB, kWeldC, kWeldD };
-enum : int { kSketch };
-constexpr std::array<PageField, 5> kWeld{txt(kSketch, "C00L04"), val(kWeldA, "E00A8200", "D00L01"),
-                                         val(kWeldB, "E00A8200", "D00L01"),
-                                         val(kWeldC, "E00A8200", "D00L01", FieldRule::Positive),
-                                         val(kWeldD, "E00A8200", "D00L01", FieldRule::Positive)};
-constexpr std::array<FieldBlock, 1> kWeldBlocks{kWeld};
-constexpr std::array<std::string_view, 1> kWeldKeys{"B_TS0145"};
-
 // The conical channel: half-apex angle, small-end diameter D', slant length
 // and the length Lc its junctions need.
 enum : int { kAlpha, kDSmall, kSlant, kLc };
@@ -54,22 +41,11 @@ constexpr std::array<PageField, 4> kCone{
 constexpr std::array<FieldBlock, 1> kConeBlocks{kCone};
 constexpr std::array<std::string_view, 1> kConeKeys{"B_TS0156"};
 
-// The sketch of Fig. UW-13.2 by the weld code of the tubesheet (array 17 of
-// component 114): codes 0 to 8 as a flat cover's, 9 to 13 the sketches (h)
-// to (l); another code names none.
-std::string_view tubesheet_weld_sketch(float code) {
-    static constexpr std::array<std::string_view, 5> kMore{"h)", "i)", "j)", "k)", "l)"};
-    const int64_t n = trunc_to_int64(code);
-    if (n >= 9 && n <= 13) return kMore[static_cast<std::size_t>(n - 9)];
-    return intpress::weld_sketch_text(code);
-}
-
 }  // namespace
 
 namespace utube {
 const PageTable kFigureTable{kFigureKeys, kFigureBlocks};
 const PageTable kD2FigureTable{kD2FigureKeys, kD2FigureBlocks};
-const PageTable kWeldTable{kWeldKeys, kWeldBlocks};
 const PageTable kConeChannelTable{kConeKeys, kConeBlocks};
 }  // namespace utube
 
@@ -96,13 +72,8 @@ void utube_figure_pages(const UtubeReportCall& c) {
 
 void utube_weld_page(UtubeReportCall& c) {
     if (c.config != 3) return;
-    PageValues v;
-    v.text[kSketch] = tubesheet_weld_sketch(A(17, 114));
-    v.value[kWeldA] = A(16, 8);
-    v.value[kWeldB] = A(16, 9);
-    v.value[kWeldC] = A(16, 10);
-    v.value[kWeldD] = ZDIMI(9);
-    send_table_page(c.mode, "B_TS0145", utube::kWeldTable, v);
+    // A dimension c or d the calculation did not set prints "-".
+    send_tubesheet_weld_page(c.mode, A(17, 114), true);
     // The page counts on its sheet like any other: after the data page it
     // is the second, and the sheet ends.
     c.sheet_step();

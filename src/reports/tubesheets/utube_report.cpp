@@ -303,8 +303,12 @@ void dimension_page(UtubeReportCall& c, int64_t condition_arg) {
     v.value[kH2] = rv.condition[1].h;
     // A channel-integral tubesheet with a shell cylinder of its own
     // (configuration (e), ZMAT(21) set) needs no minimum shell length in the
-    // VIII-1 report; the VIII-2 report prints the length worked.
-    v.value[kLs] = (!c.div2 && c.config == 2 && ZMAT(21) > 0) ? 0.0f : ur(ut::ShellBandLength);
+    // VIII-1 report: the writer clears the length in the result block, so
+    // that every later reader of the run sees none. The VIII-2 report prints
+    // the length worked.
+    if (!c.div2 && c.config == 2 && ZMAT(21) > 0)
+        engine().utube_ts_results.word(ut::ShellBandLength) = 0;
+    v.value[kLs] = ur(ut::ShellBandLength);
     v.value[kLc] = ur(ut::ChannelBandLength);
     PageBuilder page;
     page.add(kDimHead, v);
@@ -427,8 +431,10 @@ void utube_closing_pages(UtubeReportCall& c) {
     if (engine().ts_flange_loads.word(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK) > 0 && X(1638) != 1)
         send_flanged_extension_page(c.mode, 1, utube_report_values().tubesheet_temp, tr.word(182),
                                     c.sheet_pages);
-    if (utube_segment_page_wanted(true)) send_untubed_segment_page(c.mode, 1, c.sheet_pages);
-    channel_length_check();
+    if (utube_segment_page_wanted(!c.div2)) send_untubed_segment_page(c.mode, 1, c.sheet_pages);
+    // The VIII-1 report closes with the check of the channel cylinder's
+    // length; the VIII-2 report has none.
+    if (!c.div2) channel_length_check();
 }
 
 void B_UTUBE_TS_REPORT(std::string_view mode, int64_t condition) {

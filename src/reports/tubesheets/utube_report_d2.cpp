@@ -446,6 +446,14 @@ void B_UTUBE_TS_REPORT_D2(std::string_view mode, int64_t& condition) {
     if (l < 1 || l > 4) l = c.differential ? 3 : 1;
     c.gov_case = l;
     B_PAGE_HEADING(1, -2);
+    // Every second call of the writer in a run (the second condition of
+    // item 331 = 2) opens with one more page heading. The count lives for
+    // the run only: a report never depends on an earlier run.
+    int64_t& calls = engine().report_writers.utube_d2_calls;
+    if (++calls >= 2) {
+        B_PAGE_HEADING(1, -2);
+        calls = 0;
+    }
     utube_figure_pages(c);
     utube_data_pages(c);
     utube_dimension_page(c, condition);

@@ -110,7 +110,6 @@ void utube_d2_side_stress_page(UtubeReportCall& call, bool shell);
 namespace utube {
 extern const PageTable kFigureTable;
 extern const PageTable kD2FigureTable;
-extern const PageTable kWeldTable;
 extern const PageTable kConeChannelTable;
 extern const PageTable kDataTable;
 extern const PageTable kD2DataTable;

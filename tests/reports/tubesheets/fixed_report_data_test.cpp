@@ -64,7 +64,7 @@ TEST_F(FixedReportData, PageSetsByTheAnalysisPassesReported) {
     const Case cases[] = {
         {0, 0, 0, {"B_MB0048", "B_MB0049", "B_MB0104", "B_MB0050"}},
         {1, 1, 0, {"B_MB0048", "B_MB0049", "B_MB0104", "B_MB0154", "B_MB0050"}},
-        {2, 1, 1, {"B_MB0048", "B_MB0053", "B_MB0105", "B_MB0050", "B_MB0145"}},
+        {2, 1, 1, {"B_MB0048", "B_MB0053", "B_MB0105", "B_MB0050", "B_TS0145"}},
     };
     for (const Case& c : cases) {
         test::sent_pages().clear();

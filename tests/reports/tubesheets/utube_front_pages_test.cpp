@@ -182,6 +182,52 @@ TEST_F(UtubeFrontPages, AttachmentWeldsOfConfigurationA) {
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_TS0145"), 0);
 }
 
+// The VIII-2 writer counts its calls in the run: every second call opens
+// with one more page heading (RUN_CONTROL cell 29 counts the headings). A
+// new run starts the count again.
+TEST_F(UtubeFrontPages, EverySecondDivisionTwoCallAddsAHeading) {
+    X(331) = 2;
+    const auto headings_of_call = [] {
+        RC(29) = 0;
+        int64_t condition = 1;
+        B_UTUBE_TS_REPORT_D2("DO ", condition);
+        return RC(29);
+    };
+    const float first = headings_of_call();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(headings_of_call(), first + 1);
+    EXPECT_EQ(headings_of_call(), first);
+    EXPECT_EQ(engine().report_writers.utube_d2_calls, 1);
+    reset_run_state(engine());
+    EXPECT_EQ(engine().report_writers.utube_d2_calls, 0);
+}
+
+// Configuration (e) with a shell cylinder of its own (ZMAT(21) > 0): the
+// VIII-1 writer prints "-" for the minimum shell length and clears it in
+// the result block, where later readers of the run find 0; the VIII-2
+// writer prints the stored 7.5 in and leaves it. Slot 15 of the dimension
+// page (label, six diameters and thicknesses, the band pair, six values,
+// then Ls).
+TEST_F(UtubeFrontPages, ShellLengthOfConfigurationEWithItsOwnShell) {
+    tr(104) = 2;
+    ZMAT(2) = 1;
+    ZMAT(21) = 1;
+    ur(ut::ShellBandLength) = 7.5f;
+    run_d2();
+    EXPECT_EQ(sent_page("B_RL0101").values[15], "7.5 in");
+    EXPECT_FLOAT_EQ(ur(ut::ShellBandLength), 7.5f);
+    run_d1();
+    EXPECT_EQ(sent_page("B_MB0123").values[15], "-");
+    EXPECT_FLOAT_EQ(ur(ut::ShellBandLength), 0.0f);
+    // Without a shell cylinder of its own the length stays and prints.
+    sent_pages().clear();
+    ZMAT(21) = 0;
+    ur(ut::ShellBandLength) = 7.5f;
+    run_d1();
+    EXPECT_EQ(sent_page("B_MB0123").values[15], "7.5 in");
+    EXPECT_FLOAT_EQ(ur(ut::ShellBandLength), 7.5f);
+}
+
 // A channel integral with the tubesheet whose front head (type 25) has no
 // channel cylinder: B_TS0156 follows the dimension page with the cone
 // values of the condition printed (here condition 2 by item 331 = 2).

@@ -13,6 +13,7 @@
 #include "data/utube_report_values.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/tubesheet_writers.h"
+#include "reports/tubesheets/utube_report.h"
 #include "reports/tubesheets/utube_report_pages.h"
 
 namespace hx::test {
@@ -205,6 +206,39 @@ TEST_F(UtubeReportD2, ShellWithinItsAllowableHasNoMark) {
     EXPECT_EQ(p.values[0], "");
     EXPECT_DOUBLE_EQ(number(p.values[1]), 3000);
     EXPECT_DOUBLE_EQ(number(p.values[2]), 30000);
+}
+
+// The closing pages of the VIII-2 report against the VIII-1 report, both
+// for configuration e: cell 3037 = 1 alone (baffles not of type 5, no
+// segment thicker than its tubesheet) sends the untubed-segment page in
+// VIII-1 only. The channel cylinder of 6 in is shorter than 1.8 sqrt(Dc tc)
+// = 1.8 sqrt(24 x 0.5) = 6.235 in: message 971 under the channel
+// (component 2) in VIII-1; the VIII-2 report makes no such check.
+TEST_F(UtubeReportD2, ClosingPagesAgainstDivisionOne) {
+    tr(104) = 2;
+    ZMAT(2) = 1;
+    A(16, 37) = 1;
+    ZTYP(39) = 1;
+    ur(ut::ChannelDiam) = 24;
+    ur(ut::ChannelDiam + 1) = 24;
+    ur(ut::ChannelThk) = 0.5f;
+    ur(ut::ChannelThk + 1) = 0.625f;
+    ZDIMA(2) = 6;
+    const auto warned = [] {
+        const MESSAGE_MEMORY& m = engine().messages;
+        for (int i = 1; i <= 100; ++i)
+            if (m.component(i) == 2 && m.number(i) == 971) return true;
+        return false;
+    };
+    run();
+    std::vector<std::string> keys = sent_keys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MB0054"), 0);
+    EXPECT_FALSE(warned());
+    sent_pages().clear();
+    B_UTUBE_TS_REPORT("DO ", 11);
+    keys = sent_keys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "B_MB0054"), 1);
+    EXPECT_TRUE(warned());
 }
 
 // A tubesheet never worked gives the page "not calculated" alone.

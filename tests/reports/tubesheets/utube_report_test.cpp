@@ -146,6 +146,29 @@ TEST_F(UtubeReport, BendingPagePrintsTheCasesOfTheCondition) {
     EXPECT_EQ(p->values[16], "");  // thickness mark
 }
 
+// The thickness mark of the tube-field page B_MB0124 (slot 35) compares the
+// largest required thickness of both conditions with the plate: case 4 of
+// condition 2 needs 1.9 > 1.5 (text 52), although the printed condition 1
+// needs at most 0.9 (no mark on its bending page). In a differential
+// design only case 3 of condition 2 counts: 1.4 gives no mark whatever
+// condition 1 needs (1.6); 1.5, equal to the plate, none; 1.51 the mark.
+TEST_F(UtubeReport, ThicknessMarkTakesBothConditions) {
+    const std::string mark = "* Required tubesheet thickness exceeds the given thickness";
+    B_UTUBE_TS_REPORT("DO ", 11);
+    ASSERT_NE(page("B_MB0124"), nullptr);
+    EXPECT_EQ(page("B_MB0124")->values[35], mark);
+    EXPECT_EQ(page("B_MB0128")->values[16], "");
+    X(101) = 2;
+    kase(1, 3).h_req = 1.6f;
+    const std::pair<float, bool> cases[] = {{1.4f, false}, {1.5f, false}, {1.51f, true}};
+    for (const auto& [h_req, marked] : cases) {
+        sent_pages().clear();
+        kase(2, 3).h_req = h_req;
+        B_UTUBE_TS_REPORT("DO ", 11);
+        EXPECT_EQ(page("B_MB0124")->values[35], marked ? mark : "") << h_req;
+    }
+}
+
 // Item 331 = 2: the second call prints condition 2 only (sigma 11000 ..
 // 14000, h required 1.6 .. 1.9 > 1.5: the thickness mark), with nothing of
 // the first call left over.
