@@ -2,6 +2,7 @@
 // pages of UHX-13.5 steps 1 to 5, checked against a hand calculation.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -236,6 +237,43 @@ TEST(FixedTubesheetReport, BemTubeJointAndBucklingPagesMatchTheHandCalculation) 
     const std::size_t wt_at = joint.find(wt_key);
     ASSERT_NE(wt_at, std::string::npos) << joint;
     EXPECT_NEAR(std::stod(joint.substr(wt_at + wt_key.size())), 0.139880 * sigma_t_max, 1.0);
+}
+
+// A copy of the BEM job asking for the detail pages (input item 1719 = 2):
+// the intermediate results of the same record (load case 1), by hand with
+// the values of steps 3 to 7 above (Nt = 192, Kt = 20944.91 lbf/in, ao^2 =
+// 138.0625 in2, Zd = 0.0283114, Zv = Zw = 0.0713672, Zm = 0.397208, rhos =
+// 1.031915, Q3 = 0.0672819, Pe = -68.36236 psi, Xa^4/2 = 103.2911):
+//   kw = 2 Nt Kt/(pi ao^2) = 8042845/433.7378 = 18543;
+//   Zw' = Zm (rhos - 1) + Zw = 0.012677 + 0.0713672 = 0.0840;
+//   Zd' = Zv (rhos - 1) + Zd = 0.0022777 + 0.0283114 = 0.0306;
+//   w = (Pe/kw) [(Xa^4/2)(Q3 Zw' + Zd') - Ft] with Ft,min = -0.9592 of the
+//   tube-stress page: (-0.00368669)(103.2911 (0.0362436) + 0.9592) =
+//   (-0.00368669)(4.70284) = -0.0173 in.
+TEST(FixedTubesheetReport, BemDetailPagesMatchTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem-detail.KMT");
+    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT");
+    const std::size_t arrays = text.find("'[Input-Array]'");
+    ASSERT_NE(arrays, std::string::npos);
+    text.insert(arrays, "'','','DetailPages','1',1719,2\n");
+    std::ofstream(job, std::ios::binary) << text;
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("bem-detail.KMX"));
+    const std::string page =
+        lines_between(report, "INTERMEDIATE RESULTS (ASME", "Larger deflection, w");
+    for (const char* line : {" Configuration ............ b      Load case ........ 1\n",
+                             " kw = 2 Nt Kt/(Pi ao**2) (force/length**3) ..... 18543\n",
+                             " Zw' = Zm (rhos - 1) + Zw ...................... 0.084\n",
+                             " Zd' = Zv (rhos - 1) + Zd ...................... 0.0306\n",
+                             " Deflection with Ft,min, w1 .................... -0.0173 in\n"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << page;
+    // The same deflection stands under load case 1 of the per-case page.
+    const std::string cases = lines_between(report, "TUBESHEET DEFLECTIONS PER LOAD", "w1 ....");
+    EXPECT_NE(cases.find(" w1 .........-0.0173 "), std::string::npos) << cases;
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 
  TUBESHEET DEFLECTIONS PER LOAD CASE (ASME VIII-1 UHX-13.5)
  Load case   1       2       3       4       5       6       7       8
- Deflection under Ft,min, w1 ({
+ Deflection w1 under Ft,min, unit: {
  w1 .........{       {       {       {       {       {       {       {
  x at Ft,min.{       {       {       {       {       {       {       {
- Deflection under Ft,max, w2 ({
+ Deflection w2 under Ft,max, unit: {
  w2 .........{       {       {       {       {       {       {       {
  x at Ft,max.{       {       {       {       {       {       {       {
- Deflections ({
+ Deflections w, unit: {
  w, first x .{       {       {       {       {       {       {       {
  w, larger ..{       {       {       {       {       {       {       {
