@@ -2,6 +2,7 @@
 // pages of UHX-13.5 steps 1 to 5, checked against a hand calculation.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -167,6 +168,112 @@ TEST(FixedTubesheetReport, BemLoadCaseTableMatchesTheHandCalculation) {
         " h ..........1.25    1.25    1.25    1.25    1.25    1.25    1.25    1.25\n"};
     for (const std::string& rows : expected_rows)
         EXPECT_NE(table.find(rows), std::string::npos) << rows << "\n" << table;
+}
+
+// Step 9 of the same record (load case 1), the tube pages, by hand
+// (UHX-13.5.9, UHX-15). Tubes SA-179 at 300 F: Et = 28.3e6 psi (Table
+// TM-1), Sy,t = 22.94 ksi (Table Y-1), St = 13400 psi (Table 1A).
+//   rt = sqrt(dt^2 + (dt - 2 tt)^2)/4 = sqrt(0.5625 + 0.3844)/4 = 0.243272 in;
+//   lt, the buckling length of the analysis: k l of the span between the
+//   tubesheet and the first baffle, 0.8 x 18 = 14.4 in (the layout's own
+//   span: k = 1, l = 2 x 12 = 24 in between baffles, printed beside it);
+//   Ft = lt/rt = 14.4/0.243272 = 59.193;
+//   Ct = sqrt(2 pi^2 Et/Sy,t) = sqrt(2 (9.869604)(28.3e6)/22940)
+//      = sqrt(24351.33) = 156.0491;
+//   fs term = 3.25 - 0.25 (Zd + Q3 Zw) Xa^4 with Zd = 0.0283114, Q3 =
+//   0.0672819, Zw = 0.0713672, Xa^4 = 206.5821 (steps 4 and 7 above):
+//   3.25 - 0.25 (0.0331131)(206.5821) = 1.53986, within 1.25 .. 2.0, so
+//   fs = 1.5399;
+//   Ft < Ct: Stb = MIN[(Sy,t/fs)(1 - Ft/(2 Ct)), St] = MIN[(22940/1.53986)
+//   (1 - 59.193/312.098), 13400] = MIN[14897.5 (0.810339), 13400] = 12072
+//   psi, the elastic form a dash.
+// Joint load of the expanded joint with two grooves (Table A-2, fr = 0.70
+// untested, 0.90 tested; fe = fy = fT = 1 in this design case):
+//   At = pi tt (dt - tt) = pi (0.065)(0.685) = 0.139880 in2, At St =
+//   1874.4 lbf: Lmax = 0.70 (1874.4) = 1312 lbf untested, 0.90 (1874.4) =
+//   1687 lbf tested; no joint load given and no weld load (dashes); the
+//   smaller, 1312 lbf, governs. Wt = At sigma,t,max with the sigma,t,max of
+//   the tube-stress page.
+TEST(FixedTubesheetReport, BemTubeJointAndBucklingPagesMatchTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = run_bem(dir);
+    const std::string length =
+        lines_between(report, "TUBE BUCKLING LENGTH (ASME", "Factor of safety, fs");
+    for (const char* line : {" Span factor, k ................................ 1\n",
+                             " Unsupported tube span, l ...................... 24.0 in\n",
+                             " Buckling length of the analysis, lt ........... 14.4 in\n",
+                             " Radius of gyration, rt ........................ 0.2433 in\n",
+                             " Slenderness, Ft = lt/rt ....................... 59.193\n",
+                             " Ct = sqrt(2*Pi**2*Et/Sy,t) .................... 156.0491\n",
+                             " 3.25 - 0.25*(Zd + Q3*Zw)*Xa**4 ................ 1.5399\n",
+                             " Factor of safety, fs .......................... 1.5399\n"})
+        EXPECT_NE(length.find(line), std::string::npos) << line << length;
+    const std::string check = lines_between(report, "TUBE BUCKLING CHECK (ASME", "Limit, B");
+    EXPECT_NE(check.find("Stb = Pi**2*Et/(Fs*Ft**2) ....................... -\n"),
+              std::string::npos)
+        << check;
+    EXPECT_NE(check.find("Stb = Sy,t/Fs*(1-Ft/(2*Ct)) ..................... 12072 psi\n"),
+              std::string::npos)
+        << check;
+    EXPECT_NE(check.find("Limit, B ........................................ 12072 psi"),
+              std::string::npos)
+        << check;
+    const std::string joint =
+        lines_between(report, "TUBE-TO-TUBESHEET JOINT LOAD (ASME", "Allowable joint load used");
+    for (const char* line : {" Tube joint load given ......................... -\n",
+                             " User's allowable joint load ................... -\n",
+                             " Lmax, joint not tested ........................ 1312 lbf\n",
+                             " Lmax, joint tested ............................ 1687 lbf\n",
+                             " Allowable joint load used ..................... 1312 lbf\n"})
+        EXPECT_NE(joint.find(line), std::string::npos) << line << joint;
+    // Wt = At sigma,t,max = 0.139880 x sigma,t,max of the tube-stress page.
+    const std::string tubes = lines_between(report, "AXIAL TUBE STRESSES", "Tube limit");
+    const std::string key = "sigma,t,max = MAX[|sigma,t,1|, |sigma,t,2|] ... ";
+    const std::size_t at = tubes.find(key);
+    ASSERT_NE(at, std::string::npos) << tubes;
+    const double sigma_t_max = std::stod(tubes.substr(at + key.size()));
+    const std::string wt_key = "Joint load, Wt (UHX-13.5) ..................... ";
+    const std::size_t wt_at = joint.find(wt_key);
+    ASSERT_NE(wt_at, std::string::npos) << joint;
+    EXPECT_NEAR(std::stod(joint.substr(wt_at + wt_key.size())), 0.139880 * sigma_t_max, 1.0);
+}
+
+// A copy of the BEM job asking for the detail pages (input item 1719 = 2):
+// the intermediate results of the same record (load case 1), by hand with
+// the values of steps 3 to 7 above (Nt = 192, Kt = 20944.91 lbf/in, ao^2 =
+// 138.0625 in2, Zd = 0.0283114, Zv = Zw = 0.0713672, Zm = 0.397208, rhos =
+// 1.031915, Q3 = 0.0672819, Pe = -68.36236 psi, Xa^4/2 = 103.2911):
+//   kw = 2 Nt Kt/(pi ao^2) = 8042845/433.7378 = 18543;
+//   Zw' = Zm (rhos - 1) + Zw = 0.012677 + 0.0713672 = 0.0840;
+//   Zd' = Zv (rhos - 1) + Zd = 0.0022777 + 0.0283114 = 0.0306;
+//   w = (Pe/kw) [(Xa^4/2)(Q3 Zw' + Zd') - Ft] with Ft,min = -0.9592 of the
+//   tube-stress page: (-0.00368669)(103.2911 (0.0362436) + 0.9592) =
+//   (-0.00368669)(4.70284) = -0.0173 in.
+TEST(FixedTubesheetReport, BemDetailPagesMatchTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem-detail.KMT");
+    std::string text = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT");
+    const std::size_t arrays = text.find("'[Input-Array]'");
+    ASSERT_NE(arrays, std::string::npos);
+    text.insert(arrays, "'','','DetailPages','1',1719,2\n");
+    std::ofstream(job, std::ios::binary) << text;
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("bem-detail.KMX"));
+    const std::string page =
+        lines_between(report, "INTERMEDIATE RESULTS (ASME", "Larger deflection, w");
+    for (const char* line : {" Configuration ............ b      Load case ........ 1\n",
+                             " kw = 2 Nt Kt/(Pi ao**2) (force/length**3) ..... 18543\n",
+                             " Zw' = Zm (rhos - 1) + Zw ...................... 0.084\n",
+                             " Zd' = Zv (rhos - 1) + Zd ...................... 0.0306\n",
+                             " Deflection with Ft,min, w1 .................... -0.0173 in\n"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << page;
+    // The same deflection stands under load case 1 of the per-case page.
+    const std::string cases = lines_between(report, "TUBESHEET DEFLECTIONS PER LOAD", "w1 ....");
+    EXPECT_NE(cases.find(" w1 .........-0.0173 "), std::string::npos) << cases;
 }
 
 }  // namespace

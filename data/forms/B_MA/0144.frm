@@ -1,12 +1,14 @@
 % ASME VIII-1 UHX-15 tube-to-tubesheet joint load of the controlling
-% load case (UHX-14.5.10): Wt = pi tt (dt - tt) max(|sigma,t,1|, |sigma,t,2|)
+% load case (UHX-13.5.9, UHX-14.5.10):
+% Wt = pi tt (dt - tt) max(|sigma,t,1|, |sigma,t,2|)
 % against the allowable load Lmax of the joint type of Table A-2 and the
-% user's allowable load; the smaller governs. The rule fields give 3 or 4.
+% user's allowable load; the smallest governs ('no load applies' when
+% none is given). The rule fields give 3 (UHX-13) or 4 (UHX-14).
 
 
- TUBE-TO-TUBESHEET JOINT LOAD (ASME VIII-1 UHX-1{.5, UHX-1{)
- Joint load, Wt ................................ {
- Allowable joint loads (UHX-1{, Appendix A):
+ TUBE-TO-TUBESHEET JOINT LOAD (ASME VIII-1 UHX-1{.5, UHX-15)
+ Joint load, Wt (UHX-1{.5) ..................... {
+ Allowable joint loads (UHX-15, Appendix A, UHX-1{.5):
  Tube joint load given ......................... {
  User's allowable joint load ................... {
  Lmax, joint not tested ........................ {

@@ -36,6 +36,8 @@
 #include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "reports/tubesheets/utube_report_pages.h"
 #include "reports/tubesheets/float_ts_report.h"
+#include "reports/tubesheets/fixed_report_tubes.h"
+#include "reports/tubesheets/tube_buckling_check_page.h"
 #include "reports/tubesheets/tema_ts_report.h"
 #include "reports/pressure/tube_weld_report.h"
 #include "reports/tubesheets/fixed_report.h"
@@ -196,6 +198,15 @@ const PageTable* const kTables[] = {
     &kFixedTubeCaseTable,
     &kFixedRecalcTable,
     &kFixedRadialTable,
+    &kFixedJointCandidatesTable,
+    &kFixedD2JointCandidatesTable,
+    &kFixedBucklingLengthTable,
+    &kFixedShellMembraneTable,
+    &kFixedBandMembraneTable,
+    &kFixedConeCoefficientTable,
+    &kFixedIntermediateTable,
+    &kFixedDeflectionCaseTable,
+    &kFixedGammaBConeTable,
     &kFixedD2MaterialTable,
     &kFixedD2DimensionTable,
     &kFixedD2PassDimensionTable,
@@ -473,7 +484,7 @@ const PageTable* const kTables[] = {
     &kFloatJointLoads4Table,
     &kFloatJointLoads8Table,
     &kFloatJointCheckTable,
-    &kFloatBucklingCheckTable,
+    &kTubeBucklingCheckTable,
     &kFloatConeTable,
     &kFloatConeFactorsTable,
     &kDoubleTsTables[0],

@@ -19,6 +19,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_tubes.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -353,6 +354,7 @@ void fixed_report_case_pages(FixedReportFrame& fr) {
     if (fixed_plasticity_acts(s)) send_plastic_table(fr, s);
     send_stress_table(fr, s);
     send_force_table(fr, s);
+    if (X(1719) == 2) fixed_deflection_case_page(fr);
     send_membrane_table(fr, s);
     fixed_joint_move_page(fr);
     fixed_report_band_pages(fr);

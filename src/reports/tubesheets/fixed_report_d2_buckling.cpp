@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "reports/tubesheets/fixed_report_d2.h"
+#include "reports/tubesheets/fixed_report_tubes.h"
 
 namespace hx {
 
@@ -87,6 +88,7 @@ const PageTable kFixedD2InelasticBucklingTable{kInelasticKeys, kInelasticBlocks}
 const PageTable kFixedD2BucklingCheckTable{kCheckKeys, kCheckBlocks};
 
 void fixed_d2_buckling_pages(FixedReportFrame& f) {
+    fixed_d2_joint_load_page(f);
     // The tube span and its factor k of the tube bundle's layout.
     PageValues v;
     v.value[kTubeK] = A(25, 38);

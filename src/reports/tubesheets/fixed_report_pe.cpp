@@ -11,6 +11,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_tubes.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
 
@@ -185,6 +186,7 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f) {
     v.text[kMarkText] = fixed_word(278) > fixed_word(114) ? std::string_view(tube_mark) : " ";
     fixed_sheet_step(f);
     send_table_page(f.mode, kTubesKeys[0], kFixedTubeStressTable, v);
+    fixed_report_tube_pages(f);
 }
 
 }  // namespace hx

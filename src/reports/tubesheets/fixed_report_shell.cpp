@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_tubes.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -44,7 +45,10 @@ constexpr std::array<PageField, 7> kChannel{fixed_word_field(131, "E00A0200", kS
                                             val(kAllowValue, "E00A0200", kStress),
                                             txt(kVerdict, "W00L79")};
 constexpr std::array<FieldBlock, 1> kChannelBlocks{kChannel};
-constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0041"};
+// The same page of a conical channel (head type 25) and, for both, with the
+// radial differential expansion (input item 1610 = 2).
+constexpr std::array<std::string_view, 4> kChannelKeys{"B_MA0041", "B_MA0158", "B_MA0161",
+                                                       "B_MA0162"};
 
 // The verdict of a total stress: against the 1.5 S limit in the pressure-
 // only cases 1 to 3, against SPS in the others; blank when within.
@@ -75,6 +79,7 @@ FixedLimit fixed_total_stress_limit(bool channel, float load_case, float factor,
 
 void fixed_report_shell_pages(FixedReportFrame& f) {
     const float load_case = fixed_word(159);
+    fixed_shell_membrane_page(f);
     PageValues v;
     const std::string reduced_text(BVOD_ENTRY(1, 36));
     v.text[kReducedText] = reduced_text;
@@ -99,19 +104,25 @@ void fixed_report_shell_pages(FixedReportFrame& f) {
     page.send(f.mode, kShellKeys[0]);
 
     // The channel is checked only when it is integral with the tubesheet;
-    // its SPS text follows the channel's own SPS form (word 238).
-    if (f.config != 1) return;
-    v = {};
-    const FixedLimit channel =
-        fixed_total_stress_limit(true, load_case, fixed_word(196), fixed_word(134), fixed_word(200),
-                                 fixed_word(238), f.rich_text);
-    v.text[kAllowText] = channel.text;
-    v.value[kAllowValue] = channel.value;
-    const std::string channel_verdict =
-        verdict(load_case, fixed_word(133), channel.value, fixed_word(200), 13, 35);
-    v.text[kVerdict] = channel_verdict;
-    fixed_sheet_step(f);
-    send_table_page(f.mode, kChannelKeys[0], kFixedChannelStressTable, v);
+    // its SPS text follows the channel's own SPS form (word 238). One sheet
+    // step covers a conical channel's coefficients and its stresses.
+    if (f.config == 1) {
+        v = {};
+        const FixedLimit channel =
+            fixed_total_stress_limit(true, load_case, fixed_word(196), fixed_word(134),
+                                     fixed_word(200), fixed_word(238), f.rich_text);
+        v.text[kAllowText] = channel.text;
+        v.value[kAllowValue] = channel.value;
+        const std::string channel_verdict =
+            verdict(load_case, fixed_word(133), channel.value, fixed_word(200), 13, 35);
+        v.text[kVerdict] = channel_verdict;
+        fixed_sheet_step(f);
+        const bool cone = fixed_channel_head_type25(f.side);
+        if (cone) fixed_cone_coefficient_page(f);
+        send_table_page(f.mode, fixed_channel_stress_key(cone, f.item_1610),
+                        kFixedChannelStressTable, v);
+    }
+    if (X(1719) == 2) fixed_intermediate_page(f);
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_tubes.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -109,18 +110,16 @@ constexpr std::array<PageField, 4> kGammaB{
     txt(kGammaBText, "W00L14"), fixed_word_field(80, "F00L8800")};
 constexpr std::array<FieldBlock, 1> kGammaBBlocks{kGammaB};
 constexpr std::array<std::string_view, 1> kGammaBKeys{"B_MA0159"};
+// With a conical channel (head type 25) the page opens with the channel's
+// zeta,c, which the analysis does not keep: it prints as a dash.
+constexpr std::array<PageField, 1> kZetaC{lit("W00L01", "-")};
+constexpr std::array<FieldBlock, 2> kGammaBConeBlocks{kZetaC, kGammaB};
+constexpr std::array<std::string_view, 1> kGammaBConeKeys{"B_MA0160"};
 
 // The tube-pattern name: entry 27 (triangular patterns, codes 1 and 2) or
 // 28 of block 3 of the design vocabulary.
 std::string_view pattern_name() {
     return BVOD_ENTRY(3, fixed_word(143) <= 2 ? 27 : 28);
-}
-
-// A channel head of type 25 without a material of its own on the side the
-// configuration joins to the channel.
-bool channel_head_type25(int side) {
-    if (fixed_word(206) == 1) return side == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
-    return ZMAT(3) == 0 && ZTYP(3) == 25;
 }
 
 }  // namespace
@@ -133,6 +132,7 @@ const PageTable kFixedElasticTable{kElasticKeys, kElasticBlocks};
 const PageTable kFixedKelvinTable{kKelvinKeys, kKelvinBlocks};
 const PageTable kFixedGammaTable{kGammaKeys, kGammaBlocks};
 const PageTable kFixedGammaBTable{kGammaBKeys, kGammaBBlocks};
+const PageTable kFixedGammaBConeTable{kGammaBConeKeys, kGammaBConeBlocks};
 
 void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     // UHX-13.5.1: the ligament efficiency mu* outside 0.1 .. 0.6 is outside
@@ -155,7 +155,7 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     send_table_page(f.mode, kShellKeys[0], kFixedShellTable, v);
 
     v = {};
-    if (channel_head_type25(f.side)) {
+    if (fixed_channel_head_type25(f.side)) {
         send_table_page(f.mode, kChannel25Keys[0], kFixedChannel25Table, v);
     } else {
         v.text[kDeltaText] = fixed_delta_text(true, f.hemi_front_head, f.rich_text);
@@ -193,7 +193,10 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
 
     v = {};
     v.text[kGammaBText] = fixed_gamma_b_text(f.config, f.rich_text);
-    send_table_page(f.mode, kGammaBKeys[0], kFixedGammaBTable, v);
+    if (fixed_channel_head_type25(f.side))
+        send_table_page(f.mode, kGammaBConeKeys[0], kFixedGammaBConeTable, v);
+    else
+        send_table_page(f.mode, kGammaBKeys[0], kFixedGammaBTable, v);
     fixed_report_radial_page(f);
 }
 

@@ -16,6 +16,7 @@
 #include "data/tube_joint_data.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/float_ts_report.h"
+#include "reports/tubesheets/tube_buckling_check_page.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -26,8 +27,7 @@ float rw(int r, int n) {
     return engine().records.read.word(100LL * (r - 1) + n);
 }
 
-enum : int { kRule, kTubeLoad, kUser, kL1, kL2, kL3, kB, kMagnitude, kV1 };
-enum : int { kVerdict };
+enum : int { kRule, kTubeLoad, kUser, kL1, kL2, kL3, kV1 };
 
 // UHX-15 joint load of the controlling case.
 constexpr std::array<PageField, 9> kJoint{val(kRule, "E00L1100"),
@@ -41,20 +41,6 @@ constexpr std::array<PageField, 9> kJoint{val(kRule, "E00L1100"),
                                           val(kL3, "E00A0000", "D00L33")};
 constexpr std::array<FieldBlock, 1> kJointBlocks{kJoint};
 constexpr std::array<std::string_view, 1> kJointKeys{"B_MA0144"};
-
-// UHX-14.5.11 buckling check: Stb (Euler form or the inelastic form, the
-// other a dash), the most compressive tube stress and the limit.
-constexpr std::array<PageField, 7> kBuckling{val(kRule, "E00L1100"),
-                                             rec(2, 24, "E00A0200", "D00L48", FieldRule::NonZero),
-                                             rec(2, 25, "E00A0200", "D00L48", FieldRule::NonZero),
-                                             val(kRule, "E00L1100"),
-                                             rec(4, 81, "E00A0200", "D00L48"),
-                                             val(kMagnitude, "E00A0200", "D00L48"),
-                                             val(kB, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 1> kVerdict80{txt(kVerdict, "W00L80")};
-constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
-constexpr std::array<FieldBlock, 2> kBucklingBlocks{kBuckling, kVerdict80};
-constexpr std::array<std::string_view, 1> kBucklingKeys{"B_MA0143"};
 
 // Conical channel: half-apex angle, thickness, diameter and the length of
 // the cone taken with the channel.
@@ -86,7 +72,6 @@ float rule_number() {
 }  // namespace
 
 const PageTable kFloatJointCheckTable{kJointKeys, kJointBlocks};
-const PageTable kFloatBucklingCheckTable{kBucklingKeys, kBucklingBlocks};
 const PageTable kFloatConeTable{kConeKeys, kConeBlocks};
 const PageTable kFloatConeFactorsTable{kConeFactorKeys, kConeFactorBlocks};
 
@@ -126,21 +111,8 @@ void float_ts_joint_load_page(std::string_view mode, FormCount& count) {
 }
 
 void float_ts_buckling_check_page(std::string_view mode, FormCount& count) {
-    PageValues v;
-    v.value[kRule] = rule_number();
-    const float stress = rw(4, 81);
-    v.value[kMagnitude] = std::fabs(stress);
-    v.value[kB] = std::max(rw(2, 24), rw(2, 25));
-    const std::string verdict = bvos_text(1, 70);
-    v.text[kVerdict] = verdict;
-    PageBuilder page;
-    page.add(kBuckling, v);
-    if (stress < 0 && v.value[kMagnitude] > v.value[kB])
-        page.add(kVerdict80, v);
-    else
-        page.add(kNoVerdict, v);
     count.advance();
-    page.send(mode, "B_MA0143");
+    send_tube_buckling_check_page(mode, rule_number(), rw(2, 24), rw(2, 25), rw(4, 81));
 }
 
 }  // namespace hx

@@ -117,7 +117,6 @@ extern const PageTable kFloatMetalTempTable;
 extern const PageTable kFloatJointLoads4Table;
 extern const PageTable kFloatJointLoads8Table;
 extern const PageTable kFloatJointCheckTable;
-extern const PageTable kFloatBucklingCheckTable;
 extern const PageTable kFloatConeTable;
 extern const PageTable kFloatConeFactorsTable;
 extern const PageTable kFloatStep6ConeTable;

@@ -70,14 +70,14 @@ TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
                {29, 4.0e6f}});
     A(31, 15) = 1;
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    EXPECT_EQ(
-        sent_keys(),
-        (std::vector<std::string>{
-            "B_MB0048", "B_MB0049", "B_MB0104", "B_MB0050", "B_MA0008", "B_MA0170", "B_MA0154",
-            "B_MA0020", "B_MA0021", "B_MA0026", "B_MA0159", "B_MA0029", "B_MA0030", "B_MA0031",
-            "B_MA0032", "B_MA0134", "B_MA0150", "B_MA0041", "B_MB0052", "B_MB0150", "B_MB0012",
-            "B_MB0076", "B_MB0138", "B_MB0139", "B_TE0008", "B_MB0092", "B_MB0093", "B_MB0094",
-            "B_MB0051", "B_MA0044", "B_MB0097", "B_MB0151"}));
+    EXPECT_EQ(sent_keys(),
+              (std::vector<std::string>{
+                  "B_MB0048", "B_MB0049", "B_MB0104", "B_MB0050", "B_MA0008", "B_MA0170",
+                  "B_MA0154", "B_MA0020", "B_MA0021", "B_MA0026", "B_MA0159", "B_MA0029",
+                  "B_MA0030", "B_MA0031", "B_MA0032", "B_MA0134", "B_MA0144", "B_MA0142",
+                  "B_MA0143", "B_MA0033", "B_MA0150", "B_MA0041", "B_MB0052", "B_MB0150",
+                  "B_MB0012", "B_MB0076", "B_MB0138", "B_MB0139", "B_TE0008", "B_MB0092",
+                  "B_MB0093", "B_MB0094", "B_MB0051", "B_MA0044", "B_MB0097", "B_MB0151"}));
     // The four data pages come first.
     const auto& kelvin = sent_pages()[8].values;
     ASSERT_EQ(kelvin.size(), 12u);
