@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/engine_state.h"
+#include "parts/tubesheets/kettle_band_model.h"
 #include "parts/tubesheets/uhx_materials.h"
 
 namespace hx {
@@ -17,6 +19,16 @@ constexpr float kPi = 3.1415925f;
 
 float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
+}
+
+// The band model of the pass for the report: band 1 the kettle cylinder
+// (allowable `s_kettle`), band 2 the cone (`s_cone`).
+void keep_band_model(SHELL_BAND_DATA& band, const KettleGeometry& g, const KettleResult& r,
+                     int pass, float s_kettle, float s_cone) {
+    keep_kettle_band_pass(band, pass,
+                          {g.cone_t, g.cone_diameter, g.shell_diameter, g.kettle_diameter,
+                           g.kettle_t, r.cone_length, r.kettle_length, r.stub_length, s_kettle,
+                           s_cone});
 }
 
 }  // namespace
@@ -135,6 +147,7 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
     k.nu_cone = g.nu_cone;
     k.e_kettle = g.e_kettle;
     k.nu_kettle = g.nu_kettle;
+    keep_band_model(e.shell_band, g, r, in.pass, md.cylinder[4](4), md.kettle_reducer(4));
     return r;
 }
 
