@@ -555,25 +555,7 @@ void setup_messages(const FixedWork& w) {
     const float ratio = safe_div(w.set[0].sy, w.sy_t);
     if (joint != 4 && joint != 5 && joint != 9 && w.sy_t > 0 && ratio > 0 && ratio < 0.6f)
         B_EMIT_MESSAGE(794, msg::WARNING, ratio, 0);
-    if (!w.kettle) return;
-    // Kettle geometry within the range of the stiffness model: cone angle
-    // (30 degrees, 60 with input item 1109 = 2), cone length between 0.5
-    // and 1.5 shell diameters, kettle diameter at most 2.17 shell diameters.
-    const bool wide = X(1109) == 2;
-    const float angle = ZDIMD(130), cone = ZDIMA(126), shell = ZOD(1) - 2 * ZTKS(1);
-    const float kettle = ZDIME(127) > 0 ? ZDIME(127) : ZOD(127) - 2 * ZTKS(127);
-    // Each finding also marks the band rules as not usable (report page).
-    float& applicable = engine().shell_band.word(kKettleApplicableWord);
-    applicable = 1;
-    const auto outside = [&](int64_t id, float v1, float v2) {
-        B_EMIT_MESSAGE(id, msg::WARNING, v1, v2);
-        applicable = 0;
-    };
-    if (!wide && angle > 30) outside(919, angle, 0);
-    if (wide && angle > 60) outside(920, angle, 0);
-    if (shell > 0 && (cone < 0.5f * shell || cone > 1.5f * shell))
-        outside(wide ? 958 : 957, cone, shell);
-    if (shell > 0 && kettle > 2.17f * shell) outside(wide ? 960 : 959, kettle, shell);
+    if (w.kettle) B_UHX_APPLICABILITY(engine().shell_band.word(kKettleApplicableWord));
 }
 
 // Gamma-range mode (component array 17 of component 128 = 2): at the

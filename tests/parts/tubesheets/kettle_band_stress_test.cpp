@@ -118,5 +118,29 @@ TEST_F(KettleBandModel, BlockOfEachPass) {
     EXPECT_FLOAT_EQ(kettle_band_pass(band, 1).dia_ref, 24.25f);
 }
 
+// The range of the kettle model, shell D = ZOD(1) - 2 ZTKS(1) = 25 - 1 =
+// 24 in: the cone angle at most 30 degrees (60 with item 1109 = 2), the
+// cone length from 0.5 D = 12 to 1.5 D = 36 in, the kettle diameter at
+// most 2.17 D = 52.08 in.
+TEST_F(KettleBandModel, RangeOfTheModel) {
+    struct Row {
+        float angle, item_1109, cone, kettle, applicable;
+    };
+    const Row rows[] = {{30, 0, 24, 36, 1},    {35, 0, 24, 36, 0},    {35, 2, 24, 36, 1},
+                        {65, 2, 24, 36, 0},    {30, 0, 11.9f, 36, 0}, {30, 0, 36, 36, 1},
+                        {30, 0, 24, 52.1f, 0}, {30, 0, 24, 52.0f, 1}};
+    ZOD(1) = 25;
+    ZTKS(1) = 0.5f;
+    for (const Row& r : rows) {
+        ZDIMD(130) = r.angle;
+        X(1109) = r.item_1109;
+        ZDIMA(126) = r.cone;
+        ZDIME(127) = r.kettle;
+        float applicable = -1;
+        B_UHX_APPLICABILITY(applicable);
+        EXPECT_EQ(applicable, r.applicable) << r.angle << " " << r.cone << " " << r.kettle;
+    }
+}
+
 }  // namespace
 }  // namespace hx
