@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <exception>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,38 @@ std::vector<double> row_after(const std::vector<std::string>& lines, const std::
         std::istringstream in(l.substr(row.size()));
         std::vector<double> v;
         for (double x = 0; in >> x;) v.push_back(x);
+        return v;
+    }
+    return {};
+}
+
+// The numbers of the report line that begins with `row` after the line
+// holding `title`, past the caption's dots, unit names skipped.
+std::vector<double> values_after(const std::vector<std::string>& lines, const std::string& title,
+                                 const std::string& row) {
+    bool seen = false;
+    for (const std::string& l : lines) {
+        if (l.find(title) != std::string::npos) seen = true;
+        if (!seen || l.rfind(row, 0) != 0) continue;
+        // The caption's leader dots (two or more in a row) are blanked.
+        std::string rest = l.substr(row.size());
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const bool next = i + 1 < rest.size() && rest[i + 1] == '.';
+            const bool prev = i > 0 && (rest[i - 1] == '.' || rest[i - 1] == '\x01');
+            if (rest[i] == '.' && (next || prev)) rest[i] = '\x01';
+        }
+        for (char& ch : rest)
+            if (ch == '\x01') ch = ' ';
+        std::istringstream in(rest);
+        std::vector<double> v;
+        for (std::string token; in >> token;) {
+            try {
+                std::size_t used = 0;
+                const double x = std::stod(token, &used);
+                if (used == token.size()) v.push_back(x);
+            } catch (const std::exception&) {
+            }
+        }
         return v;
     }
     return {};
@@ -108,6 +141,38 @@ TEST(KettleBandReport, ShellBandTableKeepsTheLargeEnd) {
     const std::vector<double> areas = row_after(lines, " Case Small", "  1 ");
     ASSERT_EQ(areas.size(), 6u);
     EXPECT_NEAR(areas[2], q[3] * 18.125 * 0.577350 / 17000.0, 1e-4);
+}
+
+// The kettle's own pages (the report of pass 2, new): the band model's
+// range with the shell's new inside diameter D = 24 in: 2.17 D = 52.08 in,
+// the kettle inside diameter 36 in in pass 2 and 36 + 2 (0.125) = 36.25
+// in in pass 1. The membrane stresses of load case 1 (Pt alone, Ps = 0):
+// every part carries the same axial force C, so the cone ends (R_L = 18,
+// R_S = 12 in) give sigma_small = (18/12) sigma_large = 1.5 sigma_large,
+// and the kettle cylinder (aq = 18 in, tq = 0.4375 in, the wall printed
+// for pass 2) C / (pi (36.4375) 0.4375) against the cone's large end
+// C / (2 pi 18 (0.4375) cos 30): sigma_kettle = sigma_large 2 (18)
+// (0.8660254) / 36.4375 = 0.855627 sigma_large (whole psi printed).
+TEST(KettleBandReport, KettlePagesRangeAndCaseOne) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bkm-kettle-fixed-us");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bkm-kettle-fixed-us.KMX")));
+    const std::vector<double> dq = values_after(
+        lines, "SHELL BANDS OF THE KETTLE SHELL - DIMENSIONS", " Kettle cylinder inside");
+    ASSERT_EQ(dq.size(), 2u);
+    EXPECT_NEAR(dq[0], 36.25, 1e-3);
+    EXPECT_NEAR(dq[1], 36.0, 1e-3);
+    const std::vector<double> limit =
+        values_after(lines, "APPLICABILITY OF THE BAND MODEL", " Limit of Dk, 2.17 D");
+    ASSERT_EQ(limit.size(), 1u);
+    EXPECT_NEAR(limit[0], 52.08, 1e-3);
+    const std::vector<double> c1 =
+        row_after(lines, "MEMBRANE STRESSES OF THE KETTLE SHELL", " 1  ");
+    ASSERT_EQ(c1.size(), 4u);
+    EXPECT_NE(c1[1], 0.0);
+    EXPECT_NEAR(c1[2], 1.5 * c1[1], 1.5);
+    EXPECT_NEAR(c1[3], 0.855627 * c1[1], 1.0);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/engine_state.h"
+#include "parts/tubesheets/kettle_band_model.h"
 #include "parts/tubesheets/uhx_materials.h"
+#include "run/messages.h"
 
 namespace hx {
 
@@ -17,6 +20,16 @@ constexpr float kPi = 3.1415925f;
 
 float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
+}
+
+// The band model of the pass for the report: band 1 the kettle cylinder
+// (allowable `s_kettle`), band 2 the cone (`s_cone`).
+void keep_band_model(SHELL_BAND_DATA& band, const KettleGeometry& g, const KettleResult& r,
+                     int pass, float s_kettle, float s_cone) {
+    keep_kettle_band_pass(
+        band, pass,
+        {g.cone_t, g.cone_diameter, g.shell_diameter, g.kettle_diameter, g.kettle_t, r.cone_length,
+         r.kettle_length, r.stub_length, s_kettle, s_cone});
 }
 
 }  // namespace
@@ -135,7 +148,24 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
     k.nu_cone = g.nu_cone;
     k.e_kettle = g.e_kettle;
     k.nu_kettle = g.nu_kettle;
+    keep_band_model(e.shell_band, g, r, in.pass, md.cylinder[4](4), md.kettle_reducer(4));
     return r;
+}
+
+void B_UHX_APPLICABILITY(float& applicable) {
+    const bool wide = X(1109) == 2;
+    const float angle = ZDIMD(130), cone = ZDIMA(126), shell = ZOD(1) - 2 * ZTKS(1);
+    const float kettle = ZDIME(127) > 0 ? ZDIME(127) : ZOD(127) - 2 * ZTKS(127);
+    applicable = 1;
+    const auto outside = [&](int64_t id, float v1, float v2) {
+        B_EMIT_MESSAGE(id, msg::WARNING, v1, v2);
+        applicable = 0;
+    };
+    if (!wide && angle > 30) outside(919, angle, 0);
+    if (wide && angle > 60) outside(920, angle, 0);
+    if (shell > 0 && (cone < 0.5f * shell || cone > 1.5f * shell))
+        outside(wide ? 958 : 957, cone, shell);
+    if (shell > 0 && kettle > 2.17f * shell) outside(wide ? 960 : 959, kettle, shell);
 }
 
 }  // namespace hx

@@ -45,4 +45,11 @@ struct KettleInput {
 // The kettle of the job (components 1, 126, 127) for one pass.
 KettleResult B_SHELL_STIFFNESS(KettleInput& in);
 
+// Whether the kettle geometry lies within the range of the stiffness
+// model: cone half-apex angle ZDIMD(130) at most 30 degrees (60 with input
+// item 1109 = 2), cone length between 0.5 and 1.5 shell diameters, kettle
+// diameter at most 2.17 shell diameters. Each finding is a warning of the
+// cone (919/920, 957/958, 959/960) and sets `applicable` to 0; else 1.
+void B_UHX_APPLICABILITY(float& applicable);
+
 }  // namespace hx

@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/kettle_band_model.h"
 #include "parts/tubesheets/kettle_shell_stiffness.h"
 #include "parts/tubesheets/shell_band_loads.h"
 #include "parts/tubesheets/shell_band_rings.h"
@@ -161,6 +162,10 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
         if (!(w.case_sy[i] > 0)) w.case_sy[i] = o.sy;
     }
     w.s_design = d.s;
+    // The cladding's allowable S' at the tubesheet design temperature
+    // (record word 299), only for a cladding with a material.
+    const float clad_material = ZMAT(w.side == 2 ? 16 : 15);
+    w.s_clad = clad_material > 0 ? uhx_strength(5, clad_material, t_ts, 0) : 0.0f;
     // Yield strengths only of the sides the rules use them for.
     w.sy_s = w.config <= 3 ? uhx_strength(6, a.shell_material, t_sh, 1288) : 0.0f;
     w.sy_c = w.config == 1 ? uhx_strength(6, a.channel_material, t_side, 1293) : 0.0f;
@@ -550,19 +555,7 @@ void setup_messages(const FixedWork& w) {
     const float ratio = safe_div(w.set[0].sy, w.sy_t);
     if (joint != 4 && joint != 5 && joint != 9 && w.sy_t > 0 && ratio > 0 && ratio < 0.6f)
         B_EMIT_MESSAGE(794, msg::WARNING, ratio, 0);
-    if (!w.kettle) return;
-    // Kettle geometry within the range of the stiffness model: cone angle
-    // (30 degrees, 60 with input item 1109 = 2), cone length between 0.5
-    // and 1.5 shell diameters, kettle diameter at most 2.17 shell diameters.
-    const bool wide = X(1109) == 2;
-    const float angle = ZDIMD(130), cone = ZDIMA(126), shell = ZOD(1) - 2 * ZTKS(1);
-    const float kettle = ZDIME(127) > 0 ? ZDIME(127) : ZOD(127) - 2 * ZTKS(127);
-    if (!wide && angle > 30) B_EMIT_MESSAGE(919, msg::WARNING, angle, 0);
-    if (wide && angle > 60) B_EMIT_MESSAGE(920, msg::WARNING, angle, 0);
-    if (shell > 0 && (cone < 0.5f * shell || cone > 1.5f * shell))
-        B_EMIT_MESSAGE(wide ? 958 : 957, msg::WARNING, cone, shell);
-    if (shell > 0 && kettle > 2.17f * shell)
-        B_EMIT_MESSAGE(wide ? 960 : 959, msg::WARNING, kettle, shell);
+    if (w.kettle) B_UHX_APPLICABILITY(engine().shell_band.word(kKettleApplicableWord));
 }
 
 // Gamma-range mode (component array 17 of component 128 = 2): at the

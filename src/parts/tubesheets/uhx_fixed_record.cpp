@@ -14,6 +14,7 @@
 #include "entry/results_writer.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/thick_joint_client.h"
+#include "parts/tubesheets/kettle_band_stress.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
 #include "parts/tubesheets/uhx_fixed_sweeps.h"
@@ -317,8 +318,14 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(291, operating ? r.sps_s : pr.ss * case_factor);
     put(292, r.shell_axial);
     put(293, in.shell_compressive);
+    if (w.kettle) {
+        // Membrane stresses of the kettle's stub, cone ends and cylinder.
+        const std::array<float, 4> band =
+            kettle_band_stresses(in.ps, in.pt, r.pe, r.ao, engine().shell_band.kettle);
+        for (int i = 0; i < 4; ++i) put(294 + i, band[static_cast<std::size_t>(i)]);
+    }
     put(298, w.t_tube);
-    put(299, w.s_design);
+    put(299, w.s_clad);
     band_record_words(v, words);
 }
 

@@ -37,6 +37,7 @@ struct FixedWork {
     float dh = 0.0625f;
     std::array<Properties, 2> set{};
     float sy_s = 0, sy_c = 0, sy_t = 0, s_design = 0;
+    float s_clad = 0;  // allowable of the cladding at the tubesheet design T (0: none)
     float nu_s = 0.3f, nu_c = 0.3f, nu_t = 0.3f, nu_ts = 0.3f;
     float et_ts = 0, st_ts = 0;  // tube E and S at the tubesheet temperature
     float alpha_s = 0, alpha_t = 0;

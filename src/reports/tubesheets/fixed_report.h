@@ -25,6 +25,7 @@ struct FixedReportFrame {
     int item_1610 = 0;             // 2: radial differential expansion (P*s, P*c)
     int sheet_count = 0;           // forms on the current report sheet
     int64_t sheets_differ = 0;     // 1: front and rear tubesheets reported apart
+    bool div2 = false;             // the VIII-2 4.18 writer
 };
 
 // A field of word n (1..500) of the analysis record in the read buffers.
@@ -202,6 +203,30 @@ std::string_view fixed_mean_temp_text(int config, bool rich_text);
 void fixed_report_band_pages(FixedReportFrame& f);
 void fixed_report_tube_case_page(FixedReportFrame& f);
 void fixed_report_recalc_page(FixedReportFrame& f);
+
+// Whether the side's tubesheet is clad: a cladding material and a
+// cladding thickness above 0 (component 15 front, 16 rear).
+bool fixed_cladding_exists(int side);
+// Data pages of a kettle shell (shell with bands) and of a cladding: the
+// band materials at the shell temperature of the material page, the
+// cladding, the band dimensions of both passes (the band cells take the
+// reported pass's values) and the range of the band model (Division 1,
+// else Division 2 key).
+void fixed_band_material_page(FixedReportFrame& f, float shell_temp);
+void fixed_cladding_page(FixedReportFrame& f);
+void fixed_band_dimension_page(FixedReportFrame& f);
+void fixed_band_applicability_page(FixedReportFrame& f, bool div2);
+// The membrane stresses of the kettle shell's parts per load case, and
+// the results of the flexible-joint sweep in cases 1 to 4 (component array
+// 16 of component 119 = 2).
+void fixed_band_stress_page(FixedReportFrame& f);
+void fixed_second_sweep_page(FixedReportFrame& f);
+extern const PageTable kFixedBandMaterialTable;
+extern const PageTable kFixedCladdingTable;
+extern const PageTable kFixedBandDimensionTable;
+extern const PageTable kFixedApplicabilityTable;
+extern const PageTable kFixedBandStressTable;
+extern const PageTable kFixedSecondSweepTable;
 
 extern const PageTable kFixedGeometryTable;
 extern const PageTable kFixedShellTable;

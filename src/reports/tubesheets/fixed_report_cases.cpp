@@ -360,8 +360,10 @@ void fixed_report_case_pages(FixedReportFrame& fr) {
     fixed_report_band_pages(fr);
     send_bending_table(fr, s);
     fixed_report_tube_case_page(fr);
+    fixed_band_stress_page(fr);
     send_shell_channel_table(fr, s);
     fixed_report_recalc_page(fr);
+    fixed_second_sweep_page(fr);
 }
 
 }  // namespace hx

@@ -249,23 +249,49 @@ void fixed_weld_page(FixedReportFrame& f, float sketch) {
 
 void fixed_report_data_pages(FixedReportFrame& f) {
     send_material_page(f);
+    const bool clad = fixed_cladding_exists(f.side);
+    const float shell_temp = row_temps().shell;
     if (X(331) <= 1) {
-        send_channel_page(f, kChannelKeys[0]);
         ++f.sheet_count;
+        send_channel_page(f, kChannelKeys[0]);
+        if (f.shell_has_bands) {
+            fixed_sheet_step(f);
+            fixed_band_material_page(f, shell_temp);
+        }
+        if (clad) {
+            fixed_sheet_step(f);
+            fixed_cladding_page(f);
+        }
         fixed_sheet_step(f);
         send_dimension_page(f);
         if (A(18, 49) > 0 || A(18, 50) > 0) send_given_outside_page(f);
     } else {
+        if (clad) {
+            ++f.sheet_count;
+            fixed_cladding_page(f);
+        }
         fixed_sheet_step(f);
         send_channel_page(f, kBothPassKeys[0]);
+        if (f.shell_has_bands) {
+            fixed_sheet_step(f);
+            fixed_band_material_page(f, shell_temp);
+        }
         fixed_sheet_step(f);
         send_pass_dimension_page(f);
+    }
+    if (f.shell_has_bands) {
+        fixed_sheet_step(f);
+        fixed_band_dimension_page(f);
     }
     fixed_sheet_step(f);
     fixed_gasket_page(f, false);
     if (RC(118) == 2 || X(1016) == 1) {
         fixed_sheet_step(f);
         fixed_weld_page(f, A(17, 114));
+    }
+    if (f.shell_has_bands) {
+        fixed_sheet_step(f);
+        fixed_band_applicability_page(f, false);
     }
 }
 

@@ -98,16 +98,16 @@ TEST_F(FixedReport, ShellWithBandsPrintsTheBandStiffnessOnly) {
     ZTKS(125) = 1;
     ZTYP(1) = 60;
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    // The shell page follows the four data pages and the geometry page.
-    ASSERT_GE(sent_pages().size(), 6u);
-    EXPECT_EQ(sent_pages()[5].values[0], "-");
-    EXPECT_NEAR(number(sent_pages()[5].values[1]), 3.0e6, 1.0);
+    // The shell page (step 2); a kettle adds its band pages before it.
+    ASSERT_GE(test::sent_page("B_MA0170").values.size(), 2u);
+    EXPECT_EQ(test::sent_page("B_MA0170").values[0], "-");
+    EXPECT_NEAR(number(test::sent_page("B_MA0170").values[1]), 3.0e6, 1.0);
     ZTYP(1) = 0;
     sent_pages().clear();
     store(15, {{144, 1}, {29, 4.0e6f}});
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    EXPECT_NEAR(number(sent_pages()[5].values[0]), 4.0e6, 1.0);
-    EXPECT_EQ(sent_pages()[5].values[1], "-");
+    EXPECT_NEAR(number(test::sent_page("B_MA0170").values[0]), 4.0e6, 1.0);
+    EXPECT_EQ(test::sent_page("B_MA0170").values[1], "-");
 }
 
 // UHX-13.5.1: mu* outside 0.1 .. 0.6 gives warning 886 for the tubesheet;
