@@ -69,6 +69,9 @@ struct FixedWork {
     int gamma_pass = 1;  // the pass whose operating cases take the trial gamma
     UhxPressures p;
     std::array<float, kCases + 1> ps{}, pt{};
+    // Shell-side and tube-side metal temperature of each case (the call's
+    // operating ones, or the engineer's per case, uhx_fixed_oper_cases.h).
+    std::array<float, kCases + 1> case_ts{}, case_tt{};
     std::array<bool, kCases + 1> skip{};
     ShellBand band;
     // The simply supported re-run of a design call (input item 1654 = 2):

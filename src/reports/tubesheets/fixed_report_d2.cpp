@@ -299,6 +299,7 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
 void B_FIXED_TS_REPORT_D2(std::string_view mode, int64_t& record, int64_t& sheets_differ) {
     // Division 2 takes no radial differential expansion (item 1610).
     FixedReportFrame f = fixed_report_frame(mode, record, sheets_differ);
+    f.div2 = true;
 
     if (!(ZDIMI(123) == 1 && X(331) != 2)) B_PAGE_HEADING(1, -2);
 
