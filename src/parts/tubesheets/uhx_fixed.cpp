@@ -81,7 +81,7 @@ void metal_temperatures(FixedWork& w, float tubesheet_temp) {
     tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = w.t_props;
     for (int c = 5; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        const float mean = metal_mean(h, c, w.case_tt[i], w.case_ts[i]);
+        const float mean = metal_mean(h, c, case_tube_temp(w, c), case_shell_temp(w, c));
         if (mean == 0) continue;
         tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = mean;
         if (X(156) == 2) continue;
@@ -374,9 +374,9 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.j96_diameter = j96_reduced_diameter(g.ds);
     in.gamma_b = w.gamma_b;
     in.bolt_load = w.bolt_load;
-    in.gamma = c <= 4
-                   ? 0.0f
-                   : uhx13_gamma(w.alpha_t, w.case_tt[i], w.alpha_s, w.case_ts[i], w.ta, g.length);
+    in.gamma = c <= 4 ? 0.0f
+                      : uhx13_gamma(w.alpha_t, case_tube_temp(w, c), w.alpha_s,
+                                    case_shell_temp(w, c), w.ta, g.length);
     if (w.gamma_range && g.pass == w.gamma_pass && c >= 5) in.gamma = w.gamma_trial;
     if (g.kettle_ks > 0) {
         in.ks_given = g.kettle_ks;

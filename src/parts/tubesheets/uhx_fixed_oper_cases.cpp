@@ -56,11 +56,13 @@ float case_table_pressure_factor() {
 }
 
 float case_shell_temp(const FixedWork& w, int c) {
-    return c >= 1 && c <= kCases ? w.case_ts[static_cast<std::size_t>(c)] : w.t_shell;
+    return w.case_temps && c >= 1 && c <= kCases ? w.case_ts[static_cast<std::size_t>(c)]
+                                                 : w.t_shell;
 }
 
 float case_tube_temp(const FixedWork& w, int c) {
-    return c >= 1 && c <= kCases ? w.case_tt[static_cast<std::size_t>(c)] : w.t_tube;
+    return w.case_temps && c >= 1 && c <= kCases ? w.case_tt[static_cast<std::size_t>(c)]
+                                                 : w.t_tube;
 }
 
 void case_temperatures(FixedWork& w) {
@@ -95,6 +97,7 @@ void case_temperatures(FixedWork& w) {
     }
     w.case_ts.fill(w.t_shell);
     w.case_tt.fill(w.t_tube);
+    w.case_temps = true;
     if (!given_operating_cases()) return;
     for (int c = 5; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c);
