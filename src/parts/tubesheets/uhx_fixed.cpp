@@ -20,6 +20,7 @@
 #include "parts/tubesheets/uhx_fixed_cone.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
 #include "parts/tubesheets/uhx_fixed_joint.h"
+#include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_fixed_record.h"
 #include "parts/tubesheets/uhx_fixed_rerun.h"
 #include "parts/tubesheets/uhx_fixed_sweeps.h"
@@ -81,7 +82,7 @@ void metal_temperatures(FixedWork& w, float tubesheet_temp) {
     tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = w.t_props;
     for (int c = 5; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        const float mean = metal_mean(h, c, w.t_tube, w.t_shell);
+        const float mean = metal_mean(h, c, case_tube_temp(w, c), case_shell_temp(w, c));
         if (mean == 0) continue;
         tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = mean;
         if (X(156) == 2) continue;
@@ -110,6 +111,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     if (w.t_shell == 0) w.t_shell = ZDIMD(124);
     w.t_tube = X(w.side == 2 && X(83) != 0 ? 83 : 82);
     if (w.t_tube == 0) w.t_tube = ZDIMD(125);
+    case_temperatures(w);
     float t_metal = ZTYP(130);
     if (X(1009) != 0) t_metal = X(1009);
     if (!(t_metal > 0)) t_metal = t_ts;
@@ -252,6 +254,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
         }
         w.skip[i] = w.p.differential && (c == 1 || c == 2 || c == 5 || c == 6);
     }
+    case_pressures(w);
     band_set_up(w, a);
 }
 
@@ -376,8 +379,9 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.j96_diameter = j96_reduced_diameter(g.ds);
     in.gamma_b = w.gamma_b;
     in.bolt_load = w.bolt_load;
-    in.gamma =
-        c <= 4 ? 0.0f : uhx13_gamma(w.alpha_t, w.t_tube, w.alpha_s, w.t_shell, w.ta, g.length);
+    in.gamma = c <= 4 ? 0.0f
+                      : uhx13_gamma(w.alpha_t, case_tube_temp(w, c), w.alpha_s,
+                                    case_shell_temp(w, c), w.ta, g.length);
     if (w.gamma_range && g.pass == w.gamma_pass && c >= 5) in.gamma = w.gamma_trial;
     if (g.kettle_ks > 0) {
         in.ks_given = g.kettle_ks;

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/uhx_band.h"
+#include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -126,8 +127,8 @@ void band_case_input(const FixedWork& w, const PassGeometry& g, int c, Uhx13Inpu
     in.shell_e_plain = w.set[set].es;
     const bool trial_gamma = w.gamma_range && g.pass == w.gamma_pass;
     if (c >= 5 && !trial_gamma && !(g.kettle_ks > 0))
-        in.gamma = uhx13_band_gamma(w.alpha_t, w.t_tube, w.alpha_s, b.alpha, w.t_shell, w.ta,
-                                    g.length, in.band_length);
+        in.gamma = uhx13_band_gamma(w.alpha_t, case_tube_temp(w, c), w.alpha_s, b.alpha,
+                                    case_shell_temp(w, c), w.ta, g.length, in.band_length);
 }
 
 void band_record_words(const CaseView& v, UhxRecord& words) {

@@ -4,6 +4,7 @@
 
 #include "data/access.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
+#include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_materials.h"
 
 namespace hx::uhx13 {
@@ -27,7 +28,8 @@ void plate_face_temperatures(FixedWork& w, float h) {
     if (X(1105) == 2 || !(X(164) > 0) || !(X(165) > 0) || X(138) != 0 || !(h > 0)) return;
     for (int c = 5; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        float thickness = h, face = 0, mean = 0, tube_side = w.t_tube, shell_side = w.t_shell;
+        float thickness = h, face = 0, mean = 0, tube_side = case_tube_temp(w, c),
+              shell_side = case_shell_temp(w, c);
         int64_t n = c;
         B_TS_METAL_TEMP(thickness, face, mean, tube_side, shell_side, n);
         if (face == 0 || !std::isfinite(face)) continue;

@@ -17,6 +17,7 @@
 #include "parts/tubesheets/kettle_band_stress.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
+#include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_fixed_sweeps.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
@@ -195,8 +196,8 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(151, a.shell_material);
     put(152, a.channel_material);
     put(153, safe_div(g.h, w.pitch));
-    put(154, w.t_shell);
-    put(155, w.t_tube);
+    put(154, case_shell_temp(w, in.load_case));
+    put(155, case_tube_temp(w, in.load_case));
     put(156, t_prime(w, in.load_case));
     put(157, r.kst);
     put(158, g.length);

@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_oper_cases.h"
 
 namespace hx::uhx13 {
 
@@ -55,9 +56,9 @@ JointDisplacement joint_displacement(const FixedWork& w, const Uhx13Input& in,
         float thermal = 0;
         if (in.load_case >= 5) {
             const float l = in.tube_length, l1 = in.band_length;
-            thermal = l1 > 0
-                          ? (w.t_shell - w.ta) * (w.alpha_s * (l - 2 * l1) + 2 * l1 * w.band.alpha)
-                          : w.alpha_s * (w.t_shell - w.ta) * l;
+            const float t_shell = case_shell_temp(w, in.load_case);
+            thermal = l1 > 0 ? (t_shell - w.ta) * (w.alpha_s * (l - 2 * l1) + 2 * l1 * w.band.alpha)
+                             : w.alpha_s * (t_shell - w.ta) * l;
         }
         const float poisson = ks != 0 ? in.ps * kPi * ds * ds * in.nu_s / (2 * ks) : 0.0f;
         d.dj = (thermal + shell - poisson + joint) / n;

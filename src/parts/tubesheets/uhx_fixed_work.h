@@ -70,6 +70,11 @@ struct FixedWork {
     int gamma_pass = 1;  // the pass whose operating cases take the trial gamma
     UhxPressures p;
     std::array<float, kCases + 1> ps{}, pt{};
+    // Shell-side and tube-side metal temperature of each case (the call's
+    // operating ones, or the engineer's per case, uhx_fixed_oper_cases.h).
+    // Until the call's set-up fills them, every case takes t_shell, t_tube.
+    std::array<float, kCases + 1> case_ts{}, case_tt{};
+    bool case_temps = false;
     std::array<bool, kCases + 1> skip{};
     ShellBand band;
     // The simply supported re-run of a design call (input item 1654 = 2):

@@ -171,6 +171,21 @@ extern const PageTable kFixedJointMoveTable;
 // The shell and expansion-joint page of load cases 1 to 8 (not for a
 // shell with bands).
 void fixed_joint_move_page(FixedReportFrame& f);
+// VIII-2: the same page with the thick-joint server's joint (input item
+// 586 = 2), the joint displacement of the stored case's pass.
+void fixed_d2_joint_move_page(FixedReportFrame& f);
+extern const PageTable kFixedD2JointMoveTable;
+extern const PageTable kFixedD2CaseTable;
+
+// The summary of the given operating load cases 9 to 13 (input item 1661
+// = 2 with values for them in the input tables): cases, stresses, shell
+// membrane stress and joint loads.
+bool fixed_extra_cases_given(const FixedReportFrame& f);
+void fixed_report_extra_case_pages(FixedReportFrame& f);
+extern const PageTable kFixedExtraCaseTable;
+extern const PageTable kFixedExtraStressTable;
+extern const PageTable kFixedExtraMembraneTable;
+extern const PageTable kFixedExtraJointTable;
 extern const PageTable kFixedMetalDataTable;
 extern const PageTable kFixedMetalCaseTable;
 

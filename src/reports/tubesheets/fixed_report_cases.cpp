@@ -57,13 +57,20 @@ constexpr std::array<PageField, 5> kCaseHead{txt(kLetter, "W00L01"), unit_name("
                                              unit_name("D00L01")};
 constexpr std::array<FieldBlock, 1> kCaseHeadBlocks{kCaseHead};
 constexpr std::array<std::string_view, 1> kCaseKeys{"B_MB0012"};
+// VIII-2: the same table under the division and class of the vessel.
+enum : int { kClass = kName + 1 };
+constexpr std::array<PageField, 1> kClassHead{txt(kClass, "W00L33")};
+constexpr std::array<FieldBlock, 2> kD2CaseHeadBlocks{kClassHead, kCaseHead};
+constexpr std::array<std::string_view, 1> kD2CaseKeys{"B_RL0052"};
 
 // The tube, shell and channel stresses per case: the tubesheet's name, the
 // configuration letter and the stress unit, then the rows.
 constexpr std::array<PageField, 3> kStressHead{txt(kName, "W00L24"), txt(kLetter, "W00L01"),
                                                unit_name("D00L48")};
 constexpr std::array<FieldBlock, 1> kStressHeadBlocks{kStressHead};
-constexpr std::array<std::string_view, 1> kStressKeys{"B_MB0076"};
+// VIII-1 "B_MB0076"; VIII-2 "B_RL0053" (SPS,s and SPS,c in all four pressure
+// cases).
+constexpr std::array<std::string_view, 2> kStressKeys{"B_MB0076", "B_RL0053"};
 
 // The tube forces, the tube stresses under them and their positions.
 constexpr std::array<FieldBlock, 0> kNoHead{};
@@ -144,12 +151,18 @@ void send_case_table(FixedReportFrame& fr, const CaseSlot& s) {
     PageValues v;
     v.text[kLetter] = letter;
     PageBuilder page;
+    // Given operating cases: the tube and shell metal temperatures of each.
+    const bool oper = fixed_operating_cases_given();
+    // VIII-2: the division and class heads the table of cases 1 to 8.
+    const std::string division_class =
+        fr.div2 && !oper ? std::string(BVOS_ENTRY(1, 120 + static_cast<int>(std::lround(X(1998)))))
+                         : std::string();
+    v.text[kClass] = division_class;
+    if (fr.div2 && !oper) page.add(kClassHead, v);
     page.add(kCaseHead, v);
     add_marks(page, fixed_governing_thickness_case(fr.side, fr.pass, s.slice));
     add_row(page, s, kCases, kCell1200, [&](int c) { return s.u(U::Pt, c) * scale; });
     add_row(page, s, kCases, kCell1200, [&](int c) { return s.u(U::Ps, c) * scale; });
-    // Given operating cases: the tube and shell metal temperatures of each.
-    const bool oper = fixed_operating_cases_given();
     if (oper) {
         add_row(page, s, kCases, kCell1100, [&](int c) { return fixed_operating_case(fr, c).ttm; });
         add_row(page, s, kCases, kCell1100, [&](int c) { return fixed_operating_case(fr, c).tsm; });
@@ -163,16 +176,23 @@ void send_case_table(FixedReportFrame& fr, const CaseSlot& s) {
     add_row(page, s, kCases, kCell3200, [&](int c) { return s.u(U::Hs, c); });
     add_row(page, s, kCases, oper ? FieldBlock(kCell8200) : FieldBlock(kCell3200),
             [&](int c) { return s.u(U::Thickness, c); });
+    if (fr.div2) {
+        // VIII-2: the table opens a sheet of its own.
+        B_PAGE_HEADING(1, -2);
+        fr.sheet_count = 0;
+        page.send(fr.mode, oper ? "B_MB0042" : kD2CaseKeys[0]);
+        return;
+    }
     fixed_sheet_step(fr);
     page.send(fr.mode, oper ? "B_MB0042" : kCaseKeys[0]);
 }
 
 // The SPS cells of cases 1 to 4: SPS where the case has a positive shell
 // allowable (the pressure-only cases that the elastic-plastic step of
-// UHX-13.7 held against SPS), 0 otherwise.
-void add_sps_row(PageBuilder& page, const CaseSlot& s, float sps) {
+// UHX-13.7 held against SPS), 0 otherwise; VIII-2 prints SPS in all four.
+void add_sps_row(PageBuilder& page, const CaseSlot& s, float sps, bool div2) {
     add_row(page, s, 4, kCell0200,
-            [&](int c) { return s.f(F::ShellAllowable, c) > 0 ? sps : 0.0f; });
+            [&](int c) { return div2 || s.f(F::ShellAllowable, c) > 0 ? sps : 0.0f; });
 }
 
 void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
@@ -196,7 +216,7 @@ void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
     add_marks(page, first_largest(s, shell));
     add_row(page, s, kCases, kCell0200, shell);
     add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ShellAllowable, c); });
-    add_sps_row(page, s, fixed_word(199));
+    add_sps_row(page, s, fixed_word(199), fr.div2);
     // The channel is checked only when it is integral with the tubesheet
     // (configuration a); the other configurations print its 28 cells as
     // dashes.
@@ -206,10 +226,18 @@ void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
         add_marks(page, first_largest(s, channel));
         add_row(page, s, kCases, kCell0200, channel);
         add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ChannelAllowable, c); });
-        add_sps_row(page, s, fixed_word(200));
+        add_sps_row(page, s, fixed_word(200), fr.div2);
     }
     add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Facts, c)); });
     add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Factc, c)); });
+    if (fr.div2) {
+        // VIII-2: after the elastic-plastic page the table opens a new
+        // sheet; either way one form stands on the sheet after it.
+        if (fixed_plasticity_acts(s)) B_PAGE_HEADING(1, -2);
+        fr.sheet_count = fixed_plasticity_acts(s) ? 0 : 1;
+        page.send(fr.mode, kStressKeys[1]);
+        return;
+    }
     fixed_sheet_step(fr);
     page.send(fr.mode, kStressKeys[0]);
 }
@@ -258,7 +286,11 @@ void send_plastic_table(FixedReportFrame& fr, const CaseSlot& s) {
     PageBuilder page;
     add_row(page, s, 4, kCell0200, [&](int c) { return s.f(F::Sigma, c); });
     add_row(page, s, 4, kCell0200, [&](int c) { return s.f(F::SigmaAllowable, c); });
-    fixed_sheet_step(fr);
+    // VIII-2: the page follows the load-case table on its sheet.
+    if (fr.div2)
+        fr.sheet_count = 1;
+    else
+        fixed_sheet_step(fr);
     page.send(fr.mode, kPlasticKeys[0]);
 }
 
@@ -325,6 +357,7 @@ const PageTable kFixedCaseBending43Table{kBending43Keys, kBendingHeadBlocks, kCo
 const PageTable kFixedCaseShellChannelTable{kShellChannelKeys, kShellChannelHeadBlocks, kCount,
                                             8 * kCases};
 const PageTable kFixedCaseTable{kCaseKeys, kCaseHeadBlocks, kCount, 8 + 10 * kCases};
+const PageTable kFixedD2CaseTable{kD2CaseKeys, kD2CaseHeadBlocks, kCount, 8 + 10 * kCases};
 const PageTable kFixedCaseStressTable{kStressKeys, kStressHeadBlocks, kCount,
                                       2 * kCases + 4 * kCases + 2 * kCases + 4 + 28 + 8};
 const PageTable kFixedCaseForceTable{kForceKeys, kNoHead, kCount, 8 * kCases};
@@ -348,7 +381,10 @@ int fixed_governing_thickness_case(int side, int pass, int slice) {
 
 void fixed_report_case_pages(FixedReportFrame& fr) {
     report_component_break();
-    fixed_report_operating_pages(fr);
+    if (fr.div2)
+        fixed_report_operating_pages_d2(fr);
+    else
+        fixed_report_operating_pages(fr);
     const CaseSlot s = fixed_case_slot(fr);
     send_case_table(fr, s);
     if (fixed_plasticity_acts(s)) send_plastic_table(fr, s);
@@ -356,7 +392,10 @@ void fixed_report_case_pages(FixedReportFrame& fr) {
     send_force_table(fr, s);
     if (X(1719) == 2) fixed_deflection_case_page(fr);
     send_membrane_table(fr, s);
-    fixed_joint_move_page(fr);
+    if (fr.div2)
+        fixed_d2_joint_move_page(fr);
+    else
+        fixed_joint_move_page(fr);
     fixed_report_band_pages(fr);
     send_bending_table(fr, s);
     fixed_report_tube_case_page(fr);

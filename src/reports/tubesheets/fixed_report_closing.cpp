@@ -202,12 +202,13 @@ void fixed_report_closing_pages(FixedReportFrame& fr) {
     if (engine().ts_flange_loads.word(ext) > 0 && X(1638) != 1)
         send_flanged_extension_page(fr.mode, fr.side, fixed_word(139),
                                     engine().tube_joint.word(T::ROOM_TEMP), fr.sheet_count);
-    fixed_report_nozzle_metal_pages(fr, false);
+    fixed_report_nozzle_metal_pages(fr, fr.div2);
     if (segment_page_wanted()) {
         send_untubed_segment_page(fr.mode, fr.side, fr.sheet_count);
         if (fr.side == 1 && fr.sheets_differ == 1) B_PAGE_HEADING(1, -2);
     }
     if (fixed_report_exports(fr.side == 2 ? 12 : 11, fr.pass)) fixed_report_export_results();
+    fixed_report_extra_case_pages(fr);
 }
 
 }  // namespace hx

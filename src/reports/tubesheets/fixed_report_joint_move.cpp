@@ -22,26 +22,17 @@ using F = FIXED_TS_RESULTS;
 
 constexpr std::array<std::string_view, 2> kKeys{"B_TE0008", "B_TE0005"};
 constexpr int kFields = 5 + 4 + 4 * 8;
+// VIII-2 (thick-joint server, input item 586 = 2): without the two shell
+// thicknesses, so under a form of its own.
+constexpr std::array<std::string_view, 1> kD2Keys{"B_TS0005"};
+constexpr int kD2Fields = 3 + 4 + 4 * 8;
 
-}  // namespace
-
-const PageTable kFixedJointMoveTable{kKeys, {}, kFixedOneField, kFields};
-
-void fixed_joint_move_page(FixedReportFrame& f) {
-    if (ZTYP(1) == 60) return;
+// The rows of cases 1 to 8: Ps, Pt, the shell axial membrane stress and
+// the joint displacement per element (taken at `joint_pass`).
+void add_case_rows(FixedSheet& s, const FixedReportFrame& f, int joint_pass,
+                   std::string_view joint_code) {
     EngineState& e = engine();
     const int slice = fixed_result_slice(f.side);
-    const int kind = trunc_to_int(X(1377));
-    FixedSheet s;
-    // Number of joint elements: 1 for a joint given without one.
-    float n = ZDIMI(117);
-    if (n == 0 && kind != 0) n = 1;
-    s.num_or_dash(n > 0, n, "E00L0000");
-    s.num(fixed_word(290), "E00A4200", "D00L03");
-    const float kj = fixed_word(39);
-    s.num_or_dash(kj < 1e20f, kj, "E00A0000", "D00L37");
-    s.num(fixed_word(189), "E00A8200", "D00L01");
-    s.num_or_dash(fixed_word(164) > 0, fixed_word(164), "E00A8200", "D00L01");
     for (std::string_view u : {"D00L28", "D00L28", "D00L28", "D00L01"}) s.unit(u);
     const auto& computed =
         e.uhx_fixed_results
@@ -54,10 +45,46 @@ void fixed_joint_move_page(FixedReportFrame& f) {
         s.num(e.fixed_ts_results.at(F::Ps, f.side, c, f.pass, slice), "E00L1200");
         s.num(e.fixed_ts_results.at(F::Pt, f.side, c, f.pass, slice), "E00L1200");
         s.num(e.fixed_ts_results.at(F::ShellAxial, f.side, c, f.pass, slice), "E00L0200");
-        s.num(e.fixed_ts_results.at(F::JointDisplacement, f.side, c, f.pass, slice), "E00L6600");
+        s.num(e.fixed_ts_results.at(F::JointDisplacement, f.side, c, joint_pass, slice),
+              joint_code);
     }
+}
+
+}  // namespace
+
+const PageTable kFixedJointMoveTable{kKeys, {}, kFixedOneField, kFields};
+const PageTable kFixedD2JointMoveTable{kD2Keys, {}, kFixedOneField, kD2Fields};
+
+void fixed_joint_move_page(FixedReportFrame& f) {
+    if (ZTYP(1) == 60) return;
+    const int kind = trunc_to_int(X(1377));
+    FixedSheet s;
+    // Number of joint elements: 1 for a joint given without one.
+    float n = ZDIMI(117);
+    if (n == 0 && kind != 0) n = 1;
+    s.num_or_dash(n > 0, n, "E00L0000");
+    s.num(fixed_word(290), "E00A4200", "D00L03");
+    const float kj = fixed_word(39);
+    s.num_or_dash(kj < 1e20f, kj, "E00A0000", "D00L37");
+    s.num(fixed_word(189), "E00A8200", "D00L01");
+    s.num_or_dash(fixed_word(164) > 0, fixed_word(164), "E00A8200", "D00L01");
+    add_case_rows(s, f, f.pass, "E00L6600");
     const bool with_thermal = kind <= 2 || kind == 8 || kind == 9;
     s.send(f.mode, kKeys[with_thermal ? 0 : 1]);
+}
+
+void fixed_d2_joint_move_page(FixedReportFrame& f) {
+    if (X(586) != 2) return;
+    FixedSheet s;
+    // Number of joint elements: 1 when none is given.
+    s.num(ZDIMI(117) > 0 ? ZDIMI(117) : 1.0f, "E00L0000");
+    s.num(fixed_word(290), "E00A4200", "D00L03");
+    s.num(fixed_word(39), "E00A0000", "D00L37");
+    // The joint displacement of the pass whose case the analysis stored.
+    const int stored =
+        engine().uhx_fixed_results.governing_pass[static_cast<std::size_t>(f.side - 1)];
+    add_case_rows(s, f, stored == 2 ? 2 : 1, "E00L4400");
+    s.send(f.mode, kD2Keys[0]);
 }
 
 }  // namespace hx

@@ -212,6 +212,7 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
         send_table_page(mode, "B_MB0080", kTsfixDoubleDataTable, v);
     else
         send_table_page(mode, "B_MB0017", kTsfixDataTable, v);
+    send_tsfix_spring_rate_page(mode, rec_no);
     send_table_page(mode, "B_MB0018", kTsfixExtensionTable, v);
     tsfix::heading();
 

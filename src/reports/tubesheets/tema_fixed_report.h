@@ -20,6 +20,14 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
 void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_differ);
 void B_TSFIX_STRESS_TABLE2(std::string_view mode, int64_t record, int64_t sheets_differ);
 
+// The side (1 front, 2 rear) of a tubesheet record: 2 for the rear (12) and
+// the inner tubesheets (13, 14), else 1.
+int tsfix_side(int64_t record);
+// The equivalent shell modulus of an enlarged shell section ("B_MB0088")
+// of the record's side, when B_KETTLE_SHELL_MODULUS kept one above 0 for it;
+// false when there is none (no page).
+bool send_tsfix_spring_rate_page(std::string_view mode, int64_t record);
+
 // The expanded-joint pages of the tube joint (Appendix A, A-2) from
 // TUBE_JOINT_DATA: "B_MB0121" for the interface-pressure method 3, else
 // "B_MB0156" and "B_MB0157"; the joint temperature and the shear yield are
@@ -99,6 +107,7 @@ void heading();
 }  // namespace tsfix
 
 extern const PageTable kTsfixDataTable;
+extern const PageTable kTsfixSpringRateTable;
 extern const PageTable kTsfixDoubleDataTable;
 extern const PageTable kTsfixExtensionTable;
 extern const PageTable kTsfixLigamentTable;
