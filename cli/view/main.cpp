@@ -55,6 +55,7 @@ struct Viewer {
     // its marks and attributes.
     std::string form_key, values, typed, copy_check;
     std::optional<hx::view::FormInputScreen> form;
+    bool clipboard_owned = false;  // a copy of ours is on the clipboard
 };
 
 constexpr const char* kWmfTarget = "image/x-wmf";
@@ -151,6 +152,7 @@ void print_reply(Viewer& v) {
 struct ClipCopy {
     std::string wmf;
     GdkPixbuf* image = nullptr;
+    bool* owned = nullptr;  // the viewer's mark that the clipboard holds it
 };
 
 void clip_get(GtkClipboard*, GtkSelectionData* sel, guint info, gpointer data) {
@@ -165,6 +167,7 @@ void clip_get(GtkClipboard*, GtkSelectionData* sel, guint info, gpointer data) {
 
 void clip_clear(GtkClipboard*, gpointer data) {
     ClipCopy* c = static_cast<ClipCopy*>(data);
+    if (c->owned) *c->owned = false;
     if (c->image) g_object_unref(c->image);
     delete c;
 }
@@ -186,7 +189,10 @@ bool copy_page(Viewer& v) {
         gtk_clipboard_set_with_data(cb, targets, static_cast<guint>(n), clip_get, clip_clear, c);
     gtk_target_table_free(targets, n);
     gtk_target_list_unref(list);
-    if (!ok) {
+    if (ok) {
+        c->owned = &v.clipboard_owned;
+        v.clipboard_owned = true;
+    } else {
         clip_clear(nullptr, c);
         std::fprintf(stderr, "hxmech-view: the clipboard cannot be set\n");
         return false;
@@ -430,6 +436,10 @@ int main(int argc, char** argv) {
     gtk_widget_show_all(v.top);
     gtk_widget_grab_focus(v.area);
     gtk_main();
+    // A copy still on the clipboard is released with the program.
+    if (v.clipboard_owned)
+        gtk_clipboard_clear(
+            gtk_clipboard_get_for_display(gdk_display_get_default(), GDK_SELECTION_CLIPBOARD));
     hx::release_page_pictures(v.window.pictures);
     return v.status;
 }
