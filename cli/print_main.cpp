@@ -7,6 +7,12 @@
 //                      [--pages A-B] [--fixed] [--printer NAME] [--letter]
 //                      [--program DIR] [--copies N]
 //   hxmech-print preview REPORT.KMO --png DIR [--per-sheet 1|2|4] [--fixed]
+//   hxmech-print preview REPORT.KMO --copy-sheet N [--wmf OUT.wmf] [...]
+//
+// A copy of a preview sheet goes, in a window system, to the clipboard as a
+// metafile picture; the command line has no clipboard, so the copy is
+// written as a placeable metafile file (default: the report's name with
+// "-sheet-N.wmf") and the program says so.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -83,7 +89,8 @@ int main(int argc, char** argv) {
     if (cmd != "print" && cmd != "preview") return usage("unknown command " + cmd);
     hx::PrintOptions o;
     o.per_sheet = hx::read_print_format();
-    std::string report, pdf, png, printer;
+    std::string report, pdf, png, printer, wmf;
+    int copy_sheet = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -92,13 +99,21 @@ int main(int argc, char** argv) {
         } else if (a == "--letter") {
             o.letter = true;
         } else if (a == "--pdf" || a == "--png" || a == "--printer" || a == "--pages" ||
-                   a == "--per-sheet" || a == "--program" || a == "--copies") {
+                   a == "--per-sheet" || a == "--program" || a == "--copies" || a == "--wmf" ||
+                   a == "--copy-sheet") {
             const char* v = value();
             if (!v) return usage(a + " needs a value");
             const std::string s = v;
             if (a == "--pdf") pdf = s;
             if (a == "--png") png = s;
             if (a == "--printer") printer = s;
+            if (a == "--wmf") wmf = s;
+            if (a == "--copy-sheet") {
+                int lo = 0, hi = 0;
+                if (!parse_range(s, lo, hi) || lo != hi)
+                    return usage("--copy-sheet: a sheet number from 1: " + s);
+                copy_sheet = lo;
+            }
             if (a == "--program") o.folders.program = s;
             if (a == "--copies") {
                 int lo = 0, hi = 0;
@@ -128,6 +143,17 @@ int main(int argc, char** argv) {
     if (o.folders.job.empty()) o.folders.job = ".";
     if (o.folders.program.empty()) o.folders.program = o.folders.job;
 
+    if (cmd == "preview" && copy_sheet > 0) {
+        if (wmf.empty())
+            wmf = std::filesystem::path(report).replace_extension("").string() + "-sheet-" +
+                  std::to_string(copy_sheet) + ".wmf";
+        if (!hx::copy_sheet_to_file(report, copy_sheet, wmf, o)) return 1;
+        std::printf(
+            "no clipboard on the command line: sheet %d copied as a metafile picture to %s\n",
+            copy_sheet, wmf.c_str());
+        return 0;
+    }
+    if (!wmf.empty()) return usage("--wmf goes with preview --copy-sheet N");
     if (cmd == "preview") {
         if (png.empty()) return usage("preview needs --png DIR");
         std::filesystem::create_directories(png, ec);

@@ -1,8 +1,13 @@
 #include "report_screens.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "data/engine_state.h"
+#include "output/form_library.h"
+#include "output/form_page.h"
 #include "output/report_marks.h"
+#include "util/fixed_text.h"
 
 namespace hx::view {
 
@@ -54,6 +59,39 @@ std::vector<ReportScreen> read_report_screens(const std::string& path) {
     }
     close();
     return screens;
+}
+
+std::optional<FormInputScreen> read_form_screen(const std::string& program_folder,
+                                                const std::string& key, const std::string& values,
+                                                std::string& why) {
+    const int64_t number = form_number_of_key(key);
+    if (key.size() != 8 || number <= 0) {
+        why = "a form key is four characters and four digits: " + key;
+        return std::nullopt;
+    }
+    // The form libraries are read from the program folder's DAT/LAN/.
+    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder,
+                 program_folder);
+    std::string upper = key;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    FormText form;
+    if (read_form(upper.substr(0, 4) + ".ENG", form, number) != kFormRead) {
+        why = "no form " + upper + " in " + get_lan_folder();
+        return std::nullopt;
+    }
+    FormInputScreen out;
+    FORM_PAGE_BUFFERS page;
+    read_form_header("DO ", form.view(), page, out.picture_tags);
+    // The field buffer: each value followed by character 3, then 25.
+    std::string buffer;
+    for (char c : values) buffer += c == '|' ? kFieldSeparator : c;
+    if (!values.empty()) buffer += kFieldSeparator;
+    buffer += kFieldEnd;
+    buffer.resize(std::max<std::size_t>(buffer.size(), 2000), ' ');
+    merge_form_fields(page, std::span<char>(buffer.data(), buffer.size()));
+    out.screen = form_screen(page);
+    return out;
 }
 
 }  // namespace hx::view

@@ -243,5 +243,31 @@ TEST_F(PrintReport, SheetsOfTwoAndThePreview) {
     EXPECT_EQ(run_program({HX_CLI, "print", report_, "--per-sheet", "3"}, dir_.file("bad.txt")), 2);
 }
 
+// The copy of a preview sheet: on the command line there is no clipboard,
+// so the sheet's metafile picture goes to a file and the command says so.
+TEST_F(PrintReport, TheCopyOfASheetIsWrittenWhereNoClipboardExists) {
+    const std::string wmf = dir_.file("sheet1.wmf"), said = dir_.file("copy.txt");
+    ASSERT_EQ(run_program({HX_CLI, "preview", report_, "--copy-sheet", "1", "--wmf", wmf,
+                           "--per-sheet", "1"},
+                          said),
+              0);
+    EXPECT_NE(read_file(said).find("no clipboard on the command line: sheet 1 copied as a "
+                                   "metafile picture to " +
+                                   wmf),
+              std::string::npos)
+        << read_file(said);
+    // A placeable metafile: the key D7 CD C6 9A.
+    const std::string bytes = read_file(wmf);
+    ASSERT_GE(bytes.size(), 40u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xD7\xCD\xC6\x9A"));
+    // A sheet the preview does not have: exit 1, no file; sheet 0: usage.
+    EXPECT_EQ(run_program({HX_CLI, "preview", report_, "--copy-sheet", "9999", "--wmf",
+                           dir_.file("none.wmf")},
+                          said),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("none.wmf")));
+    EXPECT_EQ(run_program({HX_CLI, "preview", report_, "--copy-sheet", "0"}, said), 2);
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -61,7 +61,9 @@ TEST_F(RunFailures, AMissingStandardFileIsNamedByTheSetUpStop) {
 // messages reported as done. The plug-ins of XEQ/ are loaded only when a run
 // asks for them (a run started through ASMETL, a job asking for the
 // thick-joint server), each with its own way on without it; a sample run
-// through the command asks for neither.
+// through the command asks for neither. The figure drawings of the folder's
+// root (TSCFGD.KMD ...) are pictures of pages, optional: a run without them
+// ends as usual.
 TEST_F(RunFailures, EachMissingProgramFileStopsTheRunNamingIt) {
     const fs::path program = dir.path / "program";
     fs::copy(HX_PROGRAM_DIR, program, fs::copy_options::recursive);
@@ -81,7 +83,7 @@ TEST_F(RunFailures, EachMissingProgramFileStopsTheRunNamingIt) {
         const int status =
             run_program({HX_CLI, "run", job, "--program", program.string(), "--quiet"}, out, out);
         const std::string printed = read_file(out);
-        if (relative.starts_with("XEQ/")) {
+        if (relative.starts_with("XEQ/") || relative.ends_with(".KMD")) {
             EXPECT_EQ(status, 0) << printed;
         } else {
             EXPECT_EQ(status, 3) << printed;

@@ -119,6 +119,17 @@ TEST_F(RunSetup, AMissingStandardFileStopsTheRun) {
 // Every data file that the build lays out in the program folder: without
 // it run set-up stops the run and names the file (the three standard files
 // by their read, every other one by the check of the program folder).
+// The figure drawings of the program folder (TSCFGD.KMD ...) are optional:
+// none is in the list of required files, and a program folder without them
+// (this one holds DAT/ only) runs.
+TEST_F(RunSetup, FigureDrawingsAreNotRequired) {
+    for (const std::string_view relative : program_files())
+        EXPECT_FALSE(relative.ends_with(".KMD")) << relative;
+    ASSERT_FALSE(std::filesystem::exists(program + "TSCFGD.KMD"));
+    run_with("");
+    EXPECT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
+}
+
 TEST_F(RunSetup, EveryMissingProgramFileStopsTheRunWithItsName) {
     ASSERT_GE(program_files().size(), 30u);
     for (const std::string_view relative : program_files()) {

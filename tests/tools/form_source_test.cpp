@@ -189,7 +189,7 @@ TEST(FormLibraryRoundTrip, EveryAuthoredFormReadsBackThroughTheWriter) {
     round_trip(fs::path(HX_SOURCE_DIR) / "data" / "forms", HX_PROGRAM_DIR);
     const int fixtures = round_trip(fs::path(HX_SOURCE_DIR) / "tests" / "fixtures" / "forms",
                                     fs::path(HX_FIXTURE_LAN_DIR).parent_path().parent_path());
-    EXPECT_EQ(fixtures, 4);  // T_FX 0001, 0003, 0004 and T_FX/FRE 0004
+    EXPECT_EQ(fixtures, 5);  // T_FX 0001, 0003, 0004, T_FX/FRE 0004 and T_FS 0001
     copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder, kept_folder);
     engine().form_writer = FORM_WRITER_STATE{};
 }

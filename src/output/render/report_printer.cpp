@@ -12,6 +12,7 @@
 #include "output/message_box.h"
 #include "output/render/drawing_renderer.h"
 #include "platform/draw/cairo_context.h"
+#include "platform/draw/wmf.h"
 #include "platform/profile/profile_strings.h"
 
 namespace hx {
@@ -350,6 +351,45 @@ bool print_report_to_pdf(const std::string& report, const std::string& pdf, cons
     }
     if (!doc.finish()) {
         show_message_box("Print", "Printing error occured.");
+        return false;
+    }
+    return true;
+}
+
+std::string sheet_metafile(const std::vector<ReportPage>& pages, const std::vector<int>& sheet,
+                           const PrintOptions& o) {
+    draw::WmfRecorder rec;
+    rec.set_map_mode(draw::MapMode::Anisotropic);
+    rec.set_window_org(0, 0);
+    rec.set_window_ext(kClipSheetWidth, kClipSheetHeight);
+    rec.set_viewport_org(0, 0);
+    rec.set_viewport_ext(kClipViewWidth, kClipViewHeight);
+    // The sheet is laid out in the window's units.
+    draw_sheet(rec, pages, sheet, o, {0, 0, kClipSheetWidth, kClipSheetHeight}, true);
+    draw::PlaceableHeader h;
+    h.right = kClipSheetWidth;
+    h.bottom = kClipSheetHeight;
+    h.units_per_inch = 1760;
+    h.checksum = draw::placeable_checksum(h);
+    return draw::pack_placeable_header(h) + rec.bytes();
+}
+
+bool copy_sheet_to_file(const std::string& report, int sheet, const std::string& out,
+                        const PrintOptions& o) {
+    std::vector<ReportPage> pages;
+    if (!read_report_pages(report, o.fixed, pages)) {
+        show_message_box("Error", "File not found");
+        return false;
+    }
+    const auto sheets = assemble_sheets(pages, o, true);
+    if (sheet < 1 || sheet > static_cast<int>(sheets.size())) {
+        show_message_box("Print", "No sheet " + std::to_string(sheet) + " in the preview (" +
+                                      std::to_string(sheets.size()) + " sheets).");
+        return false;
+    }
+    const std::string bytes = sheet_metafile(pages, sheets[static_cast<std::size_t>(sheet - 1)], o);
+    if (!write_metafile_bits(bytes, out)) {
+        show_message_box("Print", "Can not write " + out);
         return false;
     }
     return true;

@@ -60,6 +60,22 @@ void draw_sheet(draw::DeviceContext& dc, const std::vector<ReportPage>& pages,
                 const std::vector<int>& sheet, const PrintOptions& o, const draw::Rect& area,
                 bool preview);
 
+// A sheet as the metafile picture that a copy of a preview sheet puts on
+// the clipboard: drawn on a metafile recorder over a window of 14960 x 19964
+// units (shown in a viewport of 920 x 1140), as placeable metafile bytes
+// with that box at 1760 units to the inch (8.5 x 11.3 in).
+inline constexpr int kClipSheetWidth = 14960, kClipSheetHeight = 19964;
+inline constexpr int kClipViewWidth = 920, kClipViewHeight = 1140;
+std::string sheet_metafile(const std::vector<ReportPage>& pages, const std::vector<int>& sheet,
+                           const PrintOptions& o);
+
+// Copies preview sheet `sheet` (from 1) of a report as its metafile picture
+// into the file `out` (where no window system gives a clipboard); false,
+// with a message, when the report cannot be read, the sheet does not exist
+// or the file cannot be written.
+bool copy_sheet_to_file(const std::string& report, int sheet, const std::string& out,
+                        const PrintOptions& o);
+
 // The whole report to a PDF file; false (with a message) when it cannot be
 // read or written.
 bool print_report_to_pdf(const std::string& report, const std::string& pdf, const PrintOptions& o);

@@ -118,6 +118,26 @@ void screen_attributes(std::span<char, kScreenSize> text,
     }
 }
 
+FormScreen form_screen(const FORM_PAGE_BUFFERS& page) {
+    FormScreen s;
+    s.text.fill(' ');
+    s.marks.fill(' ');
+    std::copy_n(page.merged.begin(), kScreenPageSize, s.text.begin());
+    std::copy_n(page.page.begin(), kScreenPageSize, s.marks.begin());
+    for (int r = 0; r < kScreenPageSize / kScreenColumns; ++r) {
+        const auto c80 = static_cast<std::size_t>(r * kScreenColumns + kScreenColumns - 1);
+        s.text[c80] = s.marks[c80];
+    }
+    ScreenText shown = s.marks;
+    screen_attributes(shown, s.attributes);
+    // Input places that an 'X' line blanked are no fields: blank in the
+    // text and in the marks.
+    for (std::size_t p = 0; p < static_cast<std::size_t>(kScreenPageSize); ++p)
+        if (is_input_mark(s.marks[p]) && shown[p] == ' ') s.text[p] = ' ';
+    s.marks = shown;
+    return s;
+}
+
 std::optional<MarkRun> next_mark_run(std::span<const char> marks, int32_t position) {
     const auto runs = mark_runs(marks);
     if (runs.empty()) return std::nullopt;

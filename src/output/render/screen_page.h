@@ -60,6 +60,19 @@ unsigned char line_control_attribute(char control);
 void screen_attributes(std::span<char, kScreenSize> text,
                        std::span<unsigned char, kScreenSize> attributes);
 
+// A merged form page (the form-page writer's buffers) as the form
+// screen shows it: the text is the printed page M with its values and the
+// line controls in column 80; the marks are the resolved page P, where the
+// '#' and '@' input places stand (a grave-accent field resolved to '#');
+// the attributes come from the marks. On an 'X' line an input place keeps
+// the line's attribute and is shown as a blank (it is no field). Rows 25 are blank and 0.
+struct FormScreen {
+    ScreenText text{};
+    ScreenText marks{};
+    ScreenAttributes attributes{};
+};
+FormScreen form_screen(const FORM_PAGE_BUFFERS& page);
+
 // One input field: where it begins, its length and its mark ('#' or '@').
 struct MarkRun {
     int32_t position = 0;

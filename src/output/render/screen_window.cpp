@@ -5,6 +5,7 @@
 
 #include "entry/results_writer.h"
 #include "output/form_library.h"
+#include "platform/draw/wmf.h"
 
 namespace hx {
 
@@ -279,6 +280,17 @@ void paint_screen_window(draw::DeviceContext& dc, ScreenWindow& w) {
     draw_screen_lines(dc, w, 0, kScreenRows);
     draw_screen_pictures(dc, w);
     draw_caret(dc, w);
+}
+
+std::string screen_page_metafile(ScreenWindow& w) {
+    draw::WmfRecorder rec;
+    paint_screen_window(rec, w);
+    draw::PlaceableHeader h;
+    h.right = static_cast<int16_t>(std::clamp(w.fonts.width, 0, 32767));
+    h.bottom = static_cast<int16_t>(std::clamp(w.fonts.height, 0, 32767));
+    h.units_per_inch = 96;
+    h.checksum = draw::placeable_checksum(h);
+    return draw::pack_placeable_header(h) + rec.bytes();
 }
 
 }  // namespace hx

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "output/render/pictures.h"
@@ -110,6 +111,12 @@ void draw_caret(draw::DeviceContext& dc, const ScreenWindow& w);
 
 // The whole window: background, text, lines, pictures, caret.
 void paint_screen_window(draw::DeviceContext& dc, ScreenWindow& w);
+
+// The window's page as the picture that a copy puts on the clipboard:
+// painted on a metafile recorder in the window's units, as placeable
+// metafile bytes whose box is the window (0, 0, width, height) at 96 units
+// to the inch (a screen's pixels).
+std::string screen_page_metafile(ScreenWindow& w);
 
 // The ruled-line arms of a DOS box-drawing character: bits 1 up, 2 down,
 // 4 left, 8 right; 0 for any other character.

@@ -4,20 +4,17 @@
 #include "output/render/drawing_renderer.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "output/render/recording_dc.h"
+#include "output/render/wmf_reader.h"
 #include "platform/draw/cairo_context.h"
 #include "platform/draw/wmf.h"
 #include "run/run_env_fixture.h"
 #include "util/file_calls.h"
-
-extern char** environ;
 
 namespace hx::test {
 namespace {
@@ -182,19 +179,10 @@ TEST_F(DrawingMetafile, ADrawingFileBecomesAPlaceableMetafile) {
     EXPECT_EQ(2 * words, bytes.size() - 22);
 
     // An independent reader of the format turns it into SVG with the lines.
-    const char* reader = "/usr/bin/wmf2svg";
-    if (::access(reader, X_OK) != 0) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
-    const std::string svg = job + "BOX.svg";
-    const std::string in = job + "BOX.WMF";
-    char* argv[] = {const_cast<char*>(reader), const_cast<char*>("-o"),
-                    const_cast<char*>(svg.c_str()), const_cast<char*>(in.c_str()), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, reader, nullptr, nullptr, argv, environ), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::string text;
-    ASSERT_TRUE(read_whole_file(svg.c_str(), text));
+    if (!wmf_reader_installed()) GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+    const auto svg = wmf_to_svg(job + "BOX.WMF", job + "BOX.svg");
+    ASSERT_TRUE(svg.has_value());
+    const std::string& text = *svg;
     EXPECT_NE(text.find("<svg"), std::string::npos);
     EXPECT_NE(text.find("line"), std::string::npos);
 }

@@ -10,6 +10,9 @@
 #include <fstream>
 
 #include "output/render/recording_dc.h"
+#include "output/render/wmf_reader.h"
+#include "platform/draw/wmf.h"
+#include "util/file_calls.h"
 
 namespace hx {
 namespace {
@@ -148,6 +151,64 @@ TEST(ReportPrinter, APictureIsDrawnInItsCells) {
     EXPECT_GE(y0, 50);
     EXPECT_LE(y1, 150);
     EXPECT_GT(x1 - x0, y1 - y0);
+    fs::remove_all(dir);
+}
+
+// The copy of a preview sheet (the clipboard's metafile picture, written to
+// a file where there is no clipboard).
+TEST(ReportPrinter, TheCopyOfASheetIsAMetafilePictureOfTheSheet) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "hx_report_printer_copy";
+    fs::create_directories(dir);
+    const std::string report = (dir / "R.KMO").string(), out = (dir / "R.wmf").string();
+    {
+        std::ofstream f(report, std::ios::binary);
+        f << "SHELL" << std::string(75, ' ') << "\t \r\n";
+        f << " ----------" << std::string(69, ' ') << "\t \r\n";
+    }
+    PrintOptions o;
+    o.per_sheet = 1;
+    ASSERT_TRUE(copy_sheet_to_file(report, 1, out, o));
+    // One page, one sheet: there is no sheet 2.
+    EXPECT_FALSE(copy_sheet_to_file(report, 2, (dir / "R2.wmf").string(), o));
+    EXPECT_FALSE(fs::exists(dir / "R2.wmf"));
+    std::string bytes;
+    ASSERT_TRUE(read_whole_file(out.c_str(), bytes));
+    ASSERT_GT(bytes.size(), 40u);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const draw::PlaceableHeader h = draw::unpack_placeable_header(b);
+    // Box (0, 0, 14960, 19964) at 1760 units to the inch; checksum by hand,
+    // the exclusive-or of CDD7 9AC6 0 0 0 3A70 4DFC 06E0 0 0: CDD7 ^ 9AC6 =
+    // 5711, ^ 3A70 = 6D61, ^ 4DFC = 209D, ^ 06E0 = 267D.
+    EXPECT_EQ(h.key, 0x9AC6CDD7u);
+    EXPECT_EQ(h.right, 14960);
+    EXPECT_EQ(h.bottom, 19964);
+    EXPECT_EQ(h.units_per_inch, 1760);
+    EXPECT_EQ(h.checksum, 0x267D);
+    // The records (after the 18-byte metafile header; each a 32-bit size in
+    // words, a 16-bit function and its parameters): the window extent
+    // (function 0x020C, parameters y then x) 19964, 14960 and the viewport
+    // extent (0x020E) 1140, 920 before anything is drawn; the page's text
+    // "SHELL" in a text record (0x0521).
+    auto word = [&](std::size_t at) { return static_cast<unsigned>(b[at] | (b[at + 1] << 8)); };
+    bool window = false, viewport = false;
+    for (std::size_t at = 22 + 18; at + 6 <= bytes.size();) {
+        const std::size_t size = word(at) | (word(at + 2) << 16);
+        const unsigned fn = word(at + 4);
+        if (size < 3 || fn == 0) break;
+        if (fn == 0x020C && word(at + 6) == 19964 && word(at + 8) == 14960) window = true;
+        if (fn == 0x020E && word(at + 6) == 1140 && word(at + 8) == 920) viewport = true;
+        at += 2 * size;
+    }
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(viewport);
+    EXPECT_NE(bytes.find("SHELL"), std::string::npos);
+    // An independent reader of the format takes it, with the page's text.
+    if (test::wmf_reader_installed()) {
+        const auto svg = test::wmf_to_svg(out, (dir / "R.svg").string());
+        ASSERT_TRUE(svg.has_value());
+        EXPECT_NE(svg->find("SHELL"), std::string::npos);
+    }
     fs::remove_all(dir);
 }
 

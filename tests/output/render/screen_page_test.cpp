@@ -204,6 +204,61 @@ TEST(ScreenFields, ValueThatTheMergedPageHasAtAMark) {
     EXPECT_EQ(field_value_at(page, 61), "");
 }
 
+TEST(FormScreen, AMergedFormShowsItsInputFieldsAndValues) {
+    // Template rows (from 0): row 0 "Diameter ####### in" ('#' at places
+    // 9-15); row 1 "Pressure  `  psi" (grave accent at place 90); row 2
+    // "Hidden @@" with control 'X' ('@' at places 167-168). Field buffer:
+    // "150" for the grave accent. Merging: M blanks the '#', '@' and the
+    // mark; the value of 3 characters is centred from 90 - 3/2 = 89
+    // (places 89-91 "150"); P turns the grave accent into '#'.
+    FORM_PAGE_BUFFERS page;
+    page.template_text.fill(' ');
+    auto put = [&](int at, std::string_view t) {
+        std::copy(t.begin(), t.end(), page.template_text.begin() + at);
+    };
+    put(0, "Diameter ####### in");
+    put(80, "Pressure  `  psi");
+    put(160, "Hidden @@");
+    page.template_text[160 + 79] = 'X';
+    std::string buffer("150\x03\x19");
+    buffer.resize(2000, ' ');
+    merge_form_fields(page, std::span<char>(buffer.data(), buffer.size()));
+    const FormScreen s = form_screen(page);
+    // Row 0: the seven '#' places are input (5) and shown blank; the 'r'
+    // before them keeps the row's 0.
+    for (int p = 9; p <= 15; ++p) {
+        EXPECT_EQ(s.attributes[static_cast<std::size_t>(p)], kAttrInput) << p;
+        EXPECT_EQ(s.text[static_cast<std::size_t>(p)], ' ') << p;
+        EXPECT_EQ(s.marks[static_cast<std::size_t>(p)], '#') << p;
+    }
+    EXPECT_EQ(s.attributes[8], kAttrPlain);
+    EXPECT_EQ(s.text[0], 'D');
+    // Row 1: the value in the text, the mark place an input place.
+    EXPECT_EQ(std::string(s.text.data() + 89, 3), "150");
+    EXPECT_EQ(s.marks[90], '#');
+    EXPECT_EQ(s.attributes[90], kAttrInput);
+    EXPECT_EQ(s.attributes[89], kAttrPlain);
+    // Row 2, control 'X' (attribute 3 off rows 21-22): the '@' places keep
+    // 3, are blank and are no field; column 80 carries the control.
+    EXPECT_EQ(s.attributes[167], 3);
+    EXPECT_EQ(s.text[167], ' ');
+    EXPECT_EQ(s.marks[167], ' ');
+    EXPECT_EQ(s.text[239], 'X');
+    // Two fields: the seven places of row 0 and the one place of row 1.
+    // Typing "24.5" into the first, the reply is "24.5" 3, "5" 3 (the middle
+    // character of the centred value stands in the field), 25.
+    ScreenText typed = s.text;
+    const auto first = mark_run_number(s.marks, 1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->length, 7);
+    put_field_value(typed, *first, "24.5");
+    std::string reply;
+    ASSERT_TRUE(collect_reply("DO ", s.marks, typed, reply));
+    EXPECT_EQ(reply, std::string("24.5\x03"
+                                 "5\x03\x19"));
+    EXPECT_FALSE(mark_run_number(s.marks, 3).has_value());
+}
+
 TEST(ScreenFields, Trimming) {
     EXPECT_EQ(trim_blanks("  ab c  "), "ab c");
     EXPECT_EQ(trim_trailing_blanks("  ab "), "  ab");

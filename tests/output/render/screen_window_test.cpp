@@ -11,6 +11,7 @@
 #include "output/form_library.h"
 #include "output/render/recording_dc.h"
 #include "platform/draw/cairo_context.h"
+#include "platform/draw/wmf.h"
 
 namespace hx::test {
 namespace {
@@ -127,6 +128,37 @@ TEST_F(ScreenPaint, PictureRectanglesFromTheirCells) {
     EXPECT_EQ(b.top, 80);
     EXPECT_EQ(b.right, 400);
     EXPECT_EQ(b.bottom, 240);
+}
+
+TEST_F(ScreenPaint, TheCopyOfThePageIsAPlaceableMetafileOfTheWindow) {
+    // The clipboard copy: header key 0x9AC6CDD7, box (0, 0, 805, 500), 96
+    // units to the inch; checksum by hand, the exclusive-or of the words
+    // CDD7 9AC6 0000 0000 0000 0325 01F4 0060 0000 0000: CDD7 ^ 9AC6 = 5711,
+    // ^ 0325 = 5434, ^ 01F4 = 55C0, ^ 0060 = 55A0.
+    const std::string bytes = screen_page_metafile(w);
+    ASSERT_GT(bytes.size(), draw::kPlaceableHeaderBytes + draw::kMetafileHeaderBytes);
+    const draw::PlaceableHeader h =
+        draw::unpack_placeable_header(reinterpret_cast<const unsigned char*>(bytes.data()));
+    EXPECT_EQ(h.key, 0x9AC6CDD7u);
+    EXPECT_EQ(h.left, 0);
+    EXPECT_EQ(h.top, 0);
+    EXPECT_EQ(h.right, 805);
+    EXPECT_EQ(h.bottom, 500);
+    EXPECT_EQ(h.units_per_inch, 96);
+    EXPECT_EQ(h.checksum, 0x55A0);
+    // Played back: the field at places 10-14 (x 100-149 of row 1) has its
+    // lines along y 0 and y 19, and the "P" of "Pressure" stands in the
+    // first cell's row (y 0).
+    RecordingDc dc;
+    ASSERT_TRUE(draw::play_wmf(std::string_view(bytes).substr(draw::kPlaceableHeaderBytes), dc));
+    EXPECT_TRUE(dc.has("move 100 0"));
+    EXPECT_TRUE(dc.has("line 149 0"));
+    EXPECT_TRUE(dc.has("move 100 19"));
+    EXPECT_TRUE(dc.has("line 149 19"));
+    bool p_found = false;
+    for (const std::string& c : dc.calls)
+        p_found = p_found || (c.rfind("text ", 0) == 0 && c.ends_with(" 0 P"));
+    EXPECT_TRUE(p_found);
 }
 
 TEST(ScreenText, CharactersGoToTheWindowsSetUnlessTheLanguageIsSix) {
