@@ -41,11 +41,11 @@ constexpr std::array<PageField, 9> kMembraneCount{
 constexpr std::array<FieldBlock, 1> kMembraneBlocks{kMembraneCount};
 constexpr std::array<std::string_view, 1> kMembraneKeys{"B_MA0033"};
 
-// A shell with bands: the membrane stress at the tubesheet and the
-// membrane stresses of the shell's three parts. The analysis keeps no
-// stress of the parts: they print as dashes.
+// A shell with bands (the kettle): the membrane stress of the shell's stub
+// at the tubesheet and those of its three parts (the cone's large and small
+// ends and the kettle cylinder), words 294 to 297 of the stored case.
 constexpr std::array<PageField, 4> kBand{
-    fixed_word_field(127, "E00A0200", kStress),
+    fixed_word_field(294, "E00A0200", kStress),
     fixed_word_field(295, "E00A0200", kStress, FieldRule::NonZero),
     fixed_word_field(296, "E00A0200", kStress, FieldRule::NonZero),
     fixed_word_field(297, "E00A0200", kStress, FieldRule::NonZero)};

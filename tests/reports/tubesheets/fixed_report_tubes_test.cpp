@@ -283,15 +283,23 @@ TEST_F(FixedReportTubes, ShellMembranePageDashesAndMark) {
         }
         EXPECT_EQ(v[8] == "SHELL OVER", r.marked) << v[8];
     }
-    // A shell with bands: its band page, the parts' stresses not kept.
+    // A shell with bands: its band page prints the stub's stress (word 294)
+    // and the three parts' (295 to 297); a part the analysis left at zero
+    // prints a dash.
     sent_pages().clear();
     FixedReportFrame f = frame();
     f.shell_has_bands = true;
+    rec(294) = 1012.24f;
+    rec(295) = 1950.16f;
+    rec(296) = 0;
+    rec(297) = 1665.75f;
     fixed_shell_membrane_page(f);
     const auto& b = sent_page("B_AC0145").values;
     ASSERT_EQ(b.size(), 4u);
-    EXPECT_NEAR(number(b[0]), 100, 0.5);
-    EXPECT_EQ(b[1], "-");
+    EXPECT_NEAR(number(b[0]), 1012.24, 0.5);
+    EXPECT_NEAR(number(b[1]), 1950.16, 0.5);
+    EXPECT_EQ(b[2], "-");
+    EXPECT_NEAR(number(b[3]), 1665.75, 0.5);
 }
 
 // The channel page's key: a conical channel (head type 25) or not, with
