@@ -13,6 +13,7 @@
 #include "parts/tubesheets/kettle_band_model.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_capture.h"
 
 namespace hx {
 namespace {
@@ -24,15 +25,8 @@ using test::sent_page;
 using F = FIXED_TS_RESULTS;
 using U = UHX_FIXED_RESULTS;
 
-class FixedReportBandData : public test::PageCapture {
+class FixedReportBandData : public test::FixedReportCapture {
   protected:
-    static float& rw(int n) { return word((n - 1) / 100 + 1, (n - 1) % 100 + 1); }
-    static FixedReportFrame frame() {
-        FixedReportFrame fr;
-        fr.mode = "DO ";
-        fr.config = 1;
-        return fr;
-    }
     // The band model of both passes: the kettle of the B_SHELL_STIFFNESS
     // test (pass 1 less 0.125 in, pass 2 new).
     static void kettle_model() {

@@ -13,6 +13,7 @@
 #include "data/engine_state.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_capture.h"
 
 namespace hx {
 namespace {
@@ -24,7 +25,7 @@ using test::sent_page;
 using U = UHX_FIXED_RESULTS;
 using F = FIXED_TS_RESULTS;
 
-class FixedReportBand : public test::PageCapture {
+class FixedReportBand : public test::FixedReportCapture {
   protected:
     void SetUp() override {
         test::PageCapture::SetUp();
@@ -37,14 +38,7 @@ class FixedReportBand : public test::PageCapture {
     }
     static float& u(U::Array a, int c) { return engine().uhx_fixed_results.at(a, 1, c, 1); }
     static float& f(F::Array a, int c) { return engine().fixed_ts_results.at(a, 1, c, 1); }
-    // Word n of the analysis record in the read buffers.
-    static float& rw(int n) { return engine().records.read.word(n); }
-    static FixedReportFrame frame() {
-        FixedReportFrame fr;
-        fr.mode = "DO ";
-        fr.config = 2;
-        return fr;
-    }
+    static FixedReportFrame frame() { return FixedReportCapture::frame(2); }
     static int count(const std::string& key) {
         const std::vector<std::string> keys = sent_keys();
         return static_cast<int>(std::count(keys.begin(), keys.end(), key));

@@ -11,6 +11,7 @@
 #include "data/engine_state.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_capture.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -22,16 +23,8 @@ using test::sent_page;
 using U = UHX_FIXED_RESULTS;
 using M = TS_METAL_TEMP;
 
-class FixedReportData : public test::PageCapture {
+class FixedReportData : public test::FixedReportCapture {
   protected:
-    // Word n (1..500) of the analysis record in the read buffers.
-    static float& rw(int n) { return word((n - 1) / 100 + 1, (n - 1) % 100 + 1); }
-    static FixedReportFrame frame() {
-        FixedReportFrame fr;
-        fr.mode = "DO ";
-        fr.config = 1;
-        return fr;
-    }
     // Load case c of the front tubesheet, pass 1, slice 1, computed, with
     // its pressures, gamma and the Tsm, Ttm of the record after the case.
     static void operating_case(int c, float ps, float pt, float gamma, float tsm, float ttm) {

@@ -8,6 +8,7 @@
 #include "data/engine_state.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/fixed_report_capture.h"
 
 namespace hx {
 namespace {
@@ -16,10 +17,7 @@ using test::number;
 using test::sent_keys;
 using test::sent_page;
 
-class FixedReportRadial : public test::PageCapture {
-  protected:
-    static float& rw(int n) { return engine().records.read.word(n); }
-};
+class FixedReportRadial : public test::FixedReportCapture {};
 
 // Configuration b, UHX-13.8 by hand: T' = 300, T's = 200, T'c = 150 F:
 //   T'm = (T' + T's)/2 = 250 F; T's,m = (T's + T'm)/2 = 225 F; T'c,m =
