@@ -184,19 +184,26 @@ TEST(FixedTubesheetD2Report, BemShellStressesMatchTheHandCalculation) {
 }
 
 // Tube buckling of the same record, by hand (VIII-2 4.18.8.4 step 9): dt =
-// 0.75, tt = 0.065 in, lt = 14.4 in (the buckling length the analysis used,
-// 0.6 of the 24 in span), SA-179 at 300 F: Et = 28.3e6 psi, Syt = 22940 psi
+// 0.75, tt = 0.065 in, SA-179 at 300 F: Et = 28.3e6 psi, Syt = 22940 psi
 // (Y-1), St = 13400 psi; Xa, Zd, Zw, Q1, Q2, Pe, xs, xt from the step-3
-// and step-10 calculations above:
+// and step-10 calculations above. Buckling length lt from the tube spans:
+// L = 192 in, 14 segmental baffles at 12 in, central length 13 x 12 =
+// 156 in, end lengths (192 - 156)/2 = 18 in each; inlet spacing printed
+// 16.375 in, so the inlet zone span (tube skips the first baffle window)
+// = 16.375 + 12 = 28.375 in, k = 0.8: 0.8 x 28.375 = 22.70 in (same at the
+// outlet); central span 2 x 12 = 24 in > 22.70, so it governs with k = 1:
+//   lt = 1.0 x 24 = 24.0 in (the end span is 18 - offset + 12 with the
+//   tube-end offset >= 0; 0.8 x that reaches 24 only at an offset of 0,
+//   so the central span governs at every h the design loop tries)
 //   rt = sqrt(0.75^2 + 0.62^2)/4 = sqrt(0.9469)/4 = 0.243272 in
-//   Ft = 14.4/0.243272 = 59.1930;  Ct = sqrt(2 pi^2 28.3e6/22940) = 156.0491
+//   Ft = 24/0.243272 = 98.6550;  Ct = sqrt(2 pi^2 28.3e6/22940) = 156.0491
 //   Q3 = Q1 + 2 Q2/(Pe ao^2) = -0.0394799 + 2 (-503.824)/(-68.362 x
 //        138.0625) = -0.0394799 + 0.1067618 = 0.0672819
 //   fs = MAX[3.25 - 0.25 (0.0283114 + 0.0672819 x 0.0713672)(206.5818),
-//        1.25] = MAX[1.539856, 1.25] = 1.539856
-//   Ft < Ct: Stb = MIN[(22940/1.539856)(1 - 59.1930/312.0983), 13400]
-//              = MIN[14897.49 x 0.810339, 13400] = MIN[12072.0, 13400]
-//              = 12072 psi
+//        1.25] = MAX[1.539856, 1.25] = 1.539856  (fs does not hold lt)
+//   Ft < Ct: Stb = MIN[(22940/1.539856)(1 - 98.6550/312.0983), 13400]
+//              = MIN[14897.50 x 0.683898, 13400] = MIN[10188.4, 13400]
+//              = 10188 psi
 // Tube stresses over the radial scan x = Xa/50 ... Xa, with Zd(x) = (psi2
 // ber(x) + psi1 bei(x))/(Z Xa^3), Zw(x) = (ber'(Xa) ber(x) + bei'(Xa)
 // bei(x))/(Z Xa^2), Ft(x) = (Zd(x) + Q3 Zw(x)) Xa^4/2: least at the first
@@ -209,10 +216,11 @@ TEST(FixedTubesheetD2Report, BemTubeBucklingMatchesTheHandCalculation) {
     const std::string page =
         lines_between(run_bem_div2(dir).report, "TUBE BUCKLING", "|sigma t,min|");
     for (const char* line :
-         {"    = 0.2433 in\n", " Ft = lt/rt = 14.4        /0.2433      = 59.193\n",
+         {" Buckling length of the analysis, lt ........ 24.0 in\n", "    = 0.2433 in\n",
+          " Ft = lt/rt = 24.0        /0.2433      = 98.655\n",
           "      ) = 156.0491\n", "MAX[1.5399     , 1.25] = 1.5399\n",
-          "     )), 13400        ] = 12072 psi\n",
-          " |sigma t,min| = 3158 psi          <= Stb = 12072 psi\n"})
+          "     )), 13400        ] = 10188 psi\n",
+          " |sigma t,min| = 3158 psi          <= Stb = 10188 psi\n"})
         EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
 }
 

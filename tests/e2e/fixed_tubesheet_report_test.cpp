@@ -174,18 +174,22 @@ TEST(FixedTubesheetReport, BemLoadCaseTableMatchesTheHandCalculation) {
 // (UHX-13.5.9, UHX-15). Tubes SA-179 at 300 F: Et = 28.3e6 psi (Table
 // TM-1), Sy,t = 22.94 ksi (Table Y-1), St = 13400 psi (Table 1A).
 //   rt = sqrt(dt^2 + (dt - 2 tt)^2)/4 = sqrt(0.5625 + 0.3844)/4 = 0.243272 in;
-//   lt, the buckling length of the analysis: k l of the span between the
-//   tubesheet and the first baffle, 0.8 x 18 = 14.4 in (the layout's own
-//   span: k = 1, l = 2 x 12 = 24 in between baffles, printed beside it);
-//   Ft = lt/rt = 14.4/0.243272 = 59.193;
+//   lt, the buckling length of the analysis, is the governing k l of the
+//   tube spans: L = 192 in, 14 segmental baffles at 12 in, end lengths
+//   (192 - 13 x 12)/2 = 18 in; the end zone span from the tube end offset
+//   (1.625 in at h = 1.5 in) skipping the first baffle window: 18 - 1.625
+//   + 12 = 28.375 in, 0.8 x 28.375 = 22.70 in; the central span 2 x 12 =
+//   24 in exceeds it, so k = 1, lt = 24.0 in (printed beside l);
+//   Ft = lt/rt = 24/0.243272 = 98.655;
 //   Ct = sqrt(2 pi^2 Et/Sy,t) = sqrt(2 (9.869604)(28.3e6)/22940)
 //      = sqrt(24351.33) = 156.0491;
 //   fs term = 3.25 - 0.25 (Zd + Q3 Zw) Xa^4 with Zd = 0.0283114, Q3 =
 //   0.0672819, Zw = 0.0713672, Xa^4 = 206.5821 (steps 4 and 7 above):
 //   3.25 - 0.25 (0.0331131)(206.5821) = 1.53986, within 1.25 .. 2.0, so
 //   fs = 1.5399;
+//   (fs does not depend on lt);
 //   Ft < Ct: Stb = MIN[(Sy,t/fs)(1 - Ft/(2 Ct)), St] = MIN[(22940/1.53986)
-//   (1 - 59.193/312.098), 13400] = MIN[14897.5 (0.810339), 13400] = 12072
+//   (1 - 98.655/312.098), 13400] = MIN[14897.5 (0.683898), 13400] = 10188
 //   psi, the elastic form a dash.
 // Joint load of the expanded joint with two grooves (Table A-2, fr = 0.70
 // untested, 0.90 tested; fe = fy = fT = 1 in this design case):
@@ -202,9 +206,9 @@ TEST(FixedTubesheetReport, BemTubeJointAndBucklingPagesMatchTheHandCalculation) 
         lines_between(report, "TUBE BUCKLING LENGTH (ASME", "Factor of safety, fs");
     for (const char* line : {" Span factor, k ................................ 1\n",
                              " Unsupported tube span, l ...................... 24.0 in\n",
-                             " Buckling length of the analysis, lt ........... 14.4 in\n",
+                             " Buckling length of the analysis, lt ........... 24.0 in\n",
                              " Radius of gyration, rt ........................ 0.2433 in\n",
-                             " Slenderness, Ft = lt/rt ....................... 59.193\n",
+                             " Slenderness, Ft = lt/rt ....................... 98.655\n",
                              " Ct = sqrt(2*Pi**2*Et/Sy,t) .................... 156.0491\n",
                              " 3.25 - 0.25*(Zd + Q3*Zw)*Xa**4 ................ 1.5399\n",
                              " Factor of safety, fs .......................... 1.5399\n"})
@@ -213,10 +217,10 @@ TEST(FixedTubesheetReport, BemTubeJointAndBucklingPagesMatchTheHandCalculation) 
     EXPECT_NE(check.find("Stb = Pi**2*Et/(Fs*Ft**2) ....................... -\n"),
               std::string::npos)
         << check;
-    EXPECT_NE(check.find("Stb = Sy,t/Fs*(1-Ft/(2*Ct)) ..................... 12072 psi\n"),
+    EXPECT_NE(check.find("Stb = Sy,t/Fs*(1-Ft/(2*Ct)) ..................... 10188 psi\n"),
               std::string::npos)
         << check;
-    EXPECT_NE(check.find("Limit, B ........................................ 12072 psi"),
+    EXPECT_NE(check.find("Limit, B ........................................ 10188 psi"),
               std::string::npos)
         << check;
     const std::string joint =

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "data/access.h"
-#include "parts/bundle/tube_spans.h"
 #include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -107,14 +106,8 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
     g.length = g.tube_length - 2 * h - 2 * g.ct - 2 * g.tube_end;
     g.rt = 0.25f * std::sqrt((g.dt - 2 * g.tt) * (g.dt - 2 * g.tt) + g.dt * g.dt);
     // Largest unsupported buckling length k l of the tube spans at this h
-    // (UHX-14.5.11 step 9: k = 0.6 tubesheet to tubesheet, 0.8 tubesheet to
-    // baffle, 1.0 between baffles).
-    float span = 0, k = 0;
-    B_TUBE_SPANS(span, k, g.kl, h);
-    // A bundle without spans on record (no baffles, no tube length) keeps
-    // the estimate, so that the tubes are never left without a buckling
-    // limit.
-    if (!(g.kl > 0)) g.kl = uhx_tube_buckling_length(g.length);
+    // (UHX-14.5.11 step 9).
+    g.kl = uhx_tube_buckling_length(h, g.length);
     g.ft_tube = g.rt > 0 ? g.kl / g.rt : 0.0f;
 }
 

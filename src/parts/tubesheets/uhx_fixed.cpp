@@ -278,6 +278,9 @@ PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, 
     // L between the inner faces: in the corroded pass the tube-side
     // allowance is added back to h, the shell-side one stays corroded away.
     g.length = a.tube_length - 2 * h - 2 * w.tube_projection - (pass == 1 ? 2 * w.ct : 0.0f);
+    // Tube buckling length lt at this h (in the corroded pass h is already
+    // less both allowances); the spans move with the tube-end offsets.
+    g.kl = uhx_tube_buckling_length(h, g.length);
     // d*, mu*, E*/E and nu* (UHX-11.5.1, 11.5.2).
     float rho = 1, expanded = 0;
     B_EXPANSION_DEPTH(rho, 0.0f, h, expanded);
@@ -392,7 +395,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.shear_by_dl = X(89) == 2;
     in.plain_shear = X(1667) == 1;
     in.ct = w.ct_tube;
-    in.slenderness = safe_div(uhx_tube_buckling_length(g.length), w.rt);
+    in.slenderness = safe_div(g.kl, w.rt);
     in.no_tube_stress = X(1108) == 2;
     in.no_plastic = uhx_elastic_plastic_option() == 2 || w.creep;
     in.shell_compressive = A(20, 3);

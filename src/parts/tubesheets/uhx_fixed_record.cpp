@@ -159,7 +159,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(113, r.ft);
     put(114, r.tube_allowable);
     put(115, w.sy_t);
-    put(116, uhx_tube_buckling_length(g.length));
+    put(116, g.kl);
     // Tubes (UHX-13.5.9).
     put(118, w.ct_tube);
     put(119, w.rt);

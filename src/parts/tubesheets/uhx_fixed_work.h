@@ -91,6 +91,7 @@ struct PassGeometry {
     float ts_plain = 0;  // the plain shell's thickness (ts is the band's with a band)
     float mu_star = 0, e_ratio = 0, nu_star = 0, d_star = 0;
     float rho = 1, expanded = 0;  // expansion ratio and depth (B_EXPANSION_DEPTH)
+    float kl = 0;  // tube buckling length k l of the spans at h (B_TUBE_SPANS)
     float kettle_ks = 0, kettle_gamma = 0, kettle_nu = 0;  // 0: plain shell
 };
 

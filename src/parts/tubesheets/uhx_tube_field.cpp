@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
+#include "parts/bundle/tube_spans.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -180,8 +181,11 @@ void B_UHX_H_OVER_P(float mu_star, float h, float p, float pattern, int64_t& fla
     flag = 1;
 }
 
-float uhx_tube_buckling_length(float length) {
-    float kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(39)});
+float uhx_tube_buckling_length(float h, float length) {
+    float span = 0, k = 0, kl = 0;
+    B_TUBE_SPANS(span, k, kl, h);
+    if (kl > 0) return kl;
+    kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(39)});
     if (!(kl > 0) || ZNO(39) <= 0) kl = 0.6f * length;
     return kl;
 }

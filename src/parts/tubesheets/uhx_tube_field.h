@@ -46,10 +46,12 @@ bool uhx_effective_constants(float mu_star, float h_over_p, float pattern, float
 void B_UHX_H_OVER_P(float mu_star, float h, float p, float pattern, int64_t& flag, float& e_ratio,
                     float& nu_star, float& h_over_p);
 
-// Tube buckling length k l (UHX-13.5.9, UHX-14.5.11): the largest k l of
-// the spans, k = 0.8 for the end spans between a tubesheet and a baffle
-// (inlet and outlet spacings) and 1.0 between two baffles (the spacing);
-// 0.6 L without baffles.
-float uhx_tube_buckling_length(float length);
+// Tube buckling length k l (UHX-13.5.9, UHX-14.5.11) at the tubesheet
+// thickness h: the governing k l of the tube spans (B_TUBE_SPANS: 0.6 L
+// between tubesheets, 0.8 from a tubesheet to a baffle, 1.0 for the
+// central span when it governs). A bundle without spans on record keeps
+// an estimate from the end lengths and the spacing (0.6 L without
+// baffles), so that the tubes never go without a buckling limit.
+float uhx_tube_buckling_length(float h, float length);
 
 }  // namespace hx

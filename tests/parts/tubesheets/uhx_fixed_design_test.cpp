@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/uhx_check_tables.h"
 #include "material/material_fake.h"
+#include "parts/bundle/tube_spans.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/uhx_fixed.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -39,7 +40,7 @@ class UhxFixedDesign : public test::ShellTest {
         engine().calc_args.word(56) = engine().calc_args.word(86) = 36;  // A
         ZDIMD(124) = 200;  // shell-side operating temperature
         ZDIMD(125) = 220;  // tube-side operating temperature
-        ZNO(39) = 7;       // baffles, 24 in apart: tube buckling length 24 in
+        ZNO(39) = 7;  // baffles 24 in apart, no spans on record: the estimate lt = 24 in
         ZDIME(39) = 24;
     }
     static UhxFixedArgs args(float component = 11) {
@@ -167,6 +168,43 @@ TEST_F(UhxFixedDesign, RearTubesheetHasItsOwnSide) {
     EXPECT_FLOAT_EQ(u.s_design_temp[1], 20000.0f);
     EXPECT_FLOAT_EQ(u.s_room_temp[1], 20000.0f);
     EXPECT_EQ(u.s_design_temp[0], 0.0f);
+}
+
+// The buckling length lt of the analysis (record word 116, Ft = lt/rt in
+// word 120) is the governing k l of the tube spans at the tubesheet
+// thickness h. Spans of a 200 in bundle, no projections or layers on the
+// tubesheets, segmental baffles: end lengths 22 in, central length 156 in
+// (13 spacings of 12 in), central unsupported span 2 x 12 = 24 in; the end
+// zone span from the tube-end offset h skips the first baffle window:
+// l = 22 - h + 12 = 34 - h, k = 0.8. By hand, no allowances (h = the given
+// thickness in both passes), rt = sqrt(0.75^2 + 0.62^2)/4 = 0.243272 in:
+//   h = 2 in: 0.8 (32) = 25.6 in > 24: lt = 25.6 in, Ft = 105.2320;
+//   h = 5 in: 0.8 (29) = 23.2 in < 24: the central span governs with k = 1,
+//   lt = 24 in, Ft = 98.6550.
+// Each equals the span routine's own k l at the same thickness.
+TEST_F(UhxFixedDesign, BucklingLengthIsTheGoverningTubeSpanAtTheThickness) {
+    ZDIMB(38) = 200;
+    X(202) = 1;
+    A(29, 41) = A(29, 42) = 22;
+    A(29, 39) = 156;
+    A(28, 40) = 12;
+    A(30, 40) = 24;
+    const struct {
+        float h, lt, ft;
+    } cases[] = {{2.0f, 25.6f, 105.2320f}, {5.0f, 24.0f, 98.6550f}};
+    for (const auto& c : cases) {
+        UhxFixedArgs a = args();
+        a.given_thickness = c.h;
+        B_UHX_FIXED(a);
+        ASSERT_FLOAT_EQ(a.thickness_used, c.h);
+        for (int record : {15, 120}) {
+            test::expect_hand_value(record_word(record, 116), c.lt);
+            test::expect_hand_value(record_word(record, 120), c.ft);
+        }
+        float span = 0, k = 0, kl = 0;
+        B_TUBE_SPANS(span, k, kl, c.h);
+        EXPECT_FLOAT_EQ(record_word(120, 116), kl) << c.h;
+    }
 }
 
 // The records of the corroded pass (component 15, at its own thickness)
