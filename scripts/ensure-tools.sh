@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs when it is missing (Debian): a C++20 compiler,
-# CMake, make, Ninja (the presets' generator) and GoogleTest, and clang with
+# CMake, make, Ninja (the presets' generator), lld and GoogleTest, and clang with
 # its libFuzzer runtime for the fuzz preset. ccache is used when present but
 # not installed. Nothing is installed when everything is present.
 set -euo pipefail
@@ -9,6 +9,7 @@ command -v g++ >/dev/null || need+=(g++)
 command -v cmake >/dev/null || need+=(cmake)
 command -v make >/dev/null || need+=(make)
 command -v ninja >/dev/null || need+=(ninja-build)
+command -v ld.lld >/dev/null || need+=(lld)  # the faster linker the build uses when present
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 [ -d /usr/lib/x86_64-linux-gnu/cmake/GTest ] || [ -d /usr/lib/cmake/GTest ] || need+=(libgtest-dev)
 command -v clang++ >/dev/null || need+=(clang)
