@@ -107,13 +107,14 @@ UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x) {
     return r;
 }
 
-std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n) {
+std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n,
+                                                RadialSteps steps) {
     KELVIN_CACHE& cache = engine().kelvin_cache;
     n = std::clamp(n, 0, KELVIN_CACHE::kMaxScanPoints);
     std::array<uint64_t, 10> key{};
     key[0] = std::bit_cast<uint32_t>(p.xa);
     key[1] = std::bit_cast<uint32_t>(p.nu);
-    key[2] = static_cast<uint64_t>(n);
+    key[2] = static_cast<uint64_t>(n) | (steps == RadialSteps::kRunningSum ? 1ull << 32 : 0);
     const double scaled[7] = {p.k.ber,        p.k.bei,        p.k.berp,   p.k.beip,
                               p.psi1_scaled, p.psi2_scaled, p.za_scaled};
     for (std::size_t i = 0; i < 7; ++i) key[3 + i] = std::bit_cast<uint64_t>(scaled[i]);
@@ -124,9 +125,12 @@ std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n) {
         cache.scans.size() < KELVIN_CACHE::kMaxScans ? cache.scans.emplace_back() : cache.spare;
     scan.key = key;
     const double x = p.xa;
-    for (int i = 1; i <= n; ++i)
-        scan.points[static_cast<std::size_t>(i - 1)] =
-            uhx_radial_point(p, static_cast<double>(i) * x / n);
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        sum += x / n;
+        scan.points[static_cast<std::size_t>(i - 1)] = uhx_radial_point(
+            p, steps == RadialSteps::kRunningSum ? sum : static_cast<double>(i) * x / n);
+    }
     return {scan.points.data(), static_cast<std::size_t>(n)};
 }
 

@@ -39,12 +39,16 @@ UhxPlateTerms uhx_plate_terms(float xa, float nu_star);
 // and psi2(x) are the functions themselves (growth multiplied back in).
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x);
 
-// The points of the radial scan x = i Xa/n, i = 1..n (n at most
-// KELVIN_CACHE::kMaxScanPoints), each as uhx_radial_point gives it at
-// x = (double)i * Xa / n: worked out at the first scan of a run from the same
-// plate terms with the same n, and taken from the run's KELVIN_CACHE
-// afterwards. The span lasts until the next call.
-std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n);
+// The points of a radial scan of n radii (n at most
+// KELVIN_CACHE::kMaxScanPoints), each as uhx_radial_point gives it: the
+// radii x = (double)i * Xa / n, i = 1..n, of the fixed tubesheet, or the
+// running sum x += (double)Xa / n of the floating one. Worked out at the
+// first scan of a run from the same plate terms, steps and n, and taken
+// from the run's KELVIN_CACHE afterwards. The span lasts until the next
+// call.
+enum class RadialSteps { kMultiples, kRunningSum };
+std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n,
+                                                RadialSteps steps = RadialSteps::kMultiples);
 
 // ber, bei, ber', bei' at x (scaled as kelvin_scaled gives them) and psi1,
 // psi2 of the Poisson ratio nu at x (scaled alike), as the two functions

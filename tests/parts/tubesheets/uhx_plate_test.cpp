@@ -171,7 +171,8 @@ TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
     EXPECT_TRUE(cache.entries.empty());
 }
 
-// The radial scan x = i Xa/n, i = 1..n, of the fixed-tubesheet case: every
+// The radial scans of the fixed tubesheet (x = i Xa/n, i = 1..n) and of
+// the floating one (x a running sum of Xa/n): every
 // point is the one uhx_radial_point gives at that radius, bit for bit, the
 // first time and from the run's cache afterwards; plate terms that differ
 // in any value (the same Xa with another Poisson ratio) get their own scan;
@@ -181,14 +182,19 @@ TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
 TEST(UhxPlateTerms, RadialScanGivesThePointsOfEachRadius) {
     reset_run_state(engine());
     const KELVIN_CACHE& cache = engine().kelvin_cache;
-    const auto check = [](const UhxPlateTerms& t, int n) {
+    const auto check = [](const UhxPlateTerms& t, int n,
+                          RadialSteps steps = RadialSteps::kMultiples) {
         SCOPED_TRACE("Xa " + std::to_string(t.xa) + " nu " + std::to_string(t.nu) + " n " +
                      std::to_string(n));
-        const std::span<const UhxRadialPoint> scan = uhx_radial_scan(t, n);
+        const std::span<const UhxRadialPoint> scan = uhx_radial_scan(t, n, steps);
         ASSERT_EQ(scan.size(), static_cast<std::size_t>(n));
+        double sum = 0;
         for (int i = 1; i <= n; ++i) {
-            const UhxRadialPoint want =
-                uhx_radial_point(t, static_cast<double>(i) * static_cast<double>(t.xa) / n);
+            sum += static_cast<double>(t.xa) / n;
+            const UhxRadialPoint want = uhx_radial_point(
+                t, steps == RadialSteps::kRunningSum
+                       ? sum
+                       : static_cast<double>(i) * static_cast<double>(t.xa) / n);
             const UhxRadialPoint& got = scan[static_cast<std::size_t>(i - 1)];
             EXPECT_EQ(got.qm, want.qm);
             EXPECT_EQ(got.qv, want.qv);
@@ -206,8 +212,9 @@ TEST(UhxPlateTerms, RadialScanGivesThePointsOfEachRadius) {
         check(a, 20);
         check(b, 20);
         check(a, 50);
+        check(a, 50, RadialSteps::kRunningSum);  // the floating tubesheet's radii
     }
-    EXPECT_EQ(cache.scans.size(), 3u);
+    EXPECT_EQ(cache.scans.size(), 4u);
     for (std::size_t i = 0; i < KELVIN_CACHE::kMaxScans + 5; ++i)
         check(uhx_plate_terms(1.0f + 0.01f * static_cast<float>(i), 0.3f), 7);
     EXPECT_EQ(cache.scans.size(), KELVIN_CACHE::kMaxScans);
