@@ -94,7 +94,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.mawp);  // every run records its own MAWPs
     clear_area(s.test_sides);
     clear_area(s.mdmt_ratio);
-    clear_area(s.ext_chart);  // the chart file is read again in the next run
+    s.ext_chart.clear();  // the chart file is read again in the next run
     clear_area(s.cone_extpress);
     clear_area(s.head_value_copy);
     clear_area(s.head_calc);
@@ -131,7 +131,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.vert_support);
     clear_area(s.skirt_results);
     clear_area(s.ring_material);
-    clear_area(s.fixed_ts_results);
+    s.fixed_ts_results.clear();
     clear_area(s.tube_joint);
     clear_area(s.tsheet_results);
     clear_area(s.ts_metal_temp);
@@ -145,7 +145,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.uhx_float_cases);
     clear_area(s.uhx_float_results);
     clear_area(s.uhx_fixed_results);
-    clear_area(s.uhx_snapshots);
+    s.uhx_snapshots.clear();
     clear_area(s.kelvin_cache);  // a cache of values that never change, kept for one run
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);

@@ -37,6 +37,7 @@
 #include "data/input_vector.h"
 #include "data/job_texts.h"
 #include "data/kelvin_cache.h"
+#include "data/run_area.h"
 #include "data/layout.h"
 #include "data/line_format_state.h"
 #include "data/main_matl_data.h"
@@ -150,7 +151,7 @@ struct EngineState {
     SUBSTITUTED_MATERIALS substituted;
     MAWP_RECORD mawp;
     MDMT_RATIO_DATA mdmt_ratio;
-    EXT_CHART_MEMORY ext_chart;
+    RunArea<EXT_CHART_MEMORY> ext_chart;
     CONE_EXTPRESS_DATA cone_extpress;
     HEAD_VALUE_COPY head_value_copy;
     HEAD_CALC_MEMORY head_calc;
@@ -189,7 +190,7 @@ struct EngineState {
     VERT_SUPPORT_DATA vert_support;
     SKIRT_RESULTS skirt_results;
     RING_MATERIAL_TEXT ring_material;
-    FIXED_TS_RESULTS fixed_ts_results;
+    RunArea<FIXED_TS_RESULTS> fixed_ts_results;
     TUBE_JOINT_DATA tube_joint;
     TSHEET_RESULTS tsheet_results;
     TS_METAL_TEMP ts_metal_temp;
@@ -201,7 +202,7 @@ struct EngineState {
     UHX_FLOAT_CASES uhx_float_cases;
     UHX_FLOAT_RESULTS uhx_float_results;
     UHX_FIXED_RESULTS uhx_fixed_results;
-    UHX_SNAPSHOTS uhx_snapshots;
+    RunArea<UHX_SNAPSHOTS> uhx_snapshots;
     KELVIN_CACHE kelvin_cache;
     UHX_CHECK_TABLES uhx_checks;
     IFH_FLANGE_CHECK ifh_flange_check;

@@ -20,6 +20,10 @@ struct FileUnit {
     // A sequential file reused with its old contents: the first record written
     // becomes its last record, so the file is cut after it.
     bool cut_after_write = false;
+    // Where the last direct read left the stream, when nothing has been done
+    // with the unit since (-1 otherwise): the next record read from there
+    // needs no seek, so records read in turn come from the stream's buffer.
+    int64_t read_end = -1;
 
     FileUnit() = default;
     FileUnit(const FileUnit&) = delete;

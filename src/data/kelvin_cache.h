@@ -5,6 +5,7 @@
 // out once a run. Run-scoped: a cache that never changes a value.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,13 @@ namespace hx {
 // psi1 = bei + c ber', psi2 = ber - c bei' with c = (1 - nu)/x.
 struct KelvinPsiValues {
     double ber = 0, bei = 0, berp = 0, beip = 0, psi1 = 0, psi2 = 0;
+};
+
+// The terms at one radius x of a tubesheet's radial scan: Qm, Qv, Zd(x),
+// Zw(x), the shear terms a(x), b(x) and psi1(x), psi2(x).
+struct UhxRadialPoint {
+    float qm = 0, qv = 0, zd = 0, zw = 0, a = 0, b = 0;
+    float psi1 = 0, psi2 = 0;
 };
 
 struct KELVIN_CACHE {
@@ -32,6 +40,20 @@ struct KELVIN_CACHE {
     // meets a free slot soon. Allocated at the first look-up of a run.
     static constexpr std::size_t kSlots = 2 * kMaxEntries;
     std::vector<uint32_t> slots;
+
+    // Whole radial scans x = i Xa/n (i = 1..n) of the fixed-tubesheet
+    // analysis: every load case and pass of a tubesheet with the same plate
+    // terms scans the same radii. A scan is known by the plate terms it was
+    // made from (all of them, bit for bit) and n; at most kMaxScans are kept
+    // (others are worked out every time, into `spare`).
+    static constexpr int kMaxScanPoints = 50;
+    static constexpr std::size_t kMaxScans = 128;
+    struct Scan {
+        std::array<uint64_t, 10> key{};  // Xa, nu, n and the seven scaled doubles
+        std::array<UhxRadialPoint, kMaxScanPoints> points{};
+    };
+    std::vector<Scan> scans;
+    Scan spare;
 };
 
 }  // namespace hx

@@ -86,6 +86,10 @@ struct FORM_WRITER_STATE {
             if (f) std::fclose(f);
         }
     };
+    // The report file's buffer: a report of some hundred kilobytes goes out
+    // in blocks of this size (declared first, so that it outlives the file).
+    static constexpr std::size_t kReportBuffer = 1 << 16;
+    std::unique_ptr<char[]> report_buffer;
     std::unique_ptr<std::FILE, FileCloser> report_file;
     std::string report_file_path;
     bool report_write_lost = false;

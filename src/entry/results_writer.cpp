@@ -12,6 +12,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "util/decimal_text.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -136,6 +137,27 @@ std::string element_name(std::string_view name, int32_t i) {
     return c_text(name, kResultNameMax) + "(" + std::to_string(i + 1) + ")";
 }
 
+// "%f" of a value with what follows it on the line, in one write.
+void put_fixed(std::FILE* f, double value, std::string_view tail) {
+    std::string line;
+    append_fixed(line, value, 6);
+    line += tail;
+    std::fwrite(line.data(), 1, line.size(), f);
+}
+
+// The end of a flagged element's line: ",F\n".
+std::string flag_tail(char flag) {
+    return {',', flag, '\n'};
+}
+
+// Element i of the array `name`: "%f" of its value and the tail; a value
+// that is not finite is written as 0 and named in `bad` (see carried).
+void put_element(std::FILE* f, std::vector<std::string>& bad, std::string_view name, int32_t i,
+                 float value, std::string_view tail) {
+    if (!std::isfinite(value)) value = carried(bad, element_name(name, i), value);
+    put_fixed(f, static_cast<double>(value), tail);
+}
+
 }  // namespace
 
 bool open_results_file(const char* path) {
@@ -218,7 +240,11 @@ void write_result_real_always(std::string_view name, float value) {
     if (!f) return;
     std::vector<std::string> bad;
     value = carried(bad, name, value);
-    std::fprintf(f, "%s,%f,0\n", c_text(name, kResultNameMax).c_str(), static_cast<double>(value));
+    std::string line = c_text(name, kResultNameMax);
+    line += ',';
+    append_fixed(line, static_cast<double>(value), 6);
+    line += ",0\n";
+    std::fwrite(line.data(), 1, line.size(), f);
     report_not_finite(f, bad);
 }
 
@@ -256,8 +282,7 @@ void write_result_real_array(std::string_view name, std::span<const float> value
     std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i) {
         if (values[i] != 0.0f)
-            std::fprintf(f, "%f, \n",
-                         static_cast<double>(carried(bad, element_name(name, i), values[i])));
+            put_element(f, bad, name, i, values[i], ", \n");
         else
             std::fputs(" , \n", f);
     }
@@ -274,9 +299,7 @@ void write_result_real_flags(std::string_view name, std::span<const float> value
     std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i) {
         if (values[i] != 0.0f)
-            std::fprintf(f, "%f,%c\n",
-                         static_cast<double>(carried(bad, element_name(name, i), values[i])),
-                         flags[i]);
+            put_element(f, bad, name, i, values[i], flag_tail(flags[i]));
         else
             std::fputs(" , \n", f);
     }
@@ -305,8 +328,7 @@ void write_result_real_list(std::string_view name, std::span<const float> values
     write_header(f, c_text(name, kResultNameMax), n);
     std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i)
-        std::fprintf(f, "%f, \n",
-                     static_cast<double>(carried(bad, element_name(name, i), values[i])));
+        put_element(f, bad, name, i, values[i], ", \n");
     report_not_finite(f, bad);
 }
 
@@ -319,8 +341,7 @@ void write_result_flag_list(std::string_view name, std::span<const float> values
     write_header(f, c_text(name, kResultNameMax), n);
     std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i)
-        std::fprintf(f, "%f,%c\n",
-                     static_cast<double>(carried(bad, element_name(name, i), values[i])), flags[i]);
+        put_element(f, bad, name, i, values[i], flag_tail(flags[i]));
     report_not_finite(f, bad);
 }
 

@@ -50,9 +50,10 @@ int64_t note_number(char c1, char c2) {
     return 0;
 }
 
+// Whether the pattern (not empty) stands anywhere in the text: the
+// substring search over the whole text in steps of one.
 bool contains(std::string_view text, std::string_view pattern) {
-    return FIND_SUBSTRING(text, 1, static_cast<int64_t>(text.size()), pattern,
-                          static_cast<int64_t>(pattern.size()), 1) > 0;
+    return !pattern.empty() && text.find(pattern) != std::string_view::npos;
 }
 
 bool skipped_code(int64_t code) {

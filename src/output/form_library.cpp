@@ -15,13 +15,6 @@ namespace hx {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 bool is_upper_or_digit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
@@ -48,12 +41,8 @@ const std::string* file_copy(std::vector<FORM_WRITER_STATE::FileCopy>& copies,
                              const std::string& name) {
     for (const FORM_WRITER_STATE::FileCopy& c : copies)
         if (c.name == name) return &c.bytes;
-    File f(open_path((get_lan_folder() + name).c_str(), "rb"));
-    if (!f) return nullptr;
     std::string bytes;
-    std::array<char, 4096> chunk{};
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), f.get())) > 0;)
-        bytes.append(chunk.data(), n);
+    if (!read_whole_file((get_lan_folder() + name).c_str(), bytes)) return nullptr;
     copies.push_back({name, std::move(bytes)});
     return &copies.back().bytes;
 }

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "output/picture_tags.h"
 
 namespace hx {
@@ -24,6 +28,27 @@ constexpr std::array<bool, 256> character_table(std::string_view chars) {
 constexpr std::array<bool, 256> kMark = character_table("{}~`");
 constexpr std::array<bool, 256> kPrintedMark = character_table("{}~");
 constexpr std::array<bool, 256> kResolved = character_table(std::string_view("{}~`#@\0", 7));
+
+// The first place from `from` on whose character the merge resolves (a
+// field mark, '#', '@' or NUL), or the page size when there is none.
+std::size_t next_resolved(const PageText& t, std::size_t from) {
+#if defined(__SSE2__)
+    const __m128i marks[7] = {_mm_set1_epi8('{'), _mm_set1_epi8('}'), _mm_set1_epi8('~'),
+                              _mm_set1_epi8('`'), _mm_set1_epi8('#'), _mm_set1_epi8('@'),
+                              _mm_setzero_si128()};
+    while (from + 16 <= t.size()) {
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + from));
+        __m128i hit = _mm_cmpeq_epi8(block, marks[0]);
+        for (int k = 1; k < 7; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, marks[k]));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
+        from += 16;
+    }
+#endif
+    while (from < t.size() && !kResolved[static_cast<unsigned char>(t[from])]) ++from;
+    return from;
+}
 
 char at(const PageText& t, int line, int column) {
     return t[static_cast<std::size_t>(line * kPageColumns + column - 1)];
@@ -154,7 +179,10 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     std::array<int16_t, kPageSize> mark_places;
     std::size_t marks = 0;
     for (std::size_t j = 0; j < n; ++j) {
-        if (!kResolved[static_cast<unsigned char>(t[j])]) continue;
+        // Most of a form is text: blocks without a mark or a blank place
+        // are passed over whole.
+        j = next_resolved(t, j);
+        if (j >= n) break;
         if (kMark[static_cast<unsigned char>(t[j])]) mark_places[marks++] = static_cast<int16_t>(j);
         switch (t[j]) {
             case '\0':
@@ -232,11 +260,11 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
 
 LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
     const char control = at(page.page, line, kPageColumns);
-    const bool blank = text_blank(page.merged, line);
     if (control == 'X') return LineFate::PageEnd;
-    if (control == '*' && blank) return LineFate::PageEnd;
+    if (control == '*' && text_blank(page.merged, line)) return LineFate::PageEnd;
     if (control == 'x') return LineFate::Skipped;
-    if ((control == 'U' || control == '-') && blank) return LineFate::Skipped;
+    if ((control == 'U' || control == '-') && text_blank(page.merged, line))
+        return LineFate::Skipped;
     if (control == '0') return LineFate::WrittenAfterEmptyLine;
     return LineFate::Written;
 }
@@ -252,21 +280,25 @@ void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
         }
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(line) * kPageColumns;
         const std::size_t text_at = out.size();
-        out.append(page.merged.data() + row, kPageColumns - 1);
-        std::replace(out.begin() + static_cast<std::ptrdiff_t>(text_at), out.end(), '\0', ' ');
+        const char* text = page.merged.data() + row;
+        out.append(text, kPageColumns - 1);
+        if (std::memchr(text, '\0', kPageColumns - 1))
+            std::replace(out.begin() + static_cast<std::ptrdiff_t>(text_at), out.end(), '\0',
+                         ' ');
         out.push_back(' ');
         out.push_back('\t');
         out.push_back(page.page[static_cast<std::size_t>(row + kPageColumns - 1)]);
         // The mark string: the line's '{', '}' and '~', other places blank,
-        // up to the last mark.
+        // up to the last mark (none on most lines).
         const char* marks = page.marks.data() + row;
+        const bool any = std::memchr(marks, '{', kPageColumns) ||
+                         std::memchr(marks, '}', kPageColumns) ||
+                         std::memchr(marks, '~', kPageColumns);
+        int length = any ? kPageColumns : 0;
+        while (length > 0 && !kPrintedMark[static_cast<unsigned char>(marks[length - 1])]) --length;
         char mark_string[kPageColumns + 2];
-        int length = 0;
-        for (int c = 0; c < kPageColumns; ++c) {
-            const bool mark = kPrintedMark[static_cast<unsigned char>(marks[c])];
-            mark_string[c] = mark ? marks[c] : ' ';
-            if (mark) length = c + 1;
-        }
+        for (int c = 0; c < length; ++c)
+            mark_string[c] = kPrintedMark[static_cast<unsigned char>(marks[c])] ? marks[c] : ' ';
         mark_string[length] = '\r';
         mark_string[length + 1] = '\n';
         out.append(mark_string, static_cast<std::size_t>(length) + 2);

@@ -61,6 +61,10 @@ std::FILE* run_report_file() {
             ++w.lost_report_writes;
             return nullptr;
         }
+        if (!w.report_buffer)
+            w.report_buffer = std::make_unique<char[]>(FORM_WRITER_STATE::kReportBuffer);
+        std::setvbuf(w.report_file.get(), w.report_buffer.get(), _IOFBF,
+                     FORM_WRITER_STATE::kReportBuffer);
         w.report_file_path = path;
         w.report_write_lost = false;
     }

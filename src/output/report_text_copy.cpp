@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hx {
 
@@ -42,8 +43,11 @@ bool write_line(std::FILE* out, std::string_view line) {
 }  // namespace
 
 bool copy_report_text(const std::string& source, const std::string& destination) {
+    // The copy goes out in large blocks; the buffer outlives the file.
+    std::vector<char> buffer(1 << 16);
     File out(std::fopen(destination.c_str(), "wb"));
     if (!out) return false;
+    std::setvbuf(out.get(), buffer.data(), _IOFBF, buffer.size());
     File in(std::fopen(source.c_str(), "rb"));
     if (!in) return true;
     // The whole report in large blocks (a report of some thousand lines read

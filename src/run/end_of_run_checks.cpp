@@ -286,7 +286,7 @@ void B_END_RUN_CHECKS() {
         const Slot& s = slot[n];
         icomp() = static_cast<float>(s.component);
         if (!(s.value1 > 0 && s.value2 > 0)) continue;
-        if (n == 4 && e.fixed_ts_results.stress_limit_switch == 1) continue;
+        if (n == 4 && e.fixed_ts_results->stress_limit_switch == 1) continue;
         B_EMIT_MESSAGE(s.message, msg::WARNING, s.value1, s.value2);
     }
 

@@ -75,9 +75,18 @@ bool path_exists(const std::string& path) {
     return !path.empty() && file_exists(path.c_str());
 }
 
-FileUnit* unit_slot_file(int64_t unit) {
+// The unit's file as it stands, for a direct read.
+FileUnit* unit_slot_raw(int64_t unit) {
     if (unit < 0 || unit > kMaxUnit) return nullptr;
     return engine().files.unit[unit].get();
+}
+
+// The unit's file for any use: whatever is done with it moves the stream,
+// so the place of the last direct read is forgotten.
+FileUnit* unit_slot_file(int64_t unit) {
+    FileUnit* u = unit_slot_raw(unit);
+    if (u) u->read_end = -1;
+    return u;
 }
 
 // The scratch-file name of a unit: the six-character output name as stored
@@ -281,18 +290,23 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
 }
 
 bool unit_read_direct(int64_t unit, int64_t record, void* buffer, std::size_t bytes) {
-    FileUnit* u = unit_slot_file(unit);
-    if (!u || !u->direct || u->record_length <= 0 || record < 1) return false;
+    FileUnit* u = unit_slot_raw(unit);
+    if (!u) return false;
+    const int64_t read_end = u->read_end;
+    u->read_end = -1;
+    if (!u->direct || u->record_length <= 0 || record < 1) return false;
     const auto reclen = u->record_length;
     if (bytes > static_cast<std::size_t>(reclen)) return false;
     if (record - 1 > INT64_MAX / reclen) return false;
-    if (!seek_to(u->fp, (record - 1) * reclen)) return false;
+    const int64_t offset = (record - 1) * reclen;
+    if (offset != read_end && !seek_to(u->fp, offset)) return false;
     std::vector<unsigned char> tmp(bytes);
     if (std::fread(tmp.data(), 1, bytes, u->fp) != bytes) {
         std::clearerr(u->fp);
         return false;
     }
     std::memcpy(buffer, tmp.data(), bytes);
+    u->read_end = offset + static_cast<int64_t>(bytes);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "util/decimal_text.h"
+
 namespace hx {
 
 namespace {
@@ -31,9 +33,15 @@ std::string fraction_text(int k) {
 // The decimal digits of a whole number held in a double (exact for any
 // magnitude).
 std::string whole_digits(double whole) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(whole));
-    return buf;
+    std::string text;
+    const double a = std::fabs(whole);
+    // Below 2^53 every whole number is held exactly and its digits are
+    // those of the integer.
+    if (a < 9007199254740992.0)
+        append_int(text, static_cast<int64_t>(a));
+    else
+        append_fixed(text, a, 0);
+    return text;
 }
 
 std::string integer_text(double ip, bool negative) {
@@ -42,9 +50,9 @@ std::string integer_text(double ip, bool negative) {
 }
 
 std::string seven_digits(int64_t fd) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%07lld", static_cast<long long>(fd));
-    return buf;
+    std::string text;
+    append_zero_padded(text, fd, 7);
+    return text;
 }
 
 std::string trim_zeros(std::string s) {

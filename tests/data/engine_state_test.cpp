@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/access.h"
+#include "data/engine_state.h"
+#include "data/run_area.h"
 
 namespace hx {
 namespace {
@@ -70,6 +74,42 @@ TEST(RunState, ResetClearsRunScopedAreasAndKeepsTheLanguage) {
     EXPECT_EQ(s.messages.component(1), 0);
     EXPECT_TRUE(s.language_code.equals("GER"));
     s.language_code.clear();
+}
+
+// An area kept off the heap until a run reaches it: every run starts with
+// it in its default state (members with their own initial values too),
+// whether the earlier run wrote to it, only read it or never reached it;
+// a reference taken by reading sees a later write.
+TEST(RunState, AreaOfSomeRunsStartsEveryRunInItsDefaultState) {
+    struct Area {
+        int count = -1;
+        float word[4] = {0, 0, 0, 2.5f};
+        std::string text = "none";
+    };
+    RunArea<Area> area;
+    const RunArea<Area>& read = area;
+    EXPECT_EQ(read->count, -1);
+    EXPECT_EQ(read->text, "none");
+    const Area& seen = *read;
+    area->count = 7;
+    area->word[3] = 9;
+    area->text = "written";
+    EXPECT_EQ(seen.count, 7);
+    area.clear();  // the next run
+    EXPECT_EQ(read->count, -1);
+    EXPECT_EQ(read->word[3], 2.5f);
+    EXPECT_EQ(read->text, "none");
+    area.clear();  // a run that never reached it
+    EXPECT_EQ(area->count, -1);
+
+    // In the engine: the fixed-tubesheet snapshots of one run are gone in
+    // the next.
+    EngineState& s = engine();
+    s.uhx_snapshots->at(154, 1, 1, 1, 1) = 320.0f;
+    s.fixed_ts_results->stress_limit_switch = 1;
+    reset_run_state(s);
+    EXPECT_EQ(s.uhx_snapshots->at(154, 1, 1, 1, 1), 0.0f);
+    EXPECT_EQ(s.fixed_ts_results->stress_limit_switch, 0);
 }
 
 }  // namespace

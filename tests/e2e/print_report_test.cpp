@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,23 +50,38 @@ GreyImage read_pgm(const std::string& path) {
     return img;
 }
 
+// The sample job is designed once for the suite; each case gets the run's
+// files in a folder of its own, so that no case sees another's output.
 class PrintReport : public testing::Test {
   protected:
+    static void SetUpTestSuite() {
+        use_private_settings_home();
+        run_ = std::make_unique<TempFolder>();
+        const std::string job = run_->file("bem-fixed-us.KMT");
+        copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT", job);
+        run_ok_ = run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                              run_->file("run.txt")) == 0;
+    }
+    static void TearDownTestSuite() { run_.reset(); }
     void SetUp() override {
         for (const char* tool : {"pdftotext", "pdftoppm", "pdfinfo"})
             ASSERT_TRUE(std::filesystem::exists(kPoppler + tool))
                 << tool << " (poppler-utils) is not installed";
+        ASSERT_TRUE(run_ok_) << read_file(run_->file("run.txt"));
         use_private_settings_home();
+        for (const auto& e : std::filesystem::directory_iterator(run_->path))
+            if (e.is_regular_file())
+                std::filesystem::copy_file(e.path(), dir_.path / e.path().filename());
         job_ = dir_.file("bem-fixed-us.KMT");
-        copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT", job_);
-        ASSERT_EQ(run_program({HX_CLI, "run", job_, "--program", HX_PROGRAM_DIR, "--quiet"},
-                              dir_.file("run.txt")),
-                  0);
         report_ = dir_.file("bem-fixed-us.KMO");
     }
+    static std::unique_ptr<TempFolder> run_;
+    static bool run_ok_;
     TempFolder dir_;
     std::string job_, report_;
 };
+std::unique_ptr<TempFolder> PrintReport::run_;
+bool PrintReport::run_ok_ = false;
 
 // The internal-pressure page of the shell, by hand (SA-516 70 at 300 F,
 // S = 20000 psi; ID 24 in, P = 150 psi, cai = 0.125 in, E = 0.85):

@@ -91,7 +91,7 @@ TEST_F(EndOfRunChecks, ShellStressWarningGivesWayToTheTubesheetSectionsReport) {
     RC(rc::LENGTH_FACTOR) = 1;
     tables().Arsigma_sOut(uhx_cell(1, 1, 2, 1)) = 50;
     tables().UHX_SHELL_LIMITS_3(uhx_cell(1, 1, 2, 1)) = 40;
-    engine().fixed_ts_results.stress_limit_switch = 1;
+    engine().fixed_ts_results->stress_limit_switch = 1;
     B_END_RUN_CHECKS();
     EXPECT_EQ(find(793), nullptr);
 }

@@ -193,6 +193,32 @@ TEST_F(FileUnits, UnflushedDirectRecordsReachTheFileAtTheClose) {
     EXPECT_EQ(bytes.substr(1600, 400), record('e'));
 }
 
+// Records read in turn, out of turn, in part, after a write and after the
+// unit was used otherwise: each read gives its own record. Records of 400
+// bytes, record n filled with the letter 'a' + n - 1.
+TEST_F(FileUnits, DirectReadsInAnyOrderGiveTheirRecords) {
+    std::string file;
+    for (int n = 1; n <= 12; ++n) file += std::string(400, static_cast<char>('a' + n - 1));
+    write_file(scratch + "RUN1  53.TMP", file);
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
+    char back[400];
+    const auto read = [&](int n, std::size_t bytes) {
+        std::memset(back, 0, sizeof back);
+        return unit_read_direct(53, n, back, bytes) ? back[0] : '?';
+    };
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(read(n, 400), 'a' + n - 1) << n;
+    EXPECT_EQ(read(3, 400), 'c');
+    EXPECT_EQ(read(4, 10), 'd');  // a part leaves the stream inside record 4
+    EXPECT_EQ(read(5, 400), 'e');
+    EXPECT_EQ(read(6, 400), 'f');
+    ASSERT_TRUE(unit_write_direct(53, 7, "Z", 1));
+    EXPECT_EQ(read(7, 400), 'Z');
+    EXPECT_EQ(read(8, 400), 'h');
+    EXPECT_EQ(read(13, 400), '?');  // past the end
+    EXPECT_EQ(read(9, 400), 'i');
+    close_unit(53);
+}
+
 // Unformatted sequential records are framed by their 4-byte little-endian
 // length before and after; each is read back whole.
 TEST_F(FileUnits, SequentialRecordsAreFramedByTheirLength) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "parts/bundle/tube_layout_search.h"
 #include "util/float_to_int.h"
@@ -85,51 +86,84 @@ bool place_cut_lines(const Setup& s, Candidate& c) {
 
 namespace {
 
-// Smallest clearance between a spacer at (x, y) and the tubes near it:
-// distance less (d/2 + spacer/2). Only tubes within reach of the spacer are
-// looked at, rows by their height and tubes of a row by their x; a tube
-// beyond the reach is further than d/2 + spacer/2 + gap from the spacer, so
-// it can never make the clearance fall below the gap, the one thing the
-// caller asks of it.
-float spacer_clearance(const Setup& s, const Candidate& c, float x, float y) {
-    float worst = std::numeric_limits<float>::max();
-    const float reach = s.d / 2 + s.rs + s.gap + s.rp + s.xp;
-    // Rows run upward in y: start at the first row within reach.
-    const auto first = std::lower_bound(c.y.begin(), c.y.begin() + c.nrows, y - reach);
-    for (int k = static_cast<int>(first - c.y.begin()); k < c.nrows; ++k) {
-        if (c.y[at(k)] > y + reach) break;
-        const int n = c.half[at(k)];
-        if (n < 1) continue;
-        const float dy = c.y[at(k)] - y;
-        const float x0 = c.x0[at(k)];
-        // Tube j of the row lies at +-(x0 + j xp): the tubes within reach of
-        // x and of -x, one tube wider on each side than the reach.
-        for (const float side : {1.0f, -1.0f}) {
-            int lo = 0, hi = n - 1;
-            if (s.xp > 0) {
-                const float centre = (side * x - x0) / s.xp, span = reach / s.xp;
-                const float from = std::floor(centre - span) - 1, to = std::ceil(centre + span) + 1;
-                // A bound that is not a number leaves the whole row.
-                if (from > 0) lo = from < static_cast<float>(n) ? static_cast<int>(from) : n;
-                if (to < static_cast<float>(hi)) hi = to > -1 ? static_cast<int>(to) : -1;
-            }
-            for (int j = lo; j <= hi; ++j) {
-                const float tx = x0 + static_cast<float>(j) * s.xp;
-                const float dx = side * tx - x;
-                worst = std::min(worst, std::sqrt(dx * dx + dy * dy) - (s.d / 2 + s.rs));
-            }
-        }
+// The tubes of a row of n within reach of a spacer whose x lies at index
+// `centre` of the row's tubes ((x - x0)/xp on the side of x0 + j xp,
+// (-x - x0)/xp on the side of -(x0 + j xp)): indices lo..hi, one tube wider
+// on each side than the reach; a bound that is not a number leaves the whole
+// row.
+struct RowRange {
+    int lo, hi;
+};
+RowRange row_range(const Setup& s, int n, float centre, float reach) {
+    int lo = 0, hi = n - 1;
+    if (s.xp > 0) {
+        const float span = reach / s.xp;
+        const float from = std::floor(centre - span) - 1, to = std::ceil(centre + span) + 1;
+        if (from > 0) lo = from < static_cast<float>(n) ? static_cast<int>(from) : n;
+        if (to < static_cast<float>(hi)) hi = to > -1 ? static_cast<int>(to) : -1;
     }
-    return worst;
+    return {lo, hi};
 }
 
-}  // namespace
+// Whether a spacer at (x, y) clears every tube near it by the gap: its
+// distance from each tube less (d/2 + spacer/2) is not below the gap. Only
+// tubes within reach of the spacer are looked at, rows by their height and
+// tubes of a row by their x; a tube beyond the reach is further than
+// d/2 + spacer/2 + gap from the spacer and can never be too near.
+bool spacer_clears(const Setup& s, const Candidate& c, float x, float y) {
+    // A gap above the largest number no clearance reaches.
+    if (std::numeric_limits<float>::max() < s.gap) return false;
+    const float reach = s.d / 2 + s.rs + s.gap + s.rp + s.xp;
+    const float r = s.d / 2 + s.rs;
+    const auto too_near = [&](int k, int j, float side) {
+        const float tx = c.x0[at(k)] + static_cast<float>(j) * s.xp;
+        const float dx = side * tx - x, dy = c.y[at(k)] - y;
+        return std::sqrt(dx * dx + dy * dy) - r < s.gap;
+    };
+    // Rows run upward in y: those within reach of the spacer's height.
+    const auto first = std::lower_bound(c.y.begin(), c.y.begin() + c.nrows, y - reach);
+    const int k0 = static_cast<int>(first - c.y.begin());
+    int k1 = k0;
+    while (k1 < c.nrows && !(c.y[at(k1)] > y + reach)) ++k1;
+    // First the tube nearest x (on its own side) of each of the two rows
+    // enclosing the spacer's height: most points tried lie among the tubes
+    // and fail there.
+    const int kn = static_cast<int>(
+        std::lower_bound(c.y.begin() + k0, c.y.begin() + k1, y) - c.y.begin());
+    for (int k = std::max(kn - 1, k0); k <= kn && k < k1 && s.xp > 0; ++k) {
+        const int n = c.half[at(k)];
+        const float centre = (x - c.x0[at(k)]) / s.xp;
+        const RowRange rr = row_range(s, n, centre, reach);
+        if (n < 1 || rr.lo > rr.hi || !std::isfinite(centre)) continue;
+        const int j = centre <= static_cast<float>(rr.lo)   ? rr.lo
+                      : centre >= static_cast<float>(rr.hi) ? rr.hi
+                                                            : static_cast<int>(centre + 0.5f);
+        if (too_near(k, j, 1.0f)) return false;
+    }
+    for (int k = k0; k < k1; ++k) {
+        const int n = c.half[at(k)];
+        if (n < 1) continue;
+        for (const float side : {1.0f, -1.0f}) {
+            const float centre = s.xp > 0 ? (side * x - c.x0[at(k)]) / s.xp : 0.0f;
+            const RowRange rr = row_range(s, n, centre, reach);
+            for (int j = rr.lo; j <= rr.hi; ++j)
+                if (too_near(k, j, side)) return false;
+        }
+    }
+    return true;
+}
 
-RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
-                   bool relaxed) {
-    RodSpot best;
+// The points of the tie-rod search in their order: the brackets below the
+// first row, between neighbouring rows and above the last, each on a grid of
+// quarter row pitches (6 to 4000 steps by its height below the top), the
+// heights in [ylo, yhi] on the circle. `visit(y0, x, y, dev)` gets each
+// point with its bracket's foot y0 and its distance from the aimed point,
+// and answers whether the search goes on, leaves the bracket or ends.
+enum class Visit { kNext, kEndBracket, kEndSearch };
+template <typename F>
+void rod_points(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
+                F&& visit) {
     const float Rt = s.Rt;
-    // Brackets: below the first row, between neighbouring rows, above the last.
     std::array<float, kLayoutRows + 2> ys{};
     int n = 0;
     ys[at(n++)] = -Rt;
@@ -139,28 +173,74 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
     for (int b = 0; b + 1 < n; ++b) {
         const float y0 = ys[at(b)], y1 = ys[at(b + 1)];
         if (y1 < ylo || y0 > yhi) continue;
-        // The same for the brackets from here up: none of their points lies
-        // lower than this bracket's foot.
-        if (best.found && y0 - ay >= best.dev) break;
         const float quarter = s.rp > 0 ? s.rp / 4 : 1.0f;
         const int steps = std::clamp(trunc_to_int((Rt - y0) / quarter + 1), 6, 4000);
         for (int j = 0; j <= steps; ++j) {
             const float y = y0 + static_cast<float>(j) * (y1 - y0) / static_cast<float>(steps);
             if (y < ylo || y > yhi || std::fabs(y) > Rt) continue;
-            // The heights of a bracket only grow, and a point's distance from
-            // the aimed point is at least the difference of their heights:
-            // once that is no less than the best distance, no later point of
-            // the bracket can beat it.
-            if (best.found && y - ay >= best.dev) break;
             const float x = std::sqrt(std::max(Rt * Rt - y * y, 0.0f));
-            const float dev = std::hypot(x - ax, y - ay);
-            // A point that cannot beat the best needs no clearance check.
-            if (best.found && !(dev < best.dev)) continue;
-            if (!relaxed && spacer_clearance(s, c, x, y) < s.gap) continue;
-            best = {true, x, y, dev};
+            const Visit v = visit(y0, x, y, std::hypot(x - ax, y - ay));
+            if (v == Visit::kEndBracket) break;
+            if (v == Visit::kEndSearch) return;
         }
     }
+}
+
+// The search in the order of the points: a point replaces the best when it
+// is nearer the aimed point and (unless relaxed) its spacer clears.
+RodSpot scan_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
+                 bool relaxed) {
+    RodSpot best;
+    rod_points(s, c, ylo, yhi, ax, ay, [&](float y0, float x, float y, float dev) {
+        // Heights only grow from a bracket's foot, and a point's distance
+        // from the aimed point is at least the difference of their heights:
+        // once that is no less than the best distance, no later point of the
+        // bracket (from the foot: of any later bracket) can beat it.
+        if (best.found && y0 - ay >= best.dev) return Visit::kEndSearch;
+        if (best.found && y - ay >= best.dev) return Visit::kEndBracket;
+        // A point that cannot beat the best needs no clearance check.
+        if (best.found && !(dev < best.dev)) return Visit::kNext;
+        if (!relaxed && !spacer_clears(s, c, x, y)) return Visit::kNext;
+        best = {true, x, y, dev};
+        return Visit::kNext;
+    });
     return best;
+}
+
+}  // namespace
+
+// The scan keeps the nearest clear point, the first in order among equally
+// near ones. Trying the points nearest first (equals in their order) and
+// keeping the first that clears finds the same point, and checks the
+// clearance only of the points nearer than the answer, where the scan
+// checks every point that comes nearer on its way to the aim. That order
+// needs distances that are numbers; otherwise the scan itself runs.
+RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
+                   bool relaxed) {
+    if (relaxed || !std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(s.Rt))
+        return scan_rod(s, c, ylo, yhi, ax, ay, relaxed);
+    struct Point {
+        float dev;
+        int order;
+        float x, y;
+    };
+    std::vector<Point> points;
+    rod_points(s, c, ylo, yhi, ax, ay, [&](float, float x, float y, float dev) {
+        points.push_back({dev, static_cast<int>(points.size()), x, y});
+        return Visit::kNext;
+    });
+    // A heap whose top is the nearest point, the earliest of equals.
+    const auto later = [](const Point& a, const Point& b) {
+        return a.dev > b.dev || (a.dev == b.dev && a.order > b.order);
+    };
+    std::make_heap(points.begin(), points.end(), later);
+    while (!points.empty()) {
+        std::pop_heap(points.begin(), points.end(), later);
+        const Point p = points.back();
+        points.pop_back();
+        if (spacer_clears(s, c, p.x, p.y)) return {true, p.x, p.y, p.dev};
+    }
+    return {};
 }
 
 namespace {

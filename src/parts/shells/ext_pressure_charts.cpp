@@ -152,7 +152,7 @@ void read_chart_file(EXT_CHART_MEMORY& mem) {
 // need; false when it could not be read.
 bool load_chart_record(int n, ChartRecord& out) {
     if (n < 1 || n > kChartRecords) return false;
-    EXT_CHART_MEMORY& mem = engine().ext_chart;
+    EXT_CHART_MEMORY& mem = *engine().ext_chart;
     if (!mem.file_read) read_chart_file(mem);
     const auto at = static_cast<std::size_t>(n - 1);
     if (!mem.held[at]) return false;
@@ -300,7 +300,7 @@ int64_t B_CHART_FACTOR_B(int64_t m, float t, float& y, float& a, float& b, float
         id = trunc_to_int64(engine().material.result(18));
     }
     if (override_id > 0) id = trunc_to_int64(override_id);
-    engine().ext_chart.last_chart_id = id;
+    engine().ext_chart->last_chart_id = id;
 
     int64_t family = id / 100, curve = id % 100;
     int rec = 0;

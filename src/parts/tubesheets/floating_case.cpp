@@ -153,10 +153,12 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     // Step 24: radial scan of Fm(x) and Ft(x), x = Xa/50 .. Xa.
     const float dxs = in.xt - in.xs;
     double xs = 0;
+    const std::span<const UhxRadialPoint> scan =
+        uhx_radial_scan(plate, kScanPoints, RadialSteps::kRunningSum);
     for (int i = 1; i <= kScanPoints; ++i) {
         xs += xa / kScanPoints;
         const float xf = static_cast<float>(xs);
-        const UhxRadialPoint pt = uhx_radial_point(plate, xs);
+        const UhxRadialPoint& pt = scan[static_cast<std::size_t>(i - 1)];
         const float fm = (r.q3 * pt.qm + pt.qv) / 2;
         const float zdx = pt.zd;
         const float zwx = pt.zw;

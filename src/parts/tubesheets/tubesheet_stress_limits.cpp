@@ -65,7 +65,7 @@ void required_thickness_check(const U& u, TubesheetCall& call) {
 
 bool tubesheet_stress_limits(TubesheetCall& call, bool front_rated) {
     const U& u = engine().uhx_fixed_results;
-    FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     const float ceiling = u.shell_sps_design;
     const bool restart = any_cell(u, [&](int q, int side, int c, int pass) {
         const float stress = u.at(U::SigmaS, side, c, pass, q);

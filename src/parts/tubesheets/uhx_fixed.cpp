@@ -790,7 +790,7 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
     if (!(u.s_room_temp[s] > 0)) u.s_room_temp[s] = w.s_design;
     if (w.design) {
         u.given_short[s] = u.given_needed[s] = 0;
-        FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+        FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
         f.channel_over_report = 0;
         f.shell_over_report = 0;
         setup_messages(w);

@@ -15,7 +15,7 @@ namespace hx {
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr int kMaxScanPoints = 50;
+constexpr int kMaxScanPoints = KELVIN_CACHE::kMaxScanPoints;
 
 float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
@@ -190,10 +190,11 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     const float dxs = in.xt - in.xs;
     if (pe != 0) {
         const int n = std::clamp(in.scan_points, 1, kMaxScanPoints);
+        const std::span<const UhxRadialPoint> scan = uhx_radial_scan(terms, n);
         for (int i = 1; i <= n; ++i) {
             const double xd = static_cast<double>(i) * x / n;
             const float xf = static_cast<float>(xd);
-            const UhxRadialPoint rp = uhx_radial_point(terms, xd);
+            const UhxRadialPoint& rp = scan[static_cast<std::size_t>(i - 1)];
             const float fm = (r.q3 * rp.qm + rp.qv) / 2;
             const float ftx = (rp.zd + r.q3 * rp.zw) * x4h;
             const float stx =

@@ -37,7 +37,7 @@ float most_compressive(float at_min, float at_max) {
 void fill_check_tables(int side) {
     if (side < 1 || side > kUhxSides) return;
     EngineState& e = engine();
-    const FIXED_TS_RESULTS& f = e.fixed_ts_results;
+    const FIXED_TS_RESULTS& f = *e.fixed_ts_results;
     const UHX_FIXED_RESULTS& u = e.uhx_fixed_results;
     UHX_CHECK_TABLES& t = e.uhx_checks;
     for (int q = 1; q <= kUhxPasses; ++q)

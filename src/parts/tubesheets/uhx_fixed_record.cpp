@@ -485,13 +485,13 @@ void store_case_results(const CaseView& v, bool failed) {
         {F::JointDisplacement, joint.dj},
         {F::JointTerm, joint.term},
     }};
-    FIXED_TS_RESULTS& f = e.fixed_ts_results;
+    FIXED_TS_RESULTS& f = *e.fixed_ts_results;
     for (const auto& [array, value] : fvalues)
         f.at(array, s, c, p, v.sweep) = std::isfinite(value) ? value : 0.0f;
 
     UhxRecord words;
     fill_uhx_record(v, words);
-    for (int n = 1; n <= kRecordWords; ++n) e.uhx_snapshots.at(n, c, v.sweep, s, p) = words(n);
+    for (int n = 1; n <= kRecordWords; ++n) e.uhx_snapshots->at(n, c, v.sweep, s, p) = words(n);
 }
 
 int stored_case(int side, int pass, int governing) {
@@ -506,7 +506,7 @@ void store_uhx_record(int side, int pass, int load_case, int component, const Pa
     Cells<float, 600>& buffer = e.records.write.word;
     const Cells<float, 600> caller = buffer;
     for (int n = 1; n <= kRecordWords; ++n)
-        buffer(n) = load_case >= 1 ? e.uhx_snapshots.at(n, load_case, pw.sweep, side, pass) : 0.0f;
+        buffer(n) = load_case >= 1 ? e.uhx_snapshots->at(n, load_case, pw.sweep, side, pass) : 0.0f;
     buffer(159) = static_cast<float>(load_case);
     buffer(243) = pw.h_req1;
     buffer(244) = pw.h_req2;
@@ -520,20 +520,20 @@ void store_uhx_record(int side, int pass, int load_case, int component, const Pa
 }
 
 void save_case_arrays() {
-    FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     for (long long n = 1; n <= static_cast<long long>(F::kSaved) * F::kCaseTable; ++n)
         f.saved(n) = f.table(n);
 }
 
 void restore_case_arrays() {
-    FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     for (long long n = 1; n <= static_cast<long long>(F::kSaved) * F::kCaseTable; ++n)
         f.table(n) = f.saved(n);
 }
 
 float finish_side_results(int side, float max47_shell, float max47_channel) {
     EngineState& e = engine();
-    FIXED_TS_RESULTS& f = e.fixed_ts_results;
+    FIXED_TS_RESULTS& f = *e.fixed_ts_results;
     UHX_FIXED_RESULTS& u = e.uhx_fixed_results;
     float tubes_max = 0;
     for (int p = 1; p <= 2; ++p) {

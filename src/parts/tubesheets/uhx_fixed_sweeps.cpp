@@ -77,7 +77,7 @@ void send_joint_displacements(int side, int pass) {
     const auto& computed = e.uhx_fixed_results.computed[0][static_cast<std::size_t>(pass - 1)];
     auto dj = [&](int c) -> double {
         if (!computed[static_cast<std::size_t>(c - 1)]) return 0.0;
-        return e.fixed_ts_results.at(FIXED_TS_RESULTS::JointDisplacement, side, c, pass, 1);
+        return e.fixed_ts_results->at(FIXED_TS_RESULTS::JointDisplacement, side, c, pass, 1);
     };
     e.exjsrv_inputs.real(18) = dj(1);
     e.exjsrv_inputs.real(15) = dj(2);

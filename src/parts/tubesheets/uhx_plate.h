@@ -4,6 +4,8 @@
 // x of the radial scan.
 #pragma once
 
+#include <span>
+
 #include "data/kelvin_cache.h"
 #include "parts/tubesheets/kelvin_functions.h"
 
@@ -35,11 +37,18 @@ UhxPlateTerms uhx_plate_terms(float xa, float nu_star);
 // a(x), b(x) (v = Q3 a + b). Each is a ratio of a Kelvin product at x and Xa
 // to Za, formed from the scaled values times e^((x - Xa)/sqrt 2). psi1(x)
 // and psi2(x) are the functions themselves (growth multiplied back in).
-struct UhxRadialPoint {
-    float qm = 0, qv = 0, zd = 0, zw = 0, a = 0, b = 0;
-    float psi1 = 0, psi2 = 0;
-};
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x);
+
+// The points of a radial scan of n radii (n at most
+// KELVIN_CACHE::kMaxScanPoints), each as uhx_radial_point gives it: the
+// radii x = (double)i * Xa / n, i = 1..n, of the fixed tubesheet, or the
+// running sum x += (double)Xa / n of the floating one. Worked out at the
+// first scan of a run from the same plate terms, steps and n, and taken
+// from the run's KELVIN_CACHE afterwards. The span lasts until the next
+// call.
+enum class RadialSteps { kMultiples, kRunningSum };
+std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n,
+                                                RadialSteps steps = RadialSteps::kMultiples);
 
 // ber, bei, ber', bei' at x (scaled as kelvin_scaled gives them) and psi1,
 // psi2 of the Poisson ratio nu at x (scaled alike), as the two functions

@@ -280,7 +280,7 @@ float FixedCaseSlot::u(int a, int c) const {
 }
 
 float FixedCaseSlot::f(int a, int c) const {
-    return engine().fixed_ts_results.at(static_cast<F::Array>(a), side, c, pass, slice);
+    return engine().fixed_ts_results->at(static_cast<F::Array>(a), side, c, pass, slice);
 }
 
 FixedCaseSlot fixed_case_slot(const FixedReportFrame& fr) {

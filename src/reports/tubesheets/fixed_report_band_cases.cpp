@@ -52,7 +52,7 @@ const PageTable kFixedSecondSweepTable{kSecondSweepKeys, {}, kFixedOneField, kSe
 void fixed_band_stress_page(FixedReportFrame& f) {
     if (f.div2 || !f.shell_has_bands) return;
     const FixedCaseSlot slot = fixed_case_slot(f);
-    UHX_SNAPSHOTS& snapshots = engine().uhx_snapshots;
+    UHX_SNAPSHOTS& snapshots = *engine().uhx_snapshots;
     FixedSheet s;
     for (int i = 0; i < 4; ++i) s.unit(kPressure);
     // Words 294 to 297 of each case's record (its first sweep).

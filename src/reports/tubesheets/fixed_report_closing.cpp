@@ -161,7 +161,7 @@ bool fixed_report_exports(int64_t record, int pass) {
 
 void fixed_report_export_results() {
     const EngineState& e = engine();
-    const F& f = e.fixed_ts_results;
+    const F& f = *e.fixed_ts_results;
     const U& u = e.uhx_fixed_results;
     const UHX_CHECK_TABLES& c = e.uhx_checks;
     const std::array<std::pair<std::string_view, CaseTable>, 19> tables{{

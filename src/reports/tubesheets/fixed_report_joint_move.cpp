@@ -42,10 +42,10 @@ void add_case_rows(FixedSheet& s, const FixedReportFrame& f, int joint_pass,
             for (int i = 0; i < 4; ++i) s.dash();
             continue;
         }
-        s.num(e.fixed_ts_results.at(F::Ps, f.side, c, f.pass, slice), "E00L1200");
-        s.num(e.fixed_ts_results.at(F::Pt, f.side, c, f.pass, slice), "E00L1200");
-        s.num(e.fixed_ts_results.at(F::ShellAxial, f.side, c, f.pass, slice), "E00L0200");
-        s.num(e.fixed_ts_results.at(F::JointDisplacement, f.side, c, joint_pass, slice),
+        s.num(e.fixed_ts_results->at(F::Ps, f.side, c, f.pass, slice), "E00L1200");
+        s.num(e.fixed_ts_results->at(F::Pt, f.side, c, f.pass, slice), "E00L1200");
+        s.num(e.fixed_ts_results->at(F::ShellAxial, f.side, c, f.pass, slice), "E00L0200");
+        s.num(e.fixed_ts_results->at(F::JointDisplacement, f.side, c, joint_pass, slice),
               joint_code);
     }
 }

@@ -69,8 +69,8 @@ FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int c) {
     oc.pt = e.uhx_fixed_results.at(U::Pt, f.side, c, f.pass, slice) * scale;
     oc.gamma = e.uhx_fixed_results.at(U::Gamma, f.side, c, f.pass, slice);
     // Tsm and Ttm (record words 154, 155) of the record after the case.
-    oc.tsm = e.uhx_snapshots.at(154, c, slice, f.side, f.pass);
-    oc.ttm = e.uhx_snapshots.at(155, c, slice, f.side, f.pass);
+    oc.tsm = e.uhx_snapshots->at(154, c, slice, f.side, f.pass);
+    oc.ttm = e.uhx_snapshots->at(155, c, slice, f.side, f.pass);
     const float mean = e.ts_metal_temp.at(TS_METAL_TEMP::LC_MEAN, c);
     oc.mean = mean;
     oc.ts = mean != 0 ? mean : ZTYP(130);

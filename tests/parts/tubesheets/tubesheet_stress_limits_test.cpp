@@ -86,14 +86,14 @@ TEST_F(TubesheetStressLimits, AboveTheCeilingRedesignsOnceThenWarns) {
     }
     EXPECT_EQ(X(147), 1.0f);
     EXPECT_FALSE(emitted(1, 769));
-    EXPECT_EQ(engine().fixed_ts_results.stress_limit_switch, 0);
+    EXPECT_EQ(engine().fixed_ts_results->stress_limit_switch, 0);
 
     for (long long ts : {11LL, 12LL}) ZTKS(ts) = A(31, ts) = 1.75f;
     EXPECT_FALSE(tubesheet_stress_limits(call, false));
     EXPECT_EQ(ZTKS(11), 1.75f);
     EXPECT_EQ(A(31, 12), 1.75f);
     EXPECT_TRUE(emitted(1, 769));
-    EXPECT_EQ(engine().fixed_ts_results.stress_limit_switch, 1);
+    EXPECT_EQ(engine().fixed_ts_results->stress_limit_switch, 1);
     expect_line("Message,Warning; 769; 1;70000.000000; 0;65000.000000;");
 }
 

@@ -36,7 +36,7 @@ class UhxFixedChecks : public test::ShellTest {
     // A case of the front tubesheet (sweep 1 unless given) as the final run
     // of a design call leaves it.
     static void set(F::Array a, int c, int pass, float value, int sweep = 1) {
-        engine().fixed_ts_results.at(a, 1, c, pass, sweep) = value;
+        engine().fixed_ts_results->at(a, 1, c, pass, sweep) = value;
     }
     static void computed(int c, int pass) {
         engine().uhx_fixed_results.computed[0][static_cast<std::size_t>(pass - 1)]
@@ -138,7 +138,7 @@ TEST_F(UhxFixedChecks, EndOfRunWarnsOfEachFailedCheck) {
 TEST_F(UhxFixedChecks, SectionsReportReplacesTheShellWarning) {
     cases();
     uhx13::fill_check_tables(1);
-    engine().fixed_ts_results.stress_limit_switch = 1;
+    engine().fixed_ts_results->stress_limit_switch = 1;
     B_END_RUN_CHECKS();
     EXPECT_FALSE(has_message(793));
     EXPECT_TRUE(has_message(783));

@@ -158,7 +158,7 @@ TEST_F(UhxFixedDesign, RecordsOfThePassesAreStored) {
     EXPECT_FLOAT_EQ(record_word(120, 144), 1.0f);  // configuration a
     // The per-case block holds the same case values as the record.
     const int c = u.governing_case[0], p = u.governing_pass[0];
-    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Sigma, 1, c, p), record_word(120, 110));
     EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Pe, 1, c, p), record_word(120, 107));
     // Closing cells: scan points (item 1030 not given: 50) and the
@@ -228,7 +228,7 @@ TEST_F(UhxFixedDesign, ItemsForceTheStoredCase) {
     EXPECT_FLOAT_EQ(record_word(120, 159), 3.0f);
     EXPECT_FLOAT_EQ(record_word(120, 54), 150.0f);
     EXPECT_FLOAT_EQ(record_word(120, 53), 300.0f);
-    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Ps, 1, 3, 1), 150.0f);
     EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Pt, 1, 3, 1), 300.0f);
     EXPECT_EQ(named("TubShLoadCaseCrtl"), 3.0f);
@@ -238,7 +238,7 @@ TEST_F(UhxFixedDesign, ItemsForceTheStoredCase) {
 TEST_F(UhxFixedDesign, MawpCallRestoresTheCaseArrays) {
     UhxFixedArgs a = args();
     B_UHX_FIXED(a);
-    FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     const float sigma = f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1);
     ASSERT_NE(sigma, 0.0f);
     f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1) = 12345;
@@ -260,7 +260,7 @@ TEST_F(UhxFixedDesign, SummaryKeepsTheLargerMagnitude) {
     UhxFixedArgs b = args();
     b.given_thickness = a.thickness_used + 0.5f;
     B_UHX_FIXED(b);
-    const float thicker = engine().fixed_ts_results.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1);
+    const float thicker = engine().fixed_ts_results->at(FIXED_TS_RESULTS::Sigma, 1, 3, 1);
     EXPECT_LT(std::abs(thicker), std::abs(first));
     EXPECT_FLOAT_EQ(u.summary_at(UHX_FIXED_RESULTS::SigmaDesign, 1, 3, 1), first);
     // Operating cases go to the operating summary only.
@@ -352,7 +352,7 @@ TEST_F(UhxFixedDesign, EndOfRunChecksReadTheFinalRun) {
          {Check{783, F::Sigma, F::SigmaAllowable}, Check{784, F::Tau, F::TauAllowable},
           Check{793, F::SigmaS, F::ShellAllowable}, Check{780, F::SigmaC, F::ChannelAllowable}}) {
         float stress = 0, allowable = 0;
-        const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+        const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
         for (int pass = 1; pass <= 2; ++pass)
             for (int c = 1; c <= 13; ++c) {
                 const float v = std::abs(f.at(k.value, 1, c, pass));
@@ -561,7 +561,7 @@ TEST_F(UhxFixedDesign, SimplySupportedRerunBuildsOnTheIntegralDesign) {
     B_UHX_FIXED(a);
     EXPECT_GE(a.thickness_used, integral.thickness_used);
     const int p = engine().uhx_fixed_results.governing_pass[0];
-    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     using F = FIXED_TS_RESULTS;
     for (int c : {1, 2, 3}) {
         SCOPED_TRACE(c);
@@ -606,7 +606,7 @@ TEST_F(UhxFixedDesign, SimplySupportedShellOfConfigurationB) {
     a.gasket_diameter = 32;
     B_UHX_FIXED(a);
     const int p = engine().uhx_fixed_results.governing_pass[0];
-    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     using F = FIXED_TS_RESULTS;
     EXPECT_EQ(f.at(F::Ks, 1, 3, p), 0.0f);
     EXPECT_FLOAT_EQ(f.at(F::ShellAllowable, 1, 3, p), 60000.0f);

@@ -31,7 +31,7 @@ TEST_F(UhxFixedDesign, FrontJointTakesTheLargestTubeLoad) {
     const TUBE_JOINT_DATA& tj = engine().tube_joint;
     test::expect_hand_value(tj.word(5), 0.75);
     test::expect_hand_value(tj.word(898), 0.75);
-    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     using F = FIXED_TS_RESULTS;
     const int p = engine().uhx_fixed_results.governing_pass[0];
     float largest = 0;
@@ -111,7 +111,7 @@ TEST_F(UhxFixedDesign, TimeDependentTubesheetGetsNoPlasticCorrection) {
     test::set_notes(5, "T1");
     RC(71) = 380;
     using F = FIXED_TS_RESULTS;
-    const FIXED_TS_RESULTS& f = engine().fixed_ts_results;
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
     for (float temperature : {650.0f, 750.0f}) {
         SCOPED_TRACE(testing::Message() << "tubesheet at " << temperature);
         UhxFixedArgs a = args();
@@ -155,7 +155,7 @@ TEST_F(UhxFixedDesign, FlexibleJointSweepTakesPePrime) {
     using U = UHX_FIXED_RESULTS;
     using F = FIXED_TS_RESULTS;
     const U& u = engine().uhx_fixed_results;
-    const F& f = engine().fixed_ts_results;
+    const F& f = *engine().fixed_ts_results;
     const double pe_prime[] = {-300.0, -10.166667, -310.16667, 0.0};
     for (int pass = 1; pass <= 2; ++pass) {
         for (int c = 1; c <= 4; ++c) {
@@ -173,7 +173,7 @@ TEST_F(UhxFixedDesign, FlexibleJointSweepTakesPePrime) {
         }
     }
     // The snapshots of sweep 2 (record word 107 = Pe) and its tube loads.
-    UHX_SNAPSHOTS& snap = engine().uhx_snapshots;
+    UHX_SNAPSHOTS& snap = *engine().uhx_snapshots;
     test::expect_hand_value(snap.at(107, 3, 2, 1, 1), -310.16667);
     EXPECT_GT(engine().tube_joint.word(323 + uhx_cell(2, 1, 3, 1)), 0.0f);
     // The stored record names the sweep it shows.
@@ -221,7 +221,7 @@ TEST_F(UhxFixedDesign, FlexibleJointTakesTheJointInsideDiameter) {
 // 1.3263158.
 TEST_F(UhxFixedDesign, TypeNinetySixJointReducesTheShellDiameter) {
     using F = FIXED_TS_RESULTS;
-    const F& f = engine().fixed_ts_results;
+    const F& f = *engine().fixed_ts_results;
     UhxFixedArgs a = args();
     a.given_thickness = 3;
     B_UHX_FIXED(a);
@@ -270,7 +270,7 @@ TEST_F(UhxFixedDesign, RigidJointSweepTwoRepeatsSweepOne) {
     B_UHX_FIXED(a);
     using F = FIXED_TS_RESULTS;
     using U = UHX_FIXED_RESULTS;
-    const F& f = engine().fixed_ts_results;
+    const F& f = *engine().fixed_ts_results;
     const U& u = engine().uhx_fixed_results;
     for (int pass = 1; pass <= 2; ++pass)
         for (int c = 1; c <= 13; ++c) {

@@ -93,10 +93,10 @@ TEST_F(UhxJointDisplacement, ServerTakesCasesOneTwoAndEight) {
     EngineState& e = engine();
     X(586) = 2;
     for (int c : {1, 8}) e.uhx_fixed_results.computed[0][1][c - 1] = true;
-    e.fixed_ts_results.at(F::JointDisplacement, 1, 1, 2, 1) = 0.125f;
-    e.fixed_ts_results.at(F::JointDisplacement, 1, 2, 2, 1) = 0.5f;  // not computed
-    e.fixed_ts_results.at(F::JointDisplacement, 1, 8, 2, 1) = -0.25f;
-    e.fixed_ts_results.at(F::JointDisplacement, 1, 1, 2, 2) = 9.0f;  // sweep 2: not sent
+    e.fixed_ts_results->at(F::JointDisplacement, 1, 1, 2, 1) = 0.125f;
+    e.fixed_ts_results->at(F::JointDisplacement, 1, 2, 2, 1) = 0.5f;  // not computed
+    e.fixed_ts_results->at(F::JointDisplacement, 1, 8, 2, 1) = -0.25f;
+    e.fixed_ts_results->at(F::JointDisplacement, 1, 1, 2, 2) = 9.0f;  // sweep 2: not sent
     e.exjsrv_inputs.real(15) = 7;
     send_joint_displacements(1, 2);
     EXPECT_EQ(e.exjsrv_inputs.real(18), 0.125);

@@ -171,5 +171,57 @@ TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
     EXPECT_TRUE(cache.entries.empty());
 }
 
+// The radial scans of the fixed tubesheet (x = i Xa/n, i = 1..n) and of
+// the floating one (x a running sum of Xa/n): every
+// point is the one uhx_radial_point gives at that radius, bit for bit, the
+// first time and from the run's cache afterwards; plate terms that differ
+// in any value (the same Xa with another Poisson ratio) get their own scan;
+// more scans than are kept are still worked out right.
+// Hand check of the last point (x = Xa): Qm(Xa) = (bei'(Xa) psi2(Xa) -
+// ber'(Xa) psi1(Xa))/Za = Za/Za = 1 with Za = bei' psi2 - ber' psi1.
+TEST(UhxPlateTerms, RadialScanGivesThePointsOfEachRadius) {
+    reset_run_state(engine());
+    const KELVIN_CACHE& cache = engine().kelvin_cache;
+    const auto check = [](const UhxPlateTerms& t, int n,
+                          RadialSteps steps = RadialSteps::kMultiples) {
+        SCOPED_TRACE("Xa " + std::to_string(t.xa) + " nu " + std::to_string(t.nu) + " n " +
+                     std::to_string(n));
+        const std::span<const UhxRadialPoint> scan = uhx_radial_scan(t, n, steps);
+        ASSERT_EQ(scan.size(), static_cast<std::size_t>(n));
+        double sum = 0;
+        for (int i = 1; i <= n; ++i) {
+            sum += static_cast<double>(t.xa) / n;
+            const UhxRadialPoint want = uhx_radial_point(
+                t, steps == RadialSteps::kRunningSum
+                       ? sum
+                       : static_cast<double>(i) * static_cast<double>(t.xa) / n);
+            const UhxRadialPoint& got = scan[static_cast<std::size_t>(i - 1)];
+            EXPECT_EQ(got.qm, want.qm);
+            EXPECT_EQ(got.qv, want.qv);
+            EXPECT_EQ(got.zd, want.zd);
+            EXPECT_EQ(got.zw, want.zw);
+            EXPECT_EQ(got.a, want.a);
+            EXPECT_EQ(got.b, want.b);
+            EXPECT_EQ(got.psi1, want.psi1);
+            EXPECT_EQ(got.psi2, want.psi2);
+        }
+        EXPECT_NEAR(scan.back().qm, 1.0f, 1e-5f);
+    };
+    const UhxPlateTerms a = uhx_plate_terms(4.2f, 0.3f), b = uhx_plate_terms(4.2f, 0.35f);
+    for (int round = 0; round < 2; ++round) {
+        check(a, 20);
+        check(b, 20);
+        check(a, 50);
+        check(a, 50, RadialSteps::kRunningSum);  // the floating tubesheet's radii
+    }
+    EXPECT_EQ(cache.scans.size(), 4u);
+    for (std::size_t i = 0; i < KELVIN_CACHE::kMaxScans + 5; ++i)
+        check(uhx_plate_terms(1.0f + 0.01f * static_cast<float>(i), 0.3f), 7);
+    EXPECT_EQ(cache.scans.size(), KELVIN_CACHE::kMaxScans);
+    check(a, 20);
+    reset_run_state(engine());
+    EXPECT_TRUE(cache.scans.empty());
+}
+
 }  // namespace
 }  // namespace hx

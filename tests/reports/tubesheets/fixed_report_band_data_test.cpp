@@ -209,7 +209,7 @@ TEST_F(FixedReportBandData, CladdingOfTheRearTubesheet) {
 TEST_F(FixedReportBandData, KettleStressesPerCase) {
     const float s[4] = {1012.2449f, 1950.1609f, 1193.1906f, 1665.7534f};
     // Record words 294 to 297 of case 1, first sweep, rear side, pass 1.
-    for (int i = 0; i < 4; ++i) engine().uhx_snapshots.at(294 + i, 1, 1, 2, 1) = s[i];
+    for (int i = 0; i < 4; ++i) engine().uhx_snapshots->at(294 + i, 1, 1, 2, 1) = s[i];
     for (int c = 1; c <= 6; ++c) engine().uhx_fixed_results.computed[1][0][c - 1] = true;
     FixedReportFrame fr = frame();
     fr.side = 2;
@@ -239,12 +239,12 @@ TEST_F(FixedReportBandData, FlexibleJointSweepReadsSliceTwo) {
     e.uhx_fixed_results.at(U::PePrime, 1, 1, 1, 1) = 11.0f;
     const F::Array first[4] = {F::Sigma, F::SigmaAllowable, F::Tau, F::TauAllowable};
     const float first_v[4] = {21000, 26250, 3500, 14000};
-    for (int i = 0; i < 4; ++i) e.fixed_ts_results.at(first[i], 1, 1, 1, 2) = first_v[i];
-    e.fixed_ts_results.at(F::Sigma, 1, 1, 1, 1) = 99;
-    e.fixed_ts_results.at(F::SigmaTFtMin, 1, 1, 1, 2) = -1200;
-    e.fixed_ts_results.at(F::ShellAxial, 1, 1, 1, 2) = -800;
-    e.fixed_ts_results.at(F::ShellAxialAllowable, 1, 1, 1, 2) = 17500;
-    e.fixed_ts_results.at(F::CompressiveAllowable, 1, 1, 1, 2) = 9000;
+    for (int i = 0; i < 4; ++i) e.fixed_ts_results->at(first[i], 1, 1, 1, 2) = first_v[i];
+    e.fixed_ts_results->at(F::Sigma, 1, 1, 1, 1) = 99;
+    e.fixed_ts_results->at(F::SigmaTFtMin, 1, 1, 1, 2) = -1200;
+    e.fixed_ts_results->at(F::ShellAxial, 1, 1, 1, 2) = -800;
+    e.fixed_ts_results->at(F::ShellAxialAllowable, 1, 1, 1, 2) = 17500;
+    e.fixed_ts_results->at(F::CompressiveAllowable, 1, 1, 1, 2) = 9000;
     rw(206) = 2;
     FixedReportFrame fr = frame();
     A(16, 119) = 1;

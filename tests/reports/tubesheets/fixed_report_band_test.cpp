@@ -37,7 +37,7 @@ class FixedReportBand : public test::FixedReportCapture {
         for (int c = 1; c <= n; ++c) engine().uhx_fixed_results.computed[0][0][c - 1] = true;
     }
     static float& u(U::Array a, int c) { return engine().uhx_fixed_results.at(a, 1, c, 1); }
-    static float& f(F::Array a, int c) { return engine().fixed_ts_results.at(a, 1, c, 1); }
+    static float& f(F::Array a, int c) { return engine().fixed_ts_results->at(a, 1, c, 1); }
     static FixedReportFrame frame() { return FixedReportCapture::frame(2); }
     static int count(const std::string& key) {
         const std::vector<std::string> keys = sent_keys();

@@ -29,7 +29,7 @@ class FixedReportCases : public test::PageCapture {
         for (int c = 1; c <= n; ++c) engine().uhx_fixed_results.computed[0][0][c - 1] = true;
     }
     static float& u(U::Array a, int c) { return engine().uhx_fixed_results.at(a, 1, c, 1); }
-    static float& f(F::Array a, int c) { return engine().fixed_ts_results.at(a, 1, c, 1); }
+    static float& f(F::Array a, int c) { return engine().fixed_ts_results->at(a, 1, c, 1); }
     static FixedReportFrame frame(int config) {
         FixedReportFrame fr;
         fr.mode = "DO ";
@@ -227,8 +227,8 @@ TEST_F(FixedReportCases, GivenOperatingCasesAddTheirTemperatures) {
     X(1661) = 2;
     computed(8);
     for (int c = 1; c <= 8; ++c) {
-        engine().uhx_snapshots.at(155, c, 1, 1, 1) = 100.0f + static_cast<float>(c);
-        engine().uhx_snapshots.at(154, c, 1, 1, 1) = 200.0f + static_cast<float>(c);
+        engine().uhx_snapshots->at(155, c, 1, 1, 1) = 100.0f + static_cast<float>(c);
+        engine().uhx_snapshots->at(154, c, 1, 1, 1) = 200.0f + static_cast<float>(c);
     }
     FixedReportFrame fr = frame(1);
     fixed_report_case_pages(fr);

@@ -120,7 +120,7 @@ TEST_F(FixedReportResults, TablesAndThicknessMaximaOncePerRun) {
     u.at(UHX_FIXED_RESULTS::Hb, 1, 2, 1) = 31.2f;
     u.at(UHX_FIXED_RESULTS::Hb, 2, 13, 2) = 41.3f;
     u.at(UHX_FIXED_RESULTS::Hs, 1, 5, 1) = 22.0f;
-    engine().fixed_ts_results.at(FIXED_TS_RESULTS::Ps, 1, 1, 1) = 1.5f;
+    engine().fixed_ts_results->at(FIXED_TS_RESULTS::Ps, 1, 1, 1) = 1.5f;
     fixed_report_export_results();
     const std::string text = contents();
     EXPECT_EQ(count(text, "TubShThkMinBendMax"), 1);

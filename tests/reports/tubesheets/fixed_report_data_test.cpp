@@ -33,8 +33,8 @@ class FixedReportData : public test::FixedReportCapture {
         e.uhx_fixed_results.at(U::Ps, 1, c, 1) = ps;
         e.uhx_fixed_results.at(U::Pt, 1, c, 1) = pt;
         e.uhx_fixed_results.at(U::Gamma, 1, c, 1) = gamma;
-        e.uhx_snapshots.at(154, c, 1, 1, 1) = tsm;
-        e.uhx_snapshots.at(155, c, 1, 1, 1) = ttm;
+        e.uhx_snapshots->at(154, c, 1, 1, 1) = tsm;
+        e.uhx_snapshots->at(155, c, 1, 1, 1) = ttm;
     }
     static bool message_given(int64_t component, int64_t number) {
         const MESSAGE_MEMORY& m = engine().messages;
@@ -349,10 +349,10 @@ TEST_F(FixedReportData, ShellAndJointPageByJointKind) {
     rw(189) = 12.5f;
     EngineState& e = engine();
     e.uhx_fixed_results.computed[0][0][0] = true;
-    e.fixed_ts_results.at(F::Ps, 1, 1, 1) = 1.0f;
-    e.fixed_ts_results.at(F::Pt, 1, 1, 1) = 1.6f;
-    e.fixed_ts_results.at(F::ShellAxial, 1, 1, 1) = -20.0f;
-    e.fixed_ts_results.at(F::JointDisplacement, 1, 1, 1) = 0.0123f;
+    e.fixed_ts_results->at(F::Ps, 1, 1, 1) = 1.0f;
+    e.fixed_ts_results->at(F::Pt, 1, 1, 1) = 1.6f;
+    e.fixed_ts_results->at(F::ShellAxial, 1, 1, 1) = -20.0f;
+    e.fixed_ts_results->at(F::JointDisplacement, 1, 1, 1) = 0.0123f;
     FixedReportFrame fr = frame();
     fixed_joint_move_page(fr);
     const test::SentPage& p = sent_page("B_TE0005");

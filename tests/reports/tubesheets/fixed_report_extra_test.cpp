@@ -33,7 +33,7 @@ class FixedReportExtra : public test::PageCapture {
     }
     static float& u(U::Array a, int c) { return engine().uhx_fixed_results.at(a, 1, c, 1); }
     static float& f(F::Array a, int c, int pass = 1) {
-        return engine().fixed_ts_results.at(a, 1, c, pass);
+        return engine().fixed_ts_results->at(a, 1, c, pass);
     }
     static FixedReportFrame frame(bool div2) {
         FixedReportFrame fr;

@@ -1,0 +1,72 @@
+// Decimal texts made without printf give printf's characters: the results
+// file and the report must not change by a byte.
+#include "util/decimal_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace hx {
+namespace {
+
+std::string printf_text(const char* format, double v) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+// "%f": six decimals of the exact binary value, ties to even. Hand values:
+// 1/128 = 0.0078125 exactly, a tie at the sixth decimal, 2 is even: 0.007812;
+// 3/128 = 0.0234375, 7 is odd: 0.023438; 20.5 as a float is exact:
+// 20.500000; 0.1f is 0.100000001490116...: 0.100000; 1e-7 rounds to 0.000000
+// and -1e-7 to -0.000000 (the sign kept, as printf keeps it).
+TEST(DecimalText, FixedFormIsPrintfs) {
+    const struct {
+        double value;
+        const char* text;
+    } hand[] = {
+        {1.0 / 128, "0.007812"},   {3.0 / 128, "0.023438"}, {20.5, "20.500000"},
+        {0.1f, "0.100000"},        {1e-7, "0.000000"},      {-1e-7, "-0.000000"},
+        {-32.0625, "-32.062500"},  {0.0, "0.000000"},
+    };
+    for (const auto& h : hand) {
+        std::string s;
+        append_fixed(s, h.value, 6);
+        EXPECT_EQ(s, h.text) << h.value;
+    }
+    // Across magnitudes, the float values the results file writes among
+    // them, and the largest: the same characters as printf.
+    for (int e = -12; e <= 38; ++e)
+        for (const double m : {1.0, 1.2345678, 3.3333333, 9.9999995, 0.5}) {
+            const double v = static_cast<double>(static_cast<float>(m * std::pow(10.0, e)));
+            for (const double x : {v, -v}) {
+                std::string s;
+                append_fixed(s, x, 6);
+                ASSERT_EQ(s, printf_text("%f", x)) << x;
+                std::string w;
+                append_fixed(w, std::trunc(std::fabs(x)), 0);
+                ASSERT_EQ(w, printf_text("%.0f", std::trunc(std::fabs(x)))) << x;
+            }
+        }
+    std::string big;
+    append_fixed(big, std::numeric_limits<double>::max(), 6);
+    EXPECT_EQ(big, printf_text("%f", std::numeric_limits<double>::max()));
+}
+
+TEST(DecimalText, IntegersAndZeroPaddedDigits) {
+    std::string s;
+    append_zero_padded(s, 42, 7);
+    s += ' ';
+    append_zero_padded(s, 1234567, 7);
+    s += ' ';
+    append_zero_padded(s, 0, 7);
+    s += ' ';
+    append_int(s, -9007199254740991LL);
+    EXPECT_EQ(s, "0000042 1234567 0000000 -9007199254740991");
+}
+
+}  // namespace
+}  // namespace hx
