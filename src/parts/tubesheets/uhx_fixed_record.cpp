@@ -491,7 +491,8 @@ void store_case_results(const CaseView& v, bool failed) {
 
     UhxRecord words;
     fill_uhx_record(v, words);
-    for (int n = 1; n <= kRecordWords; ++n) e.uhx_snapshots->at(n, c, v.sweep, s, p) = words(n);
+    UHX_SNAPSHOTS& snapshots = *e.uhx_snapshots;
+    for (int n = 1; n <= kRecordWords; ++n) snapshots.at(n, c, v.sweep, s, p) = words(n);
 }
 
 int stored_case(int side, int pass, int governing) {
@@ -505,8 +506,9 @@ void store_uhx_record(int side, int pass, int load_case, int component, const Pa
     EngineState& e = engine();
     Cells<float, 600>& buffer = e.records.write.word;
     const Cells<float, 600> caller = buffer;
+    UHX_SNAPSHOTS& snapshots = *e.uhx_snapshots;
     for (int n = 1; n <= kRecordWords; ++n)
-        buffer(n) = load_case >= 1 ? e.uhx_snapshots->at(n, load_case, pw.sweep, side, pass) : 0.0f;
+        buffer(n) = load_case >= 1 ? snapshots.at(n, load_case, pw.sweep, side, pass) : 0.0f;
     buffer(159) = static_cast<float>(load_case);
     buffer(243) = pw.h_req1;
     buffer(244) = pw.h_req2;
