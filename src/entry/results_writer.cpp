@@ -137,9 +137,9 @@ std::string element_name(std::string_view name, int32_t i) {
     return c_text(name, kResultNameMax) + "(" + std::to_string(i + 1) + ")";
 }
 
-// "%f" of a value with what follows it on the line, in one write.
-void put_fixed(std::FILE* f, double value, std::string_view tail) {
-    std::string line;
+// A line of a value: what precedes it, "%f" of the value and what follows
+// it, in one write.
+void put_fixed(std::FILE* f, std::string line, double value, std::string_view tail) {
     append_fixed(line, value, 6);
     line += tail;
     std::fwrite(line.data(), 1, line.size(), f);
@@ -155,7 +155,7 @@ std::string flag_tail(char flag) {
 void put_element(std::FILE* f, std::vector<std::string>& bad, std::string_view name, int32_t i,
                  float value, std::string_view tail) {
     if (!std::isfinite(value)) value = carried(bad, element_name(name, i), value);
-    put_fixed(f, static_cast<double>(value), tail);
+    put_fixed(f, {}, static_cast<double>(value), tail);
 }
 
 }  // namespace
@@ -240,11 +240,7 @@ void write_result_real_always(std::string_view name, float value) {
     if (!f) return;
     std::vector<std::string> bad;
     value = carried(bad, name, value);
-    std::string line = c_text(name, kResultNameMax);
-    line += ',';
-    append_fixed(line, static_cast<double>(value), 6);
-    line += ",0\n";
-    std::fwrite(line.data(), 1, line.size(), f);
+    put_fixed(f, c_text(name, kResultNameMax) + ",", static_cast<double>(value), ",0\n");
     report_not_finite(f, bad);
 }
 
