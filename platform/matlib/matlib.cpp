@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,10 @@ struct LibraryPair {
     uint64_t checked_in_run = 0;  // the run whose first fetch looked at the files
     bool present = false;         // what that look found
     std::vector<int16_t> codes;
-    std::vector<MaterialRecord> records;
+    // The property file as read; a record is unpacked at its first request
+    // (a run asks for a handful of the file's materials).
+    std::string property_bytes;
+    std::vector<std::unique_ptr<MaterialRecord>> records;  // one per whole record of the file
 };
 
 long long file_stamp(const std::string& path) {
@@ -40,10 +45,14 @@ long long file_stamp(const std::string& path) {
 }
 
 // The whole file in one read; empty when it cannot be read.
-std::vector<unsigned char> read_whole(const std::string& path) {
+std::string read_whole(const std::string& path) {
     std::string bytes;
     if (!read_whole_file(path.c_str(), bytes)) return {};
-    return {bytes.begin(), bytes.end()};
+    return bytes;
+}
+
+std::span<const unsigned char> as_bytes(const std::string& s) {
+    return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
 }
 
 // The pair's index and records, read again when a file changed; false when
@@ -58,16 +67,12 @@ bool reload(LibraryPair& lp, std::string_view index_name, std::string_view prope
         ps == lp.property_stamp)
         return true;
     lp = LibraryPair{};
-    const std::vector<unsigned char> ib = read_whole(ip);
+    const std::string ib = read_whole(ip);
     if (ib.size() < static_cast<std::size_t>(index_codes) * 2) return false;
     lp.codes.resize(static_cast<std::size_t>(index_codes));
-    unpack_material_index(ib.data(), lp.codes.size(), lp.codes.data());
-    const std::vector<unsigned char> pb = read_whole(pp);
-    for (std::size_t at = 0; at + kMaterialRecordBytes <= pb.size(); at += kMaterialRecordBytes) {
-        MaterialRecord r;
-        unpack_material_record(pb.data() + at, kMaterialRecordBytes, r);
-        lp.records.push_back(r);
-    }
+    unpack_material_index(as_bytes(ib).data(), lp.codes.size(), lp.codes.data());
+    lp.property_bytes = read_whole(pp);
+    lp.records.resize(lp.property_bytes.size() / kMaterialRecordBytes);
     lp.index_path = ip;
     lp.property_path = pp;
     lp.index_stamp = is;
@@ -75,11 +80,19 @@ bool reload(LibraryPair& lp, std::string_view index_name, std::string_view prope
     return true;
 }
 
-const MaterialRecord* find(const LibraryPair& lp, int64_t code) {
+const MaterialRecord* find(LibraryPair& lp, int64_t code) {
     if (code < 1 || code > 32767) return nullptr;  // no 2-byte code can name it
-    for (std::size_t i = 0; i < lp.codes.size(); ++i)
-        if (lp.codes[i] == static_cast<int16_t>(code))
-            return i < lp.records.size() ? &lp.records[i] : nullptr;
+    for (std::size_t i = 0; i < lp.codes.size(); ++i) {
+        if (lp.codes[i] != static_cast<int16_t>(code)) continue;
+        if (i >= lp.records.size()) return nullptr;
+        std::unique_ptr<MaterialRecord>& r = lp.records[i];
+        if (!r) {
+            r = std::make_unique<MaterialRecord>();
+            unpack_material_record(lp.property_bytes.data() + i * kMaterialRecordBytes,
+                                   kMaterialRecordBytes, *r);
+        }
+        return r.get();
+    }
     return nullptr;
 }
 
@@ -88,7 +101,9 @@ struct ChartLibrary {
     std::string path;
     long long stamp = -1;
     uint64_t checked_in_run = 0;
-    std::vector<ChartRecord> records;  // all 85, empty ones without curves
+    // The file as read; a record is unpacked at its first request.
+    std::string bytes;
+    std::array<std::unique_ptr<ChartRecord>, kChartRecords> records;
 };
 
 struct LibraryState {
@@ -186,20 +201,20 @@ const ChartRecord* chart_record(int n) {
             c = ChartLibrary{};
         } else if (path != c.path || stamp != c.stamp) {
             c = ChartLibrary{};
-            const std::vector<unsigned char> bytes = read_whole(path);
-            for (int r = 1; r <= kChartRecords; ++r) {
-                ChartRecord rec;
-                if (!unpack_chart_file_record(bytes, r, rec)) rec = ChartRecord{};
-                c.records.push_back(rec);
-            }
+            c.bytes = read_whole(path);
             c.path = path;
             c.stamp = stamp;
         }
         c.checked_in_run = st.run;
     }
-    if (n < 1 || n > static_cast<int>(c.records.size())) return nullptr;
-    const ChartRecord& r = c.records[static_cast<std::size_t>(n - 1)];
-    return r.curves > 0 ? &r : nullptr;
+    // Not installed (no stamp), or no such record.
+    if (c.stamp < 0 || n < 1 || n > kChartRecords) return nullptr;
+    std::unique_ptr<ChartRecord>& r = c.records[static_cast<std::size_t>(n - 1)];
+    if (!r) {
+        r = std::make_unique<ChartRecord>();
+        if (!unpack_chart_file_record(as_bytes(c.bytes), n, *r)) *r = ChartRecord{};
+    }
+    return r->curves > 0 ? r.get() : nullptr;
 }
 
 }  // namespace

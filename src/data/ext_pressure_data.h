@@ -17,6 +17,7 @@ namespace hx {
 // again however the parts of a job alternate between their charts (shells
 // on one, tubes on another); and the chart id it used last.
 struct EXT_CHART_MEMORY {
+    static constexpr bool kDefaultIsZeroBytes = true;  // see RunArea
     bool file_read = false;                           // the one reading is done
     std::array<ChartRecord, kChartRecords> record{};  // by record number - 1
     std::array<bool, kChartRecords> held{};           // the record could be read

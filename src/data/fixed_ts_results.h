@@ -19,6 +19,7 @@
 namespace hx {
 
 struct FIXED_TS_RESULTS {
+    static constexpr bool kDefaultIsZeroBytes = true;  // see RunArea
     int64_t stress_limit_switch = 0;  // 1: the tubesheet section reported the stress
     // Words 10-17: 1 when the shell (channel) stress exceeded its allowable
     // in some case of pass 1 (2).

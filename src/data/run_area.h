@@ -5,12 +5,50 @@
 // touch its pages; a run that wrote to it leaves it to be cleared at the
 // next run's start. Every run sees it in its default state at first,
 // as it sees every other run-scoped area.
+//
+// An area whose default state is all zero bytes says so with
+// `static constexpr bool kDefaultIsZeroBytes = true;`: it is then taken
+// from memory that the system hands out zeroed, so that a run touches only
+// the pages it writes or reads (the fixed-tubesheet snapshots hold 416 kB,
+// of which a run fills some tens). Such an area must be an aggregate with a
+// trivial destructor (its object begins with the zeroed memory) whose
+// default member values are all zero; a test checks the last for each.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace hx {
+
+template <typename T>
+concept ZeroBytesArea = T::kDefaultIsZeroBytes;
+
+// A new area of type T in its default state.
+template <typename T>
+T* new_run_area() {
+    if constexpr (ZeroBytesArea<T>) {
+        static_assert(std::is_aggregate_v<T> && std::is_trivially_destructible_v<T>,
+                      "a zero-bytes area begins its life with the zeroed memory");
+        void* p = std::calloc(1, sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return std::launder(static_cast<T*>(p));
+    } else {
+        return new T();
+    }
+}
+
+template <typename T>
+struct RunAreaDelete {
+    void operator()(T* p) const {
+        if constexpr (ZeroBytesArea<T>) {
+            std::free(p);
+        } else {
+            delete p;
+        }
+    }
+};
 
 template <typename T>
 class RunArea {
@@ -38,10 +76,10 @@ public:
 
 private:
     T& area() const {
-        if (!area_) area_ = std::make_unique<T>();
+        if (!area_) area_.reset(new_run_area<T>());
         return *area_;
     }
-    mutable std::unique_ptr<T> area_;
+    mutable std::unique_ptr<T, RunAreaDelete<T>> area_;
     bool used_ = false;
 };
 

@@ -9,6 +9,7 @@
 namespace hx {
 
 struct UHX_SNAPSHOTS {
+    static constexpr bool kDefaultIsZeroBytes = true;  // see RunArea
     static constexpr int kWords = 500;
     Cells<float, kWords * 13 * 4 * 2 * 2> word;
     // Word n (1..500) of the snapshot of (case, sweep, side, pass).

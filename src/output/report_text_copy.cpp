@@ -50,23 +50,35 @@ bool copy_report_text(const std::string& source, const std::string& destination)
     std::setvbuf(out.get(), buffer.data(), _IOFBF, buffer.size());
     File in(std::fopen(source.c_str(), "rb"));
     if (!in) return true;
-    // The whole report in large blocks (a report of some thousand lines read
-    // character by character cost more than the rest of the copy).
-    std::string text;
-    char block[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, in.get())) > 0) text.append(block, got);
+    // The report is read in large blocks (a report of some thousand lines
+    // read character by character cost more than the rest of the copy) and
+    // its lines are copied as they come: only a line that runs across two
+    // blocks is gathered first, so the copy holds one block and one line,
+    // never the whole report.
     bool ok = true;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        const bool ended = end != std::string::npos;
-        if (!ended) end = text.size();
-        std::string_view line(text.data() + at, end - at);
+    const auto copy_line = [&](std::string_view line) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ok = write_line(out.get(), line) && ok;
-        at = ended ? end + 1 : end;
+    };
+    std::vector<char> block(1 << 16);
+    std::string carried;  // the start of a line that the last block left open
+    std::size_t got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
+        const std::string_view text(block.data(), got);
+        std::size_t at = 0;
+        for (std::size_t end; (end = text.find('\n', at)) != std::string_view::npos; at = end + 1) {
+            if (carried.empty()) {
+                copy_line(text.substr(at, end - at));
+            } else {
+                carried.append(text.substr(at, end - at));
+                copy_line(carried);
+                carried.clear();
+            }
+        }
+        carried.append(text.substr(at));
     }
+    if (!carried.empty()) copy_line(carried);
+    if (std::ferror(in.get())) ok = false;  // a copy cut short by a failed read is no copy
     return std::fflush(out.get()) == 0 && ok;
 }
 

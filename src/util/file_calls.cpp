@@ -36,9 +36,21 @@ bool read_whole_file(const char* path, std::string& bytes) {
     bytes.clear();
     std::FILE* f = open_path(path, "rb");
     if (!f) return false;
-    char block[65536];
+    // The file's size as it stands decides the buffer, read straight into in
+    // one call: no growing copies, and no more memory touched than the file
+    // holds. Whatever follows (a file that grew since, or one that tells no
+    // size) is read on in blocks.
+    struct stat st {};
     std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, got);
+    if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        got = std::fread(bytes.data(), 1, bytes.size(), f);
+        bytes.resize(got);
+    }
+    if (!std::ferror(f)) {
+        char block[65536];
+        while ((got = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, got);
+    }
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) bytes.clear();

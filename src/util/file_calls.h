@@ -17,7 +17,7 @@ int stat_path(const char* path, struct stat& st);
 // std::fopen of the path, counted as one open (also when it fails).
 std::FILE* open_path(const char* path, const char* mode);
 
-// The whole file in one open, read in large blocks; false (and nothing)
+// The whole file in one open, read at its size in one call; false (and nothing)
 // when it cannot be opened or a read fails (a folder cannot be read).
 bool read_whole_file(const char* path, std::string& bytes);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
 #include <string>
 
 #include "data/access.h"
@@ -110,6 +112,31 @@ TEST(RunState, AreaOfSomeRunsStartsEveryRunInItsDefaultState) {
     reset_run_state(s);
     EXPECT_EQ(s.uhx_snapshots->at(154, 1, 1, 1, 1), 0.0f);
     EXPECT_EQ(s.fixed_ts_results->stress_limit_switch, 0);
+}
+
+// The areas taken from zeroed memory: their default state must be all zero
+// bytes, or a run would begin with other values than the area's own. Each
+// is built in its default state over zero bytes and must leave them so.
+template <typename T>
+void expect_default_is_zero_bytes(const char* name) {
+    static_assert(ZeroBytesArea<T>);
+    auto bytes = std::make_unique<unsigned char[]>(sizeof(T));  // zeroed
+    new (bytes.get()) T();
+    std::size_t nonzero = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) nonzero += bytes[i] != 0;
+    EXPECT_EQ(nonzero, 0u) << name;
+}
+
+TEST(RunState, ZeroBytesAreasAreZeroInTheirDefaultState) {
+    expect_default_is_zero_bytes<UHX_SNAPSHOTS>("UHX_SNAPSHOTS");
+    expect_default_is_zero_bytes<FIXED_TS_RESULTS>("FIXED_TS_RESULTS");
+    expect_default_is_zero_bytes<EXT_CHART_MEMORY>("EXT_CHART_MEMORY");
+    // And a zero-bytes area, written by one run, is zero again in the next.
+    RunArea<UHX_SNAPSHOTS> area;
+    EXPECT_EQ(area->at(500, 13, 2, 2, 2), 0.0f);
+    area->at(500, 13, 2, 2, 2) = 7.0f;
+    area.clear();
+    EXPECT_EQ(area->at(500, 13, 2, 2, 2), 0.0f);
 }
 
 }  // namespace

@@ -34,6 +34,34 @@ TEST_F(ReportTextCopy, PageLinesLoseControlAndMarks) {
                   std::string(254, 'a') + "\r\n" + blanks(80) + "\r\nno line end at the end\r\n");
 }
 
+// A report larger than one read block (64 KiB): a line that runs across
+// the block's end is copied whole, and so is a line whose CR ends one block
+// and whose LF begins the next.
+TEST_F(ReportTextCopy, LinesAcrossReadBlocksAreCopiedWhole) {
+    // 900 lines of 80 characters + CR LF = 82 bytes each: line 799 holds
+    // bytes 65518..65599, across the first block's end (65536).
+    std::string source, expected;
+    for (int i = 0; i < 900; ++i) {
+        const std::string text(80, static_cast<char>('a' + i % 26));
+        source += text + "\r\n";
+        expected += text + "\r\n";
+    }
+    write_file(report_path(), source);
+    ASSERT_TRUE(copy_report_text(report_path(), job + "copy.KMX"));
+    EXPECT_EQ(read_file(job + "copy.KMX"), expected);
+
+    // 65535 characters, then CR at byte 65535 (the first block's last) and
+    // LF at 65536: 65535 = 258 x 254 + 3, so 258 pieces of 254 and one of 3,
+    // and no piece keeps the CR.
+    source = std::string(65535, 'x') + "\r\nnext\r\n";
+    expected.clear();
+    for (int i = 0; i < 258; ++i) expected += std::string(254, 'x') + "\r\n";
+    expected += "xxx\r\nnext\r\n";
+    write_file(report_path(), source);
+    ASSERT_TRUE(copy_report_text(report_path(), job + "copy.KMX"));
+    EXPECT_EQ(read_file(job + "copy.KMX"), expected);
+}
+
 TEST_F(ReportTextCopy, AMissingSourceLeavesAnEmptyCopy) {
     write_file(job + "copy.KMX", "old contents");
     EXPECT_TRUE(copy_report_text(job + "none.KMO", job + "copy.KMX"));

@@ -35,7 +35,12 @@ KelvinScaled scaled_of(const KelvinPsiValues& v) {
 KelvinPsiValues uhx_kelvin_psi(double x, double nu) {
     KELVIN_CACHE& cache = engine().kelvin_cache;
     const auto xb = std::bit_cast<uint64_t>(x), nb = std::bit_cast<uint64_t>(nu);
-    if (cache.slots.empty()) cache.slots.assign(KELVIN_CACHE::kSlots, 0);
+    if (cache.slots.empty()) {
+        cache.slots.assign(KELVIN_CACHE::kSlots, 0);
+        // Room for every entry at once: the entries are written in place
+        // as they come, never copied to a larger block.
+        cache.entries.reserve(KELVIN_CACHE::kMaxEntries);
+    }
     // The slot of the pair: a mix of its bits (the finaliser of splitmix64),
     // then the next slots in turn until the pair or a free slot.
     uint64_t h = xb ^ (nb * 0x9E3779B97F4A7C15ull);
