@@ -171,11 +171,19 @@ UnitPair block_unit_pair(int64_t r, int64_t w) {
     return UnitPair::None;
 }
 
-float material_unit_factor(UnitPair pair, int index) {
+namespace {
+
+// Factor `index` of a pair's table (null: the pair has none).
+float factor_in(const FactorTable* t, int index) {
     if (index < 1 || index > 72) return 0.0f;
-    const FactorTable* t = table_of(pair);
     if (!t) return index <= 67 ? 1.0f : 0.0f;
     return (*t)[static_cast<std::size_t>(index - 1)];
+}
+
+}  // namespace
+
+float material_unit_factor(UnitPair pair, int index) {
+    return factor_in(table_of(pair), index);
 }
 
 float material_price_factor(const MaterialRecord& r, int64_t wanted, int64_t currency,
@@ -205,13 +213,13 @@ int64_t serve_material_request(const MaterialRecord& r, const MaterialRequest& q
     if (p <= 30) {
         // The header in the wanted units.
         std::array<float, 61> conv{};
-        const UnitPair hp = header_unit_pair(units, q.wanted);
+        const FactorTable* ht = table_of(header_unit_pair(units, q.wanted));
         for (int w = 1; w <= 60; ++w) conv[static_cast<std::size_t>(w)] = r.word(w);
         for (int w = 1; w <= 30; ++w) {
             if (w == 10)
                 conv[10] = r.word(10) * material_price_factor(r, q.wanted, q.currency, q.rates);
             else
-                conv[static_cast<std::size_t>(w)] = r.word(w) * material_unit_factor(hp, w);
+                conv[static_cast<std::size_t>(w)] = r.word(w) * factor_in(ht, w);
         }
         const int first = std::max(p, 1);
         for (int k = 0; k < 30 && first + k <= 60; ++k)
@@ -221,9 +229,9 @@ int64_t serve_material_request(const MaterialRecord& r, const MaterialRequest& q
         return 0;
     }
     if (p <= 60) {
-        const UnitPair bp = block_unit_pair(units, q.wanted);
+        const FactorTable* bt = table_of(block_unit_pair(units, q.wanted));
         for (int k = 0; k < 30 && p + k <= 60; ++k)
-            result[static_cast<std::size_t>(k)] = r.word(p + k) * material_unit_factor(bp, p + k);
+            result[static_cast<std::size_t>(k)] = r.word(p + k) * factor_in(bt, p + k);
         return 0;
     }
     if (p <= 120) {
