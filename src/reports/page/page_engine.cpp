@@ -46,6 +46,10 @@ void PageBuilder::push(std::string_view code, std::string_view text) {
     fields_.emplace_back(code, std::string_view(texts_.back()));
 }
 
+std::string_view PageBuilder::keep(const FieldCode& code) {
+    return codes_.emplace_back(code).view();
+}
+
 void PageBuilder::add_blank() {
     push("W00L01", " ");
     ++form_fields_;
@@ -63,13 +67,13 @@ void PageBuilder::add(std::span<const PageField> fields, const PageValues& value
                 push("W00L01", " ");
                 continue;
             case FieldSource::Literal:
-                push(f.code, f.text);
+                push(keep(f.code), f.text);
                 continue;
             case FieldSource::TextSlot:
-                push(f.code, text_slot(values, f.a));
+                push(keep(f.code), text_slot(values, f.a));
                 continue;
             case FieldSource::UnitName:
-                fields_.emplace_back(f.code);
+                fields_.emplace_back(keep(f.code));
                 continue;
             case FieldSource::Record:
             case FieldSource::Value:
@@ -86,10 +90,10 @@ void PageBuilder::add(std::span<const PageField> fields, const PageValues& value
             push("W00L01", "-");
             continue;
         }
-        fields_.emplace_back(f.code, x);
+        fields_.emplace_back(keep(f.code), x);
         // The unit field: a unit name, or a text of the entry ("Deg").
-        if (!f.unit.empty() && f.text.empty()) fields_.emplace_back(f.unit);
-        if (!f.unit.empty() && !f.text.empty()) fields_.emplace_back(f.unit, f.text);
+        if (!f.unit.empty() && f.text.empty()) fields_.emplace_back(keep(f.unit));
+        if (!f.unit.empty() && !f.text.empty()) fields_.emplace_back(keep(f.unit), f.text);
     }
 }
 
@@ -109,6 +113,7 @@ void PageBuilder::send(std::string_view mode, std::string_view key) {
         PUT_FORM_PAGE(mode, key, buffer, e.form_reply.text, e.page_control.reply);
     fields_.clear();
     texts_.clear();
+    codes_.clear();
     form_fields_ = 0;
 }
 

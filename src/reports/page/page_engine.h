@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,12 +38,39 @@ enum class FieldRule : uint8_t {
     Mark,      // "*" when the value exceeds value slot b, else a blank
 };
 
+// A field code held in the table entry itself ("E00A2400", "D00L48"): a
+// table of such entries holds no pointer to fix up when the library is
+// loaded, so the tables stay read-only data that a run reads only where it
+// prints (thousands of entries in all). A code longer than 15 characters
+// is no field code: a table holding one does not compile.
+class FieldCode {
+  public:
+    static constexpr std::size_t kCapacity = 15;
+    constexpr FieldCode() = default;
+    constexpr FieldCode(std::string_view s)  // NOLINT: written as the code's text
+        : size_(static_cast<uint8_t>(s.size())) {
+        if (s.size() > kCapacity) throw std::length_error("a field code of more than 15 characters");
+        for (std::size_t i = 0; i < s.size(); ++i) chars_[i] = s[i];
+    }
+    constexpr FieldCode(const char* s) : FieldCode(std::string_view(s)) {}  // NOLINT: as above
+    constexpr std::string_view view() const { return {chars_.data(), size_}; }
+    constexpr operator std::string_view() const { return view(); }  // NOLINT: used as its text
+    constexpr bool empty() const { return size_ == 0; }
+    friend constexpr bool operator==(const FieldCode& x, std::string_view y) {
+        return x.view() == y;
+    }
+
+  private:
+    std::array<char, kCapacity> chars_{};
+    uint8_t size_ = 0;
+};
+
 struct PageField {
     FieldSource source = FieldSource::Blank;
     int a = 0;
     int b = 0;
-    std::string_view code;  // number or text field code
-    std::string_view unit;  // unit field code ("D00L01"), empty for none
+    FieldCode code;  // number or text field code
+    FieldCode unit;  // unit field code ("D00L01"), empty for none
     FieldRule rule = FieldRule::Always;
     std::string_view text;  // literal text
 };
@@ -127,8 +155,12 @@ class PageBuilder {
 
   private:
     void push(std::string_view code, std::string_view text);
+    // A table entry's code, kept by the page until it is sent (a writer may
+    // add entries that live only for the call).
+    std::string_view keep(const FieldCode& code);
     std::vector<Field> fields_;
     std::deque<std::string> texts_;
+    std::deque<FieldCode> codes_;
     int form_fields_ = 0;
 };
 

@@ -159,5 +159,39 @@ TEST_F(PageEngine, BlanksStandForALeftOutBlock) {
     EXPECT_EQ(values_of(buffer).size(), 4u);
 }
 
+// A table entry holds its codes itself. A page keeps the codes of entries
+// that a writer built for one call only: each field keeps its format when
+// the entry is gone and its storage written over before the page is built
+// (a length of 0.5 in and a stress of 2.25 psi, each with its unit).
+TEST_F(PageEngine, EntriesThatLiveForOneCallKeepTheirCodes) {
+    PageValues v;
+    v.value[0] = 0.5f;
+    v.value[1] = 2.25f;
+    PageBuilder page;
+    {
+        std::array<PageField, 2> passing{val(0, "E00A8200", "D00L01"),
+                                         val(1, "E00A8200", "D00L48")};
+        page.add(passing, v);
+        passing.fill(lit("W00L11", "written over"));
+    }
+    std::array<char, kLineCapacity> buffer{};
+    buffer.fill(' ');
+    page.build(buffer);
+    const std::vector<std::string> got = values_of(buffer);
+    ASSERT_EQ(got.size(), 2u);
+    std::string length = got[0], pressure = got[1];
+    while (!length.empty() && length.back() == ' ') length.pop_back();
+    while (!pressure.empty() && pressure.back() == ' ') pressure.pop_back();
+    EXPECT_EQ(length, "0.5 in");
+    EXPECT_EQ(pressure, "2.25 psi");
+
+    // The code is its text, up to 15 characters; a longer one is refused.
+    constexpr FieldCode kCode("E00A2400");
+    static_assert(kCode.view() == "E00A2400" && kCode == "E00A2400" && !kCode.empty());
+    static_assert(FieldCode().empty() && FieldCode("123456789012345").view().size() == 15);
+    const std::string too_long(16, 'E');
+    EXPECT_THROW(FieldCode{too_long}, std::length_error);
+}
+
 }  // namespace
 }  // namespace hx
