@@ -30,6 +30,15 @@ inline void append_fixed(std::string& out, double v, int precision) {
     out += big;
 }
 
+// "%{width}.{precision}f" of v: the same text, right-aligned with blanks to
+// `width` characters (never cut when longer).
+inline void append_fixed(std::string& out, double v, int precision, std::size_t width) {
+    const std::size_t at = out.size();
+    append_fixed(out, v, precision);
+    const std::size_t n = out.size() - at;
+    if (n < width) out.insert(at, width - n, ' ');
+}
+
 // "%0{width}lld" of a value that is not negative.
 inline void append_zero_padded(std::string& out, int64_t v, std::size_t width) {
     char buf[24];

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace hx {
 namespace {
@@ -54,6 +55,34 @@ TEST(DecimalText, FixedFormIsPrintfs) {
     std::string big;
     append_fixed(big, std::numeric_limits<double>::max(), 6);
     EXPECT_EQ(big, printf_text("%f", std::numeric_limits<double>::max()));
+}
+
+// "%W.Pf": right-aligned with blanks, never cut. Hand values: "%5.0f" of 117
+// is "  117", of -3.5 (a tie, 4 is even) "   -4", of 123456 "123456" (six
+// characters, more than the width); "%9.4f" of 0.4375 "   0.4375"; "%10.3f"
+// of 24 "    24.000". And printf itself for the status-line forms.
+TEST(DecimalText, FixedFormWithAWidth) {
+    const struct {
+        double value;
+        int precision;
+        std::size_t width;
+        const char* text;
+    } hand[] = {
+        {117.0, 0, 5, "  117"},     {-3.5, 0, 5, "   -4"},       {123456.0, 0, 5, "123456"},
+        {0.4375, 4, 9, "   0.4375"}, {24.0, 3, 10, "    24.000"},
+    };
+    for (const auto& h : hand) {
+        std::string s = "x";
+        append_fixed(s, h.value, h.precision, h.width);
+        EXPECT_EQ(s, std::string("x") + h.text) << h.value;
+    }
+    for (const double v : {0.0, 1.0, 2.5, -0.03125, 96.0625, 1e6 + 0.5, 3.75e9})
+        for (const auto& [format, precision, width] :
+             {std::tuple{"%5.0f", 0, 5}, std::tuple{"%9.4f", 4, 9}, std::tuple{"%10.3f", 3, 10}}) {
+            std::string s;
+            append_fixed(s, v, precision, static_cast<std::size_t>(width));
+            EXPECT_EQ(s, printf_text(format, v)) << format << " " << v;
+        }
 }
 
 TEST(DecimalText, IntegersAndZeroPaddedDigits) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "data/access.h"
@@ -14,6 +13,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
+#include "util/decimal_text.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
@@ -39,9 +39,11 @@ float round_down(float x) {
 // with the chart flags in arrays 19 and 20 of component 117. Returns why the
 // geometry could not be analysed (none when it was).
 JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
-    char text[96];
-    std::snprintf(text, sizeof text, " B_EXJANA - TEMA expansion joint, Thk and OD: %9.4f %10.3f",
-                  static_cast<double>(in.t), static_cast<double>(in.dj));
+    // " ... Thk and OD: %9.4f %10.3f"
+    std::string text = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
+    append_fixed(text, static_cast<double>(in.t), 4, 9);
+    text += ' ';
+    append_fixed(text, static_cast<double>(in.dj), 3, 10);
     host_status_line(2, text);
     EXJ_MEMORY& memory = engine().exj_memory;
     if (X(1661) == 2 && X(1105) != 2) {
@@ -102,12 +104,7 @@ void EXJDES_New(ExjdesArgs& g) {
     Cells<float, 600>& w = es.records.read.word;
     const float saved_component = RC(rc::ICOMP);
     RC(rc::ICOMP) = 117;
-    {
-        char number[16];
-        std::snprintf(number, sizeof number, "%5.0f", 117.0);
-        host_status_line(
-            2, std::string(" EXJDES_New - TEMA type expansion  joint - component: ") + number);
-    }
+    host_status_line(2, " EXJDES_New - TEMA type expansion  joint - component:   117");
     const float lf = RC(rc::LENGTH_FACTOR);
     const bool metric_rounding = RC(rc::UNIT_SYSTEM) >= 2;
     const float modulus_scale = ZTKS(124) <= 1 ? 1e6f : 1000.0f;

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "run/run_services.h"
+#include "util/decimal_text.h"
 
 namespace hx::shells {
 
@@ -30,9 +31,9 @@ inline bool between(long long k, long long lo, long long hi) {
 // " B_xxxx - task: " followed by the component number in five columns
 // without decimals, at the given level.
 inline void status_line_component(int64_t level, std::string_view text, float component) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%5.0f", static_cast<double>(component));
-    host_status_line(level, std::string(text) + number);
+    std::string line(text);
+    append_fixed(line, static_cast<double>(component), 0, 5);  // "%5.0f"
+    host_status_line(level, line);
 }
 
 }  // namespace hx::shells
