@@ -2,6 +2,9 @@
 
 #include <new>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "data/utube_report_values.h"
 #include "platform/matlib/matlib.h"
@@ -23,6 +26,18 @@ template <typename T>
 void clear_area(T& area) {
     area.~T();
     new (&area) T();
+}
+
+// Clear an area but keep the memory of some of its vectors: they start the
+// run empty all the same, and a run does not take (and touch page by page)
+// fresh memory for what every run fills again.
+template <typename T, typename... V>
+void clear_area_keeping(T& area, std::vector<V> T::*... members) {
+    std::tuple<std::vector<V>...> kept{std::move(area.*members)...};
+    clear_area(area);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((std::get<I>(kept).clear(), area.*members = std::move(std::get<I>(kept))), ...);
+    }(std::index_sequence_for<V...>{});
 }
 }  // namespace
 
@@ -79,7 +94,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.tube_grid);
     clear_area(s.distinct_values);
     clear_area(s.seal_memory);  // the tie-rod angle of the strip search, too
-    clear_area(s.records);
+    clear_area_keeping(s.records, &COMPONENT_RECORDS::stored);
     clear_area(s.messages);
     clear_area(s.std_records);
     clear_area(s.aux);
@@ -146,7 +161,9 @@ void reset_run_state(EngineState& s) {
     clear_area(s.uhx_float_results);
     clear_area(s.uhx_fixed_results);
     s.uhx_snapshots.clear();
-    clear_area(s.kelvin_cache);  // a cache of values that never change, kept for one run
+    // A cache of values that never change, kept for one run.
+    clear_area_keeping(s.kelvin_cache, &KELVIN_CACHE::entries, &KELVIN_CACHE::slots,
+                       &KELVIN_CACHE::scans);
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);
     clear_area(s.float_head);       // the floating head of each run starts from its input

@@ -51,11 +51,12 @@ struct FORM_WRITER_STATE {
     FixedText<8> library_name;
     std::array<int32_t, kMaxFormIndexEntries> index{};
     int32_t index_count = 0;
-    // The index files and form libraries read in this run, each read once
-    // (a report sends pages of several libraries in turn).
+    // The index files and form libraries of this run, each looked at once
+    // (a report sends pages of several libraries in turn); their bytes are
+    // the copies kept between runs while the files stay unchanged.
     struct FileCopy {
         std::string name;
-        std::string bytes;
+        std::shared_ptr<const std::string> bytes;
     };
     std::vector<FileCopy> index_copies;
     std::vector<FileCopy> library_copies;
@@ -86,10 +87,6 @@ struct FORM_WRITER_STATE {
             if (f) std::fclose(f);
         }
     };
-    // The report file's buffer: a report of some hundred kilobytes goes out
-    // in blocks of this size (declared first, so that it outlives the file).
-    static constexpr std::size_t kReportBuffer = 1 << 16;
-    std::unique_ptr<char[]> report_buffer;
     std::unique_ptr<std::FILE, FileCloser> report_file;
     std::string report_file_path;
     bool report_write_lost = false;

@@ -34,17 +34,18 @@ std::string index_file_name(std::string_view library) {
     return std::string(library.substr(0, 4)) + "INDX" + std::string(library.substr(4));
 }
 
-// The whole file `name` of the language folder as read in this run: read
-// at its first use and kept; nullptr when it cannot be read (not kept, so a
-// later call tries again).
+// The whole file `name` of the language folder as this run found it:
+// looked at once in the run, at its first use (a file unchanged since an
+// earlier run is not read again); nullptr when it cannot be read (not
+// noted, so a later call tries again).
 const std::string* file_copy(std::vector<FORM_WRITER_STATE::FileCopy>& copies,
                              const std::string& name) {
     for (const FORM_WRITER_STATE::FileCopy& c : copies)
-        if (c.name == name) return &c.bytes;
-    std::string bytes;
-    if (!read_whole_file((get_lan_folder() + name).c_str(), bytes)) return nullptr;
+        if (c.name == name) return c.bytes.get();
+    std::shared_ptr<const std::string> bytes = read_kept_file(get_lan_folder() + name);
+    if (!bytes) return nullptr;
     copies.push_back({name, std::move(bytes)});
-    return &copies.back().bytes;
+    return copies.back().bytes.get();
 }
 
 // Forget the remembered index: the next read of any library reads its index.

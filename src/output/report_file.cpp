@@ -49,6 +49,12 @@ std::string report_file_path() {
 
 namespace {
 
+// The report file's buffer: a report of some hundred kilobytes goes out in
+// blocks of this size. A run has one report file open at a time; the buffer
+// lives as long as the library (so it outlives every report file, and a run
+// takes no fresh memory for it).
+char report_buffer[1 << 16];
+
 // The run's report file, opened for appending at the first page or mark of
 // the run; null, counted as a lost write, when it cannot be opened.
 std::FILE* run_report_file() {
@@ -61,10 +67,7 @@ std::FILE* run_report_file() {
             ++w.lost_report_writes;
             return nullptr;
         }
-        if (!w.report_buffer)
-            w.report_buffer = std::make_unique<char[]>(FORM_WRITER_STATE::kReportBuffer);
-        std::setvbuf(w.report_file.get(), w.report_buffer.get(), _IOFBF,
-                     FORM_WRITER_STATE::kReportBuffer);
+        std::setvbuf(w.report_file.get(), report_buffer, _IOFBF, sizeof report_buffer);
         w.report_file_path = path;
         w.report_write_lost = false;
     }

@@ -57,6 +57,48 @@ bool read_whole_file(const char* path, std::string& bytes) {
     return !failed;
 }
 
+namespace {
+
+struct KeptFile {
+    struct stat look {};  // the file as it was looked at before the read
+    std::shared_ptr<const std::string> bytes;
+};
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+std::map<std::string, KeptFile>& kept_files() {
+    static std::map<std::string, KeptFile> kept;
+    return kept;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
+    std::map<std::string, KeptFile>& kept = kept_files();
+    struct stat look {};
+    if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
+        kept.erase(path);
+        return nullptr;
+    }
+    if (const auto at = kept.find(path); at != kept.end() && same_file(at->second.look, look))
+        return at->second.bytes;
+    // The look comes before the read: a file changed while it is read
+    // differs from the look next time and is read again then.
+    auto bytes = std::make_shared<std::string>();
+    if (!read_whole_file(path.c_str(), *bytes)) {
+        kept.erase(path);
+        return nullptr;
+    }
+    KeptFile& k = kept[path];
+    k.look = look;
+    k.bytes = std::move(bytes);
+    return k.bytes;
+}
+
 FileCallCounts file_call_counts() {
     return tally().all;
 }

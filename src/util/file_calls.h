@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace hx {
@@ -20,6 +21,15 @@ std::FILE* open_path(const char* path, const char* mode);
 // The whole file in one open, read at its size in one call; false (and nothing)
 // when it cannot be opened or a read fails (a folder cannot be read).
 bool read_whole_file(const char* path, std::string& bytes);
+
+// The bytes of a file that the engine reads whole and never writes (the
+// form libraries of the program folder), kept between runs while the file
+// stays as it was read: every call looks at the file (one stat) and reads
+// it again only when it changed (another device, inode, size, modification
+// or status-change time) since the copy was read. Null when the file is
+// missing or cannot be read; the copy handed out stays valid while held,
+// also when a later call reads a changed file anew.
+std::shared_ptr<const std::string> read_kept_file(const std::string& path);
 
 // The stats and opens made through the two calls since the process started
 // or the counts were last cleared: in all, and per path.

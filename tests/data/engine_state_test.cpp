@@ -114,6 +114,27 @@ TEST(RunState, AreaOfSomeRunsStartsEveryRunInItsDefaultState) {
     EXPECT_EQ(s.fixed_ts_results->stress_limit_switch, 0);
 }
 
+// The record store and the Kelvin-function cache start every run empty,
+// as new ones; their memory stays with the library (a run fills them again
+// without taking fresh memory). A look-up after the reset finds nothing of
+// the earlier run.
+TEST(RunState, KeptVectorsStartEveryRunEmpty) {
+    EngineState& s = engine();
+    reset_run_state(s);
+    s.records.stored.assign(600, 2.5f);
+    s.kelvin_cache.slots.assign(KELVIN_CACHE::kSlots, 1);
+    s.kelvin_cache.entries.resize(3);
+    s.kelvin_cache.scans.resize(2);
+    const std::size_t stored_room = s.records.stored.capacity();
+    reset_run_state(s);
+    EXPECT_TRUE(s.records.stored.empty());
+    EXPECT_TRUE(s.kelvin_cache.slots.empty());
+    EXPECT_TRUE(s.kelvin_cache.entries.empty());
+    EXPECT_TRUE(s.kelvin_cache.scans.empty());
+    EXPECT_EQ(s.records.stored.capacity(), stored_room);
+    EXPECT_GE(s.kelvin_cache.slots.capacity(), KELVIN_CACHE::kSlots);
+}
+
 // The areas taken from zeroed memory: their default state must be all zero
 // bytes, or a run would begin with other values than the area's own. Each
 // is built in its default state over zero bytes and must leave them so.

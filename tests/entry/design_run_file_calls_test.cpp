@@ -81,5 +81,23 @@ TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
     EXPECT_EQ(read_file(root + "aes.results"), first);
 }
 
+// Nor does it read the form libraries and their index files again while
+// they stay unchanged: each is looked at (run set-up's look and the form
+// writer's), none opened, and the report is the same.
+TEST_F(DesignRunFileCalls, ASecondRunReadsNoFormLibraryAgain) {
+    run();
+    const std::string first = read_file(job + "AES.KMO");
+    std::filesystem::remove(root + "aes.results");
+    std::filesystem::remove(job + "AES.KMO");
+    clear_file_call_counts();
+    run();
+    const std::string lan = std::string(HX_PROGRAM_DIR) + "/DAT/LAN/";
+    for (const char* file : {"B_MA.ENG", "B_MAINDX.ENG", "B_MB.ENG", "B_MBINDX.ENG"}) {
+        EXPECT_EQ(calls_of(lan + file).opens, 0) << file;
+        EXPECT_GE(calls_of(lan + file).stats, 1) << file;
+    }
+    EXPECT_EQ(read_file(job + "AES.KMO"), first);
+}
+
 }  // namespace
 }  // namespace hx

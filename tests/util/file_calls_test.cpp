@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace hx::test {
@@ -64,6 +65,31 @@ TEST_F(ReadWholeFile, MissingFileAndFolderAreNotRead) {
     bytes = "left over";
     EXPECT_FALSE(read_whole_file((dir + "folder").c_str(), bytes));
     EXPECT_EQ(bytes, "");
+}
+
+// A kept copy: the first call reads the file, a second call only looks at
+// it (no open) and hands out the same copy; a changed file is read anew
+// while the old copy, still held, keeps its bytes; a removed file is none.
+TEST_F(ReadWholeFile, AKeptCopyIsReadAgainOnlyWhenTheFileChanged) {
+    const std::string path = dir + "big";
+    write("big", "first text");
+    clear_file_call_counts();
+    const std::shared_ptr<const std::string> a = read_kept_file(path);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(*a, "first text");
+    EXPECT_EQ(file_calls_by_path().at(path).opens, 1);
+    const std::shared_ptr<const std::string> b = read_kept_file(path);
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(file_calls_by_path().at(path).opens, 1);
+    EXPECT_EQ(file_calls_by_path().at(path).stats, 2);
+    write("big", "second, longer text");
+    const std::shared_ptr<const std::string> c = read_kept_file(path);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(*c, "second, longer text");
+    EXPECT_EQ(*a, "first text");
+    ::unlink(path.c_str());
+    EXPECT_FALSE(read_kept_file(path));
+    EXPECT_FALSE(read_kept_file(dir));  // a folder is no file to keep
 }
 
 }  // namespace
