@@ -14,7 +14,7 @@ namespace hx::test {
 namespace {
 
 class ReadWholeFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/hx-wholefile-XXXXXX";
         ASSERT_NE(::mkdtemp(name), nullptr);

@@ -112,20 +112,22 @@ UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x) {
     return r;
 }
 
-std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n,
-                                                RadialSteps steps) {
+std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n, RadialSteps steps) {
     KELVIN_CACHE& cache = engine().kelvin_cache;
     n = std::clamp(n, 0, KELVIN_CACHE::kMaxScanPoints);
     std::array<uint64_t, 10> key{};
     key[0] = std::bit_cast<uint32_t>(p.xa);
     key[1] = std::bit_cast<uint32_t>(p.nu);
     key[2] = static_cast<uint64_t>(n) | (steps == RadialSteps::kRunningSum ? 1ull << 32 : 0);
-    const double scaled[7] = {p.k.ber,        p.k.bei,        p.k.berp,   p.k.beip,
+    const double scaled[7] = {p.k.ber,       p.k.bei,       p.k.berp,   p.k.beip,
                               p.psi1_scaled, p.psi2_scaled, p.za_scaled};
     for (std::size_t i = 0; i < 7; ++i) key[3 + i] = std::bit_cast<uint64_t>(scaled[i]);
     for (const KELVIN_CACHE::Scan& s : cache.scans)
         if (s.key == key) return {s.points.data(), static_cast<std::size_t>(n)};
-    if (cache.scans.capacity() == 0) cache.scans.reserve(KELVIN_CACHE::kMaxScans);
+    // Room for every scan at once (also when a cleared cache kept less), so
+    // that the scans handed out in this run never move.
+    if (cache.scans.capacity() < KELVIN_CACHE::kMaxScans)
+        cache.scans.reserve(KELVIN_CACHE::kMaxScans);
     KELVIN_CACHE::Scan& scan =
         cache.scans.size() < KELVIN_CACHE::kMaxScans ? cache.scans.emplace_back() : cache.spare;
     scan.key = key;

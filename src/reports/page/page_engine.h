@@ -49,7 +49,8 @@ class FieldCode {
     constexpr FieldCode() = default;
     constexpr FieldCode(std::string_view s)  // NOLINT: written as the code's text
         : size_(static_cast<uint8_t>(s.size())) {
-        if (s.size() > kCapacity) throw std::length_error("a field code of more than 15 characters");
+        if (s.size() > kCapacity)
+            throw std::length_error("a field code of more than 15 characters");
         for (std::size_t i = 0; i < s.size(); ++i) chars_[i] = s[i];
     }
     constexpr FieldCode(const char* s) : FieldCode(std::string_view(s)) {}  // NOLINT: as above
