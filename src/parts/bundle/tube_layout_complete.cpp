@@ -128,8 +128,8 @@ bool spacer_clears(const Setup& s, const Candidate& c, float x, float y) {
     // First the tube nearest x (on its own side) of each of the two rows
     // enclosing the spacer's height: most points tried lie among the tubes
     // and fail there.
-    const int kn = static_cast<int>(
-        std::lower_bound(c.y.begin() + k0, c.y.begin() + k1, y) - c.y.begin());
+    const int kn =
+        static_cast<int>(std::lower_bound(c.y.begin() + k0, c.y.begin() + k1, y) - c.y.begin());
     for (int k = std::max(kn - 1, k0); k <= kn && k < k1 && s.xp > 0; ++k) {
         const int n = c.half[at(k)];
         const float centre = (x - c.x0[at(k)]) / s.xp;
@@ -229,7 +229,45 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
         points.push_back({dev, static_cast<int>(points.size()), x, y});
         return Visit::kNext;
     });
-    // A heap whose top is the nearest point, the earliest of equals.
+    // The points lie on the rod circle in order of height, and the aim on
+    // the same circle: their distances fall to the nearest point and rise
+    // after it. Where the computed distances do so, the nearest-first order
+    // is a merge of the points from the nearest on and of those before it
+    // walked back (equal distances there taken in their own order, the
+    // earlier first; on a tie across the two sides the earlier side first).
+    const int n = static_cast<int>(points.size());
+    const auto dev = [&](int i) { return points[static_cast<std::size_t>(i)].dev; };
+    int m = 0;
+    bool ordered = n > 0;
+    for (int i = 0; i < n && ordered; ++i) {
+        ordered = std::isfinite(dev(i));
+        if (dev(i) < dev(m)) m = i;
+    }
+    for (int i = m + 1; i < n && ordered; ++i) ordered = !(dev(i) < dev(i - 1));
+    for (int i = m - 1; i > 0 && ordered; --i) ordered = !(dev(i - 1) < dev(i));
+    if (ordered) {
+        const auto clears = [&](int i) {
+            const Point& p = points[static_cast<std::size_t>(i)];
+            return spacer_clears(s, c, p.x, p.y);
+        };
+        int right = m, left = m - 1;  // the next point after, the last one before
+        while (right < n || left >= 0) {
+            if (left < 0 || (right < n && dev(right) < dev(left))) {
+                if (clears(right))
+                    return {true, points[at(right)].x, points[at(right)].y, dev(right)};
+                ++right;
+                continue;
+            }
+            // The run of equal distances that ends at `left`, earliest first.
+            int first = left;
+            while (first > 0 && dev(first - 1) == dev(left)) --first;
+            for (int i = first; i <= left; ++i)
+                if (clears(i)) return {true, points[at(i)].x, points[at(i)].y, dev(i)};
+            left = first - 1;
+        }
+        return {};
+    }
+    // Otherwise a heap whose top is the nearest point, the earliest of equals.
     const auto later = [](const Point& a, const Point& b) {
         return a.dev > b.dev || (a.dev == b.dev && a.order > b.order);
     };

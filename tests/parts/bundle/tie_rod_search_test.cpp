@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parts/bundle/tube_layout.h"
@@ -158,6 +159,36 @@ TEST_F(TieRodSearch, FindsTheSamePointsAsTheStraightforwardSearch) {
         EXPECT_GT(clear, 0);
     }
     EXPECT_GT(cleared_aside, 0);
+}
+
+// Aims off the rod circle: the distances along the circle then need not
+// fall to one nearest point and rise after it (from the centre all are
+// equal; from a point left of the centre they rise to the middle height and
+// fall again), and the search must still find the reference's point. The
+// whole right half is searched, as for a rod without a window.
+TEST_F(TieRodSearch, FindsTheSamePointsForAimsOffTheCircle) {
+    for (const Bundle& b : {kBundles[0], kBundles[6]}) {
+        SCOPED_TRACE(b.name);
+        TubeLayoutArgs a = b.args;
+        layout::Setup s;
+        s.args = &a;
+        ASSERT_TRUE(layout::layout_setup(a, s));
+        const layout::SearchResult res = layout::search_layouts(s);
+        ASSERT_TRUE(res.chosen);
+        const Candidate& c = res.best;
+        const float r = s.Rt;
+        const std::pair<float, float> aims[] = {
+            {0, 0}, {-r / 2, 0}, {r / 3, r / 4}, {0.9f * r, -0.3f * r}, {-r, -r}};
+        for (const auto& [ax, ay] : aims) {
+            SCOPED_TRACE("aim " + std::to_string(ax) + ", " + std::to_string(ay));
+            const RodSpot want = reference_search(s, c, -r, r, ax, ay, false);
+            const RodSpot got = layout::search_rod(s, c, -r, r, ax, ay, false);
+            ASSERT_EQ(got.found, want.found);
+            EXPECT_EQ(got.x, want.x);
+            EXPECT_EQ(got.y, want.y);
+            EXPECT_EQ(got.dev, want.dev);
+        }
+    }
 }
 
 }  // namespace
