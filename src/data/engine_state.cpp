@@ -127,7 +127,8 @@ void reset_run_state(EngineState& s) {
     clear_area(s.yield_tensile);
     clear_area(s.flange_memory);
     clear_area(s.flange_tables);  // rating record and cost material are read again
-    clear_area(s.form_writer);    // the form index is read afresh in every run
+    clear_area(s.form_writer);    // every run takes the form index afresh (from its file or
+                                  // the copy kept while the file is unchanged)
     clear_area(s.page_control);
     clear_area(s.form_reply);
     clear_area(s.unit_lines);
