@@ -1,7 +1,5 @@
 #include "platform/matlib/matlib.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -21,35 +19,20 @@ namespace hx {
 
 namespace {
 
-// One installed file pair, kept while its files stay as they were read:
-// a changed or removed file is read again, so the library never answers from
-// stale data. The files are looked at once per design run (the first fetch
-// of the run); the later fetches of the run are served from the records.
+// One installed file pair, kept while its files stay as they were read
+// (the engine's kept copies, `read_kept_file`): a changed or removed file is
+// read again, so the library never answers from stale data. The files are
+// looked at once per design run (the first fetch of the run); the later
+// fetches of the run are served from the records.
 struct LibraryPair {
-    std::string index_path, property_path;
-    long long index_stamp = -1, property_stamp = -1;  // size and time of the files read
     uint64_t checked_in_run = 0;  // the run whose first fetch looked at the files
     bool present = false;         // what that look found
+    std::shared_ptr<const std::string> index_bytes, property_bytes;  // the files as read
     std::vector<int16_t> codes;
-    // The property file as read; a record is unpacked at its first request
-    // (a run asks for a handful of the file's materials).
-    std::string property_bytes;
+    // A record is unpacked at its first request (a run asks for a handful of
+    // the file's materials).
     std::vector<std::unique_ptr<MaterialRecord>> records;  // one per whole record of the file
 };
-
-long long file_stamp(const std::string& path) {
-    struct stat st {};
-    if (path.empty() || stat_path(path.c_str(), st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return static_cast<long long>(st.st_size) * 1000003LL +
-           static_cast<long long>(st.st_mtim.tv_sec) * 1000LL + st.st_mtim.tv_nsec / 1000000;
-}
-
-// The whole file in one read; empty when it cannot be read.
-std::string read_whole(const std::string& path) {
-    std::string bytes;
-    if (!read_whole_file(path.c_str(), bytes)) return {};
-    return bytes;
-}
 
 std::span<const unsigned char> as_bytes(const std::string& s) {
     return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
@@ -59,24 +42,18 @@ std::span<const unsigned char> as_bytes(const std::string& s) {
 // the pair is not installed or its index is too short.
 bool reload(LibraryPair& lp, std::string_view index_name, std::string_view property_name,
             int index_codes) {
-    const std::string ip = RESOLVE_DATA_PATH(index_name, "PDA", 1);
-    const std::string pp = RESOLVE_DATA_PATH(property_name, "PDA", 1);
-    const long long is = file_stamp(ip), ps = file_stamp(pp);
-    if (is < 0 || ps < 0) return false;
-    if (ip == lp.index_path && pp == lp.property_path && is == lp.index_stamp &&
-        ps == lp.property_stamp)
-        return true;
+    std::shared_ptr<const std::string> ib = read_kept_file(RESOLVE_DATA_PATH(index_name, "PDA", 1));
+    std::shared_ptr<const std::string> pb =
+        read_kept_file(RESOLVE_DATA_PATH(property_name, "PDA", 1));
+    if (!ib || !pb) return false;
+    if (ib == lp.index_bytes && pb == lp.property_bytes) return true;  // neither changed
     lp = LibraryPair{};
-    const std::string ib = read_whole(ip);
-    if (ib.size() < static_cast<std::size_t>(index_codes) * 2) return false;
+    if (ib->size() < static_cast<std::size_t>(index_codes) * 2) return false;
     lp.codes.resize(static_cast<std::size_t>(index_codes));
-    unpack_material_index(as_bytes(ib).data(), lp.codes.size(), lp.codes.data());
-    lp.property_bytes = read_whole(pp);
-    lp.records.resize(lp.property_bytes.size() / kMaterialRecordBytes);
-    lp.index_path = ip;
-    lp.property_path = pp;
-    lp.index_stamp = is;
-    lp.property_stamp = ps;
+    unpack_material_index(as_bytes(*ib).data(), lp.codes.size(), lp.codes.data());
+    lp.records.resize(pb->size() / kMaterialRecordBytes);
+    lp.index_bytes = std::move(ib);
+    lp.property_bytes = std::move(pb);
     return true;
 }
 
@@ -88,7 +65,7 @@ const MaterialRecord* find(LibraryPair& lp, int64_t code) {
         std::unique_ptr<MaterialRecord>& r = lp.records[i];
         if (!r) {
             r = std::make_unique<MaterialRecord>();
-            unpack_material_record(lp.property_bytes.data() + i * kMaterialRecordBytes,
+            unpack_material_record(lp.property_bytes->data() + i * kMaterialRecordBytes,
                                    kMaterialRecordBytes, *r);
         }
         return r.get();
@@ -98,11 +75,10 @@ const MaterialRecord* find(LibraryPair& lp, int64_t code) {
 
 // The chart file, kept while it stays as it was read.
 struct ChartLibrary {
-    std::string path;
-    long long stamp = -1;
     uint64_t checked_in_run = 0;
-    // The file as read; a record is unpacked at its first request.
-    std::string bytes;
+    // The file as read (null: not installed); a record is unpacked at its
+    // first request.
+    std::shared_ptr<const std::string> bytes;
     std::array<std::unique_ptr<ChartRecord>, kChartRecords> records;
 };
 
@@ -195,24 +171,20 @@ const ChartRecord* chart_record(int n) {
     LibraryState& st = state();
     ChartLibrary& c = st.charts;
     if (c.checked_in_run != st.run) {
-        const std::string path = RESOLVE_DATA_PATH("B_EXPCHR", "PDA", 1);
-        const long long stamp = file_stamp(path);
-        if (stamp < 0) {
+        std::shared_ptr<const std::string> bytes =
+            read_kept_file(RESOLVE_DATA_PATH("B_EXPCHR", "PDA", 1));
+        if (bytes != c.bytes) {
             c = ChartLibrary{};
-        } else if (path != c.path || stamp != c.stamp) {
-            c = ChartLibrary{};
-            c.bytes = read_whole(path);
-            c.path = path;
-            c.stamp = stamp;
+            c.bytes = std::move(bytes);
         }
         c.checked_in_run = st.run;
     }
-    // Not installed (no stamp), or no such record.
-    if (c.stamp < 0 || n < 1 || n > kChartRecords) return nullptr;
+    // Not installed, or no such record.
+    if (!c.bytes || n < 1 || n > kChartRecords) return nullptr;
     std::unique_ptr<ChartRecord>& r = c.records[static_cast<std::size_t>(n - 1)];
     if (!r) {
         r = std::make_unique<ChartRecord>();
-        if (!unpack_chart_file_record(as_bytes(c.bytes), n, *r)) *r = ChartRecord{};
+        if (!unpack_chart_file_record(as_bytes(*c.bytes), n, *r)) *r = ChartRecord{};
     }
     return r->curves > 0 ? r.get() : nullptr;
 }

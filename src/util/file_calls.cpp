@@ -78,6 +78,7 @@ std::map<std::string, KeptFile>& kept_files() {
 }  // namespace
 
 std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
+    if (path.empty()) return nullptr;  // no file is named
     std::map<std::string, KeptFile>& kept = kept_files();
     struct stat look {};
     if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {

@@ -27,7 +27,7 @@ bool read_whole_file(const char* path, std::string& bytes);
 // stays as it was read: every call looks at the file (one stat) and reads
 // it again only when it changed (another device, inode, size, modification
 // or status-change time) since the copy was read. Null when the file is
-// missing or cannot be read; the copy handed out stays valid while held,
+// missing or cannot be read (or no path is given); the copy handed out stays valid while held,
 // also when a later call reads a changed file anew.
 std::shared_ptr<const std::string> read_kept_file(const std::string& path);
 

@@ -25,6 +25,18 @@ class DesignRunFileCalls : public test::RunEnvFixture {
         ASME(0, HX_PROGRAM_DIR, (job + "AES.KMT").c_str(), "", "AES", results.c_str());
         ASSERT_EQ(read_file(results).find("RunError"), std::string::npos) << read_file(results);
     }
+    // A run, then a second one in the same process with its file calls
+    // counted: the first run's results and report are kept for comparison.
+    void run_twice() {
+        run();
+        first_results = read_file(root + "aes.results");
+        first_report = read_file(job + "AES.KMO");
+        std::filesystem::remove(root + "aes.results");
+        std::filesystem::remove(job + "AES.KMO");
+        clear_file_call_counts();
+        run();
+    }
+    std::string first_results, first_report;
     static FileCallCounts calls_of(const std::string& path) {
         const auto& by_path = file_calls_by_path();
         const auto at = by_path.find(path);
@@ -68,35 +80,25 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
 // property file is looked at twice: by run set-up, which stops a run whose
 // program folder lacks a data file, and once by the material library.
 TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
-    run();
-    const std::string first = read_file(root + "aes.results");
-    std::filesystem::remove(root + "aes.results");
-    std::filesystem::remove(job + "AES.KMO");
-    clear_file_call_counts();
-    run();
+    run_twice();
     const std::string pda = std::string(HX_PROGRAM_DIR) + "/DAT/PDA/";
     EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").opens, 0);
     EXPECT_EQ(calls_of(pda + "N_ASMEI.PDA").opens, 0);
     EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").stats, 2);
-    EXPECT_EQ(read_file(root + "aes.results"), first);
+    EXPECT_EQ(read_file(root + "aes.results"), first_results);
 }
 
 // Nor does it read the form libraries and their index files again while
 // they stay unchanged: each is looked at (run set-up's look and the form
 // writer's), none opened, and the report is the same.
 TEST_F(DesignRunFileCalls, ASecondRunReadsNoFormLibraryAgain) {
-    run();
-    const std::string first = read_file(job + "AES.KMO");
-    std::filesystem::remove(root + "aes.results");
-    std::filesystem::remove(job + "AES.KMO");
-    clear_file_call_counts();
-    run();
+    run_twice();
     const std::string lan = std::string(HX_PROGRAM_DIR) + "/DAT/LAN/";
     for (const char* file : {"B_MA.ENG", "B_MAINDX.ENG", "B_MB.ENG", "B_MBINDX.ENG"}) {
         EXPECT_EQ(calls_of(lan + file).opens, 0) << file;
         EXPECT_GE(calls_of(lan + file).stats, 1) << file;
     }
-    EXPECT_EQ(read_file(job + "AES.KMO"), first);
+    EXPECT_EQ(read_file(job + "AES.KMO"), first_report);
 }
 
 }  // namespace

@@ -250,11 +250,14 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
             const Point& p = points[static_cast<std::size_t>(i)];
             return spacer_clears(s, c, p.x, p.y);
         };
+        const auto spot = [&](int i) {
+            const Point& p = points[static_cast<std::size_t>(i)];
+            return RodSpot{true, p.x, p.y, p.dev};
+        };
         int right = m, left = m - 1;  // the next point after, the last one before
         while (right < n || left >= 0) {
             if (left < 0 || (right < n && dev(right) < dev(left))) {
-                if (clears(right))
-                    return {true, points[at(right)].x, points[at(right)].y, dev(right)};
+                if (clears(right)) return spot(right);
                 ++right;
                 continue;
             }
@@ -262,7 +265,7 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
             int first = left;
             while (first > 0 && dev(first - 1) == dev(left)) --first;
             for (int i = first; i <= left; ++i)
-                if (clears(i)) return {true, points[at(i)].x, points[at(i)].y, dev(i)};
+                if (clears(i)) return spot(i);
             left = first - 1;
         }
         return {};

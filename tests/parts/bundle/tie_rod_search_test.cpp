@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,19 +117,35 @@ const Bundle kBundles[] = {
 
 using TieRodSearch = test::ShellTest;
 
+// A bundle laid out as the design lays it out: its setup (which points at
+// the arguments beside it) and the chosen candidate.
+struct LaidOut {
+    TubeLayoutArgs args;
+    layout::Setup s;
+    Candidate c;
+    bool chosen = false;
+};
+std::unique_ptr<LaidOut> lay_out(const Bundle& b) {
+    auto l = std::make_unique<LaidOut>();
+    l->args = b.args;
+    l->s.args = &l->args;
+    if (!layout::layout_setup(l->args, l->s)) return l;
+    const layout::SearchResult res = layout::search_layouts(l->s);
+    l->chosen = res.chosen;
+    l->c = res.best;
+    return l;
+}
+
 TEST_F(TieRodSearch, FindsTheSamePointsAsTheStraightforwardSearch) {
     // Aims at which the spacer's clearance moved the point away from the
     // nearest one: the comparison then covers the clearance check too.
     int cleared_aside = 0;
     for (const Bundle& b : kBundles) {
         SCOPED_TRACE(b.name);
-        TubeLayoutArgs a = b.args;
-        layout::Setup s;
-        s.args = &a;
-        ASSERT_TRUE(layout::layout_setup(a, s));
-        const layout::SearchResult res = layout::search_layouts(s);
-        ASSERT_TRUE(res.chosen);
-        const Candidate& c = res.best;
+        const std::unique_ptr<LaidOut> l = lay_out(b);
+        ASSERT_TRUE(l->chosen);
+        const layout::Setup& s = l->s;
+        const Candidate& c = l->c;
         ASSERT_GT(c.tubes, 100);
         ASSERT_GT(s.Rt, 0.0f);
         int clear = 0;
@@ -169,13 +186,10 @@ TEST_F(TieRodSearch, FindsTheSamePointsAsTheStraightforwardSearch) {
 TEST_F(TieRodSearch, FindsTheSamePointsForAimsOffTheCircle) {
     for (const Bundle& b : {kBundles[0], kBundles[6]}) {
         SCOPED_TRACE(b.name);
-        TubeLayoutArgs a = b.args;
-        layout::Setup s;
-        s.args = &a;
-        ASSERT_TRUE(layout::layout_setup(a, s));
-        const layout::SearchResult res = layout::search_layouts(s);
-        ASSERT_TRUE(res.chosen);
-        const Candidate& c = res.best;
+        const std::unique_ptr<LaidOut> l = lay_out(b);
+        ASSERT_TRUE(l->chosen);
+        const layout::Setup& s = l->s;
+        const Candidate& c = l->c;
         const float r = s.Rt;
         const std::pair<float, float> aims[] = {
             {0, 0}, {-r / 2, 0}, {r / 3, r / 4}, {0.9f * r, -0.3f * r}, {-r, -r}};
