@@ -11,8 +11,18 @@
 #include "platform/prompt/askbox.h"
 #include "platform/thickjoint/thickjoint_client.h"
 #include "run/language.h"
+#include "util/memory_pages.h"
 
 namespace hx {
+
+namespace {
+// The engine state is written in full when it is built at load (some
+// hundred pages): its pages are made present first, in one call. Objects of
+// one file are built in the order of their definitions, so this runs before
+// the state is built.
+[[maybe_unused]] const bool engine_state_prefaulted =
+    prefault_for_writing(&g_engine, sizeof g_engine);
+}  // namespace
 
 EngineState g_engine;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "data/engine_state.h"
@@ -10,6 +11,7 @@
 #include "host/input_services.h"
 #include "host/job_items.h"
 #include "util/interface_file.h"
+#include "util/memory_pages.h"
 
 namespace hx {
 
@@ -22,7 +24,12 @@ void report_input_check_errors(const std::vector<std::string>& job_lines) {
     if (!(set_value == 1.0f || set_value == 2.0f)) return;
 
     INPUT_VECTOR& in = engine().input;
-    const auto saved = std::make_unique<INPUT_VECTOR>(in);
+    // The job's input is set aside while the check works in the input
+    // vector: a copy of 180 kB, written in full, whose pages are made present
+    // in one call first.
+    void* const copy = ::operator new(sizeof(INPUT_VECTOR));
+    prefault_for_writing(copy, sizeof(INPUT_VECTOR));
+    const std::unique_ptr<INPUT_VECTOR> saved(new (copy) INPUT_VECTOR(in));
     B_CLEAR_INPUT(nullptr);
     load_items_for_check(job, static_cast<int>(set_value), in.items.data(), in.defaulted.data());
     B_CHECK_INPUT();

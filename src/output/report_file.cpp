@@ -12,6 +12,7 @@
 #include "entry/entry.h"
 #include "run/run_services.h"
 #include "util/file_calls.h"
+#include "util/memory_pages.h"
 
 namespace hx {
 
@@ -67,6 +68,8 @@ std::FILE* run_report_file() {
             ++w.lost_report_writes;
             return nullptr;
         }
+        static const bool prefaulted = prefault_for_writing(report_buffer, sizeof report_buffer);
+        (void)prefaulted;
         std::setvbuf(w.report_file.get(), report_buffer, _IOFBF, sizeof report_buffer);
         w.report_file_path = path;
         w.report_write_lost = false;

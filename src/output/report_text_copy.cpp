@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/memory_pages.h"
+
 namespace hx {
 
 namespace {
@@ -44,7 +46,13 @@ bool write_line(std::FILE* out, std::string_view line) {
 
 bool copy_report_text(const std::string& source, const std::string& destination) {
     // The copy goes out in large blocks; the buffer outlives the file.
-    std::vector<char> buffer(1 << 16);
+    std::vector<char> buffer;
+    std::vector<char> block;
+    for (std::vector<char>* b : {&buffer, &block}) {
+        b->reserve(1 << 16);
+        prefault_for_writing(b->data(), b->capacity());
+        b->resize(1 << 16);
+    }
     File out(std::fopen(destination.c_str(), "wb"));
     if (!out) return false;
     std::setvbuf(out.get(), buffer.data(), _IOFBF, buffer.size());
@@ -60,7 +68,6 @@ bool copy_report_text(const std::string& source, const std::string& destination)
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ok = write_line(out.get(), line) && ok;
     };
-    std::vector<char> block(1 << 16);
     std::string carried;  // the start of a line that the last block left open
     std::size_t got = 0;
     while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {

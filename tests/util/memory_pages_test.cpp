@@ -1,0 +1,53 @@
+#include "util/memory_pages.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+// Which pages of [p, p + pages * page) are present.
+std::vector<bool> present(char* p, std::size_t pages, std::size_t page) {
+    std::vector<unsigned char> v(pages);
+    EXPECT_EQ(::mincore(p, pages * page, v.data()), 0);
+    std::vector<bool> out;
+    for (unsigned char c : v) out.push_back((c & 1) != 0);
+    return out;
+}
+
+// Eight fresh pages, one of them (page 3) written; the range asked for
+// starts 100 bytes into page 0 and ends 100 bytes before the end of page 7:
+// pages 1 to 6 lie whole inside and become present, pages 0 and 7 only
+// partly and stay as they were (absent), and no byte changes.
+TEST(MemoryPages, WholePagesInsideBecomePresentAndNothingIsWritten) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kPages = 8;
+    void* m =
+        ::mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    char* p = static_cast<char*>(m);
+    p[3 * page + 5] = 'A';
+    ASSERT_EQ(present(p, kPages, page),
+              (std::vector<bool>{false, false, false, true, false, false, false, false}));
+
+    if (!hx::prefault_for_writing(p + 100, kPages * page - 200)) {
+        ::munmap(m, kPages * page);
+        GTEST_SKIP() << "this system does not make pages present on request";
+    }
+    EXPECT_EQ(present(p, kPages, page),
+              (std::vector<bool>{false, true, true, true, true, true, true, false}));
+    std::size_t written = 0;
+    for (std::size_t i = page; i < 7 * page; ++i)
+        if (p[i] != (i == 3 * page + 5 ? 'A' : '\0')) ++written;
+    EXPECT_EQ(written, 0u);
+
+    // A range inside one page holds no whole page: nothing to do.
+    EXPECT_FALSE(hx::prefault_for_writing(p + 7 * page + 10, page - 20));
+    EXPECT_FALSE(present(p, kPages, page)[7]);
+    ::munmap(m, kPages * page);
+}
+
+}  // namespace
