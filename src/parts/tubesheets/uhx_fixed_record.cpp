@@ -24,6 +24,7 @@
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/memory_pages.h"
 
 namespace hx::uhx13 {
 
@@ -493,6 +494,13 @@ void store_case_results(const CaseView& v, bool failed) {
     fill_uhx_record(v, words);
     UHX_SNAPSHOTS& snapshots = *e.uhx_snapshots;
     for (int n = 1; n <= kRecordWords; ++n) snapshots.at(n, c, v.sweep, s, p) = words(n);
+}
+
+void prefault_case_snapshots(int side, int pass) {
+    UHX_SNAPSHOTS& snapshots = *engine().uhx_snapshots;
+    float* first = &snapshots.at(1, 1, 1, side, pass);
+    const float* last = &snapshots.at(kRecordWords, kCases, kSweepsRun, side, pass);
+    prefault_for_writing(first, static_cast<std::size_t>(last - first + 1) * sizeof(float));
 }
 
 int stored_case(int side, int pass, int governing) {

@@ -34,6 +34,11 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words);
 // snapshot in UHX_SNAPSHOTS; `failed`: a check of the case fails.
 void store_case_results(const CaseView& v, bool failed);
 
+// A pass that stores its cases writes the snapshot of every case of every
+// sweep of the side and pass, one block of UHX_SNAPSHOTS written in full:
+// its pages are made present in one call before.
+void prefault_case_snapshots(int side, int pass);
+
 // The stored case of a side and pass: input item 295 when it names a
 // computed case, else the governing one; 0 when there is none.
 int stored_case(int side, int pass, int governing);
