@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "run/messages.h"
 #include "run/routine_trace.h"
 #include "runhost.h"
+#include "util/file_calls.h"
 #include "util/float_to_int.h"
 #include "util/interpolation.h"
 #include "util/line_format.h"
@@ -29,7 +32,6 @@
 namespace hx {
 namespace {
 
-constexpr int kChartUnitCell = 66;
 constexpr const char* kChartFile = "B_EXPCHR";
 
 // First point index (0-based) of curve k (0-based).
@@ -124,28 +126,21 @@ float curve_a_at_b(const ChartRecord& r, int k, float b) {
     return along_curve(r, k, 1, b, false);
 }
 
-// The chart file's unit: the unit that RUN_UNITS names, else its own number.
-int64_t chart_unit() {
-    const int64_t u = engine().units.cell(kChartUnitCell);
-    return u >= 1 && u <= kMaxUnit ? u : kChartUnitCell;
-}
-
-// The records of B_EXPCHR through the file units, all in one opening of
-// the file, into the run's memory. A record that cannot be read is not
-// held: it counts as a record without curves.
+// The records of B_EXPCHR, from the copy of the file kept while it stays
+// unchanged (the material library's chart service reads the same copy),
+// into the run's memory. A record that cannot be read is not held: it
+// counts as a record without curves.
 void read_chart_file(EXT_CHART_MEMORY& mem) {
     mem.file_read = true;
-    const int64_t unit = chart_unit();
-    if (OPEN_CLOSE_UNIT(1, unit, kChartFile, "PDA", 1, kChartRecordBytes, "DUDFORZZ") != 0) return;
-    unsigned char buf[kChartRecordBytes];
+    const std::shared_ptr<const std::string> file =
+        read_kept_file(RESOLVE_DATA_PATH(kChartFile, "PDA", 1));
+    if (!file) return;
+    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(file->data()),
+                                               file->size());
     for (int n = 1; n <= kChartRecords; ++n) {
-        ChartRecord r;
         const auto at = static_cast<std::size_t>(n - 1);
-        mem.held[at] = unit_read_direct(unit, n, buf, sizeof buf) &&
-                       unpack_chart_record(buf, sizeof buf, r) && chart_record_sane(r);
-        if (mem.held[at]) mem.record[at] = r;
+        mem.held[at] = unpack_chart_file_record(bytes, n, mem.record[at]);
     }
-    OPEN_CLOSE_UNIT(2, unit, kChartFile, "PDA", 1, 0, "DUDFORZZ");
 }
 
 // Record n of B_EXPCHR from the run's memory, the file read at the first

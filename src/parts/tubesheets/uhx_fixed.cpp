@@ -445,7 +445,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
     // they are (same inputs, same results).
     std::array<Uhx13Input, kCases + 1> first_in{};
     std::array<Uhx13Result, kCases + 1> first{};
-    if (store) prefault_case_snapshots(w.side, pass);
+    if (store) prefault_case_stores(w.side, pass);
     for (int sweep = 1; sweep <= kSweepsRun; ++sweep) {
         for (int c = 1; c <= kCases; ++c) {
             const auto i = static_cast<std::size_t>(c);

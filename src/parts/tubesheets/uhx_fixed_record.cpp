@@ -496,7 +496,20 @@ void store_case_results(const CaseView& v, bool failed) {
     for (int n = 1; n <= kRecordWords; ++n) snapshots.at(n, c, v.sweep, s, p) = words(n);
 }
 
-void prefault_case_snapshots(int side, int pass) {
+// Both areas keep their memory while the library is loaded: their pages are
+// made present at the first storing pass (of each side and pass) of the
+// library's life only, not at every pass of every run.
+void prefault_case_stores(int side, int pass) {
+    static bool table_present = false;
+    static std::array<bool, 4> block_present{};
+    bool& block = block_present[idx(2 * (side - 1) + (pass - 1))];
+    if (table_present && block) return;
+    if (!table_present) {
+        FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
+        prefault_for_writing(f.table.v, sizeof f.table.v);
+        table_present = true;
+    }
+    block = true;
     UHX_SNAPSHOTS& snapshots = *engine().uhx_snapshots;
     float* first = &snapshots.at(1, 1, 1, side, pass);
     const float* last = &snapshots.at(kRecordWords, kCases, kSweepsRun, side, pass);
@@ -531,6 +544,8 @@ void store_uhx_record(int side, int pass, int load_case, int component, const Pa
 
 void save_case_arrays() {
     FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
+    static const bool saved_present = prefault_for_writing(f.saved.v, sizeof f.saved.v);
+    (void)saved_present;
     for (long long n = 1; n <= static_cast<long long>(F::kSaved) * F::kCaseTable; ++n)
         f.saved(n) = f.table(n);
 }

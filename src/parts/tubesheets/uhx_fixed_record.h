@@ -35,9 +35,10 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words);
 void store_case_results(const CaseView& v, bool failed);
 
 // A pass that stores its cases writes the snapshot of every case of every
-// sweep of the side and pass, one block of UHX_SNAPSHOTS written in full:
-// its pages are made present in one call before.
-void prefault_case_snapshots(int side, int pass);
+// sweep of the side and pass (one block of UHX_SNAPSHOTS) and every per-case
+// array of FIXED_TS_RESULTS (a few values on each of its pages): the pages
+// of both are made present in one call each before.
+void prefault_case_stores(int side, int pass);
 
 // The stored case of a side and pass: input item 295 when it names a
 // computed case, else the governing one; 0 when there is none.
