@@ -34,10 +34,6 @@ struct LibraryPair {
     std::vector<std::unique_ptr<MaterialRecord>> records;  // one per whole record of the file
 };
 
-std::span<const unsigned char> as_bytes(const std::string& s) {
-    return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
-}
-
 // The pair's index and records, read again when a file changed; false when
 // the pair is not installed or its index is too short.
 bool reload(LibraryPair& lp, std::string_view index_name, std::string_view property_name,
@@ -50,7 +46,7 @@ bool reload(LibraryPair& lp, std::string_view index_name, std::string_view prope
     lp = LibraryPair{};
     if (ib->size() < static_cast<std::size_t>(index_codes) * 2) return false;
     lp.codes.resize(static_cast<std::size_t>(index_codes));
-    unpack_material_index(as_bytes(*ib).data(), lp.codes.size(), lp.codes.data());
+    unpack_material_index(bytes_of(*ib).data(), lp.codes.size(), lp.codes.data());
     lp.records.resize(pb->size() / kMaterialRecordBytes);
     lp.index_bytes = std::move(ib);
     lp.property_bytes = std::move(pb);
@@ -184,7 +180,7 @@ const ChartRecord* chart_record(int n) {
     std::unique_ptr<ChartRecord>& r = c.records[static_cast<std::size_t>(n - 1)];
     if (!r) {
         r = std::make_unique<ChartRecord>();
-        if (!unpack_chart_file_record(as_bytes(*c.bytes), n, *r)) *r = ChartRecord{};
+        if (!unpack_chart_file_record(bytes_of(*c.bytes), n, *r)) *r = ChartRecord{};
     }
     return r->curves > 0 ? r.get() : nullptr;
 }

@@ -46,13 +46,9 @@ bool write_line(std::FILE* out, std::string_view line) {
 
 bool copy_report_text(const std::string& source, const std::string& destination) {
     // The copy goes out in large blocks; the buffer outlives the file.
-    std::vector<char> buffer;
-    std::vector<char> block;
-    for (std::vector<char>* b : {&buffer, &block}) {
-        b->reserve(1 << 16);
-        prefault_for_writing(b->data(), b->capacity());
-        b->resize(1 << 16);
-    }
+    std::vector<char> buffer, block;
+    resize_prefaulted(buffer, 1 << 16);
+    resize_prefaulted(block, 1 << 16);
     File out(std::fopen(destination.c_str(), "wb"));
     if (!out) return false;
     std::setvbuf(out.get(), buffer.data(), _IOFBF, buffer.size());

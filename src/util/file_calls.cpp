@@ -45,9 +45,7 @@ bool read_whole_file(const char* path, std::string& bytes) {
     struct stat st {};
     std::size_t got = 0;
     if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
-        prefault_for_writing(bytes.data(), bytes.capacity());
-        bytes.resize(static_cast<std::size_t>(st.st_size));
+        resize_prefaulted(bytes, static_cast<std::size_t>(st.st_size));
         got = std::fread(bytes.data(), 1, bytes.size(), f);
         bytes.resize(got);
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace hx {
@@ -30,6 +31,11 @@ bool read_whole_file(const char* path, std::string& bytes);
 // missing or cannot be read (or no path is given); the copy handed out stays valid while held,
 // also when a later call reads a changed file anew.
 std::shared_ptr<const std::string> read_kept_file(const std::string& path);
+
+// The bytes of a file's copy as the record readers take them.
+inline std::span<const unsigned char> bytes_of(const std::string& copy) {
+    return {reinterpret_cast<const unsigned char*>(copy.data()), copy.size()};
+}
 
 // The stats and opens made through the two calls since the process started
 // or the counts were last cleared: in all, and per path.

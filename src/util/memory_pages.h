@@ -31,4 +31,13 @@ inline bool prefault_for_writing(void* p, std::size_t n) noexcept {
 #endif
 }
 
+// A string or vector resized to n elements that are about to be written in
+// full: its room is taken first and made present in one call.
+template <typename Buffer>
+void resize_prefaulted(Buffer& b, std::size_t n) {
+    b.reserve(n);
+    prefault_for_writing(b.data(), b.capacity() * sizeof(*b.data()));
+    b.resize(n);
+}
+
 }  // namespace hx

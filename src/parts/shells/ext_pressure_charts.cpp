@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -135,11 +134,9 @@ void read_chart_file(EXT_CHART_MEMORY& mem) {
     const std::shared_ptr<const std::string> file =
         read_kept_file(RESOLVE_DATA_PATH(kChartFile, "PDA", 1));
     if (!file) return;
-    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(file->data()),
-                                               file->size());
     for (int n = 1; n <= kChartRecords; ++n) {
         const auto at = static_cast<std::size_t>(n - 1);
-        mem.held[at] = unpack_chart_file_record(bytes, n, mem.record[at]);
+        mem.held[at] = unpack_chart_file_record(bytes_of(*file), n, mem.record[at]);
     }
 }
 
