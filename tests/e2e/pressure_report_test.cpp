@@ -46,6 +46,12 @@ double value_after(const std::string& page, const std::string& caption) {
     return v == std::string::npos ? -1.0 : std::stod(page.substr(v));
 }
 
+// The value of a scalar result "name,value,0" (-1 when it is not there).
+double result_value(const std::string& results, const std::string& name) {
+    const std::size_t at = results.find("\n" + name + ",");
+    return at == std::string::npos ? -1.0 : std::stod(results.substr(at + name.size() + 2));
+}
+
 // The first page of the section "DetMainComp": from its first page break
 // to the next component break, trailing blanks and empty lines removed.
 std::string first_main_component_page(const std::string& report) {
@@ -312,6 +318,58 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
     EXPECT_NEAR(value_after("Fhe = 0.075*Ey*t/Ro ..."), 24018.5, 0.5) << page;
     EXPECT_NEAR(value_after("Fic = 0.18*Fhe+0.45*Sy"), 19699.8, 0.5) << page;
     EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 223.23, 0.1) << page;
+}
+
+// The test pressures of a Division 2 job, VIII-2 8.2.1 and 8.3. The BEM job
+// at 150 psi on both sides; every part's allowable is the same at the design
+// and at the test temperature (SA-516 70, SA-105, SA-106 B, SA-179 and
+// SA-193 B7 in Table 1A and Table 3 are flat up to 300 F), so ST/S = 1:
+//   hydrostatic PT = max(1.43, 1.25 x 1) x 150 = 214.5 psi on each side;
+//   the B7 bolting (S = 25000 psi) under the test: 1.43 x 25000 = 35750 psi;
+//   pneumatic (item 32 = 2) PT = 1.15 x 1 x 150 = 172.5 psi, bolting 1.15 x
+//   25000 = 28750 psi.
+// The pages name VIII-2 8.2.1 / 8.3, never UG-99 or UG-100.
+TEST(PressureReport, DivisionTwoTestPressuresByVIII2) {
+    use_private_settings_home();
+    TempFolder dir;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> edits;
+        double pt, factor, bolting;
+    };
+    const Case cases[] = {
+        {"d2hydro", {}, 214.5, 1.25, 35750},
+        {"d2pneu", {{"'TestKind','1',32,1", "'TestKind','1',32,2"}}, 172.5, 1.15, 28750}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(run_variant(dir, "bem-div2-us", c.name, c.edits));
+        const std::string results = read_file(dir.file(std::string(c.name) + ".results"));
+        EXPECT_NEAR(result_value(results, "TestPressSS"), c.pt, c.pt * 1e-6);
+        EXPECT_NEAR(result_value(results, "TestPressTS"), c.pt, c.pt * 1e-6);
+        const std::string report = read_file(dir.file(std::string(c.name) + ".KMX"));
+        const std::string section =
+            lines_between(report, "[Section Start] DetMAWP-MDMT-HY", "[Section End]");
+        EXPECT_EQ(section.find("UG-99"), std::string::npos) << section;
+        EXPECT_EQ(section.find("UG-100"), std::string::npos) << section;
+        const std::string table = page_from(lines_of(report), "TEST PRESSURES (ASME VIII-2", 5);
+        ASSERT_FALSE(table.empty()) << section;
+        EXPECT_NE(table.find("max(1.43 P, 1.25 P ST/S)"), std::string::npos) << table;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(table, "Test factor (1.25 VIII-2 8.2.1, 1.15 8.3)"),
+                         c.factor)
+            << table;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(table, "Shell-side test pressure PT"), c.pt) << table;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(table, "Tube-side test pressure PT"), c.pt) << table;
+        const std::string bolting =
+            page_from(lines_of(report), "FLANGE BOLTING IN THE TEST (VIII-2 8.2.1 / 8.3)", 10);
+        ASSERT_FALSE(bolting.empty()) << section;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(bolting, "Test factor (1.25 VIII-2 8.2.1, 1.15 8.3)"),
+                         c.factor)
+            << bolting;
+        EXPECT_DOUBLE_EQ(
+            hxtest::value_after(bolting, "Front Head Flg Bolting  SA-193 B7, d <= 2-1/2 in"),
+            c.bolting)
+            << bolting;
+    }
 }
 
 // The MDMT table of the BEM job: the governing part is the front pass
