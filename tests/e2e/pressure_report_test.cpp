@@ -320,6 +320,100 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
     EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 223.23, 0.1) << page;
 }
 
+// Hemispherical heads of Division 2 jobs under vacuum, VIII-2 4.4.7.1, in
+// both unit systems: Fhe = 0.075 Ey t / Ro; 0.55 < Fhe/Sy <= 1.6: Fic =
+// 0.45 Sy + 0.18 Fhe (4.4.56); FS = 2.407 - 0.741 Fic/Sy (4.4.2); Pa = 2
+// (Fic/FS) t / Ro (4.4.58), SA-516 70 (Ey: Table TM-1, C <= 0.30 %; Sy:
+// Table Y-1).
+//   SI, the BEU job's shell cover made hemispherical, 10 mm given on ID 600
+//   mm, c = 3 mm, 1 bar vacuum, 150 C = 302 F: t = 7 mm, Ro = 620/2 = 310 mm;
+//   Ey = (28.3 - 0.4 x 2/100) 1e6 psi = 28.292e6 psi = 195066.5 MPa, Sy =
+//   33.67 - 0.63 x 2/50 = 33.6448 ksi = 231.9727 MPa;
+//   Fhe = 0.075 x 195066.5 x 7 / 310 = 330.3545 MPa, Fhe/Sy = 1.424109,
+//   Fic = 104.3877 + 59.4638 = 163.8515 MPa, FS = 2.407 - 0.741 x 0.706345
+//   = 1.883602, Fha = 86.9884, Pa = 2 x 86.9884 x 7 / 310 = 3.928508 MPa.
+//   US, the BEM job's front bonnet head made hemispherical, 0.375 in given
+//   on ID 24 in, c = 0.125 in, 15 psi vacuum, 250 F: t = 0.25 in, Ro =
+//   24.75/2 = 12.375 in; Ey = 28.8 - 0.5 (28.8 - 28.3) = 28.55e6 psi, Sy =
+//   34170 psi; Fhe = 0.075 x 28.55e6 x 0.25 / 12.375 = 43257.576 psi,
+//   Fhe/Sy = 1.265952, Fic = 15376.5 + 7786.364 = 23162.86 psi, FS = 2.407
+//   - 0.741 x 0.677871 = 1.904697, Fha = 12160.92, Pa = 2 x 12160.92 x 0.25
+//   / 12.375 = 491.350 psi.
+TEST(PressureReport, DivisionTwoHemisphericalHeadsUnderVacuumInBothUnitSystems) {
+    use_private_settings_home();
+    TempFolder dir;
+    struct Case {
+        const char *sample, *name;
+        std::vector<std::pair<std::string, std::string>> edits;
+        double t, ro, sy, ey, fhe, fic, fs, pa;
+        double digits_fhe, digits_fs, digits_pa;  // half a unit of the last printed digit
+    };
+    const Case cases[] = {
+        {"beu-div2-si",
+         "d2hemsi",
+         {{"'ShellCoverKind','1',351,3", "'ShellCoverKind','1',351,5"},
+          {"'ShellCoverSF','1',364,50.0",
+           "'ShellCoverSF','1',364,50.0\n'','','ShellCoverThk','1',357,10.0"},
+          {"'ShellExtPress','1',9,0.0", "'ShellExtPress','1',9,1.0"}},
+         7,
+         310,
+         231.97,
+         195067,
+         330.3545,
+         163.8515,
+         1.883602,
+         3.928508,
+         0.005,
+         0.0005,
+         0.00005},
+        {"bem-div2-us",
+         "d2hemus",
+         {{"'FrontHeadKind','1',251,3", "'FrontHeadKind','1',251,5"},
+          {"'FrontHeadSF','1',264,2.0",
+           "'FrontHeadSF','1',264,2.0\n'','','FrontHeadThk','1',257,0.375"},
+          {"'TubeExtPress','1',10,0.0", "'TubeExtPress','1',10,15.0"}},
+         // Fhe prints as 43257.57: a unit in the last place of a single-precision
+         // value near 43258 is 0.004 psi, and the print keeps two decimals.
+         0.25,
+         12.375,
+         34170,
+         28.55e6,
+         43257.576,
+         23162.86,
+         1.904697,
+         491.350,
+         0.01,
+         0.0005,
+         0.005},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        ASSERT_TRUE(run_variant(dir, c.sample, c.name, c.edits));
+        const std::string results = read_file(dir.file(std::string(c.name) + ".results"));
+        EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos);
+        EXPECT_EQ(results.find("Message,Error"), std::string::npos) << results;
+        const std::string page =
+            page_from(lines_of(read_file(dir.file(std::string(c.name) + ".KMX"))),
+                      "EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)", 40);
+        ASSERT_FALSE(page.empty());
+        const auto value_after = [&](const std::string& caption) {
+            return hxtest::value_after(page, caption);
+        };
+        EXPECT_DOUBLE_EQ(value_after("Thickness less allow."), c.t) << page;
+        EXPECT_DOUBLE_EQ(value_after("Outside radius, Ro ...."), c.ro) << page;
+        EXPECT_DOUBLE_EQ(value_after("Yield strength, Sy ...."), c.sy) << page;
+        EXPECT_DOUBLE_EQ(value_after("Modulus of elast., Ey"), c.ey) << page;
+        EXPECT_NEAR(value_after("Fhe = 0.075*Ey*t/Ro ..."), c.fhe, c.digits_fhe) << page;
+        EXPECT_NE(page.find("(4.4.56)"), std::string::npos) << page;
+        EXPECT_NEAR(value_after("Fic = 0.18*Fhe+0.45*Sy"), c.fic, c.digits_fhe) << page;
+        EXPECT_NEAR(value_after("FS = 2.407-0.741*(Fic/Sy) 0.55*Sy < Fic < Sy  ="), c.fs,
+                    c.digits_fs)
+            << page;
+        EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), c.pa, c.digits_pa) << page;
+        EXPECT_EQ(page.find("exceeds the allowable"), std::string::npos) << page;
+    }
+}
+
 // The test pressures of a Division 2 job, VIII-2 8.2.1 and 8.3. The BEM job
 // at 150 psi on both sides; every part's allowable is the same at the design
 // and at the test temperature (SA-516 70, SA-105, SA-106 B, SA-179 and
@@ -370,6 +464,40 @@ TEST(PressureReport, DivisionTwoTestPressuresByVIII2) {
             c.bolting)
             << bolting;
     }
+}
+
+// A 1.8:1 bonnet head (item 260) of the BEM Division 2 job with 15 psi
+// vacuum on the tube side, by its own ratio k = D/2h = 1.8:
+//   VIII-2 4.3.7 on D = 24 in new, c = 0.125 in: L = (0.44 x 1.8 + 0.02) x
+//   24 + 0.125 = 19.613 in, r = (0.5/1.8 - 0.08) x 24 + 0.125 = 4.871667
+//   in.
+//   VIII-2 4.4.7.2, Ko = 0.25346 + 0.13995 x 1.8 + 0.12238 x 1.8^2 -
+//   0.015297 x 1.8^3 = 0.812669, Ro = Ko Do = 0.812669 x 24.75 = 20.11356
+//   in; Fhe = 0.075 x 28.55e6 x 0.25 / 20.11356 = 26614.51 psi, Fhe/Sy =
+//   0.778885, Fic = 15376.5 + 4790.61 = 20167.11 psi, FS = 2.407 - 0.741 x
+//   0.590199 = 1.969662, Fha = 10238.87 psi, Pa = 2 x 10238.87 x 0.25 /
+//   20.11356 = 254.526 psi.
+TEST(PressureReport, DivisionTwoEllipsoidalHeadByItsOwnRatio) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2k18",
+                            {{"'FrontHeadRatio','1',260,2.0", "'FrontHeadRatio','1',260,1.8"},
+                             {"'TubeExtPress','1',10,0.0", "'TubeExtPress','1',10,15.0"}}));
+    const std::string report = read_file(dir.file("d2k18.KMX"));
+    const std::vector<std::string> lines = lines_of(report);
+    const std::string head =
+        page_from(lines, "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
+    ASSERT_FALSE(head.empty());
+    EXPECT_DOUBLE_EQ(hxtest::value_after(head, "Ratio D/2h ...."), 1.8) << head;
+    EXPECT_NEAR(hxtest::value_after(head, "Crown radius, L ......"), 19.613, 5e-4) << head;
+    EXPECT_NEAR(hxtest::value_after(head, "Knuckle radius, r ...."), 4.871667, 5e-5) << head;
+    const std::string page =
+        page_from(lines, "EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)", 40);
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(hxtest::value_after(page, "Outside radius, Ro ...."), 20.11356, 5e-5) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "Fhe = 0.075*Ey*t/Ro ..."), 26614.51, 0.005) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "Fic = 0.18*Fhe+0.45*Sy"), 20167.11, 0.005) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "Pa = 2*Fha*(t/Ro) ="), 254.526, 0.005) << page;
 }
 
 // The MDMT table of the BEM job: the governing part is the front pass

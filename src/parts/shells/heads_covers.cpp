@@ -724,7 +724,9 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         lp = k1 * h.di;
         rp = rd * h.di;
         if (X(1109) == 2) {
-            const float dd = h.di - 2.0f * h.c, hh = dd / 4.0f, kk = dd / (2.0f * hh);
+            // VIII-2 4.3.7: the torispherical head of the same diameter D
+            // (uncorroded) by the head's own ratio k = D/2h.
+            const float dd = h.di - 2.0f * h.c, kk = h.v > 0 ? h.v : 2.0f;
             rp = (0.5f / kk - 0.08f) * dd + h.c;
             lp = (0.44f * kk + 0.02f) * dd + h.c;
         }
