@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,10 +47,41 @@ double value_after(const std::string& page, const std::string& caption) {
     return v == std::string::npos ? -1.0 : std::stod(page.substr(v));
 }
 
+// The lines of the results-file arrays of that name (each block after
+// "name,0,n").
+std::vector<std::string> result_block(const std::string& results, const std::string& name) {
+    const std::vector<std::string> r = lines_of(results);
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (!r[i].starts_with(name + ",0,")) continue;
+        const int n = std::stoi(r[i].substr(name.size() + 3));
+        for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
+    }
+    return values;
+}
+
 // The value of a scalar result "name,value,0" (-1 when it is not there).
 double result_value(const std::string& results, const std::string& name) {
     const std::size_t at = results.find("\n" + name + ",");
     return at == std::string::npos ? -1.0 : std::stod(results.substr(at + name.size() + 2));
+}
+
+// The numbers of the first row of the MAWP summary that starts with the
+// part's name (the marks after the MAWPs dropped): design T, S, MAWP, then
+// new and cold T, S, MAWP.
+std::vector<double> mawp_row(const std::string& report, const std::string& part) {
+    std::vector<double> v;
+    for (const std::string& l : lines_of(report)) {
+        if (!l.starts_with(" " + part + " ")) continue;
+        std::istringstream in(l.substr(26));
+        for (std::string w; in >> w;) {
+            while (!w.empty() && (w.back() == '*' || w.back() == '+')) w.pop_back();
+            if (!w.empty() && (std::isdigit(static_cast<unsigned char>(w[0])) || w[0] == '-'))
+                if (w != "-") v.push_back(std::stod(w));
+        }
+        break;
+    }
+    return v;
 }
 
 // The first page of the section "DetMainComp": from its first page break
@@ -116,15 +148,7 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     run_sample(dir, "bem-fixed-us");
     const std::string results = read_file(dir.file("bem-fixed-us.results"));
     const std::vector<std::string> r = lines_of(results);
-    const auto block = [&](const std::string& name) {
-        std::vector<std::string> values;
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            if (!r[i].starts_with(name + ",0,")) continue;
-            const int n = std::stoi(r[i].substr(name.size() + 3));
-            for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
-        }
-        return values;
-    };
+    const auto block = [&](const std::string& name) { return result_block(results, name); };
     // The shell side is governed by the front tubesheet (entry 11; the rear, entry 12, is
     // equal): the fixed-tubesheet driver scales the design pressure by the thickness margin
     // of the kept thickness w over the UHX-13 corroded requirement r, P = 150 (1 + (w - r)/w).
@@ -245,14 +269,18 @@ TEST(PressureReport, EllipsoidalHeadExternalPressurePage) {
 
 // The Division 2 kettle job: the front head cover, a 2:1 ellipsoidal head
 // of 24 in ID with 0.125 in corrosion, gets the knuckle page of VIII-2
-// 4.3.6 after its 4.3.7 page. By hand, on the corroded D = 24.25 in (the
-// head taken as torispherical with k = D/2h = 2 on the uncorroded 24 in):
+// 4.3.6 after its 4.3.7 page, for the head as built: 0.375 in nominal (the
+// TEMA minimum) less the corrosion, t = 0.25 in. By hand, on the corroded D
+// = 24.25 in (the head taken as torispherical with k = D/2h = 2 on the
+// uncorroded 24 in):
 //   L = (0.44 k + 0.02) x 24 + 0.125 = 21.725 in, r = (0.5/k - 0.08) x 24 +
 //   0.125 = 4.205 in; L/D = 21.725/24.25 = 0.8959, r/D = 0.1734;
-//   L/t = 21.725/0.1875 = 115.867 at the t = 0.1875 in the check settled on;
+//   L/t = 21.725/0.25 = 86.9;
 //   beta = acos((D/2 - r)/(L - r)) = acos(7.92/17.52) = 1.1017 rad,
-//   phi = sqrt(L t)/r = sqrt(4.0734)/4.205 = 0.4800 rad < beta:
-//   Re = (D/2 - r)/cos(beta - phi) + r = 7.92/0.81291 + 4.205 = 13.948 in.
+//   phi = sqrt(L t)/r = sqrt(5.43125)/4.205 = 0.55422 rad < beta:
+//   Re = (D/2 - r)/cos(beta - phi) + r = 7.92/0.853825 + 4.205 = 13.4809 in.
+// (These were once printed at the required thickness 0.1875 in, L/t =
+// 115.867, which is not the head's rating.)
 TEST(PressureReport, DivisionTwoHeadKnucklePage) {
     use_private_settings_home();
     TempFolder dir;
@@ -265,10 +293,10 @@ TEST(PressureReport, DivisionTwoHeadKnucklePage) {
     };
     EXPECT_NEAR(value_after("L/D ..."), 0.8959, 1e-4) << page;
     EXPECT_NEAR(value_after("r/D ..."), 0.1734, 1e-4) << page;
-    EXPECT_NEAR(value_after("L/t ..."), 115.867, 1e-3) << page;
+    EXPECT_NEAR(value_after("L/t ..."), 86.9, 1e-3) << page;
     EXPECT_NEAR(value_after("Angle beta, rad ..."), 1.1017, 1e-4) << page;
-    EXPECT_NEAR(value_after("Angle phi, rad ..."), 0.48, 1e-3) << page;
-    EXPECT_NEAR(value_after("Re ..."), 13.948, 2e-3) << page;
+    EXPECT_NEAR(value_after("Angle phi, rad ..."), 0.5542, 1e-4) << page;
+    EXPECT_NEAR(value_after("Re ..."), 13.4809, 2e-4) << page;
 }
 
 // The Division 2 kettle job with 15 psi external pressure on both sides:
@@ -332,13 +360,19 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
 //   Fhe = 0.075 x 195066.5 x 7 / 310 = 330.3545 MPa, Fhe/Sy = 1.424109,
 //   Fic = 104.3877 + 59.4638 = 163.8515 MPa, FS = 2.407 - 0.741 x 0.706345
 //   = 1.883602, Fha = 86.9884, Pa = 2 x 86.9884 x 7 / 310 = 3.928508 MPa.
+//   Its MAWP by VIII-2 4.3.5 (S = 137.895 MPa, spot, E = 0.85): 2 S E ln(1 +
+//   2 t/D) = 234.4217 ln(1 + 14/606) = 5.35407 MPa = 53.541 bar hot and
+//   corroded, 234.4217 ln(1 + 20/600) = 7.68665 MPa = 76.866 bar new and
+//   cold.
 //   US, the BEM job's front bonnet head made hemispherical, 0.375 in given
 //   on ID 24 in, c = 0.125 in, 15 psi vacuum, 250 F: t = 0.25 in, Ro =
 //   24.75/2 = 12.375 in; Ey = 28.8 - 0.5 (28.8 - 28.3) = 28.55e6 psi, Sy =
 //   34170 psi; Fhe = 0.075 x 28.55e6 x 0.25 / 12.375 = 43257.576 psi,
 //   Fhe/Sy = 1.265952, Fic = 15376.5 + 7786.364 = 23162.86 psi, FS = 2.407
 //   - 0.741 x 0.677871 = 1.904697, Fha = 12160.92, Pa = 2 x 12160.92 x 0.25
-//   / 12.375 = 491.350 psi.
+//   / 12.375 = 491.350 psi. MAWP by VIII-2 4.3.5, S = 20000 psi, E = 0.85:
+//   34000 ln(1 + 0.5/24.25) = 693.902 psi, new and cold 34000 ln(1 +
+//   0.75/24) = 1046.236 psi.
 TEST(PressureReport, DivisionTwoHemisphericalHeadsUnderVacuumInBothUnitSystems) {
     use_private_settings_home();
     TempFolder dir;
@@ -347,6 +381,8 @@ TEST(PressureReport, DivisionTwoHemisphericalHeadsUnderVacuumInBothUnitSystems) 
         std::vector<std::pair<std::string, std::string>> edits;
         double t, ro, sy, ey, fhe, fic, fs, pa;
         double digits_fhe, digits_fs, digits_pa;  // half a unit of the last printed digit
+        const char* row;
+        double mawp, mawp_cold, digits_mawp;
     };
     const Case cases[] = {
         {"beu-div2-si",
@@ -365,7 +401,11 @@ TEST(PressureReport, DivisionTwoHemisphericalHeadsUnderVacuumInBothUnitSystems) 
          3.928508,
          0.005,
          0.0005,
-         0.00005},
+         0.00005,
+         "Shell Cover",
+         53.541,
+         76.866,
+         0.005},
         {"bem-div2-us",
          "d2hemus",
          {{"'FrontHeadKind','1',251,3", "'FrontHeadKind','1',251,5"},
@@ -384,7 +424,11 @@ TEST(PressureReport, DivisionTwoHemisphericalHeadsUnderVacuumInBothUnitSystems) 
          491.350,
          0.01,
          0.0005,
-         0.005},
+         0.005,
+         "Front Head Cover",
+         693.902,
+         1046.236,
+         0.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -411,6 +455,11 @@ TEST(PressureReport, DivisionTwoHemisphericalHeadsUnderVacuumInBothUnitSystems) 
             << page;
         EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), c.pa, c.digits_pa) << page;
         EXPECT_EQ(page.find("exceeds the allowable"), std::string::npos) << page;
+        const std::vector<double> row =
+            mawp_row(read_file(dir.file(std::string(c.name) + ".KMX")), c.row);
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_NEAR(row[2], c.mawp, c.digits_mawp);
+        EXPECT_NEAR(row[5], c.mawp_cold, c.digits_mawp);
     }
 }
 
@@ -466,11 +515,158 @@ TEST(PressureReport, DivisionTwoTestPressuresByVIII2) {
     }
 }
 
+// The MAWP summary of a Division 2 job is headed with its code and rates
+// each part by its Division 2 rule; the BEM job (E = 0.85, spot, c = 0.125
+// in, S = 20000 psi at design and at 70 F):
+//   shell and head cylinders, 0.375 in on ID 24 in, VIII-2 4.3.3:
+//     hot  S E ln(1 + 2 t/D) = 17000 ln(1 + 0.5/24.25) = 346.951 psi,
+//     cold 17000 ln(1 + 0.75/24) = 523.118 psi;
+//   2:1 bonnet heads, 0.375 in, VIII-2 4.3.7 (L = 21.725, r = 4.205 in on D
+//   = 24.25 in, corroded): the crown governs, Pac = 2 S E / (L/t + 0.5) =
+//   34000 / (86.9 + 0.5) = 389.016 psi (the knuckle's Pak = 1394.72 psi,
+//   see DivisionTwoHeadCheckedAndRatedAsBuilt); new and cold on D = 24 in,
+//   L = 21.6, r = 4.08 in, t = 0.375 in: Pac = 34000 / (57.6 + 0.5) =
+//   585.198 psi (Pak at Sy = 38000, Ey = 29.4e6 psi: 2670.0 psi).
+// The export ArMAWPDesignAll carries the same: entry 1 the shell, entry 5
+// the front cover.
+// With 600 psi on the shell side, the MAWP basis 3 (item 1737) and class
+// 300 shell nozzle flanges, the shell governs its side and the test pressure
+// reads its VIII-2 rating: t = 12.125 (exp(600/17000) - 1) + 0.125 =
+// 0.560582, 0.5625 in on the 1/16 in step; MAWP = 17000 ln(1 + 0.875/24.25)
+// = 602.595 psi (UG-27 would give 600.404); PT = 1.43 x 602.595 = 861.710
+// psi (ST/S = 1).
+TEST(PressureReport, DivisionTwoMawpSummaryByTheDivisionTwoRules) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-div2-us");
+    const std::string report = read_file(dir.file("bem-div2-us.KMX"));
+    const std::vector<std::string> lines = lines_of(report);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) SUMMARY, ASME VIII-2"),
+              lines.end());
+    EXPECT_EQ(report.find("UG-98"), std::string::npos);
+    const std::vector<double> shell = mawp_row(report, "Shell");
+    ASSERT_EQ(shell.size(), 6u) << report.substr(0, 2000);
+    EXPECT_NEAR(shell[2], 346.951, 0.05);  // printed to one decimal, "347"
+    EXPECT_NEAR(shell[5], 523.118, 0.05);
+    const std::vector<double> cover = mawp_row(report, "Front Head Cover");
+    ASSERT_EQ(cover.size(), 6u);
+    EXPECT_NEAR(cover[2], 389.016, 0.05);
+    EXPECT_NEAR(cover[5], 585.198, 0.05);
+    const std::vector<std::string> all =
+        result_block(read_file(dir.file("bem-div2-us.results")), "ArMAWPDesignAll");
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_NEAR(std::stod(all[0]), 346.951, 346.951 * 1e-5);
+    EXPECT_NEAR(std::stod(all[4]), 389.016, 389.016 * 1e-5);
+
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2basis",
+                            {{"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,600.0"},
+                             {"'TestBasis','1',1737,1", "'TestBasis','1',1737,3"},
+                             {"'SSNozRating','1',1811,1", "'SSNozRating','1',1811,2"}}));
+    const std::string variant = read_file(dir.file("d2basis.KMX"));
+    bool governs = false;
+    for (const std::string& l : lines_of(variant))
+        if (l.starts_with(" Shell ") && l.find("602.6*") != std::string::npos) governs = true;
+    EXPECT_TRUE(governs) << variant.substr(0, 2000);
+    EXPECT_NEAR(result_value(read_file(dir.file("d2basis.results")), "TestPressSS"), 861.710,
+                861.710 * 1e-5);
+}
+
+// A torispherical head outside the limits of VIII-2 4.3.6: the BEM job's
+// front bonnet head made torispherical with a crown of 30 % and a knuckle of
+// 5.4 % of its ID 24 in (an impossible head, L below D/2): L = 7.2 + 0.125 =
+// 7.325 in, r = 1.296 + 0.125 = 1.421 in (1.296 in is above 3 t = 1.125
+// in, and a knuckle given in percent is not rounded), D = 24.25 in:
+// L/D = 0.302062 < 0.7 (Error 3931 with 0.7), r/D = 0.058598 < 0.06 (Error
+// 3932 with 0.06); L/t = 7.325 / 0.25 = 29.3 is within 20..2000. The head is
+// not rated: N/A in the MAWP summary, and its knuckle page says so.
+TEST(PressureReport, DivisionTwoTorisphericalHeadOutsideItsLimitsIsNotRated) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2tori",
+                            {{"'FrontHeadKind','1',251,3", "'FrontHeadKind','1',251,4"},
+                             {"'FrontHeadSF','1',264,2.0",
+                              "'FrontHeadSF','1',264,2.0\n'','','FrontHeadKnuckle','1',258,5.4\n"
+                              "'','','FrontHeadCrown','1',259,30.0"}}));
+    const std::string results = read_file(dir.file("d2tori.results"));
+    EXPECT_NE(results.find("Message,Error;3931; 5;0.302062; 0;0.700000; 0,0"), std::string::npos)
+        << results;
+    EXPECT_NE(results.find("Message,Error;3932; 5;0.058598; 0;0.060000; 0,0"), std::string::npos)
+        << results;
+    EXPECT_EQ(results.find("Message,Error;3933"), std::string::npos);
+    const std::string report = read_file(dir.file("d2tori.KMX"));
+    bool not_available = false;
+    for (const std::string& l : lines_of(report))
+        if (l.starts_with(" Front Head Cover ") && l.find("N/A") != std::string::npos)
+            not_available = true;
+    EXPECT_TRUE(not_available) << report.substr(0, 2000);
+    const std::string page =
+        page_from(lines_of(report), "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6): OUTSIDE", 6);
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(hxtest::value_after(page, "L/D ..."), 0.302062, 5e-5) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "r/D ..."), 0.058598, 5e-5) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "L/t ..."), 29.3, 5e-4) << page;
+    EXPECT_NE(page.find("it is not rated"), std::string::npos) << page;
+}
+
+// The BEM job's 2:1 front bonnet head is checked and rated as built: 0.375
+// in nominal less c = 0.125 in, t = 0.25 in, on D = 24.25, L = 21.725, r =
+// 4.205 in (VIII-2 4.3.7, k = 2), S = 20000 psi, E = 0.85, at 250 F Sy =
+// 34170 psi, Ey = 28.55e6 psi; 4.3.6 by hand:
+//   beta = 1.101729, phi = 0.554222, Re = 13.48090 in; r/D = 0.173402:
+//   C1 = 0.692 r/D + 0.605 = 0.724994, C2 = 1.46 - 2.6 r/D = 1.009155;
+//   Peth = C1 Ey t^2 / (C2 Re (Re/2 - r)) = 37504.95 psi,
+//   Py = Sy t / (C2 Re (Re/(2 r) - 1)) = 1041.403 psi, G = 36.01386;
+//   Pck = Py (0.77508 G - 0.20354 G^2 + 0.019274 G^3) / (1 + 0.19014 G -
+//   0.089534 G^2 + 0.0093965 G^3) = 2092.084 psi, Pak = 1394.723 psi;
+//   Pac = 34000 / 87.4 = 389.016 psi; Pa = 389.016 psi.
+// The required net thickness is searched from one step (1/16 in) up:
+// at 0.0625 in Pa = min(196.98, 97.67) = 97.67 < 150 psi, at 0.125 in
+// min(519.4, 195.07) = 195.07 >= 150: 0.125 in. At 50 psi on the tube side
+// the first step holds (97.67 >= 50): 0.0625 in, where a search from two
+// steps up would give 0.125 in.
+TEST(PressureReport, DivisionTwoHeadCheckedAndRatedAsBuilt) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-div2-us");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bem-div2-us.KMX")));
+    const std::string head =
+        page_from(lines, "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
+    ASSERT_FALSE(head.empty());
+    EXPECT_DOUBLE_EQ(hxtest::value_after(head, "Required t, no allowance .."), 0.125) << head;
+    const std::string knuckle = page_from(lines, "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 100);
+    ASSERT_FALSE(knuckle.empty());
+    const auto value_after = [&](const std::string& caption) {
+        return hxtest::value_after(knuckle, caption);
+    };
+    EXPECT_NEAR(value_after("L/t ..."), 86.9, 1e-3) << knuckle;
+    EXPECT_NEAR(value_after("Elastic buckling pressure, Peth ...."), 37504.95, 0.05) << knuckle;
+    EXPECT_NEAR(value_after("Internal pressure at yield, Py ...."), 1041.40, 0.01) << knuckle;
+    EXPECT_NEAR(value_after("G = Peth/Py ..."), 36.0139, 5e-4) << knuckle;
+    EXPECT_NEAR(value_after("Collapse pressure, Pck ...."), 2092.08, 0.01) << knuckle;
+    EXPECT_NEAR(value_after("Allowable pressure, knuckle, Pak = Pck/1.5 ...."), 1394.72, 0.01)
+        << knuckle;
+    EXPECT_NEAR(value_after("Allowable pressure, crown, Pac ...."), 389.02, 0.005) << knuckle;
+    EXPECT_NEAR(value_after("Allowable pressure, Pa = min(Pak, Pac) ...."), 389.02, 0.005)
+        << knuckle;
+
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2p50",
+                            {{"'TubeDesPress','1',8,150.0", "'TubeDesPress','1',8,50.0"}}));
+    const std::string low =
+        page_from(lines_of(read_file(dir.file("d2p50.KMX"))),
+                  "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
+    ASSERT_FALSE(low.empty());
+    EXPECT_DOUBLE_EQ(hxtest::value_after(low, "Required t, no allowance .."), 0.0625) << low;
+}
+
 // A 1.8:1 bonnet head (item 260) of the BEM Division 2 job with 15 psi
 // vacuum on the tube side, by its own ratio k = D/2h = 1.8:
 //   VIII-2 4.3.7 on D = 24 in new, c = 0.125 in: L = (0.44 x 1.8 + 0.02) x
 //   24 + 0.125 = 19.613 in, r = (0.5/1.8 - 0.08) x 24 + 0.125 = 4.871667
-//   in.
+//   in; on D = 24.25 in: L/D = 0.808784, r/D = 0.200893, L/t = 19.613/0.25
+//   = 78.452; Pac = 34000 / (78.452 + 0.5) = 430.641 psi, below Pak =
+//   2210.63 psi: MAWP 430.641 psi; new and cold (D = 24, L = 19.488, r =
+//   4.746667, t = 0.375 in): Pac = 34000 / 52.468 = 648.014 psi.
 //   VIII-2 4.4.7.2, Ko = 0.25346 + 0.13995 x 1.8 + 0.12238 x 1.8^2 -
 //   0.015297 x 1.8^3 = 0.812669, Ro = Ko Do = 0.812669 x 24.75 = 20.11356
 //   in; Fhe = 0.075 x 28.55e6 x 0.25 / 20.11356 = 26614.51 psi, Fhe/Sy =
@@ -491,6 +687,17 @@ TEST(PressureReport, DivisionTwoEllipsoidalHeadByItsOwnRatio) {
     EXPECT_DOUBLE_EQ(hxtest::value_after(head, "Ratio D/2h ...."), 1.8) << head;
     EXPECT_NEAR(hxtest::value_after(head, "Crown radius, L ......"), 19.613, 5e-4) << head;
     EXPECT_NEAR(hxtest::value_after(head, "Knuckle radius, r ...."), 4.871667, 5e-5) << head;
+    const std::string knuckle = page_from(lines, "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 100);
+    EXPECT_NEAR(hxtest::value_after(knuckle, "L/D ..."), 0.808784, 5e-5) << knuckle;
+    EXPECT_NEAR(hxtest::value_after(knuckle, "r/D ..."), 0.200893, 5e-5) << knuckle;
+    EXPECT_NEAR(hxtest::value_after(knuckle, "L/t ..."), 78.452, 5e-4) << knuckle;
+    EXPECT_NEAR(hxtest::value_after(knuckle, "Allowable pressure, Pa = min(Pak, Pac) ...."),
+                430.641, 0.005)
+        << knuckle;
+    const std::vector<double> cover = mawp_row(report, "Front Head Cover");
+    ASSERT_EQ(cover.size(), 6u);
+    EXPECT_NEAR(cover[2], 430.641, 0.05);
+    EXPECT_NEAR(cover[5], 648.014, 0.05);
     const std::string page =
         page_from(lines, "EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)", 40);
     ASSERT_FALSE(page.empty());
@@ -589,16 +796,8 @@ TEST_P(MawpTableMarks, TableMarksAgreeWithTheResultsFile) {
     TempFolder dir;
     const std::string name = GetParam();
     run_sample(dir, name);
-    const std::vector<std::string> r = lines_of(read_file(dir.file(name + ".results")));
-    const auto block = [&](const std::string& key) {
-        std::vector<std::string> values;
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            if (!r[i].starts_with(key + ",0,")) continue;
-            const int n = std::stoi(r[i].substr(key.size() + 3));
-            for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
-        }
-        return values;
-    };
+    const std::string results = read_file(dir.file(name + ".results"));
+    const auto block = [&](const std::string& key) { return result_block(results, key); };
     const auto unquote = [](std::string t) {
         std::erase(t, '"');
         std::erase(t, ',');
@@ -828,10 +1027,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
                                            "bem-vertical-lugs-us", "bem-vertical-skirt-us",
                                            "bem-vertical-ring-us", "bem-nozzles-us",
-                                            "bfu-longbaffle-si", "deu-hpclosure-si",
-                                            "beu-div2-si", "beu-double-si",
-                                            "bkm-kettle-fixed-us", "bem-largeopening-us",
-                                            "bem-div2-us"));
+                                           "bfu-longbaffle-si", "deu-hpclosure-si", "beu-div2-si",
+                                           "beu-double-si", "bkm-kettle-fixed-us",
+                                           "bem-largeopening-us", "bem-div2-us"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by
