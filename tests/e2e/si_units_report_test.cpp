@@ -315,6 +315,25 @@ TEST(SiUnitsReport, DoubleTubesheetDataPagePrintsTheDesignedThicknesses) {
     EXPECT_EQ(std::stod(outer), thickness[0]);
     EXPECT_EQ(std::stod(inner), thickness[1]);
 
+    // The TEMA page: the required (effective) thickness T, corroded, and the
+    // requirements with the allowances, T + 5 mm (outer) and T + 3 mm
+    // (inner), which the designed thicknesses meet.
+    const std::string tema = page_from(lines, "TEMA TUBESHEET THICKNESS", 22);
+    const Printed required =
+        printed_after(tema, "Required tubesheet thickness ................ mm");
+    std::istringstream totals(
+        tema.substr(tema.find("outer (groove or tube side) / inner (shell side)") + 49));
+    double outer_total = 0, inner_total = 0, t_new = 0, t_corroded = 0;
+    totals >> outer_total >> inner_total;
+    std::istringstream req(
+        tema.substr(tema.find("Required tubesheet thickness ................ mm") + 49));
+    req >> t_new >> t_corroded;
+    ASSERT_TRUE(required.found) << tema;
+    EXPECT_NEAR(outer_total, t_corroded + 5, 0.051) << tema;
+    EXPECT_NEAR(inner_total, t_corroded + 3, 0.051) << tema;
+    EXPECT_LE(outer_total, thickness[0]);
+    EXPECT_LE(inner_total, thickness[1]);
+
     const std::string element = page_from(lines, "DOUBLE TUBESHEET - DIFFERENTIAL EXPANSION", 4);
     const Printed dl = printed_after(element, "Differential expansion term, dL");
     const Printed shear = printed_after(element, "Shear stress, dL/tg");
