@@ -334,6 +334,24 @@ TEST(SiUnitsReport, DoubleTubesheetDataPagePrintsTheDesignedThicknesses) {
     EXPECT_LE(outer_total, thickness[0]);
     EXPECT_LE(inner_total, thickness[1]);
 
+    // The pressure diameter of the tubes' pressure stress is the TEMA G of
+    // the front tubesheet (its pressure page), not 0; the tube stress from
+    // pressure is P pi (D^2 - N d^2) / (4 At) with P = 1.6 N/mm2 (item 8),
+    // N = 440 (item 1134), d = 19.05 mm and At = N pi/4 (d^2 - (d - 2 x
+    // 2.108)^2) = 440 x 0.785398 x (362.9025 - 220.0476) = 49367.3 mm2; with
+    // G = 647.3 mm: 1.6 pi (418997.3 - 159677.1) / 197469.2 = 6.60 N/mm2.
+    const Printed g = printed_after(page_from(lines, "TEMA TUBESHEET - PRESSURES", 8),
+                                    "Diameter G .................");
+    const Printed diameter_p = printed_after(page, "Pressure diameter");
+    ASSERT_TRUE(g.found && diameter_p.found);
+    EXPECT_EQ(diameter_p.value, g.value);
+    const double d2 = g.value * g.value;
+    const double from_pressure = 1.6 * 3.14159265 * (d2 - 440 * 19.05 * 19.05) / (4 * 49367.3);
+    const std::string stresses = page_from(lines, "DOUBLE TUBESHEET - STRESSES", 8);
+    const Printed tube_p = printed_after(stresses, "Tubes: from pressure");
+    ASSERT_TRUE(tube_p.found) << stresses;
+    EXPECT_NEAR(tube_p.value, from_pressure, 0.01) << stresses;
+
     const std::string element = page_from(lines, "DOUBLE TUBESHEET - DIFFERENTIAL EXPANSION", 4);
     const Printed dl = printed_after(element, "Differential expansion term, dL");
     const Printed shear = printed_after(element, "Shear stress, dL/tg");
