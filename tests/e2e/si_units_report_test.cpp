@@ -90,6 +90,9 @@ std::vector<std::string> report_lines(const std::string& name) {
 //     bem-bellows-si); 1 bar = 0.1 N/mm2 = 100 kPa;
 //   - every "Design temperature" field in C is one of items 5 and 6, 150 C
 //     and 120 C;
+//   - the allowable stresses of the pressure-part and opening pages print
+//     with one decimal (137.9, not 137.895, beside the 137.9 of the other
+//     pages);
 //   - on every UG-28 cylinder page the thickness less allowances t is a
 //     thickness in mm: above 0, not above the nominal thickness, and Do / t
 //     of the printed Do and t is the printed Do/t (within the rounding of
@@ -121,6 +124,14 @@ TEST(SiUnitsReport, EveryPressureTemperatureAndLengthIsInTheUnitItsPageNames) {
                 ++design_pressures;
                 EXPECT_TRUE(pressures_bar.count(std::round(bar * 1000) / 1000) == 1)
                     << "pressure not in its unit: " << line;
+            }
+            // The allowable of a shell, head, cover, cone or opening prints
+            // one way, 137.9 N/mm2 for SA-516 70 (20.0 ksi = 137.895).
+            for (const std::string label :
+                 {" Allowable stress, S ....", " Allowable stress, Sv", "Long. seam stress, S"}) {
+                const Printed s = printed_after(line, label);
+                if (s.found && s.unit == "N/mm2")
+                    EXPECT_EQ(s.value, std::round(s.value * 10) / 10) << line;
             }
             const Printed t = printed_after(line, "Design temperature");
             if (t.found && t.unit == "C") {
