@@ -130,8 +130,9 @@ TEST(SiUnitsReport, EveryPressureTemperatureAndLengthIsInTheUnitItsPageNames) {
             for (const std::string label :
                  {" Allowable stress, S ....", " Allowable stress, Sv", "Long. seam stress, S"}) {
                 const Printed s = printed_after(line, label);
-                if (s.found && s.unit == "N/mm2")
+                if (s.found && s.unit == "N/mm2") {
                     EXPECT_EQ(s.value, std::round(s.value * 10) / 10) << line;
+                }
             }
             const Printed t = printed_after(line, "Design temperature");
             if (t.found && t.unit == "C") {
@@ -156,12 +157,16 @@ TEST(SiUnitsReport, EveryPressureTemperatureAndLengthIsInTheUnitItsPageNames) {
                 ++cylinder_pages;
                 EXPECT_GT(net, 0.0) << "t of the UG-28 page";
                 EXPECT_LE(net, nominal);
-                if (net > 0) EXPECT_NEAR(od / net, do_t, do_t * 0.006) << "Do/t against Do and t";
+                if (net > 0) {
+                    EXPECT_NEAR(od / net, do_t, do_t * 0.006) << "Do/t against Do and t";
+                }
             }
         }
         EXPECT_GT(design_pressures, 0);
         EXPECT_GT(design_temperatures, 0);
-        if (name == "bfu-longbaffle-si") EXPECT_GT(cylinder_pages, 0);
+        if (name == "bfu-longbaffle-si") {
+            EXPECT_GT(cylinder_pages, 0);
+        }
     }
 }
 

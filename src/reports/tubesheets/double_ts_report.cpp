@@ -198,7 +198,7 @@ constexpr std::array<DField, 7> kType3Tubes{
 // effective row the tubesheet thicknesses less their allowances, which the
 // differential-expansion term takes. Diameters and the tube wall keep two
 // decimals (a 19.05 mm tube, a 2.11 mm wall).
-constexpr std::array<DField, 60> kType2Data{kPartName,
+constexpr std::array<DField, 59> kType2Data{kPartName,
                                             kOuterName,
                                             kInnerName,
                                             kTubeName,
