@@ -84,7 +84,8 @@ std::vector<std::string> report_lines(const std::string& name) {
 // Over all SI samples: no page prints a pressure, temperature or length in a
 // unit other than the one it names.
 //   - no number is followed by a US customary unit name (fractions in the
-//     names of materials and rules aside);
+//     names of materials and rules aside), and no moment in N*m carries a
+//     scale note "(*10E-3)";
 //   - every "Design pressure" field equals a design pressure of the job in
 //     its unit: items 7 and 8 are 10 bar and 16 bar (10 bar for
 //     bem-bellows-si); 1 bar = 0.1 N/mm2 = 100 kPa;
@@ -113,6 +114,7 @@ TEST(SiUnitsReport, EveryPressureTemperatureAndLengthIsInTheUnitItsPageNames) {
             const std::string& line = lines[i];
             std::smatch m;
             EXPECT_FALSE(std::regex_search(line, m, us_unit)) << "US unit: " << line;
+            EXPECT_EQ(line.find("(*10E-3)"), std::string::npos) << "scale note: " << line;
 
             for (const std::string label : {"Design pressure, P ", "Design pressure of side"}) {
                 const Printed p = printed_after(line, label);
