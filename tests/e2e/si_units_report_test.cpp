@@ -339,8 +339,9 @@ TEST(SiUnitsReport, DoubleTubesheetDataPagePrintsTheDesignedThicknesses) {
     const std::string tema = page_from(lines, "TEMA TUBESHEET THICKNESS", 22);
     const Printed required =
         printed_after(tema, "Required tubesheet thickness ................ mm");
-    std::istringstream totals(
-        tema.substr(tema.find("outer (groove or tube side) / inner (shell side)") + 49));
+    const std::string totals_text = "outer (groove/tube side) / inner (shell side)";
+    ASSERT_NE(tema.find(totals_text), std::string::npos) << tema;
+    std::istringstream totals(tema.substr(tema.find(totals_text) + totals_text.size()));
     double outer_total = 0, inner_total = 0, t_new = 0, t_corroded = 0;
     totals >> outer_total >> inner_total;
     std::istringstream req(

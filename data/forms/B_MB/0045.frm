@@ -5,7 +5,8 @@
 % pressure case and the case with the equivalent bolting pressure. T is the
 % effective thickness; a double tubesheet adds its allowances: the outer
 % tubesheet the larger of the pass-partition groove and the tube-side
-% allowance, the inner tubesheet the shell-side allowance.
+% allowance, the inner tubesheet the shell-side allowance. The last two
+% lines (captions and values as fields) are left out for a single tubesheet.
 
 
  TEMA TUBESHEET THICKNESS (TEMA RCB-7.132, RCB-7.133)
@@ -21,5 +22,5 @@
  Shear, RCB-7.133, T = 0.31*DL/(1-d/p)*(P/S)
     shell-side pressure ............................ {          {
     tube-side pressure ............................. {          {
- Double tubesheet, required with the allowances (corroded T + allowances):
-    outer (groove or tube side) / inner (shell side) {          {
+ {                                                                             U
+ {                                                {          {                 U
