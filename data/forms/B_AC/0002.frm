@@ -21,4 +21,5 @@
  Pa = {                          = {
  External design pressure, P {
  {
- Required thickness, UG-28 .. {
+ Required thickness, UG-28, net of all allowances ....... {
+ Required with allowances and under-tolerance, UG-28 .... {

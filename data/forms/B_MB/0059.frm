@@ -11,7 +11,7 @@
  Design temperature ......... {
  Allowable stress, S ........ {             Yield strength, Sy {
  Cylinder thickness ......... {             Outside diameter . {
- Groove allowance ........... {             D + 0.625 ........ {
+ Groove allowance ........... {             D + 5/8 in ....... {
  Ring groove diameter, dg ... {             Shear t, rounded . {
  Cover factor, C ............ {             Corrosion allow. . {
  Stress at the groove, P*dg/(2*t)+0.6*P .... {

@@ -6,22 +6,22 @@
 
  COLD-FORMING STRAIN (ASME VIII-1 UCS-79)
  t thickness, Rf mean forming radius, eps forming strain, lim limit (percent)
- Part                 Material                             t      Rf   eps lim
-                                                           }       }
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
+ Part                 Material                            t      Rf   eps lim
+                                                          }       }
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
  {
  * over the limit of UCS-79(d): the part is to be heat treated after forming

@@ -38,6 +38,7 @@ namespace hx {
 using shells::between;
 using shells::CylinderWork;
 using shells::inches;
+using shells::ug16_minimum;
 using shells::W;
 
 namespace {
@@ -576,10 +577,10 @@ bool code_minimum(CylinderWork& w) {
     if (ZTKS(125) == 5) side = 1;
     const float rule = side > 0 ? X(1203 + side) : 0.0f;
     if (!w.repeat) {
-        w.mc = inches(0.0625f) + w.ca + w.t_x + w.tol;
+        w.mc = ug16_minimum(0) + w.ca + w.t_x + w.tol;
         if (rule == 1) {
-            w.mc = inches(0.25f) + w.ca;
-            if (inches(0.25f) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
+            w.mc = ug16_minimum(1) + w.ca;
+            if (ug16_minimum(1) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
             if (k == 1 && w.mc > w.tn) {
                 w.repeat = true;
                 return true;
@@ -587,8 +588,8 @@ bool code_minimum(CylinderWork& w) {
         }
     }
     if (rule == 2) {
-        w.mc = inches(0.09375f) + w.ca;
-        if (inches(0.09375f) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
+        w.mc = ug16_minimum(2) + w.ca;
+        if (ug16_minimum(2) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
     }
     W(207) = w.mc;
     if (a.thickness > 0 && w.mc > a.thickness)

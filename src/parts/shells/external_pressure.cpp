@@ -362,8 +362,8 @@ float to_si_b(const Work& w, float b) {
     return w.a->units == 1 ? v : B_ROUND_TO_STEP(v, 1.0f, 0.01f);
 }
 
-// The record words of an evaluation, lengths from the working inches back
-// into the job's unit (x 25.4 for mm).
+// The record words of an evaluation (job units: the evaluation's lengths are
+// in inches, so they are multiplied by the length factor).
 void write_eval(Work& w, const Eval& ev, float tn) {
     W(w, 71) = tn * w.lf;
     W(w, 72) = ev.l_do;

@@ -65,12 +65,12 @@ constexpr std::array<PageField, 10> kDesignBlock{txt(kBundleNote, "W00L23"),
                                                  val(kP2Value, "E00A2400", kPress),
                                                  txt(kRadiographyText, "W00L08"),
                                                  rec(1, 2, "E00L2200"),
-                                                 rec(1, 6, "E00A0300", kStress)};
+                                                 rec(1, 6, "E00A0100", kStress)};
 // Fields 13 to 15: the longitudinal check's E and S and the minimum
 // thickness (a pipe sends three blanks in their place).
 constexpr std::array<PageField, 3> kLongBlock{
     val(kLongE, "E00L2200", {}, FieldRule::Positive),
-    val(kLongS, "E00A0300", kStress, FieldRule::Positive),
+    val(kLongS, "E00A0100", kStress, FieldRule::Positive),
     val(kMinThickness, "E00A8200", kLen, FieldRule::Positive)};
 // Fields 16 to 22: allowances, tolerance, TEMA minimum, OD and radius.
 constexpr std::array<PageField, 7> kGeometryBlock{
