@@ -79,8 +79,10 @@ TEST(NozzleLoadsRun, LoadsWithinTheAllowablesAndAnOverloadedVariant) {
 // pages each, the stress tables numbered 3 to 6 of 7), the nozzle-flange
 // summary and the flange load page of each loaded nozzle, with no page
 // missing its form and no value cut. The flange of S1 (NPS 6 class 150,
-// G = 8.5 in) under F = 100 lbf and M = 500 lbf-in: Peq = 4 F/(pi G^2) +
-// 16 M/(pi G^3) = 400/226.98 + 8000/1929.34 = 1.762 + 4.147 = 5.91 psi.
+// G = 8.5 in, the raised face: no gasket width is known) under F = 100 lbf
+// and MC = ML = 500 lbf-in, whose resultant M = sqrt(500^2 + 500^2) =
+// 707.107 lbf-in (UG-44(b)): Peq = 4 F/(pi G^2) + 16 M/(pi G^3) = 400/226.98
+// + 11313.7/1929.34 = 1.7623 + 5.8641 = 7.63 psi.
 // With load method 3 (allowable loads by curves and fitted factors) the
 // three external-load pages and the seven fitted-factor pages of each of
 // the four nozzles follow instead of the WRC 107 pages.
@@ -104,7 +106,7 @@ TEST(NozzleLoadsRun, ReportHoldsTheNozzlePages) {
     EXPECT_EQ(count(report, "Page 3  of 7"), 2u);
     EXPECT_EQ(count(report, "NOZZLE FLANGES"), 1u);
     EXPECT_EQ(count(report, "NOZZLE FLANGE UNDER EXTERNAL LOADS"), 2u);
-    EXPECT_NE(report.find("Equivalent pressure, Pe .... 5.91 psi"), std::string::npos);
+    EXPECT_NE(report.find("Equivalent pressure, Pe .... 7.63 psi"), std::string::npos);
 
     std::string method3 = job;
     const std::string from = "'NozzleLoadMethod','2',224,2";
