@@ -191,7 +191,8 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     bool shell_row = false;
     int head_rows = 0;
     for (const std::string& l : lines_of(report)) {
-        if (l.starts_with(" Reinf. Pad, Nozzle S1 ") && l.find("246.6 ") != std::string::npos)
+        // S1 has no pad: the row of its opening's MAWP is named for the opening.
+        if (l.starts_with(" Opening, Nozzle S1 ") && l.find("246.6 ") != std::string::npos)
             pad_row = true;
         if (l.starts_with(" Shell ") && l.find("346.2 ") != std::string::npos &&
             l.find("521.5") != std::string::npos && l.find('*') == std::string::npos)
