@@ -3,7 +3,7 @@
 // the resulting MDMT), the governing MDMT of the vessel marked "*", the
 // ratios behind the reductions, the named results and the warnings when a
 // side's specified MDMT is colder than its parts allow.
-#include "reports/mawp/mdmt_report.h"
+#include "reports/summaries/mdmt_report.h"
 
 #include <array>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
-#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_texts.h"
+#include "reports/summaries/mawp_summary.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"

@@ -9,7 +9,7 @@
 // the coefficients close the check. The values come from the Division 2
 // saddle calculation in the job's units; moments in SI and metric units
 // print in thousands of the moment unit.
-#include "reports/mawp/saddle_report_d2.h"
+#include "reports/supports/saddle_report_d2.h"
 
 #include <array>
 #include <cmath>
@@ -18,10 +18,10 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/mawp/saddle_pages.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/supports/saddle_pages.h"
 #include "util/fixed_text.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
