@@ -127,6 +127,7 @@ const PageTable* const kTables[] = {
     &reinf::kHillsideExternalLargeTable,
     &reinf::kChannelTable,
     &kMdmtRatioTable,
+    &kMdmtVerdictTable,
     &kFormingStrainTable,
     &kHydrotestTable,
     &kHydrotestBoltingTable,
