@@ -418,7 +418,7 @@ TEST_F(DesignRun, SampleJobWindAndSeismicLoadsByHand) {
 // 2229.52 psi, design and new and cold alike.
 TEST_F(DesignRun, TubeMawpNewAndColdKeepsTheUnderTolerance) {
     run_sample_job();
-    const std::string report = read_file(dir.file("BEM.KMX"));
+    const std::string report = read_file(dir.file("BEM.KMO"));
     EXPECT_NE(report.find(
                   " Tubes                    T    300   13400    2229.5       70   13400   2229.5"),
               std::string::npos)
@@ -437,10 +437,12 @@ TEST_F(DesignRun, TubeMawpNewAndColdKeepsTheUnderTolerance) {
 //   -20 F, impact testing is needed (Warning 873).
 TEST_F(DesignRun, MdmtPagesStateTheLowRatioFloorAndTheVerdict) {
     run_sample_job();
-    const std::string report = read_file(dir.file("BEM.KMX"));
+    const std::string report = read_file(dir.file("BEM.KMO"));
     const std::size_t row = report.find(" Nozzle S1                  B ");
     ASSERT_NE(row, std::string::npos);
-    std::istringstream fields(report.substr(row, report.find('\n', row) - row));
+    // The printed columns of the row (the report keeps the form's marks
+    // beyond column 80).
+    std::istringstream fields(report.substr(row, 80));
     std::vector<std::string> f;
     for (std::string x; fields >> x;) f.push_back(x);
     ASSERT_GE(f.size(), 7u);
@@ -448,7 +450,7 @@ TEST_F(DesignRun, MdmtPagesStateTheLowRatioFloorAndTheVerdict) {
     EXPECT_EQ(f.back(), "-155");
     const std::size_t tube = report.find(" Tube side", report.find("VERDICT (UCS-66)"));
     ASSERT_NE(tube, std::string::npos);
-    const std::string side = report.substr(tube, 400);
+    const std::string side = report.substr(tube, 2000);
     EXPECT_NE(side.find("Required MDMT (specified) ............ -20 "), std::string::npos) << side;
     EXPECT_NE(side.find("MDMT the parts achieve ............... -7 "), std::string::npos) << side;
     EXPECT_NE(side.find("Governing part ....................... Front Pass Partition"),
