@@ -3,7 +3,7 @@
 // MAWP_RECORD (stress units; times the pressure factor 1, 10 or 100 they are
 // in psi, bar or kg/cm2), the governing part of each side, and the named
 // results of the summary.
-#include "reports/mawp/mawp_summary.h"
+#include "reports/summaries/mawp_summary.h"
 
 #include <algorithm>
 #include <string>
