@@ -473,7 +473,10 @@ void mawp(CylinderWork& w, float& hot, float& cold, float& cold_temperature) {
     if (w.pipe) dd = std::max(dd, w.tol);
     if (w.tubes) dd = A(17, 43);
     const float corroded = tw - dd - w.ca;
-    const float new_wall = w.pipe && !w.tubes ? tw - w.tol : tw;
+    // New and cold the wall keeps its under-tolerance: a pipe its mill
+    // tolerance, a tube the under-tolerance of its specification (A(17, 43)),
+    // as the design value takes it.
+    const float new_wall = w.tubes ? tw - dd : w.pipe ? tw - w.tol : tw;
     hot = cold = 0.0f;
     cold_temperature = w.cold_temperature;
     if (between(icomp, 115, 117)) return;

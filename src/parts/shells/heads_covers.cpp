@@ -735,7 +735,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
             lp = (0.44f * kk + 0.02f) * dd + h.c;
         }
     }
-    wb(3, 12) = lp;
+    engine().records.write.word(kHeadCrownRadiusWord) = lp;
     if (lp > 0) wb(3, 19) = wb(3, 36) / lp;
     // 28. The thin-head check of Appendix 1-4(f).
     if ((h.type == 2 || h.type == 3) && wb(3, 19) > 0 && wb(3, 19) < 0.002f) {

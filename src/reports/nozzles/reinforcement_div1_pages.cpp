@@ -114,8 +114,9 @@ constexpr std::array<std::string_view, 1> kNozzleDataKeys{"B_AC0013"};
 // B_AC0093: strength ratios, and the throats of the two-weld sketches.
 constexpr std::array<PageField, 5> kStrength{txt(kName, "W00L24"), ratio(P(53)), ratio(P(33)),
                                              ratio(P(54)), ratio(P(34))};
-constexpr std::array<PageField, 4> kTwoWelds{txt(kT1T2, "W00L23"), length(P(313)),
-                                             lit("W00L01", ">"), length(P(312))};
+constexpr std::array<PageField, 5> kTwoWelds{
+    lit("W00L45", "Throats of the two-weld sketches, UW-16(d):"), txt(kT1T2, "W00L23"),
+    length(P(313)), lit("W00L01", ">"), length(P(312))};
 constexpr std::array<FieldBlock, 2> kStrengthBlocks{kStrength, kTwoWelds};
 constexpr std::array<std::string_view, 1> kStrengthKeys{"B_AC0093"};
 

@@ -8,7 +8,7 @@
 // with a static head, the static-head page. While the test-pressure
 // calculation has stored no record, the section says that the test pressures
 // were not calculated and exports no value.
-#include "reports/mawp/hydrotest_report.h"
+#include "reports/summaries/hydrotest_report.h"
 
 #include <algorithm>
 #include <array>
@@ -21,10 +21,10 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
-#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/summaries/mawp_summary.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
