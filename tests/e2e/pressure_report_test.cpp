@@ -610,6 +610,91 @@ TEST(PressureReport, DivisionTwoTorisphericalHeadOutsideItsLimitsIsNotRated) {
     EXPECT_NE(page.find("it is not rated"), std::string::npos) << page;
 }
 
+// Torispherical heads within the limits of VIII-2 4.3.6, rated by it: the
+// BEM job's front bonnet head made torispherical, 0.375 in given, crown and
+// knuckle in percent of the new ID 24 in, c = 0.125 in, so t = 0.25 in on D
+// = 24.25 in; S = 20000 psi, E = 0.85, at 250 F Sy = 34170 psi and Ey =
+// 28.55e6 psi (Tables Y-1 and TM-1, SA-516 70).
+//   Crown 85 %, knuckle 10 %: L = 20.4 + 0.125 = 20.525 in, r = 2.4 + 0.125
+//   = 2.525 in; L/D = 0.846392, r/D = 0.104124, L/t = 82.1;
+//   beta = acos((12.125 - 2.525)/(20.525 - 2.525)) = acos(0.533333) =
+//   1.008260, phi = sqrt(20.525 x 0.25)/2.525 = 0.897119 < beta: Re =
+//   9.6/cos(0.111141) + 2.525 = 12.184598 in; r/D > 0.08: C1 = 0.692 r/D +
+//   0.605 = 0.677054, C2 = 1.46 - 2.6 r/D = 1.189278;
+//   Peth = C1 Ey t^2 / (C2 Re (Re/2 - r)) = 23370.876 psi, Py = Sy t / (C2
+//   Re (Re/(2r) - 1)) = 417.2652 psi, G = 56.00965, Pck = Py x 2.020160 =
+//   842.9424 psi, Pak = 561.9616 psi; Pac = 2 S E / (L/t + 0.5) = 34000 /
+//   82.6 = 411.6223 psi = Pa = MAWP (UG-32 would give 2 S E t / (L M + 0.2
+//   t) = 8500 / (20.525 x 1.462773 + 0.05) = 282.64 psi). New and cold, t =
+//   0.375 in on D = 24 in, L = 20.4, r = 2.4 in, Sy = 38000 psi, Ey =
+//   29.4e6 psi: Pak = 892.12, Pac = 34000 / 54.9 = 619.3078 psi.
+//   Crown 90 %, knuckle 6.5 %: L = 21.725 in, r = 1.56 + 0.125 = 1.685 in;
+//   L/D = 0.895876, r/D = 0.069485, L/t = 86.9; beta = acos(10.44/20.04) =
+//   1.022823, phi = sqrt(5.43125)/1.685 = 1.383089 >= beta: Re = D/2 =
+//   12.125 in; r/D <= 0.08: C1 = 9.31 r/D - 0.086 = 0.560901, C2 = 1.25;
+//   Peth = 15085.32 psi, Py = 216.9537 psi, G = 69.53244, Pck = Py x
+//   2.025120 = 439.3572 psi, Pak = 292.9048 psi below Pac = 34000 / 87.4 =
+//   389.0160 psi: the knuckle governs, MAWP 292.9048 psi (UG-32: 237.13
+//   psi). New and cold (D = 24, L = 21.6, r = 1.56, t = 0.375 in): Re = 12
+//   in, Peth = 32227.64, Py = 333.7838, Pck = 678.0901, Pak = 452.0601 psi
+//   below Pac = 585.198 psi.
+TEST(PressureReport, DivisionTwoTorisphericalHeadsWithinTheLimitsAreRatedByTheirRule) {
+    use_private_settings_home();
+    TempFolder dir;
+    struct Case {
+        const char *name, *knuckle, *crown;
+        double l_d, r_d, l_t, beta, phi, re, c1, c2, peth, py, pak, pac, pa, pa_cold;
+    };
+    const Case cases[] = {
+        {"d2tori85", "10.0", "85.0", 0.846392, 0.104124, 82.1, 1.008260, 0.897119, 12.184598,
+         0.677054, 1.189278, 23370.876, 417.2652, 561.9616, 411.6223, 411.6223, 619.3078},
+        {"d2tori90", "6.5", "90.0", 0.895876, 0.069485, 86.9, 1.022823, 1.383089, 12.125, 0.560901,
+         1.25, 15085.32, 216.9537, 292.9048, 389.0160, 292.9048, 452.0601},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(run_variant(
+            dir, "bem-div2-us", c.name,
+            {{"'FrontHeadKind','1',251,3", "'FrontHeadKind','1',251,4"},
+             {"'FrontHeadSF','1',264,2.0",
+              std::string("'FrontHeadSF','1',264,2.0\n'','','FrontHeadKnuckle','1',258,") +
+                  c.knuckle + "\n'','','FrontHeadCrown','1',259," + c.crown +
+                  "\n'','','FrontHeadThk','1',257,0.375"}}));
+        const std::string results = read_file(dir.file(std::string(c.name) + ".results"));
+        EXPECT_EQ(results.find("Message,Error"), std::string::npos) << results;
+        const std::string report = read_file(dir.file(std::string(c.name) + ".KMX"));
+        const std::string page =
+            page_from(lines_of(report), "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 100);
+        ASSERT_FALSE(page.empty());
+        // Printed with four decimals (ratios, angles, Re, C1, C2) or two.
+        const auto near = [&](const std::string& caption, double hand, double half_digit) {
+            EXPECT_NEAR(hxtest::value_after(page, caption), hand, half_digit) << caption << page;
+        };
+        near("L/D ...", c.l_d, 5e-5);
+        near("r/D ...", c.r_d, 5e-5);
+        near("L/t ...", c.l_t, 5e-4);
+        near("Angle beta, rad ...", c.beta, 5e-5);
+        near("Angle phi, rad ...", c.phi, 5e-5);
+        near("Re ...", c.re, 5e-5);
+        near("C1 ...", c.c1, 5e-5);
+        near("C2 ...", c.c2, 5e-5);
+        // Peth near 23371 psi: a unit in the last place of a single-precision
+        // value there is 0.002 psi, beside the half unit of the print.
+        near("Elastic buckling pressure, Peth ....", c.peth, 0.01);
+        near("Internal pressure at yield, Py ....", c.py, 0.005);
+        near("Allowable pressure, knuckle, Pak = Pck/1.5 ....", c.pak, 0.005);
+        near("Allowable pressure, crown, Pac ....", c.pac, 0.005);
+        near("Allowable pressure, Pa = min(Pak, Pac) ....", c.pa, 0.005);
+        const std::vector<double> cover = mawp_row(report, "Front Head Cover");
+        ASSERT_EQ(cover.size(), 6u);
+        EXPECT_NEAR(cover[2], c.pa, 0.05);
+        EXPECT_NEAR(cover[5], c.pa_cold, 0.05);
+        const std::vector<std::string> all = result_block(results, "ArMAWPDesignAll");
+        ASSERT_GE(all.size(), 5u);
+        EXPECT_NEAR(std::stod(all[4]), c.pa, c.pa * 1e-5);
+    }
+}
+
 // The BEM job's 2:1 front bonnet head is checked and rated as built: 0.375
 // in nominal less c = 0.125 in, t = 0.25 in, on D = 24.25, L = 21.725, r =
 // 4.205 in (VIII-2 4.3.7, k = 2), S = 20000 psi, E = 0.85, at 250 F Sy =
