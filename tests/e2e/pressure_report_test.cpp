@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,6 +45,43 @@ double value_after(const std::string& page, const std::string& caption) {
     if (c == std::string::npos) return -1.0;
     const std::size_t v = page.find_first_of("0123456789", c + caption.size());
     return v == std::string::npos ? -1.0 : std::stod(page.substr(v));
+}
+
+// The lines of the results-file arrays of that name (each block after
+// "name,0,n").
+std::vector<std::string> result_block(const std::string& results, const std::string& name) {
+    const std::vector<std::string> r = lines_of(results);
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (!r[i].starts_with(name + ",0,")) continue;
+        const int n = std::stoi(r[i].substr(name.size() + 3));
+        for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
+    }
+    return values;
+}
+
+// The value of a scalar result "name,value,0" (-1 when it is not there).
+double result_value(const std::string& results, const std::string& name) {
+    const std::size_t at = results.find("\n" + name + ",");
+    return at == std::string::npos ? -1.0 : std::stod(results.substr(at + name.size() + 2));
+}
+
+// The numbers of the first row of the MAWP summary that starts with the
+// part's name (the marks after the MAWPs dropped): design T, S, MAWP, then
+// new and cold T, S, MAWP.
+std::vector<double> mawp_row(const std::string& report, const std::string& part) {
+    std::vector<double> v;
+    for (const std::string& l : lines_of(report)) {
+        if (!l.starts_with(" " + part + " ")) continue;
+        std::istringstream in(l.substr(26));
+        for (std::string w; in >> w;) {
+            while (!w.empty() && (w.back() == '*' || w.back() == '+')) w.pop_back();
+            if (!w.empty() && (std::isdigit(static_cast<unsigned char>(w[0])) || w[0] == '-'))
+                if (w != "-") v.push_back(std::stod(w));
+        }
+        break;
+    }
+    return v;
 }
 
 // The first page of the section "DetMainComp": from its first page break
@@ -110,15 +148,7 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     run_sample(dir, "bem-fixed-us");
     const std::string results = read_file(dir.file("bem-fixed-us.results"));
     const std::vector<std::string> r = lines_of(results);
-    const auto block = [&](const std::string& name) {
-        std::vector<std::string> values;
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            if (!r[i].starts_with(name + ",0,")) continue;
-            const int n = std::stoi(r[i].substr(name.size() + 3));
-            for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
-        }
-        return values;
-    };
+    const auto block = [&](const std::string& name) { return result_block(results, name); };
     // The shell side is governed by the front tubesheet (entry 11; the rear, entry 12, is
     // equal): the fixed-tubesheet driver scales the design pressure by the thickness margin
     // of the kept thickness w over the UHX-13 corroded requirement r, P = 150 (1 + (w - r)/w).
@@ -240,14 +270,18 @@ TEST(PressureReport, EllipsoidalHeadExternalPressurePage) {
 
 // The Division 2 kettle job: the front head cover, a 2:1 ellipsoidal head
 // of 24 in ID with 0.125 in corrosion, gets the knuckle page of VIII-2
-// 4.3.6 after its 4.3.7 page. By hand, on the corroded D = 24.25 in (the
-// head taken as torispherical with k = D/2h = 2 on the uncorroded 24 in):
+// 4.3.6 after its 4.3.7 page, for the head as built: 0.375 in nominal (the
+// TEMA minimum) less the corrosion, t = 0.25 in. By hand, on the corroded D
+// = 24.25 in (the head taken as torispherical with k = D/2h = 2 on the
+// uncorroded 24 in):
 //   L = (0.44 k + 0.02) x 24 + 0.125 = 21.725 in, r = (0.5/k - 0.08) x 24 +
 //   0.125 = 4.205 in; L/D = 21.725/24.25 = 0.8959, r/D = 0.1734;
-//   L/t = 21.725/0.1875 = 115.867 at the t = 0.1875 in the check settled on;
+//   L/t = 21.725/0.25 = 86.9;
 //   beta = acos((D/2 - r)/(L - r)) = acos(7.92/17.52) = 1.1017 rad,
-//   phi = sqrt(L t)/r = sqrt(4.0734)/4.205 = 0.4800 rad < beta:
-//   Re = (D/2 - r)/cos(beta - phi) + r = 7.92/0.81291 + 4.205 = 13.948 in.
+//   phi = sqrt(L t)/r = sqrt(5.43125)/4.205 = 0.55422 rad < beta:
+//   Re = (D/2 - r)/cos(beta - phi) + r = 7.92/0.853825 + 4.205 = 13.4809 in.
+// (These were once printed at the required thickness 0.1875 in, L/t =
+// 115.867, which is not the head's rating.)
 TEST(PressureReport, DivisionTwoHeadKnucklePage) {
     use_private_settings_home();
     TempFolder dir;
@@ -260,10 +294,10 @@ TEST(PressureReport, DivisionTwoHeadKnucklePage) {
     };
     EXPECT_NEAR(value_after("L/D ..."), 0.8959, 1e-4) << page;
     EXPECT_NEAR(value_after("r/D ..."), 0.1734, 1e-4) << page;
-    EXPECT_NEAR(value_after("L/t ..."), 115.867, 1e-3) << page;
+    EXPECT_NEAR(value_after("L/t ..."), 86.9, 1e-3) << page;
     EXPECT_NEAR(value_after("Angle beta, rad ..."), 1.1017, 1e-4) << page;
-    EXPECT_NEAR(value_after("Angle phi, rad ..."), 0.48, 1e-3) << page;
-    EXPECT_NEAR(value_after("Re ..."), 13.948, 2e-3) << page;
+    EXPECT_NEAR(value_after("Angle phi, rad ..."), 0.5542, 1e-4) << page;
+    EXPECT_NEAR(value_after("Re ..."), 13.4809, 2e-4) << page;
 }
 
 // The Division 2 kettle job with 15 psi external pressure on both sides:
@@ -313,6 +347,450 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
     EXPECT_NEAR(value_after("Fhe = 0.075*Ey*t/Ro ..."), 24018.5, 0.5) << page;
     EXPECT_NEAR(value_after("Fic = 0.18*Fhe+0.45*Sy"), 19699.8, 0.5) << page;
     EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 223.23, 0.1) << page;
+}
+
+// Hemispherical heads of Division 2 jobs under vacuum, VIII-2 4.4.7.1, in
+// both unit systems: Fhe = 0.075 Ey t / Ro; 0.55 < Fhe/Sy <= 1.6: Fic =
+// 0.45 Sy + 0.18 Fhe (4.4.56); FS = 2.407 - 0.741 Fic/Sy (4.4.2); Pa = 2
+// (Fic/FS) t / Ro (4.4.58), SA-516 70 (Ey: Table TM-1, C <= 0.30 %; Sy:
+// Table Y-1).
+//   SI, the BEU job's shell cover made hemispherical, 10 mm given on ID 600
+//   mm, c = 3 mm, 1 bar vacuum, 150 C = 302 F: t = 7 mm, Ro = 620/2 = 310 mm;
+//   Ey = (28.3 - 0.4 x 2/100) 1e6 psi = 28.292e6 psi = 195066.5 MPa, Sy =
+//   33.67 - 0.63 x 2/50 = 33.6448 ksi = 231.9727 MPa;
+//   Fhe = 0.075 x 195066.5 x 7 / 310 = 330.3545 MPa, Fhe/Sy = 1.424109,
+//   Fic = 104.3877 + 59.4638 = 163.8515 MPa, FS = 2.407 - 0.741 x 0.706345
+//   = 1.883602, Fha = 86.9884, Pa = 2 x 86.9884 x 7 / 310 = 3.928508 MPa.
+//   Its MAWP by VIII-2 4.3.5 (S = 137.895 MPa, spot, E = 0.85): 2 S E ln(1 +
+//   2 t/D) = 234.4217 ln(1 + 14/606) = 5.35407 MPa = 53.541 bar hot and
+//   corroded, 234.4217 ln(1 + 20/600) = 7.68665 MPa = 76.866 bar new and
+//   cold.
+//   US, the BEM job's front bonnet head made hemispherical, 0.375 in given
+//   on ID 24 in, c = 0.125 in, 15 psi vacuum, 250 F: t = 0.25 in, Ro =
+//   24.75/2 = 12.375 in; Ey = 28.8 - 0.5 (28.8 - 28.3) = 28.55e6 psi, Sy =
+//   34170 psi; Fhe = 0.075 x 28.55e6 x 0.25 / 12.375 = 43257.576 psi,
+//   Fhe/Sy = 1.265952, Fic = 15376.5 + 7786.364 = 23162.86 psi, FS = 2.407
+//   - 0.741 x 0.677871 = 1.904697, Fha = 12160.92, Pa = 2 x 12160.92 x 0.25
+//   / 12.375 = 491.350 psi. MAWP by VIII-2 4.3.5, S = 20000 psi, E = 0.85:
+//   34000 ln(1 + 0.5/24.25) = 693.902 psi, new and cold 34000 ln(1 +
+//   0.75/24) = 1046.236 psi.
+TEST(PressureReport, DivisionTwoHemisphericalHeadsUnderVacuumInBothUnitSystems) {
+    use_private_settings_home();
+    TempFolder dir;
+    struct Case {
+        const char *sample, *name;
+        std::vector<std::pair<std::string, std::string>> edits;
+        double t, ro, sy, ey, fhe, fic, fs, pa;
+        double digits_fhe, digits_fs, digits_pa;  // half a unit of the last printed digit
+        const char* row;
+        double mawp, mawp_cold, digits_mawp;
+    };
+    const Case cases[] = {
+        {"beu-div2-si",
+         "d2hemsi",
+         {{"'ShellCoverKind','1',351,3", "'ShellCoverKind','1',351,5"},
+          {"'ShellCoverSF','1',364,50.0",
+           "'ShellCoverSF','1',364,50.0\n'','','ShellCoverThk','1',357,10.0"},
+          {"'ShellExtPress','1',9,0.0", "'ShellExtPress','1',9,1.0"}},
+         7,
+         310,
+         231.97,
+         195067,
+         330.3545,
+         163.8515,
+         1.883602,
+         3.928508,
+         0.005,
+         0.0005,
+         0.00005,
+         "Shell Cover",
+         53.541,
+         76.866,
+         0.005},
+        {"bem-div2-us",
+         "d2hemus",
+         {{"'FrontHeadKind','1',251,3", "'FrontHeadKind','1',251,5"},
+          {"'FrontHeadSF','1',264,2.0",
+           "'FrontHeadSF','1',264,2.0\n'','','FrontHeadThk','1',257,0.375"},
+          {"'TubeExtPress','1',10,0.0", "'TubeExtPress','1',10,15.0"}},
+         // Fhe prints as 43257.57: a unit in the last place of a single-precision
+         // value near 43258 is 0.004 psi, and the print keeps two decimals.
+         0.25,
+         12.375,
+         34170,
+         28.55e6,
+         43257.576,
+         23162.86,
+         1.904697,
+         491.350,
+         0.01,
+         0.0005,
+         0.005,
+         "Front Head Cover",
+         693.902,
+         1046.236,
+         0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        ASSERT_TRUE(run_variant(dir, c.sample, c.name, c.edits));
+        const std::string results = read_file(dir.file(std::string(c.name) + ".results"));
+        EXPECT_NE(results.find("MissingForms,0,0\n"), std::string::npos);
+        EXPECT_EQ(results.find("Message,Error"), std::string::npos) << results;
+        const std::string page =
+            page_from(lines_of(read_file(dir.file(std::string(c.name) + ".KMX"))),
+                      "EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)", 40);
+        ASSERT_FALSE(page.empty());
+        const auto value_after = [&](const std::string& caption) {
+            return hxtest::value_after(page, caption);
+        };
+        EXPECT_DOUBLE_EQ(value_after("Thickness less allow."), c.t) << page;
+        EXPECT_DOUBLE_EQ(value_after("Outside radius, Ro ...."), c.ro) << page;
+        EXPECT_DOUBLE_EQ(value_after("Yield strength, Sy ...."), c.sy) << page;
+        EXPECT_DOUBLE_EQ(value_after("Modulus of elast., Ey"), c.ey) << page;
+        EXPECT_NEAR(value_after("Fhe = 0.075*Ey*t/Ro ..."), c.fhe, c.digits_fhe) << page;
+        EXPECT_NE(page.find("(4.4.56)"), std::string::npos) << page;
+        EXPECT_NEAR(value_after("Fic = 0.18*Fhe+0.45*Sy"), c.fic, c.digits_fhe) << page;
+        EXPECT_NEAR(value_after("FS = 2.407-0.741*(Fic/Sy) 0.55*Sy < Fic < Sy  ="), c.fs,
+                    c.digits_fs)
+            << page;
+        EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), c.pa, c.digits_pa) << page;
+        EXPECT_EQ(page.find("exceeds the allowable"), std::string::npos) << page;
+        const std::vector<double> row =
+            mawp_row(read_file(dir.file(std::string(c.name) + ".KMX")), c.row);
+        ASSERT_EQ(row.size(), 6u);
+        EXPECT_NEAR(row[2], c.mawp, c.digits_mawp);
+        EXPECT_NEAR(row[5], c.mawp_cold, c.digits_mawp);
+    }
+}
+
+// The test pressures of a Division 2 job, VIII-2 8.2.1 and 8.3. The BEM job
+// at 150 psi on both sides; every part's allowable is the same at the design
+// and at the test temperature (SA-516 70, SA-105, SA-106 B, SA-179 and
+// SA-193 B7 in Table 1A and Table 3 are flat up to 300 F), so ST/S = 1:
+//   hydrostatic PT = max(1.43, 1.25 x 1) x 150 = 214.5 psi on each side;
+//   the B7 bolting (S = 25000 psi) under the test: 1.43 x 25000 = 35750 psi;
+//   pneumatic (item 32 = 2) PT = 1.15 x 1 x 150 = 172.5 psi, bolting 1.15 x
+//   25000 = 28750 psi.
+// The pages name VIII-2 8.2.1 / 8.3, never UG-99 or UG-100.
+TEST(PressureReport, DivisionTwoTestPressuresByVIII2) {
+    use_private_settings_home();
+    TempFolder dir;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> edits;
+        double pt, factor, bolting;
+    };
+    const Case cases[] = {
+        {"d2hydro", {}, 214.5, 1.25, 35750},
+        {"d2pneu", {{"'TestKind','1',32,1", "'TestKind','1',32,2"}}, 172.5, 1.15, 28750}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(run_variant(dir, "bem-div2-us", c.name, c.edits));
+        const std::string results = read_file(dir.file(std::string(c.name) + ".results"));
+        EXPECT_NEAR(result_value(results, "TestPressSS"), c.pt, c.pt * 1e-6);
+        EXPECT_NEAR(result_value(results, "TestPressTS"), c.pt, c.pt * 1e-6);
+        const std::string report = read_file(dir.file(std::string(c.name) + ".KMX"));
+        const std::string section =
+            lines_between(report, "[Section Start] DetMAWP-MDMT-HY", "[Section End]");
+        EXPECT_EQ(section.find("UG-99"), std::string::npos) << section;
+        EXPECT_EQ(section.find("UG-100"), std::string::npos) << section;
+        const std::string table = page_from(lines_of(report), "TEST PRESSURES (ASME VIII-2", 5);
+        ASSERT_FALSE(table.empty()) << section;
+        EXPECT_NE(table.find("max(1.43 P, 1.25 P ST/S)"), std::string::npos) << table;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(table, "Test factor (1.25 VIII-2 8.2.1, 1.15 8.3)"),
+                         c.factor)
+            << table;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(table, "Shell-side test pressure PT"), c.pt) << table;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(table, "Tube-side test pressure PT"), c.pt) << table;
+        const std::string bolting =
+            page_from(lines_of(report), "FLANGE BOLTING IN THE TEST (VIII-2 8.2.1 / 8.3)", 10);
+        ASSERT_FALSE(bolting.empty()) << section;
+        EXPECT_DOUBLE_EQ(hxtest::value_after(bolting, "Test factor (1.25 VIII-2 8.2.1, 1.15 8.3)"),
+                         c.factor)
+            << bolting;
+        EXPECT_DOUBLE_EQ(
+            hxtest::value_after(bolting, "Front Head Flg Bolting  SA-193 B7, d <= 2-1/2 in"),
+            c.bolting)
+            << bolting;
+    }
+}
+
+// The MAWP summary of a Division 2 job is headed with its code and rates
+// each part by its Division 2 rule; the BEM job (E = 0.85, spot, c = 0.125
+// in, S = 20000 psi at design and at 70 F):
+//   shell and head cylinders, 0.375 in on ID 24 in, VIII-2 4.3.3:
+//     hot  S E ln(1 + 2 t/D) = 17000 ln(1 + 0.5/24.25) = 346.951 psi,
+//     cold 17000 ln(1 + 0.75/24) = 523.118 psi;
+//   2:1 bonnet heads, 0.375 in, VIII-2 4.3.7 (L = 21.725, r = 4.205 in on D
+//   = 24.25 in, corroded): the crown governs, Pac = 2 S E / (L/t + 0.5) =
+//   34000 / (86.9 + 0.5) = 389.016 psi (the knuckle's Pak = 1394.72 psi,
+//   see DivisionTwoHeadCheckedAndRatedAsBuilt); new and cold on D = 24 in,
+//   L = 21.6, r = 4.08 in, t = 0.375 in: Pac = 34000 / (57.6 + 0.5) =
+//   585.198 psi (Pak at Sy = 38000, Ey = 29.4e6 psi: 2670.0 psi).
+// The export ArMAWPDesignAll carries the same: entry 1 the shell, entry 5
+// the front cover.
+// With 600 psi on the shell side, the MAWP basis 3 (item 1737) and class
+// 300 shell nozzle flanges, the shell governs its side and the test pressure
+// reads its VIII-2 rating: t = 12.125 (exp(600/17000) - 1) + 0.125 =
+// 0.560582, 0.5625 in on the 1/16 in step; MAWP = 17000 ln(1 + 0.875/24.25)
+// = 602.595 psi (UG-27 would give 600.404); PT = 1.43 x 602.595 = 861.710
+// psi (ST/S = 1).
+TEST(PressureReport, DivisionTwoMawpSummaryByTheDivisionTwoRules) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-div2-us");
+    const std::string report = read_file(dir.file("bem-div2-us.KMX"));
+    const std::vector<std::string> lines = lines_of(report);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        " MAXIMUM ALLOWABLE WORKING PRESSURE (MAWP) SUMMARY, ASME VIII-2"),
+              lines.end());
+    EXPECT_EQ(report.find("UG-98"), std::string::npos);
+    const std::vector<double> shell = mawp_row(report, "Shell");
+    ASSERT_EQ(shell.size(), 6u) << report.substr(0, 2000);
+    EXPECT_NEAR(shell[2], 346.951, 0.05);  // printed to one decimal, "347"
+    EXPECT_NEAR(shell[5], 523.118, 0.05);
+    const std::vector<double> cover = mawp_row(report, "Front Head Cover");
+    ASSERT_EQ(cover.size(), 6u);
+    EXPECT_NEAR(cover[2], 389.016, 0.05);
+    EXPECT_NEAR(cover[5], 585.198, 0.05);
+    const std::vector<std::string> all =
+        result_block(read_file(dir.file("bem-div2-us.results")), "ArMAWPDesignAll");
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_NEAR(std::stod(all[0]), 346.951, 346.951 * 1e-5);
+    EXPECT_NEAR(std::stod(all[4]), 389.016, 389.016 * 1e-5);
+
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2basis",
+                            {{"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,600.0"},
+                             {"'TestBasis','1',1737,1", "'TestBasis','1',1737,3"},
+                             {"'SSNozRating','1',1811,1", "'SSNozRating','1',1811,2"}}));
+    const std::string variant = read_file(dir.file("d2basis.KMX"));
+    bool governs = false;
+    for (const std::string& l : lines_of(variant))
+        if (l.starts_with(" Shell ") && l.find("602.6*") != std::string::npos) governs = true;
+    EXPECT_TRUE(governs) << variant.substr(0, 2000);
+    EXPECT_NEAR(result_value(read_file(dir.file("d2basis.results")), "TestPressSS"), 861.710,
+                861.710 * 1e-5);
+}
+
+// A torispherical head outside the limits of VIII-2 4.3.6: the BEM job's
+// front bonnet head made torispherical with a crown of 30 % and a knuckle of
+// 5.4 % of its ID 24 in (an impossible head, L below D/2): L = 7.2 + 0.125 =
+// 7.325 in, r = 1.296 + 0.125 = 1.421 in (1.296 in is above 3 t = 1.125
+// in, and a knuckle given in percent is not rounded), D = 24.25 in:
+// L/D = 0.302062 < 0.7 (Error 3931 with 0.7), r/D = 0.058598 < 0.06 (Error
+// 3932 with 0.06); L/t = 7.325 / 0.25 = 29.3 is within 20..2000. The head is
+// not rated: N/A in the MAWP summary, and its knuckle page says so.
+TEST(PressureReport, DivisionTwoTorisphericalHeadOutsideItsLimitsIsNotRated) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2tori",
+                            {{"'FrontHeadKind','1',251,3", "'FrontHeadKind','1',251,4"},
+                             {"'FrontHeadSF','1',264,2.0",
+                              "'FrontHeadSF','1',264,2.0\n'','','FrontHeadKnuckle','1',258,5.4\n"
+                              "'','','FrontHeadCrown','1',259,30.0"}}));
+    const std::string results = read_file(dir.file("d2tori.results"));
+    EXPECT_NE(results.find("Message,Error;3931; 5;0.302062; 0;0.700000; 0,0"), std::string::npos)
+        << results;
+    EXPECT_NE(results.find("Message,Error;3932; 5;0.058598; 0;0.060000; 0,0"), std::string::npos)
+        << results;
+    EXPECT_EQ(results.find("Message,Error;3933"), std::string::npos);
+    const std::string report = read_file(dir.file("d2tori.KMX"));
+    bool not_available = false;
+    for (const std::string& l : lines_of(report))
+        if (l.starts_with(" Front Head Cover ") && l.find("N/A") != std::string::npos)
+            not_available = true;
+    EXPECT_TRUE(not_available) << report.substr(0, 2000);
+    const std::string page =
+        page_from(lines_of(report), "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6): OUTSIDE", 6);
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(hxtest::value_after(page, "L/D ..."), 0.302062, 5e-5) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "r/D ..."), 0.058598, 5e-5) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "L/t ..."), 29.3, 5e-4) << page;
+    EXPECT_NE(page.find("it is not rated"), std::string::npos) << page;
+}
+
+// Torispherical heads within the limits of VIII-2 4.3.6, rated by it: the
+// BEM job's front bonnet head made torispherical, 0.375 in given, crown and
+// knuckle in percent of the new ID 24 in, c = 0.125 in, so t = 0.25 in on D
+// = 24.25 in; S = 20000 psi, E = 0.85, at 250 F Sy = 34170 psi and Ey =
+// 28.55e6 psi (Tables Y-1 and TM-1, SA-516 70).
+//   Crown 85 %, knuckle 10 %: L = 20.4 + 0.125 = 20.525 in, r = 2.4 + 0.125
+//   = 2.525 in; L/D = 0.846392, r/D = 0.104124, L/t = 82.1;
+//   beta = acos((12.125 - 2.525)/(20.525 - 2.525)) = acos(0.533333) =
+//   1.008260, phi = sqrt(20.525 x 0.25)/2.525 = 0.897119 < beta: Re =
+//   9.6/cos(0.111141) + 2.525 = 12.184598 in; r/D > 0.08: C1 = 0.692 r/D +
+//   0.605 = 0.677054, C2 = 1.46 - 2.6 r/D = 1.189278;
+//   Peth = C1 Ey t^2 / (C2 Re (Re/2 - r)) = 23370.876 psi, Py = Sy t / (C2
+//   Re (Re/(2r) - 1)) = 417.2652 psi, G = 56.00965, Pck = Py x 2.020160 =
+//   842.9424 psi, Pak = 561.9616 psi; Pac = 2 S E / (L/t + 0.5) = 34000 /
+//   82.6 = 411.6223 psi = Pa = MAWP (UG-32 would give 2 S E t / (L M + 0.2
+//   t) = 8500 / (20.525 x 1.462773 + 0.05) = 282.64 psi). New and cold, t =
+//   0.375 in on D = 24 in, L = 20.4, r = 2.4 in, Sy = 38000 psi, Ey =
+//   29.4e6 psi: Pak = 892.12, Pac = 34000 / 54.9 = 619.3078 psi.
+//   Crown 90 %, knuckle 6.5 %: L = 21.725 in, r = 1.56 + 0.125 = 1.685 in;
+//   L/D = 0.895876, r/D = 0.069485, L/t = 86.9; beta = acos(10.44/20.04) =
+//   1.022823, phi = sqrt(5.43125)/1.685 = 1.383089 >= beta: Re = D/2 =
+//   12.125 in; r/D <= 0.08: C1 = 9.31 r/D - 0.086 = 0.560901, C2 = 1.25;
+//   Peth = 15085.32 psi, Py = 216.9537 psi, G = 69.53244, Pck = Py x
+//   2.025120 = 439.3572 psi, Pak = 292.9048 psi below Pac = 34000 / 87.4 =
+//   389.0160 psi: the knuckle governs, MAWP 292.9048 psi (UG-32: 237.13
+//   psi). New and cold (D = 24, L = 21.6, r = 1.56, t = 0.375 in): Re = 12
+//   in, Peth = 32227.64, Py = 333.7838, Pck = 678.0901, Pak = 452.0601 psi
+//   below Pac = 585.198 psi.
+TEST(PressureReport, DivisionTwoTorisphericalHeadsWithinTheLimitsAreRatedByTheirRule) {
+    use_private_settings_home();
+    TempFolder dir;
+    struct Case {
+        const char *name, *knuckle, *crown;
+        double l_d, r_d, l_t, beta, phi, re, c1, c2, peth, py, pak, pac, pa, pa_cold;
+    };
+    const Case cases[] = {
+        {"d2tori85", "10.0", "85.0", 0.846392, 0.104124, 82.1, 1.008260, 0.897119, 12.184598,
+         0.677054, 1.189278, 23370.876, 417.2652, 561.9616, 411.6223, 411.6223, 619.3078},
+        {"d2tori90", "6.5", "90.0", 0.895876, 0.069485, 86.9, 1.022823, 1.383089, 12.125, 0.560901,
+         1.25, 15085.32, 216.9537, 292.9048, 389.0160, 292.9048, 452.0601},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(run_variant(
+            dir, "bem-div2-us", c.name,
+            {{"'FrontHeadKind','1',251,3", "'FrontHeadKind','1',251,4"},
+             {"'FrontHeadSF','1',264,2.0",
+              std::string("'FrontHeadSF','1',264,2.0\n'','','FrontHeadKnuckle','1',258,") +
+                  c.knuckle + "\n'','','FrontHeadCrown','1',259," + c.crown +
+                  "\n'','','FrontHeadThk','1',257,0.375"}}));
+        const std::string results = read_file(dir.file(std::string(c.name) + ".results"));
+        EXPECT_EQ(results.find("Message,Error"), std::string::npos) << results;
+        const std::string report = read_file(dir.file(std::string(c.name) + ".KMX"));
+        const std::string page =
+            page_from(lines_of(report), "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 100);
+        ASSERT_FALSE(page.empty());
+        // Printed with four decimals (ratios, angles, Re, C1, C2) or two.
+        const auto near = [&](const std::string& caption, double hand, double half_digit) {
+            EXPECT_NEAR(hxtest::value_after(page, caption), hand, half_digit) << caption << page;
+        };
+        near("L/D ...", c.l_d, 5e-5);
+        near("r/D ...", c.r_d, 5e-5);
+        near("L/t ...", c.l_t, 5e-4);
+        near("Angle beta, rad ...", c.beta, 5e-5);
+        near("Angle phi, rad ...", c.phi, 5e-5);
+        near("Re ...", c.re, 5e-5);
+        near("C1 ...", c.c1, 5e-5);
+        near("C2 ...", c.c2, 5e-5);
+        // Peth near 23371 psi: a unit in the last place of a single-precision
+        // value there is 0.002 psi, beside the half unit of the print.
+        near("Elastic buckling pressure, Peth ....", c.peth, 0.01);
+        near("Internal pressure at yield, Py ....", c.py, 0.005);
+        near("Allowable pressure, knuckle, Pak = Pck/1.5 ....", c.pak, 0.005);
+        near("Allowable pressure, crown, Pac ....", c.pac, 0.005);
+        near("Allowable pressure, Pa = min(Pak, Pac) ....", c.pa, 0.005);
+        const std::vector<double> cover = mawp_row(report, "Front Head Cover");
+        ASSERT_EQ(cover.size(), 6u);
+        EXPECT_NEAR(cover[2], c.pa, 0.05);
+        EXPECT_NEAR(cover[5], c.pa_cold, 0.05);
+        const std::vector<std::string> all = result_block(results, "ArMAWPDesignAll");
+        ASSERT_GE(all.size(), 5u);
+        EXPECT_NEAR(std::stod(all[4]), c.pa, c.pa * 1e-5);
+    }
+}
+
+// The BEM job's 2:1 front bonnet head is checked and rated as built: 0.375
+// in nominal less c = 0.125 in, t = 0.25 in, on D = 24.25, L = 21.725, r =
+// 4.205 in (VIII-2 4.3.7, k = 2), S = 20000 psi, E = 0.85, at 250 F Sy =
+// 34170 psi, Ey = 28.55e6 psi; 4.3.6 by hand:
+//   beta = 1.101729, phi = 0.554222, Re = 13.48090 in; r/D = 0.173402:
+//   C1 = 0.692 r/D + 0.605 = 0.724994, C2 = 1.46 - 2.6 r/D = 1.009155;
+//   Peth = C1 Ey t^2 / (C2 Re (Re/2 - r)) = 37504.95 psi,
+//   Py = Sy t / (C2 Re (Re/(2 r) - 1)) = 1041.403 psi, G = 36.01386;
+//   Pck = Py (0.77508 G - 0.20354 G^2 + 0.019274 G^3) / (1 + 0.19014 G -
+//   0.089534 G^2 + 0.0093965 G^3) = 2092.084 psi, Pak = 1394.723 psi;
+//   Pac = 34000 / 87.4 = 389.016 psi; Pa = 389.016 psi.
+// The required net thickness is searched from one step (1/16 in) up:
+// at 0.0625 in Pa = min(196.98, 97.67) = 97.67 < 150 psi, at 0.125 in
+// min(519.4, 195.07) = 195.07 >= 150: 0.125 in. At 50 psi on the tube side
+// the first step holds (97.67 >= 50): 0.0625 in, where a search from two
+// steps up would give 0.125 in.
+TEST(PressureReport, DivisionTwoHeadCheckedAndRatedAsBuilt) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-div2-us");
+    const std::vector<std::string> lines = lines_of(read_file(dir.file("bem-div2-us.KMX")));
+    const std::string head =
+        page_from(lines, "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
+    ASSERT_FALSE(head.empty());
+    EXPECT_DOUBLE_EQ(hxtest::value_after(head, "Required t, no allowance .."), 0.125) << head;
+    const std::string knuckle = page_from(lines, "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 100);
+    ASSERT_FALSE(knuckle.empty());
+    const auto value_after = [&](const std::string& caption) {
+        return hxtest::value_after(knuckle, caption);
+    };
+    EXPECT_NEAR(value_after("L/t ..."), 86.9, 1e-3) << knuckle;
+    EXPECT_NEAR(value_after("Elastic buckling pressure, Peth ...."), 37504.95, 0.05) << knuckle;
+    EXPECT_NEAR(value_after("Internal pressure at yield, Py ...."), 1041.40, 0.01) << knuckle;
+    EXPECT_NEAR(value_after("G = Peth/Py ..."), 36.0139, 5e-4) << knuckle;
+    EXPECT_NEAR(value_after("Collapse pressure, Pck ...."), 2092.08, 0.01) << knuckle;
+    EXPECT_NEAR(value_after("Allowable pressure, knuckle, Pak = Pck/1.5 ...."), 1394.72, 0.01)
+        << knuckle;
+    EXPECT_NEAR(value_after("Allowable pressure, crown, Pac ...."), 389.02, 0.005) << knuckle;
+    EXPECT_NEAR(value_after("Allowable pressure, Pa = min(Pak, Pac) ...."), 389.02, 0.005)
+        << knuckle;
+
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2p50",
+                            {{"'TubeDesPress','1',8,150.0", "'TubeDesPress','1',8,50.0"}}));
+    const std::string low =
+        page_from(lines_of(read_file(dir.file("d2p50.KMX"))),
+                  "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
+    ASSERT_FALSE(low.empty());
+    EXPECT_DOUBLE_EQ(hxtest::value_after(low, "Required t, no allowance .."), 0.0625) << low;
+}
+
+// A 1.8:1 bonnet head (item 260) of the BEM Division 2 job with 15 psi
+// vacuum on the tube side, by its own ratio k = D/2h = 1.8:
+//   VIII-2 4.3.7 on D = 24 in new, c = 0.125 in: L = (0.44 x 1.8 + 0.02) x
+//   24 + 0.125 = 19.613 in, r = (0.5/1.8 - 0.08) x 24 + 0.125 = 4.871667
+//   in; on D = 24.25 in: L/D = 0.808784, r/D = 0.200893, L/t = 19.613/0.25
+//   = 78.452; Pac = 34000 / (78.452 + 0.5) = 430.641 psi, below Pak =
+//   2210.63 psi: MAWP 430.641 psi; new and cold (D = 24, L = 19.488, r =
+//   4.746667, t = 0.375 in): Pac = 34000 / 52.468 = 648.014 psi.
+//   VIII-2 4.4.7.2, Ko = 0.25346 + 0.13995 x 1.8 + 0.12238 x 1.8^2 -
+//   0.015297 x 1.8^3 = 0.812669, Ro = Ko Do = 0.812669 x 24.75 = 20.11356
+//   in; Fhe = 0.075 x 28.55e6 x 0.25 / 20.11356 = 26614.51 psi, Fhe/Sy =
+//   0.778885, Fic = 15376.5 + 4790.61 = 20167.11 psi, FS = 2.407 - 0.741 x
+//   0.590199 = 1.969662, Fha = 10238.87 psi, Pa = 2 x 10238.87 x 0.25 /
+//   20.11356 = 254.526 psi.
+TEST(PressureReport, DivisionTwoEllipsoidalHeadByItsOwnRatio) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "bem-div2-us", "d2k18",
+                            {{"'FrontHeadRatio','1',260,2.0", "'FrontHeadRatio','1',260,1.8"},
+                             {"'TubeExtPress','1',10,0.0", "'TubeExtPress','1',10,15.0"}}));
+    const std::string report = read_file(dir.file("d2k18.KMX"));
+    const std::vector<std::string> lines = lines_of(report);
+    const std::string head =
+        page_from(lines, "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
+    ASSERT_FALSE(head.empty());
+    EXPECT_DOUBLE_EQ(hxtest::value_after(head, "Ratio D/2h ...."), 1.8) << head;
+    EXPECT_NEAR(hxtest::value_after(head, "Crown radius, L ......"), 19.613, 5e-4) << head;
+    EXPECT_NEAR(hxtest::value_after(head, "Knuckle radius, r ...."), 4.871667, 5e-5) << head;
+    const std::string knuckle = page_from(lines, "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 100);
+    EXPECT_NEAR(hxtest::value_after(knuckle, "L/D ..."), 0.808784, 5e-5) << knuckle;
+    EXPECT_NEAR(hxtest::value_after(knuckle, "r/D ..."), 0.200893, 5e-5) << knuckle;
+    EXPECT_NEAR(hxtest::value_after(knuckle, "L/t ..."), 78.452, 5e-4) << knuckle;
+    EXPECT_NEAR(hxtest::value_after(knuckle, "Allowable pressure, Pa = min(Pak, Pac) ...."),
+                430.641, 0.005)
+        << knuckle;
+    const std::vector<double> cover = mawp_row(report, "Front Head Cover");
+    ASSERT_EQ(cover.size(), 6u);
+    EXPECT_NEAR(cover[2], 430.641, 0.05);
+    EXPECT_NEAR(cover[5], 648.014, 0.05);
+    const std::string page =
+        page_from(lines, "EXTERNAL PRESSURE - FORMED HEAD (ASME VIII-2 4.4.7)", 40);
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(hxtest::value_after(page, "Outside radius, Ro ...."), 20.11356, 5e-5) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "Fhe = 0.075*Ey*t/Ro ..."), 26614.51, 0.005) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "Fic = 0.18*Fhe+0.45*Sy"), 20167.11, 0.005) << page;
+    EXPECT_NEAR(hxtest::value_after(page, "Pa = 2*Fha*(t/Ro) ="), 254.526, 0.005) << page;
 }
 
 // The MDMT table of the BEM job: the governing part is the front pass
@@ -404,16 +882,8 @@ TEST_P(MawpTableMarks, TableMarksAgreeWithTheResultsFile) {
     TempFolder dir;
     const std::string name = GetParam();
     run_sample(dir, name);
-    const std::vector<std::string> r = lines_of(read_file(dir.file(name + ".results")));
-    const auto block = [&](const std::string& key) {
-        std::vector<std::string> values;
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            if (!r[i].starts_with(key + ",0,")) continue;
-            const int n = std::stoi(r[i].substr(key.size() + 3));
-            for (int k = 1; k <= n && i + k < r.size(); ++k) values.push_back(r[i + k]);
-        }
-        return values;
-    };
+    const std::string results = read_file(dir.file(name + ".results"));
+    const auto block = [&](const std::string& key) { return result_block(results, key); };
     const auto unquote = [](std::string t) {
         std::erase(t, '"');
         std::erase(t, ',');

@@ -83,6 +83,11 @@ float usable_pressure(float p) {
 
 }  // namespace
 
+float test_pressure_multiplier(float ratio, bool pneumatic, bool division2) {
+    if (!division2) return (pneumatic ? 1.1f : 1.3f) * ratio;
+    return pneumatic ? 1.15f * ratio : std::max(1.43f, 1.25f * ratio);
+}
+
 int64_t test_side_code(int64_t i) {
     if (i == 1 || i == 4 || i == 7 || i == 11 || i == 12 || (i >= 21 && i <= 23) ||
         (i >= 115 && i <= 117) || i == 126 || i == 127)
@@ -99,7 +104,15 @@ int64_t test_side_code(int64_t i) {
 void B_TEST_PRESS() {
     // MAWP values are held in the job's pressure unit over 1, 10 or 100.
     const float unit = ZTKS(124) >= 3 ? 100.0f : ZTKS(124) >= 2 ? 10.0f : 1.0f;
-    const float factor = X(32) == 2 ? 1.1f : 1.3f;  // UG-100(b) pneumatic, UG-99(b) hydrostatic
+    // The test factor: UG-99(b) hydrostatic 1.3, UG-100(b) pneumatic 1.1; for
+    // a Division 2 job (item 1109 = 2) VIII-2 8.2.1 hydrostatic 1.25 (at
+    // least 1.43 P), 8.3 pneumatic 1.15.
+    const bool pneumatic = X(32) == 2;
+    const bool division2 = X(1109) == 2;
+    const float factor = division2 ? (pneumatic ? 1.15f : 1.25f) : (pneumatic ? 1.1f : 1.3f);
+    const auto multiplier = [&](float ratio) {
+        return test_pressure_multiplier(ratio, pneumatic, division2);
+    };
     const bool no_tube_side = ZTKS(125) == kNoTubeSide;
     MAWP_RECORD& mawp = engine().mawp;
     TEST_PRESSURE_SIDES& sides = engine().test_sides;
@@ -136,7 +149,7 @@ void B_TEST_PRESS() {
             A(19, i) = r;
             // Rounded to the unit: 1.3 x 25000 is 32499.998 in single
             // precision and must give 32500, not 32499.
-            const float v = static_cast<float>(trunc_to_int64(std::round(s1 * r * factor)));
+            const float v = static_cast<float>(trunc_to_int64(std::round(s1 * multiplier(r))));
             A(18, i) = v;
             // Bolting below 90 % of its limit at test does not govern.
             if (0.9f * A(17, i) > 0 && 0.9f * A(17, i) > v) {
@@ -178,8 +191,8 @@ void B_TEST_PRESS() {
         const float p_t = ZTYP(125) - std::max(A(17, 42), 0.0f);
         q_s = (ZMAT(130) + p_s) * ratio_s;
         q_t = (ZMAT(129) + p_t) * ratio_t;
-        t_s = ratio_s * factor * p_s;
-        t_t = ratio_t * factor * p_t;
+        t_s = multiplier(ratio_s) * p_s;
+        t_t = multiplier(ratio_t) * p_t;
     } else if (basis <= 3) {
         // MAWP basis: 2 the lowest MAWP at test temperature, 3 at design.
         const float* m = basis == 2 ? p2_min : p1_min;
@@ -187,13 +200,13 @@ void B_TEST_PRESS() {
         const float m_t = unit * usable_pressure(m[2]);
         q_s = (RC(rc::TUBE_VACUUM_PRESSURE) + m_s) * ratio_s;
         q_t = (RC(rc::SHELL_VACUUM_PRESSURE) + m_t) * ratio_t;
-        t_s = ratio_s * m_s * factor;
-        t_t = ratio_t * m_t * factor;
+        t_s = multiplier(ratio_s) * m_s;
+        t_t = multiplier(ratio_t) * m_t;
     }
     if (no_tube_side) q_s = q_t = 0;
     float shell = std::max(t_s, q_s);
     float tube = std::max(t_t, q_t);
-    if (ZDIMG(123) == 3) {  // Division 2: the factors of the design-code data
+    if (ZDIMG(123) == 3) {  // European rules (selector 3): the factors of its code data
         shell = ZDIMI(184) * ZTYP(124);
         tube = ZDIMJ(184) * ZTYP(125);
     }

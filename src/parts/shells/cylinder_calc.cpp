@@ -453,7 +453,8 @@ bool given_thickness(CylinderWork& w) {
     return false;
 }
 
-// Step 22: MAWP hot and corroded, cold and new (UG-27).
+// Step 22: MAWP hot and corroded, cold and new (UG-27; under Division 2 the
+// rule of VIII-2 4.3.3).
 void mawp(CylinderWork& w, float& hot, float& cold, float& cold_temperature) {
     CylinderCalcArgs& a = w.a;
     float odm = a.outside_diameter > 0 ? 2 * w.ro : 0.0f;
@@ -479,9 +480,15 @@ void mawp(CylinderWork& w, float& hot, float& cold, float& cold_temperature) {
     hot = cold = 0.0f;
     cold_temperature = w.cold_temperature;
     if (between(icomp, 115, 117)) return;
-    MAWPCO(1, w.s, w.e, corroded, 0, odm, idm, 0, 0, 0, 0, dd, hot);
     const float new_id = a.inside_diameter > 0 ? a.inside_diameter : idm;
-    MAWPCO(1, w.sc, w.e, new_wall, 0, odm, new_id, 0, 0, 0, 0, dd, cold);
+    if (X(1109) == 2) {
+        // VIII-2 4.3.3.1 solved for P, on the inside diameter of each state.
+        hot = mawp_div2(1, w.s, w.e, corroded, idm > 0 ? idm : odm - 2 * corroded, 0);
+        cold = mawp_div2(1, w.sc, w.e, new_wall, new_id > 0 ? new_id : odm - 2 * new_wall, 0);
+    } else {
+        MAWPCO(1, w.s, w.e, corroded, 0, odm, idm, 0, 0, 0, 0, dd, hot);
+        MAWPCO(1, w.sc, w.e, new_wall, 0, odm, new_id, 0, 0, 0, 0, dd, cold);
+    }
     if (RC(4) == 1)
         B_RECORD_MAWP(RC(rc::ICOMP), a.temperature, w.s, hot, cold_temperature, w.sc, cold);
 }

@@ -3,7 +3,8 @@
 //                        Fic from Fhe / Sy, FS from Fic / Sy, Fha = Fic / FS,
 //                        Pa = 2 Fha t / Do
 //   heads (4.4.7)        Fhe = 0.075 E t / Ro, Pa = 2 Fha t / Ro; an
-//                        ellipsoidal head as a sphere of radius Ko Do
+//                        ellipsoidal head as a sphere of radius Ko Do,
+//                        Ko by the head's ratio D/2h
 #include "parts/shells/div2_buckling.h"
 
 #include <algorithm>
@@ -182,7 +183,9 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, std::span<floa
     const bool is_head = k >= 5 && k <= 7;
     float ko = 0;
     if (is_head && ZTYP(k) == 2) {
-        const float h = od / 4.0f, u = od / (2.0f * h);
+        // 4.4.7.2: the head as a sphere of radius Ko Do, Ko by the head's own
+        // ratio D/2h (record word 64, as the Division 1 path reads K1 by it).
+        const float u = rec(64) > 0 ? rec(64) : 2.0f;
         ko = 0.25346f + 0.13995f * u + 0.12238f * u * u - 0.015297f * u * u * u;
         radius = ko * od;
     }

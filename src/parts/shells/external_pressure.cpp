@@ -871,7 +871,9 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
     }
     a.material = material_passed;
 
-    // The Division 2 buckling check.
+    // The Division 2 buckling check: diameter, net thickness and length in
+    // inches (the check takes them back into the job's unit), the head's
+    // radius in the job's unit.
     const bool div2 = X(1109) == 2;
     if (div2 || (w.k == 1 && !(A(20, 3) > 0) && gen::code_edition_year() >= 2011)) {
         float od = record.size() >= 5 ? record[4] / w.lf : w.od;

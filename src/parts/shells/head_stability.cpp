@@ -119,6 +119,57 @@ void B_TORI_SMALL_TL(float t, float crown, float knuckle, float d, float materia
     write_word(3, 35) = pa;
 }
 
+Div2ToriRating div2_tori_rating(float d, float crown, float knuckle, float t, float s, float e,
+                                float sy, float ey) {
+    Div2ToriRating r;
+    r.beta = beta_of(d, crown, knuckle);
+    c_factors(d > 0 ? knuckle / d : 0.0f, r.c1, r.c2);
+    r.phi = knuckle > 0 ? std::sqrt(crown * t) / knuckle : 0.0f;
+    r.re = r.phi < r.beta ? (0.5f * d - knuckle) / std::cos(r.beta - r.phi) + knuckle : 0.5f * d;
+    const float den_e = r.c2 * r.re * (r.re / 2.0f - knuckle);
+    const float den_y = knuckle > 0 ? r.c2 * r.re * (r.re / (2.0f * knuckle) - 1.0f) : 0.0f;
+    r.peth = den_e != 0 ? r.c1 * ey * t * t / den_e : 0.0f;
+    r.py = den_y != 0 ? sy * t / den_y : 0.0f;
+    const float g = r.py != 0 ? r.peth / r.py : 0.0f;
+    r.g = g;
+    r.poly = (0.77508f * g - 0.20354f * g * g + 0.019274f * g * g * g) /
+             (1.0f + 0.19014f * g - 0.089534f * g * g + 0.0093965f * g * g * g);
+    r.pck = g <= 1.0f ? 0.6f * r.peth : r.py * r.poly;
+    r.pak = r.pck / 1.5f;
+    r.pac = t > 0 ? 2.0f * s * e / (crown / t + 0.5f) : 0.0f;
+    if (r.pak > 0 && r.pac > 0)
+        r.pa = std::min(r.pak, r.pac);
+    else
+        r.pa = r.pak > 0 ? r.pak : r.pac > 0 ? r.pac : 0.0f;
+    return r;
+}
+
+Div2HeadLimit div2_head_limit(float type, float ratio, float d, float crown, float knuckle,
+                              float t) {
+    Div2HeadLimit first;
+    const auto out = [&](int64_t message, float value, float limit) {
+        B_EMIT_MESSAGE(message, msg::ERROR, value, limit);
+        if (first.message == 0) first = {message, value, limit};
+    };
+    // 4.3.7: ellipsoidal heads of 1.7 <= k <= 2.2.
+    if (type == 2) {
+        if (ratio < 1.7f) out(kMsgDiv2HeadEllipseRatio, ratio, 1.7f);
+        if (ratio > 2.2f) out(kMsgDiv2HeadEllipseRatio, ratio, 2.2f);
+    }
+    // 4.3.6: 0.7 <= L/D <= 1.0, r/D >= 0.06, 20 <= L/t <= 2000.
+    const float l_d = d > 0 ? crown / d : 0.0f;
+    const float r_d = d > 0 ? knuckle / d : 0.0f;
+    if (l_d < 0.7f) out(kMsgDiv2HeadCrownRatio, l_d, 0.7f);
+    if (l_d > 1.0f) out(kMsgDiv2HeadCrownRatio, l_d, 1.0f);
+    if (r_d < 0.06f) out(kMsgDiv2HeadKnuckleRatio, r_d, 0.06f);
+    if (t > 0) {
+        const float l_t = crown / t;
+        if (l_t < 20.0f) out(kMsgDiv2HeadSlenderness, l_t, 20.0f);
+        if (l_t > 2000.0f) out(kMsgDiv2HeadSlenderness, l_t, 2000.0f);
+    }
+    return first;
+}
+
 void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckle, float& t,
                        float e, int64_t flag) {
     (void)type;
@@ -142,29 +193,10 @@ void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckl
     // Without the head's material data (the main-part data of Division 2
     // runs) nothing can be checked.
     if (!(s > 0) || !(sy > 0) || !(ey > 0) || !(d > 0)) return;
-    const float beta = beta_of(d, crown, knuckle);
-    const float rd = d > 0 ? knuckle / d : 0.0f;
-    float c1 = 0, c2 = 0;
-    c_factors(rd, c1, c2);
-    float phi = 0, re = 0, peth = 0, py = 0, g = 0, poly = 0, pck = 0, pak = 0, pac = 0, pa = 0;
+    Div2ToriRating r;
     for (int trial = 0;; ++trial) {
-        phi = knuckle > 0 ? std::sqrt(crown * th) / knuckle : 0.0f;
-        re = phi < beta ? (0.5f * d - knuckle) / std::cos(beta - phi) + knuckle : 0.5f * d;
-        const float den_e = c2 * re * (re / 2.0f - knuckle);
-        const float den_y = knuckle > 0 ? c2 * re * (re / (2.0f * knuckle) - 1.0f) : 0.0f;
-        peth = den_e != 0 ? c1 * ey * th * th / den_e : 0.0f;
-        py = den_y != 0 ? sy * th / den_y : 0.0f;
-        g = py != 0 ? peth / py : 0.0f;
-        poly = (0.77508f * g - 0.20354f * g * g + 0.019274f * g * g * g) /
-               (1.0f + 0.19014f * g - 0.089534f * g * g + 0.0093965f * g * g * g);
-        pck = g <= 1.0f ? 0.6f * peth : py * poly;
-        pak = pck / 1.5f;
-        pac = th > 0 ? 2.0f * s * e / (crown / th + 0.5f) : 0.0f;
-        if (pak > 0 && pac > 0)
-            pa = std::min(pak, pac);
-        else
-            pa = pak > 0 ? pak : pac > 0 ? pac : 0.0f;
-        if (pa >= p || flag != 0) break;
+        r = div2_tori_rating(d, crown, knuckle, th, s, e, sy, ey);
+        if (r.pa >= p || flag != 0) break;
         if (trial >= kSearchBound || th + step >= 0.5f * d) {
             B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, th, static_cast<float>(trial));
             break;
@@ -177,27 +209,27 @@ void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckl
     write_word(3, 62) = knuckle;
     write_word(3, 63) = th;
     write_word(3, 64) = d > 0 ? crown / d : 0.0f;
-    write_word(3, 65) = rd;
+    write_word(3, 65) = d > 0 ? knuckle / d : 0.0f;
     write_word(3, 66) = th > 0 ? crown / th : 0.0f;
     write_word(3, 67) = crown != knuckle ? (0.5f * d - knuckle) / (crown - knuckle) : 0.0f;
-    write_word(3, 68) = beta;
-    write_word(3, 69) = phi;
-    write_word(3, 70) = re;
-    write_word(3, 71) = c1;
-    write_word(3, 72) = c2;
+    write_word(3, 68) = r.beta;
+    write_word(3, 69) = r.phi;
+    write_word(3, 70) = r.re;
+    write_word(3, 71) = r.c1;
+    write_word(3, 72) = r.c2;
     write_word(3, 73) = sy;
-    write_word(3, 74) = peth;
-    write_word(3, 75) = py;
-    write_word(3, 76) = g;
-    write_word(3, 77) = 0.6f * peth;
-    write_word(3, 78) = poly;
-    write_word(3, 79) = pck;
-    write_word(3, 80) = pak;
-    write_word(3, 81) = pac;
-    write_word(3, 82) = pa;
+    write_word(3, 74) = r.peth;
+    write_word(3, 75) = r.py;
+    write_word(3, 76) = r.g;
+    write_word(3, 77) = 0.6f * r.peth;
+    write_word(3, 78) = r.poly;
+    write_word(3, 79) = r.pck;
+    write_word(3, 80) = r.pak;
+    write_word(3, 81) = r.pac;
+    write_word(3, 82) = r.pa;
     write_word(3, 83) = e;
     write_word(3, 84) = ey;
-    if (pa < p) B_EMIT_MESSAGE(901, msg::WARNING, p, pa);
+    if (r.pa < p) B_EMIT_MESSAGE(901, msg::WARNING, p, r.pa);
 }
 
 }  // namespace hx

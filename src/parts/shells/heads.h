@@ -101,6 +101,78 @@ void B_TORI_SMALL_TL(float t, float crown, float knuckle, float d, float materia
                      float temperature, float p, float c, float forming, float given,
                      float& required, float& rounded);
 
+// Message numbers of the Division 2 rules of torispherical and ellipsoidal
+// heads (VIII-2 4.3.6, 4.3.7) that hold only within their limits: an Error
+// for each limit the head passes, with the head's value as value 1 and the
+// limit as value 2; a head outside a limit is not rated by the rule.
+inline constexpr int64_t kMsgDiv2HeadCrownRatio = 3931;    // L/D outside 0.7 .. 1.0
+inline constexpr int64_t kMsgDiv2HeadKnuckleRatio = 3932;  // r/D below 0.06
+inline constexpr int64_t kMsgDiv2HeadSlenderness = 3933;   // L/t outside 20 .. 2000
+inline constexpr int64_t kMsgDiv2HeadEllipseRatio = 3934;  // k = D/2h outside 1.7 .. 2.2
+
+// VIII-2 4.3.6 at one thickness: the angles beta and phi, Re, C1 and C2,
+// Peth, Py, G, the polynomial of Pck, Pck, Pak = Pck/1.5, the crown's Pac =
+// 2 S E / (L/t + 0.5) and Pa = min(Pak, Pac). D inside diameter, L crown and
+// r knuckle radius, t thickness, S allowable stress, E joint efficiency, Sy
+// yield strength, Ey modulus, all in one unit system.
+struct Div2ToriRating {
+    float beta = 0, phi = 0, re = 0, c1 = 0, c2 = 0, peth = 0, py = 0, g = 0, poly = 0, pck = 0,
+          pak = 0, pac = 0, pa = 0;
+};
+Div2ToriRating div2_tori_rating(float d, float crown, float knuckle, float t, float s, float e,
+                                float sy, float ey);
+
+// The limits of VIII-2 4.3.6 (0.7 <= L/D <= 1.0, r/D >= 0.06, 20 <= L/t <=
+// 2000; L/t only when t is above 0) and, for an ellipsoidal head (type 2), of
+// 4.3.7 (1.7 <= k <= 2.2, k its ratio D/2h): emits the Error of every limit
+// passed and returns the first (message 0 when the head is within them).
+struct Div2HeadLimit {
+    int64_t message = 0;
+    float value = 0, limit = 0;
+};
+Div2HeadLimit div2_head_limit(float type, float ratio, float d, float crown, float knuckle,
+                              float t);
+
+// Record 3 word of a head that holds the number of the first limit message
+// that kept the Division 2 rule from rating it (0: rated by the rule).
+inline constexpr int kDiv2HeadLimitWord = 92;
+
+// What the Division 2 rating of a head reads from B_BCOVX: the component,
+// its shape type and shape value (ellipsoidal D/2h, cone half-apex angle),
+// the inside diameter and the crown and knuckle radii of the check, all
+// corroded; the allowances (corrosion c, extra x, forming f, outside u),
+// the minimum thickness and the thickness step; whether the head keeps its
+// thickness (given, or a minimum handed in); the allowable stresses at the
+// design and at the ambient temperature, the joint efficiency, the material
+// and the ambient temperature.
+struct Div2HeadInput {
+    int64_t k = 0;
+    float type = 0, ratio = 0;
+    float di = 0, crown = 0, knuckle = 0;
+    float c = 0, x = 0, f = 0, u = 0, tm = 0, step = 0;
+    bool keep = false;
+    float s = 0, sa = 0, e = 0, material = 0, t_amb = 0;
+};
+// The MAWP by the Division 2 rule, hot and corroded and new and cold;
+// `rated` when a rule rated the head, `outside_rule` when the head is
+// outside the limits of its rule (not rated).
+struct Div2HeadMawp {
+    bool rated = false, outside_rule = false;
+    float hot = 0, cold = 0;
+};
+// Division 2 (input item 1109 = 2) after the design of B_BCOVX: a
+// torispherical or ellipsoidal cover (components 5 to 7, 126) is checked
+// against the limits of VIII-2 4.3.6 / 4.3.7 (Errors 3931 to 3934, then not
+// rated: record 3 words 60 to 66 hold its ratios, word 92 the first limit
+// message); within them its required net thickness is searched from one
+// step up (record 3 word 14), a designed head takes it (record 1 word 4,
+// at least tm and the code minimum of word 40) and the head is checked as built (record 3 words 60
+// to 84); its MAWP is the check's Pa, new and cold the same rule on the
+// new dimensions at the ambient allowable, yield and modulus. A cone (4.3.4)
+// and a hemispherical head (4.3.5) of any component are rated by
+// mawp_div2 as built. Other heads are not rated here.
+Div2HeadMawp div2_head_rating(const Div2HeadInput& in, std::span<float, 100> record1);
+
 // Division 2, 4.3.6: torispherical heads of components 5 to 7 and 126.
 // flag 1 evaluates thickness t once; flag 0 searches from t + one step.
 // Writes record 2 word 30 and record 3 words 60 to 84. Pa below P at the

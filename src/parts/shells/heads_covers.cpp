@@ -632,7 +632,10 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     h.mawp_amb = 0;
     MAWPCO(h.type, h.sa, h.e, h.ta - h.tcl - h.f + b, h.kf, do_r, di_new, h.v, h.lo, h.crown, ma,
            h.knuckle, h.mawp_amb);
-    if (RC(4) == 1) B_RECORD_MAWP(RC(rc::ICOMP), h.t, h.s, h.mawp, h.ta_amb, h.sa, h.mawp_amb);
+    // A Division 2 head is recorded once rated by its own rule (step 33).
+    const bool div2 = X(1109) == 2;
+    if (RC(4) == 1 && !div2)
+        B_RECORD_MAWP(RC(rc::ICOMP), h.t, h.s, h.mawp, h.ta_amb, h.sa, h.mawp_amb);
     // 24. Final diameters.
     if (h.type != 4) {
         if (a.inside_d > 0)
@@ -725,7 +728,9 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         lp = k1 * h.di;
         rp = rd * h.di;
         if (X(1109) == 2) {
-            const float dd = h.di - 2.0f * h.c, hh = dd / 4.0f, kk = dd / (2.0f * hh);
+            // VIII-2 4.3.7: the torispherical head of the same diameter D
+            // (uncorroded) by the head's own ratio k = D/2h.
+            const float dd = h.di - 2.0f * h.c, kk = h.v > 0 ? h.v : 2.0f;
             rp = (0.5f / kk - 0.08f) * dd + h.c;
             lp = (0.44f * kk + 0.02f) * dd + h.c;
         }
@@ -793,20 +798,41 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         hm(57) = rp - h.c;
         hm(2) = h.od - 2.0f * h.ta;
     }
-    // 33. Division 2 check of formed heads (4.3.6).
-    if (X(1109) == 2 && (h.type == 2 || h.type == 3) && ((h.k >= 5 && h.k <= 7) || h.k == 126)) {
-        float td = 0;
-        if (given > 0 || a.min_t > 0) {
-            td = r1(4) - h.c - h.x - h.f;
-            B_DIV2_TORI_CHECK(h.k, h.type, h.di, lp, rp, td, h.e, 1);
-        } else {
-            td = h.step;
-            B_DIV2_TORI_CHECK(h.k, h.type, h.di, lp, rp, td, h.e, 0);
-            r1(4) = std::max(round_up(td + h.c + h.x + h.f), h.tm);
-            td = round_up(td + h.c + h.x + h.f) - h.c - h.x - h.f;
-            B_DIV2_TORI_CHECK(h.k, h.type, h.di, lp, rp, td, h.e, 1);
+    // 33. Division 2: formed covers by VIII-2 4.3.6 / 4.3.7, cones and
+    // hemispherical heads by 4.3.4 / 4.3.5, rated as built.
+    if (div2) {
+        Div2HeadInput in;
+        in.k = h.k;
+        in.type = h.type;
+        in.ratio = h.v;
+        in.di = h.di;
+        in.crown = lp;
+        in.knuckle = rp;
+        in.c = h.c;
+        in.x = h.x;
+        in.f = h.f;
+        in.u = h.u_allow;
+        in.tm = h.tm;
+        in.step = h.step;
+        in.keep = given > 0 || a.min_t > 0;
+        in.s = h.s;
+        in.sa = h.sa;
+        in.e = h.e;
+        in.material = h.material;
+        in.t_amb = h.ta_amb;
+        const Div2HeadMawp rating = div2_head_rating(in, record1);
+        if (rating.rated) {
+            h.mawp = rating.hot;
+            h.mawp_amb = rating.cold;
+        } else if (rating.outside_rule) {
+            // Not rated: no MAWP of an earlier pass stays behind.
+            h.mawp = h.mawp_amb = 0;
+            if (h.k >= 1 && h.k <= 200)
+                engine().mawp.value(3, h.k) = engine().mawp.value(6, h.k) = 0;
         }
-        wb(3, 14) = td;
+        r1(7) = h.mawp;
+        r1(25) = h.mawp_amb;
+        if (RC(4) == 1) B_RECORD_MAWP(RC(rc::ICOMP), h.t, h.s, h.mawp, h.ta_amb, h.sa, h.mawp_amb);
     }
     // 34. Kettle reducer allowance and the forming strain of the covers.
     if (h.k == 126) ZDIME(126) = h.c;

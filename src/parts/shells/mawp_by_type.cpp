@@ -10,6 +10,10 @@
 //   hemispherical UG-32(f)          2 S E t / (R + 0.2 t),  2 S E t / (Ro - 0.8 t)
 //                                   beyond t = 0.356 R and P = 0.665 S E, Appendix 1-3:
 //                                   2 S E (Y - 1) / (Y + 2),  Y = ((R + t) / R)^3
+// and under Division 2 (mawp_div2), on the inside diameter D:
+//   cylinder      VIII-2 4.3.3.1    S E ln(1 + 2 t / D)
+//   cone          VIII-2 4.3.4.1    S E ln(1 + 2 t cos a / D)
+//   hemispherical VIII-2 4.3.5.1    2 S E ln(1 + 2 t / D)
 //
 // The thin formulas hold while the wall is within either of its limits; the
 // thick-wall forms take over only where both are passed, the same range in
@@ -141,6 +145,18 @@ void MAWPCO(float headx, float strx, float eqq, float atkcx, float valk, float z
                       static_cast<double>(RC(rc::ICOMP)));
         write_trace_line(values_line(buf, out));
     }
+}
+
+float mawp_div2(float headx, float s, float e, float t, float d, float alpha) {
+    if (!(d > 0) || !(t > 0)) return 0.0f;
+    float grow = 0.0f;
+    if (headx <= shape::CYLINDER || headx == shape::HEMISPHERICAL)
+        grow = 2.0f * t / d;
+    else if (headx == shape::CONE)
+        grow = 2.0f * t * std::cos(alpha / 57.29578f) / d;
+    if (!(grow > 0)) return 0.0f;
+    const float p = s * e * std::log1p(grow);
+    return headx == shape::HEMISPHERICAL ? 2.0f * p : p;
 }
 
 }  // namespace hx

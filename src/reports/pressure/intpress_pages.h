@@ -139,5 +139,6 @@ extern const PageTable kKnuckleGeometryTable;
 extern const PageTable kKnuckleFactorTable;
 extern const PageTable kKnuckleCollapseTable;
 extern const PageTable kKnuckleAllowableTable;
+extern const PageTable kKnuckleOutsideTable;
 
 }  // namespace hx::intpress

@@ -5,7 +5,8 @@
 //   allowable Pa = Pck / 1.5;
 // - the knuckle check of ASME VIII-2 4.3.6 on Division 2 heads: the ratios
 //   L/D, r/D, L/t, the angles beta and phi, Re, C1, C2, Peth, Py, G, Pck,
-//   Pak, Pac and Pa.
+//   Pak, Pac and Pa; a head outside the limits of the rule gets its ratios
+//   against those limits instead.
 // Every value comes from record 3 of the head's record, where the head
 // calculation stored it.
 #include "reports/pressure/thin_head_pages.h"
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "parts/shells/heads.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 
@@ -52,6 +54,7 @@ namespace {
 using intpress::word;
 
 enum : int { kC1Text, kC2Text, kAngleText, kPckText, kRemark };
+enum : int { kEllipseRatio };
 
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kStress = "D00L48";
@@ -86,6 +89,13 @@ constexpr std::array<PageField, 3> kKnuckleCollapseBlock{
 constexpr std::array<PageField, 3> kKnuckleAllowableBlock{
     rec(3, 81, "E00A2200", kStress), rec(3, 82, "E00A2200", kStress), txt(kRemark, "W00L70")};
 
+// A head outside the limits of VIII-2 4.3.6 / 4.3.7: its ratios L/D, r/D,
+// L/t and, for an ellipsoidal head, k = D/2h.
+constexpr std::array<PageField, 3> kOutsideRatiosBlock{
+    rec(3, 64, "E00L4400"), rec(3, 65, "E00L4400"), rec(3, 66, "E00L4400")};
+constexpr std::array<PageField, 1> kOutsideEllipseBlock{val(kEllipseRatio, "E00L4400")};
+constexpr std::array<PageField, 1> kOutsideNoEllipseBlock{lit("W00L01", "-")};
+
 constexpr std::array<std::string_view, 1> kKeys0116{"B_AC0116"};
 constexpr std::array<std::string_view, 1> kKeys0117{"B_AC0117"};
 constexpr std::array<std::string_view, 1> kKeys0038{"B_NP0038"};
@@ -98,6 +108,8 @@ constexpr std::array<FieldBlock, 1> kBlocks0038{kKnuckleGeometryBlock};
 constexpr std::array<FieldBlock, 1> kBlocks0039{kKnuckleFactorBlock};
 constexpr std::array<FieldBlock, 1> kBlocks0040{kKnuckleCollapseBlock};
 constexpr std::array<FieldBlock, 1> kBlocks0041{kKnuckleAllowableBlock};
+constexpr std::array<std::string_view, 1> kKeys0099{"B_NP0099"};
+constexpr std::array<FieldBlock, 2> kBlocks0099{kOutsideRatiosBlock, kOutsideEllipseBlock};
 
 }  // namespace
 
@@ -109,6 +121,7 @@ const PageTable kKnuckleGeometryTable{kKeys0038, kBlocks0038};
 const PageTable kKnuckleFactorTable{kKeys0039, kBlocks0039};
 const PageTable kKnuckleCollapseTable{kKeys0040, kBlocks0040};
 const PageTable kKnuckleAllowableTable{kKeys0041, kBlocks0041};
+const PageTable kKnuckleOutsideTable{kKeys0099, kBlocks0099};
 
 void thin_head_pages(const Frame& f, int64_t shape) {
     PageValues v;
@@ -125,6 +138,19 @@ void thin_head_pages(const Frame& f, int64_t shape) {
     // The knuckle pages follow the Division 2 page of the head; a clad head
     // has had its clad page instead.
     if (!f.division2 || cladding_material(f.component) > 0) return;
+    if (word(3, kDiv2HeadLimitWord) > 0) {
+        // Outside the limits of the rule: the ratios, and no rating.
+        PageBuilder page;
+        page.add(kOutsideRatiosBlock, v);
+        if (shape == 2) {
+            v.value[kEllipseRatio] = word(1, 21);
+            page.add(kOutsideEllipseBlock, v);
+        } else {
+            page.add(kOutsideNoEllipseBlock, v);
+        }
+        page.send(f.mode, "B_NP0099");
+        return;
+    }
     send_table_page(f.mode, "B_NP0038", kKnuckleGeometryTable, v);
     send_table_page(f.mode, "B_NP0039", kKnuckleFactorTable, v);
     send_table_page(f.mode, "B_NP0040", kKnuckleCollapseTable, v);

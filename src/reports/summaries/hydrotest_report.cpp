@@ -1,5 +1,6 @@
 // B_HYDROTEST_REPORT: the test pressures of the two sides (UG-99 hydrostatic
-// test at 1.3 MAWP x stress ratio, UG-100 pneumatic test at 1.1) from the
+// test at 1.3 MAWP x stress ratio, UG-100 pneumatic test at 1.1; a Division
+// 2 job by VIII-2 8.2.1 and 8.3 on pages of its own) from the
 // test-pressure record (component 198): the governing part of each side
 // with its stresses and temperatures exported by name, and the warning when
 // the shell-side test pressure exceeds what the tubes allow, then the table
@@ -64,13 +65,16 @@ constexpr std::array<PageField, 1> kRichMaterial{txt(kMaterial, "W00L80")};
 constexpr std::array<PageField, 1> kLeftOut{lit("C00L01", "-")};
 constexpr std::array<FieldBlock, 4> kTableHead{kKindBlock, kTestBlock, kTubePBlock, kTableUnits};
 constexpr std::array<std::string_view, 2> kTableKeys{"B_MA0113", "B_MA0115"};
+// The same pages of a Division 2 job (item 1109 = 2), naming VIII-2 8.2.1
+// and 8.3 and their test pressures.
+constexpr std::array<std::string_view, 2> kTableKeysDiv2{"B_MA0190", "B_MA0191"};
 constexpr int kRowsPerPage = 15;
 
 // The flange-bolting page: the test factor, the test temperature and the
 // per cent of the bolting's yield strength that limits it in the test, then
 // the first body-flange bolting and the first nozzle-flange bolting with
 // their value under the test load and their limit.
-constexpr std::array<PageField, 6> kBoltingHead{val(kFactor, "E00L1100"), val(kTestT, "E00L2200"),
+constexpr std::array<PageField, 6> kBoltingHead{val(kFactor, "E00L2200"), val(kTestT, "E00L2200"),
                                                 unit_name("D00L11"),      val(kBoltPct, "E00L2200"),
                                                 unit_name("D00L48"),      unit_name("D00L48")};
 constexpr std::array<PageField, 4> kBoltingRow{txt(kName, "W00L24"), txt(kMaterial, "W00L26"),
@@ -81,6 +85,11 @@ constexpr std::array<PageField, 4> kNoBolting{lit("C00L01", " "), lit("C00L01", 
 constexpr std::array<FieldBlock, 2> kBoltingHeadBlocks{kKindBlock, kBoltingHead};
 constexpr std::array<FieldBlock, 2> kBoltingTail{kBoltingRow, kBoltingRow};
 constexpr std::array<std::string_view, 1> kBoltingKeys{"B_MA0114"};
+constexpr std::array<std::string_view, 1> kBoltingKeysDiv2{"B_MA0192"};
+
+bool division2() {
+    return X(1109) == 2;
+}
 
 // The static-head page: design pressure from the input, static head, fluid
 // density, liquid height and the design pressure with static head, per side.
@@ -150,13 +159,16 @@ void send_bolting_page(std::string_view mode, const std::string& title, float fa
         page.add(rich ? FieldBlock(kRichMaterial) : std::span(kBoltingRow).subspan(1, 1), r);
         page.add(std::span(kBoltingRow).subspan(2), r);
     }
-    page.send(mode, "B_MA0114");
+    page.send(mode, division2() ? kBoltingKeysDiv2[0] : kBoltingKeys[0]);
 }
 
 }  // namespace
 
 const PageTable kHydrotestTable{kTableKeys, kTableHead, kRow, kRowsPerPage};
+const PageTable kHydrotestTableDiv2{kTableKeysDiv2, kTableHead, kRow, kRowsPerPage};
 const PageTable kHydrotestBoltingTable{kBoltingKeys, kBoltingHeadBlocks, {}, 0, kBoltingTail};
+const PageTable kHydrotestBoltingTableDiv2{
+    kBoltingKeysDiv2, kBoltingHeadBlocks, {}, 0, kBoltingTail};
 const PageTable kStaticHeadTable{kStaticHeadKeys, kStaticHeadBlocks};
 
 std::vector<HydrotestRow> hydrotest_rows() {
@@ -198,8 +210,9 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
     // it again (any reply but "3"), at most a bounded number of times.
     constexpr int kMaxRepeats = 20;
     const bool design_run = mode.substr(0, 2) == "DO";
+    const auto& keys = division2() ? kTableKeysDiv2 : kTableKeys;
     for (int pass = 0; pass < kMaxRepeats; ++pass) {
-        std::string_view key = "B_MA0113";
+        std::string_view key = keys[0];
         std::size_t next = 0;
         while (next < rows.size()) {
             PageBuilder page;
@@ -236,7 +249,7 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
             }
             for (int i = on_page; i < kRowsPerPage; ++i) page.add_blanks(kRow);
             page.send(mode, key);
-            key = "B_MA0115";
+            key = keys[1];
         }
         const char reply = e.page_control.reply.view().front();
         // A blank reply is a page accepted without a screen: done as well.

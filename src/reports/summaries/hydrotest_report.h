@@ -37,7 +37,9 @@ float hydrotest_ratio(float design_stress, float ambient_stress);
 bool shell_test_exceeds_tubes(float shell_test, float tube_limit, float factor);
 
 extern const PageTable kHydrotestTable;
+extern const PageTable kHydrotestTableDiv2;
 extern const PageTable kHydrotestBoltingTable;
+extern const PageTable kHydrotestBoltingTableDiv2;
 extern const PageTable kStaticHeadTable;
 
 }  // namespace hx

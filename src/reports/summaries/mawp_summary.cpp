@@ -213,6 +213,8 @@ constexpr std::array<PageField, 3> kNotAvailableBlock{lit("W00L01", "-"), lit("W
                                                       txt(kNotAvailable, "W00L04")};
 constexpr std::array<FieldBlock, 1> kHead{kUnitBlock};
 constexpr std::array<std::string_view, 2> kKeys{"B_MA0080", "B_MA0081"};
+// A Division 2 job (item 1109 = 2) heads its first page with its code.
+constexpr std::array<std::string_view, 2> kKeysDiv2{"B_MA0193", "B_MA0081"};
 
 // Add one row's ten fields.
 void add_row(PageBuilder& page, const MawpRow& r) {
@@ -247,12 +249,14 @@ void add_row(PageBuilder& page, const MawpRow& r) {
 }  // namespace
 
 const PageTable kMawpTable{kKeys, kHead, kRowBlock, kRowsPerPage};
+const PageTable kMawpTableDiv2{kKeysDiv2, kHead, kRowBlock, kRowsPerPage};
 
 void B_MAWP_TABLE(std::string_view mode) {
     MawpMinima minima{};
     const std::vector<MawpRow> rows = mawp_rows(minima);
     PageBuilder page;
-    std::string_view key = "B_MA0080";
+    const std::string_view first_key = X(1109) == 2 ? kKeysDiv2[0] : kKeys[0];
+    std::string_view key = first_key;
     int sent_since_heading = 0;
     std::size_t next = 0;
     do {
@@ -266,7 +270,7 @@ void B_MAWP_TABLE(std::string_view mode) {
         key = "B_MA0081";
         if (++sent_since_heading == 3 && next < rows.size()) {
             B_PAGE_HEADING(0, 0);
-            key = "B_MA0080";
+            key = first_key;
             sent_since_heading = 0;
         }
     } while (next < rows.size());

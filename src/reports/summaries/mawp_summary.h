@@ -50,5 +50,6 @@ inline constexpr float kNoMinimum = 999999.0f;
 std::vector<MawpRow> mawp_rows(MawpMinima& minima);
 
 extern const PageTable kMawpTable;
+extern const PageTable kMawpTableDiv2;
 
 }  // namespace hx

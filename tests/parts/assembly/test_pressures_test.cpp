@@ -1,4 +1,5 @@
-// UG-99(b) hydrostatic and UG-100 pneumatic test pressures.
+// UG-99(b) hydrostatic and UG-100 pneumatic test pressures, and those of
+// VIII-2 8.2.1 and 8.3 for a Division 2 job.
 #include "parts/assembly/test_pressures.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,68 @@ TEST_F(TestPressure, BoltingTestValueRoundedToTheUnit) {
     B_TEST_PRESS();
     for (const Case& c : cases) EXPECT_EQ(A(18, c.component), c.expected) << c.component;
     EXPECT_EQ(A(20, 103), 0.0f);
+}
+
+// A Division 2 job (item 1109 = 2) is tested by VIII-2: hydrostatic PT =
+// max(1.43, 1.25 ST/S) x P (8.2.1), pneumatic PT = 1.15 x ST/S x P (8.3).
+// The shell here is SA-516 70 at 750 F, S = 14800 psi, 20000 psi at test
+// (Table 1A): ST/S = 20000 / 14800 = 1.351351, above 1.43 / 1.25 = 1.144;
+// the channel has ST/S = 1.
+//   hydrostatic: shell 1.25 x 1.351351 x 150 = 253.378 psi (1.68919 > 1.43),
+//                tube  max(1.43, 1.25) x 300 = 429.0 psi;
+//                bolting of S = 25000 psi, ST/S = 1: 1.43 x 25000 = 35750,
+//                below 0.9 x 40000 = 36000 of its limit: it does not take
+//                part in the lowest ratio;
+//                on the MAWP basis 3, shell MAWP 180 psi:
+//                1.25 x 1.351351 x 180 = 304.054 psi;
+//   pneumatic:   shell 1.15 x 1.351351 x 150 = 233.108 psi,
+//                tube  1.15 x 300 = 345.0 psi, bolting 1.15 x 25000 = 28750.
+TEST_F(TestPressure, DivisionTwoFactors) {
+    X(1109) = 2;
+    part(1, 750.0f, 14800.0f, 70.0f, 20000.0f);
+    part(105, 650.0f, 25000.0f, 70.0f, 25000.0f);
+    A(17, 105) = 40000.0f;
+    B_TEST_PRESS();
+    EXPECT_NEAR(word(1), 1.351351f, 1e-5f);
+    EXPECT_EQ(word(25), 1.25f);
+    EXPECT_NEAR(word(11), 253.378f, 253.378f * 1e-5f);
+    EXPECT_NEAR(word(12), 429.0f, 429.0f * 1e-5f);
+    EXPECT_EQ(A(18, 105), 35750.0f);
+
+    RC(231) = 3;
+    engine().mawp.value(3, 1) = 180.0f;
+    engine().mawp.value(3, 2) = 350.0f;
+    ZMAT(124) = ZMAT(125) = 0;
+    B_TEST_PRESS();
+    EXPECT_NEAR(word(11), 304.054f, 304.054f * 1e-5f);
+    EXPECT_NEAR(word(12), 500.5f, 500.5f * 1e-5f);  // 1.43 x 350
+
+    RC(231) = 1;
+    X(32) = 2;
+    B_TEST_PRESS();
+    EXPECT_EQ(word(25), 1.15f);
+    EXPECT_NEAR(word(11), 233.108f, 233.108f * 1e-5f);
+    EXPECT_NEAR(word(12), 345.0f, 345.0f * 1e-5f);
+    EXPECT_EQ(A(18, 105), 28750.0f);
+}
+
+// The multiplier of P by itself: Division 1 1.3 r / 1.1 r; Division 2 the
+// larger of 1.43 and 1.25 r, or 1.15 r. At r = 1.144 the two hydrostatic
+// terms of VIII-2 8.2.1 meet: 1.25 x 1.144 = 1.43.
+TEST(TestPressureMultiplier, ByDivisionAndKind) {
+    struct Case {
+        float ratio;
+        bool pneumatic, division2;
+        float expected;
+    };
+    const Case cases[] = {{1.0f, false, false, 1.3f},   {1.2f, false, false, 1.56f},
+                          {1.2f, true, false, 1.32f},   {1.0f, false, true, 1.43f},
+                          {1.144f, false, true, 1.43f}, {1.2f, false, true, 1.5f},
+                          {1.0f, true, true, 1.15f},    {1.2f, true, true, 1.38f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(test_pressure_multiplier(c.ratio, c.pneumatic, c.division2), c.expected,
+                    c.expected * 1e-6f)
+            << c.ratio << " " << c.pneumatic << " " << c.division2;
 }
 
 TEST(TestPressureSides, ConstantTable) {

@@ -73,6 +73,32 @@ TEST_F(Div2Buckling, ShortCylinderAndTheDesignFactorBounds) {
     EXPECT_LE(rec3(58), 2.0f);
 }
 
+// An ellipsoidal head of ratio D/2h = 1.8 (record word 64, as B_EPCAL
+// leaves the head's ratio there) is a sphere of radius Ko Do (4.4.7.2) with
+//   Ko = 0.25346 + 0.13995 x 1.8 + 0.12238 x 1.8^2 - 0.015297 x 1.8^3
+//      = 0.25346 + 0.25191 + 0.396511 - 0.0892123 = 0.812669,
+// not the 0.900504 of a 2:1 head. Do = 24.75 in: Ro = 20.11356 in; t = 0.25
+// in, SA-516 70 at 250 F: Ey = 28.55e6 psi (Table TM-1), Sy = 34170 psi
+// (Table Y-1): Fhe = 0.075 Ey t / Ro = 26614.51 psi, Fhe/Sy = 0.778885,
+// Fic = 0.45 Sy + 0.18 Fhe = 20167.11 psi, FS = 2.407 - 0.741 x 0.590199 =
+// 1.969662, Fha = 10238.87 psi, Pa = 2 Fha t / Ro = 254.5265 psi.
+TEST_F(Div2Buckling, EllipsoidalHeadByItsOwnRatio) {
+    X(1109) = 2;
+    ZTYP(5) = 2;
+    HeadMatlRecord& m = engine().main_matl.head[0];
+    m(18) = 34170;
+    m(21) = 28.55e6f;
+    record[63] = 1.8f;  // word 64: D/2h
+    float od = 24.75f, t = 0.25f, length = 0, radius = 0;
+    B_EP_DIV2(od, t, length, radius, record, 5);
+    EXPECT_NEAR(rec3(85), 0.812669f, 1e-6f);
+    EXPECT_NEAR(radius, 20.11356f, 20.11356f * 1e-6f);
+    EXPECT_NEAR(record[79], 26614.51f, 26614.51f * 1e-5f);  // word 80: Fhe
+    EXPECT_NEAR(record[81], 20167.11f, 20167.11f * 1e-5f);  // word 82: Fic
+    EXPECT_NEAR(record[82], 1.969662f, 1.969662f * 1e-5f);  // word 83: FS
+    EXPECT_NEAR(record[76], 254.5265f, 254.5265f * 1e-5f);  // word 77: Pa
+}
+
 class Div2BucklingSearch : public test::ShellTest {};
 
 // A tube of absurd outside diameter (1e9 in, as a job can give it) under

@@ -375,6 +375,63 @@ TEST_F(ExternalPressure, ShellRingCountFromTheLargestLength) {
     }
 }
 
+// The Division 2 check of a hemispherical head under vacuum (VIII-2 4.4.7.1),
+// reached through B_EPCAL: it works on the net thickness and the outside
+// radius in the job's unit, so the SI head gets the same treatment as the
+// US one. Fhe = 0.075 Ey t / Ro; 0.55 < Fhe/Sy <= 1.6: Fic = 0.45 Sy + 0.18
+// Fhe (4.4.56); 0.55 Sy < Fic < Sy: FS = 2.407 - 0.741 Fic/Sy (4.4.2); Pa =
+// 2 (Fic/FS) t / Ro (4.4.58). Ey and Sy are those of SA-516 70 (Table TM-1,
+// carbon steel C <= 0.30 %; Table Y-1) at the design temperature, as the
+// main-part material data hold them:
+//   SI: Do = 820 mm, 10 mm less c = 3 mm: t = 7 mm, Ro = 410 mm, 200 C =
+//     392 F: Ey = (28.3 - 0.4 x 92/100) 1e6 psi = 27.932e6 psi = 192584.3
+//     MPa, Sy = 33.04 - 0.51 x 42/50 = 32.6116 ksi = 224.8490 MPa;
+//     Fhe = 0.075 x 192584.3 x 7 / 410 = 246.6019 MPa, Fhe/Sy = 1.096744,
+//     Fic = 101.1821 + 44.3883 = 145.5704 MPa, FS = 2.407 - 0.741 x
+//     0.647411 = 1.927266, Fha = 75.53207, Pa = 2 x 75.53207 x 7 / 410 =
+//     2.579144 MPa;
+//   US: Do = 48 in, 0.5 in less c = 0.125 in: t = 0.375 in, Ro = 24 in,
+//     300 F: Ey = 28.3e6 psi, Sy = 33670 psi; Fhe = 0.075 x 28.3e6 x 0.375 /
+//     24 = 33164.06 psi, Fhe/Sy = 0.984974, Fic = 15151.5 + 5969.53 =
+//     21121.03 psi, FS = 2.407 - 0.741 x 0.627295 = 1.942174, Fha =
+//     10874.94, Pa = 2 x 10874.94 x 0.375 / 24 = 339.842 psi.
+TEST_F(ExternalPressure, DivisionTwoHemisphereAtItsNetThicknessInBothUnitSystems) {
+    struct Case {
+        const char* label;
+        float units, od, t, c, p, temperature, ey, sy, tn;
+        double fhe, fic, fs, pa;
+    };
+    const Case cases[] = {
+        {"SI", 2, 820, 10, 3, 0.1f, 200, 192584.3f, 224.8490f, 7, 246.6019, 145.5704, 1.927266,
+         2.579144},
+        {"US", 1, 48, 0.5f, 0.125f, 15, 300, 28.3e6f, 33670, 0.375f, 33164.06, 21121.03, 1.942174,
+         339.842},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        record.assign(600, 0.0f);
+        X(1109) = 2;
+        RC(rc::UNIT_SYSTEM) = c.units;
+        HeadMatlRecord& m = engine().main_matl.head[2];
+        m(18) = c.sy;
+        m(21) = c.ey;
+        record[4] = c.od;  // word 5: Do
+        EpcalArgs a = cylinder(c.od, c.t, 0, c.p);
+        a.units = c.units;
+        a.kind = 7;
+        a.k = 7;
+        a.c1 = c.c;
+        a.temperature = c.temperature;
+        B_EPCAL(a, record);
+        EXPECT_NEAR(w(71), c.tn, c.tn * 1e-6);  // net thickness, job unit
+        EXPECT_NEAR(w(104), c.od / 2, c.od / 2 * 1e-6);
+        EXPECT_NEAR(w(80), c.fhe, c.fhe * 1e-5);
+        EXPECT_NEAR(w(82), c.fic, c.fic * 1e-5);
+        EXPECT_NEAR(w(83), c.fs, c.fs * 1e-5);
+        EXPECT_NEAR(w(77), c.pa, c.pa * 1e-5);
+    }
+}
+
 // A head whose material has no allowable stress stores no records and keeps
 // its input cells.
 TEST_F(ExternalPressure, HeadWithoutAllowableStressStoresNothing) {

@@ -7,10 +7,15 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "data/access.h"
+#include "entry/results_writer.h"
 #include "material/mat_prop_hook.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/no_wall.h"
@@ -593,6 +598,164 @@ TEST_F(HeadsAndCovers, ThinTorisphericalHeadCheckOfAppendix14f) {
     B_TORI_SMALL_TL(2.0f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.0f, req, rnd);
     EXPECT_EQ(req, 0.0f);
     EXPECT_EQ(rnd, 0.0f);
+}
+
+// --- Division 2 heads (input item 1109 = 2) ----------------------------------
+
+// The shell cover (component 7) of a Division 2 job: S = 20000 psi at design
+// and room temperature, E = 1; the main-part data give Sy = 38000 psi and
+// Ey = 29.0e6 psi at the design temperature, the material 29.4e6 psi at room
+// temperature (ASME II-D Tables Y-1 and TM-1 at 70 F). Inside diameter
+// 47.75 in new, c = 0.125 in: D = 48 in corroded. The rule of VIII-2 4.3.7
+// takes the head as torispherical with, on the new D and its own ratio k,
+// r = (0.5/k - 0.08) D and L = (0.44 k + 0.02) D, both corroded by c.
+class Division2Heads : public HeadsAndCovers {
+  protected:
+    void SetUp() override {
+        HeadsAndCovers::SetUp();
+        X(1109) = 2;
+        HeadMatlRecord& m = engine().main_matl.head[2];
+        m(11) = 20000;
+        m(18) = 38000;
+        m(21) = 29.0e6f;
+        materials()[1109].modulus = 29.4f;
+    }
+    // B_BCOVX on record 1 of the write buffer, as the head driver runs it
+    // (the Division 2 check reads the design pressure there).
+    static void run(BcovxArgs& a) {
+        B_BCOVX(a, std::span<float, 100>(engine().records.write.word.data(), 100));
+    }
+    static float r1(int w) { return engine().records.write.word(w); }
+    static float rec3(int w) { return engine().records.write.word(200 + w); }
+};
+
+// A 1.8:1 head, given t = 0.5 in, P = 150 psi:
+//   L = (0.44 x 1.8 + 0.02) x 47.75 + 0.125 = 38.898 in,
+//   r = (0.5/1.8 - 0.08) x 47.75 + 0.125 = 9.568889 in.
+// Required net thickness, from one step (1/16 in) up: Pa = min(Pak, Pac)
+// at 0.0625 in 64.22, at 0.125 in 128.34, at 0.1875 in 192.35 psi (Pac
+// governs each time): 0.1875 in.
+// As built, t = 0.5 - 0.125 = 0.375 in (4.3.6, every step by hand):
+//   beta = acos((24 - 9.568889)/(38.898 - 9.568889)) = 1.056364,
+//   phi = sqrt(38.898 x 0.375)/9.568889 = 0.399133, Re = 27.79720 in;
+//   r/D = 0.199352 > 0.08: C1 = 0.742951, C2 = 0.941685;
+//   Peth = C1 Ey t^2 / (C2 Re (Re/2 - r)) = 26733.5 psi,
+//   Py = Sy t / (C2 Re (Re/(2 r) - 1)) = 1203.13 psi, G = 22.2200,
+//   Pck = Py x 1.999482 = 2405.63, Pak = 1603.75 psi;
+//   Pac = 2 S E / (L/t + 0.5) = 40000 / 104.2947 = 383.774 psi = Pa = MAWP.
+// New and cold, t = 0.5 in on D = 47.75 in, L = 38.773, r = 9.443889 in,
+// Sy = 38000, Ey = 29.4e6 psi: Pak = 2386.6, Pac = 40000 / 78.046 =
+// 512.518 psi.
+TEST_F(Division2Heads, EllipsoidalHeadByItsOwnRatio) {
+    BcovxArgs a = base(2, 1.8f);
+    a.given_t = 0.5f;
+    run(a);
+    EXPECT_NEAR(rec3(12), 38.898f, 38.898f * 1e-5f);      // L
+    EXPECT_NEAR(rec3(62), 9.568889f, 9.568889f * 1e-5f);  // r
+    EXPECT_NEAR(rec3(14), 0.1875f, 1e-6f);                // required net thickness
+    EXPECT_NEAR(rec3(63), 0.375f, 1e-6f);                 // the head as built
+    EXPECT_NEAR(rec3(68), 1.056364f, 1e-5f);
+    EXPECT_NEAR(rec3(69), 0.399133f, 1e-5f);
+    EXPECT_NEAR(rec3(70), 27.79720f, 27.7972f * 1e-5f);
+    EXPECT_NEAR(rec3(74), 26733.5f, 26733.5f * 1e-4f);
+    EXPECT_NEAR(rec3(75), 1203.13f, 1203.13f * 1e-4f);
+    EXPECT_NEAR(rec3(80), 1603.75f, 1603.75f * 1e-4f);
+    EXPECT_NEAR(rec3(81), 383.774f, 383.774f * 1e-5f);
+    EXPECT_NEAR(rec3(82), 383.774f, 383.774f * 1e-5f);
+    EXPECT_EQ(rec3(kDiv2HeadLimitWord), 0.0f);
+    EXPECT_EQ(r1(4), 0.5f);                           // word 4 stays the given t
+    EXPECT_NEAR(r1(7), 383.774f, 383.774f * 1e-5f);   // MAWP hot
+    EXPECT_NEAR(r1(25), 512.518f, 512.518f * 1e-5f);  // new and cold
+    EXPECT_NEAR(engine().mawp.value(3, 7), 383.774f, 383.774f * 1e-5f);
+    EXPECT_NEAR(engine().mawp.value(6, 7), 512.518f, 512.518f * 1e-5f);
+}
+
+// A designed 2:1 head at P = 50 psi: L = 0.9 x 47.75 + 0.125 = 43.1 in,
+// r = 0.17 x 47.75 + 0.125 = 8.2425 in. One step up, t = 0.0625 in: Pak =
+// 53.02 psi (Peth = 279.50, Py = 66.728, G = 4.1886, Pck = Py x 1.191877 =
+// 79.53), Pac = 40000 / (43.1/0.0625 + 0.5) = 57.96 psi: Pa = 53.02 psi >=
+// 50, so the required net thickness is that first step (a search starting
+// two steps up would give 0.125 in). The head: 0.0625 + 0.125 rounded to
+// the step, 0.1875 in (also the UG-16(b) minimum 1/16 in + c), rated as
+// built at 0.0625 in: MAWP 53.02 psi; new and cold, t = 0.1875 in on D =
+// 47.75 in (L = 42.975, r = 8.1175 in): Pac = 40000 / 229.7 = 174.14 psi.
+TEST_F(Division2Heads, RequiredThicknessFromOneStepUpAndTheHeadRatedAsBuilt) {
+    BcovxArgs a = base(2, 2.0f);
+    a.p = 50;
+    run(a);
+    EXPECT_NEAR(rec3(14), 0.0625f, 1e-6f);
+    EXPECT_EQ(r1(4), 0.1875f);
+    EXPECT_NEAR(rec3(63), 0.0625f, 1e-6f);
+    EXPECT_NEAR(rec3(80), 53.02f, 53.02f * 1e-4f);
+    EXPECT_NEAR(rec3(81), 57.9626f, 57.9626f * 1e-4f);
+    EXPECT_NEAR(r1(7), 53.021f, 53.021f * 1e-4f);
+    EXPECT_NEAR(r1(25), 174.140f, 174.14f * 1e-4f);
+}
+
+// A 3:1 ellipsoidal head lies outside VIII-2 4.3.7 (1.7 <= k <= 2.2): Error
+// 3934 with k = 3 and the limit 2.2; its equivalent crown L = (0.44 x 3 +
+// 0.02) x 47.75 + 0.125 = 64.11 in gives L/D = 64.11 / 48 = 1.335625, above
+// 1.0: Error 3931 with 1.335625 and 1.0. The head is not rated: MAWP 0 both
+// ways, nothing in the MAWP record, record 3 word 92 names 3934.
+TEST_F(Division2Heads, HeadOutsideTheLimitsOfTheRuleIsNotRated) {
+    const std::string path = ::testing::TempDir() + "hx_div2_head_limits.results";
+    std::remove(path.c_str());
+    ASSERT_TRUE(open_results_file(path.c_str()));
+    BcovxArgs a = base(2, 3.0f);
+    a.given_t = 0.5f;
+    run(a);
+    close_results_file();
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::remove(path.c_str());
+    EXPECT_NE(text.find("Message,Error;3934; 7;3.000000; 0;2.200000; 0,0"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Message,Error;3931; 7;1.335625; 0;1.000000; 0,0"), std::string::npos)
+        << text;
+    EXPECT_EQ(rec3(kDiv2HeadLimitWord), 3934.0f);
+    EXPECT_NEAR(rec3(64), 1.335625f, 1e-5f);
+    EXPECT_EQ(rec3(82), 0.0f);
+    EXPECT_EQ(r1(7), 0.0f);
+    EXPECT_EQ(r1(25), 0.0f);
+    EXPECT_EQ(engine().mawp.value(3, 7), 0.0f);
+}
+
+// The limits of VIII-2 4.3.6 and 4.3.7, each on both sides of its bound
+// (on the bound the rule holds): the first limit passed, its value and the
+// bound, and its Error for the current component. D = 100 in throughout.
+TEST(Division2HeadLimits, EachLimitWithItsValue) {
+    struct Case {
+        float type, k, crown, knuckle, t;
+        int64_t message;
+        float value, limit;
+    };
+    const Case cases[] = {
+        {3, 0, 70, 6, 1, 0, 0, 0},                          // L/D 0.7, r/D 0.06, L/t 70
+        {3, 0, 100, 6, 5, 0, 0, 0},                         // L/D 1.0, L/t 20
+        {3, 0, 100, 6, 0.05f, 0, 0, 0},                     // L/t 2000
+        {3, 0, 90, 10, 0, 0, 0, 0},                         // no thickness: shape only
+        {2, 1.7f, 76.8f, 21.5f, 1, 0, 0, 0},                // k 1.7
+        {2, 2.2f, 76.8f, 21.5f, 1, 0, 0, 0},                // k 2.2
+        {3, 0, 69, 6, 1, 3931, 0.69f, 0.7f},                // L/D below 0.7
+        {3, 0, 101, 6, 1, 3931, 1.01f, 1.0f},               // L/D above 1.0
+        {3, 0, 90, 5.9f, 1, 3932, 0.059f, 0.06f},           // r/D below 0.06
+        {3, 0, 90, 10, 4.6f, 3933, 19.565218f, 20.0f},      // L/t below 20
+        {3, 0, 90, 10, 0.044f, 3933, 2045.4545f, 2000.0f},  // L/t above 2000
+        {2, 1.69f, 76.8f, 21.5f, 1, 3934, 1.69f, 1.7f},     // k below 1.7
+        {2, 2.21f, 76.8f, 21.5f, 1, 3934, 2.21f, 2.2f},     // k above 2.2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.message << " " << c.value);
+        reset_run_state(engine());
+        RC(rc::ICOMP) = 6;
+        const Div2HeadLimit l = div2_head_limit(c.type, c.k, 100, c.crown, c.knuckle, c.t);
+        EXPECT_EQ(l.message, c.message);
+        if (c.message == 0) continue;
+        EXPECT_NEAR(l.value, c.value, c.value * 1e-5f);
+        EXPECT_EQ(l.limit, c.limit);
+        EXPECT_TRUE(emitted(c.message, 6));
+    }
+    reset_run_state(engine());
 }
 
 }  // namespace

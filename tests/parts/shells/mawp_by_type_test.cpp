@@ -175,6 +175,22 @@ TEST_F(MawpcoRoundTrip, RequiredThicknessIsRatedBackAtThePressure) {
     }
 }
 
+// The Division 2 forms, the required-thickness rules of VIII-2 turned round,
+// on a shell of S E = 20000 x 0.85 = 17000 psi, D = 24.25 in, t = 0.25 in:
+//   cylinder (4.3.3.1)    17000 ln(1 + 0.5 / 24.25)          = 346.9508 psi
+//   hemisphere (4.3.5.1)  2 x 17000 ln(1 + 0.5 / 24.25)      = 693.9016 psi
+//   cone 30 deg (4.3.4.1) 17000 ln(1 + 0.5 cos 30 / 24.25)   = 300.8770 psi
+// (at 346.9508 psi the thickness rule D/2 (exp(P / S E) - 1) gives back
+// 0.25 in); shapes without a closed form and a wall of 0 rate nothing.
+TEST(MawpDiv2, ClosedFormsOfVIII2) {
+    EXPECT_NEAR(mawp_div2(1, 20000, 0.85f, 0.25f, 24.25f, 0), 346.9508f, 346.9508f * 1e-6f);
+    EXPECT_NEAR(mawp_div2(7, 20000, 0.85f, 0.25f, 24.25f, 0), 693.9016f, 693.9016f * 1e-6f);
+    EXPECT_NEAR(mawp_div2(6, 20000, 0.85f, 0.25f, 24.25f, 30), 300.8770f, 300.877f * 1e-6f);
+    EXPECT_EQ(mawp_div2(2, 20000, 0.85f, 0.25f, 24.25f, 0), 0.0f);
+    EXPECT_EQ(mawp_div2(1, 20000, 0.85f, 0.0f, 24.25f, 0), 0.0f);
+    EXPECT_EQ(mawp_div2(1, 20000, 0.85f, 0.25f, 0.0f, 0), 0.0f);
+}
+
 TEST(Mawpco, RestoresTheRoutineTag) {
     reset_run_state(engine());
     engine().routine_tag.tag = "SEMI";
