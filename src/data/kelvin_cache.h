@@ -41,16 +41,17 @@ struct KELVIN_CACHE {
     static constexpr std::size_t kSlots = 2 * kMaxEntries;
     std::vector<uint32_t> slots;
 
-    // Whole radial scans x = i Xa/n (i = 1..n) of the fixed-tubesheet
-    // analysis: every load case and pass of a tubesheet with the same plate
-    // terms scans the same radii. A scan is known by the plate terms it was
-    // made from (all of them, bit for bit) and n; at most kMaxScans are kept
-    // (others are worked out every time, into `spare`).
+    // Whole radial scans of the tubesheet analyses, the centre x = 0 and
+    // x = i Xa/n (i = 1..n): every load case and pass of a tubesheet with
+    // the same plate terms scans the same radii. A scan is known by the
+    // plate terms it was made from (all of them, bit for bit) and n; at most
+    // kMaxScans are kept (others are worked out every time, into `spare`).
+    // n is at most kMaxScanPoints; a scan holds n + 1 points.
     static constexpr int kMaxScanPoints = 50;
     static constexpr std::size_t kMaxScans = 128;
     struct Scan {
         std::array<uint64_t, 10> key{};  // Xa, nu, n and the seven scaled doubles
-        std::array<UhxRadialPoint, kMaxScanPoints> points{};
+        std::array<UhxRadialPoint, kMaxScanPoints + 1> points{};
     };
     std::vector<Scan> scans;
     Scan spare;

@@ -228,10 +228,10 @@ TEST_F(DesignRun, AGivenShellWallBelowTheTemaMinimumWarnsAtTheEnd) {
 // pi = 3.141593 (pi rho = 0.879646); the SA-193 B7 studs carry 0.2836
 // lb/in3 (pi rho = 0.890956). Cylinders pi rho L (D - t) t, plates
 // pi rho t (D^2 - B^2)/4, the parts as the design sized them.
-//   shell 24.75 x 0.375 in, L = 188.75 in: the tube length 192 less the
-//     two 0.125 in tube projections, less the two tubesheets 1.5 in each
-//     (192 - 2 (0.125) - 2 (1.5) = 188.75):
-//     0.879646 (188.75)(24.375)(0.375) =                      1517.647 lb
+//   shell 24.75 x 0.375 in, L = 187.625 in: the tube length 192 less the
+//     two 0.125 in tube projections, less the two tubesheets 2.0625 in each
+//     (192 - 2 (0.125) - 2 (2.0625) = 187.625):
+//     0.879646 (187.625)(24.375)(0.375) =                     1508.601 lb
 //   channel 24.75 x 0.375, L = 16 in:                          128.648
 //   rear channel, L = 8 in:                                     64.324
 //   two 2:1 heads, rho t 1.09 (D + 4)^2 = 0.28 (0.375)(1.09)(28.75^2):
@@ -245,22 +245,22 @@ TEST_F(DesignRun, AGivenShellWallBelowTheTemaMinimumWarnsAtTheEnd) {
 //     hub, ring plate with 10 % for the facing: 1.1 pi rho t (29.125^2 -
 //     24.875^2)/4 = 1.1 (0.879646)(57.375) t = 55.5167 t,
 //     front t = 2.625: 145.731, rear t = 2.375: 131.852          277.583
-//   tubesheets, extended as the flanges' partners to 29.125 in, 1.5 in
-//     total thickness (the fixed tubesheets as the UHX-13 design sizes them,
-//     UhxSampleJob, with SPS,s = max(3S, 2Sy) on the Table Y-1 yield at the
-//     shell design temperature), less 192 holes of 0.75 in:
-//     rho t (pi 29.125^2/4 - 192 pi 0.75^2/4) = 0.28 (1.5)(666.2263 -
-//     84.8230) = 244.189 each:                                  488.379
+//   tubesheets, extended as the flanges' partners to 29.125 in, 2.0625 in
+//     total thickness (the fixed tubesheets as the UHX-13 design sizes them
+//     with the bonnet flanges' bolt loads, UhxSampleJob and
+//     uhx_fixed_flange_load_test.cpp), less 192 holes of 0.75 in:
+//     rho t (pi 29.125^2/4 - 192 pi 0.75^2/4) = 0.28 (2.0625)(666.2263 -
+//     84.8230) = 335.760 each:                                  671.521
 //   192 tubes 0.75 x 0.065 x 192 in, rho pi L n (Do - tw) tw =
 //     0.879646 (192)(192)(0.685)(0.065):                       1443.824
 //   14 baffles 23.8125 x 0.1875 in less 192 holes of 0.75 in, cut area
 //     1.1509 (25) - 8.8375 = 19.935 %:
 //     (1 - 0.19935)(0.28)(445.348 - 84.823)(0.1875)(14):       212.161
 //   tie rods 0.375 in, each a tubesheet thickness shorter than over bare
-//     tubesheets, 4 to the last baffle 173.875 - 1.5 = 172.375 and
-//     2 to the one before 161.875 - 1.5 = 160.375:
-//     4 x 172.375 + 2 x 160.375 = 1010.25 in,
-//     pi rho (0.375^2/4) 1010.25:                               31.242
+//     tubesheets, 4 to the last baffle 173.875 - 2.0625 = 171.8125 and
+//     2 to the one before 161.875 - 2.0625 = 159.8125:
+//     4 x 171.8125 + 2 x 159.8125 = 1006.875 in,
+//     pi rho (0.375^2/4) 1006.875:                              31.138
 //   spacers 0.625 x 0.109 in, 56 x 24 + 28 x 12 = 1680 in,
 //     0.879646 (0.516)(0.109)(1680):                            83.118
 //   pass plate 24 x 24.375 x 0.5 in, 0.28 (292.5):              81.900
@@ -279,83 +279,83 @@ TEST_F(DesignRun, AGivenShellWallBelowTheTemaMinimumWarnsAtTheEnd) {
 //   bolting (SA-193 B7), pi rho L n d^2/4 = 0.890956 (0.140625) n L; stud
 //     length the grip rounded up to the 0.5 in step, grip = flange less its
 //     0.1875 recess + tubesheet less its 0.1875 groove + 4 d + gaskets
-//     0.175: front 2.4375 + 1.3125 + 3 + 2 (0.175) = 7.1 -> 7.5 in, rear
-//     2.1875 + 1.3125 + 3 + 0.175 = 6.675 -> 7 in;
-//     36 studs 0.75 x 7.5 in 33.828, 28 studs 0.75 x 7 in 24.557:  58.385
-//   empty weight                                              4957.785 lb
+//     0.175: front 2.4375 + 1.875 + 3 + 2 (0.175) = 7.6625 -> 8 in, rear
+//     2.1875 + 1.875 + 3 + 0.175 = 7.2375 -> 7.5 in;
+//     36 studs 0.75 x 8 in 36.084, 28 studs 0.75 x 7.5 in 26.311:  62.395
+//   empty weight                                              5135.788 lb
 //   bundle: tubes, baffles, tie rods, spacers, tubesheets
-//     1443.824 + 212.161 + 31.242 + 83.118 + 488.379 =        2258.724 lb
+//     1443.824 + 212.161 + 31.138 + 83.118 + 671.521 =        2441.762 lb
 // Volumes (not moved by the tubesheets' thickness: the shell side is
 // taken over the length between the tubesheets' faces less their 0.1875 in
-// recesses, ZDIMA(12) = 188.75 + 2 (1.3125) = 191.375 in, with the whole
+// recesses, ZDIMA(12) = 187.625 + 2 (1.875) = 191.375 in, with the whole
 // tube length): pi 12^2 (191.375) - 192 pi 0.375^2 (192) = 86 576.0 -
 // 16 286.0 = 70 290.0 in3; tube side: channels pi 12^2 (16 + 8) = 10 857.3
 // (the cylinders alone: each head's 2 in straight flange is counted once,
 // with the head), two heads (2 pi/3) 12^2 (6.375) + pi 12^2 (2) = 2827.43
 // each, tube bores pi 0.31^2 (192) (192) = 11 129.5: 27 641.7 in3. Water
 // 62.4/1728 = 0.0361111 lb/in3: (70 290.0 + 27 641.7)(0.0361111) =
-// 3536.42 lb; full 4957.79 + 3536.42 = 8494.21 lb; with no fluid densities
+// 3536.42 lb; full 5135.79 + 3536.42 = 8672.21 lb; with no fluid densities
 // the operating weight is the full weight.
 // Test pressures UG-99(b): 1.3 x 150 psi x LSR 1 (every part's allowable
 // at the test temperature equals the one at design temperature) = 195 psi
 // on both sides.
 // Lengths: front end = channel 16 in (the given length holds the flange) +
 // head 6 in depth + 2 in straight flange + 0.375 in wall = 24.375 in; shell
-// 188.75 in; rear end 8 + 8.375 = 16.375 in.
+// 187.625 in; rear end 8 + 8.375 = 16.375 in.
 TEST_F(DesignRun, SampleJobWeightsByHand) {
     const std::string& out = sample_job_results();
     const auto value = [&](const char* name) { return result_value(out, name); };
-    EXPECT_NEAR(value("WeightEmpty"), 4957.785, 0.02);
-    EXPECT_NEAR(value("WeightBund"), 2258.724, 0.02);
+    EXPECT_NEAR(value("WeightEmpty"), 5135.788, 0.02);
+    EXPECT_NEAR(value("WeightBund"), 2441.762, 0.02);
     EXPECT_NEAR(value("VolSS"), 70290.0, 1.0);
     EXPECT_NEAR(value("VolTS"), 27641.7, 1.0);
-    EXPECT_NEAR(value("WeightFull"), 8494.21, 0.1);
-    EXPECT_NEAR(value("WeightOperating"), 8494.21, 0.1);
+    EXPECT_NEAR(value("WeightFull"), 8672.21, 0.1);
+    EXPECT_NEAR(value("WeightOperating"), 8672.21, 0.1);
     EXPECT_NEAR(value("TestPressSS"), 195.0, 1e-4);
     EXPECT_NEAR(value("TestPressTS"), 195.0, 1e-4);
     EXPECT_NEAR(value("HdFrLenAssOut"), 24.375, 1e-4);
-    EXPECT_NEAR(value("ShellLenOut"), 188.75, 1e-4);
+    EXPECT_NEAR(value("ShellLenOut"), 187.625, 1e-4);
     EXPECT_NEAR(value("HdReLenAssOut"), 16.375, 1e-4);
 }
 
 // The sample job's two saddles by Zick's method. Hand calculation: shell
 // t = 0.375 in (TEMA minimum), c = 0.125 in, Do = 24.75 in: t' = 0.25 in,
-// R = (Do - t + c)/2 = 12.25 in; shell length L = 188.75 in; A = 30 in
+// R = (Do - t + c)/2 = 12.25 in; shell length L = 187.625 in; A = 30 in
 // (items 152, 153); theta = 120 deg; saddle width b = the base plate depth
 // 2 (0.5) + 4 (0.875) = 4.5 in.
-// Loads: the full weight W = 8494.21 lb (weights test above) shared by the
+// Loads: the full weight W = 8672.21 lb (weights test above) shared by the
 // lever rule about the centre of gravity. Arms of the parts (in from the
 // front tubesheet's outer face) and their moments (weights test above):
-//   shell 1.5 + 188.75/2 = 95.875: 145 504.41; tubes 191.375/2 =
-//   95.6875: 138 155.92; tubesheets 1.5/2 = 0.75 and 191.375 - 0.75 =
-//   190.625: 244.189 (191.375) = 46 731.67 together; channel and pass plate
-//   -(2.625 + 16/2) = -10.625: -1366.89 and -870.19; rear channel 191.375 +
-//   2.375 + 4 = 197.75: 12 720.09; heads -20.1875 and 203.5625: -1909.74
-//   and 19 257.03; flanges -2.625/2 = -1.3125: -191.27 and 191.375 +
-//   2.375/2 = 192.5625: 25 389.76; baffles 17.875 + 12 (14)/2 = 101.875:
-//   21 613.90; tie rods and spacers (172.375 + 160.375)/4 = 83.1875:
-//   2598.94 and 6914.38; saddles 38.5 and 154: 5004.72 and 20 018.89;
-//   shell nozzles with their flanges at the tubesheet less its recess,
-//   1.5 - 0.1875 = 1.3125, plus the opening's clearance (6.625 - 0.5) + 1
-//   = 7.125: 8.4375, and 191.375 - 8.4375 = 182.9375: (18.827 + 18.940)
-//   (8.4375 + 182.9375) = 7227.66; channel nozzles with their flanges at
-//   -7.625: -2 (9.873 + 13.055)(7.625) = -349.65; bolting 0.
-// Moment 446 449.5 lb in, / 4957.785 = 90.050 in, rounded up to the 0.5 in
-// step: 90.5 in. The saddles stand A from the shell's ends, the shell
-// taken from the front tubesheet's inner face: 1.5 + 30 = 31.5 and
-// 1.5 + 188.75 - 30 = 160.25 in; e1 = 59.0, e2 = 69.75:
-// Q1 = W e2/(e1 + e2) = 4601.72 lb, Q2 = W e1/(e1 + e2) = 3892.49 lb.
+//   shell 2.0625 + 187.625/2 = 95.875: 144 637.12; tubes 191.375/2 =
+//   95.6875: 138 155.92; tubesheets 2.0625/2 = 1.03125 and 191.375 -
+//   1.03125 = 190.34375: 335.760 (191.375) = 64 256.07 together; channel
+//   and pass plate -(2.625 + 16/2) = -10.625: -1366.89 and -870.19; rear
+//   channel 191.375 + 2.375 + 4 = 197.75: 12 720.09; heads -20.1875 and
+//   203.5625: -1909.74 and 19 257.03; flanges -2.625/2 = -1.3125: -191.27
+//   and 191.375 + 2.375/2 = 192.5625: 25 389.76; baffles 17.875 + 12
+//   (14)/2 = 101.875: 21 613.90; tie rods and spacers (171.8125 +
+//   159.8125)/4 = 82.90625: 2581.53 and 6891.00; saddles 38.5 and 154:
+//   5004.72 and 20 018.89; shell nozzles with their flanges at the
+//   tubesheet less its recess, 2.0625 - 0.1875 = 1.875, plus the opening's
+//   clearance (6.625 - 0.5) + 1 = 7.125: 9.0, and 191.375 - 9.0 = 182.375:
+//   (18.827 + 18.940)(9.0 + 182.375) = 7227.66; channel nozzles with their
+//   flanges at -7.625: -2 (9.873 + 13.055)(7.625) = -349.65; bolting 0.
+// Moment 463 065.96 lb in, / 5135.788 = 90.165 in, rounded up to the 0.5
+// in step: 90.5 in. The saddles stand A from the shell's ends, the shell
+// taken from the front tubesheet's inner face: 2.0625 + 30 = 32.0625 and
+// 2.0625 + 187.625 - 30 = 159.6875 in; e1 = 58.4375, e2 = 69.1875:
+// Q1 = W e2/(e1 + e2) = 4701.34 lb, Q2 = W e1/(e1 + e2) = 3970.87 lb.
 // sigma_p = 150 (12.25)/(2 (0.25)) = 3675 psi.
-//   f = 1 - A/L + R^2/(2 A L) = 0.854310; K1 = 0.33493 (Delta = 80 deg):
-//   S1 = Q A (1 - f)/(K1 R^2 t') = 0.347844 Q: 1600.68 / 1353.98, with the
-//   pressure 5275.68 / 5028.98 psi;
-//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 0.149204 Q: 686.59 /
-//   580.78, with the pressure 4361.59 / 4255.78 psi;
-//   shear K2 Q/(R t') (L - 2A)/L = 1.17069 Q (0.682119)/3.0625
-//   = 0.260752 Q: 1199.91 / 1014.97 psi;
+//   f = 1 - A/L + R^2/(2 A L) = 0.853437; K1 = 0.33493 (Delta = 80 deg):
+//   S1 = Q A (1 - f)/(K1 R^2 t') = 0.349930 Q: 1645.14 / 1389.53, with the
+//   pressure 5320.14 / 5064.53 psi;
+//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 0.146838 Q: 690.34 /
+//   583.07, with the pressure 4365.34 / 4258.07 psi;
+//   shear K2 Q/(R t') (L - 2A)/L = 1.17069 Q (0.680213)/3.0625
+//   = 0.260022 Q: 1222.45 / 1032.51 psi;
 //   horn (L > 8R) -Q/(4 t' b') - 3 K6 Q/(2 t'^2), b' = 4.5 + 1.56 sqrt(3.0625)
-//   = 7.23 in, K6 = 0.052852 (beta = 2.0944 rad): -6473.54 / -5475.82 psi;
-//   ring compression K5 Q/(b' t') = 0.76026 Q/1.8075 = 1935.55 / 1637.24 psi.
+//   = 7.23 in, K6 = 0.05285: -6613.5 / -5585.9 psi; ring compression
+//   K5 Q/(b' t') = 0.76026 Q/1.8075 = 1977.45 / 1670.20 psi.
 // Allowables: Sb = E S' = 0.85 (20 000) = 17 000 psi; horn 1.25 S' = 25 000.
 TEST_F(DesignRun, SampleJobSaddlesByZick) {
     const std::string& out = sample_job_results();
@@ -365,11 +365,11 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
     };
     // K6 is read from its chart to four figures: the horn stress is held
     // to 0.5 psi.
-    const Row rows[] = {{"SadStressBendSad", 5275.68, 5028.98, 17000},
-                        {"SadStressBendMid", 4361.59, 4255.78, 17000},
-                        {"SadStressTanShear", 1199.91, 1014.97, 16000},
-                        {"SadStressCircumHorn", -6473.54, -5475.82, -25000},
-                        {"SadStressRingComp", 1935.55, 1637.24, 0}};
+    const Row rows[] = {{"SadStressBendSad", 5320.14, 5064.53, 17000},
+                        {"SadStressBendMid", 4365.34, 4258.07, 17000},
+                        {"SadStressTanShear", 1222.45, 1032.51, 16000},
+                        {"SadStressCircumHorn", -6613.5, -5585.9, -25000},
+                        {"SadStressRingComp", 1977.45, 1670.20, 0}};
     for (const Row& r : rows) {
         const std::vector<double> v = result_array(out, r.name);
         ASSERT_EQ(v.size(), 3u) << r.name << out;
@@ -392,17 +392,17 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
 // 232.125 in: Ap = 59.8447 ft^2; half the transverse force Ft = 0.5 q G Cf
 // Ap = 348.670 lb; saddle height h = 30/12 = 2.5 ft, base width b =
 // 21.4375/12 = 1.78646 ft: wind load 3 h Ft/b = 1463.80 lb.
-// SDS = 2/3 (1.0)(0.5) = 1/3; operating weight 8494.21 lb: Fp = max(0.3
-// SDS W, 0.4 SDS W (2)/3) = 0.1 W = 849.421 lb; seismic load 3 Fp h/b +
-// 0.2 W SDS = 3 (849.421)(2.5)/1.78646 + 0.2 (8494.21)/3 = 3566.08 +
-// 566.28 = 4132.36 lb (governs). The overall length is that of
+// SDS = 2/3 (1.0)(0.5) = 1/3; operating weight 8672.21 lb: Fp = max(0.3
+// SDS W, 0.4 SDS W (2)/3) = 0.1 W = 867.221 lb; seismic load 3 Fp h/b +
+// 0.2 W SDS = 3 (867.221)(2.5)/1.78646 + 0.2 (8672.21)/3 = 3640.81 +
+// 578.15 = 4218.96 lb (governs). The overall length is that of
 // the tubes and ends, not changed by the tubesheets' thickness.
 TEST_F(DesignRun, SampleJobWindAndSeismicLoadsByHand) {
     const std::string& out = sample_job_results();
     const auto value = [&](const char* name) { return result_value(out, name); };
     EXPECT_NEAR(value("WindLoad"), 1463.80, 0.05);
-    EXPECT_NEAR(value("SeismicLoad"), 4132.36, 0.05);
-    EXPECT_NEAR(value("WindSeismicLoad"), 4132.36, 0.05);
+    EXPECT_NEAR(value("SeismicLoad"), 4218.96, 0.05);
+    EXPECT_NEAR(value("WindSeismicLoad"), 4218.96, 0.05);
     // The wind force F = q G Cf Ap = 21.76 (0.85)(0.63)(59.8447) = 697.339
     // lb acts at the centroid of the projected area, the vessel's axis
     // h = 2.5 ft above the base (the arm of the seismic force): 697.339
@@ -515,21 +515,21 @@ TEST_F(DesignRun, DesignLoadsGiveTheirResultsAndPages) {
 
 // The BEM job with a lug material of its own (item 1592 = 1109, SA-516 70:
 // S = 20 000, Sy = 38 000 psi at 70 F) and the weight listing (option word
-// CEGR). Shell lugs by hand: lifting weight = the empty weight 4957.79 lb,
-// impact factor 2, two lugs: P = 2 (4957.79)/2 = 4957.79 lbf a lug -> row
+// CEGR). Shell lugs by hand: lifting weight = the empty weight 5135.79 lb,
+// impact factor 2, two lugs: P = 2 (5135.79)/2 = 5135.79 lbf a lug -> row
 // 5 (4850 <= P < 5550): t = 1/2, A = 2.5, d = 0.75, B = 2.25, L = 4.5 in;
 // ligament capacity S t/k1 = 20 000 (0.5)/1.233333 = 8108.1 lbf and
 // bending 1.5 S t L/k2, k2 = 10.4 (3)/4.5 + 1 = 7.93333: 8508.4 lbf, both
 // >= P. Host shell R = 12.375 in, 0.375 in: with L = 4.5, Le = 0.644
 // (0.5 (4.5^2))^(1/3) = 1.39321 in, t_req = [0.415 sqrt(R)/Sy (1.734 (3)
-// P/Le^2 + 0.75 P/Le)]^(2/3) = [0.415 (3.51781)/38 000 (13 286.9 +
-// 2668.9)]^(2/3) = 0.72161 in > 0.375: L = 4B = 9 in; Le = 2.21159 in,
-// t_req = [3.84182e-5 (5272.9 + 1681.3)]^(2/3) = 0.41482 in; base w_req =
-// 6.8 A P/(S L^2) = 6.8 (2.5)(4957.79)/(20 000 (81)) = 0.0520 -> 0.25 in;
-// pad max(0.41482 - 0.375, 0.75 (0.375)) = 0.28125 -> 5/16 in, 1.5 L =
+// P/Le^2 + 0.75 P/Le)]^(2/3) = [0.415 (3.51781)/38 000 (13 763.9 +
+// 2764.7)]^(2/3) = 0.73878 in > 0.375: L = 4B = 9 in; Le = 2.21159 in,
+// t_req = [3.84182e-5 (5462.2 + 1741.7)]^(2/3) = 0.42469 in; base w_req =
+// 6.8 A P/(S L^2) = 6.8 (2.5)(5135.79)/(20 000 (81)) = 0.0539 -> 0.25 in;
+// pad max(0.42469 - 0.375, 0.75 (0.375)) = 0.28125 -> 5/16 in, 1.5 L =
 // 13.5 by 0.75 L = 6.75 in. The listing ends with the totals of the
-// weights test above, 4957.785 and 2258.724 lb, printed to four decimals
-// and checked here to their first two (4957.78..., 2258.72...).
+// weights test above, 5135.788 and 2441.762 lb, printed to four decimals
+// and checked here to their first two (5135.78..., 2441.76...).
 TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
     std::string text = read_file(kSampleJob);
     const std::size_t at = text.find("'[Input-Array]'");
@@ -575,13 +575,13 @@ TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
         EXPECT_NEAR(v[1], r.value, 1e-6) << r.name;
     }
     EXPECT_NE(listing.find(" ICOMP= 17\n"), std::string::npos) << listing;
-    EXPECT_NE(listing.find(" SUMFWT=      4957.78"), std::string::npos) << listing;
-    EXPECT_NE(listing.find(" BUNDLE=      2258.72"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(" SUMFWT=      5135.78"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(" BUNDLE=      2441.76"), std::string::npos) << listing;
 }
 
 // The vertical sample job on four lugs runs to its end with the lugs
 // designed. Its full weight is the BEM job's less the two saddles,
-// 8540.22 - 259.99 = 8280.23 lb, 2070.1 lb a lug: load class 1 (below
+// 8672.21 - 259.99 = 8412.22 lb, 2103.1 lb a lug: load class 1 (below
 // 23 500 lb; the wind and seismic support loads are not added, item 97
 // not given), lug width 4 (0.375) + 6 = 7.5 in, height the class minimum
 // 6 in, two gussets of 0.375 in, base plate 0.375 in (no bending), pad the

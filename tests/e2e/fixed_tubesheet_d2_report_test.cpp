@@ -1,6 +1,6 @@
 // The VIII-2 4.18 fixed-tubesheet report of the BEM Division 2 sample job:
-// the run ends cleanly with every page printed, and the equation pages of
-// step 3 are checked against a hand calculation.
+// the run ends cleanly with every page printed, and the data and equation
+// pages of the reported load case are checked against a hand calculation.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -47,169 +47,186 @@ TEST(FixedTubesheetD2Report, SampleRunsCleanWithTheDivisionTwoPages) {
     EXPECT_EQ(pages, 2u);
 }
 
-// The material rows of the design load case 1 print the design temperatures
-// the values were taken at: the job gives the tubes no design temperature
-// of their own, so the tube row shows the larger of the shell-side 300 F and
-// the tube-side 250 F, MAX[300, 250] = 300 F, where SA-179 has St = 13400 psi
-// (Table 1A), Et = 28.3e6 psi (TM-1, C <= 0.30 %) and Syt = 22.94 ksi (Y-1),
-// not the 0 F of the unset input.
-TEST(FixedTubesheetD2Report, BemTubeRowPrintsTheTubeDesignTemperature) {
+// The material rows of the reported load case print the temperatures its
+// values were taken at. The reported case is the operating case 5 (see
+// below), so each row prints the operating temperature of its part: the
+// tubesheet its metal temperature of the case, (190 + 130)/2 = 160 F, where
+// SA-105 (TM-1, C > 0.30 %, the first row serving up to 100 F, then linear
+// in 100 F steps) has E = 29.2 - 0.6 (0.6) = 28.84e6 psi; the shell its
+// operating 190 F, SA-516 70 (TM-1, C <= 0.30 %) Es = 29.4 - 0.6 (0.9) =
+// 28.86e6 psi; the tubes the tube-side operating 130 F, SA-179 (C <= 0.30
+// %) Et = 29.4 - 0.6 (0.3) = 29.22e6 psi; the channel 130 F. Not the design
+// temperatures 300 F / 250 F of the design cases.
+TEST(FixedTubesheetD2Report, BemMaterialRowsPrintTheTemperaturesOfTheCase) {
     use_private_settings_home();
     TempFolder dir;
-    const std::string page = lines_between(run_bem_div2(dir).report, " TUBES SA-179", "Syt ");
-    EXPECT_NE(page.find("   Tt 300 F          Tt,m 130 F         St 13400 psi"), std::string::npos)
-        << page;
-    EXPECT_NE(page.find("   Et 28300000 psi"), std::string::npos) << page;
-    EXPECT_NE(page.find("   Syt 22940 psi"), std::string::npos) << page;
+    const std::string page =
+        lines_between(run_bem_div2(dir).report, "4.18 FIXED TUBESHEET DATA", "T'c");
+    for (const char* line :
+         {"rule 4.18.8 case 5", "   T 160 F           T' 190 F           S 20000 psi",
+          "   alpha 6.9        E 28840000 psi",
+          "   Ts 190 F          T's 190 F          Ss 20000 psi", "Es 28859998 psi",
+          "   Tt 130 F          Tt,m 130 F         St 13400 psi",
+          "   Et 29220000 psi   Et,T 28300000 psi", "   Syt 22940 psi",
+          "   Tc 130 F          T'c 130 F"})
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
 }
 
 // Step 3 of the front tubesheet, against the golden page
 // tests/fixtures/reports/bem_div2_fixed_tubesheet_step_3.txt, read line by
-// line against this hand calculation. Inputs of the reported load case 1,
-// the material values at the design temperatures (tubesheet and shell
-// 300 F, tube side 250 F; the tubes, with no design temperature of their
-// own, at the higher side, 300 F): the tubesheet the design run settled
-// on, 1.5 in, less the shell- and tube-side allowances, h = 1.5 - 0.125 -
-// 0.125 = 1.25 in; L = 192 - 2 (1.5) = 189.0 in; p = 0.9375 in
-// triangular, Nt = 192, tt = 0.065 in, dt = 0.75 in (the tubes keep their
-// given outside diameter), SA-105 E = 28.1e6 psi and S = 20000 psi at
-// 300 F (TM-1, C > 0.30 %; Table 1A), SA-179 Et = Ett = 28.3e6 psi (TM-1,
-// C <= 0.30 %, 300 F) and Stt = 13400 psi, rho = 1, ro = 11.375 in, Do =
-// 2 ro + dt = 22.75 + 0.75 = 23.5 in, ao = 11.75 in, AL = 1.5 x 23.5 =
-// 35.25 in2 (pass-lane centre distance dt + 0.75 in lane = 1.5 in, over
-// the tube field; less than 4 Do p = 88.125).
-// The 1.5 in is the thinnest 1/16-in step the shell stress of the
-// operating load case 5 allows (its data page: E = 28.225e6, Es = 28.86e6,
-// Et = 29.22e6 psi; gamma = -4.08e-4 L, Pgamma = 192 Kt
-// gamma/(pi ao^2) = -738.19 psi; SPS,s = 67340 psi): at h = 1.25 in, Xa =
-// 3.817373, Pe = -241.841 psi, sigma s = 2070.2 + 64780.3 = 66850 <= 67340;
-// at 1.4375 in (h = 1.1875, L = 189.125 in), Xa = 3.960606, Pe = -235.227
-// psi, sigma s = 1921.1 + 66876.9 = 68798 > 67340.
+// line against this hand calculation. The reported case is the one that
+// needs the thickest plate: the operating case 5 of the corroded pass
+// (Ps = 0, Pt = 150 psi, gamma = -4.08e-4 L, W* = the bonnet flange's
+// gasket-seating bolt load W = 260 692 lbf; UHX-8 / 4.18.8 step 1 for
+// configuration b). The plate settles at 2.0625 in: at 2.0 in (h = 1.75)
+// sigma s = 68 364 psi > SPS,s = max(3 x 20 000, 2 x 33 670) = 67 340 psi
+// (SA-516 70 at the shell design temperature 300 F), at 2.0625 in it holds
+// (65 999 psi, step 10 below). So h = 2.0625 - 0.125 - 0.125 = 1.8125 in;
+// L = (192 - 2 x 0.125 projections) - 2 (2.0625 - 0.125) = 187.875 in (the
+// inner faces corroded by cs on the shell side); p = 0.9375 in triangular,
+// Nt = 192, tt = 0.065 in, dt = 0.75 in, rho = 1, ro = 11.375 in, Do =
+// 23.5 in, ao = 11.75 in, AL = 1.5 x 23.5 = 35.25 in2 (pass-lane centre
+// distance dt + 0.75 in lane, less than 4 Do p = 88.125).
+// d*, p* and mu* take the values at the design temperatures in every case
+// (SA-105 E = 28.1e6 and S = 20 000 psi at 300 F, SA-179 Ett = 28.3e6 and
+// Stt = 13 400 psi):
 //   d* = MAX[0.75 - 2 (0.065)(28.3/28.1)(13400/20000)(1), 0.62] = 0.662280
 //   p* = 0.9375/sqrt(1 - 4 (35.25)/(pi 23.5^2)) = 0.978087
-//   mu* = (0.978087 - 0.662280)/0.978087 = 0.322882; h/p = 1.333333
+//   mu* = (0.978087 - 0.662280)/0.978087 = 0.322882; h/p = 1.933333
 // VIII-2 4.18.6.4 (the UHX-11.5.2 fits), triangular, mu*^2 = 0.104253,
 // mu*^3 = 0.0336614, mu*^4 = 0.0108687:
-//   E*/E at h/p 0.5: 0.367582, at 2.0: 0.311272; at 1.3333 by linear
-//        interpolation: 0.311272 + 0.444444 (0.056310) = 0.336299
-//   nu* at h/p 1.0: 0.306986, at 2.0: 0.339668; at 1.3333:
-//        0.339668 - 0.666667 (0.032682) = 0.317880
-//   E* = 0.336299 x 28.1e6 = 9449988 psi (printed 9449989, the
-//        single-precision product 0.33629853 x 28.1e6)
-//   Xa = [24 (1 - 0.317880^2) 192 (28.3e6)(0.065)(0.75 - 0.065)(11.75^2)
-//        / (9449988 (189.0)(1.25^3))]^0.25
-//      = (7.206346e11/3.488375e9)^0.25 = 206.5818^0.25 = 3.791168
-// Kelvin functions at Xa (series): ber = -1.942560, bei = 2.345821, ber' =
-// -2.807997, bei' = -0.0353620; (1 - nu*)/Xa = 0.179923:
-//   psi1 = bei + 0.179923 ber' = 1.840597
-//   psi2 = ber - 0.179923 bei' = -1.936197
-//   Z = bei' psi2 - ber' psi1 = 5.236858
-//   Zd = (ber psi2 + bei psi1)/(Xa^3 Z) = 0.0283114
-//   Zv = Zw = (ber' psi2 + bei' psi1)/(Xa^2 Z) = 0.0713672
-//   Zm = (ber'^2 + bei'^2)/(Xa Z) = 0.397208
+//   E*/E at h/p 0.5: 0.367582, at 2.0: 0.311272; at 1.9333 by linear
+//        interpolation: 0.367582 - 0.955556 (0.056310) = 0.313774
+//   nu* at h/p 1.0: 0.306986, at 2.0: 0.339668; at 1.9333:
+//        0.306986 + 0.933333 (0.032682) = 0.337490
+//   E* = 0.313774 x 28.84e6 (E of the case at 160 F) = 9049254 psi
+//   Xa = [24 (1 - 0.337490^2) 192 (29.22e6)(0.065)(0.75 - 0.065)(11.75^2)
+//        / (9049254 (187.875)(1.8125^3))]^0.25
+//      = (7.334246e11/1.012315e10)^0.25 = 72.45021^0.25 = 2.917494
+// Kelvin functions at Xa (series): ber = -0.0966160, bei = 1.863308, ber'
+// = -1.455189, bei' = 0.918644; (1 - nu*)/Xa = 0.227082:
+//   psi1 = bei + 0.227082 ber' = 1.532861
+//   psi2 = ber - 0.227082 bei' = -0.305224
+//   Z = bei' psi2 - ber' psi1 = 1.950211
+//   Zd = (ber psi2 + bei psi1)/(Xa^3 Z) = 0.0595850
+//   Zv = Zw = (ber' psi2 + bei' psi1)/(Xa^2 Z) = 0.111587
+//   Zm = (ber'^2 + bei'^2)/(Xa Z) = 0.520496
 TEST(FixedTubesheetD2Report, BemStepThreeMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;
-    const std::string page =
-        lines_between(run_bem_div2(dir).report, "STEP 3: EFFECTIVE ELASTIC", "   Zm ....");
+    const SampleRun run = run_bem_div2(dir);
+    const std::string page = lines_between(run.report, "STEP 3: EFFECTIVE ELASTIC", "   Zm ....");
     const std::string golden =
         read_file(std::string(HX_TEST_DATA_DIR) + "/reports/bem_div2_fixed_tubesheet_step_3.txt");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(page, golden);
+    // The d* line of step 1 prints the design-temperature E it was worked
+    // with, not the 28.84e6 of the case.
+    const std::string step1 = lines_between(run.report, " d* = MAX[", "] = ");
+    EXPECT_NE(step1.find("*(28300000       /28100000"), std::string::npos) << step1;
+    EXPECT_NE(step1.find("] = 0.6623 in"), std::string::npos) << step1;
 }
 
 // Step 5 of the same record: gamma by its formula from the printed
 // operands (SA-179 alpha,t,m = 6.56e-6 /F at Tt,m = 130 F, SA-516 70
-// alpha,s,m = 6.68e-6 /F at Ts,m = 190 F, TE-1 from 70 F; L = 189.0 in),
-// [6.56e-6 (130 - 70) - 6.68e-6 (190 - 70)] 189.0 = (3.936e-4 -
-// 8.016e-4) 189.0 = -4.08e-4 x 189.0 = -0.077112 in, printed -0.0771
-// (the -0.0771 of the operating cases 5 to 8 in the load-case table), and
-// the gamma of the design load case 1, 0.
-TEST(FixedTubesheetD2Report, BemGammaByItsFormulaAndOfTheDesignCase) {
+// alpha,s,m = 6.68e-6 /F at Ts,m = 190 F, TE-1 from 70 F; L = 187.875 in),
+// [6.56e-6 (130 - 70) - 6.68e-6 (190 - 70)] 187.875 = (3.936e-4 -
+// 8.016e-4) 187.875 = -4.08e-4 x 187.875 = -0.076653 in, printed -0.0767,
+// and the same value as the gamma of the reported operating case 5.
+TEST(FixedTubesheetD2Report, BemGammaByItsFormulaAndOfTheReportedCase) {
     use_private_settings_home();
     TempFolder dir;
     const std::string step5 =
         lines_between(run_bem_div2(dir).report, "STEP 5: AXIAL", "gamma of the load case");
-    EXPECT_NE(step5.find("       = -0.0771 in\n"), std::string::npos) << step5;
-    EXPECT_NE(step5.find("(0 in the design cases 1 to 4) ... 0.0 in"), std::string::npos) << step5;
+    EXPECT_NE(step5.find("load case 5"), std::string::npos) << step5;
+    EXPECT_NE(step5.find("       = -0.0767 in\n"), std::string::npos) << step5;
+    EXPECT_NE(step5.find("(0 in the design cases 1 to 4) ... -0.0767 in"), std::string::npos)
+        << step5;
 }
 
-// Step 10 of the same record, by hand (VIII-2 4.18.8.4), with the values of
-// the step-3 calculation above: SA-516 70 Es = 28.3e6 psi at 300 F, nu,s =
-// 0.3, Ds = 24.25, ts = 0.25, A = 26.25, Gc = 25.75 in, as = 12.125, ac =
-// 12.875 in, rhos = 1.031915, rhoc = 1.095745, Ps = 0, Pt = 150 psi:
+// Steps 6 and 10 of the same record, by hand (VIII-2 4.18.8.4), with the
+// values of the step-3 calculation above: SA-516 70 Es = 28.86e6 psi at
+// 190 F, nu,s = 0.3, Ds = 24.25, ts = 0.25, A = 29.125 in (the tubesheet
+// extended as the bonnet flange), K = 29.125/23.5 = 1.239362, Gc = 25.75,
+// C = 27.5 in, as = 12.125, ac = 12.875 in, rhos = 1.031915, rhoc =
+// 1.095745, Ps = 0, Pt = 150 psi:
 //   betas = [12 (0.91)]^0.25/(24.5 x 0.25)^0.5 = 0.734518 /in; h betas =
-//   0.918148
-//   ks = 0.734518 (28.3e6)(0.25^3)/(6 x 0.91) = 59486.2 lbf
-//   lambdas = 6 (24.25)/1.25^3 (59486.2)(1 + 0.918148 + 0.421498)
-//           = 10368107 psi
-//   deltas = 24.25^2/(4 (28.3e6)(0.25)) (0.85) = 1.766265e-5 in3/lbf
-//   F = (1 - 0.317880)/9449988 (10368107 + 28.1e6 ln(26.25/23.5))
-//     = 0.972856
-//   Phi = 1.317880 F = 1.282108
-//   Q1 = (0.031915 - 1.282108 x 0.0713672)/(1 + 1.282108 x 0.397208)
-//      = -0.0394799
-//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 2.633283; QZ2 = (Zv + Q1 Zm) Xa^4/2 =
-//   5.751804; U = (Zw + (rhos - 1) Zm) Xa^4/(1 + Phi Zm) = 11.503608
-//   omegas = rhos ks betas deltas (1 + h betas) = 1.527570
-//   omegas* = 138.0625 (0.064849)(0.031915)/4 - 1.527570 = -1.456135
+//   1.331314
+//   ks = 0.734518 (28.86e6)(0.25^3)/(6 x 0.91) = 60663.34 lbf
+//   lambdas = 6 (24.25)/1.8125^3 (60663.34)(1 + 1.331314 + 1.331314^2/2)
+//           = 4769531 psi
+//   deltas = 24.25^2/(4 (28.86e6)(0.25)) (0.85) = 1.731993e-5 in3/lbf
+//   F = (1 - 0.337490)/9049254 (4769531 + 28.84e6 ln 1.239362) = 0.802289
+//   Phi = 1.337490 F = 1.073053
+//   Q1 = (0.031915 - 1.073053 x 0.111587)/(1 + 1.073053 x 0.520496)
+//      = -0.0563507
+//   QZ1 = (Zd + Q1 Zw) Xa^4/2 = 1.930691; QZ2 = (Zv + Q1 Zm) Xa^4/2 =
+//   2.979750; U = (Zw + (rhos - 1) Zm) Xa^4/(1 + Phi Zm) = 5.959500
+//   omegas = rhos ks betas deltas (1 + h betas) = 1.856606
+//   omegas* = 138.0625 (0.064849)(0.031915)/4 - 1.856606 = -1.785171
 //   omegac* = 138.0625 [(2.200657)(0.095745)/4 - 0.015957] = 5.069357
-//   Ks = pi (0.25)(24.5)(28.3e6)/189.0 = 2881248 lbf/in
-//   Kt = pi (0.065)(0.685)(28.3e6)/189.0 = 20944.9 lbf/in
-//   Kst = 2881248/(192 x 20944.9) = 0.716475
-//   xs = 1 - 192 (0.75/23.5)^2 = 0.804436; xt = 1 - 192 (0.62/23.5)^2 =
-//   0.866356; Pt' = [0.866356 + 2 (0.133644)(0.3) + 1/0.716475] 150 =
-//   351.340 psi; Prim = -(11.503608/138.0625)(-5.069357 x 150) = 63.358
-//   Pe = 0.716475 (0 - 351.340 + 63.358)/(1 + 0.716475 [2.633283 +
-//      0.031915 x 5.751804]) = -287.982 (0.716475)/3.018203 = -68.362 psi
-//   Q2 = (-5.069357 x 150)/(1 + 1.282108 x 0.397208) = -503.824 lbf
-//   sigma s,m = 138.0625 [-68.362 + 0.064849 (-150)]/(24.5 x 0.25)
-//             + 150 (147.0156)/6.125 = -1760.2 + 3600.4 = 1840.2 psi
-//   sigma s,b = (6 x 59486.2/0.0625)[0 + 6 (0.898952)/9449988 (830.584)
-//             (1.459074)(-68.362 (0.0713672 + 0.397208 (-0.0394799))
-//             + 2 (0.397208)(-503.824)/138.0625)]
-//             = 5710678 (5.707640e-7)(830.584)(1.459074)(-6.705815)
-//             = -26488.5 psi
-//   sigma s = 1840.2 + 26488.5 = 28328.6, printed 28329 psi <= 1.5 S =
-//   30000 psi (load case 1)
+//   Ks = pi (0.25)(24.5)(28.86e6)/187.875 = 2955856 lbf/in
+//   Kt = pi (0.065)(0.685)(29.22e6)/187.875 = 21755.30 lbf/in
+//   Kst = 2955856/(192 x 21755.30) = 0.707648
+//   xs = 0.804436; xt = 0.866356; Pt' = [0.866356 + 2 (0.133644)(0.3) +
+//   1/0.707648] 150 = 353.951 psi; Pgamma = 192 (21755.30)(-0.076653)/
+//   (pi 138.0625) = -738.193 psi; gammab = (25.75 - 27.5)/23.5 =
+//   -0.0744681, PW = -(5.959500/138.0625)(-0.0744681/(2 pi)) 260692 =
+//   133.368 psi; Prim = -(5.959500/138.0625)(-5.069357 x 150) = 32.823
+//   Pe = 0.707648 (0 - 353.951 - 738.193 + 133.368 + 32.823)/(1 +
+//      0.707648 [1.930691 + 0.031915 x 2.979750]) = -269.257 psi
+//   Q2 = [(-5.069357 x 150) + (-0.0744681/(2 pi)) 260692]/(1 + 1.073053 x
+//      0.520496) = -2470.366 lbf
+//   sigma s,m = 138.0625 [-269.257 + 0.064849 (-150)]/(24.5 x 0.25)
+//             + 150 (147.0156)/6.125 = -6288.53 + 3600.38 = -2688.1 psi
+//   sigma s,b = (6 x 60663.34/0.0625)[0 + 6 (1 - 0.337490^2)/9049254
+//             (11.75^3/1.8125^3)(1 + 1.8125 (0.734518)/2)(-269.257
+//             (0.111587 + 0.520496 (-0.0563507)) + 2 (0.520496)
+//             (-2470.366)/138.0625)]
+//             = 5823681 (5.875185e-7)(272.4454)(1.665657)(-40.77470)
+//             = -63310.4 psi
+//   sigma s = 2688.1 + 63310.4 = 65998.6, printed 65999 psi <= SPS,s =
+//   67340 psi (load case 5)
 TEST(FixedTubesheetD2Report, BemShellStressesMatchTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
-    const std::string step10 =
-        lines_between(run_bem_div2(dir).report, "STEP 10: SHELL", " sigma s = 28329");
-    EXPECT_NE(step10.find("   = 1840 psi\n"), std::string::npos) << step10;
-    EXPECT_NE(step10.find("   = -26488 psi\n"), std::string::npos) << step10;
-    EXPECT_NE(step10.find(" sigma s = 28329 psi           limit 30000 psi"), std::string::npos)
+    const SampleRun run = run_bem_div2(dir);
+    const std::string step6 = lines_between(run.report, "STEP 6: EQUIVALENT", "   = -269.26 psi");
+    for (const char* line : {"   = 353.95 psi\n", "   gamma = -0.0767      Pgamma = -738.19 psi\n",
+                             "   = -(5.9595     /ao^2)*(-0.0745    /(2 pi))*260692\n",
+                             "     with ao = 11.75        PW = 133.37 psi\n", "   = 32.82 psi\n",
+                             "   = -269.26 psi\n"})
+        EXPECT_NE(step6.find(line), std::string::npos) << line << "\n" << step6;
+    const std::string step10 = lines_between(run.report, "STEP 10: SHELL", " sigma s = 65999");
+    EXPECT_NE(step10.find("   = -2688 psi\n"), std::string::npos) << step10;
+    EXPECT_NE(step10.find("   = -63310 psi\n"), std::string::npos) << step10;
+    EXPECT_NE(step10.find(" sigma s = 65999 psi           limit 67340 psi"), std::string::npos)
         << step10;
 }
 
 // Tube buckling of the same record, by hand (VIII-2 4.18.8.4 step 9): dt =
-// 0.75, tt = 0.065 in, SA-179 at 300 F: Et = 28.3e6 psi, Syt = 22940 psi
-// (Y-1), St = 13400 psi; Xa, Zd, Zw, Q1, Q2, Pe, xs, xt from the step-3
-// and step-10 calculations above. Buckling length lt from the tube spans:
-// L = 192 in, 14 segmental baffles at 12 in, central length 13 x 12 =
-// 156 in, end lengths (192 - 156)/2 = 18 in each; inlet spacing printed
-// 16.375 in, so the inlet zone span (tube skips the first baffle window)
-// = 16.375 + 12 = 28.375 in, k = 0.8: 0.8 x 28.375 = 22.70 in (same at the
-// outlet); central span 2 x 12 = 24 in > 22.70, so it governs with k = 1:
-//   lt = 1.0 x 24 = 24.0 in (the end span is 18 - offset + 12 with the
-//   tube-end offset >= 0; 0.8 x that reaches 24 only at an offset of 0,
-//   so the central span governs at every h the design loop tries)
-//   rt = sqrt(0.75^2 + 0.62^2)/4 = sqrt(0.9469)/4 = 0.243272 in
+// 0.75, tt = 0.065 in, SA-179: Syt = 22940 psi (Y-1), St = 13400 psi; Ct
+// with Et at the tube design temperature 300 F, 28.3e6 psi, in every load
+// case (the page prints that Et, not the 29.22e6 of the case); Xa, Zd, Zw,
+// Q1, Q2, Pe, xs, xt from the step-3 and step-10 calculations above.
+// Buckling length lt from the tube spans: L = 192 in, 14 segmental baffles
+// at 12 in, central span 2 x 12 = 24 in governs with k = 1 (the inlet
+// zone, printed inlet spacing 15.8125 in + 12 = 27.8125 in, with k = 0.8
+// gives 22.25 in):
+//   lt = 1.0 x 24 = 24.0 in
+//   rt = sqrt(0.75^2 + 0.62^2)/4 = 0.243272 in
 //   Ft = 24/0.243272 = 98.6550;  Ct = sqrt(2 pi^2 28.3e6/22940) = 156.0491
-//   Q3 = Q1 + 2 Q2/(Pe ao^2) = -0.0394799 + 2 (-503.824)/(-68.362 x
-//        138.0625) = -0.0394799 + 0.1067618 = 0.0672819
-//   fs = MAX[3.25 - 0.25 (0.0283114 + 0.0672819 x 0.0713672)(206.5818),
-//        1.25] = MAX[1.539856, 1.25] = 1.539856  (fs does not hold lt)
-//   Ft < Ct: Stb = MIN[(22940/1.539856)(1 - 98.6550/312.0983), 13400]
-//              = MIN[14897.50 x 0.683898, 13400] = MIN[10188.4, 13400]
-//              = 10188 psi
-// Tube stresses over the radial scan x = Xa/50 ... Xa, with Zd(x) = (psi2
-// ber(x) + psi1 bei(x))/(Z Xa^3), Zw(x) = (ber'(Xa) ber(x) + bei'(Xa)
-// bei(x))/(Z Xa^2), Ft(x) = (Zd(x) + Q3 Zw(x)) Xa^4/2: least at the first
-// point x = 0.0758234, Ft,min = -0.959154; sigma t = [0 - 150 (0.866356)
-// - (-68.362)(-0.959154)]/(0.866356 - 0.804436) = (-129.953 - 65.570)/
-// 0.061920 = -3157.7 psi, printed -3158, compressive and within Stb.
+//   Q3 = Q1 + 2 Q2/(Pe ao^2) = -0.0563507 + 2 (-2470.366)/(-269.257 x
+//        138.0625) = -0.0563507 + 0.1329074 = 0.0765567
+//   fs = MAX[3.25 - 0.25 (0.0595850 + 0.0765567 x 0.111587)(72.45021),
+//        1.25] = MAX[2.016032, 1.25], need not exceed 2.0: fs = 2.0
+//   Ft < Ct: Stb = MIN[(22940/2.0)(1 - 98.6550/312.0983), 13400]
+//              = MIN[11470 x 0.683898, 13400] = 7844.3, printed 7844 psi
+// Tube stresses over the radial scan x = 0 ... Xa (51 points, the centre
+// included): Ft(x) = (Zd(x) + Q3 Zw(x)) Xa^4/2 is least at the centre x =
+// 0, Ft,min = -0.471420; sigma t,1 = [0 - 150 (0.866356) - (-269.257)
+// (-0.471420)]/(0.866356 - 0.804436) = (-129.953 - 126.933)/0.061920 =
+// -4148.7 psi, printed -4149, compressive and within Stb.
 TEST(FixedTubesheetD2Report, BemTubeBucklingMatchesTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
@@ -218,9 +235,9 @@ TEST(FixedTubesheetD2Report, BemTubeBucklingMatchesTheHandCalculation) {
     for (const char* line :
          {" Buckling length of the analysis, lt ........ 24.0 in\n", "    = 0.2433 in\n",
           " Ft = lt/rt = 24.0        /0.2433      = 98.655\n",
-          "      ) = 156.0491\n", "MAX[1.5399     , 1.25] = 1.5399\n",
-          "     )), 13400        ] = 10188 psi\n",
-          " |sigma t,min| = 3158 psi          <= Stb = 10188 psi\n"})
+          " Ct = sqrt(2 pi^2 Et/Syt) = sqrt(2 pi^2*28300000       /22940\n", "      ) = 156.0491\n",
+          "MAX[2.016      , 1.25] = 2.0\n", "     )), 13400        ] = 7844 psi\n",
+          " |sigma t,min| = 4149 psi          <= Stb = 7844 psi\n"})
         EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
 }
 

@@ -73,9 +73,18 @@ std::vector<double> values_after(const std::vector<std::string>& lines, const st
 //   small: 20 000/76.1836 + 50 000/461.8632 = 262.524 + 108.257
 //          = 370.78 lbf/in.
 // The record holds the last load case of the analysis, case 4 (Ps = Pt =
-// 0, no differential expansion in cases 1 to 4): sigma_s,m = 0, so f(UHX)
-// = 0 at both ends, f = 0 + 272.51 and 370.78, and Q = P R/2 + f = f
-// (P = 0), printed with one decimal: 272.5 and 370.8 lbf/in.
+// 0, no differential expansion in cases 1 to 4) of the corroded pass. The
+// bonnet flange's operating bolt load W* = Wm1 = 100 578 lbf acts in case 4
+// (UHX-8; the front joint is that of bem-fixed-us,
+// uhx_fixed_flange_load_test.cpp), so Pe = Factor PW is not 0 and the
+// analysis hands the reducer one axial force C = pi ao^2 Pe: f(UHX) =
+// C/(2 pi R) at each end, f_L R_L = f_S R_S: 52.22 x 18.125 = 946.5 and
+// 78.07 x 12.125 = 946.6 lbf (the printed two decimals). The value of that
+// force is the analysis's (its Pe of case 4 on the kettle's series shell
+// stiffness), not worked here by hand; the page's own sums are:
+// f = f(UHX) + f(F,M) = 52.22 + 272.51 = 324.73 (printed 324.74 from the
+// unrounded parts) and 78.07 + 370.78 = 448.85 lbf/in, and Q = P R/2 + f
+// = f (P = 0), printed with one decimal: 324.7 and 448.8 lbf/in.
 TEST(KettleBandReport, LineLoadPageMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;
@@ -143,16 +152,19 @@ TEST(KettleBandReport, ShellBandTableKeepsTheLargeEnd) {
     EXPECT_NEAR(areas[2], q[3] * 18.125 * 0.577350 / 17000.0, 1e-4);
 }
 
-// The kettle's own pages (the report of pass 2, new): the band model's
-// range with the shell's new inside diameter D = 24 in: 2.17 D = 52.08 in,
-// the kettle inside diameter 36 in in pass 2 and 36 + 2 (0.125) = 36.25
-// in in pass 1. The membrane stresses of load case 1 (Pt alone, Ps = 0):
-// every part carries the same axial force C, so the cone ends (R_L = 18,
-// R_S = 12 in) give sigma_small = (18/12) sigma_large = 1.5 sigma_large,
-// and the kettle cylinder (aq = 18 in, tq = 0.4375 in, the wall printed
-// for pass 2) C / (pi (36.4375) 0.4375) against the cone's large end
-// C / (2 pi 18 (0.4375) cos 30): sigma_kettle = sigma_large 2 (18)
-// (0.8660254) / 36.4375 = 0.855627 sigma_large (whole psi printed).
+// The kettle's own pages (the report of the governing pass, the corroded
+// one since the bonnet flange's bolt loads reach the analysis): the band
+// model's range with the shell's corroded inside diameter D = 24 + 2
+// (0.125) = 24.25 in: 2.17 D = 52.6225 in, the kettle inside diameter
+// 36.25 in in pass 1 and 36 in in pass 2. The membrane stresses of load
+// case 1 (Pt alone, Ps = 0): every part carries the same axial force C, so
+// the cone ends (corroded inside radii R_L = 18.125, R_S = 12.125 in) give
+// sigma_small = (18.125/12.125) sigma_large = 1.494845 sigma_large, and the
+// kettle cylinder (corroded wall tq = 0.4375 - 0.125 = 0.3125 in, mean
+// diameter 36.25 + 0.3125 = 36.5625 in) C / (pi (36.5625) 0.3125) against
+// the cone's large end C / (2 pi 18.125 (0.3125) cos 30): sigma_kettle =
+// sigma_large 2 (18.125)(0.8660254) / 36.5625 = 0.858625 sigma_large
+// (whole psi printed).
 TEST(KettleBandReport, KettlePagesRangeAndCaseOne) {
     use_private_settings_home();
     TempFolder dir;
@@ -166,13 +178,13 @@ TEST(KettleBandReport, KettlePagesRangeAndCaseOne) {
     const std::vector<double> limit =
         values_after(lines, "APPLICABILITY OF THE BAND MODEL", " Limit of Dk, 2.17 D");
     ASSERT_EQ(limit.size(), 1u);
-    EXPECT_NEAR(limit[0], 52.08, 1e-3);
+    EXPECT_NEAR(limit[0], 52.6225, 1e-3);
     const std::vector<double> c1 =
         row_after(lines, "MEMBRANE STRESSES OF THE KETTLE SHELL", " 1  ");
     ASSERT_EQ(c1.size(), 4u);
     EXPECT_NE(c1[1], 0.0);
-    EXPECT_NEAR(c1[2], 1.5 * c1[1], 1.5);
-    EXPECT_NEAR(c1[3], 0.855627 * c1[1], 1.0);
+    EXPECT_NEAR(c1[2], 1.494845 * c1[1], 1.5);
+    EXPECT_NEAR(c1[3], 0.858625 * c1[1], 1.0);
 }
 
 }  // namespace

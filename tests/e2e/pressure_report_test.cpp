@@ -152,37 +152,21 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     // The shell side is governed by the front tubesheet (entry 11; the rear, entry 12, is
     // equal): the fixed-tubesheet driver scales the design pressure by the thickness margin
     // of the kept thickness w over the UHX-13 corroded requirement r, P = 150 (1 + (w - r)/w).
-    // The kept thickness is the ASME one, w = 1.5 in (above TEMA's 0.9375 in), of the last
-    // design at A = 26.25 in (UhxSampleJob.FixedExchangerGetsItsUhx13Results): the corroded
-    // condition governs it (the shell at h = 1.1875 in, 68 798.0 psi, exceeds SPS,s =
-    // 2 Sy,s = 2 x 33 670 = 67 340 psi at the shell design temperature 300 F; h = 1.25 in
-    // holds), so the plate is the corroded one with both allowances back:
-    // ArTubShCodeThk = 1.25 + 0.125 + 0.125 = 1.5 in.
-    // r is the front's corroded requirement, written as its "TubSh_h_Control": case 1
-    // on the grooved plate (h'g = 0.0625 in) governs it. By hand at the design
-    // temperatures (tubesheet SA-105 at 300 F: E = 28.1e6, S = 20 000, 1.5 S = 30 000 psi;
-    // shell and tubes at 300 F: Es = Et = 28.3e6), Ps = 0, Pt = 150 psi, no gamma, for the
-    // corroded plate of the 1.4375 in design of call 2, h = 1.1875 in, L = 189.125 in,
-    // Ds = 24.25, ts = 0.25:
-    //   E*/E = 0.338801, nu* = 0.315701, E* = 9.520303e6, Xa = (7.217413e11 /
-    //   3.015092e9)^0.25 = 3.933419, Ks,t = 2.879343e6/(192 x 20931.06) = 0.716475,
-    //   lambda_s = 1.164316e7, F = 1.060403, Phi = 1.395174, Q1 = -0.0396480, QZ1 =
-    //   2.721967, QZ2 = 6.139179, U = 12.27836, P_omega = 67.62521, P't = (0.866356 +
-    //   0.0801864 + 1/0.716475) 150 = 351.3397: Pe = 0.231824 (-283.7145) = -65.77179 psi;
-    //   Q2 = -496.2934, Q3 = 0.0696603, Fm at i = 37 (x = 2.910730) = 0.0867376;
-    //   r = h_b = 2 ao sqrt(1.5 Fm |Pe|/(mu* 1.5 S)) + h'g = 23.5 sqrt(1.5 (0.0867376)
-    //   (65.77179)/(0.322882 (30 000))) + 0.0625 = 0.760981 in (case 5 needs 0.723885 in;
-    //   shear, Dsh <= Do, tau_a = min(0.8 S, 0.533 Sy) = 16 000: at most 23.5 (65.77)/(4
-    //   (0.2)(16 000)) + 0.0625 = 0.183 in).
-    // This is the third "TubSh_h_Control" (call 2, front). The MAWP takes the fourth
-    // call's front requirement r4 of the 1.5 in plate, the same case 1 at h = 1.25 in, L =
-    // 189.0 in (worked in full in tests/e2e/fixed_tubesheet_report_test.cpp, steps 3 to 7):
-    //   Xa = 3.791169, Ks,t = 2.881248e6/(192 x 20944.91) = 0.716475, Pt' = 351.3397,
-    //   Prim = (11.50361/138.0625)(5.069357)(150) = 63.35817, Pe = 0.237385 (-287.9816)
-    //   = -68.36236 psi; Q2 = -503.8239, Q3 = 0.0672819, Fm at i = 36 (x = 2.729642) =
-    //   0.0881645; r4 = 23.5 sqrt(1.5 (0.0881645)(68.36236)/(0.322882 (30 000))) + 0.0625
-    //   = 0.780437 in:
-    // P = 150 (1 + (1.5 - 0.780437)/1.5) = 150 x 1.479709 = 221.956 psi.
+    // The kept thickness is the ASME one, w = 2.0625 in (above TEMA's 1.1875 in): the
+    // bonnet flanges' bolt loads W* in the load cases (UHX-8) make the corroded shell at the
+    // tubesheet govern, case 5 (UhxSampleJob.FixedExchangerGetsItsUhx13Results and
+    // tests/parts/tubesheets/uhx_fixed_flange_load_test.cpp): at the nominal 2.0 in the
+    // shell stress 68 364.33 psi exceeds SPS,s = 2 Sy,s = 2 x 33 670 = 67 340 psi, at
+    // 2.0625 in it is 65 998.55 psi; ArTubShCodeThk = 2.0625 in.
+    // r is the front's corroded requirement of the last design call, written as its
+    // "TubSh_h_Control" (call 2, front: the 2.0625 in plate checked, the corroded pass
+    // shown): case 5 (Ps = 0, Pt = 150 psi, gamma = -408e-6 L, W* = 260 692 lbf), h =
+    // 1.8125 in, L = 187.875 in, Xa = 2.917494, Pe = -269.2567 psi, Fm = 0.1174825 at x =
+    // 1.633796 (worked in full in tests/e2e/fixed_tubesheet_report_test.cpp, steps 3 to 7):
+    //   r = h_b = 2 ao sqrt(1.5 Fm |Pe|/(mu* SPS)) = 23.5 sqrt(1.5 (0.1174825)(269.2567)/
+    //   (0.322882 (67 284))) = 1.098261 in (h'g = 0 in an operating case; the shear needs
+    //   0.494338 in):
+    // P = 150 (1 + (2.0625 - 1.098261)/2.0625) = 150 x 1.467510 = 220.126 psi.
     // Next comes the opening of the shell inlet S1: its reinforcement
     // balances at 246.68 psi hot and corroded (the hand balance of the inlet's areas in
     // tests/parts/nozzles/sample_job_nozzles_test.cpp: tr(P) = 12.125 P / (20000 - 0.6 P),
@@ -201,16 +185,15 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     EXPECT_EQ(names[g].substr(0, 16), "\"Front Tubesheet");
     const std::vector<std::string> code = block("ArTubShCodeThk");
     ASSERT_FALSE(code.empty());
-    EXPECT_NEAR(std::stod(code.front()), 1.5, 1e-6);
-    // The front's corroded requirements: the third and the seventh "TubSh_h_Control"
-    // (four calls, each front then rear).
+    EXPECT_NEAR(std::stod(code.front()), 2.0625, 1e-6);
+    // The front's corroded requirement: the third "TubSh_h_Control" (two calls, each
+    // front then rear).
     std::vector<double> control;
     for (const std::string& l : r)
         if (l.starts_with("TubSh_h_Control,")) control.push_back(std::stod(l.substr(16)));
-    ASSERT_EQ(control.size(), 8u);
-    EXPECT_NEAR(control[2], 0.760981, 0.001 * 0.760981);
-    EXPECT_NEAR(control[6], 0.780437, 0.001 * 0.780437);
-    EXPECT_NEAR(std::stod(design[g]), 221.956, 0.05);
+    ASSERT_EQ(control.size(), 4u);
+    EXPECT_NEAR(control[2], 1.098261, 2e-5 * 1.098261);
+    EXPECT_NEAR(std::stod(design[g]), 220.126, 0.05);
     EXPECT_EQ(design[g].back(), '*');
     const std::vector<std::string> shell = block("MAWPSumShl");
     ASSERT_EQ(shell.size(), 3u);
@@ -1037,17 +1020,22 @@ TEST(PressureReport, VerticalVesselWindPageMatchesTheHandCheckedGolden) {
 
 // The shell's lifting lugs of the same job, against
 // tests/fixtures/reports/vertical_lifting_lug.txt: SA-516 70, S = 20000
-// psi, t = 0.4375 in, L = 9 in, A = 2.5 in, B = 2.25 in, d = 0.75 in.
-//   Bending of the plate: k2 = 10.4 (A + 0.5) / L + 1 = 10.4 x 3 / 9 + 1
-//   = 4.4667; capacity 1.5 S t L / k2 = 1.5 x 20000 x 0.4375 x 9 / 4.4667
-//   = 26446 lbf, i.e. under the load per lug P = 4698 lbf the bending
-//   stress P k2 / (t L) = 4698 x 4.4667 / 3.9375 = 5329 psi <= 1.5 S.
+// psi, L = 9 in, A = 2.5 in, B = 2.25 in, d = 0.75 in.
 //   P = 2 W/2 = W, the job's empty weight: that of the horizontal job's
-//   parts it shares moved by its 1.5 in tubesheets (DesignRun weights:
-//   shell -1.005, tubesheets +20.349, tie rods -0.012 lb) from 4678.47 to
-//   4678.47 + 19.332 = 4697.80 lb, printed 4698;
+//   parts it shares, moved by its 2.0625 in tubesheets (1.5 in before the
+//   bonnet flanges' bolt loads reached the UHX-13 analysis; DesignRun
+//   weights, t 1.5 -> 2.0625 in: shell 0.879646 (-1.125)(24.375)(0.375) =
+//   -9.046, tubesheets 2 (0.28)(0.5625)(581.4033) = +183.142, tie rods
+//   -0.104, studs one 0.5 in step longer +4.010 lb) from 4697.80 to
+//   4697.80 + 178.003 = 4875.80 lb, printed 4876;
+//   the standard lug of that load: the table row 4850 <= P < 5550 gives
+//   t = 0.5 in;
+//   bending of the plate: k2 = 10.4 (A + 0.5) / L + 1 = 10.4 x 3 / 9 + 1
+//   = 4.4667; capacity 1.5 S t L / k2 = 1.5 x 20000 x 0.5 x 9 / 4.4667
+//   = 30224 lbf;
 //   ligament: k1 = 0.33 / (B - d) + 0.76 (d + B) / (B - d)^2 = 0.22 +
-//   1.01333 = 1.23333; S t / k1 = 8750 / 1.23333 = 7095 lbf, the lesser.
+//   1.01333 = 1.23333; S t / k1 = 10000 / 1.23333 = 8108 lbf, the lesser,
+//   above P.
 TEST(PressureReport, LiftingLugPageMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;

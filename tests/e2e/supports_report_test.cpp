@@ -36,40 +36,40 @@ std::string first_supports_page(const std::string& report) {
 // The Zick pages of the BEM saddles (tests/fixtures/reports/bem_saddle_zick.txt),
 // read line by line against this hand calculation (L. P. Zick, 1951):
 //   shell 24 in ID, t = 0.375 in, c = 0.125 in: ts = 0.25 in, OD 24.75 in,
-//   R = (24.75 - 0.25)/2 = 12.25 in; L = 188.75 in between the tangent
+//   R = (24.75 - 0.25)/2 = 12.25 in; L = 187.625 in between the tangent
 //   lines, A = 30 in, heads flat-ended bonnets (H = 0); theta = 120 deg,
 //   b = 4.5 in; SA-516 70 at 300 F: S = 20 000 psi, E = 0.85.
-//   Loads: the weight calculation gives W = 8494.21 lbf, split about the
-//   centre of gravity into Q1 = 4601.72 lbf and Q2 = 3892.49 lbf (Q1 + Q2 =
+//   Loads: the weight calculation gives W = 8672.21 lbf, split about the
+//   centre of gravity into Q1 = 4701.34 lbf and Q2 = 3970.87 lbf (Q1 + Q2 =
 //   W; DesignRun.SampleJobSaddlesByZick).
 //   Pressure: P R/(2 ts) = 150 x 12.25 / 0.5 = 3675 psi.
 //   Saddle bending (A/R = 30/12.25 = 2.449 > 0.5, shell not stiffened):
 //     Delta = 5 theta/12 + 30 = 80 deg = 1.3963 rad; sin 0.98481, cos 0.17365;
 //     K1 = (D + sin cos - 2 sin^2/D)/(sin/D - cos)
 //        = (1.39626 + 0.17101 - 1.38920)/(0.70532 - 0.17365) = 0.33493;
-//     1 - (1 - A/L + R^2/(2AL)) = 1 - (1 - 0.15894 + 0.01325) = 0.14569;
-//     S1 = Q A x 0.14569 / (K1 R^2 ts) = 4601.72 x 30 x 0.14569 / 12.5650
-//        = 1600.7 psi; with pressure 5276 psi (saddle 2: 1354.0 + 3675 =
-//        5029).
+//     1 - (1 - A/L + R^2/(2AL)) = 1 - (1 - 0.15989 + 0.01333) = 0.14656;
+//     S1 = Q A x 0.14656 / (K1 R^2 ts) = 4701.34 x 30 x 0.14656 / 12.5650
+//        = 1645.1 psi; with pressure 5320.1, printed 5320 psi (saddle 2:
+//        1389.5 + 3675 = 5065).
 //   Mid-span: S1 = Q L/(4 pi R^2 ts) x (1 + 2 R^2/L^2 - 4A/L)
-//        = 868 574 / 471.44 x (1.00842 - 0.63576) = 686.6 psi; 4362 psi
-//        (saddle 2: 580.8 + 3675 = 4256); both against S E = 17 000 psi.
+//        = 882 088 / 471.44 x (1.00853 - 0.63958) = 690.3 psi; 4365 psi
+//        (saddle 2: 583.1 + 3675 = 4258); both against S E = 17 000 psi.
 //   Shear (A > R/2): alpha = 180 - (60 + 120/20) = 114 deg = 1.9897 rad,
 //     K2 = sin a/(pi - a + sin a cos a) = 0.91355/0.78035 = 1.17069;
-//     S2 = K2 Q/(R ts) (L - 2A)/L = 1.17069 x 1502.60 x 0.68212 = 1199.9 psi
-//     (saddle 2: 1015.0 psi) against 0.8 S = 16 000 psi.
-//   Horn (L = 188.75 >= 8 R = 98: the long-vessel form, "S71 = 3 * Q ..."):
+//     S2 = K2 Q/(R ts) (L - 2A)/L = 1.17069 x 1535.13 x 0.68021 = 1222.5 psi
+//     (saddle 2: 1032.5 psi) against 0.8 S = 16 000 psi.
+//   Horn (L = 187.625 >= 8 R = 98: the long-vessel form, "S71 = 3 * Q ..."):
 //     beta = pi - theta/2 = 2.0944 rad, sin 0.86602, cos -0.50001;
 //     e = (sin/beta)^2 = 0.17098, l = e - 1/2 - sin(2 beta)/(4 beta) = -0.22565;
 //     K = (0.75 cos e - 5 sin cos^2/(4 beta) + cos^3/2 - sin/(4 beta) + cos/4
-//         - beta sin l)/(2 pi l) = 0.052852 for A/R >= 1 (Zick's table:
+//         - beta sin l)/(2 pi l) = 0.0528517 for A/R >= 1 (Zick's table:
 //     0.053 at 120 deg); b + 1.56 sqrt(R ts) = 4.5 + 1.56 x 1.75
-//     = 7.23 in; S71 = -Q/(4 ts 7.23) - 3 K Q/(2 ts^2) = -636.48 - 5837.06
-//     = -6473.5 psi, printed -6474 (saddle 2: -538.38 - 4937.44 = -5476 psi)
-//     against -1.25 S = -25 000 psi.
+//     = 7.23 in; S71 = -Q/(4 ts 7.23) - 3 K Q/(2 ts^2) = -650.3 - 5963.3
+//     = -6613.6 psi, printed -6614 (saddle 2: -5586 psi) against
+//     -1.25 S = -25 000 psi.
 //   Ring compression: K5 = (1 + cos a)/(pi - a + sin a cos a) = 0.59326/
-//     0.78035 = 0.76026; S72 = K5 Q/(ts 7.23) = 3498.50/1.8075 = 1935.5 psi
-//     (saddle 2: 1637.2 psi) against 0.5 Sy = 16 835 psi.
+//     0.78035 = 0.76026; S72 = K5 Q/(ts 7.23) = 3574.2/1.8075 = 1977 psi
+//     (saddle 2: 1670 psi) against 0.5 Sy = 16 835 psi.
 // No stiffening rings in this job. Each check prints "ok".
 TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
     use_private_settings_home();
@@ -85,9 +85,9 @@ TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(first_supports_page(report), golden);
     // The horn and ring compression page follows.
-    EXPECT_NE(report.find("S71, limit -1.25 S .. -6474           -5476           -25000     ok"),
+    EXPECT_NE(report.find("S71, limit -1.25 S .. -6614           -5586           -25000     ok"),
               std::string::npos);
-    EXPECT_NE(report.find("S72, limit 0.5 Sy ... 1936            1637            16835      ok"),
+    EXPECT_NE(report.find("S72, limit 0.5 Sy ... 1977            1670            16835      ok"),
               std::string::npos);
     EXPECT_NE(report.find("S71 = 3 * Q * K7 / (2 * tsw**2)"), std::string::npos);
 }
@@ -225,18 +225,18 @@ TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
 //   4.22915 in; I = sum A d^2 + own = (0.72938 x 1.89585^2 + 1.125 x 1.22915^2)
 //   + (0.25^3 x 2.9175/12 + 0.1875 x 6^3/12) = 4.32123 + 3.37880 = 7.70003 in4.
 //   Zick's ring coefficients at 120 deg: K7 = 0.340 (direct), K8 = 0.053.
-//   Saddle 1, Q = 4601.72 lbf: K7 Q/A = 843.72 psi; K8 Q Rm/I = 388.01 /in;
-//     sigma_i = -843.72 + 388.01 x 2.02085 = -59.6, printed -60 psi (limit
-//     S = 20 000);
-//     sigma_o = -843.72 - 388.01 x 4.22915 = -2485 psi (|..| <= 0.5 Sy 16 835);
-//     K5 Q/A = 0.76026 x 4601.72/1.85438 = 1887 psi (0.5 Sy);
+//   Saddle 1, Q = 4701.34 lbf: K7 Q/A = 861.99 psi; K8 Q Rm/I = 396.41 /in;
+//     sigma_i = -861.99 + 396.41 x 2.02085 = -61 psi (limit S = 20 000);
+//     sigma_o = -861.99 - 396.41 x 4.22915 = -2538 psi (|..| <= 0.5 Sy 16 835);
+//     K5 Q/A = 0.76026 x 4701.34/1.85438 = 1927 psi (0.5 Sy);
 //     sigma_p = we P Rm/A = 2.9175 x 150 x 12.25/1.85438 = 2891 psi;
-//     sigma_i + P R/(2 ts) = -59.6 + 3675 = 3615 psi (1.5 S E = 25 500);
-//     sigma_o - sigma_p = -2484.7 - 2890.9 = -5376 psi (0.9 Sy = 30 303).
-//   Saddle 2, Q = 3892.49 lbf: -50, -2102, 1596, 3625 (3624.57), -4993 psi.
+//     sigma_i + P R/(2 ts) = -60.9 + 3675 = 3614 psi (1.5 S E = 25 500);
+//     sigma_o - sigma_p = -2538.5 - 2890.9 = -5429 psi (0.9 Sy = 30 303).
+//   Saddle 2, Q = 3970.87 lbf: -51, -2144, 1628, 3624 (3623.55), -5035 psi.
 //   Shear in the ring-stiffened shell 0.318 Q/(R ts) (L - 2A)/L = 0.318 x
-//   1502.60 x 0.682119 = 326 psi (saddle 2: 0.318 x 1271.02 x 0.682119 =
-//   275.7, printed 276 psi). Loads Q and L = 188.75 in: DesignRun saddles.
+//   1535.13 x 0.680213 = 332.1, printed 332 psi (saddle 2: 0.318 x 1296.61
+//   x 0.680213 = 280.5, printed 280 psi). Loads Q and L = 187.625 in:
+//   DesignRun saddles.
 TEST(SupportsReport, BemSaddleRingStressesMatchTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
@@ -258,12 +258,12 @@ TEST(SupportsReport, BemSaddleRingStressesMatchTheHandCalculation) {
          {" Ring height, hr ............. 6.0 in      Corroded shell, ts  0.25 in",
           " Centroid to shell, c1 ....... 2.0209 in   Centroid to rim, c2 4.2291 in",
           " Moment of inertia, I ........ 7.7         Section area, A ... 1.85 in2",
-          "    sigma_i ............. -60             -50             20000      ok",
-          "    sigma_o ............. -2485           -2102           -16835     ok",
-          "    K5*Q/A .............. 1887            1596            16835      ok",
-          "    sigma_i + sigma_p ... 3615            3625            25500      ok",
-          "    sigma_o - sigma_p ... -5376           -4993           -30303     ok",
-          "    S2, limit 0.8 S ..... 326             276             16000      ok"})
+          "    sigma_i ............. -61             -51             20000      ok",
+          "    sigma_o ............. -2538           -2144           -16835     ok",
+          "    K5*Q/A .............. 1927            1628            16835      ok",
+          "    sigma_i + sigma_p ... 3614            3624            25500      ok",
+          "    sigma_o - sigma_p ... -5429           -5035           -30303     ok",
+          "    S2, limit 0.8 S ..... 332             280             16000      ok"})
         EXPECT_NE(report.find(line), std::string::npos) << line;
     EXPECT_EQ(report.find("SHEAR, HORN AND RING COMPRESSION"), std::string::npos);
 }

@@ -71,30 +71,32 @@ TEST_F(TemaFixedReport, LigamentEfficiency) {
 //                                1 - 192 (0.75/24.25)^2 = 1 - 0.18366 = 0.81634
 //   ft = 1 - N ((do-2tt)/G)^2:   1 - 192 (0.62/24)^2    = 1 - 0.12813 = 0.87187
 //                                1 - 192 (0.62/24.25)^2 = 1 - 0.12550 = 0.87450
-// printed uncorroded, corroded, then again in the two joint columns.
+// printed uncorroded and corroded; the joint columns carry dashes, the job
+// having no expansion joint (its pass with the joint never ran).
 TEST_F(TemaFixedReport, TubeHoleFactors) {
     const auto fs = row_numbers(report_, "SHELL-SIDE PRESSURES, TEMA RCB-7.132", "Factor fs");
-    ASSERT_EQ(fs.size(), 4u);
+    ASSERT_EQ(fs.size(), 2u);
     EXPECT_NEAR(fs[0], 0.81250, 6e-5);
     EXPECT_NEAR(fs[1], 0.81634, 6e-5);
-    EXPECT_NEAR(fs[2], 0.81250, 6e-5);
-    EXPECT_NEAR(fs[3], 0.81634, 6e-5);
     const auto ft = row_numbers(report_, "TUBE-SIDE PRESSURES, TEMA RCB-7.132", "Factor ft");
-    ASSERT_EQ(ft.size(), 4u);
+    ASSERT_EQ(ft.size(), 2u);
     EXPECT_NEAR(ft[0], 0.87187, 6e-5);
     EXPECT_NEAR(ft[1], 0.87450, 6e-5);
 }
 
 // Shell longitudinal stress, RCB-7.161: sigma_s = (Do - ts) / (4 ts) P with
 // P the governing one of the seven pressure terms of the shell stress (the
-// thermal terms 3, 5, 6 and 7 halved when positive). The shell is the TEMA
+// thermal terms 3, 5, 6 and 7 halved when positive): the largest magnitude
+// of either sign, printed as "|max|" and tested against Ss, beside the most
+// negative one against the compressive allowable. The shell is the TEMA
 // RCB-3.13 minimum 3/8 in (Do = 24.75 in), corroded 0.25 in:
 //   uncorroded: (24.75 - 0.375) / 1.5 = 16.25;
 //   corroded:   (24.75 - 0.25) / 1.0  = 24.5.
-// With the terms of the stress-check page (uncorroded -157.2 governs, the
-// largest positive is 136.6; corroded 134.9 governs, -118.6 the most
-// negative): 16.25 x 157.2 = 2554.5 psi, 24.5 x 134.9 = 3305.1 psi in
-// tension; compression 16.25 x -157.2 = -2554.5, 24.5 x -118.6 = -2905.7.
+// With the terms of the stress-check page (uncorroded -Pd = -171.6 governs,
+// the largest positive being 135.4; corroded -136.9 governs over 132.6):
+// 16.25 x 171.6 = 2788.5 psi and 24.5 x 136.9 = 3354.1 psi, both from the
+// compressive term -Pd; compression 16.25 x -171.6 = -2788.5 and 24.5 x
+// -136.9 = -3354.1.
 TEST_F(TemaFixedReport, ShellStressByRcb7161) {
     const char* kTitle = "SHELL LONGITUDINAL STRESS, RCB-7.161";
     const char* kTerms[7] = {"Pt - Pt'",           "Ps'",           "-Pd",
@@ -102,15 +104,15 @@ TEST_F(TemaFixedReport, ShellStressByRcb7161) {
                              "Pt - Pd + Ps' - Pt'"};
     const bool thermal[7] = {false, false, true, false, true, true, true};
     const double factor[2] = {(24.75 - 0.375) / (4 * 0.375), (24.75 - 0.25) / (4 * 0.25)};
-    const auto tension = row_numbers(report_, kTitle, "Shell stress, tension");
+    const auto largest = row_numbers(report_, kTitle, "Shell stress, |max|");
     const auto compression = row_numbers(report_, kTitle, "Shell stress, compr.");
-    ASSERT_EQ(tension.size(), 4u);
-    ASSERT_EQ(compression.size(), 4u);
+    ASSERT_EQ(largest.size(), 2u);
+    ASSERT_EQ(compression.size(), 2u);
     for (int col = 0; col < 2; ++col) {
         double positive = 0, negative = 0;
         for (int i = 0; i < 7; ++i) {
             const auto t = row_numbers(report_, kTitle, kTerms[i]);
-            ASSERT_EQ(t.size(), 4u) << kTerms[i];
+            ASSERT_EQ(t.size(), 2u) << kTerms[i];
             const double p = t[static_cast<std::size_t>(col)];
             if (p >= 0)
                 positive = std::max(positive, thermal[i] ? p / 2 : p);
@@ -119,23 +121,23 @@ TEST_F(TemaFixedReport, ShellStressByRcb7161) {
         }
         const double governing = std::max(-negative, positive);
         // Pressure terms are printed to 0.1 psi.
-        EXPECT_NEAR(tension[static_cast<std::size_t>(col)], factor[col] * governing,
+        EXPECT_NEAR(largest[static_cast<std::size_t>(col)], factor[col] * governing,
                     factor[col] * 0.05 + 0.5);
         EXPECT_NEAR(compression[static_cast<std::size_t>(col)], factor[col] * negative,
                     factor[col] * 0.05 + 0.5);
     }
-    EXPECT_NEAR(tension[0], 2554.5, 1.0);
-    EXPECT_NEAR(tension[1], 3305.1, 1.5);
-    EXPECT_NEAR(compression[1], -2905.7, 1.5);
+    EXPECT_NEAR(largest[0], 2788.5, 1.0);
+    EXPECT_NEAR(largest[1], 3354.1, 1.5);
+    EXPECT_NEAR(compression[1], -3354.1, 1.5);
 }
 
 // The stress summary carries the same stresses, and no "*" since every one
 // is far below its allowable (Ss = 20000 psi, St = 13400 psi).
 TEST_F(TemaFixedReport, SummaryWithoutMarks) {
     const char* kTitle = "STRESS SUMMARY, TEMA RCB-7";
-    const auto tension = row_numbers(report_, kTitle, "Shell stress, tension");
-    ASSERT_EQ(tension.size(), 4u);
-    EXPECT_NEAR(tension[0], 2554.5, 1.0);
+    const auto largest = row_numbers(report_, kTitle, "Shell stress, |max|");
+    ASSERT_EQ(largest.size(), 2u);
+    EXPECT_NEAR(largest[0], 2788.5, 1.0);
     const std::size_t page = report_.find(kTitle);
     const std::size_t end = report_.find("* = stress above", page);
     ASSERT_NE(end, std::string::npos);
@@ -145,6 +147,107 @@ TEST_F(TemaFixedReport, SummaryWithoutMarks) {
               std::string::npos);
     EXPECT_NE(report_.find("TEMA FIXED TUBESHEET DATA (RCB-7)                    Rear Tubesheet"),
               std::string::npos);
+}
+
+// The tubesheet extended as a flange for the front bonnet (RCB-7.1341,
+// RCB-7.1342) takes the loads of the flange that clamps it. The bonnet
+// flange (ASME VIII-1 Appendix 2, tests/parts/flanges/ts_flange_bem_test.cpp
+// for its bolting): W = 260 692.1 lbf, hG = (C - G)/2 = (27.5 - 25.75)/2 =
+// 0.875 in, gasket seating W hG = 228 105.6 lbf in; operating Mo = HD hD +
+// HG hG + HT hT with HD = 0.7854 B^2 P = 0.7854 (24.25^2) 150 = 69 280.0,
+// hD = R + g1/2 = 0.8125 + 0.40625 = 1.21875; HG = Wm1 - H = 22 462.6,
+// hG = 0.875; HT = H - HD = 78 115.4 - 69 280.0 = 8835.4, hT = (R + g1 +
+// hG)/2 = 1.25: Mo = 84 435.0 + 19 654.8 + 11 044.3 = 115 134.1 lbf in.
+//   M* = max(Mo, W hG) = 228 106 lbf in;
+//   the extension reaches the flange's outside diameter Do = 29.125 in from
+//   the shell (outside 24 + 2 (0.375) = 24.75 in): length (29.125 -
+//   24.75)/2 = 2.1875 in; G = shell inside diameter corroded = 24 + 2
+//   (0.125) = 24.25 in, K = Do/G = 1.201031;
+//   tr = 0.98 sqrt(M* (3.71 K^2 ln K + K^2 - 1)/(S (Do - G)(1.86 K^2 + 1)))
+//      = 0.931664 in (S = 20 000 psi, SA-105 at 300 F);
+//   bolting pressures Pb = 6.2 M/(F^2 G^3), F = 1: tube side (Mt = Mo)
+//   6.2 (115 134.1)/24^3 = 51.64 psi new, /24.25^3 = 50.06 psi corroded;
+//   shell side (Ms = W hG) 102.30 and 99.17 psi.
+TEST_F(TemaFixedReport, FlangedExtensionTakesTheClampingFlangeLoads) {
+    const char* kExtension = "FLANGED EXTENSION, DIFF. EXPANSION";
+    const auto d = row_numbers(report_, kExtension, "Outside diameter of the extension Do");
+    const auto g = row_numbers(report_, kExtension, "Diameter G of the extension formula");
+    const auto length = row_numbers(report_, kExtension, "Length of the extension");
+    const auto m = row_numbers(report_, kExtension, "Flange moment on the extension M*");
+    const auto tr = row_numbers(report_, kExtension, "Required extension thickness tr");
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(g.size(), 1u);
+    ASSERT_EQ(length.size(), 1u);
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(tr.size(), 1u);
+    EXPECT_DOUBLE_EQ(d[0], 29.125);
+    EXPECT_DOUBLE_EQ(g[0], 24.25);
+    EXPECT_DOUBLE_EQ(length[0], 2.1875);
+    EXPECT_NEAR(m[0], 228106, 1.0);
+    EXPECT_NEAR(tr[0], 0.931664, 5e-5);
+    const char* kBolting = "BOLTING PRESSURES, TEMA RCB-7.1342";
+    const auto pbt = row_numbers(report_, kBolting, "Pbt, tube side");
+    const auto pbs = row_numbers(report_, kBolting, "Pbs, shell side");
+    const auto mt = row_numbers(report_, kBolting, "Flange moment on the tube side Mt");
+    const auto ms = row_numbers(report_, kBolting, "Flange moment on the shell side Ms");
+    ASSERT_EQ(pbt.size(), 2u);
+    ASSERT_EQ(pbs.size(), 2u);
+    ASSERT_EQ(mt.size(), 1u);
+    ASSERT_EQ(ms.size(), 1u);
+    EXPECT_NEAR(pbt[0], 51.64, 0.05);
+    EXPECT_NEAR(pbt[1], 50.06, 0.05);
+    EXPECT_NEAR(pbs[0], 102.30, 0.05);
+    EXPECT_NEAR(pbs[1], 99.17, 0.05);
+    EXPECT_NEAR(mt[0], 115134, 1.0);
+    EXPECT_NEAR(ms[0], 228106, 1.0);
+}
+
+// Each page names the tube length it uses. The tubes are 192 in overall,
+// projecting 0.125 in beyond each outer tubesheet face; both tubesheets are
+// 2.0625 in: between the inner faces L = 192 - 2 (0.125) - 2 (2.0625) =
+// 187.625 in, the length of the differential expansion (RCB-7.163):
+// (6.68 (190 - 70) - 6.56 (130 - 70)) 1e-6 x 187.625 = 408e-6 x 187.625 =
+// 0.076551 in (shell less tubes, Table TE-1 mean coefficients).
+TEST_F(TemaFixedReport, TubeLengthsAreNamedForWhatTheyAre) {
+    const char* kExtension = "FLANGED EXTENSION, DIFF. EXPANSION";
+    const auto inner = row_numbers(report_, kExtension, "Tube length between inner faces L");
+    const auto growth =
+        row_numbers(report_, kExtension, "Differential expansion, shell less tubes");
+    ASSERT_EQ(inner.size(), 1u);
+    ASSERT_EQ(growth.size(), 1u);
+    EXPECT_DOUBLE_EQ(inner[0], 187.625);
+    EXPECT_NEAR(growth[0], 0.076551, 6e-5);
+    const auto overall = row_numbers(report_, "TUBE DATA AND MODULI", "Tube length, overall");
+    ASSERT_EQ(overall.size(), 1u);
+    EXPECT_DOUBLE_EQ(overall[0], 192.0);
+}
+
+// The columns with the expansion joint print only when the pass with the
+// joint ran: the BEM job has no joint, so every such column is "-", on the
+// factor page (J = 1 of the conditions without a joint, RCB-7.161) and on
+// the tube check page, where the corroded pass-1 allowable used to stand in
+// the joint columns.
+TEST_F(TemaFixedReport, JointColumnsOnlyWhenThatPassRan) {
+    const auto line_of = [](const std::string& report, const std::string& title,
+                            const std::string& caption) {
+        const std::size_t page = report.find(title);
+        const std::size_t at = report.find("\n " + caption, page);
+        return at == std::string::npos ? std::string()
+                                       : report.substr(at + 1, report.find('\n', at + 1) - at);
+    };
+    const char* kFactors = "FACTORS, TEMA RCB-7.16";
+    const auto j = row_numbers(report_, kFactors, "Factor J");
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_DOUBLE_EQ(j[0], 1.0);
+    EXPECT_DOUBLE_EQ(j[1], 1.0);
+    const std::string j_line = line_of(report_, kFactors, "Factor J");
+    EXPECT_NE(j_line.find("1.0           -           -"), std::string::npos) << j_line;
+    const std::string sc =
+        line_of(report_, "TUBE LONGITUDINAL STRESS, RCB-7.22", "Allowable Sc/Fs");
+    EXPECT_EQ(row_numbers(report_, "TUBE LONGITUDINAL STRESS, RCB-7.22", "Allowable Sc/Fs").size(),
+              2u)
+        << sc;
+    EXPECT_NE(sc.find("-           -"), std::string::npos) << sc;
 }
 
 }  // namespace

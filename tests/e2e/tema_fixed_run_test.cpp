@@ -27,13 +27,14 @@ std::vector<double> array_of(const std::string& results, const std::string& name
     return out;
 }
 
-// BEM, TEMA RCB-7 fixed tubesheets worked by hand. G = 24 (the shell inside
-// diameter; the bonnet gaskets do not enter the TEMA run, whose G is the
-// shell's), ts = 0.375, Do = 24.75, 192 tubes 0.75 x 0.065 on 0.9375
-// triangular, tube length 192, Ps = Pt = 150, F = 1 (no flange moments on
-// the tubesheets), J = 1 (no expansion element).
+// BEM, TEMA RCB-7 fixed tubesheets worked by hand (python3, double
+// precision). G = 24 (the shell inside diameter; the bonnet gaskets do not
+// enter the TEMA run, whose G is the shell's), ts = 0.375, Do = 24.75, 192
+// tubes 0.75 x 0.065 on 0.9375 triangular, tubes 192 in long projecting
+// 0.125 in beyond each tubesheet (191.75 in between the outer faces), Ps =
+// Pt = 150, F = 1, J = 1 (no expansion element).
 // Tubesheet allowances 0.125 shell side + 0.125 tube side: the thickness in
-// L and Fq is T + 0.25.
+// L and Fq is T + 0.25 uncorroded, T corroded (L = 191.75 - 2 T - 0.25).
 // Materials (the material data at their temperatures): tubesheet SA-105
 // S = 20000 at 300 F, E = 28.66 at the tubesheet metal temperature 190 F
 // (the modulus table's first value 29.2 stands to 100 F, 28.6 at 200 F:
@@ -44,22 +45,29 @@ std::vector<double> array_of(const std::string& results, const std::string& name
 //   eta = 1 - 0.907/(0.9375/0.75)^2 = 0.41952
 //   K = 28.86 x 0.375 x 24.375/(29.22 x 0.065 x 0.685 x 192) = 1.056056
 //   ft = 1 - 192 (0.62/24)^2 = 0.871867, fs = 1 - 192 (0.75/24)^2 = 0.8125
-//   Start max(12.125 sqrt(150/20000), 12 sqrt(150/20000)) = 1.050056
-//     -> 1.0625 (1/16 in).
-//   Condition 1 (uncorroded), T = 1.0625: T_tube = 0.941925 -> 1.0;
-//     T = 1.0: 0.929602 -> 0.9375; T = 0.9375: L = 192 - 2 x 1.1875
-//     = 189.625, Fq = 0.25 + 0.4 (300 x 0.375 x 28.86/(1.056056 x 189.625
-//     x 28.66) x (24/1.1875)^3)^(1/4) = 3.556670,
-//     Pd = 4 x 28.86 x 0.375 (120 x 6.68 - 60 x 6.56)/(23.625 (1 + K Fq))
-//     = 157.1921, P't = (1 + 0.4 K (1.5 + ft))/(1 + K Fq) x 150 = 63.13847,
-//     P_bt = max(P't, (Pd + P't)/2) = 110.1653,
-//     T_tube = 24/3 sqrt(110.1653/(0.41952 x 20000)) = 0.916687 -> 0.9375
-//     (within 1.5 %: converged).
-//     Shell side: P's = 0.4 (1.5 + K (1.5 + fs))/(1 + K Fq) x 150 = 49.7321,
-//     P_bs = max(P's, |P's - Pd|/2, Pd/2) = 78.596, T_shell = 0.774281.
-//   Condition 3 (corroded, G = 24.25, ts = 0.25) settles at 0.875 with
-//     T_tube = 0.835385, below condition 1.
-//   Governing bending thickness 0.916687, tubesheet thickness 0.9375.
+// The tubesheets are extended as the bonnets' flanges (RCB-7.1341, 7.1342):
+// the front bonnet flange puts Mt = Mo = 115 134.1 and Ms = W hG = 228 105.6
+// lbf in on its tubesheet, the rear one (28 bolts, W = 206 820.3, Wm1 =
+// 96 317.0) Mo = 111 405.7 and W hG = 180 967.8 lbf in (the moments by hand
+// in tema_fixed_report_test.cpp). The extension needs
+//   tr = 0.98 sqrt(M* (3.71 K'^2 ln K' + K'^2 - 1)/(S (A - G')(1.86 K'^2
+//   + 1))) with A = 29.125, G' = 24.25, K' = 1.201031: 0.931664 (front,
+//   M* = 228 105.6), 0.829835 (rear, M* = 180 967.8), plus the extension
+//   allowance 0.25: 1.181664 and 1.079835, on the 1/16 in step 1.1875 and
+//   1.125: these floors govern, the plate formulas needing less.
+// The two tubesheets differ, so the pair shares 2 L by their stiffness:
+// L_rear = 2 L/(1 + (1.125/1.1875)^3) = 2 L/1.850268, L_front = 2 L -
+// L_rear. Condition 1 (uncorroded), front, T = 1.1875: L = 191.75 - 2 x
+//   1.4375 = 188.875, L_front = 173.5906, Fq = 0.25 + 0.4 (300 x 0.375 x
+//   28.86/(1.056056 x 173.5906 x 28.66) x (24/1.4375)^3)^(1/4) = 3.179223,
+//   Pd = 4 x 28.86 x 0.375 (120 x 6.68 - 60 x 6.56)/(23.625 (1 + K Fq))
+//   = 171.5714, P't = (1 + 0.4 K (1.5 + ft))/(1 + K Fq) x 150 = 68.91423,
+//   Pbt = 6.2 Mt/(F^2 G^3) = 6.2 x 115 134.1/24^3 = 51.63711,
+//   P_bt = max(P't + Pbt, (Pd + P't + Pbt)/2) = 146.0614,
+//   T_tube = 24/3 sqrt(146.0614/(0.41952 x 20000)) = 1.055520.
+// Rear, T = 1.125, L_rear = 204.2945: Fq = 3.157694, Pd = 172.4713, P't =
+//   69.27570, Pbt = 6.2 x 111 405.7/24^3 = 49.96494, P_bt = 145.8560,
+//   T_tube = 1.054777.
 TEST(TemaFixedSampleJob, BemGetsItsTemaTubesheetThicknessHandCalculation) {
     EngineLibrary lib;
     HostCapture host;
@@ -76,10 +84,10 @@ TEST(TemaFixedSampleJob, BemGetsItsTemaTubesheetThicknessHandCalculation) {
     const std::vector<double> bending = array_of(r, "ArTubShTEMABendThk");
     ASSERT_EQ(effective.size(), 2u) << r;
     ASSERT_EQ(bending.size(), 2u) << r;
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_DOUBLE_EQ(effective[i], 0.9375) << i;
-        EXPECT_NEAR(bending[i], 0.916687, 0.005 * 0.916687) << i;
-    }
+    EXPECT_DOUBLE_EQ(effective[0], 1.1875);
+    EXPECT_DOUBLE_EQ(effective[1], 1.125);
+    EXPECT_NEAR(bending[0], 1.055520, 2e-5 * 1.055520);
+    EXPECT_NEAR(bending[1], 1.054777, 2e-5 * 1.054777);
     EXPECT_NE(r.find("TEMALigEffEta,0.419520"), std::string::npos);
     // The pressure evaluation of both tubesheets: equal tubesheets give the
     // rear the front's entries, and with both design pressures 150 psi the
@@ -98,18 +106,26 @@ TEST(TemaFixedSampleJob, BemGetsItsTemaTubesheetThicknessHandCalculation) {
 // element and designs the element in it. The sizing starts at OD_j = Do +
 // 6 x 1 in = 30.75 in with a plate of ts = 0.375 in (rounded down to 1/16),
 // sweeps the diameter up to 2 x 24.75 - 1 = 48.5 in before each 1/16 in of
-// plate, and the joint passes its checks at t = 0.6875 in (corroded record
-// 119: 0.6875 - 0.125 = 0.5625 in). Its spring rate (the joint pages: one
-// joint, two plates, K = 2 558 697 lbf/in) sets J (RCB-7.161):
-//   T = 0.9375, L = 192 - 2 (0.9375 + 0.25) = 189.625,
-//   J = K L/(pi Es (Do - ts) ts 10^6 + K L)
-//     = 4.851929e8/(3.1416e6 x 28.86 x 24.375 x 0.375 + 4.851929e8)
-//     = 0.369265,
-//   Fq = 3.556669 (as without the element), K_s = 1.056056,
-//   Pd = 4 J 28.86 x 0.375 x 408.0/(23.625 (1 + J K_s Fq)) = 115.6555,
-//   P't = (1 + 0.4 J K_s (1.5 + 0.871867))/(1 + J K_s Fq) x 150 = 86.09083,
-//   P_bt = (Pd + P't)/2 = 100.8732,
-//   T_tube = 8 sqrt(100.8732/(0.41952 x 20000)) = 0.877175 -> 0.9375.
+// plate, and the joint passes its checks at t = 0.75 in (corroded record
+// 119: 0.75 - 0.125 = 0.625 in), its diameter the least the default
+// knuckles (ri = ro = 3 t = 2.25 in) allow: 24.75 + 2 (2.25 + 2.25 + 0.75)
+// = 35.25 in. Its spring rates (the joint pages: one joint, two plates,
+// K = 4 633 176 lbf/in new, 3 056 580 corroded) set J (RCB-7.161), with
+// the moments, thickness floors and pair shares of the BEM job above
+// (front 1.1875, rear 1.125 in):
+//   condition 4 (corroded, with the joint), front, T = 1.1875: L = 191.75 -
+//   2.375 - 0.25 = 189.125, L_front = 173.8203;
+//   J = K L/(pi Es (Do - ts) ts 10^6 + K L) = 5.312958e8/(3.1416e6 x 28.86
+//     x 24.5 x 0.25 + 5.312958e8) = 0.488940,
+//   Fq = 3.651414, K = 0.707648 (ts = 0.25), Pd = 105.9847,
+//   P't = (1 + 0.4 J K (1.5 + 0.874494))/(1 + J K Fq) x 150 = 88.05160,
+//   Pbt = 6.2 x 115 134.1/24.25^3 = 50.05649,
+//   P_bt = max(P't + Pbt, (Pd + P't + Pbt)/2) = 138.1081,
+//   T_tube = 24.25/3 sqrt(138.1081/(0.41952 x 20000)) = 1.037072;
+//   rear, condition 2 (uncorroded, with the joint), T = 1.125: L = 191.75 -
+//   2 x 1.375 = 189.0, L_rear = 204.2945, J = 0.533173, Fq = 3.157694,
+//   Pd = 143.4882, P't = 82.84108, Pbt = 49.96494, P_bt = 138.1471,
+//   T_tube = 1.026525.
 TEST(TemaFixedSampleJob, FlangedAndFluedJointIsSizedInThePassWithTheElement) {
     EngineLibrary lib;
     HostCapture host;
@@ -127,20 +143,21 @@ TEST(TemaFixedSampleJob, FlangedAndFluedJointIsSizedInThePassWithTheElement) {
     // A passing joint: no joint check message (41 to 44, 53) on it.
     for (const char* m : {"Warning;  41;117", "Warning;  42;117", "Warning;  43;117"})
         EXPECT_EQ(r.find(m), std::string::npos) << m;
-    EXPECT_NE(report.find("Plate thickness, t ........................... 0.6875 in"),
+    EXPECT_NE(report.find("Plate thickness, t ........................... 0.75 in"),
               std::string::npos);
-    EXPECT_NE(report.find("Plate thickness, t ........................... 0.5625 in"),
+    EXPECT_NE(report.find("Plate thickness, t ........................... 0.625 in"),
               std::string::npos);
-    EXPECT_NE(report.find("Spring rate of the joint set, K .............. 2558697 lbf/in"),
+    EXPECT_NE(report.find("Spring rate of the joint set, K .............. 4633176 lbf/in"),
               std::string::npos);
+    EXPECT_NE(report.find("Dj... 35.25 "), std::string::npos);
     const std::vector<double> effective = array_of(r, "ArTubShTEMAEffThk");
     const std::vector<double> bending = array_of(r, "ArTubShTEMABendThk");
     ASSERT_EQ(effective.size(), 2u) << r;
     ASSERT_EQ(bending.size(), 2u) << r;
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_DOUBLE_EQ(effective[i], 0.9375) << i;
-        EXPECT_NEAR(bending[i], 0.877175, 0.005 * 0.877175) << i;
-    }
+    EXPECT_DOUBLE_EQ(effective[0], 1.1875);
+    EXPECT_DOUBLE_EQ(effective[1], 1.125);
+    EXPECT_NEAR(bending[0], 1.037072, 2e-5 * 1.037072);
+    EXPECT_NEAR(bending[1], 1.026525, 2e-5 * 1.026525);
 }
 
 }  // namespace

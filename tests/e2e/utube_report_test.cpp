@@ -64,7 +64,9 @@ std::string* BeuUtubeReport::results_ = nullptr;
 // beu_utube_calculation.txt, read line by line against this hand
 // calculation by UHX-12.5 (SI: N, mm, N/mm2). The printed condition is the
 // governing one, condition 2 (the new plate: groove depth whole,
-// hg' = hgt = 5 mm); the thickness worked by the analysis is h = 54.62 mm
+// hg' = hgt = 5 mm, the allowances ct and cs it takes off the grooves
+// printed as 0 mm, so that hg' = MAX[(hgt - ct), 0] reads as used); the
+// thickness worked by the analysis is h = 54.62 mm
 // (the plate of 55 mm less nothing in the new condition, as worked by the
 // design loop). Inputs: dt = 19.05, tt = 2.108, p = 23.8125 (30 deg
 // triangular), Do = 587.3 (outer tube limit), UL = 57.15, A = 660 (UHX-10

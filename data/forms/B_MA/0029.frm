@@ -8,7 +8,7 @@
  Ps' (shell side) .............................. {
  Pt' (tube side) ............................... {
  Pgamma = Nt Kt gamma/(pi ao**2) ............... {
- PW = (U/ao**2)(gammab/(2 pi)) W* .............. {
+ PW = -(U/ao**2)(gammab/(2 pi)) W* ............. {
  Prim = -(U/ao**2)(omegas* Ps - omegac* Pt) .... {
  Pe = J Kst/(1 + J Kst [QZ1 + (rhos-1) QZ2]) x
       {

@@ -1,7 +1,8 @@
 % TEMA fixed tubesheet: flanged extension (RCB-7.1341) and differential
 % thermal expansion of tubes and shell: tr = (1.9 M* / (S (Do - G)))^0.5
 % with the flange moment M*; differential expansion = growth of the
-% tubes less growth of the shell over the tube length (RCB-7.163).
+% tubes less growth of the shell over the tube length L between the inner
+% tubesheet faces (RCB-7.163).
 
 
  FLANGED EXTENSION, DIFF. EXPANSION                   {
@@ -16,5 +17,5 @@
  Required extension thickness tr ............{
  Shell metal temp. less ambient .............{
  Tube metal temp. less ambient ..............{
- Tube length between tubesheets L ...........{
+ Tube length between inner faces L ..........{
  Differential expansion, shell less tubes ...{

@@ -9,7 +9,7 @@
  Tube wall thickness tt ...............{
  Number of tubes N ....................{
  Tube pitch p .........................{
- Tube length ..........................{
+ Tube length, overall .................{
  Modulus of the tubesheet E ...........{
  Modulus of the shell Es ..............{
  Modulus of the tubes Et ..............{

@@ -1,6 +1,9 @@
 % TEMA fixed tubesheet: factors of the fixed-tubesheet rules: F (RCB-7.132),
 % G, shell outside diameter Do and thickness ts, expansion-joint spring
-% rate Sj and chart factor, tube length L, J = Sj L / (Sj L + Es-term)
+% rate Sj and chart factor, tube length L (between the inner tubesheet
+% faces at the condition's thickness; when the two tubesheets differ, the
+% share of twice that length by their stiffness: an effective length),
+% J = Sj L / (Sj L + Es-term)
 % (RCB-7.161), K = Es ts (Do - ts) / (Et tt N (do - tt)), Fq (RCB-7.161)
 % and the equivalent differential-expansion pressure Pd (RCB-7.163).
 
@@ -19,7 +22,7 @@
  Shell thickness ts ....                 }           }           }           }
  Joint spring rate Sj .. {               }           }           }           }
  Joint chart factor ....                 }           }           }           }
- Tube length L .........                 }           }           }           }
+ L, effective ..........                 }           }           }           }
  Factor J ..............                 }           }           }           }
  Es ts (Do-ts)/(10 L) ..                 }           }           }           }
  Factor K ..............                 }           }           }           }

@@ -1,7 +1,10 @@
-% TEMA fixed tubesheet: shell longitudinal stress (RCB-7.161) against the
-% shell allowable Ss in tension and the compressive allowable (new and
-% corroded shell), '*' beside a stress over its allowable; the pressure
-% terms of the seven pressure combinations of the shell stress.
+% TEMA fixed tubesheet: shell longitudinal stress (RCB-7.161): the largest
+% magnitude over the pressure combinations (|max|, of either sign) against
+% the shell allowable Ss, the most negative against the compressive
+% allowable (new and corroded shell), '*' beside a stress over its
+% allowable; the pressure terms of the seven combinations of the shell
+% stress. Columns with the expansion joint print '-' when that pass did
+% not run.
 
 
  SHELL LONGITUDINAL STRESS, RCB-7.161                 {
@@ -10,7 +13,7 @@
  Stresses in ............{
  Tension, stresses in ...{
  Allowable Ss ..........                 }           }           }           }
- Shell stress, tension .                 }{          }{          }{          }{
+ Shell stress, |max| ...                 }{          }{          }{          }{
  Compression, in ........{
  Compr. allowable ......                 }           }           }           }
  Shell stress, compr. ..                 }{          }{          }{          }{

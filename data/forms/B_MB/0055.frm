@@ -9,7 +9,7 @@
                               No expansion joint          With expansion joint
                              uncorroded    corroded     uncorroded    corroded
  Stresses in ............{
- Shell stress, tension .                 }{          }{          }{          }{
+ Shell stress, |max| ...                 }{          }{          }{          }{
  Shell stress, compr. ..                 }{          }{          }{          }{
  Tube stress, tension ..                 }{          }{          }{          }{
  Tube stress, compr. ...                 }{          }{          }{          }{

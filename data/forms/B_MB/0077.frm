@@ -16,7 +16,7 @@
  Tube expansion coefficient, alpha t,m ........ {           x 1e-6 per degree
  Band thickness, ts,1 ......................... {
  Shell thickness, ts .......................... {
- Tube length between the tubesheets, L ........ {
+ Tube length between inner faces, L ........... {
  Minimum band length, 1.8 sqrt(Ds ts,1) ....... {
  Band length, l1 .............................. {
  Axial rigidity of the shell with its bands,

@@ -51,27 +51,29 @@ std::size_t bracket(const std::array<float, N>& v, float x) {
     return i;
 }
 
+// The chart's factor at knuckle ratio x (rows e/t) and y (columns e/w);
+// 1 when the point lies off the chart. A column ratio beyond the chart's
+// first or last column takes the factor of that edge column (the curves are
+// not extended; the look-up never keeps an earlier result); a row ratio
+// below the first row gives 1, above the last the chart's largest factor.
 int chart_lookup(const Chart& chart, float step, float fmax, float x, float y, float& result) {
     std::array<float, 10> cols{};
     for (int i = 0; i < 10; ++i) cols[i] = step * static_cast<float>(i + 1);
     const bool x_in = x >= kRowRatios.front() && x <= kRowRatios.back();
     const bool y_in = y >= cols.front() && y <= cols.back();
-    if (x_in && y_in) {
-        const std::size_t r = bracket(kRowRatios, x);
-        const std::size_t c = bracket(cols, y);
-        const float fy = (y - cols[c]) / (cols[c + 1] - cols[c]);
-        const float lo = chart[r][c] + fy * (chart[r][c + 1] - chart[r][c]);
-        const float hi = chart[r + 1][c] + fy * (chart[r + 1][c + 1] - chart[r + 1][c]);
-        const float fx = (x - kRowRatios[r]) / (kRowRatios[r + 1] - kRowRatios[r]);
-        result = lo + fx * (hi - lo);
-        return 0;
+    if (!x_in) {
+        result = x < kRowRatios.front() ? 1.0f : fmax;
+        return 1;
     }
-    if (y <= cols.back()) {
-        if (x < kRowRatios.front()) result = 1;
-        if (x > kRowRatios.back()) result = fmax;
-    }
-    result = std::clamp(result, 1.0f, fmax);
-    return 1;
+    const float yc = std::clamp(y, cols.front(), cols.back());
+    const std::size_t r = bracket(kRowRatios, x);
+    const std::size_t c = bracket(cols, yc);
+    const float fy = (yc - cols[c]) / (cols[c + 1] - cols[c]);
+    const float lo = chart[r][c] + fy * (chart[r][c + 1] - chart[r][c]);
+    const float hi = chart[r + 1][c] + fy * (chart[r + 1][c + 1] - chart[r + 1][c]);
+    const float fx = (x - kRowRatios[r]) / (kRowRatios[r + 1] - kRowRatios[r]);
+    result = std::clamp(lo + fx * (hi - lo), 1.0f, fmax);
+    return y_in ? 0 : 1;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "parts/bundle/tube_spans.h"
+#include "parts/flanges/flange_record.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/tubesheets/tema_fixed.h"
 #include "parts/tubesheets/uhx_fixed.h"
@@ -49,6 +50,15 @@ struct SideFlange {
     float bolt_load = 0, bolt_circle = 0, gasket = 0, f = 0, g = 0;
 };
 
+// A word of the load, moment and stress block of the flange whose record
+// is in the read buffer: the flange's own copy of the block (word + 80)
+// when a mating flange was evaluated after it (the record is cleared at
+// every design, so a kept copy holds its bolt load W), else the block.
+float own_block_word(int word) {
+    const bool kept = rbuf(xfl::W + xfl::OWN_BLOCK_OFFSET) > 0;
+    return rbuf(kept ? word + xfl::OWN_BLOCK_OFFSET : word);
+}
+
 SideFlange side_flange(bool front) {
     SideFlange s;
     const int head = front ? 2 : 3;
@@ -59,23 +69,37 @@ SideFlange side_flange(bool front) {
     const float type = ZTYP(head);
     const bool no_record = type >= 30 && type <= 33 && !(type == 33 && component_exists(comp));
     if (no_record || !component_exists(comp) || !read_record(comp)) return s;
-    s.bolt_load = std::max(rbuf(192), rbuf(193));
+    // The flange's design bolt load W and operating bolt load Wm1 (UHX-8
+    // takes the larger for argument 17).
+    s.bolt_load = std::max(own_block_word(xfl::W), own_block_word(xfl::WM1_LOAD));
     if (X(96) > 0) s.bolt_load = X(96);
-    s.bolt_circle = rbuf(7);
-    if (type35) s.gasket = rbuf(8) - rbuf(11);
+    s.bolt_circle = rbuf(xfl::BOLT_CIRCLE);
+    if (type35) s.gasket = rbuf(xfl::GASKET_OD) - rbuf(xfl::GASKET_WIDTH);
+    // The moments the flange puts on the tubesheet extension it clamps
+    // (TEMA RCB-7.1341, 7.1342): operating Mo and gasket seating W hG (a
+    // loose flange: its loose-form Mo and Mg Sfo/Sfa).
     const float flange_type = ZTYP(comp);
     if (RC(24) == 3) {
         s.f = rbuf(223);
         s.g = rbuf(222);
     } else if (flange_type == 31 || flange_type == 32 || flange_type == 16 || flange_type == 17) {
-        s.f = rbuf(239);
-        s.g = rbuf(207);
+        s.f = own_block_word(xfl::MO_LOOSE);
+        s.g = own_block_word(xfl::MG_SCALED);
     } else {
-        s.f = rbuf(204);
-        s.g = rbuf(205);
+        s.f = own_block_word(xfl::MO);
+        s.g = own_block_word(xfl::MG_SEAT);
     }
-    if (component_exists(front ? 24 : 25)) s.f = s.g = rbuf(291);
+    if (component_exists(front ? 24 : 25)) s.f = s.g = rbuf(xfl::TS_EXT_LOAD);
     return s;
+}
+
+// The expansion element's outside diameter as the job gives it (input item
+// 1385; the belt-type joint of shell type 8 keeps its cell), 0 when the
+// design sizes it: the diameter that an earlier pass's bellows design left
+// in the element's cell is no given diameter.
+float given_element_od() {
+    if (X(203) == 8) return ZOD(117);
+    return X(1385) > 0 ? X(1385) : 0.0f;
 }
 
 // The joint code of an expansion-element type.
@@ -179,7 +203,7 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(54) = ZTYP(11);
     arg(55) = ZDIMC(38);
     arg(56) = A(18, 49) > 0 ? A(18, 49) : ZOD(11);
-    arg(59) = ZOD(117);
+    arg(59) = given_element_od();
     arg(60) = ZDIMC(117);
     arg(61) = ZTKS(117);
     arg(62) = ZDIME(118);
@@ -272,8 +296,12 @@ void complete_element(float m) {
     if (!(ZTKS(117) > 0)) ZTKS(117) = rbuf(419);
     if (!(ZDIMC(117) > 0)) ZDIMC(117) = rbuf(417);
     if (!(ZDIMD(117) > 0) && ZTYP(117) != 96) ZDIMD(117) = 2 * rbuf(428);
-    if (!(ZDIME(117) > 0)) ZDIME(117) = rate;
-    if (!(ZDIMF(117) > 0)) ZDIMF(117) = rate_corroded;
+    // The spring rates of the element this pass designed, unless the job
+    // gives them (input items 1398, 1383): the rates an earlier pass's
+    // design left are no given rates, and the analysis must see the element
+    // that was designed.
+    ZDIME(117) = X(1398) > 0 ? X(1398) : rate;
+    ZDIMF(117) = X(1383) > 0 ? X(1383) : rate_corroded;
     if (!(ZDIMD(120) > 0)) ZDIMD(120) = joint_word;
 }
 
@@ -519,7 +547,7 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     const float m = prepare_element();
     arg(57) = ZMAT(117);
     arg(58) = ZMAT(117);
-    arg(59) = ZOD(117);
+    arg(59) = given_element_od();
     arg(60) = ZDIMC(117);
     arg(61) = ZTKS(117);
     arg(79) = joint_code(ZTYP(117));

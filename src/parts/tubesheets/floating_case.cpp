@@ -150,22 +150,23 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
     const float pe = r.pe;
     // Step 23: Q3 (the shear diameter of Step 22 goes with the shear).
     r.q3 = pe != 0 ? r.q1 + 2 * r.q2 / (ao * ao * pe) : 0.0f;
-    // Step 24: radial scan of Fm(x) and Ft(x), x = Xa/50 .. Xa.
+    // Step 24: radial scan of Fm(x) and Ft(x) over 0 <= x <= Xa: the centre
+    // and x = Xa/50 .. Xa, so that the extremes at either end are found.
     const float dxs = in.xt - in.xs;
     double xs = 0;
     const std::span<const UhxRadialPoint> scan =
         uhx_radial_scan(plate, kScanPoints, RadialSteps::kRunningSum);
-    for (int i = 1; i <= kScanPoints; ++i) {
-        xs += xa / kScanPoints;
+    for (int i = 0; i <= kScanPoints; ++i) {
+        if (i > 0) xs += xa / kScanPoints;
         const float xf = static_cast<float>(xs);
-        const UhxRadialPoint& pt = scan[static_cast<std::size_t>(i - 1)];
+        const UhxRadialPoint& pt = scan[static_cast<std::size_t>(i)];
         const float fm = (r.q3 * pt.qm + pt.qv) / 2;
         const float zdx = pt.zd;
         const float zwx = pt.zw;
         const float ftx = (zdx + r.q3 * zwx) * x * x * x * x / 2;
         const float stx =
             in.no_tube_stress ? 0.0f : safe_div(in.ps * in.xs - pe * ftx - in.pt * in.xt, dxs);
-        if (i == 1) {
+        if (i == 0) {
             r.ft_min = r.ft_max = ftx;
             r.zw_min = r.zw_max = zwx;
             r.sigma_t_scan_min = r.sigma_t_scan_max = stx;

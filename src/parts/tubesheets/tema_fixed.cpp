@@ -24,6 +24,7 @@
 #include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/tema_fixed_data.h"
 #include "parts/tubesheets/tema_fixed_element.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tema_fixed_stresses.h"
 #include "parts/tubesheets/tema_fixed_thickness.h"
 #include "parts/tubesheets/tema_tubesheet.h"
@@ -58,6 +59,20 @@ float& rec(int n) {
 }
 float& tsr(int n) {
     return engine().tsheet_results.word(n);
+}
+
+// The tubes' length between the outer faces of the tubesheets: the overall
+// tube length (word 40) less the tube projections beyond the front and the
+// rear tubesheet.
+float tube_length_outer() {
+    return arg(40) - ZDIMG(37) - ZDIMI(37);
+}
+
+// The tube length L between the inner tubesheet faces at the tubesheets'
+// thicknesses (RCB-7.161, RCB-7.163): the length of the differential
+// expansion of the shell and the tubes.
+float tube_length_inner() {
+    return tube_length_outer() - ZTKS(11) - ZTKS(12);
 }
 
 // Runs `body` with the current component set to `component`.
@@ -174,7 +189,7 @@ bool materials(Run& r) {
     }
     in.pressure_scale = tema_load_case_pressure_scale(trunc_to_int(ZDIMG(123)), trunc_to_int(X(1)));
     in.room_temperature = r.troom;
-    in.tube_length = arg(40);
+    in.tube_length = tube_length_inner();
     in.shell_alpha_given = X(1290);
     if (r.selector == 0) {
         in.tube_alpha_given = X(1495);
@@ -205,7 +220,7 @@ bool materials(Run& r) {
     rec(419) = arg(21);
     rec(420) = arg(22);
     rec(421) = arg(47);
-    rec(422) = arg(40);
+    rec(tfr::TUBE_LENGTH_INNER) = tube_length_inner();
     if (arg(121) > 0) arg(121) = std::clamp(arg(121), 0.6f, 1.0f);
     tsr(40) = arg(121);
     tsr(41) = arg(121);
@@ -269,8 +284,8 @@ bool materials(Run& r) {
     }
     rec(393) = r.alpha_s;
     rec(394) = r.alpha_t;
-    rec(398) = tema_differential_expansion(arg(120), arg(40), ZTKS(11), ZTKS(12), rec(361),
-                                           rec(360), r.alpha_s, r.alpha_t);
+    rec(398) = tema_differential_expansion(arg(120), tube_length_outer(), ZTKS(11), ZTKS(12),
+                                           rec(361), rec(360), r.alpha_s, r.alpha_t);
     r.es_plain = r.es;
     if (arg(50) == 60) {
         float equivalent = 0;
@@ -464,6 +479,11 @@ void evaluate_bellows(Run& r, float kind) {
     if (!(g(b::COLLAR_MATERIAL) > 0) && arg(96) > 0) g(b::COLLAR_MATERIAL) = arg(96);
     g(b::SHELL_CA) = arg(13);
     g(b::END_LENGTH) = arg(136);
+    // The design takes its outside diameter from the element's cell when the
+    // argument gives none; the cell holds what the last design wrote (its
+    // own, or an earlier pass's at another thickness), so it starts from the
+    // given diameter (0: sized) like the first design of the run.
+    ZOD(117) = arg(59);
     B_BELLEJ(g);
     arg(95) = g(b::FORM);
     rec(487) = g(b::HEIGHT_OUT);
@@ -638,8 +658,8 @@ void store_stresses(const Run& r, int cond, const TemaFixedStepInput& in, const 
         rec(120 + 7 * cond + i) = st.shell_combinations[static_cast<std::size_t>(i)];
         rec(168 + 7 * cond + i) = st.tube_combinations[static_cast<std::size_t>(i)];
     }
-    rec(158 + cond) = st.shell_compressive;
-    rec(162 + cond) = st.shell_governing;
+    rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond) = st.shell_compressive;
+    rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond) = st.shell_governing;
     rec(166 + cond) = st.c1;
     rec(170 + cond) = -st.c2;
     rec(206 + cond) = st.tube_compressive;
@@ -674,8 +694,8 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     in.tube_rise = rec(360);
     in.ps = r.ps;
     in.pt = r.pt;
-    in.pbs = rec(30 + k);
-    in.pbt = rec(32 + k);
+    in.pbs = rec(tfr::PBS_FIRST - 1 + k);
+    in.pbt = rec(tfr::PBT_FIRST - 1 + k);
     in.f_shell = rec(22 + k);
     in.f_chan = rec(24 + k);
     in.with_element = r.pass == 2;
@@ -685,7 +705,7 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
         if (arg(44) == 0) arg(44) = arg(43);
         in.j_given = arg(corroded ? 44 : 43);
     }
-    in.tube_length = arg(40);
+    in.tube_length = tube_length_outer();
     in.sheet_allowance = r.cts;
     in.tube_side_allowance = arg(49);
     in.corroded = corroded;
@@ -730,8 +750,8 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     rec(8 + cond) = it.thickness;
     rec(350 + cond) = it.required;
     rec(399) = it.required;
-    rec(375 + cond) = s.length;
-    rec(14 + cond) = s.j;
+    rec(tfr::TUBE_LENGTH_FIRST - 1 + cond) = s.length;
+    rec(tfr::J_FIRST - 1 + cond) = s.j;
     rec(18 + cond) = s.fq;
     rec(26 + cond) = s.pd;
     rec(36 + cond) = s.ps_eff;
@@ -820,10 +840,10 @@ void tubesheet(Run& r, int index) {
     const Sheet sh = sheet_inputs(r, index);
     rec(385) = sh.outside;
     rec(386) = sh.outside;
-    rec(453) = sh.outside;
+    rec(tfr::OUTSIDE_DIAMETER) = sh.outside;
     rec(425) = sh.given;
-    rec(364) = sh.mt;
-    rec(363) = sh.ms;
+    rec(tfr::MOMENT_TUBE_SIDE) = sh.mt;
+    rec(tfr::MOMENT_SHELL_SIDE) = sh.ms;
     rec(413) = sh.material;
     rec(412) = sh.channel_material;
     rec(426) = sh.config;
@@ -844,26 +864,26 @@ void tubesheet(Run& r, int index) {
         rec(443) = 0;
     }
 
-    rec(429) = 0;
-    rec(347) = 0;
+    rec(tfr::EXT_THICKNESS) = 0;
+    rec(tfr::EXT_MOMENT) = 0;
     float floor = t_min;
     if (sh.mt > 0 || sh.ms > 0) {
         const float g_ext = arg(34) > 0 ? arg(34) : rec(2);
-        rec(349) = g_ext;
+        rec(tfr::EXT_G) = g_ext;
         const float s_ext = ((arg(117) == 2 || arg(117) == 3) && tsr(17) > 0) ? tsr(17) : sh.s;
         const bool log_rule = r.selector == 0 ? ((sh.type > 0 && X(1014) == 0) || X(1638) != 1)
                                               : (sh.type > 0 && X(1014) == 0);
         float t_ext = 0, m_star = 0, s_used = 0;
         if (log_rule &&
             B_TEMA_LOG_THICK(sh.outside, g_ext, sh.mt, sh.ms, s_ext, m_star, s_used, t_ext)) {
-            rec(347) = m_star;
-            rec(348) = s_used;
-            rec(429) = t_ext;
+            rec(tfr::EXT_MOMENT) = m_star;
+            rec(tfr::EXT_ALLOWABLE) = s_used;
+            rec(tfr::EXT_THICKNESS) = t_ext;
         }
         rec(359) = RC(118) == 2 ? RC(119) * RC(31) : 0.0f;
         if (arg(51) == 1 && sh.type == 1 && arg(34) > 0) rec(359) += 0.25f * r.lf;
         if (t_ext > 0) t_ext += rec(359);
-        rec(350) = t_ext;
+        rec(tfr::EXT_THICKNESS_WITH_ALLOWANCE) = t_ext;
         floor = std::max(t_ext, t_min);
     }
 
@@ -884,13 +904,13 @@ void tubesheet(Run& r, int index) {
         rec(24 + k) = f_chan;
         rec(354 + k) = rec(k);
         rec(356 + k) = rec(k);
-        rec(30 + k) = tema_bolting_pressure(sh.ms, rec(k), f_shell, d == 3);
-        rec(32 + k) = tema_bolting_pressure(sh.mt, rec(k), f_shell, d == 3);
+        rec(tfr::PBS_FIRST - 1 + k) = tema_bolting_pressure(sh.ms, rec(k), f_shell, d == 3);
+        rec(tfr::PBT_FIRST - 1 + k) = tema_bolting_pressure(sh.mt, rec(k), f_shell, d == 3);
     }
-    rec(15) = 1;
-    rec(16) = 0;
-    rec(17) = 1;
-    rec(18) = 0;
+    // J of the conditions without the joint is 1; those with it stay 0
+    // until the pass with the joint computes them.
+    for (int cond = 1; cond <= 4; ++cond)
+        rec(tfr::J_FIRST - 1 + cond) = cond % 2 == 1 ? 1.0f : 0.0f;
     if (r.pass == 2) {
         element_values(r);
         if (r.element.leave_pass) return;  // the element is resized first
@@ -911,7 +931,7 @@ void tubesheet(Run& r, int index) {
     store_record(comp);
     if (RC(4) == 1) {
         const int at = (r.selector == 2 ? 12 : 10) + index;
-        A(16, at) = rec(429);
+        A(16, at) = rec(tfr::EXT_THICKNESS);
         A(17, at) = rec(443);
         A(19, at) = sh.s;
         if (r.selector == 0) A(27, at) = std::max({rec(355), rec(356), rec(357), rec(358)});
@@ -947,20 +967,21 @@ bool pass_one_fails(const Run& r, int cond) {
         });
         return true;
     };
-    if (std::fabs(rec(162 + cond)) > r.ss) return report(1, 614, 127);
+    if (std::fabs(rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond)) > r.ss) return report(1, 614, 127);
     if (std::fabs(rec(210 + cond)) > r.st) return report(38, 615, 537);
     if (std::fabs(rec(206 + cond)) > tsr(8 + cond)) return report(38, 616, 535);
-    if (std::fabs(rec(158 + cond)) > sc) return report(1, 619, 128);
+    if (std::fabs(rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond)) > sc) return report(1, 619, 128);
     return false;
 }
 
 void pass_two_checks(const Run& r) {
     for (int cond : {2, 4}) {
         const float sc = r.sc[cond == 2 ? 0 : 1];
-        if (std::fabs(rec(158 + cond)) > sc || std::fabs(rec(206 + cond)) > tsr(8 + cond))
+        if (std::fabs(rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond)) > sc ||
+            std::fabs(rec(206 + cond)) > tsr(8 + cond))
             B_EMIT_MESSAGE(135, msg::WARNING, arg(36), 0.0f);
         const bool tube = std::fabs(rec(210 + cond)) > r.st;
-        const bool shell = std::fabs(rec(162 + cond)) > r.ss;
+        const bool shell = std::fabs(rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond)) > r.ss;
         if (tube || shell)
             as_component(shell ? 1.0f : 38.0f,
                          [&] { B_EMIT_MESSAGE(134, msg::WARNING, arg(36), 0.0f); });

@@ -66,9 +66,10 @@ float metal_mean(float h, int c, float tube_side, float shell_side) {
 // temperature of the operating property set (word 207: the mean, else
 // master cell 130, input item 1009 over both); each operating case 5 to 13
 // takes the mean of its shell-side and tube-side temperatures, and the
-// tubesheet S and Sy at it (with input item 156 = 2 the design values
-// stay). The mean does not depend on h, so the values hold for every
-// thickness of the call.
+// tubesheet E, S and Sy at it, the temperature the case's word 207 and its
+// pages name (with input item 156 = 2 the design values stay). The mean
+// does not depend on h, so the values hold for every thickness of the
+// call.
 void metal_temperatures(FixedWork& w, float tubesheet_temp) {
     TS_METAL_TEMP& tm = engine().ts_metal_temp;
     if (!(tm.word(15) > 0)) tm.word(15) = RC(95);
@@ -87,9 +88,31 @@ void metal_temperatures(FixedWork& w, float tubesheet_temp) {
         tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = mean;
         if (X(156) == 2) continue;
         w.case_metal[i] = mean;
+        w.case_e[i] = uhx_modulus(w.tubesheet_material, mean, 0);
         w.case_s[i] = uhx_strength(5, w.tubesheet_material, mean, 0);
         w.case_sy[i] = uhx_strength(6, w.tubesheet_material, mean, 1297);
     }
+}
+
+// The flange bolt loads that W* takes by case (UHX-8): W_op is the
+// operating bolt load Wm1 of the side's flange (TS_FLANGE_LOADS, which the
+// body-flange joint fills from the flange record) while input item 296 is
+// not 1, else the larger flange load handed over (argument 17); input item
+// 96 replaces it when positive. W_g is the flange design bolt load W
+// (input item 244 when positive; with item 296 = 1, W_op). A cell the
+// joint did not fill (a flange of another family) keeps argument 17.
+void bolt_loads(FixedWork& w, const UhxFixedArgs& a) {
+    const auto& fl = engine().ts_flange_loads.word;
+    const int odd = w.side - 1;
+    const bool own_cells = X(296) != 1;
+    float w_op = a.bolt_load;
+    if (own_cells && fl(5 + odd) > 0) w_op = fl(5 + odd);
+    if (X(96) > 0) w_op = X(96);
+    float w_g = w_op;
+    if (own_cells && fl(7 + odd) > 0) w_g = fl(7 + odd);
+    if (X(244) > 0) w_g = X(244);
+    w.bolt_operating = w_op;
+    w.bolt_seating = w_g;
 }
 
 void set_up(FixedWork& w, const UhxFixedArgs& a) {
@@ -160,6 +183,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     for (std::size_t i = 5; i <= kCases; ++i) {
         // A value the data lack at the case temperature keeps the set's.
         if (w.case_metal[i] == 0) continue;
+        keep(w.case_e[i], o.e);
         keep(w.case_s[i], o.s);
         if (!(w.case_sy[i] > 0)) w.case_sy[i] = o.sy;
     }
@@ -219,6 +243,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.gc = gc;
     const float gs = ZDIMD(35);
     const float g1 = A(18, w.side == 2 ? 25 : 24) > 0 ? A(18, w.side == 2 ? 25 : 24) : gc;
+    w.g1 = g1;
     switch (w.config) {
         case 2:
             w.gamma_b = safe_div(gc - a.bolt_circle, w.otl);
@@ -232,7 +257,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
         default:
             w.gamma_b = 0;
     }
-    w.bolt_load = w.config == 1 ? 0.0f : (X(96) > 0 ? X(96) : a.bolt_load);
+    bolt_loads(w, a);
     w.kj = a.joint_rigidity > 0 ? a.joint_rigidity : 0.0f;
     // Pass-partition groove: more than one pass (front), more than two (rear).
     const float passes = a.tube_passes;
@@ -321,6 +346,17 @@ PassGeometry pass_geometry(const FixedWork& w, const UhxFixedArgs& a, int pass, 
     return g;
 }
 
+// The effective pass-partition groove depth h'g of the design cases
+// (UHX-13.5.7): what the tube-side corrosion ct leaves of the groove depth
+// hg in the corroded pass, the whole groove in the new one (no allowance
+// taken yet); under a tube-side cladding the groove counts only below the
+// cladding, in both conditions.
+float groove_left(const FixedWork& w, int pass) {
+    const float cladding = ZTKS(w.side == 2 ? 16 : 15);
+    if (cladding > 0) return std::max(w.hg - cladding, 0.0f);
+    return std::max(w.hg - (pass == 1 ? w.ct : 0.0f), 0.0f);
+}
+
 Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int sweep = 1) {
     const auto i = static_cast<std::size_t>(c);
     const Properties& pr = w.set[c <= 4 ? 0 : 1];
@@ -337,6 +373,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.two_sy = 2 * pr.sy;
     in.sy_shear = pr.sy;
     if (c >= 5 && w.case_metal[i] != 0) {
+        in.e = w.case_e[i];
         in.s = w.case_s[i];
         in.two_sy = 2 * w.case_sy[i];
         in.sy_shear = w.case_sy[i];
@@ -354,7 +391,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.e_ratio = g.e_ratio;
     in.nu_star = g.nu_star;
     in.h = g.h;
-    in.hg_eff = c <= 4 ? std::max(w.hg - w.ct, 0.0f) : 0.0f;
+    in.hg_eff = c <= 4 ? groove_left(w, g.pass) : 0.0f;
     in.ds = g.ds;
     in.ts = g.ts;
     in.dc = g.dc;
@@ -381,7 +418,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.j96_percent = j96_percentage();
     in.j96_diameter = j96_reduced_diameter(g.ds);
     in.gamma_b = w.gamma_b;
-    in.bolt_load = w.bolt_load;
+    in.bolt_load = case_bolt_load(w, c, X(296));
     in.gamma = c <= 4 ? 0.0f
                       : uhx13_gamma(w.alpha_t, case_tube_temp(w, c), w.alpha_s,
                                     case_shell_temp(w, c), w.ta, g.length);
@@ -397,6 +434,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.ct = w.ct_tube;
     in.slenderness = safe_div(g.kl, w.rt);
     in.no_tube_stress = X(1108) == 2;
+    in.scan_points = scan_steps(X(1030));
     in.no_plastic = uhx_elastic_plastic_option() == 2 || w.creep;
     in.shell_compressive = A(20, 3);
     band_case_input(w, g, c, in);

@@ -186,21 +186,28 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     r.q2 = safe_div(num, denom);
     r.q3 = pe != 0 ? r.q1 + 2 * r.q2 / (pe * ao2) : 0.0f;
 
-    // Radial scan x = i Xa / N, i = 1..N.
+    // Radial scan over 0 <= x <= Xa (UHX-13.5.7, 13.5.9): the centre and
+    // x = i Xa / N, i = 1..N, so that the extremes of Fm, Ft and the tube
+    // stress at either end of the range are found.
     const float dxs = in.xt - in.xs;
     if (pe != 0) {
         const int n = std::clamp(in.scan_points, 1, kMaxScanPoints);
         const std::span<const UhxRadialPoint> scan = uhx_radial_scan(terms, n);
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 0; i <= n; ++i) {
             const double xd = static_cast<double>(i) * x / n;
             const float xf = static_cast<float>(xd);
-            const UhxRadialPoint& rp = scan[static_cast<std::size_t>(i - 1)];
+            const UhxRadialPoint& rp = scan[static_cast<std::size_t>(i)];
             const float fm = (r.q3 * rp.qm + rp.qv) / 2;
             const float ftx = (rp.zd + r.q3 * rp.zw) * x4h;
             const float stx =
                 in.no_tube_stress ? 0.0f : safe_div(ps * in.xs - pe * ftx - pt * in.xt, dxs);
             const float v = r.q3 * rp.a + rp.b;
             if (i == 1) {
+                // The deflection at the first point off the centre.
+                const float zw1 = r.zm * (rs - 1) + r.zw, zd1 = r.zv * (rs - 1) + r.zd;
+                r.w1 = safe_div(pe, r.kw) * (x4h * (r.q3 * zw1 + zd1) - ftx);
+            }
+            if (i == 0) {
                 r.fm = std::abs(fm);
                 r.fm_signed = fm;
                 r.x_fm = xf;
@@ -210,8 +217,6 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
                 r.v_max = std::abs(v);
                 r.v_signed = v;
                 r.x_v = xf;
-                const float zw1 = r.zm * (rs - 1) + r.zw, zd1 = r.zv * (rs - 1) + r.zd;
-                r.w1 = safe_div(pe, r.kw) * (x4h * (r.q3 * zw1 + zd1) - ftx);
                 continue;
             }
             if (std::abs(fm) > r.fm) {

@@ -72,7 +72,7 @@ struct Uhx13Input {
     bool no_tube_stress = false;  // input item 1108 = 2
     bool no_plastic = false;      // creep switch or plain elastic option
     float shell_compressive = 0;  // allowable axial compression of the shell
-    int scan_points = 50;         // radial scan points (1..50)
+    int scan_points = 50;         // steps N of the radial scan of 0 <= x <= Xa (1..50)
     // Simply supported option (input item 1654 = 2) for the shell and the
     // channel: their allowable is SPS in every case (the shell's at its
     // design temperature, `sps_shell_design`); in the re-run of cases 1 to

@@ -19,6 +19,7 @@
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_fixed_sweeps.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -61,8 +62,9 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(1, g.d_star);
     put(2, w.dt);
     put(3, w.tt);
-    put(4, w.set[0].et);
-    put(5, in.e);
+    put(uhxw::ET_DESIGN, w.set[0].et);
+    put(uhxw::E, in.e);
+    put(uhxw::E_DESIGN, w.set[0].e);
     put(6, g.rho);
     put(7, in.st);
     put(8, in.s);
@@ -93,9 +95,9 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(33, in.es);
     put(35, r.beta_s);
     put(36, r.beta_c);
-    put(37, a.tube_length - 2 * w.tube_projection);
-    put(38, r.j);
-    put(39, kj);
+    put(uhxw::L_OUTER_FACES, a.tube_length - 2 * w.tube_projection);
+    put(uhxw::J, r.j);
+    put(uhxw::KJ, kj);
     put(40, w.nu_s);
     put(41, w.nu_c);
     put(42, w.nu_t);
@@ -116,7 +118,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(57, r.u);
     put(58, w.t_shell);
     put(59, w.t_tube);
-    put(60, r.x_fm);
+    put(uhxw::X_FM, r.x_fm);
     put(61, g.h);
     put(62, r.xa);
     put(63, w.t_metal);
@@ -189,7 +191,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(142, a.tube_temp);
     put(143, w.pattern);
     put(144, static_cast<float>(w.config));
-    put(145, w.bolt_load);
+    put(uhxw::W_STAR, in.bolt_load);
     put(147, a.temp_difference_2);
     put(148, r.tau);
     put(149, r.tau_all);
@@ -201,10 +203,10 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(155, case_tube_temp(w, in.load_case));
     put(156, t_prime(w, in.load_case));
     put(157, r.kst);
-    put(158, g.length);
+    put(uhxw::L, g.length);
     put(159, static_cast<float>(in.load_case));
-    put(160, w.hg);
-    put(161, w.ct);
+    put(uhxw::HG, w.hg);
+    put(uhxw::CT, w.ct);
     put(162, engine().calc_args.word(109));
     put(169, w.ta);
     // Allowables and the pressure terms of Pe (UHX-13.5.5, 13.5.6).
@@ -212,13 +214,13 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(175, pr.ss);
     put(176, pr.sc);
     put(177, w.given);
-    put(178, w.s_design);
+    put(uhxw::S_DESIGN, w.s_design);
     put(179, engine().uhx_fixed_results.s_room_temp[idx(w.side - 1)]);
-    put(180, g.length);
+    put(uhxw::L_COPY, g.length);
     put(181, in.et);
     put(182, r.p_omega);
-    put(183, r.p_w);
-    put(184, in.gamma_b * in.bolt_load / (2 * kPi));
+    put(uhxw::P_W, r.p_w);
+    put(uhxw::BOLT_TERM, in.gamma_b * in.bolt_load / (2 * kPi));
     put(185, r.p_gamma);
     put(186, r.p_t);
     put(187, r.p_s);
@@ -240,11 +242,12 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(203, k_sps);
     put(205, !operating ? 1.5f : (3 * in.s >= in.two_sy ? 3.0f : 2.0f));
     put(206, static_cast<float>(w.config));
-    put(207, in.load_case >= 5 && w.case_metal[static_cast<std::size_t>(in.load_case)] != 0
-                 ? w.case_metal[static_cast<std::size_t>(in.load_case)]
-                 : w.t_props);
+    put(uhxw::TUBESHEET_TEMPERATURE,
+        in.load_case >= 5 && w.case_metal[static_cast<std::size_t>(in.load_case)] != 0
+            ? w.case_metal[static_cast<std::size_t>(in.load_case)]
+            : w.t_props);
     put(208, w.otl);
-    put(209, in.hg_eff);
+    put(uhxw::HG_EFFECTIVE, in.hg_eff);
     put(210, r.k_s);
     put(211, r.k_c);
     put(212, r.k_ratio);
@@ -255,6 +258,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(217, w.cs);
     put(219, shell_sps_at_design(w, k_sps));
     put(220, w.alpha_s);
+    put(uhxw::G1, w.config == 3 ? w.g1 : 0.0f);
     put(223, w.four_do_p);
     put(224, w.lane_area);
     put(226, r.p_rim);
@@ -264,7 +268,7 @@ void fill_uhx_record(const CaseView& v, UhxRecord& words) {
     put(230, r.omega_s_star);
     put(231, r.omega_c);
     put(232, r.omega_c_star);
-    put(233, in.dj);
+    put(uhxw::DJ, in.dj);
     put(234, w.et_ts);
     put(236, w.st_ts);
     put(237, k_sps * pr.ss >= 2 * w.sy_s ? k_sps : 2.0f);
@@ -643,13 +647,12 @@ void write_fixed_named_results(const CaseView& v, const NamedExtras& x) {
     write_result_real("TubShModElast_E", v.in.e);
     write_result_real("TubShModElast_E_Star", r.e_star);
     write_result_real("TubesLongStrMaxCalc", x.tubes_long_max);
-    // Flange loads of the side: W*, the operating and the seating bolt load.
-    const TS_FLANGE_LOADS& fl = engine().ts_flange_loads;
-    const int odd = w.side == 2 ? 1 : 0;
+    // Flange loads of the side: W* of the stored case, the operating and
+    // the gasket-seating bolt load the cases take it from.
     const std::string prefix = w.side == 2 ? "TubShReFlngLoad_" : "TubShFrFlngLoad_";
-    write_result_real(prefix + "W", w.bolt_load);
-    write_result_real(prefix + "Oper", fl.word(5 + odd));
-    write_result_real(prefix + "Gskt", fl.word(7 + odd));
+    write_result_real(prefix + "W", v.in.bolt_load);
+    write_result_real(prefix + "Oper", w.bolt_operating);
+    write_result_real(prefix + "Gskt", w.bolt_seating);
 }
 
 void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry& g,
@@ -709,7 +712,7 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
     // Cells of the component arrays: the controlling thickness, the scan
     // points, the operating pressure limits, no shell band.
     A(30, w.side == 2 ? 14 : 13) = h_control;
-    A(21, 130) = X(1030) > 0 ? std::min(X(1030), 50.0f) : 50.0f;
+    A(21, 130) = static_cast<float>(scan_steps(X(1030)));
     A(31, 128) = X(1657);
     A(31, 129) = X(1658);
     A(21, w.side == 2 ? 16 : 15) = w.s_design;

@@ -45,10 +45,10 @@ struct FixedWork {
     float t_metal = 0;                      // tubesheet metal temperature T'
     // Tubesheet temperature of the operating property set (record word
     // 207): the mean of the set-up metal-temperature call; per operating
-    // case the case's mean, with the tubesheet S and Sy fetched again at it
-    // (0: the case keeps the set's values).
+    // case the case's mean, with the tubesheet E, S and Sy fetched again at
+    // it (0: the case keeps the set's values).
     float t_props = 0, tubesheet_material = 0;
-    std::array<float, kCases + 1> case_metal{}, case_s{}, case_sy{};
+    std::array<float, kCases + 1> case_metal{}, case_e{}, case_s{}, case_sy{};
     // T' of the operating cases from the plain-plate faces (0: the call's
     // T'), the tubesheet alpha at the design temperature, at T' and at the
     // cases' T'.
@@ -58,8 +58,12 @@ struct FixedWork {
     float otl = 0, outside = 0, mu = 0, p_star = 0, pitch = 0, pattern = 0;
     float four_do_p = 0, lane_area = 0;  // 4 Do p and A_L (UHX-11.5.1)
     float dt = 0, tt = 0, nt = 0, xs = 0, xt = 0;
-    float gamma_b = 0, bolt_load = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
+    float gamma_b = 0, kj = 0, hg = 0, rt = 0, ct_tube = 0;
+    // Flange bolt loads of UHX-8 for W*: the operating load W_op of the
+    // design cases and the gasket-seating load W_g of the operating cases.
+    float bolt_operating = 0, bolt_seating = 0;
     float tube_projection = 0, gc = 0;
+    float g1 = 0;          // G1 of configuration c: the loose flange's contact diameter
     bool kettle = false;   // shell type 60: B_SHELL_STIFFNESS gives Ks and gamma
     bool creep = false;    // a part in its time-dependent range: no plastic correction
     float cone_alpha = 0;  // half-apex angle of a conical channel (0: none)
@@ -91,9 +95,27 @@ struct PassGeometry {
     float ts_plain = 0;  // the plain shell's thickness (ts is the band's with a band)
     float mu_star = 0, e_ratio = 0, nu_star = 0, d_star = 0;
     float rho = 1, expanded = 0;  // expansion ratio and depth (B_EXPANSION_DEPTH)
-    float kl = 0;  // tube buckling length k l of the spans at h (B_TUBE_SPANS)
+    float kl = 0;                 // tube buckling length k l of the spans at h (B_TUBE_SPANS)
     float kettle_ks = 0, kettle_gamma = 0, kettle_nu = 0;  // 0: plain shell
 };
+
+// W* of load case c (UHX-13.5.6 with UHX-8): 0 in configuration a; the
+// operating bolt load in cases 1 to 4, except case 2 of configurations b
+// and c (no tube-side pressure on the channel flange) while input item 296
+// is not 1; the gasket-seating bolt load in the operating cases 5 to 13.
+inline float case_bolt_load(const FixedWork& w, int c, float item_296) {
+    if (w.config == 1) return 0.0f;
+    if (c >= 5) return w.bolt_seating;
+    if (c == 2 && item_296 != 1 && (w.config == 2 || w.config == 3)) return 0.0f;
+    return w.bolt_operating;
+}
+
+// Steps N of the radial scan of 0 <= x <= Xa: input item 1030 when set
+// (whole steps, 1 to the 50 the scan tables hold), else 50.
+inline int scan_steps(float item_1030) {
+    if (!(item_1030 > 0)) return 50;
+    return std::clamp(static_cast<int>(item_1030), 1, 50);
+}
 
 inline float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;

@@ -17,12 +17,15 @@ double ratio(double a, double b) {
     return b != 0 ? a / b : 0.0;
 }
 
-// psi1 = bei + c ber', psi2 = ber - c bei' with c = (1 - nu*)/x (0 at x = 0).
+// psi1 = bei + c ber', psi2 = ber - c bei' with c = (1 - nu*)/x. At the
+// centre x = 0 the limits ber'(x)/x -> 0 and bei'(x)/x -> 1/2 give psi1 = 0
+// and psi2 = 1 - (1 - nu*)/2.
 struct Psi {
     double psi1, psi2;
 };
 Psi psi_of(const KelvinScaled& k, double nu, double x) {
-    const double c = ratio(1 - nu, x);
+    if (x == 0) return {k.bei, k.ber - (1 - nu) / 2};
+    const double c = (1 - nu) / x;
     return {k.bei + c * k.berp, k.ber - c * k.beip};
 }
 
@@ -123,7 +126,7 @@ std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n, R
                               p.psi1_scaled, p.psi2_scaled, p.za_scaled};
     for (std::size_t i = 0; i < 7; ++i) key[3 + i] = std::bit_cast<uint64_t>(scaled[i]);
     for (const KELVIN_CACHE::Scan& s : cache.scans)
-        if (s.key == key) return {s.points.data(), static_cast<std::size_t>(n)};
+        if (s.key == key) return {s.points.data(), static_cast<std::size_t>(n + 1)};
     // Room for every scan at once (also when a cleared cache kept less), so
     // that the scans handed out in this run never move.
     if (cache.scans.capacity() < KELVIN_CACHE::kMaxScans)
@@ -133,12 +136,13 @@ std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n, R
     scan.key = key;
     const double x = p.xa;
     double sum = 0;
+    scan.points[0] = uhx_radial_point(p, 0.0);
     for (int i = 1; i <= n; ++i) {
         sum += x / n;
-        scan.points[static_cast<std::size_t>(i - 1)] = uhx_radial_point(
+        scan.points[static_cast<std::size_t>(i)] = uhx_radial_point(
             p, steps == RadialSteps::kRunningSum ? sum : static_cast<double>(i) * x / n);
     }
-    return {scan.points.data(), static_cast<std::size_t>(n)};
+    return {scan.points.data(), static_cast<std::size_t>(n + 1)};
 }
 
 void write_uhx_named_values(const UhxNamedValues& v) {

@@ -39,10 +39,11 @@ UhxPlateTerms uhx_plate_terms(float xa, float nu_star);
 // and psi2(x) are the functions themselves (growth multiplied back in).
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x);
 
-// The points of a radial scan of n radii (n at most
-// KELVIN_CACHE::kMaxScanPoints), each as uhx_radial_point gives it: the
-// radii x = (double)i * Xa / n, i = 1..n, of the fixed tubesheet, or the
-// running sum x += (double)Xa / n of the floating one. Worked out at the
+// The points of a radial scan over 0 <= x <= Xa in n steps (n at most
+// KELVIN_CACHE::kMaxScanPoints), each as uhx_radial_point gives it: point 0
+// is the centre x = 0, point i (1..n) the radius x = (double)i * Xa / n of
+// the fixed tubesheet, or the running sum x += (double)Xa / n of the
+// floating one: n + 1 points, both ends of the range included. Worked out at the
 // first scan of a run from the same plate terms, steps and n, and taken
 // from the run's KELVIN_CACHE afterwards. The span lasts until the next
 // call.

@@ -93,6 +93,10 @@ void PageBuilder::add(std::span<const PageField> fields, const PageValues& value
             push("W00L01", x > value_slot(values, f.b) ? "*" : " ");
             continue;
         }
+        if (f.rule == FieldRule::Worked && !values.optional_worked) {
+            push("W00L01", "-");
+            continue;
+        }
         if (!shown(f.rule, x)) {
             push("W00L01", "-");
             continue;

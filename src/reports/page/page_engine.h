@@ -43,6 +43,8 @@ enum class FieldRule : uint8_t {
     NonZero,   // the number with its unit when not 0, else "-"
     Positive,  // the number with its unit when above 0, else "-"
     Mark,      // "*" when the value exceeds value slot b, else a blank
+    Worked,    // the number with its unit when the page's optional columns
+               // were worked (PageValues::optional_worked), else "-"
 };
 
 // A field code held in the table entry itself ("E00A2400", "D00L48"): a
@@ -134,7 +136,17 @@ struct PageValues {
     static constexpr int kTexts = 16;
     std::array<float, kValues> value{};
     std::array<std::string_view, kTexts> text{};
+    // False when a set of the page's columns belongs to a calculation pass
+    // that did not run: its fields of rule Worked print "-".
+    bool optional_worked = true;
 };
+
+// The same field in a column set that only a pass of its own fills (rule
+// Worked).
+constexpr PageField worked_only(PageField f) {
+    f.rule = FieldRule::Worked;
+    return f;
+}
 
 using FieldBlock = std::span<const PageField>;
 

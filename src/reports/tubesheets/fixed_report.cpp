@@ -48,8 +48,12 @@ void fixed_sheet_step(FixedReportFrame& f) {
     }
 }
 
-std::string_view fixed_hg_prime_text(bool clad, bool rich_text) {
+std::string_view fixed_hg_prime_text(bool clad, bool rich_text, int pass, int load_case) {
+    // The operating cases take no groove off the plate (UHX-13.5.7).
+    if (load_case >= 5) return "0, operating case";
     if (clad) return rich_text ? "EQUATION00139" : "MAX[(hg-clad),(0)]";
+    // The new condition takes no allowance off the groove: h'g = hg.
+    if (pass == 2) return "hg, new condition";
     return rich_text ? "EQUATION00140" : "MAX[(hg-ct),(0)]";
 }
 

@@ -107,9 +107,22 @@ bool fixed_report_exports(int64_t record, int pass);
 void fixed_sheet_step(FixedReportFrame& f);
 
 // Formula texts chosen by the set-up (plain text, or the rich-text tag).
-std::string_view fixed_hg_prime_text(bool clad, bool rich_text);
+// The rule of h'g beside its value on the step 1 page: 0 in the operating
+// load cases (5 and above); in the design cases MAX[(hg-clad),(0)] under a
+// tube-side cladding, else MAX[(hg-ct),(0)] in the corroded pass and the
+// whole groove hg in the new one.
+std::string_view fixed_hg_prime_text(bool clad, bool rich_text, int pass, int load_case);
 std::string_view fixed_delta_text(bool channel, bool hemi_head, bool rich_text);
 std::string_view fixed_gamma_b_text(int config, bool rich_text);
+
+// The temperatures the material rows of the reported load case were taken
+// at: the design temperatures in the design cases 1 to 4 (and always with
+// input item 156 = 2), else the tubesheet metal, shell, tube and channel
+// temperatures of the operating case.
+struct FixedRowTemps {
+    float ts = 0, shell = 0, tube = 0, channel = 0;
+};
+FixedRowTemps fixed_row_temps();
 
 // The data pages: materials, channel, cladding, dimensions, gaskets, tubes,
 // expansion joint, pressures and the attachment weld.

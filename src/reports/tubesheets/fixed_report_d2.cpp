@@ -42,7 +42,17 @@ constexpr PageField len(int n, FieldRule rule = FieldRule::Always) {
 // temperatures, allowable stresses, expansion coefficients (x 1e6), moduli
 // and Poisson ratios (VIII-2 4.18.15 nomenclature).
 enum : int { kName = 0, kClass, kLetter, kRule, kTsName, kRemark, kShellName, kTubeName, kChName };
-enum : int { kTsTemp = 0, kAlphaTs, kAlphaTsM, kAlphaS, kAlphaSm, kAlphaTm, kTubeTemp };
+enum : int {
+    kTsTemp = 0,
+    kAlphaTs,
+    kAlphaTsM,
+    kAlphaS,
+    kAlphaSm,
+    kAlphaTm,
+    kTubeTemp,
+    kShellTemp,
+    kChTemp
+};
 constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               txt(kClass, "W00L33"),
                                               txt(kLetter, "W00L01"),
@@ -58,7 +68,7 @@ constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               w(67, "E00L2200"),
                                               txt(kRemark, "W00L46"),
                                               txt(kShellName, "W00L60"),
-                                              w(140, "E00A1100", kTemp),
+                                              val(kShellTemp, "E00A1100", kTemp),
                                               w(73, "E00A1100", kTemp),
                                               w(191, "E00A0200", kStress),
                                               val(kAlphaS, "E00L8800"),
@@ -77,7 +87,7 @@ constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               val(kAlphaTm, "E00L8800"),
                                               w(115, "E00A0200", kStress),
                                               txt(kChName, "W00L60"),
-                                              w(141, "E00A1100", kTemp),
+                                              val(kChTemp, "E00A1100", kTemp),
                                               w(74, "E00A1100", kTemp)};
 constexpr std::array<FieldBlock, 1> kMaterialBlocks{kMaterial};
 constexpr std::array<std::string_view, 1> kMaterialKeys{"B_RL0001"};
@@ -228,9 +238,11 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
     const std::string mat5_name = material_name(fixed_word(163));
     const std::string label = tubesheet_label(f);
     const float load_case = fixed_word(159);
-    // The operating cases (4 on) are checked at the tubesheet's operating
-    // temperature unless input item 156 = 2 keeps the design temperature.
-    const bool design_temps = X(156) == 2 || load_case <= 3;
+    // The design cases 1 to 4 take their values at the design temperatures,
+    // the operating cases at the temperatures of the case unless input item
+    // 156 = 2 keeps the design ones; each row prints the one it used.
+    const bool design_temps = X(156) == 2 || load_case <= 4;
+    const FixedRowTemps temps = fixed_row_temps();
 
     static constexpr std::array<std::string_view, 5> kLetters{"-", "a", "b", "c", "d"};
     PageValues v;
@@ -243,17 +255,15 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
     v.text[kShellName] = shell_name;
     v.text[kTubeName] = tube_name;
     v.text[kChName] = channel_name;
-    v.value[kTsTemp] = design_temps ? fixed_word(139) : fixed_word(207);
+    v.value[kTsTemp] = temps.ts;
+    v.value[kShellTemp] = temps.shell;
+    v.value[kChTemp] = temps.channel;
     v.value[kAlphaTs] = fixed_word(94) * 1e6f;
     v.value[kAlphaTsM] = fixed_word(90) * 1e6f;
     v.value[kAlphaS] = fixed_word(220) * 1e6f;
     v.value[kAlphaSm] = fixed_word(51) * 1e6f;
     v.value[kAlphaTm] = fixed_word(49) * 1e6f;
-    // A tube design temperature not given (word 142 = 0): the analysis took
-    // the larger of the shell-side and tube-side design temperatures for the
-    // tube values Et, St and Syt, and the row prints that one.
-    v.value[kTubeTemp] =
-        fixed_word(142) > 0 ? fixed_word(142) : std::max(fixed_word(140), fixed_word(141));
+    v.value[kTubeTemp] = temps.tube;
     const std::string remark(BVOD_ENTRY(1, 33));
     v.text[kRemark] =
         !design_temps && fixed_word(139) > fixed_word(207) ? std::string_view(remark) : " ";

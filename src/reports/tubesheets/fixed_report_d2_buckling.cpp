@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report_d2.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
 
@@ -28,7 +29,8 @@ enum : int { kMark = 0 };
 
 // The tube span l and its factor k of the layout, the buckling length lt
 // the analysis used (record word 116), rt = sqrt(dt^2 + (dt - 2 tt)^2)/4,
-// Ft = lt/rt and Ct = sqrt(2 pi^2 Et/Syt).
+// Ft = lt/rt and Ct = sqrt(2 pi^2 Et/Syt), Ct with the design-temperature
+// Et (word 4) it was worked from in every load case.
 constexpr std::array<PageField, 13> kLengths{val(kTubeK, "E00L8200"),
                                              val(kSpan, "E00A8200", kLength),
                                              w(116, "E00A8200", kLength),
@@ -39,7 +41,7 @@ constexpr std::array<PageField, 13> kLengths{val(kTubeK, "E00L8200"),
                                              len(116),
                                              len(119),
                                              ratio(120),
-                                             w(181, "E00L0000"),
+                                             w(uhxw::ET_DESIGN, "E00L0000"),
                                              w(115, "E00L0200"),
                                              ratio(118)};
 constexpr std::array<FieldBlock, 1> kLengthBlocks{kLengths};

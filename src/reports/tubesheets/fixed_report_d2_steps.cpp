@@ -11,6 +11,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report_d2.h"
 #include "run/messages.h"
 #include "util/vocabulary.h"
@@ -27,7 +28,8 @@ using fixed_d2::len;
 using fixed_d2::ratio;
 using fixed_d2::w;
 
-// Step 1: Do, mu, d*, AL, p*, mu* (4.18.6.4).
+// Step 1: Do, mu, d*, AL, p*, mu* (4.18.6.4); d* with the tubesheet E and S
+// at its design temperature in every load case.
 constexpr std::array<PageField, 28> kField{len(10),
                                            len(2),
                                            w(208, "E00A8200", kLength),
@@ -38,9 +40,9 @@ constexpr std::array<PageField, 28> kField{len(10),
                                            len(2),
                                            len(3),
                                            w(234, "E00L0000"),
-                                           w(5, "E00L0000"),
+                                           w(uhxw::E_DESIGN, "E00L0000"),
                                            w(236, "E00L0200"),
-                                           w(8, "E00L0200"),
+                                           w(uhxw::S_DESIGN, "E00L0200"),
                                            w(6, "E00L3300"),
                                            len(2),
                                            len(3),
@@ -61,9 +63,9 @@ constexpr std::array<std::string_view, 1> kFieldKeys{"B_RL0004"};
 
 // Step 1: h'g, ao, ac and as by configuration, rhos and rhoc.
 enum : int { kAcText = 0, kLetter, kAcEq, kAsText, kAsEq };
-enum : int { kAcDiameter = 0, kAsDiameter };
-constexpr std::array<PageField, 21> kRadii{len(160),
-                                           len(161),
+enum : int { kAcDiameter = 0, kAsDiameter, kCtUsed };
+constexpr std::array<PageField, 21> kRadii{len(uhxw::HG),
+                                           val(kCtUsed, "E00A8200", kLength),
                                            w(209, "E00A8200", kLength),
                                            len(208),
                                            w(9, "E00A8200", kLength),
@@ -341,6 +343,11 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
         config == 4 ? formula(f, "Gs/2", "EQUATION00510") : formula(f, "Ds/2", "EQUATION00508");
     r.text[kAsEq] = config == 4 ? "58)" : "57)";
     r.value[kAsDiameter] = config == 4 ? fixed_word(215) : fixed_word(247);
+    // h'g = MAX[(hg - ct), 0] with what the pass took off the groove: the
+    // tube-side allowance in the corroded pass, none in the new one, the
+    // cladding in both under a tube-side cladding.
+    const float cladding = ZTKS(14 + f.side);
+    r.value[kCtUsed] = cladding > 0 ? cladding : (f.pass == 1 ? fixed_word(uhxw::CT) : 0.0f);
     send_table_page(f.mode, kRadiiKeys[0], kFixedD2RadiiTable, r);
     fixed_d2_toggle(f);
     send_table_page(f.mode, kTubeRatioKeys[0], kFixedD2TubeRatioTable, {});

@@ -15,6 +15,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
@@ -57,13 +58,9 @@ std::string material_name(float code, float temperature) {
     return s;
 }
 
-// The temperatures of the material rows: the design temperatures in the
-// design cases 1 to 4 (and always with input item 156 = 2), else the
-// tubesheet, shell, tube and channel temperatures of the operating cases.
-struct RowTemps {
-    float ts = 0, shell = 0, tube = 0, channel = 0;
-};
-RowTemps row_temps() {
+}  // namespace
+
+FixedRowTemps fixed_row_temps() {
     if (word(159) <= 4 || X(156) == 2) {
         // A tube design temperature not given (word 142 = 0): the analysis
         // took the larger of the shell-side and tube-side design
@@ -73,6 +70,8 @@ RowTemps row_temps() {
     }
     return {word(207), word(154), word(155), word(298)};
 }
+
+namespace {
 
 // The page heading of the tubesheet: its own name when the two tubesheets
 // are reported apart, else the name of both.
@@ -89,7 +88,7 @@ std::string_view config_letter_text(int config) {
 constexpr float kPerMillion = 1000000.0f;
 
 void send_material_page(FixedReportFrame& f) {
-    const RowTemps t = row_temps();
+    const FixedRowTemps t = fixed_row_temps();
     FixedSheet s;
     s.text(tubesheet_name(f), "W00L24");
     s.text(config_letter_text(f.config), "W00L01");
@@ -214,12 +213,13 @@ const PageTable kFixedGasketTable{kGasketKeys, {}, kFixedOneField, kGasketFields
 
 void fixed_gasket_page(FixedReportFrame& f, bool div2) {
     FixedSheet s;
-    for (int n : {215, 216, 21, 222}) s.num_or_dash(word(n) > 0, word(n), "E00A8200", kLength);
+    for (int n : {215, 216, 21, uhxw::G1}) s.num_or_dash(word(n) > 0, word(n), "E00A8200", kLength);
     s.num(word(32), "E00L0000");
-    s.num(word(145), "E00A00000", "D00L55");
-    for (int n : {160, 209, 2, 3, 17, 12, 241}) s.num(word(n), "E00A8200", kLength);
+    s.num(word(uhxw::W_STAR), "E00A00000", "D00L55");
+    for (int n : {uhxw::HG, uhxw::HG_EFFECTIVE, 2, 3, 17, 12, 241})
+        s.num(word(n), "E00A8200", kLength);
     s.num_or_dash(X(1491) > 0, X(1491), "E00A8200", kLength);
-    for (int n : {180, 37, 242}) s.num(word(n), "E00A8200", kLength);
+    for (int n : {uhxw::L_COPY, uhxw::L_OUTER_FACES, 242}) s.num(word(n), "E00A8200", kLength);
     s.num(word(6), div2 ? "E00L3300" : "E00L4400");
     s.num(A(25, 38), "E00L2200");
     s.num(A(31, 38), "E00A8200", kLength);
@@ -250,7 +250,7 @@ void fixed_weld_page(FixedReportFrame& f, float sketch) {
 void fixed_report_data_pages(FixedReportFrame& f) {
     send_material_page(f);
     const bool clad = fixed_cladding_exists(f.side);
-    const float shell_temp = row_temps().shell;
+    const float shell_temp = fixed_row_temps().shell;
     if (X(331) <= 1) {
         ++f.sheet_count;
         send_channel_page(f, kChannelKeys[0]);

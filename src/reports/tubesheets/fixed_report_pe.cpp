@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
 #include "util/float_to_int.h"
@@ -31,7 +32,7 @@ constexpr std::array<PageField, 9> kPressures{txt(kConfigText, "W00L01"),
                                               fixed_word_field(187, "E00A2300", kPressure),
                                               fixed_word_field(186, "E00A2300", kPressure),
                                               fixed_word_field(185, "E00A2300", kPressure),
-                                              fixed_word_field(183, "E00A2300", kPressure),
+                                              fixed_word_field(uhxw::P_W, "E00A2300", kPressure),
                                               fixed_word_field(182, "E00A2300", kPressure),
                                               txt(kPeText, "W00L40"),
                                               fixed_word_field(107, "E00A2300", kPressure)};
@@ -43,7 +44,7 @@ constexpr std::array<std::string_view, 1> kPressuresKeys{"B_MA0029"};
 enum : int { kScanPoints = 0 };
 constexpr std::array<PageField, 4> kFm{
     fixed_word_field(101, "E00L8800"), fixed_word_field(109, "E00L8800"),
-    val(kScanPoints, "E00L0000"), fixed_word_field(60, "E00L3300")};
+    val(kScanPoints, "E00L0000"), fixed_word_field(uhxw::X_FM, "E00L3300")};
 constexpr std::array<FieldBlock, 1> kFmBlocks{kFm};
 constexpr std::array<std::string_view, 1> kFmKeys{"B_MA0030"};
 
@@ -112,8 +113,13 @@ std::string over_limit_mark(int line) {
     return mark;
 }
 
-// The analysis scans |Fm(x)| at 50 points of 0 < x <= Xa.
-constexpr float kFmScanPoints = 50;
+// The points the analysis scanned |Fm(x)| at over 0 <= x <= Xa: the
+// centre and its N steps (component array 21 of component 130; 50 steps
+// when the analysis left none).
+float fm_scan_points() {
+    const float steps = A(21, 130) > 0 ? A(21, 130) : 50.0f;
+    return steps + 1;
+}
 
 }  // namespace
 
@@ -145,7 +151,7 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f) {
     send_table_page(f.mode, kPressuresKeys[0], kFixedPressureTable, v);
 
     v = {};
-    v.value[kScanPoints] = kFmScanPoints;
+    v.value[kScanPoints] = fm_scan_points();
     fixed_sheet_step(f);
     send_table_page(f.mode, kFmKeys[0], kFixedFmTable, v);
 

@@ -144,7 +144,8 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     }
 
     PageValues v;
-    v.text[kHgPrimeText] = fixed_hg_prime_text(ZTKS(14 + f.side) > 0, f.rich_text);
+    v.text[kHgPrimeText] = fixed_hg_prime_text(ZTKS(14 + f.side) > 0, f.rich_text, f.pass,
+                                               trunc_to_int(fixed_word(159)));
     fixed_sheet_step(f);
     send_table_page(f.mode, kGeometryKeys[0], kFixedGeometryTable, v);
 

@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "reports/page/page_texts.h"
 #include "run/record_store.h"
 
@@ -64,8 +65,13 @@ Marks stress_marks() {
     return m;
 }
 
+bool joint_pass_ran() {
+    return word(tfr::J_NEW_WITH_JOINT) > 0;
+}
+
 PageValues mark_values(const Marks& m) {
     PageValues v;
+    v.optional_worked = joint_pass_ran();
     for (std::size_t i = 0; i < m.over.size(); ++i) v.text[i] = m.over[i] ? "*" : " ";
     return v;
 }
@@ -94,6 +100,7 @@ enum : int {
     kExtPressure,
     kExtAllow,
     kDiffExp,
+    kExtLength,
 };
 // Text slots.
 enum : int { kHead, kMat1, kMat2, kMatTs, kMatInner, kMatTube };
@@ -130,22 +137,22 @@ constexpr std::array<PageField, 35> kDoubleData{
 
 constexpr std::array<PageField, 12> kExtension{wd(374, "E00A1100", "D00L11"),
                                                val(kExtAllow, "E00A0200", "D00L28"),
-                                               wd(453, "E00A8000", "D00L01"),
-                                               wd(349, "E00A8000", "D00L01"),
+                                               wd(tfr::OUTSIDE_DIAMETER, "E00A8000", "D00L01"),
+                                               wd(tfr::EXT_G, "E00A8000", "D00L01"),
                                                val(kRatio, "E00L8800"),
-                                               wd(362, "E00A8100", "D00L01"),
+                                               val(kExtLength, "E00A8100", "D00L01"),
                                                val(kExtPressure, "E00A0000", "D00L32"),
-                                               wd(429, "E00A8100", "D00L01"),
+                                               wd(tfr::EXT_THICKNESS, "E00A8100", "D00L01"),
                                                wd(361, "E00A1100", "D00L11"),
                                                wd(360, "E00A1100", "D00L11"),
-                                               wd(422, "E00A8000", "D00L01"),
+                                               wd(tfr::TUBE_LENGTH_INNER, "E00A8000", "D00L01"),
                                                val(kDiffExp, "E00A8200", "D00L01")};
 
 // Ligament page: efficiency, the given thickness (or dashes), then the
 // thickness groups, each in the order a, a + 2, a + 1, a + 3.
 constexpr std::array<PageField, 2> kLigament{unit_name("D00L01"), wd(380, "E00L8800")};
-constexpr std::array<PageField, 4> kGiven{wd(425, "E00L8100"), wd(425, "E00L8100"),
-                                          wd(425, "E00L8100"), wd(425, "E00L8100")};
+constexpr auto kGiven = tsfix::four_columns(wd(425, "E00L8100"), wd(425, "E00L8100"),
+                                            wd(425, "E00L8100"), wd(425, "E00L8100"));
 constexpr std::array<PageField, 4> kNoGiven{lit("W00L01", "-"), lit("W00L01", "-"),
                                             lit("W00L01", "-"), lit("W00L01", "-")};
 constexpr auto kReq1 = tsfix::case_row(351, "E00L8100");
@@ -185,6 +192,7 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     const std::string inner = material_text(3, ZMAT(13));
 
     PageValues v;
+    v.optional_worked = tsfix::joint_pass_ran();
     v.text[kHead] = head;
     v.text[kMat1] = mat1;
     v.text[kMat2] = mat2;
@@ -202,8 +210,14 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kTemp2] = ts.word(15);
     v.value[kAllowInner] = ts.word(16);
     v.value[kAllowOuter] = ts.word(17);
-    v.value[kRatio] = word(349) > 0 ? word(453) / word(349) : 0.0f;
-    v.value[kExtPressure] = RC(11) >= 2 ? word(347) / 1000.0f : word(347);
+    v.value[kRatio] = word(tfr::EXT_G) > 0 ? word(tfr::OUTSIDE_DIAMETER) / word(tfr::EXT_G) : 0.0f;
+    v.value[kExtPressure] = RC(11) >= 2 ? word(tfr::EXT_MOMENT) / 1000.0f : word(tfr::EXT_MOMENT);
+    // The radial length of the extension beyond the shell: (tubesheet
+    // outside diameter - shell outside diameter) / 2.
+    const float shell_od = word(tfr::SHELL_OUTSIDE_DIAMETER);
+    v.value[kExtLength] = shell_od > 0 && word(tfr::OUTSIDE_DIAMETER) > shell_od
+                              ? (word(tfr::OUTSIDE_DIAMETER) - shell_od) / 2
+                              : 0.0f;
     v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(17) : word(397);
     v.value[kDiffExp] = -word(398);
 

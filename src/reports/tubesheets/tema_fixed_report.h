@@ -45,21 +45,27 @@ constexpr PageField wd(int n, std::string_view code, std::string_view unit = {})
 
 // The four load cases are stored side by side (1 no joint uncorroded, 2 with
 // joint uncorroded, 3 no joint corroded, 4 with joint corroded) and printed
-// in the order 1, 3, 2, 4.
+// in the order 1, 3, 2, 4. The last two columns, those with the expansion
+// joint, print only when the pass with the joint ran (rule Worked: the
+// page values say whether it did, joint_pass_ran()); else each shows "-".
+constexpr std::array<PageField, 4> four_columns(PageField c1, PageField c3, PageField c2,
+                                                PageField c4) {
+    return {c1, c3, worked_only(c2), worked_only(c4)};
+}
 constexpr std::array<PageField, 4> case_row(int w, std::string_view code) {
-    return {wd(w, code), wd(w + 2, code), wd(w + 1, code), wd(w + 3, code)};
+    return four_columns(wd(w, code), wd(w + 2, code), wd(w + 1, code), wd(w + 3, code));
 }
 // A pair (uncorroded, corroded) printed under both joint columns.
 constexpr std::array<PageField, 4> pair_row(int w, std::string_view code) {
-    return {wd(w, code), wd(w + 1, code), wd(w, code), wd(w + 1, code)};
+    return four_columns(wd(w, code), wd(w + 1, code), wd(w, code), wd(w + 1, code));
 }
 // A table of N rows per case from word b, row by row.
 template <int N>
 constexpr std::array<PageField, 4 * N> table_rows(int b, std::string_view code) {
     std::array<PageField, 4 * N> out{};
     for (int r = 0; r < N; ++r) {
-        const auto row = std::array<PageField, 4>{wd(b + r, code), wd(b + 2 * N + r, code),
-                                                  wd(b + N + r, code), wd(b + 3 * N + r, code)};
+        const auto row = four_columns(wd(b + r, code), wd(b + 2 * N + r, code), wd(b + N + r, code),
+                                      wd(b + 3 * N + r, code));
         for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(4 * r + i)] = row[i];
     }
     return out;
@@ -77,10 +83,14 @@ constexpr int mark_slot(int set, int c) {
 }
 // A marked block: each value followed by the one-character mark of its case.
 constexpr std::array<PageField, 8> marked_block(int w, int set, std::string_view code) {
-    return {wd(w, code),     txt(mark_slot(set, 1), "C00L01"),
-            wd(w + 2, code), txt(mark_slot(set, 3), "C00L01"),
-            wd(w + 1, code), txt(mark_slot(set, 2), "C00L01"),
-            wd(w + 3, code), txt(mark_slot(set, 4), "C00L01")};
+    return {wd(w, code),
+            txt(mark_slot(set, 1), "C00L01"),
+            wd(w + 2, code),
+            txt(mark_slot(set, 3), "C00L01"),
+            worked_only(wd(w + 1, code)),
+            txt(mark_slot(set, 2), "C00L01"),
+            worked_only(wd(w + 3, code)),
+            txt(mark_slot(set, 4), "C00L01")};
 }
 
 // The over-stress marks of the record in the read buffer ("*" where a
@@ -95,6 +105,11 @@ Marks stress_marks();
 float tube_compressive_allowable(int c);
 // Page values whose text slots 0..15 hold the marks.
 PageValues mark_values(const Marks& m);
+
+// Whether the record's pass with the expansion joint ran (conditions 2 and
+// 4): its factor J of the new condition is then above 0 (the calculation
+// sets it to 0 before the passes).
+bool joint_pass_ran();
 
 // The heading name of the pages: the tubesheet's component name when the
 // two tubesheets differ, else the common tubesheet text.

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_data.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 #include "util/vocabulary.h"
@@ -78,11 +79,12 @@ constexpr std::array<PageField, 1> kForce{unit_name("D00L33")};
 constexpr std::array<PageField, 1> kLen{unit_name("D00L01")};
 
 // Shell stress.
-constexpr std::array<PageField, 4> kSs{wd(396, "E00L0200"), wd(396, "E00L0200"),
-                                       wd(396, "E00L0200"), wd(396, "E00L0200")};
-constexpr auto kShellMax = marked_block(163, tsfix::kShellTension, "E00L0200");
-constexpr std::array<PageField, 4> kShellComp{wd(395, "E00L0200"), wd(406, "E00L0200"),
-                                              wd(395, "E00L0200"), wd(406, "E00L0200")};
+constexpr auto kSs = tsfix::four_columns(wd(396, "E00L0200"), wd(396, "E00L0200"),
+                                         wd(396, "E00L0200"), wd(396, "E00L0200"));
+constexpr auto kShellMax =
+    marked_block(tfr::SHELL_STRESS_MAX_FIRST, tsfix::kShellTension, "E00L0200");
+constexpr auto kShellComp = tsfix::four_columns(wd(395, "E00L0200"), wd(406, "E00L0200"),
+                                                wd(395, "E00L0200"), wd(406, "E00L0200"));
 constexpr auto kShellMin = marked_block(159, tsfix::kShellCompression, "E00L0200");
 constexpr auto kShellTerms = table_rows<7>(127, "E00L1300");
 constexpr std::array<FieldBlock, 9> kShellBlocks{
@@ -92,11 +94,11 @@ constexpr std::array<FieldBlock, 1> kShellTail{kShellTerms};
 // Tube stress.
 constexpr auto kG = pair_row(1, "E00L8100");
 constexpr auto kFs = case_row(381, "E00L2200");
-constexpr std::array<PageField, 4> kSt4{wd(389, "E00L0200"), wd(389, "E00L0200"),
-                                        wd(389, "E00L0200"), wd(389, "E00L0200")};
+constexpr auto kSt4 = tsfix::four_columns(wd(389, "E00L0200"), wd(389, "E00L0200"),
+                                          wd(389, "E00L0200"), wd(389, "E00L0200"));
 constexpr auto kTubeMax = marked_block(211, tsfix::kTubeTension, "E00L1200");
-constexpr std::array<PageField, 4> kScFs{val(kSc1, "E00L0200"), val(kSc3, "E00L0200"),
-                                         val(kSc2, "E00L0200"), val(kSc4, "E00L0200")};
+constexpr auto kScFs = tsfix::four_columns(val(kSc1, "E00L0200"), val(kSc3, "E00L0200"),
+                                           val(kSc2, "E00L0200"), val(kSc4, "E00L0200"));
 constexpr auto kTubeMin = marked_block(207, tsfix::kTubeCompression, "E00L1200");
 constexpr auto kPtStar = case_row(167, "E00L1300");
 constexpr auto kPsStar = case_row(171, "E00L1300");
@@ -299,10 +301,11 @@ void B_TSFIX_STRESS_TABLE2(std::string_view mode, int64_t record, int64_t sheets
     // Nothing to check without the cases of the record (J of every case not
     // above 0: the record was never filled).
     bool any = false;
-    for (int c = 0; c < 4; ++c) any = any || tsfix::word(15 + c) > 0;
+    for (int c = 0; c < 4; ++c) any = any || tsfix::word(tfr::J_FIRST + c) > 0;
     if (!any) return;
 
     PageValues head;
+    head.optional_worked = tsfix::joint_pass_ran();
     const std::string name = tsfix::heading_name(record, sheets_differ);
     head.text[kHead] = name;
     const PageValues marks = tsfix::mark_values(tsfix::stress_marks());

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 
 namespace hx {
@@ -44,7 +45,8 @@ constexpr std::array<PageField, 1> kForce{unit_name("D00L33")};
 constexpr std::array<PageField, 1> kLen{unit_name("D00L01")};
 
 // Page 1: stresses with marks, joint loads, effective design pressures.
-constexpr auto kShellMax = marked_block(163, tsfix::kShellTension, "E00L0200");
+constexpr auto kShellMax =
+    marked_block(tfr::SHELL_STRESS_MAX_FIRST, tsfix::kShellTension, "E00L0200");
 constexpr auto kShellMin = marked_block(159, tsfix::kShellCompression, "E00L0200");
 constexpr auto kTubeMax = marked_block(211, tsfix::kTubeTension, "E00L0200");
 constexpr auto kTubeMin = marked_block(207, tsfix::kTubeCompression, "E00L0200");
@@ -78,15 +80,17 @@ constexpr auto kF1 = pair_row(23, "E00L8800");
 constexpr auto kF2 = pair_row(25, "E00L8800");
 constexpr auto kG1 = pair_row(355, "E00L8200");
 constexpr auto kG2 = pair_row(357, "E00L8200");
-constexpr std::array<PageField, 4> kDo{wd(402, "E00L8900"), wd(402, "E00L8900"),
-                                       wd(402, "E00L8900"), wd(402, "E00L8900")};
+constexpr auto kDo = tsfix::four_columns(wd(402, "E00L8900"), wd(402, "E00L8900"),
+                                         wd(402, "E00L8900"), wd(402, "E00L8900"));
 constexpr auto kTs = pair_row(5, "E00L8800");
 // The joint's spring rate and chart factor stand only in the joint columns.
 constexpr std::array<PageField, 5> kSj{unit_name("D00L37"), lit("C00L01", "-"), lit("C00L01", "-"),
-                                       wd(365, "E00L0000"), wd(366, "E00L0000")};
+                                       worked_only(wd(365, "E00L0000")),
+                                       worked_only(wd(366, "E00L0000"))};
 constexpr std::array<PageField, 4> kChart{lit("C00L01", "-"), lit("C00L01", "-"),
-                                          val(kChartNew, "E00L4400"), val(kChartCorr, "E00L4400")};
-constexpr auto kL = case_row(376, "E00L1100");
+                                          worked_only(val(kChartNew, "E00L4400")),
+                                          worked_only(val(kChartCorr, "E00L4400"))};
+constexpr auto kL = case_row(tfr::TUBE_LENGTH_FIRST, "E00L1100");
 constexpr auto kJ = case_row(15, "E00L8800");
 constexpr auto kShellTerm = case_row(454, "E00L0000");
 constexpr auto kK = pair_row(13, "E00L8800");
@@ -97,8 +101,8 @@ constexpr std::array<FieldBlock, 17> kFactorBlocks{kHeadField, kStress,    kLen,
                                                    kJ,         kShellTerm, kK,   kFq, kPd};
 
 // Bolting pressures and the moments behind them.
-constexpr auto kPbt = pair_row(33, "E00L1300");
-constexpr auto kPbs = pair_row(31, "E00L1300");
+constexpr auto kPbt = pair_row(tfr::PBT_FIRST, "E00L1300");
+constexpr auto kPbs = pair_row(tfr::PBS_FIRST, "E00L1300");
 constexpr std::array<PageField, 2> kMoments{val(kMt, "E00A0000", "D00L32"),
                                             val(kMs, "E00A0000", "D00L32")};
 constexpr std::array<FieldBlock, 5> kBoltingBlocks{kHeadField, kStress, kPbt, kPbs, kMoments};
@@ -108,8 +112,8 @@ constexpr auto kShellTable = table_rows<6>(41, "E00L1300");
 constexpr auto kG = pair_row(1, "E00L8100");
 constexpr auto kFs = pair_row(35, "E00L8800");
 constexpr std::array<PageField, 5> kDiameters{unit_name("D00L01"), wd(1, "E00L8100"),
-                                              wd(2, "E00L8100"), wd(367, "E00L8100"),
-                                              wd(368, "E00L8100")};
+                                              wd(2, "E00L8100"), worked_only(wd(367, "E00L8100")),
+                                              worked_only(wd(368, "E00L8100"))};
 constexpr auto kPsEff = case_row(37, "E00L1300");
 constexpr std::array<FieldBlock, 8> kShellSideBlocks{kHeadField, kStress, kShellTable, kLen,
                                                      kG,         kFs,     kDiameters,  kPsEff};
@@ -163,6 +167,7 @@ void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_
     tsfix::heading();
 
     PageValues v;
+    v.optional_worked = tsfix::joint_pass_ran();
     v.text[kHead] = head;
     v.value[kTubeOd] = ZOD(38);
     v.value[kTubeT] = ZTKS(38);
@@ -178,8 +183,8 @@ void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_
     // The bolting moments are held in force times length unit (N mm in
     // SI); the page prints N m.
     const float moment_scale = RC(11) >= 2 ? 0.001f : 1.0f;
-    v.value[kMt] = tsfix::word(364) * moment_scale;
-    v.value[kMs] = tsfix::word(363) * moment_scale;
+    v.value[kMt] = tsfix::word(tfr::MOMENT_TUBE_SIDE) * moment_scale;
+    v.value[kMs] = tsfix::word(tfr::MOMENT_SHELL_SIDE) * moment_scale;
 
     send_table_page(mode, "B_MB0021", kTsfixTubeDataTable, v);
     send_table_page(mode, "B_MB0022", kTsfixFactorTable, v);

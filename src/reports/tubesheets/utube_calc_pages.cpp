@@ -276,9 +276,12 @@ PageValues tube_field_values(UtubeReportCall& c, std::string& mark) {
     v.value[kGc] = ur(ut::GasketChannel);
     v.value[kUl] = tr(81);
     v.value[kGmax] = std::max(ur(ut::GasketShell), ur(ut::GasketChannel));
-    v.value[kCt] = tr(92);
+    // The allowances the printed condition took off the grooves: none in
+    // the new condition, so that h'g = MAX[(hgt-ct),(0)] reads as used.
+    const bool corroded = c.condition == 1;
+    v.value[kCt] = corroded ? tr(92) : 0.0f;
     v.value[kHgt] = rv.tube_groove;
-    v.value[kCs] = rv.shell_allowance;
+    v.value[kCs] = corroded ? rv.shell_allowance : 0.0f;
     v.value[kHgs] = rv.shell_groove;
     v.value[kTubeAllow] = X(1491);
     v.value[kHgEff] = cv.hg_eff;

@@ -12,7 +12,8 @@
 namespace hx {
 namespace {
 
-// Inside the charts the factor is bilinear in (e/t, e/w).
+// Inside the charts the factor is bilinear in (e/t, e/w); past a column
+// edge it is the edge column's.
 TEST(ExjCharts, InterpolatesInsideAndHoldsTheEdges) {
     struct Case {
         bool chart_a;
@@ -29,10 +30,16 @@ TEST(ExjCharts, InterpolatesInsideAndHoldsTheEdges) {
         {false, 9, 0.5f, 0, 2, 1},
         // Chart B below its rows: 1.
         {false, 1, 0.5f, 1.7f, 1, 1},
-        // Chart A beyond its columns keeps the cell (0 of a fresh record,
-        // limited to 1; 1.4 stays 1.4).
-        {true, 3, 0.6f, 0, 1, 1},
-        {true, 3, 0.6f, 1.4f, 1.4f, 1},
+        // Chart A beyond its last column (e/w = 0.5) takes the edge column,
+        // whatever the cell held before: row e/t = 3 at e/w = 0.5 is 1.56.
+        {true, 3, 0.6f, 0, 1.56f, 1},
+        {true, 3, 0.6f, 1.4f, 1.56f, 1},
+        // The default knuckles ri = ro = 3 t: e = 3 t + t/2, e/t = 3.5; just
+        // past the chart at e/w = 0.5347 the row 3.5 edge value is 1.65
+        // (was the cell's earlier 1).
+        {true, 3.5f, 0.5347f, 1, 1.65f, 1},
+        // Below the first column (e/w = 0.05) the first column: row 3, 1.15.
+        {true, 3, 0.03f, 0, 1.15f, 1},
     };
     for (const Case& c : cases) {
         float r = c.start;

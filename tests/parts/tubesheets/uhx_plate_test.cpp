@@ -171,14 +171,38 @@ TEST(UhxPlateTerms, KelvinCacheGivesTheDirectValues) {
     EXPECT_TRUE(cache.entries.empty());
 }
 
-// The radial scans of the fixed tubesheet (x = i Xa/n, i = 1..n) and of
-// the floating one (x a running sum of Xa/n): every
-// point is the one uhx_radial_point gives at that radius, bit for bit, the
-// first time and from the run's cache afterwards; plate terms that differ
-// in any value (the same Xa with another Poisson ratio) get their own scan;
-// more scans than are kept are still worked out right.
+// The radial scans of the fixed tubesheet (the centre and x = i Xa/n,
+// i = 1..n) and of the floating one (the centre and x a running sum of
+// Xa/n): every point is the one uhx_radial_point gives at that radius, bit
+// for bit, the first time and from the run's cache afterwards; plate terms
+// that differ in any value (the same Xa with another Poisson ratio) get
+// their own scan; more scans than are kept are still worked out right.
 // Hand check of the last point (x = Xa): Qm(Xa) = (bei'(Xa) psi2(Xa) -
 // ber'(Xa) psi1(Xa))/Za = Za/Za = 1 with Za = bei' psi2 - ber' psi1.
+// The centre of the scan, x = 0, by the limits ber'(x)/x -> 0 and
+// bei'(x)/x -> 1/2: psi1(0) = 0, psi2(0) = 1 - (1 - nu*)/2 = (1 + nu*)/2;
+// hand values (python3 + mpmath 1.3.0) at Xa = 2.852749, nu* = 0.339668:
+// ber'(Xa) = -1.368165, bei'(Xa) = 0.9428084, psi1(Xa) = 1.486330,
+// psi2(Xa) = -0.2234659, Za = 1.822860; so
+//   Qm(0) = bei'(Xa) psi2(0)/Za = 0.3464475,
+//   Qv(0) = psi1(Xa) psi2(0)/(Xa Za) = 0.1914546,
+//   Zd(0) = psi2(Xa) ber(0)/(Za Xa^3) = -0.005280406,
+//   Zw(0) = ber'(Xa) ber(0)/(Za Xa^2) = -0.09222701,
+//   a(0) = b(0) = 0 (bei'(0) = ber'(0) = 0).
+TEST(UhxPlateTerms, CentreOfTheScanByItsLimits) {
+    reset_run_state(engine());
+    const UhxPlateTerms t = uhx_plate_terms(2.852749f, 0.339668f);
+    const UhxRadialPoint c = uhx_radial_scan(t, 50)[0];
+    expect_relative(c.psi1 + 1.0, 1.0, 1e-7, "psi1(0)");
+    expect_relative(c.psi2, (1 + 0.339668) / 2, 1e-6, "psi2(0)");
+    expect_relative(c.qm, 0.3464475, 1e-5, "Qm(0)");
+    expect_relative(c.qv, 0.1914546, 1e-5, "Qv(0)");
+    expect_relative(c.zd, -0.005280406, 1e-5, "Zd(0)");
+    expect_relative(c.zw, -0.09222701, 1e-5, "Zw(0)");
+    EXPECT_EQ(c.a, 0.0f);
+    EXPECT_EQ(c.b, 0.0f);
+}
+
 TEST(UhxPlateTerms, RadialScanGivesThePointsOfEachRadius) {
     reset_run_state(engine());
     const KELVIN_CACHE& cache = engine().kelvin_cache;
@@ -187,15 +211,15 @@ TEST(UhxPlateTerms, RadialScanGivesThePointsOfEachRadius) {
         SCOPED_TRACE("Xa " + std::to_string(t.xa) + " nu " + std::to_string(t.nu) + " n " +
                      std::to_string(n));
         const std::span<const UhxRadialPoint> scan = uhx_radial_scan(t, n, steps);
-        ASSERT_EQ(scan.size(), static_cast<std::size_t>(n));
+        ASSERT_EQ(scan.size(), static_cast<std::size_t>(n + 1));
         double sum = 0;
-        for (int i = 1; i <= n; ++i) {
-            sum += static_cast<double>(t.xa) / n;
-            const UhxRadialPoint want = uhx_radial_point(
-                t, steps == RadialSteps::kRunningSum
-                       ? sum
-                       : static_cast<double>(i) * static_cast<double>(t.xa) / n);
-            const UhxRadialPoint& got = scan[static_cast<std::size_t>(i - 1)];
+        for (int i = 0; i <= n; ++i) {
+            if (i > 0) sum += static_cast<double>(t.xa) / n;
+            const UhxRadialPoint want =
+                uhx_radial_point(t, steps == RadialSteps::kRunningSum
+                                        ? sum
+                                        : static_cast<double>(i) * static_cast<double>(t.xa) / n);
+            const UhxRadialPoint& got = scan[static_cast<std::size_t>(i)];
             EXPECT_EQ(got.qm, want.qm);
             EXPECT_EQ(got.qv, want.qv);
             EXPECT_EQ(got.zd, want.zd);

@@ -225,26 +225,29 @@ TEST_F(FixedReportD2, TubeBucklingLimitAndMark) {
     }
 }
 
-// The tubesheet temperature of the material page: the design temperature
-// (word 139, 300 F) in the pressure-only cases 1 to 3 or with input item
-// 156 = 2, else the operating temperature of the case (word 207, 250 F);
-// the shell, tube and channel rows always show their design temperatures
-// (shell, word 140: 190 F).
+// The temperatures of the material page are those each row's values were
+// taken at: in the design cases 1 to 4, or with input item 156 = 2, the
+// design temperatures (tubesheet word 139, 300 F; shell word 140, 190 F);
+// in the operating cases the case's tubesheet metal temperature (word 207,
+// 250 F) and the shell's metal temperature of the case (word 154, 180 F),
+// at which the analysis took the shell's E and S.
 TEST_F(FixedReportD2, MaterialPageTemperatureFollowsTheCase) {
     struct Case {
         int load_case;
-        float item_156, ts_temp;
+        float item_156, ts_temp, shell_temp;
     };
-    for (const Case& c : {Case{3, 0, 300}, Case{5, 0, 250}, Case{5, 2, 300}}) {
+    for (const Case& c :
+         {Case{3, 0, 300, 190}, Case{4, 0, 300, 190}, Case{5, 0, 250, 180}, Case{5, 2, 300, 190}}) {
         sent_pages().clear();
         engine().uhx_fixed_results = {};
         X(156) = c.item_156;
         case_thickness(c.load_case, 1.0f, 0.5f);
-        store(15, {{144, 2}, {139, 300}, {207, 250}, {140, 190}, {107, 10}});
+        store(15, {{144, 2}, {139, 300}, {207, 250}, {140, 190}, {154, 180}, {107, 10}});
         run_front();
         const auto& data = page("B_RL0001");
         EXPECT_NEAR(number(data.values[6]), c.ts_temp, 1e-3) << c.load_case << " " << c.item_156;
-        EXPECT_NEAR(number(data.values[15]), 190, 1e-3);
+        EXPECT_NEAR(number(data.values[15]), c.shell_temp, 1e-3)
+            << c.load_case << " " << c.item_156;
     }
 }
 

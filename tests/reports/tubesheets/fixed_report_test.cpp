@@ -163,8 +163,15 @@ TEST(FixedReportTexts, FormulaTextsFollowConfigurationAndHead) {
     EXPECT_EQ(fixed_gamma_b_text(2, false), "(Gc-C)/Do");
     EXPECT_EQ(fixed_gamma_b_text(3, false), "(Gc-G1)/Do");
     EXPECT_EQ(fixed_gamma_b_text(4, true), "EQUATION00155");
-    EXPECT_EQ(fixed_hg_prime_text(true, false), "MAX[(hg-clad),(0)]");
-    EXPECT_EQ(fixed_hg_prime_text(false, true), "EQUATION00140");
+    EXPECT_EQ(fixed_hg_prime_text(true, false, 1, 1), "MAX[(hg-clad),(0)]");
+    EXPECT_EQ(fixed_hg_prime_text(true, false, 2, 4), "MAX[(hg-clad),(0)]");
+    EXPECT_EQ(fixed_hg_prime_text(false, true, 1, 1), "EQUATION00140");
+    EXPECT_EQ(fixed_hg_prime_text(false, false, 1, 3), "MAX[(hg-ct),(0)]");
+    // The new condition takes no tube-side allowance off the groove, the
+    // operating cases no groove at all.
+    EXPECT_EQ(fixed_hg_prime_text(false, false, 2, 1), "hg, new condition");
+    EXPECT_EQ(fixed_hg_prime_text(false, false, 1, 5), "0, operating case");
+    EXPECT_EQ(fixed_hg_prime_text(true, false, 2, 13), "0, operating case");
 }
 
 // UHX-13.4 bending limits: the pressure-only cases 1 to 3 against 1.5 S

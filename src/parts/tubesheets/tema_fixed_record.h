@@ -1,0 +1,49 @@
+// The TEMA fixed-tubesheet record (TEMA RCB-7) of a tubesheet, words 1 to
+// 600 of the component write buffer as B_TSFIX stores them under components
+// 11 and 12 (13 and 14 for the inner and outer tubesheets of a double
+// tubesheet): the names of the words that the calculation and its report
+// pages meet at. Conditions 1 to 4 are stored side by side from a first
+// word: 1 no joint uncorroded, 2 with joint uncorroded, 3 no joint
+// corroded, 4 with joint corroded.
+#pragma once
+
+namespace hx::tfr {
+
+// Factor J of conditions 1 to 4 (words 15 to 18). The calculation sets the
+// with-joint words 16 and 18 to 0 before the passes, so J of condition 2
+// above 0 says that the pass with the expansion joint ran.
+inline constexpr int J_FIRST = 15;
+inline constexpr int J_NEW_WITH_JOINT = 16;
+// Equivalent bolting pressures (RCB-7.1342): shell side Pbs of the
+// uncorroded and the corroded tubesheet (31, 32), tube side Pbt (33, 34).
+inline constexpr int PBS_FIRST = 31;
+inline constexpr int PBT_FIRST = 33;
+// Shell longitudinal stress of conditions 1 to 4: the most negative (159 to
+// 162) and the largest magnitude (163 to 166), RCB-7.161.
+inline constexpr int SHELL_STRESS_MIN_FIRST = 159;
+inline constexpr int SHELL_STRESS_MAX_FIRST = 163;
+// Flanged extension (RCB-7.1341): the moment M* (347), the allowable used
+// (348), the diameter G of the extension formula (349) and the required
+// extension thickness with and without its allowance (429, 350).
+inline constexpr int EXT_MOMENT = 347;
+inline constexpr int EXT_ALLOWABLE = 348;
+inline constexpr int EXT_G = 349;
+inline constexpr int EXT_THICKNESS_WITH_ALLOWANCE = 350;
+inline constexpr int EXT_THICKNESS = 429;
+// The diameter of the tube-field perimeter for shear, 4 Ap/Cp (RCB-7.133).
+inline constexpr int SHEAR_PERIMETER_DIAMETER = 362;
+// Flange moments on the tubesheet: shell side Ms (363), tube side Mt (364).
+inline constexpr int MOMENT_SHELL_SIDE = 363;
+inline constexpr int MOMENT_TUBE_SIDE = 364;
+// Tube length L between the inner tubesheet faces at the thickness of
+// conditions 1 to 4 (corroded conditions: faces corroded on the shell side).
+inline constexpr int TUBE_LENGTH_FIRST = 376;
+// Tube length L between the inner tubesheet faces at the tubesheets'
+// thicknesses, the length of the differential expansion (RCB-7.163).
+inline constexpr int TUBE_LENGTH_INNER = 422;
+// Outside diameter of the shell at the tubesheet.
+inline constexpr int SHELL_OUTSIDE_DIAMETER = 402;
+// Outside diameter of the tubesheet (of its extension).
+inline constexpr int OUTSIDE_DIAMETER = 453;
+
+}  // namespace hx::tfr
