@@ -143,14 +143,16 @@ TEST(SupportsReport, BemSaddleRingStressesMatchTheHandCalculation) {
 }
 
 // The Division 2 kettle: the saddles by VIII-2 4.15 ahead of the saddle
-// design pages, no Zick page. By hand for saddle 1 (Q = 7163 lbf, a = 30 in,
-// h2 = 0, L = 132.75 in, t = 0.4375 in, Rm = 18.21875 in, P = 150 psi; the
-// tubes at their own 0.75 in outside diameter):
+// design pages, no Zick page. By hand for saddle 1 (Q = 7091 lbf, a = 30 in,
+// h2 = 0, L = 132.875 in, t = 0.4375 in, Rm = 18.21875 in, P = 150 psi; the
+// tubes at their own 0.75 in outside diameter; Q and L with the 2.0 in
+// U-tube tubesheet that the like-with-like comparison of its corroded and
+// new conditions gives, once 7163 lbf and 132.75 in with a 2.125 in plate):
 //   P Rm/(2 t) = 150 x 18.21875/0.875 = 3123 psi;
-//   M2 = Q L/4 x ((1 + 2 Rm^2/L^2) - 4a/L) = 237 723 x (1.037670 - 0.903955)
-//      = 31 787 lbf in (eq. 4.15.2);
-//   sigma1 = 3123.2 - M2/(pi Rm^2 t) = 3123.2 - 31 787/456.21 = 3054 psi,
-//   sigma2 = 3123.2 + 69.7 = 3193 psi (eq. 4.15.6, 4.15.7), against S E =
+//   M2 = Q L/4 x ((1 + 2 Rm^2/L^2) - 4a/L) = 235 554 x (1.037599 - 0.903104)
+//      = 31 681 lbf in (eq. 4.15.2);
+//   sigma1 = 3123.2 - M2/(pi Rm^2 t) = 3123.2 - 31 681/456.21 = 3054 psi,
+//   sigma2 = 3123.2 + 69.4 = 3193 psi (eq. 4.15.6, 4.15.7), against S E =
 //   0.85 x 20 000 = 17 000 psi and Sc = kc Ey t/(16 Rm) = 1 x 28.1e6 x
 //   0.4375/(16 x 18.21875) = 42 174 psi.
 // Only saddle 1's column and the allowables are checked by hand.
@@ -173,7 +175,7 @@ TEST(SupportsReport, DivisionTwoKettlePrintsTheParagraph415Pages) {
     }
     const std::size_t m2 = report.find(" Moment mid-span, M2 .... ");
     ASSERT_NE(m2, std::string::npos);
-    EXPECT_NEAR(std::stod(report.substr(m2 + 26)), 31787, 31787 * 1e-3);
+    EXPECT_NEAR(std::stod(report.substr(m2 + 26)), 31681, 31681 * 1e-3);
     EXPECT_EQ(report.find("ZICK ANALYSIS"), std::string::npos);
     EXPECT_LT(report.find("ASME VIII-2 4.15: DESIGN DATA"), report.find("SADDLE DESIGN"));
 }
