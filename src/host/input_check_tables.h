@@ -41,6 +41,13 @@ inline constexpr float kMetalMin = 88.7056f;     // K: -300 degF
 inline constexpr float kMetalMax = 1088.7056f;   // K: 1500 degF
 inline constexpr float kTsMetalMin = 88.705f;    // K: the tubesheet groups' lower bound
 inline constexpr float kTwoPi = 6.2831855f;      // rad
+// Lengths of the tubesheet group, in metres: a given tubesheet or cladding
+// thickness up to 1.5 m, a pass-partition groove depth up to 0.25 m.
+inline constexpr float kTsThicknessMax = 1.5f;   // m
+inline constexpr float kGrooveDepthMax = 0.25f;  // m
+// A given flange bolt load of the tubesheet analysis (items 96 and 244), in
+// newtons: not negative, no upper bound.
+inline constexpr float kBoltLoadMin = 0.0f;  // N
 }  // namespace check_limits
 
 }  // namespace hx

@@ -15,7 +15,11 @@ using A = InputArea;
 // m/s; a few items checked without an upper limit that are lengths by what
 // they hold (cylinder and saddle lengths, baffle end spaces). Every other item
 // is taken as it stands. Item 1131 (fins per length) is checked in the
-// job's own units and has no unit kind.
+// job's own units and has no unit kind. The given tubesheet thicknesses,
+// cladding thicknesses and groove depths (1032, 1041, 1048, 1049 and their
+// rear twins 1082, 1091, 1098, 1099) are lengths checked in metres; the given
+// flange bolt loads of the tubesheet analysis (96 operating, 244 gasket
+// seating) are forces in newtons.
 // clang-format off
 constexpr InputItemInfo kItems[] = {
     {1, 0, A::General, "UnitSet"}, {2, 0, A::General, "DesignCode"},
@@ -33,7 +37,7 @@ constexpr InputItemInfo kItems[] = {
     {81, 11, A::Tubesheets, ""}, {82, 11, A::Tubesheets, ""}, {83, 11, A::Tubesheets, ""},
     {86, 1, A::Tubesheets, ""}, {87, 0, A::Tubesheets, ""}, {90, 1, A::Shell, "ShellRingSpacing"},
     {91, 0, A::Shell, ""}, {92, 0, A::Shell, ""}, {93, 1, A::Bundle, ""},
-    {95, 0, A::Tubesheets, ""}, {96, 43, A::Tubesheets, ""}, {97, 0, A::WindSeismic, ""},
+    {95, 0, A::Tubesheets, ""}, {96, 33, A::Tubesheets, ""}, {97, 0, A::WindSeismic, ""},
     {98, 0, A::VertSupports, ""}, {99, 64, A::RearHead, ""}, {100, 64, A::RearHead, ""},
     {101, 0, A::DesignData, "DiffPressDesign"}, {102, 43, A::Tubesheets, ""},
     {106, 0, A::NozzleFlanges, ""}, {109, 0, A::Shell, "ShellRingMat"},
@@ -67,7 +71,7 @@ constexpr InputItemInfo kItems[] = {
     {223, 1, A::Tubes, "BaffleOutletSpac"}, {237, 0, A::RearHead, ""},
     {238, 0, A::NozzleFlanges, ""}, {239, 0, A::Tubesheets, ""}, {240, 0, A::Tubes, ""},
     {241, 0, A::Shell, ""}, {242, 64, A::NozzleFlanges, ""}, {243, 0, A::Saddles, ""},
-    {244, 43, A::Tubesheets, ""}, {248, 1, A::Bundle, ""}, {249, 1, A::Bundle, ""},
+    {244, 33, A::Tubesheets, ""}, {248, 1, A::Bundle, ""}, {249, 1, A::Bundle, ""},
     {250, 1, A::Bundle, ""}, {251, 0, A::FrontHead, "FrontHeadKind"},
     {255, 1, A::FrontHead, "FrontHeadOD"}, {256, 1, A::FrontHead, "FrontHeadID"},
     {257, 1, A::FrontHead, "FrontHeadThk"}, {260, 0, A::FrontHead, "FrontHeadRatio"},
@@ -134,18 +138,18 @@ constexpr InputItemInfo kItems[] = {
     {1016, 0, A::Tubesheets, ""}, {1017, 0, A::Tubesheets, ""}, {1018, 1, A::Tubesheets, ""},
     {1023, 0, A::Tubesheets, "TsMethod"}, {1025, 1, A::Tubesheets, ""},
     {1026, 0, A::BodyFlanges, ""}, {1030, 0, A::Tubesheets, ""}, {1031, 0, A::Tubesheets, ""},
-    {1032, 0, A::Tubesheets, "FrontTsThk"}, {1033, 0, A::Tubesheets, ""},
+    {1032, 1, A::Tubesheets, "FrontTsThk"}, {1033, 0, A::Tubesheets, ""},
     {1034, 0, A::Tubesheets, ""}, {1035, 0, A::Tubesheets, ""}, {1036, 0, A::Tubesheets, ""},
     {1037, 0, A::Tubesheets, ""}, {1038, 0, A::Tubesheets, ""}, {1039, 0, A::Tubesheets, ""},
-    {1040, 0, A::Tubesheets, ""}, {1041, 0, A::Tubesheets, ""}, {1042, 0, A::Tubesheets, ""},
-    {1048, 0, A::Tubesheets, ""}, {1049, 0, A::Tubesheets, ""}, {1052, 11, A::Tubesheets, ""},
+    {1040, 0, A::Tubesheets, ""}, {1041, 1, A::Tubesheets, ""}, {1042, 0, A::Tubesheets, ""},
+    {1048, 1, A::Tubesheets, ""}, {1049, 1, A::Tubesheets, ""}, {1052, 11, A::Tubesheets, ""},
     {1053, 11, A::Tubesheets, ""}, {1054, 0, A::Tubesheets, ""}, {1055, 0, A::Tubesheets, ""},
     {1056, 0, A::Tubesheets, ""}, {1081, 0, A::Tubesheets, ""},
-    {1082, 0, A::Tubesheets, "RearTsThk"}, {1083, 0, A::Tubesheets, ""},
+    {1082, 1, A::Tubesheets, "RearTsThk"}, {1083, 0, A::Tubesheets, ""},
     {1084, 0, A::Tubesheets, ""}, {1085, 0, A::Tubesheets, ""}, {1086, 0, A::Tubesheets, ""},
     {1087, 0, A::Tubesheets, ""}, {1088, 0, A::Tubesheets, ""}, {1089, 0, A::Tubesheets, ""},
-    {1090, 0, A::Tubesheets, ""}, {1091, 0, A::Tubesheets, ""}, {1092, 0, A::Tubesheets, ""},
-    {1098, 0, A::Tubesheets, ""}, {1099, 0, A::Tubesheets, ""},
+    {1090, 0, A::Tubesheets, ""}, {1091, 1, A::Tubesheets, ""}, {1092, 0, A::Tubesheets, ""},
+    {1098, 1, A::Tubesheets, ""}, {1099, 1, A::Tubesheets, ""},
     {1102, 11, A::DesignData, "ShellExtDesTemp"}, {1103, 11, A::DesignData, "TubeExtDesTemp"},
     {1105, 0, A::TestData, "HydroDesignCase"}, {1106, 0, A::TestData, ""},
     {1107, 0, A::Tubesheets, ""}, {1108, 0, A::Tubesheets, ""}, {1110, 0, A::FrontHead, ""},
@@ -295,7 +299,9 @@ constexpr InputItemInfo kItems[] = {
 
 }  // namespace
 
-std::span<const InputItemInfo> input_item_catalog() { return kItems; }
+std::span<const InputItemInfo> input_item_catalog() {
+    return kItems;
+}
 
 const InputItemInfo* find_input_item(int item) {
     const auto* end = std::end(kItems);
@@ -306,25 +312,44 @@ const InputItemInfo* find_input_item(int item) {
 
 const char* input_area_label(InputArea area) {
     switch (area) {
-        case A::General: return "general";
-        case A::DesignData: return "design data";
-        case A::FrontHead: return "front head";
-        case A::Shell: return "shell";
-        case A::RearHead: return "rear head";
-        case A::ShellCover: return "shell cover";
-        case A::BodyFlanges: return "body flanges";
-        case A::ExpJoint: return "expansion joint";
-        case A::Tubes: return "tubes and baffles";
-        case A::Bundle: return "bundle";
-        case A::Tubesheets: return "tubesheets";
-        case A::Nozzles: return "nozzles";
-        case A::NozzleFlanges: return "nozzle flanges";
-        case A::Saddles: return "saddles";
-        case A::VertSupports: return "vertical supports";
-        case A::LiftLugs: return "lifting lugs";
-        case A::WindSeismic: return "wind and seismic";
-        case A::TestData: return "test";
-        case A::MinData: return "minimum data";
+        case A::General:
+            return "general";
+        case A::DesignData:
+            return "design data";
+        case A::FrontHead:
+            return "front head";
+        case A::Shell:
+            return "shell";
+        case A::RearHead:
+            return "rear head";
+        case A::ShellCover:
+            return "shell cover";
+        case A::BodyFlanges:
+            return "body flanges";
+        case A::ExpJoint:
+            return "expansion joint";
+        case A::Tubes:
+            return "tubes and baffles";
+        case A::Bundle:
+            return "bundle";
+        case A::Tubesheets:
+            return "tubesheets";
+        case A::Nozzles:
+            return "nozzles";
+        case A::NozzleFlanges:
+            return "nozzle flanges";
+        case A::Saddles:
+            return "saddles";
+        case A::VertSupports:
+            return "vertical supports";
+        case A::LiftLugs:
+            return "lifting lugs";
+        case A::WindSeismic:
+            return "wind and seismic";
+        case A::TestData:
+            return "test";
+        case A::MinData:
+            return "minimum data";
     }
     return "";
 }

@@ -36,7 +36,8 @@ enum class InputArea : uint8_t {
 struct InputItemInfo {
     int16_t item;
     // 0: no unit (codes, counts, ratios, and values whose unit the check does
-    // not show); 1 length; 11 temperature; 43 pressure; 59 speed; 64 angle.
+    // not show); 1 length; 11 temperature; 33 force; 43 pressure; 59 speed;
+    // 64 angle.
     int8_t unit_kind;
     InputArea area;
     const char* name;  // empty where the meaning is not known

@@ -178,6 +178,15 @@ void B_ASSIGN_FINAL() {
         }
         if (X(351) == 1) remove_with_type({23});
         if (f == 3) remove({17, 31});
+        // Item 214 = 2: the tubesheet is welded to the shell, which has no
+        // front flange (as for rear end T, and as the flange slots leave
+        // flange 21 out for it): a shell-flange material given in the job
+        // does not make one, so that the tubesheet is integral with the
+        // shell (UHX-12 configuration b with a bolted channel).
+        if (X(214) == 2) {
+            remove_with_type({21});
+            remove({35});
+        }
     }
 
     // 8.

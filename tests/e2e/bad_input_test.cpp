@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/engine_library.h"
+#include "e2e/job_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
@@ -21,18 +22,6 @@ namespace {
 
 const std::string kUsJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
 const std::string kSiJob = std::string(HX_SOURCE_DIR) + "/examples/aes-floating-si.KMT";
-
-// The job text with the value of scalar item `item` replaced, or with a
-// scalar line for it added before the array part.
-std::string with_item(std::string text, int item, const std::string& value) {
-    const std::regex line(
-        "^('[^'\\n]*','[^'\\n]*','[^'\\n]*','[^'\\n]*'," + std::to_string(item) + "),[^\\n]*$",
-        std::regex::multiline);
-    if (std::regex_search(text, line)) return std::regex_replace(text, line, "$1," + value);
-    const std::string array = "'[Input-Array]'";
-    const auto at = text.find(array);
-    return text.insert(at, "'','','','1'," + std::to_string(item) + "," + value + "\n");
-}
 
 struct Outcome {
     int exit_code = -1;
@@ -395,6 +384,67 @@ TEST(BadInput, HugeBodyDiametersEndWithTheFlangeLimit) {
 // it the item is reported and the check fails (exit 1).
 TEST(BadInput, TheCheckKnowsTheRearCylinderDiameterLimits) {
     expect_check_limits(505, {{"24.0", false}, {"199.0", false}, {"201.0", true}, {"1.0E9", true}});
+}
+
+// A given tubesheet thickness (items 1032, 1082), a given cladding
+// thickness (1041, 1091) and a groove depth (1049, 1099) are lengths,
+// checked in metres against 0 to 1.5 m and 0 to 0.25 m; the given flange
+// bolt loads of the tubesheet analysis (96 operating, 244 gasket seating)
+// are forces, checked in newtons against 0 and up. Once these items had no
+// unit and the loads were taken as pressures, so that a 2 in plate (2 >
+// 1.5), a 40 mm plate in an SI job (40 > 1.5) and a 120 000 lbf bolt load
+// (120 000 psi > 3000 psi) drew the check's Error 991. By hand:
+//   2 in = 2 x 0.0254 = 0.0508 m <= 1.5 m: no error;
+//   60 in = 1.524 m > 1.5 m: Error 991 (item 1032, value 60);
+//   40 mm = 0.040 m, 3 mm = 0.003 m <= 1.5 m; 5 mm = 0.005 m <= 0.25 m;
+//   120 000 lbf = 120 000 / 0.22480902 = 533 787 N >= 0: no error;
+//   -5 lbf = -22.24 N < 0: Error 991 (item 96, value -5).
+TEST(BadInput, GivenTubesheetLengthsAndBoltLoadsAreCheckedInTheirUnits) {
+    const std::string si = std::string(HX_SOURCE_DIR) + "/examples/beu-utube-si.KMT";
+    struct Case {
+        const char* label;
+        const std::string& job;
+        std::vector<std::pair<int, const char*>> items;
+        int error_item;  // the item of the run's Error 991, 0 for none
+        const char* error_value;
+    };
+    const Case cases[] = {
+        {"2 in tubesheets", kUsJob, {{1032, "2.0"}, {1082, "2.0"}}, 0, ""},
+        {"60 in front tubesheet", kUsJob, {{1032, "60.0"}}, 1032, "60.000000"},
+        {"40 mm tubesheet, 3 mm cladding, 5 mm grooves",
+         si,
+         {{1032, "40.0"}, {1041, "3.0"}, {1049, "5.0"}, {1099, "5.0"}},
+         0,
+         ""},
+        {"bolt loads of 120 000 lbf", kUsJob, {{96, "120000.0"}, {244, "120000.0"}}, 0, ""},
+        {"negative bolt load", kUsJob, {{96, "-5.0"}}, 96, "-5.000000"},
+    };
+    std::vector<CliJob> jobs;
+    for (const Case& c : cases) {
+        std::string text = read_file(c.job);
+        for (const auto& [item, value] : c.items) text = with_item(text, item, value);
+        jobs.push_back({"run", std::move(text)});
+    }
+    const std::vector<Outcome> outcomes = run_cli_side_by_side(jobs);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Outcome& o = outcomes[i];
+        EXPECT_EQ(o.exit_code, 0) << c.label << ": " << o.err;
+        for (const auto& [item, value] : c.items) {
+            char error[64];
+            std::snprintf(error, sizeof error, "Message,Error; 991; 0;%f;",
+                          static_cast<double>(item));
+            const bool expected = item == c.error_item;
+            EXPECT_EQ(o.results.find(error) != std::string::npos, expected)
+                << c.label << " item " << item << "\n"
+                << o.results;
+        }
+        if (c.error_item > 0) {
+            const std::string error = "Message,Error; 991; 0;" + std::to_string(c.error_item) +
+                                      ".000000; 0;" + c.error_value;
+            EXPECT_NE(o.results.find(error), std::string::npos) << c.label;
+        }
+    }
 }
 
 }  // namespace

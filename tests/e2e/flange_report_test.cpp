@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/engine_library.h"
+#include "e2e/job_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
@@ -83,10 +84,23 @@ std::string first_flange_pages(const std::string& report) {
 //   Bolt spacing Bs = pi C/n = 2.3998 in; Bsmax = 2 db + 6 t/(m + 0.5) =
 //   1.5 + 3.857 = 5.357 in; SQRT(Bs/Bsmax) = 0.669, Cf = 1; TEMA minimum
 //   spacing of 3/4 in bolts 1.75 in; torque 0.2 W db/n = 1086 in-lb.
-//   Rigidity (2-14), new and cold (g0 = 0.375, h0 = SQRT(24 x 0.375) =
-//   3.0, E = 29.2E6 psi, V = 0.3671, lambda = 1.7962, KI = 0.3):
-//   J = 52.14 V M/(lambda E g0^2 KI h0): operating (Mo = 130876) 0.3773,
-//   seating (Mg = 228106) 0.6577, both within 1.
+//   Rigidity (2-14), on the same corroded dimensions as the stress pages
+//   (the page says "corroded"): g0 = 0.25, h0 = 2.4622, V = 0.3026,
+//   lambda = 2.8809, KI = 0.3; E = 28.35E6 psi at 250 F, 29.2E6 psi at
+//   70 F: J = 52.14 V M/(lambda E g0^2 KI h0): operating (Mo = 126175,
+//   E at 250 F) 1990721/3770672 = 0.5280, seating (Mg = 228106, E at
+//   70 F) 3598948/3883745 = 0.9267, both within 1. (The page once printed
+//   the new-and-cold indices of the later rating run, 0.3773 and 0.6577,
+//   beside the corroded stress pages.)
+//   MAWP at t (the rating of the stored design, Appendix 2 at a trial
+//   pressure P with the rating's contact load Hp = (2 pi G b m + 2 Lr br)
+//   P): per unit P, HD = 461.864, H = 520.769, Hp = HG = 130.813, HT =
+//   58.905, Mo = 1.378125 HD + 0.875 HG + 1.25 HT = 824.599 P; the
+//   seating load stays W = 260692 (Am = Wm2/Sa). (SH + ST)/2 = Sfo governs
+//   with M = Mo: (M/B)(f/(lambda g1^2) + Y/t^2 - Z beta/(lambda t^2)) =
+//   (M/B)(2.84965 + 2.11366 - 0.77936) = 2 Sfo gives M = 40000 x 24.25 /
+//   4.18395 = 231838 in-lb, P = 231838/824.599 = 281.15 psi (Mo > Mg =
+//   228106; Jop = 0.970 within 1): printed 281.1 psi.
 //   Hub neck, UG-27(c)(1): IR = 24.25/2 = 12.125 in, E = 0.85:
 //   tr = 150 x 12.125/(17000 - 90) + 0.125 = 0.2326 in <= 0.375 in.
 TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
@@ -99,6 +113,35 @@ TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
     text.insert(at + anchor.size(), "'','','FrontFlgSketch','6',3116,6\n");
     ASSERT_TRUE(run_job(dir, "weldneck", text));
     const std::string pages = first_flange_pages(read_file(dir.file("weldneck.KMX")));
+    const std::string golden = read_file(std::string(HX_SOURCE_DIR) +
+                                         "/tests/fixtures/reports/bem_weldneck_front_flange.txt");
+    EXPECT_EQ(pages, golden);
+}
+
+// The same weld-neck flange with its layout given as designed (outside
+// diameter 29.125, bolt circle 27.5, 36 bolts of 0.75 in, gasket 26.25 x
+// 0.5 in, thickness 2.25 in): the flange calculation rates the given
+// layout, searching its MAWP (281.15 psi by the hand calculation above),
+// and its pages and record keep the evaluation at the design pressure of
+// 150 psi and the thickness it is built with, so they equal the hand-checked
+// pages of the designed flange: H = 78115, Hp = 22463, Wm1 = 100578, W =
+// 260692 lb, Mo = 126175 in-lb, SH = 26805, SR = 1328, ST = 12551 psi, J
+// 0.5280 and 0.9267, and the MAWP on a line of its own. (The pages once
+// printed the search's last trial at 281.15 psi: H = 0.7854 x 25.75^2 x
+// 281.15 = 146414 lb, Hp = 130.813 x 281.15 = 36778 lb, Mo = 231836 in-lb.)
+TEST(FlangeReport, AGivenLayoutPrintsItsDesignEvaluationBesideItsMawp) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string text = with_items(sample_text("bem-fixed-us"), {{3116, "6"},
+                                                                      {3176, "29.125"},
+                                                                      {3206, "27.5"},
+                                                                      {3246, "36"},
+                                                                      {3256, "0.75"},
+                                                                      {3266, "26.25"},
+                                                                      {3276, "0.5"},
+                                                                      {3196, "2.25"}});
+    ASSERT_TRUE(run_job(dir, "given", text));
+    const std::string pages = first_flange_pages(read_file(dir.file("given.KMX")));
     const std::string golden = read_file(std::string(HX_SOURCE_DIR) +
                                          "/tests/fixtures/reports/bem_weldneck_front_flange.txt");
     EXPECT_EQ(pages, golden);

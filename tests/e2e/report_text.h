@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +62,27 @@ inline std::string lines_between(const std::string& report, const std::string& f
         if (line.find(last) != std::string::npos) break;
     }
     return out;
+}
+
+// The first number after `caption` in `text`, from position `from` on; NaN
+// when the caption is not there or no number follows it.
+inline double number_after(const std::string& text, const std::string& caption,
+                           std::size_t from = 0) {
+    const std::size_t at = text.find(caption, from);
+    if (at == std::string::npos) return std::nan("");
+    std::istringstream in(text.substr(at + caption.size()));
+    double v = std::nan("");
+    in >> v;
+    return v;
+}
+
+// The last value the results file gives the name (text results keep their
+// quotes and the trailing ",0").
+inline std::string last_result(const std::string& results, const std::string& name) {
+    std::string value;
+    for (const std::string& line : lines_of(results))
+        if (line.rfind(name + ",", 0) == 0) value = line.substr(name.size() + 1);
+    return value;
 }
 
 }  // namespace hxtest

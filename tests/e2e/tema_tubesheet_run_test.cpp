@@ -121,10 +121,13 @@ double last_value(const std::string& results, const std::string& name) {
 // ASME: TA = t_A + 3 + 3. Larger-of method: tn = max(t_T, t_A); the tube
 // side counts max(c_t, groove) = 5 when TT is the larger total, else c_t:
 //   T = ceil(tn + 3 + c_tg)
-// (the sample: t_A = 49 with the gasket diameters in the UHX-12.5.2 ratios
-// of its gasketed sides, rho = Gs/Do = 647.25/587.3, so that
-// TA = 55 > TT = 52.851 and T = ceil(49 + 3 + 3) = 55; counting the
-// allowances twice would give 61).
+// (the sample: the corroded UHX-12 condition governs, h = 45.77 mm with
+// the gasket diameters in the UHX-12.5.2 ratios of its gasketed sides, rho
+// = Gs/Do = 647.25/587.3, so that the plate is ceil(45.77 + 3 + 3) = 52 and
+// t_A = 52 - 6 = 46; TA = 52 < TT = 52.851, so the tube side counts the
+// groove and T = ceil(46 + 3 + 5) = 54; counting the allowances twice would
+// give 60. With the raw larger h required of the new condition, 48.77 mm,
+// t_A was once 49 and T = ceil(49 + 3 + 3) = 55).
 TEST_F(TemaSampleJob, UtubeTotalCountsEachAllowanceOnce) {
     const std::string r = run("beu-utube-si.KMT");
     const double h = last_value(r, "TubSh_h_Control");
@@ -139,7 +142,7 @@ TEST_F(TemaSampleJob, UtubeTotalCountsEachAllowanceOnce) {
     const double c_tg = tt > ta ? 5.0 : 3.0;
     const double total = std::ceil(std::max(44.8510, t_a) + 3.0 + c_tg - 1e-4);
     EXPECT_EQ(last_value(r, "TubShFrThkOut"), total) << r;
-    EXPECT_EQ(total, 55.0);
+    EXPECT_EQ(total, 54.0);
 }
 
 // AES totals (mm), the larger-of method (TubShDesMethod 3): c_s = c_t = 3,

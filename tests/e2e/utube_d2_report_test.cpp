@@ -73,59 +73,68 @@ TEST_F(BeuDiv2UtubeReport, RunsCleanWithEveryForm) {
 // Ps = 0, Pt = 1.6; Do = 587.3; Gs = Gc = 647.25; A = 660; SA-105 at 150 C:
 // E = 193688, S = 137.895; tubes 19.05 x 2.11 at p = 23.8125 (the tube's
 // own outside diameter: the under-tolerance of the wall does not widen
-// it), h = 54.62, hg' = hgt = 5:
+// it); allowances ct = cs = 3, groove hgt = 5:
 //   d* = 19.05 - 2 x 2.11 x (195067/193688)(92.39/137.895) = 16.20
 //   p* = 23.8125/sqrt(1 - 4 x 33564.19/(pi 587.3^2)) = 25.44
 //   mu* = (25.44 - 16.20)/25.44 = 0.363
-//   h/p = 2.29 > 2: the h/p = 2 fits of the triangular pattern at
-//   mu* = 0.363: E*/E = -0.0029 + 0.2126 mu* + 3.9906 mu*^2 - 6.1730 mu*^3
-//   + 3.4307 mu*^4 = 0.3644; nu* = 0.9966 - 4.1978 mu* + 9.0478 mu*^2
-//   - 7.9955 mu*^3 + 2.2398 mu*^4 = 0.3215
 //   rho = Gc/Do = 1.10208; (rho-1)(rho^2+1) = 0.10208 x 2.21458 = 0.22606
-//   Mts = Do^2/16 [0 - 0.22606 x 1.6] = 21557.6 x (-0.36170) = -7797.5
+//   Mts = Do^2/16 [0 - 0.226058 x 1.6] = 21557.58 x (-0.361693) = -7797.2
 //   M* = Mts + (Gc - Gs)/(2 pi Do) W* = Mts = -7798 N*mm/mm
-//   E* = 193688 x 0.3644 = 70580 (70587 printed from the unrounded
-//   0.36444); K = 660/587.3 = 1.12379, ln K = 0.11670
-//   F = (1-nu*)/E* E ln K = 0.6785/0.3644 x 0.11670 = 0.2173
+//   K = 660/587.3 = 1.12379, ln K = 0.11670
+// The two conditions are compared like with like. New plate (hg' = 5, the
+// h/p = 2 curves): E*/E = 0.36444, nu* = 0.32146, F = 0.2173, Mo = -31968,
+// h required = 5 + sqrt(6 x 31968/(0.363 x 275.79)) = 48.77. Corroded
+// (hg' = hgt - ct = 2): h required = 45.77, and 45.77 + 3 + 3 = 51.77
+// exceeds 48.77, so the corroded condition governs and its pages are
+// printed, worked at h = 45.77 (the thickness at which case 1 needs no
+// more):
+//   h/p = 45.77/23.8125 = 1.9221, between the h/p = 0.5 and 2 curves of
+//   the triangular pattern (linear in h/p) at mu* = 0.363:
+//   E*/E = 0.42336 + (1.9221 - 0.5)/1.5 x (0.36444 - 0.42336) = 0.36750;
+//   nu* between the h/p = 1 and 2 curves: 0.29438 + 0.9221 x (0.32146
+//   - 0.29438) = 0.31935
+//   E* = 193688 x 0.36750 = 71180 (71179 printed from the unrounded ratio
+//   and the analysis' h of 45.7711)
+//   F = (1-nu*)/E* E ln K = 0.68065/0.36750 x 0.11670 = 0.21615
 //   Mp = (M* - Do^2/32 F (Ps-Pt))/(1+F)
-//      = (-7798 - 10778.8 x 0.2173 x (-1.6))/1.2173 = (-7798 + 3747.6)/1.2173
-//      = -3327
-//   Mo = Mp + Do^2/64 (3+nu*)(Ps-Pt) = -3327 + 5389.4 x 3.3215 x (-1.6)
-//      = -3327 - 28641 = -31968
-//   M = MAX(|Mp|, |Mo|) = 31968
-//   sigma = 6 M/(mu* (h-hg')^2) = 191808/(0.363 x 49.62^2)
-//         = 191808/893.76 = 214.6 N/mm2 <= 2 S = 2 x 137.895 = 275.79
+//      = (-7797.2 - 10778.8 x 0.21615 x (-1.6))/1.21615
+//      = (-7797.2 + 3727.7)/1.21615 = -3346.2
+//   Mo = Mp + Do^2/64 (3+nu*)(Ps-Pt) = -3346.2 + 5389.4 x 3.31935 x (-1.6)
+//      = -3346.2 - 28622.9 = -31969.1
+//   M = MAX(|Mp|, |Mo|) = 31969
+//   sigma = 6 M/(mu* (h-hg')^2) = 191814/(0.36302 x 43.771^2)
+//         = 191814/695.51 = 275.79 N/mm2 <= 2 S = 2 x 137.895 = 275.79
 TEST_F(BeuDiv2UtubeReport, MomentAndBendingPagesMatchTheHandCalculation) {
     ASSERT_EQ(status_, 0);
     const std::string moments =
         " MOMENTS Mp, Mo AND M (VIII-2 4.18.7.4 steps 7 and 8)\n"
         " Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F)\n"
-        "    = (-7798          - 587.3      ^2/32*0.2173    *(0\n"
-        "      - 1.6           ))/(1 + 0.2173    )\n"
-        "    = -3327       N*mm/mm\n"
+        "    = (-7798          - 587.3      ^2/32*0.2162    *(0\n"
+        "      - 1.6           ))/(1 + 0.2162    )\n"
+        "    = -3346       N*mm/mm\n"
         " Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt)\n"
-        "    = -3327          + 587.3      ^2/64*(3 + 0.3215   )*(0\n"
+        "    = -3346          + 587.3      ^2/64*(3 + 0.3194   )*(0\n"
         "      - 1.6           )\n"
-        "    = -31968      N*mm/mm\n"
-        " M = MAX(|Mp|, |Mo|) = MAX(|-3327          |, |-31968         |)\n"
-        "    = 31968       N*mm/mm\n";
+        "    = -31969      N*mm/mm\n"
+        " M = MAX(|Mp|, |Mo|) = MAX(|-3346          |, |-31969         |)\n"
+        "    = 31969       N*mm/mm\n";
     // The moment page runs to the heading of the bending page.
     EXPECT_EQ(lines_between("MOMENTS Mp, Mo AND M (VIII-2", "TUBESHEET BENDING STRESS"),
               moments + " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n");
     const std::string bending =
         " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n"
         " sigma = 6 M/(mu* (h - hg')^2)\n"
-        "       = 6*31968          /(0.363     *(54.62      - 5          )^2)\n"
-        "       = 214.6 N/mm2\n"
-        " |sigma| = 214.6 N/mm2          <= 2 S = 275.79 N/mm2\n";
+        "       = 6*31969          /(0.363     *(45.77      - 2          )^2)\n"
+        "       = 275.79 N/mm2\n"
+        " |sigma| = 275.79 N/mm2         <= 2 S = 275.79 N/mm2\n";
     EXPECT_EQ(lines_between("TUBESHEET BENDING STRESS (VIII-2", "<= 2 S"), bending);
     const std::string factor =
         " FACTOR F (VIII-2 4.18.7.4 step 5)\n"
         " K = A/Do = 660         /587.3       = 1.1238\n"
         " F by eq. 4.18.33   (a gasketed side has lambda = 0)\n"
         " F = (1 - nu*)/E* (lambda_s + lambda_c + E ln K)\n"
-        "   = (1-0.3215   )/70587          *(0              + 0\n"
-        "     + 193688         *ln(1.1238    )) = 0.2173\n";
+        "   = (1-0.3194   )/71179          *(0              + 0\n"
+        "     + 193688         *ln(1.1238    )) = 0.2162\n";
     EXPECT_EQ(lines_between("FACTOR F (VIII-2", ")) = "), factor);
 }
 

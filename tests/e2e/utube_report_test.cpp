@@ -8,6 +8,8 @@
 #include <string>
 
 #include "e2e/engine_library.h"
+#include "e2e/job_text.h"
+#include "e2e/report_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
@@ -62,17 +64,14 @@ std::string* BeuUtubeReport::results_ = nullptr;
 // The calculation pages of the BEU front tubesheet, configuration (d)
 // (gasketed on both sides), against tests/fixtures/reports/
 // beu_utube_calculation.txt, read line by line against this hand
-// calculation by UHX-12.5 (SI: N, mm, N/mm2). The printed condition is the
-// governing one, condition 2 (the new plate: groove depth whole,
-// hg' = hgt = 5 mm, the allowances ct and cs it takes off the grooves
-// printed as 0 mm, so that hg' = MAX[(hgt - ct), 0] reads as used); the
-// thickness worked by the analysis is h = 54.62 mm
-// (the plate of 55 mm less nothing in the new condition, as worked by the
-// design loop). Inputs: dt = 19.05, tt = 2.108, p = 23.8125 (30 deg
-// triangular), Do = 587.3 (outer tube limit), UL = 57.15, A = 660 (UHX-10
-// diameter), Gs = Gc = 647.25; SA-105 at 150 C: S = 137.895, E = 193688;
-// SA-179 at 150 C: St = 92.39, Et = 195067; Ps = 1.0, Pt = 1.6 N/mm2,
-// minimum pressures 0; W* = 679859, 406795, 679859, 0 N.
+// calculation by UHX-12.5 (SI: N, mm, N/mm2). The two conditions are
+// compared like with like: the corroded requirement with both tubesheet
+// allowances (3 + 3 mm) added against the new plate's. Inputs: dt = 19.05,
+// tt = 2.108, p = 23.8125 (30 deg triangular), Do = 587.3 (outer tube
+// limit), UL = 57.15, A = 660 (UHX-10 diameter), Gs = Gc = 647.25; SA-105
+// at 150 C: S = 137.895, E = 193688; SA-179 at 150 C: St = 92.39, Et =
+// 195067; Ps = 1.0, Pt = 1.6 N/mm2, minimum pressures 0; W* = 679859,
+// 406795, 679859, 0 N.
 //   mu = (p - dt)/p = 4.7625/23.8125 = 0.2
 //   (Et/E)(St/S) = 1.007120 x 0.670002 = 0.674773;
 //   dt - 2 tt (Et/E)(St/S) rho = 19.05 - 4.216 x 0.674773 = 16.21 (rho = 1)
@@ -83,23 +82,38 @@ std::string* BeuUtubeReport::results_ = nullptr;
 //   rho_s = Gs/Do = rho_c = Gc/Do = 647.25/587.3 = 1.1021
 //   Mts = Do^2/16 (rho - 1)(rho^2 + 1)(Ps - Pt) = 21557.6 x 0.226058 (Ps - Pt)
 //       = -7797 (case 1), 4873 (case 2), -2924 (case 3), 0 (case 4)
-//   h/p = 54.62/23.8125 = 2.294 > 2: the h/p = 2 curves of Fig. UHX-11.3,
-//   E*/E = -0.0029 + 0.2126 mu* + 3.9906 mu*^2 - 6.1730 mu*^3 + 3.4307 mu*^4
-//        = 0.3644; nu* = 0.9966 - 4.1978 mu* + 9.0478 mu*^2 - 7.9955 mu*^3
-//        + 2.2398 mu*^4 = 0.3215
-//   K = A/Do = 1.1238; F = (1 - nu*)/E* x E ln K = 0.67854 x 0.116704
-//     / 0.36444 = 0.2173
-//   M* = Mts + (Gc - Gs) W*/(2 pi Do) = Mts (Gc = Gs)
-//   Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F): -3327, 2079, -1248, 0
-//   Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt): -31968, 19980, -11988, 0
-//   M = MAX(|Mp|, |Mo|): 31968, 19980, 11988, 0 N*mm/mm
-//   sigma = 6 M/(mu* (h - hg')^2) = 6 M/(0.36302 x 49.62^2):
-//         214.60, 134.12, 80.47, 0 N/mm2 against 2 S = 275.79
-//   h required = hg' + sqrt(6 M/(mu* 2 S)): 48.77, 39.60, 31.80, 5 mm
+//   K = A/Do = 1.1238, ln K = 0.116704; M* = Mts + (Gc - Gs) W*/(2 pi Do)
+//   = Mts (Gc = Gs); h required = hg' + sqrt(6 M/(mu* 2 S)), 2 S = 275.79.
+// New condition (hg' = hgt = 5 mm), at any h/p >= 2 (the h/p = 2 curves of
+// Fig. UHX-11.3): E*/E = -0.0029 + 0.2126 mu* + 3.9906 mu*^2 - 6.1730 mu*^3
+// + 3.4307 mu*^4 = 0.36444, nu* = 0.9966 - 4.1978 mu* + 9.0478 mu*^2 -
+// 7.9955 mu*^3 + 2.2398 mu*^4 = 0.32146, F = (1 - nu*)/E* x E ln K =
+// 0.21729; Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F) = -3327 (case 1); Mo =
+// Mp + Do^2/64 (3 + nu*)(Ps - Pt) = -31968; h required = 5 + sqrt(6 x
+// 31968/(0.36302 x 275.79)) = 48.77 mm.
+// Corroded condition (hg' = hgt - ct = 2 mm): the working thickness at
+// which case 1 needs no more, h = 45.77 mm: h/p = 1.9221, between the h/p
+// = 0.5 and 2 curves (linear in h/p): E*/E = 0.42336 + (1.9221 - 0.5)/1.5
+// x (0.36444 - 0.42336) = 0.36750; nu* between the h/p = 1 and 2 curves:
+// 0.29438 + 0.9221 x (0.32146 - 0.29438) = 0.31935; F = 0.68065 x
+// 0.116704/0.36750 = 0.21615.
+//   Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F): -3346.19, 2091.37, -1254.82, 0
+//   Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt): -31969.05, 19980.66, -11988.39, 0
+//   M = MAX(|Mp|, |Mo|): 31969, 19981, 11988, 0 N*mm/mm
+//   sigma = 6 M/(mu* (h - hg')^2) = 6 M/(0.36302 x 43.77^2):
+//         275.79, 172.37, 103.42, 0 N/mm2 against 2 S = 275.79
+//   h required = 2 + sqrt(6 M/(mu* 2 S)): 45.77, 36.60, 28.80, 2 mm.
+// The corroded requirement governs: 45.77 + 6 = 51.77 mm against 48.77 mm,
+// so the pages are those of the corroded condition (hg' = 2, ltx = rho h =
+// 45.77 mm); the plate the ASME rules need is 52 mm (51.77 rounded up).
+// The total of 54 mm is the section's: the larger net thickness, ASME 46
+// mm (52 less the allowances) against TEMA 44.85 mm, plus the shell-side
+// allowance 3 and the tube side's larger of ct = 3 and the 5 mm groove
+// (the TEMA total 44.85 + 3 + 5 = 52.85 exceeds the ASME 46 + 6 = 52).
 // The page agrees with every hand value to its last printed digit, but for
-// Mts of case 1 (-7798), Mp of case 2 (2080) and sigma of cases 2 and 3
-// (134.13, 80.48), one unit of the last digit off: the single-precision
-// arithmetic of the analysis and h rounded to 54.62 on the page.
+// Mts of case 1 (-7798), h/p (1.9222), Mp of case 2 (2092) and Mo and M of
+// case 3 (-11989, 11989), one unit of the last digit off: the
+// single-precision arithmetic of the analysis and its h of 45.7711 mm.
 TEST_F(BeuUtubeReport, CalculationPagesMatchTheHandCheckedGolden) {
     ASSERT_EQ(status_, 0);
     const std::string golden =
@@ -132,11 +146,13 @@ TEST_F(BeuUtubeReport, EffectiveHoleDiameterIsWorkedUnrounded) {
 
 // Input item 331 = 2: the report of each condition, condition 1 (corroded)
 // first, each closed by a component break. Condition 1 by hand, with the
-// moments of the golden above (the same Mts, F, E*/E and nu*: h/p =
-// 48.62/23.8125 = 2.04 still takes the h/p = 2 curves): hg' = hgt - ct =
-// 5 - 3 = 2 mm, h = 48.62 mm; sigma of case 1 = 6 x 31968/(0.36302 x
-// 46.62^2) = 243.10 N/mm2; h required = 2 + sqrt(6 x 31968/(0.36302 x
-// 275.79)) = 45.77 mm.
+// moments of the golden above: hg' = hgt - ct = 5 - 3 = 2 mm, the
+// corroded working thickness h = 45.77 mm (the corroded condition governs
+// the design); sigma of case 1 = 6 x 31969.05/(0.36302 x 43.771^2) =
+// 275.79 N/mm2; h required = 2 + sqrt(6 x 31969.05/(0.36302 x 275.79)) =
+// 45.77 mm. (While the raw h required of the new condition, 48.77 mm, made
+// the corroded working thickness, the corroded condition was worked at
+// 48.62 mm.)
 TEST(BeuUtubeConditions, EachConditionGetsItsOwnReport) {
     use_private_settings_home();
     TempFolder dir;
@@ -163,19 +179,43 @@ TEST(BeuUtubeConditions, EachConditionGetsItsOwnReport) {
     EXPECT_NE(report.find("Component Break", second), std::string::npos);
     const std::string condition1 = report.substr(first, second - first);
     EXPECT_NE(condition1.find("hg'=MAX[(hgt-ct),(0)]           2 mm"), std::string::npos);
-    EXPECT_NE(condition1.find("Thickness worked, h  48.62 mm"), std::string::npos);
-    const std::size_t sigma = condition1.find(" sigma in N/mm2");
-    ASSERT_NE(sigma, std::string::npos);
-    std::istringstream row(condition1.substr(sigma + 15));
-    double case1 = 0;
-    row >> case1;
-    EXPECT_NEAR(case1, 243.10, 0.02);
-    const std::size_t h = condition1.find(" h req. in mm");
-    ASSERT_NE(h, std::string::npos);
-    std::istringstream hrow(condition1.substr(h + 13));
-    double h1 = 0;
-    hrow >> h1;
-    EXPECT_NEAR(h1, 45.77, 0.005);
+    EXPECT_NE(condition1.find("Thickness worked, h  45.77 mm"), std::string::npos);
+    EXPECT_NEAR(number_after(condition1, " sigma in N/mm2"), 275.79, 0.02);
+    EXPECT_NEAR(number_after(condition1, " h req. in mm"), 45.77, 0.005);
+}
+
+// A given plate of 50 mm (item 1032): the corroded condition works h = 50
+// - 3 - 3 = 44 mm with hg' = 2 mm, the new one the whole 50 mm with hg' =
+// 5 mm. By hand, with the inputs and Mts of the golden above:
+//   corroded, h/p = 44/23.8125 = 1.8478: E*/E = 0.42336 + (1.8478 - 0.5)
+//   /1.5 x (0.36444 - 0.42336) = 0.37042, nu* = 0.29438 + 0.8478 x
+//   (0.32146 - 0.29438) = 0.31734, F = 0.68266 x 0.116704/0.37042 =
+//   0.21508; case 1: Mp = (-7797.21 + 10778.79 x 0.21508 x 1.6)/1.21508
+//   = -3364.32, Mo = Mp - 5389.40 x 3.31734 x 1.6 = -31969.82;
+//   sigma = 6 x 31969.82/(0.36302 x 42^2) = 299.55 N/mm2 > 2 S = 275.79:
+//   the plate fails; h required = 2 + sqrt(6 x 31969.82/(0.36302 x
+//   275.79)) = 45.77 mm;
+//   new, h/p = 2.0997 (the h/p = 2 curves): M = 31967.97, sigma = 6 M/
+//   (0.36302 x 45^2) = 260.92 N/mm2, passing; h required 48.77 mm.
+// Like with like the corroded condition governs (45.77 + 6 = 51.77 mm
+// against 48.77 mm): its pages are printed with the overstress remark, the
+// run gives Warning 151, and TubSh_h_Control is its requirement, 45.77 mm.
+// (The larger raw h required, 48.77 mm of the new plate, once chose the
+// passing new condition's pages and named it in TubSh_h_Control.)
+TEST(BeuUtubeConditions, AGivenPlateShowsTheGoverningCorrodedCondition) {
+    const VariantRun r = run_sample_variant("beu-utube-si", {{1032, "50.0"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string& report = r.report;
+    const std::string& results = r.results;
+    EXPECT_NE(report.find("hg'=MAX[(hgt-ct),(0)]           2 mm"), std::string::npos);
+    EXPECT_NE(report.find("Thickness worked, h  44 mm"), std::string::npos);
+    EXPECT_NEAR(number_after(report, " sigma in N/mm2"), 299.55, 0.02);
+    EXPECT_NE(report.find("* Tubesheet bending stress exceeds the allowable stress"),
+              std::string::npos);
+    EXPECT_NE(results.find("Message,Warning; 151;11;"), std::string::npos);
+    const std::string h_control = last_result(results, "TubSh_h_Control");
+    ASSERT_FALSE(h_control.empty());
+    EXPECT_NEAR(std::stod(h_control), 45.77, 0.005);
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ TEST(InputItemCatalog, UnitKindsAgreeWithTheLimits) {
                 EXPECT_EQ(e->unit_kind, 43) << s.item;
             } else if (s.hmax == check_limits::kTwoPi || s.hmax == 6.2832f) {
                 EXPECT_EQ(e->unit_kind, 64) << s.item;
-            } else if (s.hmax == 5.08f || s.hmax == 0.3048f || s.hmax == 0.0254f) {
+            } else if (s.hmax == 5.08f || s.hmax == 0.3048f || s.hmax == 0.0254f ||
+                       s.hmax == check_limits::kTsThicknessMax ||
+                       s.hmax == check_limits::kGrooveDepthMax) {
                 EXPECT_EQ(e->unit_kind, 1) << s.item;
             }
         }
@@ -78,8 +80,11 @@ TEST(InputItemCatalog, NamesAndKindsOfKnownItems) {
     for (Known k :
          {Known{7, 43, "ShellDesPress"}, Known{5, 11, "ShellDesTemp"}, Known{455, 1, "ShellID"},
           Known{454, 1, "ShellOD"}, Known{1343, 64, "SaddleAngle"}, Known{1706, 59, "WindSpeed"},
-          Known{1131, 0, "FinsPerLength"}, Known{1151, 0, "TubeLayoutAngle"},
-          Known{1671, 43, ""}}) {
+          Known{1131, 0, "FinsPerLength"}, Known{1151, 0, "TubeLayoutAngle"}, Known{1671, 43, ""},
+          // A given tubesheet thickness is a length, the given flange bolt
+          // loads of the tubesheet analysis are forces.
+          Known{1032, 1, "FrontTsThk"}, Known{1082, 1, "RearTsThk"}, Known{96, 33, ""},
+          Known{244, 33, ""}}) {
         const InputItemInfo* e = find_input_item(k.item);
         ASSERT_NE(e, nullptr) << k.item;
         EXPECT_EQ(e->unit_kind, k.kind) << k.item;

@@ -40,6 +40,29 @@ TEST_F(Final, UTubeRearEndRemovesTheRearComponents) {
     EXPECT_EQ(X(1376), 1.0f);
 }
 
+// A U-tube tubesheet welded to the shell (item 214 = 2) has no shell flange:
+// a shell-flange material of the job (item 802, in ZMAT 21) leaves no
+// flange 21 nor its gasket 35, so that the tubesheet is integral with the
+// shell; with item 214 = 1 the bolted shell flange stays. The bolting 101
+// of the bonnet flange stays in both.
+TEST_F(Final, UTubeTubesheetWeldedToTheShellHasNoShellFlange) {
+    for (const float item214 : {2.0f, 1.0f}) {
+        X(201) = 2;
+        X(202) = 7;
+        X(207) = 2;
+        X(213) = 1;
+        X(214) = item214;
+        ZTKS(125) = 2;
+        give_all({17, 21, 31, 35, 101});
+        B_ASSIGN_FINAL();
+        const bool welded = item214 == 2.0f;
+        EXPECT_EQ(ZMAT(21) > 0, !welded) << item214;
+        EXPECT_EQ(ZMAT(35) > 0, !welded) << item214;
+        EXPECT_GT(ZMAT(17), 0.0f) << item214;
+        EXPECT_GT(ZMAT(101), 0.0f) << item214;
+    }
+}
+
 // Rear end W changes the equipment kind to 3, so a joint of type 91 to 93
 // is then removed.
 TEST_F(Final, RearEndWIsAFloatingHeadWithoutFixedJoint) {

@@ -1,6 +1,8 @@
 % Bolted flange design data, ASME VIII-1 Appendix 2 (VIII-2 4.16):
-% pressures, temperature, allowable stresses Sfo and Sfa (2-8) and the
-% flange dimensions A, B, C, G, g0, g1, h, R and t of Figs. 2-4.
+% pressures, temperature, allowable stresses Sfo and Sfa (2-8), the
+% flange dimensions A, B, C, G, g0, g1, h, R and t of Figs. 2-4 and the
+% maximum allowable working pressure at the design temperature with the
+% thickness t (UG-98); the pages that follow work the design pressure P.
 
 
  {
@@ -18,7 +20,7 @@
  Bolt circle, C ...........  {               Neck thickness, g0  {
  Gasket reaction dia., G ..  {               Hub length, h ....  {
  R = (C-B)/2 - g1 .........  {               (A-C)/2 ..........  {
- Flange thickness, t ......  {
+ Flange thickness, t ......  {               MAWP at t ........  {
  {                               {
  Cladding thickness .......  {
  {                               {

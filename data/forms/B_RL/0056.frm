@@ -17,11 +17,11 @@
  Elastic moduli: tubesheet E {            shell Es {
                  channel Ec {             tubes Et {
  Allowable stress of the tubesheet, S .... {
- Tube elastic modulus, Et ................ {
- Shell / tube allowable, Ss, St .......... {            {
+ Tube modulus at tubesheet T, Et,T ...... {
+ Tube yield Sy,t, tube allowable St ...... {            {
  Tube expansion depth ratio, rho ......... {
- Yield strength, Sy ...................... {
- Tubesheet thickness terms: {            h'g {            h {
+ Tube allowable at tubesheet T, St,T .... {
+ Expanded length ltx {      h'g {            h {
  Tube data ....... {            ratio {        length {
  Lane width, UL {        pitch p {          hg {          dt {
  Channel groove ct {          further length {

@@ -5,17 +5,17 @@
 
  Tube end length ...................... {            given {
  Outermost tube radius, ro ............ {            tube wall tt {
- Allowable stresses ................... {            {            {
- Lengths .............................. {            {            {
+ Allowable Ss, Sc, shell band ......... {            {            {
+ Diameters C', Gs, Gc ................. {            {            {
  Shell inside radius, as .............. {            channel ac {
  Shell thickness, ts .................. {            channel tc {
- Channel diameter ..................... {            {
- Shell inside diameter, Ds ............ {            {
+ Shell band ts,1, channel Dc .......... {            {
+ Shell Ds, tube length L (Xa) ......... {            {
  Number of tubes, Nt .................. {
- Tube span, l ......................... {
+ Tube buckling length, k l ............ {
  Bolt circle diameter, C .............. {            bolt load W {
  Tubesheet thickness required, h ...... {            given {
 {
  Pressures: shell Ps {          tube Pt {          {          {
  Expansion x 1E6: T's {       T'c {       T' {       per {   /{   /{
- Poisson's ratio: shell {       channel {       {       tubes {
+ Poisson's ratio: shell {       tubes {       channel {       tubesheet {

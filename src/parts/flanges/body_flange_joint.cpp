@@ -252,7 +252,16 @@ void store_xfl(int comp) {
     DSKIO(2, 1, 5, comp, status);
 }
 
-void ts_flange_loads(int flange) {
+// The flange loads the tubesheet analyses take from the joint just
+// designed. Flanges 17 and 18 fill their side's words; the operating load of
+// the shell-side gasket of a joint bolted through the tubesheet (the mating
+// flange's Wm1') fills the shell-flange slot (word 27 front, 28 rear). The
+// shell flange 21 bolted alone to the tubesheet fills the shell-flange slot
+// with its own operating and seating loads (words 27 and 31) whatever the
+// front end is: UHX-12 and UHX-14 configuration e take W* from them. With a
+// type-C front end (channel integral with the tubesheet, no flange 17) the
+// shell flange also takes the front side's words.
+void ts_flange_loads(int flange, bool mated) {
     auto& t = engine().ts_flange_loads.word;
     if (flange == 17 || flange == 18) {
         const int s = flange - 16;
@@ -262,14 +271,16 @@ void ts_flange_loads(int flange) {
         t(6 + s) = XFL(xfl::W);
         t(8 + s) = XFL(xfl::ARM_HG);
         t(24 + s) = XFL(xfl::WM1);
-        t(26 + s) = XFL(xfl::WM1_MATING);
+        if (mated) t(26 + s) = XFL(xfl::WM1_MATING);
         t(28 + s) = XFL(xfl::W);
-    } else if (flange == 21 && ZTYP(2) == 31) {
-        t(1) = XFL(xfl::G_REACTION);
-        t(3) = XFL(xfl::BOLT_CIRCLE);
-        t(5) = XFL(xfl::WM1_LOAD);
-        t(7) = XFL(xfl::W);
-        t(9) = XFL(xfl::ARM_HG);
+    } else if (flange == 21) {
+        if (ZTYP(2) == 31) {
+            t(1) = XFL(xfl::G_REACTION);
+            t(3) = XFL(xfl::BOLT_CIRCLE);
+            t(5) = XFL(xfl::WM1_LOAD);
+            t(7) = XFL(xfl::W);
+            t(9) = XFL(xfl::ARM_HG);
+        }
         t(27) = XFL(xfl::WM1);
         t(31) = XFL(xfl::W);
     }
@@ -387,7 +398,11 @@ void write_back(Joint& j) {
     if (j.flag == 1 && !j.f1) ZDIMB(f) = RC(11) <= 1 ? 0.4375f : 11.0f;
     ZTKS(f) = ZTKS(f) + ZDIMF(f) + ZDIMB(f);
     ZDIMB(g) = 2.0f * XFL(xfl::RIB_WIDTH);
-    ZDIMD(g) = XFL(xfl::G_REACTION + xfl::OWN_BLOCK_OFFSET);
+    // The gasket reaction diameter G of the flange's own gasket: the copy of
+    // its block taken before a mating flange was evaluated, the block itself
+    // in a joint without one (a bonnet or channel flange bolted alone to the
+    // tubesheet: the channel gasket Gc of the tubesheet analyses).
+    ZDIMD(g) = XFL(j.r.mate > 0 ? xfl::G_REACTION + xfl::OWN_BLOCK_OFFSET : xfl::G_REACTION);
     if (j.r.gasket2 > 0) ZDIMD(j.r.gasket2) = XFL(xfl::G_MATING);
 }
 
@@ -845,7 +860,7 @@ void B_FLG(float joint, float flag) {
         return;
     }
     store_xfl(f);
-    ts_flange_loads(f);
+    ts_flange_loads(f, m > 0);
     A(18, f) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
     // 21. Results.
     j.t_design = XFL(xfl::THICKNESS);

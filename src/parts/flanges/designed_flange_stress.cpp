@@ -55,15 +55,14 @@ void set_bores(int stub_word, int comp, float corrosion) {
     XFL(xfl::BORE_LOOSE) = stub;
 }
 
-// The MAWP pass of a checked design (modes 1 and 2): the flange load
-// routine in its MAWP mode at the designed thickness, bounded by the
-// pressure the bolting carries.
+// The MAWP of a rated layout: the flange load routine's MAWP search at the
+// thickness the flange is built with, bounded by the pressure the bolting
+// carries; the record keeps the evaluation at the design pressure.
 float rated_mawp(const FlloadArgs& f, float bolt_mawp) {
     FlloadArgs r = f;
     r.TKSF = f.THACT;
-    r.XMAWP = 1;
     r.BPSIG = bolt_mawp;
-    B_FLLOAD(r);
+    flange_mawp_keeping_record(r);
     return r.DMAWP;
 }
 
@@ -198,12 +197,11 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
     const bool ok = f.not_designed == 0 && f.THACT > 0;
     const float per_p = v.p > 0 ? (gs.gl.hp + gs.gl.h) / v.p : 0.0f;
     XFL(v.w_bolt_mawp) = per_p > 0 ? ld.sb * ld.ab / per_p : 0.0f;
-    if (!design && ok) {
-        XFL(v.w_mawp) = rated_mawp(f, XFL(v.w_bolt_mawp));
-        // The rated pass leaves its loads in the record; the design pass's
-        // thickness stays the result.
-        XFL(v.w_final) = f.THACT;
-    }
+    // A checked or given layout: its MAWP beside the evaluation at the
+    // design pressure, which the record keeps (the loads, moments, stresses
+    // and rigidity the pages print and the tubesheet analyses read as W and
+    // Wm1).
+    if (!design && ok) XFL(v.w_mawp) = rated_mawp(f, XFL(v.w_bolt_mawp));
     return ok ? f.THACT : 0.0f;
 }
 

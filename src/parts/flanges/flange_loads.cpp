@@ -5,6 +5,7 @@
 #include "parts/flanges/flange_loads.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -412,6 +413,15 @@ void B_FLLOAD(FlloadArgs& a) {
         normal_run(w);
     }
     dump(a, false);
+}
+
+float flange_mawp_keeping_record(FlloadArgs& r) {
+    std::array<float, kXflWords> kept{};
+    for (int n = 1; n <= kXflWords; ++n) kept[static_cast<std::size_t>(n - 1)] = XFL(n);
+    r.XMAWP = 1;
+    B_FLLOAD(r);
+    for (int n = 1; n <= kXflWords; ++n) XFL(n) = kept[static_cast<std::size_t>(n - 1)];
+    return r.not_designed == 0 ? r.DMAWP : 0.0f;
 }
 
 }  // namespace hx

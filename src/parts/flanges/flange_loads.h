@@ -81,6 +81,13 @@ struct FlloadArgs {
 
 void B_FLLOAD(FlloadArgs& a);
 
+// The MAWP of a flange at the given thickness `r.TKSF` (up to `r.BPSIG`):
+// B_FLLOAD in its MAWP mode, whose search works its trial pressures in the
+// load, moment and stress words of the flange record; the record keeps what
+// it held before (the evaluation at the design pressure). Returns the MAWP,
+// 0 when the search found none (`r.not_designed` then says why).
+float flange_mawp_keeping_record(FlloadArgs& r);
+
 // Full-face gasket arms (ASME VIII-1 Appendix 2-6 and the full-face rules):
 //   h'G = (A - C)(2A + C) / (6 (A + C)),  hG = (C - B)(2B + C) / (6 (B + C)),
 //   G = C - 2 hG, b = (C - B)/4.

@@ -298,15 +298,10 @@ bool welded_cover_flange(const WeldedFlangeInput& in, std::array<float, 8>& seco
     // load routine's rating mode); the design words stay as designed.
     auto& gf = engine().flange_tables.gasket_factors;
     gf(1) = in.j.b, gf(2) = in.j.m, gf(3) = in.j.rib_length, gf(4) = in.j.rib_width, gf(5) = in.j.y;
-    std::array<float, kXflWords> designed{};
-    for (int n = 1; n <= kXflWords; ++n) designed[static_cast<std::size_t>(n - 1)] = XFL(n);
     FlloadArgs r = f;
     r.TKSF = XFL(xfl::THICKNESS);
-    r.XMAWP = 1;
     r.BPSIG = XFL(xfl::BOLT_MAWP);
-    B_FLLOAD(r);
-    for (int n = 1; n <= kXflWords; ++n) XFL(n) = designed[static_cast<std::size_t>(n - 1)];
-    XFL(xfl::MAWP) = r.not_designed == 0 ? r.DMAWP : 0.0f;
+    XFL(xfl::MAWP) = flange_mawp_keeping_record(r);
     return true;
 }
 

@@ -82,14 +82,15 @@ FloatingGeometry floating_geometry(int comp, char config) {
             lane = g.pattern <= 2 ? 0.866f * g.pitch : g.pitch;
     }
     g.lane = g.passes > 1 ? std::min(4 * g.pitch, lane) : 0.0f;
-    float q = 0, al = 0;
-    B_TUBE_FIELD(q, al, g.lane_area);
+    B_TUBE_FIELD(g.lane_limit, g.lane_total, g.lane_area);
     (void)config;
     return g;
 }
 
 void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float et_ts, float st_ts) {
     B_EXPANSION_DEPTH(g.rho, 0.0f, h, g.expanded);
+    g.et_ts = et_ts;
+    g.st_ts = st_ts;
     float d = g.dt - 2 * g.tt * g.rho * (e > 0 ? et_ts / e : 0.0f) * (s > 0 ? st_ts / s : 0.0f);
     d = std::max(d, g.dt - 2 * g.tt);
     g.d_star = d > 0 ? d : g.dt;

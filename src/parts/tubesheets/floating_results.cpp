@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/floating_record.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -16,6 +17,11 @@
 namespace hx {
 
 namespace {
+
+// An integral shell: the stationary tubesheet of configurations a and b.
+bool cfg_integral_shell(char stationary, bool front) {
+    return front && (stationary == 'a' || stationary == 'b');
+}
 
 bool rating_failed(const Uhx14Result& r) {
     return r.over_bending || r.over_shear || r.over_tube || r.over_shell || r.over_channel;
@@ -179,7 +185,7 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(112, in.load_case >= 5 ? 2.0f : 1.0f);
     put(114, r.tube_allowable);
     put(115, in.sy_t);
-    put(116, g.kl);
+    put(uhx_float_record::BUCKLING_LENGTH, g.kl);
     put(118, g.ct_tube);
     put(119, g.rt);
     put(120, g.ft_tube);
@@ -219,8 +225,11 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(315, g.ss_design);
     put(316, g.sc_design);
     put(317, given);
+    put(uhx_float_record::TUBE_LENGTH, g.length);
     put(321, in.et);
     put(328, r.fm_signed);
+    const bool shell_integral = cfg_integral_shell(engine().uhx_float_results.config[0], front);
+    put(uhx_float_record::SHELL_THICKNESS, shell_integral ? g.ts : 0.0f);
     put(330, in.es);
     put(331, in.ss);
     put(333, r.es_star);
@@ -261,7 +270,9 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(356, r.f);
     put(357, g.bolt_circle_ring);
     put(358, in.sps);
-    put(361, g.lane_area);
+    put(uhx_float_record::LANE_LIMIT, g.lane_limit);
+    put(uhx_float_record::LANE_AREA, g.lane_total);
+    put(uhx_float_record::LANE_AREA_USED, g.lane_area);
     put(362, r.delta_s);
     put(363, r.delta_c);
     put(364, r.omega_s);
@@ -269,7 +280,10 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(366, r.omega_c);
     put(367, r.omega_c_star);
     put(368, g.cst);
+    put(uhx_float_record::TUBE_MODULUS_AT_TS, g.et_ts);
+    put(uhx_float_record::TUBE_ALLOWABLE_AT_TS, g.st_ts);
     put(371, g.tube_end);
+    put(uhx_float_record::EXPANDED_LENGTH, g.expanded);
     put(373, r.ft_min);
     put(374, r.ft_max);
     put(375, r.sigma_t2);

@@ -23,9 +23,11 @@ struct FloatingGeometry {
     float tube_end = 0;  // e
     float hg = 0, hg_eff = 0;
     float lane = 0, lane_area = 0;
+    float lane_limit = 0, lane_total = 0;  // 4 Do p and AL of B_TUBE_FIELD
     // Tube field at thickness h.
     float rho = 1, d_star = 0, p_star = 0, mu = 0, mu_star = 0;
-    float expanded = 0;  // expanded length of the tube joint
+    float et_ts = 0, st_ts = 0;  // tube Et and St at the tubesheet design temperature (d*)
+    float expanded = 0;          // expanded length of the tube joint
     float ao = 0, ro = 0, a_s = 0, a_c = 0, xs = 0, xt = 0, length = 0;
     float rt = 0, ct_tube = 0, ft_tube = 0, kl = 0;
     float hp = 0;  // h/p of the effective constants (UHX-11.5.2)

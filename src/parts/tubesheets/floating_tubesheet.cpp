@@ -647,7 +647,9 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
                       std::max({bl.at(side, 1), bl.at(side, 2), bl.at(side, 3)}));
     write_result_real("TubShFrFlngLoad_Gskt",
                       std::max({bl.at(side, 4), bl.at(side, 5), bl.at(side, 6)}));
-    write_result_text("TubShConfig", std::string_view(&fr.config[0], 1));
+    // The configuration of the tubesheet analysed: the stationary letter of
+    // the front tubesheet, the floating letter (A to D) of the rear one.
+    write_result_text("TubShConfig", std::string_view(&fr.config[side == 2 ? 1 : 0], 1));
     RC(10) = saved_icomp;
 }
 

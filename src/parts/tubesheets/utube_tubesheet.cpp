@@ -135,7 +135,12 @@ void keep_case(const UtubeWork& w, int j, int c, const Uhx12Input& in, const Uhx
 }
 
 struct PassOutcome {
+    // The controlling requirement in the terms of the corroded working
+    // thickness: the corroded h_req, or the new h_req less both tubesheet
+    // allowances, whichever needs the thicker plate.
     float h_control = 0;
+    // The governing case's own h_req (in the terms of its condition).
+    float h_governing = 0;
     int governing_case = 0, governing_condition = 0;
     bool bending_over = false;
     std::array<bool, 2> shell_over{};  // by condition
@@ -234,8 +239,14 @@ PassOutcome work_cases(UtubeWork& w, float h, const std::array<bool, 2>& ep_run)
             }
             tr.word(ut::per_case(kTsOverstress, c, cond)) = flags;
             out.largest_moment = std::max(out.largest_moment, r.m);
-            if (r.h_req > out.h_control) {
-                out.h_control = r.h_req;
+            // Like with like: the corroded h_req leaves out both tubesheet
+            // allowances, the new one is the whole plate, so the corroded
+            // requirement counts with the allowances added.
+            const float allowances = w.allowance_ts + w.allowance_tt;
+            const float plate = j == 0 ? r.h_req + allowances : r.h_req;
+            if (plate - allowances > out.h_control) {
+                out.h_control = plate - allowances;
+                out.h_governing = r.h_req;
                 out.governing_case = c;
                 out.governing_condition = cond;
             }
@@ -708,7 +719,8 @@ void B_UTSHT(UtubeArgs& a) {
     a.store_records = 0;
 
     // Named results.
-    const float h_ctrl = std::max(ur.word(ut::RequiredThk), ur.word(ut::RequiredThk + 1));
+    // The governing condition's own required thickness.
+    const float h_ctrl = o.h_governing;
     write_result_real("TubSh_xMuStar", w.mu_star[gj]);
     write_result_real("TubSh_xNuStar", w.nu_star[gj]);
     write_result_real("TubSh_xMu", w.mu);

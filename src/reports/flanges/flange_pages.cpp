@@ -72,6 +72,7 @@ enum : int {
     v20,
     v21,
     v144,
+    vMawp,
     vFhDiam,
     vV,
     vLapDiam
@@ -80,7 +81,7 @@ enum : int {
 constexpr std::array<PageField, 6> kHead{txt(tName, "W00L24"),   txt(tTitle, "W00L33"),
                                          txt(tClause, "W00L05"), txt(tHead, "W00L17"),
                                          txt(tSide1, "W00L30"),  txt(tSide2, "W00L23")};
-constexpr std::array<PageField, 23> kDesign{txt(tType, "W00L40"),
+constexpr std::array<PageField, 24> kDesign{txt(tType, "W00L40"),
                                             txt(tMaterial, "W00L60"),
                                             val(vP, "E00A1300", kStress),
                                             val(vTemp, "E00A1100", kTemp),
@@ -102,7 +103,8 @@ constexpr std::array<PageField, 23> kDesign{txt(tType, "W00L40"),
                                             val(v19, "E00A8200", kLen, kNz),
                                             val(v20, "E00A8200", kLen, kNz),
                                             val(v21, "E00A8200", kLen),
-                                            val(v144, "E00A8200", kLen)};
+                                            val(v144, "E00A8200", kLen),
+                                            val(vMawp, "E00A1300", kStress, kPos)};
 constexpr std::array<PageField, 2> kFhDiameter{txt(tFhLabel, "W00L30"),
                                                val(vFhDiam, "E00A8200", kLen)};
 constexpr std::array<PageField, 1> kVBlock{val(vV, "E00A8200", kLen, kPos)};
@@ -280,6 +282,12 @@ void design_data_page(const Frame& f) {
     if (v_value > 0) v.value[vCorr] = 0.0f;
     if (RC(10) == 18 && fh.word(41) > 0) v.value[vOd] = fh.word(41);
     v.value[vV] = v_value;
+    // The flange's MAWP at the design temperature with the thickness it is
+    // built with, as the rating of the stored design found it (the MAWP
+    // record of the component); the pages print the evaluation at the
+    // design pressure.
+    if (f.component >= 1 && f.component <= 200)
+        v.value[vMawp] = engine().mawp.value(3, f.component);
 
     PageBuilder page;
     page.add(kHead, v);

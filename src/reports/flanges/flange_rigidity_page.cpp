@@ -4,6 +4,9 @@
 // rigidity factors KI and KL, K, t and the indices J at operating and
 // gasket-seating conditions (integral form J = 52.14 V M / (lambda E g0^2
 // KI h0), loose form J = 109.4 M / (E t^3 KL ln K); 1 or less is rigid).
+// The page works the rigidity record of the flange's stored design
+// evaluation, the same corroded (or new) dimensions as its stress pages,
+// and says which.
 #include <array>
 #include <string>
 
@@ -22,9 +25,9 @@ constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kMoment = "D00L32";
 constexpr std::string_view kModulus = "D00L28";
 
-enum : int { tName, tClause, tL1, tL2 };
+enum : int { tName, tClause, tL1, tL2, tGeometry };
 enum : int { vClause, vMo, vMg, vV, vLambda, vE, vEa, vG0, vH0, vKI, vKL, vCa, vK, vT, vJ1, vJ2 };
-constexpr std::array<PageField, 18> kRigidity{txt(tName, "W00L24"),
+constexpr std::array<PageField, 19> kRigidity{txt(tName, "W00L24"),
                                               val(vClause, "F00L0000"),
                                               txt(tClause, "W00L16"),
                                               val(vMo, "E00A0000", kMoment),
@@ -41,7 +44,8 @@ constexpr std::array<PageField, 18> kRigidity{txt(tName, "W00L24"),
                                               val(vKL, "E00L2200"),
                                               val(vCa, "E00A8100", kLen),
                                               val(vK, "E00L4400"),
-                                              val(vT, "E00A8100", kLen)};
+                                              val(vT, "E00A8100", kLen),
+                                              txt(tGeometry, "W00L14")};
 // The two indices: the loose form prints J at seating and operating in
 // the first pair, the integral form in the second.
 constexpr std::array<PageField, 8> kLooseIndices{
@@ -52,25 +56,6 @@ constexpr std::array<PageField, 8> kIntegralIndices{
     val(vJ1, "E00L4400"), txt(tL1, "W00L01"), txt(tL2, "W00L01"), val(vJ2, "E00L4400")};
 constexpr std::array<FieldBlock, 2> kRigidityBlocks{kRigidity, kIntegralIndices};
 constexpr std::array<std::string_view, 1> kRigidityKeys{"B_MB0066"};
-
-int rigidity_slot(int64_t c) {
-    if (ZTKS(125) == 5 && ZMAT(18) > 0 && ZMAT(22) > 0) {
-        if (c == 18) return 3;
-        if (c == 22) return 4;
-    }
-    switch (c) {
-        case 17:
-            return 1;
-        case 21:
-            return 2;
-        case 22:
-            return 3;
-        case 23:
-            return 4;
-        default:
-            return 0;
-    }
-}
 
 }  // namespace
 
@@ -93,16 +78,12 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
             for (int i = 0; i < 16; ++i) w(309 + i) = w(325 + i);
     }
     const float divisor = RC(11) >= 2 ? 1000.0f : 1.0f;
-    float loose_stress = 0, allowable = 0;
-    if (const int s = rigidity_slot(c); s > 0) {
-        const auto& slots = e.flange_tables.rigidity_slots;
-        auto row = [&](int j) { return slots(4LL * (j - 1) + s); };
-        w(309) = row(1);
-        w(310) = row(18);
-        for (int j = 2; j <= 15; ++j) w(309 + j) = row(j);
-        loose_stress = row(16);
-        allowable = row(17);
-    }
+    // The rigidity record of the stored design evaluation (the rating runs
+    // at the stored thickness, corroded and new-and-cold, that follow it
+    // leave their indices only in the per-flange slot rows), and the
+    // loose-form stress and its allowable of the same evaluation from the
+    // report layout.
+    const float loose_stress = rw(145), allowable = rw(146);
     if (w(320) > 1 || w(321) > 1) {
         RC(10) = static_cast<float>(c);
         if (X(142) != 1 && X(1105) != 2)
@@ -126,6 +107,10 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
     v.text[tClause] = division2 ? "Table 4.16.10" : "Appendix 2, 2-14";
     v.text[tL1] = letter;
     v.text[tL2] = letter;
+    // The dimensions the indices were worked with: corroded when the
+    // record's corrosion allowance is positive (bore and hub less the
+    // allowance, as on the stress pages), else as new.
+    v.text[tGeometry] = w(324) > 0 ? "corroded" : "new";
     v.value[vClause] = division2 ? 2.0f : 1.0f;
     v.value[vMo] = w(309) / divisor;
     v.value[vMg] = w(310) / divisor;

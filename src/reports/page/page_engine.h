@@ -133,7 +133,7 @@ constexpr PageField mark_over(int value, int limit) {
 // What a writer computed for one page (or one row of a page).
 struct PageValues {
     static constexpr int kValues = 48;
-    static constexpr int kTexts = 16;
+    static constexpr int kTexts = 20;
     std::array<float, kValues> value{};
     std::array<std::string_view, kTexts> text{};
     // False when a set of the page's columns belongs to a calculation pass

@@ -285,6 +285,8 @@ extern const PageTable kFixedBandPlasticTable;
 extern const PageTable kFixedLoadTermsTable;
 extern const PageTable kFixedPeTermsTable;
 extern const PageTable kFixedTubeCaseTable;
+extern const PageTable kFixedLoadTermsD2Table;
+extern const PageTable kFixedTubeCaseD2Table;
 extern const PageTable kFixedRecalcTable;
 extern const PageTable kFixedRadialTable;
 

@@ -10,6 +10,7 @@
 // the job (psi, N/mm2), which is the calculation's pressure unit.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -32,7 +33,7 @@ using F = FIXED_TS_RESULTS;
 constexpr int kCases = 8;
 
 enum : int { kCell = 0 };
-enum : int { kBandName = 0, kShellName, kSideName, kMark };
+enum : int { kBandName = 0, kShellName, kSideName, kMark, kClassText };
 
 // Value slots of the band and plasticity pages.
 enum : int {
@@ -135,6 +136,10 @@ constexpr std::array<PageField, 7> kLoadHead{
     unit_name("D00L28"),  unit_name("D00L28"), unit_name("D00L55")};
 constexpr std::array<FieldBlock, 1> kLoadHeadBlocks{kLoadHead};
 constexpr std::array<std::string_view, 1> kLoadKeys{"B_MB0093"};
+// VIII-2: the same pages under the vessel's division and class.
+constexpr std::array<PageField, 1> kClassHead{txt(kClassText, "W00L24")};
+constexpr std::array<FieldBlock, 2> kD2LoadHeadBlocks{kClassHead, kLoadHead};
+constexpr std::array<std::string_view, 1> kD2LoadKeys{"B_RL0054"};
 
 // Load cases: Ps', Pt', Pgamma, Pomega, PW, Prim and Pe (UHX-13.5.6).
 constexpr std::array<PageField, 7> kPeHead{
@@ -149,6 +154,8 @@ constexpr std::array<PageField, 4> kFourUnits{unit_name("D00L28"), unit_name("D0
                                               unit_name("D00L28"), unit_name("D00L28")};
 constexpr std::array<FieldBlock, 1> kTubeHeadBlocks{kFourUnits};
 constexpr std::array<std::string_view, 1> kTubeKeys{"B_MA0044"};
+constexpr std::array<FieldBlock, 2> kD2TubeHeadBlocks{kClassHead, kFourUnits};
+constexpr std::array<std::string_view, 1> kD2TubeKeys{"B_RL0055"};
 
 // The pressure cases 1 to 4 recomputed with the reduced moduli.
 constexpr std::array<PageField, 2> kTwoUnits{unit_name("D00L28"), unit_name("D00L28")};
@@ -232,10 +239,19 @@ void send_plasticity_page(FixedReportFrame& fr) {
     send_table_page(fr.mode, kPlasticKeys[0], kFixedBandPlasticTable, v);
 }
 
+// The division and class text that heads a VIII-2 page (entry 120 + the
+// division selector of block 1 of the report vocabulary).
+std::string_view division_class_text() {
+    return BVOS_ENTRY(1, 120 + static_cast<int>(std::lround(X(1998))));
+}
+
 void send_load_page(FixedReportFrame& fr, const Slot& s) {
     PageValues v;
     v.text[kMark] = fixed_word(164) > 0 ? "*" : " ";
+    const std::string class_text(fr.div2 ? division_class_text() : std::string_view());
+    v.text[kClassText] = class_text;
     PageBuilder page;
+    if (fr.div2) page.add(kClassHead, v);
     page.add(kLoadHead, v);
     for (int c = 1; c <= kCases; ++c) {
         add_case(page, s, c,
@@ -248,7 +264,7 @@ void send_load_page(FixedReportFrame& fr, const Slot& s) {
         page.add(kDash, v);
     }
     sheet_step(fr, 2);
-    page.send(fr.mode, kLoadKeys[0]);
+    page.send(fr.mode, fr.div2 ? kD2LoadKeys[0] : kLoadKeys[0]);
 }
 
 void send_pe_page(FixedReportFrame& fr, const Slot& s) {
@@ -303,6 +319,8 @@ const PageTable kFixedBandPlasticTable{kPlasticKeys, kPlasticBlocks};
 const PageTable kFixedLoadTermsTable{kLoadKeys, kLoadHeadBlocks, kCount, 6 * kCases};
 const PageTable kFixedPeTermsTable{kPeKeys, kPeHeadBlocks, kCount, 7 * kCases};
 const PageTable kFixedTubeCaseTable{kTubeKeys, kTubeHeadBlocks, kCount, 7 * kCases};
+const PageTable kFixedLoadTermsD2Table{kD2LoadKeys, kD2LoadHeadBlocks, kCount, 6 * kCases};
+const PageTable kFixedTubeCaseD2Table{kD2TubeKeys, kD2TubeHeadBlocks, kCount, 7 * kCases};
 const PageTable kFixedRecalcTable{kRecalcKeys, kRecalcHeadBlocks, kCount, 3 * 7 * 4 + 4};
 
 void fixed_report_band_pages(FixedReportFrame& fr) {
@@ -316,7 +334,10 @@ void fixed_report_band_pages(FixedReportFrame& fr) {
 void fixed_report_tube_case_page(FixedReportFrame& fr) {
     const Slot s = fixed_case_slot(fr);
     PageValues v;
+    const std::string class_text(fr.div2 ? division_class_text() : std::string_view());
+    v.text[kClassText] = class_text;
     PageBuilder page;
+    if (fr.div2) page.add(kClassHead, v);
     page.add(kFourUnits, v);
     for (int c = 1; c <= kCases; ++c) {
         // fs and Stb exist only for a case with a compressive tube stress.
@@ -331,7 +352,7 @@ void fixed_report_tube_case_page(FixedReportFrame& fr) {
         add_cell(page, s, c, kCell0200, stb, stb > 0);
     }
     sheet_step(fr, 3);
-    page.send(fr.mode, kTubeKeys[0]);
+    page.send(fr.mode, fr.div2 ? kD2TubeKeys[0] : kTubeKeys[0]);
 }
 
 void fixed_report_recalc_page(FixedReportFrame& fr) {

@@ -5,6 +5,7 @@
 // coefficients, gamma, the omegas and gammab. The values are those the
 // analysis stored in the record of the reported load case (word 159).
 #include <array>
+#include <cstddef>
 
 #include "data/access.h"
 #include "data/engine_state.h"
@@ -36,14 +37,16 @@ constexpr std::array<FieldBlock, 1> kGeometryBlocks{kGeometry};
 constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0008"};
 
 // Step 2: axial stiffnesses and the shell coefficients (Ks: word 29 of the
-// record). Ks prints as a dash
-// for a shell with bands (its stiffness is on the band page), the band
-// stiffness as a dash without bands.
-enum : int { kKs = 0 };
+// record). A shell with bands (a kettle shell) prints its Ks, the stiffness
+// of its parts in series that the analysis took, on the line of the shell
+// with bands and a dash on the plain shell's line; a plain shell prints its
+// Ks, and on the second line the rigidity of a raised shell band next to
+// the tubesheets (word 170) when it has one, else a dash.
+enum : int { kKs = 0, kKsBands };
 enum : int { kDeltaText = 0 };
 constexpr std::array<PageField, 10> kShell{
     val(kKs, "E00A0100", kStiffness, FieldRule::Positive),
-    fixed_word_field(170, "E00A0100", kStiffness, FieldRule::Positive),
+    val(kKsBands, "E00A0100", kStiffness, FieldRule::Positive),
     fixed_word_field(30, "E00A0100", kStiffness),
     fixed_word_field(157, "E00L44000"),
     fixed_word_field(38, "E00L8800"),
@@ -53,6 +56,23 @@ constexpr std::array<PageField, 10> kShell{
     txt(kDeltaText, "W00L26"),
     fixed_word_field(227, "E00A7700", "D00L53")};
 constexpr std::array<FieldBlock, 1> kShellBlocks{kShell};
+
+// A shell with bands (kettle shell): the axial stiffnesses of its parts and
+// their series Ks, then Kst (B_TE0010); the lengths of the parts and the
+// equivalent Poisson's ratio (B_TE0011); from the kettle cells the analysis
+// kept for the side and pass.
+enum : int { kKCone = 0, kKKettle, kKStub, kKSeries, kLCone, kLKettle, kLStub, kNuKettle };
+constexpr std::array<PageField, 5> kBandStiffness{
+    val(kKCone, "E00A0100", kStiffness), val(kKKettle, "E00A0100", kStiffness),
+    val(kKStub, "E00A0100", kStiffness), val(kKSeries, "E00A0100", kStiffness),
+    fixed_word_field(157, "E00L4400")};
+constexpr std::array<FieldBlock, 1> kBandStiffnessBlocks{kBandStiffness};
+constexpr std::array<std::string_view, 1> kBandStiffnessKeys{"B_TE0010"};
+constexpr std::array<PageField, 4> kBandLengths{
+    val(kLCone, "E00A8200", kLength), val(kLKettle, "E00A8200", kLength),
+    val(kLStub, "E00A8200", kLength), val(kNuKettle, "E00L4400")};
+constexpr std::array<FieldBlock, 1> kBandLengthBlocks{kBandLengths};
+constexpr std::array<std::string_view, 1> kBandLengthKeys{"B_TE0011"};
 // (B_MA0016 is the change-code page; the shell page has a number of its own.)
 constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0170"};
 
@@ -133,6 +153,8 @@ const PageTable kFixedKelvinTable{kKelvinKeys, kKelvinBlocks};
 const PageTable kFixedGammaTable{kGammaKeys, kGammaBlocks};
 const PageTable kFixedGammaBTable{kGammaBKeys, kGammaBBlocks};
 const PageTable kFixedGammaBConeTable{kGammaBConeKeys, kGammaBConeBlocks};
+const PageTable kFixedBandStiffnessTable{kBandStiffnessKeys, kBandStiffnessBlocks};
+const PageTable kFixedBandLengthTable{kBandLengthKeys, kBandLengthBlocks};
 
 void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     // UHX-13.5.1: the ligament efficiency mu* outside 0.1 .. 0.6 is outside
@@ -149,8 +171,23 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     fixed_sheet_step(f);
     send_table_page(f.mode, kGeometryKeys[0], kFixedGeometryTable, v);
 
+    // The kettle cells of the side and pass.
+    const UHX_FIXED_RESULTS::KettlePass kettle =
+        engine().uhx_fixed_results.kettle[static_cast<std::size_t>(f.side - 1)]
+                                         [static_cast<std::size_t>(f.pass - 1)];
+    if (f.shell_has_bands) {
+        v = {};
+        v.value[kKCone] = kettle.k_cone;
+        v.value[kKKettle] = kettle.k_kettle;
+        v.value[kKStub] = kettle.k_stub;
+        v.value[kKSeries] = kettle.ks;
+        fixed_sheet_step(f);
+        send_table_page(f.mode, kBandStiffnessKeys[0], kFixedBandStiffnessTable, v);
+    }
+
     v = {};
     v.value[kKs] = f.shell_has_bands ? 0.0f : fixed_word(29);
+    v.value[kKsBands] = f.shell_has_bands ? fixed_word(29) : fixed_word(170);
     v.text[kDeltaText] = fixed_delta_text(false, f.hemi_front_head, f.rich_text);
     fixed_sheet_step(f);
     send_table_page(f.mode, kShellKeys[0], kFixedShellTable, v);
@@ -199,6 +236,15 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     else
         send_table_page(f.mode, kGammaBKeys[0], kFixedGammaBTable, v);
     fixed_report_radial_page(f);
+    if (f.shell_has_bands) {
+        v = {};
+        v.value[kLCone] = kettle.cone_length;
+        v.value[kLKettle] = kettle.kettle_length;
+        v.value[kLStub] = kettle.stub_length;
+        v.value[kNuKettle] = kettle.nu;
+        fixed_sheet_step(f);
+        send_table_page(f.mode, kBandLengthKeys[0], kFixedBandLengthTable, v);
+    }
 }
 
 }  // namespace hx

@@ -53,5 +53,7 @@ extern const PageTable kFixedConeCoefficientTable;
 extern const PageTable kFixedIntermediateTable;
 extern const PageTable kFixedDeflectionCaseTable;
 extern const PageTable kFixedGammaBConeTable;
+extern const PageTable kFixedBandStiffnessTable;
+extern const PageTable kFixedBandLengthTable;
 
 }  // namespace hx

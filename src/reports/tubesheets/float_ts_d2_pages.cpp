@@ -54,7 +54,6 @@ enum : int {
     kAlphaTs,
     kAlphaShell,
     kAlphaChannel,
-    kJointWord12,
     kJointCol28,
     kUserAllowable,
     kJointL1,
@@ -91,33 +90,34 @@ constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
 constexpr std::array<PageField, 1> kNoteField{txt(kNote, "W00L24")};
 
 // D1: 4.18.10.4 step 1, Do, mu, d*, p*, mu* and h'g.
-constexpr std::array<PageField, 27> kD1{rec(1, 10, "E00L8200"),
-                                        rec(1, 2, "E00L8200"),
-                                        rec(4, 52, "E00A8200", "D00L01"),
-                                        rec(1, 17, "E00L8200"),
-                                        rec(1, 2, "E00L8200"),
-                                        rec(1, 17, "E00L8200"),
-                                        rec(1, 64, "E00L4400"),
-                                        rec(1, 2, "E00L8200"),
-                                        rec(1, 3, "E00L8200"),
-                                        val(kJointWord12, "E00L0000"),
-                                        rec(1, 5, "E00L0000"),
-                                        rec(4, 70, "E00L0200"),
-                                        rec(1, 8, "E00L0200"),
-                                        rec(1, 6, "E00L3300"),
-                                        rec(1, 2, "E00L8200"),
-                                        rec(1, 3, "E00L8200"),
-                                        rec(1, 1, "E00A8200", "D00L01"),
-                                        rec(4, 60, "E00A2200", "D00L03"),
-                                        rec(1, 17, "E00L8200"),
-                                        rec(4, 52, "E00L8200"),
-                                        rec(1, 17, "E00L8200"),
-                                        rec(4, 52, "E00L8200"),
-                                        rec(1, 11, "E00A8200", "D00L01"),
-                                        rec(1, 11, "E00L8200"),
-                                        rec(1, 1, "E00L8200"),
-                                        rec(1, 11, "E00L8200"),
-                                        rec(1, 13, "E00L4400")};
+constexpr std::array<PageField, 27> kD1{
+    rec(1, 10, "E00L8200"),
+    rec(1, 2, "E00L8200"),
+    rec(4, 52, "E00A8200", "D00L01"),
+    rec(1, 17, "E00L8200"),
+    rec(1, 2, "E00L8200"),
+    rec(1, 17, "E00L8200"),
+    rec(1, 64, "E00L4400"),
+    rec(1, 2, "E00L8200"),
+    rec(1, 3, "E00L8200"),
+    uhx_word(uhx_float_record::TUBE_MODULUS_AT_TS, "E00L0000"),
+    rec(1, 5, "E00L0000"),
+    uhx_word(uhx_float_record::TUBE_ALLOWABLE_AT_TS, "E00L0200"),
+    rec(1, 8, "E00L0200"),
+    rec(1, 6, "E00L3300"),
+    rec(1, 2, "E00L8200"),
+    rec(1, 3, "E00L8200"),
+    rec(1, 1, "E00A8200", "D00L01"),
+    uhx_word(uhx_float_record::LANE_AREA, "E00A2200", "D00L03"),
+    rec(1, 17, "E00L8200"),
+    rec(4, 52, "E00L8200"),
+    rec(1, 17, "E00L8200"),
+    rec(4, 52, "E00L8200"),
+    rec(1, 11, "E00A8200", "D00L01"),
+    rec(1, 11, "E00L8200"),
+    rec(1, 1, "E00L8200"),
+    rec(1, 11, "E00L8200"),
+    rec(1, 13, "E00L4400")};
 
 // D2: shell and channel radii as and ac, rho_s, rho_c.
 constexpr std::array<PageField, 7> kD2Head{
@@ -189,7 +189,7 @@ constexpr std::array<PageField, 20> kD6{txt(kPattern, "W00L24"),
                                         rec(1, 3, "E00L8200"),
                                         rec(1, 9, "E00L8200"),
                                         rec(1, 48, "E00L0000"),
-                                        rec(4, 20, "E00L8200"),
+                                        uhx_word(uhx_float_record::TUBE_LENGTH, "E00L8200"),
                                         rec(1, 61, "E00L8200"),
                                         rec(1, 62, "F00L3300")};
 
@@ -613,7 +613,6 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     v.value[kAlphaTs] = 1.0e6f * rw(1, 90);
     v.value[kAlphaShell] = 1.0e6f * rw(1, 91);
     v.value[kAlphaChannel] = 1.0e6f * rw(1, 92);
-    v.value[kJointWord12] = engine().tube_joint.word(12);
     v.value[kSideTemp] = one_of("bc", letter) ? rw(1, 73) : rw(1, 74);
     v.value[kBuckleMagnitude] = std::fabs(rw(4, 81));
     v.value[kCompressive] = std::max(rw(2, 24), rw(2, 25));

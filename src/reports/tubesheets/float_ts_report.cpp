@@ -56,9 +56,9 @@ enum : int {
     kPattern,
     kNote,
     kDivisionText,
+    kBendFormula,
 };
 enum : int {
-    kJointWord12,
     kTubeCol31,
     kTubeCol25,
     kTubeCol26,
@@ -89,36 +89,37 @@ constexpr std::array<PageField, 4> kMaterials{txt(kMat1, "W00L60"), txt(kMat2, "
                                               txt(kMat3, "W00L60"), txt(kMat4, "W00L60")};
 constexpr std::array<PageField, 1> kFifthMaterial{txt(kMat5, "W00L60")};
 constexpr std::array<PageField, 1> kDash{lit("W00L01", "-")};
-constexpr std::array<PageField, 30> kDataBody{rec(2, 39, "E00A1100", "D00L11"),
-                                              rec(2, 42, "E00A1100", "D00L11"),
-                                              rec(2, 40, "E00A1100", "D00L11"),
-                                              rec(2, 41, "E00A1100", "D00L11"),
-                                              rec(1, 73, "E00A1100", "D00L11", FieldRule::NonZero),
-                                              rec(1, 74, "E00A1100", "D00L11", FieldRule::NonZero),
-                                              rec(2, 56, "E00A1100", "D00L11", FieldRule::NonZero),
-                                              rec(1, 72, "E00A8200", "D00L01"),
-                                              rec(1, 5, "E00A0000", "D00L48"),
-                                              rec(4, 30, "E00A0000", "D00L48"),
-                                              rec(1, 65, "E00A0000", "D00L48"),
-                                              rec(4, 21, "E00A0000", "D00L48"),
-                                              rec(1, 8, "E00A0200", "D00L48"),
-                                              val(kJointWord12, "E00A0000", "D00L48"),
-                                              rec(2, 15, "E00A0200", "D00L48"),
-                                              rec(1, 7, "E00A0200", "D00L48"),
-                                              rec(1, 6, "E00L3300"),
-                                              rec(4, 70, "E00A0200", "D00L48"),
-                                              rec(4, 72, "E00A8200", "D00L01"),
-                                              rec(4, 50, "E00A8200", "D00L01"),
-                                              rec(1, 61, "E00A8200", "D00L01"),
-                                              val(kTubeCol31, "E00A8200", "D00L01"),
-                                              val(kTubeCol25, "E00L2200"),
-                                              val(kTubeCol26, "E00A8200", "D00L01"),
-                                              rec(1, 12, "E00A8200", "D00L01"),
-                                              rec(1, 17, "E00A8200", "D00L01"),
-                                              rec(2, 60, "E00A8200", "D00L01"),
-                                              rec(1, 2, "E00A8200", "D00L01"),
-                                              rec(2, 61, "E00A8200", "D00L01"),
-                                              rec(4, 68, "E00A8200", "D00L01")};
+constexpr std::array<PageField, 30> kDataBody{
+    rec(2, 39, "E00A1100", "D00L11"),
+    rec(2, 42, "E00A1100", "D00L11"),
+    rec(2, 40, "E00A1100", "D00L11"),
+    rec(2, 41, "E00A1100", "D00L11"),
+    rec(1, 73, "E00A1100", "D00L11", FieldRule::NonZero),
+    rec(1, 74, "E00A1100", "D00L11", FieldRule::NonZero),
+    rec(2, 56, "E00A1100", "D00L11", FieldRule::NonZero),
+    rec(1, 72, "E00A8200", "D00L01"),
+    rec(1, 5, "E00A0000", "D00L48"),
+    rec(4, 30, "E00A0000", "D00L48"),
+    rec(1, 65, "E00A0000", "D00L48"),
+    rec(4, 21, "E00A0000", "D00L48"),
+    rec(1, 8, "E00A0200", "D00L48"),
+    uhx_word(uhx_float_record::TUBE_MODULUS_AT_TS, "E00A0000", "D00L48"),
+    rec(2, 15, "E00A0200", "D00L48"),
+    rec(1, 7, "E00A0200", "D00L48"),
+    rec(1, 6, "E00L3300"),
+    uhx_word(uhx_float_record::TUBE_ALLOWABLE_AT_TS, "E00A0200", "D00L48"),
+    uhx_word(uhx_float_record::EXPANDED_LENGTH, "E00A8200", "D00L01"),
+    rec(4, 50, "E00A8200", "D00L01"),
+    rec(1, 61, "E00A8200", "D00L01"),
+    val(kTubeCol31, "E00A8200", "D00L01"),
+    val(kTubeCol25, "E00L2200"),
+    val(kTubeCol26, "E00A8200", "D00L01"),
+    rec(1, 12, "E00A8200", "D00L01"),
+    rec(1, 17, "E00A8200", "D00L01"),
+    rec(2, 60, "E00A8200", "D00L01"),
+    rec(1, 2, "E00A8200", "D00L01"),
+    rec(2, 61, "E00A8200", "D00L01"),
+    rec(4, 68, "E00A8200", "D00L01")};
 constexpr std::array<FieldBlock, 4> kDataBlocks{kNameBlock, kMaterials, kFifthMaterial, kDataBody};
 constexpr std::array<std::string_view, 1> kDataKeys{"B_MA0046"};
 // The VIII-2 data page: the name block with the design-rule text after the
@@ -144,14 +145,14 @@ constexpr std::array<PageField, 20> kGeometryHead{
     rec(4, 47, "E00A8200", "D00L01", FieldRule::Positive),
     rec(1, 19, "E00A8200", "D00L01"),
     rec(1, 20, "E00A8200", "D00L01"),
-    rec(4, 29, "E00A8200", "D00L01"),
+    uhx_word(uhx_float_record::SHELL_THICKNESS, "E00A8200", "D00L01", FieldRule::Positive),
     rec(1, 23, "E00A8200", "D00L01"),
     rec(2, 64, "E00A8200", "D00L01", FieldRule::Positive),
     rec(1, 25, "E00A8200", "D00L01", FieldRule::Positive),
     rec(1, 24, "E00A8200", "D00L01"),
-    rec(4, 20, "E00A8200", "D00L01"),
+    uhx_word(uhx_float_record::TUBE_LENGTH, "E00A8200", "D00L01"),
     rec(1, 32, "E00L0000"),
-    rec(1, 37, "E00A8200", "D00L01")};
+    uhx_word(uhx_float_record::BUCKLING_LENGTH, "E00A8200", "D00L01")};
 constexpr std::array<PageField, 4> kGeometryMid{
     rec(1, 79, "E00A8200", "D00L01", FieldRule::Positive),
     rec(2, 45, "E00A0000", "D00L55", FieldRule::Positive), rec(1, 61, "E00A8200", "D00L01"),
@@ -162,9 +163,13 @@ constexpr std::array<PageField, 4> kGeometryPressures{
     rec(1, 54, "E00A1300", "D00L28"), rec(1, 53, "E00A1300", "D00L28"),
     val(kExpansion1, "E00A1300", "D00L28"), val(kExpansion2, "E00A1300", "D00L28")};
 constexpr std::array<PageField, 1> kExpansionField{val(kExpansion3, "E00L8800")};
-constexpr std::array<PageField, 7> kGeometryTail{
-    unit_name("D00L01"),    unit_name("D00L01"),    unit_name("D00L11"),   rec(1, 40, "E00L2200"),
-    rec(1, 42, "E00L2200"), rec(1, 41, "E00L2200"), rec(1, 67, "E00L2200")};
+constexpr std::array<PageField, 7> kGeometryTail{unit_name("D00L01"),
+                                                 unit_name("D00L01"),
+                                                 unit_name("D00L11"),
+                                                 rec(1, 40, "E00L2200"),
+                                                 rec(1, 42, "E00L2200", {}, FieldRule::NonZero),
+                                                 rec(1, 41, "E00L2200"),
+                                                 rec(1, 67, "E00L2200")};
 constexpr std::array<FieldBlock, 8> kGeometryBlocks{
     kGeometryHead,   kGeometryMid,    kVerdict80,      kGeometryPressures,
     kExpansionField, kExpansionField, kExpansionField, kGeometryTail};
@@ -250,8 +255,8 @@ constexpr std::array<FieldBlock, 1> kFmBlocks{kFm};
 constexpr std::array<std::string_view, 1> kFmKeys{"B_MA0053"};
 
 // UHX-14.5.8 tubesheet bending stress and its verdict.
-constexpr std::array<PageField, 4> kStress{
-    rec(2, 10, "E00A0200", "D00L48"), txt(kAllowable, "W00L14"),
+constexpr std::array<PageField, 5> kStress{
+    txt(kBendFormula, "W00L38"), rec(2, 10, "E00A0200", "D00L48"), txt(kAllowable, "W00L14"),
     val(kStressMagnitude, "E00A0200", "D00L48"), rec(2, 8, "E00A0200", "D00L48")};
 // UHX-14.5.9 shear stress.
 constexpr std::array<PageField, 11> kShear{
@@ -312,7 +317,16 @@ void send(Run& run, std::string_view key, const PageTable& table) {
     send_table_page(run.mode, key, table, run.v);
 }
 
+// The bending stress formula of UHX-14.5.8 the analysis used for the
+// governing case: with Pe (R2.7) of 0 the moment comes from Q2 alone.
+std::string_view bending_formula(float pe) {
+    static constexpr std::string_view kWithPe = "(1.5*Fm/mu*)*(2*ao/(h-h'g))^2*Pe .....";
+    static constexpr std::string_view kWithoutPe = "6*Q2/(mu*(h-h'g)^2) ..................";
+    return pe != 0 ? kWithPe : kWithoutPe;
+}
+
 void stress_page(Run& run) {
+    run.v.text[kBendFormula] = bending_formula(rw(2, 7));
     PageBuilder page;
     page.add(kStress, run.v);
     const bool over = std::fabs(rw(2, 10)) > rw(2, 8);
@@ -566,7 +580,6 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     v.text[kPattern] = run.pattern;
     v.text[kNote] = run.note;
     v.text[kDivisionText] = run.division_text;
-    v.value[kJointWord12] = e.tube_joint.word(12);
     v.value[kTubeCol31] = A(31, 38);
     v.value[kTubeCol25] = A(25, 38);
     v.value[kTubeCol26] = A(26, 38);
@@ -583,10 +596,11 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     v.value[kYield] = e.main_matl.tubesheet[side - 1](11);
     v.value[kTauMagnitude] = std::fabs(rw(2, 48));
     // UHX-14.5.1 p* = p / sqrt(1 - 4 min(AL, 4 Do p) / (pi Do^2)): the lane
-    // area the calculation used (kept in word 61 of record 4 when word 59
-    // is empty) and the limit 4 Do p.
-    v.value[kLaneArea] = rw(4, 59) > 0 ? rw(4, 59) : rw(4, 61);
-    v.value[kLaneLimit] = rw(4, 60) > 0 ? rw(4, 60) : 4.0f * rw(4, 52) * rw(1, 17);
+    // area AL and the limit 4 Do p of the calculation's tube field.
+    v.value[kLaneArea] = rw(uhx_float_record::record_of(uhx_float_record::LANE_AREA),
+                            uhx_float_record::word_in_record(uhx_float_record::LANE_AREA));
+    v.value[kLaneLimit] = rw(uhx_float_record::record_of(uhx_float_record::LANE_LIMIT),
+                             uhx_float_record::word_in_record(uhx_float_record::LANE_LIMIT));
     v.value[kConeTerm] = float_cone_value(11);
 
     if (rich > 0) sketch_pages(run, fr.config[2]);

@@ -7,9 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "parts/tubesheets/floating_record.h"
 #include "reports/page/page_engine.h"
 
 namespace hx {
+
+// A named word of the tubesheet's UHX record (floating_record.h).
+constexpr PageField uhx_word(int word, std::string_view code, std::string_view unit = {},
+                             FieldRule rule = FieldRule::Always) {
+    return rec(uhx_float_record::record_of(word), uhx_float_record::word_in_record(word), code,
+               unit, rule);
+}
 
 // The texts the pages print beside the values, fixed before the first page.
 struct FloatTsTexts {

@@ -345,11 +345,17 @@ void given_weld_neck_layout() {
 //   b = 0.5 sqrt(0.375) = 0.306186, G = 26.5 - 2b = 25.887628 in,
 //   hG = (29.5 - G)/2 = 1.806186 in; Hp = 2 pi b G m P = 41087.7,
 //   H = 0.7854 G^2 P = 157905.3, Wm1 = 198993.0 lbf;
-//   Ab = 24 x 0.419 = 10.056 in^2; the flange design bolt load of this
-//   fixture's bolt-load option (W = Ab Sa) = 10.056 x 25000 = 251400 lbf;
+//   Ab = 24 x 0.419 = 10.056 in^2; Wm2 = pi b G y = pi x 0.306186 x
+//   25.887628 x 3700 = 92136.0 lbf, so Am = max(Wm1/Sb, Wm2/Sa) =
+//   198993.0/25000 = 7.959719 in^2; the flange design bolt load at the
+//   design pressure W = (Am + Ab) Sa/2 = (7.959719 + 10.056) x 12500 =
+//   225196.5 lbf (2-5(e));
 //   to = G sqrt(0.3 x 300/17500 + 1.9 Wm1 hG/(17500 G^3)) = 2.225751 in,
-//   ts = G sqrt(1.9 W hG/(20000 G^3)) = 1.290861 in; one pass: no
+//   ts = G sqrt(1.9 W hG/(20000 G^3)) = 1.221737 in; one pass: no
 //   deflection check, t = to.
+// (The given layout is rated for its MAWP; the record once kept the last
+// trial of that search, where Am had grown to Ab and W = Ab Sa = 251400 lbf
+// gave ts = 1.290861 in.)
 TEST_F(FlangeCalcTest, CoverOfTheDesignedFlange) {
     given_weld_neck_layout();
     CA(70) = 19;
@@ -360,10 +366,10 @@ TEST_F(FlangeCalcTest, CoverOfTheDesignedFlange) {
     B_SPCFL();
     EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_G), 25.887628);
     EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_T_OPERATING), 2.225751);
-    EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_T_SEATING), 1.290861);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_T_SEATING), 1.221737);
     EXPECT_PRED_FORMAT2(near3, XFL(xfl::COVER_T_REQUIRED), 2.225751);
     EXPECT_FLOAT_EQ(XFL(xfl::COVER_S), 17500.0f);
-    EXPECT_PRED_FORMAT2(near3, XFL(xfl::W), 251400.0);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::W), 225196.5);
     EXPECT_EQ(XFL(xfl::COVER_DEFLECTION_LIMIT), 0.0f);
     // The bolt-moment thicknesses of cover 5 (component 118).
     EXPECT_GT(A(24, 118), 0.0f);

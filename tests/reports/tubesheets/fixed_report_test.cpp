@@ -90,19 +90,39 @@ TEST_F(FixedReport, CalculationPagesInOrderWithTheirRecordWords) {
     EXPECT_EQ(sent_pages()[10].values[2], "0");
 }
 
-// A shell with bands prints its plain Ks as a dash; the band stiffness
-// (word 170) prints only when there is one.
+// A shell with bands (a kettle shell) prints its plain Ks as a dash and its
+// Ks, the stiffness of its parts in series that the analysis took (word
+// 29), on the line of the shell with bands (it once read word 170, which
+// only the raised-band analysis writes, and printed a dash), after the band
+// page with the parts' stiffnesses; a plain shell prints its Ks and, with a
+// raised band next to the tubesheets, the band's rigidity (word 170).
 TEST_F(FixedReport, ShellWithBandsPrintsTheBandStiffnessOnly) {
     store(15, {{144, 1}, {29, 4.0e6f}, {170, 3.0e6f}});
     A(31, 15) = 1;
     ZTKS(125) = 1;
     ZTYP(1) = 60;
+    // The kettle cells of the front tubesheet, both analysis passes.
+    for (auto& cells : engine().uhx_fixed_results.kettle[0])
+        cells = {1.0e7f, 2.0e7f, 3.0e7f, 4.0e6f, 0, 0.31f, 20, 120, 6};
     B_FIXED_TS_REPORT("DO ", 11, 0);
-    // The shell page (step 2); a kettle adds its band pages before it.
+    // The band page: the cone, kettle cylinder and stub stiffnesses, Ks.
+    const auto& band = test::sent_page("B_TE0010").values;
+    ASSERT_GE(band.size(), 4u);
+    EXPECT_NEAR(number(band[0]), 1.0e7, 1.0);
+    EXPECT_NEAR(number(band[1]), 2.0e7, 1.0);
+    EXPECT_NEAR(number(band[2]), 3.0e7, 1.0);
+    EXPECT_NEAR(number(band[3]), 4.0e6, 1.0);
+    // The shell page (step 2).
     ASSERT_GE(test::sent_page("B_MA0170").values.size(), 2u);
     EXPECT_EQ(test::sent_page("B_MA0170").values[0], "-");
-    EXPECT_NEAR(number(test::sent_page("B_MA0170").values[1]), 3.0e6, 1.0);
+    EXPECT_NEAR(number(test::sent_page("B_MA0170").values[1]), 4.0e6, 1.0);
     ZTYP(1) = 0;
+    sent_pages().clear();
+    store(15, {{144, 1}, {29, 4.0e6f}, {170, 3.0e6f}});
+    B_FIXED_TS_REPORT("DO ", 11, 0);
+    for (const std::string& key : test::sent_keys()) EXPECT_NE(key, "B_TE0010");
+    EXPECT_NEAR(number(test::sent_page("B_MA0170").values[0]), 4.0e6, 1.0);
+    EXPECT_NEAR(number(test::sent_page("B_MA0170").values[1]), 3.0e6, 1.0);
     sent_pages().clear();
     store(15, {{144, 1}, {29, 4.0e6f}});
     B_FIXED_TS_REPORT("DO ", 11, 0);

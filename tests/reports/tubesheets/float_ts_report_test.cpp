@@ -104,10 +104,13 @@ TEST_F(FloatTsPages, VerdictsOfTheStressChecks) {
                                         "B_MA0134", "B_MA0144", "B_MA0058", "B_MA0143", "B_MA0059",
                                         "B_MB0116", "B_MB0016", "B_MB0156", "B_MB0157"}));
     const test::SentPage& s = page("B_MA0057");
-    EXPECT_DOUBLE_EQ(test::number(s.values[0]), -25000.0);
-    EXPECT_EQ(s.values[1], "1.5*S");
-    EXPECT_DOUBLE_EQ(test::number(s.values[2]), 25000.0);
-    EXPECT_EQ(s.values[4], "SIGMA OVER");
+    // The bending formula of the case: Pe (record 2 word 7) is 0 here, the
+    // stress of UHX-14.5.8 then 6 Q2/(mu* (h - h'g)^2).
+    EXPECT_EQ(s.values[0].substr(0, 19), "6*Q2/(mu*(h-h'g)^2)");
+    EXPECT_DOUBLE_EQ(test::number(s.values[1]), -25000.0);
+    EXPECT_EQ(s.values[2], "1.5*S");
+    EXPECT_DOUBLE_EQ(test::number(s.values[3]), 25000.0);
+    EXPECT_EQ(s.values[5], "SIGMA OVER");
     EXPECT_EQ(page("B_MA0059").values.back(), "SHELL OVER");
     // Eight load cases (the tubesheet is integral with the shell): the
     // table closes with the verdict of the bending check.

@@ -1,0 +1,114 @@
+// UHX-14 pages that once printed values the analysis did not use, or under
+// labels that named other quantities: the data and tube-stress pages of
+// the floating-head sample and its VIII-2 twin, checked against hand
+// calculations from the job's inputs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/job_text.h"
+#include "e2e/report_text.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+// Run sample `name` with the items changed.
+VariantRun run_variant(const std::string& name,
+                       const std::vector<std::pair<int, std::string>>& items) {
+    VariantRun r = run_sample_variant(name, items);
+    EXPECT_EQ(r.status, 0);
+    return r;
+}
+
+// The UHX-14 data pages of the AES front tubesheet (Fig. UHX-14.2(d)), SI:
+// the values the analysis took, each under its own caption.
+//   d* = dt - 2 tt (Et,T/E)(St,T/S) rho takes the tube's modulus and
+//   allowable at the tubesheet design temperature, 150 C: SA-179 Et,T =
+//   195067 N/mm2, St,T = 92.39 N/mm2 (the tube's own temperature is 150 C
+//   as well); the tube yield Sy,t = 158.07 N/mm2 with the allowable St =
+//   92.39 N/mm2 (once printed as "Shell / tube allowable, Ss, St" where Ss
+//   is 137.9); beside them once the tube-joint calculation's modulus at the
+//   joint temperature (198966) and a tubesheet yield of 0.
+//   Expanded length ltx = rho h = 1 x 36 = 36 mm (rho = 1, h = 36 mm).
+//   L of Xa: Lt - 2 h - 2 ct - 2 e = 6000 - 72 - 6 - 6 = 5916 mm (Lt item
+//   1139, h = 36, ct = 3, tube end e = 3 mm); once 0.
+//   Configuration d: the shell is gasketed, its thickness is no term of the
+//   analysis ("-", once 0); the tube's Poisson ratio is no term either
+//   ("-", once printed as the channel's, 0).
+TEST(TubesheetPages, Uhx14DataPagesPrintWhatTheAnalysisUsed) {
+    const VariantRun r = run_variant("aes-floating-si", {});
+    const std::string page = lines_between(r.report, "UHX-14 TUBESHEET DATA", "Poisson's ratio");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(number_after(page, "Tube modulus at tubesheet T, Et,T ......"), 195067, 0.5);
+    EXPECT_NEAR(number_after(page, "Tube allowable at tubesheet T, St,T ...."), 92.39, 0.005);
+    EXPECT_NEAR(number_after(page, "Tube yield Sy,t, tube allowable St ......"), 158.07, 0.005);
+    EXPECT_NEAR(number_after(page, "Expanded length ltx"), 36, 1e-6);
+    const std::size_t ds = page.find("Shell Ds, tube length L (Xa) .........");
+    ASSERT_NE(ds, std::string::npos);
+    EXPECT_NE(page.find("606 mm       5916 mm", ds), std::string::npos) << page;
+    EXPECT_NE(page.find("Shell thickness, ts .................. -"), std::string::npos);
+    EXPECT_NE(
+        page.find("Poisson's ratio: shell 0.3     tubes -       channel 0.3     tubesheet 0.3"),
+        std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("198966"), std::string::npos);
+}
+
+// The VIII-2 twin of the same tubesheet (items 1998 and 1109 = 2), step 1
+// of 4.18.10.4: d* with Et = 195067 and St = 92.39 N/mm2 (once 0), and
+// p* with AL = UL Do = 38.1 x (2 x 269.835 + 19.05) = 38.1 x 558.72 =
+// 21 287.2 mm2 (once 0).
+TEST(TubesheetPages, Uhx14Division2StepOneTakesTheTubeValuesAndTheLaneArea) {
+    const VariantRun r = run_variant("aes-floating-si", {{1998, "2"}, {1109, "2"}});
+    const std::string page = lines_between(r.report, "STEP 1  EFFECTIVE DIMENSIONS", "mu* {");
+    ASSERT_FALSE(page.empty()) << r.report;
+    EXPECT_NEAR(number_after(page, "   Et "), 195067, 0.5);
+    EXPECT_NEAR(number_after(page, "   St "), 92.39, 0.005);
+    EXPECT_NEAR(number_after(page, "   AL "), 21287.2, 0.5);
+}
+
+// UHX-14.5.10 of the AES front tubesheet, load case 1 (Ps = 0, Pt = 1.6,
+// Pe = -1.6 N/mm2), with xs = 0.6977, xt = 0.8167 and the coefficients
+// printed on the detail page, Ft,min = -1.0345, Ft,max = 3.3133:
+//   sigma,t,1 = [(Ps xs - Pt xt) - Pe Ft,min]/(xt - xs) = (-1.30672 -
+//   1.65520)/0.1190 = -24.89; sigma,t,2 with Ft,max = (-1.30672 +
+//   5.30128)/0.1190 = 33.57 N/mm2.
+// The table of the load cases names them as the detail page and the Code
+// do (it once printed sigma,t,2 beside Ft,min). The bending line of each
+// tubesheet shows the formula of its case (Pe is not 0 in both), and the
+// rear tubesheet, configuration C, names its own letter in TubShConfig.
+TEST(TubesheetPages, FloatingTubeStressAndBendingTexts) {
+    const VariantRun r = run_variant("aes-floating-si", {});
+    const std::string detail =
+        lines_between(r.report, "AXIAL TUBE STRESSES (ASME VIII-1 UHX-14", "Tube limit");
+    EXPECT_NEAR(number_after(detail, "sigma,t,1 with Ft,min ........................."), -24.89,
+                0.005);
+    EXPECT_NEAR(number_after(detail, "sigma,t,2 with Ft,max ........................."), 33.57,
+                0.005);
+    const std::string table =
+        lines_between(r.report, "UHX-14 AXIAL TUBE STRESSES BY LOAD CASE", "Buckling limit");
+    EXPECT_NEAR(number_after(table, "sigma,t,1 (Ft,min)....."), -24.89, 0.005);
+    EXPECT_NEAR(number_after(table, "sigma,t,2 (Ft,max)....."), 33.57, 0.005);
+    std::size_t bending = 0;
+    int lines = 0;
+    while ((bending = r.report.find(" sigma = ", bending)) != std::string::npos) {
+        const std::string line = r.report.substr(bending, r.report.find('\n', bending) - bending);
+        if (line.find("*Pe") != std::string::npos || line.find("Q2") != std::string::npos) {
+            EXPECT_NE(line.find("(1.5*Fm/mu*)*(2*ao/(h-h'g))^2*Pe ....."), std::string::npos)
+                << line;
+            ++lines;
+        }
+        ++bending;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(last_result(r.results, "TubShConfig"), "\"C\",0");
+}
+
+}  // namespace
+}  // namespace hxtest
