@@ -470,6 +470,27 @@ TEST(SiUnitsReport, DoubleTubesheetIsRatedAsBuilt) {
 }
 
 // ---------------------------------------------------------------------------
+// The UHX-12 data page, the untubed-segment page and the bellows pages
+// print an allowable as the summaries print it, two decimals at most:
+// SA-105 20.0 ksi = 137.895 N/mm2 prints 137.9 (not 137.895), SA-179
+// 13.4 ksi = 92.39 N/mm2.
+TEST(SiUnitsReport, TubesheetPagesPrintAllowablesAsTheSummaries) {
+    const std::string utube = report_of("beu-utube-si");
+    EXPECT_NE(utube.find("Tubesheet allowable stress, S .......... 137.9 N/mm2"),
+              std::string::npos);
+    EXPECT_NE(utube.find("Tube allowable stress, St (at Tt) ...... 92.39 N/mm2"),
+              std::string::npos);
+    EXPECT_EQ(utube.find("137.895"), std::string::npos);
+    const std::string bellows = report_of("bem-bellows-si");
+    EXPECT_NE(bellows.find("Allowable, S ....... 137.9 N/mm2"), std::string::npos);
+    EXPECT_EQ(bellows.find("137.895"), std::string::npos);
+    // The collar of the toroidal bellows, SA-516 70 at 150 C: 20.0 ksi =
+    // 137.895 N/mm2 with the bellows' own one decimal, not rounded to 138.
+    EXPECT_NE(bellows.find("Collar allowable, Sc . 137.9 N/mm2"), std::string::npos);
+    EXPECT_EQ(bellows.find("Collar allowable, Sc . 138 "), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
 // The double tubesheet's data page prints moduli and expansion coefficients
 // as their tables give them, without noise digits, the unit once: at the
 // metal temperatures of the job, outer 55 C (item 1007, 131 F), inner
