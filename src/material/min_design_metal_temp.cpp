@@ -409,8 +409,9 @@ float B_MDMT_PRESS_RATIO(float component, float& ratio) {
     float used = hot;
     if (i >= 5 && i <= 7) {
         if (ZTYP(i) != 1 && ZTYP(i) != 4) p = 1.0f;
-    } else if (i == 11 || i == 12 || (i >= 17 && i <= 25)) {
-        // p as computed
+    } else if ((i >= 11 && i <= 14) || (i >= 17 && i <= 25)) {
+        // p as computed; the inner tubesheets 13 and 14 of a double
+        // tubesheet carry MAWP entries of their own as the outer ones do
     } else if (i >= 81 && i <= 90) {
         if (A(16, i) > 0) {
             used = A(16, i);

@@ -379,6 +379,177 @@ TEST(SiUnitsReport, DoubleTubesheetDataPagePrintsTheDesignedThicknesses) {
 }
 
 // ---------------------------------------------------------------------------
+// The double tubesheet of beu-double-si rated as built, by the TEMA rule it
+// is designed by (RCB-7.132 inverted, P = S eta (3 t / (G F))^2), each plate
+// at its own thickness (ArDblTubShThk: outer 50 mm, inner 48 mm):
+//   S = 20.0 ksi = 137.895 N/mm2 (SA-105 at 150 C and at room temperature);
+//   eta = 1 - 0.907 / (p/d)^2 with p/d = 23.8125 / 19.05 = 1.25 (items
+//     1154, 1128; 30-degree layout): 0.41952;
+//   F = 1.25 (U-tube tubesheet gasketed on both sides);
+//   G = 660 - 2 b, the gasket of the body flanges (660 mm OD, 13 mm wide,
+//     b0 = 6.5 mm, b = 2.5 sqrt(b0) = 6.3738 mm): 647.252 mm, G F = 809.066;
+//   outer: corroded t = 50 - 5 (the larger of the 5 mm groove and the 3 mm
+//     tube-side allowance), new t = 50;
+//   inner: corroded t = 48 - 3 (shell-side allowance, item 13), new t = 48;
+//   P(45) = 57.850 x (135 / 809.066)^2 = 1.61065 N/mm2 = 16.11 bar;
+//   P(50) = 1.98846 N/mm2 = 19.88 bar; P(48) = 1.83256 N/mm2 = 18.33 bar.
+// Not the 18.45 / 20.88 bar of the single 55 mm UHX-12 plate of
+// beu-utube-si, which is not built here. The MDMT reduction ratio of each
+// plate is its pressure ratio (UCS-66(b)): outer 16.11 / 19.88 = 0.81, inner
+// 16.11 / 18.33 = 0.88; their reductions (Fig. UCS-66.1) 19.16 F = 10.6 C
+// and 12.04 F = 6.7 C, whole degrees 10 and 6: the inner tubesheet's MDMT
+// (curve B at t/4 = 12 mm = 0.4724 in: -9.65 F = -23 C) becomes -29 C.
+TEST(SiUnitsReport, DoubleTubesheetIsRatedAsBuilt) {
+    const std::vector<std::string> lines = report_lines("beu-double-si");
+    // The premises of the hand calculation: the plates as built and the
+    // gasket of the body flanges.
+    const std::string& results = results_of("beu-double-si");
+    ASSERT_NE(results.find("ArDblTubShThk,0,3\n50.000000, \n , \n48.000000, \n"), std::string::npos)
+        << "outer tubesheet 50 mm, inner 48 mm";
+    ASSERT_NE(report_of("beu-double-si")
+                  .find("Gasket outside diameter ..  660 mm          Gasket "
+                        "width, N ..  13 mm"),
+              std::string::npos);
+
+    // The summary: design and new-and-cold MAWP of each row, in bar.
+    struct Row {
+        double design = 0, cold = 0;
+        bool found = false;
+    };
+    const auto row = [&](const std::string& name, char side) {
+        Row r;
+        for (const std::string& line : lines) {
+            if (!line.starts_with(" " + name + " ") || line.size() < 40) continue;
+            if (line[26] != side) continue;
+            std::istringstream in(line.substr(27));
+            std::string t1, s1, p1, t2, s2, p2;
+            in >> t1 >> s1 >> p1 >> t2 >> s2 >> p2;
+            const auto number = [](std::string v) {
+                while (!v.empty() && (v.back() == '*' || v.back() == '+')) v.pop_back();
+                return std::stod(v);
+            };
+            r.design = number(p1);
+            r.cold = number(p2);
+            r.found = true;
+            break;
+        }
+        return r;
+    };
+    const Row outer_s = row("Front Tubesheet        ", 'S');
+    const Row outer_t = row("Front Tubesheet        ", 'T');
+    const Row inner = row("Front Inner Tubesheet  ", 'S');
+    ASSERT_TRUE(outer_s.found && outer_t.found && inner.found);
+    EXPECT_DOUBLE_EQ(outer_s.design, 16.11);
+    EXPECT_DOUBLE_EQ(outer_s.cold, 19.88);
+    EXPECT_DOUBLE_EQ(outer_t.design, 16.11);
+    EXPECT_DOUBLE_EQ(outer_t.cold, 19.88);
+    EXPECT_DOUBLE_EQ(inner.design, 16.11);
+    EXPECT_DOUBLE_EQ(inner.cold, 18.33);
+
+    // The MDMT page: the inner tubesheet with its ratio and reduction.
+    const std::string mdmt = page_from(lines, "MINIMUM DESIGN METAL TEMPERATURE (MDMT)", 20);
+    const auto mdmt_row = [&](const std::string& name) {
+        for (const std::string& line : lines_of(mdmt))
+            if (line.starts_with(" " + name)) return line;
+        return std::string();
+    };
+    const std::string inner_mdmt = mdmt_row("Front Inner Tubesheet");
+    const std::string outer_mdmt = mdmt_row("Front Tubesheet ");
+    ASSERT_FALSE(inner_mdmt.empty() || outer_mdmt.empty()) << mdmt;
+    const auto columns = [](const std::string& line) {
+        std::vector<std::string> v;
+        std::istringstream in(line.substr(27));
+        for (std::string w; in >> w;)
+            if (w != "+" && w != "*") v.push_back(w);
+        return v;
+    };
+    EXPECT_EQ(columns(inner_mdmt), (std::vector<std::string>{"B", "-23", "0.88", "6", "-29"}))
+        << inner_mdmt;
+    EXPECT_EQ(columns(outer_mdmt), (std::vector<std::string>{"B", "-22", "0.81", "10", "-32"}))
+        << outer_mdmt;
+}
+
+// ---------------------------------------------------------------------------
+// The UHX-12 data page, the untubed-segment page and the bellows pages
+// print an allowable as the summaries print it, two decimals at most:
+// SA-105 20.0 ksi = 137.895 N/mm2 prints 137.9 (not 137.895), SA-179
+// 13.4 ksi = 92.39 N/mm2.
+TEST(SiUnitsReport, TubesheetPagesPrintAllowablesAsTheSummaries) {
+    const std::string utube = report_of("beu-utube-si");
+    EXPECT_NE(utube.find("Tubesheet allowable stress, S .......... 137.9 N/mm2"),
+              std::string::npos);
+    EXPECT_NE(utube.find("Tube allowable stress, St (at Tt) ...... 92.39 N/mm2"),
+              std::string::npos);
+    EXPECT_EQ(utube.find("137.895"), std::string::npos);
+    const std::string bellows = report_of("bem-bellows-si");
+    EXPECT_NE(bellows.find("Allowable, S ....... 137.9 N/mm2"), std::string::npos);
+    EXPECT_EQ(bellows.find("137.895"), std::string::npos);
+    // The collar of the toroidal bellows, SA-516 70 at 150 C: 20.0 ksi =
+    // 137.895 N/mm2 with the bellows' own one decimal, not rounded to 138.
+    EXPECT_NE(bellows.find("Collar allowable, Sc . 137.9 N/mm2"), std::string::npos);
+    EXPECT_EQ(bellows.find("Collar allowable, Sc . 138 "), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The double tubesheet's data page prints moduli and expansion coefficients
+// as their tables give them, without noise digits, the unit once: at the
+// metal temperatures of the job, outer 55 C (item 1007, 131 F), inner
+// (88 + 55) / 2 = 71.5 C (items 1008, 1007; 160.7 F), element (55 + 71.5) / 2
+// = 63.25 C (145.85 F), tubes 55 C:
+//   E of SA-105 (TM-1, C > 0.30 %, as carried: 29.2e6 psi to 100 F, 28.6e6
+//     at 200 F) 29.014e6, 28.836e6, 28.925e6 psi = 200 045, 198 816,
+//     199 430 N/mm2; of SA-179 (29.4e6 to 100 F, 28.8e6 at 200 F) 29.214e6
+//     psi = 201 423 N/mm2; to three significant figures 200000, 199000,
+//     199000, 201000;
+//   alpha (TE-1 Group 1, 6.5e-6 /F at 100 F, 6.6e-6 at 150 F, 6.7e-6 at
+//     200 F) 6.562, 6.6214, 6.5917, 6.562 e-6 /F = 11.81, 11.92, 11.87, 11.81
+//     e-6 /C, printed in millionths per C: 11.8, 11.9, 11.9, 11.8.
+TEST(SiUnitsReport, DoubleTubesheetDataPagePrintsModuliAndExpansionAsTabulated) {
+    const std::vector<std::string> lines = report_lines("beu-double-si");
+    const std::string page = page_from(lines, "DOUBLE TUBESHEET - DATA", 22);
+    EXPECT_NE(page.find(" Modulus E     N/mm2    200000       199000       199000       201000"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find(" alpha, 1e-6/C          11.8         11.9         11.9         11.8"),
+              std::string::npos)
+        << page;
+}
+
+// ---------------------------------------------------------------------------
+// The tubes of the double tubesheet of beu-double-si: their stress from
+// pressure and expansion is compressive (-2.32 N/mm2, as the page prints
+// it), so it is held against their buckling allowable across the gap
+// (TEMA RCB-7.24), columns of k l = 0.6 g = 0.6 x 25 mm (the default gap):
+//   r = 0.25 sqrt(19.05^2 + 14.834^2) = 6.03609 mm, kl/r = 2.48505;
+//   Sy = 22.94 - 0.33 x 2/50 = 22.9268 ksi = 158.075 N/mm2 (SA-179, Table
+//     Y-1 as carried, at the tube temperature 150 C = 302 F);
+//   Et = 29.4 - 0.6 x 31/100 = 29.214e6 psi = 201 423 N/mm2 (Table TM-1 as
+//     carried, at the tubes' metal temperature 55 C = 131 F, item 1007);
+//   Cc = sqrt(2 pi^2 Et / Sy) = 158.595; Sc0 = Sy (1 - 2.48505 / 317.19)
+//     = 156.836; Sc = Sc0 / Fs with Fs = 2.0: 78.42 N/mm2 (below St =
+//     13.4 ksi = 92.39 N/mm2).
+// The tube surfaces: 440 x pi x 19.05 = 26 332.8 mm2 per mm of tube; inside
+// the front tubesheet the tubes pass the outer tubesheet, the gap and the
+// inner tubesheet, 50 + 25 + 48 = 123 mm: 3.239 m2, "3.24 m2"; over the
+// effective length, the 4800 mm straight length (item 1139) less those
+// 123 mm and the 3 mm tube projection (item 1136, its SI default), 4674 mm:
+// 123.08 m2.
+TEST(SiUnitsReport, DoubleTubesheetTubesInCompressionAndThroughBothPlates) {
+    const std::vector<std::string> lines = report_lines("beu-double-si");
+    const std::string stresses = page_from(lines, "DOUBLE TUBESHEET - STRESSES", 10);
+    EXPECT_NE(stresses.find("total .............. -2.32 N/mm2"), std::string::npos) << stresses;
+    EXPECT_NE(stresses.find("allowable, St ...... 92.39 N/mm2"), std::string::npos) << stresses;
+    EXPECT_NE(stresses.find("allowable in compression, Sc (TEMA RCB-7.24, kl = 0.6 g) 78.42 N/mm2"),
+              std::string::npos)
+        << stresses;
+
+    const std::string areas = page_from(lines, "TUBE SURFACE AREAS", 6);
+    EXPECT_NE(areas.find("Inside the front tubesheet ...... 3.24 m2"), std::string::npos) << areas;
+    EXPECT_NE(areas.find("Over the effective length ....... 123.08 m2"), std::string::npos)
+        << areas;
+}
+
+// ---------------------------------------------------------------------------
 // The Code's SI minimum thickness of UG-16(b): 1.5 mm in SI
 // (not 1/16 in = 1.59 mm); the shell of beu-utube-si with c = 3 mm (item 13)
 // needs 1.5 + 3 = 4.5 mm, the floating-head cover of aes-floating-si with

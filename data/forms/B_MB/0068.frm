@@ -1,6 +1,7 @@
 % Double tubesheet, type 2: data of the outer tubesheet, inner
 % tubesheet, connecting element and tubes in columns: temperatures,
-% allowables, moduli, expansion coefficients, thicknesses (as designed,
+% allowables, moduli (three significant figures), expansion coefficients
+% (in millionths per degree), thicknesses (as designed,
 % and less the allowances as the expansion term takes them) and diameters.
 
 
@@ -15,7 +16,7 @@
  Allowable     {        {            {            {            {
  Metal temp.   {        {            {            {            {
  Modulus E     {        {            {            {            {
- alpha ({   /{   /{  )  {            {            {            {
+ alpha, 1e-6/{          {            {            {            {
  Temp. - room  {        {            {            {            {
  Thickness     {        {            {            {            {
  Eff. t - c    {        {            {            {            {

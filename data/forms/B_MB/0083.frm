@@ -11,6 +11,6 @@
  Tube yield strength, Sy .. {              Tube modulus, Et {
  Metal temperature: outer {           inner {
  Temperature less room temperature: outer {           inner {
- Expansion coefficient, outer alpha_o ({   /{   /{  ) {
- Expansion coefficient, inner alpha_i ({   /{   /{  ) {
+ Expansion coefficient, outer alpha_o, 1e-6/{  {
+ Expansion coefficient, inner alpha_i, 1e-6/{  {
  Differential radial expansion, dr ...... {

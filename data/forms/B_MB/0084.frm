@@ -9,8 +9,8 @@
  Connecting element temperature {          dT tubes {
    dT element {
  Moduli: tubes Et {              element {
- Expansion coefficient, tubes ({   /{   /{  ) {
- Expansion coefficient, element ({   /{   /{  ) {
+ Expansion coefficient, tubes, 1e-6/{  {
+ Expansion coefficient, element, 1e-6/{  {
  Tube metal area, At ...... {              element area, Ae {
  Axial force, F ........... {              element design temp. {
  Element allowable, S ..... {

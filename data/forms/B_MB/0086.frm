@@ -12,7 +12,7 @@
  Tube yield strength, Sy .. {              Tube modulus, Et {
  Metal temperature: outer {           inner {
  Temperature less room temperature: outer {           inner {
- Expansion coefficient: outer alpha_o {              inner alpha_i {
+ Expansion coefficients, 1e-6/{  outer alpha_o {          inner alpha_i {
  Differential radial expansion, dr ...... {
  Required tube length between tubesheets, L = SQRT(dr*Do*Et/(0.27*Sy))
    L = {

@@ -193,6 +193,16 @@ float per_volume(float density) {
     return density / 1728;
 }
 
+// The tube length through the tubesheet at one end: its thickness, and at
+// a double tubesheet (types 2 to 4) the outer tubesheet, the gap and the
+// inner tubesheet.
+float through_tubesheet(long long outer, long long inner) {
+    const float type = ZDIMI(126);
+    const bool double_ts = (ZTKS(125) == 1 || X(202) == 7) && type >= 2 && type <= 4;
+    if (!double_ts || !(ZTKS(inner) > 0)) return ZTKS(outer);
+    return ZTKS(outer) + A(21, outer) + ZTKS(inner);
+}
+
 // The tube areas inside the front tubesheet, effective, of the item-298
 // length, inside the rear tubesheet, and of the U-bends.
 void tube_areas() {
@@ -200,7 +210,9 @@ void tube_areas() {
     const float d = ZOD(38);
     const float Ri = (ZOD(1) - 2 * ZTKS(1)) / 2;
     const float c = n * kPi * d;
-    float Le = ZDIMB(38) - ZTKS(11) - ZDIMG(37);
+    const float front = through_tubesheet(11, 13);
+    const float rear = through_tubesheet(12, 14);
+    float Le = ZDIMB(38) - front - ZDIMG(37);
     if ((X(297) == 1 || X(297) == 3) && X(203) != 6) Le -= X(298);
     float bend = 0;
     if (X(202) == 7) {
@@ -217,12 +229,12 @@ void tube_areas() {
         }
         if (count != 0) bend = area * (n / 2) / count;
     } else {
-        Le -= ZTKS(12) + ZDIMI(37);
+        Le -= rear + ZDIMI(37);
     }
-    A(27, 130) = ZTKS(11) * c;
+    A(27, 130) = front * c;
     A(28, 130) = Le * c;
     if (X(298) > 0) A(29, 130) = X(298) * c;
-    if (ZTKS(12) > 0) A(30, 130) = ZTKS(12) * c;
+    if (rear > 0) A(30, 130) = rear * c;
     if (bend > 0) A(31, 130) = bend;
 }
 

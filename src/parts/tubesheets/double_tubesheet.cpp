@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "parts/tubesheets/tema_fixed_data.h"
 #include "parts/tubesheets/ts_property.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -93,11 +94,16 @@ struct DoubleDesign {
         w(48) = w(46) + w(47);
     }
 
-    void tube_stress_message() const {
-        if (!(std::abs(w(48)) > w(44))) return;
+    // The tube stress from pressure and expansion (word 48) is held against
+    // the tubes' compressive allowable across the gap when it is
+    // compressive, against St (word 44) when it is tensile (message 32).
+    void tube_stress_check(float gap) {
+        const float allowable =
+            w(48) < 0 ? dbl_tube_compressive_allowable(engine().dbl_tsheet, gap) : w(44);
+        if (!(std::abs(w(48)) > allowable)) return;
         const float saved = RC(rc::ICOMP);
         RC(rc::ICOMP) = 38;
-        B_EMIT_MESSAGE(32, msg::WARNING, w(48), w(44));
+        B_EMIT_MESSAGE(32, msg::WARNING, w(48), allowable);
         RC(rc::ICOMP) = saved;
     }
 
@@ -139,7 +145,7 @@ struct DoubleDesign {
             }
             w(21) += step;
         }
-        tube_stress_message();
+        tube_stress_check(w(27));
         return w(27);
     }
 
@@ -167,7 +173,7 @@ struct DoubleDesign {
             }
             w(21) += step;
         }
-        tube_stress_message();
+        tube_stress_check(gap);
         return gap;
     }
 };
@@ -183,6 +189,19 @@ float largest_requirement(int k, bool tema_counts, float asme) {
 }
 
 }  // namespace
+
+// TEMA RCB-7.24 with the tubes as columns between the outer and the inner
+// tubesheet: k l = 0.6 g; Sc0 = Sy (1 - (kl/r) / (2 Cc)) below Cc, the
+// Euler stress from Cc on; Fs = 2.0, the largest factor of safety of the
+// rule (its Fq belongs to a fixed tubesheet, which the gap is not).
+float dbl_tube_compressive_allowable(const DBL_TSHEET_DATA& d, float gap) {
+    constexpr float kSpanFactor = 0.6f;
+    constexpr float kSafetyFactor = 2.0f;
+    const float st = d.word(44);
+    const TemaTubeColumn c =
+        tema_tube_column(d.word(2), ZTKS(38), gap, kSpanFactor, d.word(32) / 1.0e6f, d.word(8));
+    return c.valid ? std::min(st, c.base_compressive / kSafetyFactor) : st;
+}
 
 // Double tubesheets: total thicknesses of the outer (11, 12) and inner (13,
 // 14) tubesheets, the gap between them and the connecting element, from

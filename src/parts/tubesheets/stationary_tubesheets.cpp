@@ -373,7 +373,11 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
                                    asme_flanged_extension(11));
 
         const TSHEET_RESULTS& tr = engine().tsheet_results;
-        if (tr.utube_ran) {
+        // A double tubesheet is designed by TEMA (method 2): the UHX-12
+        // result is that of a single plate that is not built, so the pair
+        // of plates is rated as built after the double-tubesheet design.
+        const bool double_pair = double_type >= 2 && double_type <= 4;
+        if (tr.utube_ran && !double_pair) {
             for (float comp : {11.0f, 124.0f})
                 B_RECORD_MAWP(comp, ZTYP(129), tr.word(77), tr.word(181), tr.word(182),
                               tr.word(183), tr.word(184));

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/access.h"
+#include "parts/tubesheets/ts_property.h"
 #include "run/mawp_record.h"
 #include "run/record_store.h"
 
@@ -45,6 +47,58 @@ void record_pair(int comp, const RecordBuffers& rec, PressurePair p) {
                       p.map);
 }
 
+// What the TEMA bending formula takes from a stored TEMA tubesheet record:
+// G F and the allowables at the design and the room temperature.
+struct TemaBending {
+    float gf = 0;
+    float s_hot = 0;
+    float s_room = 0;
+    float eta = 0;
+    bool valid = false;
+
+    PressurePair at(float tc, float tn) const {
+        return {tema_bending_pressure(tc, gf, s_hot, eta),
+                tema_bending_pressure(tn, gf, s_room, eta)};
+    }
+};
+
+// Configuration code 0, or 1 under the TEMA method: G = word 112 (or the
+// smallest diameter of words 1 to 4), F = word 111, S = words 60 and 108;
+// codes above 1: G F = words 113 x 114, S = words 115 and 116.
+TemaBending tema_bending_of(const RecordBuffers& rec, bool tema_method) {
+    TemaBending b;
+    const int config = static_cast<int>(rec.word(77));
+    b.eta = rec.word(76);
+    if (config == 0 || (config == 1 && tema_method)) {
+        float g = rec.word(112);
+        if (!(g > 0)) {
+            // The smallest of the new and corroded diameters of both faces
+            // (a diameter not set counts as missing, never as 0).
+            g = 0;
+            for (int w = 1; w <= 4; ++w)
+                if (rec.word(w) > 0 && (g == 0 || rec.word(w) < g)) g = rec.word(w);
+        }
+        b.gf = g * rec.word(111);
+        b.s_hot = rec.word(60);
+        b.s_room = rec.word(108);
+        b.valid = true;
+    } else if (config > 1) {
+        b.gf = rec.word(113) * rec.word(114);
+        b.s_hot = rec.word(115);
+        b.s_room = rec.word(116);
+        b.valid = true;
+    }
+    return b;
+}
+
+// The stored record of a component, or nothing when it was not stored.
+std::optional<RecordBuffers> stored_record(int comp) {
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 0, comp, not_stored);
+    if (not_stored != 0) return std::nullopt;
+    return engine().records.read;
+}
+
 }  // namespace
 
 // MAWP and new-and-cold MAP of a stationary, U-tube or floating tubesheet
@@ -71,30 +125,11 @@ void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float
     }
 
     const bool tema_method = ZDIMI(123) == 2;
-    const int config = static_cast<int>(rec.word(77));
-    const float eta = rec.word(76);
     PressurePair tema{rec.word(109), rec.word(110)};
-    bool tema_computed = false;
-    if (not_stored == 0 && (config == 0 || (config == 1 && tema_method))) {
-        float g = rec.word(112);
-        if (!(g > 0)) {
-            // The smallest of the new and corroded diameters of both faces
-            // (a diameter not set counts as missing, never as 0).
-            g = 0;
-            for (int w = 1; w <= 4; ++w)
-                if (rec.word(w) > 0 && (g == 0 || rec.word(w) < g)) g = rec.word(w);
-        }
-        const float gf = g * rec.word(111);
-        tema.mawp = tema_bending_pressure(tc, gf, rec.word(60), eta);
-        tema.map = tema_bending_pressure(tn, gf, rec.word(108), eta);
-        tema_computed = true;
-    } else if (not_stored == 0 && config > 1) {
-        const float gf = rec.word(113) * rec.word(114);
-        tema.mawp = tema_bending_pressure(tc, gf, rec.word(115), eta);
-        tema.map = tema_bending_pressure(tn, gf, rec.word(116), eta);
-        tema_computed = true;
-    }
+    const TemaBending bending = tema_bending_of(rec, tema_method);
+    const bool tema_computed = not_stored == 0 && bending.valid;
     if (tema_computed) {
+        tema = bending.at(tc, tn);
         rec.word(109) = tema.mawp;
         rec.word(110) = tema.map;
         record_pair(comp, rec, tema);
@@ -134,6 +169,43 @@ void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float
         chosen.map = pick(asme.map, tema.map);
     }
     record_pair(comp, rec, chosen);
+}
+
+// The outer and inner front tubesheets of a U-tube double tubesheet rated
+// as built, by the rule they are designed by (TEMA RCB-7.132 inverted at
+// each plate's own thickness, P = S eta (3 t / (G F))^2):
+//   - the outer tubesheet (entries 11 and 124): corroded t = its total less
+//     the larger of the pass-partition groove and the tube-side allowance,
+//     new t = its total;
+//   - the inner tubesheet (entry 13): corroded t = its total less the
+//     shell-side allowance, new t = its total; from its own TEMA record when
+//     the removable construction stored one, else from the outer
+//     tubesheet's geometry with the allowables of its own material.
+void B_DBL_TSHEET_ALLOW_PRESS() {
+    const std::optional<RecordBuffers> outer = stored_record(11);
+    if (!outer) return;
+    const bool tema_method = ZDIMI(123) == 2;
+    const TemaBending outer_bending = tema_bending_of(*outer, tema_method);
+    if (outer_bending.valid && A(18, 11) > 0) {
+        const float total = A(18, 11);
+        const float g = std::max(ZDIMC(11), A(22, 11));
+        record_pair(11, *outer, outer_bending.at(total - g, total));
+    }
+    if (!(A(18, 13) > 0) || !(ZMAT(13) > 0)) return;
+    const std::optional<RecordBuffers> own = stored_record(13);
+    RecordBuffers rec = *outer;
+    TemaBending inner = outer_bending;
+    if (own && tema_bending_of(*own, tema_method).valid) {
+        rec = *own;
+        inner = tema_bending_of(*own, tema_method);
+    } else if (ZMAT(13) != ZMAT(11)) {
+        inner.s_hot = ts::allowable(ZMAT(13), rec.word(49));
+        inner.s_room = ts::allowable(ZMAT(13), rec.word(107));
+    }
+    if (!inner.valid) return;
+    const float total = A(18, 13);
+    const PressurePair p = inner.at(total - A(23, 13), total);
+    B_RECORD_MAWP(13.0f, rec.word(49), inner.s_hot, p.mawp, rec.word(107), inner.s_room, p.map);
 }
 
 }  // namespace hx

@@ -258,7 +258,10 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
     // Whatever the kind: dimensions, double tubesheets, the cladding cells
     // of components 15 and 16, the untubed segment and the final checks.
     tubesheet_dimensions(call, repeat);
-    if ((kind == 1 || X(202) == 7.0f) && double_ts) B_DBL_TSHEET_DESIGN();
+    if ((kind == 1 || X(202) == 7.0f) && double_ts) {
+        B_DBL_TSHEET_DESIGN();
+        if (X(202) == 7.0f) B_DBL_TSHEET_ALLOW_PRESS();
+    }
     for (long long ts : {11LL, 12LL}) {
         const long long clad = ts + 4;
         ZDIMB(clad) = kind == 1 ? 0.0f : ZDIMB(ts);

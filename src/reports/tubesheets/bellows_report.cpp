@@ -248,7 +248,9 @@ void write_bellows_report(PageEvents& ev) {
         p.value("E00A1100", w(30), kTemp);
         stresses("E00A0000", {2});
         plain("E00L8800", {34, 165});
-        stresses("E00A0000", {125});
+        // The collar allowable with the one decimal of the bellows allowable
+        // above it (137.9 N/mm2, not 138).
+        stresses("E00A0100", {125});
         lengths("E00A8200", {179});
         stresses("E00A0000", {175, 174});
         lengths("E00A8200", {187});

@@ -14,11 +14,13 @@
 #include "reports/tubesheets/double_ts_report.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/double_tubesheet.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/tubesheet_writers.h"
@@ -31,7 +33,21 @@ namespace {
 // Where a field's value comes from: a cell of the double-tubesheet block,
 // a word of the tubesheet results, a Master Array entry, or a unit name /
 // material name alone.
-enum class From : uint8_t { Dbl, Results, Od, Thk, Count, Temp, Unit, Name, Title, Dash };
+enum class From : uint8_t {
+    Dbl,
+    Micro,    // a cell of the double-tubesheet block times 1e6 (an expansion coefficient)
+    Modulus,  // a cell of the block to three significant figures
+    TubeSc,   // the tubes' compressive allowable across the gap (cell 27)
+    Results,
+    Od,
+    Thk,
+    Count,
+    Temp,
+    Unit,
+    Name,
+    Title,
+    Dash
+};
 
 struct DField {
     From from = From::Dbl;
@@ -42,6 +58,16 @@ struct DField {
 
 constexpr DField d(int n, std::string_view code, std::string_view unit = {}) {
     return {From::Dbl, n, code, unit};
+}
+// An expansion coefficient in millionths per degree of the job's unit (the
+// block holds it per degree: 0.0000118 prints 11.8 beside "1e-6/C").
+constexpr DField alpha(int n) {
+    return {From::Micro, n, "E00L2100", {}};
+}
+// A modulus of elasticity to the three significant figures its table gives
+// (200045 N/mm2 prints 200000).
+constexpr DField modulus(int n, std::string_view code, std::string_view unit = {}) {
+    return {From::Modulus, n, code, unit};
 }
 constexpr DField r(int n, std::string_view code) {
     return {From::Results, n, code, {}};
@@ -75,11 +101,25 @@ constexpr std::array<PageField, N> fields_of(const std::array<DField, N>& page) 
     return f;
 }
 
+// A value rounded to three significant figures (0 and non-finite values as
+// they are).
+float three_figures(float v) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    const double step = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 2);
+    return static_cast<float>(std::round(v / step) * step);
+}
+
 float value_of(const DField& x) {
     const EngineState& e = engine();
     switch (x.from) {
         case From::Dbl:
             return e.dbl_tsheet.word(x.n);
+        case From::Micro:
+            return e.dbl_tsheet.word(x.n) * 1.0e6f;
+        case From::Modulus:
+            return three_figures(e.dbl_tsheet.word(x.n));
+        case From::TubeSc:
+            return dbl_tube_compressive_allowable(e.dbl_tsheet, e.dbl_tsheet.word(27));
         case From::Results:
             return e.tsheet_results.word(x.n);
         case From::Od:
@@ -115,9 +155,10 @@ constexpr DField kElementName{From::Name, 3, {}, {}};
 // The name of the outer tubesheet's component (text slot 4) and a dash.
 constexpr DField kPartName{From::Title, 4, {}, {}};
 constexpr DField kDash{From::Dash, 0, {}, {}};
+constexpr DField kTubeSc{From::TubeSc, 0, "E00A0200", "D00L48"};
 
 // Type 4: the radial expansion of the tubesheets and the tube length.
-constexpr std::array<DField, 18> kType4{kOuterName,
+constexpr std::array<DField, 19> kType4{kOuterName,
                                         kInnerName,
                                         kTubeName,
                                         kElementName,
@@ -126,18 +167,19 @@ constexpr std::array<DField, 18> kType4{kOuterName,
                                         d(11, "E00A8100", "D00L01"),
                                         d(2, "E00A8100", "D00L01"),
                                         d(8, "E00A0100", "D00L48"),
-                                        d(32, "E00A0000", "D00L28"),
+                                        modulus(32, "E00A0000", "D00L28"),
                                         d(9, "E00A2200", "D00L11"),
                                         d(10, "E00A2200", "D00L11"),
                                         d(14, "E00A2200", "D00L11"),
                                         d(15, "E00A2200", "D00L11"),
-                                        d(12, "E00L7700"),
-                                        d(13, "E00L7700"),
+                                        u("D00L11"),
+                                        alpha(12),
+                                        alpha(13),
                                         d(49, "E00A6600", "D00L01"),
                                         d(50, "E00A4400", "D00L01")};
 
 // Type 3: data, radial expansion; connecting element; tube stresses.
-constexpr std::array<DField, 23> kType3Data{kOuterName,
+constexpr std::array<DField, 19> kType3Data{kOuterName,
                                             kInnerName,
                                             kTubeName,
                                             kElementName,
@@ -146,21 +188,17 @@ constexpr std::array<DField, 23> kType3Data{kOuterName,
                                             d(11, "E00A8100", "D00L01"),
                                             d(2, "E00A8100", "D00L01"),
                                             d(8, "E00A0200", "D00L48"),
-                                            d(32, "E00A0000", "D00L28"),
+                                            modulus(32, "E00A0000", "D00L28"),
                                             d(9, "E00A2200", "D00L11"),
                                             d(10, "E00A2200", "D00L11"),
                                             d(14, "E00A2200", "D00L11"),
                                             d(15, "E00A2200", "D00L11"),
-                                            u("D00L01"),
-                                            u("D00L01"),
                                             u("D00L11"),
-                                            d(12, "E00L7700"),
-                                            u("D00L01"),
-                                            u("D00L01"),
+                                            alpha(12),
                                             u("D00L11"),
-                                            d(13, "E00L7700"),
+                                            alpha(13),
                                             d(49, "E00A6600", "D00L01")};
-constexpr std::array<DField, 27> kType3Element{d(50, "E00A4400", "D00L01"),
+constexpr std::array<DField, 23> kType3Element{d(50, "E00A4400", "D00L01"),
                                                d(21, "E00A8100", "D00L01"),
                                                m(From::Od, 38, "E00A8100", "D00L01"),
                                                m(From::Count, 38, "E00L0000"),
@@ -169,16 +207,12 @@ constexpr std::array<DField, 27> kType3Element{d(50, "E00A4400", "D00L01"),
                                                d(28, "E00A2200", "D00L11"),
                                                d(29, "E00A2200", "D00L11"),
                                                d(30, "E00A2200", "D00L11"),
-                                               d(32, "E00A0000", "D00L28"),
-                                               d(31, "E00A0000", "D00L28"),
-                                               u("D00L01"),
-                                               u("D00L01"),
+                                               modulus(32, "E00A0000", "D00L28"),
+                                               modulus(31, "E00A0000", "D00L28"),
                                                u("D00L11"),
-                                               d(33, "E00L7700"),
-                                               u("D00L01"),
-                                               u("D00L01"),
+                                               alpha(33),
                                                u("D00L11"),
-                                               d(34, "E00L7700"),
+                                               alpha(34),
                                                d(35, "E00A2100", "D00L03"),
                                                d(36, "E00A2100", "D00L03"),
                                                d(37, "E00A0000", "D00L33"),
@@ -187,10 +221,13 @@ constexpr std::array<DField, 27> kType3Element{d(50, "E00A4400", "D00L01"),
                                                d(38, "E00A0200", "D00L48"),
                                                d(38, "E00A0200", "D00L48"),
                                                d(26, "E00A0200", "D00L48")};
-constexpr std::array<DField, 7> kType3Tubes{
-    d(43, "E00A2300", "D00L28"), d(45, "E00A8100", "D00L01"), d(44, "E00A0200", "D00L48"),
-    d(46, "E00A0200", "D00L48"), d(47, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"),
-    d(44, "E00A0200", "D00L48")};
+// The tube stress against St when tensile and against the compressive
+// allowable Sc across the gap when compressive.
+constexpr std::array<DField, 8> kType3Tubes{
+    d(43, "E00A2300", "D00L28"), d(45, "E00A8100", "D00L01"),
+    d(44, "E00A0200", "D00L48"), d(46, "E00A0200", "D00L48"),
+    d(47, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"),
+    d(44, "E00A0200", "D00L48"), kTubeSc};
 
 // Type 2: the four parts in columns, under the outer tubesheet's name. The
 // thickness row holds the tubesheets as designed (the totals with their
@@ -198,7 +235,7 @@ constexpr std::array<DField, 7> kType3Tubes{
 // effective row the tubesheet thicknesses less their allowances, which the
 // differential-expansion term takes. Diameters and the tube wall keep two
 // decimals (a 19.05 mm tube, a 2.11 mm wall).
-constexpr std::array<DField, 59> kType2Data{kPartName,
+constexpr std::array<DField, 57> kType2Data{kPartName,
                                             kOuterName,
                                             kInnerName,
                                             kTubeName,
@@ -219,17 +256,15 @@ constexpr std::array<DField, 59> kType2Data{kPartName,
                                             d(28, "E00L1100"),
                                             r(13, "E00L1100"),
                                             u("D00L48"),
-                                            d(16, "E00L0000"),
-                                            d(17, "E00L0000"),
-                                            d(31, "E00L0000"),
-                                            d(32, "E00L0000"),
-                                            u("D00L01"),
-                                            u("D00L01"),
+                                            modulus(16, "E00L0000"),
+                                            modulus(17, "E00L0000"),
+                                            modulus(31, "E00L0000"),
+                                            modulus(32, "E00L0000"),
                                             u("D00L11"),
-                                            d(12, "F00L7700"),
-                                            d(13, "F00L7700"),
-                                            d(34, "F00L7700"),
-                                            d(33, "F00L7700"),
+                                            alpha(12),
+                                            alpha(13),
+                                            alpha(34),
+                                            alpha(33),
                                             u("D00L11"),
                                             d(14, "E00L2200"),
                                             d(15, "E00L2200"),
@@ -267,10 +302,12 @@ constexpr std::array<DField, 10> kType2Element{d(20, "E00L0200"),
                                                d(39, "E00L2200"),
                                                u("D00L39"),
                                                u("D00L01")};
-constexpr std::array<DField, 9> kType2Tubes{
-    d(40, "E00A0200", "D00L48"), d(41, "E00A0200", "D00L48"), d(41, "E00A0200", "D00L48"),
-    d(42, "E00A0200", "D00L48"), d(46, "E00A0200", "D00L48"), d(47, "E00A0200", "D00L48"),
-    d(48, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"), d(44, "E00A0200", "D00L48")};
+constexpr std::array<DField, 10> kType2Tubes{
+    d(40, "E00A0200", "D00L48"), d(41, "E00A0200", "D00L48"),
+    d(41, "E00A0200", "D00L48"), d(42, "E00A0200", "D00L48"),
+    d(46, "E00A0200", "D00L48"), d(47, "E00A0200", "D00L48"),
+    d(48, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"),
+    d(44, "E00A0200", "D00L48"), kTubeSc};
 
 constexpr auto kType4Fields = fields_of(kType4);
 constexpr auto kType3DataFields = fields_of(kType3Data);

@@ -112,5 +112,21 @@ TEST_F(Volumes, TubeAreas) {
     EXPECT_EQ(A(31, 130), 0.0f);
 }
 
+// A fixed double tubesheet (type 2) at each end: the tubes pass through the
+// outer tubesheet (1.5 in), the gap (1 in) and the inner tubesheet
+// (1.25 in), 3.75 in at each end: inside each 3.75 c = 1696.46 in2; the
+// effective length 192 - 3.75 - 3.75 = 184.5 in: 83 465.8 in2.
+TEST_F(Volumes, TubeAreasThroughADoubleTubesheet) {
+    ZDIMI(126) = 2;
+    ZTKS(13) = 1.25f;
+    ZTKS(14) = 1.25f;
+    A(21, 11) = 1;
+    A(21, 12) = 1;
+    B_VOLUMES();
+    EXPECT_NEAR(A(27, 130), 1696.46f, 0.02f);
+    EXPECT_NEAR(A(28, 130), 83465.8f, 1.0f);
+    EXPECT_NEAR(A(30, 130), 1696.46f, 0.02f);
+}
+
 }  // namespace
 }  // namespace hx

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "data/access.h"
+#include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -27,11 +28,13 @@ struct Props {
 //   1109 outer tubesheet / element: S 20 000, alpha 6.5e-6, E 29e6;
 //   1200 inner tubesheet:           S 17 500, alpha 8.0e-6, E 28e6;
 //   2001 tubes:                     S 9 000, Sy 30 000, alpha 7.0e-6, E 28.3e6;
+//   2002 tubes of a higher allowable: S 20 000, otherwise as 2001;
 //   4321 an element material without allowable stress.
 void fetch(int64_t kind, float code, float&, float, float) {
     static const std::map<int, Props> props = {{1109, {20000, 38000, 6.5f, 29.0f}},
                                                {1200, {17500, 35000, 8.0f, 28.0f}},
                                                {2001, {9000, 30000, 7.0f, 28.3f}},
+                                               {2002, {20000, 30000, 7.0f, 28.3f}},
                                                {4321, {0, 0, 6.5f, 29.0f}}};
     auto& r = engine().material.result;
     r.fill(0.0f);
@@ -207,6 +210,54 @@ TEST_F(DoubleTubesheet, ConnectingElementSizedForShearAndBending) {
     EXPECT_EQ(ZOD(13), 32.75f);
     EXPECT_EQ(ZOD(14), 32.75f);
     EXPECT_EQ(w(27), 1.0f);  // type 2 keeps the entered or default gap
+}
+
+// The tubes' compressive stress is held against their buckling allowable
+// across the gap (TEMA RCB-7.24), not against the tensile St. Tubes 2002
+// (St = 20 000 psi, Sy = 30 000 psi, E = 28.3e6), element 1.5 in given (item
+// 124) and at 500 F (item 127), so it expands more than the tubes:
+//   alpha_t dT_t - alpha_c dT_c = 7e-6 x 280 - 6.5e-6 x 430 = -8.35e-4;
+//   A_t = 69.9399, A_c = 157.865 in2 (as above):
+//   F = -8.35e-4 x 28.3e6 x 29e6 A_t A_c / (28.3e6 A_t + 29e6 A_c)
+//     = -1 153 855 lb, F/A_t = -16 497.8, with the pressure term 1145.00 the
+//     tube stress is -15 352.8 psi.
+// Column across the default gap g = 1 in, k l = 0.6 in:
+//   r = 0.25 sqrt(0.75^2 + 0.62^2) = 0.243272, kl/r = 2.46638;
+//   Cc = sqrt(2 pi^2 x 28.3e6 / 30 000) = 136.458 (kl/r below it);
+//   Sc0 = 30 000 (1 - 2.46638 / 272.915) = 29 728.9, Sc = Sc0 / Fs with
+//   Fs = 2.0: 14 864.4 psi, below St = 20 000.
+// |-15 352.8| passes St but not Sc: message 32 with the stress and Sc.
+TEST_F(DoubleTubesheet, CompressiveTubeStressAgainstTheBucklingAllowable) {
+    ZDIMI(126) = 2;
+    ZTKS(125) = 1;
+    ZMAT(38) = 2002;
+    X(1032) = 1.5f;
+    X(1055) = 1.25f;
+    X(124) = 1.5f;
+    X(127) = 500;
+    B_DBL_TSHEET_DESIGN();
+    expect_hand_value(w(37), -1153855);
+    expect_hand_value(w(48), -15352.8);
+    EXPECT_EQ(w(44), 20000.0f);
+    expect_hand_value(dbl_tube_compressive_allowable(engine().dbl_tsheet, w(27)), 14864.4);
+    const test::Message m32 = message(32);
+    EXPECT_EQ(m32.component, 38);
+    expect_hand_value(m32.value1, -15352.8);
+    expect_hand_value(m32.value2, 14864.4);
+}
+
+// The tensile tube stress of the element test above (10 332.4 psi) stays
+// against St: Sc = min(St, Sc0 / 2) = min(9000, 14 864.4) = 9000, and
+// message 32 carries St.
+TEST_F(DoubleTubesheet, TensileTubeStressAgainstSt) {
+    ZDIMI(126) = 2;
+    ZTKS(125) = 1;
+    X(1032) = 1.5f;
+    X(1055) = 1.25f;
+    B_DBL_TSHEET_DESIGN();
+    expect_hand_value(w(48), 10332.4);
+    EXPECT_EQ(dbl_tube_compressive_allowable(engine().dbl_tsheet, w(27)), 9000.0f);
+    EXPECT_EQ(message(32).value2, 9000.0f);
 }
 
 // A specified element thickness (item 124 = 0.5 in) is never changed: the

@@ -53,7 +53,14 @@ TEST_F(DoubleTsPages, PagesOfEachType) {
 //   element: bending 9600 psi + axial F/Ae 2400 psi = 12000 psi (cell 41)
 //            against 1.5 S = 1.5 x 16000 = 24000 psi (cell 42);
 //   tubes:   pressure 3000 psi + expansion 1500 psi = 4500 psi (cell 48)
-//            against St = 13000 psi (cell 44).
+//            against St = 13000 psi (cell 44); last their compressive
+//            allowable across the gap (TEMA RCB-7.24, kl = 0.6 g): tubes
+//            0.75 in OD, 0.083 in wall, gap 1 in (cell 27), Sy 20 000 psi
+//            (cell 8), E 28.3e6 psi (cell 32):
+//            r = 0.25 sqrt(0.584^2 + 0.75^2) = 0.237639, kl/r = 2.52484,
+//            Cc = sqrt(2 pi^2 x 28.3e6 / 20 000) = 167.126,
+//            Sc0 = 20 000 (1 - 2.52484 / 334.251) = 19 848.9, Sc = Sc0 / 2
+//            = 9924.46 psi (below St), printed to the whole psi: 9924.
 TEST_F(DoubleTsPages, StressPageOfTypeTwo) {
     ZDIMI(126) = 2;
     cell(20) = 0.004f;
@@ -68,12 +75,18 @@ TEST_F(DoubleTsPages, StressPageOfTypeTwo) {
     cell(47) = 1500.0f;
     cell(48) = 3000.0f + 1500.0f;
     cell(44) = 13000.0f;
+    cell(2) = 0.75f;
+    ZTKS(38) = 0.083f;
+    cell(27) = 1.0f;
+    cell(8) = 20000.0f;
+    cell(32) = 28.3e6f;
     B_DOUBLE_TS_REPORT("DO ");
     const test::SentPage& s = test::sent_page("B_MB0082");
-    ASSERT_EQ(s.values.size(), 9u);
+    ASSERT_EQ(s.values.size(), 10u);
     const std::vector<double> expected{9600, 12000, 12000, 24000, 3000, 1500, 4500, 4500, 13000};
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_DOUBLE_EQ(test::number(s.values[i]), expected[i]) << i;
+    EXPECT_DOUBLE_EQ(test::number(s.values[9]), 9924.0);
     const test::SentPage& e = test::sent_page("B_MB0081");
     EXPECT_DOUBLE_EQ(test::number(e.values[6]), 2400.0);
 }
