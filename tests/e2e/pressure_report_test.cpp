@@ -607,6 +607,40 @@ TEST(PressureReport, ClosureAndBafflePagesOfTheNewSamples) {
     EXPECT_NE(baffle.find("8.1      *"), std::string::npos) << baffle;
 }
 
+// The numbers on the first report line that begins with `name` (after the
+// name), or none when no line does.
+std::vector<double> row_numbers(const std::string& report, const std::string& name) {
+    std::vector<double> out;
+    for (const std::string& l : lines_of(report)) {
+        if (!l.starts_with(" " + name)) continue;
+        std::istringstream in(l.substr(name.size() + 1));
+        for (std::string w; in >> w;)
+            if (w.find_first_not_of("0123456789.-+*") == std::string::npos &&
+                w.find_first_of("0123456789") != std::string::npos)
+                out.push_back(std::stod(w));
+        break;
+    }
+    return out;
+}
+
+// The forming strains of aes-floating-si (UCS-79, Table UG-79-1), each on
+// the mean radius Rf the page prints:
+//   shell, 600 mm ID, 10 mm: Rf = (620 - 10) / 2 = 305 mm, 50 x 10 / 305 =
+//   1.64 %; the floating head's dish-only cover (rear cover), 12 mm on the
+//   dish radius L = 0.8 B = 0.8 x 570 = 456 mm (Appendix 1-6, B the ring
+//   flange's bore 564 + 2 x 3 mm): Rf = 456 + 12 / 2 = 462 mm, 75 x 12 /
+//   462 = 1.948 %, printed 1.95 (the page printed Rf 6 mm before).
+TEST(PressureReport, FormingStrainsOnTheMeanFormingRadius) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "aes-floating-si");
+    const std::string report = read_file(dir.file("aes-floating-si.KMX"));
+    EXPECT_EQ(row_numbers(report, "Shell                SA-516 70 Plate"),
+              (std::vector<double>{10, 305, 1.64, 40}));
+    EXPECT_EQ(row_numbers(report, "Rear Head Cover      SA-516 70 Plate"),
+              (std::vector<double>{12, 462, 1.95, 40}));
+}
+
 // Every sample job prints its summaries and pressure-part pages, each from
 // an authored form: no missing form.
 class SampleReports : public ::testing::TestWithParam<const char*> {};

@@ -632,7 +632,7 @@ Outcome pass(CylinderWork& w) {
             }
         }
         if (between(w.k, 1, 4) || (w.neck && w.cls == 51)) {
-            const float strain = W(5) > 0 ? 50 * W(4) / (W(5) / 2) : 0.0f;
+            const float strain = cylinder_forming_strain(W(4), W(5));
             if (w.neck)
                 A(17, 10 + w.k) = strain;
             else
@@ -646,6 +646,11 @@ Outcome pass(CylinderWork& w) {
 }
 
 }  // namespace
+
+float cylinder_forming_strain(float t, float od) {
+    const float rf = (od - t) / 2;
+    return t > 0 && rf > 0 ? 50 * t / rf : 0.0f;
+}
 
 void B_BCYLX(CylinderCalcArgs& a) {
     CylinderWork w(a);

@@ -38,6 +38,11 @@ struct CylinderCalcArgs {
     float extra_allowance = 0;     // 21: applies to material class 51 and the tubes only
 };
 
+// The extreme-fibre elongation of a cylinder formed from flat plate, in
+// per cent, UCS-79 / Table UG-79-1: 50 t / Rf with Rf the mean radius
+// after forming, (OD - t) / 2. 0 without a wall or a diameter.
+float cylinder_forming_strain(float t, float od);
+
 // Sizes and rates the cylinder; the write buffer's words 2, 8, 19 and 46 are
 // set by the caller before the call.
 void B_BCYLX(CylinderCalcArgs& a);

@@ -108,8 +108,9 @@ TEST_F(CylinderCalc, ShellOfTheSampleJob) {
     EXPECT_FLOAT_EQ(A(28, 1), W(16));
     EXPECT_FLOAT_EQ(engine().substituted.material(1), 1109.0f);
     EXPECT_FLOAT_EQ(a.design_code, 1.0f);
-    // Forming strain 50 t / Rf = 50 x 0.375 / 12.375.
-    EXPECT_NEAR(A(16, 108), 50 * 0.375 / 12.375, 1e-4);
+    // Forming strain 50 t / Rf (UCS-79, Table UG-79-1), Rf the mean radius
+    // (24.75 - 0.375) / 2 = 12.1875 in: 50 x 0.375 / 12.1875 = 1.538462 %.
+    EXPECT_NEAR(A(16, 108), 1.538462f, 1e-5);
 }
 
 // A given thickness of 3/16 in is short: warning 203 with the required and
