@@ -370,9 +370,16 @@ void B_MNDTMP() {
         out(5 * entries - 2) = m * static_cast<float>(i);
         if (u > 0) {
             out(5 * entries - 1) = r;
-            const float C = r > 0.35f ? (celsius() ? kFloorC : kFloorF)
-                                      : (celsius() ? kLowRatioFloorC : kLowRatioFloorF);
-            out(5 * entries) = T0 - u < -C ? T0 + C : std::trunc(u);
+            // UCS-66(b)(3): at a ratio of 0.35 or less the part may go to
+            // -155 F whatever its curve gives; the 140 F of Fig. UCS-66.1
+            // would stop short of it for a curve temperature above -15 F.
+            if (r <= 0.35f) {
+                const float C = celsius() ? kLowRatioFloorC : kLowRatioFloorF;
+                out(5 * entries) = std::max(0.0f, T0 + C);
+            } else {
+                const float C = celsius() ? kFloorC : kFloorF;
+                out(5 * entries) = T0 - u < -C ? T0 + C : std::trunc(u);
+            }
         }
     }
 

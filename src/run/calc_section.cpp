@@ -284,7 +284,16 @@ Label loads_pass() {
 
     if (support_kind() == 2 && ZMAT(47) > 0) {
         HX_CALL(B_VERSUP)(p.support_value, p.support_result);
-        // A ring (3) or skirt (4) support is calculated once.
+        // A support that moved (the skirt placed below its junction) asks
+        // for the loads once more: the support-to-centre-of-gravity arm of
+        // the wind and seismic moments and the support-to-mid-length line
+        // are worked at its new position, and the support with them.
+        if (A(25, 129) == 1 && !p.saddle_load_repeat) {
+            p.saddle_load_repeat = true;
+            A(25, 129) = 0;
+            return Label::LL;
+        }
+        // A ring (3) or skirt (4) support is otherwise calculated once.
         const float type = A(17, 130);
         if (type != 3 && type != 4) {
             ++p.support_passes;

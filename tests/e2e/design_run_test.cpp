@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "e2e/engine_library.h"
@@ -288,13 +289,13 @@ TEST_F(DesignRun, AGivenShellWallBelowTheTemaMinimumWarnsAtTheEnd) {
 // taken over the length between the tubesheets' faces less their 0.1875 in
 // recesses, ZDIMA(12) = 188.75 + 2 (1.3125) = 191.375 in, with the whole
 // tube length): pi 12^2 (191.375) - 192 pi 0.375^2 (192) = 86 576.0 -
-// 16 286.0 = 70 290.0 in3; tube side: channels pi 12^2 (18 + 10) (cylinder
-// plus the heads' 2 in straight flange) = 12 666.9, two heads (2 pi/3)
-// 12^2 (6.375) + pi 12^2 (2) = 2827.43 each, tube bores pi 0.31^2 (192)
-// (192) = 11 129.5: 29 451.3 in3. Water 62.4/1728 = 0.0361111 lb/in3:
-// (70 290.0 + 29 451.3)(0.0361111) = 3601.77 lb; full 4957.79 + 3601.77 =
-// 8559.55 lb; with no fluid densities the operating weight is the full
-// weight.
+// 16 286.0 = 70 290.0 in3; tube side: channels pi 12^2 (16 + 8) = 10 857.3
+// (the cylinders alone: each head's 2 in straight flange is counted once,
+// with the head), two heads (2 pi/3) 12^2 (6.375) + pi 12^2 (2) = 2827.43
+// each, tube bores pi 0.31^2 (192) (192) = 11 129.5: 27 641.7 in3. Water
+// 62.4/1728 = 0.0361111 lb/in3: (70 290.0 + 27 641.7)(0.0361111) =
+// 3536.42 lb; full 4957.79 + 3536.42 = 8494.21 lb; with no fluid densities
+// the operating weight is the full weight.
 // Test pressures UG-99(b): 1.3 x 150 psi x LSR 1 (every part's allowable
 // at the test temperature equals the one at design temperature) = 195 psi
 // on both sides.
@@ -307,9 +308,9 @@ TEST_F(DesignRun, SampleJobWeightsByHand) {
     EXPECT_NEAR(value("WeightEmpty"), 4957.785, 0.02);
     EXPECT_NEAR(value("WeightBund"), 2258.724, 0.02);
     EXPECT_NEAR(value("VolSS"), 70290.0, 1.0);
-    EXPECT_NEAR(value("VolTS"), 29451.3, 1.0);
-    EXPECT_NEAR(value("WeightFull"), 8559.55, 0.1);
-    EXPECT_NEAR(value("WeightOperating"), 8559.55, 0.1);
+    EXPECT_NEAR(value("VolTS"), 27641.7, 1.0);
+    EXPECT_NEAR(value("WeightFull"), 8494.21, 0.1);
+    EXPECT_NEAR(value("WeightOperating"), 8494.21, 0.1);
     EXPECT_NEAR(value("TestPressSS"), 195.0, 1e-4);
     EXPECT_NEAR(value("TestPressTS"), 195.0, 1e-4);
     EXPECT_NEAR(value("HdFrLenAssOut"), 24.375, 1e-4);
@@ -322,7 +323,7 @@ TEST_F(DesignRun, SampleJobWeightsByHand) {
 // R = (Do - t + c)/2 = 12.25 in; shell length L = 188.75 in; A = 30 in
 // (items 152, 153); theta = 120 deg; saddle width b = the base plate depth
 // 2 (0.5) + 4 (0.875) = 4.5 in.
-// Loads: the full weight W = 8559.55 lb (weights test above) shared by the
+// Loads: the full weight W = 8494.21 lb (weights test above) shared by the
 // lever rule about the centre of gravity. Arms of the parts (in from the
 // front tubesheet's outer face) and their moments (weights test above):
 //   shell 1.5 + 188.75/2 = 95.875: 145 504.41; tubes 191.375/2 =
@@ -343,18 +344,18 @@ TEST_F(DesignRun, SampleJobWeightsByHand) {
 // step: 90.5 in. The saddles stand A from the shell's ends, the shell
 // taken from the front tubesheet's inner face: 1.5 + 30 = 31.5 and
 // 1.5 + 188.75 - 30 = 160.25 in; e1 = 59.0, e2 = 69.75:
-// Q1 = W e2/(e1 + e2) = 4637.12 lb, Q2 = W e1/(e1 + e2) = 3922.43 lb.
+// Q1 = W e2/(e1 + e2) = 4601.72 lb, Q2 = W e1/(e1 + e2) = 3892.49 lb.
 // sigma_p = 150 (12.25)/(2 (0.25)) = 3675 psi.
 //   f = 1 - A/L + R^2/(2 A L) = 0.854310; K1 = 0.33493 (Delta = 80 deg):
-//   S1 = Q A (1 - f)/(K1 R^2 t') = 0.347844 Q: 1612.99 / 1364.39, with the
-//   pressure 5287.99 / 5039.39 psi;
-//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 0.149204 Q: 691.88 /
-//   585.24, with the pressure 4366.88 / 4260.24 psi;
+//   S1 = Q A (1 - f)/(K1 R^2 t') = 0.347844 Q: 1600.68 / 1353.98, with the
+//   pressure 5275.68 / 5028.98 psi;
+//   mid-span Q L/(4 pi R^2 t')(1 + 2R^2/L^2 - 4A/L) = 0.149204 Q: 686.59 /
+//   580.78, with the pressure 4361.59 / 4255.78 psi;
 //   shear K2 Q/(R t') (L - 2A)/L = 1.17069 Q (0.682119)/3.0625
-//   = 0.260752 Q: 1209.14 / 1022.78 psi;
+//   = 0.260752 Q: 1199.91 / 1014.97 psi;
 //   horn (L > 8R) -Q/(4 t' b') - 3 K6 Q/(2 t'^2), b' = 4.5 + 1.56 sqrt(3.0625)
-//   = 7.23 in, K6 = 0.05285: -6523.1 / -5517.7 psi; ring compression
-//   K5 Q/(b' t') = 0.76026 Q/1.8075 = 1950.44 / 1649.83 psi.
+//   = 7.23 in, K6 = 0.052852 (beta = 2.0944 rad): -6473.54 / -5475.82 psi;
+//   ring compression K5 Q/(b' t') = 0.76026 Q/1.8075 = 1935.55 / 1637.24 psi.
 // Allowables: Sb = E S' = 0.85 (20 000) = 17 000 psi; horn 1.25 S' = 25 000.
 TEST_F(DesignRun, SampleJobSaddlesByZick) {
     const std::string& out = sample_job_results();
@@ -364,11 +365,11 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
     };
     // K6 is read from its chart to four figures: the horn stress is held
     // to 0.5 psi.
-    const Row rows[] = {{"SadStressBendSad", 5287.99, 5039.39, 17000},
-                        {"SadStressBendMid", 4366.88, 4260.24, 17000},
-                        {"SadStressTanShear", 1209.14, 1022.78, 16000},
-                        {"SadStressCircumHorn", -6523.1, -5517.7, -25000},
-                        {"SadStressRingComp", 1950.44, 1649.83, 0}};
+    const Row rows[] = {{"SadStressBendSad", 5275.68, 5028.98, 17000},
+                        {"SadStressBendMid", 4361.59, 4255.78, 17000},
+                        {"SadStressTanShear", 1199.91, 1014.97, 16000},
+                        {"SadStressCircumHorn", -6473.54, -5475.82, -25000},
+                        {"SadStressRingComp", 1935.55, 1637.24, 0}};
     for (const Row& r : rows) {
         const std::vector<double> v = result_array(out, r.name);
         ASSERT_EQ(v.size(), 3u) << r.name << out;
@@ -391,17 +392,92 @@ TEST_F(DesignRun, SampleJobSaddlesByZick) {
 // 232.125 in: Ap = 59.8447 ft^2; half the transverse force Ft = 0.5 q G Cf
 // Ap = 348.670 lb; saddle height h = 30/12 = 2.5 ft, base width b =
 // 21.4375/12 = 1.78646 ft: wind load 3 h Ft/b = 1463.80 lb.
-// SDS = 2/3 (1.0)(0.5) = 1/3; operating weight 8559.55 lb: Fp = max(0.3
-// SDS W, 0.4 SDS W (2)/3) = 0.1 W = 855.955 lb; seismic load 3 Fp h/b +
-// 0.2 W SDS = 3 (855.955)(2.5)/1.78646 + 0.2 (8559.55)/3 = 3593.51 +
-// 570.64 = 4164.15 lb (governs). The overall length is that of
+// SDS = 2/3 (1.0)(0.5) = 1/3; operating weight 8494.21 lb: Fp = max(0.3
+// SDS W, 0.4 SDS W (2)/3) = 0.1 W = 849.421 lb; seismic load 3 Fp h/b +
+// 0.2 W SDS = 3 (849.421)(2.5)/1.78646 + 0.2 (8494.21)/3 = 3566.08 +
+// 566.28 = 4132.36 lb (governs). The overall length is that of
 // the tubes and ends, not changed by the tubesheets' thickness.
 TEST_F(DesignRun, SampleJobWindAndSeismicLoadsByHand) {
     const std::string& out = sample_job_results();
     const auto value = [&](const char* name) { return result_value(out, name); };
     EXPECT_NEAR(value("WindLoad"), 1463.80, 0.05);
-    EXPECT_NEAR(value("SeismicLoad"), 4164.15, 0.05);
-    EXPECT_NEAR(value("WindSeismicLoad"), 4164.15, 0.05);
+    EXPECT_NEAR(value("SeismicLoad"), 4132.36, 0.05);
+    EXPECT_NEAR(value("WindSeismicLoad"), 4132.36, 0.05);
+    // The wind force F = q G Cf Ap = 21.76 (0.85)(0.63)(59.8447) = 697.339
+    // lb acts at the centroid of the projected area, the vessel's axis
+    // h = 2.5 ft above the base (the arm of the seismic force): 697.339
+    // (2.5) = 1743.35 lb ft = 20 920.2 lb in. Half the overall height with
+    // the nozzles (24.75 + 8 + 8 in)/2 = 1.698 ft is not where it acts.
+    EXPECT_NEAR(value("WindMoment"), 20920.2, 0.5);
+}
+
+// The tubes' MAWP, UG-27 on the outside radius (Appendix 1-1): 3/4 in x
+// 0.065 in SA-179, S = 13 400 psi at 300 F and at 70 F, no allowance; the
+// wall less its 10 % under-tolerance, t = 0.065 - 0.0065 = 0.0585 in, in
+// both columns: P = S t/(Ro - 0.4 t) = 13 400 (0.0585)/(0.375 - 0.0234) =
+// 2229.52 psi, design and new and cold alike.
+TEST_F(DesignRun, TubeMawpNewAndColdKeepsTheUnderTolerance) {
+    run_sample_job();
+    const std::string report = read_file(dir.file("BEM.KMO"));
+    EXPECT_NE(report.find(
+                  " Tubes                    T    300   13400    2229.5       70   13400   2229.5"),
+              std::string::npos)
+        << report.substr(0, 2000);
+}
+
+// The MDMT pages of the sample job, by UCS-66:
+//   Nozzle S1 (6.625 x 0.432 in, 150 psi, S = 17 100 psi, E* = 1): tr = P Ro/
+//   (S E + 0.4 P) = 150 (3.3125)/17 160 = 0.02896 in; tn - c = 0.432 (0.875)
+//   - 0.125 = 0.253 in; ratio 0.02896/0.253 = 0.114, not above 0.35: by
+//   UCS-66(b)(3) the part goes to -155 F (the 140 F of Fig. UCS-66.1 stopped
+//   at -153 F from its curve's -13 F).
+//   Verdict page: the tube side is to reach the specified -20 F (item 1717);
+//   its warmest part is the front pass-partition plate, 0.5 in SA-516 70 on
+//   curve B, -7 F by Table UCS-66 with no reduction: -7 F is warmer than
+//   -20 F, impact testing is needed (Warning 873).
+TEST_F(DesignRun, MdmtPagesStateTheLowRatioFloorAndTheVerdict) {
+    run_sample_job();
+    const std::string report = read_file(dir.file("BEM.KMO"));
+    const std::size_t row = report.find(" Nozzle S1                  B ");
+    ASSERT_NE(row, std::string::npos);
+    // The printed columns of the row (the report keeps the form's marks
+    // beyond column 80).
+    std::istringstream fields(report.substr(row, 80));
+    std::vector<std::string> f;
+    for (std::string x; fields >> x;) f.push_back(x);
+    ASSERT_GE(f.size(), 7u);
+    EXPECT_LE(std::stod(f[f.size() - 3]), 0.35);
+    EXPECT_EQ(f.back(), "-155");
+    const std::size_t tube = report.find(" Tube side", report.find("VERDICT (UCS-66)"));
+    ASSERT_NE(tube, std::string::npos);
+    const std::string side = report.substr(tube, 2000);
+    EXPECT_NE(side.find("Required MDMT (specified) ............ -20 "), std::string::npos) << side;
+    EXPECT_NE(side.find("MDMT the parts achieve ............... -7 "), std::string::npos) << side;
+    EXPECT_NE(side.find("Governing part ....................... Front Pass Partition"),
+              std::string::npos)
+        << side;
+    EXPECT_NE(side.find("Verdict .............................. IMPACT TESTING NEEDED (UCS-66)"),
+              std::string::npos)
+        << side;
+}
+
+// The tube side holds each head's straight flange once. With both straight
+// flanges cut from 2 in to 0.5 in (items 264 and 314) the tube-side volume
+// falls by the two flanges' cut length alone: 2 (1.5) pi 12^2 = 1357.17 in3
+// (counted in the channel as well, it fell by twice that).
+TEST_F(DesignRun, HeadStraightFlangesCountOnceInTheTubeSideVolume) {
+    std::string text = read_file(kSampleJob);
+    for (const std::string item : {"'FrontHeadSF','1',264,", "'RearHeadSF','1',314,"}) {
+        const std::size_t at = text.find(item + "2.0");
+        ASSERT_NE(at, std::string::npos) << item;
+        text.replace(at, item.size() + 3, item + "0.5");
+    }
+    const std::string job = dir.file("short.KMT");
+    { std::ofstream(job, std::ios::binary) << text; }
+    const std::string results = dir.file("short.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "SHORT", results.c_str());
+    const double shorter = result_value(read_file(results), "VolTS");
+    EXPECT_NEAR(result_value(sample_job_results(), "VolTS") - shorter, 1357.17, 0.05);
 }
 
 // The BEM job with the shell under design loads (item 1799 = 2): dead load

@@ -40,6 +40,62 @@ std::string scaled_loads(const std::string& job, int factor) {
     return out;
 }
 
+// The job with the line of item `item` replaced by `line` (or `line`
+// added after the line of item `after` when the job has no line of `item`).
+std::string with_item(const std::string& job, int item, const std::string& line, int after = 0) {
+    std::istringstream in(job);
+    std::string out;
+    bool done = false;
+    const auto is_item = [](const std::string& l, int n) {
+        return l.starts_with("'','','") &&
+               l.find("'," + std::to_string(n) + ",") != std::string::npos;
+    };
+    for (std::string l; std::getline(in, l);) {
+        if (is_item(l, item)) {
+            out += line + "\n";
+            done = true;
+            continue;
+        }
+        out += l + "\n";
+        if (!done && after > 0 && is_item(l, after)) {
+            out += line + "\n";
+            done = true;
+        }
+    }
+    EXPECT_TRUE(done) << "item " << item;
+    return out;
+}
+
+// The factor printed after the `nth` (1-based) line of the report that
+// begins with `label` (the quantity and figure columns of a WRC 107 stress
+// page); -1 when there is none.
+double page_factor(const std::string& report, const std::string& label, int nth) {
+    std::size_t at = 0;
+    for (int k = 0; k < nth; ++k) {
+        at = report.find("\n" + label, at == 0 ? 0 : at + 1);
+        if (at == std::string::npos) return -1;
+    }
+    std::istringstream rest(report.substr(at + 1 + label.size()));
+    double v = -1;
+    rest >> v;
+    return v;
+}
+
+// The eight stress intensities of the `nth` WRC 107 intensity page, in the
+// page's order Au, Bu, Cu, Du, Al, Bl, Cl, Dl.
+std::vector<double> page_intensities(const std::string& report, int nth) {
+    const std::string label = "\n Intensity S          ";
+    std::size_t at = 0;
+    for (int k = 0; k < nth; ++k) {
+        at = report.find(label, at == 0 ? 0 : at + 1);
+        if (at == std::string::npos) return {};
+    }
+    std::istringstream rest(report.substr(at + label.size()));
+    std::vector<double> v(8, -1);
+    for (double& x : v) rest >> x;
+    return v;
+}
+
 std::vector<std::string> overstress_lines(const std::string& results) {
     std::vector<std::string> lines;
     std::istringstream in(results);
@@ -75,12 +131,184 @@ TEST(NozzleLoadsRun, LoadsWithinTheAllowablesAndAnOverloadedVariant) {
     }
 }
 
+// The factors of S1 read at its own gamma and beta. S1 (NPS 6, ro =
+// 3.3125 in) on the 24 in ID shell, ts = 0.375 in, c = 0.125 in: Rm = (24.75
+// - 0.375 + 0.125)/2 = 12.25 in, T = 0.25 in, gamma = 49, beta = 0.875 x
+// 3.3125 / 12.25 = 0.236607. Each factor is the WRC 537 fit (Original) of
+// the curves gamma = 35 and 50 at that beta, interpolated linearly in gamma
+// and logarithmically in the factor (weight 14/15 on 50):
+//   3A: 1.493294 and 1.966957 -> 1.931160     4A: 2.978710, 4.509543 -> 4.386576
+//   3B: 3.456474 and 4.448726 -> 4.374504     4B: 1.487422, 2.022733 -> 1.981702
+// printed to four decimals.
+TEST(NozzleLoadsRun, CylinderFactorsAtTheNozzlesOwnBeta) {
+    use_private_settings_home();
+    const std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    TempFolder dir;
+    run_job(dir, "beta", job);
+    const std::string report = read_file(dir.file("beta.KMX"));
+    // First the circumferential, then the longitudinal page of S1.
+    EXPECT_DOUBLE_EQ(page_factor(report, " N/(Mc/(Rm^2 b))  3A|4A", 1), 1.9312);
+    EXPECT_DOUBLE_EQ(page_factor(report, " N/(ML/(Rm^2 b))  3B|4B", 1), 4.3745);
+    EXPECT_DOUBLE_EQ(page_factor(report, " N/(Mc/(Rm^2 b))  3A|4A", 2), 4.3866);
+    EXPECT_DOUBLE_EQ(page_factor(report, " N/(ML/(Rm^2 b))  3B|4B", 2), 1.9817);
+}
+
+// A nozzle inside the charts next to the pole of the 2C fit of gamma = 25
+// (beta 0.308466) gets its factors from the charts, with no Warning 357
+// ("outside the WRC 107 charts"). The sample with a 0.55 in shell (item
+// 456) and S1 of NPS 8, 8.625 x 0.5 in: Rm = (25.1 - 0.55 + 0.125)/2 =
+// 12.3375 in, T = 0.425 in, gamma = 29.0294, beta = 0.875 x 4.3125 /
+// 12.3375 = 0.305851. By hand between the curves 25 and 35 (weight 0.40294
+// on 35): 2C: gamma 25 (N(b) - N(q)) / D(b) with the pole q = 0.308466,
+// N(q) = -1.268886E-03, N(b) = 0.0050388, D(b) = 0.2862819: 0.0220330;
+// gamma 35: 0.0166059; -> 0.019660. 2C-1: 0.0232175, 0.0174140 -> 0.020677.
+// 1C: 0.0456212, 0.0378893 -> 0.042332.
+TEST(NozzleLoadsRun, NozzleNextToAPoleOfAFitIsInsideTheCharts) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 456, "'','','ShellThk','1',456,0.55", 455);
+    job = with_item(job, 1856, "'','','Noz1OD','1',1856,8.625");
+    job = with_item(job, 2046, "'','','Noz1Wall','1',2046,0.5");
+    TempFolder dir;
+    const std::string results = run_job(dir, "pole", job);
+    EXPECT_EQ(results.find("Message,Warning; 357;"), std::string::npos) << results;
+    const std::string report = read_file(dir.file("pole.KMX"));
+    EXPECT_NE(report.find("gamma = Rm/T ......... 29.03"), std::string::npos);
+    EXPECT_NE(report.find("beta = 0.875*ro/Rm .. 0.306"), std::string::npos);
+    EXPECT_EQ(report.find("Outside the WRC 107 charts"), std::string::npos);
+    // 2C-1 and 1C on the circumferential page, 2C on the longitudinal one.
+    EXPECT_DOUBLE_EQ(page_factor(report, " M/P              2C-1|1C-1", 1), 0.0207);
+    EXPECT_DOUBLE_EQ(page_factor(report, "                  1C|2C    ", 1), 0.0423);
+    EXPECT_DOUBLE_EQ(page_factor(report, "                  1C|2C    ", 2), 0.0197);
+}
+
+// T1 (nozzle 3, 4.5 x 0.337 in) moved into the crown of the front head
+// (location 1, on the axis), a 2:1 ellipsoidal head of 24 in ID, 0.375 in
+// wall, c = 0.125 in, 150 psi: the sphere of the crown, K1 Di = 0.9 x
+// (24 + 2 x 0.125) = 21.825 in (UG-37(a)), T = 0.25, Rm = 21.825 + 0.125 =
+// 21.95 in, U = 2.25 / sqrt(21.95 x 0.25) = 0.9605; with the front head
+// torispherical (item 251 = 4; crown L = 24.75 in, the head's outside
+// diameter, and L + c = 24.875): Rm = 25.0, U = 0.9. The factors are the WRC
+// 537 fits of SP-2/3/5/6 and SM-2/3/5/6 at U, interpolated linearly in rho
+// = 1.17925 and gamma = 10.1132; the pressure stress is taken on the crown,
+// 150 (Ro - 0.8 x 0.25) / 0.5 with Ro = L' + 0.25: 6562.5 and 7477.5 psi.
+// Intensities by hand, in page order Au, Bu, Cu, Du, Al, Bl, Cl, Dl (the
+// sheet of tests/parts/nozzles/nozzle_loads_bem_test.cpp):
+//   2:1:  4767.16, 8054.77, 4763.86, 8059.84, 8536.49, 6195.74, 8534.83, 6199.37
+//   tori: 5591.43, 9040.38, 5588.38, 9045.06, 9589.24, 7050.95, 9587.64, 7054.54
+// printed to the psi.
+TEST(NozzleLoadsRun, NozzleInTheCrownOfAFormedHead) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 1873, "'','','Noz3Location','1',1873,1");
+    job = with_item(job, 1888, "'','','Noz3Orient','1',1888,360");
+    struct Case {
+        std::string name, job, rm, u;
+        std::vector<double> intensity;
+    };
+    const Case cases[] = {
+        {"ellipsoidal",
+         job,
+         "Mean radius, Rm ...... 21.95 in",
+         "U = ro/SQRT(Rm*T)        .. 0.96",
+         {4767.16, 8054.77, 4763.86, 8059.84, 8536.49, 6195.74, 8534.83, 6199.37}},
+        {"torispherical",
+         with_item(job, 251, "'','','FrontHeadKind','1',251,4"),
+         "Mean radius, Rm ...... 25.0 in",
+         "U = ro/SQRT(Rm*T)        .. 0.9 ",
+         {5591.43, 9040.38, 5588.38, 9045.06, 9589.24, 7050.95, 9587.64, 7054.54}},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        const std::string results = run_job(dir, c.name, c.job);
+        EXPECT_EQ(results.find("Message,Warning; 357;"), std::string::npos) << c.name;
+        const std::string report = read_file(dir.file(c.name + ".KMX"));
+        EXPECT_NE(report.find("SPHERICAL SHELL OR HEAD"), std::string::npos) << c.name;
+        // The moment rows come from the SM charts.
+        EXPECT_NE(report.find(" N T sqrt(RmT)/M1 SM|SR "), std::string::npos) << c.name;
+        EXPECT_NE(report.find(c.rm), std::string::npos) << c.name;
+        EXPECT_NE(report.find(c.u), std::string::npos) << c.name;
+        // S1 on the shell comes first, T1 second.
+        const std::vector<double> got = page_intensities(report, 2);
+        ASSERT_EQ(got.size(), 8u);
+        for (std::size_t q = 0; q < 8; ++q)
+            EXPECT_NEAR(got[q], c.intensity[q], 0.5 + 1e-9) << c.name << " point " << q;
+    }
+}
+
+// S1 with a reinforcing pad of 10.0 x 0.375 in (items 2061, 2076) is taken
+// at the nozzle (shell and pad, T = 0.625 in) and at the pad's edge (shell
+// alone, T = 0.25 in, an attachment of ro = 5.0 in, beta = 0.875 x 5 /
+// 12.25 = 0.357143, gamma = 49); the larger governs. By hand (the sheet of
+// tests/parts/nozzles/nozzle_loads_bem_test.cpp): at the nozzle the largest
+// intensity is 7717.75 psi (Cl), at the pad edge 8412.57 psi (Cl); the pad
+// edge governs, with Au, Bu, Cu, Du, Al, Bl, Cl, Dl = 6776.50, 7279.44,
+// 5974.92, 7791.36, 7206.33, 7307.74, 8412.57, 6916.78.
+TEST(NozzleLoadsRun, PaddedNozzleGovernedByThePadEdge) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 2061, "'','','Noz1PadOD','1',2061,10.0", 2046);
+    job = with_item(job, 2076, "'','','Noz1PadThk','1',2076,0.375", 2061);
+    TempFolder dir;
+    const std::string results = run_job(dir, "pad", job);
+    EXPECT_EQ(results.find("Message,Error"), std::string::npos) << results;
+    const std::string report = read_file(dir.file("pad.KMX"));
+    EXPECT_NE(report.find("Stresses taken at ....... edge of the pad, shell alone (governs)"),
+              std::string::npos);
+    EXPECT_NE(report.find("Effective thick., T .. 0.25 in"), std::string::npos);
+    EXPECT_NE(report.find("Nozzle radius, ro .... 5.0 in"), std::string::npos);
+    const std::vector<double> want{6776.50, 7279.44, 5974.92, 7791.36,
+                                   7206.33, 7307.74, 8412.57, 6916.78};
+    const std::vector<double> got = page_intensities(report, 1);
+    ASSERT_EQ(got.size(), 8u);
+    for (std::size_t q = 0; q < 8; ++q) EXPECT_NEAR(got[q], want[q], 0.5 + 1e-9) << q;
+}
+
+// A class 300 nozzle flange under loads: the tube side at 625 F with its
+// nozzle flanges rated class 300 (item 1831 = 2) and T1 loaded with F = 400
+// lbf, MC = 3000 lbf-in, ML = 0. The NPS 4 flange has the raised face of the
+// B16.5 facing table, R = 6 3/16 = 6.1875 in, in every class; with no gasket
+// width known G = R (Note 996):
+//   Pe = 4 F/(pi G^2) + 16 M/(pi G^3) = 1600/120.2759 + 48000/744.2070
+//      = 13.3027 + 64.4979 = 77.80 psi
+//   4 F G + 16 M = 9900 + 48000 = 57900
+TEST(NozzleLoadsRun, Class300NozzleFlangeUnderLoads) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 6, "'','','TubeDesTemp','1',6,625.0");
+    job = with_item(job, 1831, "'','','TSNozRating','1',1831,2");
+    job = with_item(job, 3803, "'','','NozT1Radial','100',3803,400");
+    job = with_item(job, 3833, "'','','NozT1MomentCirc','500',3833,3000");
+    job = with_item(job, 3843, "'','','NozT1MomentLong','500',3843,0");
+    TempFolder dir;
+    const std::string results = run_job(dir, "c300", job);
+    EXPECT_EQ(results.find("Message,Error"), std::string::npos) << results;
+    EXPECT_NE(results.find("Message,Note; 996;83;6.187500;"), std::string::npos) << results;
+    const std::string report = read_file(dir.file("c300.KMX"));
+    EXPECT_NE(report.find(" T1  Welding neck 4.5    300 "), std::string::npos);
+    // The load pages of S1 and T1, in that order.
+    const std::string heading = "NOZZLE FLANGE UNDER EXTERNAL LOADS";
+    const std::size_t t1 = report.find(heading, report.find(heading) + 1);
+    ASSERT_NE(t1, std::string::npos);
+    const std::string page = report.substr(t1, 1200);
+    EXPECT_NE(page.find("Gasket reaction diameter, G  6.1875 in"), std::string::npos) << page;
+    EXPECT_NE(page.find("Equivalent pressure, Pe .... 77.8 psi"), std::string::npos) << page;
+    EXPECT_NE(page.find("4*F*G + 16*M ............. 57900"), std::string::npos) << page;
+}
+
 // The nozzle report of the sample: the WRC 107 pages of S1 and T1 (seven
 // pages each, the stress tables numbered 3 to 6 of 7), the nozzle-flange
 // summary and the flange load page of each loaded nozzle, with no page
 // missing its form and no value cut. The flange of S1 (NPS 6 class 150,
-// G = 8.5 in) under F = 100 lbf and M = 500 lbf-in: Peq = 4 F/(pi G^2) +
-// 16 M/(pi G^3) = 400/226.98 + 8000/1929.34 = 1.762 + 4.147 = 5.91 psi.
+// G = 8.5 in, the raised face: no gasket width is known) under F = 100 lbf
+// and MC = ML = 500 lbf-in, whose resultant M = sqrt(500^2 + 500^2) =
+// 707.107 lbf-in (UG-44(b)): Peq = 4 F/(pi G^2) + 16 M/(pi G^3) = 400/226.98
+// + 11313.7/1929.34 = 1.7623 + 5.8641 = 7.63 psi.
 // With load method 3 (allowable loads by curves and fitted factors) the
 // three external-load pages and the seven fitted-factor pages of each of
 // the four nozzles follow instead of the WRC 107 pages.
@@ -104,7 +332,7 @@ TEST(NozzleLoadsRun, ReportHoldsTheNozzlePages) {
     EXPECT_EQ(count(report, "Page 3  of 7"), 2u);
     EXPECT_EQ(count(report, "NOZZLE FLANGES"), 1u);
     EXPECT_EQ(count(report, "NOZZLE FLANGE UNDER EXTERNAL LOADS"), 2u);
-    EXPECT_NE(report.find("Equivalent pressure, Pe .... 5.91 psi"), std::string::npos);
+    EXPECT_NE(report.find("Equivalent pressure, Pe .... 7.63 psi"), std::string::npos);
 
     std::string method3 = job;
     const std::string from = "'NozzleLoadMethod','2',224,2";
@@ -117,6 +345,102 @@ TEST(NozzleLoadsRun, ReportHoldsTheNozzlePages) {
     EXPECT_EQ(count(fit_report, "Allowable radial load, W = (Sy - Sm) Rm^2 / C1"), 4u);
     EXPECT_EQ(count(fit_report, "LOCAL STRESSES BY FITTED FACTORS: DATA"), 4u);
     EXPECT_EQ(count(fit_report, "WRC BULLETIN 107"), 0u);
+}
+
+// The nozzle pages print what their captions name. In the sample: the
+// hollow round nozzle has no attachment length C2 (items 222 and 223 are
+// the baffle spacings, 18 in): "-"; the ML bending row has one factor, 1B
+// or 2B, for both surfaces; the neck page gives the wall the job gives S1,
+// 0.432 in (item 2046), and no TEMA RCB-3.13 minimum for a neck; the
+// UW-16(d) throat line belongs to the two-weld sketches only; a standard
+// flange's gasket width that is not known prints "-". A moment of six
+// digits, MC = MT = -685933 lbf-in, keeps a blank before the next caption.
+TEST(NozzleSummaryRun, NozzlePagesPrintWhatTheirCaptionsName) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    TempFolder dir;
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string results = run_job(dir, "pages", job);
+    EXPECT_EQ(results.find("CutFields"), std::string::npos);
+    const std::string report = read_file(dir.file("pages.KMX"));
+    EXPECT_EQ(count(report, "Attachment length, C2 ... -  "), 2u);
+    EXPECT_EQ(report.find("18.0 in"), std::string::npos);
+    EXPECT_EQ(report.find("1B-1|2B-1"), std::string::npos);
+    EXPECT_EQ(count(report, "\n M/(ML/(Rm b))    1B|2B     "), 4u);
+    EXPECT_NE(report.find("Thickness given ........ 0.432 in"), std::string::npos);
+    EXPECT_EQ(count(report, "TEMA min. (RCB-3.13) .. -  "), 4u);  // the four necks
+    EXPECT_EQ(report.find("Throats of the two-weld sketches"), std::string::npos);
+    EXPECT_NE(report.find(" S1  Welding neck 6.625  150  0.432 0.94   9.5    8.5    -  "),
+              std::string::npos);
+
+    job = with_item(job, 3831, "'','','NozS1MomentCirc','500',3831,-685933");
+    job = with_item(job, 3851, "'','','NozS1Torsion','200',3851,-685933");
+    const std::string big = run_job(dir, "big", job);
+    EXPECT_EQ(big.find("CutFields"), std::string::npos);
+    const std::string big_report = read_file(dir.file("big.KMX"));
+    EXPECT_NE(big_report.find(" Circ. moment, Mc ...... -685933 lbf*in  Effective thick., T"),
+              std::string::npos);
+    EXPECT_NE(big_report.find(" Torsional moment, MT .. -685933 lbf*in  gamma = Rm/T"),
+              std::string::npos);
+}
+
+// The MAWP summary shows the number each reinforcement page shows. In the
+// Division 2 kettle (bku-div2-us) the openings are judged by the VIII-2 4.5
+// pressure-area method: the page of S2 prints Pmax = min(Pmax1, Pmax2) =
+// 191.9 psi, those of T1 and T2 224.2 psi, and the summary holds the same
+// (it held the UG-37 area balance, 208.6 and 242.8 psi). S1 sits on the
+// kettle reducer, a cone, for which 4.5 has no rule: its page says "not
+// calculated", and so does the summary (N/A), with Warning 997 naming the
+// host's type code 6 (it held an area balance of 181.4 psi that governed the
+// shell side). None of these openings has a pad: the rows are named for the
+// opening ("Opening, Nozzle S2"), not "Reinf. Pad".
+TEST(NozzleSummaryRun, OpeningMawpsAsTheirPagesShowThem) {
+    use_private_settings_home();
+    const std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bku-div2-us.KMT");
+    ASSERT_FALSE(job.empty());
+    TempFolder dir;
+    const std::string results = run_job(dir, "kettle", job);
+    EXPECT_NE(results.find("Message,Warning; 997;91;6.000000;"), std::string::npos) << results;
+    const std::string report = read_file(dir.file("kettle.KMX"));
+    EXPECT_EQ(report.find("Reinf. Pad, Nozzle"), std::string::npos);
+    EXPECT_NE(report.find(" Opening, Nozzle S1       S      -       -       N/A "),
+              std::string::npos);
+    EXPECT_NE(report.find(" Opening, Nozzle S2       S    350       -     191.9*"),
+              std::string::npos);
+    EXPECT_NE(report.find(" Opening, Nozzle T1       T    250       -     224.2+"),
+              std::string::npos);
+    EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 191.9 psi"),
+              std::string::npos);
+    EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 224.2 psi"),
+              std::string::npos);
+    EXPECT_NE(report.find("VIII-2 4.5 pressure-area method: not calculated"), std::string::npos);
+}
+
+// A given nozzle outside diameter that is a nominal size, 5.0 in for T1, is
+// run as the NPS 5 pipe's outside diameter, 5.563 in, and the run says so
+// (Note 998, values 5.0 and 5.563); the flange table shows the pipe's.
+TEST(NozzleSummaryRun, GivenNozzleDiameterReplacedByThePipeSaysSo) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 1858, "'','','Noz3OD','1',1858,5.0");
+    TempFolder dir;
+    const std::string results = run_job(dir, "od", job);
+    EXPECT_NE(results.find("Message,Note; 998;63;5.000000; 0;5.563000;"), std::string::npos)
+        << results;
+    const std::string report = read_file(dir.file("od.KMX"));
+    EXPECT_NE(report.find(" T1  Welding neck 5.563 "), std::string::npos);
+    // The sample's own diameters are pipe diameters: no note.
+    const std::string sample = run_job(
+        dir, "sample", read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT"));
+    EXPECT_EQ(sample.find("Message,Note; 998;"), std::string::npos);
 }
 
 }  // namespace

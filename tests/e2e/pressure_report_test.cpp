@@ -191,7 +191,8 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     bool shell_row = false;
     int head_rows = 0;
     for (const std::string& l : lines_of(report)) {
-        if (l.starts_with(" Reinf. Pad, Nozzle S1 ") && l.find("246.6 ") != std::string::npos)
+        // S1 has no pad: the row of its opening's MAWP is named for the opening.
+        if (l.starts_with(" Opening, Nozzle S1 ") && l.find("246.6 ") != std::string::npos)
             pad_row = true;
         if (l.starts_with(" Shell ") && l.find("346.2 ") != std::string::npos &&
             l.find("521.5") != std::string::npos && l.find('*') == std::string::npos)
@@ -550,8 +551,11 @@ TEST(PressureReport, StrengthWeldedTubeJointMatchesTheHandCheckedGolden) {
 // Table 26.10-1: 15 ft < z <= 20 ft gives Kz = 0.90; Kzt = f1 = f2 = 1,
 // V = 100 mph: q = 0.00256 x 0.90 x 1 x 100^2 = 23.04 psf (printed 23);
 // Deff = 1.5 x 24.75 = 37.125 in, Af = 232.125 x 37.125 / 144 = 59.84 ft2;
-// F = q G Cf Af = 23.04 x 0.85 x 0.63 x 59.84 = 738 lbf; the moment
-// F x 2.708 ft = 2000 ft*lbf.
+// F = q G Cf Af = 23.04 x 0.85 x 0.63 x 59.84 = 738.36 lbf; the arm from
+// the skirt's support, placed below its lap at 192.125 in, to the centre
+// of gravity at 90.0 in (SupportsReport.SkirtCarriesTheVesselOnceAtIts-
+// MovedSupport): 102.125 in = 8.51 ft; the moment 738.36 x 8.5104 =
+// 6284 ft*lbf.
 TEST(PressureReport, VerticalVesselWindPageMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;
@@ -743,7 +747,12 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
               std::string::npos);
     EXPECT_EQ(row_numbers(report, "Front Head Cylinder  SA-516 70 Plate"),
               (std::vector<double>{41, 320.5, 6.4, 5}));
-    EXPECT_NE(report.find("320.5   6.4  5 *"), std::string::npos);
+    // The row is marked over its limit: its last mark is "*".
+    for (const std::string& l : lines) {
+        if (l.starts_with(" Front Head Cylinder  SA-516 70 Plate")) {
+            EXPECT_EQ(l.substr(l.find_last_not_of(" \r")), "*") << l;
+        }
+    }
     EXPECT_NE(report.find(" * Over the limit of UCS-79(d): to be heat treated after forming"),
               std::string::npos);
     EXPECT_EQ(row_numbers(report, "Shell                SA-516 70 Plate"),
@@ -865,15 +874,18 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
 //   125 000/2.0625) = min(63 636, 60 606) = 60 606 psi;
 //   four 1/2 in bolts, 13 threads per inch (pitch 1.954 mm): d_s = 0.5 -
 //   0.9743 x 1.954/25.4 = 0.42505 in, A_s = pi/4 d_s^2 = 0.14189 in2;
-//   preload F_0 = 0.5 f_B A_s = 4299.8 lbf; the bolt tension (4 M/d_B - W)/n
-//   = (4 x 26 911/27.5 - 8280)/4 = -1091 lbf is below it, so the bolt force
-//   is F_0 and s_B = F_0/A_s = f_B/2 = 30 303 psi (no mark);
-//   ring load F_R = W + 4 M/D_m = 8280 + 4 x 26 911/26.625 = 12 323 lbf <
-//   n F_0 = 17 199 lbf = F_Rd; on the ring of the layout (D_m = 26.625 in,
-//   b_r = 4.125 in) p = F_Rd/(pi D_m b_r) = 17 199/345.03 = 49.85 -> 50 psi;
-//   concrete class 1 (item 1572 empty), "C20": p_c = 5.9 N/mm2 = 5.9 x
-//   145.0326 = 855.69 -> 856 psi (no mark); width needed F_Rd/(pi D_m p_c) =
-//   17 199/71 576 = 0.2403 in, below b_r (no mark).
+//   preload F_0 = 0.5 f_B A_s = 4299.8 lbf; with the moment at the skirt's
+//   placed support M = 84 092 lbf in and W = 8234.23 lbf (SupportsReport.
+//   SkirtCarriesTheVesselOnceAtItsMovedSupport) the bolt tension (4 M/d_B -
+//   W)/n = (12 231.57 - 8234.23)/4 = 999.3 lbf (uplift) is below it, so the
+//   bolt force is F_0 and s_B = F_0/A_s = f_B/2 = 30 303 psi (no mark);
+//   ring load F_R = W + 4 M/D_m = 8234.23 + 4 x 84 092/26.625 = 20 867.8 lbf
+//   > n F_0 = 17 199 lbf: F_Rd = 20 867.8 lbf; on the ring of the layout
+//   (D_m = 26.625 in, b_r = 4.125 in) p = F_Rd/(pi D_m b_r) = 20 867.8/
+//   345.035 = 60.48 -> 60 psi; concrete class 1 (item 1572 empty), "C20":
+//   p_c = 5.9 N/mm2 = 5.9 x 145.0326 = 855.69 -> 856 psi (no mark); width
+//   needed F_Rd/(pi D_m p_c) = 20 867.8/71 574 = 0.2916 in, below b_r (no
+//   mark).
 TEST(SupportReport, SkirtAnchorBoltPageMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;

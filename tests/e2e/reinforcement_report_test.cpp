@@ -103,12 +103,14 @@ double value_after(const std::string& page, const std::string& caption) {
 // neck is rated on its outside radius), tn = 0.432 in nominal and 0.307 in
 // corroded, hl = min(2.5 x 0.25, 2.5 x 0.307) = 0.625 in, trn = 0.029 in; no
 // pad or inward projection; w41 = 0.25 in; fr1 = fr2 = fr3 = 0.855, fr4 = 1.
+// Sketch (c) has no throat check of the two-weld sketches: the page ends
+// with fr4.
 TEST(ReinforcementReport, BemShellInletDataPagesMatchTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;
     const std::string report = report_of(dir, "bem-fixed-us");
     const std::string page = lines_between(report, " REINFORCEMENT OF OPENING (ASME VIII-1 UG-37)",
-                                           " Throats of the two-weld");
+                                           " fr4 = min(Sp/Sv, 1)");
     const std::string golden =
         read_file(std::string(HX_TEST_DATA_DIR) + "/reports/bem_s1_reinforcement_data.txt");
     ASSERT_FALSE(golden.empty());

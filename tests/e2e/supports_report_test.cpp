@@ -39,8 +39,8 @@ std::string first_supports_page(const std::string& report) {
 //   R = (24.75 - 0.25)/2 = 12.25 in; L = 188.75 in between the tangent
 //   lines, A = 30 in, heads flat-ended bonnets (H = 0); theta = 120 deg,
 //   b = 4.5 in; SA-516 70 at 300 F: S = 20 000 psi, E = 0.85.
-//   Loads: the weight calculation gives W = 8559.55 lbf, split about the
-//   centre of gravity into Q1 = 4637.12 lbf and Q2 = 3922.43 lbf (Q1 + Q2 =
+//   Loads: the weight calculation gives W = 8494.21 lbf, split about the
+//   centre of gravity into Q1 = 4601.72 lbf and Q2 = 3892.49 lbf (Q1 + Q2 =
 //   W; DesignRun.SampleJobSaddlesByZick).
 //   Pressure: P R/(2 ts) = 150 x 12.25 / 0.5 = 3675 psi.
 //   Saddle bending (A/R = 30/12.25 = 2.449 > 0.5, shell not stiffened):
@@ -48,26 +48,28 @@ std::string first_supports_page(const std::string& report) {
 //     K1 = (D + sin cos - 2 sin^2/D)/(sin/D - cos)
 //        = (1.39626 + 0.17101 - 1.38920)/(0.70532 - 0.17365) = 0.33493;
 //     1 - (1 - A/L + R^2/(2AL)) = 1 - (1 - 0.15894 + 0.01325) = 0.14569;
-//     S1 = Q A x 0.14569 / (K1 R^2 ts) = 4637.12 x 30 x 0.14569 / 12.5650
-//        = 1613 psi; with pressure 5288 psi (saddle 2: 1364 + 3675 = 5039).
+//     S1 = Q A x 0.14569 / (K1 R^2 ts) = 4601.72 x 30 x 0.14569 / 12.5650
+//        = 1600.7 psi; with pressure 5276 psi (saddle 2: 1354.0 + 3675 =
+//        5029).
 //   Mid-span: S1 = Q L/(4 pi R^2 ts) x (1 + 2 R^2/L^2 - 4A/L)
-//        = 875 255 / 471.44 x (1.00842 - 0.63576) = 691.9 psi; 4367 psi
-//        (saddle 2: 585 + 3675 = 4260); both against S E = 17 000 psi.
+//        = 868 574 / 471.44 x (1.00842 - 0.63576) = 686.6 psi; 4362 psi
+//        (saddle 2: 580.8 + 3675 = 4256); both against S E = 17 000 psi.
 //   Shear (A > R/2): alpha = 180 - (60 + 120/20) = 114 deg = 1.9897 rad,
 //     K2 = sin a/(pi - a + sin a cos a) = 0.91355/0.78035 = 1.17069;
-//     S2 = K2 Q/(R ts) (L - 2A)/L = 1.17069 x 1514.16 x 0.68212 = 1209 psi
-//     (saddle 2: 1023 psi) against 0.8 S = 16 000 psi.
+//     S2 = K2 Q/(R ts) (L - 2A)/L = 1.17069 x 1502.60 x 0.68212 = 1199.9 psi
+//     (saddle 2: 1015.0 psi) against 0.8 S = 16 000 psi.
 //   Horn (L = 188.75 >= 8 R = 98: the long-vessel form, "S71 = 3 * Q ..."):
 //     beta = pi - theta/2 = 2.0944 rad, sin 0.86602, cos -0.50001;
 //     e = (sin/beta)^2 = 0.17098, l = e - 1/2 - sin(2 beta)/(4 beta) = -0.22565;
 //     K = (0.75 cos e - 5 sin cos^2/(4 beta) + cos^3/2 - sin/(4 beta) + cos/4
-//         - beta sin l)/(2 pi l) = 0.05285 for A/R >= 1 (Zick's table: 0.053
-//     at 120 deg); b + 1.56 sqrt(R ts) = 4.5 + 1.56 x 1.75
-//     = 7.23 in; S71 = -Q/(4 ts 7.23) - 3 K Q/(2 ts^2) = -641.4 - 5881.7
-//     = -6523 psi (saddle 2: -5518 psi) against -1.25 S = -25 000 psi.
+//         - beta sin l)/(2 pi l) = 0.052852 for A/R >= 1 (Zick's table:
+//     0.053 at 120 deg); b + 1.56 sqrt(R ts) = 4.5 + 1.56 x 1.75
+//     = 7.23 in; S71 = -Q/(4 ts 7.23) - 3 K Q/(2 ts^2) = -636.48 - 5837.06
+//     = -6473.5 psi, printed -6474 (saddle 2: -538.38 - 4937.44 = -5476 psi)
+//     against -1.25 S = -25 000 psi.
 //   Ring compression: K5 = (1 + cos a)/(pi - a + sin a cos a) = 0.59326/
-//     0.78035 = 0.76026; S72 = K5 Q/(ts 7.23) = 3525.4/1.8075 = 1950 psi
-//     (saddle 2: 1650 psi) against 0.5 Sy = 16 835 psi.
+//     0.78035 = 0.76026; S72 = K5 Q/(ts 7.23) = 3498.50/1.8075 = 1935.5 psi
+//     (saddle 2: 1637.2 psi) against 0.5 Sy = 16 835 psi.
 // No stiffening rings in this job. Each check prints "ok".
 TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
     use_private_settings_home();
@@ -83,11 +85,134 @@ TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(first_supports_page(report), golden);
     // The horn and ring compression page follows.
-    EXPECT_NE(report.find("S71, limit -1.25 S .. -6523           -5518           -25000     ok"),
+    EXPECT_NE(report.find("S71, limit -1.25 S .. -6474           -5476           -25000     ok"),
               std::string::npos);
-    EXPECT_NE(report.find("S72, limit 0.5 Sy ... 1950            1650            16835      ok"),
+    EXPECT_NE(report.find("S72, limit 0.5 Sy ... 1936            1637            16835      ok"),
               std::string::npos);
     EXPECT_NE(report.find("S71 = 3 * Q * K7 / (2 * tsw**2)"), std::string::npos);
+}
+
+// The saddle design pages of the BEM sample (saddle 1, Q = 4601.72 lbf from
+// the weights, as the Zick pages above), by hand from the saddle the
+// diameter rules give a 24.75 in shell: base plate B = 21.4375 in wide,
+// Lb = 4.5 in deep, tb = 0.5 in; web and ribs tw = tg = 0.5 in, n = 3 ribs;
+// axis height h = 30 in, Ro = 12.375 in. Fh = 0.10 Q = 460.17 lbf (bearing
+// surface 4, no bundle pull for a fixed-tubesheet unit, no wind or seismic
+// force asked for). SA-516 70 yield at 300 F Sy = 33 670 psi: 2/3 Sy =
+// 22 447 psi.
+//   Strip method (ribs and web): S = 3 G - tg = 13.5 - 0.5 = 13.0 in;
+//   loaded length S + B - 2 tg = 33.4375 in; q = Q/33.4375 = 137.62 lbf/in;
+//   3 tg + tb = 2.0 in; e = Lb - 2.0 = 2.5 in; p = q/(2.0 + 1.25) =
+//   42.35 psi; M = p e^2/6 = 44.11, printed 44; 6 M/tb^2 = 1058.6, printed
+//   1059 psi; the largest bending stress is the beam method's
+//   (Q Lb/8)/(B tb^2/6) = 2588.47/0.893229 = 2897.9, printed 2898 psi.
+//   Web as a column: s = B/2 = 10.71875 in; loaded area s Lb = 48.23 in2;
+//   P = s Lb Q/(B Lb) = 2300.86 lbf; A = s tg + tw Lb = 7.61 in2;
+//   fa = 302.4 psi; I = tw Lb^3/12 = 3.797 in4; r = (I/A)^0.5 = 0.7064 in;
+//   l = h - Ro = 17.625 in; K l/r = 2 (17.625)/0.7064 = 49.9; Fh/(2 B) =
+//   10.733 lbf/in; M = s l Fh/(2 B) = 2027.6 lbf in; fb = M (Lb/2)/I =
+//   1201.6 psi; Fa (AISC, Fy 36 ksi, K l/r 50) = 18.35 ksi; fa/Fa + fb/Fb =
+//   0.0165 + 0.0535 = 0.07.
+//   Outer ribs: area s Lb/2 = 24.12 in2, P = 1150.43 lbf, A = tw Lb + tg s/2
+//   = 4.93 in2, fa = 233.4 psi; l = h - tb - Ro cos(asin(B/(2 Ro))) =
+//   29.5 - 6.1846 = 23.3154 in; r = 0.8776 in, K l/r = 53.1; M = (s/2) l
+//   Fh/(2 B) = 1341.1 lbf in; fb = 794.7 psi; Fa (K l/r 54) = 17.99 ksi;
+//   0.0130 + 0.0354 = 0.05.
+TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem-fixed-us.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT", job);
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("bem-fixed-us.KMX"));
+    for (const std::string line :
+         {" Rib thickness, tg ............................. 0.5 in",
+          " Effective rib length, S ....................... 13.0 in",
+          " Loaded length, S + B - 2 tg ................... 33.4375 in",
+          " Load per unit length q, in lbf    per in    ... 137.62",
+          " Ribs and base plate, 3 tg + tb ................ 2.0 in",
+          " Overhang, e = Lb - (3 tg + tb) ................ 2.5 in",
+          " Bearing pressure, p = q/(3 tg + tb + e/2) ..... 42.35 psi",
+          " Overhang moment per width, p e**2/6 ........... 44 lbf",
+          " Overhang bending stress, 6 M/tb**2 ............ 1059 psi",
+          " Largest bending stress ........................ 2898 psi",
+          " Base plate bending stress, Mb/Z ............... 2898 psi",
+          " Web thickness, tw ........... 0.5 in      Rib thickness, tg . 0.5 in",
+          " Axial load, P = s Lr Q/(B Lb) ................. 2301 lbf",
+          " Section area, A = s tg + tw Lr ................ 7.61 in2",
+          " Axial stress, fa = P/A ........................ 302 psi",
+          " Moment of inertia, I = tw Lr**3/12 ............ 3.8 in4",
+          " Radius of gyration, r = (I/A)**0.5 ............ 0.7064 in",
+          " Slenderness, K l/r ............................ 49.9",
+          " Horizontal load share, Fh/(2 B) ............... 10.73 lbf",
+          " Bending moment, M = s l Fh/(2 B) .............. 2028 lbf*in",
+          " Extreme fibre distance, c = Lr/2 .............. 2.25 in",
+          " Bending stress, fb = M c/I .................... 1202 psi",
+          " Allowable compression, Fa (AISC) .............. 18350 psi",
+          " Effective length factor, K .................... 2",
+          " Interaction, fa/Fa + fb/Fb .................... 0.07",
+          " Loaded area, s Lr/2 ........................... 24.12 in2",
+          " Axial load, P = (s Lr/2) Q/(B Lb) ............. 1150 lbf",
+          " Section area, A = tw Lr + tg s/2 .............. 4.93 in2",
+          " Axial stress, fa = P/A ........................ 233 psi",
+          " Column height, l .............................. 23.3154 in",
+          " Slenderness, K l/r ............................ 53.1",
+          " Bending moment, M = (s/2) l Fh/(2 B) .......... 1341 lbf*in",
+          " Bending stress, fb = M c/I .................... 795 psi",
+          " Allowable compression, Fa (AISC) .............. 17990 psi",
+          " Interaction, fa/Fa + fb/Fb .................... 0.05"})
+        EXPECT_NE(report.find(line), std::string::npos) << line;
+}
+
+// The BEM exchanger on a skirt lapped over the rear bonnet cylinder
+// (junction A), by hand from the job:
+//   Support position: the skirt sits below its lap, p = Lp - s0 - 3 ec - L0
+//   with Lp = 2 (1.5 - 0.1875) + 188.75 + 8 = 199.375 in (tubesheets less
+//   their recess, shell, rear cylinder), s0 = 0.125, ec = 0.375 in (the
+//   cylinder's wall), L0 = 6 in: p = 192.125 in. The empty vessel's centre
+//   of gravity (DesignRun weights, without the saddles: 421 425.9 lb in /
+//   4697.81 lb = 89.71 in, rounded up to the 0.5 in step) is 90.0 in: the
+//   loads are worked again at the moved support, arm 102.125 in = 8.5104 ft.
+//   Weights: W_E = 4697.81 lb, W_C = 3536.42 lb (water), W = 8234.23 lb.
+//   Seismic: Fp = 0.1 W = 823.42 lb (SDS = 1/3, as the saddled job), moment
+//   823.42 (102.125) = 84 092 lb in; vertical 0.2 W SDS = 548.95 lb.
+//   Wind: F = 23.04 (0.85)(0.63)(59.8447) = 738.36 lb, moment 75 405 lb in.
+//   Skirt: D_Z = 24.75 + 3 (0.375) - 0.375 = 25.5 in; the skirt carries the
+//   whole vessel once, W = W_E + W_C = 8234.23 lb: F_p = 4 M/D_Z - W =
+//   13 190.91 - 8234.23 = 4956.7 lb; F_q = -21 425.1 lb.
+//   Part wall at the junction less its 0.125 in allowance: e_B = 0.25 in;
+//   D_B = 24.375 in; W_B = 1.082 (24.75 + 4)^2 (0.375)(0.283) = 94.91 lb
+//   (the rear head); s_p = (F_p + W_B + W_C)/(pi D_B e_B) + P D_B/(4 e_B) =
+//   8588.01/19.1441 + 3656.25 = 4104.8 psi; s_q = 2726.8 psi.
+TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem-vertical-skirt-us.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-vertical-skirt-us.KMT", job);
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet", "--results",
+                           dir.file("skirt.results")},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("bem-vertical-skirt-us.KMX"));
+    for (const std::string line :
+         {" Part wall less corrosion, e_B ................... 0.25 in",
+          " Overturning moment, M ........................... 84092 lbf*in",
+          " Axial force, tension side, F_p = 4M/D_Z - W ..... 4957 lbf",
+          " Axial force, compression side, F_q = -W - 4M/D_Z  -21425 lbf",
+          " Axial stress of the part, tension side, s_p ..... 4105 psi",
+          " Axial stress of the part, compression side, s_q . 2727 psi",
+          " Support to vessel mid-length  8.036 ft", " Lever arm of the loads ...... 8.51 ft",
+          " Seismic force, Fp ........... 823 lbf", " Vertical seismic force ...... 549 lbf"})
+        EXPECT_NE(report.find(line), std::string::npos) << line;
+    const std::string results = read_file(dir.file("skirt.results"));
+    const auto last = [&](const std::string& name) {
+        const std::size_t at = results.rfind("\n" + name + ",");
+        return at == std::string::npos ? 0.0 : std::stod(results.substr(at + name.size() + 2));
+    };
+    EXPECT_NEAR(last("SeismicMoment"), 84092.0, 1.0);
+    EXPECT_NEAR(last("WindMoment"), 75405.0, 1.0);
 }
 
 // The BEM saddles with stiffening rings at the saddles (item 1195 = 2): the
@@ -100,17 +225,18 @@ TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
 //   4.22915 in; I = sum A d^2 + own = (0.72938 x 1.89585^2 + 1.125 x 1.22915^2)
 //   + (0.25^3 x 2.9175/12 + 0.1875 x 6^3/12) = 4.32123 + 3.37880 = 7.70003 in4.
 //   Zick's ring coefficients at 120 deg: K7 = 0.340 (direct), K8 = 0.053.
-//   Saddle 1, Q = 4637.12 lbf: K7 Q/A = 850.21 psi; K8 Q Rm/I = 390.99 /in;
-//     sigma_i = -850.21 + 390.99 x 2.02085 = -60 psi (limit S = 20 000);
-//     sigma_o = -850.21 - 390.99 x 4.22915 = -2504 psi (|..| <= 0.5 Sy 16 835);
-//     K5 Q/A = 0.76026 x 4637.12/1.85438 = 1901 psi (0.5 Sy);
+//   Saddle 1, Q = 4601.72 lbf: K7 Q/A = 843.72 psi; K8 Q Rm/I = 388.01 /in;
+//     sigma_i = -843.72 + 388.01 x 2.02085 = -59.6, printed -60 psi (limit
+//     S = 20 000);
+//     sigma_o = -843.72 - 388.01 x 4.22915 = -2485 psi (|..| <= 0.5 Sy 16 835);
+//     K5 Q/A = 0.76026 x 4601.72/1.85438 = 1887 psi (0.5 Sy);
 //     sigma_p = we P Rm/A = 2.9175 x 150 x 12.25/1.85438 = 2891 psi;
-//     sigma_i + P R/(2 ts) = -60 + 3675 = 3615 psi (1.5 S E = 25 500);
-//     sigma_o - sigma_p = -2503.8 - 2890.9 = -5395 psi (0.9 Sy = 30 303).
-//   Saddle 2, Q = 3922.43 lbf: -51, -2118, 1608, 3624, -5009 psi.
+//     sigma_i + P R/(2 ts) = -59.6 + 3675 = 3615 psi (1.5 S E = 25 500);
+//     sigma_o - sigma_p = -2484.7 - 2890.9 = -5376 psi (0.9 Sy = 30 303).
+//   Saddle 2, Q = 3892.49 lbf: -50, -2102, 1596, 3625 (3624.57), -4993 psi.
 //   Shear in the ring-stiffened shell 0.318 Q/(R ts) (L - 2A)/L = 0.318 x
-//   1514.16 x 0.682119 = 328 psi (saddle 2: 0.318 x 1280.79 x 0.682119 =
-//   277.8, printed 278 psi). Loads Q and L = 188.75 in: DesignRun saddles.
+//   1502.60 x 0.682119 = 326 psi (saddle 2: 0.318 x 1271.02 x 0.682119 =
+//   275.7, printed 276 psi). Loads Q and L = 188.75 in: DesignRun saddles.
 TEST(SupportsReport, BemSaddleRingStressesMatchTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
@@ -132,28 +258,34 @@ TEST(SupportsReport, BemSaddleRingStressesMatchTheHandCalculation) {
          {" Ring height, hr ............. 6.0 in      Corroded shell, ts  0.25 in",
           " Centroid to shell, c1 ....... 2.0209 in   Centroid to rim, c2 4.2291 in",
           " Moment of inertia, I ........ 7.7         Section area, A ... 1.85 in2",
-          "    sigma_i ............. -60             -51             20000      ok",
-          "    sigma_o ............. -2504           -2118           -16835     ok",
-          "    K5*Q/A .............. 1901            1608            16835      ok",
-          "    sigma_i + sigma_p ... 3615            3624            25500      ok",
-          "    sigma_o - sigma_p ... -5395           -5009           -30303     ok",
-          "    S2, limit 0.8 S ..... 328             278             16000      ok"})
+          "    sigma_i ............. -60             -50             20000      ok",
+          "    sigma_o ............. -2485           -2102           -16835     ok",
+          "    K5*Q/A .............. 1887            1596            16835      ok",
+          "    sigma_i + sigma_p ... 3615            3625            25500      ok",
+          "    sigma_o - sigma_p ... -5376           -4993           -30303     ok",
+          "    S2, limit 0.8 S ..... 326             276             16000      ok"})
         EXPECT_NE(report.find(line), std::string::npos) << line;
     EXPECT_EQ(report.find("SHEAR, HORN AND RING COMPRESSION"), std::string::npos);
 }
 
 // The Division 2 kettle: the saddles by VIII-2 4.15 ahead of the saddle
-// design pages, no Zick page. By hand for saddle 1 (Q = 7163 lbf, a = 30 in,
-// h2 = 0, L = 132.75 in, t = 0.4375 in, Rm = 18.21875 in, P = 150 psi; the
-// tubes at their own 0.75 in outside diameter):
-//   P Rm/(2 t) = 150 x 18.21875/0.875 = 3123 psi;
-//   M2 = Q L/4 x ((1 + 2 Rm^2/L^2) - 4a/L) = 237 723 x (1.037670 - 0.903955)
-//      = 31 787 lbf in (eq. 4.15.2);
-//   sigma1 = 3123.2 - M2/(pi Rm^2 t) = 3123.2 - 31 787/456.21 = 3054 psi,
-//   sigma2 = 3123.2 + 69.7 = 3193 psi (eq. 4.15.6, 4.15.7), against S E =
-//   0.85 x 20 000 = 17 000 psi and Sc = kc Ey t/(16 Rm) = 1 x 28.1e6 x
-//   0.4375/(16 x 18.21875) = 42 174 psi.
-// Only saddle 1's column and the allowables are checked by hand.
+// design pages, no Zick page, on the corroded wall of the kettle cylinder.
+// By hand for saddle 1 (Q = 7095 lbf from the weights, a = 30 in, h2 = 0,
+// L = 132.75 in, P = 150 psi; the tubes at their own 0.75 in outside
+// diameter): kettle cylinder Do = 36.875 in, 0.4375 in wall less the
+// shell-side allowance 0.125 in: t = 0.3125 in, Rm = (Do - t)/2 =
+// 18.28125 in;
+//   P Rm/(2 t) = 150 x 18.28125/0.625 = 4387.5, printed 4388 psi;
+//   M2 = Q L/4 x ((1 + 2 Rm^2/L^2) - 4a/L) = 235 465 x (1.037929 - 0.903955)
+//      = 31 546 lbf in (eq. 4.15.2);
+//   sigma1 = 4387.5 - M2/(pi Rm^2 t) = 4387.5 - 31 546/328.104 = 4291 psi,
+//   sigma2 = 4387.5 + 96.1 = 4484 psi (eq. 4.15.6, 4.15.7), against the
+//   shell's S = 20 000 psi (the limit the check takes) and Sc = kc Ey t/(16
+//   Rm) = 1 x 28.1e6 x 0.3125/(16 x 18.28125) = 30 021 psi, not above S:
+//   20 000 psi.
+// Only saddle 1's column and the allowables are checked by hand; the
+// saddle design page prints the corroded inside radius of the kettle
+// cylinder, 36.875/2 - 0.4375 + 0.125 = 18.125 in.
 TEST(SupportsReport, DivisionTwoKettlePrintsTheParagraph415Pages) {
     use_private_settings_home();
     TempFolder dir;
@@ -163,17 +295,21 @@ TEST(SupportsReport, DivisionTwoKettlePrintsTheParagraph415Pages) {
                           dir.file("stdout.txt")),
               0);
     const std::string report = read_file(dir.file("bku-div2-us.KMX"));
-    EXPECT_NE(report.find(" Pressure stress, P*Rm/(2*t) . 3123 psi"), std::string::npos);
+    EXPECT_NE(
+        report.find(" Corroded shell, t ........... 0.3125 in   Mean radius, Rm ... 18.2813 in"),
+        std::string::npos);
+    EXPECT_NE(report.find(" Pressure stress, P*Rm/(2*t) . 4388 psi"), std::string::npos);
     for (const std::string start :
-         {" sigma1, mid-span top ... 3054 ", " sigma2, mid-span bottom  3193 "}) {
+         {" sigma1, mid-span top ... 4291 ", " sigma2, mid-span bottom  4484 "}) {
         const std::size_t at = report.find(start);
         ASSERT_NE(at, std::string::npos) << start;
         const std::string line = report.substr(at, report.find('\n', at) - at);
-        EXPECT_NE(line.find("17000      42174"), std::string::npos) << line;
+        EXPECT_NE(line.find("20000      20000"), std::string::npos) << line;
     }
     const std::size_t m2 = report.find(" Moment mid-span, M2 .... ");
     ASSERT_NE(m2, std::string::npos);
-    EXPECT_NEAR(std::stod(report.substr(m2 + 26)), 31787, 31787 * 1e-3);
+    EXPECT_NEAR(std::stod(report.substr(m2 + 26)), 31546, 31546 * 1e-3);
+    EXPECT_NE(report.find(" Inside radius, Ri ........... 18.125 in"), std::string::npos);
     EXPECT_EQ(report.find("ZICK ANALYSIS"), std::string::npos);
     EXPECT_LT(report.find("ASME VIII-2 4.15: DESIGN DATA"), report.find("SADDLE DESIGN"));
 }

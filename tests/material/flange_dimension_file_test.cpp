@@ -35,14 +35,14 @@ TEST_F(BuiltFlangeFile, HoldsTheDirectoriesAndOneRecordPerFlange) {
 
 // ASME B16.5 class 150, NPS 4 and NPS 6 (the nozzle flanges of the sample
 // job): O, W, bolt hole, bolts, bolt size, Y of the welding neck and of the
-// slip-on flange, tf, X and the raised face R.
+// slip-on flange, tf, X and the raised face R (6 3/16 and 8 1/2 in).
 TEST_F(BuiltFlangeFile, Class150Nps4And6ReadBackAsPublished) {
     struct Row {
         float nps;
         float v[10];
     };
     const Row rows[] = {
-        {4, {9.0f, 7.5f, 0.75f, 8, 0.625f, 2.94f, 1.25f, 0.88f, 5.31f, 6.19f}},
+        {4, {9.0f, 7.5f, 0.75f, 8, 0.625f, 2.94f, 1.25f, 0.88f, 5.31f, 6.1875f}},
         {6, {11.0f, 9.5f, 0.875f, 8, 0.75f, 3.44f, 1.5f, 0.94f, 7.56f, 8.5f}},
     };
     const int word[10] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 13};
@@ -60,7 +60,9 @@ TEST_F(BuiltFlangeFile, Class150Nps4And6ReadBackAsPublished) {
 }
 
 // Further published values: class 300 NPS 8, class 2500 NPS 12, and the
-// corrected class 1500 NPS 24 bolt of 3 1/2 in.
+// corrected class 1500 NPS 24 bolt of 3 1/2 in. The raised face R of the
+// B16.5 facing table, the same for every class: NPS 8 10 5/8 = 10.625, NPS
+// 12 15, NPS 24 27 1/4 = 27.25 in; NPS 22 is not in the table (0).
 TEST_F(BuiltFlangeFile, OtherClassesReadBackAsPublished) {
     READ_ANSI_DIMS('A', 300, 8, d, status);
     ASSERT_EQ(status, 0);
@@ -75,6 +77,14 @@ TEST_F(BuiltFlangeFile, OtherClassesReadBackAsPublished) {
     READ_ANSI_DIMS('A', 1500, 24, d, status);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(d[4], 3.5f);
+    EXPECT_EQ(d[12], 27.25f);
+    READ_ANSI_DIMS('A', 300, 8, d, status);
+    EXPECT_EQ(d[12], 10.625f);
+    READ_ANSI_DIMS('A', 2500, 12, d, status);
+    EXPECT_EQ(d[12], 15.0f);
+    READ_ANSI_DIMS('A', 600, 22, d, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(d[12], 0.0f);
 }
 
 // B16.5 gives class 900 flanges of NPS 1/2 to 2 1/2 the class 1500

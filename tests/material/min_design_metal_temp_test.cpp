@@ -164,18 +164,20 @@ TEST_F(Mdmt, OneInchPlateWithTheStressRatioReduction) {
     EXPECT_NEAR(engine().mdmt_ratio.value(8, 1), 0.6f, 1e-5);
 }
 
-// A ratio of 0.3 (0.3 x 1 / 1.0) allows 140 F: 31 - 140 = -109 is not
-// below -155 (UCS-66(b)(3)), so word 5 = 140 and the final MDMT -109 F.
-// In a Celsius run: 31 F = -0.56 C, stored 0 (truncated); reduction
-// 140 / 1.8 = 77.8, stored 77.
+// A ratio of 0.3 (0.3 x 1 / 1.0), 0.35 or less: UCS-66(b)(3) lets the part
+// go to -155 F whatever its curve gives (the 140 F of Fig. UCS-66.1 would
+// stop at 31 - 140 = -109 F): word 5 = 31 + 155 = 186, final MDMT -155 F.
+// In a Celsius run: 31 F = -0.56 C, stored 0 (truncated); -155 F is
+// -104 C: word 5 = 0 + 104 = 104, final -104 C.
 TEST_F(Mdmt, LowRatioAndCelsiusRun) {
     shell(1.0f, 0.3f, 0.0f, 1.0f);
     B_MNDTMP();
-    EXPECT_EQ(entry(1, 5), 140.0f);
+    EXPECT_EQ(entry(1, 5), 186.0f);
+    EXPECT_EQ(entry(1, 1) - entry(1, 5), -155.0f);
     RC(rc::REPORT_UNITS) = 2;
     B_MNDTMP();
     EXPECT_EQ(entry(1, 1), 0.0f);
-    EXPECT_EQ(entry(1, 5), 77.0f);
+    EXPECT_EQ(entry(1, 5), 104.0f);
 }
 
 // 3/8 in thick, below 0.394 in: curve B gives -20 F; the ratio 0.5

@@ -15,7 +15,7 @@
  Design length, L .......... {             Allowable stress, S ..... {
  Nominal thickness ......... {             Thickness less allow., t  {
  Effective thickness, te ... {             Axial length, Lc ........ {
- Greatest stiffener spacing  {
+ Longest span t holds ...... {
  Le = {
  Equivalent length, Le ..... {
  Knuckle radius, large r1 .. {             Knuckle radius, small r2  {

@@ -5,12 +5,12 @@
 
  {
  {
- Radial load, P .......... {             Mean radius, Rm ...... {
- Circ. moment, Mc ........ {             Effective thick., T .. {
- Long. moment, ML ........ {             Nozzle radius, ro .... {
- Torsional moment, MT .... {             gamma = Rm/T ......... {
- Shear force, VC ......... {             beta = {           .. {
- Shear force, VL ......... {             beta1 = C1/Rm ........ {
+ Radial load, P ........ {               Mean radius, Rm ...... {
+ Circ. moment, Mc ...... {               Effective thick., T .. {
+ Long. moment, ML ...... {               Nozzle radius, ro .... {
+ Torsional moment, MT .. {               gamma = Rm/T ......... {
+ Shear force, VC ....... {               beta = {           .. {
+ Shear force, VL ....... {               beta1 = C1/Rm ........ {
                                          beta2 = C2/Rm ........ {
  {
  Membrane factor, Kn ..... {             Bending factor, Kb ... {

@@ -22,7 +22,7 @@
  N/(ML/(Rm^2 b))  3B|4B     {        {         {         {         {
                                      {         {         {         {
  M/(ML/(Rm b))    1B|2B     {        {         {         {         {
-                  1B-1|2B-1 {        {         {         {         {
+                                     {         {         {         {
  Pressure stress                     {         {         {         {
                                      {         {         {         {
                                                                  Page {  of {

@@ -14,5 +14,6 @@
  NOZZLE
  Nozzle diameter, {  ..... {             Joint efficiency, E .. {
  Attachment length, C2 ... {             Nozzle wall, tn ...... {
- Pad thickness, te ....... {
+ Pad thickness, te ....... {             Pad diameter, Dp ..... {
  Shell material .......... {
+ Stresses taken at ....... {

@@ -3,12 +3,12 @@
 % stress concentration factors Kn and Kb (WRC 107 Section 3.3).
 
 
- Radial load, P .......... {             Mean radius, Rm ...... {
- Moment, M1 .............. {             Effective thick., T .. {
- Moment, M2 .............. {             Nozzle radius, ro .... {
- Torsional moment, MT .... {             Nozzle mean rad., rm   {
- Shear force, V1 ......... {             Nozzle thickness, t .. {
- Shear force, V2 ......... {
+ Radial load, P ........ {               Mean radius, Rm ...... {
+ Moment, M1 ............ {               Effective thick., T .. {
+ Moment, M2 ............ {               Nozzle radius, ro .... {
+ Torsional moment, MT .. {               Nozzle mean rad., rm   {
+ Shear force, V1 ....... {               Nozzle thickness, t .. {
+ Shear force, V2 ....... {
  {          .............. {
  T/t ..................... {
  U = {                    .. {

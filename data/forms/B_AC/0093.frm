@@ -1,5 +1,6 @@
 % Strength reduction factors of ASME VIII-1 UG-37(a) and, for the
-% two-weld attachments (i), (j), (k) of Fig. UW-16.1, the throat check.
+% two-weld attachments (i), (j), (k) of Fig. UW-16.1, the throat check (its
+% heading and line blank for every other attachment).
 
 
  {
@@ -9,5 +10,5 @@
  fr3 = min(fr2, fr4) ........................ {
  fr4 = min(Sp/Sv, 1) ........................ {
 
- Throats of the two-weld sketches, UW-16(d):
+ {
    {                        {              {  {

@@ -10,4 +10,5 @@
  Tube corrosion allowance, c ................... {
  Required for internal pressure, UG-31 ......... {
  Required for external pressure, UG-28 ......... {
+ (both with the tube's under-tolerance, less c)
  Minimum bend radius, R ........................ {

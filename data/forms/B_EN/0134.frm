@@ -13,7 +13,7 @@
  Skirt outside diameter, D_o ..................... {
  Outside diameter of the part, D_oB .............. {
  Skirt wall thickness, e_Z ....................... {
- Wall thickness of the part, e_B ................. {
+ Part wall less corrosion, e_B ................... {
  Skirt mean diameter, D_Z = D_o - e_Z ............ {
  Part mean diameter, D_B ......................... {
  Allowable stress of the part, f ................. {

@@ -1,6 +1,6 @@
 % Skirt support: loads and axial forces at the junction (EN 13445-3
 % 16.12); F_p on the tension side, F_q on the compression side of the
-% overturning moment M.
+% overturning moment M. The skirt carries the whole vessel, W = W_E + W_C.
 
 
  SKIRT SUPPORT - LOADS AND AXIAL FORCES (EN 13445-3 16.12)
@@ -12,4 +12,4 @@
  Axial stress of the part, tension side, s_p ..... {
  Axial stress of the part, compression side, s_q . {
 
- W = W_A + W_E + W_C; s = (F + W_B + W_C)/(pi D_B e_B) + P D_B/(4 e_B)
+ W = W_E + W_C; s = (F + W_B + W_C)/(pi D_B e_B) + P D_B/(4 e_B)

@@ -4,10 +4,10 @@
 
 
 
- TUBE SURFACE AREAS
- Effective length ................ {
+ TUBE SURFACE AREAS (outside, n pi d L)
+ Over the effective length ....... {
  Inside the front tubesheet ...... {
  Inside the rear tubesheet ....... {
- Given tube part length .......... {
- U-bends ......................... {
+ Over the given tube part ........ {
+ Over the U-bends ................ {
                                                                                *

@@ -1,8 +1,11 @@
 % Double tubesheet, type 2: data of the outer tubesheet, inner
 % tubesheet, connecting element and tubes in columns: temperatures,
-% allowables, moduli, expansion coefficients, lengths and diameters.
+% allowables, moduli, expansion coefficients, thicknesses (as designed,
+% and less the allowances as the expansion term takes them) and diameters.
 
 
+ {
+ DOUBLE TUBESHEET - DATA (TEMA RCB-7.2)
  Outer tubesheet material .. {
  Inner tubesheet material .. {
  Tube material ............. {
@@ -14,7 +17,8 @@
  Modulus E     {        {            {            {            {
  alpha ({   /{   /{  )  {            {            {            {
  Temp. - room  {        {            {            {            {
- Length, thk.  {        {            {            {            {
+ Thickness     {        {            {            {            {
+ Eff. t - c    {        {            {            {            {
  Outside diam. {        {            {            {            {
  Gap length, g {              Number of tubes, Nt {
  Design pressure, P {              Pressure diameter {

@@ -1,14 +1,15 @@
 % VIII-2 4.15.3.3: longitudinal membrane plus bending stresses at mid-span
 % (sigma1 top, sigma2 bottom, eq. 4.15.6 and 4.15.7) and at the saddles
-% (sigma3, sigma4, eq. 4.15.8 to 4.15.13) against S*E and, when
-% compressive, against the compressive allowable Sc = kc*Ey*t/(16*Rm).
+% (sigma3, sigma4, eq. 4.15.8 to 4.15.13) against the allowable stress S
+% of the shell and, when compressive, against the compressive allowable
+% Sc = kc*Ey*t/(16*Rm), not above S.
 
 
  SADDLE SUPPORTS - ASME VIII-2 4.15: LONGITUDINAL STRESSES
  ----------------------------------------------------------------------------
  Pressure stress, P*Rm/(2*t) . {
  Stresses in {
-                          Saddle 1        Saddle 2        S*E             Sc
+                          Saddle 1        Saddle 2        S               Sc
  sigma1, mid-span top ... {               {               {          {
  sigma2, mid-span bottom  {               {               {          {
  sigma3, saddle top ..... {               {               {          {

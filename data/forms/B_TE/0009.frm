@@ -6,21 +6,21 @@
 
  COLD-FORMING STRAIN (ASME VIII-1 UCS-79)
  t thickness, Rf mean forming radius, eps forming strain, lim limit (percent)
- Part                 Material                             t      Rf   eps lim
-                                                           }       }
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
- {                    {                                    }       }     }  } {U
+ Part                 Material                            t      Rf   eps lim
+                                                          }       }
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
+ {                    {                                   }       }     }   } {U
  {

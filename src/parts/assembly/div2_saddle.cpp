@@ -131,7 +131,9 @@ void B_DIV2_SADDLE() {
     const int sc = kettle ? 127 : 1;
     const MatlRecord& sm = es.main_matl.cylinder[kettle ? 4 : 0];
     const float Do = ZOD(sc), L = ZDIMA(sc);
-    const float t = ZTKS(sc) - A(17, sc);
+    // The corroded wall. The kettle cylinder has no allowance of its own in
+    // A(17, 127); it lies on the shell side and takes the shell's.
+    const float t = ZTKS(sc) - A(17, 1);
     const float Rm = (Do - t) / 2;
     const float unit = RC(rc::UNIT_SYSTEM);
     const float P = ZTYP(124) * (unit == 2 ? 0.1f : unit == 3 ? 0.01f : 1.0f);
@@ -179,7 +181,11 @@ void B_DIV2_SADDLE() {
     const float kc = X(1105) == 2 ? 1.35f : 1.0f;
     w(112) = kc;
     w(113) = Ey;
-    const float Sc = safe_div(kc * Ey * t, 16 * Rm);
+    // VIII-2 4.15.3.4: the compressive longitudinal stresses are held
+    // against Sc = kc Ey t/(16 Rm), which is never above the allowable
+    // stress S of the shell.
+    const float buckling = safe_div(kc * Ey * t, 16 * Rm);
+    const float Sc = S > 0 ? std::min(buckling, S) : buckling;
     w(114) = Sc;
     w(115) = A(16, 101);
     w(110) = A(16, 101) * S;

@@ -141,7 +141,13 @@ void B_SADDLE_SIZE(float& result) {
     // 5. Shell.
     float h = ZMAT(121);
     const int sk = ZMAT(127) > 0 ? 127 : 1;
-    const float Ro = ZOD(sk) / 2, ts = ZTKS(sk) - A(17, 1), Rm = (ZDIMH(sk) + 2 * A(17, 1)) / 2;
+    // The kettle cylinder keeps its inside diameter in ZDIME(127) (ZDIMH(127)
+    // is not a diameter): without it the corroded radius came out as the
+    // corrosion allowance alone. Both shells take the shell-side allowance.
+    const float inside = sk == 1          ? ZDIMH(1)
+                         : ZDIME(127) > 0 ? ZDIME(127)
+                                          : ZOD(127) - 2 * ZTKS(127);
+    const float Ro = ZOD(sk) / 2, ts = ZTKS(sk) - A(17, 1), Rm = (inside + 2 * A(17, 1)) / 2;
     if (sk == 127 && h - Ro <= 0) h += Ro - ZOD(1) / 2;
 
     const int n = trunc_to_int(ZDIMB(121));
@@ -194,6 +200,11 @@ void B_SADDLE_SIZE(float& result) {
         sig1 = tb > 0 ? 6 * strip_m / (tb * tb) : 0.0f;
         const float zb = B * tb * tb / 6;
         sig2 = zb > 0 ? Qm * Lb / 8 / zb : 0.0f;
+        r2(61) = S;
+        r2(62) = S + B - 2 * tg;
+        r2(63) = q1;
+        r2(64) = 3 * tg + tb;
+        r2(65) = l1;
         r2(66) = pb;
         r2(67) = strip_m;
         r2(68) = sig1;
@@ -313,6 +324,7 @@ void B_SADDLE_SIZE(float& result) {
             out[5] = Fa;
             return (Fa > 0 ? fa / Fa : 0.0f) + (sy23 > 0 ? fb / sy23 : 0.0f);
         };
+        const float share = B > 0 ? Fh / (2 * B) : 0.0f;
         float vin[6], vout[6];
         float hi = 0, ho = 0;
         for (int grow = 0; grow < 400; ++grow) {
@@ -322,18 +334,32 @@ void B_SADDLE_SIZE(float& result) {
                 hi = h - tb - Ro * std::cos(std::asin(std::min(1.0f, s / (2 * Ro))));
             ho = h - tb - (Ro > 0 ? Ro * std::cos(std::asin(std::min(1.0f, B / (2 * Ro)))) : 0.0f);
             const float area_in = s * tg + tg_rib * Lr, area_out = tg_rib * Lr + tg * s / 2;
-            unity_in = rib(area_in, s * Lr * q, hi, s * hi * (B > 0 ? Fh / (2 * B) : 0.0f), vin);
-            unity_out =
-                rib(area_out, q * s * Lr / 2, ho, s / 2 * (B > 0 ? Fh / (2 * B) : 0.0f) * ho, vout);
+            unity_in = rib(area_in, s * Lr * q, hi, s * hi * share, vin);
+            unity_out = rib(area_out, q * s * Lr / 2, ho, s / 2 * share * ho, vout);
             const bool over = unity_in > 1 || unity_out > 1;
             if (!(n <= 1 && X(1328) <= 0 && Lr <= s / 2 && over)) break;
             Lr += step;
             Lb += step;
             ZNO(121) = Lb;
         }
+        // The column words: loaded area, load and section of the inner rib
+        // (the web), the effective length factor 2 of a column free at its
+        // top, the horizontal load share Fh/(2B), the moments and the
+        // extreme-fibre distance Lr/2; the same for the outer ribs.
         r3(15) = Lr;
         r3(16) = s;
         r3(17) = s * Lr;
+        r3(18) = s * Lr * q;
+        r3(19) = s * tg + tg_rib * Lr;
+        r3(24) = 2;
+        r3(26) = share;
+        r3(27) = s * hi * share;
+        r3(28) = Lr / 2;
+        r3(33) = s * Lr / 2;
+        r3(34) = q * s * Lr / 2;
+        r3(35) = tg_rib * Lr + tg * s / 2;
+        r3(39) = s / 2 * share * ho;
+        r3(40) = Lr / 2;
         r3(20) = vin[0];
         r3(21) = vin[1];
         r3(22) = vin[2];
@@ -401,6 +427,8 @@ void B_SADDLE_SIZE(float& result) {
     r2(53) = static_cast<float>(n);
     r2(54) = tg;
     r2(55) = tb;
+    r2(56) = tg;
+    r2(57) = tg;
     r2(58) = B - 2 * tg;
     r2(59) = Lb;
     r2(60) = bw;
@@ -436,7 +464,7 @@ void B_SADDLE_SIZE(float& result) {
     r3(50) = tension;
     r3(51) = tcap;
     r3(52) = Pb;
-    r3(53) = X(1335);
+    r3(53) = tg_rib;
     r3(54) = Rm;
     r3(55) = Wh;
     r3(56) = bolt_area;

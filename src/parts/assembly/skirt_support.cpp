@@ -131,14 +131,18 @@ void B_SKIRT_SUPPORT() {
     const int part_k = junction == 'A' ? kc : junction == 'B' ? hf : 1;
     const float temperature = junction == 'C' ? ZNO(124) : ZNO(125);
     attached = static_cast<float>(part_k);
-    ec = ZTKS(part_k);
+    // EN 13445-3 works the junction on the analysis thickness of the part,
+    // its wall less the corrosion allowance; the nominal wall still places
+    // the support and is the skirt's default thickness.
+    const float e_nominal = ZTKS(part_k);
+    ec = std::max(0.0f, e_nominal - A(17, part_k));
     w(1) = ZMAT(part_k);
     w(7) = ZOD(part_k);
     fc = support_property(5, ZMAT(part_k), temperature);
     fsk = support_property(5, skirt_mat, temperature);
     w(167) = w(182) = fsk;
     if (junction != 'C') w(14) = fsk;
-    esk = X(1542) > 0 ? X(1542) : ec;
+    esk = X(1542) > 0 ? X(1542) : e_nominal;
     const float laps = junction == 'A' ? 3.0f : 1.0f;
     Do = X(1543) > 0 ? X(1543) : ZOD(part_k) + laps * esk;
     P = (part_k == 1 ? ZTYP(124) : ZTYP(125)) * p_scale;
@@ -158,7 +162,7 @@ void B_SKIRT_SUPPORT() {
     // Support position below the junction; the lap length counts for a lap
     // joint only.
     const float L0 = junction == 'A' ? w(15) : 0.0f;
-    float p = Lp - s0 - 3 * ec - L0;
+    float p = Lp - s0 - 3 * e_nominal - L0;
     auto place = [&](float pos) {
         if (pos != ZDIMA(47)) {
             ZDIMA(47) = pos;
@@ -207,7 +211,9 @@ void B_SKIRT_SUPPORT() {
     w(21) = We - Wb;
     const float M = selected_moment();
     w(22) = M;
-    const float Fw = 2 * We - Wb + Wc;
+    // The skirt carries the whole vessel, empty weight and contents; the
+    // weight below the junction is part of the empty weight, not added to it.
+    const float Fw = We + Wc;
     const float Ft = safe_div(4 * M, Dsk) - Fw, Fc = -(Fw + safe_div(4 * M, Dsk));
     w(23) = Ft;
     w(24) = Fc;

@@ -46,6 +46,15 @@ void add(Sums& s, bool tube_side, float value) {
     s.vessel += value;
 }
 
+// The straight flange of head h that the cylinder before it takes into its
+// length. An ellipsoidal (2) or torispherical (3) head counts its straight
+// flange in its own volume and surface; counted in the cylinder as well, it
+// was taken twice.
+float straight_flange_outside_head(int64_t h) {
+    const auto type = trunc_to_int64(ZTYP(h));
+    return type == 2 || type == 3 ? 0.0f : ZNO(h);
+}
+
 }  // namespace
 
 float insulation_thickness(float temperature_f) {
@@ -72,12 +81,12 @@ VesselVolumes vessel_volumes() {
         if (i == 1)
             L = kettle ? ZDIMA(1) : ZDIMA(12);
         else if (i <= 4)
-            L = ZDIMA(i + 3) - ZDIMB(i + 3) + ZNO(i + 3);
+            L = ZDIMA(i + 3) - ZDIMB(i + 3) + straight_flange_outside_head(i + 3);
         else if (i == 126) {
             L = ZDIMA(126);
             D = (ZOD(1) + ZOD(126)) / 2;
         } else {
-            L = ZDIMA(127) + ZNO(7);
+            L = ZDIMA(127) + straight_flange_outside_head(7);
         }
         const float r = (D - 2 * ZTKS(i)) / 2;
         const float V = f * kPi * r * r * L;

@@ -136,17 +136,14 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     w(3) = Deff;
     w(4) = Ap;
     w(41) = Ap;
-    float z = 0, h = 0, arm = 0;
+    // The wind force is the resultant of the pressure on the projected area
+    // and acts at that area's centroid: on the axis of a horizontal vessel
+    // (its height h above the base, the arm of the seismic force too), at
+    // mid-length of a vertical one. Half the overall height with the
+    // nozzles, once taken for the horizontal vessel, is not where it acts.
+    float z = 0, h = 0;
     if (!vertical) {
-        float height = std::max({ZOD(1), ZOD(2), ZOD(3), ZOD(4), ZOD(127)});
-        float top = 0, bottom = 0;
-        for (int k = 61; k <= 70; ++k) {
-            if (ZDIMB(k) == 0) top = std::max(top, ZDIMG(k));
-            if (ZDIMB(k) == 180) bottom = std::max(bottom, ZDIMG(k));
-        }
-        height += top + bottom;
         z = (ZDIME(47) / lf + Deff / 2) / 12;
-        arm = height / 2 / to_ft;
         h = ZDIME(47) / lf / 12;
     } else {
         z = L / 12;
@@ -156,7 +153,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         z *= 0.3048f;
         h *= 0.3048f;
     }
-    if (vertical) arm = h;
+    float arm = h;
     if (X(1729) > 0) z = X(1729);
     if (X(1709) > 0) {
         h = X(1709) / to_ft;
@@ -310,6 +307,8 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             ZDIMI(122) = wind_moment;
             ZDIMJ(122) = seismic_moment;
             seismic_load = safe_div(w(63) * Fp, Dc) + vertical_effect;
+            w(59) = Fp;
+            w(60) = vertical_effect;
         } else {
             float Ae = kPi4 * (Deff / 12) * (Deff / 12);
             if (u >= 2) Ae *= 0.0929f;

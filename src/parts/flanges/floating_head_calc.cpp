@@ -23,6 +23,7 @@
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
+#include "parts/shells/shell_common.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -323,7 +324,8 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         if (dish.over_limit) RC(94) = 1;
         float forming = 0;
         B_FORMING_ALLOW(dish.t, forming);
-        const float floor = 0.0625f * lf + ca.ci + ca.co;
+        // UG-16(b): 1/16 in, 1.5 mm in a job in millimetres.
+        const float floor = shells::ug16_minimum(0) + ca.ci + ca.co;
         const float given_t = in(ifh::GIVEN_COVER_T);
         float t = to_step(std::max({dish.t + forming, dish.minimum, floor}), 1);
         if (given_t > t) t = given_t;

@@ -263,10 +263,14 @@ void standard_dimensions(int64_t i, int side, float s) {
     ZDIMB(130 + i) = dims.bolt_hole;
     ZOD(130 + i) = dims.bolt_diameter;
     ZOD(g) = dims.gasket_od;
-    if (s == 4 && din.gasket_width > 0)
-        ZDIMA(g) = din.gasket_width;
-    else
-        ZDIMA(g) = dims.gasket_width[gasket_kind == 3 ? 2 : (gasket_kind == 2 ? 1 : 0)];
+    // Gasket width: the standard's, else the one the job gives (the B16.5
+    // dimension file carries no gasket widths; a width of 0 would make the
+    // load check take G at the raised face's edge).
+    const float standard_width =
+        s == 4 && din.gasket_width > 0
+            ? din.gasket_width
+            : dims.gasket_width[gasket_kind == 3 ? 2 : (gasket_kind == 2 ? 1 : 0)];
+    if (standard_width > 0 || !(ZDIMA(g) > 0)) ZDIMA(g) = standard_width;
     if (long_neck) {
         ZDIMC(f) = 0;
         if (dims.hub_diameter > 0) ZOD(60 + i) = dims.hub_diameter;
@@ -321,6 +325,19 @@ void default_loads(int cls, int size, int64_t n) {
 
 }  // namespace
 
+float gasket_reaction_diameter(float contact_od, float width, float length_factor) {
+    if (!(contact_od > 0)) return 0.0f;
+    if (!(width > 0)) return contact_od;
+    // Basic seating width b0 = N/2 (Table 2-5.2, sketch 1a); effective
+    // width b = b0 up to 1/4 in (6 mm), else 0.5 sqrt(b0) in (2.5 sqrt(b0)
+    // mm). G: the mean diameter of the contact face, else the contact face's
+    // outside diameter less 2b.
+    const float b0 = width / 2.0f;
+    if (b0 <= 0.25f * length_factor) return contact_od - width;
+    const float b = (length_factor > 1.0f ? 2.5f : 0.5f) * std::sqrt(b0);
+    return contact_od - 2.0f * b;
+}
+
 NozzleFlangeCheck nozzle_flange_load_check(int64_t i, float r1, float r2, float design_pressure) {
     NozzleFlangeCheck c;
     c.r1 = r1;
@@ -344,11 +361,15 @@ NozzleFlangeCheck nozzle_flange_load_check(int64_t i, float r1, float r2, float 
     else
         c.f = 0.5f;
     c.force = X(3800 + i) != 0 ? std::fabs(X(3800 + i)) : 0.0f;
-    c.moment = X(3830 + i) != 0 ? X(3830 + i) : 0.0f;
+    // UG-44(b): M is the resultant of the two bending moments on the
+    // flange, the circumferential MC and the longitudinal ML.
+    const float mc = X(3830 + i), ml = X(3840 + i);
+    c.moment = std::sqrt(mc * mc + ml * ml);
     c.gasket_kind = std::trunc(ZTYP(g));
     c.gasket_od = ZOD(g);
     c.gasket_width = ZDIMA(g);
-    c.g = c.gasket_od - c.gasket_width;
+    c.g = gasket_reaction_diameter(c.gasket_od, c.gasket_width, l);
+    const bool loads = c.force != 0 || c.moment != 0;
     constexpr float kPi = 3.1415927f;
     c.pe =
         c.g > 0 ? 4 * c.force / (kPi * c.g * c.g) + 16 * c.moment / (kPi * c.g * c.g * c.g) : 0.0f;
@@ -384,7 +405,14 @@ NozzleFlangeCheck nozzle_flange_load_check(int64_t i, float r1, float r2, float 
     int64_t flag = 0;
     DSKIO(2, 1, 1, g, flag);
     if (c.mawp < design_pressure) B_EMIT_MESSAGE(967, msg::LIMIT, c.mawp, design_pressure);
-    if (c.g == 0 && table) B_EMIT_MESSAGE(970, msg::LIMIT, 0, 0);
+    // Loads to check without a gasket diameter (a size the facing table
+    // does not give): the check cannot be made, and says so.
+    if (c.g == 0 && (table || loads)) B_EMIT_MESSAGE(970, msg::LIMIT, 0, 0);
+    // No gasket width, neither in the standard nor given: G is the raised
+    // face's outside diameter, which makes Pe the lower bound of the loads'
+    // equivalent pressure.
+    if (c.g > 0 && !(c.gasket_width > 0) && loads)
+        B_EMIT_MESSAGE(kMsgGasketWidthMissing, msg::NOTE, c.g, 0);
     return c;
 }
 

@@ -14,6 +14,18 @@ namespace hx {
 // recorded for it.
 inline constexpr int64_t kMsgFlangeNotRated = 3917;
 
+// A nozzle flange whose loads are checked without a gasket width (neither
+// the standard nor the job gives one): G is taken as the raised face's
+// outside diameter (Note; value: that G).
+inline constexpr int64_t kMsgGasketWidthMissing = 996;
+
+// The gasket reaction diameter G of ASME VIII-1 Appendix 2 (Table 2-5.2,
+// flat gasket on a raised face, sketch 1a) from the contact face's outside
+// diameter and the gasket width N; the contact diameter itself when N is
+// not above 0, 0 without a contact diameter. `length_factor` is 1 for
+// inches, 25.4 for millimetres.
+float gasket_reaction_diameter(float contact_od, float width, float length_factor);
+
 // The load check of one nozzle flange (words of its check record).
 struct NozzleFlangeCheck {
     float r1 = 0, r2 = 0;  // class ratings at design and reference temperature

@@ -5,6 +5,7 @@
 #include "parts/nozzles/nozzle_setup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
@@ -185,6 +186,10 @@ void set_up_nozzle(int64_t i, int64_t& h, CylinderMaxima& m) {
         float matched = 0.0f;
         int64_t row = 0;
         B_MATCH_PIPE_SIZE(od, 0, matched, row);
+        // A given diameter that is not the pipe's own outside diameter (a
+        // nominal size, 5 for NPS 5) is run as the pipe's: the run says so.
+        if (od > 0 && matched > 0 && std::fabs(matched - od) > 0.001f * od)
+            B_EMIT_MESSAGE(kMsgNozzleOdReplaced, msg::NOTE, od, matched);
         ZOD(j) = matched;
     }
     const bool cover_cylinder = (v == 1 && ZTYP(2) == 26) || (v == 9 && ZTYP(3) == 26);

@@ -580,11 +580,18 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // pressure-area method's Pmax holds as well when it ran. An opening
     // whose areas balance at no positive pressure (MAWP 0) fails as surely
     // as one that balances below the design pressure, and says so.
+    // Under the VIII-2 4.5 route (in place of the areas) the opening's MAWP
+    // is the method's Pmax, as its pages print it; a host the method has no
+    // rule for leaves the opening's MAWP not calculated, as its pages say.
+    const bool pa_route = X(1736) == 2 || A(23, k) == 1;
+    const bool not_calculated = pa_route && !pa_capable;
+    if (not_calculated) B_EMIT_MESSAGE(kMsgPressureAreaNoRule, msg::WARNING, type, 0);
     const OpeningMawp rating = opening_mawp_passes(in, host, neck, design_pressure, pad_material);
-    const float hot = pa_ran ? std::max(rating.hot, pa_pmax) : rating.hot;
+    float hot = pa_ran ? std::max(rating.hot, pa_pmax) : rating.hot;
+    if (pa_route && pa_capable && pa_ran && pa_pmax > 0) hot = pa_pmax;
     const float cold = rating.cold;
     const float cold_temperature = rating.cold_temperature;
-    if (hot < design_pressure)
+    if (!not_calculated && hot < design_pressure)
         B_EMIT_MESSAGE(kMsgOpeningMawpBelow, msg::WARNING, hot, design_pressure);
 
     // A neck thickened in place of a pad that still leaves a pad of a pipe
@@ -750,9 +757,10 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     int64_t flag = 0;
     DSKIO(2, 1, 6, p, flag);
 
-    B_RECORD_MAWP(static_cast<float>(p), temperature, pad ? in.Sp : 0.0f,
-                  hot > 0 ? hot : kNoBalancePressure, cold_temperature, pad ? rating.sp_cold : 0.0f,
-                  cold > 0 ? cold : kNoBalancePressure);
+    if (!not_calculated)
+        B_RECORD_MAWP(static_cast<float>(p), temperature, pad ? in.Sp : 0.0f,
+                      hot > 0 ? hot : kNoBalancePressure, cold_temperature,
+                      pad ? rating.sp_cold : 0.0f, cold > 0 ? cold : kNoBalancePressure);
     if (k >= 61 && k <= 70) nozzle_mawp(k, s, host, neck);
     RC(rc::ICOMP) = static_cast<float>(p);
 

@@ -76,6 +76,11 @@ inline constexpr int64_t kMsgLimitNotPositive = 296;      // limit L not positiv
 inline constexpr int64_t kMsgPadNarrowerThanNeck = 297;   // pad OD below the neck OD
 inline constexpr int64_t kMsgProjectionCorroded = 489;    // inward projection tn - 2 cn below 0
 inline constexpr int64_t kMsgThickNeckPad = 714;          // neck thickening left a pad
+// The VIII-2 4.5 route decides the opening but the method has no rule for
+// its host (cylinders and ellipsoidal, torispherical and hemispherical heads
+// only; a cone, a flat cover): the opening's MAWP is not calculated
+// (Warning; values: the host's type code, 0).
+inline constexpr int64_t kMsgPressureAreaNoRule = 997;
 
 // The diameter of a flat host (host record word 15 of 1 or 4) that an
 // opening is compared with: the outside diameter for type 4; for type 1 the

@@ -155,11 +155,18 @@ extern const float kCylOrdinates[kCylFigures][kCylMaxCurves][kCylPoints];
 // Substitute fits per figure and gamma curve, in the order a0, b1, a1, b2,
 // a2, b3, a3, b4, a4, b5.
 extern const double kCylFits[kCylFigures][kCylMaxCurves][10];
+// The fit of each chart curve as the engine reads it at a nozzle's own beta
+// (the curve's WRC 537 fit, with a near-removable pole divided out), in the
+// order a0, b1, a1, ...
+extern const double kCylChartFits[kCylFigures][kCylMaxCurves][10];
 // Chart ordinates per figure (1..10 at index 0..9), component and U point.
 extern const float kSphOrdinates[kSphFigures][kSphComponents][kSphMaxPoints];
 // Fitted functions per figure and component, in the order a0, b1, a1, b2,
 // a2, b3, a3, b4, a4, b5.
 extern const float kSphFits[kSphFigures][kSphComponents][10];
+// The fit of each sphere chart curve as the engine reads it at a nozzle's
+// own U (the printed fit, with a near-removable pole divided out).
+extern const double kSphChartFits[kSphFigures][kSphComponents][10];
 
 // The rational function of a coefficient row in the order a0, b1, a1, ...
 template <typename T>

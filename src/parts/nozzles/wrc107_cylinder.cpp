@@ -46,6 +46,34 @@ bool in_charts(float gamma, float beta) {
 
 }  // namespace
 
+bool cyl_chart_value(int figure, float gamma, float beta, float& value) {
+    const int n = cyl_curves(figure);
+    // The bracketing curves as the charts are read: the first curve at or
+    // above gamma and the one before it.
+    int upper = n - 1;
+    for (int j = 0; j < n; ++j)
+        if (cyl_gamma(figure, j) >= gamma) {
+            upper = j;
+            break;
+        }
+    const int lower = upper > 0 ? upper - 1 : upper;
+    const auto at = [&](int j) {
+        return static_cast<float>(
+            rational_fit(kCylChartFits[figure][j], static_cast<double>(beta)));
+    };
+    const float yu = at(upper), yl = at(lower);
+    if (!(yu > 0) || !(yl > 0)) return false;
+    // Linear in gamma, logarithmic in the factor, as between the curves of
+    // a chart; the upper curve alone on its own gamma and below the first.
+    float v = yu;
+    if (lower != upper && gamma < cyl_gamma(figure, upper)) {
+        float g = gamma;
+        INTERP_LIN_LOG(cyl_gamma(figure, lower), yl, cyl_gamma(figure, upper), yu, g, v, 2, 1);
+    }
+    value = v;
+    return true;
+}
+
 std::array<float, 16> B_WRC_CYL_CURVES(float beta, float gamma) {
     std::array<float, 16> values{};
     const double b = beta;
@@ -92,14 +120,21 @@ void B_WRC_CYL(float /*attachment*/, float gamma, float beta, int64_t& error, co
         error = 0;
         for (float b : betas)
             if (!in_charts(gamma, b)) error = 1;
-        // 4. Chart readings, linear in beta and logarithmic in the factor.
+        // 4. Chart readings. The grid tells where a curve has a value (a
+        // reading whose bracketing grid points include one without fails);
+        // the value is the curve's fit at the nozzle's own beta, so the
+        // reading adds no error of its own to the fit's.
         for (int s = 0; s < 18; ++s) {
             const SlotSource& src = kSlots[s];
             const int n = cyl_curves(src.figure);
             const float* gammas = n == 5 ? kGamma5.data() : kGamma12.data();
-            NZLCHA(kBetas.v, &kCylOrdinates[src.figure][0][0], gammas, kCylPoints, n, 2,
-                   betas[static_cast<std::size_t>(src.beta_element - 1)], gamma,
-                   reading[static_cast<std::size_t>(s)], error);
+            const float b = betas[static_cast<std::size_t>(src.beta_element - 1)];
+            float grid_reading = 0;
+            NZLCHA(kBetas.v, &kCylOrdinates[src.figure][0][0], gammas, kCylPoints, n, 2, b, gamma,
+                   grid_reading, error);
+            if (error == 0 &&
+                !cyl_chart_value(src.figure, gamma, b, reading[static_cast<std::size_t>(s)]))
+                error = 1;
         }
     }
     // 5. and 6. Substitutes.

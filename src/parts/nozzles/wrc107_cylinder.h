@@ -20,6 +20,12 @@ using WrcBetas = std::array<float, 12>;    // beta elements 1..12
 void B_WRC_CYL(float attachment, float gamma, float beta, int64_t& error, const WrcBetas& betas,
                float c1, float c2, WrcFactors& slots);
 
+// The chart value of one figure (wrc107::CylFigure) at the nozzle's own
+// gamma and beta: the fits of the two bracketing gamma curves evaluated at
+// beta and interpolated between them linearly in gamma and logarithmically
+// in the value. false (value unchanged) when a curve's fit is not above 0.
+bool cyl_chart_value(int figure, float gamma, float beta, float& value);
+
 // The substitute value of each figure (order 1A, 2A, 3A, 4A, 1B, 1B-1, 2B,
 // 2B-1, 3B, 4B, 1C, 1C-1, 2C, 2C-1, 3C, 4C) at beta and gamma: each gamma
 // curve's fit at beta, interpolated between the bracketing curves linearly

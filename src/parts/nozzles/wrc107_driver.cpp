@@ -22,8 +22,11 @@ void B_WRC_INPUT(float /*pressure_factor*/, WRC_RUN_INPUTS& in) {
     in.kn = X(231);
     in.kb = X(232);
     in.mode = X(233);
-    in.c1 = X(222);
-    in.c2 = X(223);
+    // The attachment lengths C1 and C2 belong to rectangular attachments;
+    // the hollow round nozzle has none (input items 222 and 223 are the
+    // inlet and outlet baffle spacings of the bundle, not nozzle data).
+    in.c1 = 0;
+    in.c2 = 0;
 }
 
 void B_WRC_RUN(WRC_RUN_INPUTS& in, int64_t j) {

@@ -1,6 +1,7 @@
 // WRC 107 spherical-shell factors, hollow cylindrical attachment.
 #include "parts/nozzles/wrc107_sphere.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,12 +18,26 @@ namespace {
 
 using namespace wrc107;
 
+// The eight curves of a figure at U. The grid tells where a curve has a
+// value (a reading whose bracketing grid points include one without sets
+// the component's flag); the value is the curve's fit at the nozzle's own U,
+// held to the grid's ends as the charts are, so the reading adds no error of
+// its own to the fit's.
 void read_figure(int64_t figure, float u, std::array<int64_t, 8>& flags, SphComponents& values) {
     const float family = 0.0f;
     for (int c = 0; c < kSphComponents; ++c) {
+        const auto cc = static_cast<std::size_t>(c);
         const UGrid& g = sph_grid(static_cast<int>(figure), c);
+        float grid_reading = 0;
         NZLCHA(g.u.data(), kSphOrdinates[figure - 1][c], &family, g.points, 1, 2, u, 0.0f,
-               values[static_cast<std::size_t>(c)], flags[static_cast<std::size_t>(c)]);
+               grid_reading, flags[cc]);
+        const float x = std::clamp(u, g.u[0], g.u[static_cast<std::size_t>(g.points - 1)]);
+        const float v =
+            static_cast<float>(rational_fit(kSphChartFits[figure - 1][c], static_cast<double>(x)));
+        if (v > 0)
+            values[cc] = v;
+        else
+            flags[cc] = 1;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/wrc107_sphere.h"
+#include "parts/shells/heads.h"
 #include "run/file_units.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -156,9 +157,16 @@ WrcSheet wrc107_sheet(const WrcGeometry& g, const WrcFactors& f, const std::arra
     }
     const float shear[3] = {loads[LOAD_MT] / (kTwoPi * g.ro * g.ro * t),
                             loads[LOAD_VC] / (kPi * g.ro * t), loads[LOAD_VL] / (kPi * g.ro * t)};
+    // On a sphere the sheet of WRC 107 (WRC 537 Table 3) takes the shear of
+    // the first shear force V1 (row 14) at C and D, where its moment M1
+    // acts, and that of V2 (row 15) at A and B, with the signs the cylinder
+    // gives those points.
+    const bool sphere = g.shell_kind == 2;
     for (int r = 12; r < 15; ++r) {
         auto& row = s.rows[static_cast<std::size_t>(r)];
-        for (int q = 0; q < 8; ++q) row[static_cast<std::size_t>(q)] = kSigns[r][q] * shear[r - 12];
+        const int pattern = sphere && r > 12 ? 27 - r : r;
+        for (int q = 0; q < 8; ++q)
+            row[static_cast<std::size_t>(q)] = kSigns[pattern][q] * shear[r - 12];
         row[8] = row[9] = 0.0f;
     }
     s.sphi_p = sphi_p;
@@ -198,6 +206,17 @@ int carrying_head(int64_t j) {
         if (ZMAT(6) > 0) return 6;
     }
     return 0;
+}
+
+// The corroded inside crown radius of the formed head that carries a
+// nozzle on a sphere (0 when no head qualifies or it has no crown radius:
+// a hemispherical head is the sphere of its own diameter).
+float crown_radius(int64_t j) {
+    const int h = carrying_head(j);
+    if (h == 0) return 0.0f;
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 0, h, not_stored);
+    return not_stored == 0 ? engine().records.read.word(kHeadCrownRadiusWord) : 0.0f;
 }
 
 void store_sheet(ResultRecords& rec, const WrcSheet& s) {
@@ -304,26 +323,33 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
         if (pass == 2 && p == 0) break;
         rec.label3(71, pass);
         rec.r3(73) = p;
-        // 6. Mean radius, for a sphere that of the head carrying the nozzle.
+        // 6. Mean radius of the corroded wall, for a sphere that of the
+        // crown of the head carrying the nozzle: a torispherical crown is a
+        // sphere of the crown radius, an ellipsoidal one of K1 x D
+        // (UG-37(a)); both as the head calculation stored them, corroded.
         float rm = 0;
         if (in.host_od != 0)
             rm = (in.host_od - in.ts + in.c) / 2.0f;
         else if (in.host_id != 0)
             rm = (in.host_id + in.ts + in.c) / 2.0f;
+        // Outside radius of the pressure stresses: the host's, or the
+        // crown's (corroded crown radius plus the corroded wall).
+        float ro_shell =
+            in.host_id > 0 && in.host_od == 0 ? in.ts + in.host_id / 2.0f : in.host_od / 2.0f;
         if (kind == 2) {
-            if (const int h = carrying_head(j); h > 0) {
-                int64_t not_stored = 0;
-                DSKIO(1, 1, 0, h, not_stored);
-                const float crown = engine().records.read.word(18);
-                const float c_design = engine().records.read.word(13);
-                if (not_stored == 0 && crown > 0)
-                    rm = (ZTKS(h) - A(17, h)) / 2.0f + (crown - c_design);
+            if (const float crown = crown_radius(j); crown > 0) {
+                rm = crown + (in.ts - in.c) / 2.0f;
+                ro_shell = crown + (in.ts - in.c);
             }
         }
         rec.r3(74) = rm;
-        // 7.
-        const float ro = in.nozzle_od / 2.0f;
-        rec.W(6) = ro;
+        // 7. The attachment. A nozzle with a reinforcing pad is looked at
+        // twice: at the nozzle, where shell and pad carry it together, and at
+        // the pad's edge, where the shell alone carries the loads of an
+        // attachment of the pad's radius. The location of the larger stress
+        // intensity governs and is kept (record 4 word 24: 1 the nozzle, 2
+        // the pad edge).
+        const float ro_nozzle = in.nozzle_od / 2.0f;
 
         WrcSheet sheet;
         float sphi_p = 0, sx_p = 0;
@@ -331,14 +357,17 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
         g.shell_kind = kind;
         g.kn = k.kn;
         g.kb = k.kb;
-        g.ro = ro;
         g.rm = rm;
-        const auto evaluate = [&]() -> bool {
+        const auto evaluate = [&](int at) -> bool {
+            const float ro = at == kAtPadEdge ? in.pad_od / 2.0f : ro_nozzle;
+            const float tp = at == kAtPadEdge ? 0.0f : in.tp;
+            g.ro = ro;
+            rec.W(6) = ro;
+            rec.r4(kWrcLocationWord) = static_cast<float>(at);
             // 8. and 9. Geometry and factors.
-            rec.r4(10) = 0;
             for (int q = 10; q <= 17; ++q) rec.r4(q) = 0;
             if (kind == 1) {
-                g.t = in.ts + in.tp - in.c;
+                g.t = in.ts + tp - in.c;
                 if (!(g.t > 0) || !(rm > 0) || !(ro > 0)) {
                     SEND_HOST_LINE("Nozzle " + std::to_string(i) +
                                    ": WRC 107 not computed - shell thickness, mean radius or "
@@ -357,11 +386,13 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
                 rec.W(8) = g.t * k.fillet_ratio;
                 B_WRC_CYL(in.attachment, gamma, g.beta, error, betas, in.c1, in.c2, slots);
             } else {
-                g.t = in.ts - in.c + in.tp;
+                g.t = in.ts - in.c + tp;
+                // The nozzle wall stays the attachment's wall at the pad's
+                // edge too (gamma = rm/t of the nozzle, rho = T/t).
                 float tn = 0, rmn = 0, u = 0, gamma = 0, rho = 0;
                 if (in.tnoz > 0) {
                     tn = in.tnoz - in.c;
-                    rmn = ro - tn / 2.0f;
+                    rmn = ro_nozzle - tn / 2.0f;
                 }
                 if (!(g.t > 0) || !(rm > 0) || !(ro > 0) || !(tn > 0)) {
                     SEND_HOST_LINE("Nozzle " + std::to_string(i) +
@@ -393,8 +424,6 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
         };
         const auto sheet_and_check = [&] {
             // 12. to 16.
-            const float ro_shell =
-                in.host_id > 0 && in.host_od == 0 ? in.ts + in.host_id / 2.0f : in.host_od / 2.0f;
             const auto ps = wrc107_pressure_stresses(kind, RC(rc::CODE_OPTION), p, ro_shell,
                                                      in.ts - in.c, in.e);
             sphi_p = ps[0];
@@ -402,8 +431,35 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
             sheet = wrc107_sheet(g, slots, in.loads, sphi_p, sx_p);
             store_sheet(rec, sheet);
         };
-        if (!evaluate()) return;
-        sheet_and_check();
+        const auto padded = [&] { return in.tp > 0 && in.pad_od / 2.0f > ro_nozzle; };
+        // The sheet at the nozzle and, with a pad, at its edge; the larger
+        // intensity is kept. false when the nozzle's own sheet cannot be had.
+        const auto governing = [&]() -> bool {
+            if (!evaluate(kAtNozzle)) return false;
+            sheet_and_check();
+            if (!padded()) return true;
+            const ResultRecords at_nozzle = rec;
+            const WrcSheet nozzle_sheet = sheet;
+            const WrcFactors nozzle_slots = slots;
+            const WrcGeometry nozzle_g = g;
+            const int64_t nozzle_error = error;
+            auto& subst = engine().wrc_subst.nozzle;
+            const int64_t nozzle_subst = i >= 1 && i <= 10 ? subst(i) : 0;
+            const bool edge = evaluate(kAtPadEdge);
+            if (edge) sheet_and_check();
+            if (edge && sheet.s_max > nozzle_sheet.s_max) return true;
+            // The nozzle governs (or the pad's edge lies outside the sphere
+            // charts, which the error flag then reports).
+            const int64_t edge_error = error;
+            rec = at_nozzle;
+            sheet = nozzle_sheet;
+            slots = nozzle_slots;
+            g = nozzle_g;
+            error = edge ? nozzle_error : std::max(nozzle_error, edge_error);
+            if (i >= 1 && i <= 10) subst(i) = nozzle_subst;
+            return true;
+        };
+        if (!governing()) return;
         // 17. Check of the largest intensity.
         const auto check = [&] {
             if (sa < sheet.intensity[static_cast<std::size_t>(sheet.k_max)]) {
@@ -417,9 +473,13 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
                 }
             }
         };
-        check();
         // 18. Mode actions.
         if (mode == 2) {
+            // The pad is thickened for the stresses at the nozzle; its edge,
+            // which no pad thickness relieves, is checked afterwards.
+            if (!evaluate(kAtNozzle)) return;
+            sheet_and_check();
+            check();
             int steps = 0;
             while (sa < sheet.s_max) {
                 if (steps == kPadSteps || !(RC(1) > 0)) {
@@ -434,11 +494,18 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
                 ++steps;
                 in.tp += RC(1);
                 rec.r3(68) = in.tp;
-                if (!evaluate()) return;
+                if (!evaluate(kAtNozzle)) return;
                 sheet_and_check();
                 check();
             }
+            if (padded()) {
+                if (!governing()) return;
+                check();
+                if (rec.r4(kWrcLocationWord) == kAtPadEdge && sa < sheet.s_max)
+                    B_EMIT_MESSAGE(kMsgOverstress, msg::WARNING, sheet.s_max, sa);
+            }
         } else if (mode == 3) {
+            check();
             for (int step = 0;; ++step) {
                 const bool small = std::all_of(in.loads.begin(), in.loads.end(),
                                                [](float v) { return v <= 0.1f; });
@@ -474,9 +541,14 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
                 rec.r3(56) = in.loads[LOAD_MT];
                 rec.r3(62) = in.loads[LOAD_VC];
                 rec.r3(66) = in.loads[LOAD_VL];
-                sheet_and_check();
+                const auto flags = rec;
+                if (!governing()) return;
+                for (int q = 10; q <= 17; ++q)
+                    rec.r4(q) = flags.w[static_cast<std::size_t>(300 + q - 1)];
                 check();
             }
+        } else {
+            check();
         }
         // 19. Labels and, after pass 1, the records.
         const bool id_given = in.host_id > 0 && in.host_od == 0;

@@ -76,6 +76,14 @@ struct WrcConcentration {
 };
 WrcConcentration wrc107_concentration(float kn, float kb);
 
+// Record 4 word 24 of the WRC 107 results: where the stored sheet was
+// taken, kAtNozzle (the nozzle on shell and pad together) or kAtPadEdge
+// (the edge of the reinforcing pad on the shell alone), whichever gave the
+// larger stress intensity.
+inline constexpr int kWrcLocationWord = 24;
+inline constexpr int kAtNozzle = 1;
+inline constexpr int kAtPadEdge = 2;
+
 // The record key of the WRC 107 results of nozzle i (1..10).
 constexpr int wrc107_record(int i) {
     return 210 + i;

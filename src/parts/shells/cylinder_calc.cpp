@@ -38,6 +38,7 @@ namespace hx {
 using shells::between;
 using shells::CylinderWork;
 using shells::inches;
+using shells::ug16_minimum;
 using shells::W;
 
 namespace {
@@ -478,7 +479,10 @@ void mawp(CylinderWork& w, float& hot, float& cold, float& cold_temperature) {
     if (w.pipe) dd = std::max(dd, w.tol);
     if (w.tubes) dd = A(17, 43);
     const float corroded = tw - dd - w.ca;
-    const float new_wall = w.pipe && !w.tubes ? tw - w.tol : tw;
+    // New and cold the wall keeps its under-tolerance: a pipe its mill
+    // tolerance, a tube the under-tolerance of its specification (A(17, 43)),
+    // as the design value takes it.
+    const float new_wall = w.tubes ? tw - dd : w.pipe ? tw - w.tol : tw;
     hot = cold = 0.0f;
     cold_temperature = w.cold_temperature;
     if (between(icomp, 115, 117)) return;
@@ -576,10 +580,10 @@ bool code_minimum(CylinderWork& w) {
     if (ZTKS(125) == 5) side = 1;
     const float rule = side > 0 ? X(1203 + side) : 0.0f;
     if (!w.repeat) {
-        w.mc = inches(0.0625f) + w.ca + w.t_x + w.tol;
+        w.mc = ug16_minimum(0) + w.ca + w.t_x + w.tol;
         if (rule == 1) {
-            w.mc = inches(0.25f) + w.ca;
-            if (inches(0.25f) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
+            w.mc = ug16_minimum(1) + w.ca;
+            if (ug16_minimum(1) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
             if (k == 1 && w.mc > w.tn) {
                 w.repeat = true;
                 return true;
@@ -587,8 +591,8 @@ bool code_minimum(CylinderWork& w) {
         }
     }
     if (rule == 2) {
-        w.mc = inches(0.09375f) + w.ca;
-        if (inches(0.09375f) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
+        w.mc = ug16_minimum(2) + w.ca;
+        if (ug16_minimum(2) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
     }
     W(207) = w.mc;
     if (a.thickness > 0 && w.mc > a.thickness)

@@ -81,7 +81,7 @@ void neck_minimum(CylinderWork& w) {
     int side = w.host_side;
     if (ZTKS(125) == 5) side = 1;
     const float rule = side > 0 ? X(1203 + side) : 0.0f;
-    const float code_min = rule == 1 ? 0.25f : rule == 2 ? 0.09375f : 0.0625f;
+    const float code_min = ug16_minimum(rule == 1 || rule == 2 ? rule : 0.0f);
     const bool own_only = ZDIMC(w.k) == 6;
 
     for (int step = 0;; ++step) {
@@ -100,7 +100,7 @@ void neck_minimum(CylinderWork& w) {
         W(204) = with_allowance(w.t_r, w.tol + w.t_x);
         const float own = w.t_design + w.tol + w.t_x;
         W(206) = a.external_thickness > 0 ? a.external_thickness + allowances : 0.0f;
-        W(207) = inches(code_min) + allowances;
+        W(207) = code_min + allowances;
         W(208) = he > 0 ? he + w.tol + w.t_x : 0.0f;
         W(210) = std::max(W(202), std::max(W(207), W(208)));
         W(209) = std::min(W(210), W(203));

@@ -325,7 +325,7 @@ void cone_rule(Work& w, float tn, float length, float ds_in, bool knuckles, Eval
         b_s > 0 ? 4.0f * b_s / (3.0f * ds / ev.te) : 2.0f * a_s * e_s / (3.0f * ds / ev.te);
     if (w.pass == 2 && !w.small_end.held && pa_s > w.p) {
         w.small_end.held = true;
-        w.small_end.total = (tn + w.allow) / w.lf;
+        w.small_end.total = (tn + w.allow) * w.lf;
         w.small_end.pa = pa_s / w.pf;
     }
 }
@@ -362,9 +362,10 @@ float to_si_b(const Work& w, float b) {
     return w.a->units == 1 ? v : B_ROUND_TO_STEP(v, 1.0f, 0.01f);
 }
 
-// The record words of an evaluation (job units).
+// The record words of an evaluation (job units: the evaluation's lengths are
+// in inches, so they are multiplied by the length factor).
 void write_eval(Work& w, const Eval& ev, float tn) {
-    W(w, 71) = tn / w.lf;
+    W(w, 71) = tn * w.lf;
     W(w, 72) = ev.l_do;
     W(w, 73) = w.a->kind == 6 || w.a->kind == 8 ? ev.dl_te : ev.do_t;
     W(w, 74) = ev.a;
@@ -374,14 +375,14 @@ void write_eval(Work& w, const Eval& ev, float tn) {
     W(w, 78) = ev.pa1 / w.pf;
     W(w, 79) = ev.pa2 / w.pf;
     if (w.a->kind == 6 || w.a->kind == 8) {
-        W(w, 81) = ev.te / w.lf;
-        W(w, 82) = ev.le / w.lf;
+        W(w, 81) = ev.te * w.lf;
+        W(w, 82) = ev.le * w.lf;
         W(w, 83) = ev.le_ratio;
         W(w, 84) = ev.dl_te;
     }
     if (w.a->kind == 8) {
         W(w, 85) = ev.cone2[0];
-        W(w, 86) = ev.cone2[1] / w.lf;
+        W(w, 86) = ev.cone2[1] * w.lf;
         W(w, 87) = ev.cone2[2];
         W(w, 88) = ev.cone2[3];
         W(w, 89) = to_si_b(w, ev.cone2[4]);
@@ -397,9 +398,9 @@ void write_eval(Work& w, const Eval& ev, float tn) {
     W(w, 101) = ev.y / w.sf;
     W(w, 102) = ev.chart[0];
     W(w, 103) = ev.chart[1];
-    W(w, 104) = ev.ro / w.lf;
+    W(w, 104) = ev.ro * w.lf;
     W(w, 105) = ev.k1;
-    W(w, 106) = ev.rko / w.lf;
+    W(w, 106) = ev.rko * w.lf;
     W(w, 107) = ev.pass ? 1.0f : 2.0f;
     W(w, 111) = ev.pass ? 0.0f : 1.0f;
     W(w, 112) = ev.so / w.sf;

@@ -21,6 +21,14 @@ namespace hx {
 inline constexpr int64_t kMsgPressureBeyondFormula = 978;
 inline constexpr int64_t kMsgSearchBound = 981;
 
+// Record 3 word 12 of a formed head (200 + 12 in the component's record
+// words): the corroded inside crown radius L' of its crown, L + c of a
+// torispherical head and K1 x Di (Di corroded) of an ellipsoidal one, as
+// UG-37(a) takes the crown of an ellipsoidal head for a sphere. The
+// thin-head check reads it, and so does the WRC 107 sphere of a nozzle in
+// the crown. 0 for the other shapes.
+inline constexpr int kHeadCrownRadiusWord = 212;
+
 // --- shape formulas ------------------------------------------------------------
 
 // The 24 arguments of B_SEMITK, by name. Lengths, stresses and pressures in

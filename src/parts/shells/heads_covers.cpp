@@ -23,6 +23,7 @@
 #include "parts/shells/mawp_by_type.h"
 #include "parts/shells/no_wall.h"
 #include "parts/shells/pipe_schedules.h"
+#include "parts/shells/shell_common.h"
 #include "parts/shells/thickness_rounding.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -729,7 +730,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
             lp = (0.44f * kk + 0.02f) * dd + h.c;
         }
     }
-    wb(3, 12) = lp;
+    engine().records.write.word(kHeadCrownRadiusWord) = lp;
     if (lp > 0) wb(3, 19) = wb(3, 36) / lp;
     // 28. The thin-head check of Appendix 1-4(f).
     if ((h.type == 2 || h.type == 3) && wb(3, 19) > 0 && wb(3, 19) < 0.002f) {
@@ -756,10 +757,11 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         if (h.k == 7 || h.k == 126) svc = 1;
         if (h.k == 5 || h.k == 6) svc = 2;
         if (gen::equipment_kind() == 5 && !(h.k >= 71 && h.k <= 80)) svc = 1;
-        float tcm = h.u + h.f + h.u_allow + h.c + 0.0625f * h.l1;
-        if (svc > 0 && X(1203 + svc) == 1) tcm = h.u + h.x + h.f + h.u_allow + h.c + 0.25f * h.l1;
+        float tcm = h.u + h.f + h.u_allow + h.c + shells::ug16_minimum(0);
+        if (svc > 0 && X(1203 + svc) == 1)
+            tcm = h.u + h.x + h.f + h.u_allow + h.c + shells::ug16_minimum(1);
         if (svc > 0 && X(1203 + svc) == 2)
-            tcm = h.u + h.x + h.f + h.u_allow + h.c + 0.09375f * h.l1;
+            tcm = h.u + h.x + h.f + h.u_allow + h.c + shells::ug16_minimum(2);
         wb(3, 37) = r1(40) = tcm;
         if (!(given > 0) || !(tcm > given)) {
             if (tcm > r1(4)) {

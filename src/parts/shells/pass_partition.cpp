@@ -85,11 +85,15 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
         t0 = tg;
     else if (RC(2) > std::fabs(tm - c))
         t0 = tm + RC(2);
+    // The longitudinal baffle: its minimum tb of TEMA RCB-9.13 is recorded
+    // and checked (step 10); the plate is worked at the thickness the bundle
+    // driver hands in (the given one, else the minimum), so the allowable
+    // pressures of words 4 to 6 belong to the plate the report prints.
     if (component == 114) {
         float tb = (ZMAT(123) == 3 || category < 3) ? 0.25f * l : 0.125f * l;
         tb = B_ROUND_THICKNESS(tb, 1.0f, ZMAT(114));
         W(33) = tb;
-        t0 = tb;
+        t0 = tg > 0 ? tg : tb;
     }
     t = t0;
 

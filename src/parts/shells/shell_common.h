@@ -24,6 +24,19 @@ inline float inches(float x) {
     return x * RC(rc::LENGTH_FACTOR);
 }
 
+// The minimum thickness of UG-16(b), allowances not included, in the job's
+// length unit: 1/16 in (1.5 mm); with the service rule of input item 1204 or
+// 1205 equal to 1 (unfired steam boiler shells, UG-16(b)(2)) 1/4 in (6 mm),
+// equal to 2 (compressed air, steam and water service, UG-16(b)(3)) 3/32 in
+// (2.5 mm). Jobs in millimetres take the Code's own SI values, not the inch
+// values converted (1.59, 6.35, 2.38 mm).
+inline float ug16_minimum(float rule) {
+    const bool mm = RC(rc::LENGTH_FACTOR) > 1;
+    if (rule == 1) return mm ? 6.0f : 0.25f;
+    if (rule == 2) return mm ? 2.5f : 0.09375f;
+    return mm ? 1.5f : 0.0625f;
+}
+
 inline bool between(long long k, long long lo, long long hi) {
     return k >= lo && k <= hi;
 }

@@ -289,7 +289,12 @@ bool stat_pass() {
         }
         out(53) = out(75) = t_ext;
         out(56) = g_ext;
-        A(27, 11) = g_ext;
+        // The pressure diameter the double tubesheet takes (array 27 of 11):
+        // the flanged extension's G when a side carries bolting, else the
+        // largest G of the thickness calculation stays (no diameter of 0,
+        // which would leave the tubes of a type-2 double tubesheet a
+        // negative pressure area).
+        if (g_ext > 0) A(27, 11) = g_ext;
     }
 
     // 10. Governing values.

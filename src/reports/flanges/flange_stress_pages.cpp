@@ -205,7 +205,9 @@ void moment_page(const Frame& f, bool second) {
     PageValues v;
     const std::string factor_text = bvos_text(1, A(17, 26) == 1 ? 77 : 76);
     v.text[tMName] = f.name;
-    v.text[tUnitNote] = RC(11) > 1 ? "(*10E-3)" : " ";
+    // The moments are divided by 1000 below and printed in N*m (kgf*m), the
+    // unit their fields name: no scale note beside the title.
+    v.text[tUnitNote] = " ";
     v.text[tTotal] = f.f_total_moment;
     v.text[tSeat] = f.f_seating_moment;
     v.text[tFactor] = factor_text;

@@ -25,10 +25,12 @@ enum : int { kPage = 10, kPages };
 
 constexpr std::array<PageField, 1> kHead{unit_name("D00L01")};
 constexpr std::array<PageField, 11> kRow{
-    txt(kMark, "C00L03"),    txt(kKind, "W00L12"),       val(kDiameter, "F00L8200"),
-    val(kClass, "E00L0000"), val(kNeckT, "F00L8200"),    val(kFlangeT, "F00L8200"),
-    val(kPartA, "F00L8200"), val(kGasketOd, "F00L8200"), val(kGasketA, "F00L8200"),
-    val(kCount, "I00L"),     val(kPartOd, "F00L8200")};
+    txt(kMark, "C00L03"), txt(kKind, "W00L12"), val(kDiameter, "F00L8200"), val(kClass, "E00L0000"),
+    val(kNeckT, "F00L8200"), val(kFlangeT, "F00L8200"), val(kPartA, "F00L8200"),
+    val(kGasketOd, "F00L8200"),
+    // A gasket whose width neither the standard nor the job gives: "-".
+    val(kGasketA, "F00L8200", {}, FieldRule::Positive), val(kCount, "I00L"),
+    val(kPartOd, "F00L8200")};
 constexpr std::array<PageField, 2> kTail{val(kPage, "I00L"), val(kPages, "I00L")};
 constexpr std::array<FieldBlock, 1> kHeadBlocks{kHead};
 constexpr std::array<FieldBlock, 1> kTailBlocks{kTail};

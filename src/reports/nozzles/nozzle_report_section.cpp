@@ -16,7 +16,7 @@
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
-#include "reports/mawp/nozzle_load_table.h"
+#include "reports/loads/nozzle_load_table.h"
 #include "reports/nozzles/fitted_stress_report.h"
 #include "reports/nozzles/nozzle_flange_summary.h"
 #include "reports/nozzles/nozzle_load_pages.h"

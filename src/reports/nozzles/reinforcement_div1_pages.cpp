@@ -21,7 +21,6 @@ namespace {
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kArea = "D00L03";
 constexpr std::string_view kTemp = "D00L11";
-constexpr std::string_view kPress = "D00L43";
 constexpr std::string_view kStress = "D00L48";
 
 constexpr int H(int n) {
@@ -64,24 +63,25 @@ enum : int {
 enum : int { kS, kRadius, kWeld, kA2Third, kSp, kA2Second };
 
 // B_AC0012 / B_AC0142: design data and the host.
-constexpr std::array<PageField, 18> kDesignData{txt(kName, "W00L24"),
-                                                cw(N(17), "E00A2400", kPress),
-                                                cw(H(58), "E00A2400", kPress, FieldRule::NonZero),
-                                                cw(N(18), "E00A2200", kTemp),
-                                                txt(kSketch, "W00L08"),
-                                                txt(kMaterial, "W00L56"),
-                                                length(H(13)),
-                                                length(H(48)),
-                                                val(kS, "E00A0300", kStress),
-                                                length(H(5)),
-                                                txt(kRadiusLabel, "W00L02"),
-                                                val(kRadius, "E00A8200", kLen),
-                                                length(H(4)),
-                                                length(P(29)),
-                                                length(P(59)),
-                                                length(P(63), kDash),
-                                                length(P(52)),
-                                                ratio(P(55))};
+constexpr std::array<PageField, 18> kDesignData{
+    txt(kName, "W00L24"),
+    composite_pressure(N(17), "E00A2400"),
+    composite_pressure(H(58), "E00A2400", FieldRule::NonZero),
+    cw(N(18), "E00A2200", kTemp),
+    txt(kSketch, "W00L08"),
+    txt(kMaterial, "W00L56"),
+    length(H(13)),
+    length(H(48)),
+    val(kS, "E00A0100", kStress),
+    length(H(5)),
+    txt(kRadiusLabel, "W00L02"),
+    val(kRadius, "E00A8200", kLen),
+    length(H(4)),
+    length(P(29)),
+    length(P(59)),
+    length(P(63), kDash),
+    length(P(52)),
+    ratio(P(55))};
 constexpr std::array<FieldBlock, 1> kDesignDataBlocks{kDesignData};
 constexpr std::array<std::string_view, 2> kDesignDataKeys{"B_AC0012", "B_AC0142"};
 
@@ -90,7 +90,7 @@ constexpr std::array<PageField, 22> kNozzleData{txt(kName, "W00L24"),
                                                 txt(kMaterial, "W00L56"),
                                                 length(N(13)),
                                                 length(N(48)),
-                                                val(kS, "E00A0300", kStress),
+                                                val(kS, "E00A0100", kStress),
                                                 length(N(5)),
                                                 txt(kRadiusLabel, "W00L02"),
                                                 val(kRadius, "E00A8200", kLen),
@@ -104,7 +104,7 @@ constexpr std::array<PageField, 22> kNozzleData{txt(kName, "W00L24"),
                                                 txt(kPadMaterial, "W00L56"),
                                                 length(P(5), kDash),
                                                 length(P(4), kDash),
-                                                val(kSp, "E00A0300", kStress, kDash),
+                                                val(kSp, "E00A0100", kStress, kDash),
                                                 val(kWeld, "E00A8200", kLen, kDash),
                                                 length(P(2), kDash),
                                                 length(P(27), kDash)};
@@ -114,8 +114,9 @@ constexpr std::array<std::string_view, 1> kNozzleDataKeys{"B_AC0013"};
 // B_AC0093: strength ratios, and the throats of the two-weld sketches.
 constexpr std::array<PageField, 5> kStrength{txt(kName, "W00L24"), ratio(P(53)), ratio(P(33)),
                                              ratio(P(54)), ratio(P(34))};
-constexpr std::array<PageField, 4> kTwoWelds{txt(kT1T2, "W00L23"), length(P(313)),
-                                             lit("W00L01", ">"), length(P(312))};
+constexpr std::array<PageField, 5> kTwoWelds{
+    lit("W00L45", "Throats of the two-weld sketches, UW-16(d):"), txt(kT1T2, "W00L23"),
+    length(P(313)), lit("W00L01", ">"), length(P(312))};
 constexpr std::array<FieldBlock, 2> kStrengthBlocks{kStrength, kTwoWelds};
 constexpr std::array<std::string_view, 1> kStrengthKeys{"B_AC0093"};
 

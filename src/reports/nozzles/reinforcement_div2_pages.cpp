@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kArea = "D00L03";
-constexpr std::string_view kPress = "D00L43";
 constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kForce = "D00L55";
 constexpr FieldRule kDash = FieldRule::Positive;
@@ -39,7 +38,7 @@ constexpr PageField stress(int n) {
     return composite(pad_at(n), "E00A0200", kStress);
 }
 constexpr PageField pressure(int n) {
-    return composite(pad_at(n), "E00A1300", kPress);
+    return composite_pressure(pad_at(n), "E00A1300");
 }
 constexpr PageField force(int n) {
     return composite(pad_at(n), "E00A0300", kForce);

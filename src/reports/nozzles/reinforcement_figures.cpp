@@ -15,8 +15,8 @@ enum : int { kName, kSketch };
 
 // The design data the figures carry: name, P, Pe, T and the sketch.
 constexpr std::array<PageField, 5> kFigureData{
-    txt(kName, "W00L24"), composite(neck_at(17), "E00A2400", "D00L43"),
-    composite(host_at(58), "E00A2400", "D00L43", FieldRule::NonZero),
+    txt(kName, "W00L24"), composite_pressure(neck_at(17), "E00A2400"),
+    composite_pressure(host_at(58), "E00A2400", FieldRule::NonZero),
     composite(neck_at(18), "E00A2200", "D00L11"), txt(kSketch, "W00L08")};
 constexpr std::array<FieldBlock, 1> kFigureBlocks{kFigureData};
 constexpr std::array<std::string_view, 15> kFigureKeys{

@@ -20,7 +20,6 @@ namespace {
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kArea = "D00L03";
 constexpr std::string_view kTemp = "D00L11";
-constexpr std::string_view kPress = "D00L43";
 constexpr std::string_view kStress = "D00L48";
 
 constexpr PageField length(int n, FieldRule rule = FieldRule::Always) {
@@ -44,7 +43,7 @@ constexpr std::array<FieldBlock, 1> kMaterialsBlocks{kMaterials};
 constexpr std::array<std::string_view, 1> kMaterialsKeys{"B_AC0014"};
 
 // B_AC0089: design data and the limits LR and LH.
-constexpr std::array<PageField, 16> kData{composite(neck_at(17), "E00A0300", kPress),
+constexpr std::array<PageField, 16> kData{composite_pressure(neck_at(17), "E00A0300"),
                                           composite(neck_at(18), "E00A1100", kTemp),
                                           length(420),
                                           length(257),
@@ -87,10 +86,10 @@ constexpr std::array<PageField, 10> kStresses{stress(365),
                                               stress(367),
                                               stress(368),
                                               txt(kPlMark, "W00L03"),
-                                              composite(pad_at(345), "E00A1300", kPress),
-                                              composite(pad_at(346), "E00A1300", kPress),
-                                              composite(pad_at(347), "E00A1300", kPress),
-                                              composite(pad_at(348), "E00A1300", kPress),
+                                              composite_pressure(pad_at(345), "E00A1300"),
+                                              composite_pressure(pad_at(346), "E00A1300"),
+                                              composite_pressure(pad_at(347), "E00A1300"),
+                                              composite_pressure(pad_at(348), "E00A1300"),
                                               txt(kPMark, "W00L03")};
 constexpr std::array<FieldBlock, 1> kStressesBlocks{kStresses};
 constexpr std::array<std::string_view, 1> kStressesKeys{"B_AC0129"};

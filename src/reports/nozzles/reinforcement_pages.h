@@ -30,6 +30,13 @@ constexpr PageField composite(int n, std::string_view code, std::string_view uni
     return rec((n - 1) / 100 + 1, (n - 1) % 100 + 1, code, unit, rule);
 }
 
+// Composite word n, a pressure in the stress unit, as a page field in the
+// job's pressure unit.
+constexpr PageField composite_pressure(int n, std::string_view code,
+                                       FieldRule rule = FieldRule::Always) {
+    return rec_pressure((n - 1) / 100 + 1, (n - 1) % 100 + 1, code, "D00L43", rule);
+}
+
 // A word of the composite record by the record it came from.
 float host_word(int n);
 float neck_word(int n);

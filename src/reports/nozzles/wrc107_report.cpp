@@ -23,7 +23,18 @@ namespace hx {
 namespace {
 
 // Text slots.
-enum : int { kName, kTitle, kSize, kMaterial, kBetaLabel, kRange, kHeading, kRatioLabel, kULabel };
+enum : int {
+    kName,
+    kTitle,
+    kSize,
+    kMaterial,
+    kBetaLabel,
+    kRange,
+    kHeading,
+    kRatioLabel,
+    kULabel,
+    kLocation
+};
 // Value slots of the data, loads and betas pages.
 enum : int { kDiameter, kPage, kPages };
 
@@ -35,7 +46,7 @@ constexpr std::array<int, 8> kPageOrder{0, 2, 4, 6, 1, 3, 5, 7};
 // Data of shell, nozzle and material. The sphere page prints the wall,
 // nozzle and pad lengths with the length code `lc` of one decimal place
 // fewer than the cylinder page.
-constexpr std::array<PageField, 18> data_fields(std::string_view lc) {
+constexpr std::array<PageField, 20> data_fields(std::string_view lc) {
     return {txt(kName, "W01L16"),
             txt(kTitle, "W00L79"),
             word(273, "E00A0200", "D00L28"),
@@ -50,10 +61,12 @@ constexpr std::array<PageField, 18> data_fields(std::string_view lc) {
             txt(kSize, "W00L02"),
             val(kDiameter, lc, "D00L01"),
             word(278, "E00L2200"),
-            word(270, lc, "D00L01"),
+            word(270, lc, "D00L01", FieldRule::Positive),
             word(263, lc, "D00L01"),
             word(268, lc, "D00L01"),
-            txt(kMaterial, "W00L36")};
+            word(267, lc, "D00L01", FieldRule::Positive),
+            txt(kMaterial, "W00L36"),
+            txt(kLocation, "W00L50")};
 }
 constexpr auto kCylinderData = data_fields("E00A8200");
 constexpr auto kSphereData = data_fields("E00A8100");
@@ -126,10 +139,10 @@ constexpr std::array<PageField, 10> kByLoadTail{
     val(kP, "F00L0100"), val(kP, "F00L0100"), val(kP, "F00L0100"), val(kP, "F00L0100"),
     val(kP, "F00L0100"), val(kP, "F00L0100"), val(kP, "F00L0100"), val(kP, "F00L0100"),
     val(kPg, "I00L"),    val(kPgs, "I00L")};
-// Cylinder: the rows of P and the ML bending rows carry a second factor.
+// Cylinder: the rows of P carry a second factor, that of C and D.
 constexpr std::array<FieldBlock, 8> kCylinderByLoadBlocks{
     kByLoadHead,   kRowTwoFactors, kRowTwoFactors, kRowOneFactor,
-    kRowOneFactor, kRowOneFactor,  kRowTwoFactors, kByLoadTail};
+    kRowOneFactor, kRowOneFactor,  kRowOneFactor,  kByLoadTail};
 constexpr std::array<FieldBlock, 8> kSphereByLoadBlocks{kByLoadHead,   kRowOneFactor, kRowOneFactor,
                                                         kRowOneFactor, kRowOneFactor, kRowOneFactor,
                                                         kRowOneFactor, kByLoadTail};
@@ -204,10 +217,13 @@ struct ByLoadRow {
     int factor_ab;
     int factor_cd;
 };
+// The bending rows of ML (10 and 12) act at A and B only, on both surfaces
+// with the factor of 1B and 2B: their second line prints no factor of its
+// own (the 1B-1 and 2B-1 factors, words 241 and 242, enter no stress).
 constexpr std::array<ByLoadRow, 6> kCircRows{
-    {{1, 225, 237}, {2, 226, 238}, {5, 229, 0}, {6, 230, 0}, {9, 231, 0}, {10, 232, 241}}};
+    {{1, 225, 237}, {2, 226, 238}, {5, 229, 0}, {6, 230, 0}, {9, 231, 0}, {10, 232, 0}}};
 constexpr std::array<ByLoadRow, 6> kLongRows{
-    {{3, 227, 239}, {4, 228, 240}, {7, 233, 0}, {8, 234, 0}, {11, 235, 0}, {12, 236, 242}}};
+    {{3, 227, 239}, {4, 228, 240}, {7, 233, 0}, {8, 234, 0}, {11, 235, 0}, {12, 236, 0}}};
 
 // The note of a nozzle whose parameters lie outside the charts of the
 // bulletin (beta 0.01 to 0.5, gamma 5 to 300 on a cylinder): its factors are
@@ -223,7 +239,7 @@ float w(int k) {
 struct WrcNozzle {
     bool sphere = false;
     std::string name, title, size, material, beta_label, range, heading, ratio_label, u_label;
-    std::string verdict;
+    std::string verdict, location;
     std::array<int, 8> codes{};
     int count = 0;
 };
@@ -250,6 +266,14 @@ WrcNozzle prepare(int64_t n) {
     for (int k = 217; k <= 224; ++k)
         if (w(k) > w(277)) over = true;
     if (over) z.verdict = bvos_text(1, 83);
+    // Where the sheet was taken: a padded nozzle at the nozzle (shell and
+    // pad together) or at the pad's edge (shell alone), whichever governs.
+    if (w(268) > 0)
+        z.location = w(300 + kWrcLocationWord) == kAtPadEdge
+                         ? "edge of the pad, shell alone (governs)"
+                         : "nozzle, shell and pad (governs over pad edge)";
+    else
+        z.location = "nozzle on the shell";
     if (z.sphere) {
         z.codes = {4, 5, 6, 7, 8, 9, 10, 0};
         z.count = 7;
@@ -318,6 +342,7 @@ void send_page(std::string_view mode, const WrcNozzle& z, int code, int page) {
     v.text[kHeading] = z.heading;
     v.text[kRatioLabel] = z.ratio_label;
     v.text[kULabel] = z.u_label;
+    v.text[kLocation] = z.location;
     v.value[kDiameter] = w(255) >= 3 ? w(269) : w(259);
     v.value[kPage] = static_cast<float>(page);
     v.value[kPages] = static_cast<float>(z.count);

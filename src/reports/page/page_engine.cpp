@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "data/access.h"
 #include "data/engine_state.h"
 #include "data/line_format_state.h"
 #include "output/form_page_writer.h"
@@ -40,6 +41,11 @@ bool shown(FieldRule rule, float x) {
 }
 
 }  // namespace
+
+float stress_to_pressure_unit() {
+    const float u = ZTKS(124);
+    return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
+}
 
 void PageBuilder::push(std::string_view code, std::string_view text) {
     texts_.emplace_back(text);
@@ -80,6 +86,7 @@ void PageBuilder::add(std::span<const PageField> fields, const PageValues& value
                 break;
         }
         float x = f.source == FieldSource::Record ? record_word(f.a, f.b) : value_slot(values, f.a);
+        if (f.scale == FieldScale::Pressure) x *= stress_to_pressure_unit();
         // A value that is not a number never reaches a page.
         if (!std::isfinite(x)) x = 0.0f;
         if (f.rule == FieldRule::Mark) {

@@ -31,6 +31,13 @@ enum class FieldSource : uint8_t {
     Blank,     // one blank ("W00L01")
 };
 
+// What the engine does to a number before it prints it.
+enum class FieldScale : uint8_t {
+    None,      // printed as held
+    Pressure,  // held in the stress unit (psi, N/mm2, kg/mm2), printed in the
+               // job's pressure unit that "D00L43" names (psi, bar, kg/cm2)
+};
+
 enum class FieldRule : uint8_t {
     Always,    // the number with its unit
     NonZero,   // the number with its unit when not 0, else "-"
@@ -74,7 +81,13 @@ struct PageField {
     FieldCode unit;  // unit field code ("D00L01"), empty for none
     FieldRule rule = FieldRule::Always;
     std::string_view text;  // literal text
+    FieldScale scale = FieldScale::None;
 };
+
+// The factor from the stress unit in which the calculations hold pressures
+// to the job's pressure unit of the report: 1 (psi), 10 (N/mm2 to bar) or
+// 100 (kg/mm2 to kg/cm2) by the unit system of the job.
+float stress_to_pressure_unit();
 
 // Table entries.
 constexpr PageField rec(int r, int w, std::string_view code, std::string_view unit = {},
@@ -85,6 +98,14 @@ constexpr PageField rec(int r, int w, std::string_view code, std::string_view un
 constexpr PageField rec_text(int r, int w, std::string_view code, std::string_view text_code,
                              std::string_view text) {
     return {FieldSource::Record, r, w, code, text_code, FieldRule::Always, text};
+}
+// A pressure held in the stress unit by a record word, printed in the job's
+// pressure unit, with its name ("D00L43") or, in a table column whose head
+// names the unit, without (an empty unit).
+constexpr PageField rec_pressure(int r, int w, std::string_view code,
+                                 std::string_view unit = "D00L43",
+                                 FieldRule rule = FieldRule::Always) {
+    return {FieldSource::Record, r, w, code, unit, rule, {}, FieldScale::Pressure};
 }
 constexpr PageField val(int slot, std::string_view code, std::string_view unit = {},
                         FieldRule rule = FieldRule::Always) {

@@ -3,22 +3,14 @@
 #include <span>
 
 #include "reports/flanges/flange_report.h"
-#include "reports/mawp/forming_strain_report.h"
-#include "reports/mawp/hydrotest_report.h"
-#include "reports/mawp/lifting_lug_report.h"
-#include "reports/mawp/mawp_summary.h"
-#include "reports/mawp/mdmt_report.h"
-#include "reports/mawp/saddle_pages.h"
-#include "reports/mawp/saddle_report_d2.h"
-#include "reports/mawp/supports_section.h"
+#include "reports/loads/nozzle_load_table.h"
+#include "reports/loads/wind_seismic_report.h"
 #include "reports/nozzles/fitted_stress_report.h"
 #include "reports/nozzles/nozzle_flange_summary.h"
 #include "reports/nozzles/nozzle_load_pages.h"
 #include "reports/nozzles/nozzle_report_section.h"
-#include "reports/nozzles/wrc107_report.h"
 #include "reports/nozzles/reinforcement_pages.h"
-#include "reports/mawp/nozzle_load_table.h"
-#include "reports/mawp/wind_seismic_report.h"
+#include "reports/nozzles/wrc107_report.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
 #include "reports/pressure/closure_report.h"
@@ -28,22 +20,30 @@
 #include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
-#include "reports/tubesheets/double_ts_report.h"
 #include "reports/pressure/pass_plate_report.h"
-#include "reports/pressure/stiffening_ring_page.h"
 #include "reports/pressure/std_flange_report.h"
-#include "reports/supports/support_page_tables.h"
-#include "reports/tubesheets/tubesheet_closing_pages.h"
-#include "reports/tubesheets/utube_report_pages.h"
-#include "reports/tubesheets/float_ts_report.h"
-#include "reports/tubesheets/fixed_report_tubes.h"
-#include "reports/tubesheets/tube_buckling_check_page.h"
-#include "reports/tubesheets/tema_ts_report.h"
+#include "reports/pressure/stiffening_ring_page.h"
 #include "reports/pressure/tube_weld_report.h"
+#include "reports/summaries/forming_strain_report.h"
+#include "reports/summaries/hydrotest_report.h"
+#include "reports/summaries/mawp_summary.h"
+#include "reports/summaries/mdmt_report.h"
+#include "reports/supports/lifting_lug_report.h"
+#include "reports/supports/saddle_pages.h"
+#include "reports/supports/saddle_report_d2.h"
+#include "reports/supports/support_page_tables.h"
+#include "reports/supports/supports_section.h"
+#include "reports/tubesheets/double_ts_report.h"
+#include "reports/tubesheets/european_fixed_report.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_d2.h"
-#include "reports/tubesheets/european_fixed_report.h"
+#include "reports/tubesheets/fixed_report_tubes.h"
+#include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tema_fixed_report.h"
+#include "reports/tubesheets/tema_ts_report.h"
+#include "reports/tubesheets/tube_buckling_check_page.h"
+#include "reports/tubesheets/tubesheet_closing_pages.h"
+#include "reports/tubesheets/utube_report_pages.h"
 
 namespace hx {
 
@@ -127,6 +127,7 @@ const PageTable* const kTables[] = {
     &reinf::kHillsideExternalLargeTable,
     &reinf::kChannelTable,
     &kMdmtRatioTable,
+    &kMdmtVerdictTable,
     &kFormingStrainTable,
     &kHydrotestTable,
     &kHydrotestBoltingTable,

@@ -43,7 +43,7 @@ constexpr std::array<PageField, 12> kFlatHead{txt(kNameText, "W00L24"),
                                               val(kP2Value, "E00A2400", kPress),
                                               txt(kRadiographyText, "W00L08"),
                                               rec(1, 2, "E00L2200"),
-                                              rec(1, 6, "E00A0300", kStress),
+                                              rec(1, 6, "E00A0100", kStress),
                                               rec(1, 43, "E00A4200", kLen),
                                               rec(1, 13, "E00A8200", kLen)};
 constexpr std::array<PageField, 3> kFlatFactors{rec(1, 48, "E00A8200", kLen),
@@ -88,7 +88,7 @@ constexpr std::array<PageField, 4> kFlatCladHead{txt(kNameText, "W00L24"), txt(k
 constexpr std::array<PageField, 4> kFlatCladDesign{
     rec(1, 45, "E00A2400", kStress), rec(1, 46, "E00A1100", "D00L11"),
     val(kP1Value, "E00A2400", kPress), val(kP2Value, "E00A2400", kPress)};
-constexpr std::array<PageField, 3> kFlatCladStress{rec(1, 6, "E00A0300", kStress),
+constexpr std::array<PageField, 3> kFlatCladStress{rec(1, 6, "E00A0100", kStress),
                                                    txt(kCladSpecText, "W00L11"),
                                                    val(kCladStressValue, "E00A4200", kStress)};
 constexpr std::array<PageField, 17> kFlatCladTail{rec(1, 2, "E00L2200"),
@@ -113,7 +113,7 @@ constexpr std::array<PageField, 8> kDishedCladDesign{
     rec(1, 45, "E00A1400", kStress),   rec(1, 46, "E00A1100", "D00L11"),
     val(kP1Value, "E00A2400", kPress), val(kP2Value, "E00A2400", kPress),
     val(kP1Value, "E00A2400", kPress), val(kP2Value, "E00A2400", kPress),
-    rec(1, 6, "E00A0300", kStress),    txt(kCladSpecText, "W00L11")};
+    rec(1, 6, "E00A0100", kStress),    txt(kCladSpecText, "W00L11")};
 constexpr std::array<PageField, 17> kDishedCladTail{val(kCladStressValue, "E00A4200", kStress),
                                                     rec(1, 23, "E00A4200", kLen),
                                                     val(kBaseValue, "E00A8200", kLen),

@@ -47,6 +47,8 @@ enum : int {
     kPipe8,
     kNominalPipe,
     kNominal,
+    kTemaMinimum,
+    kGivenThickness,
 };
 
 constexpr std::string_view kLen = "D00L01";
@@ -66,17 +68,25 @@ constexpr std::array<PageField, 10> kDesignBlock{txt(kBundleNote, "W00L23"),
                                                  val(kP2Value, "E00A2400", kPress),
                                                  txt(kRadiographyText, "W00L08"),
                                                  rec(1, 2, "E00L2200"),
-                                                 rec(1, 6, "E00A0300", kStress)};
+                                                 rec(1, 6, "E00A0100", kStress)};
 // Fields 13 to 15: the longitudinal check's E and S and the minimum
 // thickness (a pipe sends three blanks in their place).
 constexpr std::array<PageField, 3> kLongBlock{
     val(kLongE, "E00L2200", {}, FieldRule::Positive),
-    val(kLongS, "E00A0300", kStress, FieldRule::Positive),
+    val(kLongS, "E00A0100", kStress, FieldRule::Positive),
     val(kMinThickness, "E00A8200", kLen, FieldRule::Positive)};
 // Fields 16 to 22: allowances, tolerance, TEMA minimum, OD and radius.
 constexpr std::array<PageField, 7> kGeometryBlock{
     rec(1, 13, "E00A8200", kLen),  rec(1, 48, "E00A8200", kLen), rec(1, 43, "E00A8300", kLen),
     rec(1, 23, "E00A8200", kLen),  rec(1, 5, "E00A8200", kLen),  txt(kRadiusLabel, "W00L02"),
+    val(kRadius, "E00A8200", kLen)};
+// The same fields for a nozzle neck: TEMA RCB-3.13 gives shells their
+// minimum thickness, not nozzle necks ("-"; a neck's word 23 holds its
+// UG-45 minimum, which the neck lines print).
+constexpr std::array<PageField, 7> kNeckGeometryBlock{
+    rec(1, 13, "E00A8200", kLen),  rec(1, 48, "E00A8200", kLen),
+    rec(1, 43, "E00A8300", kLen),  val(kTemaMinimum, "E00A8200", kLen, FieldRule::Positive),
+    rec(1, 5, "E00A8200", kLen),   txt(kRadiusLabel, "W00L02"),
     val(kRadius, "E00A8200", kLen)};
 // Division 1, fields 23 to 25: circumferential stress.
 constexpr std::array<PageField, 3> kDiv1Block{
@@ -106,21 +116,27 @@ constexpr std::array<PageField, 5> kDiv2Block{
     txt(kShortRemark, "W00L70"), txt(kTemaRemark, "W00L70")};
 // Pipe page 2: the user's thickness against the program's.
 constexpr std::array<PageField, 10> kPipeThicknessBlock{
-    rec(3, 5, "E00A4200", kLen),         lit("W00L06", "(user)"),
-    rec(1, 4, "E00A4200", kLen),         lit("W00L09", "(program)"),
-    lit("W00L18", "Nominal thickness:"), txt(kEquation, "W00L13"),
-    val(kNominalPipe, "E00A4200", kLen), txt(kShortRemark, "W00L49"),
-    txt(kParagraph, "W00L14"),           rec(3, 5, "E00A4200", kLen)};
-constexpr std::array<PageField, 10> kPipeThicknessPlain{rec(3, 5, "E00A4200", kLen),
-                                                        blank(),
-                                                        rec(1, 4, "E00A4200", kLen),
-                                                        blank(),
-                                                        blank(),
-                                                        blank(),
-                                                        blank(),
-                                                        blank(),
-                                                        blank(),
-                                                        blank()};
+    val(kGivenThickness, "E00A4200", kLen, FieldRule::Positive),
+    lit("W00L06", "(user)"),
+    rec(1, 4, "E00A4200", kLen),
+    lit("W00L09", "(program)"),
+    lit("W00L18", "Nominal thickness:"),
+    txt(kEquation, "W00L13"),
+    val(kNominalPipe, "E00A4200", kLen),
+    txt(kShortRemark, "W00L49"),
+    txt(kParagraph, "W00L14"),
+    rec(3, 5, "E00A4200", kLen)};
+constexpr std::array<PageField, 10> kPipeThicknessPlain{
+    val(kGivenThickness, "E00A4200", kLen, FieldRule::Positive),
+    blank(),
+    rec(1, 4, "E00A4200", kLen),
+    blank(),
+    blank(),
+    blank(),
+    blank(),
+    blank(),
+    blank(),
+    blank()};
 // Clad page.
 constexpr std::array<PageField, 29> kCladBlock{txt(kNameText, "W00L24"),
                                                txt(kMaterialText, "W00L60"),
@@ -233,6 +249,10 @@ void cylinder_pages(const Frame& f) {
     v.value[kLongE] = word(1, 31);
     v.value[kLongS] = word(1, 32);
     v.value[kMinThickness] = c == 38 ? 0.0f : word(3, 7);
+    v.value[kTemaMinimum] = 0.0f;
+    // The thickness the job gives a nozzle neck (its input wall); other
+    // pipes keep record 3 word 5.
+    v.value[kGivenThickness] = nozzle(c) ? A(21, c) : word(3, 5);
 
     PageBuilder page;
     page.add(kNameBlock, v);
@@ -242,7 +262,7 @@ void cylinder_pages(const Frame& f) {
         page.add_blanks(kLongBlock);
     else
         page.add(kLongBlock, v);
-    page.add(kGeometryBlock, v);
+    page.add(nozzle(c) ? FieldBlock(kNeckGeometryBlock) : FieldBlock(kGeometryBlock), v);
 
     // The channel of a high-pressure closure is rated under its ring
     // groove: its page gives that section's own wall (record word 20), not

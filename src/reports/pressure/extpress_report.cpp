@@ -65,12 +65,16 @@ enum : int { kP, kFactor, kChartB };
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kStress = "D00L48";
 
-constexpr std::array<PageField, 28> kCylinderBlock{
+// The required thickness is printed twice: net of every allowance (word 113,
+// the thickness the UG-28 search found) and with the allowances and the
+// under-tolerance added (word 98, the one the U-bend page and the design
+// take).
+constexpr std::array<PageField, 29> kCylinderBlock{
     txt(kTubeNote, "W00L23"),        txt(kMaterial, "W00L60"),
     val(kP, "E00A2400", kStress),    rec(1, 59, "E00A1100", "D00L11"),
     rec(1, 61, "E00A4200", kLen),    rec(1, 62, "E00A4200", kLen),
     txt(kRadiography, "W00L08"),     rec(2, 14, "E00A4200", kLen),
-    rec(1, 54, "E00A4100", kLen),    rec(1, 57, "E00A4100", kLen),
+    rec(1, 54, "E00A4200", kLen),    rec(1, 57, "E00A4100", kLen),
     txt(kFactorText, "W00L26"),      val(kFactor, "E00L2200", {}, FieldRule::Positive),
     rec(1, 99, "E00A8100", kLen),    rec(1, 53, "E00A4200", kLen),
     rec(1, 71, "E00A4200", kLen),    rec(1, 72, "E00L8200"),
@@ -79,7 +83,8 @@ constexpr std::array<PageField, 28> kCylinderBlock{
     rec(1, 74, "E00L6600"),          txt(kChart, "W00L13"),
     rec(1, 75, "E00L0200"),          txt(kEquation, "W00L24"),
     rec(1, 77, "E00A2400", kStress), val(kP, "E00A2400", kStress),
-    txt(kFailure, "W00L70"),         rec(2, 13, "E00A4100", kLen)};
+    txt(kFailure, "W00L70"),         rec(2, 13, "E00A4200", kLen),
+    rec(1, 98, "E00A4200", kLen)};
 constexpr std::array<FieldBlock, 1> kCylinderBlocks{kCylinderBlock};
 constexpr std::array<std::string_view, 1> kCylinderKeys{"B_AC0002"};
 

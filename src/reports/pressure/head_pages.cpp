@@ -31,7 +31,7 @@ constexpr std::array<PageField, 3> kDesignBlock{txt(kMaterialText, "W00L60"),
 constexpr std::array<PageField, 2> kPressureBlock{val(kP1Value, "E00A2400", kPress),
                                                   val(kP2Value, "E00A2400", kPress)};
 constexpr std::array<PageField, 3> kJointBlock{
-    txt(kRadiographyText, "W00L08"), rec(1, 2, "E00L2200"), rec(1, 6, "E00A0300", kStress)};
+    txt(kRadiographyText, "W00L08"), rec(1, 2, "E00L2200"), rec(1, 6, "E00A0100", kStress)};
 
 // Ellipsoidal head.
 constexpr std::array<PageField, 1> kTemaBlock{rec(1, 23, "E00A8200", kLen)};

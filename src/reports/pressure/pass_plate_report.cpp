@@ -46,22 +46,38 @@ constexpr std::array<PageField, 11> kPlateHead{
     rec(1, 11, "E00A0200", "D00L28"),
     unit_name("D00L01"),
     unit_name("D00L01"),
-    unit_name("D00L28"),
+    unit_name("D00L43"),
     unit_name("D00L01"),
 };
 // One row per edge condition: sides a and b, a/b, coefficient, allowable
-// pressure, required thickness and the mark.
+// pressure (held in the stress unit, printed in the job's pressure unit like
+// the pressure difference q above it), required thickness and the mark.
 constexpr std::array<PageField, 7> kEdge1{
-    rec(1, 25, "E00L8200"), rec(1, 28, "E00L8200"), rec(1, 22, "E00L3300"), rec(1, 1, "E00L3300"),
-    rec(1, 4, "E00L1400"),  rec(1, 14, "E00L8100"), txt(kMark1, "W00L01"),
+    rec(1, 25, "E00L8200"),
+    rec(1, 28, "E00L8200"),
+    rec(1, 22, "E00L3300"),
+    rec(1, 1, "E00L3300"),
+    rec_pressure(1, 4, "E00L1300", {}),
+    rec(1, 14, "E00L8100"),
+    txt(kMark1, "W00L01"),
 };
 constexpr std::array<PageField, 7> kEdge2{
-    rec(1, 26, "E00L8200"), rec(1, 29, "E00L8200"), rec(1, 23, "E00L3300"), rec(1, 2, "E00L3300"),
-    rec(1, 5, "E00L1400"),  rec(1, 15, "E00L8100"), txt(kMark2, "W00L01"),
+    rec(1, 26, "E00L8200"),
+    rec(1, 29, "E00L8200"),
+    rec(1, 23, "E00L3300"),
+    rec(1, 2, "E00L3300"),
+    rec_pressure(1, 5, "E00L1300", {}),
+    rec(1, 15, "E00L8100"),
+    txt(kMark2, "W00L01"),
 };
 constexpr std::array<PageField, 7> kEdge3{
-    rec(1, 27, "E00L8200"), rec(1, 30, "E00L8200"), rec(1, 24, "E00L3300"), rec(1, 3, "E00L3300"),
-    rec(1, 6, "E00L1400"),  rec(1, 16, "E00L8100"), txt(kMark3, "W00L01"),
+    rec(1, 27, "E00L8200"),
+    rec(1, 30, "E00L8200"),
+    rec(1, 24, "E00L3300"),
+    rec(1, 3, "E00L3300"),
+    rec_pressure(1, 6, "E00L1300", {}),
+    rec(1, 16, "E00L8100"),
+    txt(kMark3, "W00L01"),
 };
 constexpr std::array<PageField, 2> kIntegers{lit("I00L", "1"), lit("I00L", "1")};
 

@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop.h"
+#include "reports/page/page_texts.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -40,7 +41,9 @@ void write_bellows_report(PageEvents& ev) {
     int64_t not_stored = 0;
     DSKIO(1, 0, 0, 118, not_stored);
     const int form = static_cast<int>(w(102));
-    const std::string joint(std::string(BVOS_ENTRY(6, 117)).substr(0, 4));
+    // The component's whole name ("Expansion Joint"), not its first four
+    // letters: the name fields of the pages hold 20 and 24 characters.
+    const std::string joint = trimmed_text(BVOS_ENTRY(6, 117));
     const bool annealed = trunc_to_int64(X(198)) >= 2;
     const std::string forming = annealed ? "annealed " : "as-formed";
     const std::string sy_text = annealed ? "0.75 * Sy " : "2.3 * Sy  ";

@@ -31,7 +31,7 @@ namespace {
 // Where a field's value comes from: a cell of the double-tubesheet block,
 // a word of the tubesheet results, a Master Array entry, or a unit name /
 // material name alone.
-enum class From : uint8_t { Dbl, Results, Od, Thk, Count, Temp, Unit, Name };
+enum class From : uint8_t { Dbl, Results, Od, Thk, Count, Temp, Unit, Name, Title, Dash };
 
 struct DField {
     From from = From::Dbl;
@@ -65,6 +65,10 @@ constexpr std::array<PageField, N> fields_of(const std::array<DField, N>& page) 
             f[i] = unit_name(x.code);
         else if (x.from == From::Name)
             f[i] = txt(x.n, "W00L40");
+        else if (x.from == From::Title)
+            f[i] = txt(x.n, "W00L24");
+        else if (x.from == From::Dash)
+            f[i] = lit("W00L01", "-");
         else
             f[i] = val(slot++, x.code, x.unit);
     }
@@ -96,7 +100,9 @@ PageValues values_of(const std::array<DField, N>& page) {
     PageValues v;
     int slot = 0;
     for (const DField& x : page)
-        if (x.from != From::Unit && x.from != From::Name) v.value[slot++] = value_of(x);
+        if (x.from != From::Unit && x.from != From::Name && x.from != From::Title &&
+            x.from != From::Dash)
+            v.value[slot++] = value_of(x);
     return v;
 }
 
@@ -106,6 +112,9 @@ constexpr DField kOuterName{From::Name, 0, {}, {}};
 constexpr DField kInnerName{From::Name, 1, {}, {}};
 constexpr DField kTubeName{From::Name, 2, {}, {}};
 constexpr DField kElementName{From::Name, 3, {}, {}};
+// The name of the outer tubesheet's component (text slot 4) and a dash.
+constexpr DField kPartName{From::Title, 4, {}, {}};
+constexpr DField kDash{From::Dash, 0, {}, {}};
 
 // Type 4: the radial expansion of the tubesheets and the tube length.
 constexpr std::array<DField, 18> kType4{kOuterName,
@@ -172,7 +181,7 @@ constexpr std::array<DField, 27> kType3Element{d(50, "E00A4400", "D00L01"),
                                                d(34, "E00L7700"),
                                                d(35, "E00A2100", "D00L03"),
                                                d(36, "E00A2100", "D00L03"),
-                                               d(37, "E00A0200", "D00L33"),
+                                               d(37, "E00A0000", "D00L33"),
                                                d(52, "E00A2200", "D00L11"),
                                                d(26, "E00A0200", "D00L48"),
                                                d(38, "E00A0200", "D00L48"),
@@ -183,8 +192,14 @@ constexpr std::array<DField, 7> kType3Tubes{
     d(46, "E00A0200", "D00L48"), d(47, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"),
     d(44, "E00A0200", "D00L48")};
 
-// Type 2: the four parts in columns.
-constexpr std::array<DField, 53> kType2Data{kOuterName,
+// Type 2: the four parts in columns, under the outer tubesheet's name. The
+// thickness row holds the tubesheets as designed (the totals with their
+// allowances and groove), the element thickness tg and the tube wall; the
+// effective row the tubesheet thicknesses less their allowances, which the
+// differential-expansion term takes. Diameters and the tube wall keep two
+// decimals (a 19.05 mm tube, a 2.11 mm wall).
+constexpr std::array<DField, 59> kType2Data{kPartName,
+                                            kOuterName,
                                             kInnerName,
                                             kTubeName,
                                             kElementName,
@@ -221,15 +236,20 @@ constexpr std::array<DField, 53> kType2Data{kOuterName,
                                             d(30, "E00L2200"),
                                             d(29, "E00L2200"),
                                             u("D00L01"),
-                                            d(18, "E00L8100"),
-                                            d(19, "E00L8100"),
-                                            d(21, "E00L8100"),
-                                            m(From::Thk, 38, "E00L8100"),
+                                            m(From::Thk, 11, "E00L8200"),
+                                            m(From::Thk, 13, "E00L8200"),
+                                            d(21, "E00L8200"),
+                                            m(From::Thk, 38, "E00L8200"),
                                             u("D00L01"),
-                                            m(From::Od, 11, "E00L8100"),
-                                            m(From::Od, 13, "E00L8100"),
-                                            d(53, "E00L8100"),
-                                            m(From::Od, 38, "E00L8100"),
+                                            d(18, "E00L8200"),
+                                            d(19, "E00L8200"),
+                                            kDash,
+                                            kDash,
+                                            u("D00L01"),
+                                            m(From::Od, 11, "E00L8200"),
+                                            m(From::Od, 13, "E00L8200"),
+                                            d(53, "E00L8200"),
+                                            m(From::Od, 38, "E00L8200"),
                                             d(27, "E00A8100", "D00L01"),
                                             m(From::Count, 38, "E00L0000"),
                                             d(43, "E00A2300", "D00L28"),
@@ -242,7 +262,7 @@ constexpr std::array<DField, 10> kType2Element{d(20, "E00L0200"),
                                                u("D00L01"),
                                                d(22, "E00A0200", "D00L48"),
                                                d(24, "E00A0200", "D00L48"),
-                                               d(37, "E00A0200", "D00L33"),
+                                               d(37, "E00A0000", "D00L33"),
                                                d(38, "E00A0200", "D00L48"),
                                                d(39, "E00L2200"),
                                                u("D00L39"),
@@ -277,7 +297,7 @@ constexpr std::array<std::string_view, 1> kType2TubeKeys{"B_MB0082"};
 
 template <std::size_t N>
 void send(std::string_view mode, std::string_view key, const std::array<DField, N>& page,
-          const PageTable& table, const std::array<std::string, 4>& names) {
+          const PageTable& table, const std::array<std::string, 5>& names) {
     PageValues v = values_of(page);
     for (std::size_t i = 0; i < names.size(); ++i) v.text[i] = names[i];
     send_table_page(mode, key, table, v);
@@ -295,7 +315,8 @@ const PageTable kDoubleTsTables[7] = {{kType4Keys, kType4Blocks},
 
 void B_DOUBLE_TS_REPORT(std::string_view mode) {
     const DBL_TSHEET_DATA& dbl = engine().dbl_tsheet;
-    std::array<std::string, 4> names;
+    std::array<std::string, 5> names;
+    names[4] = bvos_text(6, 11);
     const std::array<int, 4> cells{5, 6, 3, 25};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::string s = material_text(3, dbl.word(cells[i]));

@@ -28,9 +28,10 @@ float w(int r, int n) {
     return engine().records.read.word(100LL * (r - 1) + n);
 }
 
-enum : int { kName, kMaterial, kInner, kWarning, kLineText };
+enum : int { kName, kMaterial, kInner, kWarning, kLineText, kTotalsHead, kTotalsText };
 enum : int { kRatio, kMomentA, kMomentB, kMomentMax, kLineNew, kLineCorroded };
 enum : int { kGoverning = 8 };  // slots 8..15: the page-three maxima
+enum : int { kOuterTotal = 16, kInnerTotal = 17 };
 
 // Page one: general data.
 constexpr std::array<PageField, 2> kDataName{txt(kName, "W00L24"), txt(kMaterial, "W00L65")};
@@ -76,7 +77,13 @@ constexpr std::array<PageField, 8> kGoverningFields{
     val(kGoverning + 2, "E00L4100"), val(kGoverning + 3, "E00L4100"),
     val(kGoverning + 4, "E00L4100"), val(kGoverning + 5, "E00L4100"),
     val(kGoverning + 6, "E00L4100"), val(kGoverning + 7, "E00L4100")};
-constexpr std::array<FieldBlock, 3> kThicknessBlocks{kThicknessHead, kVerdict, kGoverningFields};
+// The double tubesheet's requirements with their allowances, captions as
+// fields so that a single tubesheet's page leaves the two lines out.
+constexpr std::array<PageField, 4> kTotals{txt(kTotalsHead, "W00L77"), txt(kTotalsText, "W00L48"),
+                                           val(kOuterTotal, "E00L4100"),
+                                           val(kInnerTotal, "E00L4100")};
+constexpr std::array<FieldBlock, 4> kThicknessBlocks{kThicknessHead, kVerdict, kGoverningFields,
+                                                     kTotals};
 constexpr std::array<std::string_view, 1> kThicknessKeys{"B_MB0045"};
 
 // Page four without an unsupported area: F and G, the bolting-pressure
@@ -211,6 +218,20 @@ void tema_pages(std::string_view mode, int64_t n) {
     const TemaGoverning g = tema_governing_thicknesses();
     for (int i = 0; i < 8; ++i) v.value[static_cast<std::size_t>(kGoverning + i)] = g.thickness[i];
     page.add(kGoverningFields, v);
+    // A double tubesheet (inner tubesheet 13 present): TEMA's T is the
+    // effective thickness; the outer tubesheet adds the larger of the
+    // pass-partition groove and the tube-side allowance, the inner one the
+    // shell-side allowance, as the double-tubesheet design adds them.
+    if (inner) {
+        v.text[kTotalsHead] =
+            "Double tubesheet, required with the allowances (corroded T + allowances):";
+        v.text[kTotalsText] = "   outer (groove/tube side) / inner (shell side)";
+        v.value[kOuterTotal] = w(1, 46) + std::max(ZDIMC(11), A(22, 11));
+        v.value[kInnerTotal] = w(1, 46) + A(23, 13);
+        page.add(kTotals, v);
+    } else {
+        page.add_blanks(kTotals);
+    }
     page.send(mode, "B_MB0045");
     if (!(extension > 0) && draft) B_PAGE_HEADING(1, -2);
 

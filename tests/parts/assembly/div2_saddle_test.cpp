@@ -129,8 +129,9 @@ TEST_F(Div2SaddleCheck, BemShellOnTwoSaddlesByHand) {
     // Horn, L = 189 >= 8 Rm = 98: -Q/(4t (b + 1.56 sqrt(Rm t))) - 3 K6 Q/(2t^2)
     // = -276.63 - 2536.9 = -2813.5 psi (K6 at a/Rm >= 1 taken whole).
     EXPECT_NEAR(w(80), -2813.5f, 1.0f);
-    // Compressive allowable Sc = Ey t/(16 Rm) = 29e6 (0.25)/196 = 36 989.8.
-    EXPECT_NEAR(w(114), 36989.8f, 1.0f);
+    // Compressive allowable Sc = Ey t/(16 Rm) = 29e6 (0.25)/196 = 36 989.8,
+    // not above the shell's S: 20 000 psi.
+    EXPECT_FLOAT_EQ(w(114), 20000.0f);
     // Horizontal force K11 Q = 407.04 lb.
     EXPECT_NEAR(w(108), 407.04f, 0.01f);
     // Every stress is within its allowable: no message.
@@ -183,7 +184,9 @@ TEST_F(Div2SaddleCheck, RingsInThePlaneOfTheSaddleUseTheRingCoefficients) {
 }
 
 TEST_F(Div2SaddleCheck, CompressiveAllowableRisesWithItem1105) {
-    // kc = 1.35 with item 1105 = 2: Sc = 1.35 (36 989.8) = 49 936.2.
+    // kc = 1.35 with item 1105 = 2: Sc = 1.35 (36 989.8) = 49 936.2, below a
+    // shell allowable of 60 000 psi.
+    engine().main_matl.cylinder[0](4) = 60000.0f;
     ZOD(1) = 24.75f;
     ZTKS(1) = 0.375f;
     A(17, 1) = 0.125f;
@@ -193,6 +196,27 @@ TEST_F(Div2SaddleCheck, CompressiveAllowableRisesWithItem1105) {
     engine().main_matl.cylinder[0](14) = 29.0e6f;
     B_DIV2_SADDLE();
     EXPECT_NEAR(engine().div2_saddle.word(114), 49936.2f, 2.0f);
+}
+
+// A kettle: the saddles carry the kettle cylinder (component 127), whose
+// record keeps no corrosion allowance of its own; it takes the shell side's.
+// Do = 36.875, wall 0.4375 - 0.125 = 0.3125 in, Rm = (36.875 - 0.3125)/2 =
+// 18.28125 in; P = 150 psi: P Rm/(2 t) = 2742.19/0.625 = 4387.5 psi.
+// Sc = Ey t/(16 Rm) = 28.1e6 (0.3125)/292.5 = 30 021.4, held to S = 20 000.
+TEST_F(Div2SaddleCheck, KettleCylinderOnItsCorrodedWall) {
+    bem_shell_on_saddles();
+    ZOD(127) = 36.875f;
+    ZTKS(127) = 0.4375f;
+    ZDIMA(127) = 132.75f;
+    MatlRecord& k = engine().main_matl.cylinder[4];
+    k(4) = 20000.0f;
+    k(14) = 28.1e6f;
+    B_DIV2_SADDLE();
+    const auto& w = engine().div2_saddle.word;
+    EXPECT_FLOAT_EQ(w(16), 0.3125f);
+    EXPECT_NEAR(w(17), 18.28125f, 1e-5f);
+    EXPECT_NEAR(w(65), 4387.5f, 0.01f);
+    EXPECT_FLOAT_EQ(w(114), 20000.0f);
 }
 
 }  // namespace

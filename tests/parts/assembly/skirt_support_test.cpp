@@ -68,34 +68,35 @@ TEST_F(SkirtJunction, InLineJunctionByHand) {
     B_SKIRT_SUPPORT();
     const auto& w = engine().skirt_results.word;
     EXPECT_EQ(engine().skirt_results.junction, 'C');
-    // Fw = 2 We - Wb + Wc = 50 000; Ft = 4M/Dsk - Fw = -36 666.67;
-    // Fc = -(Fw + 4M/Dsk) = -63 333.33.
-    EXPECT_NEAR(w(23), -36666.67f, 0.05f);
-    EXPECT_NEAR(w(24), -63333.33f, 0.05f);
+    // The skirt carries the whole vessel: Fw = We + Wc = 30 000 (the weight
+    // below the junction is part of We); 4M/Dsk = 13 333.33;
+    // Ft = 4M/Dsk - Fw = -16 666.67; Fc = -(Fw + 4M/Dsk) = -43 333.33.
+    EXPECT_NEAR(w(23), -16666.67f, 0.05f);
+    EXPECT_NEAR(w(24), -43333.33f, 0.05f);
     // sigma_p = Ds P/(4 ec) = 1775; pi Ds ec = 55.7633:
-    // sigma1 = (Ft + Wc)/55.7633 + 1775 = 1296.79; sigma2 = 818.58.
-    EXPECT_NEAR(w(25), 1296.79f, 0.05f);
-    EXPECT_NEAR(w(26), 818.58f, 0.05f);
-    // Skirt: sigma_t = Ft/(pi Dsk esk) = -648.41; sigma_c = -1119.98.
-    EXPECT_NEAR(w(31), -648.41f, 0.02f);
-    EXPECT_NEAR(w(32), -1119.98f, 0.02f);
-    // a = (Dsk - Ds)/2 = 0.25: Mt = -9166.67; bending in the shell
-    // 3 Mt/(pi Ds ec^2) = -986.31, 3 Mc/(...) = -1703.63; in the skirt
-    // 6 Mt/(pi esk^2 Dsk) = -1945.23, -3359.94.
-    EXPECT_NEAR(w(35), -9166.67f, 0.01f);
-    EXPECT_NEAR(w(48), -986.31f, 0.02f);
-    EXPECT_NEAR(w(49), -1703.63f, 0.02f);
-    EXPECT_NEAR(w(52), -1945.23f, 0.02f);
-    EXPECT_NEAR(w(53), -3359.94f, 0.02f);
-    // Combined: sigma1 - bt = 2283.10; st + skt = -2593.64; limits
-    // (3 - 2/3 (1296.79/20 000)^2) 20 000 = 59 943.9 and
-    // (3 - 2/3 (648.41/20 000)^2) 20 000 = 59 986.0.
-    EXPECT_NEAR(w(61), 2283.10f, 0.05f);
-    EXPECT_NEAR(w(70), -2593.64f, 0.05f);
-    EXPECT_NEAR(w(73), 59943.9f, 0.5f);
-    EXPECT_NEAR(w(81), 59986.0f, 0.5f);
+    // sigma1 = (Ft + Wc)/55.7633 + 1775 = 1655.45; sigma2 = 1177.23.
+    EXPECT_NEAR(w(25), 1655.45f, 0.05f);
+    EXPECT_NEAR(w(26), 1177.23f, 0.05f);
+    // Skirt: sigma_t = Ft/(pi Dsk esk) = -294.73; sigma_c = -766.30.
+    EXPECT_NEAR(w(31), -294.73f, 0.02f);
+    EXPECT_NEAR(w(32), -766.30f, 0.02f);
+    // a = (Dsk - Ds)/2 = 0.25: Mt = -4166.67; bending in the shell
+    // 3 Mt/(pi Ds ec^2) = -448.32, 3 Mc/(...) = -1165.64; in the skirt
+    // 6 Mt/(pi esk^2 Dsk) = -884.19, -2298.90.
+    EXPECT_NEAR(w(35), -4166.67f, 0.01f);
+    EXPECT_NEAR(w(48), -448.32f, 0.02f);
+    EXPECT_NEAR(w(49), -1165.64f, 0.02f);
+    EXPECT_NEAR(w(52), -884.19f, 0.02f);
+    EXPECT_NEAR(w(53), -2298.90f, 0.02f);
+    // Combined: sigma1 - bt = 2103.77; st + skt = -1178.93; limits
+    // (3 - 2/3 (1655.45/20 000)^2) 20 000 = 59 908.6 and
+    // (3 - 2/3 (294.73/20 000)^2) 20 000 = 59 997.1.
+    EXPECT_NEAR(w(61), 2103.77f, 0.05f);
+    EXPECT_NEAR(w(70), -1178.93f, 0.05f);
+    EXPECT_NEAR(w(73), 59908.6f, 0.5f);
+    EXPECT_NEAR(w(81), 59997.1f, 0.5f);
     // Opening: b = Dsk/3 = 12; the needed thickness min(rt, rc) =
-    // 36 666.67/(pi 36)/20 000 = 0.01621 is below esk: eo = 0.5, frame
+    // 16 666.67/(pi 36)/20 000 = 0.00737 is below esk: eo = 0.5, frame
     // 2 eo = 1 in high and 0.5 in thick: the section of the case above.
     EXPECT_NEAR(w(85), 12.0f, 1e-4f);
     EXPECT_FLOAT_EQ(w(89), 0.5f);
@@ -103,6 +104,33 @@ TEST_F(SkirtJunction, InLineJunctionByHand) {
     // (frame, shift and ring terms), is the one the modulus Z = I/c uses.
     EXPECT_NEAR(w(99), 7380.479f, 0.05f);
     EXPECT_NEAR(w(100), 383.591f, 0.01f);
+}
+
+TEST_F(SkirtJunction, InLineJunctionWorksOnTheCorrodedShellWall) {
+    // The in-line junction above with a 0.125 in shell allowance: EN 13445-3
+    // takes the analysis thickness ec = 0.5 - 0.125 = 0.375 in at the
+    // junction; the skirt keeps the nominal 0.5 in. sigma_p = 35.5 (100)/
+    // (4 (0.375)) = 2366.67; pi Ds ec = 41.8225; sigma1 = (-16 666.67 +
+    // 10 000)/41.8225 + 2366.67 = 2207.26; bending 3 Mt/(pi Ds ec^2) =
+    // -12 500/15.6834 = -797.02.
+    X(1541) = 3;
+    X(97) = 3;
+    ZMAT(1) = ZMAT(47) = 1109;
+    ZOD(1) = 36;
+    ZTKS(1) = 0.5f;
+    A(17, 1) = 0.125f;
+    ZNO(124) = 100;
+    ZTYP(124) = 100;
+    ZNO(123) = 20000;
+    ZDIMA(123) = 30000;
+    ZDIMI(122) = 10000;
+    RC(2) = 0.125f;
+    B_SKIRT_SUPPORT();
+    const auto& w = engine().skirt_results.word;
+    EXPECT_FLOAT_EQ(w(9), 0.375f);
+    EXPECT_FLOAT_EQ(w(8), 0.5f);
+    EXPECT_NEAR(w(25), 2207.26f, 0.05f);
+    EXPECT_NEAR(w(48), -797.02f, 0.02f);
 }
 
 TEST(SkirtSupport, ThreadAllowanceAndFoundation) {

@@ -116,6 +116,10 @@ TEST_F(WindLoads, VerticalVesselOnLugsByHand) {
     EXPECT_NEAR(ZDIMF(122), 1399.49f, 0.01f);
     EXPECT_NEAR(ZDIMI(122), 1526.82f, 0.01f);
     EXPECT_NEAR(ZDIMJ(122), 2000.0f, 0.01f);
+    // The reactions page reads Fp = 1000 lb and 0.2 W SDS = 666.667 lb of
+    // the vertical vessel from words 59 and 60.
+    EXPECT_NEAR(w(59), 1000.0f, 0.01f);
+    EXPECT_NEAR(w(60), 666.667f, 0.01f);
     // A lug offset of 1.5 in: e = lever B (6 in, class 1) - 1.5 = 4.5 in.
     support = 0;
     ZDIMA(121) = 1.5f;
@@ -132,8 +136,9 @@ TEST_F(WindLoads, HorizontalVesselSaddleLoadsByHand) {
     // Fs = 1000 lb (as above): Fs h/s = 300; h Fl/s = 26.2785;
     // 3 Fs h/b = 5400; 3 h Ft/b = 1946.69.
     // Wind load = max(26.28, 1946.69) = 1946.69 lb; seismic = 5400 +
-    // 666.667 = 6066.67 lb. Wind moment = F (overall height/2/12) =
-    // 720.997 (1.03125) = 743.528 lb ft.
+    // 666.667 = 6066.67 lb. The wind force acts at the centroid of the
+    // projected area, on the axis h = 3 ft above the base (the seismic
+    // force's arm too): wind moment = F h = 720.997 (3) = 2162.99 lb ft.
     ZDIMC(123) = 1;
     ZMAT(47) = 1109;
     ZDIME(47) = 36;
@@ -150,7 +155,8 @@ TEST_F(WindLoads, HorizontalVesselSaddleLoadsByHand) {
     EXPECT_NEAR(A(16, 129), 1946.69f, 0.01f);
     EXPECT_NEAR(A(17, 129), 6066.67f, 0.01f);
     EXPECT_NEAR(A(21, 128), 300.0f, 0.001f);
-    EXPECT_NEAR(ZDIMI(122), 743.528f, 0.01f);
+    EXPECT_NEAR(w(13), 3.0f, 1e-6f);
+    EXPECT_NEAR(ZDIMI(122), 2162.99f, 0.01f);
     EXPECT_NEAR(ZDIMJ(122), 3000.0f, 0.01f);
 }
 

@@ -183,8 +183,7 @@ TEST_F(StandardFlanges, RatingAboveTheTableIsZero) {
 // class and the flange's working class; the class 300 dimensions go into
 // the flange, bolting and gasket cells (hub length Y - tf = 3.82 - 1.38 =
 // 2.44); the reference temperature is 70 F, rated at the 100 F column (750
-// psi). Without a gasket diameter (class 300 carries no raised face) there
-// is no load term: MAWP = 705, MAP = 750.
+// psi). Without loads there is no load term: MAWP = 705, MAP = 750.
 TEST_F(StandardFlanges, ClassChosenDimensionsAndRatingsRecorded) {
     nps6_nozzle(600);
     B_ANSI();
@@ -246,6 +245,66 @@ TEST_F(StandardFlanges, NozzleLoadsReduceTheRating) {
     EXPECT_NEAR(record_word(171, 13), 123.8281f, 1e-3f);
     EXPECT_NEAR(mawp(3, 81), 123.8281f, 1e-3f);
     EXPECT_TRUE(emitted_any(967));
+}
+
+// The gasket reaction diameter of Appendix 2 (Table 2-5.2, sketch 1a,
+// b0 = N/2) on the raised face of an NPS 6 flange, R = 8.5 in:
+//   N = 0.9375 in: b0 = 0.46875 > 1/4, b = 0.5 sqrt(0.46875) = 0.342327,
+//     G = 8.5 - 2 x 0.342327 = 7.815347 in
+//   N = 0.4 in: b0 = 0.2 <= 1/4, G = the mean diameter 8.5 - 0.4 = 8.1 in
+//   in millimetres, R = 215.9, N = 23.8125: b0 = 11.90625 > 6.35, b = 2.5
+//     sqrt(11.90625) = 8.626359, G = 215.9 - 17.252717 = 198.647283 mm
+//   no width: G = R; no raised face: 0.
+TEST(GasketReactionDiameter, AppendixTwoOnTheRaisedFace) {
+    EXPECT_NEAR(gasket_reaction_diameter(8.5f, 0.9375f, 1), 7.815347f, 1e-5f * 7.815347f);
+    EXPECT_NEAR(gasket_reaction_diameter(8.5f, 0.4f, 1), 8.1f, 1e-5f * 8.1f);
+    EXPECT_NEAR(gasket_reaction_diameter(215.9f, 23.8125f, 25.4f), 198.647283f,
+                1e-5f * 198.647283f);
+    EXPECT_FLOAT_EQ(gasket_reaction_diameter(8.5f, 0, 1), 8.5f);
+    EXPECT_EQ(gasket_reaction_diameter(0, 0.9375f, 1), 0.0f);
+}
+
+// The loads of a class 150 NPS 6 flange (R1 = 200, R2 = 290 psi) with a
+// given gasket width N = 0.9375 in (item 2615 + i; the standard carries
+// none) and both bending moments, MC = 36000 and ML = 27000 in-lbf, F =
+// 1000 lbf. UG-44(b) takes the resultant moment:
+//   M = sqrt(36000^2 + 27000^2) = 45000 in-lbf, G = 7.815347 in (above)
+//   Pe = 4F/(pi G^2) + 16M/(pi G^3) = 20.84556 + 480.1068 = 500.9524 psi
+//   MAWP = max(0, min(200, 2.2 x 200 - 500.9524)) = 0
+//   MAP = min(290, 2.2 x 290 - 500.9524) = 137.0476 psi
+TEST_F(StandardFlanges, GivenGasketWidthAndResultantMoment) {
+    nps6_nozzle(150);
+    ZTYP(61) = ZTYP(81) = 51;
+    ZDIMA(171) = 0.9375f;
+    X(3801) = 1000;
+    X(3831) = 36000;
+    X(3841) = 27000;
+    B_ANSI();
+    EXPECT_FLOAT_EQ(ZDIMA(171), 0.9375f);  // kept: the standard has none
+    EXPECT_NEAR(record_word(171, 12), 7.815347f, 1e-5f * 7.815347f);
+    EXPECT_NEAR(record_word(171, 8), 45000.0f, 1e-5f * 45000.0f);
+    EXPECT_NEAR(record_word(171, 1), 500.9524f, 1e-5f * 500.9524f);
+    EXPECT_EQ(record_word(171, 2), 0.0f);
+    EXPECT_NEAR(record_word(171, 3), 137.0476f, 1e-5f * 137.0476f);
+    EXPECT_FALSE(emitted_any(kMsgGasketWidthMissing));
+}
+
+// A class 300 flange of NPS 6 now has its raised face (R = 8.5 in from the
+// B16.5 facing table, the same for every class): loads without a gasket
+// width are checked on G = R, with a note that no width was known.
+//   F = 400, MC = 3000: Pe = 1600/(pi 72.25) + 48000/(pi 614.125)
+//     = 7.049291 + 24.87902 = 31.92831 psi
+TEST_F(StandardFlanges, Class300RaisedFaceWithoutGasketWidth) {
+    nps6_nozzle(600);
+    X(3801) = 400;
+    X(3831) = 3000;
+    B_ANSI();
+    EXPECT_EQ(ZDIMF(81), 300.0f);
+    EXPECT_FLOAT_EQ(ZOD(171), 8.5f);
+    EXPECT_FLOAT_EQ(record_word(171, 12), 8.5f);
+    EXPECT_NEAR(record_word(171, 1), 31.92831f, 1e-5f * 31.92831f);
+    EXPECT_TRUE(emitted_any(kMsgGasketWidthMissing));
+    EXPECT_FALSE(emitted_any(970));
 }
 
 // Default loads of NPS 6 class 150 (US values): F2 800 lb, F3 = F1 1000 lb,

@@ -20,6 +20,8 @@
 #include "parts/nozzles/fitted_local_stress.h"
 #include "parts/nozzles/nozzle_load_curves.h"
 #include "parts/nozzles/wrc107_driver.h"
+#include "parts/nozzles/wrc107_stress.h"
+#include "parts/shells/heads.h"
 #include "parts/shells/shells_fixture.h"
 #include "run/file_units.h"
 #include "run/record_store.h"
@@ -193,6 +195,139 @@ TEST_F(BemNozzleLoads, NozzleOnACoverIsOnASphere) {
     EXPECT_NEAR(w[3], 1.8929f, 1e-3f);
     EXPECT_EQ(w[200 + 75], 2.0f);  // shell kind: sphere
     EXPECT_GT(w[200 + 16], 0.0f);  // intensity at Au
+}
+
+// A nozzle in the crown of a formed head is taken on the sphere of the
+// crown, as the head calculation stored its corroded inside crown radius L'
+// (record 3 word 12 of the head): 2:1 ellipsoidal head of 24 in ID, c =
+// 0.125 in: L' = K1 Di = 0.9 x 24.25 = 21.825 in; torispherical head with
+// crown 24.75 in: L' = L + c = 24.875 in. Nozzle 3, 4.5 x 0.337 in, head
+// wall 0.375 in, P = 100, VC = VL = 50, MC = ML = 500, MT = 200:
+//   T = 0.375 - 0.125 = 0.25, Rm = L' + T/2, tn = 0.212, rm = 2.25 - 0.106
+//   = 2.144, gamma = rm/tn = 10.1132, rho = T/tn = 1.17925,
+//   U = 2.25 / sqrt(Rm T): 2:1 Rm = 21.95, U = 0.960495; torispherical
+//   Rm = 25.0, U = 0.9.
+// The factors from the WRC 537 fits of SP-2, SP-3, SP-5, SP-6 and SM-2,
+// SM-3, SM-5, SM-6 at U, linear in rho (1 to 2) and in gamma (5 to 15); for
+// example SPNX at U = 0.960495: 0.042312, 0.052343, 0.026705, 0.029266 ->
+// 0.0354451. Slots 1, 2, 3, 4, 10, 11, 12, 13:
+//   2:1:  0.0354451, 0.0418308, 0.0500150, 0.0715484, 0.0999974,
+//         0.0159167, 0.102092, 0.0331040
+//   tori: 0.0375022, 0.0451906, 0.0547007, 0.0809436, 0.106521,
+//         0.0174232, 0.108418, 0.0378231
+// Pressure stress on the crown, p (Ro - 0.8 t)/(2 t) with Ro = L' + t,
+// t = 0.25: 150 x 21.875 / 0.5 = 6562.5 and 150 x 24.925 / 0.5 = 7477.5 psi.
+// The sheet (WRC 107 Table 3; V1 at C, D, V2 at A, B) gives the eight
+// intensities Au, Al, Bu, Bl, Cu, Cl, Du, Dl:
+//   2:1:  4767.16, 8536.49, 8054.77, 6195.74, 4763.86, 8534.83, 8059.84,
+//         6199.37
+//   tori: 5591.43, 9589.24, 9040.38, 7050.95, 5588.38, 9587.64, 9045.06,
+//         7054.54
+TEST_F(BemNozzleLoads, NozzleInTheCrownOfAFormedHead) {
+    struct Case {
+        float crown, rm, u;
+        float factors[8];
+        float intensity[8];
+    };
+    const Case cases[] = {
+        {21.825f,
+         21.95f,
+         0.960495f,
+         {0.0354451f, 0.0418308f, 0.0500150f, 0.0715484f, 0.0999974f, 0.0159167f, 0.102092f,
+          0.0331040f},
+         {4767.16f, 8536.49f, 8054.77f, 6195.74f, 4763.86f, 8534.83f, 8059.84f, 6199.37f}},
+        {24.875f,
+         25.0f,
+         0.9f,
+         {0.0375022f, 0.0451906f, 0.0547007f, 0.0809436f, 0.106521f, 0.0174232f, 0.108418f,
+          0.0378231f},
+         {5591.43f, 9589.24f, 9040.38f, 7050.95f, 5588.38f, 9587.64f, 9045.06f, 7054.54f}},
+    };
+    // Record 3 words 25..36 hold slots 1, 2, 10, 11, 3, 4, 5, 6, 12, 13, 14, 15.
+    const int slot_word[8] = {225, 226, 229, 230, 227, 228, 233, 234};
+    ZMAT(61) = 0;
+    ZMAT(5) = 1109;
+    ZOD(5) = 24.75f;
+    ZTKS(5) = 0.375f;
+    A(17, 5) = 0.125f;
+    ZDIMF(63) = 5;
+    ZNO(63) = 1;
+    ZDIMA(125) = 0.125f;
+    ZNO(125) = 250;
+    RC(71) = 150;
+    loads(3, 1);
+    for (const Case& c : cases) {
+        engine().records.write.word.fill(0);
+        engine().records.write.word(kHeadCrownRadiusWord) = c.crown;
+        int64_t not_stored = 0;
+        DSKIO(2, 1, 5, 5, not_stored);
+        B_WRCGEN();
+        const auto w = record(213);
+        EXPECT_NEAR(w[200 + 73], c.rm, 1e-5f * c.rm);
+        EXPECT_NEAR(w[3], c.u, 1e-5f * c.u);
+        EXPECT_NEAR(w[1], 10.1132f, 1e-4f);
+        EXPECT_NEAR(w[2], 1.17925f, 1e-5f);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_NEAR(w[static_cast<std::size_t>(slot_word[k] - 1)], c.factors[k],
+                        2e-5f * c.factors[k])
+                << "slot word " << slot_word[k];
+        for (int q = 0; q < 8; ++q)
+            EXPECT_NEAR(w[static_cast<std::size_t>(216 + q)], c.intensity[q],
+                        2e-5f * c.intensity[q])
+                << "point " << q;
+        EXPECT_FALSE(has_message(357));
+    }
+}
+
+// A nozzle with a reinforcing pad is taken at the nozzle, where shell and
+// pad carry it (T = ts + te - c), and at the pad's edge, where the shell
+// alone carries an attachment of the pad's radius (T = ts - c); the larger
+// intensity governs. Nozzle 1 (6.625 in) with a pad 10.0 x 0.375 in on the
+// 24 in shell (Rm = 12.25), the sample's loads, pressure stresses 7365 and
+// 3607.5 psi:
+//   nozzle: T = 0.625, gamma = 19.6, beta = 0.875 x 3.3125 / 12.25 =
+//     0.236607; factors between the curves 15 and 25 (1A, 3C: 15 and 50),
+//     e.g. 4C 2.94257, 3A 0.810070, 3B 2.14453, 1A 0.0859861; intensities
+//     Au..Dl 7046.13, 7421.95, 7398.75, 7361.11, 6874.99, 7717.75, 7495.18,
+//     7207.88 (largest 7717.75 at Cl);
+//   pad edge: T = 0.25, gamma = 49, ro = 5.0, beta = 0.357143; e.g. 4C
+//     4.51367, 3A 1.42194, 3B 2.68186, 1A 0.0608664; intensities 6776.50,
+//     7206.33, 7279.44, 7307.74, 5974.92, 8412.57, 7791.36, 6916.78
+//     (largest 8412.57 at Cl): the pad edge governs.
+// A pad no wider than the nozzle has no edge on the shell: the nozzle alone.
+TEST_F(BemNozzleLoads, PaddedNozzleAtTheNozzleAndAtThePadEdge) {
+    struct Case {
+        float pad_od, t, ro, location;
+        float intensity[8];
+    };
+    const Case cases[] = {
+        {10.0f,
+         0.25f,
+         5.0f,
+         kAtPadEdge,
+         {6776.50f, 7206.33f, 7279.44f, 7307.74f, 5974.92f, 8412.57f, 7791.36f, 6916.78f}},
+        {6.625f,
+         0.625f,
+         3.3125f,
+         kAtNozzle,
+         {7046.13f, 7421.95f, 7398.75f, 7361.11f, 6874.99f, 7717.75f, 7495.18f, 7207.88f}},
+    };
+    ZMAT(63) = 0;
+    ZTKS(91) = 0.375f;
+    loads(1, 1);
+    for (const Case& c : cases) {
+        ZOD(91) = c.pad_od;
+        B_WRCGEN();
+        const auto w = record(211);
+        EXPECT_NEAR(w[0], c.t, 1e-6f);
+        EXPECT_NEAR(w[5], c.ro, 1e-6f);
+        EXPECT_EQ(w[300 + kWrcLocationWord - 1], c.location);
+        for (int q = 0; q < 8; ++q)
+            EXPECT_NEAR(w[static_cast<std::size_t>(216 + q)], c.intensity[q],
+                        2e-5f * c.intensity[q])
+                << "pad " << c.pad_od << " point " << q;
+        EXPECT_FALSE(has_message(357));
+    }
 }
 
 // Which nozzles the WRC driver takes: a location code of 9.5 and a host

@@ -110,8 +110,9 @@ TEST_F(SampleJobNozzles, ShellInletReinforcementByHand) {
 // every opening (input item 1736 = 2): the hand calculation of
 // pressure_area_test.cpp (same neck, shell, stresses and 150 psi) gives
 // PL = 17791.5 psi <= 1.5 x 17100 = 25650 and Pmax = min(216.25, 408.18) =
-// 216.25 psi >= 150: accepted without a pad. The opening's MAWP stays the
-// area balance, 246.68 psi, which is above Pmax.
+// 216.25 psi >= 150: accepted without a pad. Under this route the opening's
+// MAWP is Pmax, 216.25 psi, as its page prints it (the area balance of
+// UG-37, 246.68 psi, does not decide the opening here).
 TEST_F(SampleJobNozzles, ShellInletByThePressureAreaMethod) {
     run_calculation("bem-fixed-us.KMT", [](std::string& text) {
         const std::string after = "'','','ShellExtPress','1',9,0.0\n";
@@ -125,7 +126,8 @@ TEST_F(SampleJobNozzles, ShellInletByThePressureAreaMethod) {
     EXPECT_NEAR(word(91, 465), 408.18, 0.1);   // Pmax2
     EXPECT_NEAR(word(91, 466), 216.25, 0.1);   // Pmax
     EXPECT_EQ(word(91, pad_word::PAD_THICKNESS), 0.0f);
-    EXPECT_NEAR(word(91, pad_word::MAWP_HOT), 246.68, 0.12);
+    EXPECT_NEAR(word(91, pad_word::MAWP_HOT), 216.25, 0.1);
+    EXPECT_NEAR(engine().mawp.value(3, 91), 216.25, 0.1);
 }
 
 }  // namespace

@@ -55,6 +55,21 @@ TEST(Wrc107Charts, CylinderCurvesHaveNoValueWhereTheChartsDrawNone) {
         for (int p = 0; p < kCylPoints; ++p) EXPECT_GT(kCylOrdinates[FIG_4C][c][p], 0.0f);
 }
 
+// A pole of a fit next to a grid point is no hole in the chart. The 2C fit
+// of gamma = 25 (Original) has its denominator's root at q = 0.308466,
+// where its numerator is nearly zero too, N(q) = -1.268886E-03: the curve
+// is (N(b) - N(q)) / D(b). At beta = 0.3: N = 0.0184265, D = 0.8566731,
+// (0.0184265 + 0.0012689) / 0.8566731 = 0.0229906 (the printed fit, 0.0215094,
+// carries the spike N(q)/D(b)).
+TEST(Wrc107Charts, NearRemovablePoleDividedOut) {
+    EXPECT_NEAR(kCylOrdinates[FIG_2C][4][6], 0.0229906f, 2e-5f * 0.0229906f);
+    EXPECT_NEAR(rational_fit(kCylChartFits[FIG_2C][4], 0.3), 0.0229906, 2e-5 * 0.0229906);
+    // Elsewhere the chart fit is the printed (Original) one: 4C, gamma = 5,
+    // a..j = 1.071409, 15.777386, 17.904195, -24.523177, -45.034971,
+    // -18.674439, 12.509478, 0, 0, 0: f(0.3) = 0.902498.
+    EXPECT_NEAR(rational_fit(kCylChartFits[FIG_4C][0], 0.3), 0.902498, 1e-5 * 0.902498);
+}
+
 // The substitute rows are the WRC 537 coefficients as printed (here to six
 // or more significant digits): 2A, gamma = 5 (f(0.12) = 0.0646) and 4C,
 // gamma = 5 (f(0.3) = 0.9025).

@@ -128,5 +128,35 @@ TEST(Wrc107Sheet, SphereRadialLoadActsAlikeAtAllPoints) {
     EXPECT_EQ(s.rows[0][9], 0.0f);
 }
 
+// Sphere, shear forces: the sheet of WRC 107 for spheres (WRC 537 Table
+// 3) puts the shear of V1 at C and D, with the moment M1, and that of V2
+// at A and B. T = 0.5, ro = 4, V1 = 100, V2 = 200: V/(pi ro T) = 100 /
+// (3.14159 x 4 x 0.5) = 15.9155 and 31.8310 psi.
+TEST(Wrc107Sheet, SphereShearOfV1AtCAndDAndOfV2AtAAndB) {
+    WrcGeometry g;
+    g.shell_kind = 2;
+    g.t = 0.5f;
+    g.rm = 30;
+    g.ro = 4;
+    WrcFactors f;
+    f.fill(1);
+    const WrcSheet s = wrc107_sheet(g, f, {0, 100, 200, 0, 0, 0}, 0, 0);
+    // Au, Al, Bu, Bl, Cu, Cl, Du, Dl.
+    const float v1[8] = {0, 0, 0, 0, -15.9155f, -15.9155f, 15.9155f, 15.9155f};
+    const float v2[8] = {31.8310f, 31.8310f, -31.8310f, -31.8310f, 0, 0, 0, 0};
+    for (std::size_t q = 0; q < 8; ++q) {
+        EXPECT_NEAR(s.rows[13][q], v1[q], 1e-3f) << q;
+        EXPECT_NEAR(s.rows[14][q], v2[q], 1e-3f) << q;
+        EXPECT_NEAR(s.tau[q], v1[q] + v2[q], 1e-3f) << q;
+    }
+    // A cylinder keeps VC at A and B, VL at C and D.
+    g.shell_kind = 1;
+    g.beta = 0.1f;
+    const WrcSheet c = wrc107_sheet(g, f, {0, 100, 200, 0, 0, 0}, 0, 0);
+    EXPECT_NEAR(c.rows[13][0], 15.9155f, 1e-3f);
+    EXPECT_NEAR(c.rows[13][4], 0.0f, 1e-6f);
+    EXPECT_NEAR(c.rows[14][4], -31.8310f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace hx

@@ -130,6 +130,22 @@ TEST_F(ExternalPressure, SeamlessTubeReadsChartCs1) {
     EXPECT_EQ(w(103), 1.0f);  // curve 1
 }
 
+// The same SA-179 tube in an SI job: Do = 19.05 mm, t = 1.651 mm, L =
+// 2438.4 mm at 148.89 C, 1.0342 N/mm2 (150 psi): the evaluation runs in
+// inches (Do/t = 0.75 / 0.065 = 11.5385 as above) and the record holds the
+// net thickness evaluated in mm, 0.065 x 25.4 = 1.651 mm (not 0.065 / 25.4),
+// so that t times Do/t gives back Do.
+TEST_F(ExternalPressure, RecordLengthsAreInTheJobsUnit) {
+    EpcalArgs a = cylinder(19.05f, 1.651f, 2438.4f, 150 * 0.006894757f);
+    a.units = 2;
+    a.temperature = 148.889f;
+    a.material = 1403;
+    B_EPCAL(a, record);
+    EXPECT_NEAR(w(73), 11.5385f, 1e-3f);
+    EXPECT_NEAR(w(71), 1.651f, 1e-5f);
+    EXPECT_NEAR(w(71) * w(73), 19.05f, 2e-3f);
+}
+
 // Design external pressures far beyond the shell (1e4 psi, and -1000 bar
 // taken by its magnitude) end on the step grid after a few dozen trials:
 // the search cost does not grow with the pressure. Do/t < 4 here, so

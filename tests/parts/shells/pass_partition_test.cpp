@@ -111,5 +111,35 @@ TEST_F(PassPartition, GivenPlateTooThin) {
     EXPECT_FALSE(has_message(753));
 }
 
+// The longitudinal baffle (component 114) is worked at the thickness the
+// bundle driver hands in (here a given 0.5 in plate), not at the baffle
+// minimum: carbon steel, class R, S = 20000 psi, c = 0, a = 180 in along
+// the shell, b = 24 in (shell ID), q = 5 psi; a/b = 7.5:
+//   B = 0.718, 0.5, 0.75; W = 24 in for all three conditions;
+//   allowable = 1.5 S t^2 / (B W^2) = 1.5 x 20000 x 0.25 / (B x 576)
+//     = 13.020833 / B = 18.13487, 26.04167, 17.36111 psi (at 0.5 in; at the
+//     1/4 in baffle minimum they would be a quarter of that);
+//   T3 = 24 sqrt(5 x 0.75 / 30000) = 24 x 0.0111803 = 0.268328 in (governs);
+//   the baffle minimum 1/4 in is recorded in word 33.
+TEST_F(PassPartition, LongitudinalBaffleIsWorkedAtItsGivenThickness) {
+    float a = 180, b = 24, s = 20000, d = 24, rounding = 1109, l = 1, code = 1, cls = 3;
+    float c = 0, pf = 1, q = 5, t = 0.5f, t_req = 0;
+    int64_t category = 1, component = 114;
+    std::array<float, 3> allowable{};
+    ZMAT(123) = 3;
+    ZMAT(114) = 1109;
+    B_PASS_PARTITION(a, b, s, category, d, rounding, l, t, allowable, code, cls, component, c, q,
+                     t_req, pf);
+    EXPECT_FLOAT_EQ(t, 0.5f);
+    EXPECT_NEAR(allowable[0], 18.13487f, 2e-4);
+    EXPECT_NEAR(allowable[1], 26.04167f, 2e-4);
+    EXPECT_NEAR(allowable[2], 17.36111f, 2e-4);
+    EXPECT_NEAR(t_req, 0.268328f, 2e-6);
+    int64_t status = 0;
+    DSKIO(1, 1, 0, 114, status);
+    EXPECT_EQ(engine().records.read.word(33), 0.25f);
+    EXPECT_NEAR(engine().records.read.word(6), 17.36111f, 2e-4);
+}
+
 }  // namespace
 }  // namespace hx

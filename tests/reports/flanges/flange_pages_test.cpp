@@ -79,13 +79,15 @@ TEST_F(FlangePagesTest, MomentPageInUsUnits) {
     EXPECT_NEAR(number(v[14]), 1.1, 1e-6);
 }
 
-// SI job (unit system 2): moments divided by 1000 with the note.
+// SI job (unit system 2): moments held in N*mm are divided by 1000 and
+// printed in N*m, the unit their fields name (250 000 N*mm = 250 N*m); no
+// scale note stands beside the title.
 TEST_F(FlangePagesTest, MomentPageInThousandsInSi) {
     RC(11) = 2;
     XFL(91) = 250000.0f;
     flange_report::moment_page(frame(1000.0f));
     const auto& v = sent_pages()[0].values;
-    EXPECT_EQ(v[1], "(*10E-3)");
+    EXPECT_EQ(v[1], "");
     EXPECT_NEAR(number(v[2]), 250.0, 1e-3);
 }
 

@@ -91,7 +91,8 @@ class Wrc107Report : public test::ShellTest {
 //   N_phi(MC) 1.6788 x 2133.3 = 3581.4 (C, D only)
 //   M_phi(MC) 0.061366 x 640000 = 39274 (C, D only)
 //   N_phi(ML) 3.4467 x 3200 = 11029 (A, B only)
-//   M_phi(ML) A,B 0.010122 x 960000 = 9717.1 (C,D 1B-1 carried, 0 stress)
+//   M_phi(ML) A,B 0.010122 x 960000 = 9717.1 on both surfaces (the 1B-1
+//             factor enters no stress: its second line prints no factor)
 // Signs of the sheet: P compresses (membrane - at all points, bending - on
 // the upper and + on the lower surface); MC + at D and - at C (bending
 // reversed on the lower surface); ML - at A and + at B likewise. Page order
@@ -107,7 +108,7 @@ TEST_F(Wrc107Report, CircumferentialTableFromTheChartFactors) {
     ASSERT_EQ(keys, want);
     EXPECT_EQ(sent_pages()[1].values[16], "");  // within the charts
     const std::vector<std::string>& v = sent_pages()[2].values;
-    ASSERT_EQ(v.size(), 70u);
+    ASSERT_EQ(v.size(), 69u);
     struct Row {
         double f1;
         double upper[4];
@@ -126,7 +127,7 @@ TEST_F(Wrc107Report, CircumferentialTableFromTheChartFactors) {
         {1.6788, {0, 0, -3581.4, 3581.4}, 0, {0, 0, -3581.4, 3581.4}},
         {0.061366, {0, 0, -39274, 39274}, 0, {0, 0, 39274, -39274}},
         {3.4467, {-11029, 11029, 0, 0}, 0, {-11029, 11029, 0, 0}},
-        {0.010122, {-9717.1, 9717.1, 0, 0}, 0.013237, {9717.1, -9717.1, 0, 0}},
+        {0.010122, {-9717.1, 9717.1, 0, 0}, 0, {9717.1, -9717.1, 0, 0}},
     };
     // Field 3 is the unit of the table; the rows follow.
     EXPECT_EQ(v[2], "psi");

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "data/access.h"
 #include "data/engine_state.h"
 #include "data/line_format_state.h"
 #include "form_source.h"
 #include "output/form_page.h"
+#include "util/line_format.h"
 
 namespace hx {
 namespace {
@@ -143,6 +145,39 @@ TEST_F(PageEngine, RulesGiveOneFieldEach) {
         while (!g.empty() && g.back() == ' ') g.pop_back();
         EXPECT_EQ(g, want[i]) << "field " << i + 1;
     }
+}
+
+// A pressure the calculations hold in the stress unit prints in the job's
+// pressure unit that its unit field names: 1.6 N/mm2 in an SI job is 16 bar
+// (1 bar = 0.1 N/mm2), 0.016 kg/mm2 in a metric job is 1.6 kg/cm2 (1 kg/cm2
+// = 0.01 kg/mm2), 150 psi stays 150 psi; a column entry without a unit is
+// the number alone.
+TEST_F(PageEngine, PressuresHeldInTheStressUnitPrintInThePressureUnit) {
+    constexpr std::array<PageField, 2> kFields{rec_pressure(1, 1, "E00A2400"),
+                                               rec_pressure(1, 1, "E00L2400", {})};
+    struct Case {
+        float units, held;
+        std::string want, column;
+    };
+    for (const Case& c : {Case{2, 1.6f, "16 bar", "16"}, Case{3, 0.016f, "1.6 kg/cm2", "1.6"},
+                          Case{1, 150.0f, "150 psi", "150"}}) {
+        ZTKS(124) = c.units;
+        SET_LINE_UNITS(static_cast<int32_t>(c.units));
+        engine().records.read.word(1) = c.held;
+        PageBuilder page;
+        page.add(kFields, PageValues{});
+        std::array<char, kLineCapacity> buffer{};
+        buffer.fill(' ');
+        page.build(buffer);
+        const std::vector<std::string> got = values_of(buffer);
+        ASSERT_EQ(got.size(), 2u);
+        std::string g = got[0], col = got[1];
+        while (!g.empty() && g.back() == ' ') g.pop_back();
+        while (!col.empty() && col.back() == ' ') col.pop_back();
+        EXPECT_EQ(g, c.want) << c.units;
+        EXPECT_EQ(col, c.column) << c.units;
+    }
+    SET_LINE_UNITS(1);
 }
 
 // Left-out fields keep the later fields in their marks: blanks for a block.

@@ -13,7 +13,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/shell_band_loads.h"
-#include "reports/mawp/report_folder.h"
+#include "reports/pressure/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "util/vocabulary.h"
 

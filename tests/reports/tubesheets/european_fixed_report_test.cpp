@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/access.h"
-#include "reports/mawp/report_folder.h"
+#include "reports/pressure/report_folder.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/tubesheet_report_section.h"
 

@@ -60,13 +60,15 @@ TEST_F(TemaTsPages, PlainTubesheetWithVerdict) {
     print(11);
     EXPECT_EQ(test::sent_keys(), (std::vector<std::string>{"B_MB0043", "B_MB0045", "B_MB0046"}));
     const test::SentPage& t = page("B_MB0045");
-    ASSERT_EQ(t.values.size(), 13u);
+    ASSERT_EQ(t.values.size(), 17u);
     EXPECT_EQ(t.values[4], "THICKNESS SHORT");
     EXPECT_DOUBLE_EQ(test::number(t.values[5]), 1.1);
     EXPECT_DOUBLE_EQ(test::number(t.values[6]), 1.0);
     EXPECT_DOUBLE_EQ(test::number(t.values[7]), 0.7);
     EXPECT_DOUBLE_EQ(test::number(t.values[8]), 0.75);
     EXPECT_DOUBLE_EQ(test::number(t.values[9]), 0.3);
+    for (std::size_t i = 13; i < 17; ++i)  // no double tubesheet: the lines stay blank
+        EXPECT_EQ(t.values[i], "") << i;
     const test::SentPage& p = page("B_MB0046");
     ASSERT_EQ(p.values.size(), 27u);
     EXPECT_EQ(p.values[15], "P = Ps =");

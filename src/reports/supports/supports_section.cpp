@@ -4,17 +4,17 @@
 // selected, then the four pages written here: materials and loads with the
 // local shell check at the support, the required support and gusset sizes,
 // the anchor bolts with the loads per support, and the base plate in bending.
-#include "reports/mawp/supports_section.h"
+#include "reports/supports/supports_section.h"
 
 #include <array>
 #include <string>
 
 #include "data/access.h"
 #include "output/report_marks.h"
-#include "reports/mawp/saddle_pages.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/supports/saddle_pages.h"
 #include "reports/supports/vertical_support_reports.h"
 #include "run/record_store.h"
 #include "util/fixed_text.h"

@@ -5,7 +5,7 @@
 // against the load per lug; the weld base, the local shell thickness under
 // the lug and the pad. The record holds inches, psi and lbf; the fields'
 // unit codes print them in the job's units.
-#include "reports/mawp/lifting_lug_report.h"
+#include "reports/supports/lifting_lug_report.h"
 
 #include <array>
 #include <string>

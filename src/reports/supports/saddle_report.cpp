@@ -9,7 +9,7 @@
 //
 // Zick's analysis is held in US customary units (stresses psi, lengths in,
 // loads lbf); the writer converts them to the job's units itself.
-#include "reports/mawp/saddle_report.h"
+#include "reports/supports/saddle_report.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +19,9 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
-#include "reports/mawp/saddle_pages.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/supports/saddle_pages.h"
 #include "run/record_store.h"
 #include "util/fixed_text.h"
 #include "util/float_to_int.h"

@@ -3,7 +3,7 @@
 // MAWP_RECORD (stress units; times the pressure factor 1, 10 or 100 they are
 // in psi, bar or kg/cm2), the governing part of each side, and the named
 // results of the summary.
-#include "reports/mawp/mawp_summary.h"
+#include "reports/summaries/mawp_summary.h"
 
 #include <algorithm>
 #include <string>
@@ -93,6 +93,17 @@ int64_t follow_on(int64_t i) {
 }
 
 }  // namespace
+
+std::string mawp_row_name(int64_t named) {
+    const bool pad_slot = (named >= 91 && named <= 100) || (named >= 161 && named <= 170);
+    if (!pad_slot || ZMAT(named) > 0) return bvos_text(6, static_cast<int>(named));
+    // No pad: the opening of the nozzle (60 + i) or dome cylinder (150 + i).
+    std::string name =
+        "Opening, " + bvos_text(6, static_cast<int>(named <= 100 ? named - 30 : named - 10));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.size() > 24) name.resize(24);
+    return name;
+}
 
 float pressure_factor() {
     const float u = ZTKS(124);
@@ -207,7 +218,7 @@ constexpr std::array<std::string_view, 2> kKeys{"B_MA0080", "B_MA0081"};
 // Add one row's ten fields.
 void add_row(PageBuilder& page, const MawpRow& r) {
     const float f = pressure_factor();
-    const std::string name = bvos_text(6, static_cast<int>(r.named));
+    const std::string name = mawp_row_name(r.named);
     const std::string letter(1, side_letter(r));
     const std::string na = bvos_text(5, 9);
     PageValues v;
@@ -286,7 +297,7 @@ void B_MAWP_EXPORT() {
             t1.pop_back(), s1.pop_back(), p1.pop_back(), t2.pop_back(), s2.pop_back(),
                 p2.pop_back();
         }
-        std::string name = bvos_text(6, static_cast<int>(r.named));
+        std::string name = mawp_row_name(r.named);
         name.resize(24, ' ');
         names += name;
         sides += side_letter(r);  // one letter a row, blank or not

@@ -3,7 +3,7 @@
 // the resulting MDMT), the governing MDMT of the vessel marked "*", the
 // ratios behind the reductions, the named results and the warnings when a
 // side's specified MDMT is colder than its parts allow.
-#include "reports/mawp/mdmt_report.h"
+#include "reports/summaries/mdmt_report.h"
 
 #include <array>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
-#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_texts.h"
+#include "reports/summaries/mawp_summary.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -104,10 +104,48 @@ constexpr std::array<PageField, 5> kFiveDashes{lit("W00L01", "-"), lit("W00L01",
                                                lit("W00L01", "-")};
 constexpr std::array<std::string_view, 2> kRatioKeys{"B_MA0070", "B_MA0071"};
 
+// Verdict page: per side (shell, then tube) the required MDMT, the MDMT its
+// parts achieve, the governing part and the verdict.
+enum : int { kRequired = 0, kAchieved };
+enum : int { kPart = 0, kVerdict };
+constexpr std::array<PageField, 1> kVerdictHead{unit_name("D00L11")};
+constexpr std::array<PageField, 4> kVerdictSide{val(kRequired, "F00L0000"),
+                                                val(kAchieved, "F00L0000"), txt(kPart, "W00L24"),
+                                                txt(kVerdict, "W00L40")};
+constexpr std::array<FieldBlock, 1> kVerdictHeadBlocks{kVerdictHead};
+constexpr std::array<std::string_view, 1> kVerdictKeys{"B_MA0103"};
+
+// One side of the verdict page. UCS-66: the MDMT the parts achieve is the
+// warmest of their MDMTs; a required (specified) MDMT colder than that
+// needs impact testing of the part that sets it.
+void add_verdict_side(PageBuilder& page, float required, float achieved, int64_t part) {
+    PageValues v;
+    const bool has_parts = achieved > -9999;
+    const std::string name = has_parts ? bvos_text(6, static_cast<int>(part)) : std::string("-");
+    v.value[kRequired] = required;
+    v.value[kAchieved] = achieved;
+    v.text[kPart] = name;
+    v.text[kVerdict] = !has_parts             ? "-"
+                       : required == 0        ? "none specified"
+                       : required >= achieved ? "ok"
+                                              : "IMPACT TESTING NEEDED (UCS-66)";
+    const std::array<PageField, 1> dash{lit("W00L01", "-")};
+    if (required != 0)
+        page.add(std::span(kVerdictSide).first(1), v);
+    else
+        page.add(dash, v);
+    if (has_parts)
+        page.add(std::span(kVerdictSide).subspan(1, 1), v);
+    else
+        page.add(dash, v);
+    page.add(std::span(kVerdictSide).subspan(2, 2), v);
+}
+
 }  // namespace
 
 const PageTable kMdmtEntryTable{kEntryKeys, kEntryHeadBlocks, kEntryRow, kRows, kEntryTailBlocks};
 const PageTable kMdmtRatioTable{kRatioKeys, {}, kRatioRow, kRows};
+const PageTable kMdmtVerdictTable{kVerdictKeys, kVerdictHeadBlocks, kVerdictSide, 2};
 
 int64_t MdmtEntry::part() const {
     return trunc_to_int64(std::fabs(component));
@@ -284,6 +322,18 @@ void B_MDMT_REPORT(std::string_view mode) {
         }
         if (p == 1 || p == 4) report_toc_break();
         page.send(mode, (p == 1 || p == 4) ? "B_MA0070" : "B_MA0071");
+    }
+
+    // The verdict of each side: required, achieved, the part that sets it.
+    {
+        PageBuilder page;
+        page.add(kVerdictHead, PageValues{});
+        add_verdict_side(page, X(1716), sides.shell, sides.shell_part);
+        if (ZTKS(125) != 5)
+            add_verdict_side(page, X(1717), sides.tube, sides.tube_part);
+        else
+            add_verdict_side(page, 0, -9999, 0);
+        page.send(mode, "B_MA0103");
     }
 
     // Side MDMTs: the specified one, else the governing one; with no entry

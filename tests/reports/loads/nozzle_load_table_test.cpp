@@ -1,6 +1,6 @@
 // The table of nozzle loads (UG-44(b)): a page for each nozzle with loads,
 // in nozzle order, none for a nozzle without loads.
-#include "reports/mawp/nozzle_load_table.h"
+#include "reports/loads/nozzle_load_table.h"
 
 #include <gtest/gtest.h>
 

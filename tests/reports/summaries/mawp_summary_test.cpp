@@ -1,6 +1,6 @@
 // The MAWP summary: the side of each part, the governing part of each side
 // and the rows of the table.
-#include "reports/mawp/mawp_summary.h"
+#include "reports/summaries/mawp_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/mawp/hydrotest_report.h"
+#include "reports/summaries/hydrotest_report.h"
 
 namespace hx {
 namespace {

@@ -11,8 +11,8 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
-#include "reports/mawp/saddle_pages.h"
 #include "reports/page/page_texts.h"
+#include "reports/supports/saddle_pages.h"
 #include "util/float_to_int.h"
 
 namespace hx::saddle {

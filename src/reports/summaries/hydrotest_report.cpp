@@ -7,7 +7,7 @@
 // with a static head, the static-head page. While the test-pressure
 // calculation has stored no record, the section says that the test pressures
 // were not calculated and exports no value.
-#include "reports/mawp/hydrotest_report.h"
+#include "reports/summaries/hydrotest_report.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +20,10 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
-#include "reports/mawp/mawp_summary.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/summaries/mawp_summary.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -42,7 +42,7 @@ std::string padded(std::string_view s, std::size_t width) {
 }
 
 enum : int { kKindLong, kName, kMaterial, kSide };
-enum : int { kFactor, kShellP, kTubeP, kDesignT, kDesignS, kAmbientS, kRatio, kTestT };
+enum : int { kFactor, kShellP, kTubeP, kDesignT, kDesignS, kAmbientS, kRatio, kTestT, kBoltPct };
 enum : int { kLimit = kDesignS, kTestValue = kAmbientS };
 
 // Page head of the table and of the flange-bolting page: the test kind as
@@ -59,19 +59,20 @@ constexpr std::array<PageField, 3> kTableUnits{unit_name("D00L11"), unit_name("D
 constexpr std::array<PageField, 7> kRow{txt(kName, "W00L24"),      txt(kMaterial, "W00L26"),
                                         txt(kSide, "C00L01"),      val(kDesignT, "E00L1100"),
                                         val(kDesignS, "E00L0200"), val(kAmbientS, "E00L0200"),
-                                        val(kRatio, "E00L4400")};
+                                        val(kRatio, "E00L2200")};
 constexpr std::array<PageField, 1> kRichMaterial{txt(kMaterial, "W00L80")};
 constexpr std::array<PageField, 1> kLeftOut{lit("C00L01", "-")};
 constexpr std::array<FieldBlock, 4> kTableHead{kKindBlock, kTestBlock, kTubePBlock, kTableUnits};
 constexpr std::array<std::string_view, 2> kTableKeys{"B_MA0113", "B_MA0115"};
 constexpr int kRowsPerPage = 15;
 
-// The flange-bolting page: the test factor and temperature, then the first
-// body-flange bolting and the first nozzle-flange bolting with their value
-// under the test load and their limit.
-constexpr std::array<PageField, 5> kBoltingHead{val(kFactor, "E00L1100"), val(kTestT, "E00L2200"),
-                                                unit_name("D00L11"), unit_name("D00L48"),
-                                                unit_name("D00L48")};
+// The flange-bolting page: the test factor, the test temperature and the
+// per cent of the bolting's yield strength that limits it in the test, then
+// the first body-flange bolting and the first nozzle-flange bolting with
+// their value under the test load and their limit.
+constexpr std::array<PageField, 6> kBoltingHead{val(kFactor, "E00L1100"), val(kTestT, "E00L2200"),
+                                                unit_name("D00L11"),      val(kBoltPct, "E00L2200"),
+                                                unit_name("D00L48"),      unit_name("D00L48")};
 constexpr std::array<PageField, 4> kBoltingRow{txt(kName, "W00L24"), txt(kMaterial, "W00L26"),
                                                val(kTestValue, "E00L0200"),
                                                val(kLimit, "E00L0200")};
@@ -114,13 +115,21 @@ std::string test_title() {
 
 // Send the page of the flange bolting (body flanges 101-106, nozzle flanges
 // 131-140): the first part of each group that has a material.
-void send_bolting_page(std::string_view mode, const std::string& title, float factor, bool rich) {
+void send_bolting_page(std::string_view mode, const std::string& title, float factor,
+                       float test_temperature, bool rich) {
     PageBuilder page;
     PageValues v;
     v.text[kKindLong] = title;
     page.add(kKindBlock, v);
     v.value[kFactor] = factor;
-    v.value[kTestT] = X(1117) > 0 ? X(1117) : 90.0f;
+    // The test temperature is the one the test-pressure calculation took the
+    // test stresses at (record 198 word 22: the new-and-cold temperature of
+    // the governing shell-side part, in the job's unit). Input item 1117 is no
+    // temperature: it is the per cent of the bolting's yield strength that
+    // the flange calculations made the bolting's limit in the test (0.9
+    // when not given), printed as such.
+    v.value[kTestT] = test_temperature;
+    v.value[kBoltPct] = X(1117) > 0 ? std::min(100.0f, X(1117)) : 90.0f;
     page.add(kBoltingHead, v);
     for (const auto& [first, last] : {std::pair<int64_t, int64_t>{101, 106}, {131, 140}}) {
         int64_t part = 0;
@@ -176,6 +185,7 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
     const std::string title = test_title();
     const bool rich = rich_text_on();
     const float factor = w(25);
+    const float test_temperature = w(22);
     const bool tube_side = ZTKS(125) != 5;
     // Side letters: the first letter of the words "Shell side", "Tube side".
     const std::string shell_word = bvos_text(4, 23), tube_word = bvos_text(4, 24);
@@ -232,7 +242,7 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
         // A blank reply is a page accepted without a screen: done as well.
         if (design_run || reply == '3' || reply == ' ') break;
     }
-    send_bolting_page(mode, title, factor, rich);
+    send_bolting_page(mode, title, factor, test_temperature, rich);
 }
 
 float hydrotest_ratio(float design_stress, float ambient_stress) {

@@ -38,5 +38,6 @@ void B_MDMT_SIDE_MAX(int64_t component, float t, float& max1, float& max2, float
 
 extern const PageTable kMdmtEntryTable;
 extern const PageTable kMdmtRatioTable;
+extern const PageTable kMdmtVerdictTable;  // B_MA0103
 
 }  // namespace hx

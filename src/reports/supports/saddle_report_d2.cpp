@@ -1,7 +1,7 @@
 // B_SADDLE_REPORT_D2: the shell of a horizontal vessel at its two saddles by
 // VIII-2 4.15: geometry, materials and the coefficients of the stress
 // equations; the saddle loads and the moments at the saddles and at
-// mid-span; the longitudinal stresses (4.15.3.3) against S E and the
+// mid-span; the longitudinal stresses (4.15.3.3) against S and the
 // compressive allowable; the shear stresses (4.15.3.4), the head stress
 // (4.15.3.4 with the head pressure stress), the circumferential stresses at
 // the horn without (4.15.24, 4.15.25) and with a wear plate (4.15.27 to
@@ -9,7 +9,7 @@
 // the coefficients close the check. The values come from the Division 2
 // saddle calculation in the job's units; moments in SI and metric units
 // print in thousands of the moment unit.
-#include "reports/mawp/saddle_report_d2.h"
+#include "reports/supports/saddle_report_d2.h"
 
 #include <array>
 #include <cmath>
@@ -18,10 +18,10 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/mawp/saddle_pages.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
+#include "reports/supports/saddle_pages.h"
 #include "util/fixed_text.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -311,9 +311,11 @@ void B_SADDLE_REPORT_D2(std::string_view mode) {
         figure = "B_NP0005";
     send_blocks(mode, figure, {}, PageValues{});
 
+    // Each stress beside the limits it is checked against: the shell's
+    // allowable S (word 116) and, when compressive, Sc (word 114).
     send_blocks(mode, "B_NP0007", kNp7Blocks,
-                words({dw(65), dw(43), dw(44), dw(110), dw(114), dw(45), dw(46), dw(110), dw(114),
-                       dw(55), dw(56), dw(110), dw(114), dw(57), dw(58), dw(110), dw(114)}));
+                words({dw(65), dw(43), dw(44), dw(116), dw(114), dw(45), dw(46), dw(116), dw(114),
+                       dw(55), dw(56), dw(116), dw(114), dw(57), dw(58), dw(116), dw(114)}));
     if (ring_case == 2) {
         send_blocks(mode, "B_NP0008", kNp8Blocks, words({dw(61), dw(62), dw(154)}));
     } else if (away1 && away2) {

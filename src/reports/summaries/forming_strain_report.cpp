@@ -4,7 +4,7 @@
 // Groups 1 and 2 unless UCS-79(d) asks for heat treatment (thickness over
 // 5/8 in, head thinning over 10 %, the side's 5 % rule), 5 % otherwise, and
 // the UNF-79 and UHA-44 limits of the nickel alloys.
-#include "reports/mawp/forming_strain_report.h"
+#include "reports/summaries/forming_strain_report.h"
 
 #include <array>
 #include <string>

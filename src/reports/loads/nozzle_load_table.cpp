@@ -3,7 +3,7 @@
 // 4 F / (pi G^2) on the gasket reaction diameter G, and Pe + P <= (1 + Fm)
 // PR at the design and at the ambient temperature, also written as
 // 4 F G + 16 M <= ((1 + Fm) PR - P) pi G^3.
-#include "reports/mawp/nozzle_load_table.h"
+#include "reports/loads/nozzle_load_table.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 // coefficients and the horizontal force Fp = 0.4 ap SDS W (1 + 2 z/h) /
 // (Rp / Ie) between 0.3 and 1.6 SDS Ie W (ASCE 7 13.3.1), the moments and
 // the support reactions they cause.
-#include "reports/mawp/wind_seismic_report.h"
+#include "reports/loads/wind_seismic_report.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The Division 2 saddle pages: the figure and shear page by the saddle
 // positions, the ring pages, the head page, the horn formula by L against
 // 8 Rm and by the wear plate, and the moments in thousands in SI.
-#include "reports/mawp/saddle_report_d2.h"
+#include "reports/supports/saddle_report_d2.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/mawp/report_folder.h"
+#include "reports/pressure/report_folder.h"
 
 namespace hx {
 namespace {

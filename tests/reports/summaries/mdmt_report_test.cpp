@@ -1,5 +1,5 @@
 // The governing MDMT of the vessel and of each side.
-#include "reports/mawp/mdmt_report.h"
+#include "reports/summaries/mdmt_report.h"
 
 #include <gtest/gtest.h>
 

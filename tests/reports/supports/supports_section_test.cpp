@@ -1,6 +1,6 @@
 // The supports section of a vessel not on saddles: the writer by support
 // type and rules, and the lug and leg pages with their dash rule.
-#include "reports/mawp/supports_section.h"
+#include "reports/supports/supports_section.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/mawp/report_folder.h"
+#include "reports/pressure/report_folder.h"
 #include "run/record_store.h"
 
 namespace hx {

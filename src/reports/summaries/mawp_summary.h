@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,12 @@ struct MawpRow {
     char design_mark = ' ';
     char ambient_mark = ' ';
 };
+
+// The name of a row's part (block 6 of the report vocabulary). The slot of
+// a nozzle's pad (91..100) or of a dome cylinder's pad (161..170) holds the
+// opening's MAWP; without a pad it is named for the opening of its nozzle
+// or dome cylinder ("Opening, Nozzle S1"), at most 24 characters.
+std::string mawp_row_name(int64_t named);
 
 // The running minima of the sides (stress units); kNoMinimum when no part
 // of that side has an MAWP.

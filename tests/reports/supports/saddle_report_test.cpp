@@ -1,7 +1,7 @@
 // The saddle report: the choice and order of the Zick and saddle design
 // pages, the horn formula by the tangent length against 8 R, the conversion
 // of Zick's psi values, and the verdict beside each checked stress.
-#include "reports/mawp/saddle_report.h"
+#include "reports/supports/saddle_report.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/mawp/report_folder.h"
-#include "reports/mawp/saddle_pages.h"
+#include "reports/pressure/report_folder.h"
+#include "reports/supports/saddle_pages.h"
 #include "util/line_format.h"
 
 namespace hx {

@@ -1,19 +1,16 @@
-// The wind and seismic pages and the lifting-lug pages: the texts of the
-// categories and site classes, the rule beside the velocity pressure, and
-// the pages each lug set gets.
+// The wind and seismic pages: the texts of the categories and site classes,
+// the rule beside the velocity pressure, and the pages each vessel kind gets.
+#include "reports/loads/wind_seismic_report.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "reports/mawp/lifting_lug_report.h"
-#include "reports/mawp/wind_seismic_report.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
-#include "util/vocabulary.h"
 
 namespace hx {
 namespace {
@@ -37,7 +34,7 @@ TEST(WindSeismicTexts, CategoriesSiteClassesAndTheRuleOfQ) {
     EXPECT_EQ(velocity_pressure_rule(true), "q given (input)");
 }
 
-class WindLugPages : public test::PageCapture {
+class WindPages : public test::PageCapture {
   protected:
     static void store(int64_t component, int words) {
         auto& w = engine().records.write;
@@ -50,7 +47,7 @@ class WindLugPages : public test::PageCapture {
 // No wind and seismic record: the "not calculated" page, no page of zeros. A vertical vessel on its
 // supports: the reactions page of a vertical vessel, and the wind moment
 // beside the lever it was computed with (word 14, not word 13).
-TEST_F(WindLugPages, WindPagesByVesselKind) {
+TEST_F(WindPages, WindPagesByVesselKind) {
     B_WIND_SEISMIC_REPORT("DO ");
     EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MB0200"}));
     sent_pages().clear();
@@ -87,7 +84,7 @@ TEST_F(WindLugPages, WindPagesByVesselKind) {
 // Loads by the second method (record 2 words 1 and 3 above 0) on a vessel
 // on saddles: the wind, seismic and saddle-reaction pages of that method
 // after the volumes and weights; the saddle page needs saddles.
-TEST_F(WindLugPages, SecondMethodPages) {
+TEST_F(WindPages, SecondMethodPages) {
     auto& w = engine().records.write;
     store(129, 2);
     w.word(101) = 2562.0f;
@@ -109,28 +106,6 @@ TEST_F(WindLugPages, SecondMethodPages) {
     ZDIMC(123) = 2;
     B_WIND_SEISMIC_REPORT("DO ");
     EXPECT_EQ(sent_keys().back(), "B_MB0004");
-}
-
-// Only lug set 9 stored: its two pages. Load per lug 6000 lbf above the
-// allowable 5000 lbf: the note; the pad material not given: "-".
-TEST_F(WindLugPages, OnlyTheStoredLugSetPrints) {
-    auto& w = engine().records.write;
-    store(9, 1);
-    w.word(28) = 6000.0f;
-    w.word(17) = 5000.0f;
-    int64_t status = 0;
-    DSKIO(2, 1, 1, 9, status);
-    std::span<char> note = bvos_entry_chars(1, 100);
-    std::fill(note.begin(), note.end(), ' ');
-    note[0] = '*';
-    B_LIFTING_LUG_REPORT("DO ");
-    EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MA0104", "B_MA0105"}));
-    const auto& lug = sent_pages()[0].values;
-    ASSERT_EQ(lug.size(), static_cast<std::size_t>(kLiftingLugTable.form_fields()));
-    EXPECT_EQ(lug[2], "-");
-    EXPECT_EQ(lug.back(), "*");
-    EXPECT_EQ(sent_pages()[1].values.size(),
-              static_cast<std::size_t>(kLiftingLugPadTable.form_fields()));
 }
 
 }  // namespace
