@@ -759,7 +759,7 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
               (std::vector<double>{10, 305, 1.64, 40}));
     EXPECT_NE(results.find("Message,Note; 909; 2;6.400000; 0;5.000000; 0,0"), std::string::npos)
         << results;
-    EXPECT_EQ(results.find("Message,Warning;3931"), std::string::npos) << results;
+    EXPECT_EQ(results.find("Message,Warning;3941"), std::string::npos) << results;
 }
 
 // Two variants of deu-hpclosure-si, worked by hand as above:
@@ -769,7 +769,7 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
 //   + 0.6) = 132.3246 N/mm2 <= 137.9 ("ok"); F = 2884271.5 N, h = 36 mm
 //   (needed 35.51): s2 = 6 F e / (dg pi h^2) = 122.3812 N/mm2; combined 1.5
 //   sqrt(132.3246^2 + 122.3812^2) = 270.362 N/mm2 > Sy 235.784: "fails" and
-//   warning 3931 (270.362, 235.784); the closure's MAWP Sy / (1.5 sqrt(a1^2
+//   warning 3941 (270.362, 235.784); the closure's MAWP Sy / (1.5 sqrt(a1^2
 //   + a2^2)) = 235.784 / 27.0362 = 8.72105 N/mm2 = 87.21 bar, new and cold
 //   on the 29.1875 mm wall, a1 = 11.93405, Sy 262.001: 262.001 / 25.6405 =
 //   10.21825 N/mm2 = 102.18 bar (the class 150 nozzle flanges govern).
@@ -793,7 +793,7 @@ TEST(PressureReport, HighPressureClosureVariantsWorkedByHand) {
     const std::string p2 = page_from(lines, " HIGH-PRESSURE CLOSURE - SHEAR RING AND BOLTS", 16);
     EXPECT_DOUBLE_EQ(value_after(p2, "Combined stress, 1.5*sqrt(s1**2+s2**2) ..........."), 270.36);
     EXPECT_NE(p2.find("235.78 N/mm2   fails"), std::string::npos) << p2;
-    EXPECT_NE(results.find("Message,Warning;3931;200;270.36"), std::string::npos) << results;
+    EXPECT_NE(results.find("Message,Warning;3941;200;270.36"), std::string::npos) << results;
     EXPECT_NE(results.find(";235.78"), std::string::npos);
     EXPECT_EQ(row_numbers(report, "High-Pressure Closure    T"),
               (std::vector<double>{120, 137.9, 87.21, 21.1, 137.9, 102.18}));

@@ -14,7 +14,7 @@ namespace hx {
 
 // A check of the high-pressure closure fails (Warning, component 200):
 // value 1 what the part carries or needs, value 2 its limit.
-inline constexpr int64_t kMsgClosureCheckFails = 3931;
+inline constexpr int64_t kMsgClosureCheckFails = 3941;
 
 // Words of the closure record after the sizing words 1 to 46 (record 1).
 namespace hpc {

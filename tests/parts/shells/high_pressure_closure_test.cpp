@@ -84,7 +84,7 @@ TEST_F(HighPressureClosure, CoverThicknessAndBolting) {
 //     = min(1724.14, 1128.332) = 1128.332 psi hot, with Sy = 38000 new and
 //     cold: min(1724.14, 38000 / 29.84049) = 1273.437 psi.
 //   OD 22.75 in: t = 0.375 in, s1 = 1000 (11 / 0.375 + 0.6) = 29933.33 psi
-//     > 20000: warning 3931 (29933.33, 20000), the first failed check;
+//     > 20000: warning 3941 (29933.33, 20000), the first failed check;
 //     combined 1.5 sqrt(29933.33^2 + 16161.62^2) = 51026.51 > 33670;
 //     MAWP min(20000 / 29.93333, 33670 / 51.02651) = min(668.151, 659.853)
 //     = 659.853 psi hot, min(668.151, 744.71) = 668.151 psi cold.
