@@ -37,7 +37,9 @@ struct MatlWords {
 // of the table notes, 19-20 material code, 21-22 material category.
 using MatlRecord = MatlWords<55>;
 // Head record (heads and covers 5, 6, 7): 11 allowable stress, 18 yield
-// strength, 21 modulus (full value), 26-27 material code, 28-29 category.
+// strength, 21 modulus (full value), 26-27 material code, 28-29 category,
+// 56 and 57 the crown and knuckle radius of a formed head (less the
+// corrosion), 58 the dish radius of the dish-only floating-head cover (6).
 using HeadMatlRecord = MatlWords<58>;
 // Body-flange record (flanges 17-23): 1 / 3 allowable at T1 / T2, 8 / 7
 // yield at T1 / T2, 11 / 12 modulus at T1 / T2 (10^6 units), 53, 57, 59

@@ -279,7 +279,8 @@ void B_ASSIGN_FINAL() {
     if (f == 4 && r == 3) remove({17, 18, 21, 22, 23, 31, 32, 35, 36});
     if (X(207) == 1) {
         remove({17, 31});
-        if (!(f == 3 || X(214) == 1)) remove({21, 35});
+        // Neither flange of the front joint is left: nor is its bolting.
+        if (!(f == 3 || X(214) == 1)) remove({21, 35, 101});
     }
     if (X(208) == 1 && r != 5) remove({18, 32});
 

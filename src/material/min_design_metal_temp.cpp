@@ -118,8 +118,13 @@ float governing_thickness(int64_t i, const Ends& x, bool s, bool& fixed, float& 
         }
     };
     if (i >= 5 && i <= 7) {
-        if (type == 1) return t / 4;
-        if (type == 4) return std::max(t / 4, std::max(ZTKS(i - 3), 0.0f));
+        // UCS-66(a)(3): a flat part held without a weld (a bolted cover, the
+        // cover of a high-pressure closure held by its shear ring) counts
+        // with a quarter of its thickness.
+        if (type == 1 || (i == 5 && ZTYP(2) == 34)) return t / 4;
+        // UCS-66(a)(1)(c): a welded flat cover, the larger of t / 4 and the
+        // thinner of the parts joined (the cover and its cylinder).
+        if (type == 4) return std::max(t / 4, std::min(t, std::max(ZTKS(i - 3), 0.0f)));
         return t;
     }
     if (i >= 11 && i <= 14) return ZTKS(125) == 1 ? std::max(t / 4, ZTKS(1)) : t / 4;
@@ -434,7 +439,18 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
     int64_t not_stored = 1;
     const bool cylinder_or_head =
         (i >= 1 && i <= 7) || i == 38 || i == 115 || i == 116 || i == 126 || i == 127;
-    if (cylinder_or_head) {
+    if (i == 5 && ZTYP(2) == 34) {
+        // The cover of a high-pressure closure, from the closure's record:
+        // required D sqrt(0.3 P / S) (word 14), the cover as built (27), its
+        // allowance (17); a plate without a weld seam.
+        DSKIO(1, 1, 0, 200, not_stored);
+        if (not_stored == 0) {
+            a = 1.0f;
+            d = rec(14);
+            b = rec(27);
+            c = rec(17);
+        }
+    } else if (cylinder_or_head) {
         const int64_t record = (i == 38 && ZTYP(38) >= 2) ? 211 : i;
         DSKIO(1, 1, 0, record, not_stored);
         if (not_stored == 0) {
@@ -444,8 +460,11 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
                 d = rec(3) - rec(13);
                 b = ZTKS(i);
             } else {
+                // The channel of a high-pressure closure is rated under its
+                // ring groove: the ratio takes that section's wall (word 20).
+                const bool groove = i == 2 && ZTYP(2) == 34 && rec(20) > 0;
                 d = rec(44);
-                b = rec(4) - rec(43) - rec(49);
+                b = (groove ? rec(20) : rec(4)) - rec(43) - rec(49);
             }
         }
     } else if ((i >= 61 && i <= 70) || (i >= 151 && i <= 160)) {

@@ -346,14 +346,17 @@ Label saddle_pass(int64_t s) {
     return Label::G;
 }
 
-// G. The end of the section: heat treatment, MDMT, test pressures, lifting
-// lugs, closures, final checks, the images and the end-of-run checks.
+// G. The end of the section: the high-pressure closure, heat treatment,
+// MDMT, test pressures, lifting lugs, final checks, the images and the
+// end-of-run checks. The closure runs first: it builds the front cover,
+// the channel's material and the closure's bolting and rates them, and the
+// heat treatment, MDMT and test pressures are those of what it builds.
 void section_end(int64_t s) {
+    if (ZTYP(2) == 34) HX_RUN(B_DCLOSE);
     if (ZDIMG(123) <= 1) HX_RUN(B_PWHT);
     if (s <= 1) HX_RUN(B_MNDTMP);
     HX_RUN(B_TEST_PRESS);
     if (X(1587) != -1) HX_RUN(B_LIFTGE);
-    if (ZTYP(2) == 34) HX_RUN(B_DCLOSE);
     HX_RUN(B_FINAL_CHECKS);
     HX_RUN(B_NOTE_MATERIAL_CHANGES);
 

@@ -1069,6 +1069,222 @@ TEST(PressureReport, ClosureAndBafflePagesOfTheNewSamples) {
     EXPECT_NE(baffle.find("8.1      *"), std::string::npos) << baffle;
 }
 
+// The numbers on the first report line that begins with `name` (after the
+// name), or none when no line does.
+std::vector<double> row_numbers(const std::string& report, const std::string& name) {
+    std::vector<double> out;
+    for (const std::string& l : lines_of(report)) {
+        if (!l.starts_with(" " + name)) continue;
+        std::istringstream in(l.substr(name.size() + 1));
+        for (std::string w; in >> w;)
+            if (w.find_first_not_of("0123456789.-+*") == std::string::npos &&
+                w.find_first_of("0123456789") != std::string::npos)
+                out.push_back(std::stod(w));
+        break;
+    }
+    return out;
+}
+
+// The `count` lines of the page whose first line is the part's name alone
+// and whose second begins with `title` (empty when there is none).
+std::string part_page(const std::vector<std::string>& lines, const std::string& name,
+                      const std::string& title, std::size_t count) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == " " + name && lines[i + 1].starts_with(" " + title)) {
+            std::string page;
+            for (std::size_t k = i; k < lines.size() && k < i + count; ++k) page += lines[k] + "\n";
+            return page;
+        }
+    return {};
+}
+
+// The high-pressure closure of deu-hpclosure-si, worked by hand from the
+// job: tube side 16 bar (P = 1.6 N/mm2) at 120 C, allowance c = 3 mm;
+// SA-516 70: S = 20 ksi = 137.895 N/mm2, Sy at 120 C (248 F) 34.198 ksi =
+// 235.784 N/mm2, at 21.1 C (70 F) 38 ksi = 262.001 N/mm2 (ASME II-D Table
+// 1A, Table Y-1); SA-193 B7 Sb = 25 ksi = 172.369 N/mm2, strength 105 ksi.
+// Geometry: seat D = 600 + 6 = 606 mm; ring diameter dg = D + 15.875 + 2
+// (3 + 1 + 15.875) = 661.625 mm; the channel at its groove: ID 661.625
+// rounded up to 662 mm, corroded R = 334 mm, the plate as built is the
+// wall there plus (662 - 600) / 2 = 31 mm.
+//   Channel (fault of the radiography decided on the wall under the groove):
+//   the wall under the groove, TEMA minimum 9.52 mm -> 10 mm, is cut from a
+//   plate of 41 mm > 32 mm (UCS-57, P-No. 1): full radiography, E = 1;
+//   treq = 1.6 x 334 / (137.895 - 0.96) + 3 = 6.90 mm; the page prints that
+//   section's wall, tnom 10 mm (not the 41 mm plate), OD 662 + 20 = 682 mm.
+//   Groove: wall left (682 - 661.625) / 2 - 3 = 7.1875 mm; s1 = 1.6 (330.8125
+//   / 7.1875 + 0.6) = 74.6017 N/mm2 <= S E = 137.9: "ok". Ring: F = 0.7854 x
+//   1.6 x 606^2 = 461483 N, e = 19.05 mm, h = 15 mm (needed 14.21): s2 = 6 F
+//   e / (dg pi h^2) = 112.787 N/mm2; combined 1.5 sqrt(74.6017^2 +
+//   112.787^2) = 202.84 N/mm2 <= Sy 235.78: "ok".
+//   MAWPs of what is built (N/mm2; x 10 in bar): cover t = 606 sqrt(0.3 x
+//   1.6 / 137.895) + 3 = 38.75 -> 39 mm: hot 137.895 x 36^2 / (0.3 x 606^2)
+//   = 1.622137 (16.22 bar), new and cold on the same seat diameter 137.895
+//   x 39^2 / (0.3 x 606^2) = 1.903758 (19.04 bar; shear 3.2 S t / D far
+//   above); ring and groove min(S E / a1, Sy / (1.5 sqrt(a1^2 + a2^2))),
+//   a1 = 46.62609, a2 = 70.49175 per N/mm2: hot min(2.9575, 1.859865) =
+//   1.859865 (18.6 bar); new and cold, wall 10.1875 mm, a1 = 33.07239, Sy
+//   262.001: 2.243227 (22.43 bar); bolted gasket (2 pi D y N - Sb Ab) /
+//   (0.7854 D^2), y = 68.9476, N = 12.7, Ab = 40 x 130.3223: 8.444214 (84.44
+//   bar). The cover governs the tube side (16.22 < 16.93 of the nozzle
+//   flanges).
+//   Test: the closure's bolts (the cover's bolting) at 1.3 x 172.369 = 224
+//   N/mm2 against 0.9 x 723.95 = 651.55 N/mm2; no front head flange, so no
+//   row for its bolting.
+//   MDMT: the cover held without a weld counts with t / 4 = 9.75 mm =
+//   0.384 in (UCS-66(a)(3)), curve D (SA-516 70 over 1.5 in): -55 F = -48 C;
+//   the channel's ratio on the wall under the groove 3.9026 x 1 / (10 - 3)
+//   = 0.56.
+//   Forming (UCS-79): channel 50 x 41 / ((682 - 41) / 2) = 50 x 41 / 320.5
+//   = 6.40 % > 5 % (a plate over 5/8 in): marked, note 909 (6.40, 5);
+//   shell 50 x 10 / 305 = 1.64 %.
+TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "deu-hpclosure-si");
+    const std::string report = read_file(dir.file("deu-hpclosure-si.KMX"));
+    const std::string results = read_file(dir.file("deu-hpclosure-si.results"));
+    const std::vector<std::string> lines = lines_of(report);
+
+    // The channel's internal-pressure page: the section under the groove.
+    const std::string page = part_page(lines, "Front Head Cylinder", "INTERNAL PRESSURE", 20);
+    EXPECT_NE(page.find("Radiography (UW-11) ........ Full          Joint efficiency, E ... 1\n"),
+              std::string::npos)
+        << page;
+    EXPECT_DOUBLE_EQ(value_after(page, "Nominal thickness, tnom ...."), 10.0);
+    EXPECT_DOUBLE_EQ(value_after(page, "Outside diameter, OD ......."), 682.0);
+    EXPECT_DOUBLE_EQ(value_after(page, "Radius IR .........."), 334.0);
+    EXPECT_DOUBLE_EQ(value_after(page, "treq ="), 6.9);
+
+    const std::string p1 = page_from(lines, " HIGH-PRESSURE CLOSURE - CYLINDER AND COVER", 16);
+    EXPECT_DOUBLE_EQ(value_after(p1, "Cylinder thickness ........."), 41.0);
+    EXPECT_DOUBLE_EQ(value_after(p1, "Joint eff., E ...."), 1.0);
+    EXPECT_DOUBLE_EQ(value_after(p1, "Wall under the groove, t = (OD-dg)/2-c ...."), 7.19);
+    EXPECT_DOUBLE_EQ(value_after(p1, "Stress at the groove, P*dg/(2*t)+0.6*P ...."), 74.6);
+    EXPECT_NE(p1.find("Allowable at the groove, S*E .............. 137.9 N/mm2      ok"),
+              std::string::npos)
+        << p1;
+    const std::string p2 = page_from(lines, " HIGH-PRESSURE CLOSURE - SHEAR RING AND BOLTS", 16);
+    EXPECT_DOUBLE_EQ(value_after(p2, "Combined stress, 1.5*sqrt(s1**2+s2**2) ..........."), 202.84);
+    EXPECT_NE(p2.find("Limit of the combined stress, Sy ................. 235.78 N/mm2   ok"),
+              std::string::npos)
+        << p2;
+    EXPECT_NE(p2.find("Cover, S*(t-c)**2/(C*D**2) .. 1.622 N/mm2          1.904 N/mm2"),
+              std::string::npos)
+        << p2;
+    EXPECT_NE(p2.find("Shear ring and groove ....... 1.86 N/mm2           2.243 N/mm2"),
+              std::string::npos)
+        << p2;
+    EXPECT_NE(p2.find("Bolted gasket ............... 8.444 N/mm2          8.444 N/mm2"),
+              std::string::npos)
+        << p2;
+    const std::string p3 = page_from(lines, " HIGH-PRESSURE CLOSURE - GASKET AND BOLTING", 12);
+    EXPECT_NE(p3.find("Gasket seating stress, y ... 69 N/mm2"), std::string::npos) << p3;
+    EXPECT_NE(p3.find("Bolt area provided ........................ 5213 mm2         ok"),
+              std::string::npos)
+        << p3;
+    EXPECT_NE(p3.find(" 5.2 mm           ok"), std::string::npos) << p3;
+
+    // The summaries: MAWP rows (design temperature, S, MAWP, then new and
+    // cold), the governing mark of the tube side on the cover.
+    EXPECT_EQ(row_numbers(report, "Front Head Cover "),
+              (std::vector<double>{120, 137.9, 16.22, 21.1, 137.9, 19.04}));
+    EXPECT_NE(report.find(" Front Head Cover         T    120   137.9     16.22+"),
+              std::string::npos);
+    EXPECT_EQ(row_numbers(report, "High-Pressure Closure    T"),
+              (std::vector<double>{120, 137.9, 18.6, 21.1, 137.9, 22.43}));
+    EXPECT_EQ(row_numbers(report, "Front Cover Flg Bolting  T"),
+              (std::vector<double>{120, 172.37, 84.44, 21.1, 172.37, 84.44}));
+    EXPECT_EQ(report.find("Front Head Flg Bolting"), std::string::npos);
+    EXPECT_NE(
+        report.find(" Front Cover Flg Bolting SA-193 B7, d <= 2-1/2 in            224     651.55"),
+        std::string::npos);
+    EXPECT_NE(report.find(" Front Head Cover           D      -48           -         -       -48"),
+              std::string::npos);
+    EXPECT_NE(report.find(" Front Head Cylinder        0.56     3.9     1      10      3"),
+              std::string::npos);
+    EXPECT_EQ(row_numbers(report, "Front Head Cylinder  SA-516 70 Plate"),
+              (std::vector<double>{41, 320.5, 6.4, 5}));
+    // The row is marked over its limit: its last mark is "*".
+    for (const std::string& l : lines) {
+        if (l.starts_with(" Front Head Cylinder  SA-516 70 Plate")) {
+            EXPECT_EQ(l.substr(l.find_last_not_of(" \r")), "*") << l;
+        }
+    }
+    EXPECT_NE(report.find(" * Over the limit of UCS-79(d): to be heat treated after forming"),
+              std::string::npos);
+    EXPECT_EQ(row_numbers(report, "Shell                SA-516 70 Plate"),
+              (std::vector<double>{10, 305, 1.64, 40}));
+    EXPECT_NE(results.find("Message,Note; 909; 2;6.400000; 0;5.000000; 0,0"), std::string::npos)
+        << results;
+    EXPECT_EQ(results.find("Message,Warning;3941"), std::string::npos) << results;
+}
+
+// Two variants of deu-hpclosure-si, worked by hand as above:
+//   100 bar (P = 10 N/mm2): the groove section at E = 1 needs 10 x 334 /
+//   (137.895 - 6) + 3 = 28.32 -> 29 mm, OD 720 mm; the wall left under the
+//   groove (720 - 661.625) / 2 - 3 = 26.1875 mm: s1 = 10 (330.8125 / 26.1875
+//   + 0.6) = 132.3246 N/mm2 <= 137.9 ("ok"); F = 2884271.5 N, h = 36 mm
+//   (needed 35.51): s2 = 6 F e / (dg pi h^2) = 122.3812 N/mm2; combined 1.5
+//   sqrt(132.3246^2 + 122.3812^2) = 270.362 N/mm2 > Sy 235.784: "fails" and
+//   warning 3941 (270.362, 235.784); the closure's MAWP Sy / (1.5 sqrt(a1^2
+//   + a2^2)) = 235.784 / 27.0362 = 8.72105 N/mm2 = 87.21 bar, new and cold
+//   on the 29.1875 mm wall, a1 = 11.93405, Sy 262.001: 262.001 / 25.6405 =
+//   10.21825 N/mm2 = 102.18 bar (the class 150 nozzle flanges govern).
+//   60 bar and a 450 mm channel: the groove section, ID 450 + 61.625 ->
+//   512 mm, corroded R = 259 mm: with E = 0.85 6 x 259 / (117.211 - 3.6) +
+//   3 = 16.68 -> 17 mm would make the plate 17 + 31 = 48 mm; that plate is
+//   over 32 mm, so E = 1: 6 x 259 / (137.895 - 3.6) + 3 = 14.57 -> 15 mm,
+//   the plate (512 + 30 - 450) / 2 = 46 mm.
+TEST(PressureReport, HighPressureClosureVariantsWorkedByHand) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "deu-hpclosure-si", "hp100",
+                            {{"'TubeDesPress','1',8,16.0", "'TubeDesPress','1',8,100.0"}}));
+    const std::string report = read_file(dir.file("hp100.KMX"));
+    const std::string results = read_file(dir.file("hp100.results"));
+    const std::vector<std::string> lines = lines_of(report);
+    const std::string p1 = page_from(lines, " HIGH-PRESSURE CLOSURE - CYLINDER AND COVER", 16);
+    EXPECT_DOUBLE_EQ(value_after(p1, "Outside diameter ."), 720.0);
+    EXPECT_DOUBLE_EQ(value_after(p1, "Stress at the groove, P*dg/(2*t)+0.6*P ...."), 132.32);
+    EXPECT_NE(p1.find("137.9 N/mm2      ok"), std::string::npos) << p1;
+    const std::string p2 = page_from(lines, " HIGH-PRESSURE CLOSURE - SHEAR RING AND BOLTS", 16);
+    EXPECT_DOUBLE_EQ(value_after(p2, "Combined stress, 1.5*sqrt(s1**2+s2**2) ..........."), 270.36);
+    EXPECT_NE(p2.find("235.78 N/mm2   fails"), std::string::npos) << p2;
+    EXPECT_NE(results.find("Message,Warning;3941;200;270.36"), std::string::npos) << results;
+    EXPECT_NE(results.find(";235.78"), std::string::npos);
+    EXPECT_EQ(row_numbers(report, "High-Pressure Closure    T"),
+              (std::vector<double>{120, 137.9, 87.21, 21.1, 137.9, 102.18}));
+
+    ASSERT_TRUE(run_variant(dir, "deu-hpclosure-si", "hp60",
+                            {{"'TubeDesPress','1',8,16.0", "'TubeDesPress','1',8,60.0"},
+                             {"'FrontCylID','1',480,600.0", "'FrontCylID','1',480,450.0"}}));
+    EXPECT_NE(read_file(dir.file("hp60.results")).find("ChannelThk,46.000000,0"),
+              std::string::npos);
+    const std::string page = part_page(lines_of(read_file(dir.file("hp60.KMX"))),
+                                       "Front Head Cylinder", "INTERNAL PRESSURE", 20);
+    EXPECT_NE(page.find("Full          Joint efficiency, E ... 1\n"), std::string::npos) << page;
+    EXPECT_DOUBLE_EQ(value_after(page, "Nominal thickness, tnom ...."), 15.0);
+}
+
+// The forming strains of aes-floating-si (UCS-79, Table UG-79-1), each on
+// the mean radius Rf the page prints:
+//   shell, 600 mm ID, 10 mm: Rf = (620 - 10) / 2 = 305 mm, 50 x 10 / 305 =
+//   1.64 %; the floating head's dish-only cover (rear cover), 12 mm on the
+//   dish radius L = 0.8 B = 0.8 x 570 = 456 mm (Appendix 1-6, B the ring
+//   flange's bore 564 + 2 x 3 mm): Rf = 456 + 12 / 2 = 462 mm, 75 x 12 /
+//   462 = 1.948 %, printed 1.95 (the page printed Rf 6 mm before).
+TEST(PressureReport, FormingStrainsOnTheMeanFormingRadius) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "aes-floating-si");
+    const std::string report = read_file(dir.file("aes-floating-si.KMX"));
+    EXPECT_EQ(row_numbers(report, "Shell                SA-516 70 Plate"),
+              (std::vector<double>{10, 305, 1.64, 40}));
+    EXPECT_EQ(row_numbers(report, "Rear Head Cover      SA-516 70 Plate"),
+              (std::vector<double>{12, 462, 1.95, 40}));
+}
+
 // Every sample job prints its summaries and pressure-part pages, each from
 // an authored form: no missing form.
 class SampleReports : public ::testing::TestWithParam<const char*> {};

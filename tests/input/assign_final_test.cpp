@@ -266,6 +266,34 @@ TEST_F(Final, FloatingHeadTKeepsCoversAndDropsTheRearCylinder) {
     EXPECT_EQ(ZMAT(7), 1.0f);
 }
 
+// No front head flange (item 207 = 1): the front joint loses its flange
+// and gasket, and, unless item 214 keeps the shell's front flange (or the
+// front end is C), the shell's flange, gasket and the joint's bolting 101
+// too: no bolting is left for a joint without flanges. Item 214 = 1 keeps
+// the shell flange and so the bolting.
+TEST_F(Final, NoFrontHeadFlangeRemovesTheJointsBolting) {
+    const struct {
+        float front_end, item214;
+        bool joint_kept;
+    } cases[] = {{5, 0, false}, {2, 0, false}, {5, 1, true}, {3, 0, true}};
+    for (const auto& c : cases) {
+        reset_run_state(engine());
+        use_built_program_folder();
+        X(1) = 1;
+        ZTKS(124) = 1;
+        X(201) = c.front_end;
+        X(207) = 1;
+        X(214) = c.item214;
+        ZTKS(125) = 2;
+        give_all({17, 31, 21, 35, 101});
+        B_ASSIGN_FINAL();
+        EXPECT_EQ(ZMAT(17), 0.0f) << c.front_end;
+        EXPECT_EQ(ZMAT(31), 0.0f) << c.front_end;
+        for (int k : {21, 35, 101})
+            EXPECT_EQ(ZMAT(k) > 0, c.joint_kept) << c.front_end << " " << c.item214 << " " << k;
+    }
+}
+
 TEST_F(Final, NoTubeSideRemovesTheTubeSideJoints) {
     ZTKS(125) = 5;
     give_all({35, 36, 105, 2});

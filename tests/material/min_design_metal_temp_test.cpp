@@ -238,5 +238,65 @@ TEST_F(Mdmt, BodyFlangeTakesTheShellsLowerRatio) {
     EXPECT_EQ(entry(2, 5), 25.0f);
 }
 
+// Governing thickness of a flat cover, SA-516 70 on curve B (Table
+// UCS-66 at 1 in: 31 F; at 2 in: 63 F; below 0.394 in: -20 F):
+//   welded to its cylinder (type 4), UCS-66(a)(1)(c): the larger of t / 4
+//   and the thinner of the parts joined. A 1 in cover on a 2 in cylinder:
+//   max(0.25, min(1, 2)) = 1 in -> 31 F (not the cylinder's 2 in, 63 F);
+//   a 2 in cover on a 1 in cylinder: max(0.5, min(2, 1)) = 1 in, on curve D
+//   as SA-516 70 over 1.5 in thick -> Table UCS-66 curve D at 1 in: -30 F;
+//   the cover of a high-pressure closure (front type 34), held by its shear
+//   ring without a weld, UCS-66(a)(3): t / 4 = 1.5 / 4 = 0.375 in -> -20 F,
+//   the cylinder's 2 in left aside.
+TEST_F(Mdmt, GoverningThicknessOfFlatCovers) {
+    const struct {
+        float cover, cylinder, front_type, mdmt;
+    } cases[] = {{1.0f, 2.0f, 0, 31}, {2.0f, 1.0f, 0, -30}, {1.5f, 2.0f, 34, -20}};
+    for (const auto& c : cases) {
+        ZMAT(2) = ZMAT(5) = 1109;
+        ZTYP(2) = c.front_type;
+        ZTKS(2) = c.cylinder;
+        ZTYP(5) = 4;
+        ZTKS(5) = c.cover;
+        B_MNDTMP();
+        // Entry 1 is the cylinder's, entry 2 the cover's.
+        EXPECT_EQ(std::fabs(entry(2, 3)), 5.0f);
+        EXPECT_EQ(entry(2, 1), c.mdmt) << c.cover << " " << c.cylinder;
+        // A fresh model for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
+// The channel of a high-pressure closure (front type 34) is rated under its
+// ring groove; its record keeps that section's wall in word 20 beside the
+// plate in word 4. The UCS-66(b) ratio takes the section's wall: required
+// 0.2 in (word 44), allowance 0.125 in, E* = 1:
+//   0.2 / (0.5 - 0.125) = 0.533333, where the plate would give
+//   0.2 / (1.5 - 0.125) = 0.145455.
+TEST_F(Mdmt, ClosureChannelRatioOnTheWallUnderItsGroove) {
+    for (const float front_type : {34.0f, 21.0f}) {
+        ZMAT(2) = 1109;
+        ZTYP(2) = front_type;
+        ZTKS(2) = 1.5f;
+        auto& w = engine().records.write;
+        for (int n = 1; n <= 100; ++n) w.word(n) = 0.0f;
+        w.word(2) = 1.0f;
+        w.word(4) = 1.5f;
+        w.word(13) = 0.125f;
+        w.word(20) = 0.5f;
+        w.word(44) = 0.2f;
+        int64_t status = 0;
+        DSKIO(2, 1, 4, 2, status);
+        B_MNDTMP();
+        EXPECT_NEAR(engine().mdmt_ratio.value(8, 2), front_type == 34 ? 0.533333f : 0.145455f,
+                    1e-5f);
+        EXPECT_FLOAT_EQ(engine().mdmt_ratio.value(6, 2), front_type == 34 ? 0.5f : 1.5f);
+        // A fresh model for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace hx

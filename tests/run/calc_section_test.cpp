@@ -85,6 +85,21 @@ TEST_F(CalcSection, HorizontalExchangerRunsEveryStageOnceInOrder) {
     EXPECT_EQ(RC(23), 1.0f);  // set after the flange defaults
 }
 
+// A front end with a high-pressure closure (type 34): the closure is built
+// and rated first at the end of the section, so that the heat treatment,
+// the MDMT and the test pressures see the cover, the channel material and
+// the bolting it builds.
+TEST_F(CalcSection, ClosureRunsBeforeHeatTreatmentMdmtAndTestPressures) {
+    test::hooks().assign = [] {
+        horizontal_fixed();
+        ZTYP(2) = 34;
+    };
+    B_bmain1();
+    EXPECT_EQ(after("B_SADDLE_SIZE", 6), (Strings{"B_DCLOSE", "B_PWHT", "B_MNDTMP", "B_TEST_PRESS",
+                                                  "B_LIFTGE", "B_FINAL_CHECKS"}));
+    EXPECT_EQ(calls("B_DCLOSE"), 1);
+}
+
 // Year 1998 with selector 1 or less: note 773; otherwise selector 3 outside
 // SI units: warning 471.
 TEST_F(CalcSection, EditionAndUnitMessages) {

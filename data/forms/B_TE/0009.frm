@@ -24,4 +24,3 @@
  {                    {                                   }       }     }   } {U
  {                    {                                   }       }     }   } {U
  {
- * over the limit of UCS-79(d): the part is to be heat treated after forming

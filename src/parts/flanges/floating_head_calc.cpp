@@ -407,8 +407,13 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
                 if (hot.evaluated || cold.evaluated)
                     B_RECORD_MAWP(122, td, se, hot.rating, tamb, sca * dish.e, cold.rating);
             }
-            // Forming strain of the dish, percent: 75 t / Rf.
-            const float rf = crown + t / 2;
+            // Forming strain of the dish, percent: 75 t / Rf (UCS-79), Rf the
+            // mean radius of the dish as formed, its inside radius L plus
+            // t / 2 (the corrosion to come takes no part in forming). The
+            // dish radius stays beside the heads' forming radii for the
+            // report.
+            engine().main_matl.head[1](58) = dish.radius;
+            const float rf = dish.radius + t / 2;
             if (rf > 0) A(16, 113) = 75 * t / rf;
         }
         RC(rc::ICOMP) = 18;

@@ -226,13 +226,19 @@ bool material_and_radii(CylinderWork& w) {
     return true;
 }
 
+// The plate as built of a wall t rated under a machined groove (0 stays 0:
+// no thickness yet).
+float as_built(const CylinderCalcArgs& a, float t) {
+    return t > 0 ? t + a.groove_depth : t;
+}
+
 // Step 13: joint efficiency and the terms of the formula.
 void efficiency(CylinderWork& w, bool skip_call) {
     CylinderCalcArgs& a = w.a;
     if (!skip_call) {
         w.e = a.efficiency;
         B_JOINT_EFF(trunc_to_int64(w.material), w.e, w.rt, 0, a.construction_flag, a.efficiency,
-                    w.k, a.thickness, w.ec, w.fr);
+                    w.k, as_built(a, a.thickness), w.ec, w.fr);
         if (w.fr == 1 && !w.neck) B_EMIT_MESSAGE(542, msg::NOTE, 0.0f, 0.0f);
     }
     w.t_x = (w.cls == 51 || w.tubes) ? a.extra_allowance : 0.0f;
@@ -359,7 +365,8 @@ bool thickness_choice(CylinderWork& w) {
     if (w.repeat) w.schedule_chosen = true;
 
     // Radiography raised for a thickness beyond the material's limit.
-    const bool beyond = w.tn > w.thick_limit || a.thickness > w.thick_limit;
+    const bool beyond =
+        as_built(a, w.tn) > w.thick_limit || as_built(a, a.thickness) > w.thick_limit;
     if (beyond && w.rt < 3 && !(w.schedule_chosen && a.construction_flag == 1)) {
         w.rt += 1;
         a.efficiency = 0.0f;
@@ -420,7 +427,7 @@ bool substitute_material(CylinderWork& w) {
 bool efficiency_recheck(CylinderWork& w) {
     if (!(w.t > 0) || w.fr != 0) return false;
     B_JOINT_EFF(trunc_to_int64(w.material), w.e, w.rt, 0, w.a.construction_flag, w.a.efficiency,
-                w.k, w.t, w.ec, w.fr);
+                w.k, as_built(w.a, w.t), w.ec, w.fr);
     if (w.fr != 1) return false;
     if (!w.neck && w.a.efficiency <= 0) B_EMIT_MESSAGE(542, msg::NOTE, 0.0f, 0.0f);
     return true;
@@ -643,7 +650,7 @@ Outcome pass(CylinderWork& w) {
             }
         }
         if (between(w.k, 1, 4) || (w.neck && w.cls == 51)) {
-            const float strain = W(5) > 0 ? 50 * W(4) / (W(5) / 2) : 0.0f;
+            const float strain = cylinder_forming_strain(W(4), W(5));
             if (w.neck)
                 A(17, 10 + w.k) = strain;
             else
@@ -657,6 +664,11 @@ Outcome pass(CylinderWork& w) {
 }
 
 }  // namespace
+
+float cylinder_forming_strain(float t, float od) {
+    const float rf = (od - t) / 2;
+    return t > 0 && rf > 0 ? 50 * t / rf : 0.0f;
+}
 
 void B_BCYLX(CylinderCalcArgs& a) {
     CylinderWork w(a);

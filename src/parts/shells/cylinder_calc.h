@@ -36,7 +36,17 @@ struct CylinderCalcArgs {
     float radiography_class = 0;   // 19: radiography input of the European rules (1, 2, 3)
     float construction_flag = 0;   // 20: B_MATCLASS_CHECK result
     float extra_allowance = 0;     // 21: applies to material class 51 and the tubes only
+    // The depth of a groove machined into the wall rated here (the ring
+    // groove of a high-pressure closure): the plate as built is this much
+    // thicker than the wall under the groove, and its seams are examined
+    // on that plate (UW-11(a), UCS-57).
+    float groove_depth = 0;
 };
+
+// The extreme-fibre elongation of a cylinder formed from flat plate, in
+// per cent, UCS-79 / Table UG-79-1: 50 t / Rf with Rf the mean radius
+// after forming, (OD - t) / 2. 0 without a wall or a diameter.
+float cylinder_forming_strain(float t, float od);
 
 // Sizes and rates the cylinder; the write buffer's words 2, 8, 19 and 46 are
 // set by the caller before the call.

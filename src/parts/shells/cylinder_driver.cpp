@@ -8,9 +8,9 @@
 #include "parts/shells/cylinder_driver.h"
 
 #include <algorithm>
-#include <span>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "material/mat_prop_hook.h"
 #include "parts/shells/construction_flag.h"
@@ -291,6 +291,9 @@ void internal_pressure(DriverState& d) {
         }
     }
     if (k == 3 && ZTYP(3) >= 41 && ZTYP(3) <= 49) id = 0.0f;
+    // The channel of a high-pressure closure is rated under its ring groove;
+    // the plate it is cut from is the groove's depth thicker.
+    if (k == 2 && ZTYP(2) == 34) c.groove_depth = id > 0 ? (id - ZDIMH(2)) / 2 : W(19) / 2;
     c.inside_diameter = id;
     c.outside_diameter = od;
     B_BCYLX(c);
@@ -344,8 +347,8 @@ void shell_bands(float kind) {
 // The external-pressure check of a cylinder of component k (shape kind 1)
 // on the whole write buffer; the in/out arguments are written back.
 void external_pressure_check(int64_t k, float thickness, float outside_diameter, float& length,
-                             float pressure, float& temperature, float& material,
-                             float& corrosion, float& radiography, float& ratio, float yield) {
+                             float pressure, float& temperature, float& material, float& corrosion,
+                             float& radiography, float& ratio, float yield) {
     EpcalArgs a;
     a.units = ZTKS(124);
     a.kind = 1;
@@ -360,7 +363,8 @@ void external_pressure_check(int64_t k, float thickness, float outside_diameter,
     a.ratio = ratio;
     a.user_yield = yield;
     a.k = k;
-    B_EPCAL(a, std::span<float>(engine().records.write.word.data(), kRecordWords * kRecordsPerComponent));
+    B_EPCAL(a, std::span<float>(engine().records.write.word.data(),
+                                kRecordWords * kRecordsPerComponent));
     length = a.length;
     temperature = a.temperature;
     material = a.material;
@@ -439,8 +443,8 @@ bool external_pressure(DriverState& d, bool combined) {
             float m2 = ZMAT(38);
             float ce2 = ce;
             float r2 = 0.0f;
-            external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2, ZDIMB(124 + side), r2,
-                                    yield);
+            external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2, ZDIMB(124 + side),
+                                    r2, yield);
             d.second_w3 = W(3);
             d.second_w98 = W(98);
             W(50) = W(98);
@@ -499,8 +503,14 @@ void finish(DriverState& d) {
         }
     }
     if (k == 2 && ZTYP(2) == 34) {
+        // The record rates the section under the closure's ring groove: its
+        // wall stays in word 20 for the page and the MDMT ratio, word 4 and
+        // the Master Array take the plate as built, whose forming strain it
+        // is.
         if (W(1) <= ZDIMH(2)) ZDIMH(2) = W(1);
+        W(20) = W(4);
         W(4) = ZTKS(2) = (W(5) - ZDIMH(2)) / 2;
+        A(16, 109) = cylinder_forming_strain(W(4), W(5));
     }
     if (d.selector == 2 && !neck(k)) {
         const bool shell_side = k == 1 || k == 4 || k == 7 || between(k, 115, 117) || k == 126 ||

@@ -2,15 +2,23 @@
 // seated on diameter D, t = D sqrt(0.3 P / S_c) (UG-34 with C = 0.3), checked
 // in shear for the end force F = pi/4 P D^2 at 0.8 S_c; the ring of the
 // cylinder carries F on a lever arm of 0.75 in; the gasket is sized for its
-// seating load y and the bolts in steps of four.
+// seating load y and the bolts in steps of four. The cylinder is checked
+// under its ring groove, on the wall left there (UG-27(c)(1) as a stress
+// against S E, and with the ring's bending 1.5 sqrt(s1^2 + s2^2) against
+// the yield strength); what is built is rated hot and corroded and new and
+// cold into the MAWP record: the cover, the ring with its groove, and the
+// bolted gasket under the cover's bolting (component 103).
 #include "parts/shells/high_pressure_closure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/access.h"
+#include "data/run_control.h"
 #include "material/mat_prop.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/shell_common.h"
+#include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
@@ -31,6 +39,9 @@ constexpr float kGasket = 1322.0f;
 constexpr int kMaxSubstitutions = 8;
 constexpr int kMaxGasketPasses = 100;
 constexpr int kMaxBolts = 4000;
+// The bolt of the root area 0.202 in2 (130.32 mm2): 5/8-11 UNC (TEMA Table
+// D-5), its nominal diameter in inches.
+constexpr float kBoltDiameter = 0.625f;
 
 float fetch(int64_t kind, float material, float temperature, float size = 0.0f) {
     float t = temperature;
@@ -57,10 +68,116 @@ float bolt_material() {
     return 1159.0f;
 }
 
+// The temperature of the new-and-cold rating: room temperature, 70 F (in
+// a Celsius run its conversion), 20 C under the European rules.
+float ambient_temperature() {
+    if (RC(rc::CODE_OPTION) >= 2) return 20.0f;
+    return RC(rc::REPORT_UNITS) >= 2 ? B_CONV_TEMP(70.0f, 1.0f) : 70.0f;
+}
+
+// The hoop stress under the ring groove per unit pressure, dg / (2 t) + 0.6
+// (word 24 holds dg / 2); 0 without a wall.
+float hoop_per_pressure(float wall) {
+    return wall > 0 ? W(24) / wall + 0.6f : 0.0f;
+}
+
+// The ring's bending per unit pressure, 6 F e / (d pi h^2) / P.
+float bending_per_pressure() {
+    const float d = W(19);
+    const float den = W(18) * kPi * W(26) * W(26);
+    return den > 0 ? 6 * kQuarterPi * d * d * W(15) / den : 0.0f;
+}
+
+// The pressure at which the cylinder under its groove reaches S E, or the
+// combined stress with the ring's bending the yield strength Sy; both
+// stresses grow with P in proportion.
+float ring_mawp(float wall, float se, float sy) {
+    const float a1 = hoop_per_pressure(wall), a2 = bending_per_pressure();
+    if (!(a1 > 0)) return 0.0f;
+    const float combined = 1.5f * std::sqrt(a1 * a1 + a2 * a2);
+    return std::min(se / a1, sy / combined);
+}
+
+// The cover's: bending, S t^2 / (C D^2) (UG-34), and shear of the end force
+// on the seat, 0.8 S pi D t / (pi/4 D^2); the lesser.
+float cover_mawp(float s, float t) {
+    const float d = W(19);
+    if (!(t > 0) || !(d > 0)) return 0.0f;
+    return std::min(s * t * t / (kCoverFactor * d * d), kShear * s * t / (kQuarterPi * d));
+}
+
+// The bolted gasket's: the end force that, with the bolts at their
+// allowable Sb, loads the gasket of width N to 2 y, the width rule of the
+// sizing: P = (2 pi D y N - Sb Ab) / (pi/4 D^2).
+float gasket_mawp(float sb) {
+    const float d = W(19);
+    if (!(d > 0)) return 0.0f;
+    return std::max(0.0f, (kPi * d * 2 * W(35) * W(36) - sb * W(40)) / (kQuarterPi * d * d));
+}
+
+// Each check of the closure against its limit: the wall under the groove,
+// its hoop stress, the combined stress of ring and groove, the bolt area
+// and the gasket width. A failed check draws the closure's warning (once
+// per run, as every message).
+void checks() {
+    RC(rc::ICOMP) = 200.0f;
+    const auto check = [](float demand, float limit) {
+        if (demand > limit) B_EMIT_MESSAGE(kMsgClosureCheckFails, msg::WARNING, demand, limit);
+    };
+    if (!(W(hpc::GROOVE_WALL) > 0))
+        B_EMIT_MESSAGE(kMsgClosureCheckFails, msg::WARNING, W(hpc::GROOVE_WALL), 0.0f);
+    check(W(11), W(hpc::GROOVE_ALLOWABLE));
+    check(W(28), W(8));
+    check(W(39), W(40));
+    check(W(37), W(36));
+}
+
+// The ratings of what is built, hot and corroded at the design temperature
+// T and new and cold: the cover (5), the ring and groove (200), the bolted
+// gasket under the cover's bolting (103).
+void rate(float cylinder, float cover, float bolt, float T) {
+    const float ta = ambient_temperature();
+    W(hpc::AMBIENT_TEMPERATURE) = ta;
+    W(hpc::COVER_S_AMBIENT) = cover > 0 ? fetch(5, cover, ta) : 0.0f;
+    W(hpc::CYLINDER_S_AMBIENT) = cylinder > 0 ? fetch(5, cylinder, ta) : 0.0f;
+    W(hpc::CYLINDER_SY_AMBIENT) = cylinder > 0 ? fetch(6, cylinder, ta) : 0.0f;
+    W(hpc::BOLT_S_AMBIENT) = fetch(5, bolt, ta);
+    const float c = W(17), t = W(27), e = W(hpc::JOINT_EFFICIENCY);
+    W(hpc::COVER_MAWP) = cover_mawp(W(5), t - c);
+    W(hpc::COVER_MAWP_COLD) = cover_mawp(W(hpc::COVER_S_AMBIENT), t);
+    W(hpc::RING_MAWP) = ring_mawp(W(hpc::GROOVE_WALL), W(7) * e, W(8));
+    W(hpc::RING_MAWP_COLD) = ring_mawp(W(hpc::GROOVE_WALL) + c, W(hpc::CYLINDER_S_AMBIENT) * e,
+                                       W(hpc::CYLINDER_SY_AMBIENT));
+    W(hpc::GASKET_MAWP) = gasket_mawp(W(32));
+    W(hpc::GASKET_MAWP_COLD) = gasket_mawp(W(hpc::BOLT_S_AMBIENT));
+    if (RC(4) != 1) return;
+    B_RECORD_MAWP(5, T, W(5), W(hpc::COVER_MAWP), ta, W(hpc::COVER_S_AMBIENT),
+                  W(hpc::COVER_MAWP_COLD));
+    B_RECORD_MAWP(200, T, W(7), W(hpc::RING_MAWP), ta, W(hpc::CYLINDER_S_AMBIENT),
+                  W(hpc::RING_MAWP_COLD));
+    B_RECORD_MAWP(103, T, W(32), W(hpc::GASKET_MAWP), ta, W(hpc::BOLT_S_AMBIENT),
+                  W(hpc::GASKET_MAWP_COLD));
+}
+
+// The closure's bolts are the front cover's bolting (component 103): their
+// material and nominal diameter, and their strength (material header word
+// 20) with its limit under test, item 1117 per cent of it (90 % when not
+// given), as the flange bolting has them.
+void closure_bolting(float bolt) {
+    ZMAT(103) = bolt;
+    ZOD(103) = W(hpc::BOLT_DIAMETER);
+    float t = 70.0f;
+    B_GET_MAT_PROP(1, bolt, t, 0.0f, 0.0f);
+    const float strength = engine().material.result(20);
+    A(17, 103) = strength;
+    A(21, 103) = strength * (X(1117) > 0 ? std::min(1.0f, X(1117) / 100.0f) : 0.9f);
+}
+
 }  // namespace
 
 void B_DCLOSE() {
     host_status_line(1, " B_DCLOSE - High pressure closures");
+    RC(rc::ICOMP) = 200.0f;
     for (int n = 1; n <= 200; ++n) W(n) = 0.0f;
     const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
 
@@ -103,7 +220,6 @@ void B_DCLOSE() {
         const float sc = W(5);
         W(9) = sc;
         W(10) = ZTKS(2);
-        W(11) = ZTKS(2) > 0 ? P * W(24) / ZTKS(2) + 0.6f * P : 0.0f;
         W(12) = kQuarterPi * P * D * D;
         W(13) = sc * D > 0 ? W(12) / (kShear * sc * D) : 0.0f;
         W(14) = sc > 0 ? D * std::sqrt(kCoverFactor * P / sc) : 0.0f;
@@ -129,7 +245,11 @@ void B_DCLOSE() {
     }
     ZMAT(5) = mc;
 
-    // 3. The ring of the cylinder.
+    // 3. The ring of the cylinder, and the cylinder under its groove: the
+    // wall left there (corroded) carries the hoop stress s1 = P dg / (2 t)
+    // + 0.6 P (UG-27(c)(1) as a stress) against S E of the cylinder's seam,
+    // and with the ring's bending s2 the combined 1.5 sqrt(s1^2 + s2^2)
+    // against the yield strength.
     ZMAT(2) = my;
     const float F = W(12);
     const float ring_yield = W(8);
@@ -137,6 +257,10 @@ void B_DCLOSE() {
         ring_yield * W(18) > 0 ? std::sqrt(9 * F * W(15) / (kShear * ring_yield * W(18))) : 0.0f;
     W(26) = up(W(16));
     W(25) = W(18) * W(26) > 0 ? 6 * F * W(15) / (W(18) * kPi * W(26) * W(26)) : 0.0f;
+    W(hpc::GROOVE_WALL) = (ZOD(2) - W(18)) / 2 - W(17);
+    W(hpc::JOINT_EFFICIENCY) = A(16, 102) > 0 ? A(16, 102) : 1.0f;
+    W(hpc::GROOVE_ALLOWABLE) = W(7) * W(hpc::JOINT_EFFICIENCY);
+    W(11) = P * hoop_per_pressure(W(hpc::GROOVE_WALL));
     W(28) = 1.5f * std::sqrt(W(11) * W(11) + W(25) * W(25));
 
     // 4. Bolting and gasket.
@@ -185,6 +309,9 @@ void B_DCLOSE() {
     // 5. Finish.
     W(43) = D + N;
     W(44) = W(43) - 2 * N;
+    W(hpc::BOLT_DIAMETER) = kBoltDiameter * L;
+    checks();
+    rate(my, mc, bolt, T);
     ZTYP(5) = 4.0f;
     ZTKS(5) = W(27);
     ZOD(5) = D + RC(2);
@@ -197,6 +324,7 @@ void B_DCLOSE() {
     A(17, 8) = W(14);
     A(18, 8) = W(27);
     ZMAT(200) = ZMAT(2);
+    closure_bolting(bolt);
     int64_t status = 0;
     DSKIO(2, 1, 2, 200, status);
 }

@@ -46,6 +46,7 @@ enum : int {
     kPipe2,
     kPipe8,
     kNominalPipe,
+    kNominal,
     kTemaMinimum,
     kGivenThickness,
 };
@@ -95,7 +96,7 @@ constexpr std::array<PageField, 8> kLongitudinalBlock{
     txt(kLongEquation, "W00L48"),
     rec(1, 30, "E00A8200", kLen, FieldRule::Positive),
     lit("W00L11", "UG-27(c)(2)"),
-    rec(1, 4, "E00A8200", kLen),
+    val(kNominal, "E00A8200", kLen),
     txt(kShortRemark, "W00L70"),
     txt(kTemaRemark, "W00L70"),
     val(kFactor, "E00L2200", {}, FieldRule::Positive),
@@ -111,7 +112,7 @@ constexpr std::array<PageField, 8> kPipeBlock{rec(3, 6, "E00A4200", kLen),
                                               val(kPipe8, "E00A4200", kLen, FieldRule::NonZero)};
 // Division 2, fields 23 to 27.
 constexpr std::array<PageField, 5> kDiv2Block{
-    val(kDiameter, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), rec(1, 4, "E00A8200", kLen),
+    val(kDiameter, "E00A8200", kLen), rec(1, 24, "E00A8200", kLen), val(kNominal, "E00A8200", kLen),
     txt(kShortRemark, "W00L70"), txt(kTemaRemark, "W00L70")};
 // Pipe page 2: the user's thickness against the program's.
 constexpr std::array<PageField, 10> kPipeThicknessBlock{
@@ -263,7 +264,12 @@ void cylinder_pages(const Frame& f) {
         page.add(kLongBlock, v);
     page.add(nozzle(c) ? FieldBlock(kNeckGeometryBlock) : FieldBlock(kGeometryBlock), v);
 
-    const float nominal = word(1, 4);
+    // The channel of a high-pressure closure is rated under its ring
+    // groove: its page gives that section's own wall (record word 20), not
+    // the plate it is cut from.
+    const bool groove = c == 2 && ZTYP(2) == 34 && word(1, 20) > 0;
+    const float nominal = groove ? word(1, 20) : word(1, 4);
+    v.value[kNominal] = nominal;
     const std::string short_remark(BVOS_ENTRY(1, 32));
     const std::string tema_remark(BVOS_ENTRY(1, 41));
     if (f.division2) {

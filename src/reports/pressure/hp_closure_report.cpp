@@ -1,9 +1,11 @@
 // B_HP_CLOSURE_REPORT: the high-pressure closure of the front end
 // (component 200) from the record of its calculation: the cylinder under
-// the end force F = 0.7854 P D^2, the cover t = D sqrt(0.3 P / S), the
-// shear ring carrying F into the cylinder (its bending and the combined
-// stress 1.5 sqrt(s1^2 + s2^2) against the yield strength), and the
-// gasket and bolting that seat it.
+// the end force F = 0.7854 P D^2 with its wall under the ring groove and
+// that wall's hoop stress against S E, the cover t = D sqrt(0.3 P / S),
+// the shear ring carrying F into the cylinder (its bending and the combined
+// stress 1.5 sqrt(s1^2 + s2^2) against the yield strength), the MAWPs of
+// what is built, and the gasket and bolting that seat it; every check with
+// its verdict and every value with its unit.
 #include "reports/pressure/hp_closure_report.h"
 
 #include <array>
@@ -12,6 +14,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/shells/high_pressure_closure.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
@@ -23,31 +26,66 @@ namespace {
 
 constexpr std::string_view kIn = "D00L01";
 constexpr std::string_view kStress = "D00L28";
+constexpr std::string_view kArea = "D00L03";
 
-enum : int { kCylinder, kCover, kGasket, kBolting };
+enum : int {
+    kCylinder,
+    kCover,
+    kGasket,
+    kBolting,
+    kGrooveVerdict,
+    kRingVerdict,
+    kBoltVerdict,
+    kGasketVerdict
+};
 
-constexpr std::array<PageField, 18> kCylinderPage{
-    txt(kCylinder, "W00L60"),         txt(kCover, "W00L60"),
-    rec(1, 1, "E00A2400", kStress),   rec(1, 2, "E00A8100", kIn),
-    rec(1, 4, "E00A2200", "D00L11"),  rec(1, 7, "E00A0200", kStress),
-    rec(1, 8, "E00A0200", kStress),   rec(1, 10, "E00A8100", kIn),
-    rec(1, 22, "E00A8100", kIn),      rec(1, 20, "E00A8100", kIn),
-    rec(1, 21, "E00A8100", kIn),      rec(1, 18, "E00A8100", kIn),
-    rec(1, 42, "E00A8100", kIn),      rec(1, 46, "E00L2200"),
-    rec(1, 17, "E00A8100", kIn),      rec(1, 11, "E00A0200", kStress),
-    rec(1, 12, "E00A0000", "D00L33"), rec(1, 13, "E00A8100", kIn),
+// Record words of the closure's ratings (B_DCLOSE).
+constexpr PageField mawp(int w) {
+    return rec(1, w, "E00A2300", kStress);
+}
+
+constexpr std::array<PageField, 22> kCylinderPage{
+    txt(kCylinder, "W00L60"),
+    txt(kCover, "W00L60"),
+    rec(1, 1, "E00A2400", kStress),
+    rec(1, 2, "E00A8100", kIn),
+    rec(1, 4, "E00A2200", "D00L11"),
+    rec(1, hpc::JOINT_EFFICIENCY, "E00L2200"),
+    rec(1, 7, "E00A0200", kStress),
+    rec(1, 8, "E00A0200", kStress),
+    rec(1, 10, "E00A8100", kIn),
+    rec(1, 22, "E00A8100", kIn),
+    rec(1, 20, "E00A8100", kIn),
+    rec(1, 21, "E00A8100", kIn),
+    rec(1, 18, "E00A8100", kIn),
+    rec(1, 42, "E00A8100", kIn),
+    rec(1, 46, "E00L2200"),
+    rec(1, 17, "E00A8100", kIn),
+    rec(1, hpc::GROOVE_WALL, "E00A8200", kIn),
+    rec(1, 11, "E00A0200", kStress),
+    rec(1, hpc::GROOVE_ALLOWABLE, "E00A0200", kStress),
+    txt(kGrooveVerdict, "W00L05"),
+    rec(1, 12, "E00A0000", "D00L33"),
+    rec(1, 13, "E00A8100", kIn),
 };
-constexpr std::array<PageField, 10> kRingPage{
-    rec(1, 26, "E00A8100", kIn), rec(1, 15, "E00A8100", kIn),      rec(1, 29, "E00A8100", kIn),
-    rec(1, 30, "E00L0000"),      rec(1, 31, "E00A8100", "D00L03"), rec(1, 32, "E00A0200", kStress),
-    rec(1, 16, "E00A8100", kIn), rec(1, 25, "E00A0200", kStress),  rec(1, 28, "E00A0200", kStress),
-    rec(1, 14, "E00A8100", kIn),
+constexpr std::array<PageField, 19> kRingPage{
+    rec(1, 26, "E00A8100", kIn),     rec(1, 15, "E00A8100", kIn),
+    rec(1, 29, "E00A8100", kIn),     rec(1, 30, "E00L0000"),
+    rec(1, 31, "E00A8100", kArea),   rec(1, 32, "E00A0200", kStress),
+    rec(1, 16, "E00A8100", kIn),     rec(1, 25, "E00A0200", kStress),
+    rec(1, 28, "E00A0200", kStress), rec(1, 8, "E00A0200", kStress),
+    txt(kRingVerdict, "W00L05"),     rec(1, 14, "E00A8100", kIn),
+    rec(1, 27, "E00A8100", kIn),     mawp(hpc::COVER_MAWP),
+    mawp(hpc::COVER_MAWP_COLD),      mawp(hpc::RING_MAWP),
+    mawp(hpc::RING_MAWP_COLD),       mawp(hpc::GASKET_MAWP),
+    mawp(hpc::GASKET_MAWP_COLD),
 };
-constexpr std::array<PageField, 12> kGasketPage{
-    txt(kGasket, "W00L60"),           txt(kBolting, "W00L60"),     rec(1, 35, "E00L0000"),
-    rec(1, 36, "E00A8100", kIn),      rec(1, 41, "E00A8100", kIn), unit_name("D00L03"),
-    rec(1, 38, "E00A0000", "D00L33"), rec(1, 39, "E00L2000"),      rec(1, 40, "E00L2000"),
-    rec(1, 37, "E00A8100", kIn),      rec(1, 43, "E00A8100", kIn), rec(1, 44, "E00A8200", kIn),
+constexpr std::array<PageField, 13> kGasketPage{
+    txt(kGasket, "W00L60"),        txt(kBolting, "W00L60"),       rec(1, 35, "E00A0000", kStress),
+    rec(1, 36, "E00A8100", kIn),   rec(1, 41, "E00A8100", kIn),   rec(1, 38, "E00A0000", "D00L33"),
+    rec(1, 39, "E00A0000", kArea), rec(1, 40, "E00A0000", kArea), txt(kBoltVerdict, "W00L05"),
+    rec(1, 37, "E00A8100", kIn),   txt(kGasketVerdict, "W00L05"), rec(1, 43, "E00A8100", kIn),
+    rec(1, 44, "E00A8200", kIn),
 };
 
 constexpr std::array<FieldBlock, 1> kCylinderBlocks{kCylinderPage};
@@ -56,6 +94,11 @@ constexpr std::array<FieldBlock, 1> kGasketBlocks{kGasketPage};
 constexpr std::array<std::string_view, 1> kCylinderKeys{"B_MB0059"};
 constexpr std::array<std::string_view, 1> kRingKeys{"B_MB0060"};
 constexpr std::array<std::string_view, 1> kGasketKeys{"B_MB0061"};
+
+// A verdict word of the report vocabulary (block 4: 25 "ok", 26 "fails").
+std::string verdict_text(int entry) {
+    return trimmed_text(bvos_text(4, entry));
+}
 
 }  // namespace
 
@@ -86,6 +129,16 @@ void B_HP_CLOSURE_REPORT(std::string_view mode) {
     v.text[kCover] = cover;
     v.text[kGasket] = gasket;
     v.text[kBolting] = bolting;
+    // The verdicts: the wall under the groove and its hoop stress against
+    // S E, the combined stress of ring and groove against Sy, the bolt area
+    // provided against the area needed, the gasket width needed against N.
+    const std::string ok = verdict_text(25), fails = verdict_text(26);
+    const auto verdict = [&](bool pass) -> std::string_view { return pass ? ok : fails; };
+    const auto w = [&](int n) { return r.word(n); };
+    v.text[kGrooveVerdict] = verdict(w(hpc::GROOVE_WALL) > 0 && w(11) <= w(hpc::GROOVE_ALLOWABLE));
+    v.text[kRingVerdict] = verdict(w(28) <= w(8));
+    v.text[kBoltVerdict] = verdict(w(40) >= w(39));
+    v.text[kGasketVerdict] = verdict(w(37) <= w(36));
 
     // The page loop: the reply after each page chooses the next one; a
     // design run's blank reply sends pages 1, 2 and 3 once.

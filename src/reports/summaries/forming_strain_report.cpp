@@ -44,6 +44,9 @@ float strain_of(int64_t a) {
 
 float radius_of(int64_t a) {
     const float t = ZTKS(a);
+    // The dish-only cover of a floating head (rear cover of type 5) keeps
+    // its dish radius beside the formed heads' knuckle radius.
+    if (a == 6 && ZTYP(6) == 5) return t / 2 + engine().main_matl.head[1](58);
     if (a >= 5 && a <= 7) return t / 2 + engine().main_matl.head[a - 5](57);
     return (ZOD(a) - t) / 2;
 }

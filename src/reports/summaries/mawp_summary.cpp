@@ -41,6 +41,7 @@ int initial_side(int64_t i) {
     if (i >= 101 && i <= 106) return 5;
     if (i == 115 || i == 116 || i == 117 || i == 126 || i == 127) return 1;
     if (i == 124 || i == 125) return 2;
+    if (i == 200) return 2;  // the high-pressure closure of the front end
     return 0;
 }
 

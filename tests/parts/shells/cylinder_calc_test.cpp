@@ -108,8 +108,9 @@ TEST_F(CylinderCalc, ShellOfTheSampleJob) {
     EXPECT_FLOAT_EQ(A(28, 1), W(16));
     EXPECT_FLOAT_EQ(engine().substituted.material(1), 1109.0f);
     EXPECT_FLOAT_EQ(a.design_code, 1.0f);
-    // Forming strain 50 t / Rf = 50 x 0.375 / 12.375.
-    EXPECT_NEAR(A(16, 108), 50 * 0.375 / 12.375, 1e-4);
+    // Forming strain 50 t / Rf (UCS-79, Table UG-79-1), Rf the mean radius
+    // (24.75 - 0.375) / 2 = 12.1875 in: 50 x 0.375 / 12.1875 = 1.538462 %.
+    EXPECT_NEAR(A(16, 108), 1.538462f, 1e-5);
 }
 
 // A given thickness of 3/16 in is short: warning 203 with the required and
@@ -139,6 +140,27 @@ TEST_F(CylinderCalc, ThickWallRaisesTheRadiographyToFull) {
     EXPECT_FLOAT_EQ(W(2), 1.0f);
     EXPECT_NEAR(W(3), 2000.0 * 12.125 / 18800.0 + 0.125, 1e-4);
     EXPECT_FLOAT_EQ(W(4), 1.4375f);
+}
+
+// A wall rated under a machined groove (the ring groove of a high-pressure
+// closure) 1 in deep: the sample shell's 3/8 in wall is cut from a plate of
+// 1 3/8 in, beyond the 1.25 in of P-No. 1 (UCS-57), so its seam is fully
+// radiographed, E = 1 (Table UW-12 type 1, column (a)):
+//   t = 150 x 12.125 / (20000 - 90) + 0.125 = 0.21635 in; the TEMA 3/8 in
+//   governs; MAWP hot and corroded 20000 x 0.25 / (12.125 + 0.15) = 407.33
+//   psi (346.23 with spot radiography and E = 0.85).
+TEST_F(CylinderCalc, SeamOfAGroovedWallIsExaminedOnThePlateAsBuilt) {
+    for (const float depth : {1.0f, 0.0f}) {
+        SetUp();
+        CylinderCalcArgs a = shell();
+        a.groove_depth = depth;
+        B_BCYLX(a);
+        EXPECT_FLOAT_EQ(W(4), 0.375f);
+        EXPECT_FLOAT_EQ(W(2), depth > 0 ? 1.0f : 0.85f);
+        EXPECT_FLOAT_EQ(W(12), depth > 0 ? 3.0f : 2.0f);
+        EXPECT_NEAR(W(3), depth > 0 ? 0.21635 : 0.23256, 5e-5);
+        EXPECT_NEAR(W(7), depth > 0 ? 407.33 : 346.23, 0.01);
+    }
 }
 
 // 20000 psi on S E = 20000 x 0.85 = 17000 psi: no wall carries it

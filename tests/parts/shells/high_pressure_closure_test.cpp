@@ -66,5 +66,83 @@ TEST_F(HighPressureClosure, CoverThicknessAndBolting) {
     EXPECT_EQ(ZMAT(200), 1109.0f);
 }
 
+// The checks and ratings of the closure of the test above (US units, P =
+// 1000 psi at 300 F, SA-516 70: S = 20000 psi, Sy = 33.67 ksi at 300 F and
+// 38 ksi at 70 F, ASME II-D Table Y-1; SA-193 B7 S = 25000 psi at 70 and
+// 300 F; no allowance; the seam's E left at 1):
+//   ring diameter d = D + 0.625 + 2 (0 + 1/16 + 0.625) = 22 in;
+//   ring height sqrt(9 F e / (2.51328 Sy d)), e = 0.75 in:
+//     sqrt(9 x 314160 x 0.75 / (2.51328 x 33670 x 22)) = 1.06727 in,
+//     rounded up to 1.125 in;
+//   bending s2 = 6 F e / (d pi h^2) = 1413720 / (22 x 3.1416 x 1.265625)
+//     = 16161.62 psi, 16.16162 per psi of P.
+// The wall under the groove t = (OD - d) / 2 - c and s1 = P (d / (2 t) +
+// 0.6):
+//   OD 24 in: t = 1 in, s1 = 1000 x 11.6 = 11600 psi <= S E = 20000;
+//     combined 1.5 sqrt(11600^2 + 16161.62^2) = 29840.49 psi <= Sy 33670;
+//     MAWP of ring and groove min(20000 / 11.6, 33670 / 29.84049)
+//     = min(1724.14, 1128.332) = 1128.332 psi hot, with Sy = 38000 new and
+//     cold: min(1724.14, 38000 / 29.84049) = 1273.437 psi.
+//   OD 22.75 in: t = 0.375 in, s1 = 1000 (11 / 0.375 + 0.6) = 29933.33 psi
+//     > 20000: warning 3941 (29933.33, 20000), the first failed check;
+//     combined 1.5 sqrt(29933.33^2 + 16161.62^2) = 51026.51 > 33670;
+//     MAWP min(20000 / 29.93333, 33670 / 51.02651) = min(668.151, 659.853)
+//     = 659.853 psi hot, min(668.151, 744.71) = 668.151 psi cold.
+// Cover (t = 2.5 in): bending S t^2 / (0.3 D^2) = 125000 / 120 = 1041.667
+// psi, shear 2.51328 S t / (0.7854 D) = 8000 psi: 1041.667 psi, hot and
+// cold alike. Bolted gasket: (2 pi D y N - Sb Ab) / (0.7854 D^2) =
+// (628320 - 25000 x 6.464) / 314.16 = 1485.612 psi at both temperatures.
+// The closure's bolts become the front cover's bolting 103: SA-193 B7 (code
+// 1159), 5/8 in, strength 105000 psi (header word 20), its limit under test
+// 90 % of it, 94500 psi.
+TEST_F(HighPressureClosure, GrooveRingBoltsAndGasketAreCheckedAndRated) {
+    const struct {
+        float od, wall, s1, ring_hot, ring_cold;
+        bool fails;
+    } cases[] = {{24.0f, 1.0f, 11600.0f, 1128.332f, 1273.437f, false},
+                 {22.75f, 0.375f, 29933.33f, 659.853f, 668.151f, true}};
+    for (const auto& c : cases) {
+        RC(20) = 0.25f;
+        RC(4) = 1;
+        ZTYP(125) = 1000.0f;
+        ZNO(125) = 300.0f;
+        ZDIMH(2) = 19.75f;
+        ZTKS(2) = 1.5f;
+        ZOD(2) = c.od;
+        ZMAT(2) = 1109.0f;
+        ZMAT(5) = 1109.0f;
+        B_DCLOSE();
+        EXPECT_FLOAT_EQ(word(18), 22.0f);
+        EXPECT_FLOAT_EQ(word(hpc::GROOVE_WALL), c.wall);
+        EXPECT_NEAR(word(11), c.s1, 0.05f);
+        EXPECT_FLOAT_EQ(word(hpc::GROOVE_ALLOWABLE), 20000.0f);
+        EXPECT_FLOAT_EQ(word(26), 1.125f);
+        EXPECT_NEAR(word(25), 16161.62f, 0.05f);
+        EXPECT_NEAR(engine().mawp.value(3, 200), c.ring_hot, 2e-5f * c.ring_hot);
+        EXPECT_NEAR(engine().mawp.value(6, 200), c.ring_cold, 2e-5f * c.ring_cold);
+        EXPECT_NEAR(engine().mawp.value(3, 5), 1041.667f, 0.01f);
+        EXPECT_NEAR(engine().mawp.value(6, 5), 1041.667f, 0.01f);
+        EXPECT_NEAR(engine().mawp.value(3, 103), 1485.612f, 0.02f);
+        EXPECT_NEAR(engine().mawp.value(6, 103), 1485.612f, 0.02f);
+        EXPECT_FLOAT_EQ(engine().mawp.value(2, 103), 25000.0f);
+        EXPECT_EQ(ZMAT(103), 1159.0f);
+        EXPECT_FLOAT_EQ(ZOD(103), 0.625f);
+        EXPECT_FLOAT_EQ(A(17, 103), 105000.0f);
+        EXPECT_FLOAT_EQ(A(21, 103), 94500.0f);
+        const test::Message m = message(static_cast<int>(kMsgClosureCheckFails));
+        if (c.fails) {
+            EXPECT_EQ(m.component, 200);
+            EXPECT_EQ(m.kind, "Warning");
+            EXPECT_NEAR(m.value1, 29933.33f, 0.05f);
+            EXPECT_FLOAT_EQ(m.value2, 20000.0f);
+        } else {
+            EXPECT_EQ(m.number, 0) << m;
+        }
+        // A fresh model for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace hx
