@@ -281,6 +281,69 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
     EXPECT_NEAR(value("Thickness for deflection, td"), 51.89, 0.01);
 }
 
+// The values of a results-file array: the line "NAME,0,n" and the n lines
+// after it, each a value or a blank slot (returned as -1).
+std::vector<double> result_array(const std::string& results, const std::string& name) {
+    std::vector<double> values;
+    std::istringstream in(results);
+    std::string line;
+    while (std::getline(in, line) && line.rfind(name + ",0,", 0) != 0) {
+    }
+    if (!in) return values;
+    const int n = std::stoi(line.substr(name.size() + 3));
+    for (int k = 0; k < n && std::getline(in, line); ++k) {
+        const std::size_t digit = line.find_first_of("-0123456789");
+        values.push_back(digit == std::string::npos ? -1.0 : std::stod(line.substr(digit)));
+    }
+    return values;
+}
+
+// examples/bem-stdflange-us.KMT: the bonnets of the BEM sample on NPS 24
+// pipe (23.25 in inside, the 0.375 in wall of TEMA RCB-3.13 for a 23 to 29
+// in carbon-steel cylinder of class R: 24 in outside), bolted to the
+// tubesheets with ASME B16.5 welding-neck flanges (item 591 = 2, 592 = 4:
+// type 54) of SA-105, group 1.1, on the tube side at 150 psi and 250 F.
+//   Class: the lowest class whose rating at 250 F holds 150 psi is 150;
+//   its rating between 200 F (260 psi) and 300 F (230 psi):
+//   260 + (230 - 260) x 50/100 = 245 psi; at 70 F the -20 to 100 F value,
+//   285 psi: the MAWP summary's design and new-and-cold MAWP of each flange.
+//   Class 150 NPS 24: O = 32, W = 29.5, 20 bolts of 1 1/4 in, raised face
+//   R = 27 1/4 in; no welding-neck bore above NPS 12, so the bore is the
+//   cylinder's inside diameter 23.25 in; hub length Y - tf = 5.94 - 1.81 =
+//   4.13 in, hub slope ((X - D)/2)/4.13 = ((26.12 - 24)/2)/4.13 = 0.256659.
+// Before, each flange was reported with an error (the table "not carried")
+// and kept the given, empty cells.
+TEST(StandardBodyFlange, BonnetFlangesTakeTheirB16p5DimensionsAndRating) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string name = "bem-stdflange-us";
+    ASSERT_TRUE(run_job(dir, name, sample_text(name)));
+    const std::string results = read_file(dir.file(name + ".results"));
+    EXPECT_EQ(results.find("Message,Error"), std::string::npos) << results;
+    const std::string report = read_file(dir.file(name + ".KMX"));
+    for (const std::string flange : {"Front Head Flange", "Rear Head Flange"}) {
+        const std::string line = " " + flange + std::string(25 - flange.size(), ' ') +
+                                 "T    250       -       245       70       -      285  ";
+        EXPECT_NE(report.find(line + "\r\n"), std::string::npos) << flange;
+    }
+    struct Expected {
+        const char* array;
+        double value;
+    };
+    const Expected expected[] = {
+        {"ArFlgOD", 32},        {"ArFlgID", 23.25},       {"ArFlgBoltCir", 29.5},
+        {"ArFlgBoltDia", 1.25}, {"ArFlgBoltNum", 20},     {"ArFlgGaskOD", 27.25},
+        {"ArFlgHubLen", 4.13},  {"ArFlgHubSl", 0.256659},
+    };
+    for (const Expected& e : expected) {
+        const std::vector<double> v = result_array(results, e.array);
+        ASSERT_EQ(v.size(), 5u) << e.array;
+        // Slot 2 is the front head flange, slot 5 the rear head flange.
+        EXPECT_NEAR(v[1], e.value, 1e-5 * e.value) << e.array;
+        EXPECT_NEAR(v[4], e.value, 1e-5 * e.value) << e.array;
+    }
+}
+
 // Every designed body flange of the samples gets its design-data page and
 // its load and stress pages: the front and rear bonnet flanges of the BEM,
 // the channel, shell and shell-cover flanges of the AES and BEU, and the

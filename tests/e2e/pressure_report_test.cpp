@@ -1322,7 +1322,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
                                            "bem-vertical-ring-us", "bem-nozzles-us",
                                            "bfu-longbaffle-si", "deu-hpclosure-si", "beu-div2-si",
                                            "beu-double-si", "bkm-kettle-fixed-us",
-                                           "bem-largeopening-us", "bem-div2-us"));
+                                           "bem-largeopening-us", "bem-div2-us",
+                                           "bem-stdflange-us"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by

@@ -208,6 +208,80 @@ TEST_F(PrintReport, PageOneHasTheRuledLineWhereTheDashesStand) {
     }
 }
 
+// The report marks each page's start with its page-break line and each
+// component's end with a component-break line. Printed one page to a sheet,
+// neither mark shows as text, and every page-break mark starts a printed
+// page: the first text line after each mark (in the report file, blank
+// lines and picture tags aside) is the first line of a printed page, in the
+// report's order. bem-fixed-us carries 88 page-break and 23 component-break
+// marks; before this, the printed package showed them all as banners and a
+// page ran on into the next form.
+TEST_F(PrintReport, EveryPageBreakMarkStartsAPrintedPageAndNoMarkIsPrinted) {
+    // The words of a line up to its dot leader, which the printer pads to
+    // the width of the proportional text.
+    auto words = [](const std::string& line) {
+        std::istringstream in(line.substr(0, line.find("..")));
+        std::string out, w;
+        while (in >> w) out += (out.empty() ? "" : " ") + w;
+        return out;
+    };
+    const std::string page_mark =
+        "------------------------------ Page Break ------------------------------";
+    const std::string component_mark =
+        "------------------------- Component Break --------------------------";
+    const auto kmo = text_lines(read_file(report_));
+    // The first text line after each mark; a mark that another page-break
+    // mark follows before any text starts no page of its own.
+    std::vector<std::string> heads;
+    int pages = 0, components = 0;
+    for (std::size_t i = 0; i < kmo.size(); ++i) {
+        if (kmo[i].rfind(component_mark, 0) == 0) ++components;
+        if (kmo[i].rfind(page_mark, 0) != 0) continue;
+        ++pages;
+        for (std::size_t k = i + 1; k < kmo.size(); ++k) {
+            if (kmo[k].rfind(page_mark, 0) == 0) break;
+            if (kmo[k].rfind("$$$", 0) == 0 || kmo[k].rfind("[Section", 0) == 0 ||
+                kmo[k].rfind(component_mark, 0) == 0)
+                continue;
+            const std::string text = words(kmo[k].substr(0, kmo[k].rfind('\t')));
+            if (text.empty()) continue;
+            heads.push_back(text);
+            break;
+        }
+    }
+    ASSERT_EQ(pages, 88);
+    ASSERT_EQ(components, 23);
+    ASSERT_GT(heads.size(), 80u);
+
+    const std::string pdf = dir_.file("report.pdf");
+    ASSERT_EQ(run_program({HX_CLI, "print", report_, "--pdf", pdf, "--per-sheet", "1"},
+                          dir_.file("print.txt")),
+              0);
+    ASSERT_EQ(run_program({kPoppler + "pdftotext", "-layout", pdf, dir_.file("report.txt")},
+                          dir_.file("pdftotext.txt")),
+              0);
+    const std::string text = read_file(dir_.file("report.txt"));
+    EXPECT_EQ(text.find("Page Break"), std::string::npos);
+    EXPECT_EQ(text.find("Component Break"), std::string::npos);
+    std::vector<std::string> firsts;  // the first text line of each printed page
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\f', at);
+        if (end == std::string::npos) end = text.size();
+        std::string first;
+        for (const std::string& l : text_lines(text.substr(at, end - at)))
+            if (!(first = words(l)).empty()) break;
+        firsts.push_back(first);
+        at = end + 1;
+    }
+    std::size_t page = 0;
+    for (const std::string& head : heads) {
+        while (page < firsts.size() && firsts[page] != head) ++page;
+        ASSERT_LT(page, firsts.size()) << "no printed page starts with: " << head;
+        ++page;
+    }
+}
+
 // Two pages to a sheet: a landscape sheet with half as many sheets (rounded
 // up) as one to a sheet; the preview writes one PNG per sheet; a page range
 // of pages 2 to 3 is one sheet of two, and three copies of it three sheets.

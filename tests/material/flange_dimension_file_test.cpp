@@ -59,6 +59,23 @@ TEST_F(BuiltFlangeFile, Class150Nps4And6ReadBackAsPublished) {
     }
 }
 
+// Class 150 NPS 1 1/2: the welding-neck length through hub is the metric
+// table's 60 mm = 2.36 in (the inch table's 2.83 in breaks its column's
+// rise from 2.19 at NPS 1 1/4 to 2.44 at NPS 2). Class 300 NPS 24: the
+// raised face R = 27 1/4 in of the B16.5 facing table, the same for every
+// class.
+TEST_F(BuiltFlangeFile, HubLengthAndRaisedFaceOfTheLaterSources) {
+    READ_ANSI_DIMS('A', 150, 1.5f, d, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(d[5], 2.36f);
+    READ_ANSI_DIMS('A', 300, 24, d, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(d[12], 27.25f);
+    READ_ANSI_DIMS('A', 2500, 2, d, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(d[12], 3.625f);
+}
+
 // Further published values: class 300 NPS 8, class 2500 NPS 12, and the
 // corrected class 1500 NPS 24 bolt of 3 1/2 in. The raised face R of the
 // B16.5 facing table, the same for every class: NPS 8 10 5/8 = 10.625, NPS

@@ -230,6 +230,7 @@ std::vector<RuleSegment> page_rules(const std::vector<PrintLine>& lines, bool ch
             if (a.up || a.down)
                 vertical.push_back({mx, a.up ? my - 1 : my, mx, a.down ? my + 1 : my});
         }
+        if (line.rule_above) horizontal.push_back({0, 2 * r, 2 * 79, 2 * r});
         const unsigned char u = at(line.marks, 79);
         if (u == 'u' || u == 'v') {
             const int cells = u == 'u' ? 79 : 60;

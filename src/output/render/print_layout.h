@@ -15,11 +15,14 @@ inline constexpr int kPrintPageLines = 62;
 inline constexpr int kPrintPageColumns = 80;
 
 // One line of a report page: 80 characters of text, the line control and
-// the 80-character mark string (blank when the line has none).
+// the 80-character mark string (blank when the line has none). A line that
+// follows a component break on the same page is ruled off from the lines
+// above it.
 struct PrintLine {
     std::string text;   // 80 characters
     std::string marks;  // 80 characters
     char control = ' ';
+    bool rule_above = false;  // a rule across 79 cells along its top edge
 };
 
 // Pages per sheet from the "Output" value of the print format: "4 per 1"
@@ -92,8 +95,9 @@ struct RuleSegment {
 };
 // The ruled lines of a page: '-' and '|' box characters and the single-line
 // DOS box characters drawn through the middle of their cells, joined into
-// straight runs, and the 'u' (79 cells) and 'v' (60 cells) underlines of
-// column 80 of the mark string.
+// straight runs, the 'u' (79 cells) and 'v' (60 cells) underlines of
+// column 80 of the mark string, and the 79-cell rule above a line that
+// starts a new component.
 std::vector<RuleSegment> page_rules(const std::vector<PrintLine>& lines, bool chinese = false);
 
 }  // namespace hx

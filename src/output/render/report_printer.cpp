@@ -11,6 +11,7 @@
 #include "output/form_library.h"
 #include "output/message_box.h"
 #include "output/render/drawing_renderer.h"
+#include "output/report_marks.h"
 #include "platform/draw/cairo_context.h"
 #include "platform/draw/wmf.h"
 #include "platform/profile/profile_strings.h"
@@ -25,6 +26,13 @@ constexpr int kTagLength = 29;
 std::string padded(std::string s, std::size_t n) {
     s.resize(n, ' ');
     return s;
+}
+
+// The report's own marks between pages and components (its mark lines,
+// trailing blanks aside).
+bool is_mark_line(const std::string& line, std::string_view mark) {
+    const std::size_t end = line.find_last_not_of(' ');
+    return end != std::string::npos && std::string_view(line).substr(0, end + 1) == mark;
 }
 
 bool starts_with_page_break(const std::string& line) {
@@ -221,6 +229,9 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
         pages.push_back(std::move(page));
         page = ReportPage{};
     };
+    // A component break rules the next line off from the lines above it when
+    // that line goes on the same page; at a page's start it prints nothing.
+    bool component_ended = false;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -232,13 +243,29 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
         }
         if (starts_with_page_break(line)) {
             end_page(true);
+            component_ended = false;
+            continue;
+        }
+        // The report's page-break mark, which the writers place before each
+        // report page, starts a printed page as a line control '1' does;
+        // neither mark is page text.
+        if (is_mark_line(line, kPageBreakLine)) {
+            end_page(false);
+            component_ended = false;
+            continue;
+        }
+        if (is_mark_line(line, kComponentBreakLine)) {
+            component_ended = true;
             continue;
         }
         if (line.compare(0, 15, "[Section Start]") == 0 ||
             line.compare(0, 13, "[Section End]") == 0) {
             // The report's section marks are not page text; a section starts
             // on a new page.
-            if (line[9] == 'S') end_page(false);
+            if (line[9] == 'S') {
+                end_page(false);
+                component_ended = false;
+            }
             continue;
         }
         PrintLine pl = split_page_line(line, fixed);
@@ -254,6 +281,8 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
             page.pictures.push_back({tag, row, own ? ++drawing : 1});
         }
         tags.clear();
+        pl.rule_above = component_ended && row > 0;
+        component_ended = false;
         page.lines.push_back(std::move(pl));
     }
     end_page(false);

@@ -25,14 +25,16 @@ struct PrintPicture {
 struct ReportPage {
     std::vector<PrintLine> lines;  // at most 62
     std::vector<PrintPicture> pictures;
-    bool ended_by_page_break = false;  // a "[Page break]" line ended it
+    bool ended_by_page_break = false;  // a "[Page break]" line ended it (not the report's mark)
 };
 
 // Reads a report file into pages: "$$$" lines hold picture tags for the next
-// page line, "[Page break]" (any case) and a line control '1' end a page, a
-// page full at 62 lines goes on on the next, and the section marks
-// ("[Section Start] NAME" starts a page; "[Section End]") are not printed.
-// False when the file cannot be read.
+// page line, "[Page break]" (any case), the report's page-break mark and a
+// line control '1' end a page, a page full at 62 lines goes on on the next,
+// and the marks are not printed: the section marks ("[Section Start] NAME"
+// starts a page; "[Section End]"), the page-break mark, and the component-
+// break mark, which rules off the line after it when that line goes on the
+// same page (`rule_above`). False when the file cannot be read.
 bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPage>& pages);
 
 struct PrintOptions {
@@ -50,7 +52,8 @@ int read_print_format();
 
 // The sheets of a print run: the pages in the range, per_sheet to a sheet.
 // For a preview, a "[Page break]" fills the rest of its sheet with empty
-// pages.
+// pages; the report's own page-break mark only starts a page, so that two or
+// four report pages still share a sheet.
 std::vector<std::vector<int>> assemble_sheets(const std::vector<ReportPage>& pages,
                                               const PrintOptions& o, bool preview);
 

@@ -135,6 +135,7 @@ void B_ANSI_DIMENSIONS(float pressure_class, float diameter, float type, AnsiFla
         B_ANSI_DIAMS(pressure_class, position, out.bore, out.hub_diameter,
                      static_cast<float>(code - 41));
     }
+    out.bore_from_table = out.bore > 0;
     if (out.bore == 0) out.bore = nps * l;
     if (out.outside_diameter <= 0) B_EMIT_MESSAGE(110, msg::NOTE, diameter, 0);
 }

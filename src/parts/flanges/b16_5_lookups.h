@@ -19,6 +19,7 @@ struct AnsiFlangeDims {
     float thickness = 0;
     float hub_diameter = 0;  // hub, or the neck of types 55 to 57
     float bore = 0;
+    bool bore_from_table = false;  // false: the bore is the NPS stand-in
     float gasket_od = 0;
     float extra[3] = {0, 0, 0};         // record values 14 to 16
     float gasket_width[3] = {0, 0, 0};  // gasket kinds 1, 2, 3

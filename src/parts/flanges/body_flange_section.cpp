@@ -2,7 +2,8 @@
 // B16.5 classes and ratings of standard body flanges, the joint design of
 // every designed body-flange joint in the order the unit's configuration
 // gives, standard blind covers, face defaults and the optional corrosion
-// allowance on the flange thicknesses.
+// allowance on the flange thicknesses. The standard body flanges take their
+// dimensions, bolting and gasket from the B16.5 table.
 #include "parts/flanges/body_flange_section.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "parts/flanges/b16_5_lookups.h"
 #include "parts/flanges/body_flange_joint.h"
 #include "parts/flanges/flange_messages.h"
+#include "parts/flanges/standard_body_flanges.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -94,17 +96,10 @@ void standard_ratings() {
     };
     equalise(17, 21);
     equalise(22, 23);
-    // The standard flange dimensions (thickness, hub, bore, bolting) need
-    // the B16.5 dimension tables, which are not carried: each standard body
-    // flange with a material is reported and keeps its given cells.
-    for (int f = 17; f <= 23; ++f) {
-        if (!has_material(f) || !standard_type(f)) continue;
-        RC(10) = static_cast<float>(f);
-        B_EMIT_MESSAGE(kMsgTableNotCarried, msg::ERROR, ZTYP(f), cls[f - 17]);
-    }
 }
 
-// The flanges whose thickness a joint of this section call wrote.
+// The flanges whose thickness this section call wrote: by a joint, or as a
+// standard flange from the B16.5 table.
 bool g_written[7];
 
 void joint(float number, float flag, int comp) {
@@ -221,6 +216,7 @@ void B_FLGS() {
     std::fill(std::begin(g_written), std::end(g_written), false);
     pass_partition_defaults();
     standard_ratings();
+    standard_body_flange_dimensions(g_written);
     RC(10) = 0;
     if (trunc_to_int(RC(24)) == 3) {
         if (trunc_to_int(RC(198)) == 1) B_EMIT_MESSAGE(kMsgCodeOption3Note1, msg::WARNING, 0, 0);

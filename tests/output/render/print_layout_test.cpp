@@ -192,6 +192,13 @@ TEST(PrintLayout, RuledLinesInHalfCells) {
     const auto v = page_rules({make_line("", std::string(79, ' ') + "v")});
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0], (RuleSegment{0, 2, 120, 2}));
+    // A line after a component break is ruled off along its top edge: row 1
+    // of two lines, y = 2 x 1 = 2, across 79 cells (x 0 to 158).
+    PrintLine after = make_line(" NEXT PART");
+    after.rule_above = true;
+    const auto ruled = page_rules({make_line(" part"), after});
+    ASSERT_EQ(ruled.size(), 1u);
+    EXPECT_EQ(ruled[0], (RuleSegment{0, 2, 158, 2}));
 }
 
 TEST(ReportPages, ReadingRules) {
@@ -272,6 +279,62 @@ TEST(ReportPages, ReadingRules) {
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0], (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(sheets[1], (std::vector<int>{4}));
+    fs::remove_all(dir);
+}
+
+// The report's own marks between pages and components, as the report
+// writers place them: the page-break mark starts a printed page (without
+// filling the rest of a preview sheet), the component-break mark rules off
+// the next line when that line goes on the same page, and neither mark is
+// printed as text.
+TEST(ReportPages, ReportMarksBreakPagesAndAreNotPrinted) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "hx_report_marks_pages_test";
+    fs::create_directories(dir);
+    const fs::path path = dir / "JOB.KMO";
+    const std::string page_break =
+        "------------------------------ Page Break ------------------------------";
+    const std::string component_break =
+        "------------------------- Component Break --------------------------";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << page_break << "\r\n";  // before the first page: no empty page
+        out << " A1\t \r\n A2\t \r\n";
+        out << component_break << "\r\n";
+        out << " B1\t \r\n";  // the next component on the same page: ruled off
+        out << component_break << "\r\n";
+        out << page_break << "\r\n";     // a component break right before a page break
+        out << " C1\t \r\n";             // starts page 2, not ruled
+        out << page_break << "   \r\n";  // trailing blanks are still the mark
+        out << component_break << "\r\n";
+        out << " D1\t \r\n";  // a component break at a page's start rules nothing
+    }
+    std::vector<ReportPage> pages;
+    ASSERT_TRUE(read_report_pages(path.string(), false, pages));
+    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages[0].lines.size(), 3u);
+    EXPECT_EQ(pages[0].lines[0].text.substr(0, 3), " A1");
+    EXPECT_FALSE(pages[0].lines[1].rule_above);
+    EXPECT_EQ(pages[0].lines[2].text.substr(0, 3), " B1");
+    EXPECT_TRUE(pages[0].lines[2].rule_above);
+    ASSERT_EQ(pages[1].lines.size(), 1u);
+    EXPECT_EQ(pages[1].lines[0].text.substr(0, 3), " C1");
+    EXPECT_FALSE(pages[1].lines[0].rule_above);
+    ASSERT_EQ(pages[2].lines.size(), 1u);
+    EXPECT_EQ(pages[2].lines[0].text.substr(0, 3), " D1");
+    EXPECT_FALSE(pages[2].lines[0].rule_above);
+    for (const ReportPage& p : pages) {
+        EXPECT_FALSE(p.ended_by_page_break);
+        for (const PrintLine& l : p.lines) EXPECT_EQ(l.text.find("Break"), std::string::npos);
+    }
+    // Previewed two to a sheet, the three pages fill one sheet and half of
+    // the next: the mark does not pad a sheet with empty pages.
+    PrintOptions o;
+    o.per_sheet = 2;
+    const auto sheets = assemble_sheets(pages, o, true);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0], (std::vector<int>{0, 1}));
+    EXPECT_EQ(sheets[1], (std::vector<int>{2}));
     fs::remove_all(dir);
 }
 

@@ -96,6 +96,7 @@ TEST_F(StandardFlanges, B16DimensionsByTypeAndClass) {
     EXPECT_FLOAT_EQ(d.hub_diameter, 8.12f);
     EXPECT_FLOAT_EQ(d.length_through_hub, 3.82f);
     EXPECT_FLOAT_EQ(d.bore, 6.0f);
+    EXPECT_FALSE(d.bore_from_table);
     B_ANSI_DIMENSIONS(150, 6.625f, 51, d);
     EXPECT_FLOAT_EQ(d.outside_diameter, 11.0f);
     EXPECT_FLOAT_EQ(d.length_through_hub, 1.5f);
