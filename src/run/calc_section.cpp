@@ -23,6 +23,7 @@
 
 #include "data/access.h"
 #include "output/report_marks.h"
+#include "parts/assembly/wind_seismic.h"
 #include "platform/matlib/matlib.h"
 #include "run/calc_section_steps.h"
 #include "run/call_trace.h"
@@ -346,9 +347,12 @@ Label saddle_pass(int64_t s) {
     return Label::G;
 }
 
-// G. The end of the section: heat treatment, MDMT, test pressures, lifting
-// lugs, closures, final checks, the images and the end-of-run checks.
+// G. The end of the section: the named results of the loads, heat treatment,
+// MDMT, test pressures, lifting lugs, closures, final checks, the images and
+// the end-of-run checks.
 void section_end(int64_t s) {
+    // The loads loop is done: its named results once, at the final pass.
+    write_wind_seismic_results();
     if (ZDIMG(123) <= 1) HX_RUN(B_PWHT);
     if (s <= 1) HX_RUN(B_MNDTMP);
     HX_RUN(B_TEST_PRESS);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "e2e/engine_library.h"
 #include "e2e/run_program.h"
@@ -186,6 +187,12 @@ TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
 //   D_B = 24.375 in; W_B = 1.082 (24.75 + 4)^2 (0.375)(0.283) = 94.91 lb
 //   (the rear head); s_p = (F_p + W_B + W_C)/(pi D_B e_B) + P D_B/(4 e_B) =
 //   8588.01/19.1441 + 3656.25 = 4104.8 psi; s_q = 2726.8 psi.
+//   Reactions: no lug offset and a load per support 1.1 W/2 = 4528.8 lb
+//   below 23 500 lb give e = 4 in, Dc = (2 x 4 + 24.75)/12 = 2.729167 ft;
+//   wind 738.359 x 8.51042 / 2.729167 = 2302.44 lb; seismic 823.423 x
+//   8.51042 / 2.729167 + 548.95 = 2567.70 + 548.95 = 3116.65 lb, the larger.
+//   The loads run twice (before and after the support moved); each named
+//   result is written once, at the support as placed.
 TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
     use_private_settings_home();
     TempFolder dir;
@@ -213,6 +220,15 @@ TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
     };
     EXPECT_NEAR(last("SeismicMoment"), 84092.0, 1.0);
     EXPECT_NEAR(last("WindMoment"), 75405.0, 1.0);
+    for (const auto& [name, value] :
+         {std::pair{"WindSeismicLoad", 3116.65}, std::pair{"WindLoad", 2302.44},
+          std::pair{"SeismicLoad", 3116.65}}) {
+        const std::string line = std::string("\n") + name + ",";
+        const std::size_t first = results.find(line);
+        ASSERT_NE(first, std::string::npos) << name;
+        EXPECT_EQ(results.find(line, first + 1), std::string::npos) << name << " written twice";
+        EXPECT_NEAR(last(name), value, 0.02) << name;
+    }
 }
 
 // The BEM saddles with stiffening rings at the saddles (item 1195 = 2): the
