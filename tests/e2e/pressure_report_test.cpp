@@ -315,10 +315,12 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
 }
 
 // The MDMT table of the BEM job: the governing part is the front pass
-// partition plate, 0.5 in on curve B: Table UCS-66 gives -7 F at 0.5 in; it
-// takes no reduction by Fig. UCS-66.1 (no stress ratio for a plate that
-// carries no pressure), so its own MDMT is the curve's, -7 F, the warmest of
-// the vessel ("*"). The row prints that value, not a dash.
+// partition plate, 0.5 in, fillet-welded into the 0.375 in bonnet cylinder:
+// its governing thickness is the thinner part, 0.375 in (UCS-66(a)(1)(b)),
+// and curve B gives -20 F there (Table UCS-66), not above -20 F, so no "+"
+// mark; it takes no reduction by Fig. UCS-66.1 (no stress ratio for a plate
+// that carries no pressure), so its own MDMT is the curve's, -20 F, the
+// warmest of the vessel ("*"). The row prints that value, not a dash.
 TEST(PressureReport, MdmtGoverningRowShowsItsMdmt) {
     use_private_settings_home();
     TempFolder dir;
@@ -331,13 +333,13 @@ TEST(PressureReport, MdmtGoverningRowShowsItsMdmt) {
         }
     ASSERT_FALSE(row.empty());
     std::istringstream in(row.substr(25));
-    std::string curve, w1, plus, ratio, reduction, mdmt, mark;
-    in >> curve >> w1 >> plus >> ratio >> reduction >> mdmt >> mark;
+    std::string curve, w1, ratio, reduction, mdmt, mark;
+    in >> curve >> w1 >> ratio >> reduction >> mdmt >> mark;
     EXPECT_EQ(curve, "B") << row;
-    EXPECT_EQ(w1, "-7") << row;
+    EXPECT_EQ(w1, "-20") << row;
     EXPECT_EQ(ratio, "-") << row;
     EXPECT_EQ(reduction, "-") << row;
-    EXPECT_EQ(mdmt, "-7") << row;
+    EXPECT_EQ(mdmt, "-20") << row;
     EXPECT_EQ(mark, "*") << row;
 }
 
