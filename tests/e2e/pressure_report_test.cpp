@@ -314,6 +314,48 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
     EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 223.23, 0.1) << page;
 }
 
+// The external-pressure pages of cylinders print the design length the
+// check works at and, apart from it, the longest span the wall holds: the
+// largest-length search grows L from 10 in by 10 in while the wall passes
+// and stops at the first passing L at or beyond max(3 L, 51 Do). By hand:
+//   - bem-fixed-us tubes: L = the tube length 192 in (item 1139), Do =
+//     0.75 in, t = 0.065 - 0.0065 under-tolerance = 0.0585 in, Do/t =
+//     12.8205; L/Do = 256 is read at the chart's end, 50; the bound is
+//     max(576, 38.25) = 576 in, every length reads the chart at 50 and the
+//     wall holds 150 psi there (Pa 1399 psi on the page): the search stops
+//     at 580 in, which is no stiffener spacing of the 192 in bundle;
+//   - bem-nozzles-us shell: Do = 24.75 in, t = 0.375 - 0.125 = 0.25 in,
+//     Do/t = 99; L = 192 in; the bound is max(576, 1262.25) = 1262.25 in;
+//     at L/Do = 50 the long-cylinder A = 1.1/(Do/t)^2 = 1.1/9801 =
+//     0.000112, in the elastic range B = A E/2 = 0.000112 x 29e6/2 = 1627,
+//     Pa = 4 B/(3 Do/t) = 21.9 psi above P = 15 psi: the search stops at
+//     1270 in.
+TEST(PressureReport, ExternalPressurePagesPrintTheDesignLengthAndTheLongestSpan) {
+    use_private_settings_home();
+    struct Case {
+        const char* job;
+        const char* diameter_line;
+        double design_length, longest_span, l_over_do;
+    };
+    for (const Case& c :
+         {Case{"bem-fixed-us",
+               " Outside diameter, Do ....... 0.75 in       Design length, L ......", 192, 580, 50},
+          Case{"bem-nozzles-us",
+               " Outside diameter, Do ....... 24.75 in      Design length, L ......", 192, 1270,
+               192 / 24.75}}) {
+        TempFolder dir;
+        run_sample(dir, c.job);
+        const std::string report = read_file(dir.file(std::string(c.job) + ".KMX"));
+        const std::size_t at = report.find(c.diameter_line);
+        ASSERT_NE(at, std::string::npos) << c.job;
+        const std::string page = report.substr(at, 400);
+        EXPECT_NEAR(value_after(page, "Design length, L ......"), c.design_length, 1e-6) << page;
+        EXPECT_NEAR(value_after(page, "Longest span t holds ......."), c.longest_span, 1e-6)
+            << page;
+        EXPECT_NEAR(value_after(page, "L/Do ......................."), c.l_over_do, 5e-5) << page;
+    }
+}
+
 // The MDMT table of the BEM job: the governing part is the front pass
 // partition plate, 0.5 in, fillet-welded into the 0.375 in bonnet cylinder:
 // its governing thickness is the thinner part, 0.375 in (UCS-66(a)(1)(b)),
