@@ -314,6 +314,49 @@ TEST(PressureReport, DivisionTwoHeadExternalPressurePages) {
     EXPECT_NEAR(value_after("Pa = 2*Fha*(t/Ro) ="), 223.23, 0.1) << page;
 }
 
+// The pass-partition plate of the BEM states its verdict. By hand: the
+// 0.5 in SA-516 70 plate (S = 20 000 psi, c = 0) in the 24 in bonnet of two
+// passes takes edge condition 1 (no condition given, bonnet front end):
+// a = 24.0, b = 24.375 in, a/b = 0.98462, B = 0.173 + 0.134 (0.98462 -
+// 0.75)/0.25 = 0.29875; no pressure difference given: q is what the TEMA
+// minimum plate (0.5 in) carries, 1.5 S t^2/(B b^2) = 7500/(0.29875 x
+// 594.14) = 42.25 psi, so condition 1 needs t = b sqrt(q B/(1.5 S)) = 0.5
+// in: ok (conditions 2 and 3, which this plate is not held by, would need
+// 0.5849 and 0.5880 in). With q = 50 psi given and the plate given as 0.5
+// in: 24.375 sqrt(50 x 0.29875/30 000) = 24.375 x 0.022314 = 0.5439 in
+// needed, more than 0.5 in: Warning 356 (0.5, 0.5439) and the verdict says
+// so.
+TEST(PressureReport, PassPartitionPlatePageStatesItsVerdict) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-fixed-us");
+    const std::string ok = page_from(lines_of(read_file(dir.file("bem-fixed-us.KMX"))),
+                                     " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+    EXPECT_NEAR(value_after(ok, "Pressure difference, q"), 42.3, 1e-6) << ok;
+    EXPECT_NE(ok.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5      *"),
+              std::string::npos)
+        << ok;
+    EXPECT_NE(ok.find(" Verdict, edge condition * ... ok, t meets the required and minimum"),
+              std::string::npos)
+        << ok;
+    ASSERT_TRUE(run_variant(dir, "bem-fixed-us", "pp",
+                            {{"'','','PassPlateMat','1',1244,1",
+                              "'','','PassPlateMat','1',1244,1\n'','','PassPlateThk','1',1257,0.5"
+                              "\n'','','PassPlateDP','1',1671,50.0"}}));
+    const std::string thin = page_from(lines_of(read_file(dir.file("pp.KMX"))),
+                                       " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+    EXPECT_NEAR(value_after(thin, "Pressure difference, q"), 50, 1e-6) << thin;
+    EXPECT_NE(thin.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5439   *"),
+              std::string::npos)
+        << thin;
+    EXPECT_NE(
+        thin.find(" Verdict, edge condition * ... t BELOW THE REQUIRED THICKNESS (Warning 356)"),
+        std::string::npos)
+        << thin;
+    EXPECT_NE(read_file(dir.file("pp.results")).find("Message,Warning; 356;44;0.500000; 0;0.5439"),
+              std::string::npos);
+}
+
 // The external-pressure pages of cylinders print the design length the
 // check works at and, apart from it, the longest span the wall holds: the
 // largest-length search grows L from 10 in by 10 in while the wall passes
