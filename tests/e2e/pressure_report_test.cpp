@@ -673,6 +673,32 @@ TEST(PressureReport, LiftingLugPageMatchesTheHandCheckedGolden) {
     EXPECT_EQ(page_from(lines, " LIFTING LUG", 15), golden_page("vertical_lifting_lug.txt"));
 }
 
+// The shell under the same lugs and its verdict (vertical_lifting_lug.txt
+// gives the lug): Le = 0.644 (t L^2)^(1/3) = 0.644 (0.4375 x 81)^(1/3) =
+// 0.644 x 3.28464 = 2.1153 in; R = 24.75/2 = 12.375 in, Sy = 38 000 psi
+// (SA-516 70 at room temperature), P = 4697.80 lbf, A = 2.5 in:
+//   t_req = [0.415 sqrt(R)/Sy (1.734 (A + 0.5) P/Le^2 + 0.75 P/Le)]^(2/3)
+//         = [3.84182e-5 x (5461.6 + 1665.6)]^(2/3) = 0.27381^(2/3) = 0.4217 in,
+// more than the 0.375 in shell; the pad takes the larger of 0.4217 - 0.375
+// = 0.0467 and 0.75 x 0.375 = 0.28125 in, rounded up to 1/16 in: 0.3125 in;
+// shell and pad 0.6875 in >= 0.4217 in: the shell is held by its pad.
+TEST(PressureReport, LiftingLugShellVerdictCountsItsPad) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-vertical-skirt-us");
+    const std::string page = page_from(lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX"))),
+                                       " LIFTING LUG - WELD BASE, SHELL AND PAD", 12);
+    EXPECT_NEAR(value_after(page, "Effective length, Le = 0.644*(t*L**2)**(1/3)"), 2.1153, 1e-4)
+        << page;
+    EXPECT_NEAR(value_after(page, "Required shell thickness under the lug ..."), 0.4217, 1e-4)
+        << page;
+    EXPECT_NEAR(value_after(page, "Pad thickness ............................."), 0.3125, 1e-6)
+        << page;
+    EXPECT_NE(page.find(" Verdict, shell under the lug ............ ok, the shell with its pad"),
+              std::string::npos)
+        << page;
+}
+
 // The new sample jobs print their pages. DEU: the end force on the
 // high-pressure closure, F = 0.7854 P D^2 = 0.7854 x 1.6 N/mm2 x (606 mm)^2
 // = 461483 N (D = 600 mm + 2 x 3 mm corrosion). BFU: the longitudinal
