@@ -145,6 +145,13 @@ float governing_thickness(int64_t i, const Ends& x, bool s, bool& fixed, float& 
         return x.h;
     }
     if (i == 24 || i == 25) return t / 4;
+    // UCS-66(a)(1)(b): a pass-partition plate is fillet-welded into its
+    // channel, and the governing thickness of a fillet-welded joint is the
+    // thinner of the two parts joined. The front plate sits in the front
+    // head cylinder (or bonnet), the rear one of a fixed-tubesheet unit in
+    // the rear one; a floating head's plate keeps its own thickness.
+    if (i == 44 && x.e > 0) return std::min(t, x.e);
+    if (i == 45 && ZTKS(125) == 1 && x.g > 0) return std::min(t, x.g);
     if (i >= 61 && i <= 70) {
         if (type == 55) {
             fixed = true;
@@ -170,6 +177,23 @@ float governing_thickness(int64_t i, const Ends& x, bool s, bool& fixed, float& 
     if (i == 183) return std::min(ZTKS(127), ZTKS(183));
     if (i == 184) return std::min(ZTKS(1), ZTKS(184));
     return t;
+}
+
+// UG-20(f): a part that the thickness mark finds thin enough (P-No. 1
+// Group 1 or 2, curve A up to 0.5 in, curves B to D up to 1 in) needs no
+// impact test at -20 F (-29 C in the code's SI units) when the vessel is
+// hydrostatically tested and its design temperatures lie from -20 F to
+// 650 F (-29 C to 345 C).
+float ug20f_temperature() {
+    return celsius() ? -29.0f : -20.0f;
+}
+
+bool ug20f_vessel() {
+    if (X(32) == 2) return false;  // pneumatic test
+    const float warmest = celsius() ? 345.0f : 650.0f;
+    for (const float T : {X(5), X(6)})
+        if (T > warmest || T < ug20f_temperature()) return false;
+    return true;
 }
 
 // Step 9: above these governing thicknesses the part takes 120 F.
@@ -260,6 +284,7 @@ void B_MNDTMP() {
 
     // 3.
     const Ends ends = end_thicknesses();
+    const bool ug20f = ug20f_vessel();
     for (int64_t i = 1; i <= 200; ++i) {
         if (skipped(i) || !(ZMAT(i) > 0)) continue;
         float T = 0.0f;
@@ -380,6 +405,15 @@ void B_MNDTMP() {
                 const float C = celsius() ? kFloorC : kFloorF;
                 out(5 * entries) = T0 - u < -C ? T0 + C : std::trunc(u);
             }
+        }
+        // A marked part of a vessel that meets UG-20(f) is good to -20 F
+        // (-29 C) whatever its curve gives; where the curve and the ratio
+        // give a colder MDMT, that one stands.
+        const float exempt = ug20f_temperature();
+        if (m < 0 && ug20f && T0 - out(5 * entries) > exempt) {
+            out(5 * entries - 4) = exempt;
+            out(5 * entries - 1) = 0.0f;
+            out(5 * entries) = 0.0f;
         }
     }
 

@@ -23,6 +23,7 @@
 
 #include "data/access.h"
 #include "output/report_marks.h"
+#include "parts/assembly/wind_seismic.h"
 #include "platform/matlib/matlib.h"
 #include "run/calc_section_steps.h"
 #include "run/call_trace.h"
@@ -346,12 +347,15 @@ Label saddle_pass(int64_t s) {
     return Label::G;
 }
 
-// G. The end of the section: the high-pressure closure, heat treatment,
-// MDMT, test pressures, lifting lugs, final checks, the images and the
-// end-of-run checks. The closure runs first: it builds the front cover,
-// the channel's material and the closure's bolting and rates them, and the
-// heat treatment, MDMT and test pressures are those of what it builds.
+// G. The end of the section: the named results of the loads, the
+// high-pressure closure, heat treatment, MDMT, test pressures, lifting lugs,
+// final checks, the images and the end-of-run checks. The closure runs
+// first among the parts: it builds the front cover, the channel's material
+// and the closure's bolting and rates them, and the heat treatment, MDMT and
+// test pressures are those of what it builds.
 void section_end(int64_t s) {
+    // The loads loop is done: its named results once, at the final pass.
+    write_wind_seismic_results();
     if (ZTYP(2) == 34) HX_RUN(B_DCLOSE);
     if (ZDIMG(123) <= 1) HX_RUN(B_PWHT);
     if (s <= 1) HX_RUN(B_MNDTMP);

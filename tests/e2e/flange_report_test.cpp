@@ -262,6 +262,13 @@ TEST(FlangeReport, DishedCoverRingOfTheAesFloatingHeadMatchesTheHandCheckedGolde
 //       = 0.055734 in = 1.4156 mm
 //   limit: shell ID 600 mm <= 24 in: 0.03 in = 0.762 mm
 //   td = t (d/dmax)^(1/3) = 42.213 x 1.85761^(1/3) = 51.89 mm = required t.
+//   The cover as built: the allowance added to the required thickness is
+//   the larger of the 3 mm corrosion allowance and the default pass-
+//   partition groove depth 5 mm (3/16 in); 51.894 + 5 = 56.894, rounded up
+//   to the 1 mm step: 57 mm. Its net thickness tn = 57 - 5 = 52 mm
+//   deflects d = 1.41553 x (42.2147/52)^3 = 1.41553 x 0.535027 = 0.7574 mm,
+//   within 0.762 mm: the page judges it "ok" (the 1.4156 mm at 42.21 mm is
+//   not the cover's).
 TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
     use_private_settings_home();
     TempFolder dir;
@@ -275,10 +282,12 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
     };
     EXPECT_NEAR(value("Thickness, operating, to ."), 42.21, 0.01);
     EXPECT_NEAR(value("Seating, ts ......"), 23.46, 0.01);
-    EXPECT_NEAR(value("Deflection, d ............"), 1.4156, 0.0005);
+    EXPECT_NEAR(value("Deflection as built, d ..."), 0.7574, 0.0005);
     EXPECT_NEAR(value("Limit ............"), 0.76, 0.005);
     EXPECT_NEAR(value("Required thickness, t ...."), 51.89, 0.01);
     EXPECT_NEAR(value("Thickness for deflection, td"), 51.89, 0.01);
+    EXPECT_NEAR(value("Given thickness   "), 57, 1e-6);
+    EXPECT_NE(report.find(" Deflection check .........  ok, d <= limit"), std::string::npos);
 }
 
 // The values of a results-file array: the line "NAME,0,n" and the n lines

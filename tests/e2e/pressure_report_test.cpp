@@ -776,11 +776,99 @@ TEST(PressureReport, DivisionTwoEllipsoidalHeadByItsOwnRatio) {
     EXPECT_NEAR(hxtest::value_after(page, "Pa = 2*Fha*(t/Ro) ="), 254.526, 0.005) << page;
 }
 
+// The pass-partition plate of the BEM states its verdict. By hand: the
+// 0.5 in SA-516 70 plate (S = 20 000 psi, c = 0) in the 24 in bonnet of two
+// passes takes edge condition 1 (no condition given, bonnet front end):
+// a = 24.0, b = 24.375 in, a/b = 0.98462, B = 0.173 + 0.134 (0.98462 -
+// 0.75)/0.25 = 0.29875; no pressure difference given: q is what the TEMA
+// minimum plate (0.5 in) carries, 1.5 S t^2/(B b^2) = 7500/(0.29875 x
+// 594.14) = 42.25 psi, so condition 1 needs t = b sqrt(q B/(1.5 S)) = 0.5
+// in: ok (conditions 2 and 3, which this plate is not held by, would need
+// 0.5849 and 0.5880 in). With q = 50 psi given and the plate given as 0.5
+// in: 24.375 sqrt(50 x 0.29875/30 000) = 24.375 x 0.022314 = 0.5439 in
+// needed, more than 0.5 in: Warning 356 (0.5, 0.5439) and the verdict says
+// so.
+TEST(PressureReport, PassPartitionPlatePageStatesItsVerdict) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-fixed-us");
+    const std::string ok = page_from(lines_of(read_file(dir.file("bem-fixed-us.KMX"))),
+                                     " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+    EXPECT_NEAR(value_after(ok, "Pressure difference, q"), 42.3, 1e-6) << ok;
+    EXPECT_NE(ok.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5      *"),
+              std::string::npos)
+        << ok;
+    EXPECT_NE(ok.find(" Verdict, edge condition * ... ok, t meets the required and minimum"),
+              std::string::npos)
+        << ok;
+    ASSERT_TRUE(run_variant(dir, "bem-fixed-us", "pp",
+                            {{"'','','PassPlateMat','1',1244,1",
+                              "'','','PassPlateMat','1',1244,1\n'','','PassPlateThk','1',1257,0.5"
+                              "\n'','','PassPlateDP','1',1671,50.0"}}));
+    const std::string thin = page_from(lines_of(read_file(dir.file("pp.KMX"))),
+                                       " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+    EXPECT_NEAR(value_after(thin, "Pressure difference, q"), 50, 1e-6) << thin;
+    EXPECT_NE(thin.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5439   *"),
+              std::string::npos)
+        << thin;
+    EXPECT_NE(
+        thin.find(" Verdict, edge condition * ... t BELOW THE REQUIRED THICKNESS (Warning 356)"),
+        std::string::npos)
+        << thin;
+    EXPECT_NE(read_file(dir.file("pp.results")).find("Message,Warning; 356;44;0.500000; 0;0.5439"),
+              std::string::npos);
+}
+
+// The external-pressure pages of cylinders print the design length the
+// check works at and, apart from it, the longest span the wall holds: the
+// largest-length search grows L from 10 in by 10 in while the wall passes
+// and stops at the first passing L at or beyond max(3 L, 51 Do). By hand:
+//   - bem-fixed-us tubes: L = the tube length 192 in (item 1139), Do =
+//     0.75 in, t = 0.065 - 0.0065 under-tolerance = 0.0585 in, Do/t =
+//     12.8205; L/Do = 256 is read at the chart's end, 50; the bound is
+//     max(576, 38.25) = 576 in, every length reads the chart at 50 and the
+//     wall holds 150 psi there (Pa 1399 psi on the page): the search stops
+//     at 580 in, which is no stiffener spacing of the 192 in bundle;
+//   - bem-nozzles-us shell: Do = 24.75 in, t = 0.375 - 0.125 = 0.25 in,
+//     Do/t = 99; L = 192 in; the bound is max(576, 1262.25) = 1262.25 in;
+//     at L/Do = 50 the long-cylinder A = 1.1/(Do/t)^2 = 1.1/9801 =
+//     0.000112, in the elastic range B = A E/2 = 0.000112 x 29e6/2 = 1627,
+//     Pa = 4 B/(3 Do/t) = 21.9 psi above P = 15 psi: the search stops at
+//     1270 in.
+TEST(PressureReport, ExternalPressurePagesPrintTheDesignLengthAndTheLongestSpan) {
+    use_private_settings_home();
+    struct Case {
+        const char* job;
+        const char* diameter_line;
+        double design_length, longest_span, l_over_do;
+    };
+    for (const Case& c :
+         {Case{"bem-fixed-us",
+               " Outside diameter, Do ....... 0.75 in       Design length, L ......", 192, 580, 50},
+          Case{"bem-nozzles-us",
+               " Outside diameter, Do ....... 24.75 in      Design length, L ......", 192, 1270,
+               192 / 24.75}}) {
+        TempFolder dir;
+        run_sample(dir, c.job);
+        const std::string report = read_file(dir.file(std::string(c.job) + ".KMX"));
+        const std::size_t at = report.find(c.diameter_line);
+        ASSERT_NE(at, std::string::npos) << c.job;
+        const std::string page = report.substr(at, 400);
+        EXPECT_NEAR(value_after(page, "Design length, L ......"), c.design_length, 1e-6) << page;
+        EXPECT_NEAR(value_after(page, "Longest span t holds ......."), c.longest_span, 1e-6)
+            << page;
+        EXPECT_NEAR(value_after(page, "L/Do ......................."), c.l_over_do, 5e-5) << page;
+    }
+}
+
+
 // The MDMT table of the BEM job: the governing part is the front pass
-// partition plate, 0.5 in on curve B: Table UCS-66 gives -7 F at 0.5 in; it
-// takes no reduction by Fig. UCS-66.1 (no stress ratio for a plate that
-// carries no pressure), so its own MDMT is the curve's, -7 F, the warmest of
-// the vessel ("*"). The row prints that value, not a dash.
+// partition plate, 0.5 in, fillet-welded into the 0.375 in bonnet cylinder:
+// its governing thickness is the thinner part, 0.375 in (UCS-66(a)(1)(b)),
+// and curve B gives -20 F there (Table UCS-66), not above -20 F, so no "+"
+// mark; it takes no reduction by Fig. UCS-66.1 (no stress ratio for a plate
+// that carries no pressure), so its own MDMT is the curve's, -20 F, the
+// warmest of the vessel ("*"). The row prints that value, not a dash.
 TEST(PressureReport, MdmtGoverningRowShowsItsMdmt) {
     use_private_settings_home();
     TempFolder dir;
@@ -793,13 +881,13 @@ TEST(PressureReport, MdmtGoverningRowShowsItsMdmt) {
         }
     ASSERT_FALSE(row.empty());
     std::istringstream in(row.substr(25));
-    std::string curve, w1, plus, ratio, reduction, mdmt, mark;
-    in >> curve >> w1 >> plus >> ratio >> reduction >> mdmt >> mark;
+    std::string curve, w1, ratio, reduction, mdmt, mark;
+    in >> curve >> w1 >> ratio >> reduction >> mdmt >> mark;
     EXPECT_EQ(curve, "B") << row;
-    EXPECT_EQ(w1, "-7") << row;
+    EXPECT_EQ(w1, "-20") << row;
     EXPECT_EQ(ratio, "-") << row;
     EXPECT_EQ(reduction, "-") << row;
-    EXPECT_EQ(mdmt, "-7") << row;
+    EXPECT_EQ(mdmt, "-20") << row;
     EXPECT_EQ(mark, "*") << row;
 }
 
@@ -1043,6 +1131,32 @@ TEST(PressureReport, LiftingLugPageMatchesTheHandCheckedGolden) {
     const std::vector<std::string> lines =
         lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX")));
     EXPECT_EQ(page_from(lines, " LIFTING LUG", 15), golden_page("vertical_lifting_lug.txt"));
+}
+
+// The shell under the same lugs and its verdict (vertical_lifting_lug.txt
+// gives the lug): Le = 0.644 (t L^2)^(1/3) = 0.644 (0.4375 x 81)^(1/3) =
+// 0.644 x 3.28464 = 2.1153 in; R = 24.75/2 = 12.375 in, Sy = 38 000 psi
+// (SA-516 70 at room temperature), P = 4697.80 lbf, A = 2.5 in:
+//   t_req = [0.415 sqrt(R)/Sy (1.734 (A + 0.5) P/Le^2 + 0.75 P/Le)]^(2/3)
+//         = [3.84182e-5 x (5461.6 + 1665.6)]^(2/3) = 0.27381^(2/3) = 0.4217 in,
+// more than the 0.375 in shell; the pad takes the larger of 0.4217 - 0.375
+// = 0.0467 and 0.75 x 0.375 = 0.28125 in, rounded up to 1/16 in: 0.3125 in;
+// shell and pad 0.6875 in >= 0.4217 in: the shell is held by its pad.
+TEST(PressureReport, LiftingLugShellVerdictCountsItsPad) {
+    use_private_settings_home();
+    TempFolder dir;
+    run_sample(dir, "bem-vertical-skirt-us");
+    const std::string page = page_from(lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX"))),
+                                       " LIFTING LUG - WELD BASE, SHELL AND PAD", 12);
+    EXPECT_NEAR(value_after(page, "Effective length, Le = 0.644*(t*L**2)**(1/3)"), 2.1153, 1e-4)
+        << page;
+    EXPECT_NEAR(value_after(page, "Required shell thickness under the lug ..."), 0.4217, 1e-4)
+        << page;
+    EXPECT_NEAR(value_after(page, "Pad thickness ............................."), 0.3125, 1e-6)
+        << page;
+    EXPECT_NE(page.find(" Verdict, shell under the lug ............ ok, the shell with its pad"),
+              std::string::npos)
+        << page;
 }
 
 // The new sample jobs print their pages. DEU: the end force on the

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "e2e/engine_library.h"
 #include "e2e/run_program.h"
@@ -186,6 +187,12 @@ TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
 //   D_B = 24.375 in; W_B = 1.082 (24.75 + 4)^2 (0.375)(0.283) = 94.91 lb
 //   (the rear head); s_p = (F_p + W_B + W_C)/(pi D_B e_B) + P D_B/(4 e_B) =
 //   8588.01/19.1441 + 3656.25 = 4104.8 psi; s_q = 2726.8 psi.
+//   Reactions: no lug offset and a load per support 1.1 W/2 = 4528.8 lb
+//   below 23 500 lb give e = 4 in, Dc = (2 x 4 + 24.75)/12 = 2.729167 ft;
+//   wind 738.359 x 8.51042 / 2.729167 = 2302.44 lb; seismic 823.423 x
+//   8.51042 / 2.729167 + 548.95 = 2567.70 + 548.95 = 3116.65 lb, the larger.
+//   The loads run twice (before and after the support moved); each named
+//   result is written once, at the support as placed.
 TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
     use_private_settings_home();
     TempFolder dir;
@@ -213,6 +220,49 @@ TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
     };
     EXPECT_NEAR(last("SeismicMoment"), 84092.0, 1.0);
     EXPECT_NEAR(last("WindMoment"), 75405.0, 1.0);
+    for (const auto& [name, value] :
+         {std::pair{"WindSeismicLoad", 3116.65}, std::pair{"WindLoad", 2302.44},
+          std::pair{"SeismicLoad", 3116.65}}) {
+        const std::string line = std::string("\n") + name + ",";
+        const std::size_t first = results.find(line);
+        ASSERT_NE(first, std::string::npos) << name;
+        EXPECT_EQ(results.find(line, first + 1), std::string::npos) << name << " written twice";
+        EXPECT_NEAR(last(name), value, 0.02) << name;
+    }
+}
+
+// The BEM on four lugs with a 0.25 in wear plate (type 4: pad, more than two
+// supports): the depth (lug height) the local shell stress asks, by hand,
+// with D = 24.75 in, t = 0.25 in (0.375 less 0.125), S = 20 000 psi, P =
+// 150 psi, W = 8234.23 lbf (the full weight, SupportsReport.SkirtCarries-
+// TheVesselOnceAtItsMovedSupport), f = 1, the load class's lever e' =
+// 2.875 in and gusset spacing b = 6 in:
+//   beta = b/D = 0.242424; K = a0 + a1 beta + ... + a4 beta^4 per type:
+//   0.0502389, 0.0416972, 0.0061815, 0.0061645 for types 1 to 4;
+//   sigma_p = P R/t = 150 x 12.375/0.25 = 7425 psi; G = 6 D f W e' =
+//   3 515 502; H = (1.25 S - sigma_p) t^2 = 17 575 x 0.0625 = 1098.44;
+//   h = sqrt(K G/H): 12.6802, 11.5521, 4.4479, 4.4418 in.
+// Its own type asks 4.4418 in, below the 6.0 in lug; the 12.68 in of type
+// 1 (no pad, two supports or fewer) is not this support's. The gussets,
+// 0.375 in, meet the largest requirement, 6.0/16 = 0.375 in: ok.
+TEST(SupportsReport, LugSizesPageNamesEachTypeAndStatesTheVerdict) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string job = dir.file("bem-vertical-lugs-us.KMT");
+    copy_file(std::string(HX_SOURCE_DIR) + "/examples/bem-vertical-lugs-us.KMT", job);
+    ASSERT_EQ(run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
+                          dir.file("stdout.txt")),
+              0);
+    const std::string report = read_file(dir.file("bem-vertical-lugs-us.KMX"));
+    for (const std::string line : {" Depth required, K of type 1 (no pad, n <= 2) .. 12.6802 in",
+                                   " Depth required, K of type 2 (pad, n <= 2) ..... 11.5521 in",
+                                   " Depth required, K of type 3 (no pad, n > 2) ... 4.4479 in",
+                                   " Depth required, K of type 4 (pad, n > 2) ...... 4.4418 in",
+                                   " Base plate depth required by the local stress . 4.4418 in",
+                                   " Base plate depth ............ 6.0 in",
+                                   " Gusset thickness required, height / 16 ........ 0.375 in",
+                                   " Verdict, depth (own type) and gussets ......... ok"})
+        EXPECT_NE(report.find(line), std::string::npos) << line;
 }
 
 // The BEM saddles with stiffening rings at the saddles (item 1195 = 2): the

@@ -111,8 +111,11 @@ class Mdmt : public test::ShellTest {
     }
     // Cylinder 1 of SA-516 70 (material 1109: P-No. 1 Group 2, curve B),
     // t in thick, with a stored record: word 2 = E, word 3 the required
-    // thickness with the allowance, word 13 the allowance.
+    // thickness with the allowance, word 13 the allowance. The vessel is
+    // tested pneumatically (item 32 = 2), so UG-20(f) does not apply and
+    // the curves and ratios stand; UG20fExemption tests the exemption.
     void shell(float t, float required, float allowance, float efficiency) {
+        X(32) = 2;
         ZMAT(1) = 1109;
         ZTYP(1) = 1;
         ZTKS(1) = t;
@@ -295,6 +298,67 @@ TEST_F(Mdmt, ClosureChannelRatioOnTheWallUnderItsGroove) {
         // A fresh model for the next case.
         TearDown();
         SetUp();
+    }
+}
+
+// UCS-66(a)(1)(b): the pass-partition plate (44), 0.5 in SA-516 70, is
+// fillet-welded into a 0.375 in front head cylinder; the governing
+// thickness is the thinner part, 0.375 in, below 0.394 in: curve B gives
+// -20 F (Table UCS-66 at 0.375 in: -20 F). At -20 F it is not above -20 F,
+// so no mark. Without a front cylinder or bonnet thickness the plate
+// governs alone: 0.5 in on curve B, -7 F (Table UCS-66), marked (0.5 <= 1
+// in, -7 > -20). No required thickness is stored: no ratio, no reduction.
+TEST_F(Mdmt, PassPartitionPlateTakesTheThinnerPartItIsWeldedTo) {
+    X(32) = 2;
+    ZMAT(44) = 1109;
+    ZTKS(44) = 0.5f;
+    ZTKS(2) = 0.375f;  // the front head cylinder's wall; its own entry needs a material
+    B_MNDTMP();
+    EXPECT_EQ(entry(1, 3), 44.0f);
+    EXPECT_EQ(entry(1, 1), -20.0f);
+    EXPECT_EQ(entry(1, 2), 3.0f);
+    EXPECT_EQ(entry(1, 5), 0.0f);
+    ZTKS(2) = 0.0f;
+    B_MNDTMP();
+    EXPECT_EQ(entry(1, 1), -7.0f);
+    EXPECT_EQ(entry(1, 3), -44.0f);
+}
+
+// UG-20(f): a P-No. 1 Group 2 plate on curve B, 1 in or less, in a vessel
+// hydrostatically tested (item 32 not 2) with design temperatures from -20
+// to 650 F (-29 C to 345 C) needs no impact test at -20 F (-29 C). The 1 in SA-516 70 shell reads
+// 31 F from Table UCS-66 and is marked; each case gives its final MDMT
+// (word 1 - word 5):
+//   - hydrotest, 300 F and 250 F: -20 F (the curve's 31 F replaced);
+//   - the same with the ratio 0.6 (31 - 39 = -8 F, warmer than -20): -20 F;
+//   - the ratio 0.3 takes it to -155 F (UCS-66(b)(3)), colder: -155 F stays;
+//   - a design temperature of 700 F, above 650 F: 31 F;
+//   - a design temperature of -30 F, below -20 F: 31 F;
+//   - pneumatic test: 31 F;
+//   - Celsius run, 150 C and 120 C (within -29 C to 345 C): -29 C, the
+//     code's SI value of -20 F;
+//   - Celsius run at 350 C, above 345 C: 31 F = -0.56 C, stored 0 C.
+struct Ug20fCase {
+    const char* what;
+    float test_kind, shell_temp, tube_temp, required, celsius_units, final_mdmt;
+};
+
+TEST_F(Mdmt, UG20fExemption) {
+    const Ug20fCase cases[] = {
+        {"hydrotest", 1, 300, 250, 1.0f, 1, -20},  {"ratio 0.6", 1, 300, 250, 0.65f, 1, -20},
+        {"ratio 0.3", 1, 300, 250, 0.3f, 1, -155}, {"above 650 F", 1, 700, 250, 1.0f, 1, 31},
+        {"below -20 F", 1, 300, -30, 1.0f, 1, 31}, {"pneumatic", 2, 300, 250, 1.0f, 1, 31},
+        {"Celsius", 1, 150, 120, 1.0f, 2, -29},    {"Celsius above 345 C", 1, 350, 120, 1.0f, 2, 0},
+    };
+    for (const Ug20fCase& c : cases) {
+        shell(1.0f, c.required, c.required == 0.65f ? 0.125f : 0.0f, 1.0f);
+        X(32) = c.test_kind;
+        X(5) = c.shell_temp;
+        X(6) = c.tube_temp;
+        RC(rc::REPORT_UNITS) = c.celsius_units;
+        B_MNDTMP();
+        EXPECT_EQ(entry(1, 3), -1.0f) << c.what;
+        EXPECT_EQ(entry(1, 1) - entry(1, 5), c.final_mdmt) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 % Longitudinal baffle as a flat plate, TEMA RCB-9.132: t = b sqrt(q B / (1.5 S)) + c
 % for three edge conditions (B by the aspect ratio a/b); "*" marks the
-% governing edge condition.
+% governing edge condition (the one chosen, or the one needing the most),
+% and the verdict sets t against its required thickness and the minimum.
 
 
  {
@@ -14,5 +15,6 @@
  1      {          {          {       {       {          {        {
  2      {          {          {       {       {          {        {
  3      {          {          {       {       {          {        {
+ Verdict, edge condition * ... {
  {   {                                                                         x
                                                                                *

@@ -64,6 +64,28 @@ float site_coefficient(const float (&table)[3][5], int site_class, float s, floa
 
 }  // namespace
 
+void write_wind_seismic_results() {
+    // The last pass's record 129, read into a copy of the read buffer's
+    // place so that no later routine finds it there.
+    RecordBuffers& read = engine().records.read;
+    const RecordBuffers kept = read;
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 2, kWindRecord, not_stored);
+    const RecordBuffers loads = read;
+    read = kept;
+    if (not_stored != 0) return;
+    const auto r = [&loads](int n) { return loads.word(n); };
+    // The loads from factors given directly (words 103 and 101, 102) stand
+    // in the place of the computed wind and seismic loads when they give
+    // one, as they do in A(16, 129) and A(17, 129); a 0 writes no line.
+    const float given_wind = r(103) > 0 ? r(114) : 0.0f;
+    const float given_seismic = r(101) > 0 && r(102) > 0 ? std::max(r(107), r(109)) : 0.0f;
+    write_result_real("WindSeismicLoad", r(39));
+    write_result_real("WindLoad", given_wind != 0 ? given_wind : r(58));
+    write_result_real("SeismicLoad", given_seismic != 0 ? given_seismic : r(61));
+    write_result_real("WindSeismicLoad-NBC", r(111));
+}
+
 float wind_shape_factor(float d) {
     if (d <= 36) return 1.5f;
     if (d <= 54) return 1.37f;
@@ -347,9 +369,6 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         ZDIMF(122) = w(39);
         A(16, 129) = wind_load;
         A(17, 129) = seismic_load;
-        write_result_real("WindSeismicLoad", w(39));
-        write_result_real("WindLoad", w(58));
-        write_result_real("SeismicLoad", w(61));
     }
     w(12) = ZDIMI(122);
     w(55) = ZDIMJ(122);
@@ -391,7 +410,6 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         A(16, 129) = w(114);
         A(18, 129) = w(112);
         A(19, 129) = w(113);
-        write_result_real("WindLoad", w(114));
     }
     float nbc_seismic = 0;
     if (w(101) > 0 && w(102) > 0) {
@@ -402,13 +420,11 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         A(17, 129) = nbc_seismic;
         A(20, 129) = E;
         A(21, 129) = E;
-        write_result_real("SeismicLoad", nbc_seismic);
     }
     if (std::max(w(107), w(108)) > 0) A(21, 128) = std::max(w(107), w(108));
     w(111) = std::max(nbc_seismic, w(114));
     if (w(111) > 0) {
         ZDIMF(122) = w(111);
-        write_result_real("WindSeismicLoad-NBC", w(111));
         w(119) = w(103) * w(14);
         w(120) = w(14) * w(121);
         ZDIMI(122) = w(119);

@@ -9,6 +9,16 @@ namespace hx {
 // external loads), else 0.
 void B_WINDQU(float& support_value, float& second_pass_request);
 
+// The named results of the wind and seismic loads ("WindSeismicLoad",
+// "WindLoad", "SeismicLoad" and "WindSeismicLoad-NBC"), read from the record
+// 129 of the last pass of B_WINDQU, each name once. The calculation section
+// calls it once, when the loads loop is done: a support that moved, or a
+// second pass of the chain, asks for the loads again, and the results file
+// carries the values of the final pass, not one line per pass. A load given
+// by factors directly stands in the place of the computed one, as it does
+// for the parts that read the loads.
+void write_wind_seismic_results();
+
 // Shape factor of a cylinder of outside diameter d (inches) on the projected
 // wind area: 1.5 up to 36 in, 1.37 to 54, 1.28 to 78, 1.2 to 102, else 1.18.
 float wind_shape_factor(float d);

@@ -406,6 +406,31 @@ void write_back(Joint& j) {
     if (j.r.gasket2 > 0) ZDIMD(j.r.gasket2) = XFL(xfl::G_MATING);
 }
 
+// TEMA RCB-9.21: the deflection that the cover pages report and judge is
+// that of the cover as built, at its net thickness tn (the thickness set
+// less the allowance added to the required one). The design call met a
+// cover whose thickness was not yet set and worked it at the required
+// thickness; the deflection goes as 1/t^3, and td, the thickness at the
+// limit, gives it at tn: d = limit (td/tn)^3. It replaces word
+// COVER_DEFLECTION of the flange's stored record. A clad cover keeps the
+// value of its call (its cladding enters td twice).
+void as_built_cover_deflection(int flange, int cover, float allowance) {
+    const float limit = XFL(xfl::COVER_DEFLECTION_LIMIT);
+    const float td = XFL(xfl::COVER_T_DEFLECTION);
+    const float tn = ZTKS(cover) - allowance;
+    if (!(limit > 0) || !(td > 0) || !(tn > 0) || XFL(xfl::COVER_CLADDING) > 0) return;
+    const float r = td / tn;
+    RecordBuffers& read = engine().records.read;
+    const RecordBuffers kept = read;
+    int64_t status = 0;
+    DSKIO(1, 1, 0, flange, status);
+    if (status == 0) {
+        read.word(xfl::COVER_DEFLECTION) = limit * r * r * r;
+        DSKIO(2, 3, 5, flange, status);
+    }
+    read = kept;
+}
+
 // 8. The bolted cover's thickness and its record.
 void cover_results(Joint& j, float cover_record[100]) {
     const int c = j.r.cover, f = j.r.flange, g = j.r.gasket;
@@ -422,6 +447,7 @@ void cover_results(Joint& j, float cover_record[100]) {
         if (a0 < d && ZDIMC(125) != 1) a0 = d;
     }
     float tl = 0, tr = 0;
+    float allowance = -1;  // the allowance in tr; none known for a lined cover
     const float cyl_material = ZMAT(j.cyl);
     const bool lined =
         (header_word(ZMAT(c), 5) < 3 && header_word(cyl_material, 5) > 2) || ZMAT(c + 113) > 0;
@@ -451,6 +477,7 @@ void cover_results(Joint& j, float cover_record[100]) {
             x = 0;
         tr = x + XFL(xfl::COVER_T_REQUIRED);
         tl = 0;
+        allowance = x;
     }
     j.side_allowance = a0;  // the cover allowance of the rating runs
     if (!(ZDIMD(c) > 0)) ZDIMD(c) = d;
@@ -469,6 +496,7 @@ void cover_results(Joint& j, float cover_record[100]) {
         ZTKS(c) = up(e + d + l);
         ZDIMB(c) = ZTKS(c) - ZDIMD(c);
     }
+    if (allowance >= 0) as_built_cover_deflection(f, c, allowance);
     for (int k = 0; k < 100; ++k) cover_record[k] = 0;
     const bool code1 = trunc_to_int(ZDIMG(123)) == 1;
     const float t_bolt = std::max(XFL(xfl::COVER_T_OPERATING), XFL(xfl::COVER_T_SEATING));

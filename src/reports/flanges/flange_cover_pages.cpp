@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 1> kCoverKeys{"B_AC0064"};
 // The loads, factors and thicknesses of the cover (one layout, two keys:
 // the second follows the clad cover page).
 enum : int { lWm1, lC, lW, lE, lAb, lX, lSb, lId, lTo, lTs, lDefl, lLimit, lTd };
-constexpr std::array<PageField, 15> kCoverLoads{txt(tCode, "W00L33"),
+constexpr std::array<PageField, 16> kCoverLoads{txt(tCode, "W00L33"),
                                                 txt(tDivision, "W00L05"),
                                                 val(lWm1, "E00A0000", "D00L33"),
                                                 val(lC, "E00L3300"),
@@ -61,7 +61,8 @@ constexpr std::array<PageField, 15> kCoverLoads{txt(tCode, "W00L33"),
                                                 val(lTs, "E00A8200", kLen),
                                                 val(lDefl, "E00A8400", kLen, FieldRule::Positive),
                                                 val(lLimit, "E00A8200", kLen, FieldRule::Positive),
-                                                val(lTd, "E00A8200", kLen, FieldRule::Positive)};
+                                                val(lTd, "E00A8200", kLen, FieldRule::Positive),
+                                                txt(tRemark, "W00L30")};
 constexpr std::array<FieldBlock, 1> kCoverLoadsBlocks{kCoverLoads};
 constexpr std::array<std::string_view, 2> kCoverLoadsKeys{"B_AC0065", "B_AC0112"};
 
@@ -161,6 +162,13 @@ void cover_loads_page(const Frame& f, bool after_clad_page) {
     v.value[lDefl] = rw(327);
     v.value[lLimit] = rw(328);
     v.value[lTd] = rw(329);
+    // The verdict on the deflection of the cover as built (a designed cover
+    // is thickened to meet the limit; a given one that does not is also
+    // thinner than its required thickness td, Warning 203).
+    const float d = rw(327), limit = rw(328);
+    v.text[tRemark] = !(d > 0) || !(limit > 0) ? std::string_view(" ")
+                      : d <= limit             ? std::string_view("ok, d <= limit")
+                                               : std::string_view("OVER THE LIMIT");
     const std::string_view key = after_clad_page ? "B_AC0112" : "B_AC0065";
     send_table_page(f.mode, key, kCoverLoadsTable, v);
 }

@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view kIn = "D00L01";
 constexpr std::string_view kArea = "D00L03";
 
-enum : int { kName, kMaterial, kMark1, kMark2, kMark3 };
+enum : int { kName, kMaterial, kMark1, kMark2, kMark3, kVerdict };
 enum : int {
     kThickness,
     kPressure,
@@ -79,9 +79,11 @@ constexpr std::array<PageField, 7> kEdge3{
     rec(1, 16, "E00L8100"),
     txt(kMark3, "W00L01"),
 };
+constexpr std::array<PageField, 1> kVerdictLine{txt(kVerdict, "W00L48")};
 constexpr std::array<PageField, 2> kIntegers{lit("I00L", "1"), lit("I00L", "1")};
 
-constexpr std::array<FieldBlock, 5> kPlateBlocks{kPlateHead, kEdge1, kEdge2, kEdge3, kIntegers};
+constexpr std::array<FieldBlock, 6> kPlateBlocks{kPlateHead, kEdge1,       kEdge2,
+                                                 kEdge3,     kVerdictLine, kIntegers};
 constexpr std::array<std::string_view, 2> kPlateKeys{"B_AC0040", "B_AC0143"};
 
 }  // namespace
@@ -156,6 +158,17 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
         // second unit factor on it.
         v.value[kPressure] = r.word(13);
         v.value[kMinimum] = c == 114 ? r.word(33) : r.word(32);
+        // The verdict: the plate against the required thickness of the
+        // edge condition marked (words 14 to 16; the calculation's own
+        // tolerance of 0.00001), then against its minimum. A plate short
+        // of either has the warning of the calculation (356, 753).
+        const float required = g >= 1 && g <= 3 ? r.word(13 + static_cast<int>(g)) : 0.0f;
+        if (ZTKS(c) < required - 0.00001f)
+            v.text[kVerdict] = "t BELOW THE REQUIRED THICKNESS (Warning 356)";
+        else if (ZTKS(c) < v.value[kMinimum])
+            v.text[kVerdict] = "t BELOW THE MINIMUM THICKNESS (Warning 753)";
+        else
+            v.text[kVerdict] = "ok, t meets the required and minimum thickness";
         send_table_page(mode, c == 114 ? "B_AC0143" : "B_AC0040", kPassPlateTable, v);
     }
 

@@ -21,7 +21,7 @@ namespace hx {
 
 namespace {
 
-enum : int { kName, kMaterial, kPadMaterial, kNote };
+enum : int { kName, kMaterial, kPadMaterial, kNote, kVerdict };
 enum : int { kFixedLength };
 
 constexpr std::string_view kIn = "D00L01";
@@ -45,12 +45,23 @@ constexpr std::array<PageField, 16> kLugFields{
 };
 constexpr std::array<PageField, 1> kNoteField{txt(kNote, "W00L80")};
 // "B_MA0105": weld base, shell under the lug and the pad.
-constexpr std::array<PageField, 11> kPadFields{
+constexpr std::array<PageField, 12> kPadFields{
     rec(1, 18, "F00A8201", kIn), rec(1, 19, "F00A8201", kIn), rec(1, 21, "F00A8201", kIn),
     rec(1, 34, "F00A8201", kIn), rec(1, 35, "F00A8201", kIn), rec(1, 23, "F00A8201", kIn),
     rec(1, 38, "F00A8201", kIn), rec(1, 26, "F00A8201", kIn), rec(1, 36, "F00A8201", kIn),
-    rec(1, 27, "F00A8201", kIn), rec(1, 37, "F00A8201", kIn),
+    rec(1, 27, "F00A8201", kIn), rec(1, 37, "F00A8201", kIn), txt(kVerdict, "W00L30"),
 };
+
+// The verdict on the shell under the lug: the shell thickness ts (word 22)
+// against the thickness the lug's local bending needs (word 21); a shell
+// short of it is held by its pad when the pad (word 38) is at least the
+// pad thickness required (word 23) and ts + tp reaches the requirement.
+std::string_view shell_verdict(const RecordBuffers& r) {
+    const float ts = r.word(22), needed = r.word(21), pad = r.word(38);
+    if (!(needed > 0) || ts >= needed) return "ok, the shell alone";
+    if (pad > 0 && pad >= r.word(23) && ts + pad >= needed) return "ok, the shell with its pad";
+    return "SHELL UNDER THE LUG TOO THIN";
+}
 
 constexpr std::array<FieldBlock, 5> kLugBlocks{kNameField, kMaterialNarrow, kPadNarrow, kLugFields,
                                                kNoteField};
@@ -90,6 +101,7 @@ void B_LIFTING_LUG_REPORT(std::string_view mode) {
         // length unit as the system gives it.
         v.value[kFixedLength] = RC(rc::REPORT_UNITS) <= 1 ? 0.5f : 12.7f;
         v.text[kNote] = read.word(28) > read.word(17) ? std::string_view(note) : " ";
+        v.text[kVerdict] = shell_verdict(read);
         PageBuilder page;
         page.add(kNameField, v);
         page.add(rich ? FieldBlock(kMaterialWide) : FieldBlock(kMaterialNarrow), v);

@@ -6,6 +6,7 @@
 // the anchor bolts with the loads per support, and the base plate in bending.
 #include "reports/supports/supports_section.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,7 +34,7 @@ constexpr std::string_view kMoment = "D00L39";
 constexpr std::string_view kForce = "D00L55";
 constexpr FieldRule kDash = FieldRule::Positive;
 
-enum : int { kSupportMaterial, kShellMaterial, kBoltMaterial, kVerdict };
+enum : int { kSupportMaterial, kShellMaterial, kBoltMaterial, kVerdict, kSizesVerdict };
 enum : int { kWeight, kBasePlate };
 
 // Materials, design data, loads and the local shell stress at a lug or leg.
@@ -65,13 +66,13 @@ constexpr std::array<PageField, 28> kLoadsPage{txt(kSupportMaterial, "W00L60"),
                                                rec(2, 3, "E00L8800"),
                                                rec(1, 53, "E00A0200", kStress),
                                                rec(1, 25, "E00A8100", kLen, kDash)};
-// Required base plate depths and gusset thicknesses.
-constexpr std::array<PageField, 9> kSizesPage{
+// Required base plate depths and gusset thicknesses, and their verdict.
+constexpr std::array<PageField, 10> kSizesPage{
     rec(1, 50, "E00A0200", kStress),     rec(1, 26, "E00A8100", kLen, kDash),
     rec(1, 27, "E00A8100", kLen, kDash), rec(1, 28, "E00A8100", kLen, kDash),
     rec(1, 29, "E00A8100", kLen, kDash), rec(1, 30, "E00A8100", kLen),
     rec(1, 31, "E00A8100", kLen),        rec(1, 32, "E00A8100", kLen),
-    rec(1, 33, "E00A8100", kLen)};
+    rec(1, 33, "E00A8100", kLen),        txt(kSizesVerdict, "W00L30")};
 // Anchor bolts and the loads per support.
 constexpr std::array<PageField, 16> kBoltsPage{txt(kBoltMaterial, "W00L60"),
                                                rec(2, 8, "E00A0200", kStress),
@@ -117,6 +118,20 @@ constexpr std::array<std::string_view, 1> kSizesKeys{"B_MB0037"};
 constexpr std::array<std::string_view, 1> kBoltsKeys{"B_MB0038"};
 constexpr std::array<std::string_view, 1> kBasePlateKeys{"B_MB0039"};
 
+// The verdict of the sizes page: the support's depth h (word 11) against
+// the depth its own arrangement asks (word 25, the shell coefficient K of
+// its own type; the depths with the other types' K are for comparison),
+// and the gusset thickness tg (word 14) against the largest of the
+// thicknesses required (words 30 to 33).
+std::string_view sizes_verdict(const RecordBuffers& w) {
+    const float gusset = std::max({w.word(30), w.word(31), w.word(32), w.word(33)});
+    const bool depth_ok = !(w.word(25) > 0) || w.word(11) >= w.word(25);
+    const bool gusset_ok = w.word(14) >= gusset;
+    if (depth_ok && gusset_ok) return "ok";
+    if (!depth_ok && !gusset_ok) return "DEPTH AND GUSSETS SHORT";
+    return depth_ok ? "GUSSETS SHORT" : "DEPTH SHORT";
+}
+
 // The four pages of the lug and leg supports.
 void lug_and_leg_pages(std::string_view mode) {
     int64_t not_stored = 0;
@@ -142,6 +157,7 @@ void lug_and_leg_pages(std::string_view mode) {
     // The bending stress of the base plate beside its allowable 0.9 Sy.
     v.text[kVerdict] = saddle::verdict(w.word(80), w.word(80), w.word(85), saddle::Check::Above);
     send_table_page(mode, kLoadsKeys[0], kSupportLoadsTable, v);
+    v.text[kSizesVerdict] = sizes_verdict(w);
     send_table_page(mode, kSizesKeys[0], kSupportSizesTable, v);
     B_PAGE_HEADING(1, -2);
     send_table_page(mode, kBoltsKeys[0], kSupportBoltsTable, v);
