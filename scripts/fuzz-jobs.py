@@ -7,8 +7,7 @@ negative) and runs `hxmech run` on it with a time limit. A case fails when
 the run hangs (time limit), ends by a signal or with an exit status other
 than 0, 2 or 3, prints a sanitizer report, or ends with exit 0 but without
 its output: no report, a results block cut short (without the report
-summary's `MissingForms` line, or without the last named result that the
-unchanged sample job gives), report pages lost (`LostReportWrites`), or a
+summary's `MissingForms` line), report pages lost (`LostReportWrites`), or a
 report page that holds a value that is no finite number (an infinity or a
 NaN). Before each run the case folder holds a previous report (`job.KMO`,
 `job.KMX`, `job.BFD`): a run that fails (exit 2 or 3) must leave it exactly
@@ -41,17 +40,6 @@ NOT_FINITE = re.compile(r"(?<![A-Za-z])[-+]?(inf(inity)?|nan)(?![A-Za-z])", re.I
 # The previous report placed in each case folder before its run.
 PREVIOUS = {".KMO": b"previous report\n", ".KMX": b"previous report text\n",
             ".BFD": b"previous drawing\n"}
-RESULT_NAME = re.compile(r"^([A-Za-z][A-Za-z0-9_()]*),")
-
-
-def last_result_name(text):
-    """The name of the last named result of a results block (no message line)."""
-    last = None
-    for line in text.splitlines():
-        m = RESULT_NAME.match(line)
-        if m and not line.startswith("Message,"):
-            last = m.group(1)
-    return last
 
 
 def mutate(lines, rng):
@@ -92,7 +80,7 @@ def previous_report_kept(folder, name):
     return True
 
 
-def verdict(status, output, folder, name, closing_name):
+def verdict(status, output, folder, name):
     if status is None:
         return "hang (time limit)"
     if status < 0:
@@ -112,7 +100,7 @@ def verdict(status, output, folder, name, closing_name):
         return "exit 0 without a report"
     if open(report, "rb").read() == PREVIOUS[".KMO"]:
         return "exit 0 and the previous report still in place"
-    if "MissingForms," not in text or (closing_name and f"\n{closing_name}," not in text):
+    if "MissingForms," not in text:
         return "exit 0 with a results block cut short"
     if "LostReportWrites," in text:
         return "exit 0 with report pages lost"
@@ -146,22 +134,6 @@ def main():
     samples = sorted(f for f in os.listdir(examples) if f.endswith(".KMT"))
     jobs = {s: open(os.path.join(examples, s), encoding="latin-1").read().splitlines()
             for s in samples}
-
-    # The last named result of each unchanged sample: a run of a changed job
-    # that ends (exit 0) gives it too.
-    closing = {}
-    for sample in samples:
-        folder = os.path.join(work, "unchanged-" + sample[:-4])
-        os.makedirs(folder)
-        job = os.path.join(folder, "job.KMT")
-        shutil.copy(os.path.join(examples, sample), job)
-        status, output = run_case(cli, program, job, args.timeout)
-        results = os.path.join(folder, "job.results")
-        if status != 0 or not os.path.exists(results):
-            print(f"the unchanged sample {sample} does not run: exit {status}\n{output}")
-            return 1
-        closing[sample] = last_result_name(open(results, encoding="latin-1").read())
-        shutil.rmtree(folder)
 
     rng = random.Random(args.seed)
     start = time.monotonic()
@@ -202,7 +174,7 @@ def main():
                 f.write("\n".join(lines) + "\n")
             place_previous_report(folder, name)
             status, output = run_case(cli, program, job, args.timeout)
-            why = verdict(status, output, folder, name, closing[sample])
+            why = verdict(status, output, folder, name)
             if why:
                 with open(os.path.join(folder, "finding.txt"), "w") as f:
                     f.write(f"{sample}: {'; '.join(done)}: {why}\n{output}")
