@@ -172,6 +172,23 @@ struct MessageCounts {
     std::vector<std::string> not_finite;  // results that were NaN or infinite (written as 0)
 };
 
+// The text of a text result's value, `"text",0`: the text between the
+// quotes (a value that is not quoted is taken as it stands).
+std::string text_result_value(const std::string& value) {
+    if (value.size() >= 2 && value.front() == '"') {
+        const std::size_t close = value.rfind('"');
+        if (close > 0) return value.substr(1, close - 1);
+    }
+    return value;
+}
+
+// A text as a text result holds it: on one line, with no double quote.
+std::string results_text(std::string text) {
+    for (char& ch : text)
+        if (ch == '"' || ch == '\n' || ch == '\r') ch = '\'';
+    return text;
+}
+
 // Count the message lines of this run's own results.
 MessageCounts count_messages(const std::string& text) {
     MessageCounts c;
@@ -189,7 +206,7 @@ MessageCounts count_messages(const std::string& text) {
         else if (line.rfind("Message,Note", 0) == 0)
             ++c.note;
         else if (line.rfind("RunError,", 0) == 0)
-            c.run_error = line.substr(9);
+            c.run_error = text_result_value(line.substr(9));
         else if (line.rfind("LostReportWrites,", 0) == 0)
             c.lost_report_writes = std::atoi(line.c_str() + 17);
         else if (line.rfind("NotFinite,\"", 0) == 0)
@@ -281,9 +298,16 @@ int cmd_run(int argc, char** argv) {
         ::unsetenv(hx::kAnswersVariable);
     }
 
+    // The results file is appended to where it stands: a symbolic link in
+    // its place would send the run's results to whatever file it names, so
+    // it is refused (the report files are replaced, never written through).
+    if (struct stat st{}; ::lstat(results.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return fail_usage(results + ": the results file is a symbolic link; name the file itself");
     {
-        std::ofstream touch(results, std::ios::app);
-        if (!touch) return fail_usage(results + ": cannot write the results file");
+        const int fd =
+            ::open(results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) return fail_usage(results + ": cannot write the results file");
+        ::close(fd);
     }
     // From here on an interruption (Ctrl-C, kill) removes what the run made.
     hxcli::RunCleanup& cleanup = hxcli::RunCleanup::instance();
@@ -334,27 +358,48 @@ int cmd_run(int argc, char** argv) {
     // the run with its reason.
     std::string temp_problem;
     if (cleanup.make_run_temp(temp_problem)) ::setenv("TMPDIR", cleanup.run_temp().c_str(), 1);
+    if (!cleanup.passed_over().empty() && !quiet)
+        std::fprintf(stderr, "hxmech: %s\n", cleanup.passed_over().c_str());
 
     ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), own.path().c_str());
     end_progress(view);
     cleanup.set_scratch({});  // the run removed it
     cleanup.remove_run_temp();
 
-    const std::string own_text = own.read();
+    std::string own_text = own.read();
     const MessageCounts c = count_messages(own_text);
-    // The report moved into place and the results appended, neither cut
-    // short by an interruption.
+    // A run that the engine stopped, or whose results hold a value that no
+    // number holds, failed: its report does not replace the previous one.
+    const bool failed = view.stopped || !c.run_error.empty() || !c.not_finite.empty();
+    // The report moved into place and the results appended, both or neither
+    // (the previous report is put back when the results cannot be
+    // appended), and neither cut short by an interruption.
     std::string append_problem;
     bool report_written = false;
     {
         const std::lock_guard<std::mutex> hold(cleanup.commit());
-        if (report_problem.empty())
-            report_problem = staging.install(c.lost_report_writes, report_written);
-        if (!report_problem.empty() && lock.made_file()) {
+        cleanup.begin_commit();
+        if (report_problem.empty() && !failed)
+            report_problem = staging.prepare(c.lost_report_writes, report_written);
+        if (report_problem.empty() && !failed) report_problem = staging.install();
+        if (!report_problem.empty()) {
+            // The results say that this run's report was not written.
+            report_written = false;
+            own_text +=
+                "RunError,\"the report could not be written: " + results_text(report_problem) +
+                "\",0\n";
+        }
+        append_problem = hxcli::append_whole(results, own_text);
+        if (!append_problem.empty() && report_problem.empty() && !failed) {
+            staging.put_back();
+            report_written = false;
+        }
+        // The empty report file made only to hold the lock: no empty report
+        // is left where there was none.
+        if (lock.made_file() && (failed || !report_problem.empty() || !append_problem.empty())) {
             std::error_code ec;
             if (fs::file_size(report, ec) == 0 && !ec) fs::remove(report, ec);
         }
-        append_problem = hxcli::append_whole(results, own_text);
     }
     for (const auto& f : view.failed_opens)
         if (!quiet) std::fprintf(stderr, "hxmech: could not open %s\n", f.c_str());
@@ -366,7 +411,7 @@ int cmd_run(int argc, char** argv) {
     if (!append_problem.empty()) {
         std::fprintf(stderr,
                      "hxmech: %s: the run's results could not be appended (the file is as it "
-                     "was): %s\n",
+                     "was, and so is the previous report): %s\n",
                      results.c_str(), append_problem.c_str());
         return kExitStopped;
     }
@@ -378,10 +423,11 @@ int cmd_run(int argc, char** argv) {
         return kExitStopped;
     }
     if (!c.not_finite.empty()) {
-        // A result that no number holds: the design is not one to take.
+        // A result that no number holds: the design is not one to take, and
+        // its report does not replace the previous one.
         std::fprintf(stderr,
                      "hxmech: the run failed: %zu result(s) not a finite number (written as 0), "
-                     "first %s\n",
+                     "first %s; the previous report is kept\n",
                      c.not_finite.size(), c.not_finite.front().c_str());
         return kExitStopped;
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "output/report_text_copy.h"
+#include "util/private_folder.h"
 
 namespace hxcli {
 
@@ -52,6 +53,9 @@ void RunCleanup::watch_signals() {
         RunCleanup& cleanup = RunCleanup::instance();
         {
             const std::lock_guard<std::mutex> hold(cleanup.commit());
+            // The run has begun to put its results and report in place: it
+            // finishes, and ends as it would have.
+            if (cleanup.committing_) return;
             cleanup.remove_all();
         }
         // End the program by the signal that interrupted it.
@@ -74,8 +78,14 @@ bool RunCleanup::make_run_temp(std::string& problem) {
     // the engine itself would place its scratch folder.
     const char* env = std::getenv("TMPDIR");
     fs::path base = (env && *env) ? fs::path(env) : fs::path("/tmp");
-    std::error_code ec;
-    if (fs::is_directory(base / "KMORTEMP", ec)) base /= "KMORTEMP";
+    // Its KMORTEMP folder only when it is the user's own (see the engine's
+    // scratch folder): another user could move or replace the run's folder
+    // in it.
+    std::string why;
+    if (hx::is_own_private_folder((base / "KMORTEMP").string(), why))
+        base /= "KMORTEMP";
+    else if (!why.empty())
+        passed_over_ = "the folder " + why + ": the run's files are made in " + base.string();
     std::string templ = (base / "hxmech-run-XXXXXX").string();
     // Made and registered under the commit lock: the signal thread waits
     // for both, so no interruption falls between them.
@@ -162,6 +172,8 @@ bool PrivateResults::make(const fs::path& results) {
     folders.push_back(results.parent_path().empty() ? fs::path(".") : results.parent_path());
     for (const fs::path& folder : folders) {
         std::string templ = (folder / ".hxmech-results-XXXXXX").string();
+        // Made and registered with no interruption between.
+        const std::lock_guard<std::mutex> no_interruption(RunCleanup::instance().commit());
         fd_ = ::mkstemp(templ.data());
         if (fd_ < 0) continue;
         path_ = templ;
@@ -188,7 +200,9 @@ std::string PrivateResults::read() const {
 }
 
 std::string append_whole(const std::string& results, const std::string& text) {
-    const int fd = ::open(results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a symbolic link (the command refuses one before the run).
+    const int fd =
+        ::open(results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return error_text(errno);
     std::string problem;
     if (::flock(fd, LOCK_EX) != 0) problem = error_text(errno);
@@ -225,13 +239,16 @@ bool OutputNameLock::take(const fs::path& report, bool quiet, std::string& probl
     bool told = false;
     for (;;) {
         made_ = false;
-        fd_ = ::open(report.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ >= 0) {
-            made_ = true;
-            RunCleanup::instance().set_lock_file(report.string());
-        } else if (errno == EEXIST) {
-            fd_ = ::open(report.c_str(), O_RDONLY | O_CLOEXEC);
+        {
+            // Made and registered with no interruption between.
+            const std::lock_guard<std::mutex> no_interruption(RunCleanup::instance().commit());
+            fd_ = ::open(report.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd_ >= 0) {
+                made_ = true;
+                RunCleanup::instance().set_lock_file(report.string());
+            }
         }
+        if (fd_ < 0 && errno == EEXIST) fd_ = ::open(report.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) {
             problem = error_text(errno);
             return false;
@@ -273,6 +290,8 @@ bool ReportStaging::make(const fs::path& report_base, std::string& problem) {
     base_ = report_base;
     const fs::path folder = report_base.parent_path();
     std::string templ = (folder / ".hxmech-report-XXXXXX").string();
+    // Made and registered with no interruption between.
+    const std::lock_guard<std::mutex> no_interruption(RunCleanup::instance().commit());
     if (::mkdtemp(templ.data()) == nullptr) {
         problem = folder.string() + ": cannot make a folder for the report: " + error_text(errno);
         return false;
@@ -282,47 +301,86 @@ bool ReportStaging::make(const fs::path& report_base, std::string& problem) {
     return true;
 }
 
-std::string ReportStaging::install(int lost_writes, bool& written) {
+namespace {
+
+fs::path with_extension(const fs::path& base, const char* extension) {
+    return fs::path(base.string() + extension);
+}
+
+}  // namespace
+
+std::string ReportStaging::prepare(int lost_writes, bool& written) {
     written = false;
-    const std::string name = base_.filename().string();
-    const fs::path staged = fs::path(folder_) / name;
-    const auto at = [](const fs::path& base, const char* extension) {
-        return fs::path(base.string() + extension);
-    };
-    const fs::path final_report = at(base_, ".KMO");
+    const fs::path staged = fs::path(folder_) / base_.filename();
+    const fs::path final_report = with_extension(base_, ".KMO");
     if (lost_writes > 0)
         return final_report.string() + ": " + std::to_string(lost_writes) +
                " report writes were lost";
     std::error_code ec;
-    const fs::path report = at(staged, ".KMO");
+    const fs::path report = with_extension(staged, ".KMO");
     if (!fs::exists(report, ec)) {
         // No page was written: the report of this run is empty.
         std::ofstream empty(report);
         if (!empty) return final_report.string() + ": cannot be written";
     }
     written = fs::file_size(report, ec) > 0 && !ec;
-    if (written && !hx::copy_report_text(report.string(), at(staged, ".KMX").string()))
-        return at(base_, ".KMX").string() + ": the plain-text copy could not be written whole";
+    if (written && !hx::copy_report_text(report.string(), with_extension(staged, ".KMX").string()))
+        return with_extension(base_, ".KMX").string() +
+               ": the plain-text copy could not be written whole";
+    return {};
+}
 
-    // The report first (a report that cannot be moved into place leaves the
-    // previous report whole, with its copy and drawings), then its plain-text
-    // copy and drawing file; a file of the previous report that this run has
-    // none of goes, and so does one that cannot be replaced.
-    fs::rename(report, final_report, ec);
-    if (ec) return final_report.string() + ": " + ec.message();
+std::string ReportStaging::install() {
+    // The report first, then its plain-text copy and drawing file; a file of
+    // the previous report that this run has none of goes. Each file replaced
+    // keeps a second name in the report's folder (".previous" and its
+    // extension: no output name begins with a dot) until the run's results
+    // are appended, so that it can be put back.
+    moved_.clear();
+    const fs::path staged = fs::path(folder_) / base_.filename();
+    const fs::path kept_base = fs::path(folder_) / ".previous";
     std::string problem;
-    for (const char* extension : {".KMX", ".BFD"}) {
-        const fs::path from = at(staged, extension);
-        const fs::path to = at(base_, extension);
-        if (fs::exists(from, ec)) {
-            fs::rename(from, to, ec);
-            if (!ec) continue;
-            if (problem.empty()) problem = to.string() + ": " + ec.message();
+    for (const char* extension : {".KMO", ".KMX", ".BFD"}) {
+        const fs::path from = with_extension(staged, extension);
+        const fs::path to = with_extension(base_, extension);
+        const fs::path kept = with_extension(kept_base, extension);
+        std::error_code ec;
+        const bool had = fs::exists(to, ec);
+        if (had && ::link(to.c_str(), kept.c_str()) != 0 &&
+            !fs::copy_file(to, kept, fs::copy_options::overwrite_existing, ec)) {
+            problem = to.string() + ": the previous file could not be kept: " + ec.message();
+            break;
         }
-        fs::remove(to, ec);
+        if (fs::exists(from, ec))
+            fs::rename(from, to, ec);
+        else if (had)
+            fs::remove(to, ec);
+        if (ec) {
+            problem = to.string() + ": " + ec.message();
+            if (had) fs::remove(kept, ec);
+            break;
+        }
+        moved_.push_back({extension, had});
+    }
+    if (!problem.empty()) {
+        put_back();
+        return problem;
     }
     RunCleanup::instance().set_lock_file({});
-    return problem;
+    return {};
+}
+
+void ReportStaging::put_back() {
+    const fs::path kept_base = fs::path(folder_) / ".previous";
+    for (auto m = moved_.rbegin(); m != moved_.rend(); ++m) {
+        const fs::path to = with_extension(base_, m->extension);
+        std::error_code ec;
+        if (m->replaced)
+            fs::rename(with_extension(kept_base, m->extension), to, ec);
+        else
+            fs::remove(to, ec);
+    }
+    moved_.clear();
 }
 
 }  // namespace hxcli

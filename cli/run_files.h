@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace hxcli {
 
@@ -32,21 +33,30 @@ class RunCleanup {
     // folder. False (with the reason) when it cannot be made.
     bool make_run_temp(std::string& problem);
     const std::string& run_temp() const { return run_temp_; }
+    // Why the temporary folder's KMORTEMP folder was passed over (another
+    // user owns it or can write in it), or empty.
+    const std::string& passed_over() const { return passed_over_; }
     // Remove the run's temporary folder after a run that ended.
     void remove_run_temp();
     void set_private_file(const std::string& path);
     void set_staging(const std::string& path);
     void set_lock_file(const std::string& path);
     // Held while the results are appended and the report is moved into
-    // place: an interruption waits for the end of it.
+    // place, and while a file or folder is made and registered: an
+    // interruption waits for the end of it.
     std::mutex& commit() { return commit_; }
+    // Called with `commit()` held when the run begins to put its results
+    // and report in place: an interruption from then on lets the run finish
+    // (it ends as it would have), rather than end it after a part of it.
+    void begin_commit() { committing_ = true; }
     // Remove what is registered (everything that still exists).
     void remove_all();
 
   private:
     std::mutex state_;
     std::mutex commit_;
-    std::string scratch_, private_file_, staging_, lock_file_, run_temp_;
+    bool committing_ = false;  // read and written with commit_ held
+    std::string scratch_, private_file_, staging_, lock_file_, run_temp_, passed_over_;
 };
 
 // The engine writes the run's results into a file of the run's own: an
@@ -104,8 +114,9 @@ class OutputNameLock {
 // engine writes the report NAME.KMO and its drawing file NAME.BFD there, and
 // at the end of the run the report, its plain-text copy NAME.KMX and the
 // drawing file are moved into the job folder, replacing the previous ones.
-// A run that does not end, or whose report could not be written whole,
-// leaves the previous report as it was.
+// A run that does not end, that failed, or whose report could not be written
+// whole, leaves the previous report as it was; so does a run whose results
+// could not be appended (the replaced files are put back).
 class ReportStaging {
   public:
     ReportStaging() = default;
@@ -116,15 +127,29 @@ class ReportStaging {
     // false with the reason when it cannot be made.
     bool make(const fs::path& report_base, std::string& problem);
     const std::string& folder() const { return folder_; }
-    // Move the report into place. `lost_writes` counts the report writes
-    // the engine could not make. Returns empty, or the reason the report (or
-    // its copy) could not be written whole; the previous report then stays.
-    // `written` tells whether the report holds any page.
-    std::string install(int lost_writes, bool& written);
+    // Make the report ready to be moved into place: its plain-text copy
+    // beside it. `lost_writes` counts the report writes the engine could not
+    // make. Returns empty, or the reason the report (or its copy) could not
+    // be written whole. `written` tells whether the report holds any page.
+    std::string prepare(int lost_writes, bool& written);
+    // Move the prepared report into place, keeping the files it replaces
+    // until `keep` or `put_back`. Returns empty, or the reason; on a failure
+    // the previous report is already back in place.
+    std::string install();
+    // Put the previous report back (the run's results could not be
+    // appended): the job folder holds what it held before the run.
+    void put_back();
 
   private:
     fs::path base_;  // the job folder and the output name
     std::string folder_;
+    // The report's files that `install` moved into place, and whether each
+    // replaced a file of the previous report (kept in the folder as a link).
+    struct Moved {
+        const char* extension;
+        bool replaced;
+    };
+    std::vector<Moved> moved_;
 };
 
 }  // namespace hxcli

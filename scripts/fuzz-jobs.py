@@ -6,8 +6,12 @@ extreme or odd value (1e9 to 1e20, negative, zero, a NaN text, a huge
 negative) and runs `hxmech run` on it with a time limit. A case fails when
 the run hangs (time limit), ends by a signal or with an exit status other
 than 0, 2 or 3, prints a sanitizer report, or ends with exit 0 but without
-its output: no report, a results block without its closing `MissingForms`
-line, or report pages lost (`LostReportWrites`).
+its output: no report, a results block cut short (without the report
+summary's `MissingForms` line), report pages lost (`LostReportWrites`), or a
+report page that holds a value that is no finite number (an infinity or a
+NaN). Before each run the case folder holds a previous report (`job.KMO`,
+`job.KMX`, `job.BFD`): a run that fails (exit 2 or 3) must leave it exactly
+as it was, and a run that ends must replace it.
 
 The mutations come from a fixed seed, so a run is repeatable: the failing
 job is kept under the work folder with its output for a look. The cases are
@@ -31,6 +35,11 @@ import time
 VALUES = ["1e9", "1e12", "1e15", "1e20", "-1", "-1e9", "0", "NaN", "-1e20", "1e-30"]
 ITEM_LINE = re.compile(r"^('[^']*','[^']*','[^']*','[^']*',)(\d+),(.*)$")
 SANITIZER = re.compile(r"AddressSanitizer|UndefinedBehaviorSanitizer|runtime error:|LeakSanitizer")
+# A value that is no finite number as a page or printf shows it.
+NOT_FINITE = re.compile(r"(?<![A-Za-z])[-+]?(inf(inity)?|nan)(?![A-Za-z])", re.IGNORECASE)
+# The previous report placed in each case folder before its run.
+PREVIOUS = {".KMO": b"previous report\n", ".KMX": b"previous report text\n",
+            ".BFD": b"previous drawing\n"}
 
 
 def mutate(lines, rng):
@@ -57,6 +66,20 @@ def run_case(cli, program, job, timeout):
         return None, (e.stdout or b"").decode("latin-1")
 
 
+def place_previous_report(folder, name):
+    for extension, text in PREVIOUS.items():
+        with open(os.path.join(folder, name + extension), "wb") as f:
+            f.write(text)
+
+
+def previous_report_kept(folder, name):
+    for extension, text in PREVIOUS.items():
+        path = os.path.join(folder, name + extension)
+        if not os.path.exists(path) or open(path, "rb").read() != text:
+            return False
+    return True
+
+
 def verdict(status, output, folder, name):
     if status is None:
         return "hang (time limit)"
@@ -66,16 +89,26 @@ def verdict(status, output, folder, name):
         return "sanitizer report"
     if status not in (0, 2, 3):
         return f"exit status {status}"
-    if status == 0:
-        results = os.path.join(folder, name + ".results")
-        report = os.path.join(folder, name + ".KMO")
-        text = open(results, encoding="latin-1").read() if os.path.exists(results) else ""
-        if not os.path.exists(report) or os.path.getsize(report) == 0:
-            return "exit 0 without a report"
-        if "MissingForms," not in text:
-            return "exit 0 with a results block cut short"
-        if "LostReportWrites," in text:
-            return "exit 0 with report pages lost"
+    if status != 0:
+        if not previous_report_kept(folder, name):
+            return f"exit {status} and the previous report was not left as it was"
+        return None
+    results = os.path.join(folder, name + ".results")
+    report = os.path.join(folder, name + ".KMO")
+    text = open(results, encoding="latin-1").read() if os.path.exists(results) else ""
+    if not os.path.exists(report) or os.path.getsize(report) == 0:
+        return "exit 0 without a report"
+    if open(report, "rb").read() == PREVIOUS[".KMO"]:
+        return "exit 0 and the previous report still in place"
+    if "MissingForms," not in text:
+        return "exit 0 with a results block cut short"
+    if "LostReportWrites," in text:
+        return "exit 0 with report pages lost"
+    copy = os.path.join(folder, name + ".KMX")
+    if os.path.exists(copy):
+        for number, line in enumerate(open(copy, encoding="latin-1"), 1):
+            if NOT_FINITE.search(line):
+                return f"exit 0 with a value that is no finite number on report line {number}"
     return None
 
 
@@ -139,6 +172,7 @@ def main():
             job = os.path.join(folder, name + ".KMT")
             with open(job, "w", encoding="latin-1", newline="\n") as f:
                 f.write("\n".join(lines) + "\n")
+            place_previous_report(folder, name)
             status, output = run_case(cli, program, job, args.timeout)
             why = verdict(status, output, folder, name)
             if why:

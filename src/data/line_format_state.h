@@ -20,6 +20,9 @@ struct LINE_FORMAT_STATE {
     int32_t end_column = 0;  // highest column written so far (0 = empty line)
     char mode = ' ';         // mode character of the current line
     int32_t unit = 0;        // file unit of the current line; 99 a form record
+    // Real values of the run's report lines that were no finite number
+    // (printed as 0; the run then fails as for such a result).
+    int32_t non_finite_values = 0;
 };
 
 }  // namespace hx

@@ -14,6 +14,7 @@
 #include "run/run_services.h"
 #include "runhost.h"
 #include "util/fixed_text.h"
+#include "util/private_folder.h"
 
 namespace hx {
 
@@ -48,7 +49,17 @@ std::string make_run_scratch_folder(std::string& problem) {
         problem = "the temporary folder " + base + " is not a folder (TMPDIR)";
         return {};
     }
-    if (folder_exists(base + "KMORTEMP/")) base += "KMORTEMP/";
+    // The temporary folder's KMORTEMP folder serves when it is the user's
+    // own; one that another user owns or can write in is passed over (that
+    // user could move or replace the run's scratch folder), and the host is
+    // told so.
+    std::string why;
+    if (is_own_private_folder(base + "KMORTEMP", why))
+        base += "KMORTEMP/";
+    else if (!why.empty())
+        runhost_console_text(("ZELKA - The folder " + why +
+                              ": the scratch folder is made in the temporary folder itself")
+                                 .c_str());
     const std::string folder = base.substr(0, base.size() - 1);
     if (folder.size() > kTempFolderMax) {
         problem = "the temporary folder " + folder + " is too long (" +

@@ -244,6 +244,12 @@ void write_result_real_always(std::string_view name, float value) {
     report_not_finite(f, bad);
 }
 
+void write_result_not_finite(std::string_view what) {
+    std::FILE* f = results_file();
+    if (!f) return;
+    report_not_finite(f, {std::string(what)});
+}
+
 void write_result_real(std::string_view name, float value) {
     if (value == 0.0f) return;  // 0 and -0; a NaN is unequal to 0 and written (as 0)
     write_result_real_always(name, value);
@@ -323,8 +329,7 @@ void write_result_real_list(std::string_view name, std::span<const float> values
     if (n == 0) return;
     write_header(f, c_text(name, kResultNameMax), n);
     std::vector<std::string> bad;
-    for (int32_t i = 0; i < n; ++i)
-        put_element(f, bad, name, i, values[i], ", \n");
+    for (int32_t i = 0; i < n; ++i) put_element(f, bad, name, i, values[i], ", \n");
     report_not_finite(f, bad);
 }
 
@@ -336,8 +341,7 @@ void write_result_flag_list(std::string_view name, std::span<const float> values
     if (n == 0) return;
     write_header(f, c_text(name, kResultNameMax), n);
     std::vector<std::string> bad;
-    for (int32_t i = 0; i < n; ++i)
-        put_element(f, bad, name, i, values[i], flag_tail(flags[i]));
+    for (int32_t i = 0; i < n; ++i) put_element(f, bad, name, i, values[i], flag_tail(flags[i]));
     report_not_finite(f, bad);
 }
 

@@ -105,6 +105,11 @@ std::string copy_before_blanks(std::string_view source, int32_t count);
 // Write the text unchanged (up to a NUL).
 void write_result_raw(std::string_view text);
 
+// The Error message kMsgResultNotFinite of the current component and the
+// line naming `what` (kNotFiniteTag), for a value that no number holds
+// outside the results (a report page value): the host knows the run failed.
+void write_result_not_finite(std::string_view what);
+
 // Code page 437 (the OEM set) to Windows-1252 (the ANSI set), byte by byte.
 char oem_to_ansi(char c);
 std::string oem_to_ansi(std::string_view text);

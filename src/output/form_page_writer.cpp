@@ -223,6 +223,13 @@ void write_report_summary() {
         SEND_HOST_LINE(note);
     }
     write_result_int("CutFields", w.cut_fields);
+    // Report values that were no finite number (printed as 0): the run
+    // failed, as for such a result.
+    const int32_t not_finite = engine().line_format.non_finite_values;
+    if (not_finite > 0) {
+        write_result_int("ReportValuesNotFinite", not_finite);
+        write_result_not_finite("report page values");
+    }
     if (w.cut_fields > 0) {
         std::string note =
             "ZELKA - Values too long for their form: " + std::to_string(w.cut_fields) + " (";

@@ -31,6 +31,7 @@
 #include "run/messages.h"
 #include "run/run_images.h"
 #include "run/run_services.h"
+#include "run/run_setup.h"
 #include "run/section_images.h"
 #include "run/section_stages.h"
 #include "runhost.h"
@@ -364,8 +365,12 @@ void section_end(int64_t s) {
     HX_RUN(B_FINAL_CHECKS);
     HX_RUN(B_NOTE_MATERIAL_CHANGES);
 
-    // The model image and the run-control image; a failed write is skipped.
-    if (write_model_image_fort63()) write_run_control_image("DUSVOWZZ");
+    // The model image and the run-control image; a failed write (a full
+    // temporary folder) stops the run with the reason.
+    if (!write_model_image_fort63())
+        stop_on_failed_scratch_write(63);
+    else if (!write_run_control_image("DUSVOWZZ"))
+        stop_on_failed_scratch_write(69);
     HX_RUN(B_WRITE_LAYOUT_FILES);
     HX_RUN(B_RING_FLG_DIAMS);
     if (s <= 1) HX_RUN(B_END_RUN_CHECKS);

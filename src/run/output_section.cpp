@@ -20,6 +20,7 @@
 #include "run/main_routine.h"
 #include "run/run_images.h"
 #include "run/run_services.h"
+#include "run/run_setup.h"
 #include "run/section_images.h"
 #include "run/section_stages.h"
 #include "util/float_to_int.h"
@@ -135,7 +136,6 @@ void report_sections(int64_t code_option) {
     report_section_end();
 }
 
-
 // The stiffening rings: the shell's rings (component 184) and those of the
 // kettle cylinder (183), the tube projections and the tube-hole diameter;
 // without tube side the rings of the two head sets (185, 187 and 186, 188).
@@ -171,16 +171,19 @@ void ring_results() {
 // The images of the output section, each only after the previous one was
 // written, then the resets for the next run and the ring results.
 void images_and_rings() {
-    if (!write_aux_image_fort67()) return;
-    if (!write_run_image_fort61(true)) return;
-    if (!write_model_image_fort63()) return;
+    // A failed write (a full temporary folder) stops the run with the
+    // reason; the results below are still written, so that none goes
+    // missing without a word.
+    if (!write_aux_image_fort67()) stop_on_failed_scratch_write(67);
+    if (!write_run_image_fort61(true)) stop_on_failed_scratch_write(61);
+    if (!write_model_image_fort63()) stop_on_failed_scratch_write(63);
     EngineState& e = engine();
     e.run_mode.cell(87) = 0;
     for (int n = 50; n <= 56; ++n) RC(n) = 0;
     const auto clear_closure_flange = [](int k) { ZTYP(k) = ZMAT(k) = ZOD(k) = ZTKS(k) = 0; };
     if (ZTYP(2) == 34) clear_closure_flange(19);
     if (ZTYP(3) == 34) clear_closure_flange(20);
-    if (!write_record_dir_fort55()) return;
+    if (!write_record_dir_fort55()) stop_on_failed_scratch_write(55);
     ring_results();
 }
 

@@ -1,11 +1,18 @@
 #include "run/program_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
+#include <memory>
 
 #include "data/engine_state.h"
 #include "run/file_units.h"
 #include "run/language.h"
+#include "util/file_calls.h"
+#include "util/sha256.h"
 
 namespace hx {
 
@@ -28,36 +35,156 @@ bool is_present(const std::string& path) {
     return !path.empty() && file_exists(path.c_str()) != 0;
 }
 
+bool is_job_folder_first(std::string_view name) {
+    return std::find(kJobFolderFirst.begin(), kJobFolderFirst.end(), name) != kJobFolderFirst.end();
+}
+
+// One line of the manifest: the size and SHA-256 (hexadecimal) of a file.
+struct ManifestEntry {
+    std::uint64_t size = 0;
+    std::string_view sha256;
+};
+
+// The manifest's lines by path, parsed from the kept copy of the file; the
+// copy stays held while its views are in use. False when a line is not
+// "SIZE SHA256 PATH".
+struct Manifest {
+    std::shared_ptr<const std::string> bytes;
+    std::map<std::string_view, ManifestEntry> entries;
+};
+
+bool parse_manifest(std::shared_ptr<const std::string> bytes, Manifest& m) {
+    m.entries.clear();
+    m.bytes = std::move(bytes);
+    std::string_view text(*m.bytes);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t a = line.find(' ');
+        const std::size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
+        if (b == std::string_view::npos || b - a - 1 != 64 || b + 1 >= line.size()) return false;
+        ManifestEntry e;
+        const auto [at, ec] = std::from_chars(line.data(), line.data() + a, e.size);
+        if (ec != std::errc{} || at != line.data() + a) return false;
+        e.sha256 = line.substr(a + 1, 64);
+        m.entries[line.substr(b + 1)] = e;
+    }
+    return true;
+}
+
+// A file found as the manifest says: the look at it then, and the entry it
+// matched, so that a later run with the same file and the same manifest
+// line neither reads nor hashes it again.
+struct TrustedFile {
+    struct stat look {};
+    std::uint64_t size = 0;
+    std::string sha256;
+};
+
+// The files found as the manifest says since the process started; each
+// check keeps only the paths it looked at, so nothing grows from run to run.
+std::map<std::string, TrustedFile>& trusted_files() {
+    static std::map<std::string, TrustedFile> trusted;
+    return trusted;
+}
+
 }  // namespace
 
 std::span<const std::string_view> program_files() {
     return kProgramFiles;
 }
 
-std::string missing_program_file() {
+UntrustedFile untrusted_program_file() {
     std::string folder(engine().paths.program_folder.trimmed());
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string manifest_path = folder + std::string(kProgramManifest);
+    static Manifest manifest;
+    std::shared_ptr<const std::string> manifest_bytes = read_kept_file(manifest_path);
+    if (!manifest_bytes)
+        return {manifest_path,
+                "the program folder's manifest " + manifest_path + " is missing or cannot be read"};
+    if (manifest_bytes != manifest.bytes && !parse_manifest(manifest_bytes, manifest)) {
+        manifest = Manifest{};
+        return {manifest_path, "the program folder's manifest " + manifest_path +
+                                   " is damaged (a line is not size, SHA-256 and path)"};
+    }
+
+    const std::string job_folder(engine().paths.job_folder.trimmed());
+    std::map<std::string, TrustedFile>& trusted = trusted_files();
+    std::map<std::string, TrustedFile> looked_at;
+    UntrustedFile untrusted;
     for (const std::string_view relative : kProgramFiles) {
+        // The file as the run reads it: a standard or default-material file
+        // from the job folder when a copy is there, a private database from
+        // the host's private-database folder (not checked: the host's data).
+        std::string path = folder + std::string(relative);
+        bool job_copy = false, private_db = false;
         const std::size_t slash = relative.find_last_of('/');
         const std::size_t dot = relative.find_last_of('.');
-        const bool pda = relative.starts_with("DAT/PDA/") && relative.ends_with(".PDA");
-        if (!pda || slash == std::string_view::npos || dot < slash) {
-            const std::string path = folder + std::string(relative);
-            if (!is_present(path)) return path;
+        if (relative.starts_with("DAT/PDA/") && relative.ends_with(".PDA") && dot > slash) {
+            const std::string_view name = relative.substr(slash + 1, dot - slash - 1);
+            const std::string served = RESOLVE_DATA_PATH(name, "PDA", 1);
+            private_db = served != path;
+            if (is_job_folder_first(name)) {
+                const std::string job_path = RESOLVE_DATA_PATH(name, "PDA", 2);
+                if (!job_path.empty() && job_path != served && is_present(job_path)) {
+                    job_copy = job_path.rfind(job_folder, 0) == 0;
+                    private_db = !job_copy;
+                    path = job_path;
+                }
+            }
+            if (private_db && !job_copy) path = served;
+        }
+        struct stat look {};
+        if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
+            untrusted = {path, "the data file " + path + " is missing", true};
+            break;
+        }
+        if (private_db) continue;
+        const auto entry = manifest.entries.find(relative);
+        if (entry == manifest.entries.end()) {
+            untrusted = {path, "the data file " + path +
+                                   " is not in the program folder's manifest " + manifest_path +
+                                   " (a program folder of another build)"};
+            break;
+        }
+        const ManifestEntry& want = entry->second;
+        if (const auto known = trusted.find(path);
+            known != trusted.end() && same_file_look(known->second.look, look) &&
+            known->second.size == want.size && known->second.sha256 == want.sha256) {
+            looked_at.insert(trusted.extract(known));
             continue;
         }
-        // A data file of DAT/PDA is sought as the run's opens seek it: a
-        // private database in the private-database folder first, and some
-        // files in the job folder first.
-        const std::string_view name = relative.substr(slash + 1, dot - slash - 1);
-        const std::string path = RESOLVE_DATA_PATH(name, "PDA", 1);
-        if (is_present(path)) continue;
-        const bool job_first = std::find(kJobFolderFirst.begin(), kJobFolderFirst.end(), name) !=
-                               kJobFolderFirst.end();
-        if (job_first && is_present(RESOLVE_DATA_PATH(name, "PDA", 2))) continue;
-        return path;
+        // The program folder's files through the kept copies that the run's
+        // readers take too (read once); a job-folder copy on its own.
+        std::shared_ptr<const std::string> bytes;
+        if (job_copy) {
+            auto own = std::make_shared<std::string>();
+            if (read_whole_file(path.c_str(), *own)) bytes = std::move(own);
+        } else {
+            bytes = read_kept_file(path);
+        }
+        const std::string where =
+            job_copy ? " (a copy in the job folder, read in place of the program folder's)" : "";
+        if (!bytes) {
+            untrusted = {path, "the data file " + path + where + " cannot be read"};
+            break;
+        }
+        if (bytes->size() != want.size || sha256_hex(*bytes) != want.sha256) {
+            untrusted = {path, "the data file " + path + where +
+                                   " differs from the program folder's manifest (" +
+                                   std::to_string(bytes->size()) + " bytes, " +
+                                   std::to_string(want.size) + " expected" +
+                                   (bytes->size() == want.size ? ", other contents" : "") +
+                                   "): the installation is damaged"};
+            break;
+        }
+        looked_at[path] = TrustedFile{look, want.size, std::string(want.sha256)};
     }
-    return {};
+    trusted.swap(looked_at);
+    return untrusted;
 }
 
 }  // namespace hx

@@ -15,10 +15,28 @@ namespace hx {
 // The files, relative to the program folder ("DAT/PDA/N_STDOPR.PDA", ...).
 std::span<const std::string_view> program_files();
 
-// The path of the first program file that the run cannot find where it
-// would seek it (a private database in the private-database folder first,
-// a file that the run seeks in the job folder first there too); empty when
-// every one is there.
-std::string missing_program_file();
+// The program folder's manifest, relative to the program folder: the size and
+// SHA-256 of every data file, written by the build.
+inline constexpr std::string_view kProgramManifest = "DAT/MANIFEST";
+
+// A data file that the run would read but cannot trust: its path, why, and
+// whether it is missing.
+struct UntrustedFile {
+    std::string path;
+    std::string reason;
+    bool missing = false;
+};
+
+// The first program file that the run cannot find where it would seek it (a
+// private database in the private-database folder first, a standard or
+// default-material file in the job folder first), or that it finds but
+// whose size or SHA-256 differs from the program folder's manifest, or the
+// manifest itself when it is missing, unreadable or damaged; an empty path
+// when every file is there and agrees. A file served from the host's
+// private-database folder is the host's own data and is not checked against
+// the manifest; a job-folder copy is (it must be the file the build laid
+// out). A file is read and hashed once per process while it stays as it was
+// (device, inode, size, modification and status-change time).
+UntrustedFile untrusted_program_file();
 
 }  // namespace hx

@@ -4,7 +4,9 @@
 #include "run/run_setup.h"
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "data/access.h"
@@ -114,6 +116,14 @@ void stop_run_setup(const std::string& console_text, const std::string& reason) 
     if (st.reason.empty()) st.reason = reason.empty() ? console_text : reason;
 }
 
+void stop_on_failed_scratch_write(int64_t unit) {
+    const int error = errno;
+    const std::string file = unit_file_path(unit, "", "TMP", 3);
+    std::string reason = "the scratch file " + file + " could not be written";
+    if (error != 0) reason += std::string(": ") + std::strerror(error);
+    stop_run_setup("ZELKA - Problem writing a scratch file", reason);
+}
+
 void B_MARK_GIVEN_ZEROS(int64_t mode) {
     for (int n : kMarkedItems) {
         float& x = X(n);
@@ -201,11 +211,16 @@ void KMAIN() {
     // missing material file fails every property fetch, a missing table or
     // vocabulary loses results and messages, a missing form library report
     // pages), so a program folder without one stops the run, naming it.
-    const std::string missing = missing_program_file();
-    if (!missing.empty()) {
-        const std::string file = missing.substr(missing.find_last_of('/') + 1);
-        stop_run_setup("ZELKA - Missing data file " + file,
-                       "the data file " + missing + " is missing");
+    // Each of them as the build laid it out (the program folder's manifest):
+    // one cut short, emptied or overwritten would change results without a
+    // word, so it stops the run too.
+    const UntrustedFile untrusted = untrusted_program_file();
+    if (!untrusted.path.empty()) {
+        const std::string file = untrusted.path.substr(untrusted.path.find_last_of('/') + 1);
+        stop_run_setup(
+            (untrusted.missing ? "ZELKA - Missing data file " : "ZELKA - Damaged data file ") +
+                file,
+            untrusted.reason);
         return;
     }
 

@@ -16,4 +16,11 @@ void B_MARK_GIVEN_ZEROS(int64_t mode);
 // when no other is given).
 void stop_run_setup(const std::string& console_text, const std::string& reason);
 
+// Stop the run because the scratch file of unit `unit` in the run's scratch
+// folder could not be written (a full temporary folder, for example):
+// results that the run would carry on without are not to be taken. The
+// reason names the file and the system's reason (errno as the failed write
+// left it).
+void stop_on_failed_scratch_write(int64_t unit);
+
 }  // namespace hx

@@ -66,12 +66,6 @@ struct KeptFile {
     std::shared_ptr<const std::string> bytes;
 };
 
-bool same_file(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
-
 std::map<std::string, KeptFile>& kept_files() {
     static std::map<std::string, KeptFile> kept;
     return kept;
@@ -87,7 +81,7 @@ std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
         kept.erase(path);
         return nullptr;
     }
-    if (const auto at = kept.find(path); at != kept.end() && same_file(at->second.look, look))
+    if (const auto at = kept.find(path); at != kept.end() && same_file_look(at->second.look, look))
         return at->second.bytes;
     // The look comes before the read: a file changed while it is read
     // differs from the look next time and is read again then.
@@ -100,6 +94,12 @@ std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
     k.look = look;
     k.bytes = std::move(bytes);
     return k.bytes;
+}
+
+bool same_file_look(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
 FileCallCounts file_call_counts() {

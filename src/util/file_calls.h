@@ -32,6 +32,10 @@ bool read_whole_file(const char* path, std::string& bytes);
 // also when a later call reads a changed file anew.
 std::shared_ptr<const std::string> read_kept_file(const std::string& path);
 
+// Whether two looks at a file (stat) see the same file as it was: device,
+// inode, size, modification and status-change time.
+bool same_file_look(const struct stat& a, const struct stat& b);
+
 // The bytes of a file's copy as the record readers take them.
 inline std::span<const unsigned char> bytes_of(const std::string& copy) {
     return {reinterpret_cast<const unsigned char*>(copy.data()), copy.size()};

@@ -128,6 +128,12 @@ int32_t real_decimals(const FieldCode& code, int32_t unit_code) {
 
 std::string real_text(char kind, const FieldCode& code, const FieldValue& value) {
     double x = kind == 'P' ? value_as_double(value) : static_cast<double>(value_as_float(value));
+    // A NaN or an infinity is never printed: the field shows 0, as the
+    // results file does, and the run is reported as failed.
+    if (!std::isfinite(x)) {
+        ++fmt().non_finite_values;
+        x = 0.0;
+    }
     const int32_t unit_code = code.digits(7, 8);
     const int32_t system = effective_unit_system();
     if (const UnitRow* row = unit_row(unit_code); row && (system == 2 || system == 3)) {

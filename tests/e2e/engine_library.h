@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ struct HostCapture {
     std::vector<std::string> console;   // console lines
     std::vector<std::string> status;    // status lines
     int stops = 0;
+    std::string scratch;  // the scratch folder the engine made for the run
+    // Called with each status line as it comes (a test that acts at a stage
+    // of the run).
+    std::function<void(const std::string&)> on_status;
 
     void install() {
         use_private_settings_home();
@@ -83,7 +88,12 @@ struct HostCapture {
             static_cast<HostCapture*>(u)->console.push_back(t);
         };
         c.status_line = [](void* u, int64_t, const char* t, int64_t n) {
-            static_cast<HostCapture*>(u)->status.emplace_back(t, static_cast<size_t>(n));
+            auto& h = *static_cast<HostCapture*>(u);
+            h.status.emplace_back(t, static_cast<size_t>(n));
+            if (h.on_status) h.on_status(h.status.back());
+        };
+        c.scratch_folder = [](void* u, const char* path) {
+            static_cast<HostCapture*>(u)->scratch = path ? path : "";
         };
         c.stop_run = [](void* u) { ++static_cast<HostCapture*>(u)->stops; };
         hxhost_configure(&c);

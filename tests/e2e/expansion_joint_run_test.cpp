@@ -83,15 +83,20 @@ TEST_F(ExpansionJointRun, RefusedFlangedAndFluedGeometryFails) {
 // 7000, at the start of the sizing), so the sizing ends at once with Limit
 // 3956 on the element, and never runs into its bound (3957). Before, these
 // runs restarted the pass with the element about 1600 and 20000 times
-// (10 s and over 100 s); the whole run now takes well under a second.
+// (10 s and over 100 s, some 5 and 50 times the sample's own run); each now
+// costs about what the unchanged sample costs. The bound is taken against
+// the sample's run timed here, so that a loaded machine moves both alike.
 TEST_F(ExpansionJointRun, UnworkableJointEndsTheSizingAtOnce) {
+    const auto timed_run = [this](const char* items) {
+        const auto start = std::chrono::steady_clock::now();
+        run("bem-ffjoint-us.KMT", items);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double sample_seconds = timed_run("");
     for (const char* item :
          {"'','','ShellExtPress','1',9,1e12\n", "'','','TubeExtPress','1',10,1e12\n"}) {
-        const auto start = std::chrono::steady_clock::now();
-        run("bem-ffjoint-us.KMT", item);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 3.0) << item;
+        const double seconds = timed_run(item);
+        EXPECT_LT(seconds, 2.0 * sample_seconds + 1.0) << item;
         EXPECT_NE(results.find("Message,Limit;3956;117;"), std::string::npos) << item << results;
         EXPECT_EQ(results.find(";3957;"), std::string::npos) << item;
     }

@@ -2,8 +2,11 @@
 // appended whole or not at all, a report that could not be written whole
 // leaves the previous one, and an interrupted run leaves no scratch folder,
 // no results of its own and the previous report.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -198,6 +201,53 @@ TEST_F(RunFiles, AnInterruptedFirstRunLeavesNoReport) {
     EXPECT_TRUE(names_in(temp.path).empty());
     EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"HOLD.KMI", "bem.KMT", "bem.results"}));
     EXPECT_EQ(read_file(dir.file("bem.results")), "");
+}
+
+// An interruption that comes once the run has begun to put its report in
+// place and append its results lets the run finish: it ends with exit 0,
+// its report in place and its results appended, never by the signal after a
+// part of it. The results file is a named pipe, so that the run waits at
+// its append (its report already in place) while the test interrupts it,
+// then reads the block.
+TEST_F(RunFiles, AnInterruptionDuringTheCommitLetsTheRunFinish) {
+    const std::string results = dir.file("bem.results");
+    ASSERT_EQ(::mkfifo(results.c_str(), 0644), 0);
+    const std::string out = dir.file("out.txt");
+    const pid_t pid = start_program(args(), out, out);
+    ASSERT_GT(pid, 0);
+    // The command opens the results file once to see that it can be written.
+    {
+        const int fd = ::open(results.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        char byte;
+        while (::read(fd, &byte, 1) > 0) {
+        }
+        ::close(fd);
+    }
+    // The report comes into place before the results are appended.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    std::error_code ec;
+    while ((!fs::exists(dir.file("bem.KMO")) || fs::file_size(dir.file("bem.KMO"), ec) == 0) &&
+           std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GT(fs::file_size(dir.file("bem.KMO"), ec), 0u);
+    ::kill(pid, SIGINT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::string block;
+    {
+        const int fd = ::open(results.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        char buf[4096];
+        ssize_t n = 0;
+        while ((n = ::read(fd, buf, sizeof buf)) > 0) block.append(buf, static_cast<size_t>(n));
+        ::close(fd);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << read_file(out);
+    EXPECT_NE(block.find("MissingForms,"), std::string::npos);
+    EXPECT_GT(read_file(dir.file("bem.KMX")).size(), 1000u);
+    EXPECT_TRUE(names_in(temp.path).empty());
 }
 
 }  // namespace

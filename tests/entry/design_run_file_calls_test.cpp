@@ -49,11 +49,14 @@ class DesignRunFileCalls : public test::RunEnvFixture {
 // fetches each stat'ed the index and the property file of their pair. The
 // run must make fewer than a quarter of them, 716 / 4 = 179. The report file
 // is opened once for all its lines (it was opened 22 times), each vocabulary
-// file once although B_BVOC is loaded twice, and no file is stat'ed more
-// than three times (a look when its unit opens; for a language file, the
-// look for the report language's copy; and run set-up's one look at every
-// data file of the program folder, which stops a run on a damaged
-// installation).
+// file once for its words although B_BVOC is loaded twice, and once more, in
+// the first run of a process only, when run set-up hashes it against the
+// program folder's manifest; no file is stat'ed more than four times (a look
+// when its unit opens; for a language file, the look for the report
+// language's copy; run set-up's look at every data file of the program
+// folder, which stops a run on a missing file; and the manifest check's
+// look, which tells a file it already hashed in this process from one
+// changed since).
 TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     clear_file_call_counts();
     run();
@@ -62,14 +65,14 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     EXPECT_EQ(calls_of(job + "AES.KMO").opens, 1);
     const std::string lan = std::string(HX_PROGRAM_DIR) + "/DAT/LAN/";
     for (const char* vocabulary : {"B_BVOC.ENG", "B_BVOS.ENG", "B_BVOD.ENG"})
-        EXPECT_EQ(calls_of(lan + vocabulary).opens, 1) << vocabulary;
+        EXPECT_LE(calls_of(lan + vocabulary).opens, 2) << vocabulary;
     // The job file is read once (the input check parses the lines the run
     // read) and the settings file once (the report language is held for
     // the run; it was read three times).
     EXPECT_EQ(calls_of(job + "AES.KMT").opens, 1);
     EXPECT_EQ(calls_of(language_settings_path()).opens, 1);
     for (const auto& [path, counts] : file_calls_by_path()) {
-        EXPECT_LE(counts.stats, 3) << path;
+        EXPECT_LE(counts.stats, 4) << path;
         EXPECT_LE(counts.opens, 2) << path;
     }
 }

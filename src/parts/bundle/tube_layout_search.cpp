@@ -154,18 +154,19 @@ bool build_candidate(const Setup& s, Candidate& c, float free_area) {
     const bool centre_lane = (s.args->centring == 1.0f || X(202) == 7.0f) && nb % 2 == 0;
     if (s.rp <= 0 || s.xp <= 0 || nb < 1 || nb > kMaxBands) return false;
 
-    float y = 0;
-    int k0 = 0;
-    if (symmetric || s.args->centring > 0) {
-        k0 = trunc_to_int(static_cast<float>(m) + 1 +
-                          ((std::fabs(s.Yb) - D * static_cast<float>(m)) - c.Hy) / s.rp);
-        y = -(D * static_cast<float>(m) + c.Hy + static_cast<float>(k0 - 1 - m) * s.rp);
-    } else {
-        k0 = trunc_to_int((s.Yt - s.Yb - static_cast<float>(nb - 1) * D) / s.rp +
-                          static_cast<float>(nb));
-        y = s.Yt - static_cast<float>(nb - 1) * D - static_cast<float>(k0 - nb) * s.rp;
-    }
+    // The first row: its number k0 from the bottom, then its height (a
+    // candidate with no row, k0 < 1, is rejected before k0 is used: with an
+    // extreme lane or baffle the number saturates at the int range).
+    const bool from_middle = symmetric || s.args->centring > 0;
+    const int k0 = from_middle
+                       ? trunc_to_int(static_cast<float>(m) + 1 +
+                                      ((std::fabs(s.Yb) - D * static_cast<float>(m)) - c.Hy) / s.rp)
+                       : trunc_to_int((s.Yt - s.Yb - static_cast<float>(nb - 1) * D) / s.rp +
+                                      static_cast<float>(nb));
     if (k0 < 1) return false;
+    float y = from_middle
+                  ? -(D * static_cast<float>(m) + c.Hy + static_cast<float>(k0 - 1 - m) * s.rp)
+                  : s.Yt - static_cast<float>(nb - 1) * D - static_cast<float>(k0 - nb) * s.rp;
 
     std::array<int, kLayoutRows> row_band{};
     int band = 0, parity = c.M, lanes = 0, lower = 0;

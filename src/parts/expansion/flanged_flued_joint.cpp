@@ -47,7 +47,7 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
     host_status_line(2, text);
     EXJ_MEMORY& memory = engine().exj_memory;
     if (X(1661) == 2 && X(1105) != 2) {
-        const int h = static_cast<int>(in.case_value);
+        const int h = trunc_to_int(in.case_value);
         if (h == 4) memory.j = 2;
         if (h == 2) memory.j = 1;
         const int j = memory.j;
@@ -62,7 +62,7 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
             in.q7 = fx(142);
         }
     }
-    ChartFlags flags{static_cast<int>(A(19, 117)), static_cast<int>(A(20, 117))};
+    ChartFlags flags{trunc_to_int(A(19, 117)), trunc_to_int(A(20, 117))};
     JointAnalysisMemory roots{memory.r1, memory.r2};
     const JointRefusal refusal = joint_refusal(in);
     joint_analysis(in, engine().records.read.word, roots, flags, f);
@@ -240,7 +240,7 @@ void EXJDES_New(ExjdesArgs& g) {
         es.exj_memory.sps2 = 3 * s2;
     }
     fetch(1, g.joint_material, temp);
-    m.cls = static_cast<int64_t>(es.material.result(5));
+    m.cls = trunc_to_int64(es.material.result(5));
     m.nu = es.material.result(25);
 
     // Step 6: shell length beside the joints.
@@ -474,7 +474,7 @@ void EXJDES_New(ExjdesArgs& g) {
     d.word(1) = w(433);
     d.word(20) = m.es;
     d.word(22) = m.nu;
-    d.joint_material = static_cast<int64_t>(g.joint_material);
+    d.joint_material = trunc_to_int64(g.joint_material);
     d.word(57) = lc;
     d.word(58) = ls;
     d.word(59) = li;

@@ -1,0 +1,330 @@
+// What a run that fails leaves behind, and what it never trusts: a run that
+// exits other than 0 leaves the previous report as it was (also when its
+// results cannot be appended), a data file of the program folder that is
+// not the one the build laid out stops the run naming it, a failed scratch
+// write stops the run, and the minimum data for a run are decided as the
+// input check decides them.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/engine_library.h"
+#include "e2e/run_program.h"
+
+namespace hxtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExamples = std::string(HX_SOURCE_DIR) + "/examples/";
+
+// The report files of output name `base` in `folder`, by extension, with
+// their bytes (a file that is not there is left out).
+std::map<std::string, std::string> report_files(const TempFolder& folder, const std::string& base) {
+    std::map<std::string, std::string> files;
+    for (const char* extension : {".KMO", ".KMX", ".BFD"}) {
+        const std::string path = folder.file(base + extension);
+        if (fs::exists(path)) files[extension] = read_file(path);
+    }
+    return files;
+}
+
+// A copy of a job file with the lines of input item `item` left out.
+void write_job_without_item(const std::string& from, const std::string& to, int item) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    std::string line;
+    const std::string mark = "'," + std::to_string(item) + ",";
+    while (std::getline(in, line)) {
+        // An item line reads 'a','b','c','d',ITEM,VALUE.
+        const std::size_t at = line.find(mark);
+        const bool item_line =
+            line.rfind("'", 0) == 0 && at != std::string::npos &&
+            std::count(line.begin(), line.begin() + static_cast<long>(at), ',') == 3;
+        if (!item_line) out << line << '\n';
+    }
+}
+
+class FailedRuns : public ::testing::Test {
+  protected:
+    void SetUp() override { use_private_settings_home(); }
+    int run(const std::string& job, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {HX_CLI, "run", job, "--program", program, "--quiet"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return run_program(args, out, out);
+    }
+    TempFolder dir;
+    std::string program = HX_PROGRAM_DIR;
+    std::string out = dir.file("out.txt");
+};
+
+// After a good run of bem-fixed-us, each way a run can fail leaves the
+// report, its text copy and drawing file byte for byte as they were, and
+// exits 3 with the reason.
+TEST_F(FailedRuns, AFailedRunLeavesThePreviousReportAsItWas) {
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kExamples + "bem-fixed-us.KMT", job);
+    ASSERT_EQ(run(job), 0) << read_file(out);
+    const auto before = report_files(dir, "bem");
+    ASSERT_EQ(before.count(".KMO"), 1u);
+    ASSERT_EQ(before.count(".KMX"), 1u);
+    ASSERT_GT(before.at(".KMO").size(), 1000u);
+
+    const std::string good = read_file(job);
+    struct Case {
+        const char* what;
+        std::string job_text;
+        std::vector<std::string> extra;
+        const char* printed;
+    };
+    const std::size_t end = good.find("'[Results-Scalar]'");
+    ASSERT_NE(end, std::string::npos);
+    const std::vector<Case> cases = {
+        // A job file that ends before its [Results-Scalar] line.
+        {"job cut short", good.substr(0, end), {}, "the run was stopped"},
+        // The results file cannot take the run's block (a device that is
+        // always full): the report that was already in place is put back.
+        {"results not appended", good, {"--results", "/dev/full"}, "could not be appended"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        { std::ofstream(job, std::ios::binary) << c.job_text; }
+        EXPECT_EQ(run(job, c.extra), 3) << read_file(out);
+        EXPECT_NE(read_file(out).find(c.printed), std::string::npos) << read_file(out);
+        EXPECT_EQ(report_files(dir, "bem"), before);
+        EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMO", "bem.KMT", "bem.KMX",
+                                                                "bem.results", "out.txt"}));
+    }
+
+    // A data file missing from the program folder.
+    const fs::path copy = dir.path / "program";
+    fs::copy(HX_PROGRAM_DIR, copy, fs::copy_options::recursive);
+    fs::remove(copy / "DAT" / "PDA" / "N_ASMEI.PDA");
+    program = copy.string();
+    { std::ofstream(job, std::ios::binary) << good; }
+    EXPECT_EQ(run(job), 3) << read_file(out);
+    EXPECT_EQ(report_files(dir, "bem"), before);
+}
+
+// A failed run where there was no report leaves none (no empty report file
+// from the lock on the output name).
+TEST_F(FailedRuns, AFailedRunWithNoPreviousReportLeavesNone) {
+    const std::string job = dir.file("bem.KMT");
+    std::string text = read_file(kExamples + "bem-fixed-us.KMT");
+    text.resize(text.find("'[Results-Scalar]'"));
+    { std::ofstream(job, std::ios::binary) << text; }
+    EXPECT_EQ(run(job), 3) << read_file(out);
+    EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMT", "bem.results", "out.txt"}));
+}
+
+// bem-ffjoint-us without its shell diameter (items 454 and 455 both not
+// given): `hxmech check` says the minimum data for a design run are missing,
+// though the job file's own minimum-data flag (item 4982) says 1. The run
+// goes on by the job's flag, and its expansion-joint page has values that
+// are not finite (the joint works on a shell of no diameter): the page
+// writer prints none of them, the run says so in its results and exits 3,
+// and no report is left.
+TEST_F(FailedRuns, APageValueThatIsNotFiniteFailsTheRun) {
+    const std::string job = dir.file("ffj.KMT");
+    write_job_without_item(kExamples + "bem-ffjoint-us.KMT", job, 455);
+    ASSERT_EQ(read_file(job).find("',455,"), std::string::npos);
+    ASSERT_NE(read_file(job).find("',4982,1"), std::string::npos);
+    EXPECT_EQ(run_program({HX_CLI, "check", job}, out, out), 1);
+    EXPECT_NE(read_file(out).find("minimum data for a design run: missing"), std::string::npos)
+        << read_file(out);
+    EXPECT_EQ(run(job), 3);
+    const std::string results = read_file(dir.file("ffj.results"));
+    EXPECT_NE(results.find("ReportValuesNotFinite"), std::string::npos) << results;
+    EXPECT_FALSE(fs::exists(dir.file("ffj.KMO")));
+}
+
+// A results file that is a symbolic link is refused before the run (the run
+// would append through it to whatever file it names).
+TEST_F(FailedRuns, AResultsFileThatIsASymbolicLinkIsRefused) {
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kExamples + "bem-fixed-us.KMT", job);
+    const std::string target = dir.file("elsewhere.txt");
+    { std::ofstream(target) << "kept\n"; }
+    fs::create_symlink(target, dir.file("bem.results"));
+    EXPECT_EQ(run(job, {"--results", dir.file("bem.results")}), 2);
+    EXPECT_NE(read_file(out).find("the results file is a symbolic link"), std::string::npos)
+        << read_file(out);
+    EXPECT_EQ(read_file(target), "kept\n");
+    EXPECT_FALSE(fs::exists(dir.file("bem.KMO")));
+}
+
+// The reason of a stopped run is printed as the results hold it, without
+// the quotes and the ",0" that close a text result.
+TEST_F(FailedRuns, TheStopReasonIsPrintedWithoutItsResultQuotes) {
+    const std::string job = dir.file("bem.KMT");
+    std::string text = read_file(kExamples + "bem-fixed-us.KMT");
+    text.resize(text.find("'[Results-Scalar]'"));
+    { std::ofstream(job, std::ios::binary) << text; }
+    EXPECT_EQ(run(job), 3);
+    const std::string printed = read_file(out);
+    const std::size_t at = printed.find("hxmech: the run was stopped: ");
+    ASSERT_NE(at, std::string::npos) << printed;
+    const std::string line = printed.substr(at, printed.find('\n', at) - at);
+    EXPECT_EQ(line.find("\",0"), std::string::npos) << line;
+    EXPECT_NE(line.back(), '"') << line;
+}
+
+// --- the program folder's manifest ------------------------------------------
+
+class DamagedProgramFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        use_private_settings_home();
+        fs::copy(HX_PROGRAM_DIR, program, fs::copy_options::recursive);
+        copy_file(kExamples + "bem-fixed-us.KMT", job);
+    }
+    int run() {
+        return run_program({HX_CLI, "run", job, "--program", program.string(), "--quiet"}, out,
+                           out);
+    }
+    TempFolder dir;
+    fs::path program = dir.path / "program";
+    std::string job = dir.file("bem.KMT");
+    std::string out = dir.file("out.txt");
+};
+
+// Each kind of damage to a data file the run reads (cut to half, emptied,
+// one bit flipped) stops the run with exit 3 naming the file, before any
+// calculation; the intact folder runs.
+TEST_F(DamagedProgramFolder, ADamagedDataFileStopsTheRunNamingIt) {
+    const std::vector<std::string> files = {"DAT/PDA/N_MTLDEF.PDA", "DAT/PDA/B_EXPCHR.PDA",
+                                            "DAT/PDA/B_ANSIRT.PDA", "DAT/PDA/N_ASMEP.PDA",
+                                            "DAT/LAN/B_MB.ENG"};
+    enum Damage { Half, Empty, FlippedBit };
+    for (const std::string& relative : files) {
+        const fs::path path = program / relative;
+        const std::string intact = read_file(path.string());
+        ASSERT_GT(intact.size(), 100u) << relative;
+        for (const Damage damage : {Half, Empty, FlippedBit}) {
+            SCOPED_TRACE(relative + " damage " + std::to_string(damage));
+            std::string bytes = intact;
+            if (damage == Half) bytes.resize(bytes.size() / 2);
+            if (damage == Empty) bytes.clear();
+            if (damage == FlippedBit) bytes[bytes.size() / 3] ^= 0x10;
+            { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; }
+            EXPECT_EQ(run(), 3) << read_file(out);
+            const std::string printed = read_file(out);
+            EXPECT_NE(printed.find(path.string() + " differs from the program folder's manifest"),
+                      std::string::npos)
+                << printed;
+            EXPECT_FALSE(fs::exists(dir.file("bem.KMO")));
+        }
+        { std::ofstream(path, std::ios::binary | std::ios::trunc) << intact; }
+    }
+    EXPECT_EQ(run(), 0) << read_file(out);
+}
+
+// A default-material file in the job folder is read in place of the program
+// folder's: the same file runs, a changed one stops the run naming it.
+TEST_F(DamagedProgramFolder, AJobFolderCopyOfADataFileIsCheckedToo) {
+    const std::string copy = dir.file("N_MTLDEF.PDA");
+    std::string bytes = read_file((program / "DAT/PDA/N_MTLDEF.PDA").string());
+    { std::ofstream(copy, std::ios::binary) << bytes; }
+    EXPECT_EQ(run(), 0) << read_file(out);
+    bytes[40] ^= 0x01;
+    { std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes; }
+    EXPECT_EQ(run(), 3);
+    EXPECT_NE(read_file(out).find(copy + " (a copy in the job folder"), std::string::npos)
+        << read_file(out);
+}
+
+// A manifest that is missing stops the run naming it: the folder cannot be
+// trusted.
+TEST_F(DamagedProgramFolder, AMissingManifestStopsTheRun) {
+    fs::remove(program / "DAT" / "MANIFEST");
+    EXPECT_EQ(run(), 3);
+    EXPECT_NE(read_file(out).find((program / "DAT" / "MANIFEST").string()), std::string::npos)
+        << read_file(out);
+}
+
+// --- scratch writes -----------------------------------------------------------
+
+// A scratch write that fails in the output section (the run's image of the
+// auxiliary records, unit 67, cannot be written: its name is taken by a
+// folder) stops the run with the file named, and the results the output
+// section writes after it are still there.
+TEST(ScratchWrites, AFailedScratchWriteStopsTheRunWithTheReason) {
+    EngineLibrary lib;
+    ASSERT_TRUE(lib.ok()) << ::dlerror();
+    HostCapture host;
+    host.install();
+    TempFolder dir;
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kExamples + "bem-fixed-us.KMT", job);
+    std::string blocked;
+    host.on_status = [&](const std::string& line) {
+        if (blocked.empty() && line.find("B_bmain2 - Entering") != std::string::npos) {
+            // Scratch files are named for the output name in six columns
+            // and the unit in two digits.
+            blocked = host.scratch + "BEM   67.TMP";
+            fs::create_directories(blocked + "/x");
+        }
+    };
+    const std::string results = dir.file("bem.results");
+    lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    ASSERT_FALSE(blocked.empty());
+    const std::string text = read_file(results);
+    EXPECT_NE(text.find("RunError,\"the scratch file " + blocked + " could not be written"),
+              std::string::npos)
+        << text.substr(text.size() > 400 ? text.size() - 400 : 0);
+    EXPECT_NE(text.find("\nTubeProjFrTsh,"), std::string::npos);
+    EXPECT_EQ(host.stops, 1);
+}
+
+}  // namespace
+}  // namespace hxtest
+
+namespace hxtest {
+namespace {
+
+// A KMORTEMP folder in the temporary folder that other users can write in
+// is passed over (they could move or replace the run's scratch folder in
+// it): the engine makes its scratch folder in the temporary folder itself
+// and says so; the user's own KMORTEMP folder is used.
+TEST(ScratchWrites, AKmortempFolderOthersCanWriteInIsPassedOver) {
+    EngineLibrary lib;
+    ASSERT_TRUE(lib.ok()) << ::dlerror();
+    HostCapture host;
+    host.install();
+    TempFolder dir, temp;
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kExamples + "bem-fixed-us.KMT", job);
+    const std::string kmortemp = temp.file("KMORTEMP");
+    ASSERT_EQ(::mkdir(kmortemp.c_str(), 0700), 0);
+    const char* old = std::getenv("TMPDIR");
+    const std::string kept = old ? old : "";
+    ::setenv("TMPDIR", temp.path.c_str(), 1);
+    const std::string results = dir.file("bem.results");
+    for (const mode_t mode : {0777, 0700}) {
+        ::chmod(kmortemp.c_str(), mode);
+        host.console.clear();
+        lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+        SCOPED_TRACE(mode);
+        const bool own = mode == 0700;
+        EXPECT_EQ(host.scratch.rfind(kmortemp + "/", 0) == 0, own) << host.scratch;
+        EXPECT_EQ(host.scratch.rfind(temp.path.string() + "/hxmech-", 0) == 0, !own)
+            << host.scratch;
+        bool said = false;
+        for (const std::string& line : host.console)
+            said =
+                said || line.find(kmortemp + " can be written by other users") != std::string::npos;
+        EXPECT_EQ(said, !own);
+    }
+    if (old)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+}
+
+}  // namespace
+}  // namespace hxtest
