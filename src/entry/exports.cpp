@@ -17,6 +17,7 @@
 #include "run/run_services.h"
 #include "run/run_setup.h"
 #include "runhost.h"
+#include "util/file_calls.h"
 
 namespace hx {
 namespace {
@@ -55,6 +56,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
     EngineState& s = engine();
     try {
         reset_run_state(s);
+        forget_file_call_paths();
         hold_language_setting(true);
         store_host_window(host_window);
         open_results_file(results_path);

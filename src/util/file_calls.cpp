@@ -114,4 +114,8 @@ void clear_file_call_counts() {
     tally() = Tally{};
 }
 
+void forget_file_call_paths() {
+    tally().by_path.clear();
+}
+
 }  // namespace hx

@@ -50,5 +50,10 @@ struct FileCallCounts {
 FileCallCounts file_call_counts();
 const std::map<std::string, FileCallCounts>& file_calls_by_path();
 void clear_file_call_counts();
+// Forget the per-path counts and keep the totals. A design run starts with
+// none: each run's scratch folder has a name of its own, so a host that
+// keeps the library loaded for many designs would otherwise hold a path of
+// every earlier run.
+void forget_file_call_paths();
 
 }  // namespace hx

@@ -104,5 +104,22 @@ TEST_F(DesignRunFileCalls, ASecondRunReadsNoFormLibraryAgain) {
     EXPECT_EQ(read_file(job + "AES.KMO"), first_report);
 }
 
+// A host that keeps the library loaded runs many designs: each run's scratch
+// folder has a name of its own, and the per-path counts of the file calls
+// keep only the run's own paths. Three runs of the same job in one process
+// look at the same number of paths each; before, every run added the paths
+// of its scratch folder to those of all earlier runs, and the second and
+// third counts differed by one run's scratch paths.
+TEST_F(DesignRunFileCalls, ARunKeepsNoPathOfAnEarlierRun) {
+    run();
+    std::filesystem::remove(root + "aes.results");
+    run();
+    const std::size_t after_second = file_calls_by_path().size();
+    std::filesystem::remove(root + "aes.results");
+    run();
+    EXPECT_EQ(file_calls_by_path().size(), after_second);
+    EXPECT_GT(file_call_counts().stats, 0);
+}
+
 }  // namespace
 }  // namespace hx

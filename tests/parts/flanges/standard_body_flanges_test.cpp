@@ -82,7 +82,8 @@ TEST_F(StandardBodyFlanges, WeldingNeckOnAnNps24Cylinder) {
 
 // Rear head flange 18, welding neck, class 150 NPS 4, on a 4.5 in cylinder
 // of 0.337 in wall: bored to the cylinder, 4.5 - 2 x 0.337 = 3.826 in. A
-// gasket 0.25 in wide: G = R - N = 6.19 - 0.25 = 5.94 in. Hub slope
+// gasket 0.25 in wide: R = 6 3/16 in (B16.5 facing table), G = R - N =
+// 6.1875 - 0.25 = 5.9375 in. Hub slope
 // ((5.31 - 4.5)/2)/(2.94 - 0.88) = 0.405/2.06 = 0.196602; 8 bolts.
 TEST_F(StandardBodyFlanges, NarrowGasketAndSmallWeldingNeck) {
     ZMAT(3) = 1;
@@ -94,8 +95,8 @@ TEST_F(StandardBodyFlanges, NarrowGasketAndSmallWeldingNeck) {
     EXPECT_TRUE(written[1]);
     EXPECT_NEAR(ZDIMA(18), 3.826, 1e-5 * 3.826);
     EXPECT_NEAR(ZDIMG(18), 0.196602, 1e-5 * 0.196602);
-    EXPECT_FLOAT_EQ(ZOD(32), 6.19f);
-    EXPECT_NEAR(ZDIMD(32), 5.94, 1e-5 * 5.94);
+    EXPECT_FLOAT_EQ(ZOD(32), 6.1875f);
+    EXPECT_NEAR(ZDIMD(32), 5.9375, 1e-5 * 5.9375);
     EXPECT_EQ(ZNO(102), 8.0f);
 }
 
