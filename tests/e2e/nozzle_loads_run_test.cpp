@@ -414,7 +414,12 @@ TEST(NozzleSummaryRun, OpeningMawpsAsTheirPagesShowThem) {
               std::string::npos);
     EXPECT_NE(report.find(" Opening, Nozzle S2       S    350       -     191.9*"),
               std::string::npos);
-    EXPECT_NE(report.find(" Opening, Nozzle T1       T    250       -     224.2+"),
+    // T1's 224.2 psi no longer governs the tube side: the front tubesheet,
+    // 2.0 in since its corroded and new conditions are compared like with
+    // like, is rated 203.4 psi.
+    EXPECT_NE(report.find(" Opening, Nozzle T1       T    250       -     224.2       70"),
+              std::string::npos);
+    EXPECT_NE(report.find(" Front Tubesheet          T    350   20000     203.4+"),
               std::string::npos);
     EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 191.9 psi"),
               std::string::npos);

@@ -861,7 +861,6 @@ TEST(PressureReport, ExternalPressurePagesPrintTheDesignLengthAndTheLongestSpan)
     }
 }
 
-
 // The MDMT table of the BEM job: the governing part is the front pass
 // partition plate, 0.5 in, fillet-welded into the 0.375 in bonnet cylinder:
 // its governing thickness is the thinner part, 0.375 in (UCS-66(a)(1)(b)),
@@ -1134,23 +1133,24 @@ TEST(PressureReport, LiftingLugPageMatchesTheHandCheckedGolden) {
 }
 
 // The shell under the same lugs and its verdict (vertical_lifting_lug.txt
-// gives the lug): Le = 0.644 (t L^2)^(1/3) = 0.644 (0.4375 x 81)^(1/3) =
-// 0.644 x 3.28464 = 2.1153 in; R = 24.75/2 = 12.375 in, Sy = 38 000 psi
-// (SA-516 70 at room temperature), P = 4697.80 lbf, A = 2.5 in:
+// gives the lug: t = 0.5 in, L = 9.0 in): Le = 0.644 (t L^2)^(1/3) = 0.644
+// (0.5 x 81)^(1/3) = 0.644 x 3.43414 = 2.2116 in; R = 24.75/2 = 12.375 in,
+// Sy = 38 000 psi (SA-516 70 at room temperature), P = 4875.80 lbf, A =
+// 2.5 in:
 //   t_req = [0.415 sqrt(R)/Sy (1.734 (A + 0.5) P/Le^2 + 0.75 P/Le)]^(2/3)
-//         = [3.84182e-5 x (5461.6 + 1665.6)]^(2/3) = 0.27381^(2/3) = 0.4217 in,
-// more than the 0.375 in shell; the pad takes the larger of 0.4217 - 0.375
-// = 0.0467 and 0.75 x 0.375 = 0.28125 in, rounded up to 1/16 in: 0.3125 in;
-// shell and pad 0.6875 in >= 0.4217 in: the shell is held by its pad.
+//         = [3.84182e-5 x (5185.7 + 1653.5)]^(2/3) = 0.26275^(2/3) = 0.4102 in,
+// more than the 0.375 in shell; the pad takes the larger of 0.4102 - 0.375
+// = 0.0352 and 0.75 x 0.375 = 0.28125 in, rounded up to 1/16 in: 0.3125 in;
+// shell and pad 0.6875 in >= 0.4102 in: the shell is held by its pad.
 TEST(PressureReport, LiftingLugShellVerdictCountsItsPad) {
     use_private_settings_home();
     TempFolder dir;
     run_sample(dir, "bem-vertical-skirt-us");
     const std::string page = page_from(lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX"))),
                                        " LIFTING LUG - WELD BASE, SHELL AND PAD", 12);
-    EXPECT_NEAR(value_after(page, "Effective length, Le = 0.644*(t*L**2)**(1/3)"), 2.1153, 1e-4)
+    EXPECT_NEAR(value_after(page, "Effective length, Le = 0.644*(t*L**2)**(1/3)"), 2.2116, 1e-4)
         << page;
-    EXPECT_NEAR(value_after(page, "Required shell thickness under the lug ..."), 0.4217, 1e-4)
+    EXPECT_NEAR(value_after(page, "Required shell thickness under the lug ..."), 0.4102, 1e-4)
         << page;
     EXPECT_NEAR(value_after(page, "Pad thickness ............................."), 0.3125, 1e-6)
         << page;
@@ -1428,16 +1428,14 @@ TEST_P(SampleReports, SummariesAndPressurePartPagesWithoutMissingForms) {
     for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
-                         ::testing::Values("bem-fixed-us", "beu-utube-si", "aes-floating-si",
-                                           "bku-div2-us", "bku-kettle-us", "bem-tsflange-us",
-                                           "bem-ffjoint-us", "bem-bellows-si", "bem-nozloads-us",
-                                           "bem-vertical-lugs-us", "bem-vertical-skirt-us",
-                                           "bem-vertical-ring-us", "bem-nozzles-us",
-                                           "bfu-longbaffle-si", "deu-hpclosure-si", "beu-div2-si",
-                                           "beu-double-si", "bkm-kettle-fixed-us",
-                                           "bem-largeopening-us", "bem-div2-us",
-                                           "bem-stdflange-us"));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SampleReports,
+    ::testing::Values("bem-fixed-us", "beu-utube-si", "aes-floating-si", "bku-div2-us",
+                      "bku-kettle-us", "bem-tsflange-us", "bem-ffjoint-us", "bem-bellows-si",
+                      "bem-nozloads-us", "bem-vertical-lugs-us", "bem-vertical-skirt-us",
+                      "bem-vertical-ring-us", "bem-nozzles-us", "bfu-longbaffle-si",
+                      "deu-hpclosure-si", "beu-div2-si", "beu-double-si", "bkm-kettle-fixed-us",
+                      "bem-largeopening-us", "bem-div2-us", "bem-stdflange-us"));
 
 // The skirt sample's anchor-bolt page, against the golden page
 // tests/fixtures/reports/skirt_anchor_bolt_bearing.txt, read and checked by
@@ -1448,17 +1446,17 @@ INSTANTIATE_TEST_SUITE_P(Examples, SampleReports,
 //   four 1/2 in bolts, 13 threads per inch (pitch 1.954 mm): d_s = 0.5 -
 //   0.9743 x 1.954/25.4 = 0.42505 in, A_s = pi/4 d_s^2 = 0.14189 in2;
 //   preload F_0 = 0.5 f_B A_s = 4299.8 lbf; with the moment at the skirt's
-//   placed support M = 84 092 lbf in and W = 8234.23 lbf (SupportsReport.
+//   placed support M = 85 909.8 lbf in and W = 8412.22 lbf (SupportsReport.
 //   SkirtCarriesTheVesselOnceAtItsMovedSupport) the bolt tension (4 M/d_B -
-//   W)/n = (12 231.57 - 8234.23)/4 = 999.3 lbf (uplift) is below it, so the
-//   bolt force is F_0 and s_B = F_0/A_s = f_B/2 = 30 303 psi (no mark);
-//   ring load F_R = W + 4 M/D_m = 8234.23 + 4 x 84 092/26.625 = 20 867.8 lbf
-//   > n F_0 = 17 199 lbf: F_Rd = 20 867.8 lbf; on the ring of the layout
-//   (D_m = 26.625 in, b_r = 4.125 in) p = F_Rd/(pi D_m b_r) = 20 867.8/
-//   345.035 = 60.48 -> 60 psi; concrete class 1 (item 1572 empty), "C20":
-//   p_c = 5.9 N/mm2 = 5.9 x 145.0326 = 855.69 -> 856 psi (no mark); width
-//   needed F_Rd/(pi D_m p_c) = 20 867.8/71 574 = 0.2916 in, below b_r (no
-//   mark).
+//   W)/n = (12 495.97 - 8412.22)/4 = 1020.9 lbf (uplift, d_B = 27.5 in) is
+//   below it, so the bolt force is F_0 and s_B = F_0/A_s = f_B/2 = 30 303 psi
+//   (no mark); ring load F_R = W + 4 M/D_m = 8412.22 + 4 x 85 909.8/26.625 =
+//   21 318.9 lbf > n F_0 = 17 199 lbf: F_Rd = 21 318.9 lbf; on the ring of
+//   the layout (D_m = 26.625 in, b_r = 4.125 in) p = F_Rd/(pi D_m b_r) =
+//   21 318.9/345.035 = 61.79 -> 62 psi; concrete class 1 (item 1572 empty),
+//   "C20": p_c = 5.9 N/mm2 = 5.9 x 145.0326 = 855.69 -> 856 psi (no mark);
+//   width needed F_Rd/(pi D_m p_c) = 21 318.9/71 574 = 0.2979 in, below b_r
+//   (no mark).
 TEST(SupportReport, SkirtAnchorBoltPageMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;

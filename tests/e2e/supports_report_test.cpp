@@ -93,32 +93,32 @@ TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
     EXPECT_NE(report.find("S71 = 3 * Q * K7 / (2 * tsw**2)"), std::string::npos);
 }
 
-// The saddle design pages of the BEM sample (saddle 1, Q = 4601.72 lbf from
+// The saddle design pages of the BEM sample (saddle 1, Q = 4701.34 lbf from
 // the weights, as the Zick pages above), by hand from the saddle the
 // diameter rules give a 24.75 in shell: base plate B = 21.4375 in wide,
 // Lb = 4.5 in deep, tb = 0.5 in; web and ribs tw = tg = 0.5 in, n = 3 ribs;
-// axis height h = 30 in, Ro = 12.375 in. Fh = 0.10 Q = 460.17 lbf (bearing
+// axis height h = 30 in, Ro = 12.375 in. Fh = 0.10 Q = 470.13 lbf (bearing
 // surface 4, no bundle pull for a fixed-tubesheet unit, no wind or seismic
 // force asked for). SA-516 70 yield at 300 F Sy = 33 670 psi: 2/3 Sy =
 // 22 447 psi.
 //   Strip method (ribs and web): S = 3 G - tg = 13.5 - 0.5 = 13.0 in;
-//   loaded length S + B - 2 tg = 33.4375 in; q = Q/33.4375 = 137.62 lbf/in;
+//   loaded length S + B - 2 tg = 33.4375 in; q = Q/33.4375 = 140.60 lbf/in;
 //   3 tg + tb = 2.0 in; e = Lb - 2.0 = 2.5 in; p = q/(2.0 + 1.25) =
-//   42.35 psi; M = p e^2/6 = 44.11, printed 44; 6 M/tb^2 = 1058.6, printed
-//   1059 psi; the largest bending stress is the beam method's
-//   (Q Lb/8)/(B tb^2/6) = 2588.47/0.893229 = 2897.9, printed 2898 psi.
+//   43.26 psi; M = p e^2/6 = 45.06, printed 45; 6 M/tb^2 = 1081.5, printed
+//   1082 psi; the largest bending stress is the beam method's
+//   (Q Lb/8)/(B tb^2/6) = 2644.50/0.893229 = 2960.6, printed 2961 psi.
 //   Web as a column: s = B/2 = 10.71875 in; loaded area s Lb = 48.23 in2;
-//   P = s Lb Q/(B Lb) = 2300.86 lbf; A = s tg + tw Lb = 7.61 in2;
-//   fa = 302.4 psi; I = tw Lb^3/12 = 3.797 in4; r = (I/A)^0.5 = 0.7064 in;
+//   P = s Lb Q/(B Lb) = 2350.67 lbf; A = s tg + tw Lb = 7.61 in2;
+//   fa = 308.9 psi; I = tw Lb^3/12 = 3.797 in4; r = (I/A)^0.5 = 0.7064 in;
 //   l = h - Ro = 17.625 in; K l/r = 2 (17.625)/0.7064 = 49.9; Fh/(2 B) =
-//   10.733 lbf/in; M = s l Fh/(2 B) = 2027.6 lbf in; fb = M (Lb/2)/I =
-//   1201.6 psi; Fa (AISC, Fy 36 ksi, K l/r 50) = 18.35 ksi; fa/Fa + fb/Fb =
-//   0.0165 + 0.0535 = 0.07.
-//   Outer ribs: area s Lb/2 = 24.12 in2, P = 1150.43 lbf, A = tw Lb + tg s/2
-//   = 4.93 in2, fa = 233.4 psi; l = h - tb - Ro cos(asin(B/(2 Ro))) =
+//   10.965 lbf/in; M = s l Fh/(2 B) = 2071.5 lbf in; fb = M (Lb/2)/I =
+//   1227.6 psi; Fa (AISC, Fy 36 ksi, K l/r 50) = 18.35 ksi; fa/Fa + fb/Fb =
+//   0.0168 + 0.0547 = 0.07 (Fb = 2/3 Sy).
+//   Outer ribs: area s Lb/2 = 24.12 in2, P = 1175.34 lbf, A = tw Lb + tg s/2
+//   = 4.93 in2, fa = 238.4 psi; l = h - tb - Ro cos(asin(B/(2 Ro))) =
 //   29.5 - 6.1846 = 23.3154 in; r = 0.8776 in, K l/r = 53.1; M = (s/2) l
-//   Fh/(2 B) = 1341.1 lbf in; fb = 794.7 psi; Fa (K l/r 54) = 17.99 ksi;
-//   0.0130 + 0.0354 = 0.05.
+//   Fh/(2 B) = 1370.2 lbf in; fb = 812.0 psi; Fa (K l/r 54) = 17.99 ksi;
+//   0.0133 + 0.0362 = 0.05.
 TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
@@ -132,36 +132,36 @@ TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
          {" Rib thickness, tg ............................. 0.5 in",
           " Effective rib length, S ....................... 13.0 in",
           " Loaded length, S + B - 2 tg ................... 33.4375 in",
-          " Load per unit length q, in lbf    per in    ... 137.62",
+          " Load per unit length q, in lbf    per in    ... 140.6",
           " Ribs and base plate, 3 tg + tb ................ 2.0 in",
           " Overhang, e = Lb - (3 tg + tb) ................ 2.5 in",
-          " Bearing pressure, p = q/(3 tg + tb + e/2) ..... 42.35 psi",
-          " Overhang moment per width, p e**2/6 ........... 44 lbf",
-          " Overhang bending stress, 6 M/tb**2 ............ 1059 psi",
-          " Largest bending stress ........................ 2898 psi",
-          " Base plate bending stress, Mb/Z ............... 2898 psi",
+          " Bearing pressure, p = q/(3 tg + tb + e/2) ..... 43.26 psi",
+          " Overhang moment per width, p e**2/6 ........... 45 lbf",
+          " Overhang bending stress, 6 M/tb**2 ............ 1082 psi",
+          " Largest bending stress ........................ 2961 psi",
+          " Base plate bending stress, Mb/Z ............... 2961 psi",
           " Web thickness, tw ........... 0.5 in      Rib thickness, tg . 0.5 in",
-          " Axial load, P = s Lr Q/(B Lb) ................. 2301 lbf",
+          " Axial load, P = s Lr Q/(B Lb) ................. 2351 lbf",
           " Section area, A = s tg + tw Lr ................ 7.61 in2",
-          " Axial stress, fa = P/A ........................ 302 psi",
+          " Axial stress, fa = P/A ........................ 309 psi",
           " Moment of inertia, I = tw Lr**3/12 ............ 3.8 in4",
           " Radius of gyration, r = (I/A)**0.5 ............ 0.7064 in",
           " Slenderness, K l/r ............................ 49.9",
-          " Horizontal load share, Fh/(2 B) ............... 10.73 lbf",
-          " Bending moment, M = s l Fh/(2 B) .............. 2028 lbf*in",
+          " Horizontal load share, Fh/(2 B) ............... 10.97 lbf",
+          " Bending moment, M = s l Fh/(2 B) .............. 2072 lbf*in",
           " Extreme fibre distance, c = Lr/2 .............. 2.25 in",
-          " Bending stress, fb = M c/I .................... 1202 psi",
+          " Bending stress, fb = M c/I .................... 1228 psi",
           " Allowable compression, Fa (AISC) .............. 18350 psi",
           " Effective length factor, K .................... 2",
           " Interaction, fa/Fa + fb/Fb .................... 0.07",
           " Loaded area, s Lr/2 ........................... 24.12 in2",
-          " Axial load, P = (s Lr/2) Q/(B Lb) ............. 1150 lbf",
+          " Axial load, P = (s Lr/2) Q/(B Lb) ............. 1175 lbf",
           " Section area, A = tw Lr + tg s/2 .............. 4.93 in2",
-          " Axial stress, fa = P/A ........................ 233 psi",
+          " Axial stress, fa = P/A ........................ 238 psi",
           " Column height, l .............................. 23.3154 in",
           " Slenderness, K l/r ............................ 53.1",
-          " Bending moment, M = (s/2) l Fh/(2 B) .......... 1341 lbf*in",
-          " Bending stress, fb = M c/I .................... 795 psi",
+          " Bending moment, M = (s/2) l Fh/(2 B) .......... 1370 lbf*in",
+          " Bending stress, fb = M c/I .................... 812 psi",
           " Allowable compression, Fa (AISC) .............. 17990 psi",
           " Interaction, fa/Fa + fb/Fb .................... 0.05"})
         EXPECT_NE(report.find(line), std::string::npos) << line;
@@ -170,27 +170,30 @@ TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
 // The BEM exchanger on a skirt lapped over the rear bonnet cylinder
 // (junction A), by hand from the job:
 //   Support position: the skirt sits below its lap, p = Lp - s0 - 3 ec - L0
-//   with Lp = 2 (1.5 - 0.1875) + 188.75 + 8 = 199.375 in (tubesheets less
+//   with Lp = 2 (2.0625 - 0.1875) + 187.625 + 8 = 199.375 in (tubesheets less
 //   their recess, shell, rear cylinder), s0 = 0.125, ec = 0.375 in (the
 //   cylinder's wall), L0 = 6 in: p = 192.125 in. The empty vessel's centre
-//   of gravity (DesignRun weights, without the saddles: 421 425.9 lb in /
-//   4697.81 lb = 89.71 in, rounded up to the 0.5 in step) is 90.0 in: the
+//   of gravity (DesignRun weights, without the saddles: 463 065.96 -
+//   25 023.61 = 438 042.35 lb in / 4875.80 lb = 89.84 in, rounded up to the
+//   0.5 in step) is 90.0 in: the
 //   loads are worked again at the moved support, arm 102.125 in = 8.5104 ft.
-//   Weights: W_E = 4697.81 lb, W_C = 3536.42 lb (water), W = 8234.23 lb.
-//   Seismic: Fp = 0.1 W = 823.42 lb (SDS = 1/3, as the saddled job), moment
-//   823.42 (102.125) = 84 092 lb in; vertical 0.2 W SDS = 548.95 lb.
+//   Weights: W_E = 5135.79 - 259.99 (the saddles) = 4875.80 lb, W_C =
+//   3536.42 lb (water), W = 8412.22 lb.
+//   Seismic: Fp = 0.1 W = 841.22 lb (SDS = 1/3, as the saddled job), moment
+//   841.22 (102.125) = 85 910 lb in; vertical 0.2 W SDS = 560.81 lb.
 //   Wind: F = 23.04 (0.85)(0.63)(59.8447) = 738.36 lb, moment 75 405 lb in.
 //   Skirt: D_Z = 24.75 + 3 (0.375) - 0.375 = 25.5 in; the skirt carries the
-//   whole vessel once, W = W_E + W_C = 8234.23 lb: F_p = 4 M/D_Z - W =
-//   13 190.91 - 8234.23 = 4956.7 lb; F_q = -21 425.1 lb.
+//   whole vessel once, W = W_E + W_C = 8412.22 lb: F_p = 4 M/D_Z - W =
+//   13 476.04 - 8412.22 = 5063.8 lb; F_q = -21 888.3 lb.
 //   Part wall at the junction less its 0.125 in allowance: e_B = 0.25 in;
 //   D_B = 24.375 in; W_B = 1.082 (24.75 + 4)^2 (0.375)(0.283) = 94.91 lb
 //   (the rear head); s_p = (F_p + W_B + W_C)/(pi D_B e_B) + P D_B/(4 e_B) =
-//   8588.01/19.1441 + 3656.25 = 4104.8 psi; s_q = 2726.8 psi.
-//   Reactions: no lug offset and a load per support 1.1 W/2 = 4528.8 lb
+//   8695.15/19.1441 + 3656.25 = 4110.4 psi; s_q = 3656.25 - (21 888.3 -
+//   3536.42 - 94.91)/19.1441 = 2702.6 psi.
+//   Reactions: no lug offset and a load per support 1.1 W/2 = 4626.7 lb
 //   below 23 500 lb give e = 4 in, Dc = (2 x 4 + 24.75)/12 = 2.729167 ft;
-//   wind 738.359 x 8.51042 / 2.729167 = 2302.44 lb; seismic 823.423 x
-//   8.51042 / 2.729167 + 548.95 = 2567.70 + 548.95 = 3116.65 lb, the larger.
+//   wind 738.359 x 8.51042 / 2.729167 = 2302.44 lb; seismic 841.222 x
+//   8.51042 / 2.729167 + 560.81 = 2623.20 + 560.81 = 3184.01 lb, the larger.
 //   The loads run twice (before and after the support moved); each named
 //   result is written once, at the support as placed.
 TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
@@ -205,24 +208,24 @@ TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
     const std::string report = read_file(dir.file("bem-vertical-skirt-us.KMX"));
     for (const std::string line :
          {" Part wall less corrosion, e_B ................... 0.25 in",
-          " Overturning moment, M ........................... 84092 lbf*in",
-          " Axial force, tension side, F_p = 4M/D_Z - W ..... 4957 lbf",
-          " Axial force, compression side, F_q = -W - 4M/D_Z  -21425 lbf",
-          " Axial stress of the part, tension side, s_p ..... 4105 psi",
-          " Axial stress of the part, compression side, s_q . 2727 psi",
+          " Overturning moment, M ........................... 85910 lbf*in",
+          " Axial force, tension side, F_p = 4M/D_Z - W ..... 5064 lbf",
+          " Axial force, compression side, F_q = -W - 4M/D_Z  -21888 lbf",
+          " Axial stress of the part, tension side, s_p ..... 4110 psi",
+          " Axial stress of the part, compression side, s_q . 2703 psi",
           " Support to vessel mid-length  8.036 ft", " Lever arm of the loads ...... 8.51 ft",
-          " Seismic force, Fp ........... 823 lbf", " Vertical seismic force ...... 549 lbf"})
+          " Seismic force, Fp ........... 841 lbf", " Vertical seismic force ...... 561 lbf"})
         EXPECT_NE(report.find(line), std::string::npos) << line;
     const std::string results = read_file(dir.file("skirt.results"));
     const auto last = [&](const std::string& name) {
         const std::size_t at = results.rfind("\n" + name + ",");
         return at == std::string::npos ? 0.0 : std::stod(results.substr(at + name.size() + 2));
     };
-    EXPECT_NEAR(last("SeismicMoment"), 84092.0, 1.0);
+    EXPECT_NEAR(last("SeismicMoment"), 85909.8, 1.0);
     EXPECT_NEAR(last("WindMoment"), 75405.0, 1.0);
     for (const auto& [name, value] :
-         {std::pair{"WindSeismicLoad", 3116.65}, std::pair{"WindLoad", 2302.44},
-          std::pair{"SeismicLoad", 3116.65}}) {
+         {std::pair{"WindSeismicLoad", 3184.01}, std::pair{"WindLoad", 2302.44},
+          std::pair{"SeismicLoad", 3184.01}}) {
         const std::string line = std::string("\n") + name + ",";
         const std::size_t first = results.find(line);
         ASSERT_NE(first, std::string::npos) << name;
@@ -234,15 +237,16 @@ TEST(SupportsReport, SkirtCarriesTheVesselOnceAtItsMovedSupport) {
 // The BEM on four lugs with a 0.25 in wear plate (type 4: pad, more than two
 // supports): the depth (lug height) the local shell stress asks, by hand,
 // with D = 24.75 in, t = 0.25 in (0.375 less 0.125), S = 20 000 psi, P =
-// 150 psi, W = 8234.23 lbf (the full weight, SupportsReport.SkirtCarries-
+// 150 psi, W = 8412.22 lbf (the full weight, SupportsReport.SkirtCarries-
 // TheVesselOnceAtItsMovedSupport), f = 1, the load class's lever e' =
 // 2.875 in and gusset spacing b = 6 in:
 //   beta = b/D = 0.242424; K = a0 + a1 beta + ... + a4 beta^4 per type:
 //   0.0502389, 0.0416972, 0.0061815, 0.0061645 for types 1 to 4;
 //   sigma_p = P R/t = 150 x 12.375/0.25 = 7425 psi; G = 6 D f W e' =
-//   3 515 502; H = (1.25 S - sigma_p) t^2 = 17 575 x 0.0625 = 1098.44;
-//   h = sqrt(K G/H): 12.6802, 11.5521, 4.4479, 4.4418 in.
-// Its own type asks 4.4418 in, below the 6.0 in lug; the 12.68 in of type
+//   3 591 491; H = (1.25 S - sigma_p) t^2 = 17 575 x 0.0625 = 1098.44;
+//   h = sqrt(K G/H): 12.8165, 11.6762 (printed 11.6763: K of type 2 to more
+//   figures than the six carried here), 4.4957, 4.4895 in.
+// Its own type asks 4.4895 in, below the 6.0 in lug; the 12.82 in of type
 // 1 (no pad, two supports or fewer) is not this support's. The gussets,
 // 0.375 in, meet the largest requirement, 6.0/16 = 0.375 in: ok.
 TEST(SupportsReport, LugSizesPageNamesEachTypeAndStatesTheVerdict) {
@@ -254,11 +258,11 @@ TEST(SupportsReport, LugSizesPageNamesEachTypeAndStatesTheVerdict) {
                           dir.file("stdout.txt")),
               0);
     const std::string report = read_file(dir.file("bem-vertical-lugs-us.KMX"));
-    for (const std::string line : {" Depth required, K of type 1 (no pad, n <= 2) .. 12.6802 in",
-                                   " Depth required, K of type 2 (pad, n <= 2) ..... 11.5521 in",
-                                   " Depth required, K of type 3 (no pad, n > 2) ... 4.4479 in",
-                                   " Depth required, K of type 4 (pad, n > 2) ...... 4.4418 in",
-                                   " Base plate depth required by the local stress . 4.4418 in",
+    for (const std::string line : {" Depth required, K of type 1 (no pad, n <= 2) .. 12.8165 in",
+                                   " Depth required, K of type 2 (pad, n <= 2) ..... 11.6763 in",
+                                   " Depth required, K of type 3 (no pad, n > 2) ... 4.4957 in",
+                                   " Depth required, K of type 4 (pad, n > 2) ...... 4.4895 in",
+                                   " Base plate depth required by the local stress . 4.4895 in",
                                    " Base plate depth ............ 6.0 in",
                                    " Gusset thickness required, height / 16 ........ 0.375 in",
                                    " Verdict, depth (own type) and gussets ......... ok"})
@@ -320,16 +324,19 @@ TEST(SupportsReport, BemSaddleRingStressesMatchTheHandCalculation) {
 
 // The Division 2 kettle: the saddles by VIII-2 4.15 ahead of the saddle
 // design pages, no Zick page, on the corroded wall of the kettle cylinder.
-// By hand for saddle 1 (Q = 7095 lbf from the weights, a = 30 in, h2 = 0,
-// L = 132.75 in, P = 150 psi; the tubes at their own 0.75 in outside
+// By hand for saddle 1 (Q = 7024 lbf from the weights, with the 2.0 in
+// U-tube tubesheet that the like-with-like comparison of its corroded and
+// new conditions gives; a = 30 in, h2 = 0, L = 132.875 in, P = 150 psi;
+// the tubes at their own 0.75 in outside
 // diameter): kettle cylinder Do = 36.875 in, 0.4375 in wall less the
 // shell-side allowance 0.125 in: t = 0.3125 in, Rm = (Do - t)/2 =
 // 18.28125 in;
 //   P Rm/(2 t) = 150 x 18.28125/0.625 = 4387.5, printed 4388 psi;
-//   M2 = Q L/4 x ((1 + 2 Rm^2/L^2) - 4a/L) = 235 465 x (1.037929 - 0.903955)
-//      = 31 546 lbf in (eq. 4.15.2);
-//   sigma1 = 4387.5 - M2/(pi Rm^2 t) = 4387.5 - 31 546/328.104 = 4291 psi,
-//   sigma2 = 4387.5 + 96.1 = 4484 psi (eq. 4.15.6, 4.15.7), against the
+//   M2 = Q L/4 x ((1 + 2 Rm^2/L^2) - 4a/L) = 233 328.5 x (1.037858 -
+//      0.903104) = 31 442 lbf in (eq. 4.15.2);
+//   sigma1 = 4387.5 - M2/(pi Rm^2 t) = 4387.5 - 31 442/328.104 = 4291.7,
+//   printed 4292 psi; sigma2 = 4387.5 + 95.8 = 4483.3, printed 4483 psi
+//   (eq. 4.15.6, 4.15.7), against the
 //   shell's S = 20 000 psi (the limit the check takes) and Sc = kc Ey t/(16
 //   Rm) = 1 x 28.1e6 x 0.3125/(16 x 18.28125) = 30 021 psi, not above S:
 //   20 000 psi.
@@ -350,7 +357,7 @@ TEST(SupportsReport, DivisionTwoKettlePrintsTheParagraph415Pages) {
         std::string::npos);
     EXPECT_NE(report.find(" Pressure stress, P*Rm/(2*t) . 4388 psi"), std::string::npos);
     for (const std::string start :
-         {" sigma1, mid-span top ... 4291 ", " sigma2, mid-span bottom  4484 "}) {
+         {" sigma1, mid-span top ... 4292 ", " sigma2, mid-span bottom  4483 "}) {
         const std::size_t at = report.find(start);
         ASSERT_NE(at, std::string::npos) << start;
         const std::string line = report.substr(at, report.find('\n', at) - at);
@@ -358,7 +365,7 @@ TEST(SupportsReport, DivisionTwoKettlePrintsTheParagraph415Pages) {
     }
     const std::size_t m2 = report.find(" Moment mid-span, M2 .... ");
     ASSERT_NE(m2, std::string::npos);
-    EXPECT_NEAR(std::stod(report.substr(m2 + 26)), 31546, 31546 * 1e-3);
+    EXPECT_NEAR(std::stod(report.substr(m2 + 26)), 31442, 31442 * 1e-3);
     EXPECT_NE(report.find(" Inside radius, Ri ........... 18.125 in"), std::string::npos);
     EXPECT_EQ(report.find("ZICK ANALYSIS"), std::string::npos);
     EXPECT_LT(report.find("ASME VIII-2 4.15: DESIGN DATA"), report.find("SADDLE DESIGN"));

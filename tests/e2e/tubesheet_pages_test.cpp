@@ -75,9 +75,10 @@ TEST(TubesheetPages, Uhx14Division2StepOneTakesTheTubeValuesAndTheLaneArea) {
 
 // UHX-14.5.10 of the AES front tubesheet, load case 1 (Ps = 0, Pt = 1.6,
 // Pe = -1.6 N/mm2), with xs = 0.6977, xt = 0.8167 and the coefficients
-// printed on the detail page, Ft,min = -1.0345, Ft,max = 3.3133:
+// printed on the detail page, Ft,min = -1.0357 (the scan takes in the
+// centre x = 0, where the extreme lies), Ft,max = 3.3133:
 //   sigma,t,1 = [(Ps xs - Pt xt) - Pe Ft,min]/(xt - xs) = (-1.30672 -
-//   1.65520)/0.1190 = -24.89; sigma,t,2 with Ft,max = (-1.30672 +
+//   1.65712)/0.1190 = -24.91; sigma,t,2 with Ft,max = (-1.30672 +
 //   5.30128)/0.1190 = 33.57 N/mm2.
 // The table of the load cases names them as the detail page and the Code
 // do (it once printed sigma,t,2 beside Ft,min). The bending line of each
@@ -87,13 +88,13 @@ TEST(TubesheetPages, FloatingTubeStressAndBendingTexts) {
     const VariantRun r = run_variant("aes-floating-si", {});
     const std::string detail =
         lines_between(r.report, "AXIAL TUBE STRESSES (ASME VIII-1 UHX-14", "Tube limit");
-    EXPECT_NEAR(number_after(detail, "sigma,t,1 with Ft,min ........................."), -24.89,
+    EXPECT_NEAR(number_after(detail, "sigma,t,1 with Ft,min ........................."), -24.91,
                 0.005);
     EXPECT_NEAR(number_after(detail, "sigma,t,2 with Ft,max ........................."), 33.57,
                 0.005);
     const std::string table =
         lines_between(r.report, "UHX-14 AXIAL TUBE STRESSES BY LOAD CASE", "Buckling limit");
-    EXPECT_NEAR(number_after(table, "sigma,t,1 (Ft,min)....."), -24.89, 0.005);
+    EXPECT_NEAR(number_after(table, "sigma,t,1 (Ft,min)....."), -24.91, 0.005);
     EXPECT_NEAR(number_after(table, "sigma,t,2 (Ft,max)....."), 33.57, 0.005);
     std::size_t bending = 0;
     int lines = 0;

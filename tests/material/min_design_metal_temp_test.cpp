@@ -256,6 +256,7 @@ TEST_F(Mdmt, GoverningThicknessOfFlatCovers) {
         float cover, cylinder, front_type, mdmt;
     } cases[] = {{1.0f, 2.0f, 0, 31}, {2.0f, 1.0f, 0, -30}, {1.5f, 2.0f, 34, -20}};
     for (const auto& c : cases) {
+        X(32) = 2;  // a pneumatic test: the UG-20(f) exemption stays out of the way
         ZMAT(2) = ZMAT(5) = 1109;
         ZTYP(2) = c.front_type;
         ZTKS(2) = c.cylinder;

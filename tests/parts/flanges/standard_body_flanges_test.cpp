@@ -127,9 +127,9 @@ TEST_F(StandardBodyFlanges, SlipOnShellFlangeAndItsBolting) {
 
 // Lap-joint flange 17 (type 53), class 150 NPS 8, on a front cylinder of
 // 8.625 in and 0.3 in wall: bored to the cylinder, 8.025 in; the stub ring
-// 107 takes the gasket's outside diameter R = 10.62 in, the cylinder's
-// companion stub material 9200, its inside diameter 8.625 - 0.6 = 8.025 in
-// and its wall rounded up to 1/16 in: 0.3125 in.
+// 107 takes the gasket's outside diameter R = 10 5/8 = 10.625 in (B16.5 facing table), the
+// cylinder's companion stub material 9200, its inside diameter 8.625 - 0.6 = 8.025 in and its wall
+// rounded up to 1/16 in: 0.3125 in.
 TEST_F(StandardBodyFlanges, LapJointStubRing) {
     ZMAT(2) = 9100;
     ZOD(2) = 8.625f;
@@ -137,7 +137,7 @@ TEST_F(StandardBodyFlanges, LapJointStubRing) {
     flange(17, 53, 150, 101, 31);
     standard_body_flange_dimensions(written);
     EXPECT_NEAR(ZDIMA(17), 8.025, 1e-5 * 8.025);
-    EXPECT_FLOAT_EQ(ZOD(107), 10.62f);
+    EXPECT_FLOAT_EQ(ZOD(107), 10.625f);
     EXPECT_EQ(ZMAT(107), 9200.0f);
     EXPECT_NEAR(ZDIMA(107), 8.025, 1e-5);
     EXPECT_FLOAT_EQ(ZTKS(107), 0.3125f);
