@@ -227,4 +227,12 @@ void B_TEST_PRESS() {
     write_result_int_always("PneumaticTest", static_cast<int32_t>(trunc_to_int64(X(32))));
 }
 
+float bolting_test_percent() {
+    return X(1117) > 0 ? std::min(100.0f, X(1117)) : 90.0f;
+}
+
+float bolting_test_fraction() {
+    return X(1117) > 0 ? std::min(1.0f, X(1117) / 100.0f) : 0.9f;
+}
+
 }  // namespace hx

@@ -22,4 +22,11 @@ float test_pressure_multiplier(float ratio, bool pneumatic, bool division2);
 // the run's side table, and "PneumaticTest" to the results file.
 void B_TEST_PRESS();
 
+// The bolting's limit under the pressure test: input item 1117, the per
+// cent of the bolting's strength (at most 100), or 90 % when not given; as
+// a per cent for the pages and as the fraction the flange, closure and
+// floating-head calculations take.
+float bolting_test_percent();
+float bolting_test_fraction();
+
 }  // namespace hx

@@ -5,6 +5,7 @@
 
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "parts/assembly/test_pressures.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_record.h"
 #include "run/messages.h"
@@ -181,7 +182,7 @@ void bolt_allowables(Spcfl& s, float diameter, bool setup) {
         if ((bolting >= 101 && bolting <= 106) || (setup && bolting >= 131 && bolting <= 140)) {
             const float strength = fetch_header_word(bolt, 20);
             A(17, bolting) = strength;
-            A(21, bolting) = strength * (X(1117) > 0 ? std::min(1.0f, X(1117) / 100.0f) : 0.9f);
+            A(21, bolting) = strength * bolting_test_fraction();
         }
         s.sb = ca(93) != 0 ? ca(93) : ft.bolt_sb;
         s.sa = ca(94) != 0 ? ca(94) : ft.bolt_sa;

@@ -9,6 +9,7 @@
 #include "entry/results_writer.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop_hook.h"
+#include "parts/assembly/test_pressures.h"
 #include "parts/flanges/backing_ring.h"
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/designed_flange.h"
@@ -80,8 +81,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     auto& fh = engine().float_head;
 
     // 1. Bolt stress cap, required bolt-area factor, seating-load rule.
-    const float pct = X(1117) > 0 ? std::min(1.0f, X(1117) / 100) : 0.9f;
-    A(21, 102) = A(17, 102) * pct;
+    A(21, 102) = A(17, 102) * bolting_test_fraction();
     float area_factor = X(1779) > 1 ? X(1779) : RC(253);
     if (area_factor <= 0 || X(1105) == 2) area_factor = 1;
     int seating_rule = RC(240) == 2 || X(139) == 2 ? 2 : 0;

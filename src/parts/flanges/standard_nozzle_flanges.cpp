@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "parts/assembly/test_pressures.h"
 #include "parts/flanges/b16_5_lookups.h"
 #include "parts/flanges/din_flanges.h"
 #include "run/mawp_record.h"
@@ -441,7 +442,7 @@ void B_ANSI() {
         const float t = ZNO(124 + side);
         RC(rc::ICOMP) = static_cast<float>(f);
 
-        const float factor = X(1117) > 0 ? std::min(1.0f, X(1117) / 100) : 0.9f;
+        const float factor = bolting_test_fraction();
         float tb = 0;
         fetch_mat_prop(1, ZMAT(b), tb);
         A(17, b) = engine().material.result(20);

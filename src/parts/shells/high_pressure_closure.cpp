@@ -16,6 +16,7 @@
 #include "data/access.h"
 #include "data/run_control.h"
 #include "material/mat_prop.h"
+#include "parts/assembly/test_pressures.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/shell_common.h"
 #include "run/mawp_record.h"
@@ -170,7 +171,7 @@ void closure_bolting(float bolt) {
     B_GET_MAT_PROP(1, bolt, t, 0.0f, 0.0f);
     const float strength = engine().material.result(20);
     A(17, 103) = strength;
-    A(21, 103) = strength * (X(1117) > 0 ? std::min(1.0f, X(1117) / 100.0f) : 0.9f);
+    A(21, 103) = strength * bolting_test_fraction();
 }
 
 }  // namespace

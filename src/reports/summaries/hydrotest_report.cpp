@@ -21,6 +21,7 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
+#include "parts/assembly/test_pressures.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -138,7 +139,7 @@ void send_bolting_page(std::string_view mode, const std::string& title, float fa
     // the flange calculations made the bolting's limit in the test (0.9
     // when not given), printed as such.
     v.value[kTestT] = test_temperature;
-    v.value[kBoltPct] = X(1117) > 0 ? std::min(100.0f, X(1117)) : 90.0f;
+    v.value[kBoltPct] = bolting_test_percent();
     page.add(kBoltingHead, v);
     for (const auto& [first, last] : {std::pair<int64_t, int64_t>{101, 106}, {131, 140}}) {
         int64_t part = 0;
