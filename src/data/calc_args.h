@@ -4,12 +4,14 @@
 // in words 121 to 240, the flange calculation its arguments in words 1 to 280.
 #pragma once
 
-#include "data/cells.h"
+#include "data/checked_words.h"
 
 namespace hx {
 
+using CalcArgWords = CheckedWords<600, kOriginCalcArgs>;
+
 struct CALC_ARGS {
-    Cells<float, 600> word;
+    CalcArgWords word;
 };
 
 }  // namespace hx

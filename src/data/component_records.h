@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/cells.h"
+#include "data/checked_words.h"
 
 namespace hx {
 
@@ -13,8 +14,10 @@ inline constexpr int kRecordsPerComponent = 6;
 inline constexpr int kRecordComponents = 300;
 
 // Six consecutive 100-word records; word n counts from 1 across them.
+using RecordWords = CheckedWords<kRecordWords * kRecordsPerComponent, kOriginRecord>;
+
 struct RecordBuffers {
-    Cells<float, kRecordWords * kRecordsPerComponent> word;
+    RecordWords word;
 };
 
 struct COMPONENT_RECORDS {
@@ -31,6 +34,11 @@ struct COMPONENT_RECORDS {
     // The stored records of the run, record n in words 100 (n - 1) + 1 to
     // 100 n; as long as the highest record written (at most 300 x 6 records).
     std::vector<float> stored;
+#if HX_UNWRITTEN_CHECK
+    // Beside each stored word: 0 when a routine of the run wrote it, else the
+    // origin code of the component word it stands for (data/checked_words.h).
+    std::vector<uint32_t> stored_origin;
+#endif
 };
 
 }  // namespace hx

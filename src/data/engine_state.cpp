@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/unwritten_check.h"
 #include "data/utube_report_values.h"
 #include "platform/matlib/matlib.h"
 #include "platform/prompt/askbox.h"
@@ -105,6 +106,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.distinct_values);
     clear_area(s.seal_memory);  // the tie-rod angle of the strip search, too
     clear_area_keeping(s.records, &COMPONENT_RECORDS::stored);
+    unwritten_check_start_run();  // test builds: every record word unwritten
     clear_area(s.messages);
     clear_area(s.std_records);
     clear_area(s.aux);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -34,7 +35,7 @@ bool celsius() {
 }
 
 float& out(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 float rec(int n) {

@@ -1,8 +1,10 @@
 #include "run/record_store.h"
 
+#include <bit>
 #include <string>
 
 #include "data/engine_state.h"
+#include "data/unwritten_check.h"
 #include "run/file_units.h"
 #include "run/run_services.h"
 #include "util/binary_record.h"
@@ -23,10 +25,29 @@ bool record_held(const COMPONENT_RECORDS& r, int64_t rec) {
     return rec >= 1 && static_cast<std::size_t>(rec) * kRecordWords <= r.stored.size();
 }
 
-void load_record(COMPONENT_RECORDS& r, int i, int64_t rec) {
+#if HX_UNWRITTEN_CHECK
+// The origin of a stored word of a record that was never stored (a record
+// below the highest written, read as zeros).
+constexpr uint32_t kNeverStored = 0xFFFFFFFFu;
+#endif
+
+void load_record(COMPONENT_RECORDS& r, int i, int64_t rec, int64_t component) {
     if (!record_held(r, rec)) return;
     const float* from = r.stored.data() + (rec - 1) * kRecordWords;
     for (int w = 1; w <= kRecordWords; ++w) r.read.word((i - 1) * kRecordWords + w) = from[w - 1];
+#if HX_UNWRITTEN_CHECK
+    // The words keep whether a routine of the run wrote them.
+    const uint32_t* origin = r.stored_origin.data() + (rec - 1) * kRecordWords;
+    for (int w = 0; w < kRecordWords; ++w) {
+        const int k = (i - 1) * kRecordWords + w;
+        r.read.word.origin[k] = origin[w] != kNeverStored
+                                    ? origin[w]
+                                    : origin_code(kOriginRecord, static_cast<uint32_t>(component),
+                                                  static_cast<uint32_t>(k + 1));
+    }
+#else
+    (void)component;
+#endif
 }
 
 // With the debug option the store's records also go to its scratch file
@@ -45,17 +66,49 @@ void write_debug_copy(COMPONENT_RECORDS& r, const float* words, int64_t rec) {
 }
 
 void store_record(COMPONENT_RECORDS& r, const RecordBuffers& buf, int i, int64_t rec,
-                  bool debug_copy) {
+                  int64_t component, bool debug_copy) {
     const std::size_t end = static_cast<std::size_t>(rec) * kRecordWords;
     if (r.stored.size() < end) r.stored.resize(end, 0.0f);
     float* to = r.stored.data() + (rec - 1) * kRecordWords;
+#if HX_UNWRITTEN_CHECK
+    // A word that no routine of the run wrote is stored as the component's
+    // unwritten word; its value (0, or what the buffer still held) is stored
+    // as always. With the zeros rule of the check a word that holds +0
+    // counts as unwritten too: the routines clear their buffers with zeros
+    // before they fill them, so a word left at that 0 may be one its owner
+    // never stored (a survey: it also takes every computed 0 as unwritten).
+    if (r.stored_origin.size() < end) r.stored_origin.resize(end, kNeverStored);
+    uint32_t* origin = r.stored_origin.data() + (rec - 1) * kRecordWords;
+    const bool zeros_rule = unwritten_zeros_rule();
+    for (int w = 1; w <= kRecordWords; ++w) {
+        const int n = (i - 1) * kRecordWords + w;
+        const float v = buf.word.v[n - 1];
+        to[w - 1] = v;
+        const bool plus_zero = zeros_rule && std::bit_cast<uint32_t>(v) == 0u;
+        origin[w - 1] = buf.word.origin[n - 1] == 0 && !plus_zero
+                            ? 0u
+                            : origin_code(kOriginRecord, static_cast<uint32_t>(component),
+                                          static_cast<uint32_t>(n));
+    }
+#else
+    (void)component;
     for (int w = 1; w <= kRecordWords; ++w) to[w - 1] = buf.word((i - 1) * kRecordWords + w);
+#endif
     if (debug_copy) write_debug_copy(r, to, rec);
 }
 
 // Read buffers 1 to 5 cleared, as a load of a component never stored leaves them.
-void clear_read_buffers(COMPONENT_RECORDS& r) {
+void clear_read_buffers(COMPONENT_RECORDS& r, int64_t component) {
     for (int w = 1; w <= 5 * kRecordWords; ++w) r.read.word(w) = 0.0f;
+#if HX_UNWRITTEN_CHECK
+    // The component's words, none of them written.
+    if (component >= 1 && component <= kRecordComponents)
+        for (int w = 1; w <= 5 * kRecordWords; ++w)
+            r.read.word.origin[w - 1] = origin_code(kOriginRecord, static_cast<uint32_t>(component),
+                                                    static_cast<uint32_t>(w));
+#else
+    (void)component;
+#endif
 }
 
 }  // namespace
@@ -70,7 +123,7 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
         SEND_HOST_LINE("ZELKA - DSKIO: component " + std::to_string(component) +
                        " is outside 1 to 300; its records are not " +
                        (mode == 1 ? "loaded" : "stored"));
-        if (mode == 1) clear_read_buffers(r);
+        if (mode == 1) clear_read_buffers(r, 0);
         not_stored = 1;
         return;
     }
@@ -88,11 +141,12 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
     if (mode == 1) {
         if (first < 1) {
             not_stored = 1;
-            clear_read_buffers(r);
+            clear_read_buffers(r, component);
             return;
         }
-        load_record(r, 1, first);
-        for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i) load_record(r, i, first + i - 1);
+        load_record(r, 1, first, component);
+        for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i)
+            load_record(r, i, first + i - 1, component);
         return;
     }
 
@@ -115,9 +169,9 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
     const RecordBuffers* from = buffer_set == 1 ? &r.write : (buffer_set == 3 ? &r.read : nullptr);
     if (!from) return;
     const bool debug_copy = e.option_words.at(1, 2).view() == "DBUG";
-    store_record(r, *from, 1, first, debug_copy);
+    store_record(r, *from, 1, first, component, debug_copy);
     for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i)
-        store_record(r, *from, i, first + i - 1, debug_copy);
+        store_record(r, *from, i, first + i - 1, component, debug_copy);
 }
 
 }  // namespace hx

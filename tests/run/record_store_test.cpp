@@ -1,9 +1,14 @@
 #include "run/record_store.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/unwritten_check.h"
 #include "run/run_env_fixture.h"
 
 namespace hx {
@@ -224,6 +229,110 @@ TEST_F(RecordStore, AllocatedRecordsReadAsTheFileWould) {
     EXPECT_EQ(read_word(2), 0.0f);
     EXPECT_EQ(read_word(3), 9.0f);  // beyond the component's two records
 }
+
+#if HX_UNWRITTEN_CHECK
+// The check of reads of words no routine of the run wrote (test builds):
+// the store keeps, beside each word, whether a routine of the run wrote it.
+class RecordStoreUnwritten : public RecordStore {
+  protected:
+    std::string log;
+    void SetUp() override {
+        log = (std::filesystem::temp_directory_path() /
+               ("hx-unwritten-" + std::to_string(::getpid()) + ".log"))
+                  .string();
+        std::filesystem::remove(log);
+        ::setenv("HXMECH_CHECK_UNWRITTEN", log.c_str(), 1);
+        RecordStore::SetUp();  // the run starts: every word unwritten
+    }
+    void TearDown() override {
+        ::unsetenv("HXMECH_CHECK_UNWRITTEN");
+        std::filesystem::remove(log);
+        RecordStore::TearDown();
+    }
+    std::vector<std::string> log_lines() const {
+        std::vector<std::string> out;
+        std::string all = read_file(log);
+        for (std::size_t at = 0, nl; (nl = all.find('\n', at)) != std::string::npos; at = nl + 1)
+            out.push_back(all.substr(at, nl - at));
+        return out;
+    }
+};
+
+// Component 12 stored with words 1 and 150 written: a read of word 3 of
+// record 1 and of word 50 of record 2 (buffer word 150 is written, 250 is
+// not) after the load is logged once each, with the component, record,
+// word and reading routine; the written words and a second read of the
+// same word by the same routine log nothing. The values read are those
+// stored (0 for the unwritten words).
+TEST_F(RecordStoreUnwritten, ReadOfAStoredWordNoRoutineWroteIsLoggedOnce) {
+    RecordBuffers& b = engine().records.write;
+    b.word(1) = 4.5f;
+    b.word(150) = 7.0f;
+    int64_t flag = 9;
+    DSKIO(2, 1, 3, 12, flag);
+    DSKIO(1, 1, 1, 12, flag);
+    ASSERT_EQ(flag, 0);
+    const RecordBuffers& r = engine().records.read;
+    EXPECT_EQ(r.word(1), 4.5f);
+    EXPECT_EQ(r.word(150), 7.0f);
+    EXPECT_EQ(r.word(3), 0.0f);
+    EXPECT_EQ(r.word(3), 0.0f);
+    EXPECT_EQ(r.word(250), 0.0f);
+    const std::vector<std::string> lines = log_lines();
+    ASSERT_EQ(lines.size(), 2u) << read_file(log);
+    EXPECT_TRUE(lines[0].starts_with("record\t12\t1\t3\t")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("record\t12\t3\t50\t")) << lines[1];
+    EXPECT_NE(lines[0].find("TestBody"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("record_store_test.cpp:"), std::string::npos) << lines[0];
+}
+
+// A word copied from the read buffer into CALC_ARGS takes its origin along:
+// the copy logs nothing, the later read of the argument word is logged as
+// the record word it came from. A word a routine wrote into CALC_ARGS, and
+// one copied from a written record word, log nothing.
+TEST_F(RecordStoreUnwritten, CopiedWordKeepsItsOrigin) {
+    engine().records.write.word(2) = 3.0f;
+    int64_t flag = 9;
+    DSKIO(2, 1, 1, 40, flag);
+    DSKIO(1, 1, 1, 40, flag);
+    RecordBuffers& r = engine().records.read;
+    CalcArgWords& args = engine().calc_args.word;
+    args(121) = r.word(2);
+    args(122) = r.word(9);
+    args(123) = 1.0f;
+    EXPECT_TRUE(log_lines().empty());
+    const float sum = args(121) + args(122) + args(123);
+    EXPECT_EQ(sum, 4.0f);
+    const std::vector<std::string> lines = log_lines();
+    ASSERT_EQ(lines.size(), 1u) << read_file(log);
+    EXPECT_TRUE(lines[0].starts_with("record\t40\t1\t9\t")) << lines[0];
+}
+
+// A load of a component never stored reads zeros, all of them the
+// component's unwritten words; a word of CALC_ARGS no routine filled is
+// logged as such.
+TEST_F(RecordStoreUnwritten, NeverStoredComponentAndUnfilledArgument) {
+    int64_t flag = 0;
+    DSKIO(1, 1, 1, 7, flag);
+    ASSERT_EQ(flag, 1);
+    EXPECT_EQ(engine().records.read.word(205), 0.0f);
+    EXPECT_EQ(engine().calc_args.word(17) * 2.0f, 0.0f);
+    const std::vector<std::string> lines = log_lines();
+    ASSERT_EQ(lines.size(), 2u) << read_file(log);
+    EXPECT_TRUE(lines[0].starts_with("record\t7\t3\t5\t")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("calc_args\t-\t-\t17\t")) << lines[1];
+}
+
+// Without the environment setting the run logs nothing.
+TEST_F(RecordStoreUnwritten, NothingLoggedWithTheCheckOff) {
+    ::unsetenv("HXMECH_CHECK_UNWRITTEN");
+    unwritten_check_start_run();
+    int64_t flag = 0;
+    DSKIO(1, 1, 1, 7, flag);
+    EXPECT_EQ(engine().records.read.word(205), 0.0f);
+    EXPECT_TRUE(read_file(log).empty());
+}
+#endif
 
 }  // namespace
 }  // namespace hx

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/material_data.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
@@ -38,7 +39,7 @@ constexpr float kRowE[12] = {0.25f,  0.25f,   0.3125f, 0.3125f, 0.375f,  0.4375f
                              0.375f, 0.4375f, 0.5f,    0.625f,  0.6875f, 0.875f};
 
 float& w(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 bool lug_location(bool rear) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "parts/assembly/support_common.h"
 #include "parts/assembly/vertical_supports.h"
 #include "run/messages.h"
@@ -18,7 +19,7 @@ namespace hx {
 namespace {
 
 float& w(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 // Shell coefficient fits K(beta) = a0 + a1 b + a2 b^2 + a3 b^3 + a4 b^4 of

@@ -204,7 +204,7 @@ void B_ZICANA() {
 
     // 9. The shell and head records for the analysis.
     const int shell = kind == 4 || (kind == 1 && ZTYP(1) == 60) ? 127 : 1;
-    Cells<float, 600>& args = engine().calc_args.word;
+    CalcArgWords& args = engine().calc_args.word;
     for (int i = 1; i <= 150; ++i) args(i) = 0;
     copy_record(shell, 1);
     copy_record(5, 101);

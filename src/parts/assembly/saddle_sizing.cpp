@@ -24,13 +24,13 @@ namespace {
 constexpr int kPassLimit = 50;
 constexpr float kPi = 3.1416f;
 
-float& r1(int n) {
+decltype(auto) r1(int n) {
     return engine().records.read.word(n);
 }
-float& r2(int n) {
+decltype(auto) r2(int n) {
     return engine().records.read.word(100 + n);
 }
-float& r3(int n) {
+decltype(auto) r3(int n) {
     return engine().records.read.word(200 + n);
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/ring_support.h"
 #include "parts/assembly/skirt_support.h"
@@ -27,7 +28,7 @@ namespace hx {
 namespace {
 
 float& w(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 // Load classes by the load per support (lbf): minimum lug height, radial

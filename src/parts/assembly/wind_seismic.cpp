@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "entry/results_writer.h"
 #include "parts/assembly/support_common.h"
 #include "run/record_store.h"
@@ -32,7 +33,7 @@ constexpr int64_t kWindRecord = 129;
 constexpr float kPi4 = 0.785398f;
 
 float& w(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 // An input item when it is set (above 0), else the default.

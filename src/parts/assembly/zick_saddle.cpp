@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/support_common.h"
 #include "parts/shells/cylinder_driver.h"
@@ -26,10 +27,10 @@ namespace {
 constexpr int kPassLimit = 8;  // four passes in the normal course
 
 float& w1(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 float& w2(int n) {
-    return engine().records.write.word(100 + n);
+    return word_written(engine().records.write.word, 100 + n);
 }
 float shell_word(int n) {
     return engine().calc_args.word(n);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/engine_state.h"
+#include "data/record_word_ref.h"
 #include "parts/bundle/tube_layout_search.h"
 #include "parts/bundle/tube_layout_setup.h"
 #include "run/run_services.h"
@@ -28,7 +29,7 @@ float& word(int k) {
     return engine().tublay.word(k);
 }
 float& baffle_word(int k) {
-    return engine().records.write.word(k);
+    return word_written(engine().records.write.word, k);
 }
 
 // Step 1: the chosen candidate's lanes, cut lines and tie rods into the

@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/record_word_ref.h"
 #include "data/tube_joint_data.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -30,7 +31,7 @@ constexpr int kMaxPasses = 1000;
 
 // Word n (1..100) of record 2 of the write buffer: the weld record.
 float& W(int n) {
-    return engine().records.write.word(100 + n);
+    return word_written(engine().records.write.word, 100 + n);
 }
 
 // The rule size sqrt(E^2 + factor Q) - E of UW-20.6.

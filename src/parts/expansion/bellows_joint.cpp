@@ -31,7 +31,7 @@ constexpr int kGeometryPasses = 3;
 // What ended the sizing of a failing design.
 enum class SizingBound { none, thickness, evaluations };
 
-float& W(long long n) {
+decltype(auto) W(long long n) {
     return engine().records.read.word(n);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "parts/shells/cylinder_driver.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -16,7 +17,7 @@ namespace hx {
 namespace {
 
 float& W(long long n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void B_EXJ_CYCLE_LIFE(float range, float e, float& n, int64_t material_class, fl
 
 void EXJDES_New(ExjdesArgs& g) {
     EngineState& es = engine();
-    Cells<float, 600>& w = es.records.read.word;
+    RecordWords& w = es.records.read.word;
     const float saved_component = RC(rc::ICOMP);
     RC(rc::ICOMP) = 117;
     host_status_line(2, " EXJDES_New - TEMA type expansion  joint - component:   117");
@@ -188,7 +188,7 @@ void EXJDES_New(ExjdesArgs& g) {
 
     // Step 4: the outer cylinder, sized by the cylinder driver in the write
     // buffers, which are given back afterwards.
-    Cells<float, 600> saved_write = es.records.write.word;
+    RecordWords saved_write = es.records.write.word;
     ZMAT(117) = g.joint_material;
     ZOD(117) = dj;
     if (!no_outer && g.tc_given > ZTKS(117)) ZTKS(117) = g.tc_given;
@@ -363,8 +363,10 @@ void EXJDES_New(ExjdesArgs& g) {
         const float moduli[3] = {m.ej, m.es, m.ec};
         for (int e = 0; e < 3; ++e) {
             if (e == 2 && !(m.ec > 0)) break;
-            float nn = 0;
-            B_EXJ_CYCLE_LIFE(w(494 + e), moduli[e], nn, m.cls, kf, w(489), w(490), temp);
+            float nn = 0, n_low = 0, n_high = 0;  // the cycle life sets all three
+            B_EXJ_CYCLE_LIFE(w(494 + e), moduli[e], nn, m.cls, kf, n_low, n_high, temp);
+            w(489) = n_low;
+            w(490) = n_high;
             n_cycles[e] = std::min(1e6f, nn);
         }
         w(455) = n_cycles[0];

@@ -13,12 +13,12 @@
 
 #include <cstdint>
 
-#include "data/cells.h"
+#include "data/component_records.h"
 
 namespace hx {
 
 // The joint record: words 1..600 as the joint design lays them out.
-using JointRecord = Cells<float, 600>;
+using JointRecord = RecordWords;
 
 struct JointAnalysisInput {
     float ds = 0, ts = 0, es = 0;  // shell outside diameter, thickness, modulus

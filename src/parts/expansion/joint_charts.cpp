@@ -128,11 +128,12 @@ void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
         w(e_word) = e;
         w(x_word) = x;
         w(x_word + 1) = y;
-        float& r = w(r_word);
+        float r = 0;  // every chart look-up sets it
         if (chart_a)
             flags.a_out = B_EXJ_CHART_A(x, y, r);
         else
             flags.b_out = B_EXJ_CHART_B(x, y, r);
+        w(r_word) = r;
         return r;
     };
     float factor;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
@@ -56,7 +57,7 @@ constexpr FlangeJoint kJointsAlt[10] = {
 };
 
 float& W(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 float up(float x) {
     return B_ROUND_TO_STEP(x, 1, RC(1));

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "data/record_word_ref.h"
+
 namespace hx {
 
 float& XFL(long long n) {
     if (n < 1 || n > kXflWords) index_fault("flange record word", n, kXflWords);
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 void clear_xfl() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
@@ -19,7 +20,7 @@ constexpr int64_t kMsgFirstIndex = 807;
 constexpr int64_t kMsgSecondIndex = 808;
 
 float& WB(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 float word(std::span<const float> block, int n) {

@@ -1,6 +1,7 @@
 #include "parts/nozzles/nozzle_flange.h"
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/designed_flange.h"
@@ -12,7 +13,7 @@ namespace hx {
 namespace {
 
 float& ARG(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 float XW(int n) {
     return engine().records.write.word(n);

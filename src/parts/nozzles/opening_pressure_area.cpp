@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "parts/nozzles/opening_mawp.h"
@@ -17,7 +18,7 @@ namespace hx {
 namespace {
 
 float& WB(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 float word(std::span<const float> block, int n) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/large_openings.h"
 #include "parts/nozzles/neck_check.h"
@@ -24,7 +25,7 @@ namespace hx {
 namespace {
 
 float& WB(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 float word(std::span<const float> block, int n) {

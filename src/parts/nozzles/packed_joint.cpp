@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "parts/expansion/bellows_joint.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -50,7 +51,7 @@ constexpr std::array<std::array<float, 11>, 9> kRows = {{
 }};
 
 float& WB(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 }  // namespace

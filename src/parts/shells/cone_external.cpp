@@ -35,7 +35,7 @@ bool ring_present(const Args& a) {
 
 Geometry geometry(const Work& w, const Args& a) {
     Cells<float, 200>& sr = engine().stiff_ring.word;
-    const Cells<float, 600>& ca = engine().calc_args.word;
+    const CalcArgWords& ca = engine().calc_args.word;
     const int64_t k = a.k;
     Geometry g;
     g.ts = ca(4) - w.c;
@@ -282,7 +282,7 @@ float B_RING_BAR_SIZE(int64_t k, const Work& w, const Args& a, float external_de
 
 void external_rules(Work& w, const Args& a) {
     Cells<float, 200>& sr = engine().stiff_ring.word;
-    const Cells<float, 600>& ca = engine().calc_args.word;
+    const CalcArgWords& ca = engine().calc_args.word;
     const int64_t k = a.k;
     const float ss_e1 = w.ss * w.in.e1;
     const float re = ss_e1 > 0 ? w.pe / ss_e1 : 0.0f;

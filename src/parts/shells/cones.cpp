@@ -133,7 +133,7 @@ float modulus_psi(float material, float t) {
 // cylinder checks, the materials and the two areas.
 void internal_rules(Work& w, const Args& a) {
     Cells<float, 200>& sr = engine().stiff_ring.word;
-    const Cells<float, 600>& ca = engine().calc_args.word;
+    const CalcArgWords& ca = engine().calc_args.word;
     const int64_t k = a.k;
     w.ss = ca(6);
     w.sc = ca(126);
@@ -301,7 +301,7 @@ void size_internal_ring(Work& w, const Args& a) {
     write_ring_cells(a, w);
 
     if (a.mode != 0) return;
-    const Cells<float, 600>& ca = engine().calc_args.word;
+    const CalcArgWords& ca = engine().calc_args.word;
     float wall = w.deficit / root + ca(4);
     if (w.cyl_class < 51) {
         float od = 0.0f;

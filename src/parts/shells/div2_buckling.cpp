@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -151,7 +152,7 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, std::span<floa
     auto rec = [&](int w) -> float& { return record[static_cast<std::size_t>(w - 1)]; };
     auto rec3 = [&](int w) -> float& {
         return record.size() >= 300 ? record[static_cast<std::size_t>(199 + w)]
-                                    : engine().records.write.word(200 + w);
+                                    : word_written(engine().records.write.word, 200 + w);
     };
     if (record.size() < 120) return;
     const float units = RC(rc::UNIT_SYSTEM);

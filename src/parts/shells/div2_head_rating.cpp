@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
@@ -17,7 +18,7 @@ namespace hx {
 namespace {
 
 float& wb(int record, int word) {
-    return engine().records.write.word(100 * (record - 1) + word);
+    return word_written(engine().records.write.word, 100 * (record - 1) + word);
 }
 
 // Yield strength and modulus of the head's material at the design

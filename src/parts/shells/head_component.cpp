@@ -11,6 +11,7 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/record_word_ref.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
@@ -30,7 +31,7 @@ constexpr float kCapThin[12] = {3.5f, 4, 5, 6, 6.5f, 7, 8, 9, 10, 10.5f, 10.5f, 
 constexpr float kCapThick[12] = {4, 5, 6, 7, 7.5f, 8, 9, 10, 10, 12, 0, 0};
 
 float& wb(int record, int word) {
-    return engine().records.write.word(100 * (record - 1) + word);
+    return word_written(engine().records.write.word, 100 * (record - 1) + word);
 }
 
 float round_up(float v) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kSearchBound = 100000;
 
 float& write_word(int record, int word) {
-    return engine().records.write.word(100 * (record - 1) + word);
+    return word_written(engine().records.write.word, 100 * (record - 1) + word);
 }
 
 // C1 and C2 of 1-4(f) and 4.3.6 by r/D.

@@ -14,6 +14,7 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/record_word_ref.h"
 #include "material/default_corrosion.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
@@ -38,7 +39,7 @@ constexpr int kTrialBound = 100000;
 constexpr int kRestartBound = 6;
 
 float& wb(int record, int word) {
-    return engine().records.write.word(100 * (record - 1) + word);
+    return word_written(engine().records.write.word, 100 * (record - 1) + word);
 }
 
 float round_up(float v) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "run/run_services.h"
 #include "util/decimal_text.h"
 
@@ -16,7 +17,7 @@ namespace hx::shells {
 
 // Word n (1..600) of the component write buffer COMP_WRITE_BUFFER.
 inline float& W(long long n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 // A length given in inches, in the job's length unit (run-control cell 100).

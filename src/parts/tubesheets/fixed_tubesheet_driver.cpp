@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/default_corrosion.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -30,13 +31,13 @@ namespace hx {
 namespace {
 
 float& arg(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
-float& rbuf(int n) {
+decltype(auto) rbuf(int n) {
     return engine().records.read.word(n);
 }
 float& wbuf(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 
 bool read_record(int64_t component) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/tubesheets/flanged_extension_search.h"
@@ -37,13 +38,13 @@ float largest(std::initializer_list<float> values) {
 // Record 1 word n and record 2 word n of the removable tubesheet record in
 // COMP_WRITE_BUFFER.
 float& rec(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 float& rec2(int n) {
-    return engine().records.write.word(100 + n);
+    return word_written(engine().records.write.word, 100 + n);
 }
 float& ca(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 
 // The material code the data name for this material at thickness t and

@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "material/pipe_sizes.h"
 #include "parts/bundle/tube_spans.h"
@@ -31,12 +32,12 @@ namespace {
 constexpr int kClearedWords = 500;
 
 float& arg(long long n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 float& wbuf(long long n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
-float& rbuf(long long n) {
+decltype(auto) rbuf(long long n) {
     return engine().records.read.word(n);
 }
 

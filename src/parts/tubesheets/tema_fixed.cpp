@@ -12,6 +12,7 @@
 #include <span>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -52,10 +53,10 @@ constexpr int kElementRepeats = 2;    // repeats of the last pass for element ki
 constexpr int kSizingRestarts = 2000;
 
 float& arg(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 float& rec(int n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 float& tsr(int n) {
     return engine().tsheet_results.word(n);
@@ -799,7 +800,7 @@ void expanded_joint(Run& r, int index) {
         as_component(10.0f + static_cast<float>(index), [&] {
             B_EXPANSION_DEPTH(ratio, 0.0f, rec(index == 1 ? 430 : 431), expanded);
         });
-    Cells<float, 600>& w = engine().records.write.word;
+    RecordWords& w = engine().records.write.word;
     std::array<float, kJointRows> tested{};
     float temperature = arg(19), mu = 0;
     B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(464), rec(387), rec(463), rec(465), rec(389),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
@@ -50,7 +51,7 @@ float tema_element_outer_thickness(float word_61, float ts) {
 namespace {
 
 float& word(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 
 int64_t given_convolutions() {
@@ -107,7 +108,7 @@ bool tema_element_resize(TemaElement& el, float ts, float step) {
     return false;
 }
 
-void tema_element_note_plate(TemaElement& el, const Cells<float, 600>& w) {
+void tema_element_note_plate(TemaElement& el, const RecordWords& w) {
     for (int i = 0; i < 21; ++i)
         if (w(459 + i) > 0)
             el.plate_ratio = std::max(el.plate_ratio, std::fabs(w(43 + i)) / w(459 + i));

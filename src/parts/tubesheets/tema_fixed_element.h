@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/cells.h"
+#include "data/component_records.h"
 
 namespace hx {
 
@@ -71,7 +71,7 @@ bool tema_element_resize(TemaElement& el, float ts, float step);
 // stress ratio (words 43 to 63 over their allowables, words 459 to 479),
 // kept when above the ratio already held, and its plate width b - a
 // (words 335 and 334).
-void tema_element_note_plate(TemaElement& el, const Cells<float, 600>& joint_record);
+void tema_element_note_plate(TemaElement& el, const RecordWords& joint_record);
 
 // The most that the sizing loop can still lower the plate stresses of a
 // flanged-and-flued element of plate thickness t, plate width w (b - a) and

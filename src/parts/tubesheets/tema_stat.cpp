@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/record_word_ref.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/tema_tubesheet.h"
@@ -24,13 +25,13 @@ constexpr int kRecordTwo = 100;  // record 2 starts after word 100
 constexpr int kMaterialPasses = 5;
 
 float& arg(long long n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 float& out(long long n) {
-    return engine().records.write.word(n);
+    return word_written(engine().records.write.word, n);
 }
 float& out2(long long n) {
-    return engine().records.write.word(kRecordTwo + n);
+    return word_written(engine().records.write.word, kRecordTwo + n);
 }
 
 void clear_records() {

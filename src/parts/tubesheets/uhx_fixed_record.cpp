@@ -529,8 +529,8 @@ int stored_case(int side, int pass, int governing) {
 
 void store_uhx_record(int side, int pass, int load_case, int component, const PassWords& pw) {
     EngineState& e = engine();
-    Cells<float, 600>& buffer = e.records.write.word;
-    const Cells<float, 600> caller = buffer;
+    RecordWords& buffer = e.records.write.word;
+    const RecordWords caller = buffer;
     UHX_SNAPSHOTS& snapshots = *e.uhx_snapshots;
     for (int n = 1; n <= kRecordWords; ++n)
         buffer(n) = load_case >= 1 ? snapshots.at(n, load_case, pw.sweep, side, pass) : 0.0f;

@@ -77,7 +77,7 @@ constexpr std::array<std::string_view, 1> kDataKeys{"B_AC0033"};
 constexpr std::array<std::string_view, 1> kAllowableKeys{"B_AC0034"};
 constexpr std::array<std::string_view, 1> kCheckKeys{"B_AC0035"};
 
-float& block(int k) {
+decltype(auto) block(int k) {
     return engine().records.read.word(k);
 }
 

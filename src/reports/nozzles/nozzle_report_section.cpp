@@ -46,7 +46,7 @@ FixedText<24> component_name(int64_t c) {
     return FixedText<24>(BVOS_ENTRY(6, static_cast<int>(c)));
 }
 
-float& buffer_word(int k) {
+decltype(auto) buffer_word(int k) {
     return engine().records.read.word(k);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/record_word_ref.h"
 #include "parts/shells/shells_fixture.h"
 
 namespace hx {
@@ -39,7 +40,7 @@ TEST(LiftingLugs, PlateCapacitiesByHand) {
 
 class LiftingLugSets : public test::ShellTest {
   protected:
-    float& w(int n) { return engine().records.write.word(n); }
+    float& w(int n) { return word_written(engine().records.write.word, n); }
     // SA-516 70 shell, 24.75 in OD, 3/8 in wall; lugs of SA-516 70
     // (S = 20 000 psi, Sy = 38 000 psi at 70 F).
     void SetUp() override {

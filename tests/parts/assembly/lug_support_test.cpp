@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "data/record_word_ref.h"
 #include "parts/assembly/vertical_supports.h"
 #include "parts/shells/shells_fixture.h"
 
@@ -31,7 +32,7 @@ TEST(LugSupport, AnchorBoltAreas) {
 
 class LugChecks : public test::ShellTest {
   protected:
-    float& w(int n) { return engine().records.write.word(n); }
+    float& w(int n) { return word_written(engine().records.write.word, n); }
     // A 36 in OD vessel on four lugs without pad, load class 1 (10 000 lb
     // per lug): W = 40 000 lb, t = 0.375 in, S = Ss = 20 000 psi, ar = 6 in,
     // c = 2 in: e = 4 in, e' = e - 1.125 = 2.875 in; b = 6 in, tg = 0.375

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/record_word_ref.h"
 #include "parts/shells/shells_fixture.h"
 
 namespace hx {
@@ -50,7 +51,7 @@ TEST(WindSeismic, SiteCoefficientsInterpolateBetweenColumns) {
 
 class WindLoads : public test::ShellTest {
   protected:
-    float& w(int n) { return engine().records.write.word(n); }
+    float& w(int n) { return word_written(engine().records.write.word, n); }
     // A 24.75 in OD shell, 240 in long, weighing 10 000 lb in operation.
     void SetUp() override {
         ShellTest::SetUp();

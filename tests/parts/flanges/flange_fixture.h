@@ -4,6 +4,7 @@
 // the results file.
 #pragma once
 
+#include "data/record_word_ref.h"
 #include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/shells/shells_fixture.h"
@@ -71,7 +72,7 @@ inline FlloadArgs weld_neck_args() {
 }
 
 inline float& CA(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 
 // The weld-neck flange of the chain test as a caller fills the argument

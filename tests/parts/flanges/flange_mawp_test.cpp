@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/access.h"
 #include "parts/flanges/flange_debug.h"
@@ -132,6 +133,32 @@ TEST_F(FlangeMawp, RatingIsTheHighestPressureThatPasses) {
     EXPECT_GT(XFL(xfl::SH_SR_MEAN), 17500.0f);
     EXPECT_NEAR(XFL(xfl::SH_SR_MEAN), 17500.3f, 0.5f);
     EXPECT_EQ(message_numbers(), (std::vector<int>{264}));
+}
+
+// The flange pages print the evaluation at the design pressure, and the
+// tubesheet analyses read its bolt load, after the flange's MAWP has been
+// searched: the search works its trial pressures in the same record words,
+// so the rating keeps the record as the design pass left it. The flange of
+// the rating case above, evaluated at its 300 psi design pressure, then
+// rated at t = 1.6875 in: the rating is 351.44 to 351.45 psi (by hand
+// above), and every word of the flange record is still the design pass's
+// (the search's own last pass, at the rating, has (SH + SR)/2 = 17499.8 psi,
+// the design pass far less: M = Mg Sfo/Sfa = 445472 governs at 300 psi,
+// (SH + SR)/2 = (445472/21.314 + 445472/40.681)/2 = 15925 psi).
+TEST_F(FlangeMawp, RatingKeepsTheDesignEvaluationInTheRecord) {
+    // The rating's arguments are those of the design call (set up first: the
+    // fixture's set-up also fills the record's input words).
+    FlloadArgs rating = hard_gasket_weld_neck(1.6875f);
+    rating.BPSIG = 1000;
+    FlloadArgs design = hard_gasket_check(300, 1.6875f);
+    B_FLLOAD(design);
+    std::vector<float> kept(kXflWords);
+    for (int n = 1; n <= kXflWords; ++n) kept[static_cast<std::size_t>(n - 1)] = XFL(n);
+    ASSERT_LT(XFL(xfl::SH_SR_MEAN), 16000.0f);
+
+    EXPECT_NEAR(flange_mawp_keeping_record(rating), 351.445f, 0.02f);
+    for (int n = 1; n <= kXflWords; ++n)
+        ASSERT_EQ(XFL(n), kept[static_cast<std::size_t>(n - 1)]) << "flange record word " << n;
 }
 
 // A flange that passes at no pressure has no rating, and the search says

@@ -37,7 +37,7 @@ class ConeJunction : public test::ShellTest {
     }
     // Cylinder record in CALC_ARGS words 1 to 120, cone record in 121 to 240.
     static void records(float d, float ts, float t_required, float tc, float tr_cone) {
-        Cells<float, 600>& ca = engine().calc_args.word;
+        CalcArgWords& ca = engine().calc_args.word;
         ca.fill(0.0f);
         ca(1) = d;
         ca(3) = t_required;

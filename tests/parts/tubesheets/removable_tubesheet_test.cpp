@@ -9,6 +9,7 @@
 #include <map>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -37,7 +38,7 @@ void fetch(int64_t kind, float code, float& t, float, float) {
 }
 
 float& ca(int n) {
-    return engine().calc_args.word(n);
+    return word_written(engine().calc_args.word, n);
 }
 float rec(int n) {
     return engine().records.write.word(n);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/tubesheets/tema_fixed.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -55,7 +56,7 @@ class TemaFixedRun : public test::RunEnvFixture {
         ZMAT(38) = kTube;
         ZMAT(11) = ZMAT(12) = kSheet;
         // The argument block of a BEM exchanger, both tubesheets alike.
-        auto w = [](int n) -> float& { return engine().calc_args.word(n); };
+        auto w = [](int n) -> float& { return word_written(engine().calc_args.word, n); };
         w(1) = 24;      // shell inside diameter G
         w(2) = 24.75f;  // Do
         w(3) = 0.375f;  // ts

@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/record_word_ref.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -52,7 +53,7 @@ class TemaStat : public testing::Test {
         RC(10) = saved_rc10_;
         reset_run_state(engine());
     }
-    static float& arg(long long n) { return engine().calc_args.word(n); }
+    static float& arg(long long n) { return word_written(engine().calc_args.word, n); }
     static float word(long long n) { return engine().records.write.word(n); }
 
   private:

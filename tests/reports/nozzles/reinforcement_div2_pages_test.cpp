@@ -4,6 +4,7 @@
 // met exactly is acceptable; no evaluation gives the not-calculated page.
 #include <gtest/gtest.h>
 
+#include "data/record_word_ref.h"
 #include "parts/nozzles/opening_pressure_area.h"
 #include "parts/nozzles/pressure_area.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
@@ -16,8 +17,10 @@ class Div2ReinforcementPages : public NozzlePages {
   protected:
     // Pad word n of the composite record (words 1 to 80 at 170 + n, 201 to
     // 504 at n + 50); host word n at n.
-    static float& pad(int n) { return engine().records.read.word(n <= 80 ? 170 + n : n + 50); }
-    static float& host(int n) { return engine().records.read.word(n); }
+    static float& pad(int n) {
+        return word_written(engine().records.read.word, n <= 80 ? 170 + n : n + 50);
+    }
+    static float& host(int n) { return word_written(engine().records.read.word, n); }
     // The radial nozzle in the 48 in cylinder of the hand calculations below.
     static PressureAreaInput cylinder_nozzle() {
         PressureAreaInput in;

@@ -3,6 +3,7 @@
 // with rich text on, each with the opening's design data.
 #include <gtest/gtest.h>
 
+#include "data/record_word_ref.h"
 #include "platform/richtext/richout.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/nozzles/reinforcement_pages.h"
@@ -19,9 +20,11 @@ class ReinforcementFigures : public NozzlePages {
         richout::clear_recorded_calls();
         NozzlePages::TearDown();
     }
-    static float& pad(int n) { return engine().records.read.word(n <= 80 ? 170 + n : n + 50); }
-    static float& neck(int n) { return engine().records.read.word(120 + n); }
-    static float& host(int n) { return engine().records.read.word(n); }
+    static float& pad(int n) {
+        return word_written(engine().records.read.word, n <= 80 ? 170 + n : n + 50);
+    }
+    static float& neck(int n) { return word_written(engine().records.read.word, 120 + n); }
+    static float& host(int n) { return word_written(engine().records.read.word, n); }
     static std::vector<std::string> send(int g, bool rich, std::string_view label) {
         sent_pages().clear();
         reinf::ReinfFrame f;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "parts/shells/channel_nozzles.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/pressure/page_capture.h"
@@ -14,8 +15,10 @@ namespace {
 
 class HillsidePages : public PageCapture {
   protected:
-    static float& pad(int n) { return engine().records.read.word(n <= 80 ? 170 + n : n + 50); }
-    static float& host(int n) { return engine().records.read.word(n); }
+    static float& pad(int n) {
+        return word_written(engine().records.read.word, n <= 80 ? 170 + n : n + 50);
+    }
+    static float& host(int n) { return word_written(engine().records.read.word, n); }
     reinf::ReinfFrame frame() const {
         reinf::ReinfFrame f;
         f.mode = "DO ";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/record_word_ref.h"
 #include "reports/pressure/page_capture.h"
 
 namespace hx::test {
@@ -29,7 +30,9 @@ TEST(ReinforcementSketch, LabelByCodeAndPad) {
 
 class LargeOpeningStressPage : public PageCapture {
   protected:
-    static float& pad(int n) { return engine().records.read.word(n <= 80 ? 170 + n : n + 50); }
+    static float& pad(int n) {
+        return word_written(engine().records.read.word, n <= 80 ? 170 + n : n + 50);
+    }
 };
 
 // Sm = S = 20000 psi: acceptable ("OK "); Sm + Sb = 30001 psi against

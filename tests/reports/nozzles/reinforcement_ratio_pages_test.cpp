@@ -4,6 +4,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include "data/record_word_ref.h"
 #include "parts/nozzles/neck_check.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/nozzles/reinforcement_pages.h"
@@ -13,7 +14,9 @@ namespace {
 
 class NeckCheckPages : public NozzlePages {
   protected:
-    static float& pad(int n) { return engine().records.read.word(n <= 80 ? 170 + n : n + 50); }
+    static float& pad(int n) {
+        return word_written(engine().records.read.word, n <= 80 ? 170 + n : n + 50);
+    }
     static void send() {
         reinf::ReinfFrame f;
         f.mode = "DO ";

@@ -15,7 +15,7 @@ class ReinforcementWeldPages : public PageCapture {
     // 504 at n + 50).
     static float& pad(int n) {
         const int c = n <= 80 ? 170 + n : n + 50;
-        return engine().records.read.word(c);
+        return word_written(engine().records.read.word, c);
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include "data/engine_state.h"
 #include "data/line_format_state.h"
+#include "data/record_word_ref.h"
 #include "reports/page/page_engine.h"
 #include "util/vocabulary.h"
 
@@ -93,7 +94,9 @@ class PageCapture : public ::testing::Test {
         reset_run_state(engine());
     }
     // Record r word w of the read buffers.
-    static float& word(int r, int w) { return engine().records.read.word(100 * (r - 1) + w); }
+    static float& word(int r, int w) {
+        return word_written(engine().records.read.word, 100 * (r - 1) + w);
+    }
 };
 
 }  // namespace hx::test

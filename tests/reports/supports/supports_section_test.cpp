@@ -23,7 +23,7 @@ class SupportsSection : public test::WriterTest {
   protected:
     // Lug records of component 47: every word 2, some words set.
     void store_lugs(std::initializer_list<std::pair<int, float>> set) {
-        Cells<float, 600>& w = engine().records.read.word;
+        RecordWords& w = engine().records.read.word;
         for (int n = 1; n <= 600; ++n) w(n) = 2.0f;
         for (const auto& [n, v] : set) w(n) = v;
         int64_t status = 0;

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "data/access.h"
-#include "reports/pressure/report_folder.h"
+#include "data/record_word_ref.h"
 #include "reports/pressure/page_capture.h"
+#include "reports/pressure/report_folder.h"
 #include "reports/tubesheets/tubesheet_report_section.h"
 
 namespace hx {
@@ -22,7 +23,7 @@ using test::SentPage;
 
 class EuropeanFixedPages : public test::WriterTest {
   protected:
-    static float& w(int n) { return engine().records.read.word(n); }
+    static float& w(int n) { return word_written(engine().records.read.word, n); }
     void TearDown() override {
         dn_ts_report_values() = {};
         WriterTest::TearDown();

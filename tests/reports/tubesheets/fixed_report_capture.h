@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/engine_state.h"
+#include "data/record_word_ref.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/fixed_report.h"
 
@@ -11,7 +12,7 @@ namespace hx::test {
 
 class FixedReportCapture : public PageCapture {
   protected:
-    static float& rw(int n) { return engine().records.read.word(n); }
+    static float& rw(int n) { return word_written(engine().records.read.word, n); }
     static FixedReportFrame frame(int config = 1) {
         FixedReportFrame fr;
         fr.mode = "DO ";

@@ -14,6 +14,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/record_word_ref.h"
 #include "data/tube_joint_data.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
@@ -30,7 +31,7 @@ using T = TUBE_JOINT_DATA;
 class FixedReportTubes : public test::PageCapture {
   protected:
     static float& joint(int n) { return engine().tube_joint.word(n); }
-    static float& rec(int n) { return engine().records.read.word(n); }
+    static float& rec(int n) { return word_written(engine().records.read.word, n); }
     // Store an analysis record of words (n, value) under `component`.
     static void store(int64_t component, std::initializer_list<std::pair<int, float>> words) {
         auto& w = engine().records.write.word;

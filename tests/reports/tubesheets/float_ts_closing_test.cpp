@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
+#include "data/record_word_ref.h"
 #include "data/run_control.h"
 #include "parts/shells/shells_fixture.h"
 #include "reports/pressure/page_capture.h"
@@ -37,7 +38,9 @@ class FloatTsClosing : public test::ShellTest {
         test::sent_pages().clear();
         ShellTest::TearDown();
     }
-    static float& word(int r, int w) { return engine().records.read.word(100 * (r - 1) + w); }
+    static float& word(int r, int w) {
+        return word_written(engine().records.read.word, 100 * (r - 1) + w);
+    }
     static float& q(int e, int side, int c) { return engine().uhx_float_cases.at(e, side, c); }
     static float& joint(int w) { return engine().tube_joint.word(w); }
     static void print(int64_t n) {

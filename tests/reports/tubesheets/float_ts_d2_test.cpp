@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
+#include "data/record_word_ref.h"
 #include "data/run_control.h"
 #include "parts/shells/shells_fixture.h"
 #include "reports/pressure/page_capture.h"
@@ -40,7 +41,9 @@ class FloatTsD2Pages : public test::ShellTest {
         test::sent_pages().clear();
         ShellTest::TearDown();
     }
-    static float& word(int r, int w) { return engine().records.read.word(100 * (r - 1) + w); }
+    static float& word(int r, int w) {
+        return word_written(engine().records.read.word, 100 * (r - 1) + w);
+    }
     static void store(int64_t c) {
         int64_t status = 0;
         DSKIO(2, 3, 5, c, status);

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
+#include "data/record_word_ref.h"
 #include "data/run_control.h"
 #include "parts/shells/shells_fixture.h"
 #include "reports/pressure/page_capture.h"
@@ -41,7 +42,9 @@ class FloatTsPages : public test::ShellTest {
         test::sent_pages().clear();
         ShellTest::TearDown();
     }
-    static float& word(int r, int w) { return engine().records.read.word(100 * (r - 1) + w); }
+    static float& word(int r, int w) {
+        return word_written(engine().records.read.word, 100 * (r - 1) + w);
+    }
     static void store(int64_t c) {
         int64_t status = 0;
         DSKIO(2, 3, 5, c, status);

@@ -65,7 +65,7 @@ class JointPages : public test::ShellTest {
     // A record whose every word holds a positive value, with some words set.
     void store(int64_t component, int64_t records,
                std::initializer_list<std::pair<int, float>> set) {
-        Cells<float, 600>& w = engine().records.read.word;
+        RecordWords& w = engine().records.read.word;
         for (int n = 1; n <= 600; ++n) w(n) = 1.0f + static_cast<float>(n % 7) * 0.25f;
         for (const auto& [n, v] : set) w(n) = v;
         int64_t status = 0;
@@ -159,7 +159,7 @@ TEST_F(JointPages, ServerRows) {
 // The German-notation pages: seven pages once, headings before 1, 3 and 6
 // when printing.
 TEST_F(JointPages, GermanNotationPages) {
-    Cells<float, 600>& w = engine().records.read.word;
+    RecordWords& w = engine().records.read.word;
     for (int n = 1; n <= 600; ++n) w(n) = 2.5f;
     w(272) = 2;
     Recorder r;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/record_word_ref.h"
 #include "reports/pressure/page_capture.h"
 
 namespace hx {
@@ -21,7 +22,7 @@ using test::SentPage;
 
 class TemaFixedPages : public test::PageCapture {
   protected:
-    static float& w(int n) { return engine().records.read.word(n); }
+    static float& w(int n) { return word_written(engine().records.read.word, n); }
     static float& tsr(int n) { return engine().tsheet_results.word(n); }
     // The four cases fill J (words 15-18) as the calculation does.
     void SetUp() override {

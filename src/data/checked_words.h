@@ -1,0 +1,133 @@
+// Record words that a test build can check for reads of words no routine of
+// the run wrote.
+//
+// In builds with HX_UNWRITTEN_CHECK on (the debug and sanitizer builds) each
+// word carries, beside its value, where it came from: 0 once a routine of
+// this run wrote it, otherwise the code of the word that was never written
+// (the component, record and word it stands for). A copy of a word to another
+// checked word takes its origin along; a read that uses the value of an
+// unwritten word is logged (once per word and reading routine) when the
+// environment setting HXMECH_CHECK_UNWRITTEN names a log file. The value read
+// is the word's value all the same (0 for a word never written), so a run
+// with the check on gives the same results as one without.
+//
+// The release build has the check compiled out: the words are plain cells.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "data/cells.h"
+
+#if HX_UNWRITTEN_CHECK
+#include <source_location>
+#endif
+
+namespace hx {
+
+// Origin codes: the area in the top byte, the component (0..4095) in the
+// next 12 bits, the word (1..4095) in the low 12 bits.
+inline constexpr uint32_t kOriginRecord = 1;    // a component record word
+inline constexpr uint32_t kOriginCalcArgs = 2;  // a word of CALC_ARGS
+
+constexpr uint32_t origin_code(uint32_t area, uint32_t component, uint32_t word) {
+    return (area << 24) | ((component & 0xFFFu) << 12) | (word & 0xFFFu);
+}
+
+#if !HX_UNWRITTEN_CHECK
+
+template <std::size_t N, uint32_t Area>
+using CheckedWords = Cells<float, N>;
+
+#else
+
+// Logs the read of an unwritten word (origin != 0) at `at`, once per word
+// and reading routine, when the check is switched on for the run.
+void unwritten_read(uint32_t origin, const std::source_location& at);
+
+// A word of checked words as an assignable value.
+class WordRef {
+  public:
+    WordRef(float* v, uint32_t* o, const std::source_location& at) : v_(v), o_(o), at_(at) {}
+    WordRef(const WordRef&) = default;
+
+    operator float() const {
+        if (*o_ != 0) unwritten_read(*o_, at_);
+        return *v_;
+    }
+    WordRef& operator=(float x) {
+        *v_ = x;
+        *o_ = 0;
+        return *this;
+    }
+    // A word copied to another word: value and origin go together.
+    WordRef& operator=(const WordRef& r) {
+        *v_ = *r.v_;
+        *o_ = *r.o_;
+        return *this;
+    }
+    WordRef& operator+=(float x) { return *this = static_cast<float>(*this) + x; }
+    WordRef& operator-=(float x) { return *this = static_cast<float>(*this) - x; }
+    WordRef& operator*=(float x) { return *this = static_cast<float>(*this) * x; }
+    WordRef& operator/=(float x) { return *this = static_cast<float>(*this) / x; }
+
+  private:
+    float* v_;
+    uint32_t* o_;
+    std::source_location at_;
+};
+
+template <std::size_t N, uint32_t Area>
+struct CheckedWords {
+    float v[N]{};
+    uint32_t origin[N];
+
+    CheckedWords() { mark_unwritten(0); }
+
+    static constexpr std::size_t size() { return N; }
+
+    WordRef operator()(long long n,
+                       const std::source_location& at = std::source_location::current()) {
+#if HX_INDEX_CHECKS
+        if (n < 1 || n > static_cast<long long>(N)) index_fault("cell", n, N);
+#endif
+        return WordRef(&v[n - 1], &origin[n - 1], at);
+    }
+    float operator()(long long n,
+                     const std::source_location& at = std::source_location::current()) const {
+#if HX_INDEX_CHECKS
+        if (n < 1 || n > static_cast<long long>(N)) index_fault("cell", n, N);
+#endif
+        if (origin[n - 1] != 0) unwritten_read(origin[n - 1], at);
+        return v[n - 1];
+    }
+    bool has(long long n) const {
+        return n >= 1 && n <= static_cast<long long>(N);
+    }
+
+    // Raw access for a routine that works on the words as an array: its
+    // writes cannot be followed, so every word counts as written from here.
+    float* data() {
+        for (auto& o : origin) o = 0;
+        return v;
+    }
+    const float* data() const {
+        return v;
+    }
+
+    void fill(float x) {
+        for (std::size_t k = 0; k < N; ++k) {
+            v[k] = x;
+            origin[k] = 0;
+        }
+    }
+    // Every word unwritten, as words 1..N of `component`.
+    void mark_unwritten(uint32_t component) {
+        for (std::size_t k = 0; k < N; ++k)
+            origin[k] = origin_code(Area, component, static_cast<uint32_t>(k + 1));
+    }
+};
+
+#endif
+
+}  // namespace hx
