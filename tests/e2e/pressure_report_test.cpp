@@ -1095,14 +1095,15 @@ TEST(PressureReport, StrengthWeldedTubeJointMatchesTheHandCheckedGolden) {
 // the skirt's support, placed below its lap at 192.125 in, to the centre
 // of gravity at 90.0 in (SupportsReport.SkirtCarriesTheVesselOnceAtIts-
 // MovedSupport): 102.125 in = 8.51 ft; the moment 738.36 x 8.5104 =
-// 6284 ft*lbf.
+// 6284 ft*lbf, each value with its unit once (q in lbf/ft2, the moment in
+// ft*lbf).
 TEST(PressureReport, VerticalVesselWindPageMatchesTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;
     run_sample(dir, "bem-vertical-skirt-us");
     const std::vector<std::string> lines =
         lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX")));
-    EXPECT_EQ(page_from(lines, " WIND LOAD (ASCE 7)", 18), golden_page("vertical_wind_load.txt"));
+    EXPECT_EQ(page_from(lines, " WIND LOAD (ASCE 7)", 17), golden_page("vertical_wind_load.txt"));
 }
 
 // The shell's lifting lugs of the same job, against

@@ -562,5 +562,102 @@ TEST(SiUnitsReport, MetricJobsTakeTheUg16MinimumInMillimetres) {
     EXPECT_NE(floating.find("Min. after forming ........ 7.5 mm"), std::string::npos);
 }
 
+// ---------------------------------------------------------------------------
+// The wind page of deu-hpclosure-si prints every value with its unit once.
+// Shell OD 600 + 2 x 10 = 620 mm = 24.41 in, not above 36 in: effective
+// diameter 1.5 x 620 = 930 mm; the exposed length is the vessel's 5727 mm.
+//   Af = (5727/25.4) (930/25.4) / 144 x 0.0929 = 225.472 x 36.6142 / 144
+//      x 0.0929 = 57.3288 x 0.0929 = 5.3259 m2, printed 5.326 m2 (the
+//      area the force is worked on, not "5 m2");
+//   q = c Kz Kzt f1 f2 V^2 = 0.04727 x 0.85 x 1 x 1 x 1 x 161^2 = 1041.49
+//      N/m2 (V = 161 km/h, Kz = 0.85 of a horizontal vessel);
+//   F = q G Cf Af = 1041.49 x 0.85 x 0.63 x 5.3259 = 2970.4 N;
+//   the moment F x arm in N*m, its unit once (not "in m *N").
+TEST(SiUnitsReport, WindPageValuesCarryTheirUnitOnce) {
+    const std::string report = report_of("deu-hpclosure-si");
+    EXPECT_NE(report.find(" Projected area, Af .......... 5.326 m2 "), std::string::npos);
+    EXPECT_NE(report.find(" Velocity pressure, q ........ 1041.49 N/m2 "), std::string::npos);
+    EXPECT_NE(report.find(" Wind force, F = q*G*Cf*Af ... 2970 N "), std::string::npos);
+    EXPECT_EQ(report.find("Velocity pressure in"), std::string::npos);
+    EXPECT_EQ(report.find("arm, in "), std::string::npos);
+    double arm = 0, moment = 0;
+    for (const std::string& line : report_lines("deu-hpclosure-si")) {
+        const Printed a = printed_after(line, "Lever arm of the wind force .");
+        if (a.found) arm = a.value;
+        const Printed m = printed_after(line, "Wind moment, F * arm ........");
+        if (m.found) {
+            moment = m.value;
+            EXPECT_EQ(m.unit, "N*m");
+        }
+    }
+    ASSERT_GT(arm, 0.0);
+    EXPECT_NEAR(moment, 2970.4 * arm, 1.0);
+}
+
+// The closure's groove diameter dg starts from D + 5/8 in, added in an SI
+// job as 15.875 mm: D = 606 mm, D + 15.875 = 621.875, printed 621.9 mm
+// under a caption in mm. The lifting lug's allowable prints as the other
+// pages print SA-516 70 at its design temperature: 20.0 ksi x 6.894757 =
+// 137.895, 137.9 N/mm2.
+TEST(SiUnitsReport, ClosureGrooveBaseAndLugAllowableInMetricTerms) {
+    const std::string report = report_of("deu-hpclosure-si");
+    EXPECT_NE(report.find("D + 15.875 mm .... 621.9 mm"), std::string::npos);
+    EXPECT_EQ(report.find("D + 5/8 in"), std::string::npos);
+    for (const std::string& name : si_samples()) {
+        SCOPED_TRACE(name);
+        const std::string r = report_of(name);
+        EXPECT_NE(r.find(" Allowable stress of the lug, S ........... 137.9 N/mm2 "),
+                  std::string::npos);
+        EXPECT_EQ(r.find("137.89 N/mm2"), std::string::npos);
+    }
+}
+
+// The TEMA fixed-tubesheet data page of bem-bellows-si prints the moduli to
+// the three figures of Table TM-1 and the expansion coefficients in
+// millionths per C, as the double tubesheet's page does:
+//   shell SA-516 70 at 90 C = 194 F (TM-1, C <= 0.30 %: 29.4e6 psi to 100 F,
+//     28.8e6 at 200 F): 29.4 - 0.6 x 94/100 = 28.836e6 psi = 198 817 N/mm2,
+//     199000; tubesheet at 194 F (C > 0.30 %: 29.2e6, 28.6e6): 28.636e6 psi
+//     = 197 438 N/mm2, 197000; tubes SA-179 at 55 C = 131 F: 29.214e6 psi =
+//     201 423 N/mm2, 201000;
+//   alpha (TE-1 Group 1: 6.5e-6 /F at 100 F, 6.6e-6 at 150 F, 6.7e-6 at
+//     200 F) shell at 194 F 6.688e-6 /F = 12.04e-6 /C, printed 12.0; tubes at
+//     131 F 6.562e-6 /F = 11.81e-6 /C, printed 11.8.
+TEST(SiUnitsReport, FixedTubesheetDataPagePrintsModuliAndExpansionAsTabulated) {
+    const std::vector<std::string> lines = report_lines("bem-bellows-si");
+    const auto numbers_after = [&](const std::string& caption) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].rfind(caption, 0) != 0) continue;
+            std::istringstream row(lines[i + 1].substr(40));
+            double x = 0;
+            while (row >> x) values.push_back(x);
+            break;
+        }
+        return values;
+    };
+    EXPECT_EQ(numbers_after(" Modulus of elasticity in N/mm2"),
+              (std::vector<double>{199000, 197000, 201000}));
+    EXPECT_EQ(numbers_after(" Expansion coefficient in 1e-6/C"), (std::vector<double>{12, 11.8}));
+}
+
+// No two numbers of a table run together: a number with two or more
+// decimals is never followed at once by a point or a minus and a digit
+// (the bending table of bem-bellows-si once printed Q3 = -502.5894 and
+// Fm = 252.0199 as "-502.5894252.0199", its tube-force table Ft,min of
+// cases 4 and 5, -2378.21 and -1, as "-2378.21-1").
+TEST(SiUnitsReport, NoTwoNumbersRunTogether) {
+    // A column's number stands after two blanks at least; a paragraph
+    // number ("Table 4.16.4", "VIII-2 4.18.7.4") after one.
+    static const std::regex run_together(R"((^|  )-?[0-9]+\.[0-9]{2,}[-.][0-9])");
+    for (const std::string& name : si_samples()) {
+        SCOPED_TRACE(name);
+        for (const std::string& line : report_lines(name)) {
+            std::smatch m;
+            EXPECT_FALSE(std::regex_search(line, m, run_together)) << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "data/access.h"
 
 namespace hx {
@@ -76,6 +80,36 @@ TEST_F(BoltTable, SeriesFourIsTemaD5M) {
     EXPECT_NEAR(t.spacing(1), 1.25, 1e-6);
     EXPECT_NEAR(t.edge(1), 15.88 / 25.4, 1e-6);
     EXPECT_NEAR(t.root(16), 6651.528 / 645.16, 1e-5);
+}
+
+// The carried table data/tema/tema_d5m_bolting_data_metric.csv (TEMA D-5M,
+// 9th edition) holds series 4 row by row: size, root area, spacing B,
+// radial distance R and edge distance E in mm. The one value its two prints
+// disagree on, R of M16 (28.54 or 28.58 mm), is held as 28.58 mm.
+TEST_F(BoltTable, SeriesFourMatchesTheCarriedD5MTable) {
+    const BoltSeriesData* b = bolt_series_data(4);
+    ASSERT_NE(b, nullptr);
+    std::ifstream in(std::string(HX_SOURCE_DIR) + "/data/tema/tema_d5m_bolting_data_metric.csv");
+    ASSERT_TRUE(in.good());
+    std::string line;
+    std::getline(in, line);
+    int row = 0;
+    while (std::getline(in, line) && row < b->rows) {
+        std::istringstream f(line);
+        std::string cell[8];
+        for (std::string& c : cell) std::getline(f, c, ',');
+        SCOPED_TRACE(cell[0]);
+        EXPECT_EQ(b->size[row], std::stof(cell[1]));
+        EXPECT_NEAR(b->root[row], std::stof(cell[3]), 1e-3);
+        EXPECT_EQ(b->spacing[row], std::stof(cell[4]));
+        if (cell[0] == "M16x2")
+            EXPECT_EQ(b->radial[row], 28.58f);
+        else
+            EXPECT_EQ(b->radial[row], std::stof(cell[5]));
+        EXPECT_EQ(b->edge[row], std::stof(cell[6]));
+        ++row;
+    }
+    EXPECT_EQ(row, 16);
 }
 
 // Selector 4 without a job series: series D (23 rows); a later call without

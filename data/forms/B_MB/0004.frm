@@ -14,5 +14,5 @@
  Alternative, f7*Ve/f6 ................... {
  Seismic force, the larger ............... {
  Lever arm ............................... {
- Seismic moment, V * arm, in {    *{     {
+ Seismic moment, V * arm ................. {
                                                                                *

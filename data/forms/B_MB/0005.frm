@@ -18,5 +18,5 @@
  Wind force on the end area ...... {
  Wind force, F ................... {
  Lever arm ....................... {
- Wind moment, F * arm, in {    *{     {
+ Wind moment, F * arm ............ {
                                                                                *

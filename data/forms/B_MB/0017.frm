@@ -20,7 +20,7 @@
    shell, calculation, tubes                   }             }              }
  Modulus of elasticity in {
    shell Es, tubesheet E, tubes Et             }             }              }
- Expansion coefficient in {  / {  / {
+ Expansion coefficient in 1e-6/{
    shell, tubes                                }             }
  Corrosion allowance in {
    shell side, tube side                       }             }

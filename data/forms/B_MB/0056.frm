@@ -13,13 +13,12 @@
  Exposure coefficient, Kz .... {            Topographic factor, Kzt {
  Velocity pressure factor, f1  {            Factor, f2 ............ {
  Basic wind speed, V, in {     {
- Velocity pressure in {     per {
+ Velocity pressure, q ........ {
    constant, c ............... {
-   q ......................... {
    rule ...................... {
  Gust effect factor, G ....... {            Force coefficient, Cf . {
  Wind force, F = q*G*Cf*Af ... {
  Wind force given ............ {
  Lever arm of the wind force . {
- Wind moment, F * arm, in {    *{     {
+ Wind moment, F * arm ........ {
                                                                                *

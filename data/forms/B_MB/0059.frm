@@ -12,7 +12,7 @@
  Design temperature ......... {             Joint eff., E .... {
  Allowable stress, S ........ {             Yield strength, Sy {
  Cylinder thickness ......... {             Outside diameter . {
- Groove allowance ........... {             D + 5/8 in ....... {
+ Groove allowance ........... {             {                  {
  Ring groove diameter, dg ... {             Shear t, rounded . {
  Cover factor, C ............ {             Corrosion allow. . {
  Wall under the groove, t = (OD-dg)/2-c .... {

@@ -23,7 +23,7 @@
    shell, tubes                                }                            }
  Modulus of elasticity in {
    shell Es, tubes Et                          }                            }
- Expansion coefficient in {  / {  / {
+ Expansion coefficient in 1e-6/{
    shell, tubes                                }                            }
  Corrosion allowance in {
    shell side, tube side                       }                            }

@@ -12,5 +12,5 @@
  Seismic force, Fp within the limits ......... {
  Seismic force given ......................... {
  Lever arm of the seismic force .............. {
- Seismic moment, Fp * arm, in {    *{     {
+ Seismic moment, Fp * arm .................... {
                                                                                *

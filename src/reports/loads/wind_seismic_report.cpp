@@ -27,23 +27,30 @@ constexpr std::string_view kForce = "D00L55";
 enum : int { kWindCategory, kSpeedUnit, kRule, kSeismicCategory, kSite, kNote };
 enum : int { kLever };
 
-// "B_MB0056", wind: category, geometry, factors, then the speed and
-// velocity pressure with the rule of the q printed.
+// "B_MB0056", wind: category, geometry, factors (the projected area with
+// the three decimals of the saddle page, 5.326 m2), then the speed and the
+// velocity pressure q in its unit (N/m2, lbf/ft2) with the rule of the q
+// printed.
 constexpr std::array<PageField, 9> kWindHead{
     txt(kWindCategory, "C00L03"),    rec(1, 1, "E00A4101", "D00L01"),
     rec(1, 2, "E00A4100", "D00L01"), rec(1, 3, "E00A4101", "D00L01"),
-    rec(1, 4, "E00A2000", "D00L04"), rec(1, 6, "E00L2200"),
+    rec(1, 4, "E00A2300", "D00L04"), rec(1, 6, "E00L2200"),
     rec(1, 5, "E00L2200"),           rec(1, 48, "E00L2200"),
     rec(1, 64, "E00L2200"),
 };
-constexpr std::array<PageField, 6> kSpeedPlain{
-    txt(kSpeedUnit, "C00L04"), rec(1, 7, "E00L1100"),  unit_name("D00L55"),
-    unit_name("D00L04"),       rec(1, 31, "E00L5500"), rec(1, 8, "E00L1200"),
-};
-constexpr std::array<PageField, 6> kSpeedRich{
-    rec(1, 7, "E00L1100"), txt(kSpeedUnit, "C00L04"), rec(1, 31, "E00L5500"),
-    rec(1, 8, "E00L1200"), unit_name("D00L55"),       unit_name("D00L04"),
-};
+// Units of the velocity pressure and of a moment (force times arm) by the
+// report's unit system 1 US customary, 2 SI, 3 metric.
+constexpr std::string_view kPressureUnits[3]{"lbf/ft2", "N/m2", "kgf/m2"};
+constexpr std::string_view kMomentUnits[3]{"ft*lbf", "N*m", "kgf*m"};
+int unit_index() {
+    const int64_t u = trunc_to_int64(RC(rc::REPORT_UNITS));
+    return u >= 2 && u <= 3 ? static_cast<int>(u - 1) : 0;
+}
+constexpr std::array<PageField, 4> speed(int u) {
+    return {txt(kSpeedUnit, "C00L04"), rec(1, 7, "E00L1100"),
+            rec_text(1, 8, "E00A1200", "W00L07", kPressureUnits[u]), rec(1, 31, "E00L5500")};
+}
+constexpr std::array<std::array<PageField, 4>, 3> kSpeed{speed(0), speed(1), speed(2)};
 // The wind force, and the lever of the wind moment: the arm that the
 // moment beside it was computed with.
 constexpr std::array<PageField, 6> kWindForce{
@@ -54,10 +61,15 @@ constexpr std::array<PageField, 6> kWindForce{
     rec(2, 23, "E00A0000", kForce, FieldRule::Positive),
     val(kLever, "E00A3300", "D00L09"),
 };
-constexpr std::array<PageField, 3> kWindMomentPlain{unit_name("D00L09"), unit_name("D00L55"),
-                                                    rec(1, 12, "E00L0000")};
-constexpr std::array<PageField, 3> kWindMomentRich{rec(1, 12, "E00L0000"), unit_name("D00L09"),
-                                                   unit_name("D00L55")};
+// A moment of record r word w in the job's units, the force times its
+// arm, with its unit once (N*m), by unit system.
+using MomentField = std::array<std::array<PageField, 1>, 3>;
+constexpr MomentField moment(int r, int w) {
+    MomentField m{};
+    for (int u = 0; u < 3; ++u) m[u] = {rec_text(r, w, "E00A0000", "W00L08", kMomentUnits[u])};
+    return m;
+}
+constexpr MomentField kWindMoment = moment(1, 12);
 
 // "B_MB0137", seismic coefficients.
 constexpr std::array<PageField, 14> kCoefficients{
@@ -79,10 +91,7 @@ constexpr std::array<PageField, 8> kSeismicForces{
     rec(2, 25, "E00A0000", kForce, FieldRule::Positive),
     rec(1, 14, "E00A3300", "D00L09"),
 };
-constexpr std::array<PageField, 3> kSeismicMomentPlain{unit_name("D00L09"), unit_name("D00L55"),
-                                                       rec(1, 55, "E00L0000")};
-constexpr std::array<PageField, 3> kSeismicMomentRich{rec(1, 55, "E00L0000"), unit_name("D00L09"),
-                                                      unit_name("D00L55")};
+constexpr MomentField kSeismicMoment = moment(1, 55);
 
 // "B_MB0067", reactions of a vessel on saddles.
 constexpr std::array<PageField, 17> kSaddleReactions{
@@ -130,8 +139,7 @@ constexpr std::array<PageField, 13> kSecondWind{
     rec(2, 3, "E00A0000", kForce),
     rec(1, 14, "E00A3300", "D00L09"),
 };
-constexpr std::array<PageField, 3> kSecondWindMoment{unit_name("D00L09"), unit_name("D00L55"),
-                                                     rec(2, 19, "E00L0000")};
+constexpr MomentField kSecondWindMoment = moment(2, 19);
 // "B_MB0004": seismic force by the second method.
 constexpr std::array<PageField, 13> kSecondSeismic{
     rec(1, 89, "E00L2200"),           rec(1, 90, "E00L2200"),
@@ -142,10 +150,7 @@ constexpr std::array<PageField, 13> kSecondSeismic{
     rec(2, 2, "E00A0000", kForce),    rec(2, 21, "E00A0000", kForce),
     rec(1, 14, "E00A3300", "D00L09"),
 };
-constexpr std::array<PageField, 3> kSecondSeismicMomentPlain{
-    unit_name("D00L09"), unit_name("D00L55"), rec(2, 20, "E00L0000")};
-constexpr std::array<PageField, 3> kSecondSeismicMomentRich{
-    rec(2, 20, "E00L0000"), unit_name("D00L09"), unit_name("D00L55")};
+constexpr MomentField kSecondSeismicMoment = moment(2, 20);
 // "B_MB0090": saddle reactions by the second method.
 constexpr std::array<PageField, 9> kSecondSaddle{
     rec(1, 36, "E00A2200", "D00L09"),
@@ -158,8 +163,8 @@ constexpr std::array<PageField, 9> kSecondSaddle{
     rec(2, 11, "E00A0000", kForce),
     txt(kNote, "W00L76"),
 };
-constexpr std::array<FieldBlock, 2> kSecondWindBlocks{kSecondWind, kSecondWindMoment};
-constexpr std::array<FieldBlock, 2> kSecondSeismicBlocks{kSecondSeismic, kSecondSeismicMomentPlain};
+constexpr std::array<FieldBlock, 2> kSecondWindBlocks{kSecondWind, kSecondWindMoment[0]};
+constexpr std::array<FieldBlock, 2> kSecondSeismicBlocks{kSecondSeismic, kSecondSeismicMoment[0]};
 constexpr std::array<FieldBlock, 1> kSecondSaddleBlocks{kSecondSaddle};
 constexpr std::array<std::string_view, 1> kSecondWindKeys{"B_MB0005"};
 constexpr std::array<std::string_view, 1> kSecondSeismicKeys{"B_MB0004"};
@@ -305,10 +310,9 @@ PageValues vessel_values() {
     return v;
 }
 
-constexpr std::array<FieldBlock, 4> kWindBlocks{kWindHead, kSpeedPlain, kWindForce,
-                                                kWindMomentPlain};
+constexpr std::array<FieldBlock, 4> kWindBlocks{kWindHead, kSpeed[0], kWindForce, kWindMoment[0]};
 constexpr std::array<FieldBlock, 1> kCoefficientBlocks{kCoefficients};
-constexpr std::array<FieldBlock, 2> kSeismicBlocks{kSeismicForces, kSeismicMomentPlain};
+constexpr std::array<FieldBlock, 2> kSeismicBlocks{kSeismicForces, kSeismicMoment[0]};
 constexpr std::array<FieldBlock, 1> kSaddleBlocks{kSaddleReactions};
 constexpr std::array<FieldBlock, 1> kVerticalBlocks{kVerticalReactions};
 constexpr std::array<std::string_view, 1> kWindKeys{"B_MB0056"};
@@ -349,9 +353,6 @@ std::string_view velocity_pressure_rule(bool given) {
 }
 
 void B_WIND_SEISMIC_REPORT(std::string_view mode) {
-    int32_t rich_flag = 0;
-    rtf_is_enabled(rich_flag);
-    const bool rich = rich_flag > 0;
     int64_t not_stored = 0;
     DSKIO(1, 1, 2, 129, not_stored);
     // A vessel without wind and seismic results gets the page that says so,
@@ -378,14 +379,15 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
 
     PageBuilder page;
     page.add(kWindHead, v);
-    page.add(rich ? FieldBlock(kSpeedRich) : FieldBlock(kSpeedPlain), v);
+    const int u = unit_index();
+    page.add(kSpeed[u], v);
     page.add(kWindForce, v);
-    page.add(rich ? FieldBlock(kWindMomentRich) : FieldBlock(kWindMomentPlain), v);
+    page.add(kWindMoment[u], v);
     page.send(mode, "B_MB0056");
     report_toc_break();
     send_table_page(mode, "B_MB0137", kSeismicCoefficientTable, v);
     page.add(kSeismicForces, v);
-    page.add(rich ? FieldBlock(kSeismicMomentRich) : FieldBlock(kSeismicMomentPlain), v);
+    page.add(kSeismicMoment[u], v);
     page.send(mode, "B_MB0140");
     B_PAGE_HEADING(1, -2);
     const float kind = ZDIMC(123);
@@ -401,12 +403,13 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
     const bool wind2 = r.word(103) > 0, seismic2 = r.word(101) > 0;
     if (wind2) {
         B_PAGE_HEADING(1, -2);
-        send_table_page(mode, "B_MB0005", kSecondWindTable, v);
+        page.add(kSecondWind, v);
+        page.add(kSecondWindMoment[u], v);
+        page.send(mode, "B_MB0005");
     }
     if (seismic2) {
         page.add(kSecondSeismic, v);
-        page.add(
-            rich ? FieldBlock(kSecondSeismicMomentRich) : FieldBlock(kSecondSeismicMomentPlain), v);
+        page.add(kSecondSeismicMoment[u], v);
         page.send(mode, "B_MB0004");
     }
     if ((wind2 || seismic2) && kind == 1) {

@@ -36,7 +36,8 @@ enum : int {
     kGrooveVerdict,
     kRingVerdict,
     kBoltVerdict,
-    kGasketVerdict
+    kGasketVerdict,
+    kGrooveBase
 };
 
 // Record words of the closure's ratings (B_DCLOSE).
@@ -44,28 +45,18 @@ constexpr PageField mawp(int w) {
     return rec(1, w, "E00A2300", kStress);
 }
 
-constexpr std::array<PageField, 22> kCylinderPage{
-    txt(kCylinder, "W00L60"),
-    txt(kCover, "W00L60"),
-    rec(1, 1, "E00A2400", kStress),
-    rec(1, 2, "E00A8100", kIn),
-    rec(1, 4, "E00A2200", "D00L11"),
-    rec(1, hpc::JOINT_EFFICIENCY, "E00L2200"),
-    rec(1, 7, "E00A0200", kStress),
-    rec(1, 8, "E00A0200", kStress),
-    rec(1, 10, "E00A8100", kIn),
-    rec(1, 22, "E00A8100", kIn),
-    rec(1, 20, "E00A8100", kIn),
-    rec(1, 21, "E00A8100", kIn),
-    rec(1, 18, "E00A8100", kIn),
-    rec(1, 42, "E00A8100", kIn),
-    rec(1, 46, "E00L2200"),
-    rec(1, 17, "E00A8100", kIn),
-    rec(1, hpc::GROOVE_WALL, "E00A8200", kIn),
-    rec(1, 11, "E00A0200", kStress),
-    rec(1, hpc::GROOVE_ALLOWABLE, "E00A0200", kStress),
-    txt(kGrooveVerdict, "W00L05"),
-    rec(1, 12, "E00A0000", "D00L33"),
+constexpr std::array<PageField, 23> kCylinderPage{
+    txt(kCylinder, "W00L60"),        txt(kCover, "W00L60"),
+    rec(1, 1, "E00A2400", kStress),  rec(1, 2, "E00A8100", kIn),
+    rec(1, 4, "E00A2200", "D00L11"), rec(1, hpc::JOINT_EFFICIENCY, "E00L2200"),
+    rec(1, 7, "E00A0200", kStress),  rec(1, 8, "E00A0200", kStress),
+    rec(1, 10, "E00A8100", kIn),     rec(1, 22, "E00A8100", kIn),
+    rec(1, 20, "E00A8100", kIn),     txt(kGrooveBase, "W00L18"),
+    rec(1, 21, "E00A8100", kIn),     rec(1, 18, "E00A8100", kIn),
+    rec(1, 42, "E00A8100", kIn),     rec(1, 46, "E00L2200"),
+    rec(1, 17, "E00A8100", kIn),     rec(1, hpc::GROOVE_WALL, "E00A8200", kIn),
+    rec(1, 11, "E00A0200", kStress), rec(1, hpc::GROOVE_ALLOWABLE, "E00A0200", kStress),
+    txt(kGrooveVerdict, "W00L05"),   rec(1, 12, "E00A0000", "D00L33"),
     rec(1, 13, "E00A8100", kIn),
 };
 constexpr std::array<PageField, 19> kRingPage{
@@ -129,6 +120,9 @@ void B_HP_CLOSURE_REPORT(std::string_view mode) {
     v.text[kCover] = cover;
     v.text[kGasket] = gasket;
     v.text[kBolting] = bolting;
+    // The base of the groove diameter, D + 5/8 in: in a job in millimetres
+    // the constant as the calculation adds it, 15.875 mm.
+    v.text[kGrooveBase] = RC(rc::REPORT_UNITS) >= 2 ? "D + 15.875 mm ...." : "D + 5/8 in .......";
     // The verdicts: the wall under the groove and its hoop stress against
     // S E, the combined stress of ring and groove against Sy, the bolt area
     // provided against the area needed, the gasket width needed against N.

@@ -37,7 +37,7 @@ constexpr std::array<PageField, 16> kLugFields{
     rec(1, 12, "F00A8201", kIn),     rec(1, 11, "F00A8201", kIn),
     rec(1, 10, "F00A8201", kIn),     rec(1, 9, "F00A8201", kIn),
     rec(1, 29, "F00A8201", kIn),     rec(1, 20, "F00A8201", kIn),
-    rec(1, 3, "F00A0228", "D00L28"), rec(1, 22, "F00A8201", kIn),
+    rec(1, 3, "F00A0128", "D00L28"), rec(1, 22, "F00A8201", kIn),
     rec(1, 4, "F00A0228", "D00L28"), rec(1, 28, "F00A0055", kLbf),
     rec(1, 8, "F00A8201", kIn),      val(kFixedLength, "F00A8200", kIn),
     rec(1, 25, "F00L0000"),          rec(1, 15, "F00A0055", kLbf),

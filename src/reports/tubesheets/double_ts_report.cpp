@@ -23,6 +23,7 @@
 #include "parts/tubesheets/double_tubesheet.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
+#include "reports/page/significant_figures.h"
 #include "reports/tubesheets/tubesheet_writers.h"
 #include "util/float_to_int.h"
 
@@ -99,14 +100,6 @@ constexpr std::array<PageField, N> fields_of(const std::array<DField, N>& page) 
             f[i] = val(slot++, x.code, x.unit);
     }
     return f;
-}
-
-// A value rounded to three significant figures (0 and non-finite values as
-// they are).
-float three_figures(float v) {
-    if (v == 0 || !std::isfinite(v)) return v;
-    const double step = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 2);
-    return static_cast<float>(std::round(v / step) * step);
 }
 
 float value_of(const DField& x) {

@@ -242,13 +242,29 @@ void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
     page.send(fr.mode, kStressKeys[0]);
 }
 
+// A coefficient in a column eight wide: two decimals up to 1000, one up to
+// 10 000, none beyond, so that the widest ("-9999.9") leaves a blank before
+// the next column (Ft,min = -2378.21 once ran into the next case's -1 as
+// "-2378.21-1").
+FieldBlock force_coefficient_cell(float x) {
+    const float a = std::fabs(x);
+    if (a < 1000.0f) return kCell2200;
+    if (a < 10000.0f) return kCell1100;
+    return kCount;
+}
+
 void send_force_table(FixedReportFrame& fr, const CaseSlot& s) {
     PageBuilder page;
     const auto row = [&](FieldBlock cell, F::Array a) {
         add_row(page, s, kCases, cell, [&](int c) { return s.f(a, c); });
     };
-    row(kCell2200, F::FtMin);
-    row(kCell2200, F::FtMax);
+    for (const F::Array a : {F::FtMin, F::FtMax}) {
+        PageValues v;
+        for (int c = 1; c <= kCases; ++c) {
+            v.value[kCell] = s.f(a, c);
+            page.add(s.computed(c) ? force_coefficient_cell(v.value[kCell]) : FieldBlock(kDash), v);
+        }
+    }
     row(kCell0200, F::SigmaTFtMin);
     row(kCell2200, F::XFtMin);
     row(kCell0200, F::SigmaTFtMax);
@@ -304,6 +320,16 @@ void add_case(PageBuilder& page, const CaseSlot& s, int c,
     }
 }
 
+// A coefficient in a column nine wide: four decimals up to 100, two up to
+// 10 000, none beyond, so that the widest ("-9999.12") leaves a blank before
+// the next column (Q3 = -502.5894 once ran into Fm as "-502.5894252.0199").
+FieldBlock coefficient_cell(float x) {
+    const float a = std::fabs(x);
+    if (a < 100.0f) return kCell4400;
+    if (a < 10000.0f) return kCell2200;
+    return kCount;
+}
+
 void send_bending_table(FixedReportFrame& fr, const CaseSlot& s) {
     PageValues v;
     PageBuilder page;
@@ -313,11 +339,12 @@ void send_bending_table(FixedReportFrame& fr, const CaseSlot& s) {
     for (int c = 1; c <= kCases; ++c) {
         add_case(page, s, c,
                  {{kCell1100, s.f(F::Q2Elastic, c)},
-                  {no_fq ? FieldBlock(kCell3300) : FieldBlock(kCell4400), s.f(F::Q3Elastic, c)},
-                  {kCell4400, s.f(F::FmElastic, c)},
+                  {no_fq ? FieldBlock(kCell3300) : coefficient_cell(s.f(F::Q3Elastic, c)),
+                   s.f(F::Q3Elastic, c)},
+                  {coefficient_cell(s.f(F::FmElastic, c)), s.f(F::FmElastic, c)},
                   {kCell0100, s.f(F::SigmaElastic, c)},
                   {kCell0100, s.f(F::SigmaAllowable, c)}});
-        if (!no_fq) add_case(page, s, c, {{kCell4400, s.f(F::VMax, c)}});
+        if (!no_fq) add_case(page, s, c, {{coefficient_cell(s.f(F::VMax, c)), s.f(F::VMax, c)}});
         add_case(page, s, c, {{kCell0100, s.f(F::Tau, c)}, {kCell0100, s.f(F::TauAllowable, c)}});
     }
     fixed_sheet_step(fr);

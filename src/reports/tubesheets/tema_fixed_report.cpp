@@ -12,6 +12,7 @@
 #include "output/report_marks.h"
 #include "parts/tubesheets/tema_fixed_record.h"
 #include "reports/page/page_texts.h"
+#include "reports/page/significant_figures.h"
 #include "run/record_store.h"
 
 namespace hx {
@@ -107,21 +108,21 @@ enum : int { kHead, kMat1, kMat2, kMatTs, kMatInner, kMatTube };
 
 constexpr std::array<PageField, 1> kHeadField{txt(kHead, "W00L24")};
 
-constexpr std::array<PageField, 33> kSingleData{
-    txt(kMat1, "W00L60"),     txt(kMat2, "W00L60"),       txt(kMatTs, "W00L65"),
-    txt(kMatTube, "W00L60"),  unit_name("D00L28"),        wd(407, "E00L2300"),
-    wd(409, "E00L2300"),      unit_name("D00L11"),        wd(408, "E00L1100"),
-    wd(410, "E00L1100"),      wd(374, "E00L1100"),        wd(417, "E00L1100"),
-    unit_name("D00L28"),      wd(396, "E00L0200"),        wd(397, "E00L0200"),
-    wd(389, "E00L0200"),      unit_name("D00L11"),        wd(415, "E00L1100"),
-    wd(416, "E00L1100"),      val(kTubeTemp, "E00L1100"), unit_name("D00L28"),
-    val(kEs, "E00L0000"),     val(kEts, "E00L0000"),      val(kEt, "E00L0000"),
-    unit_name("D00L01"),      unit_name("D00L01"),        unit_name("D00L11"),
-    val(kAlphaS, "E00L7700"), val(kAlphaT, "E00L7700"),   unit_name("D00L01"),
-    wd(372, "E00L8100"),      wd(373, "E00L8100"),        unit_name("D00L28")};
+constexpr std::array<PageField, 31> kSingleData{
+    txt(kMat1, "W00L60"),    txt(kMat2, "W00L60"),       txt(kMatTs, "W00L65"),
+    txt(kMatTube, "W00L60"), unit_name("D00L28"),        wd(407, "E00L2300"),
+    wd(409, "E00L2300"),     unit_name("D00L11"),        wd(408, "E00L1100"),
+    wd(410, "E00L1100"),     wd(374, "E00L1100"),        wd(417, "E00L1100"),
+    unit_name("D00L28"),     wd(396, "E00L0200"),        wd(397, "E00L0200"),
+    wd(389, "E00L0200"),     unit_name("D00L11"),        wd(415, "E00L1100"),
+    wd(416, "E00L1100"),     val(kTubeTemp, "E00L1100"), unit_name("D00L28"),
+    val(kEs, "E00L0000"),    val(kEts, "E00L0000"),      val(kEt, "E00L0000"),
+    unit_name("D00L11"),     val(kAlphaS, "F00L2100"),   val(kAlphaT, "F00L2100"),
+    unit_name("D00L01"),     wd(372, "E00L8100"),        wd(373, "E00L8100"),
+    unit_name("D00L28")};
 constexpr std::array<PageField, 1> kTubeYield{wd(387, "E00L0200")};
 
-constexpr std::array<PageField, 35> kDoubleData{
+constexpr std::array<PageField, 33> kDoubleData{
     txt(kMat1, "W00L60"),         txt(kMat2, "W00L60"),         txt(kMatTs, "W00L60"),
     txt(kMatInner, "W00L60"),     txt(kMatTube, "W00L60"),      unit_name("D00L28"),
     wd(407, "E00L2300"),          wd(409, "E00L2300"),          unit_name("D00L11"),
@@ -130,10 +131,9 @@ constexpr std::array<PageField, 35> kDoubleData{
     val(kTemp1, "E00L0200"),      val(kTemp2, "E00L0200"),      unit_name("D00L28"),
     val(kAllowInner, "E00L0200"), val(kAllowOuter, "E00L0200"), unit_name("D00L11"),
     wd(415, "E00L1100"),          val(kTubeTemp, "E00L1100"),   unit_name("D00L28"),
-    val(kEs, "E00L0000"),         val(kEt, "E00L0000"),         unit_name("D00L01"),
-    unit_name("D00L01"),          unit_name("D00L11"),          val(kAlphaS, "E00L7700"),
-    val(kAlphaT, "E00L7700"),     unit_name("D00L01"),          wd(372, "E00L8100"),
-    wd(373, "E00L8100"),          unit_name("D00L28")};
+    val(kEs, "E00L0000"),         val(kEt, "E00L0000"),         unit_name("D00L11"),
+    val(kAlphaS, "F00L2100"),     val(kAlphaT, "F00L2100"),     unit_name("D00L01"),
+    wd(372, "E00L8100"),          wd(373, "E00L8100"),          unit_name("D00L28")};
 
 constexpr std::array<PageField, 12> kExtension{wd(374, "E00A1100", "D00L11"),
                                                val(kExtAllow, "E00A0200", "D00L28"),
@@ -200,11 +200,15 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.text[kMatInner] = inner;
     v.text[kMatTube] = tube;
     // Moduli are held in millions, expansion coefficients times a million.
-    v.value[kEs] = 1.0e6f * word(390);
-    v.value[kEts] = 1.0e6f * word(392);
-    v.value[kEt] = 1.0e6f * word(391);
-    v.value[kAlphaS] = word(393) / 1.0e6f;
-    v.value[kAlphaT] = word(394) / 1.0e6f;
+    // The moduli to the three significant figures of their tables (198817
+    // N/mm2 prints 199000); the expansion coefficients, held in millionths
+    // per degree, as millionths beside "1e-6/C" (11.8, not 0.0000118 beside
+    // a 0.000012 of the other column).
+    v.value[kEs] = three_figures(1.0e6f * word(390));
+    v.value[kEts] = three_figures(1.0e6f * word(392));
+    v.value[kEt] = three_figures(1.0e6f * word(391));
+    v.value[kAlphaS] = word(393);
+    v.value[kAlphaT] = word(394);
     v.value[kTubeTemp] = ts.word(13);
     v.value[kTemp1] = ts.word(14);
     v.value[kTemp2] = ts.word(15);

@@ -57,6 +57,7 @@ TEST_F(WindPages, WindPagesByVesselKind) {
     w.word(13) = 20.0f;
     w.word(14) = 12.5f;
     w.word(12) = 1000.0f * 12.5f;
+    w.word(8) = 1041.49f;
     int64_t status = 0;
     DSKIO(2, 1, 2, 129, status);
     ZDIMC(123) = 2;
@@ -64,6 +65,7 @@ TEST_F(WindPages, WindPagesByVesselKind) {
     // SI weights in kgf: an empty weight of 98070 N prints 98070 / 9.807 =
     // 10000; a shell-side volume of 2e9 mm3 prints 2 m3.
     ZTKS(124) = 2;
+    RC(rc::REPORT_UNITS) = 2;
     ZNO(123) = 98070.0f;
     A(16, 124) = 2.0e9f;
     B_WIND_SEISMIC_REPORT("DO ");
@@ -76,7 +78,13 @@ TEST_F(WindPages, WindPagesByVesselKind) {
     EXPECT_EQ(vessel[18], "-");  // no insulation kind
     const auto& wind = sent_pages()[0].values;
     ASSERT_EQ(wind.size(), static_cast<std::size_t>(kWindTable.form_fields()));
-    EXPECT_DOUBLE_EQ(number(wind[20]), 12.5);
+    EXPECT_DOUBLE_EQ(number(wind[18]), 12.5);
+    // In SI the velocity pressure prints in N/m2 and the moment, 1000 N on
+    // the arm of 12.5 m, as 12500 N*m: each value with its unit once.
+    EXPECT_NE(wind[11].find("1041"), std::string::npos) << wind[11];
+    EXPECT_NE(wind[11].find("N/m2"), std::string::npos) << wind[11];
+    EXPECT_NE(wind[19].find("12500"), std::string::npos) << wind[19];
+    EXPECT_NE(wind[19].find("N*m"), std::string::npos) << wind[19];
     EXPECT_EQ(sent_pages()[3].values.size(),
               static_cast<std::size_t>(kVerticalReactionTable.form_fields()));
 }
