@@ -165,7 +165,8 @@ TEST_F(FailedRuns, APageValueThatIsNotFiniteFailsTheRun) {
     copy_file(kExamples + "bem-ffjoint-us.KMT", job);
     ASSERT_EQ(run(job), 0) << read_file(out);
     const auto before = report_files(dir, "ffj");
-    { std::ofstream(job, std::ios::binary) << with_item(read_file(job), 455, "0"); }
+    const std::string shell_of_zero = with_item(read_file(job), 455, "0");
+    { std::ofstream(job, std::ios::binary | std::ios::trunc) << shell_of_zero; }
     ASSERT_NE(read_file(job).find("',455,0\n"), std::string::npos);
     EXPECT_EQ(run_program({HX_CLI, "check", job}, out, out), 0);
     EXPECT_NE(read_file(out).find("minimum data for a design run: present"), std::string::npos)

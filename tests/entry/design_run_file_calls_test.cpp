@@ -99,7 +99,10 @@ TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
 // folder at all: each was read once, hashed against the manifest and kept,
 // and the run reads the kept copies (it opened every vocabulary, standard
 // data file and table read through a file unit again). It looks at each at
-// most twice (the manifest check's look and the look of its reader).
+// most three times: the manifest check's look, and a look by each reader
+// (the chart file B_EXPCHR has two, the chart routine and the material
+// library) or, for a language file, the look for the report language's copy
+// and the reader's.
 TEST_F(DesignRunFileCalls, ASecondRunOpensNoDataFileOfTheProgramFolder) {
     run_twice();
     const std::string program = HX_PROGRAM_DIR;
@@ -108,7 +111,7 @@ TEST_F(DesignRunFileCalls, ASecondRunOpensNoDataFileOfTheProgramFolder) {
         if (!path.starts_with(program)) continue;
         ++looked_at;
         EXPECT_EQ(counts.opens, 0) << path;
-        EXPECT_LE(counts.stats, 2) << path;
+        EXPECT_LE(counts.stats, 3) << path;
     }
     EXPECT_GE(looked_at, 30);
     EXPECT_EQ(read_file(root + "aes.results"), first_results);
