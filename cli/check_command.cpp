@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "data/input_vector.h"
+#include "host/input_check.h"
 #include "host/input_item_catalog.h"
 #include "host/job_items.h"
 #include "host/unit_factor_table.h"
@@ -183,10 +184,8 @@ int cmd_check(int argc, char** argv) {
         errors, errors == 1 ? "" : "s", missing, warnings, warnings == 1 ? "" : "s", defaults,
         defaults == 1 ? "" : "s", not_applicable, not_applicable == 1 ? "" : "s");
 
-    // The minimum-data flag of the job's run kind.
-    const float run_kind = g_arrays.items[22];
-    const int flag_item = run_kind == 2.0f ? 4983 : 4982;
-    const bool min_data = g_arrays.items[flag_item - 1] != kUnset;
+    // The minimum-data flag of the job's run kind, as a design run reads it.
+    const bool min_data = hx::minimum_data_present(g_arrays.items);
     std::printf("minimum data for a design run: %s\n", min_data ? "present" : "missing");
     return errors > 0 || missing > 0 || !min_data ? 1 : 0;
 }

@@ -7,7 +7,11 @@ negative) and runs `hxmech run` on it with a time limit. A case fails when
 the run hangs (time limit), ends by a signal or with an exit status other
 than 0, 2 or 3, prints a sanitizer report, or ends with exit 0 but without
 its output: no report, a results block cut short (without the report
-summary's `MissingForms` line), report pages lost (`LostReportWrites`), or a
+summary's `MissingForms` line, or without the `ShlOutletOrient` line that
+the export of named results, the last part of a run, always writes after
+it; the results that follow that line are written only when not 0, as any
+result, so the sample's own last result is no mark of a whole block),
+report pages lost (`LostReportWrites`), or a
 report page that holds a value that is no finite number (an infinity or a
 NaN). Before each run the case folder holds a previous report (`job.KMO`,
 `job.KMX`, `job.BFD`): a run that fails (exit 2 or 3) must leave it exactly
@@ -100,7 +104,8 @@ def verdict(status, output, folder, name):
         return "exit 0 without a report"
     if open(report, "rb").read() == PREVIOUS[".KMO"]:
         return "exit 0 and the previous report still in place"
-    if "MissingForms," not in text:
+    forms = text.rfind("\nMissingForms,")
+    if forms < 0 or text.find("\nShlOutletOrient,", forms) < 0:
         return "exit 0 with a results block cut short"
     if "LostReportWrites," in text:
         return "exit 0 with report pages lost"

@@ -86,6 +86,9 @@ void load_items_for_check(const JobItems& job, int unit_set, float* items, float
     items[0] = job.unit_set;
     for (const auto& [n, it] : job.items) {
         if (n < 1 || n > kInputItems) continue;
+        // The minimum-data flags are what the check decides, never what
+        // the job file says it decided.
+        if (n == 4982 || n == 4983) continue;
         const InputItemInfo* e = find_input_item(n);
         const int kind = e ? e->unit_kind : 0;
         const float v = it.value;

@@ -36,7 +36,8 @@ bool read_job_items(LineSource& source, JobItems& out, std::string& error);
 // The job's items into the 5000 cells of a cleared input vector (ASMEZI) as
 // the check takes them: item 1 the unit set, each item the job gives in base
 // units by its unit kind (unit_set 1 or 2), with the default flag of its
-// flag text.
+// flag text. The job's minimum-data flags (items 4982 and 4983) are left
+// out: they are the check's verdicts.
 void load_items_for_check(const JobItems& job, int unit_set, float* items, float* defaulted);
 
 }  // namespace hx

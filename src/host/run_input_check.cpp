@@ -8,6 +8,7 @@
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "host/check_item.h"
+#include "host/input_check.h"
 #include "host/input_services.h"
 #include "host/job_items.h"
 #include "util/interface_file.h"
@@ -15,13 +16,20 @@
 
 namespace hx {
 
-void report_input_check_errors(const std::vector<std::string>& job_lines) {
+bool check_job_input(const std::vector<std::string>& job_lines,
+                     const std::map<int, float>& supplied) {
     JobItems job;
     std::string why;
     MemoryLineSource source(job_lines);
-    if (!read_job_items(source, job, why)) return;
+    if (!read_job_items(source, job, why)) return false;
+    for (const auto& [n, value] : supplied) {
+        JobItem& item = job.items[n];
+        item.value = value;
+        item.flag = 1;  // supplied by the run, as a default is
+    }
     const float set_value = std::trunc(job.unit_set);
-    if (!(set_value == 1.0f || set_value == 2.0f)) return;
+    const bool limits_known = set_value == 1.0f || set_value == 2.0f;
+    const int unit_set = limits_known || set_value == 3.0f ? static_cast<int>(set_value) : 0;
 
     INPUT_VECTOR& in = engine().input;
     // The job's input is set aside while the check works in the input
@@ -31,13 +39,14 @@ void report_input_check_errors(const std::vector<std::string>& job_lines) {
     prefault_for_writing(copy, sizeof(INPUT_VECTOR));
     const std::unique_ptr<INPUT_VECTOR> saved(new (copy) INPUT_VECTOR(in));
     B_CLEAR_INPUT(nullptr);
-    load_items_for_check(job, static_cast<int>(set_value), in.items.data(), in.defaulted.data());
+    load_items_for_check(job, unit_set, in.items.data(), in.defaulted.data());
     B_CHECK_INPUT();
+    const bool minimum_data = minimum_data_present(in.items.data());
     // Items in error, and items the job gives with a value above 1e15,
     // which the check cannot take as a value at all (it counts them as not
     // given) while the run would compute with them.
     std::vector<int> errors;
-    for (int n = 1; n <= kInputItems; ++n) {
+    for (int n = 1; limits_known && n <= kInputItems; ++n) {
         if (n == 4982 || n == 4983) continue;  // the minimum-data flags
         const auto it = job.items.find(n);
         const bool beyond = it != job.items.end() && it->second.value > 1e15f;
@@ -52,6 +61,7 @@ void report_input_check_errors(const std::vector<std::string>& job_lines) {
         write_result_message(static_cast<int32_t>(kMsgInputOutOfLimits), 3, static_cast<float>(n),
                              0, value, 0, 0);
     }
+    return minimum_data;
 }
 
 }  // namespace hx

@@ -1,8 +1,10 @@
-// The input check's verdicts in a design run's results: the engineer sees
-// which input item is outside the limits the input screens know for it.
+// The input check's verdicts in a design run: the engineer sees which input
+// item is outside the limits the input screens know for it, and the run
+// starts only with the minimum data the check asks for.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,20 @@ namespace hx {
 // value 2 its value in the job's units.
 inline constexpr int64_t kMsgInputOutOfLimits = 991;
 
-// Check the items of the job file (its lines, as the run read them) as `hxmech check` does (the job read by
-// the interface-file parser, values in base units, every check group) and
-// write the Error message kMsgInputOutOfLimits for each item in error and
-// each item given with a value above 1e15 (no value to the check). The
-// run's input vector is left as it was. Nothing for a job the check cannot
-// take (unreadable, or of unit set 3).
-void report_input_check_errors(const std::vector<std::string>& job_lines);
+// The input check of a design run, on the items of the job file (its lines,
+// as the run read them) as `hxmech check` takes them (read by the
+// interface-file parser, values in base units, every check group), with
+// `supplied` added: items the run gave the job before the check (those of
+// the preliminary sizing), in the job's units.
+//  - Writes the Error message kMsgInputOutOfLimits for each item in error
+//    and each item given with a value above 1e15 (no value to the check),
+//    for the unit sets 1 and 2, whose limits the check knows.
+//  - Returns whether the minimum data for a design run are present, decided
+//    as the check decides them (B_CHECK_MIN_DATA), in any unit set: the
+//    test asks only whether an item is given. False for a job the check
+//    cannot read.
+// The run's input vector is left as it was.
+bool check_job_input(const std::vector<std::string>& job_lines,
+                     const std::map<int, float>& supplied);
 
 }  // namespace hx

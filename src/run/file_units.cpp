@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "data/engine_state.h"
@@ -118,6 +120,58 @@ bool seek_to(std::FILE* fp, int64_t offset) {
     return ::fseeko(fp, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
 
+// A read-only stream over the process's kept copy of a data file
+// (read_kept_file): the stream holds the copy while it is open, so a later
+// read of a changed file cannot pull the bytes from under it.
+struct KeptStream {
+    std::shared_ptr<const std::string> bytes;
+    off64_t at = 0;
+};
+
+ssize_t kept_stream_read(void* cookie, char* buffer, std::size_t size) {
+    auto* s = static_cast<KeptStream*>(cookie);
+    const auto total = static_cast<off64_t>(s->bytes->size());
+    if (s->at >= total) return 0;
+    const std::size_t n = std::min(size, static_cast<std::size_t>(total - s->at));
+    std::memcpy(buffer, s->bytes->data() + s->at, n);
+    s->at += static_cast<off64_t>(n);
+    return static_cast<ssize_t>(n);
+}
+
+int kept_stream_seek(void* cookie, off64_t* offset, int whence) {
+    auto* s = static_cast<KeptStream*>(cookie);
+    off64_t base = 0;
+    if (whence == SEEK_CUR) base = s->at;
+    if (whence == SEEK_END) base = static_cast<off64_t>(s->bytes->size());
+    // As in a file: a place past the end reads nothing; none before the start.
+    if (*offset < -base) return -1;
+    s->at = base + *offset;
+    *offset = s->at;
+    return 0;
+}
+
+int kept_stream_close(void* cookie) {
+    delete static_cast<KeptStream*>(cookie);
+    return 0;
+}
+
+// A data file of the program (or a job-folder or private copy of one) opened
+// for reading: the stream reads the process's one copy of the file, the
+// copy that run set-up checks against the program folder's manifest. The
+// file is opened and read once per process while it stays as it was, and
+// what a run reads is what was hashed. Null when the file is missing, is no
+// regular file or cannot be read.
+std::FILE* open_kept_data_file(const std::string& path) {
+    std::shared_ptr<const std::string> bytes = read_kept_file(path);
+    if (!bytes) return nullptr;
+    auto* cookie = new KeptStream{std::move(bytes)};
+    static constexpr cookie_io_functions_t kIo = {kept_stream_read, nullptr, kept_stream_seek,
+                                                  kept_stream_close};
+    std::FILE* f = ::fopencookie(cookie, "rb", kIo);
+    if (!f) delete cookie;
+    return f;
+}
+
 // After a sequential write into a reused file, what followed is cut off.
 void cut_after_sequential_write(FileUnit& u) {
     if (!u.cut_after_write) return;
@@ -222,10 +276,13 @@ bool read_data_file(int64_t unit, std::string_view name, std::string_view type, 
         return false;
     }
     close_unit(unit, false);  // the unit is taken for the read, as an open takes it
-    if (path.empty() || !read_whole_file(path.c_str(), bytes)) {
+    // The process's kept copy, as the data-file units read it.
+    const std::shared_ptr<const std::string> kept = read_kept_file(path);
+    if (!kept) {
         report_failed_open(path, name, type);
         return false;
     }
+    bytes = *kept;
     return true;
 }
 
@@ -262,6 +319,9 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
     bool existed = false;
     if (status == 'S') {
         u->fp = open_anonymous_scratch(u->path);
+    } else if (read_only && is_data_type(type)) {
+        u->fp = open_kept_data_file(path);
+        u->path = path;
     } else {
         struct stat st {};
         if (stat_path(path.c_str(), st) == 0) {

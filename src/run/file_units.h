@@ -32,10 +32,13 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
 std::string unit_file_path(int64_t unit, std::string_view name, std::string_view type,
                            int64_t location);
 
-// Read the whole file that OPEN_CLOSE_UNIT would open on the unit, in one
-// open and one read: the unit is taken as an open takes it (anything open on
-// it is closed) and left closed. False, after the host heard of a failed
-// open, when the file cannot be opened or read (a folder cannot).
+// Read the whole file that OPEN_CLOSE_UNIT would open on the unit, from the
+// process's kept copy of it (read_kept_file: opened and read once per
+// process while it stays as it was), the copy that run set-up checks
+// against the program folder's manifest: the unit is taken as an open takes
+// it (anything open on it is closed) and left closed. False, after the host
+// heard of a failed open, when the file cannot be opened or read (a folder
+// cannot).
 bool read_data_file(int64_t unit, std::string_view name, std::string_view type, int64_t location,
                     std::string& bytes);
 

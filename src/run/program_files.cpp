@@ -74,11 +74,11 @@ bool parse_manifest(std::shared_ptr<const std::string> bytes, Manifest& m) {
     return true;
 }
 
-// A file found as the manifest says: the look at it then, and the entry it
-// matched, so that a later run with the same file and the same manifest
-// line neither reads nor hashes it again.
+// A file found as the manifest says: the kept copy that was hashed, and the
+// manifest line it matched, so that a later run that is handed the same copy
+// (the file stayed as it was) and finds the same line hashes nothing again.
 struct TrustedFile {
-    struct stat look {};
+    std::shared_ptr<const std::string> bytes;
     std::uint64_t size = 0;
     std::string sha256;
 };
@@ -137,12 +137,30 @@ UntrustedFile untrusted_program_file() {
             }
             if (private_db && !job_copy) path = served;
         }
-        struct stat look {};
-        if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
-            untrusted = {path, "the data file " + path + " is missing", true};
+        // A private database is the host's own: only its presence counts.
+        if (private_db) {
+            struct stat look {};
+            if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
+                untrusted = {path, "the data file " + path + " is missing", true};
+                break;
+            }
+            continue;
+        }
+        // Every other file through the process's kept copy, the one the
+        // run's readers take too: it is opened, read and hashed once per
+        // process while it stays as it was; a run after that costs one look.
+        const std::shared_ptr<const std::string> bytes = read_kept_file(path);
+        const std::string where =
+            job_copy ? " (a copy in the job folder, read in place of the program folder's)" : "";
+        if (!bytes) {
+            struct stat look {};
+            if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
+                untrusted = {path, "the data file " + path + " is missing", true};
+            } else {
+                untrusted = {path, "the data file " + path + where + " cannot be read"};
+            }
             break;
         }
-        if (private_db) continue;
         const auto entry = manifest.entries.find(relative);
         if (entry == manifest.entries.end()) {
             untrusted = {path, "the data file " + path +
@@ -152,25 +170,10 @@ UntrustedFile untrusted_program_file() {
         }
         const ManifestEntry& want = entry->second;
         if (const auto known = trusted.find(path);
-            known != trusted.end() && same_file_look(known->second.look, look) &&
+            known != trusted.end() && known->second.bytes == bytes &&
             known->second.size == want.size && known->second.sha256 == want.sha256) {
             looked_at.insert(trusted.extract(known));
             continue;
-        }
-        // The program folder's files through the kept copies that the run's
-        // readers take too (read once); a job-folder copy on its own.
-        std::shared_ptr<const std::string> bytes;
-        if (job_copy) {
-            auto own = std::make_shared<std::string>();
-            if (read_whole_file(path.c_str(), *own)) bytes = std::move(own);
-        } else {
-            bytes = read_kept_file(path);
-        }
-        const std::string where =
-            job_copy ? " (a copy in the job folder, read in place of the program folder's)" : "";
-        if (!bytes) {
-            untrusted = {path, "the data file " + path + where + " cannot be read"};
-            break;
         }
         if (bytes->size() != want.size || sha256_hex(*bytes) != want.sha256) {
             untrusted = {path, "the data file " + path + where +
@@ -181,7 +184,7 @@ UntrustedFile untrusted_program_file() {
                                    "): the installation is damaged"};
             break;
         }
-        looked_at[path] = TrustedFile{look, want.size, std::string(want.sha256)};
+        looked_at[path] = TrustedFile{bytes, want.size, std::string(want.sha256)};
     }
     trusted.swap(looked_at);
     return untrusted;

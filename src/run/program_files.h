@@ -35,8 +35,11 @@ struct UntrustedFile {
 // when every file is there and agrees. A file served from the host's
 // private-database folder is the host's own data and is not checked against
 // the manifest; a job-folder copy is (it must be the file the build laid
-// out). A file is read and hashed once per process while it stays as it was
-// (device, inode, size, modification and status-change time).
+// out). The check hashes the process's kept copy of each file
+// (read_kept_file), the copy the run's readers read too (file units opened
+// on a data file read it through a stream over the copy): a file is opened,
+// read and hashed once per process while it stays as it was (device, inode,
+// size, modification and status-change time).
 UntrustedFile untrusted_program_file();
 
 }  // namespace hx

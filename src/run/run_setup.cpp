@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "data/access.h"
 #include "host/run_input_check.h"
@@ -177,15 +179,29 @@ void KMAIN() {
                            " ends before its [Results-Scalar] line (is it truncated?)");
         return;
     }
-    // The input check's Errors, so that a result spoilt by an item outside
-    // its limits shows its cause.
-    report_input_check_errors(source.lines());
     apply_input_level_defaults();
     set_division_option();
 
-    // Minimum data: the host's input check writes 1 (or the unset marker) into
-    // items 4982 and 4983.
-    if (X(4982) == 0 && X(4983) == 0) {
+    // A job given by its heat-transfer area is sized before its minimum
+    // data are decided: the sizing gives the tube and shell dimensions that
+    // the minimum data ask for. The items it gives join the job's for the
+    // check.
+    std::map<int, float> sized;
+    if (X(21) == 9) {
+        const std::vector<float> before(s.input.items.data(),
+                                        s.input.items.data() + kInputItems);
+        B_PRELIM_SIZING();
+        for (int n = 1; n <= kInputItems; ++n)
+            if (std::memcmp(&before[n - 1], &X(n), sizeof(float)) != 0) sized[n] = X(n);
+    }
+
+    // The input check on the job as the run takes it: its Errors, so that a
+    // result spoilt by an item outside its limits shows its cause, and the
+    // minimum data for a design run, decided as the check decides them. The
+    // job's own minimum-data flags (items 4982 and 4983) are not trusted: a
+    // job that says 1 without a shell diameter would compute with a shell
+    // of no diameter and print infinities.
+    if (!check_job_input(source.lines(), sized)) {
         stop_run_setup("ZELKA - Does not contain sufficient data to execute", "");
         return;
     }
@@ -223,8 +239,6 @@ void KMAIN() {
             untrusted.reason);
         return;
     }
-
-    if (X(21) == 9) B_PRELIM_SIZING();
 
     // The run images.
     bool written = write_run_image_fort61(false);

@@ -210,6 +210,11 @@ TEST(BadInput, HugeCodesAreNoUndefinedConversion) {
         // The differential-pressure design switch of a TEMA tubesheet.
         {"differential-pressure design", 101, "1.0E20", false, "bfu-longbaffle-si"},
         {"differential-pressure design, floating head", 101, "1.0E15", false, "aes-floating-si"},
+        // The expansion joint's material code converted to a 64-bit
+        // integer, and the long baffle's thickness that made the tube
+        // layout's first row number INT_MIN, then one less.
+        {"expansion joint material", 1379, "1.0E20", false, "bem-ffjoint-us"},
+        {"long baffle thickness", 1212, "1.0E20", false, "bfu-longbaffle-si"},
     };
     std::vector<CliJob> jobs;
     for (const Case& c : cases) {

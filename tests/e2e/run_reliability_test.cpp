@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/engine_library.h"
+#include "e2e/job_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
@@ -125,22 +126,58 @@ TEST_F(FailedRuns, AFailedRunWithNoPreviousReportLeavesNone) {
 // bem-ffjoint-us without its shell diameter (items 454 and 455 both not
 // given): `hxmech check` says the minimum data for a design run are missing,
 // though the job file's own minimum-data flag (item 4982) says 1. The run
-// goes on by the job's flag, and its expansion-joint page has values that
-// are not finite (the joint works on a shell of no diameter): the page
-// writer prints none of them, the run says so in its results and exits 3,
-// and no report is left.
-TEST_F(FailedRuns, APageValueThatIsNotFiniteFailsTheRun) {
+// decides as the check does: it stops with the minimum-data message and
+// exit 3 before any calculation, and leaves the previous report of the whole
+// job as it was. (Trusting the job's flag, it computed the expansion joint
+// on a shell of no diameter and printed "-Inf", "Inf" and a run-together
+// "0.1200E+39" on the joint's page.)
+TEST_F(FailedRuns, AJobWithoutItsMinimumDataStopsAsTheCheckSays) {
     const std::string job = dir.file("ffj.KMT");
+    copy_file(kExamples + "bem-ffjoint-us.KMT", job);
+    ASSERT_EQ(run(job), 0) << read_file(out);
+    const auto before = report_files(dir, "ffj");
+    ASSERT_EQ(before.count(".KMO"), 1u);
+
     write_job_without_item(kExamples + "bem-ffjoint-us.KMT", job, 455);
     ASSERT_EQ(read_file(job).find("',455,"), std::string::npos);
+    ASSERT_EQ(read_file(job).find("',454,"), std::string::npos);
     ASSERT_NE(read_file(job).find("',4982,1"), std::string::npos);
     EXPECT_EQ(run_program({HX_CLI, "check", job}, out, out), 1);
     EXPECT_NE(read_file(out).find("minimum data for a design run: missing"), std::string::npos)
         << read_file(out);
     EXPECT_EQ(run(job), 3);
+    EXPECT_NE(read_file(out).find("Does not contain sufficient data to execute"),
+              std::string::npos)
+        << read_file(out);
+    EXPECT_EQ(report_files(dir, "ffj"), before);
+    const std::string results = read_file(dir.file("ffj.results"));
+    EXPECT_EQ(results.find("ReportValuesNotFinite"), std::string::npos) << results;
+}
+
+// bem-ffjoint-us with its shell diameter given as 0 (item 455): the minimum
+// data are there (an item given as 0 is given, for the check as for the
+// run), and the expansion joint is computed on a shell of no diameter; its
+// page would print values that are not finite. The page writer prints none
+// of them (the field shows 0), the run says so in its results and exits 3,
+// and the previous report stays.
+TEST_F(FailedRuns, APageValueThatIsNotFiniteFailsTheRun) {
+    const std::string job = dir.file("ffj.KMT");
+    copy_file(kExamples + "bem-ffjoint-us.KMT", job);
+    ASSERT_EQ(run(job), 0) << read_file(out);
+    const auto before = report_files(dir, "ffj");
+    const std::string shell_of_zero = with_item(read_file(job), 455, "0");
+    { std::ofstream(job, std::ios::binary | std::ios::trunc) << shell_of_zero; }
+    ASSERT_NE(read_file(job).find("',455,0\n"), std::string::npos);
+    EXPECT_EQ(run_program({HX_CLI, "check", job}, out, out), 0);
+    EXPECT_NE(read_file(out).find("minimum data for a design run: present"), std::string::npos)
+        << read_file(out);
+    EXPECT_EQ(run(job), 3);
+    EXPECT_NE(read_file(out).find("first report page values"), std::string::npos)
+        << read_file(out);
     const std::string results = read_file(dir.file("ffj.results"));
     EXPECT_NE(results.find("ReportValuesNotFinite"), std::string::npos) << results;
-    EXPECT_FALSE(fs::exists(dir.file("ffj.KMO")));
+    EXPECT_NE(results.find("NotFinite,\"report page values\",0"), std::string::npos);
+    EXPECT_EQ(report_files(dir, "ffj"), before);
 }
 
 // A results file that is a symbolic link is refused before the run (the run

@@ -48,15 +48,14 @@ class DesignRunFileCalls : public test::RunEnvFixture {
 // made 716 stats of paths (strace -f of the command): 258 to 330 material
 // fetches each stat'ed the index and the property file of their pair. The
 // run must make fewer than a quarter of them, 716 / 4 = 179. The report file
-// is opened once for all its lines (it was opened 22 times), each vocabulary
-// file once for its words although B_BVOC is loaded twice, and once more, in
-// the first run of a process only, when run set-up hashes it against the
-// program folder's manifest; no file is stat'ed more than four times (a look
-// when its unit opens; for a language file, the look for the report
-// language's copy; run set-up's look at every data file of the program
-// folder, which stops a run on a missing file; and the manifest check's
-// look, which tells a file it already hashed in this process from one
-// changed since).
+// is opened once for all its lines (it was opened 22 times), and each data
+// file of the program folder at most once: run set-up reads it whole, hashes
+// it against the program folder's manifest and keeps the copy, and the
+// run's readers read that copy (a vocabulary was opened again for its
+// words, and B_BVOC once more for its second load); no file is stat'ed more
+// than four times (a look when its unit opens; for a language file, the
+// look for the report language's copy; the manifest check's look, which
+// tells a file it already hashed in this process from one changed since).
 TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     clear_file_call_counts();
     run();
@@ -65,7 +64,12 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     EXPECT_EQ(calls_of(job + "AES.KMO").opens, 1);
     const std::string lan = std::string(HX_PROGRAM_DIR) + "/DAT/LAN/";
     for (const char* vocabulary : {"B_BVOC.ENG", "B_BVOS.ENG", "B_BVOD.ENG"})
-        EXPECT_LE(calls_of(lan + vocabulary).opens, 2) << vocabulary;
+        EXPECT_LE(calls_of(lan + vocabulary).opens, 1) << vocabulary;
+    const std::string program = HX_PROGRAM_DIR;
+    for (const auto& [path, counts] : file_calls_by_path()) {
+        if (!path.starts_with(program)) continue;
+        EXPECT_LE(counts.opens, 1) << path;
+    }
     // The job file is read once (the input check parses the lines the run
     // read) and the settings file once (the report language is held for
     // the run; it was read three times).
@@ -88,6 +92,28 @@ TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
     EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").opens, 0);
     EXPECT_EQ(calls_of(pda + "N_ASMEI.PDA").opens, 0);
     EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").stats, 2);
+    EXPECT_EQ(read_file(root + "aes.results"), first_results);
+}
+
+// A second run in the same process opens no data file of the program
+// folder at all: each was read once, hashed against the manifest and kept,
+// and the run reads the kept copies (it opened every vocabulary, standard
+// data file and table read through a file unit again). It looks at each at
+// most three times: the manifest check's look, and a look by each reader
+// (the chart file B_EXPCHR has two, the chart routine and the material
+// library) or, for a language file, the look for the report language's copy
+// and the reader's.
+TEST_F(DesignRunFileCalls, ASecondRunOpensNoDataFileOfTheProgramFolder) {
+    run_twice();
+    const std::string program = HX_PROGRAM_DIR;
+    int looked_at = 0;
+    for (const auto& [path, counts] : file_calls_by_path()) {
+        if (!path.starts_with(program)) continue;
+        ++looked_at;
+        EXPECT_EQ(counts.opens, 0) << path;
+        EXPECT_LE(counts.stats, 3) << path;
+    }
+    EXPECT_GE(looked_at, 30);
     EXPECT_EQ(read_file(root + "aes.results"), first_results);
 }
 

@@ -169,13 +169,24 @@ namespace {
 
 // Run set-up sizes a job given by its area (item 21 = 9) before the first
 // run image is written, so the image holds the sized items.
-class PrelimSizingInRunSetup : public test::RunEnvFixture {};
+class PrelimSizingInRunSetup : public test::RunEnvFixture {
+  protected:
+    // A job given by its area of 1000 ft2: the design pressures and
+    // temperatures, the support kind and the baffle count are its own; the
+    // tube length and diameter and the shell diameter, which the minimum
+    // data of a design run ask for too, are left to the sizing.
+    static std::string sized_job(const std::string& more = "") {
+        using test::scalar;
+        return test::interface_file(scalar(1, "1") + scalar(21, "9") + scalar(115, "1000") +
+                                    scalar(7, "150") + scalar(8, "150") + scalar(5, "300") +
+                                    scalar(6, "250") + scalar(209, "1") + scalar(1228, "14") +
+                                    more);
+    }
+};
 
 TEST_F(PrelimSizingInRunSetup, RunSetupSizesAJobGivenByItsArea) {
     copy_built_data_files();
-    write_file(job + "HX01.KMT",
-               test::interface_file(test::scalar(4982, "1") + test::scalar(1, "1") +
-                                    test::scalar(21, "9") + test::scalar(115, "1000")));
+    write_file(job + "HX01.KMT", sized_job());
     KMAIN();
     ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
     EXPECT_EQ(X(1134), 318.0f);
@@ -185,6 +196,20 @@ TEST_F(PrelimSizingInRunSetup, RunSetupSizesAJobGivenByItsArea) {
     float tubes = 0;
     std::memcpy(&tubes, image.data() + 4 + 4 * (1134 - 1), 4);
     EXPECT_EQ(tubes, 318.0f);
+}
+
+// The minimum data of a job given by its area are decided on the job as the
+// sizing completes it: the sized tube and shell dimensions count, while an
+// item the sizing does not give (here the tube-side design pressure, item 8)
+// is still missing and stops the run before any standard data file is read.
+TEST_F(PrelimSizingInRunSetup, ItemsTheSizingDoesNotGiveAreStillRequired) {
+    copy_built_data_files();
+    std::filesystem::remove(program + "DAT/PDA/N_STDOPR.PDA");
+    write_file(job + "HX01.KMT", sized_job(test::scalar(8, "1e-20")));
+    KMAIN();
+    EXPECT_TRUE(engine().run_status.stopped);
+    ASSERT_FALSE(console.empty());
+    EXPECT_EQ(console.back(), "ZELKA - Does not contain sufficient data to execute");
 }
 
 }  // namespace

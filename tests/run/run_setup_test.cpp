@@ -35,11 +35,23 @@ class RunSetup : public test::RunEnvFixture {
         cfg.stop_run = [](void* u) { ++static_cast<RunSetup*>(u)->stops; };
         hxhost_configure(&cfg);
     }
-    // Write the job HX01.KMT with the minimum-data flag and the given scalars, and run set-up.
+    // Write the job HX01.KMT with the minimum data of a design run and the
+    // given scalars (a later line of an item replaces an earlier one), and
+    // run set-up.
     void run_with(const std::string& scalars) {
-        write_file(job + "HX01.KMT", interface_file(scalar(4982, "1") + scalars));
+        write_file(job + "HX01.KMT", interface_file(kMinimumData + scalars));
         KMAIN();
     }
+    // The minimum data of an exchanger (run kind 1) and of a vessel (run
+    // kind 2), as the input check's minimum-data test asks for them: the
+    // design pressures and temperatures of both sides (items 7, 8, 5, 6),
+    // the support kind (209), the tube length and diameter (1139, 1128), the
+    // baffle count (1228), the shell's inside diameter (455) and the
+    // vessel's (457); US units, the bem-fixed-us sample's values.
+    static inline const std::string kMinimumData =
+        scalar(7, "150") + scalar(8, "150") + scalar(5, "300") + scalar(6, "250") +
+        scalar(209, "1") + scalar(1139, "192") + scalar(1128, "0.75") + scalar(1228, "14") +
+        scalar(455, "24") + scalar(457, "24");
     std::string scratch_image(int unit) {
         return scratch + "RUN1  " + std::to_string(unit) + ".TMP";
     }
@@ -72,8 +84,13 @@ TEST_F(RunSetup, RunKindTwoClearsTheExchangerTypeCodes) {
     EXPECT_EQ(X(203), 0.0f);
 }
 
+// A kettle shell (203 = 6) with baffle type 8: type 4, and the count from
+// item 1225. The kettle's own minimum data are given: its diameter (555)
+// and, for baffle type 8, the baffle spacing (1231).
 TEST_F(RunSetup, KettleBaffleTypeAndCount) {
-    run_with(scalar(203, "6") + scalar(1227, "8") + scalar(1225, "7"));
+    run_with(scalar(203, "6") + scalar(1227, "8") + scalar(1225, "7") + scalar(555, "36") +
+             scalar(1231, "12"));
+    EXPECT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
     EXPECT_EQ(X(1227), 4.0f);
     EXPECT_EQ(X(1228), 7.0f);
 }
@@ -100,10 +117,47 @@ TEST_F(RunSetup, MissingMinimumDataStopsBeforeTheStandardFiles) {
     EXPECT_EQ(console.back(), "ZELKA - Does not contain sufficient data to execute");
 }
 
-TEST_F(RunSetup, TheUnsetMarkerPassesTheMinimumDataTest) {
-    write_file(job + "HX01.KMT", interface_file(scalar(4983, "1e-20")));
-    KMAIN();
-    EXPECT_FALSE(engine().run_status.stopped);
+// The minimum data are decided as the input check decides them, whatever
+// the job's own minimum-data flags (items 4982 and 4983) say: a flag of 1
+// does not let a job without its data run (its calculation would divide by
+// a shell of no diameter), and a job with its data runs with the flags at
+// the unset marker, at 0 or not given.
+TEST_F(RunSetup, TheMinimumDataAreDecidedByTheCheckNotByTheJobsFlags) {
+    const std::string given_flags[] = {"", scalar(4982, "1") + scalar(4983, "1"),
+                                       scalar(4982, "1e-20") + scalar(4983, "1e-20"),
+                                       scalar(4982, "0") + scalar(4983, "0")};
+    const struct {
+        const char* label;
+        std::string scalars;
+        bool runs;
+    } cases[] = {
+        {"exchanger with its data", kMinimumData, true},
+        {"vessel with its data", scalar(23, "2") + scalar(7, "150") + scalar(5, "300") +
+                                     scalar(209, "1") + scalar(457, "24"),
+         true},
+        {"no data", scalar(2, "1"), false},
+        // bem-fixed-us's items without the shell diameter (items 454 and
+        // 455 both not given).
+        {"exchanger without its shell", kMinimumData + scalar(455, "1e-20"), false},
+        {"exchanger without the tube length", kMinimumData + scalar(1139, "1e-20"), false},
+        {"kettle without its diameter", kMinimumData + scalar(203, "6"), false},
+        {"vessel without its diameter", scalar(23, "2") + scalar(7, "150") + scalar(5, "300") +
+                                            scalar(209, "1"),
+         false},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& flags : given_flags) {
+            SCOPED_TRACE(std::string(c.label) + " with the flags " + flags);
+            engine().run_status = RUN_STATUS{};
+            console.clear();
+            write_file(job + "HX01.KMT", interface_file(c.scalars + flags));
+            KMAIN();
+            EXPECT_EQ(engine().run_status.stopped, !c.runs) << engine().run_status.reason;
+            if (c.runs) continue;
+            ASSERT_FALSE(console.empty());
+            EXPECT_EQ(console.back(), "ZELKA - Does not contain sufficient data to execute");
+        }
+    }
 }
 
 TEST_F(RunSetup, AMissingStandardFileStopsTheRun) {
