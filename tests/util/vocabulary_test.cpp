@@ -92,8 +92,9 @@ TEST_F(Vocabulary, LoadingTwiceGivesTheSameContents) {
 }
 
 // A vocabulary loaded again in the same run is unpacked from the copy read
-// the first time: one look at the language's file (1 stat) and one open for
-// both loads, and the unit is left closed.
+// the first time: one open for both loads, and the unit is left closed. The
+// file is looked at twice: once to find it, once when the process's kept copy
+// (the one the program folder's manifest check hashed) is compared with it.
 TEST_F(Vocabulary, AFileIsReadOncePerRun) {
     write_vocab("B_BVOC", test_file(395));
     clear_file_call_counts();
@@ -103,7 +104,7 @@ TEST_F(Vocabulary, AFileIsReadOncePerRun) {
     EXPECT_EQ(BVOC_ENTRY(1, 70), test_record(70));
     EXPECT_EQ(BVOC_ENTRY(6, 210), test_record(395).substr(0, 24));
     EXPECT_EQ(file_call_counts().opens, 1);
-    EXPECT_EQ(file_call_counts().stats, 1);
+    EXPECT_EQ(file_call_counts().stats, 2);
     EXPECT_EQ(unit_file(51), nullptr);
     reset_run_state(engine());
     EXPECT_TRUE(engine().vocab.files.empty());  // the next run reads the file again
