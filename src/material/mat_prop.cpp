@@ -239,7 +239,7 @@ struct RequestHash {
         for (const uint32_t v : {r.code, r.temperature, r.size_a, r.size_b, r.units, r.selector,
                                  r.currency, r.icomp, r.x1105, r.x1106})
             h = (h ^ v) * 1099511628211ull;
-        return h ^ static_cast<std::size_t>(r.opt * 31 + r.year);
+        return h ^ (static_cast<std::size_t>(r.opt) * 31u + static_cast<std::size_t>(r.year));
     }
 };
 struct Answer {
