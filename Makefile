@@ -31,7 +31,7 @@ bench: build-release
 	build/release/bin/hx_design_run_bench
 
 test: build-asan
-	ctest --preset asan -j $(JOBS)
+	CTEST_PARALLEL_LEVEL=$(JOBS) ctest --preset asan -j $(JOBS)
 
 fuzz: tools
 	@scripts/run-fuzz.sh

@@ -33,12 +33,13 @@ class ScratchFolder {
 
 // Quiet host services with a settings home of the benchmark's own (the
 // report-language settings file is sought below XDG_CONFIG_HOME, so an
-// engineer's settings stay out) and the sample job `job_name` copied into
-// `work`. Returns the job's path, or an empty path after telling `state`
-// why the benchmark is skipped.
+// engineer's settings stay out) and the job `job_file` (a sample job of
+// examples/ when it is a plain name) copied into `work`. Returns the job's
+// path, or an empty path after telling `state` why the benchmark is skipped.
 inline std::filesystem::path set_up_sample_job(benchmark::State& state,
                                                const ScratchFolder& settings,
-                                               const ScratchFolder& work, const char* job_name) {
+                                               const ScratchFolder& work,
+                                               const std::filesystem::path& job_file) {
     namespace fs = std::filesystem;
     if (settings.path().empty() || work.path().empty()) {
         state.SkipWithError("no scratch folder");
@@ -47,8 +48,9 @@ inline std::filesystem::path set_up_sample_job(benchmark::State& state,
     ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
     hxhost_configure(nullptr);  // quiet host services, default edition year
     std::error_code ec;
-    const fs::path job = work.path() / job_name;
-    fs::copy_file(fs::path(HX_EXAMPLES_DIR) / job_name, job, ec);
+    const fs::path job = work.path() / job_file.filename();
+    fs::copy_file(job_file.has_parent_path() ? job_file : fs::path(HX_EXAMPLES_DIR) / job_file, job,
+                  ec);
     if (ec) {
         state.SkipWithError(("cannot copy the job: " + ec.message()).c_str());
         return {};

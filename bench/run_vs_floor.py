@@ -9,9 +9,14 @@ command itself -- and writes them to /dev/null. The files the run opens are
 learnt once per job with strace (when strace is missing: every file of the
 program folder).
 
-The two are measured as pairs, run after floor, alternating which goes first,
-so that both meet the same machine load; the ratio of a job is the median of
-its pairs' ratios (run time / floor time), with the median times beside it.
+Each process is started by posix_spawn straight from this program (no shell
+between: a shell's fork and start would add its own milliseconds to both) and
+timed from its start to its reaping. The two are measured as pairs, run and
+floor one right after the other, so that both meet the same machine load; a
+round times one pair of every job, the jobs in an order rotated by one each
+round and the first of each pair alternating, so that neither a job nor a
+side always goes first. The ratio of a job is the median of its pairs'
+ratios (run time / floor time), with the median times beside it.
 
     bench/run_vs_floor.py BUILD_DIR [--pairs N] [--job NAME ...]
 """
@@ -71,10 +76,13 @@ def clean(work):
             os.remove(os.path.join(work, name))
 
 
-def timed(cmd, cwd):
+def timed(cmd):
+    """Seconds from the spawn of `cmd` (output thrown away) to its reaping."""
+    actions = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
     start = time.perf_counter()
-    subprocess.run(cmd, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   cwd=cwd)
+    pid = os.posix_spawn(cmd[0], cmd, os.environ, file_actions=actions)
+    os.waitpid(pid, 0)
     return time.perf_counter() - start
 
 
@@ -88,29 +96,36 @@ def main():
     jobs = a.job or sorted(n for n in os.listdir(EXAMPLES) if n.endswith(".KMT"))
     print(f"{'job':26s} {'run ms':>8s} {'floor ms':>9s} {'ratio':>6s}  (median of {a.pairs} pairs)")
     worst = 0.0
+    cat = shutil.which("cat")
     with tempfile.TemporaryDirectory(prefix="hxfloor-") as work:
+        sides = {}
         for name in jobs:
             job = os.path.join(work, name)
             shutil.copyfile(os.path.join(EXAMPLES, name), job)
             files = files_the_run_opens(build, job, work)
-            floor = ["cat"] + files
-            runs, floors, ratios = [], [], []
-            for i in range(a.pairs):
-                if i % 2 == 0:
-                    r = timed(run_command(build, job, work), work)
-                    f = timed(floor, work)
+            sides[name] = (run_command(build, job, work), [cat] + files)
+        runs = {n: [] for n in jobs}
+        floors = {n: [] for n in jobs}
+        ratios = {n: [] for n in jobs}
+        for i in range(a.pairs):
+            for k in range(len(jobs)):
+                name = jobs[(i + k) % len(jobs)]
+                run, floor = sides[name]
+                if (i + k) % 2 == 0:
+                    r = timed(run)
+                    f = timed(floor)
                 else:
-                    f = timed(floor, work)
-                    r = timed(run_command(build, job, work), work)
+                    f = timed(floor)
+                    r = timed(run)
                 clean(work)
-                runs.append(r)
-                floors.append(f)
-                ratios.append(r / f)
-            ratio = statistics.median(ratios)
+                runs[name].append(r)
+                floors[name].append(f)
+                ratios[name].append(r / f)
+        for name in jobs:
+            ratio = statistics.median(ratios[name])
             worst = max(worst, ratio)
-            print(f"{name[:-4]:26s} {1000 * statistics.median(runs):8.2f} "
-                  f"{1000 * statistics.median(floors):9.2f} {ratio:6.2f}")
-            os.remove(job)
+            print(f"{name[:-4]:26s} {1000 * statistics.median(runs[name]):8.2f} "
+                  f"{1000 * statistics.median(floors[name]):9.2f} {ratio:6.2f}")
     print(f"largest ratio {worst:.2f}")
     return 0
 

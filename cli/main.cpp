@@ -22,6 +22,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "check_command.h"
 #include "entry/entry.h"
 #include "hxmech/hxmech.h"
@@ -465,6 +469,21 @@ int cmd_print(int argc, char** argv) {
     return WEXITSTATUS(status);
 }
 
+// The end of a design run's command: what it printed is flushed and the
+// process ends at once. The run has closed and put in place every file it
+// wrote; ending through the destructors of the program and the engine
+// library would only give back, piece by piece, memory that the system
+// takes back whole at the exit. A sanitizer build checks for leaks first,
+// as its exit would have.
+[[noreturn]] static void end_run_command(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    ::_exit(status);
+}
+
 int main(int argc, char** argv) {
     // A file that reaches the size limit fails its write (and the run says
     // so) instead of ending the program half-way through the write.
@@ -482,7 +501,7 @@ int main(int argc, char** argv) {
         std::printf("hxmech %s\n", HX_VERSION);
         return kExitOk;
     }
-    if (cmd == "run") return cmd_run(argc, argv);
+    if (cmd == "run") end_run_command(cmd_run(argc, argv));
     if (cmd == "check") return hxcli::cmd_check(argc, argv);
     if (cmd == "print" || cmd == "preview") return cmd_print(argc, argv);
     return fail_usage("unknown command " + cmd + " (see hxmech --help)");

@@ -13,6 +13,7 @@
 // metafile picture; the command line has no clipboard, so the copy is
 // written as a placeable metafile file (default: the report's name with
 // "-sheet-N.wmf") and the program says so.
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -81,6 +82,11 @@ int send_to_printer(const std::string& printer, const std::string& pdf) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The memory of one page is given back and taken again for the next:
+    // the heap keeps what it freed (up to 64 MiB) for the pages after, so
+    // the program does not shrink and grow its heap, and fault its pages
+    // in again, on every page.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     hxhost_config host{};
     host.console_text = console_text;
     hxhost_configure(&host);

@@ -5,7 +5,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace hx::draw {
 
@@ -37,8 +41,37 @@ std::string to_utf8(std::string_view text) {
 
 }  // namespace
 
-CairoContext::CairoContext(cairo_t* cr) : cr_(cr) {}
+// The layouts by font and the measured widths by font, transformation and
+// text.
+struct CairoContext::TextCache {
+    using FontKey = std::tuple<std::string, int, double>;  // face, weight, pango size
+    std::map<FontKey, PangoLayout*> layouts;
+    std::map<std::tuple<FontKey, std::array<double, 6>, std::string>, int> widths;
+    ~TextCache() {
+        for (auto& entry : layouts) g_object_unref(entry.second);
+    }
+};
+
+CairoContext::CairoContext(cairo_t* cr) : cr_(cr), text_(std::make_unique<TextCache>()) {}
 CairoContext::~CairoContext() = default;
+
+PangoLayout* CairoContext::font_layout(double h) {
+    // The font's height is the character cell; the em is about 0.8 of it.
+    const double size = 0.8 * h * PANGO_SCALE;
+    PangoLayout*& layout = text_->layouts[{font_.face, font_.weight, size}];
+    if (layout) {
+        pango_cairo_update_layout(cr_, layout);
+        return layout;
+    }
+    layout = pango_cairo_create_layout(cr_);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, font_.face.c_str());
+    pango_font_description_set_weight(desc, static_cast<PangoWeight>(font_.weight));
+    pango_font_description_set_absolute_size(desc, size);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    return layout;
+}
 
 void CairoContext::set_transparent_background(bool) {
     // Text and dotted lines are drawn without a background on this surface.
@@ -122,13 +155,7 @@ void CairoContext::ellipse(const Rect& box) {
 void CairoContext::text_out(int x, int y, std::string_view text) {
     const double h = std::fabs(font_.height * map_.scale_y());
     if (!(h > 0.5) || text.empty()) return;
-    PangoLayout* layout = pango_cairo_create_layout(cr_);
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, font_.face.c_str());
-    pango_font_description_set_weight(desc, static_cast<PangoWeight>(font_.weight));
-    // The font's height is the character cell; the em is about 0.8 of it.
-    pango_font_description_set_absolute_size(desc, 0.8 * h * PANGO_SCALE);
-    pango_layout_set_font_description(layout, desc);
+    PangoLayout* layout = font_layout(h);
     const std::string utf8 = to_utf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
     cairo_save(cr_);
@@ -138,25 +165,27 @@ void CairoContext::text_out(int x, int y, std::string_view text) {
     cairo_move_to(cr_, 0, 0);
     pango_cairo_show_layout(cr_, layout);
     cairo_restore(cr_);
-    pango_font_description_free(desc);
-    g_object_unref(layout);
 }
 
 int CairoContext::text_width(std::string_view text) {
     const double h = std::fabs(font_.height * map_.scale_y());
     if (!(h > 0) || text.empty()) return 0;
-    PangoLayout* layout = pango_cairo_create_layout(cr_);
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, font_.face.c_str());
-    pango_font_description_set_weight(desc, static_cast<PangoWeight>(font_.weight));
-    pango_font_description_set_absolute_size(desc, 0.8 * h * PANGO_SCALE);
-    pango_layout_set_font_description(layout, desc);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
     const std::string utf8 = to_utf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
-    int w = 0, ht = 0;
-    pango_layout_get_pixel_size(layout, &w, &ht);
-    pango_font_description_free(desc);
-    g_object_unref(layout);
+    const auto key =
+        std::make_tuple(TextCache::FontKey{font_.face, font_.weight, 0.8 * h * PANGO_SCALE},
+                        std::array<double, 6>{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, utf8);
+    int w = 0;
+    if (const auto known = text_->widths.find(key); known != text_->widths.end()) {
+        w = known->second;
+    } else {
+        PangoLayout* layout = font_layout(h);
+        pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+        int ht = 0;
+        pango_layout_get_pixel_size(layout, &w, &ht);
+        text_->widths.emplace(key, w);
+    }
     const double sx = std::fabs(map_.scale_x());
     return sx > 0 ? static_cast<int>(std::lround(w / sx)) : 0;
 }

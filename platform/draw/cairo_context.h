@@ -1,6 +1,9 @@
 // The device context on a cairo surface: device units are the surface's
 // units (pixels of an image, points of a PDF page); text is laid out by
 // pango with the font's face, weight and height, rotated by its escapement.
+// One pango layout is kept per font (face, weight, size) and the widths of
+// texts measured are kept per font and transformation, for the life of the
+// context.
 #pragma once
 
 #include <memory>
@@ -11,6 +14,7 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _PangoLayout PangoLayout;
 
 namespace hx::draw {
 
@@ -37,8 +41,13 @@ class CairoContext : public DeviceContext {
     cairo_t* cairo() const { return cr_; }
 
   private:
+    struct TextCache;
     void stroke_path();
+    // The layout of the selected font at character height h (device units),
+    // brought up to the context's present transformation.
+    PangoLayout* font_layout(double h);
     cairo_t* cr_;
+    std::unique_ptr<TextCache> text_;
     Pen pen_;
     Font font_;
     uint32_t text_colour_ = kBlack;

@@ -242,6 +242,10 @@ void matlib_new_run() {
     ++state().run;
 }
 
+uint64_t matlib_run() {
+    return state().run;
+}
+
 void MATLIB1_SETVESSELDIVCLASSASME(float division_class) {
     state().division_class = division_class;
 }

@@ -63,6 +63,9 @@ void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a);
 // first fetch of the run (a changed file is read again) and serves the
 // run's later fetches from the records it holds.
 void matlib_new_run();
+// The design run being served, counted from 1: what a caller keeps for one
+// run only is forgotten when this changes.
+uint64_t matlib_run();
 
 // The vessel division and class of the run, told once at the start of the
 // calculation section.

@@ -185,7 +185,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.default_materials);  // the default-material record is read in every run
     clear_area(s.user_materials);     // materials entered in this run only
     reset_prompt_repeats();
-    matlib_new_run();
+    matlib_new_run();  // and the material requests the run kept are forgotten
     clear_area(s.calc_args);
     clear_area(s.cover_weld);
     clear_area(s.shell_drivers);

@@ -82,19 +82,20 @@ PromptLines prompt_lines(int64_t code, float t, float su_rt, float su_t, float s
                         {"D00L28"}});
     for (const auto& s : strengths)
         if (!(s.value > 0.0f))
-            PUT_LINE_3(0, "5", lines.new_line(),
-                       {{"W10L40", BVOC_ENTRY(2, s.entry)}, {"B01"}, {"W00L40", BVOC_ENTRY(2, 14)}});
+            PUT_LINE_3(
+                0, "5", lines.new_line(),
+                {{"W10L40", BVOC_ENTRY(2, s.entry)}, {"B01"}, {"W00L40", BVOC_ENTRY(2, 14)}});
     PUT_LINE_3(0, "5", lines.new_line(), {{"W01L80", BVOC_ENTRY(1, 29)}, {"B01"}, {"D00L28"}});
     return lines;
 }
 
 }  // namespace
 
-void B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float temperature,
+bool B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float temperature,
                       float code_option, std::span<float, 30> block) {
     const auto opt = trunc_to_int64(code_option);
     // 1. ASME codes under the ASME code option keep their table value.
-    if (opt == 1 && (in(code, 1001, 1999) || in(code, 4001, 8999))) return;
+    if (opt == 1 && (in(code, 1001, 1999) || in(code, 4001, 8999))) return true;
 
     // 3.-4. The strengths at room and at design temperature.
     const float room = unit_system >= 2 ? 20.0f : 70.0f;
@@ -120,7 +121,7 @@ void B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float tem
     if (opt == 3 && in(code, 24000, 27000)) s = sy_t;
     if (s > 0.0f) {
         block[0] = s;
-        return;
+        return true;
     }
 
     // 8. This run's answer for the material at the temperature.
@@ -131,7 +132,7 @@ void B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float tem
         const float v = mem.at(place.temperature_slot, place.code_slot);
         if (v > 0.0f) {
             block[0] = v;
-            return;
+            return false;
         }
     }
 
@@ -161,6 +162,7 @@ void B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float tem
     }
     block[0] = value;
     if (has_place) mem.at(place.temperature_slot, place.code_slot) = value;
+    return false;
 }
 
 }  // namespace hx

@@ -18,7 +18,9 @@ namespace hx {
 // Su_T or Sy_T is known; under code option 3 an EN material takes Sy_T. A
 // value that cannot be derived is taken from this run's answers, asked for,
 // or, after a cancelled prompt, the allowable stress of material 1107.
-void B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float temperature,
+// Returns true when the material data answered (nothing was looked up in
+// this run's answers, asked or substituted).
+bool B_FILL_ALLOWABLE(float unit_system, float currency, int64_t code, float temperature,
                       float code_option, std::span<float, 30> block);
 
 }  // namespace hx

@@ -3,15 +3,19 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "data/access.h"
 #include "input/user_materials.h"
 #include "material/fill_allowable.h"
 #include "material/mat_prop_internal.h"
 #include "material/material_data.h"
+#include "platform/matlib/matlib.h"
 #include "run/file_units.h"
+#include "runhost.h"
 #include "util/float_to_int.h"
 #include "util/text_helpers.h"
 
@@ -74,15 +78,18 @@ std::span<float, 30> result_words() {
     return std::span<float, 30>(engine().material.result.data(), 30);
 }
 
-// Allowable-stress rules of kind 5, after the table value was fetched.
-void allowable_rules(int64_t c, float& temperature, int64_t opt, float units) {
+// Allowable-stress rules of kind 5, after the table value was fetched;
+// `quiet` turns false when the derived value was looked up in this run's
+// answers, asked for or substituted.
+void allowable_rules(int64_t c, float& temperature, int64_t opt, float units, bool& quiet) {
     Cells<float, 30>& w = engine().material.result;
     std::array<float, 30> computed{};
     bool have_computed = false;
     const auto compute = [&]() -> float {
         if (!have_computed) {
-            B_FILL_ALLOWABLE(units, RC(102), c, temperature, static_cast<float>(opt),
-                             std::span<float, 30>(computed));
+            quiet = B_FILL_ALLOWABLE(units, RC(102), c, temperature, static_cast<float>(opt),
+                                     std::span<float, 30>(computed)) &&
+                    quiet;
             have_computed = true;
         }
         return computed[0];
@@ -207,6 +214,63 @@ void graphite_values(int64_t kind, float units) {
     }
 }
 
+// The requests of this design run that the material data answered whole,
+// with what they answered: a repeated request is served from here. A
+// request is the property kind, the material, the temperature (and the
+// sizes of kinds 11 and 12) with everything else of the run that the fetch
+// reads: the code option and unit system, the text selector and currency,
+// the code edition of the material libraries, the group of the router's
+// previous request (a code the EN or JIS library does not hold is served by
+// the local files under it), and for the allowable stress the rules of the
+// room-temperature yield. Only requests that reported, asked and
+// substituted nothing are kept, and none of the kinds whose text keeps what
+// an earlier fetch left (14, 15, 17), nor any while the fetch is traced.
+// The requests are forgotten when the next design run begins (the material
+// libraries' run count changes).
+struct Request {
+    int64_t kind, opt, year;
+    uint32_t code, temperature, size_a, size_b, units, selector, currency, icomp, x1105, x1106;
+    bool group_2000, group_3000;
+    bool operator==(const Request&) const = default;
+};
+struct RequestHash {
+    std::size_t operator()(const Request& r) const {
+        std::size_t h = static_cast<std::size_t>(r.kind);
+        for (const uint32_t v : {r.code, r.temperature, r.size_a, r.size_b, r.units, r.selector,
+                                 r.currency, r.icomp, r.x1105, r.x1106})
+            h = (h ^ v) * 1099511628211ull;
+        return h ^ (static_cast<std::size_t>(r.opt) * 31u + static_cast<std::size_t>(r.year));
+    }
+};
+struct Answer {
+    Cells<float, 30> result;
+    FixedText<80> name;
+    float temperature;
+    bool group_2000, group_3000;
+};
+struct RunRequests {
+    uint64_t run = 0;
+    std::unordered_map<Request, Answer, RequestHash> answers;
+};
+RunRequests& run_requests() {
+    static RunRequests r;
+    if (r.run != matlib_run()) {
+        r.answers.clear();
+        r.run = matlib_run();
+    }
+    return r;
+}
+
+uint32_t bits(float v) {
+    uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+bool keeps_earlier_text(int64_t kind) {
+    return kind == 14 || kind == 15 || kind == 17;
+}
+
 }  // namespace
 
 void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
@@ -221,6 +285,41 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
     const int64_t c = to_int(code);
     const int64_t opt = to_int(RC(rc::CODE_OPTION));
     const float units = RC(rc::UNIT_SYSTEM);
+    const bool database = !(c <= 0 || (c <= 1000 && !in(c, 480, 499))) && !in(c, 480, 499);
+    const bool kept = database && !trace && !keeps_earlier_text(kind);
+    MATDB_CACHE& db = engine().matdb;
+    Request q{};
+    if (kept) {
+        q.kind = kind;
+        q.opt = opt;
+        q.year = runhost_code_year();
+        q.code = bits(code);
+        q.temperature = bits(temperature);
+        if (kind == 11 || kind == 12) {
+            q.size_a = bits(size_a);
+            q.size_b = bits(size_b);
+        }
+        q.units = bits(units);
+        q.selector = bits(RC(28));
+        q.currency = bits(RC(102));
+        if (kind == 5) {
+            q.icomp = bits(RC(rc::ICOMP));
+            q.x1105 = bits(X(1105));
+            q.x1106 = bits(X(1106));
+        }
+        q.group_2000 = db.group_2000;
+        q.group_3000 = db.group_3000;
+        RunRequests& rr = run_requests();
+        if (const auto hit = rr.answers.find(q); hit != rr.answers.end()) {
+            const Answer& a = hit->second;
+            m.result = a.result;
+            if (kind == 3 || kind == 4 || kind == 13) m.result_name = a.name;
+            temperature = a.temperature;
+            db.group_2000 = a.group_2000;
+            db.group_3000 = a.group_3000;
+            return;
+        }
+    }
     m.result.fill(0.0f);
     if (kind == 3 || kind == 4 || kind == 13) m.result_name.clear();
 
@@ -240,12 +339,18 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
                           writes_text(kind) ? m.result_name : scratch);
         }
         if (kind == 7) m.result(1) *= 1000000.0f;
-        if (kind == 5) allowable_rules(c, temperature, opt, units);
+        bool quiet = status != matdata::NOT_FOUND;
+        if (kind == 5) allowable_rules(c, temperature, opt, units, quiet);
         if (kind == 11 || kind == 12) size_rules(kind, c, temperature, size_a, size_b, opt);
         if (code == 1668.0f)
             graphite_values(kind, units);
         else
-            handle_missing_value(kind, code, temperature, size_a, size_b, status, may_substitute);
+            quiet = handle_missing_value(kind, code, temperature, size_a, size_b, status,
+                                         may_substitute) &&
+                    quiet;
+        if (kept && quiet)
+            run_requests().answers.emplace(
+                q, Answer{m.result, m.result_name, temperature, db.group_2000, db.group_3000});
     }
     if (trace) trace_exit(kind, c, temperature);
 }

@@ -11,8 +11,9 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
                              float size_b, bool may_substitute);
 
 // The handling of a value still missing after the material data were asked
-// (status: the router's status).
-void handle_missing_value(int64_t kind, float code, float& temperature, float size_a, float size_b,
+// (status: the router's status). Returns true when there was nothing to
+// handle: no message, no answer of this run, prompt or substitute.
+bool handle_missing_value(int64_t kind, float code, float& temperature, float size_a, float size_b,
                           int64_t status, bool may_substitute);
 
 }  // namespace hx

@@ -129,23 +129,27 @@ bool yield_fallback(float temperature) {
 
 }  // namespace
 
-void handle_missing_value(int64_t kind, float code, float& temperature, float size_a, float size_b,
+bool handle_missing_value(int64_t kind, float code, float& temperature, float size_a, float size_b,
                           int64_t status, bool may_substitute) {
     MATERIAL_STATE& m = engine().material;
     Cells<float, 30>& w = m.result;
     const int64_t c = to_int(code);
-    if (status == matdata::NOT_FOUND) B_EMIT_MESSAGE(108, msg::ERROR, static_cast<float>(c), 0.0f);
-    if (w(1) > 0) return;
-    if (kind == 11 && w(4) == 165 && size_b > w(13)) B_EMIT_MESSAGE(778, msg::WARNING, w(13), 0.0f);
-    if (kind != 5 && kind != 6 && kind != 7 && kind != 8 && kind != 10) return;
-    if (kind == 6 && yield_fallback(temperature)) return;
+    bool quiet = status != matdata::NOT_FOUND;
+    if (!quiet) B_EMIT_MESSAGE(108, msg::ERROR, static_cast<float>(c), 0.0f);
+    if (w(1) > 0) return quiet;
+    if (kind == 11 && w(4) == 165 && size_b > w(13)) {
+        B_EMIT_MESSAGE(778, msg::WARNING, w(13), 0.0f);
+        quiet = false;
+    }
+    if (kind != 5 && kind != 6 && kind != 7 && kind != 8 && kind != 10) return quiet;
+    if (kind == 6 && yield_fallback(temperature)) return false;
 
     const int index = material_prompt_index(kind);
     const float wc = static_cast<float>(c);
     float value = 0.0f;
     if (remembered(wc, index, temperature, value)) {
         w(1) = value;
-        return;
+        return false;
     }
 
     // The material's name for the prompt (its code when it has none; a
@@ -171,9 +175,9 @@ void handle_missing_value(int64_t kind, float code, float& temperature, float si
         if (temperature > tmax && tmax > 0 && std::fabs(temperature) - std::fabs(tmax) > 0.00015f) {
             w(1) = 0.0f;
             report_over_temperature(wc, temperature, tmax);
-            return;
+            return false;
         }
-        if (std::fabs(temperature) - std::fabs(tmax) < 0.00015f) return;
+        if (std::fabs(temperature) - std::fabs(tmax) < 0.00015f) return false;
     }
 
     if (!material_prompts_cancelled()) {
@@ -195,14 +199,14 @@ void handle_missing_value(int64_t kind, float code, float& temperature, float si
             if (kind == 8 && RC(rc::UNIT_SYSTEM) >= 2) value /= 1000.0f;
             w(1) = value;
             remember(wc, index, temperature, value);
-            return;
+            return false;
         }
         // Cancelled, or no usable reply within the rounds.
         note_cancelled_prompt(wc, temperature);
     }
     if (!may_substitute) {
         w(1) = 0.0f;
-        return;
+        return false;
     }
     // The substitute material: only its value is taken over.
     const Cells<float, 30> kept = w;
@@ -214,6 +218,7 @@ void handle_missing_value(int64_t kind, float code, float& temperature, float si
     w(1) = substitute;
     m.result_name = kept_name;
     remember(wc, index, temperature, substitute);
+    return false;
 }
 
 }  // namespace hx

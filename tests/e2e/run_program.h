@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <utility>
@@ -98,12 +99,25 @@ struct ProgramRun {
     int exit_code = -1;
 };
 
-// Runs the batch side by side, at most `width` programs at a time (0: as
-// many as the machine has cores), each to its end, and fills in the exit
-// statuses. The batch then takes about the time of its longest runs rather
-// than the sum of them all.
+// The test run's job count: CTEST_PARALLEL_LEVEL (which `make test` sets to
+// the jobs it runs the tests with), 1 when the run does not give it. A test
+// that starts programs side by side starts no more than that, so that a
+// test run takes the processors it was given and not every core of the
+// machine.
+inline unsigned test_job_count() {
+    const char* text = std::getenv("CTEST_PARALLEL_LEVEL");
+    if (text == nullptr) return 1;
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    return end != text && n >= 1 ? static_cast<unsigned>(std::min(n, 64L)) : 1;
+}
+
+// Runs the batch side by side, at most `width` programs at a time (0: the
+// test run's job count), each to its end, and fills in the exit statuses.
+// The batch then takes about the time of its longest runs rather than the
+// sum of them all.
 inline void run_programs(std::vector<ProgramRun>& runs, unsigned width = 0) {
-    if (width == 0) width = std::max(1u, std::thread::hardware_concurrency());
+    if (width == 0) width = test_job_count();
     std::vector<std::pair<pid_t, std::size_t>> running;  // process id, run
     std::size_t next = 0;
     while (next < runs.size() || !running.empty()) {

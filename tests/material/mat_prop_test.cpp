@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "material/material_fixture.h"
 #include "run/file_units.h"
@@ -191,6 +192,35 @@ TEST_F(Fetch, AboveTheAllowableTemperatureLimitIsError757Once) {
     EXPECT_EQ(fetch(5, 1015, 800.0f), 0.0f);
     EXPECT_EQ(count_emitted(757), 1);
     EXPECT_EQ(engine().material.prompt_cell, 0.0f);
+}
+
+// A request repeated in a run is answered as the first time: the allowable
+// stress at 625 F lies halfway between the table's 19.4 ksi at 600 F and
+// 18.8 ksi at 650 F, 19 100 psi, and the temperature stays as asked. Under
+// rule A (item 1105 = 2, 80 %) the same request of component 5 gives
+// 0.8 x 30 ksi = 24 000 psi, and of component 101 (no rule A) the table's
+// 20 000 psi at 400 F. The next run reads the material files again: with
+// 17.8 ksi at 650 F the request gives (19.4 + 17.8) / 2 = 18.6 ksi.
+TEST_F(Fetch, ARepeatedRequestIsAnsweredAlikeAndTheNextRunReadsTheFilesAgain) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(fetch(5, 1015, 625.0f), 19100.0f, 0.2f);
+        EXPECT_EQ(last_t, 625.0f);
+    }
+    X(1105) = 2;
+    X(1106) = 80;
+    for (const auto& [component, expected] :
+         {std::pair{5.0f, 24000.0f}, {101.0f, 20000.0f}, {5.0f, 24000.0f}, {101.0f, 20000.0f}}) {
+        RC(rc::ICOMP) = component;
+        EXPECT_NEAR(fetch(5, 1015, 400.0f), expected, 0.2f) << component;
+    }
+    X(1105) = 0;
+    MaterialRecord changed = make_record(1015);
+    changed.set_word(4, 51);
+    set_table(changed, 146, -20, 100, 50, 650,
+              {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 19.4f, 17.8f});
+    next_run();
+    install_pair("N_ASMEI", "N_ASMEP", {{1015, changed}});
+    EXPECT_NEAR(fetch(5, 1015, 625.0f), 18600.0f, 0.2f);
 }
 
 // The same missing value asked twice is asked once; a temperature that

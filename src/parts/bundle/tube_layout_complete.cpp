@@ -156,30 +156,56 @@ bool spacer_clears(const Setup& s, const Candidate& c, float x, float y) {
 // The points of the tie-rod search in their order: the brackets below the
 // first row, between neighbouring rows and above the last, each on a grid of
 // quarter row pitches (6 to 4000 steps by its height below the top), the
-// heights in [ylo, yhi] on the circle. `visit(y0, x, y, dev)` gets each
-// point with its bracket's foot y0 and its distance from the aimed point,
-// and answers whether the search goes on, leaves the bracket or ends.
+// heights in [ylo, yhi] on the circle. Within a bracket the heights never
+// fall from one step to the next (each is the foot plus a share of the
+// bracket that only grows, rounded), and every height of a later bracket is
+// at least its foot, the top of the earlier one.
+struct RodGrid {
+    struct Bracket {
+        float y0, y1;
+        int steps;
+    };
+    std::array<Bracket, kLayoutRows + 1> brackets{};
+    int n = 0;
+    float ylo = 0, yhi = 0, Rt = 0;
+
+    RodGrid(const Setup& s, const Candidate& c, float lo, float hi) : ylo(lo), yhi(hi), Rt(s.Rt) {
+        std::array<float, kLayoutRows + 2> ys{};
+        int m = 0;
+        ys[at(m++)] = -Rt;
+        for (int k = 0; k < c.nrows; ++k)
+            if (c.y[at(k)] > ys[at(m - 1)]) ys[at(m++)] = c.y[at(k)];
+        if (Rt > ys[at(m - 1)]) ys[at(m++)] = Rt;
+        const float quarter = s.rp > 0 ? s.rp / 4 : 1.0f;
+        for (int b = 0; b + 1 < m; ++b) {
+            const float y0 = ys[at(b)], y1 = ys[at(b + 1)];
+            if (y1 < ylo || y0 > yhi) continue;
+            brackets[at(n++)] = {y0, y1,
+                                 std::clamp(trunc_to_int((Rt - y0) / quarter + 1), 6, 4000)};
+        }
+    }
+    const Bracket& bracket(int b) const { return brackets[at(b)]; }
+    static float height(const Bracket& k, int j) {
+        return k.y0 + static_cast<float>(j) * (k.y1 - k.y0) / static_cast<float>(k.steps);
+    }
+    // Whether a height is a point of the search, and the point's x.
+    bool on_circle(float y) const { return !(y < ylo || y > yhi || std::fabs(y) > Rt); }
+    float x_at(float y) const { return std::sqrt(std::max(Rt * Rt - y * y, 0.0f)); }
+};
+
+// Every point in order: `visit(y0, x, y, dev)` gets each point with its
+// bracket's foot y0 and its distance from the aimed point (ax, ay), and
+// answers whether the search goes on, leaves the bracket or ends.
 enum class Visit { kNext, kEndBracket, kEndSearch };
 template <typename F>
-void rod_points(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
-                F&& visit) {
-    const float Rt = s.Rt;
-    std::array<float, kLayoutRows + 2> ys{};
-    int n = 0;
-    ys[at(n++)] = -Rt;
-    for (int k = 0; k < c.nrows; ++k)
-        if (c.y[at(k)] > ys[at(n - 1)]) ys[at(n++)] = c.y[at(k)];
-    if (Rt > ys[at(n - 1)]) ys[at(n++)] = Rt;
-    for (int b = 0; b + 1 < n; ++b) {
-        const float y0 = ys[at(b)], y1 = ys[at(b + 1)];
-        if (y1 < ylo || y0 > yhi) continue;
-        const float quarter = s.rp > 0 ? s.rp / 4 : 1.0f;
-        const int steps = std::clamp(trunc_to_int((Rt - y0) / quarter + 1), 6, 4000);
-        for (int j = 0; j <= steps; ++j) {
-            const float y = y0 + static_cast<float>(j) * (y1 - y0) / static_cast<float>(steps);
-            if (y < ylo || y > yhi || std::fabs(y) > Rt) continue;
-            const float x = std::sqrt(std::max(Rt * Rt - y * y, 0.0f));
-            const Visit v = visit(y0, x, y, std::hypot(x - ax, y - ay));
+void rod_points(const RodGrid& g, float ax, float ay, F&& visit) {
+    for (int b = 0; b < g.n; ++b) {
+        const RodGrid::Bracket& k = g.bracket(b);
+        for (int j = 0; j <= k.steps; ++j) {
+            const float y = RodGrid::height(k, j);
+            if (!g.on_circle(y)) continue;
+            const float x = g.x_at(y);
+            const Visit v = visit(k.y0, x, y, std::hypot(x - ax, y - ay));
             if (v == Visit::kEndBracket) break;
             if (v == Visit::kEndSearch) return;
         }
@@ -191,7 +217,7 @@ void rod_points(const Setup& s, const Candidate& c, float ylo, float yhi, float 
 RodSpot scan_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
                  bool relaxed) {
     RodSpot best;
-    rod_points(s, c, ylo, yhi, ax, ay, [&](float y0, float x, float y, float dev) {
+    rod_points(RodGrid(s, c, ylo, yhi), ax, ay, [&](float y0, float x, float y, float dev) {
         // Heights only grow from a bracket's foot, and a point's distance
         // from the aimed point is at least the difference of their heights:
         // once that is no less than the best distance, no later point of the
@@ -207,81 +233,141 @@ RodSpot scan_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float
     return best;
 }
 
+// The first step j of bracket k (0..steps + 1) at which `holds(height)`
+// turns true, for a test that stays true once the height has made it true.
+template <typename F>
+int first_step(const RodGrid::Bracket& k, F&& holds) {
+    int lo = 0, hi = k.steps + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (holds(RodGrid::height(k, mid)))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+// A walk over the points of the search in their order, forward or backward
+// from a point: bracket b, step j (b outside 0..n-1 once no point is left).
+// A bracket's points are the steps [lo, hi) whose heights lie on the circle
+// in [ylo, yhi]: the heights never fall along a bracket, so they are found
+// by halving it.
+class RodCursor {
+  public:
+    RodCursor(const RodGrid& g, int b, int j, int dir) : g_(g), dir_(dir), b_(b), j_(j) { enter(); }
+    bool done() const { return b_ < 0 || b_ >= g_.n; }
+    int bracket() const { return b_; }
+    int step() const { return j_; }
+    float y() const { return RodGrid::height(g_.bracket(b_), j_); }
+    void next() {
+        j_ += dir_;
+        settle();
+    }
+
+  private:
+    void enter() {
+        if (done()) return;
+        const RodGrid::Bracket& k = g_.bracket(b_);
+        lo_ = first_step(k, [&](float y) { return !(y < g_.ylo) && !(y < -g_.Rt); });
+        hi_ = first_step(k, [&](float y) { return y > g_.yhi || y > g_.Rt; });
+        settle();
+    }
+    // Onto the nearest point of the search in the walk's direction.
+    void settle() {
+        if (dir_ > 0 ? j_ < lo_ : j_ >= hi_) j_ = dir_ > 0 ? lo_ : hi_ - 1;
+        if (j_ >= lo_ && j_ < hi_) return;
+        b_ += dir_;
+        if (done()) return;
+        j_ = dir_ > 0 ? 0 : g_.bracket(b_).steps;
+        enter();
+    }
+    const RodGrid& g_;
+    int dir_, b_, j_, lo_ = 0, hi_ = 0;
+};
+
 }  // namespace
 
 // The scan keeps the nearest clear point, the first in order among equally
-// near ones. Trying the points nearest first (equals in their order) and
-// keeping the first that clears finds the same point, and checks the
-// clearance only of the points nearer than the answer, where the scan
-// checks every point that comes nearer on its way to the aim. That order
-// needs distances that are numbers; otherwise the scan itself runs.
+// near ones. The same point is found by walking out from the aimed height
+// in both directions, always on to the nearer of the two next points, and
+// checking the clearance only of points that would beat the best found:
+// then the points nearer than the answer are checked, and only those
+// points are made that lie within the answer's distance in height of the
+// aim. The walk ends when no point left on either side can beat the best:
+// a point's distance from the aim is no less than the difference of their
+// heights, the points left after a forward step lie no lower than that
+// step's height or the foot of the next bracket, and those left before a
+// backward step no higher than that step's height or the highest point of
+// the brackets before. Where a distance may not be a finite number the scan
+// itself runs.
 RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
                    bool relaxed) {
-    if (relaxed || !std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(s.Rt))
+    if (relaxed || !std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(s.Rt * s.Rt))
         return scan_rod(s, c, ylo, yhi, ax, ay, relaxed);
-    struct Point {
-        float dev;
-        int order;
-        float x, y;
-    };
-    std::vector<Point> points;
-    rod_points(s, c, ylo, yhi, ax, ay, [&](float, float x, float y, float dev) {
-        points.push_back({dev, static_cast<int>(points.size()), x, y});
-        return Visit::kNext;
-    });
-    // The points lie on the rod circle in order of height, and the aim on
-    // the same circle: their distances fall to the nearest point and rise
-    // after it. Where the computed distances do so, the nearest-first order
-    // is a merge of the points from the nearest on and of those before it
-    // walked back (equal distances there taken in their own order, the
-    // earlier first; on a tie across the two sides the earlier side first).
-    const int n = static_cast<int>(points.size());
-    const auto dev = [&](int i) { return points[static_cast<std::size_t>(i)].dev; };
-    int m = 0;
-    bool ordered = n > 0;
-    for (int i = 0; i < n && ordered; ++i) {
-        ordered = std::isfinite(dev(i));
-        if (dev(i) < dev(m)) m = i;
+    const RodGrid g(s, c, ylo, yhi);
+    // The highest point of the brackets up to each one.
+    std::array<float, kLayoutRows + 1> top{};
+    for (int b = 0; b < g.n; ++b) {
+        const RodGrid::Bracket& k = g.bracket(b);
+        const float t = RodGrid::height(k, k.steps);
+        top[at(b)] = b > 0 ? std::max(top[at(b - 1)], t) : t;
     }
-    for (int i = m + 1; i < n && ordered; ++i) ordered = !(dev(i) < dev(i - 1));
-    for (int i = m - 1; i > 0 && ordered; --i) ordered = !(dev(i - 1) < dev(i));
-    if (ordered) {
-        const auto clears = [&](int i) {
-            const Point& p = points[static_cast<std::size_t>(i)];
-            return spacer_clears(s, c, p.x, p.y);
-        };
-        const auto spot = [&](int i) {
-            const Point& p = points[static_cast<std::size_t>(i)];
-            return RodSpot{true, p.x, p.y, p.dev};
-        };
-        int right = m, left = m - 1;  // the next point after, the last one before
-        while (right < n || left >= 0) {
-            if (left < 0 || (right < n && dev(right) < dev(left))) {
-                if (clears(right)) return spot(right);
-                ++right;
-                continue;
-            }
-            // The run of equal distances that ends at `left`, earliest first.
-            int first = left;
-            while (first > 0 && dev(first - 1) == dev(left)) --first;
-            for (int i = first; i <= left; ++i)
-                if (clears(i)) return spot(i);
-            left = first - 1;
+    // The first point at or above the aimed height starts the forward walk,
+    // the one before it the backward walk.
+    int b0 = 0;
+    while (b0 + 1 < g.n && !(g.bracket(b0 + 1).y0 > ay)) ++b0;
+    int j0 = 0;
+    if (g.n > 0) j0 = first_step(g.bracket(b0), [&](float y) { return !(y < ay); });
+    RodCursor up(g, b0, j0, 1), down(g, b0, j0 - 1, -1);
+    if (g.n == 0) return {};
+
+    // The next point of a walk with its x and its distance from the aim,
+    // made when the walk comes to it.
+    struct Next {
+        bool made = false;
+        float x = 0, y = 0, dev = 0;
+    };
+    Next nu, nd;
+    const auto make = [&](const RodCursor& p, Next& n) {
+        if (n.made) return;
+        n.y = p.y();
+        n.x = g.x_at(n.y);
+        n.dev = std::hypot(n.x - ax, n.y - ay);
+        n.made = true;
+    };
+    RodSpot best;
+    int best_b = 0, best_j = 0;
+    for (;;) {
+        // Whether the points left on each side can still beat the best.
+        bool up_left = !up.done(), down_left = !down.done();
+        if (best.found && up_left) {
+            float low = up.y();
+            if (up.bracket() + 1 < g.n) low = std::min(low, g.bracket(up.bracket() + 1).y0);
+            up_left = !(low >= ay && low - ay >= best.dev);
         }
-        return {};
+        if (best.found && down_left) {
+            float high = down.y();
+            if (down.bracket() > 0) high = std::max(high, top[at(down.bracket() - 1)]);
+            down_left = !(high <= ay && ay - high > best.dev);
+        }
+        if (!up_left && !down_left) return best;
+        if (up_left) make(up, nu);
+        if (down_left) make(down, nd);
+        // The nearer goes first; of two as near, the earlier.
+        const bool take_down = down_left && (!up_left || !(nu.dev < nd.dev));
+        RodCursor& p = take_down ? down : up;
+        Next& n = take_down ? nd : nu;
+        const bool earlier = p.bracket() < best_b || (p.bracket() == best_b && p.step() < best_j);
+        if ((!best.found || n.dev < best.dev || (n.dev == best.dev && earlier)) &&
+            spacer_clears(s, c, n.x, n.y)) {
+            best = {true, n.x, n.y, n.dev};
+            best_b = p.bracket();
+            best_j = p.step();
+        }
+        p.next();
+        n.made = false;
     }
-    // Otherwise a heap whose top is the nearest point, the earliest of equals.
-    const auto later = [](const Point& a, const Point& b) {
-        return a.dev > b.dev || (a.dev == b.dev && a.order > b.order);
-    };
-    std::make_heap(points.begin(), points.end(), later);
-    while (!points.empty()) {
-        std::pop_heap(points.begin(), points.end(), later);
-        const Point p = points.back();
-        points.pop_back();
-        if (spacer_clears(s, c, p.x, p.y)) return {true, p.x, p.y, p.dev};
-    }
-    return {};
 }
 
 namespace {

@@ -103,32 +103,52 @@ void B_TUBE_ROWS() {
                 ++g.total;
             }
 
-    // Columns: distinct x of all positions, kept in ascending order.
+    // Columns: distinct x of all positions, kept in ascending order. A
+    // position belongs to the first column whose x lies within 1e-4 of its
+    // own. Along the ordered list the difference (x less the column's x)
+    // only falls, so that column is found by halving the list: the first
+    // column where the difference is below 1e-4 is the one when the
+    // difference there is also above -1e-4, and no column is otherwise. A
+    // list holding an x that is not a finite number is not in order; it is
+    // then walked from its first column.
+    bool ordered = true;
+    const int64_t& nc = g.column_count;
+    const auto column_of = [&](float x) {
+        int c = 1;
+        if (ordered) {
+            int hi = static_cast<int>(nc) + 1;
+            while (c < hi) {
+                const int mid = c + (hi - c) / 2;
+                if (x - g.column_x(mid) < 1e-4f)
+                    hi = mid;
+                else
+                    c = mid + 1;
+            }
+            return c <= nc && std::fabs(x - g.column_x(c)) < 1e-4f ? c : 0;
+        }
+        for (; c <= nc; ++c)
+            if (std::fabs(x - g.column_x(c)) < 1e-4f) return c;
+        return 0;
+    };
     for (int k = 1; k <= nrows; ++k)
         for (int sl = 1; sl <= count_of(k); ++sl) {
             const float x = g.x(k, sl);
             const bool tube = g.code(k, sl) != 1;
-            int col = 0;
-            for (int c = 1; c <= g.column_count; ++c)
-                if (std::fabs(x - g.column_x(c)) < 1e-4f) {
-                    col = c;
-                    break;
-                }
+            int col = column_of(x);
             if (col == 0) {
                 if (g.column_count >= kRowSlots) continue;  // cannot happen: <= 400 slots
+                // A new column goes after every column of no larger x.
+                ordered = ordered && std::isfinite(x);
                 col = static_cast<int>(++g.column_count);
+                while (col > 1 && g.column_x(col - 1) > x) {
+                    g.column_x(col) = g.column_x(col - 1);
+                    g.column_positions(col) = g.column_positions(col - 1);
+                    g.column_tubes(col) = g.column_tubes(col - 1);
+                    --col;
+                }
                 g.column_x(col) = x;
                 g.column_positions(col) = 0;
                 g.column_tubes(col) = 0;
-                ++g.column_positions(col);
-                if (tube) ++g.column_tubes(col);
-                while (col > 1 && g.column_x(col - 1) > g.column_x(col)) {
-                    std::swap(g.column_x(col - 1), g.column_x(col));
-                    std::swap(g.column_positions(col - 1), g.column_positions(col));
-                    std::swap(g.column_tubes(col - 1), g.column_tubes(col));
-                    --col;
-                }
-                continue;
             }
             ++g.column_positions(col);
             if (tube) ++g.column_tubes(col);

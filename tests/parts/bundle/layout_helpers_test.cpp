@@ -147,6 +147,39 @@ TEST_F(LayoutHelpers, TubeRowsGridColumnsOtlAndNozzleGaps) {
     EXPECT_EQ(s.tublay.word(tl::TubePassLoutType), 3.0f);  // fewer than 4 passes
 }
 
+// A bundle as large as the grid holds: 300 rows at a row pitch of 0.5,
+// XP = 1. Odd rows K = 199 with X0 = 0 (slots at -99..99), even rows
+// K = 198 with X0 = 0.5 (slots at +-0.5..+-98.5); every fourth row has its
+// X0 at 0.50005, whose positions lie within 1e-4 of those of row 2 and join
+// their columns. Columns: 199 whole + 198 half values = 397, in ascending
+// order, each with the 150 positions (all tubes) of its kind of row; tubes
+// 150 x 199 + 150 x 198 = 59 550.
+TEST_F(LayoutHelpers, TubeRowsColumnsOfALargeBundle) {
+    EngineState& s = engine();
+    s.tube_loc.row_count = 300;
+    for (int k = 1; k <= 300; ++k) {
+        const bool odd = k % 2 == 1;
+        s.tube_loc.x(k) = odd ? 0.0f : (k % 4 == 0 ? 0.50005f : 0.5f);
+        s.tube_loc.y(k) = (static_cast<float>(k) - 150.5f) * 0.5f;
+        s.tube_loc.tubes(k) = odd ? 199 : 198;
+    }
+    s.layout_export.tube_x_distance = 1;
+    s.tublay.word(tl::ShellID) = 300;
+    s.tublay.word(tl::TubeOD) = 0.75f;
+    s.tublay.word(tl::Passes) = 2;
+    B_TUBE_ROWS();
+    const TUBE_GRID& g = s.tube_grid;
+    EXPECT_EQ(g.total, 59550);
+    ASSERT_EQ(g.column_count, 397);
+    for (int c = 1; c <= 397; ++c) {
+        SCOPED_TRACE(c);
+        // Column c lies at -99 + (c - 1) / 2.
+        EXPECT_EQ(g.column_x(c), -99.0f + 0.5f * static_cast<float>(c - 1));
+        EXPECT_EQ(g.column_positions(c), 150);
+        EXPECT_EQ(g.column_tubes(c), 150);
+    }
+}
+
 // A host layout whose row string marks an end position "1": that position
 // counts for no row total and no OTL, though it makes its column.
 TEST_F(LayoutHelpers, HostPositionCodedOneIsNotATube) {
