@@ -109,16 +109,16 @@ TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
     expect_hand_value(r.q1, -0.0886707, "Q1");
     expect_hand_value(r.omega_s_star, -4.68586, "omega_s*");
     expect_hand_value(r.q2, 363.616, "Q2");
-    expect_within_half_percent(r.q3, -0.110218, "Q3");
+    expect_hand_value(r.q3, -0.110218, "Q3");
     expect_within_half_percent(r.fm_max, 0.0801772, "Fm max");
     expect_within_half_percent(r.ft_min, 0.206547, "Ft,min");
-    expect_within_half_percent(r.ft_max, 1.64126, "Ft,max");
+    expect_hand_value(r.ft_max, 1.64126, "Ft,max");
     expect_within_half_percent(r.sigma, -6435.15, "sigma");
     expect_within_half_percent(r.h_b, 1.44313, "h_b");
     expect_hand_value(r.tau, -1500, "tau");
     expect_hand_value(r.h_s, 0.381426, "h_s");
     EXPECT_FLOAT_EQ(r.fs, 2.0f);
-    expect_within_half_percent(r.sigma_to, 1145.90, "sigma_t,o");
+    expect_hand_value(r.sigma_to, 1145.90, "sigma_t,o");
     expect_within_half_percent(r.sigma_t2, -1029.13, "sigma_t,2");
     expect_hand_value(r.stb, 5092.58, "Stb");
     expect_hand_value(r.sigma_sm, 2288.10, "sigma_s,m");
@@ -159,7 +159,7 @@ TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
     expect_hand_value(r.fm_max, 0.100627, "Fm max");
     expect_hand_value(r.sigma, -8076.46, "sigma");
     expect_hand_value(r.h_b, 1.60469, "h_b");
-    expect_within_half_percent(r.sigma_to, 1704.60, "sigma_t,o");
+    expect_hand_value(r.sigma_to, 1704.60, "sigma_t,o");
     expect_within_half_percent(r.sigma_t2, -1486.54, "sigma_t,2");
     EXPECT_EQ(r.sigma_s, 0.0f);
     EXPECT_EQ(r.sigma_c, 0.0f);
@@ -183,7 +183,7 @@ TEST(Uhx14Case, RadialThermalTermsOfTheOperatingCases) {
     in.load_case = 7;
     const Uhx14Result r = uhx14_case(in);
     expect_hand_value(r.tsh, 90.0, "Tsh");
-    expect_within_half_percent(r.tch, -45.0, "Tch");
+    expect_hand_value(r.tch, -45.0, "Tch");
     expect_within_half_percent(r.q2, 27.4871, "Q2");
     in.load_case = 3;
     const Uhx14Result design = uhx14_case(in);
@@ -260,7 +260,7 @@ TEST(Uhx14Case, SimplySupportedShellRerunByHand) {
     expect_hand_value(r.omega_s_star, 0.127083, "omega_s*");
     expect_hand_value(r.omega_c_star, 0.127083, "omega_c*");
     expect_hand_value(r.q2, -15.1643, "Q2");
-    expect_within_half_percent(r.q3, -0.0174568, "Q3");
+    expect_hand_value(r.q3, -0.0174568, "Q3");
     expect_within_half_percent(r.fm_max, 0.0979306, "Fm max");
     expect_within_half_percent(r.sigma, -7860.06, "sigma");
     expect_within_half_percent(r.h_b, 1.58440, "h_b");

@@ -162,12 +162,12 @@ TEST(UhxFixedCase, DesignCasesOneToThreeByHand) {
         const Uhx13Result r = uhx13_case(configuration_a(c.load_case, c.ps, c.pt));
         expect_hand_value(r.pe, c.pe, "Pe");
         expect_hand_value(r.q2, c.q2, "Q2");
-        expect_within_half_percent(r.q3, c.q3, "Q3");
+        expect_hand_value(r.q3, c.q3, "Q3");
         expect_within_half_percent(r.fm, c.fm, "Fm");
         expect_within_half_percent(r.sigma, c.sigma, "sigma");
         expect_hand_value(r.sigma_all, 30000, "1.5 S");
         expect_hand_value(r.tau, c.tau, "tau");
-        expect_within_half_percent(r.tau_all, 16000, "0.8 S");
+        expect_hand_value(r.tau_all, 16000, "0.8 S");
         expect_within_half_percent(r.h_b, c.h_b, "h_b");
         expect_hand_value(r.ft, c.ft, "Ft");
         expect_hand_value(r.sigma_t, c.sigma_t, "sigma_t");
@@ -177,7 +177,7 @@ TEST(UhxFixedCase, DesignCasesOneToThreeByHand) {
                                    "sigma_t lower");
         expect_within_half_percent(std::max(r.sigma_t_min, r.sigma_t_max), c.sigma_t_max,
                                    "sigma_t upper");
-        expect_within_half_percent(r.sigma_sm, c.sigma_sm, "sigma_s,m");
+        expect_hand_value(r.sigma_sm, c.sigma_sm, "sigma_s,m");
         expect_within_half_percent(r.sigma_sb, c.sigma_sb, "sigma_s,b");
         EXPECT_NEAR(r.sigma_cm, c.sigma_cm, 0.005 * std::abs(c.sigma_cm) + 1e-3);
         expect_hand_value(r.sigma_cb, c.sigma_cb, "sigma_c,b");
@@ -353,7 +353,7 @@ TEST(UhxFixedCase, SimplySupportedRerunByHand) {
         expect_hand_value(r.p_omega, c.p_omega, "P_omega");
         expect_hand_value(r.pe, c.pe, "Pe");
         expect_hand_value(r.q2, c.q2, "Q2");
-        expect_within_half_percent(r.q3, c.q3, "Q3");
+        expect_hand_value(r.q3, c.q3, "Q3");
         expect_within_half_percent(r.fm, c.fm, "Fm");
         expect_within_half_percent(r.sigma, c.sigma, "sigma");
         expect_hand_value(r.sigma_sm, c.sigma_sm, "sigma_s,m");
@@ -376,7 +376,7 @@ TEST(UhxFixedCase, SimplySupportedOptionRaisesTheAllowables) {
     in.ss_shell = in.ss_channel = true;
     in.sps_shell_design = 60000;
     const Uhx13Result r = uhx13_case(in);
-    expect_within_half_percent(r.k_s, 292575, "ks");
+    expect_hand_value(r.k_s, 292575, "ks");
     expect_within_half_percent(r.sigma_sb, 100.026, "sigma_s,b");
     EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
     EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
@@ -444,7 +444,7 @@ TEST(UhxFixedCone, DeflectionsAtTheTubeForceExtremes) {
     // Not reproduced to five figures yet (half a percent until the hand
     // values are worked again): w at Ft,min.
     const Uhx13Result r = uhx13_case(conical(0));
-    expect_within_half_percent(r.pe, -226.370, "Pe");
+    expect_hand_value(r.pe, -226.370, "Pe");
     expect_within_half_percent(r.w_ft_min, -0.01137275, "w at Ft,min");
     expect_hand_value(r.w_ft_max, -0.000438461, "w at Ft,max");
     EXPECT_EQ(r.w_max, r.w_ft_min);
