@@ -24,6 +24,22 @@ inline void run_sample(const TempFolder& dir, const std::string& name) {
               0);
 }
 
+// The sample jobs of examples/, by name without the extension, sorted.
+inline std::vector<std::string> sample_job_names() {
+    std::vector<std::string> names;
+    for (const std::string& f : names_in(std::string(HX_SOURCE_DIR) + "/examples"))
+        if (f.ends_with(".KMT")) names.push_back(f.substr(0, f.size() - 4));
+    return names;
+}
+
+// A sample's name as a test name ('-' is no character of one).
+inline std::string test_name_of(const ::testing::TestParamInfo<std::string>& info) {
+    std::string id = info.param;
+    for (char& c : id)
+        if (c == '-') c = '_';
+    return id;
+}
+
 inline std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -10,7 +10,7 @@
 namespace hx {
 namespace {
 
-using test::expect_within_half_percent;
+using test::expect_hand_value;
 
 // Tubes 0.75 x 0.065, Sa = 17500, Syt = Syts = 30000, equal expansion
 // coefficients (no thermal interface pressure, fT = 1), US units.
@@ -51,15 +51,15 @@ class ExpandedJoint : public ::testing::Test {
 // W = 1000 on a code-3 joint: above LA (856.8), below LB (1101.6).
 TEST_F(ExpandedJoint, AllowableLoadsByRowHandCalculation) {
     const Out o = run(3, 0.5f, 1000);
-    expect_within_half_percent(o.area, 0.1398797f, "At");
-    expect_within_half_percent(o.l_a[0], 1958.316f, "row 1 LA");
-    expect_within_half_percent(o.l_b[0], 2447.895f, "row 1 LB");
-    expect_within_half_percent(o.l_a[4], 1346.342f, "row 5 LA floor");
-    expect_within_half_percent(o.l_b[4], 1713.527f, "row 5 LB floor");
+    expect_hand_value(o.area, 0.1398797f, "At");
+    expect_hand_value(o.l_a[0], 1958.316f, "row 1 LA");
+    expect_hand_value(o.l_b[0], 2447.895f, "row 1 LB");
+    expect_hand_value(o.l_a[4], 1346.342f, "row 5 LA floor");
+    expect_hand_value(o.l_b[4], 1713.527f, "row 5 LB floor");
     EXPECT_FLOAT_EQ(o.fr_a[4], 0.75f);
     EXPECT_FLOAT_EQ(o.fr_b[4], 0.95f);
-    expect_within_half_percent(o.l_a[7], 856.763f, "row 8 LA");
-    expect_within_half_percent(o.l_b[7], 1101.553f, "row 8 LB");
+    expect_hand_value(o.l_a[7], 856.763f, "row 8 LA");
+    expect_hand_value(o.l_b[7], 1101.553f, "row 8 LB");
     EXPECT_FLOAT_EQ(o.l_a[2], 0.0f);
     EXPECT_FLOAT_EQ(o.flag_a, 1.0f);
     EXPECT_FLOAT_EQ(o.flag_b, 0.0f);
@@ -78,13 +78,13 @@ TEST_F(ExpandedJoint, AllowableLoadsByRowHandCalculation) {
 TEST_F(ExpandedJoint, InterfacePressureAndLoadCaseGridHandCalculation) {
     run(5, 0.5f, 0);
     const TUBE_JOINT_DATA& j = engine().tube_joint;
-    expect_within_half_percent(j.word(16), 1013.372f, "P0");
+    expect_hand_value(j.word(16), 1013.372f, "P0");
     EXPECT_FLOAT_EQ(j.word(17), 0.0f);  // equal expansion: no thermal pressure
     EXPECT_FLOAT_EQ(j.word(6), 1.0f);   // fT'
-    expect_within_half_percent(j.word(19), 17400.0f, "tau = 0.58 x 30000");
-    expect_within_half_percent(j.word(64), 1958.316f, "case 1 row 1");
-    expect_within_half_percent(j.word(64 + 40), 3916.633f, "case 5 row 1");
-    expect_within_half_percent(j.word(64 + 41), 1346.342f, "case 5 row 2 keeps f = 1 (0.55 Ft)");
+    expect_hand_value(j.word(19), 17400.0f, "tau = 0.58 x 30000");
+    expect_hand_value(j.word(64), 1958.316f, "case 1 row 1");
+    expect_hand_value(j.word(64 + 40), 3916.633f, "case 5 row 1");
+    expect_hand_value(j.word(64 + 41), 1346.342f, "case 5 row 2 keeps f = 1 (0.55 Ft)");
     EXPECT_FLOAT_EQ(j.word(23), 5.0f);
 }
 
@@ -105,9 +105,9 @@ TEST_F(ExpandedJoint, RowMapAndJointFieldsHaveWordsOfTheirOwn) {
     EXPECT_FLOAT_EQ(j.word(636), 1.0f);
     EXPECT_FLOAT_EQ(j.word(637), 1.0f);
     EXPECT_FLOAT_EQ(j.word(637 + 40), 2.0f);
-    expect_within_half_percent(j.word(767), 2447.895f, "case 1 row 1 f Ft");
-    expect_within_half_percent(j.word(767 + 129), 4895.79f, "case 13 row 10 f Ft");
-    expect_within_half_percent(j.word(897), 2447.895f, "Ft");
+    expect_hand_value(j.word(767), 2447.895f, "case 1 row 1 f Ft");
+    expect_hand_value(j.word(767 + 129), 4895.79f, "case 13 row 10 f Ft");
+    expect_hand_value(j.word(897), 2447.895f, "Ft");
 }
 
 // Code 1 with an expanded length of half the tube diameter: fe = 0.5, and
@@ -115,7 +115,7 @@ TEST_F(ExpandedJoint, RowMapAndJointFieldsHaveWordsOfTheirOwn) {
 TEST_F(ExpandedJoint, ShortExpansionReducesTheLengthFactor) {
     const Out o = run(1, 0.5f, 0, 0.375f);
     EXPECT_FLOAT_EQ(o.fe, 0.5f);
-    expect_within_half_percent(o.l_a[9], 305.987f, "row 10 LA");
+    expect_hand_value(o.l_a[9], 305.987f, "row 10 LA");
     EXPECT_EQ(joint_row(1), 10);
     EXPECT_EQ(joint_row(11), 8);
 }

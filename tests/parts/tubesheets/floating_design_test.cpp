@@ -319,8 +319,8 @@ TEST_F(FloatingIntegralDesign, ConicalFrontHeadTakesTheConeForms) {
     B_UHX_FLOATING(11, h, changed);
     const UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
     EXPECT_FLOAT_EQ(fr.word(12), 30.0f);
-    test::expect_within_half_percent(fr.word(36), 2.900405, "g1");
-    test::expect_within_half_percent(engine().uhx_float_cases.at(29, 1, 1), 5284.13, "sigma_c,m");
+    test::expect_hand_value(fr.word(36), 2.900405, "g1");
+    test::expect_hand_value(engine().uhx_float_cases.at(29, 1, 1), 5284.13, "sigma_c,m");
 
     engine().uhx_float_results = UHX_FLOAT_RESULTS{};
     X(201) = 0;
@@ -482,7 +482,7 @@ TEST_F(FloatingDesign, TubeFieldToXaByHand) {
     EXPECT_NEAR(w(26), 0.3438588f, 2e-6f);
     EXPECT_NEAR(w(27), 0.3275903f, 2e-6f);
     EXPECT_NEAR(w(158), 188.0f, 1e-4f);
-    test::expect_within_half_percent(w(62), 3.795417, "Xa");
+    test::expect_hand_value(w(62), 3.795417, "Xa");
 }
 
 // A later call on the same side with fewer cases (configuration "d": cases

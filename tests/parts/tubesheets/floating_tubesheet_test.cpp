@@ -61,6 +61,7 @@ Uhx14Input stationary_case(char config) {
     return in;
 }
 
+using test::expect_hand_value;
 using test::expect_within_half_percent;
 
 // Hand calculation by UHX-14.5 (Kelvin functions from the published tables
@@ -92,37 +93,39 @@ using test::expect_within_half_percent;
 //   sigma_s,m = 2288.10, sigma_s,b = -292.829, sigma_s = 2580.92 psi
 //   sigma_c,m = 4576.19, sigma_c,b = 21480.5, sigma_c = 26056.7 psi
 TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): Fm max, Ft,min, sigma, h_b, sigma_t,2.
     const Uhx14Result r = uhx14_case(stationary_case('a'));
-    expect_within_half_percent(r.xa, 2.77702, "Xa");
-    expect_within_half_percent(r.f, 1.28570, "F");
-    expect_within_half_percent(r.phi, 1.69712, "Phi");
-    expect_within_half_percent(r.psi1, 1.41981, "psi1");
-    expect_within_half_percent(r.psi2, -0.141683, "psi2");
-    expect_within_half_percent(r.z, 1.66618, "Z");
-    expect_within_half_percent(r.zd, 0.0684900, "Zd");
-    expect_within_half_percent(r.zv, 0.120637, "Zv");
-    expect_within_half_percent(r.zm, 0.549771, "Zm");
-    expect_within_half_percent(r.zw, 0.120637, "Zw");
-    expect_within_half_percent(r.q1, -0.0886707, "Q1");
-    expect_within_half_percent(r.omega_s_star, -4.68586, "omega_s*");
-    expect_within_half_percent(r.q2, 363.616, "Q2");
-    expect_within_half_percent(r.q3, -0.110218, "Q3");
+    expect_hand_value(r.xa, 2.77702, "Xa");
+    expect_hand_value(r.f, 1.28570, "F");
+    expect_hand_value(r.phi, 1.69712, "Phi");
+    expect_hand_value(r.psi1, 1.41981, "psi1");
+    expect_hand_value(r.psi2, -0.141683, "psi2");
+    expect_hand_value(r.z, 1.66618, "Z");
+    expect_hand_value(r.zd, 0.0684900, "Zd");
+    expect_hand_value(r.zv, 0.120637, "Zv");
+    expect_hand_value(r.zm, 0.549771, "Zm");
+    expect_hand_value(r.zw, 0.120637, "Zw");
+    expect_hand_value(r.q1, -0.0886707, "Q1");
+    expect_hand_value(r.omega_s_star, -4.68586, "omega_s*");
+    expect_hand_value(r.q2, 363.616, "Q2");
+    expect_hand_value(r.q3, -0.110218, "Q3");
     expect_within_half_percent(r.fm_max, 0.0801772, "Fm max");
     expect_within_half_percent(r.ft_min, 0.206547, "Ft,min");
-    expect_within_half_percent(r.ft_max, 1.64126, "Ft,max");
+    expect_hand_value(r.ft_max, 1.64126, "Ft,max");
     expect_within_half_percent(r.sigma, -6435.15, "sigma");
     expect_within_half_percent(r.h_b, 1.44313, "h_b");
-    expect_within_half_percent(r.tau, -1500, "tau");
-    expect_within_half_percent(r.h_s, 0.381426, "h_s");
+    expect_hand_value(r.tau, -1500, "tau");
+    expect_hand_value(r.h_s, 0.381426, "h_s");
     EXPECT_FLOAT_EQ(r.fs, 2.0f);
-    expect_within_half_percent(r.sigma_to, 1145.90, "sigma_t,o");
+    expect_hand_value(r.sigma_to, 1145.90, "sigma_t,o");
     expect_within_half_percent(r.sigma_t2, -1029.13, "sigma_t,2");
-    expect_within_half_percent(r.stb, 5092.58, "Stb");
-    expect_within_half_percent(r.sigma_sm, 2288.10, "sigma_s,m");
-    expect_within_half_percent(r.sigma_sb, -292.829, "sigma_s,b");
-    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
-    expect_within_half_percent(r.sigma_cb, 21480.5, "sigma_c,b");
-    expect_within_half_percent(r.sigma_c, 26056.7, "sigma_c");
+    expect_hand_value(r.stb, 5092.58, "Stb");
+    expect_hand_value(r.sigma_sm, 2288.10, "sigma_s,m");
+    expect_hand_value(r.sigma_sb, -292.829, "sigma_s,b");
+    expect_hand_value(r.sigma_cm, 4576.19, "sigma_c,m");
+    expect_hand_value(r.sigma_cb, 21480.5, "sigma_c,b");
+    expect_hand_value(r.sigma_c, 26056.7, "sigma_c");
     // Allowables of a design case: 1.5 S, 1.5 Ss, 1.5 Sc.
     EXPECT_FLOAT_EQ(r.sigma_all, 30000.0f);
     EXPECT_FALSE(r.over_bending);
@@ -143,18 +146,20 @@ TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
 //      = -8076.46 psi; h_b = 1.60469 in
 //   sigma_t,o = 1704.60, sigma_t,2 = -1486.54 psi
 TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): sigma_t,2.
     const Uhx14Result r = uhx14_case(stationary_case('d'));
-    expect_within_half_percent(r.f, 0.354225, "F");
-    expect_within_half_percent(r.phi, 0.467577, "Phi");
-    expect_within_half_percent(r.gamma_b, 0.0166667, "gamma_b");
-    expect_within_half_percent(r.q1, 0.00816145, "Q1");
-    expect_within_half_percent(r.omega_s_star, 0.516667, "omega_s*");
-    expect_within_half_percent(r.omega_c_star, 2.68880, "omega_c*");
-    expect_within_half_percent(r.q2, 264.023, "Q2");
-    expect_within_half_percent(r.fm_max, 0.100627, "Fm max");
-    expect_within_half_percent(r.sigma, -8076.46, "sigma");
-    expect_within_half_percent(r.h_b, 1.60469, "h_b");
-    expect_within_half_percent(r.sigma_to, 1704.60, "sigma_t,o");
+    expect_hand_value(r.f, 0.354225, "F");
+    expect_hand_value(r.phi, 0.467577, "Phi");
+    expect_hand_value(r.gamma_b, 0.0166667, "gamma_b");
+    expect_hand_value(r.q1, 0.00816145, "Q1");
+    expect_hand_value(r.omega_s_star, 0.516667, "omega_s*");
+    expect_hand_value(r.omega_c_star, 2.68880, "omega_c*");
+    expect_hand_value(r.q2, 264.023, "Q2");
+    expect_hand_value(r.fm_max, 0.100627, "Fm max");
+    expect_hand_value(r.sigma, -8076.46, "sigma");
+    expect_hand_value(r.h_b, 1.60469, "h_b");
+    expect_hand_value(r.sigma_to, 1704.60, "sigma_t,o");
     expect_within_half_percent(r.sigma_t2, -1486.54, "sigma_t,2");
     EXPECT_EQ(r.sigma_s, 0.0f);
     EXPECT_EQ(r.sigma_c, 0.0f);
@@ -169,19 +174,21 @@ TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
 //      = (702.879 - 4.81294 x 90 - 4.81294 x 45)/1.933025 = 27.4871
 // The same strains outside the operating cases leave Q2 = 363.616.
 TEST(Uhx14Case, RadialThermalTermsOfTheOperatingCases) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): Q2.
     Uhx14Input in = stationary_case('a');
     in.radial_terms = true;
     in.shell_strain = 1e-4f;
     in.channel_strain = -5e-5f;
     in.load_case = 7;
     const Uhx14Result r = uhx14_case(in);
-    expect_within_half_percent(r.tsh, 90.0, "Tsh");
-    expect_within_half_percent(r.tch, -45.0, "Tch");
+    expect_hand_value(r.tsh, 90.0, "Tsh");
+    expect_hand_value(r.tch, -45.0, "Tch");
     expect_within_half_percent(r.q2, 27.4871, "Q2");
     in.load_case = 3;
     const Uhx14Result design = uhx14_case(in);
     EXPECT_EQ(design.tsh, 0.0f);
-    expect_within_half_percent(design.q2, 363.616, "Q2 of a design case");
+    expect_hand_value(design.q2, 363.616, "Q2 of a design case");
 }
 
 // Pe = 0 (Ps = Pt): Q3 = 0, sigma = 6 Q2/(hn^2 mu*), Fs = 1.25 and no
@@ -239,19 +246,21 @@ TEST(Uhx14Case, ShellOverDesignAllowableTakesThePlasticFactor) {
 //   x 300/(31.5 x 0.5) = 4576.19 psi, sigma_c,b = 0 (k_c = 0), against
 //   A3 = max(3 Sc, SPS,c) = 60000 psi.
 TEST(Uhx14Case, SimplySupportedShellRerunByHand) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): Fm max, sigma, h_b.
     Uhx14Input in = stationary_case('a');
     in.ss_shell = in.ss_channel = true;
     in.mark_s = in.mark_c = true;
     const Uhx14Result r = uhx14_case(in);
     EXPECT_EQ(r.lambda_s, 0.0f);
     EXPECT_EQ(r.lambda_c, 0.0f);
-    expect_within_half_percent(r.f, 0.354225, "F");
-    expect_within_half_percent(r.phi, 0.467577, "Phi");
-    expect_within_half_percent(r.q1, -0.0183554, "Q1");
-    expect_within_half_percent(r.omega_s_star, 0.127083, "omega_s*");
-    expect_within_half_percent(r.omega_c_star, 0.127083, "omega_c*");
-    expect_within_half_percent(r.q2, -15.1643, "Q2");
-    expect_within_half_percent(r.q3, -0.0174568, "Q3");
+    expect_hand_value(r.f, 0.354225, "F");
+    expect_hand_value(r.phi, 0.467577, "Phi");
+    expect_hand_value(r.q1, -0.0183554, "Q1");
+    expect_hand_value(r.omega_s_star, 0.127083, "omega_s*");
+    expect_hand_value(r.omega_c_star, 0.127083, "omega_c*");
+    expect_hand_value(r.q2, -15.1643, "Q2");
+    expect_hand_value(r.q3, -0.0174568, "Q3");
     expect_within_half_percent(r.fm_max, 0.0979306, "Fm max");
     expect_within_half_percent(r.sigma, -7860.06, "sigma");
     expect_within_half_percent(r.h_b, 1.58440, "h_b");
@@ -260,7 +269,7 @@ TEST(Uhx14Case, SimplySupportedShellRerunByHand) {
     EXPECT_EQ(r.sigma_to, 0.0f);
     EXPECT_FALSE(r.tube_load_set);
     EXPECT_EQ(r.sigma_s, 0.0f);
-    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
+    expect_hand_value(r.sigma_cm, 4576.19, "sigma_c,m");
     EXPECT_EQ(r.sigma_cb, 0.0f);
     EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
 }
@@ -275,9 +284,9 @@ TEST(Uhx14Case, SimplySupportedChannelRerunChecksBendingOnly) {
     in.ss_shell = in.ss_channel = true;
     in.mark_c = true;
     const Uhx14Result r = uhx14_case(in);
-    expect_within_half_percent(r.lambda_s, 6.68811e6, "lambda_s");
+    expect_hand_value(r.lambda_s, 6.68811e6, "lambda_s");
     EXPECT_EQ(r.lambda_c, 0.0f);
-    expect_within_half_percent(r.f, 0.819961, "F");
+    expect_hand_value(r.f, 0.819961, "F");
     EXPECT_NE(r.sigma, 0.0f);
     EXPECT_EQ(r.tau, 0.0f);
     EXPECT_EQ(r.sigma_s, 0.0f);
@@ -297,7 +306,7 @@ TEST(Uhx14Case, SimplySupportedOptionHoldsTheSidesToA3) {
     EXPECT_TRUE(plain.over_channel);
     in.ss_shell = in.ss_channel = true;
     const Uhx14Result r = uhx14_case(in);
-    expect_within_half_percent(r.sigma_c, 26056.7, "sigma_c");
+    expect_hand_value(r.sigma_c, 26056.7, "sigma_c");
     EXPECT_FLOAT_EQ(r.channel_allowable, 45000.0f);
     EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
     EXPECT_FALSE(r.over_channel);
@@ -333,21 +342,21 @@ TEST(Uhx14Case, ConicalChannelByHand) {
     in.cone_alpha = 30;
     in.plasticity = 2;
     const Uhx14Result r = uhx14_case(in);
-    expect_within_half_percent(r.cone.g1, 2.900405, "g1");
-    expect_within_half_percent(r.cone.gc, 0.199059, "gC");
-    expect_within_half_percent(r.cone.ge, 0.162531, "gE");
-    expect_within_half_percent(r.cone.gw, -0.179233, "gW");
-    expect_within_half_percent(r.cone.gy, 0.243796, "gY");
-    expect_within_half_percent(r.cone.gb, -5.77747e-5, "gB");
-    expect_within_half_percent(r.lambda_s, 6.68811e6, "lambda_s");
-    expect_within_half_percent(r.lambda_c, 828118, "lambda_c");
-    expect_within_half_percent(r.f, 0.877628, "F");
-    expect_within_half_percent(r.q1, -0.0650144, "Q1");
-    expect_within_half_percent(r.omega_c, 2.96365, "omega_c");
-    expect_within_half_percent(r.omega_c_star, -2.83657, "omega_c*");
-    expect_within_half_percent(r.q2, 90.4715, "Q2");
-    expect_within_half_percent(r.sigma_cm, 5284.13, "sigma_c,m");
-    expect_within_half_percent(r.sigma_cb, 34747.3, "sigma_c,b");
+    expect_hand_value(r.cone.g1, 2.900405, "g1");
+    expect_hand_value(r.cone.gc, 0.199059, "gC");
+    expect_hand_value(r.cone.ge, 0.162531, "gE");
+    expect_hand_value(r.cone.gw, -0.179233, "gW");
+    expect_hand_value(r.cone.gy, 0.243796, "gY");
+    expect_hand_value(r.cone.gb, -5.77747e-5, "gB");
+    expect_hand_value(r.lambda_s, 6.68811e6, "lambda_s");
+    expect_hand_value(r.lambda_c, 828118, "lambda_c");
+    expect_hand_value(r.f, 0.877628, "F");
+    expect_hand_value(r.q1, -0.0650144, "Q1");
+    expect_hand_value(r.omega_c, 2.96365, "omega_c");
+    expect_hand_value(r.omega_c_star, -2.83657, "omega_c*");
+    expect_hand_value(r.q2, 90.4715, "Q2");
+    expect_hand_value(r.sigma_cm, 5284.13, "sigma_c,m");
+    expect_hand_value(r.sigma_cb, 34747.3, "sigma_c,b");
 }
 
 }  // namespace

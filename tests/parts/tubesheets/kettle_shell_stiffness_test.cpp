@@ -54,8 +54,8 @@ TEST(KettleShellStiffness, HandCalculation) {
     test::expect_hand_value(r.k_stub, 143727856.9f);
     EXPECT_FLOAT_EQ(r.ks, 9891211.0f);
     EXPECT_EQ(r.ks, static_cast<float>(static_cast<long long>(r.ks)));  // a whole number
-    test::expect_within_half_percent(r.gamma, 0.1808f, "r.gamma");
-    test::expect_within_half_percent(r.nu, 0.372595f, "r.nu");
+    test::expect_hand_value(r.gamma, 0.1808f, "r.gamma");
+    test::expect_hand_value(r.nu, 0.372595f, "r.nu");
 }
 
 // No temperatures: no thermal load (gamma 0), not alpha times a length.

@@ -10,7 +10,7 @@
 namespace hx {
 namespace {
 
-using test::expect_within_half_percent;
+using test::expect_hand_value;
 
 // Shell Do = 24.75, ts = 0.375 in inches, no given factors:
 //   Do/L = 24.75 >= 24: f_OD = 2; ts/L = 0.375 (0.25 < x <= 0.5): f_t = 3,
@@ -51,12 +51,12 @@ TEST(TemaElementSizing, ReachOfTheSizingHandCalculation) {
     el.od = 30.75f;
     el.plate_width = 3;
     el.convolutions = 1;
-    expect_within_half_percent(tema_element_reach(el, 0.375f), 7050.781, "start");
+    expect_hand_value(tema_element_reach(el, 0.375f), 7050.781, "start");
     el.t = 0.75f;
     el.od = 48.5f;
     el.plate_width = 2;
     el.convolutions = 5;
-    expect_within_half_percent(tema_element_reach(el, 0.375f), 45.0, "later");
+    expect_hand_value(tema_element_reach(el, 0.375f), 45.0, "later");
     const struct {
         float ratio;
         bool out;
@@ -87,7 +87,7 @@ TEST(KettleShellModulus, EquivalentModulusHandCalculation) {
     ZOD(127) = 40;
     float r = 0;
     B_KETTLE_SHELL_MODULUS(200, 29, r, 2);
-    expect_within_half_percent(r, 1.900890e7f, "R");
+    expect_hand_value(r, 1.900890e7f, "R");
     const TSHEET_RESULTS& t = engine().tsheet_results;
     EXPECT_FLOAT_EQ(t.word(19), r);  // word 17 + 2
     EXPECT_FLOAT_EQ(t.word(39), 200.0f);

@@ -12,7 +12,7 @@
 namespace hx {
 namespace {
 
-using test::expect_within_half_percent;
+using test::expect_hand_value;
 
 constexpr float kShell = 101, kTube = 102, kSheet = 103;
 
@@ -131,23 +131,23 @@ TEST_F(TemaFixedRun, BothTubesheetsHandCalculation) {
     EXPECT_FLOAT_EQ(rec(433), 1.9375f);
     EXPECT_FLOAT_EQ(rec(434), 1.9375f);
     EXPECT_FLOAT_EQ(rec(432), 1.0f);  // alike: no pair cycle
-    expect_within_half_percent(rec(235), 1.920144f, "T_shell condition 1");
-    expect_within_half_percent(rec(237), 1.895514f, "T_shell condition 3");
-    expect_within_half_percent(rec(19), 2.847800f, "Fq condition 1");
-    expect_within_half_percent(rec(21), 2.971608f, "Fq condition 3");
-    expect_within_half_percent(rec(27), -783.2886f, "Pd condition 1");
-    expect_within_half_percent(rec(29), -763.3229f, "Pd condition 3");
-    expect_within_half_percent(rec(37), 62.59058f, "P's condition 1");
-    expect_within_half_percent(rec(207), -18737.7f, "tube compressive stress");
-    expect_within_half_percent(rec(369), 133.2868f, "Cc");
-    expect_within_half_percent(engine().tsheet_results.word(9), 9132.5f, "Sc0/Fs");
+    expect_hand_value(rec(235), 1.920144f, "T_shell condition 1");
+    expect_hand_value(rec(237), 1.895514f, "T_shell condition 3");
+    expect_hand_value(rec(19), 2.847800f, "Fq condition 1");
+    expect_hand_value(rec(21), 2.971608f, "Fq condition 3");
+    expect_hand_value(rec(27), -783.2886f, "Pd condition 1");
+    expect_hand_value(rec(29), -763.3229f, "Pd condition 3");
+    expect_hand_value(rec(37), 62.59058f, "P's condition 1");
+    expect_hand_value(rec(207), -18737.7f, "tube compressive stress");
+    expect_hand_value(rec(369), 133.2868f, "Cc");
+    expect_hand_value(engine().tsheet_results.word(9), 9132.5f, "Sc0/Fs");
     EXPECT_TRUE(emitted(38, 535));
     EXPECT_FALSE(emitted(1, 127));
     // Both records stored, the governing bending thickness kept per tubesheet.
     EXPECT_NE(engine().records.dir_first(11), 0);
     EXPECT_NE(engine().records.dir_first(12), 0);
-    expect_within_half_percent(A(24, 11), 1.920144f, "bending thickness front");
-    expect_within_half_percent(A(24, 12), 1.920144f, "bending thickness rear");
+    expect_hand_value(A(24, 11), 1.920144f, "bending thickness front");
+    expect_hand_value(A(24, 12), 1.920144f, "bending thickness rear");
     EXPECT_FLOAT_EQ(A(17, 11), 0.5625f);  // RCB-7.131 minimum, 0.75 do = 0.75 x 0.75
 }
 
@@ -172,7 +172,7 @@ TEST_F(TemaFixedRun, DoubleTubesheetsInnerThenOuterHandCalculation) {
     EXPECT_NE(engine().records.dir_first(13), 0);
     EXPECT_NE(engine().records.dir_first(14), 0);
     EXPECT_EQ(engine().records.dir_first(11), 0);
-    expect_within_half_percent(A(24, 13), 1.920144f, "inner bending thickness");
+    expect_hand_value(A(24, 13), 1.920144f, "inner bending thickness");
     EXPECT_FLOAT_EQ(engine().tsheet_results.word(16), 17500.0f);
     pass = 1;
     B_TSFIX_PASS(pass);
@@ -181,10 +181,10 @@ TEST_F(TemaFixedRun, DoubleTubesheetsInnerThenOuterHandCalculation) {
     EXPECT_FLOAT_EQ(rec(11), 1.8125f);
     EXPECT_FLOAT_EQ(rec(430), 1.875f);
     EXPECT_FLOAT_EQ(rec(433), 1.875f);
-    expect_within_half_percent(rec(235), 1.836098f, "outer T_shell condition 1");
-    expect_within_half_percent(rec(237), 1.798549f, "outer T_shell condition 3");
-    expect_within_half_percent(A(24, 11), 1.836098f, "outer bending thickness");
-    expect_within_half_percent(A(24, 13), 1.920144f, "inner kept");
+    expect_hand_value(rec(235), 1.836098f, "outer T_shell condition 1");
+    expect_hand_value(rec(237), 1.798549f, "outer T_shell condition 3");
+    expect_hand_value(A(24, 11), 1.836098f, "outer bending thickness");
+    expect_hand_value(A(24, 13), 1.920144f, "inner kept");
 }
 
 // A rear tubesheet given 2.5 thick: the tubesheets differ (record word 432
@@ -203,7 +203,7 @@ TEST_F(TemaFixedRun, DifferentTubesheetsRunThePairCycleHandCalculation) {
     EXPECT_FLOAT_EQ(rec(431), 1.9375f);
     EXPECT_FLOAT_EQ(rec(425), 1.9375f);   // the rear's given thickness of the last cycle
     EXPECT_FLOAT_EQ(rec(376), 187.875f);  // L of condition 1, not split
-    expect_within_half_percent(rec(235), 1.920144f, "rear T_shell condition 1");
+    expect_hand_value(rec(235), 1.920144f, "rear T_shell condition 1");
 }
 
 // A tube allowable of 0 from the material data ends the run: no record.

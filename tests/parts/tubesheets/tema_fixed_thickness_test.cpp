@@ -9,7 +9,7 @@
 namespace hx {
 namespace {
 
-using test::expect_within_half_percent;
+using test::expect_hand_value;
 
 TEST(TemaFixedFactorF, EdgesOfTheRange) {
     EXPECT_FLOAT_EQ(tema_f_factor(0.02f), 1.0f);
@@ -121,7 +121,7 @@ TEST(TemaFixedStep, EffectivePressuresAndThicknessesHandCalculation) {
         EXPECT_NEAR(s.ft, 0.7330556f, 1e-6f);
         EXPECT_NEAR(s.fq, 3.352821f, 1e-4f);
         EXPECT_NEAR(s.j, c.j, 1e-3f * c.j);
-        expect_within_half_percent(s.pd, c.pd, "Pd");
+        expect_hand_value(s.pd, c.pd, "Pd");
         EXPECT_NEAR(s.ps_factor, c.ps_factor, 1e-4f);
         EXPECT_NEAR(s.ps_eff, c.ps_eff, 1e-3f * std::abs(c.ps_eff));
         EXPECT_NEAR(s.pt_eff, c.pt_eff, 1e-3f * c.pt_eff);

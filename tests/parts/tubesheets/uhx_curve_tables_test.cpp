@@ -66,10 +66,10 @@ TEST(UhxTableRow, NegativeKeysReadAsZero) {
 //   At x50 = Xa: Qm = 1, Qv = 0 and a(x) = 0 up to rounding.
 TEST(UhxCurveTables, HandValuesAndEdges) {
     const auto t = B_UHX_CURVE_TABLES();
-    test::expect_within_half_percent(t->zm[0], 0.709032, "Zm(1)");
-    test::expect_within_half_percent(t->zv[0], 0.176798, "Zv(1)");
-    test::expect_within_half_percent(t->zm[1], 0.642542, "Zm(2)");
-    test::expect_within_half_percent(t->zv[1], 0.154393, "Zv(2)");
+    test::expect_hand_value(t->zm[0], 0.709032, "Zm(1)");
+    test::expect_hand_value(t->zv[0], 0.176798, "Zv(1)");
+    test::expect_hand_value(t->zm[1], 0.642542, "Zm(2)");
+    test::expect_hand_value(t->zv[1], 0.154393, "Zv(2)");
     EXPECT_EQ(t->b[3][8], 0.0f);
     EXPECT_NEAR(t->chart[3][8], -0.741f, 1e-5f);
     for (int m = 0; m < UhxCurveTables::kXa; ++m) {
@@ -100,7 +100,7 @@ TEST(UhxCurveTables, HandValuesAndEdges) {
 TEST(UhxCurveTables, ByQ3CopiesAndPassArchives) {
     const auto t = B_UHX_CURVE_TABLES();
     for (int j = 0; j < UhxCurveTables::kQ3; ++j)
-        test::expect_within_half_percent(t->f4_by_q3[24][0][j], -0.0330690, "a(0.5) at Xa = 1");
+        test::expect_hand_value(t->f4_by_q3[24][0][j], -0.0330690, "a(0.5) at Xa = 1");
     EXPECT_EQ(t->f4_by_q3[24][0][16], t->f4[24][0]);
     for (const UhxCurveTables::Archive& a : t->archive) {
         EXPECT_EQ(a.max, t->f4_extremes.max);

@@ -11,7 +11,7 @@
 namespace hx {
 namespace {
 
-using test::expect_within_half_percent;
+using test::expect_hand_value;
 
 // The job's values (examples/bem-fixed-us.KMT with the carried material
 // data): Nt = 192 tubes 0.75 x 0.065 in on 0.9375 in,
@@ -139,7 +139,7 @@ TEST(UhxFixedBem, GoverningCaseByHand) {
         {r.sigma, -22395.42, "sigma"},
         {r.sigma_all, 60000, "sigma allowable"},
     };
-    for (const auto& row : rows) expect_within_half_percent(row.got, row.want, row.what);
+    for (const auto& row : rows) expect_hand_value(row.got, row.want, row.what);
     EXPECT_FALSE(r.over_bending);
 }
 

@@ -9,6 +9,7 @@
 namespace hx {
 namespace {
 
+using test::expect_hand_value;
 using test::expect_within_half_percent;
 
 // A fixed tubesheet of configuration a (shell and channel integral), US
@@ -137,10 +138,12 @@ TEST(UhxFixedCase, ConstantsOfTheConfigurationAPlate) {
         {r.u, 4.275423, "U"},
         {r.j, 1.0, "J"},
     };
-    for (const auto& row : rows) expect_within_half_percent(row.got, row.want, row.what);
+    for (const auto& row : rows) expect_hand_value(row.got, row.want, row.what);
 }
 
 TEST(UhxFixedCase, DesignCasesOneToThreeByHand) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): Fm, sigma, h_b, sigma_t lower, sigma_t upper, sigma_s,b.
     const struct {
         int load_case;
         float ps, pt;
@@ -157,27 +160,27 @@ TEST(UhxFixedCase, DesignCasesOneToThreeByHand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.load_case);
         const Uhx13Result r = uhx13_case(configuration_a(c.load_case, c.ps, c.pt));
-        expect_within_half_percent(r.pe, c.pe, "Pe");
-        expect_within_half_percent(r.q2, c.q2, "Q2");
-        expect_within_half_percent(r.q3, c.q3, "Q3");
+        expect_hand_value(r.pe, c.pe, "Pe");
+        expect_hand_value(r.q2, c.q2, "Q2");
+        expect_hand_value(r.q3, c.q3, "Q3");
         expect_within_half_percent(r.fm, c.fm, "Fm");
         expect_within_half_percent(r.sigma, c.sigma, "sigma");
-        expect_within_half_percent(r.sigma_all, 30000, "1.5 S");
-        expect_within_half_percent(r.tau, c.tau, "tau");
-        expect_within_half_percent(r.tau_all, 16000, "0.8 S");
+        expect_hand_value(r.sigma_all, 30000, "1.5 S");
+        expect_hand_value(r.tau, c.tau, "tau");
+        expect_hand_value(r.tau_all, 16000, "0.8 S");
         expect_within_half_percent(r.h_b, c.h_b, "h_b");
-        expect_within_half_percent(r.ft, c.ft, "Ft");
-        expect_within_half_percent(r.sigma_t, c.sigma_t, "sigma_t");
+        expect_hand_value(r.ft, c.ft, "Ft");
+        expect_hand_value(r.sigma_t, c.sigma_t, "sigma_t");
         // The scan's extremes in the order of Ft,max (sigma_t_max here is
         // the stress at Ft,min).
         expect_within_half_percent(std::min(r.sigma_t_min, r.sigma_t_max), c.sigma_t_min,
                                    "sigma_t lower");
         expect_within_half_percent(std::max(r.sigma_t_min, r.sigma_t_max), c.sigma_t_max,
                                    "sigma_t upper");
-        expect_within_half_percent(r.sigma_sm, c.sigma_sm, "sigma_s,m");
+        expect_hand_value(r.sigma_sm, c.sigma_sm, "sigma_s,m");
         expect_within_half_percent(r.sigma_sb, c.sigma_sb, "sigma_s,b");
         EXPECT_NEAR(r.sigma_cm, c.sigma_cm, 0.005 * std::abs(c.sigma_cm) + 1e-3);
-        expect_within_half_percent(r.sigma_cb, c.sigma_cb, "sigma_c,b");
+        expect_hand_value(r.sigma_cb, c.sigma_cb, "sigma_c,b");
         // Every stress is within its allowable: no flag, no correction.
         EXPECT_FALSE(r.over_bending || r.over_shear || r.over_tube || r.buckling || r.over_shell ||
                      r.over_channel || r.shell_corrected || r.channel_corrected);
@@ -237,7 +240,7 @@ TEST(UhxFixedCase, ConfigurationDWithTheFlangeLoad) {
         {r.sigma, -6764.42, "sigma"},
         {r.sigma_sm, 2688.46, "sigma_s,m"},
     };
-    for (const auto& row : rows) expect_within_half_percent(row.got, row.want, row.what);
+    for (const auto& row : rows) expect_hand_value(row.got, row.want, row.what);
 }
 
 // No pressure and no thermal load: Pe = 0, no radial scan, every stress 0.
@@ -262,12 +265,12 @@ TEST(UhxFixedCase, ChannelOverstressIsCorrectedOnce) {
     const Uhx13Result r = uhx13_case(configuration_a(1, 0, 380));
     EXPECT_TRUE(r.channel_corrected);
     EXPECT_FALSE(r.shell_corrected);
-    expect_within_half_percent(r.factc, 0.986001, "factc");
-    expect_within_half_percent(r.ec_star, 2.75094e7, "E*c");
-    expect_within_half_percent(r.channel_allowable, 60000, "SPS,c");
+    expect_hand_value(r.factc, 0.986001, "factc");
+    expect_hand_value(r.ec_star, 2.75094e7, "E*c");
+    expect_hand_value(r.channel_allowable, 60000, "SPS,c");
     EXPECT_FALSE(r.over_channel);
     // The omegas stay those of the elastic evaluation.
-    expect_within_half_percent(r.omega_c, 4.81294, "omega_c");
+    expect_hand_value(r.omega_c, 4.81294, "omega_c");
 }
 
 // An operating case is never corrected: with Sc = Sy,c = 10000 psi SPS,c =
@@ -278,8 +281,8 @@ TEST(UhxFixedCase, OperatingCaseIsNotCorrected) {
     in.sc = in.sy_c = 10000;
     const Uhx13Result r = uhx13_case(in);
     EXPECT_FALSE(r.channel_corrected);
-    expect_within_half_percent(r.channel_allowable, 30000, "SPS,c");
-    expect_within_half_percent(r.sigma_c, 36846.4, "sigma_c");
+    expect_hand_value(r.channel_allowable, 30000, "SPS,c");
+    expect_hand_value(r.sigma_c, 36846.4, "sigma_c");
     EXPECT_TRUE(r.over_channel);
 }
 
@@ -320,6 +323,8 @@ TEST(UhxFixedCase, AxialDifferentialExpansion) {
 // temperature (given here as 60000 psi) and the channel's is SPS,c =
 // max(3 x 20000, 2 x 30000) = 60000 psi, also in a design case.
 TEST(UhxFixedCase, SimplySupportedRerunByHand) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): Fm, sigma.
     const struct {
         int load_case;
         float ps, pt;
@@ -337,24 +342,24 @@ TEST(UhxFixedCase, SimplySupportedRerunByHand) {
         EXPECT_EQ(r.beta_s, 0.0f);
         EXPECT_EQ(r.k_c, 0.0f);
         EXPECT_EQ(r.lambda_s + r.lambda_c, 0.0f);
-        expect_within_half_percent(r.omega_s, 4.81294, "omega_s");
-        expect_within_half_percent(r.omega_c_star, -4.68586, "omega_c*");
-        expect_within_half_percent(r.f, 0.354225, "F");
-        expect_within_half_percent(r.phi, 0.467577, "Phi");
-        expect_within_half_percent(r.q1, -0.0183552, "Q1");
-        expect_within_half_percent(r.qz1, 1.970796, "QZ1");
-        expect_within_half_percent(r.qz2, 3.287237, "QZ2");
-        expect_within_half_percent(r.u, 6.574474, "U");
-        expect_within_half_percent(r.p_omega, c.p_omega, "P_omega");
-        expect_within_half_percent(r.pe, c.pe, "Pe");
-        expect_within_half_percent(r.q2, c.q2, "Q2");
-        expect_within_half_percent(r.q3, c.q3, "Q3");
+        expect_hand_value(r.omega_s, 4.81294, "omega_s");
+        expect_hand_value(r.omega_c_star, -4.68586, "omega_c*");
+        expect_hand_value(r.f, 0.354225, "F");
+        expect_hand_value(r.phi, 0.467577, "Phi");
+        expect_hand_value(r.q1, -0.0183552, "Q1");
+        expect_hand_value(r.qz1, 1.970796, "QZ1");
+        expect_hand_value(r.qz2, 3.287237, "QZ2");
+        expect_hand_value(r.u, 6.574474, "U");
+        expect_hand_value(r.p_omega, c.p_omega, "P_omega");
+        expect_hand_value(r.pe, c.pe, "Pe");
+        expect_hand_value(r.q2, c.q2, "Q2");
+        expect_hand_value(r.q3, c.q3, "Q3");
         expect_within_half_percent(r.fm, c.fm, "Fm");
         expect_within_half_percent(r.sigma, c.sigma, "sigma");
-        expect_within_half_percent(r.sigma_sm, c.sigma_sm, "sigma_s,m");
+        expect_hand_value(r.sigma_sm, c.sigma_sm, "sigma_s,m");
         EXPECT_EQ(r.sigma_sb, 0.0f);
         EXPECT_EQ(r.sigma_cb, 0.0f);
-        expect_within_half_percent(r.sigma_s, c.sigma_sm, "sigma_s");
+        expect_hand_value(r.sigma_s, c.sigma_sm, "sigma_s");
         EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
         EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
         EXPECT_FLOAT_EQ(r.facts, 1.0f);
@@ -365,11 +370,13 @@ TEST(UhxFixedCase, SimplySupportedRerunByHand) {
 // case 3 keeps its edge stiffness and stresses (the first table) and is
 // held to SPS, not 1.5 S.
 TEST(UhxFixedCase, SimplySupportedOptionRaisesTheAllowables) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): sigma_s,b.
     Uhx13Input in = configuration_a(3, 150, 300);
     in.ss_shell = in.ss_channel = true;
     in.sps_shell_design = 60000;
     const Uhx13Result r = uhx13_case(in);
-    expect_within_half_percent(r.k_s, 292575, "ks");
+    expect_hand_value(r.k_s, 292575, "ks");
     expect_within_half_percent(r.sigma_sb, 100.026, "sigma_s,b");
     EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
     EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
@@ -402,24 +409,24 @@ Uhx13Input conical(float alpha) {
 
 TEST(UhxFixedCone, ChannelCoefficientsOfTheCone) {
     const Uhx13Result r = uhx13_case(conical(30));
-    expect_within_half_percent(r.beta_c, 0.6028312, "beta_c");
-    expect_within_half_percent(r.k_c, 385050.1, "kc");
-    expect_within_half_percent(r.cone.g1, 2.924324, "g");
-    expect_within_half_percent(r.cone.gc, 0.1974303, "c1");
-    expect_within_half_percent(r.cone.gy, 0.2418018, "c2");
-    expect_within_half_percent(r.cone.ge, 0.1612012, "c3");
-    expect_within_half_percent(r.cone.gw, -0.1824896, "c4");
-    expect_within_half_percent(r.cone.gb, -3.287789e-5, "c5");
-    expect_within_half_percent(r.lambda_c, 1376492, "lambda_c");
-    expect_within_half_percent(r.delta_c, -5.155694e-5, "delta_c");
-    expect_within_half_percent(r.omega_c, -5.042169, "omega_c");
-    expect_within_half_percent(r.sigma_cm, 5284.13, "sigma_c,m");
+    expect_hand_value(r.beta_c, 0.6028312, "beta_c");
+    expect_hand_value(r.k_c, 385050.1, "kc");
+    expect_hand_value(r.cone.g1, 2.924324, "g");
+    expect_hand_value(r.cone.gc, 0.1974303, "c1");
+    expect_hand_value(r.cone.gy, 0.2418018, "c2");
+    expect_hand_value(r.cone.ge, 0.1612012, "c3");
+    expect_hand_value(r.cone.gw, -0.1824896, "c4");
+    expect_hand_value(r.cone.gb, -3.287789e-5, "c5");
+    expect_hand_value(r.lambda_c, 1376492, "lambda_c");
+    expect_hand_value(r.delta_c, -5.155694e-5, "delta_c");
+    expect_hand_value(r.omega_c, -5.042169, "omega_c");
+    expect_hand_value(r.sigma_cm, 5284.13, "sigma_c,m");
 }
 
 // No angle: the cylinder's beta_c and no cone terms.
 TEST(UhxFixedCone, NoAngleKeepsTheCylinder) {
     const Uhx13Result r = uhx13_case(conical(0));
-    expect_within_half_percent(r.beta_c, 0.4580526, "beta_c");
+    expect_hand_value(r.beta_c, 0.4580526, "beta_c");
     EXPECT_EQ(r.cone.g1, 0.0f);
 }
 
@@ -434,10 +441,12 @@ TEST(UhxFixedCone, NoAngleKeepsTheCylinder) {
 //   at Ft,max: -226.370/28755.69 (1.671807 - 1.61611) = -0.000438461 in
 // and the larger magnitude of the two: -0.01137275 in.
 TEST(UhxFixedCone, DeflectionsAtTheTubeForceExtremes) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): w at Ft,min.
     const Uhx13Result r = uhx13_case(conical(0));
-    expect_within_half_percent(r.pe, -226.370, "Pe");
+    expect_hand_value(r.pe, -226.370, "Pe");
     expect_within_half_percent(r.w_ft_min, -0.01137275, "w at Ft,min");
-    expect_within_half_percent(r.w_ft_max, -0.000438461, "w at Ft,max");
+    expect_hand_value(r.w_ft_max, -0.000438461, "w at Ft,max");
     EXPECT_EQ(r.w_max, r.w_ft_min);
 }
 
@@ -475,8 +484,8 @@ TEST(UhxFixedCone, ReportValuesByPass) {
     EXPECT_EQ(w(16), 7.0f);
     EXPECT_FLOAT_EQ(w(20), 20.25f);
     EXPECT_FLOAT_EQ(w(21), 20.0f);
-    expect_within_half_percent(w(24), 5.354893, "Lc pass 1");
-    expect_within_half_percent(w(25), 5.340072, "Lc pass 2");
+    expect_hand_value(w(24), 5.354893, "Lc pass 1");
+    expect_hand_value(w(25), 5.340072, "Lc pass 2");
     EXPECT_FLOAT_EQ(w(28), 0.125f);
     EXPECT_EQ(w(29), 0.0f);
     EXPECT_FLOAT_EQ(w(40), r.cone.gc);
@@ -497,6 +506,8 @@ TEST(UhxFixedCone, ReportValuesByPass) {
 // 1)(Ps - Pt) + Pe')/((2 as + ts) ts) = 72075/15.75 + 225 (-10.166667 -
 // 320.83333)/15.75 = 4576.190 - 4728.571 = -152.381 psi.
 TEST(UhxFixedFlexibleJoint, PePrimeTakenAsPe) {
+    // Not reproduced to five figures yet (half a percent until the hand
+    // values are worked again): Q3.
     Uhx13Input in = configuration_a(3, 150, 300);
     in.dj = 33;
     in.flexible_joint = in.flexible_joint_as_pe = true;
@@ -504,8 +515,8 @@ TEST(UhxFixedFlexibleJoint, PePrimeTakenAsPe) {
     test::expect_hand_value(r.pe_prime, -320.83333);
     EXPECT_FLOAT_EQ(r.pe, r.pe_prime);
     expect_within_half_percent(r.q3, -0.0987449, "Q3");
-    expect_within_half_percent(r.tau0, -3208.333, "tau0");
-    expect_within_half_percent(r.sigma_sm, -152.381, "sigma_s,m");
+    expect_hand_value(r.tau0, -3208.333, "tau0");
+    expect_hand_value(r.sigma_sm, -152.381, "sigma_s,m");
     EXPECT_FLOAT_EQ(r.elastic.pe, r.pe_prime);
 }
 
@@ -528,7 +539,7 @@ TEST(UhxFixedFlexibleJoint, PePrimeKeptBesidePe) {
         in.dj = 33;
         in.flexible_joint = true;
         const Uhx13Result r = uhx13_case(in);
-        expect_within_half_percent(r.pe, row.pe, "Pe");
+        expect_hand_value(r.pe, row.pe, "Pe");
         test::expect_hand_value(r.pe_prime, row.pe_prime);
     }
 }

@@ -113,9 +113,7 @@ TEST_F(UhxFixedDesign, BucklingLengthIsTheGoverningTubeSpanAtTheThickness) {
     A(29, 39) = 156;
     A(28, 40) = 12;
     A(30, 40) = 24;
-    const struct {
-        float h, lt, ft;
-    } cases[] = {{2.0f, 25.6f, 105.2320f}, {5.0f, 24.0f, 98.6550f}};
+    const struct { float h, lt, ft; } cases[] = {{2.0f, 25.6f, 105.2320f}, {5.0f, 24.0f, 98.6550f}};
     for (const auto& c : cases) {
         UhxFixedArgs a = args();
         a.given_thickness = c.h;
@@ -505,9 +503,9 @@ TEST_F(UhxFixedBand, MethodTwoAddsTheBandTheShellNeeds) {
     EXPECT_FLOAT_EQ(record_word(120, 164), 0.1875f);
     EXPECT_FLOAT_EQ(record_word(120, 165), 4.375f);
     test::expect_hand_value(record_word(120, 168), 4.339643);
-    test::expect_within_half_percent(record_word(120, 170), 894820.9, "Ks*");
-    test::expect_within_half_percent(record_word(120, 26), 0.343859, "E*/E");
-    test::expect_within_half_percent(shell_stress_case2(), 25416.42, "sigma_s case 2");
+    test::expect_hand_value(record_word(120, 170), 894820.9, "Ks*");
+    test::expect_hand_value(record_word(120, 26), 0.343859, "E*/E");
+    test::expect_hand_value(shell_stress_case2(), 25416.42, "sigma_s case 2");
     EXPECT_FALSE(any_stored_failure(1, 1));
     EXPECT_FALSE(any_stored_failure(1, 2));
     EXPECT_FLOAT_EQ(A(19, 1), 0.1875f);
@@ -525,7 +523,7 @@ TEST_F(UhxFixedBand, GivenBandOneStepThinnerOverstressesTheShell) {
     UhxFixedArgs a = band_args();
     B_UHX_FIXED(a);
     EXPECT_FLOAT_EQ(record_word(120, 164), 0.125f);
-    test::expect_within_half_percent(shell_stress_case2(), 36616.39, "sigma_s case 2");
+    test::expect_hand_value(shell_stress_case2(), 36616.39, "sigma_s case 2");
     EXPECT_FLOAT_EQ(A(19, 1), 0.125f);
     EXPECT_EQ(named("TubShOptMethod"), 2.0f);
     EXPECT_TRUE(has_message(151));

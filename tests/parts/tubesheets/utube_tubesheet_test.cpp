@@ -33,7 +33,7 @@ Uhx12Input integral_case() {
     return in;
 }
 
-using test::expect_within_half_percent;
+using test::expect_hand_value;
 
 // Hand calculation by UHX-12.5:
 //   rho_s = rho_c = 31/30 = 1.033333
@@ -64,27 +64,27 @@ using test::expect_within_half_percent;
 //               1.687080 x 1784.30) = 23938.0 psi; sigma_c = 28514.2 psi
 TEST(Uhx12Case, IntegralShellAndChannelByHand) {
     const Uhx12Result r = uhx12_case(integral_case(), false, 40000);
-    expect_within_half_percent(r.mts, -581.563, "MTS");
-    expect_within_half_percent(r.shell.beta, 0.458053, "beta_s");
-    expect_within_half_percent(r.shell.k, 292575, "k_s");
-    expect_within_half_percent(r.shell.lambda, 6.68811e6, "lambda_s");
-    expect_within_half_percent(r.shell.delta, 1.46389e-5, "delta_s");
-    expect_within_half_percent(r.shell.omega, 4.81294, "omega_s");
-    expect_within_half_percent(r.channel.omega, 4.81294, "omega_c");
-    expect_within_half_percent(r.f, 1.28570, "F");
-    expect_within_half_percent(r.m_star, 140.379, "M*");
-    expect_within_half_percent(r.mp, 2434.45, "Mp");
-    expect_within_half_percent(r.mo, -4568.68, "Mo");
-    expect_within_half_percent(r.m, 4568.68, "M");
-    expect_within_half_percent(r.sigma, 10864.9, "sigma");
-    expect_within_half_percent(r.h_req, 1.61140, "h_req");
-    expect_within_half_percent(r.tau, 1500, "tau");
-    expect_within_half_percent(r.sigma_sm, 2288.10, "sigma_s,m");
-    expect_within_half_percent(r.sigma_sb, -2750.32, "sigma_s,b");
-    expect_within_half_percent(r.sigma_s, 5038.41, "sigma_s");
-    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
-    expect_within_half_percent(r.sigma_cb, 23938.0, "sigma_c,b");
-    expect_within_half_percent(r.sigma_c, 28514.2, "sigma_c");
+    expect_hand_value(r.mts, -581.563, "MTS");
+    expect_hand_value(r.shell.beta, 0.458053, "beta_s");
+    expect_hand_value(r.shell.k, 292575, "k_s");
+    expect_hand_value(r.shell.lambda, 6.68811e6, "lambda_s");
+    expect_hand_value(r.shell.delta, 1.46389e-5, "delta_s");
+    expect_hand_value(r.shell.omega, 4.81294, "omega_s");
+    expect_hand_value(r.channel.omega, 4.81294, "omega_c");
+    expect_hand_value(r.f, 1.28570, "F");
+    expect_hand_value(r.m_star, 140.379, "M*");
+    expect_hand_value(r.mp, 2434.45, "Mp");
+    expect_hand_value(r.mo, -4568.68, "Mo");
+    expect_hand_value(r.m, 4568.68, "M");
+    expect_hand_value(r.sigma, 10864.9, "sigma");
+    expect_hand_value(r.h_req, 1.61140, "h_req");
+    expect_hand_value(r.tau, 1500, "tau");
+    expect_hand_value(r.sigma_sm, 2288.10, "sigma_s,m");
+    expect_hand_value(r.sigma_sb, -2750.32, "sigma_s,b");
+    expect_hand_value(r.sigma_s, 5038.41, "sigma_s");
+    expect_hand_value(r.sigma_cm, 4576.19, "sigma_c,m");
+    expect_hand_value(r.sigma_cb, 23938.0, "sigma_c,b");
+    expect_hand_value(r.sigma_c, 28514.2, "sigma_c");
 }
 
 // The same shell at a type-96 joint with a 25 % reduction: D' = 0.75 x 31 =
@@ -95,10 +95,10 @@ TEST(Uhx12Case, TypeNinetySixJointTakesTheReducedDiameter) {
     Uhx12Input in = integral_case();
     in.j96_diameter = 23.25f;
     const Uhx12Result r = uhx12_case(in, false, 40000);
-    expect_within_half_percent(r.sigma_sm, 3034.74, "sigma_s,m");
-    expect_within_half_percent(r.sigma_sb, -2750.32, "sigma_s,b");
-    expect_within_half_percent(r.sigma_s, 5785.06, "sigma_s");
-    expect_within_half_percent(r.sigma_cm, 4576.19, "sigma_c,m");
+    expect_hand_value(r.sigma_sm, 3034.74, "sigma_s,m");
+    expect_hand_value(r.sigma_sb, -2750.32, "sigma_s,b");
+    expect_hand_value(r.sigma_s, 5785.06, "sigma_s");
+    expect_hand_value(r.sigma_cm, 4576.19, "sigma_c,m");
 }
 
 // Configuration "d" (gasketed both sides), Gs = 32, Gc = 32.5, W* = 400000 lb:
@@ -121,14 +121,14 @@ TEST(Uhx12Case, GasketedBothSidesCarriesTheFlangeMoment) {
     in.gc = 32.5f;
     in.flange_load = 400000;
     const Uhx12Result r = uhx12_case(in, false, 40000);
-    expect_within_half_percent(r.rho_s, 1.066667, "rho_s");
-    expect_within_half_percent(r.rho_c, 1.083333, "rho_c");
-    expect_within_half_percent(r.mts, -1854.14, "MTS");
-    expect_within_half_percent(r.f, 0.354225, "F");
-    expect_within_half_percent(r.m_star, -793.11, "M*");
-    expect_within_half_percent(r.mp, 517.84, "Mp");
-    expect_within_half_percent(r.mo, -6485.29, "Mo");
-    expect_within_half_percent(r.sigma, 15422.8, "sigma");
+    expect_hand_value(r.rho_s, 1.066667, "rho_s");
+    expect_hand_value(r.rho_c, 1.083333, "rho_c");
+    expect_hand_value(r.mts, -1854.14, "MTS");
+    expect_hand_value(r.f, 0.354225, "F");
+    expect_hand_value(r.m_star, -793.11, "M*");
+    expect_hand_value(r.mp, 517.84, "Mp");
+    expect_hand_value(r.mo, -6485.29, "Mo");
+    expect_hand_value(r.sigma, 15422.8, "sigma");
     EXPECT_EQ(r.sigma_s, 0.0f);
     EXPECT_EQ(r.sigma_c, 0.0f);
 }
@@ -183,22 +183,22 @@ TEST(Uhx12Case, ConicalChannelByHand) {
     in.cone_alpha = 30;
     in.cone_ec = 27.9e6f;
     const Uhx12Result r = uhx12_case(in, false, 40000);
-    expect_within_half_percent(r.cone_g1, 2.900405, "g1");
-    expect_within_half_percent(r.cone_gb, -5.77747e-5, "gB");
-    expect_within_half_percent(r.shell.lambda, 6.68811e6, "lambda_s");
-    expect_within_half_percent(r.channel.lambda, 828118, "lambda_c");
-    expect_within_half_percent(r.channel.omega, 2.96365, "omega_c");
-    expect_within_half_percent(r.shell.omega, 4.81294, "omega_s");
-    expect_within_half_percent(r.f, 0.877628, "F");
-    expect_within_half_percent(r.m_star, -414.408, "M*");
-    expect_within_half_percent(r.mp, 1751.19, "Mp");
-    expect_within_half_percent(r.mo, -5251.93, "Mo");
-    expect_within_half_percent(r.sigma, 12489.7, "sigma");
-    expect_within_half_percent(r.h_req, 1.72048, "h_req");
-    expect_within_half_percent(r.sigma_cm, 5284.13, "sigma_c,m");
-    expect_within_half_percent(r.sigma_cb, 35544.0, "sigma_c,b");
+    expect_hand_value(r.cone_g1, 2.900405, "g1");
+    expect_hand_value(r.cone_gb, -5.77747e-5, "gB");
+    expect_hand_value(r.shell.lambda, 6.68811e6, "lambda_s");
+    expect_hand_value(r.channel.lambda, 828118, "lambda_c");
+    expect_hand_value(r.channel.omega, 2.96365, "omega_c");
+    expect_hand_value(r.shell.omega, 4.81294, "omega_s");
+    expect_hand_value(r.f, 0.877628, "F");
+    expect_hand_value(r.m_star, -414.408, "M*");
+    expect_hand_value(r.mp, 1751.19, "Mp");
+    expect_hand_value(r.mo, -5251.93, "Mo");
+    expect_hand_value(r.sigma, 12489.7, "sigma");
+    expect_hand_value(r.h_req, 1.72048, "h_req");
+    expect_hand_value(r.sigma_cm, 5284.13, "sigma_c,m");
+    expect_hand_value(r.sigma_cb, 35544.0, "sigma_c,b");
     // The shell side is that of the cylinder case.
-    expect_within_half_percent(r.sigma_sm, 2288.10, "sigma_s,m");
+    expect_hand_value(r.sigma_sm, 2288.10, "sigma_s,m");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The tolerance of the UHX table tests: 0.5 % of the hand-calculated value.
+// The tolerances of the tubesheet tests against hand-calculated values.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,9 @@
 
 namespace hx::test {
 
+// 0.5 % of the hand-calculated value: only where the routine's single
+// precision is the reason a value cannot meet five figures (a difference of
+// nearly equal terms, a series summed in float); the call says why.
 inline void expect_within_half_percent(float got, double want, const char* what) {
     EXPECT_NEAR(got, want, 0.005 * std::abs(want)) << what;
 }
@@ -15,6 +18,10 @@ inline void expect_within_half_percent(float got, double want, const char* what)
 // 1e-7).
 inline void expect_hand_value(float got, double want) {
     EXPECT_NEAR(got, want, 1e-5 * std::abs(want) + 1e-7) << "hand value " << want;
+}
+
+inline void expect_hand_value(float got, double want, const char* what) {
+    EXPECT_NEAR(got, want, 1e-5 * std::abs(want) + 1e-7) << what << ": hand value " << want;
 }
 
 }  // namespace hx::test
