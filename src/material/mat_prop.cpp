@@ -285,7 +285,8 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
     const int64_t c = to_int(code);
     const int64_t opt = to_int(RC(rc::CODE_OPTION));
     const float units = RC(rc::UNIT_SYSTEM);
-    const bool database = !(c <= 0 || (c <= 1000 && !in(c, 480, 499))) && !in(c, 480, 499);
+    // The material libraries serve codes above 1000 (the last branch below).
+    const bool database = c > 1000;
     const bool kept = database && !trace && !keeps_earlier_text(kind);
     MATDB_CACHE& db = engine().matdb;
     Request q{};
