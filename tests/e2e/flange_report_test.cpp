@@ -3,6 +3,7 @@
 // weld-neck flange against a golden page checked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,6 +45,16 @@ std::string first_flange_pages(const std::string& report) {
         pages += line + "\n";
     }
     return pages;
+}
+
+// The number printed after `caption` at or after `from` in `text`; NaN when
+// the caption is not there.
+double printed_after(const std::string& text, const std::string& caption, std::size_t from = 0) {
+    const std::size_t at = text.find(caption, from);
+    if (at == std::string::npos) return std::nan("");
+    const std::string rest = text.substr(at + caption.size(), 40);
+    const std::size_t digit = rest.find_first_of("-0123456789");
+    return digit == std::string::npos ? std::nan("") : std::stod(rest.substr(digit));
 }
 
 // The front head flange of the BEM sample as a weld-neck flange (sketch 6,
@@ -276,9 +287,7 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
     const std::string report = read_file(dir.file("aes.KMX"));
     // The number printed after a caption of the cover pages.
     const auto value = [&report](const std::string& caption) {
-        const std::size_t at = report.find(caption);
-        if (at == std::string::npos) return -1.0;
-        return std::stod(report.substr(at + caption.size(), 16));
+        return printed_after(report, caption);
     };
     EXPECT_NEAR(value("Thickness, operating, to ."), 42.21, 0.01);
     EXPECT_NEAR(value("Seating, ts ......"), 23.46, 0.01);
@@ -305,6 +314,146 @@ std::vector<double> result_array(const std::string& results, const std::string& 
         values.push_back(digit == std::string::npos ? -1.0 : std::stod(line.substr(digit)));
     }
     return values;
+}
+
+// The bolt series of the body flanges of an SI job: the job's bolt series
+// (item 1768) chooses the bolt table; without one the inch series of TEMA
+// Table D-5 serves, whatever the unit system. The front (channel cover)
+// flange of examples/aes-floating-si.KMT as the sample stands, and with
+// item 1768 = 4, the metric series of TEMA Table D-5M. Hand calculation
+// from the job's inputs (N, mm; ASME VIII-1 Appendix 2; psi values
+// converted with 1 psi = 0.006894757 N/mm2):
+//   Tube side P = 16 bar = 1.6 N/mm2 at 120 C, corrosion 3 mm. SA-105:
+//   Sfo = Sfa = 20 000 psi = 137.895; SA-193 B7: Sb = Sa = 25 000 psi =
+//   172.369. Spiral-wound gasket m = 3, y = 10 000 psi = 68.9476.
+//   Channel 600 mm inside with the 10 mm wall (TEMA RCB-3.13, 3/8 in =
+//   9.525 mm for class R, to the 1 mm step; UG-27 asks 1.6 x 303/(137.895
+//   x 0.85 - 0.96) + 3 = 7.17 mm): corroded B = 606, g0 = 7. The ring
+//   flange's hub (Fig. 2-4(8)): g1 = 25 new, 22 corroded, h = 15; gasket
+//   width N = 13. These do not depend on the bolt.
+//   Bolt size: the requested 3/4 in (item 157 for class R, 19.05 mm) takes
+//   the first table size not below it:
+//     D-5:  3/4 in, root 0.302 in2 = 194.838 mm2, E = 13/16 in = 20.6375,
+//           minimum spacing 1 3/4 in = 44.45;
+//     D-5M: M20 (20 >= 19.05), root 217.051 mm2, E = 23.81, B = 52.39.
+//   Bolt circle C = hub 600 + 2 x 25 = 650, + 2E (Ru = E, d <= 1.5 in),
+//     up to the 1 mm step: 650 + 41.275 = 691.3 -> 692 | 650 + 47.62 =
+//     697.62 -> 698. A = C + 2E up: 733.3 -> 734 | 745.62 -> 746.
+//   Gasket OD = C - d - 0.499 in, down: 692 - 19.05 - 12.675 = 660.28 ->
+//     660 | 698 - 20 - 12.675 = 665.33 -> 665; inside = OD - 2N: 634 | 639
+//     (the rib length Lr, rib width br = 3/16 in = 4.7625).
+//   b0 = N/2 = 6.5 > 6 mm: b = 2.5 sqrt(b0) = 6.37377; G = OD - 2b =
+//     647.2525 | 652.2525.
+//   H = 0.7854 G^2 P = 526 451.4 | 534 616.5
+//   Hp = 2 b 3.1416 G m P + 2 br Lr m P = 124 420.7 + 28 986.5 =
+//     153 407.1 | 125 381.8 + 29 215.1 = 154 596.9
+//   Wm1 = H + Hp = 679 858.5 | 689 213.3
+//   Wm2 = 3.1416 b G y + br Lr y = 893 594.0 + 208 182.0 = 1 101 776.0 |
+//     900 497.0 + 209 823.8 = 1 110 320.8
+//   Am = Wm2/Sa = 6391.964 | 6441.537; n = 4 x ceil(Am/(4 root)):
+//     6391.964/194.838 = 32.81 -> 36 | 6441.537/217.051 = 29.68 -> 32;
+//     Ab = 7014.18 | 6945.63 mm2; W = (Am + Ab)/2 Sa = 1 155 401.3 |
+//     1 153 766.0. Spacing 3.1416 C/n = 60.39 | 68.53 above B.
+//   HD = 0.7854 B^2 P = 461 483.4; HG = Hp; HT = H - HD = 64 968.0 |
+//     73 133.0. R = (C - B)/2 - g1 = 21 | 24; hD = R + g1/2 = 32 | 35;
+//     hG = (C - G)/2 = 22.3738 | 22.8738; hT = (R + g1 + hG)/2 = 32.6869 |
+//     34.4369.
+//   MD = 14 767.5 | 16 151.9; MG = 3432.3 | 3536.2; MT = 2123.6 | 2518.5;
+//     Mo = 20 323.4 | 22 206.6; Mg = W hG = 25 850.7 | 26 391.0 N*m = M.
+//   K = A/B = 1.21122 | 1.23102; Fig. 2-7.1 equations: T = 1.83442 |
+//     1.82632, U = 11.25274 | 10.39666, Y = 10.24002 | 9.46098, Z =
+//     5.28214 | 4.88035. h0 = sqrt(B g0) = 65.1306, h/h0 = 0.230306,
+//     g1/g0 = 3.142857; Table 2-7.1 equations (A = 2.142857, C = 43.68
+//     (h/h0)^4 = 0.122887): F = 0.888192, V = 0.288525, f = 6.094794;
+//     e = F/h0 = 0.0136371.
+//   Thickness: the first whole mm with every stress within its allowable;
+//     beta = 1.333 t e + 1 (the constant kept; 4/3 gives ST 0.006 lower).
+//     3/4 in bolts, t = 60 (t = 59: (SH + ST)/2 = 139.25 > 137.895):
+//       d = U h0 g0^2/V = 124 467.6, lambda = alpha/T + t^3/d = 2.72656,
+//       SH = f M/(lambda g1^2 B) = 197.014, SR = beta M/(lambda t^2 B) =
+//       9.086, ST = Y M/(t^2 B) - Z SR = 73.345, (SH + ST)/2 = 135.18.
+//     M20, t = 59 (t = 58: (SH + ST)/2 = 139.42 > 137.895):
+//       d = 114 998.5, lambda = 2.77403, SH = 197.690 <= 1.5 Sfo = 206.84,
+//       SR = 9.347, ST = 118.363 - 45.616 = 72.747, (SH + ST)/2 = 135.22.
+//   The front tubesheet, clamped between this flange and the shell's,
+//   takes C and G of the flange and its loads: UHX-14 bolt load Wm1 in
+//   operation and W at seating. TEMA RCB-7.132 bending, F = 1, square
+//   pitch 25.4 / 19.05: eta = 1 - 0.785/(25.4/19.05)^2 = 0.558438,
+//   T = G/3 sqrt(P/(eta S)) = 647.2525/3 x 0.144145 = 31.10 | 652.2525/3 x
+//   0.144145 = 31.34 mm.
+// Printed values are held to their printed digits, results-file values to
+// 1e-5.
+TEST(FlangeReport, AnSiJobTakesTheBoltSeriesItNames) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> items;
+        double db, n, root, C, A, gasket_od, G, H, Hp, Wm1, Wm2, Am, W;
+        double MD, MG, MT, Mo, Mg, t, SH, SR, ST, tema_t;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"no series named: TEMA D-5, 3/4 in", {}, 19.05, 36, 194.838, 692, 734, 660, 647.2525,
+         526451.40, 153407.14, 679858.55, 1101776.02, 6391.964, 1155401.30, 14767.47, 3432.30,
+         2123.60, 20323.37, 25850.69, 60, 197.014, 9.086, 73.345, 31.099},
+        {"series 4: TEMA D-5M, M20", {{1768, "4"}}, 20, 32, 217.051, 698, 746, 665, 652.2525,
+         534616.45, 154596.89, 689213.34, 1110320.81, 6441.537, 1153765.96, 16151.92, 3536.21,
+         2518.47, 22206.61, 26390.98, 59, 197.690, 9.347, 72.747, 31.340},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const VariantRun run = run_sample_variant("aes-floating-si", c.items);
+        ASSERT_EQ(run.status, 0);
+        // Slot 1 of the flange arrays is the front (channel cover) flange.
+        const struct {
+            const char* array;
+            double value;
+        } layout[] = {{"ArFlgBoltDia", c.db},
+                      {"ArFlgBoltNum", c.n},
+                      {"ArFlgBoltCir", c.C},
+                      {"ArFlgOD", c.A},
+                      {"ArFlgGaskOD", c.gasket_od}};
+        for (const auto& e : layout) {
+            const std::vector<double> v = result_array(run.results, e.array);
+            ASSERT_FALSE(v.empty()) << e.array;
+            EXPECT_NEAR(v[0], e.value, 1e-5 * e.value) << e.array;
+        }
+        // A value printed to `step`: within half a step of the hand value,
+        // and 1e-5 for the engine's single precision.
+        const std::string pages = first_flange_pages(run.report);
+        const auto expect_printed = [&pages](const char* caption, double hand, double step) {
+            EXPECT_NEAR(printed_after(pages, caption), hand, step / 2 + 1e-5 * std::fabs(hand))
+                << caption;
+        };
+        expect_printed("Root area, 1 bolt", c.root, 0.01);
+        expect_printed("Gasket reaction dia., G ..", c.G, 0.01);
+        expect_printed("H = 0.7854*G*G*PI", c.H, 1);
+        expect_printed("Joint-contact load, Hp ...", c.Hp, 1);
+        expect_printed("Wm1 = HP+H", c.Wm1, 1);
+        expect_printed("Seating load, Wm2 ......", c.Wm2, 1);
+        expect_printed("Am = WM1/SB", c.Am, 1);
+        expect_printed("W = 0.5*(AM+AB)*SA", c.W, 1);
+        expect_printed("MD = HD*hD ...............", c.MD, 1);
+        expect_printed("MG = HG*hG ...............", c.MG, 1);
+        expect_printed("MT = HT*hT ...............", c.MT, 1);
+        expect_printed("Mo .......................", c.Mo, 1);
+        expect_printed("Mg .......................", c.Mg, 1);
+        expect_printed("Flange thickness, t ......", c.t, 1);
+        expect_printed("Hub, SH (g1, B)", c.SH, 0.01);
+        expect_printed("Radial, SR", c.SR, 0.01);
+        expect_printed("Tangential, ST", c.ST, 0.01);
+        // The front tubesheet: the flange's loads in the results file, its
+        // bolt circle on the UHX page and the TEMA bending thickness.
+        EXPECT_NEAR(printed_after(run.results, "TubShFrFlngLoad_Oper,"), c.Wm1, 1e-5 * c.Wm1);
+        EXPECT_NEAR(printed_after(run.results, "TubShFrFlngLoad_Gskt,"), c.W, 1e-5 * c.W);
+        const std::size_t ts = run.report.find("[Section Start] DetTubesheets");
+        ASSERT_NE(ts, std::string::npos);
+        EXPECT_NEAR(printed_after(run.report, "Bolt circle diameter, C ....", ts), c.C, 0.5);
+        EXPECT_NEAR(printed_after(run.report, "bolt load W", ts), c.Wm1, 0.5 + 1e-5 * c.Wm1);
+        EXPECT_NEAR(
+            printed_after(run.report, "Required tubesheet thickness ................ mm", ts),
+            c.tema_t, 0.05 + 1e-5 * c.tema_t);
+    }
 }
 
 // examples/bem-stdflange-us.KMT: the bonnets of the BEM sample on NPS 24
