@@ -10,7 +10,9 @@
 //   - A tubesheet takes the bolt load and the moments of the flanges at its
 //     own end: its UHX-8 W* and its UG-34 untubed-segment W are a bolt load
 //     (Wm1 or W) of a flange page of that end, its TEMA moments Mt, Ms and the
-//     extension's M* are moments (Mo or Mg) of a flange page of that end.
+//     extension's M* are moments (Mo or Mg) of a flange page of that end;
+//     where a tubesheet extension acting as a flange is printed at that end,
+//     they are the extension's moment M = (M/B') B' of its pages.
 // Numbers are compared to the precision they are printed with: equal when
 // printed with the same digits, else within half a unit of the last printed
 // digit of each. A mismatch that is known and not yet
@@ -204,13 +206,25 @@ std::vector<std::string> mismatches_of(const std::string& sample,
             names.insert(trimmed(lines[i - 1]));
     const std::vector<PartLine> by_part = lines_by_part(lines, names);
 
-    // Flange values by part.
+    // Flange values by part. The pages of a tubesheet extension acting as a
+    // flange name no part: they belong to the flange printed before them.
     struct FlangeValues {
         std::vector<Printed> loads, moments;
+        Printed extension_bore, extension_m_per_b;  // B' and M/B'
     };
     std::map<std::string, FlangeValues> flanges;
+    std::string last_part;
     for (const PartLine& pl : by_part) {
-        if (pl.part.empty()) continue;
+        if (pl.part.empty()) {
+            if (last_part.empty()) continue;
+            FlangeValues& f = flanges[last_part];
+            if (const Printed p = printed_after(pl.line, "Inside diameter ......"); p.ok())
+                f.extension_bore = p;
+            if (const Printed p = printed_after(pl.line, "M/B' ......"); p.ok())
+                f.extension_m_per_b = p;
+            continue;
+        }
+        last_part = pl.part;
         const std::string& l = pl.line;
         // MAWP at t against the summary.
         if (const Printed p = printed_after(l, "MAWP at t ........"); p.ok()) {
@@ -246,11 +260,20 @@ std::vector<std::string> mismatches_of(const std::string& sample,
 
     // The tubesheet pages against the flanges of their end.
     for (const auto& [end, l] : tubesheet_lines(lines)) {
-        std::vector<Printed> loads, moments;
+        std::vector<Printed> loads, moments, extension;
         for (const auto& [name, v] : flanges) {
             if (name.find(end) == std::string::npos) continue;
             loads.insert(loads.end(), v.loads.begin(), v.loads.end());
             moments.insert(moments.end(), v.moments.begin(), v.moments.end());
+            if (v.extension_bore.ok() && v.extension_m_per_b.ok()) {
+                // M = (M/B') B', to the precision of the two printed factors.
+                Printed m;
+                m.value = v.extension_m_per_b.value * v.extension_bore.value;
+                m.half_digit = v.extension_m_per_b.half_digit * v.extension_bore.value +
+                               v.extension_bore.half_digit * v.extension_m_per_b.value;
+                m.unit = v.extension_m_per_b.unit;
+                extension.push_back(m);
+            }
         }
         if (loads.empty() && moments.empty()) continue;  // no flange page at this end
         auto check = [&](const std::string& caption, const std::vector<Printed>& of,
@@ -265,9 +288,11 @@ std::vector<std::string> mismatches_of(const std::string& sample,
         };
         check("Bolt load, W* (UHX-8) ..", loads, "bolt load");
         check("Bolt load, W ...............", loads, "bolt load");
-        check("Flange moment on the tube side Mt ....", moments, "moment");
-        check("Flange moment on the shell side Ms ...", moments, "moment");
-        check("Flange moment on the extension M* ....", moments, "moment");
+        const std::vector<Printed>& tubesheet_moments = extension.empty() ? moments : extension;
+        const std::string moment_kind = extension.empty() ? "moment" : "extension moment";
+        check("Flange moment on the tube side Mt ....", tubesheet_moments, moment_kind);
+        check("Flange moment on the shell side Ms ...", tubesheet_moments, moment_kind);
+        check("Flange moment on the extension M* ....", tubesheet_moments, moment_kind);
     }
 
     // The MDMT ratio page against the parts' own pages.
@@ -350,27 +375,15 @@ std::vector<std::string> mismatches_of(const std::string& sample,
 }
 
 // Mismatches known and not yet mended, each with its reason.
-//   bem-tsflange-us: a tubesheet extended as a flange (component 24/25)
-//   hands the fixed-tubesheet calculation the extension's bolt load W (flange
-//   word 291, a force: 260692 lbf front, 206820 lbf rear) as both TEMA
-//   RCB-7.1342 bolting moments Mt and Ms, and the extension page prints it
-//   as its moment M*. The extension's moment is W hG (words 291 x 288, times
-//   the bolt-spacing factor); mending it moves the TEMA bolting pressures of
-//   the sample and waits for its whole-job hand calculation.
-//   aes-floating-si: the UHX-14 pages take the tube length between the
-//   tubesheets' inner faces as L = Lt - 2 h - 2 ct - 2 e with each
-//   tubesheet's own h (42 mm front, 31 mm rear): 5916 mm on the front page,
-//   5938 mm on the rear, where the one length is Lt - h_front - h_rear - ...
-//   = 5927 mm. Each tubesheet is designed on its own pass, before the other's
-//   thickness is settled; mending it needs both thicknesses in one place.
+//   aes-floating-si: each UHX-14 page prints the tube length between the
+//   inner tubesheet faces of its own analysis, L = Lt - (h + ct + e) of the
+//   tubesheet analysed - (T - cs,t + e) of the other one. Both tubesheets
+//   are built 42 mm thick, but the rear page analyses the rear at the 25 mm
+//   it requires (31 mm with its allowances) before the section makes it as
+//   thick as the front: 5916 mm on the front page, 5927 mm on the rear.
+//   The two agree when the rear page analyses the plate as built.
 const std::vector<std::string> kKnownMismatches = {
     "aes-floating-si: tube length L between inner faces",
-    "bem-tsflange-us: Front tubesheet Flange moment on the extension M*",
-    "bem-tsflange-us: Front tubesheet Flange moment on the tube side Mt",
-    "bem-tsflange-us: Front tubesheet Flange moment on the shell side Ms",
-    "bem-tsflange-us: Rear tubesheet Flange moment on the extension M*",
-    "bem-tsflange-us: Rear tubesheet Flange moment on the tube side Mt",
-    "bem-tsflange-us: Rear tubesheet Flange moment on the shell side Ms",
 };
 
 class CrossPage : public ::testing::TestWithParam<std::string> {};

@@ -90,7 +90,13 @@ SideFlange side_flange(bool front) {
         s.f = own_block_word(xfl::MO);
         s.g = own_block_word(xfl::MG_SEAT);
     }
-    if (component_exists(front ? 24 : 25)) s.f = s.g = rbuf(xfl::TS_EXT_LOAD);
+    // A tubesheet extended as a flange (component 24, rear 25): TEMA
+    // RCB-7.1341/7.1342 take the total moment acting upon the extension, the
+    // Appendix 2 loose-ring moment M = W hG Cf it is designed for (the larger
+    // of the operating and seating bolt loads gives W), as both Mt and Ms.
+    // The extension's record keeps M as M/B' and B'.
+    if (component_exists(front ? 24 : 25))
+        s.f = s.g = rbuf(xfl::TS_EXT_M_OVER_B) * rbuf(xfl::TS_EXT_B);
     return s;
 }
 

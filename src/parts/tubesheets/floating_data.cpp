@@ -11,6 +11,27 @@
 
 namespace hx {
 
+namespace {
+
+// The tube-side and shell-side allowances ct and cs,t of the front
+// (component 11) or the rear tubesheet (12), and the tube-end allowance e
+// at that end.
+struct EndAllowances {
+    float ct = 0, cst = 0, e = 0;
+};
+
+EndAllowances end_allowances(bool front) {
+    EndAllowances a;
+    a.ct = front ? ZDIMA(130) : ZDIMB(130);
+    a.cst = front ? ZDIMA(129) : ZDIMB(129);
+    if (ZOD(130) > 0) a.ct = ZOD(130);
+    if (ZOD(129) > 0) a.cst = ZOD(129);
+    a.e = front ? ZDIMG(37) : ZDIMI(37);
+    return a;
+}
+
+}  // namespace
+
 FloatingGeometry floating_geometry(int comp, char config) {
     FloatingGeometry g;
     const bool front = comp != 12;
@@ -32,10 +53,19 @@ FloatingGeometry floating_geometry(int comp, char config) {
     g.passes = ZDIMC(125);
     g.cs = ZDIMA(124);
     g.cc = ZDIMA(125);
-    g.ct = front ? ZDIMA(130) : ZDIMB(130);
-    g.cst = front ? ZDIMA(129) : ZDIMB(129);
-    if (ZOD(130) > 0) g.ct = ZOD(130);
-    if (ZOD(129) > 0) g.cst = ZOD(129);
+    const EndAllowances own = end_allowances(front);
+    g.ct = own.ct;
+    g.cst = own.cst;
+    g.tube_end = own.e;
+    // The other tubesheet's part of the tube length: its corroded thickness
+    // (its nominal thickness less its allowances ct and cs,t), its tube-side
+    // allowance and its tube end, for as long as the design has given it a
+    // thickness; until then it counts as this one.
+    const int other = front ? 12 : 11;
+    if (component_exists(other) && ZTKS(other) > 0) {
+        const EndAllowances o = end_allowances(!front);
+        g.other_end = ZTKS(other) - o.cst + o.e;
+    }
     // Shell band at the tubesheet (input item 86) or the shell.
     float band = 0;
     if (X(86) > 0) {
@@ -67,7 +97,6 @@ FloatingGeometry floating_geometry(int comp, char config) {
     // diameter of the cylinder it seals, so that as and ac stay on the rim.
     if (!(g.gc > 0)) g.gc = g.dc;
     if (front && !(g.gs > 0)) g.gs = g.gs_gamma = g.ds;
-    g.tube_end = front ? ZDIMG(37) : ZDIMI(37);
     // Pass-partition groove (cases 1 to 3): hg' = max(hg - cg, 0).
     const bool grooved = front ? g.passes > 1 : g.passes > 2;
     g.hg = grooved ? ZDIMC(comp) : 0.0f;
@@ -104,7 +133,13 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
         g.xs = 1 - g.nt * (g.dt / (2 * g.ao)) * (g.dt / (2 * g.ao));
         g.xt = 1 - g.nt * ((g.dt - 2 * g.tt) / (2 * g.ao)) * ((g.dt - 2 * g.tt) / (2 * g.ao));
     }
-    g.length = g.tube_length - 2 * h - 2 * g.ct - 2 * g.tube_end;
+    // L, the tube length between the inner tubesheet faces (the notation of
+    // UHX-14.3, UHX-14.5.1): the tube length less, at each end, the tube end,
+    // the tube-side allowance and the corroded thickness. The two tubesheets
+    // may differ: the end analysed takes its thickness h, the other end the
+    // thickness the design holds for it, not h again.
+    const float own_end = h + g.ct + g.tube_end;
+    g.length = g.tube_length - own_end - (g.other_end >= 0 ? g.other_end : own_end);
     g.rt = 0.25f * std::sqrt((g.dt - 2 * g.tt) * (g.dt - 2 * g.tt) + g.dt * g.dt);
     // Largest unsupported buckling length k l of the tube spans at this h
     // (UHX-14.5.11 step 9).

@@ -21,6 +21,9 @@ struct FloatingGeometry {
     float ds = 0, ts = 0, dc = 0, tc = 0;
     float gc = 0, gs = 0, gs_gamma = 0, bolt_circle = 0, bolt_circle_ring = 0;
     float tube_end = 0;  // e
+    // The other tubesheet's part of the tube length between the outer ends,
+    // its corroded thickness + ct + e; -1 while it has no thickness.
+    float other_end = -1;
     float hg = 0, hg_eff = 0;
     float lane = 0, lane_area = 0;
     float lane_limit = 0, lane_total = 0;  // 4 Do p and AL of B_TUBE_FIELD

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "run/sample_job_fixture.h"
 
 namespace hx {
@@ -75,6 +76,45 @@ TEST_F(BemTubesheetFlange, RearRingFlangeByHand) {
     EXPECT_NEAR(word(18, 81), 2.08423, 1e-5);
     EXPECT_FLOAT_EQ(word(18, 5), 2.8125f);
     EXPECT_FLOAT_EQ(ZTKS(25), 2.8125f);
+}
+
+// The TEMA fixed-tubesheet calculation of the same job takes the moment of
+// the ring it is clamped by as its flange moments (RCB-7.1341, 7.1342: the
+// total moment acting upon the extension, Appendix 2), both sides alike:
+//   front Mt = Ms = M* = W hG = 260 692.1 x 0.84375 = 219 959.0 lbf in;
+//   rear  Mt = Ms = M* = 206 820.3 x 0.84375 = 174 504.6 lbf in.
+// Bolting pressures Pb = 6.2 M / (G^3 F^2) with the shell's inside diameter
+// G = 24 in new and 24.25 in corroded (0.125 in shell-side allowance) and
+// F = 1.0 (ts/G = 0.375/24 = 0.0156 and 0.25/24.25 = 0.0103, both <= 0.02):
+//   front 6.2 x 219 959.0 / 13 824 = 98.6506 psi (new),
+//         / 14 260.52 = 95.6309 psi (corroded);
+//   rear  6.2 x 174 504.6 / 13 824 = 78.2645 psi, / 14 260.52 = 75.8688 psi.
+// Required extension thickness (RCB-7.1341) with the tubesheet's outside
+// diameter A = 26.25 in, G = 24.25 in, K = A/G = 1.082474, S = 20 000 psi
+// (SA-516 70 at 300 F):
+//   tr = 0.98 sqrt(M* (3.71 K^2 ln K + K^2 - 1) / (S (A - G)(1.86 K^2 + 1)))
+//      = 0.98 sqrt(M* x 0.516263 / 127 178.2): front 0.926032 in, rear
+//        0.824819 in.
+// (Taking the ring's bolt load W itself as the moment gave Pb = 116.9 psi and
+// tr = 1.0081 in at the front.)
+TEST_F(BemTubesheetFlange, TemaBoltingMomentsAreTheMomentOfTheRing) {
+    struct Side {
+        int component;
+        double moment, pb_new, pb_corroded, t_extension;
+    };
+    for (const Side& s : {Side{11, 219959.0, 98.6506, 95.6309, 0.926032},
+                          Side{12, 174504.6, 78.2645, 75.8688, 0.824819}}) {
+        SCOPED_TRACE(s.component);
+        EXPECT_NEAR(word(s.component, tfr::MOMENT_TUBE_SIDE), s.moment, 1e-5 * s.moment);
+        EXPECT_NEAR(word(s.component, tfr::MOMENT_SHELL_SIDE), s.moment, 1e-5 * s.moment);
+        EXPECT_NEAR(word(s.component, tfr::EXT_MOMENT), s.moment, 1e-5 * s.moment);
+        for (int k = 0; k < 2; ++k) {
+            const double pb = k == 0 ? s.pb_new : s.pb_corroded;
+            EXPECT_NEAR(word(s.component, tfr::PBT_FIRST + k), pb, 1e-5 * pb) << "Pbt " << k;
+            EXPECT_NEAR(word(s.component, tfr::PBS_FIRST + k), pb, 1e-5 * pb) << "Pbs " << k;
+        }
+        EXPECT_NEAR(word(s.component, tfr::EXT_THICKNESS), s.t_extension, 1e-5 * s.t_extension);
+    }
 }
 
 }  // namespace

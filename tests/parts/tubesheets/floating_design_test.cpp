@@ -485,6 +485,27 @@ TEST_F(FloatingDesign, TubeFieldToXaByHand) {
     test::expect_hand_value(w(62), 3.795417, "Xa");
 }
 
+// The tube length between the inner tubesheet faces is one length for both
+// tubesheets: the front tubesheet of the test above (h = 2 in, no
+// allowances, no tube end) beside a rear tubesheet 1.5 in thick with a
+// 0.125 in shell-side allowance and a tube end of 0.25 in takes
+//   L = Lt - (h + ct + e)front - (h + ct + e)rear
+//     = 192 - (2 + 0 + 0) - ((1.5 - 0 - 0.125) + 0 + 0.25) = 188.375 in
+// (with its own thickness at both ends, 188 in), so that
+//   Xa = [2.994125e12 / (9.593659e6 x 188.375 x 2^3)]^(1/4)
+//      = [2.994125e12 / 1.445764e10]^(1/4) = 3.793526.
+TEST_F(FloatingDesign, TubeLengthTakesTheOtherTubesheetsThickness) {
+    ZDIMH(15) = 2.0f;
+    ZMAT(12) = 1;
+    ZTKS(12) = 1.5f;
+    ZDIMB(129) = 0.125f;
+    ZDIMI(37) = 0.25f;
+    ASSERT_FLOAT_EQ(analyse_front(), 2.0f);
+    const auto& w = engine().records.write.word;
+    EXPECT_NEAR(w(158), 188.375f, 1e-4f);
+    test::expect_hand_value(w(62), 3.793526, "Xa");
+}
+
 // A later call on the same side with fewer cases (configuration "d": cases
 // 1 to 4) leaves no case of the earlier call (configuration "a": cases 1 to
 // 8) marked as computed, so that no reader takes its stale values.
