@@ -62,7 +62,6 @@ Uhx14Input stationary_case(char config) {
 }
 
 using test::expect_hand_value;
-using test::expect_within_half_percent;
 
 // Hand calculation by UHX-14.5 (Kelvin functions from the published tables
 // of ber, bei and their derivatives at Xa):
@@ -80,21 +79,32 @@ using test::expect_within_half_percent;
 //   Q2 = (omega_s* Ps - omega_c* Pt)/(1 + Phi Zm) = 702.879/1.933025
 //      = 363.616
 //   Pe = -150; Q3 = Q1 + 2 Q2/(ao^2 Pe) = -0.110218
-//   scan x = Xa/50 .. Xa: largest |Fm| = 0.0801772 at x = 0.0555404;
-//   Ft,min = 0.206547, Ft,max = 1.64126
-//   sigma = 1.5 x 0.0801772 (30/2.9)^2 (-150)/0.3 = -6435.15 psi
-//   h_b = 30 sqrt(1.5 x 0.0801772 x 150/(0.3 x 30000)) + 0.1 = 1.44313 in
+//   scan of 0 <= x <= Xa (UHX-14.5: the largest |Fm| and the extremes of Ft
+//   over the whole radius): the centre x = 0 and x = Xa/50 .. Xa. At the
+//   centre ber = 1, bei = 0 and ber'(x)/x -> 0, bei'(x)/x -> 1/2, so psi1(0)
+//   = 0, psi2(0) = 1 - (1 - 0.32)/2 = 0.66:
+//   Qm(0) = bei'(Xa) 0.66/Z = 0.965056 x 0.66/1.666175 = 0.382275
+//   Qv(0) = psi1 0.66/(Xa Z) = 1.419807 x 0.66/(2.777022 x 1.666175)
+//         = 0.202522
+//   Fm(0) = (Q3 Qm(0) + Qv(0))/2 = (-0.0421337 + 0.202522)/2 = 0.0801943,
+//   the largest |Fm| (0.0801772 at x = Xa/50, Q3/2 = -0.0551092 at Xa);
+//   Zd(0) = psi2/(Z Xa^3) = -0.141683/(1.666175 x 21.41599) = -0.00397062
+//   Zw(0) = ber'(Xa)/(Z Xa^2) = -1.269826/(1.666175 x 7.711853) = -0.0988245
+//   Ft,min = Ft(0) = (Zd(0) + Q3 Zw(0)) Xa^4/2 = 0.00692165 x 29.73634
+//          = 0.205825; Ft,max = Ft(Xa) = 1.64126
+//   sigma = 1.5 x 0.0801943 (30/2.9)^2 (-150)/0.3 = -6436.53 psi
+//   h_b = 30 sqrt(1.5 x 0.0801943 x 150/(0.3 x 30000)) + 0.1 = 1.44327 in
 //   tau = (30/3)(-150)/(4 x 0.25) = -1500 psi;
 //   h_s = 0.1 + 30 x 150/(4 x 0.25 x 15990) = 0.381426 in
 //   Fs = min(2, max(1.25, 3.25 - 0.25 Xa^4 (Q3 Zw + Zd))) = 2
-//   sigma_t,o = 1145.90, sigma_t,1 = 1145.90, sigma_t,2 = -1029.13 psi
+//   sigma_t,o = 1145.90, sigma_t,1 = 1145.90 psi
+//   sigma_t,2 = (Ps xs - Pe Ft,min - Pt xt)/(xt - xs)
+//      = (103.125 + 150 x 0.205825 - 235.9332)/0.098944 = -1030.22 psi
 //   Ct = 135.490 <= Ft = 164.425: Stb = pi^2 x 27.9e6/(2 x 164.425^2)
 //      = 5092.58 psi
 //   sigma_s,m = 2288.10, sigma_s,b = -292.829, sigma_s = 2580.92 psi
 //   sigma_c,m = 4576.19, sigma_c,b = 21480.5, sigma_c = 26056.7 psi
 TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): Fm max, Ft,min, sigma, h_b, sigma_t,2.
     const Uhx14Result r = uhx14_case(stationary_case('a'));
     expect_hand_value(r.xa, 2.77702, "Xa");
     expect_hand_value(r.f, 1.28570, "F");
@@ -110,16 +120,16 @@ TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
     expect_hand_value(r.omega_s_star, -4.68586, "omega_s*");
     expect_hand_value(r.q2, 363.616, "Q2");
     expect_hand_value(r.q3, -0.110218, "Q3");
-    expect_within_half_percent(r.fm_max, 0.0801772, "Fm max");
-    expect_within_half_percent(r.ft_min, 0.206547, "Ft,min");
+    expect_hand_value(r.fm_max, 0.0801943, "Fm max");
+    expect_hand_value(r.ft_min, 0.205825, "Ft,min");
     expect_hand_value(r.ft_max, 1.64126, "Ft,max");
-    expect_within_half_percent(r.sigma, -6435.15, "sigma");
-    expect_within_half_percent(r.h_b, 1.44313, "h_b");
+    expect_hand_value(r.sigma, -6436.53, "sigma");
+    expect_hand_value(r.h_b, 1.44327, "h_b");
     expect_hand_value(r.tau, -1500, "tau");
     expect_hand_value(r.h_s, 0.381426, "h_s");
     EXPECT_FLOAT_EQ(r.fs, 2.0f);
     expect_hand_value(r.sigma_to, 1145.90, "sigma_t,o");
-    expect_within_half_percent(r.sigma_t2, -1029.13, "sigma_t,2");
+    expect_hand_value(r.sigma_t2, -1030.22, "sigma_t,2");
     expect_hand_value(r.stb, 5092.58, "Stb");
     expect_hand_value(r.sigma_sm, 2288.10, "sigma_s,m");
     expect_hand_value(r.sigma_sb, -292.829, "sigma_s,b");
@@ -142,12 +152,16 @@ TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
 //   omega_c* = 225 (2.173611 x 0.083333/4 - 0.033333) = 2.68880
 //   Q2 = (0.516667 x 150 - 2.68880 x 300 + 0.016667 x 400000/6.2831855)
 //      / 1.257061 = 264.023
-//   largest |Fm| = 0.100627; sigma = 1.5 x 0.100627 (30/2.9)^2 (-150)/0.3
-//      = -8076.46 psi; h_b = 1.60469 in
-//   sigma_t,o = 1704.60, sigma_t,2 = -1486.54 psi
+//   Q3 = Q1 + 2 Q2/(ao^2 Pe) = 0.00816145 + 528.046/(225 x -150)
+//      = -0.00748434
+//   largest |Fm| = 0.100627 (at x = 14 Xa/50 = 0.777566; 0.100608 at 13 Xa/50,
+//   0.100627 again to six figures on a scan of 5000 steps); sigma = 1.5 x
+//   0.100627 (30/2.9)^2 (-150)/0.3 = -8076.46 psi; h_b = 1.60469 in
+//   Ft,min at the centre (Zd(0), Zw(0) of the integral case above):
+//   Ft(0) = (-0.00397062 + 0.00748434 x 0.0988245) x 29.73634 = -0.0960776
+//   sigma_t,o = 1704.60 psi; sigma_t,2 = (Ps xs - Pe Ft,min - Pt xt)/(xt - xs)
+//      = (103.125 - 14.41165 - 235.9332)/0.098944 = -1487.91 psi
 TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): sigma_t,2.
     const Uhx14Result r = uhx14_case(stationary_case('d'));
     expect_hand_value(r.f, 0.354225, "F");
     expect_hand_value(r.phi, 0.467577, "Phi");
@@ -160,7 +174,7 @@ TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
     expect_hand_value(r.sigma, -8076.46, "sigma");
     expect_hand_value(r.h_b, 1.60469, "h_b");
     expect_hand_value(r.sigma_to, 1704.60, "sigma_t,o");
-    expect_within_half_percent(r.sigma_t2, -1486.54, "sigma_t,2");
+    expect_hand_value(r.sigma_t2, -1487.91, "sigma_t,2");
     EXPECT_EQ(r.sigma_s, 0.0f);
     EXPECT_EQ(r.sigma_c, 0.0f);
 }
@@ -171,11 +185,14 @@ TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
 //   Tsh = Es ts / as x 1e-4 = 27.9e6 x 0.5/15.5 x 1e-4 = 90.0000
 //   Tch = Ec tc / ac x (-5e-5) = -45.0000
 //   Q2 = (omega_s* Ps - omega_c* Pt - omega_s Tsh + omega_c Tch)/(1 + Phi Zm)
-//      = (702.879 - 4.81294 x 90 - 4.81294 x 45)/1.933025 = 27.4871
+//      = (-4.685857 x 150 + 4.685857 x 300 - 4.812940 x 90 - 4.812940 x 45)
+//        /1.933027 = (702.8786 - 649.7470)/1.933027 = 53.13161/1.933027
+//      = 27.48622
+//   (the two terms of the numerator are worked to seven figures: their
+//   difference is a thirteenth of either, so six-figure terms would leave
+//   Q2 uncertain in its fifth figure)
 // The same strains outside the operating cases leave Q2 = 363.616.
 TEST(Uhx14Case, RadialThermalTermsOfTheOperatingCases) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): Q2.
     Uhx14Input in = stationary_case('a');
     in.radial_terms = true;
     in.shell_strain = 1e-4f;
@@ -184,7 +201,7 @@ TEST(Uhx14Case, RadialThermalTermsOfTheOperatingCases) {
     const Uhx14Result r = uhx14_case(in);
     expect_hand_value(r.tsh, 90.0, "Tsh");
     expect_hand_value(r.tch, -45.0, "Tch");
-    expect_within_half_percent(r.q2, 27.4871, "Q2");
+    expect_hand_value(r.q2, 27.48622, "Q2");
     in.load_case = 3;
     const Uhx14Result design = uhx14_case(in);
     EXPECT_EQ(design.tsh, 0.0f);
@@ -235,19 +252,25 @@ TEST(Uhx14Case, ShellOverDesignAllowableTakesThePlasticFactor) {
 //      = 0.127083
 //   Q2 = (0.127083 x 150 - 0.127083 x 300)/1.257060 = -15.1643
 //   Q3 = Q1 + 2 Q2/(ao^2 Pe) = -0.0183554 + 30.3286/33750 = -0.0174568
-//   largest |Fm| at the first point x = Xa/50 = 0.0555404: psi2(x) = 0.66,
-//   psi1(x) = bei(x) + 0.68/x ber'(x) = 0.000771184 - 0.000131101
-//   = 0.000640083; Qm(x) = (0.965057 x 0.66 + 1.269823 x 0.000640083)
-//   /1.66618 = 0.382764; Qv(x) = (1.41981 x 0.66 + 0.141683 x 0.000640083)
-//   /(2.77702 x 1.66618) = 0.202543; Fm = (Q3 Qm + Qv)/2 = 0.0979306
-//   sigma = 1.5 x 0.0979306 (30/2.9)^2 (-150)/0.3 = -7860.06 psi
-//   h_b = 30 sqrt(1.5 x 0.0979306 x 150/(0.3 x 30000)) + 0.1 = 1.58440 in
+//   scan of 0 <= x <= Xa as above; with Q3 this small Fm follows Qv/2,
+//   which rises off the centre: Fm(0) = 0.0979245, Fm(Xa/50) = 0.0979301,
+//   Fm(11 Xa/50) = 0.0983086, Fm(13 Xa/50) = 0.0983021, and the largest at
+//   x = 12 Xa/50 = 0.666485: ber = 0.996917, bei = 0.111013, ber' =
+//   -0.0185002, bei' = 0.332900; 0.68/x = 1.020277;
+//   psi1(x) = bei + 0.68/x ber' = 0.111013 - 0.0188754 = 0.0921373
+//   psi2(x) = ber - 0.68/x bei' = 0.996917 - 0.339651 = 0.657267
+//   Qm(x) = (bei'(Xa) psi2(x) - ber'(Xa) psi1(x))/Z
+//         = (0.634299 + 0.116998)/1.666175 = 0.450911
+//   Qv(x) = (psi1 psi2(x) - psi2 psi1(x))/(Xa Z)
+//         = (0.933192 + 0.0130543)/4.627007 = 0.204505
+//   Fm = (Q3 Qm + Qv)/2 = (-0.00787148 + 0.204505)/2 = 0.0983167 (on a scan
+//   of 5000 steps 0.0983169 at x = 0.661: the 50 steps hold five figures)
+//   sigma = 1.5 x 0.0983167 (30/2.9)^2 (-150)/0.3 = -7891.06 psi
+//   h_b = 30 sqrt(1.5 x 0.0983167 x 150/(0.3 x 30000)) + 0.1 = 1.58732 in
 //   shear, tubes and shell are not checked; channel: sigma_c,m = 15.5^2
 //   x 300/(31.5 x 0.5) = 4576.19 psi, sigma_c,b = 0 (k_c = 0), against
 //   A3 = max(3 Sc, SPS,c) = 60000 psi.
 TEST(Uhx14Case, SimplySupportedShellRerunByHand) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): Fm max, sigma, h_b.
     Uhx14Input in = stationary_case('a');
     in.ss_shell = in.ss_channel = true;
     in.mark_s = in.mark_c = true;
@@ -261,9 +284,9 @@ TEST(Uhx14Case, SimplySupportedShellRerunByHand) {
     expect_hand_value(r.omega_c_star, 0.127083, "omega_c*");
     expect_hand_value(r.q2, -15.1643, "Q2");
     expect_hand_value(r.q3, -0.0174568, "Q3");
-    expect_within_half_percent(r.fm_max, 0.0979306, "Fm max");
-    expect_within_half_percent(r.sigma, -7860.06, "sigma");
-    expect_within_half_percent(r.h_b, 1.58440, "h_b");
+    expect_hand_value(r.fm_max, 0.0983167, "Fm max");
+    expect_hand_value(r.sigma, -7891.06, "sigma");
+    expect_hand_value(r.h_b, 1.58732, "h_b");
     EXPECT_EQ(r.tau, 0.0f);
     EXPECT_EQ(r.h_s, 0.0f);
     EXPECT_EQ(r.sigma_to, 0.0f);

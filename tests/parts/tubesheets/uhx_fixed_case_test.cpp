@@ -10,7 +10,7 @@ namespace hx {
 namespace {
 
 using test::expect_hand_value;
-using test::expect_within_half_percent;
+using test::expect_within_relative;
 
 // A fixed tubesheet of configuration a (shell and channel integral), US
 // units, no expansion joint, no flange load, design properties:
@@ -46,27 +46,53 @@ using test::expect_within_half_percent;
 //   P't = (xt + 2 (1 - xt) nu_t + 1/(J Ks,t)) Pt, P's = (xs + 2 (1 - xs) nu_t
 //   + (2/Ks,t)(Ds/Do)^2 nu_s - (rho_s^2 - 1)/(J Ks,t)) Ps
 //   Q2 = (omega_s* Ps - omega_c* Pt)/(1 + Phi Zm); Q3 = Q1 + 2 Q2/(Pe ao^2)
-//   Fm = largest |(Q3 Qm(x) + Qv(x))/2| over x = i Xa/50 (at x = Xa/50)
+//   Fm = largest |(Q3 Qm(x) + Qv(x))/2| over x = i Xa/50, i = 0..50: in
+//   all three cases at the centre x = 0, where psi1(0) = 0, psi2(0) = 1 -
+//   (1 - nu*)/2 = 0.66 (ber'(x)/x -> 0, bei'(x)/x -> 1/2), so Qm(0) =
+//   bei'(Xa) 0.66/Za = 0.382275 and Qv(0) = psi1 0.66/(Xa Za) = 0.202522:
+//   Fm = (Q3 x 0.382275 + 0.202522)/2
 //   sigma = 1.5 Fm/mu* (2 ao/(h - hg'))^2 Pe; h_b = 2 ao sqrt(1.5 Fm |Pe| /
 //   (mu* 1.5 S)) + hg'; tau = Do Pe/(4 mu h) |v|max with |v|max = 1 (rim)
-//   Ft = (Zd + Q3 Zw) Xa^4/2; sigma_t = (Ps xs - Ft Pe - Pt xt)/(xt - xs),
-//   min/max with Ft,min, Ft,max of the scan
+//   Ft = (Zd + Q3 Zw) Xa^4/2; sigma_t = (Ps xs - Ft Pe - Pt xt)/(xt - xs);
+//   Ft,max = Ft at the rim x = Xa and Ft,min = Ft at the centre, Ft(0) =
+//   (Zd(0) + Q3 Zw(0)) Xa^4/2 with Zd(0) = psi2/(Za Xa^3) = -0.00397062,
+//   Zw(0) = ber'(Xa)/(Za Xa^2) = -0.0988245, Xa^4/2 = 29.73634; the tube
+//   stress extremes are sigma_t at Ft,min and at Ft,max
 //   sigma_s,m = as^2 Pt/((2 as + ts) ts) + ao^2 ((rho_s^2 - 1)(Ps - Pt) + Pe)
 //   /((2 as + ts) ts); sigma_s,b = 6 ks/ts^2 (beta_s delta_s Ps + 6 (1 -
-//   nu*^2)/E* ao^3/h^3 (1 + h beta_s/2)(Pe (Zv + Zm Q1) + 2 Zm Q2/ao^2));
-//   sigma_c,m = ac^2 Pt/((2 ac + tc) tc); sigma_c,b = 6 kc/tc^2 (beta_c
-//   delta_c Pt - (the same plate term))
+//   nu*^2)/E* ao^3/h^3 (1 + h beta_s/2) M), M = Pe (Zv + Zm Q1) + 2 Zm
+//   Q2/ao^2; sigma_c,m = ac^2 Pt/((2 ac + tc) tc); sigma_c,b = 6 kc/tc^2
+//   (beta_c delta_c Pt - (the same plate term))
 //
-// | case | Ps  | Pt  | Pe       | Q2       | Q3         | Fm        | sigma    | tau      |
-// | 1    | 0   | 300 | -226.370 | 727.231  | -0.117227  | 0.0788359 | -9549.06 | -2263.70 |
-// | 2    | 150 | 0   | 83.0618  | -363.616 | -0.127583  | 0.0768539 | 3415.73  | 830.618  |
-// | 3    | 150 | 300 | -143.309 | 363.616  | -0.111224  | 0.0799847 | -6133.32 | -1433.09 |
-// | case | h_b     | Ft      | sigma_t  | sigma_t,min | sigma_s,m | sigma_s,b | sigma_c,m |
-// sigma_c,b | | 1    | 1.73613 | 1.61611 | 1312.93  | -1864.86    | 1051.85   | -10388.0  | 4576.19
-// | 24513.1   | | 2    | 1.07854 | 1.57896 | -283.254 | 826.046     | 1331.84   | 10488.0   | 0 |
-// -3425.42  | | 3    | 1.41125 | 1.63765 | 1029.67  | -1038.81    | 2383.69   | 100.026   | 4576.19
-// | 21087.7   | (sigma_t,min is the stress at Ft,max for cases 1 and 3 and at Ft,min for case 2:
-// Ft,min = 0.227131, 0.257547, 0.209502; Ft,max = Ft at the rim.)
+// | case | Ps  | Pt  | Pe       | Q2       | Q3        | Q3 Qm(0)   | Fm        |
+// | 1    | 0   | 300 | -226.370 | 727.231  | -0.117227 | -0.0448129 | 0.0788547 |
+// | 2    | 150 | 0   | 83.0618  | -363.616 | -0.127583 | -0.0487719 | 0.0768753 |
+// | 3    | 150 | 300 | -143.309 | 363.616  | -0.111224 | -0.0425183 | 0.0800020 |
+//
+// | case | sigma    | tau      | h_b     | Ft      | sigma_t  | Ft,min   |
+// | 1    | -9551.33 | -2263.70 | 1.73632 | 1.61611 | 1312.93  | 0.226421 |
+// | 2    | 3416.68  | 830.618  | 1.07868 | 1.57896 | -283.256 | 0.256854 |
+// | 3    | -6134.65 | -1433.09 | 1.41139 | 1.63765 | 1029.68  | 0.208781 |
+//
+// | case | sigma_t at Ft,min | M        | sigma_s,m | sigma_s,b | sigma_c,m | sigma_c,b |
+// | 1    | -1866.49          | -12.7196 | 1051.85   | -10387.96 | 4576.19   | 24513.1   |
+// | 2    | 826.631           | 4.19428  | 1331.84   | 10487.99  | 0         | -3425.42  |
+// | 3    | -1039.86          | -8.52536 | 2383.69   | 100.0267  | 4576.19   | 21087.7   |
+//
+// E.g. case 1: Fm = (-0.0448129 + 0.2025224)/2 = 0.0788547; sigma = 1.5 x
+// 0.07885474/0.3 x 107.01546 x (-226.3704) = -9551.33; h_b = 30 sqrt(1.5 x
+// 0.0788547 x 226.370/(0.3 x 30000)) + 0.1 = 1.73632; Ft,min = (-0.00397062 +
+// 0.117227 x 0.0988245) x 29.73634 = 0.226421; sigma_t at Ft,min = (0 +
+// 226.370 x 0.226421 - 235.9332)/0.098944 = -1866.49.
+// Case 3's sigma_s,b is the difference of beta_s delta_s Ps = 1.005807e-3
+// and the plate term 6.894009e-5 x 1.687079 x (-8.52536) = -9.915621e-4:
+// 1.424517e-5, a seventieth of either, times 6 ks/ts^2 = 7.021796e6 is
+// 100.0267. The routine works this chain in single precision, where each
+// term carries a relative error of a few 1e-7 (Pe, Q1, Q2 and M come out
+// of float sums): seventy times that is a few 1e-5 of the difference. The
+// same chain done operation by operation in float32 gives Pe = -143.308594,
+// Q2 = 363.615692, M = -8.525354 and sigma_s,b = 100.029877, the routine's
+// value to the last digit, 3.2e-5 off the hand value; it is held to 1e-4.
 Uhx13Input configuration_a(int load_case, float ps, float pt) {
     Uhx13Input in;
     in.config = 1;
@@ -142,20 +168,22 @@ TEST(UhxFixedCase, ConstantsOfTheConfigurationAPlate) {
 }
 
 TEST(UhxFixedCase, DesignCasesOneToThreeByHand) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): Fm, sigma, h_b, sigma_t lower, sigma_t upper, sigma_s,b.
     const struct {
         int load_case;
         float ps, pt;
         double pe, q2, q3, fm, sigma, tau, h_b, ft, sigma_t, sigma_t_min, sigma_t_max;
         double sigma_sm, sigma_sb, sigma_cm, sigma_cb;
+        // sigma_s,b's tolerance: the hand-value 1e-5, or 1e-4 where the
+        // routine's single precision meets a difference of nearly equal
+        // terms (case 3, worked out above).
+        double sigma_sb_tolerance;
     } cases[] = {
-        {1, 0, 300, -226.370, 727.231, -0.117227, 0.0788359, -9549.06, -2263.70, 1.73613, 1.61611,
-         1312.93, -1864.86, 1312.93, 1051.85, -10388.0, 4576.19, 24513.1},
-        {2, 150, 0, 83.0618, -363.616, -0.127583, 0.0768539, 3415.73, 830.618, 1.07854, 1.57896,
-         -283.254, -283.254, 826.046, 1331.84, 10488.0, 0, -3425.42},
-        {3, 150, 300, -143.309, 363.616, -0.111224, 0.0799847, -6133.32, -1433.09, 1.41125, 1.63765,
-         1029.67, -1038.81, 1029.67, 2383.69, 100.026, 4576.19, 21087.7},
+        {1, 0, 300, -226.370, 727.231, -0.117227, 0.0788547, -9551.33, -2263.70, 1.73632, 1.61611,
+         1312.93, -1866.49, 1312.93, 1051.85, -10387.96, 4576.19, 24513.1, 1e-5},
+        {2, 150, 0, 83.0618, -363.616, -0.127583, 0.0768753, 3416.68, 830.618, 1.07868, 1.57896,
+         -283.256, -283.256, 826.631, 1331.84, 10487.99, 0, -3425.42, 1e-5},
+        {3, 150, 300, -143.309, 363.616, -0.111224, 0.0800020, -6134.65, -1433.09, 1.41139, 1.63765,
+         1029.68, -1039.86, 1029.68, 2383.69, 100.0267, 4576.19, 21087.7, 1e-4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.load_case);
@@ -163,23 +191,20 @@ TEST(UhxFixedCase, DesignCasesOneToThreeByHand) {
         expect_hand_value(r.pe, c.pe, "Pe");
         expect_hand_value(r.q2, c.q2, "Q2");
         expect_hand_value(r.q3, c.q3, "Q3");
-        expect_within_half_percent(r.fm, c.fm, "Fm");
-        expect_within_half_percent(r.sigma, c.sigma, "sigma");
+        expect_hand_value(r.fm, c.fm, "Fm");
+        expect_hand_value(r.sigma, c.sigma, "sigma");
         expect_hand_value(r.sigma_all, 30000, "1.5 S");
         expect_hand_value(r.tau, c.tau, "tau");
         expect_hand_value(r.tau_all, 16000, "0.8 S");
-        expect_within_half_percent(r.h_b, c.h_b, "h_b");
+        expect_hand_value(r.h_b, c.h_b, "h_b");
         expect_hand_value(r.ft, c.ft, "Ft");
         expect_hand_value(r.sigma_t, c.sigma_t, "sigma_t");
-        // The scan's extremes in the order of Ft,max (sigma_t_max here is
-        // the stress at Ft,min).
-        expect_within_half_percent(std::min(r.sigma_t_min, r.sigma_t_max), c.sigma_t_min,
-                                   "sigma_t lower");
-        expect_within_half_percent(std::max(r.sigma_t_min, r.sigma_t_max), c.sigma_t_max,
-                                   "sigma_t upper");
+        // The tube stresses at Ft,min and Ft,max, the smaller and the larger.
+        expect_hand_value(std::min(r.sigma_t_min, r.sigma_t_max), c.sigma_t_min, "sigma_t lower");
+        expect_hand_value(std::max(r.sigma_t_min, r.sigma_t_max), c.sigma_t_max, "sigma_t upper");
         expect_hand_value(r.sigma_sm, c.sigma_sm, "sigma_s,m");
-        expect_within_half_percent(r.sigma_sb, c.sigma_sb, "sigma_s,b");
-        EXPECT_NEAR(r.sigma_cm, c.sigma_cm, 0.005 * std::abs(c.sigma_cm) + 1e-3);
+        expect_within_relative(r.sigma_sb, c.sigma_sb, c.sigma_sb_tolerance, "sigma_s,b");
+        expect_hand_value(r.sigma_cm, c.sigma_cm, "sigma_c,m");
         expect_hand_value(r.sigma_cb, c.sigma_cb, "sigma_c,b");
         // Every stress is within its allowable: no flag, no correction.
         EXPECT_FALSE(r.over_bending || r.over_shear || r.over_tube || r.buckling || r.over_shell ||
@@ -315,23 +340,29 @@ TEST(UhxFixedCase, AxialDifferentialExpansion) {
 //   factor = Ks,t/(1 + Ks,t (QZ1 + 0.033333 QZ2)) = 0.286216;
 //   P_omega = -(U/225)(omega_s* Ps - omega_c* Pt), Pe = factor (P's - P't +
 //   P_omega), Q2 = (omega_s* Ps - omega_c* Pt)/(1 + Phi Zm),
+//   Fm = largest |(Q3 Qm(x) + Qv(x))/2| over x = i Xa/50, i = 0..50, in
+//   both cases at the centre: Fm = (Q3 x 0.382275 + 0.202522)/2 (Qm(0),
+//   Qv(0) as in the first test);
 //   sigma = 1.5 Fm/0.3 (30/2.9)^2 Pe, sigma_s = |sigma_s,m| (no bending);
-//   | case | P_omega   | Pe       | Q2       | Q3        | Fm       | sigma     | sigma_s,m |
-//   | 1    | -41.07606 | -211.656 | 1118.290 | -0.065320 | 0.088770 | -10053.40 | 1262.058  |
-//   | 3    | -20.53803 | -133.446 | 559.1449 | -0.055600 | 0.090630 | -6471.358 | 2524.578  |
+//   | case | P_omega   | Pe        | Q2       | Q3         | Q3 Qm(0)   |
+//   | 1    | -41.07606 | -211.6560 | 1118.290 | -0.0653201 | -0.0249702 |
+//   | 3    | -20.53803 | -133.4462 | 559.1449 | -0.0556002 | -0.0212546 |
+//   | case | Fm        | sigma     | sigma_s,m |
+//   | 1    | 0.0887761 | -10054.10 | 1262.058  |
+//   | 3    | 0.0906339 | -6471.628 | 2524.578  |
+//   e.g. case 1: Fm = (-0.0249702 + 0.2025224)/2 = 0.0887761, sigma = 1.5 x
+//   0.0887761/0.3 x 107.01546 x (-211.6560) = -10054.10 psi.
 // The shell allowable with the option is the shell's SPS at its design
 // temperature (given here as 60000 psi) and the channel's is SPS,c =
 // max(3 x 20000, 2 x 30000) = 60000 psi, also in a design case.
 TEST(UhxFixedCase, SimplySupportedRerunByHand) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): Fm, sigma.
     const struct {
         int load_case;
         float ps, pt;
         double p_omega, pe, q2, q3, fm, sigma, sigma_sm;
     } cases[] = {
-        {1, 0, 300, -41.07606, -211.656, 1118.290, -0.065320, 0.088770, -10053.40, 1262.058},
-        {3, 150, 300, -20.53803, -133.446, 559.1449, -0.055600, 0.090630, -6471.358, 2524.578},
+        {1, 0, 300, -41.07606, -211.6560, 1118.290, -0.0653201, 0.0887761, -10054.10, 1262.058},
+        {3, 150, 300, -20.53803, -133.4462, 559.1449, -0.0556002, 0.0906339, -6471.628, 2524.578},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.load_case);
@@ -354,8 +385,8 @@ TEST(UhxFixedCase, SimplySupportedRerunByHand) {
         expect_hand_value(r.pe, c.pe, "Pe");
         expect_hand_value(r.q2, c.q2, "Q2");
         expect_hand_value(r.q3, c.q3, "Q3");
-        expect_within_half_percent(r.fm, c.fm, "Fm");
-        expect_within_half_percent(r.sigma, c.sigma, "sigma");
+        expect_hand_value(r.fm, c.fm, "Fm");
+        expect_hand_value(r.sigma, c.sigma, "sigma");
         expect_hand_value(r.sigma_sm, c.sigma_sm, "sigma_s,m");
         EXPECT_EQ(r.sigma_sb, 0.0f);
         EXPECT_EQ(r.sigma_cb, 0.0f);
@@ -367,17 +398,16 @@ TEST(UhxFixedCase, SimplySupportedRerunByHand) {
 }
 
 // Outside the re-run the option only changes the allowables: the integral
-// case 3 keeps its edge stiffness and stresses (the first table) and is
-// held to SPS, not 1.5 S.
+// case 3 keeps its edge stiffness and stresses (the first table: sigma_s,b =
+// 100.0267 psi, held to 1e-4 for the single precision worked out there) and
+// is held to SPS, not 1.5 S.
 TEST(UhxFixedCase, SimplySupportedOptionRaisesTheAllowables) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): sigma_s,b.
     Uhx13Input in = configuration_a(3, 150, 300);
     in.ss_shell = in.ss_channel = true;
     in.sps_shell_design = 60000;
     const Uhx13Result r = uhx13_case(in);
     expect_hand_value(r.k_s, 292575, "ks");
-    expect_within_half_percent(r.sigma_sb, 100.026, "sigma_s,b");
+    expect_within_relative(r.sigma_sb, 100.0267, 1e-4, "sigma_s,b");
     EXPECT_FLOAT_EQ(r.shell_allowable, 60000.0f);
     EXPECT_FLOAT_EQ(r.channel_allowable, 60000.0f);
 }
@@ -431,22 +461,24 @@ TEST(UhxFixedCone, NoAngleKeepsTheCylinder) {
 }
 
 // With the cylinder (angle 0), case 1 (Ps = 0, Pt = 300 psi) gives by hand
-// (table above) Pe =
-// -226.370 psi, Q3 = -0.117227, Xa = 2.777022, Zm = 0.549771, Zw = Zv =
-// 0.120637, Zd = 0.0684900, Ft,min = 0.227131, Ft,max = 1.61611 (the rim).
+// (table above) Pe = -226.3704 psi, Q3 = -0.117227, Xa = 2.777022, Zm =
+// 0.549771, Zw = Zv = 0.120637, Zd = 0.0684900, Ft,min = 0.2264206 (the
+// centre), Ft,max = 1.6161133 (the rim).
 // Deflections (Pe/Kw)((Xa^4/2)(Q3 (Zm (rho_s - 1) + Zw) + Zv (rho_s - 1) +
-// Zd) - Ft) with Kw = 2 Nt Kt/(pi ao^2) = 2 x 500 x 20326.2/(pi 225) =
-// 28755.69 psi/in, Xa^4/2 = 29.73632 and the plate term 1.671807:
-//   at Ft,min: -226.370/28755.69 (1.671807 - 0.227131) = -0.01137275 in
-//   at Ft,max: -226.370/28755.69 (1.671807 - 1.61611) = -0.000438461 in
-// and the larger magnitude of the two: -0.01137275 in.
+// Zd) - Ft) with Kt = pi 0.065 x 0.685 x 27.9e6/192 = 20326.227 lb/in, Kw =
+// 2 Nt Kt/(pi ao^2) = 2 x 500 x 20326.227/(pi 225) = 28755.729 psi/in,
+// Xa^4/2 = 29.73634 and the plate term 1.6718089:
+//   at Ft,min: -226.3704/28755.729 (1.6718089 - 0.2264206) = -0.0113784 in
+//   at Ft,max: -226.3704/28755.729 (1.6718089 - 1.6161133) = -0.000438447 in
+// (the second a difference a thirtieth the size of its terms, so they are worked
+// to eight figures) and the larger magnitude of the two: -0.0113784 in. Both
+// are held to 1e-5 of their value: the hand-value check's 1e-7 floor would
+// let the smaller stray by 2.3e-4 of itself.
 TEST(UhxFixedCone, DeflectionsAtTheTubeForceExtremes) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): w at Ft,min.
     const Uhx13Result r = uhx13_case(conical(0));
     expect_hand_value(r.pe, -226.370, "Pe");
-    expect_within_half_percent(r.w_ft_min, -0.01137275, "w at Ft,min");
-    expect_hand_value(r.w_ft_max, -0.000438461, "w at Ft,max");
+    expect_within_relative(r.w_ft_min, -0.0113784, 1e-5, "w at Ft,min");
+    expect_within_relative(r.w_ft_max, -0.000438447, 1e-5, "w at Ft,max");
     EXPECT_EQ(r.w_max, r.w_ft_min);
 }
 
@@ -499,22 +531,44 @@ TEST(UhxFixedCone, ReportValuesByPass) {
 //   Pe' = Ps (1 - (rho_s^2 + (Dj/Do)^2)/2) - Pt = 150 (1 - 1.1388889) - 300
 //       = -20.833333 - 300 = -320.83333 psi
 // Taken as Pe (no radial expansion terms): Q2 is Pe-free (363.616 of the
-// table above), Q3 = Q1 + 2 Q2/(Pe' ao^2) = -0.0886707 + 727.232/(-320.83333
-// x 225) = -0.0886707 - 0.0100742 = -0.0987449; the shear screen 3.2 mu h
+// table above) and the elastic evaluation's Q3 = Q1 + 2 Q2/(Pe' ao^2) =
+// -0.0886707 + 727.231/(-320.83333 x 225) = -0.0886707 - 0.0100742 =
+// -0.0987449; the shear screen 3.2 mu h
 // S/Do = 1600 psi is above |Pe'|, so tau0 = Do Pe'/(4 mu h) = 30 (-320.83333)
-// /3 = -3208.333 psi; sigma_s,m = as^2 Pt/((2 as + ts) ts) + ao^2 ((rho_s^2 -
-// 1)(Ps - Pt) + Pe')/((2 as + ts) ts) = 72075/15.75 + 225 (-10.166667 -
-// 320.83333)/15.75 = 4576.190 - 4728.571 = -152.381 psi.
+// /3 = -3208.333 psi; sigma_s,m = as^2 Pt/((2 as + ts) ts) +
+// ao^2 ((rho_s^2 - 1)(Ps - Pt) + Pe')/((2 as + ts) ts) = 72075/15.75 + 225
+// (-10.166667 - 320.83333)/15.75 = 4576.190 - 4728.571 = -152.381 psi.
+// That larger Pe' overstresses the channel at the joint (UHX-13.5.10):
+//   M = Pe' (Zv + Zm Q1) + 2 Zm Q2/ao^2 = -320.83333 x 0.0718889 + 1.776934
+//     = -21.28741
+//   sigma_c,b = 6 kc/tc^2 (beta_c delta_c Pt - 6 (1 - nu*^2)/E* ao^3/h^3
+//     (1 + h beta_c/2) M) = 7.021796e6 (2.011614e-3 + 6.894009e-5 x
+//     1.687079 x 21.28741) = 7.021796e6 x 4.487497e-3 = 31510.29 psi
+//   sigma_c = 4576.19 + 31510.29 = 36086.48 > 1.5 Sc = 30000 psi, within
+//   SPS,c = 60000 psi: the channel is corrected (UHX-13.7) with S*y,c =
+//   min(30000, 60000/2) = 30000, factc = 1.4 - 0.4 x 31510.29/30000 =
+//   0.979863, E*c = factc Ec, the omegas of the elastic evaluation:
+//   lambda_c = 0.979863 x 6.688111e6 = 6.553431e6 psi
+//   F = 0.68/9.765e6 (6.688111e6 + 6.553431e6 + 27.9e6 ln 1.2) = 1.276319;
+//   Phi = 1.32 F = 1.684741; 1 + Phi Zm = 1.926221
+//   Q1 = (0.0333333 - 1.684741 x 0.120637)/1.926221 = -0.0882087
+//   Q2 = (omega_s* Ps - omega_c* Pt)/(1 + Phi Zm) = 702.8786/1.926221
+//      = 364.9003
+//   Q3 = Q1 + 2 Q2/(Pe' ao^2) = -0.0882087 + 729.8006/(-320.83333 x 225)
+//      = -0.0882087 - 0.0101098 = -0.0983185
+// Pe' is no stiffness of the case, so the corrected case keeps it.
 TEST(UhxFixedFlexibleJoint, PePrimeTakenAsPe) {
-    // Not reproduced to five figures yet (half a percent until the hand
-    // values are worked again): Q3.
     Uhx13Input in = configuration_a(3, 150, 300);
     in.dj = 33;
     in.flexible_joint = in.flexible_joint_as_pe = true;
     const Uhx13Result r = uhx13_case(in);
     test::expect_hand_value(r.pe_prime, -320.83333);
     EXPECT_FLOAT_EQ(r.pe, r.pe_prime);
-    expect_within_half_percent(r.q3, -0.0987449, "Q3");
+    expect_hand_value(r.elastic.q3, -0.0987449, "elastic Q3");
+    EXPECT_TRUE(r.channel_corrected);
+    expect_hand_value(r.factc, 0.979863, "factc");
+    expect_hand_value(r.q2, 364.9003, "Q2");
+    expect_hand_value(r.q3, -0.0983185, "Q3");
     expect_hand_value(r.tau0, -3208.333, "tau0");
     expect_hand_value(r.sigma_sm, -152.381, "sigma_s,m");
     EXPECT_FLOAT_EQ(r.elastic.pe, r.pe_prime);

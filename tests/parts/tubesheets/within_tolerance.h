@@ -14,6 +14,13 @@ inline void expect_within_half_percent(float got, double want, const char* what)
     EXPECT_NEAR(got, want, 0.005 * std::abs(want)) << what;
 }
 
+// A relative tolerance between the two above, for a value whose single
+// precision error the test's comment works out (a tighter bound than 0.5 %
+// where the error is known to be smaller).
+inline void expect_within_relative(float got, double want, double relative, const char* what) {
+    EXPECT_NEAR(got, want, relative * std::abs(want)) << what << ": hand value " << want;
+}
+
 // Five significant figures of a hand-calculated value (an exact zero within
 // 1e-7).
 inline void expect_hand_value(float got, double want) {
