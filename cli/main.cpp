@@ -321,9 +321,9 @@ int cmd_run(int argc, char** argv) {
 
     // The report NAME.KMO, its plain-text copy NAME.KMX and drawing file
     // NAME.BFD beside the job: the engine writes them into a folder of their
-    // own there (HXMECH_REPORT_FOLDER), and they replace the previous ones
-    // when the run has ended; the report file is the run's lock on the output
-    // name.
+    // own there (HXMECH_REPORT_FOLDER), the copy as it writes the report
+    // (HXMECH_REPORT_TEXT_COPY), and they replace the previous ones when the
+    // run has ended; the report file is the run's lock on the output name.
     const fs::path report_base = job_path.parent_path() / (output.empty() ? "OUTPUT" : output);
     const fs::path report = report_base.string() + ".KMO";
     hxcli::OutputNameLock lock;
@@ -338,6 +338,7 @@ int cmd_run(int argc, char** argv) {
         return kExitStopped;
     }
     ::setenv(hx::kReportFolderVariable, staging.folder().c_str(), 1);
+    ::setenv(hx::kReportTextCopyVariable, "1", 1);
 
     HostView view;
     view.quiet = quiet;
@@ -356,14 +357,23 @@ int cmd_run(int argc, char** argv) {
     hxhost_configure(&cfg);
     hxhost_reset_stop();
 
-    // The engine makes its scratch folder in a temporary folder of the run's
-    // own, so that an interruption finds everything the run made there. When
-    // none can be made, the engine meets the same temporary folder and stops
-    // the run with its reason.
-    std::string temp_problem;
-    if (cleanup.make_run_temp(temp_problem)) ::setenv("TMPDIR", cleanup.run_temp().c_str(), 1);
-    if (!cleanup.passed_over().empty() && !quiet)
-        std::fprintf(stderr, "hxmech: %s\n", cleanup.passed_over().c_str());
+    // The engine keeps its scratch files in the report's folder, so that the
+    // run makes one folder and an interruption removes everything the run
+    // made with it (HXMECH_SCRATCH_FOLDER). Scratch files that are to be kept
+    // (HXMECH_KEEP_SCRATCH), or a report folder whose path is too long to be
+    // the scratch folder, send the engine's scratch folder to a temporary
+    // folder of the run's own instead; when none can be made there, the
+    // engine meets the same temporary folder and stops the run with its
+    // reason.
+    if (!std::getenv("HXMECH_KEEP_SCRATCH") && staging.can_hold_scratch()) {
+        ::setenv(hx::kScratchFolderVariable, staging.folder().c_str(), 1);
+    } else {
+        ::unsetenv(hx::kScratchFolderVariable);
+        std::string temp_problem;
+        if (cleanup.make_run_temp(temp_problem)) ::setenv("TMPDIR", cleanup.run_temp().c_str(), 1);
+        if (!cleanup.passed_over().empty() && !quiet)
+            std::fprintf(stderr, "hxmech: %s\n", cleanup.passed_over().c_str());
+    }
 
     ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), own.path().c_str());
     end_progress(view);

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "output/report_text_copy.h"
+#include "entry/entry.h"
 #include "util/private_folder.h"
 
 namespace hxcli {
@@ -301,6 +301,10 @@ bool ReportStaging::make(const fs::path& report_base, std::string& problem) {
     return true;
 }
 
+bool ReportStaging::can_hold_scratch() const {
+    return !folder_.empty() && folder_.size() + 1 <= hx::kScratchFolderMax;
+}
+
 namespace {
 
 fs::path with_extension(const fs::path& base, const char* extension) {
@@ -324,7 +328,15 @@ std::string ReportStaging::prepare(int lost_writes, bool& written) {
         if (!empty) return final_report.string() + ": cannot be written";
     }
     written = fs::file_size(report, ec) > 0 && !ec;
-    if (written && !hx::copy_report_text(report.string(), with_extension(staged, ".KMX").string()))
+    // The engine wrote the plain-text copy beside the report as it wrote the
+    // report (a copy it could not write whole is a lost report write); a
+    // report without a page has none.
+    const fs::path copy = with_extension(staged, ".KMX");
+    if (!written) {
+        fs::remove(copy, ec);
+        return {};
+    }
+    if (!fs::is_regular_file(copy, ec))
         return with_extension(base_, ".KMX").string() +
                ": the plain-text copy could not be written whole";
     return {};

@@ -27,8 +27,9 @@ class RunCleanup {
     // and start the thread that takes them.
     void watch_signals();
     void set_scratch(const std::string& path);
-    // The run's own temporary folder, made before the engine starts, in
-    // which the engine makes its scratch folder: an interruption removes it
+    // The run's own temporary folder, made before the engine starts when
+    // the engine's scratch folder cannot be the report's folder, in which
+    // the engine then makes its scratch folder: an interruption removes it
     // whole, also when it comes before the engine has told its scratch
     // folder. False (with the reason) when it cannot be made.
     bool make_run_temp(std::string& problem);
@@ -110,10 +111,12 @@ class OutputNameLock {
     bool made_ = false;
 };
 
-// The report's own folder beside the job (".hxmech-report-XXXXXX"): the
-// engine writes the report NAME.KMO and its drawing file NAME.BFD there, and
-// at the end of the run the report, its plain-text copy NAME.KMX and the
-// drawing file are moved into the job folder, replacing the previous ones.
+// The report's own folder beside the job (".hxmech-report-XXXXXX"), the one
+// folder a run makes: the engine writes the report NAME.KMO, its plain-text
+// copy NAME.KMX and its drawing file NAME.BFD there, and keeps its scratch
+// files there; at the end of the run the report, its copy and the drawing
+// file are moved into the job folder, replacing the previous ones, and the
+// folder is removed with the scratch files.
 // A run that does not end, that failed, or whose report could not be written
 // whole, leaves the previous report as it was; so does a run whose results
 // could not be appended (the replaced files are put back).
@@ -127,10 +130,14 @@ class ReportStaging {
     // false with the reason when it cannot be made.
     bool make(const fs::path& report_base, std::string& problem);
     const std::string& folder() const { return folder_; }
-    // Make the report ready to be moved into place: its plain-text copy
-    // beside it. `lost_writes` counts the report writes the engine could not
-    // make. Returns empty, or the reason the report (or its copy) could not
-    // be written whole. `written` tells whether the report holds any page.
+    // Whether the folder's path, with its separator, is short enough to be
+    // the engine's scratch folder.
+    bool can_hold_scratch() const;
+    // Make the report ready to be moved into place, with the plain-text copy
+    // that the engine wrote beside it. `lost_writes` counts the report
+    // writes (of the report or its copy) the engine could not make. Returns
+    // empty, or the reason the report (or its copy) could not be written
+    // whole. `written` tells whether the report holds any page.
     std::string prepare(int lost_writes, bool& written);
     // Move the prepared report into place, keeping the files it replaces
     // until `keep` or `put_back`. Returns empty, or the reason; on a failure

@@ -2,6 +2,7 @@
 // the output library reads the stored paths.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,5 +46,20 @@ const char* get_output_name();
 // names a folder of its own there.
 const char* get_report_folder();
 inline constexpr const char* kReportFolderVariable = "HXMECH_REPORT_FOLDER";
+
+// A host that asks for it (HXMECH_REPORT_TEXT_COPY set, not empty) has the
+// report's plain-text copy NAME.KMX written beside the report as the report
+// is written, instead of reading the report back to make it.
+inline constexpr const char* kReportTextCopyVariable = "HXMECH_REPORT_TEXT_COPY";
+
+// The longest scratch-folder path, with its closing separator, that the run
+// environment holds whole.
+inline constexpr std::size_t kScratchFolderMax = 255;
+// A host that makes a folder of its own for each run (and removes it after
+// the run) can name it in HXMECH_SCRATCH_FOLDER: when it is an empty folder
+// whose path, with its separator, is at most kScratchFolderMax characters,
+// the run keeps its scratch files there and makes no scratch folder of its
+// own; otherwise the run says why on the console and makes its own.
+inline constexpr const char* kScratchFolderVariable = "HXMECH_SCRATCH_FOLDER";
 
 }  // namespace hx

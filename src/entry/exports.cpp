@@ -55,6 +55,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
                 const char* run_options, const char* output_name, const char* results_path) {
     EngineState& s = engine();
     try {
+        end_report_text_copy();  // a copy begun outside a run is not this run's
         reset_run_state(s);
         forget_file_call_paths();
         hold_language_setting(true);
@@ -89,6 +90,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
             WriteMessage("ZELKA -> ASME calculation is done.");
         }
         close_report_file();
+        end_report_text_copy();
         hold_language_setting(false);
         s.files = FILE_UNITS{};  // close every unit of the run
         remove_run_scratch_folder();

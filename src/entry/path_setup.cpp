@@ -1,5 +1,6 @@
 // Path set-up of a design run: the host's texts become the job folder, the job
 // name, the scratch folder and the output name that the rest of the engine uses.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,11 +31,10 @@ std::string with_separator(std::string folder) {
     return folder;
 }
 
-// The longest scratch-folder path the run environment holds whole.
-constexpr std::size_t kScratchFolderMax = 255;
 constexpr std::string_view kScratchTemplate = "hxmech-XXXXXX";
 // The longest temporary folder, counted without its closing separator, that
-// leaves room for "<folder>/hxmech-XXXXXX/" in those 255 characters: 240.
+// leaves room for "<folder>/hxmech-XXXXXX/" in the 255 characters of the
+// scratch folder: 240.
 constexpr std::size_t kTempFolderMax = kScratchFolderMax - kScratchTemplate.size() - 2;
 
 // Each design run gets a scratch folder of its own below the system's
@@ -74,6 +74,42 @@ std::string make_run_scratch_folder(std::string& problem) {
         return {};
     }
     return templ + "/";
+}
+
+// The host's own folder of the run (HXMECH_SCRATCH_FOLDER), which it makes
+// afresh for the run and removes after it: taken as the scratch folder when
+// it is an empty folder whose path, with its separator, the run environment
+// holds whole. Empty with the reason when a folder was named that cannot
+// serve (the engine then makes its own); empty without one when none was
+// named.
+std::string host_scratch_folder(std::string& why) {
+    const char* named = std::getenv(kScratchFolderVariable);
+    if (!named || !*named) return {};
+    const std::string folder = with_separator(named);
+    if (folder.size() > kScratchFolderMax) {
+        why = folder + " is longer than " + std::to_string(kScratchFolderMax) + " characters";
+        return {};
+    }
+    // An empty folder: no scratch file of an earlier run is taken up again.
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) {
+        why = folder + ": " + std::strerror(errno);
+        return {};
+    }
+    bool empty = true;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(d);
+    if (!empty) {
+        why = folder + " is not empty";
+        return {};
+    }
+    return folder;
 }
 
 std::string g_run_scratch;    // the folder this run created, removed at its end
@@ -124,9 +160,16 @@ std::string set_up_paths(const char* program_folder, const char* job_path, const
     g_report_folder = report && *report ? with_separator(report) : std::string();
 
     remove_run_scratch_folder();
-    std::string problem;
-    const std::string scratch = make_run_scratch_folder(problem);
-    g_run_scratch = scratch;
+    std::string problem, why;
+    std::string scratch = host_scratch_folder(why);
+    if (!why.empty())
+        runhost_console_text(
+            ("ZELKA - The host's folder " + why + ": the run makes a scratch folder of its own")
+                .c_str());
+    if (scratch.empty()) {
+        scratch = make_run_scratch_folder(problem);
+        g_run_scratch = scratch;  // the host's own folder is the host's to remove
+    }
     if (!scratch.empty()) runhost_scratch_folder(scratch.c_str());
     copy_to_cbuf(e.scratch_folder, sizeof e.scratch_folder, scratch);
 

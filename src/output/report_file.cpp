@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "data/engine_state.h"
 #include "entry/entry.h"
+#include "output/report_text_copy.h"
 #include "run/run_services.h"
 #include "util/file_calls.h"
 #include "util/memory_pages.h"
@@ -56,6 +59,64 @@ namespace {
 // takes no fresh memory for it).
 char report_buffer[1 << 16];
 
+// The plain-text copy NAME.KMX written beside the report as the report is
+// written, when the host asks for it (HXMECH_REPORT_TEXT_COPY): it is made
+// at the report's first write of the run from what the report already
+// holds, takes every line the run writes to the report, and is ended at the
+// end of the output section (end_report_text_copy). It is then the copy
+// that copy_report_text would make of the whole report, with no second
+// reading of the report. Its buffer, like the report's, lives as long as
+// the library.
+struct ReportTextCopy {
+    File file;
+    std::string path;  // the copy's path, empty when no copy is being made
+    std::optional<ReportTextCopier> copier;
+    bool failed = false;  // a copy that could not be made or written whole
+};
+ReportTextCopy text_copy;
+char text_copy_buffer[1 << 16];
+
+// Give the copier what the report file at `report` already holds (a report
+// appended to across runs, or written again after its copy was ended).
+bool copy_what_the_report_holds(const std::string& report, std::FILE* held) {
+    struct stat st {};
+    if (::fstat(::fileno(held), &st) != 0) return false;
+    if (st.st_size == 0) return true;
+    File in(open_path(report.c_str(), "rb"));
+    if (!in) return false;
+    std::vector<char> block(kCopyBlock);
+    std::size_t got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0)
+        text_copy.copier->add(std::string_view(block.data(), got));
+    return !std::ferror(in.get());
+}
+
+// Begin the copy of the report `report`, just opened as `held`, when the
+// host asks for one and it is not under way.
+void begin_report_text_copy(const std::string& report, std::FILE* held) {
+    const char* asked = std::getenv(kReportTextCopyVariable);
+    if (!asked || !*asked) return;
+    const std::string path = report_base_path() + ".KMX";
+    if (text_copy.path == path) return;
+    end_report_text_copy();
+    text_copy.path = path;
+    text_copy.file.reset(open_path(path.c_str(), "wb"));
+    if (!text_copy.file) {
+        text_copy.failed = true;
+        return;
+    }
+    static const bool prefaulted = prefault_for_writing(text_copy_buffer, sizeof text_copy_buffer);
+    (void)prefaulted;
+    std::setvbuf(text_copy.file.get(), text_copy_buffer, _IOFBF, sizeof text_copy_buffer);
+    text_copy.copier.emplace(text_copy.file.get());
+    if (!copy_what_the_report_holds(report, held)) text_copy.failed = true;
+}
+
+// The bytes just written to the report, into its copy.
+void add_to_report_text_copy(std::string_view bytes) {
+    if (text_copy.copier) text_copy.copier->add(bytes);
+}
+
 // The run's report file, opened for appending at the first page or mark of
 // the run; null, counted as a lost write, when it cannot be opened.
 std::FILE* run_report_file() {
@@ -73,6 +134,7 @@ std::FILE* run_report_file() {
         std::setvbuf(w.report_file.get(), report_buffer, _IOFBF, sizeof report_buffer);
         w.report_file_path = path;
         w.report_write_lost = false;
+        begin_report_text_copy(path, w.report_file.get());
     }
     return w.report_file.get();
 }
@@ -86,11 +148,14 @@ void ReportFile::write_line(std::string_view line) {
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::fputs("\r\n", file_) == EOF)
         note_failed_write();
+    add_to_report_text_copy(line);
+    add_to_report_text_copy("\r\n");
 }
 
 void ReportFile::write_text(std::string_view text) {
     if (!file_) return;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) note_failed_write();
+    add_to_report_text_copy(text);
 }
 
 // A failed write loses the page or mark: counted once for it.
@@ -111,6 +176,23 @@ void close_report_file() {
     if ((std::fclose(f) != 0 || write_failed) && !w.report_write_lost) ++w.lost_report_writes;
     w.report_file_path.clear();
     w.report_write_lost = false;
+}
+
+void end_report_text_copy() {
+    if (!text_copy.path.empty()) {
+        bool whole = !text_copy.failed;
+        if (text_copy.copier) {
+            text_copy.copier->finish();
+            whole = whole && text_copy.copier->ok() && !std::ferror(text_copy.file.get());
+        }
+        if (text_copy.file && std::fclose(text_copy.file.release()) != 0) whole = false;
+        // A copy that is not whole loses what it lacks: one lost report write.
+        if (!whole) ++engine().form_writer.lost_report_writes;
+    }
+    text_copy.copier.reset();
+    text_copy.file.reset();
+    text_copy.path.clear();
+    text_copy.failed = false;
 }
 
 bool append_report_lines(std::span<const std::string> lines) {

@@ -49,6 +49,13 @@ class ReportFile {
 // output section and of every run, and before the report is read or copied.
 void close_report_file();
 
+// End the plain-text copy that the report file writes beside itself when
+// the host asks for one (HXMECH_REPORT_TEXT_COPY): its last line out, the
+// file closed. A copy that could not be made or written whole counts as one
+// lost report write. Done at the end of the output section and at the start
+// and end of every run; nothing when no copy is being made.
+void end_report_text_copy();
+
 // Append the lines to the report file, each followed by CR LF. Returns false,
 // writing nothing, when the file cannot be opened.
 bool append_report_lines(std::span<const std::string> lines);

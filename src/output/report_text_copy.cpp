@@ -44,6 +44,32 @@ bool write_line(std::FILE* out, std::string_view line) {
 
 }  // namespace
 
+void ReportTextCopier::copy_line(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ok_ = write_line(out_, line) && ok_;
+}
+
+void ReportTextCopier::add(std::string_view bytes) {
+    // Only a line that runs across two pieces is gathered; every other line
+    // is copied from the piece as it stands.
+    std::size_t at = 0;
+    for (std::size_t end; (end = bytes.find('\n', at)) != std::string_view::npos; at = end + 1) {
+        if (carried_.empty()) {
+            copy_line(bytes.substr(at, end - at));
+        } else {
+            carried_.append(bytes.substr(at, end - at));
+            copy_line(carried_);
+            carried_.clear();
+        }
+    }
+    carried_.append(bytes.substr(at));
+}
+
+void ReportTextCopier::finish() {
+    if (!carried_.empty()) copy_line(carried_);
+    carried_.clear();
+}
+
 bool copy_report_text(const std::string& source, const std::string& destination) {
     // The copy goes out in large blocks; the buffer outlives the file.
     std::vector<char> buffer, block;
@@ -55,33 +81,15 @@ bool copy_report_text(const std::string& source, const std::string& destination)
     File in(std::fopen(source.c_str(), "rb"));
     if (!in) return true;
     // The report is read in large blocks (a report of some thousand lines
-    // read character by character cost more than the rest of the copy) and
-    // its lines are copied as they come: only a line that runs across two
-    // blocks is gathered first, so the copy holds one block and one line,
-    // never the whole report.
-    bool ok = true;
-    const auto copy_line = [&](std::string_view line) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        ok = write_line(out.get(), line) && ok;
-    };
-    std::string carried;  // the start of a line that the last block left open
+    // read character by character cost more than the rest of the copy), so
+    // the copy holds one block and one line, never the whole report.
+    ReportTextCopier copier(out.get());
     std::size_t got = 0;
-    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0) {
-        const std::string_view text(block.data(), got);
-        std::size_t at = 0;
-        for (std::size_t end; (end = text.find('\n', at)) != std::string_view::npos; at = end + 1) {
-            if (carried.empty()) {
-                copy_line(text.substr(at, end - at));
-            } else {
-                carried.append(text.substr(at, end - at));
-                copy_line(carried);
-                carried.clear();
-            }
-        }
-        carried.append(text.substr(at));
-    }
-    if (!carried.empty()) copy_line(carried);
-    if (std::ferror(in.get())) ok = false;  // a copy cut short by a failed read is no copy
+    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0)
+        copier.add(std::string_view(block.data(), got));
+    copier.finish();
+    // A copy cut short by a failed read is no copy.
+    const bool ok = copier.ok() && !std::ferror(in.get());
     return std::fflush(out.get()) == 0 && ok;
 }
 

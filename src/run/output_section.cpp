@@ -273,6 +273,7 @@ void B_bmain2() {
     if (ZDIMG(123) != 2 || read_aux_image_fort67()) report_and_results(code_option, watched);
 
     close_report_file();  // a write lost at the close still counts in the summary
+    end_report_text_copy();
     write_report_summary();
     host_status_line(1, " B_bmain2 - Exiting Zelka output section");
 }

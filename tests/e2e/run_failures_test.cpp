@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "e2e/engine_library.h"
 #include "e2e/run_program.h"
@@ -140,6 +141,7 @@ class ScratchFolder : public ::testing::Test {
             ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
         else
             ::unsetenv("TMPDIR");
+        ::unsetenv("HXMECH_SCRATCH_FOLDER");
     }
     std::string run_with_temp(const std::string& temp) {
         ::setenv("TMPDIR", temp.c_str(), 1);
@@ -168,6 +170,38 @@ TEST_F(ScratchFolder, EachRunMakesItsOwnAndLeavesNothingBehind) {
                      name.starts_with("hxscratch-"))
             << name;
     }
+}
+
+// A host that makes a folder of its own for the run names it in
+// HXMECH_SCRATCH_FOLDER. An empty one holds the run's scratch files (the unit
+// files .TMP) and is left to the host: nothing is made in TMPDIR and the
+// folder is not removed. One that is not empty (it holds those files now) is
+// passed over with the reason on the console, and the run makes and removes
+// a scratch folder of its own in TMPDIR, as without it; the host's folder is
+// as the first run left it.
+TEST_F(ScratchFolder, AnEmptyFolderOfTheHostsHoldsTheScratchFiles) {
+    TempFolder own;
+    ::setenv("HXMECH_SCRATCH_FOLDER", own.path.c_str(), 1);
+    std::string results = run_with_temp(temp.path.string());
+    EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
+    EXPECT_EQ(host.scratch, own.path.string() + "/");
+    EXPECT_TRUE(names_in(temp.path).empty());
+    const std::vector<std::string> scratch_files = names_in(own.path);
+    ASSERT_FALSE(scratch_files.empty());
+    for (const std::string& name : scratch_files)
+        EXPECT_TRUE(name.ends_with(".TMP") || name.starts_with("hxscratch-")) << name;
+
+    host.console.clear();
+    results = run_with_temp(temp.path.string());
+    EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
+    EXPECT_EQ(host.scratch.rfind(temp.path.string() + "/hxmech-", 0), 0u) << host.scratch;
+    EXPECT_TRUE(names_in(temp.path).empty());
+    EXPECT_EQ(names_in(own.path), scratch_files);
+    bool said = false;
+    for (const std::string& line : host.console)
+        said = said || line == "ZELKA - The host's folder " + own.path.string() +
+                                   "/ is not empty: the run makes a scratch folder of its own";
+    EXPECT_TRUE(said);
 }
 
 TEST_F(ScratchFolder, NoUsableTemporaryFolderStopsTheRun) {

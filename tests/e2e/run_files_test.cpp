@@ -82,19 +82,34 @@ class RunFiles : public ::testing::Test {
         std::ofstream(job, std::ios::binary) << text;
         ASSERT_EQ(::mkfifo(dir.file("HOLD.KMI").c_str(), 0644), 0);
     }
-    // Start a run, wait for its scratch folder, send the signal; the wait
-    // status of the command.
+    // Start a held run and wait until it holds the include file open: the
+    // run is then under way (its folders made, its report begun). The
+    // writing end of the pipe is opened, and kept open so that the run stays
+    // held; its descriptor, or -1 when the run never came there.
+    int hold_until_under_way(pid_t pid) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int writer = -1;
+        while (writer < 0 && std::chrono::steady_clock::now() < give_up) {
+            writer = ::open(dir.file("HOLD.KMI").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            int status = 0;
+            if (writer < 0 && ::waitpid(pid, &status, WNOHANG) == pid) break;  // it ended
+            if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GE(writer, 0) << "the run never came to its include file";
+        return writer;
+    }
+    // Start a held run, wait until it is under way, send the signal; the
+    // wait status of the command.
     int interrupted_run(int sig) {
         const std::string out = dir.file("out.txt");
         const pid_t pid = start_program(args(), out, out);
         if (pid <= 0) return -1;
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (names_in(temp.path).empty() && std::chrono::steady_clock::now() < give_up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_FALSE(names_in(temp.path).empty()) << "no scratch folder";
+        const int writer = hold_until_under_way(pid);
         ::kill(pid, sig);
         int status = 0;
-        if (::waitpid(pid, &status, 0) != pid) return -1;
+        const pid_t ended = ::waitpid(pid, &status, 0);
+        if (writer >= 0) ::close(writer);
+        if (ended != pid) return -1;
         fs::remove(out);
         return status;
     }
@@ -189,6 +204,63 @@ TEST_F(RunFiles, AnInterruptedRunLeavesNothingAndThePreviousReport) {
         EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"HOLD.KMI", "bem.KMO", "bem.KMT",
                                                                 "bem.KMX", "bem.results"}));
     }
+}
+
+// A run makes one folder: the report's folder beside the job
+// (".hxmech-report-XXXXXX"), which holds the engine's scratch files too;
+// nothing is made in the temporary folder. Seen while the run is held at
+// its include file, after run set-up has written its scratch files.
+TEST_F(RunFiles, ARunMakesOneFolderForItsReportAndScratchFiles) {
+    hold_the_run();
+    const std::string out = dir.file("out.txt");
+    const pid_t pid = start_program(args(), out, out);
+    ASSERT_GT(pid, 0);
+    const int writer = hold_until_under_way(pid);
+    const std::vector<std::string> in_temp = names_in(temp.path);
+    std::vector<std::string> folders;
+    for (const std::string& name : names_in(dir.path))
+        if (fs::is_directory(dir.path / name)) folders.push_back(name);
+    std::vector<std::string> in_folder;
+    if (folders.size() == 1) in_folder = names_in(dir.path / folders[0]);
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    if (writer >= 0) ::close(writer);
+    EXPECT_TRUE(in_temp.empty());
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].rfind(".hxmech-report-", 0), 0u) << folders[0];
+    bool scratch_file = false;
+    for (const std::string& name : in_folder) scratch_file = scratch_file || name.ends_with(".TMP");
+    EXPECT_TRUE(scratch_file) << "no scratch file in " << folders[0];
+    EXPECT_EQ(names_in(dir.path),
+              (std::vector<std::string>{"HOLD.KMI", "bem.KMT", "bem.results", "out.txt"}));
+}
+
+// A job folder so deep that the report's folder in it (22 characters more
+// with its separator) is too long to be the engine's scratch folder (255
+// characters): the scratch folder goes into a temporary folder of the run's
+// own, and the run ends as any other, leaving nothing there.
+TEST_F(RunFiles, AJobFolderTooDeepToHoldTheScratchFilesStillRuns) {
+    // A job folder of 240 characters: its report folder's path with the
+    // separator is 240 + 1 + 21 + 1 = 263 characters; the job file's path,
+    // 248, is within the 255 the engine takes.
+    std::string deep = dir.path.string();
+    while (deep.size() < 240) {
+        // A folder name and its separator; never a single character left.
+        const std::size_t left = 240 - deep.size();
+        std::size_t part = std::min<std::size_t>(left - 1, 60);
+        if (left - (part + 1) == 1) --part;
+        deep += "/" + std::string(part, 'd');
+    }
+    ASSERT_EQ(deep.size(), 240u);
+    fs::create_directories(deep);
+    job = deep + "/bem.KMT";
+    copy_file(kSampleJob, job);
+    ASSERT_EQ(run(), 0) << printed;
+    EXPECT_EQ(names_in(deep),
+              (std::vector<std::string>{"bem.KMO", "bem.KMT", "bem.KMX", "bem.results"}));
+    EXPECT_GT(read_file(deep + "/bem.KMX").size(), 1000u);
+    EXPECT_TRUE(names_in(temp.path).empty());
 }
 
 // Without a previous report an interrupted run leaves no report at all, not

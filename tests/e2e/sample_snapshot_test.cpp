@@ -1,6 +1,7 @@
 // Non-regression snapshots of the sample jobs. Every examples/*.KMT runs
 // through the command-line host; its results file and the text copy of its
-// report must equal tests/snapshots/<sample>.results and <sample>.KMX.
+// report must equal tests/snapshots/<sample>.results and <sample>.KMX, and
+// the text copy must be the copy of the report read back.
 //
 // These files are NOT hand-checked: they hold what the samples ran to when
 // they were last refreshed, so that a commit that moves a sample value shows
@@ -22,6 +23,7 @@
 #include "e2e/engine_library.h"
 #include "e2e/report_text.h"
 #include "e2e/run_program.h"
+#include "output/report_text_copy.h"
 
 namespace hxtest {
 namespace {
@@ -68,6 +70,11 @@ TEST_P(SampleSnapshot, ResultsAndReportAsLastRefreshed) {
     TempFolder dir;
     run_sample(dir, name);
     const std::string folder = dir.path.string();
+    // The plain-text copy that the run wrote as it wrote the report is, byte
+    // for byte, the copy made by reading the finished report back.
+    ASSERT_TRUE(hx::copy_report_text(dir.file(name + ".KMO"), dir.file("read-back.KMX")));
+    EXPECT_TRUE(read_file(dir.file(name + ".KMX")) == read_file(dir.file("read-back.KMX")))
+        << name << ".KMX is not the copy of " << name << ".KMO";
     for (const std::string ext : {".results", ".KMX"}) {
         std::string produced =
             ext == ".results" ? dir.file(name + ".results") : dir.file(name + ".KMX");

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "data/engine_state.h"
+#include "entry/entry.h"
 #include "output/report_copies.h"
 #include "output/report_file.h"
 #include "output/report_output_fixture.h"
@@ -12,26 +19,103 @@ namespace {
 
 using ReportTextCopy = ReportOutputFixture;
 
-// Page lines keep their 80-character text (trailing blanks too) and lose the
-// TAB, control and marks; "$$$" picture lines and "[Page break]" lines
-// (exactly that case) are left out; marks and "[Page Break]" stay; a line of
-// 300 characters is two pieces (254 + 46), each a line of its own.
-TEST_F(ReportTextCopy, PageLinesLoseControlAndMarks) {
+// A report of every kind of line and its copy. Page lines keep their
+// 80-character text (trailing blanks too) and lose the TAB, control and
+// marks; "$$$" picture lines and "[Page break]" lines (exactly that case) are
+// left out; marks and "[Page Break]" stay; a line of 300 characters is two
+// pieces (254 + 46), each a line of its own.
+std::string every_kind_of_line() {
     const std::string long_line = std::string(254, 'a') + "$$$" + std::string(43, 'b');
-    write_file(report_path(),
-               "$$$PIC  3  5 40 12\r\n" + page_line("Left:ABC", ' ', "     {") +
-                   "------------------------------ Page Break ------------------------------\r\n"
-                   "[Page break] dropped\r\n"
-                   "[Page Break] kept\r\n"
-                   "[Section Start] DetFlanges\r\n" +
-                   long_line + "\r\n" + empty_line() + "no line end at the end");
+    return "$$$PIC  3  5 40 12\r\n" + page_line("Left:ABC", ' ', "     {") +
+           "------------------------------ Page Break ------------------------------\r\n"
+           "[Page break] dropped\r\n"
+           "[Page Break] kept\r\n"
+           "[Section Start] DetFlanges\r\n" +
+           long_line + "\r\n" + empty_line() + "no line end at the end";
+}
+std::string copy_of_every_kind_of_line() {
+    return "Left:ABC" + blanks(72) + "\r\n" +
+           "------------------------------ Page Break ------------------------------\r\n"
+           "[Page Break] kept\r\n"
+           "[Section Start] DetFlanges\r\n" +
+           std::string(254, 'a') + "\r\n" + blanks(80) + "\r\nno line end at the end\r\n";
+}
+
+TEST_F(ReportTextCopy, PageLinesLoseControlAndMarks) {
+    write_file(report_path(), every_kind_of_line());
     ASSERT_TRUE(copy_report_text(report_path(), job + "copy.KMX"));
-    EXPECT_EQ(read_file(job + "copy.KMX"),
-              "Left:ABC" + blanks(72) + "\r\n" +
-                  "------------------------------ Page Break ------------------------------\r\n"
-                  "[Page Break] kept\r\n"
-                  "[Section Start] DetFlanges\r\n" +
-                  std::string(254, 'a') + "\r\n" + blanks(80) + "\r\nno line end at the end\r\n");
+    EXPECT_EQ(read_file(job + "copy.KMX"), copy_of_every_kind_of_line());
+}
+
+// The copy made from the report's bytes as they come is the same, whatever
+// the pieces: one byte at a time (a CR and its LF apart), pieces that end
+// inside the 300-character line or just after a CR, and the whole at once.
+TEST_F(ReportTextCopy, TheCopyOfPiecesOfAnySizeIsTheCopyOfTheWhole) {
+    const std::string report = every_kind_of_line();
+    for (const std::size_t piece : {1u, 2u, 3u, 81u, 254u, 255u, 1000u, 100000u}) {
+        SCOPED_TRACE(piece);
+        const std::string path = job + "pieces.KMX";
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        ReportTextCopier copier(out);
+        for (std::size_t at = 0; at < report.size(); at += piece)
+            copier.add(std::string_view(report).substr(at, piece));
+        copier.finish();
+        EXPECT_TRUE(copier.ok());
+        std::fclose(out);
+        EXPECT_EQ(read_file(path), copy_of_every_kind_of_line());
+    }
+}
+
+// With HXMECH_REPORT_TEXT_COPY set the run's report file writes its copy
+// NAME.KMX beside it as it goes: what the report held before (an earlier
+// run's page), the mark and page lines of this run, and lines written after
+// the report was closed and opened again; a picture line stays out. Without
+// it no copy is made.
+TEST_F(ReportTextCopy, TheReportWritesItsCopyAsItGoesWhenTheHostAsks) {
+    const std::string copy = job + "RUN1.KMX";
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked);
+        if (asked) ::setenv(kReportTextCopyVariable, "1", 1);
+        write_file(report_path(), page_line("earlier run"));
+        ASSERT_TRUE(append_report_line("[Section Start] DetFlanges"));
+        ASSERT_TRUE(append_report_line("$$$PIC  3  5 40 12"));
+        {
+            ReportFile f;
+            f.write_text(page_line("Left:ABC", ' ', "     {") + empty_line());
+        }
+        close_report_file();
+        ASSERT_TRUE(append_report_line("[Section End]"));
+        close_report_file();
+        end_report_text_copy();
+        ::unsetenv(kReportTextCopyVariable);
+        if (asked) {
+            EXPECT_EQ(read_file(copy),
+                      "earlier run" + blanks(69) + "\r\n[Section Start] DetFlanges\r\nLeft:ABC" +
+                          blanks(72) + "\r\n" + blanks(80) + "\r\n[Section End]\r\n");
+            // The same bytes as the copy read back from the finished report.
+            ASSERT_TRUE(copy_report_text(report_path(), job + "read-back.KMX"));
+            EXPECT_EQ(read_file(copy), read_file(job + "read-back.KMX"));
+        } else {
+            EXPECT_FALSE(exists(copy));
+        }
+        EXPECT_EQ(engine().form_writer.lost_report_writes, 0);
+        std::remove(copy.c_str());
+    }
+}
+
+// A copy that cannot be made (a folder holds its name) is one lost report
+// write, however many lines the report takes; the report itself is written.
+TEST_F(ReportTextCopy, ACopyThatCannotBeMadeIsALostReportWrite) {
+    std::filesystem::create_directories(job + "RUN1.KMX");
+    ::setenv(kReportTextCopyVariable, "1", 1);
+    ASSERT_TRUE(append_report_line("[Section Start] DetFlanges"));
+    ASSERT_TRUE(append_report_line("[Section End]"));
+    close_report_file();
+    end_report_text_copy();
+    ::unsetenv(kReportTextCopyVariable);
+    EXPECT_EQ(engine().form_writer.lost_report_writes, 1);
+    EXPECT_EQ(read_file(report_path()), "[Section Start] DetFlanges\r\n[Section End]\r\n");
 }
 
 // A report larger than one read block (64 KiB): a line that runs across
