@@ -4,7 +4,8 @@
 // In builds with HX_UNWRITTEN_CHECK on (the debug and sanitizer builds) each
 // word carries, beside its value, where it came from: 0 once a routine of
 // this run wrote it, otherwise the code of the word that was never written
-// (the component, record and word it stands for). A copy of a word to another
+// (the component, record and word it stands for), with the cleared mark when
+// its owner cleared it to zero and never filled it. A copy of a word to another
 // checked word takes its origin along; a read that uses the value of an
 // unwritten word is logged (once per word and reading routine) when the
 // environment setting HXMECH_CHECK_UNWRITTEN names a log file. The value read
@@ -30,6 +31,13 @@ namespace hx {
 inline constexpr uint32_t kOriginRecord = 1;    // a component record word
 inline constexpr uint32_t kOriginCalcArgs = 2;  // a word of CALC_ARGS
 
+// Beside the area: the word was cleared to 0 by a routine that clears its
+// write buffer or argument block before it fills it, and never filled since.
+// A cleared word reads as 0 as before; a read of it is logged like that of a
+// word no routine touched, because a reader that expects a value gets the
+// clear's 0 all the same.
+inline constexpr uint32_t kOriginCleared = 0x80000000u;
+
 constexpr uint32_t origin_code(uint32_t area, uint32_t component, uint32_t word) {
     return (area << 24) | ((component & 0xFFFu) << 12) | (word & 0xFFFu);
 }
@@ -38,6 +46,13 @@ constexpr uint32_t origin_code(uint32_t area, uint32_t component, uint32_t word)
 
 template <std::size_t N, uint32_t Area>
 using CheckedWords = Cells<float, N>;
+
+// Words first..last set to 0: the clear a routine gives its write buffer or
+// argument block before it fills the words it owns.
+template <std::size_t N>
+void clear_words(Cells<float, N>& words, long long first, long long last) {
+    for (long long n = first; n <= last; ++n) words(n) = 0.0f;
+}
 
 #else
 
@@ -66,12 +81,19 @@ class WordRef {
         *o_ = *r.o_;
         return *this;
     }
-    WordRef& operator+=(float x) { return *this = static_cast<float>(*this) + x; }
-    WordRef& operator-=(float x) { return *this = static_cast<float>(*this) - x; }
-    WordRef& operator*=(float x) { return *this = static_cast<float>(*this) * x; }
-    WordRef& operator/=(float x) { return *this = static_cast<float>(*this) / x; }
+    // A sum or product into a word: a cleared word is the start of the sum
+    // its owner builds in it, so that read is not logged.
+    WordRef& operator+=(float x) { return *this = accumulated() + x; }
+    WordRef& operator-=(float x) { return *this = accumulated() - x; }
+    WordRef& operator*=(float x) { return *this = accumulated() * x; }
+    WordRef& operator/=(float x) { return *this = accumulated() / x; }
 
   private:
+    float accumulated() const {
+        if ((*o_ & kOriginCleared) != 0) return *v_;
+        return static_cast<float>(*this);
+    }
+
     float* v_;
     uint32_t* o_;
     std::source_location at_;
@@ -121,12 +143,29 @@ struct CheckedWords {
             origin[k] = 0;
         }
     }
+    // Words first..last cleared to 0 and marked cleared, not written (the
+    // clear before a routine fills the words it owns).
+    void clear(long long first, long long last) {
+#if HX_INDEX_CHECKS
+        if (first < 1 || last > static_cast<long long>(N)) index_fault("cell", last, N);
+#endif
+        for (long long n = first; n <= last; ++n) {
+            v[n - 1] = 0.0f;
+            origin[n - 1] = kOriginCleared | origin_code(Area, 0, static_cast<uint32_t>(n));
+        }
+    }
+
     // Every word unwritten, as words 1..N of `component`.
     void mark_unwritten(uint32_t component) {
         for (std::size_t k = 0; k < N; ++k)
             origin[k] = origin_code(Area, component, static_cast<uint32_t>(k + 1));
     }
 };
+
+template <std::size_t N, uint32_t Area>
+void clear_words(CheckedWords<N, Area>& words, long long first, long long last) {
+    words.clear(first, last);
+}
 
 #endif
 

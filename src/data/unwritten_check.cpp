@@ -65,21 +65,23 @@ void unwritten_read(uint32_t origin, const std::source_location& at) {
     if (s.path.empty()) return;
     std::string routine = routine_name(at.function_name());
     if (!s.seen.emplace(origin, routine).second) return;
-    const uint32_t area = origin >> 24;
+    const uint32_t area = (origin & ~kOriginCleared) >> 24;
+    const char* state = (origin & kOriginCleared) != 0 ? "cleared" : "unwritten";
     const uint32_t component = (origin >> 12) & 0xFFFu;
     const uint32_t word = origin & 0xFFFu;
     std::FILE* f = std::fopen(s.path.c_str(), "a");
     if (!f) return;
-    // area, component, record, word of the record, routine, stage, place
+    // area, component, record, word of the record, routine, stage, place,
+    // state (cleared by its owner and never filled, or never touched)
     if (area == kOriginRecord)
-        std::fprintf(f, "record\t%u\t%u\t%u\t%s\t%.*s\t%s:%u\n", component, (word - 1) / 100 + 1,
-                     (word - 1) % 100 + 1, routine.c_str(),
+        std::fprintf(f, "record\t%u\t%u\t%u\t%s\t%.*s\t%s:%u\t%s\n", component,
+                     (word - 1) / 100 + 1, (word - 1) % 100 + 1, routine.c_str(),
                      static_cast<int>(current_stage().size()), current_stage().data(),
-                     at.file_name(), static_cast<unsigned>(at.line()));
+                     at.file_name(), static_cast<unsigned>(at.line()), state);
     else
-        std::fprintf(f, "calc_args\t-\t-\t%u\t%s\t%.*s\t%s:%u\n", word, routine.c_str(),
+        std::fprintf(f, "calc_args\t-\t-\t%u\t%s\t%.*s\t%s:%u\t%s\n", word, routine.c_str(),
                      static_cast<int>(current_stage().size()), current_stage().data(),
-                     at.file_name(), static_cast<unsigned>(at.line()));
+                     at.file_name(), static_cast<unsigned>(at.line()), state);
     std::fclose(f);
 }
 

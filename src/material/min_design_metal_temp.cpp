@@ -271,7 +271,7 @@ void B_MDMT_COMP_IN_LIST(int64_t component, bool& in_scope) {
 void B_MNDTMP() {
     // 1.
     host_status_line(1, " B_MNDTMP - Calculating minimum design metal temperature");
-    for (int n = 1; n <= kMaxEntries * kEntryWords; ++n) out(n) = 0.0f;
+    clear_words(engine().records.write.word, 1, kMaxEntries * kEntryWords);
     int entries = 0;
     Kept kept;
     std::array<int, 11> pad_waiting{};  // pad 90 + j -> its entry, when its host is 126 or 127

@@ -72,11 +72,11 @@ void store_record(COMPONENT_RECORDS& r, const RecordBuffers& buf, int i, int64_t
     float* to = r.stored.data() + (rec - 1) * kRecordWords;
 #if HX_UNWRITTEN_CHECK
     // A word that no routine of the run wrote is stored as the component's
-    // unwritten word; its value (0, or what the buffer still held) is stored
-    // as always. With the zeros rule of the check a word that holds +0
-    // counts as unwritten too: the routines clear their buffers with zeros
-    // before they fill them, so a word left at that 0 may be one its owner
-    // never stored (a survey: it also takes every computed 0 as unwritten).
+    // unwritten word (cleared, when its owner cleared it and left it at 0); its value (0, or what
+    // the buffer still held) is stored as always. With the zeros rule of the check a word that
+    // holds +0 counts as unwritten too: the routines clear their buffers with zeros before they
+    // fill them, so a word left at that 0 may be one its owner never stored (a survey: it also
+    // takes every computed 0 as unwritten).
     if (r.stored_origin.size() < end) r.stored_origin.resize(end, kNeverStored);
     uint32_t* origin = r.stored_origin.data() + (rec - 1) * kRecordWords;
     const bool zeros_rule = unwritten_zeros_rule();
@@ -85,10 +85,12 @@ void store_record(COMPONENT_RECORDS& r, const RecordBuffers& buf, int i, int64_t
         const float v = buf.word.v[n - 1];
         to[w - 1] = v;
         const bool plus_zero = zeros_rule && std::bit_cast<uint32_t>(v) == 0u;
-        origin[w - 1] = buf.word.origin[n - 1] == 0 && !plus_zero
+        const uint32_t from = buf.word.origin[n - 1];
+        origin[w - 1] = from == 0 && !plus_zero
                             ? 0u
-                            : origin_code(kOriginRecord, static_cast<uint32_t>(component),
-                                          static_cast<uint32_t>(n));
+                            : (from & kOriginCleared) |
+                                  origin_code(kOriginRecord, static_cast<uint32_t>(component),
+                                              static_cast<uint32_t>(n));
     }
 #else
     (void)component;

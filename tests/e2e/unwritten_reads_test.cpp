@@ -63,6 +63,23 @@ std::map<ReadKey, std::string> declared_reads() {
     return out;
 }
 
+// The readers whose reads of cleared words (words their owner cleared and
+// never filled) are not yet triaged: the rows of the second table of
+// docs/unwritten-reads.md ("| `routine` | what it reads | ... |"). Their
+// reads of words no routine touched at all are checked all the same.
+std::set<std::string> untriaged_readers() {
+    std::set<std::string> out;
+    std::ifstream in(std::string(HX_SOURCE_DIR) + "/docs/unwritten-reads.md");
+    bool in_table = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("## ")) in_table = line.starts_with("## Readers not yet triaged");
+        if (!in_table || !line.starts_with("| `")) continue;
+        const auto end = line.find('|', 1);
+        out.insert(trim(line.substr(1, end - 1)));
+    }
+    return out;
+}
+
 std::vector<std::string> jobs_in(const fs::path& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder))
@@ -113,13 +130,15 @@ class UnwrittenReads : public ::testing::TestWithParam<std::string> {
 // source line of each read that is not.
 TEST_P(UnwrittenReads, EveryLoggedReadIsDeclared) {
     const std::map<ReadKey, std::string> declared = declared_reads();
+    const std::set<std::string> untriaged = untriaged_readers();
     TempFolder dir;
     const CheckedRun r = run_job(dir, GetParam(), true);
     ASSERT_EQ(r.status, 0) << GetParam();
     std::string undeclared;
     for (const std::string& line : r.log) {
         const std::vector<std::string> f = split_tab(line);
-        ASSERT_GE(f.size(), 7u) << line;
+        ASSERT_GE(f.size(), 8u) << line;
+        if (f[7] == "cleared" && untriaged.contains(f[4])) continue;
         const ReadKey key = f[0] + "\t" + f[1] + "\t" + f[2] + "\t" + f[3] + "\t" + f[4];
         if (!declared.contains(key)) undeclared += line + "\n";
     }

@@ -323,6 +323,51 @@ TEST_F(RecordStoreUnwritten, NeverStoredComponentAndUnfilledArgument) {
     EXPECT_TRUE(lines[1].starts_with("calc_args\t-\t-\t17\t")) << lines[1];
 }
 
+// A write buffer cleared and then filled in part, as an owner clears its
+// record before it fills the words it computes: after the store and load a
+// read of a word the owner cleared and left at 0 is logged as cleared (the
+// clear is not a write), a filled word and a word summed into after the
+// clear log nothing; a cleared argument word a routine reads is logged
+// too, and one filled after the clear is not. The values are unchanged.
+TEST_F(RecordStoreUnwritten, ClearedButNeverFilledWordIsLogged) {
+    RecordWords& w = engine().records.write.word;
+    w(7) = 5.0f;  // left from an earlier component
+    clear_words(w, 1, 200);
+    w(3) = 2.0f;
+    w(4) += 1.5f;  // a sum started on the clear's 0
+    int64_t flag = 9;
+    DSKIO(2, 1, 2, 21, flag);
+    DSKIO(1, 1, 2, 21, flag);
+    ASSERT_EQ(flag, 0);
+    const RecordBuffers& r = engine().records.read;
+    EXPECT_EQ(r.word(3), 2.0f);
+    EXPECT_EQ(r.word(4), 1.5f);
+    EXPECT_TRUE(log_lines().empty()) << read_file(log);
+    EXPECT_EQ(r.word(7), 0.0f);
+    EXPECT_EQ(r.word(107), 0.0f);
+    CalcArgWords& args = engine().calc_args.word;
+    clear_words(args, 1, 20);
+    args(2) = 8.0f;
+    EXPECT_EQ(args(2) + args(11), 8.0f);
+    const std::vector<std::string> lines = log_lines();
+    ASSERT_EQ(lines.size(), 3u) << read_file(log);
+    EXPECT_TRUE(lines[0].starts_with("record\t21\t1\t7\t")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("\tcleared")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("record\t21\t2\t7\t")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("calc_args\t-\t-\t11\t")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with("\tcleared")) << lines[2];
+}
+
+// A word never touched is logged as unwritten, not cleared.
+TEST_F(RecordStoreUnwritten, UntouchedWordIsLoggedAsUnwritten) {
+    int64_t flag = 0;
+    DSKIO(1, 1, 1, 8, flag);
+    EXPECT_EQ(engine().records.read.word(5), 0.0f);
+    const std::vector<std::string> lines = log_lines();
+    ASSERT_EQ(lines.size(), 1u) << read_file(log);
+    EXPECT_TRUE(lines[0].ends_with("\tunwritten")) << lines[0];
+}
+
 // Without the environment setting the run logs nothing.
 TEST_F(RecordStoreUnwritten, NothingLoggedWithTheCheckOff) {
     ::unsetenv("HXMECH_CHECK_UNWRITTEN");

@@ -118,7 +118,7 @@ void B_LUG_TABLE(float host_material, float host_temperature, float lifting_load
     const float sd = u == 2 ? 0.006895f : u == 3 ? 0.00070307f : 1.0f;
     const float fd = u == 2 ? 4.44822f : u == 3 ? 0.4536f : 1.0f;
     const float room = u <= 1 ? 70.0f : 20.0f;
-    for (int n = 1; n <= 500; ++n) w(n) = 0;
+    clear_words(engine().records.write.word, 1, 500);
 
     // 2. Allowable of the lug and yield of the host at room temperature.
     const float S = support_property(5, material, room) / sd;

@@ -93,7 +93,7 @@ float B_SECTION_PROPS(int64_t property, int64_t shape, float b, float h, float t
 
 void B_RING_SECTION(const RingInput& in, RingFlags& flags) {
     RecordWords& w = engine().records.write.word;
-    for (int i = 1; i <= kRecordWords; ++i) w(i) = 0;
+    clear_words(w, 1, kRecordWords);
     const int64_t k = trunc_to_int64(in.k);
     const float t1 = in.t1, t2 = in.t2, t3 = in.t3;
     // 2. Reference diameters and the section.

@@ -205,11 +205,11 @@ void B_ZICANA() {
     // 9. The shell and head records for the analysis.
     const int shell = kind == 4 || (kind == 1 && ZTYP(1) == 60) ? 127 : 1;
     CalcArgWords& args = engine().calc_args.word;
-    for (int i = 1; i <= 150; ++i) args(i) = 0;
+    clear_words(args, 1, 150);
     copy_record(shell, 1);
     copy_record(5, 101);
     copy_record(ZMAT(7) > 0 ? 7 : 6, 51);
-    for (int i = 1; i <= 5 * kRecordWords; ++i) engine().records.write.word(i) = 0;
+    clear_words(engine().records.write.word, 1, 5 * kRecordWords);
 
     ZickArgs z;
     z.design_pressure = RC(70);

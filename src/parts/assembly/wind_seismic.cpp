@@ -132,7 +132,7 @@ bool B_SUPPORT_CLASS(int unit_system, float load, int supports, float& dim_a, fl
 
 void B_WINDQU(float& support_value, float& second_pass_request) {
     host_status_line(1, " B_WINDQU - Calculating wind and seismic loads");
-    for (int n = 1; n <= 200; ++n) w(n) = 0;
+    clear_words(engine().records.write.word, 1, 200);
     const int u = static_cast<int>(trunc_to_int64(ZTKS(124)));
     const float lf = length_factor();
     const float k1 = u < 2 ? 1.0f : 0.3048f;

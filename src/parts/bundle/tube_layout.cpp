@@ -35,7 +35,7 @@ float& baffle_word(int k) {
 // Step 1: the chosen candidate's lanes, cut lines and tie rods into the
 // baffle record and TUBLAY_STATE; the cut fractions from the placed lines.
 void write_choice(const Setup& s, const Candidate& c) {
-    for (int k = 1; k <= 72; ++k) baffle_word(k) = 0;
+    clear_words(engine().records.write.word, 1, 72);
     for (int k = 1; k <= 16; ++k) baffle_word(k) = word(tl::PassRibY + k - 1);
     for (int k = 1; k <= 8; ++k) {
         word(tl::CutLines + k - 1) = c.cuts[static_cast<std::size_t>(k - 1)];

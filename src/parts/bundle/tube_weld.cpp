@@ -53,7 +53,7 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
                  float& yield) {
     // The weld record is written whole: no word keeps what an earlier
     // component left in the shared write buffer.
-    for (int n = 21; n <= 100; ++n) W(n) = 0.0f;
+    clear_words(engine().records.write.word, 100 + 21, 100 + 100);
 
     const int jt = trunc_to_int(ZDIMD(38));
     const int sk = trunc_to_int(strength_kind);

@@ -129,7 +129,7 @@ restart_form:
     const int form = static_cast<int>(g(b::FORM));
     // Step 1: geometry of the shell, material data and defaults. The whole
     // record is cleared, so that no word of an earlier component survives.
-    for (int i = 1; i <= 300; ++i) W(i) = 0;
+    clear_words(engine().records.read.word, 1, 300);
     W(184) = g(b::SHELL_T) - g(b::SHELL_CA);
     W(183) = g(b::SHELL_OD) - 2 * W(184);
     W(182) = 1.8f * root(W(184) * W(183));

@@ -107,7 +107,14 @@ float read_cylinder(int comp, int first, float t0, float& cold_allowable) {
     int64_t not_stored = 1;
     DSKIO(1, 1, 0, comp, not_stored);
     auto& rec = engine().records.read.word;
-    for (int k = 1; k <= 50; ++k) W(first + k - 1) = not_stored == 0 ? rec(k) : 0.0f;
+    // The words go over with whether a routine of the run wrote them.
+    auto& args = engine().calc_args.word;
+    for (int k = 1; k <= 50; ++k) {
+        if (not_stored == 0)
+            args(first + k - 1) = rec(k);
+        else
+            args(first + k - 1) = 0.0f;
+    }
     if (not_stored != 0 && ZOD(comp) > 0 && ZTKS(comp) > 0) {
         // A cylinder whose calculation stored no record: its inside and
         // outside diameters, wall and material from its cells.
@@ -689,8 +696,8 @@ void B_FLG(float joint, float flag) {
         j.has_d203 = true;
     }
     // 3. The argument block.
-    for (int n = 1; n <= 170; ++n) W(n) = 0;
-    for (int n = 221; n <= 270; ++n) W(n) = 0;
+    clear_words(engine().calc_args.word, 1, 170);
+    clear_words(engine().calc_args.word, 221, 270);
     W(15) = ZDIMG(123);
     if (trunc_to_int(ZDIMG(123)) == 3)
         for (int k = 0; k < 5; ++k) {

@@ -12,7 +12,7 @@ float& XFL(long long n) {
 }
 
 void clear_xfl() {
-    for (int n = 1; n <= kXflWords; ++n) XFL(n) = 0;
+    clear_words(engine().records.write.word, 1, kXflWords);
 }
 
 void keep_own_flange_block() {

@@ -285,7 +285,7 @@ void B_NZL_FIT_STRESS() {
         int64_t not_stored = 0;
         DSKIO(2, 1, 5, fit_stress_record(i), not_stored);
     }
-    for (int k = 1; k <= 500; ++k) records.write.word(k) = 0;
+    clear_words(records.write.word, 1, 500);
 }
 
 }  // namespace hx

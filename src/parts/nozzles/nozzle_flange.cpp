@@ -62,8 +62,8 @@ void stub_part(int64_t i, std::span<const float> neck) {
 
 void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
     const int64_t f = 80 + i;
-    for (int n = 1; n <= 170; ++n) ARG(n) = 0;
-    for (int n = 221; n <= 270; ++n) ARG(n) = 0;
+    clear_words(engine().calc_args.word, 1, 170);
+    clear_words(engine().calc_args.word, 221, 270);
     for (int n = 1; n <= 50; ++n) ARG(170 + n) = neck_word(neck, n);
     const float design_temperature = ZNO(side);
     ARG(2) = RC(side == 124 ? 70 : 71);
@@ -127,7 +127,7 @@ void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
     B_SPCFL();
     B_RECORD_MAWP(static_cast<float>(f), ARG(4), XW(xfl::SFO), XW(xfl::MAWP), 0, 0, 0);
     B_RECORD_MAWP(static_cast<float>(130 + i), ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP), 0, 0, 0);
-    for (int n = 101; n <= 260; ++n) engine().records.write.word(n) = 0;
+    clear_words(engine().records.write.word, 101, 260);
 
     // Pass 3: rating at the cold temperature.
     const float cold = side == 124 ? ZDIMG(128) : ZDIMH(128);
@@ -136,7 +136,7 @@ void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
     B_SPCFL();
     B_RECORD_MAWP(static_cast<float>(f), 0, 0, 0, ARG(4), XW(xfl::SFO), XW(xfl::MAWP));
     B_RECORD_MAWP(static_cast<float>(130 + i), 0, 0, 0, ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP));
-    for (int n = 101; n <= 260; ++n) engine().records.write.word(n) = 0;
+    clear_words(engine().records.write.word, 101, 260);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ inline bool start_nozzle(int n) {
     RC(rc::ICOMP) = static_cast<float>(n);
     if (!(ZMAT(n) > 0)) return false;
     auto& w = engine().records.write.word;
-    for (int k = 1; k <= 500; ++k) w(k) = 0;
+    clear_words(w, 1, 500);
     return true;
 }
 

@@ -212,7 +212,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     const float lf = RC(rc::LENGTH_FACTOR);
     const float design_pressure = RC(70 + s);
     const float temperature = ZNO(124 + s);
-    for (int n = 1; n <= 600; ++n) WB(n) = 0.0f;
+    clear_words(engine().records.write.word, 1, 600);
     RC(rc::ICOMP) = static_cast<float>(p);
     host_status_line(
         1, " B_REINF - Calculating nozzle reinforcement - component: " + std::to_string(p));

@@ -85,7 +85,7 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
     const std::size_t by_p = P <= 50 ? 0 : P <= 200 ? 1 : 2;
     const std::size_t r = P > 600 || D > 60 ? 8 : 3 * by_d + by_p;
 
-    for (int n = 1; n <= 100; ++n) WB(n) = 0;
+    clear_words(engine().records.write.word, 1, 100);
     for (int n = 1; n <= 8; ++n) {
         const float v = kBands[b].a[static_cast<std::size_t>(n - 1)];
         WB(n) = n == 7 ? v : v * L;

@@ -15,6 +15,7 @@
 #include "material/mat_prop_hook.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/cylinder_calc.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/ring_inertia.h"
@@ -44,7 +45,7 @@ void load(const FiveBuffers& b) {
     for (int n = 1; n <= 500; ++n) W(n) = b[n - 1];
 }
 void clear_buffers() {
-    for (int n = 1; n <= 500; ++n) W(n) = 0.0f;
+    clear_words(engine().records.write.word, 1, 500);
 }
 
 void store(int64_t record) {
@@ -457,7 +458,9 @@ bool external_pressure(DriverState& d, bool combined) {
         A(18, k == 1 ? 184 : 183) = W(99);
         if (k == 127) A(22, 127) = W(98) - W(13) - W(115);
     }
-    if (k == 38 && W(77) < W(58)) B_EMIT_MESSAGE(97, msg::WARNING, W(58), W(77));
+    if (k == 38 && W(cyl::ALLOWABLE_EXTERNAL_PRESSURE) < W(cyl::EXTERNAL_PRESSURE))
+        B_EMIT_MESSAGE(97, msg::WARNING, W(cyl::EXTERNAL_PRESSURE),
+                       W(cyl::ALLOWABLE_EXTERNAL_PRESSURE));
     if ((k == 1 || k == 127) && trunc_to_int64(W(119)) > 0) {
         const float thickness = k == 1 ? X(91) : X(1644);
         const float height = k == 1 ? X(92) : X(1643);

@@ -90,7 +90,7 @@ void flat_cover(const End& end) {
         int64_t holder = cyl;
         if (!exists(cyl)) {
             shells::reload_record(1);
-            for (int n = 51; n <= 600; ++n) W(n) = 0.0f;
+            clear_words(engine().records.write.word, 51, 600);
             holder = 1;
         }
         if (selector != 2)

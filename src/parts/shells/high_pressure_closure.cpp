@@ -179,7 +179,7 @@ void closure_bolting(float bolt) {
 void B_DCLOSE() {
     host_status_line(1, " B_DCLOSE - High pressure closures");
     RC(rc::ICOMP) = 200.0f;
-    for (int n = 1; n <= 200; ++n) W(n) = 0.0f;
+    clear_words(engine().records.write.word, 1, 200);
     const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
 
     // 1. Set-up.

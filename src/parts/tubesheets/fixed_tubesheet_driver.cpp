@@ -164,7 +164,7 @@ void wall_used(int64_t component, int clad_comp, int ratio_comp, float& t, float
 void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float rear_t,
                const SideFlange& front, const SideFlange& rear, float span, float k) {
     CALC_ARGS& c = engine().calc_args;
-    for (int n = 1; n <= 500; ++n) c.word(n) = 0;
+    clear_words(c.word, 1, 500);
     arg(1) = ZDIME(123);
     arg(2) = ZOD(1);
     arg(3) = ZTKS(1);
@@ -563,7 +563,7 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     if (ZNO(130) == -1) B_DEFAULT_CORR(ZMAT(123), ZMAT(117), arg(70));
     arg(71) = arg(70);
 
-    for (int n = 1; n <= 500; ++n) wbuf(n) = 0;
+    clear_words(engine().records.write.word, 1, 500);
     RC(rc::ICOMP) = 11;
     if (ZDIMI(126) == 4) {
         int64_t pass = 2;

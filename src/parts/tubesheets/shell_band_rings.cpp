@@ -83,12 +83,11 @@ void B_SHELL_BAND_COPY(const Cells<float, 100>& ring_result, const Cells<float, 
 
 void B_SHELL_BANDS(float load, int64_t case_index) {
     EngineState& e = engine();
-    std::array<float, kSaved> read{}, write{}, args{};
-    for (int n = 1; n <= kSaved; ++n) {
-        read[static_cast<std::size_t>(n - 1)] = e.records.read.word(n);
-        write[static_cast<std::size_t>(n - 1)] = e.records.write.word(n);
-        args[static_cast<std::size_t>(n - 1)] = e.calc_args.word(n);
-    }
+    // The buffers and the argument block are kept whole, each word with its
+    // value and whether a routine of the run wrote it, and put back after
+    // the ring calculations.
+    RecordWords read = e.records.read.word, write = e.records.write.word;
+    CalcArgWords args = e.calc_args.word;
     const float saved_icomp = RC(10);
     const float code = ZDIMG(123) == 2 ? 0.0f : 1.0f;
     Cells<float, 100> result{};
@@ -112,9 +111,9 @@ void B_SHELL_BANDS(float load, int64_t case_index) {
     file_case_block(case_index, result, e.stiff_ring.word);
     store_ring_record(result);
     for (int n = 1; n <= kSaved; ++n) {
-        e.records.read.word(n) = read[static_cast<std::size_t>(n - 1)];
-        e.records.write.word(n) = write[static_cast<std::size_t>(n - 1)];
-        e.calc_args.word(n) = args[static_cast<std::size_t>(n - 1)];
+        e.records.read.word(n) = read(n);
+        e.records.write.word(n) = write(n);
+        e.calc_args.word(n) = args(n);
     }
     RC(10) = saved_icomp;
 }

@@ -42,10 +42,8 @@ decltype(auto) rbuf(long long n) {
 }
 
 void clear_worker_areas() {
-    for (long long n = 1; n <= kClearedWords; ++n) {
-        wbuf(n) = 0.0f;
-        arg(n) = 0.0f;
-    }
+    clear_words(engine().records.write.word, 1, kClearedWords);
+    clear_words(engine().calc_args.word, 1, kClearedWords);
 }
 
 bool in_band(float code, float lo, float hi) {
@@ -282,7 +280,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         A(16, 13) = wbuf(75);
         const float inner_bend = wbuf(73), inner_shear = wbuf(74);
         store_records(13);
-        for (long long n = 1; n <= kClearedWords; ++n) wbuf(n) = 0.0f;
+        clear_words(engine().records.write.word, 1, kClearedWords);
         arg(19) = f17.m1;
         arg(20) = f17.m2;
         side = 1;

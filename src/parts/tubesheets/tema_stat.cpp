@@ -35,7 +35,7 @@ float& out2(long long n) {
 }
 
 void clear_records() {
-    for (long long n = 1; n <= 2 * kRecordWords; ++n) out(n) = 0.0f;
+    clear_words(engine().records.write.word, 1, 2 * kRecordWords);
 }
 
 // The larger magnitude of the two, with its sign.

@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "parts/tubesheets/ts_property.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "run/mawp_record.h"
 #include "run/record_store.h"
 
@@ -125,13 +126,13 @@ void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float
     }
 
     const bool tema_method = ZDIMI(123) == 2;
-    PressurePair tema{rec.word(109), rec.word(110)};
+    PressurePair tema{rec.word(tsr::TEMA_MAWP), rec.word(tsr::TEMA_MAP)};
     const TemaBending bending = tema_bending_of(rec, tema_method);
     const bool tema_computed = not_stored == 0 && bending.valid;
     if (tema_computed) {
         tema = bending.at(tc, tn);
-        rec.word(109) = tema.mawp;
-        rec.word(110) = tema.map;
+        rec.word(tsr::TEMA_MAWP) = tema.mawp;
+        rec.word(tsr::TEMA_MAP) = tema.map;
         record_pair(comp, rec, tema);
     }
 

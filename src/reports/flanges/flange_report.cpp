@@ -291,7 +291,7 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
         }
     }
     const auto& read = engine().records.read.word;
-    if (end_step && read(309) != 0 && read(310) != 0) {
+    if (end_step && read(xfl::RIG_MO) != 0 && read(xfl::RIG_MG) != 0) {
         if (report_output) B_PAGE_HEADING(1, -2);
         B_FLG_RIGIDITY_PAGE(mode, name);
     }

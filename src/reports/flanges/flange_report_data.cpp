@@ -472,7 +472,7 @@ int64_t build_report_layout(int64_t component, float side, std::span<const float
     auto s = [&](int n) {
         return n >= 1 && n <= 500 ? stored[static_cast<std::size_t>(n - 1)] : 0.0f;
     };
-    for (int n = 1; n <= kXflWords; ++n) XFL(n) = 0.0f;
+    clear_words(engine().records.write.word, 1, kXflWords);
 
     Context x;
     const int64_t type_code = trunc_to_int64(second ? s(65) : s(64));

@@ -16,6 +16,7 @@
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/loads/nozzle_load_table.h"
 #include "reports/nozzles/fitted_stress_report.h"
 #include "reports/nozzles/nozzle_flange_summary.h"
@@ -85,7 +86,7 @@ void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad
         return;
     }
     B_INTPRESS_REPORT(mode, c, 1, 0, name);
-    if (buffer_word(58) != 0) B_EXTPRESS_REPORT(mode, c, 2, 0, name);
+    if (buffer_word(cyl::EXTERNAL_PRESSURE) != 0) B_EXTPRESS_REPORT(mode, c, 2, 0, name);
     const bool cone = buffer_word(15) == 6 && trunc_to_int64(ZDIMG(123)) != 4;
     if (cone) {
         // The cone-junction pages of the part's junction record (c + 120; a

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_texts.h"
 #include "util/float_to_int.h"
@@ -66,7 +67,7 @@ enum : int { kS, kRadius, kWeld, kA2Third, kSp, kA2Second };
 constexpr std::array<PageField, 18> kDesignData{
     txt(kName, "W00L24"),
     composite_pressure(N(17), "E00A2400"),
-    composite_pressure(H(58), "E00A2400", FieldRule::NonZero),
+    composite_pressure(H(cyl::EXTERNAL_PRESSURE), "E00A2400", FieldRule::NonZero),
     cw(N(18), "E00A2200", kTemp),
     txt(kSketch, "W00L08"),
     txt(kMaterial, "W00L56"),

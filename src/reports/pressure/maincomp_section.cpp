@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/div2_cone_junctions.h"
 #include "reports/page/page_engine.h"
 #include "reports/pressure/buckling_report.h"
@@ -58,7 +59,7 @@ constexpr std::array<std::string_view, 1> kNotCalculatedKeys{"B_MB0200"};
 // design pressure) is not 0.
 void external_pressure_pages(std::string_view mode, int64_t c, int64_t& counter,
                              int64_t case_number, const FixedText<24>& name) {
-    if (engine().records.read.word(58) == 0) return;
+    if (engine().records.read.word(cyl::EXTERNAL_PRESSURE) == 0) return;
     B_EXTPRESS_REPORT(mode, c, counter, case_number, name);
     ++counter;
 }

@@ -80,7 +80,7 @@ void B_LIFTING_LUG_REPORT(std::string_view mode) {
     const bool rich = rich_flag > 0;
     RecordBuffers& read = engine().records.read;
     for (int64_t c = 8; c <= 10; ++c) {
-        for (int n = 1; n <= 500; ++n) read.word(n) = 0.0f;
+        clear_words(read.word, 1, 500);
         int64_t not_stored = 0;
         DSKIO(1, 1, 1, c, not_stored);
         if (not_stored != 0) continue;

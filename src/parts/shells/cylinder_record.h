@@ -1,0 +1,17 @@
+// The first record of a cylinder or shell-course component (words 1 to 100
+// of its records), as the cylinder calculation stores it and the pressure,
+// external-pressure and opening-reinforcement pages read it. Only the words
+// named here are reached by name so far.
+#pragma once
+
+namespace hx::cyl {
+
+// External design pressure the component was checked for (UG-28); the
+// calculation clears the record and leaves this word 0 when the component
+// has no external pressure, and the external-pressure pages follow only
+// when it is not 0.
+inline constexpr int EXTERNAL_PRESSURE = 58;
+// Allowable external pressure Pa of the component (UG-28).
+inline constexpr int ALLOWABLE_EXTERNAL_PRESSURE = 77;
+
+}  // namespace hx::cyl

@@ -1,0 +1,14 @@
+// Words of the stored records of the stationary tubesheets (components 11
+// and 12) that the rating of the tubesheets reads and writes by name.
+#pragma once
+
+namespace hx::tsr {
+
+// The TEMA RCB-7.132 pressure pair of the tubesheet: MAWP at design
+// temperature and MAP new and cold (record 2, words 9 and 10). The TEMA
+// calculation fills them; a tubesheet designed by the ASME rules alone
+// leaves them at the clear's 0.
+inline constexpr int TEMA_MAWP = 109;
+inline constexpr int TEMA_MAP = 110;
+
+}  // namespace hx::tsr
