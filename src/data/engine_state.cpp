@@ -48,7 +48,8 @@ void clear_area_keeping(T& area, std::vector<V> T::*... members) {
     clear_area(area);
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         ((std::get<I>(kept).clear(), area.*members = std::move(std::get<I>(kept))), ...);
-    }(std::index_sequence_for<V...>{});
+    }
+    (std::index_sequence_for<V...>{});
 }
 }  // namespace
 
@@ -176,7 +177,7 @@ void reset_run_state(EngineState& s) {
     s.uhx_snapshots.clear();
     // A cache of values that never change, kept for one run.
     clear_area_keeping(s.kelvin_cache, &KELVIN_CACHE::entries, &KELVIN_CACHE::slots,
-                       &KELVIN_CACHE::scans);
+                       &KELVIN_CACHE::scans, &KELVIN_CACHE::scan_slots);
     clear_area(s.uhx_checks);
     clear_area(s.ifh_flange_check);
     clear_area(s.float_head);       // the floating head of each run starts from its input

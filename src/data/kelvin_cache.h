@@ -47,13 +47,22 @@ struct KELVIN_CACHE {
     // plate terms it was made from (all of them, bit for bit) and n; at most
     // kMaxScans are kept (others are worked out every time, into `spare`).
     // n is at most kMaxScanPoints; a scan holds n + 1 points.
+    // The thickness design of a fixed tubesheet meets new plate terms at
+    // every step of h, and the other tubesheet's design walks the same
+    // steps again: a 160 in shell designed to 11 in scans 626 plate terms
+    // 9,051 times. kMaxScans keeps all of them for bundles of that size;
+    // the memory is reserved once and touched only as scans are kept.
     static constexpr int kMaxScanPoints = 50;
-    static constexpr std::size_t kMaxScans = 128;
+    static constexpr std::size_t kMaxScans = 1024;
     struct Scan {
         std::array<uint64_t, 10> key{};  // Xa, nu, n and the seven scaled doubles
         std::array<UhxRadialPoint, kMaxScanPoints + 1> points{};
     };
     std::vector<Scan> scans;
+    // An open-addressing table over the scans, as `slots` is over the
+    // entries: 0 free, n the scan n - 1.
+    static constexpr std::size_t kScanSlots = 2 * kMaxScans;
+    std::vector<uint32_t> scan_slots;
     Scan spare;
 };
 

@@ -1,3 +1,5 @@
+#include "data/engine_state.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "data/access.h"
-#include "data/engine_state.h"
 #include "data/run_area.h"
 
 namespace hx {
@@ -125,14 +126,17 @@ TEST(RunState, KeptVectorsStartEveryRunEmpty) {
     s.kelvin_cache.slots.assign(KELVIN_CACHE::kSlots, 1);
     s.kelvin_cache.entries.resize(3);
     s.kelvin_cache.scans.resize(2);
+    s.kelvin_cache.scan_slots.assign(KELVIN_CACHE::kScanSlots, 1);
     const std::size_t stored_room = s.records.stored.capacity();
     reset_run_state(s);
     EXPECT_TRUE(s.records.stored.empty());
     EXPECT_TRUE(s.kelvin_cache.slots.empty());
     EXPECT_TRUE(s.kelvin_cache.entries.empty());
     EXPECT_TRUE(s.kelvin_cache.scans.empty());
+    EXPECT_TRUE(s.kelvin_cache.scan_slots.empty());
     EXPECT_EQ(s.records.stored.capacity(), stored_room);
     EXPECT_GE(s.kelvin_cache.slots.capacity(), KELVIN_CACHE::kSlots);
+    EXPECT_GE(s.kelvin_cache.scan_slots.capacity(), KELVIN_CACHE::kScanSlots);
 }
 
 // The areas taken from zeroed memory: their default state must be all zero

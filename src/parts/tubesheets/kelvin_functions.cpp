@@ -1,5 +1,6 @@
 #include "parts/tubesheets/kelvin_functions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -44,47 +45,65 @@ constexpr std::array<double, 31> kFactorial = {
     2.6525285981219107e+32,
 };
 
-// u^n by binary powering (n >= 0; u^0 = 1, also for u = 0).
-double power(double u, int n) {
-    double result = 1.0;
-    double base = u;
-    while (n > 0) {
-        if (n & 1) result *= base;
-        base *= base;
-        n >>= 1;
-    }
-    return result;
-}
-
 // N = min(15, trunc(x/2 + 4)): 4 terms below x = 2, one more per 2 of x.
+constexpr int kMostTerms = 15;
 int term_count(double x) {
     const double n = 0.5 * x + 4.0;
-    if (!(n < 15.0)) return 15;  // also an infinite or undefined argument
+    if (!(n < kMostTerms)) return kMostTerms;  // also an infinite or undefined argument
     return n > 0 ? static_cast<int>(n) : 0;
 }
+
+// (n!)^2 for n = 0..2N, each the square of the table's n! rounded once.
+constexpr std::array<double, 2 * kMostTerms + 1> kSquaredFactorial = [] {
+    std::array<double, 2 * kMostTerms + 1> sq{};
+    for (std::size_t n = 0; n < sq.size(); ++n) sq[n] = kFactorial[n] * kFactorial[n];
+    return sq;
+}();
 
 double sign(int k) {
     return (k % 2 == 0) ? 1.0 : -1.0;
 }
 
-double squared_factorial(int n) {
-    const double f = B_FACTORIAL(n);
-    return f * f;
-}
+// u^n for n = 0..4N as binary powering forms it: the product, in rising
+// order of the bits of n, of u, u^2, u^4, ... (each the square of the one
+// before), starting from 1. That product without its last factor is u^m,
+// m = n - 2^j for the highest bit 2^j of n, so u^(2^j + m) = u^m u^(2^j)
+// for 0 < m < 2^j, and u^(2^j) is the square itself: every power rounds
+// exactly as powering n afresh would, at one product each. Only the
+// powers up to 4N are formed (and read).
+struct Powers {
+    std::array<double, 4 * kMostTerms + 1> of;
+    Powers(double u, int top) {
+        of[0] = 1.0;
+        double square = u;
+        for (int high = 1; high <= top; high *= 2) {
+            of[static_cast<std::size_t>(high)] = square;
+            const int last = std::min(2 * high - 1, top);
+            for (int n = high + 1; n <= last; ++n)
+                of[static_cast<std::size_t>(n)] = of[static_cast<std::size_t>(n - high)] * square;
+            square *= square;
+        }
+    }
+};
 
-// The truncated power series, unscaled.
+// The truncated power series, unscaled: the four sums in one pass over k,
+// each summed in rising k as its own series. ber takes k = 0..N, bei
+// k = 0..N-1, ber' and bei' k = 1..N.
 KelvinScaled series(double x) {
     const double u = 0.5 * x;
     const int n = term_count(x);
+    const Powers p(u, 4 * n);
     KelvinScaled v;
-    for (int k = 0; k <= n; ++k) v.ber += sign(k) * power(u, 4 * k) / squared_factorial(2 * k);
-    for (int k = 0; k <= n - 1; ++k)
-        v.bei += sign(k) * power(u, 4 * k + 2) / squared_factorial(2 * k + 1);
-    for (int k = 1; k <= n; ++k)
-        v.berp += sign(k) * (2.0 * k) * power(u, 4 * k - 1) / squared_factorial(2 * k);
-    for (int k = 1; k <= n; ++k)
-        v.beip +=
-            sign(k - 1) * (2.0 * k - 1.0) * power(u, 4 * k - 3) / squared_factorial(2 * k - 1);
+    for (int k = 0; k <= n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        v.ber += sign(k) * p.of[4 * i] / kSquaredFactorial[2 * i];
+        if (k <= n - 1) v.bei += sign(k) * p.of[4 * i + 2] / kSquaredFactorial[2 * i + 1];
+        if (k >= 1) {
+            v.berp += sign(k) * (2.0 * k) * p.of[4 * i - 1] / kSquaredFactorial[2 * i];
+            v.beip +=
+                sign(k - 1) * (2.0 * k - 1.0) * p.of[4 * i - 3] / kSquaredFactorial[2 * i - 1];
+        }
+    }
     return v;
 }
 

@@ -33,6 +33,15 @@ KelvinScaled scaled_of(const KelvinPsiValues& v) {
     return {v.ber, v.bei, v.berp, v.beip};
 }
 
+// A mix of the bits of a key word into the running hash h (the finaliser
+// of splitmix64 over h ^ word times the golden-ratio constant).
+uint64_t mix_bits(uint64_t h, uint64_t word) {
+    h ^= word * 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
 }  // namespace
 
 KelvinPsiValues uhx_kelvin_psi(double x, double nu) {
@@ -44,13 +53,9 @@ KelvinPsiValues uhx_kelvin_psi(double x, double nu) {
         // as they come, never copied to a larger block.
         cache.entries.reserve(KELVIN_CACHE::kMaxEntries);
     }
-    // The slot of the pair: a mix of its bits (the finaliser of splitmix64),
-    // then the next slots in turn until the pair or a free slot.
-    uint64_t h = xb ^ (nb * 0x9E3779B97F4A7C15ull);
-    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-    h ^= h >> 31;
-    std::size_t slot = h & (KELVIN_CACHE::kSlots - 1);
+    // The slot of the pair: a mix of its bits, then the next slots in turn
+    // until the pair or a free slot.
+    std::size_t slot = mix_bits(xb, nb) & (KELVIN_CACHE::kSlots - 1);
     for (;;) {
         const uint32_t n = cache.slots[slot];
         if (n == 0) break;
@@ -125,14 +130,23 @@ std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n, R
     const double scaled[7] = {p.k.ber,       p.k.bei,       p.k.berp,   p.k.beip,
                               p.psi1_scaled, p.psi2_scaled, p.za_scaled};
     for (std::size_t i = 0; i < 7; ++i) key[3 + i] = std::bit_cast<uint64_t>(scaled[i]);
-    for (const KELVIN_CACHE::Scan& s : cache.scans)
-        if (s.key == key) return {s.points.data(), static_cast<std::size_t>(n + 1)};
-    // Room for every scan at once (also when a cleared cache kept less), so
-    // that the scans handed out in this run never move.
-    if (cache.scans.capacity() < KELVIN_CACHE::kMaxScans)
+    if (cache.scan_slots.empty()) {
+        cache.scan_slots.assign(KELVIN_CACHE::kScanSlots, 0);
+        // Room for every scan at once (also when a cleared cache kept
+        // less), so that the scans handed out in this run never move.
         cache.scans.reserve(KELVIN_CACHE::kMaxScans);
-    KELVIN_CACHE::Scan& scan =
-        cache.scans.size() < KELVIN_CACHE::kMaxScans ? cache.scans.emplace_back() : cache.spare;
+    }
+    uint64_t h = 0;
+    for (const uint64_t word : key) h = mix_bits(h, word);
+    std::size_t slot = h & (KELVIN_CACHE::kScanSlots - 1);
+    for (uint32_t s; (s = cache.scan_slots[slot]) != 0;
+         slot = (slot + 1) & (KELVIN_CACHE::kScanSlots - 1)) {
+        const KELVIN_CACHE::Scan& kept = cache.scans[s - 1];
+        if (kept.key == key) return {kept.points.data(), static_cast<std::size_t>(n + 1)};
+    }
+    const bool keep = cache.scans.size() < KELVIN_CACHE::kMaxScans;
+    KELVIN_CACHE::Scan& scan = keep ? cache.scans.emplace_back() : cache.spare;
+    if (keep) cache.scan_slots[slot] = static_cast<uint32_t>(cache.scans.size());
     scan.key = key;
     const double x = p.xa;
     double sum = 0;

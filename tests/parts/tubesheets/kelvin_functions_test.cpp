@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -113,6 +114,49 @@ TEST(KelvinFunctions, ScaledValuesHoldDoublePrecision) {
         EXPECT_NEAR(s.bei, r.bei, r.tol * std::abs(r.bei));
         EXPECT_NEAR(s.berp, r.berp, r.tol * std::abs(r.berp));
         EXPECT_NEAR(s.beip, r.beip, r.tol * std::abs(r.beip));
+    }
+}
+
+// The series as written term by term: u^n by binary powering afresh for
+// every term, (n!)^2 from the factorial table, each sum in rising k.
+KelvinScaled series_term_by_term(double x) {
+    const auto power = [](double u, int n) {
+        double result = 1.0, base = u;
+        for (; n > 0; n >>= 1, base *= base)
+            if (n & 1) result *= base;
+        return result;
+    };
+    const auto sq = [](int n) { return B_FACTORIAL(n) * B_FACTORIAL(n); };
+    const auto sign = [](int k) { return k % 2 == 0 ? 1.0 : -1.0; };
+    const double u = 0.5 * x;
+    const int n = std::min(15, static_cast<int>(0.5 * x + 4.0));
+    KelvinScaled v;
+    for (int k = 0; k <= n; ++k) v.ber += sign(k) * power(u, 4 * k) / sq(2 * k);
+    for (int k = 0; k <= n - 1; ++k) v.bei += sign(k) * power(u, 4 * k + 2) / sq(2 * k + 1);
+    for (int k = 1; k <= n; ++k) v.berp += sign(k) * (2.0 * k) * power(u, 4 * k - 1) / sq(2 * k);
+    for (int k = 1; k <= n; ++k)
+        v.beip += sign(k - 1) * (2.0 * k - 1.0) * power(u, 4 * k - 3) / sq(2 * k - 1);
+    return v;
+}
+
+// The four series share one set of powers of u, each formed from a smaller
+// one; they must round exactly as the series written term by term, so that
+// no result moves: bit for bit over the series' range (x < 16), every term
+// count from 4 to 11 and the exact steps of the count (x = 2, 4, ...).
+TEST(KelvinFunctions, SharedPowersGiveTheTermByTermSeries) {
+    for (int i = 0; i < 1600; ++i) {
+        const double x = i % 200 == 0 ? i / 100.0 : i * 0.00999377;
+        SCOPED_TRACE(x);
+        const KelvinScaled want = series_term_by_term(x);
+        const double scale = std::exp(-kKelvinGrowth * x);
+        const KelvinScaled got = kelvin_scaled(x);
+        EXPECT_EQ(got.ber, want.ber * scale);
+        EXPECT_EQ(got.bei, want.bei * scale);
+        EXPECT_EQ(got.berp, want.berp * scale);
+        EXPECT_EQ(got.beip, want.beip * scale);
+        const KelvinValues f = kelvin_values(x);
+        EXPECT_EQ(f.ber, static_cast<float>(want.ber));
+        EXPECT_EQ(f.beip, static_cast<float>(want.beip));
     }
 }
 

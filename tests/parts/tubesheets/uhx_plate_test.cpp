@@ -239,9 +239,12 @@ TEST(UhxPlateTerms, RadialScanGivesThePointsOfEachRadius) {
         check(a, 50, RadialSteps::kRunningSum);  // the floating tubesheet's radii
     }
     EXPECT_EQ(cache.scans.size(), 4u);
+    const UhxRadialPoint* kept = uhx_radial_scan(a, 20).data();
     for (std::size_t i = 0; i < KELVIN_CACHE::kMaxScans + 5; ++i)
         check(uhx_plate_terms(1.0f + 0.01f * static_cast<float>(i), 0.3f), 7);
     EXPECT_EQ(cache.scans.size(), KELVIN_CACHE::kMaxScans);
+    // A scan kept early is still found among all the others, where it was.
+    EXPECT_EQ(uhx_radial_scan(a, 20).data(), kept);
     check(a, 20);
     reset_run_state(engine());
     EXPECT_TRUE(cache.scans.empty());
