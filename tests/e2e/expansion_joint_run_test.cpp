@@ -132,6 +132,40 @@ TEST_F(ExpansionJointRun, ToroidalBellowsSi) {
     EXPECT_NE(report.find("TOROIDAL BELLOWS - MOVEMENT STRESSES"), std::string::npos);
 }
 
+// The rear flange of the bellows job as an integral ring (sketch 6, item
+// 3120; type 41, whose attached-cylinder check stores the cylinder's
+// cladding in word 417 of the flange record), once bare and once with a
+// 3 mm clad cylinder (item 3380). The bellows designs its ply thickness
+// (none given), and its joint record holds three records (words 1 to 300):
+// the fixed-tubesheet driver's words 417, 419, 420 and 428 of the joint are
+// 0, whatever the flange loaded before it stored. The cladding must not
+// become the ply thickness: before, the clad job's bellows took t = 3 mm
+// (its rate 5835.6 N/mm instead of 258.2 N/mm). The bellows' dimensions,
+// rates, convolution depth and its page are those of the bare job, and its
+// designed ply thickness is not the 3 mm cladding.
+TEST_F(ExpansionJointRun, FlangeCladdingDoesNotReachTheBellows) {
+    const std::string ring = "'','','RearFlgSketch','1',3120,6\n";
+    const auto joint_part = [this] {
+        const std::size_t from = results.find("EJType,");
+        const std::size_t to = results.find("EJMtl,");
+        EXPECT_NE(from, std::string::npos);
+        EXPECT_NE(to, std::string::npos);
+        return results.substr(from, to - from);
+    };
+    const auto bellows_page = [this] {
+        const std::size_t from = report.find("TOROIDAL BELLOWS (ASME VIII-1 APPENDIX 26-8)");
+        const std::size_t to = report.find("Component Break", from);
+        EXPECT_NE(from, std::string::npos);
+        return report.substr(from, to - from);
+    };
+    run("bem-bellows-si.KMT", ring);
+    const std::string bare_joint = joint_part(), bare_page = bellows_page();
+    run("bem-bellows-si.KMT", ring + "'','','RearFlgCylClad','1',3380,3.0\n");
+    EXPECT_EQ(joint_part(), bare_joint);
+    EXPECT_EQ(bellows_page(), bare_page);
+    EXPECT_EQ(bellows_page().find("Ply thickness, t ..... 3 mm"), std::string::npos);
+}
+
 // A run never depends on an earlier run in the same process: the joint with
 // the server, the bellows job, then the joint with the server again give the
 // same results and report as the first run.

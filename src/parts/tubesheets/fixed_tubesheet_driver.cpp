@@ -270,6 +270,16 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(136) = X(245);
 }
 
+// Word n of the joint record 118 just loaded. A load fills only the read
+// buffers of the records the joint stored (a bellows stores three, words 1
+// to 300); the buffers above keep the previously loaded component's words,
+// so a word there is 0 for the joint, not that component's value.
+float joint_record_word(int n) {
+    const COMPONENT_RECORDS& r = engine().records;
+    const int64_t records = r.dir_count.has(118) ? r.dir_count(118) : 0;
+    return n <= records * kRecordWords ? rbuf(n) : 0.0f;
+}
+
 // The expansion element after the TEMA calculation: a default element that
 // the calculation found unnecessary is removed.
 void complete_element(float m) {
@@ -299,10 +309,10 @@ void complete_element(float m) {
     if (!read_record(118)) return;
     if (!(ZMAT(117) > 0)) ZMAT(117) = m;
     if (!(ZDIMB(117) > 0)) ZDIMB(117) = m;
-    if (!(ZOD(117) > 0)) ZOD(117) = rbuf(420);
-    if (!(ZTKS(117) > 0)) ZTKS(117) = rbuf(419);
-    if (!(ZDIMC(117) > 0)) ZDIMC(117) = rbuf(417);
-    if (!(ZDIMD(117) > 0) && ZTYP(117) != 96) ZDIMD(117) = 2 * rbuf(428);
+    if (!(ZOD(117) > 0)) ZOD(117) = joint_record_word(420);
+    if (!(ZTKS(117) > 0)) ZTKS(117) = joint_record_word(419);
+    if (!(ZDIMC(117) > 0)) ZDIMC(117) = joint_record_word(417);
+    if (!(ZDIMD(117) > 0) && ZTYP(117) != 96) ZDIMD(117) = 2 * joint_record_word(428);
     // The spring rates of the element this pass designed, unless the job
     // gives them (input items 1398, 1383): the rates an earlier pass's
     // design left are no given rates, and the analysis must see the element
