@@ -85,10 +85,7 @@ bool copy_what_the_report_holds(const std::string& report, std::FILE* held) {
     File in(open_path(report.c_str(), "rb"));
     if (!in) return false;
     std::vector<char> block(kCopyBlock);
-    std::size_t got = 0;
-    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0)
-        text_copy.copier->add(std::string_view(block.data(), got));
-    return !std::ferror(in.get());
+    return text_copy.copier->add_file(in.get(), block);
 }
 
 // Begin the copy of the report `report`, just opened as `held`, when the

@@ -65,6 +65,13 @@ void ReportTextCopier::add(std::string_view bytes) {
     carried_.append(bytes.substr(at));
 }
 
+bool ReportTextCopier::add_file(std::FILE* in, std::span<char> block) {
+    std::size_t got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), in)) > 0)
+        add(std::string_view(block.data(), got));
+    return !std::ferror(in);
+}
+
 void ReportTextCopier::finish() {
     if (!carried_.empty()) copy_line(carried_);
     carried_.clear();
@@ -84,12 +91,10 @@ bool copy_report_text(const std::string& source, const std::string& destination)
     // read character by character cost more than the rest of the copy), so
     // the copy holds one block and one line, never the whole report.
     ReportTextCopier copier(out.get());
-    std::size_t got = 0;
-    while ((got = std::fread(block.data(), 1, block.size(), in.get())) > 0)
-        copier.add(std::string_view(block.data(), got));
+    const bool read_whole = copier.add_file(in.get(), block);
     copier.finish();
     // A copy cut short by a failed read is no copy.
-    const bool ok = copier.ok() && !std::ferror(in.get());
+    const bool ok = copier.ok() && read_whole;
     return std::fflush(out.get()) == 0 && ok;
 }
 

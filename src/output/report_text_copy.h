@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ class ReportTextCopier {
   public:
     explicit ReportTextCopier(std::FILE* out) : out_(out) {}
     void add(std::string_view bytes);
+    // Everything `in` holds from where it stands, read through `block`;
+    // false when a read failed (the copy is then cut short).
+    bool add_file(std::FILE* in, std::span<char> block);
     void finish();
     // Whether every line so far was written.
     bool ok() const { return ok_; }
