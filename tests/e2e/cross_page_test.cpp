@@ -374,17 +374,8 @@ std::vector<std::string> mismatches_of(const std::string& sample,
     return found;
 }
 
-// Mismatches known and not yet mended, each with its reason.
-//   aes-floating-si: each UHX-14 page prints the tube length between the
-//   inner tubesheet faces of its own analysis, L = Lt - (h + ct + e) of the
-//   tubesheet analysed - (T - cs,t + e) of the other one. Both tubesheets
-//   are built 42 mm thick, but the rear page analyses the rear at the 25 mm
-//   it requires (31 mm with its allowances) before the section makes it as
-//   thick as the front: 5916 mm on the front page, 5927 mm on the rear.
-//   The two agree when the rear page analyses the plate as built.
-const std::vector<std::string> kKnownMismatches = {
-    "aes-floating-si: tube length L between inner faces",
-};
+// Mismatches known and not yet mended, each with its reason: none today.
+const std::vector<std::string> kKnownMismatches = {};
 
 class CrossPage : public ::testing::TestWithParam<std::string> {};
 

@@ -5,11 +5,14 @@
 // NaN.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "e2e/report_text.h"
 #include "engine_library.h"
 
 namespace hxtest {
@@ -140,9 +143,54 @@ TEST_F(ExpansionJointRun, ToroidalBellowsSi) {
 // the fixed-tubesheet driver's words 417, 419, 420 and 428 of the joint are
 // 0, whatever the flange loaded before it stored. The cladding must not
 // become the ply thickness: before, the clad job's bellows took t = 3 mm
-// (its rate 5835.6 N/mm instead of 258.2 N/mm). The bellows' dimensions,
-// rates, convolution depth and its page are those of the bare job, and its
-// designed ply thickness is not the 3 mm cladding.
+// (its rate 5835.6 N/mm instead of 258.2 N/mm). Both runs give the bellows
+// worked by hand below, and the clad run's joint results and page are
+// those of the bare run.
+//
+// The toroidal bellows (26-8) by hand from the job (examples/
+// bem-bellows-si.KMT): item 1377 = 5, toroidal; shell inside diameter
+// 610 mm (item 455), so Db = shell OD - 2 ts = 610 mm whatever the wall;
+// P = 10 bar = 1.0 N/mm2 (item 7); T = 150 C = 302 F (item 5); bellows
+// SA-240 304 (item 1379 = 1123), rings and collar SA-516 70 (item 1380 =
+// 1109); 1000 cycles required (item 1396). Not given, so by default: one
+// ply n = 1, N = 2 convolutions, torus radius r = 35 mm, pitch q = 6 r =
+// 210 mm, root radius 3 t.
+//   Eb: ASME II-D Table TM-1, group G, 27.0 (300 F) and 26.4 (400 F)
+//     x 10^6 psi, at 302 F 26.988 x 10^6 psi x 0.00689476 = 186 075.8 N/mm2;
+//     nu = 0.31 (Table PRD); S = 15 - 1.2 x 0.02 = 14.976 ksi = 103.256
+//     N/mm2 (Table 1A); Sc = Sr = 20 ksi = 137.895 N/mm2.
+//   Dm = Db + 2 n t + 4 (3 t) + 2 r = 680 + 14 t; tp = t sqrt(Db/Dm);
+//   Kb = (n/N) Dm Eb (tp/r)^3 B3 / (12 (1 - nu^2)), 12 (1 - nu^2) = 10.8468;
+//   Psc = 0.15 pi Kb / (N r).
+// The design starts at t = 0.1 mm and adds 0.005 x 25.4 = 0.127 mm while a
+// check fails: t = 0.1, 0.227, 0.354, 0.481, 0.608 mm.
+//   t = 0.481: Dm = 686.734, tp = 0.481 x 0.942477 = 0.453331 mm,
+//     x = 6.61 r^2/(Dm tp) = 26.01 > 20, so B3 = 10 (row 20);
+//     Kb = 0.5 x 686.734 x 186075.8 x 2.172916e-6 x 10 / 10.8468
+//        = 127.994 N/mm; Psc = 0.47123894 x 127.994 / 70 = 0.86165
+//     < P = 1.0: column instability fails (the thinner plies still more).
+//   t = 0.608: Dm = 688.512, tp = 0.608 x 0.941259 = 0.572285 mm,
+//     x = 8097.25 / (688.512 x 0.572285) = 20.5501, B3 = 10;
+//     Kb = 0.5 x 688.512 x 186075.8 x 4.371536e-6 x 10 / 10.8468
+//        = 258.168842 N/mm (the spring rate, new and corroded);
+//     Psc = 0.47123894 x 258.168842 / 70 = 1.73799 >= 1.0;
+//     S2 = r P / (2 n tp) = 35 / 1.144571 = 30.5791 N/mm2 <= S;
+//     S3 = (r/(n tp)) ((Dm - r)/(Dm - 2 r)) P = 61.1582 x 1.056587
+//        = 64.6191 N/mm2 <= S.
+//   The other checks pass at 0.608 mm with a wide margin: the end length
+//   L1 = q/2 + 19 = 124 mm; the collar (the shell wall, 10 mm) Dc = 10 +
+//   610 + 1.216 = 621.216 mm, Ac = (2 r N + 38 - r) tc = 1430 mm2:
+//   S1 = Eb L1 (Db + n t)^2 P / (2 Dc Ac Ec) = 24.8 and S1' = L1 Dc P /
+//   (2 Ac) = 26.93 N/mm2 (Ec = 28.292 x 10^6 psi = 195 066.5 N/mm2); the
+//   collar at the reinforcing member (radius (q - 2 t)/4 = 52.196 mm once
+//   the pitch cell holds q, Ar = 8559.0 mm2; (2/3) sqrt(tc Dc) = 52.54 <
+//   q - r = 175) Dc P (n t + sqrt(tc Dc)/3 + Lg/2)/(2 Ar) = 1.59 to 1.77
+//   N/mm2 for a movement of 0 to 10 mm per convolution (Lg = |e| - 2 n t
+//   + q - 175), far below Sr; 1000 cycles need St' <= 211 + 46200 /
+//   sqrt(1000) = 1672 N/mm2, where 3 S3 = 193.9 and the movement stresses
+//   S5 + S6 are some 45 N/mm2 per mm of movement.
+//   Bellows OD = Dm + 2 r = 688.512 + 70 = 758.512 mm.
+// The page prints S2, S3 and Psc to one decimal: the hand values rounded.
 TEST_F(ExpansionJointRun, FlangeCladdingDoesNotReachTheBellows) {
     const std::string ring = "'','','RearFlgSketch','1',3120,6\n";
     const auto joint_part = [this] {
@@ -158,12 +206,35 @@ TEST_F(ExpansionJointRun, FlangeCladdingDoesNotReachTheBellows) {
         EXPECT_NE(from, std::string::npos);
         return report.substr(from, to - from);
     };
+    const auto expect_hand_bellows = [&](const char* run_name) {
+        SCOPED_TRACE(run_name);
+        const auto near = [](double got, double want, const char* what) {
+            EXPECT_NEAR(got, want, 1e-5 * want) << what;
+        };
+        // EJDim: bellows OD, ply thickness, -, torus radius, -, root radius.
+        const std::vector<std::string> lines = lines_of(results);
+        const auto dim = std::find(lines.begin(), lines.end(), "EJDim,0,6");
+        ASSERT_TRUE(lines.end() - dim > 6) << results;
+        near(std::stod(dim[1]), 758.512, "bellows OD");
+        near(std::stod(dim[2]), 0.608, "ply thickness t");
+        near(std::stod(dim[4]), 35.0, "torus radius r");
+        near(std::stod(dim[6]), 1.824, "root radius 3 t");
+        near(std::stod(last_result(results, "EJSpRateNew")), 258.168842, "Kb new");
+        near(std::stod(last_result(results, "EJSpRateCorr")), 258.168842, "Kb corroded");
+        near(std::stod(last_result(results, "EJBellConvPitch")), 210.0, "pitch q");
+        const std::string page = bellows_page();
+        EXPECT_NE(page.find("S2 ................... 30.6 N/mm2"), std::string::npos) << page;
+        EXPECT_NE(page.find("Meridional membrane stress, S3 ............... 64.6 N/mm2"),
+                  std::string::npos);
+        EXPECT_NE(page.find("Psc = 0.15 pi Kb/(N r) ... 1.7 N/mm2"), std::string::npos);
+    };
     run("bem-bellows-si.KMT", ring);
+    expect_hand_bellows("bare");
     const std::string bare_joint = joint_part(), bare_page = bellows_page();
     run("bem-bellows-si.KMT", ring + "'','','RearFlgCylClad','1',3380,3.0\n");
+    expect_hand_bellows("clad");
     EXPECT_EQ(joint_part(), bare_joint);
     EXPECT_EQ(bellows_page(), bare_page);
-    EXPECT_EQ(bellows_page().find("Ply thickness, t ..... 3 mm"), std::string::npos);
 }
 
 // A run never depends on an earlier run in the same process: the joint with

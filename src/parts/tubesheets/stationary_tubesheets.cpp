@@ -197,6 +197,12 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     const float saved_icomp = RC(10);
     RC(10) = 11;
     changed = 0;
+    // The rear tubesheet's UHX-14 design starts from the rear ASME thickness
+    // the caller carries from its previous pass: once the two floating
+    // tubesheets were made alike, that is the plate as it is made, and the
+    // design analyses that plate (the front starts from its own governing
+    // thickness and may shrink to it; the rear never shrinks).
+    const float rear_start = rear_asme;
     front_tema = rear_tema = front_asme = rear_asme = 0.0f;
     const float room = room_temperature();
     engine().tsheet_results.word(182) = room;
@@ -429,6 +435,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
 
         if (asme_code) {
             int64_t floating_changed = 0;
+            rear_asme = rear_start;
             B_UHX_FLOATING(12, rear_asme, floating_changed);
             if (floating_changed == 1) changed = 1;
         }

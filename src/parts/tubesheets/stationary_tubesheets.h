@@ -15,9 +15,11 @@ namespace hx {
 // Arguments (all by reference, in this order): front given thickness (net),
 // front shell-side and tube-side allowances, rear given thickness, rear
 // shell-side and tube-side allowances; out: front and rear TEMA thickness,
-// front and rear ASME thickness (0 when no analysis ran), and the changed
-// flag (1 when an analysis changed a thickness of the Master Array or the
-// front channel was thickened).
+// front and rear ASME thickness (0 when no analysis ran; the rear's comes in
+// as the thickness its UHX-14 design starts from, the one the previous pass
+// left after the two tubesheets were made alike), and the changed flag (1
+// when an analysis changed a thickness of the Master Array or the front
+// channel was thickened).
 void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, float& rear_given,
               float& rear_shell_ca, float& rear_tube_ca, float& front_tema, float& rear_tema,
               float& front_asme, float& rear_asme, int64_t& changed);

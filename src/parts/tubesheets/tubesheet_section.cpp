@@ -237,6 +237,10 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
                 if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
             }
         } else if (!class4_other_rules) {
+            // The rear ASME thickness of the previous pass, after the two
+            // floating tubesheets were made alike (the totals keep it in
+            // ZDIMF of component 16): the rear's analysis starts there.
+            rear.t_asme = ZDIMF(16);
             B_STSTMA(front.given, front.c_s, front.c_t, rear.given, rear.c_s, rear.c_t,
                      front.t_tema, rear.t_tema, front.t_asme, rear.t_asme, rerun_request);
             if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
