@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
+#include "material/mdmt_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
@@ -22,9 +23,9 @@ namespace hx {
 
 namespace {
 
-constexpr int kMdmtComponent = 130;
-constexpr int kMaxEntries = 100;
-constexpr int kEntryWords = 5;
+using mdmt::kEntryWords;
+using mdmt::kMaxEntries;
+constexpr int kMdmtComponent = mdmt::kComponent;
 // UCS-66(b)(1)(b) and (b)(3): no further reduction below -55 F (ratio above
 // 0.35) or -155 F (ratio 0.35 or less); 48 and 104 degrees in Celsius runs.
 constexpr float kFloorF = 55.0f, kFloorC = 48.0f;
@@ -302,8 +303,8 @@ void B_MNDTMP() {
                 if (T != 0 && entries < kMaxEntries) {
                     if (celsius()) T = B_CONV_TEMP(T, 1.0f);
                     ++entries;
-                    out(5 * entries - 4) = std::trunc(T);
-                    out(5 * entries - 2) = static_cast<float>(i);
+                    out(mdmt::entry_word(entries, mdmt::CURVE_MDMT)) = std::trunc(T);
+                    out(mdmt::entry_word(entries, mdmt::COMPONENT)) = static_cast<float>(i);
                 }
                 continue;
             }
@@ -391,30 +392,31 @@ void B_MNDTMP() {
         if (entries >= kMaxEntries) continue;
         ++entries;
         const float T0 = std::trunc(T);
-        out(5 * entries - 4) = T0;
-        out(5 * entries - 3) = static_cast<float>(k);
-        out(5 * entries - 2) = m * static_cast<float>(i);
+        out(mdmt::entry_word(entries, mdmt::CURVE_MDMT)) = T0;
+        out(mdmt::entry_word(entries, mdmt::CURVE)) = static_cast<float>(k);
+        out(mdmt::entry_word(entries, mdmt::COMPONENT)) = m * static_cast<float>(i);
         if (u > 0) {
-            out(5 * entries - 1) = r;
+            out(mdmt::entry_word(entries, mdmt::RATIO)) = r;
             // UCS-66(b)(3): at a ratio of 0.35 or less the part may go to
             // -155 F whatever its curve gives; the 140 F of Fig. UCS-66.1
             // would stop short of it for a curve temperature above -15 F.
             if (r <= 0.35f) {
                 const float C = celsius() ? kLowRatioFloorC : kLowRatioFloorF;
-                out(5 * entries) = std::max(0.0f, T0 + C);
+                out(mdmt::entry_word(entries, mdmt::REDUCTION)) = std::max(0.0f, T0 + C);
             } else {
                 const float C = celsius() ? kFloorC : kFloorF;
-                out(5 * entries) = T0 - u < -C ? T0 + C : std::trunc(u);
+                out(mdmt::entry_word(entries, mdmt::REDUCTION)) =
+                    T0 - u < -C ? T0 + C : std::trunc(u);
             }
         }
         // A marked part of a vessel that meets UG-20(f) is good to -20 F
         // (-29 C) whatever its curve gives; where the curve and the ratio
         // give a colder MDMT, that one stands.
         const float exempt = ug20f_temperature();
-        if (m < 0 && ug20f && T0 - out(5 * entries) > exempt) {
-            out(5 * entries - 4) = exempt;
-            out(5 * entries - 1) = 0.0f;
-            out(5 * entries) = 0.0f;
+        if (m < 0 && ug20f && T0 - out(mdmt::entry_word(entries, mdmt::REDUCTION)) > exempt) {
+            out(mdmt::entry_word(entries, mdmt::CURVE_MDMT)) = exempt;
+            out(mdmt::entry_word(entries, mdmt::RATIO)) = 0.0f;
+            out(mdmt::entry_word(entries, mdmt::REDUCTION)) = 0.0f;
         }
     }
 
@@ -424,8 +426,9 @@ void B_MNDTMP() {
         if (n == 0) continue;
         const int host_entry = kept.entry[static_cast<std::size_t>(pad_host[j])];
         if (host_entry < 1 || host_entry > entries) continue;
-        out(5 * n - 1) = out(5 * host_entry - 1);
-        out(5 * n) = out(5 * host_entry);
+        out(mdmt::entry_word(n, mdmt::RATIO)) = out(mdmt::entry_word(host_entry, mdmt::RATIO));
+        out(mdmt::entry_word(n, mdmt::REDUCTION)) =
+            out(mdmt::entry_word(host_entry, mdmt::REDUCTION));
     }
 
     // 20.

@@ -46,8 +46,30 @@ std::string trim(std::string s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-// The declared reads: the rows of the table in docs/unwritten-reads.md
-// ("| area | component | record | word | routine | status | reason |").
+// The numbers a cell of the table names: "-", one number, or a list of
+// numbers and ranges ("11, 12", "87-94", "1-5, 7").
+std::vector<std::string> cell_numbers(const std::string& cell) {
+    if (cell == "-") return {cell};
+    std::vector<std::string> out;
+    std::istringstream in(cell);
+    for (std::string item; std::getline(in, item, ',');) {
+        item = trim(item);
+        const auto dash = item.find('-');
+        if (dash == std::string::npos || dash == 0) {
+            out.push_back(item);
+            continue;
+        }
+        const int first = std::stoi(item.substr(0, dash));
+        const int last = std::stoi(item.substr(dash + 1));
+        for (int n = first; n <= last; ++n) out.push_back(std::to_string(n));
+    }
+    return out;
+}
+
+// The declared reads: the rows of the tables in docs/unwritten-reads.md
+// ("| area | component | record | word | routine | status | reason |"). A
+// row may name several components, records and words (lists and ranges);
+// it declares each combination of them.
 std::map<ReadKey, std::string> declared_reads() {
     std::map<ReadKey, std::string> out;
     std::ifstream in(std::string(HX_SOURCE_DIR) + "/docs/unwritten-reads.md");
@@ -57,8 +79,11 @@ std::map<ReadKey, std::string> declared_reads() {
         std::istringstream row(line.substr(1));
         for (std::string c; std::getline(row, c, '|');) cells.push_back(trim(c));
         if (cells.size() < 7) continue;
-        out[cells[0] + "\t" + cells[1] + "\t" + cells[2] + "\t" + cells[3] + "\t" + cells[4]] =
-            cells[5];
+        for (const std::string& component : cell_numbers(cells[1]))
+            for (const std::string& record : cell_numbers(cells[2]))
+                for (const std::string& word : cell_numbers(cells[3]))
+                    out[cells[0] + "\t" + component + "\t" + record + "\t" + word + "\t" +
+                        cells[4]] = cells[5];
     }
     return out;
 }

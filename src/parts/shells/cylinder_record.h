@@ -6,6 +6,10 @@
 
 namespace hx::cyl {
 
+// Outside corrosion allowance cao. No input gives a cylinder or a nozzle
+// neck one: the calculation adds none to the required thickness and leaves
+// the word at the clear's 0, which is the allowance the pages print.
+inline constexpr int OUTSIDE_CORROSION = 48;
 // External design pressure the component was checked for (UG-28); the
 // calculation clears the record and leaves this word 0 when the component
 // has no external pressure, and the external-pressure pages follow only

@@ -762,7 +762,8 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     rec(64 + cond) = s.p_bs;
     rec(90 + cond) = s.p_bt;
     rec(122 + cond) = s.p_d;
-    if (r.option == 0 && !(r.pt < 0 || r.ps < 0 || s.j > 0)) rec(457 + cond) = s.p_bt;
+    if (r.option == 0 && !(r.pt < 0 || r.ps < 0 || s.j > 0))
+        rec(tfr::PT_FOR_J0_FIRST - 1 + cond) = s.p_bt;
     rec(234 + cond) = s.t_shell;
     rec(238 + cond) = s.t_tube;
     rec(274 + cond) = s.p_ss;
@@ -774,7 +775,8 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     rec(388) = allowable_step;
     tsr(8 + cond) = by_step;
     if (in.with_element && in.spring_rate > 0 && s.length > 0)
-        rec(453 + cond) = 1.0e6f * r.es * (in.shell_od - in.ts) * in.ts / (10.0f * s.length);
+        rec(tfr::SHELL_TERM_FIRST - 1 + cond) =
+            1.0e6f * r.es * (in.shell_od - in.ts) * in.ts / (10.0f * s.length);
     store_pressure_combinations(cond, s, in.pbs, in.pbt);
     load_case_terms(cond, k, in, s);
     store_stresses(r, cond, in, s);
@@ -789,24 +791,31 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     }
 }
 
+// The ten words of the record from `first` on, one per row of Table A-2,
+// handed to the routine that fills them (each counts as written).
+std::span<float, kJointRows> joint_rows(int first) {
+    for (int i = 1; i < kJointRows; ++i) rec(first + i);
+    return std::span<float, kJointRows>(&rec(first), kJointRows);
+}
+
 // The expanded tube joint of one tubesheet (Appendix A joint loads): the
 // governing joint load of the conditions and the allowable loads by row.
 void expanded_joint(Run& r, int index) {
     const bool element = rec(365) > 0 && r.pass == 2;
-    rec(486) = element ? std::max(rec(232), rec(234)) : std::max(rec(231), rec(233));
+    rec(tfr::JOINT_LOAD_LARGEST) =
+        element ? std::max(rec(232), rec(234)) : std::max(rec(231), rec(233));
     if (r.method == 1) return;
     float ratio = 0, expanded = 0;
     if (r.selector == 0)
         as_component(10.0f + static_cast<float>(index), [&] {
             B_EXPANSION_DEPTH(ratio, 0.0f, rec(index == 1 ? 430 : 431), expanded);
         });
-    RecordWords& w = engine().records.write.word;
     std::array<float, kJointRows> tested{};
     float temperature = arg(19), mu = 0;
     B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(464), rec(387), rec(463), rec(465), rec(389),
-                     rec(462), std::span<float, kJointRows>(&w.v[465], kJointRows),
-                     std::span<float, kJointRows>(&w.v[475], kJointRows), rec(486),
-                     std::span<float, kJointRows>(&w.v[487], kJointRows), tested, r.joint_flag_a,
+                     rec(462), joint_rows(tfr::JOINT_FR_FIRST),
+                     joint_rows(tfr::JOINT_ALLOWABLE_FIRST), rec(tfr::JOINT_LOAD_LARGEST),
+                     joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested, r.joint_flag_a,
                      r.joint_flag_b, temperature, expanded, mu);
     for (int i = 0; i < 3; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
     for (int i = 3; i < 6; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
@@ -819,9 +828,10 @@ void joint_messages(const Run& r) {
         if (r.joint_flag_a == 1) B_EMIT_MESSAGE(136, msg::WARNING, 0.0f, 0.0f);
         if (r.joint_flag_b == 1) B_EMIT_MESSAGE(340, msg::WARNING, 0.0f, 0.0f);
         const float allowable = A(18, 38);
-        if (allowable > 0 && rec(486) > allowable && (ZDIMD(38) == 4 || ZDIMD(38) == 5) &&
+        const float largest = rec(tfr::JOINT_LOAD_LARGEST);
+        if (allowable > 0 && largest > allowable && (ZDIMD(38) == 4 || ZDIMD(38) == 5) &&
             r.method != 1)
-            B_EMIT_MESSAGE(126, msg::WARNING, rec(486), allowable);
+            B_EMIT_MESSAGE(126, msg::WARNING, largest, allowable);
     });
 }
 

@@ -22,6 +22,10 @@ inline constexpr int PBT_FIRST = 33;
 // 162) and the largest magnitude (163 to 166), RCB-7.161.
 inline constexpr int SHELL_STRESS_MIN_FIRST = 159;
 inline constexpr int SHELL_STRESS_MAX_FIRST = 163;
+// Tube longitudinal stress of conditions 1 to 4: the most negative (207 to
+// 210) and the largest (211 to 214), RCB-7.162.
+inline constexpr int TUBE_STRESS_MIN_FIRST = 207;
+inline constexpr int TUBE_STRESS_MAX_FIRST = 211;
 // Flanged extension (RCB-7.1341): the moment M* (347), the allowable used
 // (348), the diameter G of the extension formula (349) and the required
 // extension thickness with and without its allowance (429, 350).
@@ -45,5 +49,21 @@ inline constexpr int TUBE_LENGTH_INNER = 422;
 inline constexpr int SHELL_OUTSIDE_DIAMETER = 402;
 // Outside diameter of the tubesheet (of its extension).
 inline constexpr int OUTSIDE_DIAMETER = 453;
+// The shell term Es ts (Do - ts) / (10 L) of J (RCB-7.161), conditions 1 to
+// 4 (454 to 457): formed only for a condition with an expansion joint of
+// given spring rate; the conditions without a joint take J = 1.
+inline constexpr int SHELL_TERM_FIRST = 454;
+// Tube-side bending pressure for J = 0 (RCB-7.1322), conditions 1 to 4
+// (458 to 461): stored only for a condition whose J is 0 with both design
+// pressures not negative.
+inline constexpr int PT_FOR_J0_FIRST = 458;
+// The allowable tube-joint loads of Table A-2, rows 1 to 10: the joint
+// efficiency fr (466 to 475), the allowable load without a test (476 to
+// 485), the largest joint load of the conditions (486) and the allowable
+// load with a test (488 to 497).
+inline constexpr int JOINT_FR_FIRST = 466;
+inline constexpr int JOINT_ALLOWABLE_FIRST = 476;
+inline constexpr int JOINT_LOAD_LARGEST = 486;
+inline constexpr int JOINT_ALLOWABLE_TESTED_FIRST = 488;
 
 }  // namespace hx::tfr

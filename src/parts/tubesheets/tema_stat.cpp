@@ -12,6 +12,7 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/tema_tubesheet.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -182,8 +183,8 @@ bool stat_pass() {
         for (int k = 0; k < 2; ++k) {
             c[k].pb1 = tema_bolting_pressure(m1, c[k].fg.f, g_flange);
             c[k].pb2 = config == 8 ? 0.0f : tema_bolting_pressure(m2, c[k].fg.f, g_flange);
-            out(37 + k) = c[k].pb1;
-            out(39 + k) = c[k].pb2;
+            out(tsr::PBS_FIRST + k) = c[k].pb1;
+            out(tsr::PBT_FIRST + k) = c[k].pb2;
         }
     }
 
@@ -195,12 +196,12 @@ bool stat_pass() {
         if (trunc_to_int(arg(25)) == 2) {
             const float dp = arg(35) != 0 ? arg(35) : std::fabs(pt - ps);
             q.ps = q.pt = q.ps_eff = q.pt_eff = q.ps_gov = q.pt_gov = dp;
-            out(66) = dp;
+            out(tsr::DIFFERENTIAL_PRESSURE) = dp;
         } else if (config == 4) {
             // Bolted cover of area Ac: De = sqrt(4 Ac / pi).
             const float de = std::sqrt(std::max(0.0f, 4.0f * arg(33) / 3.1415925f));
             out2(3) = de;
-            out2(4) = arg(33);
+            out(tsr::COVER_AREA) = arg(33);
             out2(5) = 1.0f;
             if (!(de > 0) || !(a_od > 0)) return false;
             const float ring = a_od * a_od - de * de;
@@ -280,8 +281,8 @@ bool stat_pass() {
                         .value_or(0.0f);
                 const float ts =
                     tema_shear_thickness(p_side[side], dl, d, pitch, s.design).value_or(0.0f);
-                out(87 + 2 * side + k) = tb;
-                out(91 + 2 * side + k) = ts;
+                out(tsr::FLANGED_BENDING_FIRST + 2 * side + k) = tb;
+                out(tsr::FLANGED_SHEAR_FIRST + 2 * side + k) = ts;
                 if (tb > t_ext) {
                     t_ext = tb;
                     g_ext = g_side[side];
@@ -349,7 +350,7 @@ bool stat_pass() {
     out(70) = d;
     out(71) = pitch;
     out(72) = a_od;
-    out(77) = static_cast<float>(config);
+    out(tsr::CONFIGURATION) = static_cast<float>(config);
     out(95) = g_flange;
     out2(2) = arg(32);
     return true;

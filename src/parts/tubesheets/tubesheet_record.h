@@ -1,5 +1,6 @@
 // Words of the stored records of the stationary tubesheets (components 11
-// and 12) that the rating of the tubesheets reads and writes by name.
+// and 12) that the rating of the tubesheets and the TEMA tubesheet pages
+// read and write by name.
 #pragma once
 
 namespace hx::tsr {
@@ -10,5 +11,30 @@ namespace hx::tsr {
 // leaves them at the clear's 0.
 inline constexpr int TEMA_MAWP = 109;
 inline constexpr int TEMA_MAP = 110;
+
+// The TEMA RCB-7.13 record of a stationary, U-tube or floating tubesheet as
+// B_STAT stores it (words 1 to 200, cleared before each pass); pairs hold
+// the uncorroded value first and the corroded value second.
+//
+// Equivalent bolting pressures of RCB-7.1341, shell side PBs (37, 38) and
+// tube side PBt (39, 40): stored only for a tubesheet that works as a
+// flange (extended as a flange, or configuration 3), and not under code
+// option 3; 0 (no bolting pressure) otherwise.
+inline constexpr int PBS_FIRST = 37;
+inline constexpr int PBT_FIRST = 39;
+// The differential design pressure, when the tubesheet is designed for it
+// (0 otherwise: the pages print "-").
+inline constexpr int DIFFERENTIAL_PRESSURE = 66;
+// Configuration code k of the tubesheet (1 to 8).
+inline constexpr int CONFIGURATION = 77;
+// A tubesheet extended as a flange (configuration 1) with a gasketed side:
+// the bending thickness (87 to 90) and the shear thickness (91 to 94) with
+// the bolting pressure added, shell side new and corroded, then tube side;
+// 0 for a side that carries no bolting (and for other configurations).
+inline constexpr int FLANGED_BENDING_FIRST = 87;
+inline constexpr int FLANGED_SHEAR_FIRST = 91;
+// Configuration 4 (bolted cover): the cover area Ac (record 2 word 4); 0
+// for every other configuration.
+inline constexpr int COVER_AREA = 104;
 
 }  // namespace hx::tsr

@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 #include "util/float_to_int.h"
@@ -77,14 +78,15 @@ constexpr std::array<PageField, 3> kLongBlock{
     val(kMinThickness, "E00A8200", kLen, FieldRule::Positive)};
 // Fields 16 to 22: allowances, tolerance, TEMA minimum, OD and radius.
 constexpr std::array<PageField, 7> kGeometryBlock{
-    rec(1, 13, "E00A8200", kLen),  rec(1, 48, "E00A8200", kLen), rec(1, 43, "E00A8300", kLen),
-    rec(1, 23, "E00A8200", kLen),  rec(1, 5, "E00A8200", kLen),  txt(kRadiusLabel, "W00L02"),
+    rec(1, 13, "E00A8200", kLen),  rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec(1, 43, "E00A8300", kLen),  rec(1, 23, "E00A8200", kLen),
+    rec(1, 5, "E00A8200", kLen),   txt(kRadiusLabel, "W00L02"),
     val(kRadius, "E00A8200", kLen)};
 // The same fields for a nozzle neck: TEMA RCB-3.13 gives shells their
 // minimum thickness, not nozzle necks ("-"; a neck's word 23 holds its
 // UG-45 minimum, which the neck lines print).
 constexpr std::array<PageField, 7> kNeckGeometryBlock{
-    rec(1, 13, "E00A8200", kLen),  rec(1, 48, "E00A8200", kLen),
+    rec(1, 13, "E00A8200", kLen),  rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
     rec(1, 43, "E00A8300", kLen),  val(kTemaMinimum, "E00A8200", kLen, FieldRule::Positive),
     rec(1, 5, "E00A8200", kLen),   txt(kRadiusLabel, "W00L02"),
     val(kRadius, "E00A8200", kLen)};
@@ -154,7 +156,7 @@ constexpr std::array<PageField, 29> kCladBlock{txt(kNameText, "W00L24"),
                                                txt(kRadiographyText, "W00L08"),
                                                rec(1, 2, "E00L2200"),
                                                rec(1, 13, "E00A8200", kLen),
-                                               rec(1, 48, "E00A8200", kLen),
+                                               rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
                                                rec(1, 43, "E00A8200", kLen),
                                                rec(1, 5, "E00A8200", kLen),
                                                txt(kRadiusLabel, "W00L02"),

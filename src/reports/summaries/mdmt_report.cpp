@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
+#include "material/mdmt_record.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
 #include "reports/summaries/mawp_summary.h"
@@ -25,7 +26,7 @@ namespace hx {
 namespace {
 
 constexpr int kRows = 15;
-constexpr int kMaxEntries = 100;
+using mdmt::kMaxEntries;
 constexpr std::size_t kMaxGoverning = 30;
 
 // Side groups by bundle type (5 and 6: the second set).
@@ -62,15 +63,19 @@ std::string_view curve_letter(float code) {
 
 std::vector<MdmtEntry> load_entries() {
     int64_t not_stored = 0;
-    DSKIO(1, 1, 5, 130, not_stored);
+    DSKIO(1, 1, 5, mdmt::kComponent, not_stored);
     std::vector<MdmtEntry> entries;
     if (not_stored != 0) return entries;
     const auto& w = engine().records.read.word;
     for (int i = 1; i <= kMaxEntries; ++i) {
-        const long long b = 5LL * i - 4;
-        MdmtEntry e{w(b), w(b + 1), w(b + 2), w(b + 3), w(b + 4)};
-        if (e.component == 0) break;
-        entries.push_back(e);
+        const auto at = [&](int word) { return w(mdmt::entry_word(i, word)); };
+        // The list ends at the first entry without a part (its part word
+        // still the 0 the list was cleared with); the other words of that
+        // entry are not read.
+        const float component = at(mdmt::COMPONENT);
+        if (component == 0) break;
+        entries.push_back({at(mdmt::CURVE_MDMT), at(mdmt::CURVE), component, at(mdmt::RATIO),
+                           at(mdmt::REDUCTION)});
     }
     return entries;
 }

@@ -49,8 +49,10 @@ Marks stress_marks() {
     const float st = word(389), ss = word(396);
     for (int c = 1; c <= 4; ++c) {
         const float a = tube_compressive_allowable(c);
-        const float tube_min = word(206 + c), tube_max = word(210 + c);
-        const float shell_min = word(158 + c), shell_max = word(162 + c);
+        const float tube_min = word(tfr::TUBE_STRESS_MIN_FIRST - 1 + c);
+        const float tube_max = word(tfr::TUBE_STRESS_MAX_FIRST - 1 + c);
+        const float shell_min = word(tfr::SHELL_STRESS_MIN_FIRST - 1 + c);
+        const float shell_max = word(tfr::SHELL_STRESS_MAX_FIRST - 1 + c);
         // The corroded cases (3, 4) test the shell against the corroded
         // compressive allowable.
         const float shell_comp = c <= 2 ? word(395) : word(406);

@@ -191,9 +191,12 @@ constexpr std::array<FieldBlock, 1> kAllowHeadBlocks{kAllowHead};
 
 // The allowable-joint-load row: fr and the allowable load without test, a
 // mark, fr and the allowable load with test, a mark.
-constexpr std::array<PageField, 6> kTsfixAllowRow{wd(466, "E00L2200"),   wd(476, "E00L0000"),
-                                                  txt(kMark1, "C00L01"), val(kFrTested, "E00L2200"),
-                                                  wd(488, "E00L0000"),   txt(kMark2, "C00L01")};
+constexpr std::array<PageField, 6> kTsfixAllowRow{wd(tfr::JOINT_FR_FIRST, "E00L2200"),
+                                                  wd(tfr::JOINT_ALLOWABLE_FIRST, "E00L0000"),
+                                                  txt(kMark1, "C00L01"),
+                                                  val(kFrTested, "E00L2200"),
+                                                  wd(tfr::JOINT_ALLOWABLE_TESTED_FIRST, "E00L0000"),
+                                                  txt(kMark2, "C00L01")};
 
 const PageTable kTsfixShellCheckTable{kShellKeys, kShellBlocks, {}, 0, kShellTail};
 const PageTable kTsfixTubeCheckTable{kTubeKeys, kTubeBlocks, {}, 0, kTubeTail};
@@ -221,19 +224,22 @@ void send_marked(std::string_view mode, std::string_view key, const PageTable& t
 // row whose allowable load is exceeded by the largest joint load.
 void send_allowable_loads(std::string_view mode, const PageValues& head) {
     const TUBE_JOINT_DATA& tj = engine().tube_joint;
-    const float largest = tsfix::word(486);
+    const float largest = tsfix::word(tfr::JOINT_LOAD_LARGEST);
     const bool no_marks = RC(24) == 3;
     PageBuilder page;
     page.add(kAllowHead, head);
     for (int i = 1; i <= kJointRows; ++i) {
         PageValues v;
         v.value[kFrTested] = tj.word(33 + i);
-        const float untested = tsfix::word(475 + i), tested = tsfix::word(487 + i);
+        const float untested = tsfix::word(tfr::JOINT_ALLOWABLE_FIRST - 1 + i);
+        const float tested = tsfix::word(tfr::JOINT_ALLOWABLE_TESTED_FIRST - 1 + i);
         v.text[kMark1] = no_marks ? "-" : (largest > std::fabs(untested) ? "*" : " ");
         v.text[kMark2] = no_marks ? "-" : (largest > std::fabs(tested) ? "*" : " ");
-        page.add(std::array<PageField, 6>{wd(465 + i, "E00L2200"), wd(475 + i, "E00L0000"),
+        page.add(std::array<PageField, 6>{wd(tfr::JOINT_FR_FIRST - 1 + i, "E00L2200"),
+                                          wd(tfr::JOINT_ALLOWABLE_FIRST - 1 + i, "E00L0000"),
                                           txt(kMark1, "C00L01"), val(kFrTested, "E00L2200"),
-                                          wd(487 + i, "E00L0000"), txt(kMark2, "C00L01")},
+                                          wd(tfr::JOINT_ALLOWABLE_TESTED_FIRST - 1 + i, "E00L0000"),
+                                          txt(kMark2, "C00L01")},
                  v);
     }
     page.send(mode, "B_MB0031");

@@ -47,9 +47,11 @@ constexpr std::array<PageField, 1> kLen{unit_name("D00L01")};
 // Page 1: stresses with marks, joint loads, effective design pressures.
 constexpr auto kShellMax =
     marked_block(tfr::SHELL_STRESS_MAX_FIRST, tsfix::kShellTension, "E00L0200");
-constexpr auto kShellMin = marked_block(159, tsfix::kShellCompression, "E00L0200");
-constexpr auto kTubeMax = marked_block(211, tsfix::kTubeTension, "E00L0200");
-constexpr auto kTubeMin = marked_block(207, tsfix::kTubeCompression, "E00L0200");
+constexpr auto kShellMin =
+    marked_block(tfr::SHELL_STRESS_MIN_FIRST, tsfix::kShellCompression, "E00L0200");
+constexpr auto kTubeMax = marked_block(tfr::TUBE_STRESS_MAX_FIRST, tsfix::kTubeTension, "E00L0200");
+constexpr auto kTubeMin =
+    marked_block(tfr::TUBE_STRESS_MIN_FIRST, tsfix::kTubeCompression, "E00L0200");
 constexpr auto kJointLoad = case_row(231, "E00L0100");
 constexpr auto kBendShell = case_row(65, "E00L1300");
 constexpr auto kBendTube = case_row(91, "E00L1300");
@@ -92,7 +94,7 @@ constexpr std::array<PageField, 4> kChart{lit("C00L01", "-"), lit("C00L01", "-")
                                           worked_only(val(kChartCorr, "E00L4400"))};
 constexpr auto kL = case_row(tfr::TUBE_LENGTH_FIRST, "E00L1100");
 constexpr auto kJ = case_row(15, "E00L8800");
-constexpr auto kShellTerm = case_row(454, "E00L0000");
+constexpr auto kShellTerm = case_row(tfr::SHELL_TERM_FIRST, "E00L0000");
 constexpr auto kK = pair_row(13, "E00L8800");
 constexpr auto kFq = case_row(19, "E00L8800");
 constexpr auto kPd = case_row(27, "E00L1300");
@@ -120,7 +122,7 @@ constexpr std::array<FieldBlock, 8> kShellSideBlocks{kHeadField, kStress, kShell
 
 // Tube side.
 constexpr auto kTubeTable = table_rows<4>(75, "E00L1300");
-constexpr auto kPtZero = case_row(458, "E00L1300");
+constexpr auto kPtZero = case_row(tfr::PT_FOR_J0_FIRST, "E00L1300");
 constexpr auto kFt = pair_row(69, "E00L8800");
 constexpr auto kPtEff = case_row(71, "E00L1300");
 constexpr std::array<FieldBlock, 8> kTubeSideBlocks{kHeadField, kStress, kTubeTable, kPtZero,

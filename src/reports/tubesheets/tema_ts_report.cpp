@@ -15,6 +15,7 @@
 #include "data/general_cells.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/tubesheet_writers.h"
 #include "run/messages.h"
@@ -166,8 +167,10 @@ void send_pressure_lines(PageBuilder& page, const std::array<PressureLine, 4>& l
 // configuration 1 in the same words as those of configuration 3.
 std::array<PressureLine, 4> pressure_lines(float k, float extension) {
     if (k == 1 || k == 3 || extension > 0)
-        return {PressureLine{"    PBs=", 37, 38}, PressureLine{"> P=Ps / P=Ps-PBs=", 100, 201},
-                PressureLine{"    PBt=", 39, 40}, PressureLine{"> P=Pt / P=Pt+PBt=", 98, 99}};
+        return {PressureLine{"    PBs=", tsr::PBS_FIRST, tsr::PBS_FIRST + 1},
+                PressureLine{"> P=Ps / P=Ps-PBs=", 100, 201},
+                PressureLine{"    PBt=", tsr::PBT_FIRST, tsr::PBT_FIRST + 1},
+                PressureLine{"> P=Pt / P=Pt+PBt=", 98, 99}};
     return {PressureLine{"P = Ps =", 67, 67}, PressureLine{}, PressureLine{"P = Pt =", 68, 68},
             PressureLine{}};
 }
@@ -235,7 +238,7 @@ void tema_pages(std::string_view mode, int64_t n) {
     page.send(mode, "B_MB0045");
     if (!(extension > 0) && draft) B_PAGE_HEADING(1, -2);
 
-    if (w(2, 4) > 0) {
+    if (w(1, tsr::COVER_AREA) > 0) {
         send_table_page(mode, "B_MB0058", kTemaUnsupportedTable, v);
         return;
     }
@@ -246,11 +249,11 @@ void tema_pages(std::string_view mode, int64_t n) {
     else
         page.add(kTwoDashes, v);
     page.add(kPressureUnit, v);
-    if (w(1, 66) > 0)
+    if (w(1, tsr::DIFFERENTIAL_PRESSURE) > 0)
         page.add(kFurther, v);
     else
         page.add(kTwoDashes, v);
-    send_pressure_lines(page, pressure_lines(w(1, 77), extension));
+    send_pressure_lines(page, pressure_lines(w(1, tsr::CONFIGURATION), extension));
     page.send(mode, "B_MB0046");
 }
 
@@ -269,8 +272,15 @@ TemaGoverning tema_governing_thicknesses() {
     // bolting pressure added, which the calculation keeps per side in the
     // same order (87, 88 shell side; 89, 90 tube side). Shear: 91..94
     // against 41..44.
-    constexpr std::array<std::array<int, 2>, 8> pairs{
-        {{9, 87}, {10, 88}, {11, 89}, {12, 90}, {91, 41}, {92, 42}, {93, 43}, {94, 44}}};
+    constexpr int b = tsr::FLANGED_BENDING_FIRST, s = tsr::FLANGED_SHEAR_FIRST;
+    constexpr std::array<std::array<int, 2>, 8> pairs{{{9, b},
+                                                       {10, b + 1},
+                                                       {11, b + 2},
+                                                       {12, b + 3},
+                                                       {s, 41},
+                                                       {s + 1, 42},
+                                                       {s + 2, 43},
+                                                       {s + 3, 44}}};
     TemaGoverning g;
     for (std::size_t i = 0; i < pairs.size(); ++i)
         g.thickness[i] = std::max(w(1, pairs[i][0]), w(1, pairs[i][1]));
