@@ -94,6 +94,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
         hold_language_setting(false);
         s.files = FILE_UNITS{};  // close every unit of the run
         remove_run_scratch_folder();
+        forget_unread_kept_files();
     } catch (...) {
     }
     // The run's block of results reaches the file here, in one append; a

@@ -64,6 +64,7 @@ namespace {
 struct KeptFile {
     struct stat look {};  // the file as it was looked at before the read
     std::shared_ptr<const std::string> bytes;
+    bool asked_for = true;  // since the last forget_unread_kept_files
 };
 
 std::map<std::string, KeptFile>& kept_files() {
@@ -81,8 +82,11 @@ std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
         kept.erase(path);
         return nullptr;
     }
-    if (const auto at = kept.find(path); at != kept.end() && same_file_look(at->second.look, look))
+    if (const auto at = kept.find(path);
+        at != kept.end() && same_file_look(at->second.look, look)) {
+        at->second.asked_for = true;
         return at->second.bytes;
+    }
     // The look comes before the read: a file changed while it is read
     // differs from the look next time and is read again then.
     auto bytes = std::make_shared<std::string>();
@@ -93,7 +97,24 @@ std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
     KeptFile& k = kept[path];
     k.look = look;
     k.bytes = std::move(bytes);
+    k.asked_for = true;
     return k.bytes;
+}
+
+void forget_unread_kept_files() {
+    std::map<std::string, KeptFile>& kept = kept_files();
+    for (auto at = kept.begin(); at != kept.end();) {
+        if (!at->second.asked_for) {
+            at = kept.erase(at);
+        } else {
+            at->second.asked_for = false;
+            ++at;
+        }
+    }
+}
+
+std::size_t kept_file_count() {
+    return kept_files().size();
 }
 
 bool same_file_look(const struct stat& a, const struct stat& b) {

@@ -32,6 +32,16 @@ bool read_whole_file(const char* path, std::string& bytes);
 // also when a later call reads a changed file anew.
 std::shared_ptr<const std::string> read_kept_file(const std::string& path);
 
+// Forget the kept copies of the files that no read_kept_file asked for since
+// the last call. A design run calls it at its end, so that the copies kept
+// between runs are those of the files the last run read: the program
+// folder's files stay, while the job-folder or private copies of data files
+// that runs from other folders read are not held for the rest of the
+// process. A copy still held by a reader stays valid.
+void forget_unread_kept_files();
+// How many files' copies are kept.
+std::size_t kept_file_count();
+
 // Whether two looks at a file (stat) see the same file as it was: device,
 // inode, size, modification and status-change time.
 bool same_file_look(const struct stat& a, const struct stat& b);

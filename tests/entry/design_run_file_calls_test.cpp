@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "hxmech/hxmech.h"
 #include "run/language.h"
@@ -145,6 +146,33 @@ TEST_F(DesignRunFileCalls, ARunKeepsNoPathOfAnEarlierRun) {
     run();
     EXPECT_EQ(file_calls_by_path().size(), after_second);
     EXPECT_GT(file_call_counts().stats, 0);
+}
+
+// A host that keeps the library loaded runs jobs from many folders, and a
+// job folder may hold its own copy of a standard data file (N_STDOPR.PDA),
+// which the run reads in place of the program folder's. The process keeps a
+// copy of each data file read, and after a run only those of the files that
+// run read. Runs of the job from three folders, each with its own copy of
+// the file, keep as many copies as the first run; before, every folder's
+// copy stayed for the rest of the process, one more a run.
+TEST_F(DesignRunFileCalls, RunsFromOtherFoldersKeepNoCopyOfAnEarlierFolder) {
+    std::vector<std::size_t> kept;
+    for (const char* folder : {"first/", "second/", "third/"}) {
+        SCOPED_TRACE(folder);
+        const std::string dir = root + folder;
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(job + "AES.KMT", dir + "AES.KMT");
+        std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/N_STDOPR.PDA",
+                                   dir + "N_STDOPR.PDA");
+        const std::string results = dir + "aes.results";
+        ASME(0, HX_PROGRAM_DIR, (dir + "AES.KMT").c_str(), "", "AES", results.c_str());
+        ASSERT_EQ(read_file(results).find("RunError"), std::string::npos) << read_file(results);
+        // The run read the job folder's copy.
+        EXPECT_EQ(calls_of(dir + "N_STDOPR.PDA").opens, 1);
+        kept.push_back(kept_file_count());
+    }
+    EXPECT_EQ(kept[1], kept[0]);
+    EXPECT_EQ(kept[2], kept[0]);
 }
 
 }  // namespace

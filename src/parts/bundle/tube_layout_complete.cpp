@@ -105,12 +105,20 @@ RowRange row_range(const Setup& s, int n, float centre, float reach) {
     return {lo, hi};
 }
 
+// The centre of a tube that a spacer does not clear.
+struct NearTube {
+    bool found = false;
+    float x = 0, y = 0;
+};
+
 // Whether a spacer at (x, y) clears every tube near it by the gap: its
 // distance from each tube less (d/2 + spacer/2) is not below the gap. Only
 // tubes within reach of the spacer are looked at, rows by their height and
 // tubes of a row by their x; a tube beyond the reach is further than
-// d/2 + spacer/2 + gap from the spacer and can never be too near.
-bool spacer_clears(const Setup& s, const Candidate& c, float x, float y) {
+// d/2 + spacer/2 + gap from the spacer and can never be too near. The first
+// tube found too near is handed back in `near`.
+bool spacer_clears(const Setup& s, const Candidate& c, float x, float y, NearTube& near) {
+    near = {};
     // A gap above the largest number no clearance reaches.
     if (std::numeric_limits<float>::max() < s.gap) return false;
     const float reach = s.d / 2 + s.rs + s.gap + s.rp + s.xp;
@@ -118,7 +126,9 @@ bool spacer_clears(const Setup& s, const Candidate& c, float x, float y) {
     const auto too_near = [&](int k, int j, float side) {
         const float tx = c.x0[at(k)] + static_cast<float>(j) * s.xp;
         const float dx = side * tx - x, dy = c.y[at(k)] - y;
-        return std::sqrt(dx * dx + dy * dy) - r < s.gap;
+        if (!(std::sqrt(dx * dx + dy * dy) - r < s.gap)) return false;
+        near = {true, side * tx, c.y[at(k)]};
+        return true;
     };
     // Rows run upward in y: those within reach of the spacer's height.
     const auto first = std::lower_bound(c.y.begin(), c.y.begin() + c.nrows, y - reach);
@@ -226,7 +236,8 @@ RodSpot scan_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float
         if (best.found && y - ay >= best.dev) return Visit::kEndBracket;
         // A point that cannot beat the best needs no clearance check.
         if (best.found && !(dev < best.dev)) return Visit::kNext;
-        if (!relaxed && !spacer_clears(s, c, x, y)) return Visit::kNext;
+        NearTube near;
+        if (!relaxed && !spacer_clears(s, c, x, y, near)) return Visit::kNext;
         best = {true, x, y, dev};
         return Visit::kNext;
     });
@@ -264,6 +275,12 @@ class RodCursor {
         j_ += dir_;
         settle();
     }
+    // The last step of the bracket's points in the walk's direction.
+    int last_step() const { return dir_ > 0 ? hi_ - 1 : lo_; }
+    int direction() const { return dir_; }
+    // On to step j of the bracket, a point between the present one and the
+    // last.
+    void jump(int j) { j_ = j; }
 
   private:
     void enter() {
@@ -286,6 +303,58 @@ class RodCursor {
     int dir_, b_, j_, lo_ = 0, hi_ = 0;
 };
 
+// A spacer whose centre lies nearer a tube's centre than d/2 + spacer/2 +
+// gap does not clear it. A failed check at point p, near tube t, tells that
+// every point within (d/2 + spacer/2 + gap) - |p - t| of p fails too, and
+// those points need no check of their own: the last step of the walk's
+// bracket, from p on in the walk's direction, up to which every point lies
+// surely so near p (p's own step when none). Along a bracket the heights
+// never fall and x = sqrt(Rt^2 - y^2) never rises with |y| (each rounded
+// operation keeps the order of its operands), so on the steps where y keeps
+// the sign it has (or takes at) p both |x - px| and |y - py| only grow: a
+// step within the distance keeps every step before it within, and the last
+// one is found by halving. The distances are taken in double from the
+// single-precision points; the clearance itself is worked in single
+// precision, whose rounding (some 4 units of the 24th bit of the distance
+// and of the gap) the margin of 1e-5 of (d/2 + spacer/2) + gap covers many
+// times over. The tube is looked at by the point's own check too: it lies
+// within the spacer's reach, rows and columns of it, with a pitch's room.
+int last_sure_failure(const Setup& s, const RodGrid& g, const RodCursor& p, float px, float py,
+                      const NearTube& t) {
+    const float r = s.d / 2 + s.rs;
+    const float reach = r + s.gap + s.rp + s.xp;
+    if (!t.found || !(s.xp > 0) || !(s.rp >= 0) || !std::isfinite(reach) ||
+        !(s.rp + s.xp > 1e-4f * (std::fabs(g.Rt) + reach)))
+        return p.step();
+    const double rho = static_cast<double>(r) + static_cast<double>(s.gap);
+    const double margin =
+        1e-5 * (std::fabs(static_cast<double>(r)) + std::fabs(static_cast<double>(s.gap)));
+    const double tx = static_cast<double>(t.x) - px, ty = static_cast<double>(t.y) - py;
+    const double room = rho - margin - std::sqrt(tx * tx + ty * ty);
+    if (!(room > 0)) return p.step();
+    const int dir = p.direction();
+    // Where y changes its sign along the walk, x turns back.
+    const float side = dir > 0 ? (py < 0 ? -1.0f : 0.0f) : (py > 0 ? 1.0f : 0.0f);
+    const RodGrid::Bracket& k = g.bracket(p.bracket());
+    const auto within = [&](int j) {
+        const float y = RodGrid::height(k, j);
+        if (side < 0 && y > 0) return false;
+        if (side > 0 && y < 0) return false;
+        const double dx = static_cast<double>(g.x_at(y)) - px, dy = static_cast<double>(y) - py;
+        return std::sqrt(dx * dx + dy * dy) < room;
+    };
+    // Steps counted from p in the walk's direction: 0 is within (p itself).
+    int lo = 0, hi = (p.last_step() - p.step()) * dir;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (within(p.step() + dir * mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return p.step() + dir * lo;
+}
+
 }  // namespace
 
 // The scan keeps the nearest clear point, the first in order among equally
@@ -299,11 +368,14 @@ class RodCursor {
 // heights, the points left after a forward step lie no lower than that
 // step's height or the foot of the next bracket, and those left before a
 // backward step no higher than that step's height or the highest point of
-// the brackets before. Where a distance may not be a finite number the scan
-// itself runs.
+// the brackets before. A point whose spacer fails passes over the points
+// after it that lie as near the same tube (last_sure_failure), so that the
+// checks made grow with the tubes the walk meets, not with the grid's
+// steps, which grow with the circle. A relaxed search takes every point as
+// clear. Where a distance may not be a finite number the scan itself runs.
 RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, float ax, float ay,
                    bool relaxed) {
-    if (relaxed || !std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(s.Rt * s.Rt))
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(s.Rt * s.Rt))
         return scan_rod(s, c, ylo, yhi, ax, ay, relaxed);
     const RodGrid g(s, c, ylo, yhi);
     // The highest point of the brackets up to each one.
@@ -359,11 +431,17 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
         RodCursor& p = take_down ? down : up;
         Next& n = take_down ? nd : nu;
         const bool earlier = p.bracket() < best_b || (p.bracket() == best_b && p.step() < best_j);
-        if ((!best.found || n.dev < best.dev || (n.dev == best.dev && earlier)) &&
-            spacer_clears(s, c, n.x, n.y)) {
-            best = {true, n.x, n.y, n.dev};
-            best_b = p.bracket();
-            best_j = p.step();
+        if (!best.found || n.dev < best.dev || (n.dev == best.dev && earlier)) {
+            NearTube near;
+            if (relaxed || spacer_clears(s, c, n.x, n.y, near)) {
+                best = {true, n.x, n.y, n.dev};
+                best_b = p.bracket();
+                best_j = p.step();
+            } else {
+                // The points on from here that lie as near the tube fail as
+                // this one did and are passed over.
+                p.jump(last_sure_failure(s, g, p, n.x, n.y, near));
+            }
         }
         p.next();
         n.made = false;

@@ -115,6 +115,13 @@ const Bundle kBundles[] = {
      bundle(1, 60, 59.25f, 0.75f, 0.9375f, 1, 4, 2, 1, 1)},
 };
 
+// The 160 in shell of the benchmark's variant job, 3/4 in tubes on a 15/16 in
+// triangular pitch: the grid between two rows has some 800 steps, so that a
+// tube's spacer circle spans many hundreds of points and the points that fail
+// by one tube are passed over in runs.
+const Bundle kLargeShell = {"160 in, 3/4 in on 15/16 in, 2 passes",
+                            bundle(1, 160, 159.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)};
+
 using TieRodSearch = test::ShellTest;
 
 // A bundle laid out as the design lays it out: its setup (which points at
@@ -136,6 +143,31 @@ std::unique_ptr<LaidOut> lay_out(const Bundle& b) {
     return l;
 }
 
+// The search and the reference at one aim on the rod circle, `aim` degrees
+// from the bottom with a window of +-`window` degrees, as the rods are
+// placed; both must find the same point, bit for bit. Returns the
+// reference's points with the spacer's clearance and relaxed.
+std::array<RodSpot, 2> same_points_at_aim(const Setup& s, const Candidate& c, float aim,
+                                          float window) {
+    const float rad = 3.1415927f / 180.0f;
+    const float ax = s.Rt * std::sin(aim * rad), ay = -s.Rt * std::cos(aim * rad);
+    const float lo = std::clamp(aim - window, 0.0f, 180.0f);
+    const float hi = std::clamp(aim + window, 0.0f, 180.0f);
+    const float ylo = -s.Rt * std::cos(lo * rad), yhi = -s.Rt * std::cos(hi * rad);
+    std::array<RodSpot, 2> spots;
+    for (const bool relaxed : {false, true}) {
+        SCOPED_TRACE("aim " + std::to_string(aim) + (relaxed ? " relaxed" : ""));
+        const RodSpot want = reference_search(s, c, ylo, yhi, ax, ay, relaxed);
+        const RodSpot got = layout::search_rod(s, c, ylo, yhi, ax, ay, relaxed);
+        EXPECT_EQ(got.found, want.found);
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.dev, want.dev);
+        spots[relaxed ? 1 : 0] = want;
+    }
+    return spots;
+}
+
 TEST_F(TieRodSearch, FindsTheSamePointsAsTheStraightforwardSearch) {
     // Aims at which the spacer's clearance moved the point away from the
     // nearest one: the comparison then covers the clearance check too.
@@ -150,32 +182,30 @@ TEST_F(TieRodSearch, FindsTheSamePointsAsTheStraightforwardSearch) {
         ASSERT_GT(s.Rt, 0.0f);
         int clear = 0;
         // Aims every 3 degrees from the bottom over the right half, each
-        // with the window of +-0.37 of the spacing of 8 rods, as the rods
-        // are placed.
-        const float window = 0.37f * 45.0f;
+        // with the window of +-0.37 of the spacing of 8 rods.
         for (float aim = 0; aim <= 180.0f; aim += 3.0f) {
-            const float rad = 3.1415927f / 180.0f;
-            const float ax = s.Rt * std::sin(aim * rad), ay = -s.Rt * std::cos(aim * rad);
-            const float lo = std::clamp(aim - window, 0.0f, 180.0f);
-            const float hi = std::clamp(aim + window, 0.0f, 180.0f);
-            const float ylo = -s.Rt * std::cos(lo * rad), yhi = -s.Rt * std::cos(hi * rad);
-            RodSpot spots[2];
-            for (const bool relaxed : {false, true}) {
-                SCOPED_TRACE("aim " + std::to_string(aim) + (relaxed ? " relaxed" : ""));
-                const RodSpot want = reference_search(s, c, ylo, yhi, ax, ay, relaxed);
-                const RodSpot got = layout::search_rod(s, c, ylo, yhi, ax, ay, relaxed);
-                ASSERT_EQ(got.found, want.found);
-                EXPECT_EQ(got.x, want.x);
-                EXPECT_EQ(got.y, want.y);
-                EXPECT_EQ(got.dev, want.dev);
-                spots[relaxed ? 1 : 0] = want;
-            }
+            const std::array<RodSpot, 2> spots = same_points_at_aim(s, c, aim, 0.37f * 45.0f);
             if (spots[0].found) ++clear;
             if (spots[0].found && spots[0].y != spots[1].y) ++cleared_aside;
         }
         EXPECT_GT(clear, 0);
     }
     EXPECT_GT(cleared_aside, 0);
+}
+
+// The large shell against the reference, both with the spacer's clearance
+// and relaxed: the aims of twelve rods (every 30 degrees with a window of
+// +-0.37 of the spacing, crossing the centre height and reaching the top and
+// bottom of the circle, where x changes fastest with the height) and the
+// aims half-way between them.
+TEST_F(TieRodSearch, FindsTheSamePointsInALargeShell) {
+    const std::unique_ptr<LaidOut> l = lay_out(kLargeShell);
+    ASSERT_TRUE(l->chosen);
+    ASSERT_GT(l->c.tubes, 5000);
+    int clear = 0;
+    for (float aim = 0; aim <= 180.0f; aim += 15.0f)
+        if (same_points_at_aim(l->s, l->c, aim, 0.37f * 30.0f)[0].found) ++clear;
+    EXPECT_GT(clear, 0);
 }
 
 // Aims off the rod circle: the distances along the circle then need not
