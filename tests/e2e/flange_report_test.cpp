@@ -213,9 +213,9 @@ TEST(FlangeReport, DesignedRingFlangeOfTheBemSampleRatedByHand) {
     TempFolder dir;
     ASSERT_TRUE(run_job(dir, "bem", sample_text("bem-fixed-us")));
     const double hand = 302.3155;
-    EXPECT_NEAR(printed_after(first_flange_pages(read_file(dir.file("bem.KMX"))),
-                              "MAWP at t ........"),
-                hand, 0.05 + 1e-5 * hand);
+    EXPECT_NEAR(
+        printed_after(first_flange_pages(read_file(dir.file("bem.KMX"))), "MAWP at t ........"),
+        hand, 0.05 + 1e-5 * hand);
     const std::vector<double> mawp =
         result_array(read_file(dir.file("bem.results")), "ArMAWPDesignAll");
     ASSERT_GE(mawp.size(), 17u);
@@ -453,6 +453,17 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
 //     in). The former rating took the rib without its m (Hp = 6.2832 b G m
 //     + 2 Lr br), 2.121 N/mm2 for the 3/4 in bolts: there the design's own
 //     loads give (SH + ST)/2 = 137.895 x 2.121/2.076 = 140.9 > Sfo.
+//   The shell front flange (21), the mating flange of the joint, has the
+//     same ring, bore and thickness (so the same M = 26 369 990 | 26 913 360
+//     N-mm at Sfo, 137.895 N/mm2 at 150 C too) and its own gasket, of the
+//     same size without a rib: Hp per unit P = 6.2832 b G m = 77 762.9 |
+//     78 363.6 (its page: 77 763 N at 1 N/mm2), so Mo = 288 426.7 x 32 |
+//     35 + Hp hG + HT hT = 12 296 770 | 13 461 470 N-mm per N/mm2 and
+//       P = 26 369 990/12 296 770 = 2.144465 | 26 913 360/13 461 470 =
+//       1.999289 N/mm2
+//     (Mo = M above Mg = 25 850.7 | 26 391.0 N*m; above 2.068 no loose
+//     form). Its former rating, 2.121 | 1.979, put the channel's rib
+//     (without m) on this gasket.
 //   The front tubesheet, clamped between this flange and the shell's,
 //   takes C and G of the flange and its loads: UHX-14 bolt load Wm1 in
 //   operation and W at seating. TEMA RCB-7.132 bending, F = 1, square
@@ -466,16 +477,18 @@ TEST(FlangeReport, AnSiJobTakesTheBoltSeriesItNames) {
         const char* what;
         std::vector<std::pair<int, std::string>> items;
         double db, n, root, C, A, gasket_od, G, H, Hp, Wm1, Wm2, Am, W;
-        double MD, MG, MT, Mo, Mg, t, SH, SR, ST, tema_t, mawp;
+        double MD, MG, MT, Mo, Mg, t, SH, SR, ST, tema_t, mawp, shell_mawp;
     };
     // clang-format off
     const Case cases[] = {
         {"no series named: TEMA D-5, 3/4 in", {}, 19.05, 36, 194.838, 692, 734, 660, 647.2525,
          526451.40, 153407.14, 679858.55, 1101776.02, 6391.964, 1155401.30, 14767.47, 3432.30,
-         2123.60, 20323.37, 25850.69, 60, 197.014, 9.086, 73.345, 31.099, 2.076033},
+         2123.60, 20323.37, 25850.69, 60, 197.014, 9.086, 73.345, 31.099, 2.076033,
+         2.144465},
         {"series 4: TEMA D-5M, M20", {{1768, "4"}}, 20, 32, 217.051, 698, 746, 665, 652.2525,
          534616.45, 154596.89, 689213.34, 1110320.81, 6441.537, 1153765.96, 16151.92, 3536.21,
-         2518.47, 22206.61, 26390.98, 59, 197.690, 9.347, 72.747, 31.340, 1.939125},
+         2518.47, 22206.61, 26390.98, 59, 197.690, 9.347, 72.747, 31.340, 1.939125,
+         1.999289},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -524,9 +537,16 @@ TEST(FlangeReport, AnSiJobTakesTheBoltSeriesItNames) {
         // value at most, never above it (1e-5 for single precision).
         expect_printed("MAWP at t ........", c.mawp, 0.001);
         const std::vector<double> mawp = result_array(run.results, "ArMAWPDesignAll");
-        ASSERT_GE(mawp.size(), 19u);
-        EXPECT_LE(mawp[18], c.mawp * (1 + 1e-5));  // component 19
-        EXPECT_GE(mawp[18], c.mawp * (1 - 1e-5) - 0.01 * 0.006894757);
+        ASSERT_GE(mawp.size(), 21u);
+        const struct {
+            std::size_t slot;  // component - 1
+            double hand;
+        } ratings[] = {{18, c.mawp}, {20, c.shell_mawp}};
+        for (const auto& r : ratings) {
+            EXPECT_LE(mawp[r.slot], r.hand * (1 + 1e-5)) << "component " << r.slot + 1;
+            EXPECT_GE(mawp[r.slot], r.hand * (1 - 1e-5) - 0.01 * 0.006894757)
+                << "component " << r.slot + 1;
+        }
         // The front tubesheet: the flange's loads in the results file, its
         // bolt circle on the UHX page and the TEMA bending thickness.
         EXPECT_NEAR(printed_after(run.results, "TubShFrFlngLoad_Oper,"), c.Wm1, 1e-5 * c.Wm1);
