@@ -104,14 +104,17 @@ double printed_after(const std::string& text, const std::string& caption, std::s
 //   the new-and-cold indices of the later rating run, 0.3773 and 0.6577,
 //   beside the corroded stress pages.)
 //   MAWP at t (the rating of the stored design, Appendix 2 at a trial
-//   pressure P with the rating's contact load Hp = (2 pi G b m + 2 Lr br)
-//   P): per unit P, HD = 461.864, H = 520.769, Hp = HG = 130.813, HT =
-//   58.905, Mo = 1.378125 HD + 0.875 HG + 1.25 HT = 824.599 P; the
-//   seating load stays W = 260692 (Am = Wm2/Sa). (SH + ST)/2 = Sfo governs
-//   with M = Mo: (M/B)(f/(lambda g1^2) + Y/t^2 - Z beta/(lambda t^2)) =
-//   (M/B)(2.84965 + 2.11366 - 0.77936) = 2 Sfo gives M = 40000 x 24.25 /
-//   4.18395 = 231838 in-lb, P = 231838/824.599 = 281.15 psi (Mo > Mg =
-//   228106; Jop = 0.970 within 1): printed 281.1 psi.
+//   pressure P with the design's contact load Hp = (2 pi G b m + 2 Lr br m)
+//   P, the rib with its m): per unit P, HD = 461.864, H = 520.769, Hp = HG
+//   = 121.344 + 28.406 = 149.751, HT = 58.905, Mo = 1.378125 HD + 0.875 HG
+//   + 1.25 HT = 841.168 P; the seating load stays W = 260692 (Am =
+//   Wm2/Sa). (SH + ST)/2 = Sfo governs with M = Mo: (M/B)(f/(lambda g1^2)
+//   + Y/t^2 - Z beta/(lambda t^2)) = (M/B)(2.84963 + 2.11366 - 0.77932) =
+//   2 Sfo gives M = 40000 x 24.25 / 4.18397 = 231837 in-lb, P =
+//   231837/841.168 = 275.61 psi (Mo > Mg = 228106; Jop = 0.5280 x
+//   231837/126175 = 0.970 within 1; above 300 psi no loose form):
+//   printed 275.6 psi. (The rating once took the rib without its m, 2 Lr
+//   br P: 281.1 psi, where the design's loads give (SH + ST)/2 = 20400.)
 //   Hub neck, UG-27(c)(1): IR = 24.25/2 = 12.125 in, E = 0.85:
 //   tr = 150 x 12.125/(17000 - 90) + 0.125 = 0.2326 in <= 0.375 in.
 TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
@@ -132,7 +135,7 @@ TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
 // The same weld-neck flange with its layout given as designed (outside
 // diameter 29.125, bolt circle 27.5, 36 bolts of 0.75 in, gasket 26.25 x
 // 0.5 in, thickness 2.25 in): the flange calculation rates the given
-// layout, searching its MAWP (281.15 psi by the hand calculation above),
+// layout, searching its MAWP (275.61 psi by the hand calculation above),
 // and its pages and record keep the evaluation at the design pressure of
 // 150 psi and the thickness it is built with, so they equal the hand-checked
 // pages of the designed flange: H = 78115, Hp = 22463, Wm1 = 100578, W =
@@ -156,6 +159,70 @@ TEST(FlangeReport, AGivenLayoutPrintsItsDesignEvaluationBesideItsMawp) {
     const std::string golden = read_file(std::string(HX_SOURCE_DIR) +
                                          "/tests/fixtures/reports/bem_weldneck_front_flange.txt");
     EXPECT_EQ(pages, golden);
+}
+
+// The values of a results-file array: the line "NAME,0,n" and the n lines
+// after it, each a value or a blank slot (returned as -1).
+std::vector<double> result_array(const std::string& results, const std::string& name) {
+    std::vector<double> values;
+    std::istringstream in(results);
+    std::string line;
+    while (std::getline(in, line) && line.rfind(name + ",0,", 0) != 0) {
+    }
+    if (!in) return values;
+    const int n = std::stoi(line.substr(name.size() + 3));
+    for (int k = 0; k < n && std::getline(in, line); ++k) {
+        const std::size_t digit = line.find_first_of("-0123456789");
+        values.push_back(digit == std::string::npos ? -1.0 : std::stod(line.substr(digit)));
+    }
+    return values;
+}
+
+// The front head flange of the BEM sample as designed (a ring, Fig.
+// 2-4(8)), rated at its built thickness: the same joint as the weld-neck
+// hand calculation above (B = 24.25, g0 = 0.25, A = 29.125, C = 27.5, G =
+// 25.75, b = 0.25, m = 3, rib Lr = 25.25, br = 0.1875, W = 260692 lb, Sfo
+// = 20000, Sb = Sa = 25000 psi) with the ring's hub g1 = g0 + weld leg =
+// 0.25 + 0.5625 = 0.8125 in, h = 0.5625 in and t = 2.4375 in.
+//   Per unit pressure P: HD = 0.7854 B^2 = 461.864, H = 0.7854 G^2 =
+//   520.769, Hp = 6.2832 b G m + 2 Lr br m = 121.344 + 28.406 = 149.751
+//   (the rib with its m, as in the design's Hp of 22463 lb at 150 psi), HT
+//   = H - HD = 58.905. R = (C - B)/2 - g1 = 0.8125, hD = R + g1/2 =
+//   1.21875, hG = 0.875, hT = (R + g1 + hG)/2 = 1.25 in:
+//   Mo = 461.864 x 1.21875 + 149.751 x 0.875 + 58.905 x 1.25 = 767.560 P.
+//   Mg = W hG = 228105 in-lb (Wm1 = 670.52 P stays below Wm2 = 249584 lb
+//   up to 372 psi, so W stays 260692): M = Mo from 297.18 psi on.
+//   Fig. 2-7.1 equations, K = 1.20103: T = 1.83855, U = 11.7587, Y =
+//   10.7004, Z = 5.52003. h0 = sqrt(B g0) = 2.46221, g1/g0 = 3.25, h/h0 =
+//   0.228453; Table 2-7.1 equations: F = 0.889294, V = 0.286917, f =
+//   6.54619; e = F/h0 = 0.361176, d = U h0 g0^2/V = 6.30677, beta = 1.333
+//   t e + 1 = 2.17353, lambda = (t e + 1)/T + t^3/d = 3.31904.
+//   Above 300 psi the loose form does not apply (Appendix 2-4(a)), so the
+//   loose case rates at most 300.01 psi and the integral form governs;
+//   (SH + ST)/2 = Sfo first: (M/B)(f/(lambda g1^2) + Y/t^2 - Z beta/(lambda
+//   t^2)) = (M/B)(2.98765 + 1.80099 - 0.608423) = 2 Sfo gives M = 40000 x
+//   24.25/4.18022 = 232045 in-lb and
+//     P = 232045/767.560 = 302.3155 psi,
+//   where MD = 170173, MG = 39613, MT = 22260, Mo = 232045 in-lb, SH =
+//   28588 <= 1.5 Sfo = 30000, SR = 1055, ST = 11412, (SH + ST)/2 = 20000 psi
+//   and the operating rigidity index 0.3965 x 232045/115134 = 0.80. The
+//   former rating, 309.0 psi, took the rib without its m; there (SH +
+//   ST)/2 = 20000 x 309.0/302.3 = 20441 psi > Sfo.
+TEST(FlangeReport, DesignedRingFlangeOfTheBemSampleRatedByHand) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_job(dir, "bem", sample_text("bem-fixed-us")));
+    const double hand = 302.3155;
+    EXPECT_NEAR(
+        printed_after(first_flange_pages(read_file(dir.file("bem.KMX"))), "MAWP at t ........"),
+        hand, 0.05 + 1e-5 * hand);
+    const std::vector<double> mawp =
+        result_array(read_file(dir.file("bem.results")), "ArMAWPDesignAll");
+    ASSERT_GE(mawp.size(), 17u);
+    // Component 17: at most the search's 0.01 psi below the hand value,
+    // never above it (1e-5 for single precision).
+    EXPECT_LE(mawp[16], hand * (1 + 1e-5));
+    EXPECT_GE(mawp[16], hand * (1 - 1e-5) - 0.01);
 }
 
 // The lines of the report from the name line before the page titled
@@ -299,23 +366,6 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
     EXPECT_NE(report.find(" Deflection check .........  ok, d <= limit"), std::string::npos);
 }
 
-// The values of a results-file array: the line "NAME,0,n" and the n lines
-// after it, each a value or a blank slot (returned as -1).
-std::vector<double> result_array(const std::string& results, const std::string& name) {
-    std::vector<double> values;
-    std::istringstream in(results);
-    std::string line;
-    while (std::getline(in, line) && line.rfind(name + ",0,", 0) != 0) {
-    }
-    if (!in) return values;
-    const int n = std::stoi(line.substr(name.size() + 3));
-    for (int k = 0; k < n && std::getline(in, line); ++k) {
-        const std::size_t digit = line.find_first_of("-0123456789");
-        values.push_back(digit == std::string::npos ? -1.0 : std::stod(line.substr(digit)));
-    }
-    return values;
-}
-
 // The bolt series of the body flanges of an SI job: the job's bolt series
 // (item 1768) chooses the bolt table; without one the inch series of TEMA
 // Table D-5 serves, whatever the unit system. The front (channel cover)
@@ -375,6 +425,45 @@ std::vector<double> result_array(const std::string& results, const std::string& 
 //     M20, t = 59 (t = 58: (SH + ST)/2 = 139.42 > 137.895):
 //       d = 114 998.5, lambda = 2.77403, SH = 197.690 <= 1.5 Sfo = 206.84,
 //       SR = 9.347, ST = 118.363 - 45.616 = 72.747, (SH + ST)/2 = 135.22.
+//   MAWP at t, the Appendix 2 rating at the built thickness (the search
+//     halves to 0.01 psi = 6.895e-5 N/mm2): Sfo = 20000 psi = 137.8951,
+//     Sb = Sa = 25000 psi = 172.3689 N/mm2. Per unit pressure P, with the
+//     rib taking its gasket factor m as in Hp above: HD = 0.7854 B^2 =
+//     288 426.7, H = 0.7854 G^2 = 329 032.1 | 334 135.3, Hp = 6.2832 b G m
+//     + 2 Lr br m = 95 879.5 | 96 623.1, HT = H - HD = 40 605.4 | 45 708.6;
+//     Mo = HD hD + Hp hG + HT hT = 12 702 100 | 13 879 130 N-mm per
+//     N/mm2. Up to Wm1 = Wm2 the bolt load stays W = 1 155 401 | 1 153 766
+//     and Mg = W hG = 25 850.7 | 26 391.0 N*m; Mo passes Mg at 2.035 |
+//     1.902 N/mm2, and from there every stress grows with M = Mo. The
+//     loose form fails first above 300 psi = 2.068 N/mm2 and below the
+//     integral rating (Y' Mo'/(B' t^2) reaches Sfo near 1.94 N/mm2), so
+//     the integral form governs, and of its stresses (SH + ST)/2 = Sfo:
+//     (M/B)(f/(lambda g1^2) + Y/t^2 - Z beta/(lambda t^2)) = 2 Sfo with
+//     f/(lambda g1^2) = 0.00461847 | 0.00453944, Y/t^2 = 0.00284445 |
+//     0.00271789, Z beta/(lambda t^2) = 0.00112508 | 0.00104745 (beta =
+//     2.09069 | 2.07252): M = 2 x 137.8951 x 606/0.00633785 = 26 369 990 |
+//     2 x 137.8951 x 606/0.00620989 = 26 913 360 N-mm, so
+//       P = 26 369 990/12 702 100 = 2.076033 | 26 913 360/13 879 130 =
+//       1.939125 N/mm2,
+//     where W = 1 155 401 | 1 153 766 N (Wm1 = 882 131 | 835 294 below
+//     Wm2), MD = 19 161.1 | 19 575.4, MG = 4453.5 | 4285.7, MT = 2755.4 |
+//     3052.3, Mo = 26 370.0 | 26 913.4 N*m, SH = 200.97 | 201.60 <= 206.84,
+//     SR = 9.27 | 9.53, ST = 74.82 | 74.19, (SH + ST)/2 = 137.895, and the
+//     operating rigidity index 0.599 x 26 370/20 323 = 0.78 within 1 (3/4
+//     in). The former rating took the rib without its m (Hp = 6.2832 b G m
+//     + 2 Lr br), 2.121 N/mm2 for the 3/4 in bolts: there the design's own
+//     loads give (SH + ST)/2 = 137.895 x 2.121/2.076 = 140.9 > Sfo.
+//   The shell front flange (21), the mating flange of the joint, has the
+//     same ring, bore and thickness (so the same M = 26 369 990 | 26 913 360
+//     N-mm at Sfo, 137.895 N/mm2 at 150 C too) and its own gasket, of the
+//     same size without a rib: Hp per unit P = 6.2832 b G m = 77 762.9 |
+//     78 363.6 (its page: 77 763 N at 1 N/mm2), so Mo = 288 426.7 x 32 |
+//     35 + Hp hG + HT hT = 12 296 770 | 13 461 470 N-mm per N/mm2 and
+//       P = 26 369 990/12 296 770 = 2.144465 | 26 913 360/13 461 470 =
+//       1.999289 N/mm2
+//     (Mo = M above Mg = 25 850.7 | 26 391.0 N*m; above 2.068 no loose
+//     form). Its former rating, 2.121 | 1.979, put the channel's rib
+//     (without m) on this gasket.
 //   The front tubesheet, clamped between this flange and the shell's,
 //   takes C and G of the flange and its loads: UHX-14 bolt load Wm1 in
 //   operation and W at seating. TEMA RCB-7.132 bending, F = 1, square
@@ -388,16 +477,18 @@ TEST(FlangeReport, AnSiJobTakesTheBoltSeriesItNames) {
         const char* what;
         std::vector<std::pair<int, std::string>> items;
         double db, n, root, C, A, gasket_od, G, H, Hp, Wm1, Wm2, Am, W;
-        double MD, MG, MT, Mo, Mg, t, SH, SR, ST, tema_t;
+        double MD, MG, MT, Mo, Mg, t, SH, SR, ST, tema_t, mawp, shell_mawp;
     };
     // clang-format off
     const Case cases[] = {
         {"no series named: TEMA D-5, 3/4 in", {}, 19.05, 36, 194.838, 692, 734, 660, 647.2525,
          526451.40, 153407.14, 679858.55, 1101776.02, 6391.964, 1155401.30, 14767.47, 3432.30,
-         2123.60, 20323.37, 25850.69, 60, 197.014, 9.086, 73.345, 31.099},
+         2123.60, 20323.37, 25850.69, 60, 197.014, 9.086, 73.345, 31.099, 2.076033,
+         2.144465},
         {"series 4: TEMA D-5M, M20", {{1768, "4"}}, 20, 32, 217.051, 698, 746, 665, 652.2525,
          534616.45, 154596.89, 689213.34, 1110320.81, 6441.537, 1153765.96, 16151.92, 3536.21,
-         2518.47, 22206.61, 26390.98, 59, 197.690, 9.347, 72.747, 31.340},
+         2518.47, 22206.61, 26390.98, 59, 197.690, 9.347, 72.747, 31.340, 1.939125,
+         1.999289},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -442,6 +533,20 @@ TEST(FlangeReport, AnSiJobTakesTheBoltSeriesItNames) {
         expect_printed("Hub, SH (g1, B)", c.SH, 0.01);
         expect_printed("Radial, SR", c.SR, 0.01);
         expect_printed("Tangential, ST", c.ST, 0.01);
+        // The rating: the search's resolution of 0.01 psi below the hand
+        // value at most, never above it (1e-5 for single precision).
+        expect_printed("MAWP at t ........", c.mawp, 0.001);
+        const std::vector<double> mawp = result_array(run.results, "ArMAWPDesignAll");
+        ASSERT_GE(mawp.size(), 21u);
+        const struct {
+            std::size_t slot;  // component - 1
+            double hand;
+        } ratings[] = {{18, c.mawp}, {20, c.shell_mawp}};
+        for (const auto& r : ratings) {
+            EXPECT_LE(mawp[r.slot], r.hand * (1 + 1e-5)) << "component " << r.slot + 1;
+            EXPECT_GE(mawp[r.slot], r.hand * (1 - 1e-5) - 0.01 * 0.006894757)
+                << "component " << r.slot + 1;
+        }
         // The front tubesheet: the flange's loads in the results file, its
         // bolt circle on the UHX page and the TEMA bending thickness.
         EXPECT_NEAR(printed_after(run.results, "TubShFrFlngLoad_Oper,"), c.Wm1, 1e-5 * c.Wm1);

@@ -156,6 +156,7 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
                   bool design) {
     FlloadArgs f = common_fload(s, ld.sb, ld.sa, ld.am, ld.wm2, ld.wm1);
     f.HGPXI = gs.gl.hp;
+    f.hp_per_pressure = gs.gl.hp_unit;
     f.GMX = gs.g;
     f.SIDX = v.bore;
     f.DPRES = v.p;

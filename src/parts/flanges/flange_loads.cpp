@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/flange_debug.h"
 #include "parts/flanges/flange_load_work.h"
 #include "parts/flanges/flange_messages.h"
@@ -110,9 +111,22 @@ void loads_at_pressure(Work& w, float p) {
     FlloadArgs& a = *w.a;
     w.P = p;
     const auto& gf = engine().flange_tables.gasket_factors;
-    const float gb = gf(1), gm = gf(2), lr = gf(3), br = gf(4), gy = gf(5);
     const float g = a.GMX;
-    // Appendix 2-5(c)(1): Hp = 2 b pi G m P, with the rib term.
+    // The gasket left by the caller: b, m, Lr, br, y (the rib with the
+    // ring's m and y).
+    GasketLoadInput gi;
+    gi.g = g;
+    gi.b = gf(1);
+    gi.m = gf(2);
+    gi.rib_length = gf(3);
+    gi.rib_width = gf(4);
+    gi.y = gf(5);
+    const GasketLoads gasket = gasket_bolt_loads(gi);
+    // Appendix 2-5(c)(1): Hp = 2 b pi G m P, and the pass-partition rib
+    // 2 Lr br mr P with its gasket factor, as the design's Hp has it: the
+    // caller's Hp per unit pressure, else that of the gasket factors. A rib
+    // taken without its m would rate the flange above the pressure at which
+    // the design's own loads bring a stress to its allowable.
     if (a.SDPSIG < a.DPRES) {
         w.hp = a.HGPXI * p / a.DPRES;
     } else if (trunc_to_int(ZTKS(125)) != 1) {
@@ -120,15 +134,15 @@ void loads_at_pressure(Work& w, float p) {
     } else {
         w.hp = XFL(xfl::HP);
     }
-    const float hp_factors = 6.2832f * g * gb * gm + 2.0f * lr * br;
-    if (hp_factors != 0) w.hp = hp_factors * p;
+    const float hp_unit = a.hp_per_pressure > 0 ? a.hp_per_pressure : gasket.hp_unit;
+    if (hp_unit != 0) w.hp = hp_unit * p;
     XFL(xfl::HP) = w.hp;
     w.h = 0.7854f * g * g * p;
     XFL(xfl::H) = w.h;
     const float r = w.full_face ? w.ff_ratio : 0.0f;
     w.wm1 = w.hp + r * w.hp + w.h;
     XFL(xfl::WM1_LOAD) = w.wm1;
-    float seat = (3.1416f * g * gb + lr * br) * gy;
+    float seat = gasket.wm2;
     if (seat == 0) seat = a.HGYXI;
     w.wm2 = a.HGYXI;
     const float am = std::max(seat / a.XSTBAT, w.wm1 / a.XSTBOP);

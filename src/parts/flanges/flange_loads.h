@@ -74,6 +74,11 @@ struct FlloadArgs {
     float FFBWX = 0;       // 60 out full face: b
     float FFWHX = 0;       // 61 out full face: seating load
     float RINGSX = 0;      // 62 out full face: ring bending stress
+    // Hp per unit pressure of the caller's gasket, 2 pi b G m + 2 Lr br mr
+    // (the rib with its own gasket factor): the MAWP mode's Hp at a trial
+    // pressure P is this times P. 0: from the gasket factors left for the
+    // MAWP mode.
+    float hp_per_pressure = 0;
     // Set by the routine: 1 when the flange could not be designed or rated
     // (an iteration bound, a zero divisor, a non-converging MAWP search).
     float not_designed = 0;

@@ -246,6 +246,7 @@ bool welded_cover_flange(const WeldedFlangeInput& in, std::array<float, 8>& seco
     XFL(106) = in.att.leg;
     FlloadArgs f;
     f.HGPXI = in.j.loads.hp;
+    f.hp_per_pressure = in.j.loads.hp_unit;
     f.GMX = in.j.g;
     f.SIDX = b;
     f.DPRES = in.p;

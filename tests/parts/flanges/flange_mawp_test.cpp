@@ -56,6 +56,47 @@ TEST_F(FlangeMawp, IntegralFlangeMawpByHand) {
     EXPECT_NEAR(XFL(xfl::H), 0.7854f * 25.191f * 25.191f * 300, 5.0f);
 }
 
+// A pass-partition rib adds its joint-contact load to Hp with a gasket
+// factor, as the design's Hp has it (2 Lr br mr P): the rating takes the
+// caller's Hp per unit pressure, else the rib with the ring's m. The
+// weld-neck flange above with a rib Lr = 24, br = 0.375 in, t = 1.5 in:
+// without the rib Mo = P (HD hD + HT hT + Hp hG) per unit P = 452.389 x
+// 2.25 + 46.0999 x 2.45225 + 121.6615 x 2.1545 = 1392.836, and (SH +
+// SR)/2 = Sfo at M = 417851 x 17500/17203 = 425065 in-lb (305.18 psi,
+// above). The rib adds R hG per unit P to Mo:
+//   ring's m 2.75:    R = 2 x 24 x 0.375 x 2.75 = 49.5,
+//     P = 425065/(1392.836 + 49.5 x 2.1545) = 283.474 psi;
+//   the caller's Hp per unit P with a rib m of 3.75: 121.6615 + 67.5 =
+//     189.1615, P = 425065/(1392.836 + 67.5 x 2.1545) = 276.327 psi.
+// There M = Mo still: Wm1 = (H + Hp) P = 189805 | 189993 lb sets Am =
+// Wm1/Sb = 7.5922 | 7.5997, W = (Am + Ab) Sa/2 = 220602 | 220697 and Mg
+// Sfo/Sfa = 415877 | 416055 < 425065; J = 0.6135 x 425065/417851 = 0.624.
+// A rib taken without its m (2 Lr br P = 18 P) would rate 296.91 psi.
+TEST_F(FlangeMawp, RibTakesItsGasketFactorInTheRating) {
+    struct Case {
+        const char* what;
+        float hp_per_pressure;
+        float mawp;
+    };
+    const Case cases[] = {{"rib with the ring's m", 0, 283.474f},
+                          {"the caller's Hp, rib m 3.75", 189.1615f, 276.327f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlloadArgs f = weld_neck(1.5f);
+        auto& gf = engine().flange_tables.gasket_factors;
+        gf(3) = 24;
+        gf(4) = 0.375f;
+        f.hp_per_pressure = c.hp_per_pressure;
+        B_FLLOAD(f);
+        EXPECT_EQ(f.not_designed, 0);
+        // The hand value's 17203 carries 5 digits (0.01 psi), the search
+        // halves to 0.01 psi below.
+        EXPECT_LE(f.DMAWP, c.mawp + 0.01f);
+        EXPECT_GE(f.DMAWP, c.mawp - 0.02f);
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
 // A 20 in flange carries far more than 16 times its design pressure (its
 // tangential stress Y M/(t^2 B) reaches Sfo only near M/B = 17500 x 400 /
 // 6.903 = 1.01e6, that is about 17000 psi): the search, doubling the
