@@ -212,11 +212,11 @@ const PageTable kExemptTable{kExemptKeys, {}};
 float host_word(int n) {
     return engine().records.read.word(H(n));
 }
-float neck_word(int n) {
-    return engine().records.read.word(N(n));
+float neck_word(int n, const ReadPlace& at) {
+    return read_word(engine().records.read.word, N(n), at);
 }
-float pad_word(int n) {
-    return engine().records.read.word(P(n));
+float pad_word(int n, const ReadPlace& at) {
+    return read_word(engine().records.read.word, P(n), at);
 }
 
 std::string_view sketch_label(int g, bool pad) {
