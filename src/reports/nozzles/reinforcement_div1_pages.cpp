@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/nozzles/pad_record.h"
 #include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_texts.h"
@@ -292,7 +293,7 @@ void send_area_pages(const ReinfFrame& f) {
     v.value[kA2Second] = pad_word(264);
     // A neck whose outward projection Ln limits A2 (pad word 384 = 1): its
     // second term is 2 Ln (tn - trn) fr2 (pad word 383).
-    if (pad_word(384) == 1) {
+    if (pad_word(pad::LN_LIMITS_A2) == 1) {
         v.text[kA2Text] = f.rich_text ? "EQUATION00284" : "        | 2* Ln *(tn-trn)*fr2|";
         v.value[kA2Second] = pad_word(383);
     }
