@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/engine_state.h"
+#include "data/word_copy.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 
@@ -18,6 +19,9 @@ ComponentWords::ComponentWords(int64_t component) {
 ComponentWords ComponentWords::from_read_buffers(int64_t component, bool stored) {
     ComponentWords w;
     w.stored_ = stored;
+#if HX_UNWRITTEN_CHECK
+    w.word_.mark_unwritten(static_cast<uint32_t>(component));
+#endif
     if (!stored) return w;
     const COMPONENT_RECORDS& r = engine().records;
     // The records that the component has; a load fills only those buffers.
@@ -25,7 +29,7 @@ ComponentWords ComponentWords::from_read_buffers(int64_t component, bool stored)
     if (r.dir_count.has(component)) records = r.dir_count(component);
     records = std::clamp<int64_t>(records, 1, kRecordsPerComponent);
     const int words = static_cast<int>(records) * kRecordWords;
-    for (int n = 1; n <= words; ++n) w.word_.v[n - 1] = r.read.word(n);
+    for (int n = 1; n <= words; ++n) copy_word(w.word_, n, r.read.word, n);
     return w;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/cells.h"
+#include "data/checked_words.h"
 #include "data/component_records.h"
 
 namespace hx::xport {
@@ -16,7 +17,11 @@ inline constexpr int kComponentWords = kRecordWords * kRecordsPerComponent;  // 
 // counts through its consecutive 100-word records. A component whose records
 // were never stored reads as all zero words, and so do the words of records
 // that the component does not have: nothing is taken over from the records
-// of the component that the shared read buffers held before.
+// of the component that the shared read buffers held before. In test builds
+// with the unwritten-word check each word keeps the mark of the stored word
+// it copies, and a word of a record the component did not store is marked
+// unwritten: the export routine that reads the word is the read the check
+// logs, not the copy.
 class ComponentWords {
   public:
     explicit ComponentWords(int64_t component);
@@ -26,15 +31,24 @@ class ComponentWords {
 
     bool stored() const { return stored_; }
     // Word n; 0 for n outside 1..600.
-    float operator()(int n) const { return word_.has(n) ? word_.v[n - 1] : 0.0f; }
+#if HX_UNWRITTEN_CHECK
+    float operator()(int n,
+                     const std::source_location& at = std::source_location::current()) const {
+        return word_.has(n) ? word_(n, at) : 0.0f;
+    }
+#else
+    float operator()(int n) const {
+        return word_.has(n) ? word_(n) : 0.0f;
+    }
+#endif
     void set(int n, float value) {
-        if (word_.has(n)) word_.v[n - 1] = value;
+        if (word_.has(n)) word_(n) = value;
     }
 
   private:
     ComponentWords() = default;
     bool stored_ = false;
-    Cells<float, kComponentWords> word_{};
+    CheckedWords<kComponentWords, kOriginRecord> word_{};
 };
 
 // The head-type map of the exports: a record's head-type code t = 1..8 is

@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
+#include "parts/shells/cylinder_record.h"
 #include "run/record_store.h"
 
 namespace hx {
@@ -58,7 +59,7 @@ void B_EXPORT_COVERS() {
         }
         float x = r(12);
         if (k <= 7 && A(22, k + 39) == 1.0f) x = 3.0f;
-        if (r(98) > r(3) && r(109) > r(12)) x = r(109);
+        if (r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(3) && r(109) > r(12)) x = r(109);
         if (k == 38 || (cover && ZTYP(k) == 1.0f)) x = 0.0f;
         if (selector == 2.0f) x = shell_side_part(k) ? ZDIMB(124) : ZDIMB(125);
 
@@ -70,20 +71,21 @@ void B_EXPORT_COVERS() {
         xray[i] = x;
         joint[i] = r(2);
         corrosion[i] = r(13) + r(48);
-        ext_press[i] = r(96);
-        length[i] = r(57);
-        max_press[i] = r(95);
-        min_thk[i] = selector == 4.0f ? 0.0f : r(98);
-        max_length[i] = r(99);
+        ext_press[i] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
+        length[i] = r(cyl::EXTERNAL_LENGTH);
+        max_press[i] = r(cyl::EXTERNAL_ALLOWABLE);
+        min_thk[i] = selector == 4.0f ? 0.0f : r(cyl::EXTERNAL_REQUIRED_THICKNESS);
+        max_length[i] = r(cyl::EXTERNAL_MAX_LENGTH);
         if (k == 1) {
             adj_thk[i] = A(19, 1);
             shell_thk = r(4);
         }
         // Tubes: the limits of the tube calculation where it set them.
         if (k == 38 && ZTYP(38) >= 2.0f) {
-            if (A(23, 40) > 0) max_press[i] = std::min(r(95), A(23, 40));
-            if (A(23, 41) > 0 && selector != 4.0f) min_thk[i] = std::min(r(98), A(23, 41));
-            if (A(23, 42) > 0) max_length[i] = std::min(r(99), A(23, 42));
+            if (A(23, 40) > 0) max_press[i] = std::min(r(cyl::EXTERNAL_ALLOWABLE), A(23, 40));
+            if (A(23, 41) > 0 && selector != 4.0f)
+                min_thk[i] = std::min(r(cyl::EXTERNAL_REQUIRED_THICKNESS), A(23, 41));
+            if (A(23, 42) > 0) max_length[i] = std::min(r(cyl::EXTERNAL_MAX_LENGTH), A(23, 42));
         }
         // High-pressure closure at the front: the cover's values come from
         // the component storage and go into its record.
@@ -155,16 +157,18 @@ void B_EXPORT_KETTLE_BELT() {
         calc[i] = r(3);
         tema[i] = r(23);
         actual[i] = r(4);
-        float x = r(98) > r(3) ? std::max(r(109), r(12)) : r(12);
+        float x = r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(3) ? std::max(r(109), r(12)) : r(12);
         if (selector == 2.0f) x = ZDIMB(124);
         xray[i] = x;
         joint[i] = r(2);
         corrosion[i] = r(13) + r(48);
-        ext_press[i] = r(96);
-        length[i] = r(57) <= 0 && (k == 115 || k == 116) ? ZDIMD(k) : r(57);
-        max_press[i] = r(95);
-        min_thk[i] = r(98);
-        max_length[i] = r(99);
+        ext_press[i] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
+        length[i] = r(cyl::EXTERNAL_LENGTH) <= 0 && (k == 115 || k == 116)
+                        ? ZDIMD(k)
+                        : r(cyl::EXTERNAL_LENGTH);
+        max_press[i] = r(cyl::EXTERNAL_ALLOWABLE);
+        min_thk[i] = r(cyl::EXTERNAL_REQUIRED_THICKNESS);
+        max_length[i] = r(cyl::EXTERNAL_MAX_LENGTH);
     }
 
     write_result_int_array("ArKetBeltHeadType", head_type, 7);

@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
+#include "parts/shells/cylinder_record.h"
 
 namespace hx {
 
@@ -83,9 +84,9 @@ void B_EXPORT_NOZZLES() {
         pad_od[j] = std::max(ZOD(90 + i), 0.0f);
         pad_thk[j] = ZTKS(90 + i);
         corrosion[j] = r(13);
-        ext_press[j] = r(96);
-        ext_length[j] = r(57);
-        max_ext[j] = r(95);
+        ext_press[j] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
+        ext_length[j] = r(cyl::EXTERNAL_LENGTH);
+        max_ext[j] = r(cyl::EXTERNAL_ALLOWABLE);
         projection[j] = ZDIMG(k);
         weld_leg[j] = ZNO(90 + i);
         pad_weld[j] = ZDIMA(90 + i);

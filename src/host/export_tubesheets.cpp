@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
@@ -139,7 +140,7 @@ void B_EXPORT_TUBESHEETS() {
         total[j] = A(25, t + 4);
         land[j] = X(202) == 7.0f && ZTYP(1) == 20.0f ? std::fabs(ZDIMF(11)) : std::fabs(ZDIMF(t));
         weld_leg[j] = ZDIMI(9);
-        ligament_efficiency = r(380);
+        ligament_efficiency = r(tsr::TEMA_FIXED_ETA);
     }
     write_result_real_array("ArTubShDiam", diam, 2);
     write_result_real_array("ArTubShTEMAMinThk", tema_min, 2);

@@ -326,6 +326,29 @@ TEST(FlangeReport, DishedCoverRingOfTheAesFloatingHeadMatchesTheHandCheckedGolde
         read_file(std::string(HX_SOURCE_DIR) + "/tests/fixtures/reports/aes_backing_ring.txt"));
 }
 
+// The inside floating-head flange of the AES sample (rear head flange,
+// component 18) prints the basic seating width b0 that its effective width
+// comes from. The job gives the floating-head gasket no width, so
+// N = 3/8 in = 9.525 mm; a spiral-wound gasket on facing sketch 1a, column
+// II (Table 2-5.2): b0 = N/2 = 4.7625 mm; b0 <= 1/4 in (6.35 mm), so
+// b = b0 = 4.7625 mm and G = gasket OD - N = 590 - 9.525 = 580.475 mm.
+// Before, the floating-head calculation did not store b0 and the page
+// printed "Basic width, b0 .......... 0 mm" beside b = 4.76 mm.
+TEST(FlangeReport, InsideFloatingHeadFlangePrintsItsBasicSeatingWidth) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_job(dir, "aes", sample_text("aes-floating-si")));
+    const std::string report = read_file(dir.file("aes.KMX"));
+    const std::size_t page = report.find("Inside floating head flange");
+    ASSERT_NE(page, std::string::npos);
+    // The page prints two decimals: within half a unit of the last digit.
+    constexpr double kPrinted = 0.0051;
+    EXPECT_NEAR(printed_after(report, "Gasket width, N ..", page), 9.525, kPrinted);
+    EXPECT_NEAR(printed_after(report, "Gasket reaction dia., G ..", page), 580.475, kPrinted);
+    EXPECT_NEAR(printed_after(report, "Eff. width, b ....", page), 4.7625, kPrinted);
+    EXPECT_NEAR(printed_after(report, "Basic width, b0 ..........", page), 4.7625, kPrinted);
+}
+
 // The bolted flat channel cover of the AES sample (UG-34(c)(2) Eq. (2)),
 // checked by hand from the values of its pages: C = 0.3, E = 1, P = 1.6 MPa,
 // S = Sa = 137.9 MPa, G = 647.25 mm, hG = 22.37 mm, Wm1 = 679859 N,

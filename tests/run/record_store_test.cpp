@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,13 @@
 #include <vector>
 
 #include "data/unwritten_check.h"
+#include "data/word_copy.h"
+#include "host/export_common.h"
+#include "parts/flanges/flange_record.h"
+#include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_data.h"
+#include "reports/nozzles/nozzle_report_section.h"
+#include "reports/nozzles/reinforcement_pages.h"
 #include "run/run_env_fixture.h"
 
 namespace hx {
@@ -366,6 +374,76 @@ TEST_F(RecordStoreUnwritten, UntouchedWordIsLoggedAsUnwritten) {
     const std::vector<std::string> lines = log_lines();
     ASSERT_EQ(lines.size(), 1u) << read_file(log);
     EXPECT_TRUE(lines[0].ends_with("\tunwritten")) << lines[0];
+}
+
+// The copies that hand a component's stored words to the named-results
+// export, to the reinforcement pages' composite and to the flange pages'
+// report layout carry each word's mark: the copy itself logs nothing, and
+// the read of a word its owner cleared and never filled is logged where the
+// copy is read (here the test body), as the stored word it came from. Words
+// the owner filled log nothing, and every value is the stored one.
+TEST_F(RecordStoreUnwritten, WholeRecordCopiesCarryTheMarks) {
+    RecordWords& w = engine().records.write.word;
+    clear_words(w, 1, 600);
+    w(4) = 2.5f;    // export and pad word 4
+    w(6) = 17.0f;   // neck word 6
+    w(38) = 1.0f;   // flange family: integral
+    w(64) = 41.0f;  // flange type code: weld neck
+    w(65) = 42.0f;  // mating type code: the block of words 181-260 is kept
+    w(262) = 3.0f;  // report word 4 of side 2 comes from stored word 262
+    int64_t flag = 9;
+    DSKIO(2, 1, 6, 91, flag);
+    DSKIO(1, 1, 6, 91, flag);
+    ASSERT_EQ(flag, 0);
+
+    const xport::ComponentWords exported(91);
+    PadWords pad;
+    OpeningWords neck;
+    for (int k = 1; k <= 504; ++k) copy_word(pad, k, engine().records.read.word, k);
+    for (int k = 1; k <= 50; ++k) copy_word(neck, k, engine().records.read.word, k);
+    const FlangeStoredWords flange = flange_stored_words();
+    EXPECT_TRUE(log_lines().empty()) << read_file(log);
+
+    // The rebuild of the flange layout reads the words it decides on (the
+    // family, the loose and cover words) itself; it copies the others.
+    lay_reinforcement_composite(pad, neck);
+    flange_report::build_report_layout(21, 2.0f, flange);
+
+    struct Case {
+        const char* what;
+        float value;
+        float expected;
+        const char* logged;  // "" for a read that logs nothing
+    };
+    const Case cases[] = {
+        {"export word 4", exported(4), 2.5f, ""},
+        {"export word 9", exported(9), 0.0f, "record\t91\t1\t9\t"},
+        {"pad word 4", reinf::pad_word(4), 2.5f, ""},
+        {"pad word 12", reinf::pad_word(12), 0.0f, "record\t91\t1\t12\t"},
+        {"neck word 6", reinf::neck_word(6), 17.0f, ""},
+        {"neck word 7", reinf::neck_word(7), 0.0f, "record\t91\t1\t7\t"},
+        {"report word 4", flange_report::rw(4), 3.0f, ""},
+        {"report word 18", flange_report::rw(18), 0.0f, "record\t91\t2\t69\t"},
+    };
+    const std::vector<std::string> lines = log_lines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.value, c.expected);
+        if (*c.logged == 0) continue;
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(c.logged);
+        });
+        ASSERT_NE(line, lines.end()) << read_file(log);
+        EXPECT_NE(line->find("TestBody"), std::string::npos) << *line;
+        EXPECT_TRUE(line->ends_with("\tcleared")) << *line;
+    }
+    // No read is logged where the words are copied, nor of a filled word.
+    for (const std::string& l : lines) {
+        EXPECT_EQ(l.find("word_copy.h"), std::string::npos) << l;
+        EXPECT_EQ(l.find("from_read_buffers"), std::string::npos) << l;
+        for (const char* filled : {"\t1\t4\t", "\t1\t6\t", "\t3\t62\t"})
+            EXPECT_EQ(l.find(filled), std::string::npos) << l;
+    }
 }
 
 // Without the environment setting the run logs nothing.

@@ -243,6 +243,9 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         j.loads.hp + j.loads.h > 0 ? XFL(xfl::SB) * j.ab * p / (j.loads.hp + j.loads.h) : 0.0f;
     XFL(xfl::WM1) = j.loads.wm1;
     XFL(xfl::WM2) = j.loads.wm2 * (1 + j.ratio);
+    // The basic seating width b0 of Table 2-5.2 beside the effective width b
+    // taken from it: the gasket page prints both.
+    XFL(xfl::B0) = j.b0;
     XFL(xfl::B_EFFECTIVE) = j.b;
     XFL(xfl::GASKET_M) = j.m;
     XFL(xfl::GASKET_Y) = j.y;

@@ -8,6 +8,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "parts/nozzles/opening_mawp.h"
+#include "parts/nozzles/pad_record.h"
 #include "parts/nozzles/pressure_area.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/shells/thickness_rounding.h"
@@ -221,7 +222,7 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     WB(428) = d.in.h;
     WB(436) = r.LI;
     WB(437) = r.lambda;
-    WB(438) = r.AT;
+    WB(pad::DIV2_AREA_AT) = r.AT;
     WB(440) = r.A1;
     WB(441) = r.A2;
     WB(442) = r.A3;

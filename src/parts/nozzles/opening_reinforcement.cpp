@@ -12,6 +12,7 @@
 #include "parts/nozzles/nozzle_overlap.h"
 #include "parts/nozzles/opening_mawp.h"
 #include "parts/nozzles/opening_pressure_area.h"
+#include "parts/nozzles/pad_record.h"
 #include "parts/nozzles/pressure_area.h"
 #include "parts/nozzles/reinforcement_areas.h"
 #include "run/mawp_record.h"
@@ -99,7 +100,7 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     WB(236) = c.Sb;
     WB(238) = c.Sm + c.Sb;
     WB(239) = 1.5f * li.S;
-    WB(240) = c.applies ? 1.0f : 0.0f;
+    WB(pad::LARGE_OPENING_CHECK) = c.applies ? 1.0f : 0.0f;
     WB(241) = li.S;
     WB(242) = 3.4f * std::sqrt(std::max(c.R * li.t, 0.0f));
     WB(243) = std::sqrt(std::max(c.Rm * li.t, 0.0f));
@@ -748,7 +749,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // (record 4 words 83, 84).
     if (in.reach > 0) {
         WB(383) = a.A2c;
-        WB(384) = 1;
+        WB(pad::LN_LIMITS_A2) = 1;
     }
     WB(288) = in.w41;
     WB(290) = in.w42;

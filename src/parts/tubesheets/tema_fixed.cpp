@@ -29,6 +29,7 @@
 #include "parts/tubesheets/tema_fixed_stresses.h"
 #include "parts/tubesheets/tema_fixed_thickness.h"
 #include "parts/tubesheets/tema_tubesheet.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -127,7 +128,7 @@ void set_up(Run& r) {
     const float c = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
     const float ratio = arg(20) > 0 ? arg(47) / arg(20) : 0.0f;
     r.eta = ratio > 0 ? 1.0f - c / (ratio * ratio) : 0.0f;
-    rec(380) = r.eta;
+    rec(tsr::TEMA_FIXED_ETA) = r.eta;
 
     r.ps = arg(7);
     r.pt = arg(5);

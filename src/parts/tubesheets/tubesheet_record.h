@@ -37,4 +37,10 @@ inline constexpr int FLANGED_SHEAR_FIRST = 91;
 // for every other configuration.
 inline constexpr int COVER_AREA = 104;
 
+// The ligament efficiency eta of the TEMA fixed-tubesheet calculation
+// (record 4, word 80), which the named-results export reads as
+// `TEMALigEffEta`; the stationary, U-tube and floating tubesheets' TEMA
+// calculation keeps eta in word 76 and writes that result itself.
+inline constexpr int TEMA_FIXED_ETA = 380;
+
 }  // namespace hx::tsr

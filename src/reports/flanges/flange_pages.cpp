@@ -27,11 +27,6 @@ constexpr std::string_view kPress = "D00L43";
 constexpr auto kNz = FieldRule::NonZero;
 constexpr auto kPos = FieldRule::Positive;
 
-template <std::size_t N>
-void fill(PageValues& v, const std::array<int, N>& words) {
-    for (std::size_t i = 0; i < N; ++i) v.value[i] = rw(words[i]);
-}
-
 std::string material_name(float code) {
     return material_text(3, code);
 }
@@ -272,8 +267,8 @@ void design_data_page(const Frame& f) {
     v.text[tSide2] = side2;
     v.text[tType] = f.type_label;
     v.text[tMaterial] = material;
-    fill(v, std::array<int, 21>{0,  6,  0,  0,  7,  71, 8,  9,  10, 11, 12,
-                                13, 14, 15, 16, 17, 18, 19, 20, 21, 144});
+    fill_words(v, std::array<int, 21>{0,  6,  0,  0,  7,  71, 8,  9,  10, 11, 12,
+                                      13, 14, 15, 16, 17, 18, 19, 20, 21, 144});
     v.value[vP] = rw(5) + rw(392);
     v.value[vP1] = f.p_side;
     v.value[vP2] = f.p_side_static;
@@ -331,8 +326,8 @@ void gasket_bolting_page(const Frame& f) {
     v.text[tBoltSymbol] = f.f_bolt_symbol;
     v.text[tSpacingMax] = f.f_spacing_max;
     v.text[tSpacingFactor] = f.f_spacing_factor;
-    fill(v, std::array<int, 24>{33, 34, 35, 38, 37, 36, 0, 0, 377, 53, 378, 39,
-                                40, 41, 45, 46, 47, 0,  0, 0, 0,   0,  48,  49});
+    fill_words(v, std::array<int, 24>{33, 34, 35, 38, 37, 36, 0, 0, 377, 53, 378, 39,
+                                      40, 41, 45, 46, 47, 0,  0, 0, 0,   0,  48,  49});
     if (f.full_face) {
         v.value[vGod] = rw(410);
         v.value[vGwidth] = (rw(410) - rw(411)) / 2.0f;
@@ -391,7 +386,8 @@ void bolt_load_page(const Frame& f) {
                              : (f.rich_text ? "EQUATION00119" : "0.5*(AM+AB)*SA");
     const std::string note = X(139) == 2 ? bvos_text(1, 116) : std::string(" ");
     v.text[tNote] = note;
-    fill(v, std::array<int, 15>{61, 62, 72, 417, 63, 64, 65, 66, 67, 68, 403, 85, 70, 391, 0});
+    fill_words(v,
+               std::array<int, 15>{61, 62, 72, 417, 63, 64, 65, 66, 67, 68, 403, 85, 70, 391, 0});
     // T = 0.2 W d / n, the torque per bolt for the design bolt load (a
     // flange without bolts has none).
     if (rw(46) > 0) v.value[vTorque] = 0.2f * rw(85) * (rw(45) / f.divisor) / rw(46);

@@ -211,8 +211,8 @@ void write_page(const Frame& f, int code, int index, int count, bool& clad_cover
 
 }  // namespace
 
-float rw(int n) {
-    return n >= 1 && n <= 500 ? XFL(n) : 0.0f;
+float rw(int n, const ReadPlace& at) {
+    return n >= 1 && n <= 500 ? read_word(engine().records.write.word, n, at) : 0.0f;
 }
 
 int figure_slot(int64_t type_code) {

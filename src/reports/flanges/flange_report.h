@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/word_copy.h"
 #include "reports/page/page_engine.h"
 #include "util/fixed_text.h"
 
@@ -55,8 +56,16 @@ struct Frame {
     float p_side = 0, p_side_static = 0;
 };
 
-// Report word n (XFL in its report layout).
-float rw(int n);
+// Report word n (XFL in its report layout); 0 outside 1..500. In test
+// builds the unwritten-word check names the page that reads it.
+float rw(int n, const ReadPlace& at = ReadPlace::current());
+// Page values 0..N-1 from the report words `words` (word 0 gives 0); the
+// unwritten-word check names the page that fills them.
+template <std::size_t N>
+void fill_words(PageValues& v, const std::array<int, N>& words,
+                const ReadPlace& at = ReadPlace::current()) {
+    for (std::size_t i = 0; i < N; ++i) v.value[i] = rw(words[i], at);
+}
 // The page list of flange kind K (at most 15 codes).
 std::vector<int> page_list(int kind, float floating_word, float cover_word);
 // Whether a stress of the report layout exceeds its allowable.

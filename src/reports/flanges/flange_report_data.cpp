@@ -10,6 +10,8 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/engine_state.h"
+#include "data/word_copy.h"
 #include "parts/flanges/flange_record.h"
 #include "reports/flanges/flange_report.h"
 #include "util/float_to_int.h"
@@ -457,22 +459,20 @@ int flange_kind(int64_t type_code, float side, int family, float own_loose_thick
     return k;
 }
 
-int64_t build_report_layout(int64_t component, float side, std::span<const float, 500> record) {
+int64_t build_report_layout(int64_t component, float side, const FlangeStoredWords& record) {
     const bool second = side == 2.0f;
     // A joint without a mating flange (no mating type code) evaluates the
     // flange last and never copies its block to its own places: its loads,
     // moments and stresses are those of the last evaluation. The floating
     // head (families 5 and 6) keeps its own copy, taken before the backing
     // ring's values replaced words 101 to 180.
-    std::array<float, 500> stored{};
-    std::copy(record.begin(), record.end(), stored.begin());
-    const int own_family = static_cast<int>(trunc_to_int64(stored[37]));
-    if (!second && stored[64] == 0 && own_family != 5 && own_family != 6)
-        std::copy(stored.begin() + 100, stored.begin() + 180, stored.begin() + 180);
-    auto s = [&](int n) {
-        return n >= 1 && n <= 500 ? stored[static_cast<std::size_t>(n - 1)] : 0.0f;
-    };
-    clear_words(engine().records.write.word, 1, kXflWords);
+    FlangeStoredWords stored = record;
+    auto s = [&](int n) { return n >= 1 && n <= 500 ? static_cast<float>(stored(n)) : 0.0f; };
+    const int own_family = static_cast<int>(trunc_to_int64(s(38)));
+    if (!second && s(65) == 0 && own_family != 5 && own_family != 6)
+        for (int n = 101; n <= 180; ++n) copy_word(stored, n + 80, stored, n);
+    auto& layout = engine().records.write.word;
+    clear_words(layout, 1, kXflWords);
 
     Context x;
     const int64_t type_code = trunc_to_int64(second ? s(65) : s(64));
@@ -487,7 +487,12 @@ int64_t build_report_layout(int64_t component, float side, std::span<const float
     for (const Source& e : kSources) {
         const int src = second ? e.side2 : e.side1;
         if (src < 0 || !holds(e.cond, x)) continue;
-        XFL(e.word) = src == 0 ? 0.0f : s(src);
+        // The stored word goes into the layout with its written mark: the
+        // page that prints it is the read the unwritten-word check sees.
+        if (src == 0)
+            XFL(e.word) = 0.0f;
+        else
+            copy_word(layout, e.word, stored, src);
     }
     // Words of their own rule.
     XFL(81) = static_cast<float>(component);
@@ -510,15 +515,14 @@ int64_t build_report_layout(int64_t component, float side, std::span<const float
 
 namespace hx {
 
-void B_FLANGE_REPORT_DATA(int64_t component, float side, std::span<const float, 100> a,
-                          std::span<const float, 100> c, std::span<const float, 160> b,
-                          std::span<const float, 140> d, const FixedText<24>& name,
-                          std::string_view mode) {
-    std::array<float, 500> stored{};
-    std::copy(a.begin(), a.end(), stored.begin());
-    std::copy(b.begin(), b.end(), stored.begin() + 100);
-    std::copy(c.begin(), c.end(), stored.begin() + 260);
-    std::copy(d.begin(), d.end(), stored.begin() + 360);
+FlangeStoredWords flange_stored_words() {
+    FlangeStoredWords words;
+    for (int n = 1; n <= 500; ++n) copy_word(words, n, engine().records.read.word, n);
+    return words;
+}
+
+void B_FLANGE_REPORT_DATA(int64_t component, float side, const FlangeStoredWords& stored,
+                          const FixedText<24>& name, std::string_view mode) {
     const int64_t type_code = flange_report::build_report_layout(component, side, stored);
     B_FLANGE_REPORT(mode, name, type_code, component);
 }

@@ -6,26 +6,31 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
+#include "data/checked_words.h"
 #include "util/fixed_text.h"
 
 namespace hx {
 
+// Words 1 to 500 of a flange's stored records, as the callers copy them from
+// the read buffer (in test builds each with its written mark, which the
+// rebuild carries on into the report layout).
+using FlangeStoredWords = CheckedWords<500, kOriginRecord>;
+
+// The stored words 1 to 500 of the flange whose records the read buffer
+// holds.
+FlangeStoredWords flange_stored_words();
+
 // The report layout: report word n is XFL(n) (words 1 to 500 of the
-// component write buffer); word 500 holds the flange kind K. `a` holds the
-// stored words 1-100, `c` 261-360, `b` 101-260 and `d` 361-500, as the
-// callers copy them from the read buffer.
-void B_FLANGE_REPORT_DATA(int64_t component, float side, std::span<const float, 100> a,
-                          std::span<const float, 100> c, std::span<const float, 160> b,
-                          std::span<const float, 140> d, const FixedText<24>& name,
-                          std::string_view mode);
+// component write buffer); word 500 holds the flange kind K.
+void B_FLANGE_REPORT_DATA(int64_t component, float side, const FlangeStoredWords& stored,
+                          const FixedText<24>& name, std::string_view mode);
 
 namespace flange_report {
 
 // Only the rebuild (no pages): the report layout in XFL and the type code T.
-int64_t build_report_layout(int64_t component, float side, std::span<const float, 500> stored);
+int64_t build_report_layout(int64_t component, float side, const FlangeStoredWords& stored);
 
 // The flange kind K of a type code, side and stored record (1 integral,
 // 2 and 3 loose, 4 and 5 floating-head cover, 6 both forms).

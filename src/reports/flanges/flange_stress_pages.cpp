@@ -20,11 +20,6 @@ constexpr std::string_view kStress = "D00L28";
 constexpr std::string_view kMoment = "D00L32";
 constexpr std::string_view kForce = "D00L33";
 
-template <std::size_t N>
-void fill(PageValues& v, const std::array<int, N>& words) {
-    for (std::size_t i = 0; i < N; ++i) v.value[i] = rw(words[i]);
-}
-
 bool loose_hub(int slot) {
     return slot == 12 || slot == 13 || slot == 15;
 }
@@ -194,9 +189,9 @@ void moment_arm_page(const Frame& f, bool second) {
     v.text[tArmG] = arm_g;
     v.text[tArmT] = arm_t;
     if (second)
-        fill(v, std::array<int, 10>{340, 359, 83, 341, 360, 85, 342, 87, 343, 89});
+        fill_words(v, std::array<int, 10>{340, 359, 83, 341, 360, 85, 342, 87, 343, 89});
     else
-        fill(v, std::array<int, 10>{82, 73, 83, 84, 74, 85, 86, 87, 88, 89});
+        fill_words(v, std::array<int, 10>{82, 73, 83, 84, 74, 85, 86, 87, 88, 89});
     if (f.full_face) v.value[vW] = rw(418);
     send_table_page(f.mode, "B_AC0022", kMomentArmTable, v);
 }
@@ -212,10 +207,10 @@ void moment_page(const Frame& f, bool second) {
     v.text[tSeat] = f.f_seating_moment;
     v.text[tFactor] = factor_text;
     if (second) {
-        fill(v, std::array<int, 10>{344, 92, 345, 346, 361, 95, 96, 347, 0, 349});
+        fill_words(v, std::array<int, 10>{344, 92, 345, 346, 361, 95, 96, 347, 0, 349});
         v.value[vMCf] = rw(349) * rw(347);
     } else {
-        fill(v, std::array<int, 10>{91, 92, 93, 94, 75, 95, 96, 97, 0, 99});
+        fill_words(v, std::array<int, 10>{91, 92, 93, 94, 75, 95, 96, 97, 0, 99});
         v.value[vMCf] = rw(99) * rw(97);
     }
     // Moments are printed in thousands in SI and metric jobs.
@@ -255,9 +250,9 @@ void stress_page(const Frame& f) {
                                : (limit < one_half ? "EQUATION00127" : "EQUATION00128");
     else
         v.text[tShLabel] = limit >= one_half ? "SFO" : "SHB";
-    fill(v,
-         std::array<int, 28>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 127, 113,
-                             114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 419});
+    fill_words(v, std::array<int, 28>{101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                                      111, 112, 127, 113, 114, 115, 116, 117, 118, 119,
+                                      120, 121, 122, 123, 124, 125, 126, 419});
     const std::string ff_text = bvos_text(1, 108);
     v.text[tFfText] = ff_text;
     const std::string over_text = overstressed() ? bvos_text(1, 24) : std::string(" ");
@@ -282,7 +277,7 @@ void thickness_summary_page(const Frame& f) {
             ? bvos_text(1, 67)
             : std::string(" ");
     v.text[tVerdict] = verdict;
-    fill(v, std::array<int, 8>{351, 141, 142, 143, 144, 145, 146, 419});
+    fill_words(v, std::array<int, 8>{351, 141, 142, 143, 144, 145, 146, 419});
     PageBuilder page;
     page.add(kSummary, v);
     if (f.full_face)

@@ -61,13 +61,7 @@ void B_FLANGES_SECTION(std::string_view mode) {
                 B_PAGE_HEADING(1, -2);
                 send_not_calculated_page(mode, name, "Flange design: not calculated");
             } else {
-                const auto& w = e.records.read.word;
-                std::array<float, 500> words{};
-                for (int i = 0; i < 500; ++i) words[static_cast<std::size_t>(i)] = w(i + 1);
-                const std::span<const float, 500> all(words);
-                B_FLANGE_REPORT_DATA(f, flange_side(f), all.subspan<0, 100>(),
-                                     all.subspan<260, 100>(), all.subspan<100, 160>(),
-                                     all.subspan<360, 140>(), name, mode);
+                B_FLANGE_REPORT_DATA(f, flange_side(f), flange_stored_words(), name, mode);
             }
             report_component_break();
         }

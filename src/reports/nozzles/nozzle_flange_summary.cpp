@@ -107,13 +107,8 @@ void B_NOZFLG_SUMMARY(std::string_view mode) {
         const FixedText<24> name(BVOS_ENTRY(6, f));
         int64_t not_stored = 0;
         DSKIO(1, 1, 5, f, not_stored);
-        std::array<float, 500> words{};
-        for (int k = 1; k <= 500; ++k)
-            words[static_cast<std::size_t>(k - 1)] = engine().records.read.word(k);
-        const std::span<const float, 500> all(words);
         // The flange report prints the Appendix 2 pages of this flange.
-        B_FLANGE_REPORT_DATA(f, 1.0f, all.subspan<0, 100>(), all.subspan<260, 100>(),
-                             all.subspan<100, 160>(), all.subspan<360, 140>(), name, mode);
+        B_FLANGE_REPORT_DATA(f, 1.0f, flange_stored_words(), name, mode);
         if (!do_mode && engine().page_control.reply.view()[0] != '8') return;
     }
 }

@@ -8,13 +8,13 @@
 // own: it chooses the pages, their order and the record loaded for each.
 #include "reports/nozzles/nozzle_report_section.h"
 
-#include <array>
 #include <vector>
 
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
+#include "data/word_copy.h"
 #include "output/report_marks.h"
 #include "parts/shells/cylinder_record.h"
 #include "reports/loads/nozzle_load_table.h"
@@ -47,8 +47,10 @@ FixedText<24> component_name(int64_t c) {
     return FixedText<24>(BVOS_ENTRY(6, static_cast<int>(c)));
 }
 
-decltype(auto) buffer_word(int k) {
-    return engine().records.read.word(k);
+// Word k of the record just loaded; the unwritten-word check names the
+// routine that reads it.
+float buffer_word(int k, const ReadPlace& at = ReadPlace::current()) {
+    return read_word(engine().records.read.word, k, at);
 }
 
 // The opening-reinforcement pages of component c: the composite record
@@ -60,11 +62,11 @@ void reinforcement_pages(std::string_view mode, int64_t c, int64_t host, int64_t
         report_component_break();
         return;
     }
-    std::array<float, 504> pad_words{};
-    for (int k = 1; k <= 504; ++k) pad_words[static_cast<std::size_t>(k - 1)] = buffer_word(k);
+    PadWords pad_words;
+    for (int k = 1; k <= 504; ++k) copy_word(pad_words, k, engine().records.read.word, k);
     if (!load(c)) return;
-    std::array<float, 50> component_words{};
-    for (int k = 1; k <= 50; ++k) component_words[static_cast<std::size_t>(k - 1)] = buffer_word(k);
+    OpeningWords component_words;
+    for (int k = 1; k <= 50; ++k) copy_word(component_words, k, engine().records.read.word, k);
     if (!(host > 0) || !load(host)) return;
     const FixedText<24> name = component_name(c);
     lay_reinforcement_composite(pad_words, component_words);
@@ -113,12 +115,11 @@ void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad
 // stresses where the Division 1 pages read the pad's words 351-400 (the
 // chord-plane widths and areas of a hillside opening, the pressure-area
 // ratios and Sallow).
-void lay_reinforcement_composite(const std::array<float, 504>& pad,
-                                 const std::array<float, 50>& component) {
-    const auto pw = [&](int k) { return pad[static_cast<std::size_t>(k - 1)]; };
-    for (int k = 1; k <= 50; ++k) buffer_word(120 + k) = component[static_cast<std::size_t>(k - 1)];
-    for (int k = 1; k <= 80; ++k) buffer_word(170 + k) = pw(k);
-    for (int k = 201; k <= 504; ++k) buffer_word(50 + k) = pw(k);
+void lay_reinforcement_composite(const PadWords& pad, const OpeningWords& component) {
+    auto& words = engine().records.read.word;
+    for (int k = 1; k <= 50; ++k) copy_word(words, 120 + k, component, k);
+    for (int k = 1; k <= 80; ++k) copy_word(words, 170 + k, pad, k);
+    for (int k = 201; k <= 504; ++k) copy_word(words, 50 + k, pad, k);
 }
 
 void B_NOZZLES_SECTION(std::string_view mode, int64_t& done) {

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/nozzles/pad_record.h"
 #include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_texts.h"
@@ -212,11 +213,11 @@ const PageTable kExemptTable{kExemptKeys, {}};
 float host_word(int n) {
     return engine().records.read.word(H(n));
 }
-float neck_word(int n) {
-    return engine().records.read.word(N(n));
+float neck_word(int n, const ReadPlace& at) {
+    return read_word(engine().records.read.word, N(n), at);
 }
-float pad_word(int n) {
-    return engine().records.read.word(P(n));
+float pad_word(int n, const ReadPlace& at) {
+    return read_word(engine().records.read.word, P(n), at);
 }
 
 std::string_view sketch_label(int g, bool pad) {
@@ -292,7 +293,7 @@ void send_area_pages(const ReinfFrame& f) {
     v.value[kA2Second] = pad_word(264);
     // A neck whose outward projection Ln limits A2 (pad word 384 = 1): its
     // second term is 2 Ln (tn - trn) fr2 (pad word 383).
-    if (pad_word(384) == 1) {
+    if (pad_word(pad::LN_LIMITS_A2) == 1) {
         v.text[kA2Text] = f.rich_text ? "EQUATION00284" : "        | 2* Ln *(tn-trn)*fr2|";
         v.value[kA2Second] = pad_word(383);
     }

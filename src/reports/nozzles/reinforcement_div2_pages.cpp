@@ -10,6 +10,7 @@
 #include <array>
 
 #include "output/report_marks.h"
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -213,7 +214,7 @@ const PageTable kD2OffAxisTable{kOffAxisKeys, kOffAxisBlocks};
 void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
     // The method covers cylinders and ellipsoidal, torispherical and
     // hemispherical heads; it did not run for any other host.
-    if (!(pad_word(438) > 0)) {
+    if (!(pad_word(pad::DIV2_AREA_AT) > 0)) {
         send_not_calculated_page(f.mode, f.name, "VIII-2 4.5 pressure-area method: not calculated");
         return;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/word_copy.h"
 #include "reports/page/page_engine.h"
 #include "util/fixed_text.h"
 
@@ -37,10 +38,12 @@ constexpr PageField composite_pressure(int n, std::string_view code,
     return rec_pressure((n - 1) / 100 + 1, (n - 1) % 100 + 1, code, "D00L43", rule);
 }
 
-// A word of the composite record by the record it came from.
+// A word of the composite record by the record it came from. The neck's and
+// the pad's words are copied into the composite with their written marks:
+// in test builds the unwritten-word check names the page that reads one.
 float host_word(int n);
-float neck_word(int n);
-float pad_word(int n);
+float neck_word(int n, const ReadPlace& at = ReadPlace::current());
+float pad_word(int n, const ReadPlace& at = ReadPlace::current());
 
 // What the frame settles before the first page, for the pages after it.
 struct ReinfFrame {

@@ -11,6 +11,7 @@
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "util/float_to_int.h"
 
@@ -79,8 +80,8 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     // The pressure-area method decided the opening: its pages, not these.
     // Under design-code selector 4 a VIII-2 4.5 result (its limit LH1 above
     // 0) decides it as well.
-    const bool pressure_area =
-        pad_word(380) > 0 || (trunc_to_int64(ZDIMG(123)) == 4 && pad_word(430) > 0);
+    const bool pressure_area = pad_word(pad::PRESSURE_AREA_PATH) > 0 ||
+                               (trunc_to_int64(ZDIMG(123)) == 4 && pad_word(430) > 0);
 
     if (!div2 && (!alt || external) && !pressure_area) {
         B_PAGE_HEADING(1, -2);
@@ -110,7 +111,8 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
         reinf::send_weld_pages(f, g >= 2 && g <= 5);
     }
     // Appendix 1-7(b), when its stress check applies to the opening.
-    if (pad_word(240) == 1 && !pressure_area && !alt) reinf::send_large_opening_pages(f);
+    if (pad_word(pad::LARGE_OPENING_CHECK) == 1 && !pressure_area && !alt)
+        reinf::send_large_opening_pages(f);
     // The pressure-area method beside the areas.
     if (alt || pressure_area) reinf::send_pressure_area_pages(f);
     // The neck check that did not settle the opening.

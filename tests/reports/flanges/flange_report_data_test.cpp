@@ -24,11 +24,11 @@ class FlangeReportDataTest : public ::testing::Test {
     void SetUp() override {
         reset_run_state(engine());
         // Stored word n holds n + 0.5, so each report word shows its source.
-        for (int n = 1; n <= 500; ++n) stored[static_cast<std::size_t>(n - 1)] = n + 0.5f;
+        for (int n = 1; n <= 500; ++n) stored(n) = n + 0.5f;
     }
     void TearDown() override { reset_run_state(engine()); }
-    void set(int n, float value) { stored[static_cast<std::size_t>(n - 1)] = value; }
-    std::array<float, 500> stored{};
+    void set(int n, float value) { stored(n) = value; }
+    FlangeStoredWords stored;
 };
 
 // A weld-neck flange (type 41, family 1) on side 1 reads its own block

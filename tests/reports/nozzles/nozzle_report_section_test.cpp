@@ -107,17 +107,16 @@ TEST_F(NozzleSection, FlangeLoadPageOfEachLoadedNozzle) {
 // read 1.75, 2.5 and 1, not 48, 0.5 and the LH1 2.1; the host words stay.
 TEST_F(NozzleSection, CompositeKeepsPadWordsUnderSelectorFour) {
     ZDIMG(123) = 4;
-    std::array<float, 504> pad{};
-    std::array<float, 50> neck{};
-    const auto at = [&](int n) -> float& { return pad[static_cast<std::size_t>(n - 1)]; };
-    at(4) = 0.375f;
-    at(369) = 1.75f;
-    at(370) = 2.5f;
-    at(382) = 1;
-    at(419) = 48;
-    at(420) = 0.5f;
-    at(430) = 2.1f;
-    neck[5] = 17100;
+    PadWords pad;
+    OpeningWords neck;
+    pad(4) = 0.375f;
+    pad(369) = 1.75f;
+    pad(370) = 2.5f;
+    pad(382) = 1;
+    pad(419) = 48;
+    pad(420) = 0.5f;
+    pad(430) = 2.1f;
+    neck(6) = 17100;
     engine().records.read.word(15) = 0;
     engine().records.read.word(6) = 20000;
     lay_reinforcement_composite(pad, neck);
@@ -139,13 +138,13 @@ TEST_F(NozzleSection, CompositeKeepsPadWordsUnderSelectorFour) {
 // (B_AC0012) and no pressure-area page, the path word 380 being 0.
 TEST_F(NozzleSection, SelectorFourPressureAreaResultDecidesTheOpening) {
     RC(rc::ICOMP) = 61;
-    std::array<float, 504> pad{};
-    pad[430 - 1] = 2.1f;
-    pad[337 - 1] = 5.0f;
+    PadWords pad;
+    pad(430) = 2.1f;
+    pad(337) = 5.0f;
     for (float selector : {4.0f, 1.0f}) {
         SCOPED_TRACE(selector);
         ZDIMG(123) = selector;
-        lay_reinforcement_composite(pad, {});
+        lay_reinforcement_composite(pad, OpeningWords{});
         sent_pages().clear();
         B_REINF_REPORT(FixedText<24>("N1"), "DO ");
         const std::vector<std::string> keys = test::sent_keys();
