@@ -145,8 +145,8 @@ static_assert(std::size(kUns) == 151);
 
 // Duplex grades: exempt to -20 F up to 0.375 in, otherwise the curves apply.
 constexpr UnsCode kDuplex[] = {"S32900", "S31803", "S32205", "S31500", "S32001",
-                                        "S32101", "S32202", "S32304", "S82011", "S82012",
-                                        "S82122", "S31803", "S32205", "S32950", "S32808"};
+                               "S32101", "S32202", "S32304", "S82011", "S82012",
+                               "S82122", "S31803", "S32205", "S32950", "S32808"};
 
 // Nickel alloys with their maximum carbon.
 constexpr UnsCarbon kNickel[] = {

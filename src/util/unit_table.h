@@ -22,7 +22,7 @@ struct UnitRow {
     // place, not as pointers, so that the table needs no fix-up when the
     // library loads. The longest, "(Btu/ft3)**0.5", has 14 characters.
     char name[3][15];
-    float to_si = 0.0f;        // single-precision factors, applied in double precision
+    float to_si = 0.0f;  // single-precision factors, applied in double precision
     float to_metric = 0.0f;
     MetricDecimals metric_decimals;
 };

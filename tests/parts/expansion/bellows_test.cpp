@@ -90,8 +90,8 @@ TEST(BellowsMaterials, TemperatureLimit) {
 // gives the limit with that standard, and every other N number of the table
 // gives none: read from the table's own source text, so that the block of
 // lists the library carries is checked row by row against what was written.
-// (The name's UNS number is taken from its first capital N, so the R numbers
-// of the table cannot be matched and are not asked for.)
+// (The name's UNS number is taken from its first capital N, so the R and J
+// numbers of the table cannot be matched and are not asked for.)
 TEST(BellowsMaterials, EveryListedNumberAgreesWithTheAuthoredTable) {
     std::ifstream in(std::string(HX_SOURCE_DIR) + "/src/parts/expansion/bellows_materials.cpp");
     ASSERT_TRUE(in) << "bellows_materials.cpp";
@@ -113,7 +113,7 @@ TEST(BellowsMaterials, EveryListedNumberAgreesWithTheAuthoredTable) {
     std::map<std::string, std::set<std::string>> listed;
     std::set<std::string> every_n;
     const std::regex row_re(R"re(\{"(S[ABF]-\d+)", (?:(kSb\d+)|"([^"]*)")\})re");
-    const std::regex uns_re(R"re([NR]\d{5})re");
+    const std::regex uns_re(R"re([A-Z]\d{5})re");  // N, R and J numbers
     for (std::sregex_iterator m(source.begin(), source.end(), row_re), end; m != end; ++m) {
         const std::string uns = (*m)[2].matched ? named.at((*m)[2]) : std::string((*m)[3]);
         ASSERT_FALSE(uns.empty()) << (*m)[1];
