@@ -4,9 +4,11 @@ namespace hx::comp {
 
 namespace {
 
+// The names are held in place, not as pointers, so that the table needs no
+// fix-up when the library loads; the longest has 26 characters.
 struct Named {
     int number;
-    const char* name;
+    char name[27];
 };
 
 // Single components, by number.
@@ -79,8 +81,8 @@ constexpr Named kNames[] = {
 
 struct NozzleFamily {
     int base;  // component 'base + i' for nozzle i
-    const char* prefix;
-    const char* suffix;
+    char prefix[9];
+    char suffix[19];
 };
 
 constexpr NozzleFamily kNozzleFamilies[] = {

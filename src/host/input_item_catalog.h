@@ -40,7 +40,10 @@ struct InputItemInfo {
     // 64 angle.
     int8_t unit_kind;
     InputArea area;
-    const char* name;  // empty where the meaning is not known
+    // Empty where the meaning is not known. Held in place rather than as a
+    // pointer, so that the catalogue needs no fix-up when the library loads;
+    // the longest name has 16 characters.
+    char name[17];
 };
 
 // Every catalogued item in ascending order of item number.

@@ -25,7 +25,7 @@ struct SlotTable {
             if (row.slot < 1 || row.slot > kChangeCodeSlots) continue;
             ChangeCodeSlot& s = slot[static_cast<std::size_t>(row.slot)];
             for (std::size_t i = 0; i < 4; ++i)
-                s.keyword[i] = i < row.keyword.size() ? row.keyword[i] : ' ';
+                s.keyword[i] = i < row.word().size() ? row.word()[i] : ' ';
             s.item = row.item;
             s.cell = row.cell;
         }

@@ -17,12 +17,14 @@ namespace hx {
 inline constexpr int kChangeCodeSlots = 800;
 inline constexpr int kChangeCodeGroups = 7;
 
-// One authored row of the table.
+// One authored row of the table. The keyword is held in place, not as a
+// pointer, so that the table needs no fix-up when the library loads.
 struct ChangeCodeRow {
     int32_t slot;
-    std::string_view keyword;  // four characters
-    int32_t item;              // input item, 0: none
-    int32_t cell;              // Master Array cell, 0: none
+    char keyword[5];  // four characters
+    int32_t item;     // input item, 0: none
+    int32_t cell;     // Master Array cell, 0: none
+    constexpr std::string_view word() const { return keyword; }
 };
 
 // The rows of the slots that carry a keyword, in slot order; every slot not

@@ -9,7 +9,8 @@ namespace hx {
 
 namespace {
 
-constexpr const char* kColumnNames[kMasterColumns] = {
+// Held in place, not as pointers: no fix-up when the library loads.
+constexpr char kColumnNames[kMasterColumns][6] = {
     "ZTYP",  "ZMAT",  "ZOD",   "ZTKS",  "ZNO", "ZDIMA", "ZDIMB", "ZDIMC", "ZDIMD", "ZDIME", "ZDIMF",
     "ZDIMG", "ZDIMH", "ZDIMI", "ZDIMJ", "A16", "A17",   "A18",   "A19",   "A20",   "A21",   "A22",
     "A23",   "A24",   "A25",   "A26",   "A27", "A28",   "A29",   "A30",   "A31"};

@@ -90,8 +90,12 @@ constexpr std::array<FixedExempt, 8> kFixedExempt{{
     {-425.0f, {6590, 6593, 6595, 6597, 6599, 6605, 6608, 6610, 6612, 6614}, 10},
 }};
 
+// The UNS codes of these lists are held in place, not as pointers, so that
+// the lists need no fix-up when the library loads.
+using UnsCode = char[7];  // six characters
+
 struct UnsCarbon {
-    std::string_view code;
+    UnsCode code;
     float carbon;
 };
 
@@ -140,9 +144,9 @@ constexpr UnsCarbon kUns[] = {
 static_assert(std::size(kUns) == 151);
 
 // Duplex grades: exempt to -20 F up to 0.375 in, otherwise the curves apply.
-constexpr std::string_view kDuplex[] = {"S32900", "S31803", "S32205", "S31500", "S32001",
-                                        "S32101", "S32202", "S32304", "S82011", "S82012",
-                                        "S82122", "S31803", "S32205", "S32950", "S32808"};
+constexpr UnsCode kDuplex[] = {"S32900", "S31803", "S32205", "S31500", "S32001",
+                               "S32101", "S32202", "S32304", "S82011", "S82012",
+                               "S82122", "S31803", "S32205", "S32950", "S32808"};
 
 // Nickel alloys with their maximum carbon.
 constexpr UnsCarbon kNickel[] = {
@@ -153,7 +157,7 @@ constexpr UnsCarbon kNickel[] = {
 template <std::size_t N>
 const UnsCarbon* find_uns(const UnsCarbon (&list)[N], std::string_view code) {
     for (const UnsCarbon& u : list)
-        if (u.code == code) return &u;
+        if (std::string_view(u.code) == code) return &u;
     return nullptr;
 }
 
@@ -195,7 +199,8 @@ void B_MDMT_UNS_RULES(std::string_view uns, float& carbon, float& temperature, f
     const UnsCarbon* found = find_uns(kUns, code);
     if (found) {
         carbon = found->carbon;
-        if (std::find(std::begin(kDuplex), std::end(kDuplex), code) != std::end(kDuplex)) {
+        if (std::any_of(std::begin(kDuplex), std::end(kDuplex),
+                        [code](const UnsCode& d) { return std::string_view(d) == code; })) {
             temperature = thickness <= 0.375f * RC(rc::LENGTH_FACTOR) ? -20.0f : 0.0f;
             found = nullptr;
         }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace hx {
 
@@ -19,8 +18,11 @@ struct MetricDecimals {
 };
 
 struct UnitRow {
-    std::string_view name[3];  // US, SI, metric, as stored (trailing blanks belong to them)
-    float to_si = 0.0f;        // single-precision factors, applied in double precision
+    // US, SI, metric, as stored (trailing blanks belong to them); held in
+    // place, not as pointers, so that the table needs no fix-up when the
+    // library loads. The longest, "(Btu/ft3)**0.5", has 14 characters.
+    char name[3][15];
+    float to_si = 0.0f;  // single-precision factors, applied in double precision
     float to_metric = 0.0f;
     MetricDecimals metric_decimals;
 };

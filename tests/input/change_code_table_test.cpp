@@ -185,8 +185,8 @@ TEST(ChangeCodeTable, RowsAreWellFormed) {
         EXPECT_GT(r.slot, previous);
         EXPECT_LE(r.slot, kChangeCodeSlots);
         previous = r.slot;
-        ASSERT_EQ(r.keyword.size(), 4u) << r.slot;
-        for (char ch : r.keyword)
+        ASSERT_EQ(r.word().size(), 4u) << r.slot;
+        for (char ch : r.word())
             EXPECT_TRUE((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) << r.slot;
         EXPECT_GE(r.cell, 0);
         EXPECT_LE(r.cell, kMasterArrayCells);

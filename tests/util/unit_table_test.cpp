@@ -14,14 +14,14 @@ TEST(UnitTable, NamesAsStoredAndCodesOutsideTheTable) {
     EXPECT_EQ(unit_row(0), nullptr);
     EXPECT_EQ(unit_row(57), nullptr);
     ASSERT_NE(unit_row(37), nullptr);
-    EXPECT_EQ(unit_row(37)->name[1], "N/mm  ");  // the trailing blanks belong to it
-    EXPECT_EQ(unit_row(48)->name[2], "kg/mm2 ");
-    EXPECT_EQ(unit_row(28)->name[2], "Kg/mm2");
-    EXPECT_EQ(unit_row(42)->name[0], "");
-    EXPECT_EQ(unit_row(8)->name[1], "/mm");
-    EXPECT_EQ(unit_row(53)->name[0], "in3/lbf");
-    EXPECT_EQ(unit_row(53)->name[1], "mm3/N");
-    EXPECT_EQ(unit_row(53)->name[2], "mm3/kgf");
+    EXPECT_STREQ(unit_row(37)->name[1], "N/mm  ");  // the trailing blanks belong to it
+    EXPECT_STREQ(unit_row(48)->name[2], "kg/mm2 ");
+    EXPECT_STREQ(unit_row(28)->name[2], "Kg/mm2");
+    EXPECT_STREQ(unit_row(42)->name[0], "");
+    EXPECT_STREQ(unit_row(8)->name[1], "/mm");
+    EXPECT_STREQ(unit_row(53)->name[0], "in3/lbf");
+    EXPECT_STREQ(unit_row(53)->name[1], "mm3/N");
+    EXPECT_STREQ(unit_row(53)->name[2], "mm3/kgf");
     EXPECT_EQ(unit_row(20)->metric_decimals.from, MetricDecimals::From::Fixed);
     EXPECT_EQ(unit_row(20)->metric_decimals.fixed, 1);
     EXPECT_EQ(unit_row(12)->metric_decimals.from, MetricDecimals::From::UsDigit);

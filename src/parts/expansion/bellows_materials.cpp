@@ -2,6 +2,7 @@
 // 26, 26-2): per material standard (SA-, SB-, SF- number) the UNS numbers listed for it.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "parts/expansion/bellows_joint.h"
@@ -40,7 +41,7 @@ constexpr std::string_view kSb622 =
     "N06985 N08031 N08320 N10001 N10242 N10276 N10362 N10629 N10665 N10675 N12160 R20033 "
     "R30556";
 
-constexpr std::array<SpecRow, 76> kSpecUns{{
+constexpr std::array<SpecRow, 76> kListed{{
     {"SA-249", "N08904"},
     {"SA-351", "J94651"},
     {"SA-494", "N26022 N30002 N30012"},
@@ -119,6 +120,59 @@ constexpr std::array<SpecRow, 76> kSpecUns{{
     {"SF-467", "N05500"},
 }};
 
+// The table above is read only while compiling: the library carries its UNS
+// lists as one block of characters, each list once, and a row per standard
+// with its list's place in the block. Rows of pointers would each need a
+// fix-up when the library loads.
+struct PlacedRow {
+    char spec[7];  // six characters
+    uint16_t at;   // first character of the UNS list in kUnsBlock
+    uint16_t size;
+};
+
+// Where a list already stands in the block built from rows 0..row-1 of
+// kListed, or the block's end if it stands nowhere yet.
+constexpr std::size_t place_of(std::size_t row, std::size_t end, const auto& block) {
+    const std::string_view uns = kListed[row].uns;
+    for (std::size_t at = 0; at + uns.size() <= end; ++at)
+        if (std::string_view(block.data() + at, uns.size()) == uns) return at;
+    return end;
+}
+
+struct Placed {
+    std::array<char, 4096> block{};
+    std::size_t end = 0;
+    std::array<PlacedRow, kListed.size()> rows{};
+};
+
+constexpr Placed place_lists() {
+    Placed p;
+    for (std::size_t r = 0; r < kListed.size(); ++r) {
+        const std::string_view uns = kListed[r].uns;
+        const std::size_t at = place_of(r, p.end, p.block);
+        if (at == p.end) {
+            for (char c : uns) p.block[p.end++] = c;  // a block too small stops the build
+        }
+        PlacedRow& row = p.rows[r];
+        const std::string_view spec = kListed[r].spec;
+        for (std::size_t i = 0; i < spec.size(); ++i) row.spec[i] = spec[i];
+        row.spec[spec.size()] = '\0';  // a standard longer than six characters stops the build
+        row.at = static_cast<uint16_t>(at);
+        row.size = static_cast<uint16_t>(uns.size());
+    }
+    return p;
+}
+
+constexpr Placed kPlaced = place_lists();
+constexpr std::size_t kBlockSize = kPlaced.end;
+
+constexpr std::array<char, kBlockSize> kUnsBlock = [] {
+    std::array<char, kBlockSize> b{};
+    for (std::size_t i = 0; i < kBlockSize; ++i) b[i] = kPlaced.block[i];
+    return b;
+}();
+constexpr std::array<PlacedRow, kListed.size()> kSpecUns = kPlaced.rows;
+
 }  // namespace
 
 float bellows_temperature_limit(std::string_view name, bool us_units) {
@@ -130,12 +184,13 @@ float bellows_temperature_limit(std::string_view name, bool us_units) {
     const std::size_t at = name.find('N');
     if (at != std::string_view::npos && at + 6 <= name.size()) uns = name.substr(at, 6);
     bool spec_listed = false;
-    for (const SpecRow& row : kSpecUns) {
-        if (row.spec != spec) continue;
+    for (const PlacedRow& row : kSpecUns) {
+        if (std::string_view(row.spec) != spec) continue;
         spec_listed = true;
         if (uns.empty()) continue;
-        for (std::size_t p = 0; p + 6 <= row.uns.size(); p += 7)
-            if (row.uns.substr(p, 6) == uns) return limit;
+        const std::string_view listed(kUnsBlock.data() + row.at, row.size);
+        for (std::size_t p = 0; p + 6 <= listed.size(); p += 7)
+            if (listed.substr(p, 6) == uns) return limit;
     }
     if (!spec_listed && name.find("SA") != std::string_view::npos) return limit;
     return 0;

@@ -366,7 +366,8 @@ void dump(const FlloadArgs& a, bool entry) {
                          a.CA,
                          a.VACPRES,
                          a.VACHYD};
-    static const char* const names[50] = {
+    // Held in place, not as pointers: no fix-up when the library loads.
+    static constexpr char names[50][11] = {
         "HGPXI",   "GMX",    "SIDX",   "DPRES",  "SODX",    "AVAN",       "XSTFOP", "WELODX",
         "TKNM",    "HYDXI",  "IFLG",   "XSTFAT", "XMFAC",   "HVALX",      "TKAS",   "OTKAS",
         "HGYXI",   "WOPX",   "GIFX",   "ATKZ",   "FDZ",     "BCZ",        "XNDBZ",  "XNOBZ",

@@ -38,8 +38,10 @@
 namespace hx {
 namespace {
 
+// The chart names are held in place, not as pointers, so that the table
+// needs no fix-up when the library loads; the longest has six characters.
 struct ChartLimit {
-    const char* name;
+    char name[7];
     float limit_f;
 };
 // Temperature limits of the external-pressure charts (F; 0 no limit).

@@ -209,7 +209,8 @@ void send_table_page(std::string_view mode, std::string_view key, const PageTabl
                      const PageValues& values);
 
 // Every page table of the report writers, for the check that each authored
-// form holds as many field marks as its page sends.
+// form holds as many field marks as its page sends. Only the static engine
+// core (the tests and tools) carries it; the shared library does not.
 std::span<const PageTable* const> registered_page_tables();
 
 }  // namespace hx

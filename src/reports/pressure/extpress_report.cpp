@@ -30,9 +30,11 @@ namespace hx {
 
 namespace {
 
+// The chart names are held in place, not as pointers, so that the table
+// needs no fix-up when the library loads; the longest has six characters.
 struct ChartName {
     int number;
-    std::string_view name;
+    char name[7];
 };
 
 // Non-ferrous charts of Section II Part D Subpart 3 by chart number.

@@ -4,6 +4,13 @@
 // are the tables' own rows or hand calculations written beside each case.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "data/access.h"
 #include "parts/expansion/bellows_coefficients.h"
 #include "parts/expansion/bellows_joint.h"
@@ -77,6 +84,52 @@ TEST(BellowsMaterials, TemperatureLimit) {
     EXPECT_EQ(bellows_temperature_limit("SA-240 304 plate", false), 425);
     EXPECT_EQ(bellows_temperature_limit("SB-443 N066", true), 0);
     EXPECT_EQ(bellows_temperature_limit("ALLOY 625", true), 0);
+}
+
+// Every UNS number that the authored table of 26-2 lists for a standard
+// gives the limit with that standard, and every other N number of the table
+// gives none: read from the table's own source text, so that the block of
+// lists the library carries is checked row by row against what was written.
+// (The name's UNS number is taken from its first capital N, so the R and J
+// numbers of the table cannot be matched and are not asked for.)
+TEST(BellowsMaterials, EveryListedNumberAgreesWithTheAuthoredTable) {
+    std::ifstream in(std::string(HX_SOURCE_DIR) + "/src/parts/expansion/bellows_materials.cpp");
+    ASSERT_TRUE(in) << "bellows_materials.cpp";
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    // Named lists: constexpr std::string_view kSbNNN = "..." "...";
+    std::map<std::string, std::string> named;
+    const std::regex list_re(R"re(std::string_view (kSb\d+) =\s*((?:"[^"]*"\s*)+);)re");
+    const std::regex piece_re(R"re("([^"]*)")re");
+    for (std::sregex_iterator m(source.begin(), source.end(), list_re), end; m != end; ++m) {
+        const std::string pieces = (*m)[2];
+        std::string joined;
+        for (std::sregex_iterator q(pieces.begin(), pieces.end(), piece_re); q != end; ++q)
+            joined += (*q)[1];
+        named[(*m)[1]] = joined;
+    }
+    // Rows: {"SB-163", kSb163} or {"SB-127", "N04400"}.
+    std::map<std::string, std::set<std::string>> listed;
+    std::set<std::string> every_n;
+    const std::regex row_re(R"re(\{"(S[ABF]-\d+)", (?:(kSb\d+)|"([^"]*)")\})re");
+    const std::regex uns_re(R"re([A-Z]\d{5})re");  // N, R and J numbers
+    for (std::sregex_iterator m(source.begin(), source.end(), row_re), end; m != end; ++m) {
+        const std::string uns = (*m)[2].matched ? named.at((*m)[2]) : std::string((*m)[3]);
+        ASSERT_FALSE(uns.empty()) << (*m)[1];
+        for (std::sregex_iterator u(uns.begin(), uns.end(), uns_re); u != end; ++u) {
+            listed[(*m)[1]].insert((*u)[0]);
+            if ((*u).str()[0] == 'N') every_n.insert((*u)[0]);
+        }
+    }
+    ASSERT_EQ(named.size(), 9u);
+    ASSERT_EQ(listed.size(), 76u);
+    for (const auto& [spec, numbers] : listed)
+        for (const std::string& uns : every_n) {
+            const float expected = numbers.count(uns) ? 425.0f : 0.0f;
+            EXPECT_EQ(bellows_temperature_limit(spec + " " + uns + " plate", false), expected)
+                << spec << " " << uns;
+        }
 }
 
 using JointCylinder = test::ShellTest;
