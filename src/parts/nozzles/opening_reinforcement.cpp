@@ -688,7 +688,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     WB(FLAT) = in.flat ? 1.0f : 0.0f;
     if (a.external) {
         WB(TRE) = in.tre;
-        WB(64) = in.trne;
+        WB(TRNE) = in.trne;
         WB(EXT_REQUIRED) = a.Ae;
         WB(EXT_SUM) = a.sum_e;
         WB(274) = a.A1ea;

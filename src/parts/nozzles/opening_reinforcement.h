@@ -33,7 +33,11 @@ inline constexpr int ADEQUATE = 37;
 inline constexpr int A3 = 38;
 inline constexpr int LARGE = 12;
 inline constexpr int OFFSET = 51;
+// The required thicknesses of UG-37(d) under external pressure, of the host
+// (tre) and of the neck (trne): stored only when the host has external
+// pressure, and 0 after the clear otherwise (the pages print "-").
 inline constexpr int TRE = 63;
+inline constexpr int TRNE = 64;
 inline constexpr int EXT_REQUIRED = 65;
 inline constexpr int EXT_SUM = 66;
 inline constexpr int FLAT = 70;

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/nozzles/opening_reinforcement.h"
 #include "parts/nozzles/pad_record.h"
 #include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
@@ -81,7 +82,7 @@ constexpr std::array<PageField, 18> kDesignData{
     length(H(4)),
     length(P(29)),
     length(P(59)),
-    length(P(63), kDash),
+    length(P(pad_word::TRE), kDash),
     length(P(52)),
     ratio(P(55))};
 constexpr std::array<FieldBlock, 1> kDesignDataBlocks{kDesignData};
@@ -99,7 +100,7 @@ constexpr std::array<PageField, 22> kNozzleData{txt(kName, "W00L24"),
                                                 length(N(4)),
                                                 length(P(28)),
                                                 length(P(60)),
-                                                length(P(64), kDash),
+                                                length(P(pad_word::TRNE), kDash),
                                                 length(P(68)),
                                                 length(P(36), kDash),
                                                 length(P(69), kDash),
@@ -160,8 +161,8 @@ constexpr std::array<std::string_view, 1> kRequirementKeys{"B_AC0091"};
 constexpr std::array<std::string_view, 1> kLargeRequirementKeys{"B_AC0118"};
 
 // B_AC0092: UG-37(d)(1), external pressure.
-constexpr std::array<PageField, 22> kExternal{length(P(63)),
-                                              length(P(64), kDash),
+constexpr std::array<PageField, 22> kExternal{length(P(pad_word::TRE)),
+                                              length(P(pad_word::TRNE), kDash),
                                               area(P(274)),
                                               area(P(275)),
                                               area(P(276)),
