@@ -16,6 +16,7 @@
 #include "platform/draw/cairo_context.h"
 #include "platform/draw/wmf.h"
 #include "util/file_calls.h"
+#include "util/scratch_folder.h"
 
 namespace hx::test {
 namespace {
@@ -57,8 +58,7 @@ TEST(HxmechView, ShowsAPageAndReportsAClickUnderXvfb) {
     GTEST_SKIP() << "the viewer is not built (no GTK 3)";
 #else
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    const auto dir = std::filesystem::temp_directory_path() / "hxview-test";
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder dir("hxview-test");
     const std::string report = (dir / "R.KMO").string(), shot = (dir / "shot.png").string();
     {
         // Page 1: line 1 control 'G', line 2 a rule of 0xC4 at columns 11-20,
@@ -136,7 +136,6 @@ TEST(HxmechView, ShowsAPageAndReportsAClickUnderXvfb) {
     // under row 23 at y 460.
     EXPECT_EQ(at(600, 430), 0x000080u);
     EXPECT_EQ(at(600, 460), 0x000000u);
-    std::filesystem::remove_all(dir);
 #endif
 }
 
@@ -145,8 +144,7 @@ TEST(HxmechView, AnInputScreenShowsItsFieldsAndTakesTypedValues) {
     GTEST_SKIP() << "the viewer is not built (no GTK 3)";
 #else
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    const auto dir = std::filesystem::temp_directory_path() / "hxview-form-test";
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder dir("hxview-form-test");
     const std::string shot = (dir / "form.png").string();
     // The fixture form T_FS0001 (tests/fixtures/forms): row 1 control 'G'
     // "SHELL INPUT"; row 3 a '#' field at columns 30-37; row 4 an '@' field
@@ -188,7 +186,6 @@ TEST(HxmechView, AnInputScreenShowsItsFieldsAndTakesTypedValues) {
     EXPECT_EQ(at(305, 80), 0xC0C0C0u);
     // Row 1 (control 'G', attribute 2): the grey of the fixed table.
     EXPECT_EQ(at(600, 10), 0xC0C0C0u);
-    std::filesystem::remove_all(dir);
 #endif
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "data/engine_state.h"
+#include "util/scratch_folder.h"
 
 namespace hx {
 namespace {
@@ -118,7 +119,8 @@ TEST_F(Askbox, ABadAnswersFileConfiguresNothing) {
 }
 
 TEST_F(Askbox, AnswersFromAFile) {
-    const auto path = std::filesystem::temp_directory_path() / "hx_answers_test.txt";
+    const test::ScratchFolder dir("hx_answers_test");
+    const auto path = dir / "answers.txt";
     std::ofstream(path) << "prompt allowable => 15000\n";
     std::string error;
     ASSERT_TRUE(set_prompt_answers_file(path.string(), error)) << error;
@@ -127,7 +129,6 @@ TEST_F(Askbox, AnswersFromAFile) {
     EXPECT_TRUE(reply.equals("15000"));
     ASSERT_TRUE(set_prompt_answers_file("", error));
     EXPECT_EQ(ask(lines({"Allowable stress"}), reply), -1);
-    std::filesystem::remove(path);
 }
 
 // The answers file that the host names in the environment (HXMECH_ANSWERS):

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "output/render/report_printer.h"
+#include "util/scratch_folder.h"
 
 namespace hx {
 namespace {
@@ -203,8 +204,7 @@ TEST(PrintLayout, RuledLinesInHalfCells) {
 
 TEST(ReportPages, ReadingRules) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "hx_report_pages_test";
-    fs::create_directories(dir);
+    const test::ScratchFolder dir("hx_report_pages_test");
     const fs::path path = dir / "JOB.KMO";
     const std::string text80 = std::string(" SHELL") + std::string(74, ' ');
     const std::string marks = std::string(10, ' ') + "}";
@@ -279,7 +279,6 @@ TEST(ReportPages, ReadingRules) {
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0], (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(sheets[1], (std::vector<int>{4}));
-    fs::remove_all(dir);
 }
 
 // The report's own marks between pages and components, as the report
@@ -289,8 +288,7 @@ TEST(ReportPages, ReadingRules) {
 // printed as text.
 TEST(ReportPages, ReportMarksBreakPagesAndAreNotPrinted) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "hx_report_marks_pages_test";
-    fs::create_directories(dir);
+    const test::ScratchFolder dir("hx_report_marks_pages_test");
     const fs::path path = dir / "JOB.KMO";
     const std::string page_break =
         "------------------------------ Page Break ------------------------------";
@@ -335,7 +333,6 @@ TEST(ReportPages, ReportMarksBreakPagesAndAreNotPrinted) {
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0], (std::vector<int>{0, 1}));
     EXPECT_EQ(sheets[1], (std::vector<int>{2}));
-    fs::remove_all(dir);
 }
 
 }  // namespace

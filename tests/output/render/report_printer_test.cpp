@@ -13,6 +13,7 @@
 #include "output/render/wmf_reader.h"
 #include "platform/draw/wmf.h"
 #include "util/file_calls.h"
+#include "util/scratch_folder.h"
 
 namespace hx {
 namespace {
@@ -121,8 +122,7 @@ TEST(ReportPrinter, DashesAreARuledLineNotText) {
 // drawn inside x 0 to 400, y 50 to 150, and wider than it is high.
 TEST(ReportPrinter, APictureIsDrawnInItsCells) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "hx_report_printer_picture";
-    fs::create_directories(dir);
+    const test::ScratchFolder dir("hx_report_printer_picture");
     std::ofstream(dir / "P.KMD", std::ios::binary) << "M       0       0 0\nD   40000   20000 0\n";
     ReportPage p;
     for (int r = 0; r < 20; ++r) {
@@ -151,15 +151,13 @@ TEST(ReportPrinter, APictureIsDrawnInItsCells) {
     EXPECT_GE(y0, 50);
     EXPECT_LE(y1, 150);
     EXPECT_GT(x1 - x0, y1 - y0);
-    fs::remove_all(dir);
 }
 
 // The copy of a preview sheet (the clipboard's metafile picture, written to
 // a file where there is no clipboard).
 TEST(ReportPrinter, TheCopyOfASheetIsAMetafilePictureOfTheSheet) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "hx_report_printer_copy";
-    fs::create_directories(dir);
+    const test::ScratchFolder dir("hx_report_printer_copy");
     const std::string report = (dir / "R.KMO").string(), out = (dir / "R.wmf").string();
     {
         std::ofstream f(report, std::ios::binary);
@@ -209,7 +207,6 @@ TEST(ReportPrinter, TheCopyOfASheetIsAMetafilePictureOfTheSheet) {
         ASSERT_TRUE(svg.has_value());
         EXPECT_NE(svg->find("SHELL"), std::string::npos);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
