@@ -50,9 +50,13 @@ std::string to_utf8(std::string_view text) {
 // per transformation besides.
 struct CairoContext::TextCache {
     using FontKey = std::tuple<std::string, int, double>;  // face, weight, pango size
-    // Layouts kept before the store is emptied: a long report's numbers are
-    // mostly met once, and each layout holds its shaped glyphs.
-    static constexpr std::size_t kMaxLayouts = 8192;
+    // Layouts kept before the store is emptied. Most of a report's texts are
+    // met once (its numbers, the labels with their leader dots), and each
+    // layout holds some 2 KB of shaped glyphs: keeping every one of a
+    // 113-page report took 1,600 more pages of memory, whose first touch
+    // cost about what the shaping saved; 512 keeps a line's texts from
+    // measure to drawing and the labels of nearby pages.
+    static constexpr std::size_t kMaxLayouts = 512;
     PangoContext* context = nullptr;
     cairo_matrix_t context_matrix{};  // the linear part the context was set to
     std::map<FontKey, PangoFontDescription*> fonts;

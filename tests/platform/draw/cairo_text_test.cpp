@@ -2,13 +2,20 @@
 // which must never change what is drawn or measured. Each case draws a text
 // in a context that has already laid it out under another font or another
 // transformation, and in a fresh context: the pixels and widths agree.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/draw/cairo_context.h"
+
+// The drawing library keeps cairo's headers to itself; the three calls that
+// give the surface another transformation are declared here.
+extern "C" {
+void cairo_save(cairo_t* cr);
+void cairo_restore(cairo_t* cr);
+void cairo_scale(cairo_t* cr, double sx, double sy);
+}
 
 namespace hx::test {
 namespace {
