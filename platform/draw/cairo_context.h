@@ -1,9 +1,9 @@
 // The device context on a cairo surface: device units are the surface's
 // units (pixels of an image, points of a PDF page); text is laid out by
 // pango with the font's face, weight and height, rotated by its escapement.
-// The layout of each text in each font (face, weight, size) is kept, and
-// the widths of texts measured per font and transformation, for the life of
-// the context.
+// The layouts of the texts last met are kept per font (face, weight, size)
+// and text, and the widths of texts measured per font and transformation,
+// for the life of the context.
 #pragma once
 
 #include <memory>
