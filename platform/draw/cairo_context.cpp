@@ -41,35 +41,74 @@ std::string to_utf8(std::string_view text) {
 
 }  // namespace
 
-// The layouts by font and the measured widths by font, transformation and
-// text.
+// The text laid out by pango, kept for the life of the context: one pango
+// context for all fonts, one font description per font, and one layout per
+// font and text, so that a text measured and then drawn, or met again on a
+// later page, is itemized and shaped once. A layout shaped under one
+// transformation is shaped again by pango when the transformation's linear
+// part changes (the context's serial moves on); the measured widths are kept
+// per transformation besides.
 struct CairoContext::TextCache {
     using FontKey = std::tuple<std::string, int, double>;  // face, weight, pango size
-    std::map<FontKey, PangoLayout*> layouts;
+    // Layouts kept before the store is emptied. Most of a report's texts are
+    // met once (its numbers, the labels with their leader dots), and each
+    // layout holds some 2 KB of shaped glyphs: keeping every one of a
+    // 113-page report took 1,600 more pages of memory, whose first touch
+    // cost about what the shaping saved; 512 keeps a line's texts from
+    // measure to drawing and the labels of nearby pages.
+    static constexpr std::size_t kMaxLayouts = 512;
+    PangoContext* context = nullptr;
+    cairo_matrix_t context_matrix{};  // the linear part the context was set to
+    std::map<FontKey, PangoFontDescription*> fonts;
+    std::map<std::pair<FontKey, std::string>, PangoLayout*> layouts;
     std::map<std::tuple<FontKey, std::array<double, 6>, std::string>, int> widths;
-    ~TextCache() {
+    void drop_layouts() {
         for (auto& entry : layouts) g_object_unref(entry.second);
+        layouts.clear();
+    }
+    ~TextCache() {
+        drop_layouts();
+        for (auto& entry : fonts) pango_font_description_free(entry.second);
+        if (context) g_object_unref(context);
     }
 };
 
 CairoContext::CairoContext(cairo_t* cr) : cr_(cr), text_(std::make_unique<TextCache>()) {}
 CairoContext::~CairoContext() = default;
 
-PangoLayout* CairoContext::font_layout(double h) {
+PangoLayout* CairoContext::text_layout(double h, const std::string& utf8) {
+    // The context follows the cairo transformation; pango marks it changed
+    // whenever a matrix is set, which would lay every kept layout out again,
+    // so it is set only when the linear part of the transformation moved
+    // (the translation does not reach the layout).
+    TextCache& t = *text_;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    if (!t.context) {
+        t.context = pango_cairo_create_context(cr_);
+        t.context_matrix = m;
+    } else if (m.xx != t.context_matrix.xx || m.yx != t.context_matrix.yx ||
+               m.xy != t.context_matrix.xy || m.yy != t.context_matrix.yy) {
+        pango_cairo_update_context(cr_, t.context);
+        t.context_matrix = m;
+    }
     // The font's height is the character cell; the em is about 0.8 of it.
     const double size = 0.8 * h * PANGO_SCALE;
-    PangoLayout*& layout = text_->layouts[{font_.face, font_.weight, size}];
-    if (layout) {
-        pango_cairo_update_layout(cr_, layout);
-        return layout;
+    TextCache::FontKey font{font_.face, font_.weight, size};
+    PangoFontDescription*& desc = t.fonts[font];
+    if (!desc) {
+        desc = pango_font_description_new();
+        pango_font_description_set_family(desc, font_.face.c_str());
+        pango_font_description_set_weight(desc, static_cast<PangoWeight>(font_.weight));
+        pango_font_description_set_absolute_size(desc, size);
     }
-    layout = pango_cairo_create_layout(cr_);
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, font_.face.c_str());
-    pango_font_description_set_weight(desc, static_cast<PangoWeight>(font_.weight));
-    pango_font_description_set_absolute_size(desc, size);
+    auto key = std::make_pair(std::move(font), utf8);
+    if (const auto known = t.layouts.find(key); known != t.layouts.end()) return known->second;
+    if (t.layouts.size() >= TextCache::kMaxLayouts) t.drop_layouts();
+    PangoLayout* layout = pango_layout_new(t.context);
     pango_layout_set_font_description(layout, desc);
-    pango_font_description_free(desc);
+    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    t.layouts.emplace(std::move(key), layout);
     return layout;
 }
 
@@ -155,9 +194,8 @@ void CairoContext::ellipse(const Rect& box) {
 void CairoContext::text_out(int x, int y, std::string_view text) {
     const double h = std::fabs(font_.height * map_.scale_y());
     if (!(h > 0.5) || text.empty()) return;
-    PangoLayout* layout = font_layout(h);
-    const std::string utf8 = to_utf8(text);
-    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    // Laid out under the transformation before the text's own turn.
+    PangoLayout* layout = text_layout(h, to_utf8(text));
     cairo_save(cr_);
     cairo_translate(cr_, map_.device_x(x), map_.device_y(y));
     cairo_rotate(cr_, -font_.escapement / 10.0 * M_PI / 180.0);
@@ -180,10 +218,8 @@ int CairoContext::text_width(std::string_view text) {
     if (const auto known = text_->widths.find(key); known != text_->widths.end()) {
         w = known->second;
     } else {
-        PangoLayout* layout = font_layout(h);
-        pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
         int ht = 0;
-        pango_layout_get_pixel_size(layout, &w, &ht);
+        pango_layout_get_pixel_size(text_layout(h, utf8), &w, &ht);
         text_->widths.emplace(key, w);
     }
     const double sx = std::fabs(map_.scale_x());

@@ -1,9 +1,9 @@
 // The device context on a cairo surface: device units are the surface's
 // units (pixels of an image, points of a PDF page); text is laid out by
 // pango with the font's face, weight and height, rotated by its escapement.
-// One pango layout is kept per font (face, weight, size) and the widths of
-// texts measured are kept per font and transformation, for the life of the
-// context.
+// The layouts of the texts last met are kept per font (face, weight, size)
+// and text, and the widths of texts measured per font and transformation,
+// for the life of the context.
 #pragma once
 
 #include <memory>
@@ -43,9 +43,9 @@ class CairoContext : public DeviceContext {
   private:
     struct TextCache;
     void stroke_path();
-    // The layout of the selected font at character height h (device units),
-    // brought up to the context's present transformation.
-    PangoLayout* font_layout(double h);
+    // The layout of text `utf8` in the selected font at character height h
+    // (device units), under the context's present transformation.
+    PangoLayout* text_layout(double h, const std::string& utf8);
     cairo_t* cr_;
     std::unique_ptr<TextCache> text_;
     Pen pen_;
