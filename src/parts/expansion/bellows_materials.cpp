@@ -130,15 +130,6 @@ struct PlacedRow {
     uint16_t size;
 };
 
-// Where a list already stands in the block built from rows 0..row-1 of
-// kListed, or the block's end if it stands nowhere yet.
-constexpr std::size_t place_of(std::size_t row, std::size_t end, const auto& block) {
-    const std::string_view uns = kListed[row].uns;
-    for (std::size_t at = 0; at + uns.size() <= end; ++at)
-        if (std::string_view(block.data() + at, uns.size()) == uns) return at;
-    return end;
-}
-
 struct Placed {
     std::array<char, 4096> block{};
     std::size_t end = 0;
@@ -149,7 +140,13 @@ constexpr Placed place_lists() {
     Placed p;
     for (std::size_t r = 0; r < kListed.size(); ++r) {
         const std::string_view uns = kListed[r].uns;
-        const std::size_t at = place_of(r, p.end, p.block);
+        // A list an earlier row holds already is not written again.
+        std::size_t at = p.end;
+        for (std::size_t e = 0; e < r; ++e)
+            if (kListed[e].uns == uns) {
+                at = p.rows[e].at;
+                break;
+            }
         if (at == p.end) {
             for (char c : uns) p.block[p.end++] = c;  // a block too small stops the build
         }
