@@ -345,7 +345,9 @@ int cmd_run(int argc, char** argv) {
     view.tty = ::isatty(STDERR_FILENO) != 0;
     hxhost_config cfg{};
     cfg.user = &view;
-    cfg.status_line = on_status;
+    // Status lines only where they are shown: a quiet run or one whose
+    // standard error is no terminal leaves the engine's lines uncomposed.
+    if (!view.quiet && view.tty) cfg.status_line = on_status;
     cfg.console_text = on_console;
     cfg.message = on_message;
     cfg.stop_run = on_stop;

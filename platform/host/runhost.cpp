@@ -42,6 +42,10 @@ void runhost_status_line(const int64_t* level, const char* text, int64_t length)
         h.config.status_line(h.config.user, level ? *level : 1, text, length);
 }
 
+int64_t runhost_status_shown(void) {
+    return host().config.status_line ? 1 : 0;
+}
+
 void runhost_stop_run(void) {
     auto& h = host();
     h.stop = true;

@@ -28,6 +28,9 @@ HXHOST_API void runhost_set_trace_level(const int64_t* level);
 /* Show a status line: level 1 section and routine lines, 2 per-component
  * lines, 3 lines inside an iteration. The text is not NUL-terminated. */
 HXHOST_API void runhost_status_line(const int64_t* level, const char* text, int64_t length);
+/* 1 when the host shows status lines (it installed a handler), else 0: a
+ * caller may leave out composing a line that no one would see. */
+HXHOST_API int64_t runhost_status_shown(void);
 /* End the run after a fatal set-up message sent as console text. */
 HXHOST_API void runhost_stop_run(void);
 /* Report a file that failed to open (path not NUL-terminated). */

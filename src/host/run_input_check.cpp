@@ -45,11 +45,15 @@ bool check_job_input(const std::vector<std::string>& job_lines,
     // Items in error, and items the job gives with a value above 1e15,
     // which the check cannot take as a value at all (it counts them as not
     // given) while the run would compute with them.
+    // The job's items are walked in step with the item numbers (both
+    // ascending), not looked up once per item number.
     std::vector<int> errors;
+    auto given = job.items.begin();
     for (int n = 1; limits_known && n <= kInputItems; ++n) {
+        while (given != job.items.end() && given->first < n) ++given;
         if (n == 4982 || n == 4983) continue;  // the minimum-data flags
-        const auto it = job.items.find(n);
-        const bool beyond = it != job.items.end() && it->second.value > 1e15f;
+        const bool beyond =
+            given != job.items.end() && given->first == n && given->second.value > 1e15f;
         if (in.status(n) == kStatusError || beyond) errors.push_back(n);
     }
     in = *saved;

@@ -178,4 +178,8 @@ void host_status_line(int64_t level, std::string_view text) {
     runhost_status_line(&level, text.data(), static_cast<int64_t>(text.size()));
 }
 
+bool host_status_shown() {
+    return runhost_status_shown() != 0;
+}
+
 }  // namespace hx

@@ -49,5 +49,9 @@ void send_text_to_host(const char* text);
 // Status line to the host (level 1 section and routine lines, 2 per
 // component, 3 inside an iteration).
 void host_status_line(int64_t level, std::string_view text);
+// Whether the host shows status lines: a line with numbers to format is
+// composed only when it is shown (an iteration's lines cost more to format
+// than the step they announce).
+bool host_status_shown();
 
 }  // namespace hx

@@ -452,5 +452,25 @@ TEST(BadInput, GivenTubesheetLengthsAndBoltLoadsAreCheckedInTheirUnits) {
     }
 }
 
+// The input check's Error 991 names every item the job gives above 1e15, in
+// ascending item order, whatever the order of the job's lines; the job's own
+// minimum-data flags (items 4982 and 4983) are never named. The sample's
+// own lines of items 13, 1128, 1139 and 4982 take the new values; 4990 and
+// then 4983 are added after the sample's last item.
+TEST(BadInput, ItemsAboveTheCheckRangeNamedInItemOrder) {
+    const VariantRun r = run_sample_variant("bem-fixed-us", {{4990, "1.0E20"},
+                                                             {1139, "1.0E38"},
+                                                             {4983, "1.0E20"},
+                                                             {13, "1.0E38"},
+                                                             {4982, "1.0E20"},
+                                                             {1128, "1.0E38"}});
+    std::vector<int> named;
+    const std::regex error(R"(Message,Error; 991; 0;([0-9]+)\.000000;)");
+    for (auto it = std::sregex_iterator(r.results.begin(), r.results.end(), error);
+         it != std::sregex_iterator(); ++it)
+        named.push_back(std::stoi((*it)[1].str()));
+    EXPECT_EQ(named, (std::vector<int>{13, 1128, 1139, 4990})) << r.results;
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,38 @@ TEST_F(ExpansionJointRun, RunsDoNotDependOnEarlierRuns) {
     run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
     EXPECT_EQ(results, first_results);
     EXPECT_EQ(report, first_report);
+}
+
+// The joint's sizing announces each analysis to a host that shows status
+// lines (" ... Thk and OD: %9.4f %10.3f"); a host without a status handler
+// gets none composed, and the run's results and report are the same either
+// way.
+TEST_F(ExpansionJointRun, StatusLinesOnlyForAHostThatShowsThem) {
+    host.status.clear();
+    run("bem-ffjoint-us.KMT");
+    const std::string shown_results = results, shown_report = report;
+    const std::regex analysis(
+        R"( B_EXJANA - TEMA expansion joint, Thk and OD: [ 0-9]{4}\.[0-9]{4} [ 0-9]{6}\.[0-9]{3})");
+    bool analysed = false;
+    for (const std::string& line : host.status) {
+        if (!line.starts_with(" B_EXJANA")) continue;
+        analysed = true;
+        EXPECT_TRUE(std::regex_match(line, analysis)) << line;
+    }
+    EXPECT_TRUE(analysed);
+
+    hxhost_config quiet{};
+    quiet.user = &host;
+    quiet.message = [](void* u, const char* t) {
+        static_cast<HostCapture*>(u)->messages.push_back(t);
+    };
+    hxhost_configure(&quiet);
+    ASSERT_EQ(runhost_status_shown(), 0);
+    host.status.clear();
+    run("bem-ffjoint-us.KMT");
+    EXPECT_TRUE(host.status.empty());
+    EXPECT_EQ(results, shown_results);
+    EXPECT_EQ(report, shown_report);
 }
 
 }  // namespace

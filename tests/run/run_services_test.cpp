@@ -2,7 +2,9 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "parts/shells/shell_common.h"
 #include "run/file_units.h"
 #include "run/run_env_fixture.h"
 
@@ -164,6 +166,36 @@ TEST_F(RunServices, HostLinesReachTheConsoleWhole) {
     EXPECT_EQ(console[0], std::string(120, 'L'));
     EXPECT_EQ(console[1], "short");
     EXPECT_EQ(console[2], "cut");
+}
+
+// A status line with numbers is composed only for a host that shows status
+// lines: with a handler installed the line comes whole (" ... component:" and
+// the component in five columns, "%5.0f"); without one nothing is composed
+// and the host library is asked only whether lines are shown.
+TEST_F(RunServices, StatusLinesComposedOnlyForAHostThatShowsThem) {
+    struct Seen {
+        std::vector<std::string> lines;
+    } seen;
+    hxhost_config cfg{};
+    cfg.user = &seen;
+    cfg.status_line = [](void* u, int64_t, const char* t, int64_t n) {
+        static_cast<Seen*>(u)->lines.emplace_back(t, static_cast<std::size_t>(n));
+    };
+    hxhost_configure(&cfg);
+    EXPECT_TRUE(host_status_shown());
+    shells::status_line_component(1, " B_CYLNDR - Entering - component: ", 17.0f);
+    shells::status_line_component(2, " B_BCYLX - component: ", 117.4f);
+    ASSERT_EQ(seen.lines.size(), 2u);
+    EXPECT_EQ(seen.lines[0], " B_CYLNDR - Entering - component:    17");
+    EXPECT_EQ(seen.lines[1], " B_BCYLX - component:   117");
+
+    cfg.status_line = nullptr;
+    hxhost_configure(&cfg);
+    EXPECT_FALSE(host_status_shown());
+    shells::status_line_component(1, " B_CYLNDR - Entering - component: ", 17.0f);
+    EXPECT_EQ(seen.lines.size(), 2u);
+    hxhost_configure(nullptr);
+    EXPECT_FALSE(host_status_shown());
 }
 
 }  // namespace

@@ -39,12 +39,15 @@ float round_down(float x) {
 // with the chart flags in arrays 19 and 20 of component 117. Returns why the
 // geometry could not be analysed (none when it was).
 JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
-    // " ... Thk and OD: %9.4f %10.3f"
-    std::string text = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
-    append_fixed(text, static_cast<double>(in.t), 4, 9);
-    text += ' ';
-    append_fixed(text, static_cast<double>(in.dj), 3, 10);
-    host_status_line(2, text);
+    // " ... Thk and OD: %9.4f %10.3f", composed only for a host that shows it
+    // (the sizing of the joint analyses it hundreds of times a run).
+    if (host_status_shown()) {
+        std::string text = " B_EXJANA - TEMA expansion joint, Thk and OD: ";
+        append_fixed(text, static_cast<double>(in.t), 4, 9);
+        text += ' ';
+        append_fixed(text, static_cast<double>(in.dj), 3, 10);
+        host_status_line(2, text);
+    }
     EXJ_MEMORY& memory = engine().exj_memory;
     if (X(1661) == 2 && X(1105) != 2) {
         const int h = trunc_to_int(in.case_value);

@@ -393,10 +393,12 @@ void dump(const FlloadArgs& a, bool entry) {
 void B_FLLOAD(FlloadArgs& a) {
     using namespace flload;
     dump(a, true);
-    char line[80];
-    std::snprintf(line, sizeof line, " B_FLLOAD - Calculating flange loads - component: %5d",
-                  trunc_to_int(RC(10)));
-    host_status_line(2, line);
+    if (host_status_shown()) {
+        char line[80];
+        std::snprintf(line, sizeof line, " B_FLLOAD - Calculating flange loads - component: %5d",
+                      trunc_to_int(RC(10)));
+        host_status_line(2, line);
+    }
     Work w;
     w.a = &a;
     a.not_designed = 0;

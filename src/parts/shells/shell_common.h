@@ -43,8 +43,10 @@ inline bool between(long long k, long long lo, long long hi) {
 }
 
 // " B_xxxx - task: " followed by the component number in five columns
-// without decimals, at the given level.
+// without decimals, at the given level; composed only for a host that shows
+// it.
 inline void status_line_component(int64_t level, std::string_view text, float component) {
+    if (!host_status_shown()) return;
     std::string line(text);
     append_fixed(line, static_cast<double>(component), 0, 5);  // "%5.0f"
     host_status_line(level, line);
