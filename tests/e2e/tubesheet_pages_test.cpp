@@ -73,6 +73,40 @@ TEST(TubesheetPages, Uhx14Division2StepOneTakesTheTubeValuesAndTheLaneArea) {
     EXPECT_NEAR(number_after(page, "   AL "), 21287.2, 0.5);
 }
 
+// The line "Tubesheet thickness required, h" of each UHX-14 data page
+// prints the h that tubesheet's own analysis needs, beside the plate given.
+// The two floating-head tubesheets are made alike: both 36 + 3 + 3 = 42 mm,
+// analysed at h = 36 mm (see floating_tube_length_aes_test.cpp). The page
+// once printed that analysed 36 mm for the rear, whose own need is less.
+// Controlling case 1 of both: Ps = 0, Pt = 1.6 N/mm2, Pe = Ps - Pt = -1.6.
+// The bending stress of UHX-14.5.8, sigma = (1.5 Fm/mu*)(2 ao/(h - h'g))^2
+// Pe, reaches the allowable 1.5 S = 1.5 x 137.895 = 206.8427 N/mm2 (SA-516
+// 70 and SA-105 at 150 C, Table 1A) at
+//   h = h'g + Do sqrt(Fm |Pe| / (mu* S))   (2 ao = Do)
+// with Fm held at its value for the plate analysed. The rear (Fig.
+// UHX-14.3(C), no groove: h'g = 0): Do = 2 ro + dt = 558.725 mm, mu* =
+// 0.3895700 (floating_tube_length_aes_test.cpp), Fm = 0.0824 (its UHX-14.5.8
+// page; the Kelvin-function scan is not repeated here):
+//   h = 558.725 sqrt(0.0824 x 1.6 / (0.38957 x 137.895)) = 558.725 x
+//   0.0495403 = 27.68 mm; Fm to four decimals leaves +-0.01 mm.
+// Shear (UHX-14.5.9): |Pe| = 1.6 lies below 3.2 S mu h/Do = 7.11 N/mm2 and
+// needs h = Do |Pe|/(4 mu 0.8 S) = 558.725 x 1.6/110.316 = 8.10 mm only.
+TEST(TubesheetPages, Uhx14DataPageRequiredThicknessIsTheTubesheetsOwnNeed) {
+    const VariantRun r = run_variant("aes-floating-si", {});
+    const std::string rear = lines_between(r.report, "Fig. UHX-14.3(C)", "Poisson's ratio: shell");
+    ASSERT_FALSE(rear.empty());
+    const std::string caption = "Tubesheet thickness required, h ......";
+    const double required = number_after(rear, caption);
+    EXPECT_NEAR(required, 27.68, 0.015) << rear;
+    EXPECT_NEAR(number_after(rear, "given", rear.find(caption)), 42, 1e-9) << rear;
+    // The plate analysed stays on the page of the elastic constants.
+    const std::string constants = lines_between(r.report.substr(r.report.find("Fig. UHX-14.3(C)")),
+                                                "UHX-14.5.4 EFFECTIVE ELASTIC CONSTANTS", "Xa = ");
+    EXPECT_NEAR(number_after(constants, "Tubesheet thickness, h .........................."), 36,
+                1e-9)
+        << constants;
+}
+
 // UHX-14.5.10 of the AES front tubesheet, load case 1 (Ps = 0, Pt = 1.6,
 // Pe = -1.6 N/mm2), with xs = 0.6977, xt = 0.8167 and the coefficients
 // printed on the detail page, Ft,min = -1.0357 (the scan takes in the

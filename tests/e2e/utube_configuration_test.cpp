@@ -124,5 +124,61 @@ TEST(UtubeConfiguration, ConfigurationETakesTheShellFlangeOperatingLoad) {
     EXPECT_NEAR(m[3], 0, 1.0);
 }
 
+// The two numbers at the end of the report line of `page` that holds
+// `caption` (new and corroded), empty when no line holds it.
+std::vector<double> pair_after(const std::string& page, const std::string& caption) {
+    for (const std::string& line : lines_of(page)) {
+        const std::size_t at = line.find(caption);
+        if (at == std::string::npos) continue;
+        std::istringstream in(line.substr(at + caption.size()));
+        std::vector<double> values;
+        for (double v = 0; in >> v;) values.push_back(v);
+        return values;
+    }
+    return {};
+}
+
+// TEMA RCB-7.132 pressures of the same tubesheet, TEMA configuration 1 (a
+// U-tube tubesheet clamped between the bonnet's and the shell's flange),
+// worked as a flange (item 1638 = 2), so each gasketed side carries the
+// bolting pressure of RCB-7.1341, PB = 6.2 M/(F^2 G^3), M the larger moment
+// of the two flanges. The bonnet flange is the AES channel flange's twin
+// (same ring, 660 x 13 mm gasket with its rib, 36 bolts of 3/4 in on C =
+// 692 mm; flange_report_test.cpp, AnSiJobTakesTheBoltSeriesItNames, works
+// it from the job): G = 660 - 2 x 6.37377 = 647.2525 mm, W = (Am + Ab)/2 Sa
+// = (6391.964 + 7014.168)/2 x 172.3689 = 1 155 401.3 N, hG = (C - G)/2 =
+// 22.37375 mm, so Mg = W hG = 25 850 660 N*mm, above its Mo = 20 323 400
+// N*mm; the shell flange mates with the same bolts on its rib-less gasket
+// (smaller Am, so smaller W and Mg) at the lower shell pressure. F = 1.25
+// (both sides gasketed), new and corroded:
+//   PB = 6.2 x 25 850 660 / (1.25^2 x 647.2525^3) = 160 274 092 /
+//        (1.5625 x 271 157 243) = 0.3782884 N/mm2 on both sides;
+//   P = Ps + PB = 1.0 + 0.3782884 = 1.378288 N/mm2 (shell side);
+//   P = Pt + PB = 1.6 + 0.3782884 = 1.978288 N/mm2 (tube side).
+// The page once printed the lines of a tubesheet of configuration 3
+// ("PBs=", "P=Ps / P=Ps-PBs=") from words this calculation does not fill
+// for configuration 1.
+TEST(UtubeConfiguration, ClampedTubesheetWorkedAsAFlangeCarriesTheBoltingPressure) {
+    const VariantRun r = run_beu_variant({{1638, "2"}});
+    const std::string page =
+        lines_between(r.report, "TEMA TUBESHEET - PRESSURES (TEMA RCB-7.132)", "P = Pt + PB =");
+    ASSERT_FALSE(page.empty()) << r.report;
+    EXPECT_EQ(page.find("PBs="), std::string::npos) << page;
+    const std::vector<double> pb_shell = pair_after(page, "Shell side        PB =");
+    const std::vector<double> p_shell = pair_after(page, "P = Ps + PB =");
+    const std::vector<double> pb_tube = pair_after(page, "Tube side         PB =");
+    const std::vector<double> p_tube = pair_after(page, "P = Pt + PB =");
+    ASSERT_EQ(pb_shell.size(), 2u) << page;
+    ASSERT_EQ(p_shell.size(), 2u) << page;
+    ASSERT_EQ(pb_tube.size(), 2u) << page;
+    ASSERT_EQ(p_tube.size(), 2u) << page;
+    for (int k = 0; k < 2; ++k) {  // printed to three decimals
+        EXPECT_NEAR(pb_shell[k], 0.3782884, 5e-4) << k;
+        EXPECT_NEAR(pb_tube[k], 0.3782884, 5e-4) << k;
+        EXPECT_NEAR(p_shell[k], 1.378288, 5e-4) << k;
+        EXPECT_NEAR(p_tube[k], 1.978288, 5e-4) << k;
+    }
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -28,6 +28,12 @@ inline constexpr int BUCKLING_LENGTH = 116;
 inline constexpr int LANE_LIMIT = 359;
 inline constexpr int LANE_AREA = 360;
 inline constexpr int LANE_AREA_USED = 361;
+// The thickness h this tubesheet's own analysis requires: the larger of the
+// bending (UHX-14.5.8) and shear (UHX-14.5.9) requirements of the governing
+// case (the one exported as "TubSh_h_Control"). The analysed h (word 61)
+// is the plate as designed or as built, which a rated tubesheet (the rear
+// made alike to the front) holds above this.
+inline constexpr int REQUIRED_THICKNESS = 385;
 
 constexpr int record_of(int word) {
     return (word - 1) / 100 + 1;

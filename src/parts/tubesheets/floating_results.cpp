@@ -297,6 +297,7 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(381, std::min(r.sigma_t1, r.sigma_t2));
     put(382, r.tube_load);
     put(383, r.tube_load);
+    put(uhx_float_record::REQUIRED_THICKNESS, h_control);
     // Per-case summary: eight values per quantity (cases 1 to 8).
     for (int c = 1; c <= 8; ++c) {
         const FloatingCase& q = fc[c];

@@ -222,8 +222,8 @@ bool stat_pass() {
         }
         out(21 + k) = q.ps;
         out(23 + k) = q.pt;
-        out(25 + k) = q.ps_eff;
-        out(27 + k) = q.pt_eff;
+        out(tsr::SHELL_EFFECTIVE_FIRST + k) = q.ps_eff;
+        out(tsr::TUBE_EFFECTIVE_FIRST + k) = q.pt_eff;
         out(98 + k) = q.pt_gov;
         out(100 + k) = q.ps_gov;
     }
@@ -257,30 +257,41 @@ bool stat_pass() {
         A(27, icomp) = g_max;
     }
 
-    // Tubesheet extended as a flange (configuration 1, front head not 34):
-    // a gasketed side carries the bolting pressure of the larger moment.
+    // Configuration 1, the tubesheet clamped between shell and channel: its
+    // pressures are P = Ps + PB and P = Pt + PB, PB the bolting pressure of
+    // the larger moment (RCB-7.1341) on a side that carries it: a gasketed
+    // side of a tubesheet extended as a flange, or either side of a double
+    // tubesheet of type 3 or 4; none with the front head 34. With the
+    // bolting pressure added a side gets its own bending and shear
+    // thickness, the larger bending one being the flanged extension's.
     const float m_large = std::max(m1, m2);
-    if (config == 1 && trunc_to_int(arg(34)) != 34) {
-        if (arg(23) == 1.0f || tema_class == 3) {
+    if (config == 1) {
+        const bool clamped = trunc_to_int(arg(34)) != 34;
+        if (clamped && (arg(23) == 1.0f || tema_class == 3)) {
             float groove = 0.25f * lf;
             if (RC(118) == 2.0f) groove += RC(119) * RC(31);
             out(57) = groove;
         }
+        const bool gasketed_side[2] = {!shell_integral, !channel_integral};
+        const int pb_word[2] = {tsr::CONFIG1_PB_SHELL_FIRST, tsr::CONFIG1_PB_TUBE_FIRST};
+        const int p_word[2] = {tsr::SHELL_EFFECTIVE_FIRST, tsr::TUBE_EFFECTIVE_FIRST};
         float t_ext = 0, g_ext = 0;
         for (int k = 0; k < 2; ++k) {
             const Condition& q = c[k];
             const float pb = tema_bolting_pressure(m_large, q.fg.f, g_flange);
-            const bool gasketed_side[2] = {!shell_integral, !channel_integral};
             const float g_side[2] = {q.fg.g_shell, q.fg.g_channel};
-            const float p_side[2] = {q.ps + pb, q.pt + pb};
+            const float p_plain[2] = {q.ps, q.pt};
             for (int side = 0; side < 2; ++side) {
-                if (!(double_type == 3 || double_type == 4) && !(gasketed_side[side] && is_flanged))
-                    continue;
+                const bool carries = clamped && ((double_type == 3 || double_type == 4) ||
+                                                 (gasketed_side[side] && is_flanged));
+                const float pb_side = carries ? pb : 0.0f;
+                const float p = p_plain[side] + pb_side;
+                out(pb_word[side] + k) = pb_side;
+                out(p_word[side] + k) = p;
+                if (!carries) continue;
                 const float tb =
-                    tema_bending_thickness(q.fg.f, g_side[side], p_side[side], *eta, s.design)
-                        .value_or(0.0f);
-                const float ts =
-                    tema_shear_thickness(p_side[side], dl, d, pitch, s.design).value_or(0.0f);
+                    tema_bending_thickness(q.fg.f, g_side[side], p, *eta, s.design).value_or(0.0f);
+                const float ts = tema_shear_thickness(p, dl, d, pitch, s.design).value_or(0.0f);
                 out(tsr::FLANGED_BENDING_FIRST + 2 * side + k) = tb;
                 out(tsr::FLANGED_SHEAR_FIRST + 2 * side + k) = ts;
                 if (tb > t_ext) {
@@ -289,14 +300,16 @@ bool stat_pass() {
                 }
             }
         }
-        out(53) = out(75) = t_ext;
-        out(56) = g_ext;
-        // The pressure diameter the double tubesheet takes (array 27 of 11):
-        // the flanged extension's G when a side carries bolting, else the
-        // largest G of the thickness calculation stays (no diameter of 0,
-        // which would leave the tubes of a type-2 double tubesheet a
-        // negative pressure area).
-        if (g_ext > 0) A(27, 11) = g_ext;
+        if (clamped) {
+            out(53) = out(75) = t_ext;
+            out(56) = g_ext;
+            // The pressure diameter the double tubesheet takes (array 27 of
+            // 11): the flanged extension's G when a side carries bolting,
+            // else the largest G of the thickness calculation stays (no
+            // diameter of 0, which would leave the tubes of a type-2 double
+            // tubesheet a negative pressure area).
+            if (g_ext > 0) A(27, 11) = g_ext;
+        }
     }
 
     // 10. Governing values.

@@ -22,6 +22,19 @@ inline constexpr int TEMA_MAP = 110;
 // option 3; 0 (no bolting pressure) otherwise.
 inline constexpr int PBS_FIRST = 37;
 inline constexpr int PBT_FIRST = 39;
+// The effective pressures P of the bending and shear formulas, new and
+// corroded: shell side (27, 28) and tube side (35, 36). A tubesheet that
+// works as a flange takes P = Ps - PBs and P = Pt + PBt (RCB-7.1341), the
+// bolted cover of configuration 4 its plain pressure, and configuration 1
+// (both sides clamped) P = Ps + PB and P = Pt + PB, PB the bolting pressure
+// its gasketed side carries (below; the design pressure alone where none).
+inline constexpr int SHELL_EFFECTIVE_FIRST = 27;
+inline constexpr int TUBE_EFFECTIVE_FIRST = 35;
+// Configuration 1: the bolting pressure PB = 6.2 M / (F^2 G^3) of the
+// larger moment that the shell-side (80, 81) and the tube-side pressure
+// (82, 83) carry; 0 for a side that carries none.
+inline constexpr int CONFIG1_PB_SHELL_FIRST = 80;
+inline constexpr int CONFIG1_PB_TUBE_FIRST = 82;
 // The differential design pressure, when the tubesheet is designed for it
 // (0 otherwise: the pages print "-").
 inline constexpr int DIFFERENTIAL_PRESSURE = 66;

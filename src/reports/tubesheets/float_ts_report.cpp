@@ -153,9 +153,13 @@ constexpr std::array<PageField, 20> kGeometryHead{
     uhx_word(uhx_float_record::TUBE_LENGTH, "E00A8200", "D00L01"),
     rec(1, 32, "E00L0000"),
     uhx_word(uhx_float_record::BUCKLING_LENGTH, "E00A8200", "D00L01")};
+// The required h is the one this tubesheet's own analysis needs (its
+// governing case), printed beside the plate thickness given or designed; a
+// rated plate holds the h it was analysed at above it.
 constexpr std::array<PageField, 4> kGeometryMid{
     rec(1, 79, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(2, 45, "E00A0000", "D00L55", FieldRule::Positive), rec(1, 61, "E00A8200", "D00L01"),
+    rec(2, 45, "E00A0000", "D00L55", FieldRule::Positive),
+    uhx_word(uhx_float_record::REQUIRED_THICKNESS, "E00A8200", "D00L01"),
     val(kGivenThickness, "E00A8200", "D00L01")};
 constexpr std::array<PageField, 1> kVerdict80{txt(kVerdict, "W00L80")};
 constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};

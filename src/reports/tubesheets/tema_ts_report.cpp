@@ -122,11 +122,11 @@ constexpr std::array<PageField, 21> kUnsupported{rec(1, 67, "E00A1300", "D00L28"
                                                  rec(1, 3, "E00L4100"),
                                                  rec(1, 4, "E00L4100"),
                                                  unit_name("D00L01"),
-                                                 rec(1, 27, "E00L2200"),
-                                                 rec(1, 28, "E00L2200"),
+                                                 rec(1, tsr::SHELL_EFFECTIVE_FIRST, "E00L2200"),
+                                                 rec(1, tsr::SHELL_EFFECTIVE_FIRST + 1, "E00L2200"),
                                                  unit_name("D00L28"),
-                                                 rec(1, 35, "E00L2200"),
-                                                 rec(1, 36, "E00L2200"),
+                                                 rec(1, tsr::TUBE_EFFECTIVE_FIRST, "E00L2200"),
+                                                 rec(1, tsr::TUBE_EFFECTIVE_FIRST + 1, "E00L2200"),
                                                  unit_name("D00L28"),
                                                  rec(1, 29, "E00L2200"),
                                                  rec(1, 30, "E00L2200"),
@@ -160,13 +160,22 @@ void send_pressure_lines(PageBuilder& page, const std::array<PressureLine, 4>& l
 }
 
 // The four pressure lines by the configuration code k and the flanged
-// extension: the equivalent bolting pressures and the larger pressures of
-// RCB-7.1341 for a tubesheet that carries bolting loads (extended as a
-// flange, configuration 1; configuration 3; or an extension), else the
-// design pressures alone. The calculation keeps the pressures of
-// configuration 1 in the same words as those of configuration 3.
+// extension. Configuration 1 (clamped between shell and channel): the
+// bolting pressure PB each side carries and P = Ps + PB, P = Pt + PB. A
+// tubesheet that otherwise carries bolting loads (configuration 3, or an
+// extension): the equivalent bolting pressures of RCB-7.1341 and the larger
+// pressures P = Ps or Ps - PBs, P = Pt or Pt + PBt. Else the design
+// pressures alone.
 std::array<PressureLine, 4> pressure_lines(float k, float extension) {
-    if (k == 1 || k == 3 || extension > 0)
+    if (k == 1)
+        return {
+            PressureLine{"    PB =", tsr::CONFIG1_PB_SHELL_FIRST, tsr::CONFIG1_PB_SHELL_FIRST + 1},
+            PressureLine{"     P = Ps + PB =", tsr::SHELL_EFFECTIVE_FIRST,
+                         tsr::SHELL_EFFECTIVE_FIRST + 1},
+            PressureLine{"    PB =", tsr::CONFIG1_PB_TUBE_FIRST, tsr::CONFIG1_PB_TUBE_FIRST + 1},
+            PressureLine{"     P = Pt + PB =", tsr::TUBE_EFFECTIVE_FIRST,
+                         tsr::TUBE_EFFECTIVE_FIRST + 1}};
+    if (k == 3 || extension > 0)
         return {PressureLine{"    PBs=", tsr::PBS_FIRST, tsr::PBS_FIRST + 1},
                 PressureLine{"> P=Ps / P=Ps-PBs=", 100, 201},
                 PressureLine{"    PBt=", tsr::PBT_FIRST, tsr::PBT_FIRST + 1},

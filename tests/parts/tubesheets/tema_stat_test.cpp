@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -102,11 +103,52 @@ TEST_F(TemaStat, TubesheetWorkingAsAFlangeCarriesTheBoltingPressure) {
     B_STAT();
     EXPECT_EQ(word(96), 1.0f);
     expect_hand_value(word(37), 44.84954);
-    expect_hand_value(word(27), 194.8495);
+    expect_hand_value(word(tsr::TUBE_EFFECTIVE_FIRST), 194.8495);
+    EXPECT_EQ(word(tsr::SHELL_EFFECTIVE_FIRST), 0.0f);  // Ps - PB(M2 = 0) = 0
     expect_hand_value(word(98), 194.8495);
     expect_hand_value(word(11), 1.303300);
     expect_hand_value(word(75), 0.665350);
     expect_hand_value(word(61), 1.303300);
+}
+
+// Configuration 1 (a U-tube tubesheet clamped between shell and channel
+// flanges), both sides gasketed: F = 1.25 (RCB-7.132), G = 24 in. Worked as
+// a flange (flange option 2) with the moments M1 = 100 000 and M2 = 60 000
+// in-lb on G = 24 in (word 31), each side carries the bolting pressure of
+// the larger moment (RCB-7.1341):
+//   PB = 6.2 x 100 000/(1.25^2 x 24^3) = 620 000/21 600 = 28.70370 psi
+//   P = Ps + PB = 150 + 28.70370 = 178.7037 psi (shell side)
+//   P = Pt + PB = 100 + 28.70370 = 128.7037 psi (tube side)
+// The same tubesheet behind the front head 34 (the high-pressure closure)
+// carries no bolting pressure: PB = 0, P = Ps = 150 and P = Pt = 100 psi.
+// Not worked as a flange (option 0, both flanges present): PB = 0 too.
+TEST_F(TemaStat, ClampedTubesheetPressuresCarryTheBoltingPressureOfItsSides) {
+    const struct {
+        const char* what;
+        float option, front_head;
+        double pb, p_shell, p_tube;
+    } cases[] = {
+        {"worked as a flange", 2, 0, 28.70370, 178.7037, 128.7037},
+        {"front head 34", 2, 34, 0, 150, 100},
+        {"not worked as a flange", 0, 0, 0, 150, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        X(1638) = c.option;
+        arg(28) = 1;
+        arg(34) = c.front_head;
+        arg(19) = 100000.0f;
+        arg(20) = 60000.0f;
+        arg(31) = 24.0f;
+        B_STAT();
+        expect_hand_value(word(5), 1.25);
+        for (int k = 0; k < 2; ++k) {  // new and corroded alike (no allowances)
+            expect_hand_value(word(tsr::CONFIG1_PB_SHELL_FIRST + k), c.pb);
+            expect_hand_value(word(tsr::CONFIG1_PB_TUBE_FIRST + k), c.pb);
+            expect_hand_value(word(tsr::SHELL_EFFECTIVE_FIRST + k), c.p_shell);
+            expect_hand_value(word(tsr::TUBE_EFFECTIVE_FIRST + k), c.p_tube);
+        }
+    }
 }
 
 // An integral shell side (configuration 0): OD 25, t = 0.5 in, so D = 24 in

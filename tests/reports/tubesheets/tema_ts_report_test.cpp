@@ -123,23 +123,42 @@ TEST_F(TemaTsPages, FlangedExtensionInSiUnits) {
     EXPECT_DOUBLE_EQ(test::number(p.values[20]), 1.2);
 }
 
-// Configuration 1 (extended as a flange) prints the bolting-pressure lines
-// of the words the calculation fills: PBs with words 37, 38 and the larger
-// shell pressure with word 100 and record 2 word 1 (Ps = 1.0 with PB = 0
-// gives 1.0); the tube side with words 39, 40 and 98, 99 (Pt = 1.6).
+// Configuration 1 (clamped between shell and channel) prints its own lines:
+// the bolting pressure each side carries (words 80, 81 shell side; 82, 83
+// tube side) and P = Ps + PB (words 27, 28), P = Pt + PB (words 35, 36), new
+// then corroded; not the equivalent bolting pressures of configuration 3
+// (words 37 to 40), which its calculation leaves at 0, nor their larger
+// pressures (words 98 to 100 and record 2 word 1).
 TEST_F(TemaTsPages, ConfigurationOnePrintsTheStoredPressures) {
     word(1, 77) = 1.0f;
-    word(1, 100) = 1.0f;
-    word(2, 1) = 1.0f;
-    word(1, 98) = 1.6f;
-    word(1, 99) = 1.6f;
+    word(1, 80) = 0.2f;
+    word(1, 81) = 0.3f;
+    word(1, 27) = 1.2f;
+    word(1, 28) = 1.3f;
+    word(1, 82) = 0.4f;
+    word(1, 83) = 0.5f;
+    word(1, 35) = 1.9f;
+    word(1, 36) = 2.1f;
+    word(1, 37) = 9.0f;
+    word(1, 100) = 9.0f;
+    word(1, 98) = 9.0f;
     print(11);
     const test::SentPage& p = page("B_MB0046");
-    EXPECT_EQ(p.values[15], "PBs=");
-    EXPECT_DOUBLE_EQ(test::number(p.values[19]), 1.0);
-    EXPECT_DOUBLE_EQ(test::number(p.values[20]), 1.0);
-    EXPECT_EQ(p.values[24], "> P=Pt / P=Pt+PBt=");
-    EXPECT_DOUBLE_EQ(test::number(p.values[25]), 1.6);
+    const struct {
+        std::size_t at;
+        const char* text;
+        double new_value, corroded;
+    } lines[] = {
+        {15, "PB =", 0.2, 0.3},
+        {18, "P = Ps + PB =", 1.2, 1.3},
+        {21, "PB =", 0.4, 0.5},
+        {24, "P = Pt + PB =", 1.9, 2.1},
+    };
+    for (const auto& l : lines) {
+        EXPECT_EQ(p.values[l.at], l.text);
+        EXPECT_FLOAT_EQ(test::number(p.values[l.at + 1]), l.new_value) << l.text;
+        EXPECT_FLOAT_EQ(test::number(p.values[l.at + 2]), l.corroded) << l.text;
+    }
 }
 
 // An unsupported area (record 2 word 4 above 0) takes page B_MB0058.
