@@ -13,6 +13,8 @@
 #include "data/word_copy.h"
 #include "host/export_common.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/nozzles/record_block.h"
+#include "parts/shells/head_record.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/flanges/flange_report_data.h"
 #include "reports/nozzles/nozzle_report_section.h"
@@ -444,6 +446,73 @@ TEST_F(RecordStoreUnwritten, WholeRecordCopiesCarryTheMarks) {
         for (const char* filled : {"\t1\t4\t", "\t1\t6\t", "\t3\t62\t"})
             EXPECT_EQ(l.find(filled), std::string::npos) << l;
     }
+}
+
+// Host 1 (a cylinder: its calculation clears its record and fills the
+// wall t = 0.5 in, word 4) stored and loaded as the driver loads a host;
+// then the neck 61 computed into the write buffer (d = 5.761 in, word 1).
+void host_and_neck(RecordBlock& host, RecordBlock& neck) {
+    RecordWords& w = engine().records.write.word;
+    clear_words(w, 1, 600);
+    w(4) = 0.5f;
+    int64_t flag = 9;
+    DSKIO(2, 1, 6, 1, flag);
+    DSKIO(1, 0, 0, 1, flag);
+    ASSERT_EQ(flag, 0);
+    host = block_from_read_buffer();
+    clear_words(w, 1, 600);
+    w(1) = 5.761f;
+    neck = block_from_write_buffer(61);
+}
+
+// Read through the blocks and the words copied on from them: the filled
+// words give their values and log nothing; a cleared word reads 0 and is
+// logged once, as the word of the host or the neck it came from (the neck's
+// under its own component, though the write buffer's clear knows none),
+// with the reading routine (the test body), not the copy.
+TEST_F(RecordStoreUnwritten, NozzleBlocksCarryTheMarksToTheirReaders) {
+    RecordBlock host, neck;
+    host_and_neck(host, neck);
+    // As the driver copies the blocks on: the host and the neck into the
+    // argument block of the junction ring, the neck into the pad record.
+    copy_block(engine().calc_args.word, 1, neck);
+    copy_block(engine().calc_args.word, kBlockWords + 1, host);
+    copy_block(engine().records.write.word, 81, neck);
+    EXPECT_TRUE(log_lines().empty()) << read_file(log);
+
+    struct Case {
+        const char* what;
+        float value;
+        float expected;
+        const char* logged;  // "" for a read that logs nothing
+    };
+    const Case cases[] = {
+        {"host wall", block_word(host, 4), 0.5f, ""},
+        {"host knuckle", block_word(host, head::KNUCKLE_RADIUS), 0.0f, "record\t1\t1\t19\t"},
+        {"neck bore", block_word(neck, 1), 5.761f, ""},
+        {"neck word 20", block_word(neck, 20), 0.0f, "record\t61\t1\t20\t"},
+        {"beyond the block", block_word(host, kBlockWords + 1), 0.0f, ""},
+        {"host word 17 in the argument block", engine().calc_args.word(kBlockWords + 17), 0.0f,
+         "record\t1\t1\t17\t"},
+        {"neck word 21 in the pad record", engine().records.write.word(80 + 21), 0.0f,
+         "record\t61\t1\t21\t"},
+        {"neck bore in the pad record", engine().records.write.word(81), 5.761f, ""},
+    };
+    const std::vector<std::string> lines = log_lines();
+    std::size_t expected_lines = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.value, c.expected);
+        if (*c.logged == 0) continue;
+        ++expected_lines;
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.starts_with(c.logged);
+        });
+        ASSERT_NE(line, lines.end()) << read_file(log);
+        EXPECT_NE(line->find("TestBody"), std::string::npos) << *line;
+        EXPECT_TRUE(line->ends_with("\tcleared")) << *line;
+    }
+    EXPECT_EQ(lines.size(), expected_lines) << read_file(log);
 }
 
 // Without the environment setting the run logs nothing.

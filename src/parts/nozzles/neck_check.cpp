@@ -23,12 +23,6 @@ float& WB(int n) {
     return word_written(engine().records.write.word, n);
 }
 
-float word(std::span<const float> block, int n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= block.size()
-               ? block[static_cast<std::size_t>(n - 1)]
-               : 0.0f;
-}
-
 // The time-dependent limit temperature and the yield strength, tensile
 // strength and their ratio of a material at temperature T.
 struct MaterialLimits {
@@ -93,8 +87,8 @@ NeckIndices neck_indices(float Dm, float T, float do_, float tn, float tr) {
     return n;
 }
 
-void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, std::span<const float> host,
-                       std::span<const float> neck, bool large, int64_t code) {
+void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, const RecordBlock& host,
+                       const RecordBlock& neck, bool large, int64_t code) {
     int64_t h = trunc_to_int64(ZDIMF(k));
     if (h == 127) h = 1;
     if (h < 1 || h > 4 || large) return;
@@ -115,13 +109,13 @@ void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, std::span<
     WB(424) = nm.ratio;
     WB(431) = hm.limit;
     WB(432) = nm.limit;
-    float tn = ZTKS(k) > 0 ? ZTKS(k) : word(neck, 4);
+    float tn = ZTKS(k) > 0 ? ZTKS(k) : block_word(neck, 4);
     if (temperature > hm.limit || temperature > nm.limit || hm.ratio > 0.8f || nm.ratio > 0.8f ||
         ZOD(k) - 2 * tn > 24 * lf)
         return;
 
     const float Do = ZOD(h) > 0 ? ZOD(h) : ZDIMH(h);
-    const float T = ZTKS(h) > 0 ? ZTKS(h) : word(host, 4);
+    const float T = ZTKS(h) > 0 ? ZTKS(h) : block_word(host, 4);
     const float Dm = ZOD(h) > 0 ? Do - T : ZDIMH(h) + T;
     const float start = tn;
     NeckIndices n;

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
+#include "parts/nozzles/record_block.h"
 #include "util/fixed_text.h"
 
 namespace hx {
@@ -44,7 +44,7 @@ NeckIndices neck_indices(float Dm, float T, float do_, float tn, float tr);
 // raised through its schedules (or plate increments) while they are not.
 // Sets column 29 of k to 1 when the neck passes (and its raised wall to the
 // neck's thickness cell); fills record 5 of the write buffer.
-void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, std::span<const float> host,
-                       std::span<const float> neck, bool large, int64_t code);
+void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, const RecordBlock& host,
+                       const RecordBlock& neck, bool large, int64_t code);
 
 }  // namespace hx

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "data/access.h"
 #include "entry/results_writer.h"
@@ -11,6 +10,7 @@
 #include "parts/nozzles/nozzle_placement.h"
 #include "parts/nozzles/opening_reinforcement.h"
 #include "parts/nozzles/packed_joint.h"
+#include "parts/nozzles/record_block.h"
 #include "parts/shells/cones.h"
 #include "parts/shells/cylinder_driver.h"
 #include "parts/shells/heads.h"
@@ -23,22 +23,11 @@
 namespace hx {
 namespace {
 
-constexpr int kBlock = 120;  // the record words a nozzle calculation reads
-
-std::vector<float> read_block(int64_t k) {
+// Words 1 to 120 of host k's record, loaded from the store.
+RecordBlock read_block(int64_t k) {
     int64_t flag = 0;
     DSKIO(1, 0, 0, k, flag);
-    std::vector<float> b(kBlock);
-    for (int n = 1; n <= kBlock; ++n)
-        b[static_cast<std::size_t>(n - 1)] = engine().records.read.word(n);
-    return b;
-}
-
-std::vector<float> write_block() {
-    std::vector<float> b(kBlock);
-    for (int n = 1; n <= kBlock; ++n)
-        b[static_cast<std::size_t>(n - 1)] = engine().records.write.word(n);
-    return b;
+    return block_from_read_buffer();
 }
 
 // The actual sizes of the nozzles of use code 1 and 2, per side.
@@ -79,15 +68,13 @@ struct DomeRings {
     std::array<float, 8> work{};
 };
 
-float junction_ring(int64_t i, int64_t side, const std::vector<float>& cyl,
-                    const std::vector<float>& head, bool dome, DomeRings& ring) {
+float junction_ring(int64_t i, int64_t side, const RecordBlock& cyl, const RecordBlock& head,
+                    bool dome, DomeRings& ring) {
     const int64_t c = 190 + i;
     RC(rc::ICOMP) = static_cast<float>(c);
     CALC_ARGS& args = engine().calc_args;
-    for (int n = 1; n <= kBlock; ++n) {
-        args.word(n) = cyl[static_cast<std::size_t>(n - 1)];
-        args.word(kBlock + n) = head[static_cast<std::size_t>(n - 1)];
-    }
+    copy_block(args.word, 1, cyl);
+    copy_block(args.word, kBlockWords + 1, head);
     const float p = RC(70 + side), t = ZNO(124 + side);
     float thickened = 0;
     if (dome) {
@@ -95,7 +82,7 @@ float junction_ring(int64_t i, int64_t side, const std::vector<float>& cyl,
         B_STIFF_RINGS(0, 1, p, t, 30, ZTYP(c), ZMAT(c), ZOD(c), ZTKS(c), ZDIMA(c), ZDIMB(c),
                       thickened, ZDIMC(c), ZDIMH(c), ring.rw, static_cast<float>(c));
     } else {
-        engine().stiff_ring.word(9) = head[2];
+        engine().stiff_ring.word(9) = block_word(head, 3);
         auto& w = ring.work;
         B_STIFF_RINGS(0, 0, p, t, 30, w[0], w[1], w[2], w[3], w[4], w[5], thickened, w[6], w[7],
                       ring.rw, static_cast<float>(c));
@@ -106,8 +93,8 @@ float junction_ring(int64_t i, int64_t side, const std::vector<float>& cyl,
     int64_t flag = 0;
     DSKIO(2, 1, 3, c, flag);
     if (dome && ZDIMG(123) == 2) {
-        for (int n = 1; n <= kBlock; ++n) wb(n) = head[static_cast<std::size_t>(n - 1)];
-        for (int n = 1; n <= 30; ++n) wb(kBlock + n) = ring.rw(n);
+        copy_block(wb, 1, head);
+        for (int n = 1; n <= 30; ++n) wb(kBlockWords + n) = ring.rw(n);
         DSKIO(2, 1, 3, 70 + i, flag);
     }
     return thickened;
@@ -116,35 +103,35 @@ float junction_ring(int64_t i, int64_t side, const std::vector<float>& cyl,
 // The dome of nozzle i: its cylinder 150 + i as an opening in the host, its
 // head 70 + i, which becomes the host of the neck (`hr` on return), and the
 // cylinder's length from the host's curvature.
-void design_dome(int64_t i, std::vector<float>& hr, int64_t& side, DomeRings& ring) {
+void design_dome(int64_t i, RecordBlock& hr, int64_t& side, DomeRings& ring) {
     const int64_t j = 60 + i, cylinder = 150 + i, head = 70 + i;
     if (ZTYP(head) == 6) ZDIMC(head) = ZOD(j);
-    const float host_thickness = hr[9];
+    const float host_thickness = block_word(hr, 10);
     B_CYLNDR(cylinder, side, host_thickness);
-    std::vector<float> cr = write_block();
-    const float r = hr[4] / 2;
-    const float q = std::sqrt(std::max(r * r - (cr[4] / 2) * (cr[4] / 2), 0.0f));
+    RecordBlock cr = block_from_write_buffer(cylinder);
+    const float r = block_word(hr, 5) / 2;
+    const float q =
+        std::sqrt(std::max(r * r - (block_word(cr, 5) / 2) * (block_word(cr, 5) / 2), 0.0f));
     B_NOZ_REINF_DRIVER(cylinder, 160 + i, side, hr, cr);
     RC(rc::ICOMP) = static_cast<float>(j);
     if (ZNO(j) == 9 && ZDIMB(j) == 360 && ZTKS(125) >= 3 && ZDIMC(125) == 1 && ZTYP(29) == 2)
         side = 1;
     B_HEAD_COMPONENT(head, side);
-    hr = write_block();
+    hr = block_from_write_buffer(head);
     ZDIME(cylinder) = r - q;
     if (ZDIMG(cylinder) <= 0) {
         ZDIMG(cylinder) = B_ROUND_TO_STEP(r - q, 1.0f, RC(1)) + RC(14);
         B_CYLNDR(cylinder, side, host_thickness);
-        cr = write_block();
+        cr = block_from_write_buffer(cylinder);
     }
     if (ZTYP(head) == 6) {
         const float thickened = junction_ring(i, side, cr, hr, true, ring);
         if (thickened > 0) {
-            cr[3] = thickened;
+            cr(4) = thickened;
             ZTKS(cylinder) = thickened;
         }
-        cr[2] = std::max(ring.rw(29), cr[2]);
-        for (int n = 1; n <= kBlock; ++n)
-            engine().records.write.word(n) = cr[static_cast<std::size_t>(n - 1)];
+        cr(3) = std::max(ring.rw(29), block_word(cr, 3));
+        copy_block(engine().records.write.word, 1, cr);
     }
 }
 
@@ -178,7 +165,7 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
         ZDIMF(j) = 1;
     }
     if (h < 1) return;  // no host: set-up gave message 101
-    std::vector<float> hr = read_block(h);
+    RecordBlock hr = read_block(h);
     const float angle = ZDIMB(j), v = ZNO(j);
     const float passes = ZDIMC(125), kind = ZTKS(125);
 
@@ -190,36 +177,36 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
     }
     A(21, 50 + i) = angle;
     int64_t side = (h == 2 || h == 3 || h == 5 || h == 6) && kind != 5 ? 1 : 0;
-    const float sagitta = nozzle_offset(i, hr[4], hr[14], hr[17], sign);
+    const float sagitta =
+        nozzle_offset(i, block_word(hr, 5), block_word(hr, 15), block_word(hr, 18), sign);
     hr = read_block(h);
-    if ((h == 5 || h == 6 || h == 7) && ZTYP(h) == 1) hr[4] = ZOD(h - 3);
+    if ((h == 5 || h == 6 || h == 7) && ZTYP(h) == 1) hr(5) = ZOD(h - 3);
     DomeRings ring;
     if (ZMAT(70 + i) > 0) design_dome(i, hr, side, ring);
     nozzle_standout(i, sagitta);
 
     const bool cover_nozzle = (v == 1 && ZTYP(2) == 26) || (v == 9 && ZTYP(3) == 26);
-    B_CYLNDR(j, side, hr[9]);
-    std::vector<float> nr = write_block();
+    B_CYLNDR(j, side, block_word(hr, 10));
+    RecordBlock nr = block_from_write_buffer(j);
 
     if (!cover_nozzle && ZMAT(70 + i) > 0 && ZTYP(70 + i) == 6) {
         // A ring-type dome: the nozzle ring in place of the reinforcement.
         RC(rc::ICOMP) = static_cast<float>(90 + i);
         const float thickened = junction_ring(i, side, nr, hr, false, ring);
         if (thickened > 0) {
-            nr[3] = thickened;
+            nr(4) = thickened;
             ZTKS(j) = thickened;
-            for (int n = 1; n <= kBlock; ++n)
-                engine().records.write.word(n) = nr[static_cast<std::size_t>(n - 1)];
+            copy_block(engine().records.write.word, 1, nr);
             int64_t flag = 0;
             DSKIO(2, 1, 3, j, flag);
         }
     } else if (!cover_nozzle) {
         const int64_t pad = 90 + i;
         bool skip = false;
-        const float type = hr[14];
+        const float type = block_word(hr, 15);
         if (type == 4 || type == 1) {
             RC(rc::ICOMP) = static_cast<float>(pad);
-            if (nr[0] > flat_host_diameter(hr, v) / 2) {
+            if (block_word(nr, 1) > flat_host_diameter(hr, v) / 2) {
                 B_EMIT_MESSAGE(kMsgFlatOpeningWide, msg::WARNING, 0, 0);
                 skip = true;
             }
@@ -229,8 +216,8 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
         A(20, j) = 0;
         if (!skip) B_NOZ_REINF_DRIVER(j, pad, side, hr, nr);
         if (!skip && A(20, j) == 1) {
-            B_CYLNDR(j, side, hr[9]);
-            nr = write_block();
+            B_CYLNDR(j, side, block_word(hr, 10));
+            nr = block_from_write_buffer(j);
             B_NOZ_REINF_DRIVER(j, pad, side, hr, nr);
         }
     }

@@ -19,12 +19,6 @@ float XW(int n) {
     return engine().records.write.word(n);
 }
 
-float neck_word(std::span<const float> neck, int n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= neck.size()
-               ? neck[static_cast<std::size_t>(n - 1)]
-               : 0.0f;
-}
-
 float room_temperature() {
     if (RC(rc::CODE_OPTION) >= 2) return 20.0f;
     return RC(rc::REPORT_UNITS) >= 2 ? B_CONV_TEMP(70.0f, 1.0f) : 70.0f;
@@ -42,10 +36,10 @@ void rating_inputs(int64_t i) {
 }
 
 // Stub part 140 + i of the lap-joint types.
-void stub_part(int64_t i, std::span<const float> neck) {
-    ZTKS(140 + i) = neck_word(neck, 4) > 0 ? neck_word(neck, 4) : ZTKS(80 + i);
+void stub_part(int64_t i, const RecordBlock& neck) {
+    ZTKS(140 + i) = block_word(neck, 4) > 0 ? block_word(neck, 4) : ZTKS(80 + i);
     ZOD(140 + i) = ZOD(170 + i);
-    const float bore = neck_word(neck, 1) - 2 * neck_word(neck, 13);
+    const float bore = block_word(neck, 1) - 2 * block_word(neck, 13);
     ZDIMA(140 + i) = bore > 0 ? bore : ZDIMA(80 + i);
     if (ZMAT(140 + i) > 0) return;
     float temperature = 0;
@@ -60,11 +54,11 @@ void stub_part(int64_t i, std::span<const float> neck) {
         ZMAT(140 + i) = engine().material.result(5) > 1 ? 1124.0f : 1109.0f;
 }
 
-void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
+void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
     const int64_t f = 80 + i;
     clear_words(engine().calc_args.word, 1, 170);
     clear_words(engine().calc_args.word, 221, 270);
-    for (int n = 1; n <= 50; ++n) ARG(170 + n) = neck_word(neck, n);
+    copy_block(engine().calc_args.word, 171, neck, 50);
     const float design_temperature = ZNO(side);
     ARG(2) = RC(side == 124 ? 70 : 71);
     ARG(4) = design_temperature;
@@ -86,7 +80,7 @@ void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
     if (type == 41) ARG(59) = RC(105);
     const float room = room_temperature();
     float t = room;
-    fetch_mat_prop(5, neck_word(neck, 14), t);
+    fetch_mat_prop(5, block_word(neck, 14), t);
     ARG(16) = engine().material.result(1);
     if (ZOD(f) > 0) {
         rating_inputs(i);
@@ -103,8 +97,8 @@ void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
     ZOD(f) = XW(xfl::OUTSIDE_DIAMETER);
     ZTKS(f) = XW(xfl::THICKNESS);
     const float lf = RC(rc::LENGTH_FACTOR);
-    ZDIMA(f) = type == 14 || type >= 40 ? neck_word(neck, 1) - 2 * neck_word(neck, 13)
-                                        : neck_word(neck, 5) + 0.125f * lf;
+    ZDIMA(f) = type == 14 || type >= 40 ? block_word(neck, 1) - 2 * block_word(neck, 13)
+                                        : block_word(neck, 5) + 0.125f * lf;
     const float hub = XW(xfl::HUB_LENGTH), slope = XW(xfl::HUB_SLOPE);
     if (type >= 40 && type < 42) {
         ZDIMC(f) = hub;
@@ -141,11 +135,11 @@ void design(int64_t i, int64_t side, std::span<const float> neck, float type) {
 
 }  // namespace
 
-void B_NOZFLG(int64_t flange, int64_t side, std::span<const float> neck) {
+void B_NOZFLG(int64_t flange, int64_t side, const RecordBlock& neck) {
     const int64_t i = flange - 80;
     RC(rc::ICOMP) = static_cast<float>(flange);
     const float type = ZTYP(flange);
-    const float weld = neck_word(neck, 4) - neck_word(neck, 13);
+    const float weld = block_word(neck, 4) - block_word(neck, 13);
     if (type < 43 || (type > 49 && type < 50)) {
         design(i, side, neck, type);
     } else if (type >= 50 && type <= 52) {

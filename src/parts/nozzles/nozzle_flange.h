@@ -5,12 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+
+#include "parts/nozzles/record_block.h"
 
 namespace hx {
 
 // Flange 80 + i of the nozzle on side component `side` (124 shell, 125 tube),
 // with the neck's record 1 words 1 to 50 (or more).
-void B_NOZFLG(int64_t flange, int64_t side, std::span<const float> neck);
+void B_NOZFLG(int64_t flange, int64_t side, const RecordBlock& neck);
 
 }  // namespace hx

@@ -8,16 +8,13 @@
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/mawp_by_type.h"
 #include "run/mawp_record.h"
 #include "util/fixed_text.h"
 
 namespace hx {
 namespace {
-
-float word(std::span<const float> block, int n) {
-    return block_word(block, n);
-}
 
 // The required thickness of a Division 1 wall at pressure p by the forms of
 // UG-27(c)(1) (cylinder, inside radius: P R / (S - 0.6 P)), Appendix 1-1
@@ -78,14 +75,15 @@ float allowable_stress(float code, float temperature) {
     return engine().material.result(1);
 }
 
-OpeningMawp opening_mawp_passes(const OpeningInput& in, std::span<const float> host,
-                                std::span<const float> neck, float design_pressure,
+OpeningMawp opening_mawp_passes(const OpeningInput& in, const RecordBlock& host,
+                                const RecordBlock& neck, float design_pressure,
                                 float pad_material) {
     OpeningMawp m;
-    const float type = word(host, 15);
+    const float type = block_word(host, 15);
     int shape = host_shape(type);
     if (shape == 0)
-        shape = cylinder_form(in.tr, design_pressure, in.Sv, word(host, 1) / 2, word(host, 5) / 2);
+        shape = cylinder_form(in.tr, design_pressure, in.Sv, block_word(host, 1) / 2,
+                              block_word(host, 5) / 2);
     const PressureScaling hs = scaling(in.tr, design_pressure, in.Sv, shape);
     const PressureScaling ns =
         scaling(in.trn, design_pressure, in.Sn,
@@ -106,8 +104,8 @@ OpeningMawp opening_mawp_passes(const OpeningInput& in, std::span<const float> h
         B_STRESS_TABLE_NOTES(material, text, limit, 0.0f, cold_temperature, twice, note);
         return note == 1 ? listed / 0.85f : listed;
     };
-    const float sv_cold = cold_allowable(word(host, 14));
-    const float sn_cold = cold_allowable(word(neck, 14));
+    const float sv_cold = cold_allowable(block_word(host, 14));
+    const float sn_cold = cold_allowable(block_word(neck, 14));
     const float sp_cold = cold_allowable(pad_material);
     if (sv_cold > 0) fresh.Sv = sv_cold;
     if (sn_cold > 0) fresh.Sn = sn_cold;
@@ -135,32 +133,33 @@ OpeningMawp opening_mawp_passes(const OpeningInput& in, std::span<const float> h
 // tr; hot at most the neck's own MAWP, cold with the cold allowable stress
 // and the new wall. A flat host (type code 1 or 4) takes the flat-plate
 // formula.
-void nozzle_mawp(int64_t k, int64_t s, std::span<const float> host, std::span<const float> neck) {
-    const float tr = word(host, 10), cn = word(neck, 13);
-    if (!(tr > 0) || tr > word(neck, 11) - cn - word(neck, 21)) return;
+void nozzle_mawp(int64_t k, int64_t s, const RecordBlock& host, const RecordBlock& neck) {
+    const float tr = block_word(host, 10), cn = block_word(neck, 13);
+    if (!(tr > 0) || tr > block_word(neck, 11) - cn - block_word(neck, 21)) return;
     RC(rc::ICOMP) = static_cast<float>(k);
     float header_temperature = 0.0f;
     fetch_mat_prop(1, ZMAT(k), header_temperature);
     const float form = engine().material.result(4);
-    const float tn = word(neck, 4);
+    const float tn = block_word(neck, 4);
     float ta = form == 1 || form == 25 ? 0.875f * tn - cn : tn - cn;
     ta = std::max(tr, ta);
-    const float type = word(host, 15);
+    const float type = block_word(host, 15);
     const float geometry = type == 1 ? shape::FLAT : type;
     const auto rate = [&](float stress, float wall) {
         float mawp = 0.0f;
-        MAWPCO(geometry, stress, 1.0f, wall, word(host, 17), word(host, 5), 0.0f, word(host, 21),
-               word(host, 4) + word(host, 18), word(host, 18) + word(host, 13), word(host, 20),
-               0.0f, mawp);
+        const float crown = block_word(host, head::CROWN_RADIUS);
+        MAWPCO(geometry, stress, 1.0f, wall, block_word(host, head::ELLIPSOIDAL_K),
+               block_word(host, 5), 0.0f, block_word(host, 21), block_word(host, 4) + crown,
+               crown + block_word(host, 13), block_word(host, head::TORISPHERICAL_M), 0.0f, mawp);
         return mawp;
     };
-    float hot = rate(word(host, 6), ta);
-    float cold = rate(word(host, 41), ta + cn);
+    float hot = rate(block_word(host, 6), ta);
+    float cold = rate(block_word(host, 41), ta + cn);
     if (!(hot > 0)) return;  // no formula for the host's shape
-    hot = std::min(std::max(hot, word(neck, 17)), word(neck, 7));
-    cold = std::min(cold, word(neck, 25));
-    B_RECORD_MAWP(static_cast<float>(k), ZNO(124 + s), word(neck, 6), hot, ZDIMI(124 + s),
-                  word(neck, 41), cold);
+    hot = std::min(std::max(hot, block_word(neck, 17)), block_word(neck, 7));
+    cold = std::min(cold, block_word(neck, 25));
+    B_RECORD_MAWP(static_cast<float>(k), ZNO(124 + s), block_word(neck, 6), hot, ZDIMI(124 + s),
+                  block_word(neck, 41), cold);
 }
 
 }  // namespace hx

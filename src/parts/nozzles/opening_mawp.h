@@ -6,18 +6,11 @@
 
 #include <cstdint>
 #include <limits>
-#include <span>
 
+#include "parts/nozzles/record_block.h"
 #include "parts/nozzles/reinforcement_areas.h"
 
 namespace hx {
-
-// Word n (counted from 1) of a record block; 0 beyond its end.
-inline float block_word(std::span<const float> block, int n) {
-    return n >= 1 && static_cast<std::size_t>(n) <= block.size()
-               ? block[static_cast<std::size_t>(n - 1)]
-               : 0.0f;
-}
 
 // Allowable stress (property kind 5) of material `code` at `temperature`;
 // 0 for no material.
@@ -42,10 +35,10 @@ struct OpeningMawp {
 // cold pass takes the allowable stresses at the cold temperature, without
 // the 0.85 weld joint factor a table note puts into them, and no corrosion
 // allowance (the host's under-tolerance stays).
-OpeningMawp opening_mawp_passes(const OpeningInput& in, std::span<const float> host,
-                                std::span<const float> neck, float p_design, float pad_material);
+OpeningMawp opening_mawp_passes(const OpeningInput& in, const RecordBlock& host,
+                                const RecordBlock& neck, float p_design, float pad_material);
 
 // The nozzle k's own MAWP on side s, recorded under k (see the .cpp).
-void nozzle_mawp(int64_t k, int64_t s, std::span<const float> host, std::span<const float> neck);
+void nozzle_mawp(int64_t k, int64_t s, const RecordBlock& host, const RecordBlock& neck);
 
 }  // namespace hx

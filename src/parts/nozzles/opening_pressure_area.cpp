@@ -10,6 +10,7 @@
 #include "parts/nozzles/opening_mawp.h"
 #include "parts/nozzles/pad_record.h"
 #include "parts/nozzles/pressure_area.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/shells/thickness_rounding.h"
 #include "run/messages.h"
@@ -20,10 +21,6 @@ namespace {
 
 float& WB(int n) {
     return word_written(engine().records.write.word, n);
-}
-
-float word(std::span<const float> block, int n) {
-    return block_word(block, n);
 }
 
 // The allowable compressive stress of the host from its external-pressure
@@ -82,18 +79,18 @@ float next_neck_wall(float tn, float step, const void* context) {
     return n.material > 0 ? std::max(B_ROUND_THICKNESS(next, 1.0f, n.material), next) : next;
 }
 PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningAreas& a,
-                                       std::span<const float> host, int64_t k, int64_t p,
+                                       const RecordBlock& host, int64_t k, int64_t p,
                                        float pressure, bool sizing, bool te_given, bool dp_given,
                                        float pad_weld_given, float offset) {
     const float lf = RC(rc::LENGTH_FACTOR);
-    const int type = static_cast<int>(word(host, 15));
+    const int type = static_cast<int>(block_word(host, 15));
     const int64_t h = trunc_to_int64(ZDIMF(k));
     PressureAreaInput pi;
     pi.host = type;
     pi.P = pressure;
     pi.pe = host_external_pressure(h);
     pi.Sa = host_compressive_allowable(h);
-    pi.D = word(host, 1);
+    pi.D = block_word(host, 1);
     pi.t = a.tav;
     pi.Do = in.Do;
     pi.tn = a.tna;
@@ -112,9 +109,11 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     // The offset of a head nozzle from the head centre.
     if (type != pa_host::CYLINDER) pi.e = offset;
     if (type == pa_host::CYLINDER && X(242) > 0) pi.alpha = X(242);
-    pi.head_depth = word(host, 28);
-    pi.crown = word(host, 18) > 0 ? word(host, 18) + in.c : 0.0f;
-    pi.knuckle = word(host, 19) > 0 ? word(host, 19) + in.c : 0.0f;
+    pi.head_depth = block_word(host, 28);
+    const float crown = block_word(host, head::CROWN_RADIUS);
+    const float knuckle = block_word(host, head::KNUCKLE_RADIUS);
+    pi.crown = crown > 0 ? crown + in.c : 0.0f;
+    pi.knuckle = knuckle > 0 ? knuckle + in.c : 0.0f;
     pi.given_limit = ZDIMI(k);
     pi.family2 = in.abutting;
 

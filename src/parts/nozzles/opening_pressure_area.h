@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "parts/nozzles/pressure_area.h"
+#include "parts/nozzles/record_block.h"
 #include "parts/nozzles/reinforcement_areas.h"
 
 namespace hx {
@@ -44,7 +44,7 @@ void store_stepped_neck(const PressureAreaResult::Neck& n);
 // opening is not accepted (`sizing`); results to records 4 and 5 and the
 // report values.
 PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningAreas& a,
-                                       std::span<const float> host, int64_t k, int64_t p,
+                                       const RecordBlock& host, int64_t k, int64_t p,
                                        float pressure, bool sizing, bool te_given, bool dp_given,
                                        float pad_weld_given, float offset);
 

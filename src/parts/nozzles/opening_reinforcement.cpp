@@ -15,6 +15,7 @@
 #include "parts/nozzles/pad_record.h"
 #include "parts/nozzles/pressure_area.h"
 #include "parts/nozzles/reinforcement_areas.h"
+#include "parts/shells/head_record.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -27,10 +28,6 @@ namespace {
 
 float& WB(int n) {
     return word_written(engine().records.write.word, n);
-}
-
-float word(std::span<const float> block, int n) {
-    return block_word(block, n);
 }
 
 // UW-16(d) minimum fillet: throat min(1/4 in, 0.7 tmin), tmin = min(3/4 in,
@@ -154,9 +151,9 @@ float neck_form(int64_t k) {
 // opening, a limit L below the pad's radius (170) or not positive (296), a
 // given pad thicker than the normal limit hl it counts within (171) and an
 // inward projection whose corrosion on both faces leaves no wall (489).
-void setup_messages(const OpeningInput& in, std::span<const float> host,
-                    std::span<const float> neck, float given_te, float given_dp, bool pa_mode) {
-    const float neck_od = word(neck, 5), host_od = word(host, 5);
+void setup_messages(const OpeningInput& in, const RecordBlock& host, const RecordBlock& neck,
+                    float given_te, float given_dp, bool pa_mode) {
+    const float neck_od = block_word(neck, 5), host_od = block_word(host, 5);
     if (given_dp > 0 && given_dp < neck_od)
         B_EMIT_MESSAGE(kMsgPadNarrowerThanNeck, msg::ERROR, given_dp, 0);
     if (host_od > 0 && host_od < neck_od)
@@ -199,17 +196,17 @@ bool opening_selects_pressure_area(int64_t k) {
     return A(22, k) == 1 || A(23, k) == 1;
 }
 
-float flat_host_diameter(std::span<const float> host, float location) {
-    float r = word(host, 15) == 4 ? word(host, 5) : word(host, 1);
-    if (word(host, 15) == 1) {
+float flat_host_diameter(const RecordBlock& host, float location) {
+    float r = block_word(host, 15) == 4 ? block_word(host, 5) : block_word(host, 1);
+    if (block_word(host, 15) == 1) {
         if (location == 1 && ZMAT(19) > 0) r = ZOD(33) - ZDIMA(33);
         if (location == 9 && ZMAT(20) > 0) r = ZOD(34) - ZDIMA(34);
     }
-    return r == 0 ? word(host, 5) : r;
+    return r == 0 ? block_word(host, 5) : r;
 }
 
-bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> host,
-                        std::span<const float> neck) {
+bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host,
+                        const RecordBlock& neck) {
     const float lf = RC(rc::LENGTH_FACTOR);
     const float design_pressure = RC(70 + s);
     const float temperature = ZNO(124 + s);
@@ -219,22 +216,23 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         1, " B_REINF - Calculating nozzle reinforcement - component: " + std::to_string(p));
 
     OpeningInput in;
-    in.d = word(neck, 1);
-    in.Do = word(neck, 5);
-    in.tn = word(neck, 4);
-    in.cn = word(neck, 13);
-    in.t = word(host, 4);
-    in.c = word(host, 13);
-    const float type = word(host, 15);
+    in.d = block_word(neck, 1);
+    in.Do = block_word(neck, 5);
+    in.tn = block_word(neck, 4);
+    in.cn = block_word(neck, 13);
+    in.t = block_word(host, 4);
+    in.c = block_word(host, 13);
+    const float type = block_word(host, 15);
     // UG-37: the host wall counts without its mill under-tolerance (host
     // word 43) and, in a formed head, without its forming allowance (word 49).
-    in.tol = std::max(word(host, 43), 0.0f) +
-             (type == 2 || type == 3 || type == 7 ? std::max(word(host, 49), 0.0f) : 0.0f);
-    const bool alt = word(host, 27) > 0 && word(host, 29) > 0;
-    in.tr = alt ? word(host, 29) : word(host, 10);
-    in.trn = word(neck, 27) > 0 && word(neck, 29) > 0 ? word(neck, 29) : word(neck, 10);
-    in.Sv = word(host, 27) > 0 ? word(host, 27) : word(host, 9);
-    in.Sn = word(neck, 27) > 0 ? word(neck, 27) : word(neck, 9);
+    in.tol = std::max(block_word(host, 43), 0.0f) +
+             (type == 2 || type == 3 || type == 7 ? std::max(block_word(host, 49), 0.0f) : 0.0f);
+    const bool alt = block_word(host, 27) > 0 && block_word(host, 29) > 0;
+    in.tr = alt ? block_word(host, 29) : block_word(host, 10);
+    in.trn = block_word(neck, 27) > 0 && block_word(neck, 29) > 0 ? block_word(neck, 29)
+                                                                  : block_word(neck, 10);
+    in.Sv = block_word(host, 27) > 0 ? block_word(host, 27) : block_word(host, 9);
+    in.Sn = block_word(neck, 27) > 0 ? block_word(neck, 27) : block_word(neck, 9);
     in.flat = type == 1 || type == 4;
     in.margin = RC(189) > 0 ? 1 + RC(189) / 100 : 1.0f;
     const float code = ZDIMG(p);
@@ -242,7 +240,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     in.sketch = code >= 0 && code <= 16 ? static_cast<int>(code) : -1;
     // "(k)": the opening is the neck's outside diameter with its allowance
     // and the given clearance.
-    if (code == 13) in.d = word(neck, 5) + 2 * in.cn + RC(2);
+    if (code == 13) in.d = block_word(neck, 5) + 2 * in.cn + RC(2);
     in.h = std::fabs(ZDIMD(p)) > 0 ? std::fabs(ZDIMD(p)) : std::max(RC(175), 0.0f);
     in.reach = std::max(A(27, k), 0.0f);
     const float factor = A(26, p);
@@ -287,10 +285,11 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // sphere of radius K1 D of an ellipsoidal head, the crown of a
     // torispherical head or a dished cover (host word 16, less the outside
     // allowance of word 48 and c).
-    const HeadPortion portion = head_portion(ZNO(k), type, offset, kind1 ? 0.0f : neighbours.usable,
-                                             word(host, 5), word(host, 19), RC(rc::CODE_OPTION));
+    const HeadPortion portion =
+        head_portion(ZNO(k), type, offset, kind1 ? 0.0f : neighbours.usable, block_word(host, 5),
+                     block_word(host, head::KNUCKLE_RADIUS), RC(rc::CODE_OPTION));
     if ((portion.ellipsoidal || portion.crown) && type != 1) {
-        const float spherical = word(host, 16) - word(host, 48) - in.c;
+        const float spherical = block_word(host, 16) - block_word(host, 48) - in.c;
         if (spherical > 0) in.tr = spherical;
     }
 
@@ -301,12 +300,12 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         float header_temperature = 0.0f;
         fetch_mat_prop(1, ZMAT(k), header_temperature);
         const float form = engine().material.result(4);
-        const bool large = type == 0 && is_large_opening(in.d, word(host, 1), lf);
-        B_NOZ_RATIO_CHECK(k, word(host, 10), offset, form, host, neck, large,
+        const bool large = type == 0 && is_large_opening(in.d, block_word(host, 1), lf);
+        B_NOZ_RATIO_CHECK(k, block_word(host, 10), offset, form, host, neck, large,
                           code >= 0 ? trunc_to_int64(code) : -1);
         RC(rc::ICOMP) = static_cast<float>(p);
         if (A(29, k) == 1) {
-            for (int n = 1; n <= 120; ++n) WB(80 + n) = word(neck, n);
+            copy_block(engine().records.write.word, 81, neck);
             WB(pad_word::ADEQUATE) = 1;
             int64_t flag = 0;
             DSKIO(2, 1, 6, p, flag);
@@ -363,28 +362,28 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     // A hillside opening: the neck stands off the host's centre line (not on
     // a dome head, not in a flat host).
     const HillsideCut cut =
-        hillside_cut(static_cast<int>(type), offset, word(host, 1), word(host, 5), word(host, 28),
-                     in.Do, tna, tav, in.tr, RC(1));
+        hillside_cut(static_cast<int>(type), offset, block_word(host, 1), block_word(host, 5),
+                     block_word(host, 28), in.Do, tna, tav, in.tr, RC(1));
     if (cut.cut) {
         in.chord = cut.chord;
         in.sin3 = cut.sin3;
         in.head_cut = type == 2 || type == 3;
         in.wide_plane = (ZDIMI(k) > 0 && in.L == ZDIMI(k)) ||
-                        (type == 0 && is_large_opening(in.d, word(host, 1), lf));
+                        (type == 0 && is_large_opening(in.d, block_word(host, 1), lf));
     }
 
     // UG-37(d): under external pressure the host's required thickness of
     // UG-28 or UG-33 (host word 50 less all its allowances, word 115, which
     // hold the corrosion allowance already) and the neck's (neck word 40).
-    if (word(host, 50) > 0) {
-        in.tre = std::max(word(host, 50) - word(host, 115), 0.0f);
-        in.trne = std::max(word(neck, 40), 0.0f);
+    if (block_word(host, 50) > 0) {
+        in.tre = std::max(block_word(host, 50) - block_word(host, 115), 0.0f);
+        in.trne = std::max(block_word(neck, 40), 0.0f);
     }
     const float option = ZDIME(128) > 0 ? ZDIME(128) : RC(150);
     in.option = static_cast<int>(trunc_to_int64(option + 0.001f));
     // Appendix 1-7(a): a large opening in a cylinder keeps two-thirds of its
     // reinforcement within L' = max(3/4 d, Rn + tn + t) of the axis.
-    if (type == 0 && is_large_opening(in.d, word(host, 1), lf))
+    if (type == 0 && is_large_opening(in.d, block_word(host, 1), lf))
         in.large_limit = large_opening_limit(in.d, wall, tna);
 
     // First decision: exempt, adequate as found, or a pad is needed.
@@ -397,7 +396,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     const bool pa_after = pa_capable && !pa_mode && X(1685) == 2;
     setup_messages(in, host, neck, given_te, given_dp, pa_mode);
     // UG-36(c)(3): the size limits of (a) and the spacing of (c), both.
-    const bool exempt = (!in.flat || in.d <= word(host, 1) / 4) &&
+    const bool exempt = (!in.flat || in.d <= block_word(host, 1) / 4) &&
                         small_opening_exempt(cut.cut ? cut.chord : in.d, tav, lf, RC(95) >= 2) &&
                         unreinforced_spacing_holds(k, in.d);
     bool adequate = exempt || a.adequate();
@@ -416,7 +415,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     if (!adequate && !pa_mode && neck_mode != 2 && given_te <= 0 && !kind1 && given_dp <= 0 &&
         option < 1 && weld_given <= 0 && RC(3) <= 0) {
         float g = weld_instead_of_pad(a, RC(5), leg_step);
-        const float default_weld = std::min(word(neck, 4), word(host, 4)) * RC(116);
+        const float default_weld = std::min(block_word(neck, 4), block_word(host, 4)) * RC(116);
         if (g > default_weld || ZDIMF(130) == 1) g = 0;
         if (g > 0 && in.w41 <= g) {
             B_EMIT_MESSAGE(kMsgWeldForPad, msg::NOTE, g, 0);
@@ -472,7 +471,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
                 a = opening_areas(in);
         } else if (!pa_mode) {
             const float start = RC(114) * RC(31) > 0 ? RC(114) * RC(31) : RC(1);
-            const float max_od = word(host, 5) - RC(21);
+            const float max_od = block_word(host, 5) - RC(21);
             PadSizing pad;
             for (int n = 0; n < kNeckSteps; ++n) {
                 pad = size_pad(in, fixed_te > 0 ? fixed_te : start, RC(1), RC(14),
@@ -555,7 +554,8 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     }
 
     WeldStrength w = ug41_weld_strength(in, a);
-    if (type == 0 && large_opening_checks(in, a, word(host, 1), word(host, 5), design_pressure, k))
+    if (type == 0 &&
+        large_opening_checks(in, a, block_word(host, 1), block_word(host, 5), design_pressure, k))
         pa_mode = true;
     bool pa_ran = false;
     float pa_pmax = 0;
@@ -650,7 +650,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
     WB(OPENING) = in.d;
     WB(68) = a.tna;
     WB(76) = a.sum;
-    for (int n = 1; n <= 120; ++n) WB(80 + n) = word(neck, n);
+    copy_block(engine().records.write.word, 81, neck);
     // Record 3: the terms of the areas and of the load paths.
     WB(252) = 2 * in.L - in.d;
     WB(253) = in.E1;
@@ -714,7 +714,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> 
         WB(477) = a.A2h;
         WB(490) = cut.e;
         WB(491) = cut.R;
-        WB(492) = word(host, 28);
+        WB(492) = block_word(host, 28);
         // The totals of the chord's plane (record 1 words 50, 72, 74, 75;
         // record 4 words 5, 15, 16, 70 to 74, 78; record 5 words 98 to 104).
         WB(50) = cut.chord;

@@ -6,7 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+
+#include "parts/nozzles/record_block.h"
 
 namespace hx {
 
@@ -91,7 +92,7 @@ inline constexpr int64_t kMsgPressureAreaNoRule = 997;
 // inside diameter, or the gasket reaction diameter of the body flange the
 // cover is bolted to (component 33 at the front, 34 at the rear); the
 // outside diameter when that gives 0.
-float flat_host_diameter(std::span<const float> host, float location);
+float flat_host_diameter(const RecordBlock& host, float location);
 
 // The pad material at pad thickness te: the replacement that property kind
 // 11 names for the thickness (taken when te is not below the thickness of
@@ -110,7 +111,7 @@ bool opening_selects_pressure_area(int64_t k);
 // (0 shell, 1 tube), from the host's and the neck's record 1 words 1..120.
 // Stores the record set of p, sets the pad cells and records the opening's
 // MAWP under p. Returns true when the opening is adequately reinforced.
-bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, std::span<const float> host,
-                        std::span<const float> neck);
+bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host,
+                        const RecordBlock& neck);
 
 }  // namespace hx

@@ -19,6 +19,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/joint_efficiency.h"
 #include "parts/shells/mawp_by_type.h"
@@ -681,10 +682,10 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     r1(13) = h.c;
     r1(14) = h.material;
     r1(15) = h.type;
-    r1(17) = h.kf;
-    r1(18) = h.crown;
-    r1(19) = h.knuckle;
-    r1(20) = h.m;
+    r1(head::ELLIPSOIDAL_K) = h.kf;
+    r1(head::CROWN_RADIUS) = h.crown;
+    r1(head::KNUCKLE_RADIUS) = h.knuckle;
+    r1(head::TORISPHERICAL_M) = h.m;
     r1(21) = h.type == 3 ? a.shape : h.v;
     r1(23) = (a.wall_class == 4 && h.k <= 7) ? 0.0f : h.tmt;
     r1(24) = h.code == 1 && h.f > 0 ? h.tr + h.f : h.tr;

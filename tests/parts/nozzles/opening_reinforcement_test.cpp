@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "data/access.h"
 #include "data/engine_state.h"
@@ -43,15 +42,15 @@ class OpeningDriver : public ::testing::Test {
         ZMAT(kNeck) = 1;
         ZOD(kNeck) = 6.625f;
         ZTKS(kNeck) = 0.432f;
-        neck.assign(120, 0.0f);
-        host.assign(120, 0.0f);
+        neck.fill(0.0f);
+        host.fill(0.0f);
         // NPS 6 Sch 80 neck, no corrosion allowance: d = 6.625 - 2 x 0.432
         // = 5.761 in, trn 0.03 in, Sn = 20000 psi.
-        neck[0] = 5.761f;
-        neck[3] = 0.432f;
-        neck[4] = 6.625f;
-        neck[8] = 20000;
-        neck[9] = 0.03f;
+        neck(1) = 5.761f;
+        neck(4) = 0.432f;
+        neck(5) = 6.625f;
+        neck(9) = 20000;
+        neck(10) = 0.03f;
     }
     void TearDown() override {
         set_mat_prop_fetch(nullptr);
@@ -64,7 +63,7 @@ class OpeningDriver : public ::testing::Test {
         return false;
     }
     float record(int n) { return engine().records.write.word(n); }
-    std::vector<float> host, neck;
+    RecordBlock host, neck;
 };
 
 // A 2:1 ellipsoidal front head, 48 in ID (host word 1), 49 in OD, t = 0.5
@@ -98,16 +97,16 @@ TEST_F(OpeningDriver, SphericalPortionOfAnEllipsoidalHeadTakesItsOwnTr) {
         ZNO(kNeck) = 1;
         ZOD(5) = 49;
         ZDIMH(kNeck - 10) = c.offset;
-        host[0] = 48;
-        host[3] = 0.5f;
-        host[4] = 49;
-        host[8] = 20000;
-        host[9] = 0.180135f;
-        host[12] = 0.125f;
-        host[14] = 2;
-        host[15] = 0.349622f;
-        host[16] = 1;
-        host[47] = 0.0625f;
+        host(1) = 48;
+        host(4) = 0.5f;
+        host(5) = 49;
+        host(9) = 20000;
+        host(10) = 0.180135f;
+        host(13) = 0.125f;
+        host(15) = 2;
+        host(16) = 0.349622f;
+        host(17) = 1;
+        host(48) = 0.0625f;
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
         EXPECT_NEAR(record(pad_word::TR), c.tr, 1e-5) << "offset " << c.offset;
         EXPECT_NEAR(record(pad_word::A1), c.A1, 2e-5) << "offset " << c.offset;
@@ -135,11 +134,11 @@ TEST_F(OpeningDriver, ForgedNeckOfKindOneGetsItsDefaultPad) {
         ZNO(kNeck) = 3;
         ZOD(1) = 49;
         ZMAT(kPad) = 1;
-        host[0] = 48;
-        host[3] = 0.5f;
-        host[4] = 49;
-        host[8] = 20000;
-        host[9] = 0.18f;
+        host(1) = 48;
+        host(4) = 0.5f;
+        host(5) = 49;
+        host(9) = 20000;
+        host(10) = 0.18f;
         EXPECT_TRUE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck)) << forged;
         EXPECT_NEAR(record(pad_word::REQUIRED), 1.03698f, 1e-5) << forged;
         EXPECT_NEAR(record(pad_word::A1), 1.84352f, 1e-5) << forged;
@@ -171,12 +170,12 @@ TEST_F(OpeningDriver, PadAsThickAsTheHostByRunControl) {
         ZNO(kNeck) = 3;
         ZOD(1) = 24.5f;
         ZMAT(kPad) = 1;
-        host[0] = 24;
-        host[3] = 0.5f;
-        host[4] = 24.5f;
-        host[8] = 20000;
-        host[9] = 0.3f;
-        host[12] = 0.125f;
+        host(1) = 24;
+        host(4) = 0.5f;
+        host(5) = 24.5f;
+        host(9) = 20000;
+        host(10) = 0.3f;
+        host(13) = 0.125f;
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
         EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), host_thick ? 0.5f : 0.125f) << host_thick;
         if (host_thick) {
@@ -200,13 +199,13 @@ TEST_F(OpeningDriver, OpeningBalancingAtNoPressureFailsWithItsEntry) {
     ZDIMF(kNeck) = 1;
     ZNO(kNeck) = 3;
     ZOD(1) = 24.5f;
-    host[0] = 24;
-    host[3] = 0.25f;
-    host[4] = 24.5f;
-    host[8] = 20000;
-    host[9] = 0.0921f;
-    host[12] = 0.21875f;
-    host[42] = 0.03125f;
+    host(1) = 24;
+    host(4) = 0.25f;
+    host(5) = 24.5f;
+    host(9) = 20000;
+    host(10) = 0.0921f;
+    host(13) = 0.21875f;
+    host(43) = 0.03125f;
     EXPECT_FALSE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
     EXPECT_EQ(record(pad_word::MAWP_HOT), 0.0f);
     EXPECT_GT(record(pad_word::MAWP_COLD), 150.0f);
@@ -241,13 +240,13 @@ TEST_F(OpeningDriver, SetUpMessages) {
         ZOD(kPad) = c.pad_od;
         ZTKS(kPad) = c.pad_t;
         ZDIMD(kPad) = c.projection;
-        neck[12] = c.cn;
-        host[0] = 24;
-        host[3] = 0.5f;
-        host[4] = c.host_od;
-        host[8] = 20000;
-        host[9] = 0.0921f;
-        host[12] = 0.125f;
+        neck(13) = c.cn;
+        host(1) = 24;
+        host(4) = 0.5f;
+        host(5) = c.host_od;
+        host(9) = 20000;
+        host(10) = 0.0921f;
+        host(13) = 0.125f;
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
         EXPECT_TRUE(emitted(kPad, c.message)) << "message " << c.message;
     }
@@ -279,12 +278,12 @@ TEST_F(OpeningDriver, FinalJudgementMessages) {
         ZDIMF(kNeck) = 1;
         ZNO(kNeck) = 3;
         ZOD(1) = 24.5f;
-        host[0] = 24;
-        host[3] = 0.5f;
-        host[4] = 24.5f;
-        host[8] = 20000;
-        host[9] = tr;
-        host[12] = 0.125f;
+        host(1) = 24;
+        host(4) = 0.5f;
+        host(5) = 24.5f;
+        host(9) = 20000;
+        host(10) = tr;
+        host(13) = 0.125f;
     };
     shell(0.3f);
     ZMAT(kPad) = 1;
