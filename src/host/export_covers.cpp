@@ -28,10 +28,10 @@ bool shell_side_part(int64_t k) {
 // them (4 records for a cover that had none).
 void store_front_cover(float od, float calc, float actual) {
     RecordBuffers& read = engine().records.read;
-    read.word(5) = od;
-    read.word(3) = calc;
-    read.word(4) = actual;
-    read.word(15) = 1.0f;
+    read.word(cyl::OUTSIDE_DIAMETER) = od;
+    read.word(cyl::REQUIRED_THICKNESS) = calc;
+    read.word(cyl::THICKNESS) = actual;
+    read.word(cyl::HEAD_TYPE) = 1.0f;
     int64_t not_stored = 0;
     DSKIO(2, 3, 4, 5, not_stored);
 }
@@ -54,23 +54,25 @@ void B_EXPORT_COVERS() {
         if (!r.stored() && ZDIMI(k) != 1.0f) continue;
         const bool cover = k >= 5 && k <= 7;
         if (cover && A(23, k) == 14.0f) {
-            r.set(15, 14.0f);
-            if (A(19, k + 43) == 1.0f) r.set(2, A(25, k + 43));
+            r.set(cyl::HEAD_TYPE, 14.0f);
+            if (A(19, k + 43) == 1.0f) r.set(cyl::JOINT_EFFICIENCY, A(25, k + 43));
         }
-        float x = r(12);
+        float x = r(cyl::RADIOGRAPHY);
         if (k <= 7 && A(22, k + 39) == 1.0f) x = 3.0f;
-        if (r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(3) && r(109) > r(12)) x = r(109);
+        if (r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(cyl::REQUIRED_THICKNESS) &&
+            r(cyl::EXTERNAL_RADIOGRAPHY) > r(cyl::RADIOGRAPHY))
+            x = r(cyl::EXTERNAL_RADIOGRAPHY);
         if (k == 38 || (cover && ZTYP(k) == 1.0f)) x = 0.0f;
         if (selector == 2.0f) x = shell_side_part(k) ? ZDIMB(124) : ZDIMB(125);
 
-        float head = r(15);
-        od[i] = r(5);
-        calc[i] = r(3);
-        tema[i] = r(23);
-        actual[i] = r(4);
+        float head = r(cyl::HEAD_TYPE);
+        od[i] = r(cyl::OUTSIDE_DIAMETER);
+        calc[i] = r(cyl::REQUIRED_THICKNESS);
+        tema[i] = r(cyl::MIN_THICKNESS);
+        actual[i] = r(cyl::THICKNESS);
         xray[i] = x;
-        joint[i] = r(2);
-        corrosion[i] = r(13) + r(48);
+        joint[i] = r(cyl::JOINT_EFFICIENCY);
+        corrosion[i] = r(cyl::CORROSION) + r(cyl::OUTSIDE_CORROSION);
         ext_press[i] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
         length[i] = r(cyl::EXTERNAL_LENGTH);
         max_press[i] = r(cyl::EXTERNAL_ALLOWABLE);
@@ -78,7 +80,7 @@ void B_EXPORT_COVERS() {
         max_length[i] = r(cyl::EXTERNAL_MAX_LENGTH);
         if (k == 1) {
             adj_thk[i] = A(19, 1);
-            shell_thk = r(4);
+            shell_thk = r(cyl::THICKNESS);
         }
         // Tubes: the limits of the tube calculation where it set them.
         if (k == 38 && ZTYP(38) >= 2.0f) {
@@ -147,21 +149,23 @@ void B_EXPORT_KETTLE_BELT() {
         if (!r.stored()) continue;
         if (p == 5 || p == 7) {
             // The joint part of an expansion-joint cylinder.
-            calc[i] = r(37);
-            actual[i] = r(38);
-            corrosion[i] = r(13);
+            calc[i] = r(cyl::END_RING_REQUIRED_THICKNESS);
+            actual[i] = r(cyl::END_RING_THICKNESS);
+            corrosion[i] = r(cyl::CORROSION);
             continue;
         }
-        head_type[i] = xport::mapped_head_type(r(15), false);
-        od[i] = r(5);
-        calc[i] = r(3);
-        tema[i] = r(23);
-        actual[i] = r(4);
-        float x = r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(3) ? std::max(r(109), r(12)) : r(12);
+        head_type[i] = xport::mapped_head_type(r(cyl::HEAD_TYPE), false);
+        od[i] = r(cyl::OUTSIDE_DIAMETER);
+        calc[i] = r(cyl::REQUIRED_THICKNESS);
+        tema[i] = r(cyl::MIN_THICKNESS);
+        actual[i] = r(cyl::THICKNESS);
+        float x = r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(cyl::REQUIRED_THICKNESS)
+                      ? std::max(r(cyl::EXTERNAL_RADIOGRAPHY), r(cyl::RADIOGRAPHY))
+                      : r(cyl::RADIOGRAPHY);
         if (selector == 2.0f) x = ZDIMB(124);
         xray[i] = x;
-        joint[i] = r(2);
-        corrosion[i] = r(13) + r(48);
+        joint[i] = r(cyl::JOINT_EFFICIENCY);
+        corrosion[i] = r(cyl::CORROSION) + r(cyl::OUTSIDE_CORROSION);
         ext_press[i] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
         length[i] = r(cyl::EXTERNAL_LENGTH) <= 0 && (k == 115 || k == 116)
                         ? ZDIMD(k)

@@ -72,18 +72,18 @@ void B_EXPORT_NOZZLES() {
         designators.replace(j * 3, 3, designator);
         state.nozzle_designator[j] = designator;
         side[j] = xport::nozzle_side_code(i, true);
-        od[j] = r(5);
-        const float inside = r(1) - 2.0f * r(13);
-        id[j] = inside > 0 ? inside : r(5) - 2.0f * r(4);
-        calc[j] = r(3);
-        min_thk[j] = option3 ? r(3) : r(23);
-        actual[j] = r(4);
+        od[j] = r(cyl::OUTSIDE_DIAMETER);
+        const float inside = r(cyl::CORRODED_INSIDE_DIAMETER) - 2.0f * r(cyl::CORROSION);
+        id[j] = inside > 0 ? inside : r(cyl::OUTSIDE_DIAMETER) - 2.0f * r(cyl::THICKNESS);
+        calc[j] = r(cyl::REQUIRED_THICKNESS);
+        min_thk[j] = option3 ? r(cyl::REQUIRED_THICKNESS) : r(cyl::MIN_THICKNESS);
+        actual[j] = r(cyl::THICKNESS);
         // A negative pad diameter means no pad: it is raised to 0 in the
         // component storage too.
         if (ZOD(90 + i) < 0) ZOD(90 + i) = 0.0f;
         pad_od[j] = std::max(ZOD(90 + i), 0.0f);
         pad_thk[j] = ZTKS(90 + i);
-        corrosion[j] = r(13);
+        corrosion[j] = r(cyl::CORROSION);
         ext_press[j] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
         ext_length[j] = r(cyl::EXTERNAL_LENGTH);
         max_ext[j] = r(cyl::EXTERNAL_ALLOWABLE);
@@ -182,25 +182,25 @@ void B_EXPORT_DOMES() {
         const xport::ComponentWords head(70 + i);
         if (!head.stored()) continue;
         side[j] = xport::nozzle_side_code(i, false);
-        od[j] = head(5);
-        calc[j] = head(3);
-        min_thk[j] = head(23);
-        actual[j] = head(4);
-        corrosion[j] = head(13);
-        ext[j] = head(96);
-        ext_length[j] = head(57);
-        max_ext[j] = head(95);
-        const xport::ComponentWords cyl(150 + i);
-        cyl_od[j] = cyl(5);
-        cyl_calc[j] = cyl(3);
-        cyl_min[j] = cyl(23);
-        cyl_actual[j] = cyl(4);
+        od[j] = head(cyl::OUTSIDE_DIAMETER);
+        calc[j] = head(cyl::REQUIRED_THICKNESS);
+        min_thk[j] = head(cyl::MIN_THICKNESS);
+        actual[j] = head(cyl::THICKNESS);
+        corrosion[j] = head(cyl::CORROSION);
+        ext[j] = head(cyl::EXTERNAL_PRESSURE_COMPARED);
+        ext_length[j] = head(cyl::EXTERNAL_LENGTH);
+        max_ext[j] = head(cyl::EXTERNAL_ALLOWABLE);
+        const xport::ComponentWords dome_cyl(150 + i);
+        cyl_od[j] = dome_cyl(cyl::OUTSIDE_DIAMETER);
+        cyl_calc[j] = dome_cyl(cyl::REQUIRED_THICKNESS);
+        cyl_min[j] = dome_cyl(cyl::MIN_THICKNESS);
+        cyl_actual[j] = dome_cyl(cyl::THICKNESS);
         cyl_pad_od[j] = ZOD(160 + i);
         cyl_pad_thk[j] = ZTKS(160 + i);
-        cyl_corrosion[j] = cyl(13);
-        cyl_ext[j] = cyl(96);
-        cyl_ext_length[j] = cyl(57);
-        cyl_max_ext[j] = cyl(95);
+        cyl_corrosion[j] = dome_cyl(cyl::CORROSION);
+        cyl_ext[j] = dome_cyl(cyl::EXTERNAL_PRESSURE_COMPARED);
+        cyl_ext_length[j] = dome_cyl(cyl::EXTERNAL_LENGTH);
+        cyl_max_ext[j] = dome_cyl(cyl::EXTERNAL_ALLOWABLE);
     }
 
     write_result_text_array("ArDomeDesignator", designators, 2, n);

@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
+#include "parts/assembly/lug_record.h"
 
 namespace hx {
 
@@ -171,16 +172,16 @@ void B_EXPORT_LIFT_LUGS() {
         const ComponentWords r(7 + j);
         if (!r.stored()) continue;
         const auto i = static_cast<std::size_t>(j - 1);
-        number[i] = r(25);
-        thk[i] = r(12) * f;
-        len[i] = r(11) * f;
-        weld[i] = r(29) * f;
-        radius[i] = r(10) * f;
-        hole[i] = r(9) * f;
-        dist[i] = r(8) * f;
-        pad_thk[i] = r(30) * f;
-        pad_len[i] = r(26) * f;
-        pad_ht[i] = r(27) * f;
+        number[i] = r(lug::COUNT);
+        thk[i] = r(lug::THICKNESS) * f;
+        len[i] = r(lug::LENGTH) * f;
+        weld[i] = r(lug::WELD_SIZE) * f;
+        radius[i] = r(lug::END_RADIUS) * f;
+        hole[i] = r(lug::HOLE_RADIUS) * f;
+        dist[i] = r(lug::HOLE_DISTANCE) * f;
+        pad_thk[i] = r(lug::PAD_THICKNESS) * f;
+        pad_len[i] = r(lug::PAD_LENGTH) * f;
+        pad_ht[i] = r(lug::PAD_HEIGHT) * f;
     }
     write_result_real_array("LiftLugsNumUnitOut", number, 3);
     write_result_real_array("LiftLugsThkOut", thk, 3);

@@ -8,6 +8,10 @@
 #include "data/access.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
+#include "parts/expansion/bellows_record.h"
+#include "parts/expansion/joint_record.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -34,7 +38,9 @@ void B_EXPORT_BODY_FLANGES() {
         gasket_width[j] = ZDIMA(b + 7);
         gasket_tks[j] = ZTKS(b + 7);
         id[j] = ZDIMA(b);
-        calc_tks[j] = ZDIMJ(25) > 0 ? ZDIMJ(25) : r(81);
+        // The extension thickness the flange calculation requires, before
+        // rounding, where the job gives none.
+        calc_tks[j] = ZDIMJ(25) > 0 ? ZDIMJ(25) : r(xfl::TS_EXT_THICKNESS_RAW);
         recess[j] = ZDIMB(b);
         actual_tks[j] = A(16, b) > 0 ? A(16, b) : ZTKS(b);
     }
@@ -120,11 +126,13 @@ void B_EXPORT_TUBESHEETS() {
         const ComponentWords r(t);
         diam[j] = ZOD(t);
         // Fixed tubesheets keep their TEMA results further on in the record.
-        tema_min[j] = fixed ? r(443) : r(97);
-        bend[j] = fixed ? r(427) : r(73);
-        shear[j] = fixed ? r(428) : r(74);
-        flanged[j] = fixed ? r(429) : r(75);
-        effective[j] = fixed ? r(t == 11 ? 433 : 434) : r(61);
+        tema_min[j] = fixed ? r(tfr::MIN_THICKNESS) : r(tsr::MIN_THICKNESS);
+        bend[j] = fixed ? r(tfr::BENDING_THICKNESS) : r(tsr::BENDING_THICKNESS);
+        shear[j] = fixed ? r(tfr::SHEAR_THICKNESS) : r(tsr::SHEAR_THICKNESS);
+        flanged[j] = fixed ? r(tfr::EXT_THICKNESS) : r(tsr::FLANGED_EXT_THICKNESS);
+        effective[j] =
+            fixed ? r(t == 11 ? tfr::REQUIRED_THICKNESS_FRONT : tfr::REQUIRED_THICKNESS_REAR)
+                  : r(tsr::EFFECTIVE_THICKNESS);
         code[j] = ZDIMF(t + 4);
         ca_ss[j] = t == 11 ? ZDIMA(129) : ZDIMB(129);
         ca_ts[j] = t == 11 ? ZDIMA(130) : ZDIMB(130);
@@ -192,8 +200,9 @@ void B_EXPORT_EXP_JOINTS() {
     const bool option3 = xport::int_part(RC(rc::CODE_OPTION)) == 3;
     const ComponentWords r119(119);
     const ComponentWords r118(118);
-    const float smaller_life = std::min(r119(432), r118(432));
-    float w = r118(98);
+    const float smaller_life = std::min(r119(jrec::ALLOWABLE_CYCLES), r118(jrec::ALLOWABLE_CYCLES));
+    // A bellows's convolution radius r, its knuckle radii in EJDim.
+    float w = r118(brec::FINAL_CONVOLUTION_RADIUS);
     if (option3 && (ZTYP(117) == 93.0f || ZTYP(117) == 94.0f)) w = ZDIMJ(121);
 
     float type_index = 0.0f, number = 0.0f, spring_new = 0.0f, spring_corr = 0.0f, material = 0.0f;
@@ -206,9 +215,12 @@ void B_EXPORT_EXP_JOINTS() {
         spring_corr = ZDIMF(117);
         material = ZMAT(117);
         type_index = t > 190.0f ? t - 190.0f : (t == 94.0f || t == 96.0f) ? t - 93.0f : t - 90.0f;
-        number = r118(431);
-        dims = {r118(420), r118(417), r118(419),        r118(425),        r118(427),
-                r118(424), r118(426), 2.0f * r118(428), 2.0f * r118(429), r118(430)};
+        number = r118(jrec::JOINT_COUNT);
+        dims = {r118(jrec::OUTSIDE_DIAMETER),         r118(jrec::THICKNESS),
+                r118(jrec::OUTER_CYLINDER_THICKNESS), r118(jrec::OUTER_KNUCKLE_RADIUS),
+                r118(jrec::OUTER_FLANGE_LENGTH),      r118(jrec::INNER_KNUCKLE_RADIUS),
+                r118(jrec::INNER_FLANGE_LENGTH),      2.0f * r118(jrec::OUTER_CYLINDER_LENGTH),
+                2.0f * r118(jrec::SHELL_LENGTH),      r118(jrec::CORROSION)};
         if (t == 93.0f || t == 96.0f || t == 97.0f) {
             // Bellows and the joints that the storage describes.
             type_index = ZDIMJ(116);
@@ -224,7 +236,7 @@ void B_EXPORT_EXP_JOINTS() {
             conv_number = ZDIMI(121);
         } else {
             cycle_life = smaller_life;
-            cycle_life_min = r118(458);
+            cycle_life_min = r118(jrec::REQUIRED_CYCLES);
         }
     }
     int64_t type = ZDIMJ(116) > 0 ? xport::int_part(ZDIMJ(116)) : xport::int_part(type_index);

@@ -566,10 +566,11 @@ TEST_F(DesignRun, ShellLiftingLugsByHandAndTheWeightListing) {
         const char* name;
         double value;
     };
-    for (const Row& r :
-         {Row{"LiftLugsNumUnitOut", 2}, Row{"LiftLugsThkOut", 0.5}, Row{"LiftLugsLenOut", 9},
-          Row{"LiftLugsWeldSizeOut", 0.25}, Row{"LiftLugsRePadThkOut", 0.3125},
-          Row{"LiftLugsRePadLenOut", 13.5}, Row{"LiftLugsRePadHtOut", 6.75}}) {
+    for (const Row& r : {Row{"LiftLugsNumUnitOut", 2}, Row{"LiftLugsThkOut", 0.5},
+                         Row{"LiftLugsLenOut", 9}, Row{"LiftLugsWeldSizeOut", 0.25},
+                         Row{"LiftLugsRePadThkOut", 0.3125}, Row{"LiftLugsRePadLenOut", 13.5},
+                         Row{"LiftLugsRePadHtOut", 6.75}, Row{"LiftLugsRadOut", 2.25},
+                         Row{"LiftLugsHoleRadOut", 0.75}, Row{"LiftLugsDistOut", 2.5}}) {
         const std::vector<double> v = result_array(out, r.name);
         ASSERT_EQ(v.size(), 2u) << r.name;
         EXPECT_EQ(v[0], 0.0) << r.name;  // no front lug set

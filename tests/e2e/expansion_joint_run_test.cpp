@@ -106,6 +106,48 @@ TEST_F(ExpansionJointRun, UnworkableJointEndsTheSizingAtOnce) {
     }
 }
 
+// The sample's joint given in full: two joints (item 1395) of 36 in outside
+// diameter (item 1385) and 0.625 in plate (item 1390), knuckle radii ri =
+// 2.125 in and ro = 2.5 in (items 1392, 1393), straight flanges li = 0.75 in
+// and lo = 1.25 in (items 1388, 1389), corrosion allowance 1/16 in (item
+// 1384). The named results EJNum and EJDim carry the joint record's words as
+// the joint design stored them. Worked from the job:
+// - EJNum = n = 2 (RCB-8: the spring rate of the set is K1 / (2 n)).
+// - Dj = 36 in: Dmin = Ds + 2 t + 2 (ri + ro) = 24.75 + 1.25 + 9.25 = 35.25
+//   in lies below the given diameter, which stands.
+// - t = 0.625 in, given; tc = the larger of t and the outer cylinder's own
+//   wall, which is the shell's 0.375 in handed to it or the wall a 36 in
+//   cylinder needs at 150 psi, P Ro / (S E + 0.4 P) + c = 150 x 18 /
+//   (20000 x 0.85 + 60) + 0.125 = 0.283 in (Appendix 1-1(a)(1), SA-516 70
+//   at 300 F), both below t: tc = 0.625 in.
+// - EJDim = Dj, t, tc, ro, lo, ri, li, 2 lc, 2 ls, cj; the outer cylinder
+//   takes its default length of 1 in a side: 2 lc = 2 in.
+// Position 9 (2 ls) depends on the tubesheet thicknesses the TEMA
+// calculation finds, and is not checked here.
+TEST_F(ExpansionJointRun, GivenFlangedAndFluedJointExportsItsRecord) {
+    run("bem-ffjoint-us.KMT",
+        "'','','ExpJointOD','1',1385,36.0\n'','','ExpJointThk','1',1390,0.625\n"
+        "'','','ExpJointConv','1',1395,2\n'','','ExpJointCA','1',1384,0.0625\n"
+        "'','','','1',1392,2.125\n'','','','1',1393,2.5\n"
+        "'','','','1',1388,0.75\n'','','','1',1389,1.25\n");
+    const auto near = [](double got, double want, const char* what) {
+        EXPECT_NEAR(got, want, 1e-5 * want) << what;
+    };
+    near(std::stod(last_result(results, "EJNum")), 2.0, "n");
+    const std::vector<std::string> lines = lines_of(results);
+    const auto dim = std::find(lines.begin(), lines.end(), "EJDim,0,10");
+    ASSERT_TRUE(lines.end() - dim > 10) << results;
+    near(std::stod(dim[1]), 36.0, "Dj");
+    near(std::stod(dim[2]), 0.625, "t");
+    near(std::stod(dim[3]), 0.625, "tc");
+    near(std::stod(dim[4]), 2.5, "ro");
+    near(std::stod(dim[5]), 1.25, "lo");
+    near(std::stod(dim[6]), 2.125, "ri");
+    near(std::stod(dim[7]), 0.75, "li");
+    near(std::stod(dim[8]), 2.0, "2 lc");
+    near(std::stod(dim[10]), 0.0625, "cj");
+}
+
 TEST_F(ExpansionJointRun, ThickJointServerRowsReachTheReport) {
     run("bem-ffjoint-us.KMT", "'','','ThickJointOpt','1',586,2\n");
     EXPECT_NE(report.find("THICK EXPANSION JOINT - SERVER ANALYSIS"), std::string::npos);

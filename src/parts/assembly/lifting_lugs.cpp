@@ -15,6 +15,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/material_data.h"
+#include "parts/assembly/lug_record.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -206,11 +207,11 @@ void B_LUG_TABLE(float host_material, float host_temperature, float lifting_load
     w(5) = row.e;
     w(6) = total;
     w(7) = P;
-    w(8) = A;
-    w(9) = d;
-    w(10) = B;
-    w(11) = L;
-    w(12) = t;
+    w(lug::HOLE_DISTANCE) = A;
+    w(lug::HOLE_RADIUS) = d;
+    w(lug::END_RADIUS) = B;
+    w(lug::LENGTH) = L;
+    w(lug::THICKNESS) = t;
     w(13) = row.Pr;
     w(14) = 4 * B;
     w(15) = cap.ligament;
@@ -223,12 +224,12 @@ void B_LUG_TABLE(float host_material, float host_temperature, float lifting_load
     w(22) = th;
     w(23) = pad_req;
     w(24) = pad_material;
-    w(25) = n;
-    w(26) = 1.5f * L;
-    w(27) = 0.75f * L;
+    w(lug::COUNT) = n;
+    w(lug::PAD_LENGTH) = 1.5f * L;
+    w(lug::PAD_HEIGHT) = 0.75f * L;
     w(28) = P;
-    w(29) = base;
-    w(30) = pad_round;
+    w(lug::WELD_SIZE) = base;
+    w(lug::PAD_THICKNESS) = pad_round;
     w(31) = X(1594) / lf;
     w(32) = X(1595) / lf;
     w(33) = X(1596) / lf;

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/bellows_coefficients.h"
+#include "parts/expansion/bellows_record.h"
 #include "parts/expansion/joint_messages.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -253,10 +254,10 @@ restart_thickness:
         W(99) = 2 * q;
         if (ZDIMD(117) > 0) {
             W(99) = ZDIMD(117);
-            W(8) = (ZDIMD(117) / nc - 2 * t) / 4;
-            q = 2 * t + 4 * W(8);
+            W(brec::CONVOLUTION_RADIUS) = (ZDIMD(117) / nc - 2 * t) / 4;
+            q = 2 * t + 4 * W(brec::CONVOLUTION_RADIUS);
         } else {
-            W(8) = r0;
+            W(brec::CONVOLUTION_RADIUS) = r0;
         }
         W(10) = q;
         const float rm = q / 4;
@@ -275,8 +276,10 @@ restart_thickness:
             const float e = div(g(b::MOVEMENT), nc);
             W(17) = e;
             W(152) = std::fabs(e);
-            const float rho = g(b::RING_RADIUS) > 0 ? g(b::RING_RADIUS)
-                                                    : (g(b::PITCH) <= 0 ? W(8) : (q - 2 * t) / 4);
+            const float rho =
+                g(b::RING_RADIUS) > 0
+                    ? g(b::RING_RADIUS)
+                    : (g(b::PITCH) <= 0 ? W(brec::CONVOLUTION_RADIUS) : (q - 2 * t) / 4);
             W(47) = rho;
             W(180) = kPi * rho * rho;
             const float ar = X(1720) > 0 ? X(1720) : kPi * rho * rho;
@@ -592,7 +595,7 @@ restart_thickness:
     W(115) = s.mean;
     W(134) = W(193) * sa;
     W(63) = g(b::RING_MATERIAL);
-    W(98) = W(8);
+    W(brec::FINAL_CONVOLUTION_RADIUS) = W(brec::CONVOLUTION_RADIUS);
     W(113) = s.tc;
     W(96) = W(103) = t;
     W(46) = g(b::SHELL_OD);
@@ -623,7 +626,7 @@ restart_thickness:
                        static_cast<float>(evaluation_bound));
     W(122) = s.db / 3;
     W(121) = 3 * t;
-    A(27, 117) = W(8);
+    A(27, 117) = W(brec::CONVOLUTION_RADIUS);
     A(28, 117) = t;
     A(16, 118) = W(176);
     int64_t status = 0;

@@ -13,8 +13,8 @@
 
 namespace hx {
 
-// The 37 argument cells, numbered as the callers pass them (see the record
-// layout in bellows_record.h for what each result word holds).
+// The 37 argument cells, numbered as the callers pass them (the words that other
+// routines read of its record are named in bellows_record.h).
 using BellejArgs = Cells<float, 37>;
 
 namespace bellej {

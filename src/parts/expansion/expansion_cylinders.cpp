@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "parts/shells/cylinder_driver.h"
+#include "parts/shells/cylinder_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/routine_trace.h"
@@ -123,11 +124,11 @@ void B_EXJ_CYLINDER(int64_t k) {
     int64_t style = trunc_to_int64(ZDIMI(k));
     float od = ZOD(k);
     B_EXJ_DIM_DEFAULTS(ZOD(1), od, ZTKS(1), W(4), treq, ZMAT(k), RC(rc::SHELL_DESIGN_PRESSURE),
-                       W(6), RC(1), W(35), W(36), W(37), W(38), W(39), ZDIMA(124), style,
-                       ZDIMJ(overrides));
+                       W(6), RC(1), W(35), W(36), W(cyl::END_RING_REQUIRED_THICKNESS),
+                       W(cyl::END_RING_THICKNESS), W(39), ZDIMA(124), style, ZDIMJ(overrides));
     ZOD(k) = od;
-    ZDIMC(k) = W(38);
-    if (ZDIMJ(overrides) > 0) ZDIMC(k) = W(38) = ZDIMJ(overrides);
+    ZDIMC(k) = W(cyl::END_RING_THICKNESS);
+    if (ZDIMJ(overrides) > 0) ZDIMC(k) = W(cyl::END_RING_THICKNESS) = ZDIMJ(overrides);
     ZTKS(k) = W(4);
     if (ZDIMI(overrides) > 0) ZTKS(k) = W(4) = ZDIMI(overrides);
     A(16, 122) = ZMAT(115);

@@ -8,6 +8,7 @@
 #include "material/mat_prop.h"
 #include "parts/expansion/joint_analysis.h"
 #include "parts/expansion/joint_messages.h"
+#include "parts/expansion/joint_record.h"
 #include "parts/shells/cylinder_driver.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -119,24 +120,24 @@ void EXJDES_New(ExjdesArgs& g) {
     for (int i = 1; i <= 6; ++i) mult[i] = A(20 + i, 117);
     const bool no_outer = ZDIMG(123) == 4 || X(150) == 1 || g.lc < 0 || g.tc_given < 0;
     float lc = no_outer ? 0.0f : (g.lc == 0 ? lf : g.lc);
-    w(417) = g.t_given;
-    w(418) = g.ts;
-    w(419) = g.tc_given;
-    w(420) = 0;
-    w(421) = g.ds;
-    w(422) = g.joint_material;
-    w(423) = g.outer_material;
-    w(424) = g.ri;
-    w(425) = g.ro;
-    w(426) = g.li;
-    w(427) = g.lo;
-    w(430) = g.cj;
-    w(436) = g.p;
-    w(437) = g.a;
-    w(438) = g.b;
-    w(439) = g.c;
-    w(440) = g.d;
-    if (!(w(431) > 0)) w(431) = 1;
+    w(jrec::THICKNESS) = g.t_given;
+    w(jrec::SHELL_THICKNESS) = g.ts;
+    w(jrec::OUTER_CYLINDER_THICKNESS) = g.tc_given;
+    w(jrec::OUTSIDE_DIAMETER) = 0;
+    w(jrec::SHELL_OUTSIDE_DIAMETER) = g.ds;
+    w(jrec::JOINT_MATERIAL) = g.joint_material;
+    w(jrec::OUTER_CYLINDER_MATERIAL) = g.outer_material;
+    w(jrec::INNER_KNUCKLE_RADIUS) = g.ri;
+    w(jrec::OUTER_KNUCKLE_RADIUS) = g.ro;
+    w(jrec::INNER_FLANGE_LENGTH) = g.li;
+    w(jrec::OUTER_FLANGE_LENGTH) = g.lo;
+    w(jrec::CORROSION) = g.cj;
+    w(jrec::PRESSURE) = g.p;
+    w(jrec::LOAD_TERMS_FIRST) = g.a;
+    w(jrec::LOAD_TERMS_FIRST + 1) = g.b;
+    w(jrec::LOAD_TERMS_FIRST + 2) = g.c;
+    w(jrec::LOAD_TERMS_FIRST + 3) = g.d;
+    if (!(w(jrec::JOINT_COUNT) > 0)) w(jrec::JOINT_COUNT) = 1;
 
     // Step 2: diameter and default dimensions until the diameter settles.
     const int type = trunc_to_int(g.type);
@@ -182,7 +183,7 @@ void EXJDES_New(ExjdesArgs& g) {
         }
         break;
     }
-    w(420) = dj;
+    w(jrec::OUTSIDE_DIAMETER) = dj;
 
     // Step 3: cycles and factors.
     if (!(g.cycles > 0)) g.cycles = 2000;
@@ -283,7 +284,7 @@ void EXJDES_New(ExjdesArgs& g) {
             in.d0 = g.d;
             in.case_value = 2;
             refusal = B_EXJANA(in, f);
-            g.rate_new = w(366);
+            g.rate_new = w(jrec::SPRING_RATE);
             A(16, 115) = ri;
             A(16, 116) = ro;
             A(17, 115) = li;
@@ -291,7 +292,7 @@ void EXJDES_New(ExjdesArgs& g) {
             A(29, 117) = t;
             A(30, 117) = tc;
             A(17, 117) = f;
-            w(418) = g.ts;
+            w(jrec::SHELL_THICKNESS) = g.ts;
         } else if (g.mode == 4) {
             EXJ_MEMORY& mem = es.exj_memory;
             mem.t_corroded = t - g.cj;
@@ -310,11 +311,11 @@ void EXJDES_New(ExjdesArgs& g) {
             A(18, 130) = mem.t_corroded;
             A(19, 130) = mem.tc_corroded;
             A(16, 117) = f;
-            w(418) = mem.ts_corroded;
-            w(417) = t;
-            w(419) = tc;
-            w(425) = ro;
-            g.rate_corr = w(366);
+            w(jrec::SHELL_THICKNESS) = mem.ts_corroded;
+            w(jrec::THICKNESS) = t;
+            w(jrec::OUTER_CYLINDER_THICKNESS) = tc;
+            w(jrec::OUTER_KNUCKLE_RADIUS) = ro;
+            g.rate_corr = w(jrec::SPRING_RATE);
         }
         // Check 1: the plate stresses (words 43-63) against their allowables.
         const float factor = m.cls < 3 ? RC(218) : RC(219);
@@ -375,18 +376,18 @@ void EXJDES_New(ExjdesArgs& g) {
         w(455) = n_cycles[0];
         w(456) = n_cycles[1];
         w(457) = n_cycles[2];
-        float allowable = n_cycles[0] > 0 ? n_cycles[0] : w(432);
+        float allowable = n_cycles[0] > 0 ? n_cycles[0] : w(jrec::ALLOWABLE_CYCLES);
         for (int e = 1; e < 3; ++e)
             if (n_cycles[e] > 0) allowable = std::min(allowable, n_cycles[e]);
-        w(432) = std::min(allowable, 1e6f);
-        fatigue = w(432) > 0 && w(432) < g.cycles;
+        w(jrec::ALLOWABLE_CYCLES) = std::min(allowable, 1e6f);
+        fatigue = w(jrec::ALLOWABLE_CYCLES) > 0 && w(jrec::ALLOWABLE_CYCLES) < g.cycles;
         w(486) = std::max({w(494), w(495), w(496)});
         if (refusal != JointRefusal::none) {
             // A geometry the analysis cannot take has no stresses and no
             // cycle life: it fails the plate and the fatigue checks, so that
             // no redesign takes it for a passing joint, and says why.
             check1 = fatigue = true;
-            w(432) = 0;
+            w(jrec::ALLOWABLE_CYCLES) = 0;
             B_EMIT_MESSAGE(kMsgJointNotAnalysed, msg::ERROR, static_cast<float>(g.mode),
                            static_cast<float>(refusal));
         }
@@ -412,21 +413,22 @@ void EXJDES_New(ExjdesArgs& g) {
     }
 
     // Step 13: results.
-    w(417) = t;
-    w(419) = tc;
-    w(422) = g.joint_material;
-    w(423) = g.outer_material;
-    w(424) = ri;
-    w(425) = ro;
-    w(426) = li;
-    w(427) = lo;
-    w(428) = lc;
-    w(429) = ls;
-    w(430) = g.cj;
-    w(433) = dj - 2 * (tc > 0 ? tc : t);
+    w(jrec::THICKNESS) = t;
+    w(jrec::OUTER_CYLINDER_THICKNESS) = tc;
+    w(jrec::JOINT_MATERIAL) = g.joint_material;
+    w(jrec::OUTER_CYLINDER_MATERIAL) = g.outer_material;
+    w(jrec::INNER_KNUCKLE_RADIUS) = ri;
+    w(jrec::OUTER_KNUCKLE_RADIUS) = ro;
+    w(jrec::INNER_FLANGE_LENGTH) = li;
+    w(jrec::OUTER_FLANGE_LENGTH) = lo;
+    w(jrec::OUTER_CYLINDER_LENGTH) = lc;
+    w(jrec::SHELL_LENGTH) = ls;
+    w(jrec::CORROSION) = g.cj;
+    w(jrec::OUTER_INSIDE_DIAMETER_NEW) = dj - 2 * (tc > 0 ? tc : t);
     const EXJ_MEMORY& mem = es.exj_memory;
-    w(434) = dj - 2 * (mem.tc_corroded > 0 ? mem.tc_corroded : mem.t_corroded);
-    w(458) = g.cycles;
+    w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) =
+        dj - 2 * (mem.tc_corroded > 0 ? mem.tc_corroded : mem.t_corroded);
+    w(jrec::REQUIRED_CYCLES) = g.cycles;
     w(481) = m.s;
     w(487) = m.ej;
     w(488) = kf;
@@ -435,17 +437,18 @@ void EXJDES_New(ExjdesArgs& g) {
     EXJ_DIAMETERS& dia = es.exj_diameters;
     dia.word(1) = g.ds - 2 * mem.ts_corroded;
     dia.word(2) = g.ds - 2 * g.ts;
-    g.id_outer_new = w(433);
-    g.id_outer_corr = w(434);
+    g.id_outer_new = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
+    g.id_outer_corr = w(jrec::OUTER_INSIDE_DIAMETER_CORRODED);
     int64_t status = 0;
     if (g.mode == 2) {
         DSKIO(2, 3, 6, 118, status);
-        dia.word(3) = w(433);
-        g.radial_height = (w(433) - (g.ds - 2 * g.ts)) / 2;
+        dia.word(3) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
+        g.radial_height = (w(jrec::OUTER_INSIDE_DIAMETER_NEW) - (g.ds - 2 * g.ts)) / 2;
     } else if (g.mode == 4) {
         DSKIO(2, 3, 6, 119, status);
-        dia.word(4) = w(434);
-        g.radial_height = (w(434) - (g.ds - 2 * (g.ts - g.cs))) / 2;
+        dia.word(4) = w(jrec::OUTER_INSIDE_DIAMETER_CORRODED);
+        g.radial_height =
+            (w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) - (g.ds - 2 * (g.ts - g.cs))) / 2;
     }
     g.axial_length = 2 * (t + lc + ri + ro + li + lo);
     RC(rc::ICOMP) = saved_component;
@@ -465,7 +468,7 @@ void EXJDES_New(ExjdesArgs& g) {
     if (g.mode == 2) {
         sv.real(1) = g.ds - 2 * g.ts;
         sv.real(3) = ro;
-        sv.real(4) = w(433);
+        sv.real(4) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
         sv.real(5) = t;
         sv.real(10) = tc;
         sv.real(11) = g.ts;
@@ -476,7 +479,7 @@ void EXJDES_New(ExjdesArgs& g) {
     if (X(586) == 2 && (g.mode == 2 || g.mode == 4)) sv.integer(19) = 0;
 
     EXJ_DATA& d = es.exj_data;
-    d.word(1) = w(433);
+    d.word(1) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
     d.word(20) = m.es;
     d.word(22) = m.nu;
     d.joint_material = trunc_to_int64(g.joint_material);

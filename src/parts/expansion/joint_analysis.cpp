@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "parts/expansion/joint_record.h"
+
 namespace hx {
 
 namespace {
@@ -67,23 +69,23 @@ JointRefusal joint_refusal(const JointAnalysisInput& in) {
 bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisMemory& mem,
                     ChartFlags& flags, float& f) {
     // Step 1: the inputs and the load cases.
-    w(417) = in.t;
-    w(418) = in.ts;
-    w(419) = in.tc;
-    w(420) = in.dj;
-    w(421) = in.ds;
-    w(424) = in.ri;
-    w(425) = in.ro;
-    w(426) = in.li;
-    w(427) = in.lo;
-    w(428) = in.lc;
-    w(429) = in.ls;
-    w(436) = in.p;
-    w(437) = in.a0;
-    w(438) = in.b0;
-    w(439) = in.c0;
-    w(440) = in.d0;
-    w(366) = 0;
+    w(jrec::THICKNESS) = in.t;
+    w(jrec::SHELL_THICKNESS) = in.ts;
+    w(jrec::OUTER_CYLINDER_THICKNESS) = in.tc;
+    w(jrec::OUTSIDE_DIAMETER) = in.dj;
+    w(jrec::SHELL_OUTSIDE_DIAMETER) = in.ds;
+    w(jrec::INNER_KNUCKLE_RADIUS) = in.ri;
+    w(jrec::OUTER_KNUCKLE_RADIUS) = in.ro;
+    w(jrec::INNER_FLANGE_LENGTH) = in.li;
+    w(jrec::OUTER_FLANGE_LENGTH) = in.lo;
+    w(jrec::OUTER_CYLINDER_LENGTH) = in.lc;
+    w(jrec::SHELL_LENGTH) = in.ls;
+    w(jrec::PRESSURE) = in.p;
+    w(jrec::LOAD_TERMS_FIRST) = in.a0;
+    w(jrec::LOAD_TERMS_FIRST + 1) = in.b0;
+    w(jrec::LOAD_TERMS_FIRST + 2) = in.c0;
+    w(jrec::LOAD_TERMS_FIRST + 3) = in.d0;
+    w(jrec::SPRING_RATE) = 0;
     const float a0 = in.a0, b0 = in.b0, c0 = in.c0, d0 = in.d0, pr = in.p;
     float p[7] = {-b0, c0, a0 - d0, a0 + c0 - d0, c0 - b0, a0 - b0 - d0, a0 - b0 + c0 - d0};
     float q[7] = {0, pr, 0, pr, pr, 0, pr};
@@ -104,13 +106,13 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
     const float t = in.t;
     const auto [t1, e1, t2, e2] = joint_elements(in);
     const float di = in.ds - 2 * in.ts;
-    w(435) = di;
+    w(jrec::SHELL_INSIDE_DIAMETER) = di;
     const float a = (di + t1) / 2, b = (in.dj - t2) / 2;
     w(332) = t1;
     w(333) = t2;
     w(334) = a;
     w(335) = b;
-    w(431) = static_cast<float>(std::max<int64_t>(in.n, 1));
+    w(jrec::JOINT_COUNT) = static_cast<float>(std::max<int64_t>(in.n, 1));
     if (joint_refusal(in) != JointRefusal::none) {
         f = 1;
         return false;
@@ -200,7 +202,7 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
     const float hsum = g1 * h1 + g2 * h2 + h3;
     const float k1 = std::fabs(safe_div(f * 6.283f * a * dplate, hsum));
     w(526) = k1;
-    w(366) = k1 / (2 * static_cast<float>(n));
+    w(jrec::SPRING_RATE) = k1 / (2 * static_cast<float>(n));
 
     // Steps 8 and 9, per load case.
     const float f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
+#include "parts/expansion/joint_record.h"
 #include "parts/expansion/thick_joint_client.h"
 #include "run/run_services.h"
 
@@ -60,10 +61,10 @@ void flanged_and_flued(float type) {
         if (!failing(g)) break;
         if (diameter_steps < kDiameterSteps) {
             ++diameter_steps;
-            g.dj_wanted = engine().records.read.word(420) + RC(14);
+            g.dj_wanted = engine().records.read.word(jrec::OUTSIDE_DIAMETER) + RC(14);
         } else if (thickness_steps < kThicknessSteps) {
             ++thickness_steps;
-            g.t_given = engine().records.read.word(417) + RC(1);
+            g.t_given = engine().records.read.word(jrec::THICKNESS) + RC(1);
         } else if (g.n < kMaxJoints) {
             g.n += 1;
             thickness_steps = 0;

@@ -21,6 +21,7 @@
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
 #include "parts/shells/cylinder_calc_work.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/joint_efficiency.h"
 #include "parts/shells/mawp_by_type.h"
@@ -243,8 +244,8 @@ void efficiency(CylinderWork& w, bool skip_call) {
     }
     w.t_x = (w.cls == 51 || w.tubes) ? a.extra_allowance : 0.0f;
     if (w.option == 2) {
-        if (W(2) > 0) {
-            w.e = a.efficiency = W(2);
+        if (W(cyl::JOINT_EFFICIENCY) > 0) {
+            w.e = a.efficiency = W(cyl::JOINT_EFFICIENCY);
         } else if (w.cls == 1 || w.cls == 101) {
             w.e = a.efficiency = 1.0f;
             w.rt = 3;
@@ -516,11 +517,11 @@ void fill_record(CylinderWork& w, float hot, float cold) {
     if (a.inside_diameter > 0) w.od_used = w.tubes ? w.tube_od : 2 * w.t + a.inside_diameter;
 
     // 24.
-    W(1) = w.dc;
-    W(2) = w.e;
-    W(3) = with_allowance(w.t_r, w.tol);
-    W(4) = w.t;
-    W(5) = w.od_used;
+    W(cyl::CORRODED_INSIDE_DIAMETER) = w.dc;
+    W(cyl::JOINT_EFFICIENCY) = w.e;
+    W(cyl::REQUIRED_THICKNESS) = with_allowance(w.t_r, w.tol);
+    W(cyl::THICKNESS) = w.t;
+    W(cyl::OUTSIDE_DIAMETER) = w.od_used;
     W(6) = w.s;
     if (!between(k, 115, 117)) {
         W(7) = hot;
@@ -529,20 +530,20 @@ void fill_record(CylinderWork& w, float hot, float cold) {
     W(8) = w.e2;
     W(9) = w.s;
     if (!w.neck_minimum) W(11) = 0.0f;
-    W(12) = w.option == 2 ? a.radiography : w.rt;
-    W(13) = w.ca;
+    W(cyl::RADIOGRAPHY) = w.option == 2 ? a.radiography : w.rt;
+    W(cyl::CORROSION) = w.ca;
     W(14) = w.material;
-    W(15) = 0.0f;
+    W(cyl::HEAD_TYPE) = 0.0f;
     W(16) = w.t_r;
     W(17) = a.pressure;
     W(18) = a.temperature;
     W(21) = w.tol;
     if (w.clad_t > 0 && !w.neck) W(22) = w.t - w.clad_t;
     if (w.neck || w.neck_minimum)
-        W(23) = W(205);
+        W(cyl::MIN_THICKNESS) = W(205);
     else
-        W(23) = (a.kind_code == 4 && k <= 7) ? 0.0f : w.m;
-    W(24) = W(3);
+        W(cyl::MIN_THICKNESS) = (a.kind_code == 4 && k <= 7) ? 0.0f : w.m;
+    W(24) = W(cyl::REQUIRED_THICKNESS);
     W(26) = w.option <= 1 ? with_allowance(w.t_c, w.tol) : 0.0f;
     W(27) = w.s085;
     W(28) = 0.0f;
@@ -576,8 +577,9 @@ bool code_minimum(CylinderWork& w) {
     CylinderCalcArgs& a = w.a;
     const int64_t k = w.k;
     if (w.neck) {
-        if (W(4) <= 0) W(4) = B_ROUND_TO_STEP(w.tm, 1.0f, RC(1));
-        if (w.dc <= 0) W(1) = w.od_used - W(19) - 2 * W(4) + 2 * w.ca;
+        if (W(cyl::THICKNESS) <= 0) W(cyl::THICKNESS) = B_ROUND_TO_STEP(w.tm, 1.0f, RC(1));
+        if (w.dc <= 0)
+            W(cyl::CORRODED_INSIDE_DIAMETER) = w.od_used - W(19) - 2 * W(cyl::THICKNESS) + 2 * w.ca;
         return false;
     }
     if (w.tubes) return false;
@@ -604,9 +606,9 @@ bool code_minimum(CylinderWork& w) {
     W(207) = w.mc;
     if (a.thickness > 0 && w.mc > a.thickness)
         B_EMIT_MESSAGE(804, msg::WARNING, w.mc, a.thickness);
-    else if (w.mc > 0 && W(4) < w.mc)
-        W(4) = B_ROUND_TO_STEP(w.mc, 1.0f, RC(1));
-    if (w.option != 2) W(26) = (W(4) - w.clad_t) + w.clad_t * w.clad_ratio;
+    else if (w.mc > 0 && W(cyl::THICKNESS) < w.mc)
+        W(cyl::THICKNESS) = B_ROUND_TO_STEP(w.mc, 1.0f, RC(1));
+    if (w.option != 2) W(26) = (W(cyl::THICKNESS) - w.clad_t) + w.clad_t * w.clad_ratio;
     return false;
 }
 
@@ -645,12 +647,13 @@ Outcome pass(CylinderWork& w) {
         if (X(1109) == 2) {
             W(47) = 2;
             if (w.r == 0) {
-                w.r = w.ro - W(4);
+                w.r = w.ro - W(cyl::THICKNESS);
                 return Outcome::RESTART_C;
             }
         }
         if (between(w.k, 1, 4) || (w.neck && w.cls == 51)) {
-            const float strain = cylinder_forming_strain(W(4), W(5));
+            const float strain =
+                cylinder_forming_strain(W(cyl::THICKNESS), W(cyl::OUTSIDE_DIAMETER));
             if (w.neck)
                 A(17, 10 + w.k) = strain;
             else

@@ -183,8 +183,8 @@ void internal_pressure(DriverState& d) {
     if (k == 38) e = 1.0f;
     if (k == 1 && ZDIMI(50) > 0) e = ZDIMI(50);
     if ((k == 2 || k == 3) && ZDIMJ(130) > 0) e = ZDIMJ(130);
-    if (between(k, 1, 4) && ZDIMF(100 + k) > 0) e = W(2) = ZDIMF(100 + k);
-    if (k == 127 && ZDIMF(127) > 0) e = W(2) = ZDIMF(127);
+    if (between(k, 1, 4) && ZDIMF(100 + k) > 0) e = W(cyl::JOINT_EFFICIENCY) = ZDIMF(100 + k);
+    if (k == 127 && ZDIMF(127) > 0) e = W(cyl::JOINT_EFFICIENCY) = ZDIMF(127);
 
     // 6. Given thickness.
     float tg = ZTKS(k);
@@ -285,8 +285,9 @@ void internal_pressure(DriverState& d) {
             c2.inside_diameter = id;
             c2.outside_diameter = A(20, 40);
             B_BCYLX(c2);
-            const float w26 = W(26) > 0 ? std::min(W(3), W(26)) : W(3);
-            W(44) = w26 - W(43) - W(13);
+            const float w26 = W(26) > 0 ? std::min(W(cyl::REQUIRED_THICKNESS), W(26))
+                                        : W(cyl::REQUIRED_THICKNESS);
+            W(44) = w26 - W(43) - W(cyl::CORROSION);
             save(d.b);
             load(before);
         }
@@ -304,18 +305,18 @@ void internal_pressure(DriverState& d) {
 
 // Step 12: values other parts read.
 void after_calculation(int64_t k) {
-    if (neck(k)) A(26, k) = W(13);
+    if (neck(k)) A(26, k) = W(cyl::CORROSION);
     if (between(k, 1, 4)) {
-        A(16, 100 + k) = W(2);
-        A(17, k) = W(13);
-        engine().main_matl.cylinder[k - 1](1) = W(13);
+        A(16, 100 + k) = W(cyl::JOINT_EFFICIENCY);
+        A(17, k) = W(cyl::CORROSION);
+        engine().main_matl.cylinder[k - 1](1) = W(cyl::CORROSION);
     }
-    if (k == 127) A(21, 127) = W(2);
-    if (k == 117 && W(4) > ZTKS(117)) {
+    if (k == 127) A(21, 127) = W(cyl::JOINT_EFFICIENCY);
+    if (k == 117 && W(cyl::THICKNESS) > ZTKS(117)) {
         if (X(1391) == 0)
-            ZTKS(117) = W(4);
+            ZTKS(117) = W(cyl::THICKNESS);
         else
-            W(4) = ZTKS(117);
+            W(cyl::THICKNESS) = ZTKS(117);
     }
 }
 
@@ -331,7 +332,8 @@ void shell_bands(float kind) {
     const bool bands =
         (kind == 4 && X(1003) == 1) || (kind == 1 && (ZTYP(1) == 60 || ZMAT(127) > 0));
     if (!bands) return;
-    const float lb = B_ROUND_TO_STEP(1.8f * std::sqrt(std::max(0.0f, W(1) * W(4))), 1.0f, RC(1));
+    const float lb =
+        B_ROUND_TO_STEP(1.8f * std::sqrt(std::max(0.0f, W(1) * W(cyl::THICKNESS))), 1.0f, RC(1));
     if (ZDIMC(1) < lb || ZDIMG(1) < lb) {
         ZDIMC(1) = X(457) > 0 ? X(457) : lb;
         ZDIMG(1) = A(23, 1) > 0 ? A(23, 1) : (X(457) > 0 ? X(457) : lb);
@@ -404,7 +406,7 @@ bool external_pressure(DriverState& d, bool combined) {
     if (between(k, 5, 7)) length = ZOD(k);
     W(70) = length;
 
-    float te = W(4);
+    float te = W(cyl::THICKNESS);
     if (neck(k) && A(19, k) > 0) te = A(19, k);
     if (k == 1 || k == 127) {
         const int ring = k == 1 ? 184 : 183;
@@ -431,8 +433,8 @@ bool external_pressure(DriverState& d, bool combined) {
     float material = ZMAT(k);
     float ratio = 0.0f;
     float t_used = temperature;
-    external_pressure_check(k, te, W(5), length, pe, t_used, material, ce, ZDIMB(124 + side), ratio,
-                            yield);
+    external_pressure_check(k, te, W(cyl::OUTSIDE_DIAMETER), length, pe, t_used, material, ce,
+                            ZDIMB(124 + side), ratio, yield);
 
     if (k == 38) {
         if (W(6) <= 0 && engine().main_matl.tubes(4) == 0) return false;
@@ -446,7 +448,7 @@ bool external_pressure(DriverState& d, bool combined) {
             float r2 = 0.0f;
             external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2, ZDIMB(124 + side),
                                     r2, yield);
-            d.second_w3 = W(3);
+            d.second_w3 = W(cyl::REQUIRED_THICKNESS);
             d.second_w98 = W(98);
             W(50) = W(98);
             save(d.b);
@@ -456,7 +458,7 @@ bool external_pressure(DriverState& d, bool combined) {
     if (k == 1 || k == 127) {
         A(16, 184) = W(57);
         A(18, k == 1 ? 184 : 183) = W(99);
-        if (k == 127) A(22, 127) = W(98) - W(13) - W(115);
+        if (k == 127) A(22, 127) = W(98) - W(cyl::CORROSION) - W(115);
     }
     if (k == 38 && W(cyl::ALLOWABLE_EXTERNAL_PRESSURE) < W(cyl::EXTERNAL_PRESSURE))
         B_EMIT_MESSAGE(97, msg::WARNING, W(cyl::EXTERNAL_PRESSURE),
@@ -491,17 +493,19 @@ void ring_component(int64_t k) {
 void finish(DriverState& d) {
     const int64_t k = d.k;
     RC(rc::ICOMP) = static_cast<float>(k);
-    ZOD(k) = W(5);
-    if (between(k, 1, 4) && ZDIMH(k) <= 0 && W(5) > 0) ZDIMH(k) = W(5) - 2 * ZTKS(k);
+    ZOD(k) = W(cyl::OUTSIDE_DIAMETER);
+    if (between(k, 1, 4) && ZDIMH(k) <= 0 && W(cyl::OUTSIDE_DIAMETER) > 0)
+        ZDIMH(k) = W(cyl::OUTSIDE_DIAMETER) - 2 * ZTKS(k);
     if (between(k, 61, 80) || dome_cylinder(k)) ZDIMJ(k) = W(1);
-    const float w26 = W(26) > 0 ? std::min(W(3), W(26)) : W(3);
-    W(44) = w26 - W(43) - W(13);
+    const float w26 =
+        W(26) > 0 ? std::min(W(cyl::REQUIRED_THICKNESS), W(26)) : W(cyl::REQUIRED_THICKNESS);
+    W(44) = w26 - W(43) - W(cyl::CORROSION);
 
     if (k == 3 && ZTYP(3) >= 41 && ZTYP(3) <= 49) {
         const float tr = A(18, 27) + (RC(rc::UNIT_SYSTEM) <= 1 ? 0.3125f : 8.0f);
         if (X(506) <= 0 && ZTKS(3) < tr) {
             ZDIMH(3) = ZOD(3) - 2 * tr;
-            W(4) = tr;
+            W(cyl::THICKNESS) = tr;
             ZTKS(3) = tr;
         }
     }
@@ -511,17 +515,17 @@ void finish(DriverState& d) {
         // the Master Array take the plate as built, whose forming strain it
         // is.
         if (W(1) <= ZDIMH(2)) ZDIMH(2) = W(1);
-        W(20) = W(4);
-        W(4) = ZTKS(2) = (W(5) - ZDIMH(2)) / 2;
-        A(16, 109) = cylinder_forming_strain(W(4), W(5));
+        W(20) = W(cyl::THICKNESS);
+        W(cyl::THICKNESS) = ZTKS(2) = (W(cyl::OUTSIDE_DIAMETER) - ZDIMH(2)) / 2;
+        A(16, 109) = cylinder_forming_strain(W(cyl::THICKNESS), W(cyl::OUTSIDE_DIAMETER));
     }
     if (d.selector == 2 && !neck(k)) {
         const bool shell_side = k == 1 || k == 4 || k == 7 || between(k, 115, 117) || k == 126 ||
                                 k == 127 || d.kind == 5;
-        W(12) = shell_side ? ZDIMB(124) : ZDIMB(125);
+        W(cyl::RADIOGRAPHY) = shell_side ? ZDIMB(124) : ZDIMB(125);
     }
     if (k == 38) {
-        A(21, 38) = W(3);
+        A(21, 38) = W(cyl::REQUIRED_THICKNESS);
         A(22, 38) = W(50);
         if (d.second_tube) {
             A(21, 38) = smaller_positive(A(21, 38), d.second_w3);
@@ -542,14 +546,14 @@ void finish(DriverState& d) {
         A(23, 42) = W(99);
     }
     if (between(k, 2, 4) && ZTYP(k) == 26) {
-        W(15) = 8.0f;
+        W(cyl::HEAD_TYPE) = 8.0f;
         store(k + 3);
-        ZOD(k + 3) = W(5);
-        ZTKS(k + 3) = W(4);
+        ZOD(k + 3) = W(cyl::OUTSIDE_DIAMETER);
+        ZTKS(k + 3) = W(cyl::THICKNESS);
     }
     if (d.selector == 2 && d.host <= 0) {
-        if (k == 1 && ZDIMJ(129) <= 0) ZDIMJ(129) = W(2);
-        if (k == 2 && ZDIMJ(130) <= 0) ZDIMJ(130) = W(2);
+        if (k == 1 && ZDIMJ(129) <= 0) ZDIMJ(129) = W(cyl::JOINT_EFFICIENCY);
+        if (k == 2 && ZDIMJ(130) <= 0) ZDIMJ(130) = W(cyl::JOINT_EFFICIENCY);
     }
 }
 
@@ -576,7 +580,7 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
 
     for (int pass = 1;; ++pass) {
         if (pass > kMaxPasses) {
-            B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, W(4), 0.0f);
+            B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, W(cyl::THICKNESS), 0.0f);
             break;
         }
         internal_pressure(d);
@@ -589,19 +593,21 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
 
         // 16. Thickness check.
         if (ZTKS(k) <= 0) {
-            if (W(50) > W(4) && !d.repeat && W(50) >= d.m_o) {
+            if (W(50) > W(cyl::THICKNESS) && !d.repeat && W(50) >= d.m_o) {
                 d.m_o = W(50);
                 d.repeat = true;
                 continue;
             }
             if (!neck(k) || d.second) {
-                if (d.selector == 4 && W(50) > 0) W(4) = std::max(W(4), W(50));
-                ZTKS(k) = W(4);
+                if (d.selector == 4 && W(50) > 0)
+                    W(cyl::THICKNESS) = std::max(W(cyl::THICKNESS), W(50));
+                ZTKS(k) = W(cyl::THICKNESS);
             }
         } else {
-            if (W(50) > 0 && W(4) < W(50)) B_EMIT_MESSAGE(720, msg::WARNING, W(4), W(50));
-            if (W(24) > 0 && W(4) < W(24) && X(1109) == 2)
-                B_EMIT_MESSAGE(203, msg::WARNING, W(24), W(4));
+            if (W(50) > 0 && W(cyl::THICKNESS) < W(50))
+                B_EMIT_MESSAGE(720, msg::WARNING, W(cyl::THICKNESS), W(50));
+            if (W(24) > 0 && W(cyl::THICKNESS) < W(24) && X(1109) == 2)
+                B_EMIT_MESSAGE(203, msg::WARNING, W(24), W(cyl::THICKNESS));
         }
 
         // 17.
@@ -610,8 +616,8 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
         // 18. Necks and dome cylinders: a second pass with the external
         // thickness of the first.
         if (two_passes) {
-            W(23) = std::max(W(40), W(23));
-            W(3) = std::max(W(40), W(3));
+            W(cyl::MIN_THICKNESS) = std::max(W(40), W(cyl::MIN_THICKNESS));
+            W(cyl::REQUIRED_THICKNESS) = std::max(W(40), W(cyl::REQUIRED_THICKNESS));
             if (!d.second) {
                 if (W(113) > 0) d.e_ext = W(113);
                 d.second = true;

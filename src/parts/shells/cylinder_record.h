@@ -1,14 +1,47 @@
 // The first record of a cylinder or shell-course component (words 1 to 100
 // of its records), as the cylinder calculation stores it and the pressure,
-// external-pressure and opening-reinforcement pages read it. Only the words
-// named here are reached by name so far.
+// external-pressure and opening-reinforcement pages and the named-results
+// export read it. Only the words named here are reached by name so far.
 #pragma once
 
 namespace hx::cyl {
 
+// The part's design results, in the same words for a cylinder, a nozzle
+// neck and a head or cover (the head calculation keeps this part of the
+// layout).
+// The inside diameter the pressure calculation used, corroded (the
+// inside diameter plus twice the corrosion allowance).
+inline constexpr int CORRODED_INSIDE_DIAMETER = 1;
+// E, the joint efficiency of the longitudinal (or head) seam used.
+inline constexpr int JOINT_EFFICIENCY = 2;
+// The required thickness under internal pressure (UG-27, UG-32, UG-34),
+// allowances included.
+inline constexpr int REQUIRED_THICKNESS = 3;
+// The thickness of the part as built (given, or the required thickness
+// rounded up to the plate step).
+inline constexpr int THICKNESS = 4;
+// The outside diameter used.
+inline constexpr int OUTSIDE_DIAMETER = 5;
+// The radiography code of the part, which sets its joint efficiency.
+inline constexpr int RADIOGRAPHY = 12;
+// The inside corrosion allowance c.
+inline constexpr int CORROSION = 13;
+// The head-type code of a head or cover (1 to 8, 14); 0 for a cylinder.
+inline constexpr int HEAD_TYPE = 15;
+// The minimum thickness the part needs besides the pressure: the TEMA
+// minimum of a shell, head or cover (RCB-3.13), the minimum of a nozzle
+// neck (UG-45); 0 where none applies.
+inline constexpr int MIN_THICKNESS = 23;
+// An expansion-joint cylinder (components 115 and 116 of type 96 or 97):
+// the end-ring thickness the joint's style requires (37) and the one used,
+// rounded up or given (38).
+inline constexpr int END_RING_REQUIRED_THICKNESS = 37;
+inline constexpr int END_RING_THICKNESS = 38;
+
 // Outside corrosion allowance cao. No input gives a cylinder or a nozzle
 // neck one: the calculation adds none to the required thickness and leaves
-// the word at the clear's 0, which is the allowance the pages print.
+// the word at the clear's 0, which is the allowance the pages print. A
+// head or cover keeps the outside allowance it is given here.
 inline constexpr int OUTSIDE_CORROSION = 48;
 // External design pressure the component was checked for (UG-28); the
 // calculation clears the record and leaves this word 0 when the component
@@ -32,5 +65,9 @@ inline constexpr int EXTERNAL_PRESSURE_COMPARED = 96;
 inline constexpr int EXTERNAL_REQUIRED_THICKNESS = 98;
 // Largest unsupported length with the given thickness (cylinders, cones).
 inline constexpr int EXTERNAL_MAX_LENGTH = 99;
+// The radiography code after the external-pressure check, which raises it
+// a step at a time where the part's thickness passes the limit of its
+// radiography.
+inline constexpr int EXTERNAL_RADIOGRAPHY = 109;
 
 }  // namespace hx::cyl

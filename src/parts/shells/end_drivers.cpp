@@ -9,6 +9,7 @@
 #include "parts/shells/cones.h"
 #include "parts/shells/cover_weld.h"
 #include "parts/shells/cylinder_driver.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/driver_support.h"
 #include "parts/shells/heads.h"
@@ -302,8 +303,8 @@ void end_driver(const End& end) {
                 continue;
             }
             shells::reload_record(holder);
-            if (W(3) < shells::junction_cylinder_wall(work)) {
-                W(3) = shells::junction_cylinder_wall(work);
+            if (W(cyl::REQUIRED_THICKNESS) < shells::junction_cylinder_wall(work)) {
+                W(cyl::REQUIRED_THICKNESS) = shells::junction_cylinder_wall(work);
                 shells::store_record(holder, 3);
             }
         }

@@ -26,6 +26,7 @@
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/div2_buckling.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/shells/heads.h"
@@ -866,7 +867,7 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
         if (X(1109) != 2) W(w, 95) = governing / w.pf;
         W(w, 96) = std::abs(a.p);
         W(w, 108) = w.ut * w.lf;
-        W(w, 109) = rt_after;
+        W(w, cyl::EXTERNAL_RADIOGRAPHY) = rt_after;
         W(w, 110) = w.code == 2 ? 2.0f : 1.0f;
         W(w, 115) = w.allow * w.lf;
         break;

@@ -19,6 +19,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/joint_efficiency.h"
@@ -662,14 +663,15 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     // 25. Record 1.
     r1(1) = h.di > 0 ? h.di : h.od - 2.0f * h.ta + 2.0f * h.c;
     if (a.user_e <= 0) a.user_e = h.e;
-    r1(2) = h.code == 2 ? h.e : a.user_e;
-    r1(4) = h.ta;
-    r1(3) = h.tr;
+    r1(cyl::JOINT_EFFICIENCY) = h.code == 2 ? h.e : a.user_e;
+    r1(cyl::THICKNESS) = h.ta;
+    r1(cyl::REQUIRED_THICKNESS) = h.tr;
     if (h.code == 1 && h.f > 0) {
-        r1(3) = h.tr + h.f;
-        if (h.ta < r1(3) && !(given > 0)) r1(4) = round_up(r1(3));
+        r1(cyl::REQUIRED_THICKNESS) = h.tr + h.f;
+        if (h.ta < r1(cyl::REQUIRED_THICKNESS) && !(given > 0))
+            r1(cyl::THICKNESS) = round_up(r1(cyl::REQUIRED_THICKNESS));
     }
-    r1(5) = h.od;
+    r1(cyl::OUTSIDE_DIAMETER) = h.od;
     r1(6) = h.s;
     r1(7) = h.mawp;
     r1(8) = 1;
@@ -677,19 +679,19 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     const float bp = h.type == 3 && h.code == 1 ? h.tcl : 0.0f;
     r1(10) = no_wall(h.te) ? kNoWallThickness : h.te - h.u_allow - bp - h.c;
     r1(11) = 0;
-    r1(12) = (h.k >= 5 && h.k <= 7 && h.type == 4) ? 1.0f : h.rt;
+    r1(cyl::RADIOGRAPHY) = (h.k >= 5 && h.k <= 7 && h.type == 4) ? 1.0f : h.rt;
     a.radiography = h.rt;
-    r1(13) = h.c;
+    r1(cyl::CORROSION) = h.c;
     r1(14) = h.material;
-    r1(15) = h.type;
+    r1(cyl::HEAD_TYPE) = h.type;
     r1(head::ELLIPSOIDAL_K) = h.kf;
     r1(head::CROWN_RADIUS) = h.crown;
     r1(head::KNUCKLE_RADIUS) = h.knuckle;
     r1(head::TORISPHERICAL_M) = h.m;
     r1(21) = h.type == 3 ? a.shape : h.v;
-    r1(23) = (a.wall_class == 4 && h.k <= 7) ? 0.0f : h.tmt;
+    r1(cyl::MIN_THICKNESS) = (a.wall_class == 4 && h.k <= 7) ? 0.0f : h.tmt;
     r1(24) = h.code == 1 && h.f > 0 ? h.tr + h.f : h.tr;
-    if (h.no_wall) r1(3) = r1(24) = kNoWallThickness;
+    if (h.no_wall) r1(cyl::REQUIRED_THICKNESS) = r1(24) = kNoWallThickness;
     r1(25) = h.mawp_amb;
     r1(27) = 0;
     r1(28) = r1(29) = 0;
@@ -705,7 +707,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     r1(43) = h.pipe ? h.u : h.x;
     r1(45) = h.p;
     r1(46) = h.t;
-    r1(48) = h.u_allow;
+    r1(cyl::OUTSIDE_CORROSION) = h.u_allow;
     r1(49) = h.f;
     if (h.k >= 1 && h.k <= 200) engine().substituted.material(h.k) = h.material;
     // 26. Cladding credit.
@@ -718,7 +720,7 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     r1(16) = h.ts;
     // 27. Net thicknesses and the radii of the checks.
     wb(3, 14) = h.no_wall ? kNoWallThickness : h.tr - h.u - h.u_allow - h.c - h.x;
-    wb(3, 36) = (given > 0 ? given : r1(4)) - h.u - h.u_allow - h.c - h.x - h.f;
+    wb(3, 36) = (given > 0 ? given : r1(cyl::THICKNESS)) - h.u - h.u_allow - h.c - h.x - h.f;
     float lp = 0, rp = 0;
     if (h.type == 3) {
         lp = h.crown + h.c;
@@ -746,9 +748,9 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         B_TORI_SMALL_TL(r1(10), lp, rp, h.di, h.material, h.t, h.p, h.c, r1(49), gt, req, rnd);
         if (req > 0) {
             r1(27) = std::max(req, r1(27));
-            r1(3) = std::max(r1(27), r1(3));
+            r1(cyl::REQUIRED_THICKNESS) = std::max(r1(27), r1(cyl::REQUIRED_THICKNESS));
         }
-        if (rnd > 0) r1(4) = std::max(rnd, r1(4));
+        if (rnd > 0) r1(cyl::THICKNESS) = std::max(rnd, r1(cyl::THICKNESS));
     }
     // 29. The rear cover of a floating-head exchanger.
     HEAD_VALUE_COPY& hv = engine().head_value_copy;
@@ -771,9 +773,9 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
             tcm = h.u + h.x + h.f + h.u_allow + h.c + shells::ug16_minimum(2);
         wb(3, 37) = r1(40) = tcm;
         if (!(given > 0) || !(tcm > given)) {
-            if (tcm > r1(4)) {
-                r1(4) = round_up(tcm);
-                wb(3, 36) = r1(4) - h.c - h.f - h.x - h.u - h.u_allow;
+            if (tcm > r1(cyl::THICKNESS)) {
+                r1(cyl::THICKNESS) = round_up(tcm);
+                wb(3, 36) = r1(cyl::THICKNESS) - h.c - h.f - h.x - h.u - h.u_allow;
             }
         } else {
             wb(3, 36) = tcm - h.x - h.u - h.f - h.u_allow - h.c;
@@ -786,8 +788,9 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
         hv.value(5) = wb(3, 37);
     }
     // 31. Final check.
-    if (r1(4) > 0 && r1(24) > 0 && r1(4) < r1(24) - 0.0001f && X(1109) != 2)
-        B_EMIT_MESSAGE(203, msg::WARNING, r1(24), r1(4));
+    if (r1(cyl::THICKNESS) > 0 && r1(24) > 0 && r1(cyl::THICKNESS) < r1(24) - 0.0001f &&
+        X(1109) != 2)
+        B_EMIT_MESSAGE(203, msg::WARNING, r1(24), r1(cyl::THICKNESS));
     // 32. Cells.
     if (h.k >= 1 && h.k <= 200) A(31, h.k) = h.tx;
     if (h.k >= 71 && h.k <= 80 && (h.type == 2 || h.type == 3)) {
@@ -840,12 +843,12 @@ void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
     if (h.k == 126) ZDIME(126) = h.c;
     if (h.k >= 5 && h.k <= 7 && h.type != 1 && h.type != 4 && h.type != 6) {
         const float rf = engine().main_matl.head[h.k - 5](57);
-        const float den = 0.5f * r1(4) + rf;
-        if (den > 0) A(16, h.k + 107) = 75.0f * r1(4) / den;
+        const float den = 0.5f * r1(cyl::THICKNESS) + rf;
+        if (den > 0) A(16, h.k + 107) = 75.0f * r1(cyl::THICKNESS) / den;
     }
     // 35. Thickness with the cladding at its credit.
     const float clad = h.k >= 1 && h.k <= 200 ? A(27, h.k) : 0.0f;
-    r1(26) = h.code != 2 ? r1(4) - clad + h.q * clad : 0.0f;
+    r1(26) = h.code != 2 ? r1(cyl::THICKNESS) - clad + h.q * clad : 0.0f;
 }
 
 }  // namespace hx

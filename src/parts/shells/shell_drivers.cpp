@@ -14,6 +14,7 @@
 #include "parts/shells/cones.h"
 #include "parts/shells/cover_weld.h"
 #include "parts/shells/cylinder_driver.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/div2_cone_junctions.h"
 #include "parts/shells/driver_support.h"
@@ -278,7 +279,7 @@ bool reducer_after_junction() {
 // Word 3 of a stored cylinder record raised to `value` when lower.
 void raise_required(int64_t k, float value, bool always) {
     shells::reload_record(k);
-    if (always || W(3) < value) W(3) = value;
+    if (always || W(cyl::REQUIRED_THICKNESS) < value) W(cyl::REQUIRED_THICKNESS) = value;
     shells::store_record(k, 3);
 }
 

@@ -15,9 +15,11 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "parts/bundle/tube_spans.h"
+#include "parts/expansion/joint_record.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/tubesheets/tema_fixed.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/uhx_fixed.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/mawp_record.h"
@@ -309,10 +311,11 @@ void complete_element(float m) {
     if (!read_record(118)) return;
     if (!(ZMAT(117) > 0)) ZMAT(117) = m;
     if (!(ZDIMB(117) > 0)) ZDIMB(117) = m;
-    if (!(ZOD(117) > 0)) ZOD(117) = joint_record_word(420);
-    if (!(ZTKS(117) > 0)) ZTKS(117) = joint_record_word(419);
-    if (!(ZDIMC(117) > 0)) ZDIMC(117) = joint_record_word(417);
-    if (!(ZDIMD(117) > 0) && ZTYP(117) != 96) ZDIMD(117) = 2 * joint_record_word(428);
+    if (!(ZOD(117) > 0)) ZOD(117) = joint_record_word(jrec::OUTSIDE_DIAMETER);
+    if (!(ZTKS(117) > 0)) ZTKS(117) = joint_record_word(jrec::OUTER_CYLINDER_THICKNESS);
+    if (!(ZDIMC(117) > 0)) ZDIMC(117) = joint_record_word(jrec::THICKNESS);
+    if (!(ZDIMD(117) > 0) && ZTYP(117) != 96)
+        ZDIMD(117) = 2 * joint_record_word(jrec::OUTER_CYLINDER_LENGTH);
     // The spring rates of the element this pass designed, unless the job
     // gives them (input items 1398, 1383): the rates an earlier pass's
     // design left are no given rates, and the analysis must see the element
@@ -580,29 +583,29 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
         arg(28) = ZMAT(13);
         arg(84) = ZMAT(14);
         B_TSFIX_PASS(pass);
-        A(20, 13) = wbuf(433);
-        A(20, 14) = wbuf(434);
+        A(20, 13) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+        A(20, 14) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
         pass = 1;
         arg(28) = ZMAT(11);
         arg(84) = ZMAT(12);
         B_TSFIX_PASS(pass);
-        A(20, 11) = wbuf(433);
-        A(20, 12) = wbuf(434);
+        A(20, 11) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+        A(20, 12) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     } else {
         B_TSFIX();
         if (A(19, 117) == 1 || A(20, 117) == 1) {
             RC(rc::ICOMP) = 11;
             B_EMIT_MESSAGE(58, msg::WARNING, 0.0f, 0.0f);
         }
-        A(24, 15) = wbuf(433);
-        A(24, 16) = wbuf(434);
+        A(24, 15) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+        A(24, 16) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     }
-    ZDIMG(15) = wbuf(433);
-    ZDIMG(16) = wbuf(434);
-    front_tema_t = wbuf(433);
-    rear_tema_t = wbuf(434);
-    arg(103) = wbuf(433);
-    arg(104) = wbuf(434);
+    ZDIMG(15) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+    ZDIMG(16) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
+    front_tema_t = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+    rear_tema_t = wbuf(tfr::REQUIRED_THICKNESS_REAR);
+    arg(103) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+    arg(104) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     complete_element(m);
 
     // The ASME analysis, design calls (it runs for code options below 2 or

@@ -784,11 +784,13 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
 
     if (corroded) {
         const int other = cond - 2;
-        rec(427) = std::max({rec(234 + cond), rec(238 + cond), rec(234 + other), rec(238 + other)});
-        rec(428) = std::max({rec(314 + cond), rec(318 + cond), rec(314 + other), rec(318 + other)});
+        rec(tfr::BENDING_THICKNESS) =
+            std::max({rec(234 + cond), rec(238 + cond), rec(234 + other), rec(238 + other)});
+        rec(tfr::SHEAR_THICKNESS) =
+            std::max({rec(314 + cond), rec(318 + cond), rec(314 + other), rec(318 + other)});
         const int comp = (r.selector == 2 ? 12 : 10) + sh.index;
-        A(24, comp) = rec(427);
-        A(25, comp) = rec(428);
+        A(24, comp) = rec(tfr::BENDING_THICKNESS);
+        A(25, comp) = rec(tfr::SHEAR_THICKNESS);
     }
 }
 
@@ -809,7 +811,9 @@ void expanded_joint(Run& r, int index) {
     float ratio = 0, expanded = 0;
     if (r.selector == 0)
         as_component(10.0f + static_cast<float>(index), [&] {
-            B_EXPANSION_DEPTH(ratio, 0.0f, rec(index == 1 ? 430 : 431), expanded);
+            B_EXPANSION_DEPTH(ratio, 0.0f,
+                              rec(index == 1 ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR),
+                              expanded);
         });
     std::array<float, kJointRows> tested{};
     float temperature = arg(19), mu = 0;
@@ -868,12 +872,12 @@ void tubesheet(Run& r, int index) {
     int64_t tema_class = trunc_to_int64(arg(10));
     float t_min = 0;
     B_TEMA_MIN_THICK(tema_class, r.cts, arg(20), t_min, r.lf);
-    rec(443) = t_min;
+    rec(tfr::MIN_THICKNESS) = t_min;
     if ((arg(51) == 1 || tema_class == 3) && (arg(91) > 1 || d != 3))
         t_min = std::max(0.0f, t_min - 0.1875f * r.lf);
     if (arg(92) == 4 || arg(92) == 5) {
         t_min = 0;
-        rec(443) = 0;
+        rec(tfr::MIN_THICKNESS) = 0;
     }
 
     rec(tfr::EXT_THICKNESS) = 0;
@@ -934,8 +938,9 @@ void tubesheet(Run& r, int index) {
     });
 
     const int a = r.pass == 1 ? 9 : 10;
-    rec(index == 1 ? 430 : 431) = std::max(rec(a), rec(a + 2));
-    rec(index == 1 ? 433 : 434) = std::max(rec(a + 342), rec(a + 344));
+    rec(index == 1 ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR) = std::max(rec(a), rec(a + 2));
+    rec(index == 1 ? tfr::REQUIRED_THICKNESS_FRONT : tfr::REQUIRED_THICKNESS_REAR) =
+        std::max(rec(a + 342), rec(a + 344));
     rec(464) = r.syt > 0 ? std::min(r.sy_ts / r.syt, 1.0f) : 0.0f;
     expanded_joint(r, index);
 
@@ -944,7 +949,7 @@ void tubesheet(Run& r, int index) {
     if (RC(4) == 1) {
         const int at = (r.selector == 2 ? 12 : 10) + index;
         A(16, at) = rec(tfr::EXT_THICKNESS);
-        A(17, at) = rec(443);
+        A(17, at) = rec(tfr::MIN_THICKNESS);
         A(19, at) = sh.s;
         if (r.selector == 0) A(27, at) = std::max({rec(355), rec(356), rec(357), rec(358)});
     }
@@ -961,7 +966,7 @@ void pair(Run& r) {
         if (r.element.leave_pass) return;
         tubesheet(r, 2);
         if (r.element.leave_pass || !r.differ) return;
-        const float tf = rec(430), tr = rec(431);
+        const float tf = rec(tfr::THICKNESS_FRONT), tr = rec(tfr::THICKNESS_REAR);
         if (cycle > 0 && within(tf, r.pair_front) && within(tr, r.pair_rear)) return;
         r.pair_front = tf;
         r.pair_rear = tr;
@@ -1016,8 +1021,8 @@ bool material_changes(const Run& r) {
             changed = true;
         }
     };
-    check(11, 28, rec(430));
-    if (!changed && (r.code_option == 3 || !(r.sr > 0))) check(12, 84, rec(431));
+    check(11, 28, rec(tfr::THICKNESS_FRONT));
+    if (!changed && (r.code_option == 3 || !(r.sr > 0))) check(12, 84, rec(tfr::THICKNESS_REAR));
     return changed;
 }
 

@@ -57,6 +57,21 @@ inline constexpr int SHELL_TERM_FIRST = 454;
 // (458 to 461): stored only for a condition whose J is 0 with both design
 // pressures not negative.
 inline constexpr int PT_FOR_J0_FIRST = 458;
+// The bending thickness of RCB-7.132 (427) and the shear thickness of
+// RCB-7.133 (428) of the tubesheet: the largest over the shell- and
+// tube-side pressures of the last condition pair evaluated, new and
+// corroded.
+inline constexpr int BENDING_THICKNESS = 427;
+inline constexpr int SHEAR_THICKNESS = 428;
+// The TEMA tubesheet thicknesses of the front (430) and the rear (431)
+// tubesheet, and the thicknesses they require (433, 434), of the last pass.
+inline constexpr int THICKNESS_FRONT = 430;
+inline constexpr int THICKNESS_REAR = 431;
+inline constexpr int REQUIRED_THICKNESS_FRONT = 433;
+inline constexpr int REQUIRED_THICKNESS_REAR = 434;
+// The RCB-7.131 minimum thickness of the tubesheet (0 for the kinds of
+// CALC_ARGS word 92 = 4 or 5, which have none).
+inline constexpr int MIN_THICKNESS = 443;
 // The allowable tube-joint loads of Table A-2, rows 1 to 10: the joint
 // efficiency fr (466 to 475), the allowable load without a test (476 to
 // 485), the largest joint load of the conditions (486) and the allowable

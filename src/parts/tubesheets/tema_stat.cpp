@@ -128,7 +128,7 @@ bool stat_pass() {
         A(17, 15) = groove;
         A(17, 16) = groove;
     }
-    out(97) = t_min;
+    out(tsr::MIN_THICKNESS) = t_min;
 
     // 2. Flanged flag.
     const bool is_flanged = flanged(config);
@@ -301,7 +301,7 @@ bool stat_pass() {
             }
         }
         if (clamped) {
-            out(53) = out(75) = t_ext;
+            out(53) = out(tsr::FLANGED_EXT_THICKNESS) = t_ext;
             out(56) = g_ext;
             // The pressure diameter the double tubesheet takes (array 27 of
             // 11): the flanged extension's G when a side carries bolting,
@@ -313,13 +313,14 @@ bool stat_pass() {
     }
 
     // 10. Governing values.
-    out(73) = std::max({c[0].bend_s, c[0].bend_t, c[1].bend_s, c[1].bend_t});
-    out(74) = std::max({c[0].shear_s, c[0].shear_t, c[1].shear_s, c[1].shear_t});
-    out(61) = std::max(out(73), out(74));
+    out(tsr::BENDING_THICKNESS) = std::max({c[0].bend_s, c[0].bend_t, c[1].bend_s, c[1].bend_t});
+    out(tsr::SHEAR_THICKNESS) = std::max({c[0].shear_s, c[0].shear_t, c[1].shear_s, c[1].shear_t});
+    out(tsr::EFFECTIVE_THICKNESS) =
+        std::max(out(tsr::BENDING_THICKNESS), out(tsr::SHEAR_THICKNESS));
     if (config == 1 && double_type > 1) {
         for (long long comp : {11LL, 13LL}) {
-            A(24, comp) = out(73);
-            A(25, comp) = out(74);
+            A(24, comp) = out(tsr::BENDING_THICKNESS);
+            A(25, comp) = out(tsr::SHEAR_THICKNESS);
         }
     }
 
@@ -330,8 +331,8 @@ bool stat_pass() {
         if (trunc_to_int(RC(24)) != 3 && X(202) != 8.0f) {
             float m_out = 0, s_out = 0, t = 0;
             if (B_TEMA_LOG_THICK(a_od, g, m1, m2, s.design, m_out, s_out, t)) {
-                out(53) = out(75) = t;
-                out(61) = std::max(out(61), t);
+                out(53) = out(tsr::FLANGED_EXT_THICKNESS) = t;
+                out(tsr::EFFECTIVE_THICKNESS) = std::max(out(tsr::EFFECTIVE_THICKNESS), t);
             }
         }
         const int64_t side = RC(10) == 12.0f ? 2 : 1;
@@ -386,7 +387,7 @@ void B_STAT() {
         float next = 0;
         for (int64_t kind : {11, 12}) {
             float t = arg(14);
-            B_GET_MAT_PROP(kind, material, t, out(61), 0.0f);
+            B_GET_MAT_PROP(kind, material, t, out(tsr::EFFECTIVE_THICKNESS), 0.0f);
             next = engine().material.result(1);
             if (next > 0 && next != material) break;
         }

@@ -40,6 +40,18 @@ inline constexpr int CONFIG1_PB_TUBE_FIRST = 82;
 inline constexpr int DIFFERENTIAL_PRESSURE = 66;
 // Configuration code k of the tubesheet (1 to 8).
 inline constexpr int CONFIGURATION = 77;
+// The TEMA thicknesses of the tubesheet: the governing effective thickness
+// (61), the larger of the bending thickness of RCB-7.132 (73) and the shear
+// thickness of RCB-7.133 (74), each the largest over the shell- and
+// tube-side pressures, new and corroded, and of the flanged extension's
+// RCB-7.1342 thickness where the tubesheet is extended as a flange (75; 0
+// otherwise); and the RCB-7.131 minimum thickness, less the pass-partition
+// groove allowance where grooves are cut (97).
+inline constexpr int EFFECTIVE_THICKNESS = 61;
+inline constexpr int BENDING_THICKNESS = 73;
+inline constexpr int SHEAR_THICKNESS = 74;
+inline constexpr int FLANGED_EXT_THICKNESS = 75;
+inline constexpr int MIN_THICKNESS = 97;
 // A tubesheet extended as a flange (configuration 1) with a gasketed side:
 // the bending thickness (87 to 90) and the shear thickness (91 to 94) with
 // the bolting pressure added, shell side new and corroded, then tube side;

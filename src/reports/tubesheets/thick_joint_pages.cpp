@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/joint_driver.h"
+#include "parts/expansion/joint_record.h"
 #include "reports/tubesheets/bellows_report.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
@@ -29,9 +30,10 @@ void record_pages(PageEvents& ev, bool corroded) {
     EngineState& e = engine();
     const Cells<float, 240>& fx = e.fixed_ts_exj.word;
     const std::string name = first4(BVOD_ENTRY(4, corroded ? 3 : 2));
-    const float x1 = corroded ? A(18, 130) : w(417);
-    const float x2 = corroded ? w(434) : w(433);
-    const float x3 = corroded ? A(19, 130) : w(419);
+    const float x1 = corroded ? A(18, 130) : w(jrec::THICKNESS);
+    const float x2 =
+        corroded ? w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) : w(jrec::OUTER_INSIDE_DIAMETER_NEW);
+    const float x3 = corroded ? A(19, 130) : w(jrec::OUTER_CYLINDER_THICKNESS);
     const float rate_item = corroded ? X(1383) : X(1398);
     const int c1 = corroded ? 180 : 175, c2 = corroded ? 188 : 183, c3 = corroded ? 196 : 191,
               c4 = corroded ? 204 : 199;
@@ -55,12 +57,12 @@ void record_pages(PageEvents& ev, bool corroded) {
     p.unit("D00L01");
     p.unit("D00L48");
     p.value("F00L8800", x1);
-    p.value("F00L8200", w(420));
+    p.value("F00L8200", w(jrec::OUTSIDE_DIAMETER));
     each("F00L8800", {424, 426, 332, 335});
     p.value("F00L8800", x3);
     p.value("F00L8200", x2);
     each("F00L8800", {425, 427, 333, 336, 418});
-    p.value("F00L8100", w(435));
+    p.value("F00L8100", w(jrec::SHELL_INSIDE_DIAMETER));
     each("F00L8800", {428, 429, 334, 337});
     each("F00L0000", {204, 205});
     each("F00L8800", {338, 339, 340, 34, 96, 98, 100, 341, 35, 97, 99, 101});
@@ -94,7 +96,7 @@ void record_pages(PageEvents& ev, bool corroded) {
     each("F00L8800", {365});
     p.send(ev, "B_MA0022");
 
-    p.value("F00A8200", w(435), "D00L01");
+    p.value("F00A8200", w(jrec::SHELL_INSIDE_DIAMETER), "D00L01");
     p.value("F00A8200", x1, "D00L01");
     len({501, 502, 503});
     run("F00L4400", 505, 511);
@@ -102,7 +104,7 @@ void record_pages(PageEvents& ev, bool corroded) {
     p.send(ev, "B_MA0117");
 
     ev.heading(1, -2);
-    const float ri = w(424), ro = w(425);
+    const float ri = w(jrec::INNER_KNUCKLE_RADIUS), ro = w(jrec::OUTER_KNUCKLE_RADIUS);
     if (ri > 0 && ro > 0) {
         p.text("W00L12", name);
         len({424, 425, 517, 516});
@@ -143,7 +145,7 @@ void record_pages(PageEvents& ev, bool corroded) {
     each("F00L4000", {360});
     each("F00L0000", {431});
     p.value("F00A0000", w(526), "D00L37");
-    p.value("F00A0000", w(366), "D00L37");
+    p.value("F00A0000", w(jrec::SPRING_RATE), "D00L37");
     p.send(ev, "B_MA0120");
 
     ev.heading(1, -2);
