@@ -24,6 +24,7 @@
 #include "parts/tubesheets/uhx_fixed_record.h"
 #include "parts/tubesheets/uhx_fixed_rerun.h"
 #include "parts/tubesheets/uhx_fixed_sweeps.h"
+#include "parts/tubesheets/uhx_latest_cases.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_pressures.h"
@@ -460,6 +461,13 @@ int first_failing_flag(const Uhx13Result& r) {
     return 0;
 }
 
+// UHX-13 of one case of a pass and sweep, evaluated once for the same
+// inputs at the same place within the call (uhx_latest_cases.h).
+Uhx13Result case_result(const FixedWork& w, int pass, int sweep, const Uhx13Input& in) {
+    if (!w.latest) return uhx13_case(in);
+    return w.latest->result(pass, sweep, in, uhx13_case);
+}
+
 struct PassOutcome {
     bool any_failure = false;
     bool shell_failure = false, channel_failure = false;
@@ -490,7 +498,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             if (w.skip[i]) continue;
             const bool own = sweep == 1 || sweep_case_differs(w, sweep, c);
             const Uhx13Input in = own ? case_input(w, g, c, sweep) : first_in[i];
-            const Uhx13Result r = own ? uhx13_case(in) : first[i];
+            const Uhx13Result r = own ? case_result(w, pass, sweep, in) : first[i];
             if (sweep == 1) {
                 first_in[i] = in;
                 first[i] = r;
@@ -581,7 +589,7 @@ Evaluated evaluate(const FixedWork& w, const UhxFixedArgs& a, int pass, float h,
     Evaluated e;
     e.g = pass_geometry(w, a, pass, h);
     e.in = case_input(w, e.g, std::clamp(c, 1, kCases), sweep);
-    e.r = uhx13_case(e.in);
+    e.r = case_result(w, pass, sweep, e.in);
     return e;
 }
 
@@ -820,6 +828,8 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
     RC(10) = args.component;
     FixedWork w;
     set_up(w, args);
+    LatestCases latest;  // this call's evaluations only
+    w.latest = &latest;
     const std::string letter(1, kConfigLetter[static_cast<std::size_t>(w.config - 1)]);
     write_result_text("TubShConfig", letter);
     UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
