@@ -481,8 +481,13 @@ struct PassOutcome {
 
 // Cases 1 to 13 of one pass at thickness h, sweep by sweep; with `store`
 // the per-case arrays of the side and pass are written. The governing case
-// and the first failing flag are sought sweep by sweep, case by case.
-PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, bool store) {
+// and the first failing flag are sought sweep by sweep, case by case. With
+// `until_failure` the cases end at the first that fails: the outcome then
+// holds only `any_failure` and `first_flag` (a caller that only asks
+// whether some case fails, and which flag fails first, at a thickness it
+// will leave behind).
+PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, bool store,
+                      bool until_failure = false) {
     PassOutcome out;
     const PassGeometry g = pass_geometry(w, a, pass, h);
     out.mu_star = g.mu_star;
@@ -506,6 +511,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             const bool fail = failed(r);
             out.any_failure = out.any_failure || fail;
             if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
+            if (fail && until_failure) return out;
             out.shell_failure = out.shell_failure || r.over_shell;
             out.channel_failure = out.channel_failure || r.over_channel;
             out.xa = r.xa;
@@ -557,7 +563,14 @@ PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutco
     // first to fail (also under a given tubesheet thickness).
     const bool design_band = band_designed();
     for (int n = 0;; ++n) {
-        out = run_cases(w, a, pass, h, false);
+        // A failing case surely sends the loop on to another thickness when
+        // the design may thicken (no given thickness), the bound of increases
+        // is not reached and the next step stays within the limit (a band or
+        // channel thickened instead goes on as well): the cases then end at
+        // the first failure, whose flag says what to thicken.
+        const bool goes_on_if_failing =
+            w.design && !w.user_thickness && n < kMaxIncreases && !(h + w.dh > limit);
+        out = run_cases(w, a, pass, h, false, goes_on_if_failing);
         const bool band = design_band && out.first_flag == 5;
         if (!out.any_failure || (w.user_thickness && !band) || !w.design) return PassEnd::Done;
         if (n >= kMaxIncreases) {
@@ -633,7 +646,7 @@ bool gamma_range(FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     auto search = [&](float direction) {
         for (int n = 0; n < kMaxGammaSteps; ++n) {
             trial.gamma_trial = direction * step * static_cast<float>(n);
-            if (run_cases(trial, a, pass, h, false).any_failure)
+            if (run_cases(trial, a, pass, h, false, true).any_failure)
                 return trial.gamma_trial - direction * step;
         }
         return 0.0f;  // no limit within the search
