@@ -461,6 +461,8 @@ int first_failing_flag(const Uhx13Result& r) {
     return 0;
 }
 
+bool g_whole_design_passes = false;  // set_uhx_whole_design_passes
+
 // UHX-13 of one case of a pass and sweep, evaluated once for the same
 // inputs at the same place within the call (uhx_latest_cases.h).
 Uhx13Result case_result(const FixedWork& w, int pass, int sweep, const Uhx13Input& in) {
@@ -568,8 +570,8 @@ PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutco
         // is not reached and the next step stays within the limit (a band or
         // channel thickened instead goes on as well): the cases then end at
         // the first failure, whose flag says what to thicken.
-        const bool goes_on_if_failing =
-            w.design && !w.user_thickness && n < kMaxIncreases && !(h + w.dh > limit);
+        const bool goes_on_if_failing = !g_whole_design_passes && w.design && !w.user_thickness &&
+                                        n < kMaxIncreases && !(h + w.dh > limit);
         out = run_cases(w, a, pass, h, false, goes_on_if_failing);
         const bool band = design_band && out.first_flag == 5;
         if (!out.any_failure || (w.user_thickness && !band) || !w.design) return PassEnd::Done;
@@ -646,7 +648,7 @@ bool gamma_range(FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     auto search = [&](float direction) {
         for (int n = 0; n < kMaxGammaSteps; ++n) {
             trial.gamma_trial = direction * step * static_cast<float>(n);
-            if (run_cases(trial, a, pass, h, false, true).any_failure)
+            if (run_cases(trial, a, pass, h, false, !g_whole_design_passes).any_failure)
                 return trial.gamma_trial - direction * step;
         }
         return 0.0f;  // no limit within the search
@@ -834,6 +836,10 @@ CallEnd run_with_restarts(FixedWork& w, UhxFixedArgs& args) {
 }
 
 }  // namespace
+
+void set_uhx_whole_design_passes(bool whole) {
+    g_whole_design_passes = whole;
+}
 
 void B_UHX_FIXED(UhxFixedArgs& args) {
     args.pressure_scaled = 0;
