@@ -139,8 +139,8 @@ std::string element_name(std::string_view name, int32_t i) {
 
 // A line of a value: what precedes it, "%f" of the value and what follows
 // it, in one write.
-void put_fixed(std::FILE* f, std::string line, double value, std::string_view tail) {
-    append_fixed(line, value, 6);
+void put_fixed(std::FILE* f, std::string line, float value, std::string_view tail) {
+    append_fixed_single(line, value, 6);
     line += tail;
     std::fwrite(line.data(), 1, line.size(), f);
 }
@@ -155,7 +155,7 @@ std::string flag_tail(char flag) {
 void put_element(std::FILE* f, std::vector<std::string>& bad, std::string_view name, int32_t i,
                  float value, std::string_view tail) {
     if (!std::isfinite(value)) value = carried(bad, element_name(name, i), value);
-    put_fixed(f, {}, static_cast<double>(value), tail);
+    put_fixed(f, {}, value, tail);
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ void write_result_real_always(std::string_view name, float value) {
     if (!f) return;
     std::vector<std::string> bad;
     value = carried(bad, name, value);
-    put_fixed(f, c_text(name, kResultNameMax) + ",", static_cast<double>(value), ",0\n");
+    put_fixed(f, c_text(name, kResultNameMax) + ",", value, ",0\n");
     report_not_finite(f, bad);
 }
 

@@ -37,8 +37,7 @@ std::size_t next_resolved(const PageText& t, std::size_t from) {
                               _mm_set1_epi8('`'), _mm_set1_epi8('#'), _mm_set1_epi8('@'),
                               _mm_setzero_si128()};
     while (from + 16 <= t.size()) {
-        const __m128i block =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + from));
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + from));
         __m128i hit = _mm_cmpeq_epi8(block, marks[0]);
         for (int k = 1; k < 7; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, marks[k]));
         const int mask = _mm_movemask_epi8(hit);
@@ -52,6 +51,37 @@ std::size_t next_resolved(const PageText& t, std::size_t from) {
 
 char at(const PageText& t, int line, int column) {
     return t[static_cast<std::size_t>(line * kPageColumns + column - 1)];
+}
+
+// The mark string of one line of L (its 80 places): the line's '{', '}' and
+// '~' in their places, every other place blank, up to the last such mark;
+// written to `out`, its length returned (0 on a line without one).
+std::size_t mark_string_of(const char* marks, char* out) {
+    std::size_t length = 0;
+    int column = 0;
+#if defined(__SSE2__)
+    static_assert(kPageColumns % 16 == 0);
+    const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}');
+    const __m128i centre = _mm_set1_epi8('~'), blank = _mm_set1_epi8(' ');
+    for (; column < kPageColumns; column += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + column));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, open), _mm_cmpeq_epi8(block, close)),
+                         _mm_cmpeq_epi8(block, centre));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + column),
+                         _mm_or_si128(_mm_and_si128(hit, block), _mm_andnot_si128(hit, blank)));
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0)
+            length =
+                static_cast<std::size_t>(column + 32 - __builtin_clz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; column < kPageColumns; ++column) {
+        const char c = marks[column];
+        const bool kept = kPrintedMark[static_cast<unsigned char>(c)];
+        out[column] = kept ? c : ' ';
+        if (kept) length = static_cast<std::size_t>(column) + 1;
+    }
+    return length;
 }
 
 // Columns 1-79 of line `line` of M hold nothing but blanks (a NUL counts as one).
@@ -156,10 +186,18 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
 
 std::size_t clean_field_buffer(std::span<char> buffer) {
     const std::size_t limit = std::min(buffer.size(), kFieldEndLimit);
-    for (std::size_t i = 0; i < limit; ++i) {
-        if (buffer[i] == kFieldEnd) return i;
-        if (buffer[i] == '\0') buffer[i] = ' ';
+    const void* end_mark = limit > 0 ? std::memchr(buffer.data(), kFieldEnd, limit) : nullptr;
+    const std::size_t end =
+        end_mark ? static_cast<std::size_t>(static_cast<const char*>(end_mark) - buffer.data())
+                 : limit;
+    // Each NUL before the end mark (or within the limit) becomes a blank.
+    for (char* at = buffer.data(); end > 0;) {
+        at = static_cast<char*>(
+            std::memchr(at, '\0', end - static_cast<std::size_t>(at - buffer.data())));
+        if (!at) break;
+        *at++ = ' ';
     }
+    if (end_mark) return end;
     if (!buffer.empty()) buffer[0] = kFieldEnd;
     return 0;
 }
@@ -221,12 +259,14 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     for (std::size_t i_mark = 0; i_mark < marks && !ended; ++i_mark) {
         const auto j = static_cast<std::size_t>(mark_places[i_mark]);
         const char mark = t[j];
-        std::size_t k = next;
-        while (k < end && buffer[k] != kFieldSeparator) ++k;
-        if (k >= end) {
+        const void* separator =
+            next < end ? std::memchr(buffer.data() + next, kFieldSeparator, end - next) : nullptr;
+        if (!separator) {
             ended = true;
             break;
         }
+        const auto k =
+            static_cast<std::size_t>(static_cast<const char*>(separator) - buffer.data());
         const std::size_t length = k - next;
         const auto mark_at = static_cast<std::ptrdiff_t>(j);
         const auto l = static_cast<std::ptrdiff_t>(length);
@@ -236,15 +276,22 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
         else if (mark == '~' || mark == '`')
             start = mark_at - l / 2;
         const std::ptrdiff_t line_start = mark_at - mark_at % kPageColumns;
-        bool fits = true;
-        for (std::ptrdiff_t i = 0; i < l; ++i) {
-            const std::ptrdiff_t place = start + i;
-            const char c = buffer[next + static_cast<std::size_t>(i)];
-            if (c != ' ' && (place < line_start || place >= line_start + kPageColumns - 1))
-                fits = false;
-            if (place >= 0 && place < static_cast<std::ptrdiff_t>(n))
-                m[static_cast<std::size_t>(place)] = c;
-        }
+        // The value's characters at places start .. start + l - 1: those on
+        // the page are copied to M; one that is not blank outside the printed
+        // columns 1-79 of the mark's line does not fit.
+        const char* value = buffer.data() + next;
+        const std::ptrdiff_t first = std::max<std::ptrdiff_t>(start, 0);
+        const std::ptrdiff_t after = std::min<std::ptrdiff_t>(start + l, n);
+        if (first < after)
+            std::memcpy(m.data() + first, value + (first - start),
+                        static_cast<std::size_t>(after - first));
+        auto blank_between = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+            for (std::ptrdiff_t place = from; place < to; ++place)
+                if (value[place - start] != ' ') return false;
+            return true;
+        };
+        const bool fits = blank_between(start, std::min(start + l, line_start)) &&
+                          blank_between(std::max(start, line_start + kPageColumns - 1), start + l);
         if (!fits) ++cut;
         page.field_origin[j] = static_cast<int32_t>(next);
         next = k + 1;
@@ -283,22 +330,12 @@ void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
         const char* text = page.merged.data() + row;
         out.append(text, kPageColumns - 1);
         if (std::memchr(text, '\0', kPageColumns - 1))
-            std::replace(out.begin() + static_cast<std::ptrdiff_t>(text_at), out.end(), '\0',
-                         ' ');
+            std::replace(out.begin() + static_cast<std::ptrdiff_t>(text_at), out.end(), '\0', ' ');
         out.push_back(' ');
         out.push_back('\t');
         out.push_back(page.page[static_cast<std::size_t>(row + kPageColumns - 1)]);
-        // The mark string: the line's '{', '}' and '~', other places blank,
-        // up to the last mark (none on most lines).
-        const char* marks = page.marks.data() + row;
-        const bool any = std::memchr(marks, '{', kPageColumns) ||
-                         std::memchr(marks, '}', kPageColumns) ||
-                         std::memchr(marks, '~', kPageColumns);
-        int length = any ? kPageColumns : 0;
-        while (length > 0 && !kPrintedMark[static_cast<unsigned char>(marks[length - 1])]) --length;
         char mark_string[kPageColumns + 2];
-        for (int c = 0; c < length; ++c)
-            mark_string[c] = kPrintedMark[static_cast<unsigned char>(marks[c])] ? marks[c] : ' ';
+        const std::size_t length = mark_string_of(page.marks.data() + row, mark_string);
         mark_string[length] = '\r';
         mark_string[length + 1] = '\n';
         out.append(mark_string, static_cast<std::size_t>(length) + 2);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +54,35 @@ inline void append_int(std::string& out, int64_t v) {
     char buf[24];
     const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);
+}
+
+// "%.{precision}f" of a single-precision value, the same text as
+// append_fixed gives for it. With at most six decimals the scaled value
+// v 10^precision is exact in double (24 bits of v and at most 14 of 5^6,
+// the power of 2 only moves the exponent), so its nearest whole number,
+// ties to even, gives the digits that printf rounds from the exact value;
+// magnitudes whose scaled value passes 2^53 take append_fixed.
+inline void append_fixed_single(std::string& out, float v, int precision) {
+    constexpr double kPowers[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    constexpr double kExactLimit = 9007199254740992.0;  // 2^53
+    const double magnitude = std::fabs(static_cast<double>(v));
+    if (precision < 0 || precision > 6 || !(magnitude * kPowers[precision] < kExactLimit)) {
+        append_fixed(out, static_cast<double>(v), precision);
+        return;
+    }
+    const double scaled = magnitude * kPowers[precision];
+    double whole = std::floor(scaled);
+    const double rest = scaled - whole;  // exact: both below 2^53
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
+    const auto n = static_cast<uint64_t>(whole);
+    const auto unit = static_cast<uint64_t>(kPowers[precision]);
+    if (std::signbit(v)) out.push_back('-');
+    append_int(out, static_cast<int64_t>(n / unit));
+    if (precision > 0) {
+        out.push_back('.');
+        append_zero_padded(out, static_cast<int64_t>(n % unit),
+                           static_cast<std::size_t>(precision));
+    }
 }
 
 }  // namespace hx

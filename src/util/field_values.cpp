@@ -30,10 +30,9 @@ std::string fraction_text(int k) {
     return "-" + std::to_string(num) + "/" + std::to_string(den);
 }
 
-// The decimal digits of a whole number held in a double (exact for any
-// magnitude).
-std::string whole_digits(double whole) {
-    std::string text;
+// Appends the decimal digits of the magnitude of a whole number held in a
+// double (exact for any magnitude).
+void append_whole_digits(std::string& text, double whole) {
     const double a = std::fabs(whole);
     // Below 2^53 every whole number is held exactly and its digits are
     // those of the integer.
@@ -41,23 +40,17 @@ std::string whole_digits(double whole) {
         append_int(text, static_cast<int64_t>(a));
     else
         append_fixed(text, a, 0);
+}
+
+std::string whole_digits(double whole) {
+    std::string text;
+    append_whole_digits(text, whole);
     return text;
 }
 
 std::string integer_text(double ip, bool negative) {
     if (ip == 0.0) return negative ? "-0" : "0";
     return (ip < 0 ? "-" : "") + whole_digits(ip);
-}
-
-std::string seven_digits(int64_t fd) {
-    std::string text;
-    append_zero_padded(text, fd, 7);
-    return text;
-}
-
-std::string trim_zeros(std::string s) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    return s;
 }
 
 }  // namespace
@@ -137,20 +130,25 @@ std::string real_field_text(const RealFieldSpec& spec, double value) {
             text = integer_text(ip, negative);
         }
     } else {
-        text = integer_text(ip, negative);
+        // The integer part, then the fraction's digits kept, written in
+        // place (a report writes thousands of these a run).
+        if (ip == 0.0) {
+            text = negative ? "-0" : "0";
+        } else {
+            if (ip < 0) text.push_back('-');
+            append_whole_digits(text, ip);
+        }
         if (d > 0) {
-            const std::string digits = seven_digits(fd);
-            std::string kept;
-            if (d <= 7) {
-                kept = digits.substr(0, static_cast<std::size_t>(d));
-                if (kind == 'E') kept = trim_zeros(kept);
-                if (!kept.empty()) text += "." + kept;
-            } else {
-                kept = trim_zeros(digits.substr(0, 4));
-                if (!kept.empty())
-                    text += "." + kept;
-                else if (d == 8)
-                    text += ".0";
+            char digits[7];  // the seven fraction digits, fd below 10^7
+            for (int i = 6; i >= 0; --i, fd /= 10) digits[i] = static_cast<char>('0' + fd % 10);
+            std::size_t kept = d <= 7 ? static_cast<std::size_t>(d) : 4;
+            if (kind == 'E' || d > 7)
+                while (kept > 0 && digits[kept - 1] == '0') --kept;
+            if (kept > 0) {
+                text.push_back('.');
+                text.append(digits, kept);
+            } else if (d == 8) {
+                text += ".0";
             }
         }
     }

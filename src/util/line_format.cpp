@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -30,13 +31,15 @@ struct FieldCode {
     char at(int pos) const {
         return pos >= 1 && pos <= static_cast<int>(text.size()) ? text[pos - 1] : ' ';
     }
-    // The digit group from..to, read from its first character up to the first
-    // non-digit.
+    // The digit group from..to (at most four places), read from its first
+    // character up to the first non-digit, as DIGITS_TO_INT reads it.
     int32_t digits(int from, int to) const {
-        char group[4] = {' ', ' ', ' ', ' '};
-        for (int p = from; p <= to && p - from < 4; ++p) group[p - from] = at(p);
         int32_t v = 0;
-        DIGITS_TO_INT(std::string_view(group, static_cast<std::size_t>(to - from + 1)), v);
+        for (int p = from; p <= to && p - from < 4; ++p) {
+            const char c = at(p);
+            if (c < '0' || c > '9') break;
+            v = v * 10 + (c - '0');
+        }
         return v;
     }
 };
@@ -228,7 +231,8 @@ void place(const FieldCode& code, char kind, std::string text) {
                        " is not placed");
         return;
     }
-    for (int32_t i = 0; i < n; ++i) s.line.set(static_cast<std::size_t>(start + i), text[i]);
+    // Columns start .. last lie within the line (start >= 1, last <= capacity).
+    std::memcpy(s.line.data() + (start - 1), text.data(), static_cast<std::size_t>(n));
     if (form) {
         ++last;
         s.line.set(static_cast<std::size_t>(last), align == 'A' ? ' ' : kFieldSeparator);

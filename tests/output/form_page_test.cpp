@@ -148,6 +148,44 @@ TEST(FormPageMerge, FieldBuffersShorterThanTheLimitWithoutEndMark) {
     EXPECT_EQ(clean_field_buffer(none), 0u);
 }
 
+// The mark string of a written line: the '{', '}' and '~' of its line of L
+// in their places, every other character blank, up to the last of them.
+// Marks stand at the edges of the 16-column blocks (columns 1, 16, 17, 32,
+// 33, 80) and beside characters that are no printed mark ('`', '#', '@').
+TEST(FormPageReportLines, MarkStringsKeepThePrintedMarksUpToTheLast) {
+    struct Case {
+        const char* what;
+        std::string marks;     // line 1 of L, blank-filled to 80
+        std::string expected;  // the mark string
+    };
+    const Case cases[] = {
+        {"no mark", "Caption `# @", ""},
+        {"column 1", "{", "{"},
+        {"columns 16 and 17", blanks(15) + "}~", blanks(15) + "}~"},
+        {"columns 32 and 33, text between", "{" + blanks(30) + "}~ text", "{" + blanks(30) + "}~"},
+        {"column 80 only", blanks(79) + "~", blanks(79) + "~"},
+        {"grave accents dropped", "`{`}` ~`",
+         " { } "
+         " ~"},
+        {"text with marks in every block",
+         "Pe {   psi  }" + blanks(20) + "Sigma ~" + blanks(30) + "{",
+         "   {        }" + blanks(20) + "      ~" + blanks(30) + "{"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FORM_PAGE_BUFFERS page;
+        page.template_text.fill(' ');
+        page.page.fill(' ');
+        page.merged.fill(' ');
+        page.marks.fill(' ');
+        std::copy(c.marks.begin(), c.marks.end(), page.marks.begin());
+        page.page[159] = 'X';  // line 2 ends the page
+        std::string out;
+        append_page_report_lines(page, out);
+        EXPECT_EQ(out, page_line("", ' ', c.expected));
+    }
+}
+
 // A picture at row 10 of T_FX0001's layout: lines 6 and 7 are dropped and
 // line 9 has control '0', so it moves up by one row.
 TEST(FormPagePictures, RowsFollowTheLinesThatArePrinted) {

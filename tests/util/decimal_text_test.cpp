@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -55,6 +57,46 @@ TEST(DecimalText, FixedFormIsPrintfs) {
     std::string big;
     append_fixed(big, std::numeric_limits<double>::max(), 6);
     EXPECT_EQ(big, printf_text("%f", std::numeric_limits<double>::max()));
+}
+
+// The single-precision form gives printf's characters for every float it
+// is handed. Hand values as above: 1/128 and 3/128 are ties at the sixth
+// decimal (0.007812, 0.023438); -0.0f keeps its sign (-0.000000); 1/32 with
+// two decimals is 0.03125, a tie at the second, 3 is odd: 0.03; with none,
+// 2.5f is a tie, 2 is even: "2". Then every float whose bits step through
+// the whole range of finite values (the magnitudes past 2^53 / 10^6 take
+// the double form), at precisions 0 to 6 and at 7.
+TEST(DecimalText, SinglePrecisionFixedFormIsPrintfs) {
+    const struct {
+        float value;
+        int precision;
+        const char* text;
+    } hand[] = {
+        {1.0f / 128, 6, "0.007812"},
+        {3.0f / 128, 6, "0.023438"},
+        {-0.0f, 6, "-0.000000"},
+        {1.0f / 32, 2, "0.03"},
+        {2.5f, 0, "2"},
+        {-1e-7f, 6, "-0.000000"},
+        {20.5f, 6, "20.500000"},
+        {-32.0625f, 3, "-32.062"},
+    };
+    for (const auto& h : hand) {
+        std::string s;
+        append_fixed_single(s, h.value, h.precision);
+        EXPECT_EQ(s, h.text) << h.value;
+    }
+    char format[8];
+    for (uint64_t bits = 0; bits <= 0xFFFFFFFFull; bits += 65521) {
+        const auto v = std::bit_cast<float>(static_cast<uint32_t>(bits));
+        if (!std::isfinite(v)) continue;
+        for (int precision = 0; precision <= 7; ++precision) {
+            std::snprintf(format, sizeof format, "%%.%df", precision);
+            std::string s;
+            append_fixed_single(s, v, precision);
+            ASSERT_EQ(s, printf_text(format, static_cast<double>(v))) << bits << " " << precision;
+        }
+    }
 }
 
 // "%W.Pf": right-aligned with blanks, never cut. Hand values: "%5.0f" of 117

@@ -57,6 +57,17 @@ TEST_F(FieldTexts, RealsByDecimalsUnitSystemAndUnitCode) {
         {"E00L8800", 12.0f, 1, "12.0"},
         {"E00L8800", 12.125f, 1, "12.125"},
         {"E00L9900", 12.0f, 1, "12"},
+        // 12.00001f is 12.0000095...: the fraction's first four digits are
+        // 0000 (95 + 500 of the rounding), so 8 leaves "12.0".
+        {"E00L8800", 12.00001f, 1, "12.0"},
+        // Seven decimals: F keeps all seven, E drops the zeros and the point.
+        {"F00L7700", 0.5f, 1, "0.5000000"},
+        {"E00L7700", 3.0f, 1, "3"},
+        // Past 2^53 the whole digits are those of the exact value: 1e17f is
+        // 99999998430674944; G shows it as E (zeros and point dropped), H
+        // as F (two decimals kept).
+        {"G00L2200", 1e17f, 1, "99999998430674944"},
+        {"H00L2200", 1e17f, 1, "99999998430674944.00"},
         {"F00L9900", 12.5f, 1, "12.5"},
         // Rounding half away from zero, carry into the integer part, "-0".
         {"F00L2200", -0.25f, 1, "-0.25"},

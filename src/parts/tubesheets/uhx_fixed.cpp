@@ -24,6 +24,7 @@
 #include "parts/tubesheets/uhx_fixed_record.h"
 #include "parts/tubesheets/uhx_fixed_rerun.h"
 #include "parts/tubesheets/uhx_fixed_sweeps.h"
+#include "parts/tubesheets/uhx_latest_cases.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_pressures.h"
@@ -460,6 +461,15 @@ int first_failing_flag(const Uhx13Result& r) {
     return 0;
 }
 
+bool g_whole_design_passes = false;  // set_uhx_whole_design_passes
+
+// UHX-13 of one case of a pass and sweep, evaluated once for the same
+// inputs at the same place within the call (uhx_latest_cases.h).
+Uhx13Result case_result(const FixedWork& w, int pass, int sweep, const Uhx13Input& in) {
+    if (!w.latest) return uhx13_case(in);
+    return w.latest->result(pass, sweep, in, uhx13_case);
+}
+
 struct PassOutcome {
     bool any_failure = false;
     bool shell_failure = false, channel_failure = false;
@@ -473,8 +483,13 @@ struct PassOutcome {
 
 // Cases 1 to 13 of one pass at thickness h, sweep by sweep; with `store`
 // the per-case arrays of the side and pass are written. The governing case
-// and the first failing flag are sought sweep by sweep, case by case.
-PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, bool store) {
+// and the first failing flag are sought sweep by sweep, case by case. With
+// `until_failure` the cases end at the first that fails: the outcome then
+// holds only `any_failure` and `first_flag` (a caller that only asks
+// whether some case fails, and which flag fails first, at a thickness it
+// will leave behind).
+PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, bool store,
+                      bool until_failure = false) {
     PassOutcome out;
     const PassGeometry g = pass_geometry(w, a, pass, h);
     out.mu_star = g.mu_star;
@@ -490,7 +505,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             if (w.skip[i]) continue;
             const bool own = sweep == 1 || sweep_case_differs(w, sweep, c);
             const Uhx13Input in = own ? case_input(w, g, c, sweep) : first_in[i];
-            const Uhx13Result r = own ? uhx13_case(in) : first[i];
+            const Uhx13Result r = own ? case_result(w, pass, sweep, in) : first[i];
             if (sweep == 1) {
                 first_in[i] = in;
                 first[i] = r;
@@ -498,6 +513,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             const bool fail = failed(r);
             out.any_failure = out.any_failure || fail;
             if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
+            if (fail && until_failure) return out;
             out.shell_failure = out.shell_failure || r.over_shell;
             out.channel_failure = out.channel_failure || r.over_channel;
             out.xa = r.xa;
@@ -549,7 +565,14 @@ PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutco
     // first to fail (also under a given tubesheet thickness).
     const bool design_band = band_designed();
     for (int n = 0;; ++n) {
-        out = run_cases(w, a, pass, h, false);
+        // A failing case surely sends the loop on to another thickness when
+        // the design may thicken (no given thickness), the bound of increases
+        // is not reached and the next step stays within the limit (a band or
+        // channel thickened instead goes on as well): the cases then end at
+        // the first failure, whose flag says what to thicken.
+        const bool goes_on_if_failing = !g_whole_design_passes && w.design && !w.user_thickness &&
+                                        n < kMaxIncreases && !(h + w.dh > limit);
+        out = run_cases(w, a, pass, h, false, goes_on_if_failing);
         const bool band = design_band && out.first_flag == 5;
         if (!out.any_failure || (w.user_thickness && !band) || !w.design) return PassEnd::Done;
         if (n >= kMaxIncreases) {
@@ -581,7 +604,7 @@ Evaluated evaluate(const FixedWork& w, const UhxFixedArgs& a, int pass, float h,
     Evaluated e;
     e.g = pass_geometry(w, a, pass, h);
     e.in = case_input(w, e.g, std::clamp(c, 1, kCases), sweep);
-    e.r = uhx13_case(e.in);
+    e.r = case_result(w, pass, sweep, e.in);
     return e;
 }
 
@@ -625,7 +648,7 @@ bool gamma_range(FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     auto search = [&](float direction) {
         for (int n = 0; n < kMaxGammaSteps; ++n) {
             trial.gamma_trial = direction * step * static_cast<float>(n);
-            if (run_cases(trial, a, pass, h, false).any_failure)
+            if (run_cases(trial, a, pass, h, false, !g_whole_design_passes).any_failure)
                 return trial.gamma_trial - direction * step;
         }
         return 0.0f;  // no limit within the search
@@ -814,12 +837,18 @@ CallEnd run_with_restarts(FixedWork& w, UhxFixedArgs& args) {
 
 }  // namespace
 
+void set_uhx_whole_design_passes(bool whole) {
+    g_whole_design_passes = whole;
+}
+
 void B_UHX_FIXED(UhxFixedArgs& args) {
     args.pressure_scaled = 0;
     const float saved_icomp = RC(10);
     RC(10) = args.component;
     FixedWork w;
     set_up(w, args);
+    LatestCases latest;  // this call's evaluations only
+    w.latest = &latest;
     const std::string letter(1, kConfigLetter[static_cast<std::size_t>(w.config - 1)]);
     write_result_text("TubShConfig", letter);
     UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;

@@ -5,7 +5,9 @@
 #include "parts/tubesheets/uhx_fixed_case.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_sides.h"
@@ -425,6 +427,81 @@ Uhx13Result uhx13_case(const Uhx13Input& in) {
     if (!std::isfinite(r.pe) || !std::isfinite(r.sigma) || !std::isfinite(r.q3))
         r.over_bending = true;
     return r;
+}
+
+bool same_case_inputs(const Uhx13Input& a, const Uhx13Input& b) {
+    static_assert(sizeof(Uhx13Input) == 268, "a new input field is compared below");
+    auto same = [](float x, float y) {
+        return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y);
+    };
+    const bool flags =
+        a.config == b.config && a.load_case == b.load_case && a.scan_points == b.scan_points &&
+        a.hemispherical_channel == b.hemispherical_channel && a.radial_terms == b.radial_terms &&
+        a.shear_by_dl == b.shear_by_dl && a.plain_shear == b.plain_shear &&
+        a.no_tube_stress == b.no_tube_stress && a.no_plastic == b.no_plastic &&
+        a.ss_shell == b.ss_shell && a.ss_channel == b.ss_channel && a.ss_rerun == b.ss_rerun &&
+        a.flexible_joint == b.flexible_joint && a.flexible_joint_as_pe == b.flexible_joint_as_pe;
+    if (!flags) return false;
+    for (const auto field : {&Uhx13Input::ps,
+                             &Uhx13Input::pt,
+                             &Uhx13Input::e,
+                             &Uhx13Input::et,
+                             &Uhx13Input::es,
+                             &Uhx13Input::ec,
+                             &Uhx13Input::s,
+                             &Uhx13Input::two_sy,
+                             &Uhx13Input::sy_shear,
+                             &Uhx13Input::st,
+                             &Uhx13Input::sy_t,
+                             &Uhx13Input::ss,
+                             &Uhx13Input::sy_s,
+                             &Uhx13Input::sc,
+                             &Uhx13Input::sy_c,
+                             &Uhx13Input::sps_factor,
+                             &Uhx13Input::nu_s,
+                             &Uhx13Input::nu_c,
+                             &Uhx13Input::nu_t,
+                             &Uhx13Input::e_ratio,
+                             &Uhx13Input::nu_star,
+                             &Uhx13Input::h,
+                             &Uhx13Input::hg_eff,
+                             &Uhx13Input::ds,
+                             &Uhx13Input::ts,
+                             &Uhx13Input::dc,
+                             &Uhx13Input::tc,
+                             &Uhx13Input::a_s,
+                             &Uhx13Input::a_c,
+                             &Uhx13Input::otl,
+                             &Uhx13Input::outside,
+                             &Uhx13Input::mu,
+                             &Uhx13Input::mu_star,
+                             &Uhx13Input::dt,
+                             &Uhx13Input::tt,
+                             &Uhx13Input::nt,
+                             &Uhx13Input::xs,
+                             &Uhx13Input::xt,
+                             &Uhx13Input::tube_length,
+                             &Uhx13Input::band_length,
+                             &Uhx13Input::shell_t_plain,
+                             &Uhx13Input::shell_e_plain,
+                             &Uhx13Input::ks_given,
+                             &Uhx13Input::cone_alpha,
+                             &Uhx13Input::kj,
+                             &Uhx13Input::dj,
+                             &Uhx13Input::j96_percent,
+                             &Uhx13Input::j96_diameter,
+                             &Uhx13Input::gamma_b,
+                             &Uhx13Input::bolt_load,
+                             &Uhx13Input::gamma,
+                             &Uhx13Input::ps_star,
+                             &Uhx13Input::pc_star,
+                             &Uhx13Input::shear_diameter,
+                             &Uhx13Input::ct,
+                             &Uhx13Input::slenderness,
+                             &Uhx13Input::shell_compressive,
+                             &Uhx13Input::sps_shell_design})
+        if (!same(a.*field, b.*field)) return false;
+    return true;
 }
 
 float uhx13_flexible_joint_pe(float ps, float pt, float rho_s, float dj, float otl) {

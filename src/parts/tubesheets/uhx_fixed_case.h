@@ -10,6 +10,7 @@
 namespace hx {
 
 // Inputs of one load case of one tubesheet and one pass (corroded or new).
+// same_case_inputs compares every field: a new field takes its place there.
 struct Uhx13Input {
     int config = 1;     // 1..4: configurations a, b, c, d
     int load_case = 1;  // 1..13; 5 and above are the operating cases
@@ -141,6 +142,11 @@ struct Uhx13Result {
 // UHX-13.5 for one case with at most one elastic-plastic recompute per side
 // (UHX-13.7); the omegas stay those of the elastic evaluation.
 Uhx13Result uhx13_case(const Uhx13Input& in);
+
+// Whether two case inputs hold the same bits in every field (0 and -0
+// differ, a NaN equals the same NaN): uhx13_case, a function of its input
+// alone, then gives the same result for both.
+bool same_case_inputs(const Uhx13Input& a, const Uhx13Input& b);
 
 // Axial differential thermal expansion of an operating case (UHX-13.4):
 // (alpha_t (Tt - Ta) - alpha_s (Ts - Ta)) L; 0 when both differences are 0

@@ -12,6 +12,8 @@ namespace hx::uhx13 {
 
 inline constexpr int kCases = 13;
 
+struct LatestCases;  // uhx_latest_cases.h
+
 // Property set: 0 design (cases 1 to 4), 1 operating (cases 5 to 13).
 struct Properties {
     float e = 0, et = 0, es = 0, ec = 0;
@@ -86,6 +88,9 @@ struct FixedWork {
     // the integral design (`rerun_floor`, nominal) upwards.
     bool ss_rerun = false;
     float rerun_floor = 0;
+    // The latest UHX-13 evaluation of each pass, sweep and case of this
+    // call (set by B_UHX_FIXED; null: every case is evaluated).
+    LatestCases* latest = nullptr;
 };
 
 // Geometry and effective constants of one pass at the pass thickness h.

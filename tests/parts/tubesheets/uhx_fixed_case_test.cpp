@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "data/access.h"
 #include "parts/tubesheets/uhx_fixed_cone.h"
+#include "parts/tubesheets/uhx_latest_cases.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -646,6 +650,69 @@ TEST(UhxFixedFlexibleJoint, TypeNinetySixJointReducedDiameter) {
     test::expect_hand_value(r.sigma_sm, -202.10526);
     test::expect_hand_value(r.shell_axial, -202.10526);
     EXPECT_TRUE(r.shell_compression);
+}
+// The latest evaluation of a place (pass, sweep, case) stands for a new one
+// only when every input field holds the same bits; every answer is the one
+// a direct evaluation of the same inputs gives. The steps run in order on
+// one store.
+TEST(UhxFixedCase, LatestEvaluationIsReusedOnlyForTheSameInputs) {
+    const Uhx13Input base = configuration_a(1, 150, 0);
+    Uhx13Input thicker = base;
+    thicker.h = 3.0625f;
+    Uhx13Input negative_zero = base;  // pt = -0 against 0: other bits
+    negative_zero.pt = -0.0f;
+    Uhx13Input flexible = base;  // a flag alone differs
+    flexible.flexible_joint = true;
+    Uhx13Input last_field = base;  // the last float of the inputs
+    last_field.sps_shell_design = 1.0f;
+    const Uhx13Input case2 = configuration_a(2, 0, 300);
+    struct Step {
+        const char* what;
+        int pass, sweep;
+        const Uhx13Input* in;
+        bool evaluated;
+    };
+    const Step steps[] = {
+        {"first evaluation of the place", 1, 1, &base, true},
+        {"same inputs again", 1, 1, &base, false},
+        {"another thickness", 1, 1, &thicker, true},
+        {"the first inputs after another thickness", 1, 1, &base, true},
+        {"same inputs, other pass", 2, 1, &base, true},
+        {"same inputs, other sweep", 1, 2, &base, true},
+        {"-0 in place of 0", 1, 1, &negative_zero, true},
+        {"back to +0", 1, 1, &base, true},
+        {"a flag set", 1, 1, &flexible, true},
+        {"back to the flag clear", 1, 1, &base, true},
+        {"the last field changed", 1, 1, &last_field, true},
+        {"back to the base", 1, 1, &base, true},
+        {"another case keeps its own place", 1, 1, &case2, true},
+        {"the first case's place was kept", 1, 1, &base, false},
+        {"pass out of range: always evaluated", 3, 1, &base, true},
+        {"pass out of range again", 3, 1, &base, true},
+        {"sweep out of range", 1, uhx13::kSweepsRun + 1, &base, true},
+    };
+    uhx13::LatestCases latest;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        int evaluations = 0;
+        const Uhx13Result got =
+            latest.result(step.pass, step.sweep, *step.in, [&](const Uhx13Input& in) {
+                ++evaluations;
+                return uhx13_case(in);
+            });
+        EXPECT_EQ(evaluations, step.evaluated ? 1 : 0);
+        const Uhx13Result direct = uhx13_case(*step.in);
+        for (const auto member : {&Uhx13Result::pe, &Uhx13Result::fm, &Uhx13Result::sigma,
+                                  &Uhx13Result::h_req, &Uhx13Result::sigma_t, &Uhx13Result::sigma_s,
+                                  &Uhx13Result::sigma_c, &Uhx13Result::xa})
+            EXPECT_EQ(std::bit_cast<uint32_t>(got.*member),
+                      std::bit_cast<uint32_t>(direct.*member));
+        EXPECT_EQ(got.over_shell, direct.over_shell);
+        EXPECT_EQ(got.over_channel, direct.over_channel);
+    }
+    // The thicker plate's answer differs from the base one's, so a wrong
+    // reuse above would have shown.
+    EXPECT_NE(uhx13_case(thicker).sigma, uhx13_case(base).sigma);
 }
 }  // namespace
 }  // namespace hx

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/access.h"
 #include "data/uhx_check_tables.h"
@@ -25,6 +28,37 @@ namespace hx {
 namespace {
 
 using test::UhxFixedDesign;
+
+// What a call of B_UHX_FIXED leaves: the results file's lines (named
+// results and messages), the per-case arrays, the stored records of the
+// corroded pass and of the final thickness (front and rear), the gamma limits, the thickness
+// marks and the arguments it returns; every number as its bits.
+std::vector<uint32_t> design_outcome(const UhxFixedArgs& a) {
+    std::vector<uint32_t> bits;
+    auto put = [&](float v) { bits.push_back(std::bit_cast<uint32_t>(v)); };
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
+    for (long long n = 1; n <= FIXED_TS_RESULTS::kArrays * FIXED_TS_RESULTS::kCaseTable; ++n)
+        put(f.table(n));
+    for (int component : {15, 16, 120, 121}) {
+        int64_t not_stored = 0;
+        DSKIO(1, 1, 5, component, not_stored);
+        put(static_cast<float>(not_stored));
+        for (int n = 1; n <= kRecordWords; ++n) put(engine().records.read.word(n));
+    }
+    for (long long k : {128LL, 129LL}) {
+        put(A(27, k));
+        put(A(28, k));
+    }
+    for (int array : {16, 17, 18, 19, 20}) put(A(array, 46));
+    const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
+    for (int side = 0; side < 2; ++side) {
+        put(u.thickness[side]);
+        put(u.given_needed[side]);
+    }
+    put(a.thickness_used);
+    put(a.channel_t);
+    return bits;
+}
 
 TEST_F(UhxFixedDesign, DesignedThicknessMeetsEveryCheck) {
     UhxFixedArgs a = args();
@@ -286,6 +320,56 @@ TEST_F(UhxFixedDesign, MethodThreeThickensTheChannel) {
     b.channel_t = 0.1f;
     B_UHX_FIXED(b);
     EXPECT_FLOAT_EQ(b.channel_t, 0.1f);
+}
+
+// The design loop ends a thickness at its first failing case when the loop
+// surely goes on to another: every design, gamma-range search and
+// thickness-limit call leaves what the loop that evaluates every case of
+// every thickness leaves, bit for bit, results file included.
+TEST_F(UhxFixedDesign, LoopEndingAtTheFirstFailureLeavesWhatTheWholeLoopLeaves) {
+    struct Scenario {
+        const char* what;
+        void (*set)(UhxFixedArgs&);
+    };
+    const Scenario scenarios[] = {
+        {"designed", [](UhxFixedArgs&) {}},
+        {"method 3 thickens the channel",
+         [](UhxFixedArgs& a) {
+             X(147) = 3;
+             a.channel_t = 0.1f;
+         }},
+        {"gamma range",
+         [](UhxFixedArgs&) {
+             A(17, 128) = 2;
+             A(31, 11) = 1;
+         }},
+        {"thickness limit, restarted",
+         [](UhxFixedArgs& a) {
+             X(1376) = 1;
+             a.tema_thickness = 0.05f;
+         }},
+        {"thickness limit, stopped", [](UhxFixedArgs& a) { a.tema_thickness = 0.05f; }},
+        {"rear tubesheet", [](UhxFixedArgs& a) { a.component = 12; }},
+    };
+    for (const Scenario& s : scenarios) {
+        SCOPED_TRACE(s.what);
+        std::vector<uint32_t> outcome[2];
+        std::string results[2];
+        for (const bool whole : {true, false}) {
+            TearDown();
+            SetUp();
+            set_uhx_whole_design_passes(whole);
+            UhxFixedArgs a = args();
+            s.set(a);
+            B_UHX_FIXED(a);
+            set_uhx_whole_design_passes(false);
+            outcome[whole ? 0 : 1] = design_outcome(a);
+            results[whole ? 0 : 1] = contents();
+        }
+        EXPECT_EQ(outcome[1], outcome[0]);
+        EXPECT_EQ(results[1], results[0]);
+        EXPECT_FALSE(results[0].empty());
+    }
 }
 
 // Gamma-range mode: the allowable axial differential expansions at the

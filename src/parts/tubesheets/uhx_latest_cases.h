@@ -1,0 +1,53 @@
+// The latest UHX-13 evaluation of each pass, sweep and case of one call of
+// the fixed-tubesheet analysis. After the design loop the stored passes,
+// the governing case and the allowables of cases 4 to 7 evaluate cases
+// again at the thickness the loop ended on: inputs that hold the same bits
+// as those of the latest evaluation of the same place (same_case_inputs)
+// take that evaluation's result, which is a function of the inputs alone.
+// A store lives for one call only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "parts/tubesheets/uhx_fixed_case.h"
+#include "parts/tubesheets/uhx_fixed_sweeps.h"
+#include "parts/tubesheets/uhx_fixed_work.h"
+
+namespace hx::uhx13 {
+
+struct LatestCases {
+    struct Slot {
+        Uhx13Input in;
+        Uhx13Result r;
+    };
+    static constexpr int kPlaces = 2 * kSweepsRun * kCases;
+    // A place gets its slot at its first evaluation.
+    std::array<int16_t, kPlaces> slot_of;  // -1: no evaluation yet
+    std::vector<Slot> slots;
+    LatestCases() { slot_of.fill(-1); }
+
+    // The result of `in` (its case `in.load_case`) for pass 1 or 2 and
+    // sweep 1..kSweepsRun: the kept one, or `evaluate(in)` kept in its
+    // place. Outside those ranges every call evaluates.
+    template <class Evaluate>
+    Uhx13Result result(int pass, int sweep, const Uhx13Input& in, Evaluate&& evaluate) {
+        const int c = in.load_case;
+        if (pass < 1 || pass > 2 || sweep < 1 || sweep > kSweepsRun || c < 1 || c > kCases)
+            return evaluate(in);
+        int16_t& at = slot_of[static_cast<std::size_t>(
+            ((pass - 1) * kSweepsRun + sweep - 1) * kCases + c - 1)];
+        if (at < 0) {
+            if (slots.empty()) slots.reserve(kPlaces);
+            at = static_cast<int16_t>(slots.size());
+            slots.push_back({in, evaluate(in)});
+        } else if (Slot& slot = slots[static_cast<std::size_t>(at)];
+                   !same_case_inputs(slot.in, in)) {
+            slot = {in, evaluate(in)};
+        }
+        return slots[static_cast<std::size_t>(at)].r;
+    }
+};
+
+}  // namespace hx::uhx13
