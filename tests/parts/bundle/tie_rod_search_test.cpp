@@ -208,6 +208,34 @@ TEST_F(TieRodSearch, FindsTheSamePointsInALargeShell) {
     EXPECT_GT(clear, 0);
 }
 
+// The large shell with aims just inside and just outside the rod circle (3 %
+// of its radius), below and above the centre height: a walk away from the
+// aim ends once its next point cannot beat the best and x moves away from
+// the aim's x, which an aim off the circle meets at other points than one on
+// it. The windows are those of twelve rods.
+TEST_F(TieRodSearch, FindsTheSamePointsInALargeShellForAimsOffTheCircle) {
+    const std::unique_ptr<LaidOut> l = lay_out(kLargeShell);
+    ASSERT_TRUE(l->chosen);
+    const layout::Setup& s = l->s;
+    const float rad = 3.1415927f / 180.0f;
+    for (const float aim : {20.0f, 70.0f, 100.0f, 160.0f}) {
+        const float lo = std::clamp(aim - 0.37f * 30.0f, 0.0f, 180.0f);
+        const float hi = std::clamp(aim + 0.37f * 30.0f, 0.0f, 180.0f);
+        const float ylo = -s.Rt * std::cos(lo * rad), yhi = -s.Rt * std::cos(hi * rad);
+        for (const float scale : {0.97f, 1.03f}) {
+            const float ax = scale * s.Rt * std::sin(aim * rad);
+            const float ay = -scale * s.Rt * std::cos(aim * rad);
+            SCOPED_TRACE("aim " + std::to_string(aim) + " at " + std::to_string(scale) + " Rt");
+            const RodSpot want = reference_search(s, l->c, ylo, yhi, ax, ay, false);
+            const RodSpot got = layout::search_rod(s, l->c, ylo, yhi, ax, ay, false);
+            ASSERT_EQ(got.found, want.found);
+            EXPECT_EQ(got.x, want.x);
+            EXPECT_EQ(got.y, want.y);
+            EXPECT_EQ(got.dev, want.dev);
+        }
+    }
+}
+
 // Aims off the rod circle: the distances along the circle then need not
 // fall to one nearest point and rise after it (from the centre all are
 // equal; from a point left of the centre they rise to the middle height and
