@@ -23,13 +23,11 @@ std::size_t rooms_taken = 0;
 // the first check of the process and kept for every later one (it holds
 // nothing a run reads: each check writes it in full before it reads it).
 // A block of that size taken and given back by every run moved: the C
-// library serves the first from a mapping of its own, and, once that is
+// library serves the first from a mapping of its own and, once that is
 // given back, raises the size it maps from 128 kB to the block's, so that
 // the second run took the block from the top of the heap, grew the heap by
-// some 240 kB and touched its pages for the first time, and the runs after
-// it found the block's old place partly taken by their small blocks and
-// shifted it up by some pages a run until the tenth. Its pages are made
-// present in one call before they are first written.
+// some 240 kB and touched those pages for the first time. Its pages are
+// made present in one call before they are first written.
 INPUT_VECTOR& set_aside_room() {
     static INPUT_VECTOR* const room = [] {
         void* const block = ::operator new(sizeof(INPUT_VECTOR));
