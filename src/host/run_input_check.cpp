@@ -1,6 +1,7 @@
 #include "host/run_input_check.h"
 
 #include <cmath>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -27,13 +28,14 @@ std::size_t rooms_taken = 0;
 // given back, raises the size it maps from 128 kB to the block's, so that
 // the second run took the block from the top of the heap, grew the heap by
 // some 240 kB and touched those pages for the first time. Its pages are
-// made present in one call before they are first written.
+// made present in one call before they are first written. It is given
+// back when the library is unloaded.
 INPUT_VECTOR& set_aside_room() {
-    static INPUT_VECTOR* const room = [] {
+    static const std::unique_ptr<INPUT_VECTOR> room = [] {
         void* const block = ::operator new(sizeof(INPUT_VECTOR));
         prefault_for_writing(block, sizeof(INPUT_VECTOR));
         ++rooms_taken;
-        return new (block) INPUT_VECTOR;
+        return std::unique_ptr<INPUT_VECTOR>(new (block) INPUT_VECTOR);
     }();
     return *room;
 }
