@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "parts/bundle/layout_bundle_args.h"
 #include "parts/bundle/tube_layout.h"
 #include "parts/bundle/tube_layout_search.h"
 #include "parts/bundle/tube_layout_setup.h"
@@ -192,24 +193,6 @@ TEST(PassBalance, SplitMiddleBandTrimmedByRowsThenByTheRemainder) {
     }
 }
 
-TubeLayoutArgs bundle(float units, float shell_id, float otl, float pitch, float pattern,
-                      float passes, float rear_class) {
-    TubeLayoutArgs a;
-    a.unit_system = units;
-    a.front_class = 1;
-    a.rear_class = rear_class;
-    a.shell_id = shell_id;
-    a.otl = otl;
-    a.tube_od = units == 1 ? 0.75f : 19.05f;
-    a.pitch = pitch;
-    a.pattern = pattern;
-    a.passes = passes;
-    a.baffle_type = 1;
-    a.cut1 = 0.25f;
-    a.cut_orientation = 1;
-    return a;
-}
-
 using PassBalanceLayouts = test::ShellTest;
 
 // The chosen layouts of sample bundles and of a 160 in shell (some 8,500
@@ -219,11 +202,12 @@ using PassBalanceLayouts = test::ShellTest;
 // at a time.
 TEST_F(PassBalanceLayouts, SameRowsAsTrimmingOneTubeAtATime) {
     const TubeLayoutArgs bundles[] = {
-        bundle(1, 24, 23.25f, 0.9375f, 1, 2, 2),   // the BEM sample's 2 passes
-        bundle(2, 600, 570, 25.4f, 3, 4, 5),       // 4 passes, square pitch
-        bundle(1, 60, 59.25f, 0.9375f, 1, 6, 2),   // 6 passes: middle bands
-        bundle(1, 160, 159.25f, 0.9375f, 1, 2, 2)  // the large shell
-    };
+        // the BEM sample's 2 passes; 4 passes, square pitch; 6 passes,
+        // middle bands; the large shell
+        test::layout_bundle_args(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1),
+        test::layout_bundle_args(2, 600, 570, 19.05f, 25.4f, 3, 4, 5, 1, 1),
+        test::layout_bundle_args(1, 60, 59.25f, 0.75f, 0.9375f, 1, 6, 2, 1, 1),
+        test::layout_bundle_args(1, 160, 159.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)};
     for (const TubeLayoutArgs& args : bundles) {
         TubeLayoutArgs a = args;
         layout::Setup s;
