@@ -162,6 +162,27 @@ TEST(PassBalance, EndBandsTrimmedToTheRequiredCountRowByRow) {
     EXPECT_EQ(c.per_pass[1], 15);
 }
 
+// The last tube on the centre line counts one, not two. Band 1: one row of
+// half count 8 (X0 = p/2), 16 tubes; band 2: rows of 9 (X0 = p/2: 18) and,
+// outermost, 3 (X0 = 0: 5), 23 tubes. No required count: S = 16, spread
+// ((23 + 16)/2)/16 - 1 = 0.219 >= 0.051, cap int(16 x 1.102) = int(17.632)
+// = 17; band 2 is over by 6. Its outer row goes: 2 + 2 + 1 = 5 tubes (the
+// centre tube last), over 1; the next row loses one pair (half 9 -> 8),
+// over -1. Band 2 keeps 16 tubes; counting the centre tube as two would
+// have stopped after the outer row with 18.
+TEST(PassBalance, TheCentreTubeCountsOnceWhenItsRowIsEmptied) {
+    layout::Setup s;
+    s.tol = 0.051f;
+    Candidate c =
+        candidate({{-1, 0.5f, 8}, {1, 0.5f, 9}, {2, 0, 3}}, {{0, 1, false}, {1, 2, false}});
+    layout::balance_passes(s, c, 0);
+    EXPECT_EQ(c.half[0], 8);
+    EXPECT_EQ(c.half[1], 8);
+    EXPECT_EQ(c.half[2], 0);
+    layout::count_candidate(c);
+    EXPECT_EQ(c.per_pass[1], 16);
+}
+
 // A split middle band between two end bands of 8 tubes (half 4, X0 = p/2).
 // The middle band's rows hold halves 6 (X0 = p/2, height -0.8) and 7
 // (X0 = 0, height 0.3); a split band counts its half counts, 13, and twice
