@@ -16,6 +16,36 @@
 
 namespace hx {
 
+namespace {
+
+std::size_t rooms_taken = 0;
+
+// The room in which the check sets a run's input aside: 180 kB, taken by
+// the first check of the process and kept for every later one (it holds
+// nothing a run reads: each check writes it in full before it reads it).
+// A block of that size taken and given back by every run moved: the C
+// library serves the first from a mapping of its own and, once that is
+// given back, raises the size it maps from 128 kB to the block's, so that
+// the second run took the block from the top of the heap, grew the heap by
+// some 240 kB and touched those pages for the first time. Its pages are
+// made present in one call before they are first written. It is given
+// back when the library is unloaded.
+INPUT_VECTOR& set_aside_room() {
+    static const std::unique_ptr<INPUT_VECTOR> room = [] {
+        void* const block = ::operator new(sizeof(INPUT_VECTOR));
+        prefault_for_writing(block, sizeof(INPUT_VECTOR));
+        ++rooms_taken;
+        return std::unique_ptr<INPUT_VECTOR>(new (block) INPUT_VECTOR);
+    }();
+    return *room;
+}
+
+}  // namespace
+
+std::size_t input_check_rooms_taken() {
+    return rooms_taken;
+}
+
 bool check_job_input(const std::vector<std::string>& job_lines,
                      const std::map<int, float>& supplied) {
     JobItems job;
@@ -33,11 +63,9 @@ bool check_job_input(const std::vector<std::string>& job_lines,
 
     INPUT_VECTOR& in = engine().input;
     // The job's input is set aside while the check works in the input
-    // vector: a copy of 180 kB, written in full, whose pages are made present
-    // in one call first.
-    void* const copy = ::operator new(sizeof(INPUT_VECTOR));
-    prefault_for_writing(copy, sizeof(INPUT_VECTOR));
-    const std::unique_ptr<INPUT_VECTOR> saved(new (copy) INPUT_VECTOR(in));
+    // vector, and put back after it.
+    INPUT_VECTOR& saved = set_aside_room();
+    saved = in;
     B_CLEAR_INPUT(nullptr);
     load_items_for_check(job, unit_set, in.items.data(), in.defaulted.data());
     B_CHECK_INPUT();
@@ -56,7 +84,7 @@ bool check_job_input(const std::vector<std::string>& job_lines,
             given != job.items.end() && given->first == n && given->second.value > 1e15f;
         if (in.status(n) == kStatusError || beyond) errors.push_back(n);
     }
-    in = *saved;
+    in = saved;
 
     for (const int n : errors) {
         const auto it = job.items.find(n);

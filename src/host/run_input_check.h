@@ -3,6 +3,7 @@
 // starts only with the minimum data the check asks for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,5 +30,9 @@ inline constexpr int64_t kMsgInputOutOfLimits = 991;
 // The run's input vector is left as it was.
 bool check_job_input(const std::vector<std::string>& job_lines,
                      const std::map<int, float>& supplied);
+
+// The rooms the check has taken in this process to set a run's input aside:
+// one, taken by the first check and kept for every later one.
+std::size_t input_check_rooms_taken();
 
 }  // namespace hx

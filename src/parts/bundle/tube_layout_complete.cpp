@@ -355,20 +355,51 @@ int last_sure_failure(const Setup& s, const RodGrid& g, const RodCursor& p, floa
     return p.step() + dir * lo;
 }
 
+// Whether no point after (x, y) of a walk upward (dir > 0) or downward can
+// beat the best distance `best` from the aim (ax, ay), the point itself at
+// distance `dev` included. Along a walk the heights never fall (never rise,
+// walking down), and x = sqrt(Rt^2 - y^2) never rises as |y| grows, each
+// rounded operation keeping the order of its operands; the distance, a
+// correctly rounded root of the exact sum of the squares of two single-
+// precision differences, keeps their order too, and is no less than the
+// difference of the heights. So when the point lies at or past the aim's
+// height in the walk's direction and, on the side of the centre height
+// where the walk goes on, x moves away from the aim's x (past the aim on
+// the circle, x falls as |y| grows; walking toward the centre height from
+// beyond the aim's x, x rises), every later point on that side lies at
+// least as far off in x and in y, and every later point across the centre
+// height lies at least |ay| off in height. A point of the upward walk comes
+// after every point met before it in the order of the points, and beats the
+// best only when nearer; one of the downward walk comes before them, and
+// beats it when as near.
+bool walk_spent(int dir, float x, float y, float dev, float ax, float ay, float best) {
+    if (dir > 0) {
+        if (!(y >= ay) || !(dev >= best)) return false;
+        if (y >= 0) return x <= ax;
+        return x >= ax && 0.0f - ay >= best;
+    }
+    if (!(y <= ay) || !(dev > best)) return false;
+    if (y <= 0) return x <= ax;
+    return x >= ax && ay - 0.0f > best;
+}
+
 }  // namespace
 
 // The scan keeps the nearest clear point, the first in order among equally
 // near ones. The same point is found by walking out from the aimed height
 // in both directions, always on to the nearer of the two next points, and
 // checking the clearance only of points that would beat the best found:
-// then the points nearer than the answer are checked, and only those
-// points are made that lie within the answer's distance in height of the
-// aim. The walk ends when no point left on either side can beat the best:
-// a point's distance from the aim is no less than the difference of their
-// heights, the points left after a forward step lie no lower than that
-// step's height or the foot of the next bracket, and those left before a
-// backward step no higher than that step's height or the highest point of
-// the brackets before. A point whose spacer fails passes over the points
+// then the points nearer than the answer are checked. The walk ends when no
+// point left on either side can beat the best: a point's distance from the
+// aim is no less than the difference of their heights, the points left
+// after a forward step lie no lower than that step's height or the foot of
+// the next bracket, and those left before a backward step no higher than
+// that step's height or the highest point of the brackets before. A side
+// ends sooner where its next point cannot beat the best and those after it
+// lie no nearer (walk_spent): on a large circle the grid between two rows
+// has hundreds of steps, and a band of heights as wide as the best distance
+// holds many times the points of an arc as long, away from the centre
+// height. A point whose spacer fails passes over the points
 // after it that lie as near the same tube (last_sure_failure), so that the
 // checks made grow with the tubes the walk meets, not with the grid's
 // steps, which grow with the circle. A relaxed search takes every point as
@@ -410,9 +441,10 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
     };
     RodSpot best;
     int best_b = 0, best_j = 0;
+    bool up_spent = false, down_spent = false;
     for (;;) {
         // Whether the points left on each side can still beat the best.
-        bool up_left = !up.done(), down_left = !down.done();
+        bool up_left = !up_spent && !up.done(), down_left = !down_spent && !down.done();
         if (best.found && up_left) {
             float low = up.y();
             if (up.bracket() + 1 < g.n) low = std::min(low, g.bracket(up.bracket() + 1).y0);
@@ -426,6 +458,17 @@ RodSpot search_rod(const Setup& s, const Candidate& c, float ylo, float yhi, flo
         if (!up_left && !down_left) return best;
         if (up_left) make(up, nu);
         if (down_left) make(down, nd);
+        // A walk whose next point cannot beat the best and whose later
+        // points lie no nearer the aim is spent.
+        if (best.found && up_left && walk_spent(1, nu.x, nu.y, nu.dev, ax, ay, best.dev)) {
+            up_spent = true;
+            up_left = false;
+        }
+        if (best.found && down_left && walk_spent(-1, nd.x, nd.y, nd.dev, ax, ay, best.dev)) {
+            down_spent = true;
+            down_left = false;
+        }
+        if (!up_left && !down_left) return best;
         // The nearer goes first; of two as near, the earlier.
         const bool take_down = down_left && (!up_left || !(nu.dev < nd.dev));
         RodCursor& p = take_down ? down : up;
@@ -549,17 +592,59 @@ bool place_tie_rods(const Setup& s, Candidate& c) {
 
 namespace {
 
-// One decrement of row k: the half count drops by one; tubes removed from
-// the band's per-pass count (2 from a full row, 1 when the last tube on the
-// centre line goes or the band is split).
-int decrement(const Setup& s, Candidate& c, int k, bool split) {
+// Decrements of row k, at most `most` of them and no more than the row
+// has: each takes one tube from the half count; the tubes it removes from
+// the band's per-pass count are 2 from a full row, 1 when the last tube on
+// the centre line goes or the band is split. The decrements stop after the
+// one that brings `over` (when `count_over`) to zero or below, or `removed`
+// (which counts `mult` a tube) to `excess` (when positive). A row's
+// decrements remove the same number of tubes each but for its last when it
+// takes the centre tube, so their number is found by division, not tube by
+// tube: a trimmed large bundle loses thousands of tubes. Returns the tubes
+// taken from the per-pass count.
+int decrement_row(Candidate& c, int k, bool split, int mult, int most, bool count_over, int& over,
+                  int& removed, int excess) {
     int& n = c.half[at(k)];
-    if (n < 1) return 0;
-    const bool centre_last = c.x0[at(k)] == 0.0f && n == 1;
-    --n;
-    (void)s;
-    if (split) return 1;
-    return centre_last ? 1 : 2;
+    if (n < 1 || most < 1 || (count_over && over <= 0) || (excess > 0 && removed >= excess))
+        return 0;
+    const int each = split ? 1 : 2;
+    // The decrements that take at least `amount` tubes, `per_step` each.
+    const auto steps_to_reach = [](int amount, int per_step) {
+        return (amount - 1) / per_step + 1;
+    };
+    int q = std::min(n, most);
+    if (count_over) q = std::min(q, steps_to_reach(over, each));
+    if (excess > 0) q = std::min(q, steps_to_reach(excess - removed, each * mult));
+    const bool centre_last = q == n && !split && c.x0[at(k)] == 0.0f;
+    const int taken = centre_last ? each * (q - 1) + 1 : each * q;
+    n -= q;
+    over -= taken;
+    removed += taken * mult;
+    return taken;
+}
+
+// The highest level t in [lo, hi] at which the bands' tubes above t
+// (counted twice in a split band) reach `excess`, or lo - 1 when none does.
+// The tubes above a level never fall as the level falls, so the level is
+// found by halving the range, not by lowering it a tube at a time.
+int trim_level(const Candidate& c, int lo, int hi, int excess) {
+    const auto above = [&](int trial) {
+        int n = 0;
+        for (int b = 0; b < c.nbands; ++b)
+            n += std::max(0, c.per_pass[at(b)] - trial) * (c.split[at(b)] ? 2 : 1);
+        return n;
+    };
+    int level = lo - 1;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (above(mid) >= excess) {
+            level = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return level;
 }
 
 }  // namespace
@@ -581,13 +666,10 @@ void balance_passes(const Setup& s, Candidate& c, int required) {
     if (required > 0 && total > required) {
         c.natural = total;
         excess = total - required;
-        int trial = L;
-        for (int guard = 0; trial > 0 && guard < 100000; ++guard, --trial) {
-            int above = 0;
-            for (int b = 0; b < c.nbands; ++b)
-                above += std::max(0, c.per_pass[at(b)] - trial) * (c.split[at(b)] ? 2 : 1);
-            if (above >= excess) break;
-        }
+        // The level each band is trimmed to: the highest one, from L down
+        // (at most 100 000 levels, none below 1), above which the bands hold
+        // the excess.
+        const int trial = trim_level(c, std::max(1, L - 99999), L, excess);
         if (trial <= cap) cap = trial;
     }
     int removed = 0;
@@ -600,24 +682,16 @@ void balance_passes(const Setup& s, Candidate& c, int required) {
         const int first = c.band_first[at(b)], rows = c.band_rows[at(b)];
         if (rows < 1) continue;
         if (b == 0 || b == c.nbands - 1) {
-            // From the outermost row inward.
+            // From the outermost row inward, each row until it is empty.
             for (int r = 0; r < rows && over > 0 && !done(); ++r) {
                 const int k = b == 0 ? first + r : first + rows - 1 - r;
-                while (c.half[at(k)] > 0 && over > 0 && !done()) {
-                    const int t = decrement(s, c, k, split);
-                    over -= t;
-                    removed += t * mult;
-                }
+                decrement_row(c, k, split, mult, c.half[at(k)], true, over, removed, excess);
             }
         } else {
             const int u = split ? 1 : 2;
             const int each = over / rows / u;
             for (int r = 0; r < rows && !done(); ++r)
-                for (int j = 0; j < each && !done(); ++j) {
-                    const int t = decrement(s, c, first + r, split);
-                    over -= t;
-                    removed += t * mult;
-                }
+                decrement_row(c, first + r, split, mult, each, false, over, removed, excess);
             // The remainder one decrement per row, from the row nearest the
             // centre line outward.
             std::array<int, kLayoutRows> order{};
@@ -629,12 +703,9 @@ void balance_passes(const Setup& s, Candidate& c, int required) {
             // (every row empty) ends the trimming of the band.
             for (int round_removed = 1; over > 0 && !done() && round_removed > 0;) {
                 round_removed = 0;
-                for (int r = 0; r < rows && over > 0 && !done(); ++r) {
-                    const int t = decrement(s, c, order[at(r)], split);
-                    over -= t;
-                    removed += t * mult;
-                    round_removed += t;
-                }
+                for (int r = 0; r < rows && over > 0 && !done(); ++r)
+                    round_removed +=
+                        decrement_row(c, order[at(r)], split, mult, 1, true, over, removed, excess);
             }
         }
     }

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "parts/bundle/layout_bundle_args.h"
 #include "parts/bundle/tube_layout.h"
 #include "parts/bundle/tube_layout_search.h"
 #include "parts/bundle/tube_layout_setup.h"
@@ -81,38 +82,24 @@ struct Bundle {
     TubeLayoutArgs args;
 };
 
-TubeLayoutArgs bundle(float units, float shell_id, float otl, float tube_od, float pitch,
-                      float pattern, float passes, float rear_class, float baffle_type,
-                      float cut_orientation) {
-    TubeLayoutArgs a;
-    a.unit_system = units;
-    a.front_class = 1;
-    a.rear_class = rear_class;
-    a.shell_id = shell_id;
-    a.otl = otl;
-    a.tube_od = tube_od;
-    a.pitch = pitch;
-    a.pattern = pattern;
-    a.passes = passes;
-    a.baffle_type = baffle_type;
-    a.cut1 = 0.25f;
-    a.cut_orientation = cut_orientation;
-    return a;
-}
+using test::layout_bundle_args;
 
 // The bundles of the sample jobs (shell, OTL, tube, pitch, pattern, passes,
 // U-tube or straight, baffles) and a large shell of some 3,500 tubes.
 const Bundle kBundles[] = {
     {"bem 24 in, 3/4 in on 15/16 in 30 deg, 2 passes",
-     bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)},
-    {"bku 24 in U-tubes, 2 passes", bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 7, 1, 1)},
+     layout_bundle_args(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)},
+    {"bku 24 in U-tubes, 2 passes",
+     layout_bundle_args(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 7, 1, 1)},
     {"beu 600 mm U-tubes, 19.05 mm on 23.8125 mm",
-     bundle(2, 600, 580, 19.05f, 23.8125f, 1, 2, 7, 1, 1)},
-    {"aes 600 mm, 19.05 mm on 25.4 mm square", bundle(2, 600, 570, 19.05f, 25.4f, 3, 2, 5, 1, 1)},
-    {"bem 24 in, vertical cut", bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 2)},
-    {"bem 24 in, double segmental", bundle(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 2, 1)},
+     layout_bundle_args(2, 600, 580, 19.05f, 23.8125f, 1, 2, 7, 1, 1)},
+    {"aes 600 mm, 19.05 mm on 25.4 mm square",
+     layout_bundle_args(2, 600, 570, 19.05f, 25.4f, 3, 2, 5, 1, 1)},
+    {"bem 24 in, vertical cut", layout_bundle_args(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 2)},
+    {"bem 24 in, double segmental",
+     layout_bundle_args(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 2, 1)},
     {"large 60 in, 3/4 in on 15/16 in, 4 passes",
-     bundle(1, 60, 59.25f, 0.75f, 0.9375f, 1, 4, 2, 1, 1)},
+     layout_bundle_args(1, 60, 59.25f, 0.75f, 0.9375f, 1, 4, 2, 1, 1)},
 };
 
 // The 160 in shell of the benchmark's variant job, 3/4 in tubes on a 15/16 in
@@ -120,7 +107,7 @@ const Bundle kBundles[] = {
 // tube's spacer circle spans many hundreds of points and the points that fail
 // by one tube are passed over in runs.
 const Bundle kLargeShell = {"160 in, 3/4 in on 15/16 in, 2 passes",
-                            bundle(1, 160, 159.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)};
+                            layout_bundle_args(1, 160, 159.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)};
 
 using TieRodSearch = test::ShellTest;
 
@@ -206,6 +193,34 @@ TEST_F(TieRodSearch, FindsTheSamePointsInALargeShell) {
     for (float aim = 0; aim <= 180.0f; aim += 15.0f)
         if (same_points_at_aim(l->s, l->c, aim, 0.37f * 30.0f)[0].found) ++clear;
     EXPECT_GT(clear, 0);
+}
+
+// The large shell with aims just inside and just outside the rod circle (3 %
+// of its radius), below and above the centre height: a walk away from the
+// aim ends once its next point cannot beat the best and x moves away from
+// the aim's x, which an aim off the circle meets at other points than one on
+// it. The windows are those of twelve rods.
+TEST_F(TieRodSearch, FindsTheSamePointsInALargeShellForAimsOffTheCircle) {
+    const std::unique_ptr<LaidOut> l = lay_out(kLargeShell);
+    ASSERT_TRUE(l->chosen);
+    const layout::Setup& s = l->s;
+    const float rad = 3.1415927f / 180.0f;
+    for (const float aim : {20.0f, 70.0f, 100.0f, 160.0f}) {
+        const float lo = std::clamp(aim - 0.37f * 30.0f, 0.0f, 180.0f);
+        const float hi = std::clamp(aim + 0.37f * 30.0f, 0.0f, 180.0f);
+        const float ylo = -s.Rt * std::cos(lo * rad), yhi = -s.Rt * std::cos(hi * rad);
+        for (const float scale : {0.97f, 1.03f}) {
+            const float ax = scale * s.Rt * std::sin(aim * rad);
+            const float ay = -scale * s.Rt * std::cos(aim * rad);
+            SCOPED_TRACE("aim " + std::to_string(aim) + " at " + std::to_string(scale) + " Rt");
+            const RodSpot want = reference_search(s, l->c, ylo, yhi, ax, ay, false);
+            const RodSpot got = layout::search_rod(s, l->c, ylo, yhi, ax, ay, false);
+            ASSERT_EQ(got.found, want.found);
+            EXPECT_EQ(got.x, want.x);
+            EXPECT_EQ(got.y, want.y);
+            EXPECT_EQ(got.dev, want.dev);
+        }
+    }
 }
 
 // Aims off the rod circle: the distances along the circle then need not
