@@ -105,7 +105,10 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
         ZDIMG(f) = slope;
     }
     ZOD(130 + i) = XW(xfl::BOLT_DIAMETER);
-    ZDIME(f) = XW(186);
+    // Weld size w of the flange's own copy of its load block (word 186);
+    // the flange calculation makes that copy only before it evaluates a
+    // mating flange.
+    ZDIME(f) = XW(xfl::WELD + xfl::OWN_BLOCK_OFFSET);
     ZOD(170 + i) = XW(xfl::GASKET_OD);
     ZDIMA(170 + i) = XW(xfl::GASKET_WIDTH);
     ZNO(130 + i) = XW(xfl::BOLT_COUNT);
