@@ -53,4 +53,42 @@ TEST(MemoryPages, WholePagesInsideBecomePresentAndNothingIsWritten) {
     ::munmap(m, kPages * page);
 }
 
+// Zero bytes back without touching the absent pages. Five fresh pages:
+// pages 1 and 3 never written and made read-only (a write there would end
+// the test program), page 0 written at bytes 50 and 200, page 2 at its 6th
+// and its last byte, page 4 at byte 50 and at 10 bytes before its end. The
+// range runs from byte 100 of page 0 to byte 100 of page 4: bytes 200 of
+// page 0, the two of page 2 and byte 50 of page 4 come back to zero; the
+// bytes outside the range ('X' and 'D') stay.
+TEST(MemoryPages, ZeroingLeavesAbsentPagesUntouched) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kPages = 5;
+    void* m =
+        ::mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    char* p = static_cast<char*>(m);
+    p[50] = 'X';
+    p[200] = 'A';
+    p[2 * page + 5] = 'B';
+    p[3 * page - 1] = 'B';
+    p[4 * page + 50] = 'C';
+    p[5 * page - 10] = 'D';
+    ASSERT_EQ(::mprotect(p + page, page, PROT_READ), 0);
+    ASSERT_EQ(::mprotect(p + 3 * page, page, PROT_READ), 0);
+
+    hx::zero_area_pages(p + 100, 4 * page);
+
+    std::size_t nonzero = 0;
+    for (std::size_t i = 0; i < kPages * page; ++i) nonzero += p[i] != '\0';
+    EXPECT_EQ(nonzero, 2u);
+    EXPECT_EQ(p[50], 'X');
+    EXPECT_EQ(p[5 * page - 10], 'D');
+    // A range inside one page is written as it is.
+    p[4 * page + 60] = 'E';
+    hx::zero_area_pages(p + 4 * page + 55, 10);
+    EXPECT_EQ(p[4 * page + 60], '\0');
+    EXPECT_EQ(p[5 * page - 10], 'D');
+    ::munmap(m, kPages * page);
+}
+
 }  // namespace
