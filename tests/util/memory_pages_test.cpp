@@ -18,6 +18,23 @@ std::vector<bool> present(char* p, std::size_t pages, std::size_t page) {
     return out;
 }
 
+// Fresh pages of the process's own, given back at the end of the test.
+struct FreshPages {
+    explicit FreshPages(std::size_t pages)
+        : page(static_cast<std::size_t>(::sysconf(_SC_PAGESIZE))), bytes(pages * page),
+          m(::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)),
+          p(m == MAP_FAILED ? nullptr : static_cast<char*>(m)) {}
+    ~FreshPages() {
+        if (p) ::munmap(m, bytes);
+    }
+    FreshPages(const FreshPages&) = delete;
+    FreshPages& operator=(const FreshPages&) = delete;
+    const std::size_t page;
+    const std::size_t bytes;
+    void* const m;
+    char* const p;
+};
+
 // Eight fresh pages, one of them (page 3) written; the range asked for
 // starts 100 bytes into page 0 and ends 100 bytes before the end of page 7:
 // pages 1 to 6 lie whole inside and become present, pages 0 and 7 only
@@ -61,12 +78,11 @@ TEST(MemoryPages, WholePagesInsideBecomePresentAndNothingIsWritten) {
 // page 0, the two of page 2 and byte 50 of page 4 come back to zero; the
 // bytes outside the range ('X' and 'D') stay.
 TEST(MemoryPages, ZeroingLeavesAbsentPagesUntouched) {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     constexpr std::size_t kPages = 5;
-    void* m =
-        ::mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(m, MAP_FAILED);
-    char* p = static_cast<char*>(m);
+    FreshPages fresh(kPages);
+    ASSERT_NE(fresh.p, nullptr);
+    char* p = fresh.p;
+    const std::size_t page = fresh.page;
     p[50] = 'X';
     p[200] = 'A';
     p[2 * page + 5] = 'B';
@@ -88,7 +104,6 @@ TEST(MemoryPages, ZeroingLeavesAbsentPagesUntouched) {
     hx::zero_area_pages(p + 4 * page + 55, 10);
     EXPECT_EQ(p[4 * page + 60], '\0');
     EXPECT_EQ(p[5 * page - 10], 'D');
-    ::munmap(m, kPages * page);
 }
 
 }  // namespace
