@@ -1,11 +1,12 @@
 // Memory of a host that keeps the engine loaded and runs many designs: one
 // job run again and again in process through the entry point ASME, with the
 // heap in use (mallinfo2: bytes of allocated chunks and of mapped blocks)
-// and the resident set size printed after run 1, 10, 100, 1000 and 2000.
+// and the resident set size printed after run 1, 10, 100, 1000 and 2000
+// (after every run with --every), with the page faults of that run.
 // Nothing of a run is kept for the next, so after the first run both stay
 // flat.
 //
-//     build/release/bin/hx_memory_growth_bench [--runs N] JOB ...
+//     build/release/bin/hx_memory_growth_bench [--runs N] [--every] JOB ...
 //
 // A job is a sample of examples/ by name (deu-hpclosure-si) or a path to a
 // .KMT file. Each run writes its report and results into a scratch folder
@@ -13,6 +14,7 @@
 // run, as the design-run benchmark does.
 #include <malloc.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -63,11 +65,19 @@ std::size_t resident_bytes() {
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// Page faults of the process so far that needed no reading (each the first
+// touch of a page).
+long minor_faults() {
+    struct rusage u {};
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 bool is_report_point(int run) {
     return run == 1 || run == 10 || run == 100 || run == 1000 || run == 2000;
 }
 
-int run_job(const fs::path& job_file, int runs) {
+int run_job(const fs::path& job_file, int runs, bool every) {
     ScratchFolder work;
     if (work.path().empty()) {
         std::fprintf(stderr, "no scratch folder\n");
@@ -82,14 +92,16 @@ int run_job(const fs::path& job_file, int runs) {
     }
     const fs::path results = work.path() / "RUN.results";
     std::printf("%s, %d runs in one process\n", job_file.stem().c_str(), runs);
-    std::printf("%8s %14s %14s\n", "run", "heap bytes", "RSS bytes");
+    std::printf("%8s %14s %14s %8s\n", "run", "heap bytes", "RSS bytes", "faults");
     for (int run = 1; run <= runs; ++run) {
+        const long faults_before = minor_faults();
         ASME(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
         for (const char* ext : {".KMO", ".KMX", ".BFD"})
             fs::remove(work.path() / ("RUN" + std::string(ext)), ec);
         fs::remove(results, ec);
-        if (is_report_point(run) || run == runs)
-            std::printf("%8d %14zu %14zu\n", run, heap_in_use(), resident_bytes());
+        const long faults = minor_faults() - faults_before;
+        if (every || is_report_point(run) || run == runs)
+            std::printf("%8d %14zu %14zu %8ld\n", run, heap_in_use(), resident_bytes(), faults);
         std::fflush(stdout);
     }
     return 0;
@@ -99,10 +111,13 @@ int run_job(const fs::path& job_file, int runs) {
 
 int main(int argc, char** argv) {
     int runs = 2000;
+    bool every = false;
     std::vector<fs::path> jobs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--every") == 0) {
+            every = true;
         } else {
             fs::path job = argv[i];
             if (!job.has_parent_path()) job = fs::path(HX_EXAMPLES_DIR) / job;
@@ -111,7 +126,7 @@ int main(int argc, char** argv) {
         }
     }
     if (jobs.empty() || runs < 1) {
-        std::fprintf(stderr, "usage: %s [--runs N] JOB ...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--every] JOB ...\n", argv[0]);
         return 2;
     }
     // A settings home of the program's own: the report-language settings
@@ -122,6 +137,6 @@ int main(int argc, char** argv) {
     ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
     hxhost_configure(nullptr);
     int status = 0;
-    for (const fs::path& job : jobs) status |= run_job(job, runs);
+    for (const fs::path& job : jobs) status |= run_job(job, runs, every);
     return status;
 }

@@ -20,6 +20,8 @@
 #include <new>
 #include <type_traits>
 
+#include "util/memory_pages.h"
+
 namespace hx {
 
 template <typename T>
@@ -66,11 +68,20 @@ public:
     const T* operator->() const { return &**this; }
 
     // Back to the default state at the start of a run: only when a run
-    // wrote to it since it was last cleared.
+    // wrote to it since it was last cleared. A zero-bytes area gets its zero
+    // bytes back without touching the pages that are not present (no run
+    // wrote them): writing the whole area made every page of it resident in
+    // the second run of a process.
     void clear() {
         if (!used_) return;
-        area_->~T();
-        new (area_.get()) T();
+        if constexpr (ZeroBytesArea<T>) {
+            static_assert(std::is_trivially_copyable_v<T>,
+                          "a zero-bytes area is set to its default state byte by byte");
+            zero_area_pages(area_.get(), sizeof(T));
+        } else {
+            area_->~T();
+            new (area_.get()) T();
+        }
         used_ = false;
     }
 

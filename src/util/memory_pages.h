@@ -31,6 +31,15 @@ inline bool prefault_for_writing(void* p, std::size_t n) noexcept {
 #endif
 }
 
+// Set [p, p + n) to zero bytes without making resident the whole pages
+// inside that are not: such a page of memory taken from the system is
+// either one no one wrote (zero already) or one the system moved out, and
+// both read zero after the system is told their content is not needed.
+// Clearing them with a write, or even reading them, would take a page of
+// memory each that the process then keeps. For the process's own anonymous
+// memory only (the heap and the C library's large blocks).
+void zero_area_pages(void* p, std::size_t n) noexcept;
+
 // A string or vector resized to n elements that are about to be written in
 // full: its room is taken first and made present in one call.
 template <typename Buffer>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "data/access.h"
 #include "data/run_area.h"
@@ -156,12 +157,20 @@ TEST(RunState, ZeroBytesAreasAreZeroInTheirDefaultState) {
     expect_default_is_zero_bytes<UHX_SNAPSHOTS>("UHX_SNAPSHOTS");
     expect_default_is_zero_bytes<FIXED_TS_RESULTS>("FIXED_TS_RESULTS");
     expect_default_is_zero_bytes<EXT_CHART_MEMORY>("EXT_CHART_MEMORY");
-    // And a zero-bytes area, written by one run, is zero again in the next.
+    // And a zero-bytes area, written by one run, is zero again in the next:
+    // every byte, on the pages the run wrote (its first and last cell and
+    // one between) and on those it never reached.
     RunArea<UHX_SNAPSHOTS> area;
     EXPECT_EQ(area->at(500, 13, 2, 2, 2), 0.0f);
     area->at(500, 13, 2, 2, 2) = 7.0f;
+    area->at(1, 1, 1, 1, 1) = -1.5f;
+    area->at(UHX_SNAPSHOTS::kWords, 13, 4, 2, 2) = 3.0f;
     area.clear();
     EXPECT_EQ(area->at(500, 13, 2, 2, 2), 0.0f);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&*std::as_const(area));
+    std::size_t nonzero = 0;
+    for (std::size_t i = 0; i < sizeof(UHX_SNAPSHOTS); ++i) nonzero += bytes[i] != 0;
+    EXPECT_EQ(nonzero, 0u);
 }
 
 }  // namespace
