@@ -6,7 +6,6 @@
 // where the test checks how long a run takes (those go one at a time).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <regex>
@@ -57,17 +56,17 @@ Outcome outcome_of(const ProgramRun& r, const TempFolder& dir) {
     return o;
 }
 
-// `hxmech run` (or `check`) on the job text, in a folder of its own, timed;
-// with a time limit (seconds) a run still going then is killed (exit code
-// -2).
+// `hxmech run` (or `check`) on the job text, in a folder of its own, timed
+// by the processor time the program took (a loaded machine moves the clock
+// time of a run, not its processor time); with a time limit (clock seconds)
+// a run still going then is killed (exit code -2).
 Outcome run_cli(const std::string& command, const std::string& job_text, const TempFolder& dir,
                 double limit = 0) {
     ProgramRun r = cli_run(command, job_text, dir);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = children_cpu_seconds();
     r.exit_code = limit > 0 ? run_program_within(limit, r.args, r.out_file, r.err_file)
                             : run_program(r.args, r.out_file, r.err_file);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = children_cpu_seconds() - start;
     Outcome o = outcome_of(r, dir);
     o.seconds = seconds;
     return o;

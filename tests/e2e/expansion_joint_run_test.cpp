@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -89,12 +89,13 @@ TEST_F(ExpansionJointRun, RefusedFlangedAndFluedGeometryFails) {
 // runs restarted the pass with the element about 1600 and 20000 times
 // (10 s and over 100 s, some 5 and 50 times the sample's own run); each now
 // costs about what the unchanged sample costs. The bound is taken against
-// the sample's run timed here, so that a loaded machine moves both alike.
+// the sample's run timed here, in processor time, so that a loaded machine
+// does not move either.
 TEST_F(ExpansionJointRun, UnworkableJointEndsTheSizingAtOnce) {
     const auto timed_run = [this](const char* items) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         run("bem-ffjoint-us.KMT", items);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     };
     const double sample_seconds = timed_run("");
     for (const char* item :

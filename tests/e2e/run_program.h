@@ -67,6 +67,17 @@ inline int run_program(const std::vector<std::string>& args, const std::string& 
     return WEXITSTATUS(status);
 }
 
+// Processor time (user and system, seconds) of every child process this
+// process has waited for so far. The difference across one run_program call
+// is that program's own processor time, which, unlike the time on the clock,
+// does not grow when the run shares the machine's cores with other tests.
+inline double children_cpu_seconds() {
+    rusage use{};
+    ::getrusage(RUSAGE_CHILDREN, &use);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
 // As run_program, but a program still running after `seconds` is killed
 // and -2 returned, so that a run that never ends fails its test instead of
 // hanging it.

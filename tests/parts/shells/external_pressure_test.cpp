@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -63,9 +63,10 @@ class ExternalPressure : public test::MaterialFixture {
         EpcalArgs a = cylinder(od, t, od, p);
         a.units = units;
         a.temperature = temperature;
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time, which other tests sharing the cores do not move.
+        const std::clock_t start = std::clock();
         B_EPCAL(a, record);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     }
     float w(int n) const { return record[static_cast<std::size_t>(n - 1)]; }
     std::vector<float> record;
