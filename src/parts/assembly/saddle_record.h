@@ -37,8 +37,8 @@ inline constexpr int RING_COMPRESSION_FIRST = 17;
 inline constexpr int HORN_COEFFICIENT_FIRST = 19;
 // Qt, the vessel and its water, rounded up to a multiple of 1000 lb.
 inline constexpr int TOTAL_LOAD = 21;
-// tw, the wear plate thickness (0 when none): inches as Zick's analysis
-// leaves it; the sizing writes a thickness it raises in the job's unit.
+// tw, the wear plate thickness (0 when none), in inches; the sizing, which
+// works in the job's length unit, converts it both ways.
 inline constexpr int WEAR_PLATE_THICKNESS = 22;
 // The bending stresses with the longitudinal pressure stress added: at the
 // saddle and at mid-span.

@@ -156,7 +156,10 @@ void B_SADDLE_SIZE(float& result) {
     float tb = mem.base_plate;
     ZTKS(47) = tb;
     if (ZMAT(48) > 0) ZTKS(48) = tb;
-    float tw = rw(sadrec::WEAR_PLATE_THICKNESS);
+    // The wear plate thickness: Zick's analysis holds it in inches, the
+    // sizing works in the job's length unit.
+    const float lf = length_factor();
+    float tw = rw(sadrec::WEAR_PLATE_THICKNESS) * lf;
     const float alpha = A(16, 47), beta = A(17, 47) / 57.2958f;
     const float Sy = support_property(6, ZMAT(47), ZNO(124));
     const float sy23 = 2.0f / 3.0f * Sy;
@@ -218,7 +221,7 @@ void B_SADDLE_SIZE(float& result) {
             treq = bw > 0 && Ro > 0 ? (W - bw) * (W - bw) / (2.43f * Ro) : 0.0f;
             if (tw < treq && X(1346) <= 0) {
                 tw = B_ROUND_TO_STEP(treq, 1.0f, step);
-                rw(sadrec::WEAR_PLATE_THICKNESS) = tw;
+                rw(sadrec::WEAR_PLATE_THICKNESS) = tw / lf;
                 ZDIMF(121) = tw;
                 ZDIMJ(7) = tw;
             }
@@ -438,7 +441,9 @@ void B_SADDLE_SIZE(float& result) {
     rw(sadrec::SADDLE_SHEAR_ALLOWABLE) = 0.6f * Sy;
     rw(sadrec::SADDLE_BENDING_ALLOWABLE) = sy23;
     rw(sadrec::CORRODED_SHELL) = ts;
-    rw(sadrec::THETA_RADIANS) = A(17, 47) / 57.2958f;
+    // theta, the contact angle Zick's analysis took, in radians (beta, 180 -
+    // theta/2, is the next word: the two agree only at 120 degrees).
+    rw(sadrec::THETA_RADIANS) = rw(sadrec::CONTACT_ANGLE) / 57.2958f;
     rw(sadrec::BETA_RADIANS) = beta;
     rw(sadrec::CENTROID_COPY) = ybar;
     rw(sadrec::BOLT_COUNT) = nb;
