@@ -8,6 +8,7 @@
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "parts/assembly/lug_record.h"
+#include "parts/assembly/saddle_record.h"
 
 namespace hx {
 
@@ -67,10 +68,17 @@ void write_saddle_stresses(const ComponentWords& r, int64_t division) {
     const bool second_shear = xport::int_part(X(1195)) == 2;
     auto zick = [&](int wx, int wy, int wz) { return StressRow{r(wx) * f, r(wy) * f, r(wz)}; };
 
-    StressRow bend_sad = zick(23, 24, 32), bend_mid = zick(25, 26, 32), shear = zick(7, 8, 27),
-              shear_shell = second_shear ? zick(113, 114, 27) : zick(11, 12, 27),
-              horn = zick(13, 14, 28), ring = zick(17, 18, 29), shear_head = zick(9, 10, 27),
-              head = zick(30, 31, 50);
+    using namespace sadrec;
+    auto zick_pair = [&](int first, int wz) { return zick(first, first + 1, wz); };
+    StressRow bend_sad = zick_pair(BEND_SADDLE_FIRST, BENDING_ALLOWABLE),
+              bend_mid = zick_pair(BEND_MID_FIRST, BENDING_ALLOWABLE),
+              shear = zick_pair(SHEAR_FIRST, SHEAR_ALLOWABLE),
+              shear_shell =
+                  zick_pair(second_shear ? RING_SHEAR_FIRST : SHEAR_SHELL_FIRST, SHEAR_ALLOWABLE),
+              horn = zick_pair(HORN_FIRST, HORN_ALLOWABLE),
+              ring = zick_pair(RING_COMPRESSION_FIRST, RING_COMPRESSION_ALLOWABLE),
+              shear_head = zick_pair(SHEAR_HEAD_FIRST, SHEAR_ALLOWABLE),
+              head = zick_pair(HEAD_STRESS_FIRST, HEAD_ALLOWABLE);
     if (division == 2) {
         using D = DIV2_SADDLE_DATA;
         const DIV2_SADDLE_DATA& d = engine().div2_saddle;
@@ -79,9 +87,11 @@ void write_saddle_stresses(const ComponentWords& r, int64_t division) {
         };
         // The larger of the two bending values at each saddle.
         bend_sad = {std::max(d.word(D::BEND_SADDLE_3), d.word(D::BEND_SADDLE_4)),
-                    std::max(d.word(D::BEND_SADDLE_3 + 1), d.word(D::BEND_SADDLE_4 + 1)), r(32)};
+                    std::max(d.word(D::BEND_SADDLE_3 + 1), d.word(D::BEND_SADDLE_4 + 1)),
+                    r(BENDING_ALLOWABLE)};
         bend_mid = {std::max(d.word(D::BEND_MID_TOP), d.word(D::BEND_MID_BOTTOM)),
-                    std::max(d.word(D::BEND_MID_TOP + 1), d.word(D::BEND_MID_BOTTOM + 1)), r(32)};
+                    std::max(d.word(D::BEND_MID_TOP + 1), d.word(D::BEND_MID_BOTTOM + 1)),
+                    r(BENDING_ALLOWABLE)};
         const float shear_allowable = d.word(D::SHEAR_ALLOWABLE);
         shear = pair(D::SHEAR_USED, shear_allowable);
         shear_shell = pair(second_shear ? D::SHEAR_RINGS : D::SHEAR_HEAD_STIFF, shear_allowable);
@@ -144,21 +154,22 @@ void B_EXPORT_SUPPORTS_CO() {
     if (kind == 2.0f) {
         write_one("SupWearPltThkOut", ZDIMJ(6));
     } else if (kind == 1.0f) {
-        write_saddle_positions(r(73));
-        auto line = [&](std::string_view name, int wx, int wy, int wz, bool by_abs) {
-            const float x = r(wx), y = r(wy), z = r(wz);
+        using namespace sadrec;
+        write_saddle_positions(r(CO_WEAR_PLATE_THICKNESS));
+        auto line = [&](std::string_view name, int first, int wz, bool by_abs) {
+            const float x = r(first), y = r(first + 1), z = r(wz);
             const bool over = by_abs ? std::fabs(x) > z || std::fabs(y) > z : over_plain(x, y, z);
             xport::write_stress_line(name, x, y, z, over);
         };
-        line("SadStressBendMidCO", 43, 44, 35, true);
-        line("SadStressBendSad", 45, 46, 35, true);
-        line("SadStressTanShearCO", 59, 60, 36, false);
-        line("SadStressTanShearShCO", 57, 58, 36, false);
-        line("SadStressCircumHornCO", 51, 52, 35, true);
-        line("SadStressCircumHornS7CO", 53, 54, 37, true);
-        line("SadStressRingCompCO", 55, 56, 35, true);
-        line("SadStressTanShearHdCO", 63, 64, 39, false);
-        line("SadStressHeadStCO", 49, 50, 40, false);
+        line("SadStressBendMidCO", CO_BEND_MID_FIRST, CO_ALLOWABLE, true);
+        line("SadStressBendSad", CO_BEND_SADDLE_FIRST, CO_ALLOWABLE, true);
+        line("SadStressTanShearCO", CO_SHEAR_FIRST, CO_SHEAR_ALLOWABLE, false);
+        line("SadStressTanShearShCO", CO_SHEAR_SHELL_FIRST, CO_SHEAR_ALLOWABLE, false);
+        line("SadStressCircumHornCO", CO_HORN_FIRST, CO_ALLOWABLE, true);
+        line("SadStressCircumHornS7CO", CO_HORN_S7_FIRST, CO_HORN_S7_ALLOWABLE, true);
+        line("SadStressRingCompCO", CO_RING_COMPRESSION_FIRST, CO_ALLOWABLE, true);
+        line("SadStressTanShearHdCO", CO_SHEAR_HEAD_FIRST, CO_HEAD_SHEAR_ALLOWABLE, false);
+        line("SadStressHeadStCO", CO_HEAD_STRESS_FIRST, CO_HEAD_ALLOWABLE, false);
     }
     write_result_real("WindMoment", ZDIMI(122));
     write_result_real("SeismicMoment", ZDIMJ(122));

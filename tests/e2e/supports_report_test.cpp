@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "e2e/engine_library.h"
+#include "e2e/job_text.h"
+#include "e2e/report_text.h"
 #include "e2e/run_program.h"
 
 namespace hxtest {
@@ -369,6 +371,45 @@ TEST(SupportsReport, DivisionTwoKettlePrintsTheParagraph415Pages) {
     EXPECT_NE(report.find(" Inside radius, Ri ........... 18.125 in"), std::string::npos);
     EXPECT_EQ(report.find("ZICK ANALYSIS"), std::string::npos);
     EXPECT_LT(report.find("ASME VIII-2 4.15: DESIGN DATA"), report.find("SADDLE DESIGN"));
+}
+
+// The BEM saddles with a 150 degree contact angle (item 1343), by hand from
+// the angle alone (Zick): theta = 150 deg = 150/57.2958 = 2.617994 rad;
+// beta = 180 - theta/2 = 105 deg = 105/57.2958 = 1.832596 rad; alpha =
+// 0.95 (pi - theta/2) = 0.95 (3.141593 - 1.308997) = 1.740966 rad. The
+// saddle design page prints its angles from the saddle record: "theta
+// (rad)" once printed beta again (the two agree only at 120 degrees, the
+// angle of every sample).
+TEST(SupportsReport, SaddleDesignPageAnglesFollowTheContactAngle) {
+    const VariantRun r = run_sample_variant("bem-fixed-us", {{1343, "150.0"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string page =
+        lines_between(r.report, "SADDLE DESIGN - GEOMETRY AND HORIZONTAL LOADS", "Coefficient, K");
+    ASSERT_FALSE(page.empty()) << r.report;
+    // Printed to four decimals.
+    EXPECT_NEAR(number_after(page, "alpha (rad) ..."), 1.740966, 5e-5) << page;
+    EXPECT_NEAR(number_after(page, "beta (rad) ...."), 1.832596, 5e-5) << page;
+    EXPECT_NEAR(number_after(page, "theta (rad) ..."), 2.617994, 5e-5) << page;
+    // Zick's geometry page: beta in degrees and the saddle angle as given.
+    EXPECT_EQ(number_after(r.report, "beta (deg) ...."), 105.0);
+    EXPECT_EQ(number_after(r.report, "Saddle angle, theta"), 150.0);
+}
+
+// The BEU sample (SI units) with a 10 mm wear plate given (item 1346): Zick's
+// analysis keeps the thickness in inches, 10/25.4 = 0.393701 in, and the
+// saddle sizing works in millimetres, so the design pages print the plate
+// as given, 10 mm, beside its required thickness. They once printed the
+// inch value as millimetres, 0.4 mm, and sized the saddle section with it.
+TEST(SupportsReport, SiSaddleDesignTakesTheWearPlateInTheJobsUnit) {
+    const VariantRun r = run_sample_variant("beu-utube-si", {{1346, "10.0"}});
+    ASSERT_EQ(r.status, 0);
+    // Zick's geometry page and the saddle design pages.
+    EXPECT_EQ(number_after(r.report, "Wear plate, tw ...."), 10.0) << r.report;
+    EXPECT_EQ(number_after(r.report, "Wear plate thick. ."), 10.0) << r.report;
+    const std::string plate =
+        lines_between(r.report, "Wear plate thick., req. .....", "Wear plate thick., req. .....");
+    ASSERT_FALSE(plate.empty()) << r.report;
+    EXPECT_EQ(number_after(plate, "Actual ............"), 10.0) << plate;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e/job_text.h"
+#include "e2e/report_text.h"
 #include "engine_library.h"
 
 namespace hxtest {
@@ -169,6 +171,48 @@ TEST_F(TemaSampleJob, FloatingHeadTotalTakesTheThickerOfTemaAndAsme) {
     EXPECT_EQ(last_value(r, "TubShReThkOut"), total) << r;
     EXPECT_GT(t_a, 31.0993);
     EXPECT_EQ(total, 42.0);
+}
+
+// The AES sample's front tubesheet worked as a flange (item 1638 = 2), TEMA
+// configuration 0 between the channel flange and the shell flange: the
+// equivalent bolting pressures of RCB-7.1341, PB = 6.2 M/(F^2 G^3), PBt of
+// the operating moment Mo (it acts with the tube-side pressure, P = Pt +
+// PBt) and PBs of the gasket-seating moment Mg (it acts against the
+// shell-side pressure, P = Ps - PBs). Both sides gasketed: F = 1.0. The
+// channel flange, by hand from the job (utube_configuration_test.cpp, the
+// bonnet flange is this flange's twin): G = 660 - 2 x 6.37377 = 647.2525 mm,
+// W = (Am + Ab)/2 Sa = (6391.964 + 7014.168)/2 x 172.3689 = 1 155 401.3 N,
+// hG = (C - G)/2 = (692 - 647.2525)/2 = 22.37375 mm, Mg = W hG =
+// 25 850 660 N*mm:
+//   PBs = 6.2 x 25 850 660 / 647.2525^3 = 160 274 092 / 271 157 243 =
+//   0.591073 N/mm2 (printed 0.591), new and corroded;
+//   P = Ps or Ps - PBs, the larger in magnitude: 1.0 against 0.408927: 1.
+// PBt is the same formula of Mo, so PBt/PBs = Mo/Mg, the two moments the
+// extension page prints above them. The pages once printed the pressure of
+// Mg as "PBt = 6.2 Mt" and beside P = Pt + PBt, and the one of Mo as PBs.
+TEST(TemaTubesheetRun, ExtendedTubesheetBoltingPressuresFollowTheirMoments) {
+    const VariantRun r = run_sample_variant("aes-floating-si", {{1638, "2"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string ext =
+        lines_between(r.report, "FLANGED EXTENSION OF THE TUBESHEET", "PBs = 6.2 Mg / (F^2 G^3)");
+    ASSERT_FALSE(ext.empty()) << r.report;
+    const double mo = number_after(ext, "Bolting moment, operating, Mo ....................");
+    const double mg = number_after(ext, "Bolting moment, gasket seating, Mg ...............");
+    const double pbt = number_after(ext, "PBt = 6.2 Mo / (F^2 G^3) ........................");
+    const double pbs = number_after(ext, "PBs = 6.2 Mg / (F^2 G^3) ........................");
+    EXPECT_NEAR(mg, 25850.66, 0.5) << ext;    // printed in N*m
+    EXPECT_NEAR(pbs, 0.591073, 5e-4) << ext;  // printed to three decimals
+    // Both are printed to about 1e-3 of their size.
+    EXPECT_NEAR(pbt / pbs, mo / mg, 2e-3) << ext;
+
+    const std::string pressures = lines_between(
+        r.report, "Front Tubesheet          TEMA TUBESHEET - PRESSURES", "> P=Pt / P=Pt+PBt=");
+    ASSERT_FALSE(pressures.empty()) << r.report;
+    EXPECT_NEAR(number_after(pressures, "PBs="), 0.591073, 5e-4) << pressures;
+    EXPECT_NEAR(number_after(pressures, "> P=Ps / P=Ps-PBs="), 1.0, 1e-6) << pressures;
+    EXPECT_EQ(number_after(pressures, "PBt="), pbt) << pressures;
+    // P = Pt + PBt with Pt = 1.6 N/mm2 and the PBt of this page.
+    EXPECT_NEAR(number_after(pressures, "> P=Pt / P=Pt+PBt="), 1.6 + pbt, 1e-3) << pressures;
 }
 
 }  // namespace

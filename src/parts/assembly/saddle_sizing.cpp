@@ -11,6 +11,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop.h"
+#include "parts/assembly/saddle_record.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -24,14 +25,10 @@ namespace {
 constexpr int kPassLimit = 50;
 constexpr float kPi = 3.1416f;
 
-decltype(auto) r1(int n) {
+// A word of the saddle record (sadrec names, counted through its records),
+// loaded into the read buffers and stored back from them.
+decltype(auto) rw(int n) {
     return engine().records.read.word(n);
-}
-decltype(auto) r2(int n) {
-    return engine().records.read.word(100 + n);
-}
-decltype(auto) r3(int n) {
-    return engine().records.read.word(200 + n);
 }
 
 // Two 4-byte words of the summary hold one 8-byte integer flag.
@@ -159,7 +156,10 @@ void B_SADDLE_SIZE(float& result) {
     float tb = mem.base_plate;
     ZTKS(47) = tb;
     if (ZMAT(48) > 0) ZTKS(48) = tb;
-    float tw = r1(22);
+    // The wear plate thickness: Zick's analysis holds it in inches, the
+    // sizing works in the job's length unit.
+    const float lf = length_factor();
+    float tw = rw(sadrec::WEAR_PLATE_THICKNESS) * lf;
     const float alpha = A(16, 47), beta = A(17, 47) / 57.2958f;
     const float Sy = support_property(6, ZMAT(47), ZNO(124));
     const float sy23 = 2.0f / 3.0f * Sy;
@@ -200,19 +200,19 @@ void B_SADDLE_SIZE(float& result) {
         sig1 = tb > 0 ? 6 * strip_m / (tb * tb) : 0.0f;
         const float zb = B * tb * tb / 6;
         sig2 = zb > 0 ? Qm * Lb / 8 / zb : 0.0f;
-        r2(61) = S;
-        r2(62) = S + B - 2 * tg;
-        r2(63) = q1;
-        r2(64) = 3 * tg + tb;
-        r2(65) = l1;
-        r2(66) = pb;
-        r2(67) = strip_m;
-        r2(68) = sig1;
-        r2(69) = B * Lb;
-        r2(70) = B * Lb > 0 ? Qm / (B * Lb) : 0.0f;
-        r2(71) = Qm * Lb / 8;
-        r2(72) = zb;
-        r2(73) = sig2;
+        rw(sadrec::RIB_LENGTH) = S;
+        rw(sadrec::LOADED_LENGTH) = S + B - 2 * tg;
+        rw(sadrec::LINE_LOAD) = q1;
+        rw(sadrec::RIBS_AND_BASE) = 3 * tg + tb;
+        rw(sadrec::OVERHANG) = l1;
+        rw(sadrec::BEARING_PRESSURE) = pb;
+        rw(sadrec::STRIP_MOMENT) = strip_m;
+        rw(sadrec::STRIP_STRESS) = sig1;
+        rw(sadrec::BASE_AREA) = B * Lb;
+        rw(sadrec::BASE_BEARING) = B * Lb > 0 ? Qm / (B * Lb) : 0.0f;
+        rw(sadrec::BEAM_MOMENT) = Qm * Lb / 8;
+        rw(sadrec::BASE_MODULUS) = zb;
+        rw(sadrec::BEAM_STRESS) = sig2;
         // 6.4, 6.5 Wear plate.
         wear_needed = B_ROUND_TO_STEP(bw + 1.56f * std::sqrt(std::max(0.0f, Rm * ts)), 1.0f, step);
         W = std::max(wear_needed, A(21, 47));
@@ -221,7 +221,7 @@ void B_SADDLE_SIZE(float& result) {
             treq = bw > 0 && Ro > 0 ? (W - bw) * (W - bw) / (2.43f * Ro) : 0.0f;
             if (tw < treq && X(1346) <= 0) {
                 tw = B_ROUND_TO_STEP(treq, 1.0f, step);
-                r1(22) = tw;
+                rw(sadrec::WEAR_PLATE_THICKNESS) = tw / lf;
                 ZDIMF(121) = tw;
                 ZDIMJ(7) = tw;
             }
@@ -249,22 +249,22 @@ void B_SADDLE_SIZE(float& result) {
             Aw * tw * tw / 12 + tg * hw * hw * hw / 12 + Lb * tb * tb * tb / 12;
         cdist = h - Ro - ybar;
         sigb = I > 0 ? ybar * Fs * cdist / I : 0.0f;
-        r2(74) = treq;
-        r2(75) = tw;
-        r2(76) = K;
-        r2(77) = Fs;
-        r2(78) = As;
-        r2(79) = Aw;
-        r2(80) = Ab;
-        r2(81) = Ap;
-        r2(82) = a3;
-        r2(83) = a4;
-        r2(84) = sigs;
-        r2(85) = ybar;
-        r2(86) = I;
-        r2(87) = cdist;
-        r2(88) = Fs * cdist;
-        r2(89) = sigb;
+        rw(sadrec::WEAR_THICKNESS_REQUIRED) = treq;
+        rw(sadrec::WEAR_THICKNESS) = tw;
+        rw(sadrec::SPLITTING_K) = K;
+        rw(sadrec::SPLITTING_FORCE) = Fs;
+        rw(sadrec::AREA_SHELL) = As;
+        rw(sadrec::AREA_WEAR_PLATE) = Aw;
+        rw(sadrec::AREA_WEB) = Ab;
+        rw(sadrec::AREA_BASE) = Ap;
+        rw(sadrec::AREA_SADDLE) = a3;
+        rw(sadrec::AREA_ALL) = a4;
+        rw(sadrec::SPLITTING_STRESS) = sigs;
+        rw(sadrec::SECTION_CENTROID) = ybar;
+        rw(sadrec::SECTION_INERTIA) = I;
+        rw(sadrec::SECTION_FIBRE) = cdist;
+        rw(sadrec::SECTION_MOMENT) = Fs * cdist;
+        rw(sadrec::SECTION_BENDING) = sigb;
         // 6.8 Web width against the horizontal force.
         const bool prev_web_over = web_over;
         if (n >= 2 && tg > 0 && Sy > 0) {
@@ -346,35 +346,35 @@ void B_SADDLE_SIZE(float& result) {
         // (the web), the effective length factor 2 of a column free at its
         // top, the horizontal load share Fh/(2B), the moments and the
         // extreme-fibre distance Lr/2; the same for the outer ribs.
-        r3(15) = Lr;
-        r3(16) = s;
-        r3(17) = s * Lr;
-        r3(18) = s * Lr * q;
-        r3(19) = s * tg + tg_rib * Lr;
-        r3(24) = 2;
-        r3(26) = share;
-        r3(27) = s * hi * share;
-        r3(28) = Lr / 2;
-        r3(33) = s * Lr / 2;
-        r3(34) = q * s * Lr / 2;
-        r3(35) = tg_rib * Lr + tg * s / 2;
-        r3(39) = s / 2 * share * ho;
-        r3(40) = Lr / 2;
-        r3(20) = vin[0];
-        r3(21) = vin[1];
-        r3(22) = vin[2];
-        r3(23) = hi;
-        r3(25) = vin[3];
-        r3(29) = vin[4];
-        r3(30) = vin[5];
-        r3(31) = sy23;
-        r3(32) = unity_in;
-        r3(36) = vout[0];
-        r3(37) = ho;
-        r3(38) = vout[3];
-        r3(41) = vout[4];
-        r3(42) = vout[5];
-        r3(43) = unity_out;
+        rw(sadrec::RIB_DEPTH) = Lr;
+        rw(sadrec::RIB_SPACING) = s;
+        rw(sadrec::INNER_LOADED_AREA) = s * Lr;
+        rw(sadrec::INNER_LOAD) = s * Lr * q;
+        rw(sadrec::INNER_AREA) = s * tg + tg_rib * Lr;
+        rw(sadrec::LENGTH_FACTOR) = 2;
+        rw(sadrec::LOAD_SHARE) = share;
+        rw(sadrec::INNER_MOMENT) = s * hi * share;
+        rw(sadrec::INNER_FIBRE) = Lr / 2;
+        rw(sadrec::OUTER_LOADED_AREA) = s * Lr / 2;
+        rw(sadrec::OUTER_LOAD) = q * s * Lr / 2;
+        rw(sadrec::OUTER_AREA) = tg_rib * Lr + tg * s / 2;
+        rw(sadrec::OUTER_MOMENT) = s / 2 * share * ho;
+        rw(sadrec::OUTER_FIBRE) = Lr / 2;
+        rw(sadrec::INNER_AXIAL_STRESS) = vin[0];
+        rw(sadrec::RIB_INERTIA) = vin[1];
+        rw(sadrec::RIB_GYRATION) = vin[2];
+        rw(sadrec::INNER_HEIGHT) = hi;
+        rw(sadrec::INNER_SLENDERNESS) = vin[3];
+        rw(sadrec::INNER_BENDING) = vin[4];
+        rw(sadrec::INNER_COMPRESSION_ALLOWABLE) = vin[5];
+        rw(sadrec::RIB_BENDING_ALLOWABLE) = sy23;
+        rw(sadrec::INNER_INTERACTION) = unity_in;
+        rw(sadrec::OUTER_AXIAL_STRESS) = vout[0];
+        rw(sadrec::OUTER_HEIGHT) = ho;
+        rw(sadrec::OUTER_SLENDERNESS) = vout[3];
+        rw(sadrec::OUTER_BENDING) = vout[4];
+        rw(sadrec::OUTER_COMPRESSION_ALLOWABLE) = vout[5];
+        rw(sadrec::OUTER_INTERACTION) = unity_out;
         // 6.15 Rib overstress.
         if (unity_in > 1 || unity_out > 1) {
             if (X(1335) > 0) {
@@ -413,64 +413,66 @@ void B_SADDLE_SIZE(float& result) {
     if (ecc <= B / 6) tension = tcap = 0;
 
     // Records.
-    r1(35) = alpha;
-    r2(4) = W;
-    r2(44) = saddle_friction(X(1492), 0);
-    r2(45) = ZDIMA(123) / 2;
-    r2(46) = Ff;
-    r2(47) = Fl;
-    r2(48) = Fh;
-    r2(49) = Qm;
-    r2(50) = B;
-    r2(51) = h;
-    r2(52) = h - Ro;
-    r2(53) = static_cast<float>(n);
-    r2(54) = tg;
-    r2(55) = tb;
-    r2(56) = tg;
-    r2(57) = tg;
-    r2(58) = B - 2 * tg;
-    r2(59) = Lb;
-    r2(60) = bw;
-    r2(90) = std::max({sig1, sig2, sigb});
-    r2(91) = breq;
-    r2(92) = bw;
-    r2(93) = wear_needed;
-    r2(94) = W;
-    r2(95) = Sy;
-    r2(96) = 0.6f * Sy;
-    r2(97) = sy23;
-    r2(98) = ts;
-    r2(99) = A(17, 47) / 57.2958f;
-    r2(100) = beta;
-    r3(1) = ybar;
-    r3(2) = nb;
-    r3(3) = uplift;
-    r3(4) = mu;
-    r3(5) = shear;
-    r3(6) = std::max(A(20, 129), A(21, 129));
-    r3(8) = A(19, 129);
-    r3(10) = Mt;
-    r3(11) = ecc;
-    r3(12) = Ft;
-    r3(13) = B / 6;
-    r3(14) = A(21, 128);
-    r3(44) = Ro;
-    r3(45) = bolt_mat;
-    r3(46) = bolt_d;
-    r3(47) = bolt_allow;
-    r3(48) = shear_cap;
-    r3(49) = X(1492);
-    r3(50) = tension;
-    r3(51) = tcap;
-    r3(52) = Pb;
-    r3(53) = tg_rib;
-    r3(54) = Rm;
-    r3(55) = Wh;
-    r3(56) = bolt_area;
-    r3(57) = bolt_yield;
-    r3(58) = 0.4f;
-    r3(59) = shear_allow;
+    rw(sadrec::ALPHA) = alpha;
+    rw(sadrec::WEAR_PLATE_WIDTH) = W;
+    rw(sadrec::FRICTION_TABLE) = saddle_friction(X(1492), 0);
+    rw(sadrec::HALF_FULL_WEIGHT) = ZDIMA(123) / 2;
+    rw(sadrec::FRICTION_FORCE) = Ff;
+    rw(sadrec::LONGITUDINAL_FORCE) = Fl;
+    rw(sadrec::HORIZONTAL_FORCE) = Fh;
+    rw(sadrec::SADDLE_LOAD) = Qm;
+    rw(sadrec::BASE_WIDTH) = B;
+    rw(sadrec::AXIS_HEIGHT) = h;
+    rw(sadrec::BASE_TO_SHELL) = h - Ro;
+    rw(sadrec::RIB_COUNT) = static_cast<float>(n);
+    rw(sadrec::RIB_THICKNESS) = tg;
+    rw(sadrec::BASE_THICKNESS) = tb;
+    rw(sadrec::RIB_THICKNESS_2) = tg;
+    rw(sadrec::RIB_THICKNESS_3) = tg;
+    rw(sadrec::WEB_LENGTH) = B - 2 * tg;
+    rw(sadrec::BASE_DEPTH) = Lb;
+    rw(sadrec::WEB_WIDTH) = bw;
+    rw(sadrec::LARGEST_BENDING) = std::max({sig1, sig2, sigb});
+    rw(sadrec::WEB_WIDTH_REQUIRED) = breq;
+    rw(sadrec::WEB_WIDTH_USED) = bw;
+    rw(sadrec::WEAR_WIDTH_NEEDED) = wear_needed;
+    rw(sadrec::WEAR_WIDTH_USED) = W;
+    rw(sadrec::SADDLE_YIELD) = Sy;
+    rw(sadrec::SADDLE_SHEAR_ALLOWABLE) = 0.6f * Sy;
+    rw(sadrec::SADDLE_BENDING_ALLOWABLE) = sy23;
+    rw(sadrec::CORRODED_SHELL) = ts;
+    // theta, the contact angle Zick's analysis took, in radians (beta, 180 -
+    // theta/2, is the next word: the two agree only at 120 degrees).
+    rw(sadrec::THETA_RADIANS) = rw(sadrec::CONTACT_ANGLE) / 57.2958f;
+    rw(sadrec::BETA_RADIANS) = beta;
+    rw(sadrec::CENTROID_COPY) = ybar;
+    rw(sadrec::BOLT_COUNT) = nb;
+    rw(sadrec::BOLT_UPLIFT) = uplift;
+    rw(sadrec::FRICTION) = mu;
+    rw(sadrec::BOLT_SHEAR) = shear;
+    rw(sadrec::SEISMIC_FORCE) = std::max(A(20, 129), A(21, 129));
+    rw(sadrec::TRANSVERSE_WIND) = A(19, 129);
+    rw(sadrec::TRANSVERSE_MOMENT) = Mt;
+    rw(sadrec::ECCENTRICITY) = ecc;
+    rw(sadrec::TRANSVERSE_FORCE) = Ft;
+    rw(sadrec::KERN) = B / 6;
+    rw(sadrec::SUPPORT_LOAD) = A(21, 128);
+    rw(sadrec::OUTSIDE_RADIUS) = Ro;
+    rw(sadrec::BOLT_MATERIAL) = bolt_mat;
+    rw(sadrec::BOLT_DIAMETER) = bolt_d;
+    rw(sadrec::BOLT_ALLOWABLE) = bolt_allow;
+    rw(sadrec::BOLT_SHEAR_CAPACITY) = shear_cap;
+    rw(sadrec::BEARING_SURFACE) = X(1492);
+    rw(sadrec::BOLT_TENSION) = tension;
+    rw(sadrec::BOLT_TENSION_CAPACITY) = tcap;
+    rw(sadrec::BUNDLE_PULL) = Pb;
+    rw(sadrec::RIB_THICKNESS_GIVEN) = tg_rib;
+    rw(sadrec::INSIDE_RADIUS) = Rm;
+    rw(sadrec::HALF_OPERATING_WEIGHT) = Wh;
+    rw(sadrec::BOLT_AREA) = bolt_area;
+    rw(sadrec::BOLT_YIELD) = bolt_yield;
+    rw(sadrec::BOLT_SHEAR_FACTOR) = 0.4f;
+    rw(sadrec::BOLT_SHEAR_ALLOWABLE) = shear_allow;
 
     // 7. Finish.
     A(18, 47) = W;

@@ -11,6 +11,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
+#include "parts/assembly/saddle_record.h"
 #include "parts/assembly/support_common.h"
 #include "parts/shells/cylinder_driver.h"
 #include "parts/shells/ring_inertia.h"
@@ -26,10 +27,16 @@ namespace {
 
 constexpr int kPassLimit = 8;  // four passes in the normal course
 
-float& w1(int n) {
+// A word of the saddle record being built (sadrec names, counted through
+// its records).
+float& sw(int n) {
     return word_written(engine().records.write.word, n);
 }
-float& w2(int n) {
+// Words of records 1 and 2 of the shell, while the rings go on it.
+float& cyl1(int n) {
+    return word_written(engine().records.write.word, n);
+}
+float& cyl2(int n) {
     return word_written(engine().records.write.word, 100 + n);
 }
 float shell_word(int n) {
@@ -79,7 +86,7 @@ void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
     engine().records.write = engine().records.read;
     if (X(90) <= 0) {
         float spacing = saddle_spacing;
-        const float longest = w1(99);
+        const float longest = cyl1(99);
         if (longest > 0 && longest < spacing) {
             spacing /= 2.0f;
             ZNO(184) += 1;
@@ -92,11 +99,11 @@ void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
             DSKIO(1, 1, 4, 1, missing);
             engine().records.write = engine().records.read;
         }
-        w2(22) = spacing;
+        cyl2(22) = spacing;
     }
-    w2(19) = ZNO(184);
-    w2(50) = std::max(hr_job, ZDIMA(184));
-    w2(51) = std::max(tr_job, ZTKS(184));
+    cyl2(19) = ZNO(184);
+    cyl2(50) = std::max(hr_job, ZDIMA(184));
+    cyl2(51) = std::max(tr_job, ZTKS(184));
     B_RING_INERTIA(X(203) == 6 ? 127 : 1);
     DSKIO(2, 1, 4, 1, missing);
     engine().records.write = saved;
@@ -124,12 +131,12 @@ void B_ZICCAL(ZickArgs& a) {
     const float L = a.L / lf, Lf = L / 12.0f;
     float dist[2] = {a.A1 / lf, a.A2 / lf};
     const float H[2] = {a.H1 / lf, a.H2 / lf};
-    w1(41) = H[0];
-    w1(42) = H[1];
-    w1(43) = a.code1;
-    w1(44) = a.code2;
-    w1(45) = a.L;
-    w1(49) = t;
+    sw(sadrec::HEAD_DEPTH_FIRST) = H[0];
+    sw(sadrec::HEAD_DEPTH_FIRST + 1) = H[1];
+    sw(sadrec::HEAD_CODE_FIRST) = a.code1;
+    sw(sadrec::HEAD_CODE_FIRST + 1) = a.code2;
+    sw(sadrec::TANGENT_LENGTH) = a.L;
+    sw(sadrec::SHELL_THICKNESS) = t;
     if (RC(4) == 2) {
         ZTKS(1) = t * lf;
         A(17, 1) = c * lf;
@@ -142,7 +149,7 @@ void B_ZICCAL(ZickArgs& a) {
     if (Di == 0) Di = Do - 2 * tc;
     if (Do == 0) Do = Di + 2 * tc;
     const float R = (Do - t + c) / 2.0f;
-    w1(33) = R;
+    sw(sadrec::MEAN_RADIUS) = R;
     // 4. Effective width and the wear plate width.
     const float b_eff = a.b / lf + 1.56f * std::sqrt(std::max(0.0f, tc * R));
     A(16, 48) = b_eff * lf;
@@ -153,7 +160,7 @@ void B_ZICCAL(ZickArgs& a) {
     const float fw = a.code1 == 99 ? 1.0f : 1.1f;
     const float Ww = 196.03539f * Lf * (R / 12.0f) * (R / 12.0f) * fw;
     const float Qt = B_ROUND_TO_STEP(Ww + a.weight / u.force, 1.0f, 1000.0f);
-    w1(21) = Qt;
+    sw(sadrec::TOTAL_LOAD) = Qt;
     if (a.Q1 > 0) a.Q1 /= u.force;
     if (a.Q2 > 0) a.Q2 /= u.force;
     // 7. Wind or seismic load.
@@ -197,7 +204,7 @@ void B_ZICCAL(ZickArgs& a) {
         RC(rc::ICOMP) = saved;
     }
     a.yield = al.Sy;
-    w2(39) = al.Sy;
+    sw(sadrec::SHELL_YIELD) = al.Sy;
     // 10. Stiffening rings.
     const bool rings = trunc_to_int64(X(1195)) == 2;
     float ring_sy = 0, ring_s = 0;
@@ -207,10 +214,10 @@ void B_ZICCAL(ZickArgs& a) {
                          : opt == 3    ? 3021.0f
                          : opt == 2    ? 2203.0f
                                        : 1103.0f;
-        w2(36) = rm;
+        sw(sadrec::RING_MATERIAL) = rm;
         ring_sy = support_property(6, rm, a.design_temperature);
         ring_s = support_property(5, rm, a.design_temperature);
-        w2(40) = ring_sy;
+        sw(sadrec::RING_YIELD) = ring_sy;
     }
     // 11. Derived allowables.
     auto lesser_positive = [](float x, float y) {
@@ -219,16 +226,16 @@ void B_ZICCAL(ZickArgs& a) {
     };
     al.sy_min = lesser_positive(al.Sy, ring_sy);
     al.sr_min = lesser_positive(al.S2, ring_s);
-    w2(41) = al.sy_min;
-    w2(37) = 0.9f * al.sy_min;
-    w2(43) = 0.5f * al.sy_min;
-    w2(42) = al.sr_min;
-    w1(50) = 1.25f * al.Sb;
-    w2(35) = 1.5f * al.Sb;
-    w1(29) = 0.5f * al.Sy;
-    w1(28) = -1.25f * al.S1;
-    w1(27) = 0.8f * al.S1;
-    w1(32) = al.Sb;
+    sw(sadrec::YIELD_MIN) = al.sy_min;
+    sw(sadrec::RING_OUTER_LESS_PRESSURE_ALLOWABLE) = 0.9f * al.sy_min;
+    sw(sadrec::RING_OUTER_ALLOWABLE) = 0.5f * al.sy_min;
+    sw(sadrec::RING_INNER_ALLOWABLE) = al.sr_min;
+    sw(sadrec::HEAD_ALLOWABLE) = 1.25f * al.Sb;
+    sw(sadrec::RING_INNER_WITH_PRESSURE_ALLOWABLE) = 1.5f * al.Sb;
+    sw(sadrec::RING_COMPRESSION_ALLOWABLE) = 0.5f * al.Sy;
+    sw(sadrec::HORN_ALLOWABLE) = -1.25f * al.S1;
+    sw(sadrec::SHEAR_ALLOWABLE) = 0.8f * al.S1;
+    sw(sadrec::BENDING_ALLOWABLE) = al.Sb;
 
     const float s = u.stress;
     const float P = u.pressure * RC(70) / s;
@@ -249,14 +256,14 @@ void B_ZICCAL(ZickArgs& a) {
             if (X(117) > 0) a.Q2 = X(117) / u.force;
         }
         A(26, 129) = a.Q1 + a.Q2;
-        w1(47) = a.Q1 + Qw / 2.0f;
-        w1(48) = a.Q2 + Qw / 2.0f;
-        A(22, 129) = w1(47) * u.force;
-        A(23, 129) = w1(48) * u.force;
+        sw(sadrec::LOAD_FIRST) = a.Q1 + Qw / 2.0f;
+        sw(sadrec::LOAD_FIRST + 1) = a.Q2 + Qw / 2.0f;
+        A(22, 129) = sw(sadrec::LOAD_FIRST) * u.force;
+        A(23, 129) = sw(sadrec::LOAD_FIRST + 1) * u.force;
         // 13. Shell thickness and mean radius of the pressure and ring terms.
         ts = RC(rc::CODE_OPTION) == 3 ? tc : (ZTKS(1) - A(17, 1)) / lf;
         Rm = (ZOD(1) / lf - ts) / 2.0f;
-        w2(38) = Rm;
+        sw(sadrec::RING_MEAN_RADIUS) = Rm;
 
         ZickShell shell;
         shell.R = R;
@@ -272,8 +279,8 @@ void B_ZICCAL(ZickArgs& a) {
         // 14. Each saddle.
         for (int k = 1; k <= 2; ++k) {
             ZickSaddle sd;
-            sd.Q = w1(46 + k) > 0 ? w1(46 + k) : Qt / 2.0f;
-            w1(34) = sd.Q;
+            sd.Q = sw(sadrec::LOAD_FIRST - 1 + k) > 0 ? sw(sadrec::LOAD_FIRST - 1 + k) : Qt / 2.0f;
+            sw(sadrec::LOAD_WORKED) = sd.Q;
             sd.A = dist[k - 1];
             sd.H = H[k - 1];
             sd.head_code = trunc_to_int64(k == 1 ? a.code1 : a.code2);
@@ -281,10 +288,10 @@ void B_ZICCAL(ZickArgs& a) {
             sd.ch = head_word(k, 13) / lf;
             sd.Eh = head_word(k, 2) > 0 ? head_word(k, 2) : 1.0f;
             sd.Dh = head_word(k, 1) / lf;
-            w2(8 + k) = sd.th;
-            w2(8) = head_word(k, 1);
-            w2(11) = head_word(k, 13);
-            w2(12) = head_word(k, 2);
+            sw(sadrec::HEAD_THICKNESS_FIRST - 1 + k) = sd.th;
+            sw(sadrec::HEAD_INSIDE_DIAMETER) = head_word(k, 1);
+            sw(sadrec::HEAD_CORROSION) = head_word(k, 13);
+            sw(sadrec::HEAD_JOINT_EFFICIENCY) = head_word(k, 2);
             // 13. Rings without a given thickness grow until their stresses pass.
             shell.tr = tr_in;
             shell.hr = hr_in;
@@ -300,38 +307,38 @@ void B_ZICCAL(ZickArgs& a) {
                 r = zick_saddle_stresses(shell, sd);
             }
             res[k - 1] = r;
-            w1(2 + k) = r.bend_saddle;
-            w1(4 + k) = r.bend_mid;
-            w1(6 + k) = r.shear;
-            w1(8 + k) = r.shear_head;
-            w1(10 + k) = r.shear_short;
-            w1(12 + k) = r.horn;
-            w1(14 + k) = r.head_add;
-            w1(16 + k) = r.ring_comp;
-            w1(18 + k) = r.K6;
-            w1(38 + k) = r.head_pressure;
-            w1(38) = r.sigma_p;
-            w1(35) = r.alpha;
-            w1(36) = r.beta;
-            w1(37) = r.delta;
-            w2(3) = r.te;
-            w2(12 + k) = r.ring_shear;
-            w2(14 + k) = r.sigma_i;
-            w2(16 + k) = r.sigma_o;
-            w2(18 + k) = r.sigma_i + r.sigma_p;
-            w2(20 + k) = r.sigma_o - r.sigma_pr;
-            w2(22 + k) = r.sigma_pr;
+            sw(sadrec::BEND_SADDLE_PLAIN_FIRST - 1 + k) = r.bend_saddle;
+            sw(sadrec::BEND_MID_PLAIN_FIRST - 1 + k) = r.bend_mid;
+            sw(sadrec::SHEAR_FIRST - 1 + k) = r.shear;
+            sw(sadrec::SHEAR_HEAD_FIRST - 1 + k) = r.shear_head;
+            sw(sadrec::SHEAR_SHELL_FIRST - 1 + k) = r.shear_short;
+            sw(sadrec::HORN_FIRST - 1 + k) = r.horn;
+            sw(sadrec::HEAD_ADDED_FIRST - 1 + k) = r.head_add;
+            sw(sadrec::RING_COMPRESSION_FIRST - 1 + k) = r.ring_comp;
+            sw(sadrec::HORN_COEFFICIENT_FIRST - 1 + k) = r.K6;
+            sw(sadrec::HEAD_PRESSURE_STRESS_FIRST - 1 + k) = r.head_pressure;
+            sw(sadrec::PRESSURE_STRESS) = r.sigma_p;
+            sw(sadrec::ALPHA) = r.alpha;
+            sw(sadrec::BETA_DEGREES) = r.beta;
+            sw(sadrec::DELTA) = r.delta;
+            sw(sadrec::EFFECTIVE_THICKNESS) = r.te;
+            sw(sadrec::RING_SHEAR_FIRST - 1 + k) = r.ring_shear;
+            sw(sadrec::RING_INNER_STRESS_FIRST - 1 + k) = r.sigma_i;
+            sw(sadrec::RING_OUTER_STRESS_FIRST - 1 + k) = r.sigma_o;
+            sw(sadrec::RING_INNER_WITH_PRESSURE_FIRST - 1 + k) = r.sigma_i + r.sigma_p;
+            sw(sadrec::RING_OUTER_LESS_PRESSURE_FIRST - 1 + k) = r.sigma_o - r.sigma_pr;
+            sw(sadrec::RING_PRESSURE_SHARE_FIRST - 1 + k) = r.sigma_pr;
             const ZickRingSection& rs = r.ring;
-            w2(25) = rs.ybar;
-            w2(26) = shell.tr;
-            w2(27) = shell.hr;
-            w2(28) = rs.we;
-            w2(29) = rs.ybar * lf;
-            w2(30) = rs.c2 * lf;
-            w2(31) = r.c7;
-            w2(32) = r.c8;
-            w2(33) = rs.area;
-            w2(34) = rs.inertia;
+            sw(sadrec::RING_CENTROID) = rs.ybar;
+            sw(sadrec::RING_THICKNESS) = shell.tr;
+            sw(sadrec::RING_HEIGHT) = shell.hr;
+            sw(sadrec::RING_STRIP_WIDTH) = rs.we;
+            sw(sadrec::RING_CENTROID_TO_SHELL) = rs.ybar * lf;
+            sw(sadrec::RING_CENTROID_TO_RIM) = rs.c2 * lf;
+            sw(sadrec::RING_K7) = r.c7;
+            sw(sadrec::RING_K8) = r.c8;
+            sw(sadrec::RING_AREA) = rs.area;
+            sw(sadrec::RING_INERTIA) = rs.inertia;
             SADDLE_SUMMARY& sum = e.saddle_summary;
             sum.word(13) = rs.sum_ad2;
             sum.word(14) = rs.As;
@@ -345,21 +352,27 @@ void B_ZICCAL(ZickArgs& a) {
         }
         // 15. Stresses with pressure.
         for (int k = 0; k < 2; ++k) {
-            w1(23 + k) = w1(3 + k) + w1(38);
-            w1(25 + k) = w1(5 + k) + w1(38);
-            w1(30 + k) = w1(15 + k) + w1(39 + k);
+            sw(sadrec::BEND_SADDLE_FIRST + k) =
+                sw(sadrec::BEND_SADDLE_PLAIN_FIRST + k) + sw(sadrec::PRESSURE_STRESS);
+            sw(sadrec::BEND_MID_FIRST + k) =
+                sw(sadrec::BEND_MID_PLAIN_FIRST + k) + sw(sadrec::PRESSURE_STRESS);
+            sw(sadrec::HEAD_STRESS_FIRST + k) =
+                sw(sadrec::HEAD_ADDED_FIRST + k) + sw(sadrec::HEAD_PRESSURE_STRESS_FIRST + k);
         }
         // 16. Checks.
         bool over = false, restart = false;
         for (int k = 0; k < 2; ++k) {
-            if (al.Sb < w1(23 + k) * s || al.Sb < w1(25 + k) * s) over = true;
-            if (0.8f * al.S1 < w1(7 + k) * s) over = true;
-            if (w1(13 + k) * s < -1.25f * al.S1) over = true;
-            if (0.8f * al.S1 < w1(11 + k) * s) over = true;
-            if (1.25f * al.Sb < w1(30 + k) * s) over = true;
-            if (0.8f * al.S1 < w1(9 + k) * s) over = true;
+            if (al.Sb < sw(sadrec::BEND_SADDLE_FIRST + k) * s ||
+                al.Sb < sw(sadrec::BEND_MID_FIRST + k) * s)
+                over = true;
+            if (0.8f * al.S1 < sw(sadrec::SHEAR_FIRST + k) * s) over = true;
+            if (sw(sadrec::HORN_FIRST + k) * s < -1.25f * al.S1) over = true;
+            if (0.8f * al.S1 < sw(sadrec::SHEAR_SHELL_FIRST + k) * s) over = true;
+            if (1.25f * al.Sb < sw(sadrec::HEAD_STRESS_FIRST + k) * s) over = true;
+            if (0.8f * al.S1 < sw(sadrec::SHEAR_HEAD_FIRST + k) * s) over = true;
         }
-        if (0.5f * al.Sy < w1(17) * s || 0.5f * al.Sy < w1(18) * s) {
+        if (0.5f * al.Sy < sw(sadrec::RING_COMPRESSION_FIRST) * s ||
+            0.5f * al.Sy < sw(sadrec::RING_COMPRESSION_FIRST + 1) * s) {
             if (tw <= 0 && pass < kPassLimit)
                 restart = true;
             else
@@ -422,15 +435,15 @@ void B_ZICCAL(ZickArgs& a) {
     // 20. Finish.
     ZDIMJ(7) = tw * (RC(rc::UNIT_SYSTEM) >= 2 ? 25.4f : 1.0f);
     if (ZDIMJ(7) > 0) ZDIMF(121) = ZDIMJ(7);
-    w1(22) = tw;
-    w1(1) = dist[0];
-    w1(2) = dist[1];
-    w2(1) = a.theta;
-    w2(2) = c;
-    w2(4) = wp * lf;
-    w2(5) = RC(70);
-    w2(6) = Di;
-    w2(7) = E;
+    sw(sadrec::WEAR_PLATE_THICKNESS) = tw;
+    sw(sadrec::DISTANCE_FIRST) = dist[0];
+    sw(sadrec::DISTANCE_FIRST + 1) = dist[1];
+    sw(sadrec::CONTACT_ANGLE) = a.theta;
+    sw(sadrec::SHELL_CORROSION) = c;
+    sw(sadrec::WEAR_PLATE_WIDTH) = wp * lf;
+    sw(sadrec::DESIGN_PRESSURE) = RC(70);
+    sw(sadrec::SHELL_INSIDE_DIAMETER) = Di;
+    sw(sadrec::SHELL_JOINT_EFFICIENCY) = E;
     // The ring section for the Division 2 saddle check, job units.
     {
         Cells<float, DIV2_SADDLE_DATA::kWords>& d = e.div2_saddle.word;
@@ -438,13 +451,13 @@ void B_ZICCAL(ZickArgs& a) {
         d(4) = rs.area * lf * lf;
         d(5) = rs.we * lf;
         d(6) = ts * lf;
-        d(7) = w2(26) * lf;
-        d(8) = w2(27) * lf;
+        d(7) = sw(sadrec::RING_THICKNESS) * lf;
+        d(8) = sw(sadrec::RING_HEIGHT) * lf;
         d(9) = rs.c1 * lf;
         d(10) = rs.c2 * lf;
         d(11) = rs.ybar * lf;
         d(12) = rs.inertia * lf * lf * lf * lf;
-        d(13) = w2(36);
+        d(13) = sw(sadrec::RING_MATERIAL);
         d(14) = ring_s;
     }
     A(16, 47) = res[0].alpha;

@@ -97,7 +97,7 @@ bool flanged(int config) {
 
 struct Condition {
     TemaFactorF fg;
-    float pb1 = 0, pb2 = 0;          // bolting pressures of the two moments
+    float pbt = 0, pbs = 0;          // bolting pressures of Mo and of Mg
     float ps = 0, pt = 0;            // plain pressures
     float ps_eff = 0, pt_eff = 0;    // effective pressures
     float ps_gov = 0, pt_gov = 0;    // governing pressures
@@ -177,14 +177,19 @@ bool stat_pass() {
         out2(16) = s.room;
     }
 
-    // 4. RCB-7.1341 bolting pressures of a tubesheet extended as a flange.
-    const float m1 = arg(19), m2 = arg(20), g_flange = arg(31);
+    // 4. RCB-7.1341 equivalent bolting pressures of a tubesheet extended as
+    // a flange, PB = 6.2 M / (F^2 G^3): PBt of the operating moment Mo, which
+    // acts with the tube-side pressure, and PBs of the gasket-seating moment
+    // Mg, which acts against the shell-side pressure (none in configuration
+    // 8). Each is stored under its own name: the pages print PBs beside
+    // P = Ps - PBs and PBt beside P = Pt + PBt.
+    const float mo = arg(19), mg = arg(20), g_flange = arg(31);
     if (is_flanged && trunc_to_int(RC(24)) != 3) {
         for (int k = 0; k < 2; ++k) {
-            c[k].pb1 = tema_bolting_pressure(m1, c[k].fg.f, g_flange);
-            c[k].pb2 = config == 8 ? 0.0f : tema_bolting_pressure(m2, c[k].fg.f, g_flange);
-            out(tsr::PBS_FIRST + k) = c[k].pb1;
-            out(tsr::PBT_FIRST + k) = c[k].pb2;
+            c[k].pbt = tema_bolting_pressure(mo, c[k].fg.f, g_flange);
+            c[k].pbs = config == 8 ? 0.0f : tema_bolting_pressure(mg, c[k].fg.f, g_flange);
+            out(tsr::PBS_FIRST + k) = c[k].pbs;
+            out(tsr::PBT_FIRST + k) = c[k].pbt;
         }
     }
 
@@ -215,8 +220,8 @@ bool stat_pass() {
             const TemaTsPressures sp = tema_side_pressures(ps, pt);
             q.ps = sp.shell;
             q.pt = sp.tube;
-            q.ps_eff = sp.shell - q.pb2;
-            q.pt_eff = sp.tube + q.pb1;
+            q.ps_eff = sp.shell - q.pbs;
+            q.pt_eff = sp.tube + q.pbt;
             q.ps_gov = larger_magnitude(q.ps, q.ps_eff);
             q.pt_gov = larger_magnitude(q.pt, q.pt_eff);
         }
@@ -264,7 +269,7 @@ bool stat_pass() {
     // tubesheet of type 3 or 4; none with the front head 34. With the
     // bolting pressure added a side gets its own bending and shear
     // thickness, the larger bending one being the flanged extension's.
-    const float m_large = std::max(m1, m2);
+    const float m_large = std::max(mo, mg);
     if (config == 1) {
         const bool clamped = trunc_to_int(arg(34)) != 34;
         if (clamped && (arg(23) == 1.0f || tema_class == 3)) {
@@ -330,7 +335,7 @@ bool stat_pass() {
         out(56) = g;
         if (trunc_to_int(RC(24)) != 3 && X(202) != 8.0f) {
             float m_out = 0, s_out = 0, t = 0;
-            if (B_TEMA_LOG_THICK(a_od, g, m1, m2, s.design, m_out, s_out, t)) {
+            if (B_TEMA_LOG_THICK(a_od, g, mo, mg, s.design, m_out, s_out, t)) {
                 out(53) = out(tsr::FLANGED_EXT_THICKNESS) = t;
                 out(tsr::EFFECTIVE_THICKNESS) = std::max(out(tsr::EFFECTIVE_THICKNESS), t);
             }
@@ -345,8 +350,8 @@ bool stat_pass() {
     }
 
     // Record words that restate the inputs.
-    out(47) = m1;
-    out(48) = m2;
+    out(47) = mo;
+    out(48) = mg;
     out(49) = arg(14);
     out(50) = dl;
     out(51) = ca_s;

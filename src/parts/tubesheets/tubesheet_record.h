@@ -16,10 +16,13 @@ inline constexpr int TEMA_MAP = 110;
 // B_STAT stores it (words 1 to 200, cleared before each pass); pairs hold
 // the uncorroded value first and the corroded value second.
 //
-// Equivalent bolting pressures of RCB-7.1341, shell side PBs (37, 38) and
-// tube side PBt (39, 40): stored only for a tubesheet that works as a
-// flange (extended as a flange, or configuration 3), and not under code
-// option 3; 0 (no bolting pressure) otherwise.
+// Equivalent bolting pressures of RCB-7.1341, PB = 6.2 M / (F^2 G^3):
+// shell side PBs (37, 38) of the gasket-seating moment Mg, which acts
+// against the shell-side pressure, and tube side PBt (39, 40) of the
+// operating moment Mo, which acts with the tube-side pressure; stored only
+// for a tubesheet that works as a flange (extended as a flange, or
+// configuration 3), and not under code option 3; 0 (no bolting pressure)
+// otherwise.
 inline constexpr int PBS_FIRST = 37;
 inline constexpr int PBT_FIRST = 39;
 // The effective pressures P of the bending and shear formulas, new and

@@ -28,128 +28,164 @@ constexpr std::string_view kForce = "D00L55";
 constexpr std::string_view kInertia = "D00L56";
 constexpr FieldRule kDash = FieldRule::Positive;
 
-float word(int r, int w) {
-    return engine().records.read.word(100 * (r - 1) + w);
+// A word of the saddle record in the read buffers (sadrec names).
+float sw(int w) {
+    return engine().records.read.word(w);
 }
 
 enum : int { kContact, kRib, kBolt, kShearNote, kVerdict1, kVerdict2, kVerdict3 };
 
 // B_AC0047: saddle geometry and the horizontal loads.
-constexpr std::array<PageField, 27> kSaddleLoads{rec(2, 50, "E00A8100", kLen),
-                                                 rec(2, 59, "E00A8100", kLen),
-                                                 rec(3, 53, "E00A8100", kLen),
-                                                 rec(2, 54, "E00A8100", kLen),
-                                                 rec(2, 55, "E00A8100", kLen),
-                                                 rec(2, 75, "E00A8100", kLen),
-                                                 rec(2, 52, "E00A8100", kLen),
-                                                 rec(2, 98, "E00A8100", kLen),
-                                                 rec(2, 53, "E00L0000"),
-                                                 rec(2, 51, "E00A8100", kLen),
-                                                 rec(1, 35, "E00L4400"),
-                                                 rec(2, 100, "E00L4400"),
-                                                 rec(2, 99, "E00L4400"),
-                                                 rec(2, 60, "E00A8100", kLen),
-                                                 rec(2, 95, "E00A0200", kStress),
-                                                 rec(3, 54, "E00A8100", kLen),
-                                                 rec(3, 44, "E00A8100", kLen),
-                                                 rec(2, 49, "E00A0000", kForce),
-                                                 rec(3, 4, "E00L3300"),
-                                                 txt(kContact, "W00L28"),
-                                                 rec(2, 46, "E00A0000", kForce),
-                                                 rec(2, 47, "E00A0000", kForce),
-                                                 rec(3, 52, "E00A0000", kForce, kDash),
-                                                 rec(2, 48, "E00A0000", kForce),
-                                                 rec(2, 76, "E00L4400"),
-                                                 rec(2, 77, "E00A0000", kForce),
-                                                 rec(2, 82, "E00A2000", kArea)};
+constexpr std::array<PageField, 27> kSaddleLoads{
+    srec(sadrec::BASE_WIDTH, "E00A8100", kLen),
+    srec(sadrec::BASE_DEPTH, "E00A8100", kLen),
+    srec(sadrec::RIB_THICKNESS_GIVEN, "E00A8100", kLen),
+    srec(sadrec::RIB_THICKNESS, "E00A8100", kLen),
+    srec(sadrec::BASE_THICKNESS, "E00A8100", kLen),
+    srec(sadrec::WEAR_THICKNESS, "E00A8100", kLen),
+    srec(sadrec::BASE_TO_SHELL, "E00A8100", kLen),
+    srec(sadrec::CORRODED_SHELL, "E00A8100", kLen),
+    srec(sadrec::RIB_COUNT, "E00L0000"),
+    srec(sadrec::AXIS_HEIGHT, "E00A8100", kLen),
+    srec(sadrec::ALPHA, "E00L4400"),
+    srec(sadrec::BETA_RADIANS, "E00L4400"),
+    srec(sadrec::THETA_RADIANS, "E00L4400"),
+    srec(sadrec::WEB_WIDTH, "E00A8100", kLen),
+    srec(sadrec::SADDLE_YIELD, "E00A0200", kStress),
+    srec(sadrec::INSIDE_RADIUS, "E00A8100", kLen),
+    srec(sadrec::OUTSIDE_RADIUS, "E00A8100", kLen),
+    srec(sadrec::SADDLE_LOAD, "E00A0000", kForce),
+    srec(sadrec::FRICTION, "E00L3300"),
+    txt(kContact, "W00L28"),
+    srec(sadrec::FRICTION_FORCE, "E00A0000", kForce),
+    srec(sadrec::LONGITUDINAL_FORCE, "E00A0000", kForce),
+    srec(sadrec::BUNDLE_PULL, "E00A0000", kForce, kDash),
+    srec(sadrec::HORIZONTAL_FORCE, "E00A0000", kForce),
+    srec(sadrec::SPLITTING_K, "E00L4400"),
+    srec(sadrec::SPLITTING_FORCE, "E00A0000", kForce),
+    srec(sadrec::AREA_SADDLE, "E00A2000", kArea)};
 constexpr std::array<FieldBlock, 1> kSaddleLoadsBlocks{kSaddleLoads};
 constexpr std::array<std::string_view, 1> kSaddleLoadsKeys{"B_AC0047"};
 
 // B_AC0048: the splitting force and the bending of saddle and base plate.
 constexpr std::array<PageField, 17> kSplitting{
-    rec(2, 84, "E00A0200", kStress),  rec(2, 96, "E00A0200", kStress),
-    txt(kVerdict1, "W00L10"),         rec(2, 87, "E00A8100", kLen),
-    rec(2, 88, "E00A0200", kMoment),  rec(3, 1, "E00A8100", kLen),
-    rec(2, 86, "E00A2200", kInertia), rec(2, 89, "E00A0200", kStress),
-    rec(2, 97, "E00A0200", kStress),  txt(kVerdict2, "W00L10"),
-    rec(2, 69, "E00A2200", kArea),    rec(2, 70, "E00A0200", kStress),
-    rec(2, 71, "E00A0200", kMoment),  rec(2, 72, "E00A2200", kModulus),
-    rec(2, 73, "E00A0200", kStress),  rec(2, 97, "E00A0200", kStress),
+    srec(sadrec::SPLITTING_STRESS, "E00A0200", kStress),
+    srec(sadrec::SADDLE_SHEAR_ALLOWABLE, "E00A0200", kStress),
+    txt(kVerdict1, "W00L10"),
+    srec(sadrec::SECTION_FIBRE, "E00A8100", kLen),
+    srec(sadrec::SECTION_MOMENT, "E00A0200", kMoment),
+    srec(sadrec::CENTROID_COPY, "E00A8100", kLen),
+    srec(sadrec::SECTION_INERTIA, "E00A2200", kInertia),
+    srec(sadrec::SECTION_BENDING, "E00A0200", kStress),
+    srec(sadrec::SADDLE_BENDING_ALLOWABLE, "E00A0200", kStress),
+    txt(kVerdict2, "W00L10"),
+    srec(sadrec::BASE_AREA, "E00A2200", kArea),
+    srec(sadrec::BASE_BEARING, "E00A0200", kStress),
+    srec(sadrec::BEAM_MOMENT, "E00A0200", kMoment),
+    srec(sadrec::BASE_MODULUS, "E00A2200", kModulus),
+    srec(sadrec::BEAM_STRESS, "E00A0200", kStress),
+    srec(sadrec::SADDLE_BENDING_ALLOWABLE, "E00A0200", kStress),
     txt(kVerdict3, "W00L10")};
 constexpr std::array<FieldBlock, 1> kSplittingBlocks{kSplitting};
 constexpr std::array<std::string_view, 1> kSplittingKeys{"B_AC0048"};
 
 // B_AC0049: ribs and web; the load per unit length prints after its units
 // in rich text.
-constexpr std::array<PageField, 6> kRibHead{
-    rec(2, 57, "E00A8100", kLen), rec(2, 56, "E00A8100", kLen), rec(2, 58, "E00A8100", kLen),
-    txt(kRib, "W00L14"),          rec(2, 61, "E00A8100", kLen), rec(2, 62, "E00A8100", kLen)};
+constexpr std::array<PageField, 6> kRibHead{srec(sadrec::RIB_THICKNESS_3, "E00A8100", kLen),
+                                            srec(sadrec::RIB_THICKNESS_2, "E00A8100", kLen),
+                                            srec(sadrec::WEB_LENGTH, "E00A8100", kLen),
+                                            txt(kRib, "W00L14"),
+                                            srec(sadrec::RIB_LENGTH, "E00A8100", kLen),
+                                            srec(sadrec::LOADED_LENGTH, "E00A8100", kLen)};
 constexpr std::array<PageField, 3> kLineLoad{unit_name(kForce), unit_name(kLen),
-                                             rec(2, 63, "E00L2200")};
-constexpr std::array<PageField, 3> kRichLineLoad{rec(2, 63, "E00L2200"), unit_name(kForce),
-                                                 unit_name(kLen)};
+                                             srec(sadrec::LINE_LOAD, "E00L2200")};
+constexpr std::array<PageField, 3> kRichLineLoad{srec(sadrec::LINE_LOAD, "E00L2200"),
+                                                 unit_name(kForce), unit_name(kLen)};
 constexpr std::array<PageField, 10> kRibTail{
-    rec(2, 64, "E00A8100", kLen),        rec(2, 65, "E00A8100", kLen),
-    rec(2, 66, "E00A2200", kStress),     rec(2, 67, "E00A0000", kForce),
-    rec(2, 68, "E00A0200", kStress),     rec(2, 97, "E00A0200", kStress),
-    rec(2, 90, "E00A0200", kStress),     txt(kVerdict1, "W00L10"),
-    rec(2, 91, "E00A8100", kLen, kDash), rec(2, 92, "E00A8100", kLen, kDash)};
+    srec(sadrec::RIBS_AND_BASE, "E00A8100", kLen),
+    srec(sadrec::OVERHANG, "E00A8100", kLen),
+    srec(sadrec::BEARING_PRESSURE, "E00A2200", kStress),
+    srec(sadrec::STRIP_MOMENT, "E00A0000", kForce),
+    srec(sadrec::STRIP_STRESS, "E00A0200", kStress),
+    srec(sadrec::SADDLE_BENDING_ALLOWABLE, "E00A0200", kStress),
+    srec(sadrec::LARGEST_BENDING, "E00A0200", kStress),
+    txt(kVerdict1, "W00L10"),
+    srec(sadrec::WEB_WIDTH_REQUIRED, "E00A8100", kLen, kDash),
+    srec(sadrec::WEB_WIDTH_USED, "E00A8100", kLen, kDash)};
 constexpr std::array<FieldBlock, 3> kRibsBlocks{kRibHead, kLineLoad, kRibTail};
 constexpr std::array<std::string_view, 1> kRibsKeys{"B_AC0049"};
 
 // B_AC0050: wear plate and anchor bolts.
-constexpr std::array<PageField, 13> kBoltData{rec(2, 93, "E00A8100", kLen, kDash),
-                                              rec(2, 94, "E00A8100", kLen, kDash),
-                                              rec(2, 74, "E00A8100", kLen, kDash),
-                                              rec(2, 75, "E00A8100", kLen, kDash),
-                                              txt(kBolt, "W00L75"),
-                                              rec(3, 14, "E00A0000", kForce),
-                                              rec(3, 55, "E00A0000", kForce),
-                                              rec(3, 46, "E00A8100", kLen),
-                                              rec(3, 56, "E00A8100", kArea),
-                                              rec(3, 47, "E00A8100", kStress),
-                                              rec(3, 2, "E00L0000"),
-                                              rec(3, 57, "E00A8100", kStress),
-                                              rec(3, 58, "E00L2200")};
-constexpr std::array<PageField, 2> kGivenShear{txt(kShearNote, "W00L25"),
-                                               rec(3, 59, "E00A8100", kStress)};
+constexpr std::array<PageField, 13> kBoltData{
+    srec(sadrec::WEAR_WIDTH_NEEDED, "E00A8100", kLen, kDash),
+    srec(sadrec::WEAR_WIDTH_USED, "E00A8100", kLen, kDash),
+    srec(sadrec::WEAR_THICKNESS_REQUIRED, "E00A8100", kLen, kDash),
+    srec(sadrec::WEAR_THICKNESS, "E00A8100", kLen, kDash),
+    txt(kBolt, "W00L75"),
+    srec(sadrec::SUPPORT_LOAD, "E00A0000", kForce),
+    srec(sadrec::HALF_OPERATING_WEIGHT, "E00A0000", kForce),
+    srec(sadrec::BOLT_DIAMETER, "E00A8100", kLen),
+    srec(sadrec::BOLT_AREA, "E00A8100", kArea),
+    srec(sadrec::BOLT_ALLOWABLE, "E00A8100", kStress),
+    srec(sadrec::BOLT_COUNT, "E00L0000"),
+    srec(sadrec::BOLT_YIELD, "E00A8100", kStress),
+    srec(sadrec::BOLT_SHEAR_FACTOR, "E00L2200")};
+constexpr std::array<PageField, 2> kGivenShear{
+    txt(kShearNote, "W00L25"), srec(sadrec::BOLT_SHEAR_ALLOWABLE, "E00A8100", kStress)};
 constexpr std::array<PageField, 2> kNoGivenShear{lit("W00L01", " "), lit("W00L01", " ")};
-constexpr std::array<PageField, 9> kBoltLoads{rec(3, 3, "E00A0200", kForce, kDash),
-                                              rec(3, 5, "E00A0000", kForce),
-                                              rec(3, 48, "E00A0000", kForce),
-                                              txt(kVerdict1, "W00L10"),
-                                              rec(3, 12, "E00A0000", kForce),
-                                              rec(3, 10, "E00A0000", kMoment),
-                                              rec(3, 11, "E00A8100", kLen),
-                                              rec(3, 13, "E00A8100", kLen),
-                                              rec(3, 50, "E00A0000", kForce, FieldRule::NonZero)};
+constexpr std::array<PageField, 9> kBoltLoads{
+    srec(sadrec::BOLT_UPLIFT, "E00A0200", kForce, kDash),
+    srec(sadrec::BOLT_SHEAR, "E00A0000", kForce),
+    srec(sadrec::BOLT_SHEAR_CAPACITY, "E00A0000", kForce),
+    txt(kVerdict1, "W00L10"),
+    srec(sadrec::TRANSVERSE_FORCE, "E00A0000", kForce),
+    srec(sadrec::TRANSVERSE_MOMENT, "E00A0000", kMoment),
+    srec(sadrec::ECCENTRICITY, "E00A8100", kLen),
+    srec(sadrec::KERN, "E00A8100", kLen),
+    srec(sadrec::BOLT_TENSION, "E00A0000", kForce, FieldRule::NonZero)};
 constexpr std::array<FieldBlock, 3> kWearBoltsBlocks{kBoltData, kGivenShear, kBoltLoads};
 constexpr std::array<std::string_view, 1> kWearBoltsKeys{"B_AC0050"};
 
 // B_AC0051: the web as a column.
 constexpr std::array<PageField, 19> kWebColumn{
-    rec(3, 15, "E00A8100", kLen),     rec(3, 16, "E00A8100", kLen),
-    rec(3, 17, "E00A2000", kArea),    rec(3, 18, "E00A0000", kForce),
-    rec(3, 19, "E00A2000", kArea),    rec(3, 20, "E00A0200", kStress),
-    rec(3, 21, "E00A2000", kInertia), rec(3, 22, "E00A8100", kLen),
-    rec(3, 23, "E00A8100", kLen),     rec(3, 25, "E00L1100"),
-    rec(3, 26, "E00A2200", kForce),   rec(3, 27, "E00A0000", kMoment),
-    rec(3, 28, "E00A8100", kLen),     rec(3, 29, "E00A0200", kStress),
-    rec(3, 30, "E00A0200", kStress),  rec(3, 31, "E00A0200", kStress),
-    rec(3, 24, "E00L2200"),           rec(3, 32, "E00L2200"),
+    srec(sadrec::RIB_DEPTH, "E00A8100", kLen),
+    srec(sadrec::RIB_SPACING, "E00A8100", kLen),
+    srec(sadrec::INNER_LOADED_AREA, "E00A2000", kArea),
+    srec(sadrec::INNER_LOAD, "E00A0000", kForce),
+    srec(sadrec::INNER_AREA, "E00A2000", kArea),
+    srec(sadrec::INNER_AXIAL_STRESS, "E00A0200", kStress),
+    srec(sadrec::RIB_INERTIA, "E00A2000", kInertia),
+    srec(sadrec::RIB_GYRATION, "E00A8100", kLen),
+    srec(sadrec::INNER_HEIGHT, "E00A8100", kLen),
+    srec(sadrec::INNER_SLENDERNESS, "E00L1100"),
+    srec(sadrec::LOAD_SHARE, "E00A2200", kForce),
+    srec(sadrec::INNER_MOMENT, "E00A0000", kMoment),
+    srec(sadrec::INNER_FIBRE, "E00A8100", kLen),
+    srec(sadrec::INNER_BENDING, "E00A0200", kStress),
+    srec(sadrec::INNER_COMPRESSION_ALLOWABLE, "E00A0200", kStress),
+    srec(sadrec::RIB_BENDING_ALLOWABLE, "E00A0200", kStress),
+    srec(sadrec::LENGTH_FACTOR, "E00L2200"),
+    srec(sadrec::INNER_INTERACTION, "E00L2200"),
     txt(kVerdict1, "W00L10")};
 constexpr std::array<FieldBlock, 1> kWebColumnBlocks{kWebColumn};
 constexpr std::array<std::string_view, 1> kWebColumnKeys{"B_AC0051"};
 
 // B_AC0068: the outer ribs as columns.
 constexpr std::array<PageField, 14> kRibColumn{
-    rec(3, 33, "E00A2000", kArea),   rec(3, 34, "E00A0000", kForce),
-    rec(3, 35, "E00A2000", kArea),   rec(3, 36, "E00A0200", kStress),
-    rec(3, 37, "E00A8100", kLen),    rec(3, 38, "E00L1100"),
-    rec(3, 26, "E00A2200", kForce),  rec(3, 39, "E00A0000", kMoment),
-    rec(3, 40, "E00A8100", kLen),    rec(3, 41, "E00A0200", kStress),
-    rec(3, 42, "E00A0200", kStress), rec(3, 31, "E00A0200", kStress),
-    rec(3, 43, "E00L2200"),          txt(kVerdict1, "W00L10")};
+    srec(sadrec::OUTER_LOADED_AREA, "E00A2000", kArea),
+    srec(sadrec::OUTER_LOAD, "E00A0000", kForce),
+    srec(sadrec::OUTER_AREA, "E00A2000", kArea),
+    srec(sadrec::OUTER_AXIAL_STRESS, "E00A0200", kStress),
+    srec(sadrec::OUTER_HEIGHT, "E00A8100", kLen),
+    srec(sadrec::OUTER_SLENDERNESS, "E00L1100"),
+    srec(sadrec::LOAD_SHARE, "E00A2200", kForce),
+    srec(sadrec::OUTER_MOMENT, "E00A0000", kMoment),
+    srec(sadrec::OUTER_FIBRE, "E00A8100", kLen),
+    srec(sadrec::OUTER_BENDING, "E00A0200", kStress),
+    srec(sadrec::OUTER_COMPRESSION_ALLOWABLE, "E00A0200", kStress),
+    srec(sadrec::RIB_BENDING_ALLOWABLE, "E00A0200", kStress),
+    srec(sadrec::OUTER_INTERACTION, "E00L2200"),
+    txt(kVerdict1, "W00L10")};
 constexpr std::array<FieldBlock, 1> kRibColumnBlocks{kRibColumn};
 constexpr std::array<std::string_view, 1> kRibColumnKeys{"B_AC0068"};
 
@@ -190,10 +226,11 @@ const PageTable kWebColumnTable{kWebColumnKeys, kWebColumnBlocks};
 const PageTable kRibColumnTable{kRibColumnKeys, kRibColumnBlocks};
 
 void send_design_pages(std::string_view mode, bool rich) {
-    const std::string contact = bvos_text(2, 41 + static_cast<int>(trunc_to_int64(word(3, 49))));
-    const std::string bolt = material_name(word(3, 45));
+    const std::string contact =
+        bvos_text(2, 41 + static_cast<int>(trunc_to_int64(sw(sadrec::BEARING_SURFACE))));
+    const std::string bolt = material_name(sw(sadrec::BOLT_MATERIAL));
     const std::string shear_note = bvos_text(1, 115);
-    const RibText rib = rib_text(trunc_to_int64(word(2, 53)));
+    const RibText rib = rib_text(trunc_to_int64(sw(sadrec::RIB_COUNT)));
     PageValues v;
     v.text[kContact] = std::string_view(contact).substr(0, 4);
     v.text[kRib] = rich ? rib.tag : rib.plain;
@@ -203,29 +240,34 @@ void send_design_pages(std::string_view mode, bool rich) {
     B_PAGE_HEADING(1, -2);
     send_page(mode, "B_AC0047", kSaddleLoadsTable, v);
     PageValues s = v;
-    s.text[kVerdict1] = verdict(word(2, 84), word(2, 84), word(2, 96), Check::Above);
-    s.text[kVerdict2] = verdict(word(2, 89), word(2, 89), word(2, 97), Check::Above);
-    s.text[kVerdict3] = verdict(word(2, 73), word(2, 73), word(2, 97), Check::Above);
+    s.text[kVerdict1] = verdict(sw(sadrec::SPLITTING_STRESS), sw(sadrec::SPLITTING_STRESS),
+                                sw(sadrec::SADDLE_SHEAR_ALLOWABLE), Check::Above);
+    s.text[kVerdict2] = verdict(sw(sadrec::SECTION_BENDING), sw(sadrec::SECTION_BENDING),
+                                sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above);
+    s.text[kVerdict3] = verdict(sw(sadrec::BEAM_STRESS), sw(sadrec::BEAM_STRESS),
+                                sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above);
     send_page(mode, "B_AC0048", kSplittingTable, s);
 
     B_PAGE_HEADING(1, -2);
     PageValues r = v;
-    r.text[kVerdict1] = verdict(word(2, 90), word(2, 90), word(2, 97), Check::Above);
+    r.text[kVerdict1] = verdict(sw(sadrec::LARGEST_BENDING), sw(sadrec::LARGEST_BENDING),
+                                sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above);
     const std::array<FieldBlock, 3> rib_standin{
         {{}, rich ? FieldBlock{kRichLineLoad} : FieldBlock{}}};
     send_page(mode, "B_AC0049", kRibsTable, r, rib_standin);
     PageValues b = v;
-    b.text[kVerdict1] = verdict(word(3, 5), word(3, 5), word(3, 48), Check::Above);
+    b.text[kVerdict1] = verdict(sw(sadrec::BOLT_SHEAR), sw(sadrec::BOLT_SHEAR),
+                                sw(sadrec::BOLT_SHEAR_CAPACITY), Check::Above);
     const std::array<FieldBlock, 3> bolt_standin{
         {{}, X(1057) > 0 ? FieldBlock{} : FieldBlock{kNoGivenShear}}};
     send_page(mode, "B_AC0050", kWearBoltsTable, b, bolt_standin);
 
     B_PAGE_HEADING(1, -2);
     PageValues c = v;
-    c.text[kVerdict1] = ratio_verdict(word(3, 32));
+    c.text[kVerdict1] = ratio_verdict(sw(sadrec::INNER_INTERACTION));
     send_page(mode, "B_AC0051", kWebColumnTable, c);
-    if (word(2, 53) > 1) {
-        c.text[kVerdict1] = ratio_verdict(word(3, 43));
+    if (sw(sadrec::RIB_COUNT) > 1) {
+        c.text[kVerdict1] = ratio_verdict(sw(sadrec::OUTER_INTERACTION));
         send_page(mode, "B_AC0068", kRibColumnTable, c);
     }
 }

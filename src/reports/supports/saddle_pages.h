@@ -6,9 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "parts/assembly/saddle_record.h"
 #include "reports/page/page_engine.h"
 
 namespace hx::saddle {
+
+// A field from a word of the saddle record (component 47), named by its
+// sadrec word counted through the records.
+constexpr PageField srec(int word, std::string_view code, std::string_view unit = {},
+                         FieldRule rule = FieldRule::Always) {
+    return rec(sadrec::record_of(word), sadrec::word_in_record(word), code, unit, rule);
+}
 
 // Send the head blocks of `table` under `key`; where `standin` holds a
 // non-empty block of the same size at a block's place, that block is sent

@@ -57,11 +57,9 @@ Factors factors() {
     return f;
 }
 
-float w1(int w) {
+// A word of the saddle record in the read buffers (sadrec names).
+float sw(int w) {
     return engine().records.read.word(w);
-}
-float w2(int w) {
-    return engine().records.read.word(100 + w);
 }
 
 constexpr PageField dash3() {
@@ -134,23 +132,25 @@ constexpr std::array<PageField, 9> kShellData{val(kR, "E00A4100", kLen),
                                               val(kLoadSum, "E00A0000", kForce),
                                               val(kLoadWeight, "E00A0000", kForce),
                                               val(kLoadWind, "E00A0000", kForce),
-                                              rec(1, 45, "E00A4100", kLen),
-                                              rec(1, 35, "E00L4400"),
-                                              rec(1, 36, "E00L1100"),
-                                              rec(1, 37, "E00L4400"),
+                                              srec(sadrec::TANGENT_LENGTH, "E00A4100", kLen),
+                                              srec(sadrec::ALPHA, "E00L4400"),
+                                              srec(sadrec::BETA_DEGREES, "E00L1100"),
+                                              srec(sadrec::DELTA, "E00L4400"),
                                               val(kShell, "E00A8100", kLen)};
 constexpr std::array<PageField, 1> kWearThickness{val(kWear, "E00A8100", kLen)};
 constexpr std::array<PageField, 1> kDash3{dash3()};
 constexpr std::array<PageField, 2> kDash3x2{dash3(), dash3()};
 constexpr std::array<PageField, 4> kBandData{
-    val(kCorrosion, "E00A8100", kLen), val(kWord3, "E00A8100", kLen), rec(2, 59, "E00A8100", kLen),
-    val(kBand, "E00A8100", kLen)};
-constexpr std::array<PageField, 1> kB1{rec(2, 4, "E00A8100", kLen)};
-constexpr std::array<PageField, 7> kDesignData{
-    rec(2, 1, "E00L1100"),          val(kPressure, "E00A2300", kStress),
-    val(kInside, "E00A8100", kLen), rec(2, 7, "E00L2200"),
-    rec(2, 12, "E00L2200"),         val(kHead1, "E00A8100", kLen),
-    val(kHead2, "E00A8100", kLen)};
+    val(kCorrosion, "E00A8100", kLen), val(kWord3, "E00A8100", kLen),
+    srec(sadrec::BASE_DEPTH, "E00A8100", kLen), val(kBand, "E00A8100", kLen)};
+constexpr std::array<PageField, 1> kB1{srec(sadrec::WEAR_PLATE_WIDTH, "E00A8100", kLen)};
+constexpr std::array<PageField, 7> kDesignData{srec(sadrec::CONTACT_ANGLE, "E00L1100"),
+                                               val(kPressure, "E00A2300", kStress),
+                                               val(kInside, "E00A8100", kLen),
+                                               srec(sadrec::SHELL_JOINT_EFFICIENCY, "E00L2200"),
+                                               srec(sadrec::HEAD_JOINT_EFFICIENCY, "E00L2200"),
+                                               val(kHead1, "E00A8100", kLen),
+                                               val(kHead2, "E00A8100", kLen)};
 constexpr std::array<PageField, 1> kHeadDia{val(kHeadDiameter, "E00A8200", kLen)};
 constexpr std::array<PageField, 7> kLoads{val(kHeadCorrosion, "E00A8100", kLen),
                                           val(kQ1, "E00L0000"),
@@ -161,8 +161,9 @@ constexpr std::array<PageField, 7> kLoads{val(kHeadCorrosion, "E00A8100", kLen),
                                           unit_name(kLen)};
 constexpr std::array<PageField, 2> kHeadDepths{val(kH1, "E00L4000"), val(kH2, "E00L4000")};
 constexpr std::array<PageField, 5> kRatios{unit_name(kLen), val(kRatio1, "E00L4400"),
-                                           val(kRatio2, "E00L4400"), rec(1, 19, "E00L4400"),
-                                           rec(1, 20, "E00L4400")};
+                                           val(kRatio2, "E00L4400"),
+                                           srec(sadrec::HORN_COEFFICIENT_FIRST, "E00L4400"),
+                                           srec(sadrec::HORN_COEFFICIENT_FIRST + 1, "E00L4400")};
 constexpr std::array<FieldBlock, 11> kGeometryBlocks{
     kSaddleName, kWearName, kShellData, kWearThickness, kBandData, kB1,
     kDesignData, kHeadDia,  kLoads,     kHeadDepths,    kRatios};
@@ -202,27 +203,28 @@ enum : int {
     kRingArea,
     kPressureRing,
 };
-constexpr std::array<PageField, 21> kRingData{txt(kRingMaterial, "W00L75"),
-                                              val(kRingWidth, "E00A8100", kLen),
-                                              val(kRingThickness, "E00A8100", kLen),
-                                              val(kRingHeight, "E00A8100", kLen),
-                                              val(kCorrodedShell, "E00A8100", kLen),
-                                              rec(2, 85, "E00A8100", kLen),
-                                              val(kRm, "E00A8100", kLen),
-                                              rec(2, 29, "E00A8100", kLen),
-                                              rec(2, 30, "E00A8100", kLen),
-                                              rec(2, 31, "E00L3300"),
-                                              rec(2, 32, "E00L3300"),
-                                              rec(2, 39, "E00A0200", kStress),
-                                              rec(2, 40, "E00A0200", kStress),
-                                              val(kAreaShell, "E00A3000", kArea),
-                                              val(kAreaRing, "E00A3000", kArea),
-                                              val(kInertiaShift, "E00L2000"),
-                                              val(kInertiaOwn, "E00L2000"),
-                                              txt(kInertiaUnit, "C00L05"),
-                                              val(kInertia, "E00L2000"),
-                                              val(kRingArea, "E00A2000", kArea),
-                                              val(kPressureRing, "E00A0200", kStress)};
+constexpr std::array<PageField, 21> kRingData{
+    txt(kRingMaterial, "W00L75"),
+    val(kRingWidth, "E00A8100", kLen),
+    val(kRingThickness, "E00A8100", kLen),
+    val(kRingHeight, "E00A8100", kLen),
+    val(kCorrodedShell, "E00A8100", kLen),
+    srec(sadrec::SECTION_CENTROID, "E00A8100", kLen),
+    val(kRm, "E00A8100", kLen),
+    srec(sadrec::RING_CENTROID_TO_SHELL, "E00A8100", kLen),
+    srec(sadrec::RING_CENTROID_TO_RIM, "E00A8100", kLen),
+    srec(sadrec::RING_K7, "E00L3300"),
+    srec(sadrec::RING_K8, "E00L3300"),
+    srec(sadrec::SHELL_YIELD, "E00A0200", kStress),
+    srec(sadrec::RING_YIELD, "E00A0200", kStress),
+    val(kAreaShell, "E00A3000", kArea),
+    val(kAreaRing, "E00A3000", kArea),
+    val(kInertiaShift, "E00L2000"),
+    val(kInertiaOwn, "E00L2000"),
+    txt(kInertiaUnit, "C00L05"),
+    val(kInertia, "E00L2000"),
+    val(kRingArea, "E00A2000", kArea),
+    val(kPressureRing, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kRingDataBlocks{kRingData};
 constexpr std::array<std::string_view, 1> kRingDataKeys{"B_MB0135"};
 
@@ -275,44 +277,50 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     PageValues v;
     v.text[kSaddleMaterial] = saddle;
     v.text[kWearMaterial] = wear;
-    const float tw = w1(22) * f.length;
-    v.value[kR] = w1(33) * f.length;
-    v.value[kLoadSum] = (w1(47) + w1(48)) * f.force;
+    const float tw = sw(sadrec::WEAR_PLATE_THICKNESS) * f.length;
+    v.value[kR] = sw(sadrec::MEAN_RADIUS) * f.length;
+    v.value[kLoadSum] = (sw(sadrec::LOAD_FIRST) + sw(sadrec::LOAD_FIRST + 1)) * f.force;
     v.value[kLoadWeight] = A(26, 129) * f.force;
     v.value[kLoadWind] = A(24, 129) * f.force;
     // The shell thickness (new) of Zick's analysis is held in inches.
-    v.value[kShell] = w1(49) * f.length;
+    v.value[kShell] = sw(sadrec::SHELL_THICKNESS) * f.length;
     v.value[kWear] = tw;
-    v.value[kCorrosion] = w2(2) * f.length;
-    v.value[kWord3] = w2(3) * f.length;
+    v.value[kCorrosion] = sw(sadrec::SHELL_CORROSION) * f.length;
+    v.value[kWord3] = sw(sadrec::EFFECTIVE_THICKNESS) * f.length;
     v.value[kBand] = A(16, 48);
-    v.value[kPressure] = trunc_to_int64(ZDIMG(123)) == 3 ? w2(5) * 0.1f : w2(5);
-    v.value[kInside] = w2(6) * f.length;
-    v.value[kHead1] = w2(9) * f.length;
-    v.value[kHead2] = w2(10) * f.length;
+    v.value[kPressure] = trunc_to_int64(ZDIMG(123)) == 3 ? sw(sadrec::DESIGN_PRESSURE) * 0.1f
+                                                         : sw(sadrec::DESIGN_PRESSURE);
+    v.value[kInside] = sw(sadrec::SHELL_INSIDE_DIAMETER) * f.length;
+    v.value[kHead1] = sw(sadrec::HEAD_THICKNESS_FIRST) * f.length;
+    v.value[kHead2] = sw(sadrec::HEAD_THICKNESS_FIRST + 1) * f.length;
     // The head diameter and corrosion allowance are copied from the head
     // record in the job's units: printed as held.
-    v.value[kHeadDiameter] = w2(8);
-    v.value[kHeadCorrosion] = w2(11);
-    v.value[kQ1] = w1(47) * f.force;
-    v.value[kQ2] = w1(48) * f.force;
-    v.value[kA1] = w1(1) * f.length;
-    v.value[kA2] = w1(2) * f.length;
-    v.value[kH1] = w1(41) * f.length;
-    v.value[kH2] = w1(42) * f.length;
-    v.value[kRatio1] = w1(33) != 0 ? w1(1) / w1(33) : 0.0f;
-    v.value[kRatio2] = w1(33) != 0 ? w1(2) / w1(33) : 0.0f;
+    v.value[kHeadDiameter] = sw(sadrec::HEAD_INSIDE_DIAMETER);
+    v.value[kHeadCorrosion] = sw(sadrec::HEAD_CORROSION);
+    v.value[kQ1] = sw(sadrec::LOAD_FIRST) * f.force;
+    v.value[kQ2] = sw(sadrec::LOAD_FIRST + 1) * f.force;
+    v.value[kA1] = sw(sadrec::DISTANCE_FIRST) * f.length;
+    v.value[kA2] = sw(sadrec::DISTANCE_FIRST + 1) * f.length;
+    v.value[kH1] = sw(sadrec::HEAD_DEPTH_FIRST) * f.length;
+    v.value[kH2] = sw(sadrec::HEAD_DEPTH_FIRST + 1) * f.length;
+    v.value[kRatio1] =
+        sw(sadrec::MEAN_RADIUS) != 0 ? sw(sadrec::DISTANCE_FIRST) / sw(sadrec::MEAN_RADIUS) : 0.0f;
+    v.value[kRatio2] = sw(sadrec::MEAN_RADIUS) != 0
+                           ? sw(sadrec::DISTANCE_FIRST + 1) / sw(sadrec::MEAN_RADIUS)
+                           : 0.0f;
     const std::array<FieldBlock, 11> standin{
         {{},
          tw > 0 ? FieldBlock{} : FieldBlock{kNoWearName},
          {},
          tw > 0 ? FieldBlock{} : FieldBlock{kDash3},
          {},
-         w2(4) > 0 ? FieldBlock{} : FieldBlock{kDash3},
+         sw(sadrec::WEAR_PLATE_WIDTH) > 0 ? FieldBlock{} : FieldBlock{kDash3},
          {},
-         w2(8) > 0 ? FieldBlock{} : FieldBlock{kDash3},
+         sw(sadrec::HEAD_INSIDE_DIAMETER) > 0 ? FieldBlock{} : FieldBlock{kDash3},
          {},
-         w1(41) > 0 || w1(42) > 0 ? FieldBlock{} : FieldBlock{kDash3x2},
+         sw(sadrec::HEAD_DEPTH_FIRST) > 0 || sw(sadrec::HEAD_DEPTH_FIRST + 1) > 0
+             ? FieldBlock{}
+             : FieldBlock{kDash3x2},
          {}}};
     send_page(mode, "B_MB0032", kGeometryTable, v, standin);
 }
@@ -320,20 +328,26 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
 // Longitudinal bending and shear (B_MB0033, or B_MB0134 with rings).
 void send_bending_page(std::string_view mode, const Factors& f, bool rings) {
     PageValues v;
-    v.value[kSigmaP] = w1(38) * RC(99);
-    v.value[kHeadP1] = w1(39) * f.stress;
-    v.value[kHeadP2] = w1(40) * f.stress;
-    put_triple(v, kT1a, kVerdict1, w1(23), w1(24), w1(32), f.stress, Check::Above);
-    put_triple(v, kT2a, kVerdict2, w1(25), w1(26), w1(32), f.stress, Check::Above);
+    v.value[kSigmaP] = sw(sadrec::PRESSURE_STRESS) * RC(99);
+    v.value[kHeadP1] = sw(sadrec::HEAD_PRESSURE_STRESS_FIRST) * f.stress;
+    v.value[kHeadP2] = sw(sadrec::HEAD_PRESSURE_STRESS_FIRST + 1) * f.stress;
+    put_triple(v, kT1a, kVerdict1, sw(sadrec::BEND_SADDLE_FIRST), sw(sadrec::BEND_SADDLE_FIRST + 1),
+               sw(sadrec::BENDING_ALLOWABLE), f.stress, Check::Above);
+    put_triple(v, kT2a, kVerdict2, sw(sadrec::BEND_MID_FIRST), sw(sadrec::BEND_MID_FIRST + 1),
+               sw(sadrec::BENDING_ALLOWABLE), f.stress, Check::Above);
     FieldBlock shear{};
     if (rings) {
-        put_triple(v, kT3a, kVerdict3, w2(13), w2(14), w1(27), f.stress, Check::Above);
+        put_triple(v, kT3a, kVerdict3, sw(sadrec::RING_SHEAR_FIRST),
+                   sw(sadrec::RING_SHEAR_FIRST + 1), sw(sadrec::SHEAR_ALLOWABLE), f.stress,
+                   Check::Above);
         // The ring-stiffened shear has no dash form: blanks when there is none.
         static constexpr std::array<PageField, 4> kBlankTriple{blank(), blank(), blank(), blank()};
-        if (!(w2(13) > 0 || w2(14) > 0)) shear = kBlankTriple;
+        if (!(sw(sadrec::RING_SHEAR_FIRST) > 0 || sw(sadrec::RING_SHEAR_FIRST + 1) > 0))
+            shear = kBlankTriple;
     } else {
-        put_triple(v, kT3a, kVerdict3, w1(7), w1(8), w1(27), f.stress, Check::Above);
-        if (!(w1(7) > 0 || w1(8) > 0)) shear = kNoTriple;
+        put_triple(v, kT3a, kVerdict3, sw(sadrec::SHEAR_FIRST), sw(sadrec::SHEAR_FIRST + 1),
+                   sw(sadrec::SHEAR_ALLOWABLE), f.stress, Check::Above);
+        if (!(sw(sadrec::SHEAR_FIRST) > 0 || sw(sadrec::SHEAR_FIRST + 1) > 0)) shear = kNoTriple;
     }
     // The pressure stresses of the heads print "---" when there is none.
     static constexpr std::array<PageField, 4> kNoHead1{val(kSigmaP, "E00A0200", kStress), dash3(),
@@ -345,7 +359,8 @@ void send_bending_page(std::string_view mode, const Factors& f, bool rings) {
     static constexpr std::array<PageField, 4> kNoHeads{val(kSigmaP, "E00A0200", kStress), dash3(),
                                                        dash3(), unit_name(kStress)};
     FieldBlock head{};
-    const bool h1 = w1(39) > 0, h2 = w1(40) > 0;
+    const bool h1 = sw(sadrec::HEAD_PRESSURE_STRESS_FIRST) > 0,
+               h2 = sw(sadrec::HEAD_PRESSURE_STRESS_FIRST + 1) > 0;
     if (!h1 && !h2)
         head = kNoHeads;
     else if (!h1)
@@ -359,60 +374,82 @@ void send_bending_page(std::string_view mode, const Factors& f, bool rings) {
 void send_ring_pages(std::string_view mode, const Factors& f) {
     const float L2 = f.length * f.length, L4 = L2 * L2;
     const SADDLE_SUMMARY& sum = engine().saddle_summary;
-    const std::string ring = material_name(w2(36));
+    const std::string ring = material_name(sw(sadrec::RING_MATERIAL));
     PageValues v;
     v.text[kRingMaterial] = ring;
     v.text[kInertiaUnit] = RC(95) <= 1 ? "in**4" : "mm**4";
-    v.value[kRingWidth] = w2(28) * f.length;
-    v.value[kRingThickness] = w2(26) * f.length;
-    v.value[kRingHeight] = w2(27) * f.length;
+    v.value[kRingWidth] = sw(sadrec::RING_STRIP_WIDTH) * f.length;
+    v.value[kRingThickness] = sw(sadrec::RING_THICKNESS) * f.length;
+    v.value[kRingHeight] = sw(sadrec::RING_HEIGHT) * f.length;
     v.value[kCorrodedShell] = ZTKS(1) - A(17, 1);
-    v.value[kRm] = w2(38) * f.length;
+    v.value[kRm] = sw(sadrec::RING_MEAN_RADIUS) * f.length;
     v.value[kAreaShell] = sum.word(14) * L2;
     v.value[kAreaRing] = sum.word(15) * L2;
     v.value[kInertiaShift] = sum.word(13) * L4;
     v.value[kInertiaOwn] = sum.word(16) * L4;
-    v.value[kInertia] = w2(34) * L4;
-    v.value[kRingArea] = w2(33) * L2;
-    v.value[kPressureRing] = w2(23) * f.stress;
+    v.value[kInertia] = sw(sadrec::RING_INERTIA) * L4;
+    v.value[kRingArea] = sw(sadrec::RING_AREA) * L2;
+    v.value[kPressureRing] = sw(sadrec::RING_PRESSURE_SHARE_FIRST) * f.stress;
     send_page(mode, "B_MB0135", kRingDataTable, v);
 
     PageValues s;
-    put_triple(s, kT1a, kVerdict1, w2(15), w2(16), w2(42), f.stress, Check::Above);
-    put_triple(s, kT2a, kVerdict2, w2(17), w2(18), -w2(43), f.stress, Check::Magnitude);
-    put_triple(s, kT3a, kVerdict3, w1(17), w1(18), w1(29), f.stress, Check::Above);
-    put_triple(s, kT4a, kVerdict4, w2(19), w2(20), w2(35), f.stress, Check::Magnitude);
-    put_triple(s, kT5a, kVerdict5, w2(21), w2(22), -w2(37), f.stress, Check::Magnitude);
+    put_triple(s, kT1a, kVerdict1, sw(sadrec::RING_INNER_STRESS_FIRST),
+               sw(sadrec::RING_INNER_STRESS_FIRST + 1), sw(sadrec::RING_INNER_ALLOWABLE), f.stress,
+               Check::Above);
+    put_triple(s, kT2a, kVerdict2, sw(sadrec::RING_OUTER_STRESS_FIRST),
+               sw(sadrec::RING_OUTER_STRESS_FIRST + 1), -sw(sadrec::RING_OUTER_ALLOWABLE), f.stress,
+               Check::Magnitude);
+    put_triple(s, kT3a, kVerdict3, sw(sadrec::RING_COMPRESSION_FIRST),
+               sw(sadrec::RING_COMPRESSION_FIRST + 1), sw(sadrec::RING_COMPRESSION_ALLOWABLE),
+               f.stress, Check::Above);
+    put_triple(s, kT4a, kVerdict4, sw(sadrec::RING_INNER_WITH_PRESSURE_FIRST),
+               sw(sadrec::RING_INNER_WITH_PRESSURE_FIRST + 1),
+               sw(sadrec::RING_INNER_WITH_PRESSURE_ALLOWABLE), f.stress, Check::Magnitude);
+    put_triple(s, kT5a, kVerdict5, sw(sadrec::RING_OUTER_LESS_PRESSURE_FIRST),
+               sw(sadrec::RING_OUTER_LESS_PRESSURE_FIRST + 1),
+               -sw(sadrec::RING_OUTER_LESS_PRESSURE_ALLOWABLE), f.stress, Check::Magnitude);
     send_page(mode, "B_MB0136", kRingStressTable, s);
 }
 
 void send_horn_pages(std::string_view mode, const Factors& f, bool rich) {
     PageValues v;
-    put_triple(v, kT1a, kVerdict1, w1(11), w1(12), w1(27), f.stress, Check::Above);
-    put_triple(v, kT2a, kVerdict2, w1(13), w1(14), w1(28), f.stress, Check::Below);
-    put_triple(v, kT3a, kVerdict3, w1(17), w1(18), w1(29), f.stress, Check::Above);
+    put_triple(v, kT1a, kVerdict1, sw(sadrec::SHEAR_SHELL_FIRST), sw(sadrec::SHEAR_SHELL_FIRST + 1),
+               sw(sadrec::SHEAR_ALLOWABLE), f.stress, Check::Above);
+    put_triple(v, kT2a, kVerdict2, sw(sadrec::HORN_FIRST), sw(sadrec::HORN_FIRST + 1),
+               sw(sadrec::HORN_ALLOWABLE), f.stress, Check::Below);
+    put_triple(v, kT3a, kVerdict3, sw(sadrec::RING_COMPRESSION_FIRST),
+               sw(sadrec::RING_COMPRESSION_FIRST + 1), sw(sadrec::RING_COMPRESSION_ALLOWABLE),
+               f.stress, Check::Above);
     // Zick's horn stress takes the short-vessel form below L = 8 R; the
     // tangent length is compared as it is, not in whole feet.
-    const float tangent = f.length > 0 ? w1(45) / f.length : 0.0f;
-    const Formula& s71 = tangent >= 8.0f * w1(33) ? kS71Long : kS71Short;
-    const Formula& s72 = w2(4) > 0 ? kS72Band : kS72Plain;
+    const float tangent = f.length > 0 ? sw(sadrec::TANGENT_LENGTH) / f.length : 0.0f;
+    const Formula& s71 = tangent >= 8.0f * sw(sadrec::MEAN_RADIUS) ? kS71Long : kS71Short;
+    const Formula& s72 = sw(sadrec::WEAR_PLATE_WIDTH) > 0 ? kS72Band : kS72Plain;
     v.text[kS71] = rich ? s71.tag : s71.plain;
     v.text[kS72] = rich ? s72.tag : s72.plain;
     const std::array<FieldBlock, 5> standin{
-        {w1(11) > 0 || w1(12) > 0 ? FieldBlock{} : FieldBlock{kNoTriple},
+        {sw(sadrec::SHEAR_SHELL_FIRST) > 0 || sw(sadrec::SHEAR_SHELL_FIRST + 1) > 0
+             ? FieldBlock{}
+             : FieldBlock{kNoTriple},
          rich ? FieldBlock{kRichFormulas} : FieldBlock{}}};
     send_page(mode, "B_MB0034", kHornTable, v, standin);
 
     PageValues h;
-    put_triple(h, kT1a, kVerdict1, w1(9), w1(10), w1(27), f.stress, Check::Above);
-    put_triple(h, kT3a, kVerdict3, w1(30), w1(31), w1(50), f.stress, Check::Above);
-    h.value[kT2a] = w1(15) * f.stress;
-    h.value[kT2b] = w1(16) * f.stress;
+    put_triple(h, kT1a, kVerdict1, sw(sadrec::SHEAR_HEAD_FIRST), sw(sadrec::SHEAR_HEAD_FIRST + 1),
+               sw(sadrec::SHEAR_ALLOWABLE), f.stress, Check::Above);
+    put_triple(h, kT3a, kVerdict3, sw(sadrec::HEAD_STRESS_FIRST), sw(sadrec::HEAD_STRESS_FIRST + 1),
+               sw(sadrec::HEAD_ALLOWABLE), f.stress, Check::Above);
+    h.value[kT2a] = sw(sadrec::HEAD_ADDED_FIRST) * f.stress;
+    h.value[kT2b] = sw(sadrec::HEAD_ADDED_FIRST + 1) * f.stress;
     const std::array<FieldBlock, 4> head_standin{
         {{},
-         w1(9) > 0 || w1(10) > 0 ? FieldBlock{} : FieldBlock{kNoTriple},
+         sw(sadrec::SHEAR_HEAD_FIRST) > 0 || sw(sadrec::SHEAR_HEAD_FIRST + 1) > 0
+             ? FieldBlock{}
+             : FieldBlock{kNoTriple},
          {},
-         w1(15) > 0 || w1(16) > 0 ? FieldBlock{} : FieldBlock{kNoHeadStresses}}};
+         sw(sadrec::HEAD_ADDED_FIRST) > 0 || sw(sadrec::HEAD_ADDED_FIRST + 1) > 0
+             ? FieldBlock{}
+             : FieldBlock{kNoHeadStresses}}};
     send_page(mode, "B_MB0035", kHeadTable, h, head_standin);
 }
 
@@ -478,7 +515,7 @@ void B_SADDLE_REPORT(std::string_view mode) {
     const bool division2 = trunc_to_int64(std::max(X(243), X(1109))) == 2;
     const bool rings = X(1195) == 2;
 
-    if (w1(21) > 0 && !division2) {
+    if (sw(sadrec::TOTAL_LOAD) > 0 && !division2) {
         const std::string saddle = material_name(ZMAT(47));
         const std::string wear = material_name(ZDIMD(47));
         B_PAGE_HEADING(1, -2);

@@ -85,10 +85,13 @@ TEST_F(TemaStat, GasketedUtubeTubesheetBendingShearAndMinimum) {
     EXPECT_EQ(word(37), 0.0f);  // so no bolting pressure
 }
 
-// The flange option 2 makes the tubesheet work as a flange: with
-// M1 = 100 000 in-lb on G = 24 in (word 31), Ps = 0, Pt = 150 psi:
-//   PB = 6.2 M/(F^2 G^3) = 620000/13824 = 44.84954 psi (RCB-7.1341)
-//   Pt,eff = 150 + 44.84954 = 194.8495 psi
+// The flange option 2 makes the tubesheet work as a flange: with the
+// operating moment Mo = 100 000 in-lb (word 19) and no seating moment Mg
+// (word 20) on G = 24 in (word 31), Ps = 0, Pt = 150 psi:
+//   PBt = 6.2 Mo/(F^2 G^3) = 620000/13824 = 44.84954 psi (RCB-7.1341), the
+//   pressure that acts with the tube-side pressure; PBs = 6.2 Mg/(F^2 G^3)
+//   = 0, the one that acts against the shell-side pressure
+//   Pt,eff = Pt + PBt = 150 + 44.84954 = 194.8495 psi
 //   T = 8 sqrt(194.8495/(0.41952 x 17500)) = 1.303300 in
 // RCB-7.1342 flanged extension, A = 28, G = 24 (channel gasket), S = 17500:
 //   K = 1.166667, K^2 = 1.361111, ln K = 0.1541507
@@ -102,9 +105,12 @@ TEST_F(TemaStat, TubesheetWorkingAsAFlangeCarriesTheBoltingPressure) {
     arg(31) = 24.0f;
     B_STAT();
     EXPECT_EQ(word(96), 1.0f);
-    expect_hand_value(word(37), 44.84954);
+    expect_hand_value(word(tsr::PBT_FIRST), 44.84954);
+    expect_hand_value(word(tsr::PBT_FIRST + 1), 44.84954);
+    EXPECT_EQ(word(tsr::PBS_FIRST), 0.0f);
+    EXPECT_EQ(word(tsr::PBS_FIRST + 1), 0.0f);
     expect_hand_value(word(tsr::TUBE_EFFECTIVE_FIRST), 194.8495);
-    EXPECT_EQ(word(tsr::SHELL_EFFECTIVE_FIRST), 0.0f);  // Ps - PB(M2 = 0) = 0
+    EXPECT_EQ(word(tsr::SHELL_EFFECTIVE_FIRST), 0.0f);  // Ps - PBs = 0
     expect_hand_value(word(98), 194.8495);
     expect_hand_value(word(11), 1.303300);
     expect_hand_value(word(75), 0.665350);
