@@ -22,17 +22,19 @@ struct ElementFunctions {
 };
 
 ElementFunctions element_functions(double x, JointRecord& w, int e) {
+    const double sin_x = std::sin(x), sinh_x = std::sinh(x);
+    const double cos_x = std::cos(x), cosh_x = std::cosh(x);
     ElementFunctions r;
-    r.s = std::sin(x) * std::sinh(x);
-    r.co = std::cos(x) * std::cosh(x);
-    r.sum = std::sinh(x) + std::sin(x);
+    r.s = sin_x * sinh_x;
+    r.co = cos_x * cosh_x;
+    r.sum = sinh_x + sin_x;
     w(e) = limited(r.s);
     if (r.co != 0) w(2 + e) = limited(r.co);
     w(4 + e) = limited(r.sum);
     if (r.sum != 0) {
-        r.f1 = (std::cosh(x) + std::cos(x)) / r.sum;
-        r.f2 = (std::sinh(x) - std::sin(x)) / r.sum;
-        r.f3 = (std::cosh(x) - std::cos(x)) / r.sum;
+        r.f1 = (cosh_x + cos_x) / r.sum;
+        r.f2 = (sinh_x - sin_x) / r.sum;
+        r.f3 = (cosh_x - cos_x) / r.sum;
         w(6 + e) = limited(r.f1);
         w(8 + e) = limited(r.f2);
         w(10 + e) = limited(r.f3);
@@ -204,6 +206,38 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
     w(526) = k1;
     w(jrec::SPRING_RATE) = k1 / (2 * static_cast<float>(n));
 
+    // The two points of each element: where they lie, the wall there, and
+    // the deflection functions sin sinh and cos cosh of lambda x. They are
+    // the element's geometry alone (its length, knuckle length, lambda, the
+    // shell and outer-cylinder lengths and walls): the load cases below
+    // change the forces, moments and deflections at these points, never the
+    // points, so they are worked once here for all seven cases.
+    struct ElementPoint {
+        float s = 0, x = 0, thk = 0;
+        double sin_y = 0, sinh_y = 0, cos_y = 0, cosh_y = 0;
+    };
+    ElementPoint points[2][2];
+    for (int e = 0; e < 2; ++e)
+        for (int pt = 0; pt < 2; ++pt) {
+            ElementPoint& ep = points[e][pt];
+            const float len = e == 0 ? len1 : len2;
+            ep.s = pt == 0 ? len : (e == 0 ? l1 : l2);
+            ep.x = len - ep.s;
+            if (e == 0) {
+                ep.thk = ep.x < in.ls ? in.ts : ep.x > in.ls ? t1 : std::min(in.ts, t1);
+            } else {
+                ep.thk = ep.x < in.lc ? in.tc : ep.x > in.lc ? t2 : std::min(in.tc, t2);
+                if (ep.thk <= 0) ep.thk = t;
+            }
+            const double y = static_cast<double>(e == 0 ? lam1 : lam2) * ep.x;
+            ep.sin_y = std::sin(y);
+            ep.sinh_y = std::sinh(y);
+            ep.cos_y = std::cos(y);
+            ep.cosh_y = std::cosh(y);
+        }
+    // ln(r/b) of the moment at the plate's two edges, r = a and r = b.
+    const float ln_a_over_b = std::log(a / b), ln_b_over_b = std::log(b / b);
+
     // Steps 8 and 9, per load case.
     const float f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;
     for (int i = 0; i < 7; ++i) {
@@ -225,14 +259,15 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
                          (0.4125f * a * a + 0.325f * r4 * b * b) * qi;
         const float cc = 0.206f * qi;
         const float cd = (na - 0.5f * a * qi) * 0.65f * a;
-        const auto moment = [&](float r) {
-            return ca / (r * r) + cb + cc * r * r + cd * std::log(r / b);
+        const auto moment_with = [&](float r, float ln_r_over_b) {
+            return ca / (r * r) + cb + cc * r * r + cd * ln_r_over_b;
         };
+        const auto moment = [&](float r) { return moment_with(r, std::log(r / b)); };
         const float six_t2 = 6 / (t * t);
         w(13 + i) = a;
         w(20 + i) = b;
-        w(43 + i) = moment(a) * six_t2;
-        w(50 + i) = moment(b) * six_t2;
+        w(43 + i) = moment_with(a, ln_a_over_b) * six_t2;
+        w(50 + i) = moment_with(b, ln_b_over_b) * six_t2;
         float rstar = 0, sstar = 0;
         if (qi != 0) {
             const float disc = cd * cd + 16 * ca * cc;
@@ -280,18 +315,11 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
             for (int pt = 0; pt < 2; ++pt) {
                 const int pos =
                     e + 2 * pt;  // 0: el.1 pt 1, 1: el.2 pt 1, 2: el.1 pt 2, 3: el.2 pt 2
-                const float s = pt == 0 ? len : (e == 0 ? l1 : l2);
-                const float x = len - s;
-                float thk;
-                if (e == 0) {
-                    thk = x < in.ls ? in.ts : x > in.ls ? t1 : std::min(in.ts, t1);
-                } else {
-                    thk = x < in.lc ? in.tc : x > in.lc ? t2 : std::min(in.tc, t2);
-                    if (thk <= 0) thk = t;
-                }
+                const ElementPoint& ep = points[e][pt];
+                const float thk = ep.thk;
                 const int cell = 7 * pos + i;
-                w(196 + pos) = s;
-                w(300 + pos) = lam * x;
+                w(196 + pos) = ep.s;
+                w(300 + pos) = lam * ep.x;
                 float wm = w(216 + cell);
                 if (thk > 0) wm = radius / (thk * mod) * (qi * radius - 0.3f * force);
                 double kk1 = 0, kk2 = 0;
@@ -299,9 +327,7 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
                     kk1 = (g.co * mom / weight - g.s * wm) / denom;
                     kk2 = (-g.s * mom / weight - g.co * wm) / denom;
                 }
-                const double y = static_cast<double>(lam) * x;
-                const double v =
-                    kk1 * std::sin(y) * std::sinh(y) + kk2 * std::cos(y) * std::cosh(y);
+                const double v = kk1 * ep.sin_y * ep.sinh_y + kk2 * ep.cos_y * ep.cosh_y;
                 w(216 + cell) = wm;
                 w(244 + cell) = limited(kk1);
                 w(272 + cell) = limited(kk2);

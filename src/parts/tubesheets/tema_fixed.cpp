@@ -501,6 +501,12 @@ void evaluate_bellows(Run& r, float kind) {
 
 // The flanged-and-flued element (TEMA RCB-8) of the current size, new and
 // corroded, loaded by the pressures of the last step with the element.
+// It is evaluated anew before each tubesheet of each pair cycle, at every
+// size the sizing loop tries: its loads (words 28, 38, 72 and 30, 40, 74)
+// and the length between the tubesheets are those the last tubesheet step
+// left, so they change from one evaluation to the next even at one size,
+// and the analysis keeps the roots of the plate's interior moment maximum
+// and the outer cylinder's thickness from one evaluation to the next.
 void evaluate_flanged_flued(Run& r) {
     TemaElement& el = r.element;
     ExjdesArgs g;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/access.h"
 #include "parts/expansion/flanged_flued_joint.h"
 
@@ -162,6 +165,103 @@ TEST(ExjAnalysis, RefusesAGeometryWithoutWidthOrThickness) {
     in.t = 0;
     EXPECT_FALSE(joint_analysis(in, w, memory, flags, f));
     EXPECT_EQ(w(43), 0);
+}
+
+
+// The element points of the seven load cases. Each element (1: the inner
+// knuckle or the shell, 2: the outer knuckle or the outer cylinder) is
+// looked at in two points, point 1 at its length L (x = 0) and point 2 at
+// the knuckle's length l = r + l_f + t/2 (x = L - l); the deflection there is
+//   v = K1 sin(lambda x) sinh(lambda x) + K2 cos(lambda x) cosh(lambda x),
+// with K1, K2 of the load case and lambda x of the point alone. The wall at
+// a point is the shell's (outer cylinder's) for x below ls (lc), the
+// element's above, the thinner at x = ls (lc), the plate's when that is 0.
+// Hand values, Di = Ds - 2 ts = 24, t = 0.5, a = (Di + t1)/2,
+// b = (Dj - t2)/2, L = min(2 sqrt(r t_e), l_s + l):
+//  - no knuckles (the joint above): t1 = t2 = 0.25, a = 12.125, b = 14.875,
+//    l1 = l2 = 0.25; L1 = min(3.482097, 10.25) = 3.482097,
+//    L2 = min(3.856812, 2.25) = 2.25; lambda1 = 1.285/1.741049 = 0.738061,
+//    lambda2 = 1.285/1.928406 = 0.666353; point 2: x = 3.232097,
+//    lambda x = 2.385485 (wall ts = 0.25); x = 2.0, lambda x = 1.332707
+//    (x = lc: wall min(0.25, 0.25));
+//  - knuckles ri = ro = 1.5, l_f = 1, Dj = 36, ls = 0.5: t1 = t2 = 0.5,
+//    a = 12.25, b = 17.75, l = 2.75; L1 = min(4.949747, 3.25) = 3.25,
+//    L2 = min(5.958188, 4.75) = 4.75; lambda1 = 1.285/2.474874 = 0.519218,
+//    lambda2 = 1.285/2.979094 = 0.431339; point 2: x = 0.5 = ls,
+//    lambda x = 0.259609 (wall min(ts, t) = 0.25); x = 2.0 = lc,
+//    lambda x = 0.862678 (wall min(tc, t) = 0.25);
+//  - the same without an outer cylinder (tc = 0, lc = 0) and ls = 10:
+//    L1 = 4.949747, point 2 x = 2.199747, lambda x = 1.142149;
+//    L2 = min(5.958188, 2.75) = 2.75, both points at x = 0, wall t = 0.5.
+struct PointCase {
+    const char* name;
+    float dj, ri, ro, lf, ls, tc, lc;
+    float lambda_x[2];    // point 2 of elements 1 and 2
+    float wall_point2[2]; // elements 1 and 2
+};
+constexpr PointCase kPointCases[] = {
+    {"no knuckles", 30, 0, 0, 0, 10, 0.25f, 2, {2.385485f, 1.332707f}, {0.25f, 0.25f}},
+    {"knuckles, x = ls and x = lc", 36, 1.5f, 1.5f, 1, 0.5f, 0.25f, 2, {0.259609f, 0.862678f},
+     {0.25f, 0.25f}},
+    {"knuckles, no outer cylinder", 36, 1.5f, 1.5f, 1, 10, 0, 0, {1.142149f, 0.0f},
+     {0.25f, 0.5f}},
+};
+
+struct LoadSet {
+    float p, a0, b0, c0, d0;
+};
+constexpr LoadSet kLoadSets[] = {{150, 2000, 500, -300, 800}, {0, -1500, 200, 100, -50}};
+
+// Every load case's deflection at every point is the point's own: lambda x
+// of that element and point, whatever the case, against the hand values
+// above; the plate moments at r = a and r = b of each case are those of
+// its own coefficients, bit for bit.
+TEST(ExjAnalysis, EveryLoadCaseTakesTheDeflectionOfItsOwnPoint) {
+    for (const PointCase& pc : kPointCases)
+        for (const LoadSet& ls : kLoadSets) {
+            SCOPED_TRACE(testing::Message() << pc.name << ", p = " << ls.p);
+            JointAnalysisInput in = joint_without_knuckles();
+            in.dj = pc.dj;
+            in.ri = pc.ri;
+            in.ro = pc.ro;
+            in.li = in.lo = pc.lf;
+            in.ls = pc.ls;
+            in.tc = pc.tc;
+            in.lc = pc.lc;
+            in.p = ls.p;
+            in.a0 = ls.a0;
+            in.b0 = ls.b0;
+            in.c0 = ls.c0;
+            in.d0 = ls.d0;
+            JointRecord w;
+            JointAnalysisMemory memory;
+            ChartFlags flags;
+            float f = 0;
+            ASSERT_TRUE(joint_analysis(in, w, memory, flags, f));
+            for (int e = 0; e < 2; ++e) {
+                EXPECT_EQ(w(300 + e), 0.0f);  // point 1: x = 0
+                EXPECT_NEAR(w(302 + e), pc.lambda_x[e], 1e-5f * std::max(pc.lambda_x[e], 1.0f));
+                EXPECT_EQ(w(202 + e), pc.wall_point2[e]);
+            }
+            const float a = w(334), b = w(335), six_t2 = 6 / (0.5f * 0.5f);
+            for (int i = 0; i < 7; ++i) {
+                const float ca = w(175 + i), cb = w(168 + i), cc = w(182 + i), cd = w(189 + i);
+                const auto moment = [&](float r) {
+                    return (ca / (r * r) + cb + cc * r * r + cd * std::log(r / b)) * six_t2;
+                };
+                EXPECT_EQ(w(43 + i), moment(a)) << "case " << i + 1;
+                EXPECT_EQ(w(50 + i), moment(b)) << "case " << i + 1;
+                for (int pos = 0; pos < 4; ++pos) {
+                    const int e = pos % 2;
+                    const double y = w(300 + pos);
+                    const double k1 = w(244 + 7 * pos + i), k2 = w(272 + 7 * pos + i);
+                    const double t1 = k1 * std::sin(y) * std::sinh(y);
+                    const double t2 = k2 * std::cos(y) * std::cosh(y);
+                    EXPECT_NEAR(w(304 + 7 * pos + i), t1 + t2, 1e-5 * (std::fabs(t1) + std::fabs(t2)))
+                        << "case " << i + 1 << ", element " << e + 1 << ", point " << pos / 2 + 1;
+                }
+            }
+        }
 }
 
 }  // namespace
