@@ -54,9 +54,10 @@ struct SideFlange {
 };
 
 // A word of the load, moment and stress block of the flange whose record
-// is in the read buffer: the flange's own copy of the block (word + 80)
-// when a mating flange was evaluated after it (the record is cleared at
-// every design, so a kept copy holds its bolt load W), else the block.
+// is in the read buffer: the flange's own copy of the block (word + 80),
+// which the flange keeps after its own load call (the record is cleared at
+// every design, so a kept copy holds its bolt load W); the block itself,
+// the values of the flange evaluated last, for a record without the copy.
 float own_block_word(int word) {
     const bool kept = rbuf(xfl::W + xfl::OWN_BLOCK_OFFSET) > 0;
     return rbuf(kept ? word + xfl::OWN_BLOCK_OFFSET : word);
