@@ -454,9 +454,12 @@ Evaluation evaluate(Spcfl& s, bool design) {
         const Loads loads{sb, sa, am, wm2, wm1, ab};
         ev.t = flange_call(s, flange_side(s), fl, loads, design);
         ev.ok = ev.t > 0;
-        if (!s.mating || !(s.m_sfo > 0)) return ev;
-        // The mating flange, after the flange's own copy of its block.
+        // The flange's own copy of its block (words 181-260), taken after
+        // every evaluation of the flange, with or without a mating flange:
+        // a nozzle flange's weld size w (word 186) is read from it.
         keep_own_flange_block();
+        if (!s.mating || !(s.m_sfo > 0)) return ev;
+        // The mating flange.
         if (s.m_type == 31 || s.m_type == 32) XFL(xfl::CORROSION_MATING) = 0;
         // The load routine reads the neck floor and provided wall (columns
         // 22, 23) of the current component: the mating flange's own.

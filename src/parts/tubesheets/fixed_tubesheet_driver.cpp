@@ -54,9 +54,11 @@ struct SideFlange {
 };
 
 // A word of the load, moment and stress block of the flange whose record
-// is in the read buffer: the flange's own copy of the block (word + 80)
-// when a mating flange was evaluated after it (the record is cleared at
-// every design, so a kept copy holds its bolt load W), else the block.
+// is in the read buffer: the flange's own copy of the block (word + 80),
+// which the designed-flange calculation takes after each evaluation of the
+// flange, before a mating flange replaces words 101-180 (the record is
+// cleared at every design, so a kept copy holds its bolt load W); a record
+// without the copy, the block.
 float own_block_word(int word) {
     const bool kept = rbuf(xfl::W + xfl::OWN_BLOCK_OFFSET) > 0;
     return rbuf(kept ? word + xfl::OWN_BLOCK_OFFSET : word);
