@@ -457,8 +457,8 @@ Evaluation evaluate(Spcfl& s, bool design) {
         // The flange's own copy of its load, moment and stress block (words
         // 181 to 260), kept whether or not a mating flange follows: the
         // flange's column 18 (its bolt load W), the stationary tubesheets'
-        // flange moments, bolt loads and G, and the nozzle flange's weld read
-        // the flange's own values there.
+        // flange moments, bolt loads and G, and a nozzle flange's weld size w
+        // (word 186) read the flange's own values there.
         keep_own_flange_block();
         if (!s.mating || !(s.m_sfo > 0)) return ev;
         // The mating flange.

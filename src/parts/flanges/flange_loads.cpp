@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/flange_debug.h"
 #include "parts/flanges/flange_load_work.h"
@@ -415,7 +416,12 @@ void B_FLLOAD(FlloadArgs& a) {
     if (trunc_to_int(X(1105)) == 2) w.rig_option = 1;
     w.full_face = trunc_to_int(X(961)) == 1;
     w.mawp = a.XMAWP > 0;
-    w.lap = w.comp >= 1 && w.comp + 7 <= 200 && A(24, w.comp + 7) == 1;
+    // The lap-joint flag of a body flange 17-23, which input processing
+    // keeps in array 24 of component + 7 (24-30). A nozzle flange 81-90 has
+    // no such cell: component + 7 is another nozzle's flange (array 24 its
+    // rigidity index) or pad, so its lap joint goes by its type alone.
+    w.lap = w.comp >= comp::BODY_FLANGE_FIRST && w.comp <= comp::BODY_FLANGE_LAST &&
+            A(24, w.comp + 7) == 1;
     // Divisors the input can make zero: the calculation stops with a clear
     // message instead of dividing by them.
     if (!usable_divisor(w, a.DPRES, 1) || !usable_divisor(w, a.XSTFOP, 2) ||

@@ -7,8 +7,10 @@
 // The words are reached through their names below, never by bare numbers:
 // XFL(xfl::K) is K = A/B of the flange evaluated last. Words 101 to 180 hold
 // the load, moment and stress block of the flange evaluated last; words 181
-// to 260 keep the flange's own copy of that block (own_block()) while the
-// mating flange is evaluated.
+// to 260 keep the flange's own copy of that block, taken after every
+// evaluation of the flange and kept while a mating flange is evaluated (a
+// nozzle flange's weld size is WELD + OWN_BLOCK_OFFSET, word 186; a body
+// flange's weld height HUB_LENGTH_USED + OWN_BLOCK_OFFSET, word 254).
 #pragma once
 
 #include "data/engine_state.h"
@@ -338,7 +340,8 @@ float& XFL(long long n);
 void clear_xfl();
 
 // Copy the load block 101-180 to the flange's own block 181-260, and the
-// rigidity record 309-324 to 325-340, before the mating flange is evaluated.
+// rigidity record 309-324 to 325-340: after each evaluation of the flange,
+// before a mating flange is evaluated.
 void keep_own_flange_block();
 
 }  // namespace hx

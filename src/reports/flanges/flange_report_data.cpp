@@ -462,10 +462,11 @@ int flange_kind(int64_t type_code, float side, int family, float own_loose_thick
 int64_t build_report_layout(int64_t component, float side, const FlangeStoredWords& record) {
     const bool second = side == 2.0f;
     // A joint without a mating flange (no mating type code) evaluates the
-    // flange last and never copies its block to its own places: its loads,
-    // moments and stresses are those of the last evaluation. The floating
-    // head (families 5 and 6) keeps its own copy, taken before the backing
-    // ring's values replaced words 101 to 180.
+    // flange last: words 101 to 180 hold its own loads, moments and
+    // stresses as the joint's last step left them, and the report takes
+    // them for its own places. The floating head (families 5 and 6) keeps
+    // its own copy, taken before the backing ring's values replaced words
+    // 101 to 180.
     FlangeStoredWords stored = record;
     auto s = [&](int n) { return n >= 1 && n <= 500 ? static_cast<float>(stored(n)) : 0.0f; };
     const int own_family = static_cast<int>(trunc_to_int64(s(38)));

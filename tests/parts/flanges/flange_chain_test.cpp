@@ -141,6 +141,35 @@ TEST_F(FlangeChain, IntegralWeldNeckFlangeByHand) {
     EXPECT_TRUE(messages().empty());
 }
 
+// The lap-joint flag that input processing keeps for a body flange 17-23
+// in array 24 of component + 7 (a lap joint with hub data, worked as a
+// hubbed flange) puts the gasket moment arm on the lap's load diameter
+// GL: hG = (C - GL)/2. The integral weld-neck flange of the chain test with
+// GL = 26 in given and the flag 1 in the cell of component + 7:
+//  body flange 17 (flag of component 24): hG = (29.5 - 26)/2 = 1.75 in;
+//  nozzle flange 81: component 88 is nozzle flange 8, whose array 24 holds
+//  its rigidity index (here 1); nozzle flange 84: component 91 is the pad
+//  of nozzle 1. Neither cell is a lap-joint flag: hG = (C - G)/2 with
+//  G = 25.75 - 2 x 0.5 sqrt(0.3125) = 25.190983, hG = 2.154508 in.
+TEST_F(FlangeChain, LapJointFlagIsABodyFlangeCell) {
+    struct Case {
+        float component;
+        int flag_cell;
+        double arm_hg;
+    };
+    for (const Case k : {Case{17, 24, 1.75}, Case{81, 88, 2.154508}, Case{84, 91, 2.154508}}) {
+        clear_xfl();
+        A(24, k.flag_cell) = 1;
+        RC(10) = k.component;
+        FlloadArgs f = weld_neck_args();
+        f.GMX = 25.190983f;
+        f.GLAPX = 26;
+        B_FLLOAD(f);
+        EXPECT_NEAR(XFL(xfl::ARM_HG), k.arm_hg, 1e-5 * k.arm_hg) << k.component;
+        A(24, k.flag_cell) = 0;
+    }
+}
+
 // Loose ring flange (type 16: a plain ring slipped over the shell, loose
 // type), P = 150 psi, shell OD 25, gasket OD 27, N = 0.75:
 //  b0 = 0.375 -> b = 0.5 sqrt(0.375) = 0.30619; G = 27 - 2 b = 26.3876
