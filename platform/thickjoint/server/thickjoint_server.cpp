@@ -99,10 +99,9 @@ void calculate(Server& s) {
     a.a0 = static_cast<float>(in[14]) - a.c0;
     a.case_value = 2;
     hx::JointRecord w;
-    hx::JointAnalysisMemory memory;
     hx::ChartFlags flags;
     float f = 1;
-    if (!hx::joint_analysis(a, w, memory, flags, f)) return;
+    if (!hx::joint_analysis(a, w, flags, f)) return;
     s.default_value = w(366);
     struct Case {
         int index, plate_code, inner_code, outer_code;

@@ -67,11 +67,8 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
         }
     }
     ChartFlags flags{trunc_to_int(A(19, 117)), trunc_to_int(A(20, 117))};
-    JointAnalysisMemory roots{memory.r1, memory.r2};
     const JointRefusal refusal = joint_refusal(in);
-    joint_analysis(in, engine().records.read.word, roots, flags, f);
-    memory.r1 = roots.r1;
-    memory.r2 = roots.r2;
+    joint_analysis(in, engine().records.read.word, flags, f);
     A(19, 117) = static_cast<float>(flags.a_out);
     A(20, 117) = static_cast<float>(flags.b_out);
     return refusal;

@@ -68,8 +68,7 @@ JointRefusal joint_refusal(const JointAnalysisInput& in) {
     return JointRefusal::none;
 }
 
-bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisMemory& mem,
-                    ChartFlags& flags, float& f) {
+bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f) {
     // Step 1: the inputs and the load cases.
     w(jrec::THICKNESS) = in.t;
     w(jrec::SHELL_THICKNESS) = in.ts;
@@ -268,19 +267,26 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisM
         w(20 + i) = b;
         w(43 + i) = moment_with(a, ln_a_over_b) * six_t2;
         w(50 + i) = moment_with(b, ln_b_over_b) * six_t2;
+        // Interior extreme: dM/dr = 0 gives 2 C r^4 + D' r^2 - 2 A = 0, so
+        // r^2 = (+-sqrt(D'^2 + 16 A C) - D') / (4 C). Only the positive roots
+        // of this case count; a case without one (no real root, or both
+        // squares negative) has M monotonic on [a, b], its extreme at an
+        // edge, and r* falls to b. A root of an earlier case or joint is no
+        // stationary point of this moment.
         float rstar = 0, sstar = 0;
         if (qi != 0) {
+            float r1 = 0, r2 = 0;  // 0: no positive root
             const float disc = cd * cd + 16 * ca * cc;
             if (disc > 0 && cc != 0) {
                 const float sq = std::sqrt(disc);
                 const float s1 = (sq - cd) / (4 * cc), s2 = -(sq + cd) / (4 * cc);
-                if (s1 > 0) mem.r1 = std::sqrt(s1);
-                if (s2 > 0) mem.r2 = std::sqrt(s2);
+                if (s1 > 0) r1 = std::sqrt(s1);
+                if (s2 > 0) r2 = std::sqrt(s2);
             }
-            if (a <= mem.r2 && mem.r2 <= b)
-                rstar = mem.r2;
-            else if (a <= mem.r1)
-                rstar = std::min(mem.r1, b);
+            if (a <= r2 && r2 <= b)
+                rstar = r2;
+            else if (a <= r1)
+                rstar = std::min(r1, b);
             else
                 rstar = b;
             sstar = moment(rstar) * six_t2;

@@ -35,11 +35,6 @@ struct JointAnalysisInput {
     float t1 = 0, t2 = 0, t3 = 0, t4 = 0, q5 = 0, q7 = 0;
 };
 
-// Kept from one analysis to the next (the roots of the interior maximum).
-struct JointAnalysisMemory {
-    float r1 = 0, r2 = 0;
-};
-
 struct ChartFlags {
     int a_out = 0, b_out = 0;  // 1: the last look-up of that chart lay outside it
 };
@@ -53,8 +48,9 @@ JointRefusal joint_refusal(const JointAnalysisInput& in);
 
 // Runs the analysis into `w` (words 1..529). Returns false, leaving the
 // stresses and the spring rate at 0, when joint_refusal gives a reason.
-bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, JointAnalysisMemory& mem,
-                    ChartFlags& flags, float& f);
+// The interior extreme r* of each load case comes from that case's own
+// moment; nothing of an earlier analysis enters.
+bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f);
 
 // B_EXJ_CHART_RATIOS: the knuckle flexibility factor from the record words
 // (t 417, ri 424, ro 425, t1 332, t2 333, a 334, b 335, L1 338, L2 339,

@@ -566,6 +566,10 @@ void evaluate_flanged_flued(Run& r) {
     el.needs_resizing = false;
     for (std::size_t i = 0; i < 6; ++i)
         if (el.flags_new[i] > 0 || el.flags_corr[i] > 0) el.needs_resizing = true;
+    // Flag entry 1 would end the step at once for the sizing. The
+    // flanged-and-flued design reports its failures in entries 2, 3 and 6
+    // and leaves entry 1 at 0: for it the step runs to its end with the
+    // failing joint, and the sizing loop then resizes on those entries.
     if (sizes_element(r) && (el.flags_new[0] == 1 || el.flags_corr[0] == 1)) {
         el.leave_pass = true;
         return;

@@ -136,10 +136,9 @@ JointAnalysisInput joint_without_knuckles() {
 TEST(ExjAnalysis, SpringRateOfAJointWithoutKnuckles) {
     const JointAnalysisInput in = joint_without_knuckles();
     JointRecord w;
-    JointAnalysisMemory memory;
     ChartFlags flags;
     float f = 0;
-    ASSERT_TRUE(joint_analysis(in, w, memory, flags, f));
+    ASSERT_TRUE(joint_analysis(in, w, flags, f));
     EXPECT_FLOAT_EQ(f, 1.0f);
     EXPECT_NEAR(w(334), 12.125f, 1e-5f);
     EXPECT_NEAR(w(335), 14.875f, 1e-5f);
@@ -156,14 +155,13 @@ TEST(ExjAnalysis, RefusesAGeometryWithoutWidthOrThickness) {
     JointAnalysisInput in = joint_without_knuckles();
     in.dj = 24.5f;
     JointRecord w;
-    JointAnalysisMemory memory;
     ChartFlags flags;
     float f = 0;
-    EXPECT_FALSE(joint_analysis(in, w, memory, flags, f));
+    EXPECT_FALSE(joint_analysis(in, w, flags, f));
     EXPECT_EQ(w(366), 0);
     in.dj = 30;
     in.t = 0;
-    EXPECT_FALSE(joint_analysis(in, w, memory, flags, f));
+    EXPECT_FALSE(joint_analysis(in, w, flags, f));
     EXPECT_EQ(w(43), 0);
 }
 
@@ -234,10 +232,9 @@ TEST(ExjAnalysis, EveryLoadCaseTakesTheDeflectionOfItsOwnPoint) {
             in.c0 = ls.c0;
             in.d0 = ls.d0;
             JointRecord w;
-            JointAnalysisMemory memory;
-            ChartFlags flags;
+                    ChartFlags flags;
             float f = 0;
-            ASSERT_TRUE(joint_analysis(in, w, memory, flags, f));
+            ASSERT_TRUE(joint_analysis(in, w, flags, f));
             for (int e = 0; e < 2; ++e) {
                 EXPECT_EQ(w(300 + e), 0.0f);  // point 1: x = 0
                 EXPECT_NEAR(w(302 + e), pc.lambda_x[e], 1e-5f * std::max(pc.lambda_x[e], 1.0f));
@@ -262,6 +259,69 @@ TEST(ExjAnalysis, EveryLoadCaseTakesTheDeflectionOfItsOwnPoint) {
                 }
             }
         }
+}
+
+// The interior extreme of the plate moment belongs to each load case alone.
+// The joint without knuckles above under P = 150 psi and the axial term
+// a0 = 1000 psi (b0 = c0 = d0 = 0): case 2 (p = c0 = 0, q = 150) has a
+// stationary point inside the plate, case 4 (p = a0 + c0 - d0 = 1000,
+// q = 150) has none, and case 4 runs after case 2. Hand values, with the
+// geometry of the spring-rate case (a = 12.125, b = 14.875, k = 1.226804,
+// rho = 0.815126, ln rho = -0.2044125, m = 1.980008, D = 332050,
+// lambda1 = 0.738061, lambda2 = 0.666353, C1, C2, A11, A12, A21, A22, B1,
+// B2 and Delta as there; element 2: F1 = 0.775135, F2 = 0.361649;
+// R0 = ln rho rho^4 / (1 - rho^2) = -0.2689206, R4 = 0.635 (1 - rho^2) +
+// R0 = -0.0558339, R5 = 3.714 R0 + 2.357 rho^2 = 0.5672915):
+//   Q = b^3 q / (8 D) = 0.1858526 for both cases;
+//   case 2: Na = 0, wa = a^2 q / (E t1) = 0.0030417,
+//     wb = (b^2 q - 0.3 (b^2 - a^2)/2 q) / (E t2) = 0.0043475,
+//     R1 = -Q (2 rho R4 + rho^3/2 + R5/rho + 2 rho^3 ln rho) + lambda1 wa
+//        = -0.1193607, R2 = Q (0.5 - rho^2 - 2 R4 - R5)
+//        - wb lambda2 F2/F1 = -0.1165903;
+//     Ma = (-(C2 + A22) R1 + A12 R2) / Delta = -192.6078,
+//     Mb = (R2 (C1 - A11) + R1 A21) / Delta = 312.7128;
+//     A = ((Ma - Mb) m + 0.0875 b^2 R5 q) b^2 = 143145.3,
+//     B = m k^2 Mb - m Ma - (0.4125 a^2 + 0.325 R4 b^2) q = -7181.076,
+//     C = 0.206 q = 30.9, D' = -0.5 a q 0.65 a = -7167.012;
+//     dM/dr = 0: 2 C r^4 + D' r^2 - 2 A = 0, disc = D'^2 + 16 A C
+//     = 1.221371e8, r1^2 = (sqrt(disc) - D') / (4 C) = 147.3995,
+//     r1 = 12.14082 in [a, b]; M(r1) = A/r1^2 + B + C r1^2
+//     + D' ln(r1/b) = -199.6109, sigma* = 6 M / t^2 = -4790.66 psi;
+//   case 4: Na = p a / 2 = 6062.5, wa = (a^2 q - 0.3 a Na) / (E t1) = 0,
+//     wb = (b^2 q - 0.3 ((b^2 - a^2)/2 q + a Na)) / (E t2) = 0.0013058,
+//     R1 = -3.489373 (B1 Na added), R2 = -3.285679 (B2 Na added);
+//     Ma = -8151.543, Mb = 6709.031;
+//     A = ((Ma - Mb - 0.65 a ln rho Na) m + 0.0875 b^2 R5 q) b^2
+//       = -1867072, B = 8300.330, C = 30.9,
+//     D' = (Na - 0.5 a q) 0.65 a = 40613.07; disc = 7.263407e8,
+//     r^2 = -110.537 and -546.632: no positive root, M has no stationary
+//     point on [a, b] and its extremes lie at the edges, so r* = b = 14.875
+//     and sigma* = 6 M(b)/t^2 with M(b) = A/b^2 + B + C b^2 = 6699.289,
+//     sigma* = 160782.9 psi (the stress at b; the one at a,
+//     6 M(a)/t^2 = -195804.7 psi, is check-1 location 1).
+// Case 2's root must not stand in for case 4's (at 12.14082 case 4
+// has M = -8060.64, no extreme); cases 5 and 7 repeat cases 2 and 4 (b0 = 0).
+// Single precision through Delta (a difference of products of 1e-4 terms)
+// and A (Ma - Mb against 0.65 a ln rho Na): 2e-4 relative on the moments.
+TEST(ExjAnalysis, InteriorExtremeIsEachLoadCasesOwn) {
+    JointAnalysisInput in = joint_without_knuckles();
+    in.a0 = 1000;
+    JointRecord w;
+    ChartFlags flags;
+    float f = 0;
+    ASSERT_TRUE(joint_analysis(in, w, flags, f));
+    for (int i : {1, 4}) {  // cases 2 and 5
+        SCOPED_TRACE(testing::Message() << "case " << i + 1);
+        EXPECT_NEAR(w(27 + i), 12.14082f, 1e-4f * 12.14082f);
+        EXPECT_NEAR(w(57 + i), -4790.66f, 2e-4f * 4790.66f);
+    }
+    for (int i : {3, 6}) {  // cases 4 and 7
+        SCOPED_TRACE(testing::Message() << "case " << i + 1);
+        EXPECT_EQ(w(27 + i), 14.875f);
+        EXPECT_NEAR(w(57 + i), 160782.9f, 2e-4f * 160782.9f);
+        EXPECT_EQ(w(57 + i), w(50 + i));
+        EXPECT_NEAR(w(43 + i), -195804.7f, 2e-4f * 195804.7f);
+    }
 }
 
 }  // namespace
