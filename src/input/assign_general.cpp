@@ -401,12 +401,17 @@ void B_ASSIGN_TEMA_TYPES(float f, float r, float& shell_code, float item204, flo
     } else if (r == 3) {
         set_end(3, 6, {32, 1});
     } else if (r == 4) {
-        if (b == 1)
-            set_end(3, 6, {41, 1});
-        else if (one_of(b, {3, 12}))
+        // Outside-packed floating head (TEMA P). A rear head kind the P end
+        // does not take (a floating-head cover, 8, or 14) counts as the flat
+        // bolted cover, kind 1, the kind the final assignment gives item 301
+        // for this end: left at 0, the rear head type would leave the
+        // equipment kind unset and no tubesheet of the unit designed.
+        if (one_of(b, {3, 12}))
             set_end(3, 6, {42, 2});
         else if (one_of(b, {4, 11}))
             set_end(3, 6, {43, 3});
+        else
+            set_end(3, 6, {41, 1});
     } else if (r == 5 || r == 6) {
         // Floating heads S and T: the shell cover kind gives the rear head
         // cylinder type, the rear head kind the cover type.

@@ -412,5 +412,25 @@ TEST(SupportsReport, SiSaddleDesignTakesTheWearPlateInTheJobsUnit) {
     EXPECT_EQ(number_after(plate, "Actual ............"), 10.0) << plate;
 }
 
+// The BEM saddles under design-code selector 2 (item 2), where Zick's
+// analysis runs and the saddle sizing does not, with the saddle width given
+// (item 1328, b = 5.0 in). By hand from the job's inputs: shell 24 in ID,
+// t = 0.375 in, c = 0.125 in: ts = 0.25 in, Do = 24.75 in, R = (24.75 -
+// 0.25)/2 = 12.25 in; b + 1.56 sqrt(R ts) = 5.0 + 1.56 x 1.75 = 7.73 in.
+// Zick's geometry page printed the width as 0.0 in: it read the base plate
+// depth of the sizing, which no routine of this run writes.
+TEST(SupportsReport, ZickPagePrintsTheSaddleWidthTheAnalysisUsed) {
+    const VariantRun r = run_sample_variant("bem-fixed-us", {{2, "2"}, {1328, "5.0"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string page = lines_between(
+        r.report, "SADDLE SUPPORTS - ZICK ANALYSIS: GEOMETRY AND LOADS", "Saddle width, b");
+    ASSERT_FALSE(page.empty()) << r.report;
+    EXPECT_EQ(number_after(page, "Shell mean radius, R ........"), 12.25) << page;
+    EXPECT_EQ(number_after(page, "Saddle width, b ............."), 5.0) << page;
+    EXPECT_EQ(number_after(page, "b+1.56*sqrt(R*ts) ."), 7.73) << page;
+    // No saddle design pages under this selector.
+    EXPECT_EQ(r.report.find("SADDLE DESIGN - GEOMETRY AND HORIZONTAL LOADS"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hxtest

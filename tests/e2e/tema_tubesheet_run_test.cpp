@@ -215,5 +215,44 @@ TEST(TemaTubesheetRun, ExtendedTubesheetBoltingPressuresFollowTheirMoments) {
     EXPECT_NEAR(number_after(pressures, "> P=Pt / P=Pt+PBt="), 1.6 + pbt, 1e-3) << pressures;
 }
 
+// The AES sample with an outside-packed floating head (item 202 = 4): the
+// rear tubesheet is configuration 4, a plate under a bolted cover of area
+// Ac, and its pressure page is the unsupported-area page. The sample's rear
+// head kind 8 (its floating-head cover) is not one the P end takes and
+// counts as the flat cover, kind 1; such a unit once had no rear end type
+// and no tubesheet designed at all. Rear head kind 3 likewise. With the
+// shell-side pressure taken off (item 7 = 0) the pressures of RCB-7.132
+// reduce to the tube-side design pressure, Pt = 16 bar = 1.6 N/mm2,
+// whatever Ac and G are:
+//   unsupported area: P = (A^2 - De^2)/De^2 x 0 + Pt = 1.6 N/mm2;
+//   each side: P = Pt + 1.25 x 0 x (A^2 - De^2)(A - De)/(G^2 A) = 1.6 N/mm2.
+// The page printed 0 for the unsupported area: it read words the
+// calculation never wrote.
+TEST(TemaTubesheetRun, PackedFloatingHeadPagePrintsTheUnsupportedAreaPressure) {
+    for (const char* kind : {"8", "3"}) {
+        SCOPED_TRACE(kind);
+        const VariantRun r =
+            run_sample_variant("aes-floating-si", {{202, "4"}, {301, kind}, {7, "0.0"}});
+        ASSERT_EQ(r.status, 0);
+        const std::string page =
+            lines_between(r.report, "Rear Tubesheet           TEMA TUBESHEET - UNSUPPORTED AREA",
+                          "Pressure P, unsupported area");
+        ASSERT_FALSE(page.empty()) << r.report;
+        EXPECT_EQ(number_after(page, "Design pressure, shell side, Ps ................"), 0.0)
+            << page;
+        for (const char* line :
+             {"Pressure P, shell side .........", "Pressure P, tube side ..........",
+              "Pressure P, unsupported area ..."}) {
+            const std::size_t at = page.find(line);
+            ASSERT_NE(at, std::string::npos) << line << "\n" << page;
+            std::istringstream rest(page.substr(at + std::string(line).size()));
+            double fresh = 0, corroded = 0;
+            rest >> fresh >> corroded;
+            EXPECT_EQ(fresh, 1.6) << page;
+            EXPECT_EQ(corroded, 1.6) << page;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hxtest

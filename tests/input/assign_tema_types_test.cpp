@@ -43,6 +43,12 @@ TEST_F(TemaTypes, EndTypesFromTheTables) {
         {{2, 2, 1, 0, 2, 4, 4, 0}, 10, 22, 3, 22, 3, 1},
         // N front, P rear with kind 3: 42, cover 2, floating head.
         {{4, 4, 1, 0, 0, 1, 3, 0}, 10, 32, 1, 42, 2, 3},
+        // P rear with a kind the P end does not take (8, a floating-head
+        // cover; 14): the flat bolted cover 41 and 1, kind 1 as the final
+        // assignment makes item 301; a floating head, not a unit without a
+        // rear end type.
+        {{1, 4, 1, 0, 0, 1, 8, 0}, 10, 11, 1, 41, 1, 3},
+        {{1, 4, 1, 0, 0, 1, 14, 0}, 10, 11, 1, 41, 1, 3},
         // D front; rear U with shell cover kind 1: 75, shell cover 1.
         {{5, 7, 1, 0, 0, 1, 1, 1}, 10, 34, 4, 75, 0, 2},
         // U rear with item 213 = 1 is handled in its own test; W rear kind 3.

@@ -78,6 +78,10 @@ inline constexpr int LOAD_FIRST = 47;
 inline constexpr int SHELL_THICKNESS = 49;
 // The head allowable 1.25 Sb.
 inline constexpr int HEAD_ALLOWABLE = 50;
+// b, the saddle width along the axis that the analysis used (job length),
+// the b of b + 1.56 sqrt(R ts). Apart from the words the export under
+// design-code selector 2 reads (51 to 64 and 73).
+inline constexpr int SADDLE_WIDTH = 80;
 
 // --- Record 2, words 1 to 43: Zick's geometry and the ring section -----------
 // theta, the saddle contact angle (degrees).

@@ -151,6 +151,7 @@ void B_ZICCAL(ZickArgs& a) {
     const float R = (Do - t + c) / 2.0f;
     sw(sadrec::MEAN_RADIUS) = R;
     // 4. Effective width and the wear plate width.
+    sw(sadrec::SADDLE_WIDTH) = a.b;
     const float b_eff = a.b / lf + 1.56f * std::sqrt(std::max(0.0f, tc * R));
     A(16, 48) = b_eff * lf;
     float wp = tw > 0 ? wear_plate_width(b_eff, lf) : 0.0f;

@@ -203,19 +203,24 @@ bool stat_pass() {
             q.ps = q.pt = q.ps_eff = q.pt_eff = q.ps_gov = q.pt_gov = dp;
             out(tsr::DIFFERENTIAL_PRESSURE) = dp;
         } else if (config == 4) {
-            // Bolted cover of area Ac: De = sqrt(4 Ac / pi).
+            // Bolted cover of area Ac: De = sqrt(4 Ac / pi). The pressure on
+            // the unsupported area is (A^2 - De^2)/De^2 Ps + Pt, both sides'
+            // plain pressure; each side is sized with Pt + 1.25 Ps (A^2 -
+            // De^2)(A - De)/(G^2 A), its own G, which is therefore the
+            // side's effective pressure the pages print beside that G.
             const float de = std::sqrt(std::max(0.0f, 4.0f * arg(33) / 3.1415925f));
             out2(3) = de;
             out(tsr::COVER_AREA) = arg(33);
             out2(5) = 1.0f;
             if (!(de > 0) || !(a_od > 0)) return false;
             const float ring = a_od * a_od - de * de;
-            q.ps = q.pt = q.ps_eff = q.pt_eff = ring / (de * de) * ps + pt;
+            q.ps = q.pt = ring / (de * de) * ps + pt;
+            out(tsr::UNSUPPORTED_PRESSURE_FIRST + k) = q.ps;
             const auto governing = [&](float g) {
                 return g > 0 ? pt + ps * 1.25f * ring * (a_od - de) / (g * g * a_od) : q.ps;
             };
-            q.ps_gov = governing(q.fg.g_shell);
-            q.pt_gov = governing(q.fg.g_channel);
+            q.ps_gov = q.ps_eff = governing(q.fg.g_shell);
+            q.pt_gov = q.pt_eff = governing(q.fg.g_channel);
         } else {
             const TemaTsPressures sp = tema_side_pressures(ps, pt);
             q.ps = sp.shell;

@@ -28,11 +28,20 @@ inline constexpr int PBT_FIRST = 39;
 // The effective pressures P of the bending and shear formulas, new and
 // corroded: shell side (27, 28) and tube side (35, 36). A tubesheet that
 // works as a flange takes P = Ps - PBs and P = Pt + PBt (RCB-7.1341), the
-// bolted cover of configuration 4 its plain pressure, and configuration 1
+// bolted cover of configuration 4 the pressure its side is sized with
+// (below), and configuration 1
 // (both sides clamped) P = Ps + PB and P = Pt + PB, PB the bolting pressure
 // its gasketed side carries (below; the design pressure alone where none).
 inline constexpr int SHELL_EFFECTIVE_FIRST = 27;
 inline constexpr int TUBE_EFFECTIVE_FIRST = 35;
+// Configuration 4 (a bolted cover of area Ac on the plate, De = sqrt(4 Ac /
+// pi), A the plate's outside diameter): the pressure on the unsupported
+// area, (A^2 - De^2)/De^2 Ps + Pt, new and corroded (29, 30), which is
+// also the plain pressure of both sides (21 to 24). Each side is sized with
+// Pt + 1.25 Ps (A^2 - De^2)(A - De)/(G^2 A), its own G, stored as its
+// effective pressure (27, 28 and 35, 36) and governing pressure (98 to
+// 101). 0 for every other configuration.
+inline constexpr int UNSUPPORTED_PRESSURE_FIRST = 29;
 // Configuration 1: the bolting pressure PB = 6.2 M / (F^2 G^3) of the
 // larger moment that the shell-side (80, 81) and the tube-side pressure
 // (82, 83) carry; 0 for a side that carries none.

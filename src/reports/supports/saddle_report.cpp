@@ -142,7 +142,7 @@ constexpr std::array<PageField, 1> kDash3{dash3()};
 constexpr std::array<PageField, 2> kDash3x2{dash3(), dash3()};
 constexpr std::array<PageField, 4> kBandData{
     val(kCorrosion, "E00A8100", kLen), val(kWord3, "E00A8100", kLen),
-    srec(sadrec::BASE_DEPTH, "E00A8100", kLen), val(kBand, "E00A8100", kLen)};
+    srec(sadrec::SADDLE_WIDTH, "E00A8100", kLen), val(kBand, "E00A8100", kLen)};
 constexpr std::array<PageField, 1> kB1{srec(sadrec::WEAR_PLATE_WIDTH, "E00A8100", kLen)};
 constexpr std::array<PageField, 7> kDesignData{srec(sadrec::CONTACT_ANGLE, "E00L1100"),
                                                val(kPressure, "E00A2300", kStress),

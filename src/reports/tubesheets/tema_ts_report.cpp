@@ -110,27 +110,28 @@ constexpr std::array<FieldBlock, 9> kPressureBlocks{
 constexpr std::array<std::string_view, 1> kPressureKeys{"B_MB0046"};
 
 // Page four with an unsupported area.
-constexpr std::array<PageField, 21> kUnsupported{rec(1, 67, "E00A1300", "D00L28"),
-                                                 rec(1, 68, "E00A1300", "D00L28"),
-                                                 rec(1, 72, "E00A4000", "D00L01"),
-                                                 rec(2, 4, "E00A2200", "D00L03"),
-                                                 rec(2, 3, "E00A4100", "D00L01"),
-                                                 rec(2, 5, "E00L0000"),
-                                                 rec(1, 1, "E00L4100"),
-                                                 rec(1, 2, "E00L4100"),
-                                                 unit_name("D00L01"),
-                                                 rec(1, 3, "E00L4100"),
-                                                 rec(1, 4, "E00L4100"),
-                                                 unit_name("D00L01"),
-                                                 rec(1, tsr::SHELL_EFFECTIVE_FIRST, "E00L2200"),
-                                                 rec(1, tsr::SHELL_EFFECTIVE_FIRST + 1, "E00L2200"),
-                                                 unit_name("D00L28"),
-                                                 rec(1, tsr::TUBE_EFFECTIVE_FIRST, "E00L2200"),
-                                                 rec(1, tsr::TUBE_EFFECTIVE_FIRST + 1, "E00L2200"),
-                                                 unit_name("D00L28"),
-                                                 rec(1, 29, "E00L2200"),
-                                                 rec(1, 30, "E00L2200"),
-                                                 unit_name("D00L28")};
+constexpr std::array<PageField, 21> kUnsupported{
+    rec(1, 67, "E00A1300", "D00L28"),
+    rec(1, 68, "E00A1300", "D00L28"),
+    rec(1, 72, "E00A4000", "D00L01"),
+    rec(2, 4, "E00A2200", "D00L03"),
+    rec(2, 3, "E00A4100", "D00L01"),
+    rec(2, 5, "E00L0000"),
+    rec(1, 1, "E00L4100"),
+    rec(1, 2, "E00L4100"),
+    unit_name("D00L01"),
+    rec(1, 3, "E00L4100"),
+    rec(1, 4, "E00L4100"),
+    unit_name("D00L01"),
+    rec(1, tsr::SHELL_EFFECTIVE_FIRST, "E00L2200"),
+    rec(1, tsr::SHELL_EFFECTIVE_FIRST + 1, "E00L2200"),
+    unit_name("D00L28"),
+    rec(1, tsr::TUBE_EFFECTIVE_FIRST, "E00L2200"),
+    rec(1, tsr::TUBE_EFFECTIVE_FIRST + 1, "E00L2200"),
+    unit_name("D00L28"),
+    rec(1, tsr::UNSUPPORTED_PRESSURE_FIRST, "E00L2200"),
+    rec(1, tsr::UNSUPPORTED_PRESSURE_FIRST + 1, "E00L2200"),
+    unit_name("D00L28")};
 constexpr std::array<FieldBlock, 2> kUnsupportedBlocks{kPageName, kUnsupported};
 constexpr std::array<std::string_view, 1> kUnsupportedKeys{"B_MB0058"};
 

@@ -176,6 +176,42 @@ TEST_F(TemaStat, IntegralShellSideTakesFAndGFromTheCylinder) {
     EXPECT_EQ(word(96), 1.0f);  // one side integral: works as a flange
 }
 
+// Configuration 4, the tubesheet of an outside-packed floating head with a
+// bolted cover of area Ac = 100 pi = 314.15927 in2 (word 33) on a plate of
+// outside diameter A = 28 in, both sides gasketed on G = 24 in, Ps = 150
+// and Pt = 100 psi (RCB-7.132):
+//   De = sqrt(4 Ac/pi) = 20 in; A^2 - De^2 = 784 - 400 = 384 in2
+//   unsupported area: P = (A^2 - De^2)/De^2 Ps + Pt = 0.96 x 150 + 100
+//     = 244 psi, the plain pressure of both sides and the pressure the
+//     page prints for the unsupported area
+//   each side is sized with P = Pt + 1.25 Ps (A^2 - De^2)(A - De)/(G^2 A)
+//     = 100 + 187.5 x 384 x 8/(576 x 28) = 100 + 187.5 x 0.1904762
+//     = 135.7143 psi, its effective pressure
+//   F = 1 (configuration 4); bending T = F G/3 sqrt(P/(eta S))
+//     = 8 sqrt(135.7143/(0.41952 x 17500)) = 1.087696 in;
+//   shear T = 135.7143 x 0.31 x 20/(1 - 0.8)/17500 = 0.240408 in
+TEST_F(TemaStat, BoltedCoverConfigurationPrintsTheUnsupportedAreaPressure) {
+    arg(28) = 4;
+    arg(33) = 314.15927f;
+    B_STAT();
+    expect_hand_value(word(tsr::COVER_AREA), 314.15927);
+    expect_hand_value(word(103), 20.0);  // De
+    expect_hand_value(word(5), 1.0);
+    for (int k = 0; k < 2; ++k) {  // new and corroded alike (no allowances)
+        SCOPED_TRACE(k);
+        expect_hand_value(word(tsr::UNSUPPORTED_PRESSURE_FIRST + k), 244.0);
+        expect_hand_value(word(21 + k), 244.0);  // plain pressures
+        expect_hand_value(word(23 + k), 244.0);
+        expect_hand_value(word(tsr::SHELL_EFFECTIVE_FIRST + k), 135.7143);
+        expect_hand_value(word(tsr::TUBE_EFFECTIVE_FIRST + k), 135.7143);
+        expect_hand_value(word(98 + k), 135.7143);  // governing, tube side
+        expect_hand_value(word(9 + k), 1.087696);   // bending, shell side
+        expect_hand_value(word(11 + k), 1.087696);  // bending, tube side
+        expect_hand_value(word(41 + k), 0.240408);  // shear, shell side
+    }
+    expect_hand_value(word(61), 1.087696);
+}
+
 // A zero allowable stress stops the tubesheet and leaves no half-filled
 // record behind (a record of an earlier tubesheet is cleared).
 TEST_F(TemaStat, ZeroAllowableLeavesNoRecord) {
