@@ -2,7 +2,9 @@
 // added, as an engineer edits a job file.
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -54,6 +56,24 @@ inline VariantRun run_sample_variant(const std::string& sample,
     r.report = read_file(dir.file("variant.KMX"));
     r.results = read_file(dir.file("variant.results"));
     return r;
+}
+
+// The elements of the array result `name` of a results file ("name,0,n"
+// then n lines, one element each). The file is a log in which a result may
+// be written more than once: the last writing holds the run's value. Empty
+// when the file has no such line (an array of zeros is not written).
+inline std::vector<double> array_of(const std::string& results, const std::string& name) {
+    std::vector<double> out;
+    std::istringstream in(results);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + ",0,", 0) != 0) continue;
+        const long n = std::strtol(line.c_str() + name.size() + 3, nullptr, 10);
+        out.clear();
+        for (long i = 0; i < n && std::getline(in, line); ++i)
+            out.push_back(std::strtod(line.c_str(), nullptr));
+    }
+    return out;
 }
 
 }  // namespace hxtest

@@ -17,22 +17,6 @@
 namespace hxtest {
 namespace {
 
-// The elements of the array result `name` ("name,0,n" then n lines); empty
-// when the results file has no such line (an array of zeros is not written).
-std::vector<double> array_of(const std::string& results, const std::string& name) {
-    std::vector<double> out;
-    std::istringstream in(results);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(name + ",0,", 0) != 0) continue;
-        const long n = std::strtol(line.c_str() + name.size() + 3, nullptr, 10);
-        for (long i = 0; i < n && std::getline(in, line); ++i)
-            out.push_back(std::strtod(line.c_str(), nullptr));
-        break;
-    }
-    return out;
-}
-
 // The weld size w of S1's lap-joint flange, exported as ArNozFlgHubHei (the
 // flange's ZDIME, which the nozzle flange takes from word 186 of the
 // flange's record: the flange's own copy of its load block, word 106 w).

@@ -7,25 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "e2e/job_text.h"
 #include "engine_library.h"
 
 namespace hxtest {
 namespace {
-
-// The elements of the array result `name` ("name,0,n" then n lines).
-std::vector<double> array_of(const std::string& results, const std::string& name) {
-    std::vector<double> out;
-    std::istringstream in(results);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(name + ",0,", 0) != 0) continue;
-        const long n = std::strtol(line.c_str() + name.size() + 3, nullptr, 10);
-        for (long i = 0; i < n && std::getline(in, line); ++i)
-            out.push_back(std::strtod(line.c_str(), nullptr));
-        break;
-    }
-    return out;
-}
 
 // BEM, TEMA RCB-7 fixed tubesheets worked by hand (python3, double
 // precision). G = 24 (the shell inside diameter; the bonnet gaskets do not

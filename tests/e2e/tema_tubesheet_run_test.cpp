@@ -16,22 +16,6 @@
 namespace hxtest {
 namespace {
 
-// The values of the array result `name` ("name,0,count" and one value per
-// line after it).
-std::vector<double> array_of(const std::string& results, const std::string& name) {
-    std::vector<double> out;
-    std::istringstream in(results);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(name + ",", 0) != 0) continue;
-        const std::size_t comma = line.rfind(',');
-        const long count = std::strtol(line.c_str() + comma + 1, nullptr, 10);
-        for (long i = 0; i < count && std::getline(in, line); ++i)
-            out.push_back(std::strtod(line.c_str(), nullptr));
-    }
-    return out;
-}
-
 class TemaSampleJob : public ::testing::Test {
   protected:
     EngineLibrary lib;
