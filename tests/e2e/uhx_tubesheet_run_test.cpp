@@ -197,5 +197,19 @@ TEST_F(UhxSampleJob, ResultsDoNotDependOnAnEarlierJob) {
     EXPECT_EQ(again, first);
 }
 
+// The fixed-tubesheet jobs, whose MAWP calls follow the design calls of
+// each tubesheet, in both orders in one process: each job's results are
+// those of its first run, whichever job ran just before it.
+TEST_F(UhxSampleJob, FixedTubesheetJobsDoNotDependOnTheJobBefore) {
+    const std::string kettle = run("bkm-kettle-fixed-us.KMT", "kettle1.results");
+    const std::string fixed_after_kettle = run("bem-fixed-us.KMT", "fixed1.results");
+    const std::string fixed_after_fixed = run("bem-fixed-us.KMT", "fixed2.results");
+    const std::string kettle_after_fixed = run("bkm-kettle-fixed-us.KMT", "kettle2.results");
+    ASSERT_EQ(kettle.find("RunError"), std::string::npos) << kettle;
+    ASSERT_FALSE(values_of(kettle, "TubSh_thk").empty()) << kettle;
+    EXPECT_EQ(kettle_after_fixed, kettle);
+    EXPECT_EQ(fixed_after_kettle, fixed_after_fixed);
+}
+
 }  // namespace
 }  // namespace hxtest

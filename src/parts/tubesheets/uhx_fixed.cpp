@@ -482,7 +482,10 @@ struct PassOutcome {
 };
 
 // Cases 1 to 13 of one pass at thickness h, sweep by sweep; with `store`
-// the per-case arrays of the side and pass are written. The governing case
+// the per-case arrays of the side and pass are written. Only the closing
+// runs of a design call store: a MAWP call evaluates its cases without
+// storing, so the arrays the report reads stay those of the design call
+// with no copy set aside and put back. The governing case
 // and the first failing flag are sought sweep by sweep, case by case. With
 // `until_failure` the cases end at the first that fails: the outcome then
 // holds only `any_failure` and `first_flag` (a caller that only asks
@@ -823,7 +826,6 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     send_joint_displacements(w.side, governing_pass);
     closing_steps(w, args, closing, governing_pass, h_control);
     band_closing(w, closing);
-    save_case_arrays();
     return CallEnd::Done;
 }
 
@@ -873,8 +875,6 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
         w.rerun_floor = args.thickness_used;
         run_with_restarts(w, args);
     }
-    // A MAWP call leaves the design call's per-case arrays as they were.
-    if (!w.design) restore_case_arrays();
     RC(10) = saved_icomp;
 }
 

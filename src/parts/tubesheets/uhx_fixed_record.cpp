@@ -546,20 +546,6 @@ void store_uhx_record(int side, int pass, int load_case, int component, const Pa
     buffer = caller;
 }
 
-void save_case_arrays() {
-    FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
-    static const bool saved_present = prefault_for_writing(f.saved.v, sizeof f.saved.v);
-    (void)saved_present;
-    for (long long n = 1; n <= static_cast<long long>(F::kSaved) * F::kCaseTable; ++n)
-        f.saved(n) = f.table(n);
-}
-
-void restore_case_arrays() {
-    FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
-    for (long long n = 1; n <= static_cast<long long>(F::kSaved) * F::kCaseTable; ++n)
-        f.table(n) = f.saved(n);
-}
-
 float finish_side_results(int side, float max47_shell, float max47_channel) {
     EngineState& e = engine();
     FIXED_TS_RESULTS& f = *e.fixed_ts_results;

@@ -55,11 +55,6 @@ struct PassWords {
 };
 void store_uhx_record(int side, int pass, int load_case, int component, const PassWords& words);
 
-// FIXED_TS_RESULTS: the saved arrays at the end of a design call, and
-// back at the end of a MAWP call.
-void save_case_arrays();
-void restore_case_arrays();
-
 // After the final run of a design call: the limit marks of both passes
 // (words 10-20 of FIXED_TS_RESULTS), the summary arrays and the most
 // compressive tube stresses of the side. Returns the largest |sigma_t| of

@@ -266,18 +266,31 @@ TEST_F(UhxFixedDesign, ItemsForceTheStoredCase) {
     EXPECT_EQ(named("TubShLoadCaseCrtl"), 3.0f);
 }
 
-// A MAWP call puts the design call's per-case arrays back (the save area).
-TEST_F(UhxFixedDesign, MawpCallRestoresTheCaseArrays) {
-    UhxFixedArgs a = args();
-    B_UHX_FIXED(a);
-    FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
-    const float sigma = f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1);
-    ASSERT_NE(sigma, 0.0f);
-    f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1) = 12345;
-    UhxFixedArgs m = args();
-    m.mawp_flag = 1;
-    B_UHX_FIXED(m);
-    EXPECT_FLOAT_EQ(f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1), sigma);
+// The MAWP calls of both tubesheets after their design calls (as the
+// fixed-tubesheet driver makes them, each twice) leave every cell of the
+// per-case arrays, which the report reads, as the design calls left them:
+// a MAWP call evaluates its cases at its own thickness without storing them.
+TEST_F(UhxFixedDesign, MawpCallsLeaveTheCaseArrays) {
+    UhxFixedArgs front = args();
+    B_UHX_FIXED(front);
+    UhxFixedArgs rear = args(12);
+    B_UHX_FIXED(rear);
+    const FIXED_TS_RESULTS& f = *engine().fixed_ts_results;
+    ASSERT_NE(f.at(FIXED_TS_RESULTS::Sigma, 1, 3, 1), 0.0f);
+    ASSERT_NE(f.at(FIXED_TS_RESULTS::Sigma, 2, 3, 1), 0.0f);
+    constexpr long long kCells = FIXED_TS_RESULTS::kArrays * FIXED_TS_RESULTS::kCaseTable;
+    std::vector<uint32_t> before;
+    for (long long n = 1; n <= kCells; ++n) before.push_back(std::bit_cast<uint32_t>(f.table(n)));
+    for (int call = 1; call <= 2; ++call) {
+        for (int component : {11, 12}) {
+            UhxFixedArgs m = args(component);
+            m.mawp_flag = 1;
+            B_UHX_FIXED(m);
+            EXPECT_GT(m.thickness_used, 0.0f);
+        }
+    }
+    for (long long n = 1; n <= kCells; ++n)
+        ASSERT_EQ(std::bit_cast<uint32_t>(f.table(n)), before[static_cast<std::size_t>(n - 1)]) << n;
 }
 
 // The summary arrays keep the value of larger magnitude over the calls of
