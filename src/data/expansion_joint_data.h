@@ -89,9 +89,7 @@ struct EXJ_MEMORY {
     // EXJDES_New: corroded thicknesses of the last mode-4 call, S_PS2.
     float t_corroded = 0, tc_corroded = 0, ts_corroded = 0;
     float sps2 = 0;
-    // B_EXJANA: the roots of the interior-maximum search and the j of the
-    // alternative load set.
-    float r1 = 0, r2 = 0;
+    // B_EXJANA: the j of the alternative load set.
     int j = 1;
     // B_BELLEJ: the meridional forming strain of the last evaluation.
     float em = 0;

@@ -7,9 +7,9 @@
 //     and of pass 2 (words 14, 16), the report-allowable marks (18, 20);
 //   - from word 25 on, the per-case arrays of the analysis of the shape
 //     (sweep 1..4, side 1..2, case 1..13, pass 1..2), first index fastest,
-//     in the order of `Array`. The first kSaved arrays are copied to `saved`
-//     at the end of a design call and back at the end of each MAWP call, so
-//     the report always reads the design call's values.
+//     in the order of `Array`. Only the closing case runs of a design call
+//     store them; a MAWP call leaves them, so the report reads the design
+//     call's values.
 #pragma once
 
 #include <cstdint>
@@ -133,7 +133,6 @@ struct FIXED_TS_RESULTS {
         Hb2S,
         HbElastic,
         Hb2SElastic,
-        // Not saved.
         DeflectionFtMin,
         DeflectionFtMax,
         DeflectionMax,
@@ -142,14 +141,12 @@ struct FIXED_TS_RESULTS {
         JointTerm,
         kArrays
     };
-    static constexpr int kSaved = 103;
     static constexpr int kCaseTable = 4 * 2 * 13 * 2;
     static constexpr long long cell(Array a, int side, int load_case, int pass, int sweep) {
         return static_cast<long long>(a) * kCaseTable + (sweep - 1) + 4 * (side - 1) +
                8 * (load_case - 1) + 104 * (pass - 1) + 1;
     }
     Cells<float, kArrays * kCaseTable> table;
-    Cells<float, kSaved * kCaseTable> saved;
     float& at(Array a, int side, int load_case, int pass, int sweep = 1) {
         return table(cell(a, side, load_case, pass, sweep));
     }
