@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "data/engine_state.h"
@@ -15,6 +14,7 @@
 #include "run/run_services.h"
 #include "runhost.h"
 #include "util/fixed_text.h"
+#include "util/folder_removal.h"
 #include "util/private_folder.h"
 
 namespace hx {
@@ -191,8 +191,7 @@ std::string set_up_paths(const char* program_folder, const char* job_path, const
 void remove_run_scratch_folder() {
     if (g_run_scratch.empty()) return;
     if (!std::getenv("HXMECH_KEEP_SCRATCH")) {
-        std::error_code ec;
-        std::filesystem::remove_all(g_run_scratch, ec);
+        remove_folder_tree(g_run_scratch.c_str());
     }
     g_run_scratch.clear();
 }

@@ -160,12 +160,46 @@ void put_element(std::FILE* f, std::vector<std::string>& bad, std::string_view n
 
 }  // namespace
 
+namespace {
+
+// The run's results text is gathered in a buffer kept for the library's
+// life and emptied when a results file is opened: it keeps its size from
+// run to run, so a run's lines take no fresh memory (a memory stream of the
+// C library grew a buffer of its own in every run, copying it into ever
+// larger blocks). The stream's own buffer is kept likewise.
+std::vector<char>& kept_results_text() {
+    static std::vector<char> text;
+    return text;
+}
+char results_stream_buffer[8192];
+
+// The results stream's writer: the bytes go to the end of the kept text,
+// which results_text and results_length then show. A buffer that cannot
+// grow is a failed write of the stream.
+ssize_t gather_results_text(void*, const char* bytes, std::size_t size) {
+    std::vector<char>& text = kept_results_text();
+    try {
+        text.insert(text.end(), bytes, bytes + size);
+    } catch (...) {
+        return -1;
+    }
+    ENTRY_STATE& e = engine().entry;
+    e.results_text = text.data();
+    e.results_length = text.size();
+    return static_cast<ssize_t>(size);
+}
+
+}  // namespace
+
 bool open_results_file(const char* path) {
     close_results_file();
     ENTRY_STATE& e = engine().entry;
     e.results_target = (path && *path) ? std::fopen(path, "a") : nullptr;
     if (!e.results_target) return false;
-    e.results_file = ::open_memstream(&e.results_text, &e.results_length);
+    kept_results_text().clear();
+    e.results_file = ::fopencookie(nullptr, "w", {nullptr, gather_results_text, nullptr, nullptr});
+    if (e.results_file)
+        std::setvbuf(e.results_file, results_stream_buffer, _IOFBF, sizeof results_stream_buffer);
     if (!e.results_file) {
         std::fclose(e.results_target);
         e.results_target = nullptr;
@@ -197,7 +231,7 @@ bool close_results_file() {
         if (std::fclose(e.results_target) != 0) written = false;
         e.results_target = nullptr;
     }
-    std::free(e.results_text);
+    kept_results_text().clear();
     e.results_text = nullptr;
     e.results_length = 0;
     return written;

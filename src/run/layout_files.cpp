@@ -58,12 +58,10 @@ bool layout_record_usable(int64_t record) {
     return false;
 }
 
-}  // namespace
-
-std::vector<unsigned char> pack_fort73() {
+// The two records, field by field.
+void put_fort73(ByteWriter& w) {
     const EngineState& s = engine();
     const LAYOUT_ROWS& rows = s.layout_rows;
-    ByteWriter w;
     put_f32(w, rows.row_x);        // 0
     put_f32(w, rows.row_y);        // 1600
     put_i32(w, rows.row_int);      // 3200
@@ -88,8 +86,9 @@ std::vector<unsigned char> pack_fort73() {
     put_f32(w, s.layout_input.band_b);
     w.f32(s.layout_input.band_c);
     put_words(w, 109, 114);  // 7248
-    return w.bytes();
 }
+
+}  // namespace
 
 bool unpack_fort73(const unsigned char* bytes, std::size_t size) {
     if (size < kFort73Bytes) return false;
@@ -123,11 +122,12 @@ bool unpack_fort73(const unsigned char* bytes, std::size_t size) {
     return r.ok() && r.position() == kFort73Bytes;
 }
 
-std::vector<unsigned char> pack_fort74() {
+namespace {
+
+void put_fort74(ByteWriter& w) {
     const EngineState& s = engine();
     const TUBE_LOC_EXPORT& loc = s.tube_loc;
     const LAYOUT_EXPORT& ex = s.layout_export;
-    ByteWriter w;
     for (const auto& row : s.tube_rows.row) w.text(row.view(), 400);  // 0
     put_f32(w, loc.x);                                                // 160000
     put_f32(w, loc.y);                                                // 161600
@@ -154,6 +154,19 @@ std::vector<unsigned char> pack_fort74() {
     put_f32(w, ex.seal_strip_height);
     put_f32(w, ex.seal_strip_tks);
     put_f32(w, ex.seal_strip_orient);
+}
+
+}  // namespace
+
+std::vector<unsigned char> pack_fort73() {
+    ByteWriter w;
+    put_fort73(w);
+    return w.bytes();
+}
+
+std::vector<unsigned char> pack_fort74() {
+    ByteWriter w;
+    put_fort74(w);
     return w.bytes();
 }
 
@@ -198,8 +211,9 @@ bool unpack_fort74(const unsigned char* bytes, std::size_t size) {
 void B_WRITE_LAYOUT_FILES() {
     // FORT73: the working data of the layout, one record from the start.
     if (OPEN_CLOSE_UNIT(1, kUnit73, "FORT73  ", "TMP", 1, 0, "DUSVNWZZ") == 0) {
-        const std::vector<unsigned char> rec = pack_fort73();
-        unit_write_sequential(kUnit73, rec.data(), rec.size());
+        ByteWriter rec;
+        put_fort73(rec);
+        unit_write_sequential(kUnit73, rec.bytes().data(), rec.size());
         OPEN_CLOSE_UNIT(2, kUnit73, "FORT73  ", "TMP", 1, 0, "DUSVNWZZ");
     }
     // FORT74: the tube rows and exported layout at the layout word's record;
@@ -207,8 +221,9 @@ void B_WRITE_LAYOUT_FILES() {
     const int64_t record = engine().layout_host.layout_word;
     if (!layout_record_usable(record)) return;
     if (OPEN_CLOSE_UNIT(1, kUnit74, "FORT74  ", "TMP", 1, kFort74RecordBytes, "DUDVNWZZ") == 0) {
-        const std::vector<unsigned char> rec = pack_fort74();
-        unit_write_direct(kUnit74, record, rec.data(), rec.size());
+        ByteWriter rec;
+        put_fort74(rec);
+        unit_write_direct(kUnit74, record, rec.bytes().data(), rec.size());
         OPEN_CLOSE_UNIT(2, kUnit74, "FORT74  ", "TMP", 1, kFort74RecordBytes, "DUDVNWZZ");
     }
 }

@@ -26,28 +26,36 @@ bool put(int unit, const ByteWriter& w) {
 
 bool write_run_image_fort61(bool with_output_texts) {
     const EngineState& s = engine();
+    // The records are built and written one after the other, each in the
+    // kept bytes of the record writer.
     return write_image(61, "FORT61  ", 0, "DUSVNWZZ", [&](int u) {
-        ByteWriter r1;
-        for (int n = 1; n <= kInputItems; ++n) r1.f32(s.input.items(n));
-        for (const auto& l : s.job.change_code_lines) r1.text(l.view(), 80);
-        ByteWriter r2;
-        for (const auto& l : s.job.run_option_lines) r2.text(l.view(), 80);
-        for (const auto& l : s.job.texts_a14001) r2.text(l.view(), 80);
-        for (const auto& t : s.job.nozzle_texts) r2.text(t.view(), 40);
-        for (const auto& t : s.job.texts_s16001) r2.text(t.view(), 20);
-        // 200 characters: the three 64-character texts and the first
-        // 8-character text (written as ten texts of 20 characters).
-        for (const auto& t : s.job.texts_3x64) r2.text(t.view(), 64);
-        r2.text(s.job.texts_s17005[0].view(), 8);
-        ByteWriter r3;
-        for (const auto& t : s.job.texts_a16001) r3.text(t.view(), 40);
-        bool ok = put(u, r1) && put(u, r2) && put(u, r3);
-        if (ok && with_output_texts) {
-            ByteWriter r4;
-            for (const auto& t : s.lists.texts_a15081) r4.text(t.view(), 40);
-            ok = put(u, r4);
+        {
+            ByteWriter r1;
+            for (int n = 1; n <= kInputItems; ++n) r1.f32(s.input.items(n));
+            for (const auto& l : s.job.change_code_lines) r1.text(l.view(), 80);
+            if (!put(u, r1)) return false;
         }
-        return ok;
+        {
+            ByteWriter r2;
+            for (const auto& l : s.job.run_option_lines) r2.text(l.view(), 80);
+            for (const auto& l : s.job.texts_a14001) r2.text(l.view(), 80);
+            for (const auto& t : s.job.nozzle_texts) r2.text(t.view(), 40);
+            for (const auto& t : s.job.texts_s16001) r2.text(t.view(), 20);
+            // 200 characters: the three 64-character texts and the first
+            // 8-character text (written as ten texts of 20 characters).
+            for (const auto& t : s.job.texts_3x64) r2.text(t.view(), 64);
+            r2.text(s.job.texts_s17005[0].view(), 8);
+            if (!put(u, r2)) return false;
+        }
+        {
+            ByteWriter r3;
+            for (const auto& t : s.job.texts_a16001) r3.text(t.view(), 40);
+            if (!put(u, r3)) return false;
+        }
+        if (!with_output_texts) return true;
+        ByteWriter r4;
+        for (const auto& t : s.lists.texts_a15081) r4.text(t.view(), 40);
+        return put(u, r4);
     });
 }
 

@@ -1,0 +1,17 @@
+// Removal of a folder with everything below it, taking no heap memory: the
+// folder's names are read into a block on the stack and removed through the
+// open folder, where std::filesystem::remove_all takes a 32 KB listing
+// buffer and a path for every name. A run removes its scratch folder at its
+// end, and a host that runs design after design in one process would have
+// that memory taken and given back around the last blocks of every run.
+#pragma once
+
+namespace hx {
+
+// Remove the folder `path` and all it holds; a symbolic link below it is
+// removed, never followed. True when the folder is gone (also when there was
+// none); false when something could not be removed (it stays, with the
+// folder), or the folder lies more than 16 levels deep below `path`.
+bool remove_folder_tree(const char* path);
+
+}  // namespace hx
