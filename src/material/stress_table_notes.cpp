@@ -4,6 +4,7 @@
 // thirds of the yield strength (which makes the yield estimate 1.1 S).
 #include "material/stress_table_notes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -98,7 +99,11 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
 
     const bool asme = ZDIMG(123) <= 1;
     const std::size_t t_pos = text.find('T');
-    if (asme && notes.trim_length() < 50 && t_pos != std::string_view::npos) {
+    // A T note counts only in a text that ends before column 50: columns
+    // 50 to 80 blank.
+    const auto blank = [](char c) { return c == ' '; };
+    if (asme && t_pos != std::string_view::npos &&
+        std::all_of(text.begin() + 49, text.end(), blank)) {
         note_text = text.substr(t_pos, 3);
         const char c1 = t_pos + 1 < text.size() ? text[t_pos + 1] : ' ';
         const char c2 = t_pos + 2 < text.size() ? text[t_pos + 2] : ' ';

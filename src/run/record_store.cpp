@@ -1,5 +1,6 @@
 #include "run/record_store.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -33,8 +34,10 @@ constexpr uint32_t kNeverStored = 0xFFFFFFFFu;
 
 void load_record(COMPONENT_RECORDS& r, int i, int64_t rec, int64_t component) {
     if (!record_held(r, rec)) return;
+    // The record's words are copied whole (a record is a plain block of
+    // 100 single-precision words, copied bit for bit).
     const float* from = r.stored.data() + (rec - 1) * kRecordWords;
-    for (int w = 1; w <= kRecordWords; ++w) r.read.word((i - 1) * kRecordWords + w) = from[w - 1];
+    std::copy_n(from, kRecordWords, r.read.word.v + (i - 1) * kRecordWords);
 #if HX_UNWRITTEN_CHECK
     // The words keep whether a routine of the run wrote them.
     const uint32_t* origin = r.stored_origin.data() + (rec - 1) * kRecordWords;
@@ -65,11 +68,15 @@ void write_debug_copy(COMPONENT_RECORDS& r, const float* words, int64_t rec) {
     unit_write_direct(kStoreUnit, rec, w.bytes().data(), w.size());
 }
 
-void store_record(COMPONENT_RECORDS& r, const RecordBuffers& buf, int i, int64_t rec,
-                  int64_t component, bool debug_copy) {
-    const std::size_t end = static_cast<std::size_t>(rec) * kRecordWords;
+// Buffers 1..count of `buf` into the component's records first..first +
+// count - 1, which follow one another in the store as the buffers do: the
+// whole run is one copy.
+void store_records(COMPONENT_RECORDS& r, const RecordBuffers& buf, int64_t first, int count,
+                   int64_t component, bool debug_copy) {
+    const std::size_t words = static_cast<std::size_t>(count) * kRecordWords;
+    const std::size_t end = static_cast<std::size_t>(first - 1) * kRecordWords + words;
     if (r.stored.size() < end) r.stored.resize(end, 0.0f);
-    float* to = r.stored.data() + (rec - 1) * kRecordWords;
+    float* to = r.stored.data() + (first - 1) * kRecordWords;
 #if HX_UNWRITTEN_CHECK
     // A word that no routine of the run wrote is stored as the component's
     // unwritten word (cleared, when its owner cleared it and left it at 0); its value (0, or what
@@ -78,25 +85,25 @@ void store_record(COMPONENT_RECORDS& r, const RecordBuffers& buf, int i, int64_t
     // fill them, so a word left at that 0 may be one its owner never stored (a survey: it also
     // takes every computed 0 as unwritten).
     if (r.stored_origin.size() < end) r.stored_origin.resize(end, kNeverStored);
-    uint32_t* origin = r.stored_origin.data() + (rec - 1) * kRecordWords;
+    uint32_t* origin = r.stored_origin.data() + (first - 1) * kRecordWords;
     const bool zeros_rule = unwritten_zeros_rule();
-    for (int w = 1; w <= kRecordWords; ++w) {
-        const int n = (i - 1) * kRecordWords + w;
-        const float v = buf.word.v[n - 1];
-        to[w - 1] = v;
+    for (std::size_t k = 0; k < words; ++k) {
+        const float v = buf.word.v[k];
+        to[k] = v;
         const bool plus_zero = zeros_rule && std::bit_cast<uint32_t>(v) == 0u;
-        const uint32_t from = buf.word.origin[n - 1];
-        origin[w - 1] = from == 0 && !plus_zero
-                            ? 0u
-                            : (from & kOriginCleared) |
-                                  origin_code(kOriginRecord, static_cast<uint32_t>(component),
-                                              static_cast<uint32_t>(n));
+        const uint32_t from = buf.word.origin[k];
+        origin[k] = from == 0 && !plus_zero
+                        ? 0u
+                        : (from & kOriginCleared) |
+                              origin_code(kOriginRecord, static_cast<uint32_t>(component),
+                                          static_cast<uint32_t>(k + 1));
     }
 #else
     (void)component;
-    for (int w = 1; w <= kRecordWords; ++w) to[w - 1] = buf.word((i - 1) * kRecordWords + w);
+    std::copy_n(buf.word.data(), words, to);
 #endif
-    if (debug_copy) write_debug_copy(r, to, rec);
+    if (debug_copy)
+        for (int i = 0; i < count; ++i) write_debug_copy(r, to + i * kRecordWords, first + i);
 }
 
 // Read buffers 1 to 5 cleared, as a load of a component never stored leaves them.
@@ -171,9 +178,9 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
     const RecordBuffers* from = buffer_set == 1 ? &r.write : (buffer_set == 3 ? &r.read : nullptr);
     if (!from) return;
     const bool debug_copy = e.option_words.at(1, 2).view() == "DBUG";
-    store_record(r, *from, 1, first, component, debug_copy);
-    for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i)
-        store_record(r, *from, i, first + i - 1, component, debug_copy);
+    store_records(r, *from, first,
+                  static_cast<int>(std::clamp<int64_t>(n, 1, kRecordsPerComponent)), component,
+                  debug_copy);
 }
 
 }  // namespace hx

@@ -1,5 +1,7 @@
 #include "material/stress_table_notes.h"
 
+#include <string>
+
 #include "data/access.h"
 #include "material_fake.h"
 
@@ -147,6 +149,24 @@ TEST_F(StressTableNotes, KeepsYieldAndTensileStrength) {
     run(1110);
     EXPECT_EQ(engine().yield_tensile.cell(1), 20000.0f);
     EXPECT_EQ(engine().yield_tensile.cell(3), 0.5f);
+}
+
+// A T note is read only from a notes text that ends before column 50 (the
+// notes begin in column 16): ending in column 49 the T4 note gives 900 F,
+// one more character to column 50 and the text holds no T note.
+TEST_F(StressTableNotes, ATNoteCountsOnlyInATextEndingBeforeColumnFifty) {
+    const std::string to_49 = "T4" + std::string(31, ' ') + "X";  // columns 16..49
+    ASSERT_EQ(15 + to_49.size(), 49u);
+    material(1109, 1, 38000, 70000, to_49.c_str());
+    run(1109);
+    EXPECT_EQ(t_dep, 900.0f);
+    EXPECT_TRUE(note.equals("T4"));
+
+    const std::string to_50 = "T4" + std::string(32, ' ') + "X";  // columns 16..50
+    material(1110, 1, 38000, 70000, to_50.c_str());
+    run(1110);
+    EXPECT_EQ(t_dep, 0.0f);
+    EXPECT_TRUE(note.blank());
 }
 
 // A T note outside the table (T11 in table 1, which has 10 entries) or

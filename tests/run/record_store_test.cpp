@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -238,6 +239,38 @@ TEST_F(RecordStore, AllocatedRecordsReadAsTheFileWould) {
     EXPECT_EQ(read_word(1), 0.0f);
     EXPECT_EQ(read_word(2), 0.0f);
     EXPECT_EQ(read_word(3), 9.0f);  // beyond the component's two records
+}
+
+// A store and a load carry every word's bits unchanged, records 1 to 6
+// each in its own place: signed zero, a quiet NaN with a payload, the
+// smallest subnormal, infinity and the largest float, and a word pattern
+// that differs in every word (each word's bits are its number times a odd
+// constant, so a word copied to the wrong place or a record dropped or
+// doubled fails the comparison).
+TEST_F(RecordStore, StoreAndLoadKeepEveryWordBitForBit) {
+    const uint32_t special[] = {0x80000000u, 0x7FC01234u, 0x00000001u, 0x7F800000u, 0x7F7FFFFFu};
+    std::vector<uint32_t> bits(600);
+    for (std::size_t n = 0; n < bits.size(); ++n)
+        bits[n] = static_cast<uint32_t>(n + 1) * 0x9E3779B1u;
+    for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t s = 0; s < std::size(special); ++s)
+            bits[100 * i + 17 * s + i] = special[s];
+    for (std::size_t n = 0; n < bits.size(); ++n) {
+        float v;
+        std::memcpy(&v, &bits[n], sizeof v);
+        engine().records.write.word(static_cast<long long>(n + 1)) = v;
+    }
+    int64_t flag = 0;
+    DSKIO(2, 1, 6, 118, flag);
+    fill_read(-3.0f);
+    DSKIO(1, 0, 0, 118, flag);
+    ASSERT_EQ(flag, 0);
+    for (std::size_t n = 0; n < bits.size(); ++n) {
+        const float v = engine().records.read.word(static_cast<long long>(n + 1));
+        uint32_t got;
+        std::memcpy(&got, &v, sizeof got);
+        ASSERT_EQ(got, bits[n]) << "word " << n + 1;
+    }
 }
 
 #if HX_UNWRITTEN_CHECK

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <span>
 
 #include "material/mat_prop_hook.h"
@@ -105,7 +106,13 @@ struct DriverState {
     bool repeat = false;       // the external-pressure repeat was made
     bool second = false;       // the second pass of a neck was asked for
     bool second_tube = false;  // a second tube kind
-    FiveBuffers a{}, b{};      // first and second tube kind
+    // The write buffers of the first and second tube kind, taken only for
+    // tubes of two kinds (4,000 bytes that no other component uses, and that
+    // a driver state holding them in place would clear at every call).
+    struct TubeKinds {
+        FiveBuffers first{}, second{};
+    };
+    std::unique_ptr<TubeKinds> kinds;
     float second_w3 = 0, second_w98 = 0;
 };
 
@@ -277,6 +284,7 @@ void internal_pressure(DriverState& d) {
             od = 0.0f;
         }
         d.second_tube = ZTYP(38) >= 2 && A(20, 40) > 0 && A(21, 40) > 0;
+        if (d.second_tube && !d.kinds) d.kinds = std::make_unique<DriverState::TubeKinds>();
         if (d.second_tube) {
             FiveBuffers before{};
             save(before);
@@ -288,7 +296,7 @@ void internal_pressure(DriverState& d) {
             const float w26 = W(26) > 0 ? std::min(W(cyl::REQUIRED_THICKNESS), W(26))
                                         : W(cyl::REQUIRED_THICKNESS);
             W(44) = w26 - W(43) - W(cyl::CORROSION);
-            save(d.b);
+            save(d.kinds->second);
             load(before);
         }
     }
@@ -439,8 +447,8 @@ bool external_pressure(DriverState& d, bool combined) {
     if (k == 38) {
         if (W(6) <= 0 && engine().main_matl.tubes(4) == 0) return false;
         if (d.second_tube) {
-            save(d.a);
-            load(d.b);
+            save(d.kinds->first);
+            load(d.kinds->second);
             float l2 = ZDIMB(38);
             float t2 = temperature;
             float m2 = ZMAT(38);
@@ -451,8 +459,8 @@ bool external_pressure(DriverState& d, bool combined) {
             d.second_w3 = W(cyl::REQUIRED_THICKNESS);
             d.second_w98 = W(98);
             W(50) = W(98);
-            save(d.b);
-            load(d.a);
+            save(d.kinds->second);
+            load(d.kinds->first);
         }
     }
     if (k == 1 || k == 127) {
@@ -537,10 +545,10 @@ void finish(DriverState& d) {
     const int64_t record = (between(k, 5, 7) && A(19, 43 + k) == 1) ? 220 + k : k;
     store(record);
     if (k == 38 && d.second_tube) {
-        save(d.a);
-        load(d.b);
+        save(d.kinds->first);
+        load(d.kinds->second);
         store(211);
-        load(d.a);
+        load(d.kinds->first);
         A(23, 40) = W(95);
         A(23, 41) = W(98);
         A(23, 42) = W(99);

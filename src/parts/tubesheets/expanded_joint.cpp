@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "data/access.h"
 #include "data/tube_joint_data.h"
@@ -162,21 +163,41 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
             l_b[i] = std::min(c * fb * strength, strength);
         }
     }
+    // The load cases' allowable loads by row: cases 1 to 4 take the row's
+    // loads as they are; cases 5 to 13 double them (f = 2), except row 2
+    // and a row-1 weld whose throat is below the wall (f = 1). The ten rows
+    // of each are worked once and written to every case as a block.
+    using Rows = std::array<float, kJointRows>;
+    struct CaseLoads {
+        Rows untested{}, tested{}, factor{}, strength{};
+    };
+    CaseLoads single, doubled;
     const float throat = A(27, 39);
-    for (int n = 1; n <= kLoadCases; ++n)
-        for (int r = 1; r <= kJointRows; ++r) {
-            const auto i = static_cast<std::size_t>(r - 1);
-            float f = 1;
-            if (n >= 5) {
-                f = 2;
-                if (r == 2 || (r == 1 && throat > 0 && throat < wall)) f = 1;
-            }
-            const int at = (r - 1) + kJointRows * (n - 1);
-            w(tj::LcLmaxUntested + at) = std::min(f * l_a[i], f * strength);
-            w(tj::LcLmaxTested + at) = std::min(f * l_b[i], f * strength);
-            w(tj::LcFactor + at) = f;
-            w(tj::LcLmaxStrength + at) = f * strength;
+    for (int r = 1; r <= kJointRows; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        const bool stays = r == 2 || (r == 1 && throat > 0 && throat < wall);
+        for (CaseLoads* c : {&single, &doubled}) {
+            const float f = c == &doubled && !stays ? 2.0f : 1.0f;
+            c->untested[i] = std::min(f * l_a[i], f * strength);
+            c->tested[i] = std::min(f * l_b[i], f * strength);
+            c->factor[i] = f;
+            c->strength[i] = f * strength;
         }
+    }
+    // Words first..first + 9 (the last one range-checked as the first is in
+    // checked builds).
+    const auto put_rows = [&w](int first, const Rows& rows) {
+        w(first + kJointRows - 1);
+        std::memcpy(&w(first), rows.data(), sizeof rows);
+    };
+    for (int n = 1; n <= kLoadCases; ++n) {
+        const CaseLoads& c = n >= 5 ? doubled : single;
+        const int at = kJointRows * (n - 1);
+        put_rows(tj::LcLmaxUntested + at, c.untested);
+        put_rows(tj::LcLmaxTested + at, c.tested);
+        put_rows(tj::LcFactor + at, c.factor);
+        put_rows(tj::LcLmaxStrength + at, c.strength);
+    }
     const auto row = static_cast<std::size_t>(joint_row(code) - 1);
     flag_a = load > l_a[row] ? 1.0f : 0.0f;
     flag_b = load > l_b[row] ? 1.0f : 0.0f;

@@ -6,7 +6,9 @@
 // T = 0.31 DL/(1 - do/p) P/S, iterated on the thickness until it settles.
 #pragma once
 
-#include <functional>
+#include <concepts>
+#include <memory>
+#include <type_traits>
 
 namespace hx {
 
@@ -91,7 +93,26 @@ struct TemaFixedIteration {
 // the required one. `on_step`, when set, sees every valid step after its new
 // thickness is found (the tube buckling factor keeps its running minimum
 // over the steps).
-using TemaStepObserver = std::function<void(const TemaFixedStep&)>;
+// The observer is seen by reference for the time of the call: it is neither
+// copied nor kept, so a lambda with any captures costs no allocation.
+class TemaStepObserver {
+  public:
+    TemaStepObserver() = default;
+    template <typename F>
+    requires(!std::same_as<std::remove_cvref_t<F>, TemaStepObserver> &&
+             std::invocable<F&, const TemaFixedStep&>)
+        TemaStepObserver(F&& f)  // NOLINT(google-explicit-constructor): a callable stands for it
+        : object_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          call_([](void* o, const TemaFixedStep& s) {
+              (*static_cast<std::remove_reference_t<F>*>(o))(s);
+          }) {}
+    explicit operator bool() const { return call_ != nullptr; }
+    void operator()(const TemaFixedStep& s) const { call_(object_, s); }
+
+  private:
+    void* object_ = nullptr;
+    void (*call_)(void*, const TemaFixedStep&) = nullptr;
+};
 TemaFixedIteration tema_fixed_iteration(const TemaFixedStepInput& in, float start, float floor,
                                         float step, float given,
                                         const TemaStepObserver& on_step = {});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "parts/shells/cylinder_driver.h"
 #include "run/sample_job_fixture.h"
 
 namespace hx {
@@ -66,6 +67,27 @@ TEST_F(SampleJobCylinders, ShellMinimumDesignMetalTemperature) {
     EXPECT_EQ(word(130, 5 * entry), 35.0f);
     // Every existing pressure part of the job has its entry.
     for (int64_t k : {1, 2, 3, 5, 6}) EXPECT_GT(mdmt_entry(k), 0) << "component " << k;
+}
+
+// Tubes of two kinds (finned tubes: the plain ends and the root under the
+// fins). The driver sizes the second kind in write buffers of its own and
+// stores them as record 211; the first kind's record 38 is the one a job with
+// plain tubes only gets, word for word. The second kind keeps what it is
+// given: outside diameter 0.625 in (word 5) and wall 0.049 in (word 4,
+// a given wall is the design's wall).
+TEST_F(SampleJobCylinders, TubesOfTwoKindsKeepTheirOwnRecords) {
+    prepare();
+    B_CYLNDR(38, 1, 0);
+    float plain[100];
+    for (int n = 1; n <= 100; ++n) plain[n - 1] = word(38, n);
+
+    ZTYP(38) = 2;
+    A(20, 40) = 0.625f;
+    A(21, 40) = 0.049f;
+    B_CYLNDR(38, 1, 0);
+    for (int n = 1; n <= 100; ++n) EXPECT_EQ(word(38, n), plain[n - 1]) << "word " << n;
+    EXPECT_EQ(word(211, 5), 0.625f);
+    EXPECT_EQ(word(211, 4), 0.049f);
 }
 
 }  // namespace

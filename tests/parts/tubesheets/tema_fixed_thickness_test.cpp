@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "parts/tubesheets/within_tolerance.h"
 
@@ -186,6 +187,19 @@ TEST(TemaFixedIteration, SettlesOnTheBendingThicknessHandCalculation) {
     EXPECT_EQ(it.iterations, 3);
     EXPECT_FLOAT_EQ(it.thickness, 1.9375f);
     EXPECT_NEAR(it.last.t_shell, 1.920144f, 1e-3f);
+}
+
+// The observer sees each of the four steps of the hand calculation above,
+// in order, at T = 1.0, 1.6875, 1.875 and 1.9375 (the bending thicknesses
+// 1.675255, 1.869027, 1.908047, 1.920144 of those steps), and the lambda
+// that observes them keeps what it captured by reference.
+TEST(TemaFixedIteration, ObserverSeesEveryStepInOrder) {
+    std::vector<float> seen;
+    const auto observe = [&seen](const TemaFixedStep& s) { seen.push_back(s.t_shell); };
+    tema_fixed_iteration(exchanger(), 1.0f, 0.75f, 0.0625f, 0, observe);
+    const float hand[] = {1.675255f, 1.869027f, 1.908047f, 1.920144f};
+    ASSERT_EQ(seen.size(), std::size(hand));
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], hand[i], 1e-3f) << i;
 }
 
 TEST(TemaFixedIteration, GivenThicknessWithinToleranceStays) {
