@@ -98,7 +98,9 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
 
     const bool asme = ZDIMG(123) <= 1;
     const std::size_t t_pos = text.find('T');
-    if (asme && notes.trim_length() < 50 && t_pos != std::string_view::npos) {
+    // Notes reaching column 50 or beyond carry no T note.
+    const bool short_notes = text.find_first_not_of(' ', 49) == std::string_view::npos;
+    if (asme && short_notes && t_pos != std::string_view::npos) {
         note_text = text.substr(t_pos, 3);
         const char c1 = t_pos + 1 < text.size() ? text[t_pos + 1] : ' ';
         const char c2 = t_pos + 2 < text.size() ? text[t_pos + 2] : ' ';
