@@ -1,5 +1,8 @@
 #include "material/stress_table_notes.h"
 
+#include <string>
+#include <utility>
+
 #include "data/access.h"
 #include "material_fake.h"
 
@@ -38,6 +41,21 @@ TEST_F(StressTableNotes, TNoteAndG5OfTableOne) {
     EXPECT_EQ(engine().stress_limits.flag, 1);
     EXPECT_EQ(note_code, 0.0f);
     EXPECT_EQ(twice, 0.0f);
+}
+
+// The T note is read from notes that end before column 50 (the notes text
+// begins at column 16): "T4" with its last mark in column 49 gives table 1's
+// 900 F; with it in column 50 no time-dependent temperature and no note.
+TEST_F(StressTableNotes, TheTNoteIsReadFromNotesEndingBeforeColumnFifty) {
+    for (const auto& [last_column, expected] : {std::pair{49, 900.0f}, {50, 0.0f}}) {
+        std::string notes = "T4";
+        notes.resize(static_cast<std::size_t>(last_column - 16), ' ');
+        notes += 'X';
+        material(1109, 1, 38000, 70000, notes.c_str());
+        run(1109);
+        EXPECT_EQ(t_dep, expected) << last_column;
+        EXPECT_EQ(note.equals("T4"), expected > 0) << last_column;
+    }
 }
 
 TEST_F(StressTableNotes, SiJobsGetTheTemperatureInCelsius) {
