@@ -6,13 +6,13 @@
 #include <cstring>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 #include "data/access.h"
 #include "input/user_materials.h"
 #include "material/fill_allowable.h"
 #include "material/mat_prop_internal.h"
 #include "material/material_data.h"
+#include "material/material_requests.h"
 #include "platform/matlib/matlib.h"
 #include "run/file_units.h"
 #include "runhost.h"
@@ -214,52 +214,19 @@ void graphite_values(int64_t kind, float units) {
     }
 }
 
-// The requests of this design run that the material data answered whole,
-// with what they answered: a repeated request is served from here. A
-// request is the property kind, the material, the temperature (and the
-// sizes of kinds 11 and 12) with everything else of the run that the fetch
-// reads: the code option and unit system, the text selector and currency,
-// the code edition of the material libraries, the group of the router's
-// previous request (a code the EN or JIS library does not hold is served by
-// the local files under it), and for the allowable stress the rules of the
+// The requests of this design run that the material-property libraries
+// answered whole, with what they answered: a repeated request is served from
+// here. A request is the property kind, the material, the temperature (and
+// the sizes of kinds 11 and 12) with everything else of the run that the
+// fetch reads: the code option and unit system, the text selector and
+// currency, the code edition of the material libraries, the group of the
+// router's previous request, and for the allowable stress the rules of the
 // room-temperature yield. Only requests that reported, asked and
-// substituted nothing are kept, and none of the kinds whose text keeps what
-// an earlier fetch left (14, 15, 17), nor any while the fetch is traced.
-// The requests are forgotten when the next design run begins (the material
-// libraries' run count changes).
-struct Request {
-    int64_t kind, opt, year;
-    uint32_t code, temperature, size_a, size_b, units, selector, currency, icomp, x1105, x1106;
-    bool group_2000, group_3000;
-    bool operator==(const Request&) const = default;
-};
-struct RequestHash {
-    std::size_t operator()(const Request& r) const {
-        std::size_t h = static_cast<std::size_t>(r.kind);
-        for (const uint32_t v : {r.code, r.temperature, r.size_a, r.size_b, r.units, r.selector,
-                                 r.currency, r.icomp, r.x1105, r.x1106})
-            h = (h ^ v) * 1099511628211ull;
-        return h ^ (static_cast<std::size_t>(r.opt) * 31u + static_cast<std::size_t>(r.year));
-    }
-};
-struct Answer {
-    Cells<float, 30> result;
-    FixedText<80> name;
-    float temperature;
-    bool group_2000, group_3000;
-};
-struct RunRequests {
-    uint64_t run = 0;
-    std::unordered_map<Request, Answer, RequestHash> answers;
-};
-RunRequests& run_requests() {
-    static RunRequests r;
-    if (r.run != matlib_run()) {
-        r.answers.clear();
-        r.run = matlib_run();
-    }
-    return r;
-}
+// substituted nothing are kept, none while the fetch is traced, and none
+// that reached the local material files, whose answer depends on what the
+// requests before it left in the router's cache (and whose cache a request
+// served from here would leave as it was).
+RunMaterialRequests g_requests;
 
 uint32_t bits(float v) {
     uint32_t u = 0;
@@ -267,60 +234,60 @@ uint32_t bits(float v) {
     return u;
 }
 
-bool keeps_earlier_text(int64_t kind) {
-    return kind == 14 || kind == 15 || kind == 17;
+MaterialRequestKey request_key(int64_t kind, float code, float temperature, float size_a,
+                               float size_b) {
+    const MATDB_CACHE& db = engine().matdb;
+    MaterialRequestKey q;
+    q.kind =
+        static_cast<uint32_t>(kind) | (db.group_2000 ? 0x100u : 0u) | (db.group_3000 ? 0x200u : 0u);
+    q.code_option = bits(RC(rc::CODE_OPTION));
+    q.code_year = runhost_code_year();
+    q.code = bits(code);
+    q.temperature = bits(temperature);
+    if (kind == 11 || kind == 12) {
+        q.size_a = bits(size_a);
+        q.size_b = bits(size_b);
+    }
+    q.units = bits(RC(rc::UNIT_SYSTEM));
+    q.selector = bits(RC(28));
+    q.currency = bits(RC(102));
+    if (kind == 5) {
+        q.x1105 = bits(X(1105));
+        // The component and item 1106 count under rule A only, the one
+        // allowable-stress rule that reads them.
+        if (X(1105) == 2 && to_int(RC(rc::CODE_OPTION)) == 1) {
+            q.icomp = bits(RC(rc::ICOMP));
+            q.x1106 = bits(X(1106));
+        }
+    }
+    return q;
 }
 
-}  // namespace
-
-void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
-                             float size_b, bool may_substitute) {
+// A request kept in this run is served again: the result words, the name of
+// a text kind, the temperature argument and the router's group as the fetch
+// left them. False when the request is not kept.
+bool serve_kept(const MaterialRequestKey& q, int64_t kind, float& temperature) {
+    const MaterialAnswer* a = g_requests.find(q);
+    if (a == nullptr) return false;
     MATERIAL_STATE& m = engine().material;
-    if (kind < 1 || kind > 17) kind = 1;
-    // Table notes need a code edition.
-    if (kind == 15 && A(30, 8) == 0) return;
-    const bool trace = prop_trace_on();
-    if (trace) trace_entry(kind, code, temperature, size_a, size_b);
+    m.result = a->result;
+    if (writes_text(kind)) m.result_name = a->name;
+    temperature = a->temperature;
+    engine().matdb.group_2000 = a->group_2000;
+    engine().matdb.group_3000 = a->group_3000;
+    return true;
+}
 
+// The fetch from the material data (or the plain material, or the user's
+// materials); the answer is kept as `keep_as` (null: not kept) when the
+// request reported, asked and substituted nothing and did not reach the
+// local material files.
+void fetch_from_data(int64_t kind, float code, float& temperature, float size_a, float size_b,
+                     bool may_substitute, const MaterialRequestKey* keep_as) {
+    MATERIAL_STATE& m = engine().material;
     const int64_t c = to_int(code);
     const int64_t opt = to_int(RC(rc::CODE_OPTION));
     const float units = RC(rc::UNIT_SYSTEM);
-    // The material libraries serve codes above 1000 (the last branch below).
-    const bool database = c > 1000;
-    const bool kept = database && !trace && !keeps_earlier_text(kind);
-    MATDB_CACHE& db = engine().matdb;
-    Request q{};
-    if (kept) {
-        q.kind = kind;
-        q.opt = opt;
-        q.year = runhost_code_year();
-        q.code = bits(code);
-        q.temperature = bits(temperature);
-        if (kind == 11 || kind == 12) {
-            q.size_a = bits(size_a);
-            q.size_b = bits(size_b);
-        }
-        q.units = bits(units);
-        q.selector = bits(RC(28));
-        q.currency = bits(RC(102));
-        if (kind == 5) {
-            q.icomp = bits(RC(rc::ICOMP));
-            q.x1105 = bits(X(1105));
-            q.x1106 = bits(X(1106));
-        }
-        q.group_2000 = db.group_2000;
-        q.group_3000 = db.group_3000;
-        RunRequests& rr = run_requests();
-        if (const auto hit = rr.answers.find(q); hit != rr.answers.end()) {
-            const Answer& a = hit->second;
-            m.result = a.result;
-            if (kind == 3 || kind == 4 || kind == 13) m.result_name = a.name;
-            temperature = a.temperature;
-            db.group_2000 = a.group_2000;
-            db.group_3000 = a.group_3000;
-            return;
-        }
-    }
     m.result.fill(0.0f);
     if (kind == 3 || kind == 4 || kind == 13) m.result_name.clear();
 
@@ -328,32 +295,63 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
         // No database: a plain material of no particular form.
         m.result(4) = 100.0f;
         m.result(24) = 1.25f * RC(rc::LENGTH_FACTOR);
-    } else if (in(c, 480, 499)) {
-        B_PROPDM(kind, code, temperature, units);
-    } else {
-        int64_t status = matdata::SERVED;
-        const int property = kPropertyOfKind[kind];
-        if (property != 0) {
-            FixedText<80> scratch;
-            MATERIAL_DATA(static_cast<float>(property), 0.0f, units, RC(28), RC(102), c,
-                          temperature, result_words(), status,
-                          writes_text(kind) ? m.result_name : scratch);
-        }
-        if (kind == 7) m.result(1) *= 1000000.0f;
-        bool quiet = status != matdata::NOT_FOUND;
-        if (kind == 5) allowable_rules(c, temperature, opt, units, quiet);
-        if (kind == 11 || kind == 12) size_rules(kind, c, temperature, size_a, size_b, opt);
-        if (code == 1668.0f)
-            graphite_values(kind, units);
-        else
-            quiet = handle_missing_value(kind, code, temperature, size_a, size_b, status,
-                                         may_substitute) &&
-                    quiet;
-        if (kept && quiet)
-            run_requests().answers.emplace(
-                q, Answer{m.result, m.result_name, temperature, db.group_2000, db.group_3000});
+        return;
     }
-    if (trace) trace_exit(kind, c, temperature);
+    if (in(c, 480, 499)) {
+        B_PROPDM(kind, code, temperature, units);
+        return;
+    }
+    const uint64_t local_before = local_material_requests();
+    int64_t status = matdata::SERVED;
+    const int property = kPropertyOfKind[kind];
+    if (property != 0) {
+        FixedText<80> scratch;
+        MATERIAL_DATA(static_cast<float>(property), 0.0f, units, RC(28), RC(102), c, temperature,
+                      result_words(), status, writes_text(kind) ? m.result_name : scratch);
+    }
+    if (kind == 7) m.result(1) *= 1000000.0f;
+    bool quiet = status != matdata::NOT_FOUND;
+    if (kind == 5) allowable_rules(c, temperature, opt, units, quiet);
+    if (kind == 11 || kind == 12) size_rules(kind, c, temperature, size_a, size_b, opt);
+    if (code == 1668.0f)
+        graphite_values(kind, units);
+    else
+        quiet =
+            handle_missing_value(kind, code, temperature, size_a, size_b, status, may_substitute) &&
+            quiet;
+    if (keep_as != nullptr && quiet && local_material_requests() == local_before) {
+        const MATDB_CACHE& db = engine().matdb;
+        g_requests.keep(*keep_as, MaterialAnswer{m.result, m.result_name, temperature,
+                                                 db.group_2000, db.group_3000});
+    }
+}
+
+}  // namespace
+
+void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
+                             float size_b, bool may_substitute) {
+    if (kind < 1 || kind > 17) kind = 1;
+    // Table notes need a code edition.
+    if (kind == 15 && A(30, 8) == 0) return;
+    if (prop_trace_on()) {
+        trace_entry(kind, code, temperature, size_a, size_b);
+        fetch_from_data(kind, code, temperature, size_a, size_b, may_substitute, nullptr);
+        trace_exit(kind, to_int(code), temperature);
+        return;
+    }
+    // The material data serve codes above 1000 (the last branch of the fetch
+    // from the data): a request of theirs may be kept.
+    if (to_int(code) <= 1000) {
+        fetch_from_data(kind, code, temperature, size_a, size_b, may_substitute, nullptr);
+        return;
+    }
+    const MaterialRequestKey q = request_key(kind, code, temperature, size_a, size_b);
+    if (!serve_kept(q, kind, temperature))
+        fetch_from_data(kind, code, temperature, size_a, size_b, may_substitute, &q);
+}
+
+std::size_t material_requests_kept() {
+    return g_requests.size();
 }
 
 void B_GET_MAT_PROP(int64_t kind, float code, float& temperature, float size_a, float size_b) {

@@ -153,7 +153,13 @@ int64_t to_int(float v) {
     return trunc_to_int64(v);
 }
 
+uint64_t g_local_requests = 0;
+
 }  // namespace
+
+uint64_t local_material_requests() {
+    return g_local_requests;
+}
 
 void MATERIAL_DATA(float property, float mode, float units, float text_selector, float currency,
                    int64_t code, float temperature, std::span<float, 30> result, int64_t& status,
@@ -181,6 +187,7 @@ void MATERIAL_DATA(float property, float mode, float units, float text_selector,
     }
 
     // 2.-3. The local material files.
+    ++g_local_requests;
     if (!c.first_call_done) first_local_request(c);
     result[0] = 0.0f;
     status = matdata::SERVED;

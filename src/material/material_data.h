@@ -32,4 +32,12 @@ void MATERIAL_DATA(float property, float mode, float units, float text_selector,
                    int64_t code, float temperature, std::span<float, 30> result, int64_t& status,
                    FixedText<80>& text);
 
+// The count of requests, since the library was loaded, that went on to the
+// local material files. Their answers depend on what earlier requests left
+// in the router's cache (the records held, and the index loaded last, in
+// which a code of no pair is sought), so a caller that keeps answers keeps
+// none of a request that reached them: it compares the count before and
+// after.
+uint64_t local_material_requests();
+
 }  // namespace hx

@@ -103,6 +103,34 @@ TEST_F(Matlib, FilesAreLookedAtOncePerRun) {
     EXPECT_EQ(file_call_counts().opens, 0);
 }
 
+// A code is served from its first place in the index, whatever the order of
+// the codes: 1110 stands at places 2 and 4 and answers with record 2's yield
+// strength (30 ksi: 30 000 psi, not record 4's 40 000); codes the index
+// lacks are not found.
+TEST_F(Matlib, ACodeIsServedFromItsFirstPlaceInTheIndex) {
+    MaterialRecord first = make_record(1110), second = make_record(1110);
+    first.set_word(20, 30);
+    second.set_word(20, 40);
+    install_pair(
+        "N_ASMEI", "N_ASMEP",
+        {{1200, make_record(1200)}, {1110, first}, {1105, make_record(1105)}, {1110, second}});
+    std::array<float, 30> w{};
+    FixedText<80> t;
+    int64_t status = -1;
+    MATLIB1_PROP(1, 0, 1, 1, 1110, 70, w, status, t);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(w[19], 30000.0f);
+    for (const int64_t code : {1105, 1200}) {
+        MATLIB1_PROP(1, 0, 1, 1, code, 70, w, status, t);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(w[0], static_cast<float>(code));
+    }
+    for (const int64_t code : {1111, 1999}) {
+        MATLIB1_PROP(1, 0, 1, 1, code, 70, w, status, t);
+        EXPECT_EQ(status, 2) << code;
+    }
+}
+
 // A pair missing at the first fetch of a run stays missing for the run and
 // is sought again in the next one.
 TEST_F(Matlib, APairInstalledDuringARunServesFromTheNextRun) {
