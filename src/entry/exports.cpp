@@ -58,6 +58,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
         end_report_text_copy();  // a copy begun outside a run is not this run's
         reset_run_state(s);
         forget_file_call_paths();
+        begin_run_file_looks();
         hold_language_setting(true);
         store_host_window(host_window);
         open_results_file(results_path);
@@ -97,6 +98,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
         forget_unread_kept_files();
     } catch (...) {
     }
+    end_run_file_looks();
     // The run's block of results reaches the file here, in one append; a
     // block that could not be written is a failed run, which the host hears.
     if (!close_results_file()) {

@@ -15,44 +15,36 @@ namespace {
 
 constexpr float kMissingElement = -1e35f;  // missing marker of real array elements
 
-// The items that the engine's sink would store into its input vector.
-class ItemSink final : public InterfaceSink {
-  public:
-    explicit ItemSink(JobItems& out) : out_(out) {}
-    void begin(float value) override {
-        out_.has_unit_set = true;
-        out_.unit_set = value;
-    }
-    void scalar(const InterfaceRecord& rec) override {
-        if (rec.number < 1 || rec.number > kInputItems) return;
-        JobItem& item = out_.items[static_cast<int>(rec.number)];
-        item.value = rec.value;
-        if (rec.flag.equals("0"))
-            item.flag = 0;
-        else if (rec.flag.equals("1") || rec.flag.equals("2"))
-            item.flag = 1;
-        const std::string name = rec.name.str();
-        if (!name.empty()) item.name = name;
-    }
-    void array_header(int64_t number, float count_value) override {
-        // The counts of the indexed text lists are items 20, 19 and 21.
-        const int item = number == 15100 ? 20 : number == 15200 ? 19 : number == 15300 ? 21 : 0;
-        if (item > 0) out_.items[item].value = std::trunc(count_value);
-    }
-    TextField text_element(int64_t, int64_t) override { return {}; }
-    void real_element(int64_t number, int64_t r, float v) override {
-        if (number < 1 || number > kInterfaceLastItem || r > kInputItems) return;
-        const int64_t item = number + r - 1;
-        if (item <= kInputItems)
-            out_.items[static_cast<int>(item)].value = v == kMissingElement ? 0.0f : v;
-    }
-    void array_end(int64_t) override {}
-
-  private:
-    JobItems& out_;
-};
-
 }  // namespace
+
+// The items that the engine's sink would store into its input vector.
+void JobItemsSink::begin(float value) {
+    out_.has_unit_set = true;
+    out_.unit_set = value;
+}
+
+void JobItemsSink::scalar(const InterfaceRecord& rec) {
+    if (rec.number < 1 || rec.number > kInputItems) return;
+    JobItem& item = out_.items[static_cast<int>(rec.number)];
+    item.value = rec.value;
+    if (const int flag = default_flag(rec); flag >= 0) item.flag = flag;
+    if (names_ == Names::Left) return;
+    const std::string_view name = rec.name.trimmed();
+    if (!name.empty()) item.name = name;
+}
+
+void JobItemsSink::array_header(int64_t number, float count_value) {
+    // The counts of the indexed text lists are items 20, 19 and 21.
+    const int item = number == 15100 ? 20 : number == 15200 ? 19 : number == 15300 ? 21 : 0;
+    if (item > 0) out_.items[item].value = std::trunc(count_value);
+}
+
+void JobItemsSink::real_element(int64_t number, int64_t r, float v) {
+    if (number < 1 || number > kInterfaceLastItem || r > kInputItems) return;
+    const int64_t item = number + r - 1;
+    if (item <= kInputItems)
+        out_.items[static_cast<int>(item)].value = v == kMissingElement ? 0.0f : v;
+}
 
 bool read_job_items(const std::string& path, JobItems& out, std::string& error) {
     out = JobItems{};
@@ -68,7 +60,7 @@ bool read_job_items(const std::string& path, JobItems& out, std::string& error) 
 
 bool read_job_items(LineSource& source, JobItems& out, std::string& error) {
     out = JobItems{};
-    ItemSink sink(out);
+    JobItemsSink sink(out);
     bool complete = false;
     // The design run's application is ZELKA; its reasons are the run's.
     if (read_interface_file("ZELKA", source, sink, complete) != kInterfaceOk) {

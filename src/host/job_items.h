@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-namespace hx {
+#include "util/interface_file.h"
 
-class LineSource;
+namespace hx {
 
 struct JobItem {
     float value = 0.0f;
@@ -32,6 +32,27 @@ bool read_job_items(const std::string& path, JobItems& out, std::string& error);
 // The same from the lines of a job file (a design run passes the lines it
 // has read already).
 bool read_job_items(LineSource& source, JobItems& out, std::string& error);
+
+// The sink that gathers a job's items as read_job_items reads them: a
+// reader that fills the engine from the job's lines gathers them in the
+// same pass (the design run's input check takes them so). The read must
+// begin with `out` empty (JobItems{}). Without names, the items' name fields
+// are left empty (the design run's check does not show them).
+class JobItemsSink final : public InterfaceSink {
+  public:
+    enum class Names { Kept, Left };
+    explicit JobItemsSink(JobItems& out, Names names = Names::Kept) : out_(out), names_(names) {}
+    void begin(float value) override;
+    void scalar(const InterfaceRecord& rec) override;
+    void array_header(int64_t number, float count_value) override;
+    TextField text_element(int64_t, int64_t) override { return {}; }
+    void real_element(int64_t number, int64_t r, float v) override;
+    void array_end(int64_t) override {}
+
+  private:
+    JobItems& out_;
+    Names names_;
+};
 
 // The job's items into the 5000 cells of a cleared input vector (ASMEZI) as
 // the check takes them: item 1 the unit set, each item the job gives in base

@@ -20,7 +20,17 @@ namespace {
 
 std::size_t rooms_taken = 0;
 
-// The room in which the check sets a run's input aside: 180 kB, taken by
+// What the check sets aside of a run's input: the items and their default
+// flags, which the run reads on. The check writes the items' statuses too,
+// which a design run never reads (the host's check verdicts; every check
+// starts by setting them all), and it writes no unit kind: those two stay as
+// the check leaves them, and are not copied twice.
+struct RunInputSetAside {
+    decltype(INPUT_VECTOR::items) items;
+    decltype(INPUT_VECTOR::defaulted) defaulted;
+};
+
+// The room in which the check sets a run's input aside: 120 kB, taken by
 // the first check of the process and kept for every later one (it holds
 // nothing a run reads: each check writes it in full before it reads it).
 // A block of that size taken and given back by every run moved: the C
@@ -30,12 +40,12 @@ std::size_t rooms_taken = 0;
 // some 240 kB and touched those pages for the first time. Its pages are
 // made present in one call before they are first written. It is given
 // back when the library is unloaded.
-INPUT_VECTOR& set_aside_room() {
-    static const std::unique_ptr<INPUT_VECTOR> room = [] {
-        void* const block = ::operator new(sizeof(INPUT_VECTOR));
-        prefault_for_writing(block, sizeof(INPUT_VECTOR));
+RunInputSetAside& set_aside_room() {
+    static const std::unique_ptr<RunInputSetAside> room = [] {
+        void* const block = ::operator new(sizeof(RunInputSetAside));
+        prefault_for_writing(block, sizeof(RunInputSetAside));
         ++rooms_taken;
-        return std::unique_ptr<INPUT_VECTOR>(new (block) INPUT_VECTOR);
+        return std::unique_ptr<RunInputSetAside>(new (block) RunInputSetAside);
     }();
     return *room;
 }
@@ -46,17 +56,18 @@ std::size_t input_check_rooms_taken() {
     return rooms_taken;
 }
 
-bool check_job_input(const std::vector<std::string>& job_lines,
-                     const std::map<int, float>& supplied) {
-    JobItems job;
-    std::string why;
-    MemoryLineSource source(job_lines);
-    if (!read_job_items(source, job, why)) return false;
-    for (const auto& [n, value] : supplied) {
-        JobItem& item = job.items[n];
-        item.value = value;
-        item.flag = 1;  // supplied by the run, as a default is
+bool check_job_input(const JobItems& read, const std::map<int, float>& supplied) {
+    // The items the run supplied join a copy of the job's; most jobs have none.
+    JobItems with_supplied;
+    if (!supplied.empty()) {
+        with_supplied = read;
+        for (const auto& [n, value] : supplied) {
+            JobItem& item = with_supplied.items[n];
+            item.value = value;
+            item.flag = 1;  // supplied by the run, as a default is
+        }
     }
+    const JobItems& job = supplied.empty() ? read : with_supplied;
     const float set_value = std::trunc(job.unit_set);
     const bool limits_known = set_value == 1.0f || set_value == 2.0f;
     const int unit_set = limits_known || set_value == 3.0f ? static_cast<int>(set_value) : 0;
@@ -64,8 +75,9 @@ bool check_job_input(const std::vector<std::string>& job_lines,
     INPUT_VECTOR& in = engine().input;
     // The job's input is set aside while the check works in the input
     // vector, and put back after it.
-    INPUT_VECTOR& saved = set_aside_room();
-    saved = in;
+    RunInputSetAside& saved = set_aside_room();
+    saved.items = in.items;
+    saved.defaulted = in.defaulted;
     B_CLEAR_INPUT(nullptr);
     load_items_for_check(job, unit_set, in.items.data(), in.defaulted.data());
     B_CHECK_INPUT();
@@ -84,7 +96,8 @@ bool check_job_input(const std::vector<std::string>& job_lines,
             given != job.items.end() && given->first == n && given->second.value > 1e15f;
         if (in.status(n) == kStatusError || beyond) errors.push_back(n);
     }
-    in = saved;
+    in.items = saved.items;
+    in.defaulted = saved.defaulted;
 
     for (const int n : errors) {
         const auto it = job.items.find(n);

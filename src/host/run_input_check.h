@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <string>
-#include <vector>
 
 namespace hx {
 
@@ -15,8 +13,10 @@ namespace hx {
 // value 2 its value in the job's units.
 inline constexpr int64_t kMsgInputOutOfLimits = 991;
 
-// The input check of a design run, on the items of the job file (its lines,
-// as the run read them) as `hxmech check` takes them (read by the
+struct JobItems;
+
+// The input check of a design run, on the items of the job file (gathered
+// in the run's read of it, JobItemsSink) as `hxmech check` takes them (read by the
 // interface-file parser, values in base units, every check group), with
 // `supplied` added: items the run gave the job before the check (those of
 // the preliminary sizing), in the job's units.
@@ -27,9 +27,10 @@ inline constexpr int64_t kMsgInputOutOfLimits = 991;
 //    as the check decides them (B_CHECK_MIN_DATA), in any unit set: the
 //    test asks only whether an item is given. False for a job the check
 //    cannot read.
-// The run's input vector is left as it was.
-bool check_job_input(const std::vector<std::string>& job_lines,
-                     const std::map<int, float>& supplied);
+// The run's input items and their default flags are left as they were
+// (the items' statuses hold the check's verdicts: a design run never reads
+// them).
+bool check_job_input(const JobItems& job, const std::map<int, float>& supplied);
 
 // The rooms the check has taken in this process to set a run's input aside:
 // one, taken by the first check and kept for every later one.

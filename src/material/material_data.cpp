@@ -38,7 +38,7 @@ int64_t trace_unit() {
 
 bool is_file(const std::string& path) {
     struct stat st {};
-    return !path.empty() && stat_path(path.c_str(), st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && look_at_data_file(path.c_str(), st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool in(int64_t c, int64_t lo, int64_t hi) {

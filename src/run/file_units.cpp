@@ -42,6 +42,18 @@ std::string_view trim_right(std::string_view s) {
     return s;
 }
 
+// A folder field without its trailing blanks: the fields hold 256
+// characters and their paths far fewer (a private-database folder mostly
+// none), so the blanks are passed over eight at a time. The same text as
+// the field's trimmed().
+std::string_view folder_of(const FixedText<256>& field) {
+    static constexpr char kEightBlanks[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    const std::string_view v = field.view();
+    std::size_t n = v.size();
+    while (n >= 8 && std::memcmp(v.data() + n - 8, kEightBlanks, 8) == 0) n -= 8;
+    return trim_right(v.substr(0, n));
+}
+
 // The first three characters of a type, as the type tables compare it.
 std::string_view type_key(std::string_view type) {
     return type.substr(0, 3);
@@ -73,8 +85,10 @@ std::string join(std::string_view folder, std::string_view rest) {
     return p;
 }
 
+// A data file's presence (the paths sought are data files: a private
+// database, a language file, a job-folder copy of a standard file).
 bool path_exists(const std::string& path) {
-    return !path.empty() && file_exists(path.c_str());
+    return data_file_present(path);
 }
 
 // The unit's file as it stands, for a direct read.
@@ -192,26 +206,29 @@ std::string RESOLVE_DATA_PATH(std::string_view name, std::string_view type, int6
 
     // Without a scratch folder a scratch file has no place: never the
     // process's current folder.
-    if (key == "TMP")
-        return p.scratch_folder.blank() ? std::string() : join(p.scratch_folder.trimmed(), file);
+    if (key == "TMP") {
+        const std::string_view scratch = folder_of(p.scratch_folder);
+        return scratch.empty() ? std::string() : join(scratch, file);
+    }
     if (key == "PDA") {
         const std::string pda_file = std::string(n) + ".PDA";
         // An empty private-database folder names no folder at all: the
         // candidate is not sought (never in the process's current folder).
-        if (!p.private_db_folder.blank()) {
+        const std::string_view private_db = folder_of(p.private_db_folder);
+        if (!private_db.empty()) {
             for (std::string_view db : kPrivateDatabases) {
                 if (n != db) continue;
-                std::string candidate = join(p.private_db_folder.trimmed(), pda_file);
+                std::string candidate = join(private_db, pda_file);
                 if (path_exists(candidate)) return candidate;
                 break;
             }
         }
-        if (location == 1) return join(join(p.program_folder.trimmed(), "DAT/PDA/"), pda_file);
-        return join(p.job_folder.trimmed(), pda_file);
+        if (location == 1) return join(join(folder_of(p.program_folder), "DAT/PDA/"), pda_file);
+        return join(folder_of(p.job_folder), pda_file);
     }
-    if (key == "RPD") return join(join(p.program_folder.trimmed(), "XEQ/"), file);
-    if (is_language_type(type)) return join(join(p.program_folder.trimmed(), "DAT/LAN/"), file);
-    return join(p.job_folder.trimmed(), file);
+    if (key == "RPD") return join(join(folder_of(p.program_folder), "XEQ/"), file);
+    if (is_language_type(type)) return join(join(folder_of(p.program_folder), "DAT/LAN/"), file);
+    return join(folder_of(p.job_folder), file);
 }
 
 FileUnit* unit_file(int64_t unit) {

@@ -101,7 +101,7 @@ const Language* installed_language(const char* name) {
     if (number == 0) return nullptr;
     const Language& lang = kLanguages[static_cast<std::size_t>(number - 1)];
     const std::string file = get_pda_folder() + std::string(lang.data_file);
-    return file_exists(file.c_str()) ? &lang : nullptr;
+    return data_file_present(file) ? &lang : nullptr;
 }
 
 void give_form_writer(const Language& lang) {

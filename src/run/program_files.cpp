@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 9> kJobFolderFirst = {"N_STDOPR", "N_STDL
                                                              "N_MTLDIN", "N_MTLJIS", "N_MTLEN"};
 
 bool is_present(const std::string& path) {
-    return !path.empty() && file_exists(path.c_str()) != 0;
+    return data_file_present(path);
 }
 
 bool is_job_folder_first(std::string_view name) {
@@ -140,7 +140,7 @@ UntrustedFile untrusted_program_file() {
         // A private database is the host's own: only its presence counts.
         if (private_db) {
             struct stat look {};
-            if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
+            if (look_at_data_file(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
                 untrusted = {path, "the data file " + path + " is missing", true};
                 break;
             }

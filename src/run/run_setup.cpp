@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "host/job_items.h"
 #include "host/run_input_check.h"
 #include "run/file_units.h"
 #include "run/language.h"
@@ -157,12 +158,13 @@ void KMAIN() {
         return;
     }
     B_MARK_GIVEN_ZEROS(0);
-    UnitLineSource unit_lines(ju);
-    // The input check below parses the same lines: keep them, so that the
-    // job file is read once.
-    RecordingLineSource source(unit_lines);
+    UnitLineSource source(ju);
+    // The input check below takes the job's items as this read gathers them:
+    // the job file is read and parsed once.
+    JobItems job_items;
+    JobItemsSink job_items_sink(job_items, JobItemsSink::Names::Left);
     bool whole_file = false;
-    const int64_t read_status = READ_APP_INTERFACE("ZELKA", source, &whole_file);
+    const int64_t read_status = READ_APP_INTERFACE("ZELKA", source, &whole_file, &job_items_sink);
     B_MARK_GIVEN_ZEROS(1);
     OPEN_CLOSE_UNIT(2, ju, job_name, "KMT", 2, kJobRecordLength, "DFSEORZZ");
     // A job file that is not an interface file, has an unreadable line or
@@ -188,8 +190,7 @@ void KMAIN() {
     // check.
     std::map<int, float> sized;
     if (X(21) == 9) {
-        const std::vector<float> before(s.input.items.data(),
-                                        s.input.items.data() + kInputItems);
+        const std::vector<float> before(s.input.items.data(), s.input.items.data() + kInputItems);
         B_PRELIM_SIZING();
         for (int n = 1; n <= kInputItems; ++n)
             if (std::memcmp(&before[n - 1], &X(n), sizeof(float)) != 0) sized[n] = X(n);
@@ -201,7 +202,7 @@ void KMAIN() {
     // job's own minimum-data flags (items 4982 and 4983) are not trusted: a
     // job that says 1 without a shell diameter would compute with a shell
     // of no diameter and print infinities.
-    if (!check_job_input(source.lines(), sized)) {
+    if (!check_job_input(job_items, sized)) {
         stop_run_setup("ZELKA - Does not contain sufficient data to execute", "");
         return;
     }

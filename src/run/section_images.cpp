@@ -33,8 +33,10 @@ bool write_model_image_fort63() {
     const EngineState& s = engine();
     return with_image(63, "FORT63  ", 0, "DUSVUWZZ", [&](int u) {
         ByteWriter w;
-        for (int n = 1; n <= kOptionWords; ++n) w.text(s.option_words.word(n).view(), 4);
-        for (int n = 1; n <= kMasterCells; ++n) w.f32(s.master.cell(n));
+        // The option words at their width of 4 characters, whole; the master
+        // cells as single-precision fields, one after another.
+        for (int n = 1; n <= kOptionWords; ++n) w.raw(s.option_words.word(n).data(), 4);
+        w.raw(s.master.cell.data(), kMasterCells * sizeof(float));
         return put(u, w);
     });
 }

@@ -34,6 +34,57 @@ std::FILE* open_path(const char* path, const char* mode) {
     return std::fopen(path, mode);
 }
 
+namespace {
+
+struct DataFileLook {
+    int result = 0;
+    struct stat st {};
+};
+
+struct RunLooks {
+    bool in_run = false;
+    std::map<std::string, DataFileLook, std::less<>> by_path;
+};
+
+RunLooks& run_looks() {
+    static RunLooks looks;
+    return looks;
+}
+
+}  // namespace
+
+void begin_run_file_looks() {
+    RunLooks& r = run_looks();
+    r.by_path.clear();
+    r.in_run = true;
+}
+
+void end_run_file_looks() {
+    RunLooks& r = run_looks();
+    r.by_path.clear();
+    r.in_run = false;
+}
+
+int look_at_data_file(const char* path, struct stat& st) {
+    RunLooks& r = run_looks();
+    if (!r.in_run || path == nullptr) return stat_path(path, st);
+    const std::string_view key(path);
+    if (const auto at = r.by_path.find(key); at != r.by_path.end()) {
+        st = at->second.st;
+        return at->second.result;
+    }
+    DataFileLook look;
+    look.result = stat_path(path, look.st);
+    r.by_path.emplace(key, look);
+    st = look.st;
+    return look.result;
+}
+
+bool data_file_present(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && look_at_data_file(path.c_str(), st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 bool read_whole_file(const char* path, std::string& bytes) {
     bytes.clear();
     std::FILE* f = open_path(path, "rb");
@@ -78,7 +129,7 @@ std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
     if (path.empty()) return nullptr;  // no file is named
     std::map<std::string, KeptFile>& kept = kept_files();
     struct stat look {};
-    if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
+    if (look_at_data_file(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
         kept.erase(path);
         return nullptr;
     }

@@ -19,13 +19,29 @@ int stat_path(const char* path, struct stat& st);
 // std::fopen of the path, counted as one open (also when it fails).
 std::FILE* open_path(const char* path, const char* mode);
 
+// A design run looks at each data file once. Data files are the program's
+// files and their job-folder or private copies, which a run reads and never
+// writes. Between begin_run_file_looks and end_run_file_looks (a design
+// run's start and end), the first look_at_data_file of a path stats it and
+// the later ones of the same run take that look, whether it found the file
+// or not; read_kept_file looks so too. Outside a run every call stats. A
+// run's scratch and output files, which it makes and removes, are looked at
+// with stat_path every time. The looks are forgotten at both ends of a run.
+void begin_run_file_looks();
+void end_run_file_looks();
+// ::stat of a data file's path (0 on success), as the run looked at it first.
+int look_at_data_file(const char* path, struct stat& st);
+// Is there a data file (anything but a folder) at the path, as look_at_data_file sees it?
+bool data_file_present(const std::string& path);
+
 // The whole file in one open, read at its size in one call; false (and nothing)
 // when it cannot be opened or a read fails (a folder cannot be read).
 bool read_whole_file(const char* path, std::string& bytes);
 
 // The bytes of a file that the engine reads whole and never writes (the
 // form libraries of the program folder), kept between runs while the file
-// stays as it was read: every call looks at the file (one stat) and reads
+// stays as it was read: every call looks at the file (look_at_data_file: one
+// stat, or in a design run the run's one look at it) and reads
 // it again only when it changed (another device, inode, size, modification
 // or status-change time) since the copy was read. Null when the file is
 // missing or cannot be read (or no path is given); the copy handed out stays valid while held,

@@ -1,6 +1,8 @@
 #include "util/interface_file.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "util/float_to_int.h"
@@ -55,6 +57,23 @@ ListReadResult read_array_block(ListDirectedReader& in, InterfaceSink& sink, int
 
 }  // namespace
 
+bool field_holds(const FixedText<80>& field, std::string_view s) {
+    constexpr std::size_t width = FixedText<80>::width;
+    static constexpr std::array<char, width> kBlanks = [] {
+        std::array<char, width> blanks{};
+        blanks.fill(' ');
+        return blanks;
+    }();
+    return s.size() <= width && std::memcmp(field.data(), s.data(), s.size()) == 0 &&
+           std::memcmp(field.data() + s.size(), kBlanks.data(), width - s.size()) == 0;
+}
+
+int default_flag(const InterfaceRecord& rec) {
+    if (field_holds(rec.flag, "0")) return 0;
+    if (field_holds(rec.flag, "1") || field_holds(rec.flag, "2")) return 1;
+    return -1;
+}
+
 bool is_scalar_number(int64_t n) {
     return (n >= 1 && n <= kInterfaceLastItem) || n == 15071 || (n >= 16001 && n <= 16003) ||
            n == 17001 || n == 17002 || (n >= 17005 && n <= 17010) || n == 21000;
@@ -108,7 +127,7 @@ int64_t read_interface_file(std::string_view application, LineSource& source, In
         const ListReadResult res = read_record(in, rec);
         if (res == ListReadResult::EndOfFile) return kInterfaceUnusable;
         if (res == ListReadResult::Error) continue;
-        if (rec.tag.equals("[BeginApplication]") && rec.text.at(1) == app_letter) break;
+        if (field_holds(rec.tag, "[BeginApplication]") && rec.text.at(1) == app_letter) break;
     }
     sink.begin(rec.value);
 
@@ -116,7 +135,7 @@ int64_t read_interface_file(std::string_view application, LineSource& source, In
     const ListReadResult after_begin = read_record(in, rec);
     if (after_begin == ListReadResult::EndOfFile) return kInterfaceOk;
     if (after_begin == ListReadResult::Error) return kInterfaceUnusable;
-    if (!rec.tag.equals("[Input-Scalar]")) return kInterfaceOk;
+    if (!field_holds(rec.tag, "[Input-Scalar]")) return kInterfaceOk;
 
     // Scalar part, up to "[Input-Array]" on a line whose number is not a scalar.
     for (;;) {
@@ -125,7 +144,7 @@ int64_t read_interface_file(std::string_view application, LineSource& source, In
         if (res == ListReadResult::Error) return kInterfaceUnusable;
         if (is_scalar_number(rec.number))
             sink.scalar(rec);
-        else if (rec.tag.equals("[Input-Array]"))
+        else if (field_holds(rec.tag, "[Input-Array]"))
             break;
     }
 
@@ -136,7 +155,7 @@ int64_t read_interface_file(std::string_view application, LineSource& source, In
         if (res == ListReadResult::EndOfFile) return kInterfaceOk;
         if (res == ListReadResult::Error) return kInterfaceUnusable;
         const int64_t count = interface_count(rec.value);
-        if (rec.tag.equals("[Results-Scalar]")) {
+        if (field_holds(rec.tag, "[Results-Scalar]")) {
             complete = true;
             return kInterfaceOk;
         }
@@ -155,7 +174,8 @@ bool read_record_line(std::FILE* fp, std::size_t limit, std::string& line) {
     if (!fp) return false;
     int c = 0;
     bool any = false;
-    while ((c = std::fgetc(fp)) != EOF) {
+    // The stream is this reader's alone: no lock taken per character.
+    while ((c = getc_unlocked(fp)) != EOF) {
         any = true;
         if (c == '\n') break;
         if (line.size() < limit) line.push_back(static_cast<char>(c));

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "util/fixed_text.h"
 #include "util/list_directed.h"  // LineSource
@@ -36,6 +35,15 @@ struct InterfaceRecord {
     int64_t number = 0;
     float value = 0;
 };
+
+// Does the 80-character field hold exactly `s` (no trailing blanks in `s`),
+// blanks after it? FixedText::equals, without measuring the field's length
+// first: a record's tag and flag are tested against several texts each.
+bool field_holds(const FixedText<80>& field, std::string_view s);
+
+// The default flag of a scalar line: 0 for the flag text "0", 1 for "1" or
+// "2" (a value supplied or defaulted), -1 for any other text.
+int default_flag(const InterfaceRecord& rec);
 
 // Where the records go.
 class InterfaceSink {
@@ -101,38 +109,6 @@ class FileLineSource final : public LineSource {
   private:
     std::FILE* fp_;
     std::size_t limit_;
-};
-
-// The lines another source gives, kept as they pass, so that a second
-// reader of the same file takes them from memory instead of the disk.
-class RecordingLineSource final : public LineSource {
-  public:
-    explicit RecordingLineSource(LineSource& inner) : inner_(inner) {}
-    bool next_line(std::string& line) override {
-        if (!inner_.next_line(line)) return false;
-        lines_.push_back(line);
-        return true;
-    }
-    const std::vector<std::string>& lines() const { return lines_; }
-
-  private:
-    LineSource& inner_;
-    std::vector<std::string> lines_;
-};
-
-// Lines held in memory, in order.
-class MemoryLineSource final : public LineSource {
-  public:
-    explicit MemoryLineSource(const std::vector<std::string>& lines) : lines_(lines) {}
-    bool next_line(std::string& line) override {
-        if (next_ >= lines_.size()) return false;
-        line = lines_[next_++];
-        return true;
-    }
-
-  private:
-    const std::vector<std::string>& lines_;
-    std::size_t next_ = 0;
 };
 
 }  // namespace hx

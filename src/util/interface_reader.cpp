@@ -27,11 +27,8 @@ void store_scalar(const InterfaceRecord& rec) {
     if (n >= 1 && n <= kLastItemNumber) {
         if (n <= kInputItems) {
             s.input.items(n) = rec.value;
-            if (rec.flag.equals("0")) {
-                s.input.defaulted(n) = 0.0f;
-            } else if (rec.flag.equals("1") || rec.flag.equals("2")) {
-                s.input.defaulted(n) = 1.0f;
-            }
+            const int flag = default_flag(rec);
+            if (flag >= 0) s.input.defaulted(n) = static_cast<float>(flag);
         }
     } else if (n == 15071) {
         s.lists.code_s15071 = rec.text.view();
@@ -181,10 +178,45 @@ class EngineSink final : public InterfaceSink {
     char letter_;
 };
 
+// Two sinks fed by one read: the engine's first, then the other; text
+// elements are read into the engine's fields.
+class BothSinks final : public InterfaceSink {
+  public:
+    BothSinks(InterfaceSink& first, InterfaceSink& second) : first_(first), second_(second) {}
+    void begin(float value) override {
+        first_.begin(value);
+        second_.begin(value);
+    }
+    void scalar(const InterfaceRecord& rec) override {
+        first_.scalar(rec);
+        second_.scalar(rec);
+    }
+    void array_header(int64_t number, float count_value) override {
+        first_.array_header(number, count_value);
+        second_.array_header(number, count_value);
+    }
+    TextField text_element(int64_t number, int64_t r) override {
+        second_.text_element(number, r);
+        return first_.text_element(number, r);
+    }
+    void real_element(int64_t number, int64_t r, float v) override {
+        first_.real_element(number, r, v);
+        second_.real_element(number, r, v);
+    }
+    void array_end(int64_t number) override {
+        first_.array_end(number);
+        second_.array_end(number);
+    }
+
+  private:
+    InterfaceSink& first_;
+    InterfaceSink& second_;
+};
+
 }  // namespace
 
-int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source,
-                           bool* reached_end_tag) {
+int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source, bool* reached_end_tag,
+                           InterfaceSink* also) {
     EngineState& s = engine();
     RESET_PROP_TABLES();
     s.layout_host.layout_word = 0;
@@ -203,7 +235,9 @@ int64_t READ_APP_INTERFACE(std::string_view application, LineSource& source,
     s.lists.text_s17001.clear();
     s.lists.text_s17002.clear();
 
-    EngineSink sink(application.empty() ? ' ' : application.front());
+    EngineSink engine_sink(application.empty() ? ' ' : application.front());
+    BothSinks both(engine_sink, also ? *also : engine_sink);
+    InterfaceSink& sink = also ? static_cast<InterfaceSink&>(both) : engine_sink;
     bool complete = false;
     const int64_t status = read_interface_file(application, source, sink, complete);
     if (reached_end_tag) *reached_end_tag = complete;

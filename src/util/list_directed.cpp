@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -69,20 +70,25 @@ bool parse_real(std::string_view s, float& out) {
         if (exp_negative) exponent = -exponent;
     }
 
-    // Normalised text for the conversion: digits.digitsEexponent.
-    std::string text;
-    text.reserve(int_digits.size() + frac_digits.size() + 24);
-    if (negative) text += '-';
-    text.append(int_digits.empty() ? std::string_view("0") : int_digits);
+    // Normalised text for the conversion: digits.digitsEexponent, built in
+    // a buffer on the stack (a heap block only for a value longer than it).
+    const std::string_view whole = int_digits.empty() ? std::string_view("0") : int_digits;
+    const std::size_t length = whole.size() + frac_digits.size() + 24;
+    char small[128];
+    std::string large;
+    char* const begin = length <= sizeof small ? small : (large.resize(length), large.data());
+    char* at = begin;
+    if (negative) *at++ = '-';
+    at = std::copy(whole.begin(), whole.end(), at);
     if (!frac_digits.empty()) {
-        text += '.';
-        text.append(frac_digits);
+        *at++ = '.';
+        at = std::copy(frac_digits.begin(), frac_digits.end(), at);
     }
-    text += 'e';
-    text += std::to_string(exponent);
+    *at++ = 'e';
+    at = std::to_chars(at, begin + length, exponent).ptr;
 
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
+    const char* first = begin;
+    const char* last = at;
     float f = 0;
     auto r = std::from_chars(first, last, f);
     if (r.ec == std::errc() && r.ptr == last) {
@@ -113,11 +119,6 @@ bool parse_real(std::string_view s, float& out) {
 }
 
 }  // namespace
-
-struct ListDirectedReader::Value {
-    std::string chars;
-    bool quoted = false;
-};
 
 bool ListDirectedReader::fetch_line() {
     if (at_end_) return false;
@@ -254,7 +255,7 @@ ListReadResult ListDirectedReader::read(std::span<ListField> fields) {
     pending_separator_ = false;
     if (!fetch_line()) return ListReadResult::EndOfFile;
 
-    Value value;
+    Value& value = value_;
     int64_t copies_left = 0;
     bool copies_empty = false;
     std::size_t i = 0;

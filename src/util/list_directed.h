@@ -91,7 +91,12 @@ class ListDirectedReader {
     int64_t lines_read() const { return lines_read_; }
 
   private:
-    struct Value;
+    // A value as read: its characters (delimiters removed) and whether it
+    // was delimited. One per reader, so that its room serves every read.
+    struct Value {
+        std::string chars;
+        bool quoted = false;
+    };
     enum class Step { Value, Null, Slash, EndOfFile, Error };
 
     bool fetch_line();
@@ -103,6 +108,7 @@ class ListDirectedReader {
 
     LineSource& source_;
     std::string line_;
+    Value value_;
     std::size_t pos_ = 0;
     bool have_line_ = false;
     bool at_end_ = false;

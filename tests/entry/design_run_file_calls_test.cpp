@@ -71,8 +71,8 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
         if (!path.starts_with(program)) continue;
         EXPECT_LE(counts.opens, 1) << path;
     }
-    // The job file is read once (the input check parses the lines the run
-    // read) and the settings file once (the report language is held for
+    // The job file is read once (the input check takes the items the run's
+    // read of it gathered) and the settings file once (the report language is held for
     // the run; it was read three times).
     EXPECT_EQ(calls_of(job + "AES.KMT").opens, 1);
     EXPECT_EQ(calls_of(language_settings_path()).opens, 1);
@@ -85,26 +85,29 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
 // A second run in the same process looks at the material files again (a
 // changed file would be read again) but reads none of them again: the run
 // opens no material property file and gives the same results file. The
-// property file is looked at twice: by run set-up, which stops a run whose
-// program folder lacks a data file, and once by the material library.
+// property file is looked at once: run set-up, which stops a run whose
+// program folder lacks a data file, looks at it, and the material library
+// takes that look of the run (it looked a second time).
 TEST_F(DesignRunFileCalls, ASecondRunReadsNoMaterialFileAgain) {
     run_twice();
     const std::string pda = std::string(HX_PROGRAM_DIR) + "/DAT/PDA/";
     EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").opens, 0);
     EXPECT_EQ(calls_of(pda + "N_ASMEI.PDA").opens, 0);
-    EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").stats, 2);
+    EXPECT_EQ(calls_of(pda + "N_ASMEP.PDA").stats, 1);
     EXPECT_EQ(read_file(root + "aes.results"), first_results);
 }
 
 // A second run in the same process opens no data file of the program
 // folder at all: each was read once, hashed against the manifest and kept,
 // and the run reads the kept copies (it opened every vocabulary, standard
-// data file and table read through a file unit again). It looks at each at
-// most three times: the manifest check's look, and a look by each reader
-// (the chart file B_EXPCHR has two, the chart routine and the material
-// library) or, for a language file, the look for the report language's copy
-// and the reader's.
-TEST_F(DesignRunFileCalls, ASecondRunOpensNoDataFileOfTheProgramFolder) {
+// data file and table read through a file unit again). It looks at each
+// exactly once: the manifest check's look, which every later reader of the
+// run takes (a file was looked at up to three times: the chart file B_EXPCHR
+// by the chart routine and the material library, a language file for the
+// report language's copy and by its reader). So is the job folder's place
+// of each data file the run seeks there first (N_STDOPR.PDA and the
+// default-material files): looked at once, found missing.
+TEST_F(DesignRunFileCalls, ASecondRunLooksAtEachDataFileOnce) {
     run_twice();
     const std::string program = HX_PROGRAM_DIR;
     int looked_at = 0;
@@ -112,10 +115,33 @@ TEST_F(DesignRunFileCalls, ASecondRunOpensNoDataFileOfTheProgramFolder) {
         if (!path.starts_with(program)) continue;
         ++looked_at;
         EXPECT_EQ(counts.opens, 0) << path;
-        EXPECT_LE(counts.stats, 3) << path;
+        EXPECT_EQ(counts.stats, 1) << path;
     }
     EXPECT_GE(looked_at, 30);
+    int sought_in_job_folder = 0;
+    for (const auto& [path, counts] : file_calls_by_path()) {
+        if (!path.starts_with(job) || !path.ends_with(".PDA")) continue;
+        ++sought_in_job_folder;
+        EXPECT_EQ(counts.stats, 1) << path;
+        EXPECT_EQ(counts.opens, 0) << path;
+    }
+    EXPECT_GE(sought_in_job_folder, 9);
     EXPECT_EQ(read_file(root + "aes.results"), first_results);
+}
+
+// A run's looks last that run only: a copy of a standard data file put in
+// the job folder after a run that found none there is read by the next run
+// (a look kept from the earlier run would say it is missing).
+TEST_F(DesignRunFileCalls, ALookDoesNotOutliveItsRun) {
+    run();
+    EXPECT_EQ(calls_of(job + "N_STDOPR.PDA").opens, 0);
+    std::filesystem::remove(root + "aes.results");
+    std::filesystem::copy_file(std::string(HX_PROGRAM_DIR) + "/DAT/PDA/N_STDOPR.PDA",
+                               job + "N_STDOPR.PDA");
+    clear_file_call_counts();
+    run();
+    EXPECT_EQ(calls_of(job + "N_STDOPR.PDA").opens, 1);
+    EXPECT_EQ(calls_of(job + "N_STDOPR.PDA").stats, 1);
 }
 
 // Nor does it read the form libraries and their index files again while

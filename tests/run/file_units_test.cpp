@@ -50,6 +50,37 @@ TEST_F(FileUnits, ResolveChoosesTheFolderByType) {
             << c.name << "." << c.type;
 }
 
+// The folders are fields of 256 characters, blank-padded: a folder of any
+// length up to the whole field, with blanks inside it, gives its path
+// without the padding. Lengths around the multiples of eight (the blanks are
+// passed over eight at a time) and the full field; the expected path is the
+// folder as written, a separator and the rest.
+TEST_F(FileUnits, FoldersOfEveryLengthLoseOnlyTheirPadding) {
+    for (const std::size_t length : {1, 2, 7, 8, 9, 15, 16, 17, 100, 247, 248, 249, 255, 256}) {
+        std::string folder = "/a b";
+        folder.resize(length, 'x');
+        folder.front() = '/';
+        SCOPED_TRACE(length);
+        engine().paths.program_folder = folder;
+        engine().paths.job_folder = folder;
+        engine().paths.scratch_folder = folder;
+        engine().paths.private_db_folder.clear();
+        const std::string with_separator = length == 1 ? folder : folder + "/";
+        EXPECT_EQ(RESOLVE_DATA_PATH("N_STDOPR", "PDA", 1), with_separator + "DAT/PDA/N_STDOPR.PDA");
+        EXPECT_EQ(RESOLVE_DATA_PATH("N_STDOPR", "PDA", 2), with_separator + "N_STDOPR.PDA");
+        EXPECT_EQ(RESOLVE_DATA_PATH("B_BVOC", "ENG", 1), with_separator + "DAT/LAN/B_BVOC.ENG");
+        EXPECT_EQ(RESOLVE_DATA_PATH("TUBLAY", "RPD", 1), with_separator + "XEQ/TUBLAY.RPD");
+        EXPECT_EQ(RESOLVE_DATA_PATH("RUN61", "TMP", 1), with_separator + "RUN61.TMP");
+        EXPECT_EQ(RESOLVE_DATA_PATH("HX01", "KMT", 2), with_separator + "HX01.KMT");
+    }
+    // A folder that ends in blanks of its own loses them too, as every
+    // trailing blank of the field; a blank field is no folder.
+    engine().paths.job_folder = "/jobs/a b  ";
+    EXPECT_EQ(RESOLVE_DATA_PATH("HX01", "KMT", 2), "/jobs/a b/HX01.KMT");
+    engine().paths.scratch_folder.clear();
+    EXPECT_EQ(RESOLVE_DATA_PATH("RUN61", "TMP", 1), "");
+}
+
 // A name from the job (an include file) that holds a separator would leave
 // its folder: no path is given for it.
 TEST_F(FileUnits, NamesWithSeparatorsResolveToNothing) {

@@ -11,6 +11,8 @@
 #include "run/main_routine.h"
 #include "run/program_files.h"
 #include "run/run_env_fixture.h"
+#include "run/section_images.h"
+#include "util/binary_record.h"
 #include "util/interface_file_builder.h"
 
 namespace hx {
@@ -132,8 +134,9 @@ TEST_F(RunSetup, TheMinimumDataAreDecidedByTheCheckNotByTheJobsFlags) {
         bool runs;
     } cases[] = {
         {"exchanger with its data", kMinimumData, true},
-        {"vessel with its data", scalar(23, "2") + scalar(7, "150") + scalar(5, "300") +
-                                     scalar(209, "1") + scalar(457, "24"),
+        {"vessel with its data",
+         scalar(23, "2") + scalar(7, "150") + scalar(5, "300") + scalar(209, "1") +
+             scalar(457, "24"),
          true},
         {"no data", scalar(2, "1"), false},
         // bem-fixed-us's items without the shell diameter (items 454 and
@@ -141,9 +144,8 @@ TEST_F(RunSetup, TheMinimumDataAreDecidedByTheCheckNotByTheJobsFlags) {
         {"exchanger without its shell", kMinimumData + scalar(455, "1e-20"), false},
         {"exchanger without the tube length", kMinimumData + scalar(1139, "1e-20"), false},
         {"kettle without its diameter", kMinimumData + scalar(203, "6"), false},
-        {"vessel without its diameter", scalar(23, "2") + scalar(7, "150") + scalar(5, "300") +
-                                            scalar(209, "1"),
-         false},
+        {"vessel without its diameter",
+         scalar(23, "2") + scalar(7, "150") + scalar(5, "300") + scalar(209, "1"), false},
     };
     for (const auto& c : cases) {
         for (const std::string& flags : given_flags) {
@@ -272,6 +274,64 @@ TEST_F(RunSetup, SelectorOneWritesNeitherAuxiliaryImage) {
     run_with(scalar(2, "1"));
     EXPECT_FALSE(exists(scratch_image(67)));
     EXPECT_FALSE(exists(scratch_image(68)));
+}
+
+// Field by field, as the images' layout reads: a framed record is its byte
+// count (4 bytes), its bytes and the count again.
+std::string framed(const ByteWriter& w) {
+    const auto n = static_cast<int32_t>(w.size());
+    std::string out(reinterpret_cast<const char*>(&n), 4);
+    out.append(reinterpret_cast<const char*>(w.bytes().data()), w.size());
+    out.append(reinterpret_cast<const char*>(&n), 4);
+    return out;
+}
+
+// The images write each text field and each block of cells in one piece;
+// the bytes are those of the fields written one by one, each text at its
+// width (ByteWriter::text) and each cell as a single-precision field
+// (ByteWriter::f32). A job with texts in every text block of FORT61 and
+// items and run-control cells of its own; then the model image of a run
+// whose master cells and option words are set.
+TEST_F(RunSetup, ImagesHoldTheirFieldsWrittenOneByOne) {
+    std::vector<std::string> lines, nozzles;
+    for (int i = 1; i <= 18; ++i) lines.push_back("CC line " + std::to_string(i));
+    for (int i = 1; i <= 50; ++i) nozzles.push_back("N" + std::to_string(i) + " nozzle text");
+    write_file(job + "HX01.KMT",
+               interface_file(kMinimumData + scalar(2, "2") + scalar(16001, "0", "", "sixteen") +
+                                  scalar(17005, "0", "", "abcdefgh"),
+                              test::header(13001, "2") + test::text_elements({"OPT A", "OPT B"}) +
+                                  test::header(18001, "18") + test::text_elements(lines) +
+                                  test::header(15001, "50") + test::text_elements(nozzles) +
+                                  test::header(16001, "3") + test::text_elements({"x", "y", "z"})));
+    KMAIN();
+    ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
+    const EngineState& s = engine();
+    ASSERT_EQ(s.job.nozzle_texts[1].trimmed(), "N2 nozzle text");
+
+    ByteWriter r1, r2, r3;
+    for (int n = 1; n <= kInputItems; ++n) r1.f32(s.input.items(n));
+    for (const auto& l : s.job.change_code_lines) r1.text(l.view(), 80);
+    for (const auto& l : s.job.run_option_lines) r2.text(l.view(), 80);
+    for (const auto& l : s.job.texts_a14001) r2.text(l.view(), 80);
+    for (const auto& t : s.job.nozzle_texts) r2.text(t.view(), 40);
+    for (const auto& t : s.job.texts_s16001) r2.text(t.view(), 20);
+    for (const auto& t : s.job.texts_3x64) r2.text(t.view(), 64);
+    r2.text(s.job.texts_s17005[0].view(), 8);
+    for (const auto& t : s.job.texts_a16001) r3.text(t.view(), 40);
+    EXPECT_EQ(read_file(scratch_image(61)), framed(r1) + framed(r2) + framed(r3));
+
+    ByteWriter control;
+    for (int n = 1; n <= kRunControlImageCells; ++n) control.f32(s.run_control.cell(n));
+    EXPECT_EQ(read_file(scratch_image(69)), framed(control));
+
+    for (int n = 1; n <= kMasterCells; ++n) engine().master.cell(n) = 0.5f * static_cast<float>(n);
+    engine().option_words.word(1) = "AB";
+    engine().option_words.word(kOptionWords) = "WXYZ";
+    ASSERT_TRUE(write_model_image_fort63());
+    ByteWriter model;
+    for (int n = 1; n <= kOptionWords; ++n) model.text(s.option_words.word(n).view(), 4);
+    for (int n = 1; n <= kMasterCells; ++n) model.f32(s.master.cell(n));
+    EXPECT_EQ(read_file(scratch_image(63)), framed(model));
 }
 
 }  // namespace

@@ -92,5 +92,41 @@ TEST_F(ReadWholeFile, AKeptCopyIsReadAgainOnlyWhenTheFileChanged) {
     EXPECT_FALSE(read_kept_file(dir));  // a folder is no file to keep
 }
 
+// In a design run each data file is looked at once: a file that appears or
+// changes after the run's look is not seen by that run (its readers all take
+// the one look and the one copy), and the next run looks again. Outside a
+// run every call looks.
+TEST_F(ReadWholeFile, ARunLooksAtADataFileOnce) {
+    const std::string path = dir + "big";
+    clear_file_call_counts();
+    begin_run_file_looks();
+    EXPECT_FALSE(data_file_present(path));
+    write("big", "first text");
+    EXPECT_FALSE(data_file_present(path));  // the run's look: missing
+    EXPECT_EQ(read_kept_file(path), nullptr);
+    EXPECT_EQ(file_calls_by_path().at(path).stats, 1);
+    end_run_file_looks();
+
+    begin_run_file_looks();
+    EXPECT_TRUE(data_file_present(path));
+    const std::shared_ptr<const std::string> a = read_kept_file(path);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(*a, "first text");
+    write("big", "second, longer text");
+    const std::shared_ptr<const std::string> b = read_kept_file(path);
+    EXPECT_EQ(b, a);  // the copy of the run's look
+    struct stat st {};
+    EXPECT_EQ(look_at_data_file(path.c_str(), st), 0);
+    EXPECT_EQ(st.st_size, 10);                          // "first text", as the run looked at it
+    EXPECT_EQ(file_calls_by_path().at(path).stats, 2);  // one in each run
+    end_run_file_looks();
+
+    const std::shared_ptr<const std::string> c = read_kept_file(path);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(*c, "second, longer text");
+    EXPECT_TRUE(data_file_present(path));
+    EXPECT_EQ(file_calls_by_path().at(path).stats, 4);  // outside a run, every call
+}
+
 }  // namespace
 }  // namespace hx::test

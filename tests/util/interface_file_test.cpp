@@ -54,5 +54,51 @@ TEST(InterfaceFile, FileLinesAreRecordsOfTheGivenLength) {
     std::fclose(fp);
 }
 
+// A tag or flag field tested against a text: field_holds says what the
+// field's own comparison (trailing blanks not significant) says, on a table
+// of fields and texts, also the empty text, a text of the whole width and a
+// longer one.
+TEST(InterfaceFile, FieldHoldsAsTheFieldComparisonSays) {
+    const std::string full(80, 'x');
+    const std::string fields[] = {"",
+                                  "0",
+                                  " 0",
+                                  "00",
+                                  "0 1",
+                                  "1",
+                                  "2",
+                                  "12",
+                                  "[Input-Array]",
+                                  "[Input-Array]x",
+                                  "[Input-Arra",
+                                  "[Results-Scalar]",
+                                  full,
+                                  full.substr(0, 79)};
+    const std::string texts[] = {"",   "0",       "1", "2", "[Input-Array]", "[Results-Scalar]",
+                                 full, full + "x"};
+    for (const std::string& f : fields) {
+        const FixedText<80> field(f);
+        for (const std::string& t : texts) {
+            SCOPED_TRACE("field '" + f + "', text '" + t + "'");
+            EXPECT_EQ(field_holds(field, t), field.equals(t));
+        }
+    }
+}
+
+// The default flag of a scalar line: "0" gives 0, "1" and "2" give 1 (a
+// value supplied or defaulted), any other flag text -1.
+TEST(InterfaceFile, DefaultFlagOfTheFlagText) {
+    const struct {
+        const char* flag;
+        int expected;
+    } cases[] = {{"0", 0},  {"1", 1},   {"2", 1},   {"", -1},
+                 {"3", -1}, {"01", -1}, {" 1", -1}, {"1 x", -1}};
+    for (const auto& c : cases) {
+        InterfaceRecord rec;
+        rec.flag = c.flag;
+        EXPECT_EQ(default_flag(rec), c.expected) << "'" << c.flag << "'";
+    }
+}
+
 }  // namespace
 }  // namespace hx

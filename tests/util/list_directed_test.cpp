@@ -92,6 +92,14 @@ const SyntaxCase kSyntaxCases[] = {
     {"zero repeat count", "0*5 1 2", Err, "OLD", -7, -7.5f, 1},
     {"character glued to a closing delimiter", "'abc'x 1 2", Err, "OLD", -7, -7.5f, 1},
     {"lone exponent", "x 5 1e", Err, "x", 5, -7.5f, 1},
+    // Values longer than the converter's buffer on the stack (128 characters):
+    // 0.(150 zeros)15 x 10^152 = 15 x 10^-152 x 10^152 = 15; 1 and 140 zeros
+    // x 10^-140 = 1; the same digits with a sign and the letter D.
+    {"long fraction", "x 5 0." + std::string(150, '0') + "15e152", Ok, "x", 5, 15.0f, 1},
+    {"long integer part", "x 5 1" + std::string(140, '0') + "e-140", Ok, "x", 5, 1.0f, 1},
+    {"long value with sign and D", "x 5 -1" + std::string(140, '0') + "D-139", Ok, "x", 5, -10.0f,
+     1},
+    {"long value beyond single precision", "x 5 1" + std::string(140, '0'), Err, "x", 5, -7.5f, 1},
     {"empty source", "", Eof, "OLD", -7, -7.5f, 0},
     {"source ends inside the read", "x 5", Eof, "x", 5, -7.5f, 1},
     {"only blank lines", "\n \n", Eof, "OLD", -7, -7.5f, 2},
