@@ -124,16 +124,45 @@ constexpr double kPi = 3.14159265358979323846;
 // Both sums stop at the smallest term, which at |z| >= 16 is below 1e-15
 // of the first; e^z e^(-x/sqrt 2) = e^(i x/sqrt 2) keeps the result of
 // order 1/sqrt(x).
+// The stopping tests compare moduli as std::abs (hypot, within an ulp of
+// the modulus) gives them. The estimate sqrt(re^2 + im^2) is within 1e-15
+// of the modulus for moduli between 1e-140 and 1e140; two estimates that
+// differ by more than kEstimateBand of either order the moduli the same
+// way, so the moduli are worked out only where the estimates come closer.
+constexpr double kEstimateBand = 1e-13;
+double estimate(const Complex& v) {
+    return std::sqrt(v.real() * v.real() + v.imag() * v.imag());
+}
+enum class Order { Less, Greater, Unknown };
+Order order_of(double a, double b) {
+    constexpr double kLow = 1e-140, kHigh = 1e140;
+    if (!(a >= kLow && a <= kHigh && b >= kLow && b <= kHigh)) return Order::Unknown;
+    if (a < b * (1 - kEstimateBand)) return Order::Less;
+    if (a > b * (1 + kEstimateBand)) return Order::Greater;
+    return Order::Unknown;
+}
+
 Complex scaled_bessel_i(int nu, double x, Complex z) {
     const double mu = 4.0 * nu * nu;
     Complex term = 1.0, alternating = 0.0, plain = 0.0;
+    double term_estimate = 1.0;
     for (int k = 1; k < 200; ++k) {
         alternating += (k % 2 == 1) ? term : -term;
         plain += term;
         const double odd = 2.0 * k - 1.0;
         const Complex next = term * (mu - odd * odd) / (8.0 * k * z);
-        if (std::abs(next) >= std::abs(term) || std::abs(next) < 1e-17 * std::abs(plain)) break;
+        // Stop at the smallest term (|next| >= |term|) or where the next
+        // term no longer counts (|next| < 1e-17 |plain|).
+        const double next_estimate = estimate(next);
+        const Order rising = order_of(next_estimate, term_estimate);
+        if (rising == Order::Unknown ? std::abs(next) >= std::abs(term) : rising == Order::Greater)
+            break;
+        const Order small = order_of(next_estimate, 1e-17 * estimate(plain));
+        if (small == Order::Unknown ? std::abs(next) < 1e-17 * std::abs(plain)
+                                    : small == Order::Less)
+            break;
         term = next;
+        term_estimate = next_estimate;
     }
     const double phase = kKelvinGrowth * x;
     const Complex grow = std::polar(1.0, phase);
