@@ -60,10 +60,6 @@ constexpr std::array<double, 2 * kMostTerms + 1> kSquaredFactorial = [] {
     return sq;
 }();
 
-double sign(int k) {
-    return (k % 2 == 0) ? 1.0 : -1.0;
-}
-
 // u^n for n = 0..4N as binary powering forms it: the product, in rising
 // order of the bits of n, of u, u^2, u^4, ... (each the square of the one
 // before), starting from 1. That product without its last factor is u^m,
@@ -94,16 +90,28 @@ KelvinScaled series(double x) {
     const int n = term_count(x);
     const Powers p(u, 4 * n);
     KelvinScaled v;
-    for (int k = 0; k <= n; ++k) {
+    // Term k of each sum with its sign, (-1)^k for ber, bei, ber' and
+    // (-1)^(k-1) for bei', applied by adding or subtracting the term: s + (-t)
+    // and s - t round alike, as do (-a)/b and -(a/b). The terms go in pairs,
+    // an even k and an odd one, so that each sign is fixed.
+    const auto term = [&](int k, bool odd) {
         const auto i = static_cast<std::size_t>(k);
-        v.ber += sign(k) * p.of[4 * i] / kSquaredFactorial[2 * i];
-        if (k <= n - 1) v.bei += sign(k) * p.of[4 * i + 2] / kSquaredFactorial[2 * i + 1];
+        const auto add = [odd](double& sum, double t, bool flip = false) {
+            sum = odd != flip ? sum - t : sum + t;
+        };
+        add(v.ber, p.of[4 * i] / kSquaredFactorial[2 * i]);
+        if (k <= n - 1) add(v.bei, p.of[4 * i + 2] / kSquaredFactorial[2 * i + 1]);
         if (k >= 1) {
-            v.berp += sign(k) * (2.0 * k) * p.of[4 * i - 1] / kSquaredFactorial[2 * i];
-            v.beip +=
-                sign(k - 1) * (2.0 * k - 1.0) * p.of[4 * i - 3] / kSquaredFactorial[2 * i - 1];
+            add(v.berp, (2.0 * k) * p.of[4 * i - 1] / kSquaredFactorial[2 * i]);
+            add(v.beip, (2.0 * k - 1.0) * p.of[4 * i - 3] / kSquaredFactorial[2 * i - 1], true);
         }
+    };
+    int k = 0;
+    for (; k + 1 <= n; k += 2) {
+        term(k, false);
+        term(k + 1, true);
     }
+    if (k <= n) term(k, false);
     return v;
 }
 
