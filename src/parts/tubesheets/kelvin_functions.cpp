@@ -60,10 +60,6 @@ constexpr std::array<double, 2 * kMostTerms + 1> kSquaredFactorial = [] {
     return sq;
 }();
 
-double sign(int k) {
-    return (k % 2 == 0) ? 1.0 : -1.0;
-}
-
 // u^n for n = 0..4N as binary powering forms it: the product, in rising
 // order of the bits of n, of u, u^2, u^4, ... (each the square of the one
 // before), starting from 1. That product without its last factor is u^m,
@@ -94,16 +90,28 @@ KelvinScaled series(double x) {
     const int n = term_count(x);
     const Powers p(u, 4 * n);
     KelvinScaled v;
-    for (int k = 0; k <= n; ++k) {
+    // Term k of each sum with its sign, (-1)^k for ber, bei, ber' and
+    // (-1)^(k-1) for bei', applied by adding or subtracting the term: s + (-t)
+    // and s - t round alike, as do (-a)/b and -(a/b). The terms go in pairs,
+    // an even k and an odd one, so that each sign is fixed.
+    const auto term = [&](int k, bool odd) {
         const auto i = static_cast<std::size_t>(k);
-        v.ber += sign(k) * p.of[4 * i] / kSquaredFactorial[2 * i];
-        if (k <= n - 1) v.bei += sign(k) * p.of[4 * i + 2] / kSquaredFactorial[2 * i + 1];
+        const auto add = [odd](double& sum, double t, bool flip = false) {
+            sum = odd != flip ? sum - t : sum + t;
+        };
+        add(v.ber, p.of[4 * i] / kSquaredFactorial[2 * i]);
+        if (k <= n - 1) add(v.bei, p.of[4 * i + 2] / kSquaredFactorial[2 * i + 1]);
         if (k >= 1) {
-            v.berp += sign(k) * (2.0 * k) * p.of[4 * i - 1] / kSquaredFactorial[2 * i];
-            v.beip +=
-                sign(k - 1) * (2.0 * k - 1.0) * p.of[4 * i - 3] / kSquaredFactorial[2 * i - 1];
+            add(v.berp, (2.0 * k) * p.of[4 * i - 1] / kSquaredFactorial[2 * i]);
+            add(v.beip, (2.0 * k - 1.0) * p.of[4 * i - 3] / kSquaredFactorial[2 * i - 1], true);
         }
+    };
+    int k = 0;
+    for (; k + 1 <= n; k += 2) {
+        term(k, false);
+        term(k + 1, true);
     }
+    if (k <= n) term(k, false);
     return v;
 }
 
@@ -124,16 +132,45 @@ constexpr double kPi = 3.14159265358979323846;
 // Both sums stop at the smallest term, which at |z| >= 16 is below 1e-15
 // of the first; e^z e^(-x/sqrt 2) = e^(i x/sqrt 2) keeps the result of
 // order 1/sqrt(x).
+// The stopping tests compare moduli as std::abs (hypot, within an ulp of
+// the modulus) gives them. The estimate sqrt(re^2 + im^2) is within 1e-15
+// of the modulus for moduli between 1e-140 and 1e140; two estimates that
+// differ by more than kEstimateBand of either order the moduli the same
+// way, so the moduli are worked out only where the estimates come closer.
+constexpr double kEstimateBand = 1e-13;
+double estimate(const Complex& v) {
+    return std::sqrt(v.real() * v.real() + v.imag() * v.imag());
+}
+enum class Order { Less, Greater, Unknown };
+Order order_of(double a, double b) {
+    constexpr double kLow = 1e-140, kHigh = 1e140;
+    if (!(a >= kLow && a <= kHigh && b >= kLow && b <= kHigh)) return Order::Unknown;
+    if (a < b * (1 - kEstimateBand)) return Order::Less;
+    if (a > b * (1 + kEstimateBand)) return Order::Greater;
+    return Order::Unknown;
+}
+
 Complex scaled_bessel_i(int nu, double x, Complex z) {
     const double mu = 4.0 * nu * nu;
     Complex term = 1.0, alternating = 0.0, plain = 0.0;
+    double term_estimate = 1.0;
     for (int k = 1; k < 200; ++k) {
         alternating += (k % 2 == 1) ? term : -term;
         plain += term;
         const double odd = 2.0 * k - 1.0;
         const Complex next = term * (mu - odd * odd) / (8.0 * k * z);
-        if (std::abs(next) >= std::abs(term) || std::abs(next) < 1e-17 * std::abs(plain)) break;
+        // Stop at the smallest term (|next| >= |term|) or where the next
+        // term no longer counts (|next| < 1e-17 |plain|).
+        const double next_estimate = estimate(next);
+        const Order rising = order_of(next_estimate, term_estimate);
+        if (rising == Order::Unknown ? std::abs(next) >= std::abs(term) : rising == Order::Greater)
+            break;
+        const Order small = order_of(next_estimate, 1e-17 * estimate(plain));
+        if (small == Order::Unknown ? std::abs(next) < 1e-17 * std::abs(plain)
+                                    : small == Order::Less)
+            break;
         term = next;
+        term_estimate = next_estimate;
     }
     const double phase = kKelvinGrowth * x;
     const Complex grow = std::polar(1.0, phase);

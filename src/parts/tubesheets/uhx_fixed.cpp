@@ -499,19 +499,24 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
     out.nu_star = g.nu_star;
     // Sweep 1's evaluations stand for the cases a later sweep leaves as
     // they are (same inputs, same results).
+    // Each case evaluated is kept where it is read: sweep 1's in its place,
+    // a later sweep's own evaluation beside them.
     std::array<Uhx13Input, kCases + 1> first_in{};
     std::array<Uhx13Result, kCases + 1> first{};
+    Uhx13Input later_in;
+    Uhx13Result later;
     if (store) prefault_case_stores(w.side, pass);
     for (int sweep = 1; sweep <= kSweepsRun; ++sweep) {
         for (int c = 1; c <= kCases; ++c) {
             const auto i = static_cast<std::size_t>(c);
             if (w.skip[i]) continue;
             const bool own = sweep == 1 || sweep_case_differs(w, sweep, c);
-            const Uhx13Input in = own ? case_input(w, g, c, sweep) : first_in[i];
-            const Uhx13Result r = own ? case_result(w, pass, sweep, in) : first[i];
-            if (sweep == 1) {
-                first_in[i] = in;
-                first[i] = r;
+            const bool kept_first = sweep == 1 || !own;
+            Uhx13Input& in = kept_first ? first_in[i] : later_in;
+            Uhx13Result& r = kept_first ? first[i] : later;
+            if (own) {
+                in = case_input(w, g, c, sweep);
+                r = case_result(w, pass, sweep, in);
             }
             const bool fail = failed(r);
             out.any_failure = out.any_failure || fail;

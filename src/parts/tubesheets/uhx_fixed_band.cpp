@@ -131,7 +131,7 @@ void band_case_input(const FixedWork& w, const PassGeometry& g, int c, Uhx13Inpu
                                     case_shell_temp(w, c), w.ta, g.length, in.band_length);
 }
 
-void band_record_words(const CaseView& v, UhxRecord& words) {
+void band_record_words(const CaseView& v, const UhxRecord& words) {
     const ShellBand& b = v.w.band;
     if (!(b.t > 0)) return;
     auto put = [&](int n, float value) { words(n) = std::isfinite(value) ? value : 0.0f; };

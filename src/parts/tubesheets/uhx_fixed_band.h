@@ -50,7 +50,7 @@ float uhx13_band_gamma(float alpha_t, float tt, float alpha_s, float alpha_band,
                        float length, float band_length);
 
 // Record words of the band (163-168, 170, 173, 192, 218, 221).
-void band_record_words(const CaseView& v, UhxRecord& words);
+void band_record_words(const CaseView& v, const UhxRecord& words);
 
 // "TubShOptMethod": input item 147 (1 when not given), 2 when it is 1 and
 // the shell has a band.

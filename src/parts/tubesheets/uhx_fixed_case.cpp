@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_sides.h"
@@ -106,6 +107,85 @@ Omegas omegas_of(const Uhx13Result& r, float h) {
     return o;
 }
 
+// The extremes over the points of the radial scan (UHX-13.5.7, 13.5.9) at
+// Q3 and Pe of the case: |Fm| = |Q3 Qm + Qv|/2 at its largest, Ft = (Zd(x)
+// + Q3 Zw(x)) Xa^4/2 at its least and largest, the tube stress (Ps xs - Pe
+// Ft - Pt xt)/(xt - xs) at its least and largest and |v| = |Q3 a + b| at
+// its largest, each first met (the centre first) with its radius x = i
+// Xa/N. Kept in locals over the points, written to the result once.
+// The tube stress is a monotone function of Ft, each of its rounded steps
+// keeping the order of its operand (rising with Ft where Pe and xt - xs
+// differ in sign): its least and largest are those at Ft,min and Ft,max.
+// Only a zero or a value beyond float, where the first point met could
+// hold -0 for +0 or an undefined value, is sought point by point.
+void scan_extremes(std::span<const UhxRadialPoint> scan, const Uhx13Input& in, Uhx13Result& r,
+                   float x4h, float dxs) {
+    const float q3 = r.q3, pe = r.pe;
+    const bool tube_stress = !in.no_tube_stress && dxs != 0;
+    const float shell_term = in.ps * in.xs, tube_term = in.pt * in.xt;
+    const auto fm_at = [&](const UhxRadialPoint& p) { return (q3 * p.qm + p.qv) / 2; };
+    const auto ft_at = [&](const UhxRadialPoint& p) { return (p.zd + q3 * p.zw) * x4h; };
+    const auto v_at = [&](const UhxRadialPoint& p) { return q3 * p.a + p.b; };
+    const auto stress_at = [&](float ft) {
+        return tube_stress ? (shell_term - pe * ft - tube_term) / dxs : 0.0f;
+    };
+    const float fm0 = fm_at(scan[0]), ft0 = ft_at(scan[0]), v0 = v_at(scan[0]);
+    float fm = std::abs(fm0), fm_signed = fm0, ft_min = ft0, ft_max = ft0;
+    float v = std::abs(v0), v_signed = v0;
+    std::size_t i_fm = 0, i_ft_min = 0, i_ft_max = 0, i_v = 0;
+    for (std::size_t i = 1; i < scan.size(); ++i) {
+        const UhxRadialPoint& p = scan[i];
+        const float fmx = fm_at(p), ftx = ft_at(p), vx = v_at(p);
+        if (std::abs(fmx) > fm) {
+            fm = std::abs(fmx);
+            fm_signed = fmx;
+            i_fm = i;
+        }
+        if (ftx < ft_min) {
+            ft_min = ftx;
+            i_ft_min = i;
+        }
+        if (ftx > ft_max) {
+            ft_max = ftx;
+            i_ft_max = i;
+        }
+        if (std::abs(vx) > v) {
+            v = std::abs(vx);
+            v_signed = vx;
+            i_v = i;
+        }
+    }
+    const bool rising = (pe > 0) != (dxs > 0);
+    float st_min = stress_at(rising ? ft_min : ft_max),
+          st_max = stress_at(rising ? ft_max : ft_min);
+    if (tube_stress &&
+        !(std::isfinite(st_min) && std::isfinite(st_max) && st_min != 0 && st_max != 0)) {
+        st_min = st_max = stress_at(ft0);
+        for (std::size_t i = 1; i < scan.size(); ++i) {
+            const float stx = stress_at(ft_at(scan[i]));
+            st_min = std::min(st_min, stx);
+            st_max = std::max(st_max, stx);
+        }
+    }
+    const double xa = r.xa;
+    const int n = static_cast<int>(scan.size()) - 1;
+    const auto radius = [&](std::size_t i) {
+        return static_cast<float>(static_cast<double>(i) * xa / n);
+    };
+    r.fm = fm;
+    r.fm_signed = fm_signed;
+    r.x_fm = radius(i_fm);
+    r.ft_min = ft_min;
+    r.ft_max = ft_max;
+    r.x_ft_min = radius(i_ft_min);
+    r.x_ft_max = radius(i_ft_max);
+    r.sigma_t_scan_min = st_min;
+    r.sigma_t_scan_max = st_max;
+    r.v_max = v;
+    r.v_signed = v_signed;
+    r.x_v = radius(i_v);
+}
+
 // UHX-13.5.2 to 13.5.10 at facts, factc; `elastic` carries the omegas of
 // the first evaluation (null in that evaluation).
 Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas* elastic) {
@@ -195,53 +275,12 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     if (pe != 0) {
         const int n = std::clamp(in.scan_points, 1, kMaxScanPoints);
         const std::span<const UhxRadialPoint> scan = uhx_radial_scan(terms, n);
-        for (int i = 0; i <= n; ++i) {
-            const double xd = static_cast<double>(i) * x / n;
-            const float xf = static_cast<float>(xd);
-            const UhxRadialPoint& rp = scan[static_cast<std::size_t>(i)];
-            const float fm = (r.q3 * rp.qm + rp.qv) / 2;
-            const float ftx = (rp.zd + r.q3 * rp.zw) * x4h;
-            const float stx =
-                in.no_tube_stress ? 0.0f : safe_div(ps * in.xs - pe * ftx - pt * in.xt, dxs);
-            const float v = r.q3 * rp.a + rp.b;
-            if (i == 1) {
-                // The deflection at the first point off the centre.
-                const float zw1 = r.zm * (rs - 1) + r.zw, zd1 = r.zv * (rs - 1) + r.zd;
-                r.w1 = safe_div(pe, r.kw) * (x4h * (r.q3 * zw1 + zd1) - ftx);
-            }
-            if (i == 0) {
-                r.fm = std::abs(fm);
-                r.fm_signed = fm;
-                r.x_fm = xf;
-                r.ft_min = r.ft_max = ftx;
-                r.x_ft_min = r.x_ft_max = xf;
-                r.sigma_t_scan_min = r.sigma_t_scan_max = stx;
-                r.v_max = std::abs(v);
-                r.v_signed = v;
-                r.x_v = xf;
-                continue;
-            }
-            if (std::abs(fm) > r.fm) {
-                r.fm = std::abs(fm);
-                r.fm_signed = fm;
-                r.x_fm = xf;
-            }
-            if (ftx < r.ft_min) {
-                r.ft_min = ftx;
-                r.x_ft_min = xf;
-            }
-            if (ftx > r.ft_max) {
-                r.ft_max = ftx;
-                r.x_ft_max = xf;
-            }
-            r.sigma_t_scan_min = std::min(r.sigma_t_scan_min, stx);
-            r.sigma_t_scan_max = std::max(r.sigma_t_scan_max, stx);
-            if (std::abs(v) > r.v_max) {
-                r.v_max = std::abs(v);
-                r.v_signed = v;
-                r.x_v = xf;
-            }
-        }
+        scan_extremes(scan, in, r, x4h, dxs);
+        // The deflection at the first point off the centre.
+        const UhxRadialPoint& p1 = scan[1];
+        const float ft1 = (p1.zd + r.q3 * p1.zw) * x4h;
+        const float zw1 = r.zm * (rs - 1) + r.zw, zd1 = r.zv * (rs - 1) + r.zd;
+        r.w1 = safe_div(pe, r.kw) * (x4h * (r.q3 * zw1 + zd1) - ft1);
     }
 
     // Tubesheet bending (UHX-13.5.7).

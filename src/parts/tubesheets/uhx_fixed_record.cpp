@@ -47,7 +47,7 @@ float larger_magnitude(float a, float b) {
 
 }  // namespace
 
-void fill_uhx_record(const CaseView& v, UhxRecord& words) {
+void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     const FixedWork& w = v.w;
     const UhxFixedArgs& a = v.a;
     const PassGeometry& g = v.g;
@@ -343,34 +343,33 @@ void store_case_results(const CaseView& v, bool failed) {
     EngineState& e = engine();
     UHX_FIXED_RESULTS& u = e.uhx_fixed_results;
     const float screen = 3.2f * v.w.mu * v.g.h * in.s / v.w.otl;
-    const std::array<std::pair<U::Array, float>, U::kArrays> uvalues = {{
-        {U::Pt, in.pt},
-        {U::Ps, in.ps},
-        {U::Gamma, in.gamma},
-        {U::Sigma, el.sigma},
-        {U::SigmaAllowable, r.sigma_all},
-        {U::Tau, r.tau},
-        {U::TauAllowable, r.tau_all},
-        {U::SigmaT, el.sigma_t},
-        {U::TubeAllowable, r.tube_allowable},
-        {U::Thickness, v.g.h},
-        {U::SigmaS, r.sigma_s},
-        {U::ShellAllowable, r.shell_allowable},
-        {U::SigmaC, r.sigma_c},
-        {U::ChannelAllowable, r.channel_allowable},
-        {U::Facts, r.facts},
-        {U::Factc, r.factc},
-        {U::Insufficient, failed && v.w.user_thickness ? 1.0f : 0.0f},
-        {U::Hb, r.h_b},
-        {U::Hs, r.h_s},
-        {U::Stb, r.stb},
-        {U::Pe, r.pe},
-        {U::ShearDiameter, r.shear_d},
-        {U::PeMagnitude, std::abs(r.pe)},
-        {U::ShearScreen, screen},
-        {U::PePrime, r.pe_prime},
-    }};
-    for (const auto& [array, value] : uvalues) u.at(array, s, c, p, v.sweep) = value;
+    // Each array of the case written in place (one cell of each array).
+    const auto put_u = [&](U::Array array, float value) { u.at(array, s, c, p, v.sweep) = value; };
+    put_u(U::Pt, in.pt);
+    put_u(U::Ps, in.ps);
+    put_u(U::Gamma, in.gamma);
+    put_u(U::Sigma, el.sigma);
+    put_u(U::SigmaAllowable, r.sigma_all);
+    put_u(U::Tau, r.tau);
+    put_u(U::TauAllowable, r.tau_all);
+    put_u(U::SigmaT, el.sigma_t);
+    put_u(U::TubeAllowable, r.tube_allowable);
+    put_u(U::Thickness, v.g.h);
+    put_u(U::SigmaS, r.sigma_s);
+    put_u(U::ShellAllowable, r.shell_allowable);
+    put_u(U::SigmaC, r.sigma_c);
+    put_u(U::ChannelAllowable, r.channel_allowable);
+    put_u(U::Facts, r.facts);
+    put_u(U::Factc, r.factc);
+    put_u(U::Insufficient, failed && v.w.user_thickness ? 1.0f : 0.0f);
+    put_u(U::Hb, r.h_b);
+    put_u(U::Hs, r.h_s);
+    put_u(U::Stb, r.stb);
+    put_u(U::Pe, r.pe);
+    put_u(U::ShearDiameter, r.shear_d);
+    put_u(U::PeMagnitude, std::abs(r.pe));
+    put_u(U::ShearScreen, screen);
+    put_u(U::PePrime, r.pe_prime);
     u.computed[idx(s - 1)][idx(p - 1)][idx(c - 1)] = true;
 
     const float tau1 = r.tau0 * r.v_max;
@@ -379,125 +378,125 @@ void store_case_results(const CaseView& v, bool failed) {
     const float shell_axial_allow = in.load_case >= 5 ? r.sps_s : v.w.set[0].ss * case_factor;
     const float plate_term = (r.zv + r.q3 * r.zm) * r.xa * r.xa * r.xa * r.xa / 2;
     const JointDisplacement joint = joint_displacement(v.w, in, r);
-    const std::array<std::pair<F::Array, float>, F::kArrays> fvalues = {{
-        {F::Ps, in.ps},
-        {F::Pt, in.pt},
-        {F::Gamma, in.gamma},
-        {F::PsStar, in.ps_star},
-        {F::PcStar, in.pc_star},
-        {F::PsPrime, r.p_s},
-        {F::PtPrime, r.p_t},
-        {F::PGamma, r.p_gamma},
-        {F::BoltTerm, in.gamma_b * in.bolt_load / (2 * kPi)},
-        {F::PW, r.p_w},
-        {F::POmega, r.p_omega},
-        {F::Pe, r.pe},
-        {F::Q3, r.q3},
-        {F::Fm, r.fm},
-        {F::HgPrime, in.hg_eff},
-        {F::Sigma, r.sigma},
-        {F::SigmaAllowable, r.sigma_all},
-        {F::Tau, r.tau},
-        {F::TauAllowable, r.tau_all},
-        {F::Ft, r.ft},
-        {F::Fs, r.fs},
-        {F::SigmaT, r.sigma_t},
-        {F::TubeAllowable, r.tube_allowable},
-        {F::Stb, r.stb},
-        {F::PlateTerm, plate_term},
-        {F::PlateTerm2, plate_term},
-        {F::SigmaSm, r.sigma_sm},
-        {F::SigmaSb, r.sigma_sb},
-        {F::SigmaCm, r.sigma_cm},
-        {F::SigmaCb, r.sigma_cb},
-        {F::SigmaC, r.sigma_c},
-        {F::SigmaS, r.sigma_s},
-        {F::ShellAllowable, r.shell_allowable},
-        {F::ChannelAllowable, r.channel_allowable},
-        {F::Facts, r.facts},
-        {F::Factc, r.factc},
-        {F::EsStar, r.es_star},
-        {F::EcStar, r.ec_star},
-        {F::PlateCoefficient, safe_div(r.lambda_s + r.lambda_c, in.e)},
-        {F::Phi, r.phi},
-        {F::Q1, r.q1},
-        {F::QZ1, r.qz1},
-        {F::U, r.u},
-        {F::QZ2, r.qz2},
-        {F::Unused45, 0.0f},
-        {F::Hb, r.h_b},
-        {F::Hs, r.h_s},
-        {F::Unused48, 0.0f},
-        {F::Q2, r.q2},
-        {F::F, r.f},
-        {F::Ks, r.k_s},
-        {F::Kc, r.k_c},
-        {F::LambdaS, r.lambda_s},
-        {F::LambdaC, r.lambda_c},
-        {F::DeltaS, r.delta_s},
-        {F::DeltaC, r.delta_c},
-        {F::OmegaS, r.omega_s},
-        {F::OmegaSStar, r.omega_s_star},
-        {F::OmegaC, r.omega_c},
-        {F::OmegaCStar, r.omega_c_star},
-        {F::PRim, r.p_rim},
-        {F::PeElastic, el.pe},
-        {F::KsElastic, el.k_s},
-        {F::KcElastic, el.k_c},
-        {F::LambdaSElastic, el.lambda_s},
-        {F::LambdaCElastic, el.lambda_c},
-        {F::FElastic, el.f},
-        {F::PhiElastic, el.phi},
-        {F::Q1Elastic, el.q1},
-        {F::QZ1Elastic, el.qz1},
-        {F::QZ2Elastic, el.qz2},
-        {F::UElastic, el.u},
-        {F::PWElastic, el.p_w},
-        {F::POmegaElastic, el.p_omega},
-        {F::Q2Elastic, el.q2},
-        {F::Q3Elastic, el.q3},
-        {F::FmElastic, el.fm},
-        {F::SigmaElastic, el.sigma},
-        {F::SigmaElastic2, el.sigma},
-        {F::SigmaTElastic, el.sigma_t},
-        {F::StbElastic, el.stb},
-        {F::FtElastic, el.ft},
-        {F::Fs2, r.fs},
-        {F::SigmaTFtMin, r.sigma_t_min},
-        {F::TubeLoad, r.tube_load},
-        {F::Tau1, tau1},
-        {F::Tau0, r.tau0},
-        {F::VMax, r.v_max},
-        {F::Tau1Elastic, tau1_elastic},
-        {F::Tau0Elastic, el.tau0},
-        {F::FtMin, r.ft_min},
-        {F::FtMax, r.ft_max},
-        {F::SigmaTFtMax, r.sigma_t_max},
-        {F::SigmaTFtMin2, r.sigma_t_min},
-        {F::SigmaTFtMax2, r.sigma_t_max},
-        {F::XFtMin, r.x_ft_min},
-        {F::XFtMax, r.x_ft_max},
-        {F::ShellAxial, r.shell_axial},
-        {F::ShellAxialAllowable, shell_axial_allow},
-        {F::CompressiveAllowable, in.shell_compressive},
-        {F::Hb2S, r.h_b2},
-        {F::HbElastic, el.h_b},
-        {F::Hb2SElastic, el.h_b2},
-        {F::DeflectionFtMin, r.w_ft_min},
-        {F::DeflectionFtMax, r.w_ft_max},
-        {F::DeflectionMax, r.w_max},
-        {F::DeflectionFirst, r.w1},
-        {F::JointDisplacement, joint.dj},
-        {F::JointTerm, joint.term},
-    }};
     FIXED_TS_RESULTS& f = *e.fixed_ts_results;
-    for (const auto& [array, value] : fvalues)
+    // Inlined at each of its uses: a store each, at a constant distance from
+    // the case's first cell.
+    const auto put_f = [&](F::Array array, float value) __attribute__((always_inline)) {
         f.at(array, s, c, p, v.sweep) = std::isfinite(value) ? value : 0.0f;
+    };
+    put_f(F::Ps, in.ps);
+    put_f(F::Pt, in.pt);
+    put_f(F::Gamma, in.gamma);
+    put_f(F::PsStar, in.ps_star);
+    put_f(F::PcStar, in.pc_star);
+    put_f(F::PsPrime, r.p_s);
+    put_f(F::PtPrime, r.p_t);
+    put_f(F::PGamma, r.p_gamma);
+    put_f(F::BoltTerm, in.gamma_b * in.bolt_load / (2 * kPi));
+    put_f(F::PW, r.p_w);
+    put_f(F::POmega, r.p_omega);
+    put_f(F::Pe, r.pe);
+    put_f(F::Q3, r.q3);
+    put_f(F::Fm, r.fm);
+    put_f(F::HgPrime, in.hg_eff);
+    put_f(F::Sigma, r.sigma);
+    put_f(F::SigmaAllowable, r.sigma_all);
+    put_f(F::Tau, r.tau);
+    put_f(F::TauAllowable, r.tau_all);
+    put_f(F::Ft, r.ft);
+    put_f(F::Fs, r.fs);
+    put_f(F::SigmaT, r.sigma_t);
+    put_f(F::TubeAllowable, r.tube_allowable);
+    put_f(F::Stb, r.stb);
+    put_f(F::PlateTerm, plate_term);
+    put_f(F::PlateTerm2, plate_term);
+    put_f(F::SigmaSm, r.sigma_sm);
+    put_f(F::SigmaSb, r.sigma_sb);
+    put_f(F::SigmaCm, r.sigma_cm);
+    put_f(F::SigmaCb, r.sigma_cb);
+    put_f(F::SigmaC, r.sigma_c);
+    put_f(F::SigmaS, r.sigma_s);
+    put_f(F::ShellAllowable, r.shell_allowable);
+    put_f(F::ChannelAllowable, r.channel_allowable);
+    put_f(F::Facts, r.facts);
+    put_f(F::Factc, r.factc);
+    put_f(F::EsStar, r.es_star);
+    put_f(F::EcStar, r.ec_star);
+    put_f(F::PlateCoefficient, safe_div(r.lambda_s + r.lambda_c, in.e));
+    put_f(F::Phi, r.phi);
+    put_f(F::Q1, r.q1);
+    put_f(F::QZ1, r.qz1);
+    put_f(F::U, r.u);
+    put_f(F::QZ2, r.qz2);
+    put_f(F::Unused45, 0.0f);
+    put_f(F::Hb, r.h_b);
+    put_f(F::Hs, r.h_s);
+    put_f(F::Unused48, 0.0f);
+    put_f(F::Q2, r.q2);
+    put_f(F::F, r.f);
+    put_f(F::Ks, r.k_s);
+    put_f(F::Kc, r.k_c);
+    put_f(F::LambdaS, r.lambda_s);
+    put_f(F::LambdaC, r.lambda_c);
+    put_f(F::DeltaS, r.delta_s);
+    put_f(F::DeltaC, r.delta_c);
+    put_f(F::OmegaS, r.omega_s);
+    put_f(F::OmegaSStar, r.omega_s_star);
+    put_f(F::OmegaC, r.omega_c);
+    put_f(F::OmegaCStar, r.omega_c_star);
+    put_f(F::PRim, r.p_rim);
+    put_f(F::PeElastic, el.pe);
+    put_f(F::KsElastic, el.k_s);
+    put_f(F::KcElastic, el.k_c);
+    put_f(F::LambdaSElastic, el.lambda_s);
+    put_f(F::LambdaCElastic, el.lambda_c);
+    put_f(F::FElastic, el.f);
+    put_f(F::PhiElastic, el.phi);
+    put_f(F::Q1Elastic, el.q1);
+    put_f(F::QZ1Elastic, el.qz1);
+    put_f(F::QZ2Elastic, el.qz2);
+    put_f(F::UElastic, el.u);
+    put_f(F::PWElastic, el.p_w);
+    put_f(F::POmegaElastic, el.p_omega);
+    put_f(F::Q2Elastic, el.q2);
+    put_f(F::Q3Elastic, el.q3);
+    put_f(F::FmElastic, el.fm);
+    put_f(F::SigmaElastic, el.sigma);
+    put_f(F::SigmaElastic2, el.sigma);
+    put_f(F::SigmaTElastic, el.sigma_t);
+    put_f(F::StbElastic, el.stb);
+    put_f(F::FtElastic, el.ft);
+    put_f(F::Fs2, r.fs);
+    put_f(F::SigmaTFtMin, r.sigma_t_min);
+    put_f(F::TubeLoad, r.tube_load);
+    put_f(F::Tau1, tau1);
+    put_f(F::Tau0, r.tau0);
+    put_f(F::VMax, r.v_max);
+    put_f(F::Tau1Elastic, tau1_elastic);
+    put_f(F::Tau0Elastic, el.tau0);
+    put_f(F::FtMin, r.ft_min);
+    put_f(F::FtMax, r.ft_max);
+    put_f(F::SigmaTFtMax, r.sigma_t_max);
+    put_f(F::SigmaTFtMin2, r.sigma_t_min);
+    put_f(F::SigmaTFtMax2, r.sigma_t_max);
+    put_f(F::XFtMin, r.x_ft_min);
+    put_f(F::XFtMax, r.x_ft_max);
+    put_f(F::ShellAxial, r.shell_axial);
+    put_f(F::ShellAxialAllowable, shell_axial_allow);
+    put_f(F::CompressiveAllowable, in.shell_compressive);
+    put_f(F::Hb2S, r.h_b2);
+    put_f(F::HbElastic, el.h_b);
+    put_f(F::Hb2SElastic, el.h_b2);
+    put_f(F::DeflectionFtMin, r.w_ft_min);
+    put_f(F::DeflectionFtMax, r.w_ft_max);
+    put_f(F::DeflectionMax, r.w_max);
+    put_f(F::DeflectionFirst, r.w1);
+    put_f(F::JointDisplacement, joint.dj);
+    put_f(F::JointTerm, joint.term);
 
-    UhxRecord words;
-    fill_uhx_record(v, words);
+    // The analysis record is written straight into the case's snapshot.
     UHX_SNAPSHOTS& snapshots = *e.uhx_snapshots;
-    for (int n = 1; n <= kRecordWords; ++n) snapshots.at(n, c, v.sweep, s, p) = words(n);
+    fill_uhx_record(v, UhxRecord(&snapshots.at(1, c, v.sweep, s, p)));
 }
 
 // Both areas keep their memory while the library is loaded: their pages are

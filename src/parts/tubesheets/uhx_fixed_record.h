@@ -25,10 +25,25 @@ struct CaseView {
 };
 
 inline constexpr int kRecordWords = 500;
-using UhxRecord = Cells<float, kRecordWords>;
+
+// The words 1..500 of an analysis record where they are kept (a snapshot
+// of UHX_SNAPSHOTS), word n as words(n); n is checked where cells are.
+class UhxRecord {
+  public:
+    explicit UhxRecord(float* first) : first_(first) {}
+    float& operator()(int n) const {
+#if HX_INDEX_CHECKS
+        if (n < 1 || n > kRecordWords) index_fault("record word", n, kRecordWords);
+#endif
+        return first_[n - 1];
+    }
+
+  private:
+    float* first_;
+};
 
 // Words 1 to 299 of the analysis record for the case (the rest 0).
-void fill_uhx_record(const CaseView& v, UhxRecord& words);
+void fill_uhx_record(const CaseView& v, const UhxRecord& words);
 
 // The case's per-case arrays (of its sweep) in both result blocks and its
 // snapshot in UHX_SNAPSHOTS; `failed`: a check of the case fails.

@@ -42,6 +42,35 @@ uint64_t mix_bits(uint64_t h, uint64_t word) {
     return h ^ (h >> 31);
 }
 
+KelvinPsiValues kelvin_psi_of(double x, double nu) {
+    const KelvinScaled k = kelvin_scaled(x);
+    const Psi s = psi_of(k, nu, x);
+    return {k.ber, k.bei, k.berp, k.beip, s.psi1, s.psi2};
+}
+
+// The terms of the scan at x from the Kelvin values v at x (uhx_radial_point).
+UhxRadialPoint radial_point_of(const UhxPlateTerms& p, double x, const KelvinPsiValues& v) {
+    const KelvinScaled k = scaled_of(v);
+    const KelvinScaled& ka = p.k;
+    const double xa = p.xa, za = p.za_scaled;
+    const Psi s{v.psi1, v.psi2};
+    const double p1 = p.psi1_scaled, p2 = p.psi2_scaled;
+    // Each product below is e^((x + Xa)/sqrt 2) times its scaled form and Za
+    // is e^(Xa sqrt 2) times its own: the quotients carry e^((x - Xa)/sqrt 2).
+    const double decay = za != 0 ? std::exp(kKelvinGrowth * (x - xa)) / za : 0.0;
+    UhxRadialPoint r;
+    r.qm = static_cast<float>((ka.beip * s.psi2 - ka.berp * s.psi1) * decay);
+    r.qv = static_cast<float>(ratio(p1 * s.psi2 - p2 * s.psi1, xa) * decay);
+    r.zd = static_cast<float>(ratio(p2 * k.ber + p1 * k.bei, xa * xa * xa) * decay);
+    r.zw = static_cast<float>(ratio(ka.berp * k.ber + ka.beip * k.bei, xa * xa) * decay);
+    r.a = static_cast<float>(xa * (ka.berp * k.beip - ka.beip * k.berp) * decay);
+    r.b = static_cast<float>((p2 * k.beip - p1 * k.berp) * decay);
+    const double growth = std::exp(kKelvinGrowth * x);
+    r.psi1 = static_cast<float>(s.psi1 * growth);
+    r.psi2 = static_cast<float>(s.psi2 * growth);
+    return r;
+}
+
 }  // namespace
 
 KelvinPsiValues uhx_kelvin_psi(double x, double nu) {
@@ -63,9 +92,7 @@ KelvinPsiValues uhx_kelvin_psi(double x, double nu) {
         if (e.x == xb && e.nu == nb) return e.values;
         slot = (slot + 1) & (KELVIN_CACHE::kSlots - 1);
     }
-    const KelvinScaled k = kelvin_scaled(x);
-    const Psi s = psi_of(k, nu, x);
-    const KelvinPsiValues v{k.ber, k.bei, k.berp, k.beip, s.psi1, s.psi2};
+    const KelvinPsiValues v = kelvin_psi_of(x, nu);
     if (cache.entries.size() < KELVIN_CACHE::kMaxEntries) {
         cache.entries.push_back({xb, nb, v});
         cache.slots[slot] = static_cast<uint32_t>(cache.entries.size());
@@ -98,26 +125,7 @@ UhxPlateTerms uhx_plate_terms(float xa, float nu_star) {
 }
 
 UhxRadialPoint uhx_radial_point(const UhxPlateTerms& p, double x) {
-    const KelvinPsiValues v = uhx_kelvin_psi(x, p.nu);
-    const KelvinScaled k = scaled_of(v);
-    const KelvinScaled& ka = p.k;
-    const double xa = p.xa, za = p.za_scaled;
-    const Psi s{v.psi1, v.psi2};
-    const double p1 = p.psi1_scaled, p2 = p.psi2_scaled;
-    // Each product below is e^((x + Xa)/sqrt 2) times its scaled form and Za
-    // is e^(Xa sqrt 2) times its own: the quotients carry e^((x - Xa)/sqrt 2).
-    const double decay = za != 0 ? std::exp(kKelvinGrowth * (x - xa)) / za : 0.0;
-    UhxRadialPoint r;
-    r.qm = static_cast<float>((ka.beip * s.psi2 - ka.berp * s.psi1) * decay);
-    r.qv = static_cast<float>(ratio(p1 * s.psi2 - p2 * s.psi1, xa) * decay);
-    r.zd = static_cast<float>(ratio(p2 * k.ber + p1 * k.bei, xa * xa * xa) * decay);
-    r.zw = static_cast<float>(ratio(ka.berp * k.ber + ka.beip * k.bei, xa * xa) * decay);
-    r.a = static_cast<float>(xa * (ka.berp * k.beip - ka.beip * k.berp) * decay);
-    r.b = static_cast<float>((p2 * k.beip - p1 * k.berp) * decay);
-    const double growth = std::exp(kKelvinGrowth * x);
-    r.psi1 = static_cast<float>(s.psi1 * growth);
-    r.psi2 = static_cast<float>(s.psi2 * growth);
-    return r;
+    return radial_point_of(p, x, uhx_kelvin_psi(x, p.nu));
 }
 
 std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n, RadialSteps steps) {
@@ -148,13 +156,20 @@ std::span<const UhxRadialPoint> uhx_radial_scan(const UhxPlateTerms& p, int n, R
     KELVIN_CACHE::Scan& scan = keep ? cache.scans.emplace_back() : cache.spare;
     if (keep) cache.scan_slots[slot] = static_cast<uint32_t>(cache.scans.size());
     scan.key = key;
-    const double x = p.xa;
+    // The centre and the rim x = Xa are met by every scan of the run (the
+    // rim by the plate terms too): their Kelvin values come through the
+    // run's cache. A scan of new plate terms meets new radii between them,
+    // which are worked out directly.
+    const UhxPlateTerms terms = p;
+    const double x = terms.xa;
     double sum = 0;
-    scan.points[0] = uhx_radial_point(p, 0.0);
+    scan.points[0] = uhx_radial_point(terms, 0.0);
     for (int i = 1; i <= n; ++i) {
         sum += x / n;
-        scan.points[static_cast<std::size_t>(i)] = uhx_radial_point(
-            p, steps == RadialSteps::kRunningSum ? sum : static_cast<double>(i) * x / n);
+        const double at = steps == RadialSteps::kRunningSum ? sum : static_cast<double>(i) * x / n;
+        scan.points[static_cast<std::size_t>(i)] =
+            at == x ? uhx_radial_point(terms, at)
+                    : radial_point_of(terms, at, kelvin_psi_of(at, terms.nu));
     }
     return {scan.points.data(), static_cast<std::size_t>(n + 1)};
 }

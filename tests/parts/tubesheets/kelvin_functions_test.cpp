@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <iterator>
 
 namespace hx {
@@ -158,6 +159,54 @@ TEST(KelvinFunctions, SharedPowersGiveTheTermByTermSeries) {
         EXPECT_EQ(f.ber, static_cast<float>(want.ber));
         EXPECT_EQ(f.beip, static_cast<float>(want.beip));
     }
+}
+
+// The asymptotic expansion as first written: I0 and I1 at z = x e^(i pi/4)
+// with both sums stopped by the moduli of the terms themselves (std::abs
+// at every step), times e^(-x/sqrt 2).
+KelvinScaled asymptotic_with_moduli(double x) {
+    using Complex = std::complex<double>;
+    constexpr double kPi = 3.14159265358979323846;
+    const Complex rotation = std::polar(1.0, 0.25 * kPi);
+    const Complex z = x * rotation;
+    const auto bessel = [&](int nu) {
+        const double mu = 4.0 * nu * nu;
+        Complex term = 1.0, alternating = 0.0, plain = 0.0;
+        for (int k = 1; k < 200; ++k) {
+            alternating += (k % 2 == 1) ? term : -term;
+            plain += term;
+            const double odd = 2.0 * k - 1.0;
+            const Complex next = term * (mu - odd * odd) / (8.0 * k * z);
+            if (std::abs(next) >= std::abs(term) || std::abs(next) < 1e-17 * std::abs(plain)) break;
+            term = next;
+        }
+        const double phase = kKelvinGrowth * x;
+        const Complex grow = std::polar(1.0, phase);
+        const Complex decay = std::polar(std::exp(-2.0 * phase), -phase);
+        const Complex side = nu == 0 ? Complex(0.0, 1.0) : Complex(0.0, -1.0);
+        return (grow * alternating + side * decay * plain) / std::sqrt(2.0 * kPi * z);
+    };
+    const Complex value = bessel(0), slope = rotation * bessel(1);
+    return {value.real(), value.imag(), slope.real(), slope.imag()};
+}
+
+// The stopping tests of the expansion decide from cheap estimates of the
+// moduli where those settle the comparison: the same terms are summed, so
+// every value is bit for bit the one of the moduli at every step, over a
+// dense table of the expansion's range (x from 16 to past the single-
+// precision overflow at 125, in steps of 0.0097 and at single-precision
+// arguments as the plate terms pass them).
+TEST(KelvinFunctions, AsymptoticStopsAsTheModuliDo) {
+    const auto check = [](double x) {
+        const KelvinScaled want = asymptotic_with_moduli(x);
+        const KelvinScaled got = kelvin_scaled(x);
+        ASSERT_EQ(got.ber, want.ber) << x;
+        ASSERT_EQ(got.bei, want.bei) << x;
+        ASSERT_EQ(got.berp, want.berp) << x;
+        ASSERT_EQ(got.beip, want.beip) << x;
+    };
+    for (int i = 0; i < 12000; ++i) check(16.0 + 0.0097 * i);
+    for (float x = 16.0f; x < 130.0f; x = std::nextafter(x, 200.0f) + 0.0013f * x) check(x);
 }
 
 TEST(KelvinFunctions, FactorialTable) {

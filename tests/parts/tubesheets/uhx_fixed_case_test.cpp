@@ -4,10 +4,13 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 #include "data/access.h"
 #include "parts/tubesheets/uhx_fixed_cone.h"
 #include "parts/tubesheets/uhx_latest_cases.h"
+#include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -273,6 +276,109 @@ TEST(UhxFixedCase, ConfigurationDWithTheFlangeLoad) {
 }
 
 // No pressure and no thermal load: Pe = 0, no radial scan, every stress 0.
+// The extremes of the radial scan as the scan was first walked: every
+// point in turn, the running extremes kept in the result, the radius x = i
+// Xa/N of each formed at the point, the tube stress at each point.
+struct ScanWalk {
+    float fm, fm_signed, x_fm, ft_min, ft_max, x_ft_min, x_ft_max, st_min, st_max;
+    float v_max, v_signed, x_v, w1;
+};
+ScanWalk walk_the_scan(const Uhx13Input& in, const Uhx13Result& r) {
+    const float x = r.xa, pe = r.pe, ps = in.ps, pt = in.pt, dxs = in.xt - in.xs;
+    const float x4h = x * x * x * x / 2, rs = r.rho_s;
+    const int n = std::clamp(in.scan_points, 1, KELVIN_CACHE::kMaxScanPoints);
+    const std::span<const UhxRadialPoint> scan = uhx_radial_scan(uhx_plate_terms(x, in.nu_star), n);
+    ScanWalk w{};
+    for (int i = 0; i <= n; ++i) {
+        const float xf = static_cast<float>(static_cast<double>(i) * x / n);
+        const UhxRadialPoint& rp = scan[static_cast<std::size_t>(i)];
+        const float fm = (r.q3 * rp.qm + rp.qv) / 2;
+        const float ftx = (rp.zd + r.q3 * rp.zw) * x4h;
+        const float stx =
+            in.no_tube_stress || dxs == 0 ? 0.0f : (ps * in.xs - pe * ftx - pt * in.xt) / dxs;
+        const float v = r.q3 * rp.a + rp.b;
+        if (i == 1) {
+            const float zw1 = r.zm * (rs - 1) + r.zw, zd1 = r.zv * (rs - 1) + r.zd;
+            w.w1 = (r.kw != 0 ? pe / r.kw : 0.0f) * (x4h * (r.q3 * zw1 + zd1) - ftx);
+        }
+        if (i == 0) {
+            w = {std::abs(fm), fm, xf, ftx, ftx, xf, xf, stx, stx, std::abs(v), v, xf, w.w1};
+            continue;
+        }
+        if (std::abs(fm) > w.fm) {
+            w.fm = std::abs(fm);
+            w.fm_signed = fm;
+            w.x_fm = xf;
+        }
+        if (ftx < w.ft_min) {
+            w.ft_min = ftx;
+            w.x_ft_min = xf;
+        }
+        if (ftx > w.ft_max) {
+            w.ft_max = ftx;
+            w.x_ft_max = xf;
+        }
+        w.st_min = std::min(w.st_min, stx);
+        w.st_max = std::max(w.st_max, stx);
+        if (std::abs(v) > w.v_max) {
+            w.v_max = std::abs(v);
+            w.v_signed = v;
+            w.x_v = xf;
+        }
+    }
+    return w;
+}
+
+// The case keeps the extremes of its scan in locals and forms the radii of
+// the extremes only: bit for bit the walk above, over design and operating
+// cases with and without tube stresses, plates from thin (h = 0.25 in: Xa
+// = 2.777 (3/0.25)^(3/4) = 17.9, the outer points past x = 16 in the
+// large-argument Kelvin form) to thick (h = 6 in: Xa = 1.65), and scans of
+// 1, 7 and 50 steps.
+TEST(UhxFixedCase, ScanExtremesAreThoseOfThePointWalk) {
+    const auto same = [](float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    };
+    const struct {
+        int c;
+        float ps, pt;
+    } loads[] = {{1, 0, 300}, {2, 150, 0}, {3, 150, 300}, {5, 0, 380}, {7, 150, -20}};
+    for (const auto& load : loads)
+        for (const float h : {0.25f, 1.2f, 3.0f, 6.0f})
+            for (const int points : {1, 7, 50})
+                for (const bool no_tube_stress : {false, true}) {
+                    Uhx13Input in = configuration_a(load.c, load.ps, load.pt);
+                    in.h = h;
+                    in.scan_points = points;
+                    in.no_tube_stress = no_tube_stress;
+                    in.gamma = load.c >= 5 ? 0.02f : 0.0f;
+                    const Uhx13Result r = uhx13_case(in);
+                    SCOPED_TRACE(testing::Message() << "case " << load.c << " h " << h << " N "
+                                                    << points << " Xa " << r.xa);
+                    ASSERT_NE(r.pe, 0.0f);
+                    const ScanWalk w = walk_the_scan(in, r);
+                    const std::pair<float, float> fields[] = {
+                        {r.fm, w.fm},
+                        {r.fm_signed, w.fm_signed},
+                        {r.x_fm, w.x_fm},
+                        {r.ft_min, w.ft_min},
+                        {r.ft_max, w.ft_max},
+                        {r.x_ft_min, w.x_ft_min},
+                        {r.x_ft_max, w.x_ft_max},
+                        {r.sigma_t_scan_min, w.st_min},
+                        {r.sigma_t_scan_max, w.st_max},
+                        {r.v_max, w.v_max},
+                        {r.v_signed, w.v_signed},
+                        {r.x_v, w.x_v},
+                        {r.w1, w.w1},
+                    };
+                    for (std::size_t k = 0; k < std::size(fields); ++k)
+                        EXPECT_TRUE(same(fields[k].first, fields[k].second))
+                            << "field " << k << ": " << fields[k].first << " against "
+                            << fields[k].second;
+                }
+}
+
 TEST(UhxFixedCase, NoLoadGivesNoStress) {
     const Uhx13Result r = uhx13_case(configuration_a(3, 0, 0));
     EXPECT_EQ(r.pe, 0.0f);

@@ -232,13 +232,15 @@ TEST(UhxPlateTerms, RadialScanGivesThePointsOfEachRadius) {
         EXPECT_NEAR(scan.back().qm, 1.0f, 1e-5f);
     };
     const UhxPlateTerms a = uhx_plate_terms(4.2f, 0.3f), b = uhx_plate_terms(4.2f, 0.35f);
+    const UhxPlateTerms large = uhx_plate_terms(30.5f, 0.3f);
     for (int round = 0; round < 2; ++round) {
         check(a, 20);
         check(b, 20);
         check(a, 50);
         check(a, 50, RadialSteps::kRunningSum);  // the floating tubesheet's radii
+        check(large, 50);  // the points from x = 16 on in the large-argument form
     }
-    EXPECT_EQ(cache.scans.size(), 4u);
+    EXPECT_EQ(cache.scans.size(), 5u);
     const UhxRadialPoint* kept = uhx_radial_scan(a, 20).data();
     for (std::size_t i = 0; i < KELVIN_CACHE::kMaxScans + 5; ++i)
         check(uhx_plate_terms(1.0f + 0.01f * static_cast<float>(i), 0.3f), 7);
