@@ -199,7 +199,6 @@ int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
     }
     // The page's lines go to the report file in one write.
     std::string text;
-    text.reserve(kPageLines * 2 * (kPageColumns + 4));  // 24 lines and their mark strings
     append_page_report_lines(page, text);
     report.write_text(text);
     return 0;

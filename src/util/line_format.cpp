@@ -210,8 +210,8 @@ void field_text(FieldText& out, char kind, const FieldCode& code, const FieldVal
         }
         case 'I': {
             char digits[12];
-            out.append({digits, std::to_chars(digits, digits + sizeof digits,
-                                              value_as_int(value)).ptr});
+            out.append(
+                {digits, std::to_chars(digits, digits + sizeof digits, value_as_int(value)).ptr});
             return;
         }
         case 'N': {
@@ -220,8 +220,8 @@ void field_text(FieldText& out, char kind, const FieldCode& code, const FieldVal
             const int64_t v = value_as_int(value);
             const int w = std::min(code.digits(5, 6), kWorkText - 1);
             char buf[24];
-            const std::string_view digits(
-                buf, std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v).ptr);
+            const std::string_view digits(buf,
+                                          std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v).ptr);
             if (v < 0) out.append("-");
             if (static_cast<int>(digits.size()) > w) {
                 out.append(digits.substr(digits.size() - static_cast<std::size_t>(w)));

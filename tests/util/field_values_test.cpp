@@ -6,6 +6,8 @@
 // the exponent form, texts past 80 characters, NaN and infinities) and on
 // floats stepping through the whole range of finite values: the same
 // characters, bit for bit.
+#include "util/field_values.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -17,7 +19,6 @@
 #include <string_view>
 
 #include "util/decimal_text.h"
-#include "util/field_values.h"
 
 namespace hx {
 namespace {
@@ -199,15 +200,57 @@ void expect_same(double value) {
 
 TEST(RealFieldText, TableOfValuesAsTheStringFormatterWroteThem) {
     const double inf = std::numeric_limits<double>::infinity();
-    const double values[] = {
-        0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.5, -2.5, 0.25, -0.004, 0.996, -0.996,
-        12.25, -2.25, 0.03125, 1.96875, 2.99, -2.99, 0.984375, 0.9999999, 12.00001f,
-        123.456f, -123.456f, 1.0e-7, -1.0e-7, 4.9e-8, 1.0e-30, -1.0e-30,
-        std::numeric_limits<float>::denorm_min(), 5e-324, 99999999.4, 99999999.6,
-        -99999999.6, 1.0e8, -1.0e8, 1.0e17f, 1.0e17, 9007199254740993.0, 1.0e30, -1.0e30,
-        1.0e72, 1.0e79, 1.0e80, -1.0e80, 1.0e200, std::numeric_limits<double>::max(),
-        std::numeric_limits<double>::lowest(), std::numeric_limits<float>::max(),
-        std::numeric_limits<double>::quiet_NaN(), inf, -inf};
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -1.0,
+                             0.5,
+                             -0.5,
+                             2.5,
+                             -2.5,
+                             0.25,
+                             -0.004,
+                             0.996,
+                             -0.996,
+                             12.25,
+                             -2.25,
+                             0.03125,
+                             1.96875,
+                             2.99,
+                             -2.99,
+                             0.984375,
+                             0.9999999,
+                             12.00001f,
+                             123.456f,
+                             -123.456f,
+                             1.0e-7,
+                             -1.0e-7,
+                             4.9e-8,
+                             1.0e-30,
+                             -1.0e-30,
+                             std::numeric_limits<float>::denorm_min(),
+                             5e-324,
+                             99999999.4,
+                             99999999.6,
+                             -99999999.6,
+                             1.0e8,
+                             -1.0e8,
+                             1.0e17f,
+                             1.0e17,
+                             9007199254740993.0,
+                             1.0e30,
+                             -1.0e30,
+                             1.0e72,
+                             1.0e79,
+                             1.0e80,
+                             -1.0e80,
+                             1.0e200,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest(),
+                             std::numeric_limits<float>::max(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             inf,
+                             -inf};
     for (const double v : values) expect_same(v);
 }
 
