@@ -336,15 +336,9 @@ LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
     return LineFate::Written;
 }
 
-void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
-    // The longest a line can take: an empty line before it (80 blanks, TAB,
-    // blank, CR LF), its 79 characters, a blank, a TAB, its control
-    // character, an 80-place mark string and CR LF. Room for every line is
-    // taken at once and the lines are written into it.
-    constexpr std::size_t kLineRoom = (kPageColumns + 4) + (kPageColumns + 2) + kPageColumns + 2;
-    const std::size_t at = out.size();
-    out.resize(at + kPageLines * kLineRoom);
-    char* w = out.data() + at;
+std::size_t write_page_report_lines(const FORM_PAGE_BUFFERS& page,
+                                    std::span<char, kPageReportRoom> out) {
+    char* w = out.data();
     for (int line = 0; line < kPageLines; ++line) {
         const LineFate fate = page_line_fate(page, line);
         if (fate == LineFate::PageEnd) break;
@@ -366,7 +360,12 @@ void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
         *w++ = '\r';
         *w++ = '\n';
     }
-    out.resize(static_cast<std::size_t>(w - out.data()));
+    return static_cast<std::size_t>(w - out.data());
+}
+
+void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
+    std::array<char, kPageReportRoom> text;
+    out.append(text.data(), write_page_report_lines(page, text));
 }
 
 int32_t picture_row_shift(const FORM_PAGE_BUFFERS& page, int32_t r1) {

@@ -2,6 +2,7 @@
 #include "util/line_format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -239,8 +240,16 @@ void field_text(FieldText& out, char kind, const FieldCode& code, const FieldVal
     }
 }
 
+// The field kinds, as a table by character (asked for every field).
+constexpr std::array<bool, 256> kFieldKinds = [] {
+    std::array<bool, 256> kinds{};
+    for (const char c : std::string_view("WCSBDINMEFGHPY"))
+        kinds[static_cast<unsigned char>(c)] = true;
+    return kinds;
+}();
+
 bool is_field_kind(char kind) {
-    return std::string_view("WCSBDINMEFGHPY").find(kind) != std::string_view::npos;
+    return kFieldKinds[static_cast<unsigned char>(kind)];
 }
 
 // Place a field's text on the line by its column and alignment.
