@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -65,12 +67,63 @@ std::FILE* results_file() {
 }
 
 // A text as a C routine sees it: cut at the limit and at its first NUL.
-std::string c_text(std::string_view s, std::size_t limit) {
+std::string_view c_view(std::string_view s, std::size_t limit) {
     s = s.substr(0, std::min(s.size(), limit));
     const std::size_t nul = s.find('\0');
     if (nul != std::string_view::npos) s = s.substr(0, nul);
-    return std::string(s);
+    return s;
 }
+
+std::string c_text(std::string_view s, std::size_t limit) {
+    return std::string(c_view(s, limit));
+}
+
+// The lines of one result (a scalar's line, an array's header and element
+// lines) gathered in a buffer of their own and handed to the results file
+// in one write, or in a few for a block longer than the buffer. The writer
+// hands on what it holds before anything else is written to the file.
+class BlockOut {
+  public:
+    explicit BlockOut(std::FILE* f) : f_(f) {}
+    BlockOut(const BlockOut&) = delete;
+    BlockOut& operator=(const BlockOut&) = delete;
+    ~BlockOut() { flush(); }
+
+    void text(std::string_view s) {
+        if (s.size() > sizeof buf_ - used_) {
+            flush();
+            if (s.size() > sizeof buf_) {
+                std::fwrite(s.data(), 1, s.size(), f_);
+                return;
+            }
+        }
+        std::memcpy(buf_ + used_, s.data(), s.size());
+        used_ += s.size();
+    }
+    // "%f" of a single-precision value.
+    void fixed(float value) {
+        room(kFixedSingleRoom);
+        used_ = static_cast<std::size_t>(put_fixed_single(buf_ + used_, value, 6) - buf_);
+    }
+    // "%d" of a 32-bit integer.
+    void integer(int32_t value) {
+        room(12);
+        used_ = static_cast<std::size_t>(
+            std::to_chars(buf_ + used_, buf_ + sizeof buf_, value).ptr - buf_);
+    }
+    void flush() {
+        if (used_ > 0) std::fwrite(buf_, 1, used_, f_);
+        used_ = 0;
+    }
+
+  private:
+    void room(std::size_t n) {
+        if (n > sizeof buf_ - used_) flush();
+    }
+    std::FILE* f_;
+    std::size_t used_ = 0;
+    char buf_[4096];
+};
 
 // A text of the results file: cut, quotes to "in", OEM to ANSI.
 std::string result_text(std::string_view text, std::size_t limit) {
@@ -80,8 +133,11 @@ std::string result_text(std::string_view text, std::size_t limit) {
 }
 
 // Header of an array: n above 0, or a negative list count.
-void write_header(std::FILE* f, const std::string& name, int32_t n) {
-    std::fprintf(f, "%s,0,%d\n", name.c_str(), static_cast<int>(n));
+void write_header(BlockOut& out, std::string_view name, int32_t n) {
+    out.text(c_view(name, kResultNameMax));
+    out.text(",0,");
+    out.integer(n);
+    out.text("\n");
 }
 
 // Number of elements that may be read: the count cut to 0..available.
@@ -137,25 +193,20 @@ std::string element_name(std::string_view name, int32_t i) {
     return c_text(name, kResultNameMax) + "(" + std::to_string(i + 1) + ")";
 }
 
-// A line of a value: what precedes it, "%f" of the value and what follows
-// it, in one write.
-void put_fixed(std::FILE* f, std::string line, float value, std::string_view tail) {
-    append_fixed_single(line, value, 6);
-    line += tail;
-    std::fwrite(line.data(), 1, line.size(), f);
-}
-
 // The end of a flagged element's line: ",F\n".
-std::string flag_tail(char flag) {
-    return {',', flag, '\n'};
-}
+struct FlagTail {
+    char text[3];
+    explicit FlagTail(char flag) : text{',', flag, '\n'} {}
+    std::string_view view() const { return {text, sizeof text}; }
+};
 
 // Element i of the array `name`: "%f" of its value and the tail; a value
 // that is not finite is written as 0 and named in `bad` (see carried).
-void put_element(std::FILE* f, std::vector<std::string>& bad, std::string_view name, int32_t i,
+void put_element(BlockOut& out, std::vector<std::string>& bad, std::string_view name, int32_t i,
                  float value, std::string_view tail) {
     if (!std::isfinite(value)) value = carried(bad, element_name(name, i), value);
-    put_fixed(f, {}, value, tail);
+    out.fixed(value);
+    out.text(tail);
 }
 
 }  // namespace
@@ -274,7 +325,12 @@ void write_result_real_always(std::string_view name, float value) {
     if (!f) return;
     std::vector<std::string> bad;
     value = carried(bad, name, value);
-    put_fixed(f, c_text(name, kResultNameMax) + ",", value, ",0\n");
+    BlockOut out(f);
+    out.text(c_view(name, kResultNameMax));
+    out.text(",");
+    out.fixed(value);
+    out.text(",0\n");
+    out.flush();
     report_not_finite(f, bad);
 }
 
@@ -314,14 +370,16 @@ void write_result_real_array(std::string_view name, std::span<const float> value
     if (!f) return;
     const int32_t n = last_non_zero(values, usable(count, values.size()));
     if (n == 0) return;
-    write_header(f, c_text(name, kResultNameMax), n);
+    BlockOut out(f);
+    write_header(out, name, n);
     std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i) {
         if (values[i] != 0.0f)
-            put_element(f, bad, name, i, values[i], ", \n");
+            put_element(out, bad, name, i, values[i], ", \n");
         else
-            std::fputs(" , \n", f);
+            out.text(" , \n");
     }
+    out.flush();
     report_not_finite(f, bad);
 }
 
@@ -331,14 +389,16 @@ void write_result_real_flags(std::string_view name, std::span<const float> value
     if (!f) return;
     const int32_t n = last_non_zero(values, usable(count, std::min(values.size(), flags.size())));
     if (n == 0) return;
-    write_header(f, c_text(name, kResultNameMax), n);
+    BlockOut out(f);
+    write_header(out, name, n);
     std::vector<std::string> bad;
     for (int32_t i = 0; i < n; ++i) {
         if (values[i] != 0.0f)
-            put_element(f, bad, name, i, values[i], flag_tail(flags[i]));
+            put_element(out, bad, name, i, values[i], FlagTail(flags[i]).view());
         else
-            std::fputs(" , \n", f);
+            out.text(" , \n");
     }
+    out.flush();
     report_not_finite(f, bad);
 }
 
@@ -347,12 +407,15 @@ void write_result_int_array(std::string_view name, std::span<const int64_t> valu
     if (!f) return;
     const int32_t n = last_non_zero(values, usable(count, values.size()));
     if (n == 0) return;
-    write_header(f, c_text(name, kResultNameMax), n);
+    BlockOut out(f);
+    write_header(out, name, n);
     for (int32_t i = 0; i < n; ++i) {
-        if (values[i] != 0)
-            std::fprintf(f, "%d, \n", static_cast<int>(static_cast<int32_t>(values[i])));
-        else
-            std::fputs(" , \n", f);
+        if (values[i] != 0) {
+            out.integer(static_cast<int32_t>(values[i]));
+            out.text(", \n");
+        } else {
+            out.text(" , \n");
+        }
     }
 }
 
@@ -361,9 +424,11 @@ void write_result_real_list(std::string_view name, std::span<const float> values
     if (!f) return;
     const int32_t n = list_count(count, values.size());
     if (n == 0) return;
-    write_header(f, c_text(name, kResultNameMax), n);
+    BlockOut out(f);
+    write_header(out, name, n);
     std::vector<std::string> bad;
-    for (int32_t i = 0; i < n; ++i) put_element(f, bad, name, i, values[i], ", \n");
+    for (int32_t i = 0; i < n; ++i) put_element(out, bad, name, i, values[i], ", \n");
+    out.flush();
     report_not_finite(f, bad);
 }
 
@@ -373,9 +438,12 @@ void write_result_flag_list(std::string_view name, std::span<const float> values
     if (!f) return;
     const int32_t n = list_count(count, std::min(values.size(), flags.size()));
     if (n == 0) return;
-    write_header(f, c_text(name, kResultNameMax), n);
+    BlockOut out(f);
+    write_header(out, name, n);
     std::vector<std::string> bad;
-    for (int32_t i = 0; i < n; ++i) put_element(f, bad, name, i, values[i], flag_tail(flags[i]));
+    for (int32_t i = 0; i < n; ++i)
+        put_element(out, bad, name, i, values[i], FlagTail(flags[i]).view());
+    out.flush();
     report_not_finite(f, bad);
 }
 
@@ -384,8 +452,12 @@ void write_result_int_list(std::string_view name, std::span<const int32_t> value
     if (!f) return;
     const int32_t n = list_count(count, values.size());
     if (n == 0) return;
-    write_header(f, c_text(name, kResultNameMax), n);
-    for (int32_t i = 0; i < n; ++i) std::fprintf(f, "%d, \n", static_cast<int>(values[i]));
+    BlockOut out(f);
+    write_header(out, name, n);
+    for (int32_t i = 0; i < n; ++i) {
+        out.integer(values[i]);
+        out.text(", \n");
+    }
 }
 
 void write_result_text_array(std::string_view name, std::string_view texts, int32_t width,
@@ -402,10 +474,13 @@ void write_result_text_array(std::string_view name, std::string_view texts, int3
         }
     }
     if (n == 0) return;
-    write_header(f, c_text(name, kResultNameMax), n);
+    BlockOut out(f);
+    write_header(out, name, n);
     for (int32_t i = 0; i < n; ++i) {
         const std::string_view element = texts.substr(static_cast<std::size_t>(i) * w, w);
-        std::fprintf(f, "\"%s\", \n", result_text(element, kResultElementMax).c_str());
+        out.text("\"");
+        out.text(result_text(element, kResultElementMax));
+        out.text("\", \n");
     }
 }
 

@@ -102,9 +102,14 @@ void collect_header_tags(std::string_view line, std::string& tags) {
 }
 
 // Blank every "[[" ... "]]" group of each line of M, brackets included.
+// Most pages hold no '[' at all: one search of the page finds the lines
+// that need a look.
 void blank_screen_references(PageText& m) {
-    for (int line = 0; line < kPageLines; ++line) {
-        char* row = m.data() + static_cast<std::ptrdiff_t>(line * kPageColumns);
+    std::size_t at = 0;
+    while (const void* found = std::memchr(m.data() + at, '[', m.size() - at)) {
+        const auto line =
+            static_cast<std::size_t>(static_cast<const char*>(found) - m.data()) / kPageColumns;
+        char* row = m.data() + line * kPageColumns;
         const std::string_view text(row, kPageColumns);
         std::size_t from = 0;
         while (from < text.size()) {
@@ -115,6 +120,8 @@ void blank_screen_references(PageText& m) {
             std::fill(row + open, row + close + 2, ' ');
             from = close + 2;
         }
+        at = (line + 1) * kPageColumns;
+        if (at >= m.size()) break;
     }
 }
 
@@ -125,20 +132,22 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
     // The two header lines, each up to its line feed (a carriage return is
     // ignored, characters beyond column 80 are dropped), within the first
     // 164 bytes; the page lines follow the second line feed.
-    std::array<std::string, 2> header;
+    std::array<std::array<char, 80>, 2> header;
+    std::array<std::size_t, 2> header_length{};
     std::size_t pos = 0;
     const std::size_t header_end = std::min(form_text.size(), kHeaderBytes);
-    int line = 0;
-    while (pos < header_end && line < 2) {
-        const char c = form_text[pos++];
-        if (c == '\n') {
-            ++line;
-        } else if (c != '\r' && header[static_cast<std::size_t>(line)].size() < 80) {
-            header[static_cast<std::size_t>(line)].push_back(c);
-        }
+    for (std::size_t h = 0; h < 2 && pos < header_end; ++h) {
+        const char* from = form_text.data() + pos;
+        const char* feed = static_cast<const char*>(std::memchr(from, '\n', header_end - pos));
+        const std::size_t length = feed ? static_cast<std::size_t>(feed - from) : header_end - pos;
+        std::size_t& kept = header_length[h];
+        for (std::size_t i = 0; i < length && kept < 80; ++i)
+            if (from[i] != '\r') header[h][kept++] = from[i];
+        pos += feed ? length + 1 : length;
     }
     for (int h = 0; h < 2; ++h) {
-        page.header[static_cast<std::size_t>(h)] = header[static_cast<std::size_t>(h)];
+        page.header[static_cast<std::size_t>(h)] = std::string_view(
+            header[static_cast<std::size_t>(h)].data(), header_length[static_cast<std::size_t>(h)]);
         collect_header_tags(page.header[static_cast<std::size_t>(h)].view(), picture_tags);
         for (int k = 0; k < 6; ++k)
             page.names[static_cast<std::size_t>(h * 6 + k)] =
@@ -152,6 +161,10 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
     // the next line; reading stops after the 24th line's line feed.
     page.template_text.fill(' ');
     const std::size_t text_end = std::min<std::size_t>(form_text.size(), 2050);
+    // A form written with line feeds alone (as the libraries hold them)
+    // needs no look for carriage returns line by line.
+    const bool any_return =
+        pos < text_end && std::memchr(form_text.data() + pos, '\r', text_end - pos);
     for (int row = 0; pos < text_end && row < kPageLines; ++row) {
         // One line: its characters up to the line feed (or the end of the
         // text), carriage returns left out, the first 80 of them kept.
@@ -159,7 +172,7 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
         const char* feed = static_cast<const char*>(std::memchr(from, '\n', text_end - pos));
         const std::size_t length = feed ? static_cast<std::size_t>(feed - from) : text_end - pos;
         char* out = page.template_text.data() + static_cast<std::ptrdiff_t>(row * kPageColumns);
-        if (!std::memchr(from, '\r', length)) {
+        if (!any_return || !std::memchr(from, '\r', length)) {
             std::memcpy(out, from, std::min<std::size_t>(length, kPageColumns));
         } else {
             int column = 0;
@@ -177,6 +190,12 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
         const void* found = std::memchr(t.data() + j, '_', t.size() - 1 - j);
         if (!found) break;
         j = static_cast<std::size_t>(static_cast<const char*>(found) - t.data());
+        if (t[j + 1] == '_') {
+            // A run of underscores (a rule drawn on the form) holds no
+            // cursor mark: each of them has an underscore beside it.
+            while (j + 1 < t.size() && t[j + 1] == '_') ++j;
+            continue;
+        }
         if (t[j - 1] == ' ' && (t[j + 1] == 'F' || t[j + 1] == 'P')) {
             t[j] = ' ';
             if (page.cursor < 0 && !mode.starts_with("D")) page.cursor = static_cast<int32_t>(j);
@@ -203,7 +222,8 @@ std::size_t clean_field_buffer(std::span<char> buffer) {
 }
 
 int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
-    page.field_origin.fill(-1);
+    // Every place -1 (all bytes 0xFF): no value yet.
+    std::memset(page.field_origin.data(), 0xFF, sizeof page.field_origin);
     const std::size_t end = clean_field_buffer(buffer);
     page.field_text.assign(buffer.data(), end);
 
@@ -316,30 +336,36 @@ LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
     return LineFate::Written;
 }
 
-void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
+std::size_t write_page_report_lines(const FORM_PAGE_BUFFERS& page,
+                                    std::span<char, kPageReportRoom> out) {
+    char* w = out.data();
     for (int line = 0; line < kPageLines; ++line) {
         const LineFate fate = page_line_fate(page, line);
         if (fate == LineFate::PageEnd) break;
         if (fate == LineFate::Skipped) continue;
         if (fate == LineFate::WrittenAfterEmptyLine) {
-            out.append(80, ' ');
-            out.append("\t \r\n");
+            std::memset(w, ' ', kPageColumns);
+            std::memcpy(w + kPageColumns, "\t \r\n", 4);
+            w += kPageColumns + 4;
         }
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(line) * kPageColumns;
-        const std::size_t text_at = out.size();
-        const char* text = page.merged.data() + row;
-        out.append(text, kPageColumns - 1);
-        if (std::memchr(text, '\0', kPageColumns - 1))
-            std::replace(out.begin() + static_cast<std::ptrdiff_t>(text_at), out.end(), '\0', ' ');
-        out.push_back(' ');
-        out.push_back('\t');
-        out.push_back(page.page[static_cast<std::size_t>(row + kPageColumns - 1)]);
-        char mark_string[kPageColumns + 2];
-        const std::size_t length = mark_string_of(page.marks.data() + row, mark_string);
-        mark_string[length] = '\r';
-        mark_string[length + 1] = '\n';
-        out.append(mark_string, static_cast<std::size_t>(length) + 2);
+        std::memcpy(w, page.merged.data() + row, kPageColumns - 1);
+        if (std::memchr(w, '\0', kPageColumns - 1))
+            std::replace(w, w + kPageColumns - 1, '\0', ' ');
+        w += kPageColumns - 1;
+        *w++ = ' ';
+        *w++ = '\t';
+        *w++ = page.page[static_cast<std::size_t>(row + kPageColumns - 1)];
+        w += mark_string_of(page.marks.data() + row, w);
+        *w++ = '\r';
+        *w++ = '\n';
     }
+    return static_cast<std::size_t>(w - out.data());
+}
+
+void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out) {
+    std::array<char, kPageReportRoom> text;
+    out.append(text.data(), write_page_report_lines(page, text));
 }
 
 int32_t picture_row_shift(const FORM_PAGE_BUFFERS& page, int32_t r1) {

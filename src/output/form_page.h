@@ -10,6 +10,7 @@
 // Column 80 of a page line is its line-control character.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -65,6 +66,15 @@ LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line);
 // line of L, trailing blanks removed); an empty line is 80 blanks, a TAB and
 // a blank.
 void append_page_report_lines(const FORM_PAGE_BUFFERS& page, std::string& out);
+
+// The same lines written at the start of `out`, which has room for the
+// longest a page can take: each of its 24 lines after an empty line (80
+// blanks, TAB, blank, CR LF), with its 79 characters, a blank, a TAB, its
+// control character, an 80-place mark string and CR LF. Returns their length.
+inline constexpr std::size_t kPageReportRoom =
+    kPageLines * ((kPageColumns + 4) + (kPageColumns + 2) + kPageColumns + 2);
+std::size_t write_page_report_lines(const FORM_PAGE_BUFFERS& page,
+                                    std::span<char, kPageReportRoom> out);
 
 // How many rows a picture whose top row is r1 moves up because of the lines
 // above it (lines 1 to r1): +1 for each line not written, -1 for each line

@@ -1,6 +1,7 @@
 #include "output/form_page_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -198,10 +199,8 @@ int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
         }
     }
     // The page's lines go to the report file in one write.
-    std::string text;
-    text.reserve(kPageLines * 2 * (kPageColumns + 4));  // 24 lines and their mark strings
-    append_page_report_lines(page, text);
-    report.write_text(text);
+    std::array<char, kPageReportRoom> text;
+    report.write_text({text.data(), write_page_report_lines(page, text)});
     return 0;
 }
 

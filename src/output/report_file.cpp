@@ -40,11 +40,29 @@ bool same_file(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string report_base_path() {
+namespace {
+
+// The name the report's files take: the output name, or "OUTPUT" when it
+// is empty or not a plain name.
+std::string_view report_name() {
     const std::string_view name = get_output_name();
     const bool usable = !name.empty() && is_plain_output_name(name);
-    return std::string(get_report_folder()) +
-           std::string(usable ? name : std::string_view("OUTPUT"));
+    return usable ? name : std::string_view("OUTPUT");
+}
+
+// Whether `path` is report_file_path(), compared piece by piece (a run asks
+// at every page whether its open report file is still the one to write).
+bool is_report_file_path(std::string_view path) {
+    const std::string_view folder = get_report_folder();
+    const std::string_view name = report_name();
+    return path.size() == folder.size() + name.size() + 4 && path.starts_with(folder) &&
+           path.substr(folder.size(), name.size()) == name && path.ends_with(".KMO");
+}
+
+}  // namespace
+
+std::string report_base_path() {
+    return std::string(get_report_folder()) + std::string(report_name());
 }
 
 std::string report_file_path() {
@@ -118,6 +136,7 @@ void add_to_report_text_copy(std::string_view bytes) {
 // the run; null, counted as a lost write, when it cannot be opened.
 std::FILE* run_report_file() {
     FORM_WRITER_STATE& w = engine().form_writer;
+    if (w.report_file && is_report_file_path(w.report_file_path)) return w.report_file.get();
     const std::string path = report_file_path();
     if (w.report_file && w.report_file_path != path) close_report_file();
     if (!w.report_file) {

@@ -56,33 +56,53 @@ inline void append_int(std::string& out, int64_t v) {
     out.append(buf, r.ptr);
 }
 
-// "%.{precision}f" of a single-precision value, the same text as
-// append_fixed gives for it. With at most six decimals the scaled value
-// v 10^precision is exact in double (24 bits of v and at most 14 of 5^6,
-// the power of 2 only moves the exponent), so its nearest whole number,
-// ties to even, gives the digits that printf rounds from the exact value;
-// magnitudes whose scaled value passes 2^53 take append_fixed.
-inline void append_fixed_single(std::string& out, float v, int precision) {
+// Room for "%.{precision}f" of any single-precision value at a precision
+// of 0 to 6: a sign, 39 whole digits, the point and six decimals.
+inline constexpr std::size_t kFixedSingleRoom = 48;
+
+// "%.{precision}f" of a single-precision value at a precision of 0 to 6,
+// written at `out` (room for kFixedSingleRoom characters); returns the end
+// of the text. With at most six decimals the scaled value v 10^precision is
+// exact in double (24 bits of v and at most 14 of 5^6, the power of 2 only
+// moves the exponent), so its nearest whole number, ties to even, gives the
+// digits that printf rounds from the exact value; magnitudes whose scaled
+// value passes 2^53 take the correctly rounded conversion of the double.
+inline char* put_fixed_single(char* out, float v, int precision) {
     constexpr double kPowers[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     constexpr double kExactLimit = 9007199254740992.0;  // 2^53
     const double magnitude = std::fabs(static_cast<double>(v));
-    if (precision < 0 || precision > 6 || !(magnitude * kPowers[precision] < kExactLimit)) {
-        append_fixed(out, static_cast<double>(v), precision);
-        return;
-    }
+    if (!(magnitude * kPowers[precision] < kExactLimit))
+        return std::to_chars(out, out + kFixedSingleRoom, static_cast<double>(v),
+                             std::chars_format::fixed, precision)
+            .ptr;
     const double scaled = magnitude * kPowers[precision];
     double whole = std::floor(scaled);
     const double rest = scaled - whole;  // exact: both below 2^53
     if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
     const auto n = static_cast<uint64_t>(whole);
     const auto unit = static_cast<uint64_t>(kPowers[precision]);
-    if (std::signbit(v)) out.push_back('-');
-    append_int(out, static_cast<int64_t>(n / unit));
+    if (std::signbit(v)) *out++ = '-';
+    out = std::to_chars(out, out + 20, n / unit).ptr;
     if (precision > 0) {
-        out.push_back('.');
-        append_zero_padded(out, static_cast<int64_t>(n % unit),
-                           static_cast<std::size_t>(precision));
+        *out++ = '.';
+        // The decimals with their leading zeros: n % unit below 10^precision.
+        uint64_t fraction = n % unit;
+        for (int i = precision - 1; i >= 0; --i, fraction /= 10)
+            out[i] = static_cast<char>('0' + fraction % 10);
+        out += precision;
     }
+    return out;
+}
+
+// "%.{precision}f" of a single-precision value, the same text as
+// append_fixed gives for it (put_fixed_single for precisions 0 to 6).
+inline void append_fixed_single(std::string& out, float v, int precision) {
+    if (precision < 0 || precision > 6) {
+        append_fixed(out, static_cast<double>(v), precision);
+        return;
+    }
+    char text[kFixedSingleRoom];
+    out.append(text, put_fixed_single(text, v, precision));
 }
 
 }  // namespace hx

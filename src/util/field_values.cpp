@@ -1,11 +1,12 @@
 // The texts of the report-line formatter's value fields.
 #include "util/field_values.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <string_view>
-
-#include "util/decimal_text.h"
 
 namespace hx {
 
@@ -20,37 +21,57 @@ int64_t rounding_addend(int32_t d) {
     return d >= 0 && d <= 9 ? addend[d] : 0;
 }
 
-// k/32 in lowest terms behind a hyphen, k = 1..31.
-std::string fraction_text(int k) {
+// Characters written one after another at a place of a caller's buffer.
+struct Chars {
+    char* at;
+    void put(char c) { *at++ = c; }
+    void put(std::string_view s) {
+        std::memcpy(at, s.data(), s.size());
+        at += s.size();
+    }
+};
+
+// "-num/den": k/32 in lowest terms behind a hyphen, k = 1..31.
+void put_fraction(Chars& out, int k) {
     int num = k, den = 32;
     while (num % 2 == 0) {
         num /= 2;
         den /= 2;
     }
-    return "-" + std::to_string(num) + "/" + std::to_string(den);
+    out.put('-');
+    out.at = std::to_chars(out.at, out.at + 2, num).ptr;
+    out.put('/');
+    out.at = std::to_chars(out.at, out.at + 2, den).ptr;
 }
 
-// Appends the decimal digits of the magnitude of a whole number held in a
-// double (exact for any magnitude).
-void append_whole_digits(std::string& text, double whole) {
+// The decimal digits of the magnitude of a whole number held in a double
+// (exact for any magnitude, at most 309 digits).
+void put_whole_digits(Chars& out, double whole) {
     const double a = std::fabs(whole);
     // Below 2^53 every whole number is held exactly and its digits are
     // those of the integer.
     if (a < 9007199254740992.0)
-        append_int(text, static_cast<int64_t>(a));
+        out.at = std::to_chars(out.at, out.at + 20, static_cast<int64_t>(a)).ptr;
     else
-        append_fixed(text, a, 0);
+        out.at = std::to_chars(out.at, out.at + 310, a, std::chars_format::fixed, 0).ptr;
 }
 
 std::string whole_digits(double whole) {
-    std::string text;
-    append_whole_digits(text, whole);
-    return text;
+    char text[320];
+    Chars out{text};
+    put_whole_digits(out, whole);
+    return std::string(text, out.at);
 }
 
-std::string integer_text(double ip, bool negative) {
-    if (ip == 0.0) return negative ? "-0" : "0";
-    return (ip < 0 ? "-" : "") + whole_digits(ip);
+// The integer part with its sign; "-0" for a negative value whose integer
+// part is 0.
+void put_integer_part(Chars& out, double ip, bool negative) {
+    if (ip == 0.0) {
+        out.put(negative ? std::string_view("-0") : std::string_view("0"));
+        return;
+    }
+    if (ip < 0) out.put('-');
+    put_whole_digits(out, ip);
 }
 
 }  // namespace
@@ -88,10 +109,15 @@ std::string exponent_text(double value) {
     return text + buf;
 }
 
-std::string real_field_text(const RealFieldSpec& spec, double value) {
-    if (!std::isfinite(value)) return exponent_text(value);
+std::size_t put_real_field(const RealFieldSpec& spec, double value, char* out) {
+    const auto exponent_form = [&] {
+        const std::string e = exponent_text(value);
+        std::memcpy(out, e.data(), e.size());
+        return e.size();
+    };
+    if (!std::isfinite(value)) return exponent_form();
     char kind = spec.kind;
-    if ((kind == 'E' || kind == 'F') && std::fabs(value) >= 1e8) return exponent_text(value);
+    if ((kind == 'E' || kind == 'F') && std::fabs(value) >= 1e8) return exponent_form();
     if (kind == 'G') kind = 'E';
     if (kind == 'H') kind = 'F';
     const bool fractions = kind == 'Y' && spec.inch_fractions;
@@ -108,7 +134,7 @@ std::string real_field_text(const RealFieldSpec& spec, double value) {
         ip += negative ? -1.0 : 1.0;
     }
 
-    std::string text;
+    Chars text{out};
     if (fractions) {
         int k = 0;
         if (value != 0.0 && spec.fraction_digit != '0') {
@@ -121,23 +147,23 @@ std::string real_field_text(const RealFieldSpec& spec, double value) {
             }
         }
         if (k >= 1 && k <= 31) {
-            const std::string frac = fraction_text(k);
-            if (ip != 0.0)
-                text = integer_text(ip, negative) + frac;
-            else
-                text = negative ? frac : frac.substr(1);
+            // "12-1/4", "-12-1/4"; with no whole inches "1/2" or "-1/2".
+            if (ip != 0.0) {
+                put_integer_part(text, ip, negative);
+                put_fraction(text, k);
+            } else if (negative) {
+                put_fraction(text, k);
+            } else {
+                put_fraction(text, k);
+                std::memmove(out, out + 1, static_cast<std::size_t>(text.at - out - 1));
+                --text.at;
+            }
         } else {
-            text = integer_text(ip, negative);
+            put_integer_part(text, ip, negative);
         }
     } else {
-        // The integer part, then the fraction's digits kept, written in
-        // place (a report writes thousands of these a run).
-        if (ip == 0.0) {
-            text = negative ? "-0" : "0";
-        } else {
-            if (ip < 0) text.push_back('-');
-            append_whole_digits(text, ip);
-        }
+        // The integer part, then the fraction's digits kept.
+        put_integer_part(text, ip, negative);
         if (d > 0) {
             char digits[7];  // the seven fraction digits, fd below 10^7
             for (int i = 6; i >= 0; --i, fd /= 10) digits[i] = static_cast<char>('0' + fd % 10);
@@ -145,15 +171,21 @@ std::string real_field_text(const RealFieldSpec& spec, double value) {
             if (kind == 'E' || d > 7)
                 while (kept > 0 && digits[kept - 1] == '0') --kept;
             if (kept > 0) {
-                text.push_back('.');
-                text.append(digits, kept);
+                text.put('.');
+                text.put(std::string_view(digits, kept));
             } else if (d == 8) {
-                text += ".0";
+                text.put(".0");
             }
         }
     }
-    if (text.size() > kWorkText) return exponent_text(value);
-    return text;
+    const auto size = static_cast<std::size_t>(text.at - out);
+    if (size > kWorkText) return exponent_form();
+    return size;
+}
+
+std::string real_field_text(const RealFieldSpec& spec, double value) {
+    char text[kRealFieldRoom];
+    return std::string(text, put_real_field(spec, value, text));
 }
 
 std::string money_field_text(int32_t hundredths) {

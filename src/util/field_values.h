@@ -2,6 +2,7 @@
 // exponent and inch-fraction form, and money amounts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,13 @@ struct RealFieldSpec {
 //     next whole inch.
 // A value that is not finite shows "NaN", "Inf" or "-Inf"; a fixed-form text
 // longer than 80 characters falls back to the exponent form.
+//
+// The text is written at `out`, which has room for kRealFieldRoom
+// characters (the fixed form is built there before its length is known);
+// returns its length, at most 80.
+inline constexpr std::size_t kRealFieldRoom = 328;
+std::size_t put_real_field(const RealFieldSpec& spec, double value, char* out);
+// The same text as a string.
 std::string real_field_text(const RealFieldSpec& spec, double value);
 
 // Exponent form of a value: the sign (a blank when positive), "0.", four

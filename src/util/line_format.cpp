@@ -2,6 +2,8 @@
 #include "util/line_format.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -92,16 +94,37 @@ std::string_view value_as_text(const FieldValue& v) {
     return {};
 }
 
-// The first w characters of a text, blank-padded when the text is shorter.
-std::string first_chars(std::string_view text, int w) {
-    std::string s(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(w))));
-    s.resize(static_cast<std::size_t>(w), ' ');
-    return s;
+// The text of one field, built in place: at most 80 characters, and room
+// for a real field's fixed form while it is built.
+class FieldText {
+  public:
+    std::string_view view() const { return {chars_, size_}; }
+    char* data() { return chars_; }
+    void set_size(std::size_t n) { size_ = n; }
+    void append(std::string_view s) {
+        std::memcpy(chars_ + size_, s.data(), s.size());
+        size_ += s.size();
+    }
+    void append(std::size_t n, char c) {
+        std::memset(chars_ + size_, c, n);
+        size_ += n;
+    }
+
+  private:
+    char chars_[kRealFieldRoom];
+    std::size_t size_ = 0;
+};
+
+// The first w characters of a text.
+std::string_view first_of(std::string_view text, int w) {
+    return text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(w)));
 }
 
-std::string trim_right(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
+// The first w characters of a text, blank-padded when the text is shorter.
+void first_chars(FieldText& out, std::string_view text, int w) {
+    const std::string_view kept = first_of(text, w);
+    out.append(kept);
+    out.append(static_cast<std::size_t>(w) - kept.size(), ' ');
 }
 
 // Decimals of a real field by the unit system.
@@ -129,7 +152,7 @@ int32_t real_decimals(const FieldCode& code, int32_t unit_code) {
     }
 }
 
-std::string real_text(char kind, const FieldCode& code, const FieldValue& value) {
+void real_text(FieldText& out, char kind, const FieldCode& code, const FieldValue& value) {
     double x = kind == 'P' ? value_as_double(value) : static_cast<double>(value_as_float(value));
     // A NaN or an infinity is never printed: the field shows 0, as the
     // results file does, and the run is reported as failed.
@@ -148,62 +171,89 @@ std::string real_text(char kind, const FieldCode& code, const FieldValue& value)
     spec.decimals = real_decimals(code, unit_code);
     spec.inch_fractions = kind == 'Y' && system == 1 && fmt().fraction_option == 2;
     spec.fraction_digit = code.at(5);
-    return real_field_text(spec, x);
+    out.set_size(put_real_field(spec, x, out.data()));
 }
 
 // The text of a field by its kind.
-std::string field_text(char kind, const FieldCode& code, const FieldValue& value) {
+void field_text(FieldText& out, char kind, const FieldCode& code, const FieldValue& value) {
     switch (kind) {
         case 'W': {
+            // The first w characters, trailing blanks removed.
             const int w = std::min(code.digits(5, 6), kWorkText);
-            return trim_right(first_chars(value_as_text(value), w));
+            std::string_view t = first_of(value_as_text(value), w);
+            while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+            out.append(t);
+            return;
         }
         case 'C': {
             const int w = std::min(code.digits(5, 6), kWorkText);
-            if (w > 0) return first_chars(value_as_text(value), w);
+            if (w > 0) return first_chars(out, value_as_text(value), w);
             const std::string_view t = value_as_text(value);
             const std::size_t pair = t.find("  ");
             const std::size_t n =
                 std::min<std::size_t>(pair == std::string_view::npos ? t.size() : pair,
                                       static_cast<std::size_t>(kWorkText));
-            return std::string(t.substr(0, n));
+            out.append(t.substr(0, n));
+            return;
         }
         case 'S': {
             const int w = std::clamp(code.digits(5, 6), 1, kWorkText);
-            return std::string(static_cast<std::size_t>(w), code.at(7));
+            out.append(static_cast<std::size_t>(w), code.at(7));
+            return;
         }
         case 'B':
-            return std::string(static_cast<std::size_t>(std::min(code.digits(2, 3), kWorkText)),
-                               ' ');
+            out.append(static_cast<std::size_t>(std::min(code.digits(2, 3), kWorkText)), ' ');
+            return;
         case 'D': {
             const UnitRow* row = unit_row(code.digits(5, 6));
-            return row ? std::string(row->name[effective_unit_system() - 1]) : std::string();
+            if (row) out.append(row->name[effective_unit_system() - 1]);
+            return;
         }
-        case 'I':
-            return std::to_string(value_as_int(value));
+        case 'I': {
+            char digits[12];
+            out.append(
+                {digits, std::to_chars(digits, digits + sizeof digits, value_as_int(value)).ptr});
+            return;
+        }
         case 'N': {
+            // The magnitude's last w digits, or its digits behind zeros to
+            // w places; a minus sign before them.
             const int64_t v = value_as_int(value);
             const int w = std::min(code.digits(5, 6), kWorkText - 1);
-            std::string digits = std::to_string(v < 0 ? -v : v);
-            if (static_cast<int>(digits.size()) > w)
-                digits = digits.substr(digits.size() - static_cast<std::size_t>(w));
-            else
-                digits.insert(0, static_cast<std::size_t>(w) - digits.size(), '0');
-            return (v < 0 ? "-" : "") + digits;
+            char buf[24];
+            const std::string_view digits(buf,
+                                          std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v).ptr);
+            if (v < 0) out.append("-");
+            if (static_cast<int>(digits.size()) > w) {
+                out.append(digits.substr(digits.size() - static_cast<std::size_t>(w)));
+            } else {
+                out.append(static_cast<std::size_t>(w) - digits.size(), '0');
+                out.append(digits);
+            }
+            return;
         }
         case 'M':
-            return money_field_text(value_as_int(value));
+            out.append(money_field_text(value_as_int(value)));
+            return;
         default:  // E F G H P Y
-            return real_text(kind, code, value);
+            return real_text(out, kind, code, value);
     }
 }
 
+// The field kinds, as a table by character (asked for every field).
+constexpr std::array<bool, 256> kFieldKinds = [] {
+    std::array<bool, 256> kinds{};
+    for (const char c : std::string_view("WCSBDINMEFGHPY"))
+        kinds[static_cast<unsigned char>(c)] = true;
+    return kinds;
+}();
+
 bool is_field_kind(char kind) {
-    return std::string_view("WCSBDINMEFGHPY").find(kind) != std::string_view::npos;
+    return kFieldKinds[static_cast<unsigned char>(kind)];
 }
 
 // Place a field's text on the line by its column and alignment.
-void place(const FieldCode& code, char kind, std::string text) {
+void place(const FieldCode& code, char kind, std::string_view text) {
     LINE_FORMAT_STATE& s = fmt();
     const bool form = is_form_record();
     if (text.empty()) {
@@ -338,7 +388,9 @@ void PUT_LINE_FIELD(int32_t step, std::string_view code_text, const FieldValue& 
         s.mode = kind;
         return;
     }
-    place(code, kind, field_text(kind, code, value));
+    FieldText text;
+    field_text(text, kind, code, value);
+    place(code, kind, text.view());
 }
 
 void PUT_LINE(int64_t value, std::string_view mode, std::span<char> buffer,

@@ -179,6 +179,58 @@ TEST_F(NotFinite, IsWrittenAsZeroWithAnErrorNamingTheResult) {
     }
 }
 
+// The element lines of every array writer are printf's "%f" and "%d" of
+// each value, whatever its size, sign or scale, also when the block runs
+// past the writer's buffer (some 4 KB: 300 lines of the longest values).
+TEST_F(ArrayWriters, ElementsAreTheLinesOfPrintf) {
+    std::vector<float> reals = {1.0f,
+                                -1.0f,
+                                0.5f,
+                                -0.0000005f,
+                                0.0000005f,
+                                1.0f / 3,
+                                -2.0f / 3,
+                                123456.789f,
+                                1.0e-30f,
+                                -1.0e-38f,
+                                1.0e-45f,
+                                16777217.0f,
+                                9.0e15f,
+                                -3.0e20f,
+                                1.0e30f,
+                                std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::lowest()};
+    for (int i = 0; i < 300; ++i) reals.push_back(i % 2 ? -3.0e38f : 3.0e38f);
+    std::vector<int32_t> ints = {
+        0, 1, -1, 123456, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+    const auto n = static_cast<int32_t>(reals.size());
+    const std::string flags(reals.size(), 'f');
+    write_result_real_array("A", reals, n);
+    write_result_real_list("L", reals, n);
+    write_result_real_flags("F", reals, flags, n);
+    write_result_int_list("I", ints, static_cast<int32_t>(ints.size()));
+
+    std::string expected;
+    char line[80];
+    const auto header = [&](const char* name, std::size_t count) {
+        std::snprintf(line, sizeof line, "%s,0,%d\n", name, static_cast<int>(count));
+        expected += line;
+    };
+    for (const char* tail : {", ", ", ", ",f"}) {
+        header(tail == std::string(",f") ? "F" : (expected.empty() ? "A" : "L"), reals.size());
+        for (const float v : reals) {
+            std::snprintf(line, sizeof line, "%f%s\n", static_cast<double>(v), tail);
+            expected += line;
+        }
+    }
+    header("I", ints.size());
+    for (const int32_t v : ints) {
+        std::snprintf(line, sizeof line, "%d, \n", v);
+        expected += line;
+    }
+    EXPECT_EQ(contents(), expected);
+}
+
 TEST_F(ArrayWriters, RealFlagsCarryOneFlagCharacterPerElement) {
     const float a[] = {2.0f, 0.0f, 3.0f, 0.0f};
     write_result_real_flags("F", a, "*-!x", 4);

@@ -137,6 +137,35 @@ TEST(FormPageHeader, CursorMarksPrintAsBlanksAndScreenModesKeepThem) {
     EXPECT_EQ(page.cursor, -1);
     read_form_header("PPU", form_text("", "", {"a _F"}), page, tags);
     EXPECT_EQ(page.cursor, 2);
+    // An underscore beside another (a rule, "__F") is no cursor mark; one
+    // right after a rule's end is not either (no blank before it), and the
+    // page's last places are looked at too.
+    read_form_header("DO ", form_text("", "", {std::string(78, '_') + "_F", "x _P __F ___ _F"}),
+                     page, tags);
+    EXPECT_EQ(line_of(page.template_text, 0), std::string(79, '_') + "F");
+    EXPECT_EQ(line_of(page.template_text, 1).substr(0, 16), "x  P __F ___  F ");
+}
+
+// "[[" ... "]]" on one line prints as blanks, brackets included, on every
+// line that holds one (the first and the last line of the page too); a
+// group left open on its line is kept, and so is a single bracket.
+TEST(FormPageMerge, ScreenReferencesPrintAsBlanks) {
+    FORM_PAGE_BUFFERS page;
+    std::string tags;
+    std::vector<std::string> lines(24, "");
+    lines[0] = "a[[ref]]b [[x]]c";
+    lines[1] = "[d] [[open";
+    lines[2] = "e]] [[f]]";
+    lines[23] = std::string(70, ' ') + "[[last]]";
+    std::string text = "\n\n";
+    for (const std::string& l : lines) text += l + "\n";
+    read_form_header("DO ", text, page, tags);
+    std::vector<char> buffer = field_buffer({});
+    merge_form_fields(page, buffer);
+    EXPECT_EQ(line_of(page.merged, 0).substr(0, 17), "a       b      c ");
+    EXPECT_EQ(line_of(page.merged, 1).substr(0, 11), "[d] [[open ");
+    EXPECT_EQ(line_of(page.merged, 2).substr(0, 10), "e]]       ");
+    EXPECT_EQ(line_of(page.merged, 23), std::string(80, ' '));
 }
 
 TEST(FormPageMerge, FieldBuffersShorterThanTheLimitWithoutEndMark) {

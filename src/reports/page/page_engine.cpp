@@ -47,17 +47,40 @@ float stress_to_pressure_unit() {
     return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
 }
 
-void PageBuilder::push(std::string_view code, std::string_view text) {
-    texts_.emplace_back(text);
-    fields_.emplace_back(code, std::string_view(texts_.back()));
+namespace {
+// Fields of a page for which a builder takes room at its first field, and
+// characters of its texts: most pages fit them.
+constexpr std::size_t kPageFieldsReserved = 128;
+constexpr std::size_t kPageTextReserved = 512;
+constexpr FieldCode kBlankCode = "W00L01";
+}  // namespace
+
+void PageBuilder::push(const FieldCode& code, std::string_view text) {
+    if (texts_.capacity() < kPageTextReserved) texts_.reserve(kPageTextReserved);
+    if (entries_.capacity() < kPageFieldsReserved) entries_.reserve(kPageFieldsReserved);
+    Entry& e = entries_.emplace_back();
+    e.code = code;
+    e.kind = Entry::Kind::Text;
+    e.text_at = static_cast<uint32_t>(texts_.size());
+    e.text_size = static_cast<uint32_t>(text.size());
+    texts_.append(text);
 }
 
-std::string_view PageBuilder::keep(const FieldCode& code) {
-    return codes_.emplace_back(code).view();
+void PageBuilder::push_number(const FieldCode& code, float x) {
+    if (entries_.capacity() < kPageFieldsReserved) entries_.reserve(kPageFieldsReserved);
+    Entry& e = entries_.emplace_back();
+    e.code = code;
+    e.kind = Entry::Kind::Number;
+    e.number = x;
+}
+
+void PageBuilder::push_code(const FieldCode& code) {
+    if (entries_.capacity() < kPageFieldsReserved) entries_.reserve(kPageFieldsReserved);
+    entries_.emplace_back().code = code;
 }
 
 void PageBuilder::add_blank() {
-    push("W00L01", " ");
+    push(kBlankCode, " ");
     ++form_fields_;
 }
 
@@ -70,16 +93,16 @@ void PageBuilder::add(std::span<const PageField> fields, const PageValues& value
         ++form_fields_;
         switch (f.source) {
             case FieldSource::Blank:
-                push("W00L01", " ");
+                push(kBlankCode, " ");
                 continue;
             case FieldSource::Literal:
-                push(keep(f.code), f.text);
+                push(f.code, f.text);
                 continue;
             case FieldSource::TextSlot:
-                push(keep(f.code), text_slot(values, f.a));
+                push(f.code, text_slot(values, f.a));
                 continue;
             case FieldSource::UnitName:
-                fields_.emplace_back(keep(f.code));
+                push_code(f.code);
                 continue;
             case FieldSource::Record:
             case FieldSource::Value:
@@ -90,31 +113,51 @@ void PageBuilder::add(std::span<const PageField> fields, const PageValues& value
         // A value that is not a number never reaches a page.
         if (!std::isfinite(x)) x = 0.0f;
         if (f.rule == FieldRule::Mark) {
-            push("W00L01", x > value_slot(values, f.b) ? "*" : " ");
+            push(kBlankCode, x > value_slot(values, f.b) ? "*" : " ");
             continue;
         }
         if (f.rule == FieldRule::Worked && !values.optional_worked) {
-            push("W00L01", "-");
+            push(kBlankCode, "-");
             continue;
         }
         if (!shown(f.rule, x)) {
-            push("W00L01", "-");
+            push(kBlankCode, "-");
             continue;
         }
-        fields_.emplace_back(keep(f.code), x);
+        push_number(f.code, x);
         // The unit field: a unit name, or a text of the entry ("Deg").
-        if (!f.unit.empty() && f.text.empty()) fields_.emplace_back(keep(f.unit));
-        if (!f.unit.empty() && !f.text.empty()) fields_.emplace_back(keep(f.unit), f.text);
+        if (!f.unit.empty() && f.text.empty()) push_code(f.unit);
+        if (!f.unit.empty() && !f.text.empty()) push(f.unit, f.text);
     }
 }
 
 void PageBuilder::build(std::span<char> buffer) const {
-    PUT_LINE(kFormUnit, "5", buffer, fields_);
+    // As PUT_LINE of the page's fields in mode 5 on the form unit: the
+    // fields up to the first code that begins with "Z", then the line's end.
+    PUT_LINE_MODE(kFormUnit, "5", buffer);
+    for (const Entry& e : entries_) {
+        const std::string_view code = e.code.view();
+        if (!code.empty() && code.front() == 'Z') break;
+        switch (e.kind) {
+            case Entry::Kind::CodeOnly:
+                PUT_LINE_FIELD(1, code, FieldValue{}, buffer);
+                break;
+            case Entry::Kind::Number:
+                PUT_LINE_FIELD(1, code, FieldValue(e.number), buffer);
+                break;
+            case Entry::Kind::Text:
+                PUT_LINE_FIELD(1, code,
+                               FieldValue(std::string_view(texts_).substr(e.text_at, e.text_size)),
+                               buffer);
+                break;
+        }
+    }
+    PUT_LINE_FIELD(1, "Z", FieldValue{}, buffer);
 }
 
 void PageBuilder::send(std::string_view mode, std::string_view key) {
     EngineState& e = engine();
-    std::array<char, kLineCapacity> buffer{};
+    std::array<char, kLineCapacity> buffer;
     buffer.fill(' ');
     build(buffer);
     e.page_control.form_key.assign(key);
@@ -122,9 +165,8 @@ void PageBuilder::send(std::string_view mode, std::string_view key) {
         g_page_sink(key, buffer);
     else
         PUT_FORM_PAGE(mode, key, buffer, e.form_reply.text, e.page_control.reply);
-    fields_.clear();
+    entries_.clear();
     texts_.clear();
-    codes_.clear();
     form_fields_ = 0;
 }
 

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -188,13 +187,22 @@ class PageBuilder {
     void send(std::string_view mode, std::string_view key);
 
   private:
-    void push(std::string_view code, std::string_view text);
-    // A table entry's code, kept by the page until it is sent (a writer may
-    // add entries that live only for the call).
-    std::string_view keep(const FieldCode& code);
-    std::vector<Field> fields_;
-    std::deque<std::string> texts_;
-    std::deque<FieldCode> codes_;
+    // One field of the page: its code and its value (a number, a text of
+    // the page's texts, or none), held by the page until it is sent (a
+    // writer may add entries, and texts, that live only for the call).
+    struct Entry {
+        enum class Kind : uint8_t { CodeOnly, Number, Text };
+        FieldCode code;
+        Kind kind = Kind::CodeOnly;
+        float number = 0.0f;
+        uint32_t text_at = 0;  // place and length in texts_
+        uint32_t text_size = 0;
+    };
+    void push(const FieldCode& code, std::string_view text);
+    void push_number(const FieldCode& code, float x);
+    void push_code(const FieldCode& code);
+    std::vector<Entry> entries_;
+    std::string texts_;  // the page's texts end to end
     int form_fields_ = 0;
 };
 
