@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "parts/flanges/flange_loads.h"
+#include "parts/flanges/hub_factors.h"
 
 namespace hx::flload {
 
@@ -43,6 +44,15 @@ struct Work {
     float SH = 0, SH_seat = 0, SR = 0, ST = 0, SH_allow = 0, SH_seat_allow = 0;
     float spacing_factor = 1;
     bool spacing_exceeded = false;
+    // The hub factors of Table 2-7.1 last worked out in this call and the
+    // ratios g1/g0 and h/h0 they were worked out for: the passes of a
+    // thickness raised by the rigidity check and the trials of the MAWP
+    // search mostly ask again for the same ratios.
+    struct HubMemo {
+        bool held = false;
+        uint32_t xg = 0, xh = 0;  // the ratios' bits
+        HubFactors factors;
+    } hub_app2;
 };
 
 // Zero-divisor guard: emits the flange's error message with the divisor code
