@@ -65,6 +65,12 @@ void pass_setup(Work& w);
 void loads_at_pressure(Work& w, float p);
 void moments(Work& w);
 
+// The hub factors of Table 2-7.1 (B_HUB_FACTORS_APP2) for the ratios
+// xg = g1/g0 and xh = h/h0, worked out once for each pair of ratios (bit for
+// bit the same) that the call asks for in a row: they depend on the two
+// ratios alone.
+HubFactors hub_factors_app2(Work& w, float xg, float xh);
+
 // Thickness design, stress checks, rigidity and MAWP search.
 void normal_run(Work& w);
 void mawp_search(Work& w);

@@ -21,6 +21,13 @@
 
 namespace hx::flload {
 
+HubFactors hub_factors_app2(Work& w, float xg, float xh) {
+    Work::HubMemo& m = w.hub_app2;
+    const uint32_t bg = std::bit_cast<uint32_t>(xg), bh = std::bit_cast<uint32_t>(xh);
+    if (!m.held || m.xg != bg || m.xh != bh) m = {true, bg, bh, B_HUB_FACTORS_APP2(xg, xh)};
+    return m.factors;
+}
+
 namespace {
 
 inline constexpr int64_t kMsgNegativeHubFactor = 334;
@@ -161,16 +168,6 @@ void external_load_moment(Work& w, float t) {
     }
 }
 
-// The hub factors of Table 2-7.1 for the ratios xg = g1/g0 and xh = h/h0,
-// worked out once for each pair of ratios (bit for bit the same) that this
-// call asks for in a row: they depend on the two ratios alone.
-HubFactors app2_factors(Work& w, float xg, float xh) {
-    Work::HubMemo& m = w.hub_app2;
-    const uint32_t bg = std::bit_cast<uint32_t>(xg), bh = std::bit_cast<uint32_t>(xh);
-    if (!m.held || m.xg != bg || m.xh != bh) m = {true, bg, bh, B_HUB_FACTORS_APP2(xg, xh)};
-    return m.factors;
-}
-
 // Hub factors, h0, e and d of the integral analysis (Appendix 2-7).
 bool integral_factors(Work& w) {
     FlloadArgs& a = *w.a;
@@ -193,7 +190,7 @@ bool integral_factors(Work& w) {
     } else {
         const float xg = w.g1 / w.g0;
         const float xh = h / w.h0;
-        hf = app2_factors(w, xg, xh);
+        hf = hub_factors_app2(w, xg, xh);
         if (trunc_to_int(X(1109)) == 2) hf = B_HUB_FACTORS_FIT(xg, xh);
         w.f_raw = hf.f_raw;
         if (hf.F < 0) B_EMIT_MESSAGE(kMsgNegativeHubFactor, msg::WARNING, hf.F, 0);
