@@ -111,30 +111,53 @@ void B_TUBE_ROWS() {
     // difference there is also above -1e-4, and no column is otherwise. A
     // list holding an x that is not a finite number is not in order; it is
     // then walked from its first column.
+    //
+    // The positions of a row mostly come in ascending x. The difference at a
+    // column never falls as x grows (a rounded difference keeps the order of
+    // its operands), so for a position at or right of the one before it in
+    // its row, every column before that one's is no match either (it was none
+    // for the lesser x, and a column made for it goes after every column of
+    // no larger x): the halving starts at that column, after stepping out
+    // from it by 1, 2, 4, ... columns to the first column where the
+    // difference is below 1e-4, so that a row costs about as many steps as
+    // it has positions, not the logarithm of the list for each.
     bool ordered = true;
     const int64_t& nc = g.column_count;
-    const auto column_of = [&](float x) {
-        int c = 1;
+    const auto below = [&](float x, int c) { return x - g.column_x(c) < 1e-4f; };
+    const auto column_of = [&](float x, int from) {
+        int c = from;
         if (ordered) {
             int hi = static_cast<int>(nc) + 1;
+            for (int step = 1; c < hi; step *= 2) {
+                const int probe = c + step - 1;
+                if (probe >= hi) break;
+                if (below(x, probe)) {
+                    hi = probe;
+                    break;
+                }
+                c = probe + 1;
+            }
             while (c < hi) {
                 const int mid = c + (hi - c) / 2;
-                if (x - g.column_x(mid) < 1e-4f)
+                if (below(x, mid))
                     hi = mid;
                 else
                     c = mid + 1;
             }
             return c <= nc && std::fabs(x - g.column_x(c)) < 1e-4f ? c : 0;
         }
-        for (; c <= nc; ++c)
+        for (c = 1; c <= nc; ++c)
             if (std::fabs(x - g.column_x(c)) < 1e-4f) return c;
         return 0;
     };
-    for (int k = 1; k <= nrows; ++k)
+    for (int k = 1; k <= nrows; ++k) {
+        // The column of the row's position before, and its x.
+        int prev_col = 1;
+        float prev_x = 0;
         for (int sl = 1; sl <= count_of(k); ++sl) {
             const float x = g.x(k, sl);
             const bool tube = g.code(k, sl) != 1;
-            int col = column_of(x);
+            int col = column_of(x, sl > 1 && x >= prev_x ? prev_col : 1);
             if (col == 0) {
                 if (g.column_count >= kRowSlots) continue;  // cannot happen: <= 400 slots
                 // A new column goes after every column of no larger x.
@@ -152,7 +175,10 @@ void B_TUBE_ROWS() {
             }
             ++g.column_positions(col);
             if (tube) ++g.column_tubes(col);
+            prev_col = col;
+            prev_x = x;
         }
+    }
 
     if (t.word(tl::Passes) < 4.0f) t.word(tl::TubePassLoutType) = 3.0f;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "parts/flanges/flange_loads.h"
+#include "parts/flanges/hub_factors.h"
 
 namespace hx::flload {
 
@@ -43,6 +44,15 @@ struct Work {
     float SH = 0, SH_seat = 0, SR = 0, ST = 0, SH_allow = 0, SH_seat_allow = 0;
     float spacing_factor = 1;
     bool spacing_exceeded = false;
+    // The hub factors of Table 2-7.1 last worked out in this call and the
+    // ratios g1/g0 and h/h0 they were worked out for: the passes of a
+    // thickness raised by the rigidity check and the trials of the MAWP
+    // search mostly ask again for the same ratios.
+    struct HubMemo {
+        bool held = false;
+        uint32_t xg = 0, xh = 0;  // the ratios' bits
+        HubFactors factors;
+    } hub_app2;
 };
 
 // Zero-divisor guard: emits the flange's error message with the divisor code
@@ -54,6 +64,12 @@ bool usable_divisor(Work& w, float value, int code);
 void pass_setup(Work& w);
 void loads_at_pressure(Work& w, float p);
 void moments(Work& w);
+
+// The hub factors of Table 2-7.1 (B_HUB_FACTORS_APP2) for the ratios
+// xg = g1/g0 and xh = h/h0, worked out once for each pair of ratios (bit for
+// bit the same) that the call asks for in a row: they depend on the two
+// ratios alone.
+HubFactors hub_factors_app2(Work& w, float xg, float xh);
 
 // Thickness design, stress checks, rigidity and MAWP search.
 void normal_run(Work& w);

@@ -4,7 +4,9 @@
 // moment (clause 4.16), the rigidity check of Appendix 2-14 and the MAWP
 // search by interval halving.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "data/access.h"
 #include "material/mat_prop.h"
@@ -18,6 +20,13 @@
 #include "util/round_to_step.h"
 
 namespace hx::flload {
+
+HubFactors hub_factors_app2(Work& w, float xg, float xh) {
+    Work::HubMemo& m = w.hub_app2;
+    const uint32_t bg = std::bit_cast<uint32_t>(xg), bh = std::bit_cast<uint32_t>(xh);
+    if (!m.held || m.xg != bg || m.xh != bh) m = {true, bg, bh, B_HUB_FACTORS_APP2(xg, xh)};
+    return m.factors;
+}
 
 namespace {
 
@@ -181,7 +190,7 @@ bool integral_factors(Work& w) {
     } else {
         const float xg = w.g1 / w.g0;
         const float xh = h / w.h0;
-        hf = B_HUB_FACTORS_APP2(xg, xh);
+        hf = hub_factors_app2(w, xg, xh);
         if (trunc_to_int(X(1109)) == 2) hf = B_HUB_FACTORS_FIT(xg, xh);
         w.f_raw = hf.f_raw;
         if (hf.F < 0) B_EMIT_MESSAGE(kMsgNegativeHubFactor, msg::WARNING, hf.F, 0);

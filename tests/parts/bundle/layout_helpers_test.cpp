@@ -3,9 +3,13 @@
 // numbers are hand calculations from the rules quoted beside each case.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "data/engine_state.h"
+#include "parts/bundle/layout_bundle_args.h"
 #include "parts/bundle/tube_layout.h"
 #include "parts/bundle/tube_layout_setup.h"
 #include "parts/shells/shells_fixture.h"
@@ -178,6 +182,98 @@ TEST_F(LayoutHelpers, TubeRowsColumnsOfALargeBundle) {
         EXPECT_EQ(g.column_positions(c), 150);
         EXPECT_EQ(g.column_tubes(c), 150);
     }
+}
+
+// The columns of the tube grid against the straightforward rule: each
+// position, row after row and slot after slot, joins the first column of
+// the list whose x lies within 1e-4 of its own (the list walked from its
+// start), or makes a new column placed after every column of no larger x.
+// Compared bit for bit (count, x, positions, tubes of every column) on the
+// laid-out bundles of a table of shells, US and SI, every pattern, up to a
+// 160 in shell, and on rows whose positions do not run in ascending x (X0
+// below 0: the left half's innermost slot lies right of the right half's).
+struct ReferenceColumn {
+    float x;
+    int64_t positions, tubes;
+};
+std::vector<ReferenceColumn> reference_columns(const EngineState& s) {
+    std::vector<ReferenceColumn> cols;
+    const TUBE_GRID& g = s.tube_grid;
+    for (int k = 1; k <= s.tube_loc.row_count; ++k)
+        for (int sl = 1; sl <= s.tube_loc.tubes(k); ++sl) {
+            const float x = g.x(k, sl);
+            std::size_t c = 0;
+            while (c < cols.size() && !(std::fabs(x - cols[c].x) < 1e-4f)) ++c;
+            if (c == cols.size()) {
+                c = 0;
+                while (c < cols.size() && !(cols[c].x > x)) ++c;
+                cols.insert(cols.begin() + static_cast<std::ptrdiff_t>(c), {x, 0, 0});
+            }
+            ++cols[c].positions;
+            if (g.code(k, sl) != 1) ++cols[c].tubes;
+        }
+    return cols;
+}
+void expect_reference_columns(const EngineState& s) {
+    const std::vector<ReferenceColumn> want = reference_columns(s);
+    const TUBE_GRID& g = s.tube_grid;
+    ASSERT_EQ(g.column_count, static_cast<int64_t>(want.size()));
+    for (int c = 1; c <= g.column_count; ++c) {
+        SCOPED_TRACE(c);
+        const ReferenceColumn& r = want[static_cast<std::size_t>(c - 1)];
+        EXPECT_EQ(std::bit_cast<uint32_t>(g.column_x(c)), std::bit_cast<uint32_t>(r.x));
+        EXPECT_EQ(g.column_positions(c), r.positions);
+        EXPECT_EQ(g.column_tubes(c), r.tubes);
+    }
+}
+
+TEST_F(LayoutHelpers, TubeRowsColumnsMatchTheStraightforwardRule) {
+    struct Shell {
+        const char* name;
+        TubeLayoutArgs args;
+    };
+    using test::layout_bundle_args;
+    const Shell shells[] = {
+        {"24 in, 30 deg, 2 passes", layout_bundle_args(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)},
+        {"24 in, 60 deg, vertical cut",
+         layout_bundle_args(1, 24, 23.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 2)},
+        {"600 mm, 90 deg, 4 passes", layout_bundle_args(2, 600, 570, 19.05f, 25.4f, 3, 4, 5, 1, 1)},
+        {"600 mm, 45 deg, U-tubes", layout_bundle_args(2, 600, 580, 19.05f, 25.4f, 4, 2, 7, 1, 1)},
+        {"72 in, 30 deg, 2 passes", layout_bundle_args(1, 72, 71.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)},
+        {"160 in, 30 deg, 2 passes",
+         layout_bundle_args(1, 160, 159.25f, 0.75f, 0.9375f, 1, 2, 2, 1, 1)},
+    };
+    for (const Shell& sh : shells) {
+        SCOPED_TRACE(sh.name);
+        reset_run_state(engine());
+        TubeLayoutArgs a = sh.args;
+        B_TUBLAY(a);
+        ASSERT_GT(engine().tube_grid.total, 100);
+        expect_reference_columns(engine());
+    }
+    // Rows out of order: K = 6, XP = 1, X0 = -0.25 (rows 1 and 3): slots 4
+    // to 6 hold X0 + m XP = -0.25, 0.75, 1.75 and slots 3 to 1 their
+    // negatives, so slot 3 (0.25) lies right of slot 4 (-0.25). Row 2 at
+    // X0 = 0.5: -2.5 -1.5 -0.5 0.5 1.5 2.5.
+    EngineState& s = engine();
+    reset_run_state(s);
+    s.tube_loc.row_count = 3;
+    const float x0[3] = {-0.25f, 0.5f, -0.25f};
+    for (int k = 1; k <= 3; ++k) {
+        s.tube_loc.x(k) = x0[k - 1];
+        s.tube_loc.y(k) = static_cast<float>(k);
+        s.tube_loc.tubes(k) = 6;
+    }
+    s.layout_export.tube_x_distance = 1;
+    s.tublay.word(tl::ShellID) = 24;
+    s.tublay.word(tl::TubeOD) = 0.5f;
+    s.tublay.word(tl::Passes) = 2;
+    B_TUBE_ROWS();
+    const float row1[6] = {-1.75f, -0.75f, 0.25f, -0.25f, 0.75f, 1.75f};
+    for (int sl = 1; sl <= 6; ++sl) EXPECT_EQ(s.tube_grid.x(1, sl), row1[sl - 1]);
+    expect_reference_columns(s);
+    // -2.5 -1.75 -1.5 -0.75 -0.5 -0.25 0.25 0.5 0.75 1.5 1.75 2.5: twelve.
+    EXPECT_EQ(s.tube_grid.column_count, 12);
 }
 
 // A host layout whose row string marks an end position "1": that position

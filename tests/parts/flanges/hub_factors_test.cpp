@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "parts/flanges/flange_load_work.h"
 
 namespace hx {
 namespace {
@@ -74,6 +80,24 @@ TEST(HubFactors, FitBranchesJoinAtTheirLimits) {
 TEST(HubFactors, H0OfAHub) {
     EXPECT_NEAR(B_HUB_FACTORS(26, 24, 0.5f, 3), 3.4641f, 1e-4f);
     EXPECT_EQ(B_HUB_FACTORS(26, 0, 0.5f, 3), 0.0f);
+}
+
+// The factors a flange-load call keeps for the ratios it asked for last are
+// those of the closed form for the ratios asked for now, bit for bit, as the
+// ratios change in either or both, return to earlier ones, or repeat.
+TEST(HubFactors, KeptFactorsOfACallAreThoseOfTheRatiosAskedFor) {
+    const CurvePoint asks[] = {{2.0f, 0.3f}, {2.0f, 0.3f}, {2.0f, 0.6f}, {3.0f, 0.6f},
+                               {3.0f, 0.6f}, {2.0f, 0.3f}, {1.0f, 0.3f}, {1.0f, 0.30000001f}};
+    flload::Work w;
+    for (const CurvePoint& p : asks) {
+        SCOPED_TRACE(std::to_string(p.xg) + " " + std::to_string(p.xh));
+        const HubFactors want = B_HUB_FACTORS_APP2(p.xg, p.xh);
+        const HubFactors got = flload::hub_factors_app2(w, p.xg, p.xh);
+        for (const auto& [g, e] : {std::pair{got.F, want.F}, std::pair{got.V, want.V},
+                                   std::pair{got.f, want.f}, std::pair{got.f_raw, want.f_raw},
+                                   std::pair{got.FL, want.FL}, std::pair{got.VL, want.VL}})
+            EXPECT_EQ(std::bit_cast<uint32_t>(g), std::bit_cast<uint32_t>(e));
+    }
 }
 
 }  // namespace
