@@ -59,7 +59,7 @@ struct Work {
 // and marks the flange not designed; true when the value may be divided by.
 bool usable_divisor(Work& w, float value, int code);
 
-// Pass set-up and the loads and moments at trial pressure P (Part of the
+// Pass set-up and the loads and moments at trial pressure P (the steps of the
 // flange load routine that every pass runs).
 void pass_setup(Work& w);
 void loads_at_pressure(Work& w, float p);
