@@ -25,8 +25,8 @@ struct Work {
     float loose_j_seat = 0, loose_j_op = 0;
     bool given_failed = false;
     // The set-up, loads and moments of the last pass still hold for the next
-    // one: a rigidity raise of an integral-only pass changes the thickness
-    // alone (see normal_run), and none of the set-up's and moments' inputs.
+    // one: a rigidity raise changes the thickness alone (see normal_run),
+    // none of the set-up's and moments' inputs.
     bool moments_hold = false;
     // Every pass from its set-up: the reference sequence the short re-run
     // passes are held against.

@@ -437,8 +437,8 @@ RigidityArgs rigidity_args(const Work& w, float t) {
 // One pass of the design or check at the design pressure (kind by case).
 // A pass after a rigidity raise of an integral-only pass starts from the
 // loads and moments its predecessor left (Work::moments_hold).
-// Returns true when the pass took the integral analysis alone: no loose step
-// (which rescales M'/B' by the bolt spacing factor) ran.
+// Returns true when the pass left the loads and moments as the moments step
+// wrote them: no loose step rescaled M'/B' by the bolt spacing factor.
 bool design_pass(Work& w) {
     FlloadArgs& a = *w.a;
     if (!w.moments_hold) {
@@ -448,7 +448,7 @@ bool design_pass(Work& w) {
     }
     const int kind = case_kind(w, 0);
     bool integral = kind == 1;
-    bool loose_step = false;
+    bool rescaled = false;
     if (kind == 0 || kind == 2) {
         const LooseLimits l = loose_limits(w, w.P);
         const bool applies = l.always || (l.geometry && l.temperature && l.pressure);
@@ -456,13 +456,13 @@ bool design_pass(Work& w) {
             if (l.geometry && l.temperature && !l.pressure) w.verdict = 1;
             integral = true;
         } else {
-            loose_step = true;
             float t = loose_thickness(w);
+            rescaled = w.spacing_exceeded && !w.mawp;
             if (a.not_designed != 0) return false;
             if (kind == 2 || w.lap) {
                 if (!w.rig_raised) a.TKAS = t;
                 XFL(xfl::HUB_LENGTH_USED) = w.weld_leg;
-                return false;
+                return !rescaled;
             }
             if (w.rig_raised) {
                 t = a.OTKAS;
@@ -476,7 +476,7 @@ bool design_pass(Work& w) {
         }
     }
     if (integral && integral_factors(w)) integral_design(w);
-    return integral && !loose_step;
+    return !rescaled;
 }
 
 void write_tables(Work& w) {
@@ -525,7 +525,7 @@ void normal_run(Work& w) {
             a.not_designed = 1;
             break;
         }
-        const bool integral_only = design_pass(w);
+        const bool moments_kept = design_pass(w);
         if (a.not_designed != 0) return;
         end_of_pass(w);
         if (trunc_to_int(RC(24)) > 1) break;
@@ -544,12 +544,12 @@ void normal_run(Work& w) {
             // What the raise changes: the thickness (THACT, TKGES, TKAS,
             // OTKAS, TKSF) and rig_raised, none of them read by the set-up or
             // the moments; g0 (ATKZ) only when the check hands back another.
-            // Integral steps leave the loads and moments as the moments step
-            // wrote them; a loose step scales M'/B' by the bolt spacing
-            // factor, the external loads of clause 4.16 (input 1109 = 2)
+            // The integral steps and an unscaled loose step leave the loads
+            // and moments as the moments step wrote them; a loose step may
+            // scale M'/B' by the bolt spacing factor, the external loads of clause 4.16 (input 1109 = 2)
             // rewrite M and M/B (left to a whole pass), and a full-face
             // gasket's arms read and write the bore again at every set-up.
-            w.moments_hold = !w.whole_passes && integral_only && !w.full_face &&
+            w.moments_hold = !w.whole_passes && moments_kept && !w.full_face &&
                              trunc_to_int(X(1109)) != 2 &&
                              std::bit_cast<uint32_t>(a.ATKZ) == std::bit_cast<uint32_t>(w.g0);
             w.rig_raised = true;
