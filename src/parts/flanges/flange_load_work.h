@@ -24,6 +24,13 @@ struct Work {
     int64_t verdict = 0;  // loose/integral verdict of the last rigidity evaluation
     float loose_j_seat = 0, loose_j_op = 0;
     bool given_failed = false;
+    // The set-up, loads and moments of the last pass still hold for the next
+    // one: a rigidity raise changes the thickness alone (see normal_run),
+    // none of the set-up's and moments' inputs.
+    bool moments_hold = false;
+    // Every pass from its set-up: the reference sequence the short re-run
+    // passes are held against.
+    bool whole_passes = false;
     // Pass set-up.
     float h2 = 0, weld_leg = 0, A = 0, ff_ratio = 0, ff_hr = 0, ff_hg = 0;
     // Loads at the trial pressure.
@@ -74,5 +81,9 @@ HubFactors hub_factors_app2(Work& w, float xg, float xh);
 // Thickness design, stress checks, rigidity and MAWP search.
 void normal_run(Work& w);
 void mawp_search(Work& w);
+
+// B_FLLOAD with the choice of running every pass of a raised thickness from
+// its set-up (whole_passes) or only the steps the raise changes.
+void flange_loads_call(FlloadArgs& a, bool whole_passes);
 
 }  // namespace hx::flload

@@ -391,8 +391,7 @@ void dump(const FlloadArgs& a, bool entry) {
 }  // namespace
 }  // namespace flload
 
-void B_FLLOAD(FlloadArgs& a) {
-    using namespace flload;
+void flload::flange_loads_call(FlloadArgs& a, bool whole_passes) {
     dump(a, true);
     if (host_status_shown()) {
         char line[80];
@@ -402,6 +401,7 @@ void B_FLLOAD(FlloadArgs& a) {
     }
     Work w;
     w.a = &a;
+    w.whole_passes = whole_passes;
     a.not_designed = 0;
     w.comp = trunc_to_int(RC(10));
     a.OTKAS = 0;
@@ -436,6 +436,10 @@ void B_FLLOAD(FlloadArgs& a) {
         normal_run(w);
     }
     dump(a, false);
+}
+
+void B_FLLOAD(FlloadArgs& a) {
+    flload::flange_loads_call(a, false);
 }
 
 float flange_mawp_keeping_record(FlloadArgs& r) {

@@ -435,13 +435,20 @@ RigidityArgs rigidity_args(const Work& w, float t) {
 }
 
 // One pass of the design or check at the design pressure (kind by case).
-void design_pass(Work& w) {
+// A pass after a rigidity raise of an integral-only pass starts from the
+// loads and moments its predecessor left (Work::moments_hold).
+// Returns true when the pass left the loads and moments as the moments step
+// wrote them: no loose step rescaled M'/B' by the bolt spacing factor.
+bool design_pass(Work& w) {
     FlloadArgs& a = *w.a;
-    pass_setup(w);
-    w.P = a.DPRES;
-    moments(w);
+    if (!w.moments_hold) {
+        pass_setup(w);
+        w.P = a.DPRES;
+        moments(w);
+    }
     const int kind = case_kind(w, 0);
     bool integral = kind == 1;
+    bool rescaled = false;
     if (kind == 0 || kind == 2) {
         const LooseLimits l = loose_limits(w, w.P);
         const bool applies = l.always || (l.geometry && l.temperature && l.pressure);
@@ -450,11 +457,12 @@ void design_pass(Work& w) {
             integral = true;
         } else {
             float t = loose_thickness(w);
-            if (a.not_designed != 0) return;
+            rescaled = w.spacing_exceeded && !w.mawp;
+            if (a.not_designed != 0) return false;
             if (kind == 2 || w.lap) {
                 if (!w.rig_raised) a.TKAS = t;
                 XFL(xfl::HUB_LENGTH_USED) = w.weld_leg;
-                return;
+                return !rescaled;
             }
             if (w.rig_raised) {
                 t = a.OTKAS;
@@ -468,6 +476,7 @@ void design_pass(Work& w) {
         }
     }
     if (integral && integral_factors(w)) integral_design(w);
+    return !rescaled;
 }
 
 void write_tables(Work& w) {
@@ -516,7 +525,7 @@ void normal_run(Work& w) {
             a.not_designed = 1;
             break;
         }
-        design_pass(w);
+        const bool moments_kept = design_pass(w);
         if (a.not_designed != 0) return;
         end_of_pass(w);
         if (trunc_to_int(RC(24)) > 1) break;
@@ -532,6 +541,17 @@ void normal_run(Work& w) {
         w.loose_j_op = r.j_operating;
         if (loose_set(w)) a.ATKZ = r.g0;
         if (r.raised != 0) {
+            // What the raise changes: the thickness (THACT, TKGES, TKAS,
+            // OTKAS, TKSF) and rig_raised, none of them read by the set-up or
+            // the moments; g0 (ATKZ) only when the check hands back another.
+            // The integral steps and an unscaled loose step leave the loads
+            // and moments as the moments step wrote them; a loose step may
+            // scale M'/B' by the bolt spacing factor, the external loads of clause 4.16 (input 1109 = 2)
+            // rewrite M and M/B (left to a whole pass), and a full-face
+            // gasket's arms read and write the bore again at every set-up.
+            w.moments_hold = !w.whole_passes && moments_kept && !w.full_face &&
+                             trunc_to_int(X(1109)) != 2 &&
+                             std::bit_cast<uint32_t>(a.ATKZ) == std::bit_cast<uint32_t>(w.g0);
             w.rig_raised = true;
             a.THACT = r.t;
             a.TKGES = a.TKAS = a.THACT;
