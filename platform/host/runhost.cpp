@@ -82,6 +82,10 @@ int64_t runhost_code_year(void) {
     return y != 0 ? y : 2023;
 }
 
+const int64_t* runhost_code_year_setting(void) {
+    return &host().config.code_year;
+}
+
 void runhost_console_text(const char* text) {
     auto& h = host();
     if (h.config.console_text && text) h.config.console_text(h.config.user, text);

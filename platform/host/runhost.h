@@ -44,6 +44,12 @@ HXHOST_API int64_t runhost_private_db_folder(char* buffer, int64_t capacity);
 HXHOST_API int64_t runhost_host_folder(char* buffer, int64_t capacity);
 /* The code edition year; non-zero also selects the ASME material library. */
 HXHOST_API int64_t runhost_code_year(void);
+/* Where the host keeps its code-year setting, the value runhost_code_year()
+ * reads (what hxhost_configure installed; the place stays the same for the
+ * life of the library, the value changes with each hxhost_configure). A
+ * caller that asks very often reads the setting there, without a call, and
+ * sees every change of the year: equal settings give equal years. */
+HXHOST_API const int64_t* runhost_code_year_setting(void);
 /* One console line (NUL-terminated, at most 80 characters). */
 HXHOST_API void runhost_console_text(const char* text);
 /* A second host value; 2 reports design material standard 6 in place of 1. */
@@ -68,8 +74,8 @@ typedef struct hxhost_config {
     void (*failed_open)(void* user, const char* path, int64_t length);
     void (*notice)(void* user);
     void (*trace_level)(void* user, int64_t level);
-    int64_t code_year;             /* 0 selects the default, 2023; below 0: no
-                                      edition and no material library (0) */
+    int64_t code_year; /* 0 selects the default, 2023; below 0: no
+                          edition and no material library (0) */
     int64_t second_value;
     const char* private_db_folder; /* null or "" for none */
     const char* host_folder;       /* null or "" for none */

@@ -82,7 +82,6 @@ struct LibraryState {
     std::array<LibraryPair, 8> pair;  // by local pair id 1..7; 0 the EN pair
     ChartLibrary charts;
     float division_class = 0;
-    uint64_t run = 1;  // the design run being served, counted from 1
 };
 
 LibraryState& state() {
@@ -95,9 +94,9 @@ const MaterialRecord* lookup(int slot, std::string_view index_name, std::string_
                              int codes, int64_t code) {
     LibraryState& st = state();
     LibraryPair& lp = st.pair[static_cast<std::size_t>(slot)];
-    if (lp.checked_in_run != st.run) {
+    if (lp.checked_in_run != matlib_run()) {
         const bool present = reload(lp, index_name, prop_name, codes);
-        lp.checked_in_run = st.run;
+        lp.checked_in_run = matlib_run();
         lp.present = present;
     }
     return lp.present ? find(lp, code) : nullptr;
@@ -166,14 +165,14 @@ namespace {
 const ChartRecord* chart_record(int n) {
     LibraryState& st = state();
     ChartLibrary& c = st.charts;
-    if (c.checked_in_run != st.run) {
+    if (c.checked_in_run != matlib_run()) {
         std::shared_ptr<const std::string> bytes =
             read_kept_file(RESOLVE_DATA_PATH("B_EXPCHR", "PDA", 1));
         if (bytes != c.bytes) {
             c = ChartLibrary{};
             c.bytes = std::move(bytes);
         }
-        c.checked_in_run = st.run;
+        c.checked_in_run = matlib_run();
     }
     // Not installed, or no such record.
     if (!c.bytes || n < 1 || n > kChartRecords) return nullptr;
@@ -238,12 +237,10 @@ void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a) {
     factor_a = geometric_chart_a(do_over_t, l_over_do);
 }
 
-void matlib_new_run() {
-    ++state().run;
-}
+uint64_t matlib_detail::run_count = 1;
 
-uint64_t matlib_run() {
-    return state().run;
+void matlib_new_run() {
+    ++matlib_detail::run_count;
 }
 
 void MATLIB1_SETVESSELDIVCLASSASME(float division_class) {

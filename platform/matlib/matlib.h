@@ -64,8 +64,14 @@ void MATLIB1_EPUG0(float& do_over_t, float& l_over_do, float& factor_a);
 // run's later fetches from the records it holds.
 void matlib_new_run();
 // The design run being served, counted from 1: what a caller keeps for one
-// run only is forgotten when this changes.
-uint64_t matlib_run();
+// run only is forgotten when this changes. Read in line: the material
+// property fetch looks at it at every request.
+namespace matlib_detail {
+extern uint64_t run_count;  // counted by matlib_new_run only
+}  // namespace matlib_detail
+inline uint64_t matlib_run() {
+    return matlib_detail::run_count;
+}
 
 // The vessel division and class of the run, told once at the start of the
 // calculation section.

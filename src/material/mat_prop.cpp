@@ -228,62 +228,69 @@ void graphite_values(int64_t kind, float units) {
 // served from here would leave as it was).
 RunMaterialRequests g_requests;
 
+// The host's code-year setting, read at each request without a call (a host
+// may install another year between two requests; see runhost.h).
+const int64_t* const g_code_year_setting = runhost_code_year_setting();
+
 uint32_t bits(float v) {
     uint32_t u = 0;
     std::memcpy(&u, &v, sizeof u);
     return u;
 }
 
-MaterialRequestKey request_key(int64_t kind, float code, float temperature, float size_a,
-                               float size_b) {
+uint64_t key_word(float high, float low) {
+    return request_word(bits(high), bits(low));
+}
+
+// The run values of a request that seldom change within a run.
+[[gnu::always_inline]] inline MaterialRequestContext request_context() {
+    MaterialRequestContext c;
+    c.option_units = key_word(RC(rc::CODE_OPTION), RC(rc::UNIT_SYSTEM));
+    c.selector_currency = key_word(RC(28), RC(102));
+    c.code_year = *g_code_year_setting;
+    return c;
+}
+
+// The key of a request made under the context of the given number.
+[[gnu::always_inline]] inline MaterialRequestKey request_key(int64_t kind, float code,
+                                                             float temperature, float size_a,
+                                                             float size_b, uint32_t context) {
     const MATDB_CACHE& db = engine().matdb;
     MaterialRequestKey q;
-    q.kind =
-        static_cast<uint32_t>(kind) | (db.group_2000 ? 0x100u : 0u) | (db.group_3000 ? 0x200u : 0u);
-    q.code_option = bits(RC(rc::CODE_OPTION));
-    q.code_year = runhost_code_year();
-    q.code = bits(code);
-    q.temperature = bits(temperature);
-    if (kind == 11 || kind == 12) {
-        q.size_a = bits(size_a);
-        q.size_b = bits(size_b);
-    }
-    q.units = bits(RC(rc::UNIT_SYSTEM));
-    q.selector = bits(RC(28));
-    q.currency = bits(RC(102));
+    q.material = key_word(code, temperature);
+    q.kind = static_cast<uint64_t>(kind) | (db.group_2000 ? 0x100u : 0u) |
+             (db.group_3000 ? 0x200u : 0u) |
+             (static_cast<uint64_t>(context) << RunMaterialRequests::kContextShift);
+    if (kind == 11 || kind == 12) q.extra = key_word(size_a, size_b);
     if (kind == 5) {
-        q.x1105 = bits(X(1105));
+        q.kind |= static_cast<uint64_t>(bits(X(1105))) << 32;
         // The component and item 1106 count under rule A only, the one
         // allowable-stress rule that reads them.
-        if (X(1105) == 2 && to_int(RC(rc::CODE_OPTION)) == 1) {
-            q.icomp = bits(RC(rc::ICOMP));
-            q.x1106 = bits(X(1106));
-        }
+        if (X(1105) == 2 && to_int(RC(rc::CODE_OPTION)) == 1)
+            q.extra = key_word(RC(rc::ICOMP), X(1106));
     }
     return q;
 }
 
 // A request kept in this run is served again: the result words, the name of
 // a text kind, the temperature argument and the router's group as the fetch
-// left them. False when the request is not kept.
-bool serve_kept(const MaterialRequestKey& q, int64_t kind, float& temperature) {
-    const MaterialAnswer* a = g_requests.find(q);
-    if (a == nullptr) return false;
+// left them.
+void serve_kept(const MaterialAnswer& a, int64_t kind, float& temperature) {
     MATERIAL_STATE& m = engine().material;
-    m.result = a->result;
-    if (writes_text(kind)) m.result_name = a->name;
-    temperature = a->temperature;
-    engine().matdb.group_2000 = a->group_2000;
-    engine().matdb.group_3000 = a->group_3000;
-    return true;
+    m.result = a.result;
+    if (writes_text(kind)) m.result_name = a.name;
+    temperature = a.temperature;
+    engine().matdb.group_2000 = a.group_2000;
+    engine().matdb.group_3000 = a.group_3000;
 }
 
 // The fetch from the material data (or the plain material, or the user's
 // materials); the answer is kept as `keep_as` (null: not kept) when the
 // request reported, asked and substituted nothing and did not reach the
 // local material files.
-void fetch_from_data(int64_t kind, float code, float& temperature, float size_a, float size_b,
-                     bool may_substitute, const MaterialRequestKey* keep_as) {
+[[gnu::noinline]] void fetch_from_data(int64_t kind, float code, float& temperature, float size_a,
+                                       float size_b, bool may_substitute,
+                                       const MaterialRequestKey* keep_as) {
     MATERIAL_STATE& m = engine().material;
     const int64_t c = to_int(code);
     const int64_t opt = to_int(RC(rc::CODE_OPTION));
@@ -326,28 +333,55 @@ void fetch_from_data(int64_t kind, float code, float& temperature, float size_a,
     }
 }
 
-}  // namespace
-
-void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
-                             float size_b, bool may_substitute) {
-    if (kind < 1 || kind > 17) kind = 1;
-    // Table notes need a code edition.
-    if (kind == 15 && A(30, 8) == 0) return;
+// The whole way of a request: traced and never kept; fetched and never kept
+// when the material data do not serve its code (they serve codes above 1000,
+// the last branch of the fetch from the data; a NaN code counts as 0);
+// otherwise, with the requests of an earlier run forgotten and the context
+// numbered, served from the run's kept answer, or fetched and kept when it
+// may be.
+[[gnu::noinline]] void fetch_whole_way(int64_t kind, float code, float& temperature, float size_a,
+                                       float size_b, bool may_substitute) {
     if (prop_trace_on()) {
         trace_entry(kind, code, temperature, size_a, size_b);
         fetch_from_data(kind, code, temperature, size_a, size_b, may_substitute, nullptr);
         trace_exit(kind, to_int(code), temperature);
         return;
     }
-    // The material data serve codes above 1000 (the last branch of the fetch
-    // from the data): a request of theirs may be kept.
     if (to_int(code) <= 1000) {
         fetch_from_data(kind, code, temperature, size_a, size_b, may_substitute, nullptr);
         return;
     }
-    const MaterialRequestKey q = request_key(kind, code, temperature, size_a, size_b);
-    if (!serve_kept(q, kind, temperature))
+    g_requests.forget_if_new_run();
+    const MaterialRequestKey q = request_key(kind, code, temperature, size_a, size_b,
+                                             g_requests.context_number(request_context()));
+    if (const MaterialAnswer* a = g_requests.find_in_run(q))
+        serve_kept(*a, kind, temperature);
+    else
         fetch_from_data(kind, code, temperature, size_a, size_b, may_substitute, &q);
+}
+
+}  // namespace
+
+// A request that this run made before is served on a short way, of a few
+// loads and compares; every other goes the whole way, a call of its own.
+void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
+                             float size_b, bool may_substitute) {
+    if (kind < 1 || kind > 17) kind = 1;
+    // Table notes need a code edition.
+    if (kind == 15 && A(30, 8) == 0) return;
+    // The short way: no trace option line (prop_trace_on looks further), a
+    // code of the material data (the integer part of the code is above 1000
+    // when the code is 1001 or more; NaN is neither), a request of the run's
+    // current context, kept.
+    const MaterialAnswer* a = nullptr;
+    if (!engine().job.run_option_lines[0].starts_with("TRAC") && code >= 1001.0f &&
+        !g_requests.of_earlier_run() && g_requests.is_current(request_context()))
+        a = g_requests.find_in_run(
+            request_key(kind, code, temperature, size_a, size_b, g_requests.current_number()));
+    if (a != nullptr)
+        serve_kept(*a, kind, temperature);
+    else
+        fetch_whole_way(kind, code, temperature, size_a, size_b, may_substitute);
 }
 
 std::size_t material_requests_kept() {

@@ -16,16 +16,36 @@ constexpr unsigned kFirstBits = 8;
 void RunMaterialRequests::forget() {
     run_ = matlib_run();
     kept_.clear();
-    std::fill(slots_.begin(), slots_.end(), 0u);
+    // The contexts are numbered afresh, the last one first.
+    contexts_.assign(1, current_);
+    current_number_ = 0;
+    if (slots_.empty())
+        grow();
+    else
+        std::fill(slots_.begin(), slots_.end(), 0u);
+}
+
+uint32_t RunMaterialRequests::context_number(const MaterialRequestContext& c) {
+    if (c == current_) return current_number_;
+    const auto n = static_cast<std::size_t>(std::find(contexts_.begin(), contexts_.end(), c) -
+                                            contexts_.begin());
+    if (n == contexts_.size()) {
+        if (n >= kMostContexts) return kMostContexts;
+        contexts_.push_back(c);
+    }
+    current_ = c;
+    current_number_ = static_cast<uint32_t>(n);
+    return current_number_;
 }
 
 void RunMaterialRequests::grow() {
     bits_ = slots_.empty() ? kFirstBits : bits_ + 1;
     slots_.assign(std::size_t{1} << bits_, 0u);
-    const std::size_t mask = slots_.size() - 1;
+    mask_ = slots_.size() - 1;
+    shift_ = 64 - bits_;
     for (std::size_t i = 0; i < kept_.size(); ++i) {
         std::size_t s = slot_of(kept_[i].key);
-        while (slots_[s] != 0) s = (s + 1) & mask;
+        while (slots_[s] != 0) s = (s + 1) & mask_;
         slots_[s] = static_cast<uint32_t>(i + 1);
     }
 }
@@ -33,12 +53,12 @@ void RunMaterialRequests::grow() {
 void RunMaterialRequests::keep(const MaterialRequestKey& q, const MaterialAnswer& a) {
     forget_if_new_run();
     if (kept_.size() >= kMostKept) return;
+    if (((q.kind & 0xFFFFFFFFu) >> kContextShift) >= kMostContexts) return;
     // Slots are taken from a table at most half full.
     if (2 * (kept_.size() + 1) > slots_.size()) grow();
     kept_.push_back(Kept{q, a});
-    const std::size_t mask = slots_.size() - 1;
     std::size_t s = slot_of(q);
-    while (slots_[s] != 0) s = (s + 1) & mask;
+    while (slots_[s] != 0) s = (s + 1) & mask_;
     slots_[s] = static_cast<uint32_t>(kept_.size());
 }
 

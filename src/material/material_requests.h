@@ -20,17 +20,35 @@
 
 namespace hx {
 
-struct MaterialRequestKey {
+// The key word of two 32-bit bit patterns: `high` in the upper half.
+inline uint64_t request_word(uint32_t high, uint32_t low) {
+    return (static_cast<uint64_t>(high) << 32) | low;
+}
+
+// The values of the run that a request is made under and that seldom change
+// within a run, as words of two bit patterns (the first named in the high
+// half): one of these is the context of many requests.
+struct MaterialRequestContext {
+    // The code option and the unit system; the text selector and the
+    // currency; the host's code-year setting (runhost_code_year_setting).
+    uint64_t option_units = 0, selector_currency = 0;
     int64_t code_year = 0;
-    // Bit patterns of the code option, the material code, the temperature,
-    // the sizes of kinds 11 and 12, the unit system, the text selector, the
-    // currency and, for the allowable stress, item 1105 and under its rule A
-    // the component and item 1106.
-    uint32_t code_option = 0, code = 0, temperature = 0, size_a = 0, size_b = 0;
-    uint32_t units = 0, selector = 0, currency = 0, icomp = 0, x1105 = 0, x1106 = 0;
-    // The property kind, with the group of the router's previous request
-    // (0x100: the 2000 group, 0x200: the 3000 group).
-    uint32_t kind = 0;
+    bool operator==(const MaterialRequestContext&) const = default;
+};
+
+// A request as three 64-bit words, compared and hashed a word at a time.
+struct MaterialRequestKey {
+    // The material code (high half) and the temperature.
+    uint64_t material = 0;
+    // From the high end: item 1105 (allowable stress only) in bits 32-63,
+    // the number of the request's context in this run from bit 12 on
+    // (RunMaterialRequests::context_number), the group of the router's
+    // previous request (0x200: the 3000 group, 0x100: the 2000 group) and
+    // the property kind in bits 0-7.
+    uint64_t kind = 0;
+    // The thickness and the diameter of kinds 11 and 12; the component and
+    // item 1106 of the allowable stress (kind 5) under its rule A.
+    uint64_t extra = 0;
     bool operator==(const MaterialRequestKey&) const = default;
 };
 
@@ -45,19 +63,46 @@ struct MaterialAnswer {
 
 class RunMaterialRequests {
   public:
+    // The requests of an earlier run are forgotten when a new run has begun.
+    void forget_if_new_run() {
+        if (of_earlier_run()) forget();
+    }
+    // True when the table still holds the requests of an earlier run (or
+    // none yet): forget_if_new_run, find, keep and size forget them.
+    bool of_earlier_run() const { return run_ != matlib_run(); }
+
+    // The number of a context among the contexts of this run's requests
+    // (given one at its first request), for the key's kind word: at most
+    // kMostContexts numbers a run; a request of a further context gets
+    // kMostContexts and is not kept. The run's requests were forgotten first
+    // (forget_if_new_run).
+    uint32_t context_number(const MaterialRequestContext& c);
+    // Is the context that of the last context_number (the current one)?
+    bool is_current(const MaterialRequestContext& c) const { return c == current_; }
+    uint32_t current_number() const { return current_number_; }
+    static constexpr uint32_t kMostContexts = 64;
+    // Where the context number lies in the key's kind word (bits 12-31).
+    static constexpr unsigned kContextShift = 12;
+
     // The answer kept in this design run for the request, or null. The
     // pointer holds until the next keep().
     const MaterialAnswer* find(const MaterialRequestKey& q) {
         forget_if_new_run();
-        if (kept_.empty()) return nullptr;
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t s = slot_of(q); slots_[s] != 0; s = (s + 1) & mask) {
-            const Kept& k = kept_[slots_[s] - 1];
-            if (k.key == q) return &k.answer;
-        }
-        return nullptr;
+        return find_in_run(q);
     }
-    // Keep the answer of a request not yet kept in this run.
+    // find() of a table that holds this run's requests (not of_earlier_run).
+    const MaterialAnswer* find_in_run(const MaterialRequestKey& q) const {
+        // The table has its slots from the run's start on; at most half of
+        // them are taken, so a probe ends at an empty slot.
+        for (std::size_t s = slot_of(q);; s = (s + 1) & mask_) {
+            const uint32_t k = slots_[s];
+            if (k == 0) return nullptr;
+            const Kept& kept = kept_[k - 1];
+            if (kept.key == q) return &kept.answer;
+        }
+    }
+    // Keep the answer of a request not yet kept in this run (not when its
+    // context has no number, or the run keeps kMostKept requests).
     void keep(const MaterialRequestKey& q, const MaterialAnswer& a);
     // The count of requests kept in this run.
     std::size_t size();
@@ -67,29 +112,26 @@ class RunMaterialRequests {
         MaterialRequestKey key;
         MaterialAnswer answer;
     };
-    // An open-addressed table: per slot 0 (empty) or the place in `kept_`
-    // plus 1; its size a power of two, at least twice the requests kept.
-    void forget_if_new_run() {
-        if (run_ != matlib_run()) forget();
-    }
     void forget();
-    // The first slot to probe: the fields in which a run's requests differ
-    // (the material code, temperature, sizes, component and kind) mixed by
+    // The first slot to probe: the key's words folded into one and mixed by
     // multiplicative hashing, whose top bits pick the slot.
     std::size_t slot_of(const MaterialRequestKey& q) const {
-        const auto pair = [](uint32_t hi, uint32_t lo) {
-            return (static_cast<uint64_t>(hi) << 32) | lo;
-        };
-        uint64_t h = pair(q.code, q.temperature) * 0x9E3779B97F4A7C15ull;
-        h ^= pair(q.size_a, q.size_b) * 0xC2B2AE3D27D4EB4Full;
-        h ^= pair(q.icomp, q.kind) * 0x165667B19E3779F9ull;
-        h ^= h >> 32;
-        return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
+        const uint64_t h = q.material ^ q.kind ^ q.extra;
+        return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     void grow();
 
     uint64_t run_ = 0;
-    unsigned bits_ = 0;  // slots_.size() == 1 << bits_ once a request is kept
+    // The context of the last request and its number; the contexts of this
+    // run by number (the current one among them).
+    MaterialRequestContext current_;
+    uint32_t current_number_ = 0;
+    std::vector<MaterialRequestContext> contexts_{MaterialRequestContext{}};
+    // An open-addressed table: per slot 0 (empty) or the place in `kept_`
+    // plus 1; its size a power of two, at least twice the requests kept.
+    unsigned bits_ = 0;     // slots_.size() == 1 << bits_ from the first find or keep on
+    std::size_t mask_ = 0;  // slots_.size() - 1
+    unsigned shift_ = 64;   // 64 - bits_
     std::vector<uint32_t> slots_;
     std::vector<Kept> kept_;
 };

@@ -14,6 +14,7 @@
 
 #include "material/mat_prop.h"
 #include "material/mat_prop_internal.h"
+#include "material/material_data.h"
 #include "material/material_fixture.h"
 #include "platform/matlib/matlib.h"
 #include "run/messages.h"
@@ -309,26 +310,65 @@ TEST_F(RunRequests, TheNextRunForgetsTheKeptRequests) {
     EXPECT_NEAR(word(1), 18600.0f, 0.2f);
 }
 
+// The host's code year is seen by the next request, in the same run and in
+// the next: plate 1015's allowable stress at 300 F (20 ksi on the table from
+// -20 F to 650 F: 20000 psi) asked under a code edition comes from the ASME
+// library and is kept, and asked again is served from the run's kept answer;
+// with the host's year set to none (no edition, no material library) the
+// same request reads the local material files at once, each time, also in
+// the next run; under the edition again it is kept and served anew.
+TEST_F(RunRequests, TheHostsCodeYearIsSeenByTheNextRequest) {
+    const Request r{5, 1015, 300};
+    next_run();
+    const uint64_t local = local_material_requests();
+    for (int i = 0; i < 2; ++i) {
+        fetch(r);
+        EXPECT_EQ(word(1), 20000.0f);
+    }
+    EXPECT_EQ(material_requests_kept(), 1u);
+    EXPECT_EQ(local_material_requests(), local);
+
+    use_library(false);
+    for (int i = 1; i <= 2; ++i) {
+        fetch(r);
+        EXPECT_EQ(word(1), 20000.0f);
+        EXPECT_EQ(local_material_requests(), local + i);
+    }
+    next_run();
+    fetch(r);
+    EXPECT_EQ(local_material_requests(), local + 3);
+    EXPECT_EQ(material_requests_kept(), 0u);
+
+    use_library(true);
+    for (int i = 0; i < 2; ++i) {
+        fetch(r);
+        EXPECT_EQ(word(1), 20000.0f);
+    }
+    EXPECT_EQ(material_requests_kept(), 1u);
+    EXPECT_EQ(local_material_requests(), local + 3);
+}
+
 // The table of kept requests finds each of many requests, among them ones
 // that differ in one field only (the last bit of the temperature, the sign
-// of zero, the kind, a size, the router's group), across its growth; a
-// request not kept is not found, and the next run finds none.
+// of zero, the kind, a size, the router's group, the context), across its
+// growth; a request not kept is not found, and the next run finds none.
 TEST(RunMaterialRequests, FindsEachKeptRequestExactly) {
     RunMaterialRequests table;
     matlib_new_run();
     std::vector<MaterialRequestKey> keys;
     for (uint32_t i = 0; i < 1500; ++i) {
         MaterialRequestKey q;
-        q.code = bits(1001.0f + static_cast<float>(i % 7));
-        q.temperature = bits(100.0f + static_cast<float>(i / 7)) ^ (i % 3 == 0 ? 1u : 0u);
+        q.material =
+            request_word(bits(1001.0f + static_cast<float>(i % 7)),
+                         bits(100.0f + static_cast<float>(i / 7)) ^ (i % 3 == 0 ? 1u : 0u));
         q.kind = 1 + i % 17 + (i % 5 == 0 ? 0x100u : 0u);
-        q.size_a = i % 11 == 0 ? bits(0.5f) : 0u;
+        q.extra = i % 11 == 0 ? request_word(bits(0.5f), 0) : 0u;
         keys.push_back(q);
     }
     MaterialRequestKey zero;
-    zero.code = bits(1015.0f);
+    zero.material = request_word(bits(1015.0f), 0);
     MaterialRequestKey minus_zero = zero;
-    minus_zero.temperature = bits(-0.0f);
+    minus_zero.material = request_word(bits(1015.0f), bits(-0.0f));
     keys.push_back(zero);
     keys.push_back(minus_zero);
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -343,11 +383,57 @@ TEST(RunMaterialRequests, FindsEachKeptRequestExactly) {
         EXPECT_EQ(a->result(1), static_cast<float>(i));
     }
     MaterialRequestKey other = keys[0];
-    other.currency = bits(2.0f);
+    other.kind += 1u << RunMaterialRequests::kContextShift;  // another context
     EXPECT_EQ(table.find(other), nullptr);
     matlib_new_run();
     EXPECT_EQ(table.find(keys[0]), nullptr);
     EXPECT_EQ(table.size(), 0u);
+}
+
+// The contexts of a run's requests are numbered in the order they first
+// come, the same context keeping its number when others came between; the
+// next run numbers them afresh (the last context of the run before first).
+// Past kMostContexts a new context gets no number, and a request of it is
+// not kept.
+TEST(RunMaterialRequests, NumbersTheContextsOfARun) {
+    RunMaterialRequests table;
+    matlib_new_run();
+    table.forget_if_new_run();
+    const auto context = [](uint32_t currency) {
+        MaterialRequestContext c;
+        c.option_units = request_word(bits(1.0f), bits(1.0f));
+        c.selector_currency = request_word(0, bits(static_cast<float>(currency)));
+        c.code_year = 2023;
+        return c;
+    };
+    EXPECT_EQ(table.context_number(MaterialRequestContext{}), 0u);  // the table's first
+    EXPECT_EQ(table.context_number(context(1)), 1u);
+    EXPECT_EQ(table.context_number(context(2)), 2u);
+    EXPECT_EQ(table.context_number(context(2)), 2u);  // the current one
+    EXPECT_EQ(table.context_number(context(1)), 1u);
+    MaterialRequestContext year = context(1);
+    year.code_year = 2021;
+    EXPECT_EQ(table.context_number(year), 3u);
+    matlib_new_run();
+    table.forget_if_new_run();
+    EXPECT_EQ(table.context_number(year), 0u);
+    EXPECT_EQ(table.context_number(context(2)), 1u);
+
+    for (uint32_t n = 2; n < RunMaterialRequests::kMostContexts; ++n)
+        ASSERT_EQ(table.context_number(context(n + 1)), n);
+    const uint32_t none = table.context_number(context(RunMaterialRequests::kMostContexts + 1));
+    EXPECT_EQ(none, RunMaterialRequests::kMostContexts);
+    EXPECT_EQ(table.context_number(context(2)), 1u);  // the numbered ones keep theirs
+    MaterialRequestKey q;
+    q.material = request_word(bits(1015.0f), bits(100.0f));
+    q.kind = 5 | (uint64_t{none} << RunMaterialRequests::kContextShift);
+    table.keep(q, MaterialAnswer{});
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.find(q), nullptr);
+    q.kind = 5 | (uint64_t{1} << RunMaterialRequests::kContextShift);
+    table.keep(q, MaterialAnswer{});
+    EXPECT_EQ(table.size(), 1u);
+    EXPECT_NE(table.find(q), nullptr);
 }
 
 }  // namespace
