@@ -291,21 +291,7 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     // ln(r/b) of the moment at the plate's two edges, r = a and r = b; at
     // r = a it is ln rho of the plate coefficients (rho = a/b).
     const float ln_a_over_b = lnr, ln_b_over_b = std::log(b / b);
-
-    // The plate's factors of the load cases' terms that no case changes,
-    // each the same operations in the same order as in its term below.
     const float f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;
-    const float a_sq = a * a, b_sq = b * b, b_cube = b * b * b;
-    const float ring = b * b - a * a, half_ring = (b * b - a * a) / 2;
-    const float et1 = e1 * t1, et2 = e2 * t2, d8 = 8 * dplate;
-    const float rp1_terms =
-        2 * rho * r4 + rho * rho * rho / 2 + r5 / rho + 2 * rho * rho * rho * lnr;
-    const float rp2_terms = 0.5f - rho * rho - 2 * r4 - r5;
-    const float neg_c2_a22 = -(c2 + a22), c1_a11 = c1 - a11;
-    const float ca_na = 0.65f * a * lnr, ca_q = 0.0875f * b * b * r5;
-    const float cb_mb = m * k * k, cb_na = 0.65f * a * m * lnr;
-    const float cb_q = 0.4125f * a * a + 0.325f * r4 * b * b;
-    const float a_03 = 0.3f * a, a_05 = 0.5f * a;
     const float six_t2 = 6 / (t * t);
     for (int i = 0; i < 7; ++i) {
         w(13 + i) = a;
@@ -317,20 +303,22 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     for (int i = 0; i < 7; ++i) {
         const float qi = q[i];
         const float na = p[i] * a / 2;
-        const float nb = (a * na + qi * ring / 2) / b;
-        const float wa = (a_sq * qi - a_03 * na) / et1;
-        const float wb = (b_sq * qi - 0.3f * (half_ring * qi + a * na)) / et2;
-        const float qq = b_cube * qi / d8;
-        const float rp1 = -qq * rp1_terms;
-        const float rp2 = qq * rp2_terms;
+        const float nb = (a * na + qi * (b * b - a * a) / 2) / b;
+        const float wa = (a * a * qi - 0.3f * a * na) / (e1 * t1);
+        const float wb = (b * b * qi - 0.3f * ((b * b - a * a) / 2 * qi + a * na)) / (e2 * t2);
+        const float qq = b * b * b * qi / (8 * dplate);
+        const float rp1 =
+            -qq * (2 * rho * r4 + rho * rho * rho / 2 + r5 / rho + 2 * rho * rho * rho * lnr);
+        const float rp2 = qq * (0.5f - rho * rho - 2 * r4 - r5);
         const float rr1 = rp1 + lam1 * wa + bb1 * na;
         const float rr2 = rp2 - wb * lam2 * f2f1 + bb2 * na;
-        const float ma = safe_div(neg_c2_a22 * rr1 + a12 * rr2, delta);
-        const float mb = safe_div(rr2 * c1_a11 + rr1 * a21, delta);
-        const float ca = ((ma - mb - ca_na * na) * m + ca_q * qi) * b * b;
-        const float cb = cb_mb * mb - m * ma + cb_na * na - cb_q * qi;
+        const float ma = safe_div(-(c2 + a22) * rr1 + a12 * rr2, delta);
+        const float mb = safe_div(rr2 * (c1 - a11) + rr1 * a21, delta);
+        const float ca = ((ma - mb - 0.65f * a * lnr * na) * m + 0.0875f * b * b * r5 * qi) * b * b;
+        const float cb = m * k * k * mb - m * ma + 0.65f * a * m * lnr * na -
+                         (0.4125f * a * a + 0.325f * r4 * b * b) * qi;
         const float cc = 0.206f * qi;
-        const float cd = (na - a_05 * qi) * 0.65f * a;
+        const float cd = (na - 0.5f * a * qi) * 0.65f * a;
         const auto moment_with = [&](float r, float ln_r_over_b) {
             return ca / (r * r) + cb + cc * r * r + cd * ln_r_over_b;
         };

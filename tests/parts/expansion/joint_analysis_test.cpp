@@ -328,9 +328,9 @@ TEST(ExjAnalysis, InteriorExtremeIsEachLoadCasesOwn) {
     }
 }
 
-// The joint analysis works each element's terms, its points' deflection
-// functions and the plate factors of the load cases once per analysis, the
-// power terms only where the joint uses them, and holds its values to
+// The joint analysis works each element's terms and its points' deflection
+// functions once per analysis, not once per load case, the power terms
+// only where the joint uses them, and holds its values to
 // +-1.2e38 by the processor's own max and min. None of it may move a bit:
 // the analysis is compared with its earlier working (the reference) on
 // every record word, the written marks of the words where the build keeps
