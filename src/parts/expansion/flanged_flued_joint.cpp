@@ -315,42 +315,52 @@ void EXJDES_New(ExjdesArgs& g) {
             g.rate_corr = w(jrec::SPRING_RATE);
         }
         // Check 1: the plate stresses (words 43-63) against their allowables.
+        // An allowable depends on the load case alone, not on the location.
         const float factor = m.cls < 3 ? RC(218) : RC(219);
         (m.cls < 3 ? w(484) : w(485)) = factor;
         const float class_default = factor > 0 ? factor * m.s : m.sps;
+        float allow_plate[7];
+        for (int i = 1; i <= 7; ++i) {
+            float allow;
+            if (i >= 2 && i <= 4) {
+                allow = k_plate * m.s;
+                if (i == 3 && A(16, 119) == 2) allow = class_default;
+                const float mu = i == 2 ? mult[1] : mult[2];
+                if (mu > 0) allow = mu * m.s;
+            } else {
+                allow = mult[3] > 0 ? mult[3] * m.s : class_default;
+            }
+            allow_plate[i - 1] = allow;
+        }
         check1 = false;
         for (int j = 0; j < 3; ++j)
-            for (int i = 1; i <= 7; ++i) {
-                float allow;
-                if (i >= 2 && i <= 4) {
-                    allow = k_plate * m.s;
-                    if (i == 3 && A(16, 119) == 2) allow = class_default;
-                    const float mu = i == 2 ? mult[1] : mult[2];
-                    if (mu > 0) allow = mu * m.s;
-                } else {
-                    allow = mult[3] > 0 ? mult[3] * m.s : class_default;
-                }
-                const int word = 7 * j + i - 1;
-                w(459 + word) = allow;
-                if (std::fabs(w(43 + word)) > allow) check1 = true;
+            for (int i = 0; i < 7; ++i) {
+                const int word = 7 * j + i;
+                w(459 + word) = allow_plate[i];
+                if (std::fabs(w(43 + word)) > allow_plate[i]) check1 = true;
             }
         const float outer_factor = m.cls < 3 ? RC(218) : RC(219);
         w(480) = outer_factor > 0 ? s2 * outer_factor : es.exj_memory.sps2;
-        // Check 2: the junction stresses (words 64-91).
+        // Check 2: the junction stresses (words 64-91), at each of the four
+        // element points against the allowable of the load case; word 491
+        // keeps the last case's.
+        float allow_junction[7];
+        for (int i = 1; i <= 7; ++i) {
+            float allow;
+            if (i >= 2 && i <= 4) {
+                allow = k_junction * m.s;
+                const float mu = i == 2 ? mult[4] : mult[5];
+                if (mu > 0) allow = mu * m.s;
+            } else {
+                allow = mult[6] > 0 ? mult[6] * m.s : w(480);
+            }
+            allow_junction[i - 1] = allow;
+        }
+        w(491) = allow_junction[6];
         check2 = false;
         for (int p = 0; p < 4; ++p)
-            for (int i = 1; i <= 7; ++i) {
-                float allow;
-                if (i >= 2 && i <= 4) {
-                    allow = k_junction * m.s;
-                    const float mu = i == 2 ? mult[4] : mult[5];
-                    if (mu > 0) allow = mu * m.s;
-                } else {
-                    allow = mult[6] > 0 ? mult[6] * m.s : w(480);
-                }
-                w(491) = allow;
-                if (std::fabs(w(64 + 7 * p + i - 1)) > allow) check2 = true;
-            }
+            for (int i = 0; i < 7; ++i)
+                if (std::fabs(w(64 + 7 * p + i)) > allow_junction[i]) check2 = true;
         // Fatigue.
         const auto largest = [&](int from, int to, bool absolute) {
             float v = absolute ? 0.0f : w(from);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "parts/expansion/joint_record.h"
 
 namespace hx {
@@ -11,9 +15,19 @@ namespace {
 
 constexpr float kLimit = 1.2e38f;
 
+// v held to +-kLimit and stored in single precision; a NaN stays a NaN.
+// This is std::clamp(v, -kLimit, kLimit): max(v, lo) takes lo only when
+// v < lo, min(.., hi) takes hi only when hi < it. On x86-64 the two
+// comparisons are the MAXSD and MINSD instructions themselves, whose
+// unordered case gives the second operand, v.
 float limited(double v) {
-    return static_cast<float>(
-        std::clamp(v, -static_cast<double>(kLimit), static_cast<double>(kLimit)));
+    constexpr double hi = kLimit, lo = -hi;
+#if defined(__SSE2__)
+    const __m128d up = _mm_max_sd(_mm_set_sd(lo), _mm_set_sd(v));
+    return static_cast<float>(_mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(hi), up)));
+#else
+    return static_cast<float>(std::clamp(v, lo, hi));
+#endif
 }
 
 // Hyperbolic and trigonometric functions of one element, x = lambda L.
@@ -205,40 +219,87 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     w(526) = k1;
     w(jrec::SPRING_RATE) = k1 / (2 * static_cast<float>(n));
 
-    // The two points of each element: where they lie, the wall there, and
-    // the deflection functions sin sinh and cos cosh of lambda x. They are
-    // the element's geometry alone (its length, knuckle length, lambda, the
-    // shell and outer-cylinder lengths and walls): the load cases below
-    // change the forces, moments and deflections at these points, never the
-    // points, so they are worked once here for all seven cases.
+    // Each element as the load cases take it: its edge radius, modulus,
+    // rigidity, lambda, length and wall, the weight 2 X D lambda^2 and the
+    // denominator s^2 + c^2 of its edge constants, and its two points. A point
+    // holds where it lies, the wall there, radius / (wall E) of its membrane
+    // deflection and the deflection functions sin sinh and cos cosh of lambda
+    // x. All of it is the element's geometry alone (its length, knuckle
+    // length, lambda, the shell and outer-cylinder lengths and walls): the
+    // load cases below change the forces, moments and deflections, never the
+    // element or its points, so it is worked once here for all seven cases.
     struct ElementPoint {
-        float s = 0, x = 0, thk = 0;
+        float s = 0, x = 0, thk = 0, r_over_thk_mod = 0;
         double sin_y = 0, sinh_y = 0, cos_y = 0, cosh_y = 0;
     };
-    ElementPoint points[2][2];
-    for (int e = 0; e < 2; ++e)
+    struct Element {
+        float radius, mod, rig, lam, len, te, tm, tm2;
+        double weight, denom;
+        bool coupled;  // weight and denominator not 0: the edge constants exist
+        const ElementFunctions* g;
+        ElementPoint pt[2];
+    };
+    Element el[2];
+    for (int e = 0; e < 2; ++e) {
+        Element& ee = el[e];
+        ee.radius = e == 0 ? a : b;
+        ee.mod = e == 0 ? e1 : e2;
+        ee.rig = e == 0 ? d1 : d2;
+        ee.lam = e == 0 ? lam1 : lam2;
+        ee.len = e == 0 ? len1 : len2;
+        ee.te = e == 0 ? t1 : t2;
+        ee.tm = std::min(t, ee.te);
+        ee.tm2 = ee.tm * ee.tm;
+        ee.g = &fn[e];
+        ee.weight = 2 * xk[e] * ee.rig * ee.lam * ee.lam;
+        ee.denom = fn[e].s * fn[e].s + fn[e].co * fn[e].co;
+        ee.coupled = ee.weight != 0 && ee.denom != 0;
         for (int pt = 0; pt < 2; ++pt) {
-            ElementPoint& ep = points[e][pt];
-            const float len = e == 0 ? len1 : len2;
-            ep.s = pt == 0 ? len : (e == 0 ? l1 : l2);
-            ep.x = len - ep.s;
+            ElementPoint& ep = ee.pt[pt];
+            ep.s = pt == 0 ? ee.len : (e == 0 ? l1 : l2);
+            ep.x = ee.len - ep.s;
             if (e == 0) {
                 ep.thk = ep.x < in.ls ? in.ts : ep.x > in.ls ? t1 : std::min(in.ts, t1);
             } else {
                 ep.thk = ep.x < in.lc ? in.tc : ep.x > in.lc ? t2 : std::min(in.tc, t2);
                 if (ep.thk <= 0) ep.thk = t;
             }
-            const double y = static_cast<double>(e == 0 ? lam1 : lam2) * ep.x;
-            ep.sin_y = std::sin(y);
-            ep.sinh_y = std::sinh(y);
-            ep.cos_y = std::cos(y);
-            ep.cosh_y = std::cosh(y);
+            if (ep.thk > 0) ep.r_over_thk_mod = ee.radius / (ep.thk * ee.mod);
+            const double y = static_cast<double>(ee.lam) * ep.x;
+            if (y == 0) {
+                // The element's end (point 1, x = 0): sin and sinh of +-0 are
+                // that 0, cos and cosh are 1, exactly as the library gives them.
+                ep.sin_y = ep.sinh_y = y;
+                ep.cos_y = ep.cosh_y = 1;
+            } else {
+                ep.sin_y = std::sin(y);
+                ep.sinh_y = std::sinh(y);
+                ep.cos_y = std::cos(y);
+                ep.cosh_y = std::cosh(y);
+            }
+            const int pos = e + 2 * pt;  // 0: el.1 pt 1, 1: el.2 pt 1, 2: el.1 pt 2, 3: el.2 pt 2
+            w(196 + pos) = ep.s;
+            w(300 + pos) = ee.lam * ep.x;
         }
-    // ln(r/b) of the moment at the plate's two edges, r = a and r = b.
-    const float ln_a_over_b = std::log(a / b), ln_b_over_b = std::log(b / b);
+        w(200 + e) = ee.radius;
+        w(202 + e) = ee.pt[1].thk;
+        w(204 + e) = ee.mod;
+        w(210 + e) = ee.rig;
+        w(212 + e) = ee.lam;
+        w(214 + e) = ee.len;
+    }
+    // ln(r/b) of the moment at the plate's two edges, r = a and r = b; at
+    // r = a it is ln rho of the plate coefficients (rho = a/b).
+    const float ln_a_over_b = lnr, ln_b_over_b = std::log(b / b);
+    const float f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;
+    const float six_t2 = 6 / (t * t);
+    for (int i = 0; i < 7; ++i) {
+        w(13 + i) = a;
+        w(20 + i) = b;
+    }
 
     // Steps 8 and 9, per load case.
-    const float f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;
+    float last_moment[2] = {};  // Ma and Mb of the last case
     for (int i = 0; i < 7; ++i) {
         const float qi = q[i];
         const float na = p[i] * a / 2;
@@ -261,12 +322,9 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
         const auto moment_with = [&](float r, float ln_r_over_b) {
             return ca / (r * r) + cb + cc * r * r + cd * ln_r_over_b;
         };
-        const auto moment = [&](float r) { return moment_with(r, std::log(r / b)); };
-        const float six_t2 = 6 / (t * t);
-        w(13 + i) = a;
-        w(20 + i) = b;
+        const float sigma_b = moment_with(b, ln_b_over_b) * six_t2;
         w(43 + i) = moment_with(a, ln_a_over_b) * six_t2;
-        w(50 + i) = moment_with(b, ln_b_over_b) * six_t2;
+        w(50 + i) = sigma_b;
         // Interior extreme: dM/dr = 0 gives 2 C r^4 + D' r^2 - 2 A = 0, so
         // r^2 = (+-sqrt(D'^2 + 16 A C) - D') / (4 C). Only the positive roots
         // of this case count; a case without one (no real root, or both
@@ -289,7 +347,8 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
                 rstar = std::min(r1, b);
             else
                 rstar = b;
-            sstar = moment(rstar) * six_t2;
+            // At r* = b the stress is the edge's, worked above.
+            sstar = rstar == b ? sigma_b : moment_with(rstar, std::log(rstar / b)) * six_t2;
         }
         w(27 + i) = rstar;
         w(57 + i) = sstar;
@@ -305,52 +364,43 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
         w(182 + i) = cc;
         w(189 + i) = cd;
 
-        // Step 9: the two elements at their two points each.
+        // Step 9: the two elements at their two points each. The membrane
+        // deflection wm and the edge constants K1, K2 of a point differ from
+        // the other point's only by the point's wall; the deflection
+        // v = K1 sin sinh + K2 cos cosh by its lambda x.
         for (int e = 0; e < 2; ++e) {
-            const float radius = e == 0 ? a : b;
+            const Element& ee = el[e];
+            const ElementFunctions& g = *ee.g;
             const float force = e == 0 ? na : nb;
             const float mom = e == 0 ? ma : mb;
-            const float mod = e == 0 ? e1 : e2;
-            const float rig = e == 0 ? d1 : d2;
-            const float lam = e == 0 ? lam1 : lam2;
-            const float len = e == 0 ? len1 : len2;
-            const float te = e == 0 ? t1 : t2;
-            const ElementFunctions& g = fn[e];
-            const double weight = 2 * xk[e] * rig * lam * lam;
-            const double denom = g.s * g.s + g.co * g.co;
+            const float load = qi * ee.radius - 0.3f * force;
+            double co_m = 0, s_m = 0;
+            if (ee.coupled) {
+                co_m = g.co * mom / ee.weight;
+                s_m = -g.s * mom / ee.weight;
+            }
             for (int pt = 0; pt < 2; ++pt) {
-                const int pos =
-                    e + 2 * pt;  // 0: el.1 pt 1, 1: el.2 pt 1, 2: el.1 pt 2, 3: el.2 pt 2
-                const ElementPoint& ep = points[e][pt];
-                const float thk = ep.thk;
-                const int cell = 7 * pos + i;
-                w(196 + pos) = ep.s;
-                w(300 + pos) = lam * ep.x;
-                float wm = w(216 + cell);
-                if (thk > 0) wm = radius / (thk * mod) * (qi * radius - 0.3f * force);
+                const ElementPoint& ep = ee.pt[pt];
+                const int cell = 7 * (e + 2 * pt) + i;
+                const float wm = ep.thk > 0 ? ep.r_over_thk_mod * load : float{w(216 + cell)};
                 double kk1 = 0, kk2 = 0;
-                if (weight != 0 && denom != 0) {
-                    kk1 = (g.co * mom / weight - g.s * wm) / denom;
-                    kk2 = (-g.s * mom / weight - g.co * wm) / denom;
+                if (ee.coupled) {
+                    kk1 = (co_m - g.s * wm) / ee.denom;
+                    kk2 = (s_m - g.co * wm) / ee.denom;
                 }
                 const double v = kk1 * ep.sin_y * ep.sinh_y + kk2 * ep.cos_y * ep.cosh_y;
                 w(216 + cell) = wm;
                 w(244 + cell) = limited(kk1);
                 w(272 + cell) = limited(kk2);
                 w(304 + cell) = limited(v);
-                w(64 + cell) = limited((wm + v) * mod / radius);
-                w(202 + e) = thk;
+                w(64 + cell) = limited((wm + v) * ee.mod / ee.radius);
             }
-            w(200 + e) = radius;
-            w(204 + e) = mod;
-            w(206 + e) = mom;
-            w(210 + e) = rig;
-            w(212 + e) = lam;
-            w(214 + e) = len;
-            const float tm = std::min(t, te);
-            w((e == 0 ? 441 : 448) + i) = std::fabs(6 * mom / (tm * tm)) + std::fabs(force / tm);
+            w((e == 0 ? 441 : 448) + i) = std::fabs(6 * mom / ee.tm2) + std::fabs(force / ee.tm);
+            last_moment[e] = mom;
         }
     }
+    w(206) = last_moment[0];
+    w(207) = last_moment[1];
     return true;
 }
 

@@ -112,9 +112,16 @@ void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
     const float g2 = exj_short_length_factor(w(506));
     w(528) = g1;
     w(529) = g2;
+    // The power terms of Di/t: V of a joint with an inner knuckle, W' of
+    // one with a single knuckle; each worked only where the joint has use
+    // for it.
     const float base = std::max(dit, 1e-6f);
-    const float v = dit < 160 ? 4.3f * std::pow(base, -0.287f) : 2.92f * std::pow(base, -0.211f);
-    const float wp = dit < 160 ? 2.13f * std::pow(base, -0.149f) : 1.86f * std::pow(base, -0.122f);
+    const auto v_term = [&] {
+        return dit < 160 ? 4.3f * std::pow(base, -0.287f) : 2.92f * std::pow(base, -0.211f);
+    };
+    const auto wp_term = [&] {
+        return dit < 160 ? 2.13f * std::pow(base, -0.149f) : 1.86f * std::pow(base, -0.122f);
+    };
     w(518) = 0;
     w(519) = 0;
     w(516) = t;
@@ -138,6 +145,7 @@ void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
     };
     float factor;
     if (ri > 0 && ro > 0) {
+        const float v = v_term();
         w(515) = v;
         const float a1 = look(1, true, e1);
         if (ri == ro) {
@@ -148,9 +156,11 @@ void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
             factor = b1 != 0 ? v * a1 * b2 * g1 * g2 / b1 : 0.0f;
         }
     } else if (ro > 0) {
+        const float wp = wp_term();
         w(527) = wp;
         factor = wp * look(1, false, e2) * g1 * g2;
     } else if (ri > 0) {
+        const float v = v_term(), wp = wp_term();
         w(515) = v;
         w(527) = wp;
         const float y = v * look(1, true, e1);
@@ -182,7 +192,10 @@ KnuckleFit exj_knuckle_factor(float p, float u, float s, float z_previous) {
     k.z = z_previous;
     if (u > 0) {
         const float s2 = sp * sp, s3 = s2 * sp, s4 = s3 * sp;
-        k.z = (k.ar / s2 - k.aq - k.as / s3 + k.at / s4) / std::pow(u, 0.2f);
+        // U^0.2 is 1 for elements of one modulus (U = 1), as the library's
+        // power gives it.
+        const float u_fifth = u == 1 ? 1.0f : std::pow(u, 0.2f);
+        k.z = (k.ar / s2 - k.aq - k.as / s3 + k.at / s4) / u_fifth;
     }
     const double z = std::clamp(static_cast<double>(k.z), -174.0, 174.0);
     k.x = (p == 1 && u == 1) ? 1.0 : std::pow(2.718, z);

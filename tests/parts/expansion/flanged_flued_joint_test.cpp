@@ -1,9 +1,12 @@
 // The flanged-and-flued joint design (TEMA RCB-8) on a geometry that its
 // analysis cannot take: the joint fails with its flags and an Error message,
 // and the redesign of the fixed-tubesheet calculation does not accept it.
+// The stress allowables of each load case and location of a joint it takes.
 #include "parts/expansion/flanged_flued_joint.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "data/access.h"
 #include "parts/expansion/joint_driver.h"
@@ -105,6 +108,53 @@ TEST_F(RefusedJoint, RedesignDoesNotAcceptIt) {
     B_EXPANSION_JOINT();
     EXPECT_EQ(ZDIMJ(118), 5);
     EXPECT_EQ(message(static_cast<int>(kMsgJointNotAnalysed)).kind, "Error");
+}
+
+// The stress allowables of the plate (words 459-479, three locations of the
+// seven load cases) and of the junctions (word 491 keeps the last case's),
+// with the job's multipliers of the joint's allowable S (items 1412-1414,
+// 1488-1490 in arrays 21-26 of component 117). With S = 20000 psi given:
+//   plate: case 2: 1.1 S = 22000; cases 3, 4: 1.2 S = 24000 (case 3 with
+//   the class default switched on, A(16, 119) = 2, still takes the
+//   multiplier); cases 1, 5, 6, 7: 2.5 S = 50000 psi, at every location;
+//   junctions: case 7: 2.6 S = 52000 psi in word 491.
+// The plate check (flag 2) fails exactly when a plate stress (words 43-63)
+// exceeds its case's allowable, the junction check (which sets flag 6 in
+// the sizing pass 9) when a junction stress (words 64-91) exceeds 1.3 S =
+// 26000 (case 2), 1.4 S = 28000 (cases 3, 4) or 2.6 S = 52000 psi.
+class JointChecks : public RefusedJoint {};
+
+TEST_F(JointChecks, AllowablesOfEachLoadCaseAndLocation) {
+    const float mult[6] = {1.1f, 1.2f, 2.5f, 1.3f, 1.4f, 2.6f};
+    for (int i = 0; i < 6; ++i) A(21 + i, 117) = mult[i];
+    A(16, 119) = 2;
+    ExjdesArgs g = joint();  // the plate sized (a given one clears flag 6)
+    g.s_joint = 20000;
+    g.p = 150;
+    g.a = 2000;
+    g.b = 500;
+    g.c = -300;
+    g.d = 800;
+    g.mode = 2;
+    g.pass = 9;
+    g.tc_given = 0.375f;
+    g.lc = 2;
+    EXJDES_New(g);
+    const RecordWords& w = engine().records.read.word;
+    const float plate[7] = {50000, 22000, 24000, 24000, 50000, 50000, 50000};
+    const float junction[7] = {52000, 26000, 28000, 28000, 52000, 52000, 52000};
+    bool plate_over = false, junction_over = false;
+    for (int i = 0; i < 7; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_EQ(w(459 + 7 * j + i), plate[i]) << "case " << i + 1 << ", location " << j + 1;
+            plate_over = plate_over || std::fabs(w(43 + 7 * j + i)) > plate[i];
+        }
+        for (int pt = 0; pt < 4; ++pt)
+            junction_over = junction_over || std::fabs(w(64 + 7 * pt + i)) > junction[i];
+    }
+    EXPECT_EQ(w(491), 52000);
+    EXPECT_EQ(g.flags_new[1], plate_over ? 1 : 0);
+    EXPECT_EQ(g.flags_new[5], junction_over ? 1 : 0);
 }
 
 }  // namespace
