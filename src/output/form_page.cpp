@@ -273,10 +273,12 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
 
 void read_form_layout(std::string_view mode, std::string_view form_text, FORM_PAGE_BUFFERS& page,
                       std::string& picture_tags, FormLayout& layout) {
-    layout = FormLayout{};
+    // A layout read before keeps its room: every part is written afresh.
+    layout.cursor_blanks.clear();
+    layout.mark_lines = 0;
     const std::size_t tags_before = picture_tags.size();
     layout.lines_at = read_header_lines(mode, form_text, page, picture_tags);
-    layout.tags = picture_tags.substr(tags_before);
+    layout.tags.assign(picture_tags, tags_before);
     read_page_lines(form_text, layout.lines_at, page.template_text);
     blank_cursor_marks(mode, page, [&](std::size_t j) {
         layout.cursor_blanks.push_back(static_cast<uint16_t>(j));

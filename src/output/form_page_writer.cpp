@@ -108,20 +108,24 @@ class KeptFormLayouts {
                 return e.layout;
             }
         }
-        if (entries_.size() >= kMostKept) {
+        if (used_ >= kMostKept) {
             read_form_layout(mode, form.view(), page, picture_tags, unkept_);
             return unkept_;
         }
-        slots_[slot] = static_cast<int16_t>(entries_.size());
-        Entry& e = entries_.emplace_back();
+        slots_[slot] = static_cast<int16_t>(used_);
+        if (used_ == entries_.size()) entries_.emplace_back();
+        Entry& e = entries_[used_++];
         e.key = key;
         e.library = form.library;
         read_form_layout(mode, form.view(), page, picture_tags, e.layout);
         return e.layout;
     }
 
+    // Every layout is forgotten; the entries keep their room for the next
+    // run's layouts, which a warm run then reads without taking memory.
     void clear() {
-        entries_.clear();
+        for (Entry& e : entries_) e.library.reset();
+        used_ = 0;
         slots_.fill(-1);
     }
 
@@ -148,7 +152,8 @@ class KeptFormLayouts {
     // an empty slot.
     static constexpr std::size_t kMostKept = 256;
     static constexpr std::size_t kSlots = 2 * kMostKept;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // the first used_ of them hold this run's layouts
+    std::size_t used_ = 0;
     std::array<int16_t, kSlots> slots_ = filled_slots();
     FormLayout unkept_;
 

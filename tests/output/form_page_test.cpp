@@ -333,10 +333,12 @@ TEST(FormPageLayout, AKeptLayoutSetsUpThePageOfAFormReadAfresh) {
     FORM_PAGE_BUFFERS other;
     std::string other_tags;
     read_form_header("DO ", forms.back().second, other, other_tags);
+    // One layout read again and again, as a run's kept layouts are in the
+    // next run: what it held before never shows.
+    FormLayout layout;
     for (const auto& [what, text] : forms) {
         for (const std::string_view mode : {"DO ", "DF ", "DN ", "_PD", "PPU"}) {
             const std::string name = what + " in " + std::string(mode);
-            FormLayout layout;
             FORM_PAGE_BUFFERS kept = other;
             std::string kept_tags = "<C 1 1 2 2>";
             std::string fresh_tags = kept_tags;
