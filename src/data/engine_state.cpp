@@ -8,6 +8,7 @@
 
 #include "data/unwritten_check.h"
 #include "data/utube_report_values.h"
+#include "output/form_page_writer.h"
 #include "platform/matlib/matlib.h"
 #include "platform/prompt/askbox.h"
 #include "platform/thickjoint/thickjoint_client.h"
@@ -142,6 +143,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.flange_tables);  // rating record and cost material are read again
     clear_area(s.form_writer);    // every run takes the form index afresh (from its file or
                                   // the copy kept while the file is unchanged)
+    forget_form_layouts();        // and reads the layout of each form it sends
     clear_area(s.page_control);
     clear_area(s.form_reply);
     clear_area(s.unit_lines);

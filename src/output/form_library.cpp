@@ -38,14 +38,14 @@ std::string index_file_name(std::string_view library) {
 // looked at once in the run, at its first use (a file unchanged since an
 // earlier run is not read again); nullptr when it cannot be read (not
 // noted, so a later call tries again).
-const std::string* file_copy(std::vector<FORM_WRITER_STATE::FileCopy>& copies,
-                             const std::string& name) {
+const std::shared_ptr<const std::string>* file_copy(
+    std::vector<FORM_WRITER_STATE::FileCopy>& copies, const std::string& name) {
     for (const FORM_WRITER_STATE::FileCopy& c : copies)
-        if (c.name == name) return c.bytes.get();
+        if (c.name == name) return &c.bytes;
     std::shared_ptr<const std::string> bytes = read_kept_file(get_lan_folder() + name);
     if (!bytes) return nullptr;
     copies.push_back({name, std::move(bytes)});
-    return copies.back().bytes.get();
+    return &copies.back().bytes;
 }
 
 // Forget the remembered index: the next read of any library reads its index.
@@ -61,8 +61,10 @@ int32_t load_index(std::string_view library) {
     w.library_name = library;
     w.index_count = 0;
     if (!is_library_name(library)) return forget_index(kFormIndexMissing);
-    const std::string* copy = file_copy(w.index_copies, index_file_name(library));
-    if (!copy) return forget_index(kFormIndexMissing);
+    const std::shared_ptr<const std::string>* kept =
+        file_copy(w.index_copies, index_file_name(library));
+    if (!kept) return forget_index(kFormIndexMissing);
+    const std::string* copy = kept->get();
     const long size = static_cast<long>(copy->size());
     if (size < 4) return forget_index(kFormIndexUnusable);
     const long count = size / 4;
@@ -94,6 +96,9 @@ int64_t form_number_of_key(std::string_view key) {
 
 int32_t read_form(std::string_view library_name, FormText& form, int64_t form_number) {
     form.size = 0;
+    form.library.reset();
+    form.offset = 0;
+    form.converted = false;
     FORM_WRITER_STATE& w = engine().form_writer;
     const std::string_view name = library_name.substr(0, 8);
     // A forgotten index (cleared, or unusable at the last read) is read
@@ -108,8 +113,9 @@ int32_t read_form(std::string_view library_name, FormText& form, int64_t form_nu
     const int64_t count = w.index_count;
     if (form_number < 1 || form_number > count) return kFormNotInLibrary;
 
-    const std::string* library = file_copy(w.library_copies, std::string(name));
-    if (!library) return kFormLibraryMissing;
+    const std::shared_ptr<const std::string>* kept = file_copy(w.library_copies, std::string(name));
+    if (!kept) return kFormLibraryMissing;
+    const std::string* library = kept->get();
 
     // Where the form begins and how many bytes are read, checked against the
     // form buffer before use: a form that holds no bytes of its own (a gap in
@@ -135,8 +141,10 @@ int32_t read_form(std::string_view library_name, FormText& form, int64_t form_nu
     if (form.size == 0) return kFormNotInLibrary;
 
     const FORM_LANGUAGE& lang = engine().form_language;
-    if (lang.language_number == 6 && name[5] != 'C')
-        convert_box_chars(std::span<char>(form.bytes.data(), form.size));
+    form.converted = lang.language_number == 6 && name[5] != 'C';
+    if (form.converted) convert_box_chars(std::span<char>(form.bytes.data(), form.size));
+    form.library = *kept;
+    form.offset = static_cast<std::size_t>(offset);
     return kFormRead;
 }
 

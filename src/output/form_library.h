@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ inline constexpr std::size_t kFormReadMax = 2050;
 struct FormText {
     std::array<char, kFormBufferSize> bytes{};
     std::size_t size = 0;
+    // Where read_form took the text: the library's bytes as the run holds
+    // them (held here, so no other text takes their place while a form read
+    // from them is kept), the form's offset in them, and whether its
+    // box-drawing characters were converted. No library for a text not read
+    // from one.
+    std::shared_ptr<const std::string> library;
+    std::size_t offset = 0;
+    bool converted = false;
     std::string_view view() const { return {bytes.data(), size}; }
 };
 

@@ -127,11 +127,14 @@ void blank_screen_references(PageText& m) {
 
 }  // namespace
 
-void read_form_header(std::string_view mode, std::string_view form_text, FORM_PAGE_BUFFERS& page,
-                      std::string& picture_tags) {
-    // The two header lines, each up to its line feed (a carriage return is
-    // ignored, characters beyond column 80 are dropped), within the first
-    // 164 bytes; the page lines follow the second line feed.
+namespace {
+
+// The two header lines of a form, each up to its line feed (a carriage
+// return is ignored, characters beyond column 80 are dropped), within the
+// first 164 bytes, with their names, flags and picture tags. Returns where
+// the page lines begin: after the second line feed.
+std::size_t read_header_lines(std::string_view mode, std::string_view form_text,
+                              FORM_PAGE_BUFFERS& page, std::string& picture_tags) {
     std::array<std::array<char, 80>, 2> header;
     std::array<std::size_t, 2> header_length{};
     std::size_t pos = 0;
@@ -156,10 +159,13 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
     page.flags = page.header[1].view().substr(0, 13);
     if ((mode.size() > 1 && mode[1] == 'N') || mode.starts_with("_PD"))
         page.flags = "NNNNNNNNNNNNN";
+    return pos;
+}
 
-    // The page lines, read up to byte 2050 of the text: each line feed starts
-    // the next line; reading stops after the 24th line's line feed.
-    page.template_text.fill(' ');
+// The page lines T, read from `pos` up to byte 2050 of the text: each line
+// feed starts the next line; reading stops after the 24th line's line feed.
+void read_page_lines(std::string_view form_text, std::size_t pos, PageText& t) {
+    t.fill(' ');
     const std::size_t text_end = std::min<std::size_t>(form_text.size(), 2050);
     // A form written with line feeds alone (as the libraries hold them)
     // needs no look for carriage returns line by line.
@@ -171,7 +177,7 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
         const char* from = form_text.data() + pos;
         const char* feed = static_cast<const char*>(std::memchr(from, '\n', text_end - pos));
         const std::size_t length = feed ? static_cast<std::size_t>(feed - from) : text_end - pos;
-        char* out = page.template_text.data() + static_cast<std::ptrdiff_t>(row * kPageColumns);
+        char* out = t.data() + static_cast<std::ptrdiff_t>(row * kPageColumns);
         if (!any_return || !std::memchr(from, '\r', length)) {
             std::memcpy(out, from, std::min<std::size_t>(length, kPageColumns));
         } else {
@@ -181,9 +187,13 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
         }
         pos += feed ? length + 1 : length;
     }
+}
 
-    // Cursor marks: an underscore with a blank before it and "F" or "P" after
-    // it becomes a blank; the screen modes keep its place.
+// Cursor marks: an underscore with a blank before it and "F" or "P" after
+// it becomes a blank; the screen modes keep its place. `blanked` hears of
+// each place blanked.
+template <class Blanked>
+void blank_cursor_marks(std::string_view mode, FORM_PAGE_BUFFERS& page, Blanked&& blanked) {
     page.cursor = -1;
     PageText& t = page.template_text;
     for (std::size_t j = 1; j + 1 < t.size(); ++j) {
@@ -198,9 +208,107 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
         }
         if (t[j - 1] == ' ' && (t[j + 1] == 'F' || t[j + 1] == 'P')) {
             t[j] = ' ';
+            blanked(j);
             if (page.cursor < 0 && !mode.starts_with("D")) page.cursor = static_cast<int32_t>(j);
         }
     }
+}
+
+// What M and P print at place j of T, which the merge resolves (a field
+// mark, '#', '@' or NUL).
+FormLayout::Resolved resolved_place(const PageText& t, std::size_t j) {
+    constexpr std::size_t n = kPageSize;
+    FormLayout::Resolved r{static_cast<uint16_t>(j), t[j], t[j],
+                           kMark[static_cast<unsigned char>(t[j])]};
+    switch (t[j]) {
+        case '\0':
+            r.merged = ' ';
+            r.page = ' ';
+            break;
+        case '#':
+        case '@':
+            r.merged = ' ';
+            break;
+        case '{':
+            r.page = j + 1 < n ? t[j + 1] : ' ';
+            r.merged = ' ';
+            break;
+        case '}':
+            r.page = j > 0 ? t[j - 1] : ' ';
+            r.merged = ' ';
+            break;
+        case '`':
+            r.page = '#';
+            r.merged = ' ';
+            break;
+        case '~':
+            r.page = ' ';
+            r.merged = ' ';
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
+// Each place of T that the merge resolves, in page order. Most of a form is
+// text: blocks without a mark or a blank place are passed over whole.
+template <class Found>
+void for_each_resolved(const PageText& t, Found&& found) {
+    for (std::size_t j = 0; j < kPageSize; ++j) {
+        j = next_resolved(t, j);
+        if (j >= kPageSize) break;
+        found(resolved_place(t, j));
+    }
+}
+
+}  // namespace
+
+void read_form_header(std::string_view mode, std::string_view form_text, FORM_PAGE_BUFFERS& page,
+                      std::string& picture_tags) {
+    const std::size_t pos = read_header_lines(mode, form_text, page, picture_tags);
+    read_page_lines(form_text, pos, page.template_text);
+    blank_cursor_marks(mode, page, [](std::size_t) {});
+}
+
+void read_form_layout(std::string_view mode, std::string_view form_text, FORM_PAGE_BUFFERS& page,
+                      std::string& picture_tags, FormLayout& layout) {
+    // A layout read before keeps its room: every part is written afresh.
+    layout.cursor_blanks.clear();
+    layout.mark_lines = 0;
+    const std::size_t tags_before = picture_tags.size();
+    layout.lines_at = read_header_lines(mode, form_text, page, picture_tags);
+    layout.tags.assign(picture_tags, tags_before);
+    read_page_lines(form_text, layout.lines_at, page.template_text);
+    blank_cursor_marks(mode, page, [&](std::size_t j) {
+        layout.cursor_blanks.push_back(static_cast<uint16_t>(j));
+    });
+    layout.header = page.header;
+    layout.names = page.names;
+    layout.flags = page.flags;
+    layout.cursor = page.cursor;
+    // The places are gathered first, so the layout takes room for them once.
+    std::array<FormLayout::Resolved, kPageSize> places;
+    std::size_t count = 0;
+    for_each_resolved(page.template_text, [&](const FormLayout::Resolved& r) {
+        places[count++] = r;
+        if (kPrintedMark[static_cast<unsigned char>(page.template_text[r.place])])
+            layout.mark_lines |= 1u << (r.place / kPageColumns);
+    });
+    // L is T's first 23 lines.
+    layout.mark_lines &= kEveryPageLine >> 1;
+    layout.resolved.assign(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void apply_form_layout(const FormLayout& layout, std::string_view form_text,
+                       FORM_PAGE_BUFFERS& page, std::string& picture_tags) {
+    page.header = layout.header;
+    page.names = layout.names;
+    page.flags = layout.flags;
+    picture_tags.append(layout.tags);
+    read_page_lines(form_text, layout.lines_at, page.template_text);
+    for (const uint16_t j : layout.cursor_blanks) page.template_text[j] = ' ';
+    page.cursor = layout.cursor;
 }
 
 std::size_t clean_field_buffer(std::span<char> buffer) {
@@ -221,57 +329,41 @@ std::size_t clean_field_buffer(std::span<char> buffer) {
     return 0;
 }
 
-int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
+namespace {
+
+// The places of a page's field marks, in page order.
+using MarkPlaces = std::array<int16_t, kPageSize>;
+
+// Start the merge: no value has an origin yet, the field buffer is cleaned
+// and kept as the page's field text, and M and P begin as T. Returns the
+// number of characters before the end mark.
+std::size_t start_merge(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     // Every place -1 (all bytes 0xFF): no value yet.
     std::memset(page.field_origin.data(), 0xFF, sizeof page.field_origin);
     const std::size_t end = clean_field_buffer(buffer);
     page.field_text.assign(buffer.data(), end);
+    page.merged = page.template_text;
+    page.page = page.template_text;
+    return end;
+}
 
+// Note one resolved place of T in M and P, and a field mark among the marks.
+void resolve(FORM_PAGE_BUFFERS& page, const FormLayout::Resolved& r, MarkPlaces& mark_places,
+             std::size_t& marks) {
+    page.merged[r.place] = r.merged;
+    page.page[r.place] = r.page;
+    if (r.mark) mark_places[marks++] = static_cast<int16_t>(r.place);
+}
+
+// Place the values of the field buffer (its first `end` characters) at the
+// marks, blank the screen references and take column 80 of each line of P
+// from M; returns the number of values that did not fit.
+int32_t place_values(FORM_PAGE_BUFFERS& page, const MarkPlaces& mark_places, std::size_t marks,
+                     std::span<char> buffer, std::size_t end) {
     const PageText& t = page.template_text;
     PageText& m = page.merged;
     PageText& p = page.page;
-    m = t;
-    p = t;
     constexpr std::size_t n = kPageSize;
-    // The places of the field marks, in page order, found in the same pass.
-    std::array<int16_t, kPageSize> mark_places;
-    std::size_t marks = 0;
-    for (std::size_t j = 0; j < n; ++j) {
-        // Most of a form is text: blocks without a mark or a blank place
-        // are passed over whole.
-        j = next_resolved(t, j);
-        if (j >= n) break;
-        if (kMark[static_cast<unsigned char>(t[j])]) mark_places[marks++] = static_cast<int16_t>(j);
-        switch (t[j]) {
-            case '\0':
-                m[j] = ' ';
-                p[j] = ' ';
-                break;
-            case '#':
-            case '@':
-                m[j] = ' ';
-                break;
-            case '{':
-                p[j] = j + 1 < n ? t[j + 1] : ' ';
-                m[j] = ' ';
-                break;
-            case '}':
-                p[j] = j > 0 ? t[j - 1] : ' ';
-                m[j] = ' ';
-                break;
-            case '`':
-                p[j] = '#';
-                m[j] = ' ';
-                break;
-            case '~':
-                p[j] = ' ';
-                m[j] = ' ';
-                break;
-            default:
-                break;
-        }
-    }
-
     // Each mark takes the next value; the end mark ends the list.
     std::size_t next = 0;
     bool ended = false;
@@ -325,6 +417,26 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     return cut;
 }
 
+}  // namespace
+
+int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
+    const std::size_t end = start_merge(page, buffer);
+    MarkPlaces mark_places;
+    std::size_t marks = 0;
+    for_each_resolved(page.template_text,
+                      [&](const FormLayout::Resolved& r) { resolve(page, r, mark_places, marks); });
+    return place_values(page, mark_places, marks, buffer, end);
+}
+
+int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, const FormLayout& layout,
+                          std::span<char> buffer) {
+    const std::size_t end = start_merge(page, buffer);
+    MarkPlaces mark_places;
+    std::size_t marks = 0;
+    for (const FormLayout::Resolved& r : layout.resolved) resolve(page, r, mark_places, marks);
+    return place_values(page, mark_places, marks, buffer, end);
+}
+
 LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
     const char control = at(page.page, line, kPageColumns);
     if (control == 'X') return LineFate::PageEnd;
@@ -337,8 +449,10 @@ LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
 }
 
 std::size_t write_page_report_lines(const FORM_PAGE_BUFFERS& page,
-                                    std::span<char, kPageReportRoom> out) {
+                                    std::span<char, kPageReportRoom> out, uint32_t mark_lines) {
     char* w = out.data();
+    // A NUL of M prints as a blank; most pages hold none.
+    const bool any_nul = std::memchr(page.merged.data(), '\0', page.merged.size()) != nullptr;
     for (int line = 0; line < kPageLines; ++line) {
         const LineFate fate = page_line_fate(page, line);
         if (fate == LineFate::PageEnd) break;
@@ -350,13 +464,13 @@ std::size_t write_page_report_lines(const FORM_PAGE_BUFFERS& page,
         }
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(line) * kPageColumns;
         std::memcpy(w, page.merged.data() + row, kPageColumns - 1);
-        if (std::memchr(w, '\0', kPageColumns - 1))
+        if (any_nul && std::memchr(w, '\0', kPageColumns - 1))
             std::replace(w, w + kPageColumns - 1, '\0', ' ');
         w += kPageColumns - 1;
         *w++ = ' ';
         *w++ = '\t';
         *w++ = page.page[static_cast<std::size_t>(row + kPageColumns - 1)];
-        w += mark_string_of(page.marks.data() + row, w);
+        if ((mark_lines >> line) & 1u) w += mark_string_of(page.marks.data() + row, w);
         *w++ = '\r';
         *w++ = '\n';
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,90 @@ void ensure_report_language() {
     lang.last_page_code = lang.code;
 }
 
+// The layouts of the forms sent in this run, each kept under where its
+// text was read (the library's bytes, which the entry holds so that they
+// stay what they were, the form's offset and length, the box-drawing
+// conversion) and the two things the mode changes in it: flags all "N", and
+// a cursor place kept. Emptied at the start of every run.
+class KeptFormLayouts {
+  public:
+    // The layout of `form` in `mode` with the page set up from it: the kept
+    // one, or one read now (and kept while there is room).
+    const FormLayout& set_up(std::string_view mode, const FormText& form, FORM_PAGE_BUFFERS& page,
+                             std::string& picture_tags) {
+        const bool all_n = (mode.size() > 1 && mode[1] == 'N') || mode.starts_with("_PD");
+        const bool screen = !mode.starts_with("D");
+        if (!form.library) {
+            read_form_layout(mode, form.view(), page, picture_tags, unkept_);
+            return unkept_;
+        }
+        const Key key{form.library.get(), form.offset, form.size, form.converted, all_n, screen};
+        std::size_t slot = key.hash() % kSlots;
+        for (; slots_[slot] >= 0; slot = (slot + 1) % kSlots) {
+            Entry& e = entries_[static_cast<std::size_t>(slots_[slot])];
+            if (e.key == key) {
+                apply_form_layout(e.layout, form.view(), page, picture_tags);
+                return e.layout;
+            }
+        }
+        if (used_ >= kMostKept) {
+            read_form_layout(mode, form.view(), page, picture_tags, unkept_);
+            return unkept_;
+        }
+        slots_[slot] = static_cast<int16_t>(used_);
+        if (used_ == entries_.size()) entries_.emplace_back();
+        Entry& e = entries_[used_++];
+        e.key = key;
+        e.library = form.library;
+        read_form_layout(mode, form.view(), page, picture_tags, e.layout);
+        return e.layout;
+    }
+
+    // Every layout is forgotten; the entries keep their room for the next
+    // run's layouts, which a warm run then reads without taking memory.
+    void clear() {
+        for (Entry& e : entries_) e.library.reset();
+        used_ = 0;
+        slots_.fill(-1);
+    }
+
+  private:
+    struct Key {
+        const std::string* library = nullptr;
+        std::size_t offset = 0;
+        std::size_t size = 0;
+        bool converted = false;
+        bool all_n = false;
+        bool screen = false;
+        bool operator==(const Key&) const = default;
+        std::size_t hash() const {
+            return std::hash<const void*>{}(library)*31 + offset * 4 + (converted ? 1 : 0) +
+                   (all_n ? 2 : 0);
+        }
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<const std::string> library;
+        FormLayout layout;
+    };
+    // An open table of twice the most forms kept: a look-up always ends at
+    // an empty slot.
+    static constexpr std::size_t kMostKept = 256;
+    static constexpr std::size_t kSlots = 2 * kMostKept;
+    std::vector<Entry> entries_;  // the first used_ of them hold this run's layouts
+    std::size_t used_ = 0;
+    std::array<int16_t, kSlots> slots_ = filled_slots();
+    FormLayout unkept_;
+
+    static constexpr std::array<int16_t, kSlots> filled_slots() {
+        std::array<int16_t, kSlots> s{};
+        s.fill(-1);
+        return s;
+    }
+};
+
+KeptFormLayouts g_form_layouts;
+
 void report_page(std::string_view mode, std::string_view key, std::span<char> buffer) {
     FORM_WRITER_STATE& w = engine().form_writer;
     ensure_report_language();
@@ -106,14 +192,15 @@ void report_page(std::string_view mode, std::string_view key, std::span<char> bu
     }
 
     FORM_PAGE_BUFFERS& page = w.last_page;
-    read_form_header(mode, form.view(), page, w.picture_tags);
+    const FormLayout& layout = g_form_layouts.set_up(mode, form, page, w.picture_tags);
     page.marks.fill(' ');
     std::copy_n(page.template_text.begin(), (kPageLines - 1) * kPageColumns, page.marks.begin());
-    if (const int32_t cut = merge_form_fields(page, buffer); cut > 0) note_cut_fields(key, cut);
+    if (const int32_t cut = merge_form_fields(page, layout, buffer); cut > 0)
+        note_cut_fields(key, cut);
     if (mode.size() > 1 && mode[1] == 'F')
         std::replace_if(
             page.page.begin(), page.page.end(), [](char c) { return c == '#' || c == '@'; }, ' ');
-    append_form_page(page);
+    append_form_page(page, layout.mark_lines);
     ++w.pages_printed;
     release_page_pictures();
 }
@@ -167,7 +254,7 @@ void output_form_page(std::string_view mode_text, std::string_view key_text, std
     report_page(mode, upper_key, buffer);
 }
 
-int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
+int32_t append_form_page(const FORM_PAGE_BUFFERS& page, uint32_t mark_lines) {
     ReportFile report;
     if (!report.is_open()) return -1;
 
@@ -200,8 +287,12 @@ int32_t append_form_page(const FORM_PAGE_BUFFERS& page) {
     }
     // The page's lines go to the report file in one write.
     std::array<char, kPageReportRoom> text;
-    report.write_text({text.data(), write_page_report_lines(page, text)});
+    report.write_text({text.data(), write_page_report_lines(page, text, mark_lines)});
     return 0;
+}
+
+void forget_form_layouts() {
+    g_form_layouts.clear();
 }
 
 int32_t form_writer_stub() {

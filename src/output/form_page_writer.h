@@ -55,7 +55,13 @@ void output_form_page(std::string_view mode, std::string_view key, std::span<cha
 // Append the page last merged (FORM_WRITER_STATE::last_page) with its
 // picture lines to the report file. Returns 0, or -1 when the report file
 // cannot be opened (the page is lost).
-int32_t append_form_page(const FORM_PAGE_BUFFERS& page);
+// `mark_lines`: the lines of the page's L that hold a mark (see
+// write_page_report_lines).
+int32_t append_form_page(const FORM_PAGE_BUFFERS& page, uint32_t mark_lines);
+
+// Forget the form layouts kept in the run (the start of every run): a page
+// is then set up from its form text read afresh.
+void forget_form_layouts();
 
 // A hook of the form screen window; no effect.
 int32_t form_writer_stub();

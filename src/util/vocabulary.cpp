@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,16 +36,20 @@ const VocabFileRow& row_of(std::string_view name) {
 
 // The lines of a text file held whole, read as a formatted unit reads them:
 // each line without its line end (and a CR before it), cut to the record
-// length; a last line without a line end still counts.
+// length; a last line without a line end still counts. A line is a view of
+// the text.
 class LineReader {
   public:
     LineReader(std::string_view text, std::size_t limit) : text_(text), limit_(limit) {}
-    bool next(std::string& line) {
+    bool next(std::string_view& line) {
         if (at_ >= text_.size()) return false;
-        const std::size_t end = std::min(text_.find('\n', at_), text_.size());
-        line.assign(text_.substr(at_, std::min(end - at_, limit_)));
+        const void* feed = std::memchr(text_.data() + at_, '\n', text_.size() - at_);
+        const std::size_t end =
+            feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text_.data())
+                 : text_.size();
+        line = text_.substr(at_, std::min(end - at_, limit_));
         at_ = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return true;
     }
 
@@ -108,7 +113,7 @@ void LOAD_VOCABULARY(std::string_view file_name, std::string_view file_type,
     int block = 1;
     int64_t block_limit = row->block_records(1);
     int64_t length = row->entry_length(1);
-    std::string record;
+    std::string_view record;
     const int64_t total = row->total_records();
     for (int64_t i = 1; i <= total; ++i) {
         if (!lines.next(record)) {
@@ -123,11 +128,18 @@ void LOAD_VOCABULARY(std::string_view file_name, std::string_view file_type,
             length = row->entry_length(block);
             block_limit += row->block_records(block);
         }
-        if (i > block_limit) break;  // a block with no records ends the loading
-        // The record read as 80 characters: a short line is padded with blanks.
-        record.resize(kVocabRecordLength, ' ');
+        if (i > block_limit) break;                     // a block with no records ends the loading
         if (position + length - 1 > packed_end) break;  // never past the destination
-        MOVEC(length, record, 1, destination, position);
+        // The entry: the record read as 80 characters (a short line padded
+        // with blanks), cut to the entry length.
+        if (length > 0) {
+            const std::size_t entry =
+                std::min<std::size_t>(static_cast<std::size_t>(length), kVocabRecordLength);
+            const std::size_t text = std::min(entry, record.size());
+            char* to = destination.data() + (position - 1);
+            std::memcpy(to, record.data(), text);
+            std::memset(to + text, ' ', entry - text);
+        }
         position += length;
     }
 }

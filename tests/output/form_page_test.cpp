@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "data/engine_state.h"
+#include "output/form_library.h"
 #include "output/report_output_fixture.h"
+#include "util/fixed_text.h"
 
 namespace hx::test {
 namespace {
@@ -234,6 +241,139 @@ TEST(FormPagePictures, RowsFollowTheLinesThatArePrinted) {
     EXPECT_EQ(picture_row_shift(page, 5), 0);
     EXPECT_EQ(picture_row_shift(page, 24), 1);  // the page ends at line 12
     EXPECT_EQ(picture_row_shift(page, -3), 0);
+}
+
+// Every part of a page that reading its form and merging its values set.
+void expect_same_page(const FORM_PAGE_BUFFERS& kept, const FORM_PAGE_BUFFERS& fresh,
+                      const std::string& what) {
+    EXPECT_EQ(kept.template_text, fresh.template_text) << what;
+    EXPECT_EQ(kept.page, fresh.page) << what;
+    EXPECT_EQ(kept.merged, fresh.merged) << what;
+    EXPECT_EQ(kept.field_origin, fresh.field_origin) << what;
+    EXPECT_EQ(kept.field_text, fresh.field_text) << what;
+    for (std::size_t h = 0; h < 2; ++h)
+        EXPECT_EQ(kept.header[h].str(), fresh.header[h].str()) << what;
+    for (std::size_t k = 0; k < 12; ++k)
+        EXPECT_EQ(kept.names[k].str(), fresh.names[k].str()) << what;
+    EXPECT_EQ(kept.flags.str(), fresh.flags.str()) << what;
+    EXPECT_EQ(kept.cursor, fresh.cursor) << what;
+}
+
+// A field buffer of `count` values, value k of (k * step) % 19 characters
+// (empty ones among them); every seventh value is a screen reference.
+std::vector<char> varied_fields(int count, int step) {
+    std::vector<std::string> values;
+    for (int k = 0; k < count; ++k) {
+        std::string v;
+        for (int i = 0; i < (k * step) % 19; ++i) v += static_cast<char>('a' + (k + i) % 26);
+        if (k % 7 == 3) v = "[[R" + std::to_string(k) + "]]";
+        values.push_back(v);
+    }
+    std::vector<std::string_view> views(values.begin(), values.end());
+    std::string s;
+    for (std::string_view v : views) {
+        s += v;
+        s += kFieldSeparator;
+    }
+    s += kFieldEnd;
+    std::vector<char> buffer(2000, ' ');
+    std::copy(s.begin(), s.end(), buffer.begin());
+    return buffer;
+}
+
+// A form sent again is set up from the layout its first send kept: on every
+// form of the program's libraries and on forms written here (carriage
+// returns inside lines, cursor marks, NULs, '#' and '@', marks at the first
+// and last place of the page, picture tags, a form of more than 24 lines, a
+// form that ends in its header), in the report modes and the screen modes
+// (flags all "N", cursor kept), the page of the layout read and of the
+// layout applied to a page that held another form, each merged with its
+// own field buffer (many values, and fewer values than marks), equals the
+// page of read_form_header and merge_form_fields, with the same picture
+// tags, the same cleaned buffer, the same count of values cut and the same
+// lines in the report file.
+TEST(FormPageLayout, AKeptLayoutSetsUpThePageOfAFormReadAfresh) {
+    std::vector<std::pair<std::string, std::string>> forms = {
+        {"written 1", form_text("<PIC 3 5 40 12>     NAME0001", "YYNNYNNNNNNNN       SCR00001",
+                                {"Left:{     Right:  }  c~  g`  ##@@ _F x _P", "a{b c}d [[S]] e",
+                                 std::string("nul\0{", 5) + "  _Fy  __F", "{", "}"})},
+        {"written 2", "h1\r\nh2\r\n x{ \r\n\r\ny}\r mid\r~\n" + std::string(79, ' ') + "{\n"},
+        {"written 3", "only a header line"},
+        {"written 4", "\n\n}" + std::string(78, '.') + "\n"},
+    };
+    std::string last_lines;
+    for (int line = 0; line < 30; ++line) last_lines += std::string(79, ' ') + "~\n";
+    forms.emplace_back("written 5", "\n\n" + last_lines + "{{{{");
+    forms.emplace_back("written 6",
+                       form_text("", "", {std::string(23, '\n') + std::string(79, ' ') + "{"}));
+
+    // The program's form libraries.
+    FORM_WRITER_STATE& w = engine().form_writer;
+    const std::string kept_folder = engine().entry.program_folder;
+    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder,
+                 std::string(HX_PROGRAM_DIR) + "/");
+    w.library_name.clear();
+    std::size_t library_forms = 0;
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::string(HX_PROGRAM_DIR) + "/DAT/LAN")) {
+        const std::string name = f.path().filename().string();
+        if (name.size() != 12 || name.substr(4) != "INDX.ENG") continue;
+        const std::string library = name.substr(0, 4) + ".ENG";
+        for (int n = 1; n <= kMaxFormIndexEntries; ++n) {
+            FormText text;
+            if (read_form(library, text, n) != kFormRead) continue;
+            forms.emplace_back(library + " " + std::to_string(n), std::string(text.view()));
+            ++library_forms;
+        }
+    }
+    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder, kept_folder);
+    w.library_name.clear();
+    ASSERT_GT(library_forms, 300u);
+
+    FORM_PAGE_BUFFERS other;
+    std::string other_tags;
+    read_form_header("DO ", forms.back().second, other, other_tags);
+    // One layout read again and again, as a run's kept layouts are in the
+    // next run: what it held before never shows.
+    FormLayout layout;
+    for (const auto& [what, text] : forms) {
+        for (const std::string_view mode : {"DO ", "DF ", "DN ", "_PD", "PPU"}) {
+            const std::string name = what + " in " + std::string(mode);
+            FORM_PAGE_BUFFERS kept = other;
+            std::string kept_tags = "<C 1 1 2 2>";
+            std::string fresh_tags = kept_tags;
+            read_form_layout(mode, text, kept, kept_tags, layout);
+            for (const auto& [count, step] :
+                 {std::pair{90, 5}, std::pair{3, 11}, std::pair{40, 13}}) {
+                FORM_PAGE_BUFFERS fresh;
+                read_form_header(mode, text, fresh, fresh_tags);
+                std::vector<char> fresh_buffer = varied_fields(count, step);
+                std::vector<char> kept_buffer = fresh_buffer;
+                const int32_t fresh_cut = merge_form_fields(fresh, fresh_buffer);
+                const int32_t kept_cut = merge_form_fields(kept, layout, kept_buffer);
+                expect_same_page(kept, fresh, name + " values " + std::to_string(count));
+                EXPECT_EQ(kept_cut, fresh_cut) << name;
+                EXPECT_EQ(kept_buffer, fresh_buffer) << name;
+                EXPECT_EQ(kept_tags, fresh_tags) << name;
+                // The report lines, L being T's first 23 lines.
+                for (FORM_PAGE_BUFFERS* page : {&kept, &fresh}) {
+                    page->marks.fill(' ');
+                    std::copy_n(page->template_text.begin(), (kPageLines - 1) * kPageColumns,
+                                page->marks.begin());
+                }
+                std::array<char, kPageReportRoom> kept_lines, fresh_lines;
+                EXPECT_EQ(
+                    std::string_view(kept_lines.data(),
+                                     write_page_report_lines(kept, kept_lines, layout.mark_lines)),
+                    std::string_view(fresh_lines.data(),
+                                     write_page_report_lines(fresh, fresh_lines)))
+                    << name;
+                // The next send sets the page up from the layout kept.
+                kept = other;
+                apply_form_layout(layout, text, kept, kept_tags);
+            }
+        }
+    }
 }
 
 }  // namespace

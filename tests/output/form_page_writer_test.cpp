@@ -4,7 +4,9 @@
 // the merge and line-control rules.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
@@ -298,6 +300,45 @@ TEST_F(FormPageWriter, EachRunStartsWithACleanWriter) {
     EXPECT_EQ(engine().form_writer.missing_keys_kept, 0);
     EXPECT_EQ(engine().form_language.language_number, 2);
     engine().form_language.language_number = 0;
+}
+
+// A form sent again in the run is set up from the layout kept at its first
+// send: the golden page, T_FX0004 with "v" and "w" between, then the golden
+// page again print as the hand-written pages ("English page " and the value
+// from the '{' in column 14).
+TEST_F(FormPageWriter, AFormSentAgainPrintsAsAtItsFirstSend) {
+    std::vector<char> g = golden_fields();
+    send("T_FX0001", g, "<SK1 2 10 30 14>");
+    std::vector<char> v = field_buffer({"v"});
+    send("T_FX0004", v);
+    std::vector<char> w = field_buffer({"w"});
+    send("T_FX0004", w);
+    std::vector<char> again = golden_fields();
+    send("T_FX0001", again, "<SK1 2 10 30 14>");
+    EXPECT_EQ(report(), golden_page() + page_line("English page v", ' ', blanks(13) + "{") +
+                            page_line("English page w", ' ', blanks(13) + "{") + golden_page());
+}
+
+// The next run reads the layout of a form again: form 4 of a library
+// changed between two runs prints its new text ("Changed page" in place of
+// "English page", the same length).
+TEST_F(FormPageWriter, AFormChangedBetweenRunsIsSeen) {
+    std::vector<char> v = field_buffer({"v"});
+    send("T_FX0004", v);
+    EXPECT_EQ(report(), page_line("English page v", ' ', blanks(13) + "{"));
+    reset_run_state(engine());
+    const std::string library = program + "DAT/LAN/T_FX.ENG";
+    std::string text = read_file(library);
+    const std::size_t at = text.find("English page {");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 7, "Changed");
+    const auto written = std::filesystem::last_write_time(library);
+    write_file(library, text);
+    // Of the same size: a later time tells the change however fast it came.
+    std::filesystem::last_write_time(library, written + std::chrono::seconds(2));
+    std::filesystem::remove(report_path());
+    send("T_FX0004", v);
+    EXPECT_EQ(report(), page_line("Changed page v", ' ', blanks(13) + "{"));
 }
 
 }  // namespace

@@ -141,6 +141,45 @@ TEST_F(Vocabulary, CarriageReturnsAndAnUnendedLastLine) {
     EXPECT_TRUE(console.empty());  // no early end
 }
 
+// Records of every length and line end: each entry is its record's line
+// with a CR before its line feed left out, cut to 80 characters (a CR that
+// ends the cut line is left out too), padded with blanks to 80 and cut to
+// the entry length of its block. Record i of the table is i % 97 characters
+// long (0 to 96: empty lines, lines of 79, 80, 81 and 90); every third line
+// ends in CR LF, some lines carry a CR at place 80 or 81, and the last has no
+// line end. The area is checked against the rule worked here on each line.
+TEST_F(Vocabulary, RecordsOfEveryLengthAndLineEndPackByTheirLines) {
+    std::vector<std::string> lines;
+    std::string text;
+    for (int i = 1; i <= 395; ++i) {
+        std::string line = test_record(i).substr(0, 5);
+        while (line.size() < static_cast<std::size_t>(i % 97))
+            line += static_cast<char>('A' + (i + line.size()) % 26);
+        if (i % 97 == 0) line.clear();
+        if (i % 11 == 0 && line.size() >= 81) line[79] = '\r';  // a CR the cut leaves last
+        if (i % 13 == 0 && line.size() >= 82) line[80] = '\r';  // a CR the cut drops
+        lines.push_back(line);
+        text += line + (i == 395 ? "" : (i % 3 == 0 ? "\r\n" : "\n"));
+    }
+    write_vocab("B_BVOC", text);
+    engine().vocab.bvoc = std::string(13020, '#');
+    LOAD_VOCABULARY("B_BVOC", "LAN", engine().vocab.bvoc);
+    const int block_records[] = {70, 30, 30, 30, 25, 210};
+    const std::size_t entry_length[] = {80, 40, 24, 12, 4, 24};
+    std::size_t record = 0;
+    for (int block = 1; block <= 6; ++block) {
+        for (int entry = 1; entry <= block_records[block - 1]; ++entry, ++record) {
+            std::string expected = lines[record].substr(0, 80);
+            if (!expected.empty() && expected.back() == '\r') expected.pop_back();
+            expected.resize(80, ' ');
+            expected.resize(entry_length[block - 1]);
+            ASSERT_EQ(BVOC_ENTRY(block, entry), expected)
+                << "block " << block << " entry " << entry;
+        }
+    }
+    EXPECT_TRUE(console.empty());
+}
+
 // A file that ends early keeps what it gave and blanks the rest of the
 // packed area, saying where the file ended.
 TEST_F(Vocabulary, AShortFileBlanksTheRest) {
