@@ -478,7 +478,6 @@ struct PassOutcome {
     int governing_sweep = 1;
     int first_flag = 0;  // the first failing flag in case order (0: none)
     float h_control = 0;
-    Uhx13Result governing_result;
     float xa = 0, mu_star = 0, nu_star = 0, hg_eff = 0;
 };
 
@@ -530,7 +529,6 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
                 out.h_control = r.h_req;
                 out.governing = c;
                 out.governing_sweep = sweep;
-                out.governing_result = r;
                 out.hg_eff = in.hg_eff;
             }
             if (store) store_case_results({w, a, g, in, r, pass, sweep}, fail);
