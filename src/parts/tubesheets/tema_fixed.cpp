@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "data/access.h"
@@ -741,21 +743,27 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
         if (equivalent > 0) in.e_shell = equivalent / 1.0e6f;
     }
 
-    // Step values that do not depend on the thickness.
-    const TemaFixedStep first = tema_fixed_step(in, std::max(rec(8 + cond), r.step));
-    rec(68 + k) = first.ft;
-    rec(12 + k) = first.k;
-    rec(34 + k) = first.fs;
-
+    const float start = rec(8 + cond);
     float fs_step = r.fs_minimum, allowable_step = 0, by_step = 0;
-    const TemaFixedIteration it = tema_fixed_iteration(
-        in, rec(8 + cond), floor, r.step, sh.given, [&](const TemaFixedStep& s) {
+    const TemaFixedIteration it =
+        tema_fixed_iteration(in, start, floor, r.step, sh.given, [&](const TemaFixedStep& s) {
             const TemaTubeBuckling b = tema_tube_buckling(s.fq, r.fs_minimum, r.sc0, r.st);
             fs_step = b.fs;
             allowable_step = b.allowable;
             by_step = b.by_step;
             r.fs_minimum = b.fs_used;
         });
+    // Step values that do not depend on the thickness, of the step at the
+    // starting thickness but at least one thickness step: the iteration's
+    // own first step when it started there (a step is a function of its
+    // input and thickness alone).
+    const float t_first = std::max(start, r.step);
+    const TemaFixedStep first = std::bit_cast<uint32_t>(t_first) == std::bit_cast<uint32_t>(start)
+                                    ? it.first
+                                    : tema_fixed_step(in, t_first);
+    rec(68 + k) = first.ft;
+    rec(12 + k) = first.k;
+    rec(34 + k) = first.fs;
     if (it.limit_message || (!it.converged && it.last.valid))
         B_EMIT_MESSAGE(247, msg::LIMIT, 0.0f, 0.0f);
     const TemaFixedStep& s = it.last;

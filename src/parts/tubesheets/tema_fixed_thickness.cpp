@@ -172,6 +172,7 @@ TemaFixedIteration tema_fixed_iteration(const TemaFixedStepInput& in, float star
     float t = start;
     for (it.iterations = 0; it.iterations < kTemaIterationBound;) {
         it.last = tema_fixed_step(in, t);
+        if (it.iterations == 0) it.first = it.last;
         if (!it.last.valid) {
             it.thickness = t;
             return it;

@@ -86,6 +86,7 @@ struct TemaFixedIteration {
     int iterations = 0;
     bool converged = false;      // false: bound reached or void formulas; no design
     bool limit_message = false;  // more than 50 steps: message 247
+    TemaFixedStep first;         // the step at the starting thickness
     TemaFixedStep last;
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "data/access.h"
 #include "entry/results_writer.h"
@@ -477,7 +478,6 @@ struct PassOutcome {
     int governing_sweep = 1;
     int first_flag = 0;  // the first failing flag in case order (0: none)
     float h_control = 0;
-    Uhx13Result governing_result;
     float xa = 0, mu_star = 0, nu_star = 0, hg_eff = 0;
 };
 
@@ -499,25 +499,25 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
     out.nu_star = g.nu_star;
     // Sweep 1's evaluations stand for the cases a later sweep leaves as
     // they are (same inputs, same results).
-    // Each case evaluated is kept where it is read: sweep 1's in its place,
-    // a later sweep's own evaluation beside them.
-    std::array<Uhx13Input, kCases + 1> first_in{};
-    std::array<Uhx13Result, kCases + 1> first{};
-    Uhx13Input later_in;
-    Uhx13Result later;
+    // Each case evaluated is read where the call's store of evaluations
+    // keeps it (its inputs and result, never copied out): sweep 1's for
+    // the later sweeps too, a later sweep's own evaluation in its own place.
+    // A call without a store of its own (every evaluation anew) keeps them
+    // in one for this pass alone, where no place is evaluated twice.
+    std::optional<LatestCases> own_store;
+    LatestCases& latest = w.latest ? *w.latest : own_store.emplace();
+    std::array<const LatestCases::Slot*, kCases + 1> first{};
+    const LatestCases::Slot* later = nullptr;
     if (store) prefault_case_stores(w.side, pass);
     for (int sweep = 1; sweep <= kSweepsRun; ++sweep) {
         for (int c = 1; c <= kCases; ++c) {
             const auto i = static_cast<std::size_t>(c);
             if (w.skip[i]) continue;
             const bool own = sweep == 1 || sweep_case_differs(w, sweep, c);
-            const bool kept_first = sweep == 1 || !own;
-            Uhx13Input& in = kept_first ? first_in[i] : later_in;
-            Uhx13Result& r = kept_first ? first[i] : later;
-            if (own) {
-                in = case_input(w, g, c, sweep);
-                r = case_result(w, pass, sweep, in);
-            }
+            const LatestCases::Slot*& at = sweep == 1 || !own ? first[i] : later;
+            if (own) at = &latest.kept(pass, sweep, case_input(w, g, c, sweep), uhx13_case);
+            const Uhx13Input& in = at->in;
+            const Uhx13Result& r = at->r;
             const bool fail = failed(r);
             out.any_failure = out.any_failure || fail;
             if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
@@ -529,7 +529,6 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
                 out.h_control = r.h_req;
                 out.governing = c;
                 out.governing_sweep = sweep;
-                out.governing_result = r;
                 out.hg_eff = in.hg_eff;
             }
             if (store) store_case_results({w, a, g, in, r, pass, sweep}, fail);

@@ -4,6 +4,7 @@
 // again at the thickness the loop ended on: inputs that hold the same bits
 // as those of the latest evaluation of the same place (same_case_inputs)
 // take that evaluation's result, which is a function of the inputs alone.
+// The passes read each case's inputs and result in its slot, not in copies.
 // A store lives for one call only.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/cells.h"
 #include "parts/tubesheets/uhx_fixed_case.h"
 #include "parts/tubesheets/uhx_fixed_sweeps.h"
 #include "parts/tubesheets/uhx_fixed_work.h"
@@ -28,25 +30,43 @@ struct LatestCases {
     std::vector<Slot> slots;
     LatestCases() { slot_of.fill(-1); }
 
-    // The result of `in` (its case `in.load_case`) for pass 1 or 2 and
-    // sweep 1..kSweepsRun: the kept one, or `evaluate(in)` kept in its
-    // place. Outside those ranges every call evaluates.
+    static bool holds_place(int pass, int sweep, int c) {
+        return pass >= 1 && pass <= 2 && sweep >= 1 && sweep <= kSweepsRun && c >= 1 && c <= kCases;
+    }
+
+    // The slot of `in` (its case `in.load_case`) for pass 1 or 2 and sweep
+    // 1..kSweepsRun (holds_place; the only places asked for): the kept evaluation when its inputs
+    // hold the bits of `in`, else `evaluate(in)` kept there with `in`. A slot never moves (room for
+    // every place is taken at the first), so it may be read where it is until its place is
+    // evaluated with other inputs.
     template <class Evaluate>
-    Uhx13Result result(int pass, int sweep, const Uhx13Input& in, Evaluate&& evaluate) {
+    const Slot& kept(int pass, int sweep, const Uhx13Input& in, Evaluate&& evaluate) {
         const int c = in.load_case;
-        if (pass < 1 || pass > 2 || sweep < 1 || sweep > kSweepsRun || c < 1 || c > kCases)
-            return evaluate(in);
-        int16_t& at = slot_of[static_cast<std::size_t>(
-            ((pass - 1) * kSweepsRun + sweep - 1) * kCases + c - 1)];
+        const int place = ((pass - 1) * kSweepsRun + sweep - 1) * kCases + c - 1;
+#if HX_INDEX_CHECKS
+        if (!holds_place(pass, sweep, c)) index_fault("case place", place + 1, kPlaces);
+#endif
+        int16_t& at = slot_of[static_cast<std::size_t>(place)];
         if (at < 0) {
             if (slots.empty()) slots.reserve(kPlaces);
             at = static_cast<int16_t>(slots.size());
-            slots.push_back({in, evaluate(in)});
+            Slot& slot = slots.emplace_back();
+            slot.in = in;
+            slot.r = evaluate(in);
         } else if (Slot& slot = slots[static_cast<std::size_t>(at)];
                    !same_case_inputs(slot.in, in)) {
-            slot = {in, evaluate(in)};
+            slot.in = in;
+            slot.r = evaluate(in);
         }
-        return slots[static_cast<std::size_t>(at)].r;
+        return slots[static_cast<std::size_t>(at)];
+    }
+
+    // The result of `in` as `kept` gives it; outside its places every call
+    // evaluates.
+    template <class Evaluate>
+    Uhx13Result result(int pass, int sweep, const Uhx13Input& in, Evaluate&& evaluate) {
+        if (!holds_place(pass, sweep, in.load_case)) return evaluate(in);
+        return kept(pass, sweep, in, evaluate).r;
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "parts/tubesheets/within_tolerance.h"
@@ -200,6 +202,78 @@ TEST(TemaFixedIteration, ObserverSeesEveryStepInOrder) {
     const float hand[] = {1.675255f, 1.869027f, 1.908047f, 1.920144f};
     ASSERT_EQ(seen.size(), std::size(hand));
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], hand[i], 1e-3f) << i;
+}
+
+// The iteration hands back its first step, the step at the starting
+// thickness, which the fixed-tubesheet run takes for the factors ft, K and fs
+// of a condition in place of evaluating that step again: it must hold the
+// bits of tema_fixed_step(in, start) in every field, over starts that settle
+// at once, take several steps (the first row: four steps, as worked by
+// hand above), sit on the floor, and give void formulas.
+TEST(TemaFixedIteration, FirstStepIsTheStepAtTheStartBitForBit) {
+    struct Row {
+        const char* name;
+        float start, floor, given;
+        bool with_element, corroded, no_sheet_modulus;
+        float pair_front, pair_rear;
+    };
+    const Row rows[] = {
+        {"several steps", 1.0f, 0.75f, 0, false, false, false, 0, 0},
+        {"settled at once", 1.9375f, 0, 0, false, false, false, 0, 0},
+        {"given thickness", 1.95f, 0, 1.95f, false, false, false, 0, 0},
+        {"floor governs", 1.0f, 2.5f, 0, false, false, false, 0, 0},
+        {"corroded", 1.25f, 0, 0, false, true, false, 0, 0},
+        {"with element", 1.0f, 0, 0, true, false, false, 0, 0},
+        {"pair of tubesheets", 1.0f, 0, 0, false, false, false, 1.5f, 1.75f},
+        {"void formulas", 1.0f, 0, 0, false, false, true, 0, 0},
+        {"zero start", 0.0f, 0, 0, false, false, false, 0, 0},
+    };
+    const auto fields = [](const TemaFixedStep& s) {
+        return std::vector<float>{s.length,
+                                  s.total_thickness,
+                                  s.k,
+                                  s.fs,
+                                  s.ft,
+                                  s.fq,
+                                  s.j,
+                                  s.pd,
+                                  s.ps_factor,
+                                  s.pt_factor,
+                                  s.ps_eff,
+                                  s.pt_eff,
+                                  s.p_bs,
+                                  s.p_bt,
+                                  s.p_d,
+                                  s.p_ss,
+                                  s.p_st,
+                                  s.p_sd,
+                                  s.t_shell,
+                                  s.t_tube,
+                                  s.t_shear_shell,
+                                  s.t_shear_tube,
+                                  s.valid ? 1.0f : 0.0f};
+    };
+    for (const Row& row : rows) {
+        TemaFixedStepInput in = exchanger();
+        in.with_element = row.with_element;
+        in.spring_rate = row.with_element ? 25000.0f : 0.0f;
+        in.dj = row.with_element ? 27.5f : 24.0f;
+        in.corroded = row.corroded;
+        in.tube_side_allowance = row.corroded ? 0.0625f : 0.0f;
+        if (row.no_sheet_modulus) in.e_sheet = 0;
+        in.pair_front = row.pair_front;
+        in.pair_rear = row.pair_rear;
+        in.e_front = in.e_rear = 27.9f;
+        in.rear = row.pair_front > 0;
+        const TemaFixedIteration it =
+            tema_fixed_iteration(in, row.start, row.floor, 0.0625f, row.given);
+        const std::vector<float> want = fields(tema_fixed_step(in, row.start));
+        const std::vector<float> got = fields(it.first);
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint32_t>(got[i]), std::bit_cast<uint32_t>(want[i]))
+                << row.name << ", field " << i;
+    }
 }
 
 TEST(TemaFixedIteration, GivenThicknessWithinToleranceStays) {

@@ -820,5 +820,51 @@ TEST(UhxFixedCase, LatestEvaluationIsReusedOnlyForTheSameInputs) {
     // reuse above would have shown.
     EXPECT_NE(uhx13_case(thicker).sigma, uhx13_case(base).sigma);
 }
+
+// The cases of a pass are read where the store keeps them: a place's slot
+// holds the inputs its result came from (the bits asked for, after a reuse
+// and after a new evaluation alike) and stays where it is while every other
+// place of both passes and sweeps is evaluated, its contents untouched; a
+// new evaluation of its own place rewrites it in place.
+TEST(UhxFixedCase, KeptSlotHoldsItsInputsAndStaysPut) {
+    const auto same_result = [](const Uhx13Result& a, const Uhx13Result& b) {
+        for (const auto member : {&Uhx13Result::pe, &Uhx13Result::fm, &Uhx13Result::sigma,
+                                  &Uhx13Result::h_req, &Uhx13Result::sigma_t, &Uhx13Result::xa})
+            if (std::bit_cast<uint32_t>(a.*member) != std::bit_cast<uint32_t>(b.*member))
+                return false;
+        return true;
+    };
+    uhx13::LatestCases latest;
+    const Uhx13Input base = configuration_a(1, 150, 0);
+    const uhx13::LatestCases::Slot& first = latest.kept(1, 1, base, uhx13_case);
+    const Uhx13Input first_in = first.in;
+    const Uhx13Result first_r = first.r;
+    EXPECT_TRUE(same_case_inputs(first.in, base));
+    EXPECT_TRUE(same_result(first.r, uhx13_case(base)));
+    // Every other place, with inputs of its own case.
+    for (int pass = 1; pass <= 2; ++pass)
+        for (int sweep = 1; sweep <= uhx13::kSweepsRun; ++sweep)
+            for (int c = 1; c <= uhx13::kCases; ++c) {
+                if (pass == 1 && sweep == 1 && c == 1) continue;
+                Uhx13Input in = configuration_a(c <= 4 ? c : 5, 100.0f + static_cast<float>(c), 50);
+                in.load_case = c;
+                const uhx13::LatestCases::Slot& slot = latest.kept(pass, sweep, in, uhx13_case);
+                EXPECT_NE(&slot, &first);
+                EXPECT_TRUE(same_case_inputs(slot.in, in)) << pass << " " << sweep << " " << c;
+            }
+    // The first slot has not moved and holds what it held.
+    EXPECT_TRUE(same_case_inputs(first.in, first_in));
+    EXPECT_TRUE(same_result(first.r, first_r));
+    EXPECT_EQ(&latest.kept(1, 1, base, uhx13_case), &first);
+    // Another thickness at the first place: evaluated anew in the same slot,
+    // which now holds the new inputs and their result.
+    Uhx13Input thicker = base;
+    thicker.h = 3.0625f;
+    const uhx13::LatestCases::Slot& again = latest.kept(1, 1, thicker, uhx13_case);
+    EXPECT_EQ(&again, &first);
+    EXPECT_TRUE(same_case_inputs(again.in, thicker));
+    EXPECT_TRUE(same_result(again.r, uhx13_case(thicker)));
+    EXPECT_FALSE(same_result(again.r, first_r));
+}
 }  // namespace
 }  // namespace hx
