@@ -1,8 +1,8 @@
 // KELVIN_CACHE: the Kelvin functions of the tubesheet plate terms, with the
-// two psi functions of a Poisson ratio, at each (argument, Poisson ratio)
-// that the run met. The plate analysis of a tubesheet evaluates them at the
-// same radial arguments in every load case, sweep and pass; each is worked
-// out once a run. Run-scoped: a cache that never changes a value.
+// two psi functions of a Poisson ratio, and the radial scans made of them.
+// The plate analysis of a tubesheet evaluates them at the same arguments in
+// every load case, sweep and pass; each is worked out once a run.
+// Run-scoped: a cache that never changes a value.
 #pragma once
 
 #include <array>
@@ -26,9 +26,11 @@ struct UhxRadialPoint {
 };
 
 struct KELVIN_CACHE {
-    // The pairs kept, by the bits of the argument and of the Poisson ratio,
-    // in the order they were first met; at most kMaxEntries of them (others
-    // are worked out every time).
+    // The (argument, Poisson ratio) pairs asked for one at a time: the
+    // plate's Xa, a scan's centre x = 0 and its rim x = Xa (a scan's inner
+    // points are kept with the scan below, never here). By the bits of the
+    // argument and of the Poisson ratio, in the order they were first met;
+    // at most kMaxEntries of them (others are worked out every time).
     struct Entry {
         uint64_t x = 0, nu = 0;
         KelvinPsiValues values;
