@@ -7,14 +7,6 @@
 
 namespace hx {
 
-RoutineTagScope::RoutineTagScope(std::string_view tag) : saved_(engine().routine_tag.tag) {
-    engine().routine_tag.tag = tag;
-}
-
-RoutineTagScope::~RoutineTagScope() {
-    engine().routine_tag.tag = saved_;
-}
-
 bool trace_requested(std::string_view tag, int first_word) {
     const std::string_view row = engine().job.run_option_lines[0].view();
     if (row.substr(0, 4) != "TRAC") return false;

@@ -6,16 +6,21 @@
 
 #include <string_view>
 
+#include "data/engine_state.h"
 #include "util/fixed_text.h"
 
 namespace hx {
 
 // Sets the routine tag for the lifetime of the scope and restores the
-// caller's tag on every way out.
+// caller's tag on every way out. Inline: tagged routines such as the joint
+// efficiency and the thickness rounding run thousands of times a run, and a
+// tag is a four-character copy.
 class RoutineTagScope {
   public:
-    explicit RoutineTagScope(std::string_view tag);
-    ~RoutineTagScope();
+    explicit RoutineTagScope(std::string_view tag) : saved_(engine().routine_tag.tag) {
+        engine().routine_tag.tag = tag;
+    }
+    ~RoutineTagScope() { engine().routine_tag.tag = saved_; }
     RoutineTagScope(const RoutineTagScope&) = delete;
     RoutineTagScope& operator=(const RoutineTagScope&) = delete;
 
