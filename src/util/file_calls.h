@@ -1,5 +1,5 @@
 // The engine's stats and opens of named files: every look at a file by name
-// and every open of one goes through these two calls, which count them per
+// and every open of one goes through the calls below, which count them per
 // path, so that a run's file-system traffic can be measured and bounded.
 #pragma once
 
