@@ -317,6 +317,12 @@ TEST_F(FileUnits, AFileMadeOrReusedIsNotStatted) {
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0], scratch + "RUN1  72.TMP");
     EXPECT_TRUE(std::filesystem::is_directory(scratch + "RUN1  72.TMP"));
+    // Nor is a file made through a link in the file's place that names
+    // none: the open fails, reported, and nothing appears where it points.
+    std::filesystem::create_symlink(root + "elsewhere.TMP", scratch + "RUN1  73.TMP");
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 73, "X", "TMP", 1, 0, "DUSVNWZZ"), 1);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_FALSE(exists(root + "elsewhere.TMP"));
 }
 
 // Formatted lines written in turn, then after a read of the file's first
