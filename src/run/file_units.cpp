@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdio_ext.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -186,6 +189,13 @@ std::FILE* open_kept_data_file(const std::string& path) {
     return f;
 }
 
+// A write may follow a read on the stream only after a seek. Right after a
+// write the stream already stands where the next write goes, and the seek
+// (a call of the system each record) is left out.
+void to_writing(std::FILE* fp) {
+    if (!::__fwriting(fp)) ::fseeko(fp, 0, SEEK_CUR);
+}
+
 // After a sequential write into a reused file, what followed is cut off.
 void cut_after_sequential_write(FileUnit& u) {
     if (!u.cut_after_write) return;
@@ -339,17 +349,24 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
     } else if (read_only && is_data_type(type)) {
         u->fp = open_kept_data_file(path);
         u->path = path;
+    } else if (status != 'O' && !read_only) {
+        // Made when missing, reused when there: the open that makes it
+        // tells which (a run's scratch files are mostly new, so one call
+        // serves), and a file already there is opened as it stands (a
+        // folder cannot be, and fails).
+        u->fp = create_new_path(path.c_str());
+        if (!u->fp && errno == EEXIST) {
+            existed = true;
+            u->fp = open_path(path.c_str(), "r+b");
+        }
+        u->path = path;
     } else {
         struct stat st {};
         if (stat_path(path.c_str(), st) == 0) {
             if (S_ISDIR(st.st_mode)) return fail();
             existed = true;
         }
-        if (existed) {
-            u->fp = open_path(path.c_str(), read_only ? "rb" : "r+b");
-        } else if (status != 'O' && !read_only) {
-            u->fp = open_path(path.c_str(), "w+b");
-        }
+        if (existed) u->fp = open_path(path.c_str(), read_only ? "rb" : "r+b");
         u->path = path;
     }
     if (!u->fp) return fail();
@@ -406,7 +423,7 @@ bool unit_write_sequential(int64_t unit, const void* buffer, std::size_t bytes) 
     FileUnit* u = unit_slot_file(unit);
     if (!u || u->direct || u->formatted || u->read_only) return false;
     if (bytes > static_cast<std::size_t>(kMaxSequentialRecord)) return false;
-    ::fseeko(u->fp, 0, SEEK_CUR);  // a read may have come before this write
+    to_writing(u->fp);
     unsigned char mark[4];
     const auto n = static_cast<uint32_t>(bytes);
     for (int i = 0; i < 4; ++i) mark[i] = static_cast<unsigned char>(n >> (8 * i));
@@ -451,7 +468,7 @@ bool unit_read_line(int64_t unit, std::string& line) {
 bool unit_write_line(int64_t unit, std::string_view line) {
     FileUnit* u = unit_slot_file(unit);
     if (!u || u->direct || !u->formatted || u->read_only) return false;
-    ::fseeko(u->fp, 0, SEEK_CUR);  // a read may have come before this write
+    to_writing(u->fp);
     bool ok = std::fwrite(line.data(), 1, line.size(), u->fp) == line.size();
     ok = ok && std::fputc('\n', u->fp) != EOF;
     cut_after_sequential_write(*u);

@@ -1,5 +1,7 @@
 #include "util/file_calls.h"
 
+#include <cerrno>
+
 #include "util/memory_pages.h"
 
 namespace hx {
@@ -32,6 +34,17 @@ std::FILE* open_path(const char* path, const char* mode) {
     ++tally().all.opens;
     ++of(path).opens;
     return std::fopen(path, mode);
+}
+
+std::FILE* create_new_path(const char* path) {
+    // "x": the open fails when the path is taken (O_EXCL).
+    std::FILE* f = std::fopen(path, "w+bx");
+    // A make that finds the path taken was the look at it: a stat.
+    const bool taken = !f && errno == EEXIST;
+    ++(taken ? tally().all.stats : tally().all.opens);
+    ++(taken ? of(path).stats : of(path).opens);
+    if (taken) errno = EEXIST;
+    return f;
 }
 
 namespace {

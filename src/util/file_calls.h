@@ -1,5 +1,5 @@
 // The engine's stats and opens of named files: every look at a file by name
-// and every open of one goes through these two calls, which count them per
+// and every open of one goes through the calls below, which count them per
 // path, so that a run's file-system traffic can be measured and bounded.
 #pragma once
 
@@ -18,6 +18,12 @@ namespace hx {
 int stat_path(const char* path, struct stat& st);
 // std::fopen of the path, counted as one open (also when it fails).
 std::FILE* open_path(const char* path, const char* mode);
+// A new file at the path, open for reading and writing (as fopen "w+b" makes
+// it), made only when nothing is there yet: null with errno EEXIST when a
+// file, folder or link is in its place. Counted as one open when it makes
+// the file, and as one stat when it finds the path taken (it was the look
+// at the path): one call where a stat and an open were made for a new file.
+std::FILE* create_new_path(const char* path);
 
 // A design run looks at each data file once. Data files are the program's
 // files and their job-folder or private copies, which a run reads and never

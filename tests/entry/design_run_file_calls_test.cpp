@@ -82,6 +82,23 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     }
 }
 
+// The run's scratch files are made by their first open, with no stat
+// first: the open that makes a file tells that it was not there. A later
+// open of the same unit finds the file there (its one look) and opens it.
+// Each open was a stat and an open: the stats were as many as the opens.
+TEST_F(DesignRunFileCalls, ARunMakesItsScratchFilesWithoutAStat) {
+    clear_file_call_counts();
+    run();
+    int scratch_files = 0;
+    for (const auto& [path, counts] : file_calls_by_path()) {
+        if (!path.ends_with(".TMP")) continue;
+        ++scratch_files;
+        EXPECT_GE(counts.opens, 1) << path;
+        EXPECT_EQ(counts.stats, counts.opens - 1) << path;
+    }
+    EXPECT_GE(scratch_files, 1);
+}
+
 // A second run in the same process looks at the material files again (a
 // changed file would be read again) but reads none of them again: the run
 // opens no material property file and gives the same results file. The

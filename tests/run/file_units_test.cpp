@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run/run_env_fixture.h"
+#include "util/file_calls.h"
 
 namespace hx {
 namespace {
@@ -275,6 +276,70 @@ TEST_F(FileUnits, SequentialRecordsAreFramedByTheirLength) {
     ASSERT_TRUE(unit_write_sequential(73, "Z", 1));
     OPEN_CLOSE_UNIT(2, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ");
     EXPECT_EQ(read_file(scratch + "RUN1  73.TMP"), std::string("\x01\0\0\0Z\x01\0\0\0", 9));
+}
+
+// A unit that makes its file when missing and reuses it when there learns
+// which from the open itself: no stat of the path. A new scratch file takes
+// one open and no stat; a file already there, the make that finds it (the
+// look, counted as a stat) and the open of it, and it is reused as it stands: its first record reads back
+// before anything is written, and the file ends after the record written
+// in place of the second. A folder in the file's place fails the open,
+// reported, and stays a folder.
+TEST_F(FileUnits, AFileMadeOrReusedIsNotStatted) {
+    const std::string made = scratch + "RUN1  71.TMP";
+    clear_file_call_counts();
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 71, "X", "TMP", 1, 0, "DUSVNWZZ"), 0);
+    EXPECT_TRUE(exists(made));
+    ASSERT_TRUE(unit_write_sequential(71, "ONE", 3));
+    ASSERT_TRUE(unit_write_sequential(71, "TWO", 3));
+    close_unit(71);
+    EXPECT_EQ(file_calls_by_path().at(made).stats, 0);
+    EXPECT_EQ(file_calls_by_path().at(made).opens, 1);
+
+    clear_file_call_counts();
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 71, "X", "TMP", 1, 0, "DUSVNWZZ"), 0);
+    char back[3] = {};
+    ASSERT_TRUE(unit_read_sequential(71, back, 3));
+    EXPECT_EQ(std::string(back, 3), "ONE");
+    ASSERT_TRUE(unit_write_sequential(71, "2", 1));  // a write after a read
+    ASSERT_TRUE(unit_write_sequential(71, "3", 1));  // and one after a write
+    close_unit(71);
+    EXPECT_EQ(file_calls_by_path().at(made).stats, 1);
+    EXPECT_EQ(file_calls_by_path().at(made).opens, 1);
+    // 4 + 3 + 4, then 4 + 1 + 4 twice: 29 bytes.
+    EXPECT_EQ(read_file(made), std::string("\x03\0\0\0ONE\x03\0\0\0"
+                                           "\x01\0\0\0" "2\x01\0\0\0"
+                                           "\x01\0\0\0" "3\x01\0\0\0",
+                                           29));
+
+    std::filesystem::create_directory(scratch + "RUN1  72.TMP");
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 72, "X", "TMP", 1, 0, "DUSVNWZZ"), 1);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0], scratch + "RUN1  72.TMP");
+    EXPECT_TRUE(std::filesystem::is_directory(scratch + "RUN1  72.TMP"));
+    // Nor is a file made through a link in the file's place that names
+    // none: the open fails, reported, and nothing appears where it points.
+    std::filesystem::create_symlink(root + "elsewhere.TMP", scratch + "RUN1  73.TMP");
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 73, "X", "TMP", 1, 0, "DUSVNWZZ"), 1);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_FALSE(exists(root + "elsewhere.TMP"));
+}
+
+// Formatted lines written in turn, then after a read of the file's first
+// line: each lands after what came before it, the file cut after the last.
+TEST_F(FileUnits, FormattedLinesWrittenInTurnFollowOneAnother) {
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 70, "LST", "TXT", 1, 0, "DFSVNWZZ"), 0);
+    for (const char* line : {"alpha", "beta", "gamma"}) ASSERT_TRUE(unit_write_line(70, line));
+    close_unit(70);
+    EXPECT_EQ(read_file(job + "LST.TXT"), "alpha\nbeta\ngamma\n");
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 70, "LST", "TXT", 1, 0, "DFSVNWZZ"), 0);
+    std::string line;
+    ASSERT_TRUE(unit_read_line(70, line));
+    EXPECT_EQ(line, "alpha");
+    ASSERT_TRUE(unit_write_line(70, "b"));
+    ASSERT_TRUE(unit_write_line(70, "c"));
+    close_unit(70);
+    EXPECT_EQ(read_file(job + "LST.TXT"), "alpha\nb\nc\n");
 }
 
 // Formatted files are lines; a record length of 0 allows 32000 characters.
