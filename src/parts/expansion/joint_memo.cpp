@@ -23,10 +23,20 @@ static_assert(sizeof(ChartFlags) == sizeof(uint64_t));
 // input is kept as its whole object, padding included: two inputs equal in
 // every field but unlike in a byte of padding are two analyses, worked each
 // on its own, never one served for the other.
+// A new entry's parts are all written before it is read, so it is made
+// without clearing its 5 KB first.
 struct Kept {
+    Kept() {}
     uint64_t hash;
-    JointAnalysisInput in;
-    JointRecord before, after;
+    union {
+        JointAnalysisInput in;
+    };
+    union {
+        JointRecord before;
+    };
+    union {
+        JointRecord after;
+    };
     ChartFlags flags_before, flags_after;
     float f;
     bool answer;
@@ -48,15 +58,16 @@ JointMemo& memo() {
     return m;
 }
 
-// A sum and an exclusive or of the 8-byte words of each part, mixed at the
-// end: cheap (the two folds vectorise) and enough to spread the keys over
-// the slots; a collision only costs a comparison.
+// A sum and an exclusive or of 8-byte words of each part (of the record
+// every `stride`th), mixed at the end: cheap and enough to spread the keys
+// over the slots. The hash only picks the slot: every key is compared whole,
+// and a collision only costs that comparison.
 struct Fold {
     uint64_t sum = 0, bits = 0;
-    void add(const void* p, std::size_t bytes) {
+    void add(const void* p, std::size_t bytes, std::size_t stride = 1) {
         const auto* b = static_cast<const unsigned char*>(p);
         uint64_t s = 0, x = 0;
-        for (std::size_t i = 0; i < bytes; i += sizeof(uint64_t)) {
+        for (std::size_t i = 0; i < bytes; i += stride * sizeof(uint64_t)) {
             uint64_t word;
             std::memcpy(&word, b + i, sizeof word);
             s += word;
@@ -86,7 +97,7 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
     }
     Fold fold;
     fold.add(&in, sizeof in);
-    fold.add(&w, sizeof w);
+    fold.add(&w, sizeof w, 5);
     fold.add(&flags, sizeof flags);
     const uint64_t hash = fold.value();
     std::size_t s = static_cast<std::size_t>(hash) & (kSlots - 1);
