@@ -23,10 +23,11 @@ static_assert(sizeof(ChartFlags) == sizeof(uint64_t));
 // input is kept as its whole object, padding included: two inputs equal in
 // every field but unlike in a byte of padding are two analyses, worked each
 // on its own, never one served for the other.
-// A new entry's parts are all written before it is read, so it is made
+// An entry's parts are all written before it is held, so it is made
 // without clearing its 5 KB first.
 struct Kept {
     Kept() {}
+    bool held = false;
     uint64_t hash;
     union {
         JointAnalysisInput in;
@@ -42,14 +43,11 @@ struct Kept {
     bool answer;
 };
 
-// Up to kJointMemoEntries analyses; an open-addressed table of twice as
-// many slots, each 0 (empty) or the place in `kept` plus 1.
-constexpr std::size_t kSlots = 2 * kJointMemoEntries;
-static_assert((kSlots & (kSlots - 1)) == 0);
-
+// The last kJointMemoEntries analyses in a ring: `next` is the place of the
+// oldest, which the next new analysis takes.
 struct JointMemo {
     std::vector<Kept> kept;
-    std::vector<uint16_t> slots;
+    std::size_t next = 0;
     std::size_t served = 0;
 };
 
@@ -59,9 +57,9 @@ JointMemo& memo() {
 }
 
 // A sum and an exclusive or of 8-byte words of each part (of the record
-// every `stride`th), mixed at the end: cheap and enough to spread the keys
-// over the slots. The hash only picks the slot: every key is compared whole,
-// and a collision only costs that comparison.
+// every `stride`th), mixed at the end: cheap, and enough that entries of
+// unlike keys seldom share it. The hash only passes over entries: every
+// key is compared whole, and a shared hash only costs that comparison.
 struct Fold {
     uint64_t sum = 0, bits = 0;
     void add(const void* p, std::size_t bytes, std::size_t stride = 1) {
@@ -91,19 +89,16 @@ bool same_bytes(const void* a, const void* b, std::size_t n) {
 bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
                          float& f) {
     JointMemo& m = memo();
-    if (m.slots.empty()) {
-        m.slots.assign(kSlots, 0);
-        m.kept.reserve(kJointMemoEntries);
-    }
+    if (m.kept.empty()) m.kept.resize(kJointMemoEntries);
     Fold fold;
     fold.add(&in, sizeof in);
     fold.add(&w, sizeof w, 5);
     fold.add(&flags, sizeof flags);
     const uint64_t hash = fold.value();
-    std::size_t s = static_cast<std::size_t>(hash) & (kSlots - 1);
-    for (; m.slots[s] != 0; s = (s + 1) & (kSlots - 1)) {
-        const Kept& k = m.kept[m.slots[s] - 1u];
-        if (k.hash == hash && same_bytes(&k.flags_before, &flags, sizeof flags) &&
+    // Newest first: most repeats follow the analysis they repeat closely.
+    for (std::size_t i = 1; i <= kJointMemoEntries; ++i) {
+        const Kept& k = m.kept[(m.next + kJointMemoEntries - i) % kJointMemoEntries];
+        if (k.held && k.hash == hash && same_bytes(&k.flags_before, &flags, sizeof flags) &&
             same_bytes(&k.in, &in, sizeof in) && same_bytes(&k.before, &w, sizeof w)) {
             std::memcpy(static_cast<void*>(&w), &k.after, sizeof w);
             flags = k.flags_after;
@@ -112,34 +107,32 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
             return k.answer;
         }
     }
-    if (m.kept.size() >= kJointMemoEntries) return joint_analysis(in, w, flags, f);
-    Kept& k = m.kept.emplace_back();
+    Kept& k = m.kept[m.next];
+    k.held = false;  // the oldest analysis gives up its place
     k.hash = hash;
     std::memcpy(static_cast<void*>(&k.in), &in, sizeof in);
     std::memcpy(static_cast<void*>(&k.before), &w, sizeof w);
     k.flags_before = flags;
-    try {
-        k.answer = joint_analysis(in, w, flags, f);
-    } catch (...) {
-        m.kept.pop_back();  // an analysis that did not end is not kept
-        throw;
-    }
+    k.answer = joint_analysis(in, w, flags, f);  // an analysis that does not end is not held
     std::memcpy(static_cast<void*>(&k.after), &w, sizeof w);
     k.flags_after = flags;
     k.f = f;
-    m.slots[s] = static_cast<uint16_t>(m.kept.size());
+    k.held = true;
+    m.next = (m.next + 1) % kJointMemoEntries;
     return k.answer;
 }
 
 void forget_joint_analyses() {
     JointMemo& m = memo();
-    m.kept.clear();  // the room stays for the next run
-    std::fill(m.slots.begin(), m.slots.end(), uint16_t{0});
+    for (Kept& k : m.kept) k.held = false;  // the room stays for the next run
+    m.next = 0;
     m.served = 0;
 }
 
 std::size_t joint_analyses_kept() {
-    return memo().kept.size();
+    const std::vector<Kept>& kept = memo().kept;
+    return static_cast<std::size_t>(
+        std::count_if(kept.begin(), kept.end(), [](const Kept& k) { return k.held; }));
 }
 
 std::size_t joint_analyses_served() {

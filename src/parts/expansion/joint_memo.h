@@ -1,7 +1,7 @@
 // The joint analyses of one design run, kept with what they gave: the
 // sizing of a flanged-and-flued joint in the fixed-tubesheet loop analyses
 // the same joint in the same record state again and again (bem-ffjoint-us:
-// 960 analyses a run, some 555 of them distinct). A repeated analysis is
+// 960 analyses a run, 563 of them distinct). A repeated analysis is
 // served from the answers of the earlier one.
 //
 // What an analysis can read is its input, the joint record as it stands on
@@ -18,8 +18,12 @@
 // the one it repeats, whose reads the log already holds.
 //
 // The memo belongs to one design run: it is forgotten when the next begins
-// (reset_run_state), keeps at most kJointMemoEntries analyses (past that
-// they are worked afresh) and keeps its room from run to run.
+// (reset_run_state) and keeps its room from run to run. It holds the last
+// kJointMemoEntries analyses worked; a new one takes the place of the
+// oldest. The loop repeats an analysis soon or not at all (bem-ffjoint-us:
+// each of its 397 repeats comes within 8 new analyses of the one it
+// repeats), and a small memo touches few fresh pages in a process's first
+// run (an entry is some 5 KB).
 #pragma once
 
 #include <cstddef>
@@ -28,7 +32,7 @@
 
 namespace hx {
 
-inline constexpr std::size_t kJointMemoEntries = 1024;
+inline constexpr std::size_t kJointMemoEntries = 16;
 
 // joint_analysis(in, w, flags, f), or its answers from an earlier analysis
 // of this run with the same input, record and flags.
@@ -38,7 +42,8 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
 // Forget every kept analysis (at the start of a design run).
 void forget_joint_analyses();
 
-// The analyses kept in this run, and those served from them.
+// The analyses held now (at most kJointMemoEntries), and those served in
+// this run.
 std::size_t joint_analyses_kept();
 std::size_t joint_analyses_served();
 

@@ -267,25 +267,46 @@ TEST_F(JointMemoTest, TheNextRunKeepsNothing) {
     EXPECT_EQ(joint_analyses_kept(), 1u);
 }
 
-// Past kJointMemoEntries analyses a run keeps no more: a new one is worked
-// and equals a fresh analysis each time, the kept ones are still served.
-TEST_F(JointMemoTest, AFullMemoWorksTheRestAfresh) {
+// A full memo holds the last kJointMemoEntries analyses: a new one takes
+// the place of the oldest, which is then worked afresh (not served) and
+// equals a fresh analysis; the others and the new one are still served,
+// each only for its own exact key (analyses unlike in the pressure alone).
+TEST_F(JointMemoTest, AFullMemoReplacesItsOldestAndServesOnlyExactRepeats) {
     const JointRecord w0 = record_in(State::earlier);
     JointAnalysisInput in = plain_joint();
-    for (std::size_t i = 0; i < kJointMemoEntries; ++i) {
-        in.p = 100 + static_cast<float>(i);
-        kept(in, w0, {});
-    }
+    const auto at = [&in](float p) {
+        in.p = p;
+        return in;
+    };
+    for (std::size_t i = 0; i < kJointMemoEntries; ++i) kept(at(100 + static_cast<float>(i)), w0, {});
     ASSERT_EQ(joint_analyses_kept(), kJointMemoEntries);
-    in.p = 5000;
-    const Outcome want = fresh(in, w0, {});
-    expect_same(kept(in, w0, {}), want);
-    expect_same(kept(in, w0, {}), want);
+    ASSERT_EQ(joint_analyses_served(), 0u);
+
+    const Outcome newest = fresh(at(5000), w0, {});
+    expect_same(kept(at(5000), w0, {}), newest);  // worked: the oldest (p 100) gives way
     EXPECT_EQ(joint_analyses_served(), 0u);
     EXPECT_EQ(joint_analyses_kept(), kJointMemoEntries);
-    in.p = 100;
-    expect_same(kept(in, w0, {}), fresh(in, w0, {}));
+    expect_same(kept(at(5000), w0, {}), newest);
     EXPECT_EQ(joint_analyses_served(), 1u);
+
+    // p 101 up to the last of the first fill are still held and served.
+    for (std::size_t i = 1; i < kJointMemoEntries; ++i) {
+        const float p = 100 + static_cast<float>(i);
+        SCOPED_TRACE(testing::Message() << "p " << p);
+        expect_same(kept(at(p), w0, {}), fresh(at(p), w0, {}));
+        EXPECT_EQ(joint_analyses_served(), 1u + i);
+    }
+
+    // p 100 gave its place: worked afresh, it takes the place of p 101.
+    const std::size_t served = joint_analyses_served();
+    expect_same(kept(at(100), w0, {}), fresh(at(100), w0, {}));
+    EXPECT_EQ(joint_analyses_served(), served);
+    expect_same(kept(at(101), w0, {}), fresh(at(101), w0, {}));
+    EXPECT_EQ(joint_analyses_served(), served);
+    expect_same(kept(at(100), w0, {}), fresh(at(100), w0, {}));
+    expect_same(kept(at(5000), w0, {}), newest);
+    EXPECT_EQ(joint_analyses_served(), served + 2);
+    EXPECT_EQ(joint_analyses_kept(), kJointMemoEntries);
 }
 
 }  // namespace
