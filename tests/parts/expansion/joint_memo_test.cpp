@@ -278,7 +278,8 @@ TEST_F(JointMemoTest, AFullMemoReplacesItsOldestAndServesOnlyExactRepeats) {
         in.p = p;
         return in;
     };
-    for (std::size_t i = 0; i < kJointMemoEntries; ++i) kept(at(100 + static_cast<float>(i)), w0, {});
+    for (std::size_t i = 0; i < kJointMemoEntries; ++i)
+        kept(at(100 + static_cast<float>(i)), w0, {});
     ASSERT_EQ(joint_analyses_kept(), kJointMemoEntries);
     ASSERT_EQ(joint_analyses_served(), 0u);
 
