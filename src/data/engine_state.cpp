@@ -9,6 +9,7 @@
 #include "data/unwritten_check.h"
 #include "data/utube_report_values.h"
 #include "output/form_page_writer.h"
+#include "parts/expansion/joint_memo.h"
 #include "platform/matlib/matlib.h"
 #include "platform/prompt/askbox.h"
 #include "platform/thickjoint/thickjoint_client.h"
@@ -193,6 +194,7 @@ void reset_run_state(EngineState& s) {
     clear_area(s.cover_weld);
     clear_area(s.shell_drivers);
     release_thick_joint_server(s.exj_server);  // a run never sees an earlier run's server object
+    forget_joint_analyses();  // the joint analyses a run kept serve that run only
     clear_area(s.exj_data);
     clear_area(s.exj_diameters);
     clear_area(s.exjsrv_inputs);

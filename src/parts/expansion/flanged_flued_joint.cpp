@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/joint_analysis.h"
+#include "parts/expansion/joint_memo.h"
 #include "parts/expansion/joint_messages.h"
 #include "parts/expansion/joint_record.h"
 #include "parts/shells/cylinder_driver.h"
@@ -68,7 +69,9 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
     }
     ChartFlags flags{trunc_to_int(A(19, 117)), trunc_to_int(A(20, 117))};
     const JointRefusal refusal = joint_refusal(in);
-    joint_analysis(in, engine().records.read.word, flags, f);
+    // The sizing analyses the same joint in the same record state many
+    // times a run: a repeat is served from the run's earlier answers.
+    joint_analysis_kept(in, engine().records.read.word, flags, f);
     A(19, 117) = static_cast<float>(flags.a_out);
     A(20, 117) = static_cast<float>(flags.b_out);
     return refusal;

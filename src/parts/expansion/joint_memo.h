@@ -1,0 +1,50 @@
+// The joint analyses of one design run, kept with what they gave: the
+// sizing of a flanged-and-flued joint in the fixed-tubesheet loop analyses
+// the same joint in the same record state again and again (bem-ffjoint-us:
+// 960 analyses a run, 563 of them distinct). A repeated analysis is
+// served from the answers of the earlier one.
+//
+// What an analysis can read is its input, the joint record as it stands on
+// entry and the two chart flags on entry (joint_analysis.h: the analysis
+// depends on nothing of the engine's state; the charts are constants). Each
+// is taken whole as the key: the input's bytes, all 600 words of the record
+// bit for bit (in check builds their written marks as well) and the flags.
+// What it leaves is the whole record, the flags, the factor f and its
+// answer; the factor is never read on entry. It emits no message and
+// writes nothing else but, at most, errno of a mathematical function (which
+// no reader of the engine looks at after such a call). In check builds a
+// read of an unwritten word is logged once per word and reading routine in
+// a run; an analysis served from the memo had the same marks on entry as
+// the one it repeats, whose reads the log already holds.
+//
+// The memo belongs to one design run: it is forgotten when the next begins
+// (reset_run_state) and keeps its room from run to run. It holds the last
+// kJointMemoEntries analyses worked; a new one takes the place of the
+// oldest. The loop repeats an analysis soon or not at all (bem-ffjoint-us:
+// each of its 397 repeats comes within 8 new analyses of the one it
+// repeats), and a small memo touches few fresh pages in a process's first
+// run (an entry is some 5 KB).
+#pragma once
+
+#include <cstddef>
+
+#include "parts/expansion/joint_analysis.h"
+
+namespace hx {
+
+inline constexpr std::size_t kJointMemoEntries = 16;
+
+// joint_analysis(in, w, flags, f), or its answers from an earlier analysis
+// of this run with the same input, record and flags.
+bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
+                         float& f);
+
+// Forget every kept analysis (at the start of a design run).
+void forget_joint_analyses();
+
+// The analyses held now (at most kJointMemoEntries), and those served in
+// this run.
+std::size_t joint_analyses_kept();
+std::size_t joint_analyses_served();
+
+}  // namespace hx

@@ -1,0 +1,314 @@
+// The joint analyses a design run keeps: a repeated analysis (the same
+// input, record and chart flags) is served from the earlier one's answers,
+// which equal a fresh analysis bit for bit on every record word (and its
+// written mark where the build keeps them), the flags, the factor f and the
+// answer; an analysis that differs in one word of the record, in a flag or
+// in one input bit is worked afresh; the next run keeps nothing of this one.
+#include "parts/expansion/joint_memo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "data/engine_state.h"
+
+namespace hx {
+namespace {
+
+class JointMemoTest : public ::testing::Test {
+  protected:
+    void SetUp() override { reset_run_state(engine()); }
+    void TearDown() override { reset_run_state(engine()); }
+};
+
+// A joint without knuckles, carbon steel: shell 24.5 x 0.25, joint OD 30,
+// plate 0.5, outer cylinder 0.25, ls 10, lc 2, P 150 and axial terms.
+JointAnalysisInput plain_joint() {
+    JointAnalysisInput in;
+    in.ds = 24.5f;
+    in.ts = 0.25f;
+    in.es = in.ej = in.ec = 29e6f;
+    in.dj = 30;
+    in.t = 0.5f;
+    in.tc = 0.25f;
+    in.ls = 10;
+    in.lc = 2;
+    in.n = 1;
+    in.p = 150;
+    in.a0 = 2000;
+    in.b0 = 500;
+    in.c0 = -300;
+    in.d0 = 800;
+    return in;
+}
+
+struct Joint {
+    const char* name;
+    std::function<void(JointAnalysisInput&)> shape;
+};
+
+const Joint kJoints[] = {
+    {"no knuckles", [](JointAnalysisInput&) {}},
+    {"equal knuckles",
+     [](JointAnalysisInput& in) {
+         in.ds = 24.75f;
+         in.ts = in.t = in.tc = 0.375f;
+         in.dj = 30.75f;
+         in.ri = in.ro = 1.125f;
+         in.li = in.lo = 1;
+         in.ls = 90.375f;
+         in.lc = 1;
+         in.es = in.ej = in.ec = 28.3e6f;
+     }},
+    {"unequal knuckles",
+     [](JointAnalysisInput& in) {
+         in.dj = 36;
+         in.ri = 1.5f;
+         in.ro = 1.75f;
+         in.li = in.lo = 1;
+     }},
+    // The outer knuckle's modulus ratio is taken from record word 101.
+    {"no outer modulus",
+     [](JointAnalysisInput& in) {
+         in.dj = 36;
+         in.ri = in.ro = 1.5f;
+         in.li = in.lo = 1;
+         in.ec = 0;
+         in.tc = 0.375f;
+     }},
+    // The shell point of no wall keeps the membrane deflection of its
+    // record words 216 on.
+    {"shell of no wall",
+     [](JointAnalysisInput& in) {
+         in.dj = 36;
+         in.ri = 1.5f;
+         in.li = 1;
+         in.ts = 0;
+     }},
+    {"fixed tubesheet's load set",
+     [](JointAnalysisInput& in) {
+         in.alternative_loads = true;
+         in.t1 = 20.5f;
+         in.t2 = -7.25f;
+         in.t3 = 3.125f;
+         in.t4 = 11;
+         in.q5 = 140;
+         in.q7 = -12.5f;
+     }},
+    {"refused: no plate width", [](JointAnalysisInput& in) { in.dj = 24.5f; }},
+};
+
+// Record states on entry: as built (in check builds every word unwritten),
+// cleared by its owner, every word a value of an earlier joint.
+enum class State { built, cleared, earlier };
+const State kStates[] = {State::built, State::cleared, State::earlier};
+
+JointRecord record_in(State s) {
+    JointRecord w;
+    if (s == State::cleared) clear_words(w, 1, static_cast<long long>(w.size()));
+    if (s == State::earlier)
+        for (std::size_t n = 1; n <= w.size(); ++n)
+            w(static_cast<long long>(n)) = 0.37f * static_cast<float>(n) - 41.5f;
+    return w;
+}
+
+uint32_t bits(float x) {
+    uint32_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// What an analysis left.
+struct Outcome {
+    JointRecord w;
+    ChartFlags flags;
+    float f;
+    bool answer;
+};
+
+Outcome fresh(const JointAnalysisInput& in, const JointRecord& w, ChartFlags flags) {
+    Outcome o{w, flags, -1, false};
+    o.answer = joint_analysis(in, o.w, o.flags, o.f);
+    return o;
+}
+
+Outcome kept(const JointAnalysisInput& in, const JointRecord& w, ChartFlags flags) {
+    Outcome o{w, flags, -1, false};
+    o.answer = joint_analysis_kept(in, o.w, o.flags, o.f);
+    return o;
+}
+
+void expect_same(const Outcome& got, const Outcome& want) {
+    EXPECT_EQ(got.answer, want.answer);
+    EXPECT_EQ(bits(got.f), bits(want.f)) << got.f << " against " << want.f;
+    EXPECT_EQ(got.flags.a_out, want.flags.a_out);
+    EXPECT_EQ(got.flags.b_out, want.flags.b_out);
+    for (std::size_t n = 0; n < want.w.size(); ++n) {
+        EXPECT_EQ(bits(got.w.v[n]), bits(want.w.v[n])) << "word " << n + 1;
+#if HX_UNWRITTEN_CHECK
+        EXPECT_EQ(got.w.origin[n], want.w.origin[n]) << "written mark of word " << n + 1;
+#endif
+    }
+}
+
+// Every joint in every record state and both flag states: the first
+// analysis is worked and kept, the second is served and equals a fresh
+// analysis; an analysis of the record the first one left is another
+// analysis (worked), and its repeat is served as well.
+TEST_F(JointMemoTest, ARepeatIsServedAndEqualsAFreshAnalysis) {
+    for (const Joint& joint : kJoints)
+        for (State state : kStates)
+            for (int flag : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << joint.name << ", state "
+                                                << static_cast<int>(state) << ", flags " << flag);
+                forget_joint_analyses();
+                JointAnalysisInput in = plain_joint();
+                joint.shape(in);
+                const JointRecord w0 = record_in(state);
+                const ChartFlags flags0{flag, flag};
+                const Outcome want = fresh(in, w0, flags0);
+
+                expect_same(kept(in, w0, flags0), want);
+                EXPECT_EQ(joint_analyses_kept(), 1u);
+                EXPECT_EQ(joint_analyses_served(), 0u);
+                expect_same(kept(in, w0, flags0), want);
+                EXPECT_EQ(joint_analyses_served(), 1u);
+
+                const Outcome again = fresh(in, want.w, want.flags);
+                expect_same(kept(in, want.w, want.flags), again);
+                EXPECT_EQ(joint_analyses_kept(), 2u);
+                EXPECT_EQ(joint_analyses_served(), 1u);
+                expect_same(kept(in, want.w, want.flags), again);
+                EXPECT_EQ(joint_analyses_served(), 2u);
+            }
+}
+
+// One record word unlike the kept analysis's (the plate thickness 417 that
+// the analysis writes over, the knuckle fit value 110 and modulus ratio 101
+// that it takes where it has none of its own, the shell point's membrane
+// deflection 216 and 223 that only a shell of no wall reads, the first and
+// last words that it never reads), one chart flag, or one input bit (+0
+// against -0 of a flange length, a load term in its last bit): the
+// analysis is worked afresh, not served, and equals a fresh analysis.
+TEST_F(JointMemoTest, AnAnalysisUnlikeInOneWordOrFlagOrInputBitIsWorkedAfresh) {
+    struct Change {
+        const char* name;
+        std::function<void(JointAnalysisInput&, JointRecord&, ChartFlags&)> make;
+    };
+    const auto word = [](long long n) {
+        return [n](JointAnalysisInput&, JointRecord& w, ChartFlags&) { w(n) = float{w(n)} + 0.5f; };
+    };
+    const Change changes[] = {
+        {"word 1", word(1)},
+        {"word 101", word(101)},
+        {"word 110", word(110)},
+        {"word 216", word(216)},
+        {"word 223", word(223)},
+        {"word 417", word(417)},
+        {"word 600", word(600)},
+        {"flag of chart A", [](JointAnalysisInput&, JointRecord&, ChartFlags& f) { f.a_out ^= 1; }},
+        {"flag of chart B", [](JointAnalysisInput&, JointRecord&, ChartFlags& f) { f.b_out ^= 1; }},
+        {"-0 flange length", [](JointAnalysisInput& in, JointRecord&, ChartFlags&) { in.lo = -0.0f; }},
+        {"load term's last bit",
+         [](JointAnalysisInput& in, JointRecord&, ChartFlags&) {
+             uint32_t b = bits(in.b0) ^ 1u;
+             std::memcpy(&in.b0, &b, sizeof b);
+         }},
+    };
+    for (const Joint& joint : kJoints)
+        for (const Change& change : changes) {
+            SCOPED_TRACE(testing::Message() << joint.name << ", " << change.name);
+            forget_joint_analyses();
+            JointAnalysisInput in = plain_joint();
+            joint.shape(in);
+            const JointRecord w0 = record_in(State::earlier);
+            kept(in, w0, ChartFlags{});
+            JointRecord w1 = w0;
+            ChartFlags flags1{};
+            change.make(in, w1, flags1);
+            const Outcome want = fresh(in, w1, flags1);
+            expect_same(kept(in, w1, flags1), want);
+            EXPECT_EQ(joint_analyses_served(), 0u);
+            EXPECT_EQ(joint_analyses_kept(), 2u);
+        }
+}
+
+// Words the analysis reads in a corner case change its results: the shell
+// of no wall takes its membrane deflection of case 1 at point 1 from word
+// 216, so a record unlike in that word alone leaves another stress there
+// (word 64 = (wm + v) E / a); a served analysis of the other record would
+// not.
+TEST_F(JointMemoTest, TheCornerCaseWordChangesTheResult) {
+    JointAnalysisInput in = plain_joint();
+    kJoints[4].shape(in);
+    const JointRecord w0 = record_in(State::earlier);
+    JointRecord w1 = w0;
+    w1(216) = float{w1(216)} + 0.5f;
+    EXPECT_NE(bits(fresh(in, w0, {}).w.v[63]), bits(fresh(in, w1, {}).w.v[63]));
+}
+
+// The start of a run forgets every kept analysis: the memo is empty and
+// the analysis of the earlier run is worked again, not served.
+TEST_F(JointMemoTest, TheNextRunKeepsNothing) {
+    const JointAnalysisInput in = plain_joint();
+    const JointRecord w0 = record_in(State::earlier);
+    kept(in, w0, {});
+    kept(in, w0, {});
+    ASSERT_EQ(joint_analyses_kept(), 1u);
+    ASSERT_EQ(joint_analyses_served(), 1u);
+    reset_run_state(engine());
+    EXPECT_EQ(joint_analyses_kept(), 0u);
+    EXPECT_EQ(joint_analyses_served(), 0u);
+    expect_same(kept(in, w0, {}), fresh(in, w0, {}));
+    EXPECT_EQ(joint_analyses_served(), 0u);
+    EXPECT_EQ(joint_analyses_kept(), 1u);
+}
+
+// A full memo holds the last kJointMemoEntries analyses: a new one takes
+// the place of the oldest, which is then worked afresh (not served) and
+// equals a fresh analysis; the others and the new one are still served,
+// each only for its own exact key (analyses unlike in the pressure alone).
+TEST_F(JointMemoTest, AFullMemoReplacesItsOldestAndServesOnlyExactRepeats) {
+    const JointRecord w0 = record_in(State::earlier);
+    JointAnalysisInput in = plain_joint();
+    const auto at = [&in](float p) {
+        in.p = p;
+        return in;
+    };
+    for (std::size_t i = 0; i < kJointMemoEntries; ++i)
+        kept(at(100 + static_cast<float>(i)), w0, {});
+    ASSERT_EQ(joint_analyses_kept(), kJointMemoEntries);
+    ASSERT_EQ(joint_analyses_served(), 0u);
+
+    const Outcome newest = fresh(at(5000), w0, {});
+    expect_same(kept(at(5000), w0, {}), newest);  // worked: the oldest (p 100) gives way
+    EXPECT_EQ(joint_analyses_served(), 0u);
+    EXPECT_EQ(joint_analyses_kept(), kJointMemoEntries);
+    expect_same(kept(at(5000), w0, {}), newest);
+    EXPECT_EQ(joint_analyses_served(), 1u);
+
+    // p 101 up to the last of the first fill are still held and served.
+    for (std::size_t i = 1; i < kJointMemoEntries; ++i) {
+        const float p = 100 + static_cast<float>(i);
+        SCOPED_TRACE(testing::Message() << "p " << p);
+        expect_same(kept(at(p), w0, {}), fresh(at(p), w0, {}));
+        EXPECT_EQ(joint_analyses_served(), 1u + i);
+    }
+
+    // p 100 gave its place: worked afresh, it takes the place of p 101.
+    const std::size_t served = joint_analyses_served();
+    expect_same(kept(at(100), w0, {}), fresh(at(100), w0, {}));
+    EXPECT_EQ(joint_analyses_served(), served);
+    expect_same(kept(at(101), w0, {}), fresh(at(101), w0, {}));
+    EXPECT_EQ(joint_analyses_served(), served);
+    expect_same(kept(at(100), w0, {}), fresh(at(100), w0, {}));
+    expect_same(kept(at(5000), w0, {}), newest);
+    EXPECT_EQ(joint_analyses_served(), served + 2);
+    EXPECT_EQ(joint_analyses_kept(), kJointMemoEntries);
+}
+
+}  // namespace
+}  // namespace hx
