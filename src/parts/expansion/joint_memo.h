@@ -36,8 +36,7 @@ inline constexpr std::size_t kJointMemoEntries = 16;
 
 // joint_analysis(in, w, flags, f), or its answers from an earlier analysis
 // of this run with the same input, record and flags.
-bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
-                         float& f);
+bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f);
 
 // Forget every kept analysis (at the start of a design run).
 void forget_joint_analyses();

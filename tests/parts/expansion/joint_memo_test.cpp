@@ -211,7 +211,8 @@ TEST_F(JointMemoTest, AnAnalysisUnlikeInOneWordOrFlagOrInputBitIsWorkedAfresh) {
         {"word 600", word(600)},
         {"flag of chart A", [](JointAnalysisInput&, JointRecord&, ChartFlags& f) { f.a_out ^= 1; }},
         {"flag of chart B", [](JointAnalysisInput&, JointRecord&, ChartFlags& f) { f.b_out ^= 1; }},
-        {"-0 flange length", [](JointAnalysisInput& in, JointRecord&, ChartFlags&) { in.lo = -0.0f; }},
+        {"-0 flange length",
+         [](JointAnalysisInput& in, JointRecord&, ChartFlags&) { in.lo = -0.0f; }},
         {"load term's last bit",
          [](JointAnalysisInput& in, JointRecord&, ChartFlags&) {
              uint32_t b = bits(in.b0) ^ 1u;
