@@ -251,22 +251,25 @@ uint64_t key_word(float high, float low) {
     return c;
 }
 
-// The key of a request made under the context of the given number.
+// The key of a request made under the context whose number the kind word
+// bits `context_bits` hold.
 [[gnu::always_inline]] inline MaterialRequestKey request_key(int64_t kind, float code,
                                                              float temperature, float size_a,
-                                                             float size_b, uint32_t context) {
+                                                             float size_b, uint64_t context_bits) {
     const MATDB_CACHE& db = engine().matdb;
     MaterialRequestKey q;
     q.material = key_word(code, temperature);
-    q.kind = static_cast<uint64_t>(kind) | (db.group_2000 ? 0x100u : 0u) |
-             (db.group_3000 ? 0x200u : 0u) |
-             (static_cast<uint64_t>(context) << RunMaterialRequests::kContextShift);
+    q.kind = static_cast<uint64_t>(kind) | (uint64_t{db.group_2000} << 8) |
+             (uint64_t{db.group_3000} << 9) | context_bits;
     if (kind == 11 || kind == 12) q.extra = key_word(size_a, size_b);
     if (kind == 5) {
-        q.kind |= static_cast<uint64_t>(bits(X(1105))) << 32;
+        const float x1105 = X(1105);
+        q.kind |= static_cast<uint64_t>(bits(x1105)) << 32;
         // The component and item 1106 count under rule A only, the one
-        // allowable-stress rule that reads them.
-        if (X(1105) == 2 && to_int(RC(rc::CODE_OPTION)) == 1)
+        // allowable-stress rule that reads them: item 1105 = 2 under code
+        // option 1 (the option's integer part is 1 from 1 up to below 2).
+        const float option = RC(rc::CODE_OPTION);
+        if (x1105 == 2 && option >= 1.0f && option < 2.0f)
             q.extra = key_word(RC(rc::ICOMP), X(1106));
     }
     return q;
@@ -352,20 +355,20 @@ void serve_kept(const MaterialAnswer& a, int64_t kind, float& temperature) {
         return;
     }
     g_requests.forget_if_new_run();
-    const MaterialRequestKey q = request_key(kind, code, temperature, size_a, size_b,
-                                             g_requests.context_number(request_context()));
+    const uint64_t context_bits = uint64_t{g_requests.context_number(request_context())}
+                                  << RunMaterialRequests::kContextShift;
+    const MaterialRequestKey q = request_key(kind, code, temperature, size_a, size_b, context_bits);
     if (const MaterialAnswer* a = g_requests.find_in_run(q))
         serve_kept(*a, kind, temperature);
     else
         fetch_from_data(kind, code, temperature, size_a, size_b, may_substitute, &q);
 }
 
-}  // namespace
-
 // A request that this run made before is served on a short way, of a few
 // loads and compares; every other goes the whole way, a call of its own.
-void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
-                             float size_b, bool may_substitute) {
+template <bool kMaySubstitute>
+[[gnu::always_inline]] inline void fetch(int64_t kind, float code, float& temperature, float size_a,
+                                         float size_b) {
     if (kind < 1 || kind > 17) kind = 1;
     // Table notes need a code edition.
     if (kind == 15 && A(30, 8) == 0) return;
@@ -377,11 +380,21 @@ void fetch_material_property(int64_t kind, float code, float& temperature, float
     if (!engine().job.run_option_lines[0].starts_with("TRAC") && code >= 1001.0f &&
         !g_requests.of_earlier_run() && g_requests.is_current(request_context()))
         a = g_requests.find_in_run(
-            request_key(kind, code, temperature, size_a, size_b, g_requests.current_number()));
+            request_key(kind, code, temperature, size_a, size_b, g_requests.current_kind_bits()));
     if (a != nullptr)
         serve_kept(*a, kind, temperature);
     else
-        fetch_whole_way(kind, code, temperature, size_a, size_b, may_substitute);
+        fetch_whole_way(kind, code, temperature, size_a, size_b, kMaySubstitute);
+}
+
+}  // namespace
+
+void fetch_material_property(int64_t kind, float code, float& temperature, float size_a,
+                             float size_b, bool may_substitute) {
+    if (may_substitute)
+        fetch<true>(kind, code, temperature, size_a, size_b);
+    else
+        fetch<false>(kind, code, temperature, size_a, size_b);
 }
 
 std::size_t material_requests_kept() {
@@ -389,7 +402,7 @@ std::size_t material_requests_kept() {
 }
 
 void B_GET_MAT_PROP(int64_t kind, float code, float& temperature, float size_a, float size_b) {
-    fetch_material_property(kind, code, temperature, size_a, size_b, true);
+    fetch<true>(kind, code, temperature, size_a, size_b);
 }
 
 float B_CONV_TEMP(float temperature, float direction) {

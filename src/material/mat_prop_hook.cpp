@@ -1,19 +1,10 @@
 #include "material/mat_prop_hook.h"
 
 #include "data/engine_state.h"
-#include "material/mat_prop.h"
 
 namespace hx {
-namespace {
-MatPropFetch g_fetch = nullptr;
-}  // namespace
 
-void fetch_mat_prop(int64_t kind, float code, float& temperature, float size_a, float size_b) {
-    if (g_fetch != nullptr)
-        g_fetch(kind, code, temperature, size_a, size_b);
-    else
-        B_GET_MAT_PROP(kind, code, temperature, size_a, size_b);
-}
+MatPropFetch mat_prop_detail::installed_fetch = nullptr;
 
 float fetch_property(int64_t kind, float code, float temperature) {
     if (!(code > 0)) return 0.0f;
@@ -23,7 +14,7 @@ float fetch_property(int64_t kind, float code, float temperature) {
 }
 
 void set_mat_prop_fetch(MatPropFetch fetch) {
-    g_fetch = fetch;
+    mat_prop_detail::installed_fetch = fetch;
 }
 
 }  // namespace hx

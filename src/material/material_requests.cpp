@@ -19,6 +19,7 @@ void RunMaterialRequests::forget() {
     // The contexts are numbered afresh, the last one first.
     contexts_.assign(1, current_);
     current_number_ = 0;
+    current_kind_bits_ = 0;
     if (slots_.empty())
         grow();
     else
@@ -35,31 +36,31 @@ uint32_t RunMaterialRequests::context_number(const MaterialRequestContext& c) {
     }
     current_ = c;
     current_number_ = static_cast<uint32_t>(n);
+    current_kind_bits_ = uint64_t{current_number_} << kContextShift;
     return current_number_;
 }
 
 void RunMaterialRequests::grow() {
     bits_ = slots_.empty() ? kFirstBits : bits_ + 1;
-    slots_.assign(std::size_t{1} << bits_, 0u);
-    mask_ = slots_.size() - 1;
+    slots_.assign(std::size_t{2} << bits_, 0u);
     shift_ = 64 - bits_;
-    for (std::size_t i = 0; i < kept_.size(); ++i) {
-        std::size_t s = slot_of(kept_[i].key);
-        while (slots_[s] != 0) s = (s + 1) & mask_;
-        slots_[s] = static_cast<uint32_t>(i + 1);
-    }
+    for (std::size_t i = 0; i < kept_.size(); ++i) place(kept_[i].key, i);
+}
+
+void RunMaterialRequests::place(const MaterialRequestKey& q, std::size_t i) {
+    std::size_t s = slot_of(q);
+    while (slots_[s] != 0) ++s;
+    slots_[s] = static_cast<uint32_t>(i + 1);
 }
 
 void RunMaterialRequests::keep(const MaterialRequestKey& q, const MaterialAnswer& a) {
     forget_if_new_run();
     if (kept_.size() >= kMostKept) return;
     if (((q.kind & 0xFFFFFFFFu) >> kContextShift) >= kMostContexts) return;
-    // Slots are taken from a table at most half full.
-    if (2 * (kept_.size() + 1) > slots_.size()) grow();
+    // Keys start at slots of which at most half are taken.
+    if (2 * (kept_.size() + 1) > (std::size_t{1} << bits_)) grow();
     kept_.push_back(Kept{q, a});
-    std::size_t s = slot_of(q);
-    while (slots_[s] != 0) s = (s + 1) & mask_;
-    slots_[s] = static_cast<uint32_t>(kept_.size());
+    place(q, kept_.size() - 1);
 }
 
 std::size_t RunMaterialRequests::size() {

@@ -79,7 +79,8 @@ class RunMaterialRequests {
     uint32_t context_number(const MaterialRequestContext& c);
     // Is the context that of the last context_number (the current one)?
     bool is_current(const MaterialRequestContext& c) const { return c == current_; }
-    uint32_t current_number() const { return current_number_; }
+    // The current context's number where the key's kind word holds it.
+    uint64_t current_kind_bits() const { return current_kind_bits_; }
     static constexpr uint32_t kMostContexts = 64;
     // Where the context number lies in the key's kind word (bits 12-31).
     static constexpr unsigned kContextShift = 12;
@@ -93,11 +94,11 @@ class RunMaterialRequests {
     // find() of a table that holds this run's requests (not of_earlier_run).
     const MaterialAnswer* find_in_run(const MaterialRequestKey& q) const {
         // The table has its slots from the run's start on; at most half of
-        // them are taken, so a probe ends at an empty slot.
-        for (std::size_t s = slot_of(q);; s = (s + 1) & mask_) {
-            const uint32_t k = slots_[s];
-            if (k == 0) return nullptr;
-            const Kept& kept = kept_[k - 1];
+        // the slots a key can start at are taken, so a probe ends at an
+        // empty slot before the table's end.
+        for (const uint32_t* s = slots_.data() + slot_of(q);; ++s) {
+            if (*s == 0) return nullptr;
+            const Kept& kept = kept_[*s - 1];
             if (kept.key == q) return &kept.answer;
         }
     }
@@ -106,6 +107,10 @@ class RunMaterialRequests {
     void keep(const MaterialRequestKey& q, const MaterialAnswer& a);
     // The count of requests kept in this run.
     std::size_t size();
+    // The slot a key's probe starts at, and the count of such slots (the
+    // table's edge, for tests); the run's requests were forgotten first.
+    std::size_t first_slot(const MaterialRequestKey& q) const { return slot_of(q); }
+    std::size_t first_slots() const { return std::size_t{1} << bits_; }
 
   private:
     struct Kept {
@@ -120,18 +125,23 @@ class RunMaterialRequests {
         return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     void grow();
+    // Put the place of kept_[i] into the first free slot of its key.
+    void place(const MaterialRequestKey& q, std::size_t i);
 
     uint64_t run_ = 0;
     // The context of the last request and its number; the contexts of this
     // run by number (the current one among them).
     MaterialRequestContext current_;
     uint32_t current_number_ = 0;
+    uint64_t current_kind_bits_ = 0;  // current_number_ << kContextShift
     std::vector<MaterialRequestContext> contexts_{MaterialRequestContext{}};
     // An open-addressed table: per slot 0 (empty) or the place in `kept_`
-    // plus 1; its size a power of two, at least twice the requests kept.
-    unsigned bits_ = 0;     // slots_.size() == 1 << bits_ from the first find or keep on
-    std::size_t mask_ = 0;  // slots_.size() - 1
-    unsigned shift_ = 64;   // 64 - bits_
+    // plus 1. A key starts at one of the first 1 << bits_ slots, at least
+    // twice the requests kept; a probe goes on to the next slot, into the
+    // same count of slots again past those (a run of taken slots is no
+    // longer than the requests kept), so that it never wraps around.
+    unsigned bits_ = 0;    // from the first find or keep on
+    unsigned shift_ = 64;  // 64 - bits_
     std::vector<uint32_t> slots_;
     std::vector<Kept> kept_;
 };

@@ -4,7 +4,6 @@
 // thirds of the yield strength (which makes the yield estimate 1.1 S).
 #include "material/stress_table_notes.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -51,10 +50,25 @@ int64_t note_number(char c1, char c2) {
     return 0;
 }
 
-// Whether the pattern (not empty) stands anywhere in the text: the
-// substring search over the whole text in steps of one.
-bool contains(std::string_view text, std::string_view pattern) {
-    return !pattern.empty() && text.find(pattern) != std::string_view::npos;
+// The G notes a text carries among those that count: each G of the text
+// is looked at once, for the note it begins.
+struct GeneralNotes {
+    bool any = false;  // a G anywhere
+    bool g5 = false, g9 = false, g14 = false, g24 = false;
+};
+
+GeneralNotes general_notes(std::string_view text) {
+    GeneralNotes g;
+    for (std::size_t pos = text.find('G'); pos != std::string_view::npos;
+         pos = text.find('G', pos + 1)) {
+        const std::string_view note = text.substr(pos);
+        g.any = true;
+        g.g5 = g.g5 || note.starts_with("G5");
+        g.g9 = g.g9 || note.starts_with("G9");
+        g.g14 = g.g14 || note.starts_with("G14");
+        g.g24 = g.g24 || note.starts_with("G24");
+    }
+    return g;
 }
 
 bool skipped_code(int64_t code) {
@@ -101,9 +115,9 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
     const std::size_t t_pos = text.find('T');
     // A T note counts only in a text that ends before column 50: columns
     // 50 to 80 blank.
-    const auto blank = [](char c) { return c == ' '; };
-    if (asme && t_pos != std::string_view::npos &&
-        std::all_of(text.begin() + 49, text.end(), blank)) {
+    constexpr std::string_view kBlankTail = "                               ";
+    static_assert(kBlankTail.size() == 80 - 49);
+    if (asme && t_pos != std::string_view::npos && text.substr(49) == kBlankTail) {
         note_text = text.substr(t_pos, 3);
         const char c1 = t_pos + 1 < text.size() ? text[t_pos + 1] : ' ';
         const char c2 = t_pos + 2 < text.size() ? text[t_pos + 2] : ' ';
@@ -121,20 +135,21 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
     }
 
     bool g5 = false;
-    if (asme && text.find('G') != std::string_view::npos) {
+    const GeneralNotes g = asme ? general_notes(text) : GeneralNotes{};
+    if (g.any) {
         switch (table) {
             case 1:
-                if (contains(text, "G24")) note_code = 1.0f;
-                g5 = contains(text, "G5");
+                if (g.g24) note_code = 1.0f;
+                g5 = g.g5;
                 break;
             case 2:
-                if (contains(text, "G14")) note_code = 1.0f;
-                if (contains(text, "G9")) note_code = 2.0f;
-                g5 = contains(text, "G5");
+                if (g.g14) note_code = 1.0f;
+                if (g.g9) note_code = 2.0f;
+                g5 = g.g5;
                 break;
             case 3:
                 note_code = 1.0f;  // any G note
-                g5 = contains(text, "G5");
+                g5 = g.g5;
                 break;
             default:
                 note_code = 1.0f;

@@ -185,6 +185,16 @@ class RunRequests : public test::MaterialFixture {
 TEST_F(RunRequests, RepeatedRequestsAreAnsweredAsAFreshFetch) {
     std::vector<Request> table;
     for (int64_t kind = 1; kind <= 17; ++kind) table.push_back({kind, 1015, 300});
+    // Allowable stress 1015 at 400 F with item 1105 = 2 (rule A when the
+    // code option's integer part is 1).
+    const auto rule_a = [](float code_option, float icomp) {
+        return Request{.kind = 5,
+                       .code = 1015,
+                       .temperature = 400,
+                       .code_option = code_option,
+                       .icomp = icomp,
+                       .x1105 = 2};
+    };
     const std::vector<Request> more = {
         {5, 1015, 625},
         {5, 1015, std::nextafter(625.0f, 700.0f)},
@@ -199,6 +209,12 @@ TEST_F(RunRequests, RepeatedRequestsAreAnsweredAsAFreshFetch) {
         {.kind = 5, .code = 1015, .temperature = 400, .x1105 = 2, .x1106 = 0},
         {.kind = 5, .code = 1015, .temperature = 400, .code_option = 4, .x1105 = 2},
         {.kind = 5, .code = 1015, .temperature = 400, .code_option = 4, .icomp = 101, .x1105 = 2},
+        // Rule A under code option 1.5 (its integer part 1), for two
+        // components; not under option 2 nor 0.5.
+        rule_a(1.5f, 5),
+        rule_a(1.5f, 101),
+        rule_a(2, 101),
+        rule_a(0.5f, 101),
         {.kind = 5, .code = 1015, .temperature = 150, .units = 2},
         {.kind = 8, .code = 1015, .temperature = 150, .units = 2},
         {.kind = 1, .code = 1015, .temperature = 150, .units = 3, .currency = 3},
@@ -388,6 +404,43 @@ TEST(RunMaterialRequests, FindsEachKeptRequestExactly) {
     matlib_new_run();
     EXPECT_EQ(table.find(keys[0]), nullptr);
     EXPECT_EQ(table.size(), 0u);
+}
+
+// A probe that starts at the last of the slots a key can start at goes on
+// past them without wrapping around: 100 requests (of a table of 256 such
+// slots, which holds 127 before it grows) that all start there are each
+// found, with their answers, as are requests that start at the first slot;
+// a request not kept that starts there too is not found.
+TEST(RunMaterialRequests, FindsRequestsThatStartAtTheTablesEdge) {
+    RunMaterialRequests table;
+    matlib_new_run();
+    table.forget_if_new_run();
+    const std::size_t last = table.first_slots() - 1;
+    std::vector<MaterialRequestKey> at_last, at_first;
+    MaterialRequestKey q;
+    q.kind = 5;
+    for (uint32_t t = 0; at_last.size() < 101 || at_first.size() < 20; ++t) {
+        q.material = request_word(bits(1015.0f), t);
+        const std::size_t s = table.first_slot(q);
+        if (s == last && at_last.size() < 101) at_last.push_back(q);
+        if (s == 0 && at_first.size() < 20) at_first.push_back(q);
+    }
+    const MaterialRequestKey not_kept = at_last.back();
+    at_last.pop_back();
+    std::vector<MaterialRequestKey> keys = at_last;
+    keys.insert(keys.end(), at_first.begin(), at_first.end());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        MaterialAnswer a;
+        a.result(1) = static_cast<float>(i);
+        table.keep(keys[i], a);
+    }
+    ASSERT_EQ(table.first_slots(), last + 1);  // the table did not grow
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const MaterialAnswer* a = table.find_in_run(keys[i]);
+        ASSERT_NE(a, nullptr) << i;
+        EXPECT_EQ(a->result(1), static_cast<float>(i));
+    }
+    EXPECT_EQ(table.find_in_run(not_kept), nullptr);
 }
 
 // The contexts of a run's requests are numbered in the order they first

@@ -1,6 +1,8 @@
 #include "material/stress_table_notes.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/access.h"
 #include "material_fake.h"
@@ -181,6 +183,84 @@ TEST_F(StressTableNotes, ATNoteOutsideTheTableGivesZero) {
     material(1111, 2, 38000, 70000, "TX");
     run(1111);
     EXPECT_EQ(t_dep, 0.0f);
+}
+
+// The notes read as they were first read, kept as the reference: each G
+// note sought over the whole text, columns 50 to 80 tested one by one.
+struct ReadNotes {
+    float note_code = 0;
+    int64_t flag = 0;
+    bool t_note = false;
+};
+
+ReadNotes reference_read(const std::string& text, int64_t table) {
+    const auto contains = [&text](const char* note) {
+        return text.find(note) != std::string::npos;
+    };
+    ReadNotes r;
+    r.t_note = text.find('T') != std::string::npos &&
+               std::all_of(text.begin() + 49, text.end(), [](char c) { return c == ' '; });
+    if (text.find('G') != std::string::npos) {
+        switch (table) {
+            case 1:
+                if (contains("G24")) r.note_code = 1;
+                r.flag = contains("G5") ? 1 : 0;
+                break;
+            case 2:
+                if (contains("G14")) r.note_code = 1;
+                if (contains("G9")) r.note_code = 2;
+                r.flag = contains("G5") ? 1 : 0;
+                break;
+            case 3:
+                r.note_code = 1;
+                r.flag = contains("G5") ? 1 : 0;
+                break;
+            default:
+                r.note_code = 1;
+                break;
+        }
+    }
+    return r;
+}
+
+// The G notes and the T note of many notes texts (several G's, a G note
+// inside another, a G in the last column, a note beyond column 50) under
+// each stress table are read as the reference reads them.
+TEST_F(StressTableNotes, NotesAreReadAsTheReferenceReadsThem) {
+    const std::string to_80(63, ' ');  // notes from column 16: column 79 next
+    const std::vector<std::string> texts = {
+        "",
+        "T4 G5",
+        "G24 G5",
+        "G5G24",
+        "T2 G14 G9",
+        "G91",
+        "G2 G4",
+        "GG5",
+        "G",
+        "TG5",
+        "G5T1",
+        "G1 G14 G24",
+        "T1 G9 G5 G24 G3",
+        to_80 + "G5",
+        to_80 + " G",
+        "T4" + std::string(31, ' ') + "X" + std::string(20, ' ') + "G24",
+        "T3" + std::string(32, ' ') + "G14",
+    };
+    for (const int64_t table : {1, 2, 3, 7}) {
+        for (const std::string& notes : texts) {
+            material(1109, static_cast<float>(table), 38000, 70000, notes.c_str());
+            engine().stress_limits.flag = -1;
+            run(1109);
+            std::string text = std::string(15, ' ') + notes;
+            text.resize(80, ' ');
+            const ReadNotes read{note_code, engine().stress_limits.flag, !note.blank()};
+            const ReadNotes expected = reference_read(text, table);
+            EXPECT_EQ(read.note_code, expected.note_code) << table << " '" << notes << "'";
+            EXPECT_EQ(read.flag, expected.flag) << table << " '" << notes << "'";
+            EXPECT_EQ(read.t_note, expected.t_note) << table << " '" << notes << "'";
+        }
+    }
 }
 
 }  // namespace
