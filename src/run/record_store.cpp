@@ -32,22 +32,26 @@ bool record_held(const COMPONENT_RECORDS& r, int64_t rec) {
 constexpr uint32_t kNeverStored = 0xFFFFFFFFu;
 #endif
 
-void load_record(COMPONENT_RECORDS& r, int i, int64_t rec, int64_t component) {
-    if (!record_held(r, rec)) return;
-    // The record's words are copied whole (a record is a plain block of
-    // 100 single-precision words, copied bit for bit).
-    const float* from = r.stored.data() + (rec - 1) * kRecordWords;
-    std::copy_n(from, kRecordWords, r.read.word.v + (i - 1) * kRecordWords);
+// The component's records first..first + count - 1 into read buffers
+// 1..count: those the store holds (a run of records from the first, as
+// their store lays them one after another) are copied whole, in one copy
+// (a record is a plain block of 100 single-precision words, copied bit for
+// bit); the buffers of the others keep their contents.
+void load_records(COMPONENT_RECORDS& r, int64_t first, int count, int64_t component) {
+    int held = 0;
+    while (held < count && record_held(r, first + held)) ++held;
+    if (held == 0) return;
+    const std::size_t words = static_cast<std::size_t>(held) * kRecordWords;
+    const float* from = r.stored.data() + (first - 1) * kRecordWords;
+    std::copy_n(from, words, r.read.word.v);
 #if HX_UNWRITTEN_CHECK
     // The words keep whether a routine of the run wrote them.
-    const uint32_t* origin = r.stored_origin.data() + (rec - 1) * kRecordWords;
-    for (int w = 0; w < kRecordWords; ++w) {
-        const int k = (i - 1) * kRecordWords + w;
-        r.read.word.origin[k] = origin[w] != kNeverStored
-                                    ? origin[w]
+    const uint32_t* origin = r.stored_origin.data() + (first - 1) * kRecordWords;
+    for (std::size_t k = 0; k < words; ++k)
+        r.read.word.origin[k] = origin[k] != kNeverStored
+                                    ? origin[k]
                                     : origin_code(kOriginRecord, static_cast<uint32_t>(component),
                                                   static_cast<uint32_t>(k + 1));
-    }
 #else
     (void)component;
 #endif
@@ -153,9 +157,8 @@ void DSKIO(int64_t mode, int64_t buffer_set, int64_t count, int64_t component,
             clear_read_buffers(r, component);
             return;
         }
-        load_record(r, 1, first, component);
-        for (int i = 2; i <= kRecordsPerComponent && i <= n; ++i)
-            load_record(r, i, first + i - 1, component);
+        load_records(r, first, static_cast<int>(std::clamp<int64_t>(n, 1, kRecordsPerComponent)),
+                     component);
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "parts/expansion/joint_memo.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -10,11 +11,11 @@ namespace hx {
 
 namespace {
 
-// The record, input and flags are compared and hashed as their bytes.
+// The record, input and flags are compared as their bytes; the input and
+// flags are hashed as their 8-byte words.
 static_assert(std::is_trivially_copyable_v<JointRecord>);
 static_assert(std::is_trivially_copyable_v<JointAnalysisInput>);
 static_assert(std::is_trivially_copyable_v<ChartFlags>);
-static_assert(sizeof(JointRecord) % sizeof(uint64_t) == 0);
 static_assert(sizeof(JointAnalysisInput) % sizeof(uint64_t) == 0);
 static_assert(sizeof(ChartFlags) == sizeof(uint64_t));
 
@@ -27,8 +28,6 @@ static_assert(sizeof(ChartFlags) == sizeof(uint64_t));
 // without clearing its 5 KB first.
 struct Kept {
     Kept() {}
-    bool held = false;
-    uint64_t hash;
     union {
         JointAnalysisInput in;
     };
@@ -44,8 +43,13 @@ struct Kept {
 };
 
 // The last kJointMemoEntries analyses in a ring: `next` is the place of the
-// oldest, which the next new analysis takes.
+// oldest, which the next new analysis takes. The hash of each place's key
+// and whether it holds an analysis are kept apart from the entries, so that
+// a look-up passes over 16 hashes and touches an entry's 5 KB only where
+// the hash is the one sought.
 struct JointMemo {
+    std::array<uint64_t, kJointMemoEntries> hash{};
+    std::array<bool, kJointMemoEntries> held{};
     std::vector<Kept> kept;
     std::size_t next = 0;
     std::size_t served = 0;
@@ -56,16 +60,14 @@ JointMemo& memo() {
     return m;
 }
 
-// A sum and an exclusive or of 8-byte words of each part (of the record
-// every `stride`th), mixed at the end: cheap, and enough that entries of
-// unlike keys seldom share it. The hash only passes over entries: every
-// key is compared whole, and a shared hash only costs that comparison.
+// A sum and an exclusive or of the 8-byte words of each part, mixed at the
+// end.
 struct Fold {
     uint64_t sum = 0, bits = 0;
-    void add(const void* p, std::size_t bytes, std::size_t stride = 1) {
+    void add(const void* p, std::size_t bytes) {
         const auto* b = static_cast<const unsigned char*>(p);
         uint64_t s = 0, x = 0;
-        for (std::size_t i = 0; i < bytes; i += stride * sizeof(uint64_t)) {
+        for (std::size_t i = 0; i < bytes; i += sizeof(uint64_t)) {
             uint64_t word;
             std::memcpy(&word, b + i, sizeof word);
             s += word;
@@ -86,19 +88,24 @@ bool same_bytes(const void* a, const void* b, std::size_t n) {
 
 }  // namespace
 
+uint64_t joint_memo_hash(const JointAnalysisInput& in, const ChartFlags& flags) {
+    Fold fold;
+    fold.add(&in, sizeof in);
+    fold.add(&flags, sizeof flags);
+    return fold.value();
+}
+
 bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
                          float& f) {
     JointMemo& m = memo();
     if (m.kept.empty()) m.kept.resize(kJointMemoEntries);
-    Fold fold;
-    fold.add(&in, sizeof in);
-    fold.add(&w, sizeof w, 5);
-    fold.add(&flags, sizeof flags);
-    const uint64_t hash = fold.value();
+    const uint64_t hash = joint_memo_hash(in, flags);
     // Newest first: most repeats follow the analysis they repeat closely.
     for (std::size_t i = 1; i <= kJointMemoEntries; ++i) {
-        const Kept& k = m.kept[(m.next + kJointMemoEntries - i) % kJointMemoEntries];
-        if (k.held && k.hash == hash && same_bytes(&k.flags_before, &flags, sizeof flags) &&
+        const std::size_t at = (m.next + kJointMemoEntries - i) % kJointMemoEntries;
+        if (m.hash[at] != hash || !m.held[at]) continue;
+        const Kept& k = m.kept[at];
+        if (same_bytes(&k.flags_before, &flags, sizeof flags) &&
             same_bytes(&k.in, &in, sizeof in) && same_bytes(&k.before, &w, sizeof w)) {
             std::memcpy(static_cast<void*>(&w), &k.after, sizeof w);
             flags = k.flags_after;
@@ -108,8 +115,8 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
         }
     }
     Kept& k = m.kept[m.next];
-    k.held = false;  // the oldest analysis gives up its place
-    k.hash = hash;
+    m.held[m.next] = false;  // the oldest analysis gives up its place
+    m.hash[m.next] = hash;
     std::memcpy(static_cast<void*>(&k.in), &in, sizeof in);
     std::memcpy(static_cast<void*>(&k.before), &w, sizeof w);
     k.flags_before = flags;
@@ -117,22 +124,21 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
     std::memcpy(static_cast<void*>(&k.after), &w, sizeof w);
     k.flags_after = flags;
     k.f = f;
-    k.held = true;
+    m.held[m.next] = true;
     m.next = (m.next + 1) % kJointMemoEntries;
     return k.answer;
 }
 
 void forget_joint_analyses() {
     JointMemo& m = memo();
-    for (Kept& k : m.kept) k.held = false;  // the room stays for the next run
+    m.held.fill(false);  // the room stays for the next run
     m.next = 0;
     m.served = 0;
 }
 
 std::size_t joint_analyses_kept() {
-    const std::vector<Kept>& kept = memo().kept;
-    return static_cast<std::size_t>(
-        std::count_if(kept.begin(), kept.end(), [](const Kept& k) { return k.held; }));
+    const JointMemo& m = memo();
+    return static_cast<std::size_t>(std::count(m.held.begin(), m.held.end(), true));
 }
 
 std::size_t joint_analyses_served() {

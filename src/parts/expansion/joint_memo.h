@@ -24,9 +24,17 @@
 // each of its 397 repeats comes within 8 new analyses of the one it
 // repeats), and a small memo touches few fresh pages in a process's first
 // run (an entry is some 5 KB).
+//
+// A look-up passes over the held analyses by a hash of the input and flags
+// alone and compares the whole key of those that share it, newest first.
+// The loop's distinct analyses nearly always differ in their input
+// (bem-ffjoint-us: 555 distinct inputs among 563 distinct analyses), so a
+// hash of the record as well would cost a pass over it on every call and
+// spare only a few comparisons; a shared hash never serves a wrong entry.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "parts/expansion/joint_analysis.h"
 
@@ -37,6 +45,10 @@ inline constexpr std::size_t kJointMemoEntries = 16;
 // joint_analysis(in, w, flags, f), or its answers from an earlier analysis
 // of this run with the same input, record and flags.
 bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f);
+
+// The hash a look-up passes over the held analyses by (an equal hash of two
+// keys only asks that they be compared whole).
+uint64_t joint_memo_hash(const JointAnalysisInput& in, const ChartFlags& flags);
 
 // Forget every kept analysis (at the start of a design run).
 void forget_joint_analyses();

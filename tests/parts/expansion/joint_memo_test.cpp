@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/engine_state.h"
@@ -101,6 +102,12 @@ const Joint kJoints[] = {
     {"refused: no plate width", [](JointAnalysisInput& in) { in.dj = 24.5f; }},
 };
 
+JointAnalysisInput input_of(const Joint& joint) {
+    JointAnalysisInput in = plain_joint();
+    joint.shape(in);
+    return in;
+}
+
 // Record states on entry: as built (in check builds every word unwritten),
 // cleared by its owner, every word a value of an earlier joint.
 enum class State { built, cleared, earlier };
@@ -165,8 +172,7 @@ TEST_F(JointMemoTest, ARepeatIsServedAndEqualsAFreshAnalysis) {
                 SCOPED_TRACE(testing::Message() << joint.name << ", state "
                                                 << static_cast<int>(state) << ", flags " << flag);
                 forget_joint_analyses();
-                JointAnalysisInput in = plain_joint();
-                joint.shape(in);
+                const JointAnalysisInput in = input_of(joint);
                 const JointRecord w0 = record_in(state);
                 const ChartFlags flags0{flag, flag};
                 const Outcome want = fresh(in, w0, flags0);
@@ -223,8 +229,7 @@ TEST_F(JointMemoTest, AnAnalysisUnlikeInOneWordOrFlagOrInputBitIsWorkedAfresh) {
         for (const Change& change : changes) {
             SCOPED_TRACE(testing::Message() << joint.name << ", " << change.name);
             forget_joint_analyses();
-            JointAnalysisInput in = plain_joint();
-            joint.shape(in);
+            JointAnalysisInput in = input_of(joint);
             const JointRecord w0 = record_in(State::earlier);
             kept(in, w0, ChartFlags{});
             JointRecord w1 = w0;
@@ -233,6 +238,53 @@ TEST_F(JointMemoTest, AnAnalysisUnlikeInOneWordOrFlagOrInputBitIsWorkedAfresh) {
             const Outcome want = fresh(in, w1, flags1);
             expect_same(kept(in, w1, flags1), want);
             EXPECT_EQ(joint_analyses_served(), 0u);
+            EXPECT_EQ(joint_analyses_kept(), 2u);
+        }
+}
+
+// Two analyses whose keys share a hash are both held and each is served
+// only for its own key, the older past the newer: records unlike in one
+// word (the hash does not take the record), and load sets whose 8-byte
+// words are the same two in another order (P, A0 and B0, C0 exchanged:
+// the same sums and exclusive ors of the words).
+TEST_F(JointMemoTest, KeysSharingAHashAreEachServedOnlyForThemselves) {
+    struct Twin {
+        const char* name;
+        std::function<void(JointAnalysisInput&, JointRecord&)> make;
+    };
+    const Twin twins[] = {
+        {"record word 216",
+         [](JointAnalysisInput&, JointRecord& w) { w(216) = float{w(216)} + 0.5f; }},
+        {"record word 600",
+         [](JointAnalysisInput&, JointRecord& w) { w(600) = float{w(600)} + 0.5f; }},
+        {"load words exchanged",
+         [](JointAnalysisInput& in, JointRecord&) {
+             std::swap(in.p, in.b0);
+             std::swap(in.a0, in.c0);
+         }},
+    };
+    for (const Joint& joint : kJoints)
+        for (const Twin& twin : twins) {
+            SCOPED_TRACE(testing::Message() << joint.name << ", " << twin.name);
+            forget_joint_analyses();
+            const JointAnalysisInput in0 = input_of(joint);
+            const JointRecord w0 = record_in(State::earlier);
+            JointAnalysisInput in1 = in0;
+            JointRecord w1 = w0;
+            twin.make(in1, w1);
+            ASSERT_EQ(joint_memo_hash(in0, {}), joint_memo_hash(in1, {}));
+            ASSERT_FALSE(std::memcmp(&in0, &in1, sizeof in0) == 0 &&
+                         std::memcmp(&w0, &w1, sizeof w0) == 0);
+            const Outcome want0 = fresh(in0, w0, {});
+            const Outcome want1 = fresh(in1, w1, {});
+
+            expect_same(kept(in0, w0, {}), want0);
+            expect_same(kept(in1, w1, {}), want1);
+            EXPECT_EQ(joint_analyses_served(), 0u);
+            EXPECT_EQ(joint_analyses_kept(), 2u);
+            expect_same(kept(in0, w0, {}), want0);
+            expect_same(kept(in1, w1, {}), want1);
+            EXPECT_EQ(joint_analyses_served(), 2u);
             EXPECT_EQ(joint_analyses_kept(), 2u);
         }
 }
