@@ -204,7 +204,10 @@ void EXJDES_New(ExjdesArgs& g) {
         ZDIMD(117) = 0;
     } else {
         if (!(ZDIMD(117) > 0)) ZDIMD(117) = 2 * lc;
-        B_CYLNDR(117, 0, 0.0f);
+        if (g.outer_call != nullptr)
+            outer_cylinder_design(*g.outer_call);
+        else
+            B_CYLNDR(117, 0, 0.0f);
         tcyl = ZTKS(117);
         if (g.tc_given > 0 && X(1391) == 0) tcyl = ZTKS(117) = std::max(tcyl, t);
         if (outer_form > 50 && tcyl < 0.125f * lf + g.co) {
