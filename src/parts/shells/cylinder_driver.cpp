@@ -677,13 +677,15 @@ bool same_entry(const OuterCylinderCall& c) {
            !design_shows_lines();
 }
 
-// The effects of the kept design, in the state it left them.
+// The effects of the kept design, in the state it left them (the write
+// buffers given back).
 void repeat_design(OuterCylinderCall& c) {
     EngineState& e = engine();
     ++c.repeats;
     RC(rc::ICOMP) = 117;
     e.records.write.word = c.write_out;
     store(117);
+    e.records.write.word = c.write_in;
     ZTKS(117) = c.thickness_out;
     ZOD(117) = c.diameter_out;
     ZMAT(117) = c.material_out;
@@ -722,6 +724,8 @@ void design_and_keep(OuterCylinderCall& c) {
 
     B_CYLNDR(117, 0, 0.0f);
 
+    c.write_out = e.records.write.word;
+    e.records.write.word = c.write_in;
     const bool message = e.messages.last_kind != kNoMessage;
     if (!message) e.messages.last_kind = last_kind;
     const bool external = ZMAT(129) != 0 || combined_pressure(117, ZTKS(125));
@@ -734,7 +738,6 @@ void design_and_keep(OuterCylinderCall& c) {
     c.code_out = ZDIMG(123);
     c.required_out = A(28, 117);
     c.substituted_out = e.substituted.material(117);
-    c.write_out = e.records.write.word;
     c.fetched = e.material;
     c.group_2000_out = e.matdb.group_2000;
     c.group_3000_out = e.matdb.group_3000;

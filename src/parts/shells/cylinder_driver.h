@@ -53,7 +53,7 @@ struct OuterCylinderCall {
     bool group_2000 = false, group_3000 = false;
     int muted = 0;
     // What it left: the cells it writes, the write buffers it stored as the
-    // records of 117, the last material fetched and the router's group, and
+    // records of 117 (then given back), the last material fetched and the router's group, and
     // the yield-to-tensile ratio of the stress-table notes.
     float thickness_out = 0, diameter_out = 0, material_out = 0, code_out = 0;
     float required_out = 0, substituted_out = 0;
@@ -63,11 +63,11 @@ struct OuterCylinderCall {
     YIELD_TENSILE_RATIO ratio;
 };
 
-// B_CYLNDR(117, 0, 0), or its repeat: when `call` holds a design made on the
-// same entry, bit for bit, its effects are given again (the cells, the
-// records stored through DSKIO, the fetch's last answer) instead of
-// designing again. A design is kept only when it went the way whose every
-// effect is among those: no message given, no request to the local
+// B_CYLNDR(117, 0, 0) in the write buffers, which are given back as they
+// were, or its repeat: when `call` holds a design made on the same entry,
+// bit for bit, its effects are given again (the cells, the records stored
+// through DSKIO, the fetch's last answer) instead of designing again. A design is kept only when it
+// went the way whose every effect is among those: no message given, no request to the local
 // material files and no change to the fetch's memories (its requests were
 // answered from the material data or this run's kept answers), no
 // external-pressure check, no status lines shown and no trace written.
