@@ -77,6 +77,18 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
     return refusal;
 }
 
+// B_CYLNDR(117, 0, 0) in the write buffers, which are given back as they
+// were; through the caller's kept design of the element where it has one.
+void size_outer_cylinder(OuterCylinderCall* call) {
+    if (call != nullptr) {
+        outer_cylinder_design(*call);
+        return;
+    }
+    const RecordWords saved = engine().records.write.word;
+    B_CYLNDR(117, 0, 0.0f);
+    engine().records.write.word = saved;
+}
+
 struct Materials {
     float s = 0, sps = 0, ej = 0, es = 0, ec = 0, nu = 0;
     int64_t cls = 0;
@@ -192,7 +204,6 @@ void EXJDES_New(ExjdesArgs& g) {
 
     // Step 4: the outer cylinder, sized by the cylinder driver in the write
     // buffers, which are given back afterwards.
-    RecordWords saved_write = es.records.write.word;
     ZMAT(117) = g.joint_material;
     ZOD(117) = dj;
     if (!no_outer && g.tc_given > ZTKS(117)) ZTKS(117) = g.tc_given;
@@ -204,7 +215,7 @@ void EXJDES_New(ExjdesArgs& g) {
         ZDIMD(117) = 0;
     } else {
         if (!(ZDIMD(117) > 0)) ZDIMD(117) = 2 * lc;
-        B_CYLNDR(117, 0, 0.0f);
+        size_outer_cylinder(g.outer_call);
         tcyl = ZTKS(117);
         if (g.tc_given > 0 && X(1391) == 0) tcyl = ZTKS(117) = std::max(tcyl, t);
         if (outer_form > 50 && tcyl < 0.125f * lf + g.co) {
@@ -213,7 +224,6 @@ void EXJDES_New(ExjdesArgs& g) {
         }
         tc = X(1391) == 0 ? (ZTKS(117) = std::max(t, tcyl)) : tcyl;
     }
-    es.records.write.word = saved_write;
     RC(rc::ICOMP) = 117;
 
     // Step 5: material data.

@@ -23,6 +23,7 @@
 #include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/joint_messages.h"
 #include "parts/expansion/thick_joint_client.h"
+#include "parts/shells/cylinder_driver.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/tema_fixed_data.h"
@@ -512,6 +513,12 @@ void evaluate_bellows(Run& r, float kind) {
 void evaluate_flanged_flued(Run& r) {
     TemaElement& el = r.element;
     ExjdesArgs g;
+    // The outer cylinder's design of the two calls below (the area is the
+    // engine's one, kept from call to call only for its room: an element's
+    // first call designs anew).
+    static OuterCylinderCall outer;
+    outer.kept = false;
+    g.outer_call = &outer;
     g.pass = 0;
     g.temperature = arg(8);
     g.joint_material = arg(57);
