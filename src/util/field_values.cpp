@@ -17,7 +17,7 @@ constexpr std::size_t kWorkText = 80;         // the formatter's work text
 
 // Addend that rounds the seven fraction digits to d decimals.
 int64_t rounding_addend(int32_t d) {
-    constexpr int64_t addend[10] = {5000000, 500000, 50000, 5000, 500, 50, 5, 0, 500, 500};
+    static constexpr int64_t addend[10] = {5000000, 500000, 50000, 5000, 500, 50, 5, 0, 500, 500};
     return d >= 0 && d <= 9 ? addend[d] : 0;
 }
 
@@ -49,8 +49,10 @@ void put_fraction(Chars& out, int k) {
 void put_whole_digits(Chars& out, double whole) {
     const double a = std::fabs(whole);
     // Below 2^53 every whole number is held exactly and its digits are
-    // those of the integer.
-    if (a < 9007199254740992.0)
+    // those of the integer; most figures of a report are below 2^32.
+    if (a < 4294967296.0)
+        out.at = std::to_chars(out.at, out.at + 10, static_cast<uint32_t>(a)).ptr;
+    else if (a < 9007199254740992.0)
         out.at = std::to_chars(out.at, out.at + 20, static_cast<int64_t>(a)).ptr;
     else
         out.at = std::to_chars(out.at, out.at + 310, a, std::chars_format::fixed, 0).ptr;
@@ -67,11 +69,20 @@ std::string whole_digits(double whole) {
 // part is 0.
 void put_integer_part(Chars& out, double ip, bool negative) {
     if (ip == 0.0) {
-        out.put(negative ? std::string_view("-0") : std::string_view("0"));
+        if (negative) out.put('-');
+        out.put('0');
         return;
     }
     if (ip < 0) out.put('-');
     put_whole_digits(out, ip);
+}
+
+// The first `count` (1 to 7) of the seven digits of the fraction `fd`
+// (below 10^7), leading zeros included, written at `out`.
+void put_fraction_digits(char* out, uint32_t fd, int count) {
+    static constexpr uint32_t kPower[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    uint32_t first = fd / kPower[7 - count];
+    for (int i = count - 1; i >= 0; --i, first /= 10) out[i] = static_cast<char>('0' + first % 10);
 }
 
 }  // namespace
@@ -162,17 +173,19 @@ std::size_t put_real_field(const RealFieldSpec& spec, double value, char* out) {
             put_integer_part(text, ip, negative);
         }
     } else {
-        // The integer part, then the fraction's digits kept.
+        // The integer part, then the fraction's digits kept: written behind
+        // a point, which goes again when no digit is kept.
         put_integer_part(text, ip, negative);
         if (d > 0) {
-            char digits[7];  // the seven fraction digits, fd below 10^7
-            for (int i = 6; i >= 0; --i, fd /= 10) digits[i] = static_cast<char>('0' + fd % 10);
-            std::size_t kept = d <= 7 ? static_cast<std::size_t>(d) : 4;
+            char* const point = text.at;
+            char* const digits = point + 1;
+            int kept = d <= 7 ? d : 4;
+            put_fraction_digits(digits, static_cast<uint32_t>(fd), kept);
             if (kind == 'E' || d > 7)
                 while (kept > 0 && digits[kept - 1] == '0') --kept;
             if (kept > 0) {
-                text.put('.');
-                text.put(std::string_view(digits, kept));
+                *point = '.';
+                text.at = digits + kept;
             } else if (d == 8) {
                 text.put(".0");
             }

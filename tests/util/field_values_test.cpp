@@ -200,58 +200,61 @@ void expect_same(double value) {
 
 TEST(RealFieldText, TableOfValuesAsTheStringFormatterWroteThem) {
     const double inf = std::numeric_limits<double>::infinity();
-    const double values[] = {0.0,
-                             -0.0,
-                             1.0,
-                             -1.0,
-                             0.5,
-                             -0.5,
-                             2.5,
-                             -2.5,
-                             0.25,
-                             -0.004,
-                             0.996,
-                             -0.996,
-                             12.25,
-                             -2.25,
-                             0.03125,
-                             1.96875,
-                             2.99,
-                             -2.99,
-                             0.984375,
-                             0.9999999,
-                             12.00001f,
-                             123.456f,
-                             -123.456f,
-                             1.0e-7,
-                             -1.0e-7,
-                             4.9e-8,
-                             1.0e-30,
-                             -1.0e-30,
-                             std::numeric_limits<float>::denorm_min(),
-                             5e-324,
-                             99999999.4,
-                             99999999.6,
-                             -99999999.6,
-                             1.0e8,
-                             -1.0e8,
-                             1.0e17f,
-                             1.0e17,
-                             9007199254740993.0,
-                             1.0e30,
-                             -1.0e30,
-                             1.0e72,
-                             1.0e79,
-                             1.0e80,
-                             -1.0e80,
-                             1.0e200,
-                             std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::lowest(),
-                             std::numeric_limits<float>::max(),
-                             std::numeric_limits<double>::quiet_NaN(),
-                             inf,
-                             -inf};
+    const double values[] = {
+        0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 2.5, -2.5, 0.25, -0.004, 0.996, -0.996, 12.25, -2.25,
+        0.03125, 1.96875, 2.99, -2.99, 0.984375, 0.9999999, 12.00001f, 123.456f, -123.456f, 1.0e-7,
+        -1.0e-7, 4.9e-8, 1.0e-30, -1.0e-30, std::numeric_limits<float>::denorm_min(), 5e-324,
+        99999999.4, 99999999.6, -99999999.6, 1.0e8, -1.0e8, 1.0e17f, 1.0e17, 9007199254740993.0,
+        1.0e30, -1.0e30, 1.0e72, 1.0e79, 1.0e80, -1.0e80, 1.0e200,
+        std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+        std::numeric_limits<float>::max(),
+        // Rounding edges at each number of decimals, and
+        // whole parts across 2^32.
+        0.005, 0.015, -0.015, 0.125, 1.0005, 9.9995, 99.995, 999.5, 4.9e-7, 5.0e-7, 0.9999995,
+        -0.9999995, 0.96, 4294967295.0, 4294967295.5, 4294967296.0, -4294967296.75, 123456789.25,
+        std::numeric_limits<double>::quiet_NaN(), inf, -inf};
     for (const double v : values) expect_same(v);
+}
+
+struct HandChecked {
+    char kind;
+    int32_t decimals;
+    double value;
+    const char* text;
+};
+
+// Worked by hand from the rule: the fraction's seven digits plus half a unit
+// of the last decimal kept, the carry into the integer part.
+TEST(RealFieldText, HandCheckedTexts) {
+    const HandChecked cases[] = {
+        // .125 = 1250000 + 50000 = 1300000: "13".
+        {'E', 2, 2.125, "2.13"},
+        {'E', 2, -2.125, "-2.13"},
+        // .5 + .5 carries: 3, no decimals.
+        {'E', 0, 2.5, "3"},
+        // 0.96 is held as 0.95999...: 9599999 + 500000 carries, fraction
+        // 0099999 gives "0", which E drops with its point.
+        {'E', 1, 0.96, "1"},
+        {'F', 1, 0.96, "1.0"},
+        // -0.0004: 4000 + 5000 = 9000, three digits "000", the sign kept.
+        {'F', 3, -0.0004, "-0.000"},
+        // Decimals 9: up to four, trailing zeros and a bare point dropped.
+        {'E', 9, 12.0, "12"},
+        {'E', 8, 12.0, "12.0"},
+        // H never switches to the exponent form: 2500000 + 500000 = "3".
+        {'H', 1, 123456789.25, "123456789.3"},
+        // Across 2^32: .5 + .5 carries 4294967295 into 4294967296.
+        {'H', 0, 4294967295.5, "4294967296"},
+        {'H', 2, 4294967296.75, "4294967296.75"},
+        // F from 1e8 on: the exponent form.
+        {'F', 2, 123456789.0, " 0.1235E+09"},
+    };
+    for (const HandChecked& c : cases) {
+        RealFieldSpec spec;
+        spec.kind = c.kind;
+        spec.decimals = c.decimals;
+        EXPECT_EQ(real_field_text(spec, c.value), c.text) << c.kind << c.decimals << " " << c.value;
+    }
 }
 
 TEST(RealFieldText, FloatsThroughTheWholeRangeAsTheStringFormatterWroteThem) {
