@@ -137,12 +137,14 @@ int32_t read_form(std::string_view library_name, FormText& form, int64_t form_nu
     if (offset >= static_cast<int64_t>(library->size())) return kFormNotInLibrary;
     form.size = std::min(static_cast<std::size_t>(length),
                          library->size() - static_cast<std::size_t>(offset));
-    std::copy_n(library->data() + offset, form.size, form.bytes.data());
     if (form.size == 0) return kFormNotInLibrary;
 
     const FORM_LANGUAGE& lang = engine().form_language;
     form.converted = lang.language_number == 6 && name[5] != 'C';
-    if (form.converted) convert_box_chars(std::span<char>(form.bytes.data(), form.size));
+    if (form.converted) {
+        std::copy_n(library->data() + offset, form.size, form.bytes.data());
+        convert_box_chars(std::span<char>(form.bytes.data(), form.size));
+    }
     form.library = *kept;
     form.offset = static_cast<std::size_t>(offset);
     return kFormRead;

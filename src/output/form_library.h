@@ -27,7 +27,9 @@ inline constexpr std::size_t kFormBufferSize = 2052;
 inline constexpr std::size_t kFormReadMax = 2050;
 
 struct FormText {
-    std::array<char, kFormBufferSize> bytes{};
+    // The text of a converted form; any other form is read where the
+    // library's bytes hold it, without a copy.
+    std::array<char, kFormBufferSize> bytes;
     std::size_t size = 0;
     // Where read_form took the text: the library's bytes as the run holds
     // them (held here, so no other text takes their place while a form read
@@ -37,7 +39,10 @@ struct FormText {
     std::shared_ptr<const std::string> library;
     std::size_t offset = 0;
     bool converted = false;
-    std::string_view view() const { return {bytes.data(), size}; }
+    std::string_view view() const {
+        if (library && !converted) return {library->data() + offset, size};
+        return {bytes.data(), size};
+    }
 };
 
 // Results of read_form.

@@ -459,7 +459,11 @@ int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, const FormLayout& layout,
     return place_values(page, layout.mark_places, buffer, end);
 }
 
-LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
+namespace {
+
+// page_line_fate, written into the loops over a page's lines that ask it for
+// every line.
+[[gnu::always_inline]] inline LineFate line_fate(const FORM_PAGE_BUFFERS& page, int line) {
     const char control = at(page.page, line, kPageColumns);
     if (control == 'X') return LineFate::PageEnd;
     if (control == '*' && text_blank(page.merged, line)) return LineFate::PageEnd;
@@ -470,13 +474,19 @@ LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
     return LineFate::Written;
 }
 
+}  // namespace
+
+LineFate page_line_fate(const FORM_PAGE_BUFFERS& page, int line) {
+    return line_fate(page, line);
+}
+
 std::size_t write_page_report_lines(const FORM_PAGE_BUFFERS& page,
                                     std::span<char, kPageReportRoom> out, uint32_t mark_lines) {
     char* w = out.data();
     // A NUL of M prints as a blank; most pages hold none.
     const bool any_nul = std::memchr(page.merged.data(), '\0', page.merged.size()) != nullptr;
     for (int line = 0; line < kPageLines; ++line) {
-        const LineFate fate = page_line_fate(page, line);
+        const LineFate fate = line_fate(page, line);
         if (fate == LineFate::PageEnd) break;
         if (fate == LineFate::Skipped) continue;
         if (fate == LineFate::WrittenAfterEmptyLine) {
@@ -508,7 +518,7 @@ int32_t picture_row_shift(const FORM_PAGE_BUFFERS& page, int32_t r1) {
     int32_t shift = 0;
     const int32_t last = std::min<int32_t>(r1, kPageLines);
     for (int32_t line = 0; line < last; ++line) {
-        const LineFate fate = page_line_fate(page, line);
+        const LineFate fate = line_fate(page, line);
         if (fate == LineFate::PageEnd) break;
         if (fate == LineFate::Skipped) ++shift;
         if (fate == LineFate::WrittenAfterEmptyLine) --shift;

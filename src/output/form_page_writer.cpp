@@ -193,8 +193,10 @@ void report_page(std::string_view mode, std::string_view key, std::span<char> bu
 
     FORM_PAGE_BUFFERS& page = w.last_page;
     const FormLayout& layout = g_form_layouts.set_up(mode, form, page, w.picture_tags);
-    page.marks.fill(' ');
-    std::copy_n(page.template_text.begin(), (kPageLines - 1) * kPageColumns, page.marks.begin());
+    // L: T's first 23 lines, the last line blank.
+    constexpr std::size_t kMarkedPlaces = (kPageLines - 1) * kPageColumns;
+    std::copy_n(page.template_text.begin(), kMarkedPlaces, page.marks.begin());
+    std::fill(page.marks.begin() + kMarkedPlaces, page.marks.end(), ' ');
     if (const int32_t cut = merge_form_fields(page, layout, buffer); cut > 0)
         note_cut_fields(key, cut);
     if (mode.size() > 1 && mode[1] == 'F')

@@ -94,6 +94,22 @@ std::string_view value_as_text(const FieldValue& v) {
     return {};
 }
 
+// Copy a field's text, or a piece of it (at most a real field's room).
+// Most texts are a few characters long: they are copied in 8-, 4- and
+// 1-byte pieces (the last piece overlapping the one before) rather than by a
+// library call.
+void copy_text(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+}
+
 // The text of one field, built in place: at most 80 characters, and room
 // for a real field's fixed form while it is built.
 class FieldText {
@@ -102,7 +118,7 @@ class FieldText {
     char* data() { return chars_; }
     void set_size(std::size_t n) { size_ = n; }
     void append(std::string_view s) {
-        std::memcpy(chars_ + size_, s.data(), s.size());
+        copy_text(chars_ + size_, s.data(), s.size());
         size_ += s.size();
     }
     void append(std::size_t n, char c) {
@@ -253,7 +269,7 @@ bool is_field_kind(char kind) {
 }
 
 // Place a field's text on the line by its column and alignment.
-void place(const FieldCode& code, char kind, std::string_view text) {
+[[gnu::always_inline]] inline void place(const FieldCode& code, char kind, std::string_view text) {
     LINE_FORMAT_STATE& s = fmt();
     const bool form = is_form_record();
     if (text.empty()) {
@@ -282,7 +298,7 @@ void place(const FieldCode& code, char kind, std::string_view text) {
         return;
     }
     // Columns start .. last lie within the line (start >= 1, last <= capacity).
-    std::memcpy(s.line.data() + (start - 1), text.data(), static_cast<std::size_t>(n));
+    copy_text(s.line.data() + (start - 1), text.data(), static_cast<std::size_t>(n));
     if (form) {
         ++last;
         s.line.set(static_cast<std::size_t>(last), align == 'A' ? ' ' : kFieldSeparator);

@@ -58,6 +58,22 @@ TEST_F(LineFormat, AlignmentByColumn) {
     EXPECT_EQ(trimmed(buf), "XYZUV    AB7");
 }
 
+// A text of every length a field can take (1 to 80 characters) is placed
+// whole, ending at column 98 just before a one-character field at column 99
+// that was placed first: every character lands in its column, the columns
+// before it stay blank and the neighbour is not overwritten.
+TEST_F(LineFormat, TextsOfEveryLengthArePlacedExactly) {
+    for (int n = 1; n <= 80; ++n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += static_cast<char>('A' + i % 26);
+        std::string buf(120, '#');
+        PUT_LINE_2(0, "5", buf, {Field("W99L01", "Z"), Field("W98R80", text)});
+        // The end column is 99: columns 1 to 100 come back to the buffer.
+        const std::string expected = std::string(98 - n, ' ') + text + "Z " + std::string(20, '#');
+        EXPECT_EQ(buf, expected) << "length " << n;
+    }
+}
+
 // Blanks are appended after the end of the line, n of them for "Bnn".
 TEST_F(LineFormat, BlanksFollowTheEndOfTheLine) {
     std::string buf(80, '#');
