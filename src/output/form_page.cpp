@@ -29,25 +29,25 @@ constexpr std::array<bool, 256> kMark = character_table("{}~`");
 constexpr std::array<bool, 256> kPrintedMark = character_table("{}~");
 constexpr std::array<bool, 256> kResolved = character_table(std::string_view("{}~`#@\0", 7));
 
-// The places of block `from` .. `from` + 15 of T whose character the merge
-// resolves (a field mark, '#', '@' or NUL), as a bit mask (bit i: place
-// from + i).
-unsigned resolved_in_block(const PageText& t, std::size_t from) {
+// The first place from `from` on whose character the merge resolves (a
+// field mark, '#', '@' or NUL), or the page size when there is none.
+std::size_t next_resolved(const PageText& t, std::size_t from) {
 #if defined(__SSE2__)
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + from));
-    const auto is = [&](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
-    const __m128i marks =
-        _mm_or_si128(_mm_or_si128(is('{'), is('}')), _mm_or_si128(is('~'), is('`')));
-    const __m128i others = _mm_or_si128(_mm_or_si128(is('#'), is('@')), is('\0'));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(marks, others)));
-#else
-    unsigned mask = 0;
-    for (unsigned i = 0; i < 16; ++i)
-        if (kResolved[static_cast<unsigned char>(t[from + i])]) mask |= 1u << i;
-    return mask;
+    const __m128i marks[7] = {_mm_set1_epi8('{'), _mm_set1_epi8('}'), _mm_set1_epi8('~'),
+                              _mm_set1_epi8('`'), _mm_set1_epi8('#'), _mm_set1_epi8('@'),
+                              _mm_setzero_si128()};
+    while (from + 16 <= t.size()) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + from));
+        __m128i hit = _mm_cmpeq_epi8(block, marks[0]);
+        for (int k = 1; k < 7; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, marks[k]));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
+        from += 16;
+    }
 #endif
+    while (from < t.size() && !kResolved[static_cast<unsigned char>(t[from])]) ++from;
+    return from;
 }
-static_assert(kPageSize % 16 == 0);
 
 char at(const PageText& t, int line, int column) {
     return t[static_cast<std::size_t>(line * kPageColumns + column - 1)];
@@ -190,8 +190,10 @@ void read_page_lines(std::string_view form_text, std::size_t pos, PageText& t) {
 }
 
 // Cursor marks: an underscore with a blank before it and "F" or "P" after
-// it becomes a blank; the screen modes keep its place.
-void blank_cursor_marks(std::string_view mode, FORM_PAGE_BUFFERS& page) {
+// it becomes a blank; the screen modes keep its place. `blanked` hears of
+// each place blanked.
+template <class Blanked>
+void blank_cursor_marks(std::string_view mode, FORM_PAGE_BUFFERS& page, Blanked&& blanked) {
     page.cursor = -1;
     PageText& t = page.template_text;
     for (std::size_t j = 1; j + 1 < t.size(); ++j) {
@@ -206,6 +208,7 @@ void blank_cursor_marks(std::string_view mode, FORM_PAGE_BUFFERS& page) {
         }
         if (t[j - 1] == ' ' && (t[j + 1] == 'F' || t[j + 1] == 'P')) {
             t[j] = ' ';
+            blanked(j);
             if (page.cursor < 0 && !mode.starts_with("D")) page.cursor = static_cast<int32_t>(j);
         }
     }
@@ -249,12 +252,14 @@ FormLayout::Resolved resolved_place(const PageText& t, std::size_t j) {
 }
 
 // Each place of T that the merge resolves, in page order. Most of a form is
-// text: its blocks are looked at sixteen places at a time.
+// text: blocks without a mark or a blank place are passed over whole.
 template <class Found>
 void for_each_resolved(const PageText& t, Found&& found) {
-    for (std::size_t from = 0; from < kPageSize; from += 16)
-        for (unsigned mask = resolved_in_block(t, from); mask != 0; mask &= mask - 1)
-            found(resolved_place(t, from + static_cast<std::size_t>(__builtin_ctz(mask))));
+    for (std::size_t j = 0; j < kPageSize; ++j) {
+        j = next_resolved(t, j);
+        if (j >= kPageSize) break;
+        found(resolved_place(t, j));
+    }
 }
 
 }  // namespace
@@ -263,44 +268,46 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
                       std::string& picture_tags) {
     const std::size_t pos = read_header_lines(mode, form_text, page, picture_tags);
     read_page_lines(form_text, pos, page.template_text);
-    blank_cursor_marks(mode, page);
+    blank_cursor_marks(mode, page, [](std::size_t) {});
 }
 
 void read_form_layout(std::string_view mode, std::string_view form_text, FORM_PAGE_BUFFERS& page,
                       std::string& picture_tags, FormLayout& layout) {
     // A layout read before keeps its room: every part is written afresh.
-    layout.mark_places.clear();
+    layout.cursor_blanks.clear();
     layout.mark_lines = 0;
     const std::size_t tags_before = picture_tags.size();
-    const std::size_t lines_at = read_header_lines(mode, form_text, page, picture_tags);
+    layout.lines_at = read_header_lines(mode, form_text, page, picture_tags);
     layout.tags.assign(picture_tags, tags_before);
-    read_page_lines(form_text, lines_at, page.template_text);
-    blank_cursor_marks(mode, page);
+    read_page_lines(form_text, layout.lines_at, page.template_text);
+    blank_cursor_marks(mode, page, [&](std::size_t j) {
+        layout.cursor_blanks.push_back(static_cast<uint16_t>(j));
+    });
     layout.header = page.header;
     layout.names = page.names;
     layout.flags = page.flags;
     layout.cursor = page.cursor;
-    layout.template_text = page.template_text;
-    layout.merged = page.template_text;
-    layout.page = page.template_text;
+    // The places are gathered first, so the layout takes room for them once.
+    std::array<FormLayout::Resolved, kPageSize> places;
+    std::size_t count = 0;
     for_each_resolved(page.template_text, [&](const FormLayout::Resolved& r) {
-        layout.merged[r.place] = r.merged;
-        layout.page[r.place] = r.page;
-        if (r.mark) layout.mark_places.push_back(r.place);
+        places[count++] = r;
         if (kPrintedMark[static_cast<unsigned char>(page.template_text[r.place])])
             layout.mark_lines |= 1u << (r.place / kPageColumns);
     });
     // L is T's first 23 lines.
     layout.mark_lines &= kEveryPageLine >> 1;
+    layout.resolved.assign(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void apply_form_layout(const FormLayout& layout, FORM_PAGE_BUFFERS& page,
-                       std::string& picture_tags) {
+void apply_form_layout(const FormLayout& layout, std::string_view form_text,
+                       FORM_PAGE_BUFFERS& page, std::string& picture_tags) {
     page.header = layout.header;
     page.names = layout.names;
     page.flags = layout.flags;
     picture_tags.append(layout.tags);
-    page.template_text = layout.template_text;
+    read_page_lines(form_text, layout.lines_at, page.template_text);
+    for (const uint16_t j : layout.cursor_blanks) page.template_text[j] = ' ';
     page.cursor = layout.cursor;
 }
 
@@ -324,83 +331,54 @@ std::size_t clean_field_buffer(std::span<char> buffer) {
 
 namespace {
 
+// The places of a page's field marks, in page order.
+using MarkPlaces = std::array<int16_t, kPageSize>;
+
 // Start the merge: no value has an origin yet, the field buffer is cleaned
-// and kept as the page's field text, and M and P begin as given. Returns the
+// and kept as the page's field text, and M and P begin as T. Returns the
 // number of characters before the end mark.
-std::size_t start_merge(FORM_PAGE_BUFFERS& page, std::span<char> buffer, const PageText& merged,
-                        const PageText& printed) {
+std::size_t start_merge(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
     // Every place -1 (all bytes 0xFF): no value yet.
     std::memset(page.field_origin.data(), 0xFF, sizeof page.field_origin);
     const std::size_t end = clean_field_buffer(buffer);
     page.field_text.assign(buffer.data(), end);
-    page.merged = merged;
-    page.page = printed;
+    page.merged = page.template_text;
+    page.page = page.template_text;
     return end;
 }
 
-// The value separators of a field buffer's first `end` characters, found in
-// order: sixteen places are looked at once and their separators kept for
-// the next values (most values are a few characters long).
-class Separators {
-  public:
-    Separators(const char* text, std::size_t end) : text_(text), end_(end) {}
-
-    // The place of the first separator at or after `from`, or the end when
-    // there is none.
-    std::size_t next(std::size_t from) {
-        while (from < end_) {
-            const std::size_t block = from & ~std::size_t{15};
-            if (block != block_) {
-                block_ = block;
-                mask_ = in_block(block);
-            }
-            if (const unsigned m = mask_ & (~0u << (from - block)); m != 0)
-                return std::min(block + static_cast<std::size_t>(__builtin_ctz(m)), end_);
-            from = block + 16;
-        }
-        return end_;
-    }
-
-  private:
-    // Bit i: place block + i (before the end) holds a separator.
-    unsigned in_block(std::size_t block) const {
-#if defined(__SSE2__)
-        if (block + 16 <= end_) {
-            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_ + block));
-            return static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(chars, _mm_set1_epi8(kFieldSeparator))));
-        }
-#endif
-        unsigned mask = 0;
-        for (std::size_t i = block; i < end_ && i < block + 16; ++i)
-            if (text_[i] == kFieldSeparator) mask |= 1u << (i - block);
-        return mask;
-    }
-
-    const char* text_;
-    std::size_t end_;
-    std::size_t block_ = ~std::size_t{0};
-    unsigned mask_ = 0;
-};
+// Note one resolved place of T in M and P, and a field mark among the marks.
+void resolve(FORM_PAGE_BUFFERS& page, const FormLayout::Resolved& r, MarkPlaces& mark_places,
+             std::size_t& marks) {
+    page.merged[r.place] = r.merged;
+    page.page[r.place] = r.page;
+    if (r.mark) mark_places[marks++] = static_cast<int16_t>(r.place);
+}
 
 // Place the values of the field buffer (its first `end` characters) at the
-// marks (places of T, in page order), blank the screen references and take
-// column 80 of each line of P from M; returns the number of values that did
-// not fit.
-int32_t place_values(FORM_PAGE_BUFFERS& page, std::span<const uint16_t> mark_places,
+// marks, blank the screen references and take column 80 of each line of P
+// from M; returns the number of values that did not fit.
+int32_t place_values(FORM_PAGE_BUFFERS& page, const MarkPlaces& mark_places, std::size_t marks,
                      std::span<char> buffer, std::size_t end) {
     const PageText& t = page.template_text;
     PageText& m = page.merged;
     PageText& p = page.page;
     constexpr std::size_t n = kPageSize;
     // Each mark takes the next value; the end mark ends the list.
-    Separators separators(buffer.data(), end);
     std::size_t next = 0;
+    bool ended = false;
     int32_t cut = 0;
-    for (const uint16_t j : mark_places) {
+    for (std::size_t i_mark = 0; i_mark < marks && !ended; ++i_mark) {
+        const auto j = static_cast<std::size_t>(mark_places[i_mark]);
         const char mark = t[j];
-        const std::size_t k = separators.next(next);
-        if (k >= end) break;
+        const void* separator =
+            next < end ? std::memchr(buffer.data() + next, kFieldSeparator, end - next) : nullptr;
+        if (!separator) {
+            ended = true;
+            break;
+        }
+        const auto k =
+            static_cast<std::size_t>(static_cast<const char*>(separator) - buffer.data());
         const std::size_t length = k - next;
         const auto mark_at = static_cast<std::ptrdiff_t>(j);
         const auto l = static_cast<std::ptrdiff_t>(length);
@@ -442,21 +420,21 @@ int32_t place_values(FORM_PAGE_BUFFERS& page, std::span<const uint16_t> mark_pla
 }  // namespace
 
 int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
-    const std::size_t end = start_merge(page, buffer, page.template_text, page.template_text);
-    std::array<uint16_t, kPageSize> mark_places;
+    const std::size_t end = start_merge(page, buffer);
+    MarkPlaces mark_places;
     std::size_t marks = 0;
-    for_each_resolved(page.template_text, [&](const FormLayout::Resolved& r) {
-        page.merged[r.place] = r.merged;
-        page.page[r.place] = r.page;
-        if (r.mark) mark_places[marks++] = r.place;
-    });
-    return place_values(page, std::span(mark_places.data(), marks), buffer, end);
+    for_each_resolved(page.template_text,
+                      [&](const FormLayout::Resolved& r) { resolve(page, r, mark_places, marks); });
+    return place_values(page, mark_places, marks, buffer, end);
 }
 
 int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, const FormLayout& layout,
                           std::span<char> buffer) {
-    const std::size_t end = start_merge(page, buffer, layout.merged, layout.page);
-    return place_values(page, layout.mark_places, buffer, end);
+    const std::size_t end = start_merge(page, buffer);
+    MarkPlaces mark_places;
+    std::size_t marks = 0;
+    for (const FormLayout::Resolved& r : layout.resolved) resolve(page, r, mark_places, marks);
+    return place_values(page, mark_places, marks, buffer, end);
 }
 
 namespace {

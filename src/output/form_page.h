@@ -38,11 +38,11 @@ void read_form_header(std::string_view mode, std::string_view form_text, FORM_PA
                       std::string& picture_tags);
 
 // What a form gives every page sent with it, as read_form_header and the
-// merge find it: the header's names, flags and picture tags, the page T
-// (its cursor marks blanked), M and P as the merge begins them (T with each
-// place that the merge resolves, a field mark, '#', '@' or NUL, as each
-// prints it) and the places of the field marks. A page sent again with the
-// same form text and mode is set up from it without reading the form again.
+// merge find it: the header's names, flags and picture tags, where the page
+// lines begin in the form text, the cursor marks blanked in T, and each
+// place of T that the merge resolves (a field mark, '#', '@' or NUL) with
+// what M and P print there. A page sent again with the same form text and
+// mode is set up from it without reading the form again.
 struct FormLayout {
     struct Resolved {
         uint16_t place;  // 0 to 1919
@@ -54,11 +54,10 @@ struct FormLayout {
     std::array<FixedText<8>, 12> names;
     FixedText<13> flags;
     int32_t cursor = -1;
+    std::size_t lines_at = 0;
     std::string tags;
-    PageText template_text{};
-    PageText merged{};
-    PageText page{};
-    std::vector<uint16_t> mark_places;
+    std::vector<uint16_t> cursor_blanks;
+    std::vector<Resolved> resolved;
     // Bit i set: line i of T (0 to 22) holds a '{', '}' or '~', which its
     // line of L, and so its mark string, keeps.
     uint32_t mark_lines = 0;
@@ -70,8 +69,8 @@ void read_form_layout(std::string_view mode, std::string_view form_text, FORM_PA
 
 // The page as read_form_header leaves it for the form text and mode that
 // `layout` was read from.
-void apply_form_layout(const FormLayout& layout, FORM_PAGE_BUFFERS& page,
-                       std::string& picture_tags);
+void apply_form_layout(const FormLayout& layout, std::string_view form_text,
+                       FORM_PAGE_BUFFERS& page, std::string& picture_tags);
 
 // Check and clean the field buffer: each NUL before the end mark becomes a
 // blank, in the caller's buffer; when no end mark stands within its first

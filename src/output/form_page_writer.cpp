@@ -104,7 +104,7 @@ class KeptFormLayouts {
         for (; slots_[slot] >= 0; slot = (slot + 1) % kSlots) {
             Entry& e = entries_[static_cast<std::size_t>(slots_[slot])];
             if (e.key == key) {
-                apply_form_layout(e.layout, page, picture_tags);
+                apply_form_layout(e.layout, form.view(), page, picture_tags);
                 return e.layout;
             }
         }

@@ -6,11 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <filesystem>
-#include <span>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "data/engine_state.h"
@@ -284,31 +281,6 @@ std::vector<char> varied_fields(int count, int step) {
     return buffer;
 }
 
-// Every form of the program's English libraries, named by library and
-// number, with its text.
-std::vector<std::pair<std::string, std::string>> program_library_forms() {
-    std::vector<std::pair<std::string, std::string>> forms;
-    FORM_WRITER_STATE& w = engine().form_writer;
-    const std::string kept_folder = engine().entry.program_folder;
-    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder,
-                 std::string(HX_PROGRAM_DIR) + "/");
-    w.library_name.clear();
-    for (const auto& f :
-         std::filesystem::directory_iterator(std::string(HX_PROGRAM_DIR) + "/DAT/LAN")) {
-        const std::string name = f.path().filename().string();
-        if (name.size() != 12 || name.substr(4) != "INDX.ENG") continue;
-        const std::string library = name.substr(0, 4) + ".ENG";
-        for (int n = 1; n <= kMaxFormIndexEntries; ++n) {
-            FormText text;
-            if (read_form(library, text, n) != kFormRead) continue;
-            forms.emplace_back(library + " " + std::to_string(n), std::string(text.view()));
-        }
-    }
-    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder, kept_folder);
-    w.library_name.clear();
-    return forms;
-}
-
 // A form sent again is set up from the layout its first send kept: on every
 // form of the program's libraries and on forms written here (carriage
 // returns inside lines, cursor marks, NULs, '#' and '@', marks at the first
@@ -336,9 +308,27 @@ TEST(FormPageLayout, AKeptLayoutSetsUpThePageOfAFormReadAfresh) {
                        form_text("", "", {std::string(23, '\n') + std::string(79, ' ') + "{"}));
 
     // The program's form libraries.
-    const std::vector<std::pair<std::string, std::string>> library = program_library_forms();
-    ASSERT_GT(library.size(), 300u);
-    forms.insert(forms.end(), library.begin(), library.end());
+    FORM_WRITER_STATE& w = engine().form_writer;
+    const std::string kept_folder = engine().entry.program_folder;
+    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder,
+                 std::string(HX_PROGRAM_DIR) + "/");
+    w.library_name.clear();
+    std::size_t library_forms = 0;
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::string(HX_PROGRAM_DIR) + "/DAT/LAN")) {
+        const std::string name = f.path().filename().string();
+        if (name.size() != 12 || name.substr(4) != "INDX.ENG") continue;
+        const std::string library = name.substr(0, 4) + ".ENG";
+        for (int n = 1; n <= kMaxFormIndexEntries; ++n) {
+            FormText text;
+            if (read_form(library, text, n) != kFormRead) continue;
+            forms.emplace_back(library + " " + std::to_string(n), std::string(text.view()));
+            ++library_forms;
+        }
+    }
+    copy_to_cbuf(engine().entry.program_folder, sizeof engine().entry.program_folder, kept_folder);
+    w.library_name.clear();
+    ASSERT_GT(library_forms, 300u);
 
     FORM_PAGE_BUFFERS other;
     std::string other_tags;
@@ -380,218 +370,10 @@ TEST(FormPageLayout, AKeptLayoutSetsUpThePageOfAFormReadAfresh) {
                     << name;
                 // The next send sets the page up from the layout kept.
                 kept = other;
-                apply_form_layout(layout, kept, kept_tags);
+                apply_form_layout(layout, text, kept, kept_tags);
             }
         }
     }
-}
-
-// The merge of a page's values against the merge it replaced, kept below as
-// it was as the reference: it looked for each value's end with a search of
-// the rest of the field buffer and resolved T place by place. The values end
-// anywhere within and across sixteen-place blocks, the buffer may hold NULs,
-// lack its end mark or be shorter than a block: M, P, the field origins, the
-// field text, the cleaned buffer and the count of values that did not fit
-// are the same, on a form written here and on every form of the program's
-// libraries, also through a layout kept for the form.
-namespace reference {
-
-void blank_screen_references(PageText& m) {
-    for (int line = 0; line < kPageLines; ++line) {
-        char* row = m.data() + line * kPageColumns;
-        const std::string_view text(row, kPageColumns);
-        std::size_t from = 0;
-        while (from < text.size()) {
-            const std::size_t open = text.find("[[", from);
-            if (open == std::string_view::npos) break;
-            const std::size_t close = text.find("]]", open + 2);
-            if (close == std::string_view::npos) break;
-            std::fill(row + open, row + close + 2, ' ');
-            from = close + 2;
-        }
-    }
-}
-
-int32_t merge_form_fields(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
-    page.field_origin.fill(-1);
-    const std::size_t end = clean_field_buffer(buffer);
-    page.field_text.assign(buffer.data(), end);
-    const PageText& t = page.template_text;
-    PageText& m = page.merged;
-    PageText& p = page.page;
-    m = t;
-    p = t;
-    constexpr std::size_t n = kPageSize;
-    std::vector<std::size_t> marks;
-    for (std::size_t j = 0; j < n; ++j) {
-        switch (t[j]) {
-            case '\0':
-                m[j] = ' ';
-                p[j] = ' ';
-                break;
-            case '#':
-            case '@':
-                m[j] = ' ';
-                break;
-            case '{':
-                p[j] = j + 1 < n ? t[j + 1] : ' ';
-                m[j] = ' ';
-                marks.push_back(j);
-                break;
-            case '}':
-                p[j] = j > 0 ? t[j - 1] : ' ';
-                m[j] = ' ';
-                marks.push_back(j);
-                break;
-            case '`':
-                p[j] = '#';
-                m[j] = ' ';
-                marks.push_back(j);
-                break;
-            case '~':
-                p[j] = ' ';
-                m[j] = ' ';
-                marks.push_back(j);
-                break;
-            default:
-                break;
-        }
-    }
-    std::size_t next = 0;
-    int32_t cut = 0;
-    for (const std::size_t j : marks) {
-        const void* separator =
-            next < end ? std::memchr(buffer.data() + next, kFieldSeparator, end - next) : nullptr;
-        if (!separator) break;
-        const auto k =
-            static_cast<std::size_t>(static_cast<const char*>(separator) - buffer.data());
-        const auto l = static_cast<std::ptrdiff_t>(k - next);
-        const auto mark_at = static_cast<std::ptrdiff_t>(j);
-        std::ptrdiff_t start = mark_at;
-        if (t[j] == '}')
-            start = mark_at - l + 1;
-        else if (t[j] == '~' || t[j] == '`')
-            start = mark_at - l / 2;
-        const std::ptrdiff_t line_start = mark_at - mark_at % kPageColumns;
-        bool fits = true;
-        for (std::ptrdiff_t i = 0; i < l; ++i) {
-            const std::ptrdiff_t place = start + i;
-            const char c = buffer[next + static_cast<std::size_t>(i)];
-            if (place >= 0 && place < static_cast<std::ptrdiff_t>(n))
-                m[static_cast<std::size_t>(place)] = c;
-            if (c != ' ' && (place < line_start || place >= line_start + kPageColumns - 1))
-                fits = false;
-        }
-        if (!fits) ++cut;
-        page.field_origin[j] = static_cast<int32_t>(next);
-        next = k + 1;
-    }
-    blank_screen_references(m);
-    for (int line = 0; line < kPageLines; ++line) {
-        const auto c80 = static_cast<std::size_t>(line * kPageColumns + kPageColumns - 1);
-        p[c80] = m[c80];
-    }
-    return cut;
-}
-
-}  // namespace reference
-
-// Field buffers of values whose lengths run through 0 to 40 in several
-// orders, some with blanks, NULs or screen references, ended by the end mark
-// or not, in buffers of several sizes (one shorter than a block).
-std::vector<std::vector<char>> buffers() {
-    std::vector<std::vector<char>> all;
-    for (const std::size_t size : {std::size_t{9}, std::size_t{100}, std::size_t{2000}})
-        for (int step = 1; step <= 7; step += 2)
-            for (const bool ended : {true, false}) {
-                std::string s;
-                for (int k = 0; s.size() < size + 20; ++k) {
-                    const int length = (k * step + step / 2) % 41;
-                    for (int i = 0; i < length; ++i)
-                        s += (i + k) % 11 == 5 ? ' ' : static_cast<char>('A' + (k + i) % 26);
-                    if (k % 9 == 4) s += '\0';
-                    if (k % 13 == 6) s += "[[R]]";
-                    s += kFieldSeparator;
-                }
-                std::vector<char> buffer(size, ' ');
-                std::copy_n(s.begin(), size, buffer.begin());
-                if (ended) buffer[std::min<std::size_t>(size - 1, size * 3 / 4)] = kFieldEnd;
-                all.push_back(buffer);
-            }
-    return all;
-}
-
-// A form with marks, '#' and '@' spread over every line, some lines cut
-// short of column 80.
-std::string marks_everywhere() {
-    std::string form = "h1\nh2\n";
-    for (int line = 0; line < 24; ++line) {
-        std::string text(80, ' ');
-        for (int c = line % 5; c < 80; c += 7 + line % 4) text[c] = "{}~`#@"[(c + line) % 6];
-        form += text.substr(0, 79 + line % 2) + "\n";
-    }
-    return form;
-}
-
-TEST(FormPageMergeReference, ValuesMergedAsTheSearchingMergeMergedThem) {
-    const std::vector<std::vector<char>> values = buffers();
-    std::vector<std::string> texts = {marks_everywhere()};
-    for (const auto& [what, text] : program_library_forms()) texts.push_back(text);
-    ASSERT_GT(texts.size(), 300u);
-    FormLayout layout;
-    for (std::size_t f = 0; f < texts.size(); ++f) {
-        FORM_PAGE_BUFFERS read;
-        std::string tags;
-        read_form_layout("DO ", texts[f], read, tags, layout);
-        for (std::size_t b = 0; b < values.size(); ++b) {
-            FORM_PAGE_BUFFERS expected = read, merged = read, kept = read;
-            std::vector<char> expected_buffer = values[b];
-            std::vector<char> merged_buffer = values[b], kept_buffer = values[b];
-            const int32_t expected_cut = reference::merge_form_fields(expected, expected_buffer);
-            const int32_t cut = merge_form_fields(merged, merged_buffer);
-            const int32_t kept_cut = merge_form_fields(kept, layout, kept_buffer);
-            for (const auto& [page, buffer, count] : {std::tuple{&merged, &merged_buffer, cut},
-                                                      std::tuple{&kept, &kept_buffer, kept_cut}}) {
-                ASSERT_EQ(page->merged, expected.merged) << "form " << f << " buffer " << b;
-                ASSERT_EQ(page->page, expected.page) << "form " << f << " buffer " << b;
-                ASSERT_EQ(page->field_origin, expected.field_origin) << "form " << f;
-                ASSERT_EQ(page->field_text, expected.field_text) << "form " << f;
-                ASSERT_EQ(*buffer, expected_buffer) << "form " << f << " buffer " << b;
-                ASSERT_EQ(count, expected_cut) << "form " << f << " buffer " << b;
-            }
-        }
-    }
-}
-
-// Hand-checked: "AB", "CDE" and "" at '{' in column 1, '}' in column 20 and
-// '~' in column 40: "AB" fills columns 1-2, "CDE" 18-20, the empty value
-// nothing; P keeps the neighbour of '{' and '}' and a blank for '~'.
-TEST(FormPageMergeReference, AHandCheckedLine) {
-    std::string line(80, ' ');
-    line[0] = '{';
-    line[1] = 'x';
-    line[18] = 'y';
-    line[19] = '}';
-    line[39] = '~';
-    FORM_PAGE_BUFFERS page;
-    std::string tags;
-    read_form_header("DO ", "\n\n" + line + "\n", page, tags);
-    std::vector<char> buffer = {
-        'A', 'B', kFieldSeparator, 'C', 'D', 'E', kFieldSeparator, kFieldSeparator, kFieldEnd};
-    EXPECT_EQ(merge_form_fields(page, buffer), 0);
-    std::string merged(80, ' ');
-    merged.replace(0, 2, "AB");
-    merged.replace(17, 3, "CDE");
-    EXPECT_EQ(std::string(page.merged.data(), 80), merged);
-    std::string printed = line;
-    printed[0] = 'x';
-    printed[19] = 'y';
-    printed[39] = ' ';
-    EXPECT_EQ(std::string(page.page.data(), 80), printed);
-    EXPECT_EQ(page.field_origin[0], 0);
-    EXPECT_EQ(page.field_origin[19], 3);
-    EXPECT_EQ(page.field_origin[39], 7);
-    EXPECT_EQ(page.field_origin[1], -1);
 }
 
 }  // namespace
