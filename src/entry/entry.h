@@ -13,10 +13,10 @@ namespace hx {
 void store_host_window(int32_t handle);
 
 // Split the job path into job folder and job name, make the run's own
-// scratch folder (or take the one kept from an earlier run again), and hand the texts to the run
-// environment (SET_HOST_PATHS). Returns empty, or the reason the run cannot go on: no scratch
-// folder of its own could be made (the scratch folder is then empty, and no scratch file goes
-// anywhere else).
+// scratch folder (or take the one kept from an earlier run again), and hand
+// the texts to the run environment (SET_HOST_PATHS). Returns empty, or the
+// reason the run cannot go on: no scratch folder of its own could be made
+// (the scratch folder is then empty, and no scratch file goes anywhere else).
 std::string set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
                          const char* run_options, const char* output_name);
 

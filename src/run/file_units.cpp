@@ -191,9 +191,12 @@ std::FILE* open_kept_data_file(const std::string& path) {
 
 // A write may follow a read on the stream only after a seek. Right after a
 // write the stream already stands where the next write goes, and the seek
-// (a call of the system each record) is left out.
+// (a call of the system each record) is left out; so it is on a stream that
+// has no buffer yet: nothing was read, written or sought since its open
+// (each of those gives it its buffer), as for most scratch files, written
+// from their start.
 void to_writing(std::FILE* fp) {
-    if (!::__fwriting(fp)) ::fseeko(fp, 0, SEEK_CUR);
+    if (!::__fwriting(fp) && ::__fbufsize(fp) != 0) ::fseeko(fp, 0, SEEK_CUR);
 }
 
 // After a sequential write into a reused file, what followed is cut off.
