@@ -2,14 +2,13 @@
 // and a numbered unit is opened on it under an eight-letter open code.
 #include "run/file_units.h"
 
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <stdio_ext.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
