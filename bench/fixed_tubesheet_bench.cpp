@@ -57,7 +57,7 @@ void fixed_tubesheet_step(benchmark::State& state) {
     }
     hx::close_report_file();
     engine.files = hx::FILE_UNITS{};
-    hx::remove_run_scratch_folder();
+    hx::end_run_scratch_folder();
     hx::close_results_file();
     // A design run that stopped leaves no tubesheets: no time to report.
     if (!ran)

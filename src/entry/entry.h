@@ -13,10 +13,10 @@ namespace hx {
 void store_host_window(int32_t handle);
 
 // Split the job path into job folder and job name, make the run's own
-// scratch folder, and hand the texts to the run environment (SET_HOST_PATHS).
-// Returns empty, or the reason the run cannot go on: no scratch folder of its
-// own could be made (the scratch folder is then empty, and no scratch file
-// goes anywhere else).
+// scratch folder (or take the one kept from an earlier run again), and hand
+// the texts to the run environment (SET_HOST_PATHS). Returns empty, or the
+// reason the run cannot go on: no scratch folder of its own could be made
+// (the scratch folder is then empty, and no scratch file goes anywhere else).
 std::string set_up_paths(const char* program_folder, const char* job_path, const char* run_code,
                          const char* run_options, const char* output_name);
 
@@ -31,8 +31,10 @@ JobPathParts split_job_path(std::string_view job_path);
 // Is the text a plain name: letters, digits, '_' and '-' only?
 bool is_plain_output_name(std::string_view name);
 
-// Remove the run's own scratch folder (and the files in it).
-void remove_run_scratch_folder();
+// At a run's end: remove the scratch files from the scratch folder that the
+// engine made for the run, and keep the folder for the next run of the
+// process (which takes it again when it is still as made and empty).
+void end_run_scratch_folder();
 
 const char* get_program_folder();
 const char* get_temp_folder();

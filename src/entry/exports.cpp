@@ -94,7 +94,7 @@ void design_run(int32_t host_window, const char* program_folder, const char* job
         end_report_text_copy();
         hold_language_setting(false);
         s.files = FILE_UNITS{};  // close every unit of the run
-        remove_run_scratch_folder();
+        end_run_scratch_folder();
         forget_unread_kept_files();
     } catch (...) {
     }

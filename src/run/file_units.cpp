@@ -2,14 +2,13 @@
 // and a numbered unit is opened on it under an eight-letter open code.
 #include "run/file_units.h"
 
+#include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <stdio_ext.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -191,9 +190,12 @@ std::FILE* open_kept_data_file(const std::string& path) {
 
 // A write may follow a read on the stream only after a seek. Right after a
 // write the stream already stands where the next write goes, and the seek
-// (a call of the system each record) is left out.
+// (a call of the system each record) is left out; so it is on a stream that
+// has no buffer yet: nothing was read, written or sought since its open
+// (each of those gives it its buffer), as for most scratch files, written
+// from their start.
 void to_writing(std::FILE* fp) {
-    if (!::__fwriting(fp)) ::fseeko(fp, 0, SEEK_CUR);
+    if (!::__fwriting(fp) && ::__fbufsize(fp) != 0) ::fseeko(fp, 0, SEEK_CUR);
 }
 
 // After a sequential write into a reused file, what followed is cut off.

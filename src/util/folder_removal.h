@@ -1,9 +1,10 @@
-// Removal of a folder with everything below it, taking no heap memory: the
-// folder's names are read into a block on the stack and removed through the
-// open folder, where std::filesystem::remove_all takes a 32 KB listing
-// buffer and a path for every name. A run removes its scratch folder at its
-// end, and a host that runs design after design in one process would have
-// that memory taken and given back around the last blocks of every run.
+// Removal of a folder with everything below it (or of everything below it,
+// the folder kept), taking no heap memory: the folder's names are read into
+// a block on the stack and removed through the open folder, where
+// std::filesystem::remove_all takes a 32 KB listing buffer and a path for
+// every name. A run empties its scratch folder at its end, and a host that
+// runs design after design in one process would have that memory taken and
+// given back around the last blocks of every run.
 #pragma once
 
 namespace hx {
@@ -13,5 +14,14 @@ namespace hx {
 // none); false when something could not be removed (it stays, with the
 // folder), or the folder lies more than 16 levels deep below `path`.
 bool remove_folder_tree(const char* path);
+
+// Remove all that the folder `path` holds, as remove_folder_tree does, and
+// keep the folder: true when it is left empty; false when `path` is no
+// folder (a symbolic link is not followed) or something could not be removed.
+bool empty_folder(const char* path);
+
+// Whether the open folder `dir`, read from where its listing stands, holds
+// no name but "." and "..": false too when the listing cannot be read.
+bool open_folder_is_empty(int dir);
 
 }  // namespace hx

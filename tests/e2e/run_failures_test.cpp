@@ -2,10 +2,15 @@
 // file missing from the program folder, a report that cannot be written, and
 // a temporary folder in which the run cannot make its own scratch folder.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/engine_library.h"
@@ -142,6 +147,7 @@ class ScratchFolder : public ::testing::Test {
         else
             ::unsetenv("TMPDIR");
         ::unsetenv("HXMECH_SCRATCH_FOLDER");
+        ::unsetenv("HXMECH_KEEP_SCRATCH");
     }
     std::string run_with_temp(const std::string& temp) {
         ::setenv("TMPDIR", temp.c_str(), 1);
@@ -149,6 +155,16 @@ class ScratchFolder : public ::testing::Test {
         fs::remove(results);
         lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
         return read_file(results);
+    }
+    // The run's scratch folder as the host heard of it, without its
+    // closing separator.
+    fs::path run_scratch() const {
+        return host.scratch.empty() ? fs::path() : fs::path(host.scratch).parent_path();
+    }
+    // The library unloaded, as a host that is done with it does.
+    void unload_library() {
+        ASSERT_EQ(::dlclose(lib.handle), 0);
+        lib.handle = nullptr;
     }
     EngineLibrary lib;
     HostCapture host;
@@ -158,11 +174,23 @@ class ScratchFolder : public ::testing::Test {
     std::string old_tmpdir;
 };
 
-TEST_F(ScratchFolder, EachRunMakesItsOwnAndLeavesNothingBehind) {
+// The files (not folders) below a folder, at any depth.
+std::vector<std::string> files_below(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (!e.is_directory()) files.push_back(e.path().string());
+    return files;
+}
+
+// A run makes its scratch folder in TMPDIR and leaves it there empty, kept
+// for the next run of the process; the library removes it when it is
+// unloaded.
+TEST_F(ScratchFolder, EachRunLeavesNothingBehindButItsEmptiedFolder) {
     const std::string results = run_with_temp(temp.path.string());
     EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
     EXPECT_EQ(host.stops, 0);
-    EXPECT_TRUE(names_in(temp.path).empty());
+    EXPECT_EQ(names_in(temp.path), std::vector<std::string>{run_scratch().filename()});
+    EXPECT_TRUE(names_in(run_scratch()).empty());
     // No scratch file in the job folder: no unit file (.TMP), no anonymous
     // scratch file, no run image (.BEX, .KMB).
     for (const std::string& name : names_in(dir.path)) {
@@ -170,6 +198,191 @@ TEST_F(ScratchFolder, EachRunMakesItsOwnAndLeavesNothingBehind) {
                      name.starts_with("hxscratch-"))
             << name;
     }
+}
+
+// A host that ran its designs on a thread of its own, and is done with the
+// library once that thread has ended, unloads it: the kept scratch folder
+// goes with it. (While a thread that ran a design lives, the library stays
+// loaded: it keeps a record buffer for the thread; hence a process of its
+// own, the test program started again for the one test, in which no design
+// ran on the main thread.)
+TEST_F(ScratchFolder, TheKeptFolderGoesWhenTheLibraryIsUnloaded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string results;
+            std::thread host_thread([&] { results = run_with_temp(temp.path.string()); });
+            host_thread.join();
+            const bool kept =
+                results.find("RunError") == std::string::npos &&
+                names_in(temp.path) == std::vector<std::string>{run_scratch().filename()};
+            ::dlclose(lib.handle);
+            lib.handle = nullptr;
+            void* still = ::dlopen(HX_ENGINE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+            const bool gone = names_in(temp.path).empty();
+            std::fprintf(stderr, "kept %d, unloaded %d, gone %d\n", kept, still == nullptr, gone);
+            // The process ends here: the test's folders are removed, and
+            // TMPDIR is put back for the exit handlers that remove theirs.
+            std::error_code ec;
+            fs::remove_all(temp.path, ec);
+            fs::remove_all(dir.path, ec);
+            TearDown();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "kept 1, unloaded 1, gone 1");
+}
+
+// Runs one after the other in a process take the same scratch folder: each
+// leaves it empty, and each gives the results of a run in a folder of its
+// own (the first run's).
+TEST_F(ScratchFolder, RunsOfAProcessTakeTheSameFolderAgain) {
+    const std::string first = run_with_temp(temp.path.string());
+    EXPECT_EQ(first.find("RunError"), std::string::npos) << first;
+    const fs::path folder = run_scratch();
+    ASSERT_EQ(folder.parent_path(), temp.path);
+    EXPECT_TRUE(names_in(folder).empty());
+    for (int run = 2; run <= 3; ++run) {
+        EXPECT_EQ(run_with_temp(temp.path.string()), first) << run;
+        EXPECT_EQ(run_scratch(), folder) << run;
+        EXPECT_TRUE(names_in(folder).empty()) << run;
+    }
+    EXPECT_EQ(names_in(temp.path), std::vector<std::string>{folder.filename()});
+}
+
+// The kept folder is taken again only while it is the folder made, empty,
+// below the temporary folder the run would use: a folder with a file in it
+// (one named as a scratch unit's file, which the unit would reopen), a link
+// put in its place, a folder removed, its mode changed, or a new TMPDIR, and
+// the run makes a new folder and gives the results it gives in a new
+// folder. What is not the engine's, or not empty, stays as it was; the
+// engine's own empty folder that it passes over it removes.
+TEST_F(ScratchFolder, AKeptFolderNoLongerAsMadeIsPassedOver) {
+    const std::string reference = run_with_temp(temp.path.string());
+    ASSERT_EQ(reference.find("RunError"), std::string::npos) << reference;
+    TempFolder other_temp;
+    struct Case {
+        const char* change;
+        // Changes the kept folder between the runs; returns the TMPDIR of
+        // the next run.
+        std::string (*make)(const fs::path& kept, const fs::path& temp, const fs::path& other);
+        // Checks what is left at the kept folder's place after the next run.
+        void (*left)(const fs::path& kept, const fs::path& temp);
+    };
+    const Case cases[] = {
+        {"a file dropped in",
+         [](const fs::path& kept, const fs::path& temp, const fs::path&) {
+             std::ofstream(kept / "BEM   67.TMP") << "not a scratch record";
+             return temp.string();
+         },
+         [](const fs::path& kept, const fs::path&) {
+             EXPECT_EQ(names_in(kept), std::vector<std::string>{"BEM   67.TMP"});
+             EXPECT_EQ(read_file((kept / "BEM   67.TMP").string()), "not a scratch record");
+         }},
+        {"a link in its place",
+         [](const fs::path& kept, const fs::path& temp, const fs::path&) {
+             fs::rename(kept, temp / "moved");
+             fs::create_directory_symlink(temp / "moved", kept);
+             return temp.string();
+         },
+         [](const fs::path& kept, const fs::path& temp) {
+             EXPECT_TRUE(fs::is_symlink(kept));
+             EXPECT_TRUE(names_in(temp / "moved").empty());
+             fs::remove(kept);
+             fs::remove(temp / "moved");
+         }},
+        {"removed",
+         [](const fs::path& kept, const fs::path& temp, const fs::path&) {
+             fs::remove(kept);
+             return temp.string();
+         },
+         [](const fs::path& kept, const fs::path&) { EXPECT_FALSE(fs::exists(kept)); }},
+        {"its mode changed",
+         [](const fs::path& kept, const fs::path& temp, const fs::path&) {
+             fs::permissions(kept,
+                             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+             return temp.string();
+         },
+         [](const fs::path& kept, const fs::path&) { EXPECT_FALSE(fs::exists(kept)); }},
+        {"TMPDIR changed",
+         [](const fs::path&, const fs::path&, const fs::path& other) { return other.string(); },
+         [](const fs::path& kept, const fs::path&) { EXPECT_FALSE(fs::exists(kept)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_EQ(run_with_temp(temp.path.string()), reference);
+        const fs::path kept = run_scratch();
+        const fs::path next_temp = c.make(kept, temp.path, other_temp.path);
+        EXPECT_EQ(run_with_temp(next_temp.string()), reference);
+        const fs::path made = run_scratch();
+        EXPECT_NE(made, kept);
+        EXPECT_EQ(made.parent_path(), next_temp);
+        EXPECT_TRUE(names_in(made).empty());
+        c.left(kept, temp.path);
+        // Back in the first temporary folder (the new folder of the
+        // changed TMPDIR passed over and removed in its turn).
+        EXPECT_EQ(run_with_temp(temp.path.string()), reference);
+        EXPECT_FALSE(fs::exists(made) && next_temp != temp.path);
+        if (fs::exists(kept) && !fs::is_symlink(kept)) fs::remove_all(kept);
+    }
+    EXPECT_TRUE(files_below(temp.path).empty());
+    EXPECT_TRUE(names_in(other_temp.path).empty());
+}
+
+// Asked to keep the scratch files (HXMECH_KEEP_SCRATCH), a run leaves its
+// folder with its files and the engine forgets it: the next run makes a new
+// folder and leaves the kept files as they are.
+TEST_F(ScratchFolder, KeptScratchFilesStayAndTheNextRunMakesANewFolder) {
+    const std::string reference = run_with_temp(temp.path.string());
+    ASSERT_EQ(reference.find("RunError"), std::string::npos) << reference;
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
+    EXPECT_EQ(run_with_temp(temp.path.string()), reference);
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
+    const fs::path with_files = run_scratch();
+    const std::vector<std::string> files = names_in(with_files);
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(run_with_temp(temp.path.string()), reference);
+    EXPECT_NE(run_scratch(), with_files);
+    EXPECT_TRUE(names_in(run_scratch()).empty());
+    EXPECT_EQ(names_in(with_files), files);
+}
+
+// A process that ran a design through the library leaves no scratch folder
+// when it ends. A child process forked after a run of its parent makes a
+// folder of its own (the parent's is not shared) and leaves the parent's as
+// it is; the parent takes its own again.
+TEST_F(ScratchFolder, AProcessEndingRemovesItsFolderAndNoOther) {
+    const std::string reference = run_with_temp(temp.path.string());
+    ASSERT_EQ(reference.find("RunError"), std::string::npos) << reference;
+    const fs::path parents = run_scratch();
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        const bool same = run_with_temp(temp.path.string()) == reference;
+        const std::string told = (same ? "same " : "different ") + host.scratch;
+        const bool sent =
+            ::write(pipe_ends[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
+        std::exit(sent ? 0 : 1);  // the process's end, its exit handlers run
+    }
+    ::close(pipe_ends[1]);
+    std::string told;
+    char block[512];
+    for (ssize_t got; (got = ::read(pipe_ends[0], block, sizeof block)) > 0;)
+        told.append(block, static_cast<std::size_t>(got));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(told.starts_with("same ")) << told;
+    const fs::path childs = fs::path(told.substr(5)).parent_path();
+    EXPECT_EQ(childs.parent_path(), temp.path);
+    EXPECT_NE(childs, parents);
+    EXPECT_FALSE(fs::exists(childs));
+    EXPECT_EQ(names_in(temp.path), std::vector<std::string>{parents.filename()});
+    EXPECT_EQ(run_with_temp(temp.path.string()), reference);
+    EXPECT_EQ(run_scratch(), parents);
 }
 
 // A host that makes a folder of its own for the run names it in
@@ -195,7 +408,7 @@ TEST_F(ScratchFolder, AnEmptyFolderOfTheHostsHoldsTheScratchFiles) {
     results = run_with_temp(temp.path.string());
     EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
     EXPECT_EQ(host.scratch.rfind(temp.path.string() + "/hxmech-", 0), 0u) << host.scratch;
-    EXPECT_TRUE(names_in(temp.path).empty());
+    EXPECT_TRUE(files_below(temp.path).empty());
     EXPECT_EQ(names_in(own.path), scratch_files);
     bool said = false;
     for (const std::string& line : host.console)
@@ -254,7 +467,7 @@ TEST_F(ScratchFolder, ATemporaryFolderTooLongForAScratchFolderStopsTheRun) {
     for (const std::string& given : {fits, fits.substr(0, 240)}) {
         const std::string results = run_with_temp(given);
         EXPECT_EQ(results.find("RunError"), std::string::npos) << given.size() << results;
-        EXPECT_TRUE(names_in(fits).empty());
+        EXPECT_TRUE(files_below(fits).empty());
         fs::remove(dir.file("BEM.KMO"));  // the report of that run
         fs::remove(dir.file("BEM.KMX"));
     }

@@ -1,5 +1,6 @@
 #include "util/folder_removal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -80,6 +81,64 @@ TEST(RemoveFolderTree, RemovesEveryShapeOfTreeAndNothingOutside) {
         EXPECT_TRUE(remove_folder_tree((folder.string() + "/").c_str())) << c.name;
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder))) << c.name;
         EXPECT_TRUE(fs::exists(outside / "kept.txt")) << c.name;
+
+        // Emptied, the same tree leaves its folder, the same folder.
+        fs::create_directory(folder);
+        const auto made = fs::status(folder);
+        c.build(folder, outside);
+        EXPECT_TRUE(empty_folder(folder.c_str())) << c.name;
+        ASSERT_TRUE(fs::is_directory(fs::symlink_status(folder))) << c.name;
+        EXPECT_TRUE(fs::is_empty(folder)) << c.name;
+        EXPECT_EQ(fs::status(folder).permissions(), made.permissions()) << c.name;
+        EXPECT_TRUE(fs::exists(outside / "kept.txt")) << c.name;
+        fs::remove(folder);
+    }
+}
+
+// Emptying takes no link for the folder, nor a file; what cannot be
+// removed (a folder 17 levels down) is said.
+TEST(EmptyFolder, OnlyARealFolderIsEmptiedAndAFailureIsSaid) {
+    test::ScratchFolder root("hx_folder_removal");
+    fs::create_directory(root / "real");
+    make_file(root / "real" / "kept");
+    fs::create_directory_symlink(root / "real", root / "link");
+    EXPECT_FALSE(empty_folder((root / "link").c_str()));
+    EXPECT_TRUE(fs::exists(root / "real" / "kept"));
+    EXPECT_FALSE(empty_folder((root / "real" / "kept").c_str()));
+    EXPECT_FALSE(empty_folder((root / "none").c_str()));
+    fs::path deep = root / "deep";
+    for (int level = 1; level <= 17; ++level) deep /= "d";
+    fs::create_directories(deep);
+    EXPECT_FALSE(empty_folder((root / "deep").c_str()));
+    EXPECT_TRUE(fs::exists(root / "deep"));
+}
+
+// An open folder is empty when its listing holds only "." and "..": any
+// name, a file, a folder or a link (even one that leads nowhere), is held.
+TEST(OpenFolderIsEmpty, AnyNameButTheDotsIsHeld) {
+    test::ScratchFolder root("hx_folder_removal");
+    const fs::path folder = root / "f";
+    struct Case {
+        const char* name;
+        void (*add)(const fs::path& folder);
+        bool empty;
+    };
+    const Case cases[] = {
+        {"nothing", [](const fs::path&) {}, true},
+        {"a file", [](const fs::path& f) { make_file(f / "BEM   67.TMP"); }, false},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f / "d"); }, false},
+        {"a dangling link", [](const fs::path& f) { fs::create_symlink(f / "none", f / "l"); },
+         false},
+        {"a hidden file", [](const fs::path& f) { make_file(f / ".x"); }, false},
+    };
+    for (const Case& c : cases) {
+        fs::create_directory(folder);
+        c.add(folder);
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(dir, 0) << c.name;
+        EXPECT_EQ(open_folder_is_empty(dir), c.empty) << c.name;
+        ::close(dir);
+        fs::remove_all(folder);
     }
 }
 
@@ -141,6 +200,16 @@ TEST(RemoveFolderTree, TakesNoHeapMemory) {
     const int taken = g_allocations;
     EXPECT_TRUE(removed);
     EXPECT_EQ(taken, 0);
+
+    // Nor does emptying a folder, the run's end when the folder is kept.
+    fs::create_directories(folder / "sub");
+    for (int i = 0; i < 200; ++i) make_file(folder / ("FORT" + std::to_string(i)));
+    g_allocations = 0;
+    g_counting = true;
+    const bool emptied = empty_folder(path.c_str());
+    g_counting = false;
+    EXPECT_TRUE(emptied);
+    EXPECT_EQ(g_allocations, 0);
 }
 #endif
 
