@@ -86,6 +86,59 @@ bool same_bytes(const void* a, const void* b, std::size_t n) {
     return std::memcmp(a, b, n) == 0;
 }
 
+// The geometry parts of the last kJointGeometryEntries analyses worked, in
+// a ring like the analyses': `next` is the place of the oldest. The key is
+// compared as its bytes, which are its fields alone.
+static_assert(std::is_trivially_copyable_v<JointGeometryKey>);
+static_assert(sizeof(JointGeometryKey) ==
+              sizeof(int64_t) + 18 * sizeof(float) + 2 * sizeof(int32_t) + sizeof(ChartFlags));
+struct KeptGeometry {
+    JointGeometryKey key;
+    JointGeometry geometry;
+};
+struct GeometryMemo {
+    std::array<KeptGeometry, kJointGeometryEntries> kept;
+    std::array<bool, kJointGeometryEntries> held{};
+    std::size_t next = 0;
+    std::size_t served = 0;
+    bool on = true;
+};
+
+GeometryMemo& geometries() {
+    static GeometryMemo m;
+    return m;
+}
+
+// The geometry part of the key: a held one, or worked into the place of the
+// oldest.
+const JointGeometry& kept_geometry(const JointGeometryKey& key) {
+    GeometryMemo& m = geometries();
+    for (std::size_t i = 1; i <= kJointGeometryEntries; ++i) {
+        const std::size_t at = (m.next + kJointGeometryEntries - i) % kJointGeometryEntries;
+        if (m.held[at] && same_bytes(&m.kept[at].key, &key, sizeof key)) {
+            ++m.served;
+            return m.kept[at].geometry;
+        }
+    }
+    KeptGeometry& k = m.kept[m.next];
+    m.held[m.next] = false;  // the oldest gives up its place
+    k.key = key;
+    joint_geometry(key, k.geometry);
+    m.held[m.next] = true;
+    m.next = (m.next + 1) % kJointGeometryEntries;
+    return k.geometry;
+}
+
+// joint_analysis, its geometry part taken from the kept ones.
+bool analysis_of_kept_geometry(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
+                               float& f) {
+    if (!geometries().on) return joint_analysis(in, w, flags, f);
+    JointGeometryKey key;
+    if (!joint_analysis_start(in, w, flags, f, key)) return false;
+    joint_analysis_finish(in, kept_geometry(key), w, flags, f);
+    return true;
+}
+
 }  // namespace
 
 uint64_t joint_memo_hash(const JointAnalysisInput& in, const ChartFlags& flags) {
@@ -120,7 +173,8 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
     std::memcpy(static_cast<void*>(&k.in), &in, sizeof in);
     std::memcpy(static_cast<void*>(&k.before), &w, sizeof w);
     k.flags_before = flags;
-    k.answer = joint_analysis(in, w, flags, f);  // an analysis that does not end is not held
+    // An analysis that does not end is not held.
+    k.answer = analysis_of_kept_geometry(in, w, flags, f);
     std::memcpy(static_cast<void*>(&k.after), &w, sizeof w);
     k.flags_after = flags;
     k.f = f;
@@ -134,6 +188,10 @@ void forget_joint_analyses() {
     m.held.fill(false);  // the room stays for the next run
     m.next = 0;
     m.served = 0;
+    GeometryMemo& g = geometries();
+    g.held.fill(false);
+    g.next = 0;
+    g.served = 0;
 }
 
 std::size_t joint_analyses_kept() {
@@ -143,6 +201,14 @@ std::size_t joint_analyses_kept() {
 
 std::size_t joint_analyses_served() {
     return memo().served;
+}
+
+std::size_t joint_geometries_served() {
+    return geometries().served;
+}
+
+void keep_joint_geometries(bool on) {
+    geometries().on = on;
 }
 
 }  // namespace hx

@@ -41,6 +41,7 @@
 namespace hx {
 
 inline constexpr std::size_t kJointMemoEntries = 16;
+inline constexpr std::size_t kJointGeometryEntries = 2;
 
 // joint_analysis(in, w, flags, f), or its answers from an earlier analysis
 // of this run with the same input, record and flags.
@@ -57,5 +58,12 @@ void forget_joint_analyses();
 // this run.
 std::size_t joint_analyses_kept();
 std::size_t joint_analyses_served();
+
+// The geometry parts of the analyses worked in this run served from an
+// earlier analysis of the same joint under other loads. For a test that
+// sets the old way beside the new: off, each analysis works its geometry
+// part afresh (on from the start of the process).
+std::size_t joint_geometries_served();
+void keep_joint_geometries(bool on);
 
 }  // namespace hx
