@@ -118,31 +118,38 @@ JointRefusal joint_refusal(const JointAnalysisInput& in) {
     return JointRefusal::none;
 }
 
-namespace {
-
-// Words first..last of `w` from `values`.
-void copy_words(JointRecord& w, int first, int last, const float* values) {
-#if HX_UNWRITTEN_CHECK
-    for (int n = first; n <= last; ++n) w(n) = values[n - first];
-#else
-    std::copy(values, values + (last - first + 1), &w(first));
-#endif
-}
-
-}  // namespace
-
-void JointWords::apply(JointRecord& w) const {
+void JointWords::seal() {
+    runs_ = 0;
     for (int chunk = 0; chunk < (kWords + 63) / 64; ++chunk) {
         uint64_t bits = written_[chunk];
         while (bits != 0) {
             // A run of noted words: from the lowest noted bit up to the next
-            // unnoted one.
+            // unnoted one; one that goes on from the last chunk's last run
+            // lengthens it.
             const int from = std::countr_zero(bits);
             const int to = from + std::countr_one(bits >> from);
-            const int base = 64 * chunk;
-            copy_words(w, base + from + 1, base + to, value_ + base + from);
+            const int first = 64 * chunk + from + 1;
+            if (runs_ > 0 && first_[runs_ - 1] + count_[runs_ - 1] == first)
+                count_[runs_ - 1] = static_cast<int16_t>(count_[runs_ - 1] + to - from);
+            else {
+                first_[runs_] = static_cast<int16_t>(first);
+                count_[runs_] = static_cast<int16_t>(to - from);
+                ++runs_;
+            }
             bits = to == 64 ? 0 : bits & (~uint64_t{0} << to);
         }
+    }
+}
+
+void JointWords::apply(JointRecord& w) const {
+    for (int r = 0; r < runs_; ++r) {
+        const int first = first_[r], count = count_[r];
+        const float* values = value_ + first - 1;
+#if HX_UNWRITTEN_CHECK
+        for (int i = 0; i < count; ++i) w(first + i) = values[i];
+#else
+        std::copy(values, values + count, &w(first));
+#endif
     }
 }
 
@@ -400,6 +407,7 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
     g.r5 = r5;
     g.f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;
     g.six_t2 = 6 / (t * t);
+    w.seal();
 }
 
 void joint_analysis_finish(const JointAnalysisInput& in, const JointGeometry& g, JointRecord& w,

@@ -53,8 +53,8 @@ JointRefusal joint_refusal(const JointAnalysisInput& in);
 bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f);
 
 // Record words as a routine writes them: `out(n) = v` notes word n (the
-// last value noted stands); apply() writes the noted words into a record,
-// run by run of neighbouring words.
+// last value noted stands); seal() then gathers the noted words into runs
+// of neighbouring words, which apply() writes into a record.
 class JointWords {
   public:
     static constexpr int kWords = static_cast<int>(JointRecord::size());
@@ -65,14 +65,20 @@ class JointWords {
         written_[(n - 1) / 64] |= uint64_t{1} << ((n - 1) % 64);
         return value_[n - 1];
     }
+    void seal();
     void apply(JointRecord& w) const;
     // None noted.
     void clear() {
         for (uint64_t& bits : written_) bits = 0;
+        runs_ = 0;
     }
 
   private:
     uint64_t written_[(kWords + 63) / 64] = {};
+    int runs_ = 0;
+    // Run r: words first_[r] .. first_[r] + count_[r] - 1 (runs of one word
+    // or more with a gap between them: at most every other word).
+    int16_t first_[(kWords + 1) / 2], count_[(kWords + 1) / 2];
     float value_[kWords];
 };
 

@@ -96,6 +96,7 @@ void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
                            w(334), w(335), w(338), w(339), w(435)};
     JointWords words;
     exj_chart_ratios(in, words, flags, f);
+    words.seal();
     words.apply(w);
 }
 

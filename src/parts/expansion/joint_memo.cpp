@@ -101,8 +101,13 @@ struct GeometryMemo {
     std::array<bool, kJointGeometryEntries> held{};
     std::size_t next = 0;
     std::size_t served = 0;
-    bool on = true;
 };
+
+// Whether the geometry parts and fatigue lives are kept at all.
+bool& parts_kept() {
+    static bool on = true;
+    return on;
+}
 
 GeometryMemo& geometries() {
     static GeometryMemo m;
@@ -129,10 +134,35 @@ const JointGeometry& kept_geometry(const JointGeometryKey& key) {
     return k.geometry;
 }
 
+// The fatigue lives of the last kJointFatigueEntries inputs, in a ring; an
+// input is compared field by field, bit for bit.
+struct KeptLives {
+    JointFatigueInput in;
+    JointFatigueLives lives;
+};
+struct FatigueMemo {
+    std::array<KeptLives, kJointFatigueEntries> kept;
+    std::array<bool, kJointFatigueEntries> held{};
+    std::size_t next = 0;
+    std::size_t served = 0;
+};
+
+FatigueMemo& fatigue_lives() {
+    static FatigueMemo m;
+    return m;
+}
+
+bool same_input(const JointFatigueInput& a, const JointFatigueInput& b) {
+    return a.material_class == b.material_class && same_bytes(a.range, b.range, sizeof a.range) &&
+           same_bytes(a.modulus, b.modulus, sizeof a.modulus) &&
+           same_bytes(&a.k, &b.k, sizeof a.k) && a.elements == b.elements &&
+           a.us_units == b.us_units;
+}
+
 // joint_analysis, its geometry part taken from the kept ones.
 bool analysis_of_kept_geometry(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
                                float& f) {
-    if (!geometries().on) return joint_analysis(in, w, flags, f);
+    if (!parts_kept()) return joint_analysis(in, w, flags, f);
     JointGeometryKey key;
     if (!joint_analysis_start(in, w, flags, f, key)) return false;
     joint_analysis_finish(in, kept_geometry(key), w, flags, f);
@@ -192,6 +222,10 @@ void forget_joint_analyses() {
     g.held.fill(false);
     g.next = 0;
     g.served = 0;
+    FatigueMemo& l = fatigue_lives();
+    l.held.fill(false);
+    l.next = 0;
+    l.served = 0;
 }
 
 std::size_t joint_analyses_kept() {
@@ -207,8 +241,34 @@ std::size_t joint_geometries_served() {
     return geometries().served;
 }
 
-void keep_joint_geometries(bool on) {
-    geometries().on = on;
+void keep_joint_parts(bool on) {
+    parts_kept() = on;
+}
+
+const JointFatigueLives& joint_fatigue_lives_kept(const JointFatigueInput& in) {
+    FatigueMemo& m = fatigue_lives();
+    if (!parts_kept()) {
+        static JointFatigueLives fresh;
+        fresh = joint_fatigue_lives(in);
+        return fresh;
+    }
+    for (std::size_t i = 1; i <= kJointFatigueEntries; ++i) {
+        const std::size_t at = (m.next + kJointFatigueEntries - i) % kJointFatigueEntries;
+        if (m.held[at] && same_input(m.kept[at].in, in)) {
+            ++m.served;
+            return m.kept[at].lives;
+        }
+    }
+    KeptLives& k = m.kept[m.next];
+    k.in = in;
+    k.lives = joint_fatigue_lives(in);
+    m.held[m.next] = true;
+    m.next = (m.next + 1) % kJointFatigueEntries;
+    return k.lives;
+}
+
+std::size_t joint_fatigue_lives_served() {
+    return fatigue_lives().served;
 }
 
 }  // namespace hx

@@ -36,12 +36,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/joint_analysis.h"
 
 namespace hx {
 
 inline constexpr std::size_t kJointMemoEntries = 16;
 inline constexpr std::size_t kJointGeometryEntries = 2;
+inline constexpr std::size_t kJointFatigueEntries = 4;
 
 // joint_analysis(in, w, flags, f), or its answers from an earlier analysis
 // of this run with the same input, record and flags.
@@ -60,10 +62,18 @@ std::size_t joint_analyses_kept();
 std::size_t joint_analyses_served();
 
 // The geometry parts of the analyses worked in this run served from an
-// earlier analysis of the same joint under other loads. For a test that
-// sets the old way beside the new: off, each analysis works its geometry
-// part afresh (on from the start of the process).
+// earlier analysis of the same joint under other loads.
 std::size_t joint_geometries_served();
-void keep_joint_geometries(bool on);
+
+// joint_fatigue_lives(in), or the lives of the same input worked earlier in
+// this run (the last kJointFatigueEntries are held); the reference holds
+// until the next call.
+const JointFatigueLives& joint_fatigue_lives_kept(const JointFatigueInput& in);
+std::size_t joint_fatigue_lives_served();
+
+// For a test that sets the old way beside the new: off, each analysis works
+// its geometry part afresh and each joint design its fatigue lives (on from
+// the start of the process).
+void keep_joint_parts(bool on);
 
 }  // namespace hx

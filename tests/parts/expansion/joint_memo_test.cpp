@@ -7,11 +7,13 @@
 // An analysis worked afresh takes the part of the joint's geometry alone
 // from an earlier analysis of the same geometry under other loads, and
 // equals a fresh analysis all the same; one unlike in anything that part
-// reads works it afresh.
+// reads works it afresh. The fatigue lives of a joint design are served
+// for the same input and equal the cycle lives worked one by one.
 #include "parts/expansion/joint_memo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/access.h"
 #include "data/engine_state.h"
 
 namespace hx {
@@ -526,6 +529,98 @@ TEST_F(JointMemoTest, KeptGeometriesAreTheLastFewAndServeOneRunOnly) {
     in.p = 20;
     expect_same(kept(joint(0, false), w0, {}), fresh(joint(0, false), w0, {}));
     EXPECT_EQ(joint_geometries_served(), 0u);
+}
+
+// The fatigue lives as the joint design worked them, one B_EXJ_CYCLE_LIFE
+// after the other in the report units of the run control.
+JointFatigueLives lives_one_by_one(const JointFatigueInput& in) {
+    RC(rc::REPORT_UNITS) = in.us_units ? 1.0f : 2.0f;
+    JointFatigueLives l;
+    for (int e = 0; e < in.elements; ++e) {
+        float n = 0;
+        B_EXJ_CYCLE_LIFE(in.range[e], in.modulus[e], n, in.material_class, in.k, l.n_low, l.n_high,
+                         300);
+        l.n[e] = std::min(1e6f, n);
+    }
+    return l;
+}
+
+void expect_same_lives(const JointFatigueLives& got, const JointFatigueLives& want) {
+    for (int e = 0; e < 3; ++e) EXPECT_EQ(bits(got.n[e]), bits(want.n[e])) << "element " << e;
+    EXPECT_EQ(bits(got.n_low), bits(want.n_low));
+    EXPECT_EQ(bits(got.n_high), bits(want.n_high));
+}
+
+// Plate, shell and outer-cylinder ranges of a carbon steel joint (class 1)
+// and of a class 4 one, in US and SI units, with and without an outer
+// cylinder, a range of 0 (no damage) and a modulus of 0 among them: each
+// is worked once and served when it comes again, equal to the cycle lives
+// worked one by one; an input unlike a held one in one field (a range's
+// last bit, -0 for +0, a modulus, the class, K, the element count, the
+// units) is worked afresh and equals them too.
+TEST_F(JointMemoTest, FatigueLivesAreServedForTheSameInputAndEqualTheCycleLives) {
+    const auto input = [](int64_t cls, bool us, int elements) {
+        JointFatigueInput in{cls, {52000, 18500, 0}, {28.3e6f, 29e6f, 0}, 4};
+        if (!us) {
+            for (float& r : in.range) r /= 145.04f;
+            in.modulus[0] = 195000;
+            in.modulus[1] = 200000;
+        }
+        in.range[2] = 7300;
+        in.modulus[2] = elements == 3 ? in.modulus[1] : 0;
+        in.elements = elements;
+        in.us_units = us;
+        return in;
+    };
+    // An input held, and one asked that is unlike it in one field.
+    using Change = std::function<void(JointFatigueInput & held, JointFatigueInput & asked)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"range's last bit",
+         [](JointFatigueInput&, JointFatigueInput& in) {
+             uint32_t b = bits(in.range[1]) ^ 1u;
+             std::memcpy(&in.range[1], &b, sizeof b);
+         }},
+        {"-0 range for +0",
+         [](JointFatigueInput& held, JointFatigueInput& in) {
+             held.range[0] = 0.0f;
+             in.range[0] = -0.0f;
+         }},
+        {"modulus", [](JointFatigueInput&, JointFatigueInput& in) { in.modulus[0] = 27e6f; }},
+        {"class", [](JointFatigueInput&, JointFatigueInput& in) { in.material_class = 3; }},
+        {"K", [](JointFatigueInput&, JointFatigueInput& in) { in.k = 1; }},
+        {"elements",
+         [](JointFatigueInput&, JointFatigueInput& in) { in.elements = 5 - in.elements; }},
+        {"units", [](JointFatigueInput&, JointFatigueInput& in) { in.us_units = !in.us_units; }},
+    };
+    for (int64_t cls : {1, 4})
+        for (bool us : {true, false})
+            for (int elements : {2, 3}) {
+                SCOPED_TRACE(testing::Message() << "class " << cls << (us ? ", US" : ", SI")
+                                                << ", elements " << elements);
+                forget_joint_analyses();
+                const JointFatigueInput in = input(cls, us, elements);
+                const JointFatigueLives want = lives_one_by_one(in);
+                expect_same_lives(joint_fatigue_lives(in), want);
+                expect_same_lives(joint_fatigue_lives_kept(in), want);
+                EXPECT_EQ(joint_fatigue_lives_served(), 0u);
+                expect_same_lives(joint_fatigue_lives_kept(in), want);
+                EXPECT_EQ(joint_fatigue_lives_served(), 1u);
+                for (const auto& [name, change] : changes) {
+                    SCOPED_TRACE(name);
+                    JointFatigueInput held = in, asked = in;
+                    change(held, asked);
+                    forget_joint_analyses();
+                    joint_fatigue_lives_kept(held);
+                    expect_same_lives(joint_fatigue_lives_kept(asked), lives_one_by_one(asked));
+                    EXPECT_EQ(joint_fatigue_lives_served(), 0u);
+                }
+            }
+    // The run's start forgets the held lives.
+    const JointFatigueInput in = input(1, true, 3);
+    joint_fatigue_lives_kept(in);
+    reset_run_state(engine());
+    expect_same_lives(joint_fatigue_lives_kept(in), lives_one_by_one(in));
+    EXPECT_EQ(joint_fatigue_lives_served(), 0u);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The flanged-and-flued joint job run whole, in one process, both ways: with
 // each joint analysis taking the part of its geometry alone from an earlier
-// analysis of the same joint under other loads, and with every analysis
-// working it afresh. The results file and the report must be the same byte
-// for byte; the count of geometries served tells that the kept way was
-// taken. The US sample, and the sample with a shorter joint length and a
+// analysis of the same joint under other loads and each joint design the
+// fatigue lives of the same ranges from an earlier design, and with every
+// analysis and design working them afresh. The results file and the report
+// must be the same byte for byte; the counts of geometries and lives served
+// tell that the kept way was taken. The US sample, and the sample with a shorter joint length and a
 // smaller shell corrosion allowance (other corroded elements).
 #include <gtest/gtest.h>
 
@@ -20,25 +21,26 @@
 namespace hx {
 namespace {
 
-class JointGeometryRuns : public test::RunEnvFixture {
+class JointKeptPartsRuns : public test::RunEnvFixture {
   protected:
     void TearDown() override {
-        keep_joint_geometries(true);
+        keep_joint_parts(true);
         RunEnvFixture::TearDown();
     }
-    // The job's results file and report, and the geometries served.
+    // The job's results file and report, and the geometries and lives served.
     struct Outcome {
         std::string results, report;
-        std::size_t served;
+        std::size_t geometries, lives;
     };
     Outcome run(const std::string& text, bool kept) {
-        keep_joint_geometries(kept);
+        keep_joint_parts(kept);
         std::ofstream(job + "FF.KMT", std::ios::binary) << text;
         const std::string results = root + "ff.results";
         std::filesystem::remove(results);
         std::filesystem::remove(job + "FF.KMO");
         ASME(0, HX_PROGRAM_DIR, (job + "FF.KMT").c_str(), "", "FF", results.c_str());
-        return {read_file(results), read_file(job + "FF.KMO"), joint_geometries_served()};
+        return {read_file(results), read_file(job + "FF.KMO"), joint_geometries_served(),
+                joint_fatigue_lives_served()};
     }
 };
 
@@ -61,7 +63,7 @@ std::string first_difference(const std::string& got, const std::string& want) {
            want.substr(at, 60) + "\"";
 }
 
-TEST_F(JointGeometryRuns, KeptGeometriesGiveTheResultsAndReportOfFreshOnes) {
+TEST_F(JointKeptPartsRuns, KeptPartsGiveTheResultsAndReportOfFreshOnes) {
     struct Variant {
         const char* name;
         std::function<void(std::string&)> edit;
@@ -84,9 +86,11 @@ TEST_F(JointGeometryRuns, KeptGeometriesGiveTheResultsAndReportOfFreshOnes) {
         const Outcome fresh = run(text, false);
         ASSERT_EQ(fresh.results.find("RunError"), std::string::npos) << fresh.results;
         ASSERT_FALSE(fresh.report.empty());
-        EXPECT_EQ(fresh.served, 0u);
+        EXPECT_EQ(fresh.geometries, 0u);
+        EXPECT_EQ(fresh.lives, 0u);
         const Outcome kept = run(text, true);
-        EXPECT_GT(kept.served, 0u);
+        EXPECT_GT(kept.geometries, 0u);
+        EXPECT_GT(kept.lives, 0u);
         EXPECT_EQ(first_difference(kept.results, fresh.results), "");
         EXPECT_EQ(first_difference(kept.report, fresh.report), "");
     }
