@@ -86,21 +86,46 @@ bool same_bytes(const void* a, const void* b, std::size_t n) {
     return std::memcmp(a, b, n) == 0;
 }
 
-// The geometry parts of the last kJointGeometryEntries analyses worked, in
-// a ring like the analyses': `next` is the place of the oldest. The key is
-// compared as its bytes, which are its fields alone.
-static_assert(std::is_trivially_copyable_v<JointGeometryKey>);
-static_assert(sizeof(JointGeometryKey) ==
-              sizeof(int64_t) + 18 * sizeof(float) + 2 * sizeof(int32_t) + sizeof(ChartFlags));
-struct KeptGeometry {
-    JointGeometryKey key;
-    JointGeometry geometry;
-};
-struct GeometryMemo {
-    std::array<KeptGeometry, kJointGeometryEntries> kept;
-    std::array<bool, kJointGeometryEntries> held{};
-    std::size_t next = 0;
-    std::size_t served = 0;
+// The answers of the last N inputs of one kind worked in this run, in a
+// ring like the analyses': `next` is the place of the oldest, which the
+// next new input takes. `same(a, b)` tells two inputs alike, bit for bit;
+// `work(in, answer)` works an input's answer.
+template <class In, class Answer, std::size_t N>
+class Ring {
+  public:
+    template <class Same, class Work>
+    const Answer& kept(const In& in, Same same, Work work) {
+        for (std::size_t i = 1; i <= N; ++i) {
+            const std::size_t at = (next_ + N - i) % N;
+            if (held_[at] && same(kept_[at].in, in)) {
+                ++served_;
+                return kept_[at].answer;
+            }
+        }
+        Entry& e = kept_[next_];
+        held_[next_] = false;  // the oldest gives up its place
+        e.in = in;
+        work(in, e.answer);
+        held_[next_] = true;
+        next_ = (next_ + 1) % N;
+        return e.answer;
+    }
+    void forget() {
+        held_.fill(false);
+        next_ = 0;
+        served_ = 0;
+    }
+    std::size_t served() const { return served_; }
+
+  private:
+    struct Entry {
+        In in;
+        Answer answer;
+    };
+    std::array<Entry, N> kept_;
+    std::array<bool, N> held_{};
+    std::size_t next_ = 0;
+    std::size_t served_ = 0;
 };
 
 // Whether the geometry parts and fatigue lives are kept at all.
@@ -109,46 +134,31 @@ bool& parts_kept() {
     return on;
 }
 
-GeometryMemo& geometries() {
-    static GeometryMemo m;
+// The geometry parts of the last kJointGeometryEntries analyses worked. The
+// key is compared as its bytes, which are its fields alone.
+static_assert(std::is_trivially_copyable_v<JointGeometryKey>);
+static_assert(sizeof(JointGeometryKey) ==
+              sizeof(int64_t) + 18 * sizeof(float) + 2 * sizeof(int32_t) + sizeof(ChartFlags));
+using GeometryRing = Ring<JointGeometryKey, JointGeometry, kJointGeometryEntries>;
+GeometryRing& geometries() {
+    static GeometryRing m;
     return m;
 }
 
-// The geometry part of the key: a held one, or worked into the place of the
-// oldest.
 const JointGeometry& kept_geometry(const JointGeometryKey& key) {
-    GeometryMemo& m = geometries();
-    for (std::size_t i = 1; i <= kJointGeometryEntries; ++i) {
-        const std::size_t at = (m.next + kJointGeometryEntries - i) % kJointGeometryEntries;
-        if (m.held[at] && same_bytes(&m.kept[at].key, &key, sizeof key)) {
-            ++m.served;
-            return m.kept[at].geometry;
-        }
-    }
-    KeptGeometry& k = m.kept[m.next];
-    m.held[m.next] = false;  // the oldest gives up its place
-    k.key = key;
-    joint_geometry(key, k.geometry);
-    m.held[m.next] = true;
-    m.next = (m.next + 1) % kJointGeometryEntries;
-    return k.geometry;
+    return geometries().kept(
+        key,
+        [](const JointGeometryKey& a, const JointGeometryKey& b) {
+            return same_bytes(&a, &b, sizeof a);
+        },
+        joint_geometry);
 }
 
-// The fatigue lives of the last kJointFatigueEntries inputs, in a ring; an
-// input is compared field by field, bit for bit.
-struct KeptLives {
-    JointFatigueInput in;
-    JointFatigueLives lives;
-};
-struct FatigueMemo {
-    std::array<KeptLives, kJointFatigueEntries> kept;
-    std::array<bool, kJointFatigueEntries> held{};
-    std::size_t next = 0;
-    std::size_t served = 0;
-};
-
-FatigueMemo& fatigue_lives() {
-    static FatigueMemo m;
+// The fatigue lives of the last kJointFatigueEntries inputs; an input is
+// compared field by field.
+using LivesRing = Ring<JointFatigueInput, JointFatigueLives, kJointFatigueEntries>;
+LivesRing& fatigue_lives() {
+    static LivesRing m;
     return m;
 }
 
@@ -218,14 +228,8 @@ void forget_joint_analyses() {
     m.held.fill(false);  // the room stays for the next run
     m.next = 0;
     m.served = 0;
-    GeometryMemo& g = geometries();
-    g.held.fill(false);
-    g.next = 0;
-    g.served = 0;
-    FatigueMemo& l = fatigue_lives();
-    l.held.fill(false);
-    l.next = 0;
-    l.served = 0;
+    geometries().forget();
+    fatigue_lives().forget();
 }
 
 std::size_t joint_analyses_kept() {
@@ -238,7 +242,7 @@ std::size_t joint_analyses_served() {
 }
 
 std::size_t joint_geometries_served() {
-    return geometries().served;
+    return geometries().served();
 }
 
 void keep_joint_parts(bool on) {
@@ -246,29 +250,19 @@ void keep_joint_parts(bool on) {
 }
 
 const JointFatigueLives& joint_fatigue_lives_kept(const JointFatigueInput& in) {
-    FatigueMemo& m = fatigue_lives();
     if (!parts_kept()) {
         static JointFatigueLives fresh;
         fresh = joint_fatigue_lives(in);
         return fresh;
     }
-    for (std::size_t i = 1; i <= kJointFatigueEntries; ++i) {
-        const std::size_t at = (m.next + kJointFatigueEntries - i) % kJointFatigueEntries;
-        if (m.held[at] && same_input(m.kept[at].in, in)) {
-            ++m.served;
-            return m.kept[at].lives;
-        }
-    }
-    KeptLives& k = m.kept[m.next];
-    k.in = in;
-    k.lives = joint_fatigue_lives(in);
-    m.held[m.next] = true;
-    m.next = (m.next + 1) % kJointFatigueEntries;
-    return k.lives;
+    return fatigue_lives().kept(in, same_input,
+                                [](const JointFatigueInput& i, JointFatigueLives& lives) {
+                                    lives = joint_fatigue_lives(i);
+                                });
 }
 
 std::size_t joint_fatigue_lives_served() {
-    return fatigue_lives().served;
+    return fatigue_lives().served();
 }
 
 }  // namespace hx
