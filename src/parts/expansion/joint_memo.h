@@ -31,6 +31,16 @@
 // (bem-ffjoint-us: 555 distinct inputs among 563 distinct analyses), so a
 // hash of the record as well would cost a pass over it on every call and
 // spare only a few comparisons; a shared hash never serves a wrong entry.
+//
+// An analysis worked afresh takes the part of the joint's geometry alone
+// (joint_analysis.h: JointGeometryKey holds all that part reads) from one of
+// the last kJointGeometryEntries worked: the loop alternates the new and the
+// corroded joint of one size under loads that change from step to step
+// (bem-ffjoint-us: 223 geometry parts among 563 analyses). The fatigue lives
+// of a joint design, a function of the three stress ranges and moduli, the
+// material class, K and the report units alone, are kept the same way for
+// the last kJointFatigueEntries inputs. Both are forgotten with the
+// analyses at the start of each run.
 #pragma once
 
 #include <cstddef>
@@ -53,7 +63,8 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
 // keys only asks that they be compared whole).
 uint64_t joint_memo_hash(const JointAnalysisInput& in, const ChartFlags& flags);
 
-// Forget every kept analysis (at the start of a design run).
+// Forget every kept analysis, geometry part and fatigue lives (at the start
+// of a design run).
 void forget_joint_analyses();
 
 // The analyses held now (at most kJointMemoEntries), and those served in
