@@ -68,13 +68,13 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
         }
     }
     ChartFlags flags{trunc_to_int(A(19, 117)), trunc_to_int(A(20, 117))};
-    const JointRefusal refusal = joint_refusal(in);
     // The sizing analyses the same joint in the same record state many
-    // times a run: a repeat is served from the run's earlier answers.
-    joint_analysis_kept(in, engine().records.read.word, flags, f);
+    // times a run: a repeat is served from the run's earlier answers. An
+    // analysis ends unless the joint is refused.
+    const bool analysed = joint_analysis_kept(in, engine().records.read.word, flags, f);
     A(19, 117) = static_cast<float>(flags.a_out);
     A(20, 117) = static_cast<float>(flags.b_out);
-    return refusal;
+    return analysed ? JointRefusal::none : joint_refusal(in);
 }
 
 // B_CYLNDR(117, 0, 0) in the write buffers, which are given back as they
@@ -96,9 +96,16 @@ struct Materials {
 
 }  // namespace
 
-void B_EXJ_CYCLE_LIFE(float range, float e, float& n, int64_t material_class, float k, float& n_low,
-                      float& n_high, float) {
-    const bool us = RC(rc::REPORT_UNITS) <= 1;
+namespace {
+
+// The fatigue curves in US customary units (else SI).
+bool cycle_life_units_us() {
+    return RC(rc::REPORT_UNITS) <= 1;
+}
+
+// B_EXJ_CYCLE_LIFE in the units `us` gives.
+void cycle_life(float range, float e, float& n, int64_t material_class, float k, float& n_low,
+                float& n_high, bool us) {
     const bool low = material_class <= 2;
     const double eref = low ? (us ? 3.0e7 : 207000.0) : (us ? 2.83e7 : 195000.0);
     const double c = low ? (us ? 15.18 : 10.203) : (us ? 14.12 : 9.143);
@@ -113,6 +120,24 @@ void B_EXJ_CYCLE_LIFE(float range, float e, float& n, int64_t material_class, fl
     n = static_cast<float>(cycles);
     n_low = low ? n : 0.0f;
     n_high = low ? 0.0f : n;
+}
+
+}  // namespace
+
+void B_EXJ_CYCLE_LIFE(float range, float e, float& n, int64_t material_class, float k, float& n_low,
+                      float& n_high, float) {
+    cycle_life(range, e, n, material_class, k, n_low, n_high, cycle_life_units_us());
+}
+
+JointFatigueLives joint_fatigue_lives(const JointFatigueInput& in) {
+    JointFatigueLives lives;
+    for (int e = 0; e < in.elements; ++e) {
+        float nn = 0;  // the cycle life sets it and the low and high answers
+        cycle_life(in.range[e], in.modulus[e], nn, in.material_class, in.k, lives.n_low,
+                   lives.n_high, in.us_units);
+        lives.n[e] = std::min(1e6f, nn);
+    }
+    return lives;
 }
 
 void EXJDES_New(ExjdesArgs& g) {
@@ -380,19 +405,17 @@ void EXJDES_New(ExjdesArgs& g) {
             for (int i = from; i <= to; ++i) v = std::max(v, absolute ? std::fabs(w(i)) : w(i));
             return v;
         };
-        float n_cycles[3] = {};
         w(494) = largest(43, 63, true);
         w(495) = largest(441, 447, false);
         w(496) = largest(448, 454, false);
-        const float moduli[3] = {m.ej, m.es, m.ec};
-        for (int e = 0; e < 3; ++e) {
-            if (e == 2 && !(m.ec > 0)) break;
-            float nn = 0, n_low = 0, n_high = 0;  // the cycle life sets all three
-            B_EXJ_CYCLE_LIFE(w(494 + e), moduli[e], nn, m.cls, kf, n_low, n_high, temp);
-            w(489) = n_low;
-            w(490) = n_high;
-            n_cycles[e] = std::min(1e6f, nn);
-        }
+        JointFatigueInput life{m.cls, {w(494), w(495), w(496)}, {m.ej, m.es, m.ec}, kf};
+        life.elements = m.ec > 0 ? 3 : 2;
+        life.us_units = cycle_life_units_us();
+        // The sizing meets the same ranges again as it meets the same joint.
+        const JointFatigueLives& lives = joint_fatigue_lives_kept(life);
+        const float* n_cycles = lives.n;
+        w(489) = lives.n_low;
+        w(490) = lives.n_high;
         w(455) = n_cycles[0];
         w(456) = n_cycles[1];
         w(457) = n_cycles[2];

@@ -63,4 +63,22 @@ void EXJDES_New(ExjdesArgs& args);
 void B_EXJ_CYCLE_LIFE(float range, float e, float& n, int64_t material_class, float k, float& n_low,
                       float& n_high, float temperature);
 
+// The fatigue lives of a joint's elements, the plate, the shell and (where
+// there is one) the outer cylinder: B_EXJ_CYCLE_LIFE of each element's
+// stress range and modulus in turn, with the low and high curve answers of
+// the last. The curve constants are those of the report units (US
+// customary when `us_units`), which the key holds.
+struct JointFatigueInput {
+    int64_t material_class = 0;
+    float range[3] = {}, modulus[3] = {};
+    float k = 0;
+    int elements = 3;  // 2 without an outer cylinder
+    bool us_units = true;
+};
+struct JointFatigueLives {
+    float n[3] = {};
+    float n_low = 0, n_high = 0;
+};
+JointFatigueLives joint_fatigue_lives(const JointFatigueInput& in);
+
 }  // namespace hx

@@ -1,6 +1,7 @@
 #include "parts/expansion/joint_analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -30,12 +31,8 @@ float limited(double v) {
 #endif
 }
 
-// Hyperbolic and trigonometric functions of one element, x = lambda L.
-struct ElementFunctions {
-    double s = 0, co = 0, sum = 0, f1 = 0, f2 = 0, f3 = 0;
-};
-
-ElementFunctions element_functions(double x, JointRecord& w, int e) {
+// The words 1..12 of element e's functions.
+ElementFunctions element_functions(double x, JointWords& w, int e) {
     const double sin_x = std::sin(x), sinh_x = std::sinh(x);
     const double cos_x = std::cos(x), cosh_x = std::cosh(x);
     ElementFunctions r;
@@ -61,10 +58,49 @@ ElementFunctions element_functions(double x, JointRecord& w, int e) {
 struct Elements {
     float t1, e1, t2, e2;
 };
-Elements joint_elements(const JointAnalysisInput& in) {
+template <class Dimensions>
+Elements joint_elements(const Dimensions& in) {
     const bool knuckle1 = in.ri > 0, knuckle2 = in.ro > 0;
     return {knuckle1 ? in.t : in.ts, knuckle1 ? in.ej : in.es, knuckle2 ? in.t : in.tc,
             knuckle2 ? in.ej : in.ec};
+}
+
+// The plate's edges and the elements' lengths as far as the shell length:
+// the edge radii a and b, sqrt(a t1) and sqrt(b t2), and the knuckle
+// lengths L1 = ri + li + t/2 and L2.
+struct PlateEdges {
+    float di, a, b, root1, root2, l1, l2;
+};
+template <class Dimensions>
+PlateEdges plate_edges(const Dimensions& in, const Elements& el) {
+    PlateEdges p;
+    p.di = in.ds - 2 * in.ts;
+    p.a = (p.di + el.t1) / 2;
+    p.b = (in.dj - el.t2) / 2;
+    p.root1 = std::sqrt(p.a * el.t1);
+    p.root2 = std::sqrt(p.b * el.t2);
+    p.l1 = in.ri + in.li + in.t / 2;
+    p.l2 = in.ro + in.lo + in.t / 2;
+    return p;
+}
+
+// The axial load p and the plate pressure q of the seven load cases.
+struct LoadCases {
+    float p[7], q[7];
+};
+LoadCases load_cases(const JointAnalysisInput& in) {
+    const float a0 = in.a0, b0 = in.b0, c0 = in.c0, d0 = in.d0, pr = in.p;
+    LoadCases c{{-b0, c0, a0 - d0, a0 + c0 - d0, c0 - b0, a0 - b0 - d0, a0 - b0 + c0 - d0},
+                {0, pr, 0, pr, pr, 0, pr}};
+    if (in.alternative_loads) {
+        c.p[0] = -in.t1;
+        c.p[4] = c0 - in.t3;
+        c.p[5] = (a0 - d0) - in.t2;
+        c.p[6] = (a0 + c0 - d0) - in.t4;
+        c.q[4] = in.q5;
+        c.q[6] = in.q7;
+    }
+    return c;
 }
 
 float safe_div(float x, float y) {
@@ -82,7 +118,43 @@ JointRefusal joint_refusal(const JointAnalysisInput& in) {
     return JointRefusal::none;
 }
 
-bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f) {
+void JointWords::seal() {
+    runs_ = 0;
+    for (int chunk = 0; chunk < (kWords + 63) / 64; ++chunk) {
+        uint64_t bits = written_[chunk];
+        while (bits != 0) {
+            // A run of noted words: from the lowest noted bit up to the next
+            // unnoted one; one that goes on from the last chunk's last run
+            // lengthens it.
+            const int from = std::countr_zero(bits);
+            const int to = from + std::countr_one(bits >> from);
+            const int first = 64 * chunk + from + 1;
+            if (runs_ > 0 && first_[runs_ - 1] + count_[runs_ - 1] == first)
+                count_[runs_ - 1] = static_cast<int16_t>(count_[runs_ - 1] + to - from);
+            else {
+                first_[runs_] = static_cast<int16_t>(first);
+                count_[runs_] = static_cast<int16_t>(to - from);
+                ++runs_;
+            }
+            bits = to == 64 ? 0 : bits & (~uint64_t{0} << to);
+        }
+    }
+}
+
+void JointWords::apply(JointRecord& w) const {
+    for (int r = 0; r < runs_; ++r) {
+        const int first = first_[r], count = count_[r];
+        const float* values = value_ + first - 1;
+#if HX_UNWRITTEN_CHECK
+        for (int i = 0; i < count; ++i) w(first + i) = values[i];
+#else
+        std::copy(values, values + count, &w(first));
+#endif
+    }
+}
+
+bool joint_analysis_start(const JointAnalysisInput& in, JointRecord& w, const ChartFlags& flags,
+                          float& f, JointGeometryKey& key) {
     // Step 1: the inputs and the load cases.
     w(jrec::THICKNESS) = in.t;
     w(jrec::SHELL_THICKNESS) = in.ts;
@@ -101,41 +173,67 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     w(jrec::LOAD_TERMS_FIRST + 2) = in.c0;
     w(jrec::LOAD_TERMS_FIRST + 3) = in.d0;
     w(jrec::SPRING_RATE) = 0;
-    const float a0 = in.a0, b0 = in.b0, c0 = in.c0, d0 = in.d0, pr = in.p;
-    float p[7] = {-b0, c0, a0 - d0, a0 + c0 - d0, c0 - b0, a0 - b0 - d0, a0 - b0 + c0 - d0};
-    float q[7] = {0, pr, 0, pr, pr, 0, pr};
-    if (in.alternative_loads) {
-        p[0] = -in.t1;
-        p[4] = c0 - in.t3;
-        p[5] = (a0 - d0) - in.t2;
-        p[6] = (a0 + c0 - d0) - in.t4;
-        q[4] = in.q5;
-        q[6] = in.q7;
-    }
+    const LoadCases cases = load_cases(in);
     for (int i = 0; i < 7; ++i) {
-        w(36 + i) = p[i];
-        w(112 + i) = q[i];
+        w(36 + i) = cases.p[i];
+        w(112 + i) = cases.q[i];
     }
 
     // Step 2: element geometry.
-    const float t = in.t;
-    const auto [t1, e1, t2, e2] = joint_elements(in);
-    const float di = in.ds - 2 * in.ts;
-    w(jrec::SHELL_INSIDE_DIAMETER) = di;
-    const float a = (di + t1) / 2, b = (in.dj - t2) / 2;
-    w(332) = t1;
-    w(333) = t2;
-    w(334) = a;
-    w(335) = b;
+    const Elements el = joint_elements(in);
+    const PlateEdges edge = plate_edges(in, el);
+    w(jrec::SHELL_INSIDE_DIAMETER) = edge.di;
+    w(332) = el.t1;
+    w(333) = el.t2;
+    w(334) = edge.a;
+    w(335) = edge.b;
     w(jrec::JOINT_COUNT) = static_cast<float>(std::max<int64_t>(in.n, 1));
     if (joint_refusal(in) != JointRefusal::none) {
         f = 1;
         return false;
     }
+    key = JointGeometryKey{};
+    key.n = in.n;
+    key.ds = in.ds;
+    key.ts = in.ts;
+    key.es = in.es;
+    key.dj = in.dj;
+    key.t = in.t;
+    key.ej = in.ej;
+    key.tc = in.tc;
+    key.ri = in.ri;
+    key.ro = in.ro;
+    key.li = in.li;
+    key.lo = in.lo;
+    key.lc = in.lc;
+    key.ec = in.ec;
+    // The shell length enters the elements' lengths, and the wall at the
+    // shell element's points: the shell's where a point lies short of ls,
+    // the knuckle's past it, the thinner at ls.
+    key.len1 = std::min(2 * edge.root1, in.ls + edge.l1);
+    key.len2 = std::min(2 * edge.root2, in.lc + edge.l2);
+    for (int pt = 0; pt < 2; ++pt) {
+        const float x = key.len1 - (pt == 0 ? key.len1 : edge.l1);
+        key.shell_side[pt] = x < in.ls ? -1 : x > in.ls ? 1 : 0;
+    }
+    key.modulus_ratio = w(101);
+    key.fit_values[0] = w(110);
+    key.fit_values[1] = w(111);
+    key.flags = flags;
+    return true;
+}
+
+void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
+    JointWords& w = g.words;
+    w.clear();
+    g.flags = in.flags;
+    const float t = in.t;
+    const Elements els = joint_elements(in);
+    const auto [t1, e1, t2, e2] = els;
+    const PlateEdges edge = plate_edges(in, els);
+    const float a = edge.a, b = edge.b, l1 = edge.l1, l2 = edge.l2;
+    const float root1 = edge.root1, root2 = edge.root2, len1 = in.len1, len2 = in.len2;
     const float k = b / a, rho = a / b, m = a * a / (b * b - a * a);
-    const float l1 = in.ri + in.li + t / 2, l2 = in.ro + in.lo + t / 2;
-    const float root1 = std::sqrt(a * t1), root2 = std::sqrt(b * t2);
-    const float len1 = std::min(2 * root1, in.ls + l1), len2 = std::min(2 * root2, in.lc + l2);
     const float lam1 = 1.285f / root1, lam2 = 1.285f / root2;
     const float dplate = 0.0916f * in.ej * t * t * t;
     const float d1 = 0.0916f * e1 * t1 * t1 * t1, d2 = 0.0916f * e2 * t2 * t2 * t2;
@@ -161,12 +259,12 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
 
     // Step 4: knuckle factors.
     const float pp[2] = {safe_div(in.ts, t1), safe_div(in.tc, t2)};
-    float uu[2] = {safe_div(e1, in.es), w(101)};
+    float uu[2] = {safe_div(e1, in.es), in.modulus_ratio};
     if (in.ec > 0) uu[1] = e2 / in.ec;
     const float ss[2] = {l1 / root1, l2 / root2};
     double xk[2];
     for (int e = 0; e < 2; ++e) {
-        const KnuckleFit kf = exj_knuckle_factor(pp[e], uu[e], ss[e], w(110 + e));
+        const KnuckleFit kf = exj_knuckle_factor(pp[e], uu[e], ss[e], in.fit_values[e]);
         w(96 + e) = kf.s_prime;
         w(98 + e) = pp[e];
         w(100 + e) = uu[e];
@@ -180,11 +278,12 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     }
 
     // Step 5: plate and edge coefficients.
-    const auto edge = [](double x, float lam, float d, const ElementFunctions& g) {
-        if (g.f1 == 0 || lam == 0 || d == 0) return 0.0f;
-        return limited(x / (static_cast<double>(lam) * d) * (g.f3 - g.f2 * g.f2 / (2 * g.f1)));
+    const auto edge_coefficient = [](double x, float lam, float d, const ElementFunctions& fe) {
+        if (fe.f1 == 0 || lam == 0 || d == 0) return 0.0f;
+        return limited(x / (static_cast<double>(lam) * d) * (fe.f3 - fe.f2 * fe.f2 / (2 * fe.f1)));
     };
-    const float c1 = edge(xk[0], lam1, d1, fn[0]), c2 = edge(xk[1], lam2, d2, fn[1]);
+    const float c1 = edge_coefficient(xk[0], lam1, d1, fn[0]);
+    const float c2 = edge_coefficient(xk[1], lam2, d2, fn[1]);
     w(345) = c1;
     w(346) = c2;
     const float lnk = std::log(k), lnr = std::log(rho);
@@ -209,8 +308,10 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     for (int i = 0; i < 17; ++i) w(349 + i) = coef[i];
 
     // Step 6: chart factor, limited to 1..3.
-    B_EXJ_CHART_RATIOS(w, flags, f);
+    float f = 1;
+    exj_chart_ratios({t, in.ri, in.ro, t1, t2, a, b, len1, len2, edge.di}, w, g.flags, f);
     f = std::clamp(f, 1.0f, 3.0f);
+    g.f = f;
 
     // Step 7: spring rate of one joint and of the joint set.
     const int64_t n = std::max<int64_t>(in.n, 1);
@@ -219,29 +320,13 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     w(526) = k1;
     w(jrec::SPRING_RATE) = k1 / (2 * static_cast<float>(n));
 
-    // Each element as the load cases take it: its edge radius, modulus,
-    // rigidity, lambda, length and wall, the weight 2 X D lambda^2 and the
-    // denominator s^2 + c^2 of its edge constants, and its two points. A point
-    // holds where it lies, the wall there, radius / (wall E) of its membrane
-    // deflection and the deflection functions sin sinh and cos cosh of lambda
-    // x. All of it is the element's geometry alone (its length, knuckle
-    // length, lambda, the shell and outer-cylinder lengths and walls): the
-    // load cases below change the forces, moments and deflections, never the
-    // element or its points, so it is worked once here for all seven cases.
-    struct ElementPoint {
-        float s = 0, x = 0, thk = 0, r_over_thk_mod = 0;
-        double sin_y = 0, sinh_y = 0, cos_y = 0, cosh_y = 0;
-    };
-    struct Element {
-        float radius, mod, rig, lam, len, te, tm, tm2;
-        double weight, denom;
-        bool coupled;  // weight and denominator not 0: the edge constants exist
-        const ElementFunctions* g;
-        ElementPoint pt[2];
-    };
-    Element el[2];
+    // Each element as the load cases take it. All of it is the element's
+    // geometry alone (its length, knuckle length, lambda, the shell and
+    // outer-cylinder lengths and walls): the load cases change the forces,
+    // moments and deflections, never the element or its points, so it is
+    // worked once here for all seven cases.
     for (int e = 0; e < 2; ++e) {
-        Element& ee = el[e];
+        JointElement& ee = g.el[e];
         ee.radius = e == 0 ? a : b;
         ee.mod = e == 0 ? e1 : e2;
         ee.rig = e == 0 ? d1 : d2;
@@ -250,7 +335,7 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
         ee.te = e == 0 ? t1 : t2;
         ee.tm = std::min(t, ee.te);
         ee.tm2 = ee.tm * ee.tm;
-        ee.g = &fn[e];
+        ee.g = fn[e];
         ee.weight = 2 * xk[e] * ee.rig * ee.lam * ee.lam;
         ee.denom = fn[e].s * fn[e].s + fn[e].co * fn[e].co;
         ee.coupled = ee.weight != 0 && ee.denom != 0;
@@ -259,7 +344,8 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
             ep.s = pt == 0 ? ee.len : (e == 0 ? l1 : l2);
             ep.x = ee.len - ep.s;
             if (e == 0) {
-                ep.thk = ep.x < in.ls ? in.ts : ep.x > in.ls ? t1 : std::min(in.ts, t1);
+                const int side = in.shell_side[pt];
+                ep.thk = side < 0 ? in.ts : side > 0 ? t1 : std::min(in.ts, t1);
             } else {
                 ep.thk = ep.x < in.lc ? in.tc : ep.x > in.lc ? t2 : std::min(in.tc, t2);
                 if (ep.thk <= 0) ep.thk = t;
@@ -288,15 +374,53 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
         w(212 + e) = ee.lam;
         w(214 + e) = ee.len;
     }
-    // ln(r/b) of the moment at the plate's two edges, r = a and r = b; at
-    // r = a it is ln rho of the plate coefficients (rho = a/b).
-    const float ln_a_over_b = lnr, ln_b_over_b = std::log(b / b);
-    const float f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;
-    const float six_t2 = 6 / (t * t);
     for (int i = 0; i < 7; ++i) {
         w(13 + i) = a;
         w(20 + i) = b;
     }
+    g.a = a;
+    g.b = b;
+    g.k = k;
+    g.rho = rho;
+    g.m = m;
+    g.lnr = lnr;
+    // ln(r/b) of the moment at the plate's two edges, r = a and r = b; at
+    // r = a it is ln rho of the plate coefficients (rho = a/b).
+    g.ln_b_over_b = std::log(b / b);
+    g.t1 = t1;
+    g.e1 = e1;
+    g.t2 = t2;
+    g.e2 = e2;
+    g.lam1 = lam1;
+    g.lam2 = lam2;
+    g.dplate = dplate;
+    g.c1 = c1;
+    g.c2 = c2;
+    g.a11 = a11;
+    g.a12 = a12;
+    g.a21 = a21;
+    g.a22 = a22;
+    g.bb1 = bb1;
+    g.bb2 = bb2;
+    g.delta = delta;
+    g.r4 = r4;
+    g.r5 = r5;
+    g.f2f1 = fn[1].f1 != 0 ? static_cast<float>(fn[1].f2 / fn[1].f1) : 0.0f;
+    g.six_t2 = 6 / (t * t);
+    w.seal();
+}
+
+void joint_analysis_finish(const JointAnalysisInput& in, const JointGeometry& g, JointRecord& w,
+                           ChartFlags& flags, float& f) {
+    g.words.apply(w);
+    flags = g.flags;
+    f = g.f;
+    const auto [p, q] = load_cases(in);
+    const float a = g.a, b = g.b, k = g.k, rho = g.rho, m = g.m, lnr = g.lnr;
+    const float e1 = g.e1, t1 = g.t1, e2 = g.e2, t2 = g.t2, dplate = g.dplate;
+    const float lam1 = g.lam1, lam2 = g.lam2, c1 = g.c1, c2 = g.c2, delta = g.delta;
+    const float a11 = g.a11, a12 = g.a12, a21 = g.a21, a22 = g.a22, bb1 = g.bb1, bb2 = g.bb2;
+    const float r4 = g.r4, r5 = g.r5, six_t2 = g.six_t2;
 
     // Steps 8 and 9, per load case.
     float last_moment[2] = {};  // Ma and Mb of the last case
@@ -311,7 +435,7 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
             -qq * (2 * rho * r4 + rho * rho * rho / 2 + r5 / rho + 2 * rho * rho * rho * lnr);
         const float rp2 = qq * (0.5f - rho * rho - 2 * r4 - r5);
         const float rr1 = rp1 + lam1 * wa + bb1 * na;
-        const float rr2 = rp2 - wb * lam2 * f2f1 + bb2 * na;
+        const float rr2 = rp2 - wb * lam2 * g.f2f1 + bb2 * na;
         const float ma = safe_div(-(c2 + a22) * rr1 + a12 * rr2, delta);
         const float mb = safe_div(rr2 * (c1 - a11) + rr1 * a21, delta);
         const float ca = ((ma - mb - 0.65f * a * lnr * na) * m + 0.0875f * b * b * r5 * qi) * b * b;
@@ -322,8 +446,8 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
         const auto moment_with = [&](float r, float ln_r_over_b) {
             return ca / (r * r) + cb + cc * r * r + cd * ln_r_over_b;
         };
-        const float sigma_b = moment_with(b, ln_b_over_b) * six_t2;
-        w(43 + i) = moment_with(a, ln_a_over_b) * six_t2;
+        const float sigma_b = moment_with(b, g.ln_b_over_b) * six_t2;
+        w(43 + i) = moment_with(a, lnr) * six_t2;
         w(50 + i) = sigma_b;
         // Interior extreme: dM/dr = 0 gives 2 C r^4 + D' r^2 - 2 A = 0, so
         // r^2 = (+-sqrt(D'^2 + 16 A C) - D') / (4 C). Only the positive roots
@@ -369,15 +493,15 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
         // the other point's only by the point's wall; the deflection
         // v = K1 sin sinh + K2 cos cosh by its lambda x.
         for (int e = 0; e < 2; ++e) {
-            const Element& ee = el[e];
-            const ElementFunctions& g = *ee.g;
+            const JointElement& ee = g.el[e];
+            const ElementFunctions& fe = ee.g;
             const float force = e == 0 ? na : nb;
             const float mom = e == 0 ? ma : mb;
             const float load = qi * ee.radius - 0.3f * force;
             double co_m = 0, s_m = 0;
             if (ee.coupled) {
-                co_m = g.co * mom / ee.weight;
-                s_m = -g.s * mom / ee.weight;
+                co_m = fe.co * mom / ee.weight;
+                s_m = -fe.s * mom / ee.weight;
             }
             for (int pt = 0; pt < 2; ++pt) {
                 const ElementPoint& ep = ee.pt[pt];
@@ -385,8 +509,8 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
                 const float wm = ep.thk > 0 ? ep.r_over_thk_mod * load : float{w(216 + cell)};
                 double kk1 = 0, kk2 = 0;
                 if (ee.coupled) {
-                    kk1 = (co_m - g.s * wm) / ee.denom;
-                    kk2 = (s_m - g.co * wm) / ee.denom;
+                    kk1 = (co_m - fe.s * wm) / ee.denom;
+                    kk2 = (s_m - fe.co * wm) / ee.denom;
                 }
                 const double v = kk1 * ep.sin_y * ep.sinh_y + kk2 * ep.cos_y * ep.cosh_y;
                 w(216 + cell) = wm;
@@ -401,6 +525,14 @@ bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& fl
     }
     w(206) = last_moment[0];
     w(207) = last_moment[1];
+}
+
+bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f) {
+    JointGeometryKey key;
+    if (!joint_analysis_start(in, w, flags, f, key)) return false;
+    JointGeometry g;
+    joint_geometry(key, g);
+    joint_analysis_finish(in, g, w, flags, f);
     return true;
 }
 

@@ -92,24 +92,34 @@ float exj_short_length_factor(float x) {
 }
 
 void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
-    const float t = w(417), ri = w(424), ro = w(425);
-    const float t1 = w(332), t2 = w(333), a = w(334), b = w(335);
-    const float l1 = w(338), l2 = w(339), di = w(435);
+    const ExjChartInput in{w(417), w(424), w(425), w(332), w(333),
+                           w(334), w(335), w(338), w(339), w(435)};
+    JointWords words;
+    exj_chart_ratios(in, words, flags, f);
+    words.seal();
+    words.apply(w);
+}
+
+void exj_chart_ratios(const ExjChartInput& in, JointWords& w, ChartFlags& flags, float& f) {
+    const float t = in.t, ri = in.ri, ro = in.ro;
+    const float t1 = in.t1, t2 = in.t2, a = in.a, b = in.b;
+    const float l1 = in.l1, l2 = in.l2, di = in.di;
     const auto ratio = [](float x, float y) { return y != 0 ? x / y : 0.0f; };
     const float e1 = ri + t / 2, e2 = ro + t / 2, width = b - a;
     w(501) = e1;
     w(502) = e2;
     w(503) = width;
-    w(505) = ratio(l1, di);
-    w(506) = ratio(l2, di);
+    const float short1 = ratio(l1, di), short2 = ratio(l2, di);
+    w(505) = short1;
+    w(506) = short2;
     w(507) = ratio(e1, t1);
     w(508) = ratio(e2, t2);
     w(509) = ratio(e1, width);
     w(510) = ratio(e2, width);
     const float dit = ratio(di, t);
     w(511) = dit;
-    const float g1 = exj_short_length_factor(w(505));
-    const float g2 = exj_short_length_factor(w(506));
+    const float g1 = exj_short_length_factor(short1);
+    const float g2 = exj_short_length_factor(short2);
     w(528) = g1;
     w(529) = g2;
     // The power terms of Di/t: V of a joint with an inner knuckle, W' of

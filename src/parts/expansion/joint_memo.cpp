@@ -86,6 +86,99 @@ bool same_bytes(const void* a, const void* b, std::size_t n) {
     return std::memcmp(a, b, n) == 0;
 }
 
+// The answers of the last N inputs of one kind worked in this run, in a
+// ring like the analyses': `next` is the place of the oldest, which the
+// next new input takes. `same(a, b)` tells two inputs alike, bit for bit;
+// `work(in, answer)` works an input's answer.
+template <class In, class Answer, std::size_t N>
+class Ring {
+  public:
+    template <class Same, class Work>
+    const Answer& kept(const In& in, Same same, Work work) {
+        for (std::size_t i = 1; i <= N; ++i) {
+            const std::size_t at = (next_ + N - i) % N;
+            if (held_[at] && same(kept_[at].in, in)) {
+                ++served_;
+                return kept_[at].answer;
+            }
+        }
+        Entry& e = kept_[next_];
+        held_[next_] = false;  // the oldest gives up its place
+        e.in = in;
+        work(in, e.answer);
+        held_[next_] = true;
+        next_ = (next_ + 1) % N;
+        return e.answer;
+    }
+    void forget() {
+        held_.fill(false);
+        next_ = 0;
+        served_ = 0;
+    }
+    std::size_t served() const { return served_; }
+
+  private:
+    struct Entry {
+        In in;
+        Answer answer;
+    };
+    std::array<Entry, N> kept_;
+    std::array<bool, N> held_{};
+    std::size_t next_ = 0;
+    std::size_t served_ = 0;
+};
+
+// Whether the geometry parts and fatigue lives are kept at all.
+bool& parts_kept() {
+    static bool on = true;
+    return on;
+}
+
+// The geometry parts of the last kJointGeometryEntries analyses worked. The
+// key is compared as its bytes, which are its fields alone.
+static_assert(std::is_trivially_copyable_v<JointGeometryKey>);
+static_assert(sizeof(JointGeometryKey) ==
+              sizeof(int64_t) + 18 * sizeof(float) + 2 * sizeof(int32_t) + sizeof(ChartFlags));
+using GeometryRing = Ring<JointGeometryKey, JointGeometry, kJointGeometryEntries>;
+GeometryRing& geometries() {
+    static GeometryRing m;
+    return m;
+}
+
+const JointGeometry& kept_geometry(const JointGeometryKey& key) {
+    return geometries().kept(
+        key,
+        [](const JointGeometryKey& a, const JointGeometryKey& b) {
+            return same_bytes(&a, &b, sizeof a);
+        },
+        joint_geometry);
+}
+
+// The fatigue lives of the last kJointFatigueEntries inputs; an input is
+// compared field by field.
+using LivesRing = Ring<JointFatigueInput, JointFatigueLives, kJointFatigueEntries>;
+LivesRing& fatigue_lives() {
+    static LivesRing m;
+    return m;
+}
+
+bool same_input(const JointFatigueInput& a, const JointFatigueInput& b) {
+    return a.material_class == b.material_class && same_bytes(a.range, b.range, sizeof a.range) &&
+           same_bytes(a.modulus, b.modulus, sizeof a.modulus) &&
+           same_bytes(&a.k, &b.k, sizeof a.k) && a.elements == b.elements &&
+           a.us_units == b.us_units;
+}
+
+// joint_analysis, its geometry part taken from the kept ones.
+bool analysis_of_kept_geometry(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
+                               float& f) {
+    if (!parts_kept()) return joint_analysis(in, w, flags, f);
+    JointGeometryKey key;
+    if (!joint_analysis_start(in, w, flags, f, key)) return false;
+    joint_analysis_finish(in, kept_geometry(key), w, flags, f);
+    return true;
+}
+
 }  // namespace
 
 uint64_t joint_memo_hash(const JointAnalysisInput& in, const ChartFlags& flags) {
@@ -120,7 +213,8 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
     std::memcpy(static_cast<void*>(&k.in), &in, sizeof in);
     std::memcpy(static_cast<void*>(&k.before), &w, sizeof w);
     k.flags_before = flags;
-    k.answer = joint_analysis(in, w, flags, f);  // an analysis that does not end is not held
+    // An analysis that does not end is not held.
+    k.answer = analysis_of_kept_geometry(in, w, flags, f);
     std::memcpy(static_cast<void*>(&k.after), &w, sizeof w);
     k.flags_after = flags;
     k.f = f;
@@ -134,6 +228,8 @@ void forget_joint_analyses() {
     m.held.fill(false);  // the room stays for the next run
     m.next = 0;
     m.served = 0;
+    geometries().forget();
+    fatigue_lives().forget();
 }
 
 std::size_t joint_analyses_kept() {
@@ -143,6 +239,30 @@ std::size_t joint_analyses_kept() {
 
 std::size_t joint_analyses_served() {
     return memo().served;
+}
+
+std::size_t joint_geometries_served() {
+    return geometries().served();
+}
+
+void keep_joint_parts(bool on) {
+    parts_kept() = on;
+}
+
+const JointFatigueLives& joint_fatigue_lives_kept(const JointFatigueInput& in) {
+    if (!parts_kept()) {
+        static JointFatigueLives fresh;
+        fresh = joint_fatigue_lives(in);
+        return fresh;
+    }
+    return fatigue_lives().kept(in, same_input,
+                                [](const JointFatigueInput& i, JointFatigueLives& lives) {
+                                    lives = joint_fatigue_lives(i);
+                                });
+}
+
+std::size_t joint_fatigue_lives_served() {
+    return fatigue_lives().served();
 }
 
 }  // namespace hx

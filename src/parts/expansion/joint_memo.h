@@ -31,16 +31,29 @@
 // (bem-ffjoint-us: 555 distinct inputs among 563 distinct analyses), so a
 // hash of the record as well would cost a pass over it on every call and
 // spare only a few comparisons; a shared hash never serves a wrong entry.
+//
+// An analysis worked afresh takes the part of the joint's geometry alone
+// (joint_analysis.h: JointGeometryKey holds all that part reads) from one of
+// the last kJointGeometryEntries worked: the loop alternates the new and the
+// corroded joint of one size under loads that change from step to step
+// (bem-ffjoint-us: 223 geometry parts among 563 analyses). The fatigue lives
+// of a joint design, a function of the three stress ranges and moduli, the
+// material class, K and the report units alone, are kept the same way for
+// the last kJointFatigueEntries inputs. Both are forgotten with the
+// analyses at the start of each run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/joint_analysis.h"
 
 namespace hx {
 
 inline constexpr std::size_t kJointMemoEntries = 16;
+inline constexpr std::size_t kJointGeometryEntries = 2;
+inline constexpr std::size_t kJointFatigueEntries = 4;
 
 // joint_analysis(in, w, flags, f), or its answers from an earlier analysis
 // of this run with the same input, record and flags.
@@ -50,12 +63,28 @@ bool joint_analysis_kept(const JointAnalysisInput& in, JointRecord& w, ChartFlag
 // keys only asks that they be compared whole).
 uint64_t joint_memo_hash(const JointAnalysisInput& in, const ChartFlags& flags);
 
-// Forget every kept analysis (at the start of a design run).
+// Forget every kept analysis, geometry part and fatigue lives (at the start
+// of a design run).
 void forget_joint_analyses();
 
 // The analyses held now (at most kJointMemoEntries), and those served in
 // this run.
 std::size_t joint_analyses_kept();
 std::size_t joint_analyses_served();
+
+// The geometry parts of the analyses worked in this run served from an
+// earlier analysis of the same joint under other loads.
+std::size_t joint_geometries_served();
+
+// joint_fatigue_lives(in), or the lives of the same input worked earlier in
+// this run (the last kJointFatigueEntries are held); the reference holds
+// until the next call.
+const JointFatigueLives& joint_fatigue_lives_kept(const JointFatigueInput& in);
+std::size_t joint_fatigue_lives_served();
+
+// For a test that sets the old way beside the new: off, each analysis works
+// its geometry part afresh and each joint design its fatigue lives (on from
+// the start of the process).
+void keep_joint_parts(bool on);
 
 }  // namespace hx

@@ -4,16 +4,26 @@
 // written mark where the build keeps them), the flags, the factor f and the
 // answer; an analysis that differs in one word of the record, in a flag or
 // in one input bit is worked afresh; the next run keeps nothing of this one.
+// An analysis worked afresh takes the part of the joint's geometry alone
+// from an earlier analysis of the same geometry under other loads, and
+// equals a fresh analysis all the same; one unlike in anything that part
+// reads works it afresh. The fatigue lives of a joint design are served
+// for the same input and equal the cycle lives worked one by one.
 #include "parts/expansion/joint_memo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "data/access.h"
 #include "data/engine_state.h"
 
 namespace hx {
@@ -361,6 +371,256 @@ TEST_F(JointMemoTest, AFullMemoReplacesItsOldestAndServesOnlyExactRepeats) {
     expect_same(kept(at(5000), w0, {}), newest);
     EXPECT_EQ(joint_analyses_served(), served + 2);
     EXPECT_EQ(joint_analyses_kept(), kJointMemoEntries);
+}
+
+// The loads of a joint changed: the pressure and axial terms, or the fixed
+// tubesheet's load set.
+void other_loads(JointAnalysisInput& in) {
+    in.p = 95;
+    in.a0 = -1200;
+    in.b0 = 730;
+    in.c0 = 41.5f;
+    in.d0 = -260;
+    if (in.alternative_loads) {
+        in.t1 = -3.5f;
+        in.t2 = 12.75f;
+        in.t3 = 0.5f;
+        in.t4 = -8;
+        in.q5 = 60;
+        in.q7 = 7.25f;
+    }
+}
+
+// Every joint the analysis takes, in every record state and both flag
+// states: under other loads, and with another shell length that leaves the
+// elements as they were (their lengths 2 sqrt(a t1) and 2 sqrt(b t2) stand
+// below ls + L1), the analysis is not a repeat but its geometry part is
+// served from the first analysis; it equals a fresh analysis bit for bit.
+TEST_F(JointMemoTest, AnAnalysisUnderOtherLoadsTakesTheKeptGeometryAndEqualsAFreshOne) {
+    const std::function<void(JointAnalysisInput&)> changes[] = {
+        other_loads,
+        [](JointAnalysisInput& in) { in.ls += 4; },
+    };
+    for (const Joint& joint : kJoints) {
+        if (joint_refusal(input_of(joint)) != JointRefusal::none) continue;
+        for (State state : kStates)
+            for (int flag : {0, 1})
+                for (std::size_t c = 0; c < std::size(changes); ++c) {
+                    SCOPED_TRACE(testing::Message()
+                                 << joint.name << ", state " << static_cast<int>(state)
+                                 << ", flags " << flag << ", change " << c);
+                    forget_joint_analyses();
+                    const JointAnalysisInput in = input_of(joint);
+                    const JointRecord w0 = record_in(state);
+                    const ChartFlags flags0{flag, flag};
+                    expect_same(kept(in, w0, flags0), fresh(in, w0, flags0));
+                    EXPECT_EQ(joint_geometries_served(), 0u);
+                    JointAnalysisInput other = in;
+                    changes[c](other);
+                    expect_same(kept(other, w0, flags0), fresh(other, w0, flags0));
+                    EXPECT_EQ(joint_analyses_served(), 0u);
+                    EXPECT_EQ(joint_geometries_served(), 1u);
+                }
+    }
+}
+
+// What the geometry part reads, changed one at a time with the loads: each
+// dimension and modulus, the joint count, a shell length that shortens the
+// shell element, the record's words 101, 110 and 111, a chart flag, and the
+// shell length at the point where the shell element's knuckle begins
+// against the next float past it (the element's length is the same; the
+// wall at that point is min(ts, t1) at ls and ts short of it). Each is
+// worked afresh and equals a fresh analysis.
+TEST_F(JointMemoTest, AnAnalysisUnlikeInWhatItsGeometryReadsWorksItAfresh) {
+    using Change = std::function<void(JointAnalysisInput&, JointRecord&, ChartFlags&)>;
+    const auto input = [](float JointAnalysisInput::*field, float by) -> Change {
+        return [field, by](JointAnalysisInput& in, JointRecord&, ChartFlags&) { in.*field += by; };
+    };
+    const auto word = [](long long n) -> Change {
+        return [n](JointAnalysisInput&, JointRecord& w, ChartFlags&) { w(n) = float{w(n)} + 0.5f; };
+    };
+    const std::pair<const char*, Change> changes[] = {
+        {"ds", input(&JointAnalysisInput::ds, 0.25f)},
+        {"ts", input(&JointAnalysisInput::ts, 0.0625f)},
+        {"es", input(&JointAnalysisInput::es, 1e6f)},
+        {"dj", input(&JointAnalysisInput::dj, 0.5f)},
+        {"t", input(&JointAnalysisInput::t, 0.0625f)},
+        {"ej", input(&JointAnalysisInput::ej, 1e6f)},
+        {"tc", input(&JointAnalysisInput::tc, 0.0625f)},
+        {"ri", input(&JointAnalysisInput::ri, 0.25f)},
+        {"ro", input(&JointAnalysisInput::ro, 0.25f)},
+        {"li", input(&JointAnalysisInput::li, 0.5f)},
+        {"lo", input(&JointAnalysisInput::lo, 0.5f)},
+        {"lc", input(&JointAnalysisInput::lc, 0.5f)},
+        {"ec", input(&JointAnalysisInput::ec, 1e6f)},
+        {"n", [](JointAnalysisInput& in, JointRecord&, ChartFlags&) { in.n += 1; }},
+        {"short ls", [](JointAnalysisInput& in, JointRecord&, ChartFlags&) { in.ls = 0.75f; }},
+        {"word 101", word(101)},
+        {"word 110", word(110)},
+        {"word 111", word(111)},
+        {"flag of chart A", [](JointAnalysisInput&, JointRecord&, ChartFlags& f) { f.a_out ^= 1; }},
+        {"flag of chart B", [](JointAnalysisInput&, JointRecord&, ChartFlags& f) { f.b_out ^= 1; }},
+    };
+    for (const Joint& joint : kJoints) {
+        if (joint_refusal(input_of(joint)) != JointRefusal::none) continue;
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(testing::Message() << joint.name << ", " << name);
+            forget_joint_analyses();
+            const JointAnalysisInput in = input_of(joint);
+            const JointRecord w0 = record_in(State::earlier);
+            kept(in, w0, ChartFlags{});
+            JointAnalysisInput in1 = in;
+            other_loads(in1);
+            JointRecord w1 = w0;
+            ChartFlags flags1{};
+            change(in1, w1, flags1);
+            expect_same(kept(in1, w1, flags1), fresh(in1, w1, flags1));
+            EXPECT_EQ(joint_geometries_served(), 0u);
+        }
+    }
+
+    // The unequal knuckles on a shell of 0.75: t1 = t = 0.5; a = (24.5 - 1.5
+    // + 0.5) / 2 = 11.75, L1 = 1.5 + 1 + 0.25 = 2.75; the shell element's
+    // length 2 sqrt(a t1) = 4.8477 when ls + L1 is no shorter, its knuckle
+    // point at x = 4.8477 - 2.75 = 2.0977 (a difference of floats within a
+    // factor 2 of each other, exact).
+    JointAnalysisInput in = input_of(kJoints[2]);
+    in.ts = 0.75f;
+    const float two_root = 2 * std::sqrt((in.ds - 2 * in.ts + in.t) / 2 * in.t), l1 = 2.75f;
+    const float ls_at = two_root - l1;
+    ASSERT_EQ(ls_at + l1, two_root);
+    forget_joint_analyses();
+    const JointRecord w0 = record_in(State::earlier);
+    in.ls = ls_at;
+    const Outcome at = fresh(in, w0, {});
+    expect_same(kept(in, w0, {}), at);
+    in.ls = std::nextafter(ls_at, std::numeric_limits<float>::infinity());
+    const Outcome past = fresh(in, w0, {});
+    expect_same(kept(in, w0, {}), past);
+    EXPECT_EQ(joint_geometries_served(), 0u);
+    EXPECT_EQ(at.w(202), 0.5f);     // the knuckle point's wall at ls: min(ts, t1)
+    EXPECT_EQ(past.w(202), 0.75f);  // short of ls: the shell's
+}
+
+// The geometries of the last kJointGeometryEntries joints are held: each is
+// served under other loads; one more takes the place of the oldest, which
+// is then worked afresh. The start of a run forgets them all.
+TEST_F(JointMemoTest, KeptGeometriesAreTheLastFewAndServeOneRunOnly) {
+    const JointRecord w0 = record_in(State::earlier);
+    JointAnalysisInput in = plain_joint();
+    const auto joint = [&in](std::size_t i, bool loads) {
+        JointAnalysisInput j = in;
+        j.dj = 30 + static_cast<float>(i);
+        if (loads) other_loads(j);
+        return j;
+    };
+    for (std::size_t i = 0; i < kJointGeometryEntries; ++i) kept(joint(i, false), w0, {});
+    for (std::size_t i = 0; i < kJointGeometryEntries; ++i)
+        expect_same(kept(joint(i, true), w0, {}), fresh(joint(i, true), w0, {}));
+    EXPECT_EQ(joint_geometries_served(), kJointGeometryEntries);
+
+    kept(joint(kJointGeometryEntries, false), w0, {});  // the oldest, joint 0, gives way
+    in.p = 10;
+    expect_same(kept(joint(0, false), w0, {}), fresh(joint(0, false), w0, {}));
+    EXPECT_EQ(joint_geometries_served(), kJointGeometryEntries);
+
+    reset_run_state(engine());
+    EXPECT_EQ(joint_geometries_served(), 0u);
+    in.p = 20;
+    expect_same(kept(joint(0, false), w0, {}), fresh(joint(0, false), w0, {}));
+    EXPECT_EQ(joint_geometries_served(), 0u);
+}
+
+// The fatigue lives as the joint design worked them, one B_EXJ_CYCLE_LIFE
+// after the other in the report units of the run control.
+JointFatigueLives lives_one_by_one(const JointFatigueInput& in) {
+    RC(rc::REPORT_UNITS) = in.us_units ? 1.0f : 2.0f;
+    JointFatigueLives l;
+    for (int e = 0; e < in.elements; ++e) {
+        float n = 0;
+        B_EXJ_CYCLE_LIFE(in.range[e], in.modulus[e], n, in.material_class, in.k, l.n_low, l.n_high,
+                         300);
+        l.n[e] = std::min(1e6f, n);
+    }
+    return l;
+}
+
+void expect_same_lives(const JointFatigueLives& got, const JointFatigueLives& want) {
+    for (int e = 0; e < 3; ++e) EXPECT_EQ(bits(got.n[e]), bits(want.n[e])) << "element " << e;
+    EXPECT_EQ(bits(got.n_low), bits(want.n_low));
+    EXPECT_EQ(bits(got.n_high), bits(want.n_high));
+}
+
+// Plate, shell and outer-cylinder ranges of a carbon steel joint (class 1)
+// and of a class 4 one, in US and SI units, with and without an outer
+// cylinder, a range of 0 (no damage) and a modulus of 0 among them: each
+// is worked once and served when it comes again, equal to the cycle lives
+// worked one by one; an input unlike a held one in one field (a range's
+// last bit, -0 for +0, a modulus, the class, K, the element count, the
+// units) is worked afresh and equals them too.
+TEST_F(JointMemoTest, FatigueLivesAreServedForTheSameInputAndEqualTheCycleLives) {
+    const auto input = [](int64_t cls, bool us, int elements) {
+        JointFatigueInput in{cls, {52000, 18500, 0}, {28.3e6f, 29e6f, 0}, 4};
+        if (!us) {
+            for (float& r : in.range) r /= 145.04f;
+            in.modulus[0] = 195000;
+            in.modulus[1] = 200000;
+        }
+        in.range[2] = 7300;
+        in.modulus[2] = elements == 3 ? in.modulus[1] : 0;
+        in.elements = elements;
+        in.us_units = us;
+        return in;
+    };
+    // An input held, and one asked that is unlike it in one field.
+    using Change = std::function<void(JointFatigueInput & held, JointFatigueInput & asked)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"range's last bit",
+         [](JointFatigueInput&, JointFatigueInput& in) {
+             uint32_t b = bits(in.range[1]) ^ 1u;
+             std::memcpy(&in.range[1], &b, sizeof b);
+         }},
+        {"-0 range for +0",
+         [](JointFatigueInput& held, JointFatigueInput& in) {
+             held.range[0] = 0.0f;
+             in.range[0] = -0.0f;
+         }},
+        {"modulus", [](JointFatigueInput&, JointFatigueInput& in) { in.modulus[0] = 27e6f; }},
+        {"class", [](JointFatigueInput&, JointFatigueInput& in) { in.material_class = 3; }},
+        {"K", [](JointFatigueInput&, JointFatigueInput& in) { in.k = 1; }},
+        {"elements",
+         [](JointFatigueInput&, JointFatigueInput& in) { in.elements = 5 - in.elements; }},
+        {"units", [](JointFatigueInput&, JointFatigueInput& in) { in.us_units = !in.us_units; }},
+    };
+    for (int64_t cls : {1, 4})
+        for (bool us : {true, false})
+            for (int elements : {2, 3}) {
+                SCOPED_TRACE(testing::Message() << "class " << cls << (us ? ", US" : ", SI")
+                                                << ", elements " << elements);
+                forget_joint_analyses();
+                const JointFatigueInput in = input(cls, us, elements);
+                const JointFatigueLives want = lives_one_by_one(in);
+                expect_same_lives(joint_fatigue_lives(in), want);
+                expect_same_lives(joint_fatigue_lives_kept(in), want);
+                EXPECT_EQ(joint_fatigue_lives_served(), 0u);
+                expect_same_lives(joint_fatigue_lives_kept(in), want);
+                EXPECT_EQ(joint_fatigue_lives_served(), 1u);
+                for (const auto& [name, change] : changes) {
+                    SCOPED_TRACE(name);
+                    JointFatigueInput held = in, asked = in;
+                    change(held, asked);
+                    forget_joint_analyses();
+                    joint_fatigue_lives_kept(held);
+                    expect_same_lives(joint_fatigue_lives_kept(asked), lives_one_by_one(asked));
+                    EXPECT_EQ(joint_fatigue_lives_served(), 0u);
+                }
+            }
+    // The run's start forgets the held lives.
+    const JointFatigueInput in = input(1, true, 3);
+    joint_fatigue_lives_kept(in);
+    reset_run_state(engine());
+    expect_same_lives(joint_fatigue_lives_kept(in), lives_one_by_one(in));
+    EXPECT_EQ(joint_fatigue_lives_served(), 0u);
 }
 
 }  // namespace
