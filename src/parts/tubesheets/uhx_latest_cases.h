@@ -34,6 +34,23 @@ struct LatestCases {
         return pass >= 1 && pass <= 2 && sweep >= 1 && sweep <= kSweepsRun && c >= 1 && c <= kCases;
     }
 
+    static int place_of(int pass, int sweep, int c) {
+        const int place = ((pass - 1) * kSweepsRun + sweep - 1) * kCases + c - 1;
+#if HX_INDEX_CHECKS
+        if (!holds_place(pass, sweep, c)) index_fault("case place", place + 1, kPlaces);
+#endif
+        return place;
+    }
+
+    // The slot of the place of `in` when it holds an evaluation of inputs
+    // with the bits of `in`, else null.
+    const Slot* holding(int pass, int sweep, const Uhx13Input& in) const {
+        const int16_t at = slot_of[static_cast<std::size_t>(place_of(pass, sweep, in.load_case))];
+        if (at < 0) return nullptr;
+        const Slot& slot = slots[static_cast<std::size_t>(at)];
+        return same_case_inputs(slot.in, in) ? &slot : nullptr;
+    }
+
     // The slot of `in` (its case `in.load_case`) for pass 1 or 2 and sweep
     // 1..kSweepsRun (holds_place; the only places asked for): the kept evaluation when its inputs
     // hold the bits of `in`, else `evaluate(in)` kept there with `in`. A slot never moves (room for
@@ -41,12 +58,7 @@ struct LatestCases {
     // evaluated with other inputs.
     template <class Evaluate>
     const Slot& kept(int pass, int sweep, const Uhx13Input& in, Evaluate&& evaluate) {
-        const int c = in.load_case;
-        const int place = ((pass - 1) * kSweepsRun + sweep - 1) * kCases + c - 1;
-#if HX_INDEX_CHECKS
-        if (!holds_place(pass, sweep, c)) index_fault("case place", place + 1, kPlaces);
-#endif
-        int16_t& at = slot_of[static_cast<std::size_t>(place)];
+        int16_t& at = slot_of[static_cast<std::size_t>(place_of(pass, sweep, in.load_case))];
         if (at < 0) {
             if (slots.empty()) slots.reserve(kPlaces);
             at = static_cast<int16_t>(slots.size());
