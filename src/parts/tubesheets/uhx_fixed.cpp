@@ -491,18 +491,34 @@ struct PassOutcome {
 // walk ends before any case is evaluated with its radial scan.
 enum class Walk { Whole, UntilFailure, UntilAnyFailure };
 
+// Whether a walk of the cases of a pass evaluates case c of sweep `sweep`
+// on its own (later sweeps take sweep 1's evaluation of a case they leave
+// as it is).
+bool walked(const FixedWork& w, int sweep, int c) {
+    return !w.skip[static_cast<std::size_t>(c)] && (sweep == 1 || sweep_case_differs(w, sweep, c));
+}
+
 // Whether the shell, channel or shell compression check of some case of
 // the pass fails (uhx13_sides_fail: no radial scan), or some case kept for
-// its inputs fails a check.
-bool some_side_fails(const FixedWork& w, const PassGeometry& g, const LatestCases& latest,
-                     int pass) {
+// its inputs fails a check. The case that ended the last such walk of the
+// pass is looked at first: the thicknesses of a design loop tend to fail
+// on the same case.
+bool some_side_fails(const FixedWork& w, const PassGeometry& g, LatestCases& latest, int pass) {
+    const auto fails = [&](int sweep, int c) {
+        const Uhx13Input in = case_input(w, g, c, sweep);
+        const LatestCases::Slot* kept = latest.holding(pass, sweep, in);
+        return kept ? failed(kept->r) : uhx13_sides_fail(in);
+    };
+    LatestCases::Place& last = latest.side_failure[static_cast<std::size_t>(pass - 1)];
+    const bool hinted = last.c > 0 && walked(w, last.sweep, last.c);
+    if (hinted && fails(last.sweep, last.c)) return true;
     for (int sweep = 1; sweep <= kSweepsRun; ++sweep)
         for (int c = 1; c <= kCases; ++c) {
-            if (w.skip[static_cast<std::size_t>(c)]) continue;
-            if (sweep > 1 && !sweep_case_differs(w, sweep, c)) continue;
-            const Uhx13Input in = case_input(w, g, c, sweep);
-            const LatestCases::Slot* kept = latest.holding(pass, sweep, in);
-            if (kept ? failed(kept->r) : uhx13_sides_fail(in)) return true;
+            if (!walked(w, sweep, c) || (hinted && sweep == last.sweep && c == last.c)) continue;
+            if (fails(sweep, c)) {
+                last = {sweep, c};
+                return true;
+            }
         }
     return false;
 }

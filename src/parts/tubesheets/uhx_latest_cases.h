@@ -30,6 +30,14 @@ struct LatestCases {
     std::vector<Slot> slots;
     LatestCases() { slot_of.fill(-1); }
 
+    // Of each pass, the case (and sweep) whose shell, channel or shell
+    // compression check last ended a walk that asked only whether some
+    // case fails (c = 0: none yet): the next such walk looks at it first.
+    struct Place {
+        int sweep = 0, c = 0;
+    };
+    std::array<Place, 2> side_failure{};
+
     static bool holds_place(int pass, int sweep, int c) {
         return pass >= 1 && pass <= 2 && sweep >= 1 && sweep <= kSweepsRun && c >= 1 && c <= kCases;
     }

@@ -897,14 +897,19 @@ TEST(UhxFixedCase, SideChecksWithoutTheScanAreThoseOfTheWholeEvaluation) {
     rows.push_back({"simply supported re-run", supported});
     rows.push_back({"no load", configuration_a(3, 0, 0)});
     rows.push_back({"conical channel", conical(30)});
-    Uhx13Input compressed = configuration_a(3, 150, 300);
+    // Case 1 with Pt = -300 psi: Pe = 226.370 (case 1's, the loads being
+    // reversed) and the shell's axial stress (ao^2 ((rho_s^2 - 1)(Ps - Pt) +
+    // Pe) + as^2 Pt)/((2 as + ts) ts) = (225 (0.067778 x 300 + 226.370) -
+    // 240.25 x 300)/15.75 = -1051.9 psi, beyond an allowable compression of
+    // 10 psi.
+    Uhx13Input compressed = configuration_a(1, 0, -300);
     compressed.shell_compressive = 10;
-    compressed.pt = -300;
     rows.push_back({"shell in axial compression", compressed});
     Uhx13Input no_length = configuration_a(1, 0, 300);
     no_length.tube_length = 0;
     rows.push_back({"no tube length", no_length});
-    int shell_corrected = 0, channel_corrected = 0, sides_fail = 0, sides_pass = 0;
+    int shell_corrected = 0, channel_corrected = 0, compressed_shell = 0;
+    int sides_fail = 0, sides_pass = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const Uhx13Result whole = uhx13_case(row.in);
@@ -912,11 +917,13 @@ TEST(UhxFixedCase, SideChecksWithoutTheScanAreThoseOfTheWholeEvaluation) {
         EXPECT_EQ(uhx13_sides_fail(row.in), sides);
         shell_corrected += whole.shell_corrected ? 1 : 0;
         channel_corrected += whole.channel_corrected ? 1 : 0;
+        compressed_shell += whole.shell_compression ? 1 : 0;
         (sides ? sides_fail : sides_pass) += 1;
     }
     // The table takes each path it names.
     EXPECT_GT(shell_corrected, 0);
     EXPECT_GT(channel_corrected, 0);
+    EXPECT_GT(compressed_shell, 0);
     EXPECT_GT(sides_fail, 0);
     EXPECT_GT(sides_pass, 0);
 }
