@@ -487,8 +487,9 @@ struct PassOutcome {
 // fails, and which flag fails first, at a thickness it will leave behind).
 // UntilAnyFailure: likewise, for a caller that asks only whether some case
 // fails (`any_failure`; `first_flag` may stay 0): when the shell, channel
-// or shell compression check of some case fails (some_side_fails), the
-// walk ends before any case is evaluated with its radial scan.
+// or shell compression check of the case that ended the last such walk
+// fails again (hinted_side_fails), the walk ends before any case is
+// evaluated with its radial scan.
 enum class Walk { Whole, UntilFailure, UntilAnyFailure };
 
 // Whether a walk of the cases of a pass evaluates case c of sweep `sweep`
@@ -498,29 +499,22 @@ bool walked(const FixedWork& w, int sweep, int c) {
     return !w.skip[static_cast<std::size_t>(c)] && (sweep == 1 || sweep_case_differs(w, sweep, c));
 }
 
-// Whether the shell, channel or shell compression check of some case of
-// the pass fails (uhx13_sides_fail: no radial scan), or some case kept for
-// its inputs fails a check. The case that ended the last such walk of the
-// pass is looked at first: the thicknesses of a design loop tend to fail
-// on the same case.
-bool some_side_fails(const FixedWork& w, const PassGeometry& g, LatestCases& latest, int pass) {
-    const auto fails = [&](int sweep, int c) {
-        const Uhx13Input in = case_input(w, g, c, sweep);
-        const LatestCases::Slot* kept = latest.holding(pass, sweep, in);
-        return kept ? failed(kept->r) : uhx13_sides_fail(in);
-    };
-    LatestCases::Place& last = latest.side_failure[static_cast<std::size_t>(pass - 1)];
-    const bool hinted = last.c > 0 && walked(w, last.sweep, last.c);
-    if (hinted && fails(last.sweep, last.c)) return true;
-    for (int sweep = 1; sweep <= kSweepsRun; ++sweep)
-        for (int c = 1; c <= kCases; ++c) {
-            if (!walked(w, sweep, c) || (hinted && sweep == last.sweep && c == last.c)) continue;
-            if (fails(sweep, c)) {
-                last = {sweep, c};
-                return true;
-            }
-        }
-    return false;
+// Whether the shell, channel or shell compression check fails of the case
+// that ended the pass's last walk asking only whether some case fails,
+// when that walk ended at such a check (uhx13_sides_fail: no radial scan),
+// or that case, kept for its inputs, fails a check: the thicknesses of a
+// design loop tend to fail on the same case. False when there is no such
+// case: the walk then evaluates the cases in order. (Looking at the side
+// checks of every case first would cost a large bundle, whose side checks
+// pass while a scanned check fails, the plate stage of every case at every
+// thickness.)
+bool hinted_side_fails(const FixedWork& w, const PassGeometry& g, const LatestCases& latest,
+                       int pass) {
+    const LatestCases::Place& last = latest.side_failure[static_cast<std::size_t>(pass - 1)];
+    if (!(last.c > 0 && walked(w, last.sweep, last.c))) return false;
+    const Uhx13Input in = case_input(w, g, last.c, last.sweep);
+    const LatestCases::Slot* kept = latest.holding(pass, last.sweep, in);
+    return kept ? failed(kept->r) : uhx13_sides_fail(in);
 }
 
 // Cases 1 to 13 of one pass at thickness h, sweep by sweep; with `store`
@@ -548,7 +542,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
     std::array<const LatestCases::Slot*, kCases + 1> first{};
     const LatestCases::Slot* later = nullptr;
     if (store) prefault_case_stores(w.side, pass);
-    if (walk == Walk::UntilAnyFailure && some_side_fails(w, g, latest, pass)) {
+    if (walk == Walk::UntilAnyFailure && hinted_side_fails(w, g, latest, pass)) {
         out.any_failure = true;
         return out;
     }
@@ -564,6 +558,9 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             const bool fail = failed(r);
             out.any_failure = out.any_failure || fail;
             if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
+            if (fail && walk == Walk::UntilAnyFailure &&
+                (r.over_shell || r.over_channel || r.shell_compression))
+                latest.side_failure[static_cast<std::size_t>(pass - 1)] = {sweep, c};
             if (fail && walk != Walk::Whole) return out;
             out.shell_failure = out.shell_failure || r.over_shell;
             out.channel_failure = out.channel_failure || r.over_channel;
