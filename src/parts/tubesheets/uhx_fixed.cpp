@@ -481,18 +481,51 @@ struct PassOutcome {
     float xa = 0, mu_star = 0, nu_star = 0, hg_eff = 0;
 };
 
+// How far the cases of a pass are walked. Whole: every case. UntilFailure:
+// the cases end at the first that fails, and the outcome then holds only
+// `any_failure` and `first_flag` (a caller that only asks whether some case
+// fails, and which flag fails first, at a thickness it will leave behind).
+// UntilAnyFailure: likewise, for a caller that asks only whether some case
+// fails (`any_failure`; `first_flag` may stay 0): when the shell, channel
+// or shell compression check of the case that ended the last such walk
+// fails again (hinted_side_fails), the walk ends before any case is
+// evaluated with its radial scan.
+enum class Walk { Whole, UntilFailure, UntilAnyFailure };
+
+// Whether a walk of the cases of a pass evaluates case c of sweep `sweep`
+// on its own (later sweeps take sweep 1's evaluation of a case they leave
+// as it is).
+bool walked(const FixedWork& w, int sweep, int c) {
+    return !w.skip[static_cast<std::size_t>(c)] && (sweep == 1 || sweep_case_differs(w, sweep, c));
+}
+
+// Whether the shell, channel or shell compression check fails of the case
+// that ended the pass's last walk asking only whether some case fails,
+// when that walk ended at such a check (uhx13_sides_fail: no radial scan),
+// or that case, kept for its inputs, fails a check: the thicknesses of a
+// design loop tend to fail on the same case. False when there is no such
+// case: the walk then evaluates the cases in order. (Looking at the side
+// checks of every case first would cost a large bundle, whose side checks
+// pass while a scanned check fails, the plate stage of every case at every
+// thickness.)
+bool hinted_side_fails(const FixedWork& w, const PassGeometry& g, const LatestCases& latest,
+                       int pass) {
+    const LatestCases::Place& last = latest.side_failure[static_cast<std::size_t>(pass - 1)];
+    if (!(last.c > 0 && walked(w, last.sweep, last.c))) return false;
+    const Uhx13Input in = case_input(w, g, last.c, last.sweep);
+    const LatestCases::Slot* kept = latest.holding(pass, last.sweep, in);
+    return kept ? failed(kept->r) : uhx13_sides_fail(in);
+}
+
 // Cases 1 to 13 of one pass at thickness h, sweep by sweep; with `store`
 // the per-case arrays of the side and pass are written. Only the closing
-// runs of a design call store: a MAWP call evaluates its cases without
-// storing, so the arrays the report reads stay those of the design call
-// with no copy set aside and put back. The governing case
-// and the first failing flag are sought sweep by sweep, case by case. With
-// `until_failure` the cases end at the first that fails: the outcome then
-// holds only `any_failure` and `first_flag` (a caller that only asks
-// whether some case fails, and which flag fails first, at a thickness it
-// will leave behind).
+// runs of a design call store (a MAWP call stores no case, design_pass), so
+// the arrays the report reads stay those of the design call with no copy
+// set aside and put back. The governing case
+// and the first failing flag are sought sweep by sweep, case by case, as
+// far as `walk` goes.
 PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float h, bool store,
-                      bool until_failure = false) {
+                      Walk walk = Walk::Whole) {
     PassOutcome out;
     const PassGeometry g = pass_geometry(w, a, pass, h);
     out.mu_star = g.mu_star;
@@ -509,6 +542,10 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
     std::array<const LatestCases::Slot*, kCases + 1> first{};
     const LatestCases::Slot* later = nullptr;
     if (store) prefault_case_stores(w.side, pass);
+    if (walk == Walk::UntilAnyFailure && hinted_side_fails(w, g, latest, pass)) {
+        out.any_failure = true;
+        return out;
+    }
     for (int sweep = 1; sweep <= kSweepsRun; ++sweep) {
         for (int c = 1; c <= kCases; ++c) {
             const auto i = static_cast<std::size_t>(c);
@@ -521,7 +558,10 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
             const bool fail = failed(r);
             out.any_failure = out.any_failure || fail;
             if (fail && out.first_flag == 0) out.first_flag = first_failing_flag(r);
-            if (fail && until_failure) return out;
+            if (fail && walk == Walk::UntilAnyFailure &&
+                (r.over_shell || r.over_channel || r.shell_compression))
+                latest.side_failure[static_cast<std::size_t>(pass - 1)] = {sweep, c};
+            if (fail && walk != Walk::Whole) return out;
             out.shell_failure = out.shell_failure || r.over_shell;
             out.channel_failure = out.channel_failure || r.over_channel;
             out.xa = r.xa;
@@ -563,6 +603,15 @@ float thickness_limit(const UhxFixedArgs& a) {
 // thickness passed the limit of the design loop.
 enum class PassEnd { Done, Bound, Limit };
 PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutcome& out) {
+    // A MAWP call reads no outcome of its pass (nor any case of it: its
+    // cases are not stored): the pass only makes its geometry, whose calls
+    // of the tube spans and of the kettle shell stiffness leave their cells
+    // and messages as in a design call. The whole loop evaluates the cases
+    // all the same.
+    if (!w.design && !g_whole_design_passes) {
+        pass_geometry(w, a, pass, h);
+        return PassEnd::Done;
+    }
     const float limit = thickness_limit(a) - (pass == 1 ? w.ct + w.cs : 0.0f);
     // Design method 3 thickens a failing channel (argument 5, the channel
     // the driver then adopts) unless the channel thickness is fixed (array
@@ -579,7 +628,11 @@ PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutco
         // the first failure, whose flag says what to thicken.
         const bool goes_on_if_failing = !g_whole_design_passes && w.design && !w.user_thickness &&
                                         n < kMaxIncreases && !(h + w.dh > limit);
-        out = run_cases(w, a, pass, h, false, goes_on_if_failing);
+        // Only a thickened band or channel asks which flag fails first.
+        const Walk walk = !goes_on_if_failing              ? Walk::Whole
+                          : design_band || thicken_channel ? Walk::UntilFailure
+                                                           : Walk::UntilAnyFailure;
+        out = run_cases(w, a, pass, h, false, walk);
         const bool band = design_band && out.first_flag == 5;
         if (!out.any_failure || (w.user_thickness && !band) || !w.design) return PassEnd::Done;
         if (n >= kMaxIncreases) {
@@ -655,7 +708,8 @@ bool gamma_range(FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     auto search = [&](float direction) {
         for (int n = 0; n < kMaxGammaSteps; ++n) {
             trial.gamma_trial = direction * step * static_cast<float>(n);
-            if (run_cases(trial, a, pass, h, false, !g_whole_design_passes).any_failure)
+            const Walk walk = g_whole_design_passes ? Walk::Whole : Walk::UntilAnyFailure;
+            if (run_cases(trial, a, pass, h, false, walk).any_failure)
                 return trial.gamma_trial - direction * step;
         }
         return 0.0f;  // no limit within the search

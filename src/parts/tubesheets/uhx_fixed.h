@@ -62,8 +62,10 @@ struct UhxFixedArgs {
 void B_UHX_FIXED(UhxFixedArgs& args);
 
 // With true, every thickness of the design loop evaluates every case, also
-// after a case that fails (the whole loop, against which the tests hold the
-// loop that ends a thickness at its first failure); false by default.
+// after a case that fails, and a MAWP call evaluates the cases of its pass
+// (the whole loop, against which the tests hold the loop that ends a
+// thickness at its first failure and the MAWP call that evaluates none);
+// false by default.
 void set_uhx_whole_design_passes(bool whole);
 
 }  // namespace hx

@@ -186,14 +186,27 @@ void scan_extremes(std::span<const UhxRadialPoint> scan, const Uhx13Input& in, U
     r.x_v = radius(i_v);
 }
 
-// UHX-13.5.2 to 13.5.10 at facts, factc; `elastic` carries the omegas of
-// the first evaluation (null in that evaluation).
-Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas* elastic) {
+// The plate stage of an evaluation: its result so far and the plate terms
+// the radial scan is made of; `scan`: Do, h and L are positive, so that the
+// scan stage follows.
+struct Plate {
     Uhx13Result r;
+    UhxPlateTerms terms;
+    bool scan = false;
+};
+
+// The plate stage of UHX-13.5.2 to 13.5.10 at facts, factc: the stiffnesses,
+// the plate terms, Pe, Q2, Q3 and the shell and channel stresses at the
+// joint (UHX-13.5.10), none of which reads the radial scan; `elastic`
+// carries the omegas of the first evaluation (null in that evaluation).
+Plate compute_plate(const Uhx13Input& in, float facts, float factc, const Omegas* elastic) {
+    Plate p;
+    Uhx13Result& r = p.r;
     const float h = in.h;
     r.ao = in.otl / 2;
     const float ao = r.ao, ao2 = ao * ao;
-    if (ao <= 0 || h <= 0 || in.tube_length <= 0) return r;
+    if (ao <= 0 || h <= 0 || in.tube_length <= 0) return p;
+    p.scan = true;
     r.rho_s = in.a_s / ao;
     r.rho_c = in.a_c / ao;
     const float rs = r.rho_s;
@@ -211,7 +224,8 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
                                r.e_star * in.tube_length * h * h * h);
     r.xa = xa4 > 0 ? std::sqrt(std::sqrt(xa4)) : 0.0f;
     const float x = r.xa;
-    const UhxPlateTerms terms = uhx_plate_terms(x, nu);
+    p.terms = uhx_plate_terms(x, nu);
+    const UhxPlateTerms& terms = p.terms;
     r.psi1 = terms.psi1;
     r.psi2 = terms.psi2;
     r.za = terms.za;
@@ -267,6 +281,67 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     if (in.radial_terms) num -= r.omega_s * in.ps_star - r.omega_c * in.pc_star;
     r.q2 = safe_div(num, denom);
     r.q3 = pe != 0 ? r.q1 + 2 * r.q2 / (pe * ao2) : 0.0f;
+
+    // Shell at the joint (UHX-13.5.10).
+    const bool operating = in.load_case >= 5;
+    const float moment = pe * (r.zv + r.zm * r.q1) + 2 / ao2 * r.zm * r.q2;
+    const float plate = safe_div(6 * (1 - nu * nu), r.e_star) * ao * ao * ao / (h * h * h);
+    const float k_sps = in.sps_factor > 0 ? in.sps_factor : 3.0f;
+    if (in.ts > 0) {
+        // Mean diameter 2 as + ts; a type-96 joint carries the axial load
+        // on its reduced diameter.
+        const float dm = in.j96_diameter > 0 ? in.ts + in.j96_diameter : 2 * in.a_s + in.ts;
+        const float ring = dm * in.ts;
+        r.sigma_sm = safe_div(in.a_s * in.a_s * pt, ring) +
+                     safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe), ring);
+        r.shell_axial =
+            safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe) + in.a_s * in.a_s * pt, dm * in.ts);
+        float edge = r.beta_s * r.delta_s * ps;
+        if (in.radial_terms && in.config != 4)
+            edge = r.beta_s * (r.delta_s * ps + safe_div(in.a_s * in.ps_star, in.ts * in.es));
+        r.sigma_sb = 6 * r.k_s / (in.ts * in.ts) * (edge + plate * (1 + h * r.beta_s / 2) * moment);
+        r.sigma_s = std::abs(r.sigma_sm) + std::abs(r.sigma_sb);
+        r.sps_s = std::max(k_sps * in.ss, 2 * in.sy_s);
+        r.shell_allowable = operating ? r.sps_s : 1.5f * in.ss;
+        if (in.ss_shell)
+            r.shell_allowable = in.sps_shell_design > 0 ? in.sps_shell_design : r.sps_s;
+        r.over_shell = r.sigma_s > r.shell_allowable;
+        r.shell_compression =
+            r.shell_axial < 0 && in.shell_compressive > 0 && -r.shell_axial > in.shell_compressive;
+    }
+    // Channel at the joint.
+    if (in.tc > 0) {
+        // A conical channel: the membrane stress over cos a, the edge term
+        // (Pt c1 delta_c - c2 c5) beta_c and the rotation c1 h beta_c/2 + c2.
+        const bool cone = r.cone.g1 != 0;
+        const float cos_a = cone ? std::cos(in.cone_alpha / 57.29578f) : 1.0f;
+        r.sigma_cm = safe_div(in.a_c * in.a_c * pt, (2 * in.a_c + in.tc) * in.tc * cos_a);
+        float edge = r.beta_c * r.delta_c * pt;
+        if (in.radial_terms && in.config == 1)
+            edge = r.beta_c * (r.delta_c * pt + safe_div(in.a_c * in.pc_star, in.tc * in.ec));
+        if (cone) edge = (pt * r.cone.gc * r.delta_c - r.cone.gy * r.cone.gb) * r.beta_c;
+        const float rotation =
+            cone ? r.cone.gc * h * r.beta_c / 2 + r.cone.gy : 1 + h * r.beta_c / 2;
+        r.sigma_cb = 6 * r.k_c / (in.tc * in.tc) * (edge - plate * rotation * moment);
+        r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
+        r.sps_c = std::max(k_sps * in.sc, 2 * in.sy_c);
+        r.channel_allowable = operating || in.ss_channel ? r.sps_c : 1.5f * in.sc;
+        r.over_channel = r.sigma_c > r.channel_allowable;
+    }
+    return p;
+}
+
+// The scan stage: the radial scan (UHX-13.5.7, 13.5.9) at the plate terms
+// and Q3 of the plate stage `p`, and what reads it: the tubesheet bending
+// and shear stresses, the tube stresses and the deflections.
+void compute_scan(const Uhx13Input& in, Plate& p) {
+    if (!p.scan) return;
+    Uhx13Result& r = p.r;
+    const UhxPlateTerms& terms = p.terms;
+    const float h = in.h, ao = r.ao, rs = r.rho_s;
+    const float ps = in.ps, pt = in.pt, pe = r.pe;
+    const float x = r.xa;
+    const float x4h = x * x * x * x / 2;
 
     // Radial scan over 0 <= x <= Xa (UHX-13.5.7, 13.5.9): the centre and
     // x = i Xa / N, i = 1..N, so that the extremes of Fm, Ft and the tube
@@ -337,53 +412,13 @@ Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas
     } else {
         r.fs = 0;
     }
+}
 
-    // Shell at the joint (UHX-13.5.10).
-    const float moment = pe * (r.zv + r.zm * r.q1) + 2 / ao2 * r.zm * r.q2;
-    const float plate = safe_div(6 * (1 - nu * nu), r.e_star) * ao * ao * ao / (h * h * h);
-    const float k_sps = in.sps_factor > 0 ? in.sps_factor : 3.0f;
-    if (in.ts > 0) {
-        // Mean diameter 2 as + ts; a type-96 joint carries the axial load
-        // on its reduced diameter.
-        const float dm = in.j96_diameter > 0 ? in.ts + in.j96_diameter : 2 * in.a_s + in.ts;
-        const float ring = dm * in.ts;
-        r.sigma_sm = safe_div(in.a_s * in.a_s * pt, ring) +
-                     safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe), ring);
-        r.shell_axial =
-            safe_div(ao2 * ((rs * rs - 1) * (ps - pt) + pe) + in.a_s * in.a_s * pt, dm * in.ts);
-        float edge = r.beta_s * r.delta_s * ps;
-        if (in.radial_terms && in.config != 4)
-            edge = r.beta_s * (r.delta_s * ps + safe_div(in.a_s * in.ps_star, in.ts * in.es));
-        r.sigma_sb = 6 * r.k_s / (in.ts * in.ts) * (edge + plate * (1 + h * r.beta_s / 2) * moment);
-        r.sigma_s = std::abs(r.sigma_sm) + std::abs(r.sigma_sb);
-        r.sps_s = std::max(k_sps * in.ss, 2 * in.sy_s);
-        r.shell_allowable = operating ? r.sps_s : 1.5f * in.ss;
-        if (in.ss_shell)
-            r.shell_allowable = in.sps_shell_design > 0 ? in.sps_shell_design : r.sps_s;
-        r.over_shell = r.sigma_s > r.shell_allowable;
-        r.shell_compression =
-            r.shell_axial < 0 && in.shell_compressive > 0 && -r.shell_axial > in.shell_compressive;
-    }
-    // Channel at the joint.
-    if (in.tc > 0) {
-        // A conical channel: the membrane stress over cos a, the edge term
-        // (Pt c1 delta_c - c2 c5) beta_c and the rotation c1 h beta_c/2 + c2.
-        const bool cone = r.cone.g1 != 0;
-        const float cos_a = cone ? std::cos(in.cone_alpha / 57.29578f) : 1.0f;
-        r.sigma_cm = safe_div(in.a_c * in.a_c * pt, (2 * in.a_c + in.tc) * in.tc * cos_a);
-        float edge = r.beta_c * r.delta_c * pt;
-        if (in.radial_terms && in.config == 1)
-            edge = r.beta_c * (r.delta_c * pt + safe_div(in.a_c * in.pc_star, in.tc * in.ec));
-        if (cone) edge = (pt * r.cone.gc * r.delta_c - r.cone.gy * r.cone.gb) * r.beta_c;
-        const float rotation =
-            cone ? r.cone.gc * h * r.beta_c / 2 + r.cone.gy : 1 + h * r.beta_c / 2;
-        r.sigma_cb = 6 * r.k_c / (in.tc * in.tc) * (edge - plate * rotation * moment);
-        r.sigma_c = std::abs(r.sigma_cm) + std::abs(r.sigma_cb);
-        r.sps_c = std::max(k_sps * in.sc, 2 * in.sy_c);
-        r.channel_allowable = operating || in.ss_channel ? r.sps_c : 1.5f * in.sc;
-        r.over_channel = r.sigma_c > r.channel_allowable;
-    }
-    return r;
+// UHX-13.5.2 to 13.5.10 at facts, factc, both stages.
+Uhx13Result compute(const Uhx13Input& in, float facts, float factc, const Omegas* elastic) {
+    Plate p = compute_plate(in, facts, factc, elastic);
+    compute_scan(in, p);
+    return p.r;
 }
 
 // Elastic-plastic factor 1.4 - 0.4 |sigma_b| / S*y with S*y = min(Sy, SPS/2).
@@ -406,8 +441,9 @@ Uhx13Elastic elastic_copy(const Uhx13Result& r) {
 
 // The simply supported re-run of a design case (the simply supported procedure of UHX-13): the
 // omegas of the integral evaluation at the same thickness, the simply supported side(s) without
-// edge stiffness, elastic (no plastic correction).
-Uhx13Result simply_supported_case(const Uhx13Input& in) {
+// edge stiffness, elastic (no plastic correction). `compute` evaluates UHX-13.5 as compute() does.
+template <class Compute>
+Uhx13Result simply_supported_case(const Uhx13Input& in, Compute&& compute) {
     Uhx13Input integral = in;
     integral.ss_rerun = false;
     const Uhx13Result e = compute(integral, 1, 1, nullptr);
@@ -417,10 +453,13 @@ Uhx13Result simply_supported_case(const Uhx13Input& in) {
     return r;
 }
 
-}  // namespace
-
-Uhx13Result uhx13_case(const Uhx13Input& in) {
-    if (in.ss_rerun) return simply_supported_case(in);
+// UHX-13.5 for one case with at most one elastic-plastic recompute per side (UHX-13.7), each
+// evaluation made by `compute` as compute() makes it. Which evaluations are made, and with which
+// factors and omegas, is decided by the plate stage of the evaluations alone (the shell and channel
+// stresses and allowables, the moduli and the omegas).
+template <class Compute>
+Uhx13Result case_evaluation(const Uhx13Input& in, Compute&& compute) {
+    if (in.ss_rerun) return simply_supported_case(in, compute);
     Uhx13Result r = compute(in, 1, 1, nullptr);
     const Omegas elastic{r.omega_s, r.omega_s_star, r.omega_c, r.omega_c_star};
     const Uhx13Elastic first = elastic_copy(r);
@@ -466,6 +505,20 @@ Uhx13Result uhx13_case(const Uhx13Input& in) {
     if (!std::isfinite(r.pe) || !std::isfinite(r.sigma) || !std::isfinite(r.q3))
         r.over_bending = true;
     return r;
+}
+
+}  // namespace
+
+Uhx13Result uhx13_case(const Uhx13Input& in) {
+    return case_evaluation(in, compute);
+}
+
+bool uhx13_sides_fail(const Uhx13Input& in) {
+    const Uhx13Result r = case_evaluation(
+        in, [](const Uhx13Input& x, float facts, float factc, const Omegas* elastic) {
+            return compute_plate(x, facts, factc, elastic).r;
+        });
+    return r.over_shell || r.over_channel || r.shell_compression;
 }
 
 bool same_case_inputs(const Uhx13Input& a, const Uhx13Input& b) {

@@ -143,6 +143,14 @@ struct Uhx13Result {
 // (UHX-13.7); the omegas stay those of the elastic evaluation.
 Uhx13Result uhx13_case(const Uhx13Input& in);
 
+// Whether the shell, channel or shell compression check of the case fails
+// as uhx13_case decides it (UHX-13.5.10 with the elastic-plastic
+// corrections of UHX-13.7): from the stiffnesses, Pe, Q2 and Q3 of the
+// evaluations alone, without the radial scan, which none of these checks
+// (nor the choice of the corrections) reads. A case for which it is true
+// fails a check of uhx13_case.
+bool uhx13_sides_fail(const Uhx13Input& in);
+
 // Whether two case inputs hold the same bits in every field (0 and -0
 // differ, a NaN equals the same NaN): uhx13_case, a function of its input
 // alone, then gives the same result for both.

@@ -30,8 +30,33 @@ struct LatestCases {
     std::vector<Slot> slots;
     LatestCases() { slot_of.fill(-1); }
 
+    // Of each pass, the case (and sweep) whose shell, channel or shell
+    // compression check last ended a walk that asked only whether some
+    // case fails (c = 0: none yet): the next such walk looks at it first.
+    struct Place {
+        int sweep = 0, c = 0;
+    };
+    std::array<Place, 2> side_failure{};
+
     static bool holds_place(int pass, int sweep, int c) {
         return pass >= 1 && pass <= 2 && sweep >= 1 && sweep <= kSweepsRun && c >= 1 && c <= kCases;
+    }
+
+    static int place_of(int pass, int sweep, int c) {
+        const int place = ((pass - 1) * kSweepsRun + sweep - 1) * kCases + c - 1;
+#if HX_INDEX_CHECKS
+        if (!holds_place(pass, sweep, c)) index_fault("case place", place + 1, kPlaces);
+#endif
+        return place;
+    }
+
+    // The slot of the place of `in` when it holds an evaluation of inputs
+    // with the bits of `in`, else null.
+    const Slot* holding(int pass, int sweep, const Uhx13Input& in) const {
+        const int16_t at = slot_of[static_cast<std::size_t>(place_of(pass, sweep, in.load_case))];
+        if (at < 0) return nullptr;
+        const Slot& slot = slots[static_cast<std::size_t>(at)];
+        return same_case_inputs(slot.in, in) ? &slot : nullptr;
     }
 
     // The slot of `in` (its case `in.load_case`) for pass 1 or 2 and sweep
@@ -41,12 +66,7 @@ struct LatestCases {
     // evaluated with other inputs.
     template <class Evaluate>
     const Slot& kept(int pass, int sweep, const Uhx13Input& in, Evaluate&& evaluate) {
-        const int c = in.load_case;
-        const int place = ((pass - 1) * kSweepsRun + sweep - 1) * kCases + c - 1;
-#if HX_INDEX_CHECKS
-        if (!holds_place(pass, sweep, c)) index_fault("case place", place + 1, kPlaces);
-#endif
-        int16_t& at = slot_of[static_cast<std::size_t>(place)];
+        int16_t& at = slot_of[static_cast<std::size_t>(place_of(pass, sweep, in.load_case))];
         if (at < 0) {
             if (slots.empty()) slots.reserve(kPlaces);
             at = static_cast<int16_t>(slots.size());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "data/access.h"
 #include "parts/tubesheets/uhx_fixed_cone.h"
@@ -865,6 +866,66 @@ TEST(UhxFixedCase, KeptSlotHoldsItsInputsAndStaysPut) {
     EXPECT_TRUE(same_case_inputs(again.in, thicker));
     EXPECT_TRUE(same_result(again.r, uhx13_case(thicker)));
     EXPECT_FALSE(same_result(again.r, first_r));
+}
+// The shell, channel and shell compression checks of a case decided
+// without the radial scan (uhx13_sides_fail) are those of the whole
+// evaluation: over the plates of the hand calculations above, loaded so
+// that each path of UHX-13.7 is taken (the shell corrected and still
+// failing beside an uncorrectable channel, the channel corrected, an
+// operating case, the simply supported re-run, no load, a conical channel,
+// a compressed shell, no tube length).
+TEST(UhxFixedCase, SideChecksWithoutTheScanAreThoseOfTheWholeEvaluation) {
+    struct Row {
+        const char* what;
+        Uhx13Input in;
+    };
+    std::vector<Row> rows;
+    for (int c = 1; c <= 3; ++c)
+        rows.push_back({"design case of the hand calculation",
+                        configuration_a(c, c == 1 ? 0.0f : 150.0f, c == 2 ? 0.0f : 300.0f)});
+    rows.push_back({"channel corrected", configuration_a(1, 0, 380)});
+    rows.push_back({"shell corrected, channel over SPS", configuration_a(1, 0, 1000)});
+    Uhx13Input shell_only = configuration_a(2, 400, 0);
+    shell_only.tc = 2;
+    rows.push_back({"shell over 1.5 S", shell_only});
+    Uhx13Input operating = configuration_a(5, 0, 380);
+    operating.sc = operating.sy_c = 10000;
+    rows.push_back({"operating case, not corrected", operating});
+    Uhx13Input supported = configuration_a(1, 0, 300);
+    supported.ss_shell = supported.ss_channel = supported.ss_rerun = true;
+    supported.sps_shell_design = 60000;
+    rows.push_back({"simply supported re-run", supported});
+    rows.push_back({"no load", configuration_a(3, 0, 0)});
+    rows.push_back({"conical channel", conical(30)});
+    // Case 1 with Pt = -300 psi: Pe = 226.370 (case 1's, the loads being
+    // reversed) and the shell's axial stress (ao^2 ((rho_s^2 - 1)(Ps - Pt) +
+    // Pe) + as^2 Pt)/((2 as + ts) ts) = (225 (0.067778 x 300 + 226.370) -
+    // 240.25 x 300)/15.75 = -1051.9 psi, beyond an allowable compression of
+    // 10 psi.
+    Uhx13Input compressed = configuration_a(1, 0, -300);
+    compressed.shell_compressive = 10;
+    rows.push_back({"shell in axial compression", compressed});
+    Uhx13Input no_length = configuration_a(1, 0, 300);
+    no_length.tube_length = 0;
+    rows.push_back({"no tube length", no_length});
+    int shell_corrected = 0, channel_corrected = 0, compressed_shell = 0;
+    int sides_fail = 0, sides_pass = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Uhx13Result whole = uhx13_case(row.in);
+        const bool sides = whole.over_shell || whole.over_channel || whole.shell_compression;
+        EXPECT_EQ(uhx13_sides_fail(row.in), sides);
+        shell_corrected += whole.shell_corrected ? 1 : 0;
+        channel_corrected += whole.channel_corrected ? 1 : 0;
+        compressed_shell += whole.shell_compression ? 1 : 0;
+        (sides ? sides_fail : sides_pass) += 1;
+    }
+    // The table takes each path it names.
+    EXPECT_GT(shell_corrected, 0);
+    EXPECT_GT(channel_corrected, 0);
+    EXPECT_GT(compressed_shell, 0);
+    EXPECT_GT(sides_fail, 0);
+    EXPECT_GT(sides_pass, 0);
 }
 }  // namespace
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/access.h"
@@ -50,6 +51,12 @@ std::vector<uint32_t> design_outcome(const UhxFixedArgs& a) {
         put(A(28, k));
     }
     for (int array : {16, 17, 18, 19, 20}) put(A(array, 46));
+    // The cells the tube spans of the last pass geometry leave (baffle
+    // positions and the first span at the thickness of that pass).
+    for (const auto& [array, component] : {std::pair{28, 41}, {28, 42}, {31, 42}, {31, 39}})
+        put(A(array, component));
+    put(ZDIMD(39));
+    put(ZDIMF(39));
     const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
     for (int side = 0; side < 2; ++side) {
         put(u.thickness[side]);
@@ -290,7 +297,8 @@ TEST_F(UhxFixedDesign, MawpCallsLeaveTheCaseArrays) {
         }
     }
     for (long long n = 1; n <= kCells; ++n)
-        ASSERT_EQ(std::bit_cast<uint32_t>(f.table(n)), before[static_cast<std::size_t>(n - 1)]) << n;
+        ASSERT_EQ(std::bit_cast<uint32_t>(f.table(n)), before[static_cast<std::size_t>(n - 1)])
+            << n;
 }
 
 // The summary arrays keep the value of larger magnitude over the calls of
@@ -336,9 +344,12 @@ TEST_F(UhxFixedDesign, MethodThreeThickensTheChannel) {
 }
 
 // The design loop ends a thickness at its first failing case when the loop
-// surely goes on to another: every design, gamma-range search and
-// thickness-limit call leaves what the loop that evaluates every case of
-// every thickness leaves, bit for bit, results file included.
+// surely goes on to another (at the first case whose shell, channel or
+// shell compression check fails, without its radial scan, when only the
+// failure matters), and a maximum-allowable-pressure call evaluates none of
+// the cases that nothing reads: every design, gamma-range search,
+// thickness-limit and MAWP call leaves what the loop that evaluates every
+// case of every thickness leaves, bit for bit, results file included.
 TEST_F(UhxFixedDesign, LoopEndingAtTheFirstFailureLeavesWhatTheWholeLoopLeaves) {
     struct Scenario {
         const char* what;
@@ -363,6 +374,12 @@ TEST_F(UhxFixedDesign, LoopEndingAtTheFirstFailureLeavesWhatTheWholeLoopLeaves) 
          }},
         {"thickness limit, stopped", [](UhxFixedArgs& a) { a.tema_thickness = 0.05f; }},
         {"rear tubesheet", [](UhxFixedArgs& a) { a.component = 12; }},
+        {"maximum allowable pressure", [](UhxFixedArgs& a) { a.mawp_flag = 1; }},
+        {"maximum allowable pressure, simply supported re-run",
+         [](UhxFixedArgs& a) {
+             a.mawp_flag = 1;
+             X(1654) = 2;
+         }},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.what);
