@@ -37,6 +37,12 @@ struct FORM_PAGE_BUFFERS {
     // Per page place: where the value that a field mark received begins in
     // the field buffer, or -1.
     std::array<int32_t, kFieldOriginSize> field_origin{};
+    // The places to which the last merge gave an origin, in page order, and
+    // their count: every other place of field_origin holds -1, and the next
+    // merge clears these alone. -1 before the first merge, which clears
+    // every place.
+    std::array<uint16_t, kPageSize> origin_places{};
+    int32_t origin_count = -1;
     std::string field_text;  // the page's field values, up to the end mark
     // The two header lines of the form (80 characters each).
     std::array<FixedText<80>, 2> header;

@@ -29,26 +29,6 @@ constexpr std::array<bool, 256> kMark = character_table("{}~`");
 constexpr std::array<bool, 256> kPrintedMark = character_table("{}~");
 constexpr std::array<bool, 256> kResolved = character_table(std::string_view("{}~`#@\0", 7));
 
-// The first place from `from` on whose character the merge resolves (a
-// field mark, '#', '@' or NUL), or the page size when there is none.
-std::size_t next_resolved(const PageText& t, std::size_t from) {
-#if defined(__SSE2__)
-    const __m128i marks[7] = {_mm_set1_epi8('{'), _mm_set1_epi8('}'), _mm_set1_epi8('~'),
-                              _mm_set1_epi8('`'), _mm_set1_epi8('#'), _mm_set1_epi8('@'),
-                              _mm_setzero_si128()};
-    while (from + 16 <= t.size()) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + from));
-        __m128i hit = _mm_cmpeq_epi8(block, marks[0]);
-        for (int k = 1; k < 7; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, marks[k]));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
-        from += 16;
-    }
-#endif
-    while (from < t.size() && !kResolved[static_cast<unsigned char>(t[from])]) ++from;
-    return from;
-}
-
 char at(const PageText& t, int line, int column) {
     return t[static_cast<std::size_t>(line * kPageColumns + column - 1)];
 }
@@ -252,14 +232,26 @@ FormLayout::Resolved resolved_place(const PageText& t, std::size_t j) {
 }
 
 // Each place of T that the merge resolves, in page order. Most of a form is
-// text: blocks without a mark or a blank place are passed over whole.
+// text: the page is looked at sixteen places at a time, and the places of a
+// block that hold a field mark, '#', '@' or a NUL are taken from its mask.
 template <class Found>
 void for_each_resolved(const PageText& t, Found&& found) {
-    for (std::size_t j = 0; j < kPageSize; ++j) {
-        j = next_resolved(t, j);
-        if (j >= kPageSize) break;
-        found(resolved_place(t, j));
+    std::size_t from = 0;
+#if defined(__SSE2__)
+    static_assert(kPageSize % 16 == 0);
+    const __m128i marks[7] = {_mm_set1_epi8('{'), _mm_set1_epi8('}'), _mm_set1_epi8('~'),
+                              _mm_set1_epi8('`'), _mm_set1_epi8('#'), _mm_set1_epi8('@'),
+                              _mm_setzero_si128()};
+    for (; from < kPageSize; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + from));
+        __m128i hit = _mm_cmpeq_epi8(block, marks[0]);
+        for (int k = 1; k < 7; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, marks[k]));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1)
+            found(resolved_place(t, from + static_cast<std::size_t>(__builtin_ctz(mask))));
     }
+#endif
+    for (; from < kPageSize; ++from)
+        if (kResolved[static_cast<unsigned char>(t[from])]) found(resolved_place(t, from));
 }
 
 }  // namespace
@@ -338,8 +330,15 @@ using MarkPlaces = std::array<int16_t, kPageSize>;
 // and kept as the page's field text, and M and P begin as T. Returns the
 // number of characters before the end mark.
 std::size_t start_merge(FORM_PAGE_BUFFERS& page, std::span<char> buffer) {
-    // Every place -1 (all bytes 0xFF): no value yet.
-    std::memset(page.field_origin.data(), 0xFF, sizeof page.field_origin);
+    // Every place -1 (all bytes 0xFF): no value yet. After a merge only
+    // the places that it gave an origin hold another number.
+    if (page.origin_count < 0) {
+        std::memset(page.field_origin.data(), 0xFF, sizeof page.field_origin);
+    } else {
+        for (int32_t i = 0; i < page.origin_count; ++i)
+            page.field_origin[page.origin_places[static_cast<std::size_t>(i)]] = -1;
+    }
+    page.origin_count = 0;
     const std::size_t end = clean_field_buffer(buffer);
     page.field_text.assign(buffer.data(), end);
     page.merged = page.template_text;
@@ -353,6 +352,22 @@ void resolve(FORM_PAGE_BUFFERS& page, const FormLayout::Resolved& r, MarkPlaces&
     page.merged[r.place] = r.merged;
     page.page[r.place] = r.page;
     if (r.mark) mark_places[marks++] = static_cast<int16_t>(r.place);
+}
+
+// The place of the first field separator of buffer[from, end), or `end`
+// when there is none. A value is a few characters long: most are found in
+// the first sixteen places looked at.
+std::size_t find_separator(const char* buffer, std::size_t from, std::size_t end) {
+#if defined(__SSE2__)
+    const __m128i separator = _mm_set1_epi8(kFieldSeparator);
+    for (; from + 16 <= end; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buffer + from));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(block, separator));
+        if (mask != 0) return from + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+#endif
+    while (from < end && buffer[from] != kFieldSeparator) ++from;
+    return from;
 }
 
 // Place the values of the field buffer (its first `end` characters) at the
@@ -371,14 +386,11 @@ int32_t place_values(FORM_PAGE_BUFFERS& page, const MarkPlaces& mark_places, std
     for (std::size_t i_mark = 0; i_mark < marks && !ended; ++i_mark) {
         const auto j = static_cast<std::size_t>(mark_places[i_mark]);
         const char mark = t[j];
-        const void* separator =
-            next < end ? std::memchr(buffer.data() + next, kFieldSeparator, end - next) : nullptr;
-        if (!separator) {
+        const std::size_t k = next < end ? find_separator(buffer.data(), next, end) : end;
+        if (k == end) {
             ended = true;
             break;
         }
-        const auto k =
-            static_cast<std::size_t>(static_cast<const char*>(separator) - buffer.data());
         const std::size_t length = k - next;
         const auto mark_at = static_cast<std::ptrdiff_t>(j);
         const auto l = static_cast<std::ptrdiff_t>(length);
@@ -406,6 +418,8 @@ int32_t place_values(FORM_PAGE_BUFFERS& page, const MarkPlaces& mark_places, std
                           blank_between(std::max(start, line_start + kPageColumns - 1), start + l);
         if (!fits) ++cut;
         page.field_origin[j] = static_cast<int32_t>(next);
+        page.origin_places[static_cast<std::size_t>(page.origin_count++)] =
+            static_cast<uint16_t>(j);
         next = k + 1;
     }
 

@@ -1,6 +1,7 @@
 // The texts of the report-line formatter's value fields.
 #include "util/field_values.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -77,12 +78,85 @@ void put_integer_part(Chars& out, double ip, bool negative) {
     put_whole_digits(out, ip);
 }
 
+// Two decimal digits of each number 0 to 99.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The two digits of `pair` (0 to 99) at `at`.
+void put_pair(char* at, uint32_t pair) {
+    std::memcpy(at, kDigitPairs.data() + 2 * pair, 2);
+}
+
 // The first `count` (1 to 7) of the seven digits of the fraction `fd`
-// (below 10^7), leading zeros included, written at `out`.
+// (below 10^7), leading zeros included, written at `out` two at a time.
 void put_fraction_digits(char* out, uint32_t fd, int count) {
     static constexpr uint32_t kPower[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     uint32_t first = fd / kPower[7 - count];
-    for (int i = count - 1; i >= 0; --i, first /= 10) out[i] = static_cast<char>('0' + first % 10);
+    int i = count;
+    for (; i >= 2; i -= 2, first /= 100) put_pair(out + i - 2, first % 100);
+    if (i == 1) out[0] = static_cast<char>('0' + first);
+}
+
+// The decimal digits of `v`, written at `out`; returns the place after them.
+char* put_digits(char* out, uint32_t v) {
+    int n = 1;
+    for (uint32_t bound = 10; n < 10 && v >= bound; bound *= 10) ++n;
+    char* at = out + n;
+    for (; v >= 100; v /= 100) {
+        at -= 2;
+        put_pair(at, v % 100);
+    }
+    if (v >= 10)
+        put_pair(at - 2, v);
+    else
+        at[-1] = static_cast<char>('0' + v);
+    return out + n;
+}
+
+// The fraction's digits kept of a field of kind `kind` with d (1 to 9)
+// decimals, written at `at` behind a point, which goes again when no digit
+// is kept; returns the place after them.
+char* put_fraction_part(char* at, char kind, int32_t d, int64_t fd) {
+    char* const digits = at + 1;
+    int kept = d <= 7 ? d : 4;
+    put_fraction_digits(digits, static_cast<uint32_t>(fd), kept);
+    if (kind == 'E' || d > 7)
+        while (kept > 0 && digits[kept - 1] == '0') --kept;
+    if (kept > 0) {
+        *at = '.';
+        return digits + kept;
+    }
+    if (d == 8) {
+        std::memcpy(at, ".0", 2);
+        return at + 2;
+    }
+    return at;
+}
+
+// put_real_field for the values of nearly every field: a fixed form (no
+// inch fractions) with 0 to 9 decimals and a magnitude below 4e9, whose
+// integer part is a 32-bit number. The same text by the same steps.
+std::size_t put_fixed_field(char kind, int32_t d, double value, char* out) {
+    const bool negative = value < 0;
+    const double ip = std::trunc(value);
+    int64_t fd = static_cast<int64_t>(std::fabs(value - ip) * static_cast<double>(kFractionScale));
+    auto whole = static_cast<uint32_t>(std::fabs(ip));
+    fd += rounding_addend(d);
+    if (fd >= kFractionScale) {
+        fd -= kFractionScale;
+        ++whole;
+    }
+    char* at = out;
+    if (negative) *at++ = '-';  // "-0" too
+    at = put_digits(at, whole);
+    if (d > 0) at = put_fraction_part(at, kind, d, fd);
+    return static_cast<std::size_t>(at - out);
 }
 
 }  // namespace
@@ -120,7 +194,11 @@ std::string exponent_text(double value) {
     return text + buf;
 }
 
-std::size_t put_real_field(const RealFieldSpec& spec, double value, char* out) {
+namespace {
+
+// put_real_field for every value and kind.
+[[gnu::noinline]] std::size_t put_any_real_field(const RealFieldSpec& spec, double value,
+                                                 char* out) {
     const auto exponent_form = [&] {
         const std::string e = exponent_text(value);
         std::memcpy(out, e.data(), e.size());
@@ -173,27 +251,39 @@ std::size_t put_real_field(const RealFieldSpec& spec, double value, char* out) {
             put_integer_part(text, ip, negative);
         }
     } else {
-        // The integer part, then the fraction's digits kept: written behind
-        // a point, which goes again when no digit is kept.
+        // The integer part, then the fraction's digits kept.
         put_integer_part(text, ip, negative);
-        if (d > 0) {
-            char* const point = text.at;
-            char* const digits = point + 1;
-            int kept = d <= 7 ? d : 4;
-            put_fraction_digits(digits, static_cast<uint32_t>(fd), kept);
-            if (kind == 'E' || d > 7)
-                while (kept > 0 && digits[kept - 1] == '0') --kept;
-            if (kept > 0) {
-                *point = '.';
-                text.at = digits + kept;
-            } else if (d == 8) {
-                text.put(".0");
-            }
-        }
+        if (d > 0) text.at = put_fraction_part(text.at, kind, d, fd);
     }
     const auto size = static_cast<std::size_t>(text.at - out);
     if (size > kWorkText) return exponent_form();
     return size;
+}
+
+}  // namespace
+
+std::size_t put_real_field(const RealFieldSpec& spec, double value, char* out) {
+    // The fixed form of a magnitude below 4e9 (below 1e8 for E and F, which
+    // show larger ones in exponent form): a NaN fails the comparison.
+    if (std::fabs(value) < 4e9 && spec.decimals >= 0 && spec.decimals <= 9) {
+        switch (spec.kind) {
+            case 'E':
+            case 'F':
+                if (std::fabs(value) >= 1e8) break;
+                return put_fixed_field(spec.kind, spec.decimals, value, out);
+            case 'G':
+                return put_fixed_field('E', spec.decimals, value, out);
+            case 'H':
+            case 'P':
+                return put_fixed_field('F', spec.decimals, value, out);
+            case 'Y':
+                if (spec.inch_fractions) break;
+                return put_fixed_field('F', spec.decimals, value, out);
+            default:
+                break;
+        }
+    }
+    return put_any_real_field(spec, value, out);
 }
 
 std::string real_field_text(const RealFieldSpec& spec, double value) {

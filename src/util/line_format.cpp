@@ -8,12 +8,14 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "data/engine_state.h"
 #include "output/unit_line_io.h"
 #include "run/run_services.h"
 #include "util/field_values.h"
 #include "util/free_format.h"
+#include "util/line_field_step.h"
 #include "util/unit_table.h"
 
 namespace hx {
@@ -27,10 +29,37 @@ LINE_FORMAT_STATE& fmt() {
     return engine().line_format;
 }
 
+// Copy a field's text, or a piece of it (at most a real field's room).
+// Most texts are a few characters long: they are copied in 8-, 4- and
+// 1-byte pieces (the last piece overlapping the one before) rather than by a
+// library call.
+void copy_text(char* to, const char* from, std::size_t n) {
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+}
+
 // A field code read by position; characters beyond its length are blanks.
+// Its first eight characters, which hold every group the formatter reads,
+// are kept blank-padded, so that reading one of them needs no look at the
+// code's length.
 struct FieldCode {
     std::string_view text;
+    std::array<char, 8> first{};
+
+    explicit FieldCode(std::string_view code) : text(code) {
+        first.fill(' ');
+        copy_text(first.data(), code.data(), std::min<std::size_t>(code.size(), first.size()));
+    }
     char at(int pos) const {
+        if (pos >= 1 && pos <= static_cast<int>(first.size()))
+            return first[static_cast<std::size_t>(pos - 1)];
         return pos >= 1 && pos <= static_cast<int>(text.size()) ? text[pos - 1] : ' ';
     }
     // The digit group from..to (at most four places), read from its first
@@ -62,6 +91,16 @@ int32_t effective_unit_system() {
     return u == 2 || u == 3 ? u : 1;
 }
 
+// A real given to an integer kind: truncated toward zero, bounded to 32
+// bits; 0 when it is no finite number.
+int32_t real_as_int(double d) {
+    if (!std::isfinite(d)) return 0;
+    d = std::trunc(d);
+    constexpr double lo = std::numeric_limits<int32_t>::min();
+    constexpr double hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(d, lo, hi));
+}
+
 float value_as_float(const FieldValue& v) {
     if (const float* f = std::get_if<float>(&v)) return *f;
     if (const double* d = std::get_if<double>(&v)) return static_cast<float>(*d);
@@ -82,11 +121,7 @@ int32_t value_as_int(const FieldValue& v) {
     double d = 0.0;
     if (const float* f = std::get_if<float>(&v)) d = *f;
     if (const double* x = std::get_if<double>(&v)) d = *x;
-    if (!std::isfinite(d)) return 0;
-    d = std::trunc(d);
-    constexpr double lo = std::numeric_limits<int32_t>::min();
-    constexpr double hi = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(std::clamp(d, lo, hi));
+    return real_as_int(d);
 }
 
 std::string_view value_as_text(const FieldValue& v) {
@@ -94,20 +129,26 @@ std::string_view value_as_text(const FieldValue& v) {
     return {};
 }
 
-// Copy a field's text, or a piece of it (at most a real field's room).
-// Most texts are a few characters long: they are copied in 8-, 4- and
-// 1-byte pieces (the last piece overlapping the one before) rather than by a
-// library call.
-void copy_text(char* to, const char* from, std::size_t n) {
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
-        std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-    }
+// The same readings of a value whose type the caller knows (a page
+// builder's fields): a single-precision real, a text, or none.
+template <class Value>
+float value_as_float(const Value& v) {
+    if constexpr (std::is_same_v<Value, float>) return v;
+    return 0.0f;
+}
+template <class Value>
+double value_as_double(const Value& v) {
+    return static_cast<double>(value_as_float(v));
+}
+template <class Value>
+int32_t value_as_int(const Value& v) {
+    if constexpr (std::is_same_v<Value, float>) return real_as_int(static_cast<double>(v));
+    return 0;
+}
+template <class Value>
+std::string_view value_as_text(const Value& v) {
+    if constexpr (std::is_same_v<Value, std::string_view>) return v;
+    return {};
 }
 
 // The text of one field, built in place: at most 80 characters, and room
@@ -168,7 +209,8 @@ int32_t real_decimals(const FieldCode& code, int32_t unit_code) {
     }
 }
 
-void real_text(FieldText& out, char kind, const FieldCode& code, const FieldValue& value) {
+template <class Value>
+void real_text(FieldText& out, char kind, const FieldCode& code, const Value& value) {
     double x = kind == 'P' ? value_as_double(value) : static_cast<double>(value_as_float(value));
     // A NaN or an infinity is never printed: the field shows 0, as the
     // results file does, and the run is reported as failed.
@@ -178,9 +220,12 @@ void real_text(FieldText& out, char kind, const FieldCode& code, const FieldValu
     }
     const int32_t unit_code = code.digits(7, 8);
     const int32_t system = effective_unit_system();
-    if (const UnitRow* row = unit_row(unit_code); row && (system == 2 || system == 3)) {
-        if (unit_code == kTemperatureUnitCode) x -= 32.0;
-        x *= static_cast<double>(system == 2 ? row->to_si : row->to_metric);
+    // US customary values are printed as held.
+    if (system == 2 || system == 3) {
+        if (const UnitRow* row = unit_row(unit_code)) {
+            if (unit_code == kTemperatureUnitCode) x -= 32.0;
+            x *= static_cast<double>(system == 2 ? row->to_si : row->to_metric);
+        }
     }
     RealFieldSpec spec;
     spec.kind = kind;
@@ -191,7 +236,8 @@ void real_text(FieldText& out, char kind, const FieldCode& code, const FieldValu
 }
 
 // The text of a field by its kind.
-void field_text(FieldText& out, char kind, const FieldCode& code, const FieldValue& value) {
+template <class Value>
+void field_text(FieldText& out, char kind, const FieldCode& code, const Value& value) {
     switch (kind) {
         case 'W': {
             // The first w characters, trailing blanks removed.
@@ -353,12 +399,39 @@ bool buffer_mode(char mode) {
     return mode == '5' || mode == '6' || mode == '7';
 }
 
+// A field step (step 1): a field, the end of the line for a code beginning
+// with "Z", or a line break.
+template <class Value>
+[[gnu::always_inline]] inline void field_step(const FieldCode& code, const Value& value,
+                                              std::span<char> buffer) {
+    LINE_FORMAT_STATE& s = fmt();
+    const char kind = code.at(1);
+    if (kind == 'Z') {
+        end_of_line(buffer);
+        return;
+    }
+    if (!is_field_kind(kind)) {
+        // A line break: the line ends as at the end of a call and a new one
+        // starts with this character as its line control. A line that
+        // belongs to a caller's buffer has no such break; the code is passed
+        // over.
+        if (buffer_mode(s.mode)) return;
+        end_of_line(buffer);
+        start_blank_line();
+        s.mode = kind;
+        return;
+    }
+    FieldText text;
+    field_text(text, kind, code, value);
+    place(code, kind, text.view());
+}
+
 }  // namespace
 
 void PUT_LINE_FIELD(int32_t step, std::string_view code_text, const FieldValue& value,
                     std::span<char> buffer) {
     LINE_FORMAT_STATE& s = fmt();
-    const FieldCode code{code_text};
+    const FieldCode code(code_text);
     if (step == 0) {
         const char mode = code.at(1);
         const int32_t v = value_as_int(value);
@@ -388,25 +461,19 @@ void PUT_LINE_FIELD(int32_t step, std::string_view code_text, const FieldValue& 
         return;
     }
 
-    const char kind = code.at(1);
-    if (kind == 'Z') {
-        end_of_line(buffer);
-        return;
-    }
-    if (!is_field_kind(kind)) {
-        // A line break: the line ends as at the end of a call and a new one
-        // starts with this character as its line control. A line that
-        // belongs to a caller's buffer has no such break; the code is passed
-        // over.
-        if (buffer_mode(s.mode)) return;
-        end_of_line(buffer);
-        start_blank_line();
-        s.mode = kind;
-        return;
-    }
-    FieldText text;
-    field_text(text, kind, code, value);
-    place(code, kind, text.view());
+    field_step(code, value, buffer);
+}
+
+void line_field_step(std::string_view code, float value, std::span<char> buffer) {
+    field_step(FieldCode(code), value, buffer);
+}
+
+void line_field_step(std::string_view code, std::string_view text, std::span<char> buffer) {
+    field_step(FieldCode(code), text, buffer);
+}
+
+void line_field_step(std::string_view code, std::span<char> buffer) {
+    field_step(FieldCode(code), std::monostate{}, buffer);
 }
 
 void PUT_LINE(int64_t value, std::string_view mode, std::span<char> buffer,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,17 @@ void expect_same_page(const FORM_PAGE_BUFFERS& kept, const FORM_PAGE_BUFFERS& fr
     EXPECT_EQ(kept.cursor, fresh.cursor) << what;
 }
 
+// The places of T that the merge resolves (a field mark, '#', '@' or a NUL),
+// in page order, found place by place.
+std::vector<uint16_t> resolved_places_one_by_one(const PageText& t) {
+    constexpr std::string_view kResolvedChars("{}~`#@\0", 7);
+    std::vector<uint16_t> places;
+    for (std::size_t j = 0; j < t.size(); ++j)
+        if (kResolvedChars.find(t[j]) != std::string_view::npos)
+            places.push_back(static_cast<uint16_t>(j));
+    return places;
+}
+
 // A field buffer of `count` values, value k of (k * step) % 19 characters
 // (empty ones among them); every seventh value is a screen reference.
 std::vector<char> varied_fields(int count, int step) {
@@ -336,6 +348,10 @@ TEST(FormPageLayout, AKeptLayoutSetsUpThePageOfAFormReadAfresh) {
     // One layout read again and again, as a run's kept layouts are in the
     // next run: what it held before never shows.
     FormLayout layout;
+    // One page that takes every form and field buffer in turn, as the
+    // report's pages do: a merge leaves no origin of the page merged before.
+    auto reused = std::make_unique<FORM_PAGE_BUFFERS>();
+    std::string reused_tags;
     for (const auto& [what, text] : forms) {
         for (const std::string_view mode : {"DO ", "DF ", "DN ", "_PD", "PPU"}) {
             const std::string name = what + " in " + std::string(mode);
@@ -343,14 +359,22 @@ TEST(FormPageLayout, AKeptLayoutSetsUpThePageOfAFormReadAfresh) {
             std::string kept_tags = "<C 1 1 2 2>";
             std::string fresh_tags = kept_tags;
             read_form_layout(mode, text, kept, kept_tags, layout);
+            // The places kept are those a look at each place of T finds.
+            std::vector<uint16_t> kept_places;
+            for (const FormLayout::Resolved& r : layout.resolved) kept_places.push_back(r.place);
+            EXPECT_EQ(kept_places, resolved_places_one_by_one(kept.template_text)) << name;
             for (const auto& [count, step] :
                  {std::pair{90, 5}, std::pair{3, 11}, std::pair{40, 13}}) {
                 FORM_PAGE_BUFFERS fresh;
                 read_form_header(mode, text, fresh, fresh_tags);
                 std::vector<char> fresh_buffer = varied_fields(count, step);
                 std::vector<char> kept_buffer = fresh_buffer;
+                std::vector<char> reused_buffer = fresh_buffer;
                 const int32_t fresh_cut = merge_form_fields(fresh, fresh_buffer);
                 const int32_t kept_cut = merge_form_fields(kept, layout, kept_buffer);
+                read_form_header(mode, text, *reused, reused_tags);
+                merge_form_fields(*reused, reused_buffer);
+                EXPECT_EQ(reused->field_origin, fresh.field_origin) << name;
                 expect_same_page(kept, fresh, name + " values " + std::to_string(count));
                 EXPECT_EQ(kept_cut, fresh_cut) << name;
                 EXPECT_EQ(kept_buffer, fresh_buffer) << name;

@@ -267,5 +267,23 @@ TEST(RealFieldText, FloatsThroughTheWholeRangeAsTheStringFormatterWroteThem) {
     for (double v = -2000.0; v <= 2000.0; v += 0.0078125 * 97.3) expect_same(v);
 }
 
+// The fixed form's own path ends at a magnitude of 4e9 (and E and F at
+// 1e8): values on both sides of those bounds, and of the carries that the
+// rounding makes into the integer part there, in every kind.
+TEST(RealFieldText, ValuesAroundTheBoundsOfTheFixedFormAsTheStringFormatterWroteThem) {
+    for (const double bound : {1e8, 4e9, 4294967296.0}) {
+        for (const double sign : {1.0, -1.0}) {
+            for (double step = 1e-7; step < 10.0; step *= 3.7) {
+                expect_same(sign * (bound - step));
+                expect_same(sign * (bound + step));
+                if (HasFatalFailure()) return;
+            }
+            expect_same(sign * bound);
+            expect_same(
+                static_cast<double>(std::nextafter(static_cast<float>(sign * bound), 0.0f)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hx

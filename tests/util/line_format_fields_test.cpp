@@ -3,9 +3,15 @@
 // written from the field-code rules by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "data/engine_state.h"
+#include "util/line_field_step.h"
 #include "util/line_format.h"
 
 namespace hx {
@@ -176,6 +182,60 @@ TEST_F(FieldTexts, ModeSettingsStay) {
     SET_LINE_UNITS(0);  // below 1: US customary
     PUT_LINE_1(0, "5", buf, {Field("D00L01")});
     EXPECT_EQ(buf.substr(0, 3), "in ");
+}
+
+// The typed field steps of a page builder against the step that takes the
+// value as a FieldValue: every field kind, placed at the end of a form
+// record or at its own column, with reals, texts and no value, in each unit
+// system and with inch fractions, give the same form record, line state and
+// count of values that were no finite number.
+TEST_F(FieldTexts, TypedStepsBuildTheFormRecordOfTheVariantStep) {
+    const std::string_view codes[] = {"E00A2400", "F00L0300", "G10L2200", "H40R1144", "Y00A4411",
+                                      "Y00L0000", "P00L3300", "E20C1111", "I00L",     "N00L04",
+                                      "M00L",     "W00L01",   "W00L05",   "C00L06",   "C00L00",
+                                      "S00L05*",  "B03",      "D00L43",   "D00L11",   "D00L",
+                                      "X00L01",   "",         "E",        "F00L3311", "E0"};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float reals[] = {0.0f,    -0.0f, 0.5f,    -2.75f,   1234.5678f, 12.25f,
+                           9.9996f, 1e9f,  -4.5e9f, 3.25e-3f, nan};
+    const std::string_view texts[] = {
+        "",    " ",    "-",           "*",
+        "Deg", "A  B", "trailing   ", "a text longer than the widths of the codes above"};
+    // One form record of the fields of `code`, by the typed steps or not.
+    auto record = [&](std::string_view code, int32_t units, int32_t fractions, bool typed) {
+        reset_run_state(engine());
+        SET_LINE_UNITS(units);
+        PUT_LINE_MODE(fractions, "Y");
+        std::vector<char> buffer(2000, ' ');
+        PUT_LINE_MODE(kFormUnit, "5", buffer);
+        for (const float x : reals) {
+            if (typed)
+                line_field_step(code, x, buffer);
+            else
+                PUT_LINE_FIELD(1, code, FieldValue(x), buffer);
+        }
+        for (const std::string_view t : texts) {
+            if (typed)
+                line_field_step(code, t, buffer);
+            else
+                PUT_LINE_FIELD(1, code, FieldValue(t), buffer);
+        }
+        if (typed) {
+            line_field_step(code, buffer);
+            line_field_step("Z", buffer);
+        } else {
+            PUT_LINE_FIELD(1, code, FieldValue{}, buffer);
+            PUT_LINE_FIELD(1, "Z", FieldValue{}, buffer);
+        }
+        const LINE_FORMAT_STATE& s = engine().line_format;
+        return std::tuple{buffer, std::string(s.line.view()), s.end_column, s.non_finite_values};
+    };
+    for (const std::string_view code : codes)
+        for (const int32_t units : {1, 2, 3})
+            for (const int32_t fractions : {0, 2})
+                EXPECT_EQ(record(code, units, fractions, true),
+                          record(code, units, fractions, false))
+                    << code << " " << units << " " << fractions;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/engine_state.h"
 #include "data/line_format_state.h"
 #include "output/form_page_writer.h"
+#include "util/line_field_step.h"
 
 namespace hx {
 
@@ -140,19 +141,18 @@ void PageBuilder::build(std::span<char> buffer) const {
         if (!code.empty() && code.front() == 'Z') break;
         switch (e.kind) {
             case Entry::Kind::CodeOnly:
-                PUT_LINE_FIELD(1, code, FieldValue{}, buffer);
+                line_field_step(code, buffer);
                 break;
             case Entry::Kind::Number:
-                PUT_LINE_FIELD(1, code, FieldValue(e.number), buffer);
+                line_field_step(code, e.number, buffer);
                 break;
             case Entry::Kind::Text:
-                PUT_LINE_FIELD(1, code,
-                               FieldValue(std::string_view(texts_).substr(e.text_at, e.text_size)),
-                               buffer);
+                line_field_step(code, std::string_view(texts_).substr(e.text_at, e.text_size),
+                                buffer);
                 break;
         }
     }
-    PUT_LINE_FIELD(1, "Z", FieldValue{}, buffer);
+    line_field_step("Z", buffer);
 }
 
 void PageBuilder::send(std::string_view mode, std::string_view key) {
