@@ -22,6 +22,23 @@ int64_t rounding_addend(int32_t d) {
     return d >= 0 && d <= 9 ? addend[d] : 0;
 }
 
+// A value split into its integer part and its fraction in units of
+// 1/kFractionScale, rounded at d decimals: a carry goes to the integer part.
+struct RoundedParts {
+    double ip;
+    int64_t fd;
+};
+RoundedParts rounded_parts(double value, int32_t d) {
+    RoundedParts r{std::trunc(value), 0};
+    r.fd = static_cast<int64_t>(std::fabs(value - r.ip) * static_cast<double>(kFractionScale)) +
+           rounding_addend(d);
+    if (r.fd >= kFractionScale) {
+        r.fd -= kFractionScale;
+        r.ip += value < 0 ? -1.0 : 1.0;
+    }
+    return r;
+}
+
 // Characters written one after another at a place of a caller's buffer.
 struct Chars {
     char* at;
@@ -143,19 +160,11 @@ char* put_fraction_part(char* at, char kind, int32_t d, int64_t fd) {
 // inch fractions) with 0 to 9 decimals and a magnitude below 4e9, whose
 // integer part is a 32-bit number. The same text by the same steps.
 std::size_t put_fixed_field(char kind, int32_t d, double value, char* out) {
-    const bool negative = value < 0;
-    const double ip = std::trunc(value);
-    int64_t fd = static_cast<int64_t>(std::fabs(value - ip) * static_cast<double>(kFractionScale));
-    auto whole = static_cast<uint32_t>(std::fabs(ip));
-    fd += rounding_addend(d);
-    if (fd >= kFractionScale) {
-        fd -= kFractionScale;
-        ++whole;
-    }
+    const RoundedParts r = rounded_parts(value, d);
     char* at = out;
-    if (negative) *at++ = '-';  // "-0" too
-    at = put_digits(at, whole);
-    if (d > 0) at = put_fraction_part(at, kind, d, fd);
+    if (value < 0) *at++ = '-';  // "-0" too
+    at = put_digits(at, static_cast<uint32_t>(std::fabs(r.ip)));
+    if (d > 0) at = put_fraction_part(at, kind, d, r.fd);
     return static_cast<std::size_t>(at - out);
 }
 
@@ -213,15 +222,9 @@ namespace {
     if (kind == 'Y' && !fractions) kind = 'F';
 
     const bool negative = value < 0;
-    double ip = std::trunc(value);
-    int64_t fd = static_cast<int64_t>(std::fabs(value - ip) * static_cast<double>(kFractionScale));
     int32_t d = spec.decimals;
     if (fractions && spec.fraction_digit != '0') d = 4;
-    fd += rounding_addend(d);
-    if (fd >= kFractionScale) {
-        fd -= kFractionScale;
-        ip += negative ? -1.0 : 1.0;
-    }
+    auto [ip, fd] = rounded_parts(value, d);
 
     Chars text{out};
     if (fractions) {
