@@ -78,12 +78,8 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
 }
 
 // B_CYLNDR(117, 0, 0) in the write buffers, which are given back as they
-// were; through the caller's kept design of the element where it has one.
-void size_outer_cylinder(OuterCylinderCall* call) {
-    if (call != nullptr) {
-        outer_cylinder_design(*call);
-        return;
-    }
+// were.
+void size_outer_cylinder() {
     const RecordWords saved = engine().records.write.word;
     B_CYLNDR(117, 0, 0.0f);
     engine().records.write.word = saved;
@@ -240,7 +236,7 @@ void EXJDES_New(ExjdesArgs& g) {
         ZDIMD(117) = 0;
     } else {
         if (!(ZDIMD(117) > 0)) ZDIMD(117) = 2 * lc;
-        size_outer_cylinder(g.outer_call);
+        size_outer_cylinder();
         tcyl = ZTKS(117);
         if (g.tc_given > 0 && X(1391) == 0) tcyl = ZTKS(117) = std::max(tcyl, t);
         if (outer_form > 50 && tcyl < 0.125f * lf + g.co) {

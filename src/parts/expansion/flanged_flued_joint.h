@@ -11,8 +11,6 @@
 
 namespace hx {
 
-struct OuterCylinderCall;
-
 // The arguments of EXJDES_New in their order (numbers in the comments); the
 // redesign loop of the caller changes 8, 9 and 20 between calls.
 struct ExjdesArgs {
@@ -48,10 +46,6 @@ struct ExjdesArgs {
     std::array<int64_t, 6> flags_corr{};        // 43 out
     float radial_height = 0;                    // 44 out
     int64_t mode = 2;                           // 45: 2 new, 4 corroded
-    // The outer cylinder's design of the caller's calls for one element: the
-    // corroded call repeats the new call's design where its entry is the
-    // same (null: each call designs it).
-    OuterCylinderCall* outer_call = nullptr;
 };
 
 void EXJDES_New(ExjdesArgs& args);

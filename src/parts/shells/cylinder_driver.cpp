@@ -11,7 +11,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <span>
 
@@ -24,7 +23,6 @@
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/ring_inertia.h"
 #include "parts/shells/shell_common.h"
-#include "run/call_trace.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
@@ -640,118 +638,6 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
         break;
     }
     finish(d);
-}
-
-namespace {
-
-// Bit for bit (0 and -0 differ: a design writes the sign of a given 0 into
-// its record): a cell, or cells or words with their origins of one type each
-// (no padding between or after them).
-template <class T>
-bool same_bits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// The fetch's memories of asked values and of derived allowables, bit for
-// bit (the latter up to its last cell: the area may end in padding).
-bool same_memories(const EngineState& e, const OuterCylinderCall& c) {
-    constexpr std::size_t derived_bytes =
-        offsetof(FILL_ALLOWABLE_MEMORY, value) + sizeof(FILL_ALLOWABLE_MEMORY::value);
-    return same_bits(e.mat_memory, c.asked) &&
-           std::memcmp(&e.fill_memory, &c.derived, derived_bytes) == 0;
-}
-
-// Status lines or trace lines would be written by the design's routines.
-bool design_shows_lines() {
-    return host_status_shown() || tracing_on() ||
-           engine().job.run_option_lines[0].starts_with("TRAC");
-}
-
-bool same_entry(const OuterCylinderCall& c) {
-    const EngineState& e = engine();
-    return c.kept && same_bits(ZTKS(117), c.thickness) && same_bits(ZOD(117), c.diameter) &&
-           same_bits(ZDIMD(117), c.length) && same_bits(ZMAT(117), c.material) &&
-           same_bits(ZDIMG(123), c.code) && e.matdb.group_2000 == c.group_2000 &&
-           e.matdb.group_3000 == c.group_3000 && e.messages.muted == c.muted &&
-           same_bits(e.records.write.word, c.write_in) && same_memories(e, c) &&
-           !design_shows_lines();
-}
-
-// The effects of the kept design, in the state it left them (the write
-// buffers given back).
-void repeat_design(OuterCylinderCall& c) {
-    EngineState& e = engine();
-    ++c.repeats;
-    RC(rc::ICOMP) = 117;
-    e.records.write.word = c.write_out;
-    store(117);
-    e.records.write.word = c.write_in;
-    ZTKS(117) = c.thickness_out;
-    ZOD(117) = c.diameter_out;
-    ZMAT(117) = c.material_out;
-    ZDIMG(123) = c.code_out;
-    A(28, 117) = c.required_out;
-    e.substituted.material(117) = c.substituted_out;
-    e.material = c.fetched;
-    e.matdb.group_2000 = c.group_2000_out;
-    e.matdb.group_3000 = c.group_3000_out;
-    e.yield_tensile = c.ratio;
-}
-
-// Designs and keeps the design when it went the way repeat_design gives
-// again.
-void design_and_keep(OuterCylinderCall& c) {
-    EngineState& e = engine();
-    c.kept = false;
-    c.thickness = ZTKS(117);
-    c.diameter = ZOD(117);
-    c.length = ZDIMD(117);
-    c.material = ZMAT(117);
-    c.code = ZDIMG(123);
-    c.write_in = e.records.write.word;
-    c.asked = e.mat_memory;
-    c.derived = e.fill_memory;
-    c.group_2000 = e.matdb.group_2000;
-    c.group_3000 = e.matdb.group_3000;
-    c.muted = e.messages.muted;
-    const bool shows_lines = design_shows_lines();
-    const uint64_t local_requests = local_material_requests();
-    // A message given by the design leaves its kind here (muted ones leave
-    // nothing, and would be muted again).
-    constexpr int64_t kNoMessage = INT64_MIN;
-    const int64_t last_kind = e.messages.last_kind;
-    e.messages.last_kind = kNoMessage;
-
-    B_CYLNDR(117, 0, 0.0f);
-
-    c.write_out = e.records.write.word;
-    e.records.write.word = c.write_in;
-    const bool message = e.messages.last_kind != kNoMessage;
-    if (!message) e.messages.last_kind = last_kind;
-    const bool external = ZMAT(129) != 0 || combined_pressure(117, ZTKS(125));
-    if (message || external || shows_lines || local_material_requests() != local_requests ||
-        !same_memories(e, c))
-        return;
-    c.thickness_out = ZTKS(117);
-    c.diameter_out = ZOD(117);
-    c.material_out = ZMAT(117);
-    c.code_out = ZDIMG(123);
-    c.required_out = A(28, 117);
-    c.substituted_out = e.substituted.material(117);
-    c.fetched = e.material;
-    c.group_2000_out = e.matdb.group_2000;
-    c.group_3000_out = e.matdb.group_3000;
-    c.ratio = e.yield_tensile;
-    c.kept = true;
-}
-
-}  // namespace
-
-void outer_cylinder_design(OuterCylinderCall& call) {
-    if (same_entry(call))
-        repeat_design(call);
-    else
-        design_and_keep(call);
 }
 
 }  // namespace hx

@@ -513,12 +513,6 @@ void evaluate_bellows(Run& r, float kind) {
 void evaluate_flanged_flued(Run& r) {
     TemaElement& el = r.element;
     ExjdesArgs g;
-    // The outer cylinder's design of the two calls below (the area is the
-    // engine's one, kept from call to call only for its room: an element's
-    // first call designs anew).
-    static OuterCylinderCall outer;
-    outer.kept = false;
-    g.outer_call = &outer;
     g.pass = 0;
     g.temperature = arg(8);
     g.joint_material = arg(57);
