@@ -15,6 +15,7 @@
 
 #include "data/access.h"
 #include "data/record_word_ref.h"
+#include "data/tube_joint_data.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -29,6 +30,7 @@
 #include "parts/tubesheets/tema_fixed_data.h"
 #include "parts/tubesheets/tema_fixed_element.h"
 #include "parts/tubesheets/tema_fixed_record.h"
+#include "parts/tubesheets/tema_fixed_sheets.h"
 #include "parts/tubesheets/tema_fixed_stresses.h"
 #include "parts/tubesheets/tema_fixed_thickness.h"
 #include "parts/tubesheets/tema_tubesheet.h"
@@ -93,7 +95,17 @@ void as_component(float component, F&& body) {
 struct Sheet {
     float outside = 0, given = 0, mt = 0, ms = 0, material = 0, channel_material = 0;
     float type = 0, config = 0, e = 0, s = 0;
-    int index = 1;  // 1 front, 2 rear
+    float yield = 0;  // the tubesheet's yield strength at its design temperature
+    int index = 1;    // 1 front, 2 rear
+};
+
+// What the expansion element of the pass with it is loaded by: Pd, P's and
+// P't of conditions 2 and 4 (uncorroded, corroded) and the length L between
+// the tubesheets of condition 2, as the last tubesheet step with the element
+// left them (of either tubesheet: the element is the shell's).
+struct ElementLoads {
+    std::array<float, 2> pd{}, ps{}, pt{};
+    float length = 0;
 };
 
 struct Run {
@@ -115,9 +127,14 @@ struct Run {
     // Pair cycle.
     float pair_front = 0, pair_rear = 0;
     bool differ = false;
-    float joint_flag_a = 0, joint_flag_b = 0;  // of the last expanded-joint evaluation
+    // The two flags of each tubesheet's last expanded-joint evaluation (the
+    // joint load above the allowable load of its row, without and with a
+    // test).
+    std::array<std::array<float, 2>, 2> joint_flags{};
     int pass = 1;
     TemaElement element;
+    ElementLoads loads;
+    TemaSheetRecords records;
 };
 
 int condition(int pass, int state) {
@@ -266,7 +283,7 @@ bool materials(Run& r) {
     r.t_ts = arg(32) > 0 ? arg(32) : std::max(arg(6), arg(8));
     rec(374) = r.t_ts;
     r.sy_ts = X(1297) > 0 ? X(1297) : fetch_property(6, arg(28), r.t_ts);
-    rec(463) = r.sy_ts;
+    rec(tfr::TUBESHEET_YIELD) = r.sy_ts;
     const TemaTubeColumn column =
         tema_tube_column(arg(20), arg(21), arg(23), arg(121), r.et, r.syt);
     rec(370) = column.radius_of_gyration;
@@ -375,6 +392,12 @@ Sheet sheet_inputs(const Run& r, int index) {
     s.config = arg(front ? 14 : 90);
     s.e = front ? r.ef : r.er;
     s.s = front ? r.sf : r.sr;
+    // The tubesheet's yield strength: the front's of the material values,
+    // another material's at the same temperature.
+    s.yield = r.sy_ts;
+    if (!(X(1297) > 0) && s.material != arg(28) && s.material > 0)
+        as_component(10.0f + static_cast<float>(index),
+                     [&] { s.yield = fetch_property(6, s.material, r.t_ts); });
     if (r.selector == 2) {
         s.outside = ZOD(1);
         s.mt = 0;
@@ -474,7 +497,7 @@ void evaluate_bellows(Run& r, float kind) {
     g(b::CONVOLUTIONS) = arg(94);
     arg(95) = kind;
     g(b::FORM) = arg(95);
-    g(b::HEIGHT_OUT) = rec(487);
+    g(b::HEIGHT_OUT) = r.element.radial_height;
     g(b::BELLOWS_OD) = arg(59);
     g(b::ALLOWABLE) = arg(73);
     int at = b::CREST_RADIUS;
@@ -491,7 +514,8 @@ void evaluate_bellows(Run& r, float kind) {
     ZOD(117) = arg(59);
     B_BELLEJ(g);
     arg(95) = g(b::FORM);
-    rec(487) = g(b::HEIGHT_OUT);
+    r.element.radial_height = g(b::HEIGHT_OUT);
+    rec(487) = r.element.radial_height;
     EXJ_DIAMETERS& d = engine().exj_diameters;
     d.word(3) = g(b::DJ_OUT);
     d.word(4) = g(b::DJ_OUT);
@@ -541,12 +565,12 @@ void evaluate_flanged_flued(Run& r) {
     g.n = el.convolutions;
     g.p = arg(7);
     g.a = r.pt;
-    g.b = rec(28);
-    g.c = rec(38);
-    g.d = rec(72);
-    g.b_corr = rec(30);
-    g.c_corr = rec(40);
-    g.d_corr = rec(74);
+    g.b = r.loads.pd[0];
+    g.c = r.loads.ps[0];
+    g.d = r.loads.pt[0];
+    g.b_corr = r.loads.pd[1];
+    g.c_corr = r.loads.ps[1];
+    g.d_corr = r.loads.pt[1];
     g.cs = arg(13);
     g.cj = arg(70);
     g.co = arg(71);
@@ -586,7 +610,8 @@ void evaluate_flanged_flued(Run& r) {
     rec(367) = id_new;
     rec(368) = g.id_outer_corr;
     rec(444) = g.axial_length;
-    rec(487) = g.radial_height;
+    el.radial_height = g.radial_height;
+    rec(487) = el.radial_height;
     el.rate_new = rate_new;
     el.rate_corr = g.rate_corr;
 }
@@ -604,7 +629,7 @@ void element_values(Run& r) {
     TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
     TemaElement& el = r.element;
     if (arg(83) >= 0) {
-        arg(66) = rec(377) > 0 ? rec(377) : arg(40);
+        arg(66) = r.loads.length > 0 ? r.loads.length : arg(40);
         if (RC(4) == 2 && !(arg(57) > 0)) {
             float t = arg(8);
             fetch_mat_prop(1, arg(9), t);
@@ -799,7 +824,15 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     rec(318 + cond) = s.t_shear_tube;
     rec(380 + cond) = fs_step;
     rec(388) = allowable_step;
+    rec(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond) = by_step;
     tsr(8 + cond) = by_step;
+    if (in.with_element) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        r.loads.pd[i] = s.pd;
+        r.loads.ps[i] = s.ps_eff;
+        r.loads.pt[i] = s.pt_eff;
+        if (!corroded) r.loads.length = s.length;
+    }
     if (in.with_element && in.spring_rate > 0 && s.length > 0)
         rec(tfr::SHELL_TERM_FIRST - 1 + cond) =
             1.0e6f * r.es * (in.shell_od - in.ts) * in.ts / (10.0f * s.length);
@@ -827,8 +860,11 @@ std::span<float, kJointRows> joint_rows(int first) {
 }
 
 // The expanded tube joint of one tubesheet (Appendix A joint loads): the
-// governing joint load of the conditions and the allowable loads by row.
-void expanded_joint(Run& r, int index) {
+// governing joint load of the conditions and the allowable loads by row,
+// with the tubesheet's own material; the joint values the pages print are
+// kept in the tubesheet's record.
+void expanded_joint(Run& r, const Sheet& sh) {
+    const int index = sh.index;
     const bool element = rec(365) > 0 && r.pass == 2;
     rec(tfr::JOINT_LOAD_LARGEST) =
         element ? std::max(rec(232), rec(234)) : std::max(rec(231), rec(233));
@@ -842,23 +878,32 @@ void expanded_joint(Run& r, int index) {
         });
     std::array<float, kJointRows> tested{};
     float temperature = arg(19), mu = 0;
-    B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(464), rec(387), rec(463), rec(465), rec(389),
-                     rec(462), joint_rows(tfr::JOINT_FR_FIRST),
-                     joint_rows(tfr::JOINT_ALLOWABLE_FIRST), rec(tfr::JOINT_LOAD_LARGEST),
-                     joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested, r.joint_flag_a,
-                     r.joint_flag_b, temperature, expanded, mu);
+    std::array<float, 2>& flags = r.joint_flags[static_cast<std::size_t>(index - 1)];
+    B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(tfr::JOINT_YIELD_RATIO), rec(387),
+                     rec(tfr::TUBESHEET_YIELD), rec(465), rec(389), rec(462),
+                     joint_rows(tfr::JOINT_FR_FIRST), joint_rows(tfr::JOINT_ALLOWABLE_FIRST),
+                     rec(tfr::JOINT_LOAD_LARGEST), joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST),
+                     tested, flags[0], flags[1], temperature, expanded, mu, sh.material);
     for (int i = 0; i < 3; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
     for (int i = 3; i < 6; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
     for (int i = 6; i < 10; ++i) rec(317 + i) = tested[static_cast<std::size_t>(i)];
+    const TUBE_JOINT_DATA& tj = engine().tube_joint;
+    for (std::size_t i = 0; i < tfr::JOINT_BLOCK_WORDS.size(); ++i)
+        rec(tfr::JOINT_COPY_FIRST + static_cast<int>(i)) = tj.word(tfr::JOINT_BLOCK_WORDS[i]);
 }
 
-// The joint messages at the end of the run, on the tubes.
+// The joint messages at the end of the run, on the tubes: of either
+// tubesheet's joint.
 void joint_messages(const Run& r) {
     as_component(38, [&] {
-        if (r.joint_flag_a == 1) B_EMIT_MESSAGE(136, msg::WARNING, 0.0f, 0.0f);
-        if (r.joint_flag_b == 1) B_EMIT_MESSAGE(340, msg::WARNING, 0.0f, 0.0f);
+        const auto flagged = [&](std::size_t f) {
+            return r.joint_flags[0][f] == 1 || r.joint_flags[1][f] == 1;
+        };
+        if (flagged(0)) B_EMIT_MESSAGE(136, msg::WARNING, 0.0f, 0.0f);
+        if (flagged(1)) B_EMIT_MESSAGE(340, msg::WARNING, 0.0f, 0.0f);
         const float allowable = A(18, 38);
-        const float largest = rec(tfr::JOINT_LOAD_LARGEST);
+        const float largest = std::max(r.records.record(1)(tfr::JOINT_LOAD_LARGEST),
+                                       r.records.record(2)(tfr::JOINT_LOAD_LARGEST));
         if (allowable > 0 && largest > allowable && (ZDIMD(38) == 4 || ZDIMD(38) == 5) &&
             r.method != 1)
             B_EMIT_MESSAGE(126, msg::WARNING, largest, allowable);
@@ -873,12 +918,14 @@ int record_component(const Run& r, int index) {
 
 void store_record(int component) {
     int64_t status = 0;
-    DSKIO(2, 1, 5, component, status);
+    DSKIO(2, 1, tfr::RECORD_COUNT, component, status);
 }
 
-// One tubesheet of the pair in the current pass.
+// One tubesheet of the pair in the current pass, worked in its own record.
 void tubesheet(Run& r, int index) {
+    r.records.enter(index);
     const Sheet sh = sheet_inputs(r, index);
+    rec(tfr::TUBESHEET_YIELD) = sh.yield;
     rec(385) = sh.outside;
     rec(386) = sh.outside;
     rec(tfr::OUTSIDE_DIAMETER) = sh.outside;
@@ -966,11 +1013,12 @@ void tubesheet(Run& r, int index) {
     rec(index == 1 ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR) = std::max(rec(a), rec(a + 2));
     rec(index == 1 ? tfr::REQUIRED_THICKNESS_FRONT : tfr::REQUIRED_THICKNESS_REAR) =
         std::max(rec(a + 342), rec(a + 344));
-    rec(464) = r.syt > 0 ? std::min(r.sy_ts / r.syt, 1.0f) : 0.0f;
-    expanded_joint(r, index);
+    rec(tfr::JOINT_YIELD_RATIO) = r.syt > 0 ? std::min(sh.yield / r.syt, 1.0f) : 0.0f;
+    expanded_joint(r, sh);
 
     const int comp = record_component(r, index);
     store_record(comp);
+    r.records.keep(index);
     if (RC(4) == 1) {
         const int at = (r.selector == 2 ? 12 : 10) + index;
         A(16, at) = rec(tfr::EXT_THICKNESS);
@@ -998,35 +1046,47 @@ void pair(Run& r) {
     }
 }
 
-// The stress checks of one condition after the pass without the element;
-// true when one fails (its message is emitted).
-bool pass_one_fails(const Run& r, int cond) {
+TemaStressLimits stress_limits(const Run& r) {
+    return {r.ss, r.st, {r.sc[0], r.sc[1]}};
+}
+
+// The stress checks after the pass without the element, of the front and
+// then the rear tubesheet, conditions 1 and 3 of each: true at the first
+// that fails (its message is emitted).
+bool pass_one_fails(const Run& r) {
     const bool warn = X(1376) == 1;
-    const float sc = r.sc[cond == 1 ? 0 : 1];
     auto report = [&](float comp, int64_t warning, int64_t note) {
         as_component(comp, [&] {
             B_EMIT_MESSAGE(warn ? warning : note, warn ? msg::WARNING : msg::NOTE, 0.0f, 0.0f);
         });
         return true;
     };
-    if (std::fabs(rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond)) > r.ss) return report(1, 614, 127);
-    if (std::fabs(rec(210 + cond)) > r.st) return report(38, 615, 537);
-    if (std::fabs(rec(206 + cond)) > tsr(8 + cond)) return report(38, 616, 535);
-    if (std::fabs(rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond)) > sc) return report(1, 619, 128);
+    for (int index : {1, 2}) {
+        for (int cond : {1, 3}) {
+            const TemaStressVerdict v =
+                tema_stress_verdict(r.records.record(index), cond, stress_limits(r));
+            if (v.shell) return report(1, 614, 127);
+            if (v.tube_tension) return report(38, 615, 537);
+            if (v.tube_compression) return report(38, 616, 535);
+            if (v.shell_compression) return report(1, 619, 128);
+        }
+    }
     return false;
 }
 
+// The stress checks of the pass with the element, conditions 2 and 4 of
+// both tubesheets.
 void pass_two_checks(const Run& r) {
-    for (int cond : {2, 4}) {
-        const float sc = r.sc[cond == 2 ? 0 : 1];
-        if (std::fabs(rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond)) > sc ||
-            std::fabs(rec(206 + cond)) > tsr(8 + cond))
-            B_EMIT_MESSAGE(135, msg::WARNING, arg(36), 0.0f);
-        const bool tube = std::fabs(rec(210 + cond)) > r.st;
-        const bool shell = std::fabs(rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond)) > r.ss;
-        if (tube || shell)
-            as_component(shell ? 1.0f : 38.0f,
-                         [&] { B_EMIT_MESSAGE(134, msg::WARNING, arg(36), 0.0f); });
+    for (int index : {1, 2}) {
+        for (int cond : {2, 4}) {
+            const TemaStressVerdict v =
+                tema_stress_verdict(r.records.record(index), cond, stress_limits(r));
+            if (v.shell_compression || v.tube_compression)
+                B_EMIT_MESSAGE(135, msg::WARNING, arg(36), 0.0f);
+            if (v.tube_tension || v.shell)
+                as_component(v.shell ? 1.0f : 38.0f,
+                             [&] { B_EMIT_MESSAGE(134, msg::WARNING, arg(36), 0.0f); });
+        }
     }
 }
 
@@ -1051,12 +1111,20 @@ bool material_changes(const Run& r) {
     return changed;
 }
 
-void named_results() {
-    float tube = 0;
-    for (int n = 207; n <= 210; ++n) tube = std::min(tube, rec(n));
+// The most compressive tube stress and the largest allowable compressive
+// stress of the tubes, over the conditions of both tubesheets that the run
+// worked (those with the element only when its pass ran).
+void named_results(const Run& r) {
+    float tube = 0, allowable = 0;
+    for (int index : {1, 2}) {
+        const RecordWords& w = r.records.record(index);
+        for (int cond = 1; cond <= 4; ++cond) {
+            if (cond % 2 == 0 && r.pass != 2) continue;
+            tube = std::min(tube, w(tfr::TUBE_STRESS_MIN_FIRST - 1 + cond));
+            allowable = std::max(allowable, w(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond));
+        }
+    }
     write_result_real("TEMACalcTubeStress", tube);
-    float allowable = 0;
-    for (int n = 9; n <= 12; ++n) allowable = std::max(allowable, tsr(n));
     write_result_real("TEMAMaxCalcTubeStress", allowable);
 }
 
@@ -1112,6 +1180,10 @@ void run(int selector) {
     r.lf = RC(100) > 0 ? RC(100) : 1.0f;
     r.step = RC(1);
     r.one_psi = RC(99) > 0 ? RC(99) : 1.0f;
+    // The sixth record, the tubesheet's expanded-joint values, is the run's
+    // own (the caller clears the first five).
+    clear_words(engine().records.write.word, 5 * kRecordWords + 1,
+                tfr::RECORD_COUNT * kRecordWords);
     set_up(r);
     r.element.sizing = tema_element_sizing(arg(2), arg(3), r.lf, X(149), X(148), RC(236), RC(237),
                                            RC(238), RC(14));
@@ -1124,7 +1196,11 @@ void run(int selector) {
     r.differ = arg(54) != arg(87) || arg(28) != arg(84) || arg(56) != arg(86) ||
                arg(35) != arg(85) || arg(39) != arg(88);
 
+    // Each material restart works the tubesheets afresh from the words of
+    // the set-up: no result of an earlier material stands in a record.
+    const RecordWords set_up_words = engine().records.write.word;
     for (int restart = 0; restart <= kMaterialRestarts; ++restart) {
+        engine().records.write.word = set_up_words;
         rec(375) = static_cast<float>(r.option);
         if (!(arg(23) > 0)) B_EMIT_MESSAGE(3, msg::WARNING, 0.0f, 0.0f);
         if (!materials(r)) {
@@ -1133,6 +1209,7 @@ void run(int selector) {
         }
         rec(432) = r.differ ? 2.0f : 1.0f;
         r.fs_minimum = 2.0f;
+        r.records.start();
 
         // Pass 1, without the expansion element.
         r.pass = 1;
@@ -1140,7 +1217,7 @@ void run(int selector) {
         pair(r);
         bool second = false;
         if (r.method != 1) {
-            const bool fails = pass_one_fails(r, 1) || pass_one_fails(r, 3);
+            const bool fails = pass_one_fails(r);
             if (fails) second = arg(83) >= 0;
         }
         if (!second && arg(83) > 90 && arg(83) < 100) second = true;
@@ -1163,8 +1240,10 @@ void run(int selector) {
 
     int final_component = r.selector == 2 ? 13 : 11;
     if (RC(4) == 1) final_component = r.selector == 2 ? 14 : 12;
+    // The final store repeats the rear tubesheet's record.
+    r.records.enter(2);
     store_record(final_component);
-    named_results();
+    named_results(r);
     if (selector != 0) {
         tsr(14) = arg(118);
         tsr(15) = arg(119);
