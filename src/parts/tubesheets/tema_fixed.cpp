@@ -30,6 +30,7 @@
 #include "parts/tubesheets/tema_fixed_data.h"
 #include "parts/tubesheets/tema_fixed_element.h"
 #include "parts/tubesheets/tema_fixed_record.h"
+#include "parts/tubesheets/tema_fixed_run.h"
 #include "parts/tubesheets/tema_fixed_sheets.h"
 #include "parts/tubesheets/tema_fixed_stresses.h"
 #include "parts/tubesheets/tema_fixed_thickness.h"
@@ -46,6 +47,8 @@ namespace hx {
 
 namespace {
 
+using namespace tema_run;
+
 constexpr int kPairCycles = 100;      // repeats of a pair of different tubesheets
 constexpr int kMaterialRestarts = 4;  // thickness checks of the tubesheet materials
 constexpr int kElementRepeats = 2;    // repeats of the last pass for element kinds <= 2, 8, 9
@@ -58,324 +61,8 @@ constexpr int kElementRepeats = 2;    // repeats of the last pass for element ki
 // far; the sizing ends failing at this count with a Limit message.
 constexpr int kSizingRestarts = 2000;
 
-float& arg(int n) {
-    return word_written(engine().calc_args.word, n);
-}
-float& rec(int n) {
-    return word_written(engine().records.write.word, n);
-}
-float& tsr(int n) {
-    return engine().tsheet_results.word(n);
-}
-
-// The tubes' length between the outer faces of the tubesheets: the overall
-// tube length (word 40) less the tube projections beyond the front and the
-// rear tubesheet.
-float tube_length_outer() {
-    return arg(40) - ZDIMG(37) - ZDIMI(37);
-}
-
-// The tube length L between the inner tubesheet faces at the tubesheets'
-// thicknesses (RCB-7.161, RCB-7.163): the length of the differential
-// expansion of the shell and the tubes.
-float tube_length_inner() {
-    return tube_length_outer() - ZTKS(11) - ZTKS(12);
-}
-
-// Runs `body` with the current component set to `component`.
-template <typename F>
-void as_component(float component, F&& body) {
-    const float keep = RC(rc::ICOMP);
-    RC(rc::ICOMP) = component;
-    body();
-    RC(rc::ICOMP) = keep;
-}
-
-// One tubesheet of the pair: its inputs by side.
-struct Sheet {
-    float outside = 0, given = 0, mt = 0, ms = 0, material = 0, channel_material = 0;
-    float type = 0, config = 0, e = 0, s = 0;
-    float yield = 0;  // the tubesheet's yield strength at its design temperature
-    int index = 1;    // 1 front, 2 rear
-};
-
-// What the expansion element of the pass with it is loaded by: Pd, P's and
-// P't of conditions 2 and 4 (uncorroded, corroded) and the length L between
-// the tubesheets of condition 2, as the last tubesheet step with the element
-// left them (of either tubesheet: the element is the shell's).
-struct ElementLoads {
-    std::array<float, 2> pd{}, ps{}, pt{};
-    float length = 0;
-};
-
-struct Run {
-    int selector = 0;  // 0 single run, 1 outer tubesheets, 2 inner tubesheets
-    int method = 0, code_option = 0;
-    bool quiet = false;
-    float lf = 1, step = 0, one_psi = 1, troom = 70;
-    float eta = 0;
-    float ps = 0, pt = 0;
-    int option = 0;
-    float t_ta = 0, t_ts = 0;
-    // Materials.
-    float et = 0, st = 0, syt = 0, sy_ts = 0, sc0 = 0;
-    float es_plain = 0;  // shell modulus before the enlarged-section equivalent
-    float alpha_s = 0, alpha_t = 0, es = 0, ef = 0, er = 0, sf = 0, sr = 0, ss = 0;
-    float sc[2] = {0, 0};  // shell compressive allowable, uncorroded and corroded
-    float cts = 0;         // both tubesheet corrosion allowances
-    float fs_minimum = 2.0f;
-    // Pair cycle.
-    float pair_front = 0, pair_rear = 0;
-    bool differ = false;
-    // The two flags of each tubesheet's last expanded-joint evaluation (the
-    // joint load above the allowable load of its row, without and with a
-    // test).
-    std::array<std::array<float, 2>, 2> joint_flags{};
-    int pass = 1;
-    TemaElement element;
-    ElementLoads loads;
-    TemaSheetRecords records;
-};
-
 int condition(int pass, int state) {
     return pass + 2 * (state - 1);
-}
-
-// Set-up steps 5 to 9 of the run: ligament efficiency, design values,
-// diameters and thicknesses of both corrosion states, room temperature.
-void set_up(Run& r) {
-    const float pattern = arg(55);
-    const float c = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
-    const float ratio = arg(20) > 0 ? arg(47) / arg(20) : 0.0f;
-    r.eta = ratio > 0 ? 1.0f - c / (ratio * ratio) : 0.0f;
-    rec(tsr::TEMA_FIXED_ETA) = r.eta;
-
-    r.ps = arg(7);
-    r.pt = arg(5);
-    if (r.selector == 1) r.ps = 0;
-    if (r.selector == 2) r.pt = 0;
-    rec(407) = r.ps;
-    rec(408) = arg(8);
-    rec(409) = r.pt;
-    rec(410) = arg(6);
-    r.t_ta = arg(114) > 0 ? arg(114) : std::max(arg(6), arg(8));
-    if (r.selector == 2) {
-        if (arg(45) == 2) arg(45) = 0;
-    } else if (arg(45) == 1) {
-        arg(45) = 0;
-    }
-    r.option = trunc_to_int(arg(45));
-}
-
-void diameters() {
-    if (arg(1) > 0) {
-        rec(1) = arg(1);
-        rec(2) = arg(1) + 2 * arg(13);
-        rec(3) = arg(1);
-        rec(4) = arg(1) + 2 * arg(11);
-        rec(402) = arg(1) + 2 * arg(3);
-        rec(403) = arg(1) + 2 * arg(4);
-    } else {
-        rec(402) = arg(2);
-        rec(403) = arg(2);
-        rec(1) = arg(2) - 2 * arg(3);
-        rec(2) = arg(2) + 2 * arg(13) - 2 * arg(3);
-        rec(3) = arg(2) - 2 * arg(4);
-        rec(4) = arg(2) + 2 * arg(11) - 2 * arg(4);
-    }
-    rec(5) = arg(3);
-    rec(6) = arg(3) - arg(13);
-    rec(7) = arg(4);
-    rec(8) = arg(4) - arg(11);
-}
-
-// Load cases, temperatures, tube data and the material values. False when an
-// allowable of the tubes or of a tubesheet comes out 0 or below.
-bool materials(Run& r) {
-    EngineState& e = engine();
-    const float unit = ZTKS(124);
-    const float fe = unit >= 2 ? 1000.0f : 1.0f;
-    const float shell = ZMAT(1), tube = ZMAT(38);
-
-    TemaLoadCaseInput in;
-    in.tube_design_temperature = arg(6);
-    in.shell_design_temperature = arg(8);
-    in.tube_design_pressure = arg(5);
-    in.shell_design_pressure = arg(7);
-    for (int n = 0; n < kTemaLoadCases; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        in.shell_pressure[i] = X(1928 + n);
-        in.tube_pressure[i] = X(1938 + n);
-        in.shell_temperature[i] = X(1948 + n);
-        in.tube_temperature[i] = X(1958 + n);
-    }
-    in.pressure_scale = tema_load_case_pressure_scale(trunc_to_int(ZDIMG(123)), trunc_to_int(X(1)));
-    in.room_temperature = r.troom;
-    in.tube_length = tube_length_inner();
-    in.shell_alpha_given = X(1290);
-    if (r.selector == 0) {
-        in.tube_alpha_given = X(1495);
-        in.tube_modulus_given = X(1494) > 0 ? X(1494) / fe : 0.0f;
-    }
-    in.shell_alpha = [&](float t) { return fetch_property(7, shell, t); };
-    in.shell_modulus = [&](float t) { return fetch_property(8, shell, t); };
-    in.tube_alpha = [&](float t) { return fetch_property(7, tube, t); };
-    in.tube_modulus = [&](float t) { return fetch_property(8, tube, t); };
-    in.front_modulus = [&](float t) { return fetch_property(8, ZMAT(11), t); };
-    in.rear_modulus = [&](float t) { return fetch_property(8, ZMAT(12), t); };
-    TemaLoadCases& lc = e.tema_fixed_cases.cases;
-    tema_stage_load_cases(in, lc);
-    if (X(1661) == 2 && X(1105) != 2) {
-        const int n = tema_governing_load_case(in.shell_temperature, in.tube_temperature);
-        if (n > 0) {
-            arg(15) = in.shell_temperature[static_cast<std::size_t>(n - 1)];
-            arg(16) = in.tube_temperature[static_cast<std::size_t>(n - 1)];
-        }
-    }
-
-    // Temperatures and tube geometry.
-    rec(361) = arg(15) - r.troom;
-    rec(360) = arg(16) - r.troom;
-    if (!(arg(19) > 0)) arg(19) = (arg(15) + arg(16)) / 2;
-    rec(416) = arg(19);
-    rec(418) = arg(20);
-    rec(419) = arg(21);
-    rec(420) = arg(22);
-    rec(421) = arg(47);
-    rec(tfr::TUBE_LENGTH_INNER) = tube_length_inner();
-    if (arg(121) > 0) arg(121) = std::clamp(arg(121), 0.6f, 1.0f);
-    tsr(40) = arg(121);
-    tsr(41) = arg(121);
-    rec(405) = arg(23);
-    rec(417) = r.t_ta;
-    tsr(13) = arg(16);
-    rec(415) = arg(15);
-    rec(414) = arg(27);
-
-    // Tubes, fetched as component 38.
-    const float tube_material = arg(27);
-    as_component(arg(53), [&] {
-        r.et = arg(26);
-        if (r.et == 0 && tube_material > 0) {
-            if (r.selector == 0 && X(1494) > 0)
-                r.et = X(1494) / fe;
-            else
-                r.et = fetch_property(8, tube_material, arg(16));
-        }
-        r.st = arg(25);
-        if (r.st == 0 && tube_material > 0) {
-            fetch_property(1, tube_material, r.t_ta);
-            r.st = fetch_property(5, tube_material, r.t_ta);
-            if (r.code_option == 3 && r.selector == 0) r.st /= 1.5f;
-        }
-        if (r.st > 0 && allowable_carries_weld_factor(tube_material, r.t_ta)) r.st /= 0.85f;
-        r.syt = arg(24);
-        if (!(r.syt > 0) && tube_material > 0) {
-            r.syt = fetch_property(6, tube_material, r.t_ta);
-            if (X(1493) > 0) r.syt = X(1493);
-        }
-    });
-    rec(391) = r.et;
-    rec(389) = r.st;
-    rec(387) = r.syt;
-    if (!(r.st > 0)) return false;
-
-    r.t_ts = arg(32) > 0 ? arg(32) : std::max(arg(6), arg(8));
-    rec(374) = r.t_ts;
-    r.sy_ts = X(1297) > 0 ? X(1297) : fetch_property(6, arg(28), r.t_ts);
-    rec(tfr::TUBESHEET_YIELD) = r.sy_ts;
-    const TemaTubeColumn column =
-        tema_tube_column(arg(20), arg(21), arg(23), arg(121), r.et, r.syt);
-    rec(370) = column.radius_of_gyration;
-    rec(371) = column.slenderness;
-    rec(369) = column.column_constant;
-    r.sc0 = column.base_compressive;
-
-    // Shell, fetched as component 1.
-    as_component(arg(52), [&] {
-        r.alpha_s = arg(17);
-        if (r.alpha_s == 0 && arg(9) > 0) r.alpha_s = fetch_property(7, arg(9), arg(15));
-        r.es = arg(29);
-        if (r.es == 0 && arg(9) > 0) r.es = fetch_property(8, arg(9), arg(15));
-    });
-    rec(411) = arg(9);
-    r.alpha_t = arg(18);
-    if (r.alpha_t == 0 && tube_material > 0) {
-        r.alpha_t =
-            (r.selector == 0 && X(1495) > 0) ? X(1495) : fetch_property(7, tube_material, arg(16));
-    }
-    rec(393) = r.alpha_s;
-    rec(394) = r.alpha_t;
-    rec(398) = tema_differential_expansion(arg(120), tube_length_outer(), ZTKS(11), ZTKS(12),
-                                           rec(361), rec(360), r.alpha_s, r.alpha_t);
-    r.es_plain = r.es;
-    if (arg(50) == 60) {
-        float equivalent = 0;
-        B_KETTLE_SHELL_MODULUS(arg(40) - 2 * RC(38), r.es, equivalent, 0);
-        if (equivalent > 0) r.es = equivalent / 1.0e6f;
-    }
-    rec(390) = r.es;
-
-    // Tubesheets.
-    r.ef = arg(30);
-    if (r.ef == 0 && arg(28) > 0) r.ef = fetch_property(8, arg(28), arg(19));
-    r.er = arg(30);
-    if (arg(84) != arg(28) && arg(30) == 0 && arg(84) > 0)
-        r.er = fetch_property(8, arg(84), arg(19));
-    if (!(r.er > 0)) r.er = r.ef;
-    rec(400) = arg(48);
-    rec(401) = arg(49);
-    r.cts = arg(48) + arg(49);
-    rec(372) = arg(13);
-    rec(373) = arg(11);
-
-    float t_allow = r.t_ts;
-    if (r.selector != 0) {
-        t_allow = arg(32);
-        const float by_pair = r.selector == 2 ? arg(118) : arg(119);
-        if (by_pair > 0) t_allow = by_pair;
-        if (!(t_allow > 0)) t_allow = std::max(arg(6), arg(8));
-    }
-    const bool reduce = r.code_option == 3 && r.selector == 0;
-    auto sheet_allowable = [&](float material) {
-        if (arg(122) != 0) return arg(122);
-        if (!(material > 0)) return 0.0f;
-        const float s = fetch_property(5, material, t_allow);
-        return reduce ? s / 1.5f : s;
-    };
-    r.sf = sheet_allowable(arg(28));
-    if (r.selector == 0 && !(r.sf > 0)) return false;
-    r.sr = sheet_allowable(arg(84));
-    if (r.selector == 0 && arg(84) > 0 && arg(122) == 0 && !(r.sr > 0)) return false;
-    if (!(r.sr > 0)) r.sr = r.sf;
-
-    // Shell allowables.
-    r.ss = arg(12);
-    if (r.ss == 0 && arg(9) > 0) {
-        fetch_property(1, arg(9), rec(408));
-        r.ss = fetch_property(5, arg(9), rec(408));
-        if (reduce) r.ss /= 1.5f;
-        if (r.ss > 0 && allowable_carries_weld_factor(arg(9), rec(408))) r.ss /= 0.85f;
-        if (r.selector == 0 && X(1287) > 0) r.ss = X(1287);
-    }
-    rec(396) = r.ss;
-    const float t_f = RC(95) >= 2 ? rec(408) * 1.8f + 32.0f : rec(408);
-    const float to_run_unit = RC(95) == 2 ? 0.006894757f : RC(95) == 3 ? 0.00070307f : 1.0f;
-    for (int k = 0; k < 2; ++k) {
-        float a = tema_shell_factor_a(rec(402) / 2, arg(k == 0 ? 108 : 113));
-        float b = 0, y = 0, modulus = 0;
-        std::array<float, 3> chart{};
-        int64_t status = 0;
-        // A given allowable (word 33) replaces the chart value: no look-up.
-        if (a > 0 && arg(9) > 0 && !(arg(33) > 0))
-            B_CHART_FACTOR_B(trunc_to_int64(arg(9)), t_f, y, a, b, modulus,
-                             std::span<float, 3>(chart), 0.0f, status);
-        if (RC(95) >= 2) b *= to_run_unit;
-        r.sc[k] = tema_shell_compressive_allowable(r.ss, b, arg(33));
-        rec(k == 0 ? 395 : 406) = r.sc[k];
-        A(20, k == 0 ? 2 : 3) = r.sc[k];
-    }
-    return true;
 }
 
 Sheet sheet_inputs(const Run& r, int index) {
@@ -463,221 +150,6 @@ void load_case_terms(int cond, int k, const TemaFixedStepInput& in, const TemaFi
         area.fq(at) = fq;
         area.pd(at) = den != 0 ? 4.0f * ts * jn * es * area.cases.strain[i] / den : 0.0f;
     }
-}
-
-bool is_bellows_kind(float kind) {
-    return kind == 3 || kind == 4 || kind == 6 || kind == 7;
-}
-
-// The sizing loop and the joint messages belong to the single run without
-// the thick-joint server, and to the inner tubesheets of a double tubesheet.
-bool sizes_element(const Run& r) {
-    return r.selector == 2 || X(586) != 2;
-}
-
-// The bellows of the element (Appendix 26): its spring rates, inside
-// diameter and the kind the design settles on.
-void evaluate_bellows(Run& r, float kind) {
-    namespace b = bellej;
-    BellejArgs g;
-    g(b::TEMPERATURE) = arg(8);
-    g(b::MATERIAL) = arg(57);
-    g(b::RING_MATERIAL) = arg(96);
-    g(b::SHELL_OD) = arg(2);
-    g(b::SHELL_T) = arg(3);
-    g(b::PLY_T) = arg(60);
-    g(7) = arg(7);
-    g(b::HEIGHT) = X(1399);
-    g(b::PITCH) = arg(107);
-    g(b::RADIUS) = kind == 6 ? arg(62) : std::max(arg(62), arg(63));
-    g(b::MOVEMENT) = rec(398);
-    g(b::PLIES) = arg(125);
-    g(b::RATE1) = arg(41);
-    g(b::RATE2) = arg(42);
-    g(b::CONVOLUTIONS) = arg(94);
-    arg(95) = kind;
-    g(b::FORM) = arg(95);
-    g(b::HEIGHT_OUT) = r.element.radial_height;
-    g(b::BELLOWS_OD) = arg(59);
-    g(b::ALLOWABLE) = arg(73);
-    int at = b::CREST_RADIUS;
-    for (int n : {123, 124, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135}) g(at++) = arg(n);
-    // A collar without a material of its own is of the ring material (the
-    // bellows design's own default collar material is not carried).
-    if (!(g(b::COLLAR_MATERIAL) > 0) && arg(96) > 0) g(b::COLLAR_MATERIAL) = arg(96);
-    g(b::SHELL_CA) = arg(13);
-    g(b::END_LENGTH) = arg(136);
-    // The design takes its outside diameter from the element's cell when the
-    // argument gives none; the cell holds what the last design wrote (its
-    // own, or an earlier pass's at another thickness), so it starts from the
-    // given diameter (0: sized) like the first design of the run.
-    ZOD(117) = arg(59);
-    B_BELLEJ(g);
-    arg(95) = g(b::FORM);
-    r.element.radial_height = g(b::HEIGHT_OUT);
-    rec(487) = r.element.radial_height;
-    EXJ_DIAMETERS& d = engine().exj_diameters;
-    d.word(3) = g(b::DJ_OUT);
-    d.word(4) = g(b::DJ_OUT);
-    rec(367) = g(b::DJ_OUT);
-    rec(368) = g(b::DJ_OUT);
-    if (r.selector != 2) arg(79) = arg(95);
-    r.element.rate_new = g(b::RATE1_OUT);
-    r.element.rate_corr = g(b::RATE2_OUT);
-}
-
-// The flanged-and-flued element (TEMA RCB-8) of the current size, new and
-// corroded, loaded by the pressures of the last step with the element.
-// It is evaluated anew before each tubesheet of each pair cycle, at every
-// size the sizing loop tries: its loads (words 28, 38, 72 and 30, 40, 74)
-// and the length between the tubesheets are those the last tubesheet step
-// left, so they change from one evaluation to the next even at one size,
-// and the analysis keeps the roots of the plate's interior moment maximum
-// and the outer cylinder's thickness from one evaluation to the next.
-void evaluate_flanged_flued(Run& r) {
-    TemaElement& el = r.element;
-    ExjdesArgs g;
-    // The outer cylinder's design of the two calls below (the area is the
-    // engine's one, kept from call to call only for its room: an element's
-    // first call designs anew).
-    static OuterCylinderCall outer;
-    outer.kept = false;
-    g.outer_call = &outer;
-    g.pass = 0;
-    g.temperature = arg(8);
-    g.joint_material = arg(57);
-    g.outer_material = arg(58);
-    g.shell_material = arg(9);
-    g.ds = arg(2);
-    g.ts = arg(3);
-    g.dj_wanted = el.od;
-    g.t_given = el.t;
-    g.tc_given = el.t_outer;
-    g.ri = arg(62);
-    g.ro = arg(63);
-    g.li = arg(64);
-    g.lo = arg(65);
-    g.length = arg(66);
-    g.lc = arg(67);
-    g.es = rec(390);
-    g.ej = arg(68);
-    g.ec = arg(69);
-    g.n = el.convolutions;
-    g.p = arg(7);
-    g.a = r.pt;
-    g.b = r.loads.pd[0];
-    g.c = r.loads.ps[0];
-    g.d = r.loads.pt[0];
-    g.b_corr = r.loads.pd[1];
-    g.c_corr = r.loads.ps[1];
-    g.d_corr = r.loads.pt[1];
-    g.cs = arg(13);
-    g.cj = arg(70);
-    g.co = arg(71);
-    g.s_outer = arg(72);
-    g.s_joint = arg(73);
-    g.cycles = arg(77);
-    g.k_fatigue = arg(78);
-    g.type = arg(79);
-    g.mode = 2;
-    EXJDES_New(g);
-    el.plate_ratio = 0;
-    tema_element_note_plate(el, engine().records.read.word);
-    const std::array<int64_t, 6> flags_new = g.flags_new;
-    const float id_new = g.id_outer_new, rate_new = g.rate_new;
-    g.mode = 4;
-    EXJDES_New(g);
-    tema_element_note_plate(el, engine().records.read.word);
-    // The corroded call clears the fatigue flag of the new state (the last
-    // call's fatigue check stands); the new state's plate check is kept.
-    el.flags_new = flags_new;
-    el.flags_new[2] = g.flags_new[2];
-    el.flags_corr = g.flags_corr;
-    arg(77) = g.cycles;
-    el.last_convolutions = g.n;
-    el.evaluated = true;
-    el.needs_resizing = false;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (el.flags_new[i] > 0 || el.flags_corr[i] > 0) el.needs_resizing = true;
-    // Flag entry 1 would end the step at once for the sizing. The
-    // flanged-and-flued design reports its failures in entries 2, 3 and 6
-    // and leaves entry 1 at 0: for it the step runs to its end with the
-    // failing joint, and the sizing loop then resizes on those entries.
-    if (sizes_element(r) && (el.flags_new[0] == 1 || el.flags_corr[0] == 1)) {
-        el.leave_pass = true;
-        return;
-    }
-    rec(367) = id_new;
-    rec(368) = g.id_outer_corr;
-    rec(444) = g.axial_length;
-    el.radial_height = g.radial_height;
-    rec(487) = el.radial_height;
-    el.rate_new = rate_new;
-    el.rate_corr = g.rate_corr;
-}
-
-// The expansion element of conditions 2 and 4: evaluated for a type code of
-// 0 or more at the length between the tubesheets of the last step; spring
-// rates given in the input replace the computed ones.
-void element_values(Run& r) {
-    const float kind = arg(79);
-    if (is_bellows_kind(kind) && arg(59) > 0) {
-        const float tb = arg(61) > 0 ? arg(61) : arg(60);
-        rec(367) = arg(59) - 2 * tb;
-        rec(368) = rec(367) + 2 * arg(71);
-    }
-    TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
-    TemaElement& el = r.element;
-    if (arg(83) >= 0) {
-        arg(66) = r.loads.length > 0 ? r.loads.length : arg(40);
-        if (RC(4) == 2 && !(arg(57) > 0)) {
-            float t = arg(8);
-            fetch_mat_prop(1, arg(9), t);
-            arg(57) = engine().material.result(5) == 1 ? 1109.0f : 1123.0f;
-            arg(58) = arg(57);
-        }
-        if (is_bellows_kind(kind) && r.code_option != 3)
-            evaluate_bellows(r, kind);
-        else
-            evaluate_flanged_flued(r);
-        if (el.leave_pass) return;
-        area.remembered_corroded_rate = el.rate_corr;
-    }
-    if (!(rec(367) > 0)) rec(367) = rec(1);
-    if (!(rec(368) > 0)) rec(368) = rec(2);
-    if (arg(41) > 0 && !(arg(42) > 0)) arg(42) = arg(41);
-    if (r.selector == 0) {
-        rec(365) = arg(41) > 0 ? arg(41) : el.rate_new;
-        rec(366) = arg(42) > 0 ? arg(42) : area.remembered_corroded_rate;
-    } else {
-        // The inner tubesheets take the element's rates; the given ones only
-        // stand for an element not yet evaluated.
-        if (arg(41) > 0 && !(el.rate_new > 0)) el.rate_new = arg(41);
-        if (arg(42) > 0 && !(area.remembered_corroded_rate > 0))
-            area.remembered_corroded_rate = arg(42);
-        rec(365) = el.rate_new;
-        rec(366) = area.remembered_corroded_rate;
-    }
-    area.remembered_corroded_rate = rec(366);
-}
-
-// Joint messages of the element after the sizing (on component 117), and
-// the convolution count the sizing needed (on the shell).
-void element_messages(const Run& r) {
-    const TemaElement& el = r.element;
-    if (!el.evaluated) return;
-    if (sizes_element(r)) {
-        as_component(117, [&] {
-            auto set = [&](std::size_t i) { return el.flags_new[i] == 1 || el.flags_corr[i] == 1; };
-            for (std::size_t i = 1; i <= 4; ++i)
-                if (set(i)) B_EMIT_MESSAGE(40 + static_cast<int64_t>(i), msg::WARNING, 0.0f, 0.0f);
-            if (set(5) && r.code_option != 3) B_EMIT_MESSAGE(53, msg::WARNING, 0.0f, 0.0f);
-        });
-    }
-    if (!(arg(93) > 0) && el.last_convolutions > 1)
-        as_component(1, [&] {
-            B_EMIT_MESSAGE(285, msg::WARNING, static_cast<float>(el.last_convolutions), 0.0f);
-        });
 }
 
 // Stresses and the joint load of one step (TEMA RCB-7, fixed tubesheets:
@@ -825,7 +297,7 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     rec(380 + cond) = fs_step;
     rec(388) = allowable_step;
     rec(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond) = by_step;
-    tsr(8 + cond) = by_step;
+    ts_results(8 + cond) = by_step;
     if (in.with_element) {
         const auto i = static_cast<std::size_t>(k - 1);
         r.loads.pd[i] = s.pd;
@@ -958,7 +430,8 @@ void tubesheet(Run& r, int index) {
     if (sh.mt > 0 || sh.ms > 0) {
         const float g_ext = arg(34) > 0 ? arg(34) : rec(2);
         rec(tfr::EXT_G) = g_ext;
-        const float s_ext = ((arg(117) == 2 || arg(117) == 3) && tsr(17) > 0) ? tsr(17) : sh.s;
+        const float s_ext =
+            ((arg(117) == 2 || arg(117) == 3) && ts_results(17) > 0) ? ts_results(17) : sh.s;
         const bool log_rule = r.selector == 0 ? ((sh.type > 0 && X(1014) == 0) || X(1638) != 1)
                                               : (sh.type > 0 && X(1014) == 0);
         float t_ext = 0, m_star = 0, s_used = 0;
@@ -1245,10 +718,10 @@ void run(int selector) {
     store_record(final_component);
     named_results(r);
     if (selector != 0) {
-        tsr(14) = arg(118);
-        tsr(15) = arg(119);
-        tsr(16) = std::min(A(19, 13), A(19, 14));
-        tsr(17) = std::min(A(19, 11), A(19, 12));
+        ts_results(14) = arg(118);
+        ts_results(15) = arg(119);
+        ts_results(16) = std::min(A(19, 13), A(19, 14));
+        ts_results(17) = std::min(A(19, 11), A(19, 12));
     }
     if (server) B_EXJSRV_CLOSE();
 }
