@@ -362,6 +362,9 @@ void expanded_joint(Run& r, const Sheet& sh) {
     const TUBE_JOINT_DATA& tj = engine().tube_joint;
     for (std::size_t i = 0; i < tfr::JOINT_BLOCK_WORDS.size(); ++i)
         rec(tfr::JOINT_COPY_FIRST + static_cast<int>(i)) = tj.word(tfr::JOINT_BLOCK_WORDS[i]);
+    // The yield ratio limited to 1 is the one this joint took (the block's
+    // word is the ASME analysis' own).
+    rec(tfr::joint_copy_word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED)) = rec(tfr::JOINT_YIELD_RATIO);
 }
 
 // The joint messages at the end of the run, on the tubes: of either

@@ -234,16 +234,17 @@ float stored(int64_t component, int n) {
 // Tube buckling (as above): Sc0 = 16676.92, so Sc/Fs = 8930.947 (front)
 // and 8958.287 (rear): each tubesheet's tube stress is checked against its
 // own, and its record keeps its own L, Fq and thicknesses. The rear
-// tubesheet's material has E = 20 and Sy = 40000 psi at 250 F (the mean of
+// tubesheet's material has E = 20 and Sy = 24000 psi at 250 F (the mean of
 // the metal temperatures, the joint's), the front's 27.9 and 30000: the
-// expanded joint of each takes its own tubesheet's modulus Ets and each
-// record its own tubesheet yield.
+// expanded joint of each takes its own tubesheet's modulus Ets, and each
+// record keeps its own tubesheet yield and the joint's yield ratio
+// min(Sy,ts/Sy,t, 1) with the tubes' Sy,t = 30000: 1 (front), 0.8 (rear).
 TEST_F(TemaFixedRun, TubesheetsThatDifferKeepTheirOwnRecords) {
     constexpr float kRearSheet = 104;
     set_mat_prop_fetch([](int64_t kind, float code, float& t, float a, float b) {
         fetch(kind, code, t, a, b);
         if (code != kRearSheet) return;
-        if (kind == 6) engine().material.result(1) = 40000;
+        if (kind == 6) engine().material.result(1) = 24000;
         if (kind == 8) engine().material.result(1) = 20.0f;
     });
     ZMAT(12) = kRearSheet;
@@ -255,9 +256,9 @@ TEST_F(TemaFixedRun, TubesheetsThatDifferKeepTheirOwnRecords) {
     const struct {
         int64_t component;
         float thickness;
-        double length, fq, allowable, yield, ets;
-    } sheets[] = {{11, 1.9375f, 213.7416, 2.765363, 8930.947, 30000, 27.9e6},
-                  {12, 2.125f, 161.6850, 2.776761, 8958.287, 40000, 20.0e6}};
+        double length, fq, allowable, yield, ratio, ets;
+    } sheets[] = {{11, 1.9375f, 213.7416, 2.765363, 8930.947, 30000, 1.0, 27.9e6},
+                  {12, 2.125f, 161.6850, 2.776761, 8958.287, 24000, 0.8, 20.0e6}};
     for (const auto& sh : sheets) {
         SCOPED_TRACE(sh.component);
         EXPECT_FLOAT_EQ(stored(sh.component, 9), sh.thickness);  // condition 1
@@ -267,6 +268,8 @@ TEST_F(TemaFixedRun, TubesheetsThatDifferKeepTheirOwnRecords) {
                           "Sc/Fs condition 1");
         EXPECT_FLOAT_EQ(stored(sh.component, tfr::TUBESHEET_YIELD), sh.yield);
         EXPECT_FLOAT_EQ(stored(sh.component, tfr::joint_copy_word(13)), sh.ets);
+        expect_hand_value(stored(sh.component, tfr::joint_copy_word(898)), sh.ratio,
+                          "yield ratio limited to 1");
         // The pair's thicknesses in both records.
         EXPECT_FLOAT_EQ(stored(sh.component, tfr::THICKNESS_FRONT), 1.9375f);
         EXPECT_FLOAT_EQ(stored(sh.component, tfr::THICKNESS_REAR), 2.125f);
