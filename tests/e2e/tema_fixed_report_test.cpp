@@ -250,5 +250,32 @@ TEST_F(TemaFixedReport, JointColumnsOnlyWhenThatPassRan) {
     EXPECT_NE(sc.find("-           -"), std::string::npos) << sc;
 }
 
+// Each tubesheet's tube check prints its own allowable compressive stress
+// Sc / Fs (RCB-7.24). The tubes (SA-179, 0.75 x 0.065 in): r = 0.25
+// sqrt(0.62^2 + 0.75^2) = 0.2432720 in; the single-segmental baffles at
+// 12 in hold a window tube at every other baffle (RCB-4.52), l = 24 in with
+// k = 1.0 between baffles (the end spans, 18 + 12 = 30 in with k = 0.8,
+// give the same 24 in): k l/r = 98.65502; Sy = 22 940 psi at 300 F (Table
+// Y-1), E = 29.22e6 psi at the tube mean metal temperature 130 F (Table
+// TM-1: 29.4 - 0.6 x 30/100):
+//   Cc = sqrt(2 pi^2 E/Sy) = sqrt(1.97393e7 x 29.22/22940) = 158.5657
+//   Sc = Sy (1 - (k l/r)/(2 Cc)) = 22 940 (1 - 98.65502/317.1314)
+//      = 15 803.70 psi.
+// Fs = 3.25 - 0.5 Fq with each tubesheet's Fq of condition 1 (the pair
+// shares L by stiffness; tests/e2e/tema_fixed_run_test.cpp works them from
+// the job): front Fq = 3.179223, Fs = 1.660389, Sc/Fs = 9518.07 psi; rear
+// Fq = 3.157694, Fs = 1.671153, Sc/Fs = 9456.76 psi. The front page once
+// printed the rear's 9457.
+TEST_F(TemaFixedReport, EachTubesheetChecksItsTubesAgainstItsOwnBucklingAllowable) {
+    const char* kFront = "TUBE LONGITUDINAL STRESS, RCB-7.22                   Front Tubesheet";
+    const char* kRear = "TUBE LONGITUDINAL STRESS, RCB-7.22                   Rear Tubesheet";
+    const auto front = row_numbers(report_, kFront, "Allowable Sc/Fs");
+    const auto rear = row_numbers(report_, kRear, "Allowable Sc/Fs");
+    ASSERT_EQ(front.size(), 2u) << report_;
+    ASSERT_EQ(rear.size(), 2u) << report_;
+    EXPECT_EQ(front[0], 9518.0);  // printed to four figures
+    EXPECT_EQ(rear[0], 9457.0);
+}
+
 }  // namespace
 }  // namespace hxtest

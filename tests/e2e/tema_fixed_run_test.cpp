@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/job_text.h"
+#include "e2e/report_text.h"
 #include "engine_library.h"
 
 namespace hxtest {
@@ -144,6 +145,62 @@ TEST(TemaFixedSampleJob, FlangedAndFluedJointIsSizedInThePassWithTheElement) {
     EXPECT_DOUBLE_EQ(effective[1], 1.125);
     EXPECT_NEAR(bending[0], 1.037072, 2e-5 * 1.037072);
     EXPECT_NEAR(bending[1], 1.026525, 2e-5 * 1.026525);
+}
+
+// The four numbers of the report line that begins with `caption` on the
+// page whose title line holds `title`.
+std::vector<double> four_columns(const std::string& report, const std::string& title,
+                                 const std::string& caption) {
+    const std::string page = lines_between(report, title, caption);
+    const std::size_t at = page.rfind(caption);
+    std::vector<double> out;
+    if (at == std::string::npos) return out;
+    std::string rest = page.substr(at + caption.size(), page.find('\n', at) - at - caption.size());
+    // The leader dots are no numbers.
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (rest[i] == '.' && (i == 0 || rest[i - 1] == ' ' || rest[i - 1] == '.' ||
+                               (i + 1 < rest.size() && rest[i + 1] == '.')))
+            rest[i] = ' ';
+    std::istringstream in(rest);
+    for (double v = 0; out.size() < 4 && in >> v;) out.push_back(v);
+    return out;
+}
+
+// The columns without the expansion joint of each tubesheet's pages are
+// that tubesheet's own pass without the joint (bem-ffjoint-us, the BEM
+// tubesheets of the test above). Front, T = 1.1875 (the extension floor
+// 0.931664 + 0.25 = 1.181664 on the 1/16 in step), the pair sharing 2 L
+// by stiffness, L_front = 2 L - 2 L/1.850268:
+//   condition 1: L = 191.75 - 2 (1.1875 + 0.25) = 188.875, L_front =
+//     173.5906, Fq = 3.179223;
+//   condition 3: L = 191.75 - 2 x 1.1875 - 2 x 0.125 = 189.125, L_front =
+//     173.8203, Fq = 3.651414 (as in condition 4: Fq does not depend on J).
+// Rear, T = 1.125: L_rear = 204.2945 (condition 1). The front's page once
+// printed the rear's L 204.3, Fq 3.1577 and required 1.125 in those
+// columns: the pass with the joint rewrote only its own words of the
+// record the rear had left.
+TEST(TemaFixedSampleJob, ColumnsWithoutTheJointAreTheTubesheetsOwnPass) {
+    const VariantRun r = run_sample_variant("bem-ffjoint-us", {});
+    ASSERT_EQ(r.status, 0);
+    const std::string kFront =
+        "FACTORS, TEMA RCB-7.16                               Front Tubesheet";
+    const std::string kRear = "FACTORS, TEMA RCB-7.16                               Rear Tubesheet";
+    const std::vector<double> length = four_columns(r.report, kFront, "L, effective");
+    const std::vector<double> fq = four_columns(r.report, kFront, "Factor Fq");
+    ASSERT_EQ(length.size(), 4u) << r.report;
+    ASSERT_EQ(fq.size(), 4u) << r.report;
+    // Printed in the order: no joint new, corroded; with joint new, corroded.
+    EXPECT_EQ(length, (std::vector<double>{173.6, 173.8, 173.6, 173.8}));
+    EXPECT_NEAR(fq[0], 3.179223, 5e-5);
+    EXPECT_NEAR(fq[1], 3.651414, 5e-5);
+    EXPECT_NEAR(fq[2], 3.179223, 5e-5);
+    const std::vector<double> rear = four_columns(r.report, kRear, "L, effective");
+    ASSERT_EQ(rear.size(), 4u) << r.report;
+    EXPECT_EQ(rear[0], 204.3);
+    const std::vector<double> required = four_columns(
+        r.report, "TUBESHEET THICKNESS, TEMA RCB-7.13                   Front Tubesheet",
+        "Required thickness");
+    EXPECT_EQ(required, (std::vector<double>{1.1875, 1.1875, 1.1875, 1.1875}));
 }
 
 }  // namespace

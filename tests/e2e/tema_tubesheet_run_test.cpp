@@ -72,20 +72,64 @@ TEST_F(TemaSampleJob, UtubeTubesheetBendingThicknessByHand) {
 
 // AES sample (SI): floating-head exchanger. The stationary (front)
 // tubesheet, gasketed on both sides (configuration 0), and the floating
-// (rear) tubesheet (configuration 3) both take F = 1.0 (RCB-7.132); G is the
-// reaction diameter of the 660 x 13 mm body-flange gaskets, 647.2525 mm (as
-// in the BEU case); square layout (90 degrees) on p = 25.4 mm, d = 19.05 mm:
+// (rear) tubesheet of the S head (configuration 2) both take F = 1.0
+// (RCB-7.132); square layout (90 degrees) on p = 25.4 mm, d = 19.05 mm:
 //   eta = 1 - 0.785/(25.4/19.05)^2 = 1 - 0.785/1.777778 = 0.558438
+// Front: G is the reaction diameter of the 660 x 13 mm body-flange gaskets,
+// 647.2525 mm (as in the BEU case):
 //   T = 1.0 x 647.2525/3 x sqrt(1.6/(0.558438 x 137.895))
-//     = 215.7508 x sqrt(0.0207777) = 31.0993 mm for both tubesheets (S as in
-//     the BEU case, SA-105 at 150 C)
+//     = 215.7508 x sqrt(0.0207777) = 31.0993 mm (S as in the BEU case,
+//     SA-105 at 150 C; the tube-side pressure governs)
+// Rear: a floating tubesheet takes the G of its floating-head gasket
+// (RCB-7.132), the gasket the floating-head flange lays on the 590 mm
+// plate: OD 590 mm, N = 9.525 mm (3/8 in), b0 = N/2 = 4.7625 mm, not above
+// 6.35 mm, so G is the mean diameter of the contact face, 590 - 9.525 =
+// 580.475 mm (Appendix 2, 2-3):
+//   T = 580.475/3 x sqrt(0.0207777) = 193.4917 x 0.1441447 = 27.8908 mm
+//   (SA-516 70 at 150 C: S = 137.895 MPa as well).
+// The rear page once took the front's gaskets: 31.0993 mm.
 TEST_F(TemaSampleJob, FloatingHeadTubesheetsBendingThicknessByHand) {
     const std::string r = run("aes-floating-si.KMT");
     EXPECT_EQ(r.find("Message,Error"), std::string::npos) << r;
     const std::vector<double> bend = array_of(r, "ArTubShTEMABendThk");
     ASSERT_EQ(bend.size(), 2u) << r;
     EXPECT_NEAR(bend[0], 31.0993, 31.0993 * 1e-5);
-    EXPECT_NEAR(bend[1], 31.0993, 31.0993 * 1e-5);
+    EXPECT_NEAR(bend[1], 27.8908, 27.8908 * 1e-5);
+}
+
+// The AES sample's pages: the rear (floating) tubesheet's TEMA page prints
+// the floating-head gasket's G = 580.475 mm (printed 580.5) on both sides
+// and its own requirement 27.8908 (printed 27.9; test above), not the front
+// page's 647.3 and 31.1. The front tubesheet's plate is 734 mm across (the
+// TEMA page's tubesheet outside diameter); the UHX-14 page prints that
+// plate and the diameter A = 660 mm its analysis takes (UHX-10: the
+// 660 mm gasket's outside diameter, the extension beyond it being recessed
+// too thin), so that the two pages name the same plate alike.
+TEST(TemaTubesheetRun, FloatingTubesheetPagesTakeTheirOwnGasketAndPlate) {
+    const VariantRun r = run_sample_variant("aes-floating-si", {});
+    ASSERT_EQ(r.status, 0);
+    const std::string rear = lines_between(
+        r.report, "Rear Tubesheet           TEMA TUBESHEET - PRESSURES", "Diameter G");
+    ASSERT_FALSE(rear.empty()) << r.report;
+    const std::string g_line = rear.substr(rear.rfind("Diameter G"));
+    std::istringstream g_in(g_line.substr(g_line.find_first_of("0123456789")));
+    for (int i = 0; i < 4; ++i) {
+        double g = 0;
+        g_in >> g;
+        EXPECT_EQ(g, 580.5) << g_line;
+    }
+    const std::string thickness =
+        lines_between(r.report, "Rear Tubesheet           TEMA TUBESHEET - GENERAL DATA",
+                      "Required tubesheet thickness");
+    EXPECT_EQ(number_after(thickness, "Required tubesheet thickness ................ mm"), 27.9)
+        << thickness;
+    const std::string tema =
+        lines_between(r.report, "Front Tubesheet          TEMA TUBESHEET - GENERAL DATA",
+                      "Tubesheet outside diameter");
+    EXPECT_EQ(number_after(tema, "Tubesheet outside diameter ........... mm"), 734.0) << tema;
+    const std::string uhx = lines_between(r.report, "UHX-14 TUBESHEET DATA", "UHX-10 diameter");
+    EXPECT_EQ(number_after(uhx, "Tubesheet outside diameter"), 734.0) << uhx;
+    EXPECT_EQ(number_after(uhx, "UHX-10 diameter used, A ..."), 660.0) << uhx;
 }
 
 // The last value of the named result `name` (a result written in every pass
@@ -132,14 +176,14 @@ TEST_F(TemaSampleJob, UtubeTotalCountsEachAllowanceOnce) {
 }
 
 // AES totals (mm), the larger-of method (TubShDesMethod 3): c_s = c_t = 3,
-// pass-partition groove 5. TEMA t_T = 31.0993 for both tubesheets (test
-// above); the UHX-14 analysis gives the corroded plate t_A (ArTubShCodeThk:
-// whole millimetres, the plate being rounded up with both allowances), the
-// rear taking the front's as the two floating tubesheets are alike.
-// tn = max(t_T, t_A); TT = t_T + 3 + 5 = 39.0993,
+// pass-partition groove 5. TEMA t_T = 31.0993 (front) and 27.8908 (rear)
+// (test above); the UHX-14 analysis gives the corroded plate t_A
+// (ArTubShCodeThk: whole millimetres, the plate being rounded up with both
+// allowances), the rear taking the front's as the two floating tubesheets
+// are alike. tn = max(t_T, t_A); TT = t_T + 3 + 5 (front 39.0993),
 // TA = t_A + 6; T = ceil(tn + 3 + c_tg), c_tg = 5 when TT is the larger
-// total, else 3 (the sample: t_A = 36 > t_T, ASME governs, TA = 42 > TT,
-// T = ceil(36 + 3 + 3) = 42 for both tubesheets).
+// total, else 3 (the sample: t_A = 36 > both t_T, ASME governs, TA = 42 >
+// TT, T = ceil(36 + 3 + 3) = 42 for both tubesheets).
 TEST_F(TemaSampleJob, FloatingHeadTotalTakesTheThickerOfTemaAndAsme) {
     const std::string r = run("aes-floating-si.KMT");
     const std::vector<double> code = array_of(r, "ArTubShCodeThk");

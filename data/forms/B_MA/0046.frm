@@ -1,6 +1,7 @@
 % ASME VIII-1 UHX-14 floating-head tubesheet: data of the tubesheet, tubes,
 % shell and channel (materials, temperatures, elastic moduli E, allowable
-% stresses S, dimensions). Values from the tubesheet's UHX record.
+% stresses S, dimensions: the plate's outside diameter and the diameter A
+% the analysis takes by UHX-10). Values from the tubesheet's UHX record.
 
 
  {                        {                     Controlling load case {
@@ -13,7 +14,7 @@
  Design temperatures: tubesheet {           tubes {
                       shell {               channel {
  Effective temperatures: T's {        T'c {          T' {
- Tubesheet outside diameter, A ........... {
+ Tubesheet outside diameter {           UHX-10 diameter used, A ... {
  Elastic moduli: tubesheet E {            shell Es {
                  channel Ec {             tubes Et {
  Allowable stress of the tubesheet, S .... {

@@ -1,6 +1,8 @@
 % ASME VIII-2 4.18 floating-head tubesheet: data of the tubesheet, tubes,
 % shell and channel (materials, temperatures, elastic moduli E, allowable
-% stresses S, dimensions), the design rule and the controlling load case.
+% stresses S, dimensions: the plate's outside diameter and the diameter A
+% the analysis takes by UHX-10), the design rule and the controlling load
+% case.
 
 
  {                        {                        {               Case {
@@ -13,7 +15,7 @@
  Design temperatures: tubesheet {           tubes {
                       shell {               channel {
  Effective temperatures: T's {        T'c {          T' {
- Tubesheet outside diameter, A ........... {
+ Tubesheet outside diameter {           UHX-10 diameter used, A ... {
  Elastic moduli: tubesheet E {            shell Es {
                  channel Ec {             tubes Et {
  Allowable stress of the tubesheet, S .... {

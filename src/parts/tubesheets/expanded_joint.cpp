@@ -64,7 +64,8 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
                       float& fe, float sa, float& area, std::span<float, kJointRows> fr_a,
                       std::span<float, kJointRows> l_a, float load,
                       std::span<float, kJointRows> l_b, std::span<float, kJointRows> fr_b,
-                      float& flag_a, float& flag_b, float& temperature, float length, float& mu) {
+                      float& flag_a, float& flag_b, float& temperature, float length, float& mu,
+                      float tubesheet_material) {
     Cells<float, kTubeJointWords>& w = engine().tube_joint.word;
     const bool us = ZTKS(124) < 2;
     const float room = us ? 70.0f : 20.0f;
@@ -93,8 +94,9 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
                          : 1.0e6f * fetch_property(8, ZMAT(38), temperature);
         RC(rc::ICOMP) = keep;
     }
-    alpha_ts = (X(1299) > 0 ? X(1299) : fetch_property(7, ZMAT(11), temperature)) / 1.0e6f;
-    ets = X(1298) > 0 ? X(1298) * stress_factor : 1.0e6f * fetch_property(8, ZMAT(11), temperature);
+    const float sheet = tubesheet_material > 0 ? tubesheet_material : ZMAT(11);
+    alpha_ts = (X(1299) > 0 ? X(1299) : fetch_property(7, sheet, temperature)) / 1.0e6f;
+    ets = X(1298) > 0 ? X(1298) * stress_factor : 1.0e6f * fetch_property(8, sheet, temperature);
 
     // Interface pressures: residual and thermal (method 2), required contact
     // pressure and thermal (method 3).

@@ -22,12 +22,15 @@ int joint_row(int64_t joint_type);
 // Sa tube allowable, At (out), frA/LA (out, per row, without test), W joint
 // load, LB/frB (out, with test), the two flags (out: 1 when W exceeds the
 // row's LA or LB), T joint temperature (in/out), l expanded length, mu
-// friction coefficient (in/out).
+// friction coefficient (in/out), and the material of the tubesheet whose
+// modulus and expansion coefficient enter the interface pressures (0: the
+// front tubesheet's, ZMAT of component 11).
 void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, float syts,
                       float& fe, float sa, float& area, std::span<float, kJointRows> fr_a,
                       std::span<float, kJointRows> l_a, float load,
                       std::span<float, kJointRows> l_b, std::span<float, kJointRows> fr_b,
-                      float& flag_a, float& flag_b, float& temperature, float length, float& mu);
+                      float& flag_a, float& flag_b, float& temperature, float length, float& mu,
+                      float tubesheet_material = 0.0f);
 
 // The joint check that closes an ASME tubesheet analysis (front tubesheet,
 // UHX-15 and Appendix A): B_EXPANDED_JOINT with the analysis' capped

@@ -15,6 +15,7 @@
 
 #include "data/access.h"
 #include "data/record_word_ref.h"
+#include "data/tube_joint_data.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -29,6 +30,8 @@
 #include "parts/tubesheets/tema_fixed_data.h"
 #include "parts/tubesheets/tema_fixed_element.h"
 #include "parts/tubesheets/tema_fixed_record.h"
+#include "parts/tubesheets/tema_fixed_run.h"
+#include "parts/tubesheets/tema_fixed_sheets.h"
 #include "parts/tubesheets/tema_fixed_stresses.h"
 #include "parts/tubesheets/tema_fixed_thickness.h"
 #include "parts/tubesheets/tema_tubesheet.h"
@@ -44,6 +47,8 @@ namespace hx {
 
 namespace {
 
+using namespace tema_run;
+
 constexpr int kPairCycles = 100;      // repeats of a pair of different tubesheets
 constexpr int kMaterialRestarts = 4;  // thickness checks of the tubesheet materials
 constexpr int kElementRepeats = 2;    // repeats of the last pass for element kinds <= 2, 8, 9
@@ -56,309 +61,8 @@ constexpr int kElementRepeats = 2;    // repeats of the last pass for element ki
 // far; the sizing ends failing at this count with a Limit message.
 constexpr int kSizingRestarts = 2000;
 
-float& arg(int n) {
-    return word_written(engine().calc_args.word, n);
-}
-float& rec(int n) {
-    return word_written(engine().records.write.word, n);
-}
-float& tsr(int n) {
-    return engine().tsheet_results.word(n);
-}
-
-// The tubes' length between the outer faces of the tubesheets: the overall
-// tube length (word 40) less the tube projections beyond the front and the
-// rear tubesheet.
-float tube_length_outer() {
-    return arg(40) - ZDIMG(37) - ZDIMI(37);
-}
-
-// The tube length L between the inner tubesheet faces at the tubesheets'
-// thicknesses (RCB-7.161, RCB-7.163): the length of the differential
-// expansion of the shell and the tubes.
-float tube_length_inner() {
-    return tube_length_outer() - ZTKS(11) - ZTKS(12);
-}
-
-// Runs `body` with the current component set to `component`.
-template <typename F>
-void as_component(float component, F&& body) {
-    const float keep = RC(rc::ICOMP);
-    RC(rc::ICOMP) = component;
-    body();
-    RC(rc::ICOMP) = keep;
-}
-
-// One tubesheet of the pair: its inputs by side.
-struct Sheet {
-    float outside = 0, given = 0, mt = 0, ms = 0, material = 0, channel_material = 0;
-    float type = 0, config = 0, e = 0, s = 0;
-    int index = 1;  // 1 front, 2 rear
-};
-
-struct Run {
-    int selector = 0;  // 0 single run, 1 outer tubesheets, 2 inner tubesheets
-    int method = 0, code_option = 0;
-    bool quiet = false;
-    float lf = 1, step = 0, one_psi = 1, troom = 70;
-    float eta = 0;
-    float ps = 0, pt = 0;
-    int option = 0;
-    float t_ta = 0, t_ts = 0;
-    // Materials.
-    float et = 0, st = 0, syt = 0, sy_ts = 0, sc0 = 0;
-    float es_plain = 0;  // shell modulus before the enlarged-section equivalent
-    float alpha_s = 0, alpha_t = 0, es = 0, ef = 0, er = 0, sf = 0, sr = 0, ss = 0;
-    float sc[2] = {0, 0};  // shell compressive allowable, uncorroded and corroded
-    float cts = 0;         // both tubesheet corrosion allowances
-    float fs_minimum = 2.0f;
-    // Pair cycle.
-    float pair_front = 0, pair_rear = 0;
-    bool differ = false;
-    float joint_flag_a = 0, joint_flag_b = 0;  // of the last expanded-joint evaluation
-    int pass = 1;
-    TemaElement element;
-};
-
 int condition(int pass, int state) {
     return pass + 2 * (state - 1);
-}
-
-// Set-up steps 5 to 9 of the run: ligament efficiency, design values,
-// diameters and thicknesses of both corrosion states, room temperature.
-void set_up(Run& r) {
-    const float pattern = arg(55);
-    const float c = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
-    const float ratio = arg(20) > 0 ? arg(47) / arg(20) : 0.0f;
-    r.eta = ratio > 0 ? 1.0f - c / (ratio * ratio) : 0.0f;
-    rec(tsr::TEMA_FIXED_ETA) = r.eta;
-
-    r.ps = arg(7);
-    r.pt = arg(5);
-    if (r.selector == 1) r.ps = 0;
-    if (r.selector == 2) r.pt = 0;
-    rec(407) = r.ps;
-    rec(408) = arg(8);
-    rec(409) = r.pt;
-    rec(410) = arg(6);
-    r.t_ta = arg(114) > 0 ? arg(114) : std::max(arg(6), arg(8));
-    if (r.selector == 2) {
-        if (arg(45) == 2) arg(45) = 0;
-    } else if (arg(45) == 1) {
-        arg(45) = 0;
-    }
-    r.option = trunc_to_int(arg(45));
-}
-
-void diameters() {
-    if (arg(1) > 0) {
-        rec(1) = arg(1);
-        rec(2) = arg(1) + 2 * arg(13);
-        rec(3) = arg(1);
-        rec(4) = arg(1) + 2 * arg(11);
-        rec(402) = arg(1) + 2 * arg(3);
-        rec(403) = arg(1) + 2 * arg(4);
-    } else {
-        rec(402) = arg(2);
-        rec(403) = arg(2);
-        rec(1) = arg(2) - 2 * arg(3);
-        rec(2) = arg(2) + 2 * arg(13) - 2 * arg(3);
-        rec(3) = arg(2) - 2 * arg(4);
-        rec(4) = arg(2) + 2 * arg(11) - 2 * arg(4);
-    }
-    rec(5) = arg(3);
-    rec(6) = arg(3) - arg(13);
-    rec(7) = arg(4);
-    rec(8) = arg(4) - arg(11);
-}
-
-// Load cases, temperatures, tube data and the material values. False when an
-// allowable of the tubes or of a tubesheet comes out 0 or below.
-bool materials(Run& r) {
-    EngineState& e = engine();
-    const float unit = ZTKS(124);
-    const float fe = unit >= 2 ? 1000.0f : 1.0f;
-    const float shell = ZMAT(1), tube = ZMAT(38);
-
-    TemaLoadCaseInput in;
-    in.tube_design_temperature = arg(6);
-    in.shell_design_temperature = arg(8);
-    in.tube_design_pressure = arg(5);
-    in.shell_design_pressure = arg(7);
-    for (int n = 0; n < kTemaLoadCases; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        in.shell_pressure[i] = X(1928 + n);
-        in.tube_pressure[i] = X(1938 + n);
-        in.shell_temperature[i] = X(1948 + n);
-        in.tube_temperature[i] = X(1958 + n);
-    }
-    in.pressure_scale = tema_load_case_pressure_scale(trunc_to_int(ZDIMG(123)), trunc_to_int(X(1)));
-    in.room_temperature = r.troom;
-    in.tube_length = tube_length_inner();
-    in.shell_alpha_given = X(1290);
-    if (r.selector == 0) {
-        in.tube_alpha_given = X(1495);
-        in.tube_modulus_given = X(1494) > 0 ? X(1494) / fe : 0.0f;
-    }
-    in.shell_alpha = [&](float t) { return fetch_property(7, shell, t); };
-    in.shell_modulus = [&](float t) { return fetch_property(8, shell, t); };
-    in.tube_alpha = [&](float t) { return fetch_property(7, tube, t); };
-    in.tube_modulus = [&](float t) { return fetch_property(8, tube, t); };
-    in.front_modulus = [&](float t) { return fetch_property(8, ZMAT(11), t); };
-    in.rear_modulus = [&](float t) { return fetch_property(8, ZMAT(12), t); };
-    TemaLoadCases& lc = e.tema_fixed_cases.cases;
-    tema_stage_load_cases(in, lc);
-    if (X(1661) == 2 && X(1105) != 2) {
-        const int n = tema_governing_load_case(in.shell_temperature, in.tube_temperature);
-        if (n > 0) {
-            arg(15) = in.shell_temperature[static_cast<std::size_t>(n - 1)];
-            arg(16) = in.tube_temperature[static_cast<std::size_t>(n - 1)];
-        }
-    }
-
-    // Temperatures and tube geometry.
-    rec(361) = arg(15) - r.troom;
-    rec(360) = arg(16) - r.troom;
-    if (!(arg(19) > 0)) arg(19) = (arg(15) + arg(16)) / 2;
-    rec(416) = arg(19);
-    rec(418) = arg(20);
-    rec(419) = arg(21);
-    rec(420) = arg(22);
-    rec(421) = arg(47);
-    rec(tfr::TUBE_LENGTH_INNER) = tube_length_inner();
-    if (arg(121) > 0) arg(121) = std::clamp(arg(121), 0.6f, 1.0f);
-    tsr(40) = arg(121);
-    tsr(41) = arg(121);
-    rec(405) = arg(23);
-    rec(417) = r.t_ta;
-    tsr(13) = arg(16);
-    rec(415) = arg(15);
-    rec(414) = arg(27);
-
-    // Tubes, fetched as component 38.
-    const float tube_material = arg(27);
-    as_component(arg(53), [&] {
-        r.et = arg(26);
-        if (r.et == 0 && tube_material > 0) {
-            if (r.selector == 0 && X(1494) > 0)
-                r.et = X(1494) / fe;
-            else
-                r.et = fetch_property(8, tube_material, arg(16));
-        }
-        r.st = arg(25);
-        if (r.st == 0 && tube_material > 0) {
-            fetch_property(1, tube_material, r.t_ta);
-            r.st = fetch_property(5, tube_material, r.t_ta);
-            if (r.code_option == 3 && r.selector == 0) r.st /= 1.5f;
-        }
-        if (r.st > 0 && allowable_carries_weld_factor(tube_material, r.t_ta)) r.st /= 0.85f;
-        r.syt = arg(24);
-        if (!(r.syt > 0) && tube_material > 0) {
-            r.syt = fetch_property(6, tube_material, r.t_ta);
-            if (X(1493) > 0) r.syt = X(1493);
-        }
-    });
-    rec(391) = r.et;
-    rec(389) = r.st;
-    rec(387) = r.syt;
-    if (!(r.st > 0)) return false;
-
-    r.t_ts = arg(32) > 0 ? arg(32) : std::max(arg(6), arg(8));
-    rec(374) = r.t_ts;
-    r.sy_ts = X(1297) > 0 ? X(1297) : fetch_property(6, arg(28), r.t_ts);
-    rec(463) = r.sy_ts;
-    const TemaTubeColumn column =
-        tema_tube_column(arg(20), arg(21), arg(23), arg(121), r.et, r.syt);
-    rec(370) = column.radius_of_gyration;
-    rec(371) = column.slenderness;
-    rec(369) = column.column_constant;
-    r.sc0 = column.base_compressive;
-
-    // Shell, fetched as component 1.
-    as_component(arg(52), [&] {
-        r.alpha_s = arg(17);
-        if (r.alpha_s == 0 && arg(9) > 0) r.alpha_s = fetch_property(7, arg(9), arg(15));
-        r.es = arg(29);
-        if (r.es == 0 && arg(9) > 0) r.es = fetch_property(8, arg(9), arg(15));
-    });
-    rec(411) = arg(9);
-    r.alpha_t = arg(18);
-    if (r.alpha_t == 0 && tube_material > 0) {
-        r.alpha_t =
-            (r.selector == 0 && X(1495) > 0) ? X(1495) : fetch_property(7, tube_material, arg(16));
-    }
-    rec(393) = r.alpha_s;
-    rec(394) = r.alpha_t;
-    rec(398) = tema_differential_expansion(arg(120), tube_length_outer(), ZTKS(11), ZTKS(12),
-                                           rec(361), rec(360), r.alpha_s, r.alpha_t);
-    r.es_plain = r.es;
-    if (arg(50) == 60) {
-        float equivalent = 0;
-        B_KETTLE_SHELL_MODULUS(arg(40) - 2 * RC(38), r.es, equivalent, 0);
-        if (equivalent > 0) r.es = equivalent / 1.0e6f;
-    }
-    rec(390) = r.es;
-
-    // Tubesheets.
-    r.ef = arg(30);
-    if (r.ef == 0 && arg(28) > 0) r.ef = fetch_property(8, arg(28), arg(19));
-    r.er = arg(30);
-    if (arg(84) != arg(28) && arg(30) == 0 && arg(84) > 0)
-        r.er = fetch_property(8, arg(84), arg(19));
-    if (!(r.er > 0)) r.er = r.ef;
-    rec(400) = arg(48);
-    rec(401) = arg(49);
-    r.cts = arg(48) + arg(49);
-    rec(372) = arg(13);
-    rec(373) = arg(11);
-
-    float t_allow = r.t_ts;
-    if (r.selector != 0) {
-        t_allow = arg(32);
-        const float by_pair = r.selector == 2 ? arg(118) : arg(119);
-        if (by_pair > 0) t_allow = by_pair;
-        if (!(t_allow > 0)) t_allow = std::max(arg(6), arg(8));
-    }
-    const bool reduce = r.code_option == 3 && r.selector == 0;
-    auto sheet_allowable = [&](float material) {
-        if (arg(122) != 0) return arg(122);
-        if (!(material > 0)) return 0.0f;
-        const float s = fetch_property(5, material, t_allow);
-        return reduce ? s / 1.5f : s;
-    };
-    r.sf = sheet_allowable(arg(28));
-    if (r.selector == 0 && !(r.sf > 0)) return false;
-    r.sr = sheet_allowable(arg(84));
-    if (r.selector == 0 && arg(84) > 0 && arg(122) == 0 && !(r.sr > 0)) return false;
-    if (!(r.sr > 0)) r.sr = r.sf;
-
-    // Shell allowables.
-    r.ss = arg(12);
-    if (r.ss == 0 && arg(9) > 0) {
-        fetch_property(1, arg(9), rec(408));
-        r.ss = fetch_property(5, arg(9), rec(408));
-        if (reduce) r.ss /= 1.5f;
-        if (r.ss > 0 && allowable_carries_weld_factor(arg(9), rec(408))) r.ss /= 0.85f;
-        if (r.selector == 0 && X(1287) > 0) r.ss = X(1287);
-    }
-    rec(396) = r.ss;
-    const float t_f = RC(95) >= 2 ? rec(408) * 1.8f + 32.0f : rec(408);
-    const float to_run_unit = RC(95) == 2 ? 0.006894757f : RC(95) == 3 ? 0.00070307f : 1.0f;
-    for (int k = 0; k < 2; ++k) {
-        float a = tema_shell_factor_a(rec(402) / 2, arg(k == 0 ? 108 : 113));
-        float b = 0, y = 0, modulus = 0;
-        std::array<float, 3> chart{};
-        int64_t status = 0;
-        // A given allowable (word 33) replaces the chart value: no look-up.
-        if (a > 0 && arg(9) > 0 && !(arg(33) > 0))
-            B_CHART_FACTOR_B(trunc_to_int64(arg(9)), t_f, y, a, b, modulus,
-                             std::span<float, 3>(chart), 0.0f, status);
-        if (RC(95) >= 2) b *= to_run_unit;
-        r.sc[k] = tema_shell_compressive_allowable(r.ss, b, arg(33));
-        rec(k == 0 ? 395 : 406) = r.sc[k];
-        A(20, k == 0 ? 2 : 3) = r.sc[k];
-    }
-    return true;
 }
 
 Sheet sheet_inputs(const Run& r, int index) {
@@ -375,6 +79,12 @@ Sheet sheet_inputs(const Run& r, int index) {
     s.config = arg(front ? 14 : 90);
     s.e = front ? r.ef : r.er;
     s.s = front ? r.sf : r.sr;
+    // The tubesheet's yield strength: the front's of the material values,
+    // another material's at the same temperature.
+    s.yield = r.sy_ts;
+    if (!(X(1297) > 0) && s.material != arg(28) && s.material > 0)
+        as_component(10.0f + static_cast<float>(index),
+                     [&] { s.yield = fetch_property(6, s.material, r.t_ts); });
     if (r.selector == 2) {
         s.outside = ZOD(1);
         s.mt = 0;
@@ -440,213 +150,6 @@ void load_case_terms(int cond, int k, const TemaFixedStepInput& in, const TemaFi
         area.fq(at) = fq;
         area.pd(at) = den != 0 ? 4.0f * ts * jn * es * area.cases.strain[i] / den : 0.0f;
     }
-}
-
-bool is_bellows_kind(float kind) {
-    return kind == 3 || kind == 4 || kind == 6 || kind == 7;
-}
-
-// The sizing loop and the joint messages belong to the single run without
-// the thick-joint server, and to the inner tubesheets of a double tubesheet.
-bool sizes_element(const Run& r) {
-    return r.selector == 2 || X(586) != 2;
-}
-
-// The bellows of the element (Appendix 26): its spring rates, inside
-// diameter and the kind the design settles on.
-void evaluate_bellows(Run& r, float kind) {
-    namespace b = bellej;
-    BellejArgs g;
-    g(b::TEMPERATURE) = arg(8);
-    g(b::MATERIAL) = arg(57);
-    g(b::RING_MATERIAL) = arg(96);
-    g(b::SHELL_OD) = arg(2);
-    g(b::SHELL_T) = arg(3);
-    g(b::PLY_T) = arg(60);
-    g(7) = arg(7);
-    g(b::HEIGHT) = X(1399);
-    g(b::PITCH) = arg(107);
-    g(b::RADIUS) = kind == 6 ? arg(62) : std::max(arg(62), arg(63));
-    g(b::MOVEMENT) = rec(398);
-    g(b::PLIES) = arg(125);
-    g(b::RATE1) = arg(41);
-    g(b::RATE2) = arg(42);
-    g(b::CONVOLUTIONS) = arg(94);
-    arg(95) = kind;
-    g(b::FORM) = arg(95);
-    g(b::HEIGHT_OUT) = rec(487);
-    g(b::BELLOWS_OD) = arg(59);
-    g(b::ALLOWABLE) = arg(73);
-    int at = b::CREST_RADIUS;
-    for (int n : {123, 124, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135}) g(at++) = arg(n);
-    // A collar without a material of its own is of the ring material (the
-    // bellows design's own default collar material is not carried).
-    if (!(g(b::COLLAR_MATERIAL) > 0) && arg(96) > 0) g(b::COLLAR_MATERIAL) = arg(96);
-    g(b::SHELL_CA) = arg(13);
-    g(b::END_LENGTH) = arg(136);
-    // The design takes its outside diameter from the element's cell when the
-    // argument gives none; the cell holds what the last design wrote (its
-    // own, or an earlier pass's at another thickness), so it starts from the
-    // given diameter (0: sized) like the first design of the run.
-    ZOD(117) = arg(59);
-    B_BELLEJ(g);
-    arg(95) = g(b::FORM);
-    rec(487) = g(b::HEIGHT_OUT);
-    EXJ_DIAMETERS& d = engine().exj_diameters;
-    d.word(3) = g(b::DJ_OUT);
-    d.word(4) = g(b::DJ_OUT);
-    rec(367) = g(b::DJ_OUT);
-    rec(368) = g(b::DJ_OUT);
-    if (r.selector != 2) arg(79) = arg(95);
-    r.element.rate_new = g(b::RATE1_OUT);
-    r.element.rate_corr = g(b::RATE2_OUT);
-}
-
-// The flanged-and-flued element (TEMA RCB-8) of the current size, new and
-// corroded, loaded by the pressures of the last step with the element.
-// It is evaluated anew before each tubesheet of each pair cycle, at every
-// size the sizing loop tries: its loads (words 28, 38, 72 and 30, 40, 74)
-// and the length between the tubesheets are those the last tubesheet step
-// left, so they change from one evaluation to the next even at one size,
-// and the analysis keeps the roots of the plate's interior moment maximum
-// and the outer cylinder's thickness from one evaluation to the next.
-void evaluate_flanged_flued(Run& r) {
-    TemaElement& el = r.element;
-    ExjdesArgs g;
-    g.pass = 0;
-    g.temperature = arg(8);
-    g.joint_material = arg(57);
-    g.outer_material = arg(58);
-    g.shell_material = arg(9);
-    g.ds = arg(2);
-    g.ts = arg(3);
-    g.dj_wanted = el.od;
-    g.t_given = el.t;
-    g.tc_given = el.t_outer;
-    g.ri = arg(62);
-    g.ro = arg(63);
-    g.li = arg(64);
-    g.lo = arg(65);
-    g.length = arg(66);
-    g.lc = arg(67);
-    g.es = rec(390);
-    g.ej = arg(68);
-    g.ec = arg(69);
-    g.n = el.convolutions;
-    g.p = arg(7);
-    g.a = r.pt;
-    g.b = rec(28);
-    g.c = rec(38);
-    g.d = rec(72);
-    g.b_corr = rec(30);
-    g.c_corr = rec(40);
-    g.d_corr = rec(74);
-    g.cs = arg(13);
-    g.cj = arg(70);
-    g.co = arg(71);
-    g.s_outer = arg(72);
-    g.s_joint = arg(73);
-    g.cycles = arg(77);
-    g.k_fatigue = arg(78);
-    g.type = arg(79);
-    g.mode = 2;
-    EXJDES_New(g);
-    el.plate_ratio = 0;
-    tema_element_note_plate(el, engine().records.read.word);
-    const std::array<int64_t, 6> flags_new = g.flags_new;
-    const float id_new = g.id_outer_new, rate_new = g.rate_new;
-    g.mode = 4;
-    EXJDES_New(g);
-    tema_element_note_plate(el, engine().records.read.word);
-    // The corroded call clears the fatigue flag of the new state (the last
-    // call's fatigue check stands); the new state's plate check is kept.
-    el.flags_new = flags_new;
-    el.flags_new[2] = g.flags_new[2];
-    el.flags_corr = g.flags_corr;
-    arg(77) = g.cycles;
-    el.last_convolutions = g.n;
-    el.evaluated = true;
-    el.needs_resizing = false;
-    for (std::size_t i = 0; i < 6; ++i)
-        if (el.flags_new[i] > 0 || el.flags_corr[i] > 0) el.needs_resizing = true;
-    // Flag entry 1 would end the step at once for the sizing. The
-    // flanged-and-flued design reports its failures in entries 2, 3 and 6
-    // and leaves entry 1 at 0: for it the step runs to its end with the
-    // failing joint, and the sizing loop then resizes on those entries.
-    if (sizes_element(r) && (el.flags_new[0] == 1 || el.flags_corr[0] == 1)) {
-        el.leave_pass = true;
-        return;
-    }
-    rec(367) = id_new;
-    rec(368) = g.id_outer_corr;
-    rec(444) = g.axial_length;
-    rec(487) = g.radial_height;
-    el.rate_new = rate_new;
-    el.rate_corr = g.rate_corr;
-}
-
-// The expansion element of conditions 2 and 4: evaluated for a type code of
-// 0 or more at the length between the tubesheets of the last step; spring
-// rates given in the input replace the computed ones.
-void element_values(Run& r) {
-    const float kind = arg(79);
-    if (is_bellows_kind(kind) && arg(59) > 0) {
-        const float tb = arg(61) > 0 ? arg(61) : arg(60);
-        rec(367) = arg(59) - 2 * tb;
-        rec(368) = rec(367) + 2 * arg(71);
-    }
-    TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
-    TemaElement& el = r.element;
-    if (arg(83) >= 0) {
-        arg(66) = rec(377) > 0 ? rec(377) : arg(40);
-        if (RC(4) == 2 && !(arg(57) > 0)) {
-            float t = arg(8);
-            fetch_mat_prop(1, arg(9), t);
-            arg(57) = engine().material.result(5) == 1 ? 1109.0f : 1123.0f;
-            arg(58) = arg(57);
-        }
-        if (is_bellows_kind(kind) && r.code_option != 3)
-            evaluate_bellows(r, kind);
-        else
-            evaluate_flanged_flued(r);
-        if (el.leave_pass) return;
-        area.remembered_corroded_rate = el.rate_corr;
-    }
-    if (!(rec(367) > 0)) rec(367) = rec(1);
-    if (!(rec(368) > 0)) rec(368) = rec(2);
-    if (arg(41) > 0 && !(arg(42) > 0)) arg(42) = arg(41);
-    if (r.selector == 0) {
-        rec(365) = arg(41) > 0 ? arg(41) : el.rate_new;
-        rec(366) = arg(42) > 0 ? arg(42) : area.remembered_corroded_rate;
-    } else {
-        // The inner tubesheets take the element's rates; the given ones only
-        // stand for an element not yet evaluated.
-        if (arg(41) > 0 && !(el.rate_new > 0)) el.rate_new = arg(41);
-        if (arg(42) > 0 && !(area.remembered_corroded_rate > 0))
-            area.remembered_corroded_rate = arg(42);
-        rec(365) = el.rate_new;
-        rec(366) = area.remembered_corroded_rate;
-    }
-    area.remembered_corroded_rate = rec(366);
-}
-
-// Joint messages of the element after the sizing (on component 117), and
-// the convolution count the sizing needed (on the shell).
-void element_messages(const Run& r) {
-    const TemaElement& el = r.element;
-    if (!el.evaluated) return;
-    if (sizes_element(r)) {
-        as_component(117, [&] {
-            auto set = [&](std::size_t i) { return el.flags_new[i] == 1 || el.flags_corr[i] == 1; };
-            for (std::size_t i = 1; i <= 4; ++i)
-                if (set(i)) B_EMIT_MESSAGE(40 + static_cast<int64_t>(i), msg::WARNING, 0.0f, 0.0f);
-            if (set(5) && r.code_option != 3) B_EMIT_MESSAGE(53, msg::WARNING, 0.0f, 0.0f);
-        });
-    }
-    if (!(arg(93) > 0) && el.last_convolutions > 1)
-        as_component(1, [&] {
-            B_EMIT_MESSAGE(285, msg::WARNING, static_cast<float>(el.last_convolutions), 0.0f);
-        });
 }
 
 // Stresses and the joint load of one step (TEMA RCB-7, fixed tubesheets:
@@ -793,7 +296,15 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     rec(318 + cond) = s.t_shear_tube;
     rec(380 + cond) = fs_step;
     rec(388) = allowable_step;
-    tsr(8 + cond) = by_step;
+    rec(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond) = by_step;
+    ts_results(8 + cond) = by_step;
+    if (in.with_element) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        r.loads.pd[i] = s.pd;
+        r.loads.ps[i] = s.ps_eff;
+        r.loads.pt[i] = s.pt_eff;
+        if (!corroded) r.loads.length = s.length;
+    }
     if (in.with_element && in.spring_rate > 0 && s.length > 0)
         rec(tfr::SHELL_TERM_FIRST - 1 + cond) =
             1.0e6f * r.es * (in.shell_od - in.ts) * in.ts / (10.0f * s.length);
@@ -821,8 +332,11 @@ std::span<float, kJointRows> joint_rows(int first) {
 }
 
 // The expanded tube joint of one tubesheet (Appendix A joint loads): the
-// governing joint load of the conditions and the allowable loads by row.
-void expanded_joint(Run& r, int index) {
+// governing joint load of the conditions and the allowable loads by row,
+// with the tubesheet's own material; the joint values the pages print are
+// kept in the tubesheet's record.
+void expanded_joint(Run& r, const Sheet& sh) {
+    const int index = sh.index;
     const bool element = rec(365) > 0 && r.pass == 2;
     rec(tfr::JOINT_LOAD_LARGEST) =
         element ? std::max(rec(232), rec(234)) : std::max(rec(231), rec(233));
@@ -836,23 +350,35 @@ void expanded_joint(Run& r, int index) {
         });
     std::array<float, kJointRows> tested{};
     float temperature = arg(19), mu = 0;
-    B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(464), rec(387), rec(463), rec(465), rec(389),
-                     rec(462), joint_rows(tfr::JOINT_FR_FIRST),
-                     joint_rows(tfr::JOINT_ALLOWABLE_FIRST), rec(tfr::JOINT_LOAD_LARGEST),
-                     joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested, r.joint_flag_a,
-                     r.joint_flag_b, temperature, expanded, mu);
+    std::array<float, 2>& flags = r.joint_flags[static_cast<std::size_t>(index - 1)];
+    B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(tfr::JOINT_YIELD_RATIO), rec(387),
+                     rec(tfr::TUBESHEET_YIELD), rec(465), rec(389), rec(462),
+                     joint_rows(tfr::JOINT_FR_FIRST), joint_rows(tfr::JOINT_ALLOWABLE_FIRST),
+                     rec(tfr::JOINT_LOAD_LARGEST), joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST),
+                     tested, flags[0], flags[1], temperature, expanded, mu, sh.material);
     for (int i = 0; i < 3; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
     for (int i = 3; i < 6; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
     for (int i = 6; i < 10; ++i) rec(317 + i) = tested[static_cast<std::size_t>(i)];
+    const TUBE_JOINT_DATA& tj = engine().tube_joint;
+    for (std::size_t i = 0; i < tfr::JOINT_BLOCK_WORDS.size(); ++i)
+        rec(tfr::JOINT_COPY_FIRST + static_cast<int>(i)) = tj.word(tfr::JOINT_BLOCK_WORDS[i]);
+    // The yield ratio limited to 1 is the one this joint took (the block's
+    // word is the ASME analysis' own).
+    rec(tfr::joint_copy_word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED)) = rec(tfr::JOINT_YIELD_RATIO);
 }
 
-// The joint messages at the end of the run, on the tubes.
+// The joint messages at the end of the run, on the tubes: of either
+// tubesheet's joint.
 void joint_messages(const Run& r) {
     as_component(38, [&] {
-        if (r.joint_flag_a == 1) B_EMIT_MESSAGE(136, msg::WARNING, 0.0f, 0.0f);
-        if (r.joint_flag_b == 1) B_EMIT_MESSAGE(340, msg::WARNING, 0.0f, 0.0f);
+        const auto flagged = [&](std::size_t f) {
+            return r.joint_flags[0][f] == 1 || r.joint_flags[1][f] == 1;
+        };
+        if (flagged(0)) B_EMIT_MESSAGE(136, msg::WARNING, 0.0f, 0.0f);
+        if (flagged(1)) B_EMIT_MESSAGE(340, msg::WARNING, 0.0f, 0.0f);
         const float allowable = A(18, 38);
-        const float largest = rec(tfr::JOINT_LOAD_LARGEST);
+        const float largest = std::max(r.records.record(1)(tfr::JOINT_LOAD_LARGEST),
+                                       r.records.record(2)(tfr::JOINT_LOAD_LARGEST));
         if (allowable > 0 && largest > allowable && (ZDIMD(38) == 4 || ZDIMD(38) == 5) &&
             r.method != 1)
             B_EMIT_MESSAGE(126, msg::WARNING, largest, allowable);
@@ -867,12 +393,14 @@ int record_component(const Run& r, int index) {
 
 void store_record(int component) {
     int64_t status = 0;
-    DSKIO(2, 1, 5, component, status);
+    DSKIO(2, 1, tfr::RECORD_COUNT, component, status);
 }
 
-// One tubesheet of the pair in the current pass.
+// One tubesheet of the pair in the current pass, worked in its own record.
 void tubesheet(Run& r, int index) {
+    r.records.enter(index);
     const Sheet sh = sheet_inputs(r, index);
+    rec(tfr::TUBESHEET_YIELD) = sh.yield;
     rec(385) = sh.outside;
     rec(386) = sh.outside;
     rec(tfr::OUTSIDE_DIAMETER) = sh.outside;
@@ -905,7 +433,8 @@ void tubesheet(Run& r, int index) {
     if (sh.mt > 0 || sh.ms > 0) {
         const float g_ext = arg(34) > 0 ? arg(34) : rec(2);
         rec(tfr::EXT_G) = g_ext;
-        const float s_ext = ((arg(117) == 2 || arg(117) == 3) && tsr(17) > 0) ? tsr(17) : sh.s;
+        const float s_ext =
+            ((arg(117) == 2 || arg(117) == 3) && ts_results(17) > 0) ? ts_results(17) : sh.s;
         const bool log_rule = r.selector == 0 ? ((sh.type > 0 && X(1014) == 0) || X(1638) != 1)
                                               : (sh.type > 0 && X(1014) == 0);
         float t_ext = 0, m_star = 0, s_used = 0;
@@ -960,11 +489,12 @@ void tubesheet(Run& r, int index) {
     rec(index == 1 ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR) = std::max(rec(a), rec(a + 2));
     rec(index == 1 ? tfr::REQUIRED_THICKNESS_FRONT : tfr::REQUIRED_THICKNESS_REAR) =
         std::max(rec(a + 342), rec(a + 344));
-    rec(464) = r.syt > 0 ? std::min(r.sy_ts / r.syt, 1.0f) : 0.0f;
-    expanded_joint(r, index);
+    rec(tfr::JOINT_YIELD_RATIO) = r.syt > 0 ? std::min(sh.yield / r.syt, 1.0f) : 0.0f;
+    expanded_joint(r, sh);
 
     const int comp = record_component(r, index);
     store_record(comp);
+    r.records.keep(index);
     if (RC(4) == 1) {
         const int at = (r.selector == 2 ? 12 : 10) + index;
         A(16, at) = rec(tfr::EXT_THICKNESS);
@@ -992,35 +522,47 @@ void pair(Run& r) {
     }
 }
 
-// The stress checks of one condition after the pass without the element;
-// true when one fails (its message is emitted).
-bool pass_one_fails(const Run& r, int cond) {
+TemaStressLimits stress_limits(const Run& r) {
+    return {r.ss, r.st, {r.sc[0], r.sc[1]}};
+}
+
+// The stress checks after the pass without the element, of the front and
+// then the rear tubesheet, conditions 1 and 3 of each: true at the first
+// that fails (its message is emitted).
+bool pass_one_fails(const Run& r) {
     const bool warn = X(1376) == 1;
-    const float sc = r.sc[cond == 1 ? 0 : 1];
     auto report = [&](float comp, int64_t warning, int64_t note) {
         as_component(comp, [&] {
             B_EMIT_MESSAGE(warn ? warning : note, warn ? msg::WARNING : msg::NOTE, 0.0f, 0.0f);
         });
         return true;
     };
-    if (std::fabs(rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond)) > r.ss) return report(1, 614, 127);
-    if (std::fabs(rec(210 + cond)) > r.st) return report(38, 615, 537);
-    if (std::fabs(rec(206 + cond)) > tsr(8 + cond)) return report(38, 616, 535);
-    if (std::fabs(rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond)) > sc) return report(1, 619, 128);
+    for (int index : {1, 2}) {
+        for (int cond : {1, 3}) {
+            const TemaStressVerdict v =
+                tema_stress_verdict(r.records.record(index), cond, stress_limits(r));
+            if (v.shell) return report(1, 614, 127);
+            if (v.tube_tension) return report(38, 615, 537);
+            if (v.tube_compression) return report(38, 616, 535);
+            if (v.shell_compression) return report(1, 619, 128);
+        }
+    }
     return false;
 }
 
+// The stress checks of the pass with the element, conditions 2 and 4 of
+// both tubesheets.
 void pass_two_checks(const Run& r) {
-    for (int cond : {2, 4}) {
-        const float sc = r.sc[cond == 2 ? 0 : 1];
-        if (std::fabs(rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond)) > sc ||
-            std::fabs(rec(206 + cond)) > tsr(8 + cond))
-            B_EMIT_MESSAGE(135, msg::WARNING, arg(36), 0.0f);
-        const bool tube = std::fabs(rec(210 + cond)) > r.st;
-        const bool shell = std::fabs(rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond)) > r.ss;
-        if (tube || shell)
-            as_component(shell ? 1.0f : 38.0f,
-                         [&] { B_EMIT_MESSAGE(134, msg::WARNING, arg(36), 0.0f); });
+    for (int index : {1, 2}) {
+        for (int cond : {2, 4}) {
+            const TemaStressVerdict v =
+                tema_stress_verdict(r.records.record(index), cond, stress_limits(r));
+            if (v.shell_compression || v.tube_compression)
+                B_EMIT_MESSAGE(135, msg::WARNING, arg(36), 0.0f);
+            if (v.tube_tension || v.shell)
+                as_component(v.shell ? 1.0f : 38.0f,
+                             [&] { B_EMIT_MESSAGE(134, msg::WARNING, arg(36), 0.0f); });
+        }
     }
 }
 
@@ -1045,12 +587,20 @@ bool material_changes(const Run& r) {
     return changed;
 }
 
-void named_results() {
-    float tube = 0;
-    for (int n = 207; n <= 210; ++n) tube = std::min(tube, rec(n));
+// The most compressive tube stress and the largest allowable compressive
+// stress of the tubes, over the conditions of both tubesheets that the run
+// worked (those with the element only when its pass ran).
+void named_results(const Run& r) {
+    float tube = 0, allowable = 0;
+    for (int index : {1, 2}) {
+        const RecordWords& w = r.records.record(index);
+        for (int cond = 1; cond <= 4; ++cond) {
+            if (cond % 2 == 0 && r.pass != 2) continue;
+            tube = std::min(tube, w(tfr::TUBE_STRESS_MIN_FIRST - 1 + cond));
+            allowable = std::max(allowable, w(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond));
+        }
+    }
     write_result_real("TEMACalcTubeStress", tube);
-    float allowable = 0;
-    for (int n = 9; n <= 12; ++n) allowable = std::max(allowable, tsr(n));
     write_result_real("TEMAMaxCalcTubeStress", allowable);
 }
 
@@ -1106,6 +656,10 @@ void run(int selector) {
     r.lf = RC(100) > 0 ? RC(100) : 1.0f;
     r.step = RC(1);
     r.one_psi = RC(99) > 0 ? RC(99) : 1.0f;
+    // The sixth record, the tubesheet's expanded-joint values, is the run's
+    // own (the caller clears the first five).
+    clear_words(engine().records.write.word, 5 * kRecordWords + 1,
+                tfr::RECORD_COUNT * kRecordWords);
     set_up(r);
     r.element.sizing = tema_element_sizing(arg(2), arg(3), r.lf, X(149), X(148), RC(236), RC(237),
                                            RC(238), RC(14));
@@ -1118,7 +672,11 @@ void run(int selector) {
     r.differ = arg(54) != arg(87) || arg(28) != arg(84) || arg(56) != arg(86) ||
                arg(35) != arg(85) || arg(39) != arg(88);
 
+    // Each material restart works the tubesheets afresh from the words of
+    // the set-up: no result of an earlier material stands in a record.
+    const RecordWords set_up_words = engine().records.write.word;
     for (int restart = 0; restart <= kMaterialRestarts; ++restart) {
+        engine().records.write.word = set_up_words;
         rec(375) = static_cast<float>(r.option);
         if (!(arg(23) > 0)) B_EMIT_MESSAGE(3, msg::WARNING, 0.0f, 0.0f);
         if (!materials(r)) {
@@ -1127,6 +685,7 @@ void run(int selector) {
         }
         rec(432) = r.differ ? 2.0f : 1.0f;
         r.fs_minimum = 2.0f;
+        r.records.start();
 
         // Pass 1, without the expansion element.
         r.pass = 1;
@@ -1134,7 +693,7 @@ void run(int selector) {
         pair(r);
         bool second = false;
         if (r.method != 1) {
-            const bool fails = pass_one_fails(r, 1) || pass_one_fails(r, 3);
+            const bool fails = pass_one_fails(r);
             if (fails) second = arg(83) >= 0;
         }
         if (!second && arg(83) > 90 && arg(83) < 100) second = true;
@@ -1157,13 +716,15 @@ void run(int selector) {
 
     int final_component = r.selector == 2 ? 13 : 11;
     if (RC(4) == 1) final_component = r.selector == 2 ? 14 : 12;
+    // The final store repeats the rear tubesheet's record.
+    r.records.enter(2);
     store_record(final_component);
-    named_results();
+    named_results(r);
     if (selector != 0) {
-        tsr(14) = arg(118);
-        tsr(15) = arg(119);
-        tsr(16) = std::min(A(19, 13), A(19, 14));
-        tsr(17) = std::min(A(19, 11), A(19, 12));
+        ts_results(14) = arg(118);
+        ts_results(15) = arg(119);
+        ts_results(16) = std::min(A(19, 13), A(19, 14));
+        ts_results(17) = std::min(A(19, 11), A(19, 12));
     }
     if (server) B_EXJSRV_CLOSE();
 }

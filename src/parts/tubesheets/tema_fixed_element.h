@@ -47,6 +47,9 @@ struct TemaElement {
     bool leave_pass = false;            // flag entry 1: the pass ends for the sizing
     float plate_ratio = 0;              // largest plate stress / allowable, both states
     float plate_width = 0;              // b - a of the last evaluation
+    // The element's radial height of the last evaluation (the bellows
+    // design takes it back in as its start).
+    float radial_height = 0;
 };
 
 // Outer-cylinder thickness: CALC_ARGS word 61 when positive, the shell

@@ -7,7 +7,14 @@
 // corroded, 4 with joint corroded.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace hx::tfr {
+
+// The records a tubesheet's record is stored in: six (words 1 to 600), the
+// sixth holding the tubesheet's expanded-joint values (below).
+inline constexpr int RECORD_COUNT = 6;
 
 // Factor J of conditions 1 to 4 (words 15 to 18). The calculation sets the
 // with-joint words 16 and 18 to 0 before the passes, so J of condition 2
@@ -22,6 +29,11 @@ inline constexpr int PBT_FIRST = 33;
 // 162) and the largest magnitude (163 to 166), RCB-7.161.
 inline constexpr int SHELL_STRESS_MIN_FIRST = 159;
 inline constexpr int SHELL_STRESS_MAX_FIRST = 163;
+// The allowable compressive stress of the tubes of conditions 1 to 4 (155
+// to 158), Sc / Fs with the condition's own factor of safety Fs (RCB-7.24),
+// not above the tube allowable St: the tubesheet's own, as its tube stress
+// is checked against it.
+inline constexpr int TUBE_COMPRESSIVE_ALLOWABLE_FIRST = 155;
 // Tube longitudinal stress of conditions 1 to 4: the most negative (207 to
 // 210) and the largest (211 to 214), RCB-7.162.
 inline constexpr int TUBE_STRESS_MIN_FIRST = 207;
@@ -64,11 +76,18 @@ inline constexpr int PT_FOR_J0_FIRST = 458;
 inline constexpr int BENDING_THICKNESS = 427;
 inline constexpr int SHEAR_THICKNESS = 428;
 // The TEMA tubesheet thicknesses of the front (430) and the rear (431)
-// tubesheet, and the thicknesses they require (433, 434), of the last pass.
+// tubesheet, and the thicknesses they require (433, 434), of the last pass:
+// the results of the pair, which both tubesheets' records carry (each as
+// it stood when the record was stored).
 inline constexpr int THICKNESS_FRONT = 430;
 inline constexpr int THICKNESS_REAR = 431;
 inline constexpr int REQUIRED_THICKNESS_FRONT = 433;
 inline constexpr int REQUIRED_THICKNESS_REAR = 434;
+// The tubesheet's yield strength at its design temperature (463) and the
+// yield ratio of its tube joint, min(Sy,ts / Sy,t, 1) (464): each
+// tubesheet's own material.
+inline constexpr int TUBESHEET_YIELD = 463;
+inline constexpr int JOINT_YIELD_RATIO = 464;
 // The RCB-7.131 minimum thickness of the tubesheet (0 for the kinds of
 // CALC_ARGS word 92 = 4 or 5, which have none).
 inline constexpr int MIN_THICKNESS = 443;
@@ -80,5 +99,23 @@ inline constexpr int JOINT_FR_FIRST = 466;
 inline constexpr int JOINT_ALLOWABLE_FIRST = 476;
 inline constexpr int JOINT_LOAD_LARGEST = 486;
 inline constexpr int JOINT_ALLOWABLE_TESTED_FIRST = 488;
+
+// The expanded tube joint of the tubesheet as its own step evaluated it
+// (Appendix A, A-2): the words of TUBE_JOINT_DATA that the joint pages
+// print, kept from word 504 on in the order of JOINT_BLOCK_WORDS. The block
+// itself holds whatever joint the run evaluated last (the other tubesheet's,
+// or an ASME analysis').
+inline constexpr int JOINT_COPY_FIRST = 504;
+inline constexpr std::array<int, 39> JOINT_BLOCK_WORDS{
+    1,  2,  3,  4,  6,  7,  8,  9,  10, 11,  12,  13,  14,  15,  16,  17,  18,  19,  20, 34,
+    35, 36, 37, 38, 39, 40, 41, 42, 43, 624, 625, 636, 897, 898, 903, 904, 905, 906, 908};
+// The record word that keeps TUBE_JOINT_DATA word `block_word`; 0 for a
+// word that is not kept.
+constexpr int joint_copy_word(int block_word) {
+    for (std::size_t i = 0; i < JOINT_BLOCK_WORDS.size(); ++i)
+        if (JOINT_BLOCK_WORDS[i] == block_word) return JOINT_COPY_FIRST + static_cast<int>(i);
+    return 0;
+}
+static_assert(joint_copy_word(908) == 542 && 542 <= 100 * RECORD_COUNT);
 
 }  // namespace hx::tfr

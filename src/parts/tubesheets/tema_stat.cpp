@@ -85,6 +85,19 @@ Allowables tubesheet_allowables(float material, float room_t) {
     return s;
 }
 
+// RCB-7.132: the floating tubesheet of a floating head gasketed to its
+// cover (rear heads S and T, configurations 2 and 3) takes for G the
+// diameter of the floating-head gasket's load reaction, under the
+// shell-side and the tube-side pressure alike: the gaskets and cylinders of
+// the stationary end do not reach it. The floating-head flange's G (word
+// 31), else the rear tube-side gasket's (component 32); 0 when neither is
+// known yet.
+float floating_head_gasket_g(int config) {
+    if (config != 2 && config != 3) return 0.0f;
+    if (arg(31) > 0) return arg(31);
+    return ZDIMD(32) > 0 ? ZDIMD(32) : 0.0f;
+}
+
 // Step 2: the tubesheet works as a flange.
 bool flanged(int config) {
     const bool f17 = component_exists(17), f21 = component_exists(21);
@@ -153,8 +166,9 @@ bool stat_pass() {
         // side's inside diameter, the least a gasket on that face can have.
         if (!(shell.gasket_diam > 0)) shell.gasket_diam = shell.inside_diam;
         if (!(channel.gasket_diam > 0)) channel.gasket_diam = channel.inside_diam;
-        const auto fg = tema_factor_f(config, shell, channel);
+        auto fg = tema_factor_f(config, shell, channel);
         if (!fg) return false;
+        if (const float g = floating_head_gasket_g(config); g > 0) fg->g_shell = fg->g_channel = g;
         c[k].fg = *fg;
         out(1 + k) = fg->g_shell;
         out(3 + k) = fg->g_channel;

@@ -448,8 +448,8 @@ void float_ts_joint_pages(std::string_view mode, const FloatClosingInput& in, Fo
     const TS_METAL_TEMP& t = engine().ts_metal_temp;
     float temperature = t.at(TS_METAL_TEMP::LC_MEAN, controlling_case());
     if (temperature == 0) temperature = t.word(1);
-    send_expanded_joint_pages(mode, temperature, engine().tube_joint.word(19),
-                              [&count] { count.advance(); });
+    send_expanded_joint_pages(mode, tube_joint_block_word, temperature,
+                              engine().tube_joint.word(19), [&count] { count.advance(); });
 }
 
 }  // namespace hx

@@ -78,6 +78,7 @@ enum : int {
     kLaneArea,
     kLaneLimit,
     kConeTerm,
+    kPlateOutside,
 };
 
 // Name block: component name, figure, controlling load case.
@@ -89,7 +90,10 @@ constexpr std::array<PageField, 4> kMaterials{txt(kMat1, "W00L60"), txt(kMat2, "
                                               txt(kMat3, "W00L60"), txt(kMat4, "W00L60")};
 constexpr std::array<PageField, 1> kFifthMaterial{txt(kMat5, "W00L60")};
 constexpr std::array<PageField, 1> kDash{lit("W00L01", "-")};
-constexpr std::array<PageField, 30> kDataBody{
+// The plate's outside diameter, then the diameter A the analysis takes
+// (UHX-10: the full-thickness diameter when the extension beyond the
+// gasket is recessed too thin, else the outside diameter).
+constexpr std::array<PageField, 31> kDataBody{
     rec(2, 39, "E00A1100", "D00L11"),
     rec(2, 42, "E00A1100", "D00L11"),
     rec(2, 40, "E00A1100", "D00L11"),
@@ -97,6 +101,7 @@ constexpr std::array<PageField, 30> kDataBody{
     rec(1, 73, "E00A1100", "D00L11", FieldRule::NonZero),
     rec(1, 74, "E00A1100", "D00L11", FieldRule::NonZero),
     rec(2, 56, "E00A1100", "D00L11", FieldRule::NonZero),
+    val(kPlateOutside, "E00A8200", "D00L01"),
     rec(1, 72, "E00A8200", "D00L01"),
     rec(1, 5, "E00A0000", "D00L48"),
     rec(4, 30, "E00A0000", "D00L48"),
@@ -606,6 +611,7 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     v.value[kLaneLimit] = rw(uhx_float_record::record_of(uhx_float_record::LANE_LIMIT),
                              uhx_float_record::word_in_record(uhx_float_record::LANE_LIMIT));
     v.value[kConeTerm] = float_cone_value(11);
+    v.value[kPlateOutside] = ZOD(static_cast<int>(run.n));
 
     if (rich > 0) sketch_pages(run, fr.config[2]);
     data_pages(run);

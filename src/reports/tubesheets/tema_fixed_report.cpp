@@ -23,6 +23,11 @@ float word(int w) {
     return engine().records.read.word(w);
 }
 
+float joint_word(int n) {
+    const int w = tfr::joint_copy_word(n);
+    return w > 0 ? word(w) : 0.0f;
+}
+
 void heading() {
     B_PAGE_HEADING(1, -2);
 }
@@ -35,9 +40,12 @@ std::string heading_name(int64_t record, int64_t sheets_differ) {
 
 float tube_compressive_allowable(int c) {
     // The allowable of the case, Sc / Fs (RCB-7.24), as the calculation
-    // checked the tube stress against it; the record's word 388 (Sc over
-    // the smallest Fs) when the case's value was not left. Never above St.
-    float a = engine().tsheet_results.word(8 + c);
+    // checked this tubesheet's tube stress against it; the record's word
+    // 388 (Sc over the smallest Fs) when the case's value was not left.
+    // Never above St. None for a case with the joint when that pass did not
+    // run (its columns print "-").
+    if (c % 2 == 0 && !joint_pass_ran()) return 0.0f;
+    float a = word(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + c);
     if (a == 0.0f) a = word(388);
     const float st = word(389);
     if (a > st && st > 0) a = st;

@@ -28,12 +28,18 @@ int tsfix_side(int64_t record);
 // false when there is none (no page).
 bool send_tsfix_spring_rate_page(std::string_view mode, int64_t record);
 
-// The expanded-joint pages of the tube joint (Appendix A, A-2) from
-// TUBE_JOINT_DATA: "B_MB0121" for the interface-pressure method 3, else
+// A word of TUBE_JOINT_DATA as a joint page prints it: from the block as
+// the run left it, or from the copy a TEMA fixed tubesheet keeps of its own
+// joint in its record.
+using JointWord = std::function<float(int)>;
+float tube_joint_block_word(int n);
+
+// The expanded-joint pages of the tube joint (Appendix A, A-2) from the
+// joint words `joint`: "B_MB0121" for the interface-pressure method 3, else
 // "B_MB0156" and "B_MB0157"; the joint temperature and the shear yield are
 // the caller's, and `before_page` runs before each page is sent.
-void send_expanded_joint_pages(std::string_view mode, float temperature, float shear,
-                               const std::function<void()>& before_page);
+void send_expanded_joint_pages(std::string_view mode, const JointWord& joint, float temperature,
+                               float shear, const std::function<void()>& before_page);
 
 namespace tsfix {
 
@@ -116,6 +122,9 @@ bool joint_pass_ran();
 std::string heading_name(int64_t record, int64_t sheets_differ);
 // Word w of the record in the read buffer.
 float word(int w);
+// Word n of TUBE_JOINT_DATA as the tubesheet's record keeps it (the joint
+// its own step evaluated).
+float joint_word(int n);
 // Page heading between pages.
 void heading();
 

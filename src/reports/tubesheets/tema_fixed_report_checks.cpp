@@ -223,14 +223,13 @@ void send_marked(std::string_view mode, std::string_view key, const PageTable& t
 // The allowable joint loads of Table A-2, rows 1 to 10, with the mark of a
 // row whose allowable load is exceeded by the largest joint load.
 void send_allowable_loads(std::string_view mode, const PageValues& head) {
-    const TUBE_JOINT_DATA& tj = engine().tube_joint;
     const float largest = tsfix::word(tfr::JOINT_LOAD_LARGEST);
     const bool no_marks = RC(24) == 3;
     PageBuilder page;
     page.add(kAllowHead, head);
     for (int i = 1; i <= kJointRows; ++i) {
         PageValues v;
-        v.value[kFrTested] = tj.word(33 + i);
+        v.value[kFrTested] = tsfix::joint_word(33 + i);
         const float untested = tsfix::word(tfr::JOINT_ALLOWABLE_FIRST - 1 + i);
         const float tested = tsfix::word(tfr::JOINT_ALLOWABLE_TESTED_FIRST - 1 + i);
         v.text[kMark1] = no_marks ? "-" : (largest > std::fabs(untested) ? "*" : " ");
@@ -245,11 +244,9 @@ void send_allowable_loads(std::string_view mode, const PageValues& head) {
     page.send(mode, "B_MB0031");
 }
 
-// The expanded-joint values of TUBE_JOINT_DATA with the joint temperature
+// The expanded-joint values of the joint words with the joint temperature
 // and the shear yield the page prints.
-PageValues joint_values(float temperature, float shear) {
-    const TUBE_JOINT_DATA& tj = engine().tube_joint;
-    const auto w = [&](int n) { return tj.word(n); };
+PageValues joint_values(const JointWord& w, float temperature, float shear) {
     PageValues v;
     v.value[kArea] = w(1);
     v.value[kSt] = w(2);
@@ -332,17 +329,22 @@ void B_TSFIX_STRESS_TABLE2(std::string_view mode, int64_t record, int64_t sheets
     send_allowable_loads(mode, head);
     tsfix::heading();
 
-    const TUBE_JOINT_DATA& tj = engine().tube_joint;
-    send_expanded_joint_pages(mode, tj.word(11), 0.58f * tj.word(18), [] {});
+    // The joint of this tubesheet, as its own step evaluated it.
+    send_expanded_joint_pages(mode, tsfix::joint_word, tsfix::joint_word(11),
+                              0.58f * tsfix::joint_word(18), [] {});
 }
 
-void send_expanded_joint_pages(std::string_view mode, float temperature, float shear,
-                               const std::function<void()>& before_page) {
-    const PageValues v = joint_values(temperature, shear);
+float tube_joint_block_word(int n) {
+    return engine().tube_joint.word(n);
+}
+
+void send_expanded_joint_pages(std::string_view mode, const JointWord& joint, float temperature,
+                               float shear, const std::function<void()>& before_page) {
+    const PageValues v = joint_values(joint, temperature, shear);
     const std::string note(trimmed_text(BVOD_ENTRY(1, 34)));
     PageBuilder page;
     page.add(kJointCommon, v);
-    if (engine().tube_joint.word(TUBE_JOINT_DATA::PRESSURE_METHOD) == 3) {
+    if (joint(TUBE_JOINT_DATA::PRESSURE_METHOD) == 3) {
         page.add(kJointThermal, v);
         add_shear_and_note(page, v, note);
         before_page();

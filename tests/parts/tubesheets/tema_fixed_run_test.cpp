@@ -6,7 +6,9 @@
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/tubesheets/tema_fixed.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/within_tolerance.h"
+#include "run/record_store.h"
 #include "run/run_env_fixture.h"
 
 namespace hx {
@@ -204,6 +206,74 @@ TEST_F(TemaFixedRun, DifferentTubesheetsRunThePairCycleHandCalculation) {
     EXPECT_FLOAT_EQ(rec(425), 1.9375f);   // the rear's given thickness of the last cycle
     EXPECT_FLOAT_EQ(rec(376), 187.875f);  // L of condition 1, not split
     expect_hand_value(rec(235), 1.920144f, "rear T_shell condition 1");
+}
+
+// The stored record of `component` (11 front, 12 rear), word n.
+float stored(int64_t component, int n) {
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 0, component, not_stored);
+    EXPECT_EQ(not_stored, 0) << "component " << component;
+    return engine().records.read.word(n);
+}
+
+// Two tubesheets that differ: the rear carries a tube-side flange moment
+// Mt = 1 000 000 in-lb on its extension (A = 28, G = 24), the front none.
+// Rear: RCB-7.1342 K = 28/24 = 1.166667, T_ext = 0.98 sqrt(10^6 (3.71 K^2
+// ln K + K^2 - 1)/(17500 x 4 x (1.86 K^2 + 1))) = 2.104020 -> floor of its
+// steps, 2.125 on the 1/16 step; Pbt = 6.2 Mt/G^3 = 448.4954 psi. The first
+// pair cycle gives 1.9375 (front, as above) and 2.125 (rear); from the
+// second on the pair shares 2 L by stiffness (RCB-7.161, both E = 27.9):
+// L_rear = 2 L/(1 + (2.125/1.9375)^3) = 2 L/2.319272, L_front = 2 L -
+// L_rear. Condition 1 (T_tot = T + 0.125, K = 0.5303376, F = 1):
+//   front, T 1.9375: L = 187.875, L_front = 213.7416,
+//     Fq = 0.25 + 0.4 (300 x 0.375/(0.5303376 x 213.7416) x
+//     (24/2.0625)^3)^(1/4) = 2.765363, Fs = 3.25 - 0.5 Fq = 1.867318;
+//   rear, T 2.125: L = 187.5, L_rear = 161.6850, Fq = 0.25 + 0.4 (300 x
+//     0.375/(0.5303376 x 161.6850) x (24/2.25)^3)^(1/4) = 2.776761,
+//     Fs = 1.861620.
+// Tube buckling (as above): Sc0 = 16676.92, so Sc/Fs = 8930.947 (front)
+// and 8958.287 (rear): each tubesheet's tube stress is checked against its
+// own, and its record keeps its own L, Fq and thicknesses. The rear
+// tubesheet's material has E = 20 and Sy = 24000 psi at 250 F (the mean of
+// the metal temperatures, the joint's), the front's 27.9 and 30000: the
+// expanded joint of each takes its own tubesheet's modulus Ets, and each
+// record keeps its own tubesheet yield and the joint's yield ratio
+// min(Sy,ts/Sy,t, 1) with the tubes' Sy,t = 30000: 1 (front), 0.8 (rear).
+TEST_F(TemaFixedRun, TubesheetsThatDifferKeepTheirOwnRecords) {
+    constexpr float kRearSheet = 104;
+    set_mat_prop_fetch([](int64_t kind, float code, float& t, float a, float b) {
+        fetch(kind, code, t, a, b);
+        if (code != kRearSheet) return;
+        if (kind == 6) engine().material.result(1) = 24000;
+        if (kind == 8) engine().material.result(1) = 20.0f;
+    });
+    ZMAT(12) = kRearSheet;
+    engine().calc_args.word(84) = kRearSheet;
+    engine().calc_args.word(30) = 27.9f;  // both tubesheets' modulus given: the pair shares L by T
+    engine().calc_args.word(88) = 1.0e6f;
+    B_TSFIX();
+    EXPECT_FLOAT_EQ(stored(11, 432), 2.0f);
+    const struct {
+        int64_t component;
+        float thickness;
+        double length, fq, allowable, yield, ratio, ets;
+    } sheets[] = {{11, 1.9375f, 213.7416, 2.765363, 8930.947, 30000, 1.0, 27.9e6},
+                  {12, 2.125f, 161.6850, 2.776761, 8958.287, 24000, 0.8, 20.0e6}};
+    for (const auto& sh : sheets) {
+        SCOPED_TRACE(sh.component);
+        EXPECT_FLOAT_EQ(stored(sh.component, 9), sh.thickness);  // condition 1
+        expect_hand_value(stored(sh.component, tfr::TUBE_LENGTH_FIRST), sh.length, "L");
+        expect_hand_value(stored(sh.component, 19), sh.fq, "Fq condition 1");
+        expect_hand_value(stored(sh.component, tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST), sh.allowable,
+                          "Sc/Fs condition 1");
+        EXPECT_FLOAT_EQ(stored(sh.component, tfr::TUBESHEET_YIELD), sh.yield);
+        EXPECT_FLOAT_EQ(stored(sh.component, tfr::joint_copy_word(13)), sh.ets);
+        expect_hand_value(stored(sh.component, tfr::joint_copy_word(898)), sh.ratio,
+                          "yield ratio limited to 1");
+        // The pair's thicknesses in both records.
+        EXPECT_FLOAT_EQ(stored(sh.component, tfr::THICKNESS_FRONT), 1.9375f);
+        EXPECT_FLOAT_EQ(stored(sh.component, tfr::THICKNESS_REAR), 2.125f);
+    }
 }
 
 // A tube allowable of 0 from the material data ends the run: no record.

@@ -212,6 +212,46 @@ TEST_F(TemaStat, BoltedCoverConfigurationPrintsTheUnsupportedAreaPressure) {
     expect_hand_value(word(61), 1.087696);
 }
 
+// The floating tubesheet of a floating head with a gasketed cover (rear
+// heads S and T, configurations 2 and 3) takes for G the floating-head
+// gasket's load reaction diameter under both pressures (RCB-7.132), not the
+// 24 in gaskets of the stationary end (words 9 and 24): the floating-head
+// flange's G (word 31) when it is known, else the rear tube-side gasket's
+// (ZDIMD of component 32). F = 1, eta = 0.41952, S = 17500 psi:
+//   G = 22 in: shell side 150 psi: T = 22/3 sqrt(150/(0.41952 x 17500))
+//     = 7.333333 x 0.1429388 = 1.048218 in; tube side 100 psi:
+//     T = 7.333333 x sqrt(100/7341.6) = 0.855867 in
+//   G = 21 in: 7 x 0.1429388 = 1.000572 in and 7 x 0.1167091 = 0.816964 in
+// A stationary tubesheet (configuration 0) keeps its gasket diameters.
+TEST_F(TemaStat, FloatingTubesheetTakesTheFloatingHeadGasketDiameter) {
+    const struct {
+        const char* what;
+        float config, flange_g, gasket_32;
+        double g, shell, tube;
+    } cases[] = {
+        {"S, the flange's G", 2, 22, 0, 22, 1.048218, 0.855867},
+        {"T, the flange's G", 3, 22, 21, 22, 1.048218, 0.855867},
+        {"S, the gasket's G", 2, 0, 21, 21, 1.000572, 0.816964},
+        {"stationary", 0, 22, 21, 24, 1.143511, 0.933673},
+    };
+    const float saved_32 = ZDIMD(32);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        arg(28) = c.config;
+        arg(31) = c.flange_g;
+        ZDIMD(32) = c.gasket_32;
+        B_STAT();
+        for (int k = 0; k < 2; ++k) {  // new and corroded alike (no allowances)
+            expect_hand_value(word(1 + k), c.g);
+            expect_hand_value(word(3 + k), c.g);
+            expect_hand_value(word(9 + k), c.shell);
+            expect_hand_value(word(11 + k), c.tube);
+        }
+        expect_hand_value(word(61), c.shell);
+    }
+    ZDIMD(32) = saved_32;
+}
+
 // A zero allowable stress stops the tubesheet and leaves no half-filled
 // record behind (a record of an earlier tubesheet is cleared).
 TEST_F(TemaStat, ZeroAllowableLeavesNoRecord) {

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/record_word_ref.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "reports/pressure/page_capture.h"
 
 namespace hx {
@@ -55,7 +56,7 @@ TEST_F(TemaFixedPages, PageOrder) {
 
     sent_pages().clear();
     w(375) = 1;
-    engine().tube_joint.word(TUBE_JOINT_DATA::PRESSURE_METHOD) = 3;
+    w(tfr::joint_copy_word(TUBE_JOINT_DATA::PRESSURE_METHOD)) = 3;
     B_TSFIX_REPORT("DO ", 11, 0);
     const std::vector<std::string> combined{"B_MB0017", "B_MB0018", "B_MB0019", "B_MB0055",
                                             "B_MB0021", "B_MB0022", "B_MB0023", "B_MB0024",
@@ -88,7 +89,7 @@ TEST_F(TemaFixedPages, OneMarkRuleOnSummaryAndChecks) {
         w(159 + c) = shell_c[c];
         w(211 + c) = tube_t[c];
         w(207 + c) = tube_c[c];
-        tsr(9 + c) = sc_fs[c];
+        w(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST + c) = sc_fs[c];
     }
     w(396) = 250;
     w(395) = 15;
@@ -128,6 +129,36 @@ TEST_F(TemaFixedPages, OneMarkRuleOnSummaryAndChecks) {
     EXPECT_EQ(block(tube, 16).second, (std::vector<std::string>{"", "", "", "*"}));
     EXPECT_EQ(number(tube.values[28]), 65.0);
     EXPECT_EQ(block(tube, 29).second, (std::vector<std::string>{"", "*", "", "*"}));
+}
+
+// The tube check prints the tubesheet's own allowable compressive stress
+// Sc / Fs (RCB-7.24) from its record, not the one the run left for the
+// other tubesheet. The BEM sample's front tubesheet: Sc = 15 803.7 psi,
+// Fq = 3.179223, Fs = 3.25 - 0.5 x 3.179223 = 1.660389, Sc / Fs =
+// 15 803.7 / 1.660389 = 9517.9 psi; the rear's Fq = 3.157694 gives
+// 15 803.7 / 1.671153 = 9456.8, which the run's block holds last. The
+// expanded joint likewise prints the tubesheet's own joint values: Et and
+// Ets as its record keeps them.
+TEST_F(TemaFixedPages, ChecksPrintTheTubesheetsOwnValues) {
+    w(389) = 13400;
+    w(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST) = 15803.7f / (3.25f - 0.5f * 3.179223f);
+    tsr(9) = 15803.7f / (3.25f - 0.5f * 3.157694f);
+    w(tfr::joint_copy_word(12)) = 28.86e6f;
+    w(tfr::joint_copy_word(13)) = 28.66e6f;
+    engine().tube_joint.word(12) = 1.0f;
+    engine().tube_joint.word(13) = 2.0f;
+    B_TSFIX_STRESS_TABLE2("DO ", 11, 1);
+    const SentPage& tube = page("B_MB0028");
+    ASSERT_GE(tube.values.size(), 29u);
+    EXPECT_EQ(number(tube.values[25]), 9518.0);  // printed to four figures
+    const SentPage& joint = page("B_MB0156");
+    ASSERT_GE(joint.values.size(), 24u);
+    bool et = false, ets = false;
+    for (const std::string& v : joint.values) {
+        et = et || v.find("28860000") != std::string::npos;
+        ets = ets || v.find("28660000") != std::string::npos;
+    }
+    EXPECT_TRUE(et && ets);
 }
 
 // Allowable joint loads: the largest joint load 100 against each row's
