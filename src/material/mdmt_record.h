@@ -17,11 +17,14 @@ inline constexpr int CURVE_MDMT = 1;
 // Curve code: 2 A, 3 B, 4 C, 5 D; 0 when the material's own rule gave the
 // MDMT (no curve).
 inline constexpr int CURVE = 2;
-// The part's component number, negative when the part is marked "+"
-// (UCS-66(d)).
+// The part's component number, negative when the part is marked "+": its
+// MDMT is the -20 F (-29 C) of UG-20(f), which holds for it and is warmer
+// than its curve and ratio would give it.
 inline constexpr int COMPONENT = 3;
-// The ratio of Fig. UCS-66.1 and the reduction it gives; left 0 when the
-// part takes no reduction.
+// The ratio of Fig. UCS-66.1 and the reduction it gives; 0 when the part
+// takes no reduction. Word 1 less word 5 is the part's MDMT: for a marked
+// part word 4 is 0 and word 5 the step from its curve's MDMT down to the
+// UG-20(f) temperature.
 inline constexpr int RATIO = 4;
 inline constexpr int REDUCTION = 5;
 

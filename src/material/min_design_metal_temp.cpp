@@ -1,8 +1,11 @@
 // B_MNDTMP: the minimum design metal temperature of every existing pressure
 // part, ASME VIII-1 UCS-66 with the UCS-66(b) reduction for a coincident
 // ratio below 1 and the UCS-68(c) credit of 30 F for post-weld heat
-// treatment that the code does not require. Temperatures are worked in F
-// and thicknesses compared in inches.
+// treatment that the code does not require, and the UG-20(f) exemption of
+// thin P-No. 1 parts. Temperatures are worked in F and thicknesses compared
+// in inches; a run in C takes the Code's SI values (Table UCS-66M, Fig.
+// UCS-66.1M, UG-20(f)): each F value converted and rounded to the nearest
+// degree.
 #include "material/min_design_metal_temp.h"
 
 #include <algorithm>
@@ -37,10 +40,6 @@ bool celsius() {
 
 float& out(int n) {
     return word_written(engine().records.write.word, n);
-}
-
-float rec(int n) {
-    return engine().records.read.word(n);
 }
 
 // The material header words of code b that the rules read.
@@ -181,13 +180,30 @@ float governing_thickness(int64_t i, const Ends& x, bool s, bool& fixed, float& 
     return t;
 }
 
-// UG-20(f): a part that the thickness mark finds thin enough (P-No. 1
-// Group 1 or 2, curve A up to 0.5 in, curves B to D up to 1 in) needs no
-// impact test at -20 F (-29 C in the code's SI units) when the vessel is
+// UG-20(f): a P-No. 1 Group 1 or 2 part whose governing thickness is at
+// most 1/2 in on curve A or 1 in on curves B to D needs no impact test at
+// an MDMT of -20 F (-29 C, the Code's SI value) or warmer when the vessel is
 // hydrostatically tested and its design temperatures lie from -20 F to
 // 650 F (-29 C to 345 C).
 float ug20f_temperature() {
     return celsius() ? -29.0f : -20.0f;
+}
+
+// Whether UG-20(f) holds for a part of P-number code `pnumber`, group
+// `group` on curve `k` (2 to 5 for A to D) at governing thickness `tin`
+// (in), in a vessel that meets the test and temperature conditions.
+bool ug20f_part(bool vessel, float pnumber, float group, int64_t k, float tin) {
+    if (!vessel || pnumber != 100 || (group != 1 && group != 2) || k < 2 || k > 5) return false;
+    return tin <= (k == 2 ? 0.5f : 1.0f);
+}
+
+// A temperature of the run's unit as the whole degree the entry keeps: in F
+// truncated toward zero, as Table UCS-66 is read; in C rounded to the
+// nearest degree (halves to the warmer side), which gives the Code's SI
+// values of the F ones: -20 F is -29 C, -55 F -48 C, 18 F -8 C, -155 F
+// -104 C (Table UCS-66M, UG-20(f), UCS-66(b)).
+float whole_degrees(float t) {
+    return celsius() ? std::floor(t + 0.5f) : std::trunc(t);
 }
 
 bool ug20f_vessel() {
@@ -260,7 +276,63 @@ void option_notes(float flag) {
 struct Kept {
     std::array<float, 201> ratio{};
     std::array<float, 201> reduction{};
-    std::array<int, 201> entry{};
+};
+
+// What one entry of the MDMT list is made of.
+struct EntryInput {
+    float temperature = 0;  // the part's exemption temperature, run's unit, not yet whole
+    int64_t curve = 0;      // 2 to 5 for curves A to D, 0 for a material's own rule
+    int64_t component = 0;
+    bool ug20f = false;   // UG-20(f) holds for the part
+    float ratio = 0;      // the ratio of Fig. UCS-66.1
+    float reduction = 0;  // the reduction it allows, run's unit (0: none)
+};
+
+// Entry n of the list (step 18): word 1 the MDMT of the curve or rule as a
+// whole degree, word 2 the curve, word 3 the part; words 4 and 5 the ratio
+// and the reduction it allows, so that word 1 - word 5 is the part's MDMT.
+// UCS-66(b)(1)(b): no reduction below -55 F (-48 C), UCS-66(b)(3): at a
+// ratio of 0.35 or less down to -155 F (-104 C) whatever the curve gives
+// (the 140 F of Fig. UCS-66.1 would stop short of it for a curve
+// temperature above -15 F). UG-20(f): where it holds and the curve and
+// ratio leave the part warmer than -20 F (-29 C), the part is good to -20 F
+// (-29 C): it is marked (word 3 negative), takes no ratio, and word 5 is the
+// step from its curve's MDMT down to -20 F; where they give a colder MDMT,
+// that one stands and the part is not marked.
+void write_entry(int n, const EntryInput& e) {
+    const float t0 = whole_degrees(e.temperature);
+    float ratio = 0, drop = 0;
+    if (e.reduction > 0) {
+        ratio = e.ratio;
+        if (e.ratio <= 0.35f) {
+            const float floor = celsius() ? kLowRatioFloorC : kLowRatioFloorF;
+            drop = std::max(0.0f, t0 + floor);
+        } else {
+            const float floor = celsius() ? kFloorC : kFloorF;
+            const float u = whole_degrees(e.reduction);
+            drop = t0 - u < -floor ? t0 + floor : u;
+        }
+    }
+    float sign = 1.0f;
+    const float exempt = ug20f_temperature();
+    if (e.ug20f && t0 - drop > exempt) {
+        sign = -1.0f;
+        ratio = 0.0f;
+        drop = t0 - exempt;
+    }
+    out(mdmt::entry_word(n, mdmt::CURVE_MDMT)) = t0;
+    out(mdmt::entry_word(n, mdmt::CURVE)) = static_cast<float>(e.curve);
+    out(mdmt::entry_word(n, mdmt::COMPONENT)) = sign * static_cast<float>(e.component);
+    out(mdmt::entry_word(n, mdmt::RATIO)) = ratio;
+    out(mdmt::entry_word(n, mdmt::REDUCTION)) = drop;
+}
+
+// A pad on the kettle reducer or cylinder (126, 127), which follow it in
+// component order: its entry waits for its host's ratio.
+struct WaitingPad {
+    int entry = 0;
+    int64_t host = 0;
+    EntryInput input;
 };
 
 }  // namespace
@@ -275,8 +347,7 @@ void B_MNDTMP() {
     clear_words(engine().records.write.word, 1, kMaxEntries * kEntryWords);
     int entries = 0;
     Kept kept;
-    std::array<int, 11> pad_waiting{};  // pad 90 + j -> its entry, when its host is 126 or 127
-    std::array<int, 11> pad_host{};
+    std::array<WaitingPad, 11> waiting{};  // by pad 90 + j
 
     // 2.
     const float flag = A(21, 41);
@@ -291,7 +362,6 @@ void B_MNDTMP() {
         if (skipped(i) || !(ZMAT(i) > 0)) continue;
         float T = 0.0f;
         int64_t k = 0;
-        float m = 1.0f;
         const int64_t b = trunc_to_int64(ZMAT(i));
 
         // 4.
@@ -302,9 +372,7 @@ void B_MNDTMP() {
             if (T != 0 || h.category >= 3) {
                 if (T != 0 && entries < kMaxEntries) {
                     if (celsius()) T = B_CONV_TEMP(T, 1.0f);
-                    ++entries;
-                    out(mdmt::entry_word(entries, mdmt::CURVE_MDMT)) = std::trunc(T);
-                    out(mdmt::entry_word(entries, mdmt::COMPONENT)) = static_cast<float>(i);
+                    write_entry(++entries, {T, 0, i});
                 }
                 continue;
             }
@@ -334,11 +402,10 @@ void B_MNDTMP() {
             B_MDMT_EXEMPT_TEMP(b, T, diameter);
         }
 
-        // 12. UCS-66(d): P-No. 1 Group 1 or 2 thin enough is exempt.
-        if (h.pnumber == 100 && (h.group == 1 || h.group == 2) && k >= 2 && k <= 5) {
-            const float y = k == 2 ? 0.5f : 1.0f;
-            if (tin <= y && T > -20) m = -1.0f;
-        }
+        // 12. UG-20(f) for the part, on its curve and governing thickness.
+        EntryInput e;
+        e.component = i;
+        e.ug20f = ug20f_part(ug20f, h.pnumber, h.group, k, tin);
 
         // 13.
         B_MDMT_MAT_LOOKUP(b, T, k);
@@ -356,7 +423,6 @@ void B_MNDTMP() {
         if (keeps) {
             kept.ratio[static_cast<std::size_t>(i)] = r;
             kept.reduction[static_cast<std::size_t>(i)] = u;
-            if (i == 126 || i == 127) kept.entry[static_cast<std::size_t>(i)] = entries + 1;
         }
 
         // 16. A body flange takes the ratio of its cylinder when lower.
@@ -373,192 +439,47 @@ void B_MNDTMP() {
             }
         }
 
-        // 17. A reinforcing pad of the host's material takes its ratio.
+        // 18. (17 for the pads, below)
+        if (entries >= kMaxEntries) continue;
+        ++entries;
+        e.temperature = T;
+        e.curve = k;
+        e.ratio = r;
+        e.reduction = u;
+
+        // 17. A reinforcing pad of the host's material takes its ratio; a
+        // pad on 126 or 127 waits for it (19).
         if (i >= 91 && i <= 100) {
             const int64_t nozzle = i - 30;
             const int64_t host = trunc_to_int64(ZDIMF(nozzle));
             if (ZMAT(nozzle) > 0 && ((host >= 1 && host <= 7) || host == 126 || host == 127) &&
                 ZMAT(host) == ZMAT(i)) {
-                r = kept.ratio[static_cast<std::size_t>(host)];
-                u = kept.reduction[static_cast<std::size_t>(host)];
-                if (host == 126 || host == 127) {
-                    pad_waiting[static_cast<std::size_t>(i - 90)] = entries + 1;
-                    pad_host[static_cast<std::size_t>(i - 90)] = static_cast<int>(host);
-                }
+                e.ratio = kept.ratio[static_cast<std::size_t>(host)];
+                e.reduction = kept.reduction[static_cast<std::size_t>(host)];
+                if (host == 126 || host == 127)
+                    waiting[static_cast<std::size_t>(i - 90)] = {entries, host, e};
             }
         }
-
-        // 18.
-        if (entries >= kMaxEntries) continue;
-        ++entries;
-        const float T0 = std::trunc(T);
-        out(mdmt::entry_word(entries, mdmt::CURVE_MDMT)) = T0;
-        out(mdmt::entry_word(entries, mdmt::CURVE)) = static_cast<float>(k);
-        out(mdmt::entry_word(entries, mdmt::COMPONENT)) = m * static_cast<float>(i);
-        if (u > 0) {
-            out(mdmt::entry_word(entries, mdmt::RATIO)) = r;
-            // UCS-66(b)(3): at a ratio of 0.35 or less the part may go to
-            // -155 F whatever its curve gives; the 140 F of Fig. UCS-66.1
-            // would stop short of it for a curve temperature above -15 F.
-            if (r <= 0.35f) {
-                const float C = celsius() ? kLowRatioFloorC : kLowRatioFloorF;
-                out(mdmt::entry_word(entries, mdmt::REDUCTION)) = std::max(0.0f, T0 + C);
-            } else {
-                const float C = celsius() ? kFloorC : kFloorF;
-                out(mdmt::entry_word(entries, mdmt::REDUCTION)) =
-                    T0 - u < -C ? T0 + C : std::trunc(u);
-            }
-        }
-        // A marked part of a vessel that meets UG-20(f) is good to -20 F
-        // (-29 C) whatever its curve gives; where the curve and the ratio
-        // give a colder MDMT, that one stands.
-        const float exempt = ug20f_temperature();
-        if (m < 0 && ug20f && T0 - out(mdmt::entry_word(entries, mdmt::REDUCTION)) > exempt) {
-            out(mdmt::entry_word(entries, mdmt::CURVE_MDMT)) = exempt;
-            out(mdmt::entry_word(entries, mdmt::RATIO)) = 0.0f;
-            out(mdmt::entry_word(entries, mdmt::REDUCTION)) = 0.0f;
-        }
+        write_entry(entries, e);
     }
 
-    // 19.
-    for (std::size_t j = 1; j <= 10; ++j) {
-        const int n = pad_waiting[j];
-        if (n == 0) continue;
-        const int host_entry = kept.entry[static_cast<std::size_t>(pad_host[j])];
-        if (host_entry < 1 || host_entry > entries) continue;
-        out(mdmt::entry_word(n, mdmt::RATIO)) = out(mdmt::entry_word(host_entry, mdmt::RATIO));
-        out(mdmt::entry_word(n, mdmt::REDUCTION)) =
-            out(mdmt::entry_word(host_entry, mdmt::REDUCTION));
+    // 19. The pads on 126 and 127 with their hosts' ratios, when the hosts
+    // have entries.
+    std::array<bool, 201> has_entry{};
+    for (int n = 1; n <= entries; ++n) {
+        const auto c = trunc_to_int64(std::fabs(out(mdmt::entry_word(n, mdmt::COMPONENT))));
+        if (c >= 1 && c <= 200) has_entry[static_cast<std::size_t>(c)] = true;
+    }
+    for (WaitingPad& pad : waiting) {
+        if (pad.entry == 0 || !has_entry[static_cast<std::size_t>(pad.host)]) continue;
+        pad.input.ratio = kept.ratio[static_cast<std::size_t>(pad.host)];
+        pad.input.reduction = kept.reduction[static_cast<std::size_t>(pad.host)];
+        write_entry(pad.entry, pad.input);
     }
 
     // 20.
     int64_t status = 0;
     DSKIO(2, 1, kEntryWords, kMdmtComponent, status);
-}
-
-float mdmt_ratio_reduction(float r) {
-    if (r <= 0.35f) return 140.0f;
-    if (r > 1.0f) return 0.0f;
-    const float R = 1529.2113f - 9087.0732f * r + 22341.002f * r * r - 27460.553f * r * r * r +
-                    16699.82f * r * r * r * r - 4022.3845f * r * r * r * r * r;
-    return std::min(std::max(R, 0.0f), 140.0f);
-}
-
-float B_MDMT_PRESS_RATIO(float component, float& ratio) {
-    const int64_t i = trunc_to_int64(component);
-    const float cold = engine().mawp.value(6, i);
-    const float hot = engine().mawp.value(3, i);
-    float p = cold > 0 && hot > 0 ? std::min(1.0f, hot / cold) : 1.0f;
-    float used = hot;
-    if (i >= 5 && i <= 7) {
-        if (ZTYP(i) != 1 && ZTYP(i) != 4) p = 1.0f;
-    } else if ((i >= 11 && i <= 14) || (i >= 17 && i <= 25)) {
-        // p as computed; the inner tubesheets 13 and 14 of a double
-        // tubesheet carry MAWP entries of their own as the outer ones do
-    } else if (i >= 81 && i <= 90) {
-        if (A(16, i) > 0) {
-            used = A(16, i);
-            p = cold != 0 ? used / cold : 1e35f;
-        }
-    } else {
-        p = 1.0f;
-    }
-    auto& d = engine().mdmt_ratio;
-    d.value(1, i) = cold;
-    d.value(2, i) = used;
-    d.value(3, i) = p;
-    ratio = p;
-    return p;
-}
-
-void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
-    const int64_t i = trunc_to_int64(component);
-    float d = 0.0f, c = 0.0f, b = 0.0f, a = 0.8f;
-    int64_t not_stored = 1;
-    const bool cylinder_or_head =
-        (i >= 1 && i <= 7) || i == 38 || i == 115 || i == 116 || i == 126 || i == 127;
-    if (i == 5 && ZTYP(2) == 34) {
-        // The cover of a high-pressure closure, from the closure's record:
-        // required D sqrt(0.3 P / S) (word 14), the cover as built (27), its
-        // allowance (17); a plate without a weld seam.
-        DSKIO(1, 1, 0, 200, not_stored);
-        if (not_stored == 0) {
-            a = 1.0f;
-            d = rec(14);
-            b = rec(27);
-            c = rec(17);
-        }
-    } else if (cylinder_or_head) {
-        const int64_t record = (i == 38 && ZTYP(38) >= 2) ? 211 : i;
-        DSKIO(1, 1, 0, record, not_stored);
-        if (not_stored == 0) {
-            a = rec(2);
-            c = rec(48) + rec(13);
-            if (ZTYP(i) == 1) {
-                d = rec(3) - rec(13);
-                b = ZTKS(i);
-            } else {
-                // The channel of a high-pressure closure is rated under its
-                // ring groove: the ratio takes that section's wall (word 20).
-                const bool groove = i == 2 && ZTYP(2) == 34 && rec(20) > 0;
-                d = rec(44);
-                b = (groove ? rec(20) : rec(4)) - rec(43) - rec(49);
-            }
-        }
-    } else if ((i >= 61 && i <= 70) || (i >= 151 && i <= 160)) {
-        DSKIO(1, 1, 0, i, not_stored);
-        if (not_stored == 0) {
-            a = rec(2);
-            d = rec(10);
-            c = rec(13);
-            b = rec(4) - rec(43) - rec(49);
-        }
-    } else if (i == 11 || i == 12) {
-        const float f = ZDIMG(i + 4), q = A(30, i + 2);
-        const float method = ZDIMI(123);
-        if (method == 1) d = q;
-        if (method == 2) d = f;
-        if (f > 0 && q > 0) {
-            if (!(method > 0) || method == 4) d = std::min(f, q);
-            if (method == 3) d = std::max(f, q);
-        }
-        if (!(d > 0)) d = std::max(f, q);
-        if (i == 11)
-            c = ZDIMA(129) + (ZDIMC(11) > 0 ? 0.0f : ZDIMA(130));
-        else
-            c = ZDIMB(129) + (ZDIMC(12) > 0 ? 0.0f : ZDIMB(130));
-        if (ZTKS(i + 4) > 0) c = 0.0f;
-        b = ZTKS(i) - c;
-        a = 1.0f;
-    } else if (i >= 17 && i <= 25) {
-        d = ZDIMI(i);
-        b = ZTKS(i) - ZDIMB(i);
-        a = 1.0f;
-    } else if (i == 44 || i == 45) {
-        d = ZDIMF(i);
-        c = X(93);
-        b = ZTKS(i);
-        a = 1.0f;
-    }
-
-    // 5. UCS-66(b): tr E* / (tn - c), E* not below 0.8.
-    const float e_star = std::max(0.8f, a);
-    const float e = d > 0 && b > 0 && b - c > 0 ? d * e_star / (b - c) : 1.0f;
-    auto& data = engine().mdmt_ratio;
-    data.value(4, i) = d;
-    data.value(5, i) = e_star;
-    data.value(6, i) = b;
-    data.value(7, i) = c;
-    data.value(8, i) = e;
-
-    // 6. and 7.
-    float p = 1.0f;
-    B_MDMT_PRESS_RATIO(component, p);
-    ratio = std::min(e, p);
-
-    // 8.
-    reduction = mdmt_ratio_reduction(ratio);
-    if (celsius()) reduction /= 1.8f;
 }
 
 }  // namespace hx

@@ -34,6 +34,12 @@ void B_MDMT_UNS_RULES(std::string_view uns, float& carbon, float& temperature, f
 // degrees in a Celsius run); fills the component's row of MDMT_RATIO_DATA.
 void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction);
 
+// Whether the pressure ratio of `component` compares its design pressure
+// with its rating (a nozzle flange rated by its class: further component
+// array 16 holds that pressure) rather than its MAWP hot and corroded with
+// its MAWP new and cold.
+bool mdmt_ratio_takes_design_pressure(int64_t component);
+
 // The pressure ratio alone (arrays 1 to 3 of MDMT_RATIO_DATA); returns it and
 // leaves it in `ratio`.
 float B_MDMT_PRESS_RATIO(float component, float& ratio);

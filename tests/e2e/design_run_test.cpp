@@ -432,11 +432,14 @@ TEST_F(DesignRun, TubeMawpNewAndColdKeepsTheUnderTolerance) {
 //   UCS-66(b)(3) the part goes to -155 F (the 140 F of Fig. UCS-66.1 stopped
 //   at -153 F from its curve's -13 F).
 //   Verdict page: the tube side is to reach the specified -20 F (item 1717);
-//   its warmest part is the front pass-partition plate, 0.5 in SA-516 70
-//   fillet-welded into the 0.375 in bonnet cylinder: its governing thickness
-//   is the thinner part, 0.375 in (UCS-66(a)(1)(b)), curve B gives -20 F by
-//   Table UCS-66 with no reduction: -20 F meets -20 F, no impact testing and
-//   no Warning 873 (the plate alone, 0.5 in, read -7 F).
+//   its warmest parts are at -20 F: the front pass-partition plate, 0.5 in
+//   SA-516 70 fillet-welded into the 0.375 in bonnet cylinder (its governing
+//   thickness the thinner part, 0.375 in, UCS-66(a)(1)(b): curve B gives
+//   -20 F by Table UCS-66 with no reduction; the plate alone, 0.5 in, read
+//   -7 F), and the two tubesheets, which count for both sides (their own
+//   -5 F taken to -20 F by UG-20(f)); the tie goes to the tubesheet last in
+//   the list, the rear one. -20 F meets -20 F: no impact testing and no
+//   Warning 873.
 TEST_F(DesignRun, MdmtPagesStateTheLowRatioFloorAndTheVerdict) {
     const std::string results = run_sample_job();
     const std::string report = read_file(dir.file("BEM.KMO"));
@@ -455,8 +458,7 @@ TEST_F(DesignRun, MdmtPagesStateTheLowRatioFloorAndTheVerdict) {
     const std::string side = report.substr(tube, 2000);
     EXPECT_NE(side.find("Required MDMT (specified) ............ -20 "), std::string::npos) << side;
     EXPECT_NE(side.find("MDMT the parts achieve ............... -20 "), std::string::npos) << side;
-    EXPECT_NE(side.find("Governing part ....................... Front Pass Partition"),
-              std::string::npos)
+    EXPECT_NE(side.find("Governing part ....................... Rear Tubesheet"), std::string::npos)
         << side;
     EXPECT_NE(side.find("Verdict .............................. ok"), std::string::npos) << side;
     EXPECT_EQ(results.find("Message,Warning; 873;"), std::string::npos);

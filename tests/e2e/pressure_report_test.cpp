@@ -689,11 +689,12 @@ TEST(PressureReport, DivisionTwoTorisphericalHeadsWithinTheLimitsAreRatedByTheir
 //   Pck = Py (0.77508 G - 0.20354 G^2 + 0.019274 G^3) / (1 + 0.19014 G -
 //   0.089534 G^2 + 0.0093965 G^3) = 2092.084 psi, Pak = 1394.723 psi;
 //   Pac = 34000 / 87.4 = 389.016 psi; Pa = 389.016 psi.
-// The required net thickness is searched from one step (1/16 in) up:
-// at 0.0625 in Pa = min(196.98, 97.67) = 97.67 < 150 psi, at 0.125 in
-// min(519.4, 195.07) = 195.07 >= 150: 0.125 in. At 50 psi on the tube side
-// the first step holds (97.67 >= 50): 0.0625 in, where a search from two
-// steps up would give 0.125 in.
+// The required net thickness, printed without rounding: the crown governs
+// (at 0.0625 in Pa = min(196.98, 97.67) = 97.67, the crown's), so Pac =
+// 2 S E / (L/t + 0.5) = P gives t = L / (2 S E / P - 0.5) = 21.725 /
+// (34000 / 150 - 0.5) = 21.725 / 226.1667 = 0.09606 in (the stepped search
+// that sizes the head stops at 0.125 in). At 50 psi on the tube side:
+// 21.725 / (680 - 0.5) = 0.03197 in.
 TEST(PressureReport, DivisionTwoHeadCheckedAndRatedAsBuilt) {
     use_private_settings_home();
     TempFolder dir;
@@ -702,7 +703,7 @@ TEST(PressureReport, DivisionTwoHeadCheckedAndRatedAsBuilt) {
     const std::string head =
         page_from(lines, "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
     ASSERT_FALSE(head.empty());
-    EXPECT_DOUBLE_EQ(hxtest::value_after(head, "Required t, no allowance .."), 0.125) << head;
+    EXPECT_DOUBLE_EQ(hxtest::value_after(head, "Required t, no allowance .."), 0.0961) << head;
     const std::string knuckle = page_from(lines, "KNUCKLE OF THE HEAD (ASME VIII-2 4.3.6)", 100);
     ASSERT_FALSE(knuckle.empty());
     const auto value_after = [&](const std::string& caption) {
@@ -725,7 +726,7 @@ TEST(PressureReport, DivisionTwoHeadCheckedAndRatedAsBuilt) {
         page_from(lines_of(read_file(dir.file("d2p50.KMX"))),
                   "INTERNAL PRESSURE - ELLIPSOIDAL HEAD (ASME VIII-2 4.3.7)", 14);
     ASSERT_FALSE(low.empty());
-    EXPECT_DOUBLE_EQ(hxtest::value_after(low, "Required t, no allowance .."), 0.0625) << low;
+    EXPECT_DOUBLE_EQ(hxtest::value_after(low, "Required t, no allowance .."), 0.032) << low;
 }
 
 // A 1.8:1 bonnet head (item 260) of the BEM Division 2 job with 15 psi
@@ -912,33 +913,39 @@ TEST(PressureReport, FloatingHeadCoverPagePrintsItsDesignValues) {
     EXPECT_NEAR(value_after(page, "Net thickness, t ....."), 6, 1e-6) << page;
 }
 
-// The MDMT ratio page of an SI job prints its pressures in bar, as its
-// caption says: the comparison pressure o and the new-and-cold MAWP g of the
-// AES front head cover are the design and new-and-cold MAWPs of the MAWP
-// summary (held in N/mm2, times 10 in bar), and the pressure ratio is o/g.
+// The MDMT pressure-ratio page of an SI job prints its pressures in bar, as
+// its caption says: the MAWP hot and corroded and the MAWP new and cold of
+// the AES front head cover are the design and new-and-cold MAWPs of the
+// MAWP summary (held in N/mm2, times 10 in bar), each in its own column
+// (the cover has no design-pressure column entry), and the pressure ratio is
+// their quotient.
 TEST(PressureReport, MdmtRatioPagePrintsPressuresInThePressureUnit) {
     use_private_settings_home();
     TempFolder dir;
     run_sample(dir, "aes-floating-si");
     const std::vector<std::string> lines = lines_of(read_file(dir.file("aes-floating-si.KMX")));
-    std::vector<double> summary, ratio_row;
+    std::vector<double> summary;
+    std::vector<std::string> ratio_row;
     bool ratios = false;
     for (const std::string& l : lines) {
-        if (l.find("MDMT REDUCTION RATIOS") != std::string::npos) ratios = true;
+        if (l.find("MDMT REDUCTION RATIOS, PRESSURE") != std::string::npos) ratios = true;
         if (!l.starts_with(" Front Head Cover ")) continue;
         std::istringstream in(l.substr(25));
-        std::vector<double>& into = ratios ? ratio_row : summary;
-        if (!into.empty()) continue;
-        for (std::string word; in >> word;)
-            if (word != "T" && word != "S" && word.find_first_of("0123456789") == 0)
-                into.push_back(std::stod(word));
+        if (ratios && ratio_row.empty()) {
+            for (std::string word; in >> word;) ratio_row.push_back(word);
+        } else if (!ratios && summary.empty()) {
+            for (std::string word; in >> word;)
+                if (word != "T" && word != "S" && word.find_first_of("0123456789") == 0)
+                    summary.push_back(std::stod(word));
+        }
     }
-    // Summary: T, S, MAWP, T, S, MAWP; ratio row: ratio, tr, E*, tn, c, o/g, o, g.
+    // Summary: T, S, MAWP, T, S, MAWP; ratio row: Rp, MAWP hot, -, MAWP cold.
     ASSERT_EQ(summary.size(), 6u) << lines.size();
-    ASSERT_EQ(ratio_row.size(), 8u);
-    EXPECT_NEAR(ratio_row[6], summary[2], 0.06);
-    EXPECT_NEAR(ratio_row[7], summary[5], 0.06);
-    EXPECT_NEAR(ratio_row[5], summary[2] / summary[5], 0.006);
+    ASSERT_EQ(ratio_row.size(), 4u);
+    EXPECT_EQ(ratio_row[2], "-");
+    EXPECT_NEAR(std::stod(ratio_row[1]), summary[2], 0.06);
+    EXPECT_NEAR(std::stod(ratio_row[3]), summary[5], 0.06);
+    EXPECT_NEAR(std::stod(ratio_row[0]), summary[2] / summary[5], 0.006);
 }
 
 // The MAWP summary table marks the same governing parts as the results file:
@@ -1316,8 +1323,9 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
         std::string::npos);
     EXPECT_NE(report.find(" Front Head Cover           D      -48           -         -       -48"),
               std::string::npos);
-    EXPECT_NE(report.find(" Front Head Cylinder        0.56     3.9     1      10      3"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(" Front Head Cylinder            0.56        3.9      1         10       3"),
+        std::string::npos);
     EXPECT_EQ(row_numbers(report, "Front Head Cylinder  SA-516 70 Plate"),
               (std::vector<double>{41, 320.5, 6.4, 5}));
     // The row is marked over its limit: its last mark is "*".

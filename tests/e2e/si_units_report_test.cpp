@@ -396,9 +396,12 @@ TEST(SiUnitsReport, DoubleTubesheetDataPagePrintsTheDesignedThicknesses) {
 // Not the 18.45 / 20.88 bar of the single 55 mm UHX-12 plate of
 // beu-utube-si, which is not built here. The MDMT reduction ratio of each
 // plate is its pressure ratio (UCS-66(b)): outer 16.11 / 19.88 = 0.81, inner
-// 16.11 / 18.33 = 0.88; their reductions (Fig. UCS-66.1) 19.16 F = 10.6 C
-// and 12.04 F = 6.7 C, whole degrees 10 and 6: the inner tubesheet's MDMT
-// (curve B at t/4 = 12 mm = 0.4724 in: -9.65 F = -23 C) becomes -29 C.
+// 16.11 / 18.33 = 0.88; their reductions (Fig. UCS-66.1) 19.16 F = 10.64 C
+// and 12.04 F = 6.69 C, to the nearest degree 11 and 7 (the Code's SI
+// values, Fig. UCS-66.1M): the inner tubesheet's MDMT (curve B at t/4 = 12
+// mm = 0.4724 in: -9.65 F = -23.14 C, -23 C) becomes -23 - 7 = -30 C, the
+// outer one's (t/4 = 12.5 mm = 0.4921 in: -7.76 F = -22.09 C, -22 C)
+// -22 - 11 = -33 C.
 TEST(SiUnitsReport, DoubleTubesheetIsRatedAsBuilt) {
     const std::vector<std::string> lines = report_lines("beu-double-si");
     // The premises of the hand calculation: the plates as built and the
@@ -463,9 +466,9 @@ TEST(SiUnitsReport, DoubleTubesheetIsRatedAsBuilt) {
             if (w != "+" && w != "*") v.push_back(w);
         return v;
     };
-    EXPECT_EQ(columns(inner_mdmt), (std::vector<std::string>{"B", "-23", "0.88", "6", "-29"}))
+    EXPECT_EQ(columns(inner_mdmt), (std::vector<std::string>{"B", "-23", "0.88", "7", "-30"}))
         << inner_mdmt;
-    EXPECT_EQ(columns(outer_mdmt), (std::vector<std::string>{"B", "-22", "0.81", "10", "-32"}))
+    EXPECT_EQ(columns(outer_mdmt), (std::vector<std::string>{"B", "-22", "0.81", "11", "-33"}))
         << outer_mdmt;
 }
 

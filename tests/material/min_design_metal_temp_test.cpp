@@ -139,14 +139,16 @@ class Mdmt : public test::ShellTest {
 
 // 1 in SA-516 70 plate, curve B: Table UCS-66 gives 31 F at 1 in. With the
 // required thickness equal to the corroded wall the ratio is 1: the curve
-// of Fig. UCS-66.1 gives no reduction (word 5 = 0, final MDMT 31 F). P-No. 1 Group 2 on curve B at
-// 1 in or less and above -20 F is exempt by UG-20(f): component number stored -1.
+// of Fig. UCS-66.1 gives no reduction (word 5 = 0, final MDMT 31 F). The
+// plate is P-No. 1 Group 2 on curve B at 1 in, but the vessel is tested
+// pneumatically: UG-20(f) does not hold, so the part is not marked
+// (component number stored +1) and keeps its 31 F.
 TEST_F(Mdmt, OneInchSa516Grade70PlateOnCurveB) {
     shell(1.0f, 1.0f, 0.0f, 1.0f);
     B_MNDTMP();
     EXPECT_EQ(entry(1, 1), 31.0f);
     EXPECT_EQ(entry(1, 2), 3.0f);
-    EXPECT_EQ(entry(1, 3), -1.0f);
+    EXPECT_EQ(entry(1, 3), 1.0f);
     EXPECT_EQ(entry(1, 5), 0.0f);
     EXPECT_EQ(entry(1, 1) - entry(1, 5), 31.0f);
 }
@@ -170,8 +172,9 @@ TEST_F(Mdmt, OneInchPlateWithTheStressRatioReduction) {
 // A ratio of 0.3 (0.3 x 1 / 1.0), 0.35 or less: UCS-66(b)(3) lets the part
 // go to -155 F whatever its curve gives (the 140 F of Fig. UCS-66.1 would
 // stop at 31 - 140 = -109 F): word 5 = 31 + 155 = 186, final MDMT -155 F.
-// In a Celsius run: 31 F = -0.56 C, stored 0 (truncated); -155 F is
-// -104 C: word 5 = 0 + 104 = 104, final -104 C.
+// In a Celsius run: 31 F = (31 - 32) / 1.8 = -0.56 C, to the nearest
+// degree -1 C; -155 F is -104 C (the Code's SI value): word 5 = -1 + 104 =
+// 103, final -104 C.
 TEST_F(Mdmt, LowRatioAndCelsiusRun) {
     shell(1.0f, 0.3f, 0.0f, 1.0f);
     B_MNDTMP();
@@ -179,8 +182,32 @@ TEST_F(Mdmt, LowRatioAndCelsiusRun) {
     EXPECT_EQ(entry(1, 1) - entry(1, 5), -155.0f);
     RC(rc::REPORT_UNITS) = 2;
     B_MNDTMP();
-    EXPECT_EQ(entry(1, 1), 0.0f);
-    EXPECT_EQ(entry(1, 5), 104.0f);
+    EXPECT_EQ(entry(1, 1), -1.0f);
+    EXPECT_EQ(entry(1, 5), 103.0f);
+    EXPECT_EQ(entry(1, 1) - entry(1, 5), -104.0f);
+}
+
+// The Code's SI values in a Celsius run (Table UCS-66M, Fig. UCS-66.1M),
+// each F value converted, (T - 32) / 1.8, and rounded to the nearest
+// degree, where truncation toward zero made them a degree warmer:
+//   - 3/8 in SA-516 70 plate, below 0.394 in: curve B gives -20 F =
+//     -28.89 C, the Code's -29 C (truncated: -28); ratio 1, no reduction;
+//   - 1 in plate, 31 F = -0.56 C: -1 C (truncated: 0); ratio 0.7 (0.7 in
+//     required of 1.0 in, E* = 1): Fig. UCS-66.1 by its fit 29.97 F =
+//     16.65 C, 17 C (truncated: 16): final -1 - 17 = -18 C.
+// The vessel is tested pneumatically, so UG-20(f) stays out of the way.
+TEST_F(Mdmt, CelsiusRunTakesTheCodesSiValues) {
+    const struct {
+        float t, required, curve_mdmt, reduction;
+    } cases[] = {{0.375f, 0.375f, -29, 0}, {1.0f, 0.7f, -1, 17}};
+    for (const auto& c : cases) {
+        shell(c.t, c.required, 0.0f, 1.0f);
+        RC(rc::REPORT_UNITS) = 2;
+        B_MNDTMP();
+        EXPECT_EQ(entry(1, 1), c.curve_mdmt) << c.t;
+        EXPECT_EQ(entry(1, 5), c.reduction) << c.t;
+        EXPECT_EQ(entry(1, 3), 1.0f) << c.t;
+    }
 }
 
 // 3/8 in thick, below 0.394 in: curve B gives -20 F; the ratio 0.5
@@ -305,10 +332,10 @@ TEST_F(Mdmt, ClosureChannelRatioOnTheWallUnderItsGroove) {
 // UCS-66(a)(1)(b): the pass-partition plate (44), 0.5 in SA-516 70, is
 // fillet-welded into a 0.375 in front head cylinder; the governing
 // thickness is the thinner part, 0.375 in, below 0.394 in: curve B gives
-// -20 F (Table UCS-66 at 0.375 in: -20 F). At -20 F it is not above -20 F,
-// so no mark. Without a front cylinder or bonnet thickness the plate
-// governs alone: 0.5 in on curve B, -7 F (Table UCS-66), marked (0.5 <= 1
-// in, -7 > -20). No required thickness is stored: no ratio, no reduction.
+// -20 F (Table UCS-66 at 0.375 in: -20 F). Without a front cylinder or
+// bonnet thickness the plate governs alone: 0.5 in on curve B, -7 F (Table
+// UCS-66). No required thickness is stored: no ratio, no reduction. The
+// vessel is tested pneumatically: UG-20(f) does not hold, no mark.
 TEST_F(Mdmt, PassPartitionPlateTakesTheThinnerPartItIsWeldedTo) {
     X(32) = 2;
     ZMAT(44) = 1109;
@@ -322,34 +349,56 @@ TEST_F(Mdmt, PassPartitionPlateTakesTheThinnerPartItIsWeldedTo) {
     ZTKS(2) = 0.0f;
     B_MNDTMP();
     EXPECT_EQ(entry(1, 1), -7.0f);
+    EXPECT_EQ(entry(1, 3), 44.0f);
+    // Hydrotested at 300 F and 250 F, UG-20(f) holds (0.5 in <= 1 in on
+    // curve B) and lifts nothing colder: -7 F is warmer than -20 F, so the
+    // plate is marked, its curve's -7 F kept in word 1, and takes -20 F
+    // (word 5 = -7 - (-20) = 13, no ratio in word 4).
+    X(32) = 1;
+    X(5) = 300;
+    X(6) = 250;
+    B_MNDTMP();
+    EXPECT_EQ(entry(1, 1), -7.0f);
     EXPECT_EQ(entry(1, 3), -44.0f);
+    EXPECT_EQ(entry(1, 4), 0.0f);
+    EXPECT_EQ(entry(1, 5), 13.0f);
 }
 
 // UG-20(f): a P-No. 1 Group 2 plate on curve B, 1 in or less, in a vessel
 // hydrostatically tested (item 32 not 2) with design temperatures from -20
-// to 650 F (-29 C to 345 C) needs no impact test at -20 F (-29 C). The 1 in SA-516 70 shell reads
-// 31 F from Table UCS-66 and is marked; each case gives its final MDMT
-// (word 1 - word 5):
-//   - hydrotest, 300 F and 250 F: -20 F (the curve's 31 F replaced);
-//   - the same with the ratio 0.6 (31 - 39 = -8 F, warmer than -20): -20 F;
-//   - the ratio 0.3 takes it to -155 F (UCS-66(b)(3)), colder: -155 F stays;
-//   - a design temperature of 700 F, above 650 F: 31 F;
-//   - a design temperature of -30 F, below -20 F: 31 F;
-//   - pneumatic test: 31 F;
-//   - Celsius run, 150 C and 120 C (within -29 C to 345 C): -29 C, the
-//     code's SI value of -20 F;
-//   - Celsius run at 350 C, above 345 C: 31 F = -0.56 C, stored 0 C.
+// to 650 F (-29 C to 345 C) needs no impact test at -20 F (-29 C). One rule
+// marks the part and gives it -20 F (-29 C) where UG-20(f) holds and its
+// curve and ratio leave it warmer; elsewhere neither. The 1 in SA-516 70
+// shell reads 31 F from Table UCS-66; each case gives its mark (word 3) and
+// its final MDMT (word 1 - word 5):
+//   - hydrotest, 300 F and 250 F: marked, -20 F (the curve's 31 F kept in
+//     word 1, word 5 = 31 + 20 = 51);
+//   - the same with the ratio 0.6 (31 - 39 = -8 F, warmer than -20): marked,
+//     -20 F;
+//   - the ratio 0.3 takes it to -155 F (UCS-66(b)(3)), colder: not marked,
+//     -155 F;
+//   - a design temperature of 700 F, above 650 F: not marked, 31 F;
+//   - a design temperature of -30 F, below -20 F: not marked, 31 F;
+//   - pneumatic test: not marked, 31 F;
+//   - Celsius run, 150 C and 120 C (within -29 C to 345 C): marked, -29 C,
+//     the code's SI value of -20 F;
+//   - Celsius run at 350 C, above 345 C: not marked, 31 F = -0.56 C, to the
+//     nearest degree -1 C.
 struct Ug20fCase {
     const char* what;
-    float test_kind, shell_temp, tube_temp, required, celsius_units, final_mdmt;
+    float test_kind, shell_temp, tube_temp, required, celsius_units, mark, final_mdmt;
 };
 
 TEST_F(Mdmt, UG20fExemption) {
     const Ug20fCase cases[] = {
-        {"hydrotest", 1, 300, 250, 1.0f, 1, -20},  {"ratio 0.6", 1, 300, 250, 0.65f, 1, -20},
-        {"ratio 0.3", 1, 300, 250, 0.3f, 1, -155}, {"above 650 F", 1, 700, 250, 1.0f, 1, 31},
-        {"below -20 F", 1, 300, -30, 1.0f, 1, 31}, {"pneumatic", 2, 300, 250, 1.0f, 1, 31},
-        {"Celsius", 1, 150, 120, 1.0f, 2, -29},    {"Celsius above 345 C", 1, 350, 120, 1.0f, 2, 0},
+        {"hydrotest", 1, 300, 250, 1.0f, 1, -1, -20},
+        {"ratio 0.6", 1, 300, 250, 0.65f, 1, -1, -20},
+        {"ratio 0.3", 1, 300, 250, 0.3f, 1, 1, -155},
+        {"above 650 F", 1, 700, 250, 1.0f, 1, 1, 31},
+        {"below -20 F", 1, 300, -30, 1.0f, 1, 1, 31},
+        {"pneumatic", 2, 300, 250, 1.0f, 1, 1, 31},
+        {"Celsius", 1, 150, 120, 1.0f, 2, -1, -29},
+        {"Celsius above 345 C", 1, 350, 120, 1.0f, 2, 1, -1},
     };
     for (const Ug20fCase& c : cases) {
         shell(1.0f, c.required, c.required == 0.65f ? 0.125f : 0.0f, 1.0f);
@@ -358,8 +407,11 @@ TEST_F(Mdmt, UG20fExemption) {
         X(6) = c.tube_temp;
         RC(rc::REPORT_UNITS) = c.celsius_units;
         B_MNDTMP();
-        EXPECT_EQ(entry(1, 3), -1.0f) << c.what;
+        EXPECT_EQ(entry(1, 3), c.mark) << c.what;
         EXPECT_EQ(entry(1, 1) - entry(1, 5), c.final_mdmt) << c.what;
+        if (c.mark < 0) {
+            EXPECT_EQ(entry(1, 4), 0.0f) << c.what;
+        }
     }
 }
 

@@ -1,26 +1,31 @@
-% Ratios behind the MDMT reductions (ASME VIII-1 UCS-66(b), Fig. UCS-66.1):
-% the thickness ratio tr E* / (tn - c) with the required thickness tr, the
-% joint efficiency E* (not less than 0.8), the thickness tn and the corrosion
-% allowance c; the pressure ratio of the comparison pressure to the MAWP new
-% and cold. A dash: ratio 1 or more, no reduction.
+% Thickness ratios behind the MDMT reductions (ASME VIII-1 UCS-66(b)(1)(a),
+% Fig. UCS-66.1): Rt = tr E* / (tn - c), with tr the thickness the part
+% requires without allowances (a formed head of a Division 2 job by VIII-2
+% 4.3.6 or 4.3.7; a tubesheet by the TEMA or the ASME rule that sized it,
+% the larger with both), E* the joint efficiency (not less than 0.8), tn
+% the thickness as built less its mill undertolerance and forming
+% allowance, c the allowances the requirement leaves out (corrosion; for a
+% tubesheet sized by TEMA the deeper of the tube-side allowance and the
+% pass-partition groove). A dash: ratio 1 or more, no reduction.
 
 
- MDMT REDUCTION RATIOS, continued
- Thicknesses in the job's length unit, pressures in its pressure unit
-                                   ---- thickness ratio ----     -- pressure --
- Part                      ratio      tr    E*      tn      c ratio     P  MAWP
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
- {                             }       }     }       }      }     }     }     }U
+ MDMT REDUCTION RATIOS, THICKNESS, continued
+ {                                                                             U
+ Rt = tr E* / (tn - c); thicknesses in {
+                               Ratio   Required  Joint   As built  Allow-
+ Part                             Rt         tr     E*         tn  ance c
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }
+ {                                 }          }      }          }       }

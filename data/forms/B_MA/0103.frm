@@ -2,10 +2,12 @@
 % specified one, items 1716 and 1717), the MDMT the side's parts achieve
 % (the warmest part MDMT of the entry pages), the part that sets it and the
 % verdict; a required MDMT colder than the achieved one needs impact testing
-% (Warning 873).
+% (Warning 873). A Division 2 job is worked by these Division 1 rules: the
+% line under the title says so.
 
 
  MINIMUM DESIGN METAL TEMPERATURE (MDMT), VERDICT (UCS-66)
+ {                                                                             U
  ----------------------------------------------------------------------------
  Temperatures in {
  Shell side

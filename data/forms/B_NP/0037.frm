@@ -1,9 +1,12 @@
 % Internal pressure of a torispherical head, ASME VIII-2 4.3.6: the
 % knuckle buckling and yield checks with the yield strength and modulus.
+% The Division 1 rules the page takes (a Division 2 job) are named under
+% its title.
 
 
  {                          {
  INTERNAL PRESSURE - TORISPHERICAL HEAD (ASME VIII-2 4.3.6)
+ Division 1 rules applied: E by UW-11 and UW-12, S from II-D Table 1A
  Material:  {
  Calculation pressure, P ... {             Design temperature, T  {
  Design pressure of side ... {             Static head .......... {

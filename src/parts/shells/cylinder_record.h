@@ -22,8 +22,14 @@ inline constexpr int REQUIRED_THICKNESS = 3;
 inline constexpr int THICKNESS = 4;
 // The outside diameter used.
 inline constexpr int OUTSIDE_DIAMETER = 5;
+// The thickness UG-27 requires without allowances at the efficiency of the
+// opening check (a nozzle neck's trn of UG-37, E = 1 for a seamless neck).
+inline constexpr int REQUIRED_TRN = 10;
 // The radiography code of the part, which sets its joint efficiency.
 inline constexpr int RADIOGRAPHY = 12;
+// The channel cylinder of a high-pressure closure (front type 34): the wall
+// under its ring groove, the section it is rated at.
+inline constexpr int GROOVE_WALL = 20;
 // The inside corrosion allowance c.
 inline constexpr int CORROSION = 13;
 // The head-type code of a head or cover (1 to 8, 14); 0 for a cylinder.
@@ -37,6 +43,16 @@ inline constexpr int MIN_THICKNESS = 23;
 // rounded up or given (38).
 inline constexpr int END_RING_REQUIRED_THICKNESS = 37;
 inline constexpr int END_RING_THICKNESS = 38;
+
+// The mill undertolerance of a pipe, or the extra thickness allowance x of
+// a plate, that the thickness as built carries beside the required one.
+inline constexpr int UNDERTOLERANCE = 43;
+// The required thickness (word 3, or the clad thickness at its credit,
+// word 26, when smaller) less word 43 and the inside corrosion allowance:
+// the thickness the pressure needs without allowances.
+inline constexpr int REQUIRED_NET_THICKNESS = 44;
+// A head's forming allowance f (thinning in forming); 0 for a cylinder.
+inline constexpr int FORMING_ALLOWANCE = 49;
 
 // Outside corrosion allowance cao. No input gives a cylinder or a nozzle
 // neck one: the calculation adds none to the required thickness and leaves

@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
 #include "util/round_to_step.h"
@@ -19,27 +20,6 @@ namespace {
 
 float& wb(int record, int word) {
     return word_written(engine().records.write.word, 100 * (record - 1) + word);
-}
-
-// Yield strength and modulus of the head's material at the design
-// temperature, from the head's main-part material data, which the 4.3.6
-// check reads with the allowable stress; false when one of the three is
-// missing.
-bool design_properties(int64_t k, float& sy, float& ey) {
-    MAIN_MATL_DATA& m = engine().main_matl;
-    float s = 0;
-    if (k == 126) {
-        s = m.kettle_reducer(4);
-        sy = m.kettle_reducer(11);
-        ey = m.kettle_reducer(14);
-    } else if (k >= 5 && k <= 7) {
-        s = m.head[k - 5](11);
-        sy = m.head[k - 5](18);
-        ey = m.head[k - 5](21);
-    } else {
-        return false;
-    }
-    return s > 0 && sy > 0 && ey > 0;
 }
 
 // Yield strength and modulus at the ambient temperature (property kinds 6
@@ -83,18 +63,21 @@ Div2HeadMawp div2_head_rating(const Div2HeadInput& in, std::span<float, 100> rec
         wb(3, kDiv2HeadLimitWord) = 0.0f;
         // Without the head's material data the check has nothing to work
         // with: the head keeps the thickness and rating it was designed to.
-        float sy = 0, ey = 0;
-        if (!design_properties(in.k, sy, ey) || !(in.s > 0) || !(in.di > 0)) return out;
+        float s_design = 0, sy = 0, ey = 0;
+        if (!div2_head_material(in.k, s_design, sy, ey) || !(in.s > 0) || !(in.di > 0)) return out;
         // The shape of the head first (k, L/D, r/D): outside the rule's
         // limits there is nothing to search.
         Div2HeadLimit limit = div2_head_limit(in.type, in.ratio, in.di, in.crown, in.knuckle, 0.0f);
-        float required = 0;
+        float required = 0, exact = 0;
         if (limit.message == 0) {
             // The required net thickness, from one step up (the check adds
             // the first step itself); a designed head takes it with its
             // allowances, at least the minimum thickness and the code
-            // minimum of record 1 word 40.
+            // minimum of record 1 word 40. The page and the MDMT ratio
+            // (UCS-66(b)) take the requirement itself, not rounded up to
+            // the step.
             B_DIV2_TORI_CHECK(in.k, in.type, in.di, in.crown, in.knuckle, required, in.e, 0);
+            exact = div2_tori_required(in.k, in.di, in.crown, in.knuckle, in.e, required);
             if (!in.keep)
                 r1(4) = std::max(
                     {B_ROUND_TO_STEP(required + in.c + in.x + in.f, 1.0f, in.step), in.tm, r1(40)});
@@ -109,7 +92,7 @@ Div2HeadMawp div2_head_rating(const Div2HeadInput& in, std::span<float, 100> rec
             return out;
         }
         B_DIV2_TORI_CHECK(in.k, in.type, in.di, in.crown, in.knuckle, td, in.e, 1);
-        wb(3, 14) = required;
+        wb(head::REQUIRED_NET_RECORD, head::REQUIRED_NET_WORD) = exact;
         out.rated = true;
         out.hot = wb(3, 82);
         ambient_properties(in.material, in.t_amb, sy, ey);

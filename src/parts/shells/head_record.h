@@ -21,4 +21,15 @@ inline constexpr int KNUCKLE_RADIUS = 19;
 // The factor M of a torispherical head (Appendix 1-4(d)).
 inline constexpr int TORISPHERICAL_M = 20;
 
+// Word 14 of the third record: the required thickness without allowances
+// that the head's page prints as "Required t, no allowance" (UG-32, or the
+// thin-head thickness of Appendix 1-4(f)); in a Division 2 job, for a
+// formed head rated by VIII-2 4.3.6 or 4.3.7, that rule's requirement, not
+// rounded to the thickness step. As word n of the records read together,
+// it is word REQUIRED_NET_THICKNESS.
+inline constexpr int REQUIRED_NET_RECORD = 3;
+inline constexpr int REQUIRED_NET_WORD = 14;
+inline constexpr int REQUIRED_NET_THICKNESS = 100 * (REQUIRED_NET_RECORD - 1) + REQUIRED_NET_WORD;
+static_assert(REQUIRED_NET_THICKNESS == 214);
+
 }  // namespace hx::head

@@ -171,6 +171,39 @@ Div2HeadLimit div2_head_limit(float type, float ratio, float d, float crown, flo
     return first;
 }
 
+bool div2_head_material(int64_t k, float& s, float& sy, float& ey) {
+    s = sy = ey = 0;
+    const MAIN_MATL_DATA& m = engine().main_matl;
+    if (k == 126) {
+        s = m.kettle_reducer(4);
+        sy = m.kettle_reducer(11);
+        ey = m.kettle_reducer(14);
+    } else if (k >= 5 && k <= 7) {
+        const HeadMatlRecord& h = m.head[k - 5];
+        s = h(11);
+        sy = h(18);
+        ey = h(21);
+    }
+    return s > 0 && sy > 0 && ey > 0;
+}
+
+float div2_tori_required(int64_t k, float d, float crown, float knuckle, float e, float enough) {
+    float s = 0, sy = 0, ey = 0;
+    if (!div2_head_material(k, s, sy, ey) || !(d > 0) || !(enough > 0)) return enough;
+    const float p = write_word(1, 45);
+    // Pa rises with t (the crown's Pac and the knuckle's Pak alike): halve
+    // the bracket [0, enough] until it is a millionth of the thickness.
+    float low = 0.0f, high = enough;
+    for (int n = 0; n < 64 && high - low > 1e-6f * enough; ++n) {
+        const float mid = 0.5f * (low + high);
+        if (div2_tori_rating(d, crown, knuckle, mid, s, e, sy, ey).pa >= p)
+            high = mid;
+        else
+            low = mid;
+    }
+    return high;
+}
+
 void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckle, float& t,
                        float e, int64_t flag) {
     (void)type;
@@ -179,21 +212,10 @@ void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckl
     float th = flag == 1 ? t : t + step;
     const float p = write_word(1, 45);
     write_word(2, 30) = p;
-    MAIN_MATL_DATA& m = engine().main_matl;
     float s = 0, sy = 0, ey = 0;
-    if (k == 126) {
-        s = m.kettle_reducer(4);
-        sy = m.kettle_reducer(11);
-        ey = m.kettle_reducer(14);
-    } else {
-        const HeadMatlRecord& h = m.head[k - 5];
-        s = h(11);
-        sy = h(18);
-        ey = h(21);
-    }
     // Without the head's material data (the main-part data of Division 2
     // runs) nothing can be checked.
-    if (!(s > 0) || !(sy > 0) || !(ey > 0) || !(d > 0)) return;
+    if (!div2_head_material(k, s, sy, ey) || !(d > 0)) return;
     Div2ToriRating r;
     for (int trial = 0;; ++trial) {
         r = div2_tori_rating(d, crown, knuckle, th, s, e, sy, ey);

@@ -122,6 +122,20 @@ struct Div2ToriRating {
 Div2ToriRating div2_tori_rating(float d, float crown, float knuckle, float t, float s, float e,
                                 float sy, float ey);
 
+// The allowable stress S, yield strength Sy and modulus Ey at the design
+// temperature of head k (5 to 7, or the kettle reducer 126) from its
+// main-part material data, which the 4.3.6 check reads; false when one of
+// them is missing (all three 0 for another component).
+bool div2_head_material(int64_t k, float& s, float& sy, float& ey);
+
+// The required thickness of head k by VIII-2 4.3.6 (4.3.7 through its
+// equivalent torispherical head) without rounding: the thickness at which
+// Pa = min(Pak, Pac) reaches the calculation pressure of the write buffer
+// (record 1 word 45), found between 0 and `enough`, a thickness at which Pa
+// holds (the stepped search's). `enough` when the head's material data are
+// missing.
+float div2_tori_required(int64_t k, float d, float crown, float knuckle, float e, float enough);
+
 // The limits of VIII-2 4.3.6 (0.7 <= L/D <= 1.0, r/D >= 0.06, 20 <= L/t <=
 // 2000; L/t only when t is above 0) and, for an ellipsoidal head (type 2), of
 // 4.3.7 (1.7 <= k <= 2.2, k its ratio D/2h): emits the Error of every limit

@@ -128,6 +128,7 @@ const PageTable* const kTables[] = {
     &reinf::kHillsideExternalLargeTable,
     &reinf::kChannelTable,
     &kMdmtRatioTable,
+    &kMdmtPressureRatioTable,
     &kMdmtVerdictTable,
     &kFormingStrainTable,
     &kHydrotestTable,

@@ -13,6 +13,7 @@
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "material/mdmt_record.h"
+#include "material/min_design_metal_temp.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
 #include "reports/summaries/mawp_summary.h"
@@ -29,9 +30,13 @@ constexpr int kRows = 15;
 using mdmt::kMaxEntries;
 constexpr std::size_t kMaxGoverning = 30;
 
-// Side groups by bundle type (5 and 6: the second set).
-constexpr std::array<int, 11> kShellA{1, 4, 7, 21, 22, 23, 24, 25, 105, 126, 127};
-constexpr std::array<int, 13> kTubeA{2, 3, 5, 6, 17, 19, 20, 44, 45, 101, 102, 103, 104};
+// Side groups by bundle type (5 and 6: the second set). A part counts for
+// the side whose pressure its MAWP and test rows take: the head flanges 17
+// to 20 and the tubesheet flanges or backing rings 24 and 25 of the first
+// set for the tube side.
+constexpr std::array<int, 9> kShellA{1, 4, 7, 21, 22, 23, 105, 126, 127};
+constexpr std::array<int, 16> kTubeA{2,  3,  5,  6,  17,  18,  19,  20,
+                                     24, 25, 44, 45, 101, 102, 103, 104};
 constexpr std::array<int, 3> kBothA{11, 12, 38};
 constexpr std::array<int, 9> kShellB{1, 4, 7, 21, 22, 23, 105, 126, 127};
 constexpr std::array<int, 13> kTubeB{2, 3, 5, 17, 18, 19, 20, 44, 45, 101, 102, 103, 104};
@@ -80,11 +85,12 @@ std::vector<MdmtEntry> load_entries() {
     return entries;
 }
 
-// Entry page: note, paragraph, unit; 15 rows of 8 fields; page p of P.
-enum : int { kNote, kParagraph, kName, kCurve, kPlus, kMark };
+// Entry page: the rules line, note, paragraph, unit; 15 rows of 8 fields;
+// page p of P.
+enum : int { kNote, kParagraph, kName, kCurve, kPlus, kMark, kRules };
 enum : int { kW1, kRatio, kReduction, kMdmt, kPage, kPages };
-constexpr std::array<PageField, 3> kEntryHead{txt(kNote, "W00L70"), txt(kParagraph, "W00L08"),
-                                              unit_name("D00L11")};
+constexpr std::array<PageField, 4> kEntryHead{txt(kRules, "W00L78"), txt(kNote, "W00L70"),
+                                              txt(kParagraph, "W00L08"), unit_name("D00L11")};
 constexpr std::array<PageField, 8> kEntryRow{txt(kName, "W00L24"),    txt(kCurve, "W00L01"),
                                              val(kW1, "F00L0000"),    txt(kPlus, "W00L01"),
                                              val(kRatio, "F00L2200"), val(kReduction, "F00L0000"),
@@ -98,22 +104,37 @@ constexpr std::array<FieldBlock, 1> kEntryHeadBlocks{kEntryHead};
 constexpr std::array<FieldBlock, 1> kEntryTailBlocks{kEntryTail};
 constexpr std::array<std::string_view, 2> kEntryKeys{"B_MA0101", "B_MA0102"};
 
-// Ratio page: 15 rows of name, thickness ratio (5 fields), pressure ratio (3).
-enum : int { kTr = 0, kTreq, kEff, kTn, kCa, kPr, kPcomp, kPamb };
-constexpr std::array<PageField, 9> kRatioRow{
-    txt(kName, "W00L24"),  val(kTr, "F00L2200"),    val(kTreq, "E00L4200"),
-    val(kEff, "E00L2200"), val(kTn, "E00L8200"),    val(kCa, "E00L8300"),
-    val(kPr, "F00L2200"),  val(kPcomp, "E00L1200"), val(kPamb, "E00L1200")};
+// Thickness-ratio page: the rules line and the unit; 15 rows of name and
+// Rt = tr E* / (tn - c) with tr, E*, tn and c.
+enum : int { kTr = 0, kTreq, kEff, kTn, kCa };
+constexpr std::array<PageField, 2> kThicknessHead{txt(kRules, "W00L78"), unit_name("D00L01")};
+constexpr std::array<PageField, 6> kThicknessRow{txt(kName, "W00L24"),   val(kTr, "F00L2200"),
+                                                 val(kTreq, "E00L4200"), val(kEff, "E00L2200"),
+                                                 val(kTn, "E00L8200"),   val(kCa, "E00L8300")};
 constexpr std::array<PageField, 5> kFiveDashes{lit("W00L01", "-"), lit("W00L01", "-"),
                                                lit("W00L01", "-"), lit("W00L01", "-"),
                                                lit("W00L01", "-")};
-constexpr std::array<std::string_view, 2> kRatioKeys{"B_MA0070", "B_MA0071"};
+constexpr std::array<FieldBlock, 1> kThicknessHeadBlocks{kThicknessHead};
+constexpr std::array<std::string_view, 2> kThicknessKeys{"B_MA0070", "B_MA0071"};
+
+// Pressure-ratio page: the rules line and the unit; 15 rows of name, the
+// ratio Rp, the MAWP hot and corroded or the design pressure of a nozzle
+// flange rated by its class (each in its own column, the other a dash) and
+// the MAWP new and cold. The pressures are held in the stress unit and
+// printed in the job's pressure unit.
+enum : int { kPr = 0, kPhot, kPdesign, kPcold };
+constexpr std::array<PageField, 2> kPressureHead{txt(kRules, "W00L78"), unit_name("D00L43")};
+constexpr std::array<PageField, 5> kPressureRow{txt(kName, "W00L24"), val(kPr, "F00L2200"),
+                                                val(kPhot, "E00L1200"), val(kPdesign, "E00L1200"),
+                                                val(kPcold, "E00L1200")};
+constexpr std::array<FieldBlock, 1> kPressureHeadBlocks{kPressureHead};
+constexpr std::array<std::string_view, 2> kPressureKeys{"B_MA0072", "B_MA0079"};
 
 // Verdict page: per side (shell, then tube) the required MDMT, the MDMT its
 // parts achieve, the governing part and the verdict.
 enum : int { kRequired = 0, kAchieved };
 enum : int { kPart = 0, kVerdict };
-constexpr std::array<PageField, 1> kVerdictHead{unit_name("D00L11")};
+constexpr std::array<PageField, 2> kVerdictHead{txt(kRules, "W00L78"), unit_name("D00L11")};
 constexpr std::array<PageField, 4> kVerdictSide{val(kRequired, "F00L0000"),
                                                 val(kAchieved, "F00L0000"), txt(kPart, "W00L24"),
                                                 txt(kVerdict, "W00L40")};
@@ -146,10 +167,51 @@ void add_verdict_side(PageBuilder& page, float required, float achieved, int64_t
     page.add(std::span(kVerdictSide).subspan(2, 2), v);
 }
 
+// The line that names the rules of the MDMT pages in a Division 2 job,
+// which are rated by the Division 1 rules (VIII-2 3.11 is not worked); a
+// blank line in a Division 1 job.
+std::string_view rules_line() {
+    return X(1109) == 2 ? "Division 2 job: the MDMT by the VIII-1 rules UCS-66, UCS-68 and UG-20(f)"
+                        : " ";
+}
+
+// One run of ratio pages, a page for each page of entries: the head (the
+// rules line and the unit), then per entry its part's name and the fields
+// that `row` adds for the part; past the last entry a blank row. `key`
+// names the form of page p (and places the page's marks before it).
+template <class Row, class Key>
+void send_ratio_pages(std::string_view mode, const std::vector<MdmtEntry>& entries, int pages,
+                      std::span<const PageField> head, std::span<const PageField> row_fields,
+                      Row row, Key key) {
+    const int n = static_cast<int>(entries.size());
+    for (int p = 1; p <= pages; ++p) {
+        PageBuilder page;
+        PageValues h;
+        h.text[kRules] = rules_line();
+        page.add(head, h);
+        for (int r = 1; r <= kRows; ++r) {
+            const int e = kRows * (p - 1) + r;
+            if (e > n) {
+                page.add_blanks(row_fields);
+                continue;
+            }
+            const int64_t c = entries[static_cast<std::size_t>(e - 1)].part();
+            PageValues v;
+            const std::string name = bvos_text(6, static_cast<int>(c));
+            v.text[kName] = name;
+            page.add(row_fields.first(1), v);
+            row(page, v, c);
+        }
+        const std::string_view form = key(p);
+        page.send(mode, form);
+    }
+}
+
 }  // namespace
 
 const PageTable kMdmtEntryTable{kEntryKeys, kEntryHeadBlocks, kEntryRow, kRows, kEntryTailBlocks};
-const PageTable kMdmtRatioTable{kRatioKeys, {}, kRatioRow, kRows};
+const PageTable kMdmtRatioTable{kThicknessKeys, kThicknessHeadBlocks, kThicknessRow, kRows};
+const PageTable kMdmtPressureRatioTable{kPressureKeys, kPressureHeadBlocks, kPressureRow, kRows};
 const PageTable kMdmtVerdictTable{kVerdictKeys, kVerdictHeadBlocks, kVerdictSide, 2};
 
 int64_t MdmtEntry::part() const {
@@ -241,6 +303,7 @@ void B_MDMT_REPORT(std::string_view mode) {
         for (int p = 1; p <= pages; ++p) {
             PageBuilder page;
             PageValues v;
+            v.text[kRules] = rules_line();
             v.text[kNote] = note;
             v.text[kParagraph] = "UCS-66.1";
             page.add(kEntryHead, v);
@@ -269,7 +332,9 @@ void B_MDMT_REPORT(std::string_view mode) {
                 v.value[kReduction] = x.reduction;
                 v.value[kMdmt] = x.mdmt();
                 page.add(std::span(kEntryRow).first(4), v);
-                if (x.reduction > 0) {
+                // A part marked for UG-20(f) takes no ratio: its MDMT is the
+                // exemption's.
+                if (x.reduction > 0 && x.component > 0) {
                     page.add(std::span(kEntryRow).subspan(4, 3), v);
                 } else {
                     page.add(kNoReduction, v);
@@ -285,54 +350,58 @@ void B_MDMT_REPORT(std::string_view mode) {
     }
     report_page_break();
 
+    // The ratios of the entries' parts: a page of thickness ratios and a
+    // page of pressure ratios for each page of entries.
     MDMT_RATIO_DATA& ratio = engine().mdmt_ratio;
-    for (int p = 1; p <= pages; ++p) {
-        PageBuilder page;
-        for (int r = 1; r <= kRows; ++r) {
-            const int e = kRows * (p - 1) + r;
-            if (e > n) {
-                page.add_blanks(kRatioRow);
-                continue;
-            }
-            const int64_t c = entries[static_cast<std::size_t>(e - 1)].part();
-            const bool valid = c >= 1 && c <= 200;
-            PageValues v;
-            const std::string name = bvos_text(6, static_cast<int>(c));
-            v.text[kName] = name;
-            page.add(std::span(kRatioRow).first(1), v);
-            // A ratio of 1 or more takes no reduction; a ratio that was
-            // never computed (0) is no ratio either.
-            const float tr = valid ? ratio.value(8, c) : 0.0f;
-            if (tr >= 1 || !(tr > 0)) {
-                page.add(kFiveDashes, v);
-            } else {
-                v.value[kTr] = tr;
-                v.value[kTreq] = ratio.value(4, c);
-                v.value[kEff] = ratio.value(5, c);
-                v.value[kTn] = ratio.value(6, c);
-                v.value[kCa] = ratio.value(7, c);
-                page.add(std::span(kRatioRow).subspan(1, 5), v);
-            }
-            const float pr = valid ? ratio.value(3, c) : 0.0f;
-            if (pr >= 1 || !(pr > 0)) {
-                page.add(std::span(kFiveDashes).first(3), v);
-            } else {
-                // The MAWPs are held in stress units: printed, as the page
-                // says, in the job's pressure unit.
-                v.value[kPr] = pr;
-                v.value[kPcomp] = pressure_factor() * ratio.value(2, c);
-                v.value[kPamb] = pressure_factor() * ratio.value(1, c);
-                page.add(std::span(kRatioRow).subspan(6, 3), v);
-            }
+    const auto thickness_row = [&](PageBuilder& page, PageValues& v, int64_t c) {
+        // A ratio of 1 or more takes no reduction; a ratio that was never
+        // computed (0) is no ratio either.
+        const float tr = c >= 1 && c <= 200 ? ratio.value(8, c) : 0.0f;
+        if (tr >= 1 || !(tr > 0)) {
+            page.add(kFiveDashes, v);
+            return;
         }
-        if (p == 1 || p == 4) report_toc_break();
-        page.send(mode, (p == 1 || p == 4) ? "B_MA0070" : "B_MA0071");
-    }
+        v.value[kTr] = tr;
+        v.value[kTreq] = ratio.value(4, c);
+        v.value[kEff] = ratio.value(5, c);
+        v.value[kTn] = ratio.value(6, c);
+        v.value[kCa] = ratio.value(7, c);
+        page.add(std::span(kThicknessRow).subspan(1), v);
+    };
+    send_ratio_pages(mode, entries, pages, kThicknessHead, kThicknessRow, thickness_row,
+                     [](int p) -> std::string_view {
+                         if (p == 1 || p == 4) report_toc_break();
+                         return (p == 1 || p == 4) ? "B_MA0070" : "B_MA0071";
+                     });
+    const auto pressure_row = [&](PageBuilder& page, PageValues& v, int64_t c) {
+        const float pr = c >= 1 && c <= 200 ? ratio.value(3, c) : 0.0f;
+        if (pr >= 1 || !(pr > 0)) {
+            page.add(std::span(kFiveDashes).first(4), v);
+            return;
+        }
+        // The pressure compared: the MAWP hot and corroded, or the design
+        // pressure of a nozzle flange rated by its class; each in its own
+        // column, a dash in the other.
+        const bool design = mdmt_ratio_takes_design_pressure(c);
+        v.value[kPr] = pr;
+        v.value[kPhot] = v.value[kPdesign] = pressure_factor() * ratio.value(2, c);
+        v.value[kPcold] = pressure_factor() * ratio.value(1, c);
+        page.add(std::span(kPressureRow).subspan(1, 1), v);
+        page.add(design ? std::span(kFiveDashes).first(1) : std::span(kPressureRow).subspan(2, 1),
+                 v);
+        page.add(design ? std::span(kPressureRow).subspan(3, 1) : std::span(kFiveDashes).first(1),
+                 v);
+        page.add(std::span(kPressureRow).subspan(4, 1), v);
+    };
+    send_ratio_pages(mode, entries, pages, kPressureHead, kPressureRow, pressure_row,
+                     [](int p) -> std::string_view { return p == 1 ? "B_MA0072" : "B_MA0079"; });
 
     // The verdict of each side: required, achieved, the part that sets it.
     {
         PageBuilder page;
-        page.add(kVerdictHead, PageValues{});
+        PageValues head;
+        head.text[kRules] = rules_line();
+        page.add(kVerdictHead, head);
         add_verdict_side(page, X(1716), sides.shell, sides.shell_part);
         if (ZTKS(125) != 5)
             add_verdict_side(page, X(1717), sides.tube, sides.tube_part);

@@ -37,7 +37,8 @@ void B_MDMT_SIDE_MAX(int64_t component, float t, float& max1, float& max2, float
                      float& comp1, float& comp2, float& comp3, float bundle_type);
 
 extern const PageTable kMdmtEntryTable;
-extern const PageTable kMdmtRatioTable;
-extern const PageTable kMdmtVerdictTable;  // B_MA0103
+extern const PageTable kMdmtRatioTable;          // B_MA0070, B_MA0071: thickness ratios
+extern const PageTable kMdmtPressureRatioTable;  // B_MA0072, B_MA0079: pressure ratios
+extern const PageTable kMdmtVerdictTable;        // B_MA0103
 
 }  // namespace hx

@@ -632,9 +632,11 @@ class Division2Heads : public HeadsAndCovers {
 // A 1.8:1 head, given t = 0.5 in, P = 150 psi:
 //   L = (0.44 x 1.8 + 0.02) x 47.75 + 0.125 = 38.898 in,
 //   r = (0.5/1.8 - 0.08) x 47.75 + 0.125 = 9.568889 in.
-// Required net thickness, from one step (1/16 in) up: Pa = min(Pak, Pac)
-// at 0.0625 in 64.22, at 0.125 in 128.34, at 0.1875 in 192.35 psi (Pac
-// governs each time): 0.1875 in.
+// Required net thickness: Pa = min(Pak, Pac) at 0.0625 in 64.22, at 0.125
+// in 128.34, at 0.1875 in 192.35 psi (Pac governs each time), so the crown
+// sets it: Pac = 2 S E / (L/t + 0.5) = P at t = L / (2 S E / P - 0.5) =
+// 38.898 / (40000 / 150 - 0.5) = 38.898 / 266.1667 = 0.146141 in (the
+// stepped search from one step up stops at 0.1875 in).
 // As built, t = 0.5 - 0.125 = 0.375 in (4.3.6, every step by hand):
 //   beta = acos((24 - 9.568889)/(38.898 - 9.568889)) = 1.056364,
 //   phi = sqrt(38.898 x 0.375)/9.568889 = 0.399133, Re = 27.79720 in;
@@ -652,7 +654,7 @@ TEST_F(Division2Heads, EllipsoidalHeadByItsOwnRatio) {
     run(a);
     EXPECT_NEAR(rec3(12), 38.898f, 38.898f * 1e-5f);      // L
     EXPECT_NEAR(rec3(62), 9.568889f, 9.568889f * 1e-5f);  // r
-    EXPECT_NEAR(rec3(14), 0.1875f, 1e-6f);                // required net thickness
+    EXPECT_NEAR(rec3(14), 0.146141f, 2e-6f);              // required net thickness
     EXPECT_NEAR(rec3(63), 0.375f, 1e-6f);                 // the head as built
     EXPECT_NEAR(rec3(68), 1.056364f, 1e-5f);
     EXPECT_NEAR(rec3(69), 0.399133f, 1e-5f);
@@ -674,16 +676,25 @@ TEST_F(Division2Heads, EllipsoidalHeadByItsOwnRatio) {
 // r = 0.17 x 47.75 + 0.125 = 8.2425 in. One step up, t = 0.0625 in: Pak =
 // 53.02 psi (Peth = 279.50, Py = 66.728, G = 4.1886, Pck = Py x 1.191877 =
 // 79.53), Pac = 40000 / (43.1/0.0625 + 0.5) = 57.96 psi: Pa = 53.02 psi >=
-// 50, so the required net thickness is that first step (a search starting
-// two steps up would give 0.125 in). The head: 0.0625 + 0.125 rounded to
-// the step, 0.1875 in (also the UG-16(b) minimum 1/16 in + c), rated as
-// built at 0.0625 in: MAWP 53.02 psi; new and cold, t = 0.1875 in on D =
-// 47.75 in (L = 42.975, r = 8.1175 in): Pac = 40000 / 229.7 = 174.14 psi.
+// 50, so the stepped search sizes the head from that first step (a search
+// starting two steps up would give 0.125 in). The head: 0.0625 + 0.125
+// rounded to the step, 0.1875 in (also the UG-16(b) minimum 1/16 in + c),
+// rated as built at 0.0625 in: MAWP 53.02 psi; new and cold, t = 0.1875 in
+// on D = 47.75 in (L = 42.975, r = 8.1175 in): Pac = 40000 / 229.7 = 174.14
+// psi. The required net thickness itself lies below 0.0625 in: the crown
+// alone asks L / (2 S E / P - 0.5) = 43.1 / 799.5 = 0.053909 in, where Pak
+// falls short of 50 psi, so the knuckle sets it, Pak = 50 psi between
+// 0.053909 and 0.0625 in.
 TEST_F(Division2Heads, RequiredThicknessFromOneStepUpAndTheHeadRatedAsBuilt) {
     BcovxArgs a = base(2, 2.0f);
     a.p = 50;
     run(a);
-    EXPECT_NEAR(rec3(14), 0.0625f, 1e-6f);
+    EXPECT_GT(rec3(14), 0.053909f);
+    EXPECT_LT(rec3(14), 0.0625f);
+    const Div2ToriRating at =
+        div2_tori_rating(rec3(60), rec3(61), rec3(62), rec3(14), 20000, 1, rec3(73), rec3(84));
+    EXPECT_NEAR(at.pak, 50.0f, 0.01f);
+    EXPECT_GT(at.pac, 50.0f);
     EXPECT_EQ(r1(4), 0.1875f);
     EXPECT_NEAR(rec3(63), 0.0625f, 1e-6f);
     EXPECT_NEAR(rec3(80), 53.02f, 53.02f * 1e-4f);

@@ -48,6 +48,19 @@ TEST_F(MdmtSidesTest, NozzlePartsFollowTheirLocation) {
     }
 }
 
+// The head flanges 17 to 20 and the tubesheet flanges or backing rings 24
+// and 25 carry the tube side's bolted joint: the MAWP and test pages list
+// them for the tube side, and so does the verdict (bundle type 1), never
+// for the shell side.
+TEST_F(MdmtSidesTest, HeadAndTubesheetFlangesCountForTheTubeSide) {
+    for (float part : {17.0f, 18.0f, 19.0f, 20.0f, 24.0f, 25.0f}) {
+        const MdmtSides s = mdmt_sides({entry(part, 15, 0)}, 1);
+        EXPECT_FLOAT_EQ(s.tube, 15.0f) << part;
+        EXPECT_EQ(s.tube_part, static_cast<int64_t>(part));
+        EXPECT_FLOAT_EQ(s.shell, -9999.0f) << part;
+    }
+}
+
 // Bundle type 6: part 6 counts for both sides, part 24 for neither.
 TEST_F(MdmtSidesTest, SecondGroupSetForBundleTypes5And6) {
     MdmtSides s = mdmt_sides({entry(24, 40, 0)}, 6);
