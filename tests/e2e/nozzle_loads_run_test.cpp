@@ -393,39 +393,58 @@ TEST(NozzleSummaryRun, NozzlePagesPrintWhatTheirCaptionsName) {
 
 // The MAWP summary shows the number each reinforcement page shows. In the
 // Division 2 kettle (bku-div2-us) the openings are judged by the VIII-2 4.5
-// pressure-area method: the page of S2 prints Pmax = min(Pmax1, Pmax2) =
-// 191.9 psi, those of T1 and T2 224.2 psi, and the summary holds the same
-// (it held the UG-37 area balance, 208.6 and 242.8 psi). S1 sits on the
-// kettle reducer, a cone, for which 4.5 has no rule: its page says "not
-// calculated", and so does the summary (N/A), with Warning 997 naming the
-// host's type code 6 (it held an area balance of 181.4 psi that governed the
-// shell side). None of these openings has a pad: the rows are named for the
-// opening ("Opening, Nozzle S2"), not "Reinf. Pad".
+// pressure-area method, hot and corroded and new and cold alike; every
+// neck fillet is the UW-16(c) least size on the nominal walls (S1, S2:
+// 0.25 / 0.7 in; T1, T2: tc = 0.7 x 0.337 = 0.2359 in, leg 0.337 in). By
+// hand (pressure_area formulas of VIII-2 4.5.5, no pad, 8 in projections):
+//   S1 sits on the kettle reducer, a 30 deg cone (36.25 in corroded at its
+//   large end): 4.5.8 takes the cylinder's rules on Reff = 18.125 / cos 30 =
+//   20.928947 in: Pmax = 175.668 psi (pressure_area_test.cpp), 175.7 on its
+//   page and in the summary, where it governs the shell side; new and cold
+//   276.555 psi (sample_job_nozzles_test.cpp). It was left "not calculated"
+//   (N/A, Warning 997) before.
+//   S2 on the kettle cylinder (D = 36.25 in, t = 0.3125 in, Reff = 18.125):
+//   LR = min(sqrt(18.125 x 0.3125), 6.011) = 2.379929; LH = 1.273067;
+//   A1 = 0.743728; AT = 0.743728 + 0.855 x 0.390831 + 0.063776 = 1.141664;
+//   Rxs = 0.3125 / ln(1 + 0.3125/18.125) = 18.280805; Ap = 4.018451 +
+//   18.280805 x (2.379929 + 0.307) + 18.280805 x 3.0055 = 108.080636;
+//   Pmax1 = 25650 / (2 x 108.080636 / 1.141664 - 58.498576) = 196.04 psi.
+//   T1 in the front head cylinder (D = 24.25 in, t = 0.25 in, Do = 4.5,
+//   tn = 0.212 in, Rn = 2.038 in): LR = min(1.741049, 4.076) = 1.741049;
+//   LH = sqrt(2.038 x 0.212) + 0.25 = 0.907310; AT = 0.435262 + 0.855 x
+//   0.192350 + 0.5 x 0.337^2 = 0.656506; Rxn = 2.142252, Rxs = 12.249575;
+//   Ap = 1.943686 + 12.249575 x 1.953049 + 12.249575 x 2.038 = 50.832334;
+//   Pmax1 = 25650 / (2 x 50.832334 / 0.656506 - 48.998299) = 242.30 psi.
+// None of these openings has a pad: the rows are named for the opening
+// ("Opening, Nozzle S2"), not "Reinf. Pad".
 TEST(NozzleSummaryRun, OpeningMawpsAsTheirPagesShowThem) {
     use_private_settings_home();
     const std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bku-div2-us.KMT");
     ASSERT_FALSE(job.empty());
     TempFolder dir;
     const std::string results = run_job(dir, "kettle", job);
-    EXPECT_NE(results.find("Message,Warning; 997;91;6.000000;"), std::string::npos) << results;
+    EXPECT_EQ(results.find("Message,Warning; 997;"), std::string::npos) << results;
     const std::string report = read_file(dir.file("kettle.KMX"));
     EXPECT_EQ(report.find("Reinf. Pad, Nozzle"), std::string::npos);
-    EXPECT_NE(report.find(" Opening, Nozzle S1       S      -       -       N/A "),
+    EXPECT_NE(report.find(
+                  " Opening, Nozzle S1       S    350       -     175.7*      70       -    276.6"),
               std::string::npos);
-    EXPECT_NE(report.find(" Opening, Nozzle S2       S    350       -     191.9*"),
+    EXPECT_NE(report.find(" Opening, Nozzle S2       S    350       -       196       70"),
               std::string::npos);
-    // T1's 224.2 psi no longer governs the tube side: the front tubesheet,
-    // 2.0 in since its corroded and new conditions are compared like with
-    // like, is rated 203.4 psi.
-    EXPECT_NE(report.find(" Opening, Nozzle T1       T    250       -     224.2       70"),
+    // The front tubesheet, 2.0 in since its corroded and new conditions are
+    // compared like with like, rated 203.4 psi, governs the tube side.
+    EXPECT_NE(report.find(" Opening, Nozzle T1       T    250       -     242.3       70"),
               std::string::npos);
     EXPECT_NE(report.find(" Front Tubesheet          T    350   20000     203.4+"),
               std::string::npos);
-    EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 191.9 psi"),
+    EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 175.7 psi"),
               std::string::npos);
-    EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 224.2 psi"),
+    EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 196 psi"),
               std::string::npos);
-    EXPECT_NE(report.find("VIII-2 4.5 pressure-area method: not calculated"), std::string::npos);
+    EXPECT_NE(report.find("Pmax = min(Pmax1, Pmax2) .................... 242.3 psi"),
+              std::string::npos);
+    EXPECT_NE(report.find("   Reff = Di/(2*cos(30.0 deg))         (4.5.8)"), std::string::npos);
+    EXPECT_EQ(report.find("VIII-2 4.5 pressure-area method: not calculated"), std::string::npos);
 }
 
 // A given nozzle outside diameter that is a nominal size, 5.0 in for T1, is

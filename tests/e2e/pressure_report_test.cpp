@@ -204,8 +204,10 @@ TEST(PressureReport, BemMawpSummaryNamesTheGoverningParts) {
     bool shell_row = false;
     int head_rows = 0;
     for (const std::string& l : lines_of(report)) {
-        // S1 has no pad: the row of its opening's MAWP is named for the opening.
-        if (l.starts_with(" Opening, Nozzle S1 ") && l.find("246.6 ") != std::string::npos)
+        // S1 has no pad: the row of its opening's MAWP is named for the opening
+        // (253.9 psi hot, 399 psi new and cold: sample_job_nozzles_test.cpp).
+        if (l.starts_with(" Opening, Nozzle S1 ") && l.find("253.9 ") != std::string::npos &&
+            l.ends_with(" 399"))
             pad_row = true;
         if (l.starts_with(" Shell ") && l.find("346.2 ") != std::string::npos &&
             l.find("521.5") != std::string::npos && l.find('*') == std::string::npos)

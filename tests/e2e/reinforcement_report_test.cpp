@@ -68,11 +68,13 @@ std::string lines_between(const std::string& report, const std::string& first,
 //   A2 = 5 x 0.278045 x 0.855 x 0.307 = 0.3649 in2
 //   A2 = 2 x 0.278045 x 0.625 x 0.855 = 0.2972 in2 (hl = min(2.5 t, 2.5 tn) = 0.625)
 //   A2 = 0.2972 in2; no A3 (dashes)
-//   A41 = 0.25^2 x 0.855 = 0.0534 in2 (UW-16 leg 0.175 / 0.7 = 0.25 in);
-//   A42 = A43 = A5 = 0; A4 = 0.0534 in2
-//   available = 0.9395 + 0.2972 + 0.0534 = 1.2901 in2 (1.290128)
+//   UW-16(c) leg on the nominal walls: tmin = min(0.75, 0.375, 0.432) = 0.375,
+//   tc = min(0.25, 0.7 x 0.375) = 0.25, leg 0.25 / 0.7 = 0.357143 in;
+//   A41 = 0.357143^2 x 0.855 = 0.1091 in2 (0.109056);
+//   A42 = A43 = A5 = 0; A4 = 0.1091 in2
+//   available = 0.9395 + 0.2972 + 0.1091 = 1.3457 in2 (1.345746)
 //   A = (6.011 + 2 x 0.307 x 0.145) x 0.091349 = 0.5572 in2 (0.557229)
-//   1.2901 >= 0.5572: adequate.
+//   1.3457 >= 0.5572: adequate.
 TEST(ReinforcementReport, BemShellInletAreaPagesMatchTheHandCheckedGolden) {
     use_private_settings_home();
     TempFolder dir;
@@ -102,7 +104,8 @@ double value_after(const std::string& page, const std::string& caption) {
 // E1 = 1; neck SA-106 B, Sn = 17100 psi, Do = 6.625 in, OR = 3.3125 in (the
 // neck is rated on its outside radius), tn = 0.432 in nominal and 0.307 in
 // corroded, hl = min(2.5 x 0.25, 2.5 x 0.307) = 0.625 in, trn = 0.029 in; no
-// pad or inward projection; w41 = 0.25 in; fr1 = fr2 = fr3 = 0.855, fr4 = 1.
+// pad or inward projection; w41 = 0.25 / 0.7 = 0.3571 in (UW-16(c) on the
+// nominal walls, above); fr1 = fr2 = fr3 = 0.855, fr4 = 1.
 // Sketch (c) has no throat check of the two-weld sketches: the page ends
 // with fr4.
 TEST(ReinforcementReport, BemShellInletDataPagesMatchTheHandCheckedGolden) {
@@ -172,19 +175,20 @@ TEST(ReinforcementReport, LargeOpeningUnderVacuumSample) {
 // The shell inlet S1 of bem-fixed-us with its own pressure-area selection
 // (item 2196 = 1, nozzle 1): the pressure-area pages in their mean-radius
 // form. By hand (t = 0.25 in, tn = 0.307 in, Rn = 6.011/2 = 3.0055 in,
-// R = 12.125 in, Di = 24.25 in, no pad, 8 in projection, fillet 0.25 in):
+// R = 12.125 in, Di = 24.25 in, no pad, 8 in projection, fillet 0.25 / 0.7 =
+// 0.357143 in, the UW-16(c) leg on the nominal walls):
 //   LR = 8 t = 2.0 in (no pad: case (1))
 //   LH = min(8 (t + te), t + Lpr, 0.78 sqrt(Rn tn) + t)
-//      = min(2.0, 8.25, 0.78 x 0.960552 + 0.25) = 0.9992 in
+//      = min(2.0, 8.25, 0.78 x 0.960567 + 0.25) = 0.9992 in
 //   Lambda = (2 Rn + tn) / sqrt((Di + t) t) = 6.318 / 2.474874 = 2.5529
 //   A1 = t LR max(Lambda/4, 1) = 0.5 in2; A2 = tn LH = 0.3068 in2;
-//   A41 = 0.5 x 0.25^2 = 0.03125 in2; AT = 0.8380 in2
+//   A41 = 0.5 x 0.357143^2 = 0.063776 in2; AT = 0.8705 in2 (0.870543)
 //   Ap = R (LR + Rn + tn) + Rn (LH - t) = 64.4141 + 2.2518 = 66.6659 in2
-//   sigma_avg = 150 x 66.6659 / 0.83801 = 11933 psi; sigma_circ = 150 x
-//   12.125 / 0.25 = 7275 psi; PL = 2 x 11933 - 7275 = 16591 psi <= 1.5 x
+//   sigma_avg = 150 x 66.6659 / 0.870543 = 11487 psi; sigma_circ = 150 x
+//   12.125 / 0.25 = 7275 psi; PL = 2 x 11487 - 7275 = 15699 psi <= 1.5 x
 //   17100 = 25650 psi
-//   Pmax1 = 25650 / (2 x 66.6659 / 0.83801 - 48.5) = 231.9 psi;
-//   Pmax2 = 20000 x 0.25 / 12.125 = 412.4 psi; Pmax = 231.9 >= 150 psi
+//   Pmax1 = 25650 / (2 x 66.6659 / 0.870543 - 48.5) = 245.1 psi;
+//   Pmax2 = 20000 x 0.25 / 12.125 = 412.4 psi; Pmax = 245.1 >= 150 psi
 TEST(ReinforcementReport, PressureAreaPagesOfANozzleSelectingTheMethod) {
     use_private_settings_home();
     TempFolder dir;
@@ -197,11 +201,11 @@ TEST(ReinforcementReport, PressureAreaPagesOfANozzleSelectingTheMethod) {
     EXPECT_NEAR(value_after(page, "Lambda = min((2*Rn+tn)/sqrt((Di+t)*t), 10)"), 2.5529, 2e-4);
     EXPECT_NEAR(value_after(page, "A1 = t*LR*max(Lambda/4, 1), shell"), 0.5, 1e-4);
     EXPECT_NEAR(value_after(page, "A2 = tn * LH, nozzle"), 0.3068, 1e-4);
-    EXPECT_NEAR(value_after(page, "Total area, AT = A1+A2+A3+A41+A42+A43+A5"), 0.838, 1e-3);
+    EXPECT_NEAR(value_after(page, "Total area, AT = A1+A2+A3+A41+A42+A43+A5"), 0.8705, 1e-3);
     EXPECT_NEAR(value_after(page, "Pressure area, Ap = R*(LR+Rn+tn)+Rn*(LH-t)"), 66.6659, 2e-3);
-    EXPECT_NEAR(value_after(page, "Average membrane stress, P*Ap/AT"), 11933, 2);
-    EXPECT_NEAR(value_after(page, "PL = max(2*avg - circ, circ)"), 16591, 3);
-    EXPECT_NEAR(value_after(page, "Pmax1 = Sallow/((2*Ap/AT)-R/teff)"), 231.9, 0.1);
+    EXPECT_NEAR(value_after(page, "Average membrane stress, P*Ap/AT"), 11487, 2);
+    EXPECT_NEAR(value_after(page, "PL = max(2*avg - circ, circ)"), 15699, 3);
+    EXPECT_NEAR(value_after(page, "Pmax1 = Sallow/((2*Ap/AT)-R/teff)"), 245.1, 0.1);
     EXPECT_NEAR(value_after(page, "Pmax2 = S*(t/R)"), 412.4, 0.1);
     EXPECT_NE(page.find("<= Sallow 25650 psi      OK"), std::string::npos) << page;
 }
@@ -209,7 +213,7 @@ TEST(ReinforcementReport, PressureAreaPagesOfANozzleSelectingTheMethod) {
 // The shell inlet S1 of bem-fixed-us set 6 in off the shell's axis (item
 // 2181): a hillside opening, with the hand values of the golden above
 // (t = 0.25 in, tn = 0.307 in, Do = 6.625 in, tr = 0.091349 in, fr1 =
-// 0.855, A2 = 0.297161 in2, A41 = 0.053438 in2, no pad):
+// 0.855, A2 = 0.297161 in2, A41 = 0.109056 in2, no pad):
 //   rn = Do/2 - tn = 3.0055 in; R = 24.75/2 - t = 12.125 in; Re = R + tr/2 = 12.170675 in
 //   theta1 = acos((e + rn)/Re) = acos(9.0055/12.170675) = 0.737824
 //   theta2 = acos((e - rn)/Re) = acos(2.9945/12.170675) = 1.322201
@@ -218,8 +222,8 @@ TEST(ReinforcementReport, PressureAreaPagesOfANozzleSelectingTheMethod) {
 //   F' = 0.5 (no pad); Ah = (c + 2 tn (1 - fr1)) F' tr = 7.100533 x 0.5 x 0.091349 = 0.3243 in2
 //   A1h = (c - 0.08903)(t - F' tr) = 6.922473 x 0.204326 = 1.4144 in2
 //   A2h = A2 / sin(theta3) = 0.297161 / 0.970557 = 0.3062 in2
-//   available 1.4144 + 0.3062 + 0.0534 = 1.7741 in2 >= 0.3243: adequate;
-//   the plane of the axis as in the golden: 1.2901 against 0.5572 in2.
+//   available 1.4144 + 0.3062 + 0.1091 = 1.8297 in2 >= 0.3243: adequate;
+//   the plane of the axis as in the golden: 1.3457 against 0.5572 in2.
 TEST(ReinforcementReport, HillsideShellInletAreasInBothPlanes) {
     use_private_settings_home();
     TempFolder dir;
@@ -234,14 +238,14 @@ TEST(ReinforcementReport, HillsideShellInletAreasInBothPlanes) {
     EXPECT_NEAR(value_after(page, "Factor F' / F"), 0.5, 1e-4);
     EXPECT_NEAR(value_after(page, "A1 = (E1*t-F*tr)*width"), 1.4144, 2e-4);
     EXPECT_NEAR(value_after(page, "A2 (chord: A2/sin(theta3))"), 0.3062, 2e-4);
-    EXPECT_NEAR(value_after(page, "Available, A1 to A5"), 1.7741, 3e-4);
+    EXPECT_NEAR(value_after(page, "Available, A1 to A5"), 1.8297, 3e-4);
     EXPECT_NEAR(value_after(page, "Required area ....."), 0.3243, 2e-4);
     EXPECT_NE(page.find("Reinforcement by area: adequate"), std::string::npos) << page;
     // The plane of the axis beside it: the second value of each line.
     const std::size_t at = page.find("Available, A1 to A5");
     ASSERT_NE(at, std::string::npos);
     const std::string line = page.substr(at, page.find('\n', at) - at);
-    EXPECT_NE(line.find("1.2901"), std::string::npos) << line;
+    EXPECT_NE(line.find("1.3457"), std::string::npos) << line;
 }
 
 // The sample bem-largeopening-us: the 42 in shell inlet S1 (SA-516 70 plate
@@ -289,6 +293,47 @@ TEST(ReinforcementReport, LargeOpeningStressCheckSample) {
     EXPECT_NEAR(value_after(stresses, "Bending stress, Sb = M*a/I"), 8080, 1);
     EXPECT_NE(stresses.find("Sm + Sb ............ 20663 psi"), std::string::npos) << stresses;
     EXPECT_NE(stresses.find("30000 psi       OK"), std::string::npos) << stresses;
+}
+
+// The least attachment welds of the shell inlet S1 of bem-fixed-us, UW-16(c)
+// and Fig. UW-16.1, on the nominal walls: shell t = 0.375 in, neck tn =
+// 0.432 in: tmin = min(0.75, 0.375, 0.432) = 0.375 in, tc = min(0.25, 0.7 x
+// 0.375 = 0.2625) = 0.25 in. The calculation sizes the fillet to it: leg
+// 0.25 / 0.7 = 0.3571 in, throat 0.25 in: OK; no pad (dashes).
+// With the neck fillet given as 0.25 in (item 2121, the size the corroded
+// walls gave before) its throat is 0.7 x 0.25 = 0.175 in < 0.25 in: FAILS,
+// the page says so and Warning 492 carries the throat and its least size.
+TEST(ReinforcementReport, AttachmentWeldSizesOfTheShellInlet) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = report_of(dir, "bem-fixed-us");
+    const std::string page =
+        lines_between(report, " MINIMUM ATTACHMENT WELDS (ASME VIII-1 UW-16(c), FIG. UW-16.1)",
+                      " The welds meet");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(value_after(page, "leg w41 ........"), 0.3571, 1e-4);
+    EXPECT_NEAR(value_after(page, "tmin = min(3/4 in, t or te, tn)"), 0.375, 1e-4);
+    EXPECT_NEAR(value_after(page, "tc = min(1/4 in, 0.7*tmin)"), 0.25, 1e-4);
+    EXPECT_NE(page.find("Throat, 0.7*w41 ................................. 0.25 in          OK"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("Least throat, 0.5*tmin .......................... -"), std::string::npos)
+        << page;
+
+    TempFolder given;
+    const std::string short_report =
+        report_of(given, "bem-fixed-us", "'','','ShellExtPress','1',9,0.0\n",
+                  "'','','ShellExtPress','1',9,0.0\n'','','','1',2121,0.25\n");
+    const std::string short_page =
+        lines_between(short_report, " MINIMUM ATTACHMENT WELDS", " A weld is below its least size");
+    ASSERT_FALSE(short_page.empty());
+    EXPECT_NE(
+        short_page.find("Throat, 0.7*w41 ................................. 0.175 in         FAILS"),
+        std::string::npos)
+        << short_page;
+    EXPECT_NE(short_page.find("UW-16(c) is not met."), std::string::npos) << short_page;
+    const std::string results = read_file(given.file("bem-fixed-us.results"));
+    EXPECT_NE(results.find("Message,Warning; 492;91;0.175000; 0;0.250000;"), std::string::npos);
 }
 
 }  // namespace

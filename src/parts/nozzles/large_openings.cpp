@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace hx {
 
@@ -48,6 +49,17 @@ LargeOpeningCheck appendix_1_7_check(const LargeOpeningInput& in) {
     k.membrane_fails = k.Sm > in.S;
     k.combined_fails = k.Sm + k.Sb > 1.5f * in.S;
     return k;
+}
+
+float appendix_1_7_pressure(const LargeOpeningInput& in) {
+    constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+    if (!(in.P > 0)) return kNoLimit;
+    const LargeOpeningCheck k = appendix_1_7_check(in);
+    if (!k.applies) return kNoLimit;
+    float p = kNoLimit;
+    if (k.Sm > 0) p = std::min(p, in.P * in.S / k.Sm);
+    if (k.Sm + k.Sb > 0) p = std::min(p, in.P * 1.5f * in.S / (k.Sm + k.Sb));
+    return p;
 }
 
 }  // namespace hx

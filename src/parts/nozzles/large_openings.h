@@ -44,4 +44,10 @@ struct LargeOpeningCheck {
 
 LargeOpeningCheck appendix_1_7_check(const LargeOpeningInput& in);
 
+// The pressure at which the check of 1-7(b) is just met: Sm and Sb grow in
+// proportion to P, so the smaller of P S / Sm and P 1.5 S / (Sm + Sb);
+// infinity when the check does not apply (or the ratio Rn / R sends the
+// opening to the pressure-area method).
+float appendix_1_7_pressure(const LargeOpeningInput& in);
+
 }  // namespace hx

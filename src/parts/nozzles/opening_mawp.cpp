@@ -61,10 +61,21 @@ float thickness_at(float p, const void* context) {
     return den > 0 ? std::min(p * g.size / den, 1e6f) : 1e6f;
 }
 
+// 0 for a cylinder or a cone (UG-32(g): t = P D / (2 cos(alpha) (S E -
+// 0.6 P)), the inside form on the diameter D / cos(alpha)), 2 for a flat
+// host, 1 for a formed head.
 int host_shape(float type) {
-    if (type == 0) return 0;
+    if (type == 0 || type == 6) return 0;
     if (type == 1 || type == 4) return 2;
     return 1;
+}
+
+constexpr float kDegree = 0.017453292f;
+
+// The pressure step an opening's MAWP is printed to: 0.1 psi, 0.001 N/mm2
+// (0.01 bar), 0.0001 kgf/mm2 (0.01 kgf/cm2) by the unit system.
+float opening_mawp_resolution() {
+    return RC(11) == 2 ? 0.001f : RC(11) == 3 ? 0.0001f : 0.1f;
 }
 
 }  // namespace
@@ -75,53 +86,112 @@ float allowable_stress(float code, float temperature) {
     return engine().material.result(1);
 }
 
+ColdAllowables cold_allowables(const RecordBlock& host, const RecordBlock& neck,
+                               float pad_material) {
+    ColdAllowables c;
+    c.temperature = RC(95) >= 2 ? 21.1f : 70.0f;
+    if (RC(rc::CODE_OPTION) >= 2) c.temperature = 20.0f;
+    const auto cold = [&](float material) {
+        const float listed = allowable_stress(material, c.temperature);
+        FixedText<3> text;
+        float limit = 0, twice = 0, note = 0;
+        B_STRESS_TABLE_NOTES(material, text, limit, 0.0f, c.temperature, twice, note);
+        return note == 1 ? listed / 0.85f : listed;
+    };
+    c.Sv = cold(block_word(host, 14));
+    c.Sn = cold(block_word(neck, 14));
+    c.Sp = cold(pad_material);
+    return c;
+}
+
+OpeningInput uncorroded_opening(const OpeningInput& in, const RecordBlock& host,
+                                const OpeningPlace& place) {
+    OpeningInput fresh = in;
+    fresh.c = fresh.cn = 0;
+    fresh.d = in.d - 2 * in.cn;
+    // UG-40: L = max(d, Rn + tn + t) on the new walls.
+    fresh.L = std::max(fresh.d, in.t + in.tn + fresh.d / 2);
+    if (place.given_limit > 0 && place.given_limit < fresh.L) fresh.L = place.given_limit;
+    if (in.large_limit > 0) fresh.large_limit = large_opening_limit(fresh.d, in.t, in.tn);
+    if (in.chord > 0) {
+        const HillsideCut cut =
+            hillside_cut(static_cast<int>(block_word(host, 15)), place.offset,
+                         block_word(host, 1) - 2 * in.c, block_word(host, 5), block_word(host, 28),
+                         in.Do, in.tn, available_host_wall(fresh), in.tr, RC(1));
+        if (cut.cut) {
+            fresh.chord = cut.chord;
+            fresh.sin3 = cut.sin3;
+        }
+    }
+    return fresh;
+}
+
+LargeOpeningInput large_opening_input(const OpeningInput& in, const OpeningAreas& a, float host_od,
+                                      float p) {
+    LargeOpeningInput li;
+    li.P = p;
+    li.Do = host_od;
+    li.t = a.tav;
+    li.do_ = in.Do;
+    li.tn = a.tna;
+    li.te = in.te;
+    li.Dp = in.Dp;
+    li.hl = a.hl;
+    li.S = std::min(in.Sv, in.Sn);
+    if (in.Sp > 0 && in.te > 0) li.S = std::min(li.S, in.Sp);
+    li.length_factor = RC(rc::LENGTH_FACTOR);
+    li.fp = in.fp;
+    return li;
+}
+
 OpeningMawp opening_mawp_passes(const OpeningInput& in, const RecordBlock& host,
-                                const RecordBlock& neck, float design_pressure,
-                                float pad_material) {
+                                const RecordBlock& neck, float design_pressure, float pad_material,
+                                const OpeningPlace& place) {
     OpeningMawp m;
     const float type = block_word(host, 15);
     int shape = host_shape(type);
-    if (shape == 0)
+    if (type == 0)
         shape = cylinder_form(in.tr, design_pressure, in.Sv, block_word(host, 1) / 2,
                               block_word(host, 5) / 2);
     const PressureScaling hs = scaling(in.tr, design_pressure, in.Sv, shape);
     const PressureScaling ns =
         scaling(in.trn, design_pressure, in.Sn,
                 cylinder_form(in.trn, design_pressure, in.Sn, in.d / 2, in.Do / 2));
-    const float tolerance = RC(11) == 2 ? 0.0069f : RC(11) == 3 ? 0.0007f : 0.1f;
-    float hot = opening_mawp(in, thickness_at, &hs, thickness_at, &ns, design_pressure, tolerance);
-    float cold_temperature = RC(95) >= 2 ? 21.1f : 70.0f;
-    if (RC(rc::CODE_OPTION) >= 2) cold_temperature = 20.0f;
-    OpeningInput fresh = in;
-    fresh.c = fresh.cn = 0;
-    fresh.d = in.d - 2 * in.cn;
-    // The cold allowable stresses, without the 0.85 weld joint factor that a
-    // material's table note puts into its listed values.
-    const auto cold_allowable = [&](float material) {
-        const float listed = allowable_stress(material, cold_temperature);
-        FixedText<3> text;
-        float limit = 0, twice = 0, note = 0;
-        B_STRESS_TABLE_NOTES(material, text, limit, 0.0f, cold_temperature, twice, note);
-        return note == 1 ? listed / 0.85f : listed;
+    const float resolution = opening_mawp_resolution();
+    const float host_od = block_word(host, 5);
+    // The areas' balance, at most the pressure of the Appendix 1-7(b)
+    // stresses where that check applies.
+    const auto rate = [&](const OpeningInput& o, const PressureScaling& h,
+                          const PressureScaling& n) {
+        float p = opening_mawp(o, thickness_at, &h, thickness_at, &n, design_pressure, resolution);
+        if (type == 0 && o.large_limit > 0 && p > 0) {
+            const float stresses = appendix_1_7_pressure(
+                large_opening_input(o, opening_areas(o), host_od, design_pressure));
+            if (stresses < p) p = std::floor(stresses / resolution) * resolution;
+        }
+        return p;
     };
-    const float sv_cold = cold_allowable(block_word(host, 14));
-    const float sn_cold = cold_allowable(block_word(neck, 14));
-    const float sp_cold = cold_allowable(pad_material);
-    if (sv_cold > 0) fresh.Sv = sv_cold;
-    if (sn_cold > 0) fresh.Sn = sn_cold;
-    if (sp_cold > 0) fresh.Sp = sp_cold;
-    // The new walls: the radii without the corrosion allowance.
+    const float hot = rate(in, hs, ns);
+
+    OpeningInput fresh = uncorroded_opening(in, host, place);
+    const ColdAllowables cold = cold_allowables(host, neck, pad_material);
+    if (cold.Sv > 0) fresh.Sv = cold.Sv;
+    if (cold.Sn > 0) fresh.Sn = cold.Sn;
+    if (cold.Sp > 0) fresh.Sp = cold.Sp;
+    // The new walls: the radii without the corrosion allowance (a cone's
+    // diameter D / cos(alpha)).
     PressureScaling hc = hs, nc = ns;
     hc.s = fresh.Sv;
     nc.s = fresh.Sn;
-    if (shape == 0) hc.size -= in.c;
+    if (shape == 0) {
+        const float cosine = type == 6 ? std::cos(block_word(host, 21) * kDegree) : 1.0f;
+        hc.size -= cosine > 0 ? in.c / cosine : in.c;
+    }
     if (shape == 1) hc.size -= 2 * in.c;
     if (ns.shape == 0) nc.size -= in.cn;
-    const float cold =
-        opening_mawp(fresh, thickness_at, &hc, thickness_at, &nc, design_pressure, tolerance);
     m.hot = hot;
-    m.cold = cold;
-    m.cold_temperature = cold_temperature;
+    m.cold = rate(fresh, hc, nc);
+    m.cold_temperature = cold.temperature;
     m.sp_cold = fresh.Sp;
     return m;
 }

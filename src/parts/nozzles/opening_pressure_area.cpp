@@ -107,7 +107,11 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     pi.Sn = in.Sn;
     pi.Sp = in.Sp;
     // The offset of a head nozzle from the head centre.
-    if (type != pa_host::CYLINDER) pi.e = offset;
+    if (type != pa_host::CYLINDER && type != pa_host::CONE) pi.e = offset;
+    // A cone: its inside diameter as its record holds it, that of its large
+    // end (the position of the nozzle along the cone is not an input, and
+    // the large end is the widest it can sit on), and its half-apex angle.
+    if (type == pa_host::CONE) pi.cone_alpha = block_word(host, 21);
     if (type == pa_host::CYLINDER && X(242) > 0) pi.alpha = X(242);
     pi.head_depth = block_word(host, 28);
     const float crown = block_word(host, head::CROWN_RADIUS);
@@ -258,7 +262,24 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     o.Dp = d.in.te > 0 ? in.Do + 2 * d.in.Wp : 0.0f;
     o.w42 = d.in.w42;
     o.tn = d.in.tn + in.cn;
+    o.sizes = d.in;
     return o;
+}
+
+PressureAreaInput pressure_area_new_and_cold(const PressureAreaInput& design, float c, float cn,
+                                             const ColdAllowables& cold) {
+    PressureAreaInput n = design;
+    n.t = design.t + c;
+    n.tn = design.tn + cn;
+    if (n.ti >= 0) n.ti = design.ti + 2 * cn;
+    n.D = design.D - 2 * c;
+    if (n.crown > 0) n.crown = design.crown - c;
+    if (n.knuckle > 0) n.knuckle = design.knuckle - c;
+    if (cold.Sv > 0) n.Sv = cold.Sv;
+    if (cold.Sn > 0) n.Sn = cold.Sn;
+    if (cold.Sp > 0 && n.te > 0) n.Sp = cold.Sp;
+    n.pe = 0;
+    return n;
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "parts/nozzles/opening_mawp.h"
 #include "parts/nozzles/pressure_area.h"
 #include "parts/nozzles/record_block.h"
 #include "parts/nozzles/reinforcement_areas.h"
@@ -31,7 +32,8 @@ struct PressureAreaOutcome {
     bool accepted = false;
     float Pmax = 0;
     float te = 0, Dp = 0, w42 = 0;
-    float tn = 0;  // the neck's nominal wall after the raises
+    float tn = 0;             // the neck's nominal wall after the raises
+    PressureAreaInput sizes;  // the method's input as the opening was settled
 };
 
 // Stores the words of a neck of two thicknesses in the pad record (477 to
@@ -47,5 +49,14 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
                                        const RecordBlock& host, int64_t k, int64_t p,
                                        float pressure, bool sizing, bool te_given, bool dp_given,
                                        float pad_weld_given, float offset);
+
+// The opening of the method's design input `design` new and cold: the
+// corrosion allowances c (host) and cn (neck) back on the walls (the
+// inward projection's wall loses cn on both faces), the host's diameter
+// and a head's crown and knuckle radii without c, the cold allowable
+// stresses, no external pressure. Its Pmax is the opening's MAWP new and
+// cold under the VIII-2 4.5 route.
+PressureAreaInput pressure_area_new_and_cold(const PressureAreaInput& design, float c, float cn,
+                                             const ColdAllowables& cold);
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
+#include "parts/nozzles/attachment_welds.h"
 #include "parts/nozzles/large_openings.h"
 #include "parts/nozzles/neck_check.h"
 #include "parts/nozzles/nozzle_overlap.h"
@@ -61,19 +62,7 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
     WB(377) = part.sum_l;
     WB(372) = within.large_limit;
     if (part.sum_l < part.A23) B_EMIT_MESSAGE(734, msg::WARNING, part.A23, part.sum_l);
-    LargeOpeningInput li;
-    li.P = pressure;
-    li.Do = outside;
-    li.t = a.tav;
-    li.do_ = in.Do;
-    li.tn = a.tna;
-    li.te = in.te;
-    li.Dp = in.Dp;
-    li.hl = a.hl;
-    li.S = std::min(in.Sv, in.Sn);
-    if (in.Sp > 0 && in.te > 0) li.S = std::min(li.S, in.Sp);
-    li.length_factor = lf;
-    li.fp = in.fp;
+    const LargeOpeningInput li = large_opening_input(in, a, outside, pressure);
     const LargeOpeningCheck c = appendix_1_7_check(li);
     // Record 3 words 2 to 46: the section and stresses of Appendix 1-7(b)
     // for the report (word 40: 1 when the stress check applies).
@@ -335,10 +324,11 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
     in.pad_round = given_dp > 0 ? 0.0f : RC(1);
     in.pad_cut_always = RC(247) == 2;
 
-    // Welds: the given legs, else the UW-16 minimum.
+    // Welds: the given legs, else the UW-16 minimum on the nominal walls
+    // (raised below for the pad or a thicker neck the sizing settles on).
     const float weld_given = ZDIME(p) > 0 ? ZDIME(p) : std::max(A(16, p), 0.0f);
     const float pad_weld_given = std::max(A(17, p), 0.0f);
-    in.w41 = weld_given > 0 ? weld_given : minimum_fillet_leg(std::min(wall, tna), lf);
+    in.w41 = weld_given > 0 ? weld_given : uw16_neck_leg(in, lf);
     in.w43 =
         in.h > 0 ? minimum_fillet_leg(std::min({tav, std::max(in.tn - 2 * in.cn, 0.0f)}), lf) : 0;
 
@@ -491,7 +481,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
         if (in.te > 0)
             in.w42 = hub                  ? 0.0f
                      : pad_weld_given > 0 ? pad_weld_given
-                                          : pad_fillet_leg(in.te, tav, lf);
+                                          : pad_fillet_leg(in.te, in.t, lf);
         a = opening_areas(in);
         adequate = exempt || a.adequate();
         if (!(in.te > 0) || hub) break;
@@ -500,6 +490,14 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
         pad_material = replacement;
         in.Sp = allowable_stress(pad_material, temperature);
         if (fixed_te <= 0 || given_dp <= 0) in.te = in.Dp = 0;
+        a = opening_areas(in);
+        adequate = exempt || a.adequate();
+    }
+    // The neck's own fillet, when the input gives none, at least the UW-16
+    // minimum for the sizes settled on (to the pad with one, a thicker
+    // neck): a larger fillet only adds to A41.
+    if (weld_given <= 0 && !hub) {
+        in.w41 = std::max(in.w41, uw16_neck_leg(in, lf));
         a = opening_areas(in);
         adequate = exempt || a.adequate();
     }
@@ -515,8 +513,8 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
 
     // The two welds of "(i)", "(j)" and "(k)" (record 4 words 6 to 13).
     if (code >= 11 && code <= 13) {
-        const float tmin = in.te > 0 && in.Dp > 0 ? std::min({0.75f * lf, in.te, tav})
-                                                  : std::min({0.75f * lf, tav, tna});
+        const float tmin =
+            in.te > 0 && in.Dp > 0 ? uw16_tmin(in.te, in.t, lf) : uw16_tmin(in.t, in.tn, lf);
         const TwoWelds two = two_weld_throats(static_cast<int>(code), tmin, in.cn, lf, leg_step,
                                               weld_given, std::max(A(16, k), 0.0f));
         WB(306) = WB(307) = two.tw;
@@ -526,7 +524,7 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
         WB(311) = two.leg2;
         WB(312) = two.required;
         WB(313) = two.sum;
-        if (two.short_weld && !pa_mode) B_EMIT_MESSAGE(kMsgTwoWeldsShort, msg::WARNING, 0, 0);
+        if (two.short_weld && !pa_mode) B_EMIT_MESSAGE(kMsgWeldBelowUw16, msg::WARNING, 0, 0);
     }
 
     // UG-41: the welds enlarged along the load paths.
@@ -558,13 +556,18 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
         large_opening_checks(in, a, block_word(host, 1), block_word(host, 5), design_pressure, k))
         pa_mode = true;
     bool pa_ran = false;
-    float pa_pmax = 0;
+    float pa_pmax = 0, pa_pmax_cold = 0;
     if (pa_mode || pa_after) {
         const PressureAreaOutcome o =
             pressure_area_step(in, a, host, k, p, design_pressure, pa_mode && !exempt, given_te > 0,
                                given_dp > 0, pad_weld_given, offset);
         pa_ran = true;
         pa_pmax = o.Pmax;
+        // The same opening new and cold, by the same method.
+        pa_pmax_cold =
+            pressure_area(pressure_area_new_and_cold(o.sizes, in.c, in.cn,
+                                                     cold_allowables(host, neck, pad_material)))
+                .Pmax;
         if (pa_mode) {
             in.te = o.te;
             in.Dp = o.Dp;
@@ -577,23 +580,32 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
     }
     if (!w.adequate() && !pa_mode)
         B_EMIT_MESSAGE(kMsgWeldTooWeak, msg::WARNING, w.path11 ? w.P22 : w.P11, w.W);
+    // UW-16: the welds as finally sized against their least sizes; a given
+    // weld below its least size fails (message 492, values: the throat and
+    // its least size).
+    if (!pa_mode) store_attachment_weld_check(in, lf);
 
     // The opening's MAWP: hot and corroded, then cold and new. The
     // pressure-area method's Pmax holds as well when it ran. An opening
     // whose areas balance at no positive pressure (MAWP 0) fails as surely
     // as one that balances below the design pressure, and says so.
     // Under the VIII-2 4.5 route (in place of the areas) the opening's MAWP
-    // is the method's Pmax, as its pages print it; a host the method has no
-    // rule for leaves the opening's MAWP not calculated, as its pages say.
+    // is the method's Pmax, as its pages print it, hot and corroded and new
+    // and cold. A host the method has no rule for (a flat or a dished cover)
+    // keeps the area replacement that ran in its place (UG-39 in a flat
+    // head), which rates the opening; Warning 997 says so.
     const bool pa_route = X(1736) == 2 || A(23, k) == 1;
-    const bool not_calculated = pa_route && !pa_capable;
-    if (not_calculated) B_EMIT_MESSAGE(kMsgPressureAreaNoRule, msg::WARNING, type, 0);
-    const OpeningMawp rating = opening_mawp_passes(in, host, neck, design_pressure, pad_material);
+    if (pa_route && !pa_capable) B_EMIT_MESSAGE(kMsgPressureAreaNoRule, msg::WARNING, type, 0);
+    const OpeningMawp rating =
+        opening_mawp_passes(in, host, neck, design_pressure, pad_material, {ZDIMI(k), offset});
     float hot = pa_ran ? std::max(rating.hot, pa_pmax) : rating.hot;
-    if (pa_route && pa_capable && pa_ran && pa_pmax > 0) hot = pa_pmax;
-    const float cold = rating.cold;
+    float cold = rating.cold;
+    if (pa_route && pa_capable && pa_ran && pa_pmax > 0) {
+        hot = pa_pmax;
+        cold = pa_pmax_cold;
+    }
     const float cold_temperature = rating.cold_temperature;
-    if (!not_calculated && hot < design_pressure)
+    if (hot < design_pressure)
         B_EMIT_MESSAGE(kMsgOpeningMawpBelow, msg::WARNING, hot, design_pressure);
 
     // A neck thickened in place of a pad that still leaves a pad of a pipe
@@ -759,10 +771,9 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
     int64_t flag = 0;
     DSKIO(2, 1, 6, p, flag);
 
-    if (!not_calculated)
-        B_RECORD_MAWP(static_cast<float>(p), temperature, pad ? in.Sp : 0.0f,
-                      hot > 0 ? hot : kNoBalancePressure, cold_temperature,
-                      pad ? rating.sp_cold : 0.0f, cold > 0 ? cold : kNoBalancePressure);
+    B_RECORD_MAWP(static_cast<float>(p), temperature, pad ? in.Sp : 0.0f,
+                  hot > 0 ? hot : kNoBalancePressure, cold_temperature, pad ? rating.sp_cold : 0.0f,
+                  cold > 0 ? cold : kNoBalancePressure);
     if (k >= 61 && k <= 70) nozzle_mawp(k, s, host, neck);
     RC(rc::ICOMP) = static_cast<float>(p);
 

@@ -61,18 +61,21 @@ inline constexpr int W33 = 299;
 }  // namespace pad_word
 
 // Message numbers of the reinforcement.
-inline constexpr int64_t kMsgWeldForPad = 65;         // a weld of leg g replaces the pad
-inline constexpr int64_t kMsgLegBeyondPad = 299;      // a weld leg beyond the pad it joins
-inline constexpr int64_t kMsgNeckThickened = 711;     // the neck was thickened (integer result 2)
-inline constexpr int64_t kMsgNeckAtBound = 713;       // the neck cannot be thickened further
-inline constexpr int64_t kMsgHillsidePad = 490;       // a hillside opening received a computed pad
-inline constexpr int64_t kMsgTwoWeldsShort = 492;     // the welds of "(i)", "(j)", "(k)" too small
-inline constexpr int64_t kMsgPadShort = 87;           // no pad closes the shortfall
-inline constexpr int64_t kMsgWeldTooWeak = 305;       // a load path of UG-41 falls short
-inline constexpr int64_t kMsgOpeningMawpBelow = 717;  // opening MAWP below the design pressure
-inline constexpr int64_t kMsgFlatOpeningWide = 298;   // opening wider than half a flat host
-inline constexpr int64_t kMsgAreaShort = 85;          // areas short with the given pad or neck
-inline constexpr int64_t kMsgGivenPadThin = 611;      // given pad thinner than needed
+inline constexpr int64_t kMsgWeldForPad = 65;      // a weld of leg g replaces the pad
+inline constexpr int64_t kMsgLegBeyondPad = 299;   // a weld leg beyond the pad it joins
+inline constexpr int64_t kMsgNeckThickened = 711;  // the neck was thickened (integer result 2)
+inline constexpr int64_t kMsgNeckAtBound = 713;    // the neck cannot be thickened further
+inline constexpr int64_t kMsgHillsidePad = 490;    // a hillside opening received a computed pad
+// An attachment weld below its UW-16 minimum: the two welds of "(i)", "(j)",
+// "(k)" (UW-16(d); values 0, 0), or the neck's or a pad's outer fillet
+// (UW-16(c); values: its throat and the least throat).
+inline constexpr int64_t kMsgWeldBelowUw16 = 492;
+inline constexpr int64_t kMsgPadShort = 87;               // no pad closes the shortfall
+inline constexpr int64_t kMsgWeldTooWeak = 305;           // a load path of UG-41 falls short
+inline constexpr int64_t kMsgOpeningMawpBelow = 717;      // opening MAWP below the design pressure
+inline constexpr int64_t kMsgFlatOpeningWide = 298;       // opening wider than half a flat host
+inline constexpr int64_t kMsgAreaShort = 85;              // areas short with the given pad or neck
+inline constexpr int64_t kMsgGivenPadThin = 611;          // given pad thinner than needed
 inline constexpr int64_t kMsgProjectionBeyondHl = 169;    // outward projection beyond hl
 inline constexpr int64_t kMsgLimitInsidePad = 170;        // limit L below the pad radius
 inline constexpr int64_t kMsgPadBeyondHl = 171;           // pad thicker than hl
@@ -82,9 +85,10 @@ inline constexpr int64_t kMsgPadNarrowerThanNeck = 297;   // pad OD below the ne
 inline constexpr int64_t kMsgProjectionCorroded = 489;    // inward projection tn - 2 cn below 0
 inline constexpr int64_t kMsgThickNeckPad = 714;          // neck thickening left a pad
 // The VIII-2 4.5 route decides the opening but the method has no rule for
-// its host (cylinders and ellipsoidal, torispherical and hemispherical heads
-// only; a cone, a flat cover): the opening's MAWP is not calculated
-// (Warning; values: the host's type code, 0).
+// its host (cylinders, cones and ellipsoidal, torispherical and
+// hemispherical heads only; not a flat or a dished cover): the area
+// replacement that ran in its place rates the opening (Warning; values: the
+// host's type code, 0).
 inline constexpr int64_t kMsgPressureAreaNoRule = 997;
 
 // The diameter of a flat host (host record word 15 of 1 or 4) that an

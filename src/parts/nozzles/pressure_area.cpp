@@ -87,7 +87,7 @@ float stepped_neck_area(const PressureAreaInput& in, float LH, PressureAreaResul
 }  // namespace
 
 bool pressure_area_host(int type) {
-    return type == pa_host::CYLINDER || type == pa_host::ELLIPSOIDAL ||
+    return type == pa_host::CYLINDER || type == pa_host::CONE || type == pa_host::ELLIPSOIDAL ||
            type == pa_host::TORISPHERICAL || type == pa_host::HEMISPHERICAL;
 }
 
@@ -95,8 +95,10 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
     PressureAreaResult r;
     const float t = in.t, tn = in.tn, te = in.te > 0 ? in.te : 0.0f;
     const float ti = in.ti < 0 ? tn : in.ti;
-    const bool cylinder = in.host == pa_host::CYLINDER;
-    const bool angled = cylinder && in.e <= 0 && in.alpha > 0;
+    // A cone takes the cylinder's rules (4.5.8).
+    const bool cone = in.host == pa_host::CONE;
+    const bool cylinder = in.host == pa_host::CYLINDER || cone;
+    const bool angled = in.host == pa_host::CYLINDER && in.e <= 0 && in.alpha > 0;
     const float sin_a = angled ? std::sin(in.alpha * kDegree) : 1.0f;
     const float tan_a = angled ? std::tan(in.alpha * kDegree) : 0.0f;
     r.q = cylinder ? 1.0f : 2.0f;
@@ -107,7 +109,11 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
     // 1. Geometry: the equivalent radius of the host and the neck's
     // half-width in the plane of the check.
     r.Reff = r.R;
-    if (in.host == pa_host::ELLIPSOIDAL && in.head_depth > 0) {
+    const float cos_cone = cone ? std::cos(in.cone_alpha * kDegree) : 1.0f;
+    if (cone && cos_cone > 0) {
+        // 4.5.8: the cone's radius at the nozzle over cos(alpha).
+        r.Reff = r.R / cos_cone;
+    } else if (in.host == pa_host::ELLIPSOIDAL && in.head_depth > 0) {
         const float k = in.D / (2 * in.head_depth);
         r.Reff = 0.9f * in.D * (k * k + 2) / 6;
     } else if (in.host == pa_host::TORISPHERICAL && in.crown > 0) {
@@ -178,8 +184,10 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
     const float pad_reach = in.family2 ? r.LR - tn : r.LR;
     r.A5 = te > 0 && in.Wp > 0 ? std::min(te * in.Wp, te * pad_reach) * in.fp : 0.0f;
     r.teff = t + (pad_reach > 0 ? frp * r.A5 / pad_reach : 0.0f);
+    // The diameter the cylinder's rules take: the cone's 2 Reff.
+    const float Dc = cone ? 2 * r.Reff : in.D;
     if (cylinder) {
-        const float section = (in.D + r.teff) * r.teff;
+        const float section = (Dc + r.teff) * r.teff;
         r.lambda = section > 0 ? std::min((2 * r.Rn + tn) / std::sqrt(section), 12.0f) : 12.0f;
         const float reach = angled && tan_a != 0 ? t / (2 * tan_a) + r.LR : r.LR;
         r.A1 = t * reach * std::max(std::pow(r.lambda / 5, 0.85f), 1.0f);
@@ -236,20 +244,21 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
     e2.t = wide_pad ? t + te : t;
     e2.LR = thin_pad ? 8 * t : wide_pad ? 8 * (t + te) : 10 * t;
     e2.LH = std::min({8 * (t + te), t + in.Lpr, 0.78f * neck + t});
-    const float section2 = (in.D + e2.t) * e2.t;
+    const float section2 = (Dc + e2.t) * e2.t;
     e2.lambda = section2 > 0 ? std::min((2 * r.Rn_eff + tn) / std::sqrt(section2), 10.0f) : 10.0f;
     e2.A1 = t * e2.LR * std::max(e2.lambda / 4, 1.0f);
     e2.A2 = tn * e2.LH;
     e2.A3 = in.h > 0 ? tn * std::min({0.78f * root(r.Rn * ti), in.h, 8 * (t + te)}) : 0.0f;
     e2.A5 = te > 0 && in.Wp > 0 ? std::min(te * in.Wp, te * e2.LR) * in.fp : 0.0f;
     e2.AT = e2.A1 + e2.A2 + e2.A3 + r.A41 + r.A42 + r.A43 + e2.A5;
-    e2.Ap = r.R * (e2.LR + r.Rn_eff + tn) + r.Rn * (e2.LH - t);
-    if (e2.AT > 0 && e2.t > 0 && r.R > 0) {
+    const float Rc = Dc / 2;
+    e2.Ap = Rc * (e2.LR + r.Rn_eff + tn) + r.Rn * (e2.LH - t);
+    if (e2.AT > 0 && e2.t > 0 && Rc > 0) {
         e2.sigma_avg = in.P * e2.Ap / e2.AT;
-        e2.sigma_circ = in.P * r.R / e2.t;
+        e2.sigma_circ = in.P * Rc / e2.t;
         e2.PL = local_membrane(e2.sigma_avg, e2.sigma_circ);
-        e2.Pmax1 = maximum_pressure(r.allowable, e2.Ap, e2.AT, r.R / e2.t);
-        e2.Pmax2 = in.Sv * t / r.R;
+        e2.Pmax1 = maximum_pressure(r.allowable, e2.Ap, e2.AT, Rc / e2.t);
+        e2.Pmax2 = in.Sv * t / Rc;
         e2.Pmax = std::min(std::fabs(e2.Pmax1), std::fabs(e2.Pmax2));
     }
     return r;

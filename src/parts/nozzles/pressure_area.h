@@ -1,5 +1,7 @@
 // The pressure-area method of ASME VIII-2 4.5 for a nozzle in a cylindrical
-// shell (4.5.5, with the angle of a non-radial nozzle of 4.5.6), an
+// shell (4.5.5, with the angle of a non-radial nozzle of 4.5.6), a radial
+// nozzle in a conical shell (4.5.8: the cylinder's rules on the radius
+// D / (2 cos(alpha)) of the cone at the nozzle), an
 // ellipsoidal or torispherical head (4.5.10, with the offset of the opening
 // from the head centre) or a hemispherical head (4.5.10): the limits of
 // reinforcement, the areas that resist the pressure, the local primary
@@ -16,6 +18,7 @@ namespace pa_host {
 inline constexpr int CYLINDER = 0;
 inline constexpr int ELLIPSOIDAL = 2;
 inline constexpr int TORISPHERICAL = 3;
+inline constexpr int CONE = 6;
 inline constexpr int HEMISPHERICAL = 7;
 }  // namespace pa_host
 
@@ -26,7 +29,8 @@ struct PressureAreaInput {
     int host = pa_host::CYLINDER;
     float P = 0;                      // design pressure
     float pe = 0;                     // external pressure (0 when none)
-    float D = 0;                      // host inside diameter (corroded)
+    float D = 0;                      // host inside diameter (corroded); a cone's at the nozzle
+    float cone_alpha = 0;             // half-apex angle of a conical host, degrees
     float t = 0;                      // available host thickness t'
     float Do = 0;                     // nozzle outside diameter
     float tn = 0;                     // available nozzle thickness tn - cn

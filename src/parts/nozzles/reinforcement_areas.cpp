@@ -31,7 +31,7 @@ float whole(float x) {
 }  // namespace
 
 float pad_fillet_leg(float te, float t, float length_factor) {
-    return 0.5f * std::min({0.75f * length_factor, te, t}) / 0.7f;
+    return 0.5f * uw16_tmin(te, t, length_factor) / 0.7f;
 }
 
 OpeningAreas opening_areas(const OpeningInput& in) {
@@ -490,7 +490,7 @@ PadSizing size_pad(OpeningInput in, float te_start, float increment, float min_w
 }
 
 float opening_mawp(const OpeningInput& in, ThicknessAt host, const void* host_context,
-                   ThicknessAt neck, const void* neck_context, float p_design, float tolerance) {
+                   ThicknessAt neck, const void* neck_context, float p_design, float resolution) {
     OpeningInput at = in;
     at.margin = 1;
     // Available less required area at pressure p.
@@ -500,7 +500,7 @@ float opening_mawp(const OpeningInput& in, ThicknessAt host, const void* host_co
         return opening_areas(at).balance();
     };
     constexpr int kBracketSteps = 60;
-    constexpr int kBisections = 100;
+    constexpr int kBisections = 200;
     float lo = 0, hi = 0;
     float p = p_design > 0 ? p_design : 1.0f;
     if (balance(p) >= 0) {
@@ -522,10 +522,19 @@ float opening_mawp(const OpeningInput& in, ThicknessAt host, const void* host_co
         }
         if (n > kBracketSteps) return 0;
     }
-    const float step = tolerance > 0 ? tolerance : 1e-3f * hi;
-    for (int n = 0; n < kBisections && hi - lo > step; ++n) {
+    // lo holds and hi does not: halve the bracket to well within the
+    // printed step (or to the float resolution of the pressure).
+    const float fine = std::max(resolution > 0 ? 0.01f * resolution : 1e-5f * hi, 1e-6f * hi);
+    for (int n = 0; n < kBisections && hi - lo > fine; ++n) {
         const float mid = 0.5f * (lo + hi);
+        if (!(mid > lo && mid < hi)) break;
         (balance(mid) >= 0 ? lo : hi) = mid;
+    }
+    // Down to the printed step, so that the value printed is not above the
+    // balance pressure either.
+    if (resolution > 0) {
+        const float steps = std::floor(lo / resolution);
+        if (steps >= 1) lo = std::min(lo, steps * resolution);
     }
     return lo;
 }

@@ -84,6 +84,13 @@ inline float available_host_wall(const OpeningInput& in) {
 // (throat / 0.7); `length_factor` the job units per inch.
 float pad_fillet_leg(float te, float t, float length_factor);
 
+// UW-16(b): tmin, the smaller of 3/4 in and the thinner of the two parts a
+// fillet joins, on their nominal thicknesses (UW-16 sizes a weld by the
+// parts as built: no corrosion allowance is taken off).
+inline float uw16_tmin(float part1, float part2, float length_factor) {
+    return std::min({0.75f * length_factor, part1, part2});
+}
+
 // The areas of UG-37 for one set of sizes.
 struct OpeningAreas {
     float fr1 = 0, fr2 = 0, fr3 = 0, fr4 = 0;
@@ -143,8 +150,18 @@ struct OpeningAreas {
         float available = 0, required = 0;
     };
     Pair first_short() const;
-    // The smaller excess of available over required area of the planes.
-    float balance() const { return hillside ? std::min(sum - A, sum_h - Ah) : sum - A; }
+    // The smallest excess of available over required area under internal
+    // pressure: the plane of the axis, the chord's plane of a hillside
+    // opening and, for a large opening, the two-thirds rule within L' of
+    // Appendix 1-7(a) in each plane. The opening holds at a pressure while
+    // it is not below 0.
+    float balance() const {
+        float b = sum - A;
+        if (hillside) b = std::min(b, sum_h - Ah);
+        if (large) b = std::min(b, sum_l - A23);
+        if (hillside && large) b = std::min(b, sum_hl - A23h);
+        return b;
+    }
 };
 
 // The cut of a hillside opening at offset e from the host's centre line.
@@ -269,13 +286,16 @@ struct PadSizing {
 PadSizing size_pad(OpeningInput in, float te_start, float increment, float min_width, float max_od);
 
 // The opening's MAWP: the largest pressure at which the available areas
-// still cover the required area, with the host and neck required thicknesses
-// taken at that pressure by the two functions handed in (each returns the
-// required thickness without corrosion allowance). `p_design` starts the
-// search, `tolerance` its pressure resolution. Returns 0 when no positive
-// pressure balances.
+// still cover the required area (`OpeningAreas::balance`), with the host and
+// neck required thicknesses taken at that pressure by the two functions
+// handed in (each returns the required thickness without corrosion
+// allowance). `p_design` starts the search; it brackets the balance
+// pressure and bisects it to a hundredth of `resolution` (the pressure step
+// the MAWP is printed to), then takes the lower end down to a multiple of
+// `resolution`: the result is the balance pressure to the printed digit and
+// never above it. Returns 0 when no positive pressure balances.
 using ThicknessAt = float (*)(float p, const void* context);
 float opening_mawp(const OpeningInput& in, ThicknessAt host, const void* host_context,
-                   ThicknessAt neck, const void* neck_context, float p_design, float tolerance);
+                   ThicknessAt neck, const void* neck_context, float p_design, float resolution);
 
 }  // namespace hx

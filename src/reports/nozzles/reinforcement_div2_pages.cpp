@@ -1,6 +1,7 @@
 // The Division 2 pages of the reinforcement report, ASME VIII-2 4.5: the
-// pressure-area check of a nozzle in a cylindrical shell (4.5.5) or in a
-// formed head (4.5.10): the data, the limits LR along the wall and LH, LI
+// pressure-area check of a nozzle in a cylindrical shell (4.5.5), a conical
+// shell (4.5.8, the cylinder's pages on the cone's radius over cos(alpha))
+// or in a formed head (4.5.10): the data, the limits LR along the wall and LH, LI
 // along the nozzle, the areas A1 to A5 and AT, the forces fN, fS, fY on the
 // pressure areas, the local primary membrane stress PL against
 // Sallow = 1.5 S and the maximum pressure Pmax against P, then the same
@@ -8,6 +9,8 @@
 // Every value is the method's own evaluation kept in the pad record; the
 // pages choose the host's set of pages, the texts and the marks.
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include "output/report_marks.h"
 #include "parts/nozzles/pad_record.h"
@@ -212,7 +215,7 @@ const PageTable kD2Pmax2Table{kPmax2Keys, kPmax2Blocks};
 const PageTable kD2OffAxisTable{kOffAxisKeys, kOffAxisBlocks};
 
 void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
-    // The method covers cylinders and ellipsoidal, torispherical and
+    // The method covers cylinders, cones and ellipsoidal, torispherical and
     // hemispherical heads; it did not run for any other host.
     if (!(pad_word(pad::DIV2_AREA_AT) > 0)) {
         send_not_calculated_page(f.mode, f.name, "VIII-2 4.5 pressure-area method: not calculated");
@@ -221,7 +224,9 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
     const int v = static_cast<int>(trunc_to_int64(host_word(15)));
     const bool head = formed_head(v);
     PageValues pv;
-    pv.text[kClause] = head ? "4.5.10.1" : "4.5.5.1";
+    // A radial nozzle in a cone takes the cylinder's rules (4.5.8).
+    pv.text[kClause] = head ? "4.5.10.1" : v == 6 ? "4.5.8" : "4.5.5.1";
+    std::string cone_radius;
     pv.text[kSet] = set_on ? "Set-ON Nozzle" : "Set-IN Nozzle";
     // The effective radius of the host (VIII-2 4.5.3, 4.5.86 to 4.5.88).
     switch (v) {
@@ -237,6 +242,15 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
             pv.text[kRadius] = "0.5*Di";
             pv.text[kRadiusEq] = "(4.5.86)";
             break;
+        case 6: {
+            // The cone's diameter over the cosine of its half-apex angle.
+            char angle[16];
+            std::snprintf(angle, sizeof angle, "%.1f", host_word(21));
+            cone_radius = std::string("Di/(2*cos(") + angle + " deg))";
+            pv.text[kRadius] = cone_radius;
+            pv.text[kRadiusEq] = "(4.5.8)";
+            break;
+        }
         default:
             pv.text[kRadius] = "0.5*Di";
             pv.text[kRadiusEq] = "(4.5.3)";

@@ -101,6 +101,12 @@ bool weld_check_exempt(std::string_view label);
 // own load formulas and no path 3-3.
 void send_weld_pages(const ReinfFrame& f, bool abutting);
 
+// UW-16(c), Fig. UW-16.1: the neck's outer fillet against tc and a pad's
+// outer fillet against 0.5 tmin, each with its verdict (B_AC0099); nothing
+// when the calculation made no such check for the opening.
+void send_weld_size_page(const ReinfFrame& f);
+extern const PageTable kWeldLeastSizesTable;
+
 // Appendix 1-7(b): the section (B_AC0015) and the stresses (B_AC0017) of a
 // large opening whose stress check applies.
 void send_large_opening_pages(const ReinfFrame& f);

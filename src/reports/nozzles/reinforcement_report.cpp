@@ -74,7 +74,10 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
         return;
     }
 
-    const bool div2 = pressure_area_instead(c);
+    // VIII-2 4.5 in place of the areas where the method ran: it has no
+    // rule for a flat or a dished cover, whose opening the area replacement
+    // rates, and prints, instead.
+    const bool div2 = pressure_area_instead(c) && pad_word(pad::DIV2_AREA_AT) > 0;
     const bool alt = pressure_area_after(c);
     const bool external = reinf::host_word(58) != 0;
     // The pressure-area method decided the opening: its pages, not these.
@@ -105,6 +108,8 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
             }
         }
     }
+    // UW-16: the least sizes of the attachment welds.
+    if (!div2) reinf::send_weld_size_page(f);
     // UG-41: the welds along the load paths.
     if (!div2 && !alt) {
         if (!reinf::weld_check_exempt(f.sketch_label)) B_PAGE_HEADING(1, -2);

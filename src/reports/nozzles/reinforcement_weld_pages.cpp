@@ -5,11 +5,14 @@
 // a path with the smaller of W and the path's own load, and a path whose
 // strength is not less than that load is acceptable ("OK "), a weaker one
 // is marked "***". The sketches of Fig. UW-16.1 whose welds need no strength
-// check (UW-15(b)) get one page of text instead.
+// check (UW-15(b)) get one page of text instead. Before them, the least
+// sizes of the neck's and the pad's outer fillets of UW-16(c) with their
+// verdicts ("FAILS" for a weld below its least size).
 #include <algorithm>
 #include <array>
 
 #include "data/access.h"
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 
 namespace hx::reinf {
@@ -82,6 +85,25 @@ constexpr std::array<std::string_view, 1> kPathsKeys{"B_AC0095"};
 
 constexpr std::array<std::string_view, 1> kNoCheckKeys{"B_AC0131"};
 
+// B_AC0099: the least sizes of UW-16(c) and Fig. UW-16.1.
+constexpr PageField weld_length(int n) {
+    return composite(pad_at(n), "E00A8200", "D00L01", kDash);
+}
+enum : int { kNeckLeg, kPadLeg, kNeckVerdict, kPadVerdict, kWeldMessage };
+constexpr std::array<PageField, 11> kLeastSizes{val(kNeckLeg, "E00A8200", "D00L01", kDash),
+                                                weld_length(pad::UW16_TMIN),
+                                                weld_length(pad::UW16_TC),
+                                                weld_length(pad::UW16_THROAT),
+                                                txt(kNeckVerdict, "W00L05"),
+                                                val(kPadLeg, "E00A8200", "D00L01", kDash),
+                                                weld_length(pad::UW16_TMIN_PAD),
+                                                weld_length(pad::UW16_PAD_REQUIRED),
+                                                weld_length(pad::UW16_PAD_THROAT),
+                                                txt(kPadVerdict, "W00L05"),
+                                                txt(kWeldMessage, "W00L60")};
+constexpr std::array<FieldBlock, 1> kLeastSizesBlocks{kLeastSizes};
+constexpr std::array<std::string_view, 1> kLeastSizesKeys{"B_AC0099"};
+
 // UG-41: a strength not less than its load is acceptable.
 std::string_view path_mark(float strength, float load) {
     return strength >= load ? "OK " : "***";
@@ -93,6 +115,30 @@ const PageTable kWeldLoadsTable{kLoadsKeys, kLoadsBlocks};
 const PageTable kWeldStrengthsTable{kStrengthsKeys, kStrengthsBlocks};
 const PageTable kWeldPathsTable{kPathsKeys, kPathsBlocks};
 const PageTable kWeldNoCheckTable{kNoCheckKeys, {}};
+const PageTable kWeldLeastSizesTable{kLeastSizesKeys, kLeastSizesBlocks};
+
+void send_weld_size_page(const ReinfFrame& f) {
+    const float verdict = pad_word(pad::UW16_VERDICT);
+    if (!(verdict > 0)) return;
+    const bool neck = pad_word(pad::UW16_NECK_CHECKED) == 1;
+    const bool pad = pad_word(pad::UW16_PAD_REQUIRED) > 0;
+    PageValues v;
+    // The legs as the calculation sized them: the neck's fillet to the
+    // pad with a pad, else to the shell; the pad's outer fillet.
+    v.value[kNeckLeg] = neck ? (pad ? pad_word(1) : pad_word(3)) : 0.0f;
+    v.value[kPadLeg] = pad ? pad_word(2) : 0.0f;
+    const auto meets = [](float throat, float least) {
+        return throat >= least * (1 - 1e-5f) ? "OK" : "FAILS";
+    };
+    v.text[kNeckVerdict] =
+        neck ? meets(pad_word(pad::UW16_THROAT), pad_word(pad::UW16_TC)) : std::string_view{};
+    v.text[kPadVerdict] =
+        pad ? meets(pad_word(pad::UW16_PAD_THROAT), pad_word(pad::UW16_PAD_REQUIRED))
+            : std::string_view{};
+    v.text[kWeldMessage] = verdict == 2 ? "A weld is below its least size: UW-16(c) is not met."
+                                        : "The welds meet their least sizes of UW-16(c).";
+    send_table_page(f.mode, "B_AC0099", kWeldLeastSizesTable, v);
+}
 
 bool weld_check_exempt(std::string_view label) {
     for (std::string_view s : {"(a)", "(b)", "(c)", "(d)", "(e)", "(g)"})

@@ -91,6 +91,7 @@ const PageTable* const kTables[] = {
     &reinf::kWeldLoadsTable,
     &reinf::kWeldStrengthsTable,
     &reinf::kWeldPathsTable,
+    &reinf::kWeldLeastSizesTable,
     &reinf::kWeldNoCheckTable,
     &reinf::kLargeGeometryTable,
     &reinf::kLargeStressTable,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace hx {
 namespace {
 
@@ -39,7 +41,7 @@ TEST(LargeOpenings, SizeLimitsOfUg36b1) {
 //     = 0.083333 + 16.984389 + 25.588542 + 15.985308 = 58.641572 in4
 //   M = P (Rn^3 / 6 + R Rn e) = 100 (2304 + 2373.818) = 467781.8 lbf-in
 //   Sb = M c / I = 18431.6 psi; Sm + Sb = 52327.8 > 1.5 S = 30000.
-TEST(LargeOpenings, MembraneAndBendingOfAppendix1_7b) {
+LargeOpeningInput nps48_in_96_shell() {
     LargeOpeningInput in;
     in.P = 100;
     in.Do = 97;
@@ -48,6 +50,11 @@ TEST(LargeOpenings, MembraneAndBendingOfAppendix1_7b) {
     in.tn = 0.5f;
     in.hl = 1.25f;
     in.S = 20000;
+    return in;
+}
+
+TEST(LargeOpenings, MembraneAndBendingOfAppendix1_7b) {
+    LargeOpeningInput in = nps48_in_96_shell();
     const LargeOpeningCheck k = appendix_1_7_check(in);
     ASSERT_TRUE(k.applies);
     EXPECT_FLOAT_EQ(k.Ls, 8.0f);
@@ -65,6 +72,26 @@ TEST(LargeOpenings, MembraneAndBendingOfAppendix1_7b) {
     const LargeOpeningCheck wide = appendix_1_7_check(in);
     EXPECT_TRUE(wide.ratio_too_large);
     EXPECT_FALSE(wide.applies);
+}
+
+// The pressure at which the check of 1-7(b) is just met, for the section
+// above: Sm and Sb grow with P, so
+//   membrane:  P S / Sm = 100 x 20000 / 33896.2 = 59.00 psi
+//   combined:  P 1.5 S / (Sm + Sb) = 100 x 30000 / 52327.8 = 57.33 psi
+// the smaller, 57.33 psi, whatever pressure the check is made at. Where the
+// check does not apply (a 60 in shell, 2R not above 60 in) there is no
+// limit; nor for Rn / R above 0.7, which the pressure-area method rates.
+TEST(LargeOpenings, PressureAtWhichAppendix1_7bIsMet) {
+    LargeOpeningInput in = nps48_in_96_shell();
+    EXPECT_NEAR(appendix_1_7_pressure(in), 57.33, 0.01);
+    in.P = 50;
+    EXPECT_NEAR(appendix_1_7_pressure(in), 57.33, 0.01);
+    LargeOpeningInput small = in;
+    small.Do = 61;
+    small.do_ = 41;
+    EXPECT_TRUE(std::isinf(appendix_1_7_pressure(small)));
+    in.do_ = 70;
+    EXPECT_TRUE(std::isinf(appendix_1_7_pressure(in)));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/opening_mawp.h"
+#include "parts/nozzles/pad_record.h"
 
 namespace hx {
 namespace {
@@ -63,6 +64,19 @@ class OpeningDriver : public ::testing::Test {
         return false;
     }
     float record(int n) { return engine().records.write.word(n); }
+    // The neck in the shell (host 1, location 3): 24 in ID, 24.5 in OD, t =
+    // 0.5 in, c = 0.125 in, Sv = 20000 psi, the host's required thickness tr.
+    void shell_host(float tr) {
+        ZDIMF(kNeck) = 1;
+        ZNO(kNeck) = 3;
+        ZOD(1) = 24.5f;
+        host(1) = 24;
+        host(4) = 0.5f;
+        host(5) = 24.5f;
+        host(9) = 20000;
+        host(10) = tr;
+        host(13) = 0.125f;
+    }
     RecordBlock host, neck;
 };
 
@@ -274,17 +288,7 @@ TEST_F(OpeningDriver, SetUpMessages) {
 // A neck projecting 2 in outward reaches beyond hl = 0.9375 in: 169 (with
 // tr = 0.0921 in, adequate as found); one projecting 0.5 in counts to 0.5 in.
 TEST_F(OpeningDriver, FinalJudgementMessages) {
-    const auto shell = [&](float tr) {
-        ZDIMF(kNeck) = 1;
-        ZNO(kNeck) = 3;
-        ZOD(1) = 24.5f;
-        host(1) = 24;
-        host(4) = 0.5f;
-        host(5) = 24.5f;
-        host(9) = 20000;
-        host(10) = tr;
-        host(13) = 0.125f;
-    };
+    const auto shell = [&](float tr) { shell_host(tr); };
     shell(0.3f);
     ZMAT(kPad) = 1;
     ZTKS(kPad) = 0.25f;
@@ -326,6 +330,102 @@ TEST_F(OpeningDriver, FinalJudgementMessages) {
         EXPECT_EQ(emitted(kPad, kMsgProjectionBeyondHl), reach > 0.9375f) << reach;
         EXPECT_FLOAT_EQ(record(pad_word::HL), std::min(reach, 0.9375f)) << reach;
     }
+}
+
+// UW-16(c): the neck's fillet against tc on the nominal walls of the shell
+// (t = 0.5 in) and the neck (tn = 0.432 in): tmin = 0.432, tc = min(0.25,
+// 0.3024) = 0.25 in. The calculation's own fillet is 0.25 / 0.7 = 0.357143
+// in (throat 0.25): the check is met (state 1), no message. A given fillet
+// of 0.3 in (ZDIME of the pad) has a throat of 0.21 < 0.25: state 2 and
+// Warning 492 with the throat and its least size. Under the VIII-2 4.5
+// route (item 1736 = 2) no such check is made (state 0).
+TEST_F(OpeningDriver, NeckFilletAgainstItsLeastSizeOfUw16) {
+    const auto shell = [&]() { shell_host(0.0921f); };
+    shell();
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_NEAR(record(pad_word::NECK_WELD), 0.357143, 1e-6);
+    EXPECT_FLOAT_EQ(record(pad::UW16_TMIN), 0.432f);
+    EXPECT_FLOAT_EQ(record(pad::UW16_TC), 0.25f);
+    EXPECT_NEAR(record(pad::UW16_THROAT), 0.25, 1e-6);
+    EXPECT_FLOAT_EQ(record(pad::UW16_VERDICT), 1.0f);
+    EXPECT_FALSE(emitted(kPad, kMsgWeldBelowUw16));
+
+    SetUp();
+    shell();
+    ZDIME(kPad) = 0.3f;
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_FLOAT_EQ(record(pad_word::NECK_WELD), 0.3f);
+    EXPECT_NEAR(record(pad::UW16_THROAT), 0.21, 1e-6);
+    EXPECT_FLOAT_EQ(record(pad::UW16_VERDICT), 2.0f);
+    EXPECT_TRUE(emitted(kPad, kMsgWeldBelowUw16));
+
+    SetUp();
+    shell();
+    X(1736) = 2;
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_EQ(record(pad::UW16_VERDICT), 0.0f);
+}
+
+// The opening new and cold: the shell inlet of bem-fixed-us, corroded d =
+// 6.011 in with c = cn = 0.125 in, t = 0.375 in, tn = 0.432 in:
+//   d = 6.011 - 2 x 0.125 = 5.761 in; L = max(5.761, 2.8805 + 0.432 + 0.375)
+//   = 5.761 in (the corroded L of 6.011 in would count 0.25 in of shell more
+//   on each side); a given limit of 5 in below it holds;
+//   a large opening's L' = max(0.75 x 5.761, 3.6875) = 4.320750 in.
+TEST_F(OpeningDriver, NewAndColdOpeningTakesItsOwnLimits) {
+    OpeningInput in;
+    in.d = 6.011f;
+    in.Do = 6.625f;
+    in.t = 0.375f;
+    in.tn = 0.432f;
+    in.c = in.cn = 0.125f;
+    in.L = 6.011f;
+    const OpeningInput fresh = uncorroded_opening(in, host, {});
+    EXPECT_FLOAT_EQ(fresh.c, 0.0f);
+    EXPECT_FLOAT_EQ(fresh.cn, 0.0f);
+    EXPECT_NEAR(fresh.d, 5.761, 1e-5);
+    EXPECT_NEAR(fresh.L, 5.761, 1e-5);
+    EXPECT_EQ(fresh.large_limit, 0.0f);
+    EXPECT_FLOAT_EQ(uncorroded_opening(in, host, {5.0f, 0.0f}).L, 5.0f);
+    in.large_limit = 4.5f;
+    EXPECT_NEAR(uncorroded_opening(in, host, {}).large_limit, 4.320750, 1e-5);
+}
+
+// An opening in a flat cover under the VIII-2 4.5 route (item 1736 = 2):
+// the method has no rule for the host (type code 4), Warning 997 says so,
+// and the area replacement of UG-39 that ran in its place rates the
+// opening; it is not left unrated. Cover 30 in OD (29 in ID), t = 2 in, no
+// corrosion allowance, tr = 1.0 in at 150 psi (UG-34: tr grows with
+// sqrt(P)); the fixture's neck (d = 5.761, tn = 0.432 in, trn = 0.03 in,
+// S = 20000 psi everywhere: fr1 = 1); L = max(5.761, 2 + 0.432 + 2.8805)
+// = 5.761 in; hl = min(5, 1.08) = 1.08 in; fillet 0.25 / 0.7 in (tmin =
+// 0.432, tc = 0.25), A41 = 0.127551 in2.
+//   A = 0.5 d tr = 2.8805 tr (UG-39(b)(1)); A1 = (2L - d)(t - tr) =
+//   5.761 (2 - tr); A2 = 2 (tn - trn) hl = 2.16 (0.432 - trn); trn(P) on
+//   the neck's outside radius (Appendix 1-1, which fits trn = 0.03 in at 150
+//   psi better than the inside one): Ro' = 0.03 x 20060 / 150 = 4.012 in,
+//   trn(P) = 4.012 P / (20000 + 0.4 P)
+//   P = 311.2: tr = sqrt(311.2 / 150) = 1.440370, trn = 0.062041:
+//     5.761 x 0.559630 + 2.16 x 0.369959 + 0.127551 - 2.8805 x 1.440370 = +0.001703
+//   P = 311.3: tr = 1.440602, trn = 0.062060: -0.000339
+//   MAWP 311.2 psi, hot and cold alike (20000 psi at both temperatures).
+TEST_F(OpeningDriver, FlatCoverUnderTheDivision2RouteIsRatedByItsAreas) {
+    X(1736) = 2;
+    ZDIMF(kNeck) = 5;
+    ZNO(kNeck) = 1;
+    ZOD(5) = 30;
+    host(1) = 29;
+    host(4) = 2;
+    host(5) = 30;
+    host(9) = 20000;
+    host(10) = 1.0f;
+    host(15) = 4;
+    B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
+    EXPECT_TRUE(emitted(kPad, kMsgPressureAreaNoRule));
+    EXPECT_FLOAT_EQ(record(pad_word::MAWP_HOT), 311.2f);
+    EXPECT_FLOAT_EQ(record(pad_word::MAWP_COLD), 311.2f);
+    EXPECT_FLOAT_EQ(engine().mawp.value(3, kPad), 311.2f);
+    EXPECT_FLOAT_EQ(engine().mawp.value(6, kPad), 311.2f);
 }
 
 }  // namespace

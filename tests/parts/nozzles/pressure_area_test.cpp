@@ -436,5 +436,51 @@ TEST(PressureArea, NeckOfTwoThicknessesByCase) {
     EXPECT_NEAR(r1.A2, 0.940335f, 1e-5f);
 }
 
+// VIII-2 4.5.8: a radial nozzle in a cone by the cylinder's rules on the
+// cone's radius over cos(alpha). The shell inlet S1 of the sample kettle
+// bku-div2-us on its reducer: cone of 36.25 in inside diameter at its large
+// end (corroded), alpha = 30 deg, t' = 0.4375 - 0.125 = 0.3125 in, Sv =
+// 20000 psi; NPS 6 Sch 80 neck (Do = 6.625 in, tn' = 0.307 in, Sn = 17100
+// psi), 8 in projection, fillet 0.25 / 0.7 = 0.357143 in, P = 150 psi.
+//   Reff = 18.125 / cos 30 = 18.125 / 0.866025 = 20.928947
+//   Rn = 3.0055; LR = min(sqrt(Reff t'), 2 Rn) = min(2.557400, 6.011) = 2.557400
+//   LH = min(sqrt(Rn tn'), 8, 8 t') + t' = 0.960567 + 0.3125 = 1.273067
+//   lambda = (2 Rn + tn') / sqrt((2 Reff + t') t') = 6.318 / 3.630186 = 1.740407:
+//     (lambda/5)^0.85 < 1, A1 = t' LR = 0.799188
+//   A2 = tn' LH = 0.390831; A41 = 0.5 x 0.357143^2 = 0.063776
+//   AT = 0.799188 + 0.855 x 0.390831 + 0.063776 = 1.197124
+//   Rxn = 0.307 / ln(1.102146) = 3.156512; Rxs = 0.3125 / ln(1 + 0.3125/20.928947) = 21.084811
+//   Ap = Rxn LH + Rxs (LR + tn') + Rxs Rn = 4.018451 + 60.395339 + 63.370400 = 127.784190
+//   Pmax1 = 25650 / (2 Ap / AT - Rxs / t') = 25650 / (213.48530 - 67.47140) = 175.668
+//   Pmax2 = Sv t' / Rxs = 6250 / 21.084811 = 296.422; Pmax = 175.668 >= 150
+// The same nozzle on a cylinder of the cone's diameter (no angle) has Reff =
+// R = 18.125 and Pmax = 196.04 psi: the cone's slope lowers it.
+TEST(PressureArea, RadialNozzleInConeByTheCylinderRulesOf4_5_8) {
+    PressureAreaInput in = shell_inlet();
+    in.host = pa_host::CONE;
+    in.cone_alpha = 30;
+    in.D = 36.25f;
+    in.t = 0.3125f;
+    in.w41 = 0.25f / 0.7f;
+    in.P = 150;
+    const PressureAreaResult r = pressure_area(in);
+    EXPECT_NEAR(r.Reff, 20.928947, 1e-4);
+    EXPECT_FLOAT_EQ(r.q, 1.0f);
+    EXPECT_NEAR(r.LR, 2.557400, 2e-5);
+    EXPECT_NEAR(r.LH, 1.273067, 2e-5);
+    EXPECT_NEAR(r.lambda, 1.740407, 2e-5);
+    EXPECT_NEAR(r.A1, 0.799188, 2e-5);
+    EXPECT_NEAR(r.AT, 1.197124, 2e-5);
+    EXPECT_NEAR(r.Rxs, 21.084811, 2e-3);
+    EXPECT_NEAR(r.Ap, 127.78419, 5e-3);
+    EXPECT_NEAR(r.Pmax1, 175.668, 0.02);
+    EXPECT_NEAR(r.Pmax2, 296.422, 0.03);
+    EXPECT_NEAR(r.Pmax, 175.668, 0.02);
+    EXPECT_TRUE(r.accepted);
+    EXPECT_TRUE(pressure_area_host(pa_host::CONE));
+    in.host = pa_host::CYLINDER;
+    EXPECT_NEAR(pressure_area(in).Pmax, 196.04, 0.02);
+}
+
 }  // namespace
 }  // namespace hx

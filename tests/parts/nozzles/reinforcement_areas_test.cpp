@@ -555,5 +555,71 @@ TEST(OpeningAreas, HeadPortionOfAnOpening) {
     }
 }
 
+float outside_form_at(float p, const void* context) {
+    const float* r = static_cast<const float*>(context);  // outside radius, stress
+    return p * r[0] / (r[1] + 0.4f * p);
+}
+
+// The shell inlet S1 of bem-fixed-us new and cold (UG-37 with no corrosion
+// allowance, 70 F): NPS 6 Sch 80 neck, d = 6.625 - 2 x 0.432 = 5.761 in,
+// tn = 0.432 in, SA-106 B Sn = 17100 psi, in the 24 in ID shell, t = 0.375
+// in, R = 12 in, SA-516 70 Sv = 20000 psi; fr = 0.855; L = max(d, Rn + tn +
+// t) = 5.761 in (UG-40 on the new walls); hl = min(2.5 t, 2.5 tn) = 0.9375
+// in; neck fillet 0.25 / 0.7 = 0.357143 in (UW-16(c) on the nominal walls).
+//   tr(P) = 12 P / (20000 - 0.6 P) (UG-27(c)(1)); trn(P) = 3.3125 P / (17100
+//   + 0.4 P) (Appendix 1-1, the neck's outside radius)
+//   A = (d + 2 tn (1 - fr)) tr = 5.886280 tr; A1 = (2L - d - 2 tn (1 - fr))
+//   (t - tr) = 5.635720 (0.375 - tr); A2 = 5 (tn - trn) fr t (= 2 (tn - trn)
+//   hl fr); A41 = 0.357143^2 x 0.855 = 0.109056 in2
+//   P = 399.0: tr = 0.242300, trn = 0.076577: A = 1.426248, A1 = 0.747858,
+//     A2 = 0.569788: available - required = +0.000454 (holds)
+//   P = 399.1: tr = 0.242362, trn = 0.076596: A = 1.426609, A1 = 0.747512,
+//     A2 = 0.569757: -0.000284 (short)
+//   The balance lies between: MAWP 399.0 psi to the printed 0.1 psi.
+// With the fillet of 0.25 in the sample had before (A41 = 0.053438):
+//   P = 391.5: +0.000223; P = 391.6: -0.000515: 391.5 psi, the issue's
+//   value (400.4 psi had been printed, which left the areas 0.065 in2 short).
+TEST(OpeningAreas, MawpIsTheBalanceToThePrintedStepNeverAbove) {
+    OpeningInput in;
+    in.d = 5.761f;
+    in.Do = 6.625f;
+    in.t = 0.375f;
+    in.tn = 0.432f;
+    in.Sv = 20000;
+    in.Sn = 17100;
+    in.L = 5.761f;
+    in.w41 = 0.25f / 0.7f;
+    const float host[2] = {12.0f, 20000.0f};
+    const float neck[2] = {3.3125f, 17100.0f};
+    EXPECT_FLOAT_EQ(opening_mawp(in, cylinder_at, host, outside_form_at, neck, 150.0f, 0.1f),
+                    399.0f);
+    in.w41 = 0.25f;
+    EXPECT_FLOAT_EQ(opening_mawp(in, cylinder_at, host, outside_form_at, neck, 150.0f, 0.1f),
+                    391.5f);
+    // Whatever pressure the search starts from.
+    EXPECT_FLOAT_EQ(opening_mawp(in, cylinder_at, host, outside_form_at, neck, 600.0f, 0.1f),
+                    391.5f);
+}
+
+// A large opening also keeps two-thirds of its required area within L'
+// (Appendix 1-7(a)): the balance is the smaller excess. The NPS 16 nozzle
+// above with L' = 8 in:
+//   A1 within L' = max((2 x 8 - 15.25 - 0.10875), 2 (0.5 + 0.375) - 0.10875)
+//                  x (0.5 - tr) = 1.64125 x 0.197733 = 0.324529 in2
+//   within L': 0.324529 + A2 0.420879 + A41 0.109056 = 0.854464 in2
+//   A23 = 2/3 x 4.642443 = 3.094962 in2: excess -2.240498 in2
+//   over the whole limit: 3.523860 - 4.642443 = -1.118583 in2
+//   balance = -2.240498 in2 (the two-thirds rule governs).
+TEST(OpeningAreas, BalanceOfALargeOpeningKeepsTheTwoThirdsRule) {
+    OpeningInput in = nps16_in_48_shell();
+    EXPECT_NEAR(opening_areas(in).balance(), -1.118583, 2e-5);
+    in.large_limit = 8;
+    const OpeningAreas a = opening_areas(in);
+    EXPECT_NEAR(a.A1l, 0.324529, 2e-5);
+    EXPECT_NEAR(a.sum_l, 0.854464, 3e-5);
+    EXPECT_NEAR(a.A23, 3.094962, 3e-5);
+    EXPECT_NEAR(a.balance(), -2.240498, 4e-5);
+}
+
 }  // namespace
 }  // namespace hx

@@ -85,5 +85,44 @@ TEST_F(ReinforcementWeldPages, ExemptSketchesGetTheSinglePage) {
         EXPECT_FALSE(reinf::weld_check_exempt(label)) << label;
 }
 
+// B_AC0099, the least sizes of UW-16(c): a neck fillet of 0.25 in (throat
+// 0.175 in) against tc = 0.25 in fails; a pad's outer fillet of 0.267857 in
+// (throat 0.1875 in) meets 0.5 tmin = 0.5 x 0.375 = 0.1875 in. The page
+// prints the legs, the two tmin, the least throats, the throats with their
+// verdicts and the closing sentence; nothing when no check was made.
+TEST_F(ReinforcementWeldPages, LeastWeldSizesWithTheirVerdicts) {
+    reinf::ReinfFrame f;
+    f.mode = "DO ";
+    reinf::send_weld_size_page(f);
+    EXPECT_TRUE(sent_pages().empty());
+
+    pad(1) = 0.25f;      // neck to pad fillet
+    pad(2) = 0.267857f;  // pad's outer fillet
+    pad(5) = 12;         // pad diameter
+    pad(284) = 0.432f;   // tmin of the neck's fillet
+    pad(285) = 0.375f;   // tmin of the pad's fillet
+    pad(286) = 0.25f;    // tc
+    pad(289) = 0.1875f;  // 0.5 tmin
+    pad(291) = 2;        // a weld is short
+    pad(292) = 1;        // the neck's fillet checked
+    pad(295) = 0.1875f;  // 0.7 w42
+    pad(296) = 0.175f;   // 0.7 w41
+    reinf::send_weld_size_page(f);
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_AC0099"});
+    const std::vector<std::string>& v = sent_pages()[0].values;
+    ASSERT_EQ(v.size(), 11u);
+    EXPECT_NEAR(number(v[0]), 0.25, 1e-4);
+    EXPECT_NEAR(number(v[1]), 0.432, 1e-4);
+    EXPECT_NEAR(number(v[2]), 0.25, 1e-4);
+    EXPECT_NEAR(number(v[3]), 0.175, 1e-4);
+    EXPECT_EQ(v[4], "FAILS");
+    EXPECT_NEAR(number(v[5]), 0.2679, 1e-4);
+    EXPECT_NEAR(number(v[6]), 0.375, 1e-4);
+    EXPECT_NEAR(number(v[7]), 0.1875, 1e-4);
+    EXPECT_NEAR(number(v[8]), 0.1875, 1e-4);
+    EXPECT_EQ(v[9], "OK");
+    EXPECT_EQ(v[10], "A weld is below its least size: UW-16(c) is not met.");
+}
+
 }  // namespace
 }  // namespace hx::test
