@@ -793,12 +793,20 @@ TEST(PressureReport, PassPartitionPlatePageStatesItsVerdict) {
     TempFolder dir;
     run_sample(dir, "bem-fixed-us");
     const std::string ok = page_from(lines_of(read_file(dir.file("bem-fixed-us.KMX"))),
-                                     " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+                                     " PASS-PARTITION PLATE (TEMA RCB-9.132)", 14);
     EXPECT_NEAR(value_after(ok, "Pressure difference, q"), 42.3, 1e-6) << ok;
     EXPECT_NE(ok.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5      *"),
               std::string::npos)
         << ok;
-    EXPECT_NE(ok.find(" Verdict, edge condition * ... ok, t meets the required and minimum"),
+    EXPECT_NE(ok.find(" Edge condition judged, * ... 1, plate welded on three sides (bonnet or"),
+              std::string::npos)
+        << ok;
+    EXPECT_NE(ok.find(" Verdict .................... ok, t meets the required and minimum"),
+              std::string::npos)
+        << ok;
+    // No q given: the page says what stands in for it.
+    EXPECT_NE(ok.find("q not given: a stand-in, see below"), std::string::npos) << ok;
+    EXPECT_NE(ok.find(" on edge condition 1 (the condition judged), 1.5*S*(tm-c)**2/(B*b**2)"),
               std::string::npos)
         << ok;
     ASSERT_TRUE(run_variant(dir, "bem-fixed-us", "pp",
@@ -806,15 +814,17 @@ TEST(PressureReport, PassPartitionPlatePageStatesItsVerdict) {
                               "'','','PassPlateMat','1',1244,1\n'','','PassPlateThk','1',1257,0.5"
                               "\n'','','PassPlateDP','1',1671,50.0"}}));
     const std::string thin = page_from(lines_of(read_file(dir.file("pp.KMX"))),
-                                       " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+                                       " PASS-PARTITION PLATE (TEMA RCB-9.132)", 14);
     EXPECT_NEAR(value_after(thin, "Pressure difference, q"), 50, 1e-6) << thin;
     EXPECT_NE(thin.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5439   *"),
               std::string::npos)
         << thin;
     EXPECT_NE(
-        thin.find(" Verdict, edge condition * ... t BELOW THE REQUIRED THICKNESS (Warning 356)"),
+        thin.find(" Verdict .................... t BELOW THE REQUIRED THICKNESS (Warning 356)"),
         std::string::npos)
         << thin;
+    EXPECT_NE(thin.find("   q given\n"), std::string::npos) << thin;
+    EXPECT_EQ(thin.find("q not given"), std::string::npos) << thin;
     EXPECT_NE(read_file(dir.file("pp.results")).find("Message,Warning; 356;44;0.500000; 0;0.5439"),
               std::string::npos);
 }

@@ -2,7 +2,8 @@
 % the thickness ratio tr E* / (tn - c) with the required thickness tr, the
 % joint efficiency E* (not less than 0.8), the thickness tn and the corrosion
 % allowance c; the pressure ratio of the comparison pressure to the MAWP new
-% and cold. A dash: ratio 1 or more, no reduction.
+% and cold. A ratio of 1 or more takes no reduction; a dash: no ratio was
+% worked (the thickness ratio), or none of 1 or less (the pressure ratio).
 
 
  MDMT REDUCTION RATIOS, continued

@@ -300,10 +300,14 @@ void B_MDMT_REPORT(std::string_view mode) {
             const std::string name = bvos_text(6, static_cast<int>(c));
             v.text[kName] = name;
             page.add(std::span(kRatioRow).first(1), v);
-            // A ratio of 1 or more takes no reduction; a ratio that was
-            // never computed (0) is no ratio either.
+            // The thickness ratio as the part's MDMT took it, whenever it
+            // was worked from a required thickness and a wall (a ratio of 1
+            // or more takes no reduction, and says so by its value); dashes
+            // where there was none to work.
             const float tr = valid ? ratio.value(8, c) : 0.0f;
-            if (tr >= 1 || !(tr > 0)) {
+            const bool worked =
+                valid && ratio.value(4, c) > 0 && ratio.value(6, c) - ratio.value(7, c) > 0;
+            if (!worked || !(tr > 0)) {
                 page.add(kFiveDashes, v);
             } else {
                 v.value[kTr] = tr;
