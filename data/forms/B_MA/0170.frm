@@ -15,7 +15,7 @@
  Expansion joint factor, J = 1/(1 + Ks/KJ) ..... {
  Shell coefficients:
   betas = [12 (1-vs**2)]**0.25/[(Ds+ts) ts]**0.5 {
-  ks = betas {   ts**3/(6 (1 - vs**2)) ......... {
+  ks = betas {                                   {
   lambdas = 6 Ds ks/h**3 (1+h betas+(h betas)**2/2)
                                                  {
   deltas = {

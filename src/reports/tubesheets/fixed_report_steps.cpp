@@ -55,7 +55,7 @@ constexpr std::array<PageField, 11> kShell{
     fixed_word_field(157, "E00L44000"),
     fixed_word_field(38, "E00L7700"),
     fixed_word_field(35, "E00A4400", "D00L08"),
-    txt(kShellModulusText, "W00L03"),
+    txt(kShellModulusText, "W00L35"),
     fixed_word_field(210, "E00A0000", "D00L33"),
     fixed_word_field(43, "E00A0000", "D00L28"),
     txt(kDeltaText, "W00L26"),
@@ -194,7 +194,7 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     v.value[kKs] = f.shell_has_bands ? 0.0f : fixed_word(29);
     v.value[kKsBands] = f.shell_has_bands ? fixed_word(29) : fixed_word(170);
     v.text[kDeltaText] = fixed_delta_text(false, f.hemi_front_head, f.rich_text);
-    v.text[kShellModulusText] = shell_modulus_symbol(fixed_word(195));
+    v.text[kShellModulusText] = shell_ks_formula(fixed_word(195));
     fixed_sheet_step(f);
     send_table_page(f.mode, kShellKeys[0], kFixedShellTable, v);
 

@@ -218,6 +218,22 @@ class ToroidalBellows : public test::ShellTest {
         ShellTest::SetUp();
         use_scratch_folder();
     }
+    // The bellows of toroid(300, 0) checked at t = 0.05 in under 150 psi
+    // with N = 2 and a collar of `collar_t` (0: the default); its record
+    // loaded into the read buffers.
+    static void check_given_thickness(float collar_t = 0) {
+        namespace b = bellej;
+        RC(rc::SHELL_DESIGN_PRESSURE) = 150;
+        ZDIMC(117) = 0.05f;
+        D(195) = 1;
+        BellejArgs g = toroid(300, 0);
+        g(b::CONVOLUTIONS) = 2;
+        g(b::COLLAR_T) = collar_t;
+        B_BELLEJ(g);
+        int64_t not_stored = 1;
+        DSKIO(1, 0, 0, 118, not_stored);
+        ASSERT_EQ(not_stored, 0);
+    }
 };
 
 // A toroidal bellows (26-8) checked at a given ply thickness, US units:
@@ -233,16 +249,7 @@ class ToroidalBellows : public test::ShellTest {
 //   Kb = (n/N) Dm Eb (tp/r)^3 B3 / (12 (1 - nu^2)) with the material's Eb
 //   and nu (words 2 and 165).
 TEST_F(ToroidalBellows, CheckedAtAGivenThickness) {
-    namespace b = bellej;
-    RC(rc::SHELL_DESIGN_PRESSURE) = 150;
-    ZDIMC(117) = 0.05f;
-    D(195) = 1;
-    BellejArgs g = toroid(300, 0);
-    g(b::CONVOLUTIONS) = 2;
-    B_BELLEJ(g);
-    int64_t not_stored = 1;
-    DSKIO(1, 0, 0, 118, not_stored);
-    ASSERT_EQ(not_stored, 0);
+    check_given_thickness();
     const auto w = [](int n) { return engine().records.read.word(n); };
     EXPECT_EQ(w(102), 6);
     EXPECT_NEAR(w(45), 0.0462910f, 1e-6f);
@@ -283,17 +290,7 @@ TEST(ToroidLength, DefaultHoldsTheConvolutions) {
 // 24.35 in; S1' = L1 Dc P / (2 Ac) = 4.125 x 24.35 x 150 / 8.3125 =
 // 1812.52 psi.
 TEST_F(ToroidalBellows, CollarAreaFromTheLengthThatHoldsTheConvolutions) {
-    namespace b = bellej;
-    RC(rc::SHELL_DESIGN_PRESSURE) = 150;
-    ZDIMC(117) = 0.05f;
-    D(195) = 1;
-    BellejArgs g = toroid(300, 0);
-    g(b::CONVOLUTIONS) = 2;
-    g(b::COLLAR_T) = 0.25f;
-    B_BELLEJ(g);
-    int64_t not_stored = 1;
-    DSKIO(1, 0, 0, 118, not_stored);
-    ASSERT_EQ(not_stored, 0);
+    check_given_thickness(0.25f);
     const auto w = [](int n) { return engine().records.read.word(n); };
     EXPECT_FLOAT_EQ(w(10), 8.25f);
     EXPECT_FLOAT_EQ(w(167), 18.0f);
