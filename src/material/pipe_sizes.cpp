@@ -89,4 +89,9 @@ void B_MATCH_PIPE_SIZE(float d, int64_t mode, float& od, int64_t& row) {
     if (material_class == 1 || material_class == 25) B_EMIT_MESSAGE(278, msg::WARNING, d, 0.0f);
 }
 
+float pipe_od_as_given(float given, float matched) {
+    if (given > 0 && matched > 0 && std::fabs(matched - given) <= 0.001f * given) return given;
+    return matched;
+}
+
 }  // namespace hx

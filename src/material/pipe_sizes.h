@@ -25,4 +25,11 @@ float pipe_nominal_mm(int64_t row);
 // 1 or 25.
 void B_MATCH_PIPE_SIZE(float d, int64_t mode, float& od, int64_t& row);
 
+// The outside diameter a pipe part is run with, from the diameter `given`
+// and the matched pipe's `matched`: the given one when it is that pipe's
+// within 0.1 % (the metric size list gives 168.3 mm for the 6.625 in =
+// 168.275 mm of NPS 6), so that the value keeps the digits the job gives;
+// else (a nominal size given, or none) the matched pipe's.
+float pipe_od_as_given(float given, float matched);
+
 }  // namespace hx

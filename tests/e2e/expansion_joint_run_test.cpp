@@ -223,9 +223,11 @@ TEST_F(ExpansionJointRun, ToroidalBellowsSi) {
 //        = 64.6191 N/mm2 <= S.
 //   The other checks pass at 0.608 mm with a wide margin: the end length
 //   L1 = q/2 + 19 = 124 mm; the collar (the shell wall, 10 mm) Dc = 10 +
-//   610 + 1.216 = 621.216 mm, Ac = (2 r N + 38 - r) tc = 1430 mm2:
-//   S1 = Eb L1 (Db + n t)^2 P / (2 Dc Ac Ec) = 24.8 and S1' = L1 Dc P /
-//   (2 Ac) = 26.93 N/mm2 (Ec = 28.292 x 10^6 psi = 195 066.5 N/mm2); the
+//   610 + 1.216 = 621.216 mm, the overall length (not given) holding the
+//   two convolutions at their pitch L = N q + 38 = 458 mm, Ac = (L - r) tc
+//   = 4230 mm2: S1 = Eb L1 (Db + n t)^2 P / (2 Dc Ac Ec) = 8.39 and S1' =
+//   L1 Dc P / (2 Ac) = 9.105 N/mm2 (Ec = 28.292 x 10^6 psi = 195 066.5
+//   N/mm2); the
 //   collar at the reinforcing member (radius (q - 2 t)/4 = 52.196 mm once
 //   the pitch cell holds q, Ar = 8559.0 mm2; (2/3) sqrt(tc Dc) = 52.54 <
 //   q - r = 175) Dc P (n t + sqrt(tc Dc)/3 + Lg/2)/(2 Ar) = 1.59 to 1.77
@@ -279,6 +281,45 @@ TEST_F(ExpansionJointRun, FlangeCladdingDoesNotReachTheBellows) {
     expect_hand_bellows("clad");
     EXPECT_EQ(joint_part(), bare_joint);
     EXPECT_EQ(bellows_page(), bare_page);
+}
+
+// The toroidal bellows of bem-bellows-si (worked by hand above) on its
+// pages, and the UHX-13 pages of its tubesheets:
+//   - the overall length, not given, holds the two convolutions at the
+//     pitch q = 6 r = 210 mm: L = N q + 38 = 2 x 210 + 38 = 458 mm (the
+//     rule 2 r N + 38 = 178 mm is shorter than the 420 mm they take); Ac =
+//     (L - r) tc = (458 - 35) x 10 = 4230 mm2; S1 = 186075.8 x 124 x
+//     610.608^2 x 1.0 / (2 x 621.216 x 4230 x 195066.5) = 8.39 N/mm2 and
+//     S1' = 124 x 621.216 x 1.0 / (2 x 4230) = 9.105 N/mm2, both within
+//     S = 103.3 and Sc = 137.9 N/mm2;
+//   - J = 1/(1 + Ks/KJ) with KJ = Kb = 258.168842 N/mm and the page's Ks
+//     558634.3 N/mm: 1/(1 + 2163.835) = 0.00046193, printed to three
+//     significant figures at least (0.0004619, not 0.0005);
+//   - ks of the reported load case took E*s = facts Es (facts 0.95 in the
+//     case table of UHX-13.7): its caption names E*s.
+TEST_F(ExpansionJointRun, ToroidalBellowsLengthAndTheFactorJ) {
+    run("bem-bellows-si.KMT");
+    const std::vector<std::string> lines = lines_of(report);
+    const std::string page = page_from(lines, "TOROIDAL BELLOWS (ASME VIII-1 APPENDIX 26-8)", 16);
+    EXPECT_NE(
+        page.find(" Overall length, L .... 458 mm          Collar area, Ac ........ 4230 mm2"),
+        std::string::npos)
+        << page;
+    const std::string collar = page_from(lines, "TOROIDAL BELLOWS - END TANGENT AND COLLAR", 6);
+    EXPECT_NE(collar.find(" End tangent, S1 .............................. 8.4 N/mm2"),
+              std::string::npos)
+        << collar;
+    EXPECT_NE(collar.find(" Collar, S1' .................................. 9.1 N/mm2"),
+              std::string::npos)
+        << collar;
+    const std::string step2 = page_from(lines, "STEP 2 - STIFFNESSES AND SHELL COEFFICIENTS", 12);
+    ASSERT_FALSE(step2.empty());
+    const double ks = number_after(step2, "Shell axial stiffness, Ks = pi ts (Ds+ts) Es/L");
+    const double j = number_after(step2, "Expansion joint factor, J = 1/(1 + Ks/KJ) .....");
+    EXPECT_NEAR(j, 1 / (1 + ks / 258.168842), 1e-7) << step2;
+    EXPECT_NE(step2.find("J = 1/(1 + Ks/KJ) ..... 0.0004619 "), std::string::npos) << step2;
+    EXPECT_NE(step2.find("  ks = betas E*s ts**3/(6 (1 - vs**2)) ........."), std::string::npos)
+        << step2;
 }
 
 // A run never depends on an earlier run in the same process: the joint with

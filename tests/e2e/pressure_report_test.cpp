@@ -796,12 +796,20 @@ TEST(PressureReport, PassPartitionPlatePageStatesItsVerdict) {
     TempFolder dir;
     run_sample(dir, "bem-fixed-us");
     const std::string ok = page_from(lines_of(read_file(dir.file("bem-fixed-us.KMX"))),
-                                     " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+                                     " PASS-PARTITION PLATE (TEMA RCB-9.132)", 14);
     EXPECT_NEAR(value_after(ok, "Pressure difference, q"), 42.3, 1e-6) << ok;
     EXPECT_NE(ok.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5      *"),
               std::string::npos)
         << ok;
-    EXPECT_NE(ok.find(" Verdict, edge condition * ... ok, t meets the required and minimum"),
+    EXPECT_NE(ok.find(" Edge condition judged, * ... 1, plate welded on three sides (bonnet or"),
+              std::string::npos)
+        << ok;
+    EXPECT_NE(ok.find(" Verdict .................... ok, t meets the required and minimum"),
+              std::string::npos)
+        << ok;
+    // No q given: the page says what stands in for it.
+    EXPECT_NE(ok.find("q not given: a stand-in, see below"), std::string::npos) << ok;
+    EXPECT_NE(ok.find(" on edge condition 1 (the condition judged), 1.5*S*(tm-c)**2/(B*b**2)"),
               std::string::npos)
         << ok;
     ASSERT_TRUE(run_variant(dir, "bem-fixed-us", "pp",
@@ -809,15 +817,17 @@ TEST(PressureReport, PassPartitionPlatePageStatesItsVerdict) {
                               "'','','PassPlateMat','1',1244,1\n'','','PassPlateThk','1',1257,0.5"
                               "\n'','','PassPlateDP','1',1671,50.0"}}));
     const std::string thin = page_from(lines_of(read_file(dir.file("pp.KMX"))),
-                                       " PASS-PARTITION PLATE (TEMA RCB-9.132)", 12);
+                                       " PASS-PARTITION PLATE (TEMA RCB-9.132)", 14);
     EXPECT_NEAR(value_after(thin, "Pressure difference, q"), 50, 1e-6) << thin;
     EXPECT_NE(thin.find(" 1      24.0       24.375     0.985   0.299   42.3       0.5439   *"),
               std::string::npos)
         << thin;
     EXPECT_NE(
-        thin.find(" Verdict, edge condition * ... t BELOW THE REQUIRED THICKNESS (Warning 356)"),
+        thin.find(" Verdict .................... t BELOW THE REQUIRED THICKNESS (Warning 356)"),
         std::string::npos)
         << thin;
+    EXPECT_NE(thin.find("   q given\n"), std::string::npos) << thin;
+    EXPECT_EQ(thin.find("q not given"), std::string::npos) << thin;
     EXPECT_NE(read_file(dir.file("pp.results")).find("Message,Warning; 356;44;0.500000; 0;0.5439"),
               std::string::npos);
 }
@@ -1245,10 +1255,15 @@ std::string part_page(const std::vector<std::string>& lines, const std::string& 
 //   1.6 / 137.895) + 3 = 38.75 -> 39 mm: hot 137.895 x 36^2 / (0.3 x 606^2)
 //   = 1.622137 (16.22 bar), new and cold on the same seat diameter 137.895
 //   x 39^2 / (0.3 x 606^2) = 1.903758 (19.04 bar; shear 3.2 S t / D far
-//   above); ring and groove min(S E / a1, Sy / (1.5 sqrt(a1^2 + a2^2))),
-//   a1 = 46.62609, a2 = 70.49175 per N/mm2: hot min(2.9575, 1.859865) =
-//   1.859865 (18.6 bar); new and cold, wall 10.1875 mm, a1 = 33.07239, Sy
-//   262.001: 2.243227 (22.43 bar); bolted gasket (2 pi D y N - Sb Ab) /
+//   above); ring and groove by each check its page prints: the groove wall
+//   S E / a1, the combined stress Sy / (1.5 sqrt(a1^2 + a2^2)) and the
+//   ring-height rule h >= sqrt(9 F e / (0.8 pi Sy dg)), which holds the
+//   bending to 6 x 0.8 Sy / 9 = 0.53333 Sy (125.75 N/mm2 hot): 0.53333 Sy /
+//   a2; a1 = 46.62609, a2 = 70.49175 per N/mm2: hot min(2.9575, 1.859865,
+//   125.7515 / 70.49175 = 1.783918) = 1.783918 (17.84 bar); new and cold,
+//   wall 10.1875 mm, a1 = 33.07239, Sy 262.001: min(137.895 / 33.07239 =
+//   4.169490, 2.243227, 0.53333 x 262.001 / 70.49175 = 1.982273) = 1.982273
+//   (19.82 bar); bolted gasket (2 pi D y N - Sb Ab) /
 //   (0.7854 D^2), y = 68.9476, N = 12.7, Ab = 40 x 130.3223: 8.444214 (84.44
 //   bar). The cover governs the tube side (16.22 < 16.93 of the nozzle
 //   flanges).
@@ -1288,7 +1303,7 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
     EXPECT_NE(p1.find("Allowable at the groove, S*E .............. 137.9 N/mm2      ok"),
               std::string::npos)
         << p1;
-    const std::string p2 = page_from(lines, " HIGH-PRESSURE CLOSURE - SHEAR RING AND BOLTS", 16);
+    const std::string p2 = page_from(lines, " HIGH-PRESSURE CLOSURE - SHEAR RING AND BOLTS", 19);
     EXPECT_DOUBLE_EQ(value_after(p2, "Combined stress, 1.5*sqrt(s1**2+s2**2) ..........."), 202.84);
     EXPECT_NE(p2.find("Limit of the combined stress, Sy ................. 235.78 N/mm2   ok"),
               std::string::npos)
@@ -1296,14 +1311,29 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
     EXPECT_NE(p2.find("Cover, S*(t-c)**2/(C*D**2) .. 1.622 N/mm2          1.904 N/mm2"),
               std::string::npos)
         << p2;
-    EXPECT_NE(p2.find("Shear ring and groove ....... 1.86 N/mm2           2.243 N/mm2"),
+    EXPECT_NE(p2.find("Ring height needed, sqrt(9*F*e/(Sy*2.51328*d)) ... 14.2 mm        ok"),
+              std::string::npos)
+        << p2;
+    EXPECT_DOUBLE_EQ(value_after(p2, "Bending limit of the height rule, 6*0.8*Sy/9 ....."), 125.75);
+    EXPECT_NE(p2.find("Groove wall, s1 at S*E ...... 2.957 N/mm2          4.169 N/mm2"),
+              std::string::npos)
+        << p2;
+    EXPECT_NE(p2.find("Ring, combined stress at Sy . 1.86 N/mm2           2.243 N/mm2"),
+              std::string::npos)
+        << p2;
+    EXPECT_NE(p2.find("Ring, s2 at the height rule . 1.784 N/mm2          1.982 N/mm2"),
+              std::string::npos)
+        << p2;
+    EXPECT_NE(p2.find("Shear ring and groove, least  1.784 N/mm2          1.982 N/mm2"),
               std::string::npos)
         << p2;
     EXPECT_NE(p2.find("Bolted gasket ............... 8.444 N/mm2          8.444 N/mm2"),
               std::string::npos)
         << p2;
     const std::string p3 = page_from(lines, " HIGH-PRESSURE CLOSURE - GASKET AND BOLTING", 12);
-    EXPECT_NE(p3.find("Gasket seating stress, y ... 69 N/mm2"), std::string::npos) << p3;
+    // y of gasket 1322, 10 000 psi = 68.9476 N/mm2, to the digits the
+    // flange pages give it.
+    EXPECT_NE(p3.find("Gasket seating stress, y ... 68.95 N/mm2"), std::string::npos) << p3;
     EXPECT_NE(p3.find("Bolt area provided ........................ 5213 mm2         ok"),
               std::string::npos)
         << p3;
@@ -1316,7 +1346,7 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
     EXPECT_NE(report.find(" Front Head Cover         T    120   137.9     16.22+"),
               std::string::npos);
     EXPECT_EQ(row_numbers(report, "High-Pressure Closure    T"),
-              (std::vector<double>{120, 137.9, 18.6, 21.1, 137.9, 22.43}));
+              (std::vector<double>{120, 137.9, 17.84, 21.1, 137.9, 19.82}));
     EXPECT_EQ(row_numbers(report, "Front Cover Flg Bolting  T"),
               (std::vector<double>{120, 172.37, 84.44, 21.1, 172.37, 84.44}));
     EXPECT_EQ(report.find("Front Head Flg Bolting"), std::string::npos);
@@ -1355,7 +1385,10 @@ TEST(PressureReport, HighPressureClosureOfTheSampleWorkedByHand) {
 //   warning 3941 (270.362, 235.784); the closure's MAWP Sy / (1.5 sqrt(a1^2
 //   + a2^2)) = 235.784 / 27.0362 = 8.72105 N/mm2 = 87.21 bar, new and cold
 //   on the 29.1875 mm wall, a1 = 11.93405, Sy 262.001: 262.001 / 25.6405 =
-//   10.21825 N/mm2 = 102.18 bar (the class 150 nozzle flanges govern).
+//   10.21825 N/mm2 = 102.18 bar (the class 150 nozzle flanges govern); the
+//   ring-height rule, 0.53333 Sy / a2 = P (h / h needed)^2 = 10 (36 /
+//   35.514)^2 = 10.2755 N/mm2 hot and 10.2755 x 262.001 / 235.784 = 11.418
+//   new and cold, does not govern here.
 //   60 bar and a 450 mm channel: the groove section, ID 450 + 61.625 ->
 //   512 mm, corroded R = 259 mm: with E = 0.85 6 x 259 / (117.211 - 3.6) +
 //   3 = 16.68 -> 17 mm would make the plate 17 + 31 = 48 mm; that plate is
@@ -1373,7 +1406,7 @@ TEST(PressureReport, HighPressureClosureVariantsWorkedByHand) {
     EXPECT_DOUBLE_EQ(value_after(p1, "Outside diameter ."), 720.0);
     EXPECT_DOUBLE_EQ(value_after(p1, "Stress at the groove, P*dg/(2*t)+0.6*P ...."), 132.32);
     EXPECT_NE(p1.find("137.9 N/mm2      ok"), std::string::npos) << p1;
-    const std::string p2 = page_from(lines, " HIGH-PRESSURE CLOSURE - SHEAR RING AND BOLTS", 16);
+    const std::string p2 = page_from(lines, " HIGH-PRESSURE CLOSURE - SHEAR RING AND BOLTS", 19);
     EXPECT_DOUBLE_EQ(value_after(p2, "Combined stress, 1.5*sqrt(s1**2+s2**2) ..........."), 270.36);
     EXPECT_NE(p2.find("235.78 N/mm2   fails"), std::string::npos) << p2;
     EXPECT_NE(results.find("Message,Warning;3941;200;270.36"), std::string::npos) << results;

@@ -241,7 +241,8 @@ TEST_F(TemaFixedReport, JointColumnsOnlyWhenThatPassRan) {
     EXPECT_DOUBLE_EQ(j[0], 1.0);
     EXPECT_DOUBLE_EQ(j[1], 1.0);
     const std::string j_line = line_of(report_, kFactors, "Factor J");
-    EXPECT_NE(j_line.find("1.0           -           -"), std::string::npos) << j_line;
+    // J prints to seven places, trailing zeros dropped: 1.
+    EXPECT_NE(j_line.find(" 1           1           -           -"), std::string::npos) << j_line;
     const std::string sc =
         line_of(report_, "TUBE LONGITUDINAL STRESS, RCB-7.22", "Allowable Sc/Fs");
     EXPECT_EQ(row_numbers(report_, "TUBE LONGITUDINAL STRESS, RCB-7.22", "Allowable Sc/Fs").size(),

@@ -1,7 +1,9 @@
 % Longitudinal baffle as a flat plate, TEMA RCB-9.132: t = b sqrt(q B / (1.5 S)) + c
-% for three edge conditions (B by the aspect ratio a/b); "*" marks the
-% governing edge condition (the one chosen, or the one needing the most),
-% and the verdict sets t against its required thickness and the minimum.
+% for three edge conditions (B by the aspect ratio a/b). The pressure
+% difference q is the given one, or (not given) the stand-in the note names;
+% "*" marks the edge condition judged: the one given, else the most
+% onerous; the verdict sets t against its required thickness and the
+% baffle minimum.
 
 
  {
@@ -9,12 +11,15 @@
  Material: {
  Plate thickness, t ......... {             Pressure difference, q  {
  Baffle thickness, minimum .. {             Corrosion allowance, c  {
- Allowable stress, S ........ {
+ Allowable stress, S ........ {             {
  Edge   Side a     Side b     Ratio   Coeff.  Allowable  Required
  cond.  {          {          a/b     B       q {         t {
  1      {          {          {       {       {          {        {
  2      {          {          {       {       {          {        {
  3      {          {          {       {       {          {        {
- Verdict, edge condition * ... {
+ Edge condition judged, * ... {
+ Verdict .................... {
+ {                                                                             U
+ {                                                                             U
  {   {                                                                         x
                                                                                *

@@ -6,7 +6,8 @@
 % the thickness as built less its mill undertolerance and forming
 % allowance, c the allowances the requirement leaves out (corrosion; for a
 % tubesheet sized by TEMA the deeper of the tube-side allowance and the
-% pass-partition groove). A dash: ratio 1 or more, no reduction.
+% pass-partition groove). A ratio of 1 or more takes no
+% reduction and says so by its value; a dash: no ratio was worked.
 
 
  MDMT REDUCTION RATIOS, THICKNESS, continued

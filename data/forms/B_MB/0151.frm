@@ -3,7 +3,8 @@
 % joint loads of the joint's row of Table A-2 without (cases 1 to 4) and
 % with (cases 5 to 8) a qualification test, the load factor and fr At St;
 % then for the governing case every row of Table A-2 with its efficiency
-% fr and allowable load; '*' marks an allowable the load exceeds.
+% fr and allowable load, '>' at the joint's own row (the title names its
+% type and row); '*' marks an allowable the load exceeds.
 
 
  TUBE-TO-TUBESHEET JOINT LOADS - {
@@ -16,14 +17,15 @@
  factor f ...{       {       {       {       {       {       {       {
  f fr At St .{       {       {       {       {       {       {       {
  Row   fr    Lmax, untested       fr    Lmax, tested
-  1   {      {              {     {      {              {
-  2   {      {              {     {      {              {
-  3   {      {              {     {      {              {
-  4   {      {              {     {      {              {
-  5   {      {              {     {      {              {
-  6   {      {              {     {      {              {
-  7   {      {              {     {      {              {
-  8   {      {              {     {      {              {
-  9   {      {              {     {      {              {
- 10   {      {              {     {      {              {
+{ 1   {      {              {     {      {              {
+{ 2   {      {              {     {      {              {
+{ 3   {      {              {     {      {              {
+{ 4   {      {              {     {      {              {
+{ 5   {      {              {     {      {              {
+{ 6   {      {              {     {      {              {
+{ 7   {      {              {     {      {              {
+{ 8   {      {              {     {      {              {
+{ 9   {      {              {     {      {              {
+{10   {      {              {     {      {              {
+ > the joint's own row; * an allowable the largest load exceeds
  {

@@ -8,4 +8,4 @@
  Thermal change of the pressure PT ..........{
  Po + PT ....................................{
  Shear yield 0.58 Sy,min ....................{
- Note .{
+ {                                                                             U

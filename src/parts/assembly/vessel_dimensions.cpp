@@ -126,7 +126,8 @@ struct PlateResult {
 };
 
 PlateResult size_plate(int64_t component, float a, float b, PlateMaterial& pm, float d,
-                       float channel_material, float t_in, float q, float pf) {
+                       float channel_material, float t_in, float q, float pf,
+                       bool edge_from_construction) {
     PlateResult r;
     float u = length_factor(), code = RC(rc::CODE_OPTION), cls = ZMAT(123);
     float ca = X(93) > 0 ? X(93) : 0.0f;
@@ -134,12 +135,21 @@ PlateResult size_plate(int64_t component, float a, float b, PlateMaterial& pm, f
     int64_t comp = component;
     int64_t category = pm.cls;
     B_PASS_PARTITION(a, b, pm.s, category, d, channel_material, u, r.t, r.thickness, code, cls,
-                     comp, ca, q, r.t_req, pf);
+                     comp, ca, q, r.t_req, pf, edge_from_construction);
     return r;
 }
 
+// What the front plates hand to the rear ones: the pressure difference
+// (before the front's own override), the thickness, and whether the edge
+// condition came from the front plate's construction.
+struct FrontPlate {
+    float p = 0, t = 0;
+    bool edge_from_construction = false;
+};
+
 // 6. The front plates (component 44).
-float front_plates(float pf, float& p_front) {
+FrontPlate front_plates(float pf) {
+    FrontPlate front;
     const int64_t j = ZMAT(2) > 0 ? 2 : 5;
     PlateMaterial pm = plate_material(ZMAT(44), ZMAT(j));
     const float n = ZDIMC(125);
@@ -170,9 +180,14 @@ float front_plates(float pf, float& p_front) {
         ZDIMB(44) = inside / 2;
     }
 
-    // 6.7 Edge support and the plate sides.
+    // 6.7 Edge support and the plate sides. Without a code, a bonnet's
+    // plate is welded into it on three sides and sits in the tubesheet's
+    // groove on the fourth: edge condition 1 by its construction.
     int64_t k = trunc_to_int64(X(1639));
-    if (X(1152) > 1 && X(201) == 2 && X(1639) <= 0) k = 1;
+    if (X(1152) > 1 && X(201) == 2 && X(1639) <= 0) {
+        k = 1;
+        front.edge_from_construction = true;
+    }
     A(21, 44) = static_cast<float>(k);
     float a = ZOD(44), b = ZNO(44);
     if (k != 1) {
@@ -186,14 +201,15 @@ float front_plates(float pf, float& p_front) {
     const auto passes = trunc_to_int64(X(1152));
     float p = X(1671);
     if (passes >= 4) p = X(1671) / static_cast<float>(passes / 2);
-    p_front = p;
+    front.p = p;
     if (X(1256) == -1) X(1256) = 0;
     if (X(1256) > 0 && D(1256) == 1) p = X(1256);
 
     float t = ZTKS(44);
     if (ZDIMC(125) >= 2 && ZMAT(44) > 0) {
         const float d = j == 2 ? ZDIMH(2) : ZOD(5) - 2 * ZTKS(5);
-        const PlateResult r = size_plate(44, a, b, pm, d, ZMAT(j), ZTKS(44), p, pf);
+        const PlateResult r =
+            size_plate(44, a, b, pm, d, ZMAT(j), ZTKS(44), p, pf, front.edge_from_construction);
         t = r.t;
         ZDIMF(41) = r.thickness[0];
         ZDIMG(41) = r.thickness[1];
@@ -201,11 +217,12 @@ float front_plates(float pf, float& p_front) {
         if (ZTKS(44) <= 0) ZTKS(44) = t;
         ZDIMF(44) = r.t_req;
     }
-    return t;
+    front.t = t;
+    return front;
 }
 
 // 7. The rear plates (component 45).
-void rear_plates(float pf, float p_front, float t_front) {
+void rear_plates(float pf, const FrontPlate& front) {
     const int64_t j = ZOD(3) > 0 ? 3 : 6;
     if (ZMAT(j) <= 0) return;
     RC(rc::ICOMP) = 45;
@@ -221,7 +238,7 @@ void rear_plates(float pf, float p_front, float t_front) {
     }
     full = std::max<int64_t>(full, 0);
     half = std::max<int64_t>(half, 0);
-    if (ZTKS(45) <= 0) ZTKS(45) = t_front;
+    if (ZTKS(45) <= 0) ZTKS(45) = front.t;
     if (ZMAT(45) <= 0) ZMAT(45) = pm.m;
     const float inside = ZOD(j) - 2 * ZTKS(j);
     ZDIMA(45) = static_cast<float>(full);
@@ -231,14 +248,21 @@ void rear_plates(float pf, float p_front, float t_front) {
     ZDIMC(45) = ZDIMA(3) + ZDIMB(6);
     ZDIMB(45) = inside / 2;
 
-    const float p = X(1664) > 0 ? X(1664) : p_front;
+    const float p = X(1664) > 0 ? X(1664) : front.p;
+    // Without a code of its own the rear plate takes the front's; the plate
+    // of a floating head's dished cover is welded into it on three sides:
+    // edge condition 1 by its construction.
     int64_t k = X(1662) > 0 ? trunc_to_int64(X(1662)) : trunc_to_int64(A(21, 44));
-    if (X(202) == 5 && X(1152) > 1 && X(1662) <= 0) k = 1;
+    bool construction = !(X(1662) > 0) && front.edge_from_construction;
+    if (X(202) == 5 && X(1152) > 1 && X(1662) <= 0) {
+        k = 1;
+        construction = true;
+    }
     A(21, 45) = static_cast<float>(k);
     const float a = X(28) > 0 ? X(28) : std::max(ZNO(45), ZOD(45));
     const float b = X(29) > 0 ? X(29) : std::min(ZNO(45), ZOD(45));
     const float d = j == 3 ? ZDIMH(3) : ZOD(6) - 2 * ZTKS(6);
-    const PlateResult r = size_plate(45, a, b, pm, d, ZMAT(j), ZTKS(45), p, pf);
+    const PlateResult r = size_plate(45, a, b, pm, d, ZMAT(j), ZTKS(45), p, pf, construction);
     ZDIMF(42) = r.thickness[0];
     ZDIMG(42) = r.thickness[1];
     ZDIMH(42) = r.thickness[2];
@@ -298,9 +322,10 @@ void B_MSCDIM() {
     tie_rod_lengths();
     bolt_lengths(u);
 
-    float p_front = 0, t_front = ZTKS(44);
-    if (ZDIMC(125) > 1) t_front = front_plates(pf, p_front);
-    if (ZDIMC(125) >= 3) rear_plates(pf, p_front, t_front);
+    FrontPlate front;
+    front.t = ZTKS(44);
+    if (ZDIMC(125) > 1) front = front_plates(pf);
+    if (ZDIMC(125) >= 3) rear_plates(pf, front);
 
     // 8. Lifting-lug plates.
     for (int64_t i = 8; i <= 10; ++i) {

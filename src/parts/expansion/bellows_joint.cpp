@@ -113,6 +113,14 @@ struct Geometry {
 
 }  // namespace
 
+// The bellows must hold its convolutions: at a pitch q above 2 r (the
+// default pitch is 6 r) the rule 2 r N + allowance alone would give a
+// bellows shorter than the convolutions it carries, and a collar area
+// (L - r) tc that no such bellows has.
+float toroid_default_length(float r, float q, float n, float allowance) {
+    return n * std::max(q, 2 * r) + allowance;
+}
+
 void B_BELLEJ(BellejArgs& g, int evaluation_bound) {
     EngineState& es = engine();
     const float lf = RC(rc::LENGTH_FACTOR);
@@ -439,8 +447,9 @@ restart_thickness:
                 W(126) = 1.0f;  // collar joint factor, as for the U-shaped forms
                 g(b::DJ_OUT) = dout - 2 * t;
                 const float r = s.r;
-                const float len =
-                    g(b::TOROID_LENGTH) > 0 ? g(b::TOROID_LENGTH) : 2 * r * nc + toroid_allowance;
+                const float len = g(b::TOROID_LENGTH) > 0
+                                      ? g(b::TOROID_LENGTH)
+                                      : toroid_default_length(r, q, nc, toroid_allowance);
                 W(167) = len;
                 const float l1 = g(b::END_LENGTH) > 0 ? g(b::END_LENGTH) : q / 2 + s.lt;
                 W(186) = l1;

@@ -38,6 +38,12 @@ inline constexpr int kBellowsEvaluationBound = 4000;
 // gives an Error message (see joint_messages.h).
 void B_BELLEJ(BellejArgs& args, int evaluation_bound = kBellowsEvaluationBound);
 
+// The overall length L of a toroidal bellows (26-8) that the job does not
+// give: its N convolutions at their pitch q, each at least 2 r long (tori
+// touching), plus the length allowance `allowance` (1.5 in, 38 mm):
+// N max(q, 2 r) + allowance.
+float toroid_default_length(float r, float q, float n, float allowance);
+
 // The temperature limit of a bellows material: 800 F (425 C in SI
 // and metric units) when the material standard and UNS number stand
 // in the list of Appendix 26 materials, or when its standard is not in

@@ -186,11 +186,7 @@ void set_up_nozzle(int64_t i, int64_t& h, CylinderMaxima& m) {
         float matched = 0.0f;
         int64_t row = 0;
         B_MATCH_PIPE_SIZE(od, 0, matched, row);
-        // A given diameter that is not the pipe's own outside diameter (a
-        // nominal size, 5 for NPS 5) is run as the pipe's: the run says so.
-        if (od > 0 && matched > 0 && std::fabs(matched - od) > 0.001f * od)
-            B_EMIT_MESSAGE(kMsgNozzleOdReplaced, msg::NOTE, od, matched);
-        ZOD(j) = matched;
+        ZOD(j) = nozzle_pipe_od(od, matched);
     }
     const bool cover_cylinder = (v == 1 && ZTYP(2) == 26) || (v == 9 && ZTYP(3) == 26);
     if (!cover_cylinder && ZMAT(h) <= 0) B_EMIT_MESSAGE(101, msg::ERROR, v, 0);
@@ -284,6 +280,14 @@ void head_cylinder_lengths(const CylinderMaxima& m) {
 }
 
 }  // namespace
+
+float nozzle_pipe_od(float given, float matched) {
+    const float od = pipe_od_as_given(given, matched);
+    // A given diameter that is not the pipe's own outside diameter (a
+    // nominal size, 5 for NPS 5) is run as the pipe's: the run says so.
+    if (given > 0 && od != given) B_EMIT_MESSAGE(kMsgNozzleOdReplaced, msg::NOTE, given, od);
+    return od;
+}
 
 void B_NZSET() {
     host_status_line(1, " B_NZSET - Seting up nozzle parameters");

@@ -332,6 +332,8 @@ bool thickness_choice(CylinderWork& w) {
     if (w.pipe) {
         float std_od = 0.0f;
         B_MATCH_PIPE_SIZE(od, 1, std_od, w.size_index);
+        // The pipe's diameter as the job gives it when it is that pipe's.
+        std_od = pipe_od_as_given(od, std_od);
         w.ro = std_od / 2;
         w.od_used = std_od;
         if (a.host_thickness <= 0) w.m = minimum_wall(w, 1, trunc_to_int64(od / lf));

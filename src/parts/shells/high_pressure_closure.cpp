@@ -5,9 +5,12 @@
 // seating load y and the bolts in steps of four. The cylinder is checked
 // under its ring groove, on the wall left there (UG-27(c)(1) as a stress
 // against S E, and with the ring's bending 1.5 sqrt(s1^2 + s2^2) against
-// the yield strength); what is built is rated hot and corroded and new and
-// cold into the MAWP record: the cover, the ring with its groove, and the
-// bolted gasket under the cover's bolting (component 103).
+// the yield strength); the ring's height sqrt(9 F e / (0.8 pi Sy dg)) holds
+// its bending to 0.5333 Sy. What is built is rated hot and corroded and new
+// and cold into the MAWP record by every check it passed: the cover, the
+// ring with its groove (the least of the groove wall, the combined stress
+// and the ring-height rule), and the bolted gasket under the cover's
+// bolting (component 103).
 #include "parts/shells/high_pressure_closure.h"
 
 #include <algorithm>
@@ -36,6 +39,9 @@ constexpr float kCoverFactor = 0.3f;
 constexpr float kShear = 2.51328f;  // 0.8 x 3.1416: shear at 0.8 S over the seat circumference
 constexpr float kPi = 3.1416f;
 constexpr float kQuarterPi = 0.7854f;
+// The ring-height rule h^2 >= 9 F e / (0.8 pi Sy dg) holds the ring's
+// bending 6 F e / (dg pi h^2) to 6 x 0.8 Sy / 9 = 0.5333 Sy.
+constexpr float kHeightRuleBending = 6 * kShear / (9 * kPi);
 constexpr float kGasket = 1322.0f;
 constexpr int kMaxSubstitutions = 8;
 constexpr int kMaxGasketPasses = 100;
@@ -79,24 +85,49 @@ float ambient_temperature() {
 // The hoop stress under the ring groove per unit pressure, dg / (2 t) + 0.6
 // (word 24 holds dg / 2); 0 without a wall.
 float hoop_per_pressure(float wall) {
-    return wall > 0 ? W(24) / wall + 0.6f : 0.0f;
+    return wall > 0 ? W(hpc::GROOVE_RADIUS) / wall + 0.6f : 0.0f;
 }
 
-// The ring's bending per unit pressure, 6 F e / (d pi h^2) / P.
+// The ring's bending per unit pressure, 6 F e / (dg pi h^2) / P.
 float bending_per_pressure() {
-    const float d = W(19);
-    const float den = W(18) * kPi * W(26) * W(26);
-    return den > 0 ? 6 * kQuarterPi * d * d * W(15) / den : 0.0f;
+    const float d = W(hpc::SEAT_DIAMETER);
+    const float h = W(hpc::RING_HEIGHT);
+    const float den = W(hpc::RING_DIAMETER) * kPi * h * h;
+    return den > 0 ? 6 * kQuarterPi * d * d * W(hpc::LEVER_ARM) / den : 0.0f;
 }
 
-// The pressure at which the cylinder under its groove reaches S E, or the
-// combined stress with the ring's bending the yield strength Sy; both
-// stresses grow with P in proportion.
-float ring_mawp(float wall, float se, float sy) {
-    const float a1 = hoop_per_pressure(wall), a2 = bending_per_pressure();
-    if (!(a1 > 0)) return 0.0f;
-    const float combined = 1.5f * std::sqrt(a1 * a1 + a2 * a2);
-    return std::min(se / a1, sy / combined);
+}  // namespace
+
+float ring_height_bending_limit(float sy) {
+    return kHeightRuleBending * sy;
+}
+
+RingRating rate_shear_ring(float hoop_per_p, float bending_per_p, float se, float sy) {
+    RingRating r;
+    if (!(hoop_per_p > 0)) return r;
+    r.groove = se / hoop_per_p;
+    const float combined =
+        1.5f * std::sqrt(hoop_per_p * hoop_per_p + bending_per_p * bending_per_p);
+    r.combined = sy / combined;
+    // Without bending (no seat) the height rule sets no tighter limit.
+    r.height = bending_per_p > 0 ? ring_height_bending_limit(sy) / bending_per_p : r.combined;
+    r.least = std::min({r.groove, r.combined, r.height});
+    return r;
+}
+
+namespace {
+
+// The ring and its groove rated by every check the closure applies to them
+// (the groove wall's hoop stress at S E, the combined stress at Sy, the
+// ring-height rule), on the wall `wall` with S E `se` and the yield `sy`;
+// the three MAWPs into words `groove`, `combined`, `height`, the least
+// returned.
+float ring_mawp(float wall, float se, float sy, int groove, int combined, int height) {
+    const RingRating r = rate_shear_ring(hoop_per_pressure(wall), bending_per_pressure(), se, sy);
+    W(groove) = r.groove;
+    W(combined) = r.combined;
+    W(height) = r.height;
+    return r.least;
 }
 
 // The cover's: bending, S t^2 / (C D^2) (UG-34), and shear of the end force
@@ -117,9 +148,9 @@ float gasket_mawp(float sb) {
 }
 
 // Each check of the closure against its limit: the wall under the groove,
-// its hoop stress, the combined stress of ring and groove, the bolt area
-// and the gasket width. A failed check draws the closure's warning (once
-// per run, as every message).
+// its hoop stress, the ring's height, the combined stress of ring and
+// groove, the bolt area and the gasket width. A failed check draws the
+// closure's warning (once per run, as every message).
 void checks() {
     RC(rc::ICOMP) = 200.0f;
     const auto check = [](float demand, float limit) {
@@ -127,8 +158,9 @@ void checks() {
     };
     if (!(W(hpc::GROOVE_WALL) > 0))
         B_EMIT_MESSAGE(kMsgClosureCheckFails, msg::WARNING, W(hpc::GROOVE_WALL), 0.0f);
-    check(W(11), W(hpc::GROOVE_ALLOWABLE));
-    check(W(28), W(8));
+    check(W(hpc::GROOVE_HOOP_STRESS), W(hpc::GROOVE_ALLOWABLE));
+    check(W(hpc::RING_HEIGHT_NEEDED), W(hpc::RING_HEIGHT));
+    check(W(hpc::COMBINED_STRESS), W(hpc::CYLINDER_SY));
     check(W(39), W(40));
     check(W(37), W(36));
 }
@@ -146,9 +178,11 @@ void rate(float cylinder, float cover, float bolt, float T) {
     const float c = W(17), t = W(27), e = W(hpc::JOINT_EFFICIENCY);
     W(hpc::COVER_MAWP) = cover_mawp(W(5), t - c);
     W(hpc::COVER_MAWP_COLD) = cover_mawp(W(hpc::COVER_S_AMBIENT), t);
-    W(hpc::RING_MAWP) = ring_mawp(W(hpc::GROOVE_WALL), W(7) * e, W(8));
+    W(hpc::RING_MAWP) = ring_mawp(W(hpc::GROOVE_WALL), W(hpc::CYLINDER_S) * e, W(hpc::CYLINDER_SY),
+                                  hpc::GROOVE_MAWP, hpc::COMBINED_MAWP, hpc::HEIGHT_MAWP);
     W(hpc::RING_MAWP_COLD) = ring_mawp(W(hpc::GROOVE_WALL) + c, W(hpc::CYLINDER_S_AMBIENT) * e,
-                                       W(hpc::CYLINDER_SY_AMBIENT));
+                                       W(hpc::CYLINDER_SY_AMBIENT), hpc::GROOVE_MAWP_COLD,
+                                       hpc::COMBINED_MAWP_COLD, hpc::HEIGHT_MAWP_COLD);
     W(hpc::GASKET_MAWP) = gasket_mawp(W(32));
     W(hpc::GASKET_MAWP_COLD) = gasket_mawp(W(hpc::BOLT_S_AMBIENT));
     if (RC(4) != 1) return;
@@ -246,7 +280,8 @@ void B_DCLOSE() {
     }
     ZMAT(5) = mc;
 
-    // 3. The ring of the cylinder, and the cylinder under its groove: the
+    // 3. The ring of the cylinder, h >= sqrt(9 F e / (0.8 pi Sy dg)) (which
+    // holds its bending to 0.5333 Sy), and the cylinder under its groove: the
     // wall left there (corroded) carries the hoop stress s1 = P dg / (2 t)
     // + 0.6 P (UG-27(c)(1) as a stress) against S E of the cylinder's seam,
     // and with the ring's bending s2 the combined 1.5 sqrt(s1^2 + s2^2)
@@ -254,10 +289,13 @@ void B_DCLOSE() {
     ZMAT(2) = my;
     const float F = W(12);
     const float ring_yield = W(8);
-    W(16) =
-        ring_yield * W(18) > 0 ? std::sqrt(9 * F * W(15) / (kShear * ring_yield * W(18))) : 0.0f;
-    W(26) = up(W(16));
-    W(25) = W(18) * W(26) > 0 ? 6 * F * W(15) / (W(18) * kPi * W(26) * W(26)) : 0.0f;
+    const float e = W(hpc::LEVER_ARM), dg = W(hpc::RING_DIAMETER);
+    W(hpc::RING_HEIGHT_NEEDED) =
+        ring_yield * dg > 0 ? std::sqrt(9 * F * e / (kShear * ring_yield * dg)) : 0.0f;
+    const float h = up(W(hpc::RING_HEIGHT_NEEDED));
+    W(hpc::RING_HEIGHT) = h;
+    W(hpc::RING_BENDING) = dg * h > 0 ? 6 * F * e / (dg * kPi * h * h) : 0.0f;
+    W(hpc::RING_BENDING_LIMIT) = ring_height_bending_limit(ring_yield);
     W(hpc::GROOVE_WALL) = (ZOD(2) - W(18)) / 2 - W(17);
     W(hpc::JOINT_EFFICIENCY) = A(16, 102) > 0 ? A(16, 102) : 1.0f;
     W(hpc::GROOVE_ALLOWABLE) = W(7) * W(hpc::JOINT_EFFICIENCY);

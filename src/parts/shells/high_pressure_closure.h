@@ -16,8 +16,25 @@ namespace hx {
 // value 1 what the part carries or needs, value 2 its limit.
 inline constexpr int64_t kMsgClosureCheckFails = 3941;
 
-// Words of the closure record after the sizing words 1 to 46 (record 1).
+// Words of the closure record (record 1). The sizing words 1 to 46 that
+// the ring's rating reads:
 namespace hpc {
+inline constexpr int PRESSURE = 1;             // P, design pressure (stress unit)
+inline constexpr int CYLINDER_S = 7;           // S of the cylinder at T
+inline constexpr int CYLINDER_SY = 8;          // Sy of the cylinder at T
+inline constexpr int GROOVE_HOOP_STRESS = 11;  // s1 = P dg / (2 t) + 0.6 P
+inline constexpr int END_FORCE = 12;           // F = pi/4 P D^2
+inline constexpr int LEVER_ARM = 15;           // e = 0.75 in
+inline constexpr int RING_HEIGHT_NEEDED = 16;  // sqrt(9 F e / (0.8 pi Sy dg))
+inline constexpr int ALLOWANCE = 17;           // c
+inline constexpr int RING_DIAMETER = 18;       // dg, ring groove diameter
+inline constexpr int SEAT_DIAMETER = 19;       // D
+inline constexpr int GROOVE_RADIUS = 24;       // dg / 2
+inline constexpr int RING_BENDING = 25;        // s2 = 6 F e / (dg pi h^2)
+inline constexpr int RING_HEIGHT = 26;         // h, the needed height rounded up
+inline constexpr int COMBINED_STRESS = 28;     // 1.5 sqrt(s1^2 + s2^2)
+inline constexpr int GASKET_Y = 35;            // gasket seating stress y
+// The words after the sizing words:
 inline constexpr int GROOVE_WALL = 47;  // wall under the ring groove, corroded, (OD - dg)/2 - c
 inline constexpr int JOINT_EFFICIENCY = 48;     // E of the cylinder's longitudinal seam
 inline constexpr int GROOVE_ALLOWABLE = 49;     // S E at the design temperature
@@ -33,8 +50,33 @@ inline constexpr int RING_MAWP_COLD = 58;       // shear ring and groove, new an
 inline constexpr int GASKET_MAWP = 59;          // bolted gasket, at the design temperature
 inline constexpr int GASKET_MAWP_COLD = 60;     // bolted gasket, at the ambient temperature
 inline constexpr int BOLT_DIAMETER = 61;        // nominal bolt diameter
+// The ring-height rule h >= sqrt(9 F e / (0.8 pi Sy dg)) as a limit of the
+// ring's bending: s2 <= 6 x 0.8 Sy / 9 (= 0.5333 Sy), at T.
+inline constexpr int RING_BENDING_LIMIT = 62;
+// The ring's MAWP by each of its checks, hot and corroded and new and
+// cold; words 57 and 58 hold the least of the three.
+inline constexpr int GROOVE_MAWP = 63;  // hoop stress under the groove at S E
+inline constexpr int GROOVE_MAWP_COLD = 64;
+inline constexpr int COMBINED_MAWP = 65;  // 1.5 sqrt(s1^2 + s2^2) at Sy
+inline constexpr int COMBINED_MAWP_COLD = 66;
+inline constexpr int HEIGHT_MAWP = 67;  // ring bending at the height rule's limit
+inline constexpr int HEIGHT_MAWP_COLD = 68;
 }  // namespace hpc
 
 void B_DCLOSE();
+
+// The MAWPs of the shear ring and its groove by each check: the hoop stress
+// under the groove s1 = a1 P at S E, the combined stress 1.5 sqrt(s1^2 +
+// s2^2) at Sy, and the ring's bending s2 = a2 P at the limit of the
+// ring-height rule (ring_height_bending_limit); `least` governs. a1, a2:
+// the stresses per unit pressure. Without a wall (a1 not above 0) all are 0.
+struct RingRating {
+    float groove = 0, combined = 0, height = 0, least = 0;
+};
+RingRating rate_shear_ring(float hoop_per_p, float bending_per_p, float se, float sy);
+
+// The bending the ring-height rule h >= sqrt(9 F e / (0.8 pi Sy dg)) allows:
+// 6 x 0.8 Sy / 9.
+float ring_height_bending_limit(float sy);
 
 }  // namespace hx

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "data/access.h"
+#include "parts/shells/plate_record.h"
 #include "parts/shells/shell_common.h"
 #include "parts/shells/thickness_rounding.h"
 #include "run/messages.h"
@@ -60,6 +61,16 @@ float tema_minimum(float d, int64_t category, float l, float code_value, float c
 
 }  // namespace
 
+int stand_in_condition(int64_t k, const std::array<float, 3>& at_minimum) {
+    if (k >= 1 && k <= 3) return static_cast<int>(k);
+    int j = 1;
+    for (int i = 2; i <= 3; ++i)
+        if (at_minimum[static_cast<std::size_t>(i - 1)] >
+            at_minimum[static_cast<std::size_t>(j - 1)])
+            j = i;
+    return j;
+}
+
 float pass_plate_factor(int j, float ratio) {
     if (j == 1) return ratio >= 3.0f ? 0.718f : interpolate(kCondition1, ratio, 0.02f, 0.718f);
     if (j == 2) return interpolate(kCondition2, ratio, 0.4182f, 0.5f);
@@ -69,7 +80,7 @@ float pass_plate_factor(int j, float ratio) {
 void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
                       float& rounding_material, float& l, float& t, std::array<float, 3>& allowable,
                       float& code_value, float& class_value, int64_t& component, float& c, float& q,
-                      float& t_req, float& pf) {
+                      float& t_req, float& pf, bool edge_from_construction) {
     // 1. and 2.
     const float tg = t;
     W(32) = W(33) = 0.0f;
@@ -105,11 +116,14 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
     W(26) = W(27) = longer;
     W(29) = W(30) = shorter;
     const float r2 = shorter > 0 ? longer / shorter : 0.0f;
-    W(11) = s;
-    W(12) = c;
-    W(13) = q;
+    W(plate::S) = s;
+    W(plate::ALLOWANCE) = c;
+    W(plate::Q) = q;
+    W(plate::Q_SOURCE) = static_cast<float>(plate::QSource::given);
+    W(plate::STAND_IN_CONDITION) = 0.0f;
 
     const int64_t k = trunc_to_int64(A(21, component));
+    const bool k_given = k >= 1 && k <= 3;
     const float span[3] = {b, shorter, shorter};
     const float ratio[3] = {r1, r2, r2};
     std::array<float, 3> required{};
@@ -141,12 +155,18 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
             }
         };
         plate_pass();
-        // 7. No pressure given: the allowable pressure of the minimum plate.
+        // 7. No pressure given: the allowable pressure of the minimum plate
+        // (without a TEMA class, of the plate at its thickness) on the edge
+        // condition chosen, or the largest of the three, stands in for it.
         if (p == 0) {
-            const float at_min = pick(at_minimum);
+            const int j = stand_in_condition(k, at_minimum);
+            W(plate::Q_SOURCE) = static_cast<float>(
+                class_value == 4 ? plate::QSource::plate_as_built : plate::QSource::tema_minimum);
+            W(plate::STAND_IN_CONDITION) = static_cast<float>(j);
+            const float at_min = at_minimum[static_cast<std::size_t>(j - 1)];
             if (at_min > 0 && pf != 0) {
                 q = at_min / pf;
-                W(13) = q;
+                W(plate::Q) = q;
                 p = pf * q;
                 plate_pass();
             }
@@ -155,7 +175,15 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
         t_req = pick(required);
         int governing = required[0] > required[1] ? 1 : 2;
         if (required[2] > required[static_cast<std::size_t>(governing - 1)]) governing = 3;
-        W(31) = static_cast<float>(governing);
+        W(plate::GOVERNING) = static_cast<float>(governing);
+        // The plate is judged on the edge condition of its construction
+        // (given, or that of a plate welded into a bonnet or dished cover),
+        // else on the most onerous.
+        W(plate::JUDGED_CONDITION) = static_cast<float>(k_given ? static_cast<int>(k) : governing);
+        W(plate::EDGE_SOURCE) =
+            static_cast<float>(!k_given ? plate::EdgeSource::most_onerous
+                                        : (edge_from_construction ? plate::EdgeSource::construction
+                                                                  : plate::EdgeSource::given));
         // 9.
         if (!(t < t_req) || iterations >= 2) break;
         if (!(tg > 0) || t_req <= tg || std::fabs(t_req - t) <= 0.00001f) {

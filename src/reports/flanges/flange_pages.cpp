@@ -326,7 +326,10 @@ void gasket_bolting_page(const Frame& f) {
     v.text[tBoltSymbol] = f.f_bolt_symbol;
     v.text[tSpacingMax] = f.f_spacing_max;
     v.text[tSpacingFactor] = f.f_spacing_factor;
-    fill_words(v, std::array<int, 24>{33, 34, 35, 38, 37, 36, 0, 0, 377, 53, 378, 39,
+    // The contact width w (Table 2-5.2) prints beside its caption when the
+    // flange has one: the word the condition below tests (51), not the
+    // facing column of word 53.
+    fill_words(v, std::array<int, 24>{33, 34, 35, 38, 37, 36, 0, 0, 377, 51, 378, 39,
                                       40, 41, 45, 46, 47, 0,  0, 0, 0,   0,  48,  49});
     if (f.full_face) {
         v.value[vGod] = rw(410);

@@ -73,7 +73,7 @@ std::string_view pick(bool rich, std::string_view text, std::string_view tag) {
 void formula_texts(Frame& f) {
     const bool r = f.rich_text;
     const bool g1 = f.kind == 3 || f.lap_joint;
-    f.f_contact_width = pick(r, "W =", "EQUATION00087");
+    f.f_contact_width = pick(r, "Contact width, w ..", "EQUATION00087");
     f.f_end_force = g1 ? pick(r, "H = 0.7854*G1*G1*PI", "EQUATION00090")
                        : pick(r, "H = 0.7854*G*G*PI", "EQUATION00088");
     f.f_end_force_ext = g1 ? pick(r, "H = 0.7854*G1*G1*PE", "EQUATION00091")

@@ -67,6 +67,9 @@ enum : int { kP, kFactor, kChartB };
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kStress = "D00L48";
 
+// Factor B is a stress and prints with its unit; the allowable pressure Pa
+// to the digits of the page's pressures (psi to 0.01, N/mm2 to 0.001, the
+// 0.01 bar of the MAWP summaries), not to the four places of a chart read.
 // The required thickness is printed twice: net of every allowance (word 113,
 // the thickness the UG-28 search found) and with the allowances and the
 // under-tolerance added (word 98, the one the U-bend page and the design
@@ -83,8 +86,8 @@ constexpr std::array<PageField, 29> kCylinderBlock{
     rec(1, 73, "E00L8200"),          val(kChartB, "E00A0200", kStress, FieldRule::Positive),
     rec(1, 76, "E00A0000", kStress), txt(kASource, "W00L13"),
     rec(1, 74, "E00L6600"),          txt(kChart, "W00L13"),
-    rec(1, 75, "E00L0200"),          txt(kEquation, "W00L24"),
-    rec(1, 77, "E00A2400", kStress), val(kP, "E00A2400", kStress),
+    rec(1, 75, "E00A0200", kStress), txt(kEquation, "W00L24"),
+    rec(1, 77, "E00A2300", kStress), val(kP, "E00A2400", kStress),
     txt(kFailure, "W00L70"),         rec(2, 13, "E00A4200", kLen),
     rec(1, 98, "E00A4200", kLen)};
 constexpr std::array<FieldBlock, 1> kCylinderBlocks{kCylinderBlock};
@@ -140,22 +143,22 @@ constexpr std::array<PageField, 7> kCoverLengthsClad{
 constexpr std::array<PageField, 9> kEllipsoidChart{
     rec(2, 5, "E00L8800"),           rec(1, 94, "E00L8800"),          rec(2, 16, "E00L2200"),
     rec(1, 78, "E00A2200", kStress), rec(1, 76, "E00A0000", kStress), rec(1, 74, "E00L6600"),
-    txt(kHChart, "W00L13"),          rec(1, 75, "E00L0200"),          txt(kHEquation, "W00L24")};
+    txt(kHChart, "W00L13"),          rec(1, 75, "E00A0200", kStress), txt(kHEquation, "W00L24")};
 constexpr std::array<PageField, 7> kTorisphereChart{
     rec(2, 5, "E00L8800"),           rec(1, 94, "E00L8800"), rec(1, 78, "E00A2200", kStress),
     rec(1, 76, "E00A0000", kStress), rec(1, 74, "E00L6600"), txt(kHChart, "W00L13"),
-    rec(1, 75, "E00L0200")};
+    rec(1, 75, "E00A0200", kStress)};
 constexpr std::array<PageField, 5> kCoverChart{
     rec(1, 94, "E00L8800"), rec(1, 76, "E00A0000", kStress), rec(1, 74, "E00L6600"),
-    txt(kHChart, "W00L13"), rec(1, 75, "E00L0200")};
+    txt(kHChart, "W00L13"), rec(1, 75, "E00A0200", kStress)};
 constexpr std::array<PageField, 1> kHEquationField{txt(kHEquation, "W00L24")};
-constexpr std::array<PageField, 3> kPa79{rec(1, 79, "E00A2400", kStress),
+constexpr std::array<PageField, 3> kPa79{rec(1, 79, "E00A2300", kStress),
                                          val(kHP, "E00A2400", kStress), txt(kHMark, "W00L70")};
-constexpr std::array<PageField, 2> kPa79NoMark{rec(1, 79, "E00A2400", kStress),
+constexpr std::array<PageField, 2> kPa79NoMark{rec(1, 79, "E00A2300", kStress),
                                                val(kHP, "E00A2400", kStress)};
-constexpr std::array<PageField, 3> kPa77{rec(1, 77, "E00A2400", kStress),
+constexpr std::array<PageField, 3> kPa77{rec(1, 77, "E00A2300", kStress),
                                          val(kHP, "E00A2400", kStress), txt(kHMark, "W00L70")};
-constexpr std::array<PageField, 2> kPa77NoMark{rec(1, 77, "E00A2400", kStress),
+constexpr std::array<PageField, 2> kPa77NoMark{rec(1, 77, "E00A2300", kStress),
                                                val(kHP, "E00A2400", kStress)};
 constexpr std::array<PageField, 1> kRequired{rec(2, 13, "E00A4100", kLen)};
 
@@ -189,10 +192,12 @@ constexpr std::array<PageField, 5> kConeLengths{
 constexpr std::array<PageField, 3> kConeLe{rec(1, 99, "E00A8100", kLen), txt(kCLength, "W00L50"),
                                            rec(1, 82, "E00A4100", kLen)};
 constexpr std::array<PageField, 11> kConeChart{
-    rec(1, 84, "E00A8800", kStress), rec(1, 76, "E00A0000", kStress), txt(kCASource, "W00L13"),
-    rec(1, 74, "E00L6600"),          txt(kCChart, "W00L13"),          rec(1, 75, "E00L0200"),
-    txt(kCEquation, "W00L24"),       rec(1, 77, "E00A2400", kStress), val(kCP, "E00A2400", kStress),
-    txt(kCMark, "W00L70"),           rec(2, 13, "E00A4100", kLen)};
+    rec(1, 84, "E00A8800", kStress), rec(1, 76, "E00A0000", kStress),
+    txt(kCASource, "W00L13"),        rec(1, 74, "E00L6600"),
+    txt(kCChart, "W00L13"),          rec(1, 75, "E00A0200", kStress),
+    txt(kCEquation, "W00L24"),       rec(1, 77, "E00A2300", kStress),
+    val(kCP, "E00A2400", kStress),   txt(kCMark, "W00L70"),
+    rec(2, 13, "E00A4100", kLen)};
 // A cone value shown only when above 0, else "-".
 constexpr std::array<PageField, 1> kCDLField{val(kCDL, "E00A4100", kLen, FieldRule::Positive)};
 constexpr std::array<PageField, 1> kCDsField{val(kCDs, "E00A4100", kLen, FieldRule::Positive)};

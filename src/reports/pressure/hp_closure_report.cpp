@@ -2,10 +2,11 @@
 // (component 200) from the record of its calculation: the cylinder under
 // the end force F = 0.7854 P D^2 with its wall under the ring groove and
 // that wall's hoop stress against S E, the cover t = D sqrt(0.3 P / S),
-// the shear ring carrying F into the cylinder (its bending and the combined
+// the shear ring carrying F into the cylinder (its height against the
+// ring-height rule, which holds its bending to 0.5333 Sy, and the combined
 // stress 1.5 sqrt(s1^2 + s2^2) against the yield strength), the MAWPs of
-// what is built, and the gasket and bolting that seat it; every check with
-// its verdict and every value with its unit.
+// what is built by each check, and the gasket and bolting that seat it;
+// every check with its verdict and every value with its unit.
 #include "reports/pressure/hp_closure_report.h"
 
 #include <array>
@@ -37,7 +38,8 @@ enum : int {
     kRingVerdict,
     kBoltVerdict,
     kGasketVerdict,
-    kGrooveBase
+    kGrooveBase,
+    kHeightVerdict
 };
 
 // Record words of the closure's ratings (B_DCLOSE).
@@ -59,23 +61,48 @@ constexpr std::array<PageField, 23> kCylinderPage{
     txt(kGrooveVerdict, "W00L05"),   rec(1, 12, "E00A0000", "D00L33"),
     rec(1, 13, "E00A8100", kIn),
 };
-constexpr std::array<PageField, 19> kRingPage{
-    rec(1, 26, "E00A8100", kIn),     rec(1, 15, "E00A8100", kIn),
-    rec(1, 29, "E00A8100", kIn),     rec(1, 30, "E00L0000"),
-    rec(1, 31, "E00A8100", kArea),   rec(1, 32, "E00A0200", kStress),
-    rec(1, 16, "E00A8100", kIn),     rec(1, 25, "E00A0200", kStress),
-    rec(1, 28, "E00A0200", kStress), rec(1, 8, "E00A0200", kStress),
-    txt(kRingVerdict, "W00L05"),     rec(1, 14, "E00A8100", kIn),
-    rec(1, 27, "E00A8100", kIn),     mawp(hpc::COVER_MAWP),
-    mawp(hpc::COVER_MAWP_COLD),      mawp(hpc::RING_MAWP),
-    mawp(hpc::RING_MAWP_COLD),       mawp(hpc::GASKET_MAWP),
+constexpr std::array<PageField, 27> kRingPage{
+    rec(1, hpc::RING_HEIGHT, "E00A8100", kIn),
+    rec(1, hpc::LEVER_ARM, "E00A8100", kIn),
+    rec(1, 29, "E00A8100", kIn),
+    rec(1, 30, "E00L0000"),
+    rec(1, 31, "E00A8100", kArea),
+    rec(1, 32, "E00A0200", kStress),
+    rec(1, hpc::RING_HEIGHT_NEEDED, "E00A8100", kIn),
+    txt(kHeightVerdict, "W00L05"),
+    rec(1, hpc::RING_BENDING, "E00A0200", kStress),
+    rec(1, hpc::RING_BENDING_LIMIT, "E00A0200", kStress),
+    rec(1, hpc::COMBINED_STRESS, "E00A0200", kStress),
+    rec(1, hpc::CYLINDER_SY, "E00A0200", kStress),
+    txt(kRingVerdict, "W00L05"),
+    rec(1, 14, "E00A8100", kIn),
+    rec(1, 27, "E00A8100", kIn),
+    mawp(hpc::COVER_MAWP),
+    mawp(hpc::COVER_MAWP_COLD),
+    mawp(hpc::GROOVE_MAWP),
+    mawp(hpc::GROOVE_MAWP_COLD),
+    mawp(hpc::COMBINED_MAWP),
+    mawp(hpc::COMBINED_MAWP_COLD),
+    mawp(hpc::HEIGHT_MAWP),
+    mawp(hpc::HEIGHT_MAWP_COLD),
+    mawp(hpc::RING_MAWP),
+    mawp(hpc::RING_MAWP_COLD),
+    mawp(hpc::GASKET_MAWP),
     mawp(hpc::GASKET_MAWP_COLD),
 };
 constexpr std::array<PageField, 13> kGasketPage{
-    txt(kGasket, "W00L60"),        txt(kBolting, "W00L60"),       rec(1, 35, "E00A0000", kStress),
-    rec(1, 36, "E00A8100", kIn),   rec(1, 41, "E00A8100", kIn),   rec(1, 38, "E00A0000", "D00L33"),
-    rec(1, 39, "E00A0000", kArea), rec(1, 40, "E00A0000", kArea), txt(kBoltVerdict, "W00L05"),
-    rec(1, 37, "E00A8100", kIn),   txt(kGasketVerdict, "W00L05"), rec(1, 43, "E00A8100", kIn),
+    txt(kGasket, "W00L60"),
+    txt(kBolting, "W00L60"),
+    rec(1, hpc::GASKET_Y, "E00A0200", kStress),
+    rec(1, 36, "E00A8100", kIn),
+    rec(1, 41, "E00A8100", kIn),
+    rec(1, 38, "E00A0000", "D00L33"),
+    rec(1, 39, "E00A0000", kArea),
+    rec(1, 40, "E00A0000", kArea),
+    txt(kBoltVerdict, "W00L05"),
+    rec(1, 37, "E00A8100", kIn),
+    txt(kGasketVerdict, "W00L05"),
+    rec(1, 43, "E00A8100", kIn),
     rec(1, 44, "E00A8200", kIn),
 };
 
@@ -124,13 +151,15 @@ void B_HP_CLOSURE_REPORT(std::string_view mode) {
     // the constant as the calculation adds it, 15.875 mm.
     v.text[kGrooveBase] = RC(rc::REPORT_UNITS) >= 2 ? "D + 15.875 mm ...." : "D + 5/8 in .......";
     // The verdicts: the wall under the groove and its hoop stress against
-    // S E, the combined stress of ring and groove against Sy, the bolt area
+    // S E, the ring's height against the height needed, the combined stress
+    // of ring and groove against Sy, the bolt area
     // provided against the area needed, the gasket width needed against N.
     const std::string ok = verdict_text(25), fails = verdict_text(26);
     const auto verdict = [&](bool pass) -> std::string_view { return pass ? ok : fails; };
     const auto w = [&](int n) { return r.word(n); };
     v.text[kGrooveVerdict] = verdict(w(hpc::GROOVE_WALL) > 0 && w(11) <= w(hpc::GROOVE_ALLOWABLE));
-    v.text[kRingVerdict] = verdict(w(28) <= w(8));
+    v.text[kHeightVerdict] = verdict(w(hpc::RING_HEIGHT) >= w(hpc::RING_HEIGHT_NEEDED));
+    v.text[kRingVerdict] = verdict(w(hpc::COMBINED_STRESS) <= w(hpc::CYLINDER_SY));
     v.text[kBoltVerdict] = verdict(w(40) >= w(39));
     v.text[kGasketVerdict] = verdict(w(37) <= w(36));
 

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/shells/plate_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
@@ -26,7 +27,18 @@ namespace {
 constexpr std::string_view kIn = "D00L01";
 constexpr std::string_view kArea = "D00L03";
 
-enum : int { kName, kMaterial, kMark1, kMark2, kMark3, kVerdict };
+enum : int {
+    kName,
+    kMaterial,
+    kMark1,
+    kMark2,
+    kMark3,
+    kVerdict,
+    kQSource,
+    kJudged,
+    kNote1,
+    kNote2
+};
 enum : int {
     kThickness,
     kPressure,
@@ -36,14 +48,15 @@ enum : int {
     kFactor,
 };
 
-constexpr std::array<PageField, 11> kPlateHead{
+constexpr std::array<PageField, 12> kPlateHead{
     txt(kName, "W01L20"),
     txt(kMaterial, "W00L56"),
     val(kThickness, "E00A8100", kIn),
     val(kPressure, "E00A1300", "D00L43"),
     val(kMinimum, "E00A8100", kIn),
-    rec(1, 12, "E00A8100", kIn),
-    rec(1, 11, "E00A0200", "D00L28"),
+    rec(1, plate::ALLOWANCE, "E00A8100", kIn),
+    rec(1, plate::S, "E00A0200", "D00L28"),
+    txt(kQSource, "W00L34"),
     unit_name("D00L01"),
     unit_name("D00L01"),
     unit_name("D00L43"),
@@ -79,7 +92,10 @@ constexpr std::array<PageField, 7> kEdge3{
     rec(1, 16, "E00L8100"),
     txt(kMark3, "W00L01"),
 };
-constexpr std::array<PageField, 1> kVerdictLine{txt(kVerdict, "W00L48")};
+// The edge condition judged and why, the verdict, and the note on a
+// pressure difference that was not given (blank lines when it was).
+constexpr std::array<PageField, 4> kVerdictLine{txt(kJudged, "W00L50"), txt(kVerdict, "W00L48"),
+                                                txt(kNote1, "W00L78"), txt(kNote2, "W00L78")};
 constexpr std::array<PageField, 2> kIntegers{lit("I00L", "1"), lit("I00L", "1")};
 
 constexpr std::array<FieldBlock, 6> kPlateBlocks{kPlateHead, kEdge1,       kEdge2,
@@ -89,6 +105,52 @@ constexpr std::array<std::string_view, 2> kPlateKeys{"B_AC0040", "B_AC0143"};
 }  // namespace
 
 const PageTable kPassPlateTable{kPlateKeys, kPlateBlocks};
+
+int judged_condition(int64_t c) {
+    const auto& r = engine().records.read;
+    if (r.word(plate::JUDGED_CONDITION) > 0) return trunc_to_int(r.word(plate::JUDGED_CONDITION));
+    return A(21, c) > 0 ? trunc_to_int(A(21, c)) : trunc_to_int(r.word(plate::GOVERNING));
+}
+
+PlatePageTexts plate_page_texts(int64_t c, int judged) {
+    const auto& r = engine().records.read;
+    PlatePageTexts t;
+    const std::string g = std::to_string(judged);
+    switch (static_cast<plate::EdgeSource>(trunc_to_int(r.word(plate::EDGE_SOURCE)))) {
+        case plate::EdgeSource::given:
+            t.judged = g + ", as the job gives it";
+            break;
+        case plate::EdgeSource::construction:
+            t.judged = g + ", plate welded on three sides (bonnet or cover)";
+            break;
+        default:
+            t.judged = g + ", the most onerous (the job gives none)";
+            break;
+    }
+    const auto source = static_cast<plate::QSource>(trunc_to_int(r.word(plate::Q_SOURCE)));
+    if (source != plate::QSource::tema_minimum && source != plate::QSource::plate_as_built) {
+        t.q_source = "q given";
+        return t;
+    }
+    t.q_source = "q not given: a stand-in, see below";
+    const int j = trunc_to_int(r.word(plate::STAND_IN_CONDITION));
+    // The stand-in is the allowable of the condition judged when the job or
+    // the construction chose one, else the largest of the three.
+    const std::string which =
+        std::to_string(j) + (r.word(plate::EDGE_SOURCE) > 0 ? " (the condition judged)"
+                                                            : " (the largest of the three)");
+    if (source == plate::QSource::plate_as_built) {
+        t.note1 = "q not given: in its place stands what the plate as built, t, carries";
+        t.note2 = "on edge condition " + which + ", 1.5*S*(t-c)**2/(B*b**2)";
+    } else if (c == 114) {
+        t.note1 = "q not given: in its place stands what a pass-partition plate of the TEMA";
+        t.note2 = "minimum tm carries on edge condition " + which;
+    } else {
+        t.note1 = "q not given: in its place stands what a plate of the TEMA minimum tm carries";
+        t.note2 = "on edge condition " + which + ", 1.5*S*(tm-c)**2/(B*b**2)";
+    }
+    return t;
+}
 
 namespace {
 
@@ -135,7 +197,7 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
     const auto& r = engine().records.read;
     PageValues v;
     std::array<std::string_view, 3> marks{" ", " ", " "};
-    const int64_t g = A(21, c) > 0 ? trunc_to_int64(A(21, c)) : trunc_to_int64(r.word(31));
+    const int g = judged_condition(c);
     if (g >= 1 && g <= 3) marks[static_cast<std::size_t>(g - 1)] = "*";
     v.text[kMark1] = marks[0];
     v.text[kMark2] = marks[1];
@@ -145,7 +207,7 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
     // gets the page that says so, never a page of zeros.
     const std::string name =
         c == 114 ? std::string("Longitudinal Baffle") : std::string(BVOD_ENTRY(2, 195 + c));
-    if (ZMAT(c) > 0 && (not_stored != 0 || !(r.word(17) > 0))) {
+    if (ZMAT(c) > 0 && (not_stored != 0 || !(r.word(plate::SIDE_A) > 0))) {
         send_not_calculated_page(mode, FixedText<24>(name), "Plate: not calculated");
     } else if (ZMAT(c) > 0) {
         const std::string material = material_text(3, ZMAT(c));
@@ -153,16 +215,20 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
         v.text[kMaterial] = material;
         v.value[kThickness] = ZTKS(c);
         // The plate record holds the pressure difference in the job's
-        // pressure unit (given, or derived from the minimum plate and
-        // divided back by the unit factor): printed as it stands, with no
-        // second unit factor on it.
-        v.value[kPressure] = r.word(13);
-        v.value[kMinimum] = c == 114 ? r.word(33) : r.word(32);
+        // pressure unit (given, or its stand-in divided back by the unit
+        // factor): printed as it stands, with no second unit factor on it.
+        v.value[kPressure] = r.word(plate::Q);
+        v.value[kMinimum] = c == 114 ? r.word(plate::BAFFLE_MINIMUM) : r.word(plate::TEMA_MINIMUM);
+        const PlatePageTexts texts = plate_page_texts(c, g);
+        v.text[kQSource] = texts.q_source;
+        v.text[kJudged] = texts.judged;
+        v.text[kNote1] = texts.note1;
+        v.text[kNote2] = texts.note2;
         // The verdict: the plate against the required thickness of the
-        // edge condition marked (words 14 to 16; the calculation's own
+        // edge condition judged (words 14 to 16; the calculation's own
         // tolerance of 0.00001), then against its minimum. A plate short
         // of either has the warning of the calculation (356, 753).
-        const float required = g >= 1 && g <= 3 ? r.word(13 + static_cast<int>(g)) : 0.0f;
+        const float required = g >= 1 && g <= 3 ? r.word(plate::REQUIRED_FIRST + g - 1) : 0.0f;
         if (ZTKS(c) < required - 0.00001f)
             v.text[kVerdict] = "t BELOW THE REQUIRED THICKNESS (Warning 356)";
         else if (ZTKS(c) < v.value[kMinimum])

@@ -354,10 +354,15 @@ void B_MDMT_REPORT(std::string_view mode) {
     // page of pressure ratios for each page of entries.
     MDMT_RATIO_DATA& ratio = engine().mdmt_ratio;
     const auto thickness_row = [&](PageBuilder& page, PageValues& v, int64_t c) {
-        // A ratio of 1 or more takes no reduction; a ratio that was never
-        // computed (0) is no ratio either.
-        const float tr = c >= 1 && c <= 200 ? ratio.value(8, c) : 0.0f;
-        if (tr >= 1 || !(tr > 0)) {
+        // The thickness ratio as the part's MDMT took it, whenever it was
+        // worked from a required thickness and a wall (a ratio of 1 or more
+        // takes no reduction, and says so by its value); dashes where there
+        // was none to work.
+        const bool valid = c >= 1 && c <= 200;
+        const float tr = valid ? ratio.value(8, c) : 0.0f;
+        const bool worked =
+            valid && ratio.value(4, c) > 0 && ratio.value(6, c) - ratio.value(7, c) > 0;
+        if (!worked || !(tr > 0)) {
             page.add(kFiveDashes, v);
             return;
         }

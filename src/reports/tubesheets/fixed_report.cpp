@@ -57,6 +57,11 @@ std::string_view fixed_hg_prime_text(bool clad, bool rich_text, int pass, int lo
     return rich_text ? "EQUATION00140" : "MAX[(hg-ct),(0)]";
 }
 
+std::string_view shell_ks_formula(float facts) {
+    return facts > 0 && facts < 1 ? "E*s ts**3/(6 (1 - vs**2)) ........."
+                                  : "Es ts**3/(6 (1 - vs**2)) ..........";
+}
+
 std::string_view fixed_delta_text(bool channel, bool hemi_head, bool rich_text) {
     if (channel) {
         if (hemi_head) return rich_text ? "EQUATION00143" : "(Dc**2/(8*Ec*tc))*(1-vc)";

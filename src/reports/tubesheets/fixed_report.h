@@ -114,6 +114,10 @@ void fixed_sheet_step(FixedReportFrame& f);
 std::string_view fixed_hg_prime_text(bool clad, bool rich_text, int pass, int load_case);
 std::string_view fixed_delta_text(bool channel, bool hemi_head, bool rich_text);
 std::string_view fixed_gamma_b_text(int config, bool rich_text);
+// The formula of ks after "ks = betas" with the shell modulus that ks and
+// lambdas of a load case took: E*s after the elastic-plastic re-run
+// (UHX-13.7, facts below 1), else Es.
+std::string_view shell_ks_formula(float facts);
 
 // The temperatures the material rows of the reported load case were taken
 // at: the design temperatures in the design cases 1 to 4 (and always with

@@ -19,6 +19,7 @@
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
 #include "reports/tubesheets/fixed_report.h"
+#include "reports/tubesheets/tube_joint_rows.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -36,16 +37,19 @@ constexpr int kCases = 8;
 constexpr int kFrUntested = 24, kFrTested = 34;
 
 enum : int { kCell = 0, kFr = 1 };
-enum : int { kTitle = 0, kMark, kMark2, kNote };
+enum : int { kTitle = 0, kMark, kMark2, kNote, kJointRowMark };
 
 constexpr std::array<PageField, 1> kTitleField{txt(kTitle, "W00L40")};
 constexpr std::array<PageField, 1> kRowMark{txt(kMark, "W00L01")};
 constexpr std::array<PageField, 1> kLoadUnit{unit_name("D00L33")};
 constexpr std::array<PageField, 1> kLoad{val(kCell, "E00L0000")};
 constexpr std::array<PageField, 1> kDash{lit("W00L01", "-")};
-constexpr std::array<PageField, 6> kJointRow{val(kFr, "E00L2200"),       val(kCell, "E00L0000"),
-                                             txt(kMark, "C00L01"),       val(kFr + 1, "E00L2200"),
-                                             val(kCell + 3, "E00L0000"), txt(kMark2, "C00L01")};
+// A row of Table A-2: ">" at the joint's own row, fr and Lmax untested
+// with the over-load mark, fr and Lmax tested with its mark.
+constexpr std::array<PageField, 7> kJointRow{
+    txt(kJointRowMark, "W00L01"), val(kFr, "E00L2200"),     val(kCell, "E00L0000"),
+    txt(kMark, "C00L01"),         val(kFr + 1, "E00L2200"), val(kCell + 3, "E00L0000"),
+    txt(kMark2, "C00L01")};
 constexpr std::array<PageField, 1> kNoteField{txt(kNote, "W00L40")};
 constexpr std::array<FieldBlock, 1> kJointHead{kTitleField};
 constexpr std::array<FieldBlock, 1> kJointTail{kNoteField};
@@ -80,11 +84,12 @@ void send_joint_page(FixedReportFrame& fr, int slice) {
         }
     const bool no_load = !(largest > 0);
 
+    // The joint's description where the vocabulary holds one, else its
+    // type and its row of Table A-2 as the joint-load page names them.
     std::string title = known ? std::string(BVOS_ENTRY(1, type == kRows ? 103 : 14 + type))
                               : "Joint type " + std::to_string(type) + " is not a type 1 to 10";
-    // A vocabulary without the joint's description still names its type.
     if (title.find_first_not_of(' ') == std::string::npos)
-        title = "joint type " + std::to_string(type);
+        title = tube_joint_name(type, row_ok ? row : 0);
     PageValues v;
     v.text[kTitle] = title;
     PageBuilder page;
@@ -116,6 +121,7 @@ void send_joint_page(FixedReportFrame& fr, int slice) {
         v.value[kCell + 3] = a2;
         v.text[kMark] = code_marks ? (largest > a1 ? "*" : " ") : "-";
         v.text[kMark2] = code_marks ? (largest > a2 ? "*" : " ") : "-";
+        v.text[kJointRowMark] = tube_joint_row_mark(r, row_ok ? row : 0);
         page.add(kJointRow, v);
     }
     v.text[kNote] = no_load ? "No tube-to-tubesheet joint load applies" : " ";
@@ -153,7 +159,7 @@ CaseTable table_of(const UhxCaseTable& cells) {
 }  // namespace
 
 const PageTable kFixedJointLoadTable{kJointKeys, kJointHead, kLoad,
-                                     kCases + 1 + kCases + 4 * kCases + 6 * kRows, kJointTail};
+                                     kCases + 1 + kCases + 4 * kCases + 7 * kRows, kJointTail};
 
 bool fixed_report_exports(int64_t record, int pass) {
     return record == 11 && (X(331) != 2 || pass == 1);

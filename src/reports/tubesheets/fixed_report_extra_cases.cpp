@@ -21,6 +21,7 @@
 #include "data/uhx_check_tables.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
+#include "reports/tubesheets/tube_joint_rows.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
 
@@ -188,7 +189,7 @@ void send_joint_page(FixedReportFrame& f, const FixedCaseSlot& slot, std::string
                             ? std::string(BVOS_ENTRY(1, code == 10 ? 103 : trunc_to_int(14 + code)))
                             : "Joint type " + std::to_string(type) + " is not a type 1 to 10";
     if (title.find_first_not_of(' ') == std::string::npos)
-        title = "joint type " + std::to_string(type);
+        title = tube_joint_name(type, row_ok ? row : 0);
     FixedSheet s;
     s.text(title, "W00L40");
     add_descriptions(s, desc, true);

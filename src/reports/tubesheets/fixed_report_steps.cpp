@@ -43,14 +43,19 @@ constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0008"};
 // Ks, and on the second line the rigidity of a raised shell band next to
 // the tubesheets (word 170) when it has one, else a dash.
 enum : int { kKs = 0, kKsBands };
-enum : int { kDeltaText = 0 };
-constexpr std::array<PageField, 10> kShell{
+// J = 1/(1 + Ks/KJ) enters every equation of UHX-13.5: it prints to seven
+// places (0.000462 for a bellows, 1 without a joint), three significant
+// figures at least down to 0.0001. ks takes the modulus of the load case:
+// Es, or E*s = facts Es after the elastic-plastic re-run (UHX-13.7).
+enum : int { kDeltaText = 0, kShellModulusText };
+constexpr std::array<PageField, 11> kShell{
     val(kKs, "E00A0100", kStiffness, FieldRule::Positive),
     val(kKsBands, "E00A0100", kStiffness, FieldRule::Positive),
     fixed_word_field(30, "E00A0100", kStiffness),
     fixed_word_field(157, "E00L44000"),
-    fixed_word_field(38, "E00L8800"),
+    fixed_word_field(38, "E00L7700"),
     fixed_word_field(35, "E00A4400", "D00L08"),
+    txt(kShellModulusText, "W00L35"),
     fixed_word_field(210, "E00A0000", "D00L33"),
     fixed_word_field(43, "E00A0000", "D00L28"),
     txt(kDeltaText, "W00L26"),
@@ -189,6 +194,7 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     v.value[kKs] = f.shell_has_bands ? 0.0f : fixed_word(29);
     v.value[kKsBands] = f.shell_has_bands ? fixed_word(29) : fixed_word(170);
     v.text[kDeltaText] = fixed_delta_text(false, f.hemi_front_head, f.rich_text);
+    v.text[kShellModulusText] = shell_ks_formula(fixed_word(195));
     fixed_sheet_step(f);
     send_table_page(f.mode, kShellKeys[0], kFixedShellTable, v);
 

@@ -21,6 +21,7 @@
 #include "reports/tubesheets/fixed_report_d2.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "reports/tubesheets/tube_buckling_check_page.h"
+#include "reports/tubesheets/tube_joint_rows.h"
 #include "reports/tubesheets/utube_report_pages.h"
 #include "util/float_to_int.h"
 
@@ -46,10 +47,11 @@ float clause_digit() {
 }
 
 // The joint-load page: the rule digits, Wt, the candidates (the first
-// three as a dash when not above 0) and the smaller one that governs.
-constexpr std::array<PageField, 9> kJointCount{
+// three as a dash when not above 0, the joint named by its type and row of
+// Table A-2 before its two) and the smaller one that governs.
+constexpr std::array<PageField, 10> kJointCount{
     kFixedOneField[0], kFixedOneField[0], kFixedOneField[0], kFixedOneField[0], kFixedOneField[0],
-    kFixedOneField[0], kFixedOneField[0], kFixedOneField[0], kFixedOneField[0]};
+    kFixedOneField[0], kFixedOneField[0], kFixedOneField[0], kFixedOneField[0], kFixedOneField[0]};
 constexpr std::array<FieldBlock, 1> kJointBlocks{kJointCount};
 constexpr std::array<std::string_view, 1> kJointKeys{"B_MA0144"};
 // Division 2: Wt with its operands, the candidates, the governing load and
@@ -104,6 +106,8 @@ FixedJointCandidates fixed_joint_candidates(float load_case) {
     // The joint's row of Table A-2; a joint code outside 1..10 has none.
     const int code = std::max(1, trunc_to_int(joint_word(T::JOINT_CODE)));
     const int row = code <= kJointRows ? trunc_to_int(joint_word(T::ROW_MAP + code)) : 0;
+    c.joint_type = code;
+    c.joint_row = row >= 1 && row <= kJointRows ? row : 0;
     // A case number of 0 reads case 1; the tables hold cases 1 to 13.
     const int n = std::clamp(trunc_to_int(load_case), 1, kLoadCases);
     c.user = A(28, 39);
@@ -139,6 +143,7 @@ void fixed_report_tube_pages(FixedReportFrame& f) {
     joint.num(clause, "E00L1100");
     candidate_field(joint, c.user);
     candidate_field(joint, c.weld);
+    joint.text(tube_joint_name(c.joint_type, c.joint_row), "W00L40");
     candidate_field(joint, c.table_1);
     joint.num(c.table_2, "E00A0000", kLoad);
     governing_field(joint, c);

@@ -15,6 +15,7 @@ namespace hx {
 // smallest candidate that is not 0; `applies` false (and `governing` 0)
 // when every candidate is 0.
 struct FixedJointCandidates {
+    int joint_type = 0, joint_row = 0;  // the joint's type and its row of Table A-2 (0: none)
     float user = 0, weld = 0, table_1 = 0, table_2 = 0;
     float governing = 0;
     bool applies = false;

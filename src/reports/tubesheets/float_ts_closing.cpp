@@ -22,6 +22,7 @@
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tema_fixed_report.h"
+#include "reports/tubesheets/tube_joint_rows.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
 
@@ -36,7 +37,7 @@ float rw(int r, int n) {
 constexpr int kColumns = 8;
 
 enum : int { kCell, kRule, kRatioS, kRatioC, kFirst, kSecond };
-enum : int { kName, kCaption, kMark, kText, kText2 };
+enum : int { kName, kCaption, kMark, kText, kText2, kRowMark };
 
 constexpr std::array<PageField, 1> kDash{lit("W00L01", "-")};
 constexpr std::array<PageField, 1> kMarkCell{txt(kMark, "W00L03")};
@@ -105,9 +106,11 @@ constexpr std::array<std::string_view, 1> kMetalTempKeys{"B_MA0002"};
 // then the ten rows of Table A-2 for the governing case.
 constexpr std::array<PageField, 2> kJointHead{txt(kText, "W00L40"), unit_name("D00L33")};
 constexpr std::array<PageField, 2> kJointTexts{txt(kName, "W00L33"), txt(kCaption, "W00L10")};
-constexpr std::array<PageField, 6> kJointRow{val(kFirst, "E00L2200"), val(kCell, "E00L0000"),
-                                             txt(kMark, "C00L01"),    val(kSecond, "E00L2200"),
-                                             val(kRule, "E00L0000"),  txt(kText2, "C00L01")};
+// A row of Table A-2: ">" at the joint's own row, fr and Lmax untested with
+// the over-load mark, fr and Lmax tested with its mark.
+constexpr std::array<PageField, 7> kJointRow{
+    txt(kRowMark, "W00L01"),  val(kFirst, "E00L2200"), val(kCell, "E00L0000"), txt(kMark, "C00L01"),
+    val(kSecond, "E00L2200"), val(kRule, "E00L0000"),  txt(kText2, "C00L01")};
 constexpr std::array<FieldBlock, 1> kJointHeadBlocks{kJointHead};
 constexpr std::array<std::string_view, 1> kJoint4Keys{"B_MB0091"};
 constexpr std::array<std::string_view, 1> kJoint8Keys{"B_MB0016"};
@@ -337,7 +340,10 @@ float joint_load(int c) {
 void joint_loads_page(std::string_view mode, int n, FormCount& count) {
     const TUBE_JOINT_DATA& tj = engine().tube_joint;
     const int t = joint_type();
-    const std::string title = bvos_text(1, trunc_to_int(tj.word(TUBE_JOINT_DATA::JOINT_CODE) + 14));
+    // The title names the joint as the joint-load page does: its type and
+    // the row of Table A-2 the loads of its row below come from.
+    const std::string title =
+        tube_joint_name(std::max(1, trunc_to_int(tj.word(TUBE_JOINT_DATA::JOINT_CODE))), t);
     PageValues head;
     head.text[kText] = title;
     PageBuilder page;
@@ -378,6 +384,7 @@ void joint_loads_page(std::string_view mode, int n, FormCount& count) {
         v.value[kRule] = joint_table(2, i, g);
         v.text[kMark] = no_marks ? "-" : (largest > v.value[kCell] ? "*" : " ");
         v.text[kText2] = no_marks ? "-" : (largest > v.value[kRule] ? "*" : " ");
+        v.text[kRowMark] = tube_joint_row_mark(i, t);
         page.add(kJointRow, v);
     }
     count.advance_to(3);

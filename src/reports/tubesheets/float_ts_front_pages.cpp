@@ -17,6 +17,7 @@
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tube_buckling_check_page.h"
+#include "reports/tubesheets/tube_joint_rows.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -28,17 +29,21 @@ float rw(int r, int n) {
 }
 
 enum : int { kRule, kTubeLoad, kUser, kL1, kL2, kL3, kV1 };
+enum : int { kJointName };
 
-// UHX-15 joint load of the controlling case.
-constexpr std::array<PageField, 9> kJoint{val(kRule, "E00L1100"),
-                                          val(kRule, "E00L1100"),
-                                          rec(4, 83, "E00A0000", "D00L33"),
-                                          val(kRule, "E00L1100"),
-                                          val(kTubeLoad, "E00A0000", "D00L33", FieldRule::Positive),
-                                          val(kUser, "E00A0000", "D00L33", FieldRule::Positive),
-                                          val(kL1, "E00A0000", "D00L33"),
-                                          val(kL2, "E00A0000", "D00L33"),
-                                          val(kL3, "E00A0000", "D00L33")};
+// UHX-15 joint load of the controlling case; the joint named by its type
+// and its row of Table A-2 before the row's two allowable loads.
+constexpr std::array<PageField, 10> kJoint{
+    val(kRule, "E00L1100"),
+    val(kRule, "E00L1100"),
+    rec(4, 83, "E00A0000", "D00L33"),
+    val(kRule, "E00L1100"),
+    val(kTubeLoad, "E00A0000", "D00L33", FieldRule::Positive),
+    val(kUser, "E00A0000", "D00L33", FieldRule::Positive),
+    txt(kJointName, "W00L40"),
+    val(kL1, "E00A0000", "D00L33"),
+    val(kL2, "E00A0000", "D00L33"),
+    val(kL3, "E00A0000", "D00L33")};
 constexpr std::array<FieldBlock, 1> kJointBlocks{kJoint};
 constexpr std::array<std::string_view, 1> kJointKeys{"B_MA0144"};
 
@@ -100,6 +105,8 @@ void float_ts_joint_load_page(std::string_view mode, FormCount& count) {
     const float option = X(1054);
     if (option == 1 || option == 2) user = tj.word((c <= 4 ? 899 : 901) + (option == 2 ? 1 : 0));
     PageValues v;
+    const std::string name = tube_joint_name(index, t);
+    v.text[kJointName] = name;
     v.value[kRule] = rule_number();
     v.value[kTubeLoad] = A(28, 39);
     v.value[kUser] = user;

@@ -93,7 +93,9 @@ constexpr std::array<PageField, 4> kChart{lit("C00L01", "-"), lit("C00L01", "-")
                                           worked_only(val(kChartNew, "E00L4400")),
                                           worked_only(val(kChartCorr, "E00L4400"))};
 constexpr auto kL = case_row(tfr::TUBE_LENGTH_FIRST, "E00L1100");
-constexpr auto kJ = case_row(15, "E00L8800");
+// J, which enters every later factor of the page: to seven places (three
+// significant figures at least down to 0.0001; 1 without a joint).
+constexpr auto kJ = case_row(15, "E00L7700");
 constexpr auto kShellTerm = case_row(tfr::SHELL_TERM_FIRST, "E00L0000");
 constexpr auto kK = pair_row(13, "E00L8800");
 constexpr auto kFq = case_row(19, "E00L8800");

@@ -218,6 +218,22 @@ class ToroidalBellows : public test::ShellTest {
         ShellTest::SetUp();
         use_scratch_folder();
     }
+    // The bellows of toroid(300, 0) checked at t = 0.05 in under 150 psi
+    // with N = 2 and a collar of `collar_t` (0: the default); its record
+    // loaded into the read buffers.
+    static void check_given_thickness(float collar_t = 0) {
+        namespace b = bellej;
+        RC(rc::SHELL_DESIGN_PRESSURE) = 150;
+        ZDIMC(117) = 0.05f;
+        D(195) = 1;
+        BellejArgs g = toroid(300, 0);
+        g(b::CONVOLUTIONS) = 2;
+        g(b::COLLAR_T) = collar_t;
+        B_BELLEJ(g);
+        int64_t not_stored = 1;
+        DSKIO(1, 0, 0, 118, not_stored);
+        ASSERT_EQ(not_stored, 0);
+    }
 };
 
 // A toroidal bellows (26-8) checked at a given ply thickness, US units:
@@ -233,16 +249,7 @@ class ToroidalBellows : public test::ShellTest {
 //   Kb = (n/N) Dm Eb (tp/r)^3 B3 / (12 (1 - nu^2)) with the material's Eb
 //   and nu (words 2 and 165).
 TEST_F(ToroidalBellows, CheckedAtAGivenThickness) {
-    namespace b = bellej;
-    RC(rc::SHELL_DESIGN_PRESSURE) = 150;
-    ZDIMC(117) = 0.05f;
-    D(195) = 1;
-    BellejArgs g = toroid(300, 0);
-    g(b::CONVOLUTIONS) = 2;
-    B_BELLEJ(g);
-    int64_t not_stored = 1;
-    DSKIO(1, 0, 0, 118, not_stored);
-    ASSERT_EQ(not_stored, 0);
+    check_given_thickness();
     const auto w = [](int n) { return engine().records.read.word(n); };
     EXPECT_EQ(w(102), 6);
     EXPECT_NEAR(w(45), 0.0462910f, 1e-6f);
@@ -258,6 +265,38 @@ TEST_F(ToroidalBellows, CheckedAtAGivenThickness) {
     const float kb = 0.5f * 28 * eb * ratio * ratio * ratio * 4.72083f / (12 * (1 - nu * nu));
     EXPECT_NEAR(w(137), kb, 1e-3f * kb);
     EXPECT_FLOAT_EQ(w(6), 0.05f);
+}
+
+// The overall length of a toroidal bellows the job does not give holds its
+// convolutions at their pitch, N max(q, 2 r) + the length allowance:
+//   r = 35 mm, q = 6 r = 210 mm, N = 2, 38 mm: 2 x 210 + 38 = 458 mm
+//     (bem-bellows-si; the rule 2 r N + 38 alone gives 178 mm, less than
+//     the 420 mm of the two convolutions);
+//   q = 2 r = 70 mm (tori touching): 2 x 70 + 38 = 178 mm, the rule's own;
+//   q = 50 mm below 2 r: the tori cannot overlap, 178 mm again;
+//   US units, r = 1.375 in, q = 8.25 in, N = 3, 1.5 in: 3 x 8.25 + 1.5
+//     = 26.25 in.
+TEST(ToroidLength, DefaultHoldsTheConvolutions) {
+    EXPECT_FLOAT_EQ(toroid_default_length(35, 210, 2, 38), 458.0f);
+    EXPECT_FLOAT_EQ(toroid_default_length(35, 70, 2, 38), 178.0f);
+    EXPECT_FLOAT_EQ(toroid_default_length(35, 50, 2, 38), 178.0f);
+    EXPECT_FLOAT_EQ(toroid_default_length(1.375f, 8.25f, 3, 1.5f), 26.25f);
+}
+
+// The bellows checked above with a collar of tc = 0.25 in and no overall
+// length given: L = 2 x 8.25 + 1.5 = 18 in (q = 6 r = 8.25 in); the collar
+// area Ac = (L - r) tc = (18 - 1.375) 0.25 = 4.15625 in2; L1 = q/2 + Lt =
+// 4.125 in (Lt = 0 as given), Dc = tc + Db + 2 n t = 0.25 + 24 + 0.1 =
+// 24.35 in; S1' = L1 Dc P / (2 Ac) = 4.125 x 24.35 x 150 / 8.3125 =
+// 1812.52 psi.
+TEST_F(ToroidalBellows, CollarAreaFromTheLengthThatHoldsTheConvolutions) {
+    check_given_thickness(0.25f);
+    const auto w = [](int n) { return engine().records.read.word(n); };
+    EXPECT_FLOAT_EQ(w(10), 8.25f);
+    EXPECT_FLOAT_EQ(w(167), 18.0f);
+    EXPECT_FLOAT_EQ(w(168), 4.15625f);
+    EXPECT_FLOAT_EQ(w(179), 24.35f);
+    EXPECT_NEAR(w(124), 1812.52f, 0.02f);
 }
 
 // The designs below: SA-240 304 bellows (Eb = 28.3e6 psi at 70 F, ASME II-D

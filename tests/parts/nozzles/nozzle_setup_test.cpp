@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "data/access.h"
 #include "parts/nozzles/nozzle_overlap.h"
@@ -43,6 +44,26 @@ class NozzleSetup : public test::ShellTest {
         return ZDIMF(61);
     }
 };
+
+// The diameter a nozzle is run with: the given one when it is the matched
+// pipe's within 0.1 % (168.3 mm as given for the 6.625 in = 168.275 mm of
+// NPS 6: |168.275 - 168.3| = 0.025 <= 0.1683), with no note; a nominal
+// size (6 for NPS 6, 6.625 in) is run as the pipe's, with Note 998 (6,
+// 6.625); no diameter given takes the pipe's with no note.
+TEST_F(NozzleSetup, GivenDiameterOfThePipeKeepsItsDigits) {
+    RC(rc::ICOMP) = 61;
+    EXPECT_FLOAT_EQ(nozzle_pipe_od(168.3f, 168.275f), 168.3f);
+    EXPECT_FLOAT_EQ(nozzle_pipe_od(0.0f, 6.625f), 6.625f);
+    EXPECT_FLOAT_EQ(nozzle_pipe_od(6.0f, 6.625f), 6.625f);
+    // One note, for the nominal size alone (the results file is read once:
+    // reading it closes it).
+    const std::vector<test::Message> all = messages();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].number, static_cast<int>(kMsgNozzleOdReplaced));
+    EXPECT_EQ(all[0].kind, "Note");
+    EXPECT_FLOAT_EQ(all[0].value1, 6.0f);
+    EXPECT_FLOAT_EQ(all[0].value2, 6.625f);
+}
 
 // The host by location code and unit kind.
 TEST_F(NozzleSetup, HostByLocationCode) {

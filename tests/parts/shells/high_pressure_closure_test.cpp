@@ -78,16 +78,23 @@ TEST_F(HighPressureClosure, CoverThicknessAndBolting) {
 //     = 16161.62 psi, 16.16162 per psi of P.
 // The wall under the groove t = (OD - d) / 2 - c and s1 = P (d / (2 t) +
 // 0.6):
+// The ring-height rule h >= sqrt(9 F e / (0.8 pi Sy d)) holds the bending
+// to 6 x 0.8 Sy / 9 = 0.533333 Sy: 17957.33 psi hot, 20266.67 psi new and
+// cold, reached at 17957.33 / 16.16162 = 1111.11 psi hot (= P (h / h
+// needed)^2 = 1000 (1.125 / 1.06727)^2) and 20266.67 / 16.16162 = 1254.00
+// psi new and cold.
 //   OD 24 in: t = 1 in, s1 = 1000 x 11.6 = 11600 psi <= S E = 20000;
 //     combined 1.5 sqrt(11600^2 + 16161.62^2) = 29840.49 psi <= Sy 33670;
-//     MAWP of ring and groove min(20000 / 11.6, 33670 / 29.84049)
-//     = min(1724.14, 1128.332) = 1128.332 psi hot, with Sy = 38000 new and
-//     cold: min(1724.14, 38000 / 29.84049) = 1273.437 psi.
+//     MAWP of ring and groove min(20000 / 11.6, 33670 / 29.84049, 1111.11)
+//     = min(1724.14, 1128.332, 1111.11) = 1111.11 psi hot (the ring
+//     height governs), with Sy = 38000 new and cold: min(1724.14, 38000 /
+//     29.84049, 1254.00) = min(1724.14, 1273.437, 1254.00) = 1254.00 psi.
 //   OD 22.75 in: t = 0.375 in, s1 = 1000 (11 / 0.375 + 0.6) = 29933.33 psi
 //     > 20000: warning 3941 (29933.33, 20000), the first failed check;
 //     combined 1.5 sqrt(29933.33^2 + 16161.62^2) = 51026.51 > 33670;
-//     MAWP min(20000 / 29.93333, 33670 / 51.02651) = min(668.151, 659.853)
-//     = 659.853 psi hot, min(668.151, 744.71) = 668.151 psi cold.
+//     MAWP min(20000 / 29.93333, 33670 / 51.02651, 1111.11) = min(668.151,
+//     659.853, 1111.11) = 659.853 psi hot, min(668.151, 744.71, 1254.00) =
+//     668.151 psi cold.
 // Cover (t = 2.5 in): bending S t^2 / (0.3 D^2) = 125000 / 120 = 1041.667
 // psi, shear 2.51328 S t / (0.7854 D) = 8000 psi: 1041.667 psi, hot and
 // cold alike. Bolted gasket: (2 pi D y N - Sb Ab) / (0.7854 D^2) =
@@ -97,10 +104,10 @@ TEST_F(HighPressureClosure, CoverThicknessAndBolting) {
 // 90 % of it, 94500 psi.
 TEST_F(HighPressureClosure, GrooveRingBoltsAndGasketAreCheckedAndRated) {
     const struct {
-        float od, wall, s1, ring_hot, ring_cold;
+        float od, wall, s1, combined_hot, ring_hot, ring_cold;
         bool fails;
-    } cases[] = {{24.0f, 1.0f, 11600.0f, 1128.332f, 1273.437f, false},
-                 {22.75f, 0.375f, 29933.33f, 659.853f, 668.151f, true}};
+    } cases[] = {{24.0f, 1.0f, 11600.0f, 1128.332f, 1111.11f, 1254.00f, false},
+                 {22.75f, 0.375f, 29933.33f, 659.853f, 659.853f, 668.151f, true}};
     for (const auto& c : cases) {
         RC(20) = 0.25f;
         RC(4) = 1;
@@ -118,6 +125,10 @@ TEST_F(HighPressureClosure, GrooveRingBoltsAndGasketAreCheckedAndRated) {
         EXPECT_FLOAT_EQ(word(hpc::GROOVE_ALLOWABLE), 20000.0f);
         EXPECT_FLOAT_EQ(word(26), 1.125f);
         EXPECT_NEAR(word(25), 16161.62f, 0.05f);
+        EXPECT_NEAR(word(hpc::RING_BENDING_LIMIT), 17957.33f, 0.05f);
+        EXPECT_NEAR(word(hpc::HEIGHT_MAWP), 1111.11f, 0.02f);
+        EXPECT_NEAR(word(hpc::HEIGHT_MAWP_COLD), 1254.00f, 0.02f);
+        EXPECT_NEAR(word(hpc::COMBINED_MAWP), c.combined_hot, 2e-5f * c.combined_hot);
         EXPECT_NEAR(engine().mawp.value(3, 200), c.ring_hot, 2e-5f * c.ring_hot);
         EXPECT_NEAR(engine().mawp.value(6, 200), c.ring_cold, 2e-5f * c.ring_cold);
         EXPECT_NEAR(engine().mawp.value(3, 5), 1041.667f, 0.01f);
@@ -142,6 +153,39 @@ TEST_F(HighPressureClosure, GrooveRingBoltsAndGasketAreCheckedAndRated) {
         TearDown();
         SetUp();
     }
+}
+
+// The ring's rating by each check, per unit pressure a1 (hoop stress under
+// the groove) and a2 (ring bending), S E and Sy:
+//   a1 = 11.6, a2 = 16.16162, S E = 20000, Sy = 33670 (the ring above):
+//     groove 20000 / 11.6 = 1724.138; combined 33670 / (1.5 sqrt(11.6^2 +
+//     16.16162^2)) = 33670 / 29.84049 = 1128.332; height 0.533333 x 33670 /
+//     16.16162 = 1111.11: the height governs;
+//   a1 = 46.62609, a2 = 70.49175, S E = 137.895, Sy = 235.784 N/mm2 (the
+//     closure of deu-hpclosure-si at 120 C): groove 137.895 / 46.62609 =
+//     2.957464; combined 235.784 / (1.5 sqrt(46.62609^2 + 70.49175^2)) =
+//     235.784 / 126.7751 = 1.859860; height 0.533333 x 235.784 / 70.49175
+//     = 125.7515 / 70.49175 = 1.783918;
+//   a1 = 100, a2 = 1, S E = 20000, Sy = 33670: the groove wall governs,
+//     200; combined 33670 / 150.0075 = 224.4554; height 17957.33;
+//   no wall (a1 = 0): no rating.
+TEST(ShearRingRating, EveryCheckOfThePageRatesTheRing) {
+    const struct {
+        float a1, a2, se, sy, groove, combined, height, least;
+    } cases[] = {
+        {11.6f, 16.16162f, 20000.0f, 33670.0f, 1724.138f, 1128.332f, 1111.11f, 1111.11f},
+        {46.62609f, 70.49175f, 137.895f, 235.784f, 2.957464f, 1.859860f, 1.783918f, 1.783918f},
+        {100.0f, 1.0f, 20000.0f, 33670.0f, 200.0f, 224.4554f, 17957.33f, 200.0f},
+        {0.0f, 16.16162f, 20000.0f, 33670.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        const RingRating r = rate_shear_ring(c.a1, c.a2, c.se, c.sy);
+        EXPECT_NEAR(r.groove, c.groove, 2e-5f * c.groove + 1e-6f) << c.a1;
+        EXPECT_NEAR(r.combined, c.combined, 2e-5f * c.combined + 1e-6f) << c.a1;
+        EXPECT_NEAR(r.height, c.height, 2e-5f * c.height + 1e-6f) << c.a1;
+        EXPECT_NEAR(r.least, c.least, 2e-5f * c.least + 1e-6f) << c.a1;
+    }
+    EXPECT_NEAR(ring_height_bending_limit(33670.0f), 17957.33f, 0.02f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "parts/shells/plate_record.h"
 #include "parts/shells/shell_common.h"
 #include "parts/shells/shells_fixture.h"
 #include "run/record_store.h"
@@ -91,6 +92,61 @@ TEST_F(PassPartition, NoPressureTakesTheMinimumPlatesRating) {
     EXPECT_NEAR(word(15), 0.5f, 1e-5);
     EXPECT_NEAR(o.t_req, 0.574525f, 2e-5);
     EXPECT_FLOAT_EQ(o.t, 0.625f);
+    // The record says so: q a stand-in, of the TEMA minimum on condition 2
+    // (the largest of the three); no edge condition chosen, so the most
+    // onerous, 3, is judged.
+    EXPECT_EQ(word(plate::Q_SOURCE), static_cast<float>(plate::QSource::tema_minimum));
+    EXPECT_EQ(word(plate::STAND_IN_CONDITION), 2.0f);
+    EXPECT_EQ(word(plate::EDGE_SOURCE), static_cast<float>(plate::EdgeSource::most_onerous));
+    EXPECT_EQ(word(plate::JUDGED_CONDITION), 3.0f);
+}
+
+// No pressure given, edge condition 1 by the plate's construction (a
+// bonnet's plate, welded on three sides): the stand-in is the allowable of
+// the minimum plate on condition 1, 1.5 S (tm - c)^2 / (B1 W^2) = 1.5 x
+// 20000 x 0.375^2 / (0.657 x 15^2) = 28.5388 psi; condition 1 then needs
+// exactly tm = 0.5 in, which the plate keeps. At that q condition 2 would
+// need 15 sqrt(28.5388 x 0.4973 / 30000) + 0.125 = 0.451255 in and
+// condition 3 15 sqrt(28.5388 x 0.7146 / 30000) + 0.125 = 0.516093 in, but
+// they are not the plate's: it is judged on condition 1.
+TEST_F(PassPartition, NoPressureOnTheConstructionsEdgeCondition) {
+    float a = 30, b = 15, s = 20000, d = 30, rounding = 1109, l = 1, code = 1, cls = 3;
+    float c = 0.125f, pf = 1, t = 0, q = 0, t_req = 0;
+    int64_t category = 1, component = 44;
+    std::array<float, 3> allowable{};
+    A(21, 44) = 1;
+    B_PASS_PARTITION(a, b, s, category, d, rounding, l, t, allowable, code, cls, component, c, q,
+                     t_req, pf, true);
+    EXPECT_NEAR(q, 28.5388f, 2e-3);
+    EXPECT_NEAR(t_req, 0.5f, 1e-5);
+    EXPECT_FLOAT_EQ(t, 0.5f);
+    EXPECT_NEAR(word(15), 0.451255f, 2e-5);
+    EXPECT_NEAR(word(16), 0.516093f, 2e-5);
+    EXPECT_EQ(word(plate::Q_SOURCE), static_cast<float>(plate::QSource::tema_minimum));
+    EXPECT_EQ(word(plate::STAND_IN_CONDITION), 1.0f);
+    EXPECT_EQ(word(plate::EDGE_SOURCE), static_cast<float>(plate::EdgeSource::construction));
+    EXPECT_EQ(word(plate::JUDGED_CONDITION), 1.0f);
+    EXPECT_EQ(word(plate::GOVERNING), 3.0f);
+}
+
+// The stand-in's edge condition: the one chosen, else the largest of the
+// minimum plate's allowables (the first on a tie).
+TEST(PassPlateStandIn, ChosenConditionElseTheLargestAllowable) {
+    EXPECT_EQ(stand_in_condition(1, {28.5f, 37.7f, 26.2f}), 1);
+    EXPECT_EQ(stand_in_condition(3, {28.5f, 37.7f, 26.2f}), 3);
+    EXPECT_EQ(stand_in_condition(0, {28.5f, 37.7f, 26.2f}), 2);
+    EXPECT_EQ(stand_in_condition(0, {30.0f, 30.0f, 26.2f}), 1);
+    EXPECT_EQ(stand_in_condition(4, {1.0f, 2.0f, 3.0f}), 3);
+}
+
+// q given: the record says so, and with no edge condition chosen the most
+// onerous, 3, is judged (the test above: T3 = 0.356506 in governs).
+TEST_F(PassPartition, GivenPressureIsJudgedOnTheMostOnerousCondition) {
+    run(10.0f, 0.0f);
+    EXPECT_EQ(word(plate::Q_SOURCE), static_cast<float>(plate::QSource::given));
+    EXPECT_EQ(word(plate::STAND_IN_CONDITION), 0.0f);
+    EXPECT_EQ(word(plate::JUDGED_CONDITION), 3.0f);
+    EXPECT_FLOAT_EQ(word(plate::Q), 10.0f);
 }
 
 // A given 3/8 in plate: T3 = 0.356506 in is met, but it is below the TEMA

@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/shells/plate_record.h"
 #include "reports/pressure/page_capture.h"
 #include "run/record_store.h"
 
@@ -54,9 +55,9 @@ TEST_F(PassPlatePages, LongitudinalBaffle) {
     EXPECT_EQ(v[0], "Longitudinal Baffle");
     EXPECT_DOUBLE_EQ(number(v[3]), 0.5);
     EXPECT_DOUBLE_EQ(number(v[4]), 7.0);
-    EXPECT_EQ(v[17], "");
-    EXPECT_EQ(v[24], "");
-    EXPECT_EQ(v[31], "*");
+    EXPECT_EQ(v[18], "");
+    EXPECT_EQ(v[25], "");
+    EXPECT_EQ(v[32], "*");
 }
 
 // The edge-support code of the plate (array 21) wins over word 31; the
@@ -69,8 +70,8 @@ TEST_F(PassPlatePages, GoverningCodeAndFlowAreasAfterTheLastPlate) {
     engine().flow_areas.word(8) = 1.0e4f;
     B_PASS_PLATE_REPORT("DO ", 44);
     EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0040"}));
-    EXPECT_EQ(sent_pages()[0].values[24], "*");
-    EXPECT_EQ(sent_pages()[0].values[31], "");
+    EXPECT_EQ(sent_pages()[0].values[25], "*");
+    EXPECT_EQ(sent_pages()[0].values[32], "");
     B_PASS_PLATE_REPORT("DO ", 45);
     EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0040", "B_AC0040", "B_AC0136"}));
     EXPECT_EQ(sent_pages()[2].values.size(),
@@ -85,6 +86,55 @@ TEST_F(PassPlatePages, PlateNotCalculatedPrintsItsNotCalculatedPage) {
     ZMAT(45) = 1109;
     B_PASS_PLATE_REPORT("DO ", 45);
     EXPECT_EQ(sent_keys(), (std::vector<std::string>{"B_MB0200"}));
+}
+
+// What the page says of q and of the edge condition judged, from the plate
+// record (fields: q 3, where q comes from 7, the marks 18, 25, 32, the
+// edge condition judged 33, the verdict 34, the two note lines 35, 36):
+// - q not given, the TEMA minimum's allowable on edge condition 1 standing
+//   in, condition 1 judged by the plate's construction (a bonnet's plate):
+//   the page names the stand-in and why condition 1 is judged;
+// - q given, no edge condition given: the most onerous (3, the governing
+//   one) is judged and no note is printed.
+TEST_F(PassPlatePages, SaysWhereQComesFromAndWhichEdgeConditionIsJudged) {
+    const struct {
+        float q_source, stand_in, edge_source, judged;
+        const char *q_text, *judged_text, *note1, *note2;
+        std::size_t mark;
+    } cases[] = {
+        {2, 1, 2, 1, "q not given: a stand-in, see below",
+         "1, plate welded on three sides (bonnet or cover)",
+         "q not given: in its place stands what a plate of the TEMA minimum tm carries",
+         "on edge condition 1 (the condition judged), 1.5*S*(tm-c)**2/(B*b**2)", 18},
+        {2, 1, 0, 3, "q not given: a stand-in, see below",
+         "3, the most onerous (the job gives none)",
+         "q not given: in its place stands what a plate of the TEMA minimum tm carries",
+         "on edge condition 1 (the largest of the three), 1.5*S*(tm-c)**2/(B*b**2)", 32},
+        {1, 0, 0, 3, "q given", "3, the most onerous (the job gives none)", "", "", 32},
+        {1, 0, 1, 2, "q given", "2, as the job gives it", "", "", 25},
+    };
+    for (const auto& c : cases) {
+        store_plate(44);
+        auto& w = engine().records.write;
+        w.word(plate::Q_SOURCE) = c.q_source;
+        w.word(plate::STAND_IN_CONDITION) = c.stand_in;
+        w.word(plate::EDGE_SOURCE) = c.edge_source;
+        w.word(plate::JUDGED_CONDITION) = c.judged;
+        w.word(plate::REQUIRED_FIRST + static_cast<int>(c.judged) - 1) = 9.5f;
+        int64_t status = 0;
+        DSKIO(2, 1, 1, 44, status);
+        test::sent_pages().clear();
+        B_PASS_PLATE_REPORT("DO ", 44);
+        ASSERT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0040"}));
+        const auto& v = sent_pages()[0].values;
+        ASSERT_EQ(v.size(), static_cast<std::size_t>(kPassPlateTable.form_fields()));
+        EXPECT_EQ(v[7], c.q_text);
+        EXPECT_EQ(v[33], c.judged_text);
+        EXPECT_EQ(v[35], c.note1);
+        EXPECT_EQ(v[36], c.note2);
+        EXPECT_EQ(v[c.mark], "*");
+        EXPECT_EQ(v[34], "ok, t meets the required and minimum thickness");
+    }
 }
 
 }  // namespace

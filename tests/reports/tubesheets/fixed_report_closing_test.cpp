@@ -30,9 +30,9 @@ class FixedReportJoint : public test::PageCapture {
         fixed_report_closing_pages(fr);
     }
     // Values of the page: 0 title, 1..8 row marks, 9 unit, 10..17 Wt,
-    // 18..49 the four per-case rows, 50..109 the ten joint rows (six each),
-    // 110 the note.
-    static constexpr int kMarks = 1, kWt = 10, kPerCase = 18, kJointRows = 50, kNote = 110;
+    // 18..49 the four per-case rows, 50..119 the ten joint rows (seven each:
+    // the joint's-row mark, fr, Lmax, mark, fr, Lmax, mark), 120 the note.
+    static constexpr int kMarks = 1, kWt = 10, kPerCase = 18, kJointRows = 50, kNote = 120;
 };
 
 // Joint type 2 sits in row 9 of Table A-2 (row map word 625 + 2 = 9). The
@@ -45,7 +45,9 @@ class FixedReportJoint : public test::PageCapture {
 //   row 1 untested, case 6: 64 + 0 + 50 = 114 -> 6000 < 7000: "*";
 //   row 2 tested,   case 6: 194 + 1 + 50 = 245 -> 9000 > 7000: " ".
 // A pick by 10 n + row (case 3, row 9: word 64 + 38 = 102) would show the
-// 1.0 planted there instead of 4500.
+// 1.0 planted there instead of 4500. The title names the joint by its type
+// and row ("joint type 2, Table A-2 row 9", the vocabulary holding no
+// description), and ">" marks row 9 of the ten.
 TEST_F(FixedReportJoint, LoadsAgainstTheRowOfTheJointType) {
     j(T::JOINT_CODE) = 2;
     j(T::ROW_MAP + 2) = 9;
@@ -58,15 +60,17 @@ TEST_F(FixedReportJoint, LoadsAgainstTheRowOfTheJointType) {
     j(245) = 9000;
     send();
     const test::SentPage& p = sent_page("B_MB0151");
-    ASSERT_EQ(p.values.size(), 111u);
+    ASSERT_EQ(p.values.size(), 121u);
+    EXPECT_EQ(p.values[0], "joint type 2, Table A-2 row 9");
     for (int c = 1; c <= 8; ++c) EXPECT_EQ(p.values[kMarks + c - 1], c == 3 ? "*" : "") << c;
     EXPECT_NEAR(number(p.values[kWt + 2]), 5000, 0.5);
     EXPECT_NEAR(number(p.values[kPerCase + 2]), 4500, 0.5);      // untested, case 3
     EXPECT_NEAR(number(p.values[kPerCase + 8 + 5]), 8000, 0.5);  // tested, case 6
-    EXPECT_NEAR(number(p.values[kJointRows + 1]), 6000, 0.5);
-    EXPECT_EQ(p.values[kJointRows + 2], "*");
-    EXPECT_NEAR(number(p.values[kJointRows + 6 + 4]), 9000, 0.5);
-    EXPECT_EQ(p.values[kJointRows + 6 + 5], "");
+    EXPECT_NEAR(number(p.values[kJointRows + 2]), 6000, 0.5);
+    EXPECT_EQ(p.values[kJointRows + 3], "*");
+    EXPECT_NEAR(number(p.values[kJointRows + 7 + 5]), 9000, 0.5);
+    EXPECT_EQ(p.values[kJointRows + 7 + 6], "");
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(p.values[kJointRows + 7 * r], r == 8 ? ">" : "") << r;
     EXPECT_EQ(p.values[kNote], "");
 }
 
@@ -77,12 +81,13 @@ TEST_F(FixedReportJoint, JointTypeOutOfTheTableAndNoLoad) {
     j(T::JOINT_CODE) = 12;
     send();
     const test::SentPage& p = sent_page("B_MB0151");
-    ASSERT_EQ(p.values.size(), 111u);
+    ASSERT_EQ(p.values.size(), 121u);
     EXPECT_EQ(p.values[0], "Joint type 12 is not a type 1 to 10");
     for (int i = 0; i < 32; ++i) EXPECT_EQ(p.values[kPerCase + i], "-") << i;
     for (int r = 0; r < 10; ++r) {
-        EXPECT_EQ(p.values[kJointRows + 6 * r + 2], "") << r;
-        EXPECT_EQ(p.values[kJointRows + 6 * r + 5], "") << r;
+        EXPECT_EQ(p.values[kJointRows + 7 * r], "") << r;
+        EXPECT_EQ(p.values[kJointRows + 7 * r + 3], "") << r;
+        EXPECT_EQ(p.values[kJointRows + 7 * r + 6], "") << r;
     }
     EXPECT_EQ(p.values[kNote], "No tube-to-tubesheet joint load applies");
 }

@@ -313,5 +313,17 @@ TEST_F(FixedReport, ShellVerdictAndChannelPageByConfiguration) {
     }
 }
 
+// ks on the step 2 page names the modulus its load case took: E*s = facts
+// Es after the elastic-plastic re-run of UHX-13.7 (facts 0.95 in the load
+// case 3 of bem-bellows-si), Es otherwise (facts 1, or a record without
+// it); both texts fill the caption's 35 places to the value's column.
+TEST(FixedReportShellPage, KsNamesTheModulusItTook) {
+    EXPECT_EQ(shell_ks_formula(0.95f), "E*s ts**3/(6 (1 - vs**2)) .........");
+    EXPECT_EQ(shell_ks_formula(1.0f), "Es ts**3/(6 (1 - vs**2)) ..........");
+    EXPECT_EQ(shell_ks_formula(0.0f), "Es ts**3/(6 (1 - vs**2)) ..........");
+    EXPECT_EQ(shell_ks_formula(0.95f).size(), 35u);
+    EXPECT_EQ(shell_ks_formula(1.0f).size(), 35u);
+}
+
 }  // namespace
 }  // namespace hx

@@ -142,16 +142,21 @@ TEST_F(FixedReportTubes, NoCandidateSaysNoLoadApplies) {
     FixedReportFrame f = frame();
     fixed_report_tube_pages(f);
     const auto& v = sent_page("B_MA0144").values;
-    ASSERT_EQ(v.size(), 9u);
+    ASSERT_EQ(v.size(), 10u);
     EXPECT_EQ(v[0], "3");
     EXPECT_EQ(v[3], "3");
     EXPECT_NEAR(number(v[2]), 5000, 0.5);
     EXPECT_EQ(v[4], "-");
     EXPECT_EQ(v[5], "-");
-    EXPECT_EQ(v[6], "-");
-    EXPECT_NEAR(number(v[7]), 0, 1e-6);
-    EXPECT_EQ(v[8], "no load applies");
-    EXPECT_EQ(v[8].find("1000000"), std::string::npos);
+    // The joint (type 3 in row 2), named as the table of Table A-2's rows
+    // names it.
+    EXPECT_EQ(c.joint_type, 3);
+    EXPECT_EQ(c.joint_row, 2);
+    EXPECT_EQ(v[6], "joint type 3, Table A-2 row 2");
+    EXPECT_EQ(v[7], "-");
+    EXPECT_NEAR(number(v[8]), 0, 1e-6);
+    EXPECT_EQ(v[9], "no load applies");
+    EXPECT_EQ(v[9].find("1000000"), std::string::npos);
 }
 
 // Division 2: Wt = sigma,t,max pi (dt - tt) tt with its operands, the

@@ -110,14 +110,19 @@ TEST_F(FloatTsClosing, PagesAfterTheLoadCaseTableOfFourCases) {
     EXPECT_DOUBLE_EQ(test::number(p.values[10]), 0.8);
     EXPECT_DOUBLE_EQ(test::number(p.values[12]), 1.0);
     const test::SentPage& j = page("B_MB0091");
-    ASSERT_EQ(j.values.size(), 84u);
+    ASSERT_EQ(j.values.size(), 94u);
+    // Joint code 2 takes row 4 (word 627): the title names both, ">" marks
+    // row 4.
+    EXPECT_EQ(j.values[0], "joint type 2, Table A-2 row 4");
     EXPECT_EQ(j.values[2], "-");
     EXPECT_DOUBLE_EQ(test::number(j.values[4]), 800.0);
-    // Rows of Table A-2 start after the head (2 + 5 x 4 + 2 fields).
-    EXPECT_DOUBLE_EQ(test::number(j.values[24 + 1]), 1000.0);
-    EXPECT_EQ(j.values[24 + 2], "");
-    EXPECT_DOUBLE_EQ(test::number(j.values[30 + 1]), 700.0);
-    EXPECT_EQ(j.values[30 + 2], "*");
+    // Rows of Table A-2 start after the head (2 + 5 x 4 + 2 fields), seven
+    // fields each (the joint's-row mark first).
+    EXPECT_DOUBLE_EQ(test::number(j.values[24 + 2]), 1000.0);
+    EXPECT_EQ(j.values[24 + 3], "");
+    EXPECT_DOUBLE_EQ(test::number(j.values[31 + 2]), 700.0);
+    EXPECT_EQ(j.values[31 + 3], "*");
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(j.values[24 + 7 * r], r == 3 ? ">" : "") << r;
     const test::SentPage& e = page("B_MB0121");
     ASSERT_EQ(e.values.size(), 28u);
     EXPECT_DOUBLE_EQ(test::number(e.values[14]), 350.0);
@@ -135,9 +140,9 @@ TEST_F(FloatTsClosing, ConfigurationDWithEightCases) {
     EXPECT_EQ(keys_after("B_MB0116"),
               (std::vector<std::string>{"B_MB0016", "B_MB0156", "B_MB0157"}));
     const test::SentPage& j = page("B_MB0016");
-    ASSERT_EQ(j.values.size(), 104u);
-    EXPECT_EQ(j.values[2 + 40 + 2 + 2], "-");
-    EXPECT_EQ(j.values[2 + 40 + 2 + 5], "-");
+    ASSERT_EQ(j.values.size(), 114u);
+    EXPECT_EQ(j.values[2 + 40 + 2 + 3], "-");
+    EXPECT_EQ(j.values[2 + 40 + 2 + 6], "-");
 }
 
 // Floating tubesheet "A", eight cases: the channel stress table of the
@@ -178,10 +183,11 @@ TEST_F(FloatTsClosing, JointLoadAndTubeBucklingOfTheControllingCase) {
     word(2, 24) = 4000;
     print(11);
     const test::SentPage& j = page("B_MA0144");
-    ASSERT_EQ(j.values.size(), 9u);
+    ASSERT_EQ(j.values.size(), 10u);
     EXPECT_DOUBLE_EQ(test::number(j.values[5]), 500.0);
-    EXPECT_DOUBLE_EQ(test::number(j.values[6]), 800.0);
-    EXPECT_DOUBLE_EQ(test::number(j.values[8]), 500.0);
+    EXPECT_EQ(j.values[6], "joint type 1, Table A-2 row 1");
+    EXPECT_DOUBLE_EQ(test::number(j.values[7]), 800.0);
+    EXPECT_DOUBLE_EQ(test::number(j.values[9]), 500.0);
     const test::SentPage& b = page("B_MA0143");
     ASSERT_EQ(b.values.size(), 8u);
     EXPECT_EQ(b.values[2], "-");
