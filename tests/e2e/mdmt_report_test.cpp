@@ -116,8 +116,10 @@ INSTANTIATE_TEST_SUITE_P(SiSamples, SiExemptionTemperature,
 // = 2.0625 - 0.25 = 1.8125 in, ratio 1, no reduction; the TEMA requirement
 // with its own allowances gives the smaller ratio. UG-20(f) holds (P-No. 1
 // Group 2, 0.5156 in <= 1 in on curve B, hydrotest, item 32 = 1, design
-// temperatures 300 F and 250 F): -20 F, marked "+", no ratio. Both sides,
-// whose MDMTs are specified at -20 F, achieve -20 F: ok.
+// temperatures 300 F and 250 F): -20 F, marked "+". The ratios page prints
+// the ratio it worked, Rt = 1.8125 x 1 / (2.0625 - 0.25) = 1.00, which takes
+// no reduction. Both sides, whose MDMTs are specified at -20 F, achieve
+// -20 F: ok.
 TEST(MdmtReport, FixedTubesheetTakesTheUhx13PlateAndUg20f) {
     const SampleRun& r = run_of(
         "bem-fixed-us", "'','','FrontTsThk','1',1032,2.0625\n'','','RearTsThk','1',1082,2.0625\n");
@@ -126,7 +128,7 @@ TEST(MdmtReport, FixedTubesheetTakesTheUhx13PlateAndUg20f) {
                   (std::vector<std::string>{"B", "-5", "+", "-", "-", "-20", "*"}))
             << part;
         EXPECT_EQ(row_after(r.lines, kThickness, part),
-                  (std::vector<std::string>{"-", "-", "-", "-", "-"}))
+                  (std::vector<std::string>{"1.00", "1.8125", "1", "2.0625", "0.25"}))
             << part;
     }
     for (const char* side : {"Shell side", "Tube side"}) {

@@ -60,8 +60,8 @@ TEST(PageTextsUnits, PassPlateWithoutAPressureDifference) {
         std::string::npos)
         << page;
     const std::string ratios =
-        page_from(lines, " MDMT REDUCTION RATIOS, ASME VIII-1 UCS-66(b)", 20);
-    EXPECT_NE(ratios.find(" Front Pass Partition       1.00    9.52     1    9.52      0     -"),
+        page_from(lines, " MDMT REDUCTION RATIOS, THICKNESS, ASME VIII-1 UCS-66(b)(1)(a)", 20);
+    EXPECT_NE(ratios.find(" Front Pass Partition           1.00       9.52      1       9.52       0"),
               std::string::npos)
         << ratios;
 }
