@@ -485,7 +485,7 @@ TEST(SiUnitsReport, TubesheetPagesPrintAllowablesAsTheSummaries) {
               std::string::npos);
     EXPECT_EQ(utube.find("137.895"), std::string::npos);
     const std::string bellows = report_of("bem-bellows-si");
-    EXPECT_NE(bellows.find("Allowable, S ....... 137.9 N/mm2"), std::string::npos);
+    EXPECT_NE(bellows.find("Allowable, S ............... 137.9 N/mm2"), std::string::npos);
     EXPECT_EQ(bellows.find("137.895"), std::string::npos);
     // The collar of the toroidal bellows, SA-516 70 at 150 C: 20.0 ksi =
     // 137.895 N/mm2 with the bellows' own one decimal, not rounded to 138.

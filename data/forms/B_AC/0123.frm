@@ -13,5 +13,7 @@
  Required, Is (ring alone) .. {
  Required, I's (ring, shell)  {
  Available, I ............... {
+ Section: ring, shell strip 0.55*sqrt(DL*ts), cone strip 0.55*sqrt(DL*tc)
+ The cone strip runs inward from the junction, away from the ring
 {
                                                                                *

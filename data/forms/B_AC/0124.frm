@@ -13,5 +13,7 @@
  Required, Is (ring alone) .. {
  Required, I's (ring, shell)  {
  Available, I ............... {
+ Section: ring, shell strip 0.55*sqrt(Ds*ts), cone strip 0.55*sqrt(Ds*tc)
+ The cone strip runs outward from the junction, on the ring's side
 {
                                                                                *

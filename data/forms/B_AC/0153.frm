@@ -10,4 +10,6 @@
  Modulus of elast., E ....... {
  Moments of inertia, in the length unit to the 4th power:
  Required, I's .............. {             Available, I .......... {
+ Section: shell strip 0.55*sqrt(DL*ts), cone strip 0.55*sqrt(DL*tc)
+ The cone strip runs inward from the junction, away from the ring's side
                                                                                *

@@ -10,4 +10,6 @@
  Modulus of elast., E ....... {
  Moments of inertia, in the length unit to the 4th power:
  Required, I's .............. {             Available, I .......... {
+ Section: shell strip 0.55*sqrt(Ds*ts), cone strip 0.55*sqrt(Ds*tc)
+ The cone strip runs outward from the junction, on the ring's side
                                                                                *

@@ -22,12 +22,28 @@ namespace {
 constexpr float kRad = 57.29578f;
 
 // The geometry of this end: diameters, cone axial length, the cylinder's
-// design length and the required walls of the external rules.
+// design length and the required walls of the external rules. t_s and t_c
+// are the walls less the corrosion allowance; t_e and t_re are the required
+// walls of the cylinder and the cone as their external-pressure checks give
+// them, corrosion allowance included and under-tolerance taken off (the
+// junction pages print them less the allowance).
 struct Geometry {
     float dl = 0, ds = 0, length = 0, design = 0;
     float ts = 0, tc = 0, te = 0, tre = 0;
     bool known = false;
 };
+
+// A required wall of the external rules without its corrosion allowance, as
+// it enters the small-end area 1-8(c)(1); a wall not computed (0) counts as
+// none required.
+float net_required(float total, float c) {
+    return total > 0 ? std::max(total - c, 0.0f) : 0.0f;
+}
+
+// A required wall less the part's under-tolerance (0 stays 0: not computed).
+float less_tolerance(float total, float tolerance) {
+    return total > 0 ? total - tolerance : 0.0f;
+}
 
 bool ring_present(const Args& a) {
     return *a.ring_thickness > 0 && *a.ring_height > 0;
@@ -40,8 +56,8 @@ Geometry geometry(const Work& w, const Args& a) {
     Geometry g;
     g.ts = ca(4) - w.c;
     g.tc = ca(124) - w.c;
-    g.te = ca(98) - ca(43);
-    g.tre = ca(218);
+    g.te = less_tolerance(ca(98), ca(43));
+    g.tre = less_tolerance(ca(218), ca(163));
     const bool ring = ring_present(a);
     if (k == 183 || k == 184) {
         g.known = true;
@@ -56,7 +72,7 @@ Geometry geometry(const Work& w, const Args& a) {
             }
         } else {
             g.design = ZDIMG(1);
-            g.tre = A(23, 126);
+            g.tre = less_tolerance(A(23, 126), ca(163));
             const float needed = 2 * std::sqrt(std::max(g.ds / 2 * g.ts, 0.0f));
             if (g.design < needed) {
                 sr(113) = -1.0f;
@@ -81,7 +97,7 @@ Geometry geometry(const Work& w, const Args& a) {
         } else {
             g.design = A(16, cell) > 0 ? A(16, cell) : A(21, head_cell);
             if (w.in.design_length > 0 && ring) g.design = w.in.design_length;
-            g.tre = A(28, head_cell);
+            g.tre = less_tolerance(A(28, head_cell), ca(163));
         }
         if (w.in.support == 1 && A(19, head_cell) <= 0)
             g.tc = (ZTKS(125) == 5 ? ZTKS(1) : ca(4)) - w.c;
@@ -93,7 +109,6 @@ Geometry geometry(const Work& w, const Args& a) {
         g.dl = ZOD(dome);
         g.ds = ZDIMC(dome);
         g.length = A(21, dome);
-        g.te = ca(98);
         g.ts = (a.large ? ZTKS(dome) : ZTKS(nozzle)) - w.c;
         g.design = g.length;
     }
@@ -148,13 +163,15 @@ Pass one_pass(const Work& w, const Args& a, const Geometry& g, float ke, float m
             p.lever = -rl * tan_a / 2 + g.design / 2 + (rl * rl - rs * rs) / (3 * rl * tan_a);
         p.force = w.pe * p.lever + sr(129) * tan_a;
     } else {
+        // 1-8(c)(1): t and t_r without the allowance, as t_s and t_c are.
         const float q = sr(128);
+        const float te = net_required(g.te, w.c), tre = net_required(g.tre, w.c);
         p.ar = ss_e1 > 0 ? ke * q * rs * tan_a / ss_e1 : 0.0f;
-        p.ae = 0.55f * std::sqrt(std::max(g.ds * g.ts, 0.0f)) *
-               ((g.ts - g.te) + (g.tc - g.tre) / cos_a);
+        p.ae =
+            0.55f * std::sqrt(std::max(g.ds * g.ts, 0.0f)) * ((g.ts - te) + (g.tc - tre) / cos_a);
         if (short_end) {
             p.ar = sc_e2 > 0 ? ke * q * g.ds * tan_a / (2 * sc_e2) : 0.0f;
-            p.ae = 0.55f * std::sqrt(std::max(g.ds * g.tc, 0.0f)) * (g.tc - g.tre) / cos_a;
+            p.ae = 0.55f * std::sqrt(std::max(g.ds * g.tc, 0.0f)) * (g.tc - tre) / cos_a;
         }
         if (tan_a > 0 && rs > 0)
             p.lever = (rs * tan_a + g.design) / 2 + (rl * rl - rs * rs) / (6 * rs * tan_a);
@@ -169,17 +186,24 @@ Pass one_pass(const Work& w, const Args& a, const Geometry& g, float ke, float m
     p.is_prime = d * d * p.at * p.factor / 10.9f;
 
     // Composite section of ring, shell strip and cone strip; radial
-    // positions from the cylinder surface that carries the ring.
+    // positions from the cylinder surface that carries the ring (the ring
+    // stands outside, at negative positions; the shell wall lies between 0
+    // and t_s). The cone strip of slant width w_c reaches w_c sin(alpha)
+    // radially from the junction on the cone's own side: inward, away from
+    // the ring, at a large end; outward, on the ring's side, at a small end,
+    // where the cone widens from the smaller cylinder.
     const float t = *a.ring_thickness, h = *a.ring_height;
     p.wc = 0.55f * std::sqrt(std::max(g.tc * d, 0.0f));
     p.ws = 0.55f * std::sqrt(std::max(d * g.ts, 0.0f));
     const float ac = g.tc * p.wc;
     p.ec = p.wc * sin_a;
+    const float cone_side = a.large ? 1.0f : -1.0f;
     const float ab = t * h;
     const float sum = ac + ab + g.ts * p.ws;
-    p.xbar = sum > 0 ? (0.5f * (p.ec * ac + g.ts * g.ts * p.ws) - 0.5f * h * ab) / sum : 0.0f;
+    p.xbar = sum > 0 ? (0.5f * (cone_side * p.ec * ac + g.ts * g.ts * p.ws) - 0.5f * h * ab) / sum
+                     : 0.0f;
     const float db = h / 2 + p.xbar;
-    p.dc = p.ec / 2 - p.xbar;
+    p.dc = cone_side * p.ec / 2 - p.xbar;
     const float ds = p.xbar - g.ts / 2;
     p.strip1 = g.tc * p.wc * p.wc * p.wc / 12;
     p.strip2 = p.wc * g.tc * g.tc * g.tc / 12;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
 
@@ -45,6 +46,12 @@ bool ug34_plate_thickness(float d, float z, float c, float p, float s, float w, 
     if (bolted_perimeter > 0.0f) radicand += 6.0f * w * hg / (d * d * s * bolted_perimeter);
     t = d * std::sqrt(std::max(0.0f, radicand));
     return true;
+}
+
+float segment_seating_allowable(float room_allowable, float material, float operating) {
+    if (room_allowable > 0) return room_allowable;
+    const float s = uhx_strength(5, material, uhx_room_temperature(), 144);
+    return s > 0 ? s : operating;
 }
 
 float untubed_segment_c(float bolt_circle, float operating_bolt_load, float given_c) {
@@ -100,20 +107,37 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
     w(16) = half.z;
     w(17) = half.z_used;
 
-    // 7. Each tubesheet with its flange's bolting (E = 1).
+    // 7. Each tubesheet with its flange's bolting (E = 1), under both
+    // conditions of a bolted plate (UG-34(c)(2)): operating, with the design
+    // pressure, S at the design temperature and the operating bolt load
+    // (input item 96 when given); gasket seating, with P = 0, S at room
+    // temperature and W = (Am + Ab) Sa / 2 (input item 244 when given). The
+    // greater thickness is the segment's requirement.
     const auto side = [&](int k, long long clad, float& t_segment, float& t_half) {
+        SegmentConditions& cond = plate.condition[static_cast<std::size_t>(k - 1)];
         const float s = A(21, clad) > 0 ? A(21, clad) : fl(10 + k);
         float load = fl(4 + k);
         if (X(296) == 1.0f) load = std::max(fl(4 + k), fl(6 + k));
         if (X(96) > 0) load = X(96);
+        float seating = fl(6 + k) > 0 ? fl(6 + k) : load;
+        if (X(244) > 0) seating = X(244);
         const float hg = fl(8 + k);
         const float perimeter = w(3 + k);
         w(21 + k) = fl(2 + k);
         w(23 + k) = load;
         w(25 + k) = hg;
         w(29 + k) = s;
-        ug34_plate_thickness(spans.b, spans.z_used, c, p, s, load, hg, perimeter, t_segment);
-        ug34_plate_thickness(r, half.z_used, c, p, s, load, hg, perimeter, t_half);
+        if (!(s > 0)) return;  // no allowable: the previous results stay
+        cond.s_seating = segment_seating_allowable(fl(12 + k), ZMAT(10 + k), s);
+        cond.w_seating = seating;
+        ug34_plate_thickness(spans.b, spans.z_used, c, p, s, load, hg, perimeter, cond.t_operating);
+        ug34_plate_thickness(spans.b, spans.z_used, c, 0.0f, cond.s_seating, seating, hg, perimeter,
+                             cond.t_seating);
+        ug34_plate_thickness(r, half.z_used, c, p, s, load, hg, perimeter, cond.half_operating);
+        ug34_plate_thickness(r, half.z_used, c, 0.0f, cond.s_seating, seating, hg, perimeter,
+                             cond.half_seating);
+        t_segment = std::max(cond.t_operating, cond.t_seating);
+        t_half = std::max(cond.half_operating, cond.half_seating);
     };
     side(1, 15, w(20), w(32));
     side(2, 16, w(21), w(33));

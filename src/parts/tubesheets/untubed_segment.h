@@ -3,9 +3,15 @@
 // factor C, and for a bolted edge the term 6 W hG / (S E L d^2) with E = 1.
 #pragma once
 
+#include <cstdint>
+
 #include "data/ts_segment_plate.h"
 
 namespace hx {
+
+// Warning for a tubesheet thinner than its untubed segment needs (values:
+// the tubesheet's thickness and the required segment thickness).
+inline constexpr int64_t kMsgSegmentThinnerThanRequired = 3928;
 
 // pi as the tubesheet segment pages carry it (the REAL just below the
 // nearest REAL to pi).
@@ -35,6 +41,12 @@ SegmentZ half_shell_plate_z(float r, float d);
 bool ug34_plate_thickness(float d, float z, float c, float p, float s, float w, float hg,
                           float bolted_perimeter, float& t);
 
+// S of the gasket-seating condition: the tubesheet's allowable at room
+// temperature as the tubesheet rules left it (`room_allowable`, when above
+// 0), else that of `material` at room temperature (input item 144 when
+// given), else the operating allowable.
+float segment_seating_allowable(float room_allowable, float material, float operating);
+
 // Attachment factor C of the segment: 0.3 when the front bolt circle and the
 // front operating bolt load are both above 0, else 0.33; a given value above
 // 0 replaces it.
@@ -46,9 +58,12 @@ float untubed_segment_c(float bolt_circle, float operating_bolt_load, float give
 // 4/5 bolted perimeters pi C1 / pi C2, 6/7 shell-side and tube-side
 // pressure, 8 P, 9/10 a and b, 11/12 Z and Z used, 13 C, 14 R, 15 D,
 // 16/17 Z of the half-shell plate, 20/21 segment thickness front/rear,
-// 22/23 C1/C2, 24/25 W1/W2, 26/27 hG1/hG2, 30/31 S1/S2, 32/33 half-shell
-// thickness front/rear. A side without a positive allowable keeps its
-// previous thicknesses. Message 965 (Warning, components 11 and 12) when
+// 22/23 C1/C2, 24/25 W1/W2 (operating), 26/27 hG1/hG2, 30/31 S1/S2 (design
+// temperature), 32/33 half-shell thickness front/rear. Each plate is worked
+// for the operating conditions and for gasket seating (P = 0, S at room
+// temperature, W = (Am + Ab) Sa / 2), both kept in `condition`, and the
+// greater governs words 20/21 and 32/33. A side without a positive
+// allowable keeps its previous thicknesses. Message 965 (Warning, components 11 and 12) when
 // b/R exceeds 0.5 for bundle types 4 and 8. The section uses the result
 // through untubed_segment_use (tubesheet_checks.h).
 void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate);

@@ -11,7 +11,9 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/untubed_segment.h"
 #include "reports/page/page_texts.h"
+#include "run/messages.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -38,20 +40,53 @@ constexpr std::array<PageField, 11> kExtension{
 constexpr std::array<FieldBlock, 1> kExtensionBlocks{kExtension};
 constexpr std::array<std::string_view, 1> kExtensionKeys{"B_MB0001"};
 
-enum : int { kSd, kSD, kSp, kSs, kSc, kSe, kSz, kSzUsed, kSbolt, kSl, kSw, kShg, kSt };
-constexpr std::array<PageField, 13> kSegment{val(kSd, "E00A8200", "D00L01"),
+// The untubed segment: the plate's data, then the two conditions of a
+// bolted plate side by side (operating, gasket seating), the greater
+// thickness with the condition that gives it, the tubesheet as built and
+// the verdict.
+enum : int {
+    kSd,
+    kSD,
+    kSc,
+    kSe,
+    kSz,
+    kSzUsed,
+    kSbolt,
+    kSl,
+    kShg,
+    kSpOperating,
+    kSpSeating,
+    kSsOperating,
+    kSsSeating,
+    kSwOperating,
+    kSwSeating,
+    kStOperating,
+    kStSeating,
+    kSt,
+    kStBuilt
+};
+enum : int { kSegGoverning, kSegVerdict };
+constexpr std::array<PageField, 21> kSegment{val(kSd, "E00A8200", "D00L01"),
                                              val(kSD, "E00A8200", "D00L01"),
-                                             val(kSp, "E00A1300", "D00L28"),
-                                             val(kSs, "E00A1200", "D00L28"),
                                              val(kSc, "E00L3300"),
                                              val(kSe, "E00L3300"),
                                              val(kSz, "E00L3300"),
                                              val(kSzUsed, "E00L3300"),
                                              val(kSbolt, "E00A8200", "D00L01"),
                                              val(kSl, "E00A8200", "D00L01"),
-                                             val(kSw, "E00A0000", "D00L55"),
                                              val(kShg, "E00A8200", "D00L01"),
-                                             val(kSt, "E00A8200", "D00L01")};
+                                             val(kSpOperating, "E00A1300", "D00L28"),
+                                             val(kSpSeating, "E00A1300", "D00L28"),
+                                             val(kSsOperating, "E00A1200", "D00L28"),
+                                             val(kSsSeating, "E00A1200", "D00L28"),
+                                             val(kSwOperating, "E00A0000", "D00L55"),
+                                             val(kSwSeating, "E00A0000", "D00L55"),
+                                             val(kStOperating, "E00A8200", "D00L01"),
+                                             val(kStSeating, "E00A8200", "D00L01"),
+                                             val(kSt, "E00A8200", "D00L01"),
+                                             txt(kSegGoverning, "W00L14"),
+                                             val(kStBuilt, "E00A8200", "D00L01"),
+                                             txt(kSegVerdict, "W00L63")};
 constexpr std::array<FieldBlock, 1> kSegmentBlocks{kSegment};
 constexpr std::array<std::string_view, 1> kSegmentKeys{"B_MB0054"};
 
@@ -115,24 +150,48 @@ void send_flanged_extension_page(std::string_view mode, int side, float t_design
 }
 
 void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages) {
-    const auto& p = engine().ts_segment_plate.word;
+    const TS_SEGMENT_PLATE& plate = engine().ts_segment_plate;
+    const auto& p = plate.word;
     const int k = side == 2 ? 1 : 0;
+    const SegmentConditions& cond = plate.condition[static_cast<std::size_t>(k)];
+    const int64_t tubesheet = side == 2 ? 12 : 11;
     PageValues v;
     v.value[kSd] = p(10);
     v.value[kSD] = p(9);
-    v.value[kSp] = p(8);
-    v.value[kSs] = p(30 + k);
     v.value[kSc] = p(13);
     v.value[kSe] = 1.0f;  // joint efficiency of a plate without a seam
     v.value[kSz] = p(11);
     v.value[kSzUsed] = p(12);
     v.value[kSbolt] = p(22 + k);
     v.value[kSl] = p(4 + k);
-    v.value[kSw] = p(24 + k);
     v.value[kShg] = p(26 + k);
+    v.value[kSpOperating] = p(8);
+    v.value[kSpSeating] = 0.0f;  // UG-34(c)(2): P = 0 for gasket seating
+    v.value[kSsOperating] = p(30 + k);
+    v.value[kSsSeating] = cond.s_seating;
+    v.value[kSwOperating] = p(24 + k);
+    v.value[kSwSeating] = cond.w_seating;
+    v.value[kStOperating] = cond.t_operating;
+    v.value[kStSeating] = cond.t_seating;
     v.value[kSt] = p(20 + k);
+    v.value[kStBuilt] = ZTKS(tubesheet);
+    v.text[kSegGoverning] = cond.seating_governs() ? "gasket seating" : "operating";
+    const bool fails = segment_plate_fails(ZTKS(tubesheet), p(20 + k));
+    v.text[kSegVerdict] = fails ? "FAILS: the tubesheet is thinner than its untubed segment needs"
+                                : " t <= T: the untubed segment is adequate";
     send_table_page(mode, "B_MB0054", kUntubedSegmentTable, v);
+    if (fails) {
+        // The message names the tubesheet itself.
+        const float current = RC(rc::ICOMP);
+        RC(rc::ICOMP) = static_cast<float>(tubesheet);
+        B_EMIT_MESSAGE(kMsgSegmentThinnerThanRequired, msg::WARNING, ZTKS(tubesheet), p(20 + k));
+        RC(rc::ICOMP) = current;
+    }
     count_page(sheet_pages);
+}
+
+bool segment_plate_fails(float built, float required) {
+    return required > 0 && built < required;
 }
 
 bool utube_segment_page_wanted(bool division1) {

@@ -22,8 +22,16 @@ void send_flanged_extension_page(std::string_view mode, int side, float t_design
                                  int& sheet_pages);
 
 // Page B_MB0054: the untubed segment of tubesheet side `side` as an
-// unstayed flat plate by UG-34 (TS_SEGMENT_PLATE). Counts as above.
+// unstayed flat plate by UG-34 (TS_SEGMENT_PLATE): the operating and the
+// gasket-seating thickness, the greater with the condition that gives it,
+// the tubesheet's thickness T as built (ZTKS of 11 or 12) and the verdict;
+// a tubesheet thinner than its segment needs prints "FAILS" and draws
+// message 3928 (Warning, for the tubesheet, with T and t). Counts as above.
 void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages);
+
+// The untubed segment fails when its tubesheet as built is thinner than
+// the required thickness (a requirement of 0 was not worked).
+bool segment_plate_fails(float built, float required);
 
 // Whether the U-tube report sends the untubed-segment page: with cell 3037
 // = 2 only for baffles of type 5; otherwise for baffles of type 5, or when a

@@ -248,6 +248,85 @@ TEST_F(ConeJunction, OneGivenSizeEndsWithMessage935) {
     EXPECT_FLOAT_EQ(ZTKS(185), 0.25f);
 }
 
+// Appendix 1-8(c), small end of the kettle reducer (184) where the 24.75 in
+// OD shell (0.375 in wall) meets the cone (0.4375 in wall), alpha = 30 deg,
+// corrosion allowance c = 0.125 in on both, no under-tolerance; external
+// pressure Pe = 15 psi; the external checks of the shell and the cone ask
+// for t_e = 0.17 in and t_re = 0.205 in, allowance included (the values of
+// the bku-kettle-us job at 15 psi).
+//   t_s = 0.375 - 0.125 = 0.25, t_c = 0.4375 - 0.125 = 0.3125 in;
+//   t = 0.17 - 0.125 = 0.045, t_r = 0.205 - 0.125 = 0.08 in;
+//   Q_s = Pe R_s / 2 = 15 x 12.375 / 2 = 92.8125 lbf/in;
+//   A_rs = Q_s R_s tan(a) / (S_s E1) = 92.8125 x 12.375 x 0.577350 / 20000
+//        = 0.033156 in2;
+//   A_es = 0.55 sqrt(D_s t_s) [(t_s - t) + (t_c - t_r) / cos(a)]
+//        = 1.368108 x [0.205 + 0.2325 / 0.866025] = 1.368108 x 0.473468
+//        = 0.647755 in2
+//   (with the allowance taken twice, (0.25 - 0.17) + (0.3125 - 0.205) /
+//   0.866025 = 0.204130, it would be 0.279272 in2).
+// The combined section, radial positions from the outer surface of the
+// shell that carries the ring (ring at negative positions, shell wall 0 to
+// t_s): strips w_s = 0.55 sqrt(24.75 x 0.25) = 1.368108 in and w_c = 0.55
+// sqrt(0.3125 x 24.75) = 1.529591 in; cone strip area A_c = t_c w_c =
+// 0.477997 in2, radial depth e_c = w_c sin(a) = 0.764795 in, own inertia
+// I_c = sin^2 a t_c w_c^3 / 12 + cos^2 a w_c t_c^3 / 12 = 0.026216 in4.
+// At the small end the cone widens outward, to the ring's side: its
+// centroid lies at -e_c / 2 = -0.382398 in.
+//   Without a ring: x = 0.5 (-e_c A_c + t_s^2 w_s) / (A_c + t_s w_s)
+//     = 0.5 (-0.365566 + 0.085507) / 0.820024 = -0.170765 in;
+//     d_s = x - t_s / 2 = -0.295765, d_c = -e_c / 2 - x = -0.211632;
+//     I = w_s t_s^3 / 12 + w_s t_s d_s^2 + A_c d_c^2 + I_c
+//       = 0.001781 + 0.029920 + 0.021409 + 0.026216 = 0.079326 in4
+//     (the strip taken inward gives 0.041207).
+//   With a ring 0.375 x 2.25 in (A_b = 0.84375 in2, centroid at -1.125):
+//     x = (0.5 (-0.365566 + 0.085507) - 0.5 x 2.25 x 0.84375) / 1.663774
+//       = -0.654687 in; d_b = h / 2 + x = 0.470313, d_s = -0.779687,
+//     d_c = -0.382398 + 0.654687 = 0.272289;
+//     I = 0.375 x 2.25^3 / 12 + 0.001781 + 0.207922 + 0.035439 + 0.186633
+//       + 0.026216 = 0.355957 + 0.457991 = 0.813949 in4
+//     (the strip taken inward gives 1.212292).
+TEST_F(ConeJunction, Appendix18SmallEndAreaAndSectionOnTheConesSide) {
+    struct Case {
+        float ring_thickness, ring_height;
+        double xbar, dc, inertia;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, -0.170765, -0.211632, 0.079326},
+        {0.375f, 2.25f, -0.654687, 0.272289, 0.813949},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ring_thickness);
+        engine().stiff_ring.word.fill(0.0f);
+        records(24.25f, 0.375f, 0.2f, 0.4375f, 0.3f);
+        CalcArgWords& ca = engine().calc_args.word;
+        ca(5) = 24.75f;
+        ca(13) = 0.125f;
+        ca(98) = 0.17f;
+        A(23, 126) = 0.205f;
+        ZOD(127) = 36.875f;
+        ZOD(1) = 24.75f;
+        ZDIMA(126) = 10.5f;
+        ZDIMG(1) = 6.0f;
+        X(1649) = 1;  // not a line of support: the section is worked all the same
+        X(91) = c.ring_thickness;
+        X(92) = c.ring_height;
+        ZTKS(184) = ZDIMA(184) = 0.0f;
+        RC(rc::SHELL_VACUUM_PRESSURE) = -15.0f;
+        call(1.0f, false, 0.0f, 30.0f, 184);
+        Cells<float, 200>& sr = engine().stiff_ring.word;
+        EXPECT_NEAR(sr(94) - 0.125f, 0.045f, 1e-6);  // t as the page prints it
+        EXPECT_NEAR(sr(95) - 0.125f, 0.08f, 1e-6);   // t_r as the page prints it
+        EXPECT_NEAR(sr(128), 92.8125f, 1e-3);        // Q_s
+        EXPECT_NEAR(sr(42), 0.033156f, 2e-6);        // A_rs
+        EXPECT_NEAR(sr(43), 0.647755f, 5e-5);        // A_es
+        EXPECT_NEAR(sr(51), 0.764795f, 2e-5);        // e_c = w_c sin(a)
+        EXPECT_NEAR(sr(52), c.xbar, 2e-5);           // neutral axis
+        EXPECT_NEAR(sr(53), c.dc, 2e-5);             // cone-strip lever
+        EXPECT_NEAR(sr(56), 0.026216f, 2e-6);        // I_c
+        EXPECT_NEAR(sr(57), c.inertia, 5e-5);        // I
+    }
+}
+
 // Each junction takes its own joint efficiencies: a nozzle-dome junction
 // after a front-head junction with E1 = 0.85 given (item 1613) does not
 // inherit it; its E1 is the default of the tube side's full radiography,

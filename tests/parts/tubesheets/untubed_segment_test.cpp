@@ -100,7 +100,8 @@ class UntubedSegmentCheck : public testing::Test {
         ZTYP(39) = 0.0f;
         ZDIMB(39) = 0.0f;
         ZOD(38) = 1.0f;
-        X(101) = X(202) = X(296) = X(332) = X(96) = 0.0f;
+        X(101) = X(202) = X(296) = X(332) = X(96) = X(244) = X(144) = 0.0f;
+        ZMAT(11) = ZMAT(12) = 0.0f;
         A(21, 15) = A(21, 16) = 0.0f;
         RC(1) = 0.0625f;
         RC(76) = 150.0f;
@@ -119,9 +120,10 @@ class UntubedSegmentCheck : public testing::Test {
     TS_SEGMENT_PLATE plate;
 
   private:
-    std::vector<float*> cells_{&ZDIMI(186), &ZDIMH(1),  &ZTYP(39), &ZDIMB(39), &ZOD(38),
-                               &X(101),     &X(202),    &X(296),   &X(332),    &X(96),
-                               &A(21, 15),  &A(21, 16), &RC(1),    &RC(76),    &RC(77)};
+    std::vector<float*> cells_{&ZDIMI(186), &ZDIMH(1), &ZTYP(39), &ZDIMB(39), &ZOD(38),
+                               &X(101),     &X(202),   &X(296),   &X(332),    &X(96),
+                               &X(244),     &X(144),   &ZMAT(11), &ZMAT(12),  &A(21, 15),
+                               &A(21, 16),  &RC(1),    &RC(76),   &RC(77)};
     std::vector<float> saved_;
 };
 
@@ -147,6 +149,81 @@ TEST_F(UntubedSegmentCheck, FrontBoltedSegmentByHand) {
     test::expect_hand_value(word(32), 2.052241);
     EXPECT_EQ(word(21), 0.0f);
     EXPECT_EQ(word(33), 0.0f);
+}
+
+// UG-34(c)(2): the bolted segment under both conditions, with the front
+// joint of bem-fixed-us: shell inside diameter 24 in (R = 12), segment
+// height h = 8.4393 in: chord 2 sqrt((24 - 8.4393) 8.4393) = 22.91911 in,
+// d = 8.4393, Z = 3.4 - 2.4 d/D = 2.5163 -> 2.5; C = 0.3; bolt circle
+// 27.5 in, L = 3.1415925 x 27.5 = 86.39379 in; hG = 0.875 in; operating
+// bolt load Wm1 = 100 578 lbf, gasket-seating W = (Am + Ab) Sa / 2 =
+// 260 692 lbf; P = 150 psi.
+//   operating, S = 20 000: t = 8.4393 sqrt(2.5 x 0.3 x 150 / 20000
+//     + 6 x 100578 x 0.875 / (8.4393^2 x 20000 x 86.39379))
+//     = 8.4393 sqrt(0.005625 + 0.0042907) = 0.840369 in;
+//   gasket seating, P = 0, S = 20 000 at room temperature:
+//     t = 8.4393 sqrt(6 x 260692 x 0.875 / (8.4393^2 x 20000 x 86.39379))
+//       = sqrt(1368633 / 1727876) = 0.889994 in: seating governs;
+//   half-shell plate (R = 12, Z = 2.2): operating 12 sqrt(2.2 x 0.3 x 150
+//     / 20000 + 528034.5 / (144 x 1727876)) = 1.009157, seating 0.889994
+//     (d cancels with P = 0): operating governs.
+// With S = 15 000 psi at the design temperature and 20 000 at room
+// temperature the operating thickness grows to 8.4393 sqrt(0.0075 +
+// 0.00572093) = 0.970375 in and governs; the seating one stays 0.889994.
+// The seating load given as 100 000 lbf (input item 244): seating t =
+// sqrt(6 x 100000 x 0.875 / 1727876) = 0.551218 in; operating governs.
+TEST_F(UntubedSegmentCheck, BoltedSegmentUnderOperatingAndSeatingConditions) {
+    struct Case {
+        const char* what;
+        float s_design, s_room, given_seating_load;
+        double operating, seating, governing, half;
+        bool seating_governs;
+    };
+    const Case cases[] = {
+        {"bem-fixed-us front", 20000.0f, 20000.0f, 0.0f, 0.840369, 0.889994, 0.889994, 1.009157,
+         true},
+        {"colder seating allowable", 15000.0f, 20000.0f, 0.0f, 0.970375, 0.889994, 0.970375,
+         1.165274, false},
+        {"seating load given", 20000.0f, 20000.0f, 100000.0f, 0.840369, 0.551218, 0.840369,
+         1.009157, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plate = TS_SEGMENT_PLATE{};
+        ZDIMI(186) = 8.4393f;
+        ZDIMH(1) = 24.0f;
+        X(244) = c.given_seating_load;
+        auto& fl = engine().ts_flange_loads.word;
+        fl(3) = 27.5f;
+        fl(5) = 100578.0f;
+        fl(7) = 260692.0f;
+        fl(9) = 0.875f;
+        fl(11) = c.s_design;
+        fl(13) = c.s_room;
+        B_UNTUBED_SEGMENT(plate);
+        const SegmentConditions& front = plate.condition[0];
+        test::expect_hand_value(word(10), 8.4393);
+        test::expect_hand_value(front.t_operating, c.operating);
+        test::expect_hand_value(front.t_seating, c.seating);
+        test::expect_hand_value(word(20), c.governing);
+        test::expect_hand_value(word(32), c.half);
+        EXPECT_EQ(front.seating_governs(), c.seating_governs);
+        EXPECT_EQ(front.s_seating, c.s_room);
+        EXPECT_EQ(word(24), 100578.0f);  // the operating load on its own word
+        EXPECT_EQ(front.w_seating, c.given_seating_load > 0 ? c.given_seating_load : 260692.0f);
+    }
+}
+
+// Without the tubesheet rules' room-temperature allowable (a tubesheet
+// that is no flange), gasket seating takes the material's allowable at
+// room temperature (input item 144 when given, 18 000 psi here), and with
+// no material the operating allowable.
+TEST_F(UntubedSegmentCheck, SeatingAllowableFallsBackToTheMaterialAtRoomTemperature) {
+    EXPECT_EQ(segment_seating_allowable(21000.0f, 0.0f, 17500.0f), 21000.0f);
+    X(144) = 18000.0f;
+    EXPECT_EQ(segment_seating_allowable(0.0f, 1109.0f, 17500.0f), 18000.0f);
+    X(144) = 0.0f;
+    EXPECT_EQ(segment_seating_allowable(0.0f, 0.0f, 17500.0f), 17500.0f);
 }
 
 // A baffle of type 5 with a 25 % cut, tubes of 1 in OD in a 40 in shell:
