@@ -12,6 +12,19 @@
 
 namespace hx {
 
+// The longitudinal stresses of VIII-2 4.15.3.3 when the vessel is not under
+// internal pressure (empty, or under its external design pressure): the
+// compressive side of each section, mid-span top (sigma1 without P Rm/2t)
+// and saddle bottom (sigma4 with K1*, or 1 where the shell is stiffened),
+// each with the longitudinal stress of the external pressure, -Pe Rm/(2t).
+// Stresses in the job's stress unit, saddle 1 first.
+struct Div2UnpressurizedCase {
+    float external_pressure = 0;      // Pe, the external design pressure (job stress unit)
+    float external_stress = 0;        // -Pe Rm / (2 t), 0 without an external design pressure
+    float mid_top[2] = {0, 0};        // -M2/(pi Rm^2 t) - Pe Rm/(2t)
+    float saddle_bottom[2] = {0, 0};  // M1/(K1* pi Rm^2 t) - Pe Rm/(2t)
+};
+
 struct DIV2_SADDLE_DATA {
     static constexpr int kWords = 172;
     // Pairs of stresses (saddle 1, saddle 2) that the export reads.
@@ -33,6 +46,7 @@ struct DIV2_SADDLE_DATA {
     static constexpr int HEAD_SHEAR_ALLOWABLE = 155;  // head shear allowable of the first head
     static constexpr int HORN_ALLOWABLE = 170;        // 1.25 S
     Cells<float, kWords> word;
+    Div2UnpressurizedCase unpressurized;
     // DIV2_SADDLE_FLAG: the unit system of the check, for its report.
     int64_t flag = 0;
 };

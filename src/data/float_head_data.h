@@ -10,6 +10,32 @@
 
 namespace hx {
 
+// One evaluation of the floating-head cover under the pressure on its convex
+// side by UG-33 (the dish taken as a sphere of outside radius Ro), as the
+// shell-side rating of the MAWP table takes it. Job units; stresses and
+// pressures in the stress unit.
+struct CoverExternalCase {
+    float temperature = 0;  // T
+    float t = 0;            // thickness less both allowances (new and cold: as built)
+    float ro = 0;           // Ro
+    float ro_t = 0;         // Ro/t
+    float factor_a = 0;     // A = 0.125/(Ro/t)
+    float factor_b = 0;     // B of the material's chart (0: left of the material line)
+    float modulus = 0;      // E
+    float pa = 0;           // the allowable external pressure, B/(Ro/t) or 0.0625 E/(Ro/t)^2
+    float chart_family = 0, chart_number = 0;
+};
+
+// The floating-head cover's rating under the shell-side pressure P' on its
+// convex side: at the design temperature with the allowances off, and new
+// and cold (the MAWP table's pseudo-component 122).
+struct FloatingCoverRating {
+    bool evaluated = false;
+    float p_reversed = 0;  // P', stress unit
+    float material = 0;
+    CoverExternalCase design, ambient;
+};
+
 struct FLOAT_HEAD_DATA {
     static constexpr int kWords = 90;
     Cells<float, kWords> word;
@@ -27,6 +53,8 @@ struct FLOAT_HEAD_DATA {
     // The given cells of the floating head's components as its first call
     // of the run found them.
     GIVEN_CELLS given;
+    // The cover's external-pressure rating, for its report page.
+    FloatingCoverRating cover_rating;
 };
 
 }  // namespace hx

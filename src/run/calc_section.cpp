@@ -321,7 +321,13 @@ Label loads_pass() {
 Label saddle_pass(int64_t s) {
     CALC_PASS_STATE& p = engine().calc_pass;
     HX_RUN(B_ZICANA);
-    if (A(25, 129) == 1 && !p.saddle_load_repeat) {
+    // The saddle reactions of the wind and seismic loads take the saddle
+    // spacing; the loads ran before the analysis placed the saddles (at the
+    // positions the fitting locations gave them), so they are worked once
+    // more when the spacing placed differs, as when a saddle was moved.
+    const bool spacing_changed =
+        std::fabs(ZDIMA(48) - ZDIMA(47) - engine().wind_support.saddle_spacing) > RC(1);
+    if ((A(25, 129) == 1 || spacing_changed) && !p.saddle_load_repeat) {
         p.saddle_load_repeat = true;
         return Label::LL;
     }

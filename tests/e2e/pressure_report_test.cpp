@@ -1128,7 +1128,8 @@ TEST(PressureReport, VerticalVesselWindPageMatchesTheHandCheckedGolden) {
 // The shell's lifting lugs of the same job, against
 // tests/fixtures/reports/vertical_lifting_lug.txt: SA-516 70, S = 20000
 // psi, L = 9 in, A = 2.5 in, B = 2.25 in, d = 0.75 in.
-//   P = 2 W/2 = W, the job's empty weight: that of the horizontal job's
+//   P = f W/n = 2 W/2 = W (impact factor f = 2, n = 2 shell lugs), W the
+//   job's empty weight, printed beside it: that of the horizontal job's
 //   parts it shares, moved by its 2.0625 in tubesheets (1.5 in before the
 //   bonnet flanges' bolt loads reached the UHX-13 analysis; DesignRun
 //   weights, t 1.5 -> 2.0625 in: shell 0.879646 (-1.125)(24.375)(0.375) =
@@ -1149,7 +1150,7 @@ TEST(PressureReport, LiftingLugPageMatchesTheHandCheckedGolden) {
     run_sample(dir, "bem-vertical-skirt-us");
     const std::vector<std::string> lines =
         lines_of(read_file(dir.file("bem-vertical-skirt-us.KMX")));
-    EXPECT_EQ(page_from(lines, " LIFTING LUG", 15), golden_page("vertical_lifting_lug.txt"));
+    EXPECT_EQ(page_from(lines, " LIFTING LUG", 16), golden_page("vertical_lifting_lug.txt"));
 }
 
 // The shell under the same lugs and its verdict (vertical_lifting_lug.txt

@@ -73,6 +73,15 @@ std::string first_supports_page(const std::string& report) {
 //   Ring compression: K5 = (1 + cos a)/(pi - a + sin a cos a) = 0.59326/
 //     0.78035 = 0.76026; S72 = K5 Q/(ts 7.23) = 3574.2/1.8075 = 1977 psi
 //     (saddle 2: 1670 psi) against 0.5 Sy = 16 835 psi.
+//   The span ends at the tubesheets at both saddles (H = 0).
+//   Not under internal pressure (no external pressure: -Pe R/(2 ts) = 0):
+//     K1* = (D + sin cos - 2 sin^2/D)/(1 - sin/D) = 0.17807/0.29468 =
+//     0.60428; at the saddles -Q A x 0.14656/(K1* R^2 ts) = -911.8 and
+//     -770.1 psi (K1/K1* = 0.55427 of the tension values 1645.0 and
+//     1389.5), printed -912 and -770; at mid-span -690 and -583 psi;
+//     UG-23(b): A = 0.125/(12.25/0.25) = 0.002551, chart CS-2 at 300 F
+//     between (0.002, 15 000) and (0.003, 16 200) log-log: B = 15 709 psi,
+//     below S = 20 000: the allowable is 15 709 psi (printed negative).
 // No stiffening rings in this job. Each check prints "ok".
 TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
     use_private_settings_home();
@@ -112,15 +121,20 @@ TEST(SupportsReport, BemSaddlePagesMatchTheHandCheckedGolden) {
 //   Web as a column: s = B/2 = 10.71875 in; loaded area s Lb = 48.23 in2;
 //   P = s Lb Q/(B Lb) = 2350.67 lbf; A = s tg + tw Lb = 7.61 in2;
 //   fa = 308.9 psi; I = tw Lb^3/12 = 3.797 in4; r = (I/A)^0.5 = 0.7064 in;
-//   l = h - Ro = 17.625 in; K l/r = 2 (17.625)/0.7064 = 49.9; Fh/(2 B) =
+//   l = h - Ro = 17.625 in; K l/r = 2 (17.625)/0.70638 = 49.902; Fh/(2 B) =
 //   10.965 lbf/in; M = s l Fh/(2 B) = 2071.5 lbf in; fb = M (Lb/2)/I =
-//   1227.6 psi; Fa (AISC, Fy 36 ksi, K l/r 50) = 18.35 ksi; fa/Fa + fb/Fb =
-//   0.0168 + 0.0547 = 0.07 (Fb = 2/3 Sy).
+//   1227.6 psi; Fa by AISC with the saddle's Fy = Sy = 33.67 ksi: Cc =
+//   sqrt(2 pi^2 29 000/33.67) = 130.389, (K l/r)/Cc = 0.382718, Fa =
+//   (1 - 0.073237) 33.67/(1.666667 + 0.143519 - 0.007007) = 17.305 ksi;
+//   fa/Fa + fb/Fb = 0.0179 + 0.0547 = 0.07 (Fb = 2/3 Sy).
 //   Outer ribs: area s Lb/2 = 24.12 in2, P = 1175.34 lbf, A = tw Lb + tg s/2
 //   = 4.93 in2, fa = 238.4 psi; l = h - tb - Ro cos(asin(B/(2 Ro))) =
-//   29.5 - 6.1846 = 23.3154 in; r = 0.8776 in, K l/r = 53.1; M = (s/2) l
-//   Fh/(2 B) = 1370.2 lbf in; fb = 812.0 psi; Fa (K l/r 54) = 17.99 ksi;
-//   0.0133 + 0.0362 = 0.05.
+//   29.5 - 6.1846 = 23.3154 in; r = 0.87761 in, K l/r = 53.134; M = (s/2) l
+//   Fh/(2 B) = 1370.2 lbf in; fb = 812.0 psi; Fa (K l/r/Cc = 0.407500) =
+//   17.048 ksi; 0.0140 + 0.0362 = 0.05.
+//   Anchor bolts, SA-193 B7 0.75 in: root area 0.302 in2 (the inch series
+//   the flanges take, not the shank's 0.4418); shear capacity 0.4 Sy Ar =
+//   0.4 (105 000)(0.302) = 12 684 lbf against Fh/2 = 235 lbf per bolt.
 TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
     use_private_settings_home();
     TempFolder dir;
@@ -138,7 +152,7 @@ TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
           " Ribs and base plate, 3 tg + tb ................ 2.0 in",
           " Overhang, e = Lb - (3 tg + tb) ................ 2.5 in",
           " Bearing pressure, p = q/(3 tg + tb + e/2) ..... 43.26 psi",
-          " Overhang moment per width, p e**2/6 ........... 45 lbf",
+          " Overhang moment/width, p*e**2/6 (p to 0 on e) . 45 lbf",
           " Overhang bending stress, 6 M/tb**2 ............ 1082 psi",
           " Largest bending stress ........................ 2961 psi",
           " Base plate bending stress, Mb/Z ............... 2961 psi",
@@ -149,11 +163,11 @@ TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
           " Moment of inertia, I = tw Lr**3/12 ............ 3.8 in4",
           " Radius of gyration, r = (I/A)**0.5 ............ 0.7064 in",
           " Slenderness, K l/r ............................ 49.9",
-          " Horizontal load share, Fh/(2 B) ............... 10.97 lbf",
+          " Horizontal load per length, Fh/(2 B) .......... 10.97 lbf/in",
           " Bending moment, M = s l Fh/(2 B) .............. 2072 lbf*in",
           " Extreme fibre distance, c = Lr/2 .............. 2.25 in",
           " Bending stress, fb = M c/I .................... 1228 psi",
-          " Allowable compression, Fa (AISC) .............. 18350 psi",
+          " Allowable compression, Fa (AISC, Fy = S) ...... 17305 psi",
           " Effective length factor, K .................... 2",
           " Interaction, fa/Fa + fb/Fb .................... 0.07",
           " Loaded area, s Lr/2 ........................... 24.12 in2",
@@ -164,8 +178,10 @@ TEST(SupportsReport, BemSaddleDesignPagesMatchTheHandCalculation) {
           " Slenderness, K l/r ............................ 53.1",
           " Bending moment, M = (s/2) l Fh/(2 B) .......... 1370 lbf*in",
           " Bending stress, fb = M c/I .................... 812 psi",
-          " Allowable compression, Fa (AISC) .............. 17990 psi",
-          " Interaction, fa/Fa + fb/Fb .................... 0.05"})
+          " Allowable compression, Fa (AISC, Fy = S) ...... 17048 psi",
+          " Interaction, fa/Fa + fb/Fb .................... 0.05",
+          " Bolt diameter ............... 0.75 in     Root area ......... 0.302 in2",
+          " Allowable shear load ........ 12684 lbf   Verdict ........... ok"})
         EXPECT_NE(report.find(line), std::string::npos) << line;
 }
 

@@ -316,6 +316,40 @@ TEST_F(CalcSection, SaddleLoadRequestRecomputesTheLoadsOnce) {
     EXPECT_EQ(after("B_ZICANA", 2), (Strings{"B_WINDQU", "B_ZICANA"}));
 }
 
+// The saddle reactions of the loads take the saddle spacing. When the
+// analysis places the saddles at another spacing than the one the loads
+// took (here 30 in and 157.625 in from the tubesheet face against a first
+// 38.5 and 154.125: 127.625 in against 115.625), the loads are worked once
+// more and the saddles analysed again; at the same spacing they are not.
+TEST_F(CalcSection, SaddleSpacingPlacedRecomputesTheLoadsOnce) {
+    struct Case {
+        float first47, first48;
+        int windqu;
+    };
+    for (const Case c : {Case{38.5f, 154.125f, 2}, Case{30.0f, 157.625f, 1}}) {
+        fresh();
+        static float f47, f48;
+        f47 = c.first47;
+        f48 = c.first48;
+        test::hooks().assign = [] {
+            horizontal_fixed();
+            RC(1) = 0.0625f;
+            ZDIMA(47) = f47;
+            ZDIMA(48) = f48;
+        };
+        test::hooks().windqu = [](float&, float&) {
+            engine().wind_support.saddle_spacing = ZDIMA(48) - ZDIMA(47);
+        };
+        test::hooks().zicana = [] {
+            ZDIMA(47) = 30.0f;
+            ZDIMA(48) = 157.625f;
+        };
+        B_bmain1();
+        EXPECT_EQ(calls("B_WINDQU"), c.windqu) << c.first47;
+        EXPECT_EQ(calls("B_ZICANA"), c.windqu) << c.first47;
+    }
+}
+
 TEST_F(CalcSection, NozzleRerunRequestsRunTheEndsAgain) {
     test::hooks().assign = horizontal_fixed;
     test::hooks().nozelv = [] { A(16, 49) = A(17, 49) = 1; };

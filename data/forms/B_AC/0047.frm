@@ -1,7 +1,9 @@
 % Saddle design: saddle geometry and the horizontal loads on the saddle.
 % Fields: base plate width and length, web, rib and base plate thickness,
 % wear plate, height to the shell, corroded shell, ribs, axis height, the
-% angles alpha, beta and the contact angle (rad), rib spacing G, allowable,
+% angles alpha, beta and the contact angle (rad), the web width G (the
+% length of each rib along the axis), the yield strength S of the saddle
+% material at the design temperature,
 % inside and outside radius, Q, the base friction coefficient and the base
 % kind, friction, wind/seismic, added and design horizontal force, the
 % splitting coefficient K, the splitting force K*Q and its effective area.
@@ -15,7 +17,7 @@
  Base to shell bottom ........ {           Corroded shell, ts  {
  Number of ribs, n ........... {           Axis height, h .... {
  alpha (rad) ... {           beta (rad) .... {           theta (rad) ... {
- Rib spacing, G .............. {           Saddle allowable, S {
+ Web width (rib length), G ... {           Saddle yield, S ... {
  Inside radius, Ri ........... {           Outside radius, Ro  {
  Saddle reaction, Q .......... {           Base coefficient .. {
  Base contact ................ {

@@ -2,7 +2,10 @@
 % Fields: rib thickness twice, B less two rib thicknesses, the effective rib
 % length rule and length, the loaded length, the line load q with its units
 % (force unit, length unit, value; in rich text the value first), 3 tg + tb,
-% the overhang e, the bearing pressure, the overhang moment per unit width
+% the overhang e, the bearing pressure (the line load q spread evenly under
+% the ribs, 3 tg + tb, and falling linearly to nothing across the overhang
+% e, hence the e/2), the root moment per unit width of that triangular
+% pressure, p e**2/6,
 % and its stress with the allowable 2/3 S, the largest bending stress of the
 % saddle and its verdict, the web length required by Fh and the web length.
 
@@ -19,7 +22,7 @@
  Ribs and base plate, 3 tg + tb ................ {
  Overhang, e = Lb - (3 tg + tb) ................ {
  Bearing pressure, p = q/(3 tg + tb + e/2) ..... {
- Overhang moment per width, p e**2/6 ........... {
+ Overhang moment/width, p*e**2/6 (p to 0 on e) . {
  Overhang bending stress, 6 M/tb**2 ............ {
  Allowable, 2/3 S .............................. {
  Largest bending stress ........................ {

@@ -15,11 +15,11 @@
  Radius of gyration, r = (I/A)**0.5 ............ {
  Column height, l .............................. {
  Slenderness, K l/r ............................ {
- Horizontal load share, Fh/(2 B) ............... {
+ Horizontal load per length, Fh/(2 B) .......... {
  Bending moment, M = s l Fh/(2 B) .............. {
  Extreme fibre distance, c = Lr/2 .............. {
  Bending stress, fb = M c/I .................... {
- Allowable compression, Fa (AISC) .............. {
+ Allowable compression, Fa (AISC, Fy = S) ...... {
  Allowable bending, Fb = 2/3 S ................. {
  Effective length factor, K .................... {
  Interaction, fa/Fa + fb/Fb .................... {

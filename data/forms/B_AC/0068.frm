@@ -11,11 +11,11 @@
  Axial stress, fa = P/A ........................ {
  Column height, l .............................. {
  Slenderness, K l/r ............................ {
- Horizontal load share, Fh/(2 B) ............... {
+ Horizontal load per length, Fh/(2 B) .......... {
  Bending moment, M = (s/2) l Fh/(2 B) .......... {
  Extreme fibre distance, c = Lr/2 .............. {
  Bending stress, fb = M c/I .................... {
- Allowable compression, Fa (AISC) .............. {
+ Allowable compression, Fa (AISC, Fy = S) ...... {
  Allowable bending, Fb = 2/3 S ................. {
  Interaction, fa/Fa + fb/Fb .................... {
  Verdict ....................................... {

@@ -3,7 +3,9 @@
 % vessels on two saddle supports" (Welding Journal Research Supplement, 1951).
 % Fields: materials; R, loads, L, alpha, beta, Delta; ts, tw, c, te, b,
 % b + 1.56 sqrt(R ts), b1, theta; P, Di, E, Eh, th1, th2, Dh, ch; Q, A and H
-% of each saddle with the unit; A/R and the horn coefficient of each saddle.
+% of each saddle with the unit; the end of the span L at each saddle (a
+% tubesheet or a head taken flat, H = 0, or a formed head of depth H); A/R
+% and the horn coefficient of each saddle.
 
 
  SADDLE SUPPORTS - ZICK ANALYSIS: GEOMETRY AND LOADS
@@ -27,5 +29,6 @@
  Saddle load, Q ......... {               {               {
  Distance to tangent, A . {               {               {
  Head depth, H .......... {               {               {
+ End of the span L ...... {               {
  Ratio A/R .............. {               {
  Horn coefficient, K7 ... {               {

@@ -2,7 +2,12 @@
 % longitudinal bending at the saddles and at mid-span (each with P*R/(2*ts)),
 % against S*E; the tangential shear against 0.8 S. Shell without stiffening rings.
 % Fields: P*R/(2*ts), the two head pressure stresses, the stress unit, then
-% per stress saddle 1, saddle 2, allowable and verdict.
+% per stress saddle 1, saddle 2, allowable and verdict. Then the vessel not
+% under internal pressure (empty, or at the external design pressure Pe):
+% -Pe*R/(2*ts), the compressive bending at the saddles (bottom fibre, Zick's
+% K1*) and at mid-span, each with -Pe*R/(2*ts), against the allowable
+% longitudinal compressive stress of UG-23(b), the lesser of S and B
+% (printed negative); factor A, factor B and that allowable.
 
 
  SADDLE SUPPORTS - ZICK ANALYSIS: LONGITUDINAL STRESSES AND SHEAR
@@ -21,3 +26,9 @@
  Tangential shear in the shell (A > R/2), S2:
    S2 = K2*Q/(R*ts)*(L-2*A-H)/(L+H), K2 = sin(a)/(pi-a+sin(a)*cos(a))
     S2, limit 0.8 S ..... {               {               {          {
+ Compression, vessel not under internal pressure (empty, or at Pe):
+   external pressure stress -Pe*R/(2*ts) ...... {
+    At the saddles, K1* . {               {               {          {
+    At mid-span ......... {               {               {          {
+   UG-23(b): factor A = 0.125/(R/ts) ... {           factor B .. {
+   Allowable compression, the lesser of S and B ... {

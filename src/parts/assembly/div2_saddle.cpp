@@ -112,6 +112,14 @@ Div2SaddleCoefficients div2_saddle_coefficients(float theta) {
     return k;
 }
 
+Div2Compression div2_unpressurized_compression(float M1, float M2, float Z, float K_bottom,
+                                               float external_stress) {
+    Div2Compression c;
+    c.mid_top = -safe_div(M2, Z) + external_stress;
+    c.saddle_bottom = safe_div(M1, K_bottom * Z) + external_stress;
+    return c;
+}
+
 float div2_horn_share(float rho) {
     if (rho <= 0.5f) return 0.25f;
     if (rho < 1) return 1.5f * rho - 0.5f;
@@ -217,6 +225,14 @@ void B_DIV2_SADDLE() {
     const float k = tw > 0 ? 0.1f : 1.0f;
     w(172) = k;
     const float sp = w(65);
+    // The vessel under its external design pressure (shell side), held in
+    // the pressure unit as the design pressure: its longitudinal stress.
+    data.unpressurized = Div2UnpressurizedCase{};
+    data.unpressurized.external_pressure = std::fabs(X(9)) * (unit == 2   ? 0.1f
+                                                              : unit == 3 ? 0.01f
+                                                                          : 1.0f);
+    data.unpressurized.external_stress =
+        -safe_div(data.unpressurized.external_pressure * Rm, 2 * t);
 
     for (int i = 0; i < 2; ++i) {
         const Head& hd = heads[i];
@@ -232,7 +248,11 @@ void B_DIV2_SADDLE() {
         w(149 + i) = 1.25f * hd.Sh;
         w(152 + i) = static_cast<float>(hd.category);
         w(155 + i) = shear_allowable(hd.category, hd.Sh);
+        // x1 and x2, the shell acting with the saddle on each side of it
+        // (4.15.22, 4.15.23): both 0.78 sqrt(Rm t), as the horn stress
+        // takes them.
         w(163 + i) = 0.78f * std::sqrt(std::max(0.0f, Rm * t));
+        w(165 + i) = w(163 + i);
         // 4.1 Moments and shear force.
         const float hterm = 1 + safe_div(4 * h2, 3 * L);
         const float R2h2 = Rm * Rm - h2 * h2;
@@ -257,6 +277,11 @@ void B_DIV2_SADDLE() {
         const bool unit_k = rho < 0.5f || rings;
         w(55 + i) = unit_k ? w(47 + i) : w(51 + i);
         w(57 + i) = unit_k ? w(49 + i) : w(53 + i);
+        // The same sections with the vessel not under internal pressure.
+        const Div2Compression c = div2_unpressurized_compression(
+            M1, M2, Z, unit_k ? 1.0f : K.K1s, data.unpressurized.external_stress);
+        data.unpressurized.mid_top[i] = c.mid_top;
+        data.unpressurized.saddle_bottom[i] = c.saddle_bottom;
         // 4.3 Horn coefficient.
         const float share = div2_horn_share(rho);
         const float K6 = share * K.K6, K6t1 = share * K.K6_theta1;
@@ -350,6 +375,12 @@ void B_DIV2_SADDLE() {
         for (int j = 0; j < 4; ++j)
             if (longit[j] < 0 && -longit[j] > Sc)
                 B_EMIT_MESSAGE(832 + j, msg::WARNING, longit[j], Sc);
+        // Not under internal pressure: sigma1 at the mid-span top, sigma4
+        // at the saddle bottom.
+        const float mid = data.unpressurized.mid_top[i],
+                    bottom = data.unpressurized.saddle_bottom[i];
+        if (mid < 0 && -mid > Sc) B_EMIT_MESSAGE(832, msg::WARNING, mid, Sc);
+        if (bottom < 0 && -bottom > Sc) B_EMIT_MESSAGE(835, msg::WARNING, bottom, Sc);
         if (w(66 + i) > w(154)) B_EMIT_MESSAGE(836, msg::WARNING, std::fabs(w(66 + i)), w(154));
         if (w(143 + i) > w(155 + i) && w(155 + i) > 0)
             B_EMIT_MESSAGE(837, msg::WARNING, std::fabs(w(143 + i)), w(155 + i));

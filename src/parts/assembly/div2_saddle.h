@@ -23,6 +23,18 @@ float div2_ring_moment_angle(float beta);
 // - 0.5 between 0.5 and 1, all of it from 1.
 float div2_horn_share(float rho);
 
+// The longitudinal stresses of one saddle's sections when the vessel is not
+// under internal pressure (4.15.3.3 with P = 0): mid-span top sigma1 =
+// -M2/Z and saddle bottom sigma4 = M1/(K Z), Z = pi Rm^2 t, K = K1* (1
+// where the shell is stiffened by a head or rings), each with the
+// longitudinal stress of the external design pressure added (0 or
+// negative).
+struct Div2Compression {
+    float mid_top = 0, saddle_bottom = 0;
+};
+Div2Compression div2_unpressurized_compression(float M1, float M2, float Z, float K_bottom,
+                                               float external_stress);
+
 // Checks both saddles and fills DIV2_SADDLE_DATA.
 void B_DIV2_SADDLE();
 

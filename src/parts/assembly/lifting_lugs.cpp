@@ -28,6 +28,8 @@ namespace hx {
 namespace {
 
 constexpr float kStep = 0.0625f;
+// The impact factor on the weight a lug set lifts.
+constexpr float kImpactFactor = 2.0f;
 // Thickness steps of the lug search before it stops (20 in of plate).
 constexpr int kThicknessSteps = 320;
 constexpr int64_t kMsgIterationBound = 202;
@@ -125,9 +127,10 @@ void B_LUG_TABLE(float host_material, float host_temperature, float lifting_load
     const float S = support_property(5, material, room) / sd;
     const float Sy = support_property(6, host_material, room) / sd;
 
-    // 3. Load per lug.
+    // 3. Load per lug: the weight the set lifts with an impact factor of 2
+    // (the lift's dynamic load), shared by the set's lugs.
     const float n = j == 9 ? (X(1586) > 0 ? X(1586) : 2.0f) : 1.0f;
-    const float total = 2 * lifting_load / fd;
+    const float total = kImpactFactor * lifting_load / fd;
     const float P = total / n;
 
     // 4. Standard lug; entered dimensions win.
@@ -238,6 +241,8 @@ void B_LUG_TABLE(float host_material, float host_temperature, float lifting_load
     w(36) = pad_l;
     w(37) = pad_w;
     w(38) = pad_t;
+    w(lug::LIFTED_WEIGHT) = lifting_load / fd;
+    w(lug::IMPACT_FACTOR) = kImpactFactor;
     int64_t status = 0;
     DSKIO(2, 1, 1, j, status);
 }

@@ -26,5 +26,10 @@ inline constexpr int PAD_HEIGHT = 27;
 inline constexpr int WELD_SIZE = 29;
 // The pad thickness the shell asks for, rounded up to 1/16 in.
 inline constexpr int PAD_THICKNESS = 30;
+// The load basis: W, the weight the set lifts (lbf), and the impact factor
+// f on it; the set's load is f W (word 6) and the load per lug P = f W / n
+// (words 7 and 28).
+inline constexpr int LIFTED_WEIGHT = 39;
+inline constexpr int IMPACT_FACTOR = 40;
 
 }  // namespace hx::lug

@@ -82,6 +82,19 @@ inline constexpr int HEAD_ALLOWABLE = 50;
 // the b of b + 1.56 sqrt(R ts). Apart from the words the export under
 // design-code selector 2 reads (51 to 64 and 73).
 inline constexpr int SADDLE_WIDTH = 80;
+// The vessel not under internal pressure (empty, or at the shell side's
+// external design pressure Pe): the compressive longitudinal stress at the
+// saddle (bottom fibre, K1*) and at mid-span, each with -Pe Rm/(2 ts) (psi,
+// negative); that pressure stress (psi); the compressive allowable of
+// UG-23(b), the lesser of S' and B (job stress unit, 0 when the shell
+// material has no chart), with its factors A = 0.125/(Rm/ts) and B (job
+// stress unit).
+inline constexpr int COMPRESSION_SADDLE_FIRST = 81;
+inline constexpr int COMPRESSION_MID_FIRST = 83;
+inline constexpr int EXTERNAL_PRESSURE_STRESS = 85;
+inline constexpr int COMPRESSIVE_ALLOWABLE = 86;
+inline constexpr int COMPRESSIVE_FACTOR_A = 87;
+inline constexpr int COMPRESSIVE_FACTOR_B = 88;
 
 // --- Record 2, words 1 to 43: Zick's geometry and the ring section -----------
 // theta, the saddle contact angle (degrees).

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "material/bolt_series.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/saddle_record.h"
 #include "parts/assembly/support_common.h"
@@ -41,20 +42,41 @@ void put_flag(SADDLE_SUMMARY& s, int flag, int64_t value) {
 
 }  // namespace
 
-float saddle_column_stress(float klr, float stress_factor) {
-    // AISC allowable-stress column formula, Fy = 36 ksi, E = 29 000 ksi,
-    // tabulated by whole kl/r from 21 to 120 and rounded to 0.01 ksi.
-    const double Fy = 36.0, E = 29000.0;
-    const double Cc = std::sqrt(2.0 * 3.141592653589793 * 3.141592653589793 * E / Fy);
-    double s = 21.0;
-    if (klr > 120.0f)
-        s = 120.0;
-    else if (klr > 21.0f)
-        s = std::ceil(static_cast<double>(klr));
-    const double r = s / Cc;
-    const double fa = (1.0 - r * r / 2.0) * Fy / (5.0 / 3.0 + 3.0 * r / 8.0 - r * r * r / 8.0);
-    const float ksi = static_cast<float>(std::round(fa * 100.0) / 100.0);
-    return ksi * 1000.0f * stress_factor;
+float saddle_column_stress(float klr, float yield, float stress_factor) {
+    // AISC allowable-stress design, E = 29 000 ksi: Cc = sqrt(2 pi^2 E/Fy);
+    // for K l/r up to Cc, Fa = (1 - (Kl/r)^2/(2 Cc^2)) Fy / (5/3 + 3 (Kl/r)/
+    // (8 Cc) - (Kl/r)^3/(8 Cc^3)); beyond it, Euler's 12 pi^2 E/(23 (Kl/r)^2).
+    if (!(yield > 0) || !(stress_factor > 0)) return 0.0f;
+    const double pi = 3.141592653589793, E = 29000.0;
+    const double Fy = static_cast<double>(yield) / stress_factor / 1000.0;  // ksi
+    const double Cc = std::sqrt(2.0 * pi * pi * E / Fy);
+    const double s = std::max(0.0, static_cast<double>(klr));
+    double fa = 0;
+    if (s <= Cc) {
+        const double r = s / Cc;
+        fa = (1.0 - r * r / 2.0) * Fy / (5.0 / 3.0 + 3.0 * r / 8.0 - r * r * r / 8.0);
+    } else {
+        fa = 12.0 * pi * pi * E / (23.0 * s * s);
+    }
+    return static_cast<float>(fa * 1000.0) * stress_factor;
+}
+
+float anchor_bolt_root_area(float diameter, float length_factor) {
+    const BOLT_TABLE& bt = engine().bolt_table;
+    const float lf = length_factor > 0 ? length_factor : 1.0f;
+    const float d = diameter / lf;  // inches
+    if (!(d > 0)) return 0.0f;
+    // The row of the size, else the largest size below it (the smallest
+    // when none is), its root area scaled with the square of the diameter.
+    int row = 0;
+    for (int i = 1; i <= static_cast<int>(bt.rows) && i <= kBoltTableRows; ++i) {
+        if (!(bt.size(i) > 0)) continue;
+        if (std::fabs(bt.size(i) - d) <= 0.001f) return bt.root(i) * lf * lf;
+        if (bt.size(i) < d || row == 0) row = i;
+    }
+    if (row == 0 || !(bt.root(row) > 0)) return 0.0f;
+    const float ratio = d / bt.size(row);
+    return bt.root(row) * ratio * ratio * lf * lf;
 }
 
 float saddle_friction(float surface, float given) {
@@ -102,7 +124,12 @@ void B_SADDLE_SIZE(float& result) {
     if (bolt_yield <= 0) bolt_yield = bolt_allow;
     const float hole = ZDIMD(121) > 0 ? ZDIMD(121) : step2 + X(1531);
     const float bolt_d = X(1531) > 0 ? X(1531) : hole - step2;
-    const float bolt_area = X(1532) > 0 ? X(1532) : kPi / 4 * bolt_d * bolt_d;
+    // The bolt's root area, as the flanges take it from the bolt table of
+    // the job's series: the thread's, not the shank's.
+    BOLT_TABLE& bt = engine().bolt_table;
+    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(123));
+    float bolt_area = X(1532) > 0 ? X(1532) : anchor_bolt_root_area(bolt_d, length_factor());
+    if (!(bolt_area > 0)) bolt_area = kPi / 4 * bolt_d * bolt_d;
     const float shear_allow = X(1057) > 0 ? X(1057) : 0.4f * bolt_yield;
     const float shear_cap = shear_allow * bolt_area, tension_cap = bolt_area * bolt_allow;
 
@@ -313,7 +340,7 @@ void B_SADDLE_SIZE(float& result) {
             const float Ir = tg_rib * Lr * Lr * Lr / 12;
             const float r = area > 0 ? std::sqrt(Ir / area) : 0.0f;
             const float klr = r > 0 ? 2 * height / r : 0.0f;
-            const float Fa = saddle_column_stress(klr, w);
+            const float Fa = saddle_column_stress(klr, Sy, w);
             const float fa = area > 0 ? load / area : 0.0f;
             const float fb = Ir > 0 ? moment * (Lr / 2) / Ir : 0.0f;
             out[0] = fa;

@@ -8,11 +8,18 @@ namespace hx {
 // the depth settled on is left in ZNO(121).
 void B_SADDLE_SIZE(float& previous_dimension);
 
-// Allowable column stress of a rib for slenderness kl/r: the AISC
-// allowable-stress column formula for Fy = 36 ksi, E = 29 000 ksi at the
-// first whole kl/r not below the value (21 .. 120), rounded to 0.01 ksi,
-// times 1000 and the stress factor.
-float saddle_column_stress(float klr, float stress_factor);
+// Allowable column stress Fa of a rib or web for slenderness K l/r: the AISC
+// allowable-stress column formula with the yield strength Fy of the saddle
+// material at the design temperature (job stress unit) and E = 29 000 ksi,
+// Euler's formula beyond Cc; in the job's stress unit (stress_factor: psi
+// to the job's unit). 0 without a yield strength.
+float saddle_column_stress(float klr, float yield, float stress_factor);
+
+// The root area of an anchor bolt of the given diameter (job length) from
+// the bolt table of the job's series (job area): the size's own row, else
+// the root area of the next smaller size scaled with the square of the
+// diameter. 0 when the table holds no size.
+float anchor_bolt_root_area(float diameter, float length_factor);
 
 // Friction coefficient of the saddle on its bearing surface 1 to 4 (0.45,
 // 0.40, 0.15, 0.10; any other surface counts as 4), or the given one.

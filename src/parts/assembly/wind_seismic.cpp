@@ -336,6 +336,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             float Ae = kPi4 * (Deff / 12) * (Deff / 12);
             if (u >= 2) Ae *= 0.0929f;
             const float Fl = q * G * Cf * Ae;
+            mem.saddle_spacing = ZDIMA(48) - ZDIMA(47);
             const float s =
                 u < 2 ? (ZDIMA(48) - ZDIMA(47)) / lf / 12 : (ZDIMA(48) - ZDIMA(47)) / 1000;
             const float b = u < 2 ? ZOD(121) / lf / 12 : ZOD(121) / 1000;

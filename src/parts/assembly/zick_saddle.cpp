@@ -14,6 +14,7 @@
 #include "parts/assembly/saddle_record.h"
 #include "parts/assembly/support_common.h"
 #include "parts/shells/cylinder_driver.h"
+#include "parts/shells/ext_pressure_charts.h"
 #include "parts/shells/ring_inertia.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -115,6 +116,27 @@ struct Allowables {
 };
 
 }  // namespace
+
+CompressiveAllowable zick_compressive_allowable(float material, float temperature, float R, float t,
+                                                float S) {
+    CompressiveAllowable c;
+    if (!(R > 0) || !(t > 0) || !(material > 0)) return c;
+    c.A = 0.125f / (R / t);
+    const SaddleUnits u = saddle_units();
+    const float t_f = RC(rc::UNIT_SYSTEM) >= 2 ? 1.8f * temperature + 32.0f : temperature;
+    float y = 0, a = c.A, b = 0, e = 0;
+    std::array<float, 3> chart{};
+    int64_t status = 0;
+    B_CHART_FACTOR_B(trunc_to_int64(material), t_f, y, a, b, e, std::span<float, 3>(chart), 0.0f,
+                     status);
+    if (status == 0) return c;  // no chart: message 523 names the material
+    // Left of the material line the chart gives no B: B = A E / 2.
+    const float b_psi = b > 0 ? b : c.A * e / 2.0f;
+    if (!(b_psi > 0)) return c;
+    c.B = b_psi * u.stress;
+    c.allowable = S > 0 ? std::min(S, c.B) : c.B;
+    return c;
+}
 
 void B_ZICCAL(ZickArgs& a) {
     host_status_line(1, " B_ZICCAL - Calculating stresses per Zick");
@@ -240,6 +262,15 @@ void B_ZICCAL(ZickArgs& a) {
 
     const float s = u.stress;
     const float P = u.pressure * RC(70) / s;
+    // The shell side's external design pressure (job pressure unit: psi,
+    // bar or kg/cm2), in psi.
+    const float unit_system = RC(rc::UNIT_SYSTEM);
+    const float Pe = std::fabs(X(9)) *
+                     (unit_system == 2   ? 0.1f
+                      : unit_system == 3 ? 0.01f
+                                         : 1.0f) /
+                     s;
+    CompressiveAllowable comp;
     float tr_in = X(91) > 0 ? X(91) / lf : 0.1875f, hr_in = X(92) > 0 ? X(92) / lf : 6.0f;
     bool moved = false, plate_added = false;
     std::array<ZickResult, 2> res{};
@@ -274,6 +305,7 @@ void B_ZICCAL(ZickArgs& a) {
         shell.L = L;
         shell.theta = a.theta;
         shell.P = P;
+        shell.Pe = Pe;
         shell.Rm = Rm;
         shell.ts = ts;
         shell.rings = rings;
@@ -310,6 +342,9 @@ void B_ZICCAL(ZickArgs& a) {
             res[k - 1] = r;
             sw(sadrec::BEND_SADDLE_PLAIN_FIRST - 1 + k) = r.bend_saddle;
             sw(sadrec::BEND_MID_PLAIN_FIRST - 1 + k) = r.bend_mid;
+            sw(sadrec::COMPRESSION_SADDLE_FIRST - 1 + k) = r.comp_saddle;
+            sw(sadrec::COMPRESSION_MID_FIRST - 1 + k) = r.comp_mid;
+            sw(sadrec::EXTERNAL_PRESSURE_STRESS) = r.external_stress;
             sw(sadrec::SHEAR_FIRST - 1 + k) = r.shear;
             sw(sadrec::SHEAR_HEAD_FIRST - 1 + k) = r.shear_head;
             sw(sadrec::SHEAR_SHELL_FIRST - 1 + k) = r.shear_short;
@@ -345,7 +380,9 @@ void B_ZICCAL(ZickArgs& a) {
             sum.word(14) = rs.As;
             sum.word(15) = rs.Ar;
             sum.word(16) = rs.sum_own;
-            A(22 + k, 46 + k) = dist[k - 1] * lf;
+            // A23(47) and A23(48): the distance of each saddle from its
+            // tangent line, which the Division 2 check takes as its a.
+            A(23, 46 + k) = dist[k - 1] * lf;
         }
         if (rings) {
             mem.ring_tr = shell.tr;
@@ -360,6 +397,11 @@ void B_ZICCAL(ZickArgs& a) {
             sw(sadrec::HEAD_STRESS_FIRST + k) =
                 sw(sadrec::HEAD_ADDED_FIRST + k) + sw(sadrec::HEAD_PRESSURE_STRESS_FIRST + k);
         }
+        // The compressive allowable of the corroded shell, UG-23(b).
+        comp = zick_compressive_allowable(shell_material, a.design_temperature, Rm, ts, al.S1);
+        sw(sadrec::COMPRESSIVE_ALLOWABLE) = comp.allowable;
+        sw(sadrec::COMPRESSIVE_FACTOR_A) = comp.A;
+        sw(sadrec::COMPRESSIVE_FACTOR_B) = comp.B;
         // 16. Checks.
         bool over = false, restart = false;
         for (int k = 0; k < 2; ++k) {
@@ -371,6 +413,12 @@ void B_ZICCAL(ZickArgs& a) {
             if (0.8f * al.S1 < sw(sadrec::SHEAR_SHELL_FIRST + k) * s) over = true;
             if (1.25f * al.Sb < sw(sadrec::HEAD_STRESS_FIRST + k) * s) over = true;
             if (0.8f * al.S1 < sw(sadrec::SHEAR_HEAD_FIRST + k) * s) over = true;
+            // The vessel not under internal pressure: longitudinal
+            // compression against UG-23(b).
+            if (comp.allowable > 0 &&
+                (sw(sadrec::COMPRESSION_SADDLE_FIRST + k) * s < -comp.allowable ||
+                 sw(sadrec::COMPRESSION_MID_FIRST + k) * s < -comp.allowable))
+                over = true;
         }
         if (0.5f * al.Sy < sw(sadrec::RING_COMPRESSION_FIRST) * s ||
             0.5f * al.Sy < sw(sadrec::RING_COMPRESSION_FIRST + 1) * s) {

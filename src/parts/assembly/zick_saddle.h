@@ -25,6 +25,7 @@ struct ZickShell {
     float L = 0;         // tangent-to-tangent length
     float theta = 0;     // contact angle, degrees
     float P = 0;         // design pressure, psi
+    float Pe = 0;        // external design pressure (shell side), psi; 0 without one
     float Rm = 0;        // mean radius for the pressure and ring terms
     float ts = 0;        // corroded shell thickness for the pressure and ring terms
     bool rings = false;  // stiffening rings in the plane of the saddles
@@ -58,15 +59,23 @@ struct ZickResult {
     float head_pressure = 0;               // head pressure stress (0 unless the head stiffens)
     float bend_saddle = 0;                 // S1, longitudinal bending at the saddle
     float bend_mid = 0;                    // longitudinal bending at mid-span
-    float shear = 0;                       // tangential shear, shell, A > R/2
-    float shear_head = 0;                  // tangential shear in the head
-    float shear_short = 0;                 // tangential shear, shell, A <= R/2
-    float horn = 0;                        // circumferential stress at the horn (0 with rings)
-    float head_add = 0;                    // additional stress in the head
-    float ring_comp = 0;                   // ring compression over the saddle
-    float K6 = 0;                          // horn coefficient used
-    float ring_shear = 0;                  // tangential shear of the ring-stiffened shell
-    float c7 = 0, c8 = 0;                  // ring coefficients at theta
+    // The vessel not under internal pressure (empty, or at its external
+    // design pressure): the compressive side of each section, the bending
+    // stress at the saddle with K1* on the bottom fibre (K1 on the top one
+    // where the moment sags), and at mid-span, each with the longitudinal
+    // stress of the external pressure, -Pe Rm/(2 ts). Negative.
+    float external_stress = 0;  // -Pe Rm / (2 ts)
+    float comp_saddle = 0;
+    float comp_mid = 0;
+    float shear = 0;        // tangential shear, shell, A > R/2
+    float shear_head = 0;   // tangential shear in the head
+    float shear_short = 0;  // tangential shear, shell, A <= R/2
+    float horn = 0;         // circumferential stress at the horn (0 with rings)
+    float head_add = 0;     // additional stress in the head
+    float ring_comp = 0;    // ring compression over the saddle
+    float K6 = 0;           // horn coefficient used
+    float ring_shear = 0;   // tangential shear of the ring-stiffened shell
+    float c7 = 0, c8 = 0;   // ring coefficients at theta
     float sigma_i = 0, sigma_o = 0, sigma_pr = 0;  // ring stresses
     ZickRingSection ring;
     bool head_stiffens = false;
@@ -87,6 +96,20 @@ float B_ZICK_K(float rho, float theta_radians);
 // The horn coefficient as the stresses take it: the banded fit for
 // 0.501 < A/R < 1, else Zick's exact coefficient.
 float zick_horn_coefficient(float rho, float theta_degrees);
+
+// The allowable longitudinal compressive stress of the shell by UG-23(b):
+// factor A = 0.125/(R/t), factor B from the external-pressure chart of the
+// material at the temperature (B = A E/2 left of the chart's material line),
+// the allowable the lesser of S and B. R and t in inches, S and the
+// results in the job's stress unit; `temperature` in the job's unit.
+// allowable = 0 when the material has no chart (not evaluated).
+struct CompressiveAllowable {
+    float A = 0;          // factor A
+    float B = 0;          // factor B, job stress unit
+    float allowable = 0;  // min(S, B), job stress unit; 0 when not evaluated
+};
+CompressiveAllowable zick_compressive_allowable(float material, float temperature, float R, float t,
+                                                float S);
 
 // The ring section of a ring tr x hr on the shell ts with mean radius Rm.
 ZickRingSection zick_ring_section(float ts, float Rm, float tr, float hr);

@@ -165,6 +165,17 @@ ZickResult zick_saddle_stresses(const ZickShell& sh, const ZickSaddle& sd) {
     r.bend_saddle = safe_div(Q * A * (1.0f - f), K1 * R * R * t);
     r.bend_mid = safe_div(Q * L, 4.0f * kPi * R * R * t) *
                  (safe_div(1.0f + safe_div(2.0f * R2H2, L * L), head_term) - safe_div(4.0f * A, L));
+    // Not under internal pressure: the compressive fibre of each section.
+    // At the saddle a hogging moment (S1 >= 0, tension at the top) presses
+    // the bottom fibre, which Zick's K1* takes; a stiffened shell acts whole
+    // (pi).
+    const float K1s =
+        stiffened ? kPi : safe_div(d + sd_ * cd - 2.0f * sd_ * sd_ / d, 1.0f - sd_ / d);
+    const float K_comp = r.bend_saddle >= 0 ? K1s : K1;
+    r.external_stress = -safe_div(sh.Pe * sh.Rm, 2.0f * sh.ts);
+    r.comp_saddle =
+        -std::fabs(safe_div(Q * A * (1.0f - f), K_comp * R * R * t)) + r.external_stress;
+    r.comp_mid = -std::fabs(r.bend_mid) + r.external_stress;
 
     // Tangential shear.
     const float sa = std::sin(r.alpha), ca = std::cos(r.alpha);

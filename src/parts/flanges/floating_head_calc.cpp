@@ -409,6 +409,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
                                    CoverShape{shape::BOLTED_DISHED, dish.radius, 0, 0});
                 if (hot.evaluated || cold.evaluated)
                     B_RECORD_MAWP(122, td, se, hot.rating, tamb, sca * dish.e, cold.rating);
+                keep_cover_rating(hot, cold, pr, cmat);
             }
             // Forming strain of the dish, percent: 75 t / Rf (UCS-79), Rf the
             // mean radius of the dish as formed, its inside radius L plus
@@ -557,6 +558,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
             if (wc.external_evaluated)
                 B_RECORD_MAWP(122, td, wc.s, wc.external_rating, tamb, wc.sa,
                               wc.external_rating_ambient);
+            keep_cover_rating(wc.external_hot, wc.external_cold, pr, cmat);
             if (!(X(3220) > 0)) ZDIME(18) = att.weld;
             RC(rc::ICOMP) = 18;
         }

@@ -60,8 +60,31 @@ CoverExternal cover_external(float t, float od, float p_reversed, float temperat
     if (out.evaluated) {
         out.required = rec[97];  // word 98
         out.rating = rec[76];    // word 77
+        CoverExternalCase& v = out.values;
+        v.temperature = rec[58];    // word 59
+        v.t = rec[70];              // word 71: t less the allowances
+        v.factor_a = rec[73];       // word 74
+        v.factor_b = rec[74];       // word 75
+        v.modulus = rec[75];        // word 76
+        v.pa = rec[76];             // word 77
+        v.ro_t = rec[93];           // word 94
+        v.chart_family = rec[101];  // record 2 word 2
+        v.chart_number = rec[102];  // record 2 word 3
+        v.ro = rec[103];            // record 2 word 4
     }
     return out;
+}
+
+void keep_cover_rating(const CoverExternal& hot, const CoverExternal& cold, float p_reversed,
+                       float material) {
+    FloatingCoverRating& r = engine().float_head.cover_rating;
+    r = FloatingCoverRating{};
+    if (!hot.evaluated && !cold.evaluated) return;
+    r.evaluated = true;
+    r.p_reversed = p_reversed;
+    r.material = material;
+    if (hot.evaluated) r.design = hot.values;
+    if (cold.evaluated) r.ambient = cold.values;
 }
 
 WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
@@ -184,6 +207,8 @@ WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
                                                  in.co, exam, shape_of(od));
         const CoverExternal cold =
             cover_external(t, od, in.p_reversed, in.ambient, mat, 0, 0, exam, shape_of(od));
+        out.external_hot = hot;
+        out.external_cold = cold;
         out.external_rating = hot.evaluated ? hot.rating : 0.0f;
         out.external_rating_ambient = cold.evaluated ? cold.rating : 0.0f;
         out.external_evaluated = hot.evaluated || cold.evaluated;

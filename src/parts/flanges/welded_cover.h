@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "data/float_head_data.h"
 #include "parts/flanges/floating_head_bolting.h"
 #include "parts/flanges/floating_head_calc.h"
 
@@ -21,12 +22,18 @@ struct CoverExternal {
     float required = 0;  // thickness P' needs, allowances included
     float rating = 0;    // allowable external pressure of t
     bool evaluated = false;
+    CoverExternalCase values;  // the evaluation of t, for the report
 };
 struct CoverShape {
     float kind = 5, crown = 0, knuckle = 0, ratio = 0;
 };
 CoverExternal cover_external(float t, float od, float p_reversed, float temperature, float material,
                              float ci, float co, float& exam, const CoverShape& shape);
+
+// Keep the two evaluations behind the cover's shell-side rating (design and
+// new and cold) for its report page.
+void keep_cover_rating(const CoverExternal& hot, const CoverExternal& cold, float p_reversed,
+                       float material);
 
 // The arguments B_SIFHF hands to B_FORFH.
 struct WeldedCoverInput {
@@ -59,6 +66,7 @@ struct WeldedCover {
     float mawp = 0, mawp_ambient = 0;  // internal-pressure ratings (head record 7, 25)
     float external_rating = 0, external_rating_ambient = 0;  // UG-33 ratings
     bool external_evaluated = false;
+    CoverExternal external_hot, external_cold;  // the evaluations behind them
     bool exam_changed = false;
     bool given_short = false;  // given thickness below the external requirement
     bool valid = false;        // false without an allowable stress

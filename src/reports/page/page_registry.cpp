@@ -17,6 +17,7 @@
 #include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_div2_pages.h"
 #include "reports/pressure/extpress_report.h"
+#include "reports/pressure/floating_cover_rating.h"
 #include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_pages.h"
 #include "reports/pressure/maincomp_section.h"
@@ -77,6 +78,7 @@ const PageTable* const kTables[] = {
     &kExternalTorisphereCladTable,
     &kExternalCoverTable,
     &kExternalCoverCladTable,
+    &kFloatingCoverRatingTable,
     &kMawpTable,
     &kMawpTableDiv2,
     &kMdmtEntryTable,

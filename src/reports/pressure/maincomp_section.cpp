@@ -19,6 +19,7 @@
 #include "reports/pressure/closure_report.h"
 #include "reports/pressure/cone_junction_report.h"
 #include "reports/pressure/extpress_report.h"
+#include "reports/pressure/floating_cover_rating.h"
 #include "reports/pressure/hp_closure_report.h"
 #include "reports/pressure/intpress_report.h"
 #include "reports/pressure/pass_plate_report.h"
@@ -135,6 +136,13 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             B_INTPRESS_REPORT(mode, c, counter, case_number, name);
             ++counter;
             external_pressure_pages(mode, c, counter, case_number, name);
+            // The floating-head cover: its rating under the shell-side
+            // pressure on its convex side.
+            if (c == 6 && engine().float_head.cover_rating.evaluated) {
+                if (counter % 2 != 0) B_PAGE_HEADING(1, -2);
+                B_FLOATING_COVER_RATING_REPORT(mode, name);
+                ++counter;
+            }
         }
         // The shell under the design loads (the kettle cylinder when there is one).
         if (X(1799) == 2 && ((c == 1 && ZMAT(127) == 0) || c == 127)) B_BUCKLING_REPORT(mode, name);

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/assembly/lug_record.h"
 #include "reports/page/page_texts.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
@@ -32,24 +33,36 @@ constexpr std::array<PageField, 1> kMaterialNarrow{txt(kMaterial, "W00L40")};
 constexpr std::array<PageField, 1> kMaterialWide{txt(kMaterial, "W00L60")};
 constexpr std::array<PageField, 1> kPadNarrow{txt(kPadMaterial, "W00L40")};
 constexpr std::array<PageField, 1> kPadWide{txt(kPadMaterial, "W00L60")};
-// "B_MA0104": lug plate, stresses, load and capacities.
-constexpr std::array<PageField, 16> kLugFields{
-    rec(1, 12, "F00A8201", kIn),     rec(1, 11, "F00A8201", kIn),
-    rec(1, 10, "F00A8201", kIn),     rec(1, 9, "F00A8201", kIn),
-    rec(1, 29, "F00A8201", kIn),     rec(1, 20, "F00A8201", kIn),
-    rec(1, 3, "F00A0128", "D00L28"), rec(1, 22, "F00A8201", kIn),
-    rec(1, 4, "F00A0228", "D00L28"), rec(1, 28, "F00A0055", kLbf),
-    rec(1, 8, "F00A8201", kIn),      val(kFixedLength, "F00A8200", kIn),
-    rec(1, 25, "F00L0000"),          rec(1, 15, "F00A0055", kLbf),
-    rec(1, 16, "F00A0055", kLbf),    rec(1, 17, "F00A0055", kLbf),
+// "B_MA0104": lug plate, stresses, load and capacities. Lengths in the
+// job's unit to 1/10 mm (to four decimals of an inch); the load per lug with
+// its basis, the weight the set lifts times the impact factor over the lugs.
+constexpr std::array<PageField, 18> kLugFields{
+    rec(1, 12, "E00A8101", kIn),
+    rec(1, 11, "E00A8101", kIn),
+    rec(1, 10, "E00A8101", kIn),
+    rec(1, 9, "E00A8101", kIn),
+    rec(1, 29, "E00A8101", kIn),
+    rec(1, 20, "E00A8101", kIn),
+    rec(1, 3, "F00A0128", "D00L28"),
+    rec(1, 22, "E00A8101", kIn),
+    rec(1, 4, "F00A0228", "D00L28"),
+    rec(1, lug::LIFTED_WEIGHT, "F00A0055", kLbf),
+    rec(1, lug::IMPACT_FACTOR, "E00L2200"),
+    rec(1, 28, "F00A0055", kLbf),
+    rec(1, 8, "E00A8101", kIn),
+    val(kFixedLength, "E00A8100", kIn),
+    rec(1, 25, "F00L0000"),
+    rec(1, 15, "F00A0055", kLbf),
+    rec(1, 16, "F00A0055", kLbf),
+    rec(1, 17, "F00A0055", kLbf),
 };
 constexpr std::array<PageField, 1> kNoteField{txt(kNote, "W00L80")};
 // "B_MA0105": weld base, shell under the lug and the pad.
 constexpr std::array<PageField, 12> kPadFields{
-    rec(1, 18, "F00A8201", kIn), rec(1, 19, "F00A8201", kIn), rec(1, 21, "F00A8201", kIn),
-    rec(1, 34, "F00A8201", kIn), rec(1, 35, "F00A8201", kIn), rec(1, 23, "F00A8201", kIn),
-    rec(1, 38, "F00A8201", kIn), rec(1, 26, "F00A8201", kIn), rec(1, 36, "F00A8201", kIn),
-    rec(1, 27, "F00A8201", kIn), rec(1, 37, "F00A8201", kIn), txt(kVerdict, "W00L30"),
+    rec(1, 18, "E00A8101", kIn), rec(1, 19, "E00A8101", kIn), rec(1, 21, "E00A8101", kIn),
+    rec(1, 34, "E00A8101", kIn), rec(1, 35, "E00A8101", kIn), rec(1, 23, "E00A8101", kIn),
+    rec(1, 38, "E00A8101", kIn), rec(1, 26, "E00A8101", kIn), rec(1, 36, "E00A8101", kIn),
+    rec(1, 27, "E00A8101", kIn), rec(1, 37, "E00A8101", kIn), txt(kVerdict, "W00L30"),
 };
 
 // The verdict on the shell under the lug: the shell thickness ts (word 22)

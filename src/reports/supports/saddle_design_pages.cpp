@@ -26,6 +26,9 @@ constexpr std::string_view kStress = "D00L28";
 constexpr std::string_view kMoment = "D00L39";
 constexpr std::string_view kForce = "D00L55";
 constexpr std::string_view kInertia = "D00L56";
+// A force per length (lbf/in, N/mm, kgf/mm), its value held in the job's
+// units.
+constexpr std::string_view kForcePerLength = "D00L37";
 constexpr FieldRule kDash = FieldRule::Positive;
 
 // A word of the saddle record in the read buffers (sadrec names).
@@ -158,7 +161,7 @@ constexpr std::array<PageField, 19> kWebColumn{
     srec(sadrec::RIB_GYRATION, "E00A8100", kLen),
     srec(sadrec::INNER_HEIGHT, "E00A8100", kLen),
     srec(sadrec::INNER_SLENDERNESS, "E00L1100"),
-    srec(sadrec::LOAD_SHARE, "E00A2200", kForce),
+    srec(sadrec::LOAD_SHARE, "E00A2200", kForcePerLength),
     srec(sadrec::INNER_MOMENT, "E00A0000", kMoment),
     srec(sadrec::INNER_FIBRE, "E00A8100", kLen),
     srec(sadrec::INNER_BENDING, "E00A0200", kStress),
@@ -178,7 +181,7 @@ constexpr std::array<PageField, 14> kRibColumn{
     srec(sadrec::OUTER_AXIAL_STRESS, "E00A0200", kStress),
     srec(sadrec::OUTER_HEIGHT, "E00A8100", kLen),
     srec(sadrec::OUTER_SLENDERNESS, "E00L1100"),
-    srec(sadrec::LOAD_SHARE, "E00A2200", kForce),
+    srec(sadrec::LOAD_SHARE, "E00A2200", kForcePerLength),
     srec(sadrec::OUTER_MOMENT, "E00A0000", kMoment),
     srec(sadrec::OUTER_FIBRE, "E00A8100", kLen),
     srec(sadrec::OUTER_BENDING, "E00A0200", kStress),

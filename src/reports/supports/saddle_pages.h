@@ -33,6 +33,13 @@ std::string_view verdict(float v1, float v2, float allowable, Check check);
 // The name of material `code`; blank when no material is given (code 0).
 std::string material_name(float code);
 
+// What ends Zick's span L at saddle 1 or 2 (the text of the geometry
+// page): a formed head when the analysis has its depth H; else the
+// tubesheet where the shell ends at one (the front end of a unit with a
+// tube side, both ends of a fixed-tubesheet unit, equipment kind 1), or
+// an end taken flat (H = 0).
+std::string_view span_end_text(int saddle, float head_depth, float equipment_kind);
+
 // The saddle design pages (design-code selector 1), after the Zick pages.
 void send_design_pages(std::string_view mode, bool rich);
 

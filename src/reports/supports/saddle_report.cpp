@@ -79,6 +79,8 @@ enum : int {
     kInertiaUnit,
     kS71,
     kS72,
+    kEnd1,
+    kEnd2,
 };
 enum : int {
     kR,
@@ -123,6 +125,10 @@ enum : int {
     kSigmaP,
     kHeadP1,
     kHeadP2,
+    kExternalStress,
+    kCompA,
+    kCompB,
+    kCompAllowable,
 };
 
 constexpr std::array<PageField, 1> kSaddleName{txt(kSaddleMaterial, "W00L75")};
@@ -160,13 +166,16 @@ constexpr std::array<PageField, 7> kLoads{val(kHeadCorrosion, "E00A8100", kLen),
                                           val(kA2, "E00L4000"),
                                           unit_name(kLen)};
 constexpr std::array<PageField, 2> kHeadDepths{val(kH1, "E00L4000"), val(kH2, "E00L4000")};
-constexpr std::array<PageField, 5> kRatios{unit_name(kLen), val(kRatio1, "E00L4400"),
-                                           val(kRatio2, "E00L4400"),
+constexpr std::array<PageField, 2> kSpanEnds{txt(kEnd1, "W00L15"), txt(kEnd2, "W00L15")};
+// The unit of the head depths, then the end of the span at each saddle, then
+// A/R and the horn coefficient of each saddle.
+constexpr std::array<PageField, 1> kHeadDepthUnit{unit_name(kLen)};
+constexpr std::array<PageField, 4> kRatios{val(kRatio1, "E00L4400"), val(kRatio2, "E00L4400"),
                                            srec(sadrec::HORN_COEFFICIENT_FIRST, "E00L4400"),
                                            srec(sadrec::HORN_COEFFICIENT_FIRST + 1, "E00L4400")};
-constexpr std::array<FieldBlock, 11> kGeometryBlocks{
-    kSaddleName, kWearName, kShellData, kWearThickness, kBandData, kB1,
-    kDesignData, kHeadDia,  kLoads,     kHeadDepths,    kRatios};
+constexpr std::array<FieldBlock, 13> kGeometryBlocks{
+    kSaddleName, kWearName, kShellData,  kWearThickness, kBandData, kB1,    kDesignData,
+    kHeadDia,    kLoads,    kHeadDepths, kHeadDepthUnit, kSpanEnds, kRatios};
 constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MB0032"};
 
 // A stress triple with its verdict.
@@ -185,7 +194,18 @@ constexpr std::array<PageField, 4> kNoTriple{dash3(), dash3(), dash3(), blank()}
 constexpr std::array<PageField, 4> kPressureStresses{
     val(kSigmaP, "E00A0200", kStress), val(kHeadP1, "E00A0200", kStress),
     val(kHeadP2, "E00A0200", kStress), unit_name(kStress)};
-constexpr std::array<FieldBlock, 4> kBendingBlocks{kPressureStresses, kTriple1, kTriple2, kTriple3};
+// The vessel not under internal pressure: the external pressure stress,
+// the compressive stresses at the saddles and at mid-span against the
+// compressive allowable (printed negative), and that allowable's factors.
+constexpr std::array<PageField, 1> kExternalStressField{val(kExternalStress, "E00A0200", kStress)};
+constexpr std::array<PageField, 3> kCompressiveAllowable{val(kCompA, "E00L6600"),
+                                                         val(kCompB, "E00A0200", kStress),
+                                                         val(kCompAllowable, "E00A0200", kStress)};
+constexpr std::array<PageField, 3> kNoCompressiveAllowable{lit("W00L08", "no chart"), dash3(),
+                                                           dash3()};
+constexpr std::array<FieldBlock, 8> kBendingBlocks{
+    kPressureStresses,    kTriple1, kTriple2, kTriple3,
+    kExternalStressField, kTriple4, kTriple5, kCompressiveAllowable};
 constexpr std::array<std::string_view, 2> kBendingKeys{"B_MB0033", "B_MB0134"};
 
 // B_MB0135: the stiffening ring and its section.
@@ -272,6 +292,19 @@ void put_triple(PageValues& v, int first, int verdict_slot, float s47, float s48
     v.text[verdict_slot] = verdict(s47 * stress, s48 * stress, allowable, check);
 }
 
+}  // namespace
+
+std::string_view span_end_text(int saddle, float head_depth, float equipment_kind) {
+    if (head_depth > 0) return "formed head";
+    // The shell of a unit with a tube side begins at the front tubesheet,
+    // and a fixed-tubesheet unit's ends at the rear one too; any other end
+    // (a head, a shell cover) that the analysis gives no depth is taken flat.
+    const bool tubesheet = equipment_kind != 5 && (saddle == 1 || equipment_kind == 1);
+    return tubesheet ? "tubesheet" : "taken flat";
+}
+
+namespace {
+
 void send_geometry_page(std::string_view mode, const Factors& f, const std::string& saddle,
                         const std::string& wear) {
     PageValues v;
@@ -303,12 +336,14 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     v.value[kA2] = sw(sadrec::DISTANCE_FIRST + 1) * f.length;
     v.value[kH1] = sw(sadrec::HEAD_DEPTH_FIRST) * f.length;
     v.value[kH2] = sw(sadrec::HEAD_DEPTH_FIRST + 1) * f.length;
+    v.text[kEnd1] = span_end_text(1, sw(sadrec::HEAD_DEPTH_FIRST), ZTKS(125));
+    v.text[kEnd2] = span_end_text(2, sw(sadrec::HEAD_DEPTH_FIRST + 1), ZTKS(125));
     v.value[kRatio1] =
         sw(sadrec::MEAN_RADIUS) != 0 ? sw(sadrec::DISTANCE_FIRST) / sw(sadrec::MEAN_RADIUS) : 0.0f;
     v.value[kRatio2] = sw(sadrec::MEAN_RADIUS) != 0
                            ? sw(sadrec::DISTANCE_FIRST + 1) / sw(sadrec::MEAN_RADIUS)
                            : 0.0f;
-    const std::array<FieldBlock, 11> standin{
+    const std::array<FieldBlock, 13> standin{
         {{},
          tw > 0 ? FieldBlock{} : FieldBlock{kNoWearName},
          {},
@@ -321,6 +356,8 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
          sw(sadrec::HEAD_DEPTH_FIRST) > 0 || sw(sadrec::HEAD_DEPTH_FIRST + 1) > 0
              ? FieldBlock{}
              : FieldBlock{kDash3x2},
+         {},
+         {},
          {}}};
     send_page(mode, "B_MB0032", kGeometryTable, v, standin);
 }
@@ -358,6 +395,24 @@ void send_bending_page(std::string_view mode, const Factors& f, bool rings) {
                                                        unit_name(kStress)};
     static constexpr std::array<PageField, 4> kNoHeads{val(kSigmaP, "E00A0200", kStress), dash3(),
                                                        dash3(), unit_name(kStress)};
+    // The vessel not under internal pressure, against UG-23(b).
+    const float comp = sw(sadrec::COMPRESSIVE_ALLOWABLE);
+    v.value[kExternalStress] = sw(sadrec::EXTERNAL_PRESSURE_STRESS) * f.stress;
+    put_triple(v, kT4a, kVerdict4, sw(sadrec::COMPRESSION_SADDLE_FIRST),
+               sw(sadrec::COMPRESSION_SADDLE_FIRST + 1), -comp, f.stress, Check::Below);
+    put_triple(v, kT5a, kVerdict5, sw(sadrec::COMPRESSION_MID_FIRST),
+               sw(sadrec::COMPRESSION_MID_FIRST + 1), -comp, f.stress, Check::Below);
+    v.value[kCompA] = sw(sadrec::COMPRESSIVE_FACTOR_A);
+    v.value[kCompB] = sw(sadrec::COMPRESSIVE_FACTOR_B);
+    v.value[kCompAllowable] = comp;
+    // Without a chart for the shell material the compression is not
+    // checked: the stresses print with dashes in place of the allowable
+    // and its verdict.
+    static constexpr std::array<PageField, 4> kUncheckedSaddle{
+        val(kT4a, "E00L0200"), val(kT4b, "E00L0200"), dash3(), lit("W00L11", "not checked")};
+    static constexpr std::array<PageField, 4> kUncheckedMid{
+        val(kT5a, "E00L0200"), val(kT5b, "E00L0200"), dash3(), lit("W00L11", "not checked")};
+    const bool checked = comp > 0;
     FieldBlock head{};
     const bool h1 = sw(sadrec::HEAD_PRESSURE_STRESS_FIRST) > 0,
                h2 = sw(sadrec::HEAD_PRESSURE_STRESS_FIRST + 1) > 0;
@@ -367,7 +422,15 @@ void send_bending_page(std::string_view mode, const Factors& f, bool rings) {
         head = kNoHead1;
     else if (!h2)
         head = kNoHead2;
-    const std::array<FieldBlock, 4> standin{{head, {}, {}, shear}};
+    const std::array<FieldBlock, 8> standin{
+        {head,
+         {},
+         {},
+         shear,
+         {},
+         checked ? FieldBlock{} : FieldBlock{kUncheckedSaddle},
+         checked ? FieldBlock{} : FieldBlock{kUncheckedMid},
+         checked ? FieldBlock{} : FieldBlock{kNoCompressiveAllowable}}};
     send_page(mode, rings ? "B_MB0134" : "B_MB0033", kBendingTable, v, standin);
 }
 

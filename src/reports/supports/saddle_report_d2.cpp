@@ -60,7 +60,9 @@ enum : int {
     kShellName,
     kRingName,
     kHeadText,
-    kHeadNumber
+    kHeadNumber,
+    kVerdictMid,
+    kVerdictBottom
 };
 constexpr std::array<PageField, 8> kNp1Head{txt(kClassText, "W00L33"), val(0, "E00A4100", kLen),
                                             val(1, "E00A4100", kLen),  val(2, "E00A4100", kLen),
@@ -108,7 +110,14 @@ constexpr std::array<PageField, 18> kNp7{
     val(7, "E00L0100"),          val(8, "E00L0100"),  val(9, "E00L0100"),  val(10, "E00L0100"),
     val(11, "E00L0100"),         val(12, "E00L0100"), val(13, "E00L0100"), val(14, "E00L0100"),
     val(15, "E00L0100"),         val(16, "E00L0100")};
-constexpr std::array<FieldBlock, 1> kNp7Blocks{kNp7};
+// The vessel not under internal pressure: the external pressure stress, then
+// sigma1 at the mid-span top and sigma4 at the saddle bottom of each saddle
+// against Sc, each with its verdict.
+constexpr std::array<PageField, 9> kNp7Unpressurized{
+    val(17, "E00A0100", kStress), val(18, "E00L0100"),        val(19, "E00L0100"),
+    val(20, "E00L0100"),          txt(kVerdictMid, "W00L10"), val(21, "E00L0100"),
+    val(22, "E00L0100"),          val(23, "E00L0100"),        txt(kVerdictBottom, "W00L10")};
+constexpr std::array<FieldBlock, 2> kNp7Blocks{kNp7, kNp7Unpressurized};
 constexpr std::array<std::string_view, 1> kNp7Keys{"B_NP0007"};
 
 // B_NP0008 (rings) and B_NP0009 (both saddles away from the heads): shear.
@@ -313,9 +322,38 @@ void B_SADDLE_REPORT_D2(std::string_view mode) {
 
     // Each stress beside the limits it is checked against: the shell's
     // allowable S (word 116) and, when compressive, Sc (word 114).
-    send_blocks(mode, "B_NP0007", kNp7Blocks,
-                words({dw(65), dw(43), dw(44), dw(116), dw(114), dw(45), dw(46), dw(116), dw(114),
-                       dw(55), dw(56), dw(116), dw(114), dw(57), dw(58), dw(116), dw(114)}));
+    // The vessel not under internal pressure: the compressive side of
+    // each section against Sc.
+    const Div2UnpressurizedCase& u = engine().div2_saddle.unpressurized;
+    PageValues longitudinal = words({dw(65),
+                                     dw(43),
+                                     dw(44),
+                                     dw(116),
+                                     dw(114),
+                                     dw(45),
+                                     dw(46),
+                                     dw(116),
+                                     dw(114),
+                                     dw(55),
+                                     dw(56),
+                                     dw(116),
+                                     dw(114),
+                                     dw(57),
+                                     dw(58),
+                                     dw(116),
+                                     dw(114),
+                                     u.external_stress,
+                                     u.mid_top[0],
+                                     u.mid_top[1],
+                                     dw(114),
+                                     u.saddle_bottom[0],
+                                     u.saddle_bottom[1],
+                                     dw(114)});
+    longitudinal.text[kVerdictMid] =
+        saddle::verdict(u.mid_top[0], u.mid_top[1], -dw(114), saddle::Check::Below);
+    longitudinal.text[kVerdictBottom] =
+        saddle::verdict(u.saddle_bottom[0], u.saddle_bottom[1], -dw(114), saddle::Check::Below);
+    send_blocks(mode, "B_NP0007", kNp7Blocks, longitudinal);
     if (ring_case == 2) {
         send_blocks(mode, "B_NP0008", kNp8Blocks, words({dw(61), dw(62), dw(154)}));
     } else if (away1 && away2) {

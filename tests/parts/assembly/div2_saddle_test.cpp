@@ -198,25 +198,105 @@ TEST_F(Div2SaddleCheck, CompressiveAllowableRisesWithItem1105) {
     EXPECT_NEAR(engine().div2_saddle.word(114), 49936.2f, 2.0f);
 }
 
+// The BEM saddles under the kettle cylinder of bku-div2-us (36.875 in OD,
+// 0.4375 in wall, SA-516 70: S = 20 000 psi, Ey = 28.1e6 psi), L long.
+void kettle_on_saddles(float L) {
+    bem_shell_on_saddles();
+    ZOD(127) = 36.875f;
+    ZTKS(127) = 0.4375f;
+    ZDIMA(127) = L;
+    MatlRecord& k = engine().main_matl.cylinder[4];
+    k(4) = 20000.0f;
+    k(14) = 28.1e6f;
+}
+
 // A kettle: the saddles carry the kettle cylinder (component 127), whose
 // record keeps no corrosion allowance of its own; it takes the shell side's.
 // Do = 36.875, wall 0.4375 - 0.125 = 0.3125 in, Rm = (36.875 - 0.3125)/2 =
 // 18.28125 in; P = 150 psi: P Rm/(2 t) = 2742.19/0.625 = 4387.5 psi.
 // Sc = Ey t/(16 Rm) = 28.1e6 (0.3125)/292.5 = 30 021.4, held to S = 20 000.
 TEST_F(Div2SaddleCheck, KettleCylinderOnItsCorrodedWall) {
-    bem_shell_on_saddles();
-    ZOD(127) = 36.875f;
-    ZTKS(127) = 0.4375f;
-    ZDIMA(127) = 132.75f;
-    MatlRecord& k = engine().main_matl.cylinder[4];
-    k(4) = 20000.0f;
-    k(14) = 28.1e6f;
+    kettle_on_saddles(132.75f);
     B_DIV2_SADDLE();
     const auto& w = engine().div2_saddle.word;
     EXPECT_FLOAT_EQ(w(16), 0.3125f);
     EXPECT_NEAR(w(17), 18.28125f, 1e-5f);
     EXPECT_NEAR(w(65), 4387.5f, 0.01f);
     EXPECT_FLOAT_EQ(w(114), 20000.0f);
+}
+
+// Saddle 2 of the kettle (bku-div2-us) at a = 30 in from its tangent line,
+// Q = 4077 lb, with the kettle cylinder above (t = 0.3125, Rm = 18.28125,
+// L = 132.875 in < 8 Rm = 146.25 in) and the shell cover's head at its end
+// (h2 = 11.4375 in), b = 4.5 in, theta = 120 deg, no wear plate:
+//   a/Rm = 30/18.28125 = 1.641 >= 1: K6 taken whole, 0.052852 (K7 of the
+//   page);
+//   x1 = x2 = 0.78 sqrt(Rm t) = 0.78 sqrt(5.712891) = 0.78 (2.390165) =
+//   1.864329 in;
+//   sigma7* (4.15.25) = -Q/(4 t (b + x1 + x2)) - 12 K6 Q Rm/(L t^2)
+//     = -4077/(1.25 x 8.228658) - 12 (0.052852)(4077)(18.28125)/(132.875 x
+//     0.097656) = -396.37 - 3642.87 = -4039.2 psi (with K6 rounded to
+//     0.0529, -4042);
+//   M1 = -Q a [1 - (1 - a/L + (Rm^2 - h2^2)/(2 a L))/(1 + 4 h2/(3 L))]
+//     = -122 310 x 0.282598 = -34 565 lbf in; M2 = (Q L/4)[(1 + 2 (Rm^2 -
+//     h2^2)/L^2)/(1 + 4 h2/(3 L)) - 4 a/L] = 135 433.9 x 0.014609 = 1978.6
+//     lbf in.
+// Not under internal pressure (P = 0 and no external pressure): pi Rm^2 t
+//   = 328.104 in^3; sigma1 = -M2/(pi Rm^2 t) = -6.03 psi (mid-span top);
+//   sigma4 = M1/(K1* pi Rm^2 t) = -34 565/(0.192348 x 328.104) = -547.69
+//   psi (saddle bottom), within Sc = 20 000 psi.
+TEST_F(Div2SaddleCheck, SecondSaddleAtItsGivenDistanceFromTheHead) {
+    kettle_on_saddles(132.875f);
+    X(202) = 7;
+    ZMAT(7) = 1109;
+    ZTYP(7) = 3;
+    ZDIMA(7) = 11.4375f;
+    A(22, 129) = 7024.0f;
+    A(23, 129) = 4077.0f;
+    A(23, 47) = A(23, 48) = 30.0f;
+    B_DIV2_SADDLE();
+    const auto& w = engine().div2_saddle.word;
+    EXPECT_FLOAT_EQ(w(40), 30.0f);
+    EXPECT_NEAR(w(28), 1.641026f, 1e-5f);
+    EXPECT_NEAR(w(42), 0.052852f, 1e-5f);
+    EXPECT_NEAR(w(164), 1.864329f, 1e-5f);
+    EXPECT_NEAR(w(166), 1.864329f, 1e-5f);
+    EXPECT_NEAR(w(79), -4039.2f, 0.5f);
+    EXPECT_NEAR(w(81), -4039.2f, 0.5f);
+    EXPECT_NEAR(w(32), -34565.0f, 2.0f);
+    EXPECT_NEAR(w(34), 1978.6f, 0.5f);
+    const Div2UnpressurizedCase& u = engine().div2_saddle.unpressurized;
+    EXPECT_FLOAT_EQ(u.external_stress, 0.0f);
+    EXPECT_NEAR(u.mid_top[1], -6.03f, 0.01f);
+    EXPECT_NEAR(u.saddle_bottom[1], -547.69f, 0.05f);
+}
+
+// The unpressurized case of the BEM shell (a/Rm = 2.45, K1* = 0.192348;
+// M1 = -8729.8, M2 = 35 294.0 lbf in, pi Rm^2 t = 117.858 in^3) with the
+// shell side's external design pressure 15 psi (item 9): -Pe Rm/(2t) =
+// -15 (12.25)/0.5 = -367.5 psi;
+//   sigma1 = -35 294.0/117.858 - 367.5 = -299.46 - 367.5 = -666.96 psi;
+//   sigma4 = -8729.8/(0.192348 x 117.858) - 367.5 = -385.09 - 367.5
+//   = -752.59 psi.
+// With Sc held low (S = 500 psi, the shell's allowable) both exceed it:
+// messages 832 (sigma1) and 835 (sigma4).
+TEST_F(Div2SaddleCheck, UnpressurizedVesselAtItsExternalDesignPressure) {
+    bem_shell_on_saddles();
+    X(9) = 15.0f;
+    B_DIV2_SADDLE();
+    const Div2UnpressurizedCase& u = engine().div2_saddle.unpressurized;
+    EXPECT_FLOAT_EQ(u.external_pressure, 15.0f);
+    EXPECT_NEAR(u.external_stress, -367.5f, 0.01f);
+    EXPECT_NEAR(u.mid_top[0], -666.96f, 0.1f);
+    EXPECT_NEAR(u.saddle_bottom[0], -752.59f, 0.1f);
+    EXPECT_NEAR(u.saddle_bottom[1], -752.59f, 0.1f);
+    // Reading the messages closes the results file: they are read once, at
+    // the end.
+    engine().main_matl.cylinder[0](4) = 500.0f;
+    B_DIV2_SADDLE();
+    EXPECT_NEAR(message(832).value1, -666.96f, 0.1f);
+    EXPECT_NEAR(message(835).value1, -752.59f, 0.1f);
+    EXPECT_FLOAT_EQ(message(835).value2, 500.0f);
 }
 
 }  // namespace

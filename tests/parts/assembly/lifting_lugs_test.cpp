@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/record_word_ref.h"
+#include "parts/assembly/lug_record.h"
 #include "parts/shells/shells_fixture.h"
 
 namespace hx {
@@ -74,6 +75,10 @@ TEST_F(LiftingLugSets, ShellLugStressesForOneLoadByHand) {
     EXPECT_FLOAT_EQ(w(4), 38000.0f);
     EXPECT_FLOAT_EQ(w(6), 4000.0f);
     EXPECT_FLOAT_EQ(w(7), 2000.0f);
+    // The load basis the page prints: W = 2000 lb lifted, impact factor 2,
+    // P = 2 (2000)/2 = 2000 lbf.
+    EXPECT_FLOAT_EQ(w(lug::LIFTED_WEIGHT), 2000.0f);
+    EXPECT_FLOAT_EQ(w(lug::IMPACT_FACTOR), 2.0f);
     EXPECT_FLOAT_EQ(w(11), 9.0f);
     EXPECT_FLOAT_EQ(w(12), 0.25f);
     EXPECT_NEAR(w(15), 4054.05f, 0.01f);
@@ -109,6 +114,8 @@ TEST_F(LiftingLugSets, SiJobChecksInCustomaryUnits) {
     B_LIFTGE();
     EXPECT_NEAR(w(3), 20000.0f, 5.0f);
     EXPECT_NEAR(w(7), 2000.0f, 0.01f);
+    // The weight lifted in lbf: 8896.44/4.44822 = 2000 lb.
+    EXPECT_NEAR(w(lug::LIFTED_WEIGHT), 2000.0f, 0.01f);
     EXPECT_FLOAT_EQ(w(11), 9.0f);
     EXPECT_NEAR(ZTKS(9), 6.35f, 1e-4f);
     EXPECT_NEAR(ZOD(9), 114.3f, 1e-3f);

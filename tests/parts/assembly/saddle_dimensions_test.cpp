@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "material/bolt_series.h"
 #include "parts/assembly/saddle_sizing.h"
 #include "parts/assembly/support_common.h"
 #include "parts/shells/shells_fixture.h"
@@ -168,14 +169,25 @@ TEST_F(SaddleDimensions, SaddleSizingOfTheBemSaddleByHand) {
     EXPECT_NEAR(r2(91), 0.52424f, 1e-4f);
     // Ribs: s = B/2 = 10.71875, q = Qm/(B Lb) = 20.7321; inner rib area
     // s tg + tg Lr = 7.609375, load 1000 lb, I = 0.5 (4.5^3)/12 = 3.796875,
-    // r = 0.70638, kl/r = 2 (6)/r = 16.99 -> Fa = 20 540 psi;
-    // moment s hi Fh/(2B) = 300, fb = 300 (2.25)/I = 177.78:
-    // 131.417/20 540 + 177.78/25 333 = 0.013416. Outer rib: area 4.9296875,
+    // r = 0.70638, kl/r = 2 (6)/r = 16.988; Fa by AISC with the saddle's
+    // Fy = Sy = 38 ksi: Cc = sqrt(2 pi^2 29 000/38) = 122.736, kl/r/Cc =
+    // 0.138411, Fa = (1 - 0.009579) 38/(1.666667 + 0.051904 - 0.000331) =
+    // 21.904 ksi; moment s hi Fh/(2B) = 300, fb = 300 (2.25)/I = 177.78:
+    // 131.417/21 904 + 177.78/25 333 = 0.013017. Outer rib: area 4.9296875,
     // load 500, ho = 17.875 - 12.375 cos(asin(0.86616)) = 11.69042,
-    // kl/r = 26.64 -> the 27 entry, 20.15 ksi; fb = 173.19:
-    // 101.426/20 150 + 173.19/25 333 = 0.011870.
-    EXPECT_NEAR(r3(32), 0.0134156f, 1e-6f);
-    EXPECT_NEAR(r3(43), 0.0118701f, 1e-6f);
+    // kl/r = 26.641 (/Cc = 0.217062), Fa = 21.242 ksi; fb = 173.19:
+    // 101.426/21 242 + 173.19/25 333 = 0.011611.
+    EXPECT_NEAR(r3(30), 21903.8f, 1.0f);
+    EXPECT_NEAR(r3(42), 21241.7f, 1.0f);
+    EXPECT_NEAR(r3(32), 0.0130173f, 1e-6f);
+    EXPECT_NEAR(r3(43), 0.0116114f, 1e-6f);
+    // Anchor bolts of SA-193 B7 (1159), 0.75 in (the 0.875 in hole less
+    // 1/8 in): the root area of the inch series, 0.302 in2 (not the shank's
+    // pi/4 0.75^2 = 0.4418); shear capacity 0.4 Sy Ar = 0.4 (105 000)
+    // (0.302) = 12 684 lbf.
+    EXPECT_FLOAT_EQ(r3(46), 0.75f);
+    EXPECT_FLOAT_EQ(r3(56), 0.302f);
+    EXPECT_NEAR(r3(48), 12684.0f, 0.5f);
     // Summary for the end-of-run checks: sigma_s against 0.6 Sy, sigma_b
     // against 2/3 Sy.
     const SADDLE_SUMMARY& sum = engine().saddle_summary;
@@ -200,18 +212,44 @@ TEST_F(SaddleDimensions, AnchorBoltMaterialOfAClassIsTheClassMaterial) {
     EXPECT_FLOAT_EQ(saddle_anchor_bolt_material(), 2600.0f);
 }
 
-TEST(SaddleSizing, RibColumnStressByTheAiscFormula) {
-    // Fa = (1 - (kl/r)^2 / (2 Cc^2)) Fy / (5/3 + 3 (kl/r)/(8 Cc) - (kl/r)^3/(8 Cc^3)),
-    // Cc = sqrt(2 pi^2 E / Fy) = 126.1 for Fy = 36 ksi, E = 29 000 ksi:
-    // kl/r 21 -> 20.54 ksi, 60 -> 17.43, 120 -> 10.28; at or below 21 the 21
-    // entry, above 120 the 120 entry, between the next whole kl/r.
-    EXPECT_FLOAT_EQ(saddle_column_stress(21, 1), 20540);
-    EXPECT_FLOAT_EQ(saddle_column_stress(60, 1), 17430);
-    EXPECT_FLOAT_EQ(saddle_column_stress(120, 1), 10280);
-    EXPECT_FLOAT_EQ(saddle_column_stress(5, 1), 20540);
-    EXPECT_FLOAT_EQ(saddle_column_stress(300, 1), 10280);
-    EXPECT_FLOAT_EQ(saddle_column_stress(59.2f, 1), 17430);
-    EXPECT_NEAR(saddle_column_stress(60, 0.006895f), 120.18f, 0.01f);
+TEST(SaddleSizing, RibColumnStressByTheAiscFormulaWithTheSaddleYield) {
+    // AISC ASD: Fa = (1 - (kl/r)^2/(2 Cc^2)) Fy / (5/3 + 3 (kl/r)/(8 Cc) -
+    // (kl/r)^3/(8 Cc^3)), Cc = sqrt(2 pi^2 E/Fy), E = 29 000 ksi; beyond Cc
+    // Fa = 12 pi^2 E/(23 (kl/r)^2).
+    // Fy = 36 ksi: Cc = 126.1; kl/r 21 -> 20.538 ksi, 60 -> 17.430, 120 ->
+    // 10.282 (the published table: 20.54, 17.43, 10.28).
+    EXPECT_NEAR(saddle_column_stress(21, 36000, 1), 20538.0f, 1.0f);
+    EXPECT_NEAR(saddle_column_stress(60, 36000, 1), 17429.7f, 1.0f);
+    EXPECT_NEAR(saddle_column_stress(120, 36000, 1), 10282.5f, 1.0f);
+    // Fy = Sy of SA-516 70 at 300 F, 33 670 psi: Cc = sqrt(2 pi^2 29000/
+    // 33.67) = 130.39; kl/r = 49.9: r = 0.38270, Fa = (1 - 0.07323) 33.67/
+    // (1.66667 + 0.14351 - 0.00701) = 17.305 ksi; kl/r = 53.1: 17.051 ksi.
+    EXPECT_NEAR(saddle_column_stress(49.9f, 33670, 1), 17305.3f, 1.0f);
+    EXPECT_NEAR(saddle_column_stress(53.1f, 33670, 1), 17050.8f, 1.0f);
+    // The same in SI: Sy = 33 670 x 0.006895 = 232.16 N/mm2 gives 119.32.
+    EXPECT_NEAR(saddle_column_stress(49.9f, 33670 * 0.006895f, 0.006895f), 119.32f, 0.01f);
+    // Beyond Cc, Euler: kl/r = 200: 12 pi^2 29000/(23 x 40000) = 3.733 ksi
+    // whatever the yield.
+    EXPECT_NEAR(saddle_column_stress(200, 33670, 1), 3733.3f, 1.0f);
+    EXPECT_NEAR(saddle_column_stress(200, 36000, 1), 3733.3f, 1.0f);
+    // No yield strength: no allowable.
+    EXPECT_FLOAT_EQ(saddle_column_stress(50, 0, 1), 0.0f);
+}
+
+// The root area of an anchor bolt from the bolt table of the inch series:
+// a size of the table takes its own row (0.75 in: 0.302 in2, 1 in: 0.551);
+// a size between rows the next smaller row's root area scaled with the
+// square of the diameter (0.8 in: 0.302 (0.8/0.75)^2 = 0.343609 in2); in
+// millimetres 0.75 in = 19.05 mm: 0.302 x 645.16 = 194.838 mm2.
+TEST_F(SaddleDimensions, AnchorBoltRootAreaFromTheBoltTable) {
+    B_SET_BOLT_TABLE(engine().bolt_table, 0, 0, 1);
+    struct Case {
+        float d, lf, area;
+    };
+    for (const Case c : {Case{0.75f, 1, 0.302f}, Case{1.0f, 1, 0.551f}, Case{0.8f, 1, 0.343609f},
+                         Case{19.05f, 25.4f, 194.838f}})
+        EXPECT_NEAR(anchor_bolt_root_area(c.d, c.lf), c.area, c.area * 1e-5f) << c.d;
+    EXPECT_FLOAT_EQ(anchor_bolt_root_area(0, 1), 0.0f);
 }
 
 TEST(SaddleSizing, FrictionByBearingSurface) {

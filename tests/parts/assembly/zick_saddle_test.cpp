@@ -195,5 +195,40 @@ TEST(ZickSaddle, RingSectionByParallelAxes) {
     EXPECT_NEAR(r.bend_saddle, 74.07f, 0.05f);
 }
 
+// The vessel not under internal pressure: the compressive fibre of each
+// section, with the longitudinal stress of the external design pressure.
+// BEM shell, Q = 2000 lb, A = 30 in (see BemVesselOnTwoSaddlesByHand):
+//   Delta = 80 deg: numerator D + sin D cos D - 2 sin^2 D/D = 0.178071;
+//   K1 = 0.178071/(sin D/D - cos D) = 0.178071/0.531665 = 0.334929 (top),
+//   K1* = 0.178071/(1 - sin D/D) = 0.178071/0.294683 = 0.604279 (bottom);
+//   Q A (1 - f) = 2000 (30)(0.145497) = 8729.83 lb in;
+//   at the saddle (hogging: the bottom in compression) -8729.83/(0.604279
+//   x 150.0625 x 0.25) = -385.08 psi; at mid-span -|299.46| psi.
+//   Pe = 15 psi: -Pe Rm/(2 ts) = -15 (12.25)/0.5 = -367.5 psi.
+TEST(ZickSaddle, CompressionOfTheVesselNotUnderInternalPressure) {
+    struct Case {
+        float Pe, saddle, mid, external;
+    };
+    for (const Case c :
+         {Case{0.0f, -385.08f, -299.46f, 0.0f}, Case{15.0f, -752.58f, -666.96f, -367.5f}}) {
+        ZickShell s = bem_shell();
+        s.Pe = c.Pe;
+        const ZickResult r = zick_saddle_stresses(s, bem_saddle());
+        EXPECT_NEAR(r.external_stress, c.external, 0.01f) << c.Pe;
+        EXPECT_NEAR(r.comp_saddle, c.saddle, 0.1f) << c.Pe;
+        EXPECT_NEAR(r.comp_mid, c.mid, 0.1f) << c.Pe;
+        // The internal pressure plays no part.
+        s.P = 0;
+        EXPECT_NEAR(zick_saddle_stresses(s, bem_saddle()).comp_saddle, c.saddle, 0.1f);
+    }
+    // A shell stiffened by its head (A/R <= 0.501) acts whole: K = pi.
+    // A = 6 in: f = 1 - 6/189 + 150.0625/(2 (6)(189)) = 1.034418, Q A (1 -
+    // f) = 2000 (6)(-0.034418) = -413.02 (sagging); -413.02/(pi 150.0625
+    // 0.25) = -3.504 psi, compressive on the top fibre.
+    ZickSaddle q = bem_saddle();
+    q.A = 6.0f;
+    EXPECT_NEAR(zick_saddle_stresses(bem_shell(), q).comp_saddle, -3.504f, 0.01f);
+}
+
 }  // namespace
 }  // namespace hx

@@ -155,6 +155,33 @@ TEST_F(AesFloatingHead, ExternalPressureOnTheDishByHand) {
     EXPECT_NEAR(r.value(6, 122), 2.8880, 3e-3);
 }
 
+// The evaluations behind the cover's shell-side ratings, kept for its page
+// (the values of ExternalPressureOnTheDishByHand): design, t = 12 - 3 - 3
+// = 6 mm, Ro = 468 mm, Ro/t = 78, A = 0.125/78 = 0.0016026, B = 14 047 psi
+// = 96.85 N/mm2, Pa = B/(Ro/t) = 1.2417 N/mm2 at 150 C; new and cold, t =
+// 12 mm, Ro/t = 39, A = 0.0032051, B = 16 336 psi = 112.63 N/mm2, Pa =
+// 2.8880 N/mm2; P' = 1.0 N/mm2 on the convex side.
+TEST_F(AesFloatingHead, CoverRatingKeptForItsPage) {
+    const FloatingCoverRating& r = engine().float_head.cover_rating;
+    ASSERT_TRUE(r.evaluated);
+    EXPECT_FLOAT_EQ(r.p_reversed, 1.0f);
+    EXPECT_FLOAT_EQ(r.design.temperature, 150.0f);
+    EXPECT_FLOAT_EQ(r.design.t, 6.0f);
+    EXPECT_FLOAT_EQ(r.design.ro, 468.0f);
+    EXPECT_NEAR(r.design.ro_t, 78.0f, 1e-4f);
+    EXPECT_NEAR(r.design.factor_a, 0.0016026f, 1e-7f);
+    EXPECT_NEAR(r.design.factor_b, 96.85f, 0.1f);
+    EXPECT_NEAR(r.design.pa, 1.2417f, 2e-3f);
+    EXPECT_FLOAT_EQ(r.ambient.t, 12.0f);
+    EXPECT_NEAR(r.ambient.ro_t, 39.0f, 1e-4f);
+    EXPECT_NEAR(r.ambient.factor_a, 0.0032051f, 1e-7f);
+    EXPECT_NEAR(r.ambient.factor_b, 112.63f, 0.1f);
+    EXPECT_NEAR(r.ambient.pa, 2.8880f, 3e-3f);
+    // Both Pa are the MAWP the summary lists for the shell side.
+    EXPECT_FLOAT_EQ(r.design.pa, engine().mawp.value(3, 122));
+    EXPECT_FLOAT_EQ(r.ambient.pa, engine().mawp.value(6, 122));
+}
+
 // Backing ring (loose ring of Appendix 2) of the first trial, by hand:
 //   Ao = 657, Bi = 570: K = 1.152632; Y = (0.66845 + 5.7169 K^2 log10 K /
 //   (K^2 - 1)) / (K - 1) = 13.7231.

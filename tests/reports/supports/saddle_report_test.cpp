@@ -170,6 +170,63 @@ TEST_F(SaddleReport, AFailedCheckPrintsItsVerdict) {
     EXPECT_EQ(horn->values[3], "");
 }
 
+// The vessel not under internal pressure (B_MB0033): the compressive
+// stresses at the saddles and at mid-span (psi) against the allowable of
+// UG-23(b) printed negative, with their verdicts:
+//   saddles -2000 and -1000 psi against -1500: OVERSTRESS;
+//   mid-span -500 and -400 psi against -1500: ok.
+// Without a chart (allowable 0) the stresses print with dashes and "not
+// checked".
+TEST_F(SaddleReport, CompressionOfTheVesselNotUnderPressure) {
+    using namespace sadrec;
+    word(1, COMPRESSION_SADDLE_FIRST) = -2000;
+    word(1, COMPRESSION_SADDLE_FIRST + 1) = -1000;
+    word(1, COMPRESSION_MID_FIRST) = -500;
+    word(1, COMPRESSION_MID_FIRST + 1) = -400;
+    word(1, EXTERNAL_PRESSURE_STRESS) = -367.0f;
+    word(1, COMPRESSIVE_ALLOWABLE) = 1500;
+    word(1, COMPRESSIVE_FACTOR_A) = 0.002551f;
+    word(1, COMPRESSIVE_FACTOR_B) = 1500;
+    B_SADDLE_REPORT("DO ");
+    const test::SentPage* bending = page("B_MB0033");
+    ASSERT_NE(bending, nullptr);
+    ASSERT_EQ(bending->values.size(), 28u);
+    EXPECT_NEAR(number(bending->values[16]), -367, 0.5);
+    EXPECT_NEAR(number(bending->values[17]), -2000, 0.5);
+    EXPECT_NEAR(number(bending->values[19]), -1500, 0.5);
+    EXPECT_EQ(bending->values[20], "OVERSTRESS");
+    EXPECT_NEAR(number(bending->values[21]), -500, 0.5);
+    EXPECT_EQ(bending->values[24], "ok");
+    EXPECT_NEAR(number(bending->values[25]), 0.002551, 1e-6);
+    EXPECT_NEAR(number(bending->values[27]), 1500, 0.5);
+
+    sent_pages().clear();
+    word(1, COMPRESSIVE_ALLOWABLE) = 0;
+    B_SADDLE_REPORT("DO ");
+    bending = page("B_MB0033");
+    ASSERT_NE(bending, nullptr);
+    EXPECT_EQ(bending->values[19], "---");
+    EXPECT_EQ(bending->values[20], "not checked");
+    EXPECT_EQ(bending->values[25], "no chart");
+}
+
+// What ends Zick's span at each saddle: a head with a depth; else the front
+// tubesheet (saddle 1 of a unit with a tube side), the rear one of a fixed-
+// tubesheet unit (equipment kind 1), or an end taken flat.
+TEST(SaddleSpanEnd, ByDepthSaddleAndEquipmentKind) {
+    struct Case {
+        int saddle;
+        float depth, kind;
+        std::string_view text;
+    };
+    for (const Case c :
+         {Case{1, 0, 1, "tubesheet"}, Case{2, 0, 1, "tubesheet"}, Case{1, 0, 3, "tubesheet"},
+          Case{2, 0, 3, "taken flat"}, Case{2, 9.0f, 2, "formed head"}, Case{1, 0, 5, "taken flat"},
+          Case{1, 6.0f, 5, "formed head"}})
+        EXPECT_EQ(saddle::span_end_text(c.saddle, c.depth, c.kind), c.text)
+            << c.saddle << " " << c.depth << " " << c.kind;
+}
+
 TEST(SaddleVerdict, ComparesByTheKindOfCheck) {
     using saddle::Check;
     EXPECT_EQ(saddle::verdict(100, 90, 100, Check::Above), "ok");
