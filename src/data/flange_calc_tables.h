@@ -66,6 +66,9 @@ struct FLANGE_CALC_TABLES {
     // SHELL_RECORD_COPY: words 1 to 50 of the shell's first record, copied by
     // the body-flange joint whose cylinder is the shell.
     Cells<float, 50> shell_record_copy;
+    // The check that limits the MAWP of flange k at its design temperature
+    // (a RatingCheck value of the rating run), printed on its design page.
+    Cells<float, 200> rating_check;
     // The given Master Array cells of each component of a body-flange joint
     // as the first joint call of the run found them.
     GIVEN_CELLS joint_given;

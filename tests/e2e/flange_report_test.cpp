@@ -72,10 +72,12 @@ double printed_after(const std::string& text, const std::string& caption, std::s
 //     25.25) = 18201.6 + 4260.9 = 22463 lb; Wm1 = H + Hp = 100578 lb.
 //   Wm2 = pi b G y + br Lr y = 202240 + 47344 = 249584 lb.
 //   Gasket area Ag = pi/4 (26.25^2 - 25.25^2) = 40.45 in2: Ab Sa/Ag =
-//     271800/40.45 = 6720 psi; with the rib Lr br = 4.73 in2: 6016 psi;
+//     271800/40.45 = 6720 psi; with the rib at the contact width 2 br of
+//     its Hp, pi N G + 2 br Lr = 40.448 + 9.469 = 49.917 in2: 5445 psi;
 //     Nmin = Ab Sa/(2 pi y G) = 271800/1617920 = 0.168 in (2-5(c)).
-//   Am = max(Wm1/Sb, Wm2/Sa) = 249584/25000 = 9.98 in2; Ab = 36 x 0.302 =
-//     10.87 in2; W = (Am + Ab)/2 Sa = 260692 lb (2-5(e)).
+//   Am = max(Wm1/Sb, Wm2/Sa) = Wm2/Sa = 249584/25000 = 9.98 in2 (Wm1/Sb =
+//     4.02), captioned "WM2/SA"; Ab = 36 x 0.302 = 10.87 in2; W = (Am +
+//     Ab)/2 Sa = 260692 lb (2-5(e)).
 //   HD = 0.7854 B^2 P = 69280 lb; HG = Hp = 22463 lb; HT = H - HD = 8836 lb.
 //   R = (C - B)/2 - g1 = 1.13125 in; hD = R + g1/2 = 1.3781 in;
 //   hG = (C - G)/2 = 0.875 in; hT = (R + g1 + hG)/2 = 1.25 in.
@@ -112,9 +114,10 @@ double printed_after(const std::string& text, const std::string& caption, std::s
 //   + Y/t^2 - Z beta/(lambda t^2)) = (M/B)(2.84963 + 2.11366 - 0.77932) =
 //   2 Sfo gives M = 40000 x 24.25 / 4.18397 = 231837 in-lb, P =
 //   231837/841.168 = 275.61 psi (Mo > Mg = 228106; Jop = 0.5280 x
-//   231837/126175 = 0.970 within 1; above 300 psi no loose form):
-//   printed 275.6 psi. (The rating once took the rib without its m, 2 Lr
-//   br P: 281.1 psi, where the design's loads give (SH + ST)/2 = 20400.)
+//   231837/126175 = 0.970 within 1; an integral flange, no loose form):
+//   printed 275.6 psi, "limited by: (SH+ST)/2 (integral type)". (The
+//   rating once took the rib without its m, 2 Lr br P: 281.1 psi, where
+//   the design's loads give (SH + ST)/2 = 20400.)
 //   Hub neck, UG-27(c)(1): IR = 24.25/2 = 12.125 in, E = 0.85:
 //   tr = 150 x 12.125/(17000 - 90) + 0.125 = 0.2326 in <= 0.375 in.
 TEST(FlangeReport, WeldNeckFrontFlangeMatchesTheHandCheckedGolden) {
@@ -161,6 +164,28 @@ TEST(FlangeReport, AGivenLayoutPrintsItsDesignEvaluationBesideItsMawp) {
     EXPECT_EQ(pages, golden);
 }
 
+// The pages of the flange named `name` in the flange section, from its
+// design data page to its component break, trailing blanks and empty lines
+// removed.
+std::string flange_pages(const std::string& report, const std::string& name) {
+    std::istringstream in(report);
+    std::string pages, previous;
+    bool section = false, inside = false;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (line == "[Section Start] DetFlanges") section = true;
+        if (!section || line.empty()) continue;
+        if (!inside && previous == " " + name && line.rfind(" ASME Section", 0) == 0) {
+            inside = true;
+            pages = previous + "\n";
+        }
+        if (inside && line.find("Component Break") != std::string::npos) break;
+        if (inside) pages += line + "\n";
+        previous = line;
+    }
+    return pages;
+}
+
 // The values of a results-file array: the line "NAME,0,n" and the n lines
 // after it, each a value or a blank slot (returned as -1).
 std::vector<double> result_array(const std::string& results, const std::string& name) {
@@ -197,32 +222,101 @@ std::vector<double> result_array(const std::string& results, const std::string& 
 //   0.228453; Table 2-7.1 equations: F = 0.889294, V = 0.286917, f =
 //   6.54619; e = F/h0 = 0.361176, d = U h0 g0^2/V = 6.30677, beta = 1.333
 //   t e + 1 = 2.17353, lambda = (t e + 1)/T + t^3/d = 3.31904.
-//   Above 300 psi the loose form does not apply (Appendix 2-4(a)), so the
-//   loose case rates at most 300.01 psi and the integral form governs;
-//   (SH + ST)/2 = Sfo first: (M/B)(f/(lambda g1^2) + Y/t^2 - Z beta/(lambda
-//   t^2)) = (M/B)(2.98765 + 1.80099 - 0.608423) = 2 Sfo gives M = 40000 x
-//   24.25/4.18022 = 232045 in-lb and
-//     P = 232045/767.560 = 302.3155 psi,
-//   where MD = 170173, MG = 39613, MT = 22260, Mo = 232045 in-lb, SH =
-//   28588 <= 1.5 Sfo = 30000, SR = 1055, ST = 11412, (SH + ST)/2 = 20000 psi
-//   and the operating rigidity index 0.3965 x 232045/115134 = 0.80. The
-//   former rating, 309.0 psi, took the rib without its m; there (SH +
-//   ST)/2 = 20000 x 309.0/302.3 = 20441 psi > Sfo.
+//   The integral type, (SH + ST)/2 = Sfo first: (M/B)(f/(lambda g1^2) +
+//   Y/t^2 - Z beta/(lambda t^2)) = (M/B)(2.98765 + 1.80099 - 0.608423) =
+//   2 Sfo gives M = 40000 x 24.25/4.18022 = 232045 in-lb and
+//     P = 232045/767.560 = 302.3155 psi
+//   (SH = 28588 <= 1.5 Sfo = 30000, SR = 1055, ST = 11412 psi there; the
+//   operating rigidity index 0.3965 x 232045/115134 = 0.80).
+//   The loose type, which designed the flange too (tr 2.3829 -> 2.4375 in;
+//   the ring is optional, g0 = 0.25 <= 5/8 in, B/g0 = 97 <= 300, 150 psi
+//   and 250 F within the limits of Appendix 2-4(a)): B' = 24.75 + 1/8 =
+//   24.875, K' = 1.170854, Y' = 12.38453; ST' = Y' M/(t^2 B') = Sfo at M =
+//   20000 x 2.4375^2 x 24.875/12.38453 = 238673 in-lb; per unit P HD' =
+//   0.7854 B'^2 = 485.979 at hD' = (C - B')/2 = 1.3125, HT' = H - HD' =
+//   34.791 at hT' = (hD' + hG)/2 = 1.09375, HG = 149.751 at 0.875:
+//   Mo' = 806.931 P (Mg = 228106 below it), so
+//     P = 238673/806.931 = 295.778 psi.
+//   The lesser governs: 295.78 psi, limited by the loose-type stress ST'.
+//   (The former rating took the greater, 302.32 psi, where the loose-type
+//   stress is 20000 x (302.32 x 806.931)/238673 = 20442 psi > Sfo.)
+// The rear head flange (t = 2.1875 in, 28 bolts, no rib: Hp = 121.344 P,
+// Wm2 = 202240 lbf, Am = Wm2/Sa = 8.0896, Ab = 28 x 0.302 = 8.456 in2,
+// W = 206820 lbf, Mg = 180968 in-lb): ST' = Sfo at M = 20000 x 2.1875^2 x
+// 24.875/12.38453 = 192224 in-lb, Mo' = 637.847 + 38.052 + 121.344 x
+// 0.875 = 782.075 P: P = 192224/782.075 = 245.79 psi (printed 256 before,
+// the integral rating).
+// The bolt-load page names Am = Wm2/Sa (9.98 in2 against Wm1/Sb = 100578/
+// 25000 = 4.02) and the gasket and rib stress takes the rib at the contact
+// width 2 br of its Hp: Sg = Ab Sa/(pi N G + 2 br Lr) = 10.872 x 25000/
+// (3.1416 x 0.5 x 25.75 + 2 x 0.1875 x 25.25) = 271800/49.917 = 5445 psi
+// (6016 with br alone).
 TEST(FlangeReport, DesignedRingFlangeOfTheBemSampleRatedByHand) {
     use_private_settings_home();
     TempFolder dir;
     ASSERT_TRUE(run_job(dir, "bem", sample_text("bem-fixed-us")));
-    const double hand = 302.3155;
-    EXPECT_NEAR(
-        printed_after(first_flange_pages(read_file(dir.file("bem.KMX"))), "MAWP at t ........"),
-        hand, 0.05 + 1e-5 * hand);
+    const double front = 295.778, rear = 245.79;
+    const std::string pages = first_flange_pages(read_file(dir.file("bem.KMX")));
+    EXPECT_NEAR(printed_after(pages, "MAWP at t ........"), front, 0.05 + 1e-5 * front);
+    EXPECT_NE(pages.find("MAWP at t limited by: tangential stress ST' (loose type)"),
+              std::string::npos);
+    EXPECT_NE(pages.find("Am = WM2/SA"), std::string::npos);
+    EXPECT_NEAR(printed_after(pages, "Gasket+rib stress, Sg ...."), 5445, 0.6);
+    EXPECT_NE(pages.find("Loose-type check ok"), std::string::npos);
     const std::vector<double> mawp =
         result_array(read_file(dir.file("bem.results")), "ArMAWPDesignAll");
-    ASSERT_GE(mawp.size(), 17u);
-    // Component 17: at most the search's 0.01 psi below the hand value,
-    // never above it (1e-5 for single precision).
-    EXPECT_LE(mawp[16], hand * (1 + 1e-5));
-    EXPECT_GE(mawp[16], hand * (1 - 1e-5) - 0.01);
+    ASSERT_GE(mawp.size(), 18u);
+    // Components 17 and 18: at most the search's 0.01 psi below the hand
+    // value, never above it (1e-5 for single precision; the rear's hand
+    // value carries 5 digits).
+    EXPECT_LE(mawp[16], front * (1 + 1e-5));
+    EXPECT_GE(mawp[16], front * (1 - 1e-5) - 0.01);
+    EXPECT_NEAR(mawp[17], rear, 0.02);
+}
+
+// The channel and shell cover flanges of examples/aes-floating-si.KMT (SI,
+// N and mm; SA-105 Sfo = Sfa = 137.895 N/mm2 at 120 and 150 C; SA-193 B7
+// Sb = Sa = 172.369 N/mm2; spiral-wound gaskets 13 mm wide, m = 3, y =
+// 68.95 N/mm2: b0 = 6.5 > 6.35 mm, b = 2.5 sqrt(b0) = 6.3738 mm).
+// Front cover flange (optional ring, A = 734, C = 692, corroded neck OD
+// 620, t = 60 mm, 36 bolts of 3/4 in, root 194.84 mm2; gasket OD 660, G =
+// 660 - 2 b = 647.252; rib Lr = 634, br = 9.525/2 = 4.7625 mm; 1.6 MPa):
+//   Hp per unit P = 6.2832 b G 3 + 2 Lr br 3 = 77762.8 + 18116.6 =
+//   95879.5; Wm2 = pi b G y + Lr br y = 1101815 N, Am = Wm2/Sa = 6392.2
+//   mm2 (Wm1/Sb stays below it), Ab = 7014.2, W = 1155426 N, hG = (C -
+//   G)/2 = 22.374, Mg = 25.851e6 N-mm.
+//   Loose type: B' = 620 + 3 = 623, K' = 1.178170, Y' = 11.92404;
+//   ST' = Sfo at M = 137.895 x 60^2 x 623/11.92404 = 25.937e6 N-mm;
+//   Mo' per unit P = 0.7854 B'^2 (C - B')/2 + 0.7854 (G^2 - B'^2) (hD' +
+//   hG)/2 + Hp hG = 13.350e6, above Mg from P = 1.936: P = 25.937/13.350
+//   = 1.9428 N/mm2, below the integral rating 2.076 printed before.
+// Shell cover flange (A = 810, C = 768, B' = 696 + 3 = 699, 32 bolts, G =
+// 736 - 2 b = 723.252, no rib, 1.0 MPa; Wm2 = pi b G y = 998554 N, W =
+// 1036627 N, hG = 22.374, Mg = 23.193e6 N-mm = M'): K' = 1.158798, Y' =
+// 13.23565, tr = sqrt(Y' M/(B' Sfo)) = 56.434 mm, the greater thickness
+// 57 mm on the 1 mm step (it was built at the integral 56 mm, where ST' =
+// 140.04 > 137.9 N/mm2); at 57 mm ST' = 13.23565 x 23.193e6/(57^2 x 699)
+// = 135.17 N/mm2 and the check is ok.
+TEST(FlangeReport, OptionalFlangesOfTheAesSampleRatedAndBuiltByBothChecks) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_job(dir, "aes", sample_text("aes-floating-si")));
+    const std::string report = read_file(dir.file("aes.KMX"));
+    const std::vector<double> mawp =
+        result_array(read_file(dir.file("aes.results")), "ArMAWPDesignAll");
+    ASSERT_GE(mawp.size(), 23u);
+    const double channel = 1.94282;
+    for (int k : {17, 19}) {
+        SCOPED_TRACE(k);
+        EXPECT_LE(mawp[k - 1], channel * (1 + 1e-5));
+        EXPECT_GE(mawp[k - 1], channel * (1 - 1e-5) - 0.01 * 0.0068948);
+    }
+    const std::string cover = flange_pages(report, "Shell Cover Flange");
+    EXPECT_NEAR(printed_after(cover, "Flange thickness, t ......"), 57, 1e-6);
+    EXPECT_NEAR(printed_after(cover, "Required thickness, tr ..."), 56.43, 0.006);
+    EXPECT_NEAR(printed_after(cover, "Tangential stress, ST ...."), 135.17, 0.006);
+    EXPECT_NE(cover.find("Loose-type check ok"), std::string::npos);
+    EXPECT_EQ(cover.find("FAILS"), std::string::npos);
 }
 
 // The lines of the report from the name line before the page titled
@@ -458,9 +552,7 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
 //     N/mm2. Up to Wm1 = Wm2 the bolt load stays W = 1 155 401 | 1 153 766
 //     and Mg = W hG = 25 850.7 | 26 391.0 N*m; Mo passes Mg at 2.035 |
 //     1.902 N/mm2, and from there every stress grows with M = Mo. The
-//     loose form fails first above 300 psi = 2.068 N/mm2 and below the
-//     integral rating (Y' Mo'/(B' t^2) reaches Sfo near 1.94 N/mm2), so
-//     the integral form governs, and of its stresses (SH + ST)/2 = Sfo:
+//     integral form, of its stresses (SH + ST)/2 = Sfo first:
 //     (M/B)(f/(lambda g1^2) + Y/t^2 - Z beta/(lambda t^2)) = 2 Sfo with
 //     f/(lambda g1^2) = 0.00461847 | 0.00453944, Y/t^2 = 0.00284445 |
 //     0.00271789, Z beta/(lambda t^2) = 0.00112508 | 0.00104745 (beta =
@@ -476,6 +568,19 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
 //     in). The former rating took the rib without its m (Hp = 6.2832 b G m
 //     + 2 Lr br), 2.121 N/mm2 for the 3/4 in bolts: there the design's own
 //     loads give (SH + ST)/2 = 137.895 x 2.121/2.076 = 140.9 > Sfo.
+//   The loose form, which designed the ring too (optional type within the
+//     limits of Appendix 2-4(a)): B' = 620 + 3 = 623, K' = A/B' = 1.178170
+//     | 1.197432, Y' = 11.92404 | 10.87434; ST' = Y' M/(t^2 B') = Sfo at
+//     M = 137.8951 x 60^2 x 623/11.92404 = 25 936 770 | 137.8951 x 59^2 x
+//     623/10.87434 = 27 500 340 N-mm. Per unit P, HD' = 0.7854 B'^2 =
+//     304 836.5 at hD' = (C - B')/2 = 34.5 | 37.5, HT' = H - HD' =
+//     24 195.7 | 29 298.8 at hT' = (hD' + hG)/2 = 28.4369 | 30.1869, Hp at
+//     hG: Mo' = 13 350 090 | 14 525 940 N-mm per N/mm2, above Mg from
+//     1.936 | 1.817, so
+//       P = 25 936 770/13 350 090 = 1.942816 | 27 500 340/14 525 940 =
+//       1.893188 N/mm2,
+//     below the integral rating: the lesser governs, the loose-type stress
+//     ST' limiting it (the former rating took the integral one).
 //   The shell front flange (21), the mating flange of the joint, has the
 //     same ring, bore and thickness (so the same M = 26 369 990 | 26 913 360
 //     N-mm at Sfo, 137.895 N/mm2 at 150 C too) and its own gasket, of the
@@ -484,9 +589,13 @@ TEST(FlangeReport, BoltedChannelCoverOfTheAesSample) {
 //     35 + Hp hG + HT hT = 12 296 770 | 13 461 470 N-mm per N/mm2 and
 //       P = 26 369 990/12 296 770 = 2.144465 | 26 913 360/13 461 470 =
 //       1.999289 N/mm2
-//     (Mo = M above Mg = 25 850.7 | 26 391.0 N*m; above 2.068 no loose
-//     form). Its former rating, 2.121 | 1.979, put the channel's rib
-//     (without m) on this gasket.
+//     as integral (Mo = M above Mg = 25 850.7 | 26 391.0 N*m), and as loose
+//     Mo' = 304 836.5 x 34.5 | 37.5 + HT' hT' + Hp hG = 12 944 760 |
+//     14 108 280 N-mm per N/mm2:
+//       P = 25 936 770/12 944 760 = 2.003651 | 27 500 340/14 108 280 =
+//       1.949234 N/mm2,
+//     the lesser. (An older rating, 2.121 | 1.979, put the channel's rib
+//     (without m) on this gasket.)
 //   The front tubesheet, clamped between this flange and the shell's,
 //   takes C and G of the flange and its loads: UHX-14 bolt load Wm1 in
 //   operation and W at seating. TEMA RCB-7.132 bending, F = 1, square
@@ -506,12 +615,12 @@ TEST(FlangeReport, AnSiJobTakesTheBoltSeriesItNames) {
     const Case cases[] = {
         {"no series named: TEMA D-5, 3/4 in", {}, 19.05, 36, 194.838, 692, 734, 660, 647.2525,
          526451.40, 153407.14, 679858.55, 1101776.02, 6391.964, 1155401.30, 14767.47, 3432.30,
-         2123.60, 20323.37, 25850.69, 60, 197.014, 9.086, 73.345, 31.099, 2.076033,
-         2.144465},
+         2123.60, 20323.37, 25850.69, 60, 197.014, 9.086, 73.345, 31.099, 1.942816,
+         2.003651},
         {"series 4: TEMA D-5M, M20", {{1768, "4"}}, 20, 32, 217.051, 698, 746, 665, 652.2525,
          534616.45, 154596.89, 689213.34, 1110320.81, 6441.537, 1153765.96, 16151.92, 3536.21,
-         2518.47, 22206.61, 26390.98, 59, 197.690, 9.347, 72.747, 31.340, 1.939125,
-         1.999289},
+         2518.47, 22206.61, 26390.98, 59, 197.690, 9.347, 72.747, 31.340, 1.893188,
+         1.949234},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -545,7 +654,7 @@ TEST(FlangeReport, AnSiJobTakesTheBoltSeriesItNames) {
         expect_printed("Joint-contact load, Hp ...", c.Hp, 1);
         expect_printed("Wm1 = HP+H", c.Wm1, 1);
         expect_printed("Seating load, Wm2 ......", c.Wm2, 1);
-        expect_printed("Am = WM1/SB", c.Am, 1);
+        expect_printed("Am = WM2/SA", c.Am, 1);
         expect_printed("W = 0.5*(AM+AB)*SA", c.W, 1);
         expect_printed("MD = HD*hD ...............", c.MD, 1);
         expect_printed("MG = HG*hG ...............", c.MG, 1);

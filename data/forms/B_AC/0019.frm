@@ -2,7 +2,9 @@
 % pressures, temperature, allowable stresses Sfo and Sfa (2-8), the
 % flange dimensions A, B, C, G, g0, g1, h, R and t of Figs. 2-4 and the
 % maximum allowable working pressure at the design temperature with the
-% thickness t (UG-98); the pages that follow work the design pressure P.
+% thickness t (UG-98), rated by every check that designed the flange (a
+% flange checked as integral and as loose by the lesser rating), and the
+% check that limits it; the pages that follow work the design pressure P.
 
 
  {
@@ -24,4 +26,5 @@
  {                               {
  Cladding thickness .......  {
  {                               {
+ {
  {

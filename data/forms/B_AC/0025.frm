@@ -1,6 +1,8 @@
 % Loose-type flange thickness, ASME VIII-1 Appendix 2-7: K' = A/B', Y',
 % the required thickness t = SQRT(Y' M'/(B' Sfo)) against the thickness t,
-% and the tangential stress ST against Sfo (2-8).
+% and the tangential stress ST against Sfo (2-8), with the verdict of the
+% loose-type check and, for a flange checked as integral and as loose, the
+% thickness that governs (the greater).
 
 
  {

@@ -29,4 +29,8 @@ float minimum_gasket_width(float ab, float sa, float y, float g) {
     return ab * sa / (6.283f * y * g);
 }
 
+float gasket_contact_area(float width, float g, float rib_length, float rib_width) {
+    return 3.1416f * width * g + 2.0f * rib_width * rib_length;
+}
+
 }  // namespace hx

@@ -44,4 +44,12 @@ float flange_design_bolt_load(float am, float ab, float sa, bool ab_sa);
 // 0 when y or G is not positive.
 float minimum_gasket_width(float ab, float sa, float y, float g);
 
+// The gasket's bearing area under the bolt load, pi N G + 2 br Lr: the ring
+// of width N on the reaction diameter G and the pass-partition rib over its
+// length Lr at its contact width 2 br, the width the joint-contact load Hp
+// takes (2 br Lr mr P, as 2 b for the ring): twice the rib's effective
+// seating width br, which is half the rib gasket's width (Table 2-5.2,
+// sketch 1a: b0 = N/2).
+float gasket_contact_area(float width, float g, float rib_length, float rib_width);
+
 }  // namespace hx

@@ -5,6 +5,7 @@
 // diameters.
 #include <algorithm>
 
+#include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_debug.h"
 #include "parts/flanges/flange_loads.h"
@@ -57,12 +58,16 @@ void set_bores(int stub_word, int comp, float corrosion) {
 
 // The MAWP of a rated layout: the flange load routine's MAWP search at the
 // thickness the flange is built with, bounded by the pressure the bolting
-// carries; the record keeps the evaluation at the design pressure.
-float rated_mawp(const FlloadArgs& f, float bolt_mawp) {
+// carries; the record keeps the evaluation at the design pressure. At the
+// design temperature the check that limits it is kept for the flange's
+// design page.
+float rated_mawp(const Spcfl& s, const FlloadArgs& f, int comp, float bolt_mawp) {
     FlloadArgs r = f;
     r.TKSF = f.THACT;
     r.BPSIG = bolt_mawp;
     flange_mawp_keeping_record(r);
+    if (s.mode != 1 && comp >= 1 && comp <= 200)
+        engine().flange_tables.rating_check(comp) = static_cast<float>(r.mawp_check);
     return r.DMAWP;
 }
 
@@ -75,7 +80,7 @@ struct FlangeSide {
     int64_t iflg;
     int stub_word, thickness_word, neck_first, cold_word;
     int w_thickness, w_loose, w_final, w_g1, w_g0, w_spacing, w_bolt_mawp, w_mawp;
-    int w_vacuum_copy;
+    int w_vacuum_copy, w_loose_governs;
 };
 
 FlangeSide flange_side(const Spcfl& s) {
@@ -108,7 +113,8 @@ FlangeSide flange_side(const Spcfl& s) {
             xfl::SPACING_FACTOR,
             xfl::BOLT_MAWP,
             xfl::MAWP,
-            xfl::VACUUM_COPY};
+            xfl::VACUUM_COPY,
+            xfl::LOOSE_GOVERNS};
 }
 
 FlangeSide mating_side(const Spcfl& s) {
@@ -141,7 +147,8 @@ FlangeSide mating_side(const Spcfl& s) {
             xfl::SPACING_FACTOR_MATING,
             xfl::BOLT_MAWP_MATING,
             xfl::MAWP_MATING,
-            xfl::VACUUM_COPY + 1};
+            xfl::VACUUM_COPY + 1,
+            xfl::LOOSE_GOVERNS_MATING};
 }
 
 // The joint's bolting values common to both flange calls.
@@ -190,6 +197,7 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
     XFL(v.w_g1) = f.GIFX;
     XFL(v.w_g0) = f.ATKZ;
     XFL(v.w_spacing) = f.CFL;
+    XFL(v.w_loose_governs) = f.loose_governs;
     // The vacuum loads of this flange's call (365, 367, 369) kept beside
     // the other flange's.
     XFL(v.w_vacuum_copy) = XFL(xfl::HD_VACUUM);
@@ -202,7 +210,7 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
     // design pressure, which the record keeps (the loads, moments, stresses
     // and rigidity the pages print and the tubesheet analyses read as W and
     // Wm1).
-    if (!design && ok) XFL(v.w_mawp) = rated_mawp(f, XFL(v.w_bolt_mawp));
+    if (!design && ok) XFL(v.w_mawp) = rated_mawp(s, f, v.comp, XFL(v.w_bolt_mawp));
     return ok ? f.THACT : 0.0f;
 }
 
@@ -392,7 +400,9 @@ Evaluation evaluate(Spcfl& s, bool design) {
         // Minimum gasket width against crushing, Nmin = Ab Sa/(2 pi y G).
         const float nmin = s.gasket_kind == 3 ? 0.0f : minimum_gasket_width(ab, sa, s.y, g);
         XFL(xfl::N_MIN) = nmin;
-        const float area = fl.rib_length * fl.rib_width + 3.1416f * s.width * g;
+        // Gasket and rib stress Sg = Ab Sa / (pi N G + 2 br Lr): the rib bears
+        // at the contact width its joint-contact load Hp takes.
+        const float area = gasket_contact_area(s.width, g, fl.rib_length, fl.rib_width);
         XFL(xfl::GASKET_STRESS) = area > 0 ? ab * sa / area : 0.0f;
         gasket_checks(s, ab, am, design, area);
         if ((ca(55) > 0 || ca(116) > 0) && s.width < nmin && ca(124) <= 0 && !s.bolt_stress)
@@ -416,7 +426,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
         if (two_gaskets && s.m_y != 0 && trunc_to_int(s.m_gasket_kind) != 3) {
             const float nmin_m = minimum_gasket_width(ab, sa, s.m_y, mt.g);
             XFL(xfl::N_MIN_MATING) = nmin_m;
-            const float area_m = mt.rib_length * mt.rib_width + 3.1416f * s.m_width * mt.g;
+            const float area_m = gasket_contact_area(s.m_width, mt.g, mt.rib_length, mt.rib_width);
             XFL(xfl::GASKET_STRESS_MATING) = area_m > 0 ? ab * sa / area_m : 0.0f;
             if (ca(144) > 0 && XFL(xfl::GASKET_STRESS_MATING) > ca(144)) {
                 const float entry = RC(10);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "parts/flanges/flange_loads.h"
+#include "parts/flanges/flange_rigidity.h"
 #include "parts/flanges/hub_factors.h"
 
 namespace hx::flload {
@@ -22,6 +23,12 @@ struct Work {
     int rig_option = 2;
     bool rig_raised = false;
     int64_t verdict = 0;  // loose/integral verdict of the last rigidity evaluation
+    // The pass designed the flange both as loose and as integral (an
+    // optional-type flange within the loose-type limits of Appendix 2-4(a)):
+    // the greater thickness governs, and the loose-type one when it is the
+    // greater (or, at equal thicknesses, the more stressed).
+    bool both_checks = false;
+    bool loose_governs = false;
     float loose_j_seat = 0, loose_j_op = 0;
     bool given_failed = false;
     // The set-up, loads and moments of the last pass still hold for the next
@@ -81,6 +88,33 @@ HubFactors hub_factors_app2(Work& w, float xg, float xh);
 // Thickness design, stress checks, rigidity and MAWP search.
 void normal_run(Work& w);
 void mawp_search(Work& w);
+
+// The steps the thickness design (flange_thickness.cpp) shares with the MAWP
+// search (flange_rating_search.cpp).
+// The dual-check set of type codes 11-14, 18-20, 25-27 (XFL word 411).
+bool dual_set(const Work& w);
+// Analysis kind of a case: 1 integral only, 2 loose only, 0 both; `start`
+// is the kind before the rules of the family and type code.
+int case_kind(const Work& w, int start);
+// The optional-flange limits of Appendix 2-4(a): g0 <= 5/8 in, B/g0 <= 300,
+// P <= 300 psi, temperatures <= 700 F; `always` for the flanges that are
+// loose whatever the limits.
+struct LooseLimits {
+    bool always = false, geometry = true, temperature = true, pressure = true;
+};
+LooseLimits loose_limits(const Work& w, float p);
+// Hub factors, h0, e and d of the integral analysis; false when a divisor
+// is not usable (the flange is then not designed).
+bool integral_factors(Work& w);
+// One integral trial at thickness t (Appendix 2-7 stresses against the
+// allowables of 2-8): true when every stress passes; integral_failure names
+// the first that does not.
+bool integral_trial(Work& w, float t);
+RatingCheck integral_failure(const Work& w);
+// The loose-type thickness of Appendix 2-7 with the bolt spacing correction.
+float loose_thickness(Work& w);
+// The arguments of the rigidity index at thickness t.
+RigidityArgs rigidity_args(const Work& w, float t);
 
 // B_FLLOAD with the choice of running every pass of a raised thickness from
 // its set-up (whole_passes) or only the steps the raise changes.

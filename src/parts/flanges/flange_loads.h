@@ -10,6 +10,23 @@
 
 namespace hx {
 
+// The check that limits a flange's rating: the first of the flange's checks
+// to fail above its MAWP. Stresses of Appendix 2-7 against their
+// allowables of Appendix 2-8 (VIII-2 4.16), the loose-type tangential
+// stress, and the rigidity index of Appendix 2-14.
+enum class RatingCheck : int {
+    none = 0,
+    hub = 1,                  // SH against its allowable, operating
+    hub_seating = 2,          // SH at gasket seating against its allowable
+    radial = 3,               // SR against Sfo
+    tangential = 4,           // ST against Sfo
+    hub_radial_mean = 5,      // (SH + SR)/2 against Sfo
+    hub_tangential_mean = 6,  // (SH + ST)/2 against Sfo
+    full_face_ring = 7,       // ring bending stress of a full-face gasket
+    loose_tangential = 8,     // loose type: ST' = Y' M'/(t^2 B') against Sfo
+    rigidity = 9,             // J of the form the design relied on, against 1
+};
+
 // The 62 arguments, by name and in call order; in/out as marked.
 struct FlloadArgs {
     float HGPXI = 0;       // 1 in  Hp at the design pressure
@@ -79,6 +96,13 @@ struct FlloadArgs {
     // pressure P is this times P. 0: from the gasket factors left for the
     // MAWP mode.
     float hp_per_pressure = 0;
+    // Set in the MAWP mode: the check that limits the rating (a RatingCheck
+    // value), and 1 when the rating applied the loose-type check.
+    RatingCheck mawp_check = RatingCheck::none;
+    float mawp_loose_checked = 0;
+    // Set by a design or check: 1 when the flange was designed both as
+    // integral and as loose and the loose-type thickness governs.
+    float loose_governs = 0;
     // Set by the routine: 1 when the flange could not be designed or rated
     // (an iteration bound, a zero divisor, a non-converging MAWP search).
     float not_designed = 0;

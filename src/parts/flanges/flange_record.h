@@ -255,14 +255,19 @@ inline constexpr int INNER_RING_WIDTH = 380;
 inline constexpr int INNER_RING_DIAMETER = 381;
 inline constexpr int INNER_RING_WIDTH_MATING = 382;
 inline constexpr int INNER_RING_DIAMETER_MATING = 383;
-inline constexpr int GASKET_STRESS = 401;
+inline constexpr int GASKET_STRESS = 401;  // Sg = Ab Sa / (pi N G + 2 br Lr)
 inline constexpr int GASKET_STRESS_MATING = 402;
 inline constexpr int PE = 405;              // pressure equivalent of external loads
 inline constexpr int PE_MATING = 406;       // the same at G'
 inline constexpr int EXT_MOMENT = 407;      // ME
 inline constexpr int EXT_FORCE = 408;       // FA
 inline constexpr int DUAL_CHECK_SET = 411;  // type codes 11-14, 18-20, 25-27
-inline constexpr int LOOSE_SET = 412;       // 16, 17, 31, 32; later the verdict
+inline constexpr int LOOSE_SET = 412;       // 16, 17, 31, 32
+// A flange designed both as integral and as loose: 1 when its loose-type
+// thickness governs (the greater, or at equal thicknesses the check nearer
+// its allowable), for the flange and for the mating flange.
+inline constexpr int LOOSE_GOVERNS = 350;
+inline constexpr int LOOSE_GOVERNS_MATING = 352;
 // Hub stress limits (2.5 Sn hubbed, else 1.5 Sn) and 1.5 Sfo of both
 // flanges.
 inline constexpr int HUB_STRESS_LIMIT = 413;

@@ -1,8 +1,9 @@
 // B_FLLOAD, second half: the loose-type and integral-type analyses of ASME
-// VIII-1 Appendix 2-7, the thickness design by steps, the stress checks of
-// Appendix 2-8, the bolt spacing correction, the Division 2 external-load
-// moment (clause 4.16), the rigidity check of Appendix 2-14 and the MAWP
-// search by interval halving.
+// VIII-1 Appendix 2-7, the thickness design by steps (an optional-type
+// flange designed both ways takes the greater thickness), the stress checks
+// of Appendix 2-8, the bolt spacing correction, the Division 2 external-load
+// moment (clause 4.16) and the rigidity check of Appendix 2-14. The MAWP
+// search is in flange_rating_search.cpp.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -29,7 +30,6 @@ HubFactors hub_factors_app2(Work& w, float xg, float xh) {
 }
 
 namespace {
-
 inline constexpr int64_t kMsgNegativeHubFactor = 334;
 inline constexpr int64_t kMsgSpacingFormula = 860;
 inline constexpr int64_t kMsgGivenThicknessFails = 264;
@@ -39,9 +39,6 @@ inline constexpr int64_t kMsgNegativeNeck = 746;
 bool loose_set(const Work& w) {
     return XFL(xfl::LOOSE_SET) == 1;
 }
-bool dual_set(const Work& w) {
-    return XFL(xfl::DUAL_CHECK_SET) == 1;
-}
 float step_t() {
     return RC(1);
 }
@@ -49,7 +46,12 @@ float length_factor() {
     return RC(100) > 0 ? RC(100) : 1.0f;
 }
 
-// Analysis kind of a case: 1 integral only, 2 loose only, 0 both.
+}  // namespace
+
+bool dual_set(const Work& w) {
+    return XFL(xfl::DUAL_CHECK_SET) == 1;
+}
+
 int case_kind(const Work& w, int start) {
     int kind = start;
     const int t = w.type;
@@ -72,12 +74,6 @@ int case_kind(const Work& w, int start) {
     return kind;
 }
 
-// The optional-flange limits of Appendix 2-4(a): g0 <= 5/8 in, B/g0 <= 300,
-// P <= 300 psi, temperatures <= 700 F.
-struct LooseLimits {
-    bool always = false, geometry = true, temperature = true, pressure = true;
-};
-
 LooseLimits loose_limits(const Work& w, float p) {
     const FlloadArgs& a = *w.a;
     LooseLimits l;
@@ -91,6 +87,8 @@ LooseLimits loose_limits(const Work& w, float p) {
     l.pressure = p <= 300.01f * RC(99);
     return l;
 }
+
+namespace {
 
 // Bolt spacing correction of Appendix 2-5(e) / clause 4.16: Bs = pi C / n
 // against 2 d + 6 t / (m + 0.5) (or 2 d + t); factor sqrt(Bs / limit).
@@ -168,6 +166,8 @@ void external_load_moment(Work& w, float t) {
     }
 }
 
+}  // namespace
+
 // Hub factors, h0, e and d of the integral analysis (Appendix 2-7).
 bool integral_factors(Work& w) {
     FlloadArgs& a = *w.a;
@@ -213,6 +213,21 @@ bool integral_factors(Work& w) {
     XFL(xfl::D_FACTOR) = w.d;
     return usable_divisor(w, std::fabs(w.d), 6) && usable_divisor(w, w.T, 6) &&
            usable_divisor(w, w.g1, 7) && usable_divisor(w, w.Y, 9);
+}
+
+// The first stress of the last integral trial beyond its allowable
+// (Appendix 2-8), none when every one is within it (a stress that is not a
+// number fails).
+RatingCheck integral_failure(const Work& w) {
+    const float sfo = w.a->XSTFOP;
+    if (!(w.SH <= w.SH_allow)) return RatingCheck::hub;
+    if (!(w.SH_seat <= w.SH_seat_allow)) return RatingCheck::hub_seating;
+    if (!(w.SR <= sfo)) return RatingCheck::radial;
+    if (!(w.ST <= sfo)) return RatingCheck::tangential;
+    if (!((w.SH + w.SR) / 2.0f <= sfo)) return RatingCheck::hub_radial_mean;
+    if (!((w.SH + w.ST) / 2.0f <= sfo)) return RatingCheck::hub_tangential_mean;
+    if (!(w.a->RINGSX <= sfo)) return RatingCheck::full_face_ring;
+    return RatingCheck::none;
 }
 
 // One integral trial at thickness t: the stresses of Appendix 2-7 and the
@@ -289,8 +304,7 @@ bool integral_trial(Work& w, float t) {
     a.RINGSX = 0;
     if (w.full_face)
         a.RINGSX = B_RING_BENDING_STRESS(w.Mg, t, 3.141593f, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
-    return w.SH <= w.SH_allow && w.SH_seat <= w.SH_seat_allow && w.SR <= sfo && w.ST <= sfo &&
-           (w.SH + w.SR) / 2.0f <= sfo && (w.SH + w.ST) / 2.0f <= sfo && a.RINGSX <= sfo;
+    return integral_failure(w) == RatingCheck::none;
 }
 
 // Loose-type thickness of Appendix 2-7: t = sqrt(Y' (M'/B') / Sfo), with
@@ -320,6 +334,8 @@ float loose_thickness(Work& w) {
     XFL(xfl::LOOSE_STRESS) = tt > 0 ? w.Yp * mpb / (tt * tt) : 0.0f;
     return t;
 }
+
+namespace {
 
 // The thickness steps of the integral design (a given thickness: one trial).
 void integral_design(Work& w) {
@@ -369,22 +385,42 @@ void integral_design(Work& w) {
     a.TKAS = t;
 }
 
+// The loose-type stress Y' (M'/B')/t^2 against Sfo and the largest ratio
+// of an integral-type stress to its allowable, at the thickness built.
+float loose_ratio(const Work& w) {
+    return XFL(xfl::LOOSE_STRESS) / w.a->XSTFOP;
+}
+float integral_ratio(const Work& w) {
+    const float sfo = w.a->XSTFOP;
+    float r = std::max({w.SR, w.ST, (w.SH + w.SR) / 2.0f, (w.SH + w.ST) / 2.0f, w.a->RINGSX}) / sfo;
+    if (w.SH_allow > 0) r = std::max(r, w.SH / w.SH_allow);
+    if (w.SH_seat_allow > 0) r = std::max(r, w.SH_seat / w.SH_seat_allow);
+    return r;
+}
+
+// The thickness of a flange designed both as integral and as loose: the
+// greater of the integral-type thickness TKAS and the loose-type thickness
+// OTKAS governs, so that the flange built passes both checks. When the
+// loose-type thickness is the greater, the integral-type stresses are worked
+// again at it (and the thickness steps on in the rare case that one of them
+// fails there), so that the record holds both checks at the thickness
+// built. Otherwise the thickness is TKAS.
 void select_final_thickness(Work& w) {
     FlloadArgs& a = *w.a;
-    if (dual_set(w)) {
-        if (w.verdict == 2) {
-            a.THACT = a.OTKAS;
-            XFL(xfl::LOOSE_SET) = 1;
-        } else {
-            a.THACT = a.TKAS;
-            if (w.verdict == 1) XFL(xfl::LOOSE_SET) = 0;
+    a.THACT = a.TKAS;
+    w.loose_governs = false;
+    if (!(w.both_checks && a.OTKAS > 0)) return;
+    if (a.OTKAS > a.TKAS) {
+        a.THACT = a.OTKAS;
+        for (int step = 0; !integral_trial(w, a.THACT) && a.not_designed == 0; ++step) {
+            if (step >= kFlangeStepBound || a.TKSF > 0) break;
+            a.THACT += step_t();
         }
-        if (a.THACT > 0)
-            XFL(xfl::LOOSE_STRESS) =
-                w.MpoverBp * XFL(xfl::SPACING_CORRECTION) * w.Yp / (a.THACT * a.THACT);
-    } else {
-        a.THACT = a.TKAS;
+        w.loose_governs = a.THACT == a.OTKAS;
     }
+    XFL(xfl::LOOSE_STRESS) = w.MpoverBp * XFL(xfl::SPACING_CORRECTION) * w.Yp / (a.THACT * a.THACT);
+    // At equal thicknesses the check nearer its allowable governs.
+    if (a.OTKAS == a.TKAS) w.loose_governs = loose_ratio(w) > integral_ratio(w);
 }
 
 void end_of_pass(Work& w) {
@@ -411,13 +447,17 @@ void end_of_pass(Work& w) {
     }
 }
 
+}  // namespace
+
 RigidityArgs rigidity_args(const Work& w, float t) {
     const FlloadArgs& a = *w.a;
     RigidityArgs r;
     r.mo = loose_set(w) ? w.Mop : w.Mo;
     r.mg = w.Mg;
     r.v = w.V;
-    r.lambda = (w.verdict == 2 && w.lambda_otkas > 0) ? w.lambda_otkas : w.lambda;
+    // lambda of the last integral trial: at the thickness built (see
+    // select_final_thickness).
+    r.lambda = w.lambda;
     r.e_design = a.EMODDES;
     r.e_ambient = a.EMODRMTEMP;
     r.g0 = w.g0;
@@ -434,6 +474,8 @@ RigidityArgs rigidity_args(const Work& w, float t) {
     return r;
 }
 
+namespace {
+
 // One pass of the design or check at the design pressure (kind by case).
 // A pass after a rigidity raise of an integral-only pass starts from the
 // loads and moments its predecessor left (Work::moments_hold).
@@ -449,6 +491,7 @@ bool design_pass(Work& w) {
     const int kind = case_kind(w, 0);
     bool integral = kind == 1;
     bool rescaled = false;
+    w.both_checks = false;
     if (kind == 0 || kind == 2) {
         const LooseLimits l = loose_limits(w, w.P);
         const bool applies = l.always || (l.geometry && l.temperature && l.pressure);
@@ -473,6 +516,7 @@ bool design_pass(Work& w) {
             const float tt = (XFL(xfl::LOOSE_SET) == 0 && a.TKAS > 0) ? a.TKAS : t;
             XFL(xfl::LOOSE_STRESS) = tt > 0 ? w.Yp * w.MpoverBp / (tt * tt) : 0.0f;
             integral = true;
+            w.both_checks = true;
         }
     }
     if (integral && integral_factors(w)) integral_design(w);
@@ -546,9 +590,9 @@ void normal_run(Work& w) {
             // the moments; g0 (ATKZ) only when the check hands back another.
             // The integral steps and an unscaled loose step leave the loads
             // and moments as the moments step wrote them; a loose step may
-            // scale M'/B' by the bolt spacing factor, the external loads of clause 4.16 (input 1109 = 2)
-            // rewrite M and M/B (left to a whole pass), and a full-face
-            // gasket's arms read and write the bore again at every set-up.
+            // scale M'/B' by the bolt spacing factor, the external loads of clause 4.16 (input 1109
+            // = 2) rewrite M and M/B (left to a whole pass), and a full-face gasket's arms read and
+            // write the bore again at every set-up.
             w.moments_hold = !w.whole_passes && moments_kept && !w.full_face &&
                              trunc_to_int(X(1109)) != 2 &&
                              std::bit_cast<uint32_t>(a.ATKZ) == std::bit_cast<uint32_t>(w.g0);
@@ -560,13 +604,10 @@ void normal_run(Work& w) {
             given = false;
             continue;
         }
-        // The thickness follows the verdict of this pass's rigidity check.
-        if (r.verdict != w.verdict) {
-            w.verdict = r.verdict;
-            select_final_thickness(w);
-        }
+        w.verdict = r.verdict;
         break;
     }
+    a.loose_governs = w.both_checks && a.OTKAS > 0 && w.loose_governs ? 1.0f : 0.0f;
     if (w.full_face)
         a.RINGSX =
             B_RING_BENDING_STRESS(w.Mg, a.TKAS, 3.141593f, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
@@ -581,172 +622,6 @@ void normal_run(Work& w) {
     if (a.ATKZ < 0 && trunc_to_int(RC(24)) <= 1)
         B_EMIT_MESSAGE(kMsgNegativeNeck, msg::WARNING, 0, 0);
     write_tables(w);
-}
-
-// ---------------------------------------------------------------------------
-// MAWP search (the thickness is given in TKSF): the highest pressure at which
-// every check of the flange passes, found by interval halving.
-
-namespace {
-
-enum class Trial { Passes, Fails, Abandon };
-
-// The rigidity indices of a trial, loose form for a loose case. With the
-// check-only rigidity option they do not count.
-bool rigidity_passes(Work& w, bool loose, float t) {
-    RigidityArgs r = rigidity_args(w, t);
-    r.loose_form = loose ? 1 : 0;
-    B_FLG_RIGIDITY_ALT(r);
-    if (r.no_modulus != 0) {
-        w.a->not_designed = 1;
-        return false;
-    }
-    if (trunc_to_int(r.option) == 1) return true;
-    return r.j_seating <= 1 && r.j_operating <= 1;
-}
-
-// The seating check of Appendix 2-5(c)(2) with the largest bolt load the
-// bolting may carry, W = (max(Am required, Wm2/Sa) + Ab) Sa / 2, taken on the
-// first trial of a case: a flange of family 1 that cannot carry it has no
-// rating. The moment is scaled by Sfo/Sfa like M.
-bool seating_capacity_exceeded(Work& w, bool loose, float t) {
-    FlloadArgs& a = *w.a;
-    const float sfo = a.XSTFOP, sfa = a.XSTFAT;
-    const float arbrq = std::max(a.ARBRQ, a.HGYXI / a.XSTBAT);
-    const float m175 = w.hG * (arbrq + XFL(xfl::AB)) / 2.0f * a.XSTBAT * sfo / sfa;
-    XFL(xfl::SEATING_CHECK_MOMENT) = m175;
-    const float bore = loose ? w.Bp : w.B;
-    float mu = bore > 0 ? m175 / bore : 0.0f;
-    if (w.spacing_exceeded) mu *= w.spacing_factor;
-    if (loose) return w.Yp * mu > sfo * t * t;
-    const float lg = w.g1 * w.g1 * w.lambda;
-    float sh_op = lg * w.SH_allow / w.f;
-    float sh_seat = lg * w.SH_seat_allow / w.f;
-    if (w.B < 20.0f * w.g1 && w.B > 0) {
-        sh_op *= w.B1 / w.B;
-        sh_seat *= w.B1 / w.B;
-    }
-    const float sr = w.beta > 0 ? w.lambda * sfo * t * t / w.beta : 0.0f;
-    const float st = (w.Z * w.SR + sfo) * t * t / w.Y;
-    return mu > sh_op || mu > sr || mu > st || mu * sfa / sfo > sh_seat;
-}
-
-// One trial of a case at pressure p with the given thickness: passes when
-// every check of the case's analysis holds. Loose: the optional-flange
-// limits of Appendix 2-4(a) (the pressure limit fails the trial, the
-// geometry and temperature limits abandon the case), Y' (M'/B') / t^2 <= Sfo
-// with the bolt spacing factor, and the loose rigidity indices. Integral: the
-// stresses of Appendix 2-7 within their allowables of Appendix 2-8 and the
-// integral rigidity indices.
-Trial trial(Work& w, int kind, float p, bool first) {
-    FlloadArgs& a = *w.a;
-    loads_at_pressure(w, p);
-    moments(w);
-    const float t = a.TKSF;
-    const bool loose = kind == 0 || kind == 2;
-    bool passes = false;
-    if (loose) {
-        const LooseLimits l = loose_limits(w, p);
-        if (!l.always && (!l.geometry || !l.temperature)) return Trial::Abandon;
-        loose_thickness(w);
-        if (a.not_designed != 0) return Trial::Abandon;
-        const float mpb = w.MpoverBp * (w.spacing_exceeded ? w.spacing_factor : 1.0f);
-        XFL(xfl::LOOSE_STRESS) = w.Yp * mpb / (t * t);
-        passes = (l.always || l.pressure) && XFL(xfl::LOOSE_STRESS) <= a.XSTFOP;
-    } else {
-        if (!integral_factors(w)) return Trial::Abandon;
-        passes = integral_trial(w, t);
-        if (a.not_designed != 0) return Trial::Abandon;
-    }
-    if (first && seating_capacity_exceeded(w, loose, t) && w.avan == 1) return Trial::Abandon;
-    passes = rigidity_passes(w, loose, t) && passes;
-    if (a.not_designed != 0) return Trial::Abandon;
-    return passes ? Trial::Passes : Trial::Fails;
-}
-
-// Highest pressure tried for a rating, in design pressures: a flange still
-// passing there is stronger than the search can tell.
-inline constexpr float kSearchTop = 16.0f;
-
-// The search of one case: the first trial at the design pressure, the
-// pressure doubled until a trial fails, then halving between the highest
-// passing and the lowest failing pressure down to 0.01 psi. Returns the
-// highest passing pressure, 0 when none passes. `converged` is false when
-// the flange still passes at the top of the search.
-float search_case(Work& w, int kind, bool& converged) {
-    FlloadArgs& a = *w.a;
-    const float pf = RC(99) > 0 ? RC(99) : 1.0f;
-    const float tau = 0.01f * pf;
-    converged = true;
-    float lo = 0, hi = 0;  // highest passing, lowest failing pressure (0: none yet)
-    Trial r = trial(w, kind, a.DPRES, true);
-    if (r == Trial::Abandon) return 0;
-    (r == Trial::Passes ? lo : hi) = a.DPRES;
-    while (!(hi > 0)) {
-        const float p = 2.0f * lo;
-        if (p > kSearchTop * a.DPRES) {
-            converged = false;
-            return lo;
-        }
-        r = trial(w, kind, p, false);
-        if (r == Trial::Abandon) return 0;
-        (r == Trial::Passes ? lo : hi) = p;
-    }
-    while (hi - lo > tau) {
-        const float p = (lo + hi) / 2.0f;
-        // Pressures so large that the two bounds are neighbours in single
-        // precision (0.01 psi is below a unit of the last place from about
-        // 1.3e5 psi up) cannot be halved further: lo is the rating.
-        if (!(p > lo && p < hi)) break;
-        r = trial(w, kind, p, false);
-        if (r == Trial::Abandon) return 0;
-        (r == Trial::Passes ? lo : hi) = p;
-    }
-    return lo;
-}
-
-}  // namespace
-
-void mawp_search(Work& w) {
-    FlloadArgs& a = *w.a;
-    if (!usable_divisor(w, a.TKSF, 7)) return;
-    // The set-up gives the family and the forced-integral variant that the
-    // number of cases and their kinds depend on.
-    pass_setup(w);
-    // An optional flange of family 1 (type codes outside 15 to 17) is rated
-    // both as integral (case 1) and as loose (case 2).
-    const int cases =
-        (w.avan == 1 && (w.type < 15 || w.type > 17) && trunc_to_int(RC(24)) != 2) ? 2 : 1;
-    float pc[3] = {0, 0, 0};
-    bool all_converged = true;
-    for (int c = 1; c <= cases; ++c) {
-        const int kind = case_kind(w, c);
-        bool converged = true;
-        pc[c] = search_case(w, kind, converged);
-        if (a.not_designed != 0) return;
-        all_converged = all_converged && converged;
-    }
-    const int governing = (loose_set(w) || pc[2] > pc[1]) ? 2 : 1;
-    const float pm = std::max(pc[1], pc[2]);
-    a.DMAWP = 0;
-    if (!all_converged) {
-        // The search ran into its range: the result is not a converged MAWP.
-        B_EMIT_MESSAGE(kMsgMawpNoConvergence, msg::LIMIT, pm, a.DPRES);
-        a.not_designed = 1;
-    } else if (!(pm > 0)) {
-        // No pressure passes every check at this thickness.
-        B_EMIT_MESSAGE(kMsgFlangeNoRating, msg::WARNING, a.TKSF, a.DPRES);
-        a.not_designed = 1;
-    } else {
-        a.DMAWP = pm;
-    }
-    const float pfinal = std::min(pm, a.BPSIG);
-    if (pfinal > 0) {
-        // The final pass leaves that pressure's results in the record.
-        trial(w, case_kind(w, governing), pfinal, false);
-    }
-    a.TKAS = a.THACT = a.TKSF;
-    a.OTKAS = governing == 2 ? a.TKSF : 0.0f;
 }
 
 }  // namespace hx::flload

@@ -390,7 +390,7 @@ Bolting floating_head_bolting(const JointSetUp& s) {
         g.sb_max = 0.7f * A(17, 102);
         g.sb_min = 0.4f * A(17, 102);
         g.ab = j.ab;
-        g.ag = 3.1416f * j.width * j.g + j.rib_width * j.rib_length;
+        g.ag = gasket_contact_area(j.width, j.g, j.rib_length, j.rib_width);
         g.d = j.d;
         g.ar = j.root;
         g.n = j.n;

@@ -273,7 +273,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     XFL(298) = m.sra;
     XFL(299) = rmat;
     XFL(300) = td;
-    const float gasket_area = 3.1416f * j.width * j.g + j.rib_width * j.rib_length;
+    const float gasket_area = gasket_contact_area(j.width, j.g, j.rib_length, j.rib_width);
     XFL(306) = gasket_area > 0 ? j.ab * sa / gasket_area : 0.0f;
     XFL(307) = j.am > 0 ? j.ab / j.am : 0.0f;
     XFL(301) = j.guide_od;

@@ -31,6 +31,15 @@ std::string material_name(float code) {
     return material_text(3, code);
 }
 
+// The check that limits a flange's MAWP at its design temperature, as its
+// rating run left it; empty when the flange has none.
+std::string rating_text(int64_t component) {
+    if (component < 1 || component > 200) return {};
+    const int check = trunc_to_int(engine().flange_tables.rating_check(component));
+    if (check < 1 || check > 9) return {};
+    return bvos_text(1, 149 + check);
+}
+
 // ---- Code 19: design data.
 enum : int {
     tName,
@@ -43,7 +52,8 @@ enum : int {
     tMaterial,
     tFhLabel,
     tLapLabel,
-    tKindNote
+    tKindNote,
+    tRating
 };
 enum : int {
     vP,
@@ -106,8 +116,9 @@ constexpr std::array<PageField, 1> kVBlock{val(vV, "E00A8200", kLen, kPos)};
 constexpr std::array<PageField, 2> kLapDiameter{txt(tLapLabel, "W00L30"),
                                                 val(vLapDiam, "E00A8200", kLen)};
 constexpr std::array<PageField, 1> kKindNote{txt(tKindNote, "W00L78")};
-constexpr std::array<FieldBlock, 6> kDesignBlocks{kHead,   kDesign,      kFhDiameter,
-                                                  kVBlock, kLapDiameter, kKindNote};
+constexpr std::array<PageField, 1> kRating{txt(tRating, "W00L60")};
+constexpr std::array<FieldBlock, 7> kDesignBlocks{kHead,        kDesign,   kFhDiameter, kVBlock,
+                                                  kLapDiameter, kKindNote, kRating};
 constexpr std::array<std::string_view, 1> kDesignKeys{"B_AC0019"};
 
 // ---- Code 20: gasket and bolting.
@@ -310,6 +321,14 @@ void design_data_page(const Frame& f) {
         page.add(kKindNote, v);
     } else {
         page.add_blanks(kKindNote);
+    }
+    // The check that limits the MAWP at t (entries 150 to 158 by the check).
+    const std::string rating = v.value[vMawp] > 0 ? rating_text(f.component) : std::string();
+    if (!rating.empty()) {
+        v.text[tRating] = rating;
+        page.add(kRating, v);
+    } else {
+        page.add_blanks(kRating);
     }
     page.send(f.mode, "B_AC0019");
 }

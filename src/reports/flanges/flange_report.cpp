@@ -70,6 +70,19 @@ std::string_view pick(bool rich, std::string_view text, std::string_view tag) {
     return rich ? tag : text;
 }
 
+}  // namespace
+
+std::string_view bolt_area_formula(bool rich_text, bool external) {
+    // Words 66, 49 and 67: Wm2, Sa and Am. Wm2/Sa governs when it reaches
+    // Am (to the last places of single precision).
+    const bool seating = rw(49) > 0 && rw(67) > 0 && rw(66) / rw(49) >= rw(67) * 0.9999f;
+    if (seating) return "WM2/SA";
+    return external ? pick(rich_text, "(Wm1+FA+4*ME/G)/SB", "EQUATION00098")
+                    : pick(rich_text, "WM1/SB", "EQUATION00097");
+}
+
+namespace {
+
 void formula_texts(Frame& f) {
     const bool r = f.rich_text;
     const bool g1 = f.kind == 3 || f.lap_joint;
@@ -83,8 +96,7 @@ void formula_texts(Frame& f) {
     f.f_wm2 = f.full_face ? pick(r, "3.1416*b*G*y+Br*yr*RIB+HGY'", "EQUATION00096")
                           : pick(r, "3.1416*b*G*y+Br*yr*RIB", "EQUATION00095");
     const bool external = f.division2 && (rw(393) / f.divisor > 0 || rw(394) > 0);
-    f.f_bolt_area = external ? pick(r, "(Wm1+FA+4*ME/G)/SB", "EQUATION00098")
-                             : pick(r, "WM1/SB", "EQUATION00097");
+    f.f_bolt_area = bolt_area_formula(r, external);
     f.f_total_moment =
         external ? pick(r, "MD+MG+MT+Moe", "EQUATION00100") : pick(r, "MD+MG+MT", "EQUATION00099");
     const bool tema_spacing = A(17, 26) == 1;

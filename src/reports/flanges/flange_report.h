@@ -72,6 +72,11 @@ std::vector<int> page_list(int kind, float floating_word, float cover_word);
 bool overstressed();
 // Figure slot of a type code (0 when not listed).
 int figure_slot(int64_t type_code);
+// The caption of the required bolt area of the report layout, Am =
+// max(Wm1/Sb, Wm2/Sa) (2-5(d); with the Division 2 external loads, Wm1 +
+// FA + 4 ME/G): the form that governs. Wm2/Sa has no equation tag of its
+// own; it prints as text with rich text on.
+std::string_view bolt_area_formula(bool rich_text, bool external);
 
 // Pages by code.
 void design_data_page(const Frame& f);     // 19

@@ -31,6 +31,7 @@ enum Cond : uint8_t {
     kK45Ring,     // floating-head cover with its backing ring
     kK5,          // the dish-only cover: the radial dish force and its arm
     kK26,         // the loose form beside the integral one
+    kK6,          // checked both as integral and as loose
     kK236,        // a loose calculation
     kCover,       // a bolted flat cover calculated with the flange
     kRing,        // tubesheet extension or backing ring thickness given
@@ -167,6 +168,9 @@ constexpr Source kSources[] = {
     {124, 13, 12, kAlways},
     {126, 13, 12, kAlways},
     {127, 3, 1, kAlways},
+    // Checked both ways: the integral-type stresses are those at the
+    // thickness built, the greater of the two (THACT, t').
+    {127, 31, 43, kK6},
     {141, 243, 163, kAlways},
     {142, 242, 162, kAlways},
     {143, 251, 171, kAlways},
@@ -371,6 +375,8 @@ constexpr Source kSources[] = {
     {395, 409, 409, kAlways},
     {396, 411, 411, kAlways},
     {397, 412, 412, kAlways},
+    // Checked both ways: 1 when the loose-type thickness governs the side.
+    {397, 350, 352, kK6},
     {398, 413, 414, kAlways},
     {399, 415, 416, kAlways},
     {400, 417, 418, kAlways},
@@ -426,6 +432,8 @@ bool holds(Cond c, const Context& x) {
             return x.kind == 5;
         case kK26:
             return x.kind == 2 || x.kind == 6;
+        case kK6:
+            return x.kind == 6;
         case kK236:
             return x.kind == 2 || x.kind == 3 || x.kind == 6;
         case kCover:
@@ -452,7 +460,9 @@ int flange_kind(int64_t type_code, float side, int family, float own_loose_thick
         if (code_option == 2) k = t == 14 ? 1 : 2;
     }
     if (t == 16 || t == 17) k = 2;
-    if (t >= 21 && t <= 23) k = loose_thickness > 0 ? 6 : 1;
+    // Optional types designed both as integral and as loose: the ring types
+    // 21 to 24 and the hubbed types 25 to 27 of figs. 2-4(8a) to (10a).
+    if (t >= 21 && t <= 27) k = loose_thickness > 0 ? 6 : 1;
     if (t == 31 || t == 32) k = 3;
     if (family == 6) k = 4;
     if (family == 5) k = 5;

@@ -33,7 +33,8 @@ namespace flange_report {
 int64_t build_report_layout(int64_t component, float side, const FlangeStoredWords& stored);
 
 // The flange kind K of a type code, side and stored record (1 integral,
-// 2 and 3 loose, 4 and 5 floating-head cover, 6 both forms).
+// 2 and 3 loose, 4 and 5 floating-head cover, 6 both forms: the optional
+// types 11 to 14 and 21 to 27 with a loose-type thickness).
 int flange_kind(int64_t type_code, float side, int family, float own_loose_thickness,
                 float mating_loose_thickness, int code_option);
 

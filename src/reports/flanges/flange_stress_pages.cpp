@@ -272,10 +272,20 @@ void thickness_summary_page(const Frame& f) {
     v.text[tTName] = f.name;
     const std::string ff_text = bvos_text(1, 108);
     v.text[tTFf] = ff_text;
-    const std::string verdict =
-        rw(396) > 0 && rw(397) == 0 && !((f.slot == 1 || f.slot == 2) && f.lap_joint)
-            ? bvos_text(1, 67)
-            : std::string(" ");
+    // The loose-type check at the thickness built: FAILS when ST exceeds Sfo
+    // (words 145 and 146); for a flange checked both as integral and as
+    // loose (kind 6) the thickness that governs, the greater (word 397: 1
+    // the loose-type one).
+    const bool fails = rw(145) > rw(146);
+    std::string verdict = " ";
+    if (!((f.slot == 1 || f.slot == 2) && f.lap_joint)) {
+        if (fails)
+            verdict = bvos_text(1, 161);
+        else if (f.kind == 6)
+            verdict = bvos_text(1, rw(397) == 1 ? 159 : 67);
+        else
+            verdict = bvos_text(1, 160);
+    }
     v.text[tVerdict] = verdict;
     fill_words(v, std::array<int, 8>{351, 141, 142, 143, 144, 145, 146, 419});
     PageBuilder page;
@@ -286,10 +296,12 @@ void thickness_summary_page(const Frame& f) {
         page.add_blanks(kSummaryFullFace);
     page.add(kVerdict, v);
     page.send(f.mode, "B_AC0025");
-    if (rw(397) == 1) {
+    // Warning 620 for a loose-type check that fails, whichever thickness
+    // governs; 887 for the full-face ring stress of a loose-type flange.
+    if (rw(397) == 1 || fails) {
         RC(10) = static_cast<float>(f.component);
-        if (rw(145) > rw(146)) B_EMIT_MESSAGE(620, 0, rw(145), rw(146));
-        if (rw(419) > rw(146)) B_EMIT_MESSAGE(887, 0, rw(419), rw(146));
+        if (fails) B_EMIT_MESSAGE(620, 0, rw(145), rw(146));
+        if (rw(397) == 1 && rw(419) > rw(146)) B_EMIT_MESSAGE(887, 0, rw(419), rw(146));
     }
 }
 

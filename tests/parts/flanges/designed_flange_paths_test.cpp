@@ -39,8 +39,9 @@ void given_layout(float bolts) {
 //   Wm2 = pi b G y + Lr br y = 92136.0 + 17343.8 = 109479.8 lbf
 //   Hp  = (2 pi b G m + 2 Lr m br) P = (136.960 + 25.781) 300 = 48822.2
 //   H   = 0.7854 G^2 P = 157905.3;  Wm1 = Hp + H = 206727.4 lbf
-//   gasket stress Ab Sa / (Lr br + pi N G) = 24 (0.419) 25000 / 65.6826
-//     = 3827.4 psi
+//   gasket and rib stress Ab Sa / (pi N G + 2 br Lr), the rib at the
+//     contact width 2 br of its Hp: 24 (0.419) 25000 / (60.9945 + 9.375)
+//     = 251400 / 70.3695 = 3572.6 psi (3827.4 with br alone)
 TEST_F(DesignedFlangePaths, PassPartitionRibLoads) {
     given_layout(24);
     CA(7) = 2;
@@ -51,7 +52,7 @@ TEST_F(DesignedFlangePaths, PassPartitionRibLoads) {
     EXPECT_PRED_FORMAT2(near3, XFL(xfl::G_REACTION), 25.8876);
     EXPECT_PRED_FORMAT2(near3, XFL(xfl::WM2), 109479.8);
     EXPECT_PRED_FORMAT2(near3, XFL(xfl::WM1), 206727.4);
-    EXPECT_PRED_FORMAT2(near3, XFL(xfl::GASKET_STRESS), 3827.4);
+    EXPECT_PRED_FORMAT2(near3, XFL(xfl::GASKET_STRESS), 3572.6);
     // One pass: no rib (f_r = 0), Wm2 = pi b G y = 92136.0.
     given_layout(24);
     CA(7) = 1;

@@ -222,50 +222,136 @@ TEST_F(FlangeMawp, FlangeThatNeverPassesHasNoRating) {
     EXPECT_EQ(message(3919).value2, 300.0f);
 }
 
-// An optional ring flange (type 11, family 1) is rated both as integral
-// and as loose, and the higher rating counts. The ring of the weld-neck
-// flange on a thinner neck: B = 24, shell OD 24.5 (g0 = 0.25), weld to
-// 24.75 (g1 = 0.375), t = 2.875 in, design 150 psi, the rigidity index in
-// its check-only option (item 142 = 1). Optional-flange limits of
-// Appendix 2-4(a): g0 = 0.25 <= 5/8, (24.5 + 1/8)/0.25 = 98.5 <= 300,
-// 500 F <= 700 F; the loose form holds up to 300 psi.
-// Loose case at 300 psi: H = 149521, Hp = 36498, Wm1 = 186020, Am = 7.4408,
-//   W = (7.4408 + 10.056) 12500 = 218710, hG = 2.1545, Mg = 471210,
-//   Mg Sfo/Sfa = 412309; B' = 24.625, HD' = pi/4 B'^2 P = 142878,
-//   hD' = (29.5 - 24.625)/2 = 2.4375, HT' = H - HD' = 6643.5,
-//   hT' = (hG + hD')/2 = 2.2960, Mo' = 142878 x 2.4375 + 6643.5 x 2.296
-//   + 36498 x 2.1545 = 442154 = M'; K' = 32/24.625 = 1.29949, Y' = 7.5573;
-//   S = Y' M'/(B' t^2) = 7.5573 x 442154/(24.625 x 8.265625) = 16417 <=
-//   17500 (bolt spacing 3.8615 <= 2 d + 6 t/(m + 0.5) = 7.058: no factor).
-// The loose stress grows with P, so the loose case passes every pressure up
-// to the 300 psi limit and fails above 300.01: its rating is 300.00 to
-// 300.01 psi. The same ring rated as integral only (type 15) stays below
-// 300 psi; the former search rated type 11 by that integral case alone.
-TEST_F(FlangeMawp, OptionalRingRatedByBothCases) {
-    const auto ring = [](float type) {
-        FlloadArgs f = weld_neck(2.875f);
-        f.AVAN = 1;
-        f.TFLTY = type;
-        f.SODX = 24.5f;
-        f.WELODX = 24.75f;
-        f.ATKZ = 0.25f;
-        f.DPRES = 150;
-        return f;
+// The front bonnet flange of examples/bem-fixed-us.KMT as the flange load
+// routine sees it: optional-type ring, type 11 (fig. 2-4(8)), SA-105 Sfo =
+// Sfa = 20000 psi, corroded B = 24.25, neck 24.75 OD (g0 = 0.25), weld to
+// 25.875 (h = 0.5625, g1 = 0.8125), A = 29.125, C = 27.5 in, 36 bolts of
+// 3/4 in (Ab = 10.872 in2), Sb = Sa = 25000 psi; spiral-wound gasket G =
+// 25.75, b = 0.25, m = 3, y = 10000 with the pass-partition rib Lr = 25.25,
+// br = 0.1875 in: Hp per unit pressure 2 pi b G m + 2 Lr br m = 121.344 +
+// 28.406 = 149.751, Wm2 = 249584 lbf, Am = Wm2/Sa = 9.98337, W = (Am +
+// Ab) Sa/2 = 260692 lbf; design 150 psi at 250 F; E = 28.35e6 / 29.2e6 psi.
+// `type` 15 is the same ring as an integral-type flange (fig. 2-4(7)).
+FlloadArgs bem_front_ring(float type, float g0, float thickness) {
+    auto& gf = engine().flange_tables.gasket_factors;
+    gf(1) = 0.25f;
+    gf(2) = 3;
+    gf(3) = 25.25f;
+    gf(4) = 0.1875f;
+    gf(5) = 10000;
+    XFL(xfl::AB) = 10.872f;
+    XFL(xfl::W) = 260692.1f;
+    FlloadArgs f;
+    f.XSTFOP = f.XSTFAT = 20000;
+    f.VESSTO = f.VESSTA = 20000;
+    f.XSTBOP = f.XSTBAT = 25000;
+    f.XMFAC = 3;
+    f.FDZ = 29.125f;
+    f.BCZ = 27.5f;
+    f.XNDBZ = 0.75f;
+    f.XNOBZ = 36;
+    f.TDTEMP = f.SDTEMP = 250;
+    f.SDPSIG = 0.0001f;
+    f.EMODDES = 28.35e6f;
+    f.EMODRMTEMP = 29.2e6f;
+    f.AVAN = 1;
+    f.TFLTY = type;
+    f.DPRES = 150;
+    f.GMX = 25.75f;
+    f.SIDX = 24.25f;
+    f.SODX = 24.25f + 2 * g0;
+    f.ATKZ = g0;
+    f.WELODX = f.SODX + 2 * 0.5625f;
+    f.HVALX = 0.5625f;
+    f.CA = 0.125f;
+    f.HGPXI = 22462.6f;
+    f.HYDXI = 78115.4f;
+    f.WOPX = 100578;
+    f.HGYXI = 249584.2f;
+    f.ARBRQ = 9.98337f;
+    f.hp_per_pressure = 149.7505f;
+    f.TKSF = thickness;
+    return f;
+}
+
+// An optional-type flange designed both as integral and as loose is rated by
+// both, the lesser rating governing, and the rating names the check that
+// limits it. The front bonnet flange of bem-fixed-us at its t = 2.4375 in:
+// Loose type (Appendix 2-7, B' = 24.75 + 1/8 = 24.875, K' = A/B' =
+//   1.170854, Y' = (0.66845 + 5.7169 K'^2 log10 K'/(K'^2 - 1))/(K' - 1) =
+//   12.38453): ST' = Y' M/(t^2 B') = Sfo at M = 20000 x 2.4375^2 x 24.875/
+//   12.38453 = 238673 in-lb. Per unit P: HD' = 0.7854 B'^2 = 485.979 at
+//   hD' = (C - B')/2 = 1.3125, HT' = 0.7854 (G^2 - B'^2) = 34.791 at hT' =
+//   (hD' + hG)/2 = 1.09375, HG = Hp = 149.751 at hG = 0.875: Mo' = 806.931 P.
+//   Mg = W hG = 228106 stays (Wm1/Sb = 670.52 P/25000 = 7.93 < Am at 296
+//   psi), so M' = Mo' and P = 238673/806.931 = 295.778 psi.
+// Integral type (the hand calculation of the flange report's e2e test,
+//   lambda = 3.31904, f = 6.54619): (SH + ST)/2 = Sfo at M = 232045 in-lb,
+//   Mo = 767.560 P, P = 302.3155 psi.
+// The ring as type 11 rates 295.78 psi by its loose-type stress, no longer
+// the integral 302.32 (the former rating took the greater); as the integral
+// type 15 it rates 302.32 psi by (SH + ST)/2. At both pressures the
+// integral rigidity indices, 0.7627 at seating and 0.3965 x Mo/115134 at
+// operating, stay within 1 (the loose-form index 109.4 Mg/(E t^3 KL ln K) =
+// 1.61 exceeds it: an optional flange takes either form, as its design).
+TEST_F(FlangeMawp, OptionalRingRatedByTheLesserOfItsChecks) {
+    struct Case {
+        float type;
+        double mawp;
+        RatingCheck check;
+        float loose_checked;
     };
-    X(142) = 1;
-    FlloadArgs integral = ring(15);
-    B_FLLOAD(integral);
-    EXPECT_EQ(integral.not_designed, 0);
-    FlloadArgs f = ring(11);
+    const Case cases[] = {{11, 295.778, RatingCheck::loose_tangential, 1},
+                          {15, 302.3155, RatingCheck::hub_tangential_mean, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FlloadArgs f = bem_front_ring(c.type, 0.25f, 2.4375f);
+        f.XMAWP = 1;
+        f.BPSIG = 1000;
+        B_FLLOAD(f);
+        EXPECT_EQ(f.not_designed, 0);
+        // At most the search's 0.01 psi below the hand value, never above it.
+        EXPECT_LE(f.DMAWP, c.mawp * (1 + 1e-5));
+        EXPECT_GE(f.DMAWP, c.mawp * (1 - 1e-5) - 0.01);
+        EXPECT_EQ(f.mawp_check, c.check);
+        EXPECT_EQ(f.mawp_loose_checked, c.loose_checked);
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
+// The design of an optional-type flange takes the greater of its integral
+// and loose thicknesses, and the record holds both checks at the thickness
+// built. The front ring of bem-fixed-us on a neck of g0 = 0.5 in (OD 25.25,
+// weld to 26.375): the stiffer hub lets the integral type need less, while
+// the loose type (B' = 25.25 + 1/8 = 25.375, K' = 29.125/25.375 =
+// 1.147783, Y' = 14.13433) at 150 psi carries M' = max(Mo', Mg) with
+//   Mo' = 0.7854 x 25.375^2 x 150 x (27.5 - 25.375)/2 + (78115.4 -
+//   75856.8) x (1.0625 + 0.875)/2 + 22462.6 x 0.875 = 80598 + 2188 +
+//   19655 = 102441 < Mg = 260692.1 x 0.875 = 228106 in-lb:
+//   M'/B' = 8989.38, tr = sqrt(Y' (M'/B')/Sfo) = sqrt(14.13433 x 8989.38/
+//   20000) = 2.52050 in, 2.5625 in on the 1/16 in step, where
+//   ST' = 14.13433 x 8989.38/2.5625^2 = 19350 psi <= 20000.
+// The flange is 2.5625 in, the loose type governs, and the
+// integral stresses in the record are those at 2.5625 in: alpha = t e + 1.
+TEST_F(FlangeMawp, OptionalRingDesignTakesTheGreaterThickness) {
+    FlloadArgs f = bem_front_ring(11, 0.5f, 0);
     B_FLLOAD(f);
     EXPECT_EQ(f.not_designed, 0);
-    EXPECT_GE(f.DMAWP, 300.0f);
-    EXPECT_LE(f.DMAWP, 300.01f);
-    EXPECT_GT(f.DMAWP, integral.DMAWP);
-    EXPECT_GT(integral.DMAWP, 150.0f);
-    EXPECT_FLOAT_EQ(f.OTKAS, 2.875f);                           // the loose case governs
-    EXPECT_PRED_FORMAT2(near3, XFL(xfl::LOOSE_STRESS), 16417);  // final pass at 300 psi
+    EXPECT_NEAR(XFL(xfl::LOOSE_T_UNROUNDED), 2.52050f, 2e-5f);
+    EXPECT_FLOAT_EQ(f.OTKAS, 2.5625f);
+    EXPECT_LT(f.TKAS, 2.5625f);
+    EXPECT_FLOAT_EQ(f.THACT, 2.5625f);
+    EXPECT_EQ(f.loose_governs, 1.0f);
+    EXPECT_NEAR(XFL(xfl::LOOSE_STRESS), 19350, 1.0);
+    EXPECT_FLOAT_EQ(XFL(xfl::ALPHA), 2.5625f * XFL(xfl::E) + 1.0f);
+    EXPECT_LE(XFL(xfl::SH_ST_MEAN), 20000.0f);
     EXPECT_TRUE(messages().empty());
+    // Rated at the thickness built, the flange carries its design pressure.
+    FlloadArgs r = bem_front_ring(11, 0.5f, f.THACT);
+    r.XMAWP = 1;
+    r.BPSIG = 1000;
+    B_FLLOAD(r);
+    EXPECT_GE(r.DMAWP, 150.0f);
 }
 
 // The debug dumps go to the run's scratch folder, as their own file, never

@@ -9,7 +9,9 @@
 #include "data/access.h"
 #include "output/report_file.h"
 #include "parts/flanges/flange_end_checks.h"
+#include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/flanges/message_memory.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/pressure/page_capture.h"
 
@@ -19,7 +21,9 @@ namespace {
 using test::number;
 using test::PageCapture;
 using test::sent_keys;
+using test::sent_page;
 using test::sent_pages;
+using test::set_bvos_entry;
 
 // The page marks of the report go to the report file of the folder the
 // test runs in: a folder of the test's own, removed afterwards.
@@ -119,6 +123,82 @@ TEST_F(FlangePagesTest, OverstressOnlyAboveTheAllowable) {
     XFL(119) = 30000.0f;
     XFL(125) = 20000.5f;
     EXPECT_TRUE(flange_report::overstressed());
+}
+
+// The loose-type check on the thickness summary (code 25) at the thickness
+// built, ST (word 145) against Sfo (word 146), and for a flange checked both
+// as integral and as loose (kind 6) the thickness that governs, the greater
+// (word 397: 1 the loose-type one). The front flange of bem-fixed-us:
+// ST = Y' M/(t^2 B') = 12.3845 x 228106/(2.4375^2 x 24.875) = 19114 psi
+// <= 20000 passes. The shell cover flange of aes-floating-si as it was once
+// built, t = 56 mm below its tr = 56.43 mm: ST = 13.236 x 23.193e6/(56^2 x
+// 699) = 140.04 > 137.9 N/mm2 FAILS, with Warning 620 (ST, Sfo), whichever
+// thickness governs.
+TEST_F(FlangePagesTest, LooseCheckVerdictOnTheThicknessSummary) {
+    struct Case {
+        int kind;
+        float loose_governs, st, sfo;
+        const char* verdict;
+        bool warning;
+    };
+    const Case cases[] = {
+        {6, 0, 19114, 20000, "integral-type thickness governs", false},
+        {6, 1, 19114, 20000, "loose-type thickness governs", false},
+        {2, 1, 19114, 20000, "loose-type check ok", false},
+        {6, 0, 140.04f, 137.9f, "loose-type check FAILS", true},
+        {6, 1, 140.04f, 137.9f, "loose-type check FAILS", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        reset_run_state(engine());
+        sent_pages().clear();
+        set_bvos_entry(1, 67, "integral-type thickness governs");
+        set_bvos_entry(1, 159, "loose-type thickness governs");
+        set_bvos_entry(1, 160, "loose-type check ok");
+        set_bvos_entry(1, 161, "loose-type check FAILS");
+        XFL(145) = c.st;
+        XFL(146) = c.sfo;
+        XFL(396) = 1;
+        XFL(397) = c.loose_governs;
+        flange_report::Frame f = frame(1.0f);
+        f.kind = c.kind;
+        flange_report::thickness_summary_page(f);
+        EXPECT_EQ(sent_page("B_AC0025").values.back(), c.verdict);
+        EXPECT_EQ(test::emitted(620), c.warning);
+    }
+}
+
+// The design page names the check that limits the MAWP at t, as the rating
+// run at the design temperature left it for the flange (the loose-type
+// tangential stress, check 8, prints entry 149 + 8); a flange without a
+// MAWP names none.
+TEST_F(FlangePagesTest, DesignPageNamesTheCheckThatLimitsTheMawp) {
+    set_bvos_entry(1, 157, "limited by the loose-type ST");
+    engine().flange_tables.rating_check(17) = static_cast<float>(RatingCheck::loose_tangential);
+    engine().mawp.value(3, 17) = 295.77f;
+    flange_report::design_data_page(frame(1.0f));
+    EXPECT_EQ(sent_page("B_AC0019").values.back(), "limited by the loose-type ST");
+    sent_pages().clear();
+    engine().mawp.value(3, 17) = 0;
+    flange_report::design_data_page(frame(1.0f));
+    EXPECT_EQ(sent_page("B_AC0019").values.back(), "");
+}
+
+// The caption of the required bolt area names the larger of Wm1/Sb and
+// Wm2/Sa (2-5(d)). The front flange of bem-fixed-us: Wm2/Sa = 249584/25000
+// = 9.98 in2 = Am against Wm1/Sb = 100578/25000 = 4.02 in2: "WM2/SA". With a
+// seating load of 50000 lbf, Wm2/Sa = 2.0 < Am = Wm1/Sb = 4.02: "WM1/SB",
+// or the Division 2 form with external loads.
+TEST_F(FlangePagesTest, BoltAreaCaptionNamesTheAreaThatGoverns) {
+    XFL(49) = 25000;
+    XFL(66) = 249584;
+    XFL(67) = 249584.0f / 25000.0f;
+    EXPECT_EQ(flange_report::bolt_area_formula(false, false), "WM2/SA");
+    XFL(66) = 50000;
+    XFL(67) = 100578.0f / 25000.0f;
+    EXPECT_EQ(flange_report::bolt_area_formula(false, false), "WM1/SB");
+    EXPECT_EQ(flange_report::bolt_area_formula(false, true), "(Wm1+FA+4*ME/G)/SB");
+    EXPECT_EQ(flange_report::bolt_area_formula(true, false), "EQUATION00097");
 }
 
 // A nozzle flange has no row in the body flanges' bolt-spacing table: its

@@ -153,12 +153,15 @@ TEST(FlangeKind, ByTypeSideFamilyAndOption) {
         int option;
         int kind;
     };
-    const std::array<Case, 10> cases{{
+    const std::array<Case, 13> cases{{
         {12, 1, 1, 0.5f, 0, 1, 6},  // ring flange checked in both forms
         {12, 1, 1, 0.0f, 0, 1, 1},  // no loose-form thickness: integral only
         {12, 1, 1, 0.5f, 0, 2, 2},  // code option 2: loose
         {14, 1, 1, 0.5f, 0, 2, 1},  // type 14 with option 2: integral
         {22, 1, 1, 0.5f, 0, 2, 6},  // the option rule holds for 11 to 14 only
+        {24, 1, 1, 0.5f, 0, 1, 6},  // loose ring 2-4(4b) designed both ways
+        {26, 1, 3, 0.5f, 0, 1, 6},  // optional hub 2-4(9a) designed both ways
+        {26, 1, 3, 0.0f, 0, 1, 1},  // outside the loose-type limits: integral
         {12, 2, 1, 0.5f, 0, 1, 1},  // side 2 reads the mate's loose thickness
         {16, 1, 1, 0, 0, 1, 2},
         {31, 1, 2, 0, 0, 1, 3},
