@@ -3,9 +3,10 @@
 
 For each sample job, the command `hxmech run` is timed as a whole process
 (start, design run, report, results, exit) and so is its floor: one process
-(`cat`) that only reads the bytes the run needs -- the job, every file of the
-program folder that the run opens, the engine and host libraries and the
-command itself -- and writes them to /dev/null. The files the run opens are
+(hx_plain_reader, built with the benches) that only read()s the bytes the
+run needs -- the job, every file of the program folder that the run opens,
+the engine and host libraries and the command itself -- into one 64 KiB
+buffer and writes nothing. The files the run opens are
 learnt once per job with strace (when strace is missing: every file of the
 program folder).
 
@@ -96,14 +97,18 @@ def main():
     jobs = a.job or sorted(n for n in os.listdir(EXAMPLES) if n.endswith(".KMT"))
     print(f"{'job':26s} {'run ms':>8s} {'floor ms':>9s} {'ratio':>6s}  (median of {a.pairs} pairs)")
     worst = 0.0
-    cat = shutil.which("cat")
+    reader = os.path.join(build, "bin", "hx_plain_reader")
+    if not os.access(reader, os.X_OK):
+        print(f"{reader} is missing: configure the build with -DHX_BUILD_BENCH=ON",
+              file=sys.stderr)
+        return 2
     with tempfile.TemporaryDirectory(prefix="hxfloor-") as work:
         sides = {}
         for name in jobs:
             job = os.path.join(work, name)
             shutil.copyfile(os.path.join(EXAMPLES, name), job)
             files = files_the_run_opens(build, job, work)
-            sides[name] = (run_command(build, job, work), [cat] + files)
+            sides[name] = (run_command(build, job, work), [reader] + files)
         runs = {n: [] for n in jobs}
         floors = {n: [] for n in jobs}
         ratios = {n: [] for n in jobs}
