@@ -173,6 +173,54 @@ TEST(CheckCommand, FlagTextsAndArrayBlocksReachTheCheck) {
     EXPECT_EQ(item_line(runs[2].out, 8), "") << runs[2].out;
 }
 
+// An item in error or warning is shown with the limit it passed, in the
+// job's units: 3000 psi (20.68 MPa, 206.8 bar in an SI job) for the design
+// pressure, the usual least shell diameter of 6 in, the codes of the
+// radiography item.
+TEST(CheckCommand, AnItemOutsideItsLimitsShowsTheLimitInTheJobsUnits) {
+    TempFolder dir;
+    const std::string base = read_file(kSampleJob);
+    struct Case {
+        const char* from;
+        const char* to;
+        int item;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,5000.0", 7,
+         "5000  error    above the largest value 2999.38 psi"},
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,-20.0", 7,
+         "-20  error    below the least value -16 psi"},
+        {"'ShellID','1',455,24.0", "'ShellID','1',455,4.0", 455,
+         "4  warning  below the usual least value 6 in"},
+        {"'ShellRadiogr','1',15,2", "'ShellRadiogr','1',15,7", 15,
+         "7  error    not a code from 0 to 3"},
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,250.0", 7,
+         "250  error    above the largest value 206.8 bar"},
+    };
+    std::vector<std::vector<std::string>> checks;
+    for (const Case& c : cases) {
+        std::string text = base;
+        const auto p = text.find(c.from);
+        ASSERT_NE(p, std::string::npos) << c.from;
+        text.replace(p, std::strlen(c.from), c.to);
+        if (std::string(c.line).find("bar") != std::string::npos) {
+            const std::string unit = "'UnitSet','1',1,1";
+            text.replace(text.find(unit), unit.size(), "'UnitSet','1',1,2");
+            const std::string begin = "'[BeginApplication]','ZELKA','','',0,1";
+            text.replace(text.find(begin), begin.size(), "'[BeginApplication]','ZELKA','','',0,2");
+        }
+        const std::string name = "limit" + std::to_string(checks.size()) + ".KMT";
+        checks.push_back({"check", write_job(dir, name, text)});
+    }
+    const std::vector<CliRun> runs = run_clis(checks, dir);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string line = item_line(runs[i].out, cases[i].item);
+        EXPECT_NE(line.find(cases[i].line), std::string::npos) << cases[i].to << "\n"
+                                                               << runs[i].out;
+    }
+}
+
 TEST(CheckCommand, BadUsageAndUnreadableJobsExitTwo) {
     TempFolder dir;
     const std::string junk = write_job(dir, "junk.KMT", "title\nnot the header\n");
