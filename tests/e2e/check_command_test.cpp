@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -61,6 +60,22 @@ std::string item_line(const std::string& out, int n) {
     return std::regex_search(out, m, re) ? m.str() : "";
 }
 
+// `text` with its first `from` replaced by `to` (a failure when it has none).
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+// The job text as an SI job: item 1 is 2 and the application line names
+// unit set 2.
+std::string in_si_units(const std::string& text) {
+    return replaced(replaced(text, "'UnitSet','1',1,1", "'UnitSet','1',1,2"),
+                    "'[BeginApplication]','ZELKA','','',0,1",
+                    "'[BeginApplication]','ZELKA','','',0,2");
+}
+
 TEST(CheckCommand, TheSampleJobHasNoItemInError) {
     TempFolder dir;
     const CliRun r = run_cli({"check", kSampleJob}, dir);
@@ -117,19 +132,12 @@ TEST(CheckCommand, PressuresAreJudgedInBaseUnits) {
     const Case cases[] = {
         {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,2999.0", 0},
         {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,3001.0", 1},
-        {"'[BeginApplication]','ZELKA','','',0,1", "'[BeginApplication]','ZELKA','','',0,2", 0},
+        {"", "an SI job: item 1 is 2, and its 150 means 150 bar", 0},
     };
     std::vector<std::vector<std::string>> checks;
     for (const Case& c : cases) {
-        std::string text = base;
-        const auto p = text.find(c.from);
-        ASSERT_NE(p, std::string::npos) << c.from;
-        text.replace(p, std::strlen(c.from), c.to);
-        if (std::string(c.to).find("ZELKA") != std::string::npos) {
-            // An SI job: item 1 is 2, and its 150 means 150 bar.
-            const std::string unit = "'UnitSet','1',1,1";
-            text.replace(text.find(unit), unit.size(), "'UnitSet','1',1,2");
-        }
+        const std::string text =
+            c.from[0] == '\0' ? in_si_units(base) : replaced(base, c.from, c.to);
         const std::string name = "case" + std::to_string(checks.size()) + ".KMT";
         checks.push_back({"check", write_job(dir, name, text)});
     }
@@ -200,16 +208,9 @@ TEST(CheckCommand, AnItemOutsideItsLimitsShowsTheLimitInTheJobsUnits) {
     };
     std::vector<std::vector<std::string>> checks;
     for (const Case& c : cases) {
-        std::string text = base;
-        const auto p = text.find(c.from);
-        ASSERT_NE(p, std::string::npos) << c.from;
-        text.replace(p, std::strlen(c.from), c.to);
-        if (std::string(c.line).find("bar") != std::string::npos) {
-            const std::string unit = "'UnitSet','1',1,1";
-            text.replace(text.find(unit), unit.size(), "'UnitSet','1',1,2");
-            const std::string begin = "'[BeginApplication]','ZELKA','','',0,1";
-            text.replace(text.find(begin), begin.size(), "'[BeginApplication]','ZELKA','','',0,2");
-        }
+        const std::string text = std::string(c.line).find("bar") != std::string::npos
+                                     ? in_si_units(replaced(base, c.from, c.to))
+                                     : replaced(base, c.from, c.to);
         const std::string name = "limit" + std::to_string(checks.size()) + ".KMT";
         checks.push_back({"check", write_job(dir, name, text)});
     }
