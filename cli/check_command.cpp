@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "check_limits.h"
 #include "data/input_vector.h"
 #include "host/input_check.h"
 #include "host/input_item_catalog.h"
@@ -135,9 +137,15 @@ int cmd_check(int argc, char** argv) {
     hx::load_items_for_check(file, unit_set, g_arrays.items, g_arrays.defaulted);
     const std::vector<float> before(g_arrays.items, g_arrays.items + kItems);
     const std::vector<float> flags_before(g_arrays.defaulted, g_arrays.defaulted + kItems);
+    const std::vector<int64_t> status_before(g_arrays.status, g_arrays.status + kItems);
 
-    // 3. Check.
+    // 3. Check; the same check once more on copies, for the limits behind
+    // the verdicts (shown only when it gives the engine's verdicts).
     ASMECC();
+    const CheckReplay replay =
+        replay_input_check(before.data(), status_before.data(), flags_before.data());
+    const bool replay_agrees =
+        std::equal(replay.status.begin(), replay.status.end(), g_arrays.status);
 
     struct Line {
         int item;
@@ -170,8 +178,11 @@ int cmd_check(int argc, char** argv) {
     for (const int64_t rank : {6, 9, 5, 4}) {
         for (const Line& l : lines) {
             if (l.status != rank) continue;
-            const std::string note =
-                l.defaulted ? "default" : (l.changed ? "set by the check" : "");
+            std::string note = l.defaulted ? "default" : (l.changed ? "set by the check" : "");
+            const auto check = replay.last.find(l.item);
+            if (replay_agrees && check != replay.last.end() && note.empty())
+                note = limit_note(check->second, g_arrays.items[l.item - 1], unit_kind_of(l.item),
+                                  unit_set);
             std::printf(
                 "%5d  %-18s %14s  %-8s %s\n", l.item, item_name(l.item, file).c_str(),
                 shown_value(g_arrays.items[l.item - 1], unit_kind_of(l.item), unit_set).c_str(),

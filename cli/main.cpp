@@ -31,6 +31,7 @@
 #include "hxmech/hxmech.h"
 #include "platform/prompt/askbox.h"
 #include "run_files.h"
+#include "run_messages.h"
 #include "runhost.h"
 
 namespace fs = std::filesystem;
@@ -456,6 +457,7 @@ int cmd_run(int argc, char** argv) {
     }
     std::printf("messages: %d warning, %d limit, %d error, %d suggestion, %d note\n", c.warning,
                 c.limit, c.error, c.suggestion, c.note);
+    hxcli::print_run_messages(stdout, own_text, program, job_path.string());
     if (!c.missing_forms.empty())
         std::printf("missing forms: %s (report pages that had no form to be printed with)\n",
                     c.missing_forms.c_str());

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/access.h"
+#include "data/input_vector.h"
+#include "host/check_item.h"
 #include "host/check_rules.h"
 
 namespace hx {
@@ -18,15 +19,16 @@ bool one_of(float v, const Cond& c) {
     return v == c.a || v == c.b || v == c.c;
 }
 
-bool all_hold(const Step& s) {
+bool all_hold(const CheckVector& v, const Step& s) {
     for (const Cond& c : s.cond)
-        if (!check_condition_holds(c)) return false;
+        if (!check_condition_holds(v, c)) return false;
     return true;
 }
 
 // The default argument of a check: the group's variable, set first from the
 // step's default, or an input item itself.
-float& default_argument(const Step& s, float& dv) {
+float& default_argument(const CheckVector& v, const Step& s, float& dv) {
+    const auto X = [&v](int n) -> float& { return v.x(n); };
     switch (s.def) {
         case Def::Keep:
             break;
@@ -54,27 +56,26 @@ float& default_argument(const Step& s, float& dv) {
     return dv;
 }
 
-void run_step(const Step& s, float& dv) {
-    INPUT_VECTOR& in = engine().input;
+void run_step(const CheckVector& v, const Step& s, float& dv) {
     switch (s.act) {
         case Act::Check:
-            B_CHECK_ITEM(s.item, s.kind, s.presence, default_argument(s, dv), s.hmin, s.smin,
-                         s.smax, s.hmax);
+            check_item(v, s.item, s.kind, s.presence, default_argument(v, s, dv), s.hmin, s.smin,
+                       s.smax, s.hmax);
             break;
         case Act::Status:
-            in.status(s.item) = static_cast<int64_t>(s.d);
+            v.s(s.item) = static_cast<int64_t>(s.d);
             break;
         case Act::Set:
-            X(s.item) = s.d;
+            v.x(s.item) = s.d;
             break;
         case Act::Copy:
-            X(s.item) = X(s.from);
+            v.x(s.item) = v.x(s.from);
             break;
         case Act::Flag:
-            D(s.item) = s.d;
+            v.d(s.item) = s.d;
             break;
         case Act::Rule:
-            apply_check_rule(s.rule, dv);
+            apply_check_rule(v, s.rule, dv);
             break;
         default:
             break;
@@ -87,9 +88,9 @@ bool valid_item(int item) {
 
 }  // namespace
 
-bool check_condition_holds(const Cond& c) {
+bool check_condition_holds(const CheckVector& vec, const Cond& c) {
     if (c.item == 0) return true;
-    const float v = X(c.item);
+    const float v = vec.x(c.item);
     switch (c.op) {
         case Op::Eq:
             return v == c.a;
@@ -120,12 +121,12 @@ bool check_condition_holds(const Cond& c) {
         case Op::AbsInside:
             return std::fabs(v) > c.a && std::fabs(v) < c.b;
         case Op::FlagEq:
-            return D(c.item) == c.a;
+            return vec.d(c.item) == c.a;
     }
     return false;
 }
 
-void run_check_steps(StepList steps) {
+void run_check_steps(const CheckVector& v, StepList steps) {
     struct Frame {
         bool outer;   // the steps around the branch run
         bool taken;   // a branch of this If was taken
@@ -139,14 +140,14 @@ void run_check_steps(StepList steps) {
         switch (s.act) {
             case Act::If: {
                 if (depth == kMaxDepth) throw EngineFault("input check: branches nested too deep");
-                const bool t = active && all_hold(s);
+                const bool t = active && all_hold(v, s);
                 stack[depth++] = {active, t, t};
                 break;
             }
             case Act::ElseIf: {
                 if (depth == 0) throw EngineFault("input check: ElseIf without If");
                 Frame& f = stack[depth - 1];
-                const bool t = f.outer && !f.taken && all_hold(s);
+                const bool t = f.outer && !f.taken && all_hold(v, s);
                 f.active = t;
                 f.taken = f.taken || t;
                 break;
@@ -163,7 +164,7 @@ void run_check_steps(StepList steps) {
                 --depth;
                 break;
             default:
-                if (active) run_step(s, dv);
+                if (active) run_step(v, s, dv);
                 break;
         }
     }

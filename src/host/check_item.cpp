@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/engine_state.h"
+#include "data/input_vector.h"
 
 namespace hx {
 
@@ -28,13 +28,14 @@ bool is_allowed_code(float v, float lo, float hi) {
 
 }  // namespace
 
-void B_CHECK_ITEM(int64_t item, int64_t kind, int64_t presence, float& default_value,
-                  float hard_min, float soft_min, float soft_max, float hard_max) {
+void check_item(const CheckVector& vec, int64_t item, int64_t kind, int64_t presence,
+                float& default_value, float hard_min, float soft_min, float soft_max,
+                float hard_max) {
     if (item < 1 || item > kInputItems) return;
-    INPUT_VECTOR& in = engine().input;
-    float v = in.items(item);
-    float f = in.defaulted(item);
-    int64_t status = in.status(item);
+    const float given_default = default_value;
+    float v = vec.x(item);
+    float f = vec.d(item);
+    int64_t status = vec.s(item);
     const bool set = B_VALUE_IS_SET(v);
 
     if (kind == kRangeCheck) {
@@ -63,9 +64,12 @@ void B_CHECK_ITEM(int64_t item, int64_t kind, int64_t presence, float& default_v
     } else {
         return;  // only range and code checks exist
     }
-    in.items(item) = v;
-    in.status(item) = status;
-    in.defaulted(item) = f;
+    vec.x(item) = v;
+    vec.s(item) = status;
+    vec.d(item) = f;
+    if (vec.observe)
+        vec.observe(vec.user, {item, kind, presence, given_default, hard_min, soft_min, soft_max,
+                               hard_max, status});
 }
 
 }  // namespace hx

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "host/check_vector.h"
+
 namespace hx {
 
 // Check kinds and presences of an item check.
@@ -35,6 +37,11 @@ inline constexpr float kNoLimit = 1e35f;
 // written.
 // The item's value, status and default flag are written back; the flag is
 // only ever raised (to 1, when a default is substituted).
+// The check is made on `v` and told to its observer; B_CHECK_ITEM makes it
+// on the engine's input vector.
+void check_item(const CheckVector& v, int64_t item, int64_t kind, int64_t presence,
+                float& default_value, float hard_min, float soft_min, float soft_max,
+                float hard_max);
 void B_CHECK_ITEM(int64_t item, int64_t kind, int64_t presence, float& default_value,
                   float hard_min, float soft_min, float soft_max, float hard_max);
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "host/check_steps.h"
+#include "host/check_vector.h"
 
 namespace hx {
 
-// Apply rule `id`; `default_variable` is the running group's default variable.
-void apply_check_rule(check_steps::RuleId id, float& default_variable);
+// Apply rule `id` to `v`; `default_variable` is the running group's default
+// variable.
+void apply_check_rule(const CheckVector& v, check_steps::RuleId id, float& default_variable);
 
 }  // namespace hx

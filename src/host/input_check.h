@@ -3,8 +3,15 @@
 #pragma once
 
 #include "data/input_vector.h"
+#include "host/check_vector.h"
 
 namespace hx {
+
+// The whole input check (ASMECC) on the arrays of `v`: the driver's own
+// checks, the reduced set or the full check by item 1738, then the
+// minimum-data test. B_CHECK_INPUT makes it on the engine's input vector.
+void check_input_vector(const CheckVector& v);
+void check_min_data(const CheckVector& v);
 
 // Set items 4982 and 4983, the minimum-data flags of run kinds 1 and 2: 1
 // when the data a design run needs are present, the unset marker when not.

@@ -121,6 +121,21 @@ float base_to_set_units(float v, int kind, int set) {
     return scaled + unit_factor(kTemperatureOffsetRow, set);
 }
 
+const char* unit_name(int kind, int set) {
+    struct Named {
+        int kind;
+        const char* name[3];
+    };
+    static constexpr Named kNames[] = {
+        {1, {"in", "mm", "mm"}},         {11, {"F", "C", "C"}},         {33, {"lbf", "N", "kgf"}},
+        {43, {"psi", "bar", "kgf/mm2"}}, {59, {"mph", "km/h", "km/h"}}, {64, {"deg", "deg", "deg"}},
+    };
+    if (set < 1 || set > 3) return "";
+    for (const Named& n : kNames)
+        if (n.kind == kind) return n.name[set - 1];
+    return "";
+}
+
 float set_to_base_units(float v, int kind, int set) {
     if (kind < 1 || kind > 87 || set < 1 || set > 3) return v;
     const float f = unit_factor(kind, set);

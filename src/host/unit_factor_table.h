@@ -35,4 +35,9 @@ float base_to_set_units(float v, int kind, int set);
 // / f. A kind whose factor is 0 has no inverse and leaves the value as it is.
 float set_to_base_units(float v, int kind, int set);
 
+// The name of the unit of (kind, set) for the kinds of the checked input
+// items: 1 length, 11 temperature, 33 force, 43 pressure, 59 speed, 64
+// angle; empty for any other kind or set.
+const char* unit_name(int kind, int set);
+
 }  // namespace hx

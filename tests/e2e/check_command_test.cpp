@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -61,6 +60,22 @@ std::string item_line(const std::string& out, int n) {
     return std::regex_search(out, m, re) ? m.str() : "";
 }
 
+// `text` with its first `from` replaced by `to` (a failure when it has none).
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+// The job text as an SI job: item 1 is 2 and the application line names
+// unit set 2.
+std::string in_si_units(const std::string& text) {
+    return replaced(replaced(text, "'UnitSet','1',1,1", "'UnitSet','1',1,2"),
+                    "'[BeginApplication]','ZELKA','','',0,1",
+                    "'[BeginApplication]','ZELKA','','',0,2");
+}
+
 TEST(CheckCommand, TheSampleJobHasNoItemInError) {
     TempFolder dir;
     const CliRun r = run_cli({"check", kSampleJob}, dir);
@@ -117,19 +132,12 @@ TEST(CheckCommand, PressuresAreJudgedInBaseUnits) {
     const Case cases[] = {
         {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,2999.0", 0},
         {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,3001.0", 1},
-        {"'[BeginApplication]','ZELKA','','',0,1", "'[BeginApplication]','ZELKA','','',0,2", 0},
+        {"", "an SI job: item 1 is 2, and its 150 means 150 bar", 0},
     };
     std::vector<std::vector<std::string>> checks;
     for (const Case& c : cases) {
-        std::string text = base;
-        const auto p = text.find(c.from);
-        ASSERT_NE(p, std::string::npos) << c.from;
-        text.replace(p, std::strlen(c.from), c.to);
-        if (std::string(c.to).find("ZELKA") != std::string::npos) {
-            // An SI job: item 1 is 2, and its 150 means 150 bar.
-            const std::string unit = "'UnitSet','1',1,1";
-            text.replace(text.find(unit), unit.size(), "'UnitSet','1',1,2");
-        }
+        const std::string text =
+            c.from[0] == '\0' ? in_si_units(base) : replaced(base, c.from, c.to);
         const std::string name = "case" + std::to_string(checks.size()) + ".KMT";
         checks.push_back({"check", write_job(dir, name, text)});
     }
@@ -171,6 +179,47 @@ TEST(CheckCommand, FlagTextsAndArrayBlocksReachTheCheck) {
     EXPECT_EQ(runs[2].exit_code, 1) << runs[2].out;
     EXPECT_NE(item_line(runs[2].out, 7).find("5000  error"), std::string::npos) << runs[2].out;
     EXPECT_EQ(item_line(runs[2].out, 8), "") << runs[2].out;
+}
+
+// An item in error or warning is shown with the limit it passed, in the
+// job's units: 3000 psi (20.68 MPa, 206.8 bar in an SI job) for the design
+// pressure, the usual least shell diameter of 6 in, the codes of the
+// radiography item.
+TEST(CheckCommand, AnItemOutsideItsLimitsShowsTheLimitInTheJobsUnits) {
+    TempFolder dir;
+    const std::string base = read_file(kSampleJob);
+    struct Case {
+        const char* from;
+        const char* to;
+        int item;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,5000.0", 7,
+         "5000  error    above the largest value 2999.38 psi"},
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,-20.0", 7,
+         "-20  error    below the least value -16 psi"},
+        {"'ShellID','1',455,24.0", "'ShellID','1',455,4.0", 455,
+         "4  warning  below the usual least value 6 in"},
+        {"'ShellRadiogr','1',15,2", "'ShellRadiogr','1',15,7", 15,
+         "7  error    not a code from 0 to 3"},
+        {"'ShellDesPress','1',7,150.0", "'ShellDesPress','1',7,250.0", 7,
+         "250  error    above the largest value 206.8 bar"},
+    };
+    std::vector<std::vector<std::string>> checks;
+    for (const Case& c : cases) {
+        const std::string text = std::string(c.line).find("bar") != std::string::npos
+                                     ? in_si_units(replaced(base, c.from, c.to))
+                                     : replaced(base, c.from, c.to);
+        const std::string name = "limit" + std::to_string(checks.size()) + ".KMT";
+        checks.push_back({"check", write_job(dir, name, text)});
+    }
+    const std::vector<CliRun> runs = run_clis(checks, dir);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string line = item_line(runs[i].out, cases[i].item);
+        EXPECT_NE(line.find(cases[i].line), std::string::npos) << cases[i].to << "\n"
+                                                               << runs[i].out;
+    }
 }
 
 TEST(CheckCommand, BadUsageAndUnreadableJobsExitTwo) {
