@@ -30,6 +30,7 @@
 #include "entry/entry.h"
 #include "hxmech/hxmech.h"
 #include "platform/prompt/askbox.h"
+#include "report_staging.h"
 #include "run_files.h"
 #include "run_messages.h"
 #include "runhost.h"
@@ -187,13 +188,6 @@ std::string text_result_value(const std::string& value) {
     return value;
 }
 
-// A text as a text result holds it: on one line, with no double quote.
-std::string results_text(std::string text) {
-    for (char& ch : text)
-        if (ch == '"' || ch == '\n' || ch == '\r') ch = '\'';
-    return text;
-}
-
 // Count the message lines of this run's own results.
 MessageCounts count_messages(const std::string& text) {
     MessageCounts c;
@@ -222,6 +216,16 @@ MessageCounts count_messages(const std::string& text) {
         }
     }
     return c;
+}
+
+// Why a failed run failed, as its results and the console say it: the
+// engine's reason, or the results that no number holds.
+std::string failure_reason(const MessageCounts& c, const std::string& last_console) {
+    if (!c.run_error.empty()) return c.run_error;
+    if (!c.not_finite.empty())
+        return "the run failed: " + std::to_string(c.not_finite.size()) +
+               " result(s) not a finite number (written as 0), first " + c.not_finite.front();
+    return last_console.empty() ? std::string("the engine stopped the run") : last_console;
 }
 
 int cmd_run(int argc, char** argv) {
@@ -304,16 +308,11 @@ int cmd_run(int argc, char** argv) {
     }
 
     // The results file is appended to where it stands: a symbolic link in
-    // its place would send the run's results to whatever file it names, so
-    // it is refused (the report files are replaced, never written through).
-    if (struct stat st{}; ::lstat(results.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return fail_usage(results + ": the results file is a symbolic link; name the file itself");
-    {
-        const int fd =
-            ::open(results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0) return fail_usage(results + ": cannot write the results file");
-        ::close(fd);
-    }
+    // its place would send the run's results to whatever file it names, and
+    // anything but a regular file takes no results (the report files are
+    // replaced, never written through).
+    if (const std::string problem = hxcli::results_file_problem(results); !problem.empty())
+        return fail_usage(problem);
     // From here on an interruption (Ctrl-C, kill) removes what the run made.
     hxcli::RunCleanup& cleanup = hxcli::RunCleanup::instance();
     cleanup.watch_signals();
@@ -333,13 +332,13 @@ int cmd_run(int argc, char** argv) {
         report_problem = report.string() + ": " + report_problem;
     hxcli::ReportStaging staging;
     std::string staging_problem;
-    if (!staging.make(report_base, staging_problem)) {
-        std::fprintf(stderr, "hxmech: the report could not be written: %s\n",
-                     staging_problem.c_str());
+    if (!staging.make(report_base, quiet, staging_problem)) {
+        const std::string reason = "the report could not be written: " + staging_problem;
+        hxcli::append_whole(results, hxcli::run_error_line(reason));
+        std::fprintf(stderr, "hxmech: %s\n", reason.c_str());
         return kExitStopped;
     }
-    ::setenv(hx::kReportFolderVariable, staging.folder().c_str(), 1);
-    ::setenv(hx::kReportTextCopyVariable, "1", 1);
+    staging.hand_to_engine();
 
     HostView view;
     view.quiet = quiet;
@@ -353,35 +352,12 @@ int cmd_run(int argc, char** argv) {
     cfg.message = on_message;
     cfg.stop_run = on_stop;
     cfg.failed_open = on_failed_open;
-    cfg.scratch_folder = [](void*, const char* path) {
-        hxcli::RunCleanup::instance().set_scratch(path);
-    };
     cfg.code_year = year;
     hxhost_configure(&cfg);
     hxhost_reset_stop();
 
-    // The engine keeps its scratch files in the report's folder, so that the
-    // run makes one folder and an interruption removes everything the run
-    // made with it (HXMECH_SCRATCH_FOLDER). Scratch files that are to be kept
-    // (HXMECH_KEEP_SCRATCH), or a report folder whose path is too long to be
-    // the scratch folder, send the engine's scratch folder to a temporary
-    // folder of the run's own instead; when none can be made there, the
-    // engine meets the same temporary folder and stops the run with its
-    // reason.
-    if (!std::getenv("HXMECH_KEEP_SCRATCH") && staging.can_hold_scratch()) {
-        ::setenv(hx::kScratchFolderVariable, staging.folder().c_str(), 1);
-    } else {
-        ::unsetenv(hx::kScratchFolderVariable);
-        std::string temp_problem;
-        if (cleanup.make_run_temp(temp_problem)) ::setenv("TMPDIR", cleanup.run_temp().c_str(), 1);
-        if (!cleanup.passed_over().empty() && !quiet)
-            std::fprintf(stderr, "hxmech: %s\n", cleanup.passed_over().c_str());
-    }
-
     ASME(0, program.c_str(), job_path.c_str(), options.c_str(), output.c_str(), own.path().c_str());
     end_progress(view);
-    cleanup.set_scratch({});  // the run removed it
-    cleanup.remove_run_temp();
 
     std::string own_text = own.read();
     const MessageCounts c = count_messages(own_text);
@@ -402,9 +378,10 @@ int cmd_run(int argc, char** argv) {
         if (!report_problem.empty()) {
             // The results say that this run's report was not written.
             report_written = false;
-            own_text +=
-                "RunError,\"the report could not be written: " + results_text(report_problem) +
-                "\",0\n";
+            own_text += hxcli::run_error_line("the report could not be written: " + report_problem);
+        } else if (failed && c.run_error.empty()) {
+            // Every failed run says so in its results, once.
+            own_text += hxcli::run_error_line(failure_reason(c, view.last_console));
         }
         append_problem = hxcli::append_whole(results, own_text);
         if (!append_problem.empty() && report_problem.empty() && !failed) {
@@ -442,10 +419,8 @@ int cmd_run(int argc, char** argv) {
     if (!c.not_finite.empty()) {
         // A result that no number holds: the design is not one to take, and
         // its report does not replace the previous one.
-        std::fprintf(stderr,
-                     "hxmech: the run failed: %zu result(s) not a finite number (written as 0), "
-                     "first %s; the previous report is kept\n",
-                     c.not_finite.size(), c.not_finite.front().c_str());
+        std::fprintf(stderr, "hxmech: %s; the previous report is kept\n",
+                     failure_reason(c, view.last_console).c_str());
         return kExitStopped;
     }
     std::printf("results: %s\n", results.c_str());

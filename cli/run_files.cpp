@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "entry/entry.h"
-#include "util/private_folder.h"
+#include "util/folder_removal.h"
 
 namespace hxcli {
 
@@ -69,54 +69,15 @@ void RunCleanup::watch_signals() {
     }).detach();
 }
 
-void RunCleanup::set_scratch(const std::string& path) {
-    const std::lock_guard<std::mutex> hold(state_);
-    scratch_ = path;
-}
-bool RunCleanup::make_run_temp(std::string& problem) {
-    // Below TMPDIR (else /tmp), in its KMORTEMP folder when there is one, as
-    // the engine itself would place its scratch folder.
-    const char* env = std::getenv("TMPDIR");
-    fs::path base = (env && *env) ? fs::path(env) : fs::path("/tmp");
-    // Its KMORTEMP folder only when it is the user's own (see the engine's
-    // scratch folder): another user could move or replace the run's folder
-    // in it.
-    std::string why;
-    if (hx::is_own_private_folder((base / "KMORTEMP").string(), why))
-        base /= "KMORTEMP";
-    else if (!why.empty())
-        passed_over_ = "the folder " + why + ": the run's files are made in " + base.string();
-    std::string templ = (base / "hxmech-run-XXXXXX").string();
-    // Made and registered under the commit lock: the signal thread waits
-    // for both, so no interruption falls between them.
-    const std::lock_guard<std::mutex> no_interruption(commit_);
-    if (::mkdtemp(templ.data()) == nullptr) {
-        problem = "cannot make a temporary folder for the run in " + base.string() + ": " +
-                  error_text(errno);
-        return false;
-    }
-    const std::lock_guard<std::mutex> hold(state_);
-    run_temp_ = templ;
-    return true;
-}
-
-void RunCleanup::remove_run_temp() {
-    std::string folder;
-    {
-        const std::lock_guard<std::mutex> hold(state_);
-        folder.swap(run_temp_);
-    }
-    std::error_code ec;
-    if (!folder.empty() && !std::getenv("HXMECH_KEEP_SCRATCH")) fs::remove_all(folder, ec);
-}
-
 void RunCleanup::set_private_file(const std::string& path) {
     const std::lock_guard<std::mutex> hold(state_);
     private_file_ = path;
 }
-void RunCleanup::set_staging(const std::string& path) {
+void RunCleanup::set_staging(int job_fd, const std::string& name, int fd) {
     const std::lock_guard<std::mutex> hold(state_);
-    staging_ = path;
+    staging_job_fd_ = job_fd;
+    staging_name_ = name;
+    staging_fd_ = fd;
 }
 void RunCleanup::set_lock_file(const std::string& path) {
     const std::lock_guard<std::mutex> hold(state_);
@@ -126,23 +87,16 @@ void RunCleanup::set_lock_file(const std::string& path) {
 void RunCleanup::remove_all() {
     const std::lock_guard<std::mutex> hold(state_);
     std::error_code ec;
-    if (!scratch_.empty() && !std::getenv("HXMECH_KEEP_SCRATCH")) {
-        // The engine may still make a file in it meanwhile: a second pass.
-        for (int pass = 0; pass < 2 && fs::exists(scratch_, ec); ++pass)
-            fs::remove_all(scratch_, ec);
-    }
-    if (!run_temp_.empty() && !std::getenv("HXMECH_KEEP_SCRATCH")) {
-        for (int pass = 0; pass < 2 && fs::exists(run_temp_, ec); ++pass)
-            fs::remove_all(run_temp_, ec);
-    }
     if (!private_file_.empty()) fs::remove(private_file_, ec);
-    if (!staging_.empty()) {
-        for (int pass = 0; pass < 2 && fs::exists(staging_, ec); ++pass)
-            fs::remove_all(staging_, ec);
-    }
+    // The report's folder with the engine's scratch files, through the
+    // folder held (the engine may still make a file in it meanwhile: it is
+    // emptied again until it can be removed).
+    if (staging_fd_ >= 0)
+        hx::remove_held_folder(staging_job_fd_, staging_name_.c_str(), staging_fd_);
     // The empty report file made for the lock: no empty report is left.
-    if (!lock_file_.empty() && fs::is_regular_file(lock_file_, ec) &&
-        fs::file_size(lock_file_, ec) == 0 && !ec)
+    struct stat st {};
+    if (!lock_file_.empty() && ::lstat(lock_file_.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size == 0)
         fs::remove(lock_file_, ec);
 }
 
@@ -199,16 +153,52 @@ std::string PrivateResults::read() const {
     return text;
 }
 
+std::string results_file_problem(const std::string& results) {
+    struct stat st {};
+    if (::lstat(results.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode))
+            return results + ": the results file is a symbolic link; name the file itself";
+        if (!S_ISREG(st.st_mode))
+            return results + ": the results file is not a regular file (" +
+                   (S_ISFIFO(st.st_mode)  ? "a named pipe"
+                    : S_ISDIR(st.st_mode) ? "a folder"
+                                          : "a device or socket") +
+                   "); name a file";
+    }
+    // Opened as the append opens it, and without waiting: what was put in
+    // its place meanwhile is looked at as opened.
+    const int fd = ::open(
+        results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return results + ": cannot write the results file";
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!regular) return results + ": the results file is not a regular file; name a file";
+    return {};
+}
+
+std::string results_text(std::string text) {
+    for (char& ch : text)
+        if (ch == '"' || ch == '\n' || ch == '\r') ch = '\'';
+    return text;
+}
+
+std::string run_error_line(const std::string& reason) {
+    return "RunError,\"" + results_text(reason) + "\",0\n";
+}
+
 std::string append_whole(const std::string& results, const std::string& text) {
     // Never through a symbolic link (the command refuses one before the run).
-    const int fd =
-        ::open(results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Nor to anything put in its place that is not a regular file (a named
+    // pipe would hold the run at its open).
+    const int fd = ::open(
+        results.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return error_text(errno);
     std::string problem;
-    if (::flock(fd, LOCK_EX) != 0) problem = error_text(errno);
     // The length before this run's block, to take a failed append back to.
     struct stat before {};
-    const bool regular = problem.empty() && ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode);
+    if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) problem = "not a regular file";
+    if (problem.empty() && ::flock(fd, LOCK_EX) != 0) problem = error_text(errno);
+    const bool regular = problem.empty() && ::fstat(fd, &before) == 0;
     std::size_t done = 0;
     while (problem.empty() && done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -275,124 +265,6 @@ bool OutputNameLock::take(const fs::path& report, bool quiet, std::string& probl
         ::close(fd_);
         fd_ = -1;
     }
-}
-
-// --- the report in a folder of its own ----------------------------------------
-
-ReportStaging::~ReportStaging() {
-    if (folder_.empty()) return;
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    RunCleanup::instance().set_staging({});
-}
-
-bool ReportStaging::make(const fs::path& report_base, std::string& problem) {
-    base_ = report_base;
-    const fs::path folder = report_base.parent_path();
-    std::string templ = (folder / ".hxmech-report-XXXXXX").string();
-    // Made and registered with no interruption between.
-    const std::lock_guard<std::mutex> no_interruption(RunCleanup::instance().commit());
-    if (::mkdtemp(templ.data()) == nullptr) {
-        problem = folder.string() + ": cannot make a folder for the report: " + error_text(errno);
-        return false;
-    }
-    folder_ = templ;
-    RunCleanup::instance().set_staging(folder_);
-    return true;
-}
-
-bool ReportStaging::can_hold_scratch() const {
-    return !folder_.empty() && folder_.size() + 1 <= hx::kScratchFolderMax;
-}
-
-namespace {
-
-fs::path with_extension(const fs::path& base, const char* extension) {
-    return fs::path(base.string() + extension);
-}
-
-}  // namespace
-
-std::string ReportStaging::prepare(int lost_writes, bool& written) {
-    written = false;
-    const fs::path staged = fs::path(folder_) / base_.filename();
-    const fs::path final_report = with_extension(base_, ".KMO");
-    if (lost_writes > 0)
-        return final_report.string() + ": " + std::to_string(lost_writes) +
-               " report writes were lost";
-    std::error_code ec;
-    const fs::path report = with_extension(staged, ".KMO");
-    if (!fs::exists(report, ec)) {
-        // No page was written: the report of this run is empty.
-        std::ofstream empty(report);
-        if (!empty) return final_report.string() + ": cannot be written";
-    }
-    written = fs::file_size(report, ec) > 0 && !ec;
-    // The engine wrote the plain-text copy beside the report as it wrote the
-    // report (a copy it could not write whole is a lost report write); a
-    // report without a page has none.
-    const fs::path copy = with_extension(staged, ".KMX");
-    if (!written) {
-        fs::remove(copy, ec);
-        return {};
-    }
-    if (!fs::is_regular_file(copy, ec))
-        return with_extension(base_, ".KMX").string() +
-               ": the plain-text copy could not be written whole";
-    return {};
-}
-
-std::string ReportStaging::install() {
-    // The report first, then its plain-text copy and drawing file; a file of
-    // the previous report that this run has none of goes. Each file replaced
-    // keeps a second name in the report's folder (".previous" and its
-    // extension: no output name begins with a dot) until the run's results
-    // are appended, so that it can be put back.
-    moved_.clear();
-    const fs::path staged = fs::path(folder_) / base_.filename();
-    const fs::path kept_base = fs::path(folder_) / ".previous";
-    std::string problem;
-    for (const char* extension : {".KMO", ".KMX", ".BFD"}) {
-        const fs::path from = with_extension(staged, extension);
-        const fs::path to = with_extension(base_, extension);
-        const fs::path kept = with_extension(kept_base, extension);
-        std::error_code ec;
-        const bool had = fs::exists(to, ec);
-        if (had && ::link(to.c_str(), kept.c_str()) != 0 &&
-            !fs::copy_file(to, kept, fs::copy_options::overwrite_existing, ec)) {
-            problem = to.string() + ": the previous file could not be kept: " + ec.message();
-            break;
-        }
-        if (fs::exists(from, ec))
-            fs::rename(from, to, ec);
-        else if (had)
-            fs::remove(to, ec);
-        if (ec) {
-            problem = to.string() + ": " + ec.message();
-            if (had) fs::remove(kept, ec);
-            break;
-        }
-        moved_.push_back({extension, had});
-    }
-    if (!problem.empty()) {
-        put_back();
-        return problem;
-    }
-    RunCleanup::instance().set_lock_file({});
-    return {};
-}
-
-void ReportStaging::put_back() {
-    const fs::path kept_base = fs::path(folder_) / ".previous";
-    for (auto m = moved_.rbegin(); m != moved_.rend(); ++m) {
-        const fs::path to = with_extension(base_, m->extension);
-        std::error_code ec;
-        if (m->replaced)
-            fs::rename(with_extension(kept_base, m->extension), to, ec);
-        else
-            fs::remove(to, ec);
-    }
-    moved_.clear();
 }
 
 }  // namespace hxcli

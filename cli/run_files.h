@@ -14,33 +14,22 @@ namespace hxcli {
 
 namespace fs = std::filesystem;
 
-// What an interrupted run leaves to be removed: the engine's scratch folder
-// (told by the engine when it makes it), an on-disk copy of the run's own
-// results, the report's own folder and an empty report file made only to
-// hold the lock. SIGINT, SIGTERM and SIGHUP are taken by a thread of their
-// own, which removes them (waiting for a results append or a report move
-// in progress to end) and then ends the program by the same signal.
+// What an interrupted run leaves to be removed: an on-disk copy of the run's
+// own results, the report's own folder (which holds the engine's scratch
+// files too) and an empty report file made only to hold the lock. SIGINT,
+// SIGTERM and SIGHUP are taken by a thread of their own, which removes them
+// (waiting for a results append or a report move in progress to end) and
+// then ends the program by the same signal.
 class RunCleanup {
   public:
     static RunCleanup& instance();
     // Block the signals in the calling thread (and the threads it starts)
     // and start the thread that takes them.
     void watch_signals();
-    void set_scratch(const std::string& path);
-    // The run's own temporary folder, made before the engine starts when
-    // the engine's scratch folder cannot be the report's folder, in which
-    // the engine then makes its scratch folder: an interruption removes it
-    // whole, also when it comes before the engine has told its scratch
-    // folder. False (with the reason) when it cannot be made.
-    bool make_run_temp(std::string& problem);
-    const std::string& run_temp() const { return run_temp_; }
-    // Why the temporary folder's KMORTEMP folder was passed over (another
-    // user owns it or can write in it), or empty.
-    const std::string& passed_over() const { return passed_over_; }
-    // Remove the run's temporary folder after a run that ended.
-    void remove_run_temp();
     void set_private_file(const std::string& path);
-    void set_staging(const std::string& path);
+    // The report's folder, held open as `fd`, named `name` in the job
+    // folder held open as `job_fd` (-1 when there is none).
+    void set_staging(int job_fd, const std::string& name, int fd);
     void set_lock_file(const std::string& path);
     // Held while the results are appended and the report is moved into
     // place, and while a file or folder is made and registered: an
@@ -57,7 +46,8 @@ class RunCleanup {
     std::mutex state_;
     std::mutex commit_;
     bool committing_ = false;  // read and written with commit_ held
-    std::string scratch_, private_file_, staging_, lock_file_, run_temp_, passed_over_;
+    std::string private_file_, lock_file_, staging_name_;
+    int staging_job_fd_ = -1, staging_fd_ = -1;
 };
 
 // The engine writes the run's results into a file of the run's own: an
@@ -82,6 +72,19 @@ class PrivateResults {
     std::string path_;
     bool on_disk_ = false;
 };
+
+// Why the results file cannot take the run's results, checked before the
+// run: a symbolic link (the results would go to the file it names) or
+// anything but a regular file (a named pipe would hold the run for ever, a
+// device or folder takes no results file's lines); empty when it can (it is
+// made, empty, when there is none).
+std::string results_file_problem(const std::string& results);
+
+// A text as a text result holds it: on one line, with no double quote.
+std::string results_text(std::string text);
+
+// The results line that says a run failed and why.
+std::string run_error_line(const std::string& reason);
 
 // Append a text to the results file in one locked append; the reason when it
 // cannot be done. A failed append (a full disk, a size limit) is taken back:
@@ -109,54 +112,6 @@ class OutputNameLock {
   private:
     int fd_ = -1;
     bool made_ = false;
-};
-
-// The report's own folder beside the job (".hxmech-report-XXXXXX"), the one
-// folder a run makes: the engine writes the report NAME.KMO, its plain-text
-// copy NAME.KMX and its drawing file NAME.BFD there, and keeps its scratch
-// files there; at the end of the run the report, its copy and the drawing
-// file are moved into the job folder, replacing the previous ones, and the
-// folder is removed with the scratch files.
-// A run that does not end, that failed, or whose report could not be written
-// whole, leaves the previous report as it was; so does a run whose results
-// could not be appended (the replaced files are put back).
-class ReportStaging {
-  public:
-    ReportStaging() = default;
-    ReportStaging(const ReportStaging&) = delete;
-    ReportStaging& operator=(const ReportStaging&) = delete;
-    ~ReportStaging();
-    // Make the folder for the report base path (job folder and output name);
-    // false with the reason when it cannot be made.
-    bool make(const fs::path& report_base, std::string& problem);
-    const std::string& folder() const { return folder_; }
-    // Whether the folder's path, with its separator, is short enough to be
-    // the engine's scratch folder.
-    bool can_hold_scratch() const;
-    // Make the report ready to be moved into place, with the plain-text copy
-    // that the engine wrote beside it. `lost_writes` counts the report
-    // writes (of the report or its copy) the engine could not make. Returns
-    // empty, or the reason the report (or its copy) could not be written
-    // whole. `written` tells whether the report holds any page.
-    std::string prepare(int lost_writes, bool& written);
-    // Move the prepared report into place, keeping the files it replaces
-    // until `keep` or `put_back`. Returns empty, or the reason; on a failure
-    // the previous report is already back in place.
-    std::string install();
-    // Put the previous report back (the run's results could not be
-    // appended): the job folder holds what it held before the run.
-    void put_back();
-
-  private:
-    fs::path base_;  // the job folder and the output name
-    std::string folder_;
-    // The report's files that `install` moved into place, and whether each
-    // replaced a file of the previous report (kept in the folder as a link).
-    struct Moved {
-        const char* extension;
-        bool replaced;
-    };
-    std::vector<Moved> moved_;
 };
 
 }  // namespace hxcli

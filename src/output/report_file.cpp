@@ -31,6 +31,16 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// A file of the report opened: in the host's report folder never through a
+// symbolic link (the folder is the run's own; a link in it is not the
+// run's), elsewhere (the job folder) as any file is.
+std::FILE* open_report_output(const std::string& path, const char* mode) {
+    const std::string_view folder = get_report_folder();
+    if (report_in_hosts_folder() && std::string_view(path).starts_with(folder))
+        return open_path_no_follow(path.c_str(), mode);
+    return open_path(path.c_str(), mode);
+}
+
 bool same_file(const std::string& a, const std::string& b) {
     struct stat sa {
     }, sb{};
@@ -100,7 +110,7 @@ bool copy_what_the_report_holds(const std::string& report, std::FILE* held) {
     struct stat st {};
     if (::fstat(::fileno(held), &st) != 0) return false;
     if (st.st_size == 0) return true;
-    File in(open_path(report.c_str(), "rb"));
+    File in(open_report_output(report, "rb"));
     if (!in) return false;
     std::vector<char> block(kCopyBlock);
     return text_copy.copier->add_file(in.get(), block);
@@ -115,7 +125,7 @@ void begin_report_text_copy(const std::string& report, std::FILE* held) {
     if (text_copy.path == path) return;
     end_report_text_copy();
     text_copy.path = path;
-    text_copy.file.reset(open_path(path.c_str(), "wb"));
+    text_copy.file.reset(open_report_output(path, "wb"));
     if (!text_copy.file) {
         text_copy.failed = true;
         return;
@@ -136,11 +146,17 @@ void add_to_report_text_copy(std::string_view bytes) {
 // the run; null, counted as a lost write, when it cannot be opened.
 std::FILE* run_report_file() {
     FORM_WRITER_STATE& w = engine().form_writer;
+    // A report folder that the host named and that could not be opened
+    // takes no report: it is not written anywhere else.
+    if (report_folder_refused()) {
+        ++w.lost_report_writes;
+        return nullptr;
+    }
     if (w.report_file && is_report_file_path(w.report_file_path)) return w.report_file.get();
     const std::string path = report_file_path();
     if (w.report_file && w.report_file_path != path) close_report_file();
     if (!w.report_file) {
-        w.report_file.reset(open_path(path.c_str(), "ab"));
+        w.report_file.reset(open_report_output(path, "ab"));
         if (!w.report_file) {
             ++w.lost_report_writes;
             return nullptr;
@@ -233,7 +249,7 @@ int32_t copy_picture_file(const std::string& source, const std::string& destinat
         if (same_file(source, destination)) return 0;
     }
     if (mode == 1) std::remove(destination.c_str());
-    File out(open_path(destination.c_str(), "ab"));
+    File out(open_report_output(destination, "ab"));
     if (!out) {
         SEND_HOST_LINE("K-MOR: Can not copy file");
         return -1;

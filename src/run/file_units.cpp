@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/engine_state.h"
+#include "entry/entry.h"
 #include "run/language.h"
 #include "runhost.h"
 #include "util/file_calls.h"
@@ -290,7 +291,8 @@ namespace {
 // no path could be made.
 void report_failed_open(const std::string& path, std::string_view name, std::string_view type) {
     const std::string shown =
-        path.empty() ? std::string(trim_right(name)) + "." + std::string(trim_right(type)) : path;
+        path.empty() ? std::string(trim_right(name)) + "." + std::string(trim_right(type))
+                     : shown_path(path);
     runhost_failed_open(shown.data(), static_cast<int64_t>(shown.size()));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "entry/entry.h"
 #include "host/job_items.h"
 #include "host/run_input_check.h"
 #include "run/file_units.h"
@@ -121,7 +122,7 @@ void stop_run_setup(const std::string& console_text, const std::string& reason) 
 
 void stop_on_failed_scratch_write(int64_t unit) {
     const int error = errno;
-    const std::string file = unit_file_path(unit, "", "TMP", 3);
+    const std::string file = shown_path(unit_file_path(unit, "", "TMP", 3));
     std::string reason = "the scratch file " + file + " could not be written";
     if (error != 0) reason += std::string(": ") + std::strerror(error);
     stop_run_setup("ZELKA - Problem writing a scratch file", reason);

@@ -1,6 +1,10 @@
 #include "util/file_calls.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <string_view>
 
 #include "util/memory_pages.h"
 
@@ -34,6 +38,25 @@ std::FILE* open_path(const char* path, const char* mode) {
     ++tally().all.opens;
     ++of(path).opens;
     return std::fopen(path, mode);
+}
+
+std::FILE* open_path_no_follow(const char* path, const char* mode) {
+    ++tally().all.opens;
+    ++of(path).opens;
+    const std::string_view m = mode;
+    int flags = O_RDONLY;
+    if (m.starts_with('w')) flags = O_WRONLY | O_CREAT | O_TRUNC;
+    if (m.starts_with('a')) flags = O_WRONLY | O_CREAT | O_APPEND;
+    if (m.find('+') != std::string_view::npos) flags = (flags & ~O_ACCMODE) | O_RDWR;
+    const int fd = ::open(path, flags | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, mode);
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
 }
 
 std::FILE* create_new_path(const char* path) {

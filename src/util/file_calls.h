@@ -18,6 +18,10 @@ namespace hx {
 int stat_path(const char* path, struct stat& st);
 // std::fopen of the path, counted as one open (also when it fails).
 std::FILE* open_path(const char* path, const char* mode);
+// As open_path for the modes "rb", "wb" and "ab", but never through a
+// symbolic link at the path's end (the open fails with ELOOP): for the files
+// of a folder of the run's own. Counted as one open.
+std::FILE* open_path_no_follow(const char* path, const char* mode);
 // A new file at the path, open for reading and writing (as fopen "w+b" makes
 // it), made only when nothing is there yet: null with errno EEXIST when a
 // file, folder or link is in its place. Counted as one open when it makes

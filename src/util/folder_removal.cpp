@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -132,11 +133,34 @@ bool remove_folder_tree(const char* path) {
 bool empty_folder(const char* path) {
     const int dir = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0) return false;
-    // Empty when a whole pass finds no name to remove.
-    const bool empty = clear_open_folder(
-        dir, 0, [](bool removed) { return removed ? PassEnd::kAgain : PassEnd::kDone; });
+    const bool empty = empty_open_folder(dir);
     ::close(dir);
     return empty;
+}
+
+bool empty_open_folder(int dir) {
+    if (::lseek(dir, 0, SEEK_SET) != 0) return false;
+    // Empty when a whole pass finds no name to remove.
+    return clear_open_folder(
+        dir, 0, [](bool removed) { return removed ? PassEnd::kAgain : PassEnd::kDone; });
+}
+
+bool remove_held_folder(int parent, const char* name, int dir) {
+    // A name made meanwhile in the folder (by a run still writing in it)
+    // fails the removal of the folder: it is emptied again.
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        if (!empty_open_folder(dir)) return false;
+        struct stat held {
+        }, named{};
+        if (::fstat(dir, &held) != 0) return false;
+        if (held.st_nlink == 0) return true;  // removed already
+        if (::fstatat(parent, name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+            return false;
+        if (::unlinkat(parent, name, AT_REMOVEDIR) == 0) return true;
+        if (errno != ENOTEMPTY && errno != EEXIST) return false;
+    }
+    return false;
 }
 
 bool open_folder_is_empty(int dir) {

@@ -20,6 +20,18 @@ bool remove_folder_tree(const char* path);
 // folder (a symbolic link is not followed) or something could not be removed.
 bool empty_folder(const char* path);
 
+// Remove all that the open folder `dir` holds, as empty_folder does, reading
+// it from its start: true when it is left empty.
+bool empty_open_folder(int dir);
+
+// Remove the folder held open as `dir`, which the open folder `parent` names
+// `name`: all it holds is removed through `dir`, and the name only while it
+// still leads to that folder (one put in its place, or a link, stays as it
+// is; a folder moved away is left empty where it went). True when the
+// folder is gone; false when something could not be removed or the name
+// leads elsewhere.
+bool remove_held_folder(int parent, const char* name, int dir);
+
 // Whether the open folder `dir`, read from where its listing stands, holds
 // no name but "." and "..": false too when the listing cannot be read.
 bool open_folder_is_empty(int dir);

@@ -11,29 +11,24 @@
 
 namespace hx {
 
+// Why the file that `st` describes (as lstat or fstat saw it, at `path`) is
+// not such a folder; empty when it is.
+inline std::string private_folder_problem(const std::string& path, const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) return path + " is a symbolic link";
+    if (!S_ISDIR(st.st_mode)) return path + " is not a folder";
+    if (st.st_uid != ::geteuid()) return path + " belongs to another user";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return path + " can be written by other users";
+    return {};
+}
+
 // True when `path` is such a folder; otherwise false with the reason in `why`
 // (empty when there is no folder at all).
 inline bool is_own_private_folder(const std::string& path, std::string& why) {
     why.clear();
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return false;
-    if (S_ISLNK(st.st_mode)) {
-        why = path + " is a symbolic link";
-        return false;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        why = path + " is not a folder";
-        return false;
-    }
-    if (st.st_uid != ::geteuid()) {
-        why = path + " belongs to another user";
-        return false;
-    }
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        why = path + " can be written by other users";
-        return false;
-    }
-    return true;
+    why = private_folder_problem(path, st);
+    return why.empty();
 }
 
 }  // namespace hx

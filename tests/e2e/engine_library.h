@@ -132,6 +132,21 @@ inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
     return names;
 }
 
+// A folder of n characters with its closing separator, made below `below`.
+inline std::string folder_of_length(const std::filesystem::path& below, std::size_t n) {
+    std::string p = below.string() + "/";
+    while (p.size() < n) {
+        // Each folder name and its separator; never leave a single character
+        // to fill.
+        const std::size_t left = n - p.size();
+        std::size_t part = std::min<std::size_t>(left - 1, 100);
+        if (left - (part + 1) == 1) --part;
+        p += std::string(part, 'd') + "/";
+    }
+    std::filesystem::create_directories(p);
+    return p;
+}
+
 inline void copy_file(const std::string& from, const std::string& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }

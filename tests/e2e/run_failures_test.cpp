@@ -442,21 +442,6 @@ TEST_F(ScratchFolder, AnEmptyProgramFolderIsRefusedByTheEngine) {
     EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMT", "bem.results"}));
 }
 
-// A temporary folder of n characters with its closing separator.
-std::string folder_of_length(const fs::path& below, std::size_t n) {
-    std::string p = below.string() + "/";
-    while (p.size() < n) {
-        // Each folder name and its separator; never leave a single character
-        // to fill.
-        const std::size_t left = n - p.size();
-        std::size_t part = std::min<std::size_t>(left - 1, 100);
-        if (left - (part + 1) == 1) --part;
-        p += std::string(part, 'd') + "/";
-    }
-    fs::create_directories(p);
-    return p;
-}
-
 TEST_F(ScratchFolder, ATemporaryFolderTooLongForAScratchFolderStopsTheRun) {
     // The scratch folder "<temp>/hxmech-XXXXXX/" is held in 255 characters:
     // a temporary folder of 240 characters (counted without its closing
@@ -485,6 +470,49 @@ TEST_F(ScratchFolder, ATemporaryFolderTooLongForAScratchFolderStopsTheRun) {
         EXPECT_TRUE(names_in(too_long).empty()) << n;
         EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMT", "bem.results"})) << n;
     }
+}
+
+}  // namespace
+}  // namespace hxtest
+
+namespace hxtest {
+namespace {
+
+// The command makes no folder of its own in the temporary folder, so its
+// temporary folders are the engine's: with the scratch files kept
+// (HXMECH_KEEP_SCRATCH) the engine makes its scratch folder in one of 240
+// characters (counted without its closing separator) and the run ends; one
+// of 241 stops the run with the reason. Without HXMECH_KEEP_SCRATCH the run
+// makes nothing there, and a temporary folder of any length serves.
+TEST_F(ScratchFolder, TheCommandTakesTemporaryFoldersUpToTheStatedLength) {
+    const std::string out = dir.file("out.txt");
+    const auto command = [&] {
+        return run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"}, out, out);
+    };
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
+    for (const std::size_t n : {240u, 241u}) {
+        SCOPED_TRACE(n);
+        const std::string folder = folder_of_length(temp.path / std::to_string(n), n + 1);
+        const std::string given = folder.substr(0, n);
+        ::setenv("TMPDIR", given.c_str(), 1);
+        const int status = command();
+        if (n == 240) {
+            EXPECT_EQ(status, 0) << read_file(out);
+            EXPECT_EQ(names_in(folder).size(), 1u);  // the scratch folder kept
+        } else {
+            EXPECT_EQ(status, 3) << read_file(out);
+            EXPECT_NE(read_file(out).find("the temporary folder " + given +
+                                          " is too long (241 characters; at most 240)"),
+                      std::string::npos)
+                << read_file(out);
+            EXPECT_TRUE(names_in(folder).empty());
+        }
+    }
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
+    const std::string longer = folder_of_length(temp.path / "longer", 1001);
+    ::setenv("TMPDIR", longer.c_str(), 1);
+    EXPECT_EQ(command(), 0) << read_file(out);
+    EXPECT_TRUE(names_in(longer).empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // no results of its own and the previous report.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/command_run.h"
 #include "e2e/engine_library.h"
 #include "e2e/run_program.h"
 
@@ -24,101 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSampleJob = std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT";
-
-// Runs of the command on the sample job in a folder of its own, with a
-// temporary folder of their own (TMPDIR) to see what a run leaves there.
-class RunFiles : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        use_private_settings_home();
-        job = dir.file("bem.KMT");
-        copy_file(kSampleJob, job);
-        const char* old = std::getenv("TMPDIR");
-        had_tmpdir = old != nullptr;
-        if (old) old_tmpdir = old;
-        ::setenv("TMPDIR", temp.path.c_str(), 1);
-    }
-    void TearDown() override {
-        if (had_tmpdir)
-            ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    std::vector<std::string> args() const {
-        return {HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"};
-    }
-    // One run, its exit status; what it printed in `printed`.
-    int run(long long file_size_limit = 0) {
-        const std::string out = dir.file("out.txt");
-        const int status = run_program(args(), out, out, file_size_limit);
-        printed = read_file(out);
-        fs::remove(out);
-        return status;
-    }
-    // The files of the job folder: the report, its copy and the results.
-    struct Files {
-        std::string report, copy, results;
-    };
-    Files files() const {
-        return {read_file(dir.file("bem.KMO")), read_file(dir.file("bem.KMX")),
-                read_file(dir.file("bem.results"))};
-    }
-    // Nothing of a run is left in the job folder but the job, its report,
-    // the report's copy and the results.
-    void expect_job_folder_clean() const {
-        EXPECT_EQ(names_in(dir.path),
-                  (std::vector<std::string>{"bem.KMO", "bem.KMT", "bem.KMX", "bem.results"}));
-    }
-
-    // The job with the change code "FILE=HOLD": the run opens the include
-    // file HOLD.KMI, a named pipe that no one writes, and waits there, so it
-    // is sure to be under way (its scratch folder made, its report begun)
-    // when it is interrupted.
-    void hold_the_run() {
-        std::string text = read_file(kSampleJob);
-        text.insert(text.find("'[Results-Scalar]'"),
-                    "'','','ChangeCodes','',18001,1\n'FILE=HOLD','',0\n");
-        std::ofstream(job, std::ios::binary) << text;
-        ASSERT_EQ(::mkfifo(dir.file("HOLD.KMI").c_str(), 0644), 0);
-    }
-    // Start a held run and wait until it holds the include file open: the
-    // run is then under way (its folders made, its report begun). The
-    // writing end of the pipe is opened, and kept open so that the run stays
-    // held; its descriptor, or -1 when the run never came there.
-    int hold_until_under_way(pid_t pid) {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int writer = -1;
-        while (writer < 0 && std::chrono::steady_clock::now() < give_up) {
-            writer = ::open(dir.file("HOLD.KMI").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            int status = 0;
-            if (writer < 0 && ::waitpid(pid, &status, WNOHANG) == pid) break;  // it ended
-            if (writer < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        EXPECT_GE(writer, 0) << "the run never came to its include file";
-        return writer;
-    }
-    // Start a held run, wait until it is under way, send the signal; the
-    // wait status of the command.
-    int interrupted_run(int sig) {
-        const std::string out = dir.file("out.txt");
-        const pid_t pid = start_program(args(), out, out);
-        if (pid <= 0) return -1;
-        const int writer = hold_until_under_way(pid);
-        ::kill(pid, sig);
-        int status = 0;
-        const pid_t ended = ::waitpid(pid, &status, 0);
-        if (writer >= 0) ::close(writer);
-        if (ended != pid) return -1;
-        fs::remove(out);
-        return status;
-    }
-
-    TempFolder dir, temp;
-    std::string job, printed;
-    bool had_tmpdir = false;
-    std::string old_tmpdir;
-};
+class RunFiles : public CommandRun {};
 
 // A full disk met by the results append: with the results file grown to
 // P bytes by earlier runs and files limited to P plus half a block, the
@@ -255,7 +163,7 @@ TEST_F(RunFiles, AJobFolderTooDeepToHoldTheScratchFilesStillRuns) {
     ASSERT_EQ(deep.size(), 240u);
     fs::create_directories(deep);
     job = deep + "/bem.KMT";
-    copy_file(kSampleJob, job);
+    copy_file(kCommandRunJob, job);
     ASSERT_EQ(run(), 0) << printed;
     EXPECT_EQ(names_in(deep),
               (std::vector<std::string>{"bem.KMO", "bem.KMT", "bem.KMX", "bem.results"}));
@@ -278,24 +186,17 @@ TEST_F(RunFiles, AnInterruptedFirstRunLeavesNoReport) {
 // An interruption that comes once the run has begun to put its report in
 // place and append its results lets the run finish: it ends with exit 0,
 // its report in place and its results appended, never by the signal after a
-// part of it. The results file is a named pipe, so that the run waits at
-// its append (its report already in place) while the test interrupts it,
-// then reads the block.
+// part of it. The test holds the lock on the results file, so that the run
+// waits at its append (its report already in place) while the test
+// interrupts it, and then lets it append.
 TEST_F(RunFiles, AnInterruptionDuringTheCommitLetsTheRunFinish) {
     const std::string results = dir.file("bem.results");
-    ASSERT_EQ(::mkfifo(results.c_str(), 0644), 0);
+    const int held = ::open(results.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     const std::string out = dir.file("out.txt");
     const pid_t pid = start_program(args(), out, out);
     ASSERT_GT(pid, 0);
-    // The command opens the results file once to see that it can be written.
-    {
-        const int fd = ::open(results.c_str(), O_RDONLY);
-        ASSERT_GE(fd, 0);
-        char byte;
-        while (::read(fd, &byte, 1) > 0) {
-        }
-        ::close(fd);
-    }
     // The report comes into place before the results are appended.
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     std::error_code ec;
@@ -305,19 +206,12 @@ TEST_F(RunFiles, AnInterruptionDuringTheCommitLetsTheRunFinish) {
     ASSERT_GT(fs::file_size(dir.file("bem.KMO"), ec), 0u);
     ::kill(pid, SIGINT);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    std::string block;
-    {
-        const int fd = ::open(results.c_str(), O_RDONLY);
-        ASSERT_GE(fd, 0);
-        char buf[4096];
-        ssize_t n = 0;
-        while ((n = ::read(fd, buf, sizeof buf)) > 0) block.append(buf, static_cast<size_t>(n));
-        ::close(fd);
-    }
     int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the run ended before its append";
+    ::close(held);  // the lock given up: the run appends
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << read_file(out);
-    EXPECT_NE(block.find("MissingForms,"), std::string::npos);
+    EXPECT_NE(read_file(results).find("MissingForms,"), std::string::npos);
     EXPECT_GT(read_file(dir.file("bem.KMX")).size(), 1000u);
     EXPECT_TRUE(names_in(temp.path).empty());
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,10 +55,11 @@ void write_job_without_item(const std::string& from, const std::string& to, int 
 class FailedRuns : public ::testing::Test {
   protected:
     void SetUp() override { use_private_settings_home(); }
-    int run(const std::string& job, std::vector<std::string> extra = {}) {
+    int run(const std::string& job, std::vector<std::string> extra = {},
+            long long file_size_limit = 0) {
         std::vector<std::string> args = {HX_CLI, "run", job, "--program", program, "--quiet"};
         args.insert(args.end(), extra.begin(), extra.end());
-        return run_program(args, out, out);
+        return run_program(args, out, out, file_size_limit);
     }
     TempFolder dir;
     std::string program = HX_PROGRAM_DIR;
@@ -77,26 +79,41 @@ TEST_F(FailedRuns, AFailedRunLeavesThePreviousReportAsItWas) {
     ASSERT_GT(before.at(".KMO").size(), 1000u);
 
     const std::string good = read_file(job);
+    // Earlier runs' lines in a results file, more than every other file of
+    // a run holds: a file size limit a little above them leaves the results
+    // file no room for the run's block (a full disk), and every other file
+    // room enough.
+    std::string earlier;
+    while (earlier.size() < 4 * before.at(".KMO").size() + (1u << 20))
+        earlier += "Filler,1.000000,0\n";
     struct Case {
         const char* what;
         std::string job_text;
-        std::vector<std::string> extra;
+        std::string results_before;  // empty: the results as they stand
+        long long file_size_limit;
         const char* printed;
     };
     const std::size_t end = good.find("'[Results-Scalar]'");
     ASSERT_NE(end, std::string::npos);
     const std::vector<Case> cases = {
         // A job file that ends before its [Results-Scalar] line.
-        {"job cut short", good.substr(0, end), {}, "the run was stopped"},
-        // The results file cannot take the run's block (a device that is
-        // always full): the report that was already in place is put back.
-        {"results not appended", good, {"--results", "/dev/full"}, "could not be appended"},
+        {"job cut short", good.substr(0, end), "", 0, "the run was stopped"},
+        // The results file cannot take the run's block (the disk is full
+        // at it): the report that was already in place is put back.
+        {"results not appended", good, earlier, static_cast<long long>(earlier.size()) + 100,
+         "could not be appended"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         { std::ofstream(job, std::ios::binary) << c.job_text; }
-        EXPECT_EQ(run(job, c.extra), 3) << read_file(out);
+        const std::string results = dir.file("bem.results");
+        if (!c.results_before.empty())
+            std::ofstream(results, std::ios::binary | std::ios::trunc) << c.results_before;
+        EXPECT_EQ(run(job, {}, c.file_size_limit), 3) << read_file(out);
         EXPECT_NE(read_file(out).find(c.printed), std::string::npos) << read_file(out);
+        if (!c.results_before.empty()) {
+            EXPECT_EQ(read_file(results), c.results_before);
+        }
         EXPECT_EQ(report_files(dir, "bem"), before);
         EXPECT_EQ(names_in(dir.path), (std::vector<std::string>{"bem.KMO", "bem.KMT", "bem.KMX",
                                                                 "bem.results", "out.txt"}));
@@ -146,8 +163,7 @@ TEST_F(FailedRuns, AJobWithoutItsMinimumDataStopsAsTheCheckSays) {
     EXPECT_NE(read_file(out).find("minimum data for a design run: missing"), std::string::npos)
         << read_file(out);
     EXPECT_EQ(run(job), 3);
-    EXPECT_NE(read_file(out).find("Does not contain sufficient data to execute"),
-              std::string::npos)
+    EXPECT_NE(read_file(out).find("Does not contain sufficient data to execute"), std::string::npos)
         << read_file(out);
     EXPECT_EQ(report_files(dir, "ffj"), before);
     const std::string results = read_file(dir.file("ffj.results"));
@@ -172,8 +188,7 @@ TEST_F(FailedRuns, APageValueThatIsNotFiniteFailsTheRun) {
     EXPECT_NE(read_file(out).find("minimum data for a design run: present"), std::string::npos)
         << read_file(out);
     EXPECT_EQ(run(job), 3);
-    EXPECT_NE(read_file(out).find("first report page values"), std::string::npos)
-        << read_file(out);
+    EXPECT_NE(read_file(out).find("first report page values"), std::string::npos) << read_file(out);
     const std::string results = read_file(dir.file("ffj.results"));
     EXPECT_NE(results.find("ReportValuesNotFinite"), std::string::npos) << results;
     EXPECT_NE(results.find("NotFinite,\"report page values\",0"), std::string::npos);
@@ -209,6 +224,136 @@ TEST_F(FailedRuns, TheStopReasonIsPrintedWithoutItsResultQuotes) {
     const std::string line = printed.substr(at, printed.find('\n', at) - at);
     EXPECT_EQ(line.find("\",0"), std::string::npos) << line;
     EXPECT_NE(line.back(), '"') << line;
+}
+
+// The RunError lines of a results text.
+std::size_t run_error_lines(const std::string& results) {
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < results.size();) {
+        if (results.compare(at, 9, "RunError,") == 0) ++lines;
+        const std::size_t end = results.find('\n', at);
+        at = end == std::string::npos ? results.size() : end + 1;
+    }
+    return lines;
+}
+
+// Each way a run can stop with exit 3 while its results file can take its
+// lines says so in its results exactly once: a RunError line with the
+// reason, by which a host tells a failed run from a good one. (A result
+// that was not a finite number failed the run without one.) The one exit 3
+// without it is a run whose results cannot be appended at all (a full disk
+// at the results file): the results file then stays as it was.
+TEST_F(FailedRuns, EveryStoppedRunSaysSoInOneRunErrorLine) {
+    const std::string fixed = read_file(kExamples + "bem-fixed-us.KMT");
+    const std::string ffjoint = read_file(kExamples + "bem-ffjoint-us.KMT");
+    const fs::path copy = dir.path / "program";
+    fs::copy(HX_PROGRAM_DIR, copy, fs::copy_options::recursive);
+    const fs::path missing = copy / "DAT" / "PDA" / "N_ASMEI.PDA";
+    const fs::path changed = copy / "DAT" / "PDA" / "N_MTLDEF.PDA";
+    const std::string changed_bytes = read_file(changed.string());
+    // A temporary folder of 241 characters, one more than a scratch folder
+    // can be made in (the scratch files kept, the run makes it there).
+    const std::string long_temp = folder_of_length(dir.path / "t", 242).substr(0, 241);
+    const char* old_tmpdir = std::getenv("TMPDIR");
+    const std::string kept_tmpdir = old_tmpdir ? old_tmpdir : "";
+
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& job)> write_job;
+        std::function<void()> set_up, put_back;
+        long long file_size_limit = 0;
+    };
+    const auto job_text = [](std::string text) {
+        return [text](const std::string& job) { std::ofstream(job, std::ios::binary) << text; };
+    };
+    const auto nothing = [] {};
+    const std::vector<Case> cases = {
+        {"a job without the minimum data",
+         [](const std::string& job) {
+             write_job_without_item(kExamples + "bem-ffjoint-us.KMT", job, 455);
+         },
+         nothing, nothing},
+        {"a job cut short before its results line",
+         job_text(fixed.substr(0, fixed.find("'[Results-Scalar]'"))), nothing, nothing},
+        {"a job that is no interface file", job_text("\x01\x02\x03 not a job file\n"), nothing,
+         nothing},
+        {"a data file missing", job_text(fixed), [&] { fs::rename(missing, dir.file("kept")); },
+         [&] { fs::rename(dir.file("kept"), missing); }},
+        {"a data file not as the manifest says", job_text(fixed),
+         [&] {
+             std::string bytes = changed_bytes;
+             bytes[bytes.size() / 3] ^= 0x10;
+             std::ofstream(changed, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         [&] { std::ofstream(changed, std::ios::binary | std::ios::trunc) << changed_bytes; }},
+        {"a scratch file that cannot be written (a full disk)", job_text(fixed), nothing, nothing,
+         16384},
+        {"a report that cannot be written", job_text(fixed),
+         [&] {
+             fs::create_directories(dir.path / "case.KMO");
+             std::ofstream(dir.file("case.KMO/keep")) << "x";
+         },
+         [&] { fs::remove_all(dir.path / "case.KMO"); }},
+        {"a result that is not a finite number",
+         job_text(with_item(read_file(kExamples + "bem-nozzles-us.KMT"), 9, "1e6")), nothing,
+         nothing},
+        {"a report value that is not a finite number", job_text(with_item(ffjoint, 455, "0")),
+         nothing, nothing},
+        {"a temporary folder too long for the scratch folder kept", job_text(fixed),
+         [&] {
+             ::setenv("TMPDIR", long_temp.c_str(), 1);
+             ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
+         },
+         [&] {
+             ::unsetenv("HXMECH_KEEP_SCRATCH");
+             if (old_tmpdir)
+                 ::setenv("TMPDIR", kept_tmpdir.c_str(), 1);
+             else
+                 ::unsetenv("TMPDIR");
+         }},
+    };
+    program = copy.string();
+    const std::string job = dir.file("case.KMT");
+    const std::string results = dir.file("case.results");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(results);
+        c.write_job(job);
+        c.set_up();
+        const int status = run(job, {}, c.file_size_limit);
+        c.put_back();
+        EXPECT_EQ(status, 3) << read_file(out);
+        EXPECT_EQ(run_error_lines(read_file(results)), 1u) << read_file(results);
+    }
+}
+
+// A results file that is a named pipe (which would hold the run at its open
+// for as long as no one reads it), a folder or a device is refused before
+// the run, at once, with exit 2 and the reason; the run makes nothing.
+TEST_F(FailedRuns, AResultsFileThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::string job = dir.file("bem.KMT");
+    copy_file(kExamples + "bem-fixed-us.KMT", job);
+    const std::string pipe = dir.file("pipe.results");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string folder = dir.file("folder.results");
+    fs::create_directory(folder);
+    const struct {
+        std::string results;
+        const char* kind;
+    } cases[] = {{pipe, "(a named pipe)"}, {folder, "(a folder)"}, {"/dev/null", "(a device"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.results);
+        // A run that waits is killed after the time given (-2).
+        const int status = run_program_within(
+            10.0, {HX_CLI, "run", job, "--program", program, "--results", c.results}, out, out);
+        EXPECT_EQ(status, 2) << read_file(out);
+        EXPECT_NE(
+            read_file(out).find(c.results + ": the results file is not a regular file " + c.kind),
+            std::string::npos)
+            << read_file(out);
+    }
+    EXPECT_EQ(names_in(dir.path),
+              (std::vector<std::string>{"bem.KMT", "folder.results", "out.txt", "pipe.results"}));
 }
 
 // --- the program folder's manifest ------------------------------------------
