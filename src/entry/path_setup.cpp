@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -206,6 +207,8 @@ std::string host_scratch_folder(std::string& why) {
 }
 
 std::string g_report_folder;  // the host's report folder, or empty for the job folder
+// The extension the job file of the run is opened by (JobPathParts::extension).
+std::string g_job_extension(kJobExtension);
 
 }  // namespace
 
@@ -222,6 +225,14 @@ JobPathParts split_job_path(std::string_view job_path) {
     // Cut the extension at the last full stop of the name.
     const std::size_t dot = name.find_last_of('.');
     parts.name = dot == std::string_view::npos ? name : name.substr(0, dot);
+    parts.extension = kJobExtension;
+    if (dot != std::string_view::npos) {
+        const std::string_view given = name.substr(dot + 1);
+        if (given.size() == kJobExtension.size() &&
+            std::equal(given.begin(), given.end(), kJobExtension.begin(),
+                       [](char a, char b) { return (a & ~0x20) == b; }))
+            parts.extension = given;
+    }
     return parts;
 }
 
@@ -247,6 +258,7 @@ std::string set_up_paths(const char* program_folder, const char* job_path, const
     const JobPathParts parts = split_job_path(job_path ? job_path : "");
     copy_to_cbuf(e.job_folder, sizeof e.job_folder, parts.folder);
     copy_to_cbuf(e.job_name, sizeof e.job_name, parts.name);
+    g_job_extension = parts.extension;
 
     const char* report = std::getenv(kReportFolderVariable);
     g_report_folder = report && *report ? with_separator(report) : std::string();
@@ -297,6 +309,9 @@ const char* get_job_folder() {
 }
 const char* get_job_name() {
     return engine().entry.job_name;
+}
+const char* get_job_extension() {
+    return g_job_extension.c_str();
 }
 const char* get_output_name() {
     return engine().entry.output_name;
