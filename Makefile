@@ -1,18 +1,27 @@
 # An engineer's two commands:
 #   make demo   configure and build the optimised release, run the sample job with it; print
-#               where the results and report are
+#               the run's outcome, where the results and report are and how to print it
 #   make test   configure, build with the sanitizers and run every test
 #   make fuzz   build the job reader's fuzz target (clang) and run it for 60 s
 #   make bench  the benchmark programs of the release build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 DEMO_JOB ?= examples/bem-fixed-us.KMT
 
-.PHONY: demo test fuzz bench tools build-dev build-release build-asan clean format
+.PHONY: demo test fuzz bench tools tools-test tools-fuzz build-dev build-release build-asan clean format
 
+# What each build needs, installed when missing: the release build's tools
+# alone for `make demo`; the test tools (GoogleTest, the PDF and metafile
+# readers, GTK and a virtual X server) for the builds that test.
 tools:
-	@scripts/ensure-tools.sh
+	@scripts/ensure-tools.sh release
 
-build-dev: tools
+tools-test:
+	@scripts/ensure-tools.sh test
+
+tools-fuzz:
+	@scripts/ensure-tools.sh fuzz
+
+build-dev: tools-test
 	scripts/configure.sh dev
 	cmake --build --preset dev -j $(JOBS)
 
@@ -20,7 +29,7 @@ build-release: tools
 	scripts/configure.sh release
 	cmake --build --preset release -j $(JOBS)
 
-build-asan: tools
+build-asan: tools-test
 	scripts/configure.sh asan
 	cmake --build --preset asan -j $(JOBS)
 
@@ -33,7 +42,7 @@ bench: build-release
 test: build-asan
 	CTEST_PARALLEL_LEVEL=$(JOBS) ctest --preset asan -j $(JOBS)
 
-fuzz: tools
+fuzz: tools-fuzz
 	@scripts/run-fuzz.sh
 
 format:

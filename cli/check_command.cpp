@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "host/job_items.h"
 #include "host/unit_factor_table.h"
 #include "hxmech/hxmech.h"
+#include "options.h"
 
 namespace hxcli {
 
@@ -90,7 +90,7 @@ const char* status_text(int64_t s) {
     }
 }
 
-int usage_error(const std::string& msg) {
+int cannot_check(const std::string& msg) {
     std::fprintf(stderr, "hxmech: %s\n", msg.c_str());
     return 2;
 }
@@ -98,31 +98,24 @@ int usage_error(const std::string& msg) {
 }  // namespace
 
 int cmd_check(int argc, char** argv) {
-    std::string job;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (!a.empty() && a[0] == '-')
-            return usage_error("unknown option " + a + " (see hxmech --help)");
-        if (!job.empty()) return usage_error("more than one job file given: " + a);
-        job = a;
-    }
-    if (job.empty()) return usage_error("no job file given (see hxmech --help)");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(job, ec)) return usage_error(job + ": no such job file");
-    if (::access(job.c_str(), R_OK) != 0) return usage_error(job + ": " + std::strerror(errno));
+    CheckOptions o;
+    if (const int status = parse_check_options(argc, argv, o); status >= 0) return status;
+    const std::string job = o.job;
+    if (const std::string problem = job_file_problem(job); !problem.empty())
+        return cannot_check(problem);
 
     hx::JobItems file;
     std::string why;
-    if (!hx::read_job_items(job, file, why)) return usage_error(job + ": " + why);
+    if (!hx::read_job_items(job, file, why)) return cannot_check(job + ": " + why);
     const float set_value = std::trunc(file.unit_set);
     if (!(set_value == 1.0f || set_value == 2.0f)) {
         if (set_value == 3.0f)
-            return usage_error(job +
-                               ": unit set 3 (metric) cannot be checked: its design "
-                               "pressures in kg/cm2 have no row among the unit factors");
-        return usage_error(job +
-                           ": the unit set of the begin line is not 1 (US customary) or "
-                           "2 (SI)");
+            return cannot_check(job +
+                                ": unit set 3 (metric) cannot be checked: its design "
+                                "pressures in kg/cm2 have no row among the unit factors");
+        return cannot_check(job +
+                            ": the unit set of the begin line is not 1 (US customary) or "
+                            "2 (SI)");
     }
     const int unit_set = static_cast<int>(set_value);
 
@@ -167,12 +160,14 @@ int cmd_check(int argc, char** argv) {
         if (s == 0) ++not_applicable;
         if (defaulted && s != 0) ++defaults;
         const bool problem = s == 5 || s == 6 || s == 9;
-        const bool noted = s == 4 && (defaulted || changed);
+        // Quiet: only what is in error, missing or outside its range.
+        const bool noted = s == 4 && (defaulted || changed) && !o.quiet;
         if (problem || noted) lines.push_back({n, s, defaulted, changed});
     }
 
-    std::printf("%s: unit set %d (%s)\n", job.c_str(), unit_set,
-                unit_set == 1 ? "US customary" : "SI");
+    if (!o.quiet)
+        std::printf("%s: unit set %d (%s)\n", job.c_str(), unit_set,
+                    unit_set == 1 ? "US customary" : "SI");
     if (!lines.empty())
         std::printf("%5s  %-18s %14s  %-8s %s\n", "item", "name", "value", "status", "note");
     for (const int64_t rank : {6, 9, 5, 4}) {
@@ -189,15 +184,21 @@ int cmd_check(int argc, char** argv) {
                 status_text(l.status), note.c_str());
         }
     }
-    std::printf(
-        "%d error%s, %d missing, %d warning%s; %d default%s substituted, %d item%s not "
-        "applicable\n",
-        errors, errors == 1 ? "" : "s", missing, warnings, warnings == 1 ? "" : "s", defaults,
-        defaults == 1 ? "" : "s", not_applicable, not_applicable == 1 ? "" : "s");
-
     // The minimum-data flag of the job's run kind, as a design run reads it.
     const bool min_data = hx::minimum_data_present(g_arrays.items);
-    std::printf("minimum data for a design run: %s\n", min_data ? "present" : "missing");
+    if (o.quiet) {
+        // The verdict on one line.
+        std::printf("%s: %d error%s, %d missing, %d warning%s; minimum data for a design run: %s\n",
+                    job.c_str(), errors, errors == 1 ? "" : "s", missing, warnings,
+                    warnings == 1 ? "" : "s", min_data ? "present" : "missing");
+    } else {
+        std::printf(
+            "%d error%s, %d missing, %d warning%s; %d default%s substituted, %d item%s not "
+            "applicable\n",
+            errors, errors == 1 ? "" : "s", missing, warnings, warnings == 1 ? "" : "s", defaults,
+            defaults == 1 ? "" : "s", not_applicable, not_applicable == 1 ? "" : "s");
+        std::printf("minimum data for a design run: %s\n", min_data ? "present" : "missing");
+    }
     return errors > 0 || missing > 0 || !min_data ? 1 : 0;
 }
 

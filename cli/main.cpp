@@ -27,12 +27,16 @@
 #endif
 
 #include "check_command.h"
+#include "command_line.h"
 #include "entry/entry.h"
+#include "entry/results_summary.h"
 #include "hxmech/hxmech.h"
+#include "options.h"
 #include "platform/prompt/askbox.h"
 #include "report_staging.h"
 #include "run_files.h"
 #include "run_messages.h"
+#include "run_outcome.h"
 #include "runhost.h"
 
 namespace fs = std::filesystem;
@@ -41,62 +45,17 @@ extern char** environ;
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitUsage = 2;
-constexpr int kExitStopped = 3;
+using hxcli::kExitMessages;
+using hxcli::kExitOk;
+using hxcli::kExitStopped;
+using hxcli::kExitUsage;
+using hxcli::Verbosity;
 
-const char* kUsage =
-    "usage: hxmech run JOB.KMT [--program DIR] [--output NAME] [--results FILE]\n"
-    "                          [--options TEXT] [--year N] [--answers FILE] [--quiet]\n"
-    "       hxmech check JOB.KMT\n"
-    "       hxmech print REPORT.KMO [--pdf OUT.pdf] [--per-sheet 1|2|4] [--pages A-B]\n"
-    "                               [--fixed] [--printer NAME] [--letter] [--program DIR]\n"
-    "                               [--copies N]\n"
-    "       hxmech preview REPORT.KMO --png DIR [--per-sheet 1|2|4] [--fixed]\n"
-    "       hxmech preview REPORT.KMO --copy-sheet N [--wmf OUT.wmf] [--per-sheet 1|2|4]\n"
-    "       hxmech --help | --version\n"
-    "\n"
-    "  run        design the exchanger of JOB.KMT (an application interface file):\n"
-    "             named results and messages are appended to the results file\n"
-    "             (default: the job's name with extension .results, beside the job);\n"
-    "             the report NAME.KMO and its plain-text copy NAME.KMX are written\n"
-    "             afresh beside the job (NAME: the output name, else the job's\n"
-    "             name, else OUTPUT when the job's name is not a plain name)\n"
-    "  --program  the program folder holding DAT/ and XEQ/ (default: the one\n"
-    "             installed beside this program)\n"
-    "  --output   the output name of the report and scratch files (letters,\n"
-    "             digits, '_' and '-'; default: the job's name)\n"
-    "  --options  the run-option text (for example BATCH)\n"
-    "  --year     the code edition year (default 2023)\n"
-    "  --answers  a file of answers to the engine's prompts: the material dialog\n"
-    "             of user materials 480 to 499 and the values that they or the\n"
-    "             material data lack (format: platform/prompt/askbox.h); without\n"
-    "             it every prompt is cancelled and the substitute material 1107\n"
-    "             gives the values. The engine reads the file named by the\n"
-    "             environment variable HXMECH_ANSWERS, which this option sets.\n"
-    "  --quiet    no progress line and no engine texts on standard error\n"
-    "  check      check the input of JOB.KMT as the input screens do: every item\n"
-    "             against its limits, with defaults for items not given; prints\n"
-    "             each item in error, missing or doubtful and each default\n"
-    "             substituted, in the job's units (unit set 1 or 2)\n"
-    "  print      print the report to a PDF (default: REPORT with extension .pdf):\n"
-    "             proportional type with the fields aligned by the report's marks\n"
-    "             (--fixed: Courier New, each line as it stands), box characters\n"
-    "             as ruled lines, the pictures in their cells; 1, 2 or 4 pages to\n"
-    "             a sheet (default: the print format of KMORSCRN.INI), A4 or\n"
-    "             --letter; --printer hands the PDF to lp -d NAME\n"
-    "  preview    the same sheets as PNG images DIR/sheet-001.png ...;\n"
-    "             --copy-sheet N: the copy of sheet N that a window would put on\n"
-    "             the clipboard, written as a metafile picture (no clipboard here)\n"
-    "\n"
-    "Exit status of run: 0 the run ended, 2 bad usage or a file that cannot be\n"
-    "used, 3 the engine stopped the run or a result is not a finite number (the\n"
-    "reason is printed).\n"
-    "Exit status of check: 0 no item in error or missing, 1 an item in error or\n"
-    "missing (or the minimum data for a run missing), 2 bad usage or a job file\n"
-    "that cannot be read.\n";
-
+// What the run shows on standard error: quiet, the engine's console notes
+// alone, or (verbose) also its status lines, as one updating line on a
+// terminal and line by line elsewhere, and the start and end texts.
 struct HostView {
+    Verbosity verbosity = Verbosity::Normal;
     bool quiet = false;
     bool tty = false;
     bool progress_shown = false;
@@ -114,9 +73,13 @@ void end_progress(HostView& h) {
 
 void on_status(void* user, int64_t, const char* text, int64_t length) {
     auto& h = *static_cast<HostView*>(user);
-    if (h.quiet || !h.tty) return;
+    if (h.verbosity != Verbosity::Verbose) return;
     std::string line(text, static_cast<size_t>(length));
     while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
+    if (!h.tty) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        return;
+    }
     std::fprintf(stderr, "\r\033[K%.*s", 78, line.c_str());
     std::fflush(stderr);
     h.progress_shown = true;
@@ -132,7 +95,7 @@ void on_console(void* user, const char* text) {
 
 void on_message(void* user, const char* text) {
     auto& h = *static_cast<HostView*>(user);
-    if (h.quiet) return;
+    if (h.verbosity != Verbosity::Verbose) return;
     end_progress(h);
     std::fprintf(stderr, "%s\n", text);
 }
@@ -170,52 +133,10 @@ int fail_usage(const std::string& msg) {
     return kExitUsage;
 }
 
-struct MessageCounts {
-    int warning = 0, limit = 0, error = 0, suggestion = 0, note = 0;
-    std::string run_error;
-    std::string missing_forms;  // the count of report pages without a form, as written
-    int lost_report_writes = 0;
-    std::vector<std::string> not_finite;  // results that were NaN or infinite (written as 0)
-};
-
-// The text of a text result's value, `"text",0`: the text between the
-// quotes (a value that is not quoted is taken as it stands).
-std::string text_result_value(const std::string& value) {
-    if (value.size() >= 2 && value.front() == '"') {
-        const std::size_t close = value.rfind('"');
-        if (close > 0) return value.substr(1, close - 1);
-    }
-    return value;
-}
-
-// Count the message lines of this run's own results.
+// What this run's own results say of it.
+using MessageCounts = hx::ResultsSummary;
 MessageCounts count_messages(const std::string& text) {
-    MessageCounts c;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Message,Warning", 0) == 0)
-            ++c.warning;
-        else if (line.rfind("Message,Limit", 0) == 0)
-            ++c.limit;
-        else if (line.rfind("Message,Error", 0) == 0)
-            ++c.error;
-        else if (line.rfind("Message,Suggestion", 0) == 0)
-            ++c.suggestion;
-        else if (line.rfind("Message,Note", 0) == 0)
-            ++c.note;
-        else if (line.rfind("RunError,", 0) == 0)
-            c.run_error = text_result_value(line.substr(9));
-        else if (line.rfind("LostReportWrites,", 0) == 0)
-            c.lost_report_writes = std::atoi(line.c_str() + 17);
-        else if (line.rfind("NotFinite,\"", 0) == 0)
-            c.not_finite.push_back(line.substr(11, line.rfind('"') - 11));
-        else if (line.rfind("MissingForms,", 0) == 0) {
-            const std::string rest = line.substr(13);
-            c.missing_forms = rest.substr(0, rest.find(','));
-        }
-    }
-    return c;
+    return hx::summarise_results(text);
 }
 
 // Why a failed run failed, as its results and the console say it: the
@@ -229,61 +150,25 @@ std::string failure_reason(const MessageCounts& c, const std::string& last_conso
 }
 
 int cmd_run(int argc, char** argv) {
-    std::string job, program = default_program_folder(), output, results, options, answers;
-    long year = 2023;
-    bool quiet = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](const char* opt) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)opt;
-            return argv[++i];
-        };
-        if (a == "--quiet") {
-            quiet = true;
-        } else if (a == "--program" || a == "--output" || a == "--results" || a == "--options" ||
-                   a == "--year" || a == "--answers") {
-            const char* v = value(a.c_str());
-            if (!v) return fail_usage(a + " needs a value");
-            if (a == "--program")
-                program = v;
-            else if (a == "--output")
-                output = v;
-            else if (a == "--results")
-                results = v;
-            else if (a == "--options")
-                options = v;
-            else if (a == "--answers")
-                answers = v;
-            else {
-                char* end = nullptr;
-                year = std::strtol(v, &end, 10);
-                if (!end || *end || year < 1900 || year > 2999)
-                    return fail_usage(std::string("--year: not a code edition year: ") + v);
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            return fail_usage("unknown option " + a + " (see hxmech --help)");
-        } else if (job.empty()) {
-            job = a;
-        } else {
-            return fail_usage("more than one job file given: " + a);
-        }
-    }
-    if (job.empty()) return fail_usage("no job file given (see hxmech --help)");
+    hxcli::RunOptions o;
+    o.program = default_program_folder();
+    if (const int status = hxcli::parse_run_options(argc, argv, o); status >= 0) return status;
+    std::string job = o.job, program = o.program, output = o.output, results = o.results;
+    const std::string options = o.options, answers = o.answers;
+    const long year = o.year;
+    const bool quiet = o.verbosity == Verbosity::Quiet;
     // The program folder is named or the default; the current folder is
     // never taken for it (its XEQ/ plug-ins would be loaded from there).
     if (program.empty()) return fail_usage("--program: an empty program folder is not taken");
 
+    // The engine names the job file by its folder, its name and the
+    // extension KMT of the application interface file (in any letter case).
+    if (const std::string problem = hxcli::job_file_problem(job); !problem.empty())
+        return fail_usage(problem);
     std::error_code ec;
-    if (!fs::is_regular_file(job, ec)) return fail_usage(job + ": no such job file");
-    if (::access(job.c_str(), R_OK) != 0) return fail_usage(job + ": " + std::strerror(errno));
     if (!fs::is_directory(fs::path(program) / "DAT" / "PDA", ec))
         return fail_usage(program + ": not a program folder (no DAT/PDA in it)");
     const fs::path job_path = fs::absolute(job, ec);
-    // The engine names the job file by its folder, its name and the
-    // extension KMT of the application interface file.
-    if (job_path.extension() != ".KMT")
-        return fail_usage(job + ": a job file has the extension .KMT");
     // The report NAME.KMO and its copy NAME.KMX must be names the file system
     // takes (255 bytes): an output name of at most 251 characters.
     constexpr std::size_t kLongestOutputName = 251;
@@ -341,13 +226,14 @@ int cmd_run(int argc, char** argv) {
     staging.hand_to_engine();
 
     HostView view;
+    view.verbosity = o.verbosity;
     view.quiet = quiet;
     view.tty = ::isatty(STDERR_FILENO) != 0;
     hxhost_config cfg{};
     cfg.user = &view;
-    // Status lines only where they are shown: a quiet run or one whose
-    // standard error is no terminal leaves the engine's lines uncomposed.
-    if (!view.quiet && view.tty) cfg.status_line = on_status;
+    // Status lines only where they are shown: a run that is not verbose
+    // leaves the engine's lines uncomposed.
+    if (view.verbosity == Verbosity::Verbose) cfg.status_line = on_status;
     cfg.console_text = on_console;
     cfg.message = on_message;
     cfg.stop_run = on_stop;
@@ -423,6 +309,9 @@ int cmd_run(int argc, char** argv) {
                      failure_reason(c, view.last_console).c_str());
         return kExitStopped;
     }
+    std::printf("%s\n", hxcli::outcome_line(job_path.filename().string(), c,
+                                            hxcli::job_unit_set(job_path.string()))
+                            .c_str());
     std::printf("results: %s\n", results.c_str());
     if (report_written) {
         std::printf("report:  %s\n", report.c_str());
@@ -430,12 +319,18 @@ int cmd_run(int argc, char** argv) {
     } else {
         std::printf("report:  none written\n");
     }
-    std::printf("messages: %d warning, %d limit, %d error, %d suggestion, %d note\n", c.warning,
-                c.limit, c.error, c.suggestion, c.note);
     hxcli::print_run_messages(stdout, own_text, program, job_path.string());
     if (!c.missing_forms.empty())
         std::printf("missing forms: %s (report pages that had no form to be printed with)\n",
                     c.missing_forms.c_str());
+    // A run that ended with a message of the --fail-on kind fails a batch.
+    if (const int n = hxcli::messages_failing(c, o.fail_on); n > 0) {
+        std::fflush(stdout);
+        std::fprintf(stderr,
+                     "hxmech: the run ended with %d message%s of kind %s or worse (--fail-on)\n", n,
+                     n == 1 ? "" : "s", hxcli::fail_on_name(o.fail_on));
+        return kExitMessages;
+    }
     return kExitOk;
 }
 
@@ -478,20 +373,31 @@ int main(int argc, char** argv) {
     // so) instead of ending the program half-way through the write.
     std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
-        std::fputs(kUsage, stderr);
+        std::fputs(hxcli::main_help(), stderr);
         return kExitUsage;
     }
-    const std::string cmd = argv[1];
+    std::string cmd = argv[1];
+    // `hxmech help COMMAND` is `hxmech COMMAND --help`.
+    char help_option[] = "--help";
+    std::vector<char*> help_args;
+    if (cmd == "help" && argc > 2) {
+        help_args = {argv[0], argv[2], help_option, nullptr};
+        argc = 3;
+        argv = help_args.data();
+        cmd = argv[1];
+    }
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        std::fputs(kUsage, stdout);
+        std::fputs(hxcli::main_help(), stdout);
         return kExitOk;
     }
     if (cmd == "--version") {
-        std::printf("hxmech %s\n", HX_VERSION);
+        hxcli::print_version("hxmech", HX_VERSION);
         return kExitOk;
     }
     if (cmd == "run") end_run_command(cmd_run(argc, argv));
     if (cmd == "check") return hxcli::cmd_check(argc, argv);
     if (cmd == "print" || cmd == "preview") return cmd_print(argc, argv);
-    return fail_usage("unknown command " + cmd + " (see hxmech --help)");
+    if (!cmd.empty() && cmd[0] == '-')
+        return hxcli::usage_error("hxmech", "unknown option '" + cmd + "'");
+    return hxcli::usage_error("hxmech", "unknown command '" + cmd + "'");
 }

@@ -8,6 +8,7 @@
 //                      [--program DIR] [--copies N]
 //   hxmech-print preview REPORT.KMO --png DIR [--per-sheet 1|2|4] [--fixed]
 //   hxmech-print preview REPORT.KMO --copy-sheet N [--wmf OUT.wmf] [...]
+//   hxmech-print --help | --version    (and --help after either command)
 //
 // A copy of a preview sheet goes, in a window system, to the clipboard as a
 // metafile picture; the command line has no clipboard, so the copy is
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "output/message_box.h"
 #include "output/render/report_printer.h"
 #include "runhost.h"
@@ -40,6 +42,72 @@ int usage(const std::string& msg) {
     std::fprintf(stderr, "hxmech print: %s\n", msg.c_str());
     return 2;
 }
+
+const char* kPrintHelp =
+    "usage: hxmech print [OPTIONS] REPORT.KMO\n"
+    "\n"
+    "Print a report to a PDF: proportional type with the fields aligned by the\n"
+    "report's marks, box characters as ruled lines, the pictures in their cells.\n"
+    "\n"
+    "      --pdf=OUT.pdf       the PDF (default: the report's name with .pdf)\n"
+    "      --per-sheet=1|2|4   pages to a sheet (default: the print format of\n"
+    "                          KMORSCRN.INI)\n"
+    "      --pages=A-B         only pages A to B (or one page A)\n"
+    "      --fixed             Courier New, each line as it stands\n"
+    "      --letter            US letter sheets (default A4)\n"
+    "      --printer=NAME      hand the PDF to lp -d NAME\n"
+    "      --copies=N          copies for the printer (1 to 99)\n"
+    "      --program=DIR       the program folder of the pictures\n"
+    "  -h, --help              show this help and exit\n"
+    "      --version           show the version and exit\n"
+    "\n"
+    "Exit status: 0 printed, 1 the print failed, 2 bad usage.\n";
+
+const char* kPreviewHelp =
+    "usage: hxmech preview [OPTIONS] REPORT.KMO --png=DIR\n"
+    "       hxmech preview [OPTIONS] REPORT.KMO --copy-sheet=N [--wmf=OUT.wmf]\n"
+    "\n"
+    "The sheets print would print, as PNG images DIR/sheet-001.png ...; or the\n"
+    "copy of sheet N that a window puts on the clipboard, written as a\n"
+    "metafile picture (default: the report's name with -sheet-N.wmf).\n"
+    "\n"
+    "      --png=DIR           the folder of the images\n"
+    "      --copy-sheet=N      the copy of sheet N\n"
+    "      --wmf=OUT.wmf       the metafile of the copy\n"
+    "      --per-sheet=1|2|4   pages to a sheet\n"
+    "      --fixed             Courier New, each line as it stands\n"
+    "  -h, --help              show this help and exit\n"
+    "      --version           show the version and exit\n"
+    "\n"
+    "Exit status: 0 written, 1 the preview failed, 2 bad usage.\n";
+
+enum OptionId {
+    kPdf = 1,
+    kPng,
+    kPrinter,
+    kPages,
+    kPerSheet,
+    kProgram,
+    kCopies,
+    kWmf,
+    kCopySheet,
+    kFixed,
+    kLetter
+};
+
+const std::vector<hxcli::OptionSpec> kOptions = {
+    {"pdf", 0, true, kPdf},
+    {"png", 0, true, kPng},
+    {"printer", 0, true, kPrinter},
+    {"pages", 0, true, kPages},
+    {"per-sheet", 0, true, kPerSheet},
+    {"program", 0, true, kProgram},
+    {"copies", 0, true, kCopies},
+    {"wmf", 0, true, kWmf},
+    {"copy-sheet", 0, true, kCopySheet},
+    {"fixed", 0, false, kFixed},
+    {"letter", 0, false, kLetter},
+};
 
 bool parse_range(const std::string& v, int& a, int& b) {
     const std::size_t dash = v.find('-');
@@ -90,55 +158,61 @@ int main(int argc, char** argv) {
     hxhost_config host{};
     host.console_text = console_text;
     hxhost_configure(&host);
-    if (argc < 3) return usage("usage: hxmech-print print|preview REPORT.KMO [options]");
+    if (argc < 2) return usage("usage: hxmech-print print|preview REPORT.KMO [options]");
     const std::string cmd = argv[1];
+    if (cmd == "--help" || cmd == "-h") {
+        std::fputs(kPrintHelp, stdout);
+        return 0;
+    }
+    if (cmd == "--version") {
+        hxcli::print_version("hxmech-print", HX_VERSION);
+        return 0;
+    }
     if (cmd != "print" && cmd != "preview") return usage("unknown command " + cmd);
     hx::PrintOptions o;
     o.per_sheet = hx::read_print_format();
     std::string report, pdf, png, printer, wmf;
     int copy_sheet = 0;
-    for (int i = 2; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--fixed") {
-            o.fixed = true;
-        } else if (a == "--letter") {
-            o.letter = true;
-        } else if (a == "--pdf" || a == "--png" || a == "--printer" || a == "--pages" ||
-                   a == "--per-sheet" || a == "--program" || a == "--copies" || a == "--wmf" ||
-                   a == "--copy-sheet") {
-            const char* v = value();
-            if (!v) return usage(a + " needs a value");
-            const std::string s = v;
-            if (a == "--pdf") pdf = s;
-            if (a == "--png") png = s;
-            if (a == "--printer") printer = s;
-            if (a == "--wmf") wmf = s;
-            if (a == "--copy-sheet") {
-                int lo = 0, hi = 0;
-                if (!parse_range(s, lo, hi) || lo != hi)
-                    return usage("--copy-sheet: a sheet number from 1: " + s);
-                copy_sheet = lo;
-            }
-            if (a == "--program") o.folders.program = s;
-            if (a == "--copies") {
-                int lo = 0, hi = 0;
-                if (!parse_range(s, lo, hi) || lo != hi || lo > 99)
-                    return usage("--copies: a number of copies from 1 to 99: " + s);
-                o.copies = lo;
-            }
-            if (a == "--pages" && !parse_range(s, o.first_page, o.last_page))
-                return usage("--pages: a range A-B of page numbers from 1: " + s);
-            if (a == "--per-sheet") {
-                if (s != "1" && s != "2" && s != "4") return usage("--per-sheet: 1, 2 or 4");
-                o.per_sheet = s[0] - '0';
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            return usage("unknown option " + a);
-        } else if (report.empty()) {
-            report = a;
-        } else {
-            return usage("more than one report file given: " + a);
+    hxcli::CommandLine line;
+    const std::string error = hxcli::parse_command_line(argc, argv, 2, kOptions, line);
+    if (!error.empty()) return hxcli::usage_error("hxmech " + cmd, error);
+    if (line.help) {
+        std::fputs(cmd == "print" ? kPrintHelp : kPreviewHelp, stdout);
+        return 0;
+    }
+    if (line.version) {
+        hxcli::print_version("hxmech", HX_VERSION);
+        return 0;
+    }
+    if (line.operands.size() > 1)
+        return usage("more than one report file given: " + line.operands[1]);
+    if (!line.operands.empty()) report = line.operands[0];
+    for (const hxcli::GivenOption& g : line.options) {
+        const std::string& s = g.value;
+        if (g.id == kFixed) o.fixed = true;
+        if (g.id == kLetter) o.letter = true;
+        if (g.id == kPdf) pdf = s;
+        if (g.id == kPng) png = s;
+        if (g.id == kPrinter) printer = s;
+        if (g.id == kWmf) wmf = s;
+        if (g.id == kCopySheet) {
+            int lo = 0, hi = 0;
+            if (!parse_range(s, lo, hi) || lo != hi)
+                return usage("--copy-sheet: a sheet number from 1: " + s);
+            copy_sheet = lo;
+        }
+        if (g.id == kProgram) o.folders.program = s;
+        if (g.id == kCopies) {
+            int lo = 0, hi = 0;
+            if (!parse_range(s, lo, hi) || lo != hi || lo > 99)
+                return usage("--copies: a number of copies from 1 to 99: " + s);
+            o.copies = lo;
+        }
+        if (g.id == kPages && !parse_range(s, o.first_page, o.last_page))
+            return usage("--pages: a range A-B of page numbers from 1: " + s);
+        if (g.id == kPerSheet) {
+            if (s != "1" && s != "2" && s != "4") return usage("--per-sheet: 1, 2 or 4");
+            o.per_sheet = s[0] - '0';
         }
     }
     if (report.empty()) return usage("no report file given");

@@ -1,30 +1,80 @@
 #!/usr/bin/env bash
-# Installs what the build needs when it is missing (Debian): a C++20 compiler,
-# CMake, make, Ninja (the presets' generator), lld and GoogleTest, and clang with
-# its libFuzzer runtime for the fuzz preset. ccache is used when present but
-# not installed. Nothing is installed when everything is present.
+# Installs what a build needs when it is missing (Debian), for one purpose:
+#   release  the optimised build of `make demo`: a C++20 compiler, CMake, make,
+#            Ninja (the presets' generator), lld, Google Benchmark (the release
+#            build's bench/), pkg-config, and cairo with pango (the drawing
+#            library)
+#   test     what `make test` needs besides: GoogleTest, the tools the tests
+#            read output back with (pdftotext, wmf2svg), and GTK 3 with a
+#            virtual X server for the report viewer and its test
+#   fuzz     what `make fuzz` needs besides: clang with its libFuzzer runtime
+# ccache is used when present but not installed. Nothing is installed when
+# everything is present.
+#   --list   print the packages that would be installed, and install nothing
+#   --all    with --list: every package of the purpose, present or not
+# Usage: scripts/ensure-tools.sh [release|test|fuzz] [--list [--all]]
 set -euo pipefail
+purpose=release
+list=0
+all=0
+for arg in "$@"; do
+  case $arg in
+    release | test | fuzz) purpose=$arg ;;
+    --list) list=1 ;;
+    --all) all=1 ;;
+    *)
+      echo "usage: scripts/ensure-tools.sh [release|test|fuzz] [--list [--all]]" >&2
+      exit 2
+      ;;
+  esac
+done
+
 need=()
-command -v g++ >/dev/null || need+=(g++)
-command -v cmake >/dev/null || need+=(cmake)
-command -v make >/dev/null || need+=(make)
-command -v ninja >/dev/null || need+=(ninja-build)
-command -v ld.lld >/dev/null || need+=(lld)  # the faster linker the build uses when present
-[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
-[ -d /usr/lib/x86_64-linux-gnu/cmake/GTest ] || [ -d /usr/lib/cmake/GTest ] || need+=(libgtest-dev)
-command -v clang++ >/dev/null || need+=(clang)
-compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null ||
-  need+=(libclang-rt-dev)
-[ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)  # the release build's bench/
-# The drawing library: cairo surfaces with pango text.
-pkg-config --exists cairo-pdf cairo-png 2>/dev/null || need+=(libcairo2-dev)
-pkg-config --exists pangocairo 2>/dev/null || need+=(libpango1.0-dev)
-command -v pkg-config >/dev/null || need+=(pkg-config)
-command -v wmf2svg >/dev/null || need+=(libwmf-bin)  # the metafile tests read ours back with it
-# The report viewer (GTK 3) and its test under a virtual X server.
-pkg-config --exists gtk+-3.0 2>/dev/null || need+=(libgtk-3-dev)
-command -v xvfb-run >/dev/null || need+=(xvfb)
-command -v pdftotext >/dev/null || need+=(poppler-utils)  # the printing tests read the PDF back
+# want PACKAGE PROBE...: the package is needed when the probe fails (or,
+# with --all, always).
+want() {
+  local package=$1
+  shift
+  if [ "$all" -eq 1 ] || ! "$@" >/dev/null 2>&1; then
+    case " ${need[*]-} " in
+      *" $package "*) ;;
+      *) need+=("$package") ;;
+    esac
+  fi
+  return 0
+}
+has_file() { [ -e "$1" ]; }
+has_dir() { [ -d "$1" ] || [ -d "${2:-/nonexistent}" ]; }
+has_glob() { compgen -G "$1"; }
+
+# The release build.
+want g++ command -v g++
+want cmake command -v cmake
+want make command -v make
+want ninja-build command -v ninja
+want lld command -v ld.lld # the faster linker the build uses when present
+want libbenchmark-dev has_file /usr/include/benchmark/benchmark.h
+want pkg-config command -v pkg-config
+want libcairo2-dev pkg-config --exists cairo-pdf cairo-png
+want libpango1.0-dev pkg-config --exists pangocairo
+
+if [ "$purpose" = test ]; then
+  want libgtest-dev has_file /usr/include/gtest/gtest.h
+  want libgtest-dev has_dir /usr/lib/x86_64-linux-gnu/cmake/GTest /usr/lib/cmake/GTest
+  want libwmf-bin command -v wmf2svg        # the metafile tests read ours back with it
+  want poppler-utils command -v pdftotext   # the printing tests read the PDF back
+  want libgtk-3-dev pkg-config --exists gtk+-3.0 # the report viewer
+  want xvfb command -v xvfb-run             # the viewer's test under a virtual X server
+fi
+if [ "$purpose" = fuzz ]; then
+  want clang command -v clang++
+  want libclang-rt-dev has_glob "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a"
+fi
+
+if [ "$list" -eq 1 ]; then
+  [ ${#need[@]} -eq 0 ] || printf '%s\n' "${need[@]}"
+  exit 0
+fi
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""

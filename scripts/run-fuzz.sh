@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-scripts/ensure-tools.sh
+scripts/ensure-tools.sh fuzz
 scripts/configure.sh fuzz
 cmake --build --preset fuzz -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
 corpus=build/fuzz/corpus

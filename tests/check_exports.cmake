@@ -1,5 +1,6 @@
-# Fails unless the dynamic symbol table of LIB defines exactly the five C
-# entry points (besides the linker's own _init/_fini).
+# Fails unless the dynamic symbol table of LIB defines exactly the C entry
+# points it documents (include/hxmech/hxmech.h): the five of a host of the
+# engine, the version and the job call (besides the linker's own _init/_fini).
 execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${LIB}")
@@ -15,7 +16,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT found)
-set(expected ASME ASMECC ASMETL ASMEUC ASMEZI)
+set(expected ASME ASMECC ASMETL ASMEUC ASMEZI hxmech_run_job hxmech_version)
 if(NOT found STREQUAL expected)
   message(FATAL_ERROR "exported symbols: ${found}; expected: ${expected}")
 endif()

@@ -1,6 +1,7 @@
 // matprop CODE TEMPERATURE [--units us|si|metric] [--route library|local]
 //         [--program DIR]
 // matprop --list [TEXT] [--program DIR]
+// matprop --help | --version
 //
 // Prints a material's properties at a temperature as the engine's material
 // property fetch gives them: the identification and header words, then the
@@ -22,7 +23,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "command_line.h"
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "material_list.h"
@@ -37,6 +40,27 @@ std::string binary_folder() {
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? std::string(".") : self.parent_path().string();
 }
+
+const char* kHelp =
+    "usage: matprop [OPTIONS] CODE TEMPERATURE\n"
+    "       matprop --list [TEXT] [--program=DIR]\n"
+    "\n"
+    "A material's properties at a temperature, as the engine's material\n"
+    "property fetch gives them; --list: the materials of the program folder's\n"
+    "local material files (those whose texts hold TEXT, letter case aside).\n"
+    "\n"
+    "      --units=us|si|metric    the unit system of the temperature and the\n"
+    "                              values (default us)\n"
+    "      --route=library|local   the material-property library (default) or\n"
+    "                              the engine's local material files\n"
+    "      --program=DIR           the program folder (default: the one\n"
+    "                              installed beside this program)\n"
+    "      --list                  list the carried materials\n"
+    "  -h, --help                  show this help and exit\n"
+    "      --version               show the version and exit\n"
+    "\n"
+    "Exit status: 0 printed, 1 no such material (or none matches), 2 bad usage\n"
+    "or no program folder.\n";
 
 int usage(const std::string& msg) {
     std::fprintf(stderr, "matprop: %s\n", msg.c_str());
@@ -126,28 +150,33 @@ int main(int argc, char** argv) {
         (fs::path(binary_folder()) / ".." / "share" / "hxmech").lexically_normal();
     std::string code_text, temp_text, units_text = "us", route = "library";
     bool list = false, unit_or_route = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--list") {
-            list = true;
-        } else if (a == "--units" || a == "--route" || a == "--program") {
-            unit_or_route = unit_or_route || a != "--program";
-            if (i + 1 >= argc) return usage(a + " needs a value");
-            const std::string v = argv[++i];
-            if (a == "--units") units_text = v;
-            if (a == "--route") route = v;
-            if (a == "--program") program = v;
-        } else if (!a.empty() && a[0] == '-' &&
-                   !(a.size() > 1 && std::isdigit(static_cast<unsigned char>(a[1])))) {
-            return usage("unknown option " + a);
-        } else if (code_text.empty()) {
-            code_text = a;
-        } else if (temp_text.empty()) {
-            temp_text = a;
-        } else {
-            return usage("more arguments than a code and a temperature");
-        }
+    enum { kList = 1, kUnits, kRoute, kProgram };
+    const std::vector<hxcli::OptionSpec> table = {{"list", 0, false, kList},
+                                                  {"units", 0, true, kUnits},
+                                                  {"route", 0, true, kRoute},
+                                                  {"program", 0, true, kProgram}};
+    hxcli::CommandLine line;
+    // A temperature below zero (-20) is an operand, not an option.
+    const std::string error = hxcli::parse_command_line(argc, argv, 1, table, line, true);
+    if (!error.empty()) return usage(error);
+    if (line.help) {
+        std::fputs(kHelp, stdout);
+        return 0;
     }
+    if (line.version) {
+        hxcli::print_version("matprop", HX_VERSION);
+        return 0;
+    }
+    for (const hxcli::GivenOption& g : line.options) {
+        if (g.id == kList) list = true;
+        if (g.id == kUnits) units_text = g.value;
+        if (g.id == kRoute) route = g.value;
+        if (g.id == kProgram) program = g.value;
+        unit_or_route = unit_or_route || g.id == kUnits || g.id == kRoute;
+    }
+    if (line.operands.size() > 2) return usage("more arguments than a code and a temperature");
+    if (!line.operands.empty()) code_text = line.operands[0];
+    if (line.operands.size() > 1) temp_text = line.operands[1];
     if (list) {
         if (!temp_text.empty()) return usage("--list takes one text");
         if (unit_or_route) return usage("--list takes no --units or --route");

@@ -7,6 +7,7 @@
 //               [--screenshot OUT.png] [--click X,Y] [--copy-check OUT.wmf]
 //   hxmech-view --form KEY --program DIR [--values 'A|B|...'] [--type TEXT]
 //               [--size WxH] [--screenshot OUT.png] [--click X,Y]
+//   hxmech-view --help | --version
 //
 // Keys: Page Down, Right, space, n: next screen; Page Up, Left, p: previous;
 // Home, End: first, last; q, Escape: quit; Ctrl+C: the page to the
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "output/render/screen_click.h"
 #include "output/render/screen_page.h"
 #include "output/render/screen_window.h"
@@ -353,12 +355,29 @@ gboolean on_button(GtkWidget*, GdkEventButton* event, gpointer data) {
     return TRUE;
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: hxmech-view REPORT.KMO [--page N] [--program DIR] [--size WxH]\n"
-                 "                   [--screenshot OUT.png] [--click X,Y] [--copy-check OUT.wmf]\n"
-                 "       hxmech-view --form KEY --program DIR [--values 'A|B|...'] [--type TEXT]\n"
-                 "                   [--size WxH] [--screenshot OUT.png] [--click X,Y]\n");
+const char* kUsage =
+    "usage: hxmech-view [OPTIONS] REPORT.KMO\n"
+    "       hxmech-view --form=KEY --program=DIR [--values='A|B|...'] [--type=TEXT]\n"
+    "\n"
+    "Show a calculation report one screen page at a time (Page Down, Page Up,\n"
+    "Home, End; q quits; Ctrl+C copies the page), or a form of the form\n"
+    "libraries as an input screen.\n"
+    "\n"
+    "      --page=N              the page shown first\n"
+    "      --program=DIR         the program folder\n"
+    "      --size=WxH            the window's size in pixels (default 800x500)\n"
+    "      --form=KEY            the form to show as an input screen\n"
+    "      --values='A|B|...'    the values of its fields\n"
+    "      --type=TEXT           typed into the input screen ('|' is a Tab)\n"
+    "      --click=X,Y           a click at X,Y (its code is printed)\n"
+    "      --screenshot=OUT.png  write the window's pixels and end\n"
+    "      --copy-check=OUT.wmf  copy the page and read the metafile back\n"
+    "  -h, --help                show this help and exit\n"
+    "      --version             show the version and exit\n";
+
+int usage(const std::string& error = "") {
+    if (!error.empty()) return hxcli::usage_error("hxmech-view", error);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -367,30 +386,40 @@ int usage() {
 int main(int argc, char** argv) {
     Viewer v;
     int width = 800, height = 500;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const bool more = i + 1 < argc;
-        if (a == "--page" && more)
-            v.current = std::atoi(argv[++i]) - 1;
-        else if (a == "--program" && more)
-            v.folders.program = argv[++i];
-        else if (a == "--size" && more) {
-            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2) return usage();
-        } else if (a == "--form" && more)
-            v.form_key = argv[++i];
-        else if (a == "--values" && more)
-            v.values = argv[++i];
-        else if (a == "--type" && more)
-            v.typed = argv[++i];
-        else if (a == "--copy-check" && more)
-            v.copy_check = argv[++i];
-        else if (a == "--screenshot" && more)
-            v.screenshot = argv[++i];
-        else if (a == "--click" && more) {
-            if (std::sscanf(argv[++i], "%d,%d", &v.click_x, &v.click_y) != 2) return usage();
-        } else if (!a.empty() && a[0] != '-' && v.path.empty())
-            v.path = a;
-        else
+    enum { kPage = 1, kProgram, kSize, kForm, kValues, kType, kCopyCheck, kScreenshot, kClick };
+    const std::vector<hxcli::OptionSpec> table = {{"page", 0, true, kPage},
+                                                  {"program", 0, true, kProgram},
+                                                  {"size", 0, true, kSize},
+                                                  {"form", 0, true, kForm},
+                                                  {"values", 0, true, kValues},
+                                                  {"type", 0, true, kType},
+                                                  {"copy-check", 0, true, kCopyCheck},
+                                                  {"screenshot", 0, true, kScreenshot},
+                                                  {"click", 0, true, kClick}};
+    hxcli::CommandLine line;
+    const std::string error = hxcli::parse_command_line(argc, argv, 1, table, line);
+    if (!error.empty()) return usage(error);
+    if (line.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line.version) {
+        hxcli::print_version("hxmech-view", HX_VERSION);
+        return 0;
+    }
+    if (line.operands.size() > 1) return usage("more than one report given: " + line.operands[1]);
+    if (!line.operands.empty()) v.path = line.operands[0];
+    for (const hxcli::GivenOption& g : line.options) {
+        const char* value = g.value.c_str();
+        if (g.id == kPage) v.current = std::atoi(value) - 1;
+        if (g.id == kProgram) v.folders.program = g.value;
+        if (g.id == kSize && std::sscanf(value, "%dx%d", &width, &height) != 2) return usage();
+        if (g.id == kForm) v.form_key = g.value;
+        if (g.id == kValues) v.values = g.value;
+        if (g.id == kType) v.typed = g.value;
+        if (g.id == kCopyCheck) v.copy_check = g.value;
+        if (g.id == kScreenshot) v.screenshot = g.value;
+        if (g.id == kClick && std::sscanf(value, "%d,%d", &v.click_x, &v.click_y) != 2)
             return usage();
     }
     if (v.path.empty() == v.form_key.empty() || width < 80 || height < 25) return usage();

@@ -4,18 +4,15 @@
  *
  * The engine calls the runhost_* services and WriteMessage. A host program
  * (our command line, a test) installs its own handlers and values with
- * hxhost_configure; without them every service is quiet and answers with its
- * default (year 2023, empty folders). */
+ * hxhost_configure (the installed header hxmech/host.h); without them every
+ * service is quiet and answers with its default (year 2023, empty
+ * folders). */
 #ifndef HXMECH_PLATFORM_RUNHOST_H
 #define HXMECH_PLATFORM_RUNHOST_H
 
 #include <stdint.h>
 
-#if defined(__GNUC__)
-#define HXHOST_API __attribute__((visibility("default")))
-#else
-#define HXHOST_API
-#endif
+#include "hxmech/host.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -62,33 +59,7 @@ HXHOST_API void runhost_scratch_folder(const char* path);
 /* The host's message sink: called with the start and end texts of a run. */
 HXHOST_API void WriteMessage(const char* text);
 
-/* --- the host program's side --------------------------------------------- */
-
-typedef struct hxhost_config {
-    void* user;
-    /* Each handler may be null: that service is then quiet. */
-    void (*status_line)(void* user, int64_t level, const char* text, int64_t length);
-    void (*console_text)(void* user, const char* text);
-    void (*message)(void* user, const char* text);
-    void (*stop_run)(void* user);
-    void (*failed_open)(void* user, const char* path, int64_t length);
-    void (*notice)(void* user);
-    void (*trace_level)(void* user, int64_t level);
-    int64_t code_year; /* 0 selects the default, 2023; below 0: no
-                          edition and no material library (0) */
-    int64_t second_value;
-    const char* private_db_folder; /* null or "" for none */
-    const char* host_folder;       /* null or "" for none */
-    void (*scratch_folder)(void* user, const char* path);
-} hxhost_config;
-
-/* Install the host's handlers and values (copied; texts are copied too). A
- * null pointer restores the defaults. */
-HXHOST_API void hxhost_configure(const hxhost_config* config);
-
-/* Has the engine asked to stop the run since the last reset? */
-HXHOST_API int hxhost_stop_requested(void);
-HXHOST_API void hxhost_reset_stop(void);
+/* The host program's side (hxhost_config, hxhost_configure): hxmech/host.h. */
 
 #ifdef __cplusplus
 }

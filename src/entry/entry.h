@@ -26,7 +26,12 @@ std::string set_up_paths(const char* program_folder, const char* job_path, const
 struct JobPathParts {
     std::string_view folder;
     std::string_view name;
+    // The extension the job file is opened by: KMT as the path spells it
+    // when it is KMT in any letter case ("kmt" for job.kmt: a file system
+    // that tells letter cases apart finds the file by it), else "KMT".
+    std::string_view extension;
 };
+inline constexpr std::string_view kJobExtension = "KMT";
 JobPathParts split_job_path(std::string_view job_path);
 
 // Is the text a plain name: letters, digits, '_' and '-' only?
@@ -47,6 +52,8 @@ const char* get_program_folder();
 const char* get_temp_folder();
 const char* get_job_folder();
 const char* get_job_name();
+// The extension the job file is opened by (JobPathParts::extension).
+const char* get_job_extension();
 const char* get_output_name();
 // The folder the report's files (NAME.KMO, NAME.KMX, NAME.BFD) are written
 // to: the folder named by the environment variable HXMECH_REPORT_FOLDER when

@@ -1,5 +1,6 @@
 // Path set-up of a design run: the host's texts become the job folder, the job
 // name, the scratch folder and the output name that the rest of the engine uses.
+#include <algorithm>
 #include <string>
 
 #include "data/engine_state.h"
@@ -19,6 +20,8 @@ std::string with_separator(std::string folder) {
 
 // The host's report folder as the run reaches it, or empty for the job folder.
 std::string g_report_folder;
+// The extension the job file of the run is opened by (JobPathParts::extension).
+std::string g_job_extension(kJobExtension);
 
 }  // namespace
 
@@ -35,6 +38,14 @@ JobPathParts split_job_path(std::string_view job_path) {
     // Cut the extension at the last full stop of the name.
     const std::size_t dot = name.find_last_of('.');
     parts.name = dot == std::string_view::npos ? name : name.substr(0, dot);
+    parts.extension = kJobExtension;
+    if (dot != std::string_view::npos) {
+        const std::string_view given = name.substr(dot + 1);
+        if (given.size() == kJobExtension.size() &&
+            std::equal(given.begin(), given.end(), kJobExtension.begin(),
+                       [](char a, char b) { return (a & ~0x20) == b; }))
+            parts.extension = given;
+    }
     return parts;
 }
 
@@ -60,6 +71,7 @@ std::string set_up_paths(const char* program_folder, const char* job_path, const
     const JobPathParts parts = split_job_path(job_path ? job_path : "");
     copy_to_cbuf(e.job_folder, sizeof e.job_folder, parts.folder);
     copy_to_cbuf(e.job_name, sizeof e.job_name, parts.name);
+    g_job_extension = parts.extension;
 
     g_report_folder = take_report_folder();
 
@@ -93,6 +105,9 @@ const char* get_job_folder() {
 }
 const char* get_job_name() {
     return engine().entry.job_name;
+}
+const char* get_job_extension() {
+    return g_job_extension.c_str();
 }
 const char* get_output_name() {
     return engine().entry.output_name;

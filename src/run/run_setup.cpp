@@ -153,9 +153,11 @@ void KMAIN() {
 
     // The job's interface file.
     const int64_t ju = s.units.cell(unit::INTERFACE_FILE);
-    if (OPEN_CLOSE_UNIT(3, ju, job_name, "KMT", 2, kJobRecordLength, "DFSEORZZ") != 0) {
-        stop_run_setup("ZELKA - Cannot open the job file " + job_name + ".KMT",
-                       "cannot open the job file " + RESOLVE_DATA_PATH(job_name, "KMT", 2));
+    // The job file's extension as the job path spells it: KMT in any letter case.
+    const std::string job_type = get_job_extension();
+    if (OPEN_CLOSE_UNIT(3, ju, job_name, job_type, 2, kJobRecordLength, "DFSEORZZ") != 0) {
+        stop_run_setup("ZELKA - Cannot open the job file " + job_name + "." + job_type,
+                       "cannot open the job file " + RESOLVE_DATA_PATH(job_name, job_type, 2));
         return;
     }
     B_MARK_GIVEN_ZEROS(0);
@@ -167,10 +169,10 @@ void KMAIN() {
     bool whole_file = false;
     const int64_t read_status = READ_APP_INTERFACE("ZELKA", source, &whole_file, &job_items_sink);
     B_MARK_GIVEN_ZEROS(1);
-    OPEN_CLOSE_UNIT(2, ju, job_name, "KMT", 2, kJobRecordLength, "DFSEORZZ");
+    OPEN_CLOSE_UNIT(2, ju, job_name, job_type, 2, kJobRecordLength, "DFSEORZZ");
     // A job file that is not an interface file, has an unreadable line or
     // ends before its end mark is never taken as a (partial) job.
-    const std::string job_path = RESOLVE_DATA_PATH(job_name, "KMT", 2);
+    const std::string job_path = RESOLVE_DATA_PATH(job_name, job_type, 2);
     if (read_status != 0) {
         stop_run_setup("ZELKA - The job file is not a readable interface file",
                        "the job file " + job_path + " is not a readable interface file");

@@ -1,5 +1,5 @@
 // Loads libhxmech.so with dlopen, as a host application does, and gives the
-// tests its five entry points, a capture of the host services and a
+// tests its entry points, a capture of the host services and a
 // scratch folder for job and result files.
 #pragma once
 
@@ -27,6 +27,9 @@ struct EngineLibrary {
     decltype(&ASMEZI) asmezi = nullptr;
     decltype(&ASMECC) asmecc = nullptr;
     decltype(&ASMEUC) asmeuc = nullptr;
+    // Beside the five: the version and the job call.
+    decltype(&hxmech_version) version = nullptr;
+    decltype(&hxmech_run_job) run_job = nullptr;
 
     EngineLibrary() {
         handle = ::dlopen(HX_ENGINE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
@@ -36,6 +39,8 @@ struct EngineLibrary {
         asmezi = reinterpret_cast<decltype(asmezi)>(::dlsym(handle, "ASMEZI"));
         asmecc = reinterpret_cast<decltype(asmecc)>(::dlsym(handle, "ASMECC"));
         asmeuc = reinterpret_cast<decltype(asmeuc)>(::dlsym(handle, "ASMEUC"));
+        version = reinterpret_cast<decltype(version)>(::dlsym(handle, "hxmech_version"));
+        run_job = reinterpret_cast<decltype(run_job)>(::dlsym(handle, "hxmech_run_job"));
     }
     ~EngineLibrary() {
         if (handle) ::dlclose(handle);
