@@ -108,7 +108,7 @@ TEST(UntubedSegmentRun, ComparedAtTheCorrodedThickness) {
     EXPECT_NE(pages[0].find("FAILS: the tubesheet is thinner than its untubed segment needs"),
               std::string::npos)
         << pages[0];
-    EXPECT_NE(run.results.find("Message,Warning; 3928;11;0.875000; 0;0.8"), std::string::npos)
+    EXPECT_NE(run.results.find("Message,Warning;3928;11;0.875000; 0;0.8"), std::string::npos)
         << run.results;
     EXPECT_NE(pages[1].find("t <= T - c: the untubed segment is adequate"), std::string::npos)
         << pages[1];
