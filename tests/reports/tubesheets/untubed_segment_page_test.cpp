@@ -71,7 +71,7 @@ TEST_F(UntubedSegmentPage, BothConditionsTheGoverningOneAndTheVerdict) {
     const std::string fails = "FAILS: the tubesheet is thinner than its untubed segment needs";
     const Case cases[] = {
         {1.5625f, "1.5625 in", "1.3125 in", "t <= T - c: the untubed segment is adequate", false},
-        {1.0f, "1 in", "0.75 in", fails, true},
+        {1.0f, "1.0 in", "0.75 in", fails, true},
         {0.875f, "0.875 in", "0.625 in", fails, true},
     };
     ZDIMA(129) = 0.125f;
