@@ -164,6 +164,28 @@ TEST(MdmtReport, TubesheetFlangesAreMarkedAndCountForTheTubeSide) {
     EXPECT_NE(tube.find("MDMT the parts achieve ............... -20"), std::string::npos) << tube;
 }
 
+// beu-double-si: the front inner tubesheet of the integral double
+// tubesheet bounds the shell side only (shell fluid on one face, the vented
+// gap on the other), so its MDMT counts for the shell side's verdict. Its
+// entry (curve B, reduced by its pressure ratio) needs -30 C, warmer than
+// every other shell-side part (the outer front tubesheet, counted for both
+// sides, -33 C; the shell -104 C): the shell side achieves -30 C, set by the
+// inner tubesheet, not -33 C. It meets the -29 C specified (item 1716).
+TEST(MdmtReport, InnerTubesheetCountsForTheShellSide) {
+    const SampleRun& r = run_of("beu-double-si");
+    const std::vector<std::string> row = row_after(r.lines, kEntries, "Front Inner Tubesheet");
+    ASSERT_GE(row.size(), 5u);
+    EXPECT_EQ(row[4], "-30");
+    const std::string shell = side_of(r.lines, "Shell side");
+    EXPECT_NE(shell.find("MDMT the parts achieve ............... -30"), std::string::npos) << shell;
+    EXPECT_NE(shell.find("Governing part ....................... Front Inner Tubesheet"),
+              std::string::npos)
+        << shell;
+    EXPECT_NE(shell.find("Verdict .............................. ok"), std::string::npos) << shell;
+    const std::string tube = side_of(r.lines, "Tube side");
+    EXPECT_EQ(tube.find("Inner Tubesheet"), std::string::npos) << tube;
+}
+
 // bku-div2-us, a Division 2 job. Its 2:1 ellipsoidal covers are rated by
 // VIII-2 4.3.7 as the torispherical head of the same D: L = (0.44 k + 0.02)
 // D + c = 0.9 (24) + 0.125 = 21.725 in, r = (0.5/k - 0.08) D + c = 4.205 in

@@ -238,5 +238,19 @@ TEST(SaddleChecksReport, LiftingLugPrintsItsLoadBasisAndSizesInMillimetres) {
     EXPECT_NEAR(number_after(r.report, " Load per lug, P = f*W/n .... "), 2 * W / 2, 0.5);
 }
 
+// The lug page names the two radii of the ligament check S t / k1, k1 =
+// 0.33/(B - d) + 0.76 (d + B)/(B - d)^2, as radii: bem-fixed-us's load per
+// lug is below the sixth row's 7000 lbf, so the lug takes the small pattern
+// of the lug table: a pin hole of 1.5 in diameter (radius d = 0.75 in) and a
+// rounded end of radius B = 2.25 in (half the table's 4.5 in lug length).
+TEST(SaddleChecksReport, LiftingLugPrintsItsRadiiAsRadii) {
+    const VariantRun r = run_sample_variant("bem-fixed-us", {});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_LT(number_after(r.report, " Load per lug, P = f*W/n .... "), 7000);
+    EXPECT_EQ(number_after(r.report, " Lug end radius, B .......... "), 2.25) << r.report;
+    EXPECT_EQ(number_after(r.report, " Hole radius, d ........ "), 0.75);
+    EXPECT_EQ(r.report.find("Hole diameter"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -203,5 +203,32 @@ TEST(TemaFixedSampleJob, ColumnsWithoutTheJointAreTheTubesheetsOwnPass) {
     EXPECT_EQ(required, (std::vector<double>{1.1875, 1.1875, 1.1875, 1.1875}));
 }
 
+// bem-fixed-us with the interface pressure by the required contact pressure
+// (item 4021 = 3) and a friction coefficient of 0.01 (item 1687): the
+// contact pressure p = tt (do - tt) Sy,t / (do l mu) is far above the shear
+// limit 0.58 Sy,min of each expanded joint. Sy,min is the SA-214 tube's
+// yield at 300 F, 22.94 ksi (II-D Table Y-1): 0.58 x 22940 = 13305.2 psi.
+// Each tubesheet's joint reports Warnings 933 and 669 for itself: the front
+// one for component 11, the rear one for component 12 (not a second time
+// for 11, where the message memory would have dropped it).
+TEST(TemaFixedSampleJob, EachJointsWarningsNameItsOwnTubesheet) {
+    const VariantRun r = run_sample_variant("bem-fixed-us", {{4021, "3"}, {1687, "0.01"}});
+    ASSERT_EQ(r.status, 0);
+    for (const char* c : {"11", "12"}) {
+        const std::string head = std::string("Message,Warning; 669;") + c + ";";
+        const std::size_t at = r.results.find(head);
+        ASSERT_NE(at, std::string::npos) << c << "\n" << r.results;
+        EXPECT_NE(r.results.find(std::string("Message,Warning; 933;") + c + ";"), std::string::npos)
+            << c;
+        // The second value, after the first value and its exponent field.
+        std::istringstream line(r.results.substr(at + head.size()));
+        std::string first, second;
+        std::getline(line, first, ';');
+        std::getline(line, second, ';');
+        std::getline(line, second, ';');
+        EXPECT_NEAR(std::strtod(second.c_str(), nullptr), 13305.2, 0.1) << c;
+    }
+}
+
 }  // namespace
 }  // namespace hxtest

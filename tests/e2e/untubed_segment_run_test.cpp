@@ -78,7 +78,7 @@ void expect_page(const std::string& page, const Side& s) {
     EXPECT_NE(page.find("Required segment thickness, t .. " + s.required), std::string::npos)
         << page;
     EXPECT_NE(page.find("governing: " + s.governing), std::string::npos) << page;
-    EXPECT_NE(page.find("t <= T: the untubed segment is adequate"), std::string::npos) << page;
+    EXPECT_NE(page.find("t <= T - c: the untubed segment is adequate"), std::string::npos) << page;
 }
 
 TEST(UntubedSegmentRun, BemFixedBothConditionsTheGreaterGoverns) {
@@ -88,6 +88,30 @@ TEST(UntubedSegmentRun, BemFixedBothConditionsTheGreaterGoverns) {
     ASSERT_EQ(pages.size(), 2u) << run.report;
     expect_page(pages[0], {0.8404, 0.8900, "0.89 in", "gasket seating"});
     expect_page(pages[1], {0.8326, 0.7927, "0.8326 in", "operating"});
+    // T = 2.0625 in as built, less cs + ct = 0.125 + 0.125 in (items 13, 14).
+    for (const std::string& page : pages)
+        EXPECT_NE(page.find("T - c, c = cs + ct . 1.8125 in"), std::string::npos) << page;
+}
+
+// The tubesheets given at 1.125 in (items 1032, 1082): UG-34's t excludes
+// the corrosion allowance, so the plate that holds the segment is T - c =
+// 1.125 - (0.125 + 0.125) = 0.875 in. The front segment needs 0.89 in
+// (gasket seating): 0.875 < 0.89, it fails (T itself, 1.125 in, would have
+// passed) with Warning 3928 for the front tubesheet (values 0.875, 0.89);
+// the rear needs 0.8326 in: 0.8326 <= 0.875, adequate.
+TEST(UntubedSegmentRun, ComparedAtTheCorrodedThickness) {
+    const VariantRun run = run_sample_variant("bem-fixed-us", {{1032, "1.125"}, {1082, "1.125"}});
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> pages = segment_pages(run.report);
+    ASSERT_EQ(pages.size(), 2u) << run.report;
+    EXPECT_NE(pages[0].find("T - c, c = cs + ct . 0.875 in"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find("FAILS: the tubesheet is thinner than its untubed segment needs"),
+              std::string::npos)
+        << pages[0];
+    EXPECT_NE(run.results.find("Message,Warning;3928;11;0.875000; 0;0.8"), std::string::npos)
+        << run.results;
+    EXPECT_NE(pages[1].find("t <= T - c: the untubed segment is adequate"), std::string::npos)
+        << pages[1];
 }
 
 // Shell side at 100 psi and tube side at 120 psi (items 7 and 8): the

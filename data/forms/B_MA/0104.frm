@@ -1,4 +1,5 @@
-% Lifting lug plate: capacity in the hole ligament S t / k1 with
+% Lifting lug plate: capacity in the hole ligament S t / k1 with the
+% radius B of the lug's rounded end and the radius d of its pin hole,
 % k1 = 0.33/(B - d) + 0.76 (d + B)/(B - d)^2, and in bending 1.5 S t L / k2
 % with k2 = 10.4 (A + 0.5)/L + 1, against the load per lug P = f W / n: the
 % weight W the lug set lifts, times the impact factor f of the lift, shared by
@@ -10,7 +11,7 @@
  Lug material: {
  Pad material: {
  Lug thickness, t ........... {             Lug length, L ......... {
- Hole edge width, B ......... {             Hole diameter, d ...... {
+ Lug end radius, B .......... {             Hole radius, d ........ {
  Weld base size ............. {             Shell radius, R ....... {
  Allowable stress of the lug, S ........... {
  Shell thickness under the lug, ts ........ {

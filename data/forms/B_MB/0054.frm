@@ -1,7 +1,9 @@
 % Untubed segment of the tubesheet as an unstayed non-circular flat plate
 % (ASME VIII-1 UG-34, eq. (5)): Z = 3.4 - 2.4 d/D (not above 2.5), E = 1,
 % L = pi C_bolt; a bolted plate is checked for the operating conditions and
-% for gasket seating (UG-34(c)(2)), the greater thickness governing.
+% for gasket seating (UG-34(c)(2)), the greater thickness governing. t
+% excludes the corrosion allowances: it is compared with T - c, c the
+% shell-side and tube-side allowances cs + ct of the tubesheet.
 
 
  UNTUBED SEGMENT OF THE TUBESHEET (UG-34)
@@ -17,5 +19,5 @@
  Bolt load, W ............... {                    {
  Required thickness, t ...... {                    {
  Required segment thickness, t .. {             governing: {
- Tubesheet thickness, T ..... {
+ Tubesheet thickness, T ..... {              T - c, c = cs + ct . {
 {

@@ -13,7 +13,7 @@
  Expanded-length factor fe ..................{
  Lower yield strength Sy,min ................{
  Temperature factor fT, fy = Sy,ts/Sy,t              }               }
- Used (fT at most 1, fy at most 1)                   }               }
+ Used (fT: 0 if below 0; fy at most 1)               }               }
  Tube outside diameter do ...................{
  Tube inside diameter di ....................{
  Tube wall thickness tt .....................{

@@ -190,6 +190,11 @@ void B_SADDLE_SIZE(float& result) {
     const float alpha = A(16, 47), beta = A(17, 47) / 57.2958f;
     const float Sy = support_property(6, ZMAT(47), ZNO(124));
     const float sy23 = 2.0f / 3.0f * Sy;
+    // Every allowable of the saddle steel (0.6 Sy, 2/3 Sy, the AISC column
+    // stress Fa) comes from its yield strength: without one the web, base
+    // plate and rib checks cannot be worked. They are then neither passed
+    // nor grown against a 0 allowable; the run says they were not made.
+    const bool yield_known = Sy > 0;
 
     float W = 0, treq = 0, sig1 = 0, sig2 = 0, sigs = 0, sigb = 0, breq = 0, Fs = 0, K = 0;
     float ybar = 0, I = 0, cdist = 0, unity_in = 0, unity_out = 0;
@@ -310,10 +315,11 @@ void B_SADDLE_SIZE(float& result) {
             if (!settled) continue;
         }
         // 6.10 Web flags.
-        const bool split_over = sigs > 0.6f * Sy, bend_over = sigb > sy23;
+        const bool split_over = yield_known && sigs > 0.6f * Sy;
+        const bool bend_over = yield_known && sigb > sy23;
         web_over = split_over || bend_over;
         // 6.11 Base plate.
-        plate_over = sy23 < sig1 || sy23 < sig2;
+        plate_over = yield_known && (sy23 < sig1 || sy23 < sig2);
         if (plate_over && !fixed_std) {
             if (X(1329) <= 0 && pass < kPassLimit) {
                 tb += step;
@@ -363,6 +369,7 @@ void B_SADDLE_SIZE(float& result) {
             const float area_in = s * tg + tg_rib * Lr, area_out = tg_rib * Lr + tg * s / 2;
             unity_in = rib(area_in, s * Lr * q, hi, s * hi * share, vin);
             unity_out = rib(area_out, q * s * Lr / 2, ho, s / 2 * share * ho, vout);
+            if (!yield_known) unity_in = unity_out = 0;  // not worked
             const bool over = unity_in > 1 || unity_out > 1;
             if (!(n <= 1 && X(1328) <= 0 && Lr <= s / 2 && over)) break;
             Lr += step;
@@ -416,8 +423,8 @@ void B_SADDLE_SIZE(float& result) {
     }
 
     // Summary block: three flags, then the web and base plate stresses.
-    put_flag(sum, 1, sigs > 0.6f * Sy ? 1 : 0);
-    put_flag(sum, 2, sigb > sy23 ? 1 : 0);
+    put_flag(sum, 1, yield_known && sigs > 0.6f * Sy ? 1 : 0);
+    put_flag(sum, 2, yield_known && sigb > sy23 ? 1 : 0);
     put_flag(sum, 3, plate_over ? 1 : 0);
     sum.word(7) = sigs;
     sum.word(8) = 0.6f * Sy;
@@ -513,6 +520,7 @@ void B_SADDLE_SIZE(float& result) {
     }
     if (X(1347) > 0 && X(1347) < wear_needed && tw > 0)
         B_EMIT_MESSAGE(726, msg::WARNING, X(1347), wear_needed);
+    if (!yield_known) B_EMIT_MESSAGE(kMsgSaddleChecksNotMade, msg::WARNING, ZMAT(47), ZNO(124));
     if (plate_over) B_EMIT_MESSAGE(694, msg::WARNING, 0, 0);
     if (rib_msg) B_EMIT_MESSAGE(693, msg::WARNING, 0, 0);
     if (A(19, 47) > ZDIMB(121)) B_EMIT_MESSAGE(695, msg::WARNING, A(19, 47), 0);

@@ -2,7 +2,16 @@
 // anchor bolts.
 #pragma once
 
+#include <cstdint>
+
 namespace hx {
+
+// Warning: the saddle material has no yield strength at the design
+// temperature (values: its material code and the temperature), so the
+// checks that take their allowables from it (web tension 0.6 Sy, web and
+// base plate bending 2/3 Sy, the ribs and web as AISC columns) are not
+// made; the design pages print "not checked" for them.
+inline constexpr int64_t kMsgSaddleChecksNotMade = 3961;
 
 // The base plate depth the pass starts from comes back in `previous_dimension`;
 // the depth settled on is left in ZNO(121).

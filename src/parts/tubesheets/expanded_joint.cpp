@@ -136,12 +136,15 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
         pt = pt3;
     }
 
-    // Temperature factor; a joint without a first interface pressure keeps
-    // the factor 1.
+    // Temperature factor fT = (P0 + PT)/P0 (Appendix A, A-2); a joint without
+    // a first interface pressure keeps the factor 1. A negative fT means the
+    // thermal change takes away more than the expansion left: no interface
+    // pressure holds the tube at temperature, so the expansion is given no
+    // strength (fT = 0, the page notes it), never the full factor 1.
     const float ft_raw = p0 != 0 ? (p0 + pt) / p0 : 1.0f;
     float ft = ft_raw;
     if (X(286) == 2) ft = std::min(ft, 1.0f);
-    if (ft < 0) ft = 1;
+    if (ft < 0) ft = 0;
     if (p0 + pt > tau) w(tj::PExcess) = tau;
 
     const float strength = area * sa;

@@ -351,11 +351,15 @@ void expanded_joint(Run& r, const Sheet& sh) {
     std::array<float, kJointRows> tested{};
     float temperature = arg(19), mu = 0;
     std::array<float, 2>& flags = r.joint_flags[static_cast<std::size_t>(index - 1)];
-    B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(tfr::JOINT_YIELD_RATIO), rec(387),
-                     rec(tfr::TUBESHEET_YIELD), rec(465), rec(389), rec(462),
-                     joint_rows(tfr::JOINT_FR_FIRST), joint_rows(tfr::JOINT_ALLOWABLE_FIRST),
-                     rec(tfr::JOINT_LOAD_LARGEST), joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST),
-                     tested, flags[0], flags[1], temperature, expanded, mu, sh.material);
+    // The joint's messages (669, 932 to 934) belong to this tubesheet.
+    as_component(10.0f + static_cast<float>(index), [&] {
+        B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(tfr::JOINT_YIELD_RATIO), rec(387),
+                         rec(tfr::TUBESHEET_YIELD), rec(465), rec(389), rec(462),
+                         joint_rows(tfr::JOINT_FR_FIRST), joint_rows(tfr::JOINT_ALLOWABLE_FIRST),
+                         rec(tfr::JOINT_LOAD_LARGEST),
+                         joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested, flags[0], flags[1],
+                         temperature, expanded, mu, sh.material);
+    });
     for (int i = 0; i < 3; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
     for (int i = 3; i < 6; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
     for (int i = 6; i < 10; ++i) rec(317 + i) = tested[static_cast<std::size_t>(i)];

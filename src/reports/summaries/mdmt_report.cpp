@@ -33,13 +33,21 @@ constexpr std::size_t kMaxGoverning = 30;
 // Side groups by bundle type (5 and 6: the second set). A part counts for
 // the side whose pressure its MAWP and test rows take: the head flanges 17
 // to 20 and the tubesheet flanges or backing rings 24 and 25 of the first
-// set for the tube side.
-constexpr std::array<int, 9> kShellA{1, 4, 7, 21, 22, 23, 105, 126, 127};
-constexpr std::array<int, 16> kTubeA{2,  3,  5,  6,  17,  18,  19,  20,
-                                     24, 25, 44, 45, 101, 102, 103, 104};
+// set for the tube side. The shell side also holds the inner tubesheets of
+// a double tubesheet (13, 14: they bound the shell side only), the
+// expansion joint with its cylinders (115 to 117) and the kettle reducer's
+// rings (183, 184); the tube side the rings of the head cones (185 to 188)
+// and, in the second set too, the front tubesheet flange 24. A lap-joint
+// stub ring (107 to 113) counts with its flange (17 to 23).
+constexpr std::array<int, 16> kShellA{1,   4,   7,   13,  14,  21,  22,  23,
+                                      105, 115, 116, 117, 126, 127, 183, 184};
+constexpr std::array<int, 20> kTubeA{2,  3,  5,   6,   17,  18,  19,  20,  24,  25,
+                                     44, 45, 101, 102, 103, 104, 185, 186, 187, 188};
 constexpr std::array<int, 3> kBothA{11, 12, 38};
-constexpr std::array<int, 9> kShellB{1, 4, 7, 21, 22, 23, 105, 126, 127};
-constexpr std::array<int, 13> kTubeB{2, 3, 5, 17, 18, 19, 20, 44, 45, 101, 102, 103, 104};
+constexpr std::array<int, 16> kShellB{1,   4,   7,   13,  14,  21,  22,  23,
+                                      105, 115, 116, 117, 126, 127, 183, 184};
+constexpr std::array<int, 18> kTubeB{2,  3,   5,   17,  18,  19,  20,  24,  44,
+                                     45, 101, 102, 103, 104, 185, 186, 187, 188};
 constexpr std::array<int, 6> kBothB{6, 11, 12, 18, 25, 38};
 
 template <std::size_t N>
@@ -227,9 +235,10 @@ void B_MDMT_SIDE_MAX(int64_t c, float t, float& max1, float& max2, float& max3, 
             comp = static_cast<float>(c);
         }
     };
-    if (second ? in(kShellB, c) : in(kShellA, c)) take(max1, comp1);
-    if (second ? in(kTubeB, c) : in(kTubeA, c)) take(max2, comp2);
-    if (second ? in(kBothB, c) : in(kBothA, c)) take(max3, comp3);
+    const int64_t g = c >= 107 && c <= 113 ? c - 90 : c;  // a stub ring goes with its flange
+    if (second ? in(kShellB, g) : in(kShellA, g)) take(max1, comp1);
+    if (second ? in(kTubeB, g) : in(kTubeA, g)) take(max2, comp2);
+    if (second ? in(kBothB, g) : in(kBothA, g)) take(max3, comp3);
     // Nozzle parts follow their nozzle's location: 3 to 7 the shell side.
     if ((c >= 61 && c <= 100) || (c >= 131 && c <= 140)) {
         const int64_t j = c <= 100 ? 61 + (c - 61) % 10 : c - 70;

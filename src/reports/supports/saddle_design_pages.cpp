@@ -74,21 +74,21 @@ constexpr std::array<std::string_view, 1> kSaddleLoadsKeys{"B_AC0047"};
 constexpr std::array<PageField, 17> kSplitting{
     srec(sadrec::SPLITTING_STRESS, "E00A0200", kStress),
     srec(sadrec::SADDLE_SHEAR_ALLOWABLE, "E00A0200", kStress),
-    txt(kVerdict1, "W00L10"),
+    txt(kVerdict1, "W00L11"),
     srec(sadrec::SECTION_FIBRE, "E00A8100", kLen),
     srec(sadrec::SECTION_MOMENT, "E00A0200", kMoment),
     srec(sadrec::CENTROID_COPY, "E00A8100", kLen),
     srec(sadrec::SECTION_INERTIA, "E00A2200", kInertia),
     srec(sadrec::SECTION_BENDING, "E00A0200", kStress),
     srec(sadrec::SADDLE_BENDING_ALLOWABLE, "E00A0200", kStress),
-    txt(kVerdict2, "W00L10"),
+    txt(kVerdict2, "W00L11"),
     srec(sadrec::BASE_AREA, "E00A2200", kArea),
     srec(sadrec::BASE_BEARING, "E00A0200", kStress),
     srec(sadrec::BEAM_MOMENT, "E00A0200", kMoment),
     srec(sadrec::BASE_MODULUS, "E00A2200", kModulus),
     srec(sadrec::BEAM_STRESS, "E00A0200", kStress),
     srec(sadrec::SADDLE_BENDING_ALLOWABLE, "E00A0200", kStress),
-    txt(kVerdict3, "W00L10")};
+    txt(kVerdict3, "W00L11")};
 constexpr std::array<FieldBlock, 1> kSplittingBlocks{kSplitting};
 constexpr std::array<std::string_view, 1> kSplittingKeys{"B_AC0048"};
 
@@ -112,7 +112,7 @@ constexpr std::array<PageField, 10> kRibTail{
     srec(sadrec::STRIP_STRESS, "E00A0200", kStress),
     srec(sadrec::SADDLE_BENDING_ALLOWABLE, "E00A0200", kStress),
     srec(sadrec::LARGEST_BENDING, "E00A0200", kStress),
-    txt(kVerdict1, "W00L10"),
+    txt(kVerdict1, "W00L11"),
     srec(sadrec::WEB_WIDTH_REQUIRED, "E00A8100", kLen, kDash),
     srec(sadrec::WEB_WIDTH_USED, "E00A8100", kLen, kDash)};
 constexpr std::array<FieldBlock, 3> kRibsBlocks{kRibHead, kLineLoad, kRibTail};
@@ -169,7 +169,7 @@ constexpr std::array<PageField, 19> kWebColumn{
     srec(sadrec::RIB_BENDING_ALLOWABLE, "E00A0200", kStress),
     srec(sadrec::LENGTH_FACTOR, "E00L2200"),
     srec(sadrec::INNER_INTERACTION, "E00L2200"),
-    txt(kVerdict1, "W00L10")};
+    txt(kVerdict1, "W00L11")};
 constexpr std::array<FieldBlock, 1> kWebColumnBlocks{kWebColumn};
 constexpr std::array<std::string_view, 1> kWebColumnKeys{"B_AC0051"};
 
@@ -188,7 +188,7 @@ constexpr std::array<PageField, 14> kRibColumn{
     srec(sadrec::OUTER_COMPRESSION_ALLOWABLE, "E00A0200", kStress),
     srec(sadrec::RIB_BENDING_ALLOWABLE, "E00A0200", kStress),
     srec(sadrec::OUTER_INTERACTION, "E00L2200"),
-    txt(kVerdict1, "W00L10")};
+    txt(kVerdict1, "W00L11")};
 constexpr std::array<FieldBlock, 1> kRibColumnBlocks{kRibColumn};
 constexpr std::array<std::string_view, 1> kRibColumnKeys{"B_AC0068"};
 
@@ -228,6 +228,15 @@ const PageTable kWearBoltsTable{kWearBoltsKeys, kWearBoltsBlocks};
 const PageTable kWebColumnTable{kWebColumnKeys, kWebColumnBlocks};
 const PageTable kRibColumnTable{kRibColumnKeys, kRibColumnBlocks};
 
+// A check whose allowable comes from the saddle's yield strength is not
+// made without one (B_SADDLE_SIZE warns): its verdict says so instead of
+// passing against 0.
+namespace {
+std::string_view yield_verdict(std::string_view verdict) {
+    return sw(sadrec::SADDLE_YIELD) > 0 ? verdict : std::string_view("not checked");
+}
+}  // namespace
+
 void send_design_pages(std::string_view mode, bool rich) {
     const std::string contact =
         bvos_text(2, 41 + static_cast<int>(trunc_to_int64(sw(sadrec::BEARING_SURFACE))));
@@ -243,18 +252,21 @@ void send_design_pages(std::string_view mode, bool rich) {
     B_PAGE_HEADING(1, -2);
     send_page(mode, "B_AC0047", kSaddleLoadsTable, v);
     PageValues s = v;
-    s.text[kVerdict1] = verdict(sw(sadrec::SPLITTING_STRESS), sw(sadrec::SPLITTING_STRESS),
-                                sw(sadrec::SADDLE_SHEAR_ALLOWABLE), Check::Above);
-    s.text[kVerdict2] = verdict(sw(sadrec::SECTION_BENDING), sw(sadrec::SECTION_BENDING),
-                                sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above);
-    s.text[kVerdict3] = verdict(sw(sadrec::BEAM_STRESS), sw(sadrec::BEAM_STRESS),
-                                sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above);
+    s.text[kVerdict1] =
+        yield_verdict(verdict(sw(sadrec::SPLITTING_STRESS), sw(sadrec::SPLITTING_STRESS),
+                              sw(sadrec::SADDLE_SHEAR_ALLOWABLE), Check::Above));
+    s.text[kVerdict2] =
+        yield_verdict(verdict(sw(sadrec::SECTION_BENDING), sw(sadrec::SECTION_BENDING),
+                              sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above));
+    s.text[kVerdict3] = yield_verdict(verdict(sw(sadrec::BEAM_STRESS), sw(sadrec::BEAM_STRESS),
+                                              sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above));
     send_page(mode, "B_AC0048", kSplittingTable, s);
 
     B_PAGE_HEADING(1, -2);
     PageValues r = v;
-    r.text[kVerdict1] = verdict(sw(sadrec::LARGEST_BENDING), sw(sadrec::LARGEST_BENDING),
-                                sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above);
+    r.text[kVerdict1] =
+        yield_verdict(verdict(sw(sadrec::LARGEST_BENDING), sw(sadrec::LARGEST_BENDING),
+                              sw(sadrec::SADDLE_BENDING_ALLOWABLE), Check::Above));
     const std::array<FieldBlock, 3> rib_standin{
         {{}, rich ? FieldBlock{kRichLineLoad} : FieldBlock{}}};
     send_page(mode, "B_AC0049", kRibsTable, r, rib_standin);
@@ -267,10 +279,10 @@ void send_design_pages(std::string_view mode, bool rich) {
 
     B_PAGE_HEADING(1, -2);
     PageValues c = v;
-    c.text[kVerdict1] = ratio_verdict(sw(sadrec::INNER_INTERACTION));
+    c.text[kVerdict1] = yield_verdict(ratio_verdict(sw(sadrec::INNER_INTERACTION)));
     send_page(mode, "B_AC0051", kWebColumnTable, c);
     if (sw(sadrec::RIB_COUNT) > 1) {
-        c.text[kVerdict1] = ratio_verdict(sw(sadrec::OUTER_INTERACTION));
+        c.text[kVerdict1] = yield_verdict(ratio_verdict(sw(sadrec::OUTER_INTERACTION)));
         send_page(mode, "B_AC0068", kRibColumnTable, c);
     }
 }

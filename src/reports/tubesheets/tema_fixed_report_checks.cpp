@@ -256,7 +256,9 @@ PageValues joint_values(const JointWord& w, float temperature, float shear) {
     v.value[kFe] = w(3);
     v.value[kSyMin] = w(18);
     v.value[kFt] = w(TUBE_JOINT_DATA::TEMP_FACTOR_RAW);
-    v.value[kYield] = w(4);
+    // The row "fy = Sy,ts/Sy,t" prints the ratio itself; the factor the joint
+    // took (at most 1) prints on the row of the values used.
+    v.value[kYield] = w(9) > 0 ? w(10) / w(9) : w(4);
     v.value[kFtUsed] = w(6);
     v.value[kYieldCapped] = w(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED);
     v.value[kDt] = w(7);

@@ -4,6 +4,7 @@
 // tubesheet's attachment welds (Fig. UW-13.2) that both reports send.
 #include "reports/tubesheets/tubesheet_closing_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -63,10 +64,11 @@ enum : int {
     kStOperating,
     kStSeating,
     kSt,
-    kStBuilt
+    kStBuilt,
+    kStCorroded
 };
 enum : int { kSegGoverning, kSegVerdict };
-constexpr std::array<PageField, 21> kSegment{val(kSd, "E00A8200", "D00L01"),
+constexpr std::array<PageField, 22> kSegment{val(kSd, "E00A8200", "D00L01"),
                                              val(kSD, "E00A8200", "D00L01"),
                                              val(kSc, "E00L3300"),
                                              val(kSe, "E00L3300"),
@@ -86,6 +88,7 @@ constexpr std::array<PageField, 21> kSegment{val(kSd, "E00A8200", "D00L01"),
                                              val(kSt, "E00A8200", "D00L01"),
                                              txt(kSegGoverning, "W00L14"),
                                              val(kStBuilt, "E00A8200", "D00L01"),
+                                             val(kStCorroded, "E00A8200", "D00L01"),
                                              txt(kSegVerdict, "W00L63")};
 constexpr std::array<FieldBlock, 1> kSegmentBlocks{kSegment};
 constexpr std::array<std::string_view, 1> kSegmentKeys{"B_MB0054"};
@@ -175,19 +178,31 @@ void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages
     v.value[kStSeating] = cond.t_seating;
     v.value[kSt] = p(20 + k);
     v.value[kStBuilt] = ZTKS(tubesheet);
+    // UG-34 t excludes the corrosion allowance: the plate that holds it is
+    // the tubesheet less its shell-side and tube-side allowances.
+    const float corroded = ZTKS(tubesheet) - segment_allowances(tubesheet);
+    v.value[kStCorroded] = corroded;
     v.text[kSegGoverning] = cond.seating_governs() ? "gasket seating" : "operating";
-    const bool fails = segment_plate_fails(ZTKS(tubesheet), p(20 + k));
+    const bool fails = segment_plate_fails(corroded, p(20 + k));
     v.text[kSegVerdict] = fails ? "FAILS: the tubesheet is thinner than its untubed segment needs"
-                                : " t <= T: the untubed segment is adequate";
+                                : " t <= T - c: the untubed segment is adequate";
     send_table_page(mode, "B_MB0054", kUntubedSegmentTable, v);
     if (fails) {
         // The message names the tubesheet itself.
         const float current = RC(rc::ICOMP);
         RC(rc::ICOMP) = static_cast<float>(tubesheet);
-        B_EMIT_MESSAGE(kMsgSegmentThinnerThanRequired, msg::WARNING, ZTKS(tubesheet), p(20 + k));
+        B_EMIT_MESSAGE(kMsgSegmentThinnerThanRequired, msg::WARNING, corroded, p(20 + k));
         RC(rc::ICOMP) = current;
     }
     count_page(sheet_pages);
+}
+
+float segment_allowances(int64_t tubesheet) {
+    // A clad tubesheet keeps its allowances in the cladding.
+    if (ZTKS(tubesheet + 4) > 0) return 0.0f;
+    const bool front = tubesheet == 11;
+    return std::max(front ? ZDIMA(129) : ZDIMB(129), 0.0f) +
+           std::max(front ? ZDIMA(130) : ZDIMB(130), 0.0f);
 }
 
 bool segment_plate_fails(float built, float required) {

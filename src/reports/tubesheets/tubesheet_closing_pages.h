@@ -24,14 +24,21 @@ void send_flanged_extension_page(std::string_view mode, int side, float t_design
 // Page B_MB0054: the untubed segment of tubesheet side `side` as an
 // unstayed flat plate by UG-34 (TS_SEGMENT_PLATE): the operating and the
 // gasket-seating thickness, the greater with the condition that gives it,
-// the tubesheet's thickness T as built (ZTKS of 11 or 12) and the verdict;
-// a tubesheet thinner than its segment needs prints "FAILS" and draws
-// message 3928 (Warning, for the tubesheet, with T and t). Counts as above.
+// the tubesheet's thickness T as built (ZTKS of 11 or 12), T - c less its
+// allowances and the verdict; a tubesheet whose T - c is below what its
+// segment needs prints "FAILS" and draws message 3928 (Warning, for the
+// tubesheet, with T - c and t). Counts as above.
 void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages);
 
-// The untubed segment fails when its tubesheet as built is thinner than
-// the required thickness (a requirement of 0 was not worked).
-bool segment_plate_fails(float built, float required);
+// The allowances c of tubesheet 11 or 12 that UG-34's t leaves out: its
+// shell-side and tube-side corrosion allowances (ZDIMA/ZDIMB of 129 and
+// 130), none for a clad tubesheet (its cladding, ZTKS of 15 or 16, holds
+// them).
+float segment_allowances(int64_t tubesheet);
+
+// The untubed segment fails when its tubesheet less its allowances is
+// thinner than the required thickness (a requirement of 0 was not worked).
+bool segment_plate_fails(float corroded, float required);
 
 // Whether the U-tube report sends the untubed-segment page: with cell 3037
 // = 2 only for baffles of type 5; otherwise for baffles of type 5, or when a

@@ -110,6 +110,33 @@ TEST_F(ExpandedJoint, RowMapAndJointFieldsHaveWordsOfTheirOwn) {
     expect_hand_value(j.word(897), 2447.895f, "Ft");
 }
 
+// A tubesheet that grows away from its tubes when hot (alpha_ts = 12.5 >
+// alpha_t = 6.5 in/in/F x 1e-6, T = 300 F, Troom = 70 F) loses more than
+// the expansion left (method 2, P0 = 1013.372 psi as above):
+//   delta = (6.5 - 12.5) 1e-6 x 230 x 0.75 = -1.035e-3 in
+//   den = (0.75^2/0.065 - 0.3425) + (2.9 x 27/27.9 - 0.3) 0.3425
+//       = 8.311346 + 0.858460 = 9.169806
+//   PT = delta Et (rm/do) / den = -1.035e-3 x 27e6 x 0.456667 / 9.169806
+//      = -1391.69 psi
+//   fT = (P0 + PT)/P0 = -378.32 / 1013.372 = -0.3733
+// No interface pressure holds the tubes at temperature: the expansion
+// counts for nothing, fT' = 0 (not 1), so c = fT' fe fy = 0: row 8 (code 3)
+// LA = 0 (any load fails), LB = 0; row 5 (code 8) keeps its floors 0.55 Ft =
+// 1346.342 and 0.70 Ft = 1713.527.
+TEST_F(ExpandedJoint, NegativeTemperatureFactorGivesTheExpansionNoStrength) {
+    X(1299) = 12.5f;
+    const Out o = run(3, 1.0f, 1);
+    const TUBE_JOINT_DATA& j = engine().tube_joint;
+    EXPECT_NEAR(j.word(17), -1391.69f, 0.05f);
+    EXPECT_NEAR(j.word(636), -0.3733f, 1e-4f);
+    EXPECT_FLOAT_EQ(j.word(6), 0.0f);
+    EXPECT_FLOAT_EQ(o.l_a[7], 0.0f);
+    EXPECT_FLOAT_EQ(o.l_b[7], 0.0f);
+    EXPECT_FLOAT_EQ(o.flag_a, 1.0f);
+    expect_hand_value(o.l_a[4], 1346.342f, "row 5 LA floor");
+    expect_hand_value(o.l_b[4], 1713.527f, "row 5 LB floor");
+}
+
 // Code 1 with an expanded length of half the tube diameter: fe = 0.5, and
 // row 10 (code 1) LA = min(0.5 x 0.5 x 0.5 Ft, Ft) = 0.125 Ft = 305.987.
 TEST_F(ExpandedJoint, ShortExpansionReducesTheLengthFactor) {

@@ -61,14 +61,40 @@ TEST_F(MdmtSidesTest, HeadAndTubesheetFlangesCountForTheTubeSide) {
     }
 }
 
-// Bundle type 6: part 6 counts for both sides, part 24 for neither.
+// Bundle type 6: part 6 counts for both sides. The front tubesheet flange
+// 24 bolts the channel to the stationary tubesheet in this set too: the tube
+// side.
 TEST_F(MdmtSidesTest, SecondGroupSetForBundleTypes5And6) {
     MdmtSides s = mdmt_sides({entry(24, 40, 0)}, 6);
     EXPECT_FLOAT_EQ(s.shell, -9999.0f);
-    EXPECT_FLOAT_EQ(s.tube, -9999.0f);
+    EXPECT_FLOAT_EQ(s.tube, 40.0f);
+    EXPECT_EQ(s.tube_part, 24);
     s = mdmt_sides({entry(6, 12, 0)}, 6);
     EXPECT_FLOAT_EQ(s.shell, 12.0f);
     EXPECT_FLOAT_EQ(s.tube, 12.0f);
+}
+
+// Parts that bound one side only count for it in both sets: the inner
+// tubesheets of a double tubesheet (13, 14), the expansion joint and its
+// cylinders (115 to 117) and the kettle reducer's rings (183, 184) hold the
+// shell side's pressure; the rings of the head cones (185 to 188) the tube
+// side's; a stub ring (107 to 113) goes with its flange (17 to 23).
+TEST_F(MdmtSidesTest, OneSidedPartsCountForTheirSide) {
+    struct Case {
+        int part;
+        bool shell;
+    };
+    const Case cases[] = {{13, true},   {14, true},   {115, true},  {116, true},  {117, true},
+                          {183, true},  {184, true},  {185, false}, {186, false}, {187, false},
+                          {188, false}, {107, false}, {109, false}, {111, true},  {113, true}};
+    for (float bundle : {1.0f, 5.0f}) {
+        for (const Case& c : cases) {
+            const MdmtSides s = mdmt_sides({entry(static_cast<float>(c.part), 15, 0)}, bundle);
+            EXPECT_FLOAT_EQ(c.shell ? s.shell : s.tube, 15.0f) << c.part << " " << bundle;
+            EXPECT_EQ(c.shell ? s.shell_part : s.tube_part, c.part) << bundle;
+            EXPECT_FLOAT_EQ(c.shell ? s.tube : s.shell, -9999.0f) << c.part << " " << bundle;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,45 @@ TEST_F(SaddleReport, RibTextByTheNumberOfRibs) {
         ASSERT_NE(ribs, nullptr);
         EXPECT_EQ(ribs->values[3], r.text) << r.ribs;
     }
+}
+
+// The web and rib checks take their allowables from the saddle's yield
+// strength Sy (0.6 Sy, 2/3 Sy, the AISC Fa with Fy = Sy). With Sy = 36 000
+// psi a web interaction fa/Fa + fb/Fb = 1.2 > 1 is an overstress and 0.8
+// holds; with no yield strength (0) none of the six checks is made and each
+// says "not checked" rather than "ok"; the anchor bolts' check (its own
+// material) keeps its verdict.
+TEST_F(SaddleReport, ChecksWithoutAYieldStrengthSayNotChecked) {
+    auto& w = engine().records.read.word;
+    const auto verdicts = [&] {
+        sent_pages().clear();
+        B_SADDLE_REPORT("DO ");
+        std::vector<std::string> v;
+        for (const char* key : {"B_AC0048", "B_AC0049", "B_AC0051", "B_AC0068"}) {
+            const test::SentPage* p = page(key);
+            EXPECT_NE(p, nullptr) << key;
+            if (p == nullptr) return v;
+            for (const std::string& text : p->values)
+                if (text == "ok" || text == "OVERSTRESS" || text == "not checked")
+                    v.push_back(text);
+        }
+        return v;
+    };
+    w(sadrec::SADDLE_YIELD) = 36000;
+    w(sadrec::SADDLE_SHEAR_ALLOWABLE) = 21600;
+    w(sadrec::SADDLE_BENDING_ALLOWABLE) = 24000;
+    w(sadrec::INNER_INTERACTION) = 1.2f;
+    w(sadrec::OUTER_INTERACTION) = 0.8f;
+    EXPECT_EQ(verdicts(), (std::vector<std::string>{"ok", "ok", "ok", "ok", "OVERSTRESS", "ok"}));
+    w(sadrec::SADDLE_YIELD) = 0;
+    w(sadrec::SADDLE_SHEAR_ALLOWABLE) = 0;
+    w(sadrec::SADDLE_BENDING_ALLOWABLE) = 0;
+    w(sadrec::INNER_INTERACTION) = 0;
+    w(sadrec::OUTER_INTERACTION) = 0;
+    EXPECT_EQ(verdicts(), std::vector<std::string>(6, "not checked"));
+    const test::SentPage* bolts = page("B_AC0050");
+    ASSERT_NE(bolts, nullptr);
+    EXPECT_EQ(std::count(bolts->values.begin(), bolts->values.end(), "not checked"), 0);
 }
 
 }  // namespace

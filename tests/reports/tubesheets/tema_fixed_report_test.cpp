@@ -198,5 +198,38 @@ TEST_F(TemaFixedPages, BoltingMomentsInTheJobsUnits) {
     EXPECT_DOUBLE_EQ(number(si.values[11]), 2000.0);
 }
 
+// The joint page of bem-fixed-us's tubesheet: Sy,ts = 31 790 psi, Sy,t =
+// 22 940 psi. The row "fT, fy = Sy,ts/Sy,t" prints the ratio itself,
+// 31790 / 22940 = 1.3858 -> 1.39; the factor the joint took, fy = min(1,
+// 1.3858) = 1, prints on the row of the values used, beside fT = 1.
+TEST_F(TemaFixedPages, YieldRatioRowPrintsTheRatioAndUsedRowTheCap) {
+    const auto joint = [](int n) -> float {
+        switch (n) {
+            case 4:  // fy as the joint took it
+                return 1.0f;
+            case 6:  // fT used
+                return 1.0f;
+            case 9:
+                return 22940.0f;
+            case 10:
+                return 31790.0f;
+            case TUBE_JOINT_DATA::TEMP_FACTOR_RAW:
+                return 1.0f;
+            case TUBE_JOINT_DATA::YIELD_RATIO_CAPPED:
+                return 1.0f;
+            default:
+                return 0.0f;
+        }
+    };
+    sent_pages().clear();
+    send_expanded_joint_pages("DO ", joint, 190.0f, 0.58f * 22940.0f, [] {});
+    const SentPage& p = page("B_MB0156");
+    ASSERT_GE(p.values.size(), 11u);
+    EXPECT_EQ(p.values[7], "1");     // fT
+    EXPECT_EQ(p.values[8], "1.39");  // fy = Sy,ts/Sy,t
+    EXPECT_EQ(p.values[9], "1");     // fT used
+    EXPECT_EQ(p.values[10], "1");    // fy used, at most 1
+}
+
 }  // namespace
 }  // namespace hx
