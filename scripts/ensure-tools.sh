@@ -25,6 +25,10 @@ command -v wmf2svg >/dev/null || need+=(libwmf-bin)  # the metafile tests read o
 pkg-config --exists gtk+-3.0 2>/dev/null || need+=(libgtk-3-dev)
 command -v xvfb-run >/dev/null || need+=(xvfb)
 command -v pdftotext >/dev/null || need+=(poppler-utils)  # the printing tests read the PDF back
+# The face a printed package is set in (metric-compatible with the Arial and
+# Courier New its pages are laid out in); `hxmech print` refuses without it.
+compgen -G "/usr/share/fonts/truetype/liberation*/LiberationSans-Regular.ttf" >/dev/null ||
+  need+=(fonts-liberation2)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}" >&2
   sudo_cmd=""
