@@ -5,10 +5,18 @@
 //
 //   hxmech-print print REPORT.KMO [--pdf OUT.pdf] [--per-sheet 1|2|4]
 //                      [--pages A-B] [--fixed] [--printer NAME] [--letter]
-//                      [--program DIR] [--copies N]
+//                      [--program DIR] [--copies N] [--job JOB.KMT]
+//                      [--results FILE]
 //   hxmech-print preview REPORT.KMO --png DIR [--per-sheet 1|2|4] [--fixed]
 //   hxmech-print preview REPORT.KMO --copy-sheet N [--wmf OUT.wmf] [...]
 //   hxmech-print --help | --version    (and --help after either command)
+//
+// Only a report prints (exit 2 for a file that is not one, for bad usage and
+// for a page range the report does not reach; 1 when the report cannot be
+// read, the PDF not written, the face not installed or the printer refuses
+// the job, with the reason). --job and --results name the job file and the
+// results file of the report's run, whose title and Code edition year each
+// sheet carries (default: NAME.KMT and NAME.results beside the report).
 //
 // A copy of a preview sheet goes, in a window system, to the clipboard as a
 // metafile picture; the command line has no clipboard, so the copy is
@@ -17,9 +25,11 @@
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,20 +37,29 @@
 #include "command_line.h"
 #include "output/message_box.h"
 #include "output/render/report_printer.h"
+#include "platform/draw/print_fonts.h"
 #include "runhost.h"
 
 extern char** environ;
 
 namespace {
 
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;  // the report could not be read or the output not written
+constexpr int kExitUsage = 2;   // bad usage, or a file that is not a report
+
 // The messages of the printing routines go to standard error, one line each.
 void console_text(void*, const char* text) {
     std::fprintf(stderr, "%s\n", text);
 }
 
-int usage(const std::string& msg) {
+int fail(int status, const std::string& msg) {
     std::fprintf(stderr, "hxmech print: %s\n", msg.c_str());
-    return 2;
+    return status;
+}
+
+int usage(const std::string& msg) {
+    return fail(kExitUsage, msg);
 }
 
 const char* kPrintHelp =
@@ -58,10 +77,17 @@ const char* kPrintHelp =
     "      --printer=NAME      hand the PDF to lp -d NAME\n"
     "      --copies=N          copies for the printer (1 to 99)\n"
     "      --program=DIR       the program folder of the pictures\n"
+    "      --job=JOB.KMT       the job whose title each sheet carries (default:\n"
+    "                          NAME.KMT beside the report)\n"
+    "      --results=FILE      the results of the run, for the Code edition year\n"
+    "                          each sheet carries (default: NAME.results)\n"
     "  -h, --help              show this help and exit\n"
     "      --version           show the version and exit\n"
     "\n"
-    "Exit status: 0 printed, 1 the print failed, 2 bad usage.\n";
+    "Only a report prints. Exit status: 0 printed, 1 the print failed (the\n"
+    "report unreadable, the PDF not written, the face not installed, the\n"
+    "printer refused), 2 bad usage, a file that is not a report or a page\n"
+    "range the report does not reach.\n";
 
 const char* kPreviewHelp =
     "usage: hxmech preview [OPTIONS] REPORT.KMO --png=DIR\n"
@@ -92,7 +118,9 @@ enum OptionId {
     kWmf,
     kCopySheet,
     kFixed,
-    kLetter
+    kLetter,
+    kJob,
+    kResults
 };
 
 const std::vector<hxcli::OptionSpec> kOptions = {
@@ -107,6 +135,8 @@ const std::vector<hxcli::OptionSpec> kOptions = {
     {"copy-sheet", 0, true, kCopySheet},
     {"fixed", 0, false, kFixed},
     {"letter", 0, false, kLetter},
+    {"job", 0, true, kJob},
+    {"results", 0, true, kResults},
 };
 
 bool parse_range(const std::string& v, int& a, int& b) {
@@ -127,24 +157,46 @@ bool parse_range(const std::string& v, int& a, int& b) {
     }
 }
 
-// Hands the PDF to the print spooler: lp -d NAME FILE, as an argument
-// vector (no shell reads the names).
+// lp's own words: what it wrote to its standard error, on one line.
+std::string one_line(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// Hands the PDF to the print spooler: lp -d NAME -- FILE, as an argument
+// vector (no shell reads the names). A refusal is told in lp's own words.
 int send_to_printer(const std::string& printer, const std::string& pdf) {
     std::vector<std::string> args{"lp", "-d", printer, "--", pdf};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    int err[2];
+    if (::pipe(err) != 0) return fail(kExitFailed, "Can not send to printer: " + pdf);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    posix_spawn_file_actions_addclose(&actions, err[1]);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "lp", nullptr, nullptr, argv.data(), environ) != 0) {
-        hx::show_message_box("Print", "Can not send to printer.");
-        return 1;
-    }
+    const int spawned = posix_spawnp(&pid, "lp", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(err[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<std::size_t>(n));
+    ::close(err[0]);
+    const std::string where = "Can not send to printer " + printer + " (" + pdf + " is written)";
+    if (spawned != 0) return fail(kExitFailed, where + ": lp: " + std::strerror(spawned));
     int status = 0;
-    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        hx::show_message_box("Print", "Can not send to printer.");
-        return 1;
+    if (::waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        said = one_line(said);
+        return fail(kExitFailed, where + ": " + (said.empty() ? "lp failed" : said));
     }
-    return 0;
+    if (!said.empty()) std::fputs(said.c_str(), stderr);
+    return kExitOk;
 }
 
 }  // namespace
@@ -171,7 +223,7 @@ int main(int argc, char** argv) {
     if (cmd != "print" && cmd != "preview") return usage("unknown command " + cmd);
     hx::PrintOptions o;
     o.per_sheet = hx::read_print_format();
-    std::string report, pdf, png, printer, wmf;
+    std::string report, pdf, png, printer, wmf, job, results;
     int copy_sheet = 0;
     hxcli::CommandLine line;
     const std::string error = hxcli::parse_command_line(argc, argv, 2, kOptions, line);
@@ -195,6 +247,8 @@ int main(int argc, char** argv) {
         if (g.id == kPng) png = s;
         if (g.id == kPrinter) printer = s;
         if (g.id == kWmf) wmf = s;
+        if (g.id == kJob) job = s;
+        if (g.id == kResults) results = s;
         if (g.id == kCopySheet) {
             int lo = 0, hi = 0;
             if (!parse_range(s, lo, hi) || lo != hi)
@@ -217,33 +271,59 @@ int main(int argc, char** argv) {
     }
     if (report.empty()) return usage("no report file given");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(report, ec))
-        return usage(report + ": no such report file");
+    if (!std::filesystem::exists(report, ec)) return usage(report + ": no such report file");
+    // A job, a text copy or a PDF given for the report is refused before
+    // anything is written, so that no PDF is replaced by its print.
+    if (const std::string why = hx::not_a_report(report); !why.empty()) return usage(why);
+    for (const std::string* f : {&job, &results})
+        if (!f->empty() && !std::filesystem::is_regular_file(*f, ec))
+            return usage(*f + ": no such file");
+    // The package is set in the faces whose metrics its layout takes (the
+    // identification at the foot of a sheet in the proportional one).
+    for (const char* face : {hx::draw::kPrintSansFace, hx::draw::kPrintMonoFace}) {
+        if (face == hx::draw::kPrintMonoFace && !o.fixed) continue;
+        if (!hx::draw::face_installed(face))
+            return fail(kExitFailed, std::string("the font ") + face +
+                                         " is not installed (Debian package " +
+                                         hx::draw::kPrintFontPackage +
+                                         "); the package is laid out in its metrics and is not "
+                                         "printed in another face");
+    }
     o.folders.job = std::filesystem::path(report).parent_path().string();
     if (o.folders.job.empty()) o.folders.job = ".";
     if (o.folders.program.empty()) o.folders.program = o.folders.job;
+    o.identity = hx::read_print_identity(report, job, results, "hxmech " HX_VERSION);
 
     if (cmd == "preview" && copy_sheet > 0) {
         if (wmf.empty())
             wmf = std::filesystem::path(report).replace_extension("").string() + "-sheet-" +
                   std::to_string(copy_sheet) + ".wmf";
-        if (!hx::copy_sheet_to_file(report, copy_sheet, wmf, o)) return 1;
+        if (!hx::copy_sheet_to_file(report, copy_sheet, wmf, o)) return kExitFailed;
         std::printf(
             "no clipboard on the command line: sheet %d copied as a metafile picture to %s\n",
             copy_sheet, wmf.c_str());
-        return 0;
+        return kExitOk;
     }
     if (!wmf.empty()) return usage("--wmf goes with preview --copy-sheet N");
     if (cmd == "preview") {
         if (png.empty()) return usage("preview needs --png DIR");
         std::filesystem::create_directories(png, ec);
         const int n = hx::preview_report_to_png(report, png, o);
-        if (n < 0) return 1;
+        if (n < 0) return kExitFailed;
         std::printf("%d sheet(s) written to %s\n", n, png.c_str());
-        return 0;
+        return kExitOk;
     }
     if (pdf.empty()) pdf = std::filesystem::path(report).replace_extension(".pdf").string();
-    if (!hx::print_report_to_pdf(report, pdf, o)) return 1;
+    const hx::PrintOutcome out = hx::print_report_to_pdf(report, pdf, o);
+    switch (out.result) {
+        case hx::PrintOutcome::Written:
+            break;
+        case hx::PrintOutcome::NoPageInRange:
+        case hx::PrintOutcome::BadSetup:
+            return usage(out.reason);
+        default:
+            return fail(kExitFailed, out.reason);
+    }
     std::printf("%s\n", pdf.c_str());
-    return printer.empty() ? 0 : send_to_printer(printer, pdf);
+    return printer.empty() ? kExitOk : send_to_printer(printer, pdf);
 }

@@ -57,6 +57,9 @@ want libbenchmark-dev has_file /usr/include/benchmark/benchmark.h
 want pkg-config command -v pkg-config
 want libcairo2-dev pkg-config --exists cairo-pdf cairo-png
 want libpango1.0-dev pkg-config --exists pangocairo
+# The face a printed package is set in (metric-compatible with the Arial and
+# Courier New its pages are laid out in); `hxmech print` refuses without it.
+want fonts-liberation2 has_glob "/usr/share/fonts/truetype/liberation*/LiberationSans-Regular.ttf"
 
 if [ "$purpose" = test ]; then
   want libgtest-dev has_file /usr/include/gtest/gtest.h

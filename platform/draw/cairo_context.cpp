@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
+
+#include "platform/draw/print_fonts.h"
 
 namespace hx::draw {
 
@@ -98,7 +102,7 @@ PangoLayout* CairoContext::text_layout(double h, const std::string& utf8) {
     PangoFontDescription*& desc = t.fonts[font];
     if (!desc) {
         desc = pango_font_description_new();
-        pango_font_description_set_family(desc, font_.face.c_str());
+        pango_font_description_set_family(desc, layout_family(font_.face).c_str());
         pango_font_description_set_weight(desc, static_cast<PangoWeight>(font_.weight));
         pango_font_description_set_absolute_size(desc, size);
     }
@@ -280,10 +284,30 @@ bool ImageCanvas::write_png(const std::string& path) {
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+// The sink of the document's stream: the bytes go to its file.
+struct PdfStream {
+    static cairo_status_t write(void* doc, const unsigned char* data, unsigned int length) {
+        return static_cast<PdfDocument*>(doc)->write_bytes(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                         : CAIRO_STATUS_WRITE_ERROR;
+    }
+};
+
 PdfDocument::PdfDocument(const std::string& path, double width_pt, double height_pt)
-    : surface_(cairo_pdf_surface_create(path.c_str(), width_pt, height_pt)),
-      cr_(cairo_create(surface_)) {
+    : file_(std::fopen(path.c_str(), "wb")) {
+    if (!file_) error_ = std::strerror(errno);
+    surface_ = cairo_pdf_surface_create_for_stream(file_ ? &PdfStream::write : nullptr, this,
+                                                   width_pt, height_pt);
+    cr_ = cairo_create(surface_);
     dc_ = std::make_unique<CairoContext>(cr_);
+}
+
+bool PdfDocument::write_bytes(const unsigned char* data, unsigned int length) {
+    if (!error_.empty()) return false;
+    if (std::fwrite(data, 1, length, file_) != length) {
+        error_ = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 PdfDocument::~PdfDocument() {
@@ -294,8 +318,18 @@ PdfDocument::~PdfDocument() {
 }
 
 bool PdfDocument::ok() const {
-    return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS &&
+    return file_ && error_.empty() && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS &&
            cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+}
+
+void PdfDocument::set_metadata(std::string_view title, std::string_view subject,
+                               std::string_view creator) {
+    const std::pair<cairo_pdf_metadata_t, std::string_view> entries[] = {
+        {CAIRO_PDF_METADATA_TITLE, title},
+        {CAIRO_PDF_METADATA_SUBJECT, subject},
+        {CAIRO_PDF_METADATA_CREATOR, creator}};
+    for (const auto& [key, text] : entries)
+        if (!text.empty()) cairo_pdf_surface_set_metadata(surface_, key, to_utf8(text).c_str());
 }
 
 void PdfDocument::next_page() {
@@ -306,8 +340,15 @@ bool PdfDocument::finish() {
     if (!finished_) {
         finished_ = true;
         cairo_surface_finish(surface_);
+        if (file_) {
+            if (std::fflush(file_) != 0 && error_.empty()) error_ = std::strerror(errno);
+            if (std::fclose(file_) != 0 && error_.empty()) error_ = std::strerror(errno);
+            file_ = nullptr;
+        }
     }
-    return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    if (error_.empty() && cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+        error_ = cairo_status_to_string(cairo_surface_status(surface_));
+    return error_.empty();
 }
 
 bool read_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {

@@ -6,8 +6,10 @@
 // for the life of the context.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/draw/device_context.h"
@@ -77,8 +79,9 @@ class ImageCanvas {
 };
 
 // A PDF document of pages of the given size in points; each page is drawn
-// on dc() and closed by next_page(). False from ok() when the file cannot
-// be written.
+// on dc() and closed by next_page(). The file is opened (created or
+// truncated) by the constructor; ok() is false, and error() says why in the
+// system's words, when it cannot be, or once a write has failed.
 class PdfDocument {
   public:
     PdfDocument(const std::string& path, double width_pt, double height_pt);
@@ -86,12 +89,21 @@ class PdfDocument {
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
     bool ok() const;
+    const std::string& error() const { return error_; }
     CairoContext& dc() { return *dc_; }
+    // The document's title, subject and creator in its information
+    // dictionary (texts in the Windows character set).
+    void set_metadata(std::string_view title, std::string_view subject, std::string_view creator);
     void next_page();
-    // Finishes the file; false when it was not written whole.
+    // Finishes and closes the file; false (with error()) when it was not
+    // written whole.
     bool finish();
 
   private:
+    friend struct PdfStream;
+    bool write_bytes(const unsigned char* data, unsigned int length);
+    std::FILE* file_ = nullptr;
+    std::string error_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
     std::unique_ptr<CairoContext> dc_;

@@ -167,10 +167,11 @@ TEST_F(PrintReport, PdfTextHoldsTheShellPageValuesInTheirColumns) {
 // Page 1 is the MAWP summary: its second line is the report's row of dashes
 // from column 2 on. Printed one page to an A4 sheet (595.276 x 841.89 pt)
 // inside the quarter-inch margin: the page area runs from 18 pt to 577 pt
-// across (559 pt for 80 cells, 6.9875 pt a cell) and from 18 pt to 823 pt
-// down (805 pt for 62 lines, 12.984 pt a line). The rule goes through the
-// middle of line 2: y = 18 + 1.5 x 12.984 = 37.48 pt, at 144 pixels to the
-// inch (2 a point) y = 74.95 px; the middle of cell c (from 0) lies at
+// across (559 pt for 80 cells, 6.9875 pt a cell) and from 18 pt to 799 pt
+// down (781 pt for 62 lines, 12.597 pt a line; the identification band of
+// 24 pt below it). The rule goes through the middle of line 2: y = 18 + 1.5
+// x 12.597 = 36.90 pt, at 144 pixels to the inch (2 a point) y = 73.79 px;
+// the middle of cell c (from 0) lies at
 // x = 2 x (18 + (c + 0.5) x 6.9875) px: c = 2 at 70.9, c = 70 at 1021.2.
 // The line is solid across those cells (printed dashes would leave gaps) and
 // the paper is white 6 px above and below it.
@@ -197,7 +198,7 @@ TEST_F(PrintReport, PageOneHasTheRuledLineWhereTheDashesStand) {
     ASSERT_EQ(img.width, 1191);   // 595.276 pt x 2
     ASSERT_EQ(img.height, 1684);  // 841.89 pt x 2
     const double cell = 559.0 / 80;
-    const int y = 75;
+    const int y = 74;
     for (int c = 2; c <= 70; ++c) {
         const int x = static_cast<int>(2 * (18 + (c + 0.5) * cell));
         int darkest = 255;

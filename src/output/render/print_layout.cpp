@@ -184,6 +184,56 @@ std::vector<TextRun> split_leader_runs(const std::vector<TextRun>& runs) {
     return out;
 }
 
+std::vector<TextRun> split_field_runs(const std::vector<TextRun>& runs, std::string_view marks) {
+    std::vector<TextRun> out;
+    for (TextRun run : runs) {
+        for (int c = run.first + 2; c <= run.last; ++c) {
+            const auto k = static_cast<std::size_t>(c - run.first);
+            if (at(marks, c) != '{' || run.text[k - 1] != ' ' || run.text[k] == ' ') continue;
+            if (run.text.find("..", k) != std::string::npos) break;  // still the label
+            // Only a label that ends in a one-dot leader: other labels run on
+            // into their value as the report has them.
+            std::string label = run.text.substr(0, k - 1);
+            if (label.size() < 3 || label.back() != '.' || label[label.size() - 2] != ' ') continue;
+            label += '.';  // the leader is carried up to the value
+            out.push_back({run.first, c - 2, std::move(label)});
+            run = {c, run.last, run.text.substr(k)};
+            c = run.first + 1;
+        }
+        out.push_back(std::move(run));
+    }
+    return out;
+}
+
+bool leader_reaches(const TextRun& leader, const TextRun& next, std::string_view marks) {
+    for (int c = leader.last + 1; c < next.first; ++c) {
+        const unsigned char m = at(marks, c);
+        if (m == '{' || m == '}' || m == '~') return false;
+    }
+    return true;
+}
+
+std::string print_not_applicable(std::string_view text, std::string_view marks) {
+    std::string out(text);
+    const int n = static_cast<int>(text.size());
+    for (int a = 0; a < n; ++a) {
+        if (at(text, a) != '-' || at(text, a - 1) != ' ') continue;
+        int b = a;
+        while (b + 1 < n && at(text, b + 1) == '-') ++b;
+        bool at_mark = at(marks, a) == '{' || at(marks, b) == '}';
+        for (int c = a; c <= b; ++c) at_mark = at_mark || at(marks, c) == '~';
+        if (b > a && at(text, b + 1) == ' ' && at_mark)
+            std::fill(out.begin() + a, out.begin() + b + 1, kTextDash);
+        a = b;
+    }
+    return out;
+}
+
+std::string with_text_dashes(std::string text) {
+    std::replace(text.begin(), text.end(), kTextDash, '-');
+    return text;
+}
+
 PrintFont line_font(std::string_view marks, bool first_line) {
     const unsigned char c = at(marks, 79);
     if (first_line && c != ' ') return PrintFont::Title;

@@ -69,6 +69,33 @@ std::vector<TextRun> text_runs(std::string_view printed);
 // own column: "Pressure, P ...." and "150 psi". Other runs stay whole.
 std::vector<TextRun> split_leader_runs(const std::vector<TextRun>& runs);
 
+// A run that holds a field's value after a label with a one-dot leader
+// ("Design temperature, T . 300 F") split where the value's '{' mark
+// stands, so that the value keeps its field's column and the leader is
+// carried up to it: "Design temperature, T .." and "300 F". A label without
+// a leader runs on into its value as the report has it ("Long. seam stress,
+// S 20000 psi"), and a label that goes on with its own dot leader after the
+// mark ("Radius IR ....") is not split there.
+std::vector<TextRun> split_field_runs(const std::vector<TextRun>& runs, std::string_view marks);
+
+// Whether the dot leader of run `leader` is carried up to run `next`, the
+// next text of its line: only when no field mark ('{', '}' or '~') stands
+// between them, so that the leader of a field left empty stops at its own
+// end rather than running into the next column's label.
+bool leader_reaches(const TextRun& leader, const TextRun& next, std::string_view marks);
+
+// A value that does not apply stands in the report as a short row of dashes
+// ("---", "-----") at its field's mark; drawn as a ruled line it would read
+// as a blank left unfilled. Such a row, with blanks on both sides and a
+// field mark at its start ('{'), its end ('}') or within it ('~'), prints
+// as text: its dashes become kTextDash, which no ruled line is drawn for,
+// and with_text_dashes() turns back into "-" for the text that is drawn. A
+// lone "-" already prints as text. The text of the line with those rows
+// marked.
+inline constexpr char kTextDash = '\x1f';
+std::string print_not_applicable(std::string_view text, std::string_view marks);
+std::string with_text_dashes(std::string text);
+
 // The font of a line from column 80 of its mark string.
 enum class PrintFont { Normal, Bold, Title };
 PrintFont line_font(std::string_view marks, bool first_line);

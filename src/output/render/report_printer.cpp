@@ -1,9 +1,14 @@
 #include "output/render/report_printer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -63,6 +68,7 @@ PrintLine split_page_line(std::string line, bool fixed) {
     }
     out.text = padded(out.text.substr(0, std::min<std::size_t>(out.text.size(), 80)), 80);
     out.marks = padded(out.marks, 80);
+    if (!fixed) out.text = print_not_applicable(out.text, out.marks);
     return out;
 }
 
@@ -111,11 +117,13 @@ void draw_line_text(draw::DeviceContext& dc, const Measure& m, const std::vector
     dc.select_font(print_font(line_font(line.marks, row == 0), o.fixed));
     std::string printed = o.fixed ? line.text : blank_box_characters(line.text, chinese);
     if (!chinese) printed = oem_to_ansi(printed);
+    printed = with_text_dashes(std::move(printed));
     if (o.fixed) {
         dc.text_out(cellbox.left, y, printed);
         return;
     }
-    const std::vector<TextRun> runs = split_leader_runs(text_runs(printed));
+    const std::vector<TextRun> runs =
+        split_field_runs(split_leader_runs(text_runs(printed)), line.marks);
     std::vector<int> xs;
     for (const TextRun& run : runs) {
         const RunPlacement p = place_run(run, lines, row);
@@ -128,9 +136,11 @@ void draw_line_text(draw::DeviceContext& dc, const Measure& m, const std::vector
     for (std::size_t i = 0; i < runs.size(); ++i) {
         std::string text = runs[i].text;
         if (text.find("..") != std::string::npos) {
-            // Leader dots up to the next text of the line.
-            const int reach =
-                i + 1 < runs.size() ? xs[i + 1] - cw / 2 : cellbox.left + (runs[i].last + 1) * cw;
+            // Leader dots up to the next text of the line when that is the
+            // leader's value, else up to the leader's own end.
+            const bool to_next =
+                i + 1 < runs.size() && leader_reaches(runs[i], runs[i + 1], line.marks);
+            const int reach = to_next ? xs[i + 1] - cw / 2 : cellbox.left + (runs[i].last + 1) * cw;
             const int dot = std::max(1, m.width("."));
             const int room = reach - xs[i] - m.width(text);
             if (room > 0) text.append(static_cast<std::size_t>(room / dot), '.');
@@ -214,6 +224,19 @@ void sheet_size(const PrintOptions& o, double& w, double& h) {
 // inch (18 points) round it.
 constexpr double kMarginPt = 18;
 
+// The page numbers of a sheet's report pages (indices, -1 an empty page).
+std::string sheet_pages(const std::vector<int>& sheet, std::size_t total) {
+    int first = -1, last = -1;
+    for (int i : sheet) {
+        if (i < 0) continue;
+        if (first < 0 || i < first) first = i;
+        last = std::max(last, i);
+    }
+    return sheet_page_text(first + 1, last + 1, static_cast<int>(total));
+}
+
+namespace fs = std::filesystem;
+
 }  // namespace
 
 bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPage>& pages) {
@@ -223,12 +246,27 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
     ReportPage page;
     std::vector<std::string> tags;
     int drawing = 0;
+    // A page with nothing to print (no text, no ruled line, no picture) is
+    // not a page: a section's blank padding lines that run over a full page
+    // would otherwise start one that holds only blanks. A "[Page break]"
+    // that ended it passes to the page before.
     auto end_page = [&](bool by_break) {
-        if (page.lines.empty()) return;
-        page.ended_by_page_break = by_break;
-        pages.push_back(std::move(page));
+        const bool empty =
+            page.pictures.empty() &&
+            std::all_of(page.lines.begin(), page.lines.end(), [](const PrintLine& l) {
+                return l.text.find_first_not_of(' ') == std::string::npos && !l.rule_above;
+            });
+        if (empty) {
+            if (by_break && !pages.empty()) pages.back().ended_by_page_break = true;
+        } else {
+            page.ended_by_page_break = by_break;
+            pages.push_back(std::move(page));
+        }
         page = ReportPage{};
     };
+    // Set when a full page went on on the next: blank lines at the top of
+    // that next page are the overflow of the page before and are left out.
+    bool run_over = false;
     // A component break rules the next line off from the lines above it when
     // that line goes on the same page; at a page's start it prints nothing.
     bool component_ended = false;
@@ -244,6 +282,7 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
         if (starts_with_page_break(line)) {
             end_page(true);
             component_ended = false;
+            run_over = false;
             continue;
         }
         // The report's page-break mark, which the writers place before each
@@ -252,6 +291,7 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
         if (is_mark_line(line, kPageBreakLine)) {
             end_page(false);
             component_ended = false;
+            run_over = false;
             continue;
         }
         if (is_mark_line(line, kComponentBreakLine)) {
@@ -265,6 +305,7 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
             if (line[9] == 'S') {
                 end_page(false);
                 component_ended = false;
+                run_over = false;
             }
             continue;
         }
@@ -272,8 +313,14 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
         // A control '1' ends the page before the line; so does a full page
         // (62 lines), where overwriting its last line would lose the rest of
         // a report that marks no page ends.
-        if (pl.control == '1' || static_cast<int>(page.lines.size()) >= kPrintPageLines)
+        const bool full = static_cast<int>(page.lines.size()) >= kPrintPageLines;
+        if (pl.control == '1' || full) {
             end_page(false);
+            run_over = full && pl.control != '1';
+        }
+        const bool blank = pl.text.find_first_not_of(' ') == std::string::npos;
+        if (run_over && page.lines.empty() && blank && tags.empty()) continue;
+        run_over = false;
         const int row = static_cast<int>(page.lines.size());
         for (const std::string& t : tags) {
             const std::string tag = with_bfd_of_report(t, path);
@@ -287,6 +334,43 @@ bool read_report_pages(const std::string& path, bool fixed, std::vector<ReportPa
     }
     end_page(false);
     return true;
+}
+
+std::string not_a_report(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return path + ": " + std::strerror(EISDIR);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return path + ": " + std::strerror(errno);
+    // The report's lines begin within its first lines: section start, page
+    // marks, picture lines, and 24-line pages.
+    constexpr int kLinesLooked = 200;
+    bool any = false;  // a line that is not blank was met
+    std::string line, first_line;
+    for (int n = 0; n < kLinesLooked && std::getline(in, line); ++n) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find('\0') != std::string::npos) break;
+        if (line.rfind('\t') == 80) return {};  // a page line
+        if (line.find_first_not_of(' ') == std::string::npos || any) continue;
+        any = true;
+        first_line = line.substr(0, 20);
+        const bool mark = line.compare(0, 3, "$$$") == 0 || starts_with_page_break(line) ||
+                          is_mark_line(line, kPageBreakLine) ||
+                          is_mark_line(line, kComponentBreakLine) ||
+                          line.compare(0, 15, "[Section Start]") == 0 ||
+                          line.compare(0, 13, "[Section End]") == 0;
+        if (!mark) break;
+    }
+    const std::string why = path + " is not a report";
+    if (!any) return why + " (it is empty)";
+    if (first_line[0] == '\'')
+        return why + " (it reads as a job file: `hxmech run` designs it and writes its report)";
+    if (first_line.compare(0, 15, "[Section Start]") == 0)
+        return why +
+               " (no line of it is a report page line: a plain-text copy? print the "
+               "report, NAME.KMO)";
+    return why +
+           ": a report's lines are its pages (80 characters of text, a TAB and the "
+           "line control) and its page, component and section marks";
 }
 
 int read_print_format() {
@@ -349,40 +433,86 @@ void draw_sheet(draw::DeviceContext& dc, const std::vector<ReportPage>& pages,
     }
 }
 
-bool print_report_to_pdf(const std::string& report, const std::string& pdf, const PrintOptions& o) {
+PrintOutcome print_report_to_pdf(const std::string& report, const std::string& pdf,
+                                 const PrintOptions& o) {
+    PrintOutcome out;
     std::vector<ReportPage> pages;
     if (!read_report_pages(report, o.fixed, pages)) {
-        show_message_box("Error", "File not found");
-        return false;
+        out.result = PrintOutcome::Unreadable;
+        out.reason = report + ": " + std::strerror(errno);
+        return out;
     }
+    out.pages = static_cast<int>(pages.size());
     if (o.copies < 1 || o.first_page > o.last_page) {
-        show_message_box("Print", "Incorrect setup for the printer.\n\nPlease try again.");
-        return false;
-    }
-    double w = 0, h = 0;
-    sheet_size(o, w, h);
-    draw::PdfDocument doc(pdf, w, h);
-    if (!doc.ok()) {
-        show_message_box("Print", "Can not start the print job.");
-        return false;
+        out.result = PrintOutcome::BadSetup;
+        out.reason = "Incorrect setup for the printer.";
+        return out;
     }
     const auto sheets = assemble_sheets(pages, o, false);
-    // PDF points at 1:1 in text units; the sheet's printable area.
-    const draw::Rect area{static_cast<int>(kMarginPt), static_cast<int>(kMarginPt),
-                          static_cast<int>(w - kMarginPt), static_cast<int>(h - kMarginPt)};
-    bool any = false;
-    for (int copy = 0; copy < o.copies; ++copy) {
-        for (const auto& sheet : sheets) {
-            if (any) doc.next_page();
-            draw_sheet(doc.dc(), pages, sheet, o, area, false);
-            any = true;
+    if (sheets.empty()) {
+        out.result = PrintOutcome::NoPageInRange;
+        out.reason = "no page of " + report + " lies in the range " + std::to_string(o.first_page) +
+                     "-" + std::to_string(o.last_page) + ": the report prints on " +
+                     std::to_string(pages.size()) + " page" + (pages.size() == 1 ? "" : "s");
+        return out;
+    }
+    auto fail = [&](const std::string& what, const std::string& why) {
+        out.result = PrintOutcome::NotWritten;
+        out.reason = what + ": " + pdf + ": " + why;
+        return out;
+    };
+    std::error_code ec;
+    if (fs::exists(pdf, ec) && fs::equivalent(pdf, report, ec))
+        return fail("Can not start the print job", "the PDF would replace the report itself");
+    if (fs::is_directory(pdf, ec))
+        return fail("Can not start the print job", std::strerror(EISDIR));
+    if (fs::exists(pdf, ec) && ::access(pdf.c_str(), W_OK) != 0)
+        return fail("Can not start the print job", std::strerror(errno));
+    // The sheets go to a file of their own beside the PDF, put in its place
+    // when whole.
+    fs::path folder = fs::path(pdf).parent_path();
+    if (folder.empty()) folder = ".";
+    std::string part = (folder / ("." + fs::path(pdf).filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(part.data());
+    if (fd < 0) return fail("Can not start the print job", std::strerror(errno));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    ::close(fd);
+    double w = 0, h = 0;
+    sheet_size(o, w, h);
+    std::string error;
+    {
+        draw::PdfDocument doc(part, w, h);
+        if (doc.ok()) {
+            doc.set_metadata(document_title(o.identity), o.identity.code, o.identity.program);
+            // PDF points at 1:1 in text units; the sheet's printable area, with
+            // the identification band at its foot.
+            const draw::Rect area{static_cast<int>(kMarginPt), static_cast<int>(kMarginPt),
+                                  static_cast<int>(w - kMarginPt),
+                                  static_cast<int>(h - kMarginPt - kIdentityBandPt)};
+            const draw::Rect band{area.left, area.bottom, area.right,
+                                  static_cast<int>(h - kMarginPt)};
+            bool any = false;
+            for (int copy = 0; copy < o.copies; ++copy) {
+                for (const auto& sheet : sheets) {
+                    if (any) doc.next_page();
+                    draw_sheet(doc.dc(), pages, sheet, o, area, false);
+                    draw_identification(doc.dc(), band, 1.0, o.identity,
+                                        sheet_pages(sheet, pages.size()));
+                    any = true;
+                    ++out.sheets;
+                }
+            }
         }
+        if (!doc.finish()) error = doc.error();
     }
-    if (!doc.finish()) {
-        show_message_box("Print", "Printing error occured.");
-        return false;
+    if (error.empty() && std::rename(part.c_str(), pdf.c_str()) != 0) error = std::strerror(errno);
+    if (!error.empty()) {
+        ::unlink(part.c_str());
+        return fail("Printing error occured", error);
     }
-    return true;
+    return out;
 }
 
 std::string sheet_metafile(const std::vector<ReportPage>& pages, const std::vector<int>& sheet,
@@ -437,11 +567,15 @@ int preview_report_to_png(const std::string& report, const std::string& dir,
     const int pw = static_cast<int>(std::lround(w * kPixelsPerPoint));
     const int ph = static_cast<int>(std::lround(h * kPixelsPerPoint));
     const int margin = static_cast<int>(std::lround(kMarginPt * kPixelsPerPoint));
+    const int band = static_cast<int>(std::lround(kIdentityBandPt * kPixelsPerPoint));
     const auto sheets = assemble_sheets(pages, o, true);
     int n = 0;
     for (const auto& sheet : sheets) {
         draw::ImageCanvas canvas(pw, ph);
-        draw_sheet(canvas.dc(), pages, sheet, o, {margin, margin, pw - margin, ph - margin}, true);
+        draw_sheet(canvas.dc(), pages, sheet, o, {margin, margin, pw - margin, ph - margin - band},
+                   true);
+        draw_identification(canvas.dc(), {margin, ph - margin - band, pw - margin, ph - margin},
+                            kPixelsPerPoint, o.identity, sheet_pages(sheet, pages.size()));
         char name[32];
         std::snprintf(name, sizeof name, "/sheet-%03d.png", ++n);
         if (!canvas.write_png(dir + name)) return -1;

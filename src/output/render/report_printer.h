@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output/render/pictures.h"
+#include "output/render/print_identity.h"
 #include "output/render/print_layout.h"
 #include "platform/draw/device_context.h"
 
@@ -44,6 +45,25 @@ struct PrintOptions {
     int copies = 1;
     bool letter = false;  // letter paper; else A4
     PictureFolders folders;
+    // Printed at the foot of every sheet of a PDF or preview image.
+    PrintIdentity identity;
+};
+
+// Why a file cannot be printed as a report; empty when it is a report. A
+// report's first line that is not empty is one of its page lines (80
+// characters of text, a TAB and the line control, then the marks) or one of
+// its marks (page, component and section marks, "[Page break]", a "$$$"
+// picture line), and the file holds a page line among its first lines. A job
+// file, the report's plain-text copy or a PDF is not a report.
+std::string not_a_report(const std::string& path);
+
+// What became of a print: written, or why not (`reason`, naming the file
+// and the system's reason where there is one).
+struct PrintOutcome {
+    enum Result { Written, Unreadable, NoPageInRange, BadSetup, NotWritten } result = Written;
+    std::string reason;
+    int pages = 0;   // printed pages of the report
+    int sheets = 0;  // sheets written (all copies)
 };
 
 // The print format of the settings file KMORSCRN.INI (section "Print
@@ -79,9 +99,13 @@ std::string sheet_metafile(const std::vector<ReportPage>& pages, const std::vect
 bool copy_sheet_to_file(const std::string& report, int sheet, const std::string& out,
                         const PrintOptions& o);
 
-// The whole report to a PDF file; false (with a message) when it cannot be
-// read or written.
-bool print_report_to_pdf(const std::string& report, const std::string& pdf, const PrintOptions& o);
+// The report to a PDF file, every sheet with the identification at its foot
+// and the document titled after the report. The PDF is written beside its
+// place under a name of its own and put in place whole, so that a print
+// that fails leaves an earlier PDF of that name as it was. Nothing is
+// written when no page lies in the page range.
+PrintOutcome print_report_to_pdf(const std::string& report, const std::string& pdf,
+                                 const PrintOptions& o);
 
 // The preview: one PNG per sheet, DIR/sheet-NNN.png; the number of sheets
 // written, -1 when the report cannot be read or an image not written.

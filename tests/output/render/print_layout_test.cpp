@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,95 @@ TEST(PrintLayout, FieldAlignmentByMarks) {
     EXPECT_EQ(place_run(r3[1], lines, 3).column, 20);
 }
 
+// A row of two or more dashes, blank on both sides, at a field mark is a
+// value that does not apply: its dashes print as text ("---"), not as a
+// ruled line. A row of dashes that is not at a mark, or is joined to a
+// rule, stays a rule; a lone "-" stays as it is. ('=' below stands for a
+// dash that prints as text.)
+TEST(PrintLayout, NotApplicableRowsPrintAsText) {
+    struct Case {
+        const char* text;
+        const char* marks;
+        const char* printed;
+    } cases[] = {
+        {" Head depth, H ... ---     ---   in", "                   {       {",
+         " Head depth, H ... ===     ===   in"},
+        {" Ratio ........   -----", "                      }", " Ratio ........   ====="},
+        {" Ratio ........   -----", "                     ~", " Ratio ........   ====="},
+        {" Ratio ........   --", "                  {", " Ratio ........   =="},
+        {" ------- Design -------", "", " ------- Design -------"},
+        {" |---|", "   {", " |---|"},
+        {" x ---y", "   {", " x ---y"},
+        {" x --- y", "     ", " x --- y"},
+        {" Wear plate material .. -", "                       {", " Wear plate material .. -"},
+    };
+    for (const Case& c : cases) {
+        PrintLine l = make_line(c.text, c.marks);
+        std::string want = make_line(c.printed).text;
+        std::replace(want.begin(), want.end(), '=', kTextDash);
+        const std::string got = print_not_applicable(l.text, l.marks);
+        EXPECT_EQ(got, want) << c.text;
+        // Drawn, the line reads as the report has it.
+        EXPECT_EQ(with_text_dashes(got), l.text) << c.text;
+    }
+    // Printed, the first holds no ruled line and the dashes are left in its
+    // text, where a rule's are blanked.
+    const PrintLine head = make_line(cases[0].text, cases[0].marks);
+    const PrintLine printed = make_line(print_not_applicable(head.text, head.marks), head.marks);
+    EXPECT_TRUE(page_rules({printed}).empty());
+    EXPECT_FALSE(page_rules({head}).empty());
+    EXPECT_EQ(blank_box_characters(head.text, false).find('-'), std::string::npos);
+    EXPECT_EQ(with_text_dashes(blank_box_characters(printed.text, false)), head.text);
+}
+
+// A value after a label with a one-dot leader keeps its field's column; a
+// label without a leader runs on into its value; a label with its own dots
+// after a field mark is not split there.
+TEST(PrintLayout, FieldRunsSplitAtTheirMarkAfterAOneDotLeader) {
+    const std::string temperature = " Design temperature, T . 300 F";
+    const std::string at_300 = std::string(25, ' ') + "{";
+    auto runs =
+        split_field_runs(split_leader_runs(text_runs(temperature)), make_line("", at_300).marks);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Design temperature, T ..");
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_EQ(runs[0].last, 23);
+    EXPECT_EQ(runs[1].text, "300 F");
+    EXPECT_EQ(runs[1].first, 25);
+    EXPECT_EQ(runs[1].last, 29);
+    const std::string stress = " Long. seam stress, S 20000 psi";
+    runs = split_field_runs(text_runs(stress), make_line("", std::string(22, ' ') + "{").marks);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "Long. seam stress, S 20000 psi");
+    const std::string radius = " Radius IR ........ 12.125 in";
+    runs = split_field_runs(split_leader_runs(text_runs(radius)),
+                            make_line("", "        {          {").marks);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Radius IR ........");
+    EXPECT_EQ(runs[1].text, "12.125 in");
+}
+
+// The dots of a leader reach the next text of the line only when that is
+// the leader's value: a field mark between them is an empty field, and the
+// dots stop at the leader's end.
+TEST(PrintLayout, LeaderReachesTheNextTextOnlyWhenNoFieldMarkLiesBetween) {
+    const std::string empty = " Long. seam efficiency, E ...               Long. seam stress, S";
+    const std::string filled = " Long. seam efficiency, E ... 0.85          Long. seam stress, S";
+    const std::string marks = std::string(30, ' ') + "{";
+    auto runs = split_leader_runs(text_runs(empty));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(leader_reaches(runs[0], runs[1], make_line("", marks).marks));
+    EXPECT_TRUE(leader_reaches(runs[0], runs[1], make_line("").marks));
+    runs = split_leader_runs(text_runs(filled));
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].text, "0.85");
+    EXPECT_TRUE(leader_reaches(runs[0], runs[1], make_line("", marks).marks));
+    for (const std::string m : {"}", "~"}) {
+        const std::string at = std::string(35, ' ') + m;
+        EXPECT_FALSE(leader_reaches(runs[0], TextRun{44, 50, "x"}, make_line("", at).marks)) << m;
+    }
+}
+
 TEST(PrintLayout, RuledLinesInHalfCells) {
     // Half-cell units: the middle of cell (row r, column c) is (2c+1, 2r+1).
     // Row 0 "|----|": '|' at 0 runs from y 0 to 2 at x 1; '-' 1-4 run from
@@ -281,6 +371,12 @@ TEST(ReportPages, ReadingRules) {
     EXPECT_EQ(sheets[1], (std::vector<int>{4}));
 }
 
+// The report's page-break and component-break mark lines.
+const std::string kPageBreakMark =
+    "------------------------------ Page Break ------------------------------";
+const std::string kComponentBreakMark =
+    "------------------------- Component Break --------------------------";
+
 // The report's own marks between pages and components, as the report
 // writers place them: the page-break mark starts a printed page (without
 // filling the rest of a preview sheet), the component-break mark rules off
@@ -290,21 +386,17 @@ TEST(ReportPages, ReportMarksBreakPagesAndAreNotPrinted) {
     namespace fs = std::filesystem;
     const test::ScratchFolder dir("hx_report_marks_pages_test");
     const fs::path path = dir / "JOB.KMO";
-    const std::string page_break =
-        "------------------------------ Page Break ------------------------------";
-    const std::string component_break =
-        "------------------------- Component Break --------------------------";
     {
         std::ofstream out(path, std::ios::binary);
-        out << page_break << "\r\n";  // before the first page: no empty page
+        out << kPageBreakMark << "\r\n";  // before the first page: no empty page
         out << " A1\t \r\n A2\t \r\n";
-        out << component_break << "\r\n";
+        out << kComponentBreakMark << "\r\n";
         out << " B1\t \r\n";  // the next component on the same page: ruled off
-        out << component_break << "\r\n";
-        out << page_break << "\r\n";     // a component break right before a page break
-        out << " C1\t \r\n";             // starts page 2, not ruled
-        out << page_break << "   \r\n";  // trailing blanks are still the mark
-        out << component_break << "\r\n";
+        out << kComponentBreakMark << "\r\n";
+        out << kPageBreakMark << "\r\n";     // a component break right before a page break
+        out << " C1\t \r\n";                 // starts page 2, not ruled
+        out << kPageBreakMark << "   \r\n";  // trailing blanks are still the mark
+        out << kComponentBreakMark << "\r\n";
         out << " D1\t \r\n";  // a component break at a page's start rules nothing
     }
     std::vector<ReportPage> pages;
@@ -333,6 +425,45 @@ TEST(ReportPages, ReportMarksBreakPagesAndAreNotPrinted) {
     ASSERT_EQ(sheets.size(), 2u);
     EXPECT_EQ(sheets[0], (std::vector<int>{0, 1}));
     EXPECT_EQ(sheets[1], (std::vector<int>{2}));
+}
+
+// A page full at 62 lines goes on on the next; the blank lines that run
+// over (a section's padding) start no page of their own, and a page that
+// holds only blank lines is not printed. Blank lines at the top of a page
+// that a page mark starts stay (a form's own layout), and so does a page
+// with a picture on its blank lines.
+TEST(ReportPages, BlankLinesStartNoPage) {
+    namespace fs = std::filesystem;
+    const test::ScratchFolder dir("hx_report_blank_pages_test");
+    const fs::path path = dir / "JOB.KMO";
+    const std::string blank = std::string(80, ' ') + "\t \r\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << kPageBreakMark << "\r\n";
+        for (int i = 0; i < 60; ++i) out << " A" << i << "\t \r\n";
+        for (int i = 0; i < 10; ++i) out << blank;  // 2 fill page 1, 8 run over
+        out << kComponentBreakMark << "\r\n" << kPageBreakMark << "\r\n";
+        out << blank << " B0\t \r\n";  // page 2 keeps its first blank line
+        for (int i = 0; i < 60; ++i) out << " B" << i + 1 << "\t \r\n";
+        for (int i = 0; i < 3; ++i) out << blank;  // run over, then text:
+        out << " TAIL\t \r\n";                     // page 3 starts at TAIL
+        out << kPageBreakMark << "\r\n";
+        for (int i = 0; i < 24; ++i) out << blank;  // a form of blanks only
+        out << kPageBreakMark << "\r\n";
+        out << "$$$P.KMD  1  1 10 10\r\n" << blank << blank;  // blanks with a picture
+    }
+    std::vector<ReportPage> pages;
+    ASSERT_TRUE(read_report_pages(path.string(), false, pages));
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(pages[0].lines.size(), 62u);
+    EXPECT_EQ(pages[0].lines[0].text.substr(0, 3), " A0");
+    ASSERT_EQ(pages[1].lines.size(), 62u);
+    EXPECT_EQ(pages[1].lines[0].text, std::string(80, ' '));
+    EXPECT_EQ(pages[1].lines[61].text.substr(0, 4), " B60");
+    ASSERT_EQ(pages[2].lines.size(), 1u);  // the three blanks between are left out
+    EXPECT_EQ(pages[2].lines[0].text.substr(0, 5), " TAIL");
+    ASSERT_EQ(pages[3].pictures.size(), 1u);
+    EXPECT_EQ(pages[3].lines.size(), 2u);
 }
 
 }  // namespace
