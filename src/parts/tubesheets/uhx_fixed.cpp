@@ -168,20 +168,11 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     o.st = uhx_strength(5, a.tube_material, w.t_tube, 0);
     o.ss = uhx_strength(5, a.shell_material, w.t_shell, 0);
     o.sc = uhx_strength(5, a.channel_material, w.t_tube, 0);
-    // A value the data lack at the operating temperature keeps the design
-    // value rather than a zero modulus or allowable.
+    uhx_fill_operating(o, d);
+    if (X(156) == 2) o = d;
     auto keep = [](float& op, float des) {
         if (!(op > 0)) op = des;
     };
-    keep(o.e, d.e);
-    keep(o.et, d.et);
-    keep(o.es, d.es);
-    keep(o.ec, d.ec);
-    keep(o.s, d.s);
-    keep(o.st, d.st);
-    keep(o.ss, d.ss);
-    keep(o.sc, d.sc);
-    if (X(156) == 2) o = d;
     for (std::size_t i = 5; i <= kCases; ++i) {
         // A value the data lack at the case temperature keeps the set's.
         if (w.case_metal[i] == 0) continue;
