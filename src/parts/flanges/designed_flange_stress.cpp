@@ -13,6 +13,7 @@
 #include "parts/flanges/gasket_stress_limits.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::spcfl {
 
@@ -329,8 +330,8 @@ Evaluation evaluate(Spcfl& s, bool design) {
         const auto unseated = [&](float area) {
             if (!seat_growth) return false;
             float clearance = 0, stress = 0;
-            B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, area, s.sa, 0, 3.141593f, ca(112), 0,
-                            clearance, stress);
+            B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, area, s.sa, 0, kPi6, ca(112), 0, clearance,
+                            stress);
             return stress < s.y;
         };
         bool short_of_seating = false;
@@ -392,7 +393,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
         // Minimum gasket width against crushing, Nmin = Ab Sa/(2 pi y G).
         const float nmin = s.gasket_kind == 3 ? 0.0f : minimum_gasket_width(ab, sa, s.y, g);
         XFL(xfl::N_MIN) = nmin;
-        const float area = fl.rib_length * fl.rib_width + 3.1416f * s.width * g;
+        const float area = fl.rib_length * fl.rib_width + kPi4 * s.width * g;
         XFL(xfl::GASKET_STRESS) = area > 0 ? ab * sa / area : 0.0f;
         gasket_checks(s, ab, am, design, area);
         if ((ca(55) > 0 || ca(116) > 0) && s.width < nmin && ca(124) <= 0 && !s.bolt_stress)
@@ -416,7 +417,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
         if (two_gaskets && s.m_y != 0 && trunc_to_int(s.m_gasket_kind) != 3) {
             const float nmin_m = minimum_gasket_width(ab, sa, s.m_y, mt.g);
             XFL(xfl::N_MIN_MATING) = nmin_m;
-            const float area_m = mt.rib_length * mt.rib_width + 3.1416f * s.m_width * mt.g;
+            const float area_m = mt.rib_length * mt.rib_width + kPi4 * s.m_width * mt.g;
             XFL(xfl::GASKET_STRESS_MATING) = area_m > 0 ? ab * sa / area_m : 0.0f;
             if (ca(144) > 0 && XFL(xfl::GASKET_STRESS_MATING) > ca(144)) {
                 const float entry = RC(10);

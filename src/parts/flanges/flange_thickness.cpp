@@ -17,6 +17,7 @@
 #include "parts/flanges/hub_factors.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx::flload {
@@ -103,7 +104,7 @@ Spacing bolt_spacing(Work& w, float t) {
     const FlloadArgs& a = *w.a;
     Spacing s;
     if (!(a.XNOBZ > 0)) return s;
-    s.bs = 3.1416f * a.BCZ / a.XNOBZ;
+    s.bs = kPi4 * a.BCZ / a.XNOBZ;
     const float l1 = 6.0f * t / (a.XMFAC + 0.5f) + 2.0f * a.XNDBZ;
     const float l2 = 2.0f * a.XNDBZ + t;
     const int i291 = trunc_to_int(X(291));
@@ -288,7 +289,7 @@ bool integral_trial(Work& w, float t) {
     XFL(xfl::SH_ST_MEAN) = (w.SH + w.ST) / 2.0f;
     a.RINGSX = 0;
     if (w.full_face)
-        a.RINGSX = B_RING_BENDING_STRESS(w.Mg, t, 3.141593f, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
+        a.RINGSX = B_RING_BENDING_STRESS(w.Mg, t, kPi6, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
     return w.SH <= w.SH_allow && w.SH_seat <= w.SH_seat_allow && w.SR <= sfo && w.ST <= sfo &&
            (w.SH + w.SR) / 2.0f <= sfo && (w.SH + w.ST) / 2.0f <= sfo && a.RINGSX <= sfo;
 }
@@ -546,9 +547,9 @@ void normal_run(Work& w) {
             // the moments; g0 (ATKZ) only when the check hands back another.
             // The integral steps and an unscaled loose step leave the loads
             // and moments as the moments step wrote them; a loose step may
-            // scale M'/B' by the bolt spacing factor, the external loads of clause 4.16 (input 1109 = 2)
-            // rewrite M and M/B (left to a whole pass), and a full-face
-            // gasket's arms read and write the bore again at every set-up.
+            // scale M'/B' by the bolt spacing factor, the external loads of clause 4.16 (input 1109
+            // = 2) rewrite M and M/B (left to a whole pass), and a full-face gasket's arms read and
+            // write the bore again at every set-up.
             w.moments_hold = !w.whole_passes && moments_kept && !w.full_face &&
                              trunc_to_int(X(1109)) != 2 &&
                              std::bit_cast<uint32_t>(a.ATKZ) == std::bit_cast<uint32_t>(w.g0);
@@ -568,8 +569,7 @@ void normal_run(Work& w) {
         break;
     }
     if (w.full_face)
-        a.RINGSX =
-            B_RING_BENDING_STRESS(w.Mg, a.TKAS, 3.141593f, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
+        a.RINGSX = B_RING_BENDING_STRESS(w.Mg, a.TKAS, kPi6, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
     if (!(a.TKSF > 0)) a.TKSF = 0;
     const float s178 = XFL(xfl::LOOSE_STRESS);
     const bool nozzle = w.comp >= 81 && w.comp <= 90;

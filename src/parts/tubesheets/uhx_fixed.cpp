@@ -34,6 +34,7 @@
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -221,7 +222,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     B_TUBE_FIELD(q, lane, smaller);
     w.four_do_p = q;
     w.lane_area = lane;
-    const float lane_ratio = safe_div(4 * smaller, 3.1415927f * w.otl * w.otl);
+    const float lane_ratio = safe_div(4 * smaller, kPi * w.otl * w.otl);
     w.p_star = lane_ratio < 1 ? w.pitch / std::sqrt(1 - lane_ratio) : w.pitch;
     const float ao = w.otl / 2;
     w.xs = 1 - w.nt * safe_div(w.dt, 2 * ao) * safe_div(w.dt, 2 * ao);
