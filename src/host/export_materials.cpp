@@ -11,6 +11,7 @@
 #include "host/export_common.h"
 #include "material/mat_prop.h"
 #include "util/line_format.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 #include "util/vocabulary.h"
 
@@ -127,7 +128,6 @@ void B_EXPORT_MATERIALS() {
     write_result_real("KettleReducerThk", ZTKS(126));
     // Outside surface of the tubes over their whole length and between the
     // tubesheets, plus the extra surface of finned tubes.
-    constexpr float kPi = 3.1415927f;
     const float per_length = kPi * ZOD(38) * ZNO(38);
     write_result_real("AreaTubes", per_length * ZDIMB(38) + ZDIME(38));
     write_result_real("AreaTubesEff", per_length * (ZDIMB(38) - ZTKS(11) - ZTKS(12)) + ZDIME(38));

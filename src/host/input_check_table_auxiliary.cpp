@@ -3,6 +3,7 @@
 // the shell cover, and the reduced set that replaces the full check.
 // Limits and defaults are in SI base units (m, K, Pa, rad, m/s).
 #include "host/input_check_tables.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -81,7 +82,7 @@ constexpr Step kVertSupports[] = {
 
 // B_CHECK_SADDLES.
 constexpr Step kSaddles[] = {
-    C2(1330, 0, -1, 4), R1(1308, 3, 4), R1(1309, 6, 7), R2(1303, 3.1416f, 0, 6.2832f),
+    C2(1330, 0, -1, 4), R1(1308, 3, 4), R1(1309, 6, 7), R2(1303, kPi4, 0, 6.2832f),
     C2(1195, 0, 0, 2),
     C2(1492, 4, 0, 4),
     If(eq(1492, 0)), Set(1492, 4), End(),
@@ -105,7 +106,7 @@ constexpr Step kSaddles[] = {
         If(marker(1350)), R1(153, 0, kInf), Else(), Status(153, 0), End(),
         If(marker(153)), R1(1350, 0, kInf), Else(), Status(1350, 0), End(),
     End(),
-    R1(116, 0, kInf), R1(117, 0, kInf), R1(1343, 1.7453f, 3.1416f), R1(1314, 0, kInf),
+    R1(116, 0, kInf), R1(117, 0, kInf), R1(1343, 1.7453f, kPi4), R1(1314, 0, kInf),
     R1(1346, 0, kInf), R1(1347, 0, kInf), R1(1329, 0, 0.3048f), R1(1327, 0, kInf),
     R1(1328, 0, kInf), R1(1335, 0, kInf), R1(1141, 0, 0.3048f), C2(1334, 0, 0, 8),
     C2(1351, 0, 0, 2), R1(1145, 0, kInf), R1(1531, 0, kInf), R1(1532, 0, kInf),
@@ -261,7 +262,7 @@ constexpr Step kReducedSet[] = {
     C2(1805, 0, 0, 4), C2(1806, 0, -1, 2), C2(1811, 0, 0, 24), C2(1810, 0, 0, 9),
     C2(1812, 2, 0, 3), C2(1825, 0, 0, 4), C2(1826, 0, -1, 2), C2(1831, 0, 0, 24),
     C2(1830, 0, 0, 9), C2(1832, 2, 0, 3),
-    C2(1330, 0, -1, 4), R2(1303, 3.1416f, 0, 6.2832f), C2(137, 0, 0, 4), C2(1597, 1, -1, 1),
+    C2(1330, 0, -1, 4), R2(1303, kPi4, 0, 6.2832f), C2(137, 0, 0, 4), C2(1597, 1, -1, 1),
     R2(1586, 2, 0, 8),
 };
 

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -137,7 +138,7 @@ void set_default_type_codes() {
 
     // 2. Outside surface of the tubes (ft2 or m2).
     const float area = ZTKS(124) >= 2 ? 1000000.0f : 144.0f;
-    ZTYP(123) = ZDIMB(38) * 3.14159f * ZOD(38) / area * ZNO(38);
+    ZTYP(123) = ZDIMB(38) * kPi5 * ZOD(38) / area * ZNO(38);
     if (ZTYP(38) > 1) ZTYP(123) = 0;
 
     // 3. Shells of type 20 to 49 have two passes.

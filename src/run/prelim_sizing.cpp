@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -171,7 +172,7 @@ void B_PRELIM_SIZING() {
 
     // 2. and 3. The tube count from the outside surface of the tubes.
     const float area = X(115) > 0 ? X(115) * (us ? 144.0f : 1000000.0f) : 0.0f;
-    const float tube_area_per_tube = X(1128) * 3.1416f * X(1139);
+    const float tube_area_per_tube = X(1128) * kPi4 * X(1139);
     if (X(1134) == 0 && area > 0 && tube_area_per_tube > 0) {
         int64_t n = trunc_to_int64(area / tube_area_per_tube);
         if (rear == 7) n -= n % 2;  // U-tubes come in pairs

@@ -1,354 +1,351 @@
 // The check groups: the cross-item rules and alternatives that decide which
-// items are checked, defaulted or not applicable. Values in SI base units.
+// items are checked, defaulted or not applicable. Each run starts from a
+// cleared input, sets some items (and statuses), calls one check group and
+// looks at items' values, statuses and default flags. Values in SI base
+// units.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 #include "data/access.h"
+#include "host/check_item.h"
 #include "host/input_check.h"
 #include "host/input_services.h"
 
 namespace hx {
 namespace {
 
-class CheckGroups : public ::testing::Test {
-  protected:
-    void SetUp() override { B_CLEAR_INPUT(nullptr); }
-    int64_t status(int item) { return engine().input.status(item); }
+constexpr int64_t kNotApplicable = kStatusNotApplicable;
+constexpr int64_t kOk = kStatusOk;
+constexpr int64_t kWarning = kStatusWarning;
+constexpr int64_t kError = kStatusError;
+constexpr int64_t kMissing = kStatusMissing;
+
+// What a run looks at after the check: an item's value (exactly, or to a
+// few units in the last place for a value worked in floats), its status or
+// its default flag.
+enum class Look { value, about, status, defaulted };
+
+struct Want {
+    int item;
+    Look look;
+    float value;
 };
 
-TEST_F(CheckGroups, RunKindTwoHasNoSecondSide) {
-    const int second_side[] = {8,   10, 12,  6,    1103, 1717, 14,   16,
+Want value(int item, float v) {
+    return {item, Look::value, v};
+}
+Want about(int item, float v) {
+    return {item, Look::about, v};
+}
+Want status(int item, int64_t s) {
+    return {item, Look::status, static_cast<float>(s)};
+}
+Want defaulted(int item) {
+    return {item, Look::defaulted, 1.0f};
+}
+Want entered(int item) {
+    return {item, Look::defaulted, 0.0f};
+}
+
+struct Set {
+    int item;
+    float value;
+};
+
+struct CheckRun {
+    const char* what;
+    void (*group)();
+    std::vector<Set> items;
+    std::vector<Want> want;
+    std::vector<Set> statuses = {};  // statuses given before the check
+    std::vector<int> flagged = {};   // items entered as defaults (flag 1)
+};
+
+// The second side's items, which run kind 2 (a vessel) does not have.
+constexpr int kSecondSide[] = {8,   10, 12,  6,    1103, 1717, 14,   16,
                                300, 18, 132, 1205, 1753, 1677, 1676, 293};
-    X(23) = 2.0f;
-    for (int item : second_side) engine().input.status(item) = 9;
-    B_CHECK_DESIGN_DATA();
-    for (int item : second_side) {
-        EXPECT_EQ(status(item), 0) << item;
-        EXPECT_EQ(X(item), kUnset) << item;  // not checked, so not defaulted
-    }
-    B_CLEAR_INPUT(nullptr);
-    X(23) = 2.0f;
-    X(209) = 3.0f;
-    B_CHECK_REDUCED_SET();
-    EXPECT_EQ(status(209), 6);
-    for (int item : second_side) EXPECT_EQ(status(item), 0) << item;
-    EXPECT_EQ(X(16), 2.0f);  // checked (defaulted) before the statuses were cleared
+
+std::vector<Want> each(std::initializer_list<int> items, Look look, float v) {
+    std::vector<Want> w;
+    for (int item : items) w.push_back({item, look, v});
+    return w;
 }
 
-TEST_F(CheckGroups, ShellDiametersAreAlternatives) {
-    X(454) = 0.6096f;
-    B_CHECK_SHELL();
-    EXPECT_EQ(status(454), 4);
-    EXPECT_EQ(status(455), 0);
-
-    B_CLEAR_INPUT(nullptr);
-    B_CHECK_SHELL();
-    EXPECT_EQ(status(454), 9);
-    EXPECT_EQ(status(455), 9);
-
-    B_CLEAR_INPUT(nullptr);
-    X(454) = 0.1f;  // below the soft minimum of 6 in
-    X(455) = 6.0f;  // above the soft maximum of 200 in, no hard maximum
-    B_CHECK_SHELL();
-    EXPECT_EQ(status(454), 5);
-    EXPECT_EQ(status(455), 5);
+std::vector<Want> second_side(Look look, float v) {
+    std::vector<Want> w;
+    for (int item : kSecondSide) w.push_back({item, look, v});
+    return w;
 }
 
-// 3 m of cylinder with one ring: two bays of 1.5 m.
-TEST_F(CheckGroups, RingSpacingFromTheCylinderLength) {
-    X(110) = 1.0f;
-    X(458) = 3.0f;
-    B_CHECK_SHELL();
-    EXPECT_EQ(X(90), 1.5f);
-    EXPECT_EQ(D(90), 1.0f);
-
-    B_CLEAR_INPUT(nullptr);
-    X(110) = -1.0f;  // no bay to divide into: no default, and no division by zero
-    X(458) = 3.0f;
-    B_CHECK_SHELL();
-    EXPECT_EQ(X(90), kUnset);
-    EXPECT_EQ(status(110), 6);
+std::vector<Want> operator+(std::vector<Want> a, const std::vector<Want>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
-TEST_F(CheckGroups, AnAcceptedItem1664IsCopiedIntoItem1256) {
-    X(1664) = 1000.0f;
-    B_CHECK_BUNDLE();
-    EXPECT_EQ(X(1256), 1000.0f);
-    B_CLEAR_INPUT(nullptr);
-    X(1664) = -5.0f;  // rejected: not copied
-    B_CHECK_BUNDLE();
-    EXPECT_EQ(X(1256), kUnset);
+std::vector<Set> second_side_statuses(int64_t s) {
+    std::vector<Set> v;
+    for (int item : kSecondSide) v.push_back({item, static_cast<float>(s)});
+    return v;
 }
 
-TEST_F(CheckGroups, FinsPerLengthFollowTheUnitSet) {
-    X(1) = 1.0f;
-    X(1127) = 4.0f;
-    B_CHECK_TUBES();
-    EXPECT_EQ(X(1131), 28.0f);  // per inch
-
-    B_CLEAR_INPUT(nullptr);
-    X(1) = 2.0f;
-    X(1127) = 4.0f;
-    B_CHECK_TUBES();
-    EXPECT_EQ(X(1131), 1102.0f);  // per metre
-
-    B_CLEAR_INPUT(nullptr);
-    X(1) = 1.0f;
-    X(1127) = 4.0f;
-    X(1131) = 1102.0f;  // above the per-inch limit of 100
-    B_CHECK_TUBES();
-    EXPECT_EQ(status(1131), 6);
-
-    B_CLEAR_INPUT(nullptr);
-    X(1127) = 1.0f;
-    B_CHECK_TUBES();
-    EXPECT_EQ(X(1131), 0.0f);
-    EXPECT_EQ(status(1131), 0);
-}
-
-TEST_F(CheckGroups, WithoutATemaClassTheFlangeItem157StaysUnset) {
-    X(3) = 5.0f;
-    B_CHECK_BODY_FLANGES();
-    EXPECT_EQ(X(157), kUnset);
-    EXPECT_EQ(status(157), 4);
-    EXPECT_EQ(D(157), 1.0f);
-    B_CLEAR_INPUT(nullptr);
-    X(3) = 2.0f;
-    B_CHECK_BODY_FLANGES();
-    EXPECT_EQ(X(157), 0.0127f);  // 1/2 in
-}
-
-TEST_F(CheckGroups, RearEndTypesDecideTheRearHeadCodes) {
-    X(23) = 1.0f;
-    X(202) = 7.0f;
-    B_CHECK_REAR_HEAD();
-    for (int item : {301, 205, 208}) EXPECT_EQ(status(item), 0) << item;
-
-    struct Case {
-        float head;
-        int64_t status;
+std::vector<CheckRun> runs() {
+    return {
+        // Run kind 2 has no second side: its items are not checked, so not
+        // defaulted either; the reduced set clears their statuses after
+        // checking (item 16 defaulted to 2 before).
+        {"run kind 2, design data",
+         B_CHECK_DESIGN_DATA,
+         {{23, 2}},
+         second_side(Look::status, kNotApplicable) + second_side(Look::value, kUnset),
+         second_side_statuses(kMissing)},
+        {"run kind 2, reduced set",
+         B_CHECK_REDUCED_SET,
+         {{23, 2}, {209, 3}},
+         std::vector<Want>{status(209, kError), value(16, 2)} +
+             second_side(Look::status, kNotApplicable)},
+        // The shell diameters are alternatives: one given, the other is not
+        // applicable; none, both missing; 0.1 m is below the soft minimum
+        // of 6 in and 6 m above the soft maximum of 200 in.
+        {"inside diameter given",
+         B_CHECK_SHELL,
+         {{454, 0.6096f}},
+         {status(454, kOk), status(455, kNotApplicable)}},
+        {"no shell diameter", B_CHECK_SHELL, {}, {status(454, kMissing), status(455, kMissing)}},
+        {"shell diameters past the soft limits",
+         B_CHECK_SHELL,
+         {{454, 0.1f}, {455, 6}},
+         {status(454, kWarning), status(455, kWarning)}},
+        // 3 m of cylinder with one ring: two bays of 1.5 m; no ring count to
+        // divide by (-1): no default and no division by zero.
+        {"ring spacing of one ring",
+         B_CHECK_SHELL,
+         {{110, 1}, {458, 3}},
+         {value(90, 1.5f), defaulted(90)}},
+        {"ring spacing of -1 rings",
+         B_CHECK_SHELL,
+         {{110, -1}, {458, 3}},
+         {value(90, kUnset), status(110, kError)}},
+        // An accepted item 1664 is copied into item 1256, a rejected one not.
+        {"item 1664 accepted", B_CHECK_BUNDLE, {{1664, 1000}}, {value(1256, 1000)}},
+        {"item 1664 rejected", B_CHECK_BUNDLE, {{1664, -5}}, {value(1256, kUnset)}},
+        // Fins per length follow the unit set: 28 per inch, 1102 per metre;
+        // 1102 in US units is above the per-inch limit of 100; plain tubes
+        // (kind 1) have none.
+        {"fins per inch", B_CHECK_TUBES, {{1, 1}, {1127, 4}}, {value(1131, 28)}},
+        {"fins per metre", B_CHECK_TUBES, {{1, 2}, {1127, 4}}, {value(1131, 1102)}},
+        {"fins past the per-inch limit",
+         B_CHECK_TUBES,
+         {{1, 1}, {1127, 4}, {1131, 1102}},
+         {status(1131, kError)}},
+        {"plain tubes have no fins",
+         B_CHECK_TUBES,
+         {{1127, 1}},
+         {value(1131, 0), status(1131, kNotApplicable)}},
+        // Without a TEMA class the flange item 157 stays unset; class 2
+        // defaults it to 1/2 in.
+        {"flange item 157 without a TEMA class",
+         B_CHECK_BODY_FLANGES,
+         {{3, 5}},
+         {value(157, kUnset), status(157, kOk), defaulted(157)}},
+        {"flange item 157 of TEMA class 2", B_CHECK_BODY_FLANGES, {{3, 2}}, {value(157, 0.0127f)}},
+        // The rear-end type decides the rear head codes: type 7 has none;
+        // type 4 refuses an entered head kind 5 and takes 11 and 14, and
+        // does not hold a defaulted kind 5 to its list.
+        {"rear end type 7",
+         B_CHECK_REAR_HEAD,
+         {{23, 1}, {202, 7}},
+         each({301, 205, 208}, Look::status, kNotApplicable)},
+        {"rear end type 4, head kind 5 entered",
+         B_CHECK_REAR_HEAD,
+         {{23, 1}, {202, 4}, {301, 5}},
+         {status(301, kError)}},
+        {"rear end type 4, head kind 11",
+         B_CHECK_REAR_HEAD,
+         {{23, 1}, {202, 4}, {301, 11}},
+         {status(301, kOk)}},
+        {"rear end type 4, head kind 14",
+         B_CHECK_REAR_HEAD,
+         {{23, 1}, {202, 4}, {301, 14}},
+         {status(301, kOk)}},
+        {"rear end type 4, head kind 5 defaulted",
+         B_CHECK_REAR_HEAD,
+         {{23, 1}, {202, 4}, {301, 5}},
+         {status(301, kOk)},
+         {},
+         {301}},
+        // A kettle with support plates: 6 m of tubes at 0.5 m pitch gives 12
+        // plates, over the entered 3; no baffle count of its own; the
+        // central spacing is 6 m in 13 spaces.
+        {"kettle support plates",
+         B_CHECK_TUBES,
+         {{203, 6}, {1227, 4}, {1139, 6}, {1241, 0.5f}, {1225, 3}},
+         {value(1225, 12), value(1228, 0), status(1228, kNotApplicable), entered(1228),
+          about(1231, 6.0f / 13.0f)}},
+        // A baffle spacing without a count is required; a count of -1 is an
+        // error and leaves no space to divide into.
+        {"baffles without a count",
+         B_CHECK_TUBES,
+         {{1139, 6}},
+         {status(1228, kMissing), status(1231, kMissing)}},
+        {"baffle count -1",
+         B_CHECK_TUBES,
+         {{1139, 6}, {1228, -1}},
+         {status(1228, kError), status(1231, kMissing)}},
+        // A welded joint leaves no tube projection.
+        {"welded tube joint",
+         [] {
+             B_CHECK_TUBES();
+             B_CHECK_TUBESHEETS();
+         },
+         {{1017, 2}, {1012, 5}},
+         each({1136, 282, 1018}, Look::value, 0) +
+             each({1136, 282, 1018}, Look::status, kNotApplicable)},
+        // The tube hole clearance defaults to half the difference of pitch
+        // and tube diameter: (0.0254 - 0.01905) / 2 = 0.003175 m.
+        {"tube hole clearance",
+         B_CHECK_TUBESHEETS,
+         {{1012, 5}, {1017, 1}, {1154, 0.0254f}, {1128, 0.01905f}},
+         {about(1018, (0.0254f - 0.01905f) * 0.5f), defaulted(1018)}},
+        // Double tubesheets of type 4: items 127 and 128 are not applicable,
+        // the gap 125 defaults to 1 in.
+        {"double tubesheets of type 4",
+         B_CHECK_TUBESHEETS,
+         {{1001, 4}, {127, 400}},
+         {value(127, kUnset), status(127, kNotApplicable), value(128, kUnset),
+          status(128, kNotApplicable), value(125, 0.0254f)}},
+        // The tubesheet temperatures default to the larger design
+        // temperature (500), item 128 to item 1000 when items 999 and 1000
+        // are given.
+        {"tubesheet temperatures from the design temperatures",
+         B_CHECK_TUBESHEETS,
+         {{5, 500}, {6, 450}},
+         {value(1013, 500), value(128, 500)}},
+        {"tubesheet temperature from item 1000",
+         B_CHECK_TUBESHEETS,
+         {{5, 500}, {6, 450}, {999, 300}, {1000, 320}},
+         {value(128, 320)}},
+        // A test item of 0 means no entry: the default 2 is taken.
+        {"test item 200 of 0",
+         B_CHECK_TEST_DATA,
+         {{200, 0}},
+         {value(200, 2), defaulted(200), status(200, kOk)}},
+        // Saddle friction by its code: code 0 defaults to 4, friction 0.1;
+        // code 1 is 0.45; code 7 is an error and gives no friction.
+        {"saddle friction code 0",
+         B_CHECK_SADDLES,
+         {{1492, 0}},
+         {value(1492, 4), value(1142, 0.1f)}},
+        {"saddle friction code 1", B_CHECK_SADDLES, {{1492, 1}}, {value(1142, 0.45f)}},
+        {"saddle friction code 7",
+         B_CHECK_SADDLES,
+         {{1492, 7}},
+         {status(1492, kError), value(1142, kUnset), status(1142, kOk)}},
+        // The saddle distances are alternatives: with both given, the second
+        // of the pair is the one checked.
+        {"both saddle distances",
+         B_CHECK_SADDLES,
+         {{152, 0.76f}, {1349, -1}},
+         {status(152, kNotApplicable), status(1349, kError)}},
+        {"first saddle distance",
+         B_CHECK_SADDLES,
+         {{152, 0.76f}},
+         {status(152, kOk), status(1349, kNotApplicable)}},
+        // The joint metal temperature's limits depend on the mean
+        // temperatures: 50 is a warning against the tube mean 400 alone, an
+        // error between 350 and 400; with neither given it defaults to the
+        // mean (350 + 400) / 2 = 375.
+        {"joint metal temperature against the tube mean",
+         B_CHECK_EXP_JOINT,
+         {{1009, 50}, {1008, 400}},
+         {status(1009, kWarning)}},
+        {"joint metal temperature against both means",
+         B_CHECK_EXP_JOINT,
+         {{1009, 50}, {1007, 350}, {1008, 400}},
+         {status(1009, kError)}},
+        {"joint metal temperature defaulted",
+         B_CHECK_EXP_JOINT,
+         {{1007, 350}, {1008, 400}},
+         {value(1009, 375)}},
+        // An unchecked ground factor keeps its status.
+        {"unchecked ground factor",
+         B_CHECK_WIND_SEISMIC,
+         {{1206, 5}},
+         {status(1206, kError), status(1203, kMissing), value(1203, kUnset)},
+         {{1203, static_cast<float>(kMissing)}}},
+        // Joint codes from the shell: 0.01 m is 0.39 in, more than 1/4 in
+        // and up to 1/2 in gives 3; the inside diameter 0.6096 - 2 x 0.01.
+        {"joint codes from the shell",
+         B_CHECK_EXP_JOINT,
+         {{456, 0.01f}, {454, 0.6096f}},
+         {value(148, 3), value(149, 2), about(2907, 0.6096f - 0.02f)}},
+        // The expansion joint kind under Division 2: 8 is an error, the
+        // default is 3.
+        {"Division 2 joint kind 8",
+         B_CHECK_EXP_JOINT,
+         {{2, 2}, {202, 2}, {1377, 8}},
+         {status(1377, kError)}},
+        {"Division 2 joint kind defaulted",
+         B_CHECK_EXP_JOINT,
+         {{2, 2}, {202, 2}},
+         {value(1377, 3)}},
+        // Front end type 2 refuses head kind 1.
+        {"front end type 2, head kind 1",
+         B_CHECK_FRONT_HEAD,
+         {{23, 1}, {201, 2}, {251, 1}},
+         {status(251, kError), value(204, 2), value(207, 2)}},
+        // The belt cylinder code follows item 1379: 4 against 1379 = 3 is an
+        // error; 5 is taken into 1379.
+        {"belt cylinder code against item 1379",
+         B_CHECK_SHELL,
+         {{203, 8}, {1379, 3}, {4251, 4}},
+         {status(4251, kError)}},
+        {"belt cylinder code into item 1379",
+         B_CHECK_SHELL,
+         {{203, 8}, {4251, 5}},
+         {status(4251, kOk), value(1379, 5)}},
+        // The second side's design temperature defaults to the first's with
+        // an external pressure, not without one.
+        {"second side temperature with external pressure",
+         B_CHECK_DESIGN_DATA,
+         {{23, 1}, {6, 450}, {10, 50000}},
+         {value(1103, 450)}},
+        {"second side temperature without external pressure",
+         B_CHECK_DESIGN_DATA,
+         {{23, 1}, {6, 450}, {10, 0}},
+         {value(1103, kUnset)}},
     };
-    for (Case c : {Case{5.0f, 6}, Case{11.0f, 4}, Case{14.0f, 4}}) {
+}
+
+TEST(CheckGroups, EachRunGivesItsValuesStatusesAndDefaults) {
+    for (const CheckRun& run : runs()) {
+        SCOPED_TRACE(run.what);
         B_CLEAR_INPUT(nullptr);
-        X(23) = 1.0f;
-        X(202) = 4.0f;
-        X(301) = c.head;  // entered: default flag 0
-        B_CHECK_REAR_HEAD();
-        EXPECT_EQ(status(301), c.status) << c.head;
+        for (const Set& s : run.items) X(s.item) = s.value;
+        for (const Set& s : run.statuses)
+            engine().input.status(s.item) = static_cast<int64_t>(s.value);
+        for (int item : run.flagged) D(item) = 1.0f;
+        run.group();
+        for (const Want& w : run.want) {
+            switch (w.look) {
+                case Look::value:
+                    EXPECT_EQ(X(w.item), w.value) << "item " << w.item;
+                    break;
+                case Look::about:
+                    EXPECT_FLOAT_EQ(X(w.item), w.value) << "item " << w.item;
+                    break;
+                case Look::status:
+                    EXPECT_EQ(engine().input.status(w.item), static_cast<int64_t>(w.value))
+                        << "status of item " << w.item;
+                    break;
+                case Look::defaulted:
+                    EXPECT_EQ(D(w.item), w.value) << "default flag of item " << w.item;
+                    break;
+            }
+        }
     }
-    // A defaulted head kind (flag 1) is not held to the rear-end type 4 list.
-    B_CLEAR_INPUT(nullptr);
-    X(23) = 1.0f;
-    X(202) = 4.0f;
-    X(301) = 5.0f;
-    D(301) = 1.0f;
-    B_CHECK_REAR_HEAD();
-    EXPECT_EQ(status(301), 4);
-}
-
-// Kettle with support plates: 6 m of tubes at 0.5 m pitch gives 12, over
-// the entered 3.
-TEST_F(CheckGroups, KettleBaffleCountFromTheTubeLength) {
-    X(203) = 6.0f;
-    X(1227) = 4.0f;
-    X(1139) = 6.0f;
-    X(1241) = 0.5f;
-    X(1225) = 3.0f;
-    B_CHECK_TUBES();
-    EXPECT_EQ(X(1225), 12.0f);
-    EXPECT_EQ(X(1228), 0.0f);  // no baffle count of its own
-    EXPECT_EQ(status(1228), 0);
-    EXPECT_EQ(D(1228), 0.0f);
-    // Central spacing: 6 m in 13 spaces.
-    EXPECT_FLOAT_EQ(X(1231), 6.0f / 13.0f);
-}
-
-TEST_F(CheckGroups, BaffleSpacingWithoutACountIsRequired) {
-    X(1139) = 6.0f;
-    B_CHECK_TUBES();
-    EXPECT_EQ(status(1228), 9);
-    EXPECT_EQ(status(1231), 9);
-
-    B_CLEAR_INPUT(nullptr);
-    X(1139) = 6.0f;
-    X(1228) = -1.0f;  // no space to divide into
-    B_CHECK_TUBES();
-    EXPECT_EQ(status(1228), 6);
-    EXPECT_EQ(status(1231), 9);
-}
-
-TEST_F(CheckGroups, AWeldedJointLeavesNoTubeProjection) {
-    X(1017) = 2.0f;
-    X(1012) = 5.0f;
-    B_CHECK_TUBES();
-    B_CHECK_TUBESHEETS();
-    for (int item : {1136, 282, 1018}) {
-        EXPECT_EQ(X(item), 0.0f) << item;
-        EXPECT_EQ(status(item), 0) << item;
-    }
-}
-
-// Clearance default: half the difference of pitch and tube diameter.
-TEST_F(CheckGroups, TubeHoleClearanceFromPitchAndDiameter) {
-    X(1012) = 5.0f;
-    X(1017) = 1.0f;
-    X(1154) = 0.0254f;
-    X(1128) = 0.01905f;
-    B_CHECK_TUBESHEETS();
-    EXPECT_FLOAT_EQ(X(1018), (0.0254f - 0.01905f) * 0.5f);
-    EXPECT_EQ(D(1018), 1.0f);
-}
-
-TEST_F(CheckGroups, DoubleTubesheetsOfType4) {
-    X(1001) = 4.0f;
-    X(127) = 400.0f;
-    B_CHECK_TUBESHEETS();
-    EXPECT_EQ(X(127), kUnset);
-    EXPECT_EQ(status(127), 0);
-    EXPECT_EQ(X(128), kUnset);
-    EXPECT_EQ(status(128), 0);
-    EXPECT_EQ(X(125), 0.0254f);
-}
-
-TEST_F(CheckGroups, TubesheetTemperatureDefaultsFromTheDesignTemperatures) {
-    X(5) = 500.0f;
-    X(6) = 450.0f;
-    B_CHECK_TUBESHEETS();
-    EXPECT_EQ(X(1013), 500.0f);  // the larger
-    EXPECT_EQ(X(128), 500.0f);   // items 999 and 1000 unset
-    B_CLEAR_INPUT(nullptr);
-    X(5) = 500.0f;
-    X(6) = 450.0f;
-    X(999) = 300.0f;
-    X(1000) = 320.0f;
-    B_CHECK_TUBESHEETS();
-    EXPECT_EQ(X(128), 320.0f);
-}
-
-TEST_F(CheckGroups, AZeroTestItemMeansNoEntry) {
-    X(200) = 0.0f;
-    B_CHECK_TEST_DATA();
-    EXPECT_EQ(X(200), 2.0f);
-    EXPECT_EQ(D(200), 1.0f);
-    EXPECT_EQ(status(200), 4);
-}
-
-TEST_F(CheckGroups, SaddleFrictionByItsCode) {
-    X(1492) = 0.0f;
-    B_CHECK_SADDLES();
-    EXPECT_EQ(X(1492), 4.0f);
-    EXPECT_EQ(X(1142), 0.1f);
-    B_CLEAR_INPUT(nullptr);
-    X(1492) = 1.0f;
-    B_CHECK_SADDLES();
-    EXPECT_EQ(X(1142), 0.45f);
-    B_CLEAR_INPUT(nullptr);
-    X(1492) = 7.0f;  // a wrong code: an error, and no default for item 1142
-    B_CHECK_SADDLES();
-    EXPECT_EQ(status(1492), 6);
-    EXPECT_EQ(X(1142), kUnset);
-    EXPECT_EQ(status(1142), 4);
-}
-
-TEST_F(CheckGroups, SaddleDistancesAreAlternatives) {
-    X(152) = 0.76f;
-    X(1349) = -1.0f;
-    B_CHECK_SADDLES();
-    EXPECT_EQ(status(152), 0);
-    EXPECT_EQ(status(1349), 6);  // the second of the pair is the one checked
-
-    B_CLEAR_INPUT(nullptr);
-    X(152) = 0.76f;
-    B_CHECK_SADDLES();
-    EXPECT_EQ(status(152), 4);
-    EXPECT_EQ(status(1349), 0);
-}
-
-TEST_F(CheckGroups, JointMetalTemperatureLimitsDependOnTheMeanTemperatures) {
-    X(1009) = 50.0f;
-    X(1008) = 400.0f;
-    B_CHECK_EXP_JOINT();
-    EXPECT_EQ(status(1009), 5);
-    B_CLEAR_INPUT(nullptr);
-    X(1009) = 50.0f;
-    X(1007) = 350.0f;
-    X(1008) = 400.0f;
-    B_CHECK_EXP_JOINT();
-    EXPECT_EQ(status(1009), 6);
-    B_CLEAR_INPUT(nullptr);
-    X(1007) = 350.0f;
-    X(1008) = 400.0f;
-    B_CHECK_EXP_JOINT();
-    EXPECT_EQ(X(1009), 375.0f);
-}
-
-TEST_F(CheckGroups, AnUncheckedGroundFactorKeepsItsStatus) {
-    X(1206) = 5.0f;
-    engine().input.status(1203) = 9;
-    B_CHECK_WIND_SEISMIC();
-    EXPECT_EQ(status(1206), 6);
-    EXPECT_EQ(status(1203), 9);
-    EXPECT_EQ(X(1203), kUnset);
-}
-
-// 0.01 m is 0.39 in: more than 1/4 in, up to 1/2 in gives 3.
-TEST_F(CheckGroups, JointCodesFromTheShellThicknessAndDiameter) {
-    X(456) = 0.01f;
-    X(454) = 0.6096f;  // 24 in
-    B_CHECK_EXP_JOINT();
-    EXPECT_EQ(X(148), 3.0f);
-    EXPECT_EQ(X(149), 2.0f);
-    EXPECT_FLOAT_EQ(X(2907), 0.6096f - 0.02f);  // inside diameter
-}
-
-TEST_F(CheckGroups, TheExpansionJointKindUnderDivisionTwo) {
-    X(2) = 2.0f;
-    X(202) = 2.0f;
-    X(1377) = 8.0f;
-    B_CHECK_EXP_JOINT();
-    EXPECT_EQ(status(1377), 6);
-    B_CLEAR_INPUT(nullptr);
-    X(2) = 2.0f;
-    X(202) = 2.0f;
-    B_CHECK_EXP_JOINT();
-    EXPECT_EQ(X(1377), 3.0f);
-}
-
-TEST_F(CheckGroups, FrontEndTypeTwoRefusesHeadKindOne) {
-    X(23) = 1.0f;
-    X(201) = 2.0f;
-    X(251) = 1.0f;
-    B_CHECK_FRONT_HEAD();
-    EXPECT_EQ(status(251), 6);
-    EXPECT_EQ(X(204), 2.0f);
-    EXPECT_EQ(X(207), 2.0f);
-}
-
-TEST_F(CheckGroups, TheBeltCylinderCodeFollowsItem1379) {
-    X(203) = 8.0f;
-    X(1379) = 3.0f;
-    X(4251) = 4.0f;
-    B_CHECK_SHELL();
-    EXPECT_EQ(status(4251), 6);
-    B_CLEAR_INPUT(nullptr);
-    X(203) = 8.0f;
-    X(4251) = 5.0f;
-    B_CHECK_SHELL();
-    EXPECT_EQ(status(4251), 4);
-    EXPECT_EQ(X(1379), 5.0f);
-}
-
-TEST_F(CheckGroups, SecondSideDesignTemperatureDefaultsWithExternalPressure) {
-    X(23) = 1.0f;
-    X(6) = 450.0f;
-    X(10) = 50000.0f;
-    B_CHECK_DESIGN_DATA();
-    EXPECT_EQ(X(1103), 450.0f);
-    B_CLEAR_INPUT(nullptr);
-    X(23) = 1.0f;
-    X(6) = 450.0f;
-    X(10) = 0.0f;  // no external pressure: no default
-    B_CHECK_DESIGN_DATA();
-    EXPECT_EQ(X(1103), kUnset);
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include "output/render/pictures.h"
 #include "platform/draw/wmf.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
 
 constexpr float kRadiansPerDegree = 0.017453294f;
-constexpr float kPi = 3.1415927f;
 
 const draw::Pen kSolidPen{draw::PenStyle::Solid, 10, draw::kBlack};
 const draw::Pen kDottedPen{draw::PenStyle::Dot, 1, draw::kBlack};

@@ -21,12 +21,12 @@
 #include "entry/results_writer.h"
 #include "run/messages.h"
 #include "util/fixed_text.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
 
-constexpr float kPi = 3.1416f;
 constexpr float kK = 2.1f;  // effective length factor of the shell as a column
 constexpr int kC3Evaluations = 17;
 
@@ -48,8 +48,8 @@ float load_value(int item) {
 void compressive_allowables(DESIGN_LOAD_CASES& d, bool external) {
     const float Do = d.Do, Di = d.Di, tc = d.tc, Sy = d.Sy, Ey = d.Ey, FS = d.FS, Lu = d.Lu;
     const float Ro = Do / 2;
-    d.A = kPi / 4 * (Do * Do - Di * Di);
-    d.Z = kPi * (Do * Do * Do * Do - Di * Di * Di * Di) / (32 * Do);
+    d.A = kPi4 / 4 * (Do * Do - Di * Di);
+    d.Z = kPi4 * (Do * Do * Do * Do - Di * Di * Di * Di) / (32 * Do);
     for (int c = 0; c < (external ? 2 : 1); ++c)
         for (int j = 0; j < 8; ++j) {
             d.SB[c][j] = div(d.MB[c][j], d.Z);
@@ -58,7 +58,7 @@ void compressive_allowables(DESIGN_LOAD_CASES& d, bool external) {
         }
     const float pe = std::fabs(d.pe);
     d.fh = div(Do * pe, 2 * tc);
-    d.fq = div(pe * kPi * Di * Di, 4 * d.A);
+    d.fq = div(pe * kPi4 * Di * Di, 4 * d.A);
     d.rg = 0.25f * std::sqrt(Do * Do + Di * Di);
     d.Mx = div(Lu, std::sqrt(Ro * tc));
     const float x = div(Do, tc);
@@ -84,7 +84,7 @@ void compressive_allowables(DESIGN_LOAD_CASES& d, bool external) {
     else
         d.Fxa = std::min(d.Fxa1, d.Fxa2);
     d.slenderness = div(kK * Lu, d.rg);
-    d.lambda_c = d.Ey > 0 ? d.slenderness / kPi * std::sqrt(d.Fxa * FS / Ey) : 0.0f;
+    d.lambda_c = d.Ey > 0 ? d.slenderness / kPi4 * std::sqrt(d.Fxa * FS / Ey) : 0.0f;
     if (d.lambda_c > 0.15f && d.slenderness < 200) {
         d.Fca = d.lambda_c < 1.147f ? d.Fxa * std::pow(1 - 0.74f * (d.lambda_c - 0.15f), 0.3f)
                                     : 0.88f * d.Fxa / (d.lambda_c * d.lambda_c);
@@ -122,7 +122,7 @@ void compressive_allowables(DESIGN_LOAD_CASES& d, bool external) {
     d.cn = std::min(2.28f * std::pow(Rt, 0.54f), 2.8f);
     d.bn = std::min(0.38f * std::pow(Rt, 0.044f), 0.485f);
     if (Lu > 0) d.n = d.cn * std::pow(std::sqrt(Rt) * d.Rm / Lu, d.bn);
-    if (d.n > 0) d.Lc = 2 * d.Rm * std::sin(kPi / (2 * d.n));
+    if (d.n > 0) d.Lc = 2 * d.Rm * std::sin(kPi4 / (2 * d.n));
     const float root = std::sqrt(d.Rm * tc);
     d.e = 0.0165f * tc * std::pow(div(d.Lc, root) + 3.25f, 1.069f);
     d.e_used = std::min(d.e, 2 * tc);
@@ -345,12 +345,12 @@ void B_DESIGN_LOADS() {
         for (int j = 0; j < 8; ++j) {
             const float p = d.PC[c][j];
             d.SH[c][j] = p / (d.E * lnY);
-            d.TAU[c][j] = 16 * d.MT[c][j] * Do / (kPi * polar);
+            d.TAU[c][j] = 16 * d.MT[c][j] * Do / (kPi4 * polar);
             d.SR[c][j] = -p / 2;
             for (int s = 0; s < 2; ++s) {
-                const float bend = 32 * d.MB[c][j] * Do / (kPi * polar);
+                const float bend = 32 * d.MB[c][j] * Do / (kPi4 * polar);
                 const float sl =
-                    (p * Di2 / ring + 4 * d.FA[c][j] / (kPi * ring) + (s == 0 ? bend : -bend)) /
+                    (p * Di2 / ring + 4 * d.FA[c][j] / (kPi4 * ring) + (s == 0 ? bend : -bend)) /
                     d.E;
                 d.SL[s][c][j] = sl;
                 const float sh = d.SH[c][j], tau = d.TAU[c][j], sr = d.SR[c][j];
@@ -367,7 +367,7 @@ void B_DESIGN_LOADS() {
     // 7. Compressive allowables and buckling (external column only for the
     // interaction with hoop compression).
     compressive_allowables(d, external);
-    d.Fe = d.slenderness > 0 ? kPi * kPi * d.Ey / (d.slenderness * d.slenderness) : 0.0f;
+    d.Fe = d.slenderness > 0 ? kPi4 * kPi4 * d.Ey / (d.slenderness * d.slenderness) : 0.0f;
     if (external) {
         d.C1 = div((d.Fxa + d.Fha) * d.FS, d.Sy) - 1;
         for (int j = 0; j < 8; ++j) with_hoop_compression(d, j);

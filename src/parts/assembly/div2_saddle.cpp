@@ -15,13 +15,12 @@
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Zick's horn coefficient K6 at the angle beta = pi - theta/2.
 float k6_of_beta(float beta) {
@@ -108,7 +107,7 @@ Div2SaddleCoefficients div2_saddle_coefficients(float theta) {
     k.K8 = ((c0 - 0.5f) * std::cos(phi) + phi * std::sin(phi)) / (2 * kPi);
     k.K9 = (phi * std::sin(phi) + (c0 + 1.5f) * std::cos(phi) - safe_div(kPi - b, sb)) / (2 * kPi);
     k.K11 = safe_div(1 + cb - 0.5f * sb * sb, kPi - b + sb * cb);
-    k.K6_theta1 = k6_of_beta(3.1416f - 13 * theta / 12 / 2);
+    k.K6_theta1 = k6_of_beta(kPi4 - 13 * theta / 12 / 2);
     return k;
 }
 

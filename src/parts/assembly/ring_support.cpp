@@ -14,13 +14,13 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kChecks = 20;
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -24,7 +25,6 @@ namespace hx {
 namespace {
 
 constexpr int kPassLimit = 50;
-constexpr float kPi = 3.1416f;
 
 // A word of the saddle record (sadrec names, counted through its records),
 // loaded into the read buffers and stored back from them.
@@ -47,16 +47,16 @@ float saddle_column_stress(float klr, float yield, float stress_factor) {
     // for K l/r up to Cc, Fa = (1 - (Kl/r)^2/(2 Cc^2)) Fy / (5/3 + 3 (Kl/r)/
     // (8 Cc) - (Kl/r)^3/(8 Cc^3)); beyond it, Euler's 12 pi^2 E/(23 (Kl/r)^2).
     if (!(yield > 0) || !(stress_factor > 0)) return 0.0f;
-    const double pi = 3.141592653589793, E = 29000.0;
+    const double E = 29000.0;
     const double Fy = static_cast<double>(yield) / stress_factor / 1000.0;  // ksi
-    const double Cc = std::sqrt(2.0 * pi * pi * E / Fy);
+    const double Cc = std::sqrt(2.0 * kPiDouble * kPiDouble * E / Fy);
     const double s = std::max(0.0, static_cast<double>(klr));
     double fa = 0;
     if (s <= Cc) {
         const double r = s / Cc;
         fa = (1.0 - r * r / 2.0) * Fy / (5.0 / 3.0 + 3.0 * r / 8.0 - r * r * r / 8.0);
     } else {
-        fa = 12.0 * pi * pi * E / (23.0 * s * s);
+        fa = 12.0 * kPiDouble * kPiDouble * E / (23.0 * s * s);
     }
     return static_cast<float>(fa * 1000.0) * stress_factor;
 }
@@ -129,7 +129,7 @@ void B_SADDLE_SIZE(float& result) {
     BOLT_TABLE& bt = engine().bolt_table;
     if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(123));
     float bolt_area = X(1532) > 0 ? X(1532) : anchor_bolt_root_area(bolt_d, length_factor());
-    if (!(bolt_area > 0)) bolt_area = kPi / 4 * bolt_d * bolt_d;
+    if (!(bolt_area > 0)) bolt_area = kPi4 / 4 * bolt_d * bolt_d;
     const float shear_allow = X(1057) > 0 ? X(1057) : 0.4f * bolt_yield;
     const float shear_cap = shear_allow * bolt_area, tension_cap = bolt_area * bolt_allow;
 
@@ -263,7 +263,7 @@ void B_SADDLE_SIZE(float& result) {
         }
         // 6.6 Web section against the splitting force.
         const float sbt = std::sin(beta), cbt = std::cos(beta);
-        const float kden = kPi - beta + sbt * cbt;
+        const float kden = kPi4 - beta + sbt * cbt;
         K = kden != 0 ? (1 + cbt - 0.5f * sbt * sbt) / kden : 0.0f;
         Fs = K * Qm;
         const float strip = 1.56f * std::sqrt(std::max(0.0f, Ro * ts)) + W;

@@ -11,13 +11,12 @@
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Thread pitch (mm) by nominal bolt diameter (in).
 constexpr float kNominal[24] = {0.25f,  0.3125f, 0.375f, 0.4375f, 0.5f,   0.5625f, 0.625f, 0.75f,

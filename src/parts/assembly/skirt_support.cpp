@@ -16,13 +16,12 @@
 #include "parts/assembly/support_common.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Combined-stress limit (3 - 2/3 (sigma/f)^2) f' of a membrane stress sigma.
 float combined_limit(float sigma, float f, float fprime) {

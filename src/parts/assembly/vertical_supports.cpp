@@ -21,6 +21,7 @@
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -66,7 +67,7 @@ constexpr float kCapacity[2][6] = {
 float anchor_bolt_area(float db, float E) {
     for (std::size_t i = 0; i < std::size(kBoltDia); ++i)
         if (db / E == kBoltDia[i]) return kBoltArea[i] * E * E;
-    return 3.14159265f * (db / 2) * (db / 2);
+    return kPi * (db / 2) * (db / 2);
 }
 
 float bracket_capacity(int form, int n) {

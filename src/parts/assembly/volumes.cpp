@@ -14,13 +14,12 @@
 #include "material/mat_prop.h"
 #include "parts/assembly/support_common.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.141593f;
 
 // Insulation thickness (in) by temperature (F): the first bound above the
 // temperature wins; 6 in from 800 F up.
@@ -89,10 +88,10 @@ VesselVolumes vessel_volumes() {
             L = ZDIMA(127) + straight_flange_outside_head(7);
         }
         const float r = (D - 2 * ZTKS(i)) / 2;
-        const float V = f * kPi * r * r * L;
+        const float V = f * kPi6 * r * r * L;
         const bool tube_side = i == 2 || i == 3;
         add(vol, tube_side, V);
-        add(surf, tube_side, f * kPi * D * L);
+        add(surf, tube_side, f * kPi6 * D * L);
         if (i == 127 && V > 0) {
             // Wetted part of the kettle cylinder up to the weir.
             const float h = std::min(2 * r, ZNO(46));
@@ -110,25 +109,25 @@ VesselVolumes vessel_volumes() {
         if (type == 1 || type == 4) continue;
         const float R = ZOD(i) / 2, s = ZNO(i);
         const float r = (ZOD(i) - 2 * ZTKS(i)) / 2;
-        const float flange_surface = kPi * ZOD(i) * s, flange_volume = kPi * r * r * s;
+        const float flange_surface = kPi6 * ZOD(i) * s, flange_volume = kPi6 * r * r * s;
         const float e = type == 2 || type == 3 ? ZDIMB(i) - s : ZDIMB(i);
-        const float dished = 2 * kPi * R * e;
+        const float dished = 2 * kPi6 * R * e;
         float V = 0, area = flange_surface + dished;
         if (type == 2) {
-            V = 2 * kPi / 3 * r * r * e + flange_volume;
+            V = 2 * kPi6 / 3 * r * r * e + flange_volume;
         } else if (type == 3 && r > 0) {
             const float q = A(19, i) / r;
             const float root = std::sqrt(std::max(0.0f, (q - 1) * (q + 1 - 2 * A(20, i) / r)));
-            V = 2 * kPi * r * r * r * (q - root) / 3 + flange_volume;
+            V = 2 * kPi6 * r * r * r * (q - root) / 3 + flange_volume;
         } else if (type == 5) {
-            V = kPi / 6 * e * (3 * r * r + e * e);
+            V = kPi6 / 6 * e * (3 * r * r + e * e);
             area = dished;
         } else if (type == 7) {
-            V = 2 * kPi / 3 * r * r * r;
+            V = 2 * kPi6 / 3 * r * r * r;
             area = dished;
         } else if (type == 6) {
             const float m = ((ZDIMC(i) - 2 * ZTKS(i)) / 2 + r) / 2;
-            V = kPi * m * m * ZDIMB(i);
+            V = kPi6 * m * m * ZDIMB(i);
         }
         add(vol, i != 7, V);
         add(surf, i != 7, area);
@@ -138,7 +137,7 @@ VesselVolumes vessel_volumes() {
     // the tube side.
     const float d = ZOD(38), n = ZNO(38), Lt = ZDIMB(38);
     const float bore = (d - 2 * ZTKS(38)) / 2;
-    const float Vo = kPi * (d / 2) * (d / 2) * n * Lt, Vi = kPi * bore * bore * n * Lt;
+    const float Vo = kPi6 * (d / 2) * (d / 2) * n * Lt, Vi = kPi6 * bore * bore * n * Lt;
     v.shell_volume = vol.shell - Vo;
     v.tube_volume = vol.tube + Vi;
     v.vessel_volume = vol.vessel - (Vo - Vi);
@@ -157,11 +156,11 @@ VesselVolumes vessel_volumes() {
     // 5. A floating rear end inside the shell takes its own outside volume.
     if (ZTYP(3) >= 50 && ZTYP(3) <= 69) {
         float out = 0;
-        if (ZMAT(3) > 0) out += kPi * (ZOD(3) / 2) * (ZOD(3) / 2) * ZDIMA(3);
+        if (ZMAT(3) > 0) out += kPi6 * (ZOD(3) / 2) * (ZOD(3) / 2) * ZDIMA(3);
         const float e6 = ZDIMB(6) + ZTKS(6), R6 = ZOD(6) / 2;
         const auto type = trunc_to_int64(ZTYP(6));
         if (ZMAT(6) > 0 && type == 2) out += 2.0938716f * e6 * R6 * R6;
-        if (ZMAT(6) > 0 && (type == 3 || type == 5)) out += kPi / 6 * e6 * (e6 * e6 + 3 * R6 * R6);
+        if (ZMAT(6) > 0 && (type == 3 || type == 5)) out += kPi6 / 6 * e6 * (e6 * e6 + 3 * R6 * R6);
         v.vessel_volume -= out;
         v.shell_volume -= out;
     }
@@ -209,7 +208,7 @@ void tube_areas() {
     const float n = static_cast<float>(trunc_to_int64(ZNO(38)));
     const float d = ZOD(38);
     const float Ri = (ZOD(1) - 2 * ZTKS(1)) / 2;
-    const float c = n * kPi * d;
+    const float c = n * kPi6 * d;
     const float front = through_tubesheet(11, 13);
     const float rear = through_tubesheet(12, 14);
     float Le = ZDIMB(38) - front - ZDIMG(37);
@@ -225,7 +224,7 @@ void tube_areas() {
             const float m =
                 static_cast<float>(trunc_to_int64(2 * (std::sqrt(Ri * Ri - y * y) - 2 * d) / d));
             count += m;
-            area += kPi * kPi * y * d * m;
+            area += kPi6 * kPi6 * y * d * m;
         }
         if (count != 0) bend = area * (n / 2) / count;
     } else {

@@ -18,13 +18,12 @@
 #include "parts/assembly/volumes.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.141593f;
 
 // The groups a part's weight is added to besides the total.
 enum Group : unsigned { kNone = 0, kFront = 1, kRear = 2, kBundle = 4 };
@@ -76,12 +75,12 @@ struct Arms {
 
 // A cylinder wall: pi rho L (D - t) t.
 float cylinder_wall(float rho, float D, float t, float L) {
-    return kPi * rho * L * (D - t) * t;
+    return kPi6 * rho * L * (D - t) * t;
 }
 
 // The plate ring between diameters D and B, thickness t.
 float ring_plate(float rho, float t, float D, float B) {
-    return kPi * rho * t * ((D / 2) * (D / 2) - (B / 2) * (B / 2));
+    return kPi6 * rho * t * ((D / 2) * (D / 2) - (B / 2) * (B / 2));
 }
 
 // The wall of the cylinder a body flange is welded to (17..23); the
@@ -149,7 +148,7 @@ float head_arm(int64_t i) {
 float head_weight(int64_t i, float rho, const Arms& a) {
     const float D = ZOD(i), t = ZTKS(i);
     const auto type = trunc_to_int64(ZTYP(i));
-    if (type == 6) return kPi / 2 * rho * (D + ZDIMC(i)) * t * ZDIMB(i);  // cone
+    if (type == 6) return kPi6 / 2 * rho * (D + ZDIMC(i)) * t * ZDIMB(i);  // cone
     float f = 0.7854f;
     if (type == 2)
         f = 1.09f;
@@ -185,7 +184,7 @@ float tube_weight(float rho, const Arms& a) {
         n = ZNO(38) / 2;
         Lt = 2 * ZDIMB(38) + (n > 0 ? ZDIME(38) / n : 0.0f);  // mean bend length
     }
-    return rho * kPi * Lt * n * (Do - tw) * tw;
+    return rho * kPi6 * Lt * n * (Do - tw) * tw;
 }
 
 // Baffle plates less their tube holes and the cut-off segment; the cut area
@@ -199,8 +198,8 @@ float baffle_weight(float rho) {
         ca = 1.2242f * p + 0.7958f;
     else if (type == 3)
         ca = 2.6164f * p - 0.8473f;
-    const float holes = ZNO(38) * kPi * (ZOD(38) / 2) * (ZOD(38) / 2);
-    const float disc = kPi * (ZOD(39) / 2) * (ZOD(39) / 2);
+    const float holes = ZNO(38) * kPi6 * (ZOD(38) / 2) * (ZOD(38) / 2);
+    const float disc = kPi6 * (ZOD(39) / 2) * (ZOD(39) / 2);
     return (1 - ca / 100) * rho * (disc - holes) * ZTKS(39) * ZNO(39);
 }
 
@@ -248,7 +247,7 @@ PartWeight nozzle_part(int64_t i, float rho, Arms& a) {
     PartWeight p;
     int64_t j = i;
     if (i <= 70) {
-        p.w = kPi * rho * ZDIMG(i) * (D - t) * t;
+        p.w = kPi6 * rho * ZDIMG(i) * (D - t) * t;
     } else if (i <= 80) {
         j = i - 10;
         const auto type = trunc_to_int64(ZTYP(i));
@@ -263,8 +262,8 @@ PartWeight nozzle_part(int64_t i, float rho, Arms& a) {
     } else if (i <= 90) {
         j = i - 20;
         const float B = ZDIMA(i), tn = ZTKS(j);
-        if (ZDIMC(j) == 6) p.w = kPi * rho * (D / 2) * (D / 2) * t;  // blind
-        p.w += kPi * rho * ZDIMC(i) * tn * (tn + B) + ring_plate(rho, t, D, B);
+        if (ZDIMC(j) == 6) p.w = kPi6 * rho * (D / 2) * (D / 2) * t;  // blind
+        p.w += kPi6 * rho * ZDIMC(i) * tn * (tn + B) + ring_plate(rho, t, D, B);
     } else {
         j = i - 30;
         p.w = ring_plate(rho, t, D, ZDIMB(i));
@@ -298,7 +297,7 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
         if (i == 6) p.groups = kRear | if_set(rear_in_bundle(61), kBundle);
         if (ZTYP(i) == 1) ZDIMG(i) = p.w;  // flat head
     } else if (i >= 11 && i <= 16) {
-        p.w = rho * t * (kPi * (D / 2) * (D / 2) - ZNO(38) * kPi * (ZOD(38) / 2) * (ZOD(38) / 2));
+        p.w = rho * t * (kPi6 * (D / 2) * (D / 2) - ZNO(38) * kPi6 * (ZOD(38) / 2) * (ZOD(38) / 2));
         p.groups = kBundle;
         if (i == 11) p.d = ZTKS(11) / 2 + ZTKS(15);
         if (i == 12) p.d = ZDIMA(12) - ZTKS(16) - ZTKS(12) / 2;
@@ -307,7 +306,7 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
     } else if (i >= 17 && i <= 25) {
         if (t > 0) {
             const float tc = flange_cylinder_wall(i);
-            p.w = 1.1f * ring_plate(rho, t, D, L) + kPi * rho * ZDIMC(i) * tc * (tc + L);
+            p.w = 1.1f * ring_plate(rho, t, D, L) + kPi6 * rho * ZDIMC(i) * tc * (tc + L);
         }
         p.d = flange_arm(i, a);
         p.groups = flange_groups(i);
@@ -319,7 +318,7 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
              kBundle};
     } else if (i == 40) {
         a.K = (ZDIMC(40) + ZDIMD(40)) / 4;
-        p = {kPi * rho * (D / 2) * (D / 2) * (ZDIMA(40) * ZDIMC(40) + ZDIMB(40) * ZDIMD(40)), a.K,
+        p = {kPi6 * rho * (D / 2) * (D / 2) * (ZDIMA(40) * ZDIMC(40) + ZDIMB(40) * ZDIMD(40)), a.K,
              kBundle};
     } else if (i == 41) {
         const float lengths = ZDIMA(41) * ZDIMA(42) + ZDIMB(41) * ZDIMB(42) +
@@ -337,7 +336,7 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
     } else if (i >= 61 && i <= 100) {
         p = nozzle_part(i, rho, a);
     } else if (i >= 101 && i <= 106) {
-        p = {kPi * rho * ZDIMB(i) * ZNO(i) * (D / 2) * (D / 2), 0, kNone};
+        p = {kPi6 * rho * ZDIMB(i) * ZNO(i) * (D / 2) * (D / 2), 0, kNone};
     } else if (i >= 107 && i <= 113) {
         p.w = ring_plate(rho, t, D, L);
         p.d = flange_arm(i - 90, a);
@@ -347,10 +346,10 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
     } else if (i == 114) {
         p = {rho * t * D * L, L / 2 + ZTKS(11), kBundle};
     } else if (i >= 115 && i <= 117) {
-        const float ring = 2 * kPi * ((D / 2) * (D / 2) - (ZOD(1) / 2) * (ZOD(1) / 2));
-        p = {(ring + kPi * ZDIMD(i) * (D - t)) * t * rho, L, kNone};
+        const float ring = 2 * kPi6 * ((D / 2) * (D / 2) - (ZOD(1) / 2) * (ZOD(1) / 2));
+        p = {(ring + kPi6 * ZDIMD(i) * (D - t)) * t * rho, L, kNone};
     } else if (i >= 118 && i <= 120) {
-        p.w = kPi * rho * t * (D / 2) * (D / 2);
+        p.w = kPi6 * rho * t * (D / 2) * (D / 2);
         p.d = head_arm(i - 113);
         if (i == 118) p.groups = kFront | if_set(front_in_bundle(), kBundle);
         if (i == 119) p.groups = kRear;

@@ -5,12 +5,12 @@
 
 #include "parts/assembly/support_common.h"
 #include "parts/assembly/zick_saddle.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kRows = 31;
 
 // Zick's coefficients K1 .. K8 by contact angle, 120 to 180 degrees in steps
@@ -86,7 +86,7 @@ void zick_ring_coefficients(float theta, float& c7, float& c8) {
 }
 
 float B_ZICK_K(float rho, float theta_radians) {
-    const float beta = 3.1416f - theta_radians / 2.0f;
+    const float beta = kPi4 - theta_radians / 2.0f;
     if (!(beta > 0)) return 0.0f;
     const float sb = std::sin(beta), cb = std::cos(beta);
     const float e = (sb / beta) * (sb / beta);

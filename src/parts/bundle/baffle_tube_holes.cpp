@@ -11,6 +11,7 @@
 #include "parts/bundle/tube_calculations.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -76,9 +77,8 @@ float finned_tube_span_factor(float od_in, float wall_in, float fins_per_inch,
     const float d1 = od_in - 1.33f * h;
     const float d2 = 0.33f * h + t;
     root_diameter = d;
-    const float pi = 3.1416f;
-    const float below = pi * (d1 - d2) * d2;
-    const float ratio = below > 0 ? (pi * t * (d - t)) / below : 0.0f;
+    const float below = kPi4 * (d1 - d2) * d2;
+    const float ratio = below > 0 ? (kPi4 * t * (d - t)) / below : 0.0f;
     return ratio > 0 ? std::pow(ratio, 0.25f) : 1.0f;
 }
 

@@ -5,6 +5,7 @@
 #include "parts/bundle/tube_layout.h"
 #include "parts/bundle/tube_layout_search.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -211,7 +212,7 @@ void B_SEAL_STRIPS(float unit_system, float q) {
         if (!side && w <= 0) w = w0;
         if (w <= 0) return 0;
         const float phi = 2 * std::asin(std::clamp(0.5f * w / R, -1.0f, 1.0f));
-        const float arc = 3.1415f * D * phi / 6.283f;
+        const float arc = kPi4Cut * D * phi / 6.283f;
         span = kDeg * phi;
         return trunc_to_int(arc / s6 + 0.99f);
     };

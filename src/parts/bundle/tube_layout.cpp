@@ -14,6 +14,7 @@
 #include "parts/bundle/tube_layout_setup.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -22,8 +23,6 @@ namespace {
 using layout::Candidate;
 using layout::SearchResult;
 using layout::Setup;
-
-constexpr float kPi = 3.1415927f;
 
 float& word(int k) {
     return engine().tublay.word(k);

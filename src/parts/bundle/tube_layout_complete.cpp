@@ -9,12 +9,13 @@
 
 #include "parts/bundle/tube_layout_search.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::layout {
 
 namespace {
 
-constexpr float kRadPerDeg = 3.1415927f / 180.0f;
+constexpr float kRadPerDeg = kPi / 180.0f;
 
 std::size_t at(int k) {
     return static_cast<std::size_t>(k);

@@ -14,12 +14,12 @@
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::layout {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 // Row heights one candidate may pass through, filled or empty.
 constexpr int kRowSearchBound = 4 * kLayoutRows;
 

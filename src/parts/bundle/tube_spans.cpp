@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -156,7 +157,7 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
                 ZDIMF(39) = b > 0 ? b : lo - rear;
             }
         } else if (bundle == 7) {
-            float u = 3.142f * A(28, 38);
+            float u = kPi3 * A(28, 38);
             if (A(22, 39) > 0) u /= A(22, 39) + 1;
             if (zone_rule) {
                 so = std::max((e - c) / static_cast<float>(n_out + 1), u + c);

@@ -11,12 +11,12 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 // UW-20.6 rule factors: fillet 2.73, groove 1.76, combined 1.07.
 constexpr float kFilletRule = 2.73f;
 constexpr float kGrooveRule = 1.76f;

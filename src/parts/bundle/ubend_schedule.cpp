@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entry/results_writer.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr size_t kMaxEntries = 400;
 constexpr int kMaxSteps = 200;
-constexpr float kPi = 3.1415925f;
 
 }  // namespace
 
@@ -27,8 +27,8 @@ std::vector<UBendEntry> ubend_schedule(std::span<const float> x0, std::span<cons
         if (out.size() >= kMaxEntries) return;
         UBendEntry e;
         e.diameter = 2 * r;
-        e.bend_length = kPi * r;
-        e.tube_length = b + kPi * r;
+        e.bend_length = kPi6Cut * r;
+        e.tube_length = b + kPi6Cut * r;
         e.count = k;
         e.number = static_cast<int64_t>(out.size()) + 1;
         out.push_back(e);

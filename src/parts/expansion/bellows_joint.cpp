@@ -14,6 +14,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -21,7 +22,6 @@ namespace {
 
 namespace b = bellej;
 
-constexpr float kPi = 3.1415927f;
 constexpr int kMaxCollarRepeats = 40;  // toroidal collar thickened and searched again
 constexpr int kMaxFormChanges = 2;     // 3 -> 4 -> 6
 // Geometry passes of one evaluation: a convolution height that is changed

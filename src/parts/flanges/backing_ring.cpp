@@ -8,6 +8,7 @@
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -70,7 +71,7 @@ RingSizing backing_ring_size(const RingSizingInput& in) {
     const float bending = std::sqrt(std::fabs(r.factor * in.w * r.arm * r.y / (in.bore * in.sr)));
     r.bending = B_ROUND_TO_STEP(bending, 1, in.step);
     r.bending_with_corrosion = B_ROUND_TO_STEP(bending + in.corrosion, 1, in.step);
-    const float shear = in.w / (in.dt * 3.1415927f * 0.8f * in.sr);
+    const float shear = in.w / (in.dt * kPi * 0.8f * in.sr);
     const float ratio = in.st > 0 ? in.sr / in.st : 1.0f;
     r.shear_rounded = B_ROUND_TO_STEP(shear, 1, in.step);
     r.tubesheet_shear_rounded = B_ROUND_TO_STEP(shear * ratio, 1, in.step);
@@ -78,7 +79,7 @@ RingSizing backing_ring_size(const RingSizingInput& in) {
     r.tubesheet_shear = std::max(r.tubesheet_shear_rounded, r.minimum);
     const float denominator = r.factor * r.arm * r.y;
     r.allowable_load = denominator != 0 ? in.bore * in.sr * in.t * in.t / denominator : 1.0e35f;
-    const float per_pressure = (in.g / 4 + 2 * in.b * in.m) * in.g * 3.1415927f;
+    const float per_pressure = (in.g / 4 + 2 * in.b * in.m) * in.g * kPi;
     r.pressure = per_pressure > 0 && denominator != 0 ? r.allowable_load / per_pressure : 0.0f;
     return r;
 }

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "util/pi.h"
+
 namespace hx {
 
 GasketLoads gasket_bolt_loads(const GasketLoadInput& in) {
     GasketLoads r;
     const float mr = in.rib_m != 0 ? in.rib_m : in.m;
     const float yr = in.rib_y != 0 ? in.rib_y : in.y;
-    r.wm2 = yr * in.rib_length * in.rib_width + 3.1416f * in.b * in.g * in.y;
+    r.wm2 = yr * in.rib_length * in.rib_width + kPi4 * in.b * in.g * in.y;
     r.hp_unit = 6.2832f * in.b * in.g * in.m + 2.0f * in.rib_length * mr * in.rib_width;
     const float dl = in.end_diameter > 0 ? in.end_diameter : in.g;
     r.h = 0.7854f * dl * dl * in.p;
@@ -30,7 +32,7 @@ float minimum_gasket_width(float ab, float sa, float y, float g) {
 }
 
 float gasket_contact_area(float width, float g, float rib_length, float rib_width) {
-    return 3.1416f * width * g + 2.0f * rib_width * rib_length;
+    return kPi4 * width * g + 2.0f * rib_width * rib_length;
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "parts/flanges/flange_sizing_helpers.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::spcfl {
 
@@ -94,14 +95,14 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
         const float allow = s.mating && s.kind >= 3 ? std::max(s.sfo, s.m_sfo) : s.sfo;
         const float te = (dhmax * std::sqrt(std::max(0.0f, peq / allow)) + l) / (2.0f * l) * k;
         const float bmax = 2.0f * s.d / l + 6.0f * std::max(0.75f, te) / (s.m + 0.5f);
-        float ns = 4.0f * std::floor(3.1416f * s.c / (4.0f * l * bmax));
+        float ns = 4.0f * std::floor(kPi4 * s.c / (4.0f * l * bmax));
         if (s.dn <= 2.5f * l || ns < 4) ns = 4;
         if (RC(176) > 0) ns = RC(176);
         const float na = ca(96) > 0 ? ca(96) : 4.0f * std::floor(s.a_prev / (4.0f * s.root));
         s.n = std::max(ns, na);
-        if (bmin > 3.1416f * s.c / s.n && given_c <= 0) s.c = s.n * bmin / 3.141593f;
+        if (bmin > kPi4 * s.c / s.n && given_c <= 0) s.c = s.n * bmin / kPi6;
         if (given_c <= 0) s.c = up(s.c, circle_step);
-        s.nmax = 4.0f * std::floor(3.1416f * s.c / (4.0f * bmin));
+        s.nmax = 4.0f * std::floor(kPi4 * s.c / (4.0f * bmin));
         s.gmax = down(s.c - s.d - cg, gstep);
         // Joint kind 4 builds both gaskets on the larger inside diameter.
         const float base = s.mating && s.kind == 4 ? std::max(s.id, s.m_id) : s.id;
@@ -125,7 +126,7 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
             XFL(xfl::RETAINED_RING_OD) = f.ring_od;
             XFL(xfl::RETAINED_RING_WIDTH_MATING) = m.ring_width;
             XFL(xfl::RETAINED_RING_OD_MATING) = m.ring_od;
-            s.nmax = 4.0f * std::floor(3.1416f * s.c / (4.0f * bmin));
+            s.nmax = 4.0f * std::floor(kPi4 * s.c / (4.0f * bmin));
             s.gmax = s.c - s.d - cg;
         }
         s.a = ca(55) > 0 ? ca(55) : up(s.c + 2.0f * s.edge, step);
@@ -144,7 +145,7 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
             if (loads_exist || given_c > 0) return given_c > 0;
             s.gmax = widest;
             s.c = up(cg + s.d + widest, circle_step);
-            s.nmax = 4.0f * std::floor(3.1416f * s.c / (4.0f * bmin));
+            s.nmax = 4.0f * std::floor(kPi4 * s.c / (4.0f * bmin));
             if (ca(55) <= 0) s.a = up(s.c + 2.0f * s.edge, step);
         }
         if (s.g8 - 2.0f * s.width >= s.id - 0.0001f) return true;

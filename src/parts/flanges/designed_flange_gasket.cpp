@@ -11,6 +11,7 @@
 #include "parts/flanges/gasket_stress_limits.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::spcfl {
 
@@ -31,8 +32,7 @@ inline constexpr int64_t kMsgGivenSeatWidth = 194;
 // assembly bolt stress with its gasket, bolt and flange limits.
 void gasket_checks(const Spcfl& s, float ab, float am, bool design, float gasket_area) {
     float clearance = 0, stress = 0;
-    B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, ab, s.sa, 0, 3.141593f, ca(112), 0, clearance,
-                    stress);
+    B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, ab, s.sa, 0, kPi6, ca(112), 0, clearance, stress);
     XFL(xfl::GASKET_STRESS_AB_SA) = stress;
     XFL(xfl::GASKET_STRESS_CLEARANCE) = clearance;
     if (ca(124) > 0 && XFL(xfl::GASKET_STRESS) > ca(124))
@@ -125,7 +125,7 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
     // External loads as an equivalent pressure at G (Division 1).
     const bool div2 = trunc_to_int(X(1109)) == 2;
     if ((me > 0 || fa > 0) && r.g > 0 && !div2)
-        r.pe = 16.0f * me / (3.1416f * r.g * r.g * r.g) + 4.0f * fa / (3.1416f * r.g * r.g);
+        r.pe = 16.0f * me / (kPi4 * r.g * r.g * r.g) + 4.0f * fa / (kPi4 * r.g * r.g);
     // Lap joints: the lap's outside and load diameters; the end force acts
     // over the load diameter DL.
     const int family = mating ? s.m_family : s.family;
@@ -202,7 +202,7 @@ void stub_shear(const Spcfl& s, float wm1) {
     const bool known = stub_comp >= 1 && stub_comp <= 200;
     const float given = known ? ZTKS(stub_comp) : 0.0f;
     const float ts = given > 0 ? given : up(ca(174), RC(1));
-    const float stress = ds > 0 && ts > 0 ? wm1 / (3.1416f * ds * ts) : 0.0f;
+    const float stress = ds > 0 && ts > 0 ? wm1 / (kPi4 * ds * ts) : 0.0f;
     XFL(xfl::STUB_LOAD) = wm1;
     XFL(xfl::STUB_DIAMETER) = ds;
     XFL(xfl::STUB_THICKNESS) = ts;

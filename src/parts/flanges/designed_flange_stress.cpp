@@ -14,6 +14,7 @@
 #include "parts/flanges/gasket_stress_limits.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::spcfl {
 
@@ -337,8 +338,8 @@ Evaluation evaluate(Spcfl& s, bool design) {
         const auto unseated = [&](float area) {
             if (!seat_growth) return false;
             float clearance = 0, stress = 0;
-            B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, area, s.sa, 0, 3.141593f, ca(112), 0,
-                            clearance, stress);
+            B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, area, s.sa, 0, kPi6, ca(112), 0, clearance,
+                            stress);
             return stress < s.y;
         };
         bool short_of_seating = false;

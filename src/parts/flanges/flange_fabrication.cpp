@@ -8,6 +8,7 @@
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -88,8 +89,8 @@ DrillingRates B_MACHINING_TIME(int64_t group, float d, float length_factor, floa
     const int base = d > reference ? 0 : 2;
     r.feed1 = feed(g.fit[base + (speed1 <= s1 ? 0 : 1)], d, reference);
     r.feed2 = feed(g.fit[4 + base + (speed2 <= s2 ? 0 : 1)], d, reference);
-    r.rate1 = speed1 / (3.1416f * d) * r.feed1 * reference;
-    r.rate2 = speed2 / (3.1416f * d) * r.feed2 * reference;
+    r.rate1 = speed1 / (kPi4 * d) * r.feed1 * reference;
+    r.rate2 = speed2 / (kPi4 * d) * r.feed2 * reference;
     return r;
 }
 
@@ -137,16 +138,16 @@ FlangeCost B_FLG_COST(float material, float temperature, float cost_class, float
         const float ao = a + 0.75f * l;
         const float bo = bore - 0.75f * l - 2.0f * allowance;
         rough = (ao - bo) * height / 2.0f;
-        weight = rho * 3.1416f * rough * (ao + bo) / 2.0f;
+        weight = rho * kPi4 * rough * (ao + bo) / 2.0f;
     } else {
         const float dr = (h + 0.25f * l) * ((c1 + c2) / 2.0f + 0.25f * l);
         const float gr = (t + 0.25f * l) * (a - j + l) / 2.0f;
         rough = gr + dr;
-        weight = rho * 3.1416f * (dr * (c1 + j + c2) + 0.5f * gr * (j + a));
+        weight = rho * kPi4 * (dr * (c1 + j + c2) + 0.5f * gr * (j + a));
     }
     const float turn_speed = RC(300 + gi) * RC(31) * 60.0f;
     const float t1 = turn_speed > 0
-                         ? (rough - finished) / (0.001875f * l * l) * 3.1416f * a / turn_speed * kt
+                         ? (rough - finished) / (0.001875f * l * l) * kPi4 * a / turn_speed * kt
                          : 0.0f;
     const DrillingRates dr = B_MACHINING_TIME(g, 0.125f * l + d, l, RC(35));
     // A group without drilling data has no drilling rate: no drilling time

@@ -7,6 +7,7 @@
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -118,7 +119,7 @@ void B_FLGRT(FlgrtArgs& r) {
     const int option = trunc_to_int(r.option);
     const bool radial_rule = r.joint_kind == 1 && option == 100;
     const float eu = radial_rule ? rad : e;
-    const float pitch = r.n > 0 ? 3.1416f * r.c / r.n : 0.0f;
+    const float pitch = r.n > 0 ? kPi4 * r.c / r.n : 0.0f;
     if (r.family_m == 2)
         lap_ring(
             {r.dh_m, r.w0_m, r.w_m, r.dn_m, r.g_m, trunc_to_int(r.mating_type) == 32, true, true},

@@ -18,6 +18,7 @@
 #include "parts/flanges/hub_factors.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx::flload {
@@ -101,7 +102,7 @@ Spacing bolt_spacing(Work& w, float t) {
     const FlloadArgs& a = *w.a;
     Spacing s;
     if (!(a.XNOBZ > 0)) return s;
-    s.bs = 3.1416f * a.BCZ / a.XNOBZ;
+    s.bs = kPi4 * a.BCZ / a.XNOBZ;
     const float l1 = 6.0f * t / (a.XMFAC + 0.5f) + 2.0f * a.XNDBZ;
     const float l2 = 2.0f * a.XNDBZ + t;
     const int i291 = trunc_to_int(X(291));
@@ -303,7 +304,7 @@ bool integral_trial(Work& w, float t) {
     XFL(xfl::SH_ST_MEAN) = (w.SH + w.ST) / 2.0f;
     a.RINGSX = 0;
     if (w.full_face)
-        a.RINGSX = B_RING_BENDING_STRESS(w.Mg, t, 3.141593f, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
+        a.RINGSX = B_RING_BENDING_STRESS(w.Mg, t, kPi6, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
     return integral_failure(w) == RatingCheck::none;
 }
 
@@ -609,8 +610,7 @@ void normal_run(Work& w) {
     }
     a.loose_governs = w.both_checks && a.OTKAS > 0 && w.loose_governs ? 1.0f : 0.0f;
     if (w.full_face)
-        a.RINGSX =
-            B_RING_BENDING_STRESS(w.Mg, a.TKAS, 3.141593f, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
+        a.RINGSX = B_RING_BENDING_STRESS(w.Mg, a.TKAS, kPi6, a.BCZ, a.XNOBZ, XFL(xfl::BOLT_HOLE));
     if (!(a.TKSF > 0)) a.TKSF = 0;
     const float s178 = XFL(xfl::LOOSE_STRESS);
     const bool nozzle = w.comp >= 81 && w.comp <= 90;

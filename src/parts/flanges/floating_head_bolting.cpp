@@ -14,6 +14,7 @@
 #include "parts/flanges/gasket_stress_limits.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -175,8 +176,7 @@ Bolting floating_head_bolting(const JointSetUp& s) {
     auto unseated = [&](float ab, float sa_) {
         if (trunc_to_int(X(171)) != 2) return false;
         float clearance = 0, stress = 0;
-        B_GASKET_STRESS(j.gasket_id, j.gasket_od, ab, sa_, 0, 3.141593f, gmat, 0, clearance,
-                        stress);
+        B_GASKET_STRESS(j.gasket_id, j.gasket_od, ab, sa_, 0, kPi6, gmat, 0, clearance, stress);
         return stress < j.y;
     };
     const float sfo = s.mat.sfo;
@@ -210,12 +210,12 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                                                                : 6 * t1 / (j.m + 0.5f) + 2 * d_in) *
                     lf;
                 j.n = RC(176) > 0 ? RC(176)
-                                  : 4.0f * std::max(1, trunc_to_int(3.1416f * j.c / (4 * bmax)));
+                                  : 4.0f * std::max(1, trunc_to_int(kPi4 * j.c / (4 * bmax)));
             }
-            const float nmax = 4.0f * std::max(1, trunc_to_int(3.1416f * j.c / (4 * j.bmin)));
+            const float nmax = 4.0f * std::max(1, trunc_to_int(kPi4 * j.c / (4 * j.bmin)));
             auto place = [&]() {
                 if (given_layout) return;
-                if (3.1416f * j.c / j.n < j.bmin) j.c = to_step(j.n * j.bmin / 3.1416f, s.dir);
+                if (kPi4 * j.c / j.n < j.bmin) j.c = to_step(j.n * j.bmin / kPi4, s.dir);
                 j.a = code == 9 ? s.dt : to_step(j.c + 2 * j.edge + 2 * s.ca.od, s.dir);
             };
             place();
@@ -280,7 +280,7 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                     const float ring_id = FH(fhd::GIVEN_RING_ID) > 0 ? FH(fhd::GIVEN_RING_ID)
                                                                      : j.b_corroded + 2 * s.ca.bore;
                     const float gr = (s.dt + ring_id) / 2;
-                    j.loads.wm2 = std::max(j.loads.wm2, 3.1416f * j.b * j.y * gr);
+                    j.loads.wm2 = std::max(j.loads.wm2, kPi4 * j.b * j.y * gr);
                     j.loads.am2 = sa > 0 ? j.loads.wm2 / sa : 0.0f;
                     j.loads.am = std::max(j.loads.am1, j.loads.am2);
                 }
@@ -311,7 +311,7 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                     break;
                 }
                 j.n += 4;
-                if (j.n > nmax || (code == 9 && 3.1416f * j.c / j.n < j.bmin)) {
+                if (j.n > nmax || (code == 9 && kPi4 * j.c / j.n < j.bmin)) {
                     if (row >= bt.rows) {
                         B_EMIT_MESSAGE(kMsgBoltBeyondTable, msg::LIMIT, bt.size(row) * lf, 0);
                         break;
@@ -330,8 +330,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                 B_EMIT_MESSAGE(kMsgCircleLow, msg::WARNING, s.dt + j.d + clearance, j.c);
             if (code == 9 && j.c > s.dt - 2 * j.edge)
                 B_EMIT_MESSAGE(kMsgCircleHigh, msg::WARNING, s.dt - 2 * j.edge, j.c);
-            if (j.n > 0 && 3.1416f * j.c / j.n < j.bmin)
-                B_EMIT_MESSAGE(kMsgSpacingBelowMin, msg::WARNING, 3.1416f * j.c / j.n, j.bmin);
+            if (j.n > 0 && kPi4 * j.c / j.n < j.bmin)
+                B_EMIT_MESSAGE(kMsgSpacingBelowMin, msg::WARNING, kPi4 * j.c / j.n, j.bmin);
             if (j.c + (2 * j.edge / lf - 0.001f) * lf > j.a)
                 B_EMIT_MESSAGE(kMsgCircleOverOd, msg::WARNING, j.c + 2 * j.edge, j.a);
             const float limit = code == 5 ? s.dt : j.c - j.d - clearance;
@@ -384,8 +384,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
     // Gasket stress under Ab Sa and the assembly bolt stress with its
     // gasket, bolt and flange limits (design pass).
     if (s.pass == 0 && j.valid) {
-        B_GASKET_STRESS(j.gasket_id, j.gasket_od, j.ab, sa, 0, 3.141593f, gmat, 0,
-                        j.gasket_clearance, j.gasket_stress);
+        B_GASKET_STRESS(j.gasket_id, j.gasket_od, j.ab, sa, 0, kPi6, gmat, 0, j.gasket_clearance,
+                        j.gasket_stress);
         GasketLimitArgs g;
         g.sb_max = 0.7f * A(17, 102);
         g.sb_min = 0.4f * A(17, 102);

@@ -29,6 +29,7 @@
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -284,7 +285,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     engine().ts_flange_loads.word(26) = j.loads.wm1;
     A(18, 18) = j.w;
     fh.report(1) = j.bmin;
-    fh.report(2) = j.n > 0 ? 3.1416f * j.c / j.n : 0.0f;
+    fh.report(2) = j.n > 0 ? kPi4 * j.c / j.n : 0.0f;
     if (pass == 0)
         floating_head_full_face_report(j.a, j.b_corroded, j.c, j.loads.wm2,
                                        trunc_to_int(X(961)) == 1);

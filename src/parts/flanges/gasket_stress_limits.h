@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "util/pi.h"
+
 namespace hx {
 
 // The four gasket stresses (psi) of a gasket material number by its list:
@@ -22,7 +24,7 @@ GasketStresses gasket_code_stresses(int64_t gasket, float thickness, float lengt
 bool gasket_takes_clearance(float gasket);
 
 struct GasketLimitArgs {
-    float pi = 3.141593f;
+    float pi = kPi6;
     float sb_max = 0;  // in/out
     float sb_min = 0;  // in/out
     float ab = 0;      // total bolt root area

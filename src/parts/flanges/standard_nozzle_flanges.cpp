@@ -16,6 +16,7 @@
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -371,7 +372,6 @@ NozzleFlangeCheck nozzle_flange_load_check(int64_t i, float r1, float r2, float 
     c.gasket_width = ZDIMA(g);
     c.g = gasket_reaction_diameter(c.gasket_od, c.gasket_width, l);
     const bool loads = c.force != 0 || c.moment != 0;
-    constexpr float kPi = 3.1415927f;
     c.pe =
         c.g > 0 ? 4 * c.force / (kPi * c.g * c.g) + 16 * c.moment / (kPi * c.g * c.g * c.g) : 0.0f;
     if (c.pe == 0 || c.g == 0) {

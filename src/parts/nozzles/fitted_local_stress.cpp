@@ -14,6 +14,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -23,8 +24,6 @@ static_assert(fit_stress_record(1) > 200 && fit_stress_record(10) <= 210,
 static_assert(fit_stress_record(10) <= kRecordComponents, "within the record store");
 
 namespace {
-
-constexpr float kPi = 3.14159f;
 
 // Exponents e1 (of Q), e2 (of tau) and the cubic c3, c2, c1, c0 in rho of
 // F1..F12; F1-F4 under M1, F5-F8 under M2, F9-F12 under P.
@@ -67,8 +66,8 @@ FitStresses fit_local_stresses(const FitStressInputs& in) {
     // tn) of the moments on the mean diameter d, membrane P / (pi d tn).
     for (int k = 0; k < 3; ++k)
         s.load[static_cast<std::size_t>(k)] =
-            4.0f * in.loads[static_cast<std::size_t>(k + 1)] / (kPi * tn * d * d);
-    s.load[3] = in.loads[0] / (kPi * tn * d);
+            4.0f * in.loads[static_cast<std::size_t>(k + 1)] / (kPi5 * tn * d * d);
+    s.load[3] = in.loads[0] / (kPi5 * tn * d);
     // Pressure stresses.
     const float a = std::pow(rho, 0.6f), b = std::pow(q, 0.6f), rq = std::sqrt(q);
     s.k[0] = ((3.5474f * a * std::pow(tau, -0.2f) -

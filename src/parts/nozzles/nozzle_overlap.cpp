@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -22,7 +23,7 @@ Surface surface_of(int64_t n) {
     s.host = trunc_to_int64(ZDIMF(n));
     s.diameter = s.host >= 1 ? ZOD(s.host) : 0.0f;
     if (s.host == 127) s.host = 1;
-    s.circumference = 3.14159f * s.diameter;
+    s.circumference = kPi5 * s.diameter;
     s.cover = s.host >= 5 && s.host <= 7;
     return s;
 }

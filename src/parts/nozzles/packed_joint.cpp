@@ -8,6 +8,7 @@
 #include "parts/expansion/bellows_joint.h"
 #include "run/messages.h"
 #include "run/record_store.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -64,12 +65,11 @@ void std_flange_dims_in_job_units(float nominal_d, float seal_od) {
 }
 
 int gland_studs(float C, float max_spacing, float& spacing) {
-    constexpr float kPi = 3.1416f;
     constexpr int kMaxStuds = 400;
     int n = 4;
-    while (max_spacing > 0 && kPi * C / static_cast<float>(n) > max_spacing && n < kMaxStuds)
+    while (max_spacing > 0 && kPi4 * C / static_cast<float>(n) > max_spacing && n < kMaxStuds)
         n += 4;
-    spacing = kPi * C / static_cast<float>(n);
+    spacing = kPi4 * C / static_cast<float>(n);
     return n;
 }
 

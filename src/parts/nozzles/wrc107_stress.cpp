@@ -27,6 +27,7 @@
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -37,7 +38,6 @@ static_assert(wrc107_record(1) > 200 + 10,
 
 namespace {
 
-constexpr float kPi = 3.14159f;
 constexpr float kTwoPi = 6.28318f;
 constexpr int64_t kMsgOverstress = 186;
 constexpr int64_t kMsgNoScaling = 347;
@@ -156,7 +156,7 @@ WrcSheet wrc107_sheet(const WrcGeometry& g, const WrcFactors& f, const std::arra
             row[static_cast<std::size_t>(q)] = kSigns[r][q] * (split && q >= 4 ? cd : ab);
     }
     const float shear[3] = {loads[LOAD_MT] / (kTwoPi * g.ro * g.ro * t),
-                            loads[LOAD_VC] / (kPi * g.ro * t), loads[LOAD_VL] / (kPi * g.ro * t)};
+                            loads[LOAD_VC] / (kPi5 * g.ro * t), loads[LOAD_VL] / (kPi5 * g.ro * t)};
     // On a sphere the sheet of WRC 107 (WRC 537 Table 3) takes the shear of
     // the first shear force V1 (row 14) at C and D, where its moment M1
     // acts, and that of V2 (row 15) at A and B, with the signs the cylinder

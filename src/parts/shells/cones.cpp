@@ -20,6 +20,7 @@
 #include "parts/shells/thickness_rounding.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -148,13 +149,13 @@ void internal_rules(Work& w, const Args& a) {
     w.r = w.ss * w.in.e1 > 0 ? a.p / (w.ss * w.in.e1) : 0.0f;
     w.radius = w.d / 2;
 
-    const float pi = 3.141593f, two_pi = 6.283186f;
+    const float two_pi = 6.283186f;
     const float force = a.large ? X(1522) : X(1523);
     const float moment = a.large ? X(1524) : X(1525);
     float f = 0.0f;
     if (w.radius > 0) {
         const float axial = force / (two_pi * w.radius);
-        const float bending = moment / (pi * w.radius * w.radius);
+        const float bending = moment / (kPi6 * w.radius * w.radius);
         f = std::max(axial + bending, axial - bending);
     }
     if (ZTKS(125) == 1 && ZTYP(1) == 60) {

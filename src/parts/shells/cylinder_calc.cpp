@@ -426,63 +426,26 @@ bool substitute_material(CylinderWork& w) {
     return false;
 }
 
-// Tells whether B_EMIT_MESSAGE was given a message while the watch lived.
-// The emitter's memory keeps the kind of the last message it was given
-// (kind + 1, 0 to 5, muted messages leave nothing); the watch puts a value
-// there that no kind gives, and puts the old value back when no message
-// came.
-class MessageWatch {
-  public:
-    MessageWatch() : saved_(engine().messages.last_kind) { engine().messages.last_kind = kNone; }
-    ~MessageWatch() {
-        if (!any()) engine().messages.last_kind = saved_;
-    }
-    MessageWatch(const MessageWatch&) = delete;
-    MessageWatch& operator=(const MessageWatch&) = delete;
-    bool any() const { return engine().messages.last_kind != kNone; }
-
-  private:
-    static constexpr int64_t kNone = INT64_MIN;
-    int64_t saved_;
-};
-
 // Steps 20 and 21's re-check: full radiography made mandatory by the final
 // thickness. True when it was, and the efficiency steps are to run again.
-// `repeats` tells whether the same re-check run again at once would only
-// repeat this one: B_JOINT_EFF was called, gave FR 0, kept the radiography
-// code and gave no message. Its arguments are then the same again (E and Ec
-// are outputs only), and its own writes (the side's radiography class in
-// array 22, and the material header fetched again) are the same values.
-bool efficiency_recheck(CylinderWork& w, bool& repeats) {
-    repeats = false;
+bool efficiency_recheck(CylinderWork& w) {
     if (!(w.t > 0) || w.fr != 0) return false;
-    const float rt = w.rt;
-    bool messages = false;
-    {
-        const MessageWatch watch;
-        B_JOINT_EFF(trunc_to_int64(w.material), w.e, w.rt, 0, w.a.construction_flag, w.a.efficiency,
-                    w.k, as_built(w.a, w.t), w.ec, w.fr);
-        messages = watch.any();
-    }
-    if (w.fr != 1) {
-        repeats = w.rt == rt && !messages && !w.repeat_recheck;
-        return false;
-    }
+    B_JOINT_EFF(trunc_to_int64(w.material), w.e, w.rt, 0, w.a.construction_flag, w.a.efficiency,
+                w.k, as_built(w.a, w.t), w.ec, w.fr);
+    if (w.fr != 1) return false;
     if (!w.neck && w.a.efficiency <= 0) B_EMIT_MESSAGE(542, msg::NOTE, 0.0f, 0.0f);
     return true;
 }
 
 // Step 21: a given thickness. True when the re-check sends the calculation
-// back to the efficiency steps. `recheck_repeats`: step 20's re-check just
-// ran and its repeat here would change nothing, so it is not made again.
-bool given_thickness(CylinderWork& w, bool recheck_repeats) {
+// back to the efficiency steps.
+bool given_thickness(CylinderWork& w) {
     CylinderCalcArgs& a = w.a;
     const float tg = a.thickness;
     if (!(tg > 0)) return false;
     float ta = tg - w.tol;
     if (w.pipe && RC(91) <= 0) ta = 0.875f * tg;
-    bool repeats = false;
-    if (!recheck_repeats && efficiency_recheck(w, repeats)) return true;
+    if (efficiency_recheck(w)) return true;
     if (ta != 0) {
         if (ta < w.t_r - 0.0001f && X(1109) != 2) B_EMIT_MESSAGE(203, msg::WARNING, w.t_r, ta);
         const float close = ZTKS(124) <= 1 ? 0.01f : 0.5f;
@@ -672,8 +635,7 @@ Outcome pass(CylinderWork& w) {
         if (w.neck_minimum) shells::neck_minimum(w);
         final_thickness(w);
         if (substitute_material(w)) return Outcome::RESTART_B;
-        bool recheck_repeats = false;
-        if (efficiency_recheck(w, recheck_repeats) || given_thickness(w, recheck_repeats)) {
+        if (efficiency_recheck(w) || given_thickness(w)) {
             skip_call = true;
             continue;
         }
@@ -715,12 +677,7 @@ float cylinder_forming_strain(float t, float od) {
 }
 
 void B_BCYLX(CylinderCalcArgs& a) {
-    shells::cylinder_calc(a, false);
-}
-
-void shells::cylinder_calc(CylinderCalcArgs& a, bool repeat_recheck) {
     CylinderWork w(a);
-    w.repeat_recheck = repeat_recheck;
     entry(w);
     enum class From { A, B, C };
     From from = From::A;

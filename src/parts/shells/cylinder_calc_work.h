@@ -53,13 +53,7 @@ struct CylinderWork {
     float tube_od = 0;             // outside diameter of the tubes as given
     bool keep_material = false;    // the substitution bound was reached
     bool neck_minimum = false;     // the nozzle-neck minimum was formed
-    // Step 21 repeats step 20's re-check even where the repeat can change
-    // nothing (the reference of the tests that show it can't).
-    bool repeat_recheck = false;
 };
-
-// B_BCYLX; `repeat_recheck` as in CylinderWork.
-void cylinder_calc(CylinderCalcArgs& a, bool repeat_recheck);
 
 // The pressure side of a nozzle's host: 1 the shell side (the shell 1, the
 // shell cover cylinder 4 and cover 7, the kettle reducer 126 and cylinder

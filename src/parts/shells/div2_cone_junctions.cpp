@@ -20,12 +20,11 @@
 #include "output/form_page_writer.h"
 #include "run/run_services.h"
 #include "util/line_format.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 constexpr std::array<std::string_view, 17> kDiv2FactorKeys{
     "B_NP0052", "B_NP0053", "B_NP0054", "B_NP0055", "B_NP0056", "B_NP0057",

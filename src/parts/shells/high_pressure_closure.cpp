@@ -27,6 +27,7 @@
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -37,11 +38,10 @@ namespace {
 
 constexpr float kCoverFactor = 0.3f;
 constexpr float kShear = 2.51328f;  // 0.8 x 3.1416: shear at 0.8 S over the seat circumference
-constexpr float kPi = 3.1416f;
 constexpr float kQuarterPi = 0.7854f;
 // The ring-height rule h^2 >= 9 F e / (0.8 pi Sy dg) holds the ring's
 // bending 6 F e / (dg pi h^2) to 6 x 0.8 Sy / 9 = 0.5333 Sy.
-constexpr float kHeightRuleBending = 6 * kShear / (9 * kPi);
+constexpr float kHeightRuleBending = 6 * kShear / (9 * kPi4);
 constexpr float kGasket = 1322.0f;
 constexpr int kMaxSubstitutions = 8;
 constexpr int kMaxGasketPasses = 100;
@@ -92,7 +92,7 @@ float hoop_per_pressure(float wall) {
 float bending_per_pressure() {
     const float d = W(hpc::SEAT_DIAMETER);
     const float h = W(hpc::RING_HEIGHT);
-    const float den = W(hpc::RING_DIAMETER) * kPi * h * h;
+    const float den = W(hpc::RING_DIAMETER) * kPi4 * h * h;
     return den > 0 ? 6 * kQuarterPi * d * d * W(hpc::LEVER_ARM) / den : 0.0f;
 }
 
@@ -144,7 +144,7 @@ float cover_mawp(float s, float t) {
 float gasket_mawp(float sb) {
     const float d = W(19);
     if (!(d > 0)) return 0.0f;
-    return std::max(0.0f, (kPi * d * 2 * W(35) * W(36) - sb * W(40)) / (kQuarterPi * d * d));
+    return std::max(0.0f, (kPi4 * d * 2 * W(35) * W(36) - sb * W(40)) / (kQuarterPi * d * d));
 }
 
 // Each check of the closure against its limit: the wall under the groove,
@@ -294,7 +294,7 @@ void B_DCLOSE() {
         ring_yield * dg > 0 ? std::sqrt(9 * F * e / (kShear * ring_yield * dg)) : 0.0f;
     const float h = up(W(hpc::RING_HEIGHT_NEEDED));
     W(hpc::RING_HEIGHT) = h;
-    W(hpc::RING_BENDING) = dg * h > 0 ? 6 * F * e / (dg * kPi * h * h) : 0.0f;
+    W(hpc::RING_BENDING) = dg * h > 0 ? 6 * F * e / (dg * kPi4 * h * h) : 0.0f;
     W(hpc::RING_BENDING_LIMIT) = ring_height_bending_limit(ring_yield);
     W(hpc::GROOVE_WALL) = (ZOD(2) - W(18)) / 2 - W(17);
     W(hpc::JOINT_EFFICIENCY) = A(16, 102) > 0 ? A(16, 102) : 1.0f;
@@ -320,7 +320,7 @@ void B_DCLOSE() {
     bool settled = false;
     for (int pass = 0; pass < kMaxGasketPasses; ++pass) {
         W(41) = N / 2;
-        W(38) = D * kPi * (N / 2) * y;
+        W(38) = D * kPi4 * (N / 2) * y;
         const float sb = fetch(5, bolt, T);
         W(32) = sb;
         if (!(sb > 0) || !(y > 0)) {
@@ -335,7 +335,7 @@ void B_DCLOSE() {
         }
         W(30) = static_cast<float>(bolts);
         W(40) = root * static_cast<float>(bolts);
-        W(37) = D > 0 ? (sb * W(40) + F) / (kPi * D * 2 * y) : 0.0f;
+        W(37) = D > 0 ? (sb * W(40) + F) / (kPi4 * D * 2 * y) : 0.0f;
         if (W(37) <= N) {
             settled = true;
             break;

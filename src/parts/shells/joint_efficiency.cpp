@@ -13,6 +13,7 @@
 #include "run/messages.h"
 #include "run/routine_trace.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 namespace {
@@ -115,8 +116,8 @@ int64_t B_SEAM_EXISTS(int64_t n, int64_t c) {
     if (c == 1 || c == 25) {
         seam = length > RC(129) ? 1 : 0;
     } else if (c == 51) {
-        float circumference = 3.1416f * (ZOD(1) - ZTKS(1));
-        if (circumference <= 0) circumference = 3.1416f * (ZDIMH(1) + ZTKS(1));
+        float circumference = kPi4 * (ZOD(1) - ZTKS(1));
+        if (circumference <= 0) circumference = kPi4 * (ZDIMH(1) + ZTKS(1));
         // Plate sizes of material groups 1..10: along the axis in cells
         // 609..618, around the circumference in cells 619..628. Without a
         // known plate size the shell cannot be shown to be seamless.

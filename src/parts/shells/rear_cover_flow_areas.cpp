@@ -14,12 +14,11 @@
 #include "data/access.h"
 #include "run/messages.h"
 #include "util/line_format.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.1416f;
 
 void trace(const Cells<float, 17>& w, float cover_od, float cover_thickness, float ri) {
     RUN_OPTION_WORDS& o = engine().option_words;
@@ -85,7 +84,7 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
     const float turnaround = per_pass + band;
     // 4.
     const float ri = (tube_od - 2 * tube_thickness) / 2;
-    const float one_tube = kPi * ri * ri;
+    const float one_tube = kPi4 * ri * ri;
     const float one_pass = passes > 0 ? one_tube * tube_count / passes : 0.0f;
     // 6.
     w(1) = inside, w(2) = r, w(3) = h, w(4) = segment, w(6) = passes, w(7) = band;

@@ -9,13 +9,12 @@
 #include "parts/tubesheets/ts_property.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.1416f;
 
 // Repeats of the element-thickness loops: far more rounding steps than any
 // real element needs; a design that reaches it is reported like a failing
@@ -83,14 +82,14 @@ struct DoubleDesign {
     // Axial force between tubes and element from their differential
     // expansion, and the tube stresses (words 36-38, 46-48; message 32).
     void axial_force() {
-        w(36) = kPi / 4 * (w(53) * w(53) - w(54) * w(54));
+        w(36) = kPi4 / 4 * (w(53) * w(53) - w(54) * w(54));
         const float at = w(35);
         const float ac = w(36);
         w(37) = guarded((w(33) * w(29) - w(34) * w(30)) * w(32) * w(31) * at * ac,
                         w(32) * at + w(31) * ac);
         w(38) = std::abs(guarded(w(37), w(36)));
         w(47) = guarded(w(37), at);
-        w(46) = guarded(w(43) * kPi * (w(45) * w(45) - ZNO(38) * w(2) * w(2)), 4 * at);
+        w(46) = guarded(w(43) * kPi4 * (w(45) * w(45) - ZNO(38) * w(2) * w(2)), 4 * at);
         w(48) = w(46) + w(47);
     }
 
@@ -256,7 +255,7 @@ void B_DBL_TSHEET_DESIGN() {
     w(34) = w(25) > 0 ? ts::expansion(w(25), w(28)) : 0.0f;
     const float d = w(2);
     const float di = d - 2 * ZTKS(38);
-    w(35) = ZNO(38) * kPi / 4 * (d * d - di * di);
+    w(35) = ZNO(38) * kPi4 / 4 * (d * d - di * di);
     w(42) = 1.5f * w(26);
     w(43) = std::max(RC(70), RC(71));
     w(44) = ts::allowable(w(3), w(4));

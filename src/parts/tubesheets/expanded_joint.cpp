@@ -10,6 +10,7 @@
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -74,7 +75,7 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
     const int64_t code = trunc_to_int64(jt);
 
     const float ro = tube_od / 2, ri = (tube_od - 2 * wall) / 2;
-    area = 3.1416f * (ro * ro - ri * ri);
+    area = kPi4 * (ro * ro - ri * ri);
 
     if (!(temperature > 0)) temperature = ZTYP(130);
     if (!(temperature > 0)) temperature = ZTYP(129);

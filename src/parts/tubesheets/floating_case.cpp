@@ -9,6 +9,7 @@
 #include "parts/tubesheets/floating_tubesheet.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_sides.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -249,7 +250,7 @@ void tube_and_shell(const Uhx14Input& in, Uhx14Result& r) {
     r.tube_allowable = operating ? 2 * in.st : in.st;
     r.tube_load_set = true;
     r.tube_load =
-        3.1415927f * in.tt * (in.dt - in.tt) * std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2));
+        kPi * in.tt * (in.dt - in.tt) * std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2));
     r.over_tube = std::abs(r.sigma_to) > r.tube_allowable ||
                   std::abs(r.sigma_t1) > r.tube_allowable ||
                   std::abs(r.sigma_t2) > r.tube_allowable;

@@ -8,6 +8,7 @@
 #include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/uhx_tube_field.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -125,7 +126,7 @@ void floating_tube_field(FloatingGeometry& g, float h, float e, float s, float e
     g.d_star = d > 0 ? d : g.dt;
     g.ao = g.otl / 2;
     g.ro = (g.otl - g.dt) / 2;
-    const float root = g.otl > 0 ? 1 - 4 * g.lane_area / (3.1415927f * g.otl * g.otl) : 1.0f;
+    const float root = g.otl > 0 ? 1 - 4 * g.lane_area / (kPi * g.otl * g.otl) : 1.0f;
     g.p_star = root > 0 ? g.pitch / std::sqrt(root) : g.pitch;
     g.mu = g.pitch > 0 ? (g.pitch - g.dt) / g.pitch : 0.0f;
     g.mu_star = g.p_star > 0 ? (g.p_star - g.d_star) / g.p_star : 0.0f;

@@ -125,10 +125,6 @@ void raise_channel(bool front, float tc, float cc) {
     }
 }
 
-struct PropertySet {
-    float e = 0, et = 0, es = 0, ec = 0, s = 0, sy = 0, st = 0, ss = 0, sc = 0;
-};
-
 }  // namespace
 
 void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
@@ -240,7 +236,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     // of component 124) takes the shell's place in the modulus, allowable,
     // yield and expansion of the shell side.
     const float mband = X(86) > 0 && A(24, 124) > 0 ? A(24, 124) : msh;
-    PropertySet design, oper;
+    UhxProperties design, oper;
     design.e = uhx_modulus(mts, t_ts, 1298);
     design.s = uhx_strength(5, mts, t_ts, 144);
     design.sy = uhx_strength(6, mts, t_ts, 0);
@@ -294,19 +290,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
     const UhxTableNotes tubesheet_notes = uhx_table_notes(mts, design.sy, t_ts);
     const float nu_ts = uhx_poisson(mts, t_ts, 1300);
     const float s_room = uhx_strength(5, mts, uhx_room_temperature(), 0);
-    // A value the operating temperatures lack is the design value.
-    auto fill = [](float& o, float d) {
-        if (!(o > 0)) o = d;
-    };
-    fill(oper.e, design.e);
-    fill(oper.et, design.et);
-    fill(oper.es, design.es);
-    fill(oper.ec, design.ec);
-    fill(oper.s, design.s);
-    fill(oper.sy, design.sy);
-    fill(oper.st, design.st);
-    fill(oper.ss, design.ss);
-    fill(oper.sc, design.sc);
+    uhx_fill_operating(oper, design);
     if (X(156) == 2) oper = design;
     // A tabulated allowable that carries the 0.85 weld joint factor is
     // divided by it: tube (both sets and at the tubesheet temperature),
@@ -458,7 +442,7 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         g = gp;
         for (int c = 1; c <= 8; ++c) {
             if (!fc[c].computed) continue;
-            const PropertySet& p = c >= 5 ? oper : design;
+            const UhxProperties& p = c >= 5 ? oper : design;
             Uhx14Input in = floating_input(gp, cfg, c, h);
             in.ps = fc[c].ps;
             in.pt = fc[c].pt;

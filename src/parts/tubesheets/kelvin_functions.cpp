@@ -5,6 +5,8 @@
 #include <cmath>
 #include <complex>
 
+#include "util/pi.h"
+
 namespace hx {
 
 namespace {
@@ -122,8 +124,6 @@ constexpr double kAsymptoticFrom = 16.0;
 
 using Complex = std::complex<double>;
 
-constexpr double kPi = 3.14159265358979323846;
-
 // I_nu(z) e^(-x/sqrt 2) for z = x e^(i pi/4), nu = 0 or 1 (DLMF 10.40.5,
 // valid for -pi/2 < arg z < 3pi/2):
 //   I_nu(z) ~ e^z/sqrt(2 pi z) sum (-1)^k a_k/z^k
@@ -176,11 +176,11 @@ Complex scaled_bessel_i(int nu, double x, Complex z) {
     const Complex grow = std::polar(1.0, phase);
     const Complex decay = std::polar(std::exp(-2.0 * phase), -phase);
     const Complex side = nu == 0 ? Complex(0.0, 1.0) : Complex(0.0, -1.0);  // i e^(i nu pi)
-    return (grow * alternating + side * decay * plain) / std::sqrt(2.0 * kPi * z);
+    return (grow * alternating + side * decay * plain) / std::sqrt(2.0 * kPiDouble * z);
 }
 
 KelvinScaled asymptotic_scaled(double x) {
-    const Complex rotation = std::polar(1.0, 0.25 * kPi);  // e^(i pi/4)
+    const Complex rotation = std::polar(1.0, 0.25 * kPiDouble);  // e^(i pi/4)
     const Complex z = x * rotation;
     const Complex value = scaled_bessel_i(0, x, z);
     const Complex slope = rotation * scaled_bessel_i(1, x, z);

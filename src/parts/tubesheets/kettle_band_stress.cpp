@@ -3,14 +3,11 @@
 #include "parts/tubesheets/kettle_band_stress.h"
 
 #include "parts/tubesheets/shell_band_loads.h"
+#include "util/pi.h"
 
 namespace hx {
 
-namespace {
-
-constexpr float kPi = 3.1415927f;
-
-}  // namespace
+namespace {}  // namespace
 
 std::array<float, 4> kettle_band_stresses(float ps, float pt, float pe, float ao,
                                           const SHELL_BAND_DATA::Kettle& kettle) {

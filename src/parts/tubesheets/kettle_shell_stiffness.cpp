@@ -11,12 +11,11 @@
 #include "parts/tubesheets/kettle_band_model.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kPi = 3.1415925f;
 
 float safe_div(float a, float b) {
     return b != 0 ? a / b : 0.0f;
@@ -44,9 +43,9 @@ KettleResult kettle_stiffness(const KettleGeometry& g) {
     const float tk = g.cone_t, d1 = g.shell_diameter, lc = g.cone_length;
     const float tq = g.kettle_t, dq = g.kettle_diameter, lq = g.kettle_length;
     const float ts = g.stub_t, ds = g.stub_diameter, ls = g.stub_length;
-    r.k_cone = safe_div(kPi * tk * (tk + d1) * g.e_cone * 0.8f, lc);
-    r.k_kettle = safe_div(kPi * tq * (tq + dq) * g.e_kettle, lq);
-    r.k_stub = safe_div(kPi * ts * (ts + ds) * g.e_stub, ls);
+    r.k_cone = safe_div(kPi6Cut * tk * (tk + d1) * g.e_cone * 0.8f, lc);
+    r.k_kettle = safe_div(kPi6Cut * tq * (tq + dq) * g.e_kettle, lq);
+    r.k_stub = safe_div(kPi6Cut * ts * (ts + ds) * g.e_stub, ls);
     const float flexibility =
         safe_div(2, r.k_cone) + safe_div(1, r.k_kettle) + safe_div(2, r.k_stub);
     r.ks = std::trunc(safe_div(1, flexibility));

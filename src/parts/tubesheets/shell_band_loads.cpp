@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "data/engine_state.h"
+#include "util/pi.h"
 
 namespace hx {
 
 ShellBandCase shell_band_case(float sigma_sm, float as, float ts, float ps,
                               const SHELL_BAND_DATA::Kettle& kettle) {
-    constexpr float kPi = 3.1415927f;
     ShellBandCase out;
     const float wall = kPi * (2 * as + ts) * ts * sigma_sm;
     const float carried = wall - kPi * as * as * ps;

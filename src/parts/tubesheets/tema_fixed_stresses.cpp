@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/pi.h"
+
 namespace hx {
 
 TemaTubeBuckling tema_tube_buckling(float fq, float running_minimum, float base_compressive,
@@ -58,7 +60,7 @@ TemaStresses tema_longitudinal_stresses(const TemaStressInput& in) {
     s.tube_tensile = f_tube * tube.positive;
 
     s.joint_pressure = std::max({std::fabs(s.c1), std::fabs(s.c2), std::fabs(s.c1 + s.c2)});
-    s.joint_load = in.fq * 3.1416f * in.g * in.g * s.joint_pressure / (4.0f * in.tube_count);
+    s.joint_load = in.fq * kPi4 * in.g * in.g * s.joint_pressure / (4.0f * in.tube_count);
     s.valid = true;
     return s;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -87,7 +88,7 @@ TemaFixedStep tema_fixed_step(const TemaFixedStepInput& in, float thickness) {
     s.j = in.with_element ? 0.0f : 1.0f;
     if (in.with_element && in.spring_rate > 0.0f) {
         const float ls = s.length * in.spring_rate;
-        s.j = ls / (3.1416e6f * in.e_shell * (do_s - ts) * ts + ls);
+        s.j = ls / (kPi4 * 1e6f * in.e_shell * (do_s - ts) * ts + ls);
     }
 
     const float gt = g / s.total_thickness;

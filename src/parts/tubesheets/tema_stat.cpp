@@ -17,6 +17,7 @@
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -222,7 +223,7 @@ bool stat_pass() {
             // plain pressure; each side is sized with Pt + 1.25 Ps (A^2 -
             // De^2)(A - De)/(G^2 A), its own G, which is therefore the
             // side's effective pressure the pages print beside that G.
-            const float de = std::sqrt(std::max(0.0f, 4.0f * arg(33) / 3.1415925f));
+            const float de = std::sqrt(std::max(0.0f, 4.0f * arg(33) / kPi6Cut));
             out2(3) = de;
             out(tsr::COVER_AREA) = arg(33);
             out2(5) = 1.0f;

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -91,10 +92,10 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
     float bore = 0;
     float cell = 0;
     if (ZDIMC(38) > 2) {
-        bore = 3.14159f * di * h;
+        bore = kPi5 * di * h;
         cell = p * p - 0.7853975f * di * di;
     } else {
-        bore = 0.5f * 3.14159f * di * h;
+        bore = 0.5f * kPi5 * di * h;
         cell = 0.433f * p * p - 0.39269876f * di * di;
     }
     w(21) = bore;

@@ -34,6 +34,7 @@
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -168,20 +169,11 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     o.st = uhx_strength(5, a.tube_material, w.t_tube, 0);
     o.ss = uhx_strength(5, a.shell_material, w.t_shell, 0);
     o.sc = uhx_strength(5, a.channel_material, w.t_tube, 0);
-    // A value the data lack at the operating temperature keeps the design
-    // value rather than a zero modulus or allowable.
+    uhx_fill_operating(o, d);
+    if (X(156) == 2) o = d;
     auto keep = [](float& op, float des) {
         if (!(op > 0)) op = des;
     };
-    keep(o.e, d.e);
-    keep(o.et, d.et);
-    keep(o.es, d.es);
-    keep(o.ec, d.ec);
-    keep(o.s, d.s);
-    keep(o.st, d.st);
-    keep(o.ss, d.ss);
-    keep(o.sc, d.sc);
-    if (X(156) == 2) o = d;
     for (std::size_t i = 5; i <= kCases; ++i) {
         // A value the data lack at the case temperature keeps the set's.
         if (w.case_metal[i] == 0) continue;
@@ -230,7 +222,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     B_TUBE_FIELD(q, lane, smaller);
     w.four_do_p = q;
     w.lane_area = lane;
-    const float lane_ratio = safe_div(4 * smaller, 3.1415927f * w.otl * w.otl);
+    const float lane_ratio = safe_div(4 * smaller, kPi * w.otl * w.otl);
     w.p_star = lane_ratio < 1 ? w.pitch / std::sqrt(1 - lane_ratio) : w.pitch;
     const float ao = w.otl / 2;
     w.xs = 1 - w.nt * safe_div(w.dt, 2 * ao) * safe_div(w.dt, 2 * ao);

@@ -12,12 +12,12 @@
 
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/uhx_sides.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr int kMaxScanPoints = KELVIN_CACHE::kMaxScanPoints;
 
 float safe_div(float a, float b) {

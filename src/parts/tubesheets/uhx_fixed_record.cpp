@@ -26,12 +26,11 @@
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/memory_pages.h"
+#include "util/pi.h"
 
 namespace hx::uhx13 {
 
 namespace {
-
-constexpr float kPi = 3.1415927f;
 
 using F = FIXED_TS_RESULTS;
 using U = UHX_FIXED_RESULTS;

@@ -8,12 +8,12 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
+#include "util/pi.h"
 
 namespace hx::uhx13 {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 constexpr float kPiOver8 = 0.3926991f;
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_pressures.h"
 
 namespace hx::uhx13 {
@@ -15,10 +16,7 @@ inline constexpr int kCases = 13;
 struct LatestCases;  // uhx_latest_cases.h
 
 // Property set: 0 design (cases 1 to 4), 1 operating (cases 5 to 13).
-struct Properties {
-    float e = 0, et = 0, es = 0, ec = 0;
-    float s = 0, sy = 0, st = 0, ss = 0, sc = 0;
-};
+using Properties = UhxProperties;
 
 // Shell band next to the tubesheet (input item 86, or designed by method 2
 // of input item 147): the corroded thickness ts,1 (0: no band), its

@@ -69,4 +69,11 @@ UhxTableNotes uhx_table_notes(float material, float yield, float temperature) {
     return out;
 }
 
+void uhx_fill_operating(UhxProperties& oper, const UhxProperties& design) {
+    for (float UhxProperties::*v : {&UhxProperties::e, &UhxProperties::et, &UhxProperties::es,
+                                    &UhxProperties::ec, &UhxProperties::s, &UhxProperties::sy,
+                                    &UhxProperties::st, &UhxProperties::ss, &UhxProperties::sc})
+        if (!(oper.*v > 0)) oper.*v = design.*v;
+}
+
 }  // namespace hx

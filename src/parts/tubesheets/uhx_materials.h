@@ -49,4 +49,18 @@ struct UhxTableNotes {
 };
 UhxTableNotes uhx_table_notes(float material, float yield, float temperature);
 
+// The material values of a tubesheet analysis at one set of temperatures:
+// the tubesheet's modulus E, allowable S and yield strength Sy, the tubes'
+// Et and St, the shell's Es and Ss, the channel's Ec and Sc.
+struct UhxProperties {
+    float e = 0, et = 0, es = 0, ec = 0;
+    float s = 0, sy = 0, st = 0, ss = 0, sc = 0;
+};
+
+// The operating set completed from the design set: a value the material
+// data lack at the operating temperatures (0) is the design value, for
+// every modulus, allowable and the yield strength alike, never a zero that
+// would drop the limit it enters (SPS = 2 Sy, the shear limit on Sy).
+void uhx_fill_operating(UhxProperties& oper, const UhxProperties& design);
+
 }  // namespace hx

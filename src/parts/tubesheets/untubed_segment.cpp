@@ -76,8 +76,8 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
     const SegmentSpans spans = untubed_segment_spans(h, r);
     w(3) = spans.chord;
     const float c1 = fl(3), c2 = fl(4);
-    w(4) = kSegmentPi * c1;
-    w(5) = kSegmentPi * c2;
+    w(4) = kPi6Cut * c1;
+    w(5) = kPi6Cut * c2;
 
     // 3. Design pressure.
     w(6) = RC(76);

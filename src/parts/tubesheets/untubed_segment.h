@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/ts_segment_plate.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -15,7 +16,6 @@ inline constexpr int64_t kMsgSegmentThinnerThanRequired = 3928;
 
 // pi as the tubesheet segment pages carry it (the REAL just below the
 // nearest REAL to pi).
-inline constexpr float kSegmentPi = 3.1415925f;
 
 // Segment of height h in a shell of inside radius R: chord
 // c = 2 sqrt((2R - h) h); long span a and short span b by size alone (a tie

@@ -5,6 +5,7 @@
 
 #include "parts/tubesheets/uhx_sides.h"
 #include "parts/tubesheets/utube_tubesheet.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -12,7 +13,6 @@ Uhx12Result uhx12_case(const Uhx12Input& in, bool mo_only, float limit) {
     Uhx12Result r;
     const float dout = in.otl;
     if (dout <= 0 || in.h <= 0) return r;
-    const float pi = 3.14159265f;
     // UHX-12.5.2: rho_s = Ds/Do for a shell integral with the tubesheet,
     // Gs/Do for a gasketed shell; rho_c likewise with Dc and Gc (a gasket
     // diameter not given falls back on the inside diameter).
@@ -63,7 +63,7 @@ Uhx12Result uhx12_case(const Uhx12Input& in, bool mo_only, float limit) {
     r.f = e_star > 0 ? (1 - in.nu_star) / e_star * (r.shell.lambda + r.channel.lambda + in.e * ln_k)
                      : 0.0f;
     // Step 5: M* by configuration.
-    const float w = in.flange_load / (2 * pi * dout);
+    const float w = in.flange_load / (2 * kPi * dout);
     switch (in.config) {
         case 0:
             r.m_star = r.mts + (in.gc - in.gs) * w;

@@ -20,6 +20,7 @@
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -480,7 +481,7 @@ void B_UTSHT(UtubeArgs& a) {
     utube_report_values().shell_groove = shell_groove;
     utube_report_values().shell_allowance = w.allowance_ts;
     // UHX-11.5.1: p* = p / sqrt(1 - 4 min(AL, 4 Do p) / (pi Do^2)).
-    const float root = w.otl > 0 ? 1 - 4 * al_used / (3.14159265f * w.otl * w.otl) : 1.0f;
+    const float root = w.otl > 0 ? 1 - 4 * al_used / (kPi * w.otl * w.otl) : 1.0f;
     w.p_star = root > 0 ? w.pitch / std::sqrt(root) : w.pitch;
     w.gs = a.shell_gasket;
     w.gc = a.channel_gasket;

@@ -18,6 +18,7 @@
 #include "reports/supports/vertical_support_reports.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -28,7 +29,7 @@ using namespace support_pages;
 
 constexpr int kRingWords = 63;
 // Radians to degrees for the angles of the largest ring moments.
-constexpr float kDegreesPerRadian = 180.0f / 3.14159265f;
+constexpr float kDegreesPerRadian = 180.0f / kPi;
 
 constexpr PageField kDash = lit("S00L01-", "");
 constexpr PageField kBlank = lit("S00L01 ", "");

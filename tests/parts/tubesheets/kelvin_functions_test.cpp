@@ -7,6 +7,8 @@
 #include <complex>
 #include <iterator>
 
+#include "util/pi.h"
+
 namespace hx {
 namespace {
 
@@ -166,8 +168,7 @@ TEST(KelvinFunctions, SharedPowersGiveTheTermByTermSeries) {
 // at every step), times e^(-x/sqrt 2).
 KelvinScaled asymptotic_with_moduli(double x) {
     using Complex = std::complex<double>;
-    constexpr double kPi = 3.14159265358979323846;
-    const Complex rotation = std::polar(1.0, 0.25 * kPi);
+    const Complex rotation = std::polar(1.0, 0.25 * kPiDouble);
     const Complex z = x * rotation;
     const auto bessel = [&](int nu) {
         const double mu = 4.0 * nu * nu;
@@ -184,7 +185,7 @@ KelvinScaled asymptotic_with_moduli(double x) {
         const Complex grow = std::polar(1.0, phase);
         const Complex decay = std::polar(std::exp(-2.0 * phase), -phase);
         const Complex side = nu == 0 ? Complex(0.0, 1.0) : Complex(0.0, -1.0);
-        return (grow * alternating + side * decay * plain) / std::sqrt(2.0 * kPi * z);
+        return (grow * alternating + side * decay * plain) / std::sqrt(2.0 * kPiDouble * z);
     };
     const Complex value = bessel(0), slope = rotation * bessel(1);
     return {value.real(), value.imag(), slope.real(), slope.imag()};

@@ -62,7 +62,7 @@ TEST(UntubedSegment, HalfShellPlateZ) {
 // Without flange data: C = 0.33, no bolt term:
 //   t = 8 sqrt(2.5 x 0.33 x 150/17500) = 8 sqrt(0.00707143) = 0.672734 in
 TEST(UntubedSegment, Ug34ThicknessByHand) {
-    const float l1 = kSegmentPi * 42.0f;
+    const float l1 = kPi6Cut * 42.0f;
     const float c = untubed_segment_c(42.0f, 300000.0f, 0.0f);
     EXPECT_EQ(c, 0.3f);
     float t = 0;
