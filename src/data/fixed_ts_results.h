@@ -73,7 +73,7 @@ struct FIXED_TS_RESULTS {
         QZ1,
         U,
         QZ2,
-        Unused45,
+        BoltLoad,  // W* of the case (UHX-13.5.6)
         Hb,
         Hs,
         Unused48,

@@ -3,12 +3,31 @@
 // run. All of it is run-scoped.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "data/cells.h"
 #include "data/given_cells.h"
 
 namespace hx {
+
+// A tubesheet extension bolted as a loose ring flange (components 24 and
+// 25): the Appendix 2-14 rigidity of its design and its rating as built.
+struct TS_EXTENSION_RING {
+    // Rigidity of the design, J = 109.4 M / (E t^3 KL ln K), at the thickness
+    // the design settled on.
+    float k = 0;                     // K = A/B' (or C/B')
+    float kl = 0;                    // KL
+    float e = 0;                     // modulus E at the design temperature (stress unit)
+    float j = 0;                     // rigidity index J
+    float moment = 0;                // M = W hG, times the bolt-spacing correction (moment unit)
+    float thickness = 0;             // t of J (length unit)
+    bool rigidity_required = false;  // the rigidity option asks for J <= 1
+    // Rating as built: the pressure each check allows, [0] at the design
+    // temperature, [1] new and cold; 0 where the check did not run.
+    std::array<float, 2> mawp_stress{};    // ring stress S t^2 B' / (Y hG) = Wm1
+    std::array<float, 2> mawp_rigidity{};  // J = 1 under the operating moment Wm1 hG
+};
 
 struct FLANGE_CALC_TABLES {
     // FLG_RIGIDITY_SLOTS: 18 rows of 4 slots, row j slot s at 4 (j - 1) + s.
@@ -60,9 +79,9 @@ struct FLANGE_CALC_TABLES {
     // The cladding allowable Sc of the bolted flat cover, fetched last.
     float cover_cladding_allowable = 0;
     // The tubesheet extension as a ring flange: slot of the last call (1 for
-    // component 24, 2 for 25) and per slot K, KL, E, J and M at 5 (s - 1) + j.
+    // component 24, 2 for 25) and per slot its rigidity and its rating.
     int64_t ts_extension_slot = 1;
-    Cells<float, 10> ts_extension_rigidity;
+    std::array<TS_EXTENSION_RING, 2> ts_extension_rings{};
     // SHELL_RECORD_COPY: words 1 to 50 of the shell's first record, copied by
     // the body-flange joint whose cylinder is the shell.
     Cells<float, 50> shell_record_copy;

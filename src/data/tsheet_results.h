@@ -27,7 +27,13 @@ inline constexpr int kTsCaseLoad = 218;
 struct TSHEET_RESULTS {
     static constexpr int kWords = 304;
     Cells<float, kWords> word;
-    bool utube_ran = false;     // B_UTSHT completed in this run
+    bool utube_ran = false;  // B_UTSHT completed in this run
+    // A designed U-tube plate is rated as built: set by the stationary
+    // driver when it handed B_UTSHT the total plate of the section's last
+    // pass (utube_rated_plate, 0 before the first); the section works the
+    // tubesheets again when its totals end on another plate.
+    bool utube_rating_due = false;
+    float utube_rated_plate = 0;
     bool floating_ran = false;  // B_UHX_FLOATING completed in this run
 };
 

@@ -68,6 +68,20 @@ struct UTUBE_REPORT_VALUES {
     float tube_temp = 0, tubesheet_temp = 0;  // Tt, T
     float sy_shell = 0, sy_channel = 0;       // yield strengths of integral sides
     float shell_reduction_pct = 0;            // of a type-96 joint
+    // The plate the cases were worked on and the UHX-12 requirement beside
+    // it: the governing h_req of the design (corroded) and the required
+    // plate with both allowances, rounded up (both 0 for a given plate);
+    // the plate rated with both allowances; as_built when that plate is
+    // the one built, thicker than the design worked.
+    float h_required = 0;
+    float plate_required = 0;
+    float plate_rated = 0;
+    bool as_built = false;
+    // The TEMA RCB-7.132 bending pressures of the plate as built, at the
+    // design temperature and new and cold, where the TEMA rule rates it
+    // beside UHX-12 (0: not rated by it); the stationary tubesheet driver
+    // sets them.
+    std::array<float, 2> tema_rating{};
 };
 
 // The run's area (a member of the engine state).

@@ -12,7 +12,7 @@
 //     (Wm1 or W) of a flange page of that end, its TEMA moments Mt, Ms and the
 //     extension's M* are moments (Mo or Mg) of a flange page of that end;
 //     where a tubesheet extension acting as a flange is printed at that end,
-//     they are the extension's moment M = (M/B') B' of its pages.
+//     they are the extension's moment M = W hG printed on its page.
 // Numbers are compared to the precision they are printed with: equal when
 // printed with the same digits, else within half a unit of the last printed
 // digit of each. A mismatch that is known and not yet
@@ -210,7 +210,7 @@ std::vector<std::string> mismatches_of(const std::string& sample,
     // flange name no part: they belong to the flange printed before them.
     struct FlangeValues {
         std::vector<Printed> loads, moments;
-        Printed extension_bore, extension_m_per_b;  // B' and M/B'
+        Printed extension_moment;  // M = W hG of the extension page
     };
     std::map<std::string, FlangeValues> flanges;
     std::string last_part;
@@ -218,10 +218,8 @@ std::vector<std::string> mismatches_of(const std::string& sample,
         if (pl.part.empty()) {
             if (last_part.empty()) continue;
             FlangeValues& f = flanges[last_part];
-            if (const Printed p = printed_after(pl.line, "Inside diameter ......"); p.ok())
-                f.extension_bore = p;
-            if (const Printed p = printed_after(pl.line, "M/B' ......"); p.ok())
-                f.extension_m_per_b = p;
+            if (const Printed p = printed_after(pl.line, "Moment, M = W*hG ........."); p.ok())
+                f.extension_moment = p;
             continue;
         }
         last_part = pl.part;
@@ -265,15 +263,7 @@ std::vector<std::string> mismatches_of(const std::string& sample,
             if (name.find(end) == std::string::npos) continue;
             loads.insert(loads.end(), v.loads.begin(), v.loads.end());
             moments.insert(moments.end(), v.moments.begin(), v.moments.end());
-            if (v.extension_bore.ok() && v.extension_m_per_b.ok()) {
-                // M = (M/B') B', to the precision of the two printed factors.
-                Printed m;
-                m.value = v.extension_m_per_b.value * v.extension_bore.value;
-                m.half_digit = v.extension_m_per_b.half_digit * v.extension_bore.value +
-                               v.extension_bore.half_digit * v.extension_m_per_b.value;
-                m.unit = v.extension_m_per_b.unit;
-                extension.push_back(m);
-            }
+            if (v.extension_moment.ok()) extension.push_back(v.extension_moment);
         }
         if (loads.empty() && moments.empty()) continue;  // no flange page at this end
         auto check = [&](const std::string& caption, const std::vector<Printed>& of,

@@ -85,56 +85,52 @@ TEST_F(BeuDiv2UtubeReport, RunsCleanWithEveryForm) {
 // h/p = 2 curves): E*/E = 0.36444, nu* = 0.32146, F = 0.2173, Mo = -31968,
 // h required = 5 + sqrt(6 x 31968/(0.363 x 275.79)) = 48.77. Corroded
 // (hg' = hgt - ct = 2): h required = 45.77, and 45.77 + 3 + 3 = 51.77
-// exceeds 48.77, so the corroded condition governs and its pages are
-// printed, worked at h = 45.77 (the thickness at which case 1 needs no
-// more):
-//   h/p = 45.77/23.8125 = 1.9221, between the h/p = 0.5 and 2 curves of
-//   the triangular pattern (linear in h/p) at mu* = 0.363:
-//   E*/E = 0.42336 + (1.9221 - 0.5)/1.5 x (0.36444 - 0.42336) = 0.36750;
-//   nu* between the h/p = 1 and 2 curves: 0.29438 + 0.9221 x (0.32146
-//   - 0.29438) = 0.31935
-//   E* = 193688 x 0.36750 = 71180 (71179 printed from the unrounded ratio
-//   and the analysis' h of 45.7711)
-//   F = (1-nu*)/E* E ln K = 0.68065/0.36750 x 0.11670 = 0.21615
+// exceeds 48.77: the corroded condition governs and its pages are
+// printed. The plate built is the 54 mm of the TEMA total (the 4.18.7
+// plate is 52 mm), worked corroded at h = 54 - 3 - 3 = 48:
+//   h/p = 48/23.8125 = 2.0157 >= 2: the h/p = 2 curves of the triangular
+//   pattern at mu* = 0.363: E*/E = 0.36444, nu* = 0.32146
+//   E* = 193688 x 0.36444 = 70587
+//   F = (1-nu*)/E* E ln K = 0.67854/0.36444 x 0.11670 = 0.21729
 //   Mp = (M* - Do^2/32 F (Ps-Pt))/(1+F)
-//      = (-7797.2 - 10778.8 x 0.21615 x (-1.6))/1.21615
-//      = (-7797.2 + 3727.7)/1.21615 = -3346.2
-//   Mo = Mp + Do^2/64 (3+nu*)(Ps-Pt) = -3346.2 + 5389.4 x 3.31935 x (-1.6)
-//      = -3346.2 - 28622.9 = -31969.1
-//   M = MAX(|Mp|, |Mo|) = 31969
-//   sigma = 6 M/(mu* (h-hg')^2) = 191814/(0.36302 x 43.771^2)
-//         = 191814/695.51 = 275.79 N/mm2 <= 2 S = 2 x 137.895 = 275.79
+//      = (-7797.2 - 10778.8 x 0.21729 x (-1.6))/1.21729
+//      = (-7797.2 + 3747.4)/1.21729 = -3327.2
+//   Mo = Mp + Do^2/64 (3+nu*)(Ps-Pt) = -3327.2 + 5389.4 x 3.32146 x (-1.6)
+//      = -3327.2 - 28641.1 = -31968.3
+//   M = MAX(|Mp|, |Mo|) = 31968
+//   sigma = 6 M/(mu* (h-hg')^2) = 191810/(0.36302 x 46^2)
+//         = 191810/768.15 = 249.70 N/mm2 <= 2 S = 2 x 137.895 = 275.79
 TEST_F(BeuDiv2UtubeReport, MomentAndBendingPagesMatchTheHandCalculation) {
     ASSERT_EQ(status_, 0);
     const std::string moments =
         " MOMENTS Mp, Mo AND M (VIII-2 4.18.7.4 steps 7 and 8)\n"
         " Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F)\n"
-        "    = (-7798          - 587.3      ^2/32*0.2162    *(0\n"
-        "      - 1.6           ))/(1 + 0.2162    )\n"
-        "    = -3346       N*mm/mm\n"
+        "    = (-7798          - 587.3      ^2/32*0.2173    *(0\n"
+        "      - 1.6           ))/(1 + 0.2173    )\n"
+        "    = -3327       N*mm/mm\n"
         " Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt)\n"
-        "    = -3346          + 587.3      ^2/64*(3 + 0.3194   )*(0\n"
+        "    = -3327          + 587.3      ^2/64*(3 + 0.3215   )*(0\n"
         "      - 1.6           )\n"
-        "    = -31969      N*mm/mm\n"
-        " M = MAX(|Mp|, |Mo|) = MAX(|-3346          |, |-31969         |)\n"
-        "    = 31969       N*mm/mm\n";
+        "    = -31968      N*mm/mm\n"
+        " M = MAX(|Mp|, |Mo|) = MAX(|-3327          |, |-31968         |)\n"
+        "    = 31968       N*mm/mm\n";
     // The moment page runs to the heading of the bending page.
     EXPECT_EQ(lines_between("MOMENTS Mp, Mo AND M (VIII-2", "TUBESHEET BENDING STRESS"),
               moments + " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n");
     const std::string bending =
         " TUBESHEET BENDING STRESS (VIII-2 4.18.7.4 step 9)\n"
         " sigma = 6 M/(mu* (h - hg')^2)\n"
-        "       = 6*31969          /(0.363     *(45.77      - 2          )^2)\n"
-        "       = 275.79 N/mm2\n"
-        " |sigma| = 275.79 N/mm2         <= 2 S = 275.79 N/mm2\n";
+        "       = 6*31968          /(0.363     *(48         - 2          )^2)\n"
+        "       = 249.7 N/mm2\n"
+        " |sigma| = 249.7 N/mm2          <= 2 S = 275.79 N/mm2\n";
     EXPECT_EQ(lines_between("TUBESHEET BENDING STRESS (VIII-2", "<= 2 S"), bending);
     const std::string factor =
         " FACTOR F (VIII-2 4.18.7.4 step 5)\n"
         " K = A/Do = 660         /587.3       = 1.1238\n"
         " F by eq. 4.18.33   (a gasketed side has lambda = 0)\n"
         " F = (1 - nu*)/E* (lambda_s + lambda_c + E ln K)\n"
-        "   = (1-0.3194   )/71179          *(0              + 0\n"
-        "     + 193688         *ln(1.1238    )) = 0.2162\n";
+        "   = (1-0.3215   )/70587          *(0              + 0\n"
+        "     + 193688         *ln(1.1238    )) = 0.2173\n";
     EXPECT_EQ(lines_between("FACTOR F (VIII-2", ")) = "), factor);
 }
 

@@ -91,29 +91,27 @@ std::string* BeuUtubeReport::results_ = nullptr;
 // 0.21729; Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F) = -3327 (case 1); Mo =
 // Mp + Do^2/64 (3 + nu*)(Ps - Pt) = -31968; h required = 5 + sqrt(6 x
 // 31968/(0.36302 x 275.79)) = 48.77 mm.
-// Corroded condition (hg' = hgt - ct = 2 mm): the working thickness at
-// which case 1 needs no more, h = 45.77 mm: h/p = 1.9221, between the h/p
-// = 0.5 and 2 curves (linear in h/p): E*/E = 0.42336 + (1.9221 - 0.5)/1.5
-// x (0.36444 - 0.42336) = 0.36750; nu* between the h/p = 1 and 2 curves:
-// 0.29438 + 0.9221 x (0.32146 - 0.29438) = 0.31935; F = 0.68065 x
-// 0.116704/0.36750 = 0.21615.
-//   Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F): -3346.19, 2091.37, -1254.82, 0
-//   Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt): -31969.05, 19980.66, -11988.39, 0
-//   M = MAX(|Mp|, |Mo|): 31969, 19981, 11988, 0 N*mm/mm
-//   sigma = 6 M/(mu* (h - hg')^2) = 6 M/(0.36302 x 43.77^2):
-//         275.79, 172.37, 103.42, 0 N/mm2 against 2 S = 275.79
+// Corroded condition (hg' = hgt - ct = 2 mm): the design's working
+// thickness at which case 1 needs no more is h = 45.77 mm (h/p = 1.9221,
+// between the h/p = 0.5 and 2 curves: E*/E = 0.36750, nu* = 0.31935, F =
+// 0.21615, M = 31969, sigma = 2 S); the corroded requirement governs,
+// 45.77 + 6 = 51.77 mm against 48.77 mm: the UHX-12 plate is 52 mm.
+// The plate built is the section's total, 54 mm: the larger net thickness,
+// ASME 46 mm (52 less the allowances) against TEMA 44.85 mm, plus the
+// shell-side allowance 3 and the tube side's larger of ct = 3 and the 5 mm
+// groove (the TEMA total 44.85 + 3 + 5 = 52.85 exceeds the ASME 46 + 6 =
+// 52, rounded up 54). The pages work that plate, corroded: h = 54 - 3 - 3
+// = 48 mm (ltx = rho h = 48 mm), h/p = 2.0157 >= 2, the h/p = 2 curves as
+// in the new condition: E*/E = 0.36444, nu* = 0.32146, F = 0.21729:
+//   Mp = (M* - Do^2/32 F (Ps - Pt))/(1 + F): -3327.20, 2079.50, -1247.70, 0
+//   Mo = Mp + Do^2/64 (3 + nu*)(Ps - Pt): -31968.25, 19980.16, -11988.09, 0
+//   M = MAX(|Mp|, |Mo|): 31968, 19980, 11988, 0 N*mm/mm
+//   sigma = 6 M/(mu* (h - hg')^2) = 6 M/(0.36302 x 46^2):
+//         249.70, 156.06, 93.64, 0 N/mm2 against 2 S = 275.79
 //   h required = 2 + sqrt(6 M/(mu* 2 S)): 45.77, 36.60, 28.80, 2 mm.
-// The corroded requirement governs: 45.77 + 6 = 51.77 mm against 48.77 mm,
-// so the pages are those of the corroded condition (hg' = 2, ltx = rho h =
-// 45.77 mm); the plate the ASME rules need is 52 mm (51.77 rounded up).
-// The total of 54 mm is the section's: the larger net thickness, ASME 46
-// mm (52 less the allowances) against TEMA 44.85 mm, plus the shell-side
-// allowance 3 and the tube side's larger of ct = 3 and the 5 mm groove
-// (the TEMA total 44.85 + 3 + 5 = 52.85 exceeds the ASME 46 + 6 = 52).
 // The page agrees with every hand value to its last printed digit, but for
-// Mts of case 1 (-7798), h/p (1.9222), Mp of case 2 (2092) and Mo and M of
-// case 3 (-11989, 11989), one unit of the last digit off: the
-// single-precision arithmetic of the analysis and its h of 45.7711 mm.
+// Mts of case 1 (-7798), one unit of the last digit off: the
+// single-precision arithmetic of the analysis.
 TEST_F(BeuUtubeReport, CalculationPagesMatchTheHandCheckedGolden) {
     ASSERT_EQ(status_, 0);
     const std::string golden =
@@ -146,13 +144,13 @@ TEST_F(BeuUtubeReport, EffectiveHoleDiameterIsWorkedUnrounded) {
 
 // Input item 331 = 2: the report of each condition, condition 1 (corroded)
 // first, each closed by a component break. Condition 1 by hand, with the
-// moments of the golden above: hg' = hgt - ct = 5 - 3 = 2 mm, the
-// corroded working thickness h = 45.77 mm (the corroded condition governs
-// the design); sigma of case 1 = 6 x 31969.05/(0.36302 x 43.771^2) =
-// 275.79 N/mm2; h required = 2 + sqrt(6 x 31969.05/(0.36302 x 275.79)) =
-// 45.77 mm. (While the raw h required of the new condition, 48.77 mm, made
-// the corroded working thickness, the corroded condition was worked at
-// 48.62 mm.)
+// moments of the golden above: hg' = hgt - ct = 5 - 3 = 2 mm, the plate
+// built 54 mm worked corroded, h = 48 mm; sigma of case 1 = 6 x
+// 31968.25/(0.36302 x 46^2) = 249.70 N/mm2; h required = 2 + sqrt(6 x
+// 31968.25/(0.36302 x 275.79)) = 45.77 mm. (While the raw h required of
+// the new condition, 48.77 mm, made the corroded working thickness, the
+// corroded condition was worked at 48.62 mm; while the design's plate was
+// worked, at 45.77 mm.)
 TEST(BeuUtubeConditions, EachConditionGetsItsOwnReport) {
     use_private_settings_home();
     TempFolder dir;
@@ -179,8 +177,8 @@ TEST(BeuUtubeConditions, EachConditionGetsItsOwnReport) {
     EXPECT_NE(report.find("Component Break", second), std::string::npos);
     const std::string condition1 = report.substr(first, second - first);
     EXPECT_NE(condition1.find("hg'=MAX[(hgt-ct),(0)]           2 mm"), std::string::npos);
-    EXPECT_NE(condition1.find("Thickness worked, h  45.77 mm"), std::string::npos);
-    EXPECT_NEAR(number_after(condition1, " sigma in N/mm2"), 275.79, 0.02);
+    EXPECT_NE(condition1.find("Thickness worked, h  48 mm"), std::string::npos);
+    EXPECT_NEAR(number_after(condition1, " sigma in N/mm2"), 249.70, 0.02);
     EXPECT_NEAR(number_after(condition1, " h req. in mm"), 45.77, 0.005);
 }
 

@@ -16,4 +16,4 @@
  7    {         {         {         {         {         {
  8    {         {         {         {         {         {
  gamma*: the axial differential expansion of the shell with its bands;
- W*: no bolt load is kept per case by the fixed-tubesheet analysis (-).
+ W*: the flange bolt load of the case, the W* of PW (UHX-13.5.6).

@@ -18,4 +18,4 @@
  7    {         {         {         {         {         {
  8    {         {         {         {         {         {
  gamma*: the axial differential expansion of the shell with its bands;
- W*: the flange bolt load of the case ('-' where the analysis keeps none).
+ W*: the flange bolt load of the case, the W* of the equivalent pressure PW.

@@ -67,9 +67,23 @@ void tubesheet_extension(const Spcfl& s) {
     XFL(xfl::TS_EXT_THICKNESS_RAW) = a.t_raw;
     XFL(xfl::TS_EXT_AMBIENT_ALLOWABLE) = a.s_ambient;
     engine().calc_args.word(156) = a.material;
-    // The pressure the given extension's bolt load allows.
+    // The pressure the given extension's bolt load allows: Wm1 = Hp + H
+    // grows with P, so each check's allowable load over (Hp + H)/P is the
+    // pressure it allows; the smaller (a.wm1) rates the ring.
     const float per_p = s.p > 0 ? (own_word(s, xfl::HP) + own_word(s, xfl::H)) / s.p : 0.0f;
-    if (ca(158) > 0) XFL(xfl::TS_EXT_MAWP) = per_p > 0 ? a.wm1 / per_p : 0.0f;
+    if (ca(158) > 0) {
+        const auto pressure = [&](float load) { return per_p > 0 ? load / per_p : 0.0f; };
+        XFL(xfl::TS_EXT_MAWP) = pressure(a.wm1);
+        if (s.mode == 1 || s.mode == 2) {
+            // The rating runs: at the design temperature (2) and new and
+            // cold (1), kept by check for the ring's page.
+            TS_EXTENSION_RING& ring =
+                engine().flange_tables.ts_extension_rings[static_cast<std::size_t>(a.slot - 1)];
+            const std::size_t run = s.mode == 2 ? 0 : 1;
+            ring.mawp_stress[run] = pressure(a.w_stress);
+            ring.mawp_rigidity[run] = pressure(a.w_rigidity);
+        }
+    }
     if (A(16, 24) > 0) {
         XFL(xfl::PARTNER_VALUE) = A(16, 24) - A(17, 24);
         if (XFL(xfl::TS_EXT_THICKNESS_RAW) > XFL(xfl::PARTNER_VALUE))

@@ -32,6 +32,16 @@ float shape_y(float k) {
     return (5.7169f * k2 * std::log10(k) / (k2 - 1.0f) + 0.66845f) / (k - 1.0f);
 }
 
+// The rigidity option of the ring (Appendix 2-14): 2 when input item 1105
+// is 2, else input item 1699 (0 counts as 1); 2 leaves J above 1 unchecked.
+int rigidity_option() {
+    return trunc_to_int(X(1105)) == 2 ? 2 : std::max(1, trunc_to_int(X(1699)));
+}
+
+float ring_kl() {
+    return X(31) > 0 ? X(31) : 0.2f;
+}
+
 }  // namespace
 
 void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
@@ -42,7 +52,9 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
     auto& tables = engine().flange_tables;
     if (comp == 24) tables.ts_extension_slot = 1;
     if (comp == 25) tables.ts_extension_slot = 2;
-    const int slot = trunc_to_int(tables.ts_extension_slot);
+    const int slot = std::clamp(trunc_to_int(tables.ts_extension_slot), 1, 2);
+    a.slot = slot;
+    a.w_stress = a.w_rigidity = 0;
     const bool given = a.t > 0;
     const float spacing = XFL(xfl::SPACING_CORRECTION) > 0 ? XFL(xfl::SPACING_CORRECTION) : 1.0f;
     float material = a.material;
@@ -77,8 +89,20 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
             return;
         }
         if (given) {
-            a.m_over_b = a.s * a.t * a.t / y;
-            a.wm1 = a.s * a.t * a.t * b / (y * a.hg * spacing);
+            // The operating bolt load each check allows at the thickness
+            // as built: the ring stress S t^2 B' / (Y hG), and J = 1 of
+            // Appendix 2-14 under M = Wm1 hG, Wm1 = E t^3 KL ln K / (109.4
+            // hG). The smaller governs.
+            const float t2 = a.t * a.t;
+            a.m_over_b = a.s * t2 / y;
+            a.w_stress = a.s * t2 * b / (y * a.hg * spacing);
+            if (rigidity_option() != 2) {
+                const float e = 1.0e6f * fetch_word(8, material, a.temp);
+                const float ln_k = std::log(k);
+                if (e > 0 && ln_k > 0)
+                    a.w_rigidity = e * t2 * a.t * ring_kl() * ln_k / (109.4f * a.hg * spacing);
+            }
+            a.wm1 = a.w_rigidity > 0 ? std::min(a.w_stress, a.w_rigidity) : a.w_stress;
             break;
         }
         a.t_raw = std::sqrt(a.m_over_b * y / a.s);
@@ -109,10 +133,10 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
     if (a.mode != 0) return;
     // Rigidity of the ring, J = 109.4 M / (ln K t^3 KL E) (Appendix 2-14),
     // raised by the thickness step to 1 unless the thickness is given.
-    const int option = trunc_to_int(X(1105)) == 2 ? 2 : std::max(1, trunc_to_int(X(1699)));
+    const int option = rigidity_option();
     const bool fixed = A(16, 24) > 0;
     float tr = fixed ? A(16, 24) : a.t;
-    const float kl = X(31) > 0 ? X(31) : 0.2f;
+    const float kl = ring_kl();
     const float e = 1.0e6f * fetch_word(8, material, a.temp);
     const auto index = [&](float thickness) {
         const float den = std::log(k) * thickness * thickness * thickness * kl * e;
@@ -130,13 +154,14 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
     }
     if (tr > a.t) a.t = tr;
     if (j > 1 && option != 2) B_EMIT_MESSAGE(kMsgRingRigidity, msg::WARNING, j, 0);
-    auto& r = tables.ts_extension_rigidity;
-    const int base = 5 * (slot - 1);
-    r(base + 1) = k;
-    r(base + 2) = kl;
-    r(base + 3) = e;
-    r(base + 4) = j;
-    r(base + 5) = moment;
+    TS_EXTENSION_RING& ring = tables.ts_extension_rings[static_cast<std::size_t>(slot - 1)];
+    ring.k = k;
+    ring.kl = kl;
+    ring.e = e;
+    ring.j = j;
+    ring.moment = moment;
+    ring.thickness = tr;
+    ring.rigidity_required = option != 2;
 }
 
 }  // namespace hx

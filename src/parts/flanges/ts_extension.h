@@ -2,8 +2,10 @@
 // bolted like a flange, treated as a loose ring flange of Appendix 2 (the
 // moment of the bolt load about the gasket reaction, t = sqrt(M Y / (S B')))
 // with the rigidity index of Appendix 2-14 in the design mode. With a given
-// thickness it returns the bolt load the extension allows. The current
-// component (run-control cell 10) is the tubesheet.
+// thickness it returns the bolt load the extension allows by each check
+// that designs it: the ring stress and, where the rigidity option asks for
+// it, J <= 1 under the operating moment. The current component (run-control
+// cell 10) is the tubesheet.
 #pragma once
 
 namespace hx {
@@ -29,6 +31,11 @@ struct TsExtensionArgs {
     float m_over_b = 0;  // M/B' (design) or the allowable M/B' (given thickness)
     float t_raw = 0;     // required thickness before rounding
     float s_ambient = 0;
+    int slot = 1;  // the ring's slot of the rigidity table (1: component 24, 2: 25)
+    // Given thickness: the operating bolt load each check allows; the
+    // smaller is the allowable load (wm1). 0 where the check does not apply.
+    float w_stress = 0;    // S t^2 B' / (Y hG)
+    float w_rigidity = 0;  // E t^3 KL ln K / (109.4 hG): J = 1 (Appendix 2-14)
 };
 
 void B_FLG_TS_EXTENSION(TsExtensionArgs& a);

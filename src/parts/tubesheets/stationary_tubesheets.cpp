@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
+#include "data/utube_report_values.h"
 #include "material/mat_prop.h"
 #include "material/pipe_sizes.h"
 #include "parts/bundle/tube_spans.h"
@@ -18,6 +19,7 @@
 #include "parts/tubesheets/floating_tubesheet.h"
 #include "parts/tubesheets/removable_tubesheet.h"
 #include "parts/tubesheets/tema_stat.h"
+#include "parts/tubesheets/tubesheet_allow_press.h"
 #include "parts/tubesheets/utube_tubesheet.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -124,6 +126,37 @@ void fill_common_args(bool shell_integral, bool channel_integral, int channel) {
 // one: a pipe takes the schedule wall for the required thickness plus
 // corrosion, a plate (and a pipe without a fitting schedule) that sum
 // rounded up to the thickness step. The stored record's word 4 follows.
+// The lesser of two pressures, one of which may not have been worked (0).
+float lesser_worked(float a, float b) {
+    if (!(a > 0)) return b;
+    if (!(b > 0)) return a;
+    return std::min(a, b);
+}
+
+// The rating of the front U-tube tubesheet: the UHX-12 pressures B_UTSHT
+// worked on its plate (TSHEET_RESULTS words 181 and 184) and, for a plate
+// as built that the TEMA rule may have made thicker (any tubesheet method
+// but the ASME one), the TEMA RCB-7.132 bending pressures at that plate:
+// corroded, the total less the tube-side allowance of the total (the larger
+// of the allowance and the groove, A22) and the shell-side one (A23); new,
+// the total. The lesser pair rates the plate.
+struct UtubeRating {
+    float mawp = 0, map = 0;
+};
+UtubeRating utube_rating(float built_total) {
+    const TSHEET_RESULTS& tr = engine().tsheet_results;
+    UtubeRating r{tr.word(181), tr.word(184)};
+    UTUBE_REPORT_VALUES& rv = utube_report_values();
+    rv.tema_rating = {};
+    if (!(built_total > 0) || gen::tubesheet_method() == 1.0f) return r;
+    const TemaRating tema =
+        tema_bending_rating(11, built_total - A(22, 11) - A(23, 11), built_total);
+    rv.tema_rating = {tema.mawp, tema.map};
+    r.mawp = lesser_worked(r.mawp, tema.mawp);
+    r.map = lesser_worked(r.map, tema.map);
+    return r;
+}
+
 bool resize_channel(int channel, float required, float allowance) {
     float t = ZNO(125);
     B_GET_MAT_PROP(1, ZMAT(channel), t, 0.0f, 0.0f);
@@ -367,6 +400,14 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         a.channel_gasket = ZDIMD(31);
         a.channel_flange_load = component_exists(17) && A(18, 17) > 0 ? A(18, 17) : 0.0f;
         a.shell_flange_load = component_exists(21) && A(18, 21) > 0 ? A(18, 21) : 0.0f;
+        // A double tubesheet is designed by TEMA (method 2): the UHX-12
+        // result is that of a single plate that is not built, so the pair
+        // of plates is rated as built after the double-tubesheet design.
+        const bool double_pair = double_type >= 2 && double_type <= 4;
+        // A designed plate is rated as built: the total of the section's
+        // last pass (a given plate, ZDIMH of 15, is rated as given).
+        const bool rate_built = !double_pair && !(ZDIMH(15) > 0);
+        a.built_thickness = rate_built && ZTKS(11) > 0 ? ZTKS(11) : 0.0f;
         const float channel_net = a.channel_thickness;
         RC(10) = 11;
         B_UTSHT(a);
@@ -377,16 +418,15 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         reconcile_tubesheet_method(11, front_tema, front_asme, front_tema_flanged,
                                    asme_flanged_extension(11));
 
-        const TSHEET_RESULTS& tr = engine().tsheet_results;
-        // A double tubesheet is designed by TEMA (method 2): the UHX-12
-        // result is that of a single plate that is not built, so the pair
-        // of plates is rated as built after the double-tubesheet design.
-        const bool double_pair = double_type >= 2 && double_type <= 4;
+        TSHEET_RESULTS& tr = engine().tsheet_results;
+        tr.utube_rating_due = rate_built;
+        tr.utube_rated_plate = a.built_thickness;
         if (tr.utube_ran && !double_pair) {
+            const UtubeRating r = utube_rating(rate_built ? a.built_thickness : 0.0f);
             for (float comp : {11.0f, 124.0f})
-                B_RECORD_MAWP(comp, ZTYP(129), tr.word(77), tr.word(181), tr.word(182),
-                              tr.word(183), tr.word(184));
-            const float m = std::min(tr.word(181), tr.word(184));
+                B_RECORD_MAWP(comp, ZTYP(129), tr.word(77), r.mawp, tr.word(182), tr.word(183),
+                              r.map);
+            const float m = std::min(r.mawp, r.map);
             if (m > 0 && m < tr.word(103) && tr.word(103) - m > 0.001f) {
                 RC(10) = 11;
                 B_EMIT_MESSAGE(717, msg::WARNING, 0.0f, 0.0f);

@@ -172,6 +172,17 @@ void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float
     record_pair(comp, rec, chosen);
 }
 
+TemaRating tema_bending_rating(int component, float tc, float tn) {
+    const std::optional<RecordBuffers> rec = stored_record(component);
+    if (!rec) return {};
+    // The plain bending formula of the record's F and larger G, whatever
+    // its configuration code.
+    const TemaBending b = tema_bending_of(*rec, true);
+    if (!b.valid) return {};
+    const PressurePair p = b.at(tc, tn);
+    return {p.mawp, p.map};
+}
+
 // The outer and inner front tubesheets of a U-tube double tubesheet rated
 // as built, by the rule they are designed by (TEMA RCB-7.132 inverted at
 // each plate's own thickness, P = S eta (3 t / (G F))^2):

@@ -168,6 +168,7 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
     const bool double_ts = double_type >= 2 && double_type <= 4;
     front = SideWork{};
     rear = SideWork{};
+    engine().tsheet_results.utube_rating_due = false;
     front.rated = ZDIMH(15) > 0;
     rear.rated = ZDIMH(16) > 0;
 
@@ -274,6 +275,12 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
     B_UNTUBED_SEGMENT(engine().ts_segment_plate);
     untubed_segment_use(call, repeat);
     tubesheet_final_checks(front, rear, call, repeat);
+    // A designed U-tube tubesheet is rated on the plate as built: when the
+    // totals of this pass end on another plate than the one the analysis
+    // was handed, the next pass works it again (the requirement does not
+    // depend on it, so one more pass settles).
+    const TSHEET_RESULTS& tr = engine().tsheet_results;
+    if (tr.utube_rating_due && ZTKS(11) > 0 && ZTKS(11) != tr.utube_rated_plate) repeat = true;
     return true;
 }
 

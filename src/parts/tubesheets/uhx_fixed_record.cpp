@@ -427,7 +427,7 @@ void store_case_results(const CaseView& v, bool failed) {
     put_f(F::QZ1, r.qz1);
     put_f(F::U, r.u);
     put_f(F::QZ2, r.qz2);
-    put_f(F::Unused45, 0.0f);
+    put_f(F::BoltLoad, in.bolt_load);
     put_f(F::Hb, r.h_b);
     put_f(F::Hs, r.h_s);
     put_f(F::Unused48, 0.0f);

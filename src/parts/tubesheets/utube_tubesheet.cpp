@@ -256,6 +256,91 @@ PassOutcome work_cases(UtubeWork& w, float h, const std::array<bool, 2>& ep_run)
     return out;
 }
 
+// The state of the loop of UHX-12.5 and UHX-12.6 that outlives a pass.
+struct LoopState {
+    int method = 0;         // 1 tubesheet, 2 shell band, 3 channel; 0 none given
+    bool switched = false;  // the method became 1 for want of one
+    bool shell_unresolved = false, channel_unresolved = false;
+    float band = 0;                           // shell band thickness raised by method 2
+    std::array<bool, 2> ep_run{}, ep_done{};  // elastic-plastic re-runs (shell, channel)
+};
+
+// Works the cases from thickness h until no case fails. A design (check
+// false) raises the tubesheet, the shell band or the channel by the method;
+// a check works the plate at h as it stands, with only the elastic-plastic
+// re-runs of an integral side. h is left at the thickness worked last.
+PassOutcome settle(UtubeWork& w, float& h, bool check, LoopState& st) {
+    const float step = RC(1);
+    const float cs = ZDIMA(124);
+    bool exhausted = true;
+    PassOutcome o;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        o = work_cases(w, h, st.ep_run);
+        if (!check && o.bending_over) {
+            if (st.method == 1) {
+                h += step;
+                if (h > 2 * o.h_control) {
+                    B_EMIT_MESSAGE(247, 1, 0, 0);
+                    exhausted = false;
+                    break;
+                }
+            } else {
+                // The governing thickness, or a step on when it no longer
+                // rises (the moments fall as h grows).
+                h = o.h_control > h ? o.h_control : h + step;
+            }
+            continue;
+        }
+        bool repeat = false;
+        // Shell side, then channel side (UHX-12.6).
+        struct Side {
+            bool over;
+            bool above_sps;
+            int raise_method;
+            int index;
+        };
+        const Side sides[2] = {{o.shell_over[0] || o.shell_over[1], o.shell_above_sps, 2, 0},
+                               {o.channel_over[0] || o.channel_over[1], o.channel_above_sps, 3, 1}};
+        st.shell_unresolved = st.channel_unresolved = false;
+        for (const Side& sd : sides) {
+            if (!sd.over || repeat) continue;
+            const std::size_t i = static_cast<std::size_t>(sd.index);
+            if (!sd.above_sps && w.plastic_allowed(i) && !st.ep_done[i]) {
+                st.ep_done[i] = st.ep_run[i] = true;
+                repeat = true;
+                continue;
+            }
+            if (st.method == sd.raise_method && !check) {
+                if (sd.index == 0 && X(86) <= 0) {
+                    st.band = uhx_raised_band(st.band, w.ts[0], step);
+                    w.ts = {st.band, st.band + cs};
+                    repeat = true;
+                } else if (sd.index == 1) {
+                    w.tc = {w.tc[0] + step, w.tc[1] + step};
+                    repeat = true;
+                }
+            }
+            if (!repeat) {
+                if (st.method == 0 && !check) {
+                    st.method = 1;
+                    st.switched = true;
+                }
+                (sd.index == 0 ? st.shell_unresolved : st.channel_unresolved) = true;
+            }
+        }
+        if (repeat) continue;
+        if (st.method == 1 && !check && (st.shell_unresolved || st.channel_unresolved)) {
+            // The shell or channel stress falls as the tubesheet thickens.
+            h += step;
+            continue;
+        }
+        exhausted = false;
+        break;
+    }
+    if (exhausted) B_EMIT_MESSAGE(247, 1, 0, 0);
+    return o;
+}
+
 // Flange loads of cases 1..8 on the front side by configuration (UHX-12.4).
 void case_flange_loads(UtubeWork& w, float wc, float ws) {
     const float wmax = std::max(wc, ws);
@@ -543,84 +628,62 @@ void B_UTSHT(UtubeArgs& a) {
     w.ep_option = uhx_elastic_plastic_option();
 
     // Design loop (UHX-12.5, UHX-12.6).
-    int method = trunc_to_int(X(147));
-    const int given_method = method;
+    LoopState st;
+    st.method = trunc_to_int(X(147));
+    const int given_method = st.method;
     const bool given = a.given_thickness > 0 && ZDIMH(15) > 0;
     if (a.given_thickness > 0 && !given) a.given_thickness = 0;
     const float allowances = w.allowance_ts + w.allowance_tt;
     float h = given ? ZDIMH(15) - allowances : a.tube_od - allowances;
     if (!(h > 0)) h = step > 0 ? step : 1.0f;
     tr.word(90) = h;
-    std::array<bool, 2> ep_run{};
-    std::array<bool, 2> ep_done{};
-    bool switched = false, exhausted = true;
-    bool shell_unresolved = false, channel_unresolved = false;
-    float band = X(86) > 0 ? w.ts[0] : 0.0f;
-    PassOutcome o;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        o = work_cases(w, h, ep_run);
-        if (!given && o.bending_over) {
-            if (method == 1) {
-                h += step;
-                if (h > 2 * o.h_control) {
-                    B_EMIT_MESSAGE(247, 1, 0, 0);
-                    exhausted = false;
-                    break;
-                }
-            } else {
-                // The governing thickness, or a step on when it no longer
-                // rises (the moments fall as h grows).
-                h = o.h_control > h ? o.h_control : h + step;
-            }
-            continue;
-        }
-        bool repeat = false;
-        // Shell side, then channel side (UHX-12.6).
-        struct Side {
-            bool over;
-            bool above_sps;
-            int raise_method;
-            int index;
-        };
-        const Side sides[2] = {{o.shell_over[0] || o.shell_over[1], o.shell_above_sps, 2, 0},
-                               {o.channel_over[0] || o.channel_over[1], o.channel_above_sps, 3, 1}};
-        shell_unresolved = channel_unresolved = false;
-        for (const Side& sd : sides) {
-            if (!sd.over || repeat) continue;
-            const std::size_t i = static_cast<std::size_t>(sd.index);
-            if (!sd.above_sps && w.plastic_allowed(i) && !ep_done[i]) {
-                ep_done[i] = ep_run[i] = true;
-                repeat = true;
-                continue;
-            }
-            if (method == sd.raise_method && !given) {
-                if (sd.index == 0 && X(86) <= 0) {
-                    band = uhx_raised_band(band, w.ts[0], step);
-                    w.ts = {band, band + cs};
-                    repeat = true;
-                } else if (sd.index == 1) {
-                    w.tc = {w.tc[0] + step, w.tc[1] + step};
-                    repeat = true;
-                }
-            }
-            if (!repeat) {
-                if (method == 0 && !given) {
-                    method = 1;
-                    switched = true;
-                }
-                (sd.index == 0 ? shell_unresolved : channel_unresolved) = true;
-            }
-        }
-        if (repeat) continue;
-        if (method == 1 && !given && (shell_unresolved || channel_unresolved)) {
-            // The shell or channel stress falls as the tubesheet thickens.
-            h += step;
-            continue;
-        }
-        exhausted = false;
-        break;
+    st.band = X(86) > 0 ? w.ts[0] : 0.0f;
+    const PassOutcome design = settle(w, h, given, st);
+    PassOutcome o = design;
+
+    // The UHX-12 requirement of each condition: the largest h_req of its
+    // cases in the design.
+    for (int j = 0; j < 2; ++j) {
+        float hmax = 0;
+        for (int c = 1; c <= 8; ++c)
+            hmax = std::max(hmax, tr.word(ut::per_case(kTsReqThk, c, j + 1)));
+        ur.word(ut::RequiredThk + j) = hmax;
     }
-    if (exhausted) B_EMIT_MESSAGE(247, 1, 0, 0);
+    float required = 0;
+    if (given) {
+        required = ZDIMH(15);
+    } else {
+        // Corroded: h plus both allowances; new: the new-condition
+        // requirement; each rounded up to the thickness step.
+        const float corroded =
+            B_ROUND_TO_STEP(std::max(h, ur.word(ut::RequiredThk)) + allowances, 1, step);
+        const float fresh = B_ROUND_TO_STEP(ur.word(ut::RequiredThk + 1), 1, step);
+        required = std::max(corroded, fresh);
+    }
+
+    // The plate as built: when another rule (the TEMA thickness, a minimum)
+    // makes the designed plate thicker than the one the design worked, the
+    // cases are worked again on the plate that is built, as for a given
+    // plate, and that plate is rated; the UHX-12 requirement stands.
+    const float h_built = a.built_thickness - allowances;
+    const bool as_built = !given && a.built_thickness > 0 && h_built > h + 1.0e-4f * h;
+    if (as_built) {
+        for (int i = 0; i < 56; ++i) {
+            ur.word(ut::EsCase + i) = w.es;
+            ur.word(ut::EcCase + i) = w.ec;
+        }
+        LoopState check;
+        check.method = st.method;
+        check.band = st.band;
+        h = h_built;
+        o = settle(w, h, true, check);
+        st.shell_unresolved = check.shell_unresolved;
+        st.channel_unresolved = check.channel_unresolved;
+    }
+    const int method = st.method;
+    const bool switched = st.switched;
+    const bool shell_unresolved = st.shell_unresolved, channel_unresolved = st.channel_unresolved;
+    const float band = st.band;
 
     // Results (UHX-12.5 Step 8, UHX-12.7).
     const std::size_t gj = o.governing_condition == 2 ? 1 : 0;
@@ -633,10 +696,6 @@ void B_UTSHT(UtubeArgs& a) {
         ur.word(ut::ERatio + j) = w.e_ratio[u];
         ur.word(ut::DStar + j) = w.d_star[u];
         ur.word(ut::Rho + j) = w.rho[u];
-        float hmax = 0;
-        for (int c = 1; c <= 8; ++c)
-            hmax = std::max(hmax, tr.word(ut::per_case(kTsReqThk, c, j + 1)));
-        ur.word(ut::RequiredThk + j) = hmax;
     }
     tr.word(97) = w.rho[0];
     tr.word(98) = w.rho[1];
@@ -646,23 +705,19 @@ void B_UTSHT(UtubeArgs& a) {
     tr.word(174) = w.d_star[1];
     tr.word(124) = w.nu_star[gj];
     tr.word(178) = w.e_ratio[gj];
-    float required = 0;
-    if (given) {
-        required = ZDIMH(15);
-    } else {
-        // Corroded: h plus both allowances; new: the new-condition
-        // requirement; each rounded up to the thickness step.
-        const float corroded =
-            B_ROUND_TO_STEP(std::max(h, ur.word(ut::RequiredThk)) + allowances, 1, step);
-        const float fresh = B_ROUND_TO_STEP(ur.word(ut::RequiredThk + 1), 1, step);
-        required = std::max(corroded, fresh);
-    }
     a.required_thickness = required;
     a.shell_diameter = w.ds[0];
     a.channel_diameter = w.dc[0];
     a.channel_thickness = w.tc[0];
     a.bolt_load = w.case_load[static_cast<std::size_t>(std::max(o.last_case, 1))];
-    const float h_corroded = given ? h : required - allowances;
+    // The plate rated: the given plate, the plate as built, or the
+    // required one.
+    const float h_corroded = given || as_built ? h : required - allowances;
+    UTUBE_REPORT_VALUES& rv = utube_report_values();
+    rv.h_required = given ? 0.0f : design.h_control;
+    rv.plate_required = given ? 0.0f : required;
+    rv.plate_rated = h_corroded + allowances;
+    rv.as_built = as_built;
     // MAWP: P 2 S / sigma with sigma = 6 M / (mu* (h - hg')^2) of UHX-12.5.8:
     // the bending thickness is the plate less the effective groove depth, in
     // the corroded condition at design temperature and in the new condition
@@ -720,8 +775,8 @@ void B_UTSHT(UtubeArgs& a) {
     a.store_records = 0;
 
     // Named results.
-    // The governing condition's own required thickness.
-    const float h_ctrl = o.h_governing;
+    // The governing condition's own required thickness (of the design).
+    const float h_ctrl = design.h_governing;
     write_result_real("TubSh_xMuStar", w.mu_star[gj]);
     write_result_real("TubSh_xNuStar", w.nu_star[gj]);
     write_result_real("TubSh_xMu", w.mu);
@@ -753,12 +808,13 @@ void B_UTSHT(UtubeArgs& a) {
                 B_EMIT_MESSAGE(526, 0, o.channel_stress, w.sps_c);
         }
         bool still_over = false, below_case = false;
+        const float plate = as_built ? h_corroded + allowances : required;
         for (int j = 1; j <= 2; ++j)
             for (int c = 1; c <= 4; ++c) {
                 if (tr.word(ut::per_case(kTsOverstress, c, j)) != 0) still_over = true;
                 const float need =
                     tr.word(ut::per_case(kTsReqThk, c, j)) + (j == 1 ? allowances : 0);
-                if (required + 1e-4f < need) below_case = true;
+                if (plate + 1e-4f < need) below_case = true;
             }
         if (still_over) B_EMIT_MESSAGE(151, 0, 0, 0);
         if (below_case) B_EMIT_MESSAGE(361, 0, 0, 0);

@@ -103,6 +103,10 @@ struct UtubeArgs {
     float channel_gasket = 0;       // 37 Gc
     float channel_flange_load = 0;  // 38 Wc (in/out)
     float shell_flange_load = 0;    // 39 Ws (in/out)
+    // The total plate as built when another rule may make a designed plate
+    // thicker than the UHX-12 requirement (0: not known); the cases are
+    // then worked and rated on it.
+    float built_thickness = 0;
 };
 
 // B_UTSHT: the U-tube tubesheet of the front side (component 11); results

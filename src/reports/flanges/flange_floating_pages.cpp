@@ -39,6 +39,26 @@ float tubesheet_flange_thickness() {
     return ZTKS(25) + (ZTYP(25) == 2 ? ZDIMH(25) : 0.0f);
 }
 
+// The row of the tubesheet extension on codes 32 and 34: 1 for component
+// 24 (the flange of the front tubesheet, component 17), 2 for component 25
+// (the rear, component 18); row 1 when neither applies (no row is carried
+// over from an earlier flange).
+int extension_row() {
+    if (RC(4) == 2) return 1;
+    if (RC(10) == 17 && ZMAT(24) > 0) return 1;
+    if (RC(10) == 18 && ZMAT(25) > 0) return 2;
+    return 1;
+}
+
+// T on the design-data page (code 34): the floating tubesheet of a
+// floating head's flange (kinds 4 and 5); for a stationary tubesheet
+// extended as a flange, the tubesheet whose extension it is (component 11
+// for row 1, 12 for row 2), not the ring.
+float page_tubesheet_thickness(const Frame& f) {
+    if (f.kind == 4 || f.kind == 5) return tubesheet_flange_thickness();
+    return ZTKS(extension_row() == 2 ? 12 : 11);
+}
+
 // The first field of codes 27, 28, 30, 31 and 33: the flange's name on the
 // pages of the flange, the title of the second element (the backing ring)
 // from the eighth page of the list on.
@@ -179,21 +199,49 @@ constexpr std::array<PageField, 13> kRingRigidity{val(gDivision, "F00L0000"),
 constexpr std::array<FieldBlock, 1> kRingRigidityBlocks{kRingRigidity};
 constexpr std::array<std::string_view, 1> kRingRigidityKeys{"B_AC0135"};
 
-// ---- Code 32: tubesheet extension used as a flange, with its rigidity.
-enum : int { xTitle, xClause };
-enum : int { xValue, xK, xY, xMoment, xMb, xRequired, xDivision, xKl, xE, xJ };
-constexpr std::array<PageField, 12> kExtension{val(xValue, "F00A8200", kLen),
+// ---- Code 32: tubesheet extension used as a flange, with its rigidity
+// and its rating as built by both checks.
+enum : int { xTitle, xClause, xVerdict, xGoverning };
+enum : int {
+    xHg,
+    xK,
+    xY,
+    xMoment,
+    xMb,
+    xRequired,
+    xDivision,
+    xKl,
+    xE,
+    xJ,
+    xT,
+    xStress,
+    xStressCold,
+    xRigidity,
+    xRigidityCold,
+    xMawp,
+    xMawpCold
+};
+constexpr std::array<PageField, 21> kExtension{val(xHg, "F00A8200", kLen),
                                                val(xK, "F00L8200"),
                                                val(xY, "F00L8200"),
                                                val(xMoment, "E00A0000", kMoment, kPos),
-                                               val(xMb, "E00A0000", kMoment),
+                                               val(xMb, "E00A0000", kForce),
                                                val(xRequired, "E00A8200", kLen),
                                                txt(xTitle, "W00L24"),
                                                val(xDivision, "F00L0000"),
                                                txt(xClause, "W00L16"),
                                                val(xKl, "F00L8200", {}, kPos),
                                                val(xE, "E00A0000", kStress, kPos),
-                                               val(xJ, "F00L8200", {}, kPos)};
+                                               val(xJ, "F00L8200", {}, kPos),
+                                               val(xT, "E00A8200", kLen, kPos),
+                                               txt(xVerdict, "W00L12"),
+                                               val(xStress, "E00A1300", kStress, kPos),
+                                               val(xStressCold, "E00A1300", kStress, kPos),
+                                               val(xRigidity, "E00A1300", kStress, kPos),
+                                               val(xRigidityCold, "E00A1300", kStress, kPos),
+                                               val(xMawp, "E00A1300", kStress, kPos),
+                                               val(xMawpCold, "E00A1300", kStress, kPos),
+                                               txt(xGoverning, "W00L36")};
 constexpr std::array<FieldBlock, 1> kExtensionBlocks{kExtension};
 constexpr std::array<std::string_view, 1> kExtensionKeys{"B_AC0032"};
 
@@ -414,32 +462,56 @@ void ring_thickness_pages(const Frame& f, int index) {
     send_table_page(f.mode, "B_AC0135", kRingRigidityTable, g);
 }
 
+// The pressure one check of the extension allows and the name of the
+// check that governs the rating of one run (design or new and cold).
+struct ExtensionRating {
+    float mawp = 0;
+    std::string_view check;
+};
+
+ExtensionRating extension_rating(const TS_EXTENSION_RING& ring, std::size_t run) {
+    const float stress = ring.mawp_stress[run], rigidity = ring.mawp_rigidity[run];
+    if (rigidity > 0 && (!(stress > 0) || rigidity < stress)) return {rigidity, "rigidity J <= 1"};
+    if (stress > 0) return {stress, "ring stress"};
+    return {};
+}
+
 void extension_page(const Frame& f) {
     if (RC(4) == 1 && ZMAT(25) == 0) return;
-    // The rigidity row of the tubesheet flange: 1 for component 24, 2 for
-    // component 25; row 1 when neither applies (no row is carried over
-    // from an earlier flange).
-    int r = 1;
-    if (RC(4) == 2) {
-        if (ZMAT(24) > 0) r = 1;
-    } else if (RC(10) == 17 && ZMAT(24) > 0) {
-        r = 1;
-    } else if (RC(10) == 18 && ZMAT(25) > 0) {
-        r = 2;
-    }
+    const int r = extension_row();
+    const TS_EXTENSION_RING& ring =
+        engine().flange_tables.ts_extension_rings[static_cast<std::size_t>(r - 1)];
     PageValues v;
-    v.value[xValue] = rw(280);
+    v.value[xHg] = rw(280);
     v.value[xK] = rw(281);
     v.value[xY] = rw(282);
-    v.value[xMoment] = fh(76 + r) / f.divisor;
-    v.value[xMb] = rw(284) / f.divisor;
+    v.value[xMoment] = ring.moment / f.divisor;
+    // M/B' is a moment per unit diameter: a force, not divided as the
+    // moments are.
+    v.value[xMb] = rw(284);
     v.value[xRequired] = rw(285);
     v.text[xTitle] = "tubesheet extension";
     v.value[xDivision] = f.division2 ? 2.0f : 1.0f;
     v.text[xClause] = f.division2 ? "Table 4.16.10" : "Appendix 2, 2-14";
-    v.value[xKl] = fh(66 + r);
-    v.value[xE] = fh(68 + r);
-    v.value[xJ] = fh(70 + r);
+    v.value[xKl] = ring.kl;
+    v.value[xE] = ring.e;
+    v.value[xJ] = ring.j;
+    v.value[xT] = ring.thickness;
+    v.text[xVerdict] = !(ring.thickness > 0)     ? "-"
+                       : !ring.rigidity_required ? "not required"
+                       : ring.j > 1.0f           ? "FAILS"
+                                                 : "OK";
+    v.value[xStress] = ring.mawp_stress[0];
+    v.value[xStressCold] = ring.mawp_stress[1];
+    v.value[xRigidity] = ring.mawp_rigidity[0];
+    v.value[xRigidityCold] = ring.mawp_rigidity[1];
+    const ExtensionRating design = extension_rating(ring, 0), cold = extension_rating(ring, 1);
+    v.value[xMawp] = design.mawp;
+    v.value[xMawpCold] = cold.mawp;
+    std::string governing(design.check.empty() ? std::string_view("-") : design.check);
+    if (!cold.check.empty() && cold.check != design.check)
+        governing += std::string("; cold: ") + std::string(cold.check);
+    v.text[xGoverning] = governing;
     send_table_page(f.mode, "B_AC0032", kExtensionTable, v);
 }
 
@@ -464,11 +536,11 @@ void ring_data_page(const Frame& f) {
                                        rw(303),
                                        rw(304),
                                        fh(12),
-                                       tubesheet_flange_thickness()};
+                                       page_tubesheet_thickness(f)};
     std::copy(values.begin(), values.end(), v.value.begin());
     // The governing ring thickness: the smaller of the ring's own and its
     // bending thickness.
-    const float t = tubesheet_flange_thickness();
+    const float t = page_tubesheet_thickness(f);
     const float governing = std::min(rw(304), fh(12));
     std::string remark(" ");
     if (t > 0 && t < governing)

@@ -130,7 +130,8 @@ constexpr std::array<PageField, 15> kPlastic{
 constexpr std::array<FieldBlock, 1> kPlasticBlocks{kPlastic};
 constexpr std::array<std::string_view, 1> kPlasticKeys{"B_MB0092"};
 
-// Load cases: Ps, Pt, gamma, P*s, P*c and the bolt load W* per case.
+// Load cases: Ps, Pt, gamma, P*s, P*c and the flange bolt load W* of each
+// case (UHX-13.5.6: W* enters PW).
 constexpr std::array<PageField, 7> kLoadHead{
     txt(kMark, "W00L01"), unit_name("D00L28"), unit_name("D00L28"), unit_name("D00L01"),
     unit_name("D00L28"),  unit_name("D00L28"), unit_name("D00L55")};
@@ -259,9 +260,8 @@ void send_load_page(FixedReportFrame& fr, const Slot& s) {
                   {kCell1200, s.u(U::Pt, c)},
                   {kCell4400, s.u(U::Gamma, c)},
                   {kCell1200, s.f(F::PsStar, c)},
-                  {kCell1200, s.f(F::PcStar, c)}});
-        // The fixed-tubesheet analysis keeps no bolt load per case.
-        page.add(kDash, v);
+                  {kCell1200, s.f(F::PcStar, c)},
+                  {kCell0000, s.f(F::BoltLoad, c)}});
     }
     sheet_step(fr, 2);
     page.send(fr.mode, fr.div2 ? kD2LoadKeys[0] : kLoadKeys[0]);

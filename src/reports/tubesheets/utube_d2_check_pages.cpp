@@ -33,7 +33,7 @@ constexpr std::array<PageField, 10> kBending{val(kM, "E00L0000"),
                                              val(kLimit, "E00A0200", "D00L28"),
                                              txt(kThkMark, "W00L80"),
                                              txt(kNote, "W00L70")};
-constexpr std::array<FieldBlock, 1> kBendingBlocks{kBending};
+constexpr std::array<FieldBlock, 2> kBendingBlocks{kBending, kPlateLines};
 constexpr std::array<std::string_view, 1> kBendingKeys{"B_RL0119"};
 
 // Page B_RL0120: DL = 4 Ap/Cp and the shear stress tau against its limit.
@@ -123,6 +123,8 @@ void bending_page(UtubeReportCall& c) {
     v.text[kBendMark] = bend;
     v.text[kThkMark] = thk;
     v.text[kNote] = note;
+    std::string governs;
+    set_plate_lines(c, v, governs);
     send_table_page(c.mode, "B_RL0119", utube::kD2BendingTable, v);
     c.sheet_pages = 1;
 }

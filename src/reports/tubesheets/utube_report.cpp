@@ -387,6 +387,35 @@ void add_segments(PageBuilder& page, std::span<const PageSegment> segments, cons
     }
 }
 
+void set_plate_lines(const UtubeReportCall& c, PageValues& v, std::string& governs) {
+    const UTUBE_REPORT_VALUES& rv = utube_report_values();
+    const auto& tr = engine().tsheet_results.word;
+    v.value[kPlateH] = c.values().h;
+    v.text[kPlateHow] = rv.as_built                ? "as built"
+                        : !(rv.plate_required > 0) ? "as given"
+                                                   : "as required";
+    v.value[kPlateReqH] = rv.h_required;
+    v.value[kPlateReq] = rv.plate_required;
+    const std::string_view asme = c.div2 ? "VIII-2 4.18.7" : "UHX-12";
+    const std::string_view tema = "TEMA RCB-7.132";
+    // The lesser pressure of a column and the check that gives it.
+    const auto lesser = [&](float a, float t, float& p) {
+        const bool by_tema = t > 0 && (!(a > 0) || t < a);
+        p = by_tema ? t : a;
+        return by_tema ? tema : asme;
+    };
+    const std::array<float, 2> uhx{tr(181), tr(184)};
+    v.value[kPlateAsme] = uhx[0];
+    v.value[kPlateAsmeCold] = uhx[1];
+    v.value[kPlateTema] = rv.tema_rating[0];
+    v.value[kPlateTemaCold] = rv.tema_rating[1];
+    const std::string_view hot = lesser(uhx[0], rv.tema_rating[0], v.value[kPlateMawp]);
+    const std::string_view cold = lesser(uhx[1], rv.tema_rating[1], v.value[kPlateMawpCold]);
+    governs = std::string(hot);
+    if (cold != hot) governs += "; new and cold: " + std::string(cold);
+    v.text[kPlateGoverns] = governs;
+}
+
 void utube_data_pages(UtubeReportCall& c) {
     data_page(c);
 }

@@ -71,6 +71,42 @@ struct PageSegment {
 void add_segments(PageBuilder& page, std::span<const PageSegment> segments, const PageValues& v,
                   bool differential);
 
+// The lines that close the bending page of both divisions: the plate h
+// the cases were worked on (of the condition printed) and whether it is
+// the plate as built, as given or as required; the requirement of the
+// design, h req. (corroded), with its plate (allowances added, rounded
+// up); the pressures the plate worked is rated at by UHX-12 (4.18.7) and,
+// for a plate as built, by the TEMA bending rule, at the design
+// temperature and new and cold; the lesser, its MAWP, and the check that
+// governs it.
+enum : int {
+    kPlateH = 39,
+    kPlateReqH,
+    kPlateReq,
+    kPlateAsme,
+    kPlateAsmeCold,
+    kPlateTema,
+    kPlateTemaCold,
+    kPlateMawp,
+    kPlateMawpCold
+};
+enum : int { kPlateGoverns = 18, kPlateHow };
+inline constexpr std::array<PageField, 11> kPlateLines{
+    val(kPlateH, "E00A8200", "D00L01"),
+    txt(kPlateHow, "W00L32"),
+    val(kPlateReqH, "E00A8200", "D00L01", FieldRule::Positive),
+    val(kPlateReq, "E00A8200", "D00L01", FieldRule::Positive),
+    val(kPlateAsme, "E00A1300", "D00L48", FieldRule::Positive),
+    val(kPlateAsmeCold, "E00A1300", "D00L48", FieldRule::Positive),
+    val(kPlateTema, "E00A1300", "D00L48", FieldRule::Positive),
+    val(kPlateTemaCold, "E00A1300", "D00L48", FieldRule::Positive),
+    val(kPlateMawp, "E00A1300", "D00L48", FieldRule::Positive),
+    val(kPlateMawpCold, "E00A1300", "D00L48", FieldRule::Positive),
+    txt(kPlateGoverns, "W00L48")};
+// The values of these lines; `governs` keeps the text of the governing
+// check for as long as the page is built.
+void set_plate_lines(const UtubeReportCall& call, PageValues& v, std::string& governs);
+
 // The set-up shared by both divisions: false (after the page "not
 // calculated") when the analysis never worked the tubesheet in this run.
 bool utube_set_up(UtubeReportCall& call, std::string_view mode, int64_t condition,

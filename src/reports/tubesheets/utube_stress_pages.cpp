@@ -32,17 +32,18 @@ constexpr CaseRow kLimitRow = case_row(kLimit, "E00L0200");
 constexpr CaseRow kHreqRow = case_row(kHreq, "E00L8200");
 constexpr std::array<PageField, 1> kBendMarkField{txt(kBendMark, "W00L80")};
 constexpr std::array<PageField, 2> kBendingTail{txt(kThkMark, "W00L80"), txt(kNote, "W00L70")};
-constexpr std::array<PageSegment, 8> kBendingSegments{{{kStressUnit},
+constexpr std::array<PageSegment, 9> kBendingSegments{{{kStressUnit},
                                                        {kSigmaRow.fields, true},
                                                        {kStressUnit},
                                                        {kLimitRow.fields, true},
                                                        {kBendMarkField},
                                                        {kLengthUnit},
                                                        {kHreqRow.fields, true},
-                                                       {kBendingTail}}};
-constexpr std::array<FieldBlock, 8> kBendingBlocks{kStressUnit,      kSigmaRow.fields, kStressUnit,
+                                                       {kBendingTail},
+                                                       {kPlateLines}}};
+constexpr std::array<FieldBlock, 9> kBendingBlocks{kStressUnit,      kSigmaRow.fields, kStressUnit,
                                                    kLimitRow.fields, kBendMarkField,   kLengthUnit,
-                                                   kHreqRow.fields,  kBendingTail};
+                                                   kHreqRow.fields,  kBendingTail,     kPlateLines};
 constexpr std::array<std::string_view, 1> kBendingKeys{"B_MB0128"};
 
 // Page B_MB0129: shear (UHX-12.5).
@@ -139,6 +140,8 @@ void bending_page(UtubeReportCall& c) {
     v.text[kBendMark] = bend;
     v.text[kThkMark] = thk;
     v.text[kNote] = note;
+    std::string governs;
+    set_plate_lines(c, v, governs);
     PageBuilder page;
     add_segments(page, kBendingSegments, v, c.differential);
     page.send(c.mode, "B_MB0128");

@@ -274,29 +274,77 @@ TEST_F(TsExtension, RingFlangeThicknessAndRigidity) {
     a = bonnet_side(0);
     B_FLG_TS_EXTENSION(a);
     EXPECT_FLOAT_EQ(a.t, 2.8125f);
-    const auto& r = engine().flange_tables.ts_extension_rigidity;
-    EXPECT_PRED_FORMAT2(near3, r(4), 0.983057);
-    EXPECT_FLOAT_EQ(r(2), 0.2f);
-    EXPECT_FLOAT_EQ(r(5), 253125.0f);
+    const TS_EXTENSION_RING& r = engine().flange_tables.ts_extension_rings[0];
+    EXPECT_PRED_FORMAT2(near3, r.j, 0.983057);
+    EXPECT_FLOAT_EQ(r.kl, 0.2f);
+    EXPECT_FLOAT_EQ(r.e, 27.0e6f);
+    EXPECT_FLOAT_EQ(r.moment, 253125.0f);
+    EXPECT_FLOAT_EQ(r.thickness, 2.8125f);
+    EXPECT_PRED_FORMAT2(near3, r.k, 1.264249);
+    EXPECT_TRUE(r.rigidity_required);
+    EXPECT_EQ(a.slot, 1);
     EXPECT_FALSE(emitted(824));
 }
 
 // A given 2 in extension allows M/B' = S t^2/Y = 17500 x 4/8.414838
-// = 8318.64 lbf and the bolt load S t^2 B'/(Y hG) = 8318.64 x 24.125/1.40625
-// = 142710.9 lbf; a fixed thickness (array 16 of component 24) keeps J above
-// 1: message 824 with J = 1.920 at 2.25 in.
+// = 8318.64 lbf and, by its stress, the bolt load S t^2 B'/(Y hG) = 8318.64
+// x 24.125/1.40625 = 142710.9 lbf. The rigidity that designs the ring
+// allows, with J = 109.4 Wm1 hG/(E t^3 KL ln K) = 1, Wm1 = E t^3 KL ln K/
+// (109.4 hG) = 27.0e6 x 8 x 0.2 x ln 1.264249/(109.4 x 1.40625) = 27.0e6 x
+// 8 x 0.2 x 0.2344780/153.84375 = 65842.5 lbf, which governs. A fixed
+// thickness (array 16 of component 24) keeps J above 1: message 824 with
+// J = 1.920 at 2.25 in.
 TEST_F(TsExtension, GivenThicknessGivesTheAllowableLoad) {
     TsExtensionArgs a = bonnet_side(1);
     a.t = 2;
     B_FLG_TS_EXTENSION(a);
     EXPECT_PRED_FORMAT2(near3, a.m_over_b, 8318.64);
-    EXPECT_PRED_FORMAT2(near3, a.wm1, 142710.9);
+    EXPECT_PRED_FORMAT2(near3, a.w_stress, 142710.9);
+    EXPECT_PRED_FORMAT2(near3, a.w_rigidity, 65842.46);
+    EXPECT_PRED_FORMAT2(near3, a.wm1, 65842.46);
     EXPECT_FLOAT_EQ(a.t, 2.0f);
     A(16, 24) = 2.25f;
     a = bonnet_side(0);
     B_FLG_TS_EXTENSION(a);
     EXPECT_TRUE(emitted(824));
-    EXPECT_PRED_FORMAT2(near3, engine().flange_tables.ts_extension_rigidity(4), 1.920034);
+    EXPECT_PRED_FORMAT2(near3, engine().flange_tables.ts_extension_rings[0].j, 1.920034);
+}
+
+// The rating of a given extension by both checks (the bonnet side at
+// 500 F: S = 17500 psi, E = 27.0e6 psi, K = 1.264249, ln K = 0.2344780,
+// Y = 8.414838, B' = 24.125, hG = 1.40625 in):
+//   t = 3 in: stress S t^2 B'/(Y hG) = 17500 x 9 x 24.125/(8.414838 x
+//     1.40625) = 321099.5 lbf; rigidity E t^3 KL ln K/(109.4 hG) = 27.0e6
+//     x 27 x 0.2 x 0.2344780/153.84375 = 222218.3 lbf: rigidity governs;
+//   the rigidity option 2 (input item 1105 = 2) asks no J <= 1: the ring
+//     is rated by its stress alone, 321099.5 lbf; so is a ring with its
+//     option item 1699 = 2.
+// The slot is that of the component: 2 for component 25.
+TEST_F(TsExtension, GivenRingIsRatedByStressAndRigidity) {
+    TsExtensionArgs a = bonnet_side(2);
+    a.t = 3;
+    B_FLG_TS_EXTENSION(a);
+    EXPECT_PRED_FORMAT2(near3, a.w_stress, 321099.5);
+    EXPECT_PRED_FORMAT2(near3, a.w_rigidity, 222218.3);
+    EXPECT_PRED_FORMAT2(near3, a.wm1, 222218.3);
+    EXPECT_FLOAT_EQ(a.t, 3.0f);
+
+    X(1105) = 2;
+    a = bonnet_side(2);
+    a.t = 3;
+    B_FLG_TS_EXTENSION(a);
+    EXPECT_EQ(a.w_rigidity, 0.0f);
+    EXPECT_PRED_FORMAT2(near3, a.wm1, 321099.5);
+
+    X(1105) = 0;
+    X(1699) = 2;
+    RC(10) = 25;
+    a = bonnet_side(2);
+    a.t = 3;
+    B_FLG_TS_EXTENSION(a);
+    EXPECT_EQ(a.slot, 2);
+    EXPECT_EQ(a.w_rigidity, 0.0f);
+    EXPECT_PRED_FORMAT2(near3, a.wm1, 321099.5);
 }
 
 // A thickness above 3 in calls for 9301 (kind 11, this call only): with

@@ -250,6 +250,54 @@ TEST_F(UtubeDesign, TubeFieldConstantsByHand) {
     }
 }
 
+// A designed plate that another rule makes thicker is worked and rated as
+// built, the UHX-12 requirement standing beside it. Configuration d with
+// both gaskets at 32 in, no flange load, no allowances, no groove; Ps =
+// 150, Pt = 300 psi; on plates with h/p >= 2 the tube-field constants are
+// those of the h = 2 in plate above: mu* = 0.3475, E*/E = 0.3438588, nu* =
+// 0.3275903; K = 36/30 = 1.2.
+//   F = (1 - nu*)/(E*/E) ln K = 0.6724097/0.3438588 x 0.1823216 = 0.356527
+//   rho_s = rho_c = 32/30: (rho - 1)(rho^2 + 1) = 0.1425185
+//   case 1 (Ps = 0, Pt = 300): Mts = M* = 900/16 (-0.1425185 x 300) =
+//     -2405.0; Mp = (-2405.0 + 900/32 x 0.356527 x 300)/1.356527 = 444.66;
+//     Mo = 444.66 + 900/64 x 3.3275903 x (-300) = -13593.61 = -M, the
+//     largest case (cases 2 and 3: 6796.81).
+//   Requirement: h = sqrt(6 M/(mu* 2 S)) = sqrt(81561.67/(0.3475 x 40000))
+//     = 2.42234 in, the plate 2.4375 in (1/16 in steps).
+//   As built, 3 in: sigma = 6 M/(mu* h^2) = 81561.67/(0.3475 x 9) = 26078.9
+//     psi; MAWP = P 2 S/sigma = 300 x 40000/26078.9 = 460.14 psi.
+//   As built on the required plate 2.4375 in (thicker than the 2.42234 in
+//     the design worked): sigma = 39504.1 psi, MAWP = 303.77 psi.
+//   A plate as built thinner than required (2 in) is not rated as built:
+//     the required plate is, 303.77 psi.
+TEST_F(UtubeDesign, DesignedPlateIsWorkedAndRatedAsBuilt) {
+    struct Case {
+        float built;
+        bool as_built;
+        float h, sigma, mawp;
+    };
+    for (const Case& k : {Case{3.0f, true, 3.0f, 26078.9f, 460.14f},
+                          Case{2.4375f, true, 2.4375f, 39504.1f, 303.77f},
+                          Case{2.0f, false, 2.42234f, 40000.0f, 303.77f}}) {
+        SCOPED_TRACE(k.built);
+        UtubeArgs a = args();
+        a.shell_gasket = a.channel_gasket = 32;
+        a.built_thickness = k.built;
+        B_UTSHT(a);
+        const UTUBE_REPORT_VALUES& rv = utube_report_values();
+        EXPECT_FLOAT_EQ(a.required_thickness, 2.4375f);
+        EXPECT_NEAR(rv.h_required, 2.42234f, 2e-5f);
+        EXPECT_FLOAT_EQ(rv.plate_required, 2.4375f);
+        EXPECT_EQ(rv.as_built, k.as_built);
+        EXPECT_NEAR(rv.condition[0].h, k.h, 2e-5f);
+        EXPECT_NEAR(engine().utube_ts_results.word(ut::per_case(ut::Sigma, 1, 1)), k.sigma,
+                    k.sigma * 2e-5f);
+        EXPECT_NEAR(engine().tsheet_results.word(181), k.mawp, k.mawp * 2e-5f);
+        EXPECT_FALSE(has_message(151));
+        EXPECT_FALSE(has_message(361));
+    }
+}
+
 // A shell integral with the tubesheet (code 1) whose shell has a type-96
 // joint (component 115, type 96, input item 1715 = 25 %): the shell's
 // membrane stress of the corroded condition takes D' = 0.75 x 31 = 23.25 in

@@ -200,6 +200,80 @@ TEST_F(FloatingPagesTest, RequiredRingThicknessAndRigidityRemarks) {
     EXPECT_EQ(sent_pages()[7].values[12], "* Rigidity index exceeds 1.0");
 }
 
+// The tubesheet extension of the rear bonnet (code 32 under flange 18, row
+// 2 of the extension rings) with the moments printed in thousands: the
+// rigidity the design kept, J = 0.9595 <= 1 at t = 71.4, M = 19 717 000
+// printed as 19 717; M/B' = 31 200 is a force, printed undivided. The
+// rating as built takes the smaller pressure of the two checks in each
+// column: 390.2 (rigidity, below the stress's 639) at the design
+// temperature, 395 (ring stress, below the rigidity's 401.8) new and cold,
+// and names both. A ring whose J is above 1 prints FAILS; one whose rigidity the
+// option does not ask for prints "not required" and is rated by its
+// stress alone.
+TEST_F(FloatingPagesTest, ExtensionPagePrintsRigidityVerdictAndRatingByCheck) {
+    RC(10) = 18;
+    ZMAT(25) = 1105.0f;
+    XFL(280) = 21.43f;
+    XFL(284) = 31200.0f;
+    TS_EXTENSION_RING& ring = engine().flange_tables.ts_extension_rings[1];
+    ring = {1.1709f, 0.2f, 195467.0f,        0.9595f,         19717000.0f,
+            71.4f,   true, {639.0f, 395.0f}, {390.2f, 401.8f}};
+    flange_report::Frame f = frame(1000.0f);
+    f.kind = 1;
+    flange_report::floating_page(f, 32, 1, 1);
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_AC0032"});
+    const auto& v = sent_pages()[0].values;
+    ASSERT_EQ(v.size(), 21u);
+    EXPECT_NEAR(number(v[3]), 19717.0, 0.5);
+    EXPECT_NEAR(number(v[4]), 31200.0, 0.5);
+    EXPECT_NEAR(number(v[9]), 0.2, 1e-6);
+    EXPECT_NEAR(number(v[10]), 195467.0, 0.5);
+    EXPECT_NEAR(number(v[11]), 0.9595, 1e-4);
+    EXPECT_NEAR(number(v[12]), 71.4, 1e-4);
+    EXPECT_EQ(v[13], "OK");
+    EXPECT_NEAR(number(v[14]), 639.0, 1e-4);
+    EXPECT_NEAR(number(v[15]), 395.0, 1e-4);
+    EXPECT_NEAR(number(v[16]), 390.2, 1e-4);
+    EXPECT_NEAR(number(v[17]), 401.8, 1e-4);
+    EXPECT_NEAR(number(v[18]), 390.2, 1e-4);
+    EXPECT_NEAR(number(v[19]), 395.0, 1e-4);
+    EXPECT_EQ(v[20], "rigidity J <= 1; cold: ring stress");
+
+    ring.j = 1.02f;
+    ring.rigidity_required = true;
+    flange_report::floating_page(f, 32, 1, 1);
+    EXPECT_EQ(sent_pages()[1].values[13], "FAILS");
+
+    ring.rigidity_required = false;
+    ring.mawp_rigidity = {0.0f, 0.0f};
+    flange_report::floating_page(f, 32, 1, 1);
+    const auto& w = sent_pages()[2].values;
+    EXPECT_EQ(w[13], "not required");
+    EXPECT_EQ(w[16], "-");
+    EXPECT_NEAR(number(w[18]), 639.0, 1e-4);
+    EXPECT_EQ(w[20], "ring stress");
+}
+
+// T on the design-data page (code 34): for a stationary tubesheet extended
+// as a flange (kind 1 under flange 17, row 1) the front tubesheet,
+// ZTKS(11) = 1.5625 in, not the ring's component 25 (2.8125 in); for the
+// floating head's flange (kind 5) the floating tubesheet ZTKS(25).
+TEST_F(FloatingPagesTest, RingDataPageTakesTheTubesheetOfTheExtension) {
+    ZMAT(24) = 1105.0f;
+    ZMAT(25) = 1105.0f;
+    ZTKS(11) = 1.5625f;
+    ZTKS(25) = 2.8125f;
+    RC(10) = 17;
+    flange_report::Frame f = frame(1.0f);
+    f.kind = 1;
+    flange_report::floating_page(f, 34, 1, 1);
+    f.kind = 5;
+    flange_report::floating_page(f, 34, 1, 1);
+    ASSERT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0063", "B_AC0063"}));
+    EXPECT_NEAR(number(sent_pages()[0].values[16]), 1.5625, 1e-6);
+    EXPECT_NEAR(number(sent_pages()[1].values[16]), 2.8125, 1e-6);
+}
+
 // The TEMA sizing page only with a bending thickness and the kind 4/5
 // list with its ring; a dash for a ring angle not given.
 TEST_F(FloatingPagesTest, SizingPageOnlyWithABendingThickness) {

@@ -51,7 +51,8 @@ class FixedReportBand : public test::FixedReportCapture {
 // unit is the pressure unit): case 5 with Ps = 0.2, Pt = 1.5, P*s = 0.3,
 // P*c = -0.4 MPa prints 0.2, 1.5, 0.3 and -0.4 (not 2, 15, 3, -4 bar);
 // gamma = -0.0771 mm;
-// the fixed-tubesheet analysis keeps no bolt load per case: W* prints "-".
+// W* of the case prints as the analysis kept it: the 1 159 620 N of a
+// gasket-seating bolt load W (cases 5 to 8), in whole newtons.
 // Cases 7 and 8 not computed print dashes. No band (word 164 = 0): the
 // mark is blank; a band of 12 mm sets it to "*".
 TEST_F(FixedReportBand, LoadCasePressuresUnscaledAndTheBandMark) {
@@ -62,6 +63,7 @@ TEST_F(FixedReportBand, LoadCasePressuresUnscaledAndTheBandMark) {
     u(U::Gamma, 5) = -0.0771f;
     f(F::PsStar, 5) = 0.3f;
     f(F::PcStar, 5) = -0.4f;
+    f(F::BoltLoad, 5) = 1159620.0f;
     FixedReportFrame fr = frame();
     fixed_report_case_pages(fr);
     const test::SentPage& p = sent_page("B_MB0093");
@@ -73,7 +75,7 @@ TEST_F(FixedReportBand, LoadCasePressuresUnscaledAndTheBandMark) {
     EXPECT_NEAR(number(p.values[case5 + 2]), -0.0771, 1e-4);
     EXPECT_NEAR(number(p.values[case5 + 3]), 0.3, 1e-4);
     EXPECT_NEAR(number(p.values[case5 + 4]), -0.4, 1e-4);
-    EXPECT_EQ(p.values[case5 + 5], "-");
+    EXPECT_EQ(p.values[case5 + 5], "1159620");
     for (int i = 0; i < 12; ++i) EXPECT_EQ(p.values[7 + 6 * 6 + i], "-") << i;
     // No band: neither band page.
     EXPECT_EQ(count("B_MB0077"), 0);

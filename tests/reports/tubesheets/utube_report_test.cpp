@@ -130,12 +130,38 @@ TEST_F(UtubeReport, ConicalChannelGetsItsOwnChannelPage) {
 
 // The bending page of the governing condition 1: sigma of cases 1..4 =
 // 1000, 2000, 3000, 4000; h required 0.6, 0.7, 0.8, 0.9 against ZTKS(11) =
-// 1.5 (no mark); a largest sigma of 4000 below 2 S = 40000 (no mark).
+// 1.5 (no mark); a largest sigma of 4000 below 2 S = 40000 (no mark). Its
+// closing lines: the plate worked, h = 1.25 of condition 1, as built; the
+// UHX-12 requirement of the design, 0.93 (plate 1.0625); the pressures of
+// the plate worked by UHX-12, 460.1 at the design temperature and 520.3 new
+// and cold, and by the TEMA bending rule, 455 and 530: its MAWP is the
+// lesser of each column, 455 (TEMA) and 520.3 (UHX-12), each check named.
+// A plate without a requirement of its own (given) reads "as given", with
+// dashes for the requirement and the TEMA rating, and UHX-12 alone
+// governs.
 TEST_F(UtubeReport, BendingPagePrintsTheCasesOfTheCondition) {
+    UTUBE_REPORT_VALUES& rv = utube_report_values();
+    rv.as_built = true;
+    rv.h_required = 0.93f;
+    rv.plate_required = 1.0625f;
+    rv.tema_rating = {455.0f, 530.0f};
+    tr(181) = 460.1f;
+    tr(184) = 520.3f;
     B_UTUBE_TS_REPORT("DO ", 11);
     const SentPage* p = page("B_MB0128");
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->values.size(), 18u);
+    ASSERT_EQ(p->values.size(), 29u);
+    EXPECT_NEAR(number(p->values[18]), 1.25, 1e-6);
+    EXPECT_EQ(p->values[19], "as built");
+    EXPECT_NEAR(number(p->values[20]), 0.93, 1e-6);
+    EXPECT_NEAR(number(p->values[21]), 1.0625, 1e-6);
+    EXPECT_NEAR(number(p->values[22]), 460.1, 1e-6);
+    EXPECT_NEAR(number(p->values[23]), 520.3, 1e-6);
+    EXPECT_NEAR(number(p->values[24]), 455.0, 1e-6);
+    EXPECT_NEAR(number(p->values[25]), 530.0, 1e-6);
+    EXPECT_NEAR(number(p->values[26]), 455.0, 1e-6);
+    EXPECT_NEAR(number(p->values[27]), 520.3, 1e-6);
+    EXPECT_EQ(p->values[28], "TEMA RCB-7.132; new and cold: UHX-12");
     EXPECT_EQ(p->values[0], "psi");
     EXPECT_DOUBLE_EQ(number(p->values[1]), 1000);
     EXPECT_DOUBLE_EQ(number(p->values[4]), 4000);
@@ -144,6 +170,20 @@ TEST_F(UtubeReport, BendingPagePrintsTheCasesOfTheCondition) {
     EXPECT_NEAR(number(p->values[12]), 0.6, 1e-4);
     EXPECT_NEAR(number(p->values[15]), 0.9, 1e-4);
     EXPECT_EQ(p->values[16], "");  // thickness mark
+
+    test::sent_pages().clear();
+    rv.as_built = false;
+    rv.h_required = rv.plate_required = 0;
+    rv.tema_rating = {};
+    B_UTUBE_TS_REPORT("DO ", 11);
+    ASSERT_NE(page("B_MB0128"), nullptr);
+    const auto& g = page("B_MB0128")->values;
+    EXPECT_EQ(g[19], "as given");
+    EXPECT_EQ(g[20], "-");
+    EXPECT_EQ(g[21], "-");
+    EXPECT_EQ(g[24], "-");
+    EXPECT_NEAR(number(g[26]), 460.1, 1e-6);
+    EXPECT_EQ(g[28], "UHX-12");
 }
 
 // The thickness mark of the tube-field page B_MB0124 (slot 35) compares the
