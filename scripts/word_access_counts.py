@@ -152,33 +152,18 @@ def scan(src):
         known = reached(p, {p})
         acc = own_accessors(t, known) | known
         acc |= own_accessors(t, acc)
-        for m in DIRECT_RE.finditer(t):
-            if literal(m.group(1)):
-                c["record"][0] += 1
-            elif NAMED.fullmatch(m.group(1)):
-                c["record"][1] += 1
+        rxs = [("record", DIRECT_RE), ("page", PAGE_RE), ("master", MASTER_RE), ("master", MASTER_A_RE)]
         if acc:
-            call = re.compile(r"(?<![\w.:>])(?:" + "|".join(sorted(acc)) +
-                              r")\s*\(\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
-            for m in call.finditer(t):
-                arg = m.group(1)
-                if literal(arg):
-                    c["record"][0] += 1
-                elif NAMED.fullmatch(arg):
-                    c["record"][1] += 1
-        for m in PAGE_RE.finditer(t):
-            arg = m.group(1)
-            if literal(arg):
-                c["page"][0] += 1
-            elif NAMED.fullmatch(arg):
-                c["page"][1] += 1
-        for rx in (MASTER_RE, MASTER_A_RE):
+            rxs.append(("record", re.compile(r"(?<![\w.:>])(?:" + "|".join(sorted(acc)) +
+                                             r")\s*\(\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")))
+        for kind, rx in rxs:
             for m in rx.finditer(t):
                 arg = m.group(m.lastindex)
+                # A Master Array call names its component by any expression.
                 if literal(arg):
-                    c["master"][0] += 1
-                else:
-                    c["master"][1] += 1
+                    c[kind][0] += 1
+                elif kind == "master" or NAMED.fullmatch(arg):
+                    c[kind][1] += 1
     return counts
 
 

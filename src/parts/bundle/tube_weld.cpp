@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
 #include "data/tube_joint_data.h"
@@ -55,7 +56,7 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     // component left in the shared write buffer.
     clear_words(engine().records.write.word, 100 + 21, 100 + 100);
 
-    const int jt = trunc_to_int(ZDIMD(38));
+    const int jt = trunc_to_int(ZDIMD(comp::TUBES));
     const int sk = trunc_to_int(strength_kind);
     // Seal or strength weld: the joint type decides, the strength kind
     // overrides; neither leaves a strength weld.
@@ -253,9 +254,9 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     W(64) = yield;
     W(65) = seal ? 1.0f : 0.0f;
 
-    A(18, 38) = seal ? f_seal : f_weld;
-    A(27, 39) = kThroat * ac;
-    A(28, 39) = f_seal;
+    A(18, comp::TUBES) = seal ? f_seal : f_weld;
+    A(27, comp::BAFFLES) = kThroat * ac;
+    A(28, comp::BAFFLES) = f_seal;
 
     if (W(63) > ac) {
         RC(rc::ICOMP) = 38;
@@ -272,12 +273,12 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     // against the tube pitch.
     const float p = (k == 1 || k == 3) ? af : ag;
     if (!seal && p > 0) {
-        const float d = ZOD(38) + 2 * p;
-        if (d > ZDIMA(38)) {
+        const float d = ZOD(comp::TUBES) + 2 * p;
+        if (d > ZDIMA(comp::TUBES)) {
             if (X(1154) > 0) {
-                B_EMIT_MESSAGE(801, msg::WARNING, ZDIMA(38), d);
+                B_EMIT_MESSAGE(801, msg::WARNING, ZDIMA(comp::TUBES), d);
             } else {
-                ZDIMA(38) = d;
+                ZDIMA(comp::TUBES) = d;
                 B_EMIT_MESSAGE(800, msg::WARNING, d, 0);
             }
         }

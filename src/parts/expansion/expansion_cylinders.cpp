@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/shells/cylinder_driver.h"
 #include "parts/shells/cylinder_record.h"
@@ -114,7 +115,7 @@ void B_EXJ_DIM_DEFAULTS(const float& shell_od, float& od, const float& shell_t, 
 void B_EXJ_CYLINDER(int64_t k) {
     RoutineTagScope tag("EXJD");
     const float lf = RC(rc::LENGTH_FACTOR);
-    if (ZTYP(k) >= 96 && !(ZOD(k) > 0)) ZOD(k) = 12 * lf + ZOD(1);
+    if (ZTYP(k) >= 96 && !(ZOD(k) > 0)) ZOD(k) = 12 * lf + ZOD(comp::SHELL);
     if (!(ZOD(k) > 0)) return;
     RC(rc::ICOMP) = static_cast<float>(k);
     B_CYLNDR(k, 0, 0.0f);
@@ -123,15 +124,16 @@ void B_EXJ_CYLINDER(int64_t k) {
     const float treq = std::max(W(3), W(50));
     int64_t style = trunc_to_int64(ZDIMI(k));
     float od = ZOD(k);
-    B_EXJ_DIM_DEFAULTS(ZOD(1), od, ZTKS(1), W(4), treq, ZMAT(k), RC(rc::SHELL_DESIGN_PRESSURE),
-                       W(6), RC(1), W(35), W(36), W(cyl::END_RING_REQUIRED_THICKNESS),
-                       W(cyl::END_RING_THICKNESS), W(39), ZDIMA(124), style, ZDIMJ(overrides));
+    B_EXJ_DIM_DEFAULTS(ZOD(comp::SHELL), od, ZTKS(comp::SHELL), W(4), treq, ZMAT(k),
+                       RC(rc::SHELL_DESIGN_PRESSURE), W(6), RC(1), W(35), W(36),
+                       W(cyl::END_RING_REQUIRED_THICKNESS), W(cyl::END_RING_THICKNESS), W(39),
+                       ZDIMA(comp::SHELL_SIDE), style, ZDIMJ(overrides));
     ZOD(k) = od;
     ZDIMC(k) = W(cyl::END_RING_THICKNESS);
     if (ZDIMJ(overrides) > 0) ZDIMC(k) = W(cyl::END_RING_THICKNESS) = ZDIMJ(overrides);
     ZTKS(k) = W(4);
     if (ZDIMI(overrides) > 0) ZTKS(k) = W(4) = ZDIMI(overrides);
-    A(16, 122) = ZMAT(115);
+    A(16, comp::GENERAL_LOADS) = ZMAT(comp::EXP_JOINT_CYLINDER_1);
     int64_t status = 0;
     DSKIO(2, 1, 2, k, status);
 }
