@@ -37,7 +37,7 @@ MASTER_RE = re.compile(
     r"(?<![\w.:>])(?:hx::)?(ZTYP|ZMAT|ZOD|ZTKS|ZNO|ZDIM[A-J])\s*\(\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
 MASTER_A_RE = re.compile(r"(?<![\w.:>])A\s*\(\s*\d+\s*,\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)\s*\)")
 PAGE_RE = re.compile(
-    r"(?<![\w.:>])(?:rec|rec_text|rec_pressure)\s*\(\s*\d+\s*,\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
+    r"(?<![\w.:>])(?:rec|rec_text|rec_pressure)\s*\(\s*[\w:]+\s*,\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
 # An accessor: a function or lambda whose body reaches a buffer word with
 # its own parameter; its name is in group 1.
 FUNC_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*\(\s*(?:const\s+)?(?:int|long|long long|int64_t|"
