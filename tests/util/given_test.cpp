@@ -37,7 +37,9 @@ TEST(Given, ZeroIsNotGivenAndEveryOtherWordIsItsOwnValue) {
         }
         EXPECT_EQ(z.value_or(-7.0f), c.given_unless_zero ? c.word : -7.0f);
         EXPECT_EQ(p.value_or(-7.0f), c.given_if_positive ? c.word : -7.0f);
-        if (c.given_if_positive) EXPECT_EQ(p.value(), c.word);
+        if (c.given_if_positive) {
+            EXPECT_EQ(p.value(), c.word);
+        }
     }
 }
 
