@@ -46,7 +46,12 @@ inline constexpr int FLANGE_PARTNER_LAST = 108;
 // --- bundle --------------------------------------------------------------------
 inline constexpr int TUBES = 38;
 inline constexpr int BAFFLES = 39;
+inline constexpr int TIE_RODS = 40;        // tie rods: number, diameter, material
+inline constexpr int SPACERS = 41;         // spacers on the tie rods
 inline constexpr int ITEM_1155_TYPE = 43;  // holds a type code derived from input item 1155
+// The impingement plate: its type (ZTYP, from input item 1155), diameter,
+// thickness, length and width, the tube-field limits beside it.
+inline constexpr int IMPINGEMENT_PLATE = ITEM_1155_TYPE;
 inline constexpr int FRONT_PASS_PLATE = 44;
 inline constexpr int REAR_PASS_PLATE = 45;
 inline constexpr int KETTLE_WEIR = 46;

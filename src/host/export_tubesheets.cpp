@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "parts/expansion/bellows_record.h"
@@ -14,6 +15,7 @@
 #include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "util/float_to_int.h"
+#include "util/given.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -198,44 +200,50 @@ void B_EXPORT_TUBESHEETS() {
 
 void B_EXPORT_EXP_JOINTS() {
     const bool option3 = xport::int_part(RC(rc::CODE_OPTION)) == 3;
-    const ComponentWords r119(119);
-    const ComponentWords r118(118);
-    const float smaller_life = std::min(r119(jrec::ALLOWABLE_CYCLES), r118(jrec::ALLOWABLE_CYCLES));
-    // A bellows's convolution radius r, its knuckle radii in EJDim.
-    float w = r118(brec::FINAL_CONVOLUTION_RADIUS);
-    if (option3 && (ZTYP(117) == 93.0f || ZTYP(117) == 94.0f)) w = ZDIMJ(121);
+    // The corroded and new records of a flanged-and-flued joint, loaded in
+    // that order (the read buffers keep the new one).
+    const ComponentWords r119(comp::EXP_JOINT_RECORD_2);
+    const ComponentWords r118(comp::EXP_JOINT_RECORD_1);
 
     float type_index = 0.0f, number = 0.0f, spring_new = 0.0f, spring_corr = 0.0f, material = 0.0f;
     float cycle_life = 0.0f, cycle_life_min = 0.0f, conv_depth = 0.0f, conv_pitch = 0.0f;
     float conv_number = 0.0f;
     std::array<float, 10> dims{};
     if (r118.stored() || option3) {
-        const float t = ZTYP(117);
-        spring_new = ZDIME(117);
-        spring_corr = ZDIMF(117);
-        material = ZMAT(117);
+        const float t = ZTYP(comp::EXP_JOINT);
+        spring_new = ZDIME(comp::EXP_JOINT);
+        spring_corr = ZDIMF(comp::EXP_JOINT);
+        material = ZMAT(comp::EXP_JOINT);
         type_index = t > 190.0f ? t - 190.0f : (t == 94.0f || t == 96.0f) ? t - 93.0f : t - 90.0f;
-        number = r118(jrec::JOINT_COUNT);
-        dims = {r118(jrec::OUTSIDE_DIAMETER),         r118(jrec::THICKNESS),
-                r118(jrec::OUTER_CYLINDER_THICKNESS), r118(jrec::OUTER_KNUCKLE_RADIUS),
-                r118(jrec::OUTER_FLANGE_LENGTH),      r118(jrec::INNER_KNUCKLE_RADIUS),
-                r118(jrec::INNER_FLANGE_LENGTH),      2.0f * r118(jrec::OUTER_CYLINDER_LENGTH),
-                2.0f * r118(jrec::SHELL_LENGTH),      r118(jrec::CORROSION)};
         if (t == 93.0f || t == 96.0f || t == 97.0f) {
-            // Bellows and the joints that the storage describes.
-            type_index = ZDIMJ(116);
+            // Bellows and the joints that the storage describes: the record
+            // of a bellows (three records) holds none of the thick joint's
+            // words, so the dimensions it does not have export 0. Its
+            // convolution radius r stands for its knuckle radii.
+            const float w = option3 && t == 93.0f ? ZDIMJ(121)
+                            : r118.stored()       ? r118(brec::FINAL_CONVOLUTION_RADIUS)
+                                                  : 0.0f;
+            type_index = ZDIMJ(comp::EXP_JOINT_CYLINDER_2);
             number = 1.0f;
-            dims[0] = ZOD(117);
-            dims[1] = ZTKS(117);
-            dims[3] = t == 96.0f ? A(16, 118) : w;
+            dims[0] = ZOD(comp::EXP_JOINT);
+            dims[1] = ZTKS(comp::EXP_JOINT);
+            dims[3] = t == 96.0f ? A(16, comp::EXP_JOINT_RECORD_1) : w;
             dims[5] = w;
-            cycle_life = ZDIMI(118);
-            cycle_life_min = ZDIMC(118);
-            conv_depth = ZDIMI(119);
+            cycle_life = ZDIMI(comp::EXP_JOINT_RECORD_1);
+            cycle_life_min = ZDIMC(comp::EXP_JOINT_RECORD_1);
+            conv_depth = ZDIMI(comp::EXP_JOINT_RECORD_2);
             conv_pitch = ZDIMI(120);
             conv_number = ZDIMI(121);
-        } else {
-            cycle_life = smaller_life;
+        } else if (r118.stored()) {
+            // A flanged-and-flued joint: its new (118) and corroded (119)
+            // records; the smaller of their allowable cycles is its life.
+            number = r118(jrec::JOINT_COUNT);
+            dims = {r118(jrec::OUTSIDE_DIAMETER),         r118(jrec::THICKNESS),
+                    r118(jrec::OUTER_CYLINDER_THICKNESS), r118(jrec::OUTER_KNUCKLE_RADIUS),
+                    r118(jrec::OUTER_FLANGE_LENGTH),      r118(jrec::INNER_KNUCKLE_RADIUS),
+                    r118(jrec::INNER_FLANGE_LENGTH),      2.0f * r118(jrec::OUTER_CYLINDER_LENGTH),
+                    2.0f * r118(jrec::SHELL_LENGTH),      r118(jrec::CORROSION)};
+            cycle_life = std::min(r119(jrec::ALLOWABLE_CYCLES), r118(jrec::ALLOWABLE_CYCLES));
             cycle_life_min = r118(jrec::REQUIRED_CYCLES);
         }
     }
@@ -254,9 +262,10 @@ void B_EXPORT_EXP_JOINTS() {
     write_result_real("EJSpRateCorr", spring_corr);
     write_result_real("EJSpRateNewTEMA_LE_FEA", A(17, 118));
     write_result_real("EJSpRateCorrTEMA_LE_FEA", A(18, 118));
-    // The cycle life in whole cycles, rounded up; a joint without one has 0.
-    write_result_real("EJCycleLife",
-                      cycle_life > 0 ? B_ROUND_TO_STEP(cycle_life, 1.0f, 1.0f) : 0.0f);
+    // The cycle life in whole cycles, rounded up; a joint without one (no
+    // joint, or a geometry the analysis could not take) has 0.
+    const Given<float> life = Given<float>::if_positive(cycle_life);
+    write_result_real("EJCycleLife", life ? B_ROUND_TO_STEP(life.value(), 1.0f, 1.0f) : 0.0f);
     write_result_real("EJCycleLifeMin", cycle_life_min);
     write_result_real("EJBellConvDepth", conv_depth);
     write_result_real("EJBellConvPitch", conv_pitch);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
@@ -84,31 +85,31 @@ float finned_tube_span_factor(float od_in, float wall_in, float fins_per_inch,
 
 void B_TUBE_HOLES() {
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    const bool metric = ZTKS(124) > 1;
-    if (ZMAT(38) > 0) {
+    const bool metric = ZTKS(comp::SHELL_SIDE) > 1;
+    if (ZMAT(comp::TUBES) > 0) {
         RC(rc::ICOMP) = 38;
-        const float od = ZOD(38);
-        const float span = A(31, 38);
+        const float od = ZOD(comp::TUBES);
+        const float span = A(31, comp::TUBES);
         // RCB-4.2: 1/32 in over the tube OD, 1/64 in for spans over 36 in
         // with tubes of 1 1/4 in OD and smaller.
         float clearance = metric ? 0.8f : 0.03125f;
         if (span / lf > 36 && od / lf <= 1.25f) clearance = metric ? 0.4f : 0.015625f;
         if (X(1735) > 0) clearance = X(1735);
-        A(16, 39) = clearance;
-        A(17, 39) = X(1734) > 0 ? X(1734) : od + clearance;
-        write_result_real("BafTubeHoleDiam", A(17, 39));
-        write_result_real("ClrBafTube", A(16, 39));
+        A(16, comp::BAFFLES) = clearance;
+        A(17, comp::BAFFLES) = X(1734) > 0 ? X(1734) : od + clearance;
+        write_result_real("BafTubeHoleDiam", A(17, comp::BAFFLES));
+        write_result_real("ClrBafTube", A(16, comp::BAFFLES));
 
         float fin_factor = 1.0f;
         float d = od / lf;
-        if (ZTYP(38) > 1) {
-            const float fins = metric ? ZTYP(38) * 0.0254f : ZTYP(38);
-            fin_factor = finned_tube_span_factor(od / lf, ZTKS(38) / lf, fins, d);
+        if (ZTYP(comp::TUBES) > 1) {
+            const float fins = metric ? ZTYP(comp::TUBES) * 0.0254f : ZTYP(comp::TUBES);
+            fin_factor = finned_tube_span_factor(od / lf, ZTKS(comp::TUBES) / lf, fins, d);
         }
 
-        float t_tube = ZDIMD(125) == 0 ? ZNO(125) : ZDIMD(125);
+        float t_tube = ZDIMD(comp::TUBE_SIDE) == 0 ? ZNO(comp::TUBE_SIDE) : ZDIMD(comp::TUBE_SIDE);
         float t_header = t_tube;
-        fetch_mat_prop(1, ZMAT(38), t_header);
+        fetch_mat_prop(1, ZMAT(comp::TUBES), t_header);
         int group = trunc_to_int(engine().material.result(5));
         if (group < 1) group = 1;
         float limit = tema_span_temperature_limit(group);
@@ -120,16 +121,17 @@ void B_TUBE_HOLES() {
             // modulus is in millions (US) or thousands (SI, metric) of it, so
             // it is brought to the material's scale first.
             const float typed_scale = metric ? 1.0e-3f : 1.0f;
-            const float e_t = X(1494) > 0 ? X(1494) * typed_scale : modulus_at(ZMAT(38), t_tube);
-            const float e_lim = modulus_at(ZMAT(38), limit);
+            const float e_t =
+                X(1494) > 0 ? X(1494) * typed_scale : modulus_at(ZMAT(comp::TUBES), t_tube);
+            const float e_lim = modulus_at(ZMAT(comp::TUBES), limit);
             if (e_t > 0 && e_lim > 0) modulus_factor = std::pow(e_t / e_lim, 0.25f);
         }
         const float l_max =
             fin_factor * lf * modulus_factor * tema_max_tube_span(d, tema_span_alloy_column(group));
 
         bool u_bend_reported = false;
-        if (X(202) == 7.0f && A(31, 39) > l_max) {
-            B_EMIT_MESSAGE(760, msg::LIMIT, A(31, 39), l_max);
+        if (X(202) == 7.0f && A(31, comp::BAFFLES) > l_max) {
+            B_EMIT_MESSAGE(760, msg::LIMIT, A(31, comp::BAFFLES), l_max);
             u_bend_reported = true;
         }
         if (span > l_max && !u_bend_reported) B_EMIT_MESSAGE(146, msg::LIMIT, span, l_max);
@@ -137,8 +139,8 @@ void B_TUBE_HOLES() {
     RC(rc::ICOMP) = 0;
 
     set_tubesheet_tube_holes();
-    A(17, 40) = ZOD(40) + (metric ? 2.0f : 0.0625f);
-    A(19, 40) = ZOD(40);
+    A(17, comp::TIE_RODS) = ZOD(comp::TIE_RODS) + (metric ? 2.0f : 0.0625f);
+    A(19, comp::TIE_RODS) = ZOD(comp::TIE_RODS);
 }
 
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
 #include "parts/bundle/tema_standard_values.h"
@@ -23,15 +24,22 @@ namespace {
 // front and rear channels; none present keeps the choice of the last pass.
 void choose_channel() {
     BUNDLE_MEMORY& m = engine().bundle_memory;
-    const float df = ZMAT(2) > 0 ? ZOD(2) - 2 * ZTKS(2) : ZOD(5) - 2 * ZTKS(5);
-    const float tr = ZTYP(6) == 5 ? 0.0f : ZTKS(6);
-    const float dr = ZMAT(3) > 0 ? ZOD(3) - 2 * ZTKS(3) : ZOD(6) - 2 * tr;
+    const float df = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
+                         ? ZOD(comp::FRONT_HEAD_CYLINDER) - 2 * ZTKS(comp::FRONT_HEAD_CYLINDER)
+                         : ZOD(comp::FRONT_COVER) - 2 * ZTKS(comp::FRONT_COVER);
+    const float tr = ZTYP(comp::REAR_COVER) == 5 ? 0.0f : ZTKS(comp::REAR_COVER);
+    const float dr = ZMAT(comp::REAR_HEAD_CYLINDER) > 0
+                         ? ZOD(comp::REAR_HEAD_CYLINDER) - 2 * ZTKS(comp::REAR_HEAD_CYLINDER)
+                         : ZOD(comp::REAR_COVER) - 2 * tr;
     if (df > 0 && (dr <= 0 || df < dr)) {
-        m.channel_wall = ZMAT(2) > 0 ? ZTKS(2) : ZTKS(5);
-        m.channel_od = ZMAT(2) > 0 ? ZOD(2) : ZOD(5);
+        m.channel_wall = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? ZTKS(comp::FRONT_HEAD_CYLINDER)
+                                                             : ZTKS(comp::FRONT_COVER);
+        m.channel_od = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? ZOD(comp::FRONT_HEAD_CYLINDER)
+                                                           : ZOD(comp::FRONT_COVER);
     } else if (dr > 0) {
-        m.channel_wall = ZMAT(3) > 0 ? ZTKS(3) : tr;
-        m.channel_od = ZMAT(3) > 0 ? ZOD(3) : ZOD(6);
+        m.channel_wall = ZMAT(comp::REAR_HEAD_CYLINDER) > 0 ? ZTKS(comp::REAR_HEAD_CYLINDER) : tr;
+        m.channel_od = ZMAT(comp::REAR_HEAD_CYLINDER) > 0 ? ZOD(comp::REAR_HEAD_CYLINDER)
+                                                          : ZOD(comp::REAR_COVER);
     }
 }
 
@@ -39,7 +47,10 @@ void choose_channel() {
 // percentage of the shell inside diameter, else none.
 float field_limit(float length, float percent) {
     if (length > 0) return length;
-    if (percent > 0) return percent / 100 * (ZDIMH(1) > 0 ? ZDIMH(1) : ZOD(1) - 2 * ZTKS(1));
+    if (percent > 0)
+        return percent / 100 *
+               (ZDIMH(comp::SHELL) > 0 ? ZDIMH(comp::SHELL)
+                                       : ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL));
     return 0;
 }
 
@@ -56,60 +67,63 @@ float spacer_material(float category) {
                                                  1436, 1432, 1451, 1428, 1428};
     for (int i = 1; i <= 10; ++i)
         if (category == static_cast<float>(i)) return kPipe[i - 1];
-    return ZMAT(39);
+    return ZMAT(comp::BAFFLES);
 }
 
 void longitudinal_baffle(float u) {
     RC(rc::ICOMP) = 114;
-    const float m114 = bundle_material_category(ZMAT(114));
-    ZTKS(114) = (m114 > 2 ? 0.125f : 0.25f) * u;
-    if (ZMAT(123) == 3) ZTKS(114) = 0.25f * u;
-    ZTKS(114) = B_ROUND_THICKNESS(ZTKS(114), 1, ZMAT(114));
-    if (D(1212) == 1) ZTKS(114) = X(1212);
-    ZOD(114) = ZOD(1) - 2 * ZTKS(1);
-    ZNO(114) = X(203) == 4 ? 2.0f : 1.0f;
-    const float s1 = ZTKS(11) + ZTKS(12);
+    const float m114 = bundle_material_category(ZMAT(comp::LONGITUDINAL_BAFFLE));
+    ZTKS(comp::LONGITUDINAL_BAFFLE) = (m114 > 2 ? 0.125f : 0.25f) * u;
+    if (ZMAT(comp::GENERAL_CODES) == 3) ZTKS(comp::LONGITUDINAL_BAFFLE) = 0.25f * u;
+    ZTKS(comp::LONGITUDINAL_BAFFLE) =
+        B_ROUND_THICKNESS(ZTKS(comp::LONGITUDINAL_BAFFLE), 1, ZMAT(comp::LONGITUDINAL_BAFFLE));
+    if (D(1212) == 1) ZTKS(comp::LONGITUDINAL_BAFFLE) = X(1212);
+    ZOD(comp::LONGITUDINAL_BAFFLE) = ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL);
+    ZNO(comp::LONGITUDINAL_BAFFLE) = X(203) == 4 ? 2.0f : 1.0f;
+    const float s1 = ZTKS(comp::FRONT_TUBESHEET) + ZTKS(comp::REAR_TUBESHEET);
     if (X(203) == 4)
-        ZDIMA(114) = 0.5f * (ZDIMB(38) - 2 * ZOD(1) - s1);
+        ZDIMA(comp::LONGITUDINAL_BAFFLE) = 0.5f * (ZDIMB(comp::TUBES) - 2 * ZOD(comp::SHELL) - s1);
     else if (X(203) == 3)
-        ZDIMA(114) = ZDIMB(38) - ZOD(1) - s1;
+        ZDIMA(comp::LONGITUDINAL_BAFFLE) = ZDIMB(comp::TUBES) - ZOD(comp::SHELL) - s1;
     else
-        ZDIMA(114) = ZDIMB(38) - 0.5f * ZOD(1) - s1;
-    float length = X(1213) > 0 ? X(1213) : ZDIMA(114);
-    float width = X(1214) > 0 ? X(1214) : ZOD(114);
-    float material = ZMAT(114);
-    float t = ZNO(124);
+        ZDIMA(comp::LONGITUDINAL_BAFFLE) = ZDIMB(comp::TUBES) - 0.5f * ZOD(comp::SHELL) - s1;
+    float length = X(1213) > 0 ? X(1213) : ZDIMA(comp::LONGITUDINAL_BAFFLE);
+    float width = X(1214) > 0 ? X(1214) : ZOD(comp::LONGITUDINAL_BAFFLE);
+    float material = ZMAT(comp::LONGITUDINAL_BAFFLE);
+    float t = ZNO(comp::SHELL_SIDE);
     fetch_mat_prop(5, material, t);
     float s = engine().material.result(1);
     if (s == 0) {
-        material = ZMAT(114) = ZMAT(1);
-        t = ZNO(124);
+        material = ZMAT(comp::LONGITUDINAL_BAFFLE) = ZMAT(comp::SHELL);
+        t = ZNO(comp::SHELL_SIDE);
         fetch_mat_prop(5, material, t);
         s = engine().material.result(1);
     }
     auto mc = static_cast<int64_t>(trunc_to_int(bundle_material_category(material)));
-    float ds = ZDIMH(1), shell_material = ZMAT(1), lf = u, thickness = ZTKS(114);
+    float ds = ZDIMH(comp::SHELL), shell_material = ZMAT(comp::SHELL), lf = u,
+          thickness = ZTKS(comp::LONGITUDINAL_BAFFLE);
     std::array<float, 3> results{};
-    float selector = ZDIMG(123), class_code = ZMAT(123);
+    float selector = ZDIMG(comp::GENERAL_CODES), class_code = ZMAT(comp::GENERAL_CODES);
     int64_t component = 114;
     float ca = X(1217) > 0 ? X(1217) : 0.0f;
     float pressure = X(1215) > 0 ? X(1215) : X(1218);
     float required = 0;
     float pf = X(1) == 3 ? 0.01f : X(1) == 2 ? 0.1f : 1.0f;
-    A(21, 114) = static_cast<float>(trunc_to_int(X(1216)));
+    A(21, comp::LONGITUDINAL_BAFFLE) = static_cast<float>(trunc_to_int(X(1216)));
     B_PASS_PARTITION(length, width, s, mc, ds, shell_material, lf, thickness, results, selector,
                      class_code, component, ca, pressure, required, pf);
-    ZDIMF(114) = results[0];
-    ZDIMG(114) = results[1];
-    ZDIMH(114) = results[2];
-    if (!(D(1212) > 0)) ZTKS(114) = std::max(thickness, ZTKS(114));
-    ZDIME(114) = required;
+    ZDIMF(comp::LONGITUDINAL_BAFFLE) = results[0];
+    ZDIMG(comp::LONGITUDINAL_BAFFLE) = results[1];
+    ZDIMH(comp::LONGITUDINAL_BAFFLE) = results[2];
+    if (!(D(1212) > 0))
+        ZTKS(comp::LONGITUDINAL_BAFFLE) = std::max(thickness, ZTKS(comp::LONGITUDINAL_BAFFLE));
+    ZDIME(comp::LONGITUDINAL_BAFFLE) = required;
 }
 
 }  // namespace
 
 float bundle_material_category(float material) {
-    float t = ZNO(124);
+    float t = ZNO(comp::SHELL_SIDE);
     fetch_mat_prop(1, material, t);
     return engine().material.result(5);
 }
@@ -123,56 +137,62 @@ void B_BUNDLE() {
     if (engine().option_words.at(1, 2).view() == "DBUG") B_DEBUG_DUMP();
     BUNDLE_MEMORY& mem = engine().bundle_memory;
     const float u = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    const bool tube_side = ZTKS(125) != 5.0f;
-    const float given_otl = ZDIMI(38);
+    const bool tube_side = ZTKS(comp::TUBE_SIDE) != 5.0f;
+    const float given_otl = ZDIMI(comp::TUBES);
 
     // TEMA standard values for the shell and the channel that bounds the
     // bundle.
     StemaArgs st;
     if (tube_side) {
         choose_channel();
-        st.shell_wall = ZTKS(1);
+        st.shell_wall = ZTKS(comp::SHELL);
         st.channel_wall = mem.channel_wall;
-        st.shell_od = ZOD(1);
+        st.shell_od = ZOD(comp::SHELL);
         st.channel_od = mem.channel_od;
-        st.rear_type = ZTYP(3);
-        st.class_code = ZMAT(123);
-        st.head_clearance_flag = ZMAT(123) == 3 ? 1.0f : ZOD(123) > 1 ? 1.0f : 0.0f;
+        st.rear_type = ZTYP(comp::REAR_HEAD_CYLINDER);
+        st.class_code = ZMAT(comp::GENERAL_CODES);
+        st.head_clearance_flag = ZMAT(comp::GENERAL_CODES) == 3 ? 1.0f
+                                 : ZOD(comp::GENERAL_CODES) > 1 ? 1.0f
+                                                                : 0.0f;
         st.gap = ZDIMA(32);
-        st.bolt_diameter = ZTKS(125) >= 3 && ZTYP(3) >= 60 ? ZOD(102) : 0.0f;
-        st.baffle_spacing = ZTYP(39) == 5 ? ZDIME(39) / 2 : ZDIME(39);
-        st.tie_rod_count = ZNO(40);
-        st.tie_rod_diameter = ZOD(40);
+        st.bolt_diameter =
+            ZTKS(comp::TUBE_SIDE) >= 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 60 ? ZOD(102) : 0.0f;
+        st.baffle_spacing =
+            ZTYP(comp::BAFFLES) == 5 ? ZDIME(comp::BAFFLES) / 2 : ZDIME(comp::BAFFLES);
+        st.tie_rod_count = ZNO(comp::TIE_RODS);
+        st.tie_rod_diameter = ZOD(comp::TIE_RODS);
         B_STEMA(st);
         mem.standard_otl = st.otl;
         mem.min_baffle_thickness = st.min_baffle_thickness;
         float otl = st.otl;
-        if (given_otl > 0 && given_otl <= ZOD(1) - 2 * ZTKS(1)) otl = given_otl;
-        ZDIMI(38) = otl;
+        if (given_otl > 0 && given_otl <= ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL)) otl = given_otl;
+        ZDIMI(comp::TUBES) = otl;
     }
 
     // U-bend minimum diameter and the wall after bending.
     RC(rc::ICOMP) = 38;
     float umin = 0;
-    if (ZTYP(3) >= 70 && ZTYP(3) <= 79) {
-        umin = ZDIMH(38) > 0 ? ZDIMH(38) : 3 * ZOD(38);
-        if (X(202) == 7 && ZMAT(123) <= 3) {
-            const float c = A(16, 43);
-            const float t = ZDIMG(123) == 4 ? A(21, 38) : std::max(A(21, 38), A(22, 38)) - c;
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) >= 70 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 79) {
+        umin = ZDIMH(comp::TUBES) > 0 ? ZDIMH(comp::TUBES) : 3 * ZOD(comp::TUBES);
+        if (X(202) == 7 && ZMAT(comp::GENERAL_CODES) <= 3) {
+            const float c = A(16, comp::IMPINGEMENT_PLATE);
+            const float t = ZDIMG(comp::GENERAL_CODES) == 4
+                                ? A(21, comp::TUBES)
+                                : std::max(A(21, comp::TUBES), A(22, comp::TUBES)) - c;
             const float r = umin / 2;
-            A(24, 38) = r;
-            const float tb = ubend_required_wall(t, ZOD(38), r, c);
-            A(23, 38) = tb;
-            if (tb > ZTKS(38)) B_EMIT_MESSAGE(548, msg::WARNING, ZTKS(38), tb);
+            A(24, comp::TUBES) = r;
+            const float tb = ubend_required_wall(t, ZOD(comp::TUBES), r, c);
+            A(23, comp::TUBES) = tb;
+            if (tb > ZTKS(comp::TUBES)) B_EMIT_MESSAGE(548, msg::WARNING, ZTKS(comp::TUBES), tb);
         }
     }
 
     // Baffle cuts (fractions of the shell diameter).
     TubeLayoutArgs a;
-    float c1 = ZDIME(40);
-    if (ZTYP(39) == 2) {
-        if (ZDIMB(39) > 0) c1 = ZDIMB(39);
-        if (ZDIMC(39) > 0) a.cut2 = as_fraction(ZDIMC(39));
+    float c1 = ZDIME(comp::TIE_RODS);
+    if (ZTYP(comp::BAFFLES) == 2) {
+        if (ZDIMB(comp::BAFFLES) > 0) c1 = ZDIMB(comp::BAFFLES);
+        if (ZDIMC(comp::BAFFLES) > 0) a.cut2 = as_fraction(ZDIMC(comp::BAFFLES));
     }
     c1 = as_fraction(c1);
     a.cut1 = c1;
@@ -181,66 +201,73 @@ void B_BUNDLE() {
     a.lane_width = std::max(X(1166), 0.0f);
 
     // Impingement limits of the tube field, every pass.
-    ZDIMA(43) = field_limit(X(1160), X(1163));
-    ZDIMB(43) = field_limit(X(1162), X(1165));
-    ZDIMC(43) = field_limit(X(1161), X(1164));
+    ZDIMA(comp::IMPINGEMENT_PLATE) = field_limit(X(1160), X(1163));
+    ZDIMB(comp::IMPINGEMENT_PLATE) = field_limit(X(1162), X(1165));
+    ZDIMC(comp::IMPINGEMENT_PLATE) = field_limit(X(1161), X(1164));
     RC(rc::ICOMP) = 39;
 
     // Baffles.
-    if (ZOD(39) <= 0 && tube_side) ZOD(39) = ZOD(1) - 2 * ZTKS(1) - st.baffle_clearance;
-    if (ZTKS(39) <= 0)
-        ZTKS(39) = ZTYP(39) == 6 ? u : B_ROUND_THICKNESS(mem.min_baffle_thickness, 1, ZMAT(39));
-    const float m39 = static_cast<float>(trunc_to_int(bundle_material_category(ZMAT(39))));
+    if (ZOD(comp::BAFFLES) <= 0 && tube_side)
+        ZOD(comp::BAFFLES) = ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL) - st.baffle_clearance;
+    if (ZTKS(comp::BAFFLES) <= 0)
+        ZTKS(comp::BAFFLES) = ZTYP(comp::BAFFLES) == 6 ? u
+                                                       : B_ROUND_THICKNESS(mem.min_baffle_thickness,
+                                                                           1, ZMAT(comp::BAFFLES));
+    const float m39 =
+        static_cast<float>(trunc_to_int(bundle_material_category(ZMAT(comp::BAFFLES))));
     if (X(1249) <= 0 && RC(255) > 0) {
-        const float twice = 2 * ZDIMA(124);
-        if (ZTKS(39) < twice) ZTKS(39) = B_ROUND_TO_STEP(twice, 1, RC(1));
+        const float twice = 2 * ZDIMA(comp::SHELL_SIDE);
+        if (ZTKS(comp::BAFFLES) < twice) ZTKS(comp::BAFFLES) = B_ROUND_TO_STEP(twice, 1, RC(1));
     }
 
     // Tie rods.
-    const bool asme = ZDIMG(123) == 1;
+    const bool asme = ZDIMG(comp::GENERAL_CODES) == 1;
     if (X(1183) > 0) {
         if (X(1183) >= 100)
-            ZMAT(40) = X(1183);
+            ZMAT(comp::TIE_RODS) = X(1183);
         else if (RC(rc::CODE_OPTION) > 1)
-            ZMAT(40) = ZMAT(39);
+            ZMAT(comp::TIE_RODS) = ZMAT(comp::BAFFLES);
         else
-            ZMAT(40) = X(1183) >= 2 ? 1504.0f : 1503.0f;
+            ZMAT(comp::TIE_RODS) = X(1183) >= 2 ? 1504.0f : 1503.0f;
     } else {
-        ZMAT(40) = asme ? (m39 >= 2 ? 1504.0f : 1503.0f) : ZMAT(39);
+        ZMAT(comp::TIE_RODS) = asme ? (m39 >= 2 ? 1504.0f : 1503.0f) : ZMAT(comp::BAFFLES);
     }
-    if (ZNO(40) <= 0) ZNO(40) = st.tie_rod_count;
-    if (ZOD(40) <= 0) ZOD(40) = st.tie_rod_diameter;
-    if (ZDIMA(40) <= 0) ZDIMA(40) = 0.5f * ZNO(40) + 1;
-    if (ZDIMB(40) <= 0) ZDIMB(40) = ZNO(40) - ZDIMA(40);
+    if (ZNO(comp::TIE_RODS) <= 0) ZNO(comp::TIE_RODS) = st.tie_rod_count;
+    if (ZOD(comp::TIE_RODS) <= 0) ZOD(comp::TIE_RODS) = st.tie_rod_diameter;
+    if (ZDIMA(comp::TIE_RODS) <= 0) ZDIMA(comp::TIE_RODS) = 0.5f * ZNO(comp::TIE_RODS) + 1;
+    if (ZDIMB(comp::TIE_RODS) <= 0)
+        ZDIMB(comp::TIE_RODS) = ZNO(comp::TIE_RODS) - ZDIMA(comp::TIE_RODS);
 
     // Spacers.
     RC(rc::ICOMP) = 41;
     if (tube_side) {
         if (X(1191) > 0) {
-            ZMAT(41) = X(1191) >= 100 ? X(1191) : ZMAT(38);
+            ZMAT(comp::SPACERS) = X(1191) >= 100 ? X(1191) : ZMAT(comp::TUBES);
         } else {
-            ZMAT(41) = ZMAT(39);
-            const float k = bundle_material_category(ZMAT(39));
-            if (k > 0) ZMAT(41) = spacer_material(k);
+            ZMAT(comp::SPACERS) = ZMAT(comp::BAFFLES);
+            const float k = bundle_material_category(ZMAT(comp::BAFFLES));
+            if (k > 0) ZMAT(comp::SPACERS) = spacer_material(k);
         }
     }
-    ZOD(41) = ZOD(40) + (RC(rc::UNIT_SYSTEM) < 2 ? 0.25f : 6.0f);
-    ZTKS(41) = 0.109f * u;
-    ZDIMB(41) = 2 * ZNO(39);
-    ZDIMA(41) = (ZNO(40) - 2 + ZDIMA(40)) * static_cast<float>(trunc_to_int(0.5f * ZNO(39)));
-    ZNO(41) = ZDIMA(41) + ZDIMB(41);
-    ZDIMA(42) = 2 * ZDIME(39);
-    ZDIMB(42) = ZDIME(39);
+    ZOD(comp::SPACERS) = ZOD(comp::TIE_RODS) + (RC(rc::UNIT_SYSTEM) < 2 ? 0.25f : 6.0f);
+    ZTKS(comp::SPACERS) = 0.109f * u;
+    ZDIMB(comp::SPACERS) = 2 * ZNO(comp::BAFFLES);
+    ZDIMA(comp::SPACERS) = (ZNO(comp::TIE_RODS) - 2 + ZDIMA(comp::TIE_RODS)) *
+                           static_cast<float>(trunc_to_int(0.5f * ZNO(comp::BAFFLES)));
+    ZNO(comp::SPACERS) = ZDIMA(comp::SPACERS) + ZDIMB(comp::SPACERS);
+    ZDIMA(42) = 2 * ZDIME(comp::BAFFLES);
+    ZDIMB(42) = ZDIME(comp::BAFFLES);
 
     // Impingement plate.
-    if (ZTYP(43) > 1) {
+    if (ZTYP(comp::IMPINGEMENT_PLATE) > 1) {
         RC(rc::ICOMP) = 43;
-        ZTKS(43) = ZTKS(39);
-        ZMAT(43) = ZMAT(39);
-        ZNO(43) = ZTYP(1) == 40 || ZTYP(1) == 52 ? 2.0f : 1.0f;
+        ZTKS(comp::IMPINGEMENT_PLATE) = ZTKS(comp::BAFFLES);
+        ZMAT(comp::IMPINGEMENT_PLATE) = ZMAT(comp::BAFFLES);
+        ZNO(comp::IMPINGEMENT_PLATE) =
+            ZTYP(comp::SHELL) == 40 || ZTYP(comp::SHELL) == 52 ? 2.0f : 1.0f;
     }
 
-    if (ZMAT(114) > 0) longitudinal_baffle(u);
+    if (ZMAT(comp::LONGITUDINAL_BAFFLE) > 0) longitudinal_baffle(u);
 
     if (!tube_side) return;
     B_BUNDLE_LAYOUT(a, umin, c1, given_otl);

@@ -15,7 +15,7 @@ void B_BUNDLE();
 // the tube layout, the U-bend schedule, the baffle record, the layout's
 // values back into the Master Array, the outside layout component and the
 // impingement plate results. `a` holds the layout arguments the first half
-// filled; `umin` the U-bend minimum diameter; `given_otl` ZDIMI(38) at
+// filled; `umin` the U-bend minimum diameter; `given_otl` ZDIMI(comp::TUBES) at
 // entry.
 void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/input_vector.h"
 #include "entry/results_writer.h"
@@ -103,16 +104,17 @@ void ubend_schedule_of_layout(float passes, float umin) {
     }
     const TUBLAY_STATE& s = engine().tublay;
     B_UBEND_SCHEDULE(x0, y, half, tubes, s.word(tl::LaneHalfX), s.word(tl::XPitch), passes, umin,
-                     ZDIMB(38));
+                     ZDIMB(comp::TUBES));
 }
 
 // The baffle hole allowance handed to the layout component (TEMA RCB-4.2).
 float baffle_hole_allowance(float u) {
     const float baffle_type = engine().tublay.word(tl::BaffleType);
     if (baffle_type == 7 || baffle_type == 8)
-        return ZDIMA(38) - (ZOD(38) <= 0.8f * u ? 0.0625f : 0.1172f) * u - ZOD(38);
+        return ZDIMA(comp::TUBES) - (ZOD(comp::TUBES) <= 0.8f * u ? 0.0625f : 0.1172f) * u -
+               ZOD(comp::TUBES);
     if (baffle_type == 6) return 0;
-    if (ZOD(38) >= 1.26f * u || 2 * ZDIME(39) <= 36 * u) return 0.03125f * u;
+    if (ZOD(comp::TUBES) >= 1.26f * u || 2 * ZDIME(comp::BAFFLES) <= 36 * u) return 0.03125f * u;
     return 0.015625f * u;
 }
 
@@ -129,32 +131,32 @@ void fill_layout_input(const std::vector<BundleNozzle>& nozzles, float ubend, fl
         in.nozzle_wall(slot) = n.wall;
         ++slot;
     }
-    in.general_class = ZMAT(123);
+    in.general_class = ZMAT(comp::GENERAL_CODES);
     in.item_201 = X(201);
     in.bundle_type = X(202);
-    in.shell_wall = ZTKS(1);
-    in.kettle_id = ZOD(127) - 2 * ZTKS(127);
-    in.kettle_od = ZOD(127);
-    in.tube_type = trunc_to_int(ZTYP(38));
-    in.baffle_kind = ZTYP(39) == 5 ? 2 : 1;
+    in.shell_wall = ZTKS(comp::SHELL);
+    in.kettle_id = ZOD(comp::KETTLE_CYLINDER) - 2 * ZTKS(comp::KETTLE_CYLINDER);
+    in.kettle_od = ZOD(comp::KETTLE_CYLINDER);
+    in.tube_type = trunc_to_int(ZTYP(comp::TUBES));
+    in.baffle_kind = ZTYP(comp::BAFFLES) == 5 ? 2 : 1;
     in.centring = trunc_to_int(X(1169) == 2 ? X(1169) : X(1167));
     in.item_1150 = trunc_to_int(X(1150));
     if (X(202) == 7 && in.u_tube < 1) in.u_tube = 1;
-    in.top_limit = ZDIMA(43);
-    in.side_limit1 = ZDIMC(43);
-    in.side_limit2 = ZDIMC(43);
-    in.bottom_limit = ZDIMB(43);
-    in.shell_otl_gap = ZDIMH(1) - ZDIMI(38);
+    in.top_limit = ZDIMA(comp::IMPINGEMENT_PLATE);
+    in.side_limit1 = ZDIMC(comp::IMPINGEMENT_PLATE);
+    in.side_limit2 = ZDIMC(comp::IMPINGEMENT_PLATE);
+    in.bottom_limit = ZDIMB(comp::IMPINGEMENT_PLATE);
+    in.shell_otl_gap = ZDIMH(comp::SHELL) - ZDIMI(comp::TUBES);
     in.lane_width = s.word(tl::LaneWidth);
     in.lane_or_bend_diam = ubend > 0 ? ubend : s.word(tl::LaneWidth);
-    in.cut_orient = ZDIMA(39);
-    in.baffle_spacing = ZDIME(39);
-    in.baffle_thick = ZTKS(39);
-    in.baffle_clearance = ZDIMH(1) - ZOD(39);
+    in.cut_orient = ZDIMA(comp::BAFFLES);
+    in.baffle_spacing = ZDIME(comp::BAFFLES);
+    in.baffle_thick = ZTKS(comp::BAFFLES);
+    in.baffle_clearance = ZDIMH(comp::SHELL) - ZOD(comp::BAFFLES);
     in.baffle_hole_allow = baffle_hole_allowance(u);
     const bool double_segmental = s.word(tl::BaffleType) == 2;
-    in.cut_value1 = double_segmental ? ZDIMC(39) : ZDIMB(39);
-    if (double_segmental) in.cut_value2 = ZDIMB(39);
+    in.cut_value1 = double_segmental ? ZDIMC(comp::BAFFLES) : ZDIMB(comp::BAFFLES);
+    if (double_segmental) in.cut_value2 = ZDIMB(comp::BAFFLES);
     in.item_1170 = X(1170) > 0 ? trunc_to_int(X(1170)) : 0;
     if (X(1171) > 0) in.item_1171 = trunc_to_int(X(1171));
     if (X(1172) > 0) in.item_1172 = trunc_to_int(X(1172));
@@ -168,11 +170,11 @@ void outside_layout_component(int64_t layout_source) {
     BUNDLE_MEMORY& m = engine().bundle_memory;
     LayoutScalars sc;
     sc.unit_system = trunc_to_int(RC(rc::REPORT_UNITS));
-    sc.tube_count = trunc_to_int(ZNO(38));
-    sc.tie_rod_count = trunc_to_int(ZNO(40));
+    sc.tube_count = trunc_to_int(ZNO(comp::TUBES));
+    sc.tie_rod_count = trunc_to_int(ZNO(comp::TIE_RODS));
     sc.seal_pairs = X(1177) > 0 ? trunc_to_int(X(1177)) : 0;
-    sc.tie_rod_diameter = ZOD(40);
-    sc.spacer_diameter = ZOD(41);
+    sc.tie_rod_diameter = ZOD(comp::TIE_RODS);
+    sc.spacer_diameter = ZOD(comp::SPACERS);
     sc.item_136 = X(136);
     sc.item_250 = X(250);
     sc.item_135 = X(135);
@@ -195,14 +197,14 @@ void outside_layout_component(int64_t layout_source) {
         return;
     }
     const float count = m.record7(14);
-    if (X(200) == 1 && X(1134) == 0 && count > kUnset) ZNO(38) = count;
+    if (X(200) == 1 && X(1134) == 0 && count > kUnset) ZNO(comp::TUBES) = count;
     const float outline = m.record7(4);
     if (outline > kUnset && layout_source == 1) {
         const float f = RC(rc::REPORT_UNITS) <= 1 ? 39.37008f : 1000.0f;
         engine().tublay.word(tl::OutlineHydDiam) = outline * f;
-        ZDIMF(38) = outline * f;
-        if (m.record7(19) > kUnset) A(29, 38) = m.record7(19) * f * f;
-        if (m.record7(20) > kUnset) A(30, 38) = m.record7(20) * f;
+        ZDIMF(comp::TUBES) = outline * f;
+        if (m.record7(19) > kUnset) A(29, comp::TUBES) = m.record7(19) * f * f;
+        if (m.record7(20) > kUnset) A(30, comp::TUBES) = m.record7(20) * f;
     }
 }
 
@@ -226,32 +228,32 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     // The layout's arguments.
     a.mode = 3;
     a.unit_system = RC(rc::REPORT_UNITS) > 0 ? RC(rc::REPORT_UNITS) : RC(rc::UNIT_SYSTEM);
-    a.front_class = static_cast<float>(trunc_to_int(ZTYP(1) / 10));
-    a.rear_class = static_cast<float>(trunc_to_int(ZTYP(3) / 10));
-    a.standard = ZMAT(123);
-    a.shell_id = ZDIMH(1);
-    a.otl = ZDIMI(38);
-    a.tube_od = ZOD(38);
-    a.pitch = ZDIMA(38);
-    a.pattern = ZDIMC(38);
-    a.passes = std::min(16.0f, ZDIMC(125));
-    a.arrangement = ZTYP(44);
-    a.baffle_type = ZTYP(39);
-    a.cut_orientation = ZDIMA(39);
-    a.baffle_od = ZOD(39);
-    a.side_clearance = ZDIMC(43);
-    a.top_clearance = ZDIMA(43);
-    a.bottom_clearance = ZDIMB(43);
+    a.front_class = static_cast<float>(trunc_to_int(ZTYP(comp::SHELL) / 10));
+    a.rear_class = static_cast<float>(trunc_to_int(ZTYP(comp::REAR_HEAD_CYLINDER) / 10));
+    a.standard = ZMAT(comp::GENERAL_CODES);
+    a.shell_id = ZDIMH(comp::SHELL);
+    a.otl = ZDIMI(comp::TUBES);
+    a.tube_od = ZOD(comp::TUBES);
+    a.pitch = ZDIMA(comp::TUBES);
+    a.pattern = ZDIMC(comp::TUBES);
+    a.passes = std::min(16.0f, ZDIMC(comp::TUBE_SIDE));
+    a.arrangement = ZTYP(comp::FRONT_PASS_PLATE);
+    a.baffle_type = ZTYP(comp::BAFFLES);
+    a.cut_orientation = ZDIMA(comp::BAFFLES);
+    a.baffle_od = ZOD(comp::BAFFLES);
+    a.side_clearance = ZDIMC(comp::IMPINGEMENT_PLATE);
+    a.top_clearance = ZDIMA(comp::IMPINGEMENT_PLATE);
+    a.bottom_clearance = ZDIMB(comp::IMPINGEMENT_PLATE);
     m.ubend_diameter = std::max(m.ubend_diameter, umin);
     a.ubend_diameter = m.ubend_diameter;
-    a.baffle_clearance = ZDIMH(1) - ZOD(39);
-    a.tie_rod_diameter = ZOD(40);
-    a.spacer_diameter = ZOD(41);
-    a.required_tubes = ZNO(38);
-    a.balance_tolerance = ZDIMJ(39);
+    a.baffle_clearance = ZDIMH(comp::SHELL) - ZOD(comp::BAFFLES);
+    a.tie_rod_diameter = ZOD(comp::TIE_RODS);
+    a.spacer_diameter = ZOD(comp::SPACERS);
+    a.required_tubes = ZNO(comp::TUBES);
+    a.balance_tolerance = ZDIMJ(comp::BAFFLES);
     a.row_parity = X(183);
     a.centring = X(1167);
-    a.tie_rod_count = ZNO(40);
+    a.tie_rod_count = ZNO(comp::TIE_RODS);
     a.seal_pairs = X(1177) > 0 ? X(1177) : 0.0f;
     if (X(1177) > 0) ZNO(37) = 2 * X(1177);
     a.inlet_od_a = m.inlet_od_a;
@@ -263,12 +265,15 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     a.imp_width = X(250);
     a.imp_thickness = X(135);
     a.imp_distance = X(134);
-    float partition_material = ZMAT(44);
+    float partition_material = ZMAT(comp::FRONT_PASS_PLATE);
     float category = partition_material > 0 ? bundle_material_category(partition_material) : 0.0f;
-    if (category <= 0) category = bundle_material_category(ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5));
+    if (category <= 0)
+        category = bundle_material_category(ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
+                                                ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                                                : ZMAT(comp::FRONT_COVER));
     a.alloy_lane_reduction = category > 2 ? 0.125f : 0.0f;
 
-    if (ZDIMC(38) == 4 && X(381) != 2) {
+    if (ZDIMC(comp::TUBES) == 4 && X(381) != 2) {
         RC(rc::ICOMP) = 38;
         B_EMIT_MESSAGE(827, msg::NOTE, 0, 0);
     }
@@ -283,52 +288,56 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
 
     // Tube count.
     const float layout_tubes = s.word(tl::TubeNumForAll);
-    if (ZNO(38) <= 0) {
+    if (ZNO(comp::TUBES) <= 0) {
         const auto grid_total = static_cast<float>(engine().tube_grid.total);
         if (layout_source == 1)
-            ZNO(38) = X(3981);
+            ZNO(comp::TUBES) = X(3981);
         else if (grid_total >= 1 && grid_total < layout_tubes)
-            ZNO(38) = grid_total;
+            ZNO(comp::TUBES) = grid_total;
         else
-            ZNO(38) = layout_tubes;
+            ZNO(comp::TUBES) = layout_tubes;
     }
-    if (ZNO(38) > layout_tubes && layout_tubes > 0) {
+    if (ZNO(comp::TUBES) > layout_tubes && layout_tubes > 0) {
         RC(rc::ICOMP) = 38;
         if (a.passes >= 4)
-            B_EMIT_MESSAGE(756, msg::WARNING, ZNO(38), layout_tubes);
+            B_EMIT_MESSAGE(756, msg::WARNING, ZNO(comp::TUBES), layout_tubes);
         else if (layout_source != 1)
-            B_EMIT_MESSAGE(152, msg::WARNING, ZNO(38), layout_tubes);
+            B_EMIT_MESSAGE(152, msg::WARNING, ZNO(comp::TUBES), layout_tubes);
     }
 
     // Values back from the layout.
     const RecordBuffers& w = engine().records.write;
-    ZDIME(38) = s.word(tl::UBendLength);
-    ZDIMF(38) = s.word(tl::OutlineHydDiam);
-    A(29, 38) = w.word(147);
-    A(30, 38) = w.word(148);
-    A(28, 38) = s.word(tl::UBendMaxRadius);
-    if (ZDIMB(39) <= 0) ZDIMB(39) = 100 * s.word(tl::CutFraction1);
-    if (ZDIMB(39) <= 0) ZDIMB(39) = 100 * c1;
-    if (ZDIMC(39) <= 0) ZDIMC(39) = 100 * s.word(tl::CutFraction2);
-    if (ZDIMG(39) <= 0) ZDIMG(39) = 100 * s.word(tl::CutFraction3);
+    ZDIME(comp::TUBES) = s.word(tl::UBendLength);
+    ZDIMF(comp::TUBES) = s.word(tl::OutlineHydDiam);
+    A(29, comp::TUBES) = w.word(147);
+    A(30, comp::TUBES) = w.word(148);
+    A(28, comp::TUBES) = s.word(tl::UBendMaxRadius);
+    if (ZDIMB(comp::BAFFLES) <= 0) ZDIMB(comp::BAFFLES) = 100 * s.word(tl::CutFraction1);
+    if (ZDIMB(comp::BAFFLES) <= 0) ZDIMB(comp::BAFFLES) = 100 * c1;
+    if (ZDIMC(comp::BAFFLES) <= 0) ZDIMC(comp::BAFFLES) = 100 * s.word(tl::CutFraction2);
+    if (ZDIMG(comp::BAFFLES) <= 0) ZDIMG(comp::BAFFLES) = 100 * s.word(tl::CutFraction3);
     if (ZDIMI(186) <= 0)
         ZDIMI(186) = std::max(
             {s.word(tl::TopClearance), s.word(tl::BottomClearance), s.word(tl::SideClearance)});
 
     // Floating-head ring.
-    if (ZTKS(125) == 4 && ZTYP(46) != -1) {
+    if (ZTKS(comp::TUBE_SIDE) == 4 && ZTYP(comp::KETTLE_WEIR) != -1) {
         RC(rc::ICOMP) = 46;
-        if (ZMAT(46) <= 0) ZMAT(46) = ZMAT(39);
-        ZOD(46) = X(1425) > 0 ? X(1425) : ZOD(127) - 2 * ZTKS(127);
-        ZTKS(46) = X(1402) > 0 ? X(1402) : B_ROUND_THICKNESS(m.min_baffle_thickness, 1, ZMAT(46));
-        ZNO(46) = X(1403) > 0 ? X(1403) : B_ROUND_TO_STEP(ZDIMI(38) + u, 1, RC(1));
+        if (ZMAT(comp::KETTLE_WEIR) <= 0) ZMAT(comp::KETTLE_WEIR) = ZMAT(comp::BAFFLES);
+        ZOD(comp::KETTLE_WEIR) =
+            X(1425) > 0 ? X(1425) : ZOD(comp::KETTLE_CYLINDER) - 2 * ZTKS(comp::KETTLE_CYLINDER);
+        ZTKS(comp::KETTLE_WEIR) =
+            X(1402) > 0 ? X(1402)
+                        : B_ROUND_THICKNESS(m.min_baffle_thickness, 1, ZMAT(comp::KETTLE_WEIR));
+        ZNO(comp::KETTLE_WEIR) =
+            X(1403) > 0 ? X(1403) : B_ROUND_TO_STEP(ZDIMI(comp::TUBES) + u, 1, RC(1));
     }
-    ZDIMH(39) = w.word(143);
-    ZDIMJ(38) = ZDIMC(125) > 1 ? s.word(tl::LaneCentreDist) : 0.0f;
-    A(16, 44) = w.word(145);
+    ZDIMH(comp::BAFFLES) = w.word(143);
+    ZDIMJ(comp::TUBES) = ZDIMC(comp::TUBE_SIDE) > 1 ? s.word(tl::LaneCentreDist) : 0.0f;
+    A(16, comp::FRONT_PASS_PLATE) = w.word(145);
 
     // The given OTL against the standard one.
-    if (ZTKS(125) != 5) {
+    if (ZTKS(comp::TUBE_SIDE) != 5) {
         const float tol = RC(rc::UNIT_SYSTEM) <= 1 ? 0.01f : 1.0f;
         if (m.standard_otl > 0 && m.standard_otl < given_otl &&
             std::fabs(given_otl - m.standard_otl) > tol) {
@@ -340,17 +349,18 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     fill_layout_input(nozzles, m.ubend_diameter, u);
     outside_layout_component(layout_source);
 
-    // Impingement plate: its length is ZDIMF(43), its width ZDIME(43).
-    write_result_real("ImpPltDiam", ZOD(43));
-    write_result_real("ImpPltTks", ZTKS(43));
-    write_result_real("ImpPltLeng", ZDIMF(43));
-    write_result_real("ImpPltWidth", ZDIME(43));
+    // Impingement plate: its length is ZDIMF(comp::IMPINGEMENT_PLATE), its width
+    // ZDIME(comp::IMPINGEMENT_PLATE).
+    write_result_real("ImpPltDiam", ZOD(comp::IMPINGEMENT_PLATE));
+    write_result_real("ImpPltTks", ZTKS(comp::IMPINGEMENT_PLATE));
+    write_result_real("ImpPltLeng", ZDIMF(comp::IMPINGEMENT_PLATE));
+    write_result_real("ImpPltWidth", ZDIME(comp::IMPINGEMENT_PLATE));
 
     if (layout_source == 1) {
         const float expected = m.record7(14) > kUnset ? m.record7(14) : X(3981);
-        if (ZNO(38) != expected && expected > kUnset) {
+        if (ZNO(comp::TUBES) != expected && expected > kUnset) {
             RC(rc::ICOMP) = 38;
-            B_EMIT_MESSAGE(954, msg::WARNING, ZNO(38), expected);
+            B_EMIT_MESSAGE(954, msg::WARNING, ZNO(comp::TUBES), expected);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/bundle/tube_layout.h"
 
@@ -39,10 +40,10 @@ void B_IMP_PLATE(float shell_id, float inlet_od_a, float /*spare*/, float inlet_
         if (type == 2.0f || type == 4.0f)
             ex.impingement_distance = given(distance, ex.inlet_gap - ex.impingement_thickness - g);
     }
-    ZOD(43) = ex.impingement_diameter;
-    ZTKS(43) = ex.impingement_thickness;
-    ZDIME(43) = ex.impingement_width;
-    ZDIMF(43) = ex.impingement_length;
+    ZOD(comp::IMPINGEMENT_PLATE) = ex.impingement_diameter;
+    ZTKS(comp::IMPINGEMENT_PLATE) = ex.impingement_thickness;
+    ZDIME(comp::IMPINGEMENT_PLATE) = ex.impingement_width;
+    ZDIMF(comp::IMPINGEMENT_PLATE) = ex.impingement_length;
 }
 
 }  // namespace hx

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "run/routine_trace.h"
 #include "util/round_to_step.h"
 
@@ -22,7 +23,7 @@ void B_NOZZLE_SPACING(float& x1, float& x2, float d3, float d4) {
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     x1 = round_up(x1);
     x2 = round_up(x2);
-    const bool no_ring = ZTYP(46) == -1;
+    const bool no_ring = ZTYP(comp::KETTLE_WEIR) == -1;
     const float g = no_ring ? 0.0f : 4 * lf;
 
     // Vapour space over the vapour nozzles (location code 8); the last
@@ -36,41 +37,46 @@ void B_NOZZLE_SPACING(float& x1, float& x2, float d3, float d4) {
     }
     const float w = std::max(6 * lf, d);
 
-    if (!(ZDIMA(1) > 0)) ZDIMA(1) = 3 * RC(14);
+    if (!(ZDIMA(comp::SHELL) > 0)) ZDIMA(comp::SHELL) = 3 * RC(14);
 
     // The kettle cylinder's share of the bundle length.
-    const float rear = ZTYP(3);
+    const float rear = ZTYP(comp::REAR_HEAD_CYLINDER);
     float k = 0;
     if (rear >= 71 && rear <= 80) {
-        k = ZDIMB(38) - ZDIMA(1) - ZDIMA(126) - ZTKS(11) - ZTKS(15) - ZTKS(13) +
-            (ZDIMI(38) - ZDIMG(37)) / 2;
+        k = ZDIMB(comp::TUBES) - ZDIMA(comp::SHELL) - ZDIMA(comp::KETTLE_REDUCER) -
+            ZTKS(comp::FRONT_TUBESHEET) - ZTKS(15) - ZTKS(comp::FRONT_INNER_TUBESHEET) +
+            (ZDIMI(comp::TUBES) - ZDIMG(37)) / 2;
         if (ZDIMC(21) > 0) k -= ZTKS(21) + ZDIMC(21);
     } else if (rear >= 50 && rear <= 69) {
-        k = round_up(ZDIMA(6)) + ZDIMB(38) - ZDIMG(37) - ZDIMI(37) - ZTKS(11) - ZTKS(13) -
-            ZTKS(15) - ZDIMA(126) - ZDIMA(1) - ZTKS(21) - ZDIMC(21);
+        k = round_up(ZDIMA(comp::REAR_COVER)) + ZDIMB(comp::TUBES) - ZDIMG(37) - ZDIMI(37) -
+            ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) - ZTKS(15) -
+            ZDIMA(comp::KETTLE_REDUCER) - ZDIMA(comp::SHELL) - ZTKS(21) - ZDIMC(21);
     }
     const float kp = k > 0 ? round_up(k) : 0.0f;
 
     if (!no_ring) {
-        ZDIMA(46) = ZDIMB(38) - 0.5f * RC(2) + 3 * RC(14);
-        if (rear >= 70) ZDIMA(46) += 0.5f * ZOD(1);
+        ZDIMA(comp::KETTLE_WEIR) = ZDIMB(comp::TUBES) - 0.5f * RC(2) + 3 * RC(14);
+        if (rear >= 70) ZDIMA(comp::KETTLE_WEIR) += 0.5f * ZOD(comp::SHELL);
     }
-    ZDIMA(127) = ZDIMD(127) > 0 ? ZDIMD(127) : round_up(w + kp);
-    if (A(21, 26) > 0) ZDIMA(1) = std::max(A(21, 26), ZDIMA(1));
-    if (ZDIMD(1) > 0) ZDIMA(1) = ZDIMD(1);
-    ZNO(127) = ZDIMA(127) + ZDIMA(126) + x1 - x2 + ZDIMA(1);
-    ZNO(1) = 1;
-    ZNO(126) = 1;
-    ZDIMA(12) = ZDIMA(7) + ZNO(127);
-    ZDIMA(13) = ZTKS(11) + ZTKS(15) - d3 - d4 + ZDIMA(12);
+    ZDIMA(comp::KETTLE_CYLINDER) =
+        ZDIMD(comp::KETTLE_CYLINDER) > 0 ? ZDIMD(comp::KETTLE_CYLINDER) : round_up(w + kp);
+    if (A(21, 26) > 0) ZDIMA(comp::SHELL) = std::max(A(21, 26), ZDIMA(comp::SHELL));
+    if (ZDIMD(comp::SHELL) > 0) ZDIMA(comp::SHELL) = ZDIMD(comp::SHELL);
+    ZNO(comp::KETTLE_CYLINDER) =
+        ZDIMA(comp::KETTLE_CYLINDER) + ZDIMA(comp::KETTLE_REDUCER) + x1 - x2 + ZDIMA(comp::SHELL);
+    ZNO(comp::SHELL) = 1;
+    ZNO(comp::KETTLE_REDUCER) = 1;
+    ZDIMA(comp::REAR_TUBESHEET) = ZDIMA(comp::SHELL_COVER) + ZNO(comp::KETTLE_CYLINDER);
+    ZDIMA(comp::FRONT_INNER_TUBESHEET) =
+        ZTKS(comp::FRONT_TUBESHEET) + ZTKS(15) - d3 - d4 + ZDIMA(comp::REAR_TUBESHEET);
 
     // Axial position by location code c from the front tubesheet.
-    const float base = ZTKS(11) + ZDIMA(1);
+    const float base = ZTKS(comp::FRONT_TUBESHEET) + ZDIMA(comp::SHELL);
     auto position = [&](float c, bool fitting) -> float {
-        if (c == 3) return base + ZDIMA(126) / 2;
-        if (c > 3 && c < 4) return fitting ? 0.0f : base + (c - 2.5f) * ZDIMA(126);
-        if (c >= 4 && c < 8) return base + ZDIMA(126) + (c - 3.5f) * kp / 4;
-        if (c == 8) return base + ZDIMA(126) + kp + w / 4;
+        if (c == 3) return base + ZDIMA(comp::KETTLE_REDUCER) / 2;
+        if (c > 3 && c < 4) return fitting ? 0.0f : base + (c - 2.5f) * ZDIMA(comp::KETTLE_REDUCER);
+        if (c >= 4 && c < 8) return base + ZDIMA(comp::KETTLE_REDUCER) + (c - 3.5f) * kp / 4;
+        if (c == 8) return base + ZDIMA(comp::KETTLE_REDUCER) + kp + w / 4;
         return 0;
     };
     for (int n = 61; n <= 70; ++n) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
@@ -105,17 +106,17 @@ void B_STEMA(StemaArgs& a) {
 
     // RCB-4.41 minimum baffle thickness by span and shell size.
     float span = a.baffle_spacing / u;
-    if (ZTYP(39) == 4) span /= 2;
-    if (ZTYP(39) == 5) span /= static_cast<float>(trunc_to_int(X(1236)) + 1);
+    if (ZTYP(comp::BAFFLES) == 4) span /= 2;
+    if (ZTYP(comp::BAFFLES) == 5) span /= static_cast<float>(trunc_to_int(X(1236)) + 1);
     const int s = dn > 60.5f ? 5 : dn > 38.5f ? 4 : dn > 28.5f ? 3 : dn > 14.5f ? 2 : 1;
     if (k <= 2) {
         const int h = std::clamp(trunc_to_int(span / 6 + 0.99f), 1, 6);
         a.min_baffle_thickness = kClassCB[h - 1][s - 1] * u;
-        A(26, 39) = kClassCB[5][s - 1] * u;
+        A(26, comp::BAFFLES) = kClassCB[5][s - 1] * u;
     } else {
         const int r = std::clamp(trunc_to_int(span / 6 - 0.001f), 1, 5);
         a.min_baffle_thickness = kClassR[r - 1][s - 1] * u;
-        A(26, 39) = kClassR[4][s - 1] * u;
+        A(26, comp::BAFFLES) = kClassR[4][s - 1] * u;
     }
     if (european) {
         const int size = ds < 400 ? 1 : ds < 800 ? 2 : ds < 1100 ? 3 : 4;

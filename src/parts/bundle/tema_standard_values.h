@@ -8,13 +8,13 @@ namespace hx {
 
 struct StemaArgs {
     // Inputs (lengths in the job's unit).
-    float shell_wall = 0;  // ZTKS(1)
+    float shell_wall = 0;  // ZTKS(comp::SHELL)
     float channel_wall = 0;
-    float shell_od = 0;  // ZOD(1)
+    float shell_od = 0;  // ZOD(comp::SHELL)
     float channel_od = 0;
-    float rear_type = 0;            // ZTYP(3)
+    float rear_type = 0;            // ZTYP(comp::REAR_HEAD_CYLINDER)
     float pull_through_switch = 0;  // 0: compute the pull-through limit
-    float class_code = 0;           // ZMAT(123): above 2 class R
+    float class_code = 0;           // ZMAT(comp::GENERAL_CODES): above 2 class R
     float head_clearance_flag = 0;
     float gap = 0;            // ZDIMA(32)
     float bolt_diameter = 0;  // rear head class 6

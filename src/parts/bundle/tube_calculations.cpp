@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
@@ -69,31 +70,34 @@ float tubesheet_hole_clearance(float od, bool metric, bool close_fit) {
 }
 
 void set_tubesheet_tube_holes() {
-    const bool metric = ZTKS(124) > 1;
+    const bool metric = ZTKS(comp::SHELL_SIDE) > 1;
     const bool close_fit = trunc_to_int(X(1732)) == 2;
-    const float c = tubesheet_hole_clearance(ZOD(38), metric, close_fit);
-    A(18, 39) = c;
-    A(19, 39) = X(1733) > 0 ? X(1733) : ZOD(38) + c;
+    const float c = tubesheet_hole_clearance(ZOD(comp::TUBES), metric, close_fit);
+    A(18, comp::BAFFLES) = c;
+    A(19, comp::BAFFLES) = X(1733) > 0 ? X(1733) : ZOD(comp::TUBES) + c;
 }
 
 void B_TUBES() {
     RoutineTagScope tag("TUBE");
 
     set_tubesheet_tube_holes();
-    A(16, 41) = X(1672);
+    A(16, comp::SPACERS) = X(1672);
     A(16, 42) = X(1673);
-    if (!(ZMAT(38) > 0)) return;
+    if (!(ZMAT(comp::TUBES) > 0)) return;
 
     // The tube wall: a cylinder under internal and external pressure.
     B_CYLNDR(38, 1, 0);
-    if (ZDIMA(38) < ZOD(38)) B_EMIT_MESSAGE(34, msg::ERROR, ZOD(38), 0);
-    float t_header = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
-    fetch_mat_prop(1, ZMAT(38), t_header);
+    if (ZDIMA(comp::TUBES) < ZOD(comp::TUBES)) B_EMIT_MESSAGE(34, msg::ERROR, ZOD(comp::TUBES), 0);
+    float t_header = ZDIMG(comp::TUBES) > 0 ? ZDIMG(comp::TUBES)
+                                            : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+    fetch_mat_prop(1, ZMAT(comp::TUBES), t_header);
     const int material_class = trunc_to_int(engine().material.result(4));
     if (material_class == 1 || material_class == 25) B_EMIT_MESSAGE(889, msg::ERROR, 0, 0);
 
-    const float tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
-    const int jt = trunc_to_int(ZDIMD(38));
+    const float tube_temp = ZDIMG(comp::TUBES) > 0
+                                ? ZDIMG(comp::TUBES)
+                                : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+    const int jt = trunc_to_int(ZDIMD(comp::TUBES));
     if (jt < 4) return;
 
     // The weld's inputs.
@@ -101,15 +105,15 @@ void B_TUBES() {
     float fillet_in = X(1018);
     if (!(fillet_in > 0) && X(1136) > 0) fillet_in = X(1136);
     float groove_in = X(1025);
-    float st = X(145) > 0 ? X(145) : tube_allowable(ZMAT(38), tube_temp);
+    float st = X(145) > 0 ? X(145) : tube_allowable(ZMAT(comp::TUBES), tube_temp);
     float temp = tube_temp;
-    fetch_mat_prop(6, ZMAT(38), temp);
+    fetch_mat_prop(6, ZMAT(comp::TUBES), temp);
     float yield = engine().material.result(1);
-    if (!(yield > 0)) yield = A(27, 38);
+    if (!(yield > 0)) yield = A(27, comp::TUBES);
     if (X(1493) > 0) yield = X(1493);
-    const float ts_material = ZMAT(15) > 100 ? ZMAT(15) : ZMAT(11);
+    const float ts_material = ZMAT(15) > 100 ? ZMAT(15) : ZMAT(comp::FRONT_TUBESHEET);
     RC(rc::ICOMP) = 11;
-    float ts_temp = ZTYP(129);
+    float ts_temp = ZTYP(comp::SHELL_SIDE_2);
     float sts = X(144);
     if (!(sts > 0)) {
         float t = ts_temp;
@@ -122,12 +126,12 @@ void B_TUBES() {
     // The nominal weld size: the tube wall, 1.4 t for the strength-welded
     // joint types 5 and 9 (none for a U-tube bundle unless groove and
     // fillet share the load), or the sizes the user gave.
-    float od = ZOD(38);
-    float wall = ZTKS(38);
+    float od = ZOD(comp::TUBES);
+    float wall = ZTKS(comp::TUBES);
     float size = wall;
     float design_strength = 0;
     A(20, 42) = wall;
-    float kind = ZDIMJ(40);
+    float kind = ZDIMJ(comp::TIE_RODS);
     const int k = trunc_to_int(kind);
     if (jt == 5 || jt == 9) {
         A(20, 42) = 1.4f * wall;
@@ -151,7 +155,7 @@ void B_TUBES() {
         B_EMIT_MESSAGE(774, msg::WARNING, projection, fillet);
     if (X(1136) > 0) ZDIMG(37) = X(1136);
     if (X(1136) == -1.0f) ZDIMG(37) = 0;
-    if (ZMAT(12) > 0 && !(ZDIMI(37) > 0)) ZDIMI(37) = ZDIMG(37);
+    if (ZMAT(comp::REAR_TUBESHEET) > 0 && !(ZDIMI(37) > 0)) ZDIMI(37) = ZDIMG(37);
 }
 
 }  // namespace hx

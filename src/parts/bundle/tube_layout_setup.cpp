@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "util/float_to_int.h"
 
@@ -172,7 +173,7 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
     // 7: pass-lane width, at least the longitudinal baffle plus a gap.
     s.W = a.lane_width > 0 ? a.lane_width
                            : (lane_default_width(s.Dn, a.standard) - a.alloy_lane_reduction) * F;
-    const float t114 = ZTKS(114);
+    const float t114 = ZTKS(comp::LONGITUDINAL_BAFFLE);
     if (t114 > 0) s.W = std::max(s.W, t114 + (a.standard == 3.0f ? 0.25f : 0.125f) * F);
     s.e = 0.001f * F;
 
@@ -183,7 +184,7 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
 
     // 9: effective pattern.
     s.Z = trunc_to_int(a.arrangement);
-    s.K = trunc_to_int(A(23, 44));
+    s.K = trunc_to_int(A(23, comp::FRONT_PASS_PLATE));
     s.pattern = effective_pattern(trunc_to_int(a.pattern), s.C, s.K, s.Z);
     w(tl::PatternCode) = static_cast<float>(s.pattern);
 

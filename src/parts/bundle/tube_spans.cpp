@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/pi.h"
@@ -31,53 +32,54 @@ bool fits(float length, float li, float central, float lo) {
 }  // namespace
 
 void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     const bool european = selector == 2 || selector == 4;
     const float k_tt = european ? 0.5f : 0.6f;
     const float k_ts = european ? 0.7f : 0.8f;
     const float h = tubesheet_thickness;
     const bool u_tube = X(202) == 7.0f;
     const int bundle = trunc_to_int(X(202));
-    const float length = ZDIMB(38);
+    const float length = ZDIMB(comp::TUBES);
     const float front = ZTKS(15) + ZDIMG(37) + h;
     const float rear = u_tube ? 0.0f : ZTKS(16) + ZDIMI(37) + h;
 
     float l_tt = 0;
     float si = 0, so = 0;
-    if (A(30, 39) > 0) {
+    if (A(30, comp::BAFFLES) > 0) {
         // No baffles: the span between the tubesheets. The end lengths,
         // spacings and support counts are those of a bundle without
         // baffles: none.
-        l_tt = A(30, 39) - front - rear;
-        A(28, 41) = A(28, 42) = 0;
-        ZDIMD(39) = ZDIMF(39) = 0;
-        A(28, 44) = A(29, 44) = A(27, 44) = A(20, 44) = 0;
+        l_tt = A(30, comp::BAFFLES) - front - rear;
+        A(28, comp::SPACERS) = A(28, 42) = 0;
+        ZDIMD(comp::BAFFLES) = ZDIMF(comp::BAFFLES) = 0;
+        A(28, comp::FRONT_PASS_PLATE) = A(29, comp::FRONT_PASS_PLATE) =
+            A(27, comp::FRONT_PASS_PLATE) = A(20, comp::FRONT_PASS_PLATE) = 0;
     } else {
         int n_in = 0, n_out = 0, n_mid = 0, n_all = 0;
-        if (ZTYP(39) == 5) {
+        if (ZTYP(comp::BAFFLES) == 5) {
             n_in = trunc_to_int(X(1238));
             n_out = trunc_to_int(X(1237));
             n_mid = trunc_to_int(X(1236));
-            n_all = trunc_to_int(A(20, 39));
+            n_all = trunc_to_int(A(20, comp::BAFFLES));
         }
-        float li = A(29, 41), lo = A(29, 42);
-        const float central = A(29, 39);
+        float li = A(29, comp::SPACERS), lo = A(29, 42);
+        const float central = A(29, comp::BAFFLES);
         float a = 0, b = 0;
-        if (A(23, 39) > 0 || A(25, 39) > 0) {
+        if (A(23, comp::BAFFLES) > 0 || A(25, comp::BAFFLES) > 0) {
             switch (trunc_to_int(X(203))) {
                 case 1:
-                    a = A(23, 39);
-                    b = A(25, 39);
+                    a = A(23, comp::BAFFLES);
+                    b = A(25, comp::BAFFLES);
                     if (A(16, 74) == 1) std::swap(a, b);
                     break;
                 case 2:
-                    a = A(23, 39);
+                    a = A(23, comp::BAFFLES);
                     break;
                 case 5:
-                    a = b = A(25, 39);
+                    a = b = A(25, comp::BAFFLES);
                     break;
                 case 9:
-                    a = b = A(23, 39);
+                    a = b = A(23, comp::BAFFLES);
                     break;
                 default:
                     break;
@@ -88,7 +90,7 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
             li = lo = (length - central) / 2;
             baffle_warning(250);
         };
-        float& outlet_zone = A(31, 41);
+        float& outlet_zone = A(31, comp::SPACERS);
         auto drop_outlet_zone = [&] {
             lo = 0;
             outlet_zone = 0;
@@ -117,7 +119,7 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
         if (b > 0) {
             // Bundle types 5 to 7 with the outlet-zone rule end the outlet
             // at the zone; the others at the rear tube end.
-            const bool zone_rule = A(21, 39) == 1 || A(21, 39) > 2;
+            const bool zone_rule = A(21, comp::BAFFLES) == 1 || A(21, comp::BAFFLES) > 2;
             const bool zone_bundle = bundle >= 5 && bundle <= 7;
             const bool to_zone = zone_bundle && zone_rule;
             lo = b + (to_zone ? outlet_zone : rear);
@@ -140,44 +142,44 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
         }
 
         // Inlet zone.
-        const float added = A(28, 40);
-        ZDIMD(39) = a > 0 ? a : li - front;
+        const float added = A(28, comp::TIE_RODS);
+        ZDIMD(comp::BAFFLES) = a > 0 ? a : li - front;
         si = (li - front + added) / static_cast<float>(n_in + 1);
 
         // Outlet zone and U-bend.
         const float e = lo - rear + added;
-        const bool zone_rule = A(21, 39) == 1 || A(21, 39) > 2;
-        const float c = outlet_zone - 0.5f * ZTKS(39);
+        const bool zone_rule = A(21, comp::BAFFLES) == 1 || A(21, comp::BAFFLES) > 2;
+        const float c = outlet_zone - 0.5f * ZTKS(comp::BAFFLES);
         if (bundle == 5 || bundle == 6) {
             if (zone_rule) {
                 so = std::max((e - c) / static_cast<float>(n_out + 1), c - rear);
-                ZDIMF(39) = b > 0 ? b : lo - outlet_zone;
+                ZDIMF(comp::BAFFLES) = b > 0 ? b : lo - outlet_zone;
             } else {
                 so = e / static_cast<float>(n_out + 1);
-                ZDIMF(39) = b > 0 ? b : lo - rear;
+                ZDIMF(comp::BAFFLES) = b > 0 ? b : lo - rear;
             }
         } else if (bundle == 7) {
-            float u = kPi3 * A(28, 38);
-            if (A(22, 39) > 0) u /= A(22, 39) + 1;
+            float u = kPi3 * A(28, comp::TUBES);
+            if (A(22, comp::BAFFLES) > 0) u /= A(22, comp::BAFFLES) + 1;
             if (zone_rule) {
                 so = std::max((e - c) / static_cast<float>(n_out + 1), u + c);
-                ZDIMF(39) = b > 0 ? b : lo - outlet_zone;
+                ZDIMF(comp::BAFFLES) = b > 0 ? b : lo - outlet_zone;
             } else {
-                so = A(22, 39) > 0 ? std::max(e + u, u + lo) : lo + u + e;
-                ZDIMF(39) = b > 0 ? b : lo;
+                so = A(22, comp::BAFFLES) > 0 ? std::max(e + u, u + lo) : lo + u + e;
+                ZDIMF(comp::BAFFLES) = b > 0 ? b : lo;
             }
-            A(31, 39) = so;
+            A(31, comp::BAFFLES) = so;
         } else {
             so = e / static_cast<float>(n_out + 1);
-            ZDIMF(39) = b > 0 ? b : lo - rear;
+            ZDIMF(comp::BAFFLES) = b > 0 ? b : lo - rear;
         }
-        A(28, 41) = li;
+        A(28, comp::SPACERS) = li;
         A(28, 42) = lo;
-        A(31, 42) = h - ZDIMC(11) + ZDIMD(39);
-        A(28, 44) = static_cast<float>(n_in);
-        A(29, 44) = static_cast<float>(n_out);
-        A(27, 44) = static_cast<float>(n_mid);
-        A(20, 44) = static_cast<float>(n_all);
+        A(31, 42) = h - ZDIMC(comp::FRONT_TUBESHEET) + ZDIMD(comp::BAFFLES);
+        A(28, comp::FRONT_PASS_PLATE) = static_cast<float>(n_in);
+        A(29, comp::FRONT_PASS_PLATE) = static_cast<float>(n_out);
+        A(27, comp::FRONT_PASS_PLATE) = static_cast<float>(n_mid);
+        A(20, comp::FRONT_PASS_PLATE) = static_cast<float>(n_all);
     }
 
     // The governing span and its end fixity.
@@ -185,10 +187,10 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
         span = l_tt;
         k = k_tt;
         kl = k_tt * l_tt;
-    } else if (A(30, 40) > k_ts * si && A(30, 40) > k_ts * so) {
-        span = A(30, 40);
+    } else if (A(30, comp::TIE_RODS) > k_ts * si && A(30, comp::TIE_RODS) > k_ts * so) {
+        span = A(30, comp::TIE_RODS);
         k = 1.0f;
-        kl = A(30, 40);
+        kl = A(30, comp::TIE_RODS);
     } else {
         span = std::max(si, so);
         k = k_ts;
@@ -199,9 +201,9 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
     if (X(1242) > 0) k = X(1242);
     if (RC(4) == 2 && X(529) > 0) k = X(529);
     if (X(1241) > 0 || X(1242) > 0) kl = span * k;
-    A(31, 38) = span;
-    A(25, 38) = k;
-    A(26, 38) = kl;
+    A(31, comp::TUBES) = span;
+    A(25, comp::TUBES) = k;
+    A(26, comp::TUBES) = kl;
 }
 
 }  // namespace hx

@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
 #include "data/tube_joint_data.h"
+#include "parts/bundle/tube_weld_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -29,7 +31,8 @@ constexpr float kThroat = 0.70710677f;
 // (a weld of 50 t) and a bound on the iteration.
 constexpr int kMaxPasses = 1000;
 
-// Word n (1..100) of record 2 of the write buffer: the weld record.
+// Word n (1..100) of record 2 of the write buffer: the weld record
+// (TubeWeldRecord, tube_weld_record.h).
 float& W(int n) {
     return word_written(engine().records.write.word, 100 + n);
 }
@@ -55,7 +58,7 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     // component left in the shared write buffer.
     clear_words(engine().records.write.word, 100 + 21, 100 + 100);
 
-    const int jt = trunc_to_int(ZDIMD(38));
+    const int jt = trunc_to_int(ZDIMD(comp::TUBES));
     const int sk = trunc_to_int(strength_kind);
     // Seal or strength weld: the joint type decides, the strength kind
     // overrides; neither leaves a strength weld.
@@ -97,13 +100,13 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
             if (gi > 0) {
                 ag = gi;
             } else {
-                W(36) = W(63) = std::max(ar_g, g_min);
-                ag = s > 0 ? s : W(63);
+                W(tweld::GROOVE_RULE_SIZE) = W(tweld::REQUIRED_SIZE) = std::max(ar_g, g_min);
+                ag = s > 0 ? s : W(tweld::REQUIRED_SIZE);
             }
             break;
         case 3: {
             const float r = std::max(ar_c, g_min);
-            W(43) = W(63) = r;
+            W(tweld::COMBINED_RULE_SIZE) = W(tweld::REQUIRED_SIZE) = r;
             const float half = s / 2 > 0 ? s / 2 : r / 2;
             af = fi > 0 ? fi : half;
             ag = gi > 0 ? gi : half;
@@ -123,7 +126,7 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     auto groove_share = [&] {
         fg = groove_strength(sw, ag, od);
         fg_used = std::min(fg, ft);
-        if ((k == 3 || k == 4) && ft > 0) W(33) = fg_used / ft;
+        if ((k == 3 || k == 4) && ft > 0) W(tweld::GROOVE_SHARE) = fg_used / ft;
         const float base = fd * ft;
         ff = base > 0 ? std::max(0.0f, 1.0f - fg_used / base) : 1.0f;
         ar_f2 = rule_size(e, kFilletRule, q * ff);
@@ -134,17 +137,17 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
         if (seal) break;
         switch (k) {
             case 1:
-                W(35) = W(63) = std::max(ar_f, g_min);
+                W(tweld::FILLET_RULE_SIZE) = W(tweld::REQUIRED_SIZE) = std::max(ar_f, g_min);
                 break;
             case 2:
-                W(36) = W(63) = std::max(ar_g, g_min);
+                W(tweld::GROOVE_RULE_SIZE) = W(tweld::REQUIRED_SIZE) = std::max(ar_g, g_min);
                 break;
             case 3:
-                W(43) = W(63) = std::max(ar_c, g_min);
+                W(tweld::COMBINED_RULE_SIZE) = W(tweld::REQUIRED_SIZE) = std::max(ar_c, g_min);
                 break;
             default: {
                 const float r = std::max(ar_f2 + ag, g_min);
-                W(43) = W(63) = r;
+                W(tweld::COMBINED_RULE_SIZE) = W(tweld::REQUIRED_SIZE) = r;
                 if (!(fi > 0) && r >= af && r > ag) {
                     af = r - ag;
                     s = af + ag;
@@ -153,12 +156,12 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
             }
         }
         bool changed = false;
-        if (step > 0 && !(fi > 0) && af > 0 && af < W(35)) {
+        if (step > 0 && !(fi > 0) && af > 0 && af < W(tweld::FILLET_RULE_SIZE)) {
             af += step;
             s = af;
             changed = true;
         }
-        if (step > 0 && !(gi > 0) && ag > 0 && ag < W(36)) {
+        if (step > 0 && !(gi > 0) && ag > 0 && ag < W(tweld::GROOVE_RULE_SIZE)) {
             ag += step;
             s = ag;
             changed = true;
@@ -179,20 +182,20 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     // Final sizes by kind.
     switch (k) {
         case 1:
-            if (!(af > 0)) af = !(s > 0) && !(fi > 0) ? W(63) : s;
+            if (!(af > 0)) af = !(s > 0) && !(fi > 0) ? W(tweld::REQUIRED_SIZE) : s;
             ag = 0.0f;
             groove_share();
-            W(33) = 0.0f;
+            W(tweld::GROOVE_SHARE) = 0.0f;
             break;
         case 2:
-            if (!(ag > 0)) ag = !(s > 0) && !(gi > 0) ? W(63) : s;
+            if (!(ag > 0)) ag = !(s > 0) && !(gi > 0) ? W(tweld::REQUIRED_SIZE) : s;
             groove_share();
             af = 0.0f;
-            W(33) = 1.0f;
+            W(tweld::GROOVE_SHARE) = 1.0f;
             break;
         case 3: {
             float total = ag + af;
-            if (!(gi > 0) && !(fi > 0)) total = std::max(total, W(63));
+            if (!(gi > 0) && !(fi > 0)) total = std::max(total, W(tweld::REQUIRED_SIZE));
             af = ag = total / 2;
             groove_share();
             break;
@@ -211,58 +214,58 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     const float load_factor = (jt == 5 && ac > 0 && kThroat * ac < t) ? 1.0f : 2.0f;
     const float rule_of_kind[4] = {ar_f, ar_g, ar_c, ar_f2};
 
-    W(21) = static_cast<float>(k);
-    W(22) = od;
-    W(23) = t;
-    W(24) = st;
-    W(25) = sts;
-    W(26) = ag;
-    W(27) = af;
-    W(28) = ac;
-    W(29) = sw;
-    W(30) = fg;
-    W(31) = fg_used;
-    W(32) = ft;
-    if (k == 2) W(33) = 1.0f;
-    W(34) = fw;
-    W(37) = ts_temp;
-    W(38) = tube_temp;
-    W(39) = ac;
-    W(40) = f_seal;
-    W(41) = kPi * od;
-    W(42) = ac;
-    W(44) = strength_kind;
-    W(45) = f_fillet;
-    W(46) = std::min(f_fillet, ft);
-    W(47) = ar_f;
-    W(48) = ar_g;
-    W(49) = ar_c;
-    W(50) = ar_f2;
-    W(51) = fd_load;
-    W(52) = fd;
-    W(53) = ff;
-    W(54) = ft;
-    W(55) = std::min(f_weld, ft);
-    W(56) = kThroat * af;
-    W(57) = kThroat * ag;
-    W(58) = load_factor * ft;
-    W(59) = std::min(load_factor * f_weld, load_factor * ft);
-    W(60) = rule_of_kind[k - 1];
-    W(61) = load_factor;
-    W(62) = kThroat * ac;
-    W(64) = yield;
-    W(65) = seal ? 1.0f : 0.0f;
+    W(tweld::KIND) = static_cast<float>(k);
+    W(tweld::TUBE_OD) = od;
+    W(tweld::TUBE_WALL) = t;
+    W(tweld::TUBE_ALLOWABLE) = st;
+    W(tweld::TUBESHEET_ALLOWABLE) = sts;
+    W(tweld::GROOVE_DEPTH) = ag;
+    W(tweld::FILLET_LEG) = af;
+    W(tweld::WELD_SIZE) = ac;
+    W(tweld::WELD_ALLOWABLE) = sw;
+    W(tweld::GROOVE_STRENGTH) = fg;
+    W(tweld::GROOVE_STRENGTH_USED) = fg_used;
+    W(tweld::TUBE_STRENGTH) = ft;
+    if (k == 2) W(tweld::GROOVE_SHARE) = 1.0f;
+    W(tweld::FW) = fw;
+    W(tweld::TUBESHEET_TEMPERATURE) = ts_temp;
+    W(tweld::TUBE_TEMPERATURE) = tube_temp;
+    W(tweld::WELD_SIZE_PRINTED) = ac;
+    W(tweld::SEAL_STRENGTH) = f_seal;
+    W(tweld::WELD_LENGTH) = kPi * od;
+    W(tweld::WELD_SIZE_LOADS) = ac;
+    W(tweld::STRENGTH_CASE) = strength_kind;
+    W(tweld::FILLET_STRENGTH) = f_fillet;
+    W(tweld::FILLET_STRENGTH_USED) = std::min(f_fillet, ft);
+    W(tweld::RULE_SIZE_FIRST) = ar_f;
+    W(tweld::RULE_SIZE_FIRST + 1) = ar_g;
+    W(tweld::RULE_SIZE_FIRST + 2) = ar_c;
+    W(tweld::RULE_SIZE_FIRST + 3) = ar_f2;
+    W(tweld::DESIGN_STRENGTH) = fd_load;
+    W(tweld::FD) = fd;
+    W(tweld::FF) = ff;
+    W(tweld::STRENGTH_BY_CASE_FIRST) = ft;
+    W(tweld::STRENGTH_BY_CASE_FIRST + 1) = std::min(f_weld, ft);
+    W(tweld::FILLET_THROAT) = kThroat * af;
+    W(tweld::GROOVE_THROAT) = kThroat * ag;
+    W(tweld::MAX_LOAD_BY_CASE_FIRST) = load_factor * ft;
+    W(tweld::MAX_LOAD_BY_CASE_FIRST + 1) = std::min(load_factor * f_weld, load_factor * ft);
+    W(tweld::RULE_SIZE_OF_KIND) = rule_of_kind[k - 1];
+    W(tweld::LOAD_FACTOR) = load_factor;
+    W(tweld::THROAT) = kThroat * ac;
+    W(tweld::TUBE_YIELD) = yield;
+    W(tweld::SEAL) = seal ? 1.0f : 0.0f;
 
-    A(18, 38) = seal ? f_seal : f_weld;
-    A(27, 39) = kThroat * ac;
-    A(28, 39) = f_seal;
+    A(18, comp::TUBES) = seal ? f_seal : f_weld;
+    A(27, comp::BAFFLES) = kThroat * ac;
+    A(28, comp::BAFFLES) = f_seal;
 
-    if (W(63) > ac) {
+    if (W(tweld::REQUIRED_SIZE) > ac) {
         RC(rc::ICOMP) = 38;
         if (seal)
             B_EMIT_MESSAGE(929, msg::NOTE, 0, 0);
         else
-            B_EMIT_MESSAGE(120, msg::WARNING, ac, W(63));
+            B_EMIT_MESSAGE(120, msg::WARNING, ac, W(tweld::REQUIRED_SIZE));
     }
 
     int64_t not_stored = 0;
@@ -272,12 +275,12 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
     // against the tube pitch.
     const float p = (k == 1 || k == 3) ? af : ag;
     if (!seal && p > 0) {
-        const float d = ZOD(38) + 2 * p;
-        if (d > ZDIMA(38)) {
+        const float d = ZOD(comp::TUBES) + 2 * p;
+        if (d > ZDIMA(comp::TUBES)) {
             if (X(1154) > 0) {
-                B_EMIT_MESSAGE(801, msg::WARNING, ZDIMA(38), d);
+                B_EMIT_MESSAGE(801, msg::WARNING, ZDIMA(comp::TUBES), d);
             } else {
-                ZDIMA(38) = d;
+                ZDIMA(comp::TUBES) = d;
                 B_EMIT_MESSAGE(800, msg::WARNING, d, 0);
             }
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/bellows_coefficients.h"
 #include "parts/expansion/bellows_record.h"
@@ -151,8 +152,8 @@ restart_form:
     const float toroid_allowance = us ? 1.5f : 38.0f;
     const float dt_step = 0.005f * lf;
     s.lt = D(195) == 0 ? lt_default : g(b::TANGENT);
-    if (!(ZDIMC(118) > 0)) ZDIMC(118) = 100;
-    const float cycles = ZDIMC(118);
+    if (!(ZDIMC(comp::EXP_JOINT_RECORD_1) > 0)) ZDIMC(comp::EXP_JOINT_RECORD_1) = 100;
+    const float cycles = ZDIMC(comp::EXP_JOINT_RECORD_1);
     W(104) = W(158) = cycles;
     const float temp = g(b::TEMPERATURE), mat = g(b::MATERIAL);
     const float sa = g(b::ALLOWABLE) > 0 ? g(b::ALLOWABLE) : fetch(5, mat, temp);
@@ -195,7 +196,7 @@ restart_form:
         W(176) = s.r;
     }
     // Check mode: a given ply thickness is evaluated once.
-    s.t = ZDIMC(117);
+    s.t = ZDIMC(comp::EXP_JOINT);
     if (s.t > 0) check = true;
     W(6) = g(b::PLY_T);
     if (g(b::PLY_T) > 0) {
@@ -222,7 +223,7 @@ restart_thickness:
         W(7) = t;
         const float k = std::min(div(s.lt, 1.5f * root(t * db)), 1.0f);
         W(166) = k;
-        float dout = g(b::BELLOWS_OD) > 0 ? g(b::BELLOWS_OD) : ZOD(117);
+        float dout = g(b::BELLOWS_OD) > 0 ? g(b::BELLOWS_OD) : ZOD(comp::EXP_JOINT);
         float w;
         if (g(b::HEIGHT) > 0) {
             w = g(b::HEIGHT);
@@ -260,9 +261,9 @@ restart_thickness:
         if (!s.nc_set_by_search) s.nc = nc;
         nc = s.nc;
         W(99) = 2 * q;
-        if (ZDIMD(117) > 0) {
-            W(99) = ZDIMD(117);
-            W(brec::CONVOLUTION_RADIUS) = (ZDIMD(117) / nc - 2 * t) / 4;
+        if (ZDIMD(comp::EXP_JOINT) > 0) {
+            W(99) = ZDIMD(comp::EXP_JOINT);
+            W(brec::CONVOLUTION_RADIUS) = (ZDIMD(comp::EXP_JOINT) / nc - 2 * t) / 4;
             q = 2 * t + 4 * W(brec::CONVOLUTION_RADIUS);
         } else {
             W(brec::CONVOLUTION_RADIUS) = r0;
@@ -321,7 +322,8 @@ restart_thickness:
             if (g(b::COLLAR_MATERIAL) > 0) {
                 if (!(lc > 0)) lc = us ? 1.0f : 25.0f;
                 if (!(tc > 0))
-                    tc = form == 6 && !(collar_t_at_entry > 0) ? ZTKS(1) : (us ? 0.1875f : 5.0f);
+                    tc = form == 6 && !(collar_t_at_entry > 0) ? ZTKS(comp::SHELL)
+                                                               : (us ? 0.1875f : 5.0f);
                 g(b::COLLAR_T) = tc;
             }
             if (!(tc > 0)) tc = 0;
@@ -565,11 +567,11 @@ restart_thickness:
         ++form_changes;
         const int next = form == 3 ? 4 : 6;
         g(b::FORM) = static_cast<float>(next);
-        ZDIMJ(116) = static_cast<float>(next);
+        ZDIMJ(comp::EXP_JOINT_CYLINDER_2) = static_cast<float>(next);
         X(1377) = next == 4 ? 4.0f : 5.0f;
         // The joint type of a U-shaped bellows stays 93, reinforced or not;
         // a toroidal bellows is 96.
-        ZTYP(117) = next == 4 ? 93.0f : 96.0f;
+        ZTYP(comp::EXP_JOINT) = next == 4 ? 93.0f : 96.0f;
         goto restart_form;
     }
     // Step 10: results.
@@ -584,21 +586,21 @@ restart_thickness:
     W(94) = nalw;
     W(6) = t;
     W(118) = s.n * t;
-    ZOD(117) = 2 * s.w + g(b::SHELL_OD);
+    ZOD(comp::EXP_JOINT) = 2 * s.w + g(b::SHELL_OD);
     if (form == 6) {
-        ZOD(117) = s.dm + 2 * s.r;
+        ZOD(comp::EXP_JOINT) = s.dm + 2 * s.r;
         W(4) = (s.dout - g(b::SHELL_OD)) / 2;
     }
     ZDIMI(120) = s.q;
     W(116) = s.nc * s.q;
     W(112) = s.lt;
-    ZDIMH(117) = W(99);
+    ZDIMH(comp::EXP_JOINT) = W(99);
     W(21) = g(b::MATERIAL);
     W(132) = 1.0f;
     W(22) = g(b::TEMPERATURE);
     W(127) = W(126) * W(125);
     W(117) = 3 * s.db;
-    W(95) = ZDIMI(121) = s.nc;
+    W(95) = ZDIMI(comp::SUPPORT_DATA) = s.nc;
     W(43) = s.n;
     W(114) = s.lc;
     W(115) = s.mean;
@@ -611,10 +613,10 @@ restart_thickness:
     W(102) = static_cast<float>(form);
     W(159) = g(b::COLLAR_MATERIAL);
     W(119) = tmax;
-    ZTKS(117) = s.n * t;
-    ZDIMI(118) = nalw;
-    ZDIMI(119) = s.w;
-    if (form == 6 && !(collar_t_at_entry > 0) && !(ZDIMC(117) > 0) && s.n * t > tmax) {
+    ZTKS(comp::EXP_JOINT) = s.n * t;
+    ZDIMI(comp::EXP_JOINT_RECORD_1) = nalw;
+    ZDIMI(comp::EXP_JOINT_RECORD_2) = s.w;
+    if (form == 6 && !(collar_t_at_entry > 0) && !(ZDIMC(comp::EXP_JOINT) > 0) && s.n * t > tmax) {
         if (collar_repeats < kMaxCollarRepeats) {
             // A thicker collar, and the search again from the first thickness.
             ++collar_repeats;
@@ -635,15 +637,15 @@ restart_thickness:
                        static_cast<float>(evaluation_bound));
     W(122) = s.db / 3;
     W(121) = 3 * t;
-    A(27, 117) = W(brec::CONVOLUTION_RADIUS);
-    A(28, 117) = t;
-    A(16, 118) = W(176);
+    A(27, comp::EXP_JOINT) = W(brec::CONVOLUTION_RADIUS);
+    A(28, comp::EXP_JOINT) = t;
+    A(16, comp::EXP_JOINT_RECORD_1) = W(176);
     int64_t status = 0;
     DSKIO(2, 3, 3, 118, status);
 
     // Step 11: temperature limit of the bellows material.
     float tname = temp;
-    B_GET_MAT_PROP(3, ZMAT(117), tname, 0, 0);
+    B_GET_MAT_PROP(3, ZMAT(comp::EXP_JOINT), tname, 0, 0);
     const float limit = bellows_temperature_limit(es.material.result_name.view(), us);
     if (temp > limit) B_EMIT_MESSAGE(943, msg::WARNING, temp, limit);
     RC(rc::ICOMP) = 117;

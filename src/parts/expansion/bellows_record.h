@@ -6,14 +6,14 @@
 //
 // A flanged-and-flued joint stores component 118 with a layout of its own
 // (joint_record.h); a reader tells the two apart by the joint type in
-// ZTYP(117) (93, 193, 96 and 97 are the bellows types).
+// ZTYP(comp::EXP_JOINT) (93, 193, 96 and 97 are the bellows types).
 #pragma once
 
 namespace hx::brec {
 
 // r, the convolution radius of the evaluation: the given radius, else 3 t;
-// with a given convolution length (ZDIMD(117)) and N convolutions, the
-// radius that length leaves, (ZDIMD(117) / N - 2 t) / 4.
+// with a given convolution length (ZDIMD(comp::EXP_JOINT)) and N convolutions, the
+// radius that length leaves, (ZDIMD(comp::EXP_JOINT) / N - 2 t) / 4.
 inline constexpr int CONVOLUTION_RADIUS = 8;
 // r of the final design (the copy of word 8 at the results), which the
 // named-results export reports as the joint's knuckle radii.

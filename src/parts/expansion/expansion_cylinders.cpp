@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
+#include "parts/expansion/end_ring_record.h"
 #include "parts/shells/cylinder_driver.h"
 #include "parts/shells/cylinder_record.h"
 #include "run/messages.h"
@@ -21,6 +24,24 @@ float& W(long long n) {
     return word_written(engine().records.write.word, n);
 }
 
+// The closure words into the cylinder's record in the write buffers: all of
+// them but those the sketch does not have.
+void store(const EndRingRecord& r) {
+    const auto put = [](std::size_t offset, float value) { W(endring::word(offset)) = value; };
+    const int64_t sketch = static_cast<int64_t>(r.sketch);
+    if (endring::has_closure_dimension(sketch))
+        put(offsetof(EndRingRecord, closure_dimension), r.closure_dimension);
+    if (endring::has_weld_size(sketch)) put(offsetof(EndRingRecord, weld_size), r.weld_size);
+    put(offsetof(EndRingRecord, flat_closure_thickness), r.flat_closure_thickness);
+    put(offsetof(EndRingRecord, sketch), r.sketch);
+    put(offsetof(EndRingRecord, inside_diameter), r.inside_diameter);
+    put(offsetof(EndRingRecord, outside_diameter), r.outside_diameter);
+    put(offsetof(EndRingRecord, closure_width), r.closure_width);
+    put(offsetof(EndRingRecord, corrosion), r.corrosion);
+    put(offsetof(EndRingRecord, required_thickness), r.required_thickness);
+    put(offsetof(EndRingRecord, thickness), r.thickness);
+}
+
 }  // namespace
 
 void B_EXJ_DIM_DEFAULTS(const float& shell_od, float& od, const float& shell_t, const float& t,
@@ -30,7 +51,8 @@ void B_EXJ_DIM_DEFAULTS(const float& shell_od, float& od, const float& shell_t, 
     if (!(material > 0)) return;
     const float lf = RC(rc::LENGTH_FACTOR);
     const auto up = [&](float x) { return B_ROUND_TO_STEP(x, 1.0f, step); };
-    W(130) = od - 2 * t;
+    EndRingRecord r{};
+    r.inside_diameter = od - 2 * t;
     if (!(w39 > 0)) w39 = (od - 2 * (t - c) - shell_od) / 2;
     const float w = w39;
     if (!(od > shell_od)) od = 12 * lf + shell_od;
@@ -42,24 +64,24 @@ void B_EXJ_DIM_DEFAULTS(const float& shell_od, float& od, const float& shell_t, 
         case 1:
             w37 = treq;
             w38 = t;
-            W(126) = 3 * t;
-            W(127) = 0.7f * t;
+            r.closure_dimension = 3 * t;
+            r.weld_size = 0.7f * t;
             if (t > 0.625f * lf) {
                 style = 2;
-                W(126) = w;
+                r.closure_dimension = w;
             }
             break;
         case 2:
             w37 = treq;
             w38 = t;
-            W(126) = w;
-            W(127) = 0.7f * t;
+            r.closure_dimension = w;
+            r.weld_size = 0.7f * t;
             break;
         case 3:
             w37 = treq;
             w38 = t;
-            W(126) = 2 * t;
-            W(127) = 0.7f * t;
+            r.closure_dimension = 2 * t;
+            r.weld_size = 0.7f * t;
             break;
         case 4: {
             const float tr = flat_ring();
@@ -71,8 +93,8 @@ void B_EXJ_DIM_DEFAULTS(const float& shell_od, float& od, const float& shell_t, 
             } else {
                 w37 = treq;
             }
-            W(126) = 3 * w38;
-            W(127) = 0.7f * w38;
+            r.closure_dimension = 3 * w38;
+            r.weld_size = 0.7f * w38;
             break;
         }
         case 5: {
@@ -90,48 +112,50 @@ void B_EXJ_DIM_DEFAULTS(const float& shell_od, float& od, const float& shell_t, 
             w38 = up(w37);
             if (style == 6 && treq > 0.625f * lf) style = 7;
             if (style == 6)
-                W(127) = std::min(0.75f * shell_t, 0.75f * w38);
+                r.weld_size = std::min(0.75f * shell_t, 0.75f * w38);
             else
-                W(127) = std::min(1.5f * shell_t, 1.5f * w38);
+                r.weld_size = std::min(1.5f * shell_t, 1.5f * w38);
             break;
         }
         default:
             break;
     }
-    W(128) = w35;
-    W(129) = static_cast<float>(style);
-    W(131) = od;
-    W(132) = w;
-    W(133) = c;
-    W(134) = w37;
-    W(135) = w38;
+    r.flat_closure_thickness = w35;
+    r.sketch = static_cast<float>(style);
+    r.outside_diameter = od;
+    r.closure_width = w;
+    r.corrosion = c;
+    r.required_thickness = w37;
+    r.thickness = w38;
     if (ring_override > 0) {
-        W(135) = ring_override;
+        r.thickness = ring_override;
         if (w38 > ring_override) B_EMIT_MESSAGE(545, msg::WARNING, 0, 0);
     }
+    store(r);
 }
 
 void B_EXJ_CYLINDER(int64_t k) {
     RoutineTagScope tag("EXJD");
     const float lf = RC(rc::LENGTH_FACTOR);
-    if (ZTYP(k) >= 96 && !(ZOD(k) > 0)) ZOD(k) = 12 * lf + ZOD(1);
+    if (ZTYP(k) >= 96 && !(ZOD(k) > 0)) ZOD(k) = 12 * lf + ZOD(comp::SHELL);
     if (!(ZOD(k) > 0)) return;
     RC(rc::ICOMP) = static_cast<float>(k);
     B_CYLNDR(k, 0, 0.0f);
     if (ZTYP(k) != 96 && ZTYP(k) != 97) return;
     const int64_t overrides = k == 115 ? 113 : 114;
-    const float treq = std::max(W(3), W(50));
+    const float treq = std::max(W(cyl::REQUIRED_THICKNESS), W(50));
     int64_t style = trunc_to_int64(ZDIMI(k));
     float od = ZOD(k);
-    B_EXJ_DIM_DEFAULTS(ZOD(1), od, ZTKS(1), W(4), treq, ZMAT(k), RC(rc::SHELL_DESIGN_PRESSURE),
-                       W(6), RC(1), W(35), W(36), W(cyl::END_RING_REQUIRED_THICKNESS),
-                       W(cyl::END_RING_THICKNESS), W(39), ZDIMA(124), style, ZDIMJ(overrides));
+    B_EXJ_DIM_DEFAULTS(ZOD(comp::SHELL), od, ZTKS(comp::SHELL), W(cyl::THICKNESS), treq, ZMAT(k),
+                       RC(rc::SHELL_DESIGN_PRESSURE), W(6), RC(1), W(35), W(36),
+                       W(cyl::END_RING_REQUIRED_THICKNESS), W(cyl::END_RING_THICKNESS), W(39),
+                       ZDIMA(comp::SHELL_SIDE), style, ZDIMJ(overrides));
     ZOD(k) = od;
     ZDIMC(k) = W(cyl::END_RING_THICKNESS);
     if (ZDIMJ(overrides) > 0) ZDIMC(k) = W(cyl::END_RING_THICKNESS) = ZDIMJ(overrides);
-    ZTKS(k) = W(4);
-    if (ZDIMI(overrides) > 0) ZTKS(k) = W(4) = ZDIMI(overrides);
-    A(16, 122) = ZMAT(115);
+    ZTKS(k) = W(cyl::THICKNESS);
+    if (ZDIMI(overrides) > 0) ZTKS(k) = W(cyl::THICKNESS) = ZDIMI(overrides);
+    A(16, comp::GENERAL_LOADS) = ZMAT(comp::EXP_JOINT_CYLINDER_1);
     int64_t status = 0;
     DSKIO(2, 1, 2, k, status);
 }

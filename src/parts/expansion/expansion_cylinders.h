@@ -11,8 +11,8 @@ namespace hx {
 
 void B_EXJ_CYLINDER(int64_t k);
 
-// Record words 35..39 are results; words 126..135 of the write buffers are
-// written here. `od` may be raised to 12 in beyond the shell; `style` changes
+// Record words 35..39 are results; the closure's words (EndRingRecord,
+// end_ring_record.h) are stored here. `od` may be raised to 12 in beyond the shell; `style` changes
 // from 1 to 2 above a 5/8 in wall and from 6 to 7 above a 5/8 in required
 // thickness. Message 545 when the end-ring override is thinner than the
 // ring the style needs.

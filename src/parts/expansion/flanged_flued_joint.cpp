@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/joint_analysis.h"
 #include "parts/expansion/joint_memo.h"
@@ -67,13 +68,13 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
             in.q7 = fx(142);
         }
     }
-    ChartFlags flags{trunc_to_int(A(19, 117)), trunc_to_int(A(20, 117))};
+    ChartFlags flags{trunc_to_int(A(19, comp::EXP_JOINT)), trunc_to_int(A(20, comp::EXP_JOINT))};
     // The sizing analyses the same joint in the same record state many
     // times a run: a repeat is served from the run's earlier answers. An
     // analysis ends unless the joint is refused.
     const bool analysed = joint_analysis_kept(in, engine().records.read.word, flags, f);
-    A(19, 117) = static_cast<float>(flags.a_out);
-    A(20, 117) = static_cast<float>(flags.b_out);
+    A(19, comp::EXP_JOINT) = static_cast<float>(flags.a_out);
+    A(20, comp::EXP_JOINT) = static_cast<float>(flags.b_out);
     return analysed ? JointRefusal::none : joint_refusal(in);
 }
 
@@ -144,14 +145,15 @@ void EXJDES_New(ExjdesArgs& g) {
     host_status_line(2, " EXJDES_New - TEMA type expansion  joint - component:   117");
     const float lf = RC(rc::LENGTH_FACTOR);
     const bool metric_rounding = RC(rc::UNIT_SYSTEM) >= 2;
-    const float modulus_scale = ZTKS(124) <= 1 ? 1e6f : 1000.0f;
+    const float modulus_scale = ZTKS(comp::SHELL_SIDE) <= 1 ? 1e6f : 1000.0f;
     w.fill(0);
     g.flags_new.fill(0);
     g.flags_corr.fill(0);
     g.axial_length = 0;
     float mult[7] = {};
     for (int i = 1; i <= 6; ++i) mult[i] = A(20 + i, 117);
-    const bool no_outer = ZDIMG(123) == 4 || X(150) == 1 || g.lc < 0 || g.tc_given < 0;
+    const bool no_outer =
+        ZDIMG(comp::GENERAL_CODES) == 4 || X(150) == 1 || g.lc < 0 || g.tc_given < 0;
     float lc = no_outer ? 0.0f : (g.lc == 0 ? lf : g.lc);
     w(jrec::THICKNESS) = g.t_given;
     w(jrec::SHELL_THICKNESS) = g.ts;
@@ -209,7 +211,8 @@ void EXJDES_New(ExjdesArgs& g) {
             dj = needed;
             continue;
         }
-        if (A(18, 117) > 0 && dj > A(18, 117)) B_EMIT_MESSAGE(29, msg::WARNING, A(18, 117), dj);
+        if (A(18, comp::EXP_JOINT) > 0 && dj > A(18, comp::EXP_JOINT))
+            B_EMIT_MESSAGE(29, msg::WARNING, A(18, comp::EXP_JOINT), dj);
         if (g.dj_wanted > dj) {
             dj = g.dj_wanted;
             continue;
@@ -225,25 +228,25 @@ void EXJDES_New(ExjdesArgs& g) {
 
     // Step 4: the outer cylinder, sized by the cylinder driver in the write
     // buffers, which are given back afterwards.
-    ZMAT(117) = g.joint_material;
-    ZOD(117) = dj;
-    if (!no_outer && g.tc_given > ZTKS(117)) ZTKS(117) = g.tc_given;
+    ZMAT(comp::EXP_JOINT) = g.joint_material;
+    ZOD(comp::EXP_JOINT) = dj;
+    if (!no_outer && g.tc_given > ZTKS(comp::EXP_JOINT)) ZTKS(comp::EXP_JOINT) = g.tc_given;
     fetch(1, g.outer_material, g.temperature);
     const float outer_form = es.material.result(4);
     float tc = 0, tcyl = 0;
     if (no_outer) {
         lc = 0;
-        ZDIMD(117) = 0;
+        ZDIMD(comp::EXP_JOINT) = 0;
     } else {
-        if (!(ZDIMD(117) > 0)) ZDIMD(117) = 2 * lc;
+        if (!(ZDIMD(comp::EXP_JOINT) > 0)) ZDIMD(comp::EXP_JOINT) = 2 * lc;
         size_outer_cylinder();
-        tcyl = ZTKS(117);
-        if (g.tc_given > 0 && X(1391) == 0) tcyl = ZTKS(117) = std::max(tcyl, t);
+        tcyl = ZTKS(comp::EXP_JOINT);
+        if (g.tc_given > 0 && X(1391) == 0) tcyl = ZTKS(comp::EXP_JOINT) = std::max(tcyl, t);
         if (outer_form > 50 && tcyl < 0.125f * lf + g.co) {
             tcyl = round_up(RC(2) + g.co);
-            if (g.tc_given > 0) tcyl = ZTKS(117) = std::max(t, tcyl);
+            if (g.tc_given > 0) tcyl = ZTKS(comp::EXP_JOINT) = std::max(t, tcyl);
         }
-        tc = X(1391) == 0 ? (ZTKS(117) = std::max(t, tcyl)) : tcyl;
+        tc = X(1391) == 0 ? (ZTKS(comp::EXP_JOINT) = std::max(t, tcyl)) : tcyl;
     }
     RC(rc::ICOMP) = 117;
 
@@ -316,13 +319,13 @@ void EXJDES_New(ExjdesArgs& g) {
             in.case_value = 2;
             refusal = B_EXJANA(in, f);
             g.rate_new = w(jrec::SPRING_RATE);
-            A(16, 115) = ri;
-            A(16, 116) = ro;
-            A(17, 115) = li;
-            A(17, 116) = lo;
-            A(29, 117) = t;
-            A(30, 117) = tc;
-            A(17, 117) = f;
+            A(16, comp::EXP_JOINT_CYLINDER_1) = ri;
+            A(16, comp::EXP_JOINT_CYLINDER_2) = ro;
+            A(17, comp::EXP_JOINT_CYLINDER_1) = li;
+            A(17, comp::EXP_JOINT_CYLINDER_2) = lo;
+            A(29, comp::EXP_JOINT) = t;
+            A(30, comp::EXP_JOINT) = tc;
+            A(17, comp::EXP_JOINT) = f;
             w(jrec::SHELL_THICKNESS) = g.ts;
         } else if (g.mode == 4) {
             EXJ_MEMORY& mem = es.exj_memory;
@@ -339,9 +342,9 @@ void EXJDES_New(ExjdesArgs& g) {
             in.d0 = g.d_corr;
             in.case_value = 4;
             refusal = B_EXJANA(in, f);
-            A(18, 130) = mem.t_corroded;
-            A(19, 130) = mem.tc_corroded;
-            A(16, 117) = f;
+            A(18, comp::TUBE_SIDE_2) = mem.t_corroded;
+            A(19, comp::TUBE_SIDE_2) = mem.tc_corroded;
+            A(16, comp::EXP_JOINT) = f;
             w(jrec::SHELL_THICKNESS) = mem.ts_corroded;
             w(jrec::THICKNESS) = t;
             w(jrec::OUTER_CYLINDER_THICKNESS) = tc;
@@ -358,7 +361,7 @@ void EXJDES_New(ExjdesArgs& g) {
             float allow;
             if (i >= 2 && i <= 4) {
                 allow = k_plate * m.s;
-                if (i == 3 && A(16, 119) == 2) allow = class_default;
+                if (i == 3 && A(16, comp::EXP_JOINT_RECORD_2) == 2) allow = class_default;
                 const float mu = i == 2 ? mult[1] : mult[2];
                 if (mu > 0) allow = mu * m.s;
             } else {
@@ -435,7 +438,7 @@ void EXJDES_New(ExjdesArgs& g) {
     if (!no_outer && g.tc_given == 0 && g.mode == 2 && check2 && !reanalysed) {
         reanalysed = true;
         const float mm = std::max({t, tcyl, g.ts});
-        tc = ZTKS(117) = std::max(t, std::min(tc, mm));
+        tc = ZTKS(comp::EXP_JOINT) = std::max(t, std::min(tc, mm));
         analyse();
     }
     int64_t* current = g.mode == 4 ? g.flags_corr.data() : g.flags_new.data();
@@ -491,7 +494,7 @@ void EXJDES_New(ExjdesArgs& g) {
     }
     g.axial_length = 2 * (t + lc + ri + ro + li + lo);
     RC(rc::ICOMP) = saved_component;
-    if (!(ZDIMD(120) > 0)) ZDIMD(120) = 2 * (ri + ro + li + lo + tc) + ZDIMD(117);
+    if (!(ZDIMD(120) > 0)) ZDIMD(120) = 2 * (ri + ro + li + lo + tc) + ZDIMD(comp::EXP_JOINT);
 
     // The thick-joint server's inputs.
     EXJSRV_INPUTS& sv = es.exjsrv_inputs;

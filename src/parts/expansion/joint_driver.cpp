@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/joint_record.h"
@@ -31,23 +32,23 @@ bool failing(const ExjdesArgs& g) {
 
 void flanged_and_flued(float type) {
     ExjdesArgs g;
-    g.temperature = ZNO(124);
-    g.joint_material = ZMAT(117);
-    g.outer_material = ZMAT(117);
-    g.shell_material = ZMAT(1);
-    g.ds = ZOD(1);
-    g.ts = ZTKS(1);
-    g.ri = ZDIME(118);
-    g.ro = ZDIMF(118);
-    g.li = ZDIMG(118);
-    g.lo = ZDIMH(118);
+    g.temperature = ZNO(comp::SHELL_SIDE);
+    g.joint_material = ZMAT(comp::EXP_JOINT);
+    g.outer_material = ZMAT(comp::EXP_JOINT);
+    g.shell_material = ZMAT(comp::SHELL);
+    g.ds = ZOD(comp::SHELL);
+    g.ts = ZTKS(comp::SHELL);
+    g.ri = ZDIME(comp::EXP_JOINT_RECORD_1);
+    g.ro = ZDIMF(comp::EXP_JOINT_RECORD_1);
+    g.li = ZDIMG(comp::EXP_JOINT_RECORD_1);
+    g.lo = ZDIMH(comp::EXP_JOINT_RECORD_1);
     g.length = X(1411);
-    g.lc = ZDIMD(117) / 2;
+    g.lc = ZDIMD(comp::EXP_JOINT) / 2;
     g.p = RC(rc::SHELL_DESIGN_PRESSURE);
-    g.cs = ZDIMA(124);
-    g.cj = ZDIMA(124);
-    g.co = ZDIMA(124);
-    g.cycles = ZDIMC(118);
+    g.cs = ZDIMA(comp::SHELL_SIDE);
+    g.cj = ZDIMA(comp::SHELL_SIDE);
+    g.co = ZDIMA(comp::SHELL_SIDE);
+    g.cycles = ZDIMC(comp::EXP_JOINT_RECORD_1);
     g.k_fatigue = X(1504);
     g.type = type;
     // The redesign loop of the fixed-tubesheet calculation: a larger joint,
@@ -73,7 +74,7 @@ void flanged_and_flued(float type) {
             break;
         }
     }
-    ZDIMJ(118) = static_cast<float>(g.n);
+    ZDIMJ(comp::EXP_JOINT_RECORD_1) = static_cast<float>(g.n);
     EXJ_DIAMETERS& d = engine().exj_diameters;
     d.word(3) = g.id_outer_new;
     d.word(4) = g.id_outer_corr;
@@ -86,11 +87,11 @@ void thick_joint_server() {
     in.real(21) = d.word(66);
     B_EXJSRV_RESULTS(1, 1);
     d.word(72) = X(1383) > 0 ? X(1383) : static_cast<float>(in.default_value);
-    A(18, 118) = d.word(72);
+    A(18, comp::EXP_JOINT_RECORD_1) = d.word(72);
     in.real(21) = 0;
     B_EXJSRV_RESULTS(2, 1);
     d.word(73) = X(1398) > 0 ? X(1398) : static_cast<float>(in.default_value);
-    A(17, 118) = d.word(73);
+    A(17, comp::EXP_JOINT_RECORD_1) = d.word(73);
     // Rows: the axial load terms of the tubesheet analysis's load cases 1,
     // 2 and 8 (none before that analysis; the pressure case stands alone).
     in.real(18) = 0;
@@ -110,22 +111,26 @@ void bellows(float type) {
     BellejArgs g;
     namespace b = bellej;
     const bool toroidal = type == 96;
-    g(b::TEMPERATURE) = ZNO(124);
-    g(b::MATERIAL) = ZMAT(117);
+    g(b::TEMPERATURE) = ZNO(comp::SHELL_SIDE);
+    g(b::MATERIAL) = ZMAT(comp::EXP_JOINT);
     g(b::RING_MATERIAL) = ZDIMJ(120);
-    g(b::SHELL_OD) = ZOD(1);
-    g(b::SHELL_T) = ZTKS(1);
-    g(b::PLY_T) = ZDIMC(117);
+    g(b::SHELL_OD) = ZOD(comp::SHELL);
+    g(b::SHELL_T) = ZTKS(comp::SHELL);
+    g(b::PLY_T) = ZDIMC(comp::EXP_JOINT);
     g(b::HEIGHT) = X(1399);
     g(b::PITCH) = ZDIMI(120);
-    g(b::RADIUS) = toroidal ? ZDIME(118) : std::max(ZDIME(118), ZDIMF(118));
+    g(b::RADIUS) = toroidal
+                       ? ZDIME(comp::EXP_JOINT_RECORD_1)
+                       : std::max(ZDIME(comp::EXP_JOINT_RECORD_1), ZDIMF(comp::EXP_JOINT_RECORD_1));
     g(b::RATE1) = X(1398);
     g(b::RATE2) = X(1383);
-    g(b::CONVOLUTIONS) = ZDIMJ(118);
-    g(b::FORM) = toroidal ? 6.0f : type == 97 ? 7.0f : (ZDIMJ(116) == 4 ? 4.0f : 3.0f);
-    g(b::BELLOWS_OD) = ZOD(117);
+    g(b::CONVOLUTIONS) = ZDIMJ(comp::EXP_JOINT_RECORD_1);
+    g(b::FORM) = toroidal     ? 6.0f
+                 : type == 97 ? 7.0f
+                              : (ZDIMJ(comp::EXP_JOINT_CYLINDER_2) == 4 ? 4.0f : 3.0f);
+    g(b::BELLOWS_OD) = ZOD(comp::EXP_JOINT);
     g(b::ALLOWABLE) = X(146);
-    g(b::SHELL_CA) = ZDIMA(124);
+    g(b::SHELL_CA) = ZDIMA(comp::SHELL_SIDE);
     // The collar is of the ring material when one is given (else the
     // bellows design takes its default collar material).
     g(b::COLLAR_MATERIAL) = ZDIMJ(120) > 0 ? ZDIMJ(120) : 0.0f;
@@ -142,9 +147,9 @@ bool is_bellows_type(float type) {
 }
 
 void B_EXPANSION_JOINT() {
-    if (ZTKS(125) != 1 || !(ZMAT(117) > 0)) return;
+    if (ZTKS(comp::TUBE_SIDE) != 1 || !(ZMAT(comp::EXP_JOINT) > 0)) return;
     EXJ_MEMORY& memory = engine().exj_memory;
-    const float type = ZTYP(117);
+    const float type = ZTYP(comp::EXP_JOINT);
     if (stored(118) && !memory.designed_here) {
         // The fixed-tubesheet calculation designed the joint; with the
         // thick-joint option the server analyses the joint it left (the

@@ -9,7 +9,7 @@
 //
 // A bellows stores component 118 with a layout of its own
 // (bellows_record.h); a reader tells the two apart by the joint type in
-// ZTYP(117) (93, 193, 96 and 97 are the bellows types).
+// ZTYP(comp::EXP_JOINT) (93, 193, 96 and 97 are the bellows types).
 #pragma once
 
 namespace hx::jrec {

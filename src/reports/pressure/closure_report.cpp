@@ -1,11 +1,13 @@
 #include "reports/pressure/closure_report.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/expansion/end_ring_record.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -22,17 +24,18 @@ constexpr std::array<std::string_view, 4> kRichRules{"EQUATION00514", "EQUATION0
 
 enum : int { kName, kCaption, kRule };
 enum : int { kThickness };
+using namespace endring;  // the closure's words in the cylinder's record
 constexpr std::array<PageField, 11> kFields{txt(kName, "W00L24"),
-                                            rec(2, 31, "E00A8100", "D00L01"),
-                                            rec(2, 30, "E00A8100", "D00L01"),
-                                            rec(2, 32, "E00A8100", "D00L01"),
-                                            rec(2, 27, "E00A2100", "D00L01"),
-                                            rec(2, 33, "E00A8100", "D00L01"),
+                                            rec(RECORD, OUTSIDE_DIAMETER, "E00A8100", "D00L01"),
+                                            rec(RECORD, INSIDE_DIAMETER, "E00A8100", "D00L01"),
+                                            rec(RECORD, CLOSURE_WIDTH, "E00A8100", "D00L01"),
+                                            rec(RECORD, WELD_SIZE, "E00A2100", "D00L01"),
+                                            rec(RECORD, CORROSION, "E00A8100", "D00L01"),
                                             val(kThickness, "E00A8100", "D00L01"),
                                             txt(kCaption, "W00L26"),
                                             txt(kRule, "W00L28"),
-                                            rec(2, 34, "E00A8100", "D00L01"),
-                                            rec(2, 35, "E00A8100", "D00L01")};
+                                            rec(RECORD, REQUIRED_THICKNESS, "E00A8100", "D00L01"),
+                                            rec(RECORD, THICKNESS, "E00A8100", "D00L01")};
 constexpr std::array<FieldBlock, 1> kBlocks{kFields};
 constexpr std::array<std::string_view, 1> kKeys{"B_MB0063"};
 
@@ -77,7 +80,8 @@ void B_CLOSURE_REPORT(std::string_view mode, int64_t component) {
     if (mode == "DO ") B_PAGE_HEADING(1, -2);
     const auto& r = engine().records.read;
     const ClosureChoice choice =
-        closure_choice(r.word(129), r.word(3), r.word(50), (rich & 1) != 0);
+        closure_choice(r.word(endring::word(offsetof(EndRingRecord, sketch))), r.word(3),
+                       r.word(50), (rich & 1) != 0);
     const std::string name(BVOS_ENTRY(6, static_cast<int>(component)));
     PageValues v;
     v.text[kName] = name;

@@ -14,6 +14,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/bundle/tube_weld_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/cone_junction_pages.h"
 #include "util/float_to_int.h"
@@ -21,6 +22,8 @@
 namespace hx {
 
 namespace {
+
+using namespace tweld;  // the weld record's words in record 2
 
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kForce = "D00L55";
@@ -34,57 +37,63 @@ constexpr std::array<PageField, 1> kFirstTubesheet{txt(kTubesheet, "W00L50")};
 constexpr std::array<PageField, 1> kSecondTubesheet{txt(kTubesheet2, "W00L50")};
 constexpr std::array<PageField, 18> kFirstPage{
     txt(kTube, "W00L50"),
-    rec(2, 25, "E00A0300", "D00L28"),
-    rec(2, 24, "E00A0300", "D00L28"),
-    rec(2, 29, "E00A0300", "D00L28"),
-    rec(2, 22, "E00A8200", kLen),
-    rec(2, 64, "E00A0300", "D00L28"),
-    rec(2, 23, "E00A8200", kLen),
-    rec(2, 37, "E00A1100", "D00L11"),
-    rec(2, 38, "E00A1100", "D00L11"),
+    rec(RECORD, TUBESHEET_ALLOWABLE, "E00A0300", "D00L28"),
+    rec(RECORD, TUBE_ALLOWABLE, "E00A0300", "D00L28"),
+    rec(RECORD, WELD_ALLOWABLE, "E00A0300", "D00L28"),
+    rec(RECORD, TUBE_OD, "E00A8200", kLen),
+    rec(RECORD, TUBE_YIELD, "E00A0300", "D00L28"),
+    rec(RECORD, TUBE_WALL, "E00A8200", kLen),
+    rec(RECORD, TUBESHEET_TEMPERATURE, "E00A1100", "D00L11"),
+    rec(RECORD, TUBE_TEMPERATURE, "E00A1100", "D00L11"),
     val(kWeldLength, "E00A8200", kLen),
-    rec(2, 27, "E00A8200", kLen),
-    rec(2, 26, "E00A8200", kLen),
-    rec(2, 63, "E00A8200", kLen),
-    rec(2, 39, "E00A8200", kLen),
-    rec(2, 45, "E00A0000", kForce),
-    rec(2, 30, "E00A0000", kForce),
-    rec(2, 32, "E00A0000", kForce),
-    rec(2, 51, "E00A0000", kForce),
+    rec(RECORD, FILLET_LEG, "E00A8200", kLen),
+    rec(RECORD, GROOVE_DEPTH, "E00A8200", kLen),
+    rec(RECORD, REQUIRED_SIZE, "E00A8200", kLen),
+    rec(RECORD, WELD_SIZE_PRINTED, "E00A8200", kLen),
+    rec(RECORD, FILLET_STRENGTH, "E00A0000", kForce),
+    rec(RECORD, GROOVE_STRENGTH, "E00A0000", kForce),
+    rec(RECORD, TUBE_STRENGTH, "E00A0000", kForce),
+    rec(RECORD, DESIGN_STRENGTH, "E00A0000", kForce),
 };
 
 // "B_MB0065": limited strengths, factors, the rule of the weld kind and the
 // loads of the joint.
 constexpr std::array<PageField, 5> kFactors{
-    rec(2, 46, "E00A0000", kForce), rec(2, 31, "E00A0000", kForce), rec(2, 34, "E00L2200"),
-    rec(2, 52, "E00L2200"),         rec(2, 53, "E00L3300"),
+    rec(RECORD, FILLET_STRENGTH_USED, "E00A0000", kForce),
+    rec(RECORD, GROOVE_STRENGTH_USED, "E00A0000", kForce),
+    rec(RECORD, FW, "E00L2200"),
+    rec(RECORD, FD, "E00L2200"),
+    rec(RECORD, FF, "E00L3300"),
 };
 constexpr std::array<PageField, 1> kFormula{blank()};
 constexpr std::array<PageField, 7> kLoads{
-    val(kRequired, "E00A8200", kLen),       rec(2, 42, "E00A8200", kLen),
-    rec(2, 40, "E00A0000", kForce),         txt(kStrength1, "W00L20"),
-    val(kStrengthLoad, "E00A0000", kForce), txt(kStrength2, "W00L20"),
+    val(kRequired, "E00A8200", kLen),
+    rec(RECORD, WELD_SIZE_LOADS, "E00A8200", kLen),
+    rec(RECORD, SEAL_STRENGTH, "E00A0000", kForce),
+    txt(kStrength1, "W00L20"),
+    val(kStrengthLoad, "E00A0000", kForce),
+    txt(kStrength2, "W00L20"),
     val(kMaxLoad, "E00A0000", kForce),
 };
-constexpr std::array<PageField, 1> kThroat{rec(2, 62, "E00A8200", kLen)};
+constexpr std::array<PageField, 1> kThroat{rec(RECORD, THROAT, "E00A8200", kLen)};
 
 // "B_MB0089": the seal weld.
 constexpr std::array<PageField, 1> kSealTubesheet{txt(kTubesheet, "W00L40")};
 constexpr std::array<PageField, 14> kSealPage{
     txt(kTube, "W00L40"),
-    rec(2, 25, "E00A0200", "D00L28"),
-    rec(2, 24, "E00A0200", "D00L28"),
-    rec(2, 29, "E00A0200", "D00L28"),
-    rec(2, 22, "E00A8200", kLen),
-    rec(2, 23, "E00A8200", kLen),
-    rec(2, 37, "E00A1100", "D00L11"),
-    rec(2, 38, "E00A1100", "D00L11"),
+    rec(RECORD, TUBESHEET_ALLOWABLE, "E00A0200", "D00L28"),
+    rec(RECORD, TUBE_ALLOWABLE, "E00A0200", "D00L28"),
+    rec(RECORD, WELD_ALLOWABLE, "E00A0200", "D00L28"),
+    rec(RECORD, TUBE_OD, "E00A8200", kLen),
+    rec(RECORD, TUBE_WALL, "E00A8200", kLen),
+    rec(RECORD, TUBESHEET_TEMPERATURE, "E00A1100", "D00L11"),
+    rec(RECORD, TUBE_TEMPERATURE, "E00A1100", "D00L11"),
     val(kWeldLength, "E00A8200", kLen),
-    rec(2, 27, "E00A8200", kLen),
-    rec(2, 26, "E00A8200", kLen),
-    rec(2, 39, "E00A8200", kLen),
-    rec(2, 42, "E00A8200", kLen),
-    rec(2, 40, "E00A0000", kForce),
+    rec(RECORD, FILLET_LEG, "E00A8200", kLen),
+    rec(RECORD, GROOVE_DEPTH, "E00A8200", kLen),
+    rec(RECORD, WELD_SIZE_PRINTED, "E00A8200", kLen),
+    rec(RECORD, WELD_SIZE_LOADS, "E00A8200", kLen),
+    rec(RECORD, SEAL_STRENGTH, "E00A0000", kForce),
 };
 
 constexpr std::array<FieldBlock, 4> kFirstBlocks{kKind, kFirstTubesheet, kSecondTubesheet,
@@ -143,9 +152,9 @@ void B_TUBEWELD_REPORT(std::string_view mode) {
     const bool second = ZMAT(15) > 100;
     const std::string tubesheet2 = second ? material_text(3, ZMAT(15)) : std::string();
     const std::string tube = material_text(3, ZMAT(38));
-    int64_t k = trunc_to_int64(word(2, 21));
+    int64_t k = trunc_to_int64(word(RECORD, KIND));
     if (k == 0) k = 1;
-    const int64_t n = trunc_to_int64(word(2, 44));
+    const int64_t n = trunc_to_int64(word(RECORD, STRENGTH_CASE));
     constexpr std::string_view kLetters = "abcd";
     const std::string letter = k >= 1 && k <= 4 ? std::string(1, kLetters[k - 1]) : " ";
 
@@ -180,7 +189,8 @@ void B_TUBEWELD_REPORT(std::string_view mode) {
         // values printed are those of case 1, and so are their texts.
         const int64_t m = n == 0 ? 1 : n;
         const std::string word_text = bvos_text(3, m == 2 ? 8 : 7);
-        const TubeWeldTexts t = tube_weld_texts(k, m, trunc_to_int64(word(2, 61)), rich);
+        const TubeWeldTexts t =
+            tube_weld_texts(k, m, trunc_to_int64(word(RECORD, LOAD_FACTOR)), rich);
         v.text[kStrengthWord] = word_text;
         v.text[kStrength1] = t.strength.empty() ? std::string_view(" ") : t.strength;
         v.text[kStrength2] = t.max_load.empty() ? std::string_view(" ") : t.max_load;
@@ -191,9 +201,10 @@ void B_TUBEWELD_REPORT(std::string_view mode) {
         page.add(kFirstPage, v);
         page.send(mode, "B_MB0064");
 
-        v.value[kRequired] = k >= 1 && k <= 4 ? word(2, 46 + static_cast<int>(k)) : 0.0f;
-        v.value[kStrengthLoad] = word(2, 53 + static_cast<int>(m));
-        v.value[kMaxLoad] = word(2, 57 + static_cast<int>(m));
+        v.value[kRequired] =
+            k >= 1 && k <= 4 ? word(RECORD, RULE_SIZE_FIRST - 1 + static_cast<int>(k)) : 0.0f;
+        v.value[kStrengthLoad] = word(RECORD, STRENGTH_BY_CASE_FIRST - 1 + static_cast<int>(m));
+        v.value[kMaxLoad] = word(RECORD, MAX_LOAD_BY_CASE_FIRST - 1 + static_cast<int>(m));
         page.add(kFactors, v);
         // The formula of the weld kind in a field as wide as its text.
         PageValues f;
@@ -207,7 +218,7 @@ void B_TUBEWELD_REPORT(std::string_view mode) {
         page.send(mode, "B_MB0065");
         return;
     }
-    if (word(2, 65) == 1.0f) {
+    if (word(RECORD, SEAL) == 1.0f) {
         figure(9);
         const std::string word_text = bvos_text(3, 9);
         v.text[kStrengthWord] = word_text;

@@ -152,15 +152,21 @@ TEST_F(JointCylinder, StyleDefaults) {
     //   A = 1.5, B = 0.35.
     // Style 6, treq = 0.7 > 5/8: style 7; word 37 = max(2 treq, tr) = 1.4,
     //   word 38 = 1.4375; B = min(1.5 x 0.5, 1.5 x 1.4375) = 0.75.
+    // Style 5 (the conical closure (c)), t = 0.375: w = 5.75; word 37 =
+    //   Do P / (0.3085029 (S - 0.6 P)) = 72 (150) / (0.3085029 x 19910) =
+    //   1.758299, word 38 = 1.8125 (1/16 up); the sketch has neither A nor
+    //   B, and both words keep what they held (-1, -2).
     const Case cases[] = {
         {1, 0.625f, 0.3f, 0.5f, 1, 5.5f, 0.3f, 0.625f, 1.875f, 0.4375f},
         {1, 0.6875f, 0.3f, 0.5f, 2, 5.4375f, 0.3f, 0.6875f, 5.4375f, 0.48125f},
         {4, 0.375f, 0.3f, 0.5f, 4, 5.75f, 0.477064f, 0.5f, 1.5f, 0.35f},
         {6, 0.375f, 0.7f, 0.5f, 7, 5.75f, 1.4f, 1.4375f, -1, 0.75f},
+        {5, 0.375f, 0.3f, 0.5f, 5, 5.75f, 1.758299f, 1.8125f, -1, -2},
     };
     for (const Case& c : cases) {
         engine().records.write.word.fill(0);
         engine().records.write.word(126) = -1;
+        engine().records.write.word(127) = -2;
         float od = 72, w35 = 0, w36 = 0, w37 = 0, w38 = 0, w39 = 0;
         int64_t style = c.style;
         B_EXJ_DIM_DEFAULTS(60, od, c.shell_t, c.t, c.treq, 1109, 150, 20000, 0.0625f, w35, w36, w37,

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The word-access counter (scripts/word_access_counts.py) on a small
+source tree: what it counts as an access by number, what by name, what it
+leaves out (comments, texts, layout headers), and that the check fails when
+a folder's count rises above its baseline or falls below it."""
+import os
+import subprocess
+import sys
+import tempfile
+
+TOOL = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "word_access_counts.py")
+
+ACCESSORS_H = """#pragma once
+inline float& CA(int n) { return engine().calc_args.word(n); }
+float& WB(long long n);
+"""
+WB_CPP = """#include "parts/x/acc.h"
+float& WB(long long n) { return engine().records.write.word(n); }
+"""
+PART_CPP = """#include "parts/x/acc.h"
+namespace {
+float& W(long long n) {
+    return word_written(engine().records.write.word, n);
+}
+}  // namespace
+void f() {
+    W(12) = CA(3) + WB(5);                 // 3 record words by number
+    W(xr::DEPTH) = CA(kSpan);              // 2 by name
+    const float a = engine().records.read.word(40);  // 1 by number
+    auto r = [](int k) { return engine().records.read.word(k); };
+    float b = r(7) + r(k);                 // 1 by number
+    ZTKS(117) = ZOD(comp::SHELL) + A(4, 1);  // 2 master by number, 1 by name
+    // W(99) in a comment is not counted, nor "W(98)" in a text:
+    const char* s = "W(98)";
+    const float c = 1.5f * W(3.0);         // not a word number
+}
+"""
+PAGE_CPP = """constexpr PageField kPage[] = {
+    rec(1, 40, "E00L2200", "D00L01"),
+    rec_pressure(2, 7, "E00L2300"),
+    rec(1, cyl::THICKNESS, "E00L2400"),
+};
+"""
+LAYOUT_H = """#pragma once
+struct JointRecord { float t; };
+static_assert(offsetof(JointRecord, t) == 0);
+inline float& W2(int n) { return engine().records.write.word(n); }
+void g() { W2(417) = 0; }
+"""
+
+
+def tree(d, part=PART_CPP):
+    for rel, text in (("parts/x/acc.h", ACCESSORS_H), ("parts/x/part.cpp", part),
+                      ("reports/x/page.cpp", PAGE_CPP), ("parts/x/joint_layout.h", LAYOUT_H), ("parts/y/wb.cpp", WB_CPP)):
+        p = os.path.join(d, "src", rel)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        open(p, "w").write(text)
+    return os.path.join(d, "src")
+
+
+def run(*args):
+    p = subprocess.run([sys.executable, TOOL, *args], capture_output=True, text=True)
+    return p.returncode, p.stdout + p.stderr
+
+
+def main():
+    failures = []
+    with tempfile.TemporaryDirectory() as d:
+        src = tree(d)
+        rc, out = run("--src", src)
+        rows = {l.split()[0]: l.split()[1:4] for l in out.splitlines()[1:]}
+        expect = {"parts/x": ["5/2", "0/0", "2/1"], "reports/x": ["0/0", "2/1", "0/0"]}
+        for folder, want in expect.items():
+            if rows.get(folder) != want:
+                failures.append(f"{folder}: counted {rows.get(folder)}, expected {want}\n{out}")
+        base = os.path.join(d, "baseline.txt")
+        rc, out = run("--src", src, "--write", base)
+        rc, out = run("--src", src, "--check", base)
+        if rc != 0:
+            failures.append("the check fails at its own baseline:\n" + out)
+        tree(d, PART_CPP.replace("W(12) = CA(3)", "W(12) = CA(3) + W(13)"))
+        rc, out = run("--src", src, "--check", base)
+        if rc == 0 or "ROSE  parts/x: record accesses by number rose from 5 to 6" not in out:
+            failures.append("a rise passes the check:\n" + out)
+        tree(d, PART_CPP.replace("ZTKS(117)", "ZTKS(comp::EXP_JOINT)"))
+        rc, out = run("--src", src, "--check", base)
+        if rc == 0 or "FELL  parts/x: master accesses by number fell from 2 to 1" not in out:
+            failures.append("a fall with the baseline not lowered passes the check:\n" + out)
+    for f in failures:
+        print("FAIL: " + f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
