@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/saddle_record.h"
@@ -520,7 +521,9 @@ void B_SADDLE_SIZE(float& result) {
     }
     if (X(1347) > 0 && X(1347) < wear_needed && tw > 0)
         B_EMIT_MESSAGE(726, msg::WARNING, X(1347), wear_needed);
-    if (!yield_known) B_EMIT_MESSAGE(kMsgSaddleChecksNotMade, msg::WARNING, ZMAT(47), ZNO(124));
+    if (!yield_known)
+        B_EMIT_MESSAGE(kMsgSaddleChecksNotMade, msg::WARNING, ZMAT(comp::SUPPORT_FIRST),
+                       ZNO(comp::SHELL_SIDE));
     if (plate_over) B_EMIT_MESSAGE(694, msg::WARNING, 0, 0);
     if (rib_msg) B_EMIT_MESSAGE(693, msg::WARNING, 0, 0);
     if (A(19, 47) > ZDIMB(121)) B_EMIT_MESSAGE(695, msg::WARNING, A(19, 47), 0);

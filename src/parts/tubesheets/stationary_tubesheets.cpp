@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "data/utube_report_values.h"
@@ -149,8 +150,9 @@ UtubeRating utube_rating(float built_total) {
     UTUBE_REPORT_VALUES& rv = utube_report_values();
     rv.tema_rating = {};
     if (!(built_total > 0) || gen::tubesheet_method() == 1.0f) return r;
-    const TemaRating tema =
-        tema_bending_rating(11, built_total - A(22, 11) - A(23, 11), built_total);
+    const TemaRating tema = tema_bending_rating(
+        comp::FRONT_TUBESHEET,
+        built_total - A(22, comp::FRONT_TUBESHEET) - A(23, comp::FRONT_TUBESHEET), built_total);
     rv.tema_rating = {tema.mawp, tema.map};
     r.mawp = lesser_worked(r.mawp, tema.mawp);
     r.map = lesser_worked(r.map, tema.map);
@@ -406,8 +408,9 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         const bool double_pair = double_type >= 2 && double_type <= 4;
         // A designed plate is rated as built: the total of the section's
         // last pass (a given plate, ZDIMH of 15, is rated as given).
-        const bool rate_built = !double_pair && !(ZDIMH(15) > 0);
-        a.built_thickness = rate_built && ZTKS(11) > 0 ? ZTKS(11) : 0.0f;
+        const bool rate_built = !double_pair && !(ZDIMH(comp::FRONT_TUBESHEET_VALUES) > 0);
+        a.built_thickness =
+            rate_built && ZTKS(comp::FRONT_TUBESHEET) > 0 ? ZTKS(comp::FRONT_TUBESHEET) : 0.0f;
         const float channel_net = a.channel_thickness;
         RC(10) = 11;
         B_UTSHT(a);
@@ -424,8 +427,8 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         if (tr.utube_ran && !double_pair) {
             const UtubeRating r = utube_rating(rate_built ? a.built_thickness : 0.0f);
             for (float comp : {11.0f, 124.0f})
-                B_RECORD_MAWP(comp, ZTYP(129), tr.word(77), r.mawp, tr.word(182), tr.word(183),
-                              r.map);
+                B_RECORD_MAWP(comp, ZTYP(hx::comp::SHELL_SIDE_2), tr.word(77), r.mawp, tr.word(182),
+                              tr.word(183), r.map);
             const float m = std::min(r.mawp, r.map);
             if (m > 0 && m < tr.word(103) && tr.word(103) - m > 0.001f) {
                 RC(10) = 11;

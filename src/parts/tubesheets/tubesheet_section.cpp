@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "material/default_corrosion.h"
 #include "parts/shells/cylinder_thickness.h"
@@ -280,7 +281,9 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
     // was handed, the next pass works it again (the requirement does not
     // depend on it, so one more pass settles).
     const TSHEET_RESULTS& tr = engine().tsheet_results;
-    if (tr.utube_rating_due && ZTKS(11) > 0 && ZTKS(11) != tr.utube_rated_plate) repeat = true;
+    if (tr.utube_rating_due && ZTKS(comp::FRONT_TUBESHEET) > 0 &&
+        ZTKS(comp::FRONT_TUBESHEET) != tr.utube_rated_plate)
+        repeat = true;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "data/utube_report_values.h"
 #include "entry/results_writer.h"
@@ -271,7 +272,7 @@ struct LoopState {
 // re-runs of an integral side. h is left at the thickness worked last.
 PassOutcome settle(UtubeWork& w, float& h, bool check, LoopState& st) {
     const float step = RC(1);
-    const float cs = ZDIMA(124);
+    const float cs = ZDIMA(comp::SHELL_SIDE);
     bool exhausted = true;
     PassOutcome o;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
@@ -651,7 +652,7 @@ void B_UTSHT(UtubeArgs& a) {
     }
     float required = 0;
     if (given) {
-        required = ZDIMH(15);
+        required = ZDIMH(comp::FRONT_TUBESHEET_VALUES);
     } else {
         // Corroded: h plus both allowances; new: the new-condition
         // requirement; each rounded up to the thickness step.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/untubed_segment.h"
@@ -200,9 +201,9 @@ void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages
 float segment_allowances(int64_t tubesheet) {
     // A clad tubesheet keeps its allowances in the cladding.
     if (ZTKS(tubesheet + 4) > 0) return 0.0f;
-    const bool front = tubesheet == 11;
-    return std::max(front ? ZDIMA(129) : ZDIMB(129), 0.0f) +
-           std::max(front ? ZDIMA(130) : ZDIMB(130), 0.0f);
+    const bool front = tubesheet == comp::FRONT_TUBESHEET;
+    return std::max(front ? ZDIMA(comp::SHELL_SIDE_2) : ZDIMB(comp::SHELL_SIDE_2), 0.0f) +
+           std::max(front ? ZDIMA(comp::TUBE_SIDE_2) : ZDIMB(comp::TUBE_SIDE_2), 0.0f);
 }
 
 bool segment_plate_fails(float built, float required) {
