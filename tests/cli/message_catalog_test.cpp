@@ -12,16 +12,10 @@
 #include <vector>
 
 #include "cli/message_scan.h"
+#include "test_files.h"
 
 namespace hxcli {
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 const std::string kCatalogPath = std::string(HX_SOURCE_DIR) + "/data/messages/messages.txt";
 
@@ -73,7 +67,7 @@ TEST(MessageCatalog, FillsTheValuesWithTheirUnitsOfTheUnitSet) {
 TEST(MessageCatalog, TheBuiltInCatalogueIsTheDataFile) {
     std::vector<MessageText> file;
     std::string why;
-    ASSERT_TRUE(parse_message_catalog(read_file(kCatalogPath), file, why)) << why;
+    ASSERT_TRUE(parse_message_catalog(hx::test::read_text_file(kCatalogPath), file, why)) << why;
     const std::vector<MessageText>& built_in = message_catalog();
     ASSERT_EQ(built_in.size(), file.size());
     for (std::size_t i = 0; i < file.size(); ++i) {
@@ -117,7 +111,8 @@ TEST(MessageCatalog, HoldsEveryNumberTheEngineEmitsAndNoOther) {
             << "' cannot be read from the source; add the site and its numbers to kTableSites";
     }
     for (const TableSite& t : kTableSites) {
-        const std::string source = read_file(std::string(HX_SOURCE_DIR) + "/" + t.file);
+        const std::string source =
+            hx::test::read_text_file(std::string(HX_SOURCE_DIR) + "/" + t.file);
         for (const int n : t.numbers) {
             EXPECT_NE(source.find(std::to_string(n)), std::string::npos) << t.file << ": " << n;
             emitted.insert(n);
@@ -126,7 +121,7 @@ TEST(MessageCatalog, HoldsEveryNumberTheEngineEmitsAndNoOther) {
 
     std::vector<MessageText> catalog;
     std::string why;
-    ASSERT_TRUE(parse_message_catalog(read_file(kCatalogPath), catalog, why)) << why;
+    ASSERT_TRUE(parse_message_catalog(hx::test::read_text_file(kCatalogPath), catalog, why)) << why;
     std::set<int> texts;
     for (const MessageText& m : catalog) texts.insert(m.number);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "material_source.h"
+#include "test_files.h"
 
 namespace hx {
 namespace {
@@ -94,11 +95,6 @@ TEST(DefaultMaterialSource, RefusesWithFileAndLine) {
     }
 }
 
-std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The shipped sources compile against the shipped material data: every
 // default either has data or is marked as having none, and class 1 of the
 // ASME file names only materials with data.
@@ -108,14 +104,14 @@ TEST(DefaultMaterialSource, ShippedSourcesAgreeWithTheMaterialData) {
     for (const auto& e : std::filesystem::directory_iterator(data / "materials")) {
         if (e.path().extension() != ".mat") continue;
         const MaterialSourceResult m =
-            compile_material_source(read_file(e.path()), e.path().string());
+            compile_material_source(hx::test::read_text_file(e.path()), e.path().string());
         ASSERT_TRUE(m.ok) << m.error;
         carried.insert(m.code);
     }
     for (const char* name : {"N_MTLDEF", "N_MTLCDP", "N_MTLDIN", "N_MTLJIS", "N_MTLEN"}) {
         const std::filesystem::path p = data / "pda" / (std::string(name) + ".txt");
         const DefaultMaterialResult r =
-            compile_default_materials(read_file(p), p.string(), carried);
+            compile_default_materials(hx::test::read_text_file(p), p.string(), carried);
         EXPECT_TRUE(r.ok) << r.error;
         if (std::string(name) != "N_MTLDEF") continue;
         for (int j = 2; j <= 15; ++j)

@@ -9,15 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "test_files.h"
+
 namespace hx {
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 const std::string kDocs = std::string(HX_SOURCE_DIR) + "/docs/";
 constexpr const char* kRegenerate =
@@ -25,9 +20,10 @@ constexpr const char* kRegenerate =
 
 TEST(ReferenceDocs, TheCommittedFilesAreWhatTheGeneratorMakes) {
     ASSERT_FALSE(hxcli::message_catalog().empty());
-    EXPECT_TRUE(read_file(kDocs + "messages.md") == messages_reference(hxcli::message_catalog()))
+    EXPECT_TRUE(hx::test::read_text_file(kDocs + "messages.md") ==
+                messages_reference(hxcli::message_catalog()))
         << "docs/messages.md" << kRegenerate;
-    EXPECT_TRUE(read_file(kDocs + "items.md") == items_reference())
+    EXPECT_TRUE(hx::test::read_text_file(kDocs + "items.md") == items_reference())
         << "docs/items.md" << kRegenerate;
 }
 
