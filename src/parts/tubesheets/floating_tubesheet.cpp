@@ -125,211 +125,73 @@ void raise_channel(bool front, float tc, float cc) {
     }
 }
 
-}  // namespace
+// A value given, else a second, else a third (0: not given).
+float first_set(float a, float b, float c) {
+    return a != 0 ? a : (b != 0 ? b : c);
+}
 
-void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
-    changed = 0;
-    const int comp = component < 1 ? 11 : static_cast<int>(component);
-    const int side = comp == 12 ? 2 : 1;
-    const bool front = side == 1;
-    UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
-    TSHEET_RESULTS& tr = engine().tsheet_results;
-    const float saved_icomp = RC(10);
-    RC(10) = static_cast<float>(comp);
-    // The case table of this side holds only what this call computes: no
-    // case of an earlier call stays marked.
-    engine().uhx_float_cases.computed[static_cast<std::size_t>(side - 1)].fill(false);
+// The tubesheet's effective metal temperature of a load case by the fin
+// model of the ligaments at thickness thk (0 when the model gives none),
+// and the mean fluid temperature in `mean`.
+float metal_temperature(int load_case, float thk, float& mean) {
+    float effective = 0, tube_side = 0, shell_side = 0;
+    int64_t n = load_case;
+    mean = 0;
+    B_TS_METAL_TEMP(thk, effective, mean, tube_side, shell_side, n);
+    if (!std::isfinite(effective)) effective = 0;
+    if (!std::isfinite(mean)) mean = 0;
+    return effective;
+}
 
-    // Configuration and bolt loads (UHX-14.4).
-    fr.config[0] = stationary_config();
-    fr.config[1] = floating_config(fr.config[1]);
-    fr.config[2] = front ? fr.config[0] : fr.config[1];
-    const char cfg = fr.config[2];
-    const float base_load = case_bolt_loads(side, fr.config[0], fr.config[1]);
-    write_result_real(front ? "TubShFrFlngLoad_W" : "TubShReFlngLoad_W", base_load);
-
-    // Pressures and the list of cases.
-    const UhxPressures pr = uhx_design_pressures(RC(70), RC(71));
-    const float ps_max = pr.ps_max, pt_max = pr.pt_max, ps_min = pr.ps_min, pt_min = pr.pt_min;
-    const bool differential = pr.differential;
-    int n = 8;
-    if (X(1610) != 2 && (cfg == 'B' || cfg == 'C' || cfg == 'D' || cfg == 'd')) n = 4;
+// Everything the passes of one tubesheet's analysis share.
+struct FloatingWork {
+    int comp = 11, side = 1;
+    bool front = true;
+    char cfg = ' ';
+    // Pressures and the list of cases (UHX-14.4).
+    float ps_max = 0, pt_max = 0, ps_min = 0, pt_min = 0;
+    int n = 8, n_normal = 8;  // cases worked, and worked normally (re-runs work 3)
     FloatingCase fc[9];
     bool listed[9] = {};
-    for (int c = 1; c <= 8; ++c) {
-        const bool ps_low = c == 1 || c == 4 || c == 5 || c == 8;
-        const bool pt_low = c == 2 || c == 4 || c == 6 || c == 8;
-        fc[c].ps = ps_low ? ps_min : ps_max;
-        fc[c].pt = pt_low ? pt_min : pt_max;
-        if (c >= 5 && X(1661) == 2) {
-            fc[c].ps = engine().tube_joint.word(609 + c);
-            fc[c].pt = engine().tube_joint.word(599 + c);
-        }
-        bool skip = c > n;
-        if (differential && (c == 1 || c == 2 || c == 4 || c == 5 || c == 6)) skip = true;
-        if (X(1105) == 2 && c >= 3) skip = true;
-        if (skip) {
-            fc[c].ps = ps_max;
-            fc[c].pt = pt_max;
-        }
-        listed[c] = !skip;
-    }
-    const int n_normal = n;
-
-    // Geometry and materials (UHX-14.5.1, UHX-11.5.1).
-    FloatingGeometry g = floating_geometry(comp, cfg);
-    const float step = RC(1);
-    const float tolerance =
-        gen::unit_system() <= 1 ? 0.01f : (gen::unit_system() <= 2 ? 0.001f : 0.0001f);
-    const float tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
-    const float t_ts = ZTYP(129);
-    // Shell and channel metal temperatures Ts' and Tc' (UHX-14.5.1): the
-    // typed value (items 80/81, 82/83), else the fluid mean, else the
-    // operating temperature.
-    const auto first_set = [](float a, float b, float c) { return a != 0 ? a : (b != 0 ? b : c); };
-    const float ts_metal =
-        first_set(comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2, ZDIMD(124));
-    const float tc_metal =
-        first_set(comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2, ZDIMD(125));
-    const bool thermal_cases = X(1610) == 2;
-
-    // Starting thickness: given (rating) or designed.
-    const float allowances = g.ct + g.cst;
-    float given = ZDIMH(front ? 15 : 16) > 0 ? ZDIMH(front ? 15 : 16) - allowances : 0.0f;
-    const bool rating = given > 0;
-    float h = rating ? given : (front ? (A(30, 13) > 0 ? A(30, 13) : RC(21)) : thickness);
-    if (!(h > 0)) h = std::max(g.dt, step);
-    if (front) thickness = 0;
-
-    // Tubesheet metal temperatures (the fin model of the ligaments): the
-    // set-up call gives the mean fluid temperature for the operating
-    // properties; each case's effective temperature replaces T' of that case
-    // unless item 138 gives it.
-    TS_METAL_TEMP& tm = engine().ts_metal_temp;
-    tm.word(15) = RC(11);
-    for (int k = 0; k < 4; ++k) tm.word(32 + k) = X(167 + k);
-    tm.word(39) = ps_max;
-    tm.word(40) = pt_max;
-    tm.word(41) = std::min(pt_min, 0.0f);
-    tm.word(42) = std::min(ps_min, 0.0f);
-    const auto metal_temperature = [&](int load_case, float thk, float& mean) {
-        float effective = 0, tube_side = 0, shell_side = 0;
-        int64_t n = load_case;
-        mean = 0;
-        B_TS_METAL_TEMP(thk, effective, mean, tube_side, shell_side, n);
-        if (!std::isfinite(effective)) effective = 0;
-        if (!std::isfinite(mean)) mean = 0;
-        return effective;
-    };
-    float setup_mean = 0;
-    metal_temperature(1, h, setup_mean);
-    const float t_op_ts =
-        X(1009) != 0 ? X(1009)
-                     : (setup_mean != 0 ? setup_mean : (ZTYP(130) != 0 ? ZTYP(130) : t_ts));
-    const float t_op_shell = ZDIMD(124) != 0 ? ZDIMD(124) : ZNO(124);
-    const float t_op_tube = ZDIMD(125) != 0 ? ZDIMD(125) : ZNO(125);
-    const float t_op_channel = (X(82) + X(83)) / 2 != 0 ? (X(82) + X(83)) / 2 : t_op_tube;
-    fr.word(1) = t_op_ts;
-    const float mts = g.tubesheet_material, mt = g.tube_material, msh = g.shell_material,
-                mch = g.channel_material;
-    // A shell band at the tubesheet (item 86) of its own material (array 24
-    // of component 124) takes the shell's place in the modulus, allowable,
-    // yield and expansion of the shell side.
-    const float mband = X(86) > 0 && A(24, 124) > 0 ? A(24, 124) : msh;
+    // Geometry and temperatures (UHX-14.5.1).
+    FloatingGeometry g;
+    float step = 0, tolerance = 0;
+    float tube_temp = 0, t_ts = 0;     // tube and tubesheet design temperatures
+    float ts_metal = 0, tc_metal = 0;  // Ts' and Tc'
+    bool thermal_cases = false;        // radial thermal expansion (input item 1610 = 2)
+    float allowances = 0;              // both tubesheet allowances
+    float given = 0;                   // given corroded thickness (0: designed)
+    bool rating = false;
+    // Materials at design and operating temperatures (UHX-14.5.1).
+    float mts = 0, mt = 0, msh = 0, mch = 0, mband = 0;
     UhxProperties design, oper;
-    design.e = uhx_modulus(mts, t_ts, 1298);
-    design.s = uhx_strength(5, mts, t_ts, 144);
-    design.sy = uhx_strength(6, mts, t_ts, 0);
-    RC(10) = 38;
-    const float et_ts = uhx_modulus(mt, t_ts, 1650);
-    design.et = uhx_modulus(mt, tube_temp, 1494);
-    design.st = uhx_strength(5, mt, tube_temp, 145);
-    float st_ts = uhx_strength(5, mt, t_ts, 1140);
-    float sy_t = uhx_strength(6, mt, tube_temp, 1493);
-    if (!(sy_t > 0)) sy_t = A(27, 38);
-    oper.et = uhx_modulus(mt, t_op_tube, 0);
-    oper.st = uhx_strength(5, mt, t_op_tube, 0);
-    const UhxTableNotes tube_notes = uhx_table_notes(mt, 0.0f, tube_temp);
-    RC(10) = 1;
-    design.es = uhx_modulus(mband, ZNO(124), 1289);
-    design.ss = uhx_strength(5, mband, ZNO(124), 1287);
-    // Yield strengths only of the sides joined integrally (the elastic-plastic
-    // rule needs them); a gasketed side asks the material data for none.
-    const bool shell_joined = cfg == 'a' || cfg == 'b';
-    const bool channel_joined = cfg == 'a' || cfg == 'e' || cfg == 'A';
-    // Simply-supported option (input item 1654 = 2): the shell flag for
-    // 'a' and 'b', the channel flag for 'a' and 'e' (and a rear tubesheet
-    // with item 202 = 4), each kept for a side joined to this tubesheet.
-    const bool ss_option = X(1654) == 2;
-    const char b1 = fr.config[0];
-    const bool ss_shell = ss_option && shell_joined && (b1 == 'a' || b1 == 'b');
-    const bool ss_channel =
-        ss_option && channel_joined && (b1 == 'a' || b1 == 'e' || (!front && X(202) == 4));
-    bool mark_s = false, mark_c = false;
-    const float sy_s =
-        shell_joined ? uhx_strength(6, mband, thermal_cases ? ts_metal : ZNO(124), 1288) : 0.0f;
-    const float nu_s = uhx_poisson(msh, ZNO(124), 1291);
-    oper.es = uhx_modulus(mband, t_op_shell, 0);
-    oper.ss = uhx_strength(5, mband, t_op_shell, 0);
-    const UhxTableNotes shell_notes = uhx_table_notes(mband, sy_s, ts_metal);
-    RC(10) = front ? 2 : 3;
-    design.ec = uhx_modulus(mch, ZNO(125), front ? 1294 : 1601);
-    design.sc = uhx_strength(5, mch, ZNO(125), front ? 1292 : 1599);
-    const float sy_c =
-        channel_joined ? uhx_strength(6, mch, thermal_cases ? tc_metal : ZNO(125), 1293) : 0.0f;
-    const float nu_c = uhx_poisson(mch, ZNO(125), front ? 1296 : 1603);
-    oper.ec = uhx_modulus(mch, t_op_channel, 0);
-    oper.sc = uhx_strength(5, mch, t_op_channel, 0);
-    const UhxTableNotes channel_notes = uhx_table_notes(mch, sy_c, tc_metal);
-    RC(10) = static_cast<float>(comp);
-    oper.e = uhx_modulus(mts, t_op_ts, 0);
-    oper.s = uhx_strength(5, mts, t_op_ts, 0);
-    oper.sy = uhx_strength(6, mts, t_op_ts, 0);
-    // The tubesheet in the time-dependent range is marked on its inner
-    // tubesheet cell by the notes routine (ICOMP is the tubesheet's here).
-    const UhxTableNotes tubesheet_notes = uhx_table_notes(mts, design.sy, t_ts);
-    const float nu_ts = uhx_poisson(mts, t_ts, 1300);
-    const float s_room = uhx_strength(5, mts, uhx_room_temperature(), 0);
-    uhx_fill_operating(oper, design);
-    if (X(156) == 2) oper = design;
-    // A tabulated allowable that carries the 0.85 weld joint factor is
-    // divided by it: tube (both sets and at the tubesheet temperature),
-    // shell and channel (both sets).
-    if (tube_notes.weld_factor) {
-        design.st /= 0.85f;
-        oper.st /= 0.85f;
-        st_ts /= 0.85f;
-    }
-    if (shell_notes.weld_factor) {
-        design.ss /= 0.85f;
-        oper.ss /= 0.85f;
-    }
-    if (channel_notes.weld_factor) {
-        design.sc /= 0.85f;
-        oper.sc /= 0.85f;
-    }
-    // SPS = 2 Sy of a material below its time-dependent range whose yield-
-    // to-tensile ratio is at most 0.7 (UG-23(e)), else 0 (the limits then
-    // fall back to 3 S): tubesheet at its design temperature, shell at Ts',
-    // channel at Tc'.
-    const float sps_ts = tubesheet_notes.sps, sps_s = shell_notes.sps, sps_c = channel_notes.sps;
-    // No elastic-plastic treatment (switch 2) with the simply-supported
-    // option, nor where time-dependent properties govern: the tubesheet at
-    // its design temperature, an integral shell (configurations "a", "b")
-    // at the shell-side and an integral channel ("a", "e") at the tube-side
-    // design temperature.
-    const bool time_dependent = tubesheet_notes.governs_at(t_ts) ||
-                                ((b1 == 'a' || b1 == 'b') && shell_notes.governs_at(ZNO(124))) ||
-                                ((b1 == 'a' || b1 == 'e') && channel_notes.governs_at(ZNO(125)));
-    const int plasticity = time_dependent ? 2 : uhx_elastic_plastic_option();
-    // Radial thermal expansion of the operating cases (input item 1610 = 2):
-    // metal temperatures of UHX-14.5.1 and the strains of shell and channel
-    // against the tubesheet at their mean temperatures (Step 14).
+    float et_ts = 0, st_ts = 0, sy_t = 0;
+    float sy_s = 0, sy_c = 0, nu_s = 0, nu_c = 0, nu_ts = 0, s_room = 0;
+    float sps_ts = 0, sps_s = 0, sps_c = 0;
+    int plasticity = 0;
+    char b1 = ' ';                              // stationary configuration letter
+    bool ss_shell = false, ss_channel = false;  // simply-supported re-runs asked
+    bool mark_s = false, mark_c = false;        // simply-supported re-run under way
+    float t_prime_default = 0, shell_strain = 0, channel_strain = 0;
+    float sy_ts_ratio = 0;  // Sy,ts of the joint's yield ratio
+    int remedy = 0, exported_remedy = 0;
+    // Conical front channel of configuration "a".
+    float cone_alpha = 0;
+    bool cone = false;
+    // Remedies: the shell band (corroded thickness; 0 none) and the channel.
+    bool band_given = false, channel_given = false, channel_written = false;
+    float band = 0;
+    // Outcome of the last pass.
+    float h_control = 0;
+    int governing = 0;
+    float compression_thickness = -1;
+
     // Radial strains of shell and channel against the tubesheet at the
-    // tubesheet metal temperature T' (operating cases with item 1610 = 2).
-    const float t_prime_default = first_set(X(138), ZTYP(130), t_ts);
-    const auto radial_strains = [&](float t_prime, float& shell_strain, float& channel_strain) {
-        shell_strain = channel_strain = 0;
+    // tubesheet metal temperature T' (operating cases with item 1610 = 2):
+    // metal temperatures of UHX-14.5.1 and the strains of shell and channel
+    // at their mean temperatures (Step 14).
+    void radial_strains(float t_prime, float& s_strain, float& c_strain) const {
+        s_strain = c_strain = 0;
         if (!thermal_cases) return;
         const float tr_room = uhx_room_temperature();
         const float alpha_ts = uhx_expansion(mts, t_prime, 1299);
@@ -354,258 +216,500 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
             default:
                 break;
         }
-        shell_strain = (ts_star - tr_room) * alpha_s - alpha_ts * (t_star - tr_room);
-        channel_strain = (tc_star - tr_room) * alpha_c - alpha_ts * (t_star - tr_room);
-    };
-    float shell_strain = 0, channel_strain = 0;
-    radial_strains(t_prime_default, shell_strain, channel_strain);
+        s_strain = (ts_star - tr_room) * alpha_s - alpha_ts * (t_star - tr_room);
+        c_strain = (tc_star - tr_room) * alpha_c - alpha_ts * (t_star - tr_room);
+    }
+
     // The case's own T' when the fin model gives one (its effective
     // temperature), else the common value.
-    const auto case_strains = [&](int c, float thk, float& s_strain, float& c_strain) {
+    void case_strains(int c, float thk, float& s_strain, float& c_strain) const {
         float mean = 0;
         const float effective = metal_temperature(c, thk, mean);
         float t_prime = t_prime_default;
         if (effective != 0 && X(138) == 0) t_prime = effective;
-        tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = t_prime;
+        engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP) = t_prime;
         s_strain = shell_strain;
         c_strain = channel_strain;
         if (t_prime != t_prime_default) radial_strains(t_prime, s_strain, c_strain);
-    };
-    // Yield ratio of the tube joint (Appendix A): fy = Sy,ts / Sy,t, with
-    // a warning below 0.6 for a joint that is not welded only.
-    const float sy_ts_ratio = X(1297) > 0 ? X(1297) : design.sy;
-    if (sy_t > 0 && sy_ts_ratio > 0) {
-        const float fy = sy_ts_ratio / sy_t;
+    }
+
+    // The geometry gathered again after a remedy changed the shell band or
+    // the channel.
+    void regather() {
+        g = floating_geometry(comp, cfg);
+        if (band > 0) g.ts = band;
+    }
+};
+
+// Configuration and bolt loads (UHX-14.4); pressures and the list of cases.
+void list_cases(FloatingWork& w) {
+    UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
+    fr.config[0] = stationary_config();
+    fr.config[1] = floating_config(fr.config[1]);
+    fr.config[2] = w.front ? fr.config[0] : fr.config[1];
+    w.cfg = fr.config[2];
+    const char cfg = w.cfg;
+    const float base_load = case_bolt_loads(w.side, fr.config[0], fr.config[1]);
+    write_result_real(w.front ? "TubShFrFlngLoad_W" : "TubShReFlngLoad_W", base_load);
+
+    const UhxPressures pr = uhx_design_pressures(RC(70), RC(71));
+    w.ps_max = pr.ps_max;
+    w.pt_max = pr.pt_max;
+    w.ps_min = pr.ps_min;
+    w.pt_min = pr.pt_min;
+    const bool differential = pr.differential;
+    int n = 8;
+    if (X(1610) != 2 && (cfg == 'B' || cfg == 'C' || cfg == 'D' || cfg == 'd')) n = 4;
+    for (int c = 1; c <= 8; ++c) {
+        FloatingCase& fc = w.fc[c];
+        const bool ps_low = c == 1 || c == 4 || c == 5 || c == 8;
+        const bool pt_low = c == 2 || c == 4 || c == 6 || c == 8;
+        fc.ps = ps_low ? w.ps_min : w.ps_max;
+        fc.pt = pt_low ? w.pt_min : w.pt_max;
+        if (c >= 5 && X(1661) == 2) {
+            fc.ps = engine().tube_joint.word(609 + c);
+            fc.pt = engine().tube_joint.word(599 + c);
+        }
+        bool skip = c > n;
+        if (differential && (c == 1 || c == 2 || c == 4 || c == 5 || c == 6)) skip = true;
+        if (X(1105) == 2 && c >= 3) skip = true;
+        if (skip) {
+            fc.ps = w.ps_max;
+            fc.pt = w.pt_max;
+        }
+        w.listed[c] = !skip;
+    }
+    w.n = w.n_normal = n;
+}
+
+// Geometry and temperatures (UHX-14.5.1, UHX-11.5.1), the starting
+// thickness (given: a rating; else designed) and the tubesheet metal
+// temperatures by the fin model of the ligaments: the set-up call gives the
+// mean fluid temperature for the operating properties; each case's
+// effective temperature replaces T' of that case unless item 138 gives it.
+// Returns the starting corroded thickness h.
+float set_start(FloatingWork& w, float& thickness, float& t_op_ts) {
+    w.g = floating_geometry(w.comp, w.cfg);
+    w.step = RC(1);
+    w.tolerance = gen::unit_system() <= 1 ? 0.01f : (gen::unit_system() <= 2 ? 0.001f : 0.0001f);
+    w.tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
+    w.t_ts = ZTYP(129);
+    // Shell and channel metal temperatures Ts' and Tc' (UHX-14.5.1): the
+    // typed value (items 80/81, 82/83), else the fluid mean, else the
+    // operating temperature.
+    w.ts_metal =
+        first_set(w.comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2, ZDIMD(124));
+    w.tc_metal =
+        first_set(w.comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2, ZDIMD(125));
+    w.thermal_cases = X(1610) == 2;
+
+    w.allowances = w.g.ct + w.g.cst;
+    const bool front = w.front;
+    w.given = ZDIMH(front ? 15 : 16) > 0 ? ZDIMH(front ? 15 : 16) - w.allowances : 0.0f;
+    w.rating = w.given > 0;
+    float h = w.rating ? w.given : (front ? (A(30, 13) > 0 ? A(30, 13) : RC(21)) : thickness);
+    if (!(h > 0)) h = std::max(w.g.dt, w.step);
+    if (front) thickness = 0;
+
+    TS_METAL_TEMP& tm = engine().ts_metal_temp;
+    tm.word(15) = RC(11);
+    for (int k = 0; k < 4; ++k) tm.word(32 + k) = X(167 + k);
+    tm.word(39) = w.ps_max;
+    tm.word(40) = w.pt_max;
+    tm.word(41) = std::min(w.pt_min, 0.0f);
+    tm.word(42) = std::min(w.ps_min, 0.0f);
+    float setup_mean = 0;
+    metal_temperature(1, h, setup_mean);
+    t_op_ts = X(1009) != 0 ? X(1009)
+                           : (setup_mean != 0 ? setup_mean : (ZTYP(130) != 0 ? ZTYP(130) : w.t_ts));
+    return h;
+}
+
+// Materials at the design and the operating temperatures (UHX-14.5.1),
+// the allowable limits, the elastic-plastic switch and the radial strains
+// of the operating cases.
+void set_materials(FloatingWork& w, float t_op_ts) {
+    UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
+    const bool front = w.front;
+    const char cfg = w.cfg;
+    const float t_ts = w.t_ts, tube_temp = w.tube_temp;
+    const float t_op_shell = ZDIMD(124) != 0 ? ZDIMD(124) : ZNO(124);
+    const float t_op_tube = ZDIMD(125) != 0 ? ZDIMD(125) : ZNO(125);
+    const float t_op_channel = (X(82) + X(83)) / 2 != 0 ? (X(82) + X(83)) / 2 : t_op_tube;
+    fr.word(1) = t_op_ts;
+    w.mts = w.g.tubesheet_material;
+    w.mt = w.g.tube_material;
+    w.msh = w.g.shell_material;
+    w.mch = w.g.channel_material;
+    const float mts = w.mts, mt = w.mt, msh = w.msh, mch = w.mch;
+    // A shell band at the tubesheet (item 86) of its own material (array 24
+    // of component 124) takes the shell's place in the modulus, allowable,
+    // yield and expansion of the shell side.
+    w.mband = X(86) > 0 && A(24, 124) > 0 ? A(24, 124) : msh;
+    const float mband = w.mband;
+    UhxProperties& design = w.design;
+    UhxProperties& oper = w.oper;
+    design.e = uhx_modulus(mts, t_ts, 1298);
+    design.s = uhx_strength(5, mts, t_ts, 144);
+    design.sy = uhx_strength(6, mts, t_ts, 0);
+    RC(10) = 38;
+    w.et_ts = uhx_modulus(mt, t_ts, 1650);
+    design.et = uhx_modulus(mt, tube_temp, 1494);
+    design.st = uhx_strength(5, mt, tube_temp, 145);
+    w.st_ts = uhx_strength(5, mt, t_ts, 1140);
+    w.sy_t = uhx_strength(6, mt, tube_temp, 1493);
+    if (!(w.sy_t > 0)) w.sy_t = A(27, 38);
+    oper.et = uhx_modulus(mt, t_op_tube, 0);
+    oper.st = uhx_strength(5, mt, t_op_tube, 0);
+    const UhxTableNotes tube_notes = uhx_table_notes(mt, 0.0f, tube_temp);
+    RC(10) = 1;
+    design.es = uhx_modulus(mband, ZNO(124), 1289);
+    design.ss = uhx_strength(5, mband, ZNO(124), 1287);
+    // Yield strengths only of the sides joined integrally (the elastic-plastic
+    // rule needs them); a gasketed side asks the material data for none.
+    const bool shell_joined = cfg == 'a' || cfg == 'b';
+    const bool channel_joined = cfg == 'a' || cfg == 'e' || cfg == 'A';
+    // Simply-supported option (input item 1654 = 2): the shell flag for
+    // 'a' and 'b', the channel flag for 'a' and 'e' (and a rear tubesheet
+    // with item 202 = 4), each kept for a side joined to this tubesheet.
+    const bool ss_option = X(1654) == 2;
+    w.b1 = fr.config[0];
+    const char b1 = w.b1;
+    w.ss_shell = ss_option && shell_joined && (b1 == 'a' || b1 == 'b');
+    w.ss_channel =
+        ss_option && channel_joined && (b1 == 'a' || b1 == 'e' || (!front && X(202) == 4));
+    w.sy_s =
+        shell_joined ? uhx_strength(6, mband, w.thermal_cases ? w.ts_metal : ZNO(124), 1288) : 0.0f;
+    w.nu_s = uhx_poisson(msh, ZNO(124), 1291);
+    oper.es = uhx_modulus(mband, t_op_shell, 0);
+    oper.ss = uhx_strength(5, mband, t_op_shell, 0);
+    const UhxTableNotes shell_notes = uhx_table_notes(mband, w.sy_s, w.ts_metal);
+    RC(10) = front ? 2 : 3;
+    design.ec = uhx_modulus(mch, ZNO(125), front ? 1294 : 1601);
+    design.sc = uhx_strength(5, mch, ZNO(125), front ? 1292 : 1599);
+    w.sy_c =
+        channel_joined ? uhx_strength(6, mch, w.thermal_cases ? w.tc_metal : ZNO(125), 1293) : 0.0f;
+    w.nu_c = uhx_poisson(mch, ZNO(125), front ? 1296 : 1603);
+    oper.ec = uhx_modulus(mch, t_op_channel, 0);
+    oper.sc = uhx_strength(5, mch, t_op_channel, 0);
+    const UhxTableNotes channel_notes = uhx_table_notes(mch, w.sy_c, w.tc_metal);
+    RC(10) = static_cast<float>(w.comp);
+    oper.e = uhx_modulus(mts, t_op_ts, 0);
+    oper.s = uhx_strength(5, mts, t_op_ts, 0);
+    oper.sy = uhx_strength(6, mts, t_op_ts, 0);
+    // The tubesheet in the time-dependent range is marked on its inner
+    // tubesheet cell by the notes routine (ICOMP is the tubesheet's here).
+    const UhxTableNotes tubesheet_notes = uhx_table_notes(mts, design.sy, t_ts);
+    w.nu_ts = uhx_poisson(mts, t_ts, 1300);
+    w.s_room = uhx_strength(5, mts, uhx_room_temperature(), 0);
+    uhx_fill_operating(oper, design);
+    if (X(156) == 2) oper = design;
+    // A tabulated allowable that carries the 0.85 weld joint factor is
+    // divided by it: tube (both sets and at the tubesheet temperature),
+    // shell and channel (both sets).
+    if (tube_notes.weld_factor) {
+        design.st /= 0.85f;
+        oper.st /= 0.85f;
+        w.st_ts /= 0.85f;
+    }
+    if (shell_notes.weld_factor) {
+        design.ss /= 0.85f;
+        oper.ss /= 0.85f;
+    }
+    if (channel_notes.weld_factor) {
+        design.sc /= 0.85f;
+        oper.sc /= 0.85f;
+    }
+    // SPS = 2 Sy of a material below its time-dependent range whose yield-
+    // to-tensile ratio is at most 0.7 (UG-23(e)), else 0 (the limits then
+    // fall back to 3 S): tubesheet at its design temperature, shell at Ts',
+    // channel at Tc'.
+    w.sps_ts = tubesheet_notes.sps;
+    w.sps_s = shell_notes.sps;
+    w.sps_c = channel_notes.sps;
+    // No elastic-plastic treatment (switch 2) with the simply-supported
+    // option, nor where time-dependent properties govern: the tubesheet at
+    // its design temperature, an integral shell (configurations "a", "b")
+    // at the shell-side and an integral channel ("a", "e") at the tube-side
+    // design temperature.
+    const bool time_dependent = tubesheet_notes.governs_at(t_ts) ||
+                                ((b1 == 'a' || b1 == 'b') && shell_notes.governs_at(ZNO(124))) ||
+                                ((b1 == 'a' || b1 == 'e') && channel_notes.governs_at(ZNO(125)));
+    w.plasticity = time_dependent ? 2 : uhx_elastic_plastic_option();
+    w.t_prime_default = first_set(X(138), ZTYP(130), t_ts);
+    w.radial_strains(w.t_prime_default, w.shell_strain, w.channel_strain);
+}
+
+// The tube joint's yield ratio (Appendix A): fy = Sy,ts / Sy,t, with a
+// warning below 0.6 for a joint that is not welded only; the remedy asked
+// for; the conical front channel of configuration "a" (UHX-14.5.1: an angle
+// of 0 leaves the cylinder forms, the cone terms need sin a > 0); and what
+// the remedies may change.
+void set_joint_and_remedies(FloatingWork& w) {
+    UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
+    const bool front = w.front;
+    w.sy_ts_ratio = X(1297) > 0 ? X(1297) : w.design.sy;
+    if (w.sy_t > 0 && w.sy_ts_ratio > 0) {
+        const float fy = w.sy_ts_ratio / w.sy_t;
         engine().tube_joint.word(5) = fy;
         const int joint = trunc_to_int(ZDIMD(38));
         if (fy < 0.6f && joint != 4 && joint != 5 && joint != 9) B_EMIT_MESSAGE(794, 0, fy, 0);
         engine().tube_joint.word(898) = std::min(1.0f, fy);
     }
-    A(21, front ? 15 : 16) = design.s;
-    A(22, front ? 15 : 16) = t_ts;
+    A(21, front ? 15 : 16) = w.design.s;
+    A(22, front ? 15 : 16) = w.t_ts;
 
-    int remedy = trunc_to_int(X(147));
-    const int exported_remedy = (remedy == 1 && X(86) > 0) ? 2 : remedy;
+    w.remedy = trunc_to_int(X(147));
+    w.exported_remedy = (w.remedy == 1 && X(86) > 0) ? 2 : w.remedy;
 
-    // Conical front channel of configuration "a" (UHX-14.5.1); an angle of
-    // 0 leaves the cylinder forms (the cone terms need sin a > 0).
-    const float cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
-    const bool cone =
-        front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0) && cone_alpha > 0;
-    if (cone) {
-        fr.word(12) = cone_alpha;
+    w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
+    w.cone = front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0) && w.cone_alpha > 0;
+    if (w.cone) {
+        fr.word(12) = w.cone_alpha;
         fr.word(16) = A(25, 118);
         fr.word(20) = A(21, 118) + 2 * A(26, 118);
-        const float cos_a = std::cos(cone_alpha / 57.29578f);
+        const float cos_a = std::cos(w.cone_alpha / 57.29578f);
         if (cos_a > 0)
-            fr.word(24) =
-                0.7f * (std::sqrt(g.dc * g.tc / cos_a) + std::sqrt(g.tc * fr.word(20) / cos_a));
+            fr.word(24) = 0.7f * (std::sqrt(w.g.dc * w.g.tc / cos_a) +
+                                  std::sqrt(w.g.tc * fr.word(20) / cos_a));
         fr.word(28) = A(26, 118);
     }
 
     // Shell band designed by remedy 2 (corroded thickness; 0 = none) and the
     // channel thickness raised by remedy 3 (written back to the Master Array).
-    const bool band_given = X(86) > 0;
-    const bool channel_given = A(19, front ? 2 : 3) > 0;
-    const bool channel_written = front ? ZTKS(2) > 0 : X(202) == 4;
-    float band = 0;
-    auto regather = [&]() {
-        g = floating_geometry(comp, cfg);
-        if (band > 0) g.ts = band;
-    };
+    w.band_given = X(86) > 0;
+    w.channel_given = A(19, front ? 2 : 3) > 0;
+    w.channel_written = front ? ZTKS(2) > 0 : X(202) == 4;
+    w.band = 0;
+}
 
-    // Passes (UHX-14.5, UHX-14.7).
+// The geometry of a pass at thickness h: the tube field, Ct, and the
+// effective constants at h/p and mu* (UHX-11.5.2).
+FloatingGeometry pass_geometry(FloatingWork& w, float h, float& e_ratio, float& nu_star) {
+    FloatingGeometry gp = w.g;
+    floating_tube_field(gp, h, w.design.e, w.design.s, w.et_ts, w.st_ts);
+    // Ct = sqrt(2 pi^2 Et / Sy,t) (UHX-14.5.11).
+    gp.ct_tube = w.sy_t > 0 ? std::sqrt(19.73921f * w.design.et / w.sy_t) : 0.0f;
+    int64_t flag = 1;
+    float hp = 0;
+    B_UHX_H_OVER_P(gp.mu_star, h, gp.pitch, gp.pattern, flag, e_ratio, nu_star, hp);
+    gp.hp = hp;
+    gp.t_tubesheet = w.t_ts;
+    gp.t_shell = ZNO(124);
+    gp.t_tube_side = ZNO(125);
+    gp.t_tubes = w.tube_temp;
+    gp.ss_design = w.design.ss;
+    gp.sc_design = w.design.sc;
+    gp.ps_max = w.ps_max;
+    gp.pt_max = w.pt_max;
+    w.g = gp;
+    return gp;
+}
+
+// Every listed case of a pass at thickness h (UHX-14.5).
+void work_cases(FloatingWork& w, const FloatingGeometry& gp, float h, float e_ratio,
+                float nu_star) {
+    for (int c = 1; c <= 8; ++c) {
+        FloatingCase& fc = w.fc[c];
+        if (!fc.computed) continue;
+        const UhxProperties& p = c >= 5 ? w.oper : w.design;
+        Uhx14Input in = floating_input(gp, w.cfg, c, h);
+        in.ps = fc.ps;
+        in.pt = fc.pt;
+        in.e = p.e;
+        in.et = p.et;
+        in.es = p.es;
+        in.ec = p.ec;
+        in.s = p.s;
+        in.sy = p.sy;
+        in.st = p.st;
+        in.ss = p.ss;
+        in.sc = p.sc;
+        in.sps = w.sps_ts;
+        in.sps_s = w.sps_s;
+        in.sps_c = w.sps_c;
+        in.sy_s = w.sy_s;
+        in.sy_c = w.sy_c;
+        in.sy_t = w.sy_t;
+        in.nu_s = w.nu_s;
+        in.nu_c = w.nu_c;
+        in.nu_ts = w.nu_ts;
+        in.bolt_load = engine().ts_case_bolt_loads.at(w.side, c);
+        in.plasticity = w.plasticity;
+        in.tolerance = w.tolerance;
+        in.operating_factor = RC(234) > 0 ? RC(234) : 3.0f;
+        in.head_kind = trunc_to_int(X(202));
+        in.no_tube_stress = X(1108) == 2;
+        in.shear_by_dl = X(89) == 2;
+        in.radial_terms = X(1610) == 2;
+        w.case_strains(c, h, in.shell_strain, in.channel_strain);
+        in.ct = gp.ct_tube;
+        in.ft = gp.ft_tube;
+        // Case hg': the groove counts in cases 1 to 3 only.
+        in.hg_eff = c <= 3 ? gp.hg_eff : 0.0f;
+        in.e_ratio = e_ratio;
+        in.nu_star = nu_star;
+        in.ss_shell = w.ss_shell;
+        in.ss_channel = w.ss_channel;
+        in.mark_s = w.mark_s;
+        in.mark_c = w.mark_c;
+        in.cone = w.cone;
+        in.cone_alpha = w.cone_alpha;
+        fc.in = in;
+        fc.r = uhx14_case(in);
+        if (fc.r.tube_compression && !w.rating) w.compression_thickness = h;
+    }
+}
+
+// Governing case: the largest of h_b and h_s; the first wins.
+void find_governing(FloatingWork& w) {
+    w.h_control = 0;
+    w.governing = 0;
+    for (int c = 1; c <= 8; ++c) {
+        if (!w.fc[c].computed) continue;
+        const float need = std::max(w.fc[c].r.h_b, w.fc[c].r.h_s);
+        if (need > w.h_control) {
+            w.h_control = need;
+            w.governing = c;
+        }
+    }
+    if (w.governing == 0) {
+        for (int c = 1; c <= 8 && w.governing == 0; ++c)
+            if (w.fc[c].computed) w.governing = c;
+    }
+    A(30, w.front ? 13 : 14) = w.h_control;
+}
+
+// Checks (design mode), case by case, kinds 1 to 6: kinds 1 to 3 raise h;
+// a shell or channel overstress takes the remedy asked for (1 raise h, 2
+// thicken the shell band, 3 thicken the channel). Restart: a remedy changed
+// the band or the channel.
+struct Verdict {
+    bool raise = false, restart = false;
+};
+Verdict design_checks(FloatingWork& w, int64_t& changed) {
+    Verdict v;
+    for (int c = 1; c <= 8 && !w.rating && !v.raise && !v.restart; ++c) {
+        if (!w.fc[c].computed) continue;
+        const Uhx14Result& r = w.fc[c].r;
+        if (r.over_bending || r.over_shear || r.over_tube) {
+            v.raise = true;
+        } else if (r.over_shell && w.remedy == 1) {
+            v.raise = true;
+        } else if (r.over_shell && w.remedy == 2 && !w.band_given) {
+            // Band from the corroded shell thickness, on the step, plus one step.
+            w.band = uhx_raised_band(w.band, ZTKS(1) - w.g.cs, w.step);
+            v.restart = true;
+        } else if (r.over_channel && w.remedy == 1) {
+            v.raise = true;
+        } else if (r.over_channel && w.remedy == 3 && !w.channel_given && w.channel_written) {
+            raise_channel(w.front, w.g.tc + w.step, w.g.cc);
+            changed = 1;
+            v.restart = true;
+        }
+    }
+    return v;
+}
+
+// The shell band cells of the front tubesheet: the band designed, else the
+// band given (item 86, less its allowance).
+void file_shell_band(const FloatingWork& w) {
+    const float band_allowance = X(141) > 0 ? X(141) : w.g.cs;
+    const float given_band = w.band_given ? std::max(X(86) - band_allowance, 0.0f) : 0.0f;
+    if (w.band > 0)
+        uhx_shell_band_cells(w.band, w.g.cs, ZMAT(1));
+    else
+        uhx_shell_band_cells(given_band, band_allowance, ZMAT(1));
+}
+
+// Passes (UHX-14.5, UHX-14.7) from the starting thickness h until the
+// plate stands; h is left at the thickness found, and `thickness` follows
+// the design. False: the pass bound ended the search.
+bool run_passes(FloatingWork& w, float& h, float& thickness, int64_t& changed) {
     int increases = 0, shrinks = 0;
-    bool rounded = false, exhausted = true;
-    float h_control = 0;
-    int governing = 0;
-    float compression_thickness = -1;
+    bool rounded = false;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        for (int c = 1; c <= 8; ++c) fc[c].computed = listed[c] && c <= n;
-        FloatingGeometry gp = g;
-        floating_tube_field(gp, h, design.e, design.s, et_ts, st_ts);
-        // Ct = sqrt(2 pi^2 Et / Sy,t) (UHX-14.5.11).
-        gp.ct_tube = sy_t > 0 ? std::sqrt(19.73921f * design.et / sy_t) : 0.0f;
-        // Effective constants at this h/p and mu* (UHX-11.5.2).
-        int64_t flag = 1;
-        float hp = 0, e_ratio = 0, nu_star = 0;
-        B_UHX_H_OVER_P(gp.mu_star, h, gp.pitch, gp.pattern, flag, e_ratio, nu_star, hp);
-        gp.hp = hp;
-        gp.t_tubesheet = t_ts;
-        gp.t_shell = ZNO(124);
-        gp.t_tube_side = ZNO(125);
-        gp.t_tubes = tube_temp;
-        gp.ss_design = design.ss;
-        gp.sc_design = design.sc;
-        gp.ps_max = ps_max;
-        gp.pt_max = pt_max;
-        g = gp;
-        for (int c = 1; c <= 8; ++c) {
-            if (!fc[c].computed) continue;
-            const UhxProperties& p = c >= 5 ? oper : design;
-            Uhx14Input in = floating_input(gp, cfg, c, h);
-            in.ps = fc[c].ps;
-            in.pt = fc[c].pt;
-            in.e = p.e;
-            in.et = p.et;
-            in.es = p.es;
-            in.ec = p.ec;
-            in.s = p.s;
-            in.sy = p.sy;
-            in.st = p.st;
-            in.ss = p.ss;
-            in.sc = p.sc;
-            in.sps = sps_ts;
-            in.sps_s = sps_s;
-            in.sps_c = sps_c;
-            in.sy_s = sy_s;
-            in.sy_c = sy_c;
-            in.sy_t = sy_t;
-            in.nu_s = nu_s;
-            in.nu_c = nu_c;
-            in.nu_ts = nu_ts;
-            in.bolt_load = engine().ts_case_bolt_loads.at(side, c);
-            in.plasticity = plasticity;
-            in.tolerance = tolerance;
-            in.operating_factor = RC(234) > 0 ? RC(234) : 3.0f;
-            in.head_kind = trunc_to_int(X(202));
-            in.no_tube_stress = X(1108) == 2;
-            in.shear_by_dl = X(89) == 2;
-            in.radial_terms = X(1610) == 2;
-            case_strains(c, h, in.shell_strain, in.channel_strain);
-            in.ct = gp.ct_tube;
-            in.ft = gp.ft_tube;
-            // Case hg': the groove counts in cases 1 to 3 only.
-            in.hg_eff = c <= 3 ? gp.hg_eff : 0.0f;
-            in.e_ratio = e_ratio;
-            in.nu_star = nu_star;
-            in.ss_shell = ss_shell;
-            in.ss_channel = ss_channel;
-            in.mark_s = mark_s;
-            in.mark_c = mark_c;
-            in.cone = cone;
-            in.cone_alpha = cone_alpha;
-            fc[c].in = in;
-            fc[c].r = uhx14_case(in);
-            if (fc[c].r.tube_compression && !rating) compression_thickness = h;
-        }
-        // Governing case: the largest of h_b and h_s; the first wins.
-        h_control = 0;
-        governing = 0;
-        for (int c = 1; c <= 8; ++c) {
-            if (!fc[c].computed) continue;
-            const float need = std::max(fc[c].r.h_b, fc[c].r.h_s);
-            if (need > h_control) {
-                h_control = need;
-                governing = c;
-            }
-        }
-        if (governing == 0) {
-            for (int c = 1; c <= 8 && governing == 0; ++c)
-                if (fc[c].computed) governing = c;
-        }
-        A(30, front ? 13 : 14) = h_control;
-        // Checks (design mode), case by case, kinds 1 to 6: kinds 1 to 3
-        // raise h; a shell or channel overstress takes the remedy asked for
-        // (1 raise h, 2 thicken the shell band, 3 thicken the channel).
-        bool raise = false, restart = false;
-        for (int c = 1; c <= 8 && !rating && !raise && !restart; ++c) {
-            if (!fc[c].computed) continue;
-            const Uhx14Result& r = fc[c].r;
-            if (r.over_bending || r.over_shear || r.over_tube) {
-                raise = true;
-            } else if (r.over_shell && remedy == 1) {
-                raise = true;
-            } else if (r.over_shell && remedy == 2 && !band_given) {
-                // Band from the corroded shell thickness, on the step, plus one step.
-                band = uhx_raised_band(band, ZTKS(1) - g.cs, step);
-                restart = true;
-            } else if (r.over_channel && remedy == 1) {
-                raise = true;
-            } else if (r.over_channel && remedy == 3 && !channel_given && channel_written) {
-                raise_channel(front, g.tc + step, g.cc);
-                changed = 1;
-                restart = true;
-            }
-        }
-        if (restart) {
-            regather();
-            if (front) thickness = 0;
+        for (int c = 1; c <= 8; ++c) w.fc[c].computed = w.listed[c] && c <= w.n;
+        float e_ratio = 0, nu_star = 0;
+        const FloatingGeometry gp = pass_geometry(w, h, e_ratio, nu_star);
+        work_cases(w, gp, h, e_ratio, nu_star);
+        find_governing(w);
+        Verdict v = design_checks(w, changed);
+        if (v.restart) {
+            w.regather();
+            if (w.front) thickness = 0;
             continue;
         }
-        if (raise) {
-            if (h >= 10 * h_control && h_control > 0) {
-                B_EMIT_MESSAGE(749, 0, h, h_control);
-                raise = false;
+        if (v.raise) {
+            if (h >= 10 * w.h_control && w.h_control > 0) {
+                B_EMIT_MESSAGE(749, 0, h, w.h_control);
+                v.raise = false;
             } else {
                 ++increases;
-                if (increases > kMaxIncreases && remedy == 0) remedy = 1;
-                h = remedy == 1 ? h + step : (h_control > h ? h_control : h + step);
+                if (increases > kMaxIncreases && w.remedy == 0) w.remedy = 1;
+                h = w.remedy == 1 ? h + w.step : (w.h_control > h ? w.h_control : h + w.step);
                 thickness = h;
                 rounded = false;  // the raised thickness is rounded again
                 continue;
             }
         }
-        if (front) {
-            const float band_allowance = X(141) > 0 ? X(141) : g.cs;
-            const float given_band = band_given ? std::max(X(86) - band_allowance, 0.0f) : 0.0f;
-            if (band > 0)
-                uhx_shell_band_cells(band, g.cs, ZMAT(1));
-            else
-                uhx_shell_band_cells(given_band, band_allowance, ZMAT(1));
-        }
-        if (rating || rounded) {
+        if (w.front) file_shell_band(w);
+        if (w.rating || rounded) {
             // A rated or rounded thickness: the final checks of this pass,
             // then the simply-supported re-runs of cases 1 to 3 (channel
             // first, then shell); the integral cases stay in the case table.
-            floating_final_checks(comp, fc, tolerance);
-            if (ss_channel && !mark_c) {
-                store_floating_case_tables(comp, fc);
-                mark_c = true;
-                n = 3;
+            floating_final_checks(w.comp, w.fc, w.tolerance);
+            if (w.ss_channel && !w.mark_c) {
+                store_floating_case_tables(w.comp, w.fc);
+                w.mark_c = true;
+                w.n = 3;
                 continue;
             }
-            if (ss_shell && !mark_s) {
-                store_floating_case_tables(comp, fc);
-                mark_s = true;
-                n = 3;
+            if (w.ss_shell && !w.mark_s) {
+                store_floating_case_tables(w.comp, w.fc);
+                w.mark_s = true;
+                w.n = 3;
                 continue;
             }
-            exhausted = false;
-            break;
+            return true;
         }
         // Shrink to the governing thickness (front, remedy 0), not within
         // the re-runs: they only ever raise the integral design.
-        if (front && remedy == 0 && h > h_control && h_control > 0 && shrinks < kMaxShrinks &&
-            !mark_s && !mark_c) {
+        if (w.front && w.remedy == 0 && h > w.h_control && w.h_control > 0 &&
+            shrinks < kMaxShrinks && !w.mark_s && !w.mark_c) {
             ++shrinks;
-            h = h_control;
+            h = w.h_control;
             thickness = h;
             continue;
         }
         // Rounding: whole thickness up to the step, then the final pass with
         // the integral cases and, after it, the re-runs again.
-        const float t = B_ROUND_TO_STEP(h + allowances, 1, step);
-        h = t - allowances;
+        const float t = B_ROUND_TO_STEP(h + w.allowances, 1, w.step);
+        h = t - w.allowances;
         rounded = true;
-        mark_s = mark_c = false;
-        n = n_normal;
+        w.mark_s = w.mark_c = false;
+        w.n = w.n_normal;
     }
-    thickness = h;
-    if (exhausted) {
-        // The pass bound ended the search: say so, and check what stands.
-        B_EMIT_MESSAGE(247, 1, 0, 0);
-        floating_final_checks(comp, fc, tolerance);
-    }
-    if (governing > 0) {
-        store_floating_results(comp, fc, n, governing, h_control, g, rating, exported_remedy,
-                               given);
-        if (X(2023) != 2 && compression_thickness >= 0 &&
-            std::abs(compression_thickness - h) < 0.1f)
+    return false;
+}
+
+// After the passes: the results of the governing case, the cone terms, the
+// tube joint of the front tubesheet (UHX-15, Appendix A: the largest tube
+// load |Wt| of cases 1 to 7 of the integral analysis), the flange-load
+// exports of this side and the configuration analysed (the stationary
+// letter of the front tubesheet, the floating letter A to D of the rear).
+void finish(const FloatingWork& w, float h) {
+    UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
+    TSHEET_RESULTS& tr = engine().tsheet_results;
+    if (w.governing > 0) {
+        store_floating_results(w.comp, w.fc, w.n, w.governing, w.h_control, w.g, w.rating,
+                               w.exported_remedy, w.given);
+        if (X(2023) != 2 && w.compression_thickness >= 0 &&
+            std::abs(w.compression_thickness - h) < 0.1f)
             B_EMIT_MESSAGE(286, 4, 0, 0);
     }
-    if (cone) {
-        const ConeChannelTerms& k = fc[governing > 0 ? governing : 1].r.cone;
+    if (w.cone) {
+        const ConeChannelTerms& k = w.fc[w.governing > 0 ? w.governing : 1].r.cone;
         fr.word(36) = k.g1;
         fr.word(40) = k.gc;
         fr.word(44) = k.gy;
@@ -614,26 +718,49 @@ void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
         fr.word(56) = k.gb;
     }
     tr.word(49) = h;
-    tr.word(66) = s_room;
-    // Tube-to-tubesheet joint of the front tubesheet (UHX-15, Appendix A):
-    // the largest tube load |Wt| of cases 1 to 7 of the integral analysis.
-    if (front && governing > 0) {
+    tr.word(66) = w.s_room;
+    if (w.front && w.governing > 0) {
         float wt = 0;
         for (int c = 1; c <= 7; ++c)
-            if (fc[c].computed && fc[c].r.tube_load_set)
-                wt = std::max(wt, std::abs(fc[c].r.tube_load));
-        floating_joint_check(g, design.st, sy_t, sy_ts_ratio, wt);
+            if (w.fc[c].computed && w.fc[c].r.tube_load_set)
+                wt = std::max(wt, std::abs(w.fc[c].r.tube_load));
+        floating_joint_check(w.g, w.design.st, w.sy_t, w.sy_ts_ratio, wt);
     }
     tr.floating_ran = true;
-    // Flange-load exports of this side, then the configuration.
     const auto& bl = engine().ts_case_bolt_loads;
     write_result_real("TubShFrFlngLoad_Oper",
-                      std::max({bl.at(side, 1), bl.at(side, 2), bl.at(side, 3)}));
+                      std::max({bl.at(w.side, 1), bl.at(w.side, 2), bl.at(w.side, 3)}));
     write_result_real("TubShFrFlngLoad_Gskt",
-                      std::max({bl.at(side, 4), bl.at(side, 5), bl.at(side, 6)}));
-    // The configuration of the tubesheet analysed: the stationary letter of
-    // the front tubesheet, the floating letter (A to D) of the rear one.
-    write_result_text("TubShConfig", std::string_view(&fr.config[side == 2 ? 1 : 0], 1));
+                      std::max({bl.at(w.side, 4), bl.at(w.side, 5), bl.at(w.side, 6)}));
+    write_result_text("TubShConfig", std::string_view(&fr.config[w.side == 2 ? 1 : 0], 1));
+}
+
+}  // namespace
+
+void B_UHX_FLOATING(float component, float& thickness, int64_t& changed) {
+    changed = 0;
+    FloatingWork w;
+    w.comp = component < 1 ? 11 : static_cast<int>(component);
+    w.side = w.comp == 12 ? 2 : 1;
+    w.front = w.side == 1;
+    const float saved_icomp = RC(10);
+    RC(10) = static_cast<float>(w.comp);
+    // The case table of this side holds only what this call computes: no
+    // case of an earlier call stays marked.
+    engine().uhx_float_cases.computed[static_cast<std::size_t>(w.side - 1)].fill(false);
+    list_cases(w);
+    float t_op_ts = 0;
+    float h = set_start(w, thickness, t_op_ts);
+    set_materials(w, t_op_ts);
+    set_joint_and_remedies(w);
+    const bool ended = run_passes(w, h, thickness, changed);
+    thickness = h;
+    if (!ended) {
+        // The pass bound ended the search: say so, and check what stands.
+        B_EMIT_MESSAGE(247, 1, 0, 0);
+        floating_final_checks(w.comp, w.fc, w.tolerance);
+    }
+    finish(w, h);
     RC(10) = saved_icomp;
 }
 

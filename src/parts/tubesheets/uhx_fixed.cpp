@@ -454,8 +454,6 @@ int first_failing_flag(const Uhx13Result& r) {
     return 0;
 }
 
-bool g_whole_design_passes = false;  // set_uhx_whole_design_passes
-
 // UHX-13 of one case of a pass and sweep, evaluated once for the same
 // inputs at the same place within the call (uhx_latest_cases.h).
 Uhx13Result case_result(const FixedWork& w, int pass, int sweep, const Uhx13Input& in) {
@@ -482,7 +480,7 @@ struct PassOutcome {
 // or shell compression check of the case that ended the last such walk
 // fails again (hinted_side_fails), the walk ends before any case is
 // evaluated with its radial scan.
-enum class Walk { Whole, UntilFailure, UntilAnyFailure };
+using Walk = UhxWalk;
 
 // Whether a walk of the cases of a pass evaluates case c of sweep `sweep`
 // on its own (later sweeps take sweep 1's evaluation of a case they leave
@@ -598,9 +596,8 @@ PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutco
     // A MAWP call reads no outcome of its pass (nor any case of it: its
     // cases are not stored): the pass only makes its geometry, whose calls
     // of the tube spans and of the kettle shell stiffness leave their cells
-    // and messages as in a design call. The whole loop evaluates the cases
-    // all the same.
-    if (!w.design && !g_whole_design_passes) {
+    // and messages as in a design call.
+    if (!w.design) {
         pass_geometry(w, a, pass, h);
         return PassEnd::Done;
     }
@@ -613,17 +610,12 @@ PassEnd design_pass(FixedWork& w, UhxFixedArgs& a, int pass, float& h, PassOutco
     // first to fail (also under a given tubesheet thickness).
     const bool design_band = band_designed();
     for (int n = 0;; ++n) {
-        // A failing case surely sends the loop on to another thickness when
-        // the design may thicken (no given thickness), the bound of increases
-        // is not reached and the next step stays within the limit (a band or
-        // channel thickened instead goes on as well): the cases then end at
-        // the first failure, whose flag says what to thicken.
-        const bool goes_on_if_failing = !g_whole_design_passes && w.design && !w.user_thickness &&
-                                        n < kMaxIncreases && !(h + w.dh > limit);
         // Only a thickened band or channel asks which flag fails first.
-        const Walk walk = !goes_on_if_failing              ? Walk::Whole
-                          : design_band || thicken_channel ? Walk::UntilFailure
-                                                           : Walk::UntilAnyFailure;
+        const Walk walk = uhx_trial_walk({.design = w.design,
+                                          .given_plate = w.user_thickness,
+                                          .increases_left = n < kMaxIncreases,
+                                          .next_within_limit = !(h + w.dh > limit),
+                                          .asks_first_flag = design_band || thicken_channel});
         out = run_cases(w, a, pass, h, false, walk);
         const bool band = design_band && out.first_flag == 5;
         if (!out.any_failure || (w.user_thickness && !band) || !w.design) return PassEnd::Done;
@@ -700,8 +692,7 @@ bool gamma_range(FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
     auto search = [&](float direction) {
         for (int n = 0; n < kMaxGammaSteps; ++n) {
             trial.gamma_trial = direction * step * static_cast<float>(n);
-            const Walk walk = g_whole_design_passes ? Walk::Whole : Walk::UntilAnyFailure;
-            if (run_cases(trial, a, pass, h, false, walk).any_failure)
+            if (run_cases(trial, a, pass, h, false, Walk::UntilAnyFailure).any_failure)
                 return trial.gamma_trial - direction * step;
         }
         return 0.0f;  // no limit within the search
@@ -889,8 +880,11 @@ CallEnd run_with_restarts(FixedWork& w, UhxFixedArgs& args) {
 
 }  // namespace
 
-void set_uhx_whole_design_passes(bool whole) {
-    g_whole_design_passes = whole;
+UhxWalk uhx_trial_walk(const UhxTrial& t) {
+    const bool goes_on_if_failing =
+        t.design && !t.given_plate && t.increases_left && t.next_within_limit;
+    if (!goes_on_if_failing) return UhxWalk::Whole;
+    return t.asks_first_flag ? UhxWalk::UntilFailure : UhxWalk::UntilAnyFailure;
 }
 
 void B_UHX_FIXED(UhxFixedArgs& args) {

@@ -61,11 +61,25 @@ struct UhxFixedArgs {
 
 void B_UHX_FIXED(UhxFixedArgs& args);
 
-// With true, every thickness of the design loop evaluates every case, also
-// after a case that fails, and a MAWP call evaluates the cases of its pass
-// (the whole loop, against which the tests hold the loop that ends a
-// thickness at its first failure and the MAWP call that evaluates none);
-// false by default.
-void set_uhx_whole_design_passes(bool whole);
+// How far the cases of one trial thickness of the design loop are walked:
+// every case (Whole); until the first case that fails, with the check that
+// fails first (UntilFailure); or until it is known that some case fails
+// (UntilAnyFailure).
+enum class UhxWalk { Whole, UntilFailure, UntilAnyFailure };
+
+// What decides the walk of a trial thickness.
+struct UhxTrial {
+    bool design = false;             // a design call (a MAWP call walks no case)
+    bool given_plate = false;        // a given thickness: checked, never thickened
+    bool increases_left = false;     // the bound of thickness increases is not reached
+    bool next_within_limit = false;  // h plus one step stays within the thickness limit
+    bool asks_first_flag = false;    // a band or channel thickened asks which check fails first
+};
+
+// A walk ends at a failure only when a failing case surely sends the loop
+// on to another thickness: the outcome of such a walk is then never the
+// last of its pass, and every outcome the design keeps comes from a walk of
+// every case.
+UhxWalk uhx_trial_walk(const UhxTrial& t);
 
 }  // namespace hx

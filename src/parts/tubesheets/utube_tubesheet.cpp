@@ -17,6 +17,7 @@
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_sides.h"
 #include "parts/tubesheets/uhx_tube_field.h"
+#include "parts/tubesheets/utube_work.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
@@ -28,42 +29,13 @@ namespace hx {
 
 namespace {
 
+using utube::UtubeGeometry;
+using utube::UtubeWork;
+
 // Every design loop ends: at most this many passes over the load cases.
 constexpr int kMaxPasses = 400;
 
 constexpr std::array<char, 4> kConfigLetter = {'d', 'b', 'e', 'a'};
-
-// Everything the passes share.
-struct UtubeWork {
-    // Materials and limits.
-    float e = 0, et_ts = 0, et = 0, es = 0, ec = 0;
-    float s = 0, s_room = 0, st = 0, st_ts = 0, ss = 0, sc = 0;
-    float nu_s = 0.3f, nu_c = 0.3f;
-    float sps_s = 0, sps_c = 0;
-    // Geometry by condition (0 corroded, 1 new).
-    std::array<float, 2> ds{}, ts{}, dc{}, tc{};
-    std::array<float, 2> hg_eff{};
-    float allowance_ts = 0, allowance_tt = 0;  // tubesheet shell side, tube side
-    float outside = 0, otl = 0, mu = 0, pitch = 0, dt = 0, tt = 0, pattern = 0;
-    float p_star = 0;
-    int config = 0;
-    bool shell_integral = false, channel_integral = false;
-    bool hemispherical = false;
-    float cone_alpha = 0;  // conical channel: half-apex angle, degrees
-    float gs = 0, gc = 0, bolt_circle = 0;
-    std::array<float, 9> case_load{};  // W* of cases 1..8
-    std::array<float, 5> ps{}, pt{};   // pressures of cases 1..4
-    int cases = 4;
-    bool differential = false;
-    int ep_option = 0;  // 2 forbids the elastic-plastic treatment, 1 keeps 1.5 S
-    // Shell and channel in the time-dependent range: no elastic-plastic
-    // treatment of that side.
-    std::array<bool, 2> time_dependent{};
-    // The elastic-plastic treatment of side i (0 shell, 1 channel) is open.
-    bool plastic_allowed(std::size_t i) const { return ep_option != 2 && !time_dependent[i]; }
-    // Per-condition results of the last pass.
-    std::array<float, 2> mu_star{}, nu_star{}, e_ratio{}, d_star{}, rho{};
-};
 
 // d*, mu*, E*/E and nu* of one condition at thickness h (UHX-11.5.1, 11.5.2).
 void effective_constants(UtubeWork& w, int j, float h) {
@@ -384,218 +356,11 @@ void store_records() {
     DSKIO(2, 1, 6, 15, not_stored);
 }
 
-}  // namespace
-
-void utube_weld_block(float ts, float tc) {
-    // Tubesheet welded to shell and channel: the weld code (item 1107), 3 by
-    // default for a U-tube bundle of a kettle type when not given.
-    if (X(201) == 5 && X(202) == 7 && X(1107) == 0) X(1107) = 3;
-    const int code = trunc_to_int(X(1107));
-    const float a = std::max(ts, tc);
-    const float leg = std::min({tc, ts, ZTKS(124) <= 1 ? 0.25f : 6.0f});
-    const float d_given = X(1526);
-    switch (code) {
-        case 1:
-        case 5:
-        case 7:
-            A(16, 8) = 2 * a;
-            A(16, 9) = 0;
-            break;
-        case 2: {
-            const float d = d_given != 0 ? d_given : 0.5f * a;
-            A(16, 8) = d + a;
-            A(16, 9) = std::max(0.0f, 2 * a - (d + a));
-            ZDIMI(9) = d;
-            break;
-        }
-        case 3:
-        case 4:
-        case 6:
-            A(16, 8) = a;
-            A(16, 9) = a;
-            break;
-        case 8: {
-            const float d = d_given != 0 ? d_given : a;
-            A(16, 8) = std::max(2 * a, 2 * d);
-            A(16, 9) = 0;
-            ZDIMI(9) = d;
-            break;
-        }
-        default:
-            break;
-    }
-    const bool no_build_up = code == 1 || code == 5 || code == 6 || code == 7 || code == 8;
-    A(31, 13) = no_build_up ? 0.0f : ts + tc + leg;
-    A(17, 114) = static_cast<float>(code);
-}
-
-void B_UTSHT(UtubeArgs& a) {
-    host_status_line(1, " B_UTSHT - Calculating ASME tubesheets");
-    TSHEET_RESULTS& tr = engine().tsheet_results;
+// The flange loads W* of the cases (UHX-12.4): the driver's, or those of
+// the tubesheet's flanges (input item 296 not 1), or input item 96 for
+// both sides.
+void set_flange_loads(UtubeWork& w, UtubeArgs& a) {
     UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
-    for (int i = 0; i < 56; ++i) tr.word(186 + i) = 0;
-    ur.word.fill(0.0f);
-    utube_report_values() = UTUBE_REPORT_VALUES{};
-    UtubeWork w;
-    const float step = RC(1);
-    const float saved_icomp = RC(10);
-
-    // Materials (UHX-12.5.1).
-    const float t_ts = a.tubesheet_temp, t_s = a.shell_temp, t_c = a.channel_temp;
-    w.et_ts = uhx_modulus(a.tube_material, t_ts, 1650);
-    w.et = uhx_modulus(a.tube_material, a.tube_temp, 1494);
-    w.e = uhx_modulus(a.tubesheet_material, t_ts, 1298);
-    w.es = uhx_modulus(a.shell_material, t_s, 1289);
-    w.ec = uhx_modulus(a.channel_material, t_c, 1294);
-    w.st_ts = uhx_strength(5, a.tube_material, t_ts, 1140);
-    w.st = uhx_strength(5, a.tube_material, a.tube_temp, 145);
-    w.s = uhx_strength(5, a.tubesheet_material, t_ts, 144);
-    const float room = uhx_room_temperature();
-    w.s_room = uhx_strength(5, a.tubesheet_material, room, 0);
-    // Yield strengths only of the sides joined integrally (SPS needs them).
-    const int code = static_cast<int>(a.config);
-    RC(10) = 38;
-    const UhxTableNotes tube_notes = uhx_table_notes(a.tube_material, 0.0f, a.tube_temp);
-    RC(10) = 1;
-    const float sy_s = code == 1 || code == 3 ? uhx_strength(6, a.shell_material, t_s, 1288) : 0.0f;
-    w.ss = uhx_strength(5, a.shell_material, t_s, 1287);
-    const UhxTableNotes shell_notes = uhx_table_notes(a.shell_material, sy_s, t_s);
-    RC(10) = 2;
-    const float sy_c =
-        code == 2 || code == 3 ? uhx_strength(6, a.channel_material, t_c, 1293) : 0.0f;
-    w.sc = uhx_strength(5, a.channel_material, t_c, 1292);
-    const UhxTableNotes channel_notes = uhx_table_notes(a.channel_material, sy_c, t_c);
-    RC(10) = saved_icomp;
-    w.nu_s = uhx_poisson(a.shell_material, t_s, 1291);
-    w.nu_c = uhx_poisson(a.channel_material, t_c, 1296);
-    const float sy_ts = uhx_strength(6, a.tubesheet_material, t_ts, 0);
-    utube_report_values().sy = sy_ts;
-    utube_report_values().sy_shell = sy_s;
-    utube_report_values().sy_channel = sy_c;
-    utube_report_values().shell_reduction_pct = j96_percentage();
-    utube_report_values().tube_temp = a.tube_temp;
-    utube_report_values().tubesheet_temp = t_ts;
-    const UhxTableNotes tubesheet_notes = uhx_table_notes(a.tubesheet_material, sy_ts, t_ts);
-    // A tabulated allowable that carries the 0.85 weld joint factor is
-    // divided by it (both tube allowables, shell, channel).
-    if (tube_notes.weld_factor) {
-        w.st /= 0.85f;
-        w.st_ts /= 0.85f;
-    }
-    if (shell_notes.weld_factor) w.ss /= 0.85f;
-    if (channel_notes.weld_factor) w.sc /= 0.85f;
-    // SPS = max(3 S, 2 Sy) (UG-23(e)); the yield term only for a material
-    // below its time-dependent range with a yield-to-tensile ratio of at
-    // most 0.7, else 3 S.
-    w.sps_s = std::max(3 * w.ss, shell_notes.sps);
-    w.sps_c = std::max(3 * w.sc, channel_notes.sps);
-    // Time-dependent properties at the part's design temperature: no
-    // elastic-plastic treatment of that side; a tubesheet in that range
-    // takes it from an integral shell (codes 1, 3) and channel (2, 3).
-    const bool ts_time_dependent = tubesheet_notes.governs_at(t_ts);
-    w.time_dependent[0] =
-        shell_notes.governs_at(t_s) || (ts_time_dependent && (code == 1 || code == 3));
-    w.time_dependent[1] =
-        channel_notes.governs_at(t_c) || (ts_time_dependent && (code == 2 || code == 3));
-    ur.word(ut::TubeModulusAtTs) = w.et_ts;
-    ur.word(ut::TubeAllowableAtTs) = w.st_ts;
-    ur.word(ut::BendingLimit) = 2 * w.s;
-    ur.word(ut::BendingLimit3) = 3 * w.s;
-    ur.word(ut::ShearLimit) = sy_ts > 0 ? std::min(0.8f * w.s, 0.533f * sy_ts) : 0.8f * w.s;
-    ur.word(ut::SpsShell) = w.sps_s;
-    ur.word(ut::SpsChannel) = w.sps_c;
-    ur.word(ut::ShellLimit) = 1.5f * w.ss;
-    ur.word(ut::ChannelLimit) = 1.5f * w.sc;
-    for (int i = 0; i < 56; ++i) {
-        ur.word(ut::EsCase + i) = w.es;
-        ur.word(ut::EcCase + i) = w.ec;
-    }
-    tr.word(73) = w.e;
-    tr.word(74) = w.et;
-    tr.word(75) = w.es;
-    tr.word(76) = w.ec;
-    tr.word(77) = w.s;
-    tr.word(78) = w.st;
-    tr.word(79) = w.ss;
-    tr.word(80) = w.sc;
-    tr.word(182) = room;
-    tr.word(183) = w.s_room;
-    tr.word(298) = w.nu_s;
-    tr.word(299) = w.nu_c;
-
-    // Configuration and geometry (UHX-12.5.1, UHX-11.5.1).
-    w.config = std::clamp(static_cast<int>(a.config), 0, 3);
-    w.shell_integral = w.config == 1 || w.config == 3;
-    w.channel_integral = w.config == 2 || w.config == 3;
-    w.hemispherical = ZTYP(2) == 33;
-    // Front head of type 25 without a channel cylinder: the cone is the
-    // channel at the tubesheet.
-    if (w.channel_integral && ZTYP(2) == 25 && !(ZMAT(2) > 0))
-        w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
-    const float cs = ZDIMA(124), cc = ZDIMA(125);
-    w.allowance_ts = ZDIMA(129);
-    w.allowance_tt = ZDIMA(130);
-    float band_allowance = cs;
-    if (X(86) > 0 && X(141) > 0) band_allowance = X(141);
-    w.ds = {a.shell_diameter, a.shell_diameter - 2 * cs};
-    w.ts = {a.shell_thickness, a.shell_thickness + cs};
-    if (X(86) > 0) w.ts = {X(86) - band_allowance, X(86)};
-    w.dc = {a.channel_diameter, a.channel_diameter - 2 * cc};
-    w.tc = {a.channel_thickness, a.channel_thickness + cc};
-    const float tube_groove = ZDIMC(11);
-    const float shell_groove = ZTYP(1) == 20 ? (X(1099) > 0 ? X(1099) : ZDIMF(11)) : 0.0f;
-    const float hg = tube_groove + shell_groove;
-    w.hg_eff[0] = std::max(tube_groove - std::max(ZTKS(15), w.allowance_tt), 0.0f) +
-                  std::max(shell_groove - w.allowance_ts, 0.0f);
-    // New condition: the groove depths whole (no corrosion has taken them).
-    w.hg_eff[1] = tube_groove + shell_groove;
-    w.outside = A(18, 49) > 0 ? A(18, 49) : ZOD(11);
-    w.dt = a.tube_od;
-    w.tt = a.tube_wall;
-    w.pitch = a.pitch;
-    w.pattern = a.pattern;
-    w.mu = w.pitch > 0 ? (w.pitch - w.dt) / w.pitch : 0.0f;
-    w.otl = ZDIMI(38);
-    float lane = X(1158) > 0 ? X(1158) : (X(1166) > 0 ? w.dt + X(1166) : ZDIMJ(38));
-    if (!(lane > 0)) lane = a.passes > 1 ? 3 * w.dt : (w.pattern <= 2 ? 0.866f * w.pitch : w.pitch);
-    lane = std::min(lane, 4 * w.pitch);
-    float q = 0, al = 0, al_used = 0;
-    B_TUBE_FIELD(q, al, al_used);
-    utube_report_values().four_do_p = q;
-    utube_report_values().lane_area = al;
-    utube_report_values().tube_groove = tube_groove;
-    utube_report_values().shell_groove = shell_groove;
-    utube_report_values().shell_allowance = w.allowance_ts;
-    // UHX-11.5.1: p* = p / sqrt(1 - 4 min(AL, 4 Do p) / (pi Do^2)).
-    const float root = w.otl > 0 ? 1 - 4 * al_used / (kPi * w.otl * w.otl) : 1.0f;
-    w.p_star = root > 0 ? w.pitch / std::sqrt(root) : w.pitch;
-    w.gs = a.shell_gasket;
-    w.gc = a.channel_gasket;
-    w.bolt_circle = a.bolt_circle;
-    for (int j = 0; j < 2; ++j) {
-        ur.word(ut::ShellDiam + j) = w.ds[static_cast<std::size_t>(j)];
-        ur.word(ut::ShellThk + j) = w.ts[static_cast<std::size_t>(j)];
-        ur.word(ut::ChannelDiam + j) = w.dc[static_cast<std::size_t>(j)];
-        ur.word(ut::ChannelThk + j) = w.tc[static_cast<std::size_t>(j)];
-    }
-    tr.word(81) = lane;
-    tr.word(84) = w.ts[0];
-    tr.word(85) = w.tc[0];
-    tr.word(86) = w.pitch;
-    tr.word(87) = 1;
-    tr.word(88) = (w.pattern == 3 || w.pattern == 4) ? 0.32f : 0.39f;
-    tr.word(89) = A(17, 38);
-    tr.word(91) = hg;
-    tr.word(92) = w.allowance_tt;
-    tr.word(94) = w.mu;
-    tr.word(95) = w.otl;
-    tr.word(96) = (w.otl - w.dt) / 2;
-    tr.word(100) = w.p_star;
-    tr.word(104) = static_cast<float>(w.config);
-    tr.word(123) = w.otl > 0 ? w.outside / w.otl : 0.0f;
-    tr.word(175) = w.dt - 2 * w.tt;
-
-    // Flange loads (UHX-12.4).
     float wc = a.channel_flange_load, ws = a.shell_flange_load;
     if (X(296) != 1) {
         wc = engine().ts_flange_loads.word(25);
@@ -609,8 +374,11 @@ void B_UTSHT(UtubeArgs& a) {
     ur.word(ut::ShellFlangeLoad) = ws;
     ur.word(ut::ChannelFlangeLoad) = wc;
     case_flange_loads(w, wc, ws);
+}
 
-    // Pressures and load cases (UHX-12.4).
+// The design pressures and the load cases they make (UHX-12.4).
+UhxPressures set_load_cases(UtubeWork& w, const UtubeArgs& a) {
+    TSHEET_RESULTS& tr = engine().tsheet_results;
     const UhxPressures pr = uhx_design_pressures(a.shell_pressure, a.tube_pressure);
     const float ps_max = pr.ps_max, pt_max = pr.pt_max, ps_min = pr.ps_min, pt_min = pr.pt_min;
     w.differential = pr.differential;
@@ -627,8 +395,32 @@ void B_UTSHT(UtubeArgs& a) {
     w.pt = {0, pt_max, pt_min, pt_max, pt_min};
     w.cases = X(1105) == 2 ? 2 : 4;
     w.ep_option = uhx_elastic_plastic_option();
+    return pr;
+}
 
-    // Design loop (UHX-12.5, UHX-12.6).
+// The end of the design loop: the passes of the design, the plate rated
+// and what the messages after the loop need.
+struct DesignEnd {
+    PassOutcome design;  // the outcome of the design passes
+    PassOutcome o;       // the outcome of the plate rated (as built, else the design)
+    LoopState st;
+    int given_method = 0;  // the design method as given (input item 147)
+    bool given = false;    // a given plate, checked
+    bool as_built = false;
+    float h = 0;           // corroded working thickness worked last
+    float required = 0;    // the plate UHX-12 requires, with allowances
+    float allowances = 0;  // both tubesheet allowances
+    // The corroded plate rated: the given plate, the plate as built, or the
+    // required one.
+    float rated_corroded() const { return given || as_built ? h : required - allowances; }
+};
+
+// The design loop (UHX-12.5, UHX-12.6) from the starting thickness, the
+// UHX-12 requirement of each condition, and the plate as built worked
+// again when another rule made it thicker.
+DesignEnd design_plate(UtubeWork& w, UtubeArgs& a, float step) {
+    TSHEET_RESULTS& tr = engine().tsheet_results;
+    UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
     LoopState st;
     st.method = trunc_to_int(X(147));
     const int given_method = st.method;
@@ -681,12 +473,23 @@ void B_UTSHT(UtubeArgs& a) {
         st.shell_unresolved = check.shell_unresolved;
         st.channel_unresolved = check.channel_unresolved;
     }
-    const int method = st.method;
-    const bool switched = st.switched;
-    const bool shell_unresolved = st.shell_unresolved, channel_unresolved = st.channel_unresolved;
-    const float band = st.band;
+    return {design, o, st, given_method, given, as_built, h, required, allowances};
+}
 
-    // Results (UHX-12.5 Step 8, UHX-12.7).
+// The results of the plate rated (UHX-12.5 Step 8, UHX-12.7), its MAWP,
+// the band lengths, the report copies and the stored records.
+void store_results(UtubeWork& w, UtubeArgs& a, const DesignEnd& d, const UhxPressures& pr,
+                   const UtubeGeometry& geometry, float step) {
+    TSHEET_RESULTS& tr = engine().tsheet_results;
+    UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
+    const PassOutcome& o = d.o;
+    const PassOutcome& design = d.design;
+    const bool given = d.given, as_built = d.as_built;
+    const float required = d.required, allowances = d.allowances;
+    const float ps_max = pr.ps_max, pt_max = pr.pt_max;
+    const float cs = geometry.shell_allowance;
+    const float band = d.st.band;
+    const float wc = a.channel_flange_load, ws = a.shell_flange_load;
     const std::size_t gj = o.governing_condition == 2 ? 1 : 0;
     ur.word(ut::GoverningCase) = static_cast<float>(o.governing_case);
     ur.word(ut::GoverningCondition) = static_cast<float>(o.governing_condition);
@@ -713,7 +516,7 @@ void B_UTSHT(UtubeArgs& a) {
     a.bolt_load = w.case_load[static_cast<std::size_t>(std::max(o.last_case, 1))];
     // The plate rated: the given plate, the plate as built, or the
     // required one.
-    const float h_corroded = given || as_built ? h : required - allowances;
+    const float h_corroded = d.rated_corroded();
     UTUBE_REPORT_VALUES& rv = utube_report_values();
     rv.h_required = given ? 0.0f : design.h_control;
     rv.plate_required = given ? 0.0f : required;
@@ -774,8 +577,23 @@ void B_UTSHT(UtubeArgs& a) {
     if (w.config == 3) utube_weld_block(w.ts[1], w.tc[1]);
     if (a.store_records == 1) store_records();
     a.store_records = 0;
+}
 
-    // Named results.
+// The named results of the U-tube tubesheet and the messages after the
+// design loop.
+void write_named_results(const UtubeWork& w, const UtubeArgs& a, const DesignEnd& d, float hg) {
+    TSHEET_RESULTS& tr = engine().tsheet_results;
+    const PassOutcome& o = d.o;
+    const PassOutcome& design = d.design;
+    const std::size_t gj = o.governing_condition == 2 ? 1 : 0;
+    const int method = d.st.method;
+    const bool switched = d.st.switched;
+    const bool shell_unresolved = d.st.shell_unresolved;
+    const bool channel_unresolved = d.st.channel_unresolved;
+    const bool as_built = d.as_built;
+    const float required = d.required, allowances = d.allowances;
+    const float h_corroded = d.rated_corroded();
+    const int given_method = d.given_method;
     // The governing condition's own required thickness (of the design).
     const float h_ctrl = design.h_governing;
     write_result_real("TubSh_xMuStar", w.mu_star[gj]);
@@ -821,6 +639,69 @@ void B_UTSHT(UtubeArgs& a) {
         if (below_case) B_EMIT_MESSAGE(361, 0, 0, 0);
         if (switched && given_method == 0) B_EMIT_MESSAGE(785, 0, required, h_ctrl);
     }
+}
+
+}  // namespace
+
+void utube_weld_block(float ts, float tc) {
+    // Tubesheet welded to shell and channel: the weld code (item 1107), 3 by
+    // default for a U-tube bundle of a kettle type when not given.
+    if (X(201) == 5 && X(202) == 7 && X(1107) == 0) X(1107) = 3;
+    const int code = trunc_to_int(X(1107));
+    const float a = std::max(ts, tc);
+    const float leg = std::min({tc, ts, ZTKS(124) <= 1 ? 0.25f : 6.0f});
+    const float d_given = X(1526);
+    switch (code) {
+        case 1:
+        case 5:
+        case 7:
+            A(16, 8) = 2 * a;
+            A(16, 9) = 0;
+            break;
+        case 2: {
+            const float d = d_given != 0 ? d_given : 0.5f * a;
+            A(16, 8) = d + a;
+            A(16, 9) = std::max(0.0f, 2 * a - (d + a));
+            ZDIMI(9) = d;
+            break;
+        }
+        case 3:
+        case 4:
+        case 6:
+            A(16, 8) = a;
+            A(16, 9) = a;
+            break;
+        case 8: {
+            const float d = d_given != 0 ? d_given : a;
+            A(16, 8) = std::max(2 * a, 2 * d);
+            A(16, 9) = 0;
+            ZDIMI(9) = d;
+            break;
+        }
+        default:
+            break;
+    }
+    const bool no_build_up = code == 1 || code == 5 || code == 6 || code == 7 || code == 8;
+    A(31, 13) = no_build_up ? 0.0f : ts + tc + leg;
+    A(17, 114) = static_cast<float>(code);
+}
+
+void B_UTSHT(UtubeArgs& a) {
+    host_status_line(1, " B_UTSHT - Calculating ASME tubesheets");
+    TSHEET_RESULTS& tr = engine().tsheet_results;
+    UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
+    for (int i = 0; i < 56; ++i) tr.word(186 + i) = 0;
+    ur.word.fill(0.0f);
+    utube_report_values() = UTUBE_REPORT_VALUES{};
+    UtubeWork w;
+    const float step = RC(1);
+    utube::set_materials(w, a);
+    const UtubeGeometry geometry = utube::set_geometry(w, a);
+    set_flange_loads(w, a);
+    const UhxPressures pr = set_load_cases(w, a);
+    const DesignEnd d = design_plate(w, a, step);
+    store_results(w, a, d, pr, geometry, step);
+    write_named_results(w, a, d, geometry.groove_depth);
 }
 
 }  // namespace hx

@@ -343,14 +343,51 @@ TEST_F(UhxFixedDesign, MethodThreeThickensTheChannel) {
     EXPECT_FLOAT_EQ(b.channel_t, 0.1f);
 }
 
-// The design loop ends a thickness at its first failing case when the loop
-// surely goes on to another (at the first case whose shell, channel or
-// shell compression check fails, without its radial scan, when only the
-// failure matters), and a maximum-allowable-pressure call evaluates none of
-// the cases that nothing reads: every design, gamma-range search,
-// thickness-limit and MAWP call leaves what the loop that evaluates every
-// case of every thickness leaves, bit for bit, results file included.
-TEST_F(UhxFixedDesign, LoopEndingAtTheFirstFailureLeavesWhatTheWholeLoopLeaves) {
+// The walk of a trial thickness: it ends at a failure only when a failing
+// case surely sends the design loop on to another thickness; a given plate,
+// the last increase within the bound and the last step within the
+// thickness limit walk every case, so the outcome a pass keeps is always a
+// whole walk's.
+TEST(UhxTrialWalk, EndsAtAFailureOnlyWhenTheLoopSurelyGoesOn) {
+    struct Case {
+        const char* what;
+        UhxTrial trial;
+        UhxWalk walk;
+    };
+    const UhxTrial free{.design = true,
+                        .given_plate = false,
+                        .increases_left = true,
+                        .next_within_limit = true,
+                        .asks_first_flag = false};
+    auto with = [&](auto set) {
+        UhxTrial t = free;
+        set(t);
+        return t;
+    };
+    const Case cases[] = {
+        {"design free to thicken", free, UhxWalk::UntilAnyFailure},
+        {"band or channel thickened", with([](UhxTrial& t) { t.asks_first_flag = true; }),
+         UhxWalk::UntilFailure},
+        {"given plate", with([](UhxTrial& t) { t.given_plate = true; }), UhxWalk::Whole},
+        {"given plate with a band designed", with([](UhxTrial& t) {
+             t.given_plate = true;
+             t.asks_first_flag = true;
+         }),
+         UhxWalk::Whole},
+        {"bound of increases reached", with([](UhxTrial& t) { t.increases_left = false; }),
+         UhxWalk::Whole},
+        {"next step beyond the thickness limit",
+         with([](UhxTrial& t) { t.next_within_limit = false; }), UhxWalk::Whole},
+        {"MAWP call", with([](UhxTrial& t) { t.design = false; }), UhxWalk::Whole},
+    };
+    for (const Case& c : cases) EXPECT_EQ(uhx_trial_walk(c.trial), c.walk) << c.what;
+}
+
+// The loop that ends a thickness at its first failure against the walk of
+// every case: the plate a design ends at, given back as the plate (a given
+// plate walks every case of its thickness), leaves the same case tables,
+// stored records, summary and thickness, bit for bit.
+TEST_F(UhxFixedDesign, DesignedPlateGivenBackLeavesWhatTheDesignLeft) {
     struct Scenario {
         const char* what;
         void (*set)(UhxFixedArgs&);
@@ -367,38 +404,25 @@ TEST_F(UhxFixedDesign, LoopEndingAtTheFirstFailureLeavesWhatTheWholeLoopLeaves) 
              A(17, 128) = 2;
              A(31, 11) = 1;
          }},
-        {"thickness limit, restarted",
-         [](UhxFixedArgs& a) {
-             X(1376) = 1;
-             a.tema_thickness = 0.05f;
-         }},
-        {"thickness limit, stopped", [](UhxFixedArgs& a) { a.tema_thickness = 0.05f; }},
         {"rear tubesheet", [](UhxFixedArgs& a) { a.component = 12; }},
-        {"maximum allowable pressure", [](UhxFixedArgs& a) { a.mawp_flag = 1; }},
-        {"maximum allowable pressure, simply supported re-run",
-         [](UhxFixedArgs& a) {
-             a.mawp_flag = 1;
-             X(1654) = 2;
-         }},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.what);
-        std::vector<uint32_t> outcome[2];
-        std::string results[2];
-        for (const bool whole : {true, false}) {
-            TearDown();
-            SetUp();
-            set_uhx_whole_design_passes(whole);
-            UhxFixedArgs a = args();
-            s.set(a);
-            B_UHX_FIXED(a);
-            set_uhx_whole_design_passes(false);
-            outcome[whole ? 0 : 1] = design_outcome(a);
-            results[whole ? 0 : 1] = contents();
-        }
-        EXPECT_EQ(outcome[1], outcome[0]);
-        EXPECT_EQ(results[1], results[0]);
-        EXPECT_FALSE(results[0].empty());
+        TearDown();
+        SetUp();
+        UhxFixedArgs a = args();
+        s.set(a);
+        B_UHX_FIXED(a);
+        const std::vector<uint32_t> designed = design_outcome(a);
+        const float plate = a.thickness_used, channel = a.channel_t;
+        TearDown();
+        SetUp();
+        UhxFixedArgs g = args();
+        s.set(g);
+        g.given_thickness = plate;
+        g.channel_t = channel;
+        B_UHX_FIXED(g);
+        EXPECT_EQ(design_outcome(g), designed);
     }
 }
 
