@@ -17,7 +17,9 @@
 #include "parts/bundle/tube_spans.h"
 #include "parts/expansion/joint_record.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/pipe_schedules.h"
+#include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/tema_fixed.h"
 #include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/uhx_fixed.h"
@@ -84,8 +86,11 @@ SideFlange side_flange(bool front) {
     // loose flange: its loose-form Mo and Mg Sfo/Sfa).
     const float flange_type = ZTYP(comp);
     if (RC(24) == 3) {
-        s.f = rbuf(223);
-        s.g = rbuf(222);
+        // Code option 3 takes words 223 and 222 of the record: in the
+        // Appendix 2 layout the flange's own copy of alpha (word 143) and
+        // its second-pressure HT2 (hT - hG).
+        s.f = rbuf(xfl::ALPHA + xfl::OWN_BLOCK_OFFSET);
+        s.g = rbuf(xfl::HT2_ARM);
     } else if (flange_type == 31 || flange_type == 32 || flange_type == 16 || flange_type == 17) {
         s.f = own_block_word(xfl::MO_LOOSE);
         s.g = own_block_word(xfl::MG_SCALED);
@@ -156,8 +161,8 @@ void wall_used(int64_t component, int clad_comp, int ratio_comp, float& t, float
     t = 0;
     ca = 0;
     if (!read_record(component)) return;
-    t = rbuf(4);
-    ca = rbuf(13);
+    t = rbuf(cyl::THICKNESS);
+    ca = rbuf(cyl::CORROSION);
     if (A(27, clad_comp) > 0) {
         t = t - A(27, clad_comp) + A(23, ratio_comp) * A(27, clad_comp);
         ca = 0;
@@ -168,109 +173,109 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
                const SideFlange& front, const SideFlange& rear, float span, float k) {
     CALC_ARGS& c = engine().calc_args;
     clear_words(c.word, 1, 500);
-    arg(1) = ZDIME(123);
-    arg(2) = ZOD(1);
-    arg(3) = ZTKS(1);
-    arg(4) = ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5);
+    arg(fxa::SHELL_ID) = ZDIME(123);
+    arg(fxa::SHELL_OD) = ZOD(1);
+    arg(fxa::SHELL_T) = ZTKS(1);
+    arg(fxa::CHANNEL_T) = ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5);
     const float differential = ZDIMA(10);
-    arg(5) = differential > 0 ? differential : RC(77);
-    arg(7) = differential > 0 ? differential : RC(76);
-    arg(6) = ZNO(125);
-    arg(8) = ZNO(124);
-    arg(9) = ZMAT(1);
-    arg(10) = ZMAT(123);
-    arg(11) = A(27, 2) > 0 ? 0.0f : ZDIMA(125);
-    arg(13) = A(27, 1) > 0 ? 0.0f : ZDIMA(124);
-    arg(14) = ZTYP(2) == 35 ? 11.0f : ZTYP(2);
-    arg(15) = ZDIMD(124);
-    arg(16) = ZDIMD(125);
-    if (X(1290) > 0) arg(17) = X(1290);
-    arg(19) = ZTYP(130);
-    arg(20) = ZOD(38);
-    arg(21) = ZTKS(38) - X(1491);
-    arg(22) = ZNO(38);
-    arg(23) = span;
-    arg(25) = X(145);
-    arg(27) = ZMAT(38);
-    arg(28) = ZMAT(11);
-    arg(32) = ZTYP(129);
-    arg(33) = 0;
-    arg(35) = front_t;
-    arg(38) = front.g;
-    arg(39) = front.f;
-    arg(40) = ZDIMB(38);
-    arg(41) = X(1398);
-    arg(42) = X(1383);
-    arg(45) = ZDIMA(11);
-    arg(46) = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    arg(47) = ZDIMA(38);
-    arg(48) = front_shell_ca;
-    arg(49) = front_tube_ca;
-    if (ZTYP(1) >= 60 && ZTYP(1) <= 69) arg(50) = 60;
-    arg(51) = std::max(ZNO(2), ZNO(31));
-    arg(52) = 1;
-    arg(53) = 38;
-    arg(54) = ZTYP(11);
-    arg(55) = ZDIMC(38);
-    arg(56) = A(18, 49) > 0 ? A(18, 49) : ZOD(11);
-    arg(59) = given_element_od();
-    arg(60) = ZDIMC(117);
-    arg(61) = ZTKS(117);
-    arg(62) = ZDIME(118);
-    arg(63) = ZDIMF(118);
-    arg(64) = ZDIMG(118);
-    arg(65) = ZDIMH(118);
-    arg(66) = X(1411);
-    arg(67) = ZDIMD(117) / 2;
-    arg(69) = 0;
-    arg(73) = X(146);
-    arg(77) = ZDIMC(118);
-    arg(78) = X(1504);
-    arg(83) = ZTYP(117);
-    arg(84) = ZMAT(12);
-    arg(85) = rear_t;
-    arg(86) = A(18, 50) > 0 ? A(18, 50) : ZOD(12);
-    arg(87) = ZTYP(12);
-    arg(88) = rear.f;
-    arg(89) = rear.g;
-    arg(90) = ZTYP(3) == 35 ? 11.0f : ZTYP(3);
-    arg(91) = ZDIMC(125);
-    arg(92) = ZDIMD(38);
-    arg(93) = ZDIMI(117);
-    arg(94) = ZDIMJ(118);
-    arg(95) = ZDIMJ(119);
-    arg(96) = ZDIMJ(120);
-    arg(97) = ZTKS(124);
-    arg(105) = ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5);
-    arg(106) = ZMAT(3) > 0 ? ZMAT(3) : ZMAT(6);
-    arg(107) = ZDIMI(120);
+    arg(fxa::PT) = differential > 0 ? differential : RC(77);
+    arg(fxa::PS) = differential > 0 ? differential : RC(76);
+    arg(fxa::TUBE_SIDE_TEMP) = ZNO(125);
+    arg(fxa::SHELL_SIDE_TEMP) = ZNO(124);
+    arg(fxa::SHELL_MATERIAL) = ZMAT(1);
+    arg(fxa::TEMA_CLASS) = ZMAT(123);
+    arg(fxa::CHANNEL_CA) = A(27, 2) > 0 ? 0.0f : ZDIMA(125);
+    arg(fxa::SHELL_CA) = A(27, 1) > 0 ? 0.0f : ZDIMA(124);
+    arg(fxa::FRONT_CONFIG) = ZTYP(2) == 35 ? 11.0f : ZTYP(2);
+    arg(fxa::SHELL_METAL_TEMP) = ZDIMD(124);
+    arg(fxa::TUBE_METAL_TEMP) = ZDIMD(125);
+    if (X(1290) > 0) arg(fxa::SHELL_ALPHA_GIVEN) = X(1290);
+    arg(fxa::TUBESHEET_METAL_TEMP) = ZTYP(130);
+    arg(fxa::TUBE_OD) = ZOD(38);
+    arg(fxa::TUBE_T) = ZTKS(38) - X(1491);
+    arg(fxa::TUBE_COUNT) = ZNO(38);
+    arg(fxa::TUBE_SPAN) = span;
+    arg(fxa::TUBE_S_GIVEN) = X(145);
+    arg(fxa::TUBE_MATERIAL) = ZMAT(38);
+    arg(fxa::FRONT_MATERIAL) = ZMAT(11);
+    arg(fxa::TUBESHEET_DESIGN_TEMP) = ZTYP(129);
+    arg(fxa::SHELL_SC_GIVEN) = 0;
+    arg(fxa::FRONT_T_GIVEN) = front_t;
+    arg(fxa::FRONT_MS) = front.g;
+    arg(fxa::FRONT_MT) = front.f;
+    arg(fxa::TUBE_LENGTH) = ZDIMB(38);
+    arg(fxa::SPRING_RATE_GIVEN) = X(1398);
+    arg(fxa::SPRING_RATE_CORRODED_GIVEN) = X(1383);
+    arg(fxa::PRESSURE_OPTION) = ZDIMA(11);
+    arg(fxa::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    arg(fxa::TUBE_PITCH) = ZDIMA(38);
+    arg(fxa::SHEET_SHELL_CA) = front_shell_ca;
+    arg(fxa::SHEET_TUBE_CA) = front_tube_ca;
+    if (ZTYP(1) >= 60 && ZTYP(1) <= 69) arg(fxa::ENLARGED_SHELL) = 60;
+    arg(fxa::PASS_PARTITION) = std::max(ZNO(2), ZNO(31));
+    arg(fxa::SHELL_COMPONENT) = 1;
+    arg(fxa::TUBE_COMPONENT) = 38;
+    arg(fxa::FRONT_TYPE) = ZTYP(11);
+    arg(fxa::TUBE_PATTERN) = ZDIMC(38);
+    arg(fxa::FRONT_OD) = A(18, 49) > 0 ? A(18, 49) : ZOD(11);
+    arg(fxa::ELEMENT_OD) = given_element_od();
+    arg(fxa::ELEMENT_T) = ZDIMC(117);
+    arg(fxa::ELEMENT_OUTER_T) = ZTKS(117);
+    arg(fxa::ELEMENT_RI) = ZDIME(118);
+    arg(fxa::ELEMENT_RO) = ZDIMF(118);
+    arg(fxa::ELEMENT_LI) = ZDIMG(118);
+    arg(fxa::ELEMENT_LO) = ZDIMH(118);
+    arg(fxa::ELEMENT_LENGTH) = X(1411);
+    arg(fxa::ELEMENT_LC) = ZDIMD(117) / 2;
+    arg(fxa::ELEMENT_EC) = 0;
+    arg(fxa::ELEMENT_S) = X(146);
+    arg(fxa::ELEMENT_CYCLES) = ZDIMC(118);
+    arg(fxa::ELEMENT_K_FATIGUE) = X(1504);
+    arg(fxa::ELEMENT_TYPE) = ZTYP(117);
+    arg(fxa::REAR_MATERIAL) = ZMAT(12);
+    arg(fxa::REAR_T_GIVEN) = rear_t;
+    arg(fxa::REAR_OD) = A(18, 50) > 0 ? A(18, 50) : ZOD(12);
+    arg(fxa::REAR_TYPE) = ZTYP(12);
+    arg(fxa::REAR_MT) = rear.f;
+    arg(fxa::REAR_MS) = rear.g;
+    arg(fxa::REAR_CONFIG) = ZTYP(3) == 35 ? 11.0f : ZTYP(3);
+    arg(fxa::TUBE_PASSES) = ZDIMC(125);
+    arg(fxa::TUBE_JOINT_KIND) = ZDIMD(38);
+    arg(fxa::ELEMENT_CONVOLUTIONS_GIVEN) = ZDIMI(117);
+    arg(fxa::BELLOWS_CONVOLUTIONS) = ZDIMJ(118);
+    arg(fxa::BELLOWS_FORM) = ZDIMJ(119);
+    arg(fxa::BELLOWS_RING_MATERIAL) = ZDIMJ(120);
+    arg(fxa::UNIT_SYSTEM) = ZTKS(124);
+    arg(fxa::FRONT_CHANNEL_MATERIAL) = ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5);
+    arg(fxa::REAR_CHANNEL_MATERIAL) = ZMAT(3) > 0 ? ZMAT(3) : ZMAT(6);
+    arg(fxa::BELLOWS_PITCH) = ZDIMI(120);
     float t = 0, ca = 0;
     wall_used(1, 1, 24, t, ca);
-    arg(108) = t;
-    arg(113) = t - ca;
-    arg(34) = ZDIMH(1) + 2 * ca;
-    arg(109) = A(17, 38);
-    arg(110) = A(24, 124);
-    if (!(arg(110) > 0) && X(85) > 0) arg(110) = X(85);
-    arg(111) = X(86);
-    arg(112) = X(87);
-    arg(114) = ZDIMG(38);
-    arg(115) = ZMAT(13);
-    arg(116) = ZMAT(14);
-    arg(117) = ZDIMI(126);
-    arg(118) = X(1000);
-    arg(119) = X(999);
-    arg(120) = X(1405);
-    arg(121) = k;
-    arg(122) = X(144);
-    for (int n = 0; n <= 6; ++n) arg(123 + n) = X(192 + n);
-    arg(130) = A(31, 117);
-    arg(131) = X(2901);
-    arg(132) = X(2902);
-    arg(133) = X(2903);
-    arg(134) = X(2907);
-    arg(135) = X(206);
-    arg(136) = X(245);
+    arg(fxa::SHELL_T_USED) = t;
+    arg(fxa::SHELL_T_USED_CORRODED) = t - ca;
+    arg(fxa::SHELL_ID_CORRODED) = ZDIMH(1) + 2 * ca;
+    arg(fxa::TUBE_EXPANSION_RATIO) = A(17, 38);
+    arg(fxa::BAND_MATERIAL) = A(24, 124);
+    if (!(arg(fxa::BAND_MATERIAL) > 0) && X(85) > 0) arg(fxa::BAND_MATERIAL) = X(85);
+    arg(fxa::BAND_T) = X(86);
+    arg(fxa::BAND_LENGTH) = X(87);
+    arg(fxa::TUBE_DESIGN_TEMP) = ZDIMG(38);
+    arg(fxa::INNER_FRONT_MATERIAL) = ZMAT(13);
+    arg(fxa::INNER_REAR_MATERIAL) = ZMAT(14);
+    arg(fxa::DOUBLE_TUBESHEET_TYPE) = ZDIMI(126);
+    arg(fxa::INNER_SHEET_TEMP) = X(1000);
+    arg(fxa::OUTER_SHEET_TEMP) = X(999);
+    arg(fxa::DIFFERENTIAL_EXPANSION_GIVEN) = X(1405);
+    arg(fxa::TUBE_K) = k;
+    arg(fxa::TUBESHEET_S_GIVEN) = X(144);
+    for (int n = 0; n <= 6; ++n) arg(fxa::BELLOWS_FIRST + n) = X(192 + n);
+    arg(fxa::BELLOWS_COLLAR_MATERIAL) = A(31, 117);
+    arg(fxa::BELLOWS_TOROID_R) = X(2901);
+    arg(fxa::BELLOWS_TOROID_LENGTH) = X(2902);
+    arg(fxa::BELLOWS_DM) = X(2903);
+    arg(fxa::BELLOWS_DB) = X(2907);
+    arg(fxa::BELLOWS_MEAN_RADIUS) = X(206);
+    arg(fxa::BELLOWS_END_LENGTH) = X(245);
 }
 
 // Word n of the joint record 118 just loaded. A load fills only the read
@@ -287,7 +292,7 @@ float joint_record_word(int n) {
 // the calculation found unnecessary is removed.
 void complete_element(float m) {
     const float type = ZTYP(117);
-    const bool has_rate = wbuf(365) > 0;
+    const bool has_rate = wbuf(tfr::SPRING_RATE_FIRST) > 0;
     if (type >= 190 && type <= 193 && !has_rate) {
         ZTYP(117) = 0;
         ZOD(117) = 0;
@@ -304,11 +309,13 @@ void complete_element(float m) {
     if (!has_rate && !(type >= 90 && type <= 95)) return;
     if (type > 190) ZTYP(117) = type == 194 ? 93.0f : joint_code(type) + 90;
     if (ZTYP(117) == 93) {
-        ZDIMF(117) = X(1383) > 0 ? X(1383) : wbuf(366);
-        ZDIME(117) = X(1398) > 0 ? X(1398) : wbuf(365);
+        ZDIMF(117) = X(1383) > 0 ? X(1383) : wbuf(tfr::SPRING_RATE_FIRST + 1);
+        ZDIME(117) = X(1398) > 0 ? X(1398) : wbuf(tfr::SPRING_RATE_FIRST);
         return;
     }
-    const float rate = wbuf(365), rate_corroded = wbuf(366), joint_word = wbuf(444);
+    const float rate = wbuf(tfr::SPRING_RATE_FIRST),
+                rate_corroded = wbuf(tfr::SPRING_RATE_FIRST + 1),
+                joint_word = wbuf(tfr::ELEMENT_AXIAL_LENGTH);
     if (!read_record(118)) return;
     if (!(ZMAT(117) > 0)) ZMAT(117) = m;
     if (!(ZDIMB(117) > 0)) ZDIMB(117) = m;
@@ -352,7 +359,7 @@ bool thicken_channel(int chan, float net, float required, float allowance) {
     }
     A(16, chan) = wall;
     if (read_record(chan)) {
-        rbuf(4) = wall;
+        rbuf(cyl::THICKNESS) = wall;
         int64_t status = 0;
         DSKIO(2, 3, 6, chan, status);
     }
@@ -410,12 +417,13 @@ UhxFixedArgs asme_args(int index, const SideFlange& flange, float given, float& 
     a.pass_partition = ZDIMA(front ? 44 : 45) > 0 ? ZDIMA(front ? 44 : 45) : 1.0f;
     a.joint_rigidity = ZDIMF(117);
     a.tube_length = ZDIMB(38);
-    a.shell_alpha = wbuf(393);
-    a.tube_alpha = wbuf(394);
-    a.temp_difference_1 = wbuf(361);
-    a.temp_difference_2 = wbuf(360);
-    a.tema_thickness = wbuf(front ? 430 : 431);
-    a.record_word_46 = RC(24) == 4 ? ZDIMI(119) : wbuf(485);
+    a.shell_alpha = wbuf(tfr::SHELL_ALPHA);
+    a.tube_alpha = wbuf(tfr::TUBE_ALPHA);
+    a.temp_difference_1 = wbuf(tfr::SHELL_TEMP_RISE);
+    a.temp_difference_2 = wbuf(tfr::TUBE_TEMP_RISE);
+    a.tema_thickness = wbuf(front ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR);
+    // The allowable load of joint row 10 without a test (Table A-2).
+    a.record_word_46 = RC(24) == 4 ? ZDIMI(119) : wbuf(tfr::JOINT_ALLOWABLE_FIRST + 9);
     a.component = static_cast<float>(10 + index);
     a.mawp_flag = 0;
     a.tube_temp = ZDIMG(38);
@@ -566,29 +574,29 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     fill_args(front_given_t, front_shell_ca, front_tube_ca, rear_given_t, front, rear, span, k);
 
     const float m = prepare_element();
-    arg(57) = ZMAT(117);
-    arg(58) = ZMAT(117);
-    arg(59) = given_element_od();
-    arg(60) = ZDIMC(117);
-    arg(61) = ZTKS(117);
-    arg(79) = joint_code(ZTYP(117));
-    arg(83) = ZTYP(117);
-    arg(70) = ZNO(130);
-    if (ZNO(130) == -1) B_DEFAULT_CORR(ZMAT(123), ZMAT(117), arg(70));
-    arg(71) = arg(70);
+    arg(fxa::ELEMENT_MATERIAL) = ZMAT(117);
+    arg(fxa::ELEMENT_OUTER_MATERIAL) = ZMAT(117);
+    arg(fxa::ELEMENT_OD) = given_element_od();
+    arg(fxa::ELEMENT_T) = ZDIMC(117);
+    arg(fxa::ELEMENT_OUTER_T) = ZTKS(117);
+    arg(fxa::ELEMENT_KIND) = joint_code(ZTYP(117));
+    arg(fxa::ELEMENT_TYPE) = ZTYP(117);
+    arg(fxa::ELEMENT_CJ) = ZNO(130);
+    if (ZNO(130) == -1) B_DEFAULT_CORR(ZMAT(123), ZMAT(117), arg(fxa::ELEMENT_CJ));
+    arg(fxa::ELEMENT_CO) = arg(fxa::ELEMENT_CJ);
 
     clear_words(engine().records.write.word, 1, 500);
     RC(rc::ICOMP) = 11;
     if (ZDIMI(126) == 4) {
         int64_t pass = 2;
-        arg(28) = ZMAT(13);
-        arg(84) = ZMAT(14);
+        arg(fxa::FRONT_MATERIAL) = ZMAT(13);
+        arg(fxa::REAR_MATERIAL) = ZMAT(14);
         B_TSFIX_PASS(pass);
         A(20, 13) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
         A(20, 14) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
         pass = 1;
-        arg(28) = ZMAT(11);
-        arg(84) = ZMAT(12);
+        arg(fxa::FRONT_MATERIAL) = ZMAT(11);
+        arg(fxa::REAR_MATERIAL) = ZMAT(12);
         B_TSFIX_PASS(pass);
         A(20, 11) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
         A(20, 12) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
@@ -605,8 +613,8 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     ZDIMG(16) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     front_tema_t = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
     rear_tema_t = wbuf(tfr::REQUIRED_THICKNESS_REAR);
-    arg(103) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
-    arg(104) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
+    arg(fxa::FRONT_TEMA_REQUIRED) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+    arg(fxa::REAR_TEMA_REQUIRED) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     complete_element(m);
 
     // The ASME analysis, design calls (it runs for code options below 2 or

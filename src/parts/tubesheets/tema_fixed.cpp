@@ -69,20 +69,20 @@ Sheet sheet_inputs(const Run& r, int index) {
     Sheet s;
     s.index = index;
     const bool front = index == 1;
-    s.outside = arg(front ? 56 : 86);
-    s.given = arg(front ? 35 : 85);
-    s.mt = arg(front ? 39 : 88);
-    s.ms = arg(front ? 38 : 89);
-    s.material = arg(front ? 28 : 84);
-    s.channel_material = arg(front ? 105 : 106);
-    s.type = arg(front ? 54 : 87);
-    s.config = arg(front ? 14 : 90);
+    s.outside = arg(front ? fxa::FRONT_OD : fxa::REAR_OD);
+    s.given = arg(front ? fxa::FRONT_T_GIVEN : fxa::REAR_T_GIVEN);
+    s.mt = arg(front ? fxa::FRONT_MT : fxa::REAR_MT);
+    s.ms = arg(front ? fxa::FRONT_MS : fxa::REAR_MS);
+    s.material = arg(front ? fxa::FRONT_MATERIAL : fxa::REAR_MATERIAL);
+    s.channel_material = arg(front ? fxa::FRONT_CHANNEL_MATERIAL : fxa::REAR_CHANNEL_MATERIAL);
+    s.type = arg(front ? fxa::FRONT_TYPE : fxa::REAR_TYPE);
+    s.config = arg(front ? fxa::FRONT_CONFIG : fxa::REAR_CONFIG);
     s.e = front ? r.ef : r.er;
     s.s = front ? r.sf : r.sr;
     // The tubesheet's yield strength: the front's of the material values,
     // another material's at the same temperature.
     s.yield = r.sy_ts;
-    if (!(X(1297) > 0) && s.material != arg(28) && s.material > 0)
+    if (!(X(1297) > 0) && s.material != arg(fxa::FRONT_MATERIAL) && s.material > 0)
         as_component(10.0f + static_cast<float>(index),
                      [&] { s.yield = fetch_property(6, s.material, r.t_ts); });
     if (r.selector == 2) {
@@ -102,23 +102,33 @@ void store_pressure_combinations(int cond, const TemaFixedStep& s, float pbs, fl
     const float psx = s.ps_eff, ptx = s.pt_eff, pd = s.pd;
     const std::array<float, 6> shell = {(psx - pd) / 2, psx,      pbs, (psx - pd - pbs) / 2,
                                         (pd + pbs) / 2, psx - pbs};
-    for (int i = 0; i < 6; ++i) rec(35 + 6 * cond + i) = shell[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 6; ++i)
+        rec(tfr::SHELL_BENDING_COMBINATIONS_FIRST + 6 * (cond - 1) + i) =
+            shell[static_cast<std::size_t>(i)];
     const std::array<float, 4> tube = {(pd + ptx + pbt) / 2, ptx + pbt, (ptx - psx + pd + pbt) / 2,
                                        ptx - psx + pbt};
-    for (int i = 0; i < 4; ++i) rec(71 + 4 * cond + i) = tube[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 4; ++i)
+        rec(tfr::TUBE_BENDING_COMBINATIONS_FIRST + 4 * (cond - 1) + i) =
+            tube[static_cast<std::size_t>(i)];
     const std::array<float, 7> diff = {
         pbt + ptx - psx, (pbt + ptx + pd - psx) / 2, pbs, (pd + pbs) / 2,
         ptx - psx,       (ptx + pd - psx) / 2,       pbt};
-    for (int i = 0; i < 7; ++i) rec(88 + 7 * cond + i) = diff[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 7; ++i)
+        rec(tfr::DIFFERENTIAL_BENDING_COMBINATIONS_FIRST + 7 * (cond - 1) + i) =
+            diff[static_cast<std::size_t>(i)];
     const std::array<float, 6> shear = {(psx - pd) / 2, psx, 0, (psx - pd) / 2, pd / 2, psx};
-    for (int i = 0; i < 6; ++i) rec(237 + 6 * cond + i) = shear[static_cast<std::size_t>(i)];
-    rec(265 + 2 * cond) = (pd + ptx) / 2;
-    rec(266 + 2 * cond) = ptx;
-    rec(443 + 2 * cond) = (ptx + pd - psx) / 2;
-    rec(444 + 2 * cond) = ptx - psx;
+    for (int i = 0; i < 6; ++i)
+        rec(tfr::SHELL_SHEAR_COMBINATIONS_FIRST + 6 * (cond - 1) + i) =
+            shear[static_cast<std::size_t>(i)];
+    rec(tfr::TUBE_SHEAR_COMBINATIONS_FIRST + 2 * (cond - 1)) = (pd + ptx) / 2;
+    rec(tfr::TUBE_SHEAR_COMBINATIONS_FIRST + 2 * (cond - 1) + 1) = ptx;
+    rec(tfr::TUBE_SHEAR_DIFFERENTIAL_FIRST + 2 * (cond - 1)) = (ptx + pd - psx) / 2;
+    rec(tfr::TUBE_SHEAR_DIFFERENTIAL_FIRST + 2 * (cond - 1) + 1) = ptx - psx;
     const std::array<float, 7> shear_diff = {ptx - psx, (ptx + pd - psx) / 2, 0, pd / 2,
                                              ptx - psx, (ptx + pd - psx) / 2, 0};
-    for (int i = 0; i < 7; ++i) rec(276 + 7 * cond + i) = shear_diff[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 7; ++i)
+        rec(tfr::DIFFERENTIAL_SHEAR_COMBINATIONS_FIRST + 7 * (cond - 1) + i) =
+            shear_diff[static_cast<std::size_t>(i)];
 }
 
 // Per-load-case K, J, Fq and Pd of load cases 1 to 4 (Pd and J for the
@@ -173,20 +183,22 @@ void store_stresses(const Run& r, int cond, const TemaFixedStepInput& in, const 
     si.differential = r.option > 0;
     const TemaStresses st = tema_longitudinal_stresses(si);
     for (int i = 0; i < 7; ++i) {
-        rec(120 + 7 * cond + i) = st.shell_combinations[static_cast<std::size_t>(i)];
-        rec(168 + 7 * cond + i) = st.tube_combinations[static_cast<std::size_t>(i)];
+        rec(tfr::SHELL_STRESS_COMBINATIONS_FIRST + 7 * (cond - 1) + i) =
+            st.shell_combinations[static_cast<std::size_t>(i)];
+        rec(tfr::TUBE_STRESS_COMBINATIONS_FIRST + 7 * (cond - 1) + i) =
+            st.tube_combinations[static_cast<std::size_t>(i)];
     }
     rec(tfr::SHELL_STRESS_MIN_FIRST - 1 + cond) = st.shell_compressive;
     rec(tfr::SHELL_STRESS_MAX_FIRST - 1 + cond) = st.shell_governing;
-    rec(166 + cond) = st.c1;
-    rec(170 + cond) = -st.c2;
-    rec(206 + cond) = st.tube_compressive;
-    rec(210 + cond) = st.tube_tensile;
-    rec(212 + 3 * cond) = st.c1;
-    rec(213 + 3 * cond) = st.c2;
-    rec(214 + 3 * cond) = st.c1 + st.c2;
-    rec(226 + cond) = st.joint_pressure;
-    rec(230 + cond) = st.joint_load;
+    rec(tfr::C1_FIRST - 1 + cond) = st.c1;
+    rec(tfr::SHELL_PRESSURE_TERM_FIRST - 1 + cond) = -st.c2;
+    rec(tfr::TUBE_STRESS_MIN_FIRST - 1 + cond) = st.tube_compressive;
+    rec(tfr::TUBE_STRESS_MAX_FIRST - 1 + cond) = st.tube_tensile;
+    rec(tfr::JOINT_TERMS_FIRST + 3 * (cond - 1)) = st.c1;
+    rec(tfr::JOINT_TERMS_FIRST + 3 * (cond - 1) + 1) = st.c2;
+    rec(tfr::JOINT_TERMS_FIRST + 3 * (cond - 1) + 2) = st.c1 + st.c2;
+    rec(tfr::JOINT_PRESSURE_FIRST - 1 + cond) = st.joint_pressure;
+    rec(tfr::JOINT_LOAD_FIRST - 1 + cond) = st.joint_load;
 }
 
 // One corrosion state of one tubesheet in the current pass.
@@ -194,13 +206,13 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     const int cond = condition(r.pass, k);
     const bool corroded = k == 2;
     TemaFixedStepInput in;
-    in.g = rec(k);
-    in.ts = rec(4 + k);
-    in.shell_od = rec(402);
-    in.tube_od = arg(20);
-    in.tube_wall = arg(21);
-    in.tube_count = arg(22);
-    in.pitch = arg(47);
+    in.g = rec(tfr::G_FIRST - 1 + k);
+    in.ts = rec(tfr::SHELL_T_FIRST - 1 + k);
+    in.shell_od = rec(tfr::SHELL_OUTSIDE_DIAMETER);
+    in.tube_od = arg(fxa::TUBE_OD);
+    in.tube_wall = arg(fxa::TUBE_T);
+    in.tube_count = arg(fxa::TUBE_COUNT);
+    in.pitch = arg(fxa::TUBE_PITCH);
     in.eta = r.eta;
     in.e_shell = r.es;
     in.e_tube = r.et;
@@ -208,27 +220,27 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     in.allowable = sh.s;
     in.shell_alpha = r.alpha_s;
     in.tube_alpha = r.alpha_t;
-    in.shell_rise = rec(361);
-    in.tube_rise = rec(360);
+    in.shell_rise = rec(tfr::SHELL_TEMP_RISE);
+    in.tube_rise = rec(tfr::TUBE_TEMP_RISE);
     in.ps = r.ps;
     in.pt = r.pt;
     in.pbs = rec(tfr::PBS_FIRST - 1 + k);
     in.pbt = rec(tfr::PBT_FIRST - 1 + k);
-    in.f_shell = rec(22 + k);
-    in.f_chan = rec(24 + k);
+    in.f_shell = rec(tfr::F_SHELL_FIRST - 1 + k);
+    in.f_chan = rec(tfr::F_CHANNEL_FIRST - 1 + k);
     in.with_element = r.pass == 2;
-    in.dj = in.with_element ? rec(366 + k) : in.g;
-    in.spring_rate = in.with_element ? rec(364 + k) : 0.0f;
+    in.dj = in.with_element ? rec(tfr::DJ_FIRST - 1 + k) : in.g;
+    in.spring_rate = in.with_element ? rec(tfr::SPRING_RATE_FIRST - 1 + k) : 0.0f;
     if (in.with_element) {
-        if (arg(44) == 0) arg(44) = arg(43);
-        in.j_given = arg(corroded ? 44 : 43);
+        if (arg(fxa::J_CORRODED_GIVEN) == 0) arg(fxa::J_CORRODED_GIVEN) = arg(fxa::J_GIVEN);
+        in.j_given = arg(corroded ? fxa::J_CORRODED_GIVEN : fxa::J_GIVEN);
     }
     in.tube_length = tube_length_outer();
     in.sheet_allowance = r.cts;
-    in.tube_side_allowance = arg(49);
+    in.tube_side_allowance = arg(fxa::SHEET_TUBE_CA);
     in.corroded = corroded;
-    in.dl = arg(46);
-    rec(362) = arg(46);
+    in.dl = arg(fxa::SHEAR_PERIMETER_DIAMETER);
+    rec(tfr::SHEAR_PERIMETER_DIAMETER) = arg(fxa::SHEAR_PERIMETER_DIAMETER);
     in.option = r.option;
     if (r.differ) {
         in.pair_front = r.pair_front;
@@ -239,15 +251,16 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     in.rear = sh.index == 2;
     // A shell with an enlarged section: the equivalent modulus over the
     // length between the tubesheets at the state's starting thickness.
-    if (arg(50) == 60) {
-        const float t = rec(8 + cond);
-        const float length = corroded ? arg(40) - 2 * t - 2 * arg(49) : arg(40) - 2 * (t + r.cts);
+    if (arg(fxa::ENLARGED_SHELL) == 60) {
+        const float t = rec(tfr::THICKNESS_FIRST - 1 + cond);
+        const float length = corroded ? arg(fxa::TUBE_LENGTH) - 2 * t - 2 * arg(fxa::SHEET_TUBE_CA)
+                                      : arg(fxa::TUBE_LENGTH) - 2 * (t + r.cts);
         float equivalent = 0;
         B_KETTLE_SHELL_MODULUS(length, r.es_plain, equivalent, sh.index);
         if (equivalent > 0) in.e_shell = equivalent / 1.0e6f;
     }
 
-    const float start = rec(8 + cond);
+    const float start = rec(tfr::THICKNESS_FIRST - 1 + cond);
     float fs_step = r.fs_minimum, allowable_step = 0, by_step = 0;
     const TemaFixedIteration it =
         tema_fixed_iteration(in, start, floor, r.step, sh.given, [&](const TemaFixedStep& s) {
@@ -265,37 +278,37 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     const TemaFixedStep first = std::bit_cast<uint32_t>(t_first) == std::bit_cast<uint32_t>(start)
                                     ? it.first
                                     : tema_fixed_step(in, t_first);
-    rec(68 + k) = first.ft;
-    rec(12 + k) = first.k;
-    rec(34 + k) = first.fs;
+    rec(tfr::FT_FIRST - 1 + k) = first.ft;
+    rec(tfr::K_FIRST - 1 + k) = first.k;
+    rec(tfr::FS_FIRST - 1 + k) = first.fs;
     if (it.limit_message || (!it.converged && it.last.valid))
         B_EMIT_MESSAGE(247, msg::LIMIT, 0.0f, 0.0f);
     const TemaFixedStep& s = it.last;
-    rec(8 + cond) = it.thickness;
-    rec(350 + cond) = it.required;
-    rec(399) = it.required;
+    rec(tfr::THICKNESS_FIRST - 1 + cond) = it.thickness;
+    rec(tfr::REQUIRED_THICKNESS_FIRST - 1 + cond) = it.required;
+    rec(tfr::STEP_THICKNESS) = it.required;
     rec(tfr::TUBE_LENGTH_FIRST - 1 + cond) = s.length;
     rec(tfr::J_FIRST - 1 + cond) = s.j;
-    rec(18 + cond) = s.fq;
-    rec(26 + cond) = s.pd;
-    rec(36 + cond) = s.ps_eff;
-    rec(70 + cond) = s.pt_eff;
-    rec(434 + cond) = s.ps_factor;
-    rec(438 + cond) = s.pt_factor;
-    rec(64 + cond) = s.p_bs;
-    rec(90 + cond) = s.p_bt;
-    rec(122 + cond) = s.p_d;
+    rec(tfr::FQ_FIRST - 1 + cond) = s.fq;
+    rec(tfr::PD_FIRST - 1 + cond) = s.pd;
+    rec(tfr::PS_EFFECTIVE_FIRST - 1 + cond) = s.ps_eff;
+    rec(tfr::PT_EFFECTIVE_FIRST - 1 + cond) = s.pt_eff;
+    rec(tfr::PS_FACTOR_FIRST - 1 + cond) = s.ps_factor;
+    rec(tfr::PT_FACTOR_FIRST - 1 + cond) = s.pt_factor;
+    rec(tfr::P_BS_FIRST - 1 + cond) = s.p_bs;
+    rec(tfr::P_BT_FIRST - 1 + cond) = s.p_bt;
+    rec(tfr::P_D_FIRST - 1 + cond) = s.p_d;
     if (r.option == 0 && !(r.pt < 0 || r.ps < 0 || s.j > 0))
         rec(tfr::PT_FOR_J0_FIRST - 1 + cond) = s.p_bt;
-    rec(234 + cond) = s.t_shell;
-    rec(238 + cond) = s.t_tube;
-    rec(274 + cond) = s.p_ss;
-    rec(278 + cond) = s.p_st;
-    rec(310 + cond) = s.p_sd;
-    rec(314 + cond) = s.t_shear_shell;
-    rec(318 + cond) = s.t_shear_tube;
-    rec(380 + cond) = fs_step;
-    rec(388) = allowable_step;
+    rec(tfr::BENDING_SHELL_FIRST - 1 + cond) = s.t_shell;
+    rec(tfr::BENDING_TUBE_FIRST - 1 + cond) = s.t_tube;
+    rec(tfr::P_SS_FIRST - 1 + cond) = s.p_ss;
+    rec(tfr::P_ST_FIRST - 1 + cond) = s.p_st;
+    rec(tfr::P_SD_FIRST - 1 + cond) = s.p_sd;
+    rec(tfr::SHEAR_SHELL_FIRST - 1 + cond) = s.t_shear_shell;
+    rec(tfr::SHEAR_TUBE_FIRST - 1 + cond) = s.t_shear_tube;
+    rec(tfr::FS_BUCKLING_FIRST - 1 + cond) = fs_step;
+    rec(tfr::TUBE_COMPRESSIVE_ALLOWABLE) = allowable_step;
     rec(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond) = by_step;
     ts_results(8 + cond) = by_step;
     if (in.with_element) {
@@ -314,10 +327,12 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
 
     if (corroded) {
         const int other = cond - 2;
-        rec(tfr::BENDING_THICKNESS) =
-            std::max({rec(234 + cond), rec(238 + cond), rec(234 + other), rec(238 + other)});
-        rec(tfr::SHEAR_THICKNESS) =
-            std::max({rec(314 + cond), rec(318 + cond), rec(314 + other), rec(318 + other)});
+        rec(tfr::BENDING_THICKNESS) = std::max(
+            {rec(tfr::BENDING_SHELL_FIRST - 1 + cond), rec(tfr::BENDING_TUBE_FIRST - 1 + cond),
+             rec(tfr::BENDING_SHELL_FIRST - 1 + other), rec(tfr::BENDING_TUBE_FIRST - 1 + other)});
+        rec(tfr::SHEAR_THICKNESS) = std::max(
+            {rec(tfr::SHEAR_SHELL_FIRST - 1 + cond), rec(tfr::SHEAR_TUBE_FIRST - 1 + cond),
+             rec(tfr::SHEAR_SHELL_FIRST - 1 + other), rec(tfr::SHEAR_TUBE_FIRST - 1 + other)});
         const int comp = (r.selector == 2 ? 12 : 10) + sh.index;
         A(24, comp) = rec(tfr::BENDING_THICKNESS);
         A(25, comp) = rec(tfr::SHEAR_THICKNESS);
@@ -337,9 +352,10 @@ std::span<float, kJointRows> joint_rows(int first) {
 // kept in the tubesheet's record.
 void expanded_joint(Run& r, const Sheet& sh) {
     const int index = sh.index;
-    const bool element = rec(365) > 0 && r.pass == 2;
+    const bool element = rec(tfr::SPRING_RATE_FIRST) > 0 && r.pass == 2;
     rec(tfr::JOINT_LOAD_LARGEST) =
-        element ? std::max(rec(232), rec(234)) : std::max(rec(231), rec(233));
+        element ? std::max(rec(tfr::JOINT_LOAD_FIRST + 1), rec(tfr::JOINT_LOAD_FIRST + 3))
+                : std::max(rec(tfr::JOINT_LOAD_FIRST), rec(tfr::JOINT_LOAD_FIRST + 2));
     if (r.method == 1) return;
     float ratio = 0, expanded = 0;
     if (r.selector == 0)
@@ -349,20 +365,22 @@ void expanded_joint(Run& r, const Sheet& sh) {
                               expanded);
         });
     std::array<float, kJointRows> tested{};
-    float temperature = arg(19), mu = 0;
+    float temperature = arg(fxa::TUBESHEET_METAL_TEMP), mu = 0;
     std::array<float, 2>& flags = r.joint_flags[static_cast<std::size_t>(index - 1)];
     // The joint's messages (669, 932 to 934) belong to this tubesheet.
     as_component(10.0f + static_cast<float>(index), [&] {
-        B_EXPANDED_JOINT(arg(92), arg(20), arg(21), rec(tfr::JOINT_YIELD_RATIO), rec(387),
-                         rec(tfr::TUBESHEET_YIELD), rec(465), rec(389), rec(462),
-                         joint_rows(tfr::JOINT_FR_FIRST), joint_rows(tfr::JOINT_ALLOWABLE_FIRST),
-                         rec(tfr::JOINT_LOAD_LARGEST),
+        B_EXPANDED_JOINT(arg(fxa::TUBE_JOINT_KIND), arg(fxa::TUBE_OD), arg(fxa::TUBE_T),
+                         rec(tfr::JOINT_YIELD_RATIO), rec(tfr::TUBE_YIELD),
+                         rec(tfr::TUBESHEET_YIELD), rec(tfr::JOINT_FE), rec(tfr::TUBE_ALLOWABLE),
+                         rec(tfr::TUBE_AREA), joint_rows(tfr::JOINT_FR_FIRST),
+                         joint_rows(tfr::JOINT_ALLOWABLE_FIRST), rec(tfr::JOINT_LOAD_LARGEST),
                          joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested, flags[0], flags[1],
                          temperature, expanded, mu, sh.material);
     });
-    for (int i = 0; i < 3; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
-    for (int i = 3; i < 6; ++i) rec(498 + i) = tested[static_cast<std::size_t>(i)];
-    for (int i = 6; i < 10; ++i) rec(317 + i) = tested[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 6; ++i)
+        rec(tfr::JOINT_FR_TESTED_FIRST + i) = tested[static_cast<std::size_t>(i)];
+    for (int i = 6; i < 10; ++i)
+        rec(tfr::JOINT_FR_TESTED_LATE_FIRST + i - 6) = tested[static_cast<std::size_t>(i)];
     const TUBE_JOINT_DATA& tj = engine().tube_joint;
     for (std::size_t i = 0; i < tfr::JOINT_BLOCK_WORDS.size(); ++i)
         rec(tfr::JOINT_COPY_FIRST + static_cast<int>(i)) = tj.word(tfr::JOINT_BLOCK_WORDS[i]);
@@ -405,28 +423,28 @@ void tubesheet(Run& r, int index) {
     r.records.enter(index);
     const Sheet sh = sheet_inputs(r, index);
     rec(tfr::TUBESHEET_YIELD) = sh.yield;
-    rec(385) = sh.outside;
-    rec(386) = sh.outside;
+    rec(tfr::OUTSIDE_DIAMETER_SHELL_SIDE) = sh.outside;
+    rec(tfr::OUTSIDE_DIAMETER_TUBE_SIDE) = sh.outside;
     rec(tfr::OUTSIDE_DIAMETER) = sh.outside;
-    rec(425) = sh.given;
+    rec(tfr::GIVEN_THICKNESS) = sh.given;
     rec(tfr::MOMENT_TUBE_SIDE) = sh.mt;
     rec(tfr::MOMENT_SHELL_SIDE) = sh.ms;
-    rec(413) = sh.material;
-    rec(412) = sh.channel_material;
-    rec(426) = sh.config;
-    rec(392) = sh.e;
-    rec(397) = sh.s;
+    rec(tfr::MATERIAL) = sh.material;
+    rec(tfr::CHANNEL_MATERIAL) = sh.channel_material;
+    rec(tfr::CONFIGURATION) = sh.config;
+    rec(tfr::MODULUS) = sh.e;
+    rec(tfr::ALLOWABLE) = sh.s;
 
     int d = trunc_to_int(sh.config / 10);
     if (sh.config == 33 && ZMAT(index == 1 ? 17 : 18) > 0) d = 2;
 
-    int64_t tema_class = trunc_to_int64(arg(10));
+    int64_t tema_class = trunc_to_int64(arg(fxa::TEMA_CLASS));
     float t_min = 0;
-    B_TEMA_MIN_THICK(tema_class, r.cts, arg(20), t_min, r.lf);
+    B_TEMA_MIN_THICK(tema_class, r.cts, arg(fxa::TUBE_OD), t_min, r.lf);
     rec(tfr::MIN_THICKNESS) = t_min;
-    if ((arg(51) == 1 || tema_class == 3) && (arg(91) > 1 || d != 3))
+    if ((arg(fxa::PASS_PARTITION) == 1 || tema_class == 3) && (arg(fxa::TUBE_PASSES) > 1 || d != 3))
         t_min = std::max(0.0f, t_min - 0.1875f * r.lf);
-    if (arg(92) == 4 || arg(92) == 5) {
+    if (arg(fxa::TUBE_JOINT_KIND) == 4 || arg(fxa::TUBE_JOINT_KIND) == 5) {
         t_min = 0;
         rec(tfr::MIN_THICKNESS) = 0;
     }
@@ -435,10 +453,14 @@ void tubesheet(Run& r, int index) {
     rec(tfr::EXT_MOMENT) = 0;
     float floor = t_min;
     if (sh.mt > 0 || sh.ms > 0) {
-        const float g_ext = arg(34) > 0 ? arg(34) : rec(2);
+        const float g_ext =
+            arg(fxa::SHELL_ID_CORRODED) > 0 ? arg(fxa::SHELL_ID_CORRODED) : rec(tfr::G_FIRST + 1);
         rec(tfr::EXT_G) = g_ext;
         const float s_ext =
-            ((arg(117) == 2 || arg(117) == 3) && ts_results(17) > 0) ? ts_results(17) : sh.s;
+            ((arg(fxa::DOUBLE_TUBESHEET_TYPE) == 2 || arg(fxa::DOUBLE_TUBESHEET_TYPE) == 3) &&
+             ts_results(17) > 0)
+                ? ts_results(17)
+                : sh.s;
         const bool log_rule = r.selector == 0 ? ((sh.type > 0 && X(1014) == 0) || X(1638) != 1)
                                               : (sh.type > 0 && X(1014) == 0);
         float t_ext = 0, m_star = 0, s_used = 0;
@@ -448,32 +470,40 @@ void tubesheet(Run& r, int index) {
             rec(tfr::EXT_ALLOWABLE) = s_used;
             rec(tfr::EXT_THICKNESS) = t_ext;
         }
-        rec(359) = RC(118) == 2 ? RC(119) * RC(31) : 0.0f;
-        if (arg(51) == 1 && sh.type == 1 && arg(34) > 0) rec(359) += 0.25f * r.lf;
-        if (t_ext > 0) t_ext += rec(359);
+        rec(tfr::EXT_ALLOWANCE) = RC(118) == 2 ? RC(119) * RC(31) : 0.0f;
+        if (arg(fxa::PASS_PARTITION) == 1 && sh.type == 1 && arg(fxa::SHELL_ID_CORRODED) > 0)
+            rec(tfr::EXT_ALLOWANCE) += 0.25f * r.lf;
+        if (t_ext > 0) t_ext += rec(tfr::EXT_ALLOWANCE);
         rec(tfr::EXT_THICKNESS_WITH_ALLOWANCE) = t_ext;
         floor = std::max(t_ext, t_min);
     }
 
-    const float t0 =
-        tema_start_thickness(sh.given, rec(2), rec(1), r.ps, r.pt, r.one_psi, sh.s, floor, r.step);
-    for (int c = 9; c <= 12; ++c) rec(c) = t0;
+    const float t0 = tema_start_thickness(sh.given, rec(tfr::G_FIRST + 1), rec(tfr::G_FIRST), r.ps,
+                                          r.pt, r.one_psi, sh.s, floor, r.step);
+    for (int cond = 1; cond <= 4; ++cond) rec(tfr::THICKNESS_FIRST - 1 + cond) = t0;
 
     // Factor F per corrosion state.
     const bool channel_rule = (sh.config >= 30 && sh.config <= 39 &&
                                !(sh.config == 33 && ZMAT(index == 1 ? 17 : 18) > 0)) ||
                               (sh.config < 30 && sh.mt == 0 && sh.ms == 0);
     for (int k = 1; k <= 2; ++k) {
-        const float xs = rec(k) > 0 ? rec(4 + k) / rec(k) : 0.0f;
-        const float xc = channel_rule && rec(2 + k) > 0 ? rec(6 + k) / rec(2 + k) : xs;
+        const float xs = rec(tfr::G_FIRST - 1 + k) > 0
+                             ? rec(tfr::SHELL_T_FIRST - 1 + k) / rec(tfr::G_FIRST - 1 + k)
+                             : 0.0f;
+        const float xc =
+            channel_rule && rec(tfr::CHANNEL_DIAMETER_FIRST - 1 + k) > 0
+                ? rec(tfr::CHANNEL_T_FIRST - 1 + k) / rec(tfr::CHANNEL_DIAMETER_FIRST - 1 + k)
+                : xs;
         float f_shell = tema_f_factor(xs), f_chan = tema_f_factor(xc);
         if (channel_rule) f_shell = f_chan = std::min(f_shell, f_chan);
-        rec(22 + k) = f_shell;
-        rec(24 + k) = f_chan;
-        rec(354 + k) = rec(k);
-        rec(356 + k) = rec(k);
-        rec(tfr::PBS_FIRST - 1 + k) = tema_bolting_pressure(sh.ms, rec(k), f_shell, d == 3);
-        rec(tfr::PBT_FIRST - 1 + k) = tema_bolting_pressure(sh.mt, rec(k), f_shell, d == 3);
+        rec(tfr::F_SHELL_FIRST - 1 + k) = f_shell;
+        rec(tfr::F_CHANNEL_FIRST - 1 + k) = f_chan;
+        rec(tfr::G_STATE_FIRST - 1 + k) = rec(tfr::G_FIRST - 1 + k);
+        rec(tfr::G_STATE_COPY_FIRST - 1 + k) = rec(tfr::G_FIRST - 1 + k);
+        rec(tfr::PBS_FIRST - 1 + k) =
+            tema_bolting_pressure(sh.ms, rec(tfr::G_FIRST - 1 + k), f_shell, d == 3);
+        rec(tfr::PBT_FIRST - 1 + k) =
+            tema_bolting_pressure(sh.mt, rec(tfr::G_FIRST - 1 + k), f_shell, d == 3);
     }
     // J of the conditions without the joint is 1; those with it stay 0
     // until the pass with the joint computes them.
@@ -489,10 +519,12 @@ void tubesheet(Run& r, int index) {
         corrosion_state(r, sh, 2, floor);
     });
 
-    const int a = r.pass == 1 ? 9 : 10;
-    rec(index == 1 ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR) = std::max(rec(a), rec(a + 2));
-    rec(index == 1 ? tfr::REQUIRED_THICKNESS_FRONT : tfr::REQUIRED_THICKNESS_REAR) =
-        std::max(rec(a + 342), rec(a + 344));
+    // The pass's conditions: uncorroded (the pass) and corroded (pass + 2).
+    const int a = r.pass - 1;
+    rec(index == 1 ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR) =
+        std::max(rec(tfr::THICKNESS_FIRST + a), rec(tfr::THICKNESS_FIRST + a + 2));
+    rec(index == 1 ? tfr::REQUIRED_THICKNESS_FRONT : tfr::REQUIRED_THICKNESS_REAR) = std::max(
+        rec(tfr::REQUIRED_THICKNESS_FIRST + a), rec(tfr::REQUIRED_THICKNESS_FIRST + a + 2));
     rec(tfr::JOINT_YIELD_RATIO) = r.syt > 0 ? std::min(sh.yield / r.syt, 1.0f) : 0.0f;
     expanded_joint(r, sh);
 
@@ -504,7 +536,9 @@ void tubesheet(Run& r, int index) {
         A(16, at) = rec(tfr::EXT_THICKNESS);
         A(17, at) = rec(tfr::MIN_THICKNESS);
         A(19, at) = sh.s;
-        if (r.selector == 0) A(27, at) = std::max({rec(355), rec(356), rec(357), rec(358)});
+        if (r.selector == 0)
+            A(27, at) = std::max({rec(tfr::G_STATE_FIRST), rec(tfr::G_STATE_FIRST + 1),
+                                  rec(tfr::G_STATE_COPY_FIRST), rec(tfr::G_STATE_COPY_FIRST + 1)});
     }
 }
 
@@ -562,10 +596,11 @@ void pass_two_checks(const Run& r) {
             const TemaStressVerdict v =
                 tema_stress_verdict(r.records.record(index), cond, stress_limits(r));
             if (v.shell_compression || v.tube_compression)
-                B_EMIT_MESSAGE(135, msg::WARNING, arg(36), 0.0f);
+                B_EMIT_MESSAGE(135, msg::WARNING, arg(fxa::ELEMENT_MESSAGE_VALUE), 0.0f);
             if (v.tube_tension || v.shell)
-                as_component(v.shell ? 1.0f : 38.0f,
-                             [&] { B_EMIT_MESSAGE(134, msg::WARNING, arg(36), 0.0f); });
+                as_component(v.shell ? 1.0f : 38.0f, [&] {
+                    B_EMIT_MESSAGE(134, msg::WARNING, arg(fxa::ELEMENT_MESSAGE_VALUE), 0.0f);
+                });
         }
     }
 }
@@ -582,12 +617,13 @@ bool material_changes(const Run& r) {
         if (code > 0 && code != arg(word)) {
             arg(word) = code;
             engine().tema_fixed_cases.remembered_corroded_rate = 0;
-            rec(366) = 0;
+            rec(tfr::SPRING_RATE_FIRST + 1) = 0;
             changed = true;
         }
     };
-    check(11, 28, rec(tfr::THICKNESS_FRONT));
-    if (!changed && (r.code_option == 3 || !(r.sr > 0))) check(12, 84, rec(tfr::THICKNESS_REAR));
+    check(11, fxa::FRONT_MATERIAL, rec(tfr::THICKNESS_FRONT));
+    if (!changed && (r.code_option == 3 || !(r.sr > 0)))
+        check(12, fxa::REAR_MATERIAL, rec(tfr::THICKNESS_REAR));
     return changed;
 }
 
@@ -615,15 +651,16 @@ void named_results(const Run& r) {
 // or at its bound on restarts.
 void size_element(Run& r) {
     TemaElement& el = r.element;
-    const float t_min = r.step > 0 ? B_ROUND_TO_STEP(arg(3), -1.0f, r.step) : arg(3);
+    const float t_min =
+        r.step > 0 ? B_ROUND_TO_STEP(arg(fxa::SHELL_T), -1.0f, r.step) : arg(fxa::SHELL_T);
     for (int sizing = 0;; ++sizing) {
         r.pass = 2;
         r.pair_front = r.pair_rear = 0;
         el.leave_pass = false;
         pair(r);
-        const bool resize = arg(83) >= 0 && sizes_element(r) && el.needs_resizing;
+        const bool resize = arg(fxa::ELEMENT_TYPE) >= 0 && sizes_element(r) && el.needs_resizing;
         if (!resize) return;
-        const bool flanged = el.evaluated && !is_bellows_kind(arg(79));
+        const bool flanged = el.evaluated && !is_bellows_kind(arg(fxa::ELEMENT_KIND));
         if (flanged && tema_element_cannot_work(el, t_min)) {
             as_component(117, [&] {
                 B_EMIT_MESSAGE(kMsgJointOutOfReach, msg::LIMIT, el.plate_ratio,
@@ -638,7 +675,7 @@ void size_element(Run& r) {
             });
             return;
         }
-        if (!tema_element_resize(el, arg(3), r.step)) return;
+        if (!tema_element_resize(el, arg(fxa::SHELL_T), r.step)) return;
     }
 }
 
@@ -652,7 +689,7 @@ void run(int selector) {
     r.method = trunc_to_int(RC(4) <= 1 ? ZDIMI(123) : X(528));
     r.code_option = trunc_to_int(RC(24));
     r.quiet = ZDIMI(123) == 1 || ZMAT(123) == 4;
-    const float front = arg(28);
+    const float front = arg(fxa::FRONT_MATERIAL);
     RC(44) = (r.code_option == 3 &&
               ((front >= 3000 && front <= 3999) || (front >= 13000 && front <= 13999)))
                  ? 1.0f
@@ -665,29 +702,33 @@ void run(int selector) {
     clear_words(engine().records.write.word, 5 * kRecordWords + 1,
                 tfr::RECORD_COUNT * kRecordWords);
     set_up(r);
-    r.element.sizing = tema_element_sizing(arg(2), arg(3), r.lf, X(149), X(148), RC(236), RC(237),
-                                           RC(238), RC(14));
-    if (!is_bellows_kind(arg(79))) tema_element_defaults(r.element, arg(3), r.step);
+    r.element.sizing = tema_element_sizing(arg(fxa::SHELL_OD), arg(fxa::SHELL_T), r.lf, X(149),
+                                           X(148), RC(236), RC(237), RC(238), RC(14));
+    if (!is_bellows_kind(arg(fxa::ELEMENT_KIND)))
+        tema_element_defaults(r.element, arg(fxa::SHELL_T), r.step);
     diameters();
     r.troom = 70;
     if (RC(95) >= 2) r.troom = B_CONV_TEMP(70.0f, 1.0f);
     if (r.code_option >= 2) r.troom = 20;
 
-    r.differ = arg(54) != arg(87) || arg(28) != arg(84) || arg(56) != arg(86) ||
-               arg(35) != arg(85) || arg(39) != arg(88);
+    r.differ = arg(fxa::FRONT_TYPE) != arg(fxa::REAR_TYPE) ||
+               arg(fxa::FRONT_MATERIAL) != arg(fxa::REAR_MATERIAL) ||
+               arg(fxa::FRONT_OD) != arg(fxa::REAR_OD) ||
+               arg(fxa::FRONT_T_GIVEN) != arg(fxa::REAR_T_GIVEN) ||
+               arg(fxa::FRONT_MT) != arg(fxa::REAR_MT);
 
     // Each material restart works the tubesheets afresh from the words of
     // the set-up: no result of an earlier material stands in a record.
     const RecordWords set_up_words = engine().records.write.word;
     for (int restart = 0; restart <= kMaterialRestarts; ++restart) {
         engine().records.write.word = set_up_words;
-        rec(375) = static_cast<float>(r.option);
-        if (!(arg(23) > 0)) B_EMIT_MESSAGE(3, msg::WARNING, 0.0f, 0.0f);
+        rec(tfr::PRESSURE_OPTION) = static_cast<float>(r.option);
+        if (!(arg(fxa::TUBE_SPAN) > 0)) B_EMIT_MESSAGE(3, msg::WARNING, 0.0f, 0.0f);
         if (!materials(r)) {
             if (server) B_EXJSRV_CLOSE();
             return;
         }
-        rec(432) = r.differ ? 2.0f : 1.0f;
+        rec(tfr::SHEETS_DIFFER) = r.differ ? 2.0f : 1.0f;
         r.fs_minimum = 2.0f;
         r.records.start();
 
@@ -698,16 +739,16 @@ void run(int selector) {
         bool second = false;
         if (r.method != 1) {
             const bool fails = pass_one_fails(r);
-            if (fails) second = arg(83) >= 0;
+            if (fails) second = arg(fxa::ELEMENT_TYPE) >= 0;
         }
-        if (!second && arg(83) > 90 && arg(83) < 100) second = true;
+        if (!second && arg(fxa::ELEMENT_TYPE) > 90 && arg(fxa::ELEMENT_TYPE) < 100) second = true;
         if (selector == 1) second = false;  // the outer tubesheets carry no element
         if (second) {
             // Pass 2 from the element restart point, as often as the sizing
             // loop makes the element larger, thicker or of more convolutions.
             size_element(r);
             r.element.leave_pass = false;
-            const float kind = arg(79);
+            const float kind = arg(fxa::ELEMENT_KIND);
             if (kind <= 2 || kind == 8 || kind == 9)
                 for (int n = 0; n < kElementRepeats; ++n) pair(r);
         }
@@ -725,8 +766,8 @@ void run(int selector) {
     store_record(final_component);
     named_results(r);
     if (selector != 0) {
-        ts_results(14) = arg(118);
-        ts_results(15) = arg(119);
+        ts_results(14) = arg(fxa::INNER_SHEET_TEMP);
+        ts_results(15) = arg(fxa::OUTER_SHEET_TEMP);
         ts_results(16) = std::min(A(19, 13), A(19, 14));
         ts_results(17) = std::min(A(19, 11), A(19, 12));
     }

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "data/record_word_ref.h"
+#include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
@@ -55,7 +56,9 @@ float& word(int n) {
 }
 
 int64_t given_convolutions() {
-    return word(93) > 0 ? trunc_to_int64(word(93)) : 0;
+    return word(fxa::ELEMENT_CONVOLUTIONS_GIVEN) > 0
+               ? trunc_to_int64(word(fxa::ELEMENT_CONVOLUTIONS_GIVEN))
+               : 0;
 }
 
 }  // namespace
@@ -63,45 +66,46 @@ int64_t given_convolutions() {
 void tema_element_defaults(TemaElement& el, float ts, float step) {
     const int64_t n = given_convolutions();
     el.convolutions = n > 0 ? n : 1;
-    el.t = word(60) > 0 ? word(60) : (step > 0 ? B_ROUND_TO_STEP(ts, -1.0f, step) : ts);
-    if (word(59) > 0) {
-        el.od = word(59);
-        A(18, 117) = word(59);
+    el.t = word(fxa::ELEMENT_T) > 0 ? word(fxa::ELEMENT_T)
+                                    : (step > 0 ? B_ROUND_TO_STEP(ts, -1.0f, step) : ts);
+    if (word(fxa::ELEMENT_OD) > 0) {
+        el.od = word(fxa::ELEMENT_OD);
+        A(18, 117) = word(fxa::ELEMENT_OD);
     } else {
         el.od = el.sizing.od_start;
     }
-    el.t_outer = tema_element_outer_thickness(word(61), ts);
+    el.t_outer = tema_element_outer_thickness(word(fxa::ELEMENT_OUTER_T), ts);
 }
 
 bool tema_element_resize(TemaElement& el, float ts, float step) {
     const TemaElementSizing& s = el.sizing;
     // Diameter.
-    if (!(word(59) > 0) && el.od <= s.od_max && s.od_step > 0) {
+    if (!(word(fxa::ELEMENT_OD) > 0) && el.od <= s.od_max && s.od_step > 0) {
         el.od += s.od_step;
         return true;
     }
-    if (word(59) > 0) {
-        el.od = word(59);
-        A(18, 117) = word(59);
+    if (word(fxa::ELEMENT_OD) > 0) {
+        el.od = word(fxa::ELEMENT_OD);
+        A(18, 117) = word(fxa::ELEMENT_OD);
     }
     // Plate thickness, the diameter back at its start.
-    if (!(word(60) > 0) && el.t <= s.t_max && step > 0) {
-        if (!(word(59) > 0)) el.od = s.od_start;
+    if (!(word(fxa::ELEMENT_T) > 0) && el.t <= s.t_max && step > 0) {
+        if (!(word(fxa::ELEMENT_OD) > 0)) el.od = s.od_start;
         el.t += step;
         return true;
     }
-    if (word(60) > 0) el.t = word(60);
-    el.t_outer = tema_element_outer_thickness(word(61), ts);
+    if (word(fxa::ELEMENT_T) > 0) el.t = word(fxa::ELEMENT_T);
+    el.t_outer = tema_element_outer_thickness(word(fxa::ELEMENT_OUTER_T), ts);
     // Convolutions; past 5 the search ends with one convolution (word 93 =
     // 1) and a last sweep over diameter and thickness.
-    if (!(word(93) > 0)) {
+    if (!(word(fxa::ELEMENT_CONVOLUTIONS_GIVEN) > 0)) {
         el.convolutions += 1;
         if (el.convolutions > 5) {
-            word(93) = 1;
+            word(fxa::ELEMENT_CONVOLUTIONS_GIVEN) = 1;
             el.convolutions = 1;
         }
-        if (!(word(59) > 0)) el.od = s.od_start;
-        if (!(word(60) > 0)) el.t = step > 0 ? B_ROUND_TO_STEP(ts, 1.0f, step) : ts;
+        if (!(word(fxa::ELEMENT_OD) > 0)) el.od = s.od_start;
+        if (!(word(fxa::ELEMENT_T) > 0)) el.t = step > 0 ? B_ROUND_TO_STEP(ts, 1.0f, step) : ts;
         return true;
     }
     el.convolutions = given_convolutions();

@@ -9,6 +9,7 @@
 #include "material/mat_prop_hook.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
+#include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tema_fixed_run.h"
 #include "run/messages.h"
 
@@ -31,48 +32,50 @@ namespace {
 void evaluate_bellows(Run& r, float kind) {
     namespace b = bellej;
     BellejArgs g;
-    g(b::TEMPERATURE) = arg(8);
-    g(b::MATERIAL) = arg(57);
-    g(b::RING_MATERIAL) = arg(96);
-    g(b::SHELL_OD) = arg(2);
-    g(b::SHELL_T) = arg(3);
-    g(b::PLY_T) = arg(60);
-    g(7) = arg(7);
+    g(b::TEMPERATURE) = arg(fxa::SHELL_SIDE_TEMP);
+    g(b::MATERIAL) = arg(fxa::ELEMENT_MATERIAL);
+    g(b::RING_MATERIAL) = arg(fxa::BELLOWS_RING_MATERIAL);
+    g(b::SHELL_OD) = arg(fxa::SHELL_OD);
+    g(b::SHELL_T) = arg(fxa::SHELL_T);
+    g(b::PLY_T) = arg(fxa::ELEMENT_T);
+    g(7) = arg(fxa::PS);
     g(b::HEIGHT) = X(1399);
-    g(b::PITCH) = arg(107);
-    g(b::RADIUS) = kind == 6 ? arg(62) : std::max(arg(62), arg(63));
-    g(b::MOVEMENT) = rec(398);
-    g(b::PLIES) = arg(125);
-    g(b::RATE1) = arg(41);
-    g(b::RATE2) = arg(42);
-    g(b::CONVOLUTIONS) = arg(94);
-    arg(95) = kind;
-    g(b::FORM) = arg(95);
+    g(b::PITCH) = arg(fxa::BELLOWS_PITCH);
+    g(b::RADIUS) =
+        kind == 6 ? arg(fxa::ELEMENT_RI) : std::max(arg(fxa::ELEMENT_RI), arg(fxa::ELEMENT_RO));
+    g(b::MOVEMENT) = rec(tfr::DIFFERENTIAL_EXPANSION);
+    g(b::PLIES) = arg(fxa::BELLOWS_PLIES);
+    g(b::RATE1) = arg(fxa::SPRING_RATE_GIVEN);
+    g(b::RATE2) = arg(fxa::SPRING_RATE_CORRODED_GIVEN);
+    g(b::CONVOLUTIONS) = arg(fxa::BELLOWS_CONVOLUTIONS);
+    arg(fxa::BELLOWS_FORM) = kind;
+    g(b::FORM) = arg(fxa::BELLOWS_FORM);
     g(b::HEIGHT_OUT) = r.element.radial_height;
-    g(b::BELLOWS_OD) = arg(59);
-    g(b::ALLOWABLE) = arg(73);
+    g(b::BELLOWS_OD) = arg(fxa::ELEMENT_OD);
+    g(b::ALLOWABLE) = arg(fxa::ELEMENT_S);
     int at = b::CREST_RADIUS;
-    for (int n : {123, 124, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135}) g(at++) = arg(n);
+    for (int n : fxa::BELLOWS_CELLS) g(at++) = arg(n);
     // A collar without a material of its own is of the ring material (the
     // bellows design's own default collar material is not carried).
-    if (!(g(b::COLLAR_MATERIAL) > 0) && arg(96) > 0) g(b::COLLAR_MATERIAL) = arg(96);
-    g(b::SHELL_CA) = arg(13);
-    g(b::END_LENGTH) = arg(136);
+    if (!(g(b::COLLAR_MATERIAL) > 0) && arg(fxa::BELLOWS_RING_MATERIAL) > 0)
+        g(b::COLLAR_MATERIAL) = arg(fxa::BELLOWS_RING_MATERIAL);
+    g(b::SHELL_CA) = arg(fxa::SHELL_CA);
+    g(b::END_LENGTH) = arg(fxa::BELLOWS_END_LENGTH);
     // The design takes its outside diameter from the element's cell when the
     // argument gives none; the cell holds what the last design wrote (its
     // own, or an earlier pass's at another thickness), so it starts from the
     // given diameter (0: sized) like the first design of the run.
-    ZOD(117) = arg(59);
+    ZOD(117) = arg(fxa::ELEMENT_OD);
     B_BELLEJ(g);
-    arg(95) = g(b::FORM);
+    arg(fxa::BELLOWS_FORM) = g(b::FORM);
     r.element.radial_height = g(b::HEIGHT_OUT);
-    rec(487) = r.element.radial_height;
+    rec(tfr::ELEMENT_RADIAL_HEIGHT) = r.element.radial_height;
     EXJ_DIAMETERS& d = engine().exj_diameters;
     d.word(3) = g(b::DJ_OUT);
     d.word(4) = g(b::DJ_OUT);
-    rec(367) = g(b::DJ_OUT);
-    rec(368) = g(b::DJ_OUT);
-    if (r.selector != 2) arg(79) = arg(95);
+    rec(tfr::DJ_FIRST) = g(b::DJ_OUT);
+    rec(tfr::DJ_FIRST + 1) = g(b::DJ_OUT);
+    if (r.selector != 2) arg(fxa::ELEMENT_KIND) = arg(fxa::BELLOWS_FORM);
     r.element.rate_new = g(b::RATE1_OUT);
     r.element.rate_corr = g(b::RATE2_OUT);
 }
@@ -89,26 +92,26 @@ void evaluate_flanged_flued(Run& r) {
     TemaElement& el = r.element;
     ExjdesArgs g;
     g.pass = 0;
-    g.temperature = arg(8);
-    g.joint_material = arg(57);
-    g.outer_material = arg(58);
-    g.shell_material = arg(9);
-    g.ds = arg(2);
-    g.ts = arg(3);
+    g.temperature = arg(fxa::SHELL_SIDE_TEMP);
+    g.joint_material = arg(fxa::ELEMENT_MATERIAL);
+    g.outer_material = arg(fxa::ELEMENT_OUTER_MATERIAL);
+    g.shell_material = arg(fxa::SHELL_MATERIAL);
+    g.ds = arg(fxa::SHELL_OD);
+    g.ts = arg(fxa::SHELL_T);
     g.dj_wanted = el.od;
     g.t_given = el.t;
     g.tc_given = el.t_outer;
-    g.ri = arg(62);
-    g.ro = arg(63);
-    g.li = arg(64);
-    g.lo = arg(65);
-    g.length = arg(66);
-    g.lc = arg(67);
-    g.es = rec(390);
-    g.ej = arg(68);
-    g.ec = arg(69);
+    g.ri = arg(fxa::ELEMENT_RI);
+    g.ro = arg(fxa::ELEMENT_RO);
+    g.li = arg(fxa::ELEMENT_LI);
+    g.lo = arg(fxa::ELEMENT_LO);
+    g.length = arg(fxa::ELEMENT_LENGTH);
+    g.lc = arg(fxa::ELEMENT_LC);
+    g.es = rec(tfr::SHELL_MODULUS);
+    g.ej = arg(fxa::ELEMENT_EJ);
+    g.ec = arg(fxa::ELEMENT_EC);
     g.n = el.convolutions;
-    g.p = arg(7);
+    g.p = arg(fxa::PS);
     g.a = r.pt;
     g.b = r.loads.pd[0];
     g.c = r.loads.ps[0];
@@ -116,14 +119,14 @@ void evaluate_flanged_flued(Run& r) {
     g.b_corr = r.loads.pd[1];
     g.c_corr = r.loads.ps[1];
     g.d_corr = r.loads.pt[1];
-    g.cs = arg(13);
-    g.cj = arg(70);
-    g.co = arg(71);
-    g.s_outer = arg(72);
-    g.s_joint = arg(73);
-    g.cycles = arg(77);
-    g.k_fatigue = arg(78);
-    g.type = arg(79);
+    g.cs = arg(fxa::SHELL_CA);
+    g.cj = arg(fxa::ELEMENT_CJ);
+    g.co = arg(fxa::ELEMENT_CO);
+    g.s_outer = arg(fxa::ELEMENT_OUTER_S);
+    g.s_joint = arg(fxa::ELEMENT_S);
+    g.cycles = arg(fxa::ELEMENT_CYCLES);
+    g.k_fatigue = arg(fxa::ELEMENT_K_FATIGUE);
+    g.type = arg(fxa::ELEMENT_KIND);
     g.mode = 2;
     EXJDES_New(g);
     el.plate_ratio = 0;
@@ -138,7 +141,7 @@ void evaluate_flanged_flued(Run& r) {
     el.flags_new = flags_new;
     el.flags_new[2] = g.flags_new[2];
     el.flags_corr = g.flags_corr;
-    arg(77) = g.cycles;
+    arg(fxa::ELEMENT_CYCLES) = g.cycles;
     el.last_convolutions = g.n;
     el.evaluated = true;
     el.needs_resizing = false;
@@ -152,11 +155,11 @@ void evaluate_flanged_flued(Run& r) {
         el.leave_pass = true;
         return;
     }
-    rec(367) = id_new;
-    rec(368) = g.id_outer_corr;
-    rec(444) = g.axial_length;
+    rec(tfr::DJ_FIRST) = id_new;
+    rec(tfr::DJ_FIRST + 1) = g.id_outer_corr;
+    rec(tfr::ELEMENT_AXIAL_LENGTH) = g.axial_length;
     el.radial_height = g.radial_height;
-    rec(487) = el.radial_height;
+    rec(tfr::ELEMENT_RADIAL_HEIGHT) = el.radial_height;
     el.rate_new = rate_new;
     el.rate_corr = g.rate_corr;
 }
@@ -167,21 +170,22 @@ void evaluate_flanged_flued(Run& r) {
 // 0 or more at the length between the tubesheets of the last step; spring
 // rates given in the input replace the computed ones.
 void element_values(Run& r) {
-    const float kind = arg(79);
-    if (is_bellows_kind(kind) && arg(59) > 0) {
-        const float tb = arg(61) > 0 ? arg(61) : arg(60);
-        rec(367) = arg(59) - 2 * tb;
-        rec(368) = rec(367) + 2 * arg(71);
+    const float kind = arg(fxa::ELEMENT_KIND);
+    if (is_bellows_kind(kind) && arg(fxa::ELEMENT_OD) > 0) {
+        const float tb =
+            arg(fxa::ELEMENT_OUTER_T) > 0 ? arg(fxa::ELEMENT_OUTER_T) : arg(fxa::ELEMENT_T);
+        rec(tfr::DJ_FIRST) = arg(fxa::ELEMENT_OD) - 2 * tb;
+        rec(tfr::DJ_FIRST + 1) = rec(tfr::DJ_FIRST) + 2 * arg(fxa::ELEMENT_CO);
     }
     TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
     TemaElement& el = r.element;
-    if (arg(83) >= 0) {
-        arg(66) = r.loads.length > 0 ? r.loads.length : arg(40);
-        if (RC(4) == 2 && !(arg(57) > 0)) {
-            float t = arg(8);
-            fetch_mat_prop(1, arg(9), t);
-            arg(57) = engine().material.result(5) == 1 ? 1109.0f : 1123.0f;
-            arg(58) = arg(57);
+    if (arg(fxa::ELEMENT_TYPE) >= 0) {
+        arg(fxa::ELEMENT_LENGTH) = r.loads.length > 0 ? r.loads.length : arg(fxa::TUBE_LENGTH);
+        if (RC(4) == 2 && !(arg(fxa::ELEMENT_MATERIAL) > 0)) {
+            float t = arg(fxa::SHELL_SIDE_TEMP);
+            fetch_mat_prop(1, arg(fxa::SHELL_MATERIAL), t);
+            arg(fxa::ELEMENT_MATERIAL) = engine().material.result(5) == 1 ? 1109.0f : 1123.0f;
+            arg(fxa::ELEMENT_OUTER_MATERIAL) = arg(fxa::ELEMENT_MATERIAL);
         }
         if (is_bellows_kind(kind) && r.code_option != 3)
             evaluate_bellows(r, kind);
@@ -190,22 +194,27 @@ void element_values(Run& r) {
         if (el.leave_pass) return;
         area.remembered_corroded_rate = el.rate_corr;
     }
-    if (!(rec(367) > 0)) rec(367) = rec(1);
-    if (!(rec(368) > 0)) rec(368) = rec(2);
-    if (arg(41) > 0 && !(arg(42) > 0)) arg(42) = arg(41);
+    if (!(rec(tfr::DJ_FIRST) > 0)) rec(tfr::DJ_FIRST) = rec(tfr::G_FIRST);
+    if (!(rec(tfr::DJ_FIRST + 1) > 0)) rec(tfr::DJ_FIRST + 1) = rec(tfr::G_FIRST + 1);
+    if (arg(fxa::SPRING_RATE_GIVEN) > 0 && !(arg(fxa::SPRING_RATE_CORRODED_GIVEN) > 0))
+        arg(fxa::SPRING_RATE_CORRODED_GIVEN) = arg(fxa::SPRING_RATE_GIVEN);
     if (r.selector == 0) {
-        rec(365) = arg(41) > 0 ? arg(41) : el.rate_new;
-        rec(366) = arg(42) > 0 ? arg(42) : area.remembered_corroded_rate;
+        rec(tfr::SPRING_RATE_FIRST) =
+            arg(fxa::SPRING_RATE_GIVEN) > 0 ? arg(fxa::SPRING_RATE_GIVEN) : el.rate_new;
+        rec(tfr::SPRING_RATE_FIRST + 1) = arg(fxa::SPRING_RATE_CORRODED_GIVEN) > 0
+                                              ? arg(fxa::SPRING_RATE_CORRODED_GIVEN)
+                                              : area.remembered_corroded_rate;
     } else {
         // The inner tubesheets take the element's rates; the given ones only
         // stand for an element not yet evaluated.
-        if (arg(41) > 0 && !(el.rate_new > 0)) el.rate_new = arg(41);
-        if (arg(42) > 0 && !(area.remembered_corroded_rate > 0))
-            area.remembered_corroded_rate = arg(42);
-        rec(365) = el.rate_new;
-        rec(366) = area.remembered_corroded_rate;
+        if (arg(fxa::SPRING_RATE_GIVEN) > 0 && !(el.rate_new > 0))
+            el.rate_new = arg(fxa::SPRING_RATE_GIVEN);
+        if (arg(fxa::SPRING_RATE_CORRODED_GIVEN) > 0 && !(area.remembered_corroded_rate > 0))
+            area.remembered_corroded_rate = arg(fxa::SPRING_RATE_CORRODED_GIVEN);
+        rec(tfr::SPRING_RATE_FIRST) = el.rate_new;
+        rec(tfr::SPRING_RATE_FIRST + 1) = area.remembered_corroded_rate;
     }
-    area.remembered_corroded_rate = rec(366);
+    area.remembered_corroded_rate = rec(tfr::SPRING_RATE_FIRST + 1);
 }
 
 // Joint messages of the element after the sizing (on component 117), and
@@ -221,7 +230,7 @@ void element_messages(const Run& r) {
             if (set(5) && r.code_option != 3) B_EMIT_MESSAGE(53, msg::WARNING, 0.0f, 0.0f);
         });
     }
-    if (!(arg(93) > 0) && el.last_convolutions > 1)
+    if (!(arg(fxa::ELEMENT_CONVOLUTIONS_GIVEN) > 0) && el.last_convolutions > 1)
         as_component(1, [&] {
             B_EMIT_MESSAGE(285, msg::WARNING, static_cast<float>(el.last_convolutions), 0.0f);
         });

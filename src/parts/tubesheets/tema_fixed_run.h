@@ -11,6 +11,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
+#include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/tema_fixed_element.h"
 #include "parts/tubesheets/tema_fixed_sheets.h"
 
@@ -30,7 +31,7 @@ inline float& ts_results(int n) {
 // tube length (word 40) less the tube projections beyond the front and the
 // rear tubesheet.
 inline float tube_length_outer() {
-    return arg(40) - ZDIMG(37) - ZDIMI(37);
+    return arg(fxa::TUBE_LENGTH) - ZDIMG(37) - ZDIMI(37);
 }
 
 // The tube length L between the inner tubesheet faces at the tubesheets'

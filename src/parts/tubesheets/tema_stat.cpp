@@ -11,6 +11,7 @@
 #include "data/record_word_ref.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
+#include "parts/tubesheets/tema_stat_args.h"
 #include "parts/tubesheets/tema_tubesheet.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/uhx_materials.h"
@@ -23,7 +24,6 @@ namespace hx {
 
 namespace {
 
-constexpr int kRecordTwo = 100;  // record 2 starts after word 100
 constexpr int kMaterialPasses = 5;
 
 float& arg(long long n) {
@@ -31,9 +31,6 @@ float& arg(long long n) {
 }
 float& out(long long n) {
     return word_written(engine().records.write.word, n);
-}
-float& out2(long long n) {
-    return word_written(engine().records.write.word, kRecordTwo + n);
 }
 
 void clear_records() {
@@ -67,13 +64,16 @@ Allowables tubesheet_allowables(float material, float room_t) {
         s.design = s.room = X(144);
         return s;
     }
-    if (gen::double_tubesheet_type() == 2.0f && arg(36) > 0) {
-        const float tube_t = arg(38) != 0 ? arg(38) : ZNO(gen::kTubeSide);
-        const float shell_t = arg(37) != 0 ? arg(37) : ZNO(gen::kShellSide);
+    if (gen::double_tubesheet_type() == 2.0f && arg(sta::SECOND_MATERIAL) > 0) {
+        const float tube_t =
+            arg(sta::TUBE_SIDE_TEMP) != 0 ? arg(sta::TUBE_SIDE_TEMP) : ZNO(gen::kTubeSide);
+        const float shell_t =
+            arg(sta::SHELL_SIDE_TEMP) != 0 ? arg(sta::SHELL_SIDE_TEMP) : ZNO(gen::kShellSide);
         const float first = allowable(material, tube_t);
-        const float second = allowable(arg(36), shell_t);
+        const float second = allowable(arg(sta::SECOND_MATERIAL), shell_t);
         s.design = std::min(first, second);
-        s.room = std::min(allowable(material, room_t), allowable(arg(36), room_t));
+        s.room =
+            std::min(allowable(material, room_t), allowable(arg(sta::SECOND_MATERIAL), room_t));
         TSHEET_RESULTS& r = engine().tsheet_results;
         r.word(14) = shell_t;
         r.word(15) = tube_t;
@@ -81,7 +81,7 @@ Allowables tubesheet_allowables(float material, float room_t) {
         r.word(17) = first;
         return s;
     }
-    s.design = allowable(material, arg(14));
+    s.design = allowable(material, arg(sta::DESIGN_TEMP));
     s.room = allowable(material, room_t);
     return s;
 }
@@ -95,7 +95,7 @@ Allowables tubesheet_allowables(float material, float room_t) {
 // known yet.
 float floating_head_gasket_g(int config) {
     if (config != 2 && config != 3) return 0.0f;
-    if (arg(31) > 0) return arg(31);
+    if (arg(sta::FLANGE_GASKET_G) > 0) return arg(sta::FLANGE_GASKET_G);
     return ZDIMD(32) > 0 ? ZDIMD(32) : 0.0f;
 }
 
@@ -104,7 +104,8 @@ bool flanged(int config) {
     const bool f17 = component_exists(17), f21 = component_exists(21);
     float option = X(1638);
     if (option == 1.0f) option = RC(249);
-    const bool shell_integral = arg(4) == 1.0f, channel_integral = arg(11) == 1.0f;
+    const bool shell_integral = arg(sta::SHELL_INTEGRAL) == 1.0f,
+               channel_integral = arg(sta::CHANNEL_INTEGRAL) == 1.0f;
     return (config == 1 && f17 != f21) || static_cast<int>(option) == 2 || config == 3 ||
            (config == 0 && shell_integral != channel_integral);
 }
@@ -124,21 +125,21 @@ struct Condition {
 bool stat_pass() {
     clear_records();
     const float lf = RC(100);
-    int64_t tema_class = trunc_to_int64(arg(1));
-    const float d = arg(3), pitch = arg(18);
-    const int config = trunc_to_int(arg(28));
-    const float ca_s = arg(7), ca_t = arg(8);
-    const float material = arg(2);
+    int64_t tema_class = trunc_to_int64(arg(sta::TEMA_CLASS));
+    const float d = arg(sta::TUBE_OD), pitch = arg(sta::TUBE_PITCH);
+    const int config = trunc_to_int(arg(sta::CONFIGURATION));
+    const float ca_s = arg(sta::SHELL_CA), ca_t = arg(sta::TUBE_SIDE_CA);
+    const float material = arg(sta::MATERIAL);
     const int double_type = trunc_to_int(gen::double_tubesheet_type());
 
     // 1. RCB-7.131 minimum thickness, less the pass-partition groove
     // allowance where grooves are cut.
     float t_min = 0;
-    B_TEMA_MIN_THICK(tema_class, arg(21) + arg(22), d, t_min, lf);
-    if (arg(23) == 1.0f || tema_class == 3) {
-        const float groove = tema_groove_allowance(lf, arg(22));
+    B_TEMA_MIN_THICK(tema_class, arg(sta::SHEET_SHELL_CA) + arg(sta::SHEET_TUBE_CA), d, t_min, lf);
+    if (arg(sta::PASS_PARTITION) == 1.0f || tema_class == 3) {
+        const float groove = tema_groove_allowance(lf, arg(sta::SHEET_TUBE_CA));
         t_min = std::max(0.0f, t_min - groove);
-        out2(18) = groove;
+        out(tsr::MIN_THICKNESS_GROOVE) = groove;
         A(17, 15) = groove;
         A(17, 16) = groove;
     }
@@ -146,23 +147,28 @@ bool stat_pass() {
 
     // 2. Flanged flag.
     const bool is_flanged = flanged(config);
-    out(96) = is_flanged ? 1.0f : 0.0f;
+    out(tsr::WORKS_AS_FLANGE) = is_flanged ? 1.0f : 0.0f;
 
     // 5, 6. Allowable stresses.
     const float room_t = uhx_room_temperature();
     const Allowables s = tubesheet_allowables(material, room_t);
-    out2(7) = room_t;
-    out2(8) = s.room;
-    out(60) = s.design;
+    out(tsr::ROOM_TEMPERATURE) = room_t;
+    out(tsr::ALLOWABLE_ROOM) = s.room;
+    out(tsr::ALLOWABLE) = s.design;
     if (!(s.design > 0)) return false;
 
     // 3. F and G per condition (0 new, 1 corroded).
     Condition c[2];
-    const bool shell_integral = arg(4) == 1.0f, channel_integral = arg(11) == 1.0f;
+    const bool shell_integral = arg(sta::SHELL_INTEGRAL) == 1.0f,
+               channel_integral = arg(sta::CHANNEL_INTEGRAL) == 1.0f;
     for (int k = 0; k < 2; ++k) {
         const float cs = k == 0 ? 0.0f : ca_s, ct = k == 0 ? 0.0f : ca_t;
-        TemaTsSide shell{shell_integral, arg(6) - cs, arg(5) - 2 * arg(6) + 2 * cs, arg(9)};
-        TemaTsSide channel{channel_integral, arg(13) - ct, arg(12) - 2 * arg(13) + 2 * ct, arg(24)};
+        TemaTsSide shell{shell_integral, arg(sta::SHELL_T) - cs,
+                         arg(sta::SHELL_OD) - 2 * arg(sta::SHELL_T) + 2 * cs,
+                         arg(sta::SHELL_GASKET_G)};
+        TemaTsSide channel{channel_integral, arg(sta::CHANNEL_T) - ct,
+                           arg(sta::CHANNEL_OD) - 2 * arg(sta::CHANNEL_T) + 2 * ct,
+                           arg(sta::CHANNEL_GASKET_G)};
         // A gasket diameter not known yet (no flange design) is taken as the
         // side's inside diameter, the least a gasket on that face can have.
         if (!(shell.gasket_diam > 0)) shell.gasket_diam = shell.inside_diam;
@@ -171,25 +177,25 @@ bool stat_pass() {
         if (!fg) return false;
         if (const float g = floating_head_gasket_g(config); g > 0) fg->g_shell = fg->g_channel = g;
         c[k].fg = *fg;
-        out(1 + k) = fg->g_shell;
-        out(3 + k) = fg->g_channel;
-        out(5 + k) = fg->f;
-        out(7 + k) = fg->f;
-        out(13 + k) = channel.thickness;
-        out(15 + k) = shell.thickness;
-        out(17 + k) = channel.inside_diam;
-        out(19 + k) = shell.inside_diam;
+        out(tsr::G_SHELL_FIRST + k) = fg->g_shell;
+        out(tsr::G_CHANNEL_FIRST + k) = fg->g_channel;
+        out(tsr::F_FIRST + k) = fg->f;
+        out(tsr::F_COPY_FIRST + k) = fg->f;
+        out(tsr::CHANNEL_T_FIRST + k) = channel.thickness;
+        out(tsr::SHELL_T_FIRST + k) = shell.thickness;
+        out(tsr::CHANNEL_ID_FIRST + k) = channel.inside_diam;
+        out(tsr::SHELL_ID_FIRST + k) = shell.inside_diam;
     }
     const float f_max = std::max(c[0].fg.f, c[1].fg.f);
     const float g_max =
         std::max({c[0].fg.g_shell, c[0].fg.g_channel, c[1].fg.g_shell, c[1].fg.g_channel});
-    out2(11) = f_max;
-    out2(12) = g_max;
+    out(tsr::F_LARGEST) = f_max;
+    out(tsr::G_LARGEST) = g_max;
     if (config == 2 || config == 3 || config == 4 || config == 8) {
-        out2(13) = 1.0f;
-        out2(14) = g_max;
-        out2(15) = s.design;
-        out2(16) = s.room;
+        out(tsr::REAR_KIND_FLAG) = 1.0f;
+        out(tsr::REAR_G) = g_max;
+        out(tsr::REAR_ALLOWABLE) = s.design;
+        out(tsr::REAR_ALLOWABLE_ROOM) = s.room;
     }
 
     // 4. RCB-7.1341 equivalent bolting pressures of a tubesheet extended as
@@ -198,7 +204,8 @@ bool stat_pass() {
     // Mg, which acts against the shell-side pressure (none in configuration
     // 8). Each is stored under its own name: the pages print PBs beside
     // P = Ps - PBs and PBt beside P = Pt + PBt.
-    const float mo = arg(19), mg = arg(20), g_flange = arg(31);
+    const float mo = arg(sta::MOMENT_OPERATING), mg = arg(sta::MOMENT_SEATING),
+                g_flange = arg(sta::FLANGE_GASKET_G);
     if (is_flanged && trunc_to_int(RC(24)) != 3) {
         for (int k = 0; k < 2; ++k) {
             c[k].pbt = tema_bolting_pressure(mo, c[k].fg.f, g_flange);
@@ -209,12 +216,13 @@ bool stat_pass() {
     }
 
     // 7. Pressures.
-    const float ps = arg(15), pt = arg(16);
-    const float a_od = arg(26);
+    const float ps = arg(sta::PS), pt = arg(sta::PT);
+    const float a_od = arg(sta::OUTSIDE_DIAMETER);
     for (int k = 0; k < 2; ++k) {
         Condition& q = c[k];
-        if (trunc_to_int(arg(25)) == 2) {
-            const float dp = arg(35) != 0 ? arg(35) : std::fabs(pt - ps);
+        if (trunc_to_int(arg(sta::PRESSURE_OPTION)) == 2) {
+            const float dp = arg(sta::DIFFERENTIAL_PRESSURE) != 0 ? arg(sta::DIFFERENTIAL_PRESSURE)
+                                                                  : std::fabs(pt - ps);
             q.ps = q.pt = q.ps_eff = q.pt_eff = q.ps_gov = q.pt_gov = dp;
             out(tsr::DIFFERENTIAL_PRESSURE) = dp;
         } else if (config == 4) {
@@ -223,10 +231,10 @@ bool stat_pass() {
             // plain pressure; each side is sized with Pt + 1.25 Ps (A^2 -
             // De^2)(A - De)/(G^2 A), its own G, which is therefore the
             // side's effective pressure the pages print beside that G.
-            const float de = std::sqrt(std::max(0.0f, 4.0f * arg(33) / kPi6Cut));
-            out2(3) = de;
-            out(tsr::COVER_AREA) = arg(33);
-            out2(5) = 1.0f;
+            const float de = std::sqrt(std::max(0.0f, 4.0f * arg(sta::COVER_AREA) / kPi6Cut));
+            out(tsr::COVER_DE) = de;
+            out(tsr::COVER_AREA) = arg(sta::COVER_AREA);
+            out(tsr::COVER_FLAG) = 1.0f;
             if (!(de > 0) || !(a_od > 0)) return false;
             const float ring = a_od * a_od - de * de;
             q.ps = q.pt = ring / (de * de) * ps + pt;
@@ -245,21 +253,21 @@ bool stat_pass() {
             q.ps_gov = larger_magnitude(q.ps, q.ps_eff);
             q.pt_gov = larger_magnitude(q.pt, q.pt_eff);
         }
-        out(21 + k) = q.ps;
-        out(23 + k) = q.pt;
+        out(tsr::SHELL_PLAIN_PRESSURE_FIRST + k) = q.ps;
+        out(tsr::TUBE_PLAIN_PRESSURE_FIRST + k) = q.pt;
         out(tsr::SHELL_EFFECTIVE_FIRST + k) = q.ps_eff;
         out(tsr::TUBE_EFFECTIVE_FIRST + k) = q.pt_eff;
-        out(98 + k) = q.pt_gov;
-        out(100 + k) = q.ps_gov;
+        out(tsr::TUBE_GOVERNING_PRESSURE_FIRST + k) = q.pt_gov;
+        out(tsr::SHELL_GOVERNING_PRESSURE_FIRST + k) = q.ps_gov;
     }
 
     // 8. Ligament efficiency.
-    const auto eta = tema_ligament_efficiency(trunc_to_int(arg(27)), pitch, d);
+    const auto eta = tema_ligament_efficiency(trunc_to_int(arg(sta::TUBE_PATTERN)), pitch, d);
     if (!eta) return false;
-    out(76) = *eta;
+    out(tsr::ETA) = *eta;
 
     // 9. Bending (RCB-7.132) and shear (RCB-7.133) thickness per condition.
-    const float dl = arg(17);
+    const float dl = arg(sta::SHEAR_PERIMETER_DIAMETER);
     for (int k = 0; k < 2; ++k) {
         Condition& q = c[k];
         q.bend_s =
@@ -268,11 +276,12 @@ bool stat_pass() {
             tema_bending_thickness(q.fg.f, q.fg.g_channel, q.pt_gov, *eta, s.design).value_or(0.0f);
         q.shear_s = tema_shear_thickness(q.ps_gov, dl, d, pitch, s.design).value_or(0.0f);
         q.shear_t = tema_shear_thickness(q.pt_gov, dl, d, pitch, s.design).value_or(0.0f);
-        out(9 + k) = q.bend_s;
-        out(11 + k) = q.bend_t;
-        out(41 + k) = q.shear_s;
-        out(43 + k) = q.shear_t;
-        out(45 + k) = std::max({q.bend_s, q.bend_t, q.shear_s, q.shear_t});
+        out(tsr::BENDING_SHELL_FIRST + k) = q.bend_s;
+        out(tsr::BENDING_TUBE_FIRST + k) = q.bend_t;
+        out(tsr::SHEAR_SHELL_FIRST + k) = q.shear_s;
+        out(tsr::SHEAR_TUBE_FIRST + k) = q.shear_t;
+        out(tsr::LARGEST_THICKNESS_FIRST + k) =
+            std::max({q.bend_s, q.bend_t, q.shear_s, q.shear_t});
     }
 
     const long long icomp = trunc_to_int64(RC(10));
@@ -291,11 +300,11 @@ bool stat_pass() {
     // thickness, the larger bending one being the flanged extension's.
     const float m_large = std::max(mo, mg);
     if (config == 1) {
-        const bool clamped = trunc_to_int(arg(34)) != 34;
-        if (clamped && (arg(23) == 1.0f || tema_class == 3)) {
+        const bool clamped = trunc_to_int(arg(sta::FRONT_HEAD_TYPE)) != 34;
+        if (clamped && (arg(sta::PASS_PARTITION) == 1.0f || tema_class == 3)) {
             float groove = 0.25f * lf;
             if (RC(118) == 2.0f) groove += RC(119) * RC(31);
-            out(57) = groove;
+            out(tsr::CONFIG1_GROOVE_ALLOWANCE) = groove;
         }
         const bool gasketed_side[2] = {!shell_integral, !channel_integral};
         const int pb_word[2] = {tsr::CONFIG1_PB_SHELL_FIRST, tsr::CONFIG1_PB_TUBE_FIRST};
@@ -326,8 +335,8 @@ bool stat_pass() {
             }
         }
         if (clamped) {
-            out(53) = out(tsr::FLANGED_EXT_THICKNESS) = t_ext;
-            out(56) = g_ext;
+            out(tsr::FLANGED_EXT_THICKNESS_COPY) = out(tsr::FLANGED_EXT_THICKNESS) = t_ext;
+            out(tsr::EXT_G) = g_ext;
             // The pressure diameter the double tubesheet takes (array 27 of
             // 11): the flanged extension's G when a side carries bolting,
             // else the largest G of the thickness calculation stays (no
@@ -351,12 +360,14 @@ bool stat_pass() {
 
     // 11. RCB-7.1342 flanged-extension thickness.
     if (is_flanged) {
-        float g = config == 3 ? g_flange : (arg(24) > 0 ? arg(24) : arg(9));
-        out(56) = g;
+        float g = config == 3 ? g_flange
+                              : (arg(sta::CHANNEL_GASKET_G) > 0 ? arg(sta::CHANNEL_GASKET_G)
+                                                                : arg(sta::SHELL_GASKET_G));
+        out(tsr::EXT_G) = g;
         if (trunc_to_int(RC(24)) != 3 && X(202) != 8.0f) {
             float m_out = 0, s_out = 0, t = 0;
             if (B_TEMA_LOG_THICK(a_od, g, mo, mg, s.design, m_out, s_out, t)) {
-                out(53) = out(tsr::FLANGED_EXT_THICKNESS) = t;
+                out(tsr::FLANGED_EXT_THICKNESS_COPY) = out(tsr::FLANGED_EXT_THICKNESS) = t;
                 out(tsr::EFFECTIVE_THICKNESS) = std::max(out(tsr::EFFECTIVE_THICKNESS), t);
             }
         }
@@ -364,34 +375,34 @@ bool stat_pass() {
         auto& fl = engine().ts_flange_loads.word;
         fl(10 + side) = s.design;
         fl(12 + side) = s.room;
-        fl(20 + side) = arg(14);
+        fl(20 + side) = arg(sta::DESIGN_TEMP);
         fl(22 + side) = room_t;
         B_FLANGED_EXT_THK(side);
     }
 
     // Record words that restate the inputs.
-    out(47) = mo;
-    out(48) = mg;
-    out(49) = arg(14);
-    out(50) = dl;
-    out(51) = ca_s;
-    out(52) = ca_t;
-    out(54) = m_large;
-    out(58) = arg(11);
-    out(59) = arg(4);
-    out(62) = arg(21);
-    out(63) = arg(22);
-    out(64) = arg(5);
-    out(65) = arg(12);
-    out(67) = ps;
-    out(68) = pt;
-    out(69) = material;
-    out(70) = d;
-    out(71) = pitch;
-    out(72) = a_od;
+    out(tsr::MOMENT_OPERATING) = mo;
+    out(tsr::MOMENT_SEATING) = mg;
+    out(tsr::DESIGN_TEMPERATURE) = arg(sta::DESIGN_TEMP);
+    out(tsr::SHEAR_PERIMETER_DIAMETER) = dl;
+    out(tsr::SHELL_CA) = ca_s;
+    out(tsr::TUBE_SIDE_CA) = ca_t;
+    out(tsr::MOMENT_LARGER) = m_large;
+    out(tsr::CHANNEL_INTEGRAL) = arg(sta::CHANNEL_INTEGRAL);
+    out(tsr::SHELL_INTEGRAL) = arg(sta::SHELL_INTEGRAL);
+    out(tsr::SHEET_SHELL_CA) = arg(sta::SHEET_SHELL_CA);
+    out(tsr::SHEET_TUBE_CA) = arg(sta::SHEET_TUBE_CA);
+    out(tsr::SHELL_OD) = arg(sta::SHELL_OD);
+    out(tsr::CHANNEL_OD) = arg(sta::CHANNEL_OD);
+    out(tsr::PS) = ps;
+    out(tsr::PT) = pt;
+    out(tsr::MATERIAL) = material;
+    out(tsr::TUBE_OD) = d;
+    out(tsr::TUBE_PITCH) = pitch;
+    out(tsr::OUTSIDE_DIAMETER) = a_od;
     out(tsr::CONFIGURATION) = static_cast<float>(config);
-    out(95) = g_flange;
-    out2(2) = arg(32);
+    out(tsr::FLANGE_GASKET_G) = g_flange;
+    out(tsr::OTL_DIAMETER) = arg(sta::OTL_DIAMETER);
     return true;
 }
 
@@ -403,24 +414,24 @@ void B_STAT() {
     // code that keeps changing ends on the last one tried).
     for (int pass = 0; pass < kMaterialPasses; ++pass) {
         if (!stat_pass()) {
-            const float material = arg(2), temperature = arg(14);
+            const float material = arg(sta::MATERIAL), temperature = arg(sta::DESIGN_TEMP);
             clear_records();
             B_EMIT_MESSAGE(235, msg::ERROR, material, temperature);
             return;
         }
-        const float material = arg(2);
+        const float material = arg(sta::MATERIAL);
         float next = 0;
         for (int64_t kind : {11, 12}) {
-            float t = arg(14);
+            float t = arg(sta::DESIGN_TEMP);
             B_GET_MAT_PROP(kind, material, t, out(tsr::EFFECTIVE_THICKNESS), 0.0f);
             next = engine().material.result(1);
             if (next > 0 && next != material) break;
         }
         if (!(next > 0) || next == material) break;
-        arg(2) = next;
-        out(69) = next;
+        arg(sta::MATERIAL) = next;
+        out(tsr::MATERIAL) = next;
     }
-    write_result_real("TEMALigEffEta", out(76));
+    write_result_real("TEMALigEffEta", out(tsr::ETA));
 }
 
 }  // namespace hx

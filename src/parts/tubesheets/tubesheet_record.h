@@ -80,4 +80,98 @@ inline constexpr int COVER_AREA = 104;
 // calculation keeps eta in word 76 and writes that result itself.
 inline constexpr int TEMA_FIXED_ETA = 380;
 
+// The further words of the TEMA RCB-7.13 record of B_STAT, numbered across
+// its two records (record 2 from word 101); pairs hold the uncorroded value
+// first and the corroded value second. Lengths in the run's length unit,
+// pressures in its pressure unit, stresses in its stress unit.
+//
+// G (RCB-7.132) on the shell side (1, 2) and the channel side (3, 4); F
+// (5, 6, restated in 7, 8).
+inline constexpr int G_SHELL_FIRST = 1;
+inline constexpr int G_CHANNEL_FIRST = 3;
+inline constexpr int F_FIRST = 5;
+inline constexpr int F_COPY_FIRST = 7;
+// The bending thickness of RCB-7.132 with the shell-side (9, 10) and the
+// tube-side pressure (11, 12); the shear thickness of RCB-7.133 likewise
+// (41, 42 and 43, 44); the largest of the four (45, 46).
+inline constexpr int BENDING_SHELL_FIRST = 9;
+inline constexpr int BENDING_TUBE_FIRST = 11;
+inline constexpr int SHEAR_SHELL_FIRST = 41;
+inline constexpr int SHEAR_TUBE_FIRST = 43;
+inline constexpr int LARGEST_THICKNESS_FIRST = 45;
+// The thicknesses of the channel (13, 14) and of the shell (15, 16), less
+// the corrosion allowance in the corroded state, and their inside diameters
+// (17, 18 and 19, 20).
+inline constexpr int CHANNEL_T_FIRST = 13;
+inline constexpr int SHELL_T_FIRST = 15;
+inline constexpr int CHANNEL_ID_FIRST = 17;
+inline constexpr int SHELL_ID_FIRST = 19;
+// The plain pressures, shell side (21, 22) and tube side (23, 24), and the
+// governing pressures of the thickness formulas, tube side (98, 99) and
+// shell side (100, 101).
+inline constexpr int SHELL_PLAIN_PRESSURE_FIRST = 21;
+inline constexpr int TUBE_PLAIN_PRESSURE_FIRST = 23;
+inline constexpr int TUBE_GOVERNING_PRESSURE_FIRST = 98;
+inline constexpr int SHELL_GOVERNING_PRESSURE_FIRST = 100;
+// The flange moments on the tubesheet (RCB-7.1341): operating Mo (47),
+// gasket seating Mg (48) and the larger (54).
+inline constexpr int MOMENT_OPERATING = 47;
+inline constexpr int MOMENT_SEATING = 48;
+inline constexpr int MOMENT_LARGER = 54;
+// The flanged extension (RCB-7.1342): its thickness restated (53, as word
+// 75), the G it takes (56), the groove allowance of configuration 1 (57; 0
+// where no grooves are cut), the G of the gasket reaction of the flange
+// (95; 0 not known), and 1 when the tubesheet works as a flange (96).
+inline constexpr int FLANGED_EXT_THICKNESS_COPY = 53;
+inline constexpr int EXT_G = 56;
+inline constexpr int CONFIG1_GROOVE_ALLOWANCE = 57;
+inline constexpr int FLANGE_GASKET_G = 95;
+inline constexpr int WORKS_AS_FLANGE = 96;
+// The tubesheet's allowable S at its design temperature (60) and at the
+// room temperature (108), which is kept in 107.
+inline constexpr int ALLOWABLE = 60;
+inline constexpr int ROOM_TEMPERATURE = 107;
+inline constexpr int ALLOWABLE_ROOM = 108;
+// The ligament efficiency eta of RCB-7.132.
+inline constexpr int ETA = 76;
+// Inputs restated: design temperature (49), DL (50), the shell- and tube-
+// side corrosion allowances (51, 52), the integral flags of the channel and
+// the shell side (58, 59; 1 integral), the tubesheet's corrosion allowances
+// (62, 63), the shell and channel outside diameters (64, 65), Ps and Pt (67,
+// 68), the material (69), the tube outside diameter and pitch (70, 71), the
+// tubesheet outside diameter A (72) and the outer tube limit (102).
+inline constexpr int DESIGN_TEMPERATURE = 49;
+inline constexpr int SHEAR_PERIMETER_DIAMETER = 50;
+inline constexpr int SHELL_CA = 51;
+inline constexpr int TUBE_SIDE_CA = 52;
+inline constexpr int CHANNEL_INTEGRAL = 58;
+inline constexpr int SHELL_INTEGRAL = 59;
+inline constexpr int SHEET_SHELL_CA = 62;
+inline constexpr int SHEET_TUBE_CA = 63;
+inline constexpr int SHELL_OD = 64;
+inline constexpr int CHANNEL_OD = 65;
+inline constexpr int PS = 67;
+inline constexpr int PT = 68;
+inline constexpr int MATERIAL = 69;
+inline constexpr int TUBE_OD = 70;
+inline constexpr int TUBE_PITCH = 71;
+inline constexpr int OUTSIDE_DIAMETER = 72;
+inline constexpr int OTL_DIAMETER = 102;
+// Configuration 4 (bolted cover): the equivalent cover diameter De =
+// sqrt(4 Ac / pi) (103) and 1 (105); 0 for every other configuration.
+inline constexpr int COVER_DE = 103;
+inline constexpr int COVER_FLAG = 105;
+// The larger F (111) and the largest G (112) of both states; for the rear
+// kinds (configurations 2, 3, 4, 8) 1 (113), the largest G again (114) and
+// S at the design and the room temperature (115, 116); 0 otherwise.
+inline constexpr int F_LARGEST = 111;
+inline constexpr int G_LARGEST = 112;
+inline constexpr int REAR_KIND_FLAG = 113;
+inline constexpr int REAR_G = 114;
+inline constexpr int REAR_ALLOWABLE = 115;
+inline constexpr int REAR_ALLOWABLE_ROOM = 116;
+// The pass-partition groove allowance taken off the RCB-7.131 minimum
+// thickness (0 where no grooves are cut).
+inline constexpr int MIN_THICKNESS_GROOVE = 118;
+
 }  // namespace hx::tsr
