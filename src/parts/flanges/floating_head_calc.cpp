@@ -19,6 +19,7 @@
 #include "parts/flanges/flange_rigidity.h"
 #include "parts/flanges/floating_head_bolting.h"
 #include "parts/flanges/floating_head_full_face.h"
+#include "parts/flanges/floating_head_record.h"
 #include "parts/flanges/gasket_seat_width.h"
 #include "parts/flanges/welded_cover.h"
 #include "parts/shells/external_pressure.h"
@@ -157,8 +158,8 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     const Allowances ca = floating_head_allowances(in, m, dflt, pass);
     XFL(xfl::CORROSION) = ca.co;
     XFL(xfl::CORROSION_MATING) = ca.ci;
-    XFL(273) = ca.od;
-    XFL(274) = ca.bore;
+    XFL(xfh::OD_CORROSION) = ca.od;
+    XFL(xfh::BORE_CORROSION) = ca.bore;
 
     // 7. Bolting and gasket.
     const float p = in(ifh::P_TUBE), pr = in(ifh::P_SHELL);
@@ -232,7 +233,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     XFL(xfl::GASKET_WIDTH) = j.width;
     XFL(xfl::SFO) = m.sfo;
     XFL(xfl::SFA) = m.sfa;
-    XFL(16) = m.sr;
+    XFL(xfh::BACKING_RING_S) = m.sr;
     XFL(xfl::RIB_LENGTH) = j.rib_length;
     XFL(xfl::RIB_WIDTH) = j.rib_width;
     XFL(xfl::JOINT_KIND) = static_cast<float>(code);
@@ -260,27 +261,27 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     XFL(xfl::WM1_LOAD) = j.loads.wm1;
     XFL(xfl::G_REACTION) = j.g;
     XFL(xfl::BORE) = j.b_corroded;
-    XFL(179) = FH(fhd::GIVEN_RING_ID) > 0 ? FH(fhd::GIVEN_RING_ID) : j.bore;
+    XFL(xfh::RING_ID) = FH(fhd::GIVEN_RING_ID) > 0 ? FH(fhd::GIVEN_RING_ID) : j.bore;
     XFL(xfl::A_USED) = j.a - 2 * ca.od;
     XFL(xfl::FLANGE_MATERIAL) = fmat;
-    XFL(263) = in(ifh::TEMA_CLASS);
+    XFL(xfh::TEMA_CLASS) = in(ifh::TEMA_CLASS);
     XFL(xfl::PRESSURE) = p;
     XFL(xfl::PRESSURE_MATING) = pr;
-    XFL(267) = pr;
+    XFL(xfh::PRESSURE_MATING_COPY) = pr;
     XFL(xfl::TEMPERATURE) = in(ifh::T_SHELL);
     XFL(xfl::TEMPERATURE_MATING) = in(ifh::T_TUBE);
     XFL(xfl::GASKET_MATERIAL) = in(ifh::GASKET_MAT);
     XFL(xfl::BOLT_MATERIAL) = bmat;
-    XFL(298) = m.sra;
-    XFL(299) = rmat;
-    XFL(300) = td;
+    XFL(xfh::RING_SA) = m.sra;
+    XFL(xfh::RING_MATERIAL) = rmat;
+    XFL(xfh::DESIGN_TEMPERATURE) = td;
     const float gasket_area = gasket_contact_area(j.width, j.g, j.rib_length, j.rib_width);
-    XFL(306) = gasket_area > 0 ? j.ab * sa / gasket_area : 0.0f;
-    XFL(307) = j.am > 0 ? j.ab / j.am : 0.0f;
-    XFL(301) = j.guide_od;
-    XFL(302) = j.guide_width;
-    XFL(303) = j.gasket_stress;
-    XFL(304) = j.gasket_clearance;
+    XFL(xfh::BOLT_UP_GASKET_STRESS) = gasket_area > 0 ? j.ab * sa / gasket_area : 0.0f;
+    XFL(xfh::AREA_RATIO) = j.am > 0 ? j.ab / j.am : 0.0f;
+    XFL(xfh::GUIDE_RING_OD) = j.guide_od;
+    XFL(xfh::GUIDE_RING_WIDTH) = j.guide_width;
+    XFL(xfh::GASKET_STRESS_AB_SA) = j.gasket_stress;
+    XFL(xfh::GASKET_STRESS_CLEARANCE) = j.gasket_clearance;
     engine().ts_flange_loads.word(30) = j.w;
     engine().ts_flange_loads.word(26) = j.loads.wm1;
     A(18, 18) = j.w;
@@ -492,14 +493,14 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         // Thicknesses and J of both pressure cases at the dish offset the
         // ring is designed with (the zero-offset values only start the
         // offset search).
-        XFL(1) = r.t_seating;
-        XFL(2) = r.t_hr_reversed;
-        XFL(3) = r.t_hr;
+        XFL(xfh::RING_T_SEATING) = r.t_seating;
+        XFL(xfh::RING_T_REVERSED) = r.t_hr_reversed;
+        XFL(xfh::RING_T_OPERATING) = r.t_hr;
         XFL(xfl::THICKNESS) = r.thickness;
         XFL(xfl::FLANGE_FAMILY) = 5;
         XFL(xfl::TYPE_CODE) = 31;
-        XFL(72) = X(237) > 0 ? X(237) : r.dish_offset;
-        XFL(173) = XFL(72);
+        XFL(xfh::DISH_OFFSET) = X(237) > 0 ? X(237) : r.dish_offset;
+        XFL(xfh::DISH_OFFSET_COPY) = XFL(xfh::DISH_OFFSET);
         const float mo_hr = r.mo - r.hr_force * r.hr;
         const float mo_rev_hr = r.mo_reversed - r.hr_force_reversed * r.hr;
         // Table 2-6 loads, arms and moments of the ring under P, and the
@@ -510,26 +511,29 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         XFL(xfl::MD) = r.hd * r.arm_d;
         XFL(xfl::MG) = r.hg * r.arm_g;
         XFL(xfl::MT) = r.ht * r.arm_t;
-        XFL(124) = mo_hr;
+        XFL(xfl::MO) = mo_hr;
         XFL(xfl::MG_SEAT) = r.ms;
-        XFL(138) = r.t_seating * r.t_seating;
-        XFL(141) = r.hd_rev * (r.arm_d - r.arm_g);
-        XFL(142) = r.ht_rev * (r.arm_t - r.arm_g);
-        XFL(157) = r.seating_load2, XFL(158) = r.ms2;
-        XFL(160) = r.t_seating2 * r.t_seating2, XFL(161) = r.t_seating2;
-        XFL(126) = std::max(r.mo - r.hr_force * r.hr, r.ms * m.sfo / m.sfa);
-        XFL(127) = r.ms * m.sfo / m.sfa;
-        XFL(130) = b > 0 ? a_corroded / b : 0.0f;
-        XFL(134) = r.f, XFL(135) = r.f_reversed;
-        XFL(136) = std::fabs(mo_hr) / r.mo * r.j;
-        XFL(137) = std::fabs(mo_rev_hr) / r.mo * r.j;
-        XFL(139) = r.hr_force, XFL(147) = r.hr_force_reversed;
-        XFL(140) = r.hr;
-        XFL(143) = -r.hr_force * r.hr, XFL(148) = -r.hr_force_reversed * r.hr;
-        XFL(162) = 360 * r.beta / 6.283f;
+        XFL(xfh::DISH_J_SEATING) = r.t_seating * r.t_seating;
+        XFL(xfh::DISH_HD_REVERSED_MOMENT) = r.hd_rev * (r.arm_d - r.arm_g);
+        XFL(xfh::DISH_HT_REVERSED_MOMENT) = r.ht_rev * (r.arm_t - r.arm_g);
+        XFL(xfh::DISH_SEATING_LOAD2) = r.seating_load2, XFL(xfh::DISH_MS2) = r.ms2;
+        XFL(xfh::DISH_J_SEATING2) = r.t_seating2 * r.t_seating2;
+        XFL(xfh::DISH_T_SEATING2) = r.t_seating2;
+        XFL(xfl::M_DESIGN) = std::max(r.mo - r.hr_force * r.hr, r.ms * m.sfo / m.sfa);
+        XFL(xfl::MG_SCALED) = r.ms * m.sfo / m.sfa;
+        XFL(xfl::K) = b > 0 ? a_corroded / b : 0.0f;
+        XFL(xfh::DISH_F) = r.f, XFL(xfh::DISH_F_REVERSED) = r.f_reversed;
+        XFL(xfh::DISH_J) = std::fabs(mo_hr) / r.mo * r.j;
+        XFL(xfh::DISH_J_REVERSED) = std::fabs(mo_rev_hr) / r.mo * r.j;
+        XFL(xfh::DISH_HR_FORCE) = r.hr_force;
+        XFL(xfh::DISH_HR_FORCE_REVERSED) = r.hr_force_reversed;
+        XFL(xfh::DISH_HR) = r.hr;
+        XFL(xfh::DISH_HR_MOMENT) = -r.hr_force * r.hr;
+        XFL(xfh::DISH_HR_MOMENT_REVERSED) = -r.hr_force_reversed * r.hr;
+        XFL(xfh::DISH_BETA_DEGREES) = 360 * r.beta / 6.283f;
         dish_loads = r;
-        XFL(294) = ri.radius;
-        XFL(305) = r.required;
+        XFL(xfh::COVER_RADIUS) = ri.radius;
+        XFL(xfh::REQUIRED_THICKNESS) = r.required;
         // Flange MAWP of the ring thickness t: every term of the operating
         // moment, with the dish offset, grows with P, so F = k P, J = j P and
         // T = F + sqrt(F^2 + J) solved for P gives P t^2 / (2 t F + J(hr)).
@@ -537,12 +541,12 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         const float rate_denominator = 2 * r.thickness * r.f + j_hr;
         XFL(xfl::MAWP) =
             rate_denominator > 0 ? p * r.thickness * r.thickness / rate_denominator : 0.0f;
-        offset = XFL(72);
+        offset = XFL(xfh::DISH_OFFSET);
         cover.part1(13) = ca.co;
         cover.part1(48) = ca.ci;
         if (pass == 0) A(20, 25) = offset;
         if (rigidity) {
-            XFL(322) = jo, XFL(323) = js;
+            XFL(xfh::RING_J_OPERATING) = jo, XFL(xfh::RING_J_SEATING) = js;
             if (jo > 1 || js > 1) B_EMIT_MESSAGE(kMsgRigidity, msg::WARNING, jo, js);
         }
     } else {
@@ -574,14 +578,16 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         cover.part1(48) = ca.ci;
         if (pass == 0) A(20, 25) = 0;
     }
-    for (int w = 101; w <= 180; ++w) XFL(w + 80) = XFL(w);
+    for (int w = xfl::BLOCK_FIRST; w <= xfl::BLOCK_LAST; ++w)
+        XFL(w + xfl::OWN_BLOCK_OFFSET) = XFL(w);
     if (!welded) {
         // The reversed pressure P' on the dish: H', HD', HT' and the
         // reversed moment with the dish offset, abs(Mo' - Hr' hr).
         XFL(xfl::H) = dish_loads.h_rev;
         XFL(xfl::HD) = dish_loads.hd_rev;
         XFL(xfl::HT) = dish_loads.ht_rev;
-        XFL(124) = std::fabs(dish_loads.mo_reversed - dish_loads.hr_force_reversed * dish_loads.hr);
+        XFL(xfl::MO) =
+            std::fabs(dish_loads.mo_reversed - dish_loads.hr_force_reversed * dish_loads.hr);
     }
     if (welded)
         for (int k = 0; k < 8; ++k)
@@ -597,9 +603,9 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
                                                        : j.a;
         const float ao = ring_od - 2 * ci_ring;
         if (FH(fhd::GIVEN_TS_OD) > 0) FH(fhd::CORRODED_RING_OD) = ao;
-        const float ring_id = XFL(179);
+        const float ring_id = XFL(xfh::RING_ID);
         const float bi = ring_id + 2 * cf_face;
-        XFL(178) = bi;
+        XFL(xfh::RING_BI) = bi;
         FH(fhd::RING_ID_CORRODED) = bi;
         BackingRingInput bi_in;
         bi_in.c = j.c;
@@ -653,35 +659,36 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         const int ring_kind = trunc_to_int(ZNO(25));
         FH(fhd::KIND34_ID) =
             ring_kind == 3 || ring_kind == 4 ? j.gasket_od + 2 * RC(5) : j.gasket_od + RC(2);
-        XFL(128) = r.f * r.largest_moment / rin.bi;
-        XFL(259) = r.largest_moment;
-        XFL(130) = r.k;
-        XFL(133) = r.y;
-        XFL(171) = rin.ao, XFL(172) = rin.bi;
-        XFL(105) = r.ms1, XFL(106) = r.t1;
-        XFL(107) = XFL(152) = r.hp;
-        XFL(108) = XFL(114) = XFL(145) = XFL(156) = r.arm_g;
-        XFL(102) = r.arm_d;
-        XFL(101) = r.hd;
-        XFL(110) = XFL(118) = m.sr;
-        XFL(111) = r.mo;
-        XFL(112) = r.t2, XFL(120) = r.t3, XFL(151) = r.t4;
-        XFL(113) = r.h - r.hd;
-        XFL(119) = XFL(132) = r.mo_reversed;
-        XFL(125) = r.h + r.hp;
-        XFL(131) = r.h;
-        XFL(144) = rin.gr;
-        XFL(146) = r.f;
-        XFL(150) = r.ms2;
+        XFL(xfh::RING_M_PER_B) = r.f * r.largest_moment / rin.bi;
+        XFL(xfh::RING_LARGEST_MOMENT) = r.largest_moment;
+        XFL(xfl::K) = r.k;
+        XFL(xfl::Y) = r.y;
+        XFL(xfh::RING_TRIAL_OD) = rin.ao, XFL(xfh::RING_TRIAL_ID) = rin.bi;
+        XFL(xfh::RING_MS) = r.ms1, XFL(xfh::RING_T1) = r.t1;
+        XFL(xfh::RING_HP) = XFL(xfh::RING_HP_COPY) = r.hp;
+        XFL(xfh::RING_ARM_HG) = XFL(xfh::RING_ARM_HG_OPERATING) = XFL(xfh::RING_ARM_HG_REVERSED) =
+            XFL(xfh::RING_ARM_HG_SECOND) = r.arm_g;
+        XFL(xfh::RING_ARM_HD) = r.arm_d;
+        XFL(xfh::RING_HD) = r.hd;
+        XFL(xfh::RING_S) = XFL(xfh::RING_S_COPY) = m.sr;
+        XFL(xfh::RING_MO) = r.mo;
+        XFL(xfh::RING_T2) = r.t2, XFL(xfh::RING_T3) = r.t3, XFL(xfh::RING_T4) = r.t4;
+        XFL(xfh::RING_HT) = r.h - r.hd;
+        XFL(xfh::RING_MO_REVERSED) = XFL(xfh::RING_MO_REVERSED_COPY) = r.mo_reversed;
+        XFL(xfh::RING_H_PLUS_HP) = r.h + r.hp;
+        XFL(xfh::RING_H) = r.h;
+        XFL(xfh::RING_GR) = rin.gr;
+        XFL(xfh::RING_MOMENT_FACTOR) = r.f;
+        XFL(xfh::RING_MS2) = r.ms2;
         // The ring's Table 2-6 moments and its loads under P'.
-        XFL(123) = r.hd * r.arm_d;
-        XFL(127) = r.hp * r.arm_g;
-        XFL(129) = r.ht * r.arm_g;
-        XFL(116) = 0.7854f * pr * rin.gr * rin.gr;
-        XFL(121) = r.hd_rev;
-        XFL(122) = XFL(116) - r.hd_rev;
-        XFL(155) = r.seating_load2;
-        XFL(290) = rin.gr;
+        XFL(xfh::RING_MD) = r.hd * r.arm_d;
+        XFL(xfh::RING_MG) = r.hp * r.arm_g;
+        XFL(xfh::RING_MT) = r.ht * r.arm_g;
+        XFL(xfh::RING_H_REVERSED) = 0.7854f * pr * rin.gr * rin.gr;
+        XFL(xfh::RING_HD_REVERSED) = r.hd_rev;
+        XFL(xfh::RING_HT_REVERSED) = XFL(xfh::RING_H_REVERSED) - r.hd_rev;
+        XFL(xfh::RING_SEATING_LOAD2) = r.seating_load2;
+        XFL(xfh::RING_GR_REPORTED) = rin.gr;
         if (pass == 0) {
             // Sizing for bending and shear, then the rigidity of the ring.
             RingSizingInput si;
@@ -756,9 +763,10 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
                 engine().ifh_flange_check.check_switch = 1;
             }
         }
-        XFL(5) = XFL(81) = ring_t;
+        XFL(xfh::BACKING_RING_T) = XFL(xfh::BACKING_RING_T_REPORTED) = ring_t;
         fh.ring_r1 = ring_t;
-        XFL(69) = std::max(backing_ring_rating(r, rin, ring_t), FH(fhd::RING_PRESSURE));
+        XFL(xfh::BACKING_RING_MAWP) =
+            std::max(backing_ring_rating(r, rin, ring_t), FH(fhd::RING_PRESSURE));
         A(19, 25) = ring_t;
         RC(rc::ICOMP) = 18;
     }
@@ -784,7 +792,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
             }
         };
         recheck(ifh::FLANGE_MAT, !(in(ifh::SFO_GIVEN) > 0), XFL(xfl::THICKNESS));
-        if (code == 5) recheck(ifh::RING_MAT, !(in(ifh::SR_GIVEN) > 0), XFL(5));
+        if (code == 5) recheck(ifh::RING_MAT, !(in(ifh::SR_GIVEN) > 0), XFL(xfh::BACKING_RING_T));
         if (!welded) recheck(ifh::COVER_MAT, !(in(ifh::COVER_S_GIVEN) > 0), cover.part1(4));
         if (again) return Run::Restart;
     }
@@ -792,12 +800,13 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
     // 11. Checks and stores.
     if (pass == 0) {
         const float given = in(ifh::GIVEN_FLANGE_T);
-        if (given > 0 && given < XFL(305))
-            B_EMIT_MESSAGE(kMsgGivenThin, msg::WARNING, XFL(305), given);
+        if (given > 0 && given < XFL(xfh::REQUIRED_THICKNESS))
+            B_EMIT_MESSAGE(kMsgGivenThin, msg::WARNING, XFL(xfh::REQUIRED_THICKNESS), given);
         const float edge = (j.a - j.c) / 2;
         if (edge < j.edge) B_EMIT_MESSAGE(kMsgEdgeDistance, msg::WARNING, edge, j.edge);
-        if (X(1683) > 0 && XFL(306) > X(1683))
-            B_EMIT_MESSAGE(kMsgGasketStress, msg::WARNING, XFL(306), X(1683));
+        if (X(1683) > 0 && XFL(xfh::BOLT_UP_GASKET_STRESS) > X(1683))
+            B_EMIT_MESSAGE(kMsgGasketStress, msg::WARNING, XFL(xfh::BOLT_UP_GASKET_STRESS),
+                           X(1683));
         if (in(ifh::CONTACT_WIDTH) > 0 && j.contact < in(ifh::CONTACT_WIDTH))
             B_EMIT_MESSAGE(kMsgContactWidth, msg::WARNING, j.contact, 0);
         if (welded && wc.exam_changed) {
@@ -807,8 +816,8 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         }
     }
     XFL(xfl::EDGE_WIDTH) = (j.a - j.c) / 2 > 0 ? (j.a - j.c) / 2 : (a_corroded - j.c) / 2;
-    XFL(271) = ca.co;
-    XFL(272) = ca.ci;
+    XFL(xfl::CORROSION) = ca.co;
+    XFL(xfl::CORROSION_MATING) = ca.ci;
     fh.flange_allowance = ca.cf;
     fh.flange_bore = j.bore;
     fh.report(16) = ca.cf;
