@@ -31,11 +31,11 @@ inline constexpr int kHubPasses = 10;
 // The hub of the next hub pass: a missing slope drops by 0.025 while at
 // least 0.124; a given slope with a missing length grows the length by the
 // thickness step while it is at most 3 g0.
-void next_hub(float& hub, float& slope, float g0, bool searched, int first_word) {
+void next_hub(float& hub, float& slope, float g0, bool searched, int first) {
     if (!searched) return;
-    if (ca(first_word + 1) <= 0) {
+    if (ca(fca::flange_word(first, fca::HUB_SLOPE)) <= 0) {
         if (slope >= 0.124f) slope -= 0.025f;
-    } else if (ca(first_word) <= 0 && hub <= 3.0f * g0) {
+    } else if (ca(fca::flange_word(first, fca::HUB_LENGTH)) <= 0 && hub <= 3.0f * g0) {
         hub += RC(1);
     }
 }
@@ -142,8 +142,8 @@ bool spcfl_pass(Spcfl& s) {
                     best_ms = s.m_slope;
                 }
             }
-            next_hub(s.hub, s.slope, s.g0, own_hub, 58);
-            next_hub(s.m_hub, s.m_slope, s.m_g0, mating_hub, 78);
+            next_hub(s.hub, s.slope, s.g0, own_hub, fca::TYPE);
+            next_hub(s.m_hub, s.m_slope, s.m_g0, mating_hub, fca::TYPE_MATING);
             s.dh = s.dn + 2.0f * s.hub * s.slope;
             if (s.mating && s.m_family == 3) s.m_dh = s.m_dn + 2.0f * s.m_hub * s.m_slope;
         }

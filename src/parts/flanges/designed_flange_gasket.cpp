@@ -74,7 +74,8 @@ void gasket_checks(const Spcfl& s, float ab, float am, bool design, float gasket
 
 GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_flange) {
     const float l = lf();
-    const int first = mating ? 131 : 111;
+    const int first = mating ? fca::FACING_SKETCH_MATING : fca::FACING_SKETCH;
+    const auto word = [first](int w) { return fca::gasket_word(first, w); };
     const float width = mating ? s.m_width : s.width;
     const float od = mating ? s.m_g8 : s.g8;
     int64_t sketch = mating ? s.m_sketch : s.sketch;
@@ -82,12 +83,12 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
     const float m = mating ? s.m_m : s.m;
     const float y = mating ? s.m_y : s.y;
     GasketSide r;
-    float w = ca(first + 11);
+    float w = ca(word(fca::CONTACT_WIDTH));
     B_GASKET_SEAT_WIDTH(width, sketch, column, w, mating ? s.m_gasket_t : s.gasket_t,
                         mating ? s.m_gasket_kind : s.gasket_kind, r.b0, r.b);
     // A given effective width: the basic width it stands for is itself
     // (b0 <= 1/4 in) or 4 b^2 (Table 2-5.2); a difference is noted.
-    const float given_b = ca(first + 9);
+    const float given_b = ca(word(fca::GASKET_B0));
     if (given_b > 0) {
         const float b0 = r.b0 <= 0.25f * l ? given_b : 4.0f * given_b * given_b / l;
         if (std::fabs(b0 - r.b0) > 0.001f) B_EMIT_MESSAGE(kMsgGivenSeatWidth, msg::NOTE, 0, 0);
@@ -107,10 +108,10 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
     }
     r.g = r.b0 <= 0.25f * l ? od - width : od - 2.0f * r.b;
     if (mating && !(r.g > 0)) r.g = g_flange;
-    if (sketch >= 3 && sketch <= 6 && ca(first + 12) > 0) r.g = ca(first + 12);
+    if (sketch >= 3 && sketch <= 6 && ca(word(fca::GASKET_G)) > 0) r.g = ca(word(fca::GASKET_G));
     const float code = mating ? XFL(xfl::GASKET_MATERIAL_MATING) : XFL(xfl::GASKET_MATERIAL);
     if ((trunc_to_int(code) == 1326 || (m == 0 && y == 0)) && trunc_to_int(RC(254)) != 2) r.g = od;
-    if (ca(fca::FIXED_GASKET) != 0) r.g = ca(first + 4) - ca(first + 5);
+    if (ca(fca::FIXED_GASKET) != 0) r.g = ca(word(fca::GASKET_OD)) - ca(word(fca::GASKET_WIDTH));
     // Full-face gasket: G, b and the share e = hG/h'G of the moment arms
     // inside and outside the bolt circle.
     if (s.full_face) {
@@ -188,8 +189,8 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
     }
     in.rib_length = r.rib_length;
     in.rib_width = r.rib_width;
-    in.rib_m = ca(first + 15) != 0 ? ca(first + 15) : m;
-    in.rib_y = ca(first + 14) != 0 ? ca(first + 14) : y;
+    in.rib_m = ca(word(fca::RIB_M)) != 0 ? ca(word(fca::RIB_M)) : m;
+    in.rib_y = ca(word(fca::RIB_Y)) != 0 ? ca(word(fca::RIB_Y)) : y;
     // Division 2: the external loads enter the bolt area as the axial load
     // Fa = F + 4 M / G instead of an equivalent pressure.
     if (div2 && r.g > 0) in.axial = fa + 4.0f * me / r.g;

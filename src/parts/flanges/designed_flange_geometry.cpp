@@ -42,7 +42,7 @@ Side side_geometry(int type, int family, float dn, float tw, float w0, int first
     const float l = lf();
     const float step = RC(1);
     Side r;
-    const float weld_given = ca(first_word + 9);
+    const float weld_given = ca(fca::flange_word(first_word, fca::WELD));
     if (type == 16 || type == 17 || type == 24)
         r.weld = w0;
     else
@@ -58,8 +58,9 @@ Side side_geometry(int type, int family, float dn, float tw, float w0, int first
         const float hmin = up(1.5f * nominal - 0.00001f, step);
         float h = RC(104) > 0 ? up(RC(104) * RC(31), step) : up(0.75f * l, step);
         if (h < hmin) h = hmin;
-        if (ca(first_word + 7) > 0) h = ca(first_word + 7);
-        float sl = ca(first_word + 8);
+        if (ca(fca::flange_word(first_word, fca::HUB_LENGTH)) > 0)
+            h = ca(fca::flange_word(first_word, fca::HUB_LENGTH));
+        float sl = ca(fca::flange_word(first_word, fca::HUB_SLOPE));
         if (sl > 1.0f / 3.0f && ca(fca::OUTSIDE_DIAMETER) <= 0) sl = 0;
         if (sl > 1.0f / 3.0f && ca(fca::OUTSIDE_DIAMETER) > 0 && trunc_to_int(X(steep_item)) != 2)
             B_EMIT_MESSAGE(kMsgSteepHub, msg::ERROR, 0.33333334f, sl);
@@ -275,7 +276,7 @@ void geometry(Spcfl& s) {
     const float w0 = up(0.7f * tw / 0.707f, step);
     // The hub-length floor is 1.5 times the nominal neck, or the clad neck.
     const float nominal = c2 > 0 && !clad_layer ? s.g0 : ca(fca::NECK_T);
-    const Side f = side_geometry(s.type, s.family, s.dn, tw, w0, 51, nominal, 591);
+    const Side f = side_geometry(s.type, s.family, s.dn, tw, w0, fca::TYPE, nominal, 591);
     s.w0 = s.type == 32 ? 0.0f : w0;
     s.weld = f.weld;
     s.dh = f.dh;
@@ -319,7 +320,8 @@ void geometry(Spcfl& s) {
         const float w0m =
             attachment_weld(s, up((full_weld ? 1.0f : 0.7f) * tw_m / 0.707f, step), shell_wall);
         const float m_nominal = c1 > 0 && !clad_layer ? s.m_g0 : ca(fca::BODY_T);
-        const Side m = side_geometry(s.m_type, s.m_family, s.m_dn, tw_m, w0m, 71, m_nominal, 579);
+        const Side m = side_geometry(s.m_type, s.m_family, s.m_dn, tw_m, w0m, fca::TYPE_MATING,
+                                     m_nominal, 579);
         s.m_dh = s.kind == 2 && s.m_family != 3 && s.m_family != 4 ? s.m_dn + 2.0f * w0m : m.dh;
         s.m_hub = m.hub;
         s.m_slope = m.slope;

@@ -39,16 +39,19 @@ GasketProps gasket_props(int first, float material, float ambient) {
         gcol = r(4);
         g.kind = r(5);
     }
-    g.m = ca(first + 3) != 0 ? ca(first + 3) : gm;
-    g.y = ca(first + 2) != 0 ? ca(first + 2) : gy;
-    g.t = ca(first + 6) != 0 ? ca(first + 6) : gt;
-    g.column = static_cast<int64_t>(ca(first + 10) != 0 ? ca(first + 10) : (gcol != 0 ? gcol : 2));
-    g.sketch = static_cast<int64_t>(ca(first) != 0 ? ca(first) : 1);
+    const auto word = [first](int w) { return fca::gasket_word(first, w); };
+    g.m = ca(word(fca::GASKET_M)) != 0 ? ca(word(fca::GASKET_M)) : gm;
+    g.y = ca(word(fca::GASKET_Y)) != 0 ? ca(word(fca::GASKET_Y)) : gy;
+    g.t = ca(word(fca::GASKET_THICKNESS)) != 0 ? ca(word(fca::GASKET_THICKNESS)) : gt;
+    g.column = static_cast<int64_t>(ca(word(fca::FACING_COLUMN)) != 0 ? ca(word(fca::FACING_COLUMN))
+                                                                      : (gcol != 0 ? gcol : 2));
+    g.sketch =
+        static_cast<int64_t>(ca(word(fca::FACING_SKETCH)) != 0 ? ca(word(fca::FACING_SKETCH)) : 1);
     return g;
 }
 
 // Allowables and moduli of one flange (block from word 51 or 71): the
-// given allowables (words first + 2, first + 3) win; a missing one comes
+// given allowables (its block's SFO_GIVEN and SFA_GIVEN words) win; a missing one comes
 // from the material at its side's design temperature or at ambient
 // (error 235 without a material); the moduli in millions.
 struct Allowables {
@@ -57,14 +60,16 @@ struct Allowables {
 
 Allowables flange_allowables(float mat, int first, float temp, float ambient) {
     Allowables a;
-    a.sfo = ca(first + 2);
+    a.sfo = ca(fca::flange_word(first, fca::SFO_GIVEN));
     if (a.sfo == 0) {
         if (mat <= 0)
             B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
         else
             a.sfo = fetch(5, mat, temp);
     }
-    a.sfa = ca(first + 3) != 0 ? ca(first + 3) : (mat > 0 ? fetch(5, mat, ambient) : 0.0f);
+    a.sfa = ca(fca::flange_word(first, fca::SFA_GIVEN)) != 0
+                ? ca(fca::flange_word(first, fca::SFA_GIVEN))
+                : (mat > 0 ? fetch(5, mat, ambient) : 0.0f);
     if (mat > 0) {
         a.e_design = fetch(8, mat, temp) * 1.0e6f;
         a.e_ambient = fetch(8, mat, ambient) * 1.0e6f;
@@ -80,7 +85,7 @@ void mating_materials(Spcfl& s) {
     if (s.m_comp > 0) RC(10) = static_cast<float>(s.m_comp);
     const float mat = ca(fca::MATERIAL_MATING);
     XFL(xfl::MATING_MATERIAL) = mat;
-    const Allowables al = flange_allowables(mat, 71, s.temp_m, s.ambient);
+    const Allowables al = flange_allowables(mat, fca::TYPE_MATING, s.temp_m, s.ambient);
     s.m_sfo = al.sfo;
     s.m_sfa = al.sfa;
     s.m_e_design = al.e_design;
@@ -92,7 +97,8 @@ void mating_materials(Spcfl& s) {
     if (gasket <= 0 && ZTKS(125) == 5) gasket = ca(fca::GASKET_MATERIAL);
     XFL(xfl::GASKET_MATERIAL_MATING) = gasket;
     if (ca(fca::GASKET_MATERIAL_MATING) > 0) {
-        const GasketProps gp = gasket_props(131, ca(fca::GASKET_MATERIAL_MATING), s.ambient);
+        const GasketProps gp =
+            gasket_props(fca::FACING_SKETCH_MATING, ca(fca::GASKET_MATERIAL_MATING), s.ambient);
         s.m_m = gp.m;
         s.m_y = gp.y;
         s.m_gasket_t = gp.t;
@@ -211,7 +217,7 @@ bool materials(Spcfl& s) {
         engine().calc_args.word(fca::MATERIAL) = mat;
     }
     XFL(xfl::FLANGE_MATERIAL) = mat;
-    const Allowables al = flange_allowables(mat, 51, s.temp, s.ambient);
+    const Allowables al = flange_allowables(mat, fca::TYPE, s.temp, s.ambient);
     s.sfo = al.sfo;
     s.sfa = al.sfa;
     s.e_design = al.e_design;
@@ -230,7 +236,7 @@ bool materials(Spcfl& s) {
     s.bolt_temp = own_side ? s.temp : std::max(s.temp, s.temp_m);
     bolt_allowables(s, ca(fca::BOLT_DIAMETER), true);
     XFL(xfl::GASKET_MATERIAL) = ca(fca::GASKET_MATERIAL);
-    const GasketProps gp = gasket_props(111, ca(fca::GASKET_MATERIAL), s.ambient);
+    const GasketProps gp = gasket_props(fca::FACING_SKETCH, ca(fca::GASKET_MATERIAL), s.ambient);
     s.m = gp.m;
     s.y = gp.y;
     s.gasket_t = gp.t;

@@ -222,13 +222,13 @@ void store_layout(const Spcfl& s) {
     XFL(xfl::SECOND_PRESSURE_MATING) = std::fabs(ca(fca::SECOND_PRESSURE_MATING));
     XFL(xfl::SECOND_PRESSURE) = std::fabs(ca(fca::SECOND_PRESSURE));
     // Hub stress limits: 2.5 Sn for a hubbed flange, else 1.5 Sn; 1.5 Sfo.
-    const float sn = neck_allowable(s, 171, 16);
+    const float sn = neck_allowable(s, fca::NECK_FIRST, fca::COLD_ALLOWABLE);
     XFL(xfl::HUB_STRESS_LIMIT) = (s.family == 3 ? 2.5f : 1.5f) * sn;
     XFL(xfl::RING_STRESS_LIMIT) = 1.5f * s.sfo;
     if (s.mating) {
         XFL(xfl::G0_ROUNDED_MATING) = up(s.m_g0, RC(1));
         XFL(xfl::HUB_CLEARANCE_MATING) = (s.c - s.m_dh) / 2.0f;
-        const float sn_m = neck_allowable(s, 221, 17);
+        const float sn_m = neck_allowable(s, fca::BODY_FIRST, fca::COLD_ALLOWABLE_MATING);
         XFL(xfl::HUB_STRESS_LIMIT_MATING) = (s.m_family == 3 ? 2.5f : 1.5f) * sn_m;
         XFL(xfl::RING_STRESS_LIMIT_MATING) = 1.5f * s.m_sfo;
         // A mating gasket narrower than the contact width (word 122).

@@ -102,10 +102,10 @@ FlangeSide flange_side(const Spcfl& s) {
             s.type,
             s.comp,
             0,
-            61,
-            57,
-            171,
-            16,
+            fca::STUB_OD,
+            fca::THICKNESS,
+            fca::NECK_FIRST,
+            fca::COLD_ALLOWABLE,
             xfl::THICKNESS_RETURNED,
             xfl::LOOSE_THICKNESS,
             xfl::THICKNESS,
@@ -136,10 +136,10 @@ FlangeSide mating_side(const Spcfl& s) {
             s.m_type,
             s.m_comp,
             trunc_to_int(ca(fca::PRESSURE_CASE)) == 4 ? 2 : 1,
-            81,
-            77,
-            221,
-            17,
+            fca::STUB_OD_MATING,
+            fca::THICKNESS_MATING,
+            fca::BODY_FIRST,
+            fca::COLD_ALLOWABLE_MATING,
             xfl::MATING_THICKNESS,
             xfl::MATING_LOOSE_THICKNESS,
             xfl::THICKNESS_MATING,
@@ -283,11 +283,13 @@ ExternalLoads external_loads() {
 }  // namespace
 
 // The hub allowable Sn of a side: the neck's allowable over its joint
-// efficiency divisor (words 176/178 or 226/228); word 16 or 17 in the
+// efficiency divisor (the CYL_ALLOWABLE and CYL_EFFICIENCY_DIVISOR words of
+// the neck or body block); the cold allowable `cold_word` in the
 // new-and-cold mode.
 float neck_allowable(const Spcfl& s, int first, int cold_word) {
-    const float divisor = ca(first + 7) > 0 ? ca(first + 7) : 1.0f;
-    const float sn = ca(first + 5) / divisor;
+    const float given_divisor = ca(fca::cylinder_word(first, fca::CYL_EFFICIENCY_DIVISOR));
+    const float divisor = given_divisor > 0 ? given_divisor : 1.0f;
+    const float sn = ca(fca::cylinder_word(first, fca::CYL_ALLOWABLE)) / divisor;
     if (s.mode == 1 && ca(cold_word) != 0) return ca(cold_word);
     return sn;
 }

@@ -74,6 +74,11 @@ inline constexpr int WELD_MATING = WELD + MATING_OFFSET;
 inline constexpr int STUB_OD_MATING = STUB_OD + MATING_OFFSET;
 inline constexpr int PARTNER_COMPONENT_MATING = PARTNER_COMPONENT + MATING_OFFSET;
 inline constexpr int COMPONENT_MATING = COMPONENT + MATING_OFFSET;
+// Word `w`, named for the flange's block, of the block that starts at
+// `first` (TYPE, or TYPE_MATING for the mating flange).
+constexpr int flange_word(int first, int w) {
+    return first + (w - TYPE);
+}
 
 // Bolting block (91-110).
 inline constexpr int BOLT_MATERIAL = 92;
@@ -96,6 +101,8 @@ inline constexpr int GASKET_THICKNESS = 117;  // T
 // the gasket's own diameter).
 inline constexpr int RIB_LENGTH = 118;
 inline constexpr int RIB_WIDTH = 119;              // rib gasket width
+inline constexpr int GASKET_B0 = 120;              // basic seating width b0
+inline constexpr int FACING_COLUMN = 121;          // column of Table 2-5.2 (0: the material's)
 inline constexpr int CONTACT_WIDTH = 122;          // raised-face contact width w
 inline constexpr int GASKET_G = 123;               // reaction diameter G
 inline constexpr int GASKET_STRESS_ALLOWED = 124;  // allowable gasket stress
@@ -116,6 +123,11 @@ inline constexpr int RIB_Y_MATING = RIB_Y + GASKET_MATING_OFFSET;
 inline constexpr int RIB_M_MATING = RIB_M + GASKET_MATING_OFFSET;
 inline constexpr int CONTACT_WIDTH_MATING = CONTACT_WIDTH + GASKET_MATING_OFFSET;
 inline constexpr int GASKET_G_MATING = GASKET_G + GASKET_MATING_OFFSET;
+// Word `w`, named for the flange gasket's block, of the block that starts
+// at `first` (FACING_SKETCH, or FACING_SKETCH_MATING).
+constexpr int gasket_word(int first, int w) {
+    return first + (w - FACING_SKETCH);
+}
 
 // Partner parts (151-170): the bolted flat cover, the tubesheet extension
 // acting as a flange, the hub of a standard flange.
@@ -143,12 +155,19 @@ inline constexpr int COVER_X = 163;          // thickness multiplier X (1 to 2)
 inline constexpr int NECK_FIRST = 171;
 inline constexpr int BODY_FIRST = 221;
 inline constexpr int CYLINDER_WORDS = 50;
+constexpr int cylinder_word(int first, int record_word) {
+    return first + record_word - 1;
+}
 constexpr int neck_word(int record_word) {
-    return NECK_FIRST + record_word - 1;
+    return cylinder_word(NECK_FIRST, record_word);
 }
 constexpr int body_word(int record_word) {
-    return BODY_FIRST + record_word - 1;
+    return cylinder_word(BODY_FIRST, record_word);
 }
+// Words 6 and 8 of the record: the allowable stress at design temperature
+// and the joint-efficiency divisor of the hub allowable (0 taken as 1).
+inline constexpr int CYL_ALLOWABLE = 6;
+inline constexpr int CYL_EFFICIENCY_DIVISOR = 8;
 inline constexpr int CYL_MATERIAL = 14;
 inline constexpr int CYL_TEMPERATURE = 18;
 inline constexpr int HEAD_TEMPERATURE = 46;
