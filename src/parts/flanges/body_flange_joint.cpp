@@ -9,6 +9,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
 #include "parts/flanges/designed_flange.h"
+#include "parts/flanges/flange_args.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/given_cells.h"
 #include "run/mawp_record.h"
@@ -149,28 +150,28 @@ void clear_mate_cells(const Joint& j) {
 }
 void copy_flange_cells(const Joint& j) {
     const int f = j.r.flange, b = j.r.bolting, g = j.r.gasket;
-    W(55) = ZOD(f);
-    W(56) = ZDIMA(b);
-    W(57) = ZTKS(f);
-    W(58) = ZDIMC(f);
-    W(59) = ZDIMG(f);
-    W(60) = ZDIME(f);
-    W(61) = A(20, f);
-    W(95) = ZOD(b);
-    W(96) = ZNO(b);
-    W(115) = ZOD(g);
-    W(116) = ZDIMA(g);
-    W(117) = ZTKS(g);
+    W(fca::OUTSIDE_DIAMETER) = ZOD(f);
+    W(fca::BOLT_CIRCLE) = ZDIMA(b);
+    W(fca::THICKNESS) = ZTKS(f);
+    W(fca::HUB_LENGTH) = ZDIMC(f);
+    W(fca::HUB_SLOPE) = ZDIMG(f);
+    W(fca::WELD) = ZDIME(f);
+    W(fca::STUB_OD) = A(20, f);
+    W(fca::BOLT_DIAMETER) = ZOD(b);
+    W(fca::BOLT_COUNT) = ZNO(b);
+    W(fca::GASKET_OD) = ZOD(g);
+    W(fca::GASKET_WIDTH) = ZDIMA(g);
+    W(fca::GASKET_THICKNESS) = ZTKS(g);
 }
 void copy_mate_cells(const Joint& j) {
     const int m = j.r.mate;
-    W(75) = ZOD(m);
-    W(76) = ZDIMA(j.r.bolting);
-    W(77) = ZTKS(m);
-    W(78) = ZDIMC(m);
-    W(79) = ZDIMG(m);
-    W(80) = ZDIME(m);
-    W(81) = ZDIMA(m);
+    W(fca::OUTSIDE_DIAMETER_MATING) = ZOD(m);
+    W(fca::BOLT_CIRCLE_MATING) = ZDIMA(j.r.bolting);
+    W(fca::THICKNESS_MATING) = ZTKS(m);
+    W(fca::HUB_LENGTH_MATING) = ZDIMC(m);
+    W(fca::HUB_SLOPE_MATING) = ZDIMG(m);
+    W(fca::WELD_MATING) = ZDIME(m);
+    W(fca::STUB_OD_MATING) = ZDIMA(m);
 }
 
 // Per-flange input items: index of the flange in the item groups.
@@ -203,17 +204,17 @@ void per_flange_items(const Joint& j) {
     const int k = item_index(j.r.flange);
     if (k >= 0) {
         if (j.r.flange == 17 && X(1679) == 1) X(1679) = 0;
-        W(53) = X(1515 + k);
-        W(54) = X(2961 + k);
-        W(93) = X(1551 + k);
-        W(94) = X(2971 + k);
-        W(124) = X(1678 + k);
+        W(fca::SFO_GIVEN) = X(1515 + k);
+        W(fca::SFA_GIVEN) = X(2961 + k);
+        W(fca::SB_GIVEN) = X(1551 + k);
+        W(fca::SA_GIVEN) = X(2971 + k);
+        W(fca::GASKET_STRESS_ALLOWED) = X(1678 + k);
     }
     const int km = item_index(j.r.mate);
     if (j.r.mate > 0 && km >= 0) {
-        W(73) = X(1515 + km);
-        W(144) = X(1678 + km);
-        if (j.r.mate >= 21 && j.r.mate <= 23) W(74) = X(2961 + km);
+        W(fca::SFO_GIVEN_MATING) = X(1515 + km);
+        W(fca::GASKET_STRESS_ALLOWED_MATING) = X(1678 + km);
+        if (j.r.mate >= 21 && j.r.mate <= 23) W(fca::SFA_GIVEN_MATING) = X(2961 + km);
     }
 }
 
@@ -225,32 +226,35 @@ void side_values(Joint& j) {
     const float es = RC(74), et = RC(75);
     bool shell_both = false;
     if (code == 0) {
-        W(1) = ps, W(2) = pt, W(3) = ts, W(4) = tt, W(24) = es, W(25) = et;
+        W(fca::P_MATING) = ps, W(fca::P) = pt, W(fca::T_MATING) = ts, W(fca::T) = tt,
+        W(fca::SECOND_PRESSURE_MATING) = es, W(fca::SECOND_PRESSURE) = et;
         j.own_side = 125;
         if (trunc_to_int(X(1105)) != 2) {
-            if (ZDIMG(129) != 0) W(3) = ZDIMG(129);
-            if (ZDIMG(130) != 0) W(4) = ZDIMG(130);
+            if (ZDIMG(129) != 0) W(fca::T_MATING) = ZDIMG(129);
+            if (ZDIMG(130) != 0) W(fca::T) = ZDIMG(130);
         }
     } else if (code == 1) {
-        W(1) = pt, W(2) = ps, W(3) = tt, W(4) = ts, W(24) = et, W(25) = es;
+        W(fca::P_MATING) = pt, W(fca::P) = ps, W(fca::T_MATING) = tt, W(fca::T) = ts,
+        W(fca::SECOND_PRESSURE_MATING) = et, W(fca::SECOND_PRESSURE) = es;
         j.own_side = 124;
         if (kind >= 2 && kind <= 4 && !(ZMAT(17) > 0)) {
-            W(1) = ps;
-            W(3) = ts;
+            W(fca::P_MATING) = ps;
+            W(fca::T_MATING) = ts;
             shell_both = true;
         }
-        if (ZDIMG(129) != 0) W(4) = ZDIMG(129);
-        if (ZDIMG(130) != 0) W(3) = ZDIMG(130);
+        if (ZDIMG(129) != 0) W(fca::T) = ZDIMG(129);
+        if (ZDIMG(130) != 0) W(fca::T_MATING) = ZDIMG(130);
         if (shell_both) {
-            if (ZDIMG(129) != 0) W(3) = ZDIMG(129);
-            if (ZDIMG(130) != 0) W(4) = ZDIMG(130);
+            if (ZDIMG(129) != 0) W(fca::T_MATING) = ZDIMG(129);
+            if (ZDIMG(130) != 0) W(fca::T) = ZDIMG(130);
         }
     } else {
-        W(1) = ps, W(2) = ps, W(3) = ts, W(4) = ts, W(24) = es, W(25) = es;
+        W(fca::P_MATING) = ps, W(fca::P) = ps, W(fca::T_MATING) = ts, W(fca::T) = ts,
+        W(fca::SECOND_PRESSURE_MATING) = es, W(fca::SECOND_PRESSURE) = es;
         j.own_side = 124;
-        if (ZDIMG(129) != 0) W(3) = W(4) = ZDIMG(129);
+        if (ZDIMG(129) != 0) W(fca::T_MATING) = W(fca::T) = ZDIMG(129);
     }
-    if (j.r.kind == 1) W(1) = W(3) = 0;
+    if (j.r.kind == 1) W(fca::P_MATING) = W(fca::T_MATING) = 0;
     j.side_allowance = ZDIMA(j.own_side);
     j.side_value = ZDIMB(j.own_side);
 }
@@ -366,8 +370,9 @@ void write_back(Joint& j) {
     if (lap_type(ZTYP(f)) || A(24, f + 7) != 0) {
         const float od =
             XFL(xfl::RETAINED_RING_OD) > 0 ? XFL(xfl::RETAINED_RING_OD) : XFL(xfl::LAP_OD);
-        const float temp = (j.cyl >= 5 && j.cyl <= 7) ? W(216) : W(188);
-        stub_ring(f + 90, up(W(174)), od, j.idc, W(175), ZMAT(j.cyl), temp);
+        const float temp =
+            (j.cyl >= 5 && j.cyl <= 7) ? W(fca::NECK_HEAD_TEMPERATURE) : W(fca::NECK_TEMPERATURE);
+        stub_ring(f + 90, up(W(fca::NECK_T)), od, j.idc, W(fca::NECK_OD), ZMAT(j.cyl), temp);
     }
     // 4. Allowances and face diameter.
     const bool faced = ZNO(j.r.end) == 1 || ZNO(g) == 1;
@@ -547,8 +552,8 @@ void mate_results(Joint& j) {
     if (lap_type(type)) {
         const float od = XFL(xfl::RETAINED_RING_OD_MATING) > 0 ? XFL(xfl::RETAINED_RING_OD_MATING)
                                                                : XFL(xfl::LAP_OD_MATING);
-        stub_ring(m + 90, up(std::max(0.25f * lf, W(224))), od, j.ido, ZDIMB(m + 90), ZMAT(1),
-                  W(238));
+        stub_ring(m + 90, up(std::max(0.25f * lf, W(fca::BODY_T))), od, j.ido, ZDIMB(m + 90),
+                  ZMAT(1), W(fca::BODY_TEMPERATURE));
     }
     if (type >= 50) return;
     if (!lap_type(type)) {
@@ -596,41 +601,43 @@ void mate_results(Joint& j) {
 void rating_runs(const Joint& j) {
     const int f = j.r.flange, m = j.r.mate, b = j.r.bolting, s = j.r.sheet, c = j.r.cover;
     const bool joint910 = j.number == 9 || j.number == 10;
-    W(57) = joint910 ? j.t_design : ZTKS(f) - ZDIMB(f) - ZDIMF(f);
-    W(56) = ZDIMA(b);
-    W(96) = ZNO(b);
-    W(95) = ZOD(b);
-    W(55) = ZOD(f);
-    W(58) = ZDIMC(f);
-    W(59) = ZDIMG(f);
-    W(116) = ZDIMA(j.r.gasket);
-    W(115) = lap_type(ZTYP(f)) ? ZOD(f + 90) : ZOD(j.r.gasket);
+    W(fca::THICKNESS) = joint910 ? j.t_design : ZTKS(f) - ZDIMB(f) - ZDIMF(f);
+    W(fca::BOLT_CIRCLE) = ZDIMA(b);
+    W(fca::BOLT_COUNT) = ZNO(b);
+    W(fca::BOLT_DIAMETER) = ZOD(b);
+    W(fca::OUTSIDE_DIAMETER) = ZOD(f);
+    W(fca::HUB_LENGTH) = ZDIMC(f);
+    W(fca::HUB_SLOPE) = ZDIMG(f);
+    W(fca::GASKET_WIDTH) = ZDIMA(j.r.gasket);
+    W(fca::GASKET_OD) = lap_type(ZTYP(f)) ? ZOD(f + 90) : ZOD(j.r.gasket);
     if (j.r.gasket2 > 0) {
-        W(136) = ZDIMA(j.r.gasket2);
+        W(fca::GASKET_WIDTH_MATING) = ZDIMA(j.r.gasket2);
         const float mt = ZTYP(m);
-        W(135) = (m > 0 && (mt == 31 || mt == 32 || mt == 54)) ? ZOD(m + 90) : ZOD(j.r.gasket2);
+        W(fca::GASKET_OD_MATING) =
+            (m > 0 && (mt == 31 || mt == 32 || mt == 54)) ? ZOD(m + 90) : ZOD(j.r.gasket2);
     }
     if (m > 0) {
-        W(78) = ZDIMC(m);
-        W(77) = ZTKS(m) - ZDIMB(m) - ZDIMF(m);
-        W(79) = ZDIMG(m);
+        W(fca::HUB_LENGTH_MATING) = ZDIMC(m);
+        W(fca::THICKNESS_MATING) = ZTKS(m) - ZDIMB(m) - ZDIMF(m);
+        W(fca::HUB_SLOPE_MATING) = ZDIMG(m);
     }
-    W(158) = s > 0 ? (A(16, s) > 0 ? A(16, s) - A(17, s) : ZTKS(s) - ZDIMB(s)) : 0.0f;
-    if (c > 0) W(155) = ZTKS(c) - j.side_allowance;
-    const float t3 = W(3), t4 = W(4);
+    W(fca::PARTNER_THICKNESS) =
+        s > 0 ? (A(16, s) > 0 ? A(16, s) - A(17, s) : ZTKS(s) - ZDIMB(s)) : 0.0f;
+    if (c > 0) W(fca::COVER_THICKNESS) = ZTKS(c) - j.side_allowance;
+    const float t3 = W(fca::T_MATING), t4 = W(fca::T);
     for (int run = 0; run < 2; ++run) {
         const bool ambient = run == 1;
-        W(18) = ambient ? 1.0f : 2.0f;
+        W(fca::MODE) = ambient ? 1.0f : 2.0f;
         if (ambient) {
-            W(3) = ZDIMG(128) != 0 ? ZDIMG(128) : j.t0;
-            W(4) = ZDIMH(128) != 0 ? ZDIMH(128) : j.t0;
-            if (c > 0) W(155) = ZTKS(c);
+            W(fca::T_MATING) = ZDIMG(128) != 0 ? ZDIMG(128) : j.t0;
+            W(fca::T) = ZDIMH(128) != 0 ? ZDIMH(128) : j.t0;
+            if (c > 0) W(fca::COVER_THICKNESS) = ZTKS(c);
         }
         clear_xfl();
         RC(10) = static_cast<float>(f);
         B_SPCFL();
-        const float tmax = std::max(W(3), W(4));
-        const auto rec = [&](int comp, float temp, float stress, float mawp) {
+        const float tmax = std::max(W(fca::T_MATING), W(fca::T));
+        const auto record_mawp = [&](int comp, float temp, float stress, float mawp) {
             if (ambient)
                 B_RECORD_MAWP(static_cast<float>(comp), 0, 0, 0, temp, stress, mawp);
             else
@@ -638,20 +645,21 @@ void rating_runs(const Joint& j) {
         };
         if (!joint910) {
             if (f == 21 && !ambient)
-                rec(f, W(3), XFL(xfl::SFO_MATING), XFL(xfl::MAWP));
+                record_mawp(f, W(fca::T_MATING), XFL(xfl::SFO_MATING), XFL(xfl::MAWP));
             else
-                rec(f, W(4), XFL(xfl::SFO), XFL(xfl::MAWP));
-            if (m > 0) rec(m, W(3), XFL(xfl::SFO_MATING), XFL(xfl::MAWP_MATING));
+                record_mawp(f, W(fca::T), XFL(xfl::SFO), XFL(xfl::MAWP));
+            if (m > 0)
+                record_mawp(m, W(fca::T_MATING), XFL(xfl::SFO_MATING), XFL(xfl::MAWP_MATING));
         }
-        if (s > 0) rec(s, W(4), XFL(xfl::TS_EXT_ALLOWABLE), XFL(xfl::TS_EXT_MAWP));
-        if (c > 0) rec(c, W(4), XFL(xfl::COVER_S), XFL(xfl::COVER_MAWP));
-        rec(b, tmax, XFL(xfl::SB), XFL(xfl::BOLT_MAWP));
+        if (s > 0) record_mawp(s, W(fca::T), XFL(xfl::TS_EXT_ALLOWABLE), XFL(xfl::TS_EXT_MAWP));
+        if (c > 0) record_mawp(c, W(fca::T), XFL(xfl::COVER_S), XFL(xfl::COVER_MAWP));
+        record_mawp(b, tmax, XFL(xfl::SB), XFL(xfl::BOLT_MAWP));
         if (XFL(xfl::BOLT_MAWP_MATING) > 0 && b == 101 && trunc_to_int(ZTKS(125)) != 1 &&
             trunc_to_int(X(201)) != 3)
-            rec(121, tmax, XFL(xfl::SB), XFL(xfl::BOLT_MAWP_MATING));
+            record_mawp(121, tmax, XFL(xfl::SB), XFL(xfl::BOLT_MAWP_MATING));
     }
-    W(3) = t3;
-    W(4) = t4;
+    W(fca::T_MATING) = t3;
+    W(fca::T) = t4;
 }
 
 }  // namespace
@@ -698,38 +706,38 @@ void B_FLG(float joint, float flag) {
     // 3. The argument block.
     clear_words(engine().calc_args.word, 1, 170);
     clear_words(engine().calc_args.word, 221, 270);
-    W(15) = ZDIMG(123);
+    W(fca::DESIGN_CODE) = ZDIMG(123);
     if (trunc_to_int(ZDIMG(123)) == 3)
         for (int k = 0; k < 5; ++k) {
-            W(271 + 2 * k) = ZDIMI(181 + k);
-            W(272 + 2 * k) = ZDIMJ(181 + k);
+            W(fca::CODE3_PAIRS + 2 * k) = ZDIMI(181 + k);
+            W(fca::CODE3_PAIRS + 1 + 2 * k) = ZDIMJ(181 + k);
         }
-    W(6) = ZMAT(123);
+    W(fca::BOLTING_OPTION) = ZMAT(123);
     // 4, 5. Pass-partition rib.
     const int p_rule = X(1773) > 0 ? trunc_to_int(X(1773)) : trunc_to_int(RC(243));
     const float half = p_rule < 2 ? 0.5f : 1.0f;
     const float rib = j.r.cylinder == 2 ? ZDIMG(44) : j.r.cylinder == 3 ? ZDIMG(45) : 0.0f;
-    if (rib > 0) W(119) = rib * half;
-    if (!(W(119) > 0) && A(17, 44) > 0) W(119) = A(17, 44) * half;
-    W(118) = -ZTYP(44);
+    if (rib > 0) W(fca::RIB_WIDTH) = rib * half;
+    if (!(W(fca::RIB_WIDTH) > 0) && A(17, 44) > 0) W(fca::RIB_WIDTH) = A(17, 44) * half;
+    W(fca::RIB_LENGTH) = -ZTYP(44);
     const float rib_len = j.r.cylinder == 2 ? ZDIMH(44) : j.r.cylinder == 3 ? ZDIMH(45) : 0.0f;
-    if (rib_len > 0) W(118) = rib_len;
+    if (rib_len > 0) W(fca::RIB_LENGTH) = rib_len;
     // 6. Components and given values.
-    W(70) = static_cast<float>(f);
-    W(90) = static_cast<float>(m);
-    W(110) = static_cast<float>(b);
+    W(fca::COMPONENT) = static_cast<float>(f);
+    W(fca::COMPONENT_MATING) = static_cast<float>(m);
+    W(fca::BOLTING_COMPONENT) = static_cast<float>(b);
     float bolt = ZDIMD(b);
     ZDIMD(b) = 0;
     j.f1 = ZDIMB(f) > 0;
     j.f2 = m > 0 && ZDIMB(m) > 0;
-    W(113) = ZDIME(g);
-    W(114) = ZDIMD(g);
+    W(fca::GASKET_Y) = ZDIME(g);
+    W(fca::GASKET_M) = ZDIMD(g);
     if (trunc_to_int(X(201)) == 3) {
-        W(133) = W(113);
-        W(134) = W(114);
+        W(fca::GASKET_Y_MATING) = W(fca::GASKET_Y);
+        W(fca::GASKET_M_MATING) = W(fca::GASKET_M);
     }
-    W(125) = W(145) = A(30, 48);
-    W(126) = W(146) = A(18, 48);
+    W(fca::RIB_Y) = W(fca::RIB_Y_MATING) = A(30, 48);
+    W(fca::RIB_M) = W(fca::RIB_M_MATING) = A(18, 48);
     // 7. Geometry mode.
     const int ic = trunc_to_int(entry);
     const bool own_given = ic >= 17 && ic <= 23 && (A(20, ic) > 0 || A(21, ic) > 0);
@@ -748,23 +756,23 @@ void B_FLG(float joint, float flag) {
     }
     // 8. Standard flange hub.
     if (ZTYP(f) >= 50) {
-        W(160) = ZDIMA(f);
-        W(159) = ZDIME(f);
+        W(fca::STANDARD_BORE) = ZDIMA(f);
+        W(fca::STANDARD_HUB_G1) = ZDIME(f);
     }
     // 9. Configuration code and the full-weld switch.
     float config = 1;
     if (kind == 2 && j.r.kind == 3) config = 2;
     if (kind >= 3 && (j.r.kind == 3 || j.r.kind == 4)) config = 3;
     if (kind == 4 && j.r.kind == 3 && ZTYP(3) >= 70) config = 2;
-    W(5) = config;
-    W(21) = 0;
+    W(fca::PRESSURE_CASE) = config;
+    W(fca::FULL_WELD) = 0;
     if (ZTYP(3) >= 70 && ZTYP(3) <= 79) {
-        W(21) = (j.r.kind == 2 && (f == 17 || f == 21)) ? 1.0f : 0.0f;
-        if (RC(212) == 1) W(21) = 0;
+        W(fca::FULL_WELD) = (j.r.kind == 2 && (f == 17 || f == 21)) ? 1.0f : 0.0f;
+        if (RC(212) == 1) W(fca::FULL_WELD) = 0;
     }
     if (ZNO(13) > 0) {
-        if (ZNO(13) == 2) W(21) = 1;
-        if (j.r.kind == 2 && (f == 17 || f == 21)) W(21) = ZNO(13) == 2 ? 1.0f : 0.0f;
+        if (ZNO(13) == 2) W(fca::FULL_WELD) = 1;
+        if (j.r.kind == 2 && (f == 17 || f == 21)) W(fca::FULL_WELD) = ZNO(13) == 2 ? 1.0f : 0.0f;
     }
     // 10. Bolt size.
     if (!(bolt > 0)) {
@@ -772,7 +780,7 @@ void B_FLG(float joint, float flag) {
         if (bolt <= X(157)) bolt = X(157);
     }
     if (D(157) == 1) bolt = X(157);
-    W(10) = bolt;
+    W(fca::MIN_BOLT_DIAMETER) = bolt;
     // 11. A head in place of a cylinder without material.
     j.cyl = j.r.cylinder;
     if (!(ZMAT(j.cyl) > 0) && j.r.head > 0) j.cyl = j.r.head;
@@ -780,76 +788,78 @@ void B_FLG(float joint, float flag) {
     if (j.other > 0 && ZTYP(1) == 60 && m == 22) j.other = 126;
     // 12. Materials and types.
     const float category = header_word(ZMAT(f), 5);
-    if (category > 0) W(13) = RC(520 + static_cast<long long>(category));
-    W(11) = static_cast<float>(j.r.kind);
-    W(52) = ZMAT(f);
-    if (m > 0) W(72) = ZMAT(m);
-    if (j.r.sheet > 0) W(156) = ZMAT(j.r.sheet);
+    if (category > 0) W(fca::COST_FACTOR) = RC(520 + static_cast<long long>(category));
+    W(fca::JOINT_KIND) = static_cast<float>(j.r.kind);
+    W(fca::MATERIAL) = ZMAT(f);
+    if (m > 0) W(fca::MATERIAL_MATING) = ZMAT(m);
+    if (j.r.sheet > 0) W(fca::TS_EXT_MATERIAL) = ZMAT(j.r.sheet);
     if (j.r.cover > 0) {
-        if (ZTYP(j.r.cover) == 1) W(151) = ZMAT(j.r.cover);
-        if (A(18, j.r.cover) > 0) W(161) = A(18, j.r.cover);
-        if (A(21, j.r.cover) > 0) W(162) = A(21, j.r.cover);
-        if (A(22, j.r.cover) > 0) W(163) = A(22, j.r.cover);
+        if (ZTYP(j.r.cover) == 1) W(fca::COVER_MATERIAL) = ZMAT(j.r.cover);
+        if (A(18, j.r.cover) > 0) W(fca::COVER_C_GIVEN) = A(18, j.r.cover);
+        if (A(21, j.r.cover) > 0) W(fca::COVER_JOINT_E) = A(21, j.r.cover);
+        if (A(22, j.r.cover) > 0) W(fca::COVER_X) = A(22, j.r.cover);
     }
-    W(51) = ZTYP(f);
-    W(92) = ZMAT(b);
-    W(112) = ZMAT(g);
-    W(117) = ZTKS(g);
-    if (ZTYP(f) == 41 && !(W(59) > 0)) W(59) = RC(105);
+    W(fca::TYPE) = ZTYP(f);
+    W(fca::BOLT_MATERIAL) = ZMAT(b);
+    W(fca::GASKET_MATERIAL) = ZMAT(g);
+    W(fca::GASKET_THICKNESS) = ZTKS(g);
+    if (ZTYP(f) == 41 && !(W(fca::HUB_SLOPE) > 0)) W(fca::HUB_SLOPE) = RC(105);
     if (m > 0) {
-        W(71) = ZTYP(m);
-        if (ZTYP(m) == 41 && !(W(79) > 0)) W(79) = RC(105);
+        W(fca::TYPE_MATING) = ZTYP(m);
+        if (ZTYP(m) == 41 && !(W(fca::HUB_SLOPE_MATING) > 0)) W(fca::HUB_SLOPE_MATING) = RC(105);
     }
     // 13. Cylinder records.
     float cold = 0;
     RC(10) = static_cast<float>(j.cyl);
     j.idc = read_cylinder(j.cyl, 171, j.t0, cold);
-    W(16) = cold;
+    W(fca::COLD_ALLOWABLE) = cold;
     if (j.cyl == 1)
-        for (int k = 1; k <= 50; ++k) engine().flange_tables.shell_record_copy(k) = W(170 + k);
+        for (int k = 1; k <= fca::CYLINDER_WORDS; ++k)
+            engine().flange_tables.shell_record_copy(k) = W(fca::neck_word(k));
     if (j.other > 0) {
         RC(10) = static_cast<float>(j.other);
         j.ido = read_cylinder(j.other, 221, j.t0, cold);
-        W(17) = cold;
+        W(fca::COLD_ALLOWABLE_MATING) = cold;
         // A cylinder whose diameters are not settled yet (a shell cover
         // cylinder without record or cells) takes the neck of the cylinder
         // across the joint, whose flange it is bolted to.
-        if (!(W(175) > 0) && W(225) > 0) {
-            for (int k = 0; k < 50; ++k) W(171 + k) = W(221 + k);
+        if (!(W(fca::NECK_OD) > 0) && W(fca::BODY_OD) > 0) {
+            for (int k = 1; k <= fca::CYLINDER_WORDS; ++k)
+                W(fca::neck_word(k)) = W(fca::body_word(k));
             j.idc = j.ido;
-            W(16) = W(17);
+            W(fca::COLD_ALLOWABLE) = W(fca::COLD_ALLOWABLE_MATING);
         }
     }
     // 14. Passes, side values.
     const int jn = trunc_to_int(joint);
-    W(7) = (jn == 6 || jn == 7) ? 1.0f : ZDIMC(125);
+    W(fca::PASS_COUNT) = (jn == 6 || jn == 7) ? 1.0f : ZDIMC(125);
     side_values(j);
     RC(10) = entry;
     // 15. Joints 9 and 10, second gasket, codes.
     if (jn == 9 || jn == 10) {
-        W(51) = 19;
-        W(122) = ZTKS(j.cyl);
-        ZDIMH(f) = W(122);
+        W(fca::TYPE) = 19;
+        W(fca::CONTACT_WIDTH) = ZTKS(j.cyl);
+        ZDIMH(f) = W(fca::CONTACT_WIDTH);
     } else {
-        W(122) = ZDIMH(f);
+        W(fca::CONTACT_WIDTH) = ZDIMH(f);
     }
     if (g2 > 0) {
-        W(131) = m > 0 ? ZNO(m) : 0.0f;
-        W(132) = ZMAT(g2);
+        W(fca::FACING_SKETCH_MATING) = m > 0 ? ZNO(m) : 0.0f;
+        W(fca::GASKET_MATERIAL_MATING) = ZMAT(g2);
         if (trunc_to_int(X(201)) != 3) {
-            W(133) = ZDIME(g2);
-            W(134) = ZDIMD(g2);
+            W(fca::GASKET_Y_MATING) = ZDIME(g2);
+            W(fca::GASKET_M_MATING) = ZDIMD(g2);
         }
-        W(135) = ZOD(g2);
-        W(136) = ZDIMA(g2);
-        W(137) = ZTKS(g2);
+        W(fca::GASKET_OD_MATING) = ZOD(g2);
+        W(fca::GASKET_WIDTH_MATING) = ZDIMA(g2);
+        W(fca::GASKET_THICKNESS_MATING) = ZTKS(g2);
         if (m > 0) {
-            W(142) = ZDIMH(m);
-            W(143) = ZDIMH(m + 9);
+            W(fca::CONTACT_WIDTH_MATING) = ZDIMH(m);
+            W(fca::GASKET_G_MATING) = ZDIMH(m + 9);
         }
     }
-    W(111) = ZNO(f);
-    W(123) = ZDIMH(f + 9);
+    W(fca::FACING_SKETCH) = ZNO(f);
+    W(fca::GASKET_G) = ZDIMH(f + 9);
     // 16. Missing materials.
     if (!(ZMAT(b) > 0)) B_EMIT_MESSAGE(kMsgBoltingMaterial, msg::WARNING, 0, 0);
     if (!(ZMAT(g) > 0)) B_EMIT_MESSAGE(kMsgGasketMaterial, msg::WARNING, 0, 0);
@@ -860,34 +870,34 @@ void B_FLG(float joint, float flag) {
     }
     // 17. Flags 1 and 4.
     if (j.flag == 1) {
-        W(22) = ZOD(39);
-        if (!(W(115) > 0)) W(115) = 2.0f * RC(21) + ZOD(39);
-        if (!(W(135) > 0)) W(135) = 2.0f * RC(21) + ZOD(39);
-        if (!(W(116) > 0)) W(116) = RC(21);
-        if (!(W(136) > 0)) W(136) = RC(21);
-        if (!(W(117) > 0)) W(117) = RC(7);
-        if (!(W(137) > 0)) W(137) = RC(7);
+        W(fca::FIXED_GASKET) = ZOD(39);
+        if (!(W(fca::GASKET_OD) > 0)) W(fca::GASKET_OD) = 2.0f * RC(21) + ZOD(39);
+        if (!(W(fca::GASKET_OD_MATING) > 0)) W(fca::GASKET_OD_MATING) = 2.0f * RC(21) + ZOD(39);
+        if (!(W(fca::GASKET_WIDTH) > 0)) W(fca::GASKET_WIDTH) = RC(21);
+        if (!(W(fca::GASKET_WIDTH_MATING) > 0)) W(fca::GASKET_WIDTH_MATING) = RC(21);
+        if (!(W(fca::GASKET_THICKNESS) > 0)) W(fca::GASKET_THICKNESS) = RC(7);
+        if (!(W(fca::GASKET_THICKNESS_MATING) > 0)) W(fca::GASKET_THICKNESS_MATING) = RC(7);
         if (!(ZNO(26) > 0)) ZNO(26) = RC(21);
     } else if (j.flag == 4) {
-        W(23) = 4;
-        W(115) = ZOD(3);
-        W(116) = ZTKS(3) <= RC(21) ? ZTKS(3) : RC(21);
+        W(fca::STUB_OPTION) = 4;
+        W(fca::GASKET_OD) = ZOD(3);
+        W(fca::GASKET_WIDTH) = ZTKS(3) <= RC(21) ? ZTKS(3) : RC(21);
     }
     // 18. Record cleared, given overall thicknesses, the cover, rib 2.
     clear_xfl();
-    if (ZDIMF(f + 7) > 0) W(57) = ZDIMF(f + 7) - ZDIMB(f) - ZDIMF(f);
-    if (m > 0 && ZDIMF(m + 7) > 0) W(77) = ZDIMF(m + 7) - ZDIMB(m) - ZDIMF(m);
-    if (j.r.cover > 0 && ZTKS(j.r.cover) > 0) W(155) = ZTKS(j.r.cover);
+    if (ZDIMF(f + 7) > 0) W(fca::THICKNESS) = ZDIMF(f + 7) - ZDIMB(f) - ZDIMF(f);
+    if (m > 0 && ZDIMF(m + 7) > 0) W(fca::THICKNESS_MATING) = ZDIMF(m + 7) - ZDIMB(m) - ZDIMF(m);
+    if (j.r.cover > 0 && ZTKS(j.r.cover) > 0) W(fca::COVER_THICKNESS) = ZTKS(j.r.cover);
     if (g2 == 35 && ZDIMC(124) == 2) {
-        float r2 = !(ZMAT(114) > 0) ? W(119) : (D(1219) == 1 ? ZDIMD(114) : ZTKS(114));
+        float r2 = !(ZMAT(114) > 0) ? W(fca::RIB_WIDTH) : (D(1219) == 1 ? ZDIMD(114) : ZTKS(114));
         if (ZMAT(114) > 0) r2 *= half;
-        W(139) = r2;
+        W(fca::RIB_WIDTH_MATING) = r2;
     }
-    if (trunc_to_int(X(201)) == 3) W(139) = W(119);
+    if (trunc_to_int(X(201)) == 3) W(fca::RIB_WIDTH_MATING) = W(fca::RIB_WIDTH);
     // 19. Per-flange items.
     per_flange_items(j);
     // 20. Design.
-    W(18) = 0;
+    W(fca::MODE) = 0;
     RC(10) = static_cast<float>(f);
     B_SPCFL();
     if (!(XFL(xfl::THICKNESS) > 0) && ZTYP(f) < 50) {
@@ -930,8 +940,10 @@ void B_FLG(float joint, float flag) {
     }
     RC(10) = static_cast<float>(f);
     // 22. Gasket factors against their seating stresses.
-    if (W(113) > 0 && W(114) > 0) B_FLG_PARTNER_CHECK(W(113), W(114), g);
-    if (g2 > 0 && W(133) > 0 && W(134) > 0) B_FLG_PARTNER_CHECK(W(133), W(134), g2);
+    if (W(fca::GASKET_Y) > 0 && W(fca::GASKET_M) > 0)
+        B_FLG_PARTNER_CHECK(W(fca::GASKET_Y), W(fca::GASKET_M), g);
+    if (g2 > 0 && W(fca::GASKET_Y_MATING) > 0 && W(fca::GASKET_M_MATING) > 0)
+        B_FLG_PARTNER_CHECK(W(fca::GASKET_Y_MATING), W(fca::GASKET_M_MATING), g2);
 }
 
 }  // namespace hx

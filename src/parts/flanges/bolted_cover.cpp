@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/flange_args.h"
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -49,7 +50,7 @@ float deflection_in(const BoltedCoverArgs& a, float t) {
 
 void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
     const int comp = trunc_to_int(RC(10));
-    const int mode = trunc_to_int(engine().calc_args.word(18));
+    const int mode = trunc_to_int(engine().calc_args.word(fca::MODE));
     auto& tables = engine().flange_tables;
     a.cladding = 0;
     if (!(a.x > 0)) a.x = 1;

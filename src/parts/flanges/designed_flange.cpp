@@ -31,11 +31,11 @@ inline constexpr int kHubPasses = 10;
 // The hub of the next hub pass: a missing slope drops by 0.025 while at
 // least 0.124; a given slope with a missing length grows the length by the
 // thickness step while it is at most 3 g0.
-void next_hub(float& hub, float& slope, float g0, bool searched, int first_word) {
+void next_hub(float& hub, float& slope, float g0, bool searched, int first) {
     if (!searched) return;
-    if (ca(first_word + 1) <= 0) {
+    if (ca(fca::flange_word(first, fca::HUB_SLOPE)) <= 0) {
         if (slope >= 0.124f) slope -= 0.025f;
-    } else if (ca(first_word) <= 0 && hub <= 3.0f * g0) {
+    } else if (ca(fca::flange_word(first, fca::HUB_LENGTH)) <= 0 && hub <= 3.0f * g0) {
         hub += RC(1);
     }
 }
@@ -54,21 +54,21 @@ void rate_given_layout(const Spcfl& s) {
     r.g_m = s.m_g8;
     r.width_m = s.m_width;
     r.mating_component = static_cast<float>(s.m_comp);
-    r.a = ca(55);
-    r.c = ca(56);
-    r.n = ca(96);
-    r.d = ca(95);
-    r.gasket_inside = ca(12);
+    r.a = ca(fca::OUTSIDE_DIAMETER);
+    r.c = ca(fca::BOLT_CIRCLE);
+    r.n = ca(fca::BOLT_COUNT);
+    r.d = ca(fca::BOLT_DIAMETER);
+    r.gasket_inside = ca(fca::GASKET_INSIDE_SWITCH);
     r.standard = s.family >= 7 ? 1.0f : 0.0f;
     r.dn = s.dn;
     r.dh = s.dh;
     r.w0 = s.weld;
     r.family = s.family;
     r.joint_kind = s.kind;
-    r.option = ca(6);
-    r.g = ca(115) > 0 ? ca(115) : s.id + 2.0f * s.width;
+    r.option = ca(fca::BOLTING_OPTION);
+    r.g = ca(fca::GASKET_OD) > 0 ? ca(fca::GASKET_OD) : s.id + 2.0f * s.width;
     r.width = s.width;
-    r.fixed_gasket = ca(22);
+    r.fixed_gasket = ca(fca::FIXED_GASKET);
     r.bore = s.bore;
     B_FLGRT(r);
 }
@@ -81,11 +81,11 @@ bool spcfl_pass(Spcfl& s) {
     if (trunc_to_int(X(139)) == 1) s.ab_sa = false;
     s.bolt_stress = trunc_to_int(X(1105)) == 2;
     s.full_face = trunc_to_int(X(961)) == 1;
-    if (ca(55) > 0 && trunc_to_int(ca(6)) == 4) RC(93) = 1;
+    if (ca(fca::OUTSIDE_DIAMETER) > 0 && trunc_to_int(ca(fca::BOLTING_OPTION)) == 4) RC(93) = 1;
     s.ratio = X(1779) > 1 ? X(1779) : RC(253);
     if (!(s.ratio > 0) || s.bolt_stress) s.ratio = 1;
     s.wrench = trunc_to_int(X(1245)) == 2;
-    s.retained = retained_ring_gasket(ca(112)) ||
+    s.retained = retained_ring_gasket(ca(fca::GASKET_MATERIAL)) ||
                  (s.mating && retained_ring_gasket(XFL(xfl::GASKET_MATERIAL_MATING)));
     geometry(s);
     rib_factors(s);
@@ -96,20 +96,20 @@ bool spcfl_pass(Spcfl& s) {
     s.m_id0 = s.m_id;
     BOLT_TABLE& bt = engine().bolt_table;
     if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(123));
-    const bool design = s.mode == 0 && ca(55) <= 0;
+    const bool design = s.mode == 0 && ca(fca::OUTSIDE_DIAMETER) <= 0;
     if (!design) {
         // The given layout: one evaluation.
         if (s.mode == 0) rate_given_layout(s);
         int i = 1;
-        const float dgiven = ca(95) / lf();
+        const float dgiven = ca(fca::BOLT_DIAMETER) / lf();
         while (i < bt.rows && bt.size(i) < dgiven - 0.001f) ++i;
         s.size = i;
         layout(s, bt, false);
-        if (ca(96) > 0) s.n = ca(96);
-        if (ca(116) > 0) s.width = ca(116);
-        if (ca(115) > 0) s.g8 = ca(115);
-        if (ca(136) > 0) s.m_width = ca(136);
-        if (ca(135) > 0) s.m_g8 = ca(135);
+        if (ca(fca::BOLT_COUNT) > 0) s.n = ca(fca::BOLT_COUNT);
+        if (ca(fca::GASKET_WIDTH) > 0) s.width = ca(fca::GASKET_WIDTH);
+        if (ca(fca::GASKET_OD) > 0) s.g8 = ca(fca::GASKET_OD);
+        if (ca(fca::GASKET_WIDTH_MATING) > 0) s.m_width = ca(fca::GASKET_WIDTH_MATING);
+        if (ca(fca::GASKET_OD_MATING) > 0) s.m_g8 = ca(fca::GASKET_OD_MATING);
         const Evaluation ev = evaluate(s, false);
         store_layout(s);
         if (ev.ok) partner_calls(s);
@@ -118,8 +118,9 @@ bool spcfl_pass(Spcfl& s) {
     // Design. A hubbed flange with a missing hub length or slope is designed
     // up to 10 times with the hub changed in between, and the hub of least
     // cost is designed once more.
-    const bool own_hub = s.family == 3 && (ca(58) <= 0 || ca(59) <= 0);
-    const bool mating_hub = s.mating && s.m_family == 3 && (ca(78) <= 0 || ca(79) <= 0);
+    const bool own_hub = s.family == 3 && (ca(fca::HUB_LENGTH) <= 0 || ca(fca::HUB_SLOPE) <= 0);
+    const bool mating_hub = s.mating && s.m_family == 3 &&
+                            (ca(fca::HUB_LENGTH_MATING) <= 0 || ca(fca::HUB_SLOPE_MATING) <= 0);
     if (own_hub || mating_hub) {
         float best = 0, best_h = s.hub, best_s = s.slope;
         float best_m = 0, best_mh = s.m_hub, best_ms = s.m_slope;
@@ -141,8 +142,8 @@ bool spcfl_pass(Spcfl& s) {
                     best_ms = s.m_slope;
                 }
             }
-            next_hub(s.hub, s.slope, s.g0, own_hub, 58);
-            next_hub(s.m_hub, s.m_slope, s.m_g0, mating_hub, 78);
+            next_hub(s.hub, s.slope, s.g0, own_hub, fca::TYPE);
+            next_hub(s.m_hub, s.m_slope, s.m_g0, mating_hub, fca::TYPE_MATING);
             s.dh = s.dn + 2.0f * s.hub * s.slope;
             if (s.mating && s.m_family == 3) s.m_dh = s.m_dn + 2.0f * s.m_hub * s.m_slope;
         }
@@ -183,13 +184,13 @@ bool spcfl_pass(Spcfl& s) {
 void front_shell_flange() {
     const auto& shell = engine().flange_tables.shell_record_copy;
     if (trunc_to_int(ZTKS(125)) == 5 || ZMAT(17) > 0 || !(ZMAT(21) > 0) ||
-        trunc_to_int(RC(4)) != 1 || trunc_to_int(ca(70)) != 21 || !(shell(5) > 0))
+        trunc_to_int(RC(4)) != 1 || trunc_to_int(ca(fca::COMPONENT)) != 21 || !(shell(5) > 0))
         return;
     auto& w = engine().calc_args.word;
-    for (int k = 1; k <= 50; ++k) w(220 + k) = shell(k);
-    for (int k = 51; k <= 65; ++k) w(k + 20) = w(k);
-    w(89) = w(69);
-    w(90) = w(70);
+    for (int k = 1; k <= fca::CYLINDER_WORDS; ++k) w(fca::body_word(k)) = shell(k);
+    for (int k = fca::TYPE; k <= fca::TYPE + 14; ++k) w(k + fca::MATING_OFFSET) = w(k);
+    w(fca::PARTNER_COMPONENT_MATING) = w(fca::PARTNER_COMPONENT);
+    w(fca::COMPONENT_MATING) = w(fca::COMPONENT);
 }
 
 }  // namespace
@@ -211,15 +212,16 @@ void B_SPCFL() {
     const float entry_comp = RC(10);
     clear_xfl();
     front_shell_flange();
-    const float kind = ca(11) != 0 ? ca(11) : 1.0f;
-    const int family = flange_family(ca(51));
-    const int m_family = flange_family(ca(71));
+    const float kind = ca(fca::JOINT_KIND) != 0 ? ca(fca::JOINT_KIND) : 1.0f;
+    const int family = flange_family(ca(fca::TYPE));
+    const int m_family = flange_family(ca(fca::TYPE_MATING));
     const auto designed = [](int f) { return (f >= 1 && f <= 4) || (f >= 7 && f <= 9); };
     const bool unsupported =
         kind < 1 || kind > 4 || !designed(family) || (m_family != 0 && !designed(m_family));
     if (unsupported) {
-        if (ca(70) > 0) RC(10) = ca(70);
-        B_EMIT_MESSAGE(kMsgFlangeJointNotBuilt, msg::ERROR, kind, ca(71) > 0 ? ca(71) : ca(51));
+        if (ca(fca::COMPONENT) > 0) RC(10) = ca(fca::COMPONENT);
+        B_EMIT_MESSAGE(kMsgFlangeJointNotBuilt, msg::ERROR, kind,
+                       ca(fca::TYPE_MATING) > 0 ? ca(fca::TYPE_MATING) : ca(fca::TYPE));
         RC(10) = entry_comp;
         return;
     }
@@ -229,14 +231,16 @@ void B_SPCFL() {
     // the other flange's given hub.
     if (m_family > 0 && kind >= 3) {
         auto& w = engine().calc_args.word;
-        if (w(55) <= 0) w(55) = w(75);
-        if (w(56) <= 0) w(56) = w(76);
-        if (w(115) <= 0) w(115) = w(135);
-        if (w(135) <= 0) w(135) = w(115);
-        const int mt = trunc_to_int(w(71)), ft = trunc_to_int(w(51));
+        if (w(fca::OUTSIDE_DIAMETER) <= 0)
+            w(fca::OUTSIDE_DIAMETER) = w(fca::OUTSIDE_DIAMETER_MATING);
+        if (w(fca::BOLT_CIRCLE) <= 0) w(fca::BOLT_CIRCLE) = w(fca::BOLT_CIRCLE_MATING);
+        if (w(fca::GASKET_OD) <= 0) w(fca::GASKET_OD) = w(fca::GASKET_OD_MATING);
+        if (w(fca::GASKET_OD_MATING) <= 0) w(fca::GASKET_OD_MATING) = w(fca::GASKET_OD);
+        const int mt = trunc_to_int(w(fca::TYPE_MATING)), ft = trunc_to_int(w(fca::TYPE));
         for (int k = 0; k < 2; ++k) {
-            if ((mt == 40 || mt == 41) && w(78 + k) <= 0) w(78 + k) = w(58 + k);
-            if ((ft == 40 || ft == 41) && w(58 + k) <= 0) w(58 + k) = w(78 + k);
+            const int own = fca::HUB_LENGTH + k, mate = fca::HUB_LENGTH_MATING + k;
+            if ((mt == 40 || mt == 41) && w(mate) <= 0) w(mate) = w(own);
+            if ((ft == 40 || ft == 41) && w(own) <= 0) w(own) = w(mate);
         }
     }
     // A flange whose allowable was not given is checked against the
@@ -246,25 +250,26 @@ void B_SPCFL() {
     float first_material = 0;
     for (int check = 1;; ++check) {
         Spcfl s;
-        s.mode = trunc_to_int(ca(18));
-        s.comp = trunc_to_int(ca(70));
+        s.mode = trunc_to_int(ca(fca::MODE));
+        s.comp = trunc_to_int(ca(fca::COMPONENT));
         if (s.comp > 0) RC(10) = static_cast<float>(s.comp);
         XFL(xfl::CALLER_COMPONENT) = entry_comp;
-        s.p = ca(2) != 0 ? ca(2) : 0.0001f;
-        s.pm = ca(1) != 0 ? ca(1) : 0.0001f;
-        s.temp = ca(4);
-        s.temp_m = ca(3);
+        s.p = ca(fca::P) != 0 ? ca(fca::P) : 0.0001f;
+        s.pm = ca(fca::P_MATING) != 0 ? ca(fca::P_MATING) : 0.0001f;
+        s.temp = ca(fca::T);
+        s.temp_m = ca(fca::T_MATING);
         s.ambient = ambient_temperature();
         // Lap rings of types 31 and 32 carry no corrosion allowance.
-        const int own_type = trunc_to_int(ca(51));
-        s.corrosion = s.mode == 1 || own_type == 31 || own_type == 32 ? 0.0f : ca(183);
+        const int own_type = trunc_to_int(ca(fca::TYPE));
+        s.corrosion =
+            s.mode == 1 || own_type == 31 || own_type == 32 ? 0.0f : ca(fca::NECK_CORROSION);
         XFL(xfl::PRESSURE) = s.p;
         XFL(xfl::PRESSURE_MATING) = s.pm;
         XFL(xfl::TEMPERATURE) = s.temp;
         XFL(xfl::TEMPERATURE_MATING) = s.temp_m;
         XFL(xfl::CORROSION) = s.corrosion;
         s.family = family;
-        s.type = trunc_to_int(ca(51));
+        s.type = trunc_to_int(ca(fca::TYPE));
         if (s.type == 19) s.type = 11;
         XFL(xfl::TYPE_CODE) = static_cast<float>(s.type);
         XFL(xfl::FLANGE_FAMILY) = static_cast<float>(s.family);
@@ -272,16 +277,16 @@ void B_SPCFL() {
         s.kind = trunc_to_int(kind);
         s.mating = m_family > 0;
         if (s.mating) {
-            s.m_type = trunc_to_int(ca(71));
+            s.m_type = trunc_to_int(ca(fca::TYPE_MATING));
             s.m_family = m_family;
-            s.m_comp = trunc_to_int(ca(90));
-            s.m_corrosion = s.mode == 1 ? 0.0f : ca(233);
+            s.m_comp = trunc_to_int(ca(fca::COMPONENT_MATING));
+            s.m_corrosion = s.mode == 1 ? 0.0f : ca(fca::BODY_CORROSION);
             XFL(xfl::TYPE_CODE_MATING) = static_cast<float>(s.m_type);
             XFL(xfl::MATING_FAMILY) = static_cast<float>(m_family);
             XFL(xfl::CORROSION_MATING) = s.m_corrosion;
         }
         const bool done = spcfl_pass(s);
-        if (!done || ca(53) != 0) break;
+        if (!done || ca(fca::SFO_GIVEN) != 0) break;
         const float material = XFL(xfl::FLANGE_MATERIAL);
         if (check == 1) first_material = material;
         if (check == 3 && material == first_material) break;
@@ -294,11 +299,11 @@ void B_SPCFL() {
             B_EMIT_MESSAGE(kMsgFlangeBound, msg::LIMIT, next, static_cast<float>(check));
             break;
         }
-        engine().calc_args.word(52) = next;
+        engine().calc_args.word(fca::MATERIAL) = next;
     }
-    note_substitute(ca(70), XFL(xfl::FLANGE_MATERIAL));
-    note_substitute(ca(90), XFL(xfl::MATING_MATERIAL));
-    note_substitute(ca(110), XFL(xfl::BOLT_MATERIAL));
+    note_substitute(ca(fca::COMPONENT), XFL(xfl::FLANGE_MATERIAL));
+    note_substitute(ca(fca::COMPONENT_MATING), XFL(xfl::MATING_MATERIAL));
+    note_substitute(ca(fca::BOLTING_COMPONENT), XFL(xfl::BOLT_MATERIAL));
     RC(10) = entry_comp;
 }
 

@@ -28,9 +28,10 @@ inline constexpr int kCircleGrowthWarning = 16;
 // First table size of the search: the bolting option's size, not below the
 // smallest diameter.
 int first_size(const BOLT_TABLE& bt) {
-    const int opt = trunc_to_int(ca(6));
+    const int opt = trunc_to_int(ca(fca::BOLTING_OPTION));
     int first = opt == 1 ? 2 : opt == 3 ? 3 : 1;
-    const float dmin = ca(10) > 0 ? ca(10) / lf() : RC(137) * RC(31) / lf();
+    const float dmin = ca(fca::MIN_BOLT_DIAMETER) > 0 ? ca(fca::MIN_BOLT_DIAMETER) / lf()
+                                                      : RC(137) * RC(31) / lf();
     if (dmin > 0) {
         if (dmin <= 0.5f) return 1;
         int i = 1;
@@ -47,7 +48,7 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
     const float step = RC(1);
     const float circle_step = trunc_to_int(RC(245)) == 2 ? RC(19) : step;
     const float gstep = RC(248) != 0 ? RC(248) : step;
-    const float given_c = ca(56);
+    const float given_c = ca(fca::BOLT_CIRCLE);
     s.d = bt.size(s.size) * l;
     s.root = bt.root(s.size) * l * l;
     s.edge = bt.edge(s.size) * l;
@@ -69,10 +70,10 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
     // clear the front head cylinder's bore plus twice the neck corrosion and
     // the allowance of column 16 of component 8.
     if (s.kind == 2 && trunc_to_int(X(201)) == 3)
-        cmin = std::max(cmin, 2.0f * (ca(183) + A(16, 8)) + ZDIMH(2) + 2.0f * s.ru);
-    if (ca(12) > 0)
+        cmin = std::max(cmin, 2.0f * (ca(fca::NECK_CORROSION) + A(16, 8)) + ZDIMH(2) + 2.0f * s.ru);
+    if (ca(fca::GASKET_INSIDE_SWITCH) > 0)
         cmin = std::max(0.5f * l + s.dn + 2.0f * s.width + s.d, 0.375f * l + s.dh + s.d);
-    const float given_gasket = std::max(ca(115), ca(135));
+    const float given_gasket = std::max(ca(fca::GASKET_OD), ca(fca::GASKET_OD_MATING));
     if (given_gasket > 0) cmin = std::max(cmin, 0.5f * l + given_gasket + s.d);
     // Item 1245 = 2: room for the wrench between the neck and the bolts.
     if (s.wrench) {
@@ -85,7 +86,8 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
                        given_c, cmin);
     const float bmin = bt.spacing(s.size) * l;
     XFL(xfl::MIN_BOLT_SPACING) = bmin;
-    const float cg = ca(19) > 0 ? ca(19) : 0.499f * l;
+    const float cg =
+        ca(fca::GASKET_BOLT_CLEARANCE) > 0 ? ca(fca::GASKET_BOLT_CLEARANCE) : 0.499f * l;
     // The gasket must leave its minimum inside diameter: the bolt circle
     // grows by the thickness step until it does (at most 50 times).
     for (int growth = 0;; ++growth) {
@@ -98,7 +100,8 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
         float ns = 4.0f * std::floor(kPi4 * s.c / (4.0f * l * bmax));
         if (s.dn <= 2.5f * l || ns < 4) ns = 4;
         if (RC(176) > 0) ns = RC(176);
-        const float na = ca(96) > 0 ? ca(96) : 4.0f * std::floor(s.a_prev / (4.0f * s.root));
+        const float na = ca(fca::BOLT_COUNT) > 0 ? ca(fca::BOLT_COUNT)
+                                                 : 4.0f * std::floor(s.a_prev / (4.0f * s.root));
         s.n = std::max(ns, na);
         if (bmin > kPi4 * s.c / s.n && given_c <= 0) s.c = s.n * bmin / kPi6;
         if (given_c <= 0) s.c = up(s.c, circle_step);
@@ -106,14 +109,15 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
         s.gmax = down(s.c - s.d - cg, gstep);
         // Joint kind 4 builds both gaskets on the larger inside diameter.
         const float base = s.mating && s.kind == 4 ? std::max(s.id, s.m_id) : s.id;
-        const bool fixed = ca(22) != 0 || trunc_to_int(ca(23)) == 4;
-        s.g8 = ca(115) > 0 ? ca(115) : up(base + 2.0f * s.width, gstep);
-        if (ca(115) > 0 && ca(115) < s.id && !fixed)
+        const bool fixed = ca(fca::FIXED_GASKET) != 0 || trunc_to_int(ca(fca::STUB_OPTION)) == 4;
+        s.g8 = ca(fca::GASKET_OD) > 0 ? ca(fca::GASKET_OD) : up(base + 2.0f * s.width, gstep);
+        if (ca(fca::GASKET_OD) > 0 && ca(fca::GASKET_OD) < s.id && !fixed)
             B_EMIT_MESSAGE(kMsgGasketBelowInside, msg::WARNING, s.id, 0);
         if (s.mating) {
             const float m_base = s.kind == 4 ? base : s.m_id;
-            s.m_g8 = ca(135) > 0 ? ca(135) : up(m_base + 2.0f * s.m_width, gstep);
-            if (ca(135) > 0 && ca(135) < s.m_id && !fixed)
+            s.m_g8 = ca(fca::GASKET_OD_MATING) > 0 ? ca(fca::GASKET_OD_MATING)
+                                                   : up(m_base + 2.0f * s.m_width, gstep);
+            if (ca(fca::GASKET_OD_MATING) > 0 && ca(fca::GASKET_OD_MATING) < s.m_id && !fixed)
                 B_EMIT_MESSAGE(kMsgGasketBelowInside, msg::WARNING, s.m_id, 0);
         }
         // A retained ring between the sealing element and the bolts.
@@ -129,14 +133,15 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
             s.nmax = 4.0f * std::floor(kPi4 * s.c / (4.0f * bmin));
             s.gmax = s.c - s.d - cg;
         }
-        s.a = ca(55) > 0 ? ca(55) : up(s.c + 2.0f * s.edge, step);
+        s.a = ca(fca::OUTSIDE_DIAMETER) > 0 ? ca(fca::OUTSIDE_DIAMETER)
+                                            : up(s.c + 2.0f * s.edge, step);
         // A full-face gasket covers the flange face out to A: no fit tests.
         if (s.full_face) {
-            s.g8 = ca(115) > 0 ? ca(115) : s.a;
-            if (ca(116) <= 0) s.width = (s.a - s.bore) / 2.0f;
+            s.g8 = ca(fca::GASKET_OD) > 0 ? ca(fca::GASKET_OD) : s.a;
+            if (ca(fca::GASKET_WIDTH) <= 0) s.width = (s.a - s.bore) / 2.0f;
             if (s.mating) {
-                s.m_g8 = ca(135) > 0 ? ca(135) : s.a;
-                if (ca(136) <= 0) s.m_width = (s.a - s.m_bore) / 2.0f;
+                s.m_g8 = ca(fca::GASKET_OD_MATING) > 0 ? ca(fca::GASKET_OD_MATING) : s.a;
+                if (ca(fca::GASKET_WIDTH_MATING) <= 0) s.m_width = (s.a - s.m_bore) / 2.0f;
             }
             return true;
         }
@@ -146,7 +151,7 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
             s.gmax = widest;
             s.c = up(cg + s.d + widest, circle_step);
             s.nmax = 4.0f * std::floor(kPi4 * s.c / (4.0f * bmin));
-            if (ca(55) <= 0) s.a = up(s.c + 2.0f * s.edge, step);
+            if (ca(fca::OUTSIDE_DIAMETER) <= 0) s.a = up(s.c + 2.0f * s.edge, step);
         }
         if (s.g8 - 2.0f * s.width >= s.id - 0.0001f) return true;
         // Soft gaskets (y below 1000 psi) are taken as they are unless the

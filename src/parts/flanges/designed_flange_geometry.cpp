@@ -42,7 +42,7 @@ Side side_geometry(int type, int family, float dn, float tw, float w0, int first
     const float l = lf();
     const float step = RC(1);
     Side r;
-    const float weld_given = ca(first_word + 9);
+    const float weld_given = ca(fca::flange_word(first_word, fca::WELD));
     if (type == 16 || type == 17 || type == 24)
         r.weld = w0;
     else
@@ -58,10 +58,11 @@ Side side_geometry(int type, int family, float dn, float tw, float w0, int first
         const float hmin = up(1.5f * nominal - 0.00001f, step);
         float h = RC(104) > 0 ? up(RC(104) * RC(31), step) : up(0.75f * l, step);
         if (h < hmin) h = hmin;
-        if (ca(first_word + 7) > 0) h = ca(first_word + 7);
-        float sl = ca(first_word + 8);
-        if (sl > 1.0f / 3.0f && ca(55) <= 0) sl = 0;
-        if (sl > 1.0f / 3.0f && ca(55) > 0 && trunc_to_int(X(steep_item)) != 2)
+        if (ca(fca::flange_word(first_word, fca::HUB_LENGTH)) > 0)
+            h = ca(fca::flange_word(first_word, fca::HUB_LENGTH));
+        float sl = ca(fca::flange_word(first_word, fca::HUB_SLOPE));
+        if (sl > 1.0f / 3.0f && ca(fca::OUTSIDE_DIAMETER) <= 0) sl = 0;
+        if (sl > 1.0f / 3.0f && ca(fca::OUTSIDE_DIAMETER) > 0 && trunc_to_int(X(steep_item)) != 2)
             B_EMIT_MESSAGE(kMsgSteepHub, msg::ERROR, 0.33333334f, sl);
         if (sl <= 0) sl = 0.325f;
         r.hub = h;
@@ -87,7 +88,7 @@ float lap_min_id(int stub_word, float dn, float w0) {
 // The inside diameter with word 20 added, to 0.1 in SI and metric jobs
 // (300.03 -> 300.0, 300.07 -> 300.1), rounded up to the diameter step.
 float rounded_id(float id) {
-    id += ca(20);
+    id += ca(fca::GASKET_ID_ADDITION);
     if (RC(11) > 1) {
         const float tenths = id * 10.0f;
         const float whole = std::floor(tenths);
@@ -126,18 +127,19 @@ float clad_bore(float t, float od, float tc, int base_cyl, int comp, float a, bo
 // cylinder's corroded wall.
 float attachment_weld(const Spcfl& s, float w0m, float shell_wall) {
     const bool partner = trunc_to_int(X(201)) == 3;
-    const bool asked = trunc_to_int(ca(5)) == 1 && s.m_g0 > 0 && s.mode == 0 &&
+    const bool asked = trunc_to_int(ca(fca::PRESSURE_CASE)) == 1 && s.m_g0 > 0 && s.mode == 0 &&
                        (trunc_to_int(RC(118)) == 2 || trunc_to_int(X(1016)) == 1);
     if (!asked && !partner) return w0m;
     AttachWeld w;
     w.w = w0m;
     w.leg = X(1927) > 0 && D(1927) == 1 ? X(1927) : RC(119) * RC(31);
     if (!(w.leg > 0)) w.leg = RC(19);
-    float wall = shell_wall > 0 ? shell_wall - ca(233) : ca(224) - ca(233);
-    float wall_sum = ca(264) + ca(263);
+    float wall = shell_wall > 0 ? shell_wall - ca(fca::BODY_CORROSION)
+                                : ca(fca::BODY_T) - ca(fca::BODY_CORROSION);
+    float wall_sum = ca(fca::BODY_REQUIRED_NET_T) + ca(fca::BODY_UNDERTOLERANCE);
     if (partner) {
-        wall = ZTKS(2) - ca(183);
-        wall_sum = ca(214) + ca(213);
+        wall = ZTKS(2) - ca(fca::NECK_CORROSION);
+        wall_sum = ca(fca::NECK_REQUIRED_NET_T) + ca(fca::NECK_UNDERTOLERANCE);
     }
     B_FLG_ATTACH_WELD(w, wall, wall_sum);
     return w.w;
@@ -246,34 +248,35 @@ void geometry(Spcfl& s) {
     const bool clad_layer = trunc_to_int(A(25, 8)) == 2;
     // Flange side: the neck of words 171-184, the bore grown by a pipe's
     // under-tolerance, with cladding credit on a clad channel or cover neck.
-    const float a_n = pipe_allowance(ca(184), ca(174), s.type);
+    const float a_n = pipe_allowance(ca(fca::NECK_MATERIAL), ca(fca::NECK_T), s.type);
     s.tol = a_n / 2.0f;
-    s.bore = ca(171) + a_n;
+    s.bore = ca(fca::NECK_ID) + a_n;
     const int clad_cyl = s.comp == 17 ? 2 : s.comp == 18 ? 3 : s.comp == 23 ? 4 : 0;
     if (s.mode == 0 && clad_cyl > 0 && ZDIMF(s.comp) > 0)
-        s.bore = clad_bore(ca(174), ca(175), ZDIMF(s.comp), clad_cyl, s.comp, a_n, clad_layer);
-    if (s.mode == 1) s.bore = ca(175) - 2.0f * ca(174) + a_n;
-    s.dn = ca(175);
+        s.bore = clad_bore(ca(fca::NECK_T), ca(fca::NECK_OD), ZDIMF(s.comp), clad_cyl, s.comp, a_n,
+                           clad_layer);
+    if (s.mode == 1) s.bore = ca(fca::NECK_OD) - 2.0f * ca(fca::NECK_T) + a_n;
+    s.dn = ca(fca::NECK_OD);
     const float c2 = A(27, 2);
     if (c2 > 0 && !clad_layer) {
         const float f2 = A(23, 25);
-        s.g0 = ca(174) - c2 + f2 * c2;
-        s.g_net = ca(174) - c2 - s.tol - ca(183) - f2 * c2;
+        s.g0 = ca(fca::NECK_T) - c2 + f2 * c2;
+        s.g_net = ca(fca::NECK_T) - c2 - s.tol - ca(fca::NECK_CORROSION) - f2 * c2;
     } else {
-        s.g0 = (ca(175) - ca(171)) / 2.0f;
-        s.g_net = ca(174) - s.tol - ca(183) - c2;
+        s.g0 = (ca(fca::NECK_OD) - ca(fca::NECK_ID)) / 2.0f;
+        s.g_net = ca(fca::NECK_T) - s.tol - ca(fca::NECK_CORROSION) - c2;
     }
-    if (s.mode == 1) s.g0 = ca(174);
+    if (s.mode == 1) s.g0 = ca(fca::NECK_T);
     if (s.comp >= 1 && s.comp <= 200) A(29, s.comp) = s.tol;
     XFL(xfl::NECK_G0) = s.g0;
     // The welds are sized on the nominal neck wall in every mode (the welds
     // of Fig. 2-4 follow tn; a corroded wall would give the design a smaller
     // weld, hub base and bolt circle than the new-and-cold check finds).
-    const float tw = ca(174) > 0 ? ca(174) : s.g0;
+    const float tw = ca(fca::NECK_T) > 0 ? ca(fca::NECK_T) : s.g0;
     const float w0 = up(0.7f * tw / 0.707f, step);
     // The hub-length floor is 1.5 times the nominal neck, or the clad neck.
-    const float nominal = c2 > 0 && !clad_layer ? s.g0 : ca(174);
-    const Side f = side_geometry(s.type, s.family, s.dn, tw, w0, 51, nominal, 591);
+    const float nominal = c2 > 0 && !clad_layer ? s.g0 : ca(fca::NECK_T);
+    const Side f = side_geometry(s.type, s.family, s.dn, tw, w0, fca::TYPE, nominal, 591);
     s.w0 = s.type == 32 ? 0.0f : w0;
     s.weld = f.weld;
     s.dh = f.dh;
@@ -286,15 +289,17 @@ void geometry(Spcfl& s) {
         // The body cylinder of words 221-234 is the mating neck: its bore
         // grown by a pipe's under-tolerance, with cladding credit on a clad
         // shell at flanges 21 and 22.
-        const float a = pipe_allowance(ca(234), ca(224), s.type);
+        const float a = pipe_allowance(ca(fca::BODY_MATERIAL), ca(fca::BODY_T), s.type);
         s.m_tol = a / 2.0f;
-        s.m_bore = ca(221) + a;
+        s.m_bore = ca(fca::BODY_ID) + a;
         if (s.mode == 0 && (s.comp == 21 || s.comp == 22) && ZDIMF(s.comp) > 0)
-            s.m_bore = clad_bore(ca(224), ca(225), ZDIMF(s.comp), 1, s.comp, a, clad_layer);
-        if (s.mode == 1) s.m_bore = ca(225) - 2.0f * ca(224) + a;
+            s.m_bore = clad_bore(ca(fca::BODY_T), ca(fca::BODY_OD), ZDIMF(s.comp), 1, s.comp, a,
+                                 clad_layer);
+        if (s.mode == 1) s.m_bore = ca(fca::BODY_OD) - 2.0f * ca(fca::BODY_T) + a;
         const float c1 = A(27, 1);
-        s.m_g0 = c1 > 0 && !clad_layer ? ca(224) - c1 + A(23, 24) * c1 : (ca(225) - ca(221)) / 2.0f;
-        s.m_dn = ca(225);
+        s.m_g0 = c1 > 0 && !clad_layer ? ca(fca::BODY_T) - c1 + A(23, 24) * c1
+                                       : (ca(fca::BODY_OD) - ca(fca::BODY_ID)) / 2.0f;
+        s.m_dn = ca(fca::BODY_OD);
         // A shell wall given at the flange (item 86, or column 19 of the
         // shell) makes the mating neck, on the shell's inside diameter.
         float shell_wall = 0;
@@ -302,18 +307,21 @@ void geometry(Spcfl& s) {
             if (X(86) > 0) shell_wall = X(86);
             if (A(19, 1) > 0) shell_wall = A(19, 1);
             if (shell_wall > 0) {
-                s.m_g0 = shell_wall - ca(233);
+                s.m_g0 = shell_wall - ca(fca::BODY_CORROSION);
                 s.m_dn = 2.0f * shell_wall + ZDIMH(1);
             }
         }
-        if (s.mode == 1) s.m_g0 = ca(224);
+        if (s.mode == 1) s.m_g0 = ca(fca::BODY_T);
         XFL(xfl::NECK_G0_MATING) = s.m_g0;
-        const bool full_weld = s.kind == 2 && trunc_to_int(ca(21)) == 1;
-        const float tw_m = shell_wall > 0 ? shell_wall : ca(224) > 0 ? ca(224) : s.m_g0;
+        const bool full_weld = s.kind == 2 && trunc_to_int(ca(fca::FULL_WELD)) == 1;
+        const float tw_m = shell_wall > 0        ? shell_wall
+                           : ca(fca::BODY_T) > 0 ? ca(fca::BODY_T)
+                                                 : s.m_g0;
         const float w0m =
             attachment_weld(s, up((full_weld ? 1.0f : 0.7f) * tw_m / 0.707f, step), shell_wall);
-        const float m_nominal = c1 > 0 && !clad_layer ? s.m_g0 : ca(224);
-        const Side m = side_geometry(s.m_type, s.m_family, s.m_dn, tw_m, w0m, 71, m_nominal, 579);
+        const float m_nominal = c1 > 0 && !clad_layer ? s.m_g0 : ca(fca::BODY_T);
+        const Side m = side_geometry(s.m_type, s.m_family, s.m_dn, tw_m, w0m, fca::TYPE_MATING,
+                                     m_nominal, 579);
         s.m_dh = s.kind == 2 && s.m_family != 3 && s.m_family != 4 ? s.m_dn + 2.0f * w0m : m.dh;
         s.m_hub = m.hub;
         s.m_slope = m.slope;
@@ -330,14 +338,17 @@ void geometry(Spcfl& s) {
     // Smallest gasket inside diameter; an inner ring sits inside the sealing
     // element.
     float id = s.family == 2 ? lap_min_id(61, s.dn, s.w0) : gasket_min_id(s.type, s.bore, s.dn);
-    if (inner_ring_gasket(ca(112)) || inner_ring_gasket(ca(132))) {
-        const InnerRing r = B_GASKET_WIDTH_DEFAULT(id, inner_ring_gasket(ca(132)));
+    if (inner_ring_gasket(ca(fca::GASKET_MATERIAL)) ||
+        inner_ring_gasket(ca(fca::GASKET_MATERIAL_MATING))) {
+        const InnerRing r =
+            B_GASKET_WIDTH_DEFAULT(id, inner_ring_gasket(ca(fca::GASKET_MATERIAL_MATING)));
         XFL(xfl::INNER_RING_WIDTH) = r.width;
         XFL(xfl::INNER_RING_DIAMETER) = r.diameter;
         XFL(xfl::INNER_RING_WIDTH_MATING) = r.mating_width;
         XFL(xfl::INNER_RING_DIAMETER_MATING) = r.mating_diameter;
         id = r.inside_diameter;
-        if (inner_ring_gasket(ca(132))) m_id = std::max(m_id, r.inside_diameter);
+        if (inner_ring_gasket(ca(fca::GASKET_MATERIAL_MATING)))
+            m_id = std::max(m_id, r.inside_diameter);
     }
     s.id = rounded_id(id);
     s.m_id = s.id;
@@ -349,8 +360,12 @@ void geometry(Spcfl& s) {
     }
     const float dmax = std::max(s.dn, s.m_dn) / l;
     const float nd = up(dmax > 24 ? 0.5f * l : 0.375f * l, step);
-    s.width = ca(116) > 0 ? ca(116) : nd;
-    s.m_width = ca(136) > 0 ? ca(136) : (ca(55) > 0 && ca(116) > 0 ? ca(116) : nd);
+    s.width = ca(fca::GASKET_WIDTH) > 0 ? ca(fca::GASKET_WIDTH) : nd;
+    s.m_width =
+        ca(fca::GASKET_WIDTH_MATING) > 0
+            ? ca(fca::GASKET_WIDTH_MATING)
+            : (ca(fca::OUTSIDE_DIAMETER) > 0 && ca(fca::GASKET_WIDTH) > 0 ? ca(fca::GASKET_WIDTH)
+                                                                          : nd);
 }
 
 // Pass-partition ribs: the rib factor f_r from the pass count and the rib
@@ -358,8 +373,8 @@ void geometry(Spcfl& s) {
 // in, else 1/4 in) and the effective rib width br.
 void rib_factors(Spcfl& s) {
     const float l = lf();
-    const float n = ca(7);
-    const int code = trunc_to_int(ca(118));
+    const float n = ca(fca::PASS_COUNT);
+    const int code = trunc_to_int(ca(fca::RIB_LENGTH));
     float a = 0, b = 0;
     if (code == -1) {
         a = 0.25f * (n - 2.0f) + 1.0f;
@@ -389,9 +404,12 @@ void rib_factors(Spcfl& s) {
         s.rib_width = 0;
         return;
     }
-    s.rib_gasket_width = ca(175) - 2.0f * ca(174) > 23.5f * l ? 0.375f * l : 0.25f * l;
+    s.rib_gasket_width =
+        ca(fca::NECK_OD) - 2.0f * ca(fca::NECK_T) > 23.5f * l ? 0.375f * l : 0.25f * l;
     const float typed = comp >= 17 && comp <= 20 ? X(1146) : X(1147);
-    s.rib_width = typed > 0 ? typed : ca(119) > 0 ? ca(119) : s.rib_gasket_width / 2.0f;
+    s.rib_width = typed > 0                ? typed
+                  : ca(fca::RIB_WIDTH) > 0 ? ca(fca::RIB_WIDTH)
+                                           : s.rib_gasket_width / 2.0f;
 }
 
 // The checks of one call: the flange of type 41 or 42 (flanges 21 and 22 on
@@ -405,14 +423,14 @@ void attached_cylinder_checks(Spcfl& s) {
         CylinderCheck c;
         c.comp = comp;
         c.allow = s.sfo;
-        c.material = ca(52);
+        c.material = ca(fca::MATERIAL);
         c.temp = s.temp;
         c.tol = s.tol;
         c.g0 = s.g0;
         if (comp == 21 || comp == 22) {
             c.p = XFL(xfl::PRESSURE_MATING) + XFL(xfl::PE_MATING);
-            c.corrosion = s.mode == 1 ? 0.0f : ca(233);
-            c.radius = (s.mating ? s.m_bore : ca(221)) / 2.0f;
+            c.corrosion = s.mode == 1 ? 0.0f : ca(fca::BODY_CORROSION);
+            c.radius = (s.mating ? s.m_bore : ca(fca::BODY_ID)) / 2.0f;
             c.radiography_comp = 124;
             c.efficiency_comp = 101;
         } else {
@@ -426,8 +444,8 @@ void attached_cylinder_checks(Spcfl& s) {
         XFL(kXflCylOutsideRadius) = 0;
         // A neck left above its net wall gn: the hub-length floor is 1.5
         // times that neck plus its corrosion allowance.
-        if (s.family == 3 && ca(58) <= 0 && g0 > s.g_net) {
-            const float hmin = up(1.5f * (ca(183) + g0) - 0.00001f, RC(1));
+        if (s.family == 3 && ca(fca::HUB_LENGTH) <= 0 && g0 > s.g_net) {
+            const float hmin = up(1.5f * (ca(fca::NECK_CORROSION) + g0) - 0.00001f, RC(1));
             if (s.hub < hmin) {
                 s.hub = hmin;
                 XFL(xfl::HUB_LENGTH) = hmin;
@@ -440,7 +458,7 @@ void attached_cylinder_checks(Spcfl& s) {
         CylinderCheck c;
         c.comp = s.m_comp;
         c.allow = s.m_sfo;
-        c.material = ca(72);
+        c.material = ca(fca::MATERIAL_MATING);
         c.temp = s.temp_m;
         c.tol = s.m_tol;
         c.g0 = s.m_g0;

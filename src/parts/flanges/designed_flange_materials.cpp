@@ -39,16 +39,19 @@ GasketProps gasket_props(int first, float material, float ambient) {
         gcol = r(4);
         g.kind = r(5);
     }
-    g.m = ca(first + 3) != 0 ? ca(first + 3) : gm;
-    g.y = ca(first + 2) != 0 ? ca(first + 2) : gy;
-    g.t = ca(first + 6) != 0 ? ca(first + 6) : gt;
-    g.column = static_cast<int64_t>(ca(first + 10) != 0 ? ca(first + 10) : (gcol != 0 ? gcol : 2));
-    g.sketch = static_cast<int64_t>(ca(first) != 0 ? ca(first) : 1);
+    const auto word = [first](int w) { return fca::gasket_word(first, w); };
+    g.m = ca(word(fca::GASKET_M)) != 0 ? ca(word(fca::GASKET_M)) : gm;
+    g.y = ca(word(fca::GASKET_Y)) != 0 ? ca(word(fca::GASKET_Y)) : gy;
+    g.t = ca(word(fca::GASKET_THICKNESS)) != 0 ? ca(word(fca::GASKET_THICKNESS)) : gt;
+    g.column = static_cast<int64_t>(ca(word(fca::FACING_COLUMN)) != 0 ? ca(word(fca::FACING_COLUMN))
+                                                                      : (gcol != 0 ? gcol : 2));
+    g.sketch =
+        static_cast<int64_t>(ca(word(fca::FACING_SKETCH)) != 0 ? ca(word(fca::FACING_SKETCH)) : 1);
     return g;
 }
 
 // Allowables and moduli of one flange (block from word 51 or 71): the
-// given allowables (words first + 2, first + 3) win; a missing one comes
+// given allowables (its block's SFO_GIVEN and SFA_GIVEN words) win; a missing one comes
 // from the material at its side's design temperature or at ambient
 // (error 235 without a material); the moduli in millions.
 struct Allowables {
@@ -57,14 +60,16 @@ struct Allowables {
 
 Allowables flange_allowables(float mat, int first, float temp, float ambient) {
     Allowables a;
-    a.sfo = ca(first + 2);
+    a.sfo = ca(fca::flange_word(first, fca::SFO_GIVEN));
     if (a.sfo == 0) {
         if (mat <= 0)
             B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
         else
             a.sfo = fetch(5, mat, temp);
     }
-    a.sfa = ca(first + 3) != 0 ? ca(first + 3) : (mat > 0 ? fetch(5, mat, ambient) : 0.0f);
+    a.sfa = ca(fca::flange_word(first, fca::SFA_GIVEN)) != 0
+                ? ca(fca::flange_word(first, fca::SFA_GIVEN))
+                : (mat > 0 ? fetch(5, mat, ambient) : 0.0f);
     if (mat > 0) {
         a.e_design = fetch(8, mat, temp) * 1.0e6f;
         a.e_ambient = fetch(8, mat, ambient) * 1.0e6f;
@@ -78,9 +83,9 @@ Allowables flange_allowables(float mat, int first, float temp, float ambient) {
 void mating_materials(Spcfl& s) {
     const float entry = RC(10);
     if (s.m_comp > 0) RC(10) = static_cast<float>(s.m_comp);
-    const float mat = ca(72);
+    const float mat = ca(fca::MATERIAL_MATING);
     XFL(xfl::MATING_MATERIAL) = mat;
-    const Allowables al = flange_allowables(mat, 71, s.temp_m, s.ambient);
+    const Allowables al = flange_allowables(mat, fca::TYPE_MATING, s.temp_m, s.ambient);
     s.m_sfo = al.sfo;
     s.m_sfa = al.sfa;
     s.m_e_design = al.e_design;
@@ -88,11 +93,12 @@ void mating_materials(Spcfl& s) {
     XFL(xfl::SFO_MATING) = s.m_sfo;
     XFL(xfl::SFA_MATING) = s.m_sfa;
     RC(10) = entry;
-    float gasket = ca(132);
-    if (gasket <= 0 && ZTKS(125) == 5) gasket = ca(112);
+    float gasket = ca(fca::GASKET_MATERIAL_MATING);
+    if (gasket <= 0 && ZTKS(125) == 5) gasket = ca(fca::GASKET_MATERIAL);
     XFL(xfl::GASKET_MATERIAL_MATING) = gasket;
-    if (ca(132) > 0) {
-        const GasketProps gp = gasket_props(131, ca(132), s.ambient);
+    if (ca(fca::GASKET_MATERIAL_MATING) > 0) {
+        const GasketProps gp =
+            gasket_props(fca::FACING_SKETCH_MATING, ca(fca::GASKET_MATERIAL_MATING), s.ambient);
         s.m_m = gp.m;
         s.m_y = gp.y;
         s.m_gasket_t = gp.t;
@@ -104,7 +110,9 @@ void mating_materials(Spcfl& s) {
         s.m_y = s.y;
         s.m_gasket_t = s.gasket_t;
         s.m_column = s.column;
-        s.m_sketch = ca(131) != 0 ? static_cast<int64_t>(ca(131)) : s.sketch;
+        s.m_sketch = ca(fca::FACING_SKETCH_MATING) != 0
+                         ? static_cast<int64_t>(ca(fca::FACING_SKETCH_MATING))
+                         : s.sketch;
         s.m_gasket_kind = s.gasket_kind;
     }
     XFL(xfl::GASKET_M_MATING) = s.m_m;
@@ -156,9 +164,9 @@ void note_substitute(float comp, float material) {
 // and repeated only when the material or the bolt temperature changes.
 void bolt_allowables(Spcfl& s, float diameter, bool setup) {
     float bolt = XFL(xfl::BOLT_MATERIAL);
-    if (ca(93) == 0 || ca(94) == 0) {
+    if (ca(fca::SB_GIVEN) == 0 || ca(fca::SA_GIVEN) == 0) {
         const float entry = RC(10);
-        if (ca(110) > 0) RC(10) = ca(110);
+        if (ca(fca::BOLTING_COMPONENT) > 0) RC(10) = ca(fca::BOLTING_COMPONENT);
         for (int i = 0; i < kBoltSubstitutions; ++i) {
             const float sub = substitute(11, bolt, diameter);
             if (sub == bolt) break;
@@ -178,18 +186,18 @@ void bolt_allowables(Spcfl& s, float diameter, bool setup) {
         // cent of it, 90 % when not given), for every bolting component
         // even when its material's allowables were kept from an earlier
         // joint; boltings 131 to 140 only at set-up.
-        const int bolting = trunc_to_int(ca(110));
+        const int bolting = trunc_to_int(ca(fca::BOLTING_COMPONENT));
         if ((bolting >= 101 && bolting <= 106) || (setup && bolting >= 131 && bolting <= 140)) {
             const float strength = fetch_header_word(bolt, 20);
             A(17, bolting) = strength;
             A(21, bolting) = strength * bolting_test_fraction();
         }
-        s.sb = ca(93) != 0 ? ca(93) : ft.bolt_sb;
-        s.sa = ca(94) != 0 ? ca(94) : ft.bolt_sa;
+        s.sb = ca(fca::SB_GIVEN) != 0 ? ca(fca::SB_GIVEN) : ft.bolt_sb;
+        s.sa = ca(fca::SA_GIVEN) != 0 ? ca(fca::SA_GIVEN) : ft.bolt_sa;
         RC(10) = entry;
     } else {
-        s.sb = ca(93);
-        s.sa = ca(94);
+        s.sb = ca(fca::SB_GIVEN);
+        s.sa = ca(fca::SA_GIVEN);
     }
     XFL(xfl::SB) = s.sb;
     XFL(xfl::SA) = s.sa;
@@ -199,35 +207,36 @@ void bolt_allowables(Spcfl& s, float diameter, bool setup) {
 // missing ones come from the material data at the design and ambient
 // temperatures.
 bool materials(Spcfl& s) {
-    float mat = ca(52);
+    float mat = ca(fca::MATERIAL);
     // A given thickness (plus the hub of families 3 and 4) may call for the
     // material's thickness-dependent substitute.
-    if (ca(53) == 0 && mat > 0 && ca(57) > 0) {
-        const float size = ca(57) + (s.family == 3 || s.family == 4 ? ca(58) : 0.0f);
+    if (ca(fca::SFO_GIVEN) == 0 && mat > 0 && ca(fca::THICKNESS) > 0) {
+        const float size =
+            ca(fca::THICKNESS) + (s.family == 3 || s.family == 4 ? ca(fca::HUB_LENGTH) : 0.0f);
         mat = substitute(11, mat, size);
-        engine().calc_args.word(52) = mat;
+        engine().calc_args.word(fca::MATERIAL) = mat;
     }
     XFL(xfl::FLANGE_MATERIAL) = mat;
-    const Allowables al = flange_allowables(mat, 51, s.temp, s.ambient);
+    const Allowables al = flange_allowables(mat, fca::TYPE, s.temp, s.ambient);
     s.sfo = al.sfo;
     s.sfa = al.sfa;
     s.e_design = al.e_design;
     s.e_ambient = al.e_ambient;
     XFL(xfl::SFO) = s.sfo;
     XFL(xfl::SFA) = s.sfa;
-    float bolt = ca(92);
+    float bolt = ca(fca::BOLT_MATERIAL);
     if (bolt <= 0) bolt = RC(24) == 2 ? 2600.0f : RC(24) == 3 ? 3703.0f : 1159.0f;
     XFL(xfl::BOLT_MATERIAL) = bolt;
     // The bolt temperature: the larger side's, or the flange side's alone
     // for the bolting of a channel or floating-head flange without its
     // shell-side partner.
-    const int bolting = trunc_to_int(ca(110));
+    const int bolting = trunc_to_int(ca(fca::BOLTING_COMPONENT));
     const bool own_side = (bolting == 101 && ZMAT(17) > 0 && !(ZMAT(21) > 0)) ||
                           (bolting == 102 && ZMAT(18) > 0 && !(ZMAT(22) > 0));
     s.bolt_temp = own_side ? s.temp : std::max(s.temp, s.temp_m);
-    bolt_allowables(s, ca(95), true);
-    XFL(xfl::GASKET_MATERIAL) = ca(112);
-    const GasketProps gp = gasket_props(111, ca(112), s.ambient);
+    bolt_allowables(s, ca(fca::BOLT_DIAMETER), true);
+    XFL(xfl::GASKET_MATERIAL) = ca(fca::GASKET_MATERIAL);
+    const GasketProps gp = gasket_props(fca::FACING_SKETCH, ca(fca::GASKET_MATERIAL), s.ambient);
     s.m = gp.m;
     s.y = gp.y;
     s.gasket_t = gp.t;

@@ -29,27 +29,27 @@ float own_word(const Spcfl& s, int n) {
 
 // The governing operating bolt load of the joint.
 float governing_wm1() {
-    return std::max({XFL(xfl::WM1), XFL(xfl::WM1_MATING), ca(8)});
+    return std::max({XFL(xfl::WM1), XFL(xfl::WM1_MATING), ca(fca::MIN_BOLT_LOAD)});
 }
 
 // A tubesheet extended beyond its shell and bolted like a flange (word 156
 // or 157): the loose ring flange of the tubesheet component, its bore at the
 // cylinder on the far side of the joint.
 void tubesheet_extension(const Spcfl& s) {
-    if (!(ca(156) > 0 || ca(157) > 0)) return;
+    if (!(ca(fca::TS_EXT_MATERIAL) > 0 || ca(fca::TS_EXT_S_GIVEN) > 0)) return;
     const float entry = RC(10);
     int comp = (s.mating ? s.m_comp : s.comp) + 7;
     if (trunc_to_int(RC(4)) == 2) comp = 24;
     RC(10) = static_cast<float>(comp);
     const float wm1 = governing_wm1();
     TsExtensionArgs a;
-    a.temp = ca(4);
+    a.temp = ca(fca::T);
     if (s.mating) {
         a.dn = s.m_dn;
         a.weld = s.m_w0;
     } else {
-        a.dn = ca(225);
-        const float g0 = (ca(225) - ca(221)) / 2.0f;
+        a.dn = ca(fca::BODY_OD);
+        const float g0 = (ca(fca::BODY_OD) - ca(fca::BODY_ID)) / 2.0f;
         a.weld = g0 > 0 ? up(0.7f * g0 / 0.707f, RC(1)) : 0.0f;
     }
     a.t = XFL(xfl::PARTNER_VALUE);
@@ -57,21 +57,21 @@ void tubesheet_extension(const Spcfl& s) {
     a.a = s.a;
     a.c = s.c;
     a.wm1 = wm1;
-    a.s_given = ca(157);
-    a.material = ca(156);
-    a.ratio_switch = ca(14);
+    a.s_given = ca(fca::TS_EXT_S_GIVEN);
+    a.material = ca(fca::TS_EXT_MATERIAL);
+    a.ratio_switch = ca(fca::RATIO_SWITCH);
     a.mode = s.mode;
     B_FLG_TS_EXTENSION(a);
     XFL(xfl::PARTNER_VALUE) = a.t;
     XFL(xfl::TS_EXT_ALLOWABLE) = a.s;
     XFL(xfl::TS_EXT_THICKNESS_RAW) = a.t_raw;
     XFL(xfl::TS_EXT_AMBIENT_ALLOWABLE) = a.s_ambient;
-    engine().calc_args.word(156) = a.material;
+    engine().calc_args.word(fca::TS_EXT_MATERIAL) = a.material;
     // The pressure the given extension's bolt load allows: Wm1 = Hp + H
     // grows with P, so each check's allowable load over (Hp + H)/P is the
     // pressure it allows; the smaller (a.wm1) rates the ring.
     const float per_p = s.p > 0 ? (own_word(s, xfl::HP) + own_word(s, xfl::H)) / s.p : 0.0f;
-    if (ca(158) > 0) {
+    if (ca(fca::PARTNER_THICKNESS) > 0) {
         const auto pressure = [&](float load) { return per_p > 0 ? load / per_p : 0.0f; };
         XFL(xfl::TS_EXT_MAWP) = pressure(a.wm1);
         if (s.mode == 1 || s.mode == 2) {
@@ -107,46 +107,50 @@ void tubesheet_extension(const Spcfl& s) {
 
 // A bolted flat cover closing the flange (word 151, or words 152 and 153).
 void bolted_cover(Spcfl& s) {
-    if (!(ca(151) > 0 || (ca(152) > 0 && ca(153) > 0))) return;
+    if (!(ca(fca::COVER_MATERIAL) > 0 ||
+          (ca(fca::COVER_S_GIVEN) > 0 && ca(fca::COVER_SA_GIVEN) > 0)))
+        return;
     const float entry = RC(10);
-    int comp = trunc_to_int(ca(70)) - 14;
+    int comp = trunc_to_int(ca(fca::COMPONENT)) - 14;
     if (comp == 8) comp = 7;
     if (trunc_to_int(RC(4)) == 2) comp = 5;
     RC(10) = static_cast<float>(comp);
     if (!(s.sb > 0)) bolt_allowables(s, s.d);
     XFL(xfl::COVER_G) = own_word(s, xfl::G_REACTION);
     for (int k = 0; k < 4; ++k) XFL(xfl::COVER_FETCH_WORDS + k) = XFL(xfl::CODE2_WORDS + k);
-    const bool code1 = trunc_to_int(ca(15)) == 1;
+    const bool code1 = trunc_to_int(ca(fca::DESIGN_CODE)) == 1;
     if (code1) {
-        XFL(xfl::COVER_C_GIVEN) = ca(161);
-        if (ca(162) > 0) XFL(xfl::COVER_E_GIVEN) = ca(162);
+        XFL(xfl::COVER_C_GIVEN) = ca(fca::COVER_C_GIVEN);
+        if (ca(fca::COVER_JOINT_E) > 0) XFL(xfl::COVER_E_GIVEN) = ca(fca::COVER_JOINT_E);
     }
     BoltedCoverArgs a;
     a.p = s.p + XFL(xfl::PE);
-    a.temp = ca(4);
+    a.temp = ca(fca::T);
     a.g = XFL(xfl::COVER_G);
     a.wm1 = XFL(xfl::WM1);
     a.w = XFL(xfl::W);
     a.hg = own_word(s, xfl::ARM_HG);
     a.ab = XFL(xfl::AB);
-    a.material = ca(151);
-    a.s_given = ca(152);
+    a.material = ca(fca::COVER_MATERIAL);
+    a.s_given = ca(fca::COVER_S_GIVEN);
     if (comp == 5 && X(1325) > 0) a.s_given = X(1325);
     if (comp == 6 && X(1321) > 0) a.s_given = X(1321);
-    a.sa_given = ca(153);
-    a.e_given = ca(154);
+    a.sa_given = ca(fca::COVER_SA_GIVEN);
+    a.e_given = ca(fca::COVER_E_GIVEN);
     a.flange_material = XFL(xfl::FLANGE_MATERIAL);
-    const int passes = trunc_to_int(ca(7));
+    const int passes = trunc_to_int(ca(fca::PASS_COUNT));
     a.pass_flag = (passes == 2 && comp == 6 && trunc_to_int(RC(187)) == 1) ? 0.0f
                   : passes >= 2                                            ? 1.0f
                                                                            : 0.0f;
-    a.bolting_option = ca(6);
+    a.bolting_option = ca(fca::BOLTING_OPTION);
     a.c_given = XFL(xfl::COVER_C_GIVEN);
     a.sb = XFL(xfl::SB) > 0 ? XFL(xfl::SB) : s.sb;
     a.efficiency_given = XFL(xfl::COVER_E_GIVEN);
-    a.x = ca(163);
+    a.x = ca(fca::COVER_X);
     a.t_deflection_need = XFL(xfl::COVER_T_DEFLECTION_NEED);
-    a.given_thickness = (ca(155) > 0 && trunc_to_int(RC(4)) == 1) ? ca(155) : 0.0f;
+    a.given_thickness = (ca(fca::COVER_THICKNESS) > 0 && trunc_to_int(RC(4)) == 1)
+                            ? ca(fca::COVER_THICKNESS)
+                            : 0.0f;
     B_FLG_BOLTED_COVER(a);
     XFL(xfl::COVER_EM) = a.em;
     XFL(xfl::COVER_T_OPERATING) = a.t_operating;
@@ -182,12 +186,14 @@ float hub_cost_figure(const Spcfl& s, bool mating) {
                        static_cast<float>(kCostClassGroups));
         group = 1;
     }
-    const float gasket_temp = ca(132) > 0 ? s.temp : std::max(s.temp, s.temp_m);
+    const float gasket_temp =
+        ca(fca::GASKET_MATERIAL_MATING) > 0 ? s.temp : std::max(s.temp, s.temp_m);
     const FlangeCost c =
-        mating ? B_FLG_COST(material, gasket_temp, ca(13), s.m_bore, XFL(xfl::HUB_G1_MATING),
-                            s.m_slope, s.m_hub, XFL(xfl::THICKNESS_MATING), s.a, s.d, s.n)
-               : B_FLG_COST(material, gasket_temp, ca(13), s.bore, XFL(xfl::HUB_G1), s.slope, s.hub,
-                            XFL(xfl::THICKNESS), s.a, s.d, s.n);
+        mating ? B_FLG_COST(material, gasket_temp, ca(fca::COST_FACTOR), s.m_bore,
+                            XFL(xfl::HUB_G1_MATING), s.m_slope, s.m_hub, XFL(xfl::THICKNESS_MATING),
+                            s.a, s.d, s.n)
+               : B_FLG_COST(material, gasket_temp, ca(fca::COST_FACTOR), s.bore, XFL(xfl::HUB_G1),
+                            s.slope, s.hub, XFL(xfl::THICKNESS), s.a, s.d, s.n);
     const int cls = trunc_to_int(RC(520 + trunc_to_int(group)));
     return cls == 2 ? c.weight : cls == 1 ? c.hours : c.cost;
 }
@@ -204,30 +210,30 @@ void store_layout(const Spcfl& s) {
         XFL(xfl::GASKET_WIDTH_MATING) = s.m_width;
     }
     // The identifying words of the result block.
-    XFL(xfl::PARTNER_VALUE) = ca(158) > 0 ? ca(158) : 0.0f;
-    XFL(xfl::LAP_RING_INPUT) = ca(156);
-    XFL(xfl::COVER_INPUT) = ca(151);
-    XFL(xfl::PASS_COUNT) = ca(7);
-    XFL(xfl::GASKET_INSIDE_SWITCH) = ca(12);
-    XFL(xfl::CONTACT_WIDTH) = ca(122);
+    XFL(xfl::PARTNER_VALUE) = ca(fca::PARTNER_THICKNESS) > 0 ? ca(fca::PARTNER_THICKNESS) : 0.0f;
+    XFL(xfl::LAP_RING_INPUT) = ca(fca::TS_EXT_MATERIAL);
+    XFL(xfl::COVER_INPUT) = ca(fca::COVER_MATERIAL);
+    XFL(xfl::PASS_COUNT) = ca(fca::PASS_COUNT);
+    XFL(xfl::GASKET_INSIDE_SWITCH) = ca(fca::GASKET_INSIDE_SWITCH);
+    XFL(xfl::CONTACT_WIDTH) = ca(fca::CONTACT_WIDTH);
     XFL(xfl::G0_ROUNDED) = up(s.g0, RC(1));
     XFL(xfl::EDGE_WIDTH) = (s.a - s.c) / 2.0f;
     XFL(xfl::HUB_CLEARANCE) = (s.c - s.dh) / 2.0f;
-    XFL(xfl::SECOND_PRESSURE_MATING) = std::fabs(ca(24));
-    XFL(xfl::SECOND_PRESSURE) = std::fabs(ca(25));
+    XFL(xfl::SECOND_PRESSURE_MATING) = std::fabs(ca(fca::SECOND_PRESSURE_MATING));
+    XFL(xfl::SECOND_PRESSURE) = std::fabs(ca(fca::SECOND_PRESSURE));
     // Hub stress limits: 2.5 Sn for a hubbed flange, else 1.5 Sn; 1.5 Sfo.
-    const float sn = neck_allowable(s, 171, 16);
+    const float sn = neck_allowable(s, fca::NECK_FIRST, fca::COLD_ALLOWABLE);
     XFL(xfl::HUB_STRESS_LIMIT) = (s.family == 3 ? 2.5f : 1.5f) * sn;
     XFL(xfl::RING_STRESS_LIMIT) = 1.5f * s.sfo;
     if (s.mating) {
         XFL(xfl::G0_ROUNDED_MATING) = up(s.m_g0, RC(1));
         XFL(xfl::HUB_CLEARANCE_MATING) = (s.c - s.m_dh) / 2.0f;
-        const float sn_m = neck_allowable(s, 221, 17);
+        const float sn_m = neck_allowable(s, fca::BODY_FIRST, fca::COLD_ALLOWABLE_MATING);
         XFL(xfl::HUB_STRESS_LIMIT_MATING) = (s.m_family == 3 ? 2.5f : 1.5f) * sn_m;
         XFL(xfl::RING_STRESS_LIMIT_MATING) = 1.5f * s.m_sfo;
         // A mating gasket narrower than the contact width (word 122).
-        if (s.m_width < ca(122) - 0.001f)
-            B_EMIT_MESSAGE(kMsgMatingGasketNarrow, msg::WARNING, s.m_width, ca(122));
+        if (s.m_width < ca(fca::CONTACT_WIDTH) - 0.001f)
+            B_EMIT_MESSAGE(kMsgMatingGasketNarrow, msg::WARNING, s.m_width, ca(fca::CONTACT_WIDTH));
     }
 }
 

@@ -102,10 +102,10 @@ FlangeSide flange_side(const Spcfl& s) {
             s.type,
             s.comp,
             0,
-            61,
-            57,
-            171,
-            16,
+            fca::STUB_OD,
+            fca::THICKNESS,
+            fca::NECK_FIRST,
+            fca::COLD_ALLOWABLE,
             xfl::THICKNESS_RETURNED,
             xfl::LOOSE_THICKNESS,
             xfl::THICKNESS,
@@ -135,11 +135,11 @@ FlangeSide mating_side(const Spcfl& s) {
             s.m_family,
             s.m_type,
             s.m_comp,
-            trunc_to_int(ca(5)) == 4 ? 2 : 1,
-            81,
-            77,
-            221,
-            17,
+            trunc_to_int(ca(fca::PRESSURE_CASE)) == 4 ? 2 : 1,
+            fca::STUB_OD_MATING,
+            fca::THICKNESS_MATING,
+            fca::BODY_FIRST,
+            fca::COLD_ALLOWABLE_MATING,
             xfl::MATING_THICKNESS,
             xfl::MATING_LOOSE_THICKNESS,
             xfl::THICKNESS_MATING,
@@ -221,8 +221,8 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
 // g/2 for family 9), hT = (R + g + hG)/2, Mo = MD + MG + MT, and the
 // seating moment W hG.
 void standard_moments(const Spcfl& s, const GasketSide& fl, float wm1, float w) {
-    const float g = ca(159);
-    const float b1 = ca(160);
+    const float g = ca(fca::STANDARD_HUB_G1);
+    const float b1 = ca(fca::STANDARD_BORE);
     const float dh = b1 + 2.0f * g;
     const float d = s.family == 9 ? s.bore : b1;
     const float hd = 0.7854f * d * d * (s.p + fl.pe);
@@ -283,11 +283,13 @@ ExternalLoads external_loads() {
 }  // namespace
 
 // The hub allowable Sn of a side: the neck's allowable over its joint
-// efficiency divisor (words 176/178 or 226/228); word 16 or 17 in the
+// efficiency divisor (the CYL_ALLOWABLE and CYL_EFFICIENCY_DIVISOR words of
+// the neck or body block); the cold allowable `cold_word` in the
 // new-and-cold mode.
 float neck_allowable(const Spcfl& s, int first, int cold_word) {
-    const float divisor = ca(first + 7) > 0 ? ca(first + 7) : 1.0f;
-    const float sn = ca(first + 5) / divisor;
+    const float given_divisor = ca(fca::cylinder_word(first, fca::CYL_EFFICIENCY_DIVISOR));
+    const float divisor = given_divisor > 0 ? given_divisor : 1.0f;
+    const float sn = ca(fca::cylinder_word(first, fca::CYL_ALLOWABLE)) / divisor;
     if (s.mode == 1 && ca(cold_word) != 0) return ca(cold_word);
     return sn;
 }
@@ -297,7 +299,7 @@ float neck_allowable(const Spcfl& s, int first, int cold_word) {
 // load routine for the flange and the mating flange.
 Evaluation evaluate(Spcfl& s, bool design) {
     Evaluation ev;
-    const bool count_given = ca(96) > 0 || !design;
+    const bool count_given = ca(fca::BOLT_COUNT) > 0 || !design;
     const ExternalLoads ext = external_loads();
     const float me = ext.moment;
     const float fa = ext.force;
@@ -325,9 +327,9 @@ Evaluation evaluate(Spcfl& s, bool design) {
             ev.g_m = mt.g;
         }
         // The governing operating load, at least the given minimum.
-        const float wm1 = std::max({gl.wm1, mt.gl.wm1, ca(8)});
+        const float wm1 = std::max({gl.wm1, mt.gl.wm1, ca(fca::MIN_BOLT_LOAD)});
         const float wm2 = std::max(gl.wm2, mt.gl.wm2);
-        float am = std::max({ca(9), gl.am, mt.gl.am});
+        float am = std::max({ca(fca::MIN_BOLT_AREA), gl.am, mt.gl.am});
         // Bolt count grown to the area (by fours, within the spacing).
         float ab = s.n * s.root;
         int ratio_steps = 0;
@@ -338,8 +340,8 @@ Evaluation evaluate(Spcfl& s, bool design) {
         const auto unseated = [&](float area) {
             if (!seat_growth) return false;
             float clearance = 0, stress = 0;
-            B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, area, s.sa, 0, kPi6, ca(112), 0, clearance,
-                            stress);
+            B_GASKET_STRESS(s.g8 - 2.0f * s.width, s.g8, area, s.sa, 0, kPi6,
+                            ca(fca::GASKET_MATERIAL), 0, clearance, stress);
             return stress < s.y;
         };
         bool short_of_seating = false;
@@ -374,7 +376,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
             sa = stress;
             XFL(xfl::SB) = stress;
             XFL(xfl::SA) = stress;
-            const int bolting = trunc_to_int(ca(110));
+            const int bolting = trunc_to_int(ca(fca::BOLTING_COMPONENT));
             B_EMIT_MESSAGE(kMsgBoltStress, msg::NOTE, stress,
                            bolting >= 1 && bolting <= 200 ? A(21, bolting) : 0.0f);
         }
@@ -406,9 +408,11 @@ Evaluation evaluate(Spcfl& s, bool design) {
         const float area = gasket_contact_area(s.width, g, fl.rib_length, fl.rib_width);
         XFL(xfl::GASKET_STRESS) = area > 0 ? ab * sa / area : 0.0f;
         gasket_checks(s, ab, am, design, area);
-        if ((ca(55) > 0 || ca(116) > 0) && s.width < nmin && ca(124) <= 0 && !s.bolt_stress)
+        if ((ca(fca::OUTSIDE_DIAMETER) > 0 || ca(fca::GASKET_WIDTH) > 0) && s.width < nmin &&
+            ca(fca::GASKET_STRESS_ALLOWED) <= 0 && !s.bolt_stress)
             B_EMIT_MESSAGE(kMsgGivenWidthNarrow, msg::WARNING, nmin, s.width);
-        if (design && s.width < nmin && ca(116) <= 0 && ca(55) <= 0) {
+        if (design && s.width < nmin && ca(fca::GASKET_WIDTH) <= 0 &&
+            ca(fca::OUTSIDE_DIAMETER) <= 0) {
             if (!s.widened_once && RC(179) != 0)
                 B_EMIT_MESSAGE(kMsgGasketWidened, msg::WARNING, nmin, s.width);
             s.widened_once = true;
@@ -429,14 +433,16 @@ Evaluation evaluate(Spcfl& s, bool design) {
             XFL(xfl::N_MIN_MATING) = nmin_m;
             const float area_m = gasket_contact_area(s.m_width, mt.g, mt.rib_length, mt.rib_width);
             XFL(xfl::GASKET_STRESS_MATING) = area_m > 0 ? ab * sa / area_m : 0.0f;
-            if (ca(144) > 0 && XFL(xfl::GASKET_STRESS_MATING) > ca(144)) {
+            if (ca(fca::GASKET_STRESS_ALLOWED_MATING) > 0 &&
+                XFL(xfl::GASKET_STRESS_MATING) > ca(fca::GASKET_STRESS_ALLOWED_MATING)) {
                 const float entry = RC(10);
                 RC(10) = static_cast<float>(s.m_comp);
                 B_EMIT_MESSAGE(kMsgGasketStressOver, msg::WARNING, XFL(xfl::GASKET_STRESS_MATING),
-                               ca(144));
+                               ca(fca::GASKET_STRESS_ALLOWED_MATING));
                 RC(10) = entry;
             }
-            if (design && s.m_width < nmin_m && ca(136) <= 0 && ca(55) <= 0) {
+            if (design && s.m_width < nmin_m && ca(fca::GASKET_WIDTH_MATING) <= 0 &&
+                ca(fca::OUTSIDE_DIAMETER) <= 0) {
                 if (!s.widened_once && RC(179) != 0)
                     B_EMIT_MESSAGE(kMsgGasketWidened, msg::WARNING, nmin_m, s.m_width);
                 s.widened_once = true;
@@ -529,7 +535,7 @@ bool design_search(Spcfl& s, const BOLT_TABLE& bt) {
             s.g8 += gstep;
             if (s.mating) s.m_g8 += gstep;
             const bool fits = s.g8 <= s.gmax || (s.mating && s.m_g8 <= s.gmax);
-            if (ca(115) > 0 || !fits || !(gstep > 0)) break;
+            if (ca(fca::GASKET_OD) > 0 || !fits || !(gstep > 0)) break;
             s.id = s.g8 - 2.0f * s.width;
             if (s.mating) s.m_id = s.m_g8 - 2.0f * s.m_width;
             ev = evaluate(s, true);

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/bolt_table.h"
 #include "parts/flanges/bolt_loads.h"
+#include "parts/flanges/flange_args.h"
 #include "util/round_to_step.h"
 
 namespace hx::spcfl {

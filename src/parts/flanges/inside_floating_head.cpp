@@ -11,8 +11,10 @@
 #include "material/stress_table_notes.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_calc.h"
+#include "parts/flanges/floating_head_record.h"
 #include "parts/flanges/given_cells.h"
 #include "parts/shells/cylinder_driver.h"
+#include "parts/shells/cylinder_record.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -104,8 +106,9 @@ void shell_cover_cylinder(float flange_od, float lf) {
         int64_t not_stored = 1;
         DSKIO(1, 1, 0, 4, not_stored);
         const auto& rec = engine().records.read.word;
-        if (not_stored == 0) ZDIMB(124) = std::max(ZDIMB(124), rec(12));
-        const float inside = not_stored == 0 ? rec(5) - 2 * rec(4) : ZOD(4) - 2 * ZTKS(4);
+        if (not_stored == 0) ZDIMB(124) = std::max(ZDIMB(124), rec(cyl::RADIOGRAPHY));
+        const float inside = not_stored == 0 ? rec(cyl::OUTSIDE_DIAMETER) - 2 * rec(cyl::THICKNESS)
+                                             : ZOD(4) - 2 * ZTKS(4);
         if (ZDIMH(4) - 0.01f < inside) break;
         if (dg > 0) {
             B_EMIT_MESSAGE(kMsgCoverCylinderShort, msg::WARNING, dg, 0);
@@ -191,7 +194,7 @@ void B_IFHFL() {
         ZDIMA(25) = X(3436);
         FH(fhd::GIVEN_RING_ID) = X(3436);
     } else {
-        ZDIMA(25) = XFL(179);
+        ZDIMA(25) = XFL(xfh::RING_ID);
     }
 
     // 8. Argument block and pressures.
@@ -286,7 +289,7 @@ void B_IFHFL() {
     }
 
     // 13. Guide-ring diameter of a wound gasket.
-    if (selector <= 1 && XFL(301) > 0) A(28, 12) = XFL(301);
+    if (selector <= 1 && XFL(xfh::GUIDE_RING_OD) > 0) A(28, 12) = XFL(xfh::GUIDE_RING_OD);
 
     // 14. Cover 6: straight flange, depth, crown radius, thickness.
     auto& dish = fh.dish;
@@ -318,7 +321,8 @@ void B_IFHFL() {
         if (!(ZDIMB(18) > 0)) ZDIMB(18) = RC(202) > 0 ? RC(31) * RC(202) : RC(19);
         if (!(ZDIMD(18) > 0)) {
             const int k = trunc_to_int(ZNO(25));
-            ZDIMD(18) = k == 3 || k == 4 ? XFL(8) + 2 * RC(5) : XFL(8) + RC(2);
+            ZDIMD(18) =
+                k == 3 || k == 4 ? XFL(xfl::GASKET_OD) + 2 * RC(5) : XFL(xfl::GASKET_OD) + RC(2);
         }
     }
 
@@ -335,14 +339,14 @@ void B_IFHFL() {
         ZDIMI(32) = fh.dish2(68);
         ZDIMA(25) = ZDIMA(18);
     } else {
-        if (!(ZDIMF(6) > 0)) ZDIMF(6) = XFL(140);
-        ZDIMA(25) = X(3436) > 0 ? X(3436) : XFL(179);
+        if (!(ZDIMF(6) > 0)) ZDIMF(6) = XFL(xfh::DISH_HR);
+        ZDIMA(25) = X(3436) > 0 ? X(3436) : XFL(xfh::RING_ID);
     }
 
     // 18. Ring, bolting and gasket.
-    ZDIME(25) = XFL(56);
+    ZDIME(25) = XFL(xfl::G0_ROUNDED);
     ZOD(25) = X(3435) > 0 ? X(3435) : XFL(xfl::OUTSIDE_DIAMETER);
-    ZDIMG(25) = XFL(72);
+    ZDIMG(25) = XFL(xfh::DISH_OFFSET);
     ZDIMD(25) = X(3439) > 0 ? X(3439) : ZDIMD(18);
     ZDIMA(102) = XFL(xfl::BOLT_CIRCLE);
     ZOD(102) = XFL(xfl::BOLT_DIAMETER);
@@ -367,7 +371,7 @@ void B_IFHFL() {
                 ZDIMB(25) = X(3438);
             } else {
                 ZDIMB(25) = RC(202) > 0 ? RC(31) * RC(202) : RC(19);
-                if (ZDIMD(25) == 0) ZDIMD(25) = RC(2) + XFL(8);
+                if (ZDIMD(25) == 0) ZDIMD(25) = RC(2) + XFL(xfl::GASKET_OD);
             }
         } else if (k == 3 || k == 4) {
             float theta = RC(200) > 0 ? RC(200) : 45.0f;
@@ -379,7 +383,7 @@ void B_IFHFL() {
         } else if (k == 5) {
             ZDIMB(25) = fh.ring_r2;
         }
-        const float ring_w = XFL(5), r1 = fh.ring_r1;
+        const float ring_w = XFL(xfh::BACKING_RING_T), r1 = fh.ring_r1;
         float q = ring_w;
         if (k >= 4 && k <= 6) {
             q = r1;
@@ -426,8 +430,11 @@ void B_IFHFL() {
         const Cells<float, 80> keep_args = w;
         Cells<float, 120> flange_words;
         for (int n = 1; n <= 120; ++n) flange_words(n) = XFL(n);
-        for (int n = 1; n <= 50; ++n) XFL(n) = dish(n);
-        for (int n = 1; n <= 70; ++n) XFL(50 + n) = fh.dish2(n);
+        // Words 1-50 the head-record layout of the cover, 51-120 its second
+        // part.
+        constexpr int kCoverPart1Words = 50;
+        for (int n = 1; n <= kCoverPart1Words; ++n) XFL(n) = dish(n);
+        for (int n = 1; n <= 70; ++n) XFL(kCoverPart1Words + n) = fh.dish2(n);
         int64_t status = 0;
         DSKIO(2, 1, 2, 6, status);
         for (int n = 1; n <= 120; ++n) XFL(n) = flange_words(n);
@@ -460,10 +467,10 @@ void B_IFHFL() {
         const bool cold = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
         if (dish(15) == 1) dish(15) = 5;
         const float tt = cold ? w(4) : 0.0f;
-        B_RECORD_MAWP(102, 0, 0, 0, tt, XFL(17), XFL(71));
+        B_RECORD_MAWP(102, 0, 0, 0, tt, XFL(xfl::SB), XFL(xfl::BOLT_MAWP));
         A(17, 102) = material_header_word(ZMAT(102), 20);
-        B_RECORD_MAWP(25, 0, 0, 0, tt, XFL(16), XFL(69));
-        if (XFL(67) > 0) B_RECORD_MAWP(18, 0, 0, 0, tt, XFL(13), XFL(67));
+        B_RECORD_MAWP(25, 0, 0, 0, tt, XFL(xfh::BACKING_RING_S), XFL(xfh::BACKING_RING_MAWP));
+        if (XFL(xfl::MAWP) > 0) B_RECORD_MAWP(18, 0, 0, 0, tt, XFL(xfl::SFO), XFL(xfl::MAWP));
 
         RC(rc::ICOMP) = 18;
         w(3) = ZNO(124);
@@ -476,12 +483,12 @@ void B_IFHFL() {
         clear_xfl();
         const bool hot = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
         if (dish(15) == 1) dish(15) = 5;
-        const float tw = hot ? XFL(300) : 0.0f;
-        B_RECORD_MAWP(102, tw, XFL(17), XFL(71), 0, 0, 0);
-        B_RECORD_MAWP(25, tw, XFL(16), XFL(69), 0, 0, 0);
+        const float tw = hot ? XFL(xfh::DESIGN_TEMPERATURE) : 0.0f;
+        B_RECORD_MAWP(102, tw, XFL(xfl::SB), XFL(xfl::BOLT_MAWP), 0, 0, 0);
+        B_RECORD_MAWP(25, tw, XFL(xfh::BACKING_RING_S), XFL(xfh::BACKING_RING_MAWP), 0, 0, 0);
         // A flange MAWP is recorded only where the calculation rated the
         // flange; an estimate scaled from the thickness margin is no rating.
-        if (XFL(67) > 0) B_RECORD_MAWP(18, tw, XFL(13), XFL(67), 0, 0, 0);
+        if (XFL(xfl::MAWP) > 0) B_RECORD_MAWP(18, tw, XFL(xfl::SFO), XFL(xfl::MAWP), 0, 0, 0);
     }
 
     // 24. The shell cover cylinder around the floating head.

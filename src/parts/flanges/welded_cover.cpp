@@ -11,6 +11,7 @@
 #include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/flanges/floating_head_record.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
@@ -264,11 +265,11 @@ CoverAttachment cover_attachment(float t, float forming, float ci, float co, flo
 bool welded_cover_flange(const WeldedFlangeInput& in, std::array<float, 8>& second) {
     const float b = in.j.b_corroded;
     const float sa = XFL(xfl::SA);
-    XFL(28) = in.att.net;
-    XFL(30) = in.att.leg;
-    XFL(56) = B_ROUND_TO_STEP(in.att.net, 1, RC(1));
-    XFL(105) = in.att.hub;
-    XFL(106) = in.att.leg;
+    XFL(xfl::NECK_G0) = in.att.net;
+    XFL(xfl::HUB_LENGTH) = in.att.leg;
+    XFL(xfl::G0_ROUNDED) = B_ROUND_TO_STEP(in.att.net, 1, RC(1));
+    XFL(xfl::DH) = in.att.hub;
+    XFL(xfl::WELD) = in.att.leg;
     FlloadArgs f;
     f.HGPXI = in.j.loads.hp;
     f.hp_per_pressure = in.j.loads.hp_unit;
@@ -314,12 +315,12 @@ bool welded_cover_flange(const WeldedFlangeInput& in, std::array<float, 8>& seco
     XFL(xfl::W) = in.j.w;
     if (f.not_designed != 0 || !(f.THACT > 0)) return false;
     for (int k = 0; k < 8; ++k) second[static_cast<std::size_t>(k)] = XFL(kSecondPressureFrom[k]);
-    XFL(3) = f.TKAS;
-    XFL(305) = f.THACT;
+    XFL(xfl::THICKNESS_RETURNED) = f.TKAS;
+    XFL(xfh::REQUIRED_THICKNESS) = f.THACT;
     XFL(xfl::THICKNESS) = in.given > 0 ? in.given : B_ROUND_TO_STEP(f.THACT, 1, RC(1));
     XFL(xfl::FLANGE_FAMILY) = 6;
     XFL(xfl::TYPE_CODE) = static_cast<float>(in.flange_type);
-    XFL(294) = in.wc.od / 2;
+    XFL(xfh::COVER_RADIUS) = in.wc.od / 2;
     // The flange's MAWP by the Appendix 2 rules at its thickness (the
     // load routine's rating mode); the design words stay as designed.
     auto& gf = engine().flange_tables.gasket_factors;
