@@ -54,16 +54,18 @@ constexpr FatigueConstants kFatigueR[3] = {{82200, 47300, 8.5e6f, 38800, 6.6e6f,
                                            {567, 326.1f, 58605, 267.5f, 45505, 334},
                                            {57.8f, 33.3f, 5976, 27.3f, 4640, 34}};
 
-// Allowable cycles from the range St' (word 148): words 149, 150, 156, 157
-// and 151.
+// Allowable cycles from the range St': the bounds B1 and B2, the constants
+// Ko and So of the range, and the cycles of the form.
 void fatigue(const FatigueConstants& c) {
-    const float st = W(148);
-    W(149) = c.b1;
-    W(150) = c.b2;
-    W(156) = st < c.b1 ? c.ko_low : c.ko_high;
-    W(157) = st < c.b1 ? c.so_low : c.so_high;
-    const float d = st - W(157);
-    W(151) = st > c.b2 && d > 0 ? std::min((W(156) / d) * (W(156) / d), 1e6f) : 1e6f;
+    const float st = W(brec::STRESS_RANGE_ROOM);
+    W(brec::FATIGUE_B1) = c.b1;
+    W(brec::FATIGUE_B2) = c.b2;
+    W(brec::FATIGUE_KO) = st < c.b1 ? c.ko_low : c.ko_high;
+    W(brec::FATIGUE_SO) = st < c.b1 ? c.so_low : c.so_high;
+    const float d = st - W(brec::FATIGUE_SO);
+    W(brec::FORM_CYCLES) =
+        st > c.b2 && d > 0 ? std::min((W(brec::FATIGUE_KO) / d) * (W(brec::FATIGUE_KO) / d), 1e6f)
+                           : 1e6f;
 }
 
 float div(float x, float y) {
@@ -77,26 +79,25 @@ float root(float x) {
 // Meridional stresses from the movement e of a U-shaped convolution of
 // height h (w, or w' of a reinforced bellows): S5 = |e| Eb tp^2 / (2 h^3 Cf),
 // S6 = 5 |e| Eb tp / (3 h^2 Cd); St = 0.7 (S3 + S4) + S5 + S6 and St' at the
-// room-temperature modulus (words 153, 154, 155, 148).
+// room-temperature modulus.
 void u_movement_stresses(float e, float eb, float tp, float h, float cf, float cd, float s3,
                          float s4) {
     const float ew = std::fabs(e) * eb;
-    W(153) = div(ew * tp * tp, 2 * h * h * h * cf);
-    W(154) = div(5 * ew * tp, 3 * h * h * cd);
-    W(155) = 0.7f * (s3 + s4) + W(153) + W(154);
-    W(148) = W(155) * div(W(29), eb);
-    W(34) = 1.0f;
+    W(brec::S5) = div(ew * tp * tp, 2 * h * h * h * cf);
+    W(brec::S6) = div(5 * ew * tp, 3 * h * h * cd);
+    W(brec::STRESS_RANGE) = 0.7f * (s3 + s4) + W(brec::S5) + W(brec::S6);
+    W(brec::STRESS_RANGE_ROOM) = W(brec::STRESS_RANGE) * div(W(brec::ROOM_MODULUS), eb);
+    W(brec::FATIGUE_REDUCTION_FACTOR) = 1.0f;
 }
 
-// Moment of inertia of one convolution, equivalent thickness and diameter
-// (words 146, 145, 147).
+// Moment of inertia of one convolution, equivalent thickness and diameter.
 void equivalent_section(float n, float tp, float w, float q, float two_nu, float db) {
     const float inertia =
         n * tp *
         ((2 * w - q) * (2 * w - q) * (2 * w - q) / 48 + 0.4f * q * (w - 0.2f * q) * (w - 0.2f * q));
-    W(146) = inertia;
-    W(145) = std::cbrt(div(12 * two_nu * inertia, q));
-    W(147) = db + w + 2 * W(145);
+    W(brec::MOMENT_OF_INERTIA) = inertia;
+    W(brec::EQUIVALENT_THICKNESS) = std::cbrt(div(12 * two_nu * inertia, q));
+    W(brec::EQUIVALENT_DIAMETER) = db + w + 2 * W(brec::EQUIVALENT_THICKNESS);
 }
 
 int unit_row() {
@@ -140,9 +141,10 @@ restart_form:
     // Step 1: geometry of the shell, material data and defaults. The whole
     // record is cleared, so that no word of an earlier component survives.
     clear_words(engine().records.read.word, 1, 300);
-    W(184) = g(b::SHELL_T) - g(b::SHELL_CA);
-    W(183) = g(b::SHELL_OD) - 2 * W(184);
-    W(182) = 1.8f * root(W(184) * W(183));
+    W(brec::SHELL_THICKNESS) = g(b::SHELL_T) - g(b::SHELL_CA);
+    W(brec::SHELL_INSIDE_DIAMETER) = g(b::SHELL_OD) - 2 * W(brec::SHELL_THICKNESS);
+    W(brec::SHELL_DECAY_LENGTH) =
+        1.8f * root(W(brec::SHELL_THICKNESS) * W(brec::SHELL_INSIDE_DIAMETER));
     if (!(g(b::PLIES) > 0)) g(b::PLIES) = 1;
     Geometry s;
     s.n = g(b::PLIES);
@@ -154,51 +156,52 @@ restart_form:
     s.lt = D(195) == 0 ? lt_default : g(b::TANGENT);
     if (!(ZDIMC(comp::EXP_JOINT_RECORD_1) > 0)) ZDIMC(comp::EXP_JOINT_RECORD_1) = 100;
     const float cycles = ZDIMC(comp::EXP_JOINT_RECORD_1);
-    W(104) = W(158) = cycles;
+    W(brec::REQUIRED_CYCLES) = W(brec::REQUIRED_CYCLES_COPY) = cycles;
     const float temp = g(b::TEMPERATURE), mat = g(b::MATERIAL);
     const float sa = g(b::ALLOWABLE) > 0 ? g(b::ALLOWABLE) : fetch(5, mat, temp);
-    W(1) = sa;
+    W(brec::ALLOWABLE_STRESS) = sa;
     const float t_room = us ? 70.0f : B_CONV_TEMP(70, 1);
     const float s_room = fetch(5, mat, t_room);
     B_RECORD_MAWP(117, temp, sa, 0, t_room, s_room, 0);
     const float eb = fetch(8, mat, temp) * 1e6f;
-    W(2) = eb;
-    W(30) = us ? 70.0f : 20.0f;
-    W(29) = W(175) = fetch(8, mat, W(30)) * 1e6f;
+    W(brec::MODULUS) = eb;
+    W(brec::ROOM_TEMPERATURE) = us ? 70.0f : 20.0f;
+    W(brec::ROOM_MODULUS) = W(brec::ROOM_MODULUS_COPY) =
+        fetch(8, mat, W(brec::ROOM_TEMPERATURE)) * 1e6f;
     const float sy = fetch(6, mat, temp);
-    W(173) = sy;
+    W(brec::YIELD_STRENGTH) = sy;
     const float sy_star = g(b::FORMING) == 2 ? 0.75f * sy : 2.3f * sy;
-    W(138) = sy_star;
+    W(brec::SY_STAR) = sy_star;
     fetch(1, mat, temp);
     const int64_t cls = static_cast<int64_t>(es.material.result(5));
-    W(198) = static_cast<float>(cls);
+    W(brec::MATERIAL_CLASS) = static_cast<float>(cls);
     const float nu = es.material.result(25) > 0 ? es.material.result(25) : 0.3f;
-    W(165) = nu;
+    W(brec::POISSON_RATIO) = nu;
     float er = 0, sr = 0, sc = 0, ec = 0;
     if (form == 4 || form == 6) {
         if (!(g(b::RING_MATERIAL) > 0)) g(b::RING_MATERIAL) = 1176;
         RC(rc::ICOMP) = 129;
         er = fetch(8, g(b::RING_MATERIAL), temp) * 1e6f;
         sr = fetch(5, g(b::RING_MATERIAL), temp);
-        W(3) = er;
-        W(101) = W(164) = sr;
+        W(brec::RING_MODULUS) = er;
+        W(brec::RING_ALLOWABLE) = W(brec::RING_ALLOWABLE_COPY) = sr;
         if (form == 6 && !(g(b::COLLAR_MATERIAL) > 0)) g(b::COLLAR_MATERIAL) = 1176;
     }
     RC(rc::ICOMP) = 117;
     if (g(b::COLLAR_MATERIAL) > 0) {
         sc = fetch(5, g(b::COLLAR_MATERIAL), temp);
         ec = fetch(8, g(b::COLLAR_MATERIAL), temp) * 1e6f;
-        W(125) = sc;
-        W(174) = ec;
+        W(brec::COLLAR_ALLOWABLE) = sc;
+        W(brec::COLLAR_MODULUS) = ec;
     }
     if (form == 6) {
         s.r = g(b::TOROID_R) > 0 ? g(b::TOROID_R) : (us ? 1.375f : 35.0f);
-        W(176) = s.r;
+        W(brec::TOROID_RADIUS) = s.r;
     }
     // Check mode: a given ply thickness is evaluated once.
     s.t = ZDIMC(comp::EXP_JOINT);
     if (s.t > 0) check = true;
-    W(6) = g(b::PLY_T);
+    W(brec::PLY_THICKNESS) = g(b::PLY_T);
     if (g(b::PLY_T) > 0) {
         check = true;
         if (!(s.t > 0)) s.t = g(b::PLY_T);
@@ -219,10 +222,10 @@ restart_thickness:
         t_evaluated = t;
         const float db = g(b::DB) > 0 ? g(b::DB) : g(b::SHELL_OD) - 2 * g(b::SHELL_T);
         s.db = db;
-        W(5) = W(107) = db;
-        W(7) = t;
+        W(brec::INSIDE_DIAMETER) = W(brec::INSIDE_DIAMETER_COPY) = db;
+        W(brec::WORKING_PLY_THICKNESS) = t;
         const float k = std::min(div(s.lt, 1.5f * root(t * db)), 1.0f);
-        W(166) = k;
+        W(brec::TANGENT_FACTOR) = k;
         float dout = g(b::BELLOWS_OD) > 0 ? g(b::BELLOWS_OD) : ZOD(comp::EXP_JOINT);
         float w;
         if (g(b::HEIGHT) > 0) {
@@ -238,10 +241,10 @@ restart_thickness:
         float rootr = g(b::ROOT_RADIUS) > 0 ? g(b::ROOT_RADIUS) : r0;
         float mean = (crest + rootr) / 2;
         if (mean < 3 * t) crest = rootr = mean = 3 * t;
-        W(110) = crest;
-        W(111) = rootr;
-        W(115) = mean;
-        W(121) = 3 * t;
+        W(brec::CREST_RADIUS) = crest;
+        W(brec::ROOT_RADIUS) = rootr;
+        W(brec::MEAN_CONVOLUTION_RADIUS) = mean;
+        W(brec::MIN_MEAN_RADIUS) = 3 * t;
         const float n = s.n;
         const float dt = db + 2 * n * t;
         if (!(dout > 0)) {
@@ -252,71 +255,74 @@ restart_thickness:
                 dout = db + 2 * w + 2 * t;
             }
         }
-        W(97) = dout;
+        W(brec::OUTSIDE_DIAMETER) = dout;
         g(b::DJ_OUT) = X(1399) > 0 ? db + 2 * w : dout - 2 * t;
         const float p = RC(rc::SHELL_DESIGN_PRESSURE);
-        W(9) = p;
+        W(brec::DESIGN_PRESSURE) = p;
         float q = g(b::PITCH) > 0 ? g(b::PITCH) : (form == 6 ? 6 * s.r : 2 * t + 4 * r0);
         float nc = g(b::CONVOLUTIONS) > 0 ? g(b::CONVOLUTIONS) : 2;
         if (!s.nc_set_by_search) s.nc = nc;
         nc = s.nc;
-        W(99) = 2 * q;
+        W(brec::OVERALL_CONVOLUTION_LENGTH) = 2 * q;
         if (ZDIMD(comp::EXP_JOINT) > 0) {
-            W(99) = ZDIMD(comp::EXP_JOINT);
+            W(brec::OVERALL_CONVOLUTION_LENGTH) = ZDIMD(comp::EXP_JOINT);
             W(brec::CONVOLUTION_RADIUS) = (ZDIMD(comp::EXP_JOINT) / nc - 2 * t) / 4;
             q = 2 * t + 4 * W(brec::CONVOLUTION_RADIUS);
         } else {
             W(brec::CONVOLUTION_RADIUS) = r0;
         }
-        W(10) = q;
+        W(brec::PITCH) = q;
         const float rm = q / 4;
         g(b::MEAN_RADIUS) = rm;
-        W(185) = rm;
+        W(brec::MEAN_RADIUS) = rm;
         const float cr_c = ur == 0 ? 0.6f : ur == 1 ? 1048.0f : 32185.0f;
         const float cr_base = 100 / (cr_c * std::pow(std::max(p, 0.0f), 1.5f) + 320);
         const float cr = 0.3f - cr_base * cr_base;
-        W(18) = cr;
+        W(brec::CR_FACTOR) = cr;
         bool form_failed = false;
         // Step 4: geometry, again when w or N changes.
         int pass = 0;
         for (; pass < kGeometryPasses; ++pass) {
             ++evaluations;
-            W(16) = nc;
+            W(brec::CONVOLUTIONS) = nc;
             const float e = div(g(b::MOVEMENT), nc);
-            W(17) = e;
-            W(152) = std::fabs(e);
+            W(brec::MOVEMENT_PER_CONVOLUTION) = e;
+            W(brec::MOVEMENT_MAGNITUDE) = std::fabs(e);
             const float rho =
                 g(b::RING_RADIUS) > 0
                     ? g(b::RING_RADIUS)
                     : (g(b::PITCH) <= 0 ? W(brec::CONVOLUTION_RADIUS) : (q - 2 * t) / 4);
-            W(47) = rho;
-            W(180) = kPi * rho * rho;
+            W(brec::RING_RADIUS) = rho;
+            W(brec::RING_AREA_FROM_RADIUS) = kPi * rho * rho;
             const float ar = X(1720) > 0 ? X(1720) : kPi * rho * rho;
-            if (X(1720) > 0) W(181) = X(1720);
-            W(13) = ar;
-            W(4) = w;
-            W(23) = div(q, 2.2f * root((db + w) * t));
+            if (X(1720) > 0) W(brec::RING_AREA_GIVEN) = X(1720);
+            W(brec::RING_AREA) = ar;
+            W(brec::CONVOLUTION_HEIGHT) = w;
+            W(brec::PITCH_RATIO) = div(q, 2.2f * root((db + w) * t));
             const float dm =
                 g(b::DM) > 0 ? g(b::DM)
                              : (form == 6 ? db + 2 * n * t + 4 * rootr + 2 * s.r : db + w + n * t);
-            W(108) = dm;
+            W(brec::MEAN_DIAMETER) = dm;
             const float tp = t * root(div(db, dm));
-            W(45) = tp;
+            W(brec::THINNED_THICKNESS) = tp;
             const float area = (2 * kPi * rm + 2 * root((w - 2 * rm) * (w - 2 * rm) +
                                                         (q / 2 - 2 * rm) * (q / 2 - 2 * rm))) *
                                n * tp;
-            W(109) = area;
+            W(brec::CONVOLUTION_AREA) = area;
             const float ec_strain = db > 0 ? std::log(1 + 2 * w / db) : 0.0f;
             if (rm > 0) es.exj_memory.em = std::log(1 + n * tp / (2 * rm));
             const float kf = root(ec_strain * ec_strain + es.exj_memory.em * es.exj_memory.em);
-            W(197) = kf;
+            W(brec::FORMING_STRAIN) = kf;
             const float k2 = kf * kf, k3 = k2 * kf, k4 = k3 * kf;
-            W(195) = 1 + 9.94f * kf - 7.59f * k2 - 2.4f * k3 + 2.21f * k4;
-            W(196) = 1 + 6.8f * kf - 9.11f * k2 + 9.73f * k3 - 6.43f * k4;
-            const float ym = std::clamp(cls == 3 ? W(195) : cls > 3 ? W(196) : 1.0f, 1.0f, 2.0f);
-            W(194) = ym;
+            W(brec::YM_AUSTENITIC) = 1 + 9.94f * kf - 7.59f * k2 - 2.4f * k3 + 2.21f * k4;
+            W(brec::YM_NICKEL) = 1 + 6.8f * kf - 9.11f * k2 + 9.73f * k3 - 6.43f * k4;
+            const float ym = std::clamp(cls == 3  ? W(brec::YM_AUSTENITIC)
+                                        : cls > 3 ? W(brec::YM_NICKEL)
+                                                  : 1.0f,
+                                        1.0f, 2.0f);
+            W(brec::YIELD_MULTIPLIER) = ym;
             const float cm = g(b::FORMING) == 2 ? 1.5f : 1.5f * ym;
-            W(193) = cm;
+            W(brec::FORMING_FACTOR_CM) = cm;
             float lc = g(b::COLLAR_L) > 0 ? g(b::COLLAR_L) : 0.0f;
             float tc = g(b::COLLAR_T);
             if (g(b::COLLAR_MATERIAL) > 0) {
@@ -328,177 +334,182 @@ restart_thickness:
             }
             if (!(tc > 0)) tc = 0;
             const float dc = tc == 0 ? 0.0f : tc + dt;
-            W(179) = dc;
-            W(113) = tc;
-            W(114) = lc;
+            W(brec::COLLAR_MEAN_DIAMETER) = dc;
+            W(brec::COLLAR_THICKNESS) = tc;
+            W(brec::COLLAR_LENGTH) = lc;
             const float two_nu = 1 - nu * nu;
             const float pe = p;
             form_failed = false;
             if (form == 3 || form == 4) {
                 const float c1 = div(2 * rm, w);
-                W(135) = c1;
+                W(brec::COEFF_C1) = c1;
                 if (c1 > 1 && !(g(b::HEIGHT) > 0)) {
                     w = q / 2;
                     continue;
                 }
                 const float c2 = div(1.82f * rm, root(dm * tp));
-                W(136) = c2;
+                W(brec::COEFF_C2) = c2;
                 float cp = 0, cf = 0, cd = 0;
                 if (!B_BELLOWS_COEFFS(c1, cp, cf, cd, c2)) {
                     coefficients_missing = true;
                     missing_c2 = c2;
                     break;
                 }
-                W(25) = cp;
-                W(26) = cf;
-                W(31) = cd;
-                W(44) = g(b::SHELL_OD) + w;
-                W(126) = 1.0f;
+                W(brec::COEFF_CP) = cp;
+                W(brec::COEFF_CF) = cf;
+                W(brec::COEFF_CD) = cd;
+                W(brec::SHELL_OD_PLUS_HEIGHT) = g(b::SHELL_OD) + w;
+                W(brec::COLLAR_JOINT_FACTOR) = 1.0f;
                 if (form == 3) {
                     // 26-6: U-shaped unreinforced.
                     const float den =
                         2 * (n * t * (db + n * t) * s.lt * eb + lc * k * dc * tc * ec);
                     const float s1 = div((db + n * t) * (db + n * t) * s.lt * k * eb * pe, den);
                     const float s1c = div(dc * dc * s.lt * k * ec * pe, den);
-                    W(123) = s1;
-                    W(124) = s1c;
+                    W(brec::S1) = s1;
+                    W(brec::S1_COLLAR) = s1c;
                     kb = div(kPi, 2 * two_nu) * div(n, nc) * eb * dm * std::pow(div(tp, w), 3.0f) /
                          (cf != 0 ? cf : 1.0f);
                     if (cf == 0) kb = 0;
-                    W(137) = kb;
+                    W(brec::STIFFNESS) = kb;
                     const float s2e = div(((db + n * t) * s.lt + q * dm) * pe,
                                           2 * (tc * lc + n * s.lt * tp + area));
                     const float s2i = div(q * dm * pe, 2 * area);
-                    W(128) = s2e;
-                    W(129) = s2i;
+                    W(brec::S2_END) = s2e;
+                    W(brec::S2_INTERMEDIATE) = s2i;
                     const float s3 = div(w * pe, 2 * n * tp);
                     const float s4 = cp / (2 * n) * div(w, tp) * div(w, tp) * pe;
-                    W(130) = s3;
-                    W(131) = s4;
-                    W(133) = std::fabs(s3) + std::fabs(s4);
-                    W(139) = div(nc * q, db);
-                    W(140) = root(div(4.72f * q * (nc * q) * kb, sy_star * db * area));
+                    W(brec::S3) = s3;
+                    W(brec::S4) = s4;
+                    W(brec::S3_PLUS_S4) = std::fabs(s3) + std::fabs(s4);
+                    W(brec::SLENDERNESS) = div(nc * q, db);
+                    W(brec::COLUMN_PARAMETER) =
+                        root(div(4.72f * q * (nc * q) * kb, sy_star * db * area));
                     const float psc = div(1.0681416f * kb, nc * q);
-                    W(141) = psc;
+                    W(brec::PSC) = psc;
                     const float delta = div(s4, 3 * s2i);
                     const float d2 = delta * delta;
                     const float alpha = 1 + 2 * d2 + root(1 - 2 * d2 + 4 * d2 * d2);
-                    W(143) = alpha;
-                    W(144) = delta;
+                    W(brec::ALPHA) = alpha;
+                    W(brec::DELTA) = delta;
                     const float psi = div(1.1415927f * area * sy_star, root(alpha) * q * dm);
-                    W(142) = psi;
+                    W(brec::PSI) = psi;
                     u_movement_stresses(e, eb, tp, w, cf, cd, s3, s4);
                     fatigue(kFatigueU[ur]);
-                    W(134) = cm * sa;
+                    W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
                     form_failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa ||
-                                  W(133) > cm * sa || std::fabs(s2e) > sa || std::fabs(s2i) > sa ||
-                                  pe > psc || pe > psi;
+                                  W(brec::S3_PLUS_S4) > cm * sa || std::fabs(s2e) > sa ||
+                                  std::fabs(s2i) > sa || pe > psc || pe > psi;
                     equivalent_section(n, tp, w, q, two_nu, db);
-                    W(42) = W(105) = kb;
+                    W(brec::STIFFNESS_UNREINFORCED) = W(brec::STIFFNESS_UNREINFORCED_COPY) = kb;
                 } else {
                     // 26-7: U-shaped reinforced.
                     const float rr = div(area * eb, er * ar);
-                    W(14) = W(48) = rr;
+                    W(brec::AREA_RATIO) = W(brec::AREA_RATIO_COPY) = rr;
                     const float l1 = g(b::END_LENGTH) > 0 ? g(b::END_LENGTH) : q / 2 + s.lt;
-                    W(186) = l1;
+                    W(brec::END_LENGTH) = l1;
                     const float ac = X(1718) > 0 ? X(1718) : (tc > 0 && lc > 0 ? lc * tc : 0.0f);
-                    W(168) = W(199) = ac;
+                    W(brec::COLLAR_AREA) = W(brec::COLLAR_AREA_COPY) = ac;
                     const float f = dc * ac * ec + (area / 2 + n * s.lt * t) * eb * (db + n * t);
                     const float s1 = div((db + n * t) * (db + n * t) * eb * l1 * pe, 2 * f);
                     const float s1c = div(dc * dc * ec * l1 * pe, 2 * f);
-                    W(123) = s1;
-                    W(124) = s1c;
-                    W(178) = cr_c;
-                    W(177) = cr;
+                    W(brec::S1) = s1;
+                    W(brec::S1_COLLAR) = s1c;
+                    W(brec::CR_CONSTANT) = cr_c;
+                    W(brec::CR_REINFORCED) = cr;
                     const float h = pe * dm * q;
-                    W(161) = h;
+                    W(brec::RING_FORCE) = h;
                     const float s2 = div(h * rr, 2 * area * (rr + 1));
                     const float s2r = div(h, 2 * ar * (rr + 1));
-                    W(160) = s2;
-                    W(162) = s2r;
+                    W(brec::S2) = s2;
+                    W(brec::S2_RING) = s2r;
                     const float wr = w - cr * q;
                     kb = cf != 0 ? div(n, nc) * eb * std::pow(div(tp, wr), 3.0f) / cf *
                                        div(kPi, 2 * two_nu) * dm
                                  : 0.0f;
-                    W(137) = W(62) = W(106) = kb;
+                    W(brec::STIFFNESS) = W(brec::STIFFNESS_REINFORCED) =
+                        W(brec::STIFFNESS_REINFORCED_COPY) = kb;
                     const float s3 = div(0.85f * wr * pe, 2 * n * tp);
                     const float s4 = 0.85f * cp * pe / (2 * n) * div(wr, tp) * div(wr, tp);
-                    W(130) = s3;
-                    W(131) = s4;
-                    W(133) = std::fabs(s3) + std::fabs(s4);
+                    W(brec::S3) = s3;
+                    W(brec::S4) = s4;
+                    W(brec::S3_PLUS_S4) = std::fabs(s3) + std::fabs(s4);
                     const float psc = div(0.9424779f * kb, nc * q);
-                    W(141) = psc;
+                    W(brec::PSC) = psc;
                     u_movement_stresses(e, eb, tp, wr, cf, cd, s3, s4);
-                    W(163) = 1.0f;
+                    W(brec::RING_JOINT_FACTOR) = 1.0f;
                     fatigue(kFatigueR[ur]);
-                    W(134) = cm * sa;
+                    W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
                     if (w - q * cr <= 0 && cr > 0) {
                         w = 2 * q * cr;
                         continue;
                     }
                     form_failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa ||
-                                  std::fabs(s2) > sa || pe > psc || W(133) > cm * sa ||
+                                  std::fabs(s2) > sa || pe > psc || W(brec::S3_PLUS_S4) > cm * sa ||
                                   (sr > 0 && std::fabs(s2r) > sr);
                     equivalent_section(n, tp, w, q, two_nu, db);
-                    W(62) = W(106) = kb;
+                    W(brec::STIFFNESS_REINFORCED) = W(brec::STIFFNESS_REINFORCED_COPY) = kb;
                 }
             } else if (form == 6) {
                 // 26-8: toroidal.
                 const float rr = div(area * eb, er * ar);
-                W(14) = W(48) = rr;
-                W(126) = 1.0f;  // collar joint factor, as for the U-shaped forms
+                W(brec::AREA_RATIO) = W(brec::AREA_RATIO_COPY) = rr;
+                W(brec::COLLAR_JOINT_FACTOR) =
+                    1.0f;  // collar joint factor, as for the U-shaped forms
                 g(b::DJ_OUT) = dout - 2 * t;
                 const float r = s.r;
                 const float len = g(b::TOROID_LENGTH) > 0
                                       ? g(b::TOROID_LENGTH)
                                       : toroid_default_length(r, q, nc, toroid_allowance);
-                W(167) = len;
+                W(brec::TOROID_LENGTH) = len;
                 const float l1 = g(b::END_LENGTH) > 0 ? g(b::END_LENGTH) : q / 2 + s.lt;
-                W(186) = l1;
+                W(brec::END_LENGTH) = l1;
                 const float ac = X(1718) > 0 ? X(1718) : (len - r) * tc;
-                W(168) = ac;
+                W(brec::COLLAR_AREA) = ac;
                 const float la = X(246) != 0 ? X(246) : q - r;
                 const float aa = X(247) != 0 ? X(247) : la * tc;
-                W(187) = la;
-                W(188) = aa;
+                W(brec::TOROID_COLLAR_LENGTH) = la;
+                W(brec::TOROID_COLLAR_AREA) = aa;
                 const float gap = std::fabs(e) - 2 * n * t + q - la;
-                W(189) = gap;
-                W(190) = 0.75f * r;
-                W(191) = 2.0f / 3.0f * root(tc * dc);
+                W(brec::TOROID_GAP) = gap;
+                W(brec::THREE_QUARTER_RADIUS) = 0.75f * r;
+                W(brec::COLLAR_DECAY_LENGTH) = 2.0f / 3.0f * root(tc * dc);
                 const float s1 = div(eb * l1 * (db + n * t) * (db + n * t) * pe, 2 * dc * ac * ec);
                 const float s1c = div(l1 * dc * pe, 2 * ac);
                 const float s2 = div(r * pe, 2 * n * tp);
                 const float s3 = div(r, n * tp) * div(dm - r, dm - 2 * r) * pe;
-                W(123) = s1;
-                W(124) = s1c;
-                W(160) = s2;
-                W(130) = s3;
-                W(192) = W(191) < la ? div(dc * pe * (n * t + root(tc * dc) / 3 + gap / 2), 2 * ar)
-                                     : div((2 * n * t + la + gap) * dc * pe, 2 * aa);
+                W(brec::S1) = s1;
+                W(brec::S1_COLLAR) = s1c;
+                W(brec::S2) = s2;
+                W(brec::S3) = s3;
+                W(brec::TOROID_COLLAR_STRESS) =
+                    W(brec::COLLAR_DECAY_LENGTH) < la
+                        ? div(dc * pe * (n * t + root(tc * dc) / 3 + gap / 2), 2 * ar)
+                        : div((2 * n * t + la + gap) * dc * pe, 2 * aa);
                 const float x = div(6.61f * r * r, tp * dm);
-                W(24) = W(169) = x;
+                W(brec::TOROID_PARAMETER) = W(brec::TOROID_PARAMETER_COPY) = x;
                 float b1 = 1, b2 = 1, b3 = 1;
                 B_TOROID_COEFFS(x, b1, b2, b3);
-                W(170) = b1;
-                W(171) = b2;
-                W(172) = b3;
+                W(brec::COEFF_B1) = b1;
+                W(brec::COEFF_B2) = b2;
+                W(brec::COEFF_B3) = b3;
                 const float ea = eb * std::fabs(e);
-                W(153) = div(ea * tp * tp * b1, 34.3f * r * r * r);
-                W(154) = div(ea * tp * b2, 5.72f * r * r);
+                W(brec::S5) = div(ea * tp * tp * b1, 34.3f * r * r * r);
+                W(brec::S6) = div(ea * tp * b2, 5.72f * r * r);
                 kb = div(n, nc) * dm * eb * std::pow(div(tp, r), 3.0f) * b3 / (12 * two_nu);
-                W(137) = kb;
-                W(155) = 3 * s3 + W(153) + W(154);
+                W(brec::STIFFNESS) = kb;
+                W(brec::STRESS_RANGE) = 3 * s3 + W(brec::S5) + W(brec::S6);
                 const float psc = div(0.47123894f * kb, nc * r);
-                W(141) = psc;
-                W(148) = W(155) * div(W(29), eb);
-                W(163) = 1.0f;
-                W(34) = 1.0f;
+                W(brec::PSC) = psc;
+                W(brec::STRESS_RANGE_ROOM) = W(brec::STRESS_RANGE) * div(W(brec::ROOM_MODULUS), eb);
+                W(brec::RING_JOINT_FACTOR) = 1.0f;
+                W(brec::FATIGUE_REDUCTION_FACTOR) = 1.0f;
                 fatigue(kFatigueU[ur]);
-                W(134) = cm * sa;
+                W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
                 form_failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa ||
                               std::fabs(s2) > sa || pe > psc || std::fabs(s3) > sa ||
-                              std::fabs(W(192)) > 1.0f * sr;
-                W(42) = W(105) = kb;
+                              std::fabs(W(brec::TOROID_COLLAR_STRESS)) > 1.0f * sr;
+                W(brec::STIFFNESS_UNREINFORCED) = W(brec::STIFFNESS_UNREINFORCED_COPY) = kb;
             }
             s.w = w;
             s.q = q;
@@ -517,7 +528,7 @@ restart_thickness:
         // A geometry that kept changing is not a design (the passes cannot
         // run out, see kGeometryPasses).
         if (pass == kGeometryPasses) form_failed = true;
-        nalw = form == 3 || form == 4 || form == 6 ? W(151) : 0.0f;
+        nalw = form == 3 || form == 4 || form == 6 ? W(brec::FORM_CYCLES) : 0.0f;
         failed = form_failed;
         if (check) break;
         if (evaluations >= evaluation_bound) {
@@ -576,43 +587,44 @@ restart_thickness:
     }
     // Step 10: results.
     const float t = s.t;
-    W(110) = s.crest;
-    W(111) = s.rootr;
+    W(brec::CREST_RADIUS) = s.crest;
+    W(brec::ROOT_RADIUS) = s.rootr;
     g(b::HEIGHT_OUT) = s.w;
-    W(92) = g(b::RATE1) > 0 ? g(b::RATE1) : kb;
-    g(b::RATE1_OUT) = W(92);
+    W(brec::SPRING_RATE) = g(b::RATE1) > 0 ? g(b::RATE1) : kb;
+    g(b::RATE1_OUT) = W(brec::SPRING_RATE);
     g(b::RATE2_OUT) = g(b::RATE1) > 0 ? g(b::RATE2) : kb;
-    W(93) = form == 4 ? W(106) : W(105);
-    W(94) = nalw;
-    W(6) = t;
-    W(118) = s.n * t;
+    W(brec::FORM_STIFFNESS) =
+        form == 4 ? W(brec::STIFFNESS_REINFORCED_COPY) : W(brec::STIFFNESS_UNREINFORCED_COPY);
+    W(brec::ALLOWABLE_CYCLES) = nalw;
+    W(brec::PLY_THICKNESS) = t;
+    W(brec::TOTAL_THICKNESS) = s.n * t;
     ZOD(comp::EXP_JOINT) = 2 * s.w + g(b::SHELL_OD);
     if (form == 6) {
         ZOD(comp::EXP_JOINT) = s.dm + 2 * s.r;
-        W(4) = (s.dout - g(b::SHELL_OD)) / 2;
+        W(brec::CONVOLUTION_HEIGHT) = (s.dout - g(b::SHELL_OD)) / 2;
     }
     ZDIMI(120) = s.q;
-    W(116) = s.nc * s.q;
-    W(112) = s.lt;
-    ZDIMH(comp::EXP_JOINT) = W(99);
-    W(21) = g(b::MATERIAL);
-    W(132) = 1.0f;
-    W(22) = g(b::TEMPERATURE);
-    W(127) = W(126) * W(125);
-    W(117) = 3 * s.db;
-    W(95) = ZDIMI(comp::SUPPORT_DATA) = s.nc;
-    W(43) = s.n;
-    W(114) = s.lc;
-    W(115) = s.mean;
-    W(134) = W(193) * sa;
-    W(63) = g(b::RING_MATERIAL);
+    W(brec::CONVOLUTED_LENGTH) = s.nc * s.q;
+    W(brec::TANGENT_LENGTH) = s.lt;
+    ZDIMH(comp::EXP_JOINT) = W(brec::OVERALL_CONVOLUTION_LENGTH);
+    W(brec::MATERIAL) = g(b::MATERIAL);
+    W(brec::WELD_JOINT_FACTOR) = 1.0f;
+    W(brec::TEMPERATURE) = g(b::TEMPERATURE);
+    W(brec::COLLAR_LIMIT) = W(brec::COLLAR_JOINT_FACTOR) * W(brec::COLLAR_ALLOWABLE);
+    W(brec::CONVOLUTED_LENGTH_LIMIT) = 3 * s.db;
+    W(brec::FINAL_CONVOLUTIONS) = ZDIMI(comp::SUPPORT_DATA) = s.nc;
+    W(brec::PLIES) = s.n;
+    W(brec::COLLAR_LENGTH) = s.lc;
+    W(brec::MEAN_CONVOLUTION_RADIUS) = s.mean;
+    W(brec::S3_PLUS_S4_LIMIT) = W(brec::FORMING_FACTOR_CM) * sa;
+    W(brec::RING_MATERIAL) = g(b::RING_MATERIAL);
     W(brec::FINAL_CONVOLUTION_RADIUS) = W(brec::CONVOLUTION_RADIUS);
-    W(113) = s.tc;
-    W(96) = W(103) = t;
-    W(46) = g(b::SHELL_OD);
-    W(102) = static_cast<float>(form);
-    W(159) = g(b::COLLAR_MATERIAL);
-    W(119) = tmax;
+    W(brec::COLLAR_THICKNESS) = s.tc;
+    W(brec::FINAL_PLY_THICKNESS) = W(brec::FINAL_PLY_THICKNESS_COPY) = t;
+    W(brec::SHELL_OUTSIDE_DIAMETER) = g(b::SHELL_OD);
+    W(brec::FORM) = static_cast<float>(form);
+    W(brec::COLLAR_MATERIAL) = g(b::COLLAR_MATERIAL);
+    W(brec::MAX_PLY_THICKNESS) = tmax;
     ZTKS(comp::EXP_JOINT) = s.n * t;
     ZDIMI(comp::EXP_JOINT_RECORD_1) = nalw;
     ZDIMI(comp::EXP_JOINT_RECORD_2) = s.w;
@@ -635,11 +647,11 @@ restart_thickness:
     if (failed && bound == SizingBound::evaluations)
         B_EMIT_MESSAGE(kMsgBellowsEvaluationBound, msg::LIMIT, static_cast<float>(evaluations),
                        static_cast<float>(evaluation_bound));
-    W(122) = s.db / 3;
-    W(121) = 3 * t;
+    W(brec::MAX_CONVOLUTION_HEIGHT) = s.db / 3;
+    W(brec::MIN_MEAN_RADIUS) = 3 * t;
     A(27, comp::EXP_JOINT) = W(brec::CONVOLUTION_RADIUS);
     A(28, comp::EXP_JOINT) = t;
-    A(16, comp::EXP_JOINT_RECORD_1) = W(176);
+    A(16, comp::EXP_JOINT_RECORD_1) = W(brec::TOROID_RADIUS);
     int64_t status = 0;
     DSKIO(2, 3, 3, 118, status);
 

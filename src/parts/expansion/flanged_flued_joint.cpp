@@ -351,10 +351,10 @@ void EXJDES_New(ExjdesArgs& g) {
             w(jrec::OUTER_KNUCKLE_RADIUS) = ro;
             g.rate_corr = w(jrec::SPRING_RATE);
         }
-        // Check 1: the plate stresses (words 43-63) against their allowables.
+        // Check 1: the plate stresses against their allowables.
         // An allowable depends on the load case alone, not on the location.
         const float factor = m.cls < 3 ? RC(218) : RC(219);
-        (m.cls < 3 ? w(484) : w(485)) = factor;
+        (m.cls < 3 ? w(jrec::STRESS_FACTOR_LOW_CLASS) : w(jrec::STRESS_FACTOR_HIGH_CLASS)) = factor;
         const float class_default = factor > 0 ? factor * m.s : m.sps;
         float allow_plate[7];
         for (int i = 1; i <= 7; ++i) {
@@ -371,16 +371,17 @@ void EXJDES_New(ExjdesArgs& g) {
         }
         check1 = false;
         for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 7; ++i) {
-                const int word = 7 * j + i;
-                w(459 + word) = allow_plate[i];
-                if (std::fabs(w(43 + word)) > allow_plate[i]) check1 = true;
+            for (int i = 0; i < jrec::LOAD_CASES; ++i) {
+                const int word = jrec::LOAD_CASES * j + i;
+                w(jrec::PLATE_ALLOWABLE_FIRST + word) = allow_plate[i];
+                if (std::fabs(w(jrec::PLATE_STRESS_FIRST + word)) > allow_plate[i]) check1 = true;
             }
         const float outer_factor = m.cls < 3 ? RC(218) : RC(219);
-        w(480) = outer_factor > 0 ? s2 * outer_factor : es.exj_memory.sps2;
-        // Check 2: the junction stresses (words 64-91), at each of the four
-        // element points against the allowable of the load case; word 491
-        // keeps the last case's.
+        w(jrec::JUNCTION_DEFAULT_ALLOWABLE) =
+            outer_factor > 0 ? s2 * outer_factor : es.exj_memory.sps2;
+        // Check 2: the junction stresses, at each of the four element points
+        // against the allowable of the load case; the record keeps the last
+        // case's.
         float allow_junction[7];
         for (int i = 1; i <= 7; ++i) {
             float allow;
@@ -389,41 +390,51 @@ void EXJDES_New(ExjdesArgs& g) {
                 const float mu = i == 2 ? mult[4] : mult[5];
                 if (mu > 0) allow = mu * m.s;
             } else {
-                allow = mult[6] > 0 ? mult[6] * m.s : w(480);
+                allow = mult[6] > 0 ? mult[6] * m.s : w(jrec::JUNCTION_DEFAULT_ALLOWABLE);
             }
             allow_junction[i - 1] = allow;
         }
-        w(491) = allow_junction[6];
+        w(jrec::LAST_JUNCTION_ALLOWABLE) = allow_junction[6];
         check2 = false;
-        for (int p = 0; p < 4; ++p)
-            for (int i = 0; i < 7; ++i)
-                if (std::fabs(w(64 + 7 * p + i)) > allow_junction[i]) check2 = true;
+        for (int p = 0; p < jrec::JUNCTION_POSITIONS; ++p)
+            for (int i = 0; i < jrec::LOAD_CASES; ++i)
+                if (std::fabs(w(jrec::JUNCTION_STRESS_FIRST + jrec::LOAD_CASES * p + i)) >
+                    allow_junction[i])
+                    check2 = true;
         // Fatigue.
         const auto largest = [&](int from, int to, bool absolute) {
             float v = absolute ? 0.0f : w(from);
             for (int i = from; i <= to; ++i) v = std::max(v, absolute ? std::fabs(w(i)) : w(i));
             return v;
         };
-        w(494) = largest(43, 63, true);
-        w(495) = largest(441, 447, false);
-        w(496) = largest(448, 454, false);
-        JointFatigueInput life{m.cls, {w(494), w(495), w(496)}, {m.ej, m.es, m.ec}, kf};
+        constexpr int kCaseRows = 3 * jrec::LOAD_CASES;  // the plate locations' rows
+        w(jrec::PLATE_RANGE) =
+            largest(jrec::PLATE_STRESS_FIRST, jrec::PLATE_STRESS_FIRST + kCaseRows - 1, true);
+        w(jrec::SHELL_RANGE) =
+            largest(jrec::SHELL_RANGE_FIRST, jrec::SHELL_RANGE_FIRST + jrec::LOAD_CASES - 1, false);
+        w(jrec::OUTER_RANGE) =
+            largest(jrec::OUTER_RANGE_FIRST, jrec::OUTER_RANGE_FIRST + jrec::LOAD_CASES - 1, false);
+        JointFatigueInput life{m.cls,
+                               {w(jrec::PLATE_RANGE), w(jrec::SHELL_RANGE), w(jrec::OUTER_RANGE)},
+                               {m.ej, m.es, m.ec},
+                               kf};
         life.elements = m.ec > 0 ? 3 : 2;
         life.us_units = cycle_life_units_us();
         // The sizing meets the same ranges again as it meets the same joint.
         const JointFatigueLives& lives = joint_fatigue_lives_kept(life);
         const float* n_cycles = lives.n;
-        w(489) = lives.n_low;
-        w(490) = lives.n_high;
-        w(455) = n_cycles[0];
-        w(456) = n_cycles[1];
-        w(457) = n_cycles[2];
+        w(jrec::CYCLES_LOW_CLASS) = lives.n_low;
+        w(jrec::CYCLES_HIGH_CLASS) = lives.n_high;
+        w(jrec::PLATE_CYCLES) = n_cycles[0];
+        w(jrec::SHELL_CYCLES) = n_cycles[1];
+        w(jrec::OUTER_CYCLES) = n_cycles[2];
         float allowable = n_cycles[0] > 0 ? n_cycles[0] : w(jrec::ALLOWABLE_CYCLES);
         for (int e = 1; e < 3; ++e)
             if (n_cycles[e] > 0) allowable = std::min(allowable, n_cycles[e]);
         w(jrec::ALLOWABLE_CYCLES) = std::min(allowable, 1e6f);
         fatigue = w(jrec::ALLOWABLE_CYCLES) > 0 && w(jrec::ALLOWABLE_CYCLES) < g.cycles;
-        w(486) = std::max({w(494), w(495), w(496)});
+        w(jrec::GOVERNING_RANGE) =
+            std::max({w(jrec::PLATE_RANGE), w(jrec::SHELL_RANGE), w(jrec::OUTER_RANGE)});
         if (refusal != JointRefusal::none) {
             // A geometry the analysis cannot take has no stresses and no
             // cycle life: it fails the plate and the fatigue checks, so that
@@ -471,11 +482,11 @@ void EXJDES_New(ExjdesArgs& g) {
     w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) =
         dj - 2 * (mem.tc_corroded > 0 ? mem.tc_corroded : mem.t_corroded);
     w(jrec::REQUIRED_CYCLES) = g.cycles;
-    w(481) = m.s;
-    w(487) = m.ej;
-    w(488) = kf;
-    w(492) = m.es;
-    w(493) = m.ec;
+    w(jrec::ALLOWABLE_STRESS) = m.s;
+    w(jrec::JOINT_MODULUS) = m.ej;
+    w(jrec::FATIGUE_FACTOR) = kf;
+    w(jrec::SHELL_MODULUS) = m.es;
+    w(jrec::OUTER_MODULUS) = m.ec;
     EXJ_DIAMETERS& dia = es.exj_diameters;
     dia.word(1) = g.ds - 2 * mem.ts_corroded;
     dia.word(2) = g.ds - 2 * g.ts;
