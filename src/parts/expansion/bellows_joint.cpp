@@ -113,86 +113,106 @@ struct Geometry {
     bool nc_set_by_search = false;
 };
 
-}  // namespace
+// The material data and defaults of one bellows form, and the geometry the
+// sizing carries from one trial thickness to the next.
+struct FormData {
+    Geometry s;
+    bool check = false;  // a given ply thickness: evaluated once
+    float tmax = 0, toroid_allowance = 0, dt_step = 0, cycles = 0, temp = 0;
+    float sa = 0, eb = 0, sy_star = 0, nu = 0;
+    int64_t cls = 0;
+    float er = 0, sr = 0, sc = 0, ec = 0;
+};
 
-// The bellows must hold its convolutions: at a pitch q above 2 r (the
-// default pitch is 6 r) the rule 2 r N + allowance alone would give a
-// bellows shorter than the convolutions it carries, and a collar area
-// (L - r) tc that no such bellows has.
-float toroid_default_length(float r, float q, float n, float allowance) {
-    return n * std::max(q, 2 * r) + allowance;
-}
+// What one sizing found.
+struct Sizing {
+    float nalw = 0, kb = 0;
+    bool failed = false;
+    bool coefficients_missing = false;
+    float missing_c2 = 0;
+    SizingBound bound = SizingBound::none;
+    int evaluations = 0;
+};
 
-void B_BELLEJ(BellejArgs& g, int evaluation_bound) {
+// The values of one trial thickness, which its geometry passes share.
+struct Trial {
+    float t = 0, db = 0, k = 0, dout = 0, w = 0, r0 = 0, crest = 0, rootr = 0, mean = 0, n = 0,
+          dt = 0, p = 0, q = 0, nc = 0, rm = 0, cr_c = 0, cr = 0;
+};
+
+// The section values of one geometry pass that the checks of the forms use.
+struct Section {
+    float e = 0, ar = 0, dm = 0, tp = 0, area = 0, cm = 0, lc = 0, tc = 0, dc = 0, two_nu = 0,
+          pe = 0;
+};
+
+// The Cp, Cf and Cd of a U-shaped convolution.
+struct UCoefficients {
+    float cp = 0, cf = 0, cd = 0;
+};
+
+// How a geometry pass of the U-shaped forms ended.
+enum class PassEnd { evaluated, new_height, tables_missing };
+
+// Step 1: the shell beside the bellows, the material data and the defaults
+// of the form. The whole record is cleared, so that no word of an earlier
+// component survives.
+FormData prepare_form(BellejArgs& g, int form, bool us, float lf) {
     EngineState& es = engine();
-    const float lf = RC(rc::LENGTH_FACTOR);
-    const bool us = RC(rc::UNIT_SYSTEM) < 2;
-    const int ur = unit_row();
-    const float collar_t_at_entry = g(b::COLLAR_T);
-    {
-        char number[16];
-        std::snprintf(number, sizeof number, "%5.0f", 117.0);
-        host_status_line(1, std::string(" B_BELLEJ - Bellows expansion - component: ") + number);
-    }
-    int form_changes = 0, collar_repeats = 0;
-restart_form:
-    RC(rc::ICOMP) = 117;
-    const int form = static_cast<int>(g(b::FORM));
-    // Step 1: geometry of the shell, material data and defaults. The whole
-    // record is cleared, so that no word of an earlier component survives.
+    FormData fd;
+    Geometry& s = fd.s;
     clear_words(engine().records.read.word, 1, 300);
     W(brec::SHELL_THICKNESS) = g(b::SHELL_T) - g(b::SHELL_CA);
     W(brec::SHELL_INSIDE_DIAMETER) = g(b::SHELL_OD) - 2 * W(brec::SHELL_THICKNESS);
     W(brec::SHELL_DECAY_LENGTH) =
         1.8f * root(W(brec::SHELL_THICKNESS) * W(brec::SHELL_INSIDE_DIAMETER));
     if (!(g(b::PLIES) > 0)) g(b::PLIES) = 1;
-    Geometry s;
     s.n = g(b::PLIES);
-    bool check = false;
-    const float tmax = us ? 0.2f : 5.0f;
+    fd.tmax = us ? 0.2f : 5.0f;
     const float lt_default = us ? 0.75f : 19.0f;
-    const float toroid_allowance = us ? 1.5f : 38.0f;
-    const float dt_step = 0.005f * lf;
+    fd.toroid_allowance = us ? 1.5f : 38.0f;
+    fd.dt_step = 0.005f * lf;
     s.lt = D(195) == 0 ? lt_default : g(b::TANGENT);
     if (!(ZDIMC(comp::EXP_JOINT_RECORD_1) > 0)) ZDIMC(comp::EXP_JOINT_RECORD_1) = 100;
-    const float cycles = ZDIMC(comp::EXP_JOINT_RECORD_1);
-    W(brec::REQUIRED_CYCLES) = W(brec::REQUIRED_CYCLES_COPY) = cycles;
+    fd.cycles = ZDIMC(comp::EXP_JOINT_RECORD_1);
+    W(brec::REQUIRED_CYCLES) = W(brec::REQUIRED_CYCLES_COPY) = fd.cycles;
     const float temp = g(b::TEMPERATURE), mat = g(b::MATERIAL);
+    fd.temp = temp;
     const float sa = g(b::ALLOWABLE) > 0 ? g(b::ALLOWABLE) : fetch(5, mat, temp);
+    fd.sa = sa;
     W(brec::ALLOWABLE_STRESS) = sa;
     const float t_room = us ? 70.0f : B_CONV_TEMP(70, 1);
     const float s_room = fetch(5, mat, t_room);
     B_RECORD_MAWP(117, temp, sa, 0, t_room, s_room, 0);
-    const float eb = fetch(8, mat, temp) * 1e6f;
-    W(brec::MODULUS) = eb;
+    fd.eb = fetch(8, mat, temp) * 1e6f;
+    W(brec::MODULUS) = fd.eb;
     W(brec::ROOM_TEMPERATURE) = us ? 70.0f : 20.0f;
     W(brec::ROOM_MODULUS) = W(brec::ROOM_MODULUS_COPY) =
         fetch(8, mat, W(brec::ROOM_TEMPERATURE)) * 1e6f;
     const float sy = fetch(6, mat, temp);
     W(brec::YIELD_STRENGTH) = sy;
-    const float sy_star = g(b::FORMING) == 2 ? 0.75f * sy : 2.3f * sy;
-    W(brec::SY_STAR) = sy_star;
+    fd.sy_star = g(b::FORMING) == 2 ? 0.75f * sy : 2.3f * sy;
+    W(brec::SY_STAR) = fd.sy_star;
     fetch(1, mat, temp);
-    const int64_t cls = static_cast<int64_t>(es.material.result(5));
-    W(brec::MATERIAL_CLASS) = static_cast<float>(cls);
-    const float nu = es.material.result(25) > 0 ? es.material.result(25) : 0.3f;
-    W(brec::POISSON_RATIO) = nu;
-    float er = 0, sr = 0, sc = 0, ec = 0;
+    fd.cls = static_cast<int64_t>(es.material.result(5));
+    W(brec::MATERIAL_CLASS) = static_cast<float>(fd.cls);
+    fd.nu = es.material.result(25) > 0 ? es.material.result(25) : 0.3f;
+    W(brec::POISSON_RATIO) = fd.nu;
     if (form == 4 || form == 6) {
         if (!(g(b::RING_MATERIAL) > 0)) g(b::RING_MATERIAL) = 1176;
         RC(rc::ICOMP) = 129;
-        er = fetch(8, g(b::RING_MATERIAL), temp) * 1e6f;
-        sr = fetch(5, g(b::RING_MATERIAL), temp);
-        W(brec::RING_MODULUS) = er;
-        W(brec::RING_ALLOWABLE) = W(brec::RING_ALLOWABLE_COPY) = sr;
+        fd.er = fetch(8, g(b::RING_MATERIAL), temp) * 1e6f;
+        fd.sr = fetch(5, g(b::RING_MATERIAL), temp);
+        W(brec::RING_MODULUS) = fd.er;
+        W(brec::RING_ALLOWABLE) = W(brec::RING_ALLOWABLE_COPY) = fd.sr;
         if (form == 6 && !(g(b::COLLAR_MATERIAL) > 0)) g(b::COLLAR_MATERIAL) = 1176;
     }
     RC(rc::ICOMP) = 117;
     if (g(b::COLLAR_MATERIAL) > 0) {
-        sc = fetch(5, g(b::COLLAR_MATERIAL), temp);
-        ec = fetch(8, g(b::COLLAR_MATERIAL), temp) * 1e6f;
-        W(brec::COLLAR_ALLOWABLE) = sc;
-        W(brec::COLLAR_MODULUS) = ec;
+        fd.sc = fetch(5, g(b::COLLAR_MATERIAL), temp);
+        fd.ec = fetch(8, g(b::COLLAR_MATERIAL), temp) * 1e6f;
+        W(brec::COLLAR_ALLOWABLE) = fd.sc;
+        W(brec::COLLAR_MODULUS) = fd.ec;
     }
     if (form == 6) {
         s.r = g(b::TOROID_R) > 0 ? g(b::TOROID_R) : (us ? 1.375f : 35.0f);
@@ -200,393 +220,487 @@ restart_form:
     }
     // Check mode: a given ply thickness is evaluated once.
     s.t = ZDIMC(comp::EXP_JOINT);
-    if (s.t > 0) check = true;
+    if (s.t > 0) fd.check = true;
     W(brec::PLY_THICKNESS) = g(b::PLY_T);
     if (g(b::PLY_T) > 0) {
-        check = true;
+        fd.check = true;
         if (!(s.t > 0)) s.t = g(b::PLY_T);
     }
-restart_thickness:
+    return fd;
+}
+
+// Step 3: the geometry of a trial thickness: diameters, height, radii,
+// pitch, convolutions and Cr.
+Trial start_trial(BellejArgs& g, FormData& fd, int form, int ur, float lf) {
+    Geometry& s = fd.s;
+    Trial tr;
+    const float t = s.t;
+    tr.t = t;
+    const float db = g(b::DB) > 0 ? g(b::DB) : g(b::SHELL_OD) - 2 * g(b::SHELL_T);
+    s.db = db;
+    tr.db = db;
+    W(brec::INSIDE_DIAMETER) = W(brec::INSIDE_DIAMETER_COPY) = db;
+    W(brec::WORKING_PLY_THICKNESS) = t;
+    tr.k = std::min(div(s.lt, 1.5f * root(t * db)), 1.0f);
+    W(brec::TANGENT_FACTOR) = tr.k;
+    float dout = g(b::BELLOWS_OD) > 0 ? g(b::BELLOWS_OD) : ZOD(comp::EXP_JOINT);
+    float w;
+    if (g(b::HEIGHT) > 0) {
+        w = g(b::HEIGHT);
+    } else if (dout > 0) {
+        w = (dout - g(b::SHELL_OD)) / 2;
+        g(b::HEIGHT) = w;
+    } else {
+        w = lf;
+    }
+    const float r0 = g(b::RADIUS) > 0 ? g(b::RADIUS) : 3 * t;
+    float crest = g(b::CREST_RADIUS) > 0 ? g(b::CREST_RADIUS) : r0;
+    float rootr = g(b::ROOT_RADIUS) > 0 ? g(b::ROOT_RADIUS) : r0;
+    float mean = (crest + rootr) / 2;
+    if (mean < 3 * t) crest = rootr = mean = 3 * t;
+    W(brec::CREST_RADIUS) = crest;
+    W(brec::ROOT_RADIUS) = rootr;
+    W(brec::MEAN_CONVOLUTION_RADIUS) = mean;
+    W(brec::MIN_MEAN_RADIUS) = 3 * t;
+    const float n = s.n;
+    const float dt = db + 2 * n * t;
+    if (!(dout > 0)) {
+        if (form == 6) {
+            dout = 4 * (s.r + (g(b::ROOT_RADIUS) > 0 ? g(b::ROOT_RADIUS) : r0)) + dt;
+            w = (dout - g(b::SHELL_OD)) / 2;
+        } else {
+            dout = db + 2 * w + 2 * t;
+        }
+    }
+    W(brec::OUTSIDE_DIAMETER) = dout;
+    g(b::DJ_OUT) = X(1399) > 0 ? db + 2 * w : dout - 2 * t;
+    const float p = RC(rc::SHELL_DESIGN_PRESSURE);
+    W(brec::DESIGN_PRESSURE) = p;
+    float q = g(b::PITCH) > 0 ? g(b::PITCH) : (form == 6 ? 6 * s.r : 2 * t + 4 * r0);
+    float nc = g(b::CONVOLUTIONS) > 0 ? g(b::CONVOLUTIONS) : 2;
+    if (!s.nc_set_by_search) s.nc = nc;
+    nc = s.nc;
+    W(brec::OVERALL_CONVOLUTION_LENGTH) = 2 * q;
+    if (ZDIMD(comp::EXP_JOINT) > 0) {
+        W(brec::OVERALL_CONVOLUTION_LENGTH) = ZDIMD(comp::EXP_JOINT);
+        W(brec::CONVOLUTION_RADIUS) = (ZDIMD(comp::EXP_JOINT) / nc - 2 * t) / 4;
+        q = 2 * t + 4 * W(brec::CONVOLUTION_RADIUS);
+    } else {
+        W(brec::CONVOLUTION_RADIUS) = r0;
+    }
+    W(brec::PITCH) = q;
+    const float rm = q / 4;
+    g(b::MEAN_RADIUS) = rm;
+    W(brec::MEAN_RADIUS) = rm;
+    const float cr_c = ur == 0 ? 0.6f : ur == 1 ? 1048.0f : 32185.0f;
+    const float cr_base = 100 / (cr_c * std::pow(std::max(p, 0.0f), 1.5f) + 320);
+    const float cr = 0.3f - cr_base * cr_base;
+    W(brec::CR_FACTOR) = cr;
+    tr.dout = dout;
+    tr.w = w;
+    tr.r0 = r0;
+    tr.crest = crest;
+    tr.rootr = rootr;
+    tr.mean = mean;
+    tr.n = n;
+    tr.dt = dt;
+    tr.p = p;
+    tr.q = q;
+    tr.nc = nc;
+    tr.rm = rm;
+    tr.cr_c = cr_c;
+    tr.cr = cr;
+    return tr;
+}
+
+// Step 4: the section of one geometry pass: movement, reinforcing member,
+// mean diameter, thinned thickness, metal area, forming strain and Cm, and
+// the collar.
+Section section_values(BellejArgs& g, const FormData& fd, const Trial& tr, int form, bool us,
+                       float collar_t_at_entry) {
+    EngineState& es = engine();
+    const Geometry& s = fd.s;
+    const float t = tr.t, n = tr.n, db = tr.db, w = tr.w, q = tr.q, nc = tr.nc, rm = tr.rm;
+    Section sec;
+    W(brec::CONVOLUTIONS) = nc;
+    const float e = div(g(b::MOVEMENT), nc);
+    sec.e = e;
+    W(brec::MOVEMENT_PER_CONVOLUTION) = e;
+    W(brec::MOVEMENT_MAGNITUDE) = std::fabs(e);
+    const float rho = g(b::RING_RADIUS) > 0
+                          ? g(b::RING_RADIUS)
+                          : (g(b::PITCH) <= 0 ? W(brec::CONVOLUTION_RADIUS) : (q - 2 * t) / 4);
+    W(brec::RING_RADIUS) = rho;
+    W(brec::RING_AREA_FROM_RADIUS) = kPi * rho * rho;
+    sec.ar = X(1720) > 0 ? X(1720) : kPi * rho * rho;
+    if (X(1720) > 0) W(brec::RING_AREA_GIVEN) = X(1720);
+    W(brec::RING_AREA) = sec.ar;
+    W(brec::CONVOLUTION_HEIGHT) = w;
+    W(brec::PITCH_RATIO) = div(q, 2.2f * root((db + w) * t));
+    const float dm = g(b::DM) > 0
+                         ? g(b::DM)
+                         : (form == 6 ? db + 2 * n * t + 4 * tr.rootr + 2 * s.r : db + w + n * t);
+    sec.dm = dm;
+    W(brec::MEAN_DIAMETER) = dm;
+    const float tp = t * root(div(db, dm));
+    sec.tp = tp;
+    W(brec::THINNED_THICKNESS) = tp;
+    const float area = (2 * kPi * rm + 2 * root((w - 2 * rm) * (w - 2 * rm) +
+                                                (q / 2 - 2 * rm) * (q / 2 - 2 * rm))) *
+                       n * tp;
+    sec.area = area;
+    W(brec::CONVOLUTION_AREA) = area;
+    const float ec_strain = db > 0 ? std::log(1 + 2 * w / db) : 0.0f;
+    if (rm > 0) es.exj_memory.em = std::log(1 + n * tp / (2 * rm));
+    const float kf = root(ec_strain * ec_strain + es.exj_memory.em * es.exj_memory.em);
+    W(brec::FORMING_STRAIN) = kf;
+    const float k2 = kf * kf, k3 = k2 * kf, k4 = k3 * kf;
+    W(brec::YM_AUSTENITIC) = 1 + 9.94f * kf - 7.59f * k2 - 2.4f * k3 + 2.21f * k4;
+    W(brec::YM_NICKEL) = 1 + 6.8f * kf - 9.11f * k2 + 9.73f * k3 - 6.43f * k4;
+    const float ym = std::clamp(fd.cls == 3  ? W(brec::YM_AUSTENITIC)
+                                : fd.cls > 3 ? W(brec::YM_NICKEL)
+                                             : 1.0f,
+                                1.0f, 2.0f);
+    W(brec::YIELD_MULTIPLIER) = ym;
+    sec.cm = g(b::FORMING) == 2 ? 1.5f : 1.5f * ym;
+    W(brec::FORMING_FACTOR_CM) = sec.cm;
+    float lc = g(b::COLLAR_L) > 0 ? g(b::COLLAR_L) : 0.0f;
+    float tc = g(b::COLLAR_T);
+    if (g(b::COLLAR_MATERIAL) > 0) {
+        if (!(lc > 0)) lc = us ? 1.0f : 25.0f;
+        if (!(tc > 0))
+            tc = form == 6 && !(collar_t_at_entry > 0) ? ZTKS(comp::SHELL) : (us ? 0.1875f : 5.0f);
+        g(b::COLLAR_T) = tc;
+    }
+    if (!(tc > 0)) tc = 0;
+    sec.lc = lc;
+    sec.tc = tc;
+    sec.dc = tc == 0 ? 0.0f : tc + tr.dt;
+    W(brec::COLLAR_MEAN_DIAMETER) = sec.dc;
+    W(brec::COLLAR_THICKNESS) = tc;
+    W(brec::COLLAR_LENGTH) = lc;
+    sec.two_nu = 1 - fd.nu * fd.nu;
+    sec.pe = tr.p;
+    return sec;
+}
+
+// 26-6: the U-shaped unreinforced bellows. Returns whether it fails a check.
+bool u_unreinforced(const FormData& fd, const Trial& tr, const Section& sec, const UCoefficients& c,
+                    int ur, float& kb) {
+    const float n = tr.n, t = tr.t, db = tr.db, k = tr.k, w = tr.w, q = tr.q, nc = tr.nc;
+    const float lt = fd.s.lt, eb = fd.eb, ec = fd.ec, sa = fd.sa, sc = fd.sc, sy_star = fd.sy_star;
+    const float lc = sec.lc, dc = sec.dc, tc = sec.tc, pe = sec.pe, dm = sec.dm, tp = sec.tp,
+                area = sec.area, two_nu = sec.two_nu, cm = sec.cm;
+    const float cp = c.cp, cf = c.cf, cd = c.cd;
+    const float den = 2 * (n * t * (db + n * t) * lt * eb + lc * k * dc * tc * ec);
+    const float s1 = div((db + n * t) * (db + n * t) * lt * k * eb * pe, den);
+    const float s1c = div(dc * dc * lt * k * ec * pe, den);
+    W(brec::S1) = s1;
+    W(brec::S1_COLLAR) = s1c;
+    kb = div(kPi, 2 * two_nu) * div(n, nc) * eb * dm * std::pow(div(tp, w), 3.0f) /
+         (cf != 0 ? cf : 1.0f);
+    if (cf == 0) kb = 0;
+    W(brec::STIFFNESS) = kb;
+    const float s2e = div(((db + n * t) * lt + q * dm) * pe, 2 * (tc * lc + n * lt * tp + area));
+    const float s2i = div(q * dm * pe, 2 * area);
+    W(brec::S2_END) = s2e;
+    W(brec::S2_INTERMEDIATE) = s2i;
+    const float s3 = div(w * pe, 2 * n * tp);
+    const float s4 = cp / (2 * n) * div(w, tp) * div(w, tp) * pe;
+    W(brec::S3) = s3;
+    W(brec::S4) = s4;
+    W(brec::S3_PLUS_S4) = std::fabs(s3) + std::fabs(s4);
+    W(brec::SLENDERNESS) = div(nc * q, db);
+    W(brec::COLUMN_PARAMETER) = root(div(4.72f * q * (nc * q) * kb, sy_star * db * area));
+    const float psc = div(1.0681416f * kb, nc * q);
+    W(brec::PSC) = psc;
+    const float delta = div(s4, 3 * s2i);
+    const float d2 = delta * delta;
+    const float alpha = 1 + 2 * d2 + root(1 - 2 * d2 + 4 * d2 * d2);
+    W(brec::ALPHA) = alpha;
+    W(brec::DELTA) = delta;
+    const float psi = div(1.1415927f * area * sy_star, root(alpha) * q * dm);
+    W(brec::PSI) = psi;
+    u_movement_stresses(sec.e, eb, tp, w, cf, cd, s3, s4);
+    fatigue(kFatigueU[ur]);
+    W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
+    const bool failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa ||
+                        W(brec::S3_PLUS_S4) > cm * sa || std::fabs(s2e) > sa ||
+                        std::fabs(s2i) > sa || pe > psc || pe > psi;
+    equivalent_section(n, tp, w, q, two_nu, db);
+    W(brec::STIFFNESS_UNREINFORCED) = W(brec::STIFFNESS_UNREINFORCED_COPY) = kb;
+    return failed;
+}
+
+// 26-7: the U-shaped bellows reinforced with rings. A height that leaves no
+// convolution beyond the rings (w - Cr q <= 0) is raised to 2 Cr q and the
+// pass taken again.
+PassEnd u_reinforced(BellejArgs& g, const FormData& fd, Trial& tr, const Section& sec,
+                     const UCoefficients& c, int ur, float& kb, bool& form_failed) {
+    const float n = tr.n, t = tr.t, db = tr.db, w = tr.w, q = tr.q, nc = tr.nc, cr = tr.cr;
+    const float lt = fd.s.lt, eb = fd.eb, ec = fd.ec, er = fd.er, sa = fd.sa, sc = fd.sc,
+                sr = fd.sr;
+    const float lc = sec.lc, dc = sec.dc, tc = sec.tc, pe = sec.pe, dm = sec.dm, tp = sec.tp,
+                area = sec.area, two_nu = sec.two_nu, cm = sec.cm, ar = sec.ar;
+    const float cp = c.cp, cf = c.cf, cd = c.cd;
+    const float rr = div(area * eb, er * ar);
+    W(brec::AREA_RATIO) = W(brec::AREA_RATIO_COPY) = rr;
+    const float l1 = g(b::END_LENGTH) > 0 ? g(b::END_LENGTH) : q / 2 + lt;
+    W(brec::END_LENGTH) = l1;
+    const float ac = X(1718) > 0 ? X(1718) : (tc > 0 && lc > 0 ? lc * tc : 0.0f);
+    W(brec::COLLAR_AREA) = W(brec::COLLAR_AREA_COPY) = ac;
+    const float f = dc * ac * ec + (area / 2 + n * lt * t) * eb * (db + n * t);
+    const float s1 = div((db + n * t) * (db + n * t) * eb * l1 * pe, 2 * f);
+    const float s1c = div(dc * dc * ec * l1 * pe, 2 * f);
+    W(brec::S1) = s1;
+    W(brec::S1_COLLAR) = s1c;
+    W(brec::CR_CONSTANT) = tr.cr_c;
+    W(brec::CR_REINFORCED) = cr;
+    const float h = pe * dm * q;
+    W(brec::RING_FORCE) = h;
+    const float s2 = div(h * rr, 2 * area * (rr + 1));
+    const float s2r = div(h, 2 * ar * (rr + 1));
+    W(brec::S2) = s2;
+    W(brec::S2_RING) = s2r;
+    const float wr = w - cr * q;
+    kb = cf != 0 ? div(n, nc) * eb * std::pow(div(tp, wr), 3.0f) / cf * div(kPi, 2 * two_nu) * dm
+                 : 0.0f;
+    W(brec::STIFFNESS) = W(brec::STIFFNESS_REINFORCED) = W(brec::STIFFNESS_REINFORCED_COPY) = kb;
+    const float s3 = div(0.85f * wr * pe, 2 * n * tp);
+    const float s4 = 0.85f * cp * pe / (2 * n) * div(wr, tp) * div(wr, tp);
+    W(brec::S3) = s3;
+    W(brec::S4) = s4;
+    W(brec::S3_PLUS_S4) = std::fabs(s3) + std::fabs(s4);
+    const float psc = div(0.9424779f * kb, nc * q);
+    W(brec::PSC) = psc;
+    u_movement_stresses(sec.e, eb, tp, wr, cf, cd, s3, s4);
+    W(brec::RING_JOINT_FACTOR) = 1.0f;
+    fatigue(kFatigueR[ur]);
+    W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
+    if (w - q * cr <= 0 && cr > 0) {
+        tr.w = 2 * q * cr;
+        return PassEnd::new_height;
+    }
+    form_failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa || std::fabs(s2) > sa ||
+                  pe > psc || W(brec::S3_PLUS_S4) > cm * sa || (sr > 0 && std::fabs(s2r) > sr);
+    equivalent_section(n, tp, w, q, two_nu, db);
+    W(brec::STIFFNESS_REINFORCED) = W(brec::STIFFNESS_REINFORCED_COPY) = kb;
+    return PassEnd::evaluated;
+}
+
+// The U-shaped forms: C1 and C2, the coefficients Cp, Cf and Cd, then the
+// form's checks. A C1 above 1 of a height not given takes w = q / 2 and the
+// pass again; without the coefficient tables the form is not evaluated.
+PassEnd u_shaped(BellejArgs& g, const FormData& fd, Trial& tr, const Section& sec, int form, int ur,
+                 Sizing& z, bool& form_failed) {
+    const float c1 = div(2 * tr.rm, tr.w);
+    W(brec::COEFF_C1) = c1;
+    if (c1 > 1 && !(g(b::HEIGHT) > 0)) {
+        tr.w = tr.q / 2;
+        return PassEnd::new_height;
+    }
+    const float c2 = div(1.82f * tr.rm, root(sec.dm * sec.tp));
+    W(brec::COEFF_C2) = c2;
+    UCoefficients c;
+    if (!B_BELLOWS_COEFFS(c1, c.cp, c.cf, c.cd, c2)) {
+        z.missing_c2 = c2;
+        return PassEnd::tables_missing;
+    }
+    W(brec::COEFF_CP) = c.cp;
+    W(brec::COEFF_CF) = c.cf;
+    W(brec::COEFF_CD) = c.cd;
+    W(brec::SHELL_OD_PLUS_HEIGHT) = g(b::SHELL_OD) + tr.w;
+    W(brec::COLLAR_JOINT_FACTOR) = 1.0f;
+    if (form == 3) {
+        form_failed = u_unreinforced(fd, tr, sec, c, ur, z.kb);
+        return PassEnd::evaluated;
+    }
+    return u_reinforced(g, fd, tr, sec, c, ur, z.kb, form_failed);
+}
+
+// 26-8: the toroidal bellows. Returns whether it fails a check.
+bool toroidal(BellejArgs& g, const FormData& fd, const Trial& tr, const Section& sec, int ur,
+              float& kb) {
+    const float n = tr.n, t = tr.t, db = tr.db, q = tr.q, nc = tr.nc;
+    const float lt = fd.s.lt, eb = fd.eb, ec = fd.ec, er = fd.er, sa = fd.sa, sc = fd.sc,
+                sr = fd.sr;
+    const float dc = sec.dc, tc = sec.tc, pe = sec.pe, dm = sec.dm, tp = sec.tp, area = sec.area,
+                two_nu = sec.two_nu, cm = sec.cm, ar = sec.ar, e = sec.e;
+    const float rr = div(area * eb, er * ar);
+    W(brec::AREA_RATIO) = W(brec::AREA_RATIO_COPY) = rr;
+    W(brec::COLLAR_JOINT_FACTOR) = 1.0f;  // collar joint factor, as for the U-shaped forms
+    g(b::DJ_OUT) = tr.dout - 2 * t;
+    const float r = fd.s.r;
+    const float len = g(b::TOROID_LENGTH) > 0
+                          ? g(b::TOROID_LENGTH)
+                          : toroid_default_length(r, q, nc, fd.toroid_allowance);
+    W(brec::TOROID_LENGTH) = len;
+    const float l1 = g(b::END_LENGTH) > 0 ? g(b::END_LENGTH) : q / 2 + lt;
+    W(brec::END_LENGTH) = l1;
+    const float ac = X(1718) > 0 ? X(1718) : (len - r) * tc;
+    W(brec::COLLAR_AREA) = ac;
+    const float la = X(246) != 0 ? X(246) : q - r;
+    const float aa = X(247) != 0 ? X(247) : la * tc;
+    W(brec::TOROID_COLLAR_LENGTH) = la;
+    W(brec::TOROID_COLLAR_AREA) = aa;
+    const float gap = std::fabs(e) - 2 * n * t + q - la;
+    W(brec::TOROID_GAP) = gap;
+    W(brec::THREE_QUARTER_RADIUS) = 0.75f * r;
+    W(brec::COLLAR_DECAY_LENGTH) = 2.0f / 3.0f * root(tc * dc);
+    const float s1 = div(eb * l1 * (db + n * t) * (db + n * t) * pe, 2 * dc * ac * ec);
+    const float s1c = div(l1 * dc * pe, 2 * ac);
+    const float s2 = div(r * pe, 2 * n * tp);
+    const float s3 = div(r, n * tp) * div(dm - r, dm - 2 * r) * pe;
+    W(brec::S1) = s1;
+    W(brec::S1_COLLAR) = s1c;
+    W(brec::S2) = s2;
+    W(brec::S3) = s3;
+    W(brec::TOROID_COLLAR_STRESS) =
+        W(brec::COLLAR_DECAY_LENGTH) < la
+            ? div(dc * pe * (n * t + root(tc * dc) / 3 + gap / 2), 2 * ar)
+            : div((2 * n * t + la + gap) * dc * pe, 2 * aa);
+    const float x = div(6.61f * r * r, tp * dm);
+    W(brec::TOROID_PARAMETER) = W(brec::TOROID_PARAMETER_COPY) = x;
+    float b1 = 1, b2 = 1, b3 = 1;
+    B_TOROID_COEFFS(x, b1, b2, b3);
+    W(brec::COEFF_B1) = b1;
+    W(brec::COEFF_B2) = b2;
+    W(brec::COEFF_B3) = b3;
+    const float ea = eb * std::fabs(e);
+    W(brec::S5) = div(ea * tp * tp * b1, 34.3f * r * r * r);
+    W(brec::S6) = div(ea * tp * b2, 5.72f * r * r);
+    kb = div(n, nc) * dm * eb * std::pow(div(tp, r), 3.0f) * b3 / (12 * two_nu);
+    W(brec::STIFFNESS) = kb;
+    W(brec::STRESS_RANGE) = 3 * s3 + W(brec::S5) + W(brec::S6);
+    const float psc = div(0.47123894f * kb, nc * r);
+    W(brec::PSC) = psc;
+    W(brec::STRESS_RANGE_ROOM) = W(brec::STRESS_RANGE) * div(W(brec::ROOM_MODULUS), eb);
+    W(brec::RING_JOINT_FACTOR) = 1.0f;
+    W(brec::FATIGUE_REDUCTION_FACTOR) = 1.0f;
+    fatigue(kFatigueU[ur]);
+    W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
+    const bool failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa || std::fabs(s2) > sa ||
+                        pe > psc || std::fabs(s3) > sa ||
+                        std::fabs(W(brec::TOROID_COLLAR_STRESS)) > 1.0f * sr;
+    W(brec::STIFFNESS_UNREINFORCED) = W(brec::STIFFNESS_UNREINFORCED_COPY) = kb;
+    return failed;
+}
+
+// Step 4: the geometry passes of one trial thickness, again when w changes.
+// Returns whether the form fails; a form without its coefficient tables
+// sets z.coefficients_missing.
+bool evaluate_trial(BellejArgs& g, FormData& fd, Trial& tr, int form, int ur, bool us,
+                    float collar_t_at_entry, Sizing& z) {
+    Geometry& s = fd.s;
+    bool form_failed = false;
+    int pass = 0;
+    for (; pass < kGeometryPasses; ++pass) {
+        ++z.evaluations;
+        const Section sec = section_values(g, fd, tr, form, us, collar_t_at_entry);
+        form_failed = false;
+        if (form == 3 || form == 4) {
+            const PassEnd end = u_shaped(g, fd, tr, sec, form, ur, z, form_failed);
+            if (end == PassEnd::new_height) continue;
+            if (end == PassEnd::tables_missing) {
+                z.coefficients_missing = true;
+                return form_failed;
+            }
+        } else if (form == 6) {
+            form_failed = toroidal(g, fd, tr, sec, ur, z.kb);
+        }
+        s.w = tr.w;
+        s.q = tr.q;
+        s.nc = tr.nc;
+        s.dout = tr.dout;
+        s.lc = sec.lc;
+        s.tc = sec.tc;
+        s.dm = sec.dm;
+        s.mean = tr.mean;
+        s.crest = tr.crest;
+        s.rootr = tr.rootr;
+        s.rm = tr.rm;
+        break;
+    }
+    // A geometry that kept changing is not a design (the passes cannot run
+    // out, see kGeometryPasses).
+    if (pass == kGeometryPasses) form_failed = true;
+    return form_failed;
+}
+
+// Steps 2 to 8: the sizing of one form from its starting thickness: the ply
+// thickness grows until the checks pass, then the convolutions (or the
+// thickness) until the allowable cycles reach the required number. The
+// thickness last evaluated is left in fd.s.t.
+Sizing size_bellows(BellejArgs& g, FormData& fd, int form, int ur, bool us, float lf,
+                    float collar_t_at_entry, int evaluation_bound) {
+    Geometry& s = fd.s;
     // Step 2: starting thickness.
     if (!(s.t > 0)) s.t = us ? 0.005f : 0.1f;
-    float nalw = 0, kb = 0;
-    bool failed = false;
-    bool coefficients_missing = false;
-    float missing_c2 = 0;
-    SizingBound bound = SizingBound::none;
-    int evaluations = 0;
+    Sizing z;
     float t_evaluated = s.t;
     for (;;) {
         // Step 3: the top of the thickness loop.
-        const float t = s.t;
-        t_evaluated = t;
-        const float db = g(b::DB) > 0 ? g(b::DB) : g(b::SHELL_OD) - 2 * g(b::SHELL_T);
-        s.db = db;
-        W(brec::INSIDE_DIAMETER) = W(brec::INSIDE_DIAMETER_COPY) = db;
-        W(brec::WORKING_PLY_THICKNESS) = t;
-        const float k = std::min(div(s.lt, 1.5f * root(t * db)), 1.0f);
-        W(brec::TANGENT_FACTOR) = k;
-        float dout = g(b::BELLOWS_OD) > 0 ? g(b::BELLOWS_OD) : ZOD(comp::EXP_JOINT);
-        float w;
-        if (g(b::HEIGHT) > 0) {
-            w = g(b::HEIGHT);
-        } else if (dout > 0) {
-            w = (dout - g(b::SHELL_OD)) / 2;
-            g(b::HEIGHT) = w;
-        } else {
-            w = lf;
-        }
-        const float r0 = g(b::RADIUS) > 0 ? g(b::RADIUS) : 3 * t;
-        float crest = g(b::CREST_RADIUS) > 0 ? g(b::CREST_RADIUS) : r0;
-        float rootr = g(b::ROOT_RADIUS) > 0 ? g(b::ROOT_RADIUS) : r0;
-        float mean = (crest + rootr) / 2;
-        if (mean < 3 * t) crest = rootr = mean = 3 * t;
-        W(brec::CREST_RADIUS) = crest;
-        W(brec::ROOT_RADIUS) = rootr;
-        W(brec::MEAN_CONVOLUTION_RADIUS) = mean;
-        W(brec::MIN_MEAN_RADIUS) = 3 * t;
-        const float n = s.n;
-        const float dt = db + 2 * n * t;
-        if (!(dout > 0)) {
-            if (form == 6) {
-                dout = 4 * (s.r + (g(b::ROOT_RADIUS) > 0 ? g(b::ROOT_RADIUS) : r0)) + dt;
-                w = (dout - g(b::SHELL_OD)) / 2;
-            } else {
-                dout = db + 2 * w + 2 * t;
-            }
-        }
-        W(brec::OUTSIDE_DIAMETER) = dout;
-        g(b::DJ_OUT) = X(1399) > 0 ? db + 2 * w : dout - 2 * t;
-        const float p = RC(rc::SHELL_DESIGN_PRESSURE);
-        W(brec::DESIGN_PRESSURE) = p;
-        float q = g(b::PITCH) > 0 ? g(b::PITCH) : (form == 6 ? 6 * s.r : 2 * t + 4 * r0);
-        float nc = g(b::CONVOLUTIONS) > 0 ? g(b::CONVOLUTIONS) : 2;
-        if (!s.nc_set_by_search) s.nc = nc;
-        nc = s.nc;
-        W(brec::OVERALL_CONVOLUTION_LENGTH) = 2 * q;
-        if (ZDIMD(comp::EXP_JOINT) > 0) {
-            W(brec::OVERALL_CONVOLUTION_LENGTH) = ZDIMD(comp::EXP_JOINT);
-            W(brec::CONVOLUTION_RADIUS) = (ZDIMD(comp::EXP_JOINT) / nc - 2 * t) / 4;
-            q = 2 * t + 4 * W(brec::CONVOLUTION_RADIUS);
-        } else {
-            W(brec::CONVOLUTION_RADIUS) = r0;
-        }
-        W(brec::PITCH) = q;
-        const float rm = q / 4;
-        g(b::MEAN_RADIUS) = rm;
-        W(brec::MEAN_RADIUS) = rm;
-        const float cr_c = ur == 0 ? 0.6f : ur == 1 ? 1048.0f : 32185.0f;
-        const float cr_base = 100 / (cr_c * std::pow(std::max(p, 0.0f), 1.5f) + 320);
-        const float cr = 0.3f - cr_base * cr_base;
-        W(brec::CR_FACTOR) = cr;
-        bool form_failed = false;
-        // Step 4: geometry, again when w or N changes.
-        int pass = 0;
-        for (; pass < kGeometryPasses; ++pass) {
-            ++evaluations;
-            W(brec::CONVOLUTIONS) = nc;
-            const float e = div(g(b::MOVEMENT), nc);
-            W(brec::MOVEMENT_PER_CONVOLUTION) = e;
-            W(brec::MOVEMENT_MAGNITUDE) = std::fabs(e);
-            const float rho =
-                g(b::RING_RADIUS) > 0
-                    ? g(b::RING_RADIUS)
-                    : (g(b::PITCH) <= 0 ? W(brec::CONVOLUTION_RADIUS) : (q - 2 * t) / 4);
-            W(brec::RING_RADIUS) = rho;
-            W(brec::RING_AREA_FROM_RADIUS) = kPi * rho * rho;
-            const float ar = X(1720) > 0 ? X(1720) : kPi * rho * rho;
-            if (X(1720) > 0) W(brec::RING_AREA_GIVEN) = X(1720);
-            W(brec::RING_AREA) = ar;
-            W(brec::CONVOLUTION_HEIGHT) = w;
-            W(brec::PITCH_RATIO) = div(q, 2.2f * root((db + w) * t));
-            const float dm =
-                g(b::DM) > 0 ? g(b::DM)
-                             : (form == 6 ? db + 2 * n * t + 4 * rootr + 2 * s.r : db + w + n * t);
-            W(brec::MEAN_DIAMETER) = dm;
-            const float tp = t * root(div(db, dm));
-            W(brec::THINNED_THICKNESS) = tp;
-            const float area = (2 * kPi * rm + 2 * root((w - 2 * rm) * (w - 2 * rm) +
-                                                        (q / 2 - 2 * rm) * (q / 2 - 2 * rm))) *
-                               n * tp;
-            W(brec::CONVOLUTION_AREA) = area;
-            const float ec_strain = db > 0 ? std::log(1 + 2 * w / db) : 0.0f;
-            if (rm > 0) es.exj_memory.em = std::log(1 + n * tp / (2 * rm));
-            const float kf = root(ec_strain * ec_strain + es.exj_memory.em * es.exj_memory.em);
-            W(brec::FORMING_STRAIN) = kf;
-            const float k2 = kf * kf, k3 = k2 * kf, k4 = k3 * kf;
-            W(brec::YM_AUSTENITIC) = 1 + 9.94f * kf - 7.59f * k2 - 2.4f * k3 + 2.21f * k4;
-            W(brec::YM_NICKEL) = 1 + 6.8f * kf - 9.11f * k2 + 9.73f * k3 - 6.43f * k4;
-            const float ym = std::clamp(cls == 3  ? W(brec::YM_AUSTENITIC)
-                                        : cls > 3 ? W(brec::YM_NICKEL)
-                                                  : 1.0f,
-                                        1.0f, 2.0f);
-            W(brec::YIELD_MULTIPLIER) = ym;
-            const float cm = g(b::FORMING) == 2 ? 1.5f : 1.5f * ym;
-            W(brec::FORMING_FACTOR_CM) = cm;
-            float lc = g(b::COLLAR_L) > 0 ? g(b::COLLAR_L) : 0.0f;
-            float tc = g(b::COLLAR_T);
-            if (g(b::COLLAR_MATERIAL) > 0) {
-                if (!(lc > 0)) lc = us ? 1.0f : 25.0f;
-                if (!(tc > 0))
-                    tc = form == 6 && !(collar_t_at_entry > 0) ? ZTKS(comp::SHELL)
-                                                               : (us ? 0.1875f : 5.0f);
-                g(b::COLLAR_T) = tc;
-            }
-            if (!(tc > 0)) tc = 0;
-            const float dc = tc == 0 ? 0.0f : tc + dt;
-            W(brec::COLLAR_MEAN_DIAMETER) = dc;
-            W(brec::COLLAR_THICKNESS) = tc;
-            W(brec::COLLAR_LENGTH) = lc;
-            const float two_nu = 1 - nu * nu;
-            const float pe = p;
-            form_failed = false;
-            if (form == 3 || form == 4) {
-                const float c1 = div(2 * rm, w);
-                W(brec::COEFF_C1) = c1;
-                if (c1 > 1 && !(g(b::HEIGHT) > 0)) {
-                    w = q / 2;
-                    continue;
-                }
-                const float c2 = div(1.82f * rm, root(dm * tp));
-                W(brec::COEFF_C2) = c2;
-                float cp = 0, cf = 0, cd = 0;
-                if (!B_BELLOWS_COEFFS(c1, cp, cf, cd, c2)) {
-                    coefficients_missing = true;
-                    missing_c2 = c2;
-                    break;
-                }
-                W(brec::COEFF_CP) = cp;
-                W(brec::COEFF_CF) = cf;
-                W(brec::COEFF_CD) = cd;
-                W(brec::SHELL_OD_PLUS_HEIGHT) = g(b::SHELL_OD) + w;
-                W(brec::COLLAR_JOINT_FACTOR) = 1.0f;
-                if (form == 3) {
-                    // 26-6: U-shaped unreinforced.
-                    const float den =
-                        2 * (n * t * (db + n * t) * s.lt * eb + lc * k * dc * tc * ec);
-                    const float s1 = div((db + n * t) * (db + n * t) * s.lt * k * eb * pe, den);
-                    const float s1c = div(dc * dc * s.lt * k * ec * pe, den);
-                    W(brec::S1) = s1;
-                    W(brec::S1_COLLAR) = s1c;
-                    kb = div(kPi, 2 * two_nu) * div(n, nc) * eb * dm * std::pow(div(tp, w), 3.0f) /
-                         (cf != 0 ? cf : 1.0f);
-                    if (cf == 0) kb = 0;
-                    W(brec::STIFFNESS) = kb;
-                    const float s2e = div(((db + n * t) * s.lt + q * dm) * pe,
-                                          2 * (tc * lc + n * s.lt * tp + area));
-                    const float s2i = div(q * dm * pe, 2 * area);
-                    W(brec::S2_END) = s2e;
-                    W(brec::S2_INTERMEDIATE) = s2i;
-                    const float s3 = div(w * pe, 2 * n * tp);
-                    const float s4 = cp / (2 * n) * div(w, tp) * div(w, tp) * pe;
-                    W(brec::S3) = s3;
-                    W(brec::S4) = s4;
-                    W(brec::S3_PLUS_S4) = std::fabs(s3) + std::fabs(s4);
-                    W(brec::SLENDERNESS) = div(nc * q, db);
-                    W(brec::COLUMN_PARAMETER) =
-                        root(div(4.72f * q * (nc * q) * kb, sy_star * db * area));
-                    const float psc = div(1.0681416f * kb, nc * q);
-                    W(brec::PSC) = psc;
-                    const float delta = div(s4, 3 * s2i);
-                    const float d2 = delta * delta;
-                    const float alpha = 1 + 2 * d2 + root(1 - 2 * d2 + 4 * d2 * d2);
-                    W(brec::ALPHA) = alpha;
-                    W(brec::DELTA) = delta;
-                    const float psi = div(1.1415927f * area * sy_star, root(alpha) * q * dm);
-                    W(brec::PSI) = psi;
-                    u_movement_stresses(e, eb, tp, w, cf, cd, s3, s4);
-                    fatigue(kFatigueU[ur]);
-                    W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
-                    form_failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa ||
-                                  W(brec::S3_PLUS_S4) > cm * sa || std::fabs(s2e) > sa ||
-                                  std::fabs(s2i) > sa || pe > psc || pe > psi;
-                    equivalent_section(n, tp, w, q, two_nu, db);
-                    W(brec::STIFFNESS_UNREINFORCED) = W(brec::STIFFNESS_UNREINFORCED_COPY) = kb;
-                } else {
-                    // 26-7: U-shaped reinforced.
-                    const float rr = div(area * eb, er * ar);
-                    W(brec::AREA_RATIO) = W(brec::AREA_RATIO_COPY) = rr;
-                    const float l1 = g(b::END_LENGTH) > 0 ? g(b::END_LENGTH) : q / 2 + s.lt;
-                    W(brec::END_LENGTH) = l1;
-                    const float ac = X(1718) > 0 ? X(1718) : (tc > 0 && lc > 0 ? lc * tc : 0.0f);
-                    W(brec::COLLAR_AREA) = W(brec::COLLAR_AREA_COPY) = ac;
-                    const float f = dc * ac * ec + (area / 2 + n * s.lt * t) * eb * (db + n * t);
-                    const float s1 = div((db + n * t) * (db + n * t) * eb * l1 * pe, 2 * f);
-                    const float s1c = div(dc * dc * ec * l1 * pe, 2 * f);
-                    W(brec::S1) = s1;
-                    W(brec::S1_COLLAR) = s1c;
-                    W(brec::CR_CONSTANT) = cr_c;
-                    W(brec::CR_REINFORCED) = cr;
-                    const float h = pe * dm * q;
-                    W(brec::RING_FORCE) = h;
-                    const float s2 = div(h * rr, 2 * area * (rr + 1));
-                    const float s2r = div(h, 2 * ar * (rr + 1));
-                    W(brec::S2) = s2;
-                    W(brec::S2_RING) = s2r;
-                    const float wr = w - cr * q;
-                    kb = cf != 0 ? div(n, nc) * eb * std::pow(div(tp, wr), 3.0f) / cf *
-                                       div(kPi, 2 * two_nu) * dm
-                                 : 0.0f;
-                    W(brec::STIFFNESS) = W(brec::STIFFNESS_REINFORCED) =
-                        W(brec::STIFFNESS_REINFORCED_COPY) = kb;
-                    const float s3 = div(0.85f * wr * pe, 2 * n * tp);
-                    const float s4 = 0.85f * cp * pe / (2 * n) * div(wr, tp) * div(wr, tp);
-                    W(brec::S3) = s3;
-                    W(brec::S4) = s4;
-                    W(brec::S3_PLUS_S4) = std::fabs(s3) + std::fabs(s4);
-                    const float psc = div(0.9424779f * kb, nc * q);
-                    W(brec::PSC) = psc;
-                    u_movement_stresses(e, eb, tp, wr, cf, cd, s3, s4);
-                    W(brec::RING_JOINT_FACTOR) = 1.0f;
-                    fatigue(kFatigueR[ur]);
-                    W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
-                    if (w - q * cr <= 0 && cr > 0) {
-                        w = 2 * q * cr;
-                        continue;
-                    }
-                    form_failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa ||
-                                  std::fabs(s2) > sa || pe > psc || W(brec::S3_PLUS_S4) > cm * sa ||
-                                  (sr > 0 && std::fabs(s2r) > sr);
-                    equivalent_section(n, tp, w, q, two_nu, db);
-                    W(brec::STIFFNESS_REINFORCED) = W(brec::STIFFNESS_REINFORCED_COPY) = kb;
-                }
-            } else if (form == 6) {
-                // 26-8: toroidal.
-                const float rr = div(area * eb, er * ar);
-                W(brec::AREA_RATIO) = W(brec::AREA_RATIO_COPY) = rr;
-                W(brec::COLLAR_JOINT_FACTOR) =
-                    1.0f;  // collar joint factor, as for the U-shaped forms
-                g(b::DJ_OUT) = dout - 2 * t;
-                const float r = s.r;
-                const float len = g(b::TOROID_LENGTH) > 0
-                                      ? g(b::TOROID_LENGTH)
-                                      : toroid_default_length(r, q, nc, toroid_allowance);
-                W(brec::TOROID_LENGTH) = len;
-                const float l1 = g(b::END_LENGTH) > 0 ? g(b::END_LENGTH) : q / 2 + s.lt;
-                W(brec::END_LENGTH) = l1;
-                const float ac = X(1718) > 0 ? X(1718) : (len - r) * tc;
-                W(brec::COLLAR_AREA) = ac;
-                const float la = X(246) != 0 ? X(246) : q - r;
-                const float aa = X(247) != 0 ? X(247) : la * tc;
-                W(brec::TOROID_COLLAR_LENGTH) = la;
-                W(brec::TOROID_COLLAR_AREA) = aa;
-                const float gap = std::fabs(e) - 2 * n * t + q - la;
-                W(brec::TOROID_GAP) = gap;
-                W(brec::THREE_QUARTER_RADIUS) = 0.75f * r;
-                W(brec::COLLAR_DECAY_LENGTH) = 2.0f / 3.0f * root(tc * dc);
-                const float s1 = div(eb * l1 * (db + n * t) * (db + n * t) * pe, 2 * dc * ac * ec);
-                const float s1c = div(l1 * dc * pe, 2 * ac);
-                const float s2 = div(r * pe, 2 * n * tp);
-                const float s3 = div(r, n * tp) * div(dm - r, dm - 2 * r) * pe;
-                W(brec::S1) = s1;
-                W(brec::S1_COLLAR) = s1c;
-                W(brec::S2) = s2;
-                W(brec::S3) = s3;
-                W(brec::TOROID_COLLAR_STRESS) =
-                    W(brec::COLLAR_DECAY_LENGTH) < la
-                        ? div(dc * pe * (n * t + root(tc * dc) / 3 + gap / 2), 2 * ar)
-                        : div((2 * n * t + la + gap) * dc * pe, 2 * aa);
-                const float x = div(6.61f * r * r, tp * dm);
-                W(brec::TOROID_PARAMETER) = W(brec::TOROID_PARAMETER_COPY) = x;
-                float b1 = 1, b2 = 1, b3 = 1;
-                B_TOROID_COEFFS(x, b1, b2, b3);
-                W(brec::COEFF_B1) = b1;
-                W(brec::COEFF_B2) = b2;
-                W(brec::COEFF_B3) = b3;
-                const float ea = eb * std::fabs(e);
-                W(brec::S5) = div(ea * tp * tp * b1, 34.3f * r * r * r);
-                W(brec::S6) = div(ea * tp * b2, 5.72f * r * r);
-                kb = div(n, nc) * dm * eb * std::pow(div(tp, r), 3.0f) * b3 / (12 * two_nu);
-                W(brec::STIFFNESS) = kb;
-                W(brec::STRESS_RANGE) = 3 * s3 + W(brec::S5) + W(brec::S6);
-                const float psc = div(0.47123894f * kb, nc * r);
-                W(brec::PSC) = psc;
-                W(brec::STRESS_RANGE_ROOM) = W(brec::STRESS_RANGE) * div(W(brec::ROOM_MODULUS), eb);
-                W(brec::RING_JOINT_FACTOR) = 1.0f;
-                W(brec::FATIGUE_REDUCTION_FACTOR) = 1.0f;
-                fatigue(kFatigueU[ur]);
-                W(brec::S3_PLUS_S4_LIMIT) = cm * sa;
-                form_failed = std::fabs(s1c) > 1.0f * sc || std::fabs(s1) > sa ||
-                              std::fabs(s2) > sa || pe > psc || std::fabs(s3) > sa ||
-                              std::fabs(W(brec::TOROID_COLLAR_STRESS)) > 1.0f * sr;
-                W(brec::STIFFNESS_UNREINFORCED) = W(brec::STIFFNESS_UNREINFORCED_COPY) = kb;
-            }
-            s.w = w;
-            s.q = q;
-            s.nc = nc;
-            s.dout = dout;
-            s.lc = lc;
-            s.tc = tc;
-            s.dm = dm;
-            s.mean = mean;
-            s.crest = crest;
-            s.rootr = rootr;
-            s.rm = rm;
-            break;
-        }
-        if (coefficients_missing) break;
-        // A geometry that kept changing is not a design (the passes cannot
-        // run out, see kGeometryPasses).
-        if (pass == kGeometryPasses) form_failed = true;
-        nalw = form == 3 || form == 4 || form == 6 ? W(brec::FORM_CYCLES) : 0.0f;
-        failed = form_failed;
-        if (check) break;
-        if (evaluations >= evaluation_bound) {
+        Trial tr = start_trial(g, fd, form, ur, lf);
+        t_evaluated = tr.t;
+        const bool form_failed = evaluate_trial(g, fd, tr, form, ur, us, collar_t_at_entry, z);
+        if (z.coefficients_missing) break;
+        z.nalw = form == 3 || form == 4 || form == 6 ? W(brec::FORM_CYCLES) : 0.0f;
+        z.failed = form_failed;
+        if (fd.check) break;
+        if (z.evaluations >= evaluation_bound) {
             // The bound ends the search, not the checks: a design whose
             // allowable cycles fall short of the required number fails here
             // as it would below.
-            failed = form_failed || nalw < cycles;
-            if (failed) bound = SizingBound::evaluations;
+            z.failed = form_failed || z.nalw < fd.cycles;
+            if (z.failed) z.bound = SizingBound::evaluations;
             break;
         }
         if (form_failed) {
-            if (s.t + dt_step <= tmax) {
-                s.t += dt_step;
+            if (s.t + fd.dt_step <= fd.tmax) {
+                s.t += fd.dt_step;
                 continue;
             }
-            bound = SizingBound::thickness;
+            z.bound = SizingBound::thickness;
             break;
         }
         // Step 8: allowable cycles against the required number.
-        if (nalw < cycles) {
-            if (q * (s.nc + 1) <= 3 * db) {
+        if (z.nalw < fd.cycles) {
+            if (tr.q * (s.nc + 1) <= 3 * tr.db) {
                 s.nc += 1;
                 s.nc_set_by_search = true;
                 continue;
             }
-            if (s.t + dt_step <= tmax) {
-                s.t += dt_step;
+            if (s.t + fd.dt_step <= fd.tmax) {
+                s.t += fd.dt_step;
                 continue;
             }
-            failed = true;
-            bound = SizingBound::thickness;
+            z.failed = true;
+            z.bound = SizingBound::thickness;
         }
         break;
     }
     s.t = t_evaluated;
-    if (coefficients_missing) {
-        // The U-shaped forms need the Appendix 26 tables of Cp, Cf and Cd,
-        // which are not carried: the bellows is not designed.
-        RC(rc::ICOMP) = 117;
-        B_EMIT_MESSAGE(kMsgBellowsTablesNotCarried, msg::ERROR, static_cast<float>(form),
-                       missing_c2);
-        return;
-    }
-    // Step 9: a failed design takes the next form when the form was not given.
-    if (!check && failed && D(1377) == 0 && (form == 3 || form == 4) &&
-        form_changes < kMaxFormChanges) {
-        ++form_changes;
-        const int next = form == 3 ? 4 : 6;
-        g(b::FORM) = static_cast<float>(next);
-        ZDIMJ(comp::EXP_JOINT_CYLINDER_2) = static_cast<float>(next);
-        X(1377) = next == 4 ? 4.0f : 5.0f;
-        // The joint type of a U-shaped bellows stays 93, reinforced or not;
-        // a toroidal bellows is 96.
-        ZTYP(comp::EXP_JOINT) = next == 4 ? 93.0f : 96.0f;
-        goto restart_form;
-    }
-    // Step 10: results.
+    return z;
+}
+
+// Step 9: a failed U-shaped design whose form the job does not give takes
+// the next form (3 -> 4 -> 6).
+void take_next_form(BellejArgs& g, int form) {
+    const int next = form == 3 ? 4 : 6;
+    g(b::FORM) = static_cast<float>(next);
+    ZDIMJ(comp::EXP_JOINT_CYLINDER_2) = static_cast<float>(next);
+    X(1377) = next == 4 ? 4.0f : 5.0f;
+    // The joint type of a U-shaped bellows stays 93, reinforced or not;
+    // a toroidal bellows is 96.
+    ZTYP(comp::EXP_JOINT) = next == 4 ? 93.0f : 96.0f;
+}
+
+// Step 10: the results of the design into the record, the argument cells
+// and the component's master-array words.
+void store_results(BellejArgs& g, const FormData& fd, const Sizing& z, int form) {
+    const Geometry& s = fd.s;
     const float t = s.t;
+    const float kb = z.kb;
     W(brec::CREST_RADIUS) = s.crest;
     W(brec::ROOT_RADIUS) = s.rootr;
     g(b::HEIGHT_OUT) = s.w;
@@ -595,7 +709,7 @@ restart_thickness:
     g(b::RATE2_OUT) = g(b::RATE1) > 0 ? g(b::RATE2) : kb;
     W(brec::FORM_STIFFNESS) =
         form == 4 ? W(brec::STIFFNESS_REINFORCED_COPY) : W(brec::STIFFNESS_UNREINFORCED_COPY);
-    W(brec::ALLOWABLE_CYCLES) = nalw;
+    W(brec::ALLOWABLE_CYCLES) = z.nalw;
     W(brec::PLY_THICKNESS) = t;
     W(brec::TOTAL_THICKNESS) = s.n * t;
     ZOD(comp::EXP_JOINT) = 2 * s.w + g(b::SHELL_OD);
@@ -616,7 +730,7 @@ restart_thickness:
     W(brec::PLIES) = s.n;
     W(brec::COLLAR_LENGTH) = s.lc;
     W(brec::MEAN_CONVOLUTION_RADIUS) = s.mean;
-    W(brec::S3_PLUS_S4_LIMIT) = W(brec::FORMING_FACTOR_CM) * sa;
+    W(brec::S3_PLUS_S4_LIMIT) = W(brec::FORMING_FACTOR_CM) * fd.sa;
     W(brec::RING_MATERIAL) = g(b::RING_MATERIAL);
     W(brec::FINAL_CONVOLUTION_RADIUS) = W(brec::CONVOLUTION_RADIUS);
     W(brec::COLLAR_THICKNESS) = s.tc;
@@ -624,30 +738,25 @@ restart_thickness:
     W(brec::SHELL_OUTSIDE_DIAMETER) = g(b::SHELL_OD);
     W(brec::FORM) = static_cast<float>(form);
     W(brec::COLLAR_MATERIAL) = g(b::COLLAR_MATERIAL);
-    W(brec::MAX_PLY_THICKNESS) = tmax;
+    W(brec::MAX_PLY_THICKNESS) = fd.tmax;
     ZTKS(comp::EXP_JOINT) = s.n * t;
-    ZDIMI(comp::EXP_JOINT_RECORD_1) = nalw;
+    ZDIMI(comp::EXP_JOINT_RECORD_1) = z.nalw;
     ZDIMI(comp::EXP_JOINT_RECORD_2) = s.w;
-    if (form == 6 && !(collar_t_at_entry > 0) && !(ZDIMC(comp::EXP_JOINT) > 0) && s.n * t > tmax) {
-        if (collar_repeats < kMaxCollarRepeats) {
-            // A thicker collar, and the search again from the first thickness.
-            ++collar_repeats;
-            g(b::COLLAR_T) += RC(1);
-            s.t = 0;
-            s.nc_set_by_search = false;
-            goto restart_thickness;
-        }
-        B_EMIT_MESSAGE(kMsgBellowsCollarBound, msg::LIMIT, g(b::COLLAR_T),
-                       static_cast<float>(kMaxCollarRepeats));
-    }
+}
+
+// The end of the design: the messages of a failing design that a sizing
+// bound ended, the last words, the record stored as component 118, and
+// step 11, the temperature limit of the bellows material.
+void finish_design(const FormData& fd, const Sizing& z, int evaluation_bound, bool us) {
+    const float t = fd.s.t;
     // A failing design that a sizing bound ended is stored failing, and
     // says which bound ended it.
-    if (failed && bound == SizingBound::thickness)
-        B_EMIT_MESSAGE(kMsgBellowsThicknessBound, msg::LIMIT, t, tmax);
-    if (failed && bound == SizingBound::evaluations)
-        B_EMIT_MESSAGE(kMsgBellowsEvaluationBound, msg::LIMIT, static_cast<float>(evaluations),
+    if (z.failed && z.bound == SizingBound::thickness)
+        B_EMIT_MESSAGE(kMsgBellowsThicknessBound, msg::LIMIT, t, fd.tmax);
+    if (z.failed && z.bound == SizingBound::evaluations)
+        B_EMIT_MESSAGE(kMsgBellowsEvaluationBound, msg::LIMIT, static_cast<float>(z.evaluations),
                        static_cast<float>(evaluation_bound));
-    W(brec::MAX_CONVOLUTION_HEIGHT) = s.db / 3;
+    W(brec::MAX_CONVOLUTION_HEIGHT) = fd.s.db / 3;
     W(brec::MIN_MEAN_RADIUS) = 3 * t;
     A(27, comp::EXP_JOINT) = W(brec::CONVOLUTION_RADIUS);
     A(28, comp::EXP_JOINT) = t;
@@ -656,11 +765,77 @@ restart_thickness:
     DSKIO(2, 3, 3, 118, status);
 
     // Step 11: temperature limit of the bellows material.
+    const float temp = fd.temp;
     float tname = temp;
     B_GET_MAT_PROP(3, ZMAT(comp::EXP_JOINT), tname, 0, 0);
-    const float limit = bellows_temperature_limit(es.material.result_name.view(), us);
+    const float limit = bellows_temperature_limit(engine().material.result_name.view(), us);
     if (temp > limit) B_EMIT_MESSAGE(943, msg::WARNING, temp, limit);
     RC(rc::ICOMP) = 117;
+}
+
+}  // namespace
+
+// The bellows must hold its convolutions: at a pitch q above 2 r (the
+// default pitch is 6 r) the rule 2 r N + allowance alone would give a
+// bellows shorter than the convolutions it carries, and a collar area
+// (L - r) tc that no such bellows has.
+float toroid_default_length(float r, float q, float n, float allowance) {
+    return n * std::max(q, 2 * r) + allowance;
+}
+
+void B_BELLEJ(BellejArgs& g, int evaluation_bound) {
+    const float lf = RC(rc::LENGTH_FACTOR);
+    const bool us = RC(rc::UNIT_SYSTEM) < 2;
+    const int ur = unit_row();
+    const float collar_t_at_entry = g(b::COLLAR_T);
+    {
+        char number[16];
+        std::snprintf(number, sizeof number, "%5.0f", 117.0);
+        host_status_line(1, std::string(" B_BELLEJ - Bellows expansion - component: ") + number);
+    }
+    int form_changes = 0, collar_repeats = 0;
+    // One round per bellows form: a failed form may give way to the next.
+    for (;;) {
+        RC(rc::ICOMP) = 117;
+        const int form = static_cast<int>(g(b::FORM));
+        FormData fd = prepare_form(g, form, us, lf);
+        // One sizing per collar thickness of a toroidal bellows.
+        for (;;) {
+            const Sizing z =
+                size_bellows(g, fd, form, ur, us, lf, collar_t_at_entry, evaluation_bound);
+            if (z.coefficients_missing) {
+                // The U-shaped forms need the Appendix 26 tables of Cp, Cf
+                // and Cd, which are not carried: the bellows is not designed.
+                RC(rc::ICOMP) = 117;
+                B_EMIT_MESSAGE(kMsgBellowsTablesNotCarried, msg::ERROR, static_cast<float>(form),
+                               z.missing_c2);
+                return;
+            }
+            if (!fd.check && z.failed && D(1377) == 0 && (form == 3 || form == 4) &&
+                form_changes < kMaxFormChanges) {
+                ++form_changes;
+                take_next_form(g, form);
+                break;
+            }
+            store_results(g, fd, z, form);
+            if (form == 6 && !(collar_t_at_entry > 0) && !(ZDIMC(comp::EXP_JOINT) > 0) &&
+                fd.s.n * fd.s.t > fd.tmax) {
+                if (collar_repeats < kMaxCollarRepeats) {
+                    // A thicker collar, and the search again from the first
+                    // thickness.
+                    ++collar_repeats;
+                    g(b::COLLAR_T) += RC(1);
+                    fd.s.t = 0;
+                    fd.s.nc_set_by_search = false;
+                    continue;
+                }
+                B_EMIT_MESSAGE(kMsgBellowsCollarBound, msg::LIMIT, g(b::COLLAR_T),
+                               static_cast<float>(kMaxCollarRepeats));
+            }
+            finish_design(fd, z, evaluation_bound, us);
+            return;
+        }
+    }
 }
 
 }  // namespace hx
