@@ -143,13 +143,15 @@ void B_EXJ_CYLINDER(int64_t k) {
     B_CYLNDR(k, 0, 0.0f);
     if (ZTYP(k) != 96 && ZTYP(k) != 97) return;
     const int64_t overrides = k == 115 ? 113 : 114;
-    const float treq = std::max(W(cyl::REQUIRED_THICKNESS), W(50));
+    const float treq =
+        std::max(W(cyl::REQUIRED_THICKNESS), W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY));
     int64_t style = trunc_to_int64(ZDIMI(k));
     float od = ZOD(k);
     B_EXJ_DIM_DEFAULTS(ZOD(comp::SHELL), od, ZTKS(comp::SHELL), W(cyl::THICKNESS), treq, ZMAT(k),
-                       RC(rc::SHELL_DESIGN_PRESSURE), W(6), RC(1), W(35), W(36),
-                       W(cyl::END_RING_REQUIRED_THICKNESS), W(cyl::END_RING_THICKNESS), W(39),
-                       ZDIMA(comp::SHELL_SIDE), style, ZDIMJ(overrides));
+                       RC(rc::SHELL_DESIGN_PRESSURE), W(cyl::ALLOWABLE_STRESS), RC(1),
+                       W(cyl::END_RING_FLAT_THICKNESS), W(cyl::END_RING_TWICE_REQUIRED),
+                       W(cyl::END_RING_REQUIRED_THICKNESS), W(cyl::END_RING_THICKNESS),
+                       W(cyl::END_RING_WIDTH), ZDIMA(comp::SHELL_SIDE), style, ZDIMJ(overrides));
     ZOD(k) = od;
     ZDIMC(k) = W(cyl::END_RING_THICKNESS);
     if (ZDIMJ(overrides) > 0) ZDIMC(k) = W(cyl::END_RING_THICKNESS) = ZDIMJ(overrides);

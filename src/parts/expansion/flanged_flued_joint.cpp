@@ -137,24 +137,30 @@ JointFatigueLives joint_fatigue_lives(const JointFatigueInput& in) {
     return lives;
 }
 
-void EXJDES_New(ExjdesArgs& g) {
-    EngineState& es = engine();
-    RecordWords& w = es.records.read.word;
-    const float saved_component = RC(rc::ICOMP);
-    RC(rc::ICOMP) = 117;
-    host_status_line(2, " EXJDES_New - TEMA type expansion  joint - component:   117");
-    const float lf = RC(rc::LENGTH_FACTOR);
-    const bool metric_rounding = RC(rc::UNIT_SYSTEM) >= 2;
-    const float modulus_scale = ZTKS(comp::SHELL_SIDE) <= 1 ? 1e6f : 1000.0f;
-    w.fill(0);
-    g.flags_new.fill(0);
-    g.flags_corr.fill(0);
-    g.axial_length = 0;
-    float mult[7] = {};
-    for (int i = 1; i <= 6; ++i) mult[i] = A(20 + i, 117);
-    const bool no_outer =
-        ZDIMG(comp::GENERAL_CODES) == 4 || X(150) == 1 || g.lc < 0 || g.tc_given < 0;
-    float lc = no_outer ? 0.0f : (g.lc == 0 ? lf : g.lc);
+namespace {
+
+// The dimensions of the joint as the design settles them.
+struct JointDims {
+    float t = 0, dj = 0, ri = 0, ro = 0, li = 0, lo = 0;
+    float lc = 0;    // outer-cylinder length; 0 without an outer cylinder
+    float tc = 0;    // outer-cylinder thickness used; 0 without an outer cylinder
+    float tcyl = 0;  // outer-cylinder thickness the cylinder design found
+    float ls = 0;    // shell length beside the joints
+    int64_t n = 1;
+    bool no_outer = false;
+};
+
+// What the checks of one analysis found.
+struct JointChecks {
+    bool plate = false, junction = false, fatigue = false;
+};
+
+// The allowable-stress multipliers of the joint, arrays 21 to 26 of
+// component 117 (index 1 to 6; 0 or less: the default allowable).
+using Multipliers = std::array<float, 7>;
+
+// Step 1: the inputs into their record words.
+void record_inputs(const ExjdesArgs& g, RecordWords& w) {
     w(jrec::THICKNESS) = g.t_given;
     w(jrec::SHELL_THICKNESS) = g.ts;
     w(jrec::OUTER_CYLINDER_THICKNESS) = g.tc_given;
@@ -173,11 +179,15 @@ void EXJDES_New(ExjdesArgs& g) {
     w(jrec::LOAD_TERMS_FIRST + 2) = g.c;
     w(jrec::LOAD_TERMS_FIRST + 3) = g.d;
     if (!(w(jrec::JOINT_COUNT) > 0)) w(jrec::JOINT_COUNT) = 1;
+}
 
-    // Step 2: diameter and default dimensions until the diameter settles.
-    const int type = trunc_to_int(g.type);
-    float t = g.t_given > 0 ? g.t_given : 0.0f;
-    float dj = 0, ri = 0, ro = 0, li = 0, lo = 0;
+// Step 2: the joint diameter and the default dimensions, again until the
+// diameter settles. A knuckle radius of -1 (none) sets its straight flange
+// to -1 too.
+void settle_diameter(ExjdesArgs& g, JointDims& d, int type, float lf, bool metric_rounding) {
+    float& t = d.t;
+    float& dj = d.dj;
+    t = g.t_given > 0 ? g.t_given : 0.0f;
     for (int pass = 0; pass < kDiameterPasses; ++pass) {
         float tmin = g.cj + (dj > 30 * lf ? 0.25f : dj > 18 * lf ? 0.1875f : 0.125f) * lf;
         if (metric_rounding) tmin = round_up(tmin);
@@ -193,19 +203,19 @@ void EXJDES_New(ExjdesArgs& g) {
             }
             return 3 * t;
         };
-        ri = radius(g.ri, g.li);
-        ro = radius(g.ro, g.lo);
+        d.ri = radius(g.ri, g.li);
+        d.ro = radius(g.ro, g.lo);
         const auto straight = [&](float given) {
             if (given == -1) return 0.0f;
             if (given == 0) return lf;
             return metric_rounding ? round_down(given) : given;
         };
-        li = straight(g.li);
-        lo = straight(g.lo);
-        if (type == 2) ri = li = 0;
-        if (type == 3 || type == 8) ro = lo = 0;
-        if (type == 4 || type == 9) ri = ro = li = lo = 0;
-        const float dmin = g.ds + 2 * t + 2 * (ri + ro);
+        d.li = straight(g.li);
+        d.lo = straight(g.lo);
+        if (type == 2) d.ri = d.li = 0;
+        if (type == 3 || type == 8) d.ro = d.lo = 0;
+        if (type == 4 || type == 9) d.ri = d.ro = d.li = d.lo = 0;
+        const float dmin = g.ds + 2 * t + 2 * (d.ri + d.ro);
         const float needed = g.dj_wanted > 0 ? dmin : dmin + RC(14);
         if (needed > dj) {
             dj = needed;
@@ -219,38 +229,39 @@ void EXJDES_New(ExjdesArgs& g) {
         }
         break;
     }
-    w(jrec::OUTSIDE_DIAMETER) = dj;
+}
 
-    // Step 3: cycles and factors.
-    if (!(g.cycles > 0)) g.cycles = 2000;
-    const float k_plate = 1.5f, k_junction = 1.5f;
-    const float kf = g.k_fatigue > 0 ? g.k_fatigue : (type >= 2 ? 4.0f : 1.0f);
-
-    // Step 4: the outer cylinder, sized by the cylinder driver in the write
-    // buffers, which are given back afterwards.
+// Step 4: the outer cylinder, sized by the cylinder driver in the write
+// buffers, which are given back afterwards.
+void design_outer_cylinder(const ExjdesArgs& g, JointDims& d, float lf) {
+    const float t = d.t;
     ZMAT(comp::EXP_JOINT) = g.joint_material;
-    ZOD(comp::EXP_JOINT) = dj;
-    if (!no_outer && g.tc_given > ZTKS(comp::EXP_JOINT)) ZTKS(comp::EXP_JOINT) = g.tc_given;
+    ZOD(comp::EXP_JOINT) = d.dj;
+    if (!d.no_outer && g.tc_given > ZTKS(comp::EXP_JOINT)) ZTKS(comp::EXP_JOINT) = g.tc_given;
     fetch(1, g.outer_material, g.temperature);
-    const float outer_form = es.material.result(4);
-    float tc = 0, tcyl = 0;
-    if (no_outer) {
-        lc = 0;
+    const float outer_form = engine().material.result(4);
+    if (d.no_outer) {
+        d.lc = 0;
         ZDIMD(comp::EXP_JOINT) = 0;
     } else {
-        if (!(ZDIMD(comp::EXP_JOINT) > 0)) ZDIMD(comp::EXP_JOINT) = 2 * lc;
+        if (!(ZDIMD(comp::EXP_JOINT) > 0)) ZDIMD(comp::EXP_JOINT) = 2 * d.lc;
         size_outer_cylinder();
+        float& tcyl = d.tcyl;
         tcyl = ZTKS(comp::EXP_JOINT);
         if (g.tc_given > 0 && X(1391) == 0) tcyl = ZTKS(comp::EXP_JOINT) = std::max(tcyl, t);
         if (outer_form > 50 && tcyl < 0.125f * lf + g.co) {
             tcyl = round_up(RC(2) + g.co);
             if (g.tc_given > 0) tcyl = ZTKS(comp::EXP_JOINT) = std::max(t, tcyl);
         }
-        tc = X(1391) == 0 ? (ZTKS(comp::EXP_JOINT) = std::max(t, tcyl)) : tcyl;
+        d.tc = X(1391) == 0 ? (ZTKS(comp::EXP_JOINT) = std::max(t, tcyl)) : tcyl;
     }
     RC(rc::ICOMP) = 117;
+}
 
-    // Step 5: material data.
+// Step 5: the material data. The outer cylinder's allowable at the design
+// temperature is left in `s2`.
+Materials joint_materials(ExjdesArgs& g, bool no_outer, float modulus_scale, float& s2) {
+    EngineState& es = engine();
     const float temp = g.temperature;
     Materials m;
     if (no_outer) {
@@ -272,7 +283,7 @@ void EXJDES_New(ExjdesArgs& g) {
     const float t0 = RC(rc::REPORT_UNITS) < 2 ? 70.0f : B_CONV_TEMP(70, 1);
     const float s0 = g.joint_material > 0 ? fetch(5, g.joint_material, t0) : 0.0f;
     B_RECORD_MAWP(117, temp, m.s, 0, t0, s0, 0);
-    float s2 = g.s_outer;
+    s2 = g.s_outer;
     if (s2 == 0 && g.outer_material > 0) {
         s2 = fetch(5, g.outer_material, temp);
         es.exj_memory.sps2 = 3 * s2;
@@ -280,202 +291,244 @@ void EXJDES_New(ExjdesArgs& g) {
     fetch(1, g.joint_material, temp);
     m.cls = trunc_to_int64(es.material.result(5));
     m.nu = es.material.result(25);
+    return m;
+}
 
-    // Step 6: shell length beside the joints.
-    const int64_t n = std::max<int64_t>(g.n, 1);
-    float ls = (g.length - 2 * static_cast<float>(n) * (li + ri + t + ro + lo + lc)) / 2;
-    if (ls < 0) {
-        ls = lf;
-        B_EMIT_MESSAGE(95, msg::WARNING, 0, 0);
-    }
-
-    bool check1 = false, check2 = false, fatigue = false, reanalysed = false;
+// The joint analysis of the mode's thicknesses (2 new, 4 corroded), with
+// the spring rate and the thicknesses it hands on; `f` is the chart factor.
+JointRefusal analyse_mode(ExjdesArgs& g, const JointDims& d, const Materials& m, float& f) {
+    EngineState& es = engine();
+    RecordWords& w = es.records.read.word;
     JointRefusal refusal = JointRefusal::none;
-    float f = 1;
-    const auto analyse = [&] {
-        JointAnalysisInput in;
-        in.ds = g.ds;
-        in.es = m.es;
-        in.dj = dj;
-        in.ej = m.ej;
-        in.ri = ri;
-        in.li = li;
-        in.lo = lo;
-        in.ls = ls;
-        in.lc = lc;
-        in.ec = m.ec;
-        in.n = n;
-        in.p = g.p;
-        in.a0 = g.a;
-        if (g.mode == 2) {
-            g.rate_new = 0;
-            in.ts = g.ts;
-            in.t = t;
-            in.tc = tc;
-            in.ro = ro;
-            in.b0 = g.b;
-            in.c0 = g.c;
-            in.d0 = g.d;
-            in.case_value = 2;
-            refusal = B_EXJANA(in, f);
-            g.rate_new = w(jrec::SPRING_RATE);
-            A(16, comp::EXP_JOINT_CYLINDER_1) = ri;
-            A(16, comp::EXP_JOINT_CYLINDER_2) = ro;
-            A(17, comp::EXP_JOINT_CYLINDER_1) = li;
-            A(17, comp::EXP_JOINT_CYLINDER_2) = lo;
-            A(29, comp::EXP_JOINT) = t;
-            A(30, comp::EXP_JOINT) = tc;
-            A(17, comp::EXP_JOINT) = f;
-            w(jrec::SHELL_THICKNESS) = g.ts;
-        } else if (g.mode == 4) {
-            EXJ_MEMORY& mem = es.exj_memory;
-            mem.t_corroded = t - g.cj;
-            mem.tc_corroded = tc > 0 ? tc - g.co : 0.0f;
-            mem.ts_corroded = g.ts - g.cs;
-            g.rate_corr = 0;
-            in.ts = mem.ts_corroded;
-            in.t = mem.t_corroded;
-            in.tc = mem.tc_corroded;
-            in.ro = ro > 0 ? ro + g.cj : 0.0f;
-            in.b0 = g.b_corr;
-            in.c0 = g.c_corr;
-            in.d0 = g.d_corr;
-            in.case_value = 4;
-            refusal = B_EXJANA(in, f);
-            A(18, comp::TUBE_SIDE_2) = mem.t_corroded;
-            A(19, comp::TUBE_SIDE_2) = mem.tc_corroded;
-            A(16, comp::EXP_JOINT) = f;
-            w(jrec::SHELL_THICKNESS) = mem.ts_corroded;
-            w(jrec::THICKNESS) = t;
-            w(jrec::OUTER_CYLINDER_THICKNESS) = tc;
-            w(jrec::OUTER_KNUCKLE_RADIUS) = ro;
-            g.rate_corr = w(jrec::SPRING_RATE);
-        }
-        // Check 1: the plate stresses (words 43-63) against their allowables.
-        // An allowable depends on the load case alone, not on the location.
-        const float factor = m.cls < 3 ? RC(218) : RC(219);
-        (m.cls < 3 ? w(484) : w(485)) = factor;
-        const float class_default = factor > 0 ? factor * m.s : m.sps;
-        float allow_plate[7];
-        for (int i = 1; i <= 7; ++i) {
-            float allow;
-            if (i >= 2 && i <= 4) {
-                allow = k_plate * m.s;
-                if (i == 3 && A(16, comp::EXP_JOINT_RECORD_2) == 2) allow = class_default;
-                const float mu = i == 2 ? mult[1] : mult[2];
-                if (mu > 0) allow = mu * m.s;
-            } else {
-                allow = mult[3] > 0 ? mult[3] * m.s : class_default;
-            }
-            allow_plate[i - 1] = allow;
-        }
-        check1 = false;
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 7; ++i) {
-                const int word = 7 * j + i;
-                w(459 + word) = allow_plate[i];
-                if (std::fabs(w(43 + word)) > allow_plate[i]) check1 = true;
-            }
-        const float outer_factor = m.cls < 3 ? RC(218) : RC(219);
-        w(480) = outer_factor > 0 ? s2 * outer_factor : es.exj_memory.sps2;
-        // Check 2: the junction stresses (words 64-91), at each of the four
-        // element points against the allowable of the load case; word 491
-        // keeps the last case's.
-        float allow_junction[7];
-        for (int i = 1; i <= 7; ++i) {
-            float allow;
-            if (i >= 2 && i <= 4) {
-                allow = k_junction * m.s;
-                const float mu = i == 2 ? mult[4] : mult[5];
-                if (mu > 0) allow = mu * m.s;
-            } else {
-                allow = mult[6] > 0 ? mult[6] * m.s : w(480);
-            }
-            allow_junction[i - 1] = allow;
-        }
-        w(491) = allow_junction[6];
-        check2 = false;
-        for (int p = 0; p < 4; ++p)
-            for (int i = 0; i < 7; ++i)
-                if (std::fabs(w(64 + 7 * p + i)) > allow_junction[i]) check2 = true;
-        // Fatigue.
-        const auto largest = [&](int from, int to, bool absolute) {
-            float v = absolute ? 0.0f : w(from);
-            for (int i = from; i <= to; ++i) v = std::max(v, absolute ? std::fabs(w(i)) : w(i));
-            return v;
-        };
-        w(494) = largest(43, 63, true);
-        w(495) = largest(441, 447, false);
-        w(496) = largest(448, 454, false);
-        JointFatigueInput life{m.cls, {w(494), w(495), w(496)}, {m.ej, m.es, m.ec}, kf};
-        life.elements = m.ec > 0 ? 3 : 2;
-        life.us_units = cycle_life_units_us();
-        // The sizing meets the same ranges again as it meets the same joint.
-        const JointFatigueLives& lives = joint_fatigue_lives_kept(life);
-        const float* n_cycles = lives.n;
-        w(489) = lives.n_low;
-        w(490) = lives.n_high;
-        w(455) = n_cycles[0];
-        w(456) = n_cycles[1];
-        w(457) = n_cycles[2];
-        float allowable = n_cycles[0] > 0 ? n_cycles[0] : w(jrec::ALLOWABLE_CYCLES);
-        for (int e = 1; e < 3; ++e)
-            if (n_cycles[e] > 0) allowable = std::min(allowable, n_cycles[e]);
-        w(jrec::ALLOWABLE_CYCLES) = std::min(allowable, 1e6f);
-        fatigue = w(jrec::ALLOWABLE_CYCLES) > 0 && w(jrec::ALLOWABLE_CYCLES) < g.cycles;
-        w(486) = std::max({w(494), w(495), w(496)});
-        if (refusal != JointRefusal::none) {
-            // A geometry the analysis cannot take has no stresses and no
-            // cycle life: it fails the plate and the fatigue checks, so that
-            // no redesign takes it for a passing joint, and says why.
-            check1 = fatigue = true;
-            w(jrec::ALLOWABLE_CYCLES) = 0;
-            B_EMIT_MESSAGE(kMsgJointNotAnalysed, msg::ERROR, static_cast<float>(g.mode),
-                           static_cast<float>(refusal));
-        }
-    };
-    analyse();
-    if (!no_outer && g.tc_given == 0 && g.mode == 2 && check2 && !reanalysed) {
-        reanalysed = true;
-        const float mm = std::max({t, tcyl, g.ts});
-        tc = ZTKS(comp::EXP_JOINT) = std::max(t, std::min(tc, mm));
-        analyse();
+    JointAnalysisInput in;
+    in.ds = g.ds;
+    in.es = m.es;
+    in.dj = d.dj;
+    in.ej = m.ej;
+    in.ri = d.ri;
+    in.li = d.li;
+    in.lo = d.lo;
+    in.ls = d.ls;
+    in.lc = d.lc;
+    in.ec = m.ec;
+    in.n = d.n;
+    in.p = g.p;
+    in.a0 = g.a;
+    if (g.mode == 2) {
+        g.rate_new = 0;
+        in.ts = g.ts;
+        in.t = d.t;
+        in.tc = d.tc;
+        in.ro = d.ro;
+        in.b0 = g.b;
+        in.c0 = g.c;
+        in.d0 = g.d;
+        in.case_value = 2;
+        refusal = B_EXJANA(in, f);
+        g.rate_new = w(jrec::SPRING_RATE);
+        A(16, comp::EXP_JOINT_CYLINDER_1) = d.ri;
+        A(16, comp::EXP_JOINT_CYLINDER_2) = d.ro;
+        A(17, comp::EXP_JOINT_CYLINDER_1) = d.li;
+        A(17, comp::EXP_JOINT_CYLINDER_2) = d.lo;
+        A(29, comp::EXP_JOINT) = d.t;
+        A(30, comp::EXP_JOINT) = d.tc;
+        A(17, comp::EXP_JOINT) = f;
+        w(jrec::SHELL_THICKNESS) = g.ts;
+    } else if (g.mode == 4) {
+        EXJ_MEMORY& mem = es.exj_memory;
+        mem.t_corroded = d.t - g.cj;
+        mem.tc_corroded = d.tc > 0 ? d.tc - g.co : 0.0f;
+        mem.ts_corroded = g.ts - g.cs;
+        g.rate_corr = 0;
+        in.ts = mem.ts_corroded;
+        in.t = mem.t_corroded;
+        in.tc = mem.tc_corroded;
+        in.ro = d.ro > 0 ? d.ro + g.cj : 0.0f;
+        in.b0 = g.b_corr;
+        in.c0 = g.c_corr;
+        in.d0 = g.d_corr;
+        in.case_value = 4;
+        refusal = B_EXJANA(in, f);
+        A(18, comp::TUBE_SIDE_2) = mem.t_corroded;
+        A(19, comp::TUBE_SIDE_2) = mem.tc_corroded;
+        A(16, comp::EXP_JOINT) = f;
+        w(jrec::SHELL_THICKNESS) = mem.ts_corroded;
+        w(jrec::THICKNESS) = d.t;
+        w(jrec::OUTER_CYLINDER_THICKNESS) = d.tc;
+        w(jrec::OUTER_KNUCKLE_RADIUS) = d.ro;
+        g.rate_corr = w(jrec::SPRING_RATE);
     }
+    return refusal;
+}
+
+// Check 1: the plate stresses against their allowables (k1 S for the load
+// cases 2 to 4, else the class default). An allowable depends on the load
+// case alone, not on the location. Returns whether a stress exceeds its
+// allowable.
+bool plate_check(RecordWords& w, const Materials& m, const Multipliers& mult) {
+    const float k_plate = 1.5f;
+    const float factor = m.cls < 3 ? RC(218) : RC(219);
+    (m.cls < 3 ? w(jrec::STRESS_FACTOR_LOW_CLASS) : w(jrec::STRESS_FACTOR_HIGH_CLASS)) = factor;
+    const float class_default = factor > 0 ? factor * m.s : m.sps;
+    float allow_plate[7];
+    for (int i = 1; i <= 7; ++i) {
+        float allow;
+        if (i >= 2 && i <= 4) {
+            allow = k_plate * m.s;
+            if (i == 3 && A(16, comp::EXP_JOINT_RECORD_2) == 2) allow = class_default;
+            const float mu = i == 2 ? mult[1] : mult[2];
+            if (mu > 0) allow = mu * m.s;
+        } else {
+            allow = mult[3] > 0 ? mult[3] * m.s : class_default;
+        }
+        allow_plate[i - 1] = allow;
+    }
+    bool exceeded = false;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < jrec::LOAD_CASES; ++i) {
+            const int word = jrec::LOAD_CASES * j + i;
+            w(jrec::PLATE_ALLOWABLE_FIRST + word) = allow_plate[i];
+            if (std::fabs(w(jrec::PLATE_STRESS_FIRST + word)) > allow_plate[i]) exceeded = true;
+        }
+    return exceeded;
+}
+
+// Check 2: the junction stresses, at each of the four element points
+// against the allowable of the load case (k3 S for the cases 2 to 4, else
+// the default of the outer cylinder); the record keeps the last case's.
+// Returns whether a stress exceeds its allowable.
+bool junction_check(RecordWords& w, const Materials& m, const Multipliers& mult, float s2) {
+    const float k_junction = 1.5f;
+    const float outer_factor = m.cls < 3 ? RC(218) : RC(219);
+    w(jrec::JUNCTION_DEFAULT_ALLOWABLE) =
+        outer_factor > 0 ? s2 * outer_factor : engine().exj_memory.sps2;
+    float allow_junction[7];
+    for (int i = 1; i <= 7; ++i) {
+        float allow;
+        if (i >= 2 && i <= 4) {
+            allow = k_junction * m.s;
+            const float mu = i == 2 ? mult[4] : mult[5];
+            if (mu > 0) allow = mu * m.s;
+        } else {
+            allow = mult[6] > 0 ? mult[6] * m.s : w(jrec::JUNCTION_DEFAULT_ALLOWABLE);
+        }
+        allow_junction[i - 1] = allow;
+    }
+    w(jrec::LAST_JUNCTION_ALLOWABLE) = allow_junction[6];
+    bool exceeded = false;
+    for (int p = 0; p < jrec::JUNCTION_POSITIONS; ++p)
+        for (int i = 0; i < jrec::LOAD_CASES; ++i)
+            if (std::fabs(w(jrec::JUNCTION_STRESS_FIRST + jrec::LOAD_CASES * p + i)) >
+                allow_junction[i])
+                exceeded = true;
+    return exceeded;
+}
+
+// The fatigue check: the stress ranges of the plate, the shell element and
+// the outer cylinder, their cycle lives, and the allowable number of cycles
+// against the required number. Returns whether it falls short.
+bool fatigue_check(RecordWords& w, const Materials& m, float kf, float required_cycles) {
+    const auto largest = [&](int from, int to, bool absolute) {
+        float v = absolute ? 0.0f : w(from);
+        for (int i = from; i <= to; ++i) v = std::max(v, absolute ? std::fabs(w(i)) : w(i));
+        return v;
+    };
+    constexpr int kCaseRows = 3 * jrec::LOAD_CASES;  // the plate locations' rows
+    w(jrec::PLATE_RANGE) =
+        largest(jrec::PLATE_STRESS_FIRST, jrec::PLATE_STRESS_FIRST + kCaseRows - 1, true);
+    w(jrec::SHELL_RANGE) =
+        largest(jrec::SHELL_RANGE_FIRST, jrec::SHELL_RANGE_FIRST + jrec::LOAD_CASES - 1, false);
+    w(jrec::OUTER_RANGE) =
+        largest(jrec::OUTER_RANGE_FIRST, jrec::OUTER_RANGE_FIRST + jrec::LOAD_CASES - 1, false);
+    JointFatigueInput life{m.cls,
+                           {w(jrec::PLATE_RANGE), w(jrec::SHELL_RANGE), w(jrec::OUTER_RANGE)},
+                           {m.ej, m.es, m.ec},
+                           kf};
+    life.elements = m.ec > 0 ? 3 : 2;
+    life.us_units = cycle_life_units_us();
+    // The sizing meets the same ranges again as it meets the same joint.
+    const JointFatigueLives& lives = joint_fatigue_lives_kept(life);
+    const float* n_cycles = lives.n;
+    w(jrec::CYCLES_LOW_CLASS) = lives.n_low;
+    w(jrec::CYCLES_HIGH_CLASS) = lives.n_high;
+    w(jrec::PLATE_CYCLES) = n_cycles[0];
+    w(jrec::SHELL_CYCLES) = n_cycles[1];
+    w(jrec::OUTER_CYCLES) = n_cycles[2];
+    float allowable = n_cycles[0] > 0 ? n_cycles[0] : w(jrec::ALLOWABLE_CYCLES);
+    for (int e = 1; e < 3; ++e)
+        if (n_cycles[e] > 0) allowable = std::min(allowable, n_cycles[e]);
+    w(jrec::ALLOWABLE_CYCLES) = std::min(allowable, 1e6f);
+    const bool short_life =
+        w(jrec::ALLOWABLE_CYCLES) > 0 && w(jrec::ALLOWABLE_CYCLES) < required_cycles;
+    w(jrec::GOVERNING_RANGE) =
+        std::max({w(jrec::PLATE_RANGE), w(jrec::SHELL_RANGE), w(jrec::OUTER_RANGE)});
+    return short_life;
+}
+
+// Steps 7 to 10: one analysis of the joint and its plate, junction and
+// fatigue checks.
+JointChecks analyse_and_check(ExjdesArgs& g, const JointDims& d, const Materials& m,
+                              const Multipliers& mult, float s2, float kf, float& f) {
+    RecordWords& w = engine().records.read.word;
+    const JointRefusal refusal = analyse_mode(g, d, m, f);
+    JointChecks c;
+    c.plate = plate_check(w, m, mult);
+    c.junction = junction_check(w, m, mult, s2);
+    c.fatigue = fatigue_check(w, m, kf, g.cycles);
+    if (refusal != JointRefusal::none) {
+        // A geometry the analysis cannot take has no stresses and no
+        // cycle life: it fails the plate and the fatigue checks, so that
+        // no redesign takes it for a passing joint, and says why.
+        c.plate = c.fatigue = true;
+        w(jrec::ALLOWABLE_CYCLES) = 0;
+        B_EMIT_MESSAGE(kMsgJointNotAnalysed, msg::ERROR, static_cast<float>(g.mode),
+                       static_cast<float>(refusal));
+    }
+    return c;
+}
+
+// Step 11: the result flags of the mode.
+void set_flags(ExjdesArgs& g, const JointChecks& c, bool no_outer) {
     int64_t* current = g.mode == 4 ? g.flags_corr.data() : g.flags_new.data();
     int64_t* other = g.mode == 4 ? g.flags_new.data() : g.flags_corr.data();
-    if (!no_outer && g.pass == 9 && check2) current[5] = 1;
+    if (!no_outer && g.pass == 9 && c.junction) current[5] = 1;
     // A design that fails its stress or fatigue check reports it through the
     // flags whether the thickness was given or found, so that the caller's
     // redesign loop never takes a failing joint for a passing one.
     if (g.t_given > 0) current[5] = 0;
     if (g.mode == 2 || g.mode == 4) {
-        current[1] = check1 ? 1 : 0;
-        current[2] = fatigue ? 1 : 0;
+        current[1] = c.plate ? 1 : 0;
+        current[2] = c.fatigue ? 1 : 0;
         other[2] = 0;
     }
+}
 
-    // Step 13: results.
-    w(jrec::THICKNESS) = t;
-    w(jrec::OUTER_CYLINDER_THICKNESS) = tc;
+// Step 13: the results into the record, which is stored as component 118
+// (new) or 119 (corroded), and the diameters handed back.
+void store_results(ExjdesArgs& g, const JointDims& d, const Materials& m, float kf) {
+    EngineState& es = engine();
+    RecordWords& w = es.records.read.word;
+    w(jrec::THICKNESS) = d.t;
+    w(jrec::OUTER_CYLINDER_THICKNESS) = d.tc;
     w(jrec::JOINT_MATERIAL) = g.joint_material;
     w(jrec::OUTER_CYLINDER_MATERIAL) = g.outer_material;
-    w(jrec::INNER_KNUCKLE_RADIUS) = ri;
-    w(jrec::OUTER_KNUCKLE_RADIUS) = ro;
-    w(jrec::INNER_FLANGE_LENGTH) = li;
-    w(jrec::OUTER_FLANGE_LENGTH) = lo;
-    w(jrec::OUTER_CYLINDER_LENGTH) = lc;
-    w(jrec::SHELL_LENGTH) = ls;
+    w(jrec::INNER_KNUCKLE_RADIUS) = d.ri;
+    w(jrec::OUTER_KNUCKLE_RADIUS) = d.ro;
+    w(jrec::INNER_FLANGE_LENGTH) = d.li;
+    w(jrec::OUTER_FLANGE_LENGTH) = d.lo;
+    w(jrec::OUTER_CYLINDER_LENGTH) = d.lc;
+    w(jrec::SHELL_LENGTH) = d.ls;
     w(jrec::CORROSION) = g.cj;
-    w(jrec::OUTER_INSIDE_DIAMETER_NEW) = dj - 2 * (tc > 0 ? tc : t);
+    w(jrec::OUTER_INSIDE_DIAMETER_NEW) = d.dj - 2 * (d.tc > 0 ? d.tc : d.t);
     const EXJ_MEMORY& mem = es.exj_memory;
     w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) =
-        dj - 2 * (mem.tc_corroded > 0 ? mem.tc_corroded : mem.t_corroded);
+        d.dj - 2 * (mem.tc_corroded > 0 ? mem.tc_corroded : mem.t_corroded);
     w(jrec::REQUIRED_CYCLES) = g.cycles;
-    w(481) = m.s;
-    w(487) = m.ej;
-    w(488) = kf;
-    w(492) = m.es;
-    w(493) = m.ec;
+    w(jrec::ALLOWABLE_STRESS) = m.s;
+    w(jrec::JOINT_MODULUS) = m.ej;
+    w(jrec::FATIGUE_FACTOR) = kf;
+    w(jrec::SHELL_MODULUS) = m.es;
+    w(jrec::OUTER_MODULUS) = m.ec;
     EXJ_DIAMETERS& dia = es.exj_diameters;
     dia.word(1) = g.ds - 2 * mem.ts_corroded;
     dia.word(2) = g.ds - 2 * g.ts;
@@ -492,27 +545,29 @@ void EXJDES_New(ExjdesArgs& g) {
         g.radial_height =
             (w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) - (g.ds - 2 * (g.ts - g.cs))) / 2;
     }
-    g.axial_length = 2 * (t + lc + ri + ro + li + lo);
-    RC(rc::ICOMP) = saved_component;
-    if (!(ZDIMD(120) > 0)) ZDIMD(120) = 2 * (ri + ro + li + lo + tc) + ZDIMD(comp::EXP_JOINT);
+    g.axial_length = 2 * (d.t + d.lc + d.ri + d.ro + d.li + d.lo);
+}
 
-    // The thick-joint server's inputs.
+// The thick-joint server's inputs and the shared joint data.
+void share_results(const ExjdesArgs& g, const JointDims& d, const Materials& m) {
+    EngineState& es = engine();
+    RecordWords& w = es.records.read.word;
     EXJSRV_INPUTS& sv = es.exjsrv_inputs;
-    sv.real(2) = ri;
-    sv.real(6) = lc;
-    sv.real(7) = ls;
+    sv.real(2) = d.ri;
+    sv.real(6) = d.lc;
+    sv.real(7) = d.ls;
     sv.real(8) = m.es;
     sv.real(9) = m.nu;
-    sv.real(12) = li;
-    sv.real(13) = lo;
+    sv.real(12) = d.li;
+    sv.real(13) = d.lo;
     sv.real(16) = g.p;
     sv.integer(17) = 0;
     if (g.mode == 2) {
         sv.real(1) = g.ds - 2 * g.ts;
-        sv.real(3) = ro;
+        sv.real(3) = d.ro;
         sv.real(4) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
-        sv.real(5) = t;
-        sv.real(10) = tc;
+        sv.real(5) = d.t;
+        sv.real(10) = d.tc;
         sv.real(11) = g.ts;
         sv.real(21) = 0;
     } else if (g.mode == 4) {
@@ -520,26 +575,86 @@ void EXJDES_New(ExjdesArgs& g) {
     }
     if (X(586) == 2 && (g.mode == 2 || g.mode == 4)) sv.integer(19) = 0;
 
-    EXJ_DATA& d = es.exj_data;
-    d.word(1) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
-    d.word(20) = m.es;
-    d.word(22) = m.nu;
-    d.joint_material = trunc_to_int64(g.joint_material);
-    d.word(57) = lc;
-    d.word(58) = ls;
-    d.word(59) = li;
-    d.word(60) = lo;
-    d.word(61) = ri;
-    d.word(62) = ro;
-    d.word(63) = tc;
-    d.word(64) = g.ts;
-    d.word(65) = t;
-    d.word(66) = g.cj;
-    d.word(67) = temp;
-    d.word(68) = g.p;
-    d.word(69) = m.sps;
-    d.word(70) = m.s;
-    d.word(71) = g.ds - 2 * g.ts;
+    EXJ_DATA& x = es.exj_data;
+    x.word(1) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
+    x.word(20) = m.es;
+    x.word(22) = m.nu;
+    x.joint_material = trunc_to_int64(g.joint_material);
+    x.word(57) = d.lc;
+    x.word(58) = d.ls;
+    x.word(59) = d.li;
+    x.word(60) = d.lo;
+    x.word(61) = d.ri;
+    x.word(62) = d.ro;
+    x.word(63) = d.tc;
+    x.word(64) = g.ts;
+    x.word(65) = d.t;
+    x.word(66) = g.cj;
+    x.word(67) = g.temperature;
+    x.word(68) = g.p;
+    x.word(69) = m.sps;
+    x.word(70) = m.s;
+    x.word(71) = g.ds - 2 * g.ts;
+}
+
+}  // namespace
+
+void EXJDES_New(ExjdesArgs& g) {
+    RecordWords& w = engine().records.read.word;
+    const float saved_component = RC(rc::ICOMP);
+    RC(rc::ICOMP) = 117;
+    host_status_line(2, " EXJDES_New - TEMA type expansion  joint - component:   117");
+    const float lf = RC(rc::LENGTH_FACTOR);
+    const bool metric_rounding = RC(rc::UNIT_SYSTEM) >= 2;
+    const float modulus_scale = ZTKS(comp::SHELL_SIDE) <= 1 ? 1e6f : 1000.0f;
+    w.fill(0);
+    g.flags_new.fill(0);
+    g.flags_corr.fill(0);
+    g.axial_length = 0;
+    Multipliers mult{};
+    for (int i = 1; i <= 6; ++i) mult[i] = A(20 + i, 117);
+    JointDims d;
+    d.no_outer = ZDIMG(comp::GENERAL_CODES) == 4 || X(150) == 1 || g.lc < 0 || g.tc_given < 0;
+    d.lc = d.no_outer ? 0.0f : (g.lc == 0 ? lf : g.lc);
+    record_inputs(g, w);
+
+    const int type = trunc_to_int(g.type);
+    settle_diameter(g, d, type, lf, metric_rounding);
+    w(jrec::OUTSIDE_DIAMETER) = d.dj;
+
+    // Step 3: cycles and factors.
+    if (!(g.cycles > 0)) g.cycles = 2000;
+    const float kf = g.k_fatigue > 0 ? g.k_fatigue : (type >= 2 ? 4.0f : 1.0f);
+
+    design_outer_cylinder(g, d, lf);
+    float s2 = 0;
+    const Materials m = joint_materials(g, d.no_outer, modulus_scale, s2);
+
+    // Step 6: shell length beside the joints.
+    d.n = std::max<int64_t>(g.n, 1);
+    d.ls = (g.length - 2 * static_cast<float>(d.n) * (d.li + d.ri + d.t + d.ro + d.lo + d.lc)) / 2;
+    if (d.ls < 0) {
+        d.ls = lf;
+        B_EMIT_MESSAGE(95, msg::WARNING, 0, 0);
+    }
+
+    float f = 1;
+    JointChecks checks = analyse_and_check(g, d, m, mult, s2, kf, f);
+    // A junction that fails with an outer cylinder the design sized: the
+    // cylinder takes the thickest of the joint, the cylinder and the shell
+    // (but no more than it had), and the joint is analysed once more.
+    if (!d.no_outer && g.tc_given == 0 && g.mode == 2 && checks.junction) {
+        const float mm = std::max({d.t, d.tcyl, g.ts});
+        d.tc = ZTKS(comp::EXP_JOINT) = std::max(d.t, std::min(d.tc, mm));
+        checks = analyse_and_check(g, d, m, mult, s2, kf, f);
+    }
+    set_flags(g, checks, d.no_outer);
+
+    store_results(g, d, m, kf);
+    RC(rc::ICOMP) = saved_component;
+    if (!(ZDIMD(120) > 0))
+        ZDIMD(120) = 2 * (d.ri + d.ro + d.li + d.lo + d.tc) + ZDIMD(comp::EXP_JOINT);
+    share_results(g, d, m);
 }
 
 }  // namespace hx

@@ -43,6 +43,19 @@ inline constexpr int MIN_THICKNESS = 23;
 // rounded up or given (38).
 inline constexpr int END_RING_REQUIRED_THICKNESS = 37;
 inline constexpr int END_RING_THICKNESS = 38;
+// The end ring's other words: tr = c + 0.707 w sqrt(P / S), the thickness
+// of a flat end ring (35, styles 4, 6 and 7), 2 treq (36, styles 6 and 7),
+// and w, the annular width (39; 0: not given, then (OD - 2 (t - c) - shell
+// OD) / 2).
+inline constexpr int END_RING_FLAT_THICKNESS = 35;
+inline constexpr int END_RING_TWICE_REQUIRED = 36;
+inline constexpr int END_RING_WIDTH = 39;
+// S, the allowable stress of the part's material at its design temperature.
+inline constexpr int ALLOWABLE_STRESS = 6;
+// The required thickness for external pressure again (a copy of word 98),
+// which an expansion-joint cylinder takes as its required thickness where
+// it exceeds word 3.
+inline constexpr int EXTERNAL_REQUIRED_THICKNESS_COPY = 50;
 
 // The mill undertolerance of a pipe, or the extra thickness allowance x of
 // a plate, that the thickness as built carries beside the required one.

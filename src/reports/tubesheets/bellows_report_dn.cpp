@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "parts/expansion/bellows_record.h"
 #include "reports/tubesheets/bellows_report.h"
 #include "util/vocabulary.h"
 
@@ -103,7 +104,7 @@ void build_page(PageFields& p, int page) {
         default: {
             p.unit("D00L34");
             words(p, {258, 259, 259, 262, 262, 304, 304, 306, 306, 270, 271, 272});
-            const bool formula = w(272) >= 2;
+            const bool formula = w(bdnrec::LIFE_FORMULA_SWITCH) >= 2;
             for (int n : {275, 274}) {
                 if (formula)
                     p.text("W00L26", "=1+C*(DSigvges/K-2)+0,1*B");

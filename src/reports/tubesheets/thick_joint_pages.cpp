@@ -136,21 +136,21 @@ void record_pages(PageEvents& ev, bool corroded) {
     }
 
     len({334});
-    p.value("F00A0000", w(344), "D00L39");
+    p.value("F00A0000", w(jrec::PLATE_RIGIDITY), "D00L39");
     each("F00L4400", {356});
     each("F00L4000", {358});
     each("F00L4400", {357});
     each("F00L4000", {359});
     each("F00L4400", {504});
     each("F00L4000", {360});
-    each("F00L0000", {431});
-    p.value("F00A0000", w(526), "D00L37");
+    each("F00L0000", {jrec::JOINT_COUNT});
+    p.value("F00A0000", w(jrec::JOINT_SPRING_RATE), "D00L37");
     p.value("F00A0000", w(jrec::SPRING_RATE), "D00L37");
     p.send(ev, "B_MA0120");
 
     ev.heading(1, -2);
     p.text("W00L12", name);
-    each("F00L0000", {366});
+    each("F00L0000", {jrec::SPRING_RATE});
     each("F00L8800", {436, 437});
     if (rate_item > 0)
         p.value("F00L0000", rate_item);
@@ -195,12 +195,12 @@ void record_pages(PageEvents& ev, bool corroded) {
     run("F00L0200", 466, 472);
     run("F00L0200", 57, 63);
     run("F00L0200", 473, 479);
-    if (w(485) > 0)
-        p.value("F00L2200", w(485));
+    if (w(jrec::STRESS_FACTOR_HIGH_CLASS) > 0)
+        p.value("F00L2200", w(jrec::STRESS_FACTOR_HIGH_CLASS));
     else
         p.text("W00L01", "-");
-    if (w(484) > 0)
-        p.value("F00L2200", w(484));
+    if (w(jrec::STRESS_FACTOR_LOW_CLASS) > 0)
+        p.value("F00L2200", w(jrec::STRESS_FACTOR_LOW_CLASS));
     else
         p.text("W00L01", "-");
     p.send(ev, "B_MA0096");
@@ -209,16 +209,16 @@ void record_pages(PageEvents& ev, bool corroded) {
     run("F00L0200", 441, 447);
     run("F00L0200", 448, 454);
     p.unit("D00L28");
-    each("F00L0200", {494, 495, 496});
+    each("F00L0200", {jrec::PLATE_RANGE, jrec::SHELL_RANGE, jrec::OUTER_RANGE});
     p.unit("D00L28");
-    each("F00L0000", {487, 492, 493});
-    each("F00L1100", {488, 488, 488});
-    each("F00L0000", {455, 456});
-    if (w(457) > 0)
-        p.value("F00L0000", w(457));
+    each("F00L0000", {jrec::JOINT_MODULUS, jrec::SHELL_MODULUS, jrec::OUTER_MODULUS});
+    each("F00L1100", {jrec::FATIGUE_FACTOR, jrec::FATIGUE_FACTOR, jrec::FATIGUE_FACTOR});
+    each("F00L0000", {jrec::PLATE_CYCLES, jrec::SHELL_CYCLES});
+    if (w(jrec::OUTER_CYCLES) > 0)
+        p.value("F00L0000", w(jrec::OUTER_CYCLES));
     else
         p.text("W00L0100", "-");
-    each("F00L0000", {458, 458, 458});
+    each("F00L0000", {jrec::REQUIRED_CYCLES, jrec::REQUIRED_CYCLES, jrec::REQUIRED_CYCLES});
     p.send(ev, RC(rc::UNIT_SYSTEM) <= 1 ? "B_MA0007" : "B_MA0006");
 
     // The junction stresses of the two elements at their two points, with
@@ -227,10 +227,11 @@ void record_pages(PageEvents& ev, bool corroded) {
     float allowable[7];
     for (int i = 0; i < 7; ++i) {
         const int lc = i + 1;
-        allowable[i] = lc == 2                ? w(481) * g
-                       : (lc == 3 || lc == 4) ? w(481) * o
-                       : t > 0                ? w(481) * t
-                                              : w(480);
+        const float s = w(jrec::ALLOWABLE_STRESS);
+        allowable[i] = lc == 2                ? s * g
+                       : (lc == 3 || lc == 4) ? s * o
+                       : t > 0                ? s * t
+                                              : w(jrec::JUNCTION_DEFAULT_ALLOWABLE);
     }
     for (int half = 0; half < 2; ++half) {
         if (half == 0) ev.heading(1, -2);
@@ -241,14 +242,15 @@ void record_pages(PageEvents& ev, bool corroded) {
             const int base = (half == 0 ? 50 : 57) + 14 * k;
             run("F00L0200", base, base + 6);
             for (float a : allowable) {
-                e.records.read.word(491) = a;
+                e.records.read.word(jrec::LAST_JUNCTION_ALLOWABLE) = a;
                 p.value("F00L0200", a);
             }
             const int shift = (k - 1) * 14 + half * 7;
             run("F00L0000", 216 + shift, 222 + shift, 1e6f);
             run("F00L0000", 244 + shift, 250 + shift, 1e6f);
             run("F00L0000", 272 + shift, 278 + shift, 1e6f);
-            for (int i = 0; i < 7; ++i) p.value("F00L8800", w(298 + 2 * k + half));
+            for (int i = 0; i < jrec::LOAD_CASES; ++i)
+                p.value("F00L8800", w(jrec::DECAY_ARGUMENT_FIRST + 2 * (k - 1) + half));
             run("F00L0000", 304 + shift, 310 + shift, 1e6f);
         }
         p.send(ev, "B_MA0040");
