@@ -188,7 +188,7 @@ void B_SADDLE_SIZE(float& result) {
     // sizing works in the job's length unit.
     const float lf = length_factor();
     float tw = rw(sadrec::WEAR_PLATE_THICKNESS) * lf;
-    const float alpha = A(16, 47), beta = A(17, 47) / 57.2958f;
+    const float alpha = A(16, 47), beta = A(17, 47) / kDegreesPerRadian4;
     const float Sy = support_property(6, ZMAT(47), ZNO(124));
     const float sy23 = 2.0f / 3.0f * Sy;
     // Every allowable of the saddle steel (0.6 Sy, 2/3 Sy, the AISC column
@@ -478,7 +478,7 @@ void B_SADDLE_SIZE(float& result) {
     rw(sadrec::CORRODED_SHELL) = ts;
     // theta, the contact angle Zick's analysis took, in radians (beta, 180 -
     // theta/2, is the next word: the two agree only at 120 degrees).
-    rw(sadrec::THETA_RADIANS) = rw(sadrec::CONTACT_ANGLE) / 57.2958f;
+    rw(sadrec::THETA_RADIANS) = rw(sadrec::CONTACT_ANGLE) / kDegreesPerRadian4;
     rw(sadrec::BETA_RADIANS) = beta;
     rw(sadrec::CENTROID_COPY) = ybar;
     rw(sadrec::BOLT_COUNT) = nb;

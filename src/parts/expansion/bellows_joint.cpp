@@ -426,7 +426,7 @@ restart_thickness:
                     W(130) = s3;
                     W(131) = s4;
                     W(133) = std::fabs(s3) + std::fabs(s4);
-                    const float psc = div(0.9424779f * kb, nc * q);
+                    const float psc = div(0.3f * kPi * kb, nc * q);
                     W(141) = psc;
                     u_movement_stresses(e, eb, tp, wr, cf, cd, s3, s4);
                     W(163) = 1.0f;
@@ -488,7 +488,7 @@ restart_thickness:
                 kb = div(n, nc) * dm * eb * std::pow(div(tp, r), 3.0f) * b3 / (12 * two_nu);
                 W(137) = kb;
                 W(155) = 3 * s3 + W(153) + W(154);
-                const float psc = div(0.47123894f * kb, nc * r);
+                const float psc = div(0.15f * kPi * kb, nc * r);
                 W(141) = psc;
                 W(148) = W(155) * div(W(29), eb);
                 W(163) = 1.0f;

@@ -526,7 +526,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         XFL(139) = r.hr_force, XFL(147) = r.hr_force_reversed;
         XFL(140) = r.hr;
         XFL(143) = -r.hr_force * r.hr, XFL(148) = -r.hr_force_reversed * r.hr;
-        XFL(162) = 360 * r.beta / 6.283f;
+        XFL(162) = 360 * r.beta / kTwoPi3;
         dish_loads = r;
         XFL(294) = ri.radius;
         XFL(305) = r.required;
@@ -677,7 +677,7 @@ Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool
         XFL(123) = r.hd * r.arm_d;
         XFL(127) = r.hp * r.arm_g;
         XFL(129) = r.ht * r.arm_g;
-        XFL(116) = 0.7854f * pr * rin.gr * rin.gr;
+        XFL(116) = kQuarterPi4 * pr * rin.gr * rin.gr;
         XFL(121) = r.hd_rev;
         XFL(122) = XFL(116) - r.hd_rev;
         XFL(155) = r.seating_load2;
