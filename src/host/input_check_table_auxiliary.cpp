@@ -33,9 +33,9 @@ constexpr Step kNozzleFlanges[] = {
 // B_CHECK_LIFT_LUGS: six lugs of two items each.
 constexpr Step kLiftLugs[] = {
     C2(1597, 1, -1, 1), R2(1586, 2, 0, 8),
-    R1(1528, 0, kInf), R1(1529, 0, 6.2832f), R1(1538, 0, kInf), R1(1539, 0, 6.2832f),
-    R1(1548, 0, kInf), R1(1549, 0, 6.2832f), R1(1558, 0, kInf), R1(1559, 0, 6.2832f),
-    R1(1568, 0, kInf), R1(1569, 0, 6.2832f), R1(1578, 0, kInf), R1(1579, 0, 6.2832f),
+    R1(1528, 0, kInf), R1(1529, 0, kTwoPi4), R1(1538, 0, kInf), R1(1539, 0, kTwoPi4),
+    R1(1548, 0, kInf), R1(1549, 0, kTwoPi4), R1(1558, 0, kInf), R1(1559, 0, kTwoPi4),
+    R1(1568, 0, kInf), R1(1569, 0, kTwoPi4), R1(1578, 0, kInf), R1(1579, 0, kTwoPi4),
     R1(1587, 0, 0.3048f), R1(1588, 0, kInf), R1(1598, 0, kInf), R1(1589, 0, kInf),
     R1(1590, 0, kInf), R1(1591, 0, kInf), R1(1594, 0, kInf), R1(1595, 0, kInf),
     R1(1596, 0, kInf),
@@ -69,7 +69,7 @@ constexpr Step kTestData[] = {
 // B_CHECK_VERT_SUPPORTS.
 constexpr Step kVertSupports[] = {
     C2(1301, 0, -1, 4), R1(1302, 3, 7), R1(98, 2, 4), R1(1416, 0, 5.08f),
-    R1(1310, 0, 6.2832f), R1(1311, 0, 6.2832f), R1(1312, 0, 6.2832f), R1(1313, 0, 6.2832f),
+    R1(1310, 0, kTwoPi4), R1(1311, 0, kTwoPi4), R1(1312, 0, kTwoPi4), R1(1313, 0, kTwoPi4),
     C2(1617, 0, 0, kInf), C2(1211, 0, 0, kInf), R1(1609, 0, kInf), R2(1637, 1, 0, kInf),
     R1(1640, 0, kInf), R1(1421, 0, kInf), R1(1408, 0, kInf), R1(1417, 0, kInf),
     R1(1533, 0, kInf), R1(1534, 0, kInf), R1(1420, 0, kInf), R1(1423, 0, kInf),
@@ -82,7 +82,7 @@ constexpr Step kVertSupports[] = {
 
 // B_CHECK_SADDLES.
 constexpr Step kSaddles[] = {
-    C2(1330, 0, -1, 4), R1(1308, 3, 4), R1(1309, 6, 7), R2(1303, kPi4, 0, 6.2832f),
+    C2(1330, 0, -1, 4), R1(1308, 3, 4), R1(1309, 6, 7), R2(1303, kPi4, 0, kTwoPi4),
     C2(1195, 0, 0, 2),
     C2(1492, 4, 0, 4),
     If(eq(1492, 0)), Set(1492, 4), End(),
@@ -106,7 +106,7 @@ constexpr Step kSaddles[] = {
         If(marker(1350)), R1(153, 0, kInf), Else(), Status(153, 0), End(),
         If(marker(153)), R1(1350, 0, kInf), Else(), Status(1350, 0), End(),
     End(),
-    R1(116, 0, kInf), R1(117, 0, kInf), R1(1343, 1.7453f, kPi4), R1(1314, 0, kInf),
+    R1(116, 0, kInf), R1(117, 0, kInf), R1(1343, kHundredDegrees, kPi4), R1(1314, 0, kInf),
     R1(1346, 0, kInf), R1(1347, 0, kInf), R1(1329, 0, 0.3048f), R1(1327, 0, kInf),
     R1(1328, 0, kInf), R1(1335, 0, kInf), R1(1141, 0, 0.3048f), C2(1334, 0, 0, 8),
     C2(1351, 0, 0, 2), R1(1145, 0, kInf), R1(1531, 0, kInf), R1(1532, 0, kInf),
@@ -262,7 +262,7 @@ constexpr Step kReducedSet[] = {
     C2(1805, 0, 0, 4), C2(1806, 0, -1, 2), C2(1811, 0, 0, 24), C2(1810, 0, 0, 9),
     C2(1812, 2, 0, 3), C2(1825, 0, 0, 4), C2(1826, 0, -1, 2), C2(1831, 0, 0, 24),
     C2(1830, 0, 0, 9), C2(1832, 2, 0, 3),
-    C2(1330, 0, -1, 4), R2(1303, kPi4, 0, 6.2832f), C2(137, 0, 0, 4), C2(1597, 1, -1, 1),
+    C2(1330, 0, -1, 4), R2(1303, kPi4, 0, kTwoPi4), C2(137, 0, 0, 4), C2(1597, 1, -1, 1),
     R2(1586, 2, 0, 8),
 };
 

@@ -2,6 +2,7 @@
 // the design data of both sides, the front head, the shell and the rear head.
 // Limits and defaults are in SI base units (m, K, Pa, rad).
 #include "host/input_check_tables.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -232,8 +233,8 @@ constexpr Step kRearHead[] = {
     R1(330, 0, kInf), C2(155, 1, 0, 2), R1(2905, 0, kInf), R1(321, 0, 5.08f),
     If(eq(202, 5)),
         C2(210, 1, 0, 2), C2(159, 4, 0, 4), C2(211, 2, 0, 6),
-        If(eq(211, 3)), R2(100, 0.7853981f, 0.523597f, 1.3089969f),
-        ElseIf(eq(211, 4)), R2(99, 0.7853981f, 0.785397f, 1.3089969f),
+        If(eq(211, 3)), R2(100, kQuarterPi7, kThirtyDegreesLow, kSeventyFiveDegrees),
+        ElseIf(eq(211, 4)), R2(99, kQuarterPi7, kFortyFiveDegreesLow, kSeventyFiveDegrees),
         End(),
     End(),
     If(eq(202, 8)),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/check_steps.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -40,7 +41,6 @@ inline constexpr float kTempMax = 1073.15f;      // K: 800 degC
 inline constexpr float kMetalMin = 88.7056f;     // K: -300 degF
 inline constexpr float kMetalMax = 1088.7056f;   // K: 1500 degF
 inline constexpr float kTsMetalMin = 88.705f;    // K: the tubesheet groups' lower bound
-inline constexpr float kTwoPi = 6.2831855f;      // rad
 // Lengths of the tubesheet group, in metres: a given tubesheet or cladding
 // thickness up to 1.5 m, a pass-partition groove depth up to 0.25 m.
 inline constexpr float kTsThicknessMax = 1.5f;   // m

@@ -1,5 +1,7 @@
 #include "host/unit_factor_table.h"
 
+#include "util/pi.h"
+
 namespace hx {
 
 namespace {
@@ -69,7 +71,7 @@ constexpr UnitFactorRow kRows[] = {
     {61, 1.0f, 1.0f, 1.0f},
     {62, 0.0005266f, 0.001f, 0.2388459f},
     {63, 12.0f, 1000.0f, 1000.0f},
-    {64, 57.2958f, 57.2958f, 57.2958f},  // angle: rad to degrees
+    {64, kDegreesPerRadian4, kDegreesPerRadian4, kDegreesPerRadian4},  // angle: rad to degrees
     {65, 0.00027777778f, 0.00027777778f, 0.00027777778f},  // time: s to h
     {66, 38759.69f, 1.0f, 1.0f},
     {67, 2419.5317f, 3600.0f, 60.0f},

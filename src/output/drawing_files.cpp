@@ -13,12 +13,12 @@
 #include "output/picture_tags.h"
 #include "util/file_calls.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453294f;
 constexpr std::size_t kMaxDrawingLine = 255;
 
 char upper(char c) {
@@ -102,7 +102,7 @@ struct TextDrawingReader {
         const int step = s < 0 ? -1 : 1;
         const int steps = std::abs(s) + 1;
         for (int i = 0; i < steps; ++i) {
-            const float a = static_cast<float>(a0 + i * step) * kRadiansPerDegree;
+            const float a = static_cast<float>(a0 + i * step) * kRadiansPerDegreeHigh;
             extend(cx + rx * std::cos(a), cy + ry * std::sin(a));
         }
     }
@@ -146,8 +146,8 @@ struct TextDrawingReader {
                     if (radius < 0) {
                         radius = -radius;
                     } else {
-                        r.x -= radius * std::cos(start * kRadiansPerDegree);
-                        r.y -= radius * std::sin(start * kRadiansPerDegree);
+                        r.x -= radius * std::cos(start * kRadiansPerDegreeHigh);
+                        r.y -= radius * std::sin(start * kRadiansPerDegreeHigh);
                     }
                     r.v3 = radius;
                     r.v4 = start;

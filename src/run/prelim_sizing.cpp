@@ -69,7 +69,7 @@ float shell_diameter(float db, float c, float rear, float lf) {
         if (p < 1) p *= 100;
         const float theta = std::acos(std::clamp(1 - p / 50, -1.0f, 1.0f));
         const float segments = (ds / 2) * (ds / 2) * (2 * theta - std::sin(2 * theta));
-        ds = std::sqrt((0.7854f * ds * ds + segments) / 0.7854f);
+        ds = std::sqrt((kQuarterPi4 * ds * ds + segments) / kQuarterPi4);
     }
     return ds;
 }

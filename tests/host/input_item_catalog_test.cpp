@@ -8,6 +8,7 @@
 
 #include "host/check_steps.h"
 #include "host/input_check_tables.h"
+#include "util/pi.h"
 
 namespace hx {
 namespace {
@@ -61,7 +62,7 @@ TEST(InputItemCatalog, UnitKindsAgreeWithTheLimits) {
                 EXPECT_EQ(e->unit_kind, 11) << s.item;
             } else if (s.hmin == check_limits::kPressMin) {
                 EXPECT_EQ(e->unit_kind, 43) << s.item;
-            } else if (s.hmax == check_limits::kTwoPi || s.hmax == 6.2832f) {
+            } else if (s.hmax == kTwoPi || s.hmax == kTwoPi4) {
                 EXPECT_EQ(e->unit_kind, 64) << s.item;
             } else if (s.hmax == 5.08f || s.hmax == 0.3048f || s.hmax == 0.0254f ||
                        s.hmax == check_limits::kTsThicknessMax ||

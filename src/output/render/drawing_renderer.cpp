@@ -16,8 +16,6 @@ namespace hx {
 
 namespace {
 
-constexpr float kRadiansPerDegree = 0.017453294f;
-
 const draw::Pen kSolidPen{draw::PenStyle::Solid, 10, draw::kBlack};
 const draw::Pen kDottedPen{draw::PenStyle::Dot, 1, draw::kBlack};
 
@@ -70,8 +68,8 @@ struct Renderer {
         draw::Point b = t.map(cx + rx, cy - ry);
         const draw::Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                              std::max(a.y, b.y)};
-        const float s = start * kRadiansPerDegree;
-        const float e = (start + sweep) * kRadiansPerDegree;
+        const float s = start * kRadiansPerDegreeHigh;
+        const float e = (start + sweep) * kRadiansPerDegreeHigh;
         const draw::Point ps = t.map(cx + rx * std::cos(s), cy + ry * std::sin(s));
         draw::Point pe = t.map(cx + rx * std::cos(e), cy + ry * std::sin(e));
         if (std::abs(diff(pe.x, ps.x)) < 2) pe.x = ps.x;
@@ -92,7 +90,7 @@ struct Renderer {
         const auto count = static_cast<std::size_t>(std::clamp(trunc_int(r.v5), 0, 99));
         std::string_view text = offset < area.size() ? area.substr(offset) : std::string_view{};
         text = text.substr(0, std::min(count, text.size()));
-        const float a = r.v4 * kRadiansPerDegree;
+        const float a = r.v4 * kRadiansPerDegreeHigh;
         const int x = add_int(t.origin_x, trunc_int(r.x * t.scale - 1.2f * h * std::sin(a)));
         const int y = sub_int(add_int(t.frame_height, t.origin_y),
                               trunc_int(r.y * t.scale + 1.2f * h * std::cos(a)));
@@ -113,7 +111,7 @@ struct Renderer {
             f = std::atan(dy / dx) + (ax > cx ? kPi : 0.0f);
         draw_move(cx, cy);
         draw_line(ax, ay);
-        const float ten = 10 * kRadiansPerDegree;
+        const float ten = 10 * kRadiansPerDegreeHigh;
         draw_line(ax + 0.12f * std::cos(f + ten), ay + 0.12f * std::sin(f + ten));
         draw_line(ax + 0.12f * std::cos(f - ten), ay + 0.12f * std::sin(f - ten));
         draw_line(ax, ay);

@@ -154,7 +154,7 @@ void B_DIV2_SADDLE() {
     }
     const bool rings = trunc_to_int64(X(1195)) == 2;
     const float theta_deg = ZDIMJ(2);
-    const float theta = theta_deg / 57.2958f;
+    const float theta = theta_deg / kDegreesPerRadian4;
     const Div2SaddleCoefficients K = div2_saddle_coefficients(theta);
 
     w(1) = ZTKS(125);

@@ -12,6 +12,7 @@
 #include "parts/assembly/vertical_supports.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -177,7 +178,7 @@ void B_LUG_LOAD_PLATE() {
     w(72) = Mg;
     w(73) = safe_div(6 * Mg, tp * (ar / 2) * (ar / 2));
     const float theta = std::atan(safe_div(ar - ar / 2, h));
-    w(74) = theta * 57.2958f;
+    w(74) = theta * kDegreesPerRadian4;
     w(75) = ap - ar / 2;
     const float c2 = std::cos(theta) * std::cos(theta);
     w(76) = safe_div(0.5f * Fmax, c2 * tg * ar) * (safe_div(6 * ap, ar) + 1);

@@ -161,7 +161,7 @@ void B_RING_SECTION(const RingInput& in, RingFlags& flags) {
             larger(std::fabs((phi + std::sin(n * phi) / n) * in.Wr / (2 * kPi)), phi, Ms, as);
             larger(std::fabs((phi - std::sin(n * phi) / n) * in.Wr / (2 * kPi)), phi, Ms, as);
             if (!(phi < alpha)) break;
-            phi += 0.017453292f;
+            phi += kRadiansPerDegree;
         }
         w(36) = Fb;
         w(37) = 2 * M3;

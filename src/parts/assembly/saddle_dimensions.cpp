@@ -13,13 +13,12 @@
 #include "run/messages.h"
 #include "run/routine_trace.h"
 #include "run/run_services.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 namespace {
-
-constexpr float kDegrees = 57.2958f;
 
 // Standard saddles, millimetres. Small vessels (one rib): OD and the columns
 // 3, 4, 5, 7 and 10 of the first table; larger vessels (two ribs): OD and
@@ -123,7 +122,7 @@ void B_SUPDIM() {
         if (ZDIMD(121) <= 0) ZDIMD(121) = t.hole * f;
         if (ZTKS(47) <= 0) ZTKS(47) = t.base_thickness * f;
         if (ZOD(121) > Dv) ZOD(121) = Dv - step2;
-        if (Dv > 0) ZDIMJ(2) = 2 * std::asin(std::min(1.0f, ZOD(121) / Dv)) * kDegrees;
+        if (Dv > 0) ZDIMJ(2) = 2 * std::asin(std::min(1.0f, ZOD(121) / Dv)) * kDegreesPerRadian4;
     } else {
         // 7. Rules on the diameter.
         const float limit = (ZTYP(1) >= 60 && ZTYP(1) <= 69 ? ZOD(127) : ZOD(1)) - step;
@@ -132,17 +131,18 @@ void B_SUPDIM() {
         if (ZOD(121) > 0) {
             B = std::min(ZOD(121), limit);
             ZOD(121) = B;
-            float theta = C > 0 ? 2 * std::asin(std::min(1.0f, B / C)) * kDegrees : 180.0f;
+            float theta =
+                C > 0 ? 2 * std::asin(std::min(1.0f, B / C)) * kDegreesPerRadian4 : 180.0f;
             // Bounded: at most 10000 steps (the width reaches the vessel).
             for (int i = 0; i < 10000 && theta < 100 && B < C && step > 0; ++i) {
                 B += step;
-                theta = 2 * std::asin(std::min(1.0f, B / C)) * kDegrees;
+                theta = 2 * std::asin(std::min(1.0f, B / C)) * kDegreesPerRadian4;
             }
             ZOD(121) = B;
             ZDIMJ(2) = theta;
         } else {
             if (ZDIMJ(2) <= 0) ZDIMJ(2) = 120;
-            B = std::sin(ZDIMJ(2) / 2.0f / kDegrees) * C;
+            B = std::sin(ZDIMJ(2) / 2.0f / kDegreesPerRadian4) * C;
         }
         const float tg = D > 24 ? 0.5f * c : D > 12 ? 0.375f * c : 0.25f * c;
         const float db = D >= 102  ? 1.5f * c
@@ -163,7 +163,7 @@ void B_SUPDIM() {
     }
     // 10. Contact angle from the base plate width.
     if (X(1343) <= 0 && ZDIMJ(2) <= 0 && Dv > 0)
-        ZDIMJ(2) = 2 * std::asin(std::min(1.0f, ZOD(121) / Dv)) * kDegrees;
+        ZDIMJ(2) = 2 * std::asin(std::min(1.0f, ZOD(121) / Dv)) * kDegreesPerRadian4;
     // 11. Base plate thickness and height of each support.
     for (int k = 47; k <= 50; ++k) {
         if (ZMAT(k) <= 0) continue;

@@ -220,7 +220,7 @@ void shell_and_saddle(SaddleWork& k, SADDLE_MEMORY& mem) {
     k.lf = length_factor();
     k.tw = rw(sadrec::WEAR_PLATE_THICKNESS) * k.lf;
     k.alpha = A(16, 47);
-    k.beta = A(17, 47) / 57.2958f;
+    k.beta = A(17, 47) / kDegreesPerRadian4;
     k.Sy = support_property(6, ZMAT(47), ZNO(124));
     k.sy23 = 2.0f / 3.0f * k.Sy;
     // Every allowable of the saddle steel (0.6 Sy, 2/3 Sy, the AISC column
@@ -567,7 +567,7 @@ void store_saddle_record(const SaddleWork& k, const AnchorBoltLoads& b) {
     rw(sadrec::CORRODED_SHELL) = k.ts;
     // theta, the contact angle Zick's analysis took, in radians (beta, 180 -
     // theta/2, is the next word: the two agree only at 120 degrees).
-    rw(sadrec::THETA_RADIANS) = rw(sadrec::CONTACT_ANGLE) / 57.2958f;
+    rw(sadrec::THETA_RADIANS) = rw(sadrec::CONTACT_ANGLE) / kDegreesPerRadian4;
     rw(sadrec::BETA_RADIANS) = k.beta;
     rw(sadrec::CENTROID_COPY) = k.ybar;
     rw(sadrec::BOLT_COUNT) = b.nb;

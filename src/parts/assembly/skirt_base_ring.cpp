@@ -375,7 +375,7 @@ void skirt_chair(const ChairLayout& c) {
     w(166) = four ? safe_div(root * c.Fbd, wo * tr) : safe_div(c.Fbd * root, 2 * wo * tr);
     const float lambda = safe_div(four ? c.pitch : 6 * c.db, std::sqrt(c.Dsi * c.eo));
     const float k4 = 1 / (1.2f * std::sqrt(1 + 0.6f * lambda * lambda));
-    const float nu2 = safe_div(c.N * c.Fb, c.fprime * 3.926991f * c.Dsi * c.eo);
+    const float nu2 = safe_div(c.N * c.Fb, c.fprime * (1.25f * kPi) * c.Dsi * c.eo);
     const float nu1 = std::min(0.08f * lambda, 0.3f);
     const float K1 = bending_limit_factor(nu1, nu2);
     w(175) = lambda;

@@ -50,8 +50,8 @@ void B_PART_WEIGHT(int k, float& weight) {
         const float f = t == 2   ? 1.09f
                         : t == 3 ? 1.082f
                         : t == 5 ? 0.918f
-                        : t == 7 ? 1.571f
-                                 : 0.7854f;
+                        : t == 7 ? kHalfPi3
+                                 : kQuarterPi4;
         const float sf = (t <= 1 || t == 5 || t == 7) ? 0.0f : 4 * RC(rc::LENGTH_FACTOR);
         weight += f * (ZOD(k) + sf) * (ZOD(k) + sf) * ZTKS(k) * rho;
     } else if (k == 44 || k == 45) {
@@ -277,12 +277,12 @@ void B_SKIRT_SUPPORT() {
             // A dished end other than ellipsoidal (2) or torispherical (3)
             // is taken as torispherical.
             if (type == 2) {
-                angle = 40 / 57.2958f;
+                angle = 40 / kDegreesPerRadian4;
                 C = safe_div(ec, Ds) > 0.008f
                         ? 4.2f - 0.2f * x
                         : 1.51861f * std::pow(2.71828f, -4.2335f * x) + 3.994f;
             } else {
-                angle = 45 / 57.2958f;
+                angle = 45 / kDegreesPerRadian4;
                 C = safe_div(ec, Ds) > 0.008f
                         ? (0.33714f * x - 2.2877f) * x + 9.3341f
                         : 6.37181f * std::pow(2.71828f, -16.1f * x) +

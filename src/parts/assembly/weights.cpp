@@ -70,7 +70,7 @@ struct Arms {
     float kf = 1;  // fin-count factor
     float S = 0, F = 0, R = 0;
     float T = 0, K = 0, Q = 0;  // tubes, tie rods, kettle reducer: set in turn
-    float last_dome_factor = 0.7854f;
+    float last_dome_factor = kQuarterPi4;
 };
 
 // A cylinder wall: pi rho L (D - t) t.
@@ -149,7 +149,7 @@ float head_weight(int64_t i, float rho, const Arms& a) {
     const float D = ZOD(i), t = ZTKS(i);
     const auto type = trunc_to_int64(ZTYP(i));
     if (type == 6) return kPi6 / 2 * rho * (D + ZDIMC(i)) * t * ZDIMB(i);  // cone
-    float f = 0.7854f;
+    float f = kQuarterPi4;
     if (type == 2)
         f = 1.09f;
     else if (type == 3)
@@ -157,7 +157,7 @@ float head_weight(int64_t i, float rho, const Arms& a) {
     else if (type == 5)
         f = 0.918f;
     else if (type == 7)
-        f = 1.571f;
+        f = kHalfPi3;
     const float allowance = type > 1 && type != 5 && type != 7 ? 4 * a.u : 0.0f;
     return rho * t * f * (D + allowance) * (D + allowance);
 }

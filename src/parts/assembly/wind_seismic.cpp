@@ -24,13 +24,13 @@
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
 namespace {
 
 constexpr int64_t kWindRecord = 129;
-constexpr float kPi4 = 0.785398f;
 
 float& w(int n) {
     return word_written(engine().records.write.word, n);
@@ -333,7 +333,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             w(59) = Fp;
             w(60) = vertical_effect;
         } else {
-            float Ae = kPi4 * (Deff / 12) * (Deff / 12);
+            float Ae = kQuarterPi6 * (Deff / 12) * (Deff / 12);
             if (u >= 2) Ae *= 0.0929f;
             const float Fl = q * G * Cf * Ae;
             mem.saddle_spacing = ZDIMA(48) - ZDIMA(47);
@@ -385,7 +385,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     const float ti = A(20, 124);
     const float body = ZOD(127) > 0 ? ZOD(127) : ZOD(1);
     const float Di = body + 2 * ti;
-    const float Ai = kPi4 * Di * Di;
+    const float Ai = kQuarterPi6 * Di * Di;
     const float Ve = W * X(1622) * X(1625) * X(1626) * X(1629);
     w(101) = Ve;
     w(102) = X(1627) > 0 ? X(1628) * Ve / X(1627) : 0.0f;

@@ -94,7 +94,7 @@ float B_ZICK_K(float rho, float theta_radians) {
     if (l == 0) return 0.0f;
     const float k6 = (0.75f * cb * e - 5.0f * sb * cb * cb / (4.0f * beta) + cb * cb * cb / 2.0f -
                       sb / (4.0f * beta) + cb / 4.0f - beta * sb * l) /
-                     (6.2832f * l);
+                     (kTwoPi4 * l);
     if (rho <= 0.5f) return k6 / 4.0f;
     if (rho >= 1.0f) return k6;
     return 0.0f;
@@ -143,7 +143,7 @@ ZickResult zick_saddle_stresses(const ZickShell& sh, const ZickSaddle& sd) {
     r.sigma_p = safe_div(sh.P * sh.Rm, 2.0f * sh.ts);
     r.beta = 180.0f - theta / 2.0f;
     r.alpha = kPi - (theta / 2.0f + r.beta / 20.0f) * kPi / 180.0f;
-    r.delta = (5.0f * theta / 12.0f) * kPi / 180.0f + 0.5235988f;
+    r.delta = (5.0f * theta / 12.0f) * kPi / 180.0f + kSixthPi;
     r.b_eff = sh.b + 1.56f * std::sqrt(std::max(0.0f, t * R));
     r.te = t + sh.tw;
 

@@ -11,7 +11,6 @@ namespace hx {
 
 namespace {
 
-constexpr float kDeg = 57.29747f;  // degrees per radian as the layout takes it
 constexpr int kStrips = 24;
 constexpr int kStripSearchBound = 100000;
 
@@ -23,7 +22,7 @@ float wrap(float a) {
 
 // asin in degrees, its argument held to -1..1.
 float asin_deg(float v) {
-    return std::asin(std::clamp(v, -1.0f, 1.0f)) * kDeg;
+    return std::asin(std::clamp(v, -1.0f, 1.0f)) * kDegreesPerRadianCut4;
 }
 
 // Side code of a strip of the pair rule: 1 top, 2 bottom, 3 right, 4 left.
@@ -212,8 +211,8 @@ void B_SEAL_STRIPS(float unit_system, float q) {
         if (!side && w <= 0) w = w0;
         if (w <= 0) return 0;
         const float phi = 2 * std::asin(std::clamp(0.5f * w / R, -1.0f, 1.0f));
-        const float arc = kPi4Cut * D * phi / 6.283f;
-        span = kDeg * phi;
+        const float arc = kPi4Cut * D * phi / kTwoPi3;
+        span = kDegreesPerRadianCut4 * phi;
         return trunc_to_int(arc / s6 + 0.99f);
     };
     auto place_group = [&](int n, float single, float start, float span, float dir, int64_t side) {
@@ -261,7 +260,7 @@ void B_STRIP_OFF_TIEROD(float& theta, float /*orientation_word*/) {
     const float O = t.word(tl::CutOrientation);
     if (R <= 0) return;
 
-    const float rad = theta * 6.283f / 360.0f;
+    const float rad = theta * kTwoPi3 / 360.0f;
     const float xs = R * std::sin(rad), ys = R * std::cos(rad);
     for (int i = 1; i <= nt; ++i) {
         const float X = ex.tie_rod_x(i), Y = ex.tie_rod_y(i);
@@ -269,7 +268,7 @@ void B_STRIP_OFF_TIEROD(float& theta, float /*orientation_word*/) {
         if (O <= 1.0f) {
             if (std::fabs(dY) <= tau_len && std::fabs(dX) < near) {
                 const float v = dY > 0 ? Y - tau_len : Y + tau_len;
-                theta = std::acos(std::clamp(v / R, -1.0f, 1.0f)) * kDeg;
+                theta = std::acos(std::clamp(v / R, -1.0f, 1.0f)) * kDegreesPerRadianCut4;
                 if (xs < 0) theta = 360.0f - theta;
             }
         } else if (std::fabs(dX) <= tau_len && std::fabs(dY) < near) {
@@ -283,7 +282,7 @@ void B_STRIP_OFF_TIEROD(float& theta, float /*orientation_word*/) {
         const float X = ex.tie_rod_x(i), Y = ex.tie_rod_y(i);
         float phi = prev;
         if (X != 0 && Y != 0) {
-            const float a = std::atan(std::fabs(X / Y)) * kDeg;
+            const float a = std::atan(std::fabs(X / Y)) * kDegreesPerRadianCut4;
             phi = X > 0 ? (Y > 0 ? a : 180.0f - a) : (Y < 0 ? 180.0f + a : 360.0f - a);
         } else if (X == 0 && Y > 0) {
             phi = 0;
@@ -313,7 +312,7 @@ void B_STRIP_NEAR_ROW(int64_t side, float /*orientation_word*/, float theta, flo
     const float half_d = t.word(tl::TubeOD) / 2;
     const float gap_limit = (D - s.layout_host.otl_diameter) / 2;
     const int nrows = static_cast<int>(std::clamp<int64_t>(loc.row_count, 0, kLayoutRows));
-    const float rad = theta * 6.283f / 360.0f;
+    const float rad = theta * kTwoPi3 / 360.0f;
     const float xs = R * std::sin(rad), ys = R * std::cos(rad);
     height = 0;
     if (nrows < 1) return;

@@ -15,8 +15,6 @@ namespace hx::layout {
 
 namespace {
 
-constexpr float kRadPerDeg = kPi / 180.0f;
-
 std::size_t at(int k) {
     return static_cast<std::size_t>(k);
 }
@@ -516,10 +514,12 @@ bool place_tie_rods(const Setup& s, Candidate& c) {
     const int right = s.a0 == 0 ? s.rods / 2 + 1 : s.rods / 2;
     for (int i = 1; i <= right && i <= kMaxRodsHalf; ++i) {
         const float aim = s.a0 + static_cast<float>(i - 1) * step;  // from the bottom
-        float ax = s.Rt * std::sin(aim * kRadPerDeg), ay = -s.Rt * std::cos(aim * kRadPerDeg);
+        float ax = s.Rt * std::sin(aim * kRadiansPerDegree),
+              ay = -s.Rt * std::cos(aim * kRadiansPerDegree);
         const float a_lo = std::clamp(aim - 0.37f * step, 0.0f, 180.0f);
         const float a_hi = std::clamp(aim + 0.37f * step, 0.0f, 180.0f);
-        float ylo = -s.Rt * std::cos(a_lo * kRadPerDeg), yhi = -s.Rt * std::cos(a_hi * kRadPerDeg);
+        float ylo = -s.Rt * std::cos(a_lo * kRadiansPerDegree),
+              yhi = -s.Rt * std::cos(a_hi * kRadiansPerDegree);
         const bool window = std::find(s.window.begin(), s.window.end(), i) != s.window.end();
         if (window && (s.B <= 3)) {
             // A rod in the baffle window: between two cut values, inset by

@@ -24,8 +24,8 @@ constexpr float kFilletRule = 2.73f;
 constexpr float kGrooveRule = 1.76f;
 constexpr float kCombinedRule = 1.07f;
 // UW-20.6 weld strengths: groove 0.85 pi, fillet 0.55 pi.
-constexpr float kGrooveStrength = 2.670354f;
-constexpr float kFilletStrength = 1.7278761f;
+constexpr float kGrooveStrength = 0.85f * kPi;
+constexpr float kFilletStrength = 0.55f * kPi;
 constexpr float kThroat = 0.70710677f;
 // The size steps that one weld may take: far more than any weld needs
 // (a weld of 50 t) and a bound on the iteration.

@@ -152,7 +152,7 @@ PassEnd u_reinforced(BellejArgs& g, const FormData& fd, Trial& tr, const Section
     W(brec::S3) = s3;
     W(brec::S4) = s4;
     W(brec::S3_PLUS_S4) = std::fabs(s3) + std::fabs(s4);
-    const float psc = div(0.9424779f * kb, nc * q);
+    const float psc = div(0.3f * kPi * kb, nc * q);
     W(brec::PSC) = psc;
     u_movement_stresses(sec.e, eb, tp, wr, cf, cd, s3, s4);
     W(brec::RING_JOINT_FACTOR) = 1.0f;
@@ -255,7 +255,7 @@ bool toroidal(BellejArgs& g, const FormData& fd, const Trial& tr, const Section&
     kb = div(n, nc) * dm * eb * std::pow(div(tp, r), 3.0f) * b3 / (12 * two_nu);
     W(brec::STIFFNESS) = kb;
     W(brec::STRESS_RANGE) = 3 * s3 + W(brec::S5) + W(brec::S6);
-    const float psc = div(0.47123894f * kb, nc * r);
+    const float psc = div(0.15f * kPi * kb, nc * r);
     W(brec::PSC) = psc;
     W(brec::STRESS_RANGE_ROOM) = W(brec::STRESS_RANGE) * div(W(brec::ROOM_MODULUS), eb);
     W(brec::RING_JOINT_FACTOR) = 1.0f;

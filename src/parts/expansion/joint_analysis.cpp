@@ -9,6 +9,7 @@
 #endif
 
 #include "parts/expansion/joint_record.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -316,7 +317,7 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
     // Step 7: spring rate of one joint and of the joint set.
     const int64_t n = std::max<int64_t>(in.n, 1);
     const float hsum = g1 * h1 + g2 * h2 + h3;
-    const float k1 = std::fabs(safe_div(f * 6.283f * a * dplate, hsum));
+    const float k1 = std::fabs(safe_div(f * kTwoPi3 * a * dplate, hsum));
     w(526) = k1;
     w(jrec::SPRING_RATE) = k1 / (2 * static_cast<float>(n));
 

@@ -128,12 +128,6 @@ class Ring {
     std::size_t served_ = 0;
 };
 
-// Whether the geometry parts and fatigue lives are kept at all.
-bool& parts_kept() {
-    static bool on = true;
-    return on;
-}
-
 // The geometry parts of the last kJointGeometryEntries analyses worked. The
 // key is compared as its bytes, which are its fields alone.
 static_assert(std::is_trivially_copyable_v<JointGeometryKey>);
@@ -172,7 +166,6 @@ bool same_input(const JointFatigueInput& a, const JointFatigueInput& b) {
 // joint_analysis, its geometry part taken from the kept ones.
 bool analysis_of_kept_geometry(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags,
                                float& f) {
-    if (!parts_kept()) return joint_analysis(in, w, flags, f);
     JointGeometryKey key;
     if (!joint_analysis_start(in, w, flags, f, key)) return false;
     joint_analysis_finish(in, kept_geometry(key), w, flags, f);
@@ -245,16 +238,7 @@ std::size_t joint_geometries_served() {
     return geometries().served();
 }
 
-void keep_joint_parts(bool on) {
-    parts_kept() = on;
-}
-
 const JointFatigueLives& joint_fatigue_lives_kept(const JointFatigueInput& in) {
-    if (!parts_kept()) {
-        static JointFatigueLives fresh;
-        fresh = joint_fatigue_lives(in);
-        return fresh;
-    }
     return fatigue_lives().kept(in, same_input,
                                 [](const JointFatigueInput& i, JointFatigueLives& lives) {
                                     lives = joint_fatigue_lives(i);

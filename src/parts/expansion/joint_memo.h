@@ -1,8 +1,7 @@
 // The joint analyses of one design run, kept with what they gave: the
 // sizing of a flanged-and-flued joint in the fixed-tubesheet loop analyses
-// the same joint in the same record state again and again (bem-ffjoint-us:
-// 960 analyses a run, 563 of them distinct). A repeated analysis is
-// served from the answers of the earlier one.
+// the same joint in the same record state again and again. A repeated
+// analysis is served from the answers of the earlier one.
 //
 // What an analysis can read is its input, the joint record as it stands on
 // entry and the two chart flags on entry (joint_analysis.h: the analysis
@@ -20,27 +19,24 @@
 // The memo belongs to one design run: it is forgotten when the next begins
 // (reset_run_state) and keeps its room from run to run. It holds the last
 // kJointMemoEntries analyses worked; a new one takes the place of the
-// oldest. The loop repeats an analysis soon or not at all (bem-ffjoint-us:
-// each of its 397 repeats comes within 8 new analyses of the one it
-// repeats), and a small memo touches few fresh pages in a process's first
-// run (an entry is some 5 KB).
+// oldest. The loop repeats an analysis soon after it or not at all, and a
+// small memo touches few fresh pages in a process's first run (an entry is
+// some 5 KB).
 //
 // A look-up passes over the held analyses by a hash of the input and flags
 // alone and compares the whole key of those that share it, newest first.
-// The loop's distinct analyses nearly always differ in their input
-// (bem-ffjoint-us: 555 distinct inputs among 563 distinct analyses), so a
+// The loop's distinct analyses nearly always differ in their input, so a
 // hash of the record as well would cost a pass over it on every call and
 // spare only a few comparisons; a shared hash never serves a wrong entry.
 //
 // An analysis worked afresh takes the part of the joint's geometry alone
 // (joint_analysis.h: JointGeometryKey holds all that part reads) from one of
 // the last kJointGeometryEntries worked: the loop alternates the new and the
-// corroded joint of one size under loads that change from step to step
-// (bem-ffjoint-us: 223 geometry parts among 563 analyses). The fatigue lives
-// of a joint design, a function of the three stress ranges and moduli, the
-// material class, K and the report units alone, are kept the same way for
-// the last kJointFatigueEntries inputs. Both are forgotten with the
-// analyses at the start of each run.
+// corroded joint of one size under loads that change from step to step. The
+// fatigue lives of a joint design, a function of the three stress ranges and
+// moduli, the material class, K and the report units alone, are kept the
+// same way for the last kJointFatigueEntries inputs. Both are forgotten with
+// the analyses at the start of each run.
 #pragma once
 
 #include <cstddef>
@@ -81,10 +77,5 @@ std::size_t joint_geometries_served();
 // until the next call.
 const JointFatigueLives& joint_fatigue_lives_kept(const JointFatigueInput& in);
 std::size_t joint_fatigue_lives_served();
-
-// For a test that sets the old way beside the new: off, each analysis works
-// its geometry part afresh and each joint design its fatigue lives (on from
-// the start of the process).
-void keep_joint_parts(bool on);
 
 }  // namespace hx

@@ -11,9 +11,9 @@ GasketLoads gasket_bolt_loads(const GasketLoadInput& in) {
     const float mr = in.rib_m != 0 ? in.rib_m : in.m;
     const float yr = in.rib_y != 0 ? in.rib_y : in.y;
     r.wm2 = yr * in.rib_length * in.rib_width + kPi4 * in.b * in.g * in.y;
-    r.hp_unit = 6.2832f * in.b * in.g * in.m + 2.0f * in.rib_length * mr * in.rib_width;
+    r.hp_unit = kTwoPi4 * in.b * in.g * in.m + 2.0f * in.rib_length * mr * in.rib_width;
     const float dl = in.end_diameter > 0 ? in.end_diameter : in.g;
-    r.h = 0.7854f * dl * dl * in.p;
+    r.h = kQuarterPi4 * dl * dl * in.p;
     r.hp = r.hp_unit * in.p;
     r.wm1 = r.hp * (1.0f + in.full_face) + r.h;
     if (in.sb > 0) r.am1 = (r.wm1 + in.axial) / in.sb;
@@ -28,7 +28,7 @@ float flange_design_bolt_load(float am, float ab, float sa, bool ab_sa) {
 
 float minimum_gasket_width(float ab, float sa, float y, float g) {
     if (!(y > 0) || !(g > 0)) return 0;
-    return ab * sa / (6.283f * y * g);
+    return ab * sa / (kTwoPi3 * y * g);
 }
 
 float gasket_contact_area(float width, float g, float rib_length, float rib_width) {

@@ -225,7 +225,7 @@ void standard_moments(const Spcfl& s, const GasketSide& fl, float wm1, float w) 
     const float b1 = ca(fca::STANDARD_BORE);
     const float dh = b1 + 2.0f * g;
     const float d = s.family == 9 ? s.bore : b1;
-    const float hd = 0.7854f * d * d * (s.p + fl.pe);
+    const float hd = kQuarterPi4 * d * d * (s.p + fl.pe);
     const float r = (s.c - dh) / 2.0f;
     const float arm_d = s.family == 9 ? r + g / 2.0f : r + g;
     const float hg = wm1 - fl.gl.h;

@@ -7,6 +7,7 @@
 #include "parts/shells/heads.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -78,12 +79,12 @@ DishedRing dished_cover_ring(const DishedRingInput& in) {
     DishedRing r;
     const float a = in.a, b = in.b, c = in.c, g = in.g;
     const float hd = (c - b) / 2, hg = (c - g) / 2, ht = (hd + hg) / 2;
-    const float force_d = 0.7854f * b * b * in.p;
-    const float force_h = 0.7854f * g * g * in.p;
+    const float force_d = kQuarterPi4 * b * b * in.p;
+    const float force_h = kQuarterPi4 * g * g * in.p;
     const float force_g = in.wm1 - force_h, force_t = force_h - force_d;
     r.mo = std::fabs(force_d * hd + force_g * hg + force_t * ht);
-    const float force_d_rev = 0.7854f * b * b * in.p_reversed;
-    const float force_t_rev = 0.7854f * g * g * in.p_reversed - force_d_rev;
+    const float force_d_rev = kQuarterPi4 * b * b * in.p_reversed;
+    const float force_t_rev = kQuarterPi4 * g * g * in.p_reversed - force_d_rev;
     r.mo_reversed = force_d_rev * (hd - hg) + force_t_rev * (ht - hg);
     r.ms = in.w * hg;
     r.seating_load2 = in.sa > 0 ? in.sa * (in.ab + in.wm2 / in.sa) / 2 : 0.0f;

@@ -20,6 +20,7 @@
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -138,7 +139,7 @@ void loads_at_pressure(Work& w, float p) {
     const float hp_unit = a.hp_per_pressure > 0 ? a.hp_per_pressure : gasket.hp_unit;
     if (hp_unit != 0) w.hp = hp_unit * p;
     XFL(xfl::HP) = w.hp;
-    w.h = 0.7854f * g * g * p;
+    w.h = kQuarterPi4 * g * g * p;
     XFL(xfl::H) = w.h;
     const float r = w.full_face ? w.ff_ratio : 0.0f;
     w.wm1 = w.hp + r * w.hp + w.h;
@@ -188,12 +189,12 @@ void moments(Work& w) {
     w.B = b;
     XFL(xfl::BORE) = b;
     // Appendix 2-3: HD = pi/4 B^2 P.
-    w.HD = 0.7854f * b * b * p;
-    w.HDp = 0.7854f * bp * bp * p;
+    w.HD = kQuarterPi4 * b * b * p;
+    w.HDp = kQuarterPi4 * bp * bp * p;
     w.HD2 = p != 0 ? w.HD * a.SDPSIG / p : 0.0f;
     w.HDp2 = p != 0 ? w.HDp * a.SDPSIG / p : 0.0f;
-    w.HDv = 0.7854f * b * b * a.VACPRES;
-    w.HDpv = 0.7854f * bp * bp * a.VACPRES;
+    w.HDv = kQuarterPi4 * b * b * a.VACPRES;
+    w.HDpv = kQuarterPi4 * bp * bp * a.VACPRES;
     if (a.IFLG == 2) w.HD = w.HDp = w.HDv = w.HDpv = 0;
     XFL(xfl::HD) = w.HD;
     XFL(xfl::HD_LOOSE) = w.HDp;

@@ -20,6 +20,7 @@
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx::floating_head {
@@ -291,7 +292,7 @@ bool cover_ring_flange(Sifhf& s, const CoverDish& c) {
     XFL(xfh::DISH_HR) = r.hr;
     XFL(xfh::DISH_HR_MOMENT) = -r.hr_force * r.hr;
     XFL(xfh::DISH_HR_MOMENT_REVERSED) = -r.hr_force_reversed * r.hr;
-    XFL(xfh::DISH_BETA_DEGREES) = 360 * r.beta / 6.283f;
+    XFL(xfh::DISH_BETA_DEGREES) = 360 * r.beta / kTwoPi3;
     dish_loads = r;
     XFL(xfh::COVER_RADIUS) = ri.radius;
     XFL(xfh::REQUIRED_THICKNESS) = r.required;
@@ -498,7 +499,7 @@ bool backing_ring(Sifhf& s) {
     XFL(xfh::RING_MD) = r.hd * r.arm_d;
     XFL(xfh::RING_MG) = r.hp * r.arm_g;
     XFL(xfh::RING_MT) = r.ht * r.arm_g;
-    XFL(xfh::RING_H_REVERSED) = 0.7854f * pr * rin.gr * rin.gr;
+    XFL(xfh::RING_H_REVERSED) = kQuarterPi4 * pr * rin.gr * rin.gr;
     XFL(xfh::RING_HD_REVERSED) = r.hd_rev;
     XFL(xfh::RING_HT_REVERSED) = XFL(xfh::RING_H_REVERSED) - r.hd_rev;
     XFL(xfh::RING_SEATING_LOAD2) = r.seating_load2;

@@ -20,6 +20,7 @@
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -379,7 +380,7 @@ void B_IFHFL() {
             if (k == 4 && X(99) > 0) theta = X(99);
             theta = std::clamp(theta, 45.0f, 75.0f);
             FH(fhd::RING_ANGLE) = theta;
-            ZDIMC(25) = up((ZDIMD(25) - ZDIMA(25)) / 2 / std::tan(theta / 57.2958f));
+            ZDIMC(25) = up((ZDIMD(25) - ZDIMA(25)) / 2 / std::tan(theta / kDegreesPerRadian4));
         } else if (k == 5) {
             ZDIMB(25) = fh.ring_r2;
         }

@@ -32,7 +32,7 @@ Surface surface_of(int64_t n) {
 // coordinates, or plane coordinates on a cover.
 void position(int64_t n, const Surface& s, float& x, float& y) {
     if (s.cover) {
-        const float rho = ZDIMA(n), theta = ZDIMB(n) / 57.29f;
+        const float rho = ZDIMA(n), theta = ZDIMB(n) / kDegreesPerRadian2;
         y = rho * std::sin(theta) + s.diameter / 2;
         x = rho * std::cos(theta) + s.diameter / 2;
         return;

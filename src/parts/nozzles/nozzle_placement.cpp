@@ -6,12 +6,11 @@
 #include "data/access.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 namespace {
-
-constexpr float kDegrees = 57.2966f;  // degrees per radian, as the system keeps it
 
 float length_units(float n) {
     return n * RC(rc::LENGTH_FACTOR);
@@ -36,7 +35,7 @@ float B_NOZ_ANGLE_SHIFT(int64_t j) {
     const int64_t host = trunc_to_int64(ZDIMF(j));
     const float big_r = host >= 1 ? ZOD(host) / 2 : 0.0f;
     if (!(big_r > 0) || a > big_r) return 0.0f;
-    float delta = std::asin(a / big_r) * kDegrees;
+    float delta = std::asin(a / big_r) * kDegreesPerRadianHigh;
     float angle = ZDIMB(j);
     const float signed_offset = A(20, 50 + i);
     if (signed_offset == 0) {
@@ -79,14 +78,14 @@ float nozzle_offset(int64_t i, float host_od, float head_type, float crown_radiu
         if (main_axis) {
             if (offset > 0) {
                 const float delta = B_NOZ_ANGLE_SHIFT(j);
-                const float w = std::sin(delta / kDegrees) * dh + od / 2;
+                const float w = std::sin(delta / kDegreesPerRadianHigh) * dh + od / 2;
                 sagitta = chord_sagitta(radius, w);
             }
         } else {
             float a = std::fmod(angle, 90.0f);
             const float delta = a > 45 ? 90 - a : a;
             if (offset <= 0) {
-                offset = 0.5f * sign * std::sin(delta / kDegrees) * dh;
+                offset = 0.5f * sign * std::sin(delta / kDegreesPerRadianHigh) * dh;
                 if (offset > 0) offset = round_up(offset);
                 if (offset + od / 2 > radius) {
                     B_EMIT_MESSAGE(103, msg::ERROR, v, 0);
@@ -94,7 +93,8 @@ float nozzle_offset(int64_t i, float host_od, float head_type, float crown_radiu
                 }
             }
             if (offset > 0)
-                sagitta = chord_sagitta(radius, std::sin(delta / kDegrees) * dh + od / 2);
+                sagitta =
+                    chord_sagitta(radius, std::sin(delta / kDegreesPerRadianHigh) * dh + od / 2);
         }
     }
 

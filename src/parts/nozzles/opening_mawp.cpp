@@ -12,6 +12,7 @@
 #include "parts/shells/mawp_by_type.h"
 #include "run/mawp_record.h"
 #include "util/fixed_text.h"
+#include "util/pi.h"
 
 namespace hx {
 namespace {
@@ -69,8 +70,6 @@ int host_shape(float type) {
     if (type == 1 || type == 4) return 2;
     return 1;
 }
-
-constexpr float kDegree = 0.017453292f;
 
 // The pressure step an opening's MAWP is printed to: 0.1 psi, 0.001 N/mm2
 // (0.01 bar), 0.0001 kgf/mm2 (0.01 kgf/cm2) by the unit system.
@@ -184,7 +183,7 @@ OpeningMawp opening_mawp_passes(const OpeningInput& in, const RecordBlock& host,
     hc.s = fresh.Sv;
     nc.s = fresh.Sn;
     if (shape == 0) {
-        const float cosine = type == 6 ? std::cos(block_word(host, 21) * kDegree) : 1.0f;
+        const float cosine = type == 6 ? std::cos(block_word(host, 21) * kRadiansPerDegree) : 1.0f;
         hc.size -= cosine > 0 ? in.c / cosine : in.c;
     }
     if (shape == 1) hc.size -= 2 * in.c;

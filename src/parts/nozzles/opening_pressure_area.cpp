@@ -15,6 +15,7 @@
 #include "parts/shells/thickness_rounding.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 namespace {
@@ -252,7 +253,7 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     REINF_REPORT_VALUES& rv = engine().reinf_report_values;
     rv.words(1) = pi.alpha;
     rv.words(2) = r.Rn_eff;
-    const float angle = pi.alpha > 0 ? pi.alpha : r.phi / 0.017453292f;
+    const float angle = pi.alpha > 0 ? pi.alpha : r.phi / kRadiansPerDegree;
     if (k >= 61 && k <= 70) rv.words(2 + (k - 60)) = angle;
 
     PressureAreaOutcome o;

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "parts/nozzles/reinforcement_areas.h"
+#include "util/pi.h"
 
 namespace hx {
 namespace {
-
-constexpr float kDegree = 0.017453292f;
 
 // Radius x / ln(1 + x / r) of VIII-2 4.5.5.1; r itself for a vanishing x.
 float log_mean_radius(float x, float r) {
@@ -37,7 +36,7 @@ float arcsin(float x) {
 float surface_angle(float e, float head_depth, float R) {
     if (!(R > 0) || !(e > 0)) return 0.0f;
     const float under = root(R * R - e * e);
-    return under > 0 ? std::atan(e * (head_depth / R) / under) : 1.5707964f;
+    return under > 0 ? std::atan(e * (head_depth / R) / under) : kHalfPi;
 }
 
 // Maximum pressure from the allowable membrane stress and the pressure area
@@ -99,8 +98,8 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
     const bool cone = in.host == pa_host::CONE;
     const bool cylinder = in.host == pa_host::CYLINDER || cone;
     const bool angled = in.host == pa_host::CYLINDER && in.e <= 0 && in.alpha > 0;
-    const float sin_a = angled ? std::sin(in.alpha * kDegree) : 1.0f;
-    const float tan_a = angled ? std::tan(in.alpha * kDegree) : 0.0f;
+    const float sin_a = angled ? std::sin(in.alpha * kRadiansPerDegree) : 1.0f;
+    const float tan_a = angled ? std::tan(in.alpha * kRadiansPerDegree) : 0.0f;
     r.q = cylinder ? 1.0f : 2.0f;
     r.R = in.D / 2;
     r.Rn = (in.Do - 2 * tn) / 2;
@@ -109,7 +108,7 @@ PressureAreaResult pressure_area(const PressureAreaInput& in) {
     // 1. Geometry: the equivalent radius of the host and the neck's
     // half-width in the plane of the check.
     r.Reff = r.R;
-    const float cos_cone = cone ? std::cos(in.cone_alpha * kDegree) : 1.0f;
+    const float cos_cone = cone ? std::cos(in.cone_alpha * kRadiansPerDegree) : 1.0f;
     if (cone && cos_cone > 0) {
         // 4.5.8: the cone's radius at the nozzle over cos(alpha).
         r.Reff = r.R / cos_cone;

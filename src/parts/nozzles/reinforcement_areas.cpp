@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -308,25 +309,24 @@ WeldStrength ug41_weld_strength(const OpeningInput& in, const OpeningAreas& a) {
         s.W22 = (a.A2 + a.A3 + a.A41 + a.A43 + through) * sv;
         if (pad) s.W33 = (a.A2 + a.A3 + a.A5 + welds + through) * sv;
     }
-    const float half_pi = 1.57f;
-    s.neck_shear = whole(half_pi * 0.7f * sn * tna * (in.Do - tna));
+    s.neck_shear = whole(kHalfPi2 * 0.7f * sn * tna * (in.Do - tna));
     if (pad) {
-        s.fillet = whole(half_pi * 0.49f * std::min(in.Sp, sn) * in.w41 * in.Do);
+        s.fillet = whole(kHalfPi2 * 0.49f * std::min(in.Sp, sn) * in.w41 * in.Do);
         // "(q)": the groove is as deep as the weld leg.
         const float depth = in.sketch == 14 ? in.w41 : tav;
-        s.groove = whole(half_pi * 0.74f * std::min(sv, sn) * depth * in.Do);
-        s.pad_weld = whole(half_pi * 0.49f * std::min(in.Sp, sv) * in.w42 * in.Dp);
+        s.groove = whole(kHalfPi2 * 0.74f * std::min(sv, sn) * depth * in.Do);
+        s.pad_weld = whole(kHalfPi2 * 0.49f * std::min(in.Sp, sv) * in.w42 * in.Dp);
         s.P11 = s.neck_shear + s.pad_weld;
         s.P22 = s.fillet + s.groove;
         if (in.sketch == 6) {  // "(a-1)(c)": the pad's own groove weld as well
-            s.pad_groove = whole(half_pi * 0.74f * std::min(sv, sn) * in.te * in.Do);
+            s.pad_groove = whole(kHalfPi2 * 0.74f * std::min(sv, sn) * in.te * in.Do);
             s.P22 += s.pad_groove;
         }
         if (in.sketch == 14) s.P22 = s.fillet + 2 * s.groove;
         s.P33 = in.abutting ? 0.0f : s.groove + s.pad_weld;
     } else {
-        s.fillet = whole(half_pi * 0.49f * std::min(sv, sn) * in.w41 * in.Do);
-        s.groove = whole(half_pi * 0.74f * std::min(sv, sn) * in.w41 * in.Do);
+        s.fillet = whole(kHalfPi2 * 0.49f * std::min(sv, sn) * in.w41 * in.Do);
+        s.groove = whole(kHalfPi2 * 0.74f * std::min(sv, sn) * in.w41 * in.Do);
         s.P11 = s.neck_shear + s.fillet;
         s.P22 = s.fillet + s.groove;
     }

@@ -38,7 +38,6 @@ static_assert(wrc107_record(1) > 200 + 10,
 
 namespace {
 
-constexpr float kTwoPi = 6.28318f;
 constexpr int64_t kMsgOverstress = 186;
 constexpr int64_t kMsgNoScaling = 347;
 // Bounds of the mode-2 pad loop and the mode-3 load scaling.
@@ -155,7 +154,7 @@ WrcSheet wrc107_sheet(const WrcGeometry& g, const WrcFactors& f, const std::arra
         for (int q = 0; q < 8; ++q)
             row[static_cast<std::size_t>(q)] = kSigns[r][q] * (split && q >= 4 ? cd : ab);
     }
-    const float shear[3] = {loads[LOAD_MT] / (kTwoPi * g.ro * g.ro * t),
+    const float shear[3] = {loads[LOAD_MT] / (kTwoPi5 * g.ro * g.ro * t),
                             loads[LOAD_VC] / (kPi5 * g.ro * t), loads[LOAD_VL] / (kPi5 * g.ro * t)};
     // On a sphere the sheet of WRC 107 (WRC 537 Table 3) takes the shear of
     // the first shear force V1 (row 14) at C and D, where its moment M1

@@ -14,12 +14,11 @@
 #include "parts/shells/ring_inertia.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::cone {
 
 namespace {
-
-constexpr float kRad = 57.29578f;
 
 // The geometry of this end: diameters, cone axial length, the cylinder's
 // design length and the required walls of the external rules. t_s and t_c
@@ -139,7 +138,7 @@ struct Pass {
 Pass one_pass(const Work& w, const Args& a, const Geometry& g, float ke, float modulus, float as) {
     const Cells<float, 200>& sr = engine().stiff_ring.word;
     Pass p;
-    const float alpha = a.alpha / kRad;
+    const float alpha = a.alpha / kDegreesPerRadian5;
     const float tan_a = std::tan(alpha), sin_a = std::sin(alpha), cos_a = std::cos(alpha);
     const float rl = g.dl / 2, rs = g.ds / 2;
     const float slant = std::sqrt((rl - rs) * (rl - rs) + g.length * g.length);

@@ -149,12 +149,11 @@ void internal_rules(Work& w, const Args& a) {
     w.r = w.ss * w.in.e1 > 0 ? a.p / (w.ss * w.in.e1) : 0.0f;
     w.radius = w.d / 2;
 
-    const float two_pi = 6.283186f;
     const float force = a.large ? X(1522) : X(1523);
     const float moment = a.large ? X(1524) : X(1525);
     float f = 0.0f;
     if (w.radius > 0) {
-        const float axial = force / (two_pi * w.radius);
+        const float axial = force / (kTwoPi6High * w.radius);
         const float bending = moment / (kPi6 * w.radius * w.radius);
         f = std::max(axial + bending, axial - bending);
     }
@@ -236,8 +235,7 @@ void internal_rules(Work& w, const Args& a) {
     w.cone_material = ca(134);
 
     // Areas, Appendix 1-5(d) and (e).
-    const float rad = 57.29578f;
-    const float alpha = a.alpha / rad;
+    const float alpha = a.alpha / kDegreesPerRadian5;
     w.y = w.ss * w.es;
     w.kk = w.sr * w.er > 0 ? std::max(1.0f, w.y / (w.sr * w.er)) : 1.0f;
     const bool short_end = sr(a.large ? 110 : 111) == -1.0f;
@@ -247,9 +245,9 @@ void internal_rules(Work& w, const Args& a) {
     if (short_end)
         w.a_r = sc_e2 > 0 ? tan_a * w.kk * w.q * w.radius / sc_e2 : 0.0f;
     else
-        w.a_r = ss_e1 > 0 && alpha > 0
-                    ? (1 - (w.delta / rad) / alpha) * tan_a * w.kk * w.q * w.radius / ss_e1
-                    : 0.0f;
+        w.a_r = ss_e1 > 0 && alpha > 0 ? (1 - (w.delta / kDegreesPerRadian5) / alpha) * tan_a *
+                                             w.kk * w.q * w.radius / ss_e1
+                                       : 0.0f;
     const float root_s = std::sqrt(std::max(w.radius * w.ts_area, 0.0f));
     const float cone_term =
         cos_a > 0 ? std::sqrt(std::max(w.radius * w.tc / cos_a, 0.0f)) * (w.tc - w.tr) : 0.0f;

@@ -86,10 +86,16 @@ inline constexpr int ALLOWABLE_EXTERNAL_PRESSURE = 77;
 // pressure: without one they stay at the clear's 0.
 // Design length L checked (for the shell with rings, the span used).
 inline constexpr int EXTERNAL_LENGTH = 57;
+// The material code whose chart the check read; 0 when the check gave no
+// result (no chart, a chart limit passed, a cone above 60 degrees).
+inline constexpr int EXTERNAL_MATERIAL = 60;
 // Governing allowable external pressure.
 inline constexpr int EXTERNAL_ALLOWABLE = 95;
 // The external pressure compared (its absolute value).
 inline constexpr int EXTERNAL_PRESSURE_COMPARED = 96;
+// 1 when the thickness as built fails the external-pressure check (or the
+// check has no chart value to pass it on), 0 when it holds.
+inline constexpr int EXTERNAL_CHECK_FAILS = 97;
 // Required thickness for external pressure, all allowances included.
 inline constexpr int EXTERNAL_REQUIRED_THICKNESS = 98;
 // Largest unsupported length with the given thickness (cylinders, cones).

@@ -14,6 +14,7 @@
 #include "data/record_word_ref.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -117,7 +118,8 @@ void B_EP_DIV2_CONE(float& de, float& le, float& tc, float& lu, float& dl, float
     float alpha = ZDIMG(126);
     float lc = ZDIMA(126);
     if (lc == 0 && alpha != 0)
-        lc = B_ROUND_TO_STEP((ZDIMH(126) - ZDIMD(126)) / std::tan(alpha / 57.29578f), 1.0f, RC(1));
+        lc = B_ROUND_TO_STEP((ZDIMH(126) - ZDIMD(126)) / std::tan(alpha / kDegreesPerRadian5), 1.0f,
+                             RC(1));
     const float rl = X(1620) + c, rs = X(1621) + c;
     if (alpha == 0 && lc > 0) {
         const float a = ZDIMH(126) / 2.0f + c, b = ZDIMD(126) / 2.0f + c;
@@ -129,9 +131,9 @@ void B_EP_DIV2_CONE(float& de, float& le, float& tc, float& lu, float& dl, float
             th = std::atan((b + rs - a + rl) / lc);
             al = th - std::asin(std::clamp((rs + rl) * std::cos(th) / lc, -1.0f, 1.0f));
         }
-        alpha = al * 57.29578f;
+        alpha = al * kDegreesPerRadian5;
     }
-    const float sin_a = std::sin(alpha / 57.29578f);
+    const float sin_a = std::sin(alpha / kDegreesPerRadian5);
     const float knuckle = X(1619);
     if (knuckle == 1)
         lc += (X(1620) + c) * sin_a;
@@ -140,7 +142,7 @@ void B_EP_DIV2_CONE(float& de, float& le, float& tc, float& lu, float& dl, float
     else if (knuckle == 3)
         lc += (X(1620) + X(1621) + 2.0f * c) * sin_a;
     if (X(557) > 0) lc = X(557);
-    const float cos_a = std::cos(alpha / 57.29578f);
+    const float cos_a = std::cos(alpha / kDegreesPerRadian5);
     de = cos_a > 0 ? (dl + ds) / (2.0f * cos_a) : 0.0f;
     le = cos_a > 0 ? lc / cos_a : 0.0f;
     tc = ZTKS(126) - c;

@@ -5,11 +5,12 @@
 #include "data/access.h"
 #include "run/messages.h"
 #include "run/record_store.h"
+#include "util/pi.h"
 
 namespace hx::shells {
 
 float tan_degrees(float degrees) {
-    return std::tan(degrees / 57.2966f);
+    return std::tan(degrees / kDegreesPerRadianHigh);
 }
 
 void load_into_calc_args(int64_t k, int offset) {

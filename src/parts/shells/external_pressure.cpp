@@ -34,6 +34,7 @@
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -269,7 +270,7 @@ void head_rule(Work& w, float tn, Eval& ev) {
 
 // A cone (kinds 6 and 8): UG-33(f), with knuckles as the input gives them.
 void cone_rule(Work& w, float tn, float length, float ds_in, bool knuckles, Eval& ev) {
-    const float al = w.alpha / 57.29578f;
+    const float al = w.alpha / kDegreesPerRadian5;
     float dl = w.dl, ds = ds_in;
     ev.te = tn * std::cos(al);
     ev.le = length / 2.0f * (1.0f + ds / dl);
@@ -553,7 +554,7 @@ enum class LengthTrial { Holds, Fails, NoResult, NoSmallEnd };
 
 LengthTrial length_trial(Work& w, float tn, float l) {
     const float kind = w.a->kind;
-    const float tan_a = std::tan(w.alpha / 57.29578f);
+    const float tan_a = std::tan(w.alpha / kDegreesPerRadian5);
     float ds = w.ds;
     if (kind == 6) ds = w.dl - 2.0f * l * tan_a;
     if (kind == 8) ds = w.dl - l * tan_a;

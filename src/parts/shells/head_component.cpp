@@ -18,6 +18,7 @@
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -152,11 +153,11 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
                 if (k == 126) {
                     const float dd = ZDIMH(126) > 0 && ZDIMD(126) > 0 ? ZDIMH(126) - ZDIMD(126)
                                                                       : ZOD(126) - ZDIMC(126);
-                    length = dd / std::tan(alpha / 57.29578f);
+                    length = dd / std::tan(alpha / kDegreesPerRadian5);
                     type = 8;
                 } else {
-                    length = hh / std::tan(alpha / 57.2966f);
-                    slant = hh / std::sin(alpha / 57.2966f);
+                    length = hh / std::tan(alpha / kDegreesPerRadianHigh);
+                    slant = hh / std::sin(alpha / kDegreesPerRadianHigh);
                 }
                 wb(2, 21) = round_up(length);
                 slant = round_up(slant);

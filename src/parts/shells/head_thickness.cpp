@@ -26,6 +26,7 @@
 #include "run/messages.h"
 #include "run/routine_trace.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 namespace {
@@ -197,7 +198,7 @@ void B_SEMITK(SemitkArgs& a) {
         formula(5.0f * a.p2 * a.crown, 6.0f * s, a.p2, 0, t2);
         formed = true;
     } else if (type == 6) {
-        const float cos_a = std::cos(a.shape / 57.29578f);
+        const float cos_a = std::cos(a.shape / kDegreesPerRadian5);
         if (division2()) {
             const float term = (std::exp(p / se) - 1.0f) / (2.0f * cos_a);
             if (!(cos_a > 0) || !(se > 0)) {

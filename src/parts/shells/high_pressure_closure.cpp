@@ -37,8 +37,7 @@ using shells::W;
 namespace {
 
 constexpr float kCoverFactor = 0.3f;
-constexpr float kShear = 2.51328f;  // 0.8 x 3.1416: shear at 0.8 S over the seat circumference
-constexpr float kQuarterPi = 0.7854f;
+constexpr float kShear = 0.8f * kPi4;  // shear at 0.8 S over the seat circumference
 // The ring-height rule h^2 >= 9 F e / (0.8 pi Sy dg) holds the ring's
 // bending 6 F e / (dg pi h^2) to 6 x 0.8 Sy / 9 = 0.5333 Sy.
 constexpr float kHeightRuleBending = 6 * kShear / (9 * kPi4);
@@ -93,7 +92,7 @@ float bending_per_pressure() {
     const float d = W(hpc::SEAT_DIAMETER);
     const float h = W(hpc::RING_HEIGHT);
     const float den = W(hpc::RING_DIAMETER) * kPi4 * h * h;
-    return den > 0 ? 6 * kQuarterPi * d * d * W(hpc::LEVER_ARM) / den : 0.0f;
+    return den > 0 ? 6 * kQuarterPi4 * d * d * W(hpc::LEVER_ARM) / den : 0.0f;
 }
 
 }  // namespace
@@ -135,7 +134,7 @@ float ring_mawp(float wall, float se, float sy, int groove, int combined, int he
 float cover_mawp(float s, float t) {
     const float d = W(19);
     if (!(t > 0) || !(d > 0)) return 0.0f;
-    return std::min(s * t * t / (kCoverFactor * d * d), kShear * s * t / (kQuarterPi * d));
+    return std::min(s * t * t / (kCoverFactor * d * d), kShear * s * t / (kQuarterPi4 * d));
 }
 
 // The bolted gasket's: the end force that, with the bolts at their
@@ -144,7 +143,7 @@ float cover_mawp(float s, float t) {
 float gasket_mawp(float sb) {
     const float d = W(19);
     if (!(d > 0)) return 0.0f;
-    return std::max(0.0f, (kPi4 * d * 2 * W(35) * W(36) - sb * W(40)) / (kQuarterPi * d * d));
+    return std::max(0.0f, (kPi4 * d * 2 * W(35) * W(36) - sb * W(40)) / (kQuarterPi4 * d * d));
 }
 
 // Each check of the closure against its limit: the wall under the groove,
@@ -255,7 +254,7 @@ void B_DCLOSE() {
         const float sc = W(5);
         W(9) = sc;
         W(10) = ZTKS(2);
-        W(12) = kQuarterPi * P * D * D;
+        W(12) = kQuarterPi4 * P * D * D;
         W(13) = sc * D > 0 ? W(12) / (kShear * sc * D) : 0.0f;
         W(14) = sc > 0 ? D * std::sqrt(kCoverFactor * P / sc) : 0.0f;
         W(17) = category < 3 ? ZDIMA(125) : 0.0f;

@@ -27,6 +27,7 @@
 
 #include "data/access.h"
 #include "run/routine_trace.h"
+#include "util/pi.h"
 
 namespace hx {
 namespace {
@@ -98,7 +99,7 @@ void MAWPCO(float headx, float strx, float eqq, float atkcx, float valk, float z
     } else if (type == shape::CYLINDER || type == shape::ELLIPSOIDAL ||
                type == shape::TORISPHERICAL || type == shape::FLAT || type == shape::CONE ||
                type == shape::HEMISPHERICAL) {
-        const float cos_a = std::cos(hvau / 57.29578f);
+        const float cos_a = std::cos(hvau / kDegreesPerRadian5);
         // The outside formula first; the inside formula, when it applies,
         // overwrites it.
         for (int pass = 0; pass < 2; ++pass) {
@@ -153,7 +154,7 @@ float mawp_div2(float headx, float s, float e, float t, float d, float alpha) {
     if (headx <= shape::CYLINDER || headx == shape::HEMISPHERICAL)
         grow = 2.0f * t / d;
     else if (headx == shape::CONE)
-        grow = 2.0f * t * std::cos(alpha / 57.29578f) / d;
+        grow = 2.0f * t * std::cos(alpha / kDegreesPerRadian5) / d;
     if (!(grow > 0)) return 0.0f;
     const float p = s * e * std::log1p(grow);
     return headx == shape::HEMISPHERICAL ? 2.0f * p : p;

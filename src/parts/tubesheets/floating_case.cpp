@@ -137,8 +137,7 @@ Uhx14Result compute(const Uhx14Input& in, float facts, float factc) {
                         : rc * r.k_c * r.beta_c * r.delta_c * (1 + h * r.beta_c);
     r.omega_c_star = ao * ao * ((rc * rc + 1) * (rc - 1) / 4 - (rs - 1) / 2) - r.omega_c;
     // Step 20: Q2, with the radial thermal terms when asked for.
-    float num =
-        r.omega_s_star * in.ps - r.omega_c_star * in.pt + r.gamma_b * in.bolt_load / 6.2831855f;
+    float num = r.omega_s_star * in.ps - r.omega_c_star * in.pt + r.gamma_b * in.bolt_load / kTwoPi;
     if (in.radial_terms) num += -r.omega_s * r.tsh + r.omega_c * r.tch;
     r.q2 = safe_div(num, denom);
     // Step 21: effective pressure Pe.
@@ -287,7 +286,7 @@ void channel_stresses(const Uhx14Input& in, Uhx14Result& r) {
     const bool operating = in.load_case >= 5;
     if (channel_integral(in.config) && in.tc > 0) {
         const float tc = in.tc, ac = in.a_c;
-        const float cos_a = in.cone ? std::cos(in.cone_alpha / 57.29578f) : 1.0f;
+        const float cos_a = in.cone ? std::cos(in.cone_alpha / kDegreesPerRadian5) : 1.0f;
         r.sigma_cm = safe_div(ac * ac * in.pt / ((in.dc + tc) * tc), cos_a);
         const float mt = (r.zv + r.q1 * r.zm) * pe + 2 * r.zm * r.q2 / (ao * ao);
         const ConeChannelTerms& g = r.cone;

@@ -18,6 +18,7 @@
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -468,7 +469,7 @@ void set_joint_and_remedies(FloatingWork& w) {
         fr.word(12) = w.cone_alpha;
         fr.word(16) = A(25, 118);
         fr.word(20) = A(21, 118) + 2 * A(26, 118);
-        const float cos_a = std::cos(w.cone_alpha / 57.29578f);
+        const float cos_a = std::cos(w.cone_alpha / kDegreesPerRadian5);
         if (cos_a > 0)
             fr.word(24) = 0.7f * (std::sqrt(w.g.dc * w.g.tc / cos_a) +
                                   std::sqrt(w.g.tc * fr.word(20) / cos_a));

@@ -15,7 +15,7 @@ ShellBandCase shell_band_case(float sigma_sm, float as, float ts, float ps,
     ShellBandCase out;
     const float wall = kPi * (2 * as + ts) * ts * sigma_sm;
     const float carried = wall - kPi * as * as * ps;
-    const float cos_a = std::cos(kettle.angle / 57.29578f);
+    const float cos_a = std::cos(kettle.angle / kDegreesPerRadian5);
     const float tc = kettle.cone_t;
     const auto end = [&](float diameter, float& f, float& stress) {
         const float r = diameter / 2;

@@ -14,6 +14,7 @@
 #include "parts/tubesheets/tema_fixed_data.h"
 #include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tema_fixed_run.h"
+#include "parts/tubesheets/tema_tubesheet.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "util/float_to_int.h"
 
@@ -23,7 +24,7 @@ namespace hx::tema_run {
 // diameters and thicknesses of both corrosion states, room temperature.
 void set_up(Run& r) {
     const float pattern = arg(55);
-    const float c = (pattern == 3 || pattern == 4) ? 0.785f : 0.907f;
+    const float c = (pattern == 3 || pattern == 4) ? kTemaLigamentSquare : kTemaLigamentTriangular;
     const float ratio = arg(20) > 0 ? arg(47) / arg(20) : 0.0f;
     r.eta = ratio > 0 ? 1.0f - c / (ratio * ratio) : 0.0f;
     rec(tsr::TEMA_FIXED_ETA) = r.eta;

@@ -108,7 +108,8 @@ std::optional<TemaFactorF> tema_factor_f(int configuration, const TemaTsSide& sh
 
 std::optional<float> tema_ligament_efficiency(int pattern_code, float pitch, float tube_od) {
     if (tube_od <= 0.0f || pitch <= tube_od) return std::nullopt;
-    const float c = (pattern_code == 3 || pattern_code == 4) ? 0.785f : 0.907f;
+    const float c =
+        (pattern_code == 3 || pattern_code == 4) ? kTemaLigamentSquare : kTemaLigamentTriangular;
     const float ratio = pitch / tube_od;
     return 1.0f - c / (ratio * ratio);
 }

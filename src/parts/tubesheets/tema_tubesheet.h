@@ -59,9 +59,14 @@ struct TemaFactorF {
 std::optional<TemaFactorF> tema_factor_f(int configuration, const TemaTsSide& shell,
                                          const TemaTsSide& channel);
 
-// Ligament efficiency eta = 1 - C/(p/d)^2, C = 0.785 for the square layouts
-// (pattern codes 3 and 4), else 0.907 (triangular). No result for d <= 0 or
-// p <= d.
+// TEMA RCB-7.132 ligament coefficient C of eta = 1 - C/(p/d)^2: 0.785 for
+// the square layouts (pattern codes 3 and 4), 0.907 for the triangular.
+inline constexpr float kTemaLigamentSquare = 0.785f;
+inline constexpr float kTemaLigamentTriangular = 0.907f;
+
+// Ligament efficiency eta = 1 - C/(p/d)^2, C = kTemaLigamentSquare for the
+// square layouts (pattern codes 3 and 4), else kTemaLigamentTriangular. No
+// result for d <= 0 or p <= d.
 std::optional<float> tema_ligament_efficiency(int pattern_code, float pitch, float tube_od);
 
 // RCB-7.132 bending thickness T = F G / 3 sqrt(|P| / (eta S)). No result for

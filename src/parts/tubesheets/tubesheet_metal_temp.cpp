@@ -93,10 +93,10 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
     float cell = 0;
     if (ZDIMC(38) > 2) {
         bore = kPi5 * di * h;
-        cell = p * p - 0.7853975f * di * di;
+        cell = p * p - kQuarterPi5 * di * di;
     } else {
         bore = 0.5f * kPi5 * di * h;
-        cell = 0.433f * p * p - 0.39269876f * di * di;
+        cell = 0.433f * p * p - kEighthPi5 * di * di;
     }
     w(21) = bore;
     w(22) = cell;

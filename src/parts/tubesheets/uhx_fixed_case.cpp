@@ -38,7 +38,7 @@ struct Omegas {
 // D''^2/(4 tc Ec cos a) - cos a D''/(4 beta_c^2 kc sqrt(sin a)). An angle
 // whose sine, cosine or tangent is not positive keeps the cylinder forms.
 void cone_channel(const Uhx13Input& in, Uhx13Result& r, float h) {
-    const float a = in.cone_alpha / 57.29578f;
+    const float a = in.cone_alpha / kDegreesPerRadian5;
     const float sn = std::sin(a), co = std::cos(a), tn = std::tan(a);
     const float nu = in.nu_c, tc = in.tc;
     if (!(sn > 0) || !(co > 0) || !(tn > 0) || !(tc > 0) || !(in.dc > 0) || !(in.ec > 0)) return;
@@ -314,7 +314,7 @@ Plate compute_plate(const Uhx13Input& in, float facts, float factc, const Omegas
         // A conical channel: the membrane stress over cos a, the edge term
         // (Pt c1 delta_c - c2 c5) beta_c and the rotation c1 h beta_c/2 + c2.
         const bool cone = r.cone.g1 != 0;
-        const float cos_a = cone ? std::cos(in.cone_alpha / 57.29578f) : 1.0f;
+        const float cos_a = cone ? std::cos(in.cone_alpha / kDegreesPerRadian5) : 1.0f;
         r.sigma_cm = safe_div(in.a_c * in.a_c * pt, (2 * in.a_c + in.tc) * in.tc * cos_a);
         float edge = r.beta_c * r.delta_c * pt;
         if (in.radial_terms && in.config == 1)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "util/pi.h"
 
 namespace hx::uhx13 {
 
@@ -21,7 +22,7 @@ void store_cone_values(int side, int pass, const Uhx13Input& in, const Uhx13Resu
     const auto put = [&](int n, float v) { word(n + pass - 1) = v; };
     const float c_prime = pass == 1 ? A(26, cone) : 0.0f;
     const float d_prime = A(21, cone) + 2 * c_prime;
-    const float cos_a = std::cos(in.cone_alpha / 57.29578f);
+    const float cos_a = std::cos(in.cone_alpha / kDegreesPerRadian5);
     put(12, in.cone_alpha);
     put(16, A(25, cone));
     put(20, d_prime);

@@ -12,12 +12,6 @@
 
 namespace hx::uhx13 {
 
-namespace {
-
-constexpr float kPiOver8 = 0.3926991f;
-
-}  // namespace
-
 bool flexible_joint_sweep(const FixedWork& w) {
     return w.design && component_exists(117) && ZTYP(117) == 91 && A(16, 119) == 2;
 }
@@ -48,7 +42,7 @@ JointDisplacement joint_displacement(const FixedWork& w, const Uhx13Input& in,
     const float area = kPi * ts * (ts + ds);
     const float jks = r.j * ks;
     const float shell = jks != 0 ? r.sigma_sm * area / jks : 0.0f;
-    const float joint = kj > 0 ? in.ps * kPiOver8 * (in.dj * in.dj - ds * ds) / kj : 0.0f;
+    const float joint = kj > 0 ? in.ps * kEighthPi * (in.dj * in.dj - ds * ds) / kj : 0.0f;
     const float item = X(1377);
     if (in.j96_diameter > 0) {
         d.dj = kj > 0 ? area * r.shell_axial / kj : 0.0f;

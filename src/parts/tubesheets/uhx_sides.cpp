@@ -4,6 +4,7 @@
 
 #include "data/access.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx {
 
@@ -39,7 +40,7 @@ float j96_reduced_diameter(float ds) {
 namespace hx {
 
 float cone_junction_length(float alpha_deg, float dc, float tc, float d_small) {
-    const float co = std::cos(alpha_deg / 57.29578f);
+    const float co = std::cos(alpha_deg / kDegreesPerRadian5);
     if (!(co > 0) || !(dc > 0) || !(tc > 0) || !(d_small > 0)) return 0;
     return 0.7f * (std::sqrt(dc * tc / co) + std::sqrt(d_small * tc / co));
 }
@@ -47,7 +48,7 @@ float cone_junction_length(float alpha_deg, float dc, float tc, float d_small) {
 ConeChannelTerms cone_channel_terms(float alpha_deg, float dc, float tc, float ec, float beta_c,
                                     float k_c) {
     ConeChannelTerms g;
-    const float a = alpha_deg / 57.29578f;
+    const float a = alpha_deg / kDegreesPerRadian5;
     const float sn = std::sin(a), co = std::cos(a), tn = std::tan(a);
     if (!(sn > 0) || !(co > 0) || dc <= 0 || tc <= 0 || ec <= 0 || beta_c <= 0 || k_c <= 0)
         return g;

@@ -114,7 +114,7 @@ Uhx12Result uhx12_case(const Uhx12Input& in, bool mo_only, float limit) {
         if (conical) {
             // Cone: membrane over cos(alpha); (beta gC delta - gB gY) Pt and
             // (gC h beta/2 + gY) in the bending term.
-            const float cos_a = std::cos(in.cone_alpha / 57.29578f);
+            const float cos_a = std::cos(in.cone_alpha / kDegreesPerRadian5);
             if (cos_a > 0) r.sigma_cm /= cos_a;
             pressure_term = (bc * cone.gc * dl - cone.gb * cone.gy) * in.pt;
             rotation = cone.gc * in.h * bc / 2 + cone.gy;

@@ -18,6 +18,7 @@
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "util/float_to_int.h"
+#include "util/pi.h"
 
 namespace hx::reinf {
 
@@ -182,8 +183,6 @@ constexpr std::array<PageField, 5> kOffAxis{length(422), length(473), length(342
 constexpr std::array<FieldBlock, 1> kOffAxisBlocks{kOffAxis};
 constexpr std::array<std::string_view, 3> kOffAxisKeys{"B_NP0103", "B_NP0105", "B_NP0032"};
 
-constexpr float kDegreesPerRadian = 57.29578f;
-
 bool formed_head(int v) {
     return v == 2 || v == 3 || v == 5 || v == 7;
 }
@@ -259,7 +258,7 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
     pv.value[kTheta] = theta;
     pv.value[kS] = host_word(27) > 0 ? host_word(27) : host_word(6);
     pv.value[kSn] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
-    pv.value[kAngle] = pad_word(493) * kDegreesPerRadian;
+    pv.value[kAngle] = pad_word(493) * kDegreesPerRadian5;
 
     B_PAGE_HEADING(1, -2);
     send_table_page(f.mode, "B_NP0022", kD2GeneralTable, pv);

@@ -29,7 +29,6 @@ using namespace support_pages;
 
 constexpr int kRingWords = 63;
 // Radians to degrees for the angles of the largest ring moments.
-constexpr float kDegreesPerRadian = 180.0f / kPi;
 
 constexpr PageField kDash = lit("S00L01-", "");
 constexpr PageField kBlank = lit("S00L01 ", "");

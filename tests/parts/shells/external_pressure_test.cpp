@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ctime>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_fixture.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/heads.h"
 #include "run/record_store.h"
 
@@ -84,9 +86,10 @@ TEST_F(ExternalPressure, CylinderByUg28WithTableGAndChartCs2) {
     EXPECT_FLOAT_EQ(w(72), 1.0f);   // L/Do
     EXPECT_NEAR(w(74), 0.00539f, 1e-8f);
     EXPECT_NEAR(w(75), b, b * 5e-4);
-    EXPECT_NEAR(w(77), 4.0 * b / (3.0 * 40.0), 4.0 * b / 120.0 * 5e-4);
-    EXPECT_EQ(w(97), 0.0f);  // adequate
-    EXPECT_EQ(w(60), 1109.0f);
+    EXPECT_NEAR(w(cyl::ALLOWABLE_EXTERNAL_PRESSURE), 4.0 * b / (3.0 * 40.0),
+                4.0 * b / 120.0 * 5e-4);
+    EXPECT_EQ(w(cyl::EXTERNAL_CHECK_FAILS), 0.0f);  // adequate
+    EXPECT_EQ(w(cyl::EXTERNAL_MATERIAL), 1109.0f);
     EXPECT_EQ(w(102), 1.0f);  // chart family CS
     EXPECT_EQ(w(103), 2.0f);  // curve 2
     // Required thickness for 15 psi on the 0.005 in grid (no allowances),
@@ -100,7 +103,7 @@ TEST_F(ExternalPressure, CylinderByUg28WithTableGAndChartCs2) {
     //     Pa = 4 B / (3 x 307.69) = 15.38 psi >= 15: holds.
     // So t = 0.130 in (on the grid; linear interpolation of Table G gives
     // the same two verdicts: 14.3 and 15.5 psi).
-    EXPECT_NEAR(w(98), 0.130f, 1e-4f);
+    EXPECT_NEAR(w(cyl::EXTERNAL_REQUIRED_THICKNESS), 0.130f, 1e-4f);
     EXPECT_NEAR(w(113), 0.130f, 1e-4f);
     // Largest unsupported length with 1.0 in: Do/t = 40 holds 15 psi at any
     // length (long-cylinder A = 1.1 / 40^2 = 0.00069, B about 9960 psi,
@@ -125,8 +128,8 @@ TEST_F(ExternalPressure, SeamlessTubeReadsChartCs1) {
     EXPECT_FLOAT_EQ(w(72), 50.0f);
     EXPECT_NEAR(w(74), 0.0083174f, 1e-6f);
     EXPECT_NEAR(w(75), 13665.2f, 1.0f);
-    EXPECT_NEAR(w(77), 1579.1f, 0.2f);
-    EXPECT_EQ(w(97), 0.0f);
+    EXPECT_NEAR(w(cyl::ALLOWABLE_EXTERNAL_PRESSURE), 1579.1f, 0.2f);
+    EXPECT_EQ(w(cyl::EXTERNAL_CHECK_FAILS), 0.0f);
     EXPECT_EQ(w(102), 1.0f);  // chart family CS
     EXPECT_EQ(w(103), 1.0f);  // curve 1
 }
@@ -174,7 +177,7 @@ TEST_F(ExternalPressure, PressuresBeyondTheShellEndOnTheGridQuickly) {
     };
     for (const Case& c : cases) {
         const double seconds = timed_cylinder(c.units, c.od, c.od / 3.0f, c.p, c.temperature);
-        EXPECT_NEAR(w(98), c.expected, c.expected * 2e-5f) << c.label;
+        EXPECT_NEAR(w(cyl::EXTERNAL_REQUIRED_THICKNESS), c.expected, c.expected * 2e-5f) << c.label;
         EXPECT_LT(seconds, 1.0) << c.label;
     }
 }
@@ -209,8 +212,9 @@ TEST_F(ExternalPressure, NoWallHoldsThePressureStopsAtTheRadius) {
         std::ifstream in(path);
         const std::string text((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
-        EXPECT_NEAR(w(98), c.expected, c.expected * 1e-6f) << c.label;
-        EXPECT_EQ(w(97), 1.0f) << c.label;  // the given Do / 3 does not hold either
+        EXPECT_NEAR(w(cyl::EXTERNAL_REQUIRED_THICKNESS), c.expected, c.expected * 1e-6f) << c.label;
+        EXPECT_EQ(w(cyl::EXTERNAL_CHECK_FAILS), 1.0f)
+            << c.label;  // the given Do / 3 does not hold either
         EXPECT_NE(text.find(c.message), std::string::npos) << c.label << "\n" << text;
         EXPECT_LT(seconds, 1.0) << c.label;
     }
@@ -227,7 +231,7 @@ TEST_F(ExternalPressure, ThickCylinderCapsFactorAAtOneTenth) {
     EXPECT_FLOAT_EQ(w(74), 0.1f);
     EXPECT_NEAR(w(78), (2.167 / 3 - 0.0833) * 17600, 2.0);
     EXPECT_NEAR(w(79), 2.0 * 31680 / 3 * (1 - 1.0 / 3), 2.0);
-    EXPECT_NEAR(w(77), (2.167 / 3 - 0.0833) * 17600, 2.0);
+    EXPECT_NEAR(w(cyl::ALLOWABLE_EXTERNAL_PRESSURE), (2.167 / 3 - 0.0833) * 17600, 2.0);
 }
 
 // UG-33(c), hemispherical head Do = 48 in, t = 0.5 in: Ro/t = 48,
@@ -242,47 +246,67 @@ TEST_F(ExternalPressure, HemisphericalHeadByUg33) {
     const double b = loglog(ai, 0.002, 15000, 0.003, 16200);
     EXPECT_NEAR(w(74), ai, 1e-7);
     EXPECT_NEAR(w(94), 48.0f, 1e-4f);
-    EXPECT_NEAR(w(77), b / 48.0, b / 48.0 * 5e-4);
-    EXPECT_EQ(w(97), 0.0f);
+    EXPECT_NEAR(w(cyl::ALLOWABLE_EXTERNAL_PRESSURE), b / 48.0, b / 48.0 * 5e-4);
+    EXPECT_EQ(w(cyl::EXTERNAL_CHECK_FAILS), 0.0f);
 }
 
-// A chart that is not shipped (the job names HA-3, id 203, for material
-// 1109) and the job's choice 0: message 523, the check fails and word 60
-// marks no result; the check never passes on a missing chart value.
-TEST_F(ExternalPressure, MissingChartFailsTheCheck) {
-    RC(rc::ICOMP) = 2;
-    EpcalArgs a = cylinder(40, 1.0f, 40, 15);
-    a.chart_override = 203;
-    B_EPCAL(a, record);
-    EXPECT_TRUE(emitted(523, 2));
-    EXPECT_EQ(w(60), 0.0f);
-    EXPECT_EQ(w(97), 1.0f);
-    EXPECT_EQ(w(77), 0.0f);
-}
-
-// CS-2 is limited to 900 F: at 950 F message 758 (Error) and no result.
-TEST_F(ExternalPressure, TemperatureAboveTheChartLimitGivesNoResult) {
-    RC(rc::ICOMP) = 2;
-    EpcalArgs a = cylinder(40, 1.0f, 40, 15);
-    a.temperature = 950;
-    B_EPCAL(a, record);
-    EXPECT_TRUE(emitted(758, 2));
-    EXPECT_EQ(w(77), 0.0f);
-    EXPECT_EQ(w(60), 0.0f);
-}
-
-// A cone of 61 degrees: message 21 and no result.
-TEST_F(ExternalPressure, ConeAboveSixtyDegrees) {
-    RC(rc::ICOMP) = 5;
-    EpcalArgs a = cylinder(40, 1.0f, 20, 15);
-    a.kind = 6;
-    a.dl = 40;
-    a.ds = 20;
-    a.alpha = 61;
-    a.k = 5;
-    B_EPCAL(a, record);
-    EXPECT_TRUE(emitted(21, 5));
-    EXPECT_EQ(w(60), 0.0f);
+// The checks that end with a message and no result, each with the words
+// that tell it: the material word (0: no result), the fails flag and the
+// allowable pressure Pa.
+//   A chart that is not shipped (the job names HA-3, id 203, for material
+//     1109) and the job's choice 0: message 523; the check fails, never
+//     passes on a missing chart value, and Pa is 0.
+//   CS-2 is limited to 900 F: at 950 F message 758 (Error), Pa is 0.
+//   A cone of 61 degrees (UG-33(f) ends at 60): message 21 before any
+//     evaluation.
+TEST_F(ExternalPressure, MessageCasesLeaveNoResult) {
+    struct Word {
+        int word;
+        float value;
+    };
+    struct Case {
+        const char* label;
+        int64_t component;
+        int message;
+        std::function<void(EpcalArgs&)> edit;
+        std::vector<Word> words;
+    };
+    const Case cases[] = {
+        {"chart not shipped",
+         2,
+         523,
+         [](EpcalArgs& a) { a.chart_override = 203; },
+         {{cyl::EXTERNAL_MATERIAL, 0.0f},
+          {cyl::EXTERNAL_CHECK_FAILS, 1.0f},
+          {cyl::ALLOWABLE_EXTERNAL_PRESSURE, 0.0f}}},
+        {"above the chart's 900 F",
+         2,
+         758,
+         [](EpcalArgs& a) { a.temperature = 950; },
+         {{cyl::ALLOWABLE_EXTERNAL_PRESSURE, 0.0f}, {cyl::EXTERNAL_MATERIAL, 0.0f}}},
+        {"cone of 61 degrees",
+         5,
+         21,
+         [](EpcalArgs& a) {
+             a.length = 20;
+             a.kind = 6;
+             a.dl = 40;
+             a.ds = 20;
+             a.alpha = 61;
+             a.k = 5;
+         },
+         {{cyl::EXTERNAL_MATERIAL, 0.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();  // each case in a run of its own
+        RC(rc::ICOMP) = static_cast<float>(c.component);
+        EpcalArgs a = cylinder(40, 1.0f, 40, 15);
+        c.edit(a);
+        B_EPCAL(a, record);
+        EXPECT_TRUE(emitted(c.message, c.component));
+        for (const Word& x : c.words) EXPECT_EQ(w(x.word), x.value) << "word " << x.word;
+    }
 }
 
 // The head driver: a hemispherical shell cover with a given thickness runs
@@ -429,7 +453,7 @@ TEST_F(ExternalPressure, DivisionTwoHemisphereAtItsNetThicknessInBothUnitSystems
         EXPECT_NEAR(w(80), c.fhe, c.fhe * 1e-5);
         EXPECT_NEAR(w(82), c.fic, c.fic * 1e-5);
         EXPECT_NEAR(w(83), c.fs, c.fs * 1e-5);
-        EXPECT_NEAR(w(77), c.pa, c.pa * 1e-5);
+        EXPECT_NEAR(w(cyl::ALLOWABLE_EXTERNAL_PRESSURE), c.pa, c.pa * 1e-5);
     }
 }
 
