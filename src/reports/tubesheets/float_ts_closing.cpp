@@ -28,6 +28,8 @@
 
 namespace hx {
 
+namespace ufr = uhx_float_record;
+
 namespace {
 
 float rw(int r, int n) {
@@ -56,14 +58,21 @@ constexpr std::array<FieldBlock, 0> kNoBlocks{};
 
 // UHX-14.6 elastic-plastic factors of the shell and the channel.
 constexpr std::array<PageField, 15> kPlastic{
-    val(kRule, "E00L1100"),           rec(2, 36, "E00A1100", "D00L48"),
-    rec(2, 35, "E00A1100", "D00L48"), val(kFirst, "E00A1100", "D00L48"),
-    rec(4, 16, "E00A1100", "D00L48"), rec(4, 39, "E00A1100", "D00L48", FieldRule::Positive),
-    rec(4, 40, "E00A1100", "D00L48"), rec(4, 37, "E00A1100", "D00L48", FieldRule::Positive),
-    rec(4, 38, "E00A1100", "D00L48"), rec(4, 35, "E00L8800"),
-    val(kRatioS, "E00L8800"),         rec(4, 36, "E00L8800"),
-    val(kRatioC, "E00L8800"),         rec(4, 33, "E00A0000", "D00L48"),
-    rec(4, 34, "E00A0000", "D00L48")};
+    val(kRule, "E00L1100"),
+    uhx_word(ufr::SY_S, "E00A1100", "D00L48"),
+    uhx_word(ufr::SY_C, "E00A1100", "D00L48"),
+    val(kFirst, "E00A1100", "D00L48"),
+    uhx_word(ufr::SC_DESIGN, "E00A1100", "D00L48"),
+    uhx_word(ufr::SPS_S, "E00A1100", "D00L48", FieldRule::Positive),
+    uhx_word(ufr::SPS_C, "E00A1100", "D00L48"),
+    uhx_word(ufr::SY_STAR_S, "E00A1100", "D00L48", FieldRule::Positive),
+    uhx_word(ufr::SY_STAR_C, "E00A1100", "D00L48"),
+    uhx_word(ufr::FACTS, "E00L8800"),
+    val(kRatioS, "E00L8800"),
+    uhx_word(ufr::FACTC, "E00L8800"),
+    val(kRatioC, "E00L8800"),
+    uhx_word(ufr::ES_STAR, "E00A0000", "D00L48"),
+    uhx_word(ufr::EC_STAR, "E00A0000", "D00L48")};
 constexpr std::array<FieldBlock, 1> kPlasticBlocks{kPlastic};
 constexpr std::array<std::string_view, 1> kPlasticKeys{"B_MB0092"};
 

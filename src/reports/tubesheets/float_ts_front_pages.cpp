@@ -22,6 +22,8 @@
 
 namespace hx {
 
+namespace ufr = uhx_float_record;
+
 namespace {
 
 float rw(int r, int n) {
@@ -36,7 +38,7 @@ enum : int { kJointName };
 constexpr std::array<PageField, 10> kJoint{
     val(kRule, "E00L1100"),
     val(kRule, "E00L1100"),
-    rec(4, 83, "E00A0000", "D00L33"),
+    uhx_word(ufr::TUBE_LOAD, "E00A0000", "D00L33"),
     val(kRule, "E00L1100"),
     val(kTubeLoad, "E00A0000", "D00L33", FieldRule::Positive),
     val(kUser, "E00A0000", "D00L33", FieldRule::Positive),

@@ -17,6 +17,8 @@
 
 namespace hx {
 
+namespace ufr = uhx_float_record;
+
 namespace {
 
 float rw(int r, int n) {
@@ -32,46 +34,54 @@ constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
 
 // UHX-14.5.10 axial tube stresses and their limit.
 constexpr std::array<PageField, 11> kTube{
-    val(kRule, "E00L1100"),           val(kRule, "E00L1100"),
-    val(kRule, "E00L1100"),           rec(4, 73, "E00L8800"),
-    rec(4, 74, "E00L8800"),           val(kRule, "E00L1100"),
-    rec(4, 75, "E00A0200", "D00L48"), rec(4, 76, "E00A0200", "D00L48"),
-    val(kRule, "E00L1100"),           val(kTubeStress, "E00A0200", "D00L48"),
-    rec(2, 14, "E00A0200", "D00L48")};
+    val(kRule, "E00L1100"),
+    val(kRule, "E00L1100"),
+    val(kRule, "E00L1100"),
+    uhx_word(ufr::FT_MIN, "E00L8800"),
+    uhx_word(ufr::FT_MAX, "E00L8800"),
+    val(kRule, "E00L1100"),
+    uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48"),
+    val(kRule, "E00L1100"),
+    val(kTubeStress, "E00A0200", "D00L48"),
+    uhx_word(ufr::TUBE_STRESS_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kTubeBlocks{kTube, kVerdict80};
 constexpr std::array<std::string_view, 1> kTubeKeys{"B_MA0134"};
 
 // Tube buckling data: tube values, radius of gyration, Ft, Ct, Fs.
-constexpr std::array<PageField, 7> kBuckling{val(kCol31, "E00A8200", "D00L01"),
-                                             val(kCol25, "E00L2200"),
-                                             val(kCol26, "E00A8200", "D00L01"),
-                                             rec(2, 19, "E00A8200", "D00L01"),
-                                             rec(2, 20, "E00L8800"),
-                                             rec(2, 18, "E00L8800"),
-                                             rec(2, 21, "E00L8800")};
+constexpr std::array<PageField, 7> kBuckling{
+    val(kCol31, "E00A8200", "D00L01"),  val(kCol25, "E00L2200"),
+    val(kCol26, "E00A8200", "D00L01"),  uhx_word(ufr::RT, "E00A8200", "D00L01"),
+    uhx_word(ufr::FT_TUBE, "E00L8800"), uhx_word(ufr::CT_TUBE, "E00L8800"),
+    uhx_word(ufr::FS, "E00L8800")};
 constexpr std::array<FieldBlock, 1> kBucklingBlocks{kBuckling};
 constexpr std::array<std::string_view, 1> kBucklingKeys{"B_MA0058"};
 
 // UHX-14.5.11 shell stresses.
-constexpr std::array<PageField, 6> kShell{
-    rec(2, 27, "E00A0200", "D00L48"), rec(2, 28, "E00A0200", "D00L48"),
-    rec(2, 29, "E00A0200", "D00L48"), txt(kLimitText, "W00L14"),
-    rec(2, 29, "E00A0200", "D00L48"), rec(2, 30, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 6> kShell{uhx_word(ufr::SIGMA_SM, "E00A0200", "D00L48"),
+                                          uhx_word(ufr::SIGMA_SB, "E00A0200", "D00L48"),
+                                          uhx_word(ufr::SIGMA_S, "E00A0200", "D00L48"),
+                                          txt(kLimitText, "W00L14"),
+                                          uhx_word(ufr::SIGMA_S, "E00A0200", "D00L48"),
+                                          uhx_word(ufr::SHELL_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kShellBlocks{kShell, kVerdict79};
 constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0059"};
 
 // Channel stresses: with the elastic-plastic factor (item 1610 = 2), or
 // beside the allowable of the controlling load case.
 constexpr std::array<PageField, 6> kChannelPlastic{
-    rec(2, 31, "E00A0200", "D00L48"), rec(2, 32, "E00A0200", "D00L48"),
-    rec(2, 33, "E00A0200", "D00L48"), rec(4, 44, "E00L8800"),
-    rec(2, 33, "E00A0200", "D00L48"), rec(2, 34, "E00A0200", "D00L48")};
+    uhx_word(ufr::SIGMA_CM, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_CB, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),
+    uhx_word(ufr::CHANNEL_LIMIT_FACTOR, "E00L8800"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),
+    uhx_word(ufr::CHANNEL_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 1> kChannelPlasticBlocks{kChannelPlastic};
 constexpr std::array<std::string_view, 1> kChannelPlasticKeys{"B_MA0061"};
 constexpr std::array<PageField, 6> kChannel{
-    rec(2, 31, "E00A0200", "D00L48"), rec(2, 32, "E00A0200", "D00L48"),
-    rec(2, 33, "E00A0200", "D00L48"), txt(kLimitText, "W00L14"),
-    rec(2, 33, "E00A0200", "D00L48"), val(kChannelLimit, "E00A0200", "D00L48")};
+    uhx_word(ufr::SIGMA_CM, "E00A0200", "D00L48"), uhx_word(ufr::SIGMA_CB, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),  txt(kLimitText, "W00L14"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),  val(kChannelLimit, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kChannelBlocks{kChannel, kVerdict79};
 constexpr std::array<std::string_view, 2> kChannelKeys{"B_MA0060", "B_MA0158"};
 
