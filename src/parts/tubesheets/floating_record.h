@@ -232,4 +232,38 @@ inline constexpr int ES_STAR = 333;
 inline constexpr int EC_STAR = 334;
 inline constexpr int CHANNEL_LIMIT_FACTOR = 344;
 
+// Mean coefficients of thermal expansion of the thermal load cases
+// (UHX-14.5.3; per unit temperature): the tubesheet alpha' (90), the shell
+// alpha_s,m (91) and the channel alpha_c,m (92). Not stored by this
+// analysis (0).
+inline constexpr int ALPHA_TUBESHEET_MEAN = 90;
+inline constexpr int ALPHA_SHELL_MEAN = 91;
+inline constexpr int ALPHA_CHANNEL_MEAN = 92;
+// Material numbers of the tubesheet, the tubes, the shell and the channel;
+// a fifth material (163) and the tube pitch pattern code (143: 1, 2
+// triangular, 3, 4 square) are not stored by this analysis (0: the pages
+// take the tube layout's pattern).
+inline constexpr int TUBESHEET_MATERIAL = 137;
+inline constexpr int TUBE_MATERIAL = 138;
+inline constexpr int SHELL_MATERIAL = 151;
+inline constexpr int CHANNEL_MATERIAL = 152;
+inline constexpr int OTHER_MATERIAL = 163;
+inline constexpr int PITCH_PATTERN = 143;
+// sigma_t,o, the axial stress of the tubes at the tubesheet edge
+// (UHX-14.5.10), stress.
+inline constexpr int SIGMA_TO = 150;
+// The factor on S of the tubesheet's bending limit of the governing case:
+// 1.5 (cases 1 to 4), 3 or, where SPS > 3 S, 2 (SPS governs).
+inline constexpr int TUBESHEET_LIMIT_FACTOR = 345;
+// The configuration of the stationary tubesheet: 1 (a), 2 (b), 3 (e), 4
+// (others); 1 marks a tubesheet whose shell is not integral (d, B, C, D:
+// four load cases, else eight).
+inline constexpr int CONFIGURATION_NUMBER = 346;
+inline constexpr int NOT_INTEGRAL = 349;
+// The set of allowables the channel page takes (always 1, the first).
+inline constexpr int ALLOWABLE_SET = 351;
+// 2 where SPS governs the elastic-plastic limit A3 of the shell (384) and
+// of the channel (378), else 0.
+inline constexpr int SHELL_SPS_GOVERNS = 384;
+inline constexpr int CHANNEL_SPS_GOVERNS = 378;
 }  // namespace hx::uhx_float_record

@@ -32,10 +32,6 @@ namespace ufr = uhx_float_record;
 
 namespace {
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
-
 constexpr int kColumns = 8;
 
 enum : int { kCell, kRule, kRatioS, kRatioC, kFirst, kSecond };
@@ -190,7 +186,7 @@ int channel_variant(const UHX_FLOAT_CASES& q, int side) {
 }
 
 int controlling_case() {
-    const int64_t c = trunc_to_int64(rw(2, 59));
+    const int64_t c = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     return c >= 1 && c <= 8 ? static_cast<int>(c) : 1;
 }
 
@@ -277,12 +273,14 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
 }
 
 void plasticity_page(std::string_view mode, FormCount& count) {
-    if (rw(4, 35) == 1 && rw(4, 36) == 1) return;
+    if (uhx_value(ufr::FACTS) == 1 && uhx_value(ufr::FACTC) == 1) return;
     PageValues v;
     v.value[kRule] = ZTKS(125) == 1 ? 13.7f : 14.8f;
-    v.value[kFirst] = rw(4, 32) > 0 ? rw(4, 32) : rw(4, 31);
-    v.value[kRatioS] = std::min(rw(4, 35), 1.0f);
-    v.value[kRatioC] = std::min(rw(4, 36), 1.0f);
+    v.value[kFirst] = uhx_value(ufr::SHELL_BAND_ALLOWABLE) > 0
+                          ? uhx_value(ufr::SHELL_BAND_ALLOWABLE)
+                          : uhx_value(ufr::SS);
+    v.value[kRatioS] = std::min(uhx_value(ufr::FACTS), 1.0f);
+    v.value[kRatioC] = std::min(uhx_value(ufr::FACTC), 1.0f);
     count.advance();
     send_table_page(mode, "B_MB0092", kFloatPlasticTable, v);
 }

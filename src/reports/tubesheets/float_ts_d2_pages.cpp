@@ -33,10 +33,6 @@ namespace ufr = uhx_float_record;
 
 namespace {
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
-
 bool one_of(std::string_view letters, char c) {
     return letters.find(c) != std::string_view::npos;
 }
@@ -679,8 +675,9 @@ std::string float_d2_shell_radius(char letter, bool rich) {
 }
 
 float float_d2_buckling_factor() {
-    const float xa = rw(1, 62);
-    return 3.25f - 0.25f * (rw(2, 9) * rw(4, 77) + rw(1, 82)) * (xa * xa * xa * xa);
+    const float xa = uhx_value(ufr::XA);
+    return 3.25f - 0.25f * (uhx_value(ufr::Q3) * uhx_value(ufr::ZW) + uhx_value(ufr::ZD)) *
+                       (xa * xa * xa * xa);
 }
 
 void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
@@ -690,7 +687,7 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     const char letter = in.letter;
     const int side = in.n == 12 ? 2 : 1;
     // Ps and Pt of the controlling load case (case 1 when none is stored).
-    int c = trunc_to_int(rw(2, 59));
+    int c = trunc_to_int(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
     const UHX_FLOAT_CASES& q = engine().uhx_float_cases;
     v.value[kQ1] = q.at(1, side, c, 1);
@@ -702,16 +699,17 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     v.value[kTube29] = A(29, 38);
     v.value[kTube30] = A(30, 38);
     v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : rw(4, 52);
-    v.value[kPeMagnitude] = std::fabs(rw(2, 7));
-    v.value[kStressMagnitude] = std::fabs(rw(2, 10));
-    v.value[kTauMagnitude] = std::fabs(rw(2, 48));
-    v.value[kAlphaTs] = 1.0e6f * rw(1, 90);
-    v.value[kAlphaShell] = 1.0e6f * rw(1, 91);
-    v.value[kAlphaChannel] = 1.0e6f * rw(1, 92);
-    v.value[kSideTemp] = one_of("bc", letter) ? rw(1, 73) : rw(1, 74);
-    v.value[kBuckleMagnitude] = std::fabs(rw(4, 81));
-    v.value[kCompressive] = std::max(rw(2, 24), rw(2, 25));
+    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : uhx_value(ufr::OTL);
+    v.value[kPeMagnitude] = std::fabs(uhx_value(ufr::PE));
+    v.value[kStressMagnitude] = std::fabs(uhx_value(ufr::SIGMA));
+    v.value[kTauMagnitude] = std::fabs(uhx_value(ufr::TAU));
+    v.value[kAlphaTs] = 1.0e6f * uhx_value(ufr::ALPHA_TUBESHEET_MEAN);
+    v.value[kAlphaShell] = 1.0e6f * uhx_value(ufr::ALPHA_SHELL_MEAN);
+    v.value[kAlphaChannel] = 1.0e6f * uhx_value(ufr::ALPHA_CHANNEL_MEAN);
+    v.value[kSideTemp] = one_of("bc", letter) ? uhx_value(ufr::T_SHELL_EFFECTIVE)
+                                              : uhx_value(ufr::T_CHANNEL_EFFECTIVE);
+    v.value[kBuckleMagnitude] = std::fabs(uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE));
+    v.value[kCompressive] = std::max(uhx_value(ufr::STB_EULER), uhx_value(ufr::STB_INELASTIC));
     v.value[kCol25] = A(25, 38);
     v.value[kCol26] = A(26, 38);
     v.value[kCol31] = A(31, 38);
@@ -810,8 +808,9 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     // Step 6: Q2, Q3, Fm and the bending stress.
     B_PAGE_HEADING(1, -2);
     send(p, "B_RL0080", {kD15});
-    const FieldBlock stress_verdict = verdict_or_blank(std::fabs(rw(2, 10)) > rw(2, 8), kVerdict80);
-    if (rw(2, 7) == 0) {
+    const FieldBlock stress_verdict = verdict_or_blank(
+        std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE), kVerdict80);
+    if (uhx_value(ufr::PE) == 0) {
         send(p, "B_RL0081", {kD16NoPe, kStress, stress_verdict});
     } else {
         send(p, "B_RL0082", {kD16Fm});
@@ -821,43 +820,51 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     if (letter != 'A') {
         // The shear stress, the tube stresses and the tube joint.
         B_PAGE_HEADING(1, -2);
-        const bool tube_arm = rw(4, 79) < std::fabs(rw(2, 7));
+        const bool tube_arm = uhx_value(ufr::SHEAR_THRESHOLD) < std::fabs(uhx_value(ufr::PE));
         send(p, tube_arm ? "B_RL0085" : "B_RL0084",
              {kD17Head, tube_arm ? FieldBlock(kD17Tube) : FieldBlock(kD17Plate), kD17Tau,
               kNoteField, kD17Tail});
         B_PAGE_HEADING(1, -2);
         send(p, "B_RL0086", {kD18});
-        if (rw(2, 7) == 0)
+        if (uhx_value(ufr::PE) == 0)
             send(p, "B_RL0088", {kD19Pe1, kD19Pe2});
         else
             send(p, "B_RL0087", {kD19Sigma1, kD19Sigma2});
-        send(p, "B_RL0089", {kD20, verdict_or_blank(rw(4, 80) > rw(2, 14), kTubeVerdict)});
+        send(p, "B_RL0089",
+             {kD20, verdict_or_blank(
+                        uhx_value(ufr::SIGMA_T_LARGEST) > uhx_value(ufr::TUBE_STRESS_ALLOWABLE),
+                        kTubeVerdict)});
         send(p, "B_RL0090", {kD21});
-        if (rw(4, 75) <= 0 || rw(4, 76) <= 0) {
+        if (uhx_value(ufr::SIGMA_T2) <= 0 || uhx_value(ufr::SIGMA_T1) <= 0) {
             // A tube in compression: the buckling check.
             send(p, "B_RL0091", {kD22});
-            if (rw(2, 7) == 0)
+            if (uhx_value(ufr::PE) == 0)
                 send(p, "B_RL0093", {});
             else
                 send(p, "B_RL0092", {kD23});
-            if (rw(2, 20) < rw(2, 18))
+            if (uhx_value(ufr::FT_TUBE) < uhx_value(ufr::CT_TUBE))
                 send(p, "B_RL0095", {kD24Short});
             else
                 send(p, "B_RL0094", {kD24Long});
-            const bool buckles = rw(4, 81) < 0 && std::fabs(rw(4, 81)) > v.value[kCompressive];
+            const bool buckles =
+                uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE) < 0 &&
+                std::fabs(uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE)) > v.value[kCompressive];
             send(p, "B_RL0096", {kD25, verdict_or_blank(buckles, kTubeVerdict)});
         }
     }
     // Step 8: the shell and the channel at the tubesheet.
     B_PAGE_HEADING(1, -2);
     if (one_of("abc", letter))
-        send(
-            p, "B_RL0097",
-            {kD26, kShellLimit, verdict_or_blank(std::fabs(rw(2, 29)) > rw(2, 30), kShellVerdict)});
+        send(p, "B_RL0097",
+             {kD26, kShellLimit,
+              verdict_or_blank(std::fabs(uhx_value(ufr::SIGMA_S)) > uhx_value(ufr::SHELL_ALLOWABLE),
+                               kShellVerdict)});
     if (one_of("aefA", letter))
         send(p, "B_RL0098",
              {kD27, kChannelLimit,
-              verdict_or_blank(std::fabs(rw(2, 33)) > rw(2, 34), kChannelVerdict)});
+              verdict_or_blank(
+                  std::fabs(uhx_value(ufr::SIGMA_C)) > uhx_value(ufr::CHANNEL_ALLOWABLE),
+                  kChannelVerdict)});
 }
 
 }  // namespace hx

@@ -21,10 +21,6 @@ namespace ufr = uhx_float_record;
 
 namespace {
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
-
 enum : int { kRule, kTubeStress, kChannelLimit, kCol31, kCol25, kCol26 };
 enum : int { kVerdict, kLimitText };
 
@@ -133,10 +129,13 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
     if (n == 11) {
         // The largest tube stress of the governing case: the record's
         // word, else the calculation's sigma_t,max.
-        v.value[kTubeStress] = rw(4, 80) != 0 ? rw(4, 80) : rw(2, 50);
+        v.value[kTubeStress] = uhx_value(ufr::SIGMA_T_LARGEST) != 0
+                                   ? uhx_value(ufr::SIGMA_T_LARGEST)
+                                   : uhx_value(ufr::SIGMA_TO);
         v.text[kVerdict] = tube_text;
         count.advance();
-        send_with_verdict(mode, "B_MA0134", kTube, kVerdict80, v.value[kTubeStress] > rw(2, 14), v);
+        send_with_verdict(mode, "B_MA0134", kTube, kVerdict80,
+                          v.value[kTubeStress] > uhx_value(ufr::TUBE_STRESS_ALLOWABLE), v);
         float_ts_joint_load_page(mode, count);
         v.value[kCol31] = A(31, 38);
         v.value[kCol25] = A(25, 38);
@@ -146,27 +145,29 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
         float_ts_buckling_check_page(mode, count);
     }
     const std::string shell_text = bvos_text(1, 56);
-    const std::string shell_limit = limit_text(rw(4, 84), rw(4, 35), rich, 214);
-    if (rw(2, 29) != 0) {
+    const std::string shell_limit =
+        limit_text(uhx_value(ufr::SHELL_SPS_GOVERNS), uhx_value(ufr::FACTS), rich, 214);
+    if (uhx_value(ufr::SIGMA_S) != 0) {
         v.text[kVerdict] = shell_text;
         v.text[kLimitText] = shell_limit;
         count.advance();
-        send_with_verdict(mode, "B_MA0059", kShell, kVerdict79, std::fabs(rw(2, 29)) > rw(2, 30),
-                          v);
+        send_with_verdict(mode, "B_MA0059", kShell, kVerdict79,
+                          std::fabs(uhx_value(ufr::SIGMA_S)) > uhx_value(ufr::SHELL_ALLOWABLE), v);
     }
-    if (rw(2, 33) == 0) return;
+    if (uhx_value(ufr::SIGMA_C) == 0) return;
     count.advance();
     if (trunc_to_int64(X(1610)) == 2) {
         send_table_page(mode, "B_MA0061", kFloatChannelPlasticTable, v);
         return;
     }
     const std::string channel_text = bvos_text(1, 53);
-    const std::string channel_limit = limit_text(rw(4, 78), rw(4, 36), rich, 218);
-    // The allowable of the controlling load case at the variant of word 51
-    // of record 4; a variant outside 1..4 or a case of 0 reads the first.
-    int64_t k = trunc_to_int64(rw(4, 51));
+    const std::string channel_limit =
+        limit_text(uhx_value(ufr::CHANNEL_SPS_GOVERNS), uhx_value(ufr::FACTC), rich, 218);
+    // The allowable of the controlling load case in the set the record
+    // names; a set outside 1..4 or a case of 0 reads the first.
+    int64_t k = trunc_to_int64(uhx_value(ufr::ALLOWABLE_SET));
     if (k < 1 || k > 4) k = 1;
-    int64_t c = trunc_to_int64(rw(2, 59));
+    int64_t c = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
     const int side = n == 12 ? 2 : 1;
     v.value[kChannelLimit] =
@@ -174,7 +175,7 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
     v.text[kVerdict] = channel_text;
     v.text[kLimitText] = channel_limit;
     send_with_verdict(mode, cone ? "B_MA0158" : "B_MA0060", kChannel, kVerdict79,
-                      std::fabs(rw(2, 33)) > v.value[kChannelLimit], v);
+                      std::fabs(uhx_value(ufr::SIGMA_C)) > v.value[kChannelLimit], v);
 }
 
 }  // namespace hx

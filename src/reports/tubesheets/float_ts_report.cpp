@@ -35,11 +35,11 @@ namespace hx {
 
 namespace ufr = uhx_float_record;
 
-namespace {
-
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
+float uhx_value(int word) {
+    return engine().records.read.word(word);
 }
+
+namespace {
 
 enum : int {
     kName,
@@ -359,10 +359,10 @@ std::string_view bending_formula(float pe) {
 }
 
 void stress_page(Run& run) {
-    run.v.text[kBendFormula] = bending_formula(rw(2, 7));
+    run.v.text[kBendFormula] = bending_formula(uhx_value(ufr::PE));
     PageBuilder page;
     page.add(kStress, run.v);
-    const bool over = std::fabs(rw(2, 10)) > rw(2, 8);
+    const bool over = std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE);
     if (over)
         page.add(kVerdict80, run.v);
     else
@@ -400,13 +400,15 @@ void data_pages(Run& run) {
 
     page.add(kGeometryHead, run.v);
     page.add(kGeometryMid, run.v);
-    if (std::fabs(rw(2, 10)) > rw(2, 8))
+    if (std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE))
         page.add(kVerdict80, run.v);
     else
         page.add(kNoVerdict, run.v);
     page.add(kGeometryPressures, run.v);
     const std::array<std::pair<float, float>, 3> expansion{
-        {{rw(1, 73), rw(1, 91)}, {rw(1, 74), rw(1, 92)}, {rw(2, 56), rw(1, 90)}}};
+        {{uhx_value(ufr::T_SHELL_EFFECTIVE), uhx_value(ufr::ALPHA_SHELL_MEAN)},
+         {uhx_value(ufr::T_CHANNEL_EFFECTIVE), uhx_value(ufr::ALPHA_CHANNEL_MEAN)},
+         {uhx_value(ufr::T_TUBESHEET_EFFECTIVE), uhx_value(ufr::ALPHA_TUBESHEET_MEAN)}}};
     for (const auto& [t, alpha] : expansion) {
         if (t == 0) {
             page.add(kDash, run.v);
@@ -425,7 +427,7 @@ void data_pages(Run& run) {
 // Message 886: the effective ligament efficiency mu* outside the range
 // 0.1 to 0.6 of the E*, nu* curves.
 void ligament_message(const Run& run) {
-    const float mu_star = rw(1, 13);
+    const float mu_star = uhx_value(ufr::MU_STAR);
     if (mu_star > 0 && (mu_star > 0.6f || mu_star < 0.1f)) {
         RC(10) = static_cast<float>(run.n);
         B_EMIT_MESSAGE(886, msg::WARNING, mu_star, 0.0f);
@@ -492,7 +494,7 @@ void d2_step_pages(Run& run, char letter) {
     float_ts_d2_steps(run.mode, in);
     B_PAGE_HEADING(1, -2);
     run.count.set(0);
-    const int cases = rw(4, 49) == 1 ? 4 : 8;
+    const int cases = uhx_value(ufr::NOT_INTEGRAL) == 1 ? 4 : 8;
     float_ts_case_table(run.mode, run.n, cases, run.count, false);
     closing_pages(run, letter, cases);
 }
@@ -500,7 +502,8 @@ void d2_step_pages(Run& run, char letter) {
 void step_pages(Run& run) {
     // The front-end variant: a conical front channel (front head of type 25
     // without a channel cylinder) on a configuration "a" tubesheet.
-    const bool cone = run.n == 11 && rw(4, 46) == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
+    const bool cone =
+        run.n == 11 && uhx_value(ufr::CONFIGURATION_NUMBER) == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
     if (cone) {
         float_ts_cone_page(run.mode);
         run.count.set(1);
@@ -532,7 +535,7 @@ void step_pages(Run& run) {
     float_ts_member_pages(run.mode, run.n, run.rich, run.count, cone);
     // Four load cases for a tubesheet not integral with the shell, else
     // eight.
-    const int cases = rw(4, 49) == 1 ? 4 : 8;
+    const int cases = uhx_value(ufr::NOT_INTEGRAL) == 1 ? 4 : 8;
     float_ts_case_table(run.mode, run.n, cases, run.count);
     closing_pages(run, letter, cases);
 }
@@ -590,12 +593,14 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
         const long entry = 120 + std::lround(X(1998));
         run.division_text = name_of(BVOS_ENTRY(1, static_cast<int>(entry)), 24);
     }
-    const std::array<int, 5> codes{37, 38, 51, 52, 63};
+    const std::array<int, 5> codes{ufr::TUBESHEET_MATERIAL, ufr::TUBE_MATERIAL, ufr::SHELL_MATERIAL,
+                                   ufr::CHANNEL_MATERIAL, ufr::OTHER_MATERIAL};
     for (std::size_t i = 0; i < codes.size(); ++i)
-        run.materials[i] = name_of(material_text(3, rw(2, codes[i])), 60);
+        run.materials[i] = name_of(material_text(3, uhx_value(codes[i])), 60);
     // The pitch pattern of the UHX-11.5.2 curves (1, 2 triangular; 3, 4
     // square): the record's code, else the tube layout's.
-    const float pattern = rw(2, 43) > 0 ? rw(2, 43) : ZDIMC(38);
+    const float pattern =
+        uhx_value(ufr::PITCH_PATTERN) > 0 ? uhx_value(ufr::PITCH_PATTERN) : ZDIMC(38);
     run.pattern = trimmed_text(BVOD_ENTRY(3, pattern <= 2 ? 27 : 28));
     run.verdict = bvos_text(1, 51);
     run.note = name_of(BVOS_ENTRY(2, 60), 24);
@@ -623,17 +628,15 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     v.value[kGivenDiameter] = X(1491);
     v.value[kExpansion1] = e.ts_metal_temp.word(42);
     v.value[kExpansion2] = e.ts_metal_temp.word(41);
-    v.value[kStressMagnitude] = std::fabs(rw(2, 10));
-    v.value[kPeMagnitude] = std::fabs(rw(2, 7));
-    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : rw(4, 52);
+    v.value[kStressMagnitude] = std::fabs(uhx_value(ufr::SIGMA));
+    v.value[kPeMagnitude] = std::fabs(uhx_value(ufr::PE));
+    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : uhx_value(ufr::OTL);
     v.value[kYield] = e.main_matl.tubesheet[side - 1](11);
-    v.value[kTauMagnitude] = std::fabs(rw(2, 48));
+    v.value[kTauMagnitude] = std::fabs(uhx_value(ufr::TAU));
     // UHX-14.5.1 p* = p / sqrt(1 - 4 min(AL, 4 Do p) / (pi Do^2)): the lane
     // area AL and the limit 4 Do p of the calculation's tube field.
-    v.value[kLaneArea] = rw(uhx_float_record::record_of(uhx_float_record::LANE_AREA),
-                            uhx_float_record::word_in_record(uhx_float_record::LANE_AREA));
-    v.value[kLaneLimit] = rw(uhx_float_record::record_of(uhx_float_record::LANE_LIMIT),
-                             uhx_float_record::word_in_record(uhx_float_record::LANE_LIMIT));
+    v.value[kLaneArea] = uhx_value(ufr::LANE_AREA);
+    v.value[kLaneLimit] = uhx_value(ufr::LANE_LIMIT);
     v.value[kConeTerm] = float_cone_value(11);
     v.value[kPlateOutside] = ZOD(static_cast<int>(run.n));
 
@@ -680,10 +683,10 @@ FloatTsTexts float_ts_texts(int64_t n, char letter, bool rich) {
     const float cladding = ZTKS(n == 12 ? 16 : 15);
     t.clad = cladding > 0 ? pick("MAX[(hg-clad),(0)]", "EQUATION00198")
                           : pick("MAX[(hg-ct),(0)]", "EQUATION00199");
-    const int64_t control = trunc_to_int64(rw(2, 59));
+    const int64_t control = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     if (control <= 3)
         t.allowable = pick("1.5*S", "EQUATION00200");
-    else if (rw(4, 45) == 2)
+    else if (uhx_value(ufr::TUBESHEET_LIMIT_FACTOR) == 2)
         t.allowable = pick("2*Sy", "EQUATION00201");
     else
         t.allowable = pick("3*S", "EQUATION00202");
