@@ -123,25 +123,25 @@ static_assert(joint_copy_word(908) == 542 && 542 <= 100 * RECORD_COUNT);
 // The tube compressive allowable Sc / Fs at the smallest factor of safety
 // Fs (RCB-7.24), which a condition that left none of its own takes (388),
 // and the tube allowable St (389).
-inline constexpr int TUBE_COMPRESSIVE_ALLOWABLE_MIN_FS = 388;
+inline constexpr int TUBE_COMPRESSIVE_ALLOWABLE = 388;
 inline constexpr int TUBE_ALLOWABLE = 389;
 // Elastic moduli of the shell Es (390; the kettle's equivalent modulus
 // where the shell is a kettle), the tubes Et (391) and the tubesheet E
 // (392), in millions.
 inline constexpr int SHELL_MODULUS = 390;
 inline constexpr int TUBE_MODULUS = 391;
-inline constexpr int TUBESHEET_MODULUS = 392;
+inline constexpr int MODULUS = 392;
 // Mean coefficients of thermal expansion of the shell (393) and the tubes
 // (394), per unit temperature.
-inline constexpr int ALPHA_SHELL = 393;
-inline constexpr int ALPHA_TUBE = 394;
+inline constexpr int SHELL_ALPHA = 393;
+inline constexpr int TUBE_ALPHA = 394;
 // The shell's compressive allowable, uncorroded (395) and corroded (406)
 // (RCB-7.161), and its allowable stress Ss (396).
 inline constexpr int SHELL_COMPRESSIVE_ALLOWABLE = 395;
 inline constexpr int SHELL_COMPRESSIVE_ALLOWABLE_CORRODED = 406;
 inline constexpr int SHELL_ALLOWABLE = 396;
 // S, the tubesheet allowable stress (397).
-inline constexpr int TUBESHEET_ALLOWABLE = 397;
+inline constexpr int ALLOWABLE = 397;
 // The differential thermal expansion of shell and tubes over the tube
 // length (RCB-7.163), length; the pages print it with its sign reversed.
 inline constexpr int DIFFERENTIAL_EXPANSION = 398;
@@ -149,7 +149,7 @@ inline constexpr int DIFFERENTIAL_EXPANSION = 398;
 // (413) and the tubes (414).
 inline constexpr int SHELL_MATERIAL = 411;
 inline constexpr int CHANNEL_MATERIAL = 412;
-inline constexpr int TUBESHEET_MATERIAL = 413;
+inline constexpr int MATERIAL = 413;
 inline constexpr int TUBE_MATERIAL = 414;
 // The tubesheet thickness the user gave (425), length; 0: not given (the
 // pages then print the required thickness alone).

@@ -88,9 +88,9 @@ inline constexpr int TEMA_FIXED_ETA = 380;
 // factor F of RCB-7.132 the shell side (5, 6) and the tube side (7, 8)
 // take.
 inline constexpr int G_SHELL_FIRST = 1;
-inline constexpr int G_TUBE_FIRST = 3;
-inline constexpr int F_SHELL_FIRST = 5;
-inline constexpr int F_TUBE_FIRST = 7;
+inline constexpr int G_CHANNEL_FIRST = 3;
+inline constexpr int F_FIRST = 5;
+inline constexpr int F_COPY_FIRST = 7;
 // The RCB-7.132 bending thickness of the shell-side (9, 10) and the
 // tube-side pressure (11, 12) and the RCB-7.133 shear thickness of the
 // shell-side (41, 42) and the tube-side pressure (43, 44).
@@ -99,17 +99,17 @@ inline constexpr int BENDING_TUBE_FIRST = 11;
 inline constexpr int SHEAR_SHELL_FIRST = 41;
 inline constexpr int SHEAR_TUBE_FIRST = 43;
 // Wall thickness of the channel (13, 14) and of the shell (15, 16).
-inline constexpr int CHANNEL_THICKNESS_FIRST = 13;
-inline constexpr int SHELL_THICKNESS_FIRST = 15;
+inline constexpr int CHANNEL_T_FIRST = 13;
+inline constexpr int SHELL_T_FIRST = 15;
 // The required thickness, the largest of the bending and shear thicknesses
 // of both sides' pressures (45, 46).
-inline constexpr int REQUIRED_THICKNESS_FIRST = 45;
+inline constexpr int LARGEST_THICKNESS_FIRST = 45;
 // Bolting moments on the tubesheet of a flanged extension: operating Mo
 // (47), gasket seating Mg (48) and the design moment M = max(Mo, Mg) (54),
 // moment (the page prints them in thousands in SI units).
 inline constexpr int MOMENT_OPERATING = 47;
 inline constexpr int MOMENT_SEATING = 48;
-inline constexpr int MOMENT_DESIGN = 54;
+inline constexpr int MOMENT_LARGER = 54;
 // Design temperature T of the tubesheet.
 inline constexpr int DESIGN_TEMPERATURE = 49;
 // DL, the shear perimeter diameter of RCB-7.133.
@@ -117,12 +117,12 @@ inline constexpr int SHEAR_PERIMETER_DIAMETER = 50;
 // The flanged extension: the gasket load reaction diameter G (56) and the
 // pass-partition groove depth (57, stored for a clamped tubesheet only).
 inline constexpr int EXT_G = 56;
-inline constexpr int GROOVE_DEPTH = 57;
+inline constexpr int CONFIG1_GROOVE_ALLOWANCE = 57;
 // S, the tubesheet allowable stress at the design temperature.
 inline constexpr int ALLOWABLE = 60;
 // Corrosion allowances of the tubesheet, shell side and tube side.
-inline constexpr int CORROSION_SHELL_SIDE = 62;
-inline constexpr int CORROSION_TUBE_SIDE = 63;
+inline constexpr int SHEET_SHELL_CA = 62;
+inline constexpr int SHEET_TUBE_CA = 63;
 // Outside diameters of the shell and the channel.
 inline constexpr int SHELL_OD = 64;
 inline constexpr int CHANNEL_OD = 65;
@@ -137,14 +137,14 @@ inline constexpr int OUTSIDE_DIAMETER = 72;
 // floating tubesheets.
 inline constexpr int ETA = 76;
 // G for the bolting pressure of the rear tubesheet (0: none).
-inline constexpr int BOLTING_G = 95;
+inline constexpr int FLANGE_GASKET_G = 95;
 // The governing pressures P of the bending and shear formulas: tube side
 // (98, 99) and shell side (100, 101).
-inline constexpr int PT_GOVERNING_FIRST = 98;
-inline constexpr int PS_GOVERNING_FIRST = 100;
+inline constexpr int TUBE_GOVERNING_PRESSURE_FIRST = 98;
+inline constexpr int SHELL_GOVERNING_PRESSURE_FIRST = 100;
 // Configuration 4: the equivalent diameter De = sqrt(4 Ac / pi) of the
 // cover (103) and the number of unsupported areas (105, 1); 0 otherwise.
 inline constexpr int COVER_DE = 103;
-inline constexpr int UNSUPPORTED_AREA_COUNT = 105;
+inline constexpr int COVER_FLAG = 105;
 
 }  // namespace hx::tsr

@@ -46,7 +46,7 @@ float tube_compressive_allowable(int c) {
     // run (its columns print "-").
     if (c % 2 == 0 && !joint_pass_ran()) return 0.0f;
     float a = word(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + c);
-    if (a == 0.0f) a = word(tfr::TUBE_COMPRESSIVE_ALLOWABLE_MIN_FS);
+    if (a == 0.0f) a = word(tfr::TUBE_COMPRESSIVE_ALLOWABLE);
     const float st = word(tfr::TUBE_ALLOWABLE);
     if (a > st && st > 0) a = st;
     return a;
@@ -200,8 +200,7 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     const std::string mat1 = material_text(3, word(tfr::SHELL_MATERIAL)),
                       mat2 = material_text(3, word(tfr::CHANNEL_MATERIAL));
     const std::string tube = material_text(3, word(tfr::TUBE_MATERIAL));
-    const std::string mat_ts =
-        material_text(3, dbl_type == 4 ? ZMAT(11) : word(tfr::TUBESHEET_MATERIAL));
+    const std::string mat_ts = material_text(3, dbl_type == 4 ? ZMAT(11) : word(tfr::MATERIAL));
     const std::string inner = material_text(3, ZMAT(13));
 
     PageValues v;
@@ -218,10 +217,10 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     // per degree, as millionths beside "1e-6/C" (11.8, not 0.0000118 beside
     // a 0.000012 of the other column).
     v.value[kEs] = three_figures(1.0e6f * word(tfr::SHELL_MODULUS));
-    v.value[kEts] = three_figures(1.0e6f * word(tfr::TUBESHEET_MODULUS));
+    v.value[kEts] = three_figures(1.0e6f * word(tfr::MODULUS));
     v.value[kEt] = three_figures(1.0e6f * word(tfr::TUBE_MODULUS));
-    v.value[kAlphaS] = word(tfr::ALPHA_SHELL);
-    v.value[kAlphaT] = word(tfr::ALPHA_TUBE);
+    v.value[kAlphaS] = word(tfr::SHELL_ALPHA);
+    v.value[kAlphaT] = word(tfr::TUBE_ALPHA);
     v.value[kTubeTemp] = ts.word(13);
     v.value[kTemp1] = ts.word(14);
     v.value[kTemp2] = ts.word(15);
@@ -235,8 +234,7 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kExtLength] = shell_od > 0 && word(tfr::OUTSIDE_DIAMETER) > shell_od
                               ? (word(tfr::OUTSIDE_DIAMETER) - shell_od) / 2
                               : 0.0f;
-    v.value[kExtAllow] =
-        (dbl_type == 2 || dbl_type == 3) ? ts.word(17) : word(tfr::TUBESHEET_ALLOWABLE);
+    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(17) : word(tfr::ALLOWABLE);
     v.value[kDiffExp] = -word(tfr::DIFFERENTIAL_EXPANSION);
 
     tsfix::heading();

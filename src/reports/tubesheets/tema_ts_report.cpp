@@ -47,14 +47,14 @@ constexpr std::array<PageField, 20> kDataBody{unit_name("D00L28"),
                                               tema_word(tsr::PS, "E00L2300"),
                                               tema_word(tsr::PT, "E00L2300"),
                                               unit_name("D00L01"),
-                                              tema_word(tsr::CORROSION_SHELL_SIDE, "E00L4100"),
-                                              tema_word(tsr::CORROSION_TUBE_SIDE, "E00L4100"),
+                                              tema_word(tsr::SHEET_SHELL_CA, "E00L4100"),
+                                              tema_word(tsr::SHEET_TUBE_CA, "E00L4100"),
                                               unit_name("D00L01"),
                                               tema_word(tsr::SHELL_OD, "E00L4100"),
                                               tema_word(tsr::CHANNEL_OD, "E00L4100"),
                                               unit_name("D00L01"),
-                                              tema_word(tsr::SHELL_THICKNESS_FIRST, "E00L4100"),
-                                              tema_word(tsr::CHANNEL_THICKNESS_FIRST, "E00L4100"),
+                                              tema_word(tsr::SHELL_T_FIRST, "E00L4100"),
+                                              tema_word(tsr::CHANNEL_T_FIRST, "E00L4100"),
                                               unit_name("D00L11"),
                                               tema_word(tsr::DESIGN_TEMPERATURE, "E00L1100"),
                                               unit_name("D00L28"),
@@ -76,7 +76,7 @@ constexpr std::array<PageField, 17> kExtension{
     tema_word(tsr::OUTSIDE_DIAMETER, "E00A4100", "D00L01"),
     tema_word(tsr::EXT_G, "E00A4100", "D00L01"),
     val(kRatio, "E00L8800"),
-    tema_word(tsr::GROOVE_DEPTH, "E00A4100", "D00L01"),
+    tema_word(tsr::CONFIG1_GROOVE_ALLOWANCE, "E00A4100", "D00L01"),
     val(kMomentA, "E00A0000", "D00L32"),
     val(kMomentB, "E00A0000", "D00L32"),
     tema_word(tsr::SHEAR_PERIMETER_DIAMETER, "E00A8100", "D00L01"),
@@ -93,8 +93,8 @@ constexpr std::array<std::string_view, 1> kExtensionKeys{"B_MB0047"};
 // Page three: required thickness, the verdict, the eight governing values.
 constexpr std::array<PageField, 4> kThicknessHead{
     tema_word(tsr::ETA, "E00L4400"), unit_name("D00L01"),
-    tema_word(tsr::REQUIRED_THICKNESS_FIRST, "E00L4100"),
-    tema_word(tsr::REQUIRED_THICKNESS_FIRST + 1, "E00L4100")};
+    tema_word(tsr::LARGEST_THICKNESS_FIRST, "E00L4100"),
+    tema_word(tsr::LARGEST_THICKNESS_FIRST + 1, "E00L4100")};
 constexpr std::array<PageField, 1> kVerdict{txt(kWarning, "W00L80")};
 constexpr std::array<PageField, 8> kGoverningFields{
     val(kGoverning + 0, "E00L4100"), val(kGoverning + 1, "E00L4100"),
@@ -114,16 +114,16 @@ constexpr std::array<std::string_view, 1> kThicknessKeys{"B_MB0045"};
 // diameter, a further pressure and four pressure lines.
 constexpr std::array<PageField, 1> kPageName{txt(kName, "W00L24")};
 constexpr std::array<PageField, 9> kFactors{unit_name("D00L01"),
-                                            tema_word(tsr::F_SHELL_FIRST, "E00L4400"),
-                                            tema_word(tsr::F_SHELL_FIRST + 1, "E00L4400"),
-                                            tema_word(tsr::F_TUBE_FIRST, "E00L4400"),
-                                            tema_word(tsr::F_TUBE_FIRST + 1, "E00L4400"),
+                                            tema_word(tsr::F_FIRST, "E00L4400"),
+                                            tema_word(tsr::F_FIRST + 1, "E00L4400"),
+                                            tema_word(tsr::F_COPY_FIRST, "E00L4400"),
+                                            tema_word(tsr::F_COPY_FIRST + 1, "E00L4400"),
                                             tema_word(tsr::G_SHELL_FIRST, "E00L4100"),
                                             tema_word(tsr::G_SHELL_FIRST + 1, "E00L4100"),
-                                            tema_word(tsr::G_TUBE_FIRST, "E00L4100"),
-                                            tema_word(tsr::G_TUBE_FIRST + 1, "E00L4100")};
-constexpr std::array<PageField, 2> kBoltDiameter{tema_word(tsr::BOLTING_G, "E00L8100"),
-                                                 tema_word(tsr::BOLTING_G, "E00L8100")};
+                                            tema_word(tsr::G_CHANNEL_FIRST, "E00L4100"),
+                                            tema_word(tsr::G_CHANNEL_FIRST + 1, "E00L4100")};
+constexpr std::array<PageField, 2> kBoltDiameter{tema_word(tsr::FLANGE_GASKET_G, "E00L8100"),
+                                                 tema_word(tsr::FLANGE_GASKET_G, "E00L8100")};
 constexpr std::array<PageField, 2> kTwoDashes{lit("C00L01", "-"), lit("C00L01", "-")};
 constexpr std::array<PageField, 1> kPressureUnit{unit_name("D00L28")};
 constexpr std::array<PageField, 2> kFurther{tema_word(tsr::DIFFERENTIAL_PRESSURE, "E00L1300"),
@@ -146,12 +146,12 @@ constexpr std::array<PageField, 21> kUnsupported{
     tema_word(tsr::OUTSIDE_DIAMETER, "E00A4000", "D00L01"),
     tema_word(tsr::COVER_AREA, "E00A2200", "D00L03"),
     tema_word(tsr::COVER_DE, "E00A4100", "D00L01"),
-    tema_word(tsr::UNSUPPORTED_AREA_COUNT, "E00L0000"),
+    tema_word(tsr::COVER_FLAG, "E00L0000"),
     tema_word(tsr::G_SHELL_FIRST, "E00L4100"),
     tema_word(tsr::G_SHELL_FIRST + 1, "E00L4100"),
     unit_name("D00L01"),
-    tema_word(tsr::G_TUBE_FIRST, "E00L4100"),
-    tema_word(tsr::G_TUBE_FIRST + 1, "E00L4100"),
+    tema_word(tsr::G_CHANNEL_FIRST, "E00L4100"),
+    tema_word(tsr::G_CHANNEL_FIRST + 1, "E00L4100"),
     unit_name("D00L01"),
     tema_word(tsr::SHELL_EFFECTIVE_FIRST, "E00L2200"),
     tema_word(tsr::SHELL_EFFECTIVE_FIRST + 1, "E00L2200"),
@@ -204,11 +204,11 @@ std::array<PressureLine, 4> pressure_lines(float k, float extension) {
                          tsr::TUBE_EFFECTIVE_FIRST + 1}};
     if (k == 3 || extension > 0)
         return {PressureLine{"    PBs=", tsr::PBS_FIRST, tsr::PBS_FIRST + 1},
-                PressureLine{"> P=Ps / P=Ps-PBs=", tsr::PS_GOVERNING_FIRST,
-                             tsr::PS_GOVERNING_FIRST + 1},
+                PressureLine{"> P=Ps / P=Ps-PBs=", tsr::SHELL_GOVERNING_PRESSURE_FIRST,
+                             tsr::SHELL_GOVERNING_PRESSURE_FIRST + 1},
                 PressureLine{"    PBt=", tsr::PBT_FIRST, tsr::PBT_FIRST + 1},
-                PressureLine{"> P=Pt / P=Pt+PBt=", tsr::PT_GOVERNING_FIRST,
-                             tsr::PT_GOVERNING_FIRST + 1}};
+                PressureLine{"> P=Pt / P=Pt+PBt=", tsr::TUBE_GOVERNING_PRESSURE_FIRST,
+                             tsr::TUBE_GOVERNING_PRESSURE_FIRST + 1}};
     return {PressureLine{"P = Ps =", tsr::PS, tsr::PS}, PressureLine{},
             PressureLine{"P = Pt =", tsr::PT, tsr::PT}, PressureLine{}};
 }
@@ -239,7 +239,7 @@ void tema_pages(std::string_view mode, int64_t n) {
                               : 0.0f;
         v.value[kMomentA] = tema_value(tsr::MOMENT_OPERATING) / divisor;
         v.value[kMomentB] = tema_value(tsr::MOMENT_SEATING) / divisor;
-        v.value[kMomentMax] = tema_value(tsr::MOMENT_DESIGN) / divisor;
+        v.value[kMomentMax] = tema_value(tsr::MOMENT_LARGER) / divisor;
         send_table_page(mode, "B_MB0047", kTemaExtensionTable, v);
         if (draft) B_PAGE_HEADING(1, -2);
     }
@@ -248,8 +248,8 @@ void tema_pages(std::string_view mode, int64_t n) {
     page.add(kThicknessHead, v);
     const float given = ZTKS(c);
     const std::string warning = bvos_text(1, 52);
-    if (tema_value(tsr::REQUIRED_THICKNESS_FIRST) > given ||
-        tema_value(tsr::REQUIRED_THICKNESS_FIRST + 1) > given) {
+    if (tema_value(tsr::LARGEST_THICKNESS_FIRST) > given ||
+        tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) > given) {
         v.text[kWarning] = warning;
         page.add(kVerdict, v);
         if (gen::tubesheet_method() != 1) {
@@ -271,8 +271,8 @@ void tema_pages(std::string_view mode, int64_t n) {
             "Double tubesheet, required with the allowances (corroded T + allowances):";
         v.text[kTotalsText] = "   outer (groove/tube side) / inner (shell side)";
         v.value[kOuterTotal] =
-            tema_value(tsr::REQUIRED_THICKNESS_FIRST + 1) + std::max(ZDIMC(11), A(22, 11));
-        v.value[kInnerTotal] = tema_value(tsr::REQUIRED_THICKNESS_FIRST + 1) + A(23, 13);
+            tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) + std::max(ZDIMC(11), A(22, 11));
+        v.value[kInnerTotal] = tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) + A(23, 13);
         page.add(kTotals, v);
     } else {
         page.add_blanks(kTotals);
@@ -286,7 +286,7 @@ void tema_pages(std::string_view mode, int64_t n) {
     }
     page.add(kPageName, v);
     page.add(kFactors, v);
-    if (tema_value(tsr::BOLTING_G) > 0 && n == 12)
+    if (tema_value(tsr::FLANGE_GASKET_G) > 0 && n == 12)
         page.add(kBoltDiameter, v);
     else
         page.add(kTwoDashes, v);
