@@ -42,4 +42,228 @@ constexpr int word_in_record(int word) {
     return (word - 1) % 100 + 1;
 }
 
+// The words the report pages of the tubesheet read (ASME VIII-1 UHX-14,
+// VIII-2 4.18.9), as the analysis stores them for the governing load case
+// (of the corroded tubesheet). Lengths in the length unit, stresses,
+// moduli and pressures in the stress unit, temperatures in the temperature
+// unit of the job. A word that the analysis does not store says so.
+
+// Tube field (UHX-11.5.1, UHX-14.5.1 step 1).
+inline constexpr int D_STAR = 1;         // d*, effective tube hole diameter, length
+inline constexpr int TUBE_OD = 2;        // dt, tube outside diameter, length
+inline constexpr int TUBE_WALL = 3;      // tt, tube wall thickness, length
+inline constexpr int RHO = 6;            // rho = ltx/h, tube expansion depth ratio
+inline constexpr int AO = 9;             // ao, equivalent radius of the outer tube limit, length
+inline constexpr int RO = 10;            // ro, radius to the outermost tube hole centre, length
+inline constexpr int P_STAR = 11;        // p*, effective tube pitch, length
+inline constexpr int LANE_WIDTH = 12;    // UL, pass-lane width, length
+inline constexpr int MU_STAR = 13;       // mu*, effective ligament efficiency
+inline constexpr int XS = 15;            // xs = 1 - Nt (dt/(2 ao))^2
+inline constexpr int XT = 16;            // xt = 1 - Nt ((dt - 2 tt)/(2 ao))^2
+inline constexpr int PITCH = 17;         // p, tube pitch, length
+inline constexpr int NT = 32;            // Nt, number of tubes
+inline constexpr int MU = 64;            // mu = (p - dt)/p, basic ligament efficiency
+inline constexpr int OTL = 352;          // Do = 2 ro + dt, outer tube limit diameter, length
+inline constexpr int HP_RATIO = 153;     // h/p of the effective constants (UHX-11.5.2)
+inline constexpr int E_STAR_RATIO = 26;  // E*/E (UHX-11.5.2)
+inline constexpr int NU_STAR = 27;       // nu* (UHX-11.5.2)
+inline constexpr int E_STAR = 48;        // E*, effective modulus of the tubesheet, stress
+// Material values of the governing case.
+inline constexpr int E = 5;            // E, tubesheet modulus, stress
+inline constexpr int ST = 7;           // St, tube allowable stress, stress
+inline constexpr int S = 8;            // S, tubesheet allowable stress, stress
+inline constexpr int EC = 65;          // Ec, channel modulus, stress
+inline constexpr int ES = 330;         // Es, shell modulus, stress
+inline constexpr int ET = 321;         // Et, tube modulus, stress
+inline constexpr int SS = 331;         // Ss, shell allowable stress, stress
+inline constexpr int SC_DESIGN = 316;  // Sc, channel allowable at its design temperature, stress
+inline constexpr int SY_T = 115;       // Sy,t, tube yield strength, stress
+inline constexpr int SY_C = 135;       // Sy,c, channel yield strength, stress
+inline constexpr int SY_S = 136;       // Sy,s, shell yield strength, stress
+inline constexpr int NU_S = 40;        // nu_s, Poisson's ratio of the shell
+inline constexpr int NU_C = 41;        // nu_c, Poisson's ratio of the channel
+inline constexpr int NU = 67;          // nu, Poisson's ratio of the tubesheet
+// nu_t, Poisson's ratio of the tubes: not stored by this analysis (0,
+// printed "-").
+inline constexpr int NU_T = 42;
+// The shell band's allowable stress (UHX-14.6 takes it for Ss where a band
+// is given) and its thickness ts,1: not stored by this analysis (0, printed
+// "-"; the plasticity page then takes Ss).
+inline constexpr int SHELL_BAND_ALLOWABLE = 332;
+inline constexpr int SHELL_BAND_THICKNESS = 164;
+// Geometry (UHX-14.5.1).
+inline constexpr int AS = 19;                 // as, shell inside radius, length
+inline constexpr int AC = 20;                 // ac, channel inside radius, length
+inline constexpr int TC = 23;                 // tc, channel thickness, length
+inline constexpr int DS = 24;                 // Ds, shell inside diameter, length
+inline constexpr int DC = 25;                 // Dc, channel inside diameter, length
+inline constexpr int H = 61;                  // h, tubesheet thickness analysed, length
+inline constexpr int OUTSIDE_DIAMETER = 72;   // A, tubesheet outside diameter (UHX-10), length
+inline constexpr int BOLT_CIRCLE = 79;        // C, bolt circle diameter, length
+inline constexpr int BOLT_CIRCLE_RING = 357;  // C', bolt circle of the ring, length
+inline constexpr int GC = 347;                // Gc, channel gasket diameter, length
+inline constexpr int GS = 348;  // Gs, shell gasket diameter, length (front tubesheet; 0 rear)
+inline constexpr int BOLT_LOAD = 145;     // W, flange design bolt load of the case, force
+inline constexpr int HG = 160;            // hg, pass-partition groove depth, length
+inline constexpr int CT = 161;            // ct, tube-side corrosion allowance, length
+inline constexpr int CS_TUBESHEET = 368;  // cs, shell-side corrosion allowance of the plate, length
+inline constexpr int HG_EFFECTIVE = 350;  // h'g, effective groove depth, length
+inline constexpr int TUBE_END = 371;      // tube end length beyond the tubesheet face, length
+// Design pressures (the largest of the load cases), stress unit.
+inline constexpr int PT_DESIGN = 53;  // Pt, tube side
+inline constexpr int PS_DESIGN = 54;  // Ps, shell side
+// Design temperatures of the tubesheet, the shell side, the tube side and
+// the tubes.
+inline constexpr int T_TUBESHEET = 139;
+inline constexpr int T_SHELL = 140;
+inline constexpr int T_TUBE_SIDE = 141;
+inline constexpr int T_TUBES = 142;
+// The effective temperatures of the thermal load cases (UHX-14.5.3,
+// VIII-2 4.18.10.4 step 6): T's (73), T'c (74) and T' (156) of the data
+// page, the mean temperatures T'* (63), T's,m (58), T'c,m (59), the
+// ambient Ta (169), and the pressures of the differential radial expansion
+// P*s (96) and P*c (95), stress unit. Not stored by this analysis (0,
+// printed as 0 or "-").
+inline constexpr int T_SHELL_EFFECTIVE = 73;
+inline constexpr int T_CHANNEL_EFFECTIVE = 74;
+inline constexpr int T_TUBESHEET_EFFECTIVE = 156;
+inline constexpr int T_TUBESHEET_MEAN = 63;
+inline constexpr int T_SHELL_MEAN = 58;
+inline constexpr int T_CHANNEL_MEAN = 59;
+inline constexpr int T_AMBIENT = 169;
+inline constexpr int P_STAR_S = 96;
+inline constexpr int P_STAR_C = 95;
+// Shell and channel coefficients (UHX-14.5.2 step 2): rho_s = as/ao,
+// rho_c = ac/ao, beta (1/length), k (force), lambda (stress), delta
+// (length^3/force), omega (length^3) and omega* (length^2).
+inline constexpr int RHO_S = 28;
+inline constexpr int RHO_C = 31;
+inline constexpr int BETA_S = 35;
+inline constexpr int BETA_C = 36;
+inline constexpr int LAMBDA_S = 43;
+inline constexpr int LAMBDA_C = 44;
+inline constexpr int K_S = 353;
+inline constexpr int K_C = 354;
+inline constexpr int DELTA_S = 362;
+inline constexpr int DELTA_C = 363;
+inline constexpr int OMEGA_S = 364;
+inline constexpr int OMEGA_S_STAR = 365;
+inline constexpr int OMEGA_C = 366;
+inline constexpr int OMEGA_C_STAR = 367;
+// Plate terms (UHX-14.5.3 to 14.5.6): K = A/Do, F, Phi = (1 + nu*) F,
+// Xa, the Kelvin-function terms psi1, psi2 and Za at Xa, Zd, Zv, Zm, Zw,
+// gamma_b, Q1, Q2, Q3 and the effective pressure Pe (stress unit).
+inline constexpr int K_RATIO = 355;
+inline constexpr int F = 356;
+inline constexpr int PHI = 81;
+inline constexpr int XA = 62;
+inline constexpr int PSI1 = 55;
+inline constexpr int PSI2 = 56;
+inline constexpr int Z = 76;
+inline constexpr int ZD = 82;
+inline constexpr int ZV = 83;
+inline constexpr int ZM = 84;
+inline constexpr int ZW = 377;
+inline constexpr int GAMMA_B = 80;
+inline constexpr int Q1 = 85;
+inline constexpr int Q2 = 101;
+inline constexpr int Q3 = 109;
+inline constexpr int PE = 107;
+// The largest |Fm(x)| (UHX-14.5.6), its value with its sign, the x where
+// it stands (length) and psi1(x), psi2(x), Qm(x), Qv(x) there.
+inline constexpr int FM_MAX = 77;
+inline constexpr int FM_SIGNED = 328;
+inline constexpr int X_FM = 60;
+inline constexpr int PSI1_X = 97;
+inline constexpr int PSI2_X = 98;
+inline constexpr int QM_X = 99;
+inline constexpr int QV_X = 100;
+// Tubesheet stresses (UHX-14.5.8, 14.5.9), stress unit: sigma and its
+// limit, tau and its limit, and the |Pe| below which the shear needs no
+// check, 3.2 S mu h/Do.
+inline constexpr int SIGMA = 110;
+inline constexpr int SIGMA_ALLOWABLE = 108;
+inline constexpr int TAU = 148;
+inline constexpr int TAU_ALLOWABLE = 149;
+inline constexpr int SHEAR_THRESHOLD = 379;
+// The governing load case (1 to 8).
+inline constexpr int GOVERNING_CASE = 159;
+// Tubes (UHX-14.5.10, 14.5.11): Ft,min and Ft,max, the axial stresses
+// sigma_t,1 and sigma_t,2 and their larger magnitude and most compressive
+// value (stress), the tube allowable, the column factor Ct, the radius of
+// gyration rt (length), Ft = k l/rt, the factor of safety Fs, the buckling
+// stress limit Stb by Euler (Ct <= Ft) or by the other form (0 for the form
+// that does not apply), and the tube load Wt (force).
+inline constexpr int FT_MIN = 373;
+inline constexpr int FT_MAX = 374;
+inline constexpr int SIGMA_T2 = 375;
+inline constexpr int SIGMA_T1 = 376;
+inline constexpr int SIGMA_T_LARGEST = 380;
+inline constexpr int SIGMA_T_MOST_COMPRESSIVE = 381;
+inline constexpr int TUBE_STRESS_ALLOWABLE = 114;
+inline constexpr int CT_TUBE = 118;
+inline constexpr int RT = 119;
+inline constexpr int FT_TUBE = 120;
+inline constexpr int FS = 121;
+inline constexpr int STB_EULER = 124;
+inline constexpr int STB_INELASTIC = 125;
+inline constexpr int TUBE_LOAD = 383;
+// Shell and channel at the tubesheet (UHX-14.5.10, 14.6), stress unit:
+// membrane, bending and total stress and the limit of each; the
+// elastic-plastic limits A3 = max(f S, SPS) (printed as SPS,s and SPS,c)
+// and S*y = min(Sy, A3/2), each 0 where the part is not checked; the
+// factors facts and factc and the reduced moduli E*s, E*c; the factor on
+// the channel's allowable (1.5 or f).
+inline constexpr int SIGMA_SM = 127;
+inline constexpr int SIGMA_SB = 128;
+inline constexpr int SIGMA_S = 129;
+inline constexpr int SHELL_ALLOWABLE = 130;
+inline constexpr int SIGMA_CM = 131;
+inline constexpr int SIGMA_CB = 132;
+inline constexpr int SIGMA_C = 133;
+inline constexpr int CHANNEL_ALLOWABLE = 134;
+inline constexpr int SY_STAR_S = 337;
+inline constexpr int SY_STAR_C = 338;
+inline constexpr int SPS_S = 339;
+inline constexpr int SPS_C = 340;
+inline constexpr int FACTS = 335;
+inline constexpr int FACTC = 336;
+inline constexpr int ES_STAR = 333;
+inline constexpr int EC_STAR = 334;
+inline constexpr int CHANNEL_LIMIT_FACTOR = 344;
+
+// Mean coefficients of thermal expansion of the thermal load cases
+// (UHX-14.5.3; per unit temperature): the tubesheet alpha' (90), the shell
+// alpha_s,m (91) and the channel alpha_c,m (92). Not stored by this
+// analysis (0).
+inline constexpr int ALPHA_TUBESHEET_MEAN = 90;
+inline constexpr int ALPHA_SHELL_MEAN = 91;
+inline constexpr int ALPHA_CHANNEL_MEAN = 92;
+// Material numbers of the tubesheet, the tubes, the shell and the channel;
+// a fifth material (163) and the tube pitch pattern code (143: 1, 2
+// triangular, 3, 4 square) are not stored by this analysis (0: the pages
+// take the tube layout's pattern).
+inline constexpr int TUBESHEET_MATERIAL = 137;
+inline constexpr int TUBE_MATERIAL = 138;
+inline constexpr int SHELL_MATERIAL = 151;
+inline constexpr int CHANNEL_MATERIAL = 152;
+inline constexpr int OTHER_MATERIAL = 163;
+inline constexpr int PITCH_PATTERN = 143;
+// sigma_t,o, the axial stress of the tubes at the tubesheet edge
+// (UHX-14.5.10), stress.
+inline constexpr int SIGMA_TO = 150;
+// The factor on S of the tubesheet's bending limit of the governing case:
+// 1.5 (cases 1 to 4), 3 or, where SPS > 3 S, 2 (SPS governs).
+inline constexpr int TUBESHEET_LIMIT_FACTOR = 345;
+// The configuration of the stationary tubesheet: 1 (a), 2 (b), 3 (e), 4
+// (others); 1 marks a tubesheet whose shell is not integral (d, B, C, D:
+// four load cases, else eight).
+inline constexpr int CONFIGURATION_NUMBER = 346;
+inline constexpr int NOT_INTEGRAL = 349;
+// The set of allowables the channel page takes (always 1, the first).
+inline constexpr int ALLOWABLE_SET = 351;
+// 2 where SPS governs the elastic-plastic limit A3 of the shell (384) and
+// of the channel (378), else 0.
+inline constexpr int SHELL_SPS_GOVERNS = 384;
+inline constexpr int CHANNEL_SPS_GOVERNS = 378;
 }  // namespace hx::uhx_float_record

@@ -266,5 +266,15 @@ static_assert(TUBE_SHEAR_COMBINATIONS_FIRST + 2 * 4 == P_SS_FIRST);
 static_assert(DIFFERENTIAL_SHEAR_COMBINATIONS_FIRST + 7 * 4 == P_SD_FIRST);
 static_assert(TUBE_SHEAR_DIFFERENTIAL_FIRST + 2 * 4 == OUTSIDE_DIAMETER);
 static_assert(JOINT_FR_TESTED_FIRST + 6 == JOINT_COPY_FIRST);
+inline constexpr int TUBE_MODULUS = 391;
+// The shell's compressive allowable, uncorroded (395) and corroded (406)
+// (RCB-7.161), and its allowable stress Ss (396).
+inline constexpr int SHELL_COMPRESSIVE_ALLOWABLE = 395;
+inline constexpr int SHELL_COMPRESSIVE_ALLOWABLE_CORRODED = 406;
+inline constexpr int SHELL_ALLOWABLE = 396;
+// Material numbers of the shell (411), the channel (412), the tubesheet
+// (413) and the tubes (414).
+inline constexpr int SHELL_MATERIAL = 411;
+inline constexpr int TUBE_MATERIAL = 414;
 
 }  // namespace hx::tfr

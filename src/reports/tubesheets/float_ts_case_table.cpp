@@ -16,11 +16,9 @@
 
 namespace hx {
 
-namespace {
+namespace ufr = uhx_float_record;
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
+namespace {
 
 enum : int { kCell };
 enum : int { kBoltText, kMark, kVerdict };
@@ -132,7 +130,7 @@ void float_ts_case_table(std::string_view mode, int64_t n_record, int n, FormCou
         if (front || !r.front_only) row(r.quantity, r.cell);
     row(48, kCell8200);
     const std::string verdict = bvos_text(1, 51);
-    if (std::fabs(rw(2, 10)) > rw(2, 8)) {
+    if (std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE)) {
         v.text[kVerdict] = verdict;
         page.add(kVerdict80, v);
     } else {

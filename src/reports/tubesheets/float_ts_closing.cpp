@@ -28,11 +28,9 @@
 
 namespace hx {
 
-namespace {
+namespace ufr = uhx_float_record;
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
+namespace {
 
 constexpr int kColumns = 8;
 
@@ -56,14 +54,21 @@ constexpr std::array<FieldBlock, 0> kNoBlocks{};
 
 // UHX-14.6 elastic-plastic factors of the shell and the channel.
 constexpr std::array<PageField, 15> kPlastic{
-    val(kRule, "E00L1100"),           rec(2, 36, "E00A1100", "D00L48"),
-    rec(2, 35, "E00A1100", "D00L48"), val(kFirst, "E00A1100", "D00L48"),
-    rec(4, 16, "E00A1100", "D00L48"), rec(4, 39, "E00A1100", "D00L48", FieldRule::Positive),
-    rec(4, 40, "E00A1100", "D00L48"), rec(4, 37, "E00A1100", "D00L48", FieldRule::Positive),
-    rec(4, 38, "E00A1100", "D00L48"), rec(4, 35, "E00L8800"),
-    val(kRatioS, "E00L8800"),         rec(4, 36, "E00L8800"),
-    val(kRatioC, "E00L8800"),         rec(4, 33, "E00A0000", "D00L48"),
-    rec(4, 34, "E00A0000", "D00L48")};
+    val(kRule, "E00L1100"),
+    uhx_word(ufr::SY_S, "E00A1100", "D00L48"),
+    uhx_word(ufr::SY_C, "E00A1100", "D00L48"),
+    val(kFirst, "E00A1100", "D00L48"),
+    uhx_word(ufr::SC_DESIGN, "E00A1100", "D00L48"),
+    uhx_word(ufr::SPS_S, "E00A1100", "D00L48", FieldRule::Positive),
+    uhx_word(ufr::SPS_C, "E00A1100", "D00L48"),
+    uhx_word(ufr::SY_STAR_S, "E00A1100", "D00L48", FieldRule::Positive),
+    uhx_word(ufr::SY_STAR_C, "E00A1100", "D00L48"),
+    uhx_word(ufr::FACTS, "E00L8800"),
+    val(kRatioS, "E00L8800"),
+    uhx_word(ufr::FACTC, "E00L8800"),
+    val(kRatioC, "E00L8800"),
+    uhx_word(ufr::ES_STAR, "E00A0000", "D00L48"),
+    uhx_word(ufr::EC_STAR, "E00A0000", "D00L48")};
 constexpr std::array<FieldBlock, 1> kPlasticBlocks{kPlastic};
 constexpr std::array<std::string_view, 1> kPlasticKeys{"B_MB0092"};
 
@@ -181,7 +186,7 @@ int channel_variant(const UHX_FLOAT_CASES& q, int side) {
 }
 
 int controlling_case() {
-    const int64_t c = trunc_to_int64(rw(2, 59));
+    const int64_t c = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     return c >= 1 && c <= 8 ? static_cast<int>(c) : 1;
 }
 
@@ -268,12 +273,14 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
 }
 
 void plasticity_page(std::string_view mode, FormCount& count) {
-    if (rw(4, 35) == 1 && rw(4, 36) == 1) return;
+    if (uhx_value(ufr::FACTS) == 1 && uhx_value(ufr::FACTC) == 1) return;
     PageValues v;
     v.value[kRule] = ZTKS(125) == 1 ? 13.7f : 14.8f;
-    v.value[kFirst] = rw(4, 32) > 0 ? rw(4, 32) : rw(4, 31);
-    v.value[kRatioS] = std::min(rw(4, 35), 1.0f);
-    v.value[kRatioC] = std::min(rw(4, 36), 1.0f);
+    v.value[kFirst] = uhx_value(ufr::SHELL_BAND_ALLOWABLE) > 0
+                          ? uhx_value(ufr::SHELL_BAND_ALLOWABLE)
+                          : uhx_value(ufr::SS);
+    v.value[kRatioS] = std::min(uhx_value(ufr::FACTS), 1.0f);
+    v.value[kRatioC] = std::min(uhx_value(ufr::FACTC), 1.0f);
     count.advance();
     send_table_page(mode, "B_MB0092", kFloatPlasticTable, v);
 }

@@ -29,11 +29,9 @@
 
 namespace hx {
 
-namespace {
+namespace ufr = uhx_float_record;
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
+namespace {
 
 bool one_of(std::string_view letters, char c) {
     return letters.find(c) != std::string_view::npos;
@@ -90,255 +88,342 @@ constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
 constexpr std::array<PageField, 1> kNoteField{txt(kNote, "W00L24")};
 
 // D1: 4.18.10.4 step 1, Do, mu, d*, p*, mu* and h'g.
-constexpr std::array<PageField, 27> kD1{
-    rec(1, 10, "E00L8200"),
-    rec(1, 2, "E00L8200"),
-    rec(4, 52, "E00A8200", "D00L01"),
-    rec(1, 17, "E00L8200"),
-    rec(1, 2, "E00L8200"),
-    rec(1, 17, "E00L8200"),
-    rec(1, 64, "E00L4400"),
-    rec(1, 2, "E00L8200"),
-    rec(1, 3, "E00L8200"),
-    uhx_word(uhx_float_record::TUBE_MODULUS_AT_TS, "E00L0000"),
-    rec(1, 5, "E00L0000"),
-    uhx_word(uhx_float_record::TUBE_ALLOWABLE_AT_TS, "E00L0200"),
-    rec(1, 8, "E00L0200"),
-    rec(1, 6, "E00L3300"),
-    rec(1, 2, "E00L8200"),
-    rec(1, 3, "E00L8200"),
-    rec(1, 1, "E00A8200", "D00L01"),
-    uhx_word(uhx_float_record::LANE_AREA, "E00A2200", "D00L03"),
-    rec(1, 17, "E00L8200"),
-    rec(4, 52, "E00L8200"),
-    rec(1, 17, "E00L8200"),
-    rec(4, 52, "E00L8200"),
-    rec(1, 11, "E00A8200", "D00L01"),
-    rec(1, 11, "E00L8200"),
-    rec(1, 1, "E00L8200"),
-    rec(1, 11, "E00L8200"),
-    rec(1, 13, "E00L4400")};
+constexpr std::array<PageField, 27> kD1{uhx_word(ufr::RO, "E00L8200"),
+                                        uhx_word(ufr::TUBE_OD, "E00L8200"),
+                                        uhx_word(ufr::OTL, "E00A8200", "D00L01"),
+                                        uhx_word(ufr::PITCH, "E00L8200"),
+                                        uhx_word(ufr::TUBE_OD, "E00L8200"),
+                                        uhx_word(ufr::PITCH, "E00L8200"),
+                                        uhx_word(ufr::MU, "E00L4400"),
+                                        uhx_word(ufr::TUBE_OD, "E00L8200"),
+                                        uhx_word(ufr::TUBE_WALL, "E00L8200"),
+                                        uhx_word(ufr::TUBE_MODULUS_AT_TS, "E00L0000"),
+                                        uhx_word(ufr::E, "E00L0000"),
+                                        uhx_word(ufr::TUBE_ALLOWABLE_AT_TS, "E00L0200"),
+                                        uhx_word(ufr::S, "E00L0200"),
+                                        uhx_word(ufr::RHO, "E00L3300"),
+                                        uhx_word(ufr::TUBE_OD, "E00L8200"),
+                                        uhx_word(ufr::TUBE_WALL, "E00L8200"),
+                                        uhx_word(ufr::D_STAR, "E00A8200", "D00L01"),
+                                        uhx_word(ufr::LANE_AREA, "E00A2200", "D00L03"),
+                                        uhx_word(ufr::PITCH, "E00L8200"),
+                                        uhx_word(ufr::OTL, "E00L8200"),
+                                        uhx_word(ufr::PITCH, "E00L8200"),
+                                        uhx_word(ufr::OTL, "E00L8200"),
+                                        uhx_word(ufr::P_STAR, "E00A8200", "D00L01"),
+                                        uhx_word(ufr::P_STAR, "E00L8200"),
+                                        uhx_word(ufr::D_STAR, "E00L8200"),
+                                        uhx_word(ufr::P_STAR, "E00L8200"),
+                                        uhx_word(ufr::MU_STAR, "E00L4400")};
 
 // D2: shell and channel radii as and ac, rho_s, rho_c.
-constexpr std::array<PageField, 7> kD2Head{
-    rec(2, 60, "E00L8200"), rec(2, 61, "E00L8200"),          rec(4, 50, "E00A8200", "D00L01"),
-    rec(4, 52, "E00L8200"), rec(1, 9, "E00A8200", "D00L01"), txt(kShellRadius, "W00L14"),
-    txt(kLetter, "W00L01")};
-constexpr std::array<PageField, 2> kShellDs{lit("W00L03", "149"), rec(1, 24, "E00L8200")};
-constexpr std::array<PageField, 2> kShellGs{lit("W00L03", "150"), rec(4, 48, "E00L8200")};
-constexpr std::array<PageField, 2> kShellA{lit("W00L03", "151"), rec(1, 25, "E00L8200")};
-constexpr std::array<PageField, 2> kShellBC{lit("W00L03", "151"), rec(4, 47, "E00L8200")};
-constexpr std::array<PageField, 2> kShellD{lit("W00L03", "151"), rec(1, 72, "E00L8200")};
-constexpr std::array<PageField, 3> kD2Mid{rec(1, 19, "E00A8200", "D00L01"),
+constexpr std::array<PageField, 7> kD2Head{uhx_word(ufr::HG, "E00L8200"),
+                                           uhx_word(ufr::CT, "E00L8200"),
+                                           uhx_word(ufr::HG_EFFECTIVE, "E00A8200", "D00L01"),
+                                           uhx_word(ufr::OTL, "E00L8200"),
+                                           uhx_word(ufr::AO, "E00A8200", "D00L01"),
+                                           txt(kShellRadius, "W00L14"),
+                                           txt(kLetter, "W00L01")};
+constexpr std::array<PageField, 2> kShellDs{lit("W00L03", "149"), uhx_word(ufr::DS, "E00L8200")};
+constexpr std::array<PageField, 2> kShellGs{lit("W00L03", "150"), uhx_word(ufr::GS, "E00L8200")};
+constexpr std::array<PageField, 2> kShellA{lit("W00L03", "151"), uhx_word(ufr::DC, "E00L8200")};
+constexpr std::array<PageField, 2> kShellBC{lit("W00L03", "151"), uhx_word(ufr::GC, "E00L8200")};
+constexpr std::array<PageField, 2> kShellD{lit("W00L03", "151"),
+                                           uhx_word(ufr::OUTSIDE_DIAMETER, "E00L8200")};
+constexpr std::array<PageField, 3> kD2Mid{uhx_word(ufr::AS, "E00A8200", "D00L01"),
                                           txt(kChannelRadius, "W00L14"), txt(kLetter, "W00L01")};
-constexpr std::array<PageField, 2> kChannelDc{lit("W00L03", "152"), rec(1, 25, "E00L8200")};
-constexpr std::array<PageField, 2> kChannelGc{lit("W00L03", "153"), rec(4, 47, "E00L8200")};
-constexpr std::array<PageField, 2> kChannelA{lit("W00L03", "154"), rec(1, 72, "E00L8200")};
-constexpr std::array<PageField, 7> kD2Tail{rec(1, 20, "E00A8200", "D00L01"),
-                                           rec(1, 19, "E00L8200"),
-                                           rec(1, 9, "E00L8200"),
-                                           rec(1, 28, "E00L8800"),
-                                           rec(1, 20, "E00L8200"),
-                                           rec(1, 9, "E00L8200"),
-                                           rec(1, 31, "E00L8800")};
+constexpr std::array<PageField, 2> kChannelDc{lit("W00L03", "152"), uhx_word(ufr::DC, "E00L8200")};
+constexpr std::array<PageField, 2> kChannelGc{lit("W00L03", "153"), uhx_word(ufr::GC, "E00L8200")};
+constexpr std::array<PageField, 2> kChannelA{lit("W00L03", "154"),
+                                             uhx_word(ufr::OUTSIDE_DIAMETER, "E00L8200")};
+constexpr std::array<PageField, 7> kD2Tail{
+    uhx_word(ufr::AC, "E00A8200", "D00L01"), uhx_word(ufr::AS, "E00L8200"),
+    uhx_word(ufr::AO, "E00L8200"),           uhx_word(ufr::RHO_S, "E00L8800"),
+    uhx_word(ufr::AC, "E00L8200"),           uhx_word(ufr::AO, "E00L8200"),
+    uhx_word(ufr::RHO_C, "E00L8800")};
 
 // D3: the effective ligament efficiency and the plate ratios.
 constexpr std::array<PageField, 9> kD3{
-    rec(1, 32, "E00L0000"), rec(1, 2, "E00L8200"),  rec(1, 9, "E00L8200"),
-    rec(1, 15, "E00L8800"), rec(1, 32, "E00L0000"), rec(1, 2, "E00L8200"),
-    rec(1, 3, "E00L8200"),  rec(1, 9, "E00L8200"),  rec(1, 16, "E00L8800")};
+    uhx_word(ufr::NT, "E00L0000"),        uhx_word(ufr::TUBE_OD, "E00L8200"),
+    uhx_word(ufr::AO, "E00L8200"),        uhx_word(ufr::XS, "E00L8800"),
+    uhx_word(ufr::NT, "E00L0000"),        uhx_word(ufr::TUBE_OD, "E00L8200"),
+    uhx_word(ufr::TUBE_WALL, "E00L8200"), uhx_word(ufr::AO, "E00L8200"),
+    uhx_word(ufr::XT, "E00L8800")};
 
 // D4: shell coefficients beta_s, k_s, lambda_s, delta_s of an integral
 // shell (configurations a, b, c).
 constexpr std::array<PageField, 23> kD4{
-    rec(1, 40, "E00L2200"), rec(1, 24, "E00L8200"), rec(2, 40, "E00L1100"), rec(2, 40, "E00L1100"),
-    rec(1, 35, "E00L4400"), rec(1, 35, "E00L4400"), rec(4, 30, "E00L0000"), rec(2, 40, "E00L1100"),
-    rec(1, 40, "E00L2200"), rec(4, 53, "E00L0000"), rec(1, 24, "E00L8200"), rec(1, 61, "E00L8200"),
-    rec(4, 53, "E00L0000"), rec(1, 61, "E00L8200"), rec(1, 35, "E00L4400"), rec(1, 61, "E00L8200"),
-    rec(1, 35, "E00L4400"), rec(1, 43, "E00L0000"), rec(1, 24, "E00L8200"), rec(4, 30, "E00L0000"),
-    rec(2, 40, "E00L1100"), rec(1, 40, "E00L2200"), rec(4, 62, "E00L7700")};
+    uhx_word(ufr::NU_S, "E00L2200"),    uhx_word(ufr::DS, "E00L8200"),
+    uhx_word(ufr::T_SHELL, "E00L1100"), uhx_word(ufr::T_SHELL, "E00L1100"),
+    uhx_word(ufr::BETA_S, "E00L4400"),  uhx_word(ufr::BETA_S, "E00L4400"),
+    uhx_word(ufr::ES, "E00L0000"),      uhx_word(ufr::T_SHELL, "E00L1100"),
+    uhx_word(ufr::NU_S, "E00L2200"),    uhx_word(ufr::K_S, "E00L0000"),
+    uhx_word(ufr::DS, "E00L8200"),      uhx_word(ufr::H, "E00L8200"),
+    uhx_word(ufr::K_S, "E00L0000"),     uhx_word(ufr::H, "E00L8200"),
+    uhx_word(ufr::BETA_S, "E00L4400"),  uhx_word(ufr::H, "E00L8200"),
+    uhx_word(ufr::BETA_S, "E00L4400"),  uhx_word(ufr::LAMBDA_S, "E00L0000"),
+    uhx_word(ufr::DS, "E00L8200"),      uhx_word(ufr::ES, "E00L0000"),
+    uhx_word(ufr::T_SHELL, "E00L1100"), uhx_word(ufr::NU_S, "E00L2200"),
+    uhx_word(ufr::DELTA_S, "E00L7700")};
 
 // D5: the same for an integral channel (a, e, f), with the factor of a
 // channel closed by a flat head.
 constexpr std::array<PageField, 26> kD5{
-    rec(1, 41, "E00L2200"),        rec(1, 25, "E00L8200"), rec(2, 41, "E00L1100"),
-    rec(2, 41, "E00L1100"),        rec(1, 36, "E00L4400"), rec(1, 36, "E00L4400"),
-    rec(1, 65, "E00L0000"),        rec(2, 41, "E00L1100"), rec(1, 41, "E00L2200"),
-    rec(4, 54, "E00L0000"),        rec(1, 25, "E00L8200"), rec(1, 61, "E00L8200"),
-    rec(4, 54, "E00L0000"),        rec(1, 61, "E00L8200"), rec(1, 36, "E00L4400"),
-    rec(1, 61, "E00L8200"),        rec(1, 36, "E00L4400"), rec(1, 44, "E00L0000"),
-    val(kFrontFactor, "E00L8200"), txt(kEq, "W00L03"),     rec(1, 25, "E00L8200"),
-    rec(1, 65, "E00L0000"),        rec(2, 41, "E00L1100"), val(kFrontFactor, "E00L8200"),
-    rec(1, 41, "E00L2200"),        rec(4, 63, "E00L7700")};
+    uhx_word(ufr::NU_C, "E00L2200"),        uhx_word(ufr::DC, "E00L8200"),
+    uhx_word(ufr::T_TUBE_SIDE, "E00L1100"), uhx_word(ufr::T_TUBE_SIDE, "E00L1100"),
+    uhx_word(ufr::BETA_C, "E00L4400"),      uhx_word(ufr::BETA_C, "E00L4400"),
+    uhx_word(ufr::EC, "E00L0000"),          uhx_word(ufr::T_TUBE_SIDE, "E00L1100"),
+    uhx_word(ufr::NU_C, "E00L2200"),        uhx_word(ufr::K_C, "E00L0000"),
+    uhx_word(ufr::DC, "E00L8200"),          uhx_word(ufr::H, "E00L8200"),
+    uhx_word(ufr::K_C, "E00L0000"),         uhx_word(ufr::H, "E00L8200"),
+    uhx_word(ufr::BETA_C, "E00L4400"),      uhx_word(ufr::H, "E00L8200"),
+    uhx_word(ufr::BETA_C, "E00L4400"),      uhx_word(ufr::LAMBDA_C, "E00L0000"),
+    val(kFrontFactor, "E00L8200"),          txt(kEq, "W00L03"),
+    uhx_word(ufr::DC, "E00L8200"),          uhx_word(ufr::EC, "E00L0000"),
+    uhx_word(ufr::T_TUBE_SIDE, "E00L1100"), val(kFrontFactor, "E00L8200"),
+    uhx_word(ufr::NU_C, "E00L2200"),        uhx_word(ufr::DELTA_C, "E00L7700")};
 
 // D6: 4.18.10.4 step 4, E*/E and nu* of the perforated plate, Xa.
 constexpr std::array<PageField, 20> kD6{txt(kPattern, "W00L24"),
-                                        rec(1, 61, "E00A8200", "D00L01"),
-                                        rec(1, 17, "E00A8200", "D00L01"),
-                                        rec(2, 53, "E00L8800"),
-                                        rec(1, 13, "E00L8200"),
+                                        uhx_word(ufr::H, "E00A8200", "D00L01"),
+                                        uhx_word(ufr::PITCH, "E00A8200", "D00L01"),
+                                        uhx_word(ufr::HP_RATIO, "E00L8800"),
+                                        uhx_word(ufr::MU_STAR, "E00L8200"),
                                         txt(kPatternCase, "W00L03"),
-                                        rec(1, 26, "E00L8800"),
-                                        rec(1, 27, "E00L8800"),
-                                        rec(1, 48, "E00A0000", "D00L48"),
-                                        rec(1, 27, "E00L8800"),
-                                        rec(1, 32, "E00L0000"),
-                                        rec(4, 21, "E00L0000"),
-                                        rec(1, 3, "E00L8200"),
-                                        rec(1, 2, "E00L8200"),
-                                        rec(1, 3, "E00L8200"),
-                                        rec(1, 9, "E00L8200"),
-                                        rec(1, 48, "E00L0000"),
-                                        uhx_word(uhx_float_record::TUBE_LENGTH, "E00L8200"),
-                                        rec(1, 61, "E00L8200"),
-                                        rec(1, 62, "F00L3300")};
+                                        uhx_word(ufr::E_STAR_RATIO, "E00L8800"),
+                                        uhx_word(ufr::NU_STAR, "E00L8800"),
+                                        uhx_word(ufr::E_STAR, "E00A0000", "D00L48"),
+                                        uhx_word(ufr::NU_STAR, "E00L8800"),
+                                        uhx_word(ufr::NT, "E00L0000"),
+                                        uhx_word(ufr::ET, "E00L0000"),
+                                        uhx_word(ufr::TUBE_WALL, "E00L8200"),
+                                        uhx_word(ufr::TUBE_OD, "E00L8200"),
+                                        uhx_word(ufr::TUBE_WALL, "E00L8200"),
+                                        uhx_word(ufr::AO, "E00L8200"),
+                                        uhx_word(ufr::E_STAR, "E00L0000"),
+                                        uhx_word(ufr::TUBE_LENGTH, "E00L8200"),
+                                        uhx_word(ufr::H, "E00L8200"),
+                                        uhx_word(ufr::XA, "F00L3300")};
 
 // D7: the Kelvin-function coefficients.
 constexpr std::array<PageField, 7> kD7{
-    rec(1, 55, "E00L8800"), rec(1, 56, "E00L8800"), rec(1, 76, "E00L8800"), rec(1, 82, "E00L8800"),
-    rec(1, 83, "E00L8800"), rec(4, 77, "E00L8800"), rec(1, 84, "E00L8800")};
+    uhx_word(ufr::PSI1, "E00L8800"), uhx_word(ufr::PSI2, "E00L8800"), uhx_word(ufr::Z, "E00L8800"),
+    uhx_word(ufr::ZD, "E00L8800"),   uhx_word(ufr::ZV, "E00L8800"),   uhx_word(ufr::ZW, "E00L8800"),
+    uhx_word(ufr::ZM, "E00L8800")};
 
 // D8: K = A/Do, F, Phi and Q1.
-constexpr std::array<PageField, 19> kD8{
-    rec(1, 72, "E00L8200"), rec(4, 52, "E00L8200"), rec(4, 55, "F00L3300"), rec(1, 27, "E00L8800"),
-    rec(1, 48, "E00L0000"), rec(1, 43, "E00L0000"), rec(1, 44, "E00L0000"), rec(1, 5, "E00L0000"),
-    rec(4, 55, "F00L3300"), rec(4, 56, "F00L3300"), rec(1, 27, "E00L8800"), rec(4, 56, "F00L3300"),
-    rec(1, 81, "E00L8800"), rec(1, 28, "E00L8800"), rec(1, 81, "E00L8800"), rec(1, 83, "E00L8800"),
-    rec(1, 81, "E00L8800"), rec(1, 84, "E00L8800"), rec(1, 85, "E00L8800")};
+constexpr std::array<PageField, 19> kD8{uhx_word(ufr::OUTSIDE_DIAMETER, "E00L8200"),
+                                        uhx_word(ufr::OTL, "E00L8200"),
+                                        uhx_word(ufr::K_RATIO, "F00L3300"),
+                                        uhx_word(ufr::NU_STAR, "E00L8800"),
+                                        uhx_word(ufr::E_STAR, "E00L0000"),
+                                        uhx_word(ufr::LAMBDA_S, "E00L0000"),
+                                        uhx_word(ufr::LAMBDA_C, "E00L0000"),
+                                        uhx_word(ufr::E, "E00L0000"),
+                                        uhx_word(ufr::K_RATIO, "F00L3300"),
+                                        uhx_word(ufr::F, "F00L3300"),
+                                        uhx_word(ufr::NU_STAR, "E00L8800"),
+                                        uhx_word(ufr::F, "F00L3300"),
+                                        uhx_word(ufr::PHI, "E00L8800"),
+                                        uhx_word(ufr::RHO_S, "E00L8800"),
+                                        uhx_word(ufr::PHI, "E00L8800"),
+                                        uhx_word(ufr::ZV, "E00L8800"),
+                                        uhx_word(ufr::PHI, "E00L8800"),
+                                        uhx_word(ufr::ZM, "E00L8800"),
+                                        uhx_word(ufr::Q1, "E00L8800")};
 
 // D9: omega_s, omega_s*, omega_c, omega_c*.
 constexpr std::array<PageField, 25> kD9{
-    rec(1, 28, "E00L8800"), rec(4, 53, "E00L0000"), rec(1, 35, "E00L4400"), rec(4, 62, "E00L7700"),
-    rec(1, 61, "E00L8200"), rec(1, 35, "E00L4400"), rec(4, 64, "F00L8800"), rec(1, 9, "E00L8200"),
-    rec(1, 28, "E00L8800"), rec(1, 28, "E00L8800"), rec(4, 64, "F00L8800"), rec(4, 65, "F00L8800"),
-    rec(1, 31, "E00L8800"), rec(4, 54, "E00L0000"), rec(1, 36, "E00L4400"), rec(4, 63, "E00L7700"),
-    rec(1, 61, "E00L8200"), rec(1, 36, "E00L4400"), rec(4, 66, "F00L8800"), rec(1, 9, "E00L8200"),
-    rec(1, 31, "E00L8800"), rec(1, 31, "E00L8800"), rec(1, 28, "E00L8800"), rec(4, 66, "F00L8800"),
-    rec(4, 67, "F00L8800")};
+    uhx_word(ufr::RHO_S, "E00L8800"),       uhx_word(ufr::K_S, "E00L0000"),
+    uhx_word(ufr::BETA_S, "E00L4400"),      uhx_word(ufr::DELTA_S, "E00L7700"),
+    uhx_word(ufr::H, "E00L8200"),           uhx_word(ufr::BETA_S, "E00L4400"),
+    uhx_word(ufr::OMEGA_S, "F00L8800"),     uhx_word(ufr::AO, "E00L8200"),
+    uhx_word(ufr::RHO_S, "E00L8800"),       uhx_word(ufr::RHO_S, "E00L8800"),
+    uhx_word(ufr::OMEGA_S, "F00L8800"),     uhx_word(ufr::OMEGA_S_STAR, "F00L8800"),
+    uhx_word(ufr::RHO_C, "E00L8800"),       uhx_word(ufr::K_C, "E00L0000"),
+    uhx_word(ufr::BETA_C, "E00L4400"),      uhx_word(ufr::DELTA_C, "E00L7700"),
+    uhx_word(ufr::H, "E00L8200"),           uhx_word(ufr::BETA_C, "E00L4400"),
+    uhx_word(ufr::OMEGA_C, "F00L8800"),     uhx_word(ufr::AO, "E00L8200"),
+    uhx_word(ufr::RHO_C, "E00L8800"),       uhx_word(ufr::RHO_C, "E00L8800"),
+    uhx_word(ufr::RHO_S, "E00L8800"),       uhx_word(ufr::OMEGA_C, "F00L8800"),
+    uhx_word(ufr::OMEGA_C_STAR, "F00L8800")};
 
 // D10: the moment arm gamma_b of the configuration.
 constexpr std::array<PageField, 1> kMomentArmText{txt(kMomentArm, "W00L14")};
-constexpr std::array<PageField, 4> kArmB{lit("W00L03", "178"), rec(4, 47, "E00L8200"),
-                                         rec(1, 79, "E00L8200"), rec(4, 52, "E00L8200")};
-constexpr std::array<PageField, 4> kArmC{lit("W00L03", "179"), rec(4, 47, "E00L8200"),
-                                         rec(4, 57, "E00L8200"), rec(4, 52, "E00L8200")};
-constexpr std::array<PageField, 4> kArmD{lit("W00L03", "180"), rec(4, 47, "E00L8200"),
-                                         rec(4, 48, "E00L8200"), rec(4, 52, "E00L8200")};
-constexpr std::array<PageField, 4> kArmE{lit("W00L03", "181"), rec(1, 79, "E00L8200"),
-                                         rec(4, 48, "E00L8200"), rec(4, 52, "E00L8200")};
-constexpr std::array<PageField, 4> kArmF{lit("W00L03", "182"), rec(1, 79, "E00L8200"),
-                                         rec(4, 48, "E00L8200"), rec(4, 52, "E00L8200")};
-constexpr std::array<PageField, 1> kArmValue{rec(1, 80, "F00L8800")};
+constexpr std::array<PageField, 4> kArmB{lit("W00L03", "178"), uhx_word(ufr::GC, "E00L8200"),
+                                         uhx_word(ufr::BOLT_CIRCLE, "E00L8200"),
+                                         uhx_word(ufr::OTL, "E00L8200")};
+constexpr std::array<PageField, 4> kArmC{lit("W00L03", "179"), uhx_word(ufr::GC, "E00L8200"),
+                                         uhx_word(ufr::BOLT_CIRCLE_RING, "E00L8200"),
+                                         uhx_word(ufr::OTL, "E00L8200")};
+constexpr std::array<PageField, 4> kArmD{lit("W00L03", "180"), uhx_word(ufr::GC, "E00L8200"),
+                                         uhx_word(ufr::GS, "E00L8200"),
+                                         uhx_word(ufr::OTL, "E00L8200")};
+constexpr std::array<PageField, 4> kArmE{
+    lit("W00L03", "181"), uhx_word(ufr::BOLT_CIRCLE, "E00L8200"), uhx_word(ufr::GS, "E00L8200"),
+    uhx_word(ufr::OTL, "E00L8200")};
+constexpr std::array<PageField, 4> kArmF{
+    lit("W00L03", "182"), uhx_word(ufr::BOLT_CIRCLE, "E00L8200"), uhx_word(ufr::GS, "E00L8200"),
+    uhx_word(ufr::OTL, "E00L8200")};
+constexpr std::array<PageField, 1> kArmValue{uhx_word(ufr::GAMMA_B, "F00L8800")};
 
 // D11: the effective pressure Pe by the formula of the configuration.
 constexpr std::array<PageField, 3> kPe1{txt(kPressure, "W00L19"), val(kQ1, "E00L1300"),
                                         val(kQ2, "E00L1300")};
 constexpr std::array<PageField, 4> kPe2{txt(kPressure, "W00L19"), val(kQ1, "E00L1300"),
-                                        rec(1, 28, "E00L8800"), val(kQ2, "E00L1300")};
+                                        uhx_word(ufr::RHO_S, "E00L8800"), val(kQ2, "E00L1300")};
 constexpr std::array<PageField, 4> kPe3{txt(kPressure, "W00L19"), val(kQ1, "E00L1300"),
-                                        val(kQ2, "E00L1300"), rec(1, 28, "E00L8800")};
-constexpr std::array<PageField, 1> kPeValue{rec(2, 7, "E00A2300", "D00L28")};
+                                        val(kQ2, "E00L1300"), uhx_word(ufr::RHO_S, "E00L8800")};
+constexpr std::array<PageField, 1> kPeValue{uhx_word(ufr::PE, "E00A2300", "D00L28")};
 
 // D12: the tubesheet effective temperature T' and the mean temperatures.
 constexpr std::array<PageField, 3> kD12Head{txt(kLetter, "W00L01"), txt(kMeanTemp, "W00L24"),
                                             txt(kEq, "W00L03")};
-constexpr std::array<PageField, 3> kD12TempsA{rec(2, 56, "E00L1100"), rec(1, 73, "E00L1100"),
-                                              rec(1, 74, "E00L1100")};
-constexpr std::array<PageField, 2> kD12Temps{rec(2, 56, "E00L1100"), val(kSideTemp, "E00L1100")};
-constexpr std::array<PageField, 7> kD12Tail{
-    rec(1, 63, "E00A1100", "D00L11"), rec(1, 73, "E00L1100"), rec(1, 63, "E00L1100"),
-    rec(1, 58, "E00A1100", "D00L11"), rec(1, 74, "E00L1100"), rec(1, 63, "E00L1100"),
-    rec(1, 59, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 3> kD12TempsA{uhx_word(ufr::T_TUBESHEET_EFFECTIVE, "E00L1100"),
+                                              uhx_word(ufr::T_SHELL_EFFECTIVE, "E00L1100"),
+                                              uhx_word(ufr::T_CHANNEL_EFFECTIVE, "E00L1100")};
+constexpr std::array<PageField, 2> kD12Temps{uhx_word(ufr::T_TUBESHEET_EFFECTIVE, "E00L1100"),
+                                             val(kSideTemp, "E00L1100")};
+constexpr std::array<PageField, 7> kD12Tail{uhx_word(ufr::T_TUBESHEET_MEAN, "E00A1100", "D00L11"),
+                                            uhx_word(ufr::T_SHELL_EFFECTIVE, "E00L1100"),
+                                            uhx_word(ufr::T_TUBESHEET_MEAN, "E00L1100"),
+                                            uhx_word(ufr::T_SHELL_MEAN, "E00A1100", "D00L11"),
+                                            uhx_word(ufr::T_CHANNEL_EFFECTIVE, "E00L1100"),
+                                            uhx_word(ufr::T_TUBESHEET_MEAN, "E00L1100"),
+                                            uhx_word(ufr::T_CHANNEL_MEAN, "E00A1100", "D00L11")};
 
 // D13, D14: the pressures P*s and P*c of the differential expansion.
-constexpr std::array<PageField, 10> kD13{
-    rec(4, 30, "E00L0000"),          rec(2, 40, "E00L1100"), rec(1, 19, "E00L8200"),
-    val(kAlphaShell, "E00L8200"),    rec(1, 58, "E00L1100"), rec(2, 69, "E00L1100"),
-    val(kAlphaTs, "E00L8200"),       rec(1, 63, "E00L1100"), rec(2, 69, "E00L1100"),
-    rec(1, 96, "E00A2300", "D00L28")};
-constexpr std::array<PageField, 10> kD14{
-    rec(1, 65, "E00L0000"),          rec(2, 41, "E00L1100"), rec(1, 20, "E00L8200"),
-    val(kAlphaChannel, "E00L8200"),  rec(1, 59, "E00L1100"), rec(2, 69, "E00L1100"),
-    val(kAlphaTs, "E00L8200"),       rec(1, 63, "E00L1100"), rec(2, 69, "E00L1100"),
-    rec(1, 95, "E00A2300", "D00L28")};
+constexpr std::array<PageField, 10> kD13{uhx_word(ufr::ES, "E00L0000"),
+                                         uhx_word(ufr::T_SHELL, "E00L1100"),
+                                         uhx_word(ufr::AS, "E00L8200"),
+                                         val(kAlphaShell, "E00L8200"),
+                                         uhx_word(ufr::T_SHELL_MEAN, "E00L1100"),
+                                         uhx_word(ufr::T_AMBIENT, "E00L1100"),
+                                         val(kAlphaTs, "E00L8200"),
+                                         uhx_word(ufr::T_TUBESHEET_MEAN, "E00L1100"),
+                                         uhx_word(ufr::T_AMBIENT, "E00L1100"),
+                                         uhx_word(ufr::P_STAR_S, "E00A2300", "D00L28")};
+constexpr std::array<PageField, 10> kD14{uhx_word(ufr::EC, "E00L0000"),
+                                         uhx_word(ufr::T_TUBE_SIDE, "E00L1100"),
+                                         uhx_word(ufr::AC, "E00L8200"),
+                                         val(kAlphaChannel, "E00L8200"),
+                                         uhx_word(ufr::T_CHANNEL_MEAN, "E00L1100"),
+                                         uhx_word(ufr::T_AMBIENT, "E00L1100"),
+                                         val(kAlphaTs, "E00L8200"),
+                                         uhx_word(ufr::T_TUBESHEET_MEAN, "E00L1100"),
+                                         uhx_word(ufr::T_AMBIENT, "E00L1100"),
+                                         uhx_word(ufr::P_STAR_C, "E00A2300", "D00L28")};
 
 // D15: step 6, Q2, Q3 and Fm.
-constexpr std::array<PageField, 9> kD15{
-    rec(4, 65, "F00L8800"), val(kQ1, "E00L1300"),   rec(4, 67, "F00L8800"),
-    val(kQ2, "E00L1300"),   rec(1, 80, "F00L8800"), rec(2, 45, "E00L0000"),
-    rec(1, 81, "E00L8800"), rec(1, 84, "E00L8800"), rec(2, 1, "E00L2200")};
+constexpr std::array<PageField, 9> kD15{uhx_word(ufr::OMEGA_S_STAR, "F00L8800"),
+                                        val(kQ1, "E00L1300"),
+                                        uhx_word(ufr::OMEGA_C_STAR, "F00L8800"),
+                                        val(kQ2, "E00L1300"),
+                                        uhx_word(ufr::GAMMA_B, "F00L8800"),
+                                        uhx_word(ufr::BOLT_LOAD, "E00L0000"),
+                                        uhx_word(ufr::PHI, "E00L8800"),
+                                        uhx_word(ufr::ZM, "E00L8800"),
+                                        uhx_word(ufr::Q2, "E00L2200")};
 
 // D16: the bending stress sigma and its limit; the verdict when over.
-constexpr std::array<PageField, 4> kStress{
-    rec(2, 10, "E00A0200", "D00L48"), txt(kAllowable, "W00L14"),
-    val(kStressMagnitude, "E00A0200", "D00L48"), rec(2, 8, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 4> kStress{uhx_word(ufr::SIGMA, "E00A0200", "D00L48"),
+                                           txt(kAllowable, "W00L14"),
+                                           val(kStressMagnitude, "E00A0200", "D00L48"),
+                                           uhx_word(ufr::SIGMA_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 1> kVerdict80{txt(kVerdict, "W00L80")};
-constexpr std::array<PageField, 4> kD16NoPe{rec(2, 1, "E00L2200"), rec(1, 13, "E00L8200"),
-                                            rec(1, 61, "E00L8200"), rec(4, 50, "E00L8200")};
+constexpr std::array<PageField, 4> kD16NoPe{
+    uhx_word(ufr::Q2, "E00L2200"), uhx_word(ufr::MU_STAR, "E00L8200"), uhx_word(ufr::H, "E00L8200"),
+    uhx_word(ufr::HG_EFFECTIVE, "E00L8200")};
 constexpr std::array<PageField, 15> kD16Fm{
-    rec(1, 85, "E00L8800"),  rec(2, 1, "E00L2200"),  rec(2, 7, "E00L2300"),
-    rec(1, 9, "E00L8200"),   rec(2, 9, "E00L4400"),  rec(1, 60, "E00A8200", "D00L01"),
-    rec(1, 97, "E00L8800"),  rec(1, 98, "E00L8800"), rec(1, 99, "E00L8800"),
-    rec(1, 100, "E00L8800"), rec(1, 60, "E00L8200"), rec(2, 9, "E00L4400"),
-    rec(1, 60, "E00L8200"),  rec(4, 28, "E00L8800"), rec(1, 77, "E00L8800")};
-constexpr std::array<PageField, 6> kD16Sigma{rec(2, 7, "E00L2300"),  rec(1, 77, "E00L8800"),
-                                             rec(1, 13, "E00L8200"), rec(1, 9, "E00L8200"),
-                                             rec(1, 61, "E00L8200"), rec(4, 50, "E00L8200")};
+    uhx_word(ufr::Q1, "E00L8800"),     uhx_word(ufr::Q2, "E00L2200"),
+    uhx_word(ufr::PE, "E00L2300"),     uhx_word(ufr::AO, "E00L8200"),
+    uhx_word(ufr::Q3, "E00L4400"),     uhx_word(ufr::X_FM, "E00A8200", "D00L01"),
+    uhx_word(ufr::PSI1_X, "E00L8800"), uhx_word(ufr::PSI2_X, "E00L8800"),
+    uhx_word(ufr::QM_X, "E00L8800"),   uhx_word(ufr::QV_X, "E00L8800"),
+    uhx_word(ufr::X_FM, "E00L8200"),   uhx_word(ufr::Q3, "E00L4400"),
+    uhx_word(ufr::X_FM, "E00L8200"),   uhx_word(ufr::FM_SIGNED, "E00L8800"),
+    uhx_word(ufr::FM_MAX, "E00L8800")};
+constexpr std::array<PageField, 6> kD16Sigma{
+    uhx_word(ufr::PE, "E00L2300"),      uhx_word(ufr::FM_MAX, "E00L8800"),
+    uhx_word(ufr::MU_STAR, "E00L8200"), uhx_word(ufr::AO, "E00L8200"),
+    uhx_word(ufr::H, "E00L8200"),       uhx_word(ufr::HG_EFFECTIVE, "E00L8200")};
 
 // D17: the shear stress tau and its limit.
 constexpr std::array<PageField, 8> kD17Head{
     val(kTube29, "E00A2200", "D00L03"),    val(kTube30, "E00A8200", "D00L01"),
-    val(kTubeValue, "E00A8200", "D00L01"), rec(4, 52, "E00A8200", "D00L01"),
-    val(kDiameter, "E00A8200", "D00L01"),  rec(1, 64, "E00L4400"),
-    val(kPeMagnitude, "E00L2300"),         rec(4, 79, "E00L2300")};
-constexpr std::array<PageField, 4> kD17Tube{rec(1, 64, "E00L4400"), val(kTube29, "E00L2200"),
-                                            val(kTube30, "E00L8200"), rec(1, 61, "E00L8200")};
-constexpr std::array<PageField, 3> kD17Plate{rec(1, 64, "E00L4400"), rec(1, 9, "E00L8200"),
-                                             rec(1, 61, "E00L8200")};
-constexpr std::array<PageField, 2> kD17Tau{rec(2, 7, "E00L2300"), rec(2, 48, "E00A0200", "D00L48")};
+    val(kTubeValue, "E00A8200", "D00L01"), uhx_word(ufr::OTL, "E00A8200", "D00L01"),
+    val(kDiameter, "E00A8200", "D00L01"),  uhx_word(ufr::MU, "E00L4400"),
+    val(kPeMagnitude, "E00L2300"),         uhx_word(ufr::SHEAR_THRESHOLD, "E00L2300")};
+constexpr std::array<PageField, 4> kD17Tube{uhx_word(ufr::MU, "E00L4400"), val(kTube29, "E00L2200"),
+                                            val(kTube30, "E00L8200"), uhx_word(ufr::H, "E00L8200")};
+constexpr std::array<PageField, 3> kD17Plate{
+    uhx_word(ufr::MU, "E00L4400"), uhx_word(ufr::AO, "E00L8200"), uhx_word(ufr::H, "E00L8200")};
+constexpr std::array<PageField, 2> kD17Tau{uhx_word(ufr::PE, "E00L2300"),
+                                           uhx_word(ufr::TAU, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 2> kD17Tail{val(kTauMagnitude, "E00A0200", "D00L48"),
-                                            rec(2, 49, "E00A0200", "D00L48")};
+                                            uhx_word(ufr::TAU_ALLOWABLE, "E00A0200", "D00L48")};
 
 // D18 to D20: step 7, the tube stresses and their limit.
-constexpr std::array<PageField, 2> kD18{rec(4, 73, "E00L8800"), rec(4, 74, "E00L8800")};
-constexpr std::array<PageField, 10> kD19Pe1{
-    val(kQ1, "E00L1300"),   rec(1, 15, "E00L8800"),
-    val(kQ2, "E00L1300"),   rec(1, 16, "E00L8800"),
-    rec(2, 1, "E00L2200"),  rec(1, 9, "E00L8200"),
-    rec(4, 73, "E00L8800"), rec(1, 16, "E00L8800"),
-    rec(1, 15, "E00L8800"), rec(4, 75, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 10> kD19Pe2{
-    val(kQ1, "E00L1300"),   rec(1, 15, "E00L8800"),
-    val(kQ2, "E00L1300"),   rec(1, 16, "E00L8800"),
-    rec(2, 1, "E00L2200"),  rec(1, 9, "E00L8200"),
-    rec(4, 74, "E00L8800"), rec(1, 16, "E00L8800"),
-    rec(1, 15, "E00L8800"), rec(4, 76, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 9> kD19Sigma1{
-    val(kQ1, "E00L1300"),   rec(1, 15, "E00L8800"), val(kQ2, "E00L1300"),
-    rec(1, 16, "E00L8800"), rec(2, 7, "E00L2300"),  rec(4, 73, "E00L8800"),
-    rec(1, 16, "E00L8800"), rec(1, 15, "E00L8800"), rec(4, 75, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 9> kD19Sigma2{
-    val(kQ1, "E00L1300"),   rec(1, 15, "E00L8800"), val(kQ2, "E00L1300"),
-    rec(1, 16, "E00L8800"), rec(2, 7, "E00L2300"),  rec(4, 74, "E00L8800"),
-    rec(1, 16, "E00L8800"), rec(1, 15, "E00L8800"), rec(4, 76, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 5> kD20{
-    rec(4, 75, "E00L0200"), rec(4, 76, "E00L0200"), rec(4, 80, "E00A0200", "D00L48"),
-    rec(4, 80, "E00A0200", "D00L48"), rec(2, 14, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 2> kD18{uhx_word(ufr::FT_MIN, "E00L8800"),
+                                        uhx_word(ufr::FT_MAX, "E00L8800")};
+constexpr std::array<PageField, 10> kD19Pe1{val(kQ1, "E00L1300"),
+                                            uhx_word(ufr::XS, "E00L8800"),
+                                            val(kQ2, "E00L1300"),
+                                            uhx_word(ufr::XT, "E00L8800"),
+                                            uhx_word(ufr::Q2, "E00L2200"),
+                                            uhx_word(ufr::AO, "E00L8200"),
+                                            uhx_word(ufr::FT_MIN, "E00L8800"),
+                                            uhx_word(ufr::XT, "E00L8800"),
+                                            uhx_word(ufr::XS, "E00L8800"),
+                                            uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 10> kD19Pe2{val(kQ1, "E00L1300"),
+                                            uhx_word(ufr::XS, "E00L8800"),
+                                            val(kQ2, "E00L1300"),
+                                            uhx_word(ufr::XT, "E00L8800"),
+                                            uhx_word(ufr::Q2, "E00L2200"),
+                                            uhx_word(ufr::AO, "E00L8200"),
+                                            uhx_word(ufr::FT_MAX, "E00L8800"),
+                                            uhx_word(ufr::XT, "E00L8800"),
+                                            uhx_word(ufr::XS, "E00L8800"),
+                                            uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 9> kD19Sigma1{val(kQ1, "E00L1300"),
+                                              uhx_word(ufr::XS, "E00L8800"),
+                                              val(kQ2, "E00L1300"),
+                                              uhx_word(ufr::XT, "E00L8800"),
+                                              uhx_word(ufr::PE, "E00L2300"),
+                                              uhx_word(ufr::FT_MIN, "E00L8800"),
+                                              uhx_word(ufr::XT, "E00L8800"),
+                                              uhx_word(ufr::XS, "E00L8800"),
+                                              uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 9> kD19Sigma2{val(kQ1, "E00L1300"),
+                                              uhx_word(ufr::XS, "E00L8800"),
+                                              val(kQ2, "E00L1300"),
+                                              uhx_word(ufr::XT, "E00L8800"),
+                                              uhx_word(ufr::PE, "E00L2300"),
+                                              uhx_word(ufr::FT_MAX, "E00L8800"),
+                                              uhx_word(ufr::XT, "E00L8800"),
+                                              uhx_word(ufr::XS, "E00L8800"),
+                                              uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 5> kD20{uhx_word(ufr::SIGMA_T2, "E00L0200"),
+                                        uhx_word(ufr::SIGMA_T1, "E00L0200"),
+                                        uhx_word(ufr::SIGMA_T_LARGEST, "E00A0200", "D00L48"),
+                                        uhx_word(ufr::SIGMA_T_LARGEST, "E00A0200", "D00L48"),
+                                        uhx_word(ufr::TUBE_STRESS_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 1> kTubeVerdict{txt(kTextTubeVerdict, "W00L80")};
 
 // D21: the tube-to-tubesheet joint load against its allowable.
 constexpr std::array<PageField, 12> kD21{
-    rec(4, 80, "E00L0200"),
-    rec(1, 2, "E00L8200"),
-    rec(1, 3, "E00L8200"),
-    rec(1, 3, "E00L8200"),
-    rec(4, 83, "E00A0000", "D00L33"),
+    uhx_word(ufr::SIGMA_T_LARGEST, "E00L0200"),
+    uhx_word(ufr::TUBE_OD, "E00L8200"),
+    uhx_word(ufr::TUBE_WALL, "E00L8200"),
+    uhx_word(ufr::TUBE_WALL, "E00L8200"),
+    uhx_word(ufr::TUBE_LOAD, "E00A0000", "D00L33"),
     val(kJointCol28, "E00A0000", "D00L33", FieldRule::Positive),
     val(kUserAllowable, "E00A0000", "D00L33", FieldRule::Positive),
     val(kJointL1, "E00A0000", "D00L33"),
     val(kJointL2, "E00A0000", "D00L33"),
     val(kJointL3, "E00A0000", "D00L33"),
-    rec(4, 83, "E00A0000", "D00L33"),
+    uhx_word(ufr::TUBE_LOAD, "E00A0000", "D00L33"),
     val(kJointL3, "E00A0000", "D00L33")};
 
 // D22 to D25: tube buckling (4.18.10.4 step 7), Ft, Fs and Stb.
@@ -347,100 +432,107 @@ constexpr std::array<PageField, 15> kD22{val(kCol25, "E00L2200"),
                                          val(kCol25, "E00L2200"),
                                          val(kCol31, "E00L8200"),
                                          val(kCol26, "E00A8200", "D00L01"),
-                                         rec(1, 2, "E00L8200"),
-                                         rec(1, 2, "E00L8200"),
-                                         rec(1, 3, "E00L8200"),
-                                         rec(2, 19, "E00A8200", "D00L01"),
+                                         uhx_word(ufr::TUBE_OD, "E00L8200"),
+                                         uhx_word(ufr::TUBE_OD, "E00L8200"),
+                                         uhx_word(ufr::TUBE_WALL, "E00L8200"),
+                                         uhx_word(ufr::RT, "E00A8200", "D00L01"),
                                          val(kCol26, "E00L8200"),
-                                         rec(2, 19, "E00L8200"),
-                                         rec(2, 20, "E00L8800"),
-                                         rec(4, 21, "E00L0000"),
-                                         rec(2, 15, "E00L0200"),
-                                         rec(2, 18, "E00L8800")};
+                                         uhx_word(ufr::RT, "E00L8200"),
+                                         uhx_word(ufr::FT_TUBE, "E00L8800"),
+                                         uhx_word(ufr::ET, "E00L0000"),
+                                         uhx_word(ufr::SY_T, "E00L0200"),
+                                         uhx_word(ufr::CT_TUBE, "E00L8800")};
 constexpr std::array<PageField, 6> kD23{
-    rec(1, 82, "E00L8800"),           rec(2, 9, "E00L4400"),
-    rec(4, 77, "E00L8800"),           rec(1, 62, "F00L3300"),
-    val(kBucklingFactor, "E00L8800"), rec(2, 21, "E00L8800", {}, FieldRule::Positive)};
+    uhx_word(ufr::ZD, "E00L8800"),    uhx_word(ufr::Q3, "E00L4400"),
+    uhx_word(ufr::ZW, "E00L8800"),    uhx_word(ufr::XA, "F00L3300"),
+    val(kBucklingFactor, "E00L8800"), uhx_word(ufr::FS, "E00L8800", {}, FieldRule::Positive)};
 constexpr std::array<PageField, 6> kD24Short{
-    rec(2, 15, "E00L0200"), rec(2, 21, "E00L8800"),
-    rec(2, 20, "E00L8800"), rec(2, 18, "E00L8800"),
-    rec(1, 7, "E00L0200"),  rec(2, 25, "E00A0200", "D00L48", FieldRule::NonZero)};
-constexpr std::array<PageField, 5> kD24Long{rec(4, 21, "E00L0000"), rec(2, 21, "E00L8800"),
-                                            rec(2, 20, "E00L8800"), rec(1, 7, "E00L0200"),
-                                            rec(2, 24, "E00A0200", "D00L48", FieldRule::NonZero)};
+    uhx_word(ufr::SY_T, "E00L0200"),
+    uhx_word(ufr::FS, "E00L8800"),
+    uhx_word(ufr::FT_TUBE, "E00L8800"),
+    uhx_word(ufr::CT_TUBE, "E00L8800"),
+    uhx_word(ufr::ST, "E00L0200"),
+    uhx_word(ufr::STB_INELASTIC, "E00A0200", "D00L48", FieldRule::NonZero)};
+constexpr std::array<PageField, 5> kD24Long{
+    uhx_word(ufr::ET, "E00L0000"), uhx_word(ufr::FS, "E00L8800"),
+    uhx_word(ufr::FT_TUBE, "E00L8800"), uhx_word(ufr::ST, "E00L0200"),
+    uhx_word(ufr::STB_EULER, "E00A0200", "D00L48", FieldRule::NonZero)};
 constexpr std::array<PageField, 5> kD25{
-    rec(4, 75, "E00L0200"), rec(4, 76, "E00L0200"), rec(4, 81, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_T2, "E00L0200"), uhx_word(ufr::SIGMA_T1, "E00L0200"),
+    uhx_word(ufr::SIGMA_T_MOST_COMPRESSIVE, "E00A0200", "D00L48"),
     val(kBuckleMagnitude, "E00A0200", "D00L48"), val(kCompressive, "E00A0200", "D00L48")};
 
 // D26, D27: step 8, the shell and the channel stresses at the tubesheet,
 // with their allowables and the verdict when the total stress exceeds it.
-constexpr std::array<PageField, 36> kD26{rec(1, 9, "E00L8200"),
-                                         rec(2, 7, "E00L2300"),
-                                         rec(1, 28, "E00L8800"),
+constexpr std::array<PageField, 36> kD26{uhx_word(ufr::AO, "E00L8200"),
+                                         uhx_word(ufr::PE, "E00L2300"),
+                                         uhx_word(ufr::RHO_S, "E00L8800"),
                                          val(kQ1, "E00L1300"),
                                          val(kQ2, "E00L1300"),
-                                         rec(1, 24, "E00L8200"),
-                                         rec(2, 40, "E00L1100"),
-                                         rec(2, 40, "E00L1100"),
+                                         uhx_word(ufr::DS, "E00L8200"),
+                                         uhx_word(ufr::T_SHELL, "E00L1100"),
+                                         uhx_word(ufr::T_SHELL, "E00L1100"),
                                          val(kQ2, "E00L1300"),
-                                         rec(1, 19, "E00L8200"),
-                                         rec(1, 24, "E00L8200"),
-                                         rec(2, 40, "E00L1100"),
-                                         rec(2, 40, "E00L1100"),
-                                         rec(2, 27, "E00A0200", "D00L48"),
-                                         rec(4, 53, "E00L0000"),
-                                         rec(2, 40, "E00L1100"),
-                                         rec(1, 35, "E00L4400"),
-                                         rec(4, 62, "E00L7700"),
+                                         uhx_word(ufr::AS, "E00L8200"),
+                                         uhx_word(ufr::DS, "E00L8200"),
+                                         uhx_word(ufr::T_SHELL, "E00L1100"),
+                                         uhx_word(ufr::T_SHELL, "E00L1100"),
+                                         uhx_word(ufr::SIGMA_SM, "E00A0200", "D00L48"),
+                                         uhx_word(ufr::K_S, "E00L0000"),
+                                         uhx_word(ufr::T_SHELL, "E00L1100"),
+                                         uhx_word(ufr::BETA_S, "E00L4400"),
+                                         uhx_word(ufr::DELTA_S, "E00L7700"),
                                          val(kQ1, "E00L1300"),
-                                         rec(1, 27, "E00L8800"),
-                                         rec(1, 48, "E00L0000"),
-                                         rec(1, 9, "E00L8200"),
-                                         rec(1, 61, "E00L8200"),
-                                         rec(1, 61, "E00L8200"),
-                                         rec(1, 35, "E00L4400"),
-                                         rec(2, 7, "E00L2300"),
-                                         rec(1, 83, "E00L8800"),
-                                         rec(1, 84, "E00L8800"),
-                                         rec(1, 85, "E00L8800"),
-                                         rec(1, 84, "E00L8800"),
-                                         rec(2, 1, "E00L2200"),
-                                         rec(1, 9, "E00L8200"),
-                                         rec(2, 28, "E00A0200", "D00L48"),
-                                         rec(2, 27, "E00L0200"),
-                                         rec(2, 28, "E00L0200"),
-                                         rec(2, 29, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 1> kShellLimit{rec(2, 30, "E00A0200", "D00L48")};
+                                         uhx_word(ufr::NU_STAR, "E00L8800"),
+                                         uhx_word(ufr::E_STAR, "E00L0000"),
+                                         uhx_word(ufr::AO, "E00L8200"),
+                                         uhx_word(ufr::H, "E00L8200"),
+                                         uhx_word(ufr::H, "E00L8200"),
+                                         uhx_word(ufr::BETA_S, "E00L4400"),
+                                         uhx_word(ufr::PE, "E00L2300"),
+                                         uhx_word(ufr::ZV, "E00L8800"),
+                                         uhx_word(ufr::ZM, "E00L8800"),
+                                         uhx_word(ufr::Q1, "E00L8800"),
+                                         uhx_word(ufr::ZM, "E00L8800"),
+                                         uhx_word(ufr::Q2, "E00L2200"),
+                                         uhx_word(ufr::AO, "E00L8200"),
+                                         uhx_word(ufr::SIGMA_SB, "E00A0200", "D00L48"),
+                                         uhx_word(ufr::SIGMA_SM, "E00L0200"),
+                                         uhx_word(ufr::SIGMA_SB, "E00L0200"),
+                                         uhx_word(ufr::SIGMA_S, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 1> kShellLimit{
+    uhx_word(ufr::SHELL_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 1> kShellVerdict{txt(kTextShellVerdict, "W00L79")};
 constexpr std::array<PageField, 28> kD27{val(kQ2, "E00L1300"),
-                                         rec(1, 20, "E00L8200"),
-                                         rec(1, 25, "E00L8200"),
-                                         rec(2, 41, "E00L1100"),
-                                         rec(2, 41, "E00L1100"),
-                                         rec(2, 31, "E00A0200", "D00L48"),
-                                         rec(4, 54, "E00L0000"),
-                                         rec(2, 41, "E00L1100"),
-                                         rec(1, 36, "E00L4400"),
-                                         rec(4, 63, "E00L7700"),
+                                         uhx_word(ufr::AC, "E00L8200"),
+                                         uhx_word(ufr::DC, "E00L8200"),
+                                         uhx_word(ufr::T_TUBE_SIDE, "E00L1100"),
+                                         uhx_word(ufr::T_TUBE_SIDE, "E00L1100"),
+                                         uhx_word(ufr::SIGMA_CM, "E00A0200", "D00L48"),
+                                         uhx_word(ufr::K_C, "E00L0000"),
+                                         uhx_word(ufr::T_TUBE_SIDE, "E00L1100"),
+                                         uhx_word(ufr::BETA_C, "E00L4400"),
+                                         uhx_word(ufr::DELTA_C, "E00L7700"),
                                          val(kQ2, "E00L1300"),
-                                         rec(1, 27, "E00L8800"),
-                                         rec(1, 48, "E00L0000"),
-                                         rec(1, 9, "E00L8200"),
-                                         rec(1, 61, "E00L8200"),
-                                         rec(1, 61, "E00L8200"),
-                                         rec(1, 36, "E00L4400"),
-                                         rec(2, 7, "E00L2300"),
-                                         rec(1, 83, "E00L8800"),
-                                         rec(1, 84, "E00L8800"),
-                                         rec(1, 85, "E00L8800"),
-                                         rec(1, 84, "E00L8800"),
-                                         rec(2, 1, "E00L2200"),
-                                         rec(1, 9, "E00L8200"),
-                                         rec(2, 32, "E00A0200", "D00L48"),
-                                         rec(2, 31, "E00L0200"),
-                                         rec(2, 32, "E00L0200"),
-                                         rec(2, 33, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 1> kChannelLimit{rec(2, 34, "E00A0200", "D00L48")};
+                                         uhx_word(ufr::NU_STAR, "E00L8800"),
+                                         uhx_word(ufr::E_STAR, "E00L0000"),
+                                         uhx_word(ufr::AO, "E00L8200"),
+                                         uhx_word(ufr::H, "E00L8200"),
+                                         uhx_word(ufr::H, "E00L8200"),
+                                         uhx_word(ufr::BETA_C, "E00L4400"),
+                                         uhx_word(ufr::PE, "E00L2300"),
+                                         uhx_word(ufr::ZV, "E00L8800"),
+                                         uhx_word(ufr::ZM, "E00L8800"),
+                                         uhx_word(ufr::Q1, "E00L8800"),
+                                         uhx_word(ufr::ZM, "E00L8800"),
+                                         uhx_word(ufr::Q2, "E00L2200"),
+                                         uhx_word(ufr::AO, "E00L8200"),
+                                         uhx_word(ufr::SIGMA_CB, "E00A0200", "D00L48"),
+                                         uhx_word(ufr::SIGMA_CM, "E00L0200"),
+                                         uhx_word(ufr::SIGMA_CB, "E00L0200"),
+                                         uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 1> kChannelLimit{
+    uhx_word(ufr::CHANNEL_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 1> kChannelVerdict{txt(kTextChannelVerdict, "W00L79")};
 
 // Page layouts, one per form (variants of one form share its layout).
@@ -583,8 +675,9 @@ std::string float_d2_shell_radius(char letter, bool rich) {
 }
 
 float float_d2_buckling_factor() {
-    const float xa = rw(1, 62);
-    return 3.25f - 0.25f * (rw(2, 9) * rw(4, 77) + rw(1, 82)) * (xa * xa * xa * xa);
+    const float xa = uhx_value(ufr::XA);
+    return 3.25f - 0.25f * (uhx_value(ufr::Q3) * uhx_value(ufr::ZW) + uhx_value(ufr::ZD)) *
+                       (xa * xa * xa * xa);
 }
 
 void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
@@ -594,7 +687,7 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     const char letter = in.letter;
     const int side = in.n == 12 ? 2 : 1;
     // Ps and Pt of the controlling load case (case 1 when none is stored).
-    int c = trunc_to_int(rw(2, 59));
+    int c = trunc_to_int(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
     const UHX_FLOAT_CASES& q = engine().uhx_float_cases;
     v.value[kQ1] = q.at(1, side, c, 1);
@@ -606,16 +699,17 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     v.value[kTube29] = A(29, 38);
     v.value[kTube30] = A(30, 38);
     v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : rw(4, 52);
-    v.value[kPeMagnitude] = std::fabs(rw(2, 7));
-    v.value[kStressMagnitude] = std::fabs(rw(2, 10));
-    v.value[kTauMagnitude] = std::fabs(rw(2, 48));
-    v.value[kAlphaTs] = 1.0e6f * rw(1, 90);
-    v.value[kAlphaShell] = 1.0e6f * rw(1, 91);
-    v.value[kAlphaChannel] = 1.0e6f * rw(1, 92);
-    v.value[kSideTemp] = one_of("bc", letter) ? rw(1, 73) : rw(1, 74);
-    v.value[kBuckleMagnitude] = std::fabs(rw(4, 81));
-    v.value[kCompressive] = std::max(rw(2, 24), rw(2, 25));
+    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : uhx_value(ufr::OTL);
+    v.value[kPeMagnitude] = std::fabs(uhx_value(ufr::PE));
+    v.value[kStressMagnitude] = std::fabs(uhx_value(ufr::SIGMA));
+    v.value[kTauMagnitude] = std::fabs(uhx_value(ufr::TAU));
+    v.value[kAlphaTs] = 1.0e6f * uhx_value(ufr::ALPHA_TUBESHEET_MEAN);
+    v.value[kAlphaShell] = 1.0e6f * uhx_value(ufr::ALPHA_SHELL_MEAN);
+    v.value[kAlphaChannel] = 1.0e6f * uhx_value(ufr::ALPHA_CHANNEL_MEAN);
+    v.value[kSideTemp] = one_of("bc", letter) ? uhx_value(ufr::T_SHELL_EFFECTIVE)
+                                              : uhx_value(ufr::T_CHANNEL_EFFECTIVE);
+    v.value[kBuckleMagnitude] = std::fabs(uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE));
+    v.value[kCompressive] = std::max(uhx_value(ufr::STB_EULER), uhx_value(ufr::STB_INELASTIC));
     v.value[kCol25] = A(25, 38);
     v.value[kCol26] = A(26, 38);
     v.value[kCol31] = A(31, 38);
@@ -714,8 +808,9 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     // Step 6: Q2, Q3, Fm and the bending stress.
     B_PAGE_HEADING(1, -2);
     send(p, "B_RL0080", {kD15});
-    const FieldBlock stress_verdict = verdict_or_blank(std::fabs(rw(2, 10)) > rw(2, 8), kVerdict80);
-    if (rw(2, 7) == 0) {
+    const FieldBlock stress_verdict = verdict_or_blank(
+        std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE), kVerdict80);
+    if (uhx_value(ufr::PE) == 0) {
         send(p, "B_RL0081", {kD16NoPe, kStress, stress_verdict});
     } else {
         send(p, "B_RL0082", {kD16Fm});
@@ -725,43 +820,51 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     if (letter != 'A') {
         // The shear stress, the tube stresses and the tube joint.
         B_PAGE_HEADING(1, -2);
-        const bool tube_arm = rw(4, 79) < std::fabs(rw(2, 7));
+        const bool tube_arm = uhx_value(ufr::SHEAR_THRESHOLD) < std::fabs(uhx_value(ufr::PE));
         send(p, tube_arm ? "B_RL0085" : "B_RL0084",
              {kD17Head, tube_arm ? FieldBlock(kD17Tube) : FieldBlock(kD17Plate), kD17Tau,
               kNoteField, kD17Tail});
         B_PAGE_HEADING(1, -2);
         send(p, "B_RL0086", {kD18});
-        if (rw(2, 7) == 0)
+        if (uhx_value(ufr::PE) == 0)
             send(p, "B_RL0088", {kD19Pe1, kD19Pe2});
         else
             send(p, "B_RL0087", {kD19Sigma1, kD19Sigma2});
-        send(p, "B_RL0089", {kD20, verdict_or_blank(rw(4, 80) > rw(2, 14), kTubeVerdict)});
+        send(p, "B_RL0089",
+             {kD20, verdict_or_blank(
+                        uhx_value(ufr::SIGMA_T_LARGEST) > uhx_value(ufr::TUBE_STRESS_ALLOWABLE),
+                        kTubeVerdict)});
         send(p, "B_RL0090", {kD21});
-        if (rw(4, 75) <= 0 || rw(4, 76) <= 0) {
+        if (uhx_value(ufr::SIGMA_T2) <= 0 || uhx_value(ufr::SIGMA_T1) <= 0) {
             // A tube in compression: the buckling check.
             send(p, "B_RL0091", {kD22});
-            if (rw(2, 7) == 0)
+            if (uhx_value(ufr::PE) == 0)
                 send(p, "B_RL0093", {});
             else
                 send(p, "B_RL0092", {kD23});
-            if (rw(2, 20) < rw(2, 18))
+            if (uhx_value(ufr::FT_TUBE) < uhx_value(ufr::CT_TUBE))
                 send(p, "B_RL0095", {kD24Short});
             else
                 send(p, "B_RL0094", {kD24Long});
-            const bool buckles = rw(4, 81) < 0 && std::fabs(rw(4, 81)) > v.value[kCompressive];
+            const bool buckles =
+                uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE) < 0 &&
+                std::fabs(uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE)) > v.value[kCompressive];
             send(p, "B_RL0096", {kD25, verdict_or_blank(buckles, kTubeVerdict)});
         }
     }
     // Step 8: the shell and the channel at the tubesheet.
     B_PAGE_HEADING(1, -2);
     if (one_of("abc", letter))
-        send(
-            p, "B_RL0097",
-            {kD26, kShellLimit, verdict_or_blank(std::fabs(rw(2, 29)) > rw(2, 30), kShellVerdict)});
+        send(p, "B_RL0097",
+             {kD26, kShellLimit,
+              verdict_or_blank(std::fabs(uhx_value(ufr::SIGMA_S)) > uhx_value(ufr::SHELL_ALLOWABLE),
+                               kShellVerdict)});
     if (one_of("aefA", letter))
         send(p, "B_RL0098",
              {kD27, kChannelLimit,
-              verdict_or_blank(std::fabs(rw(2, 33)) > rw(2, 34), kChannelVerdict)});
+              verdict_or_blank(
+                  std::fabs(uhx_value(ufr::SIGMA_C)) > uhx_value(ufr::CHANNEL_ALLOWABLE),
+                  kChannelVerdict)});
 }
 
 }  // namespace hx

@@ -22,11 +22,9 @@
 
 namespace hx {
 
-namespace {
+namespace ufr = uhx_float_record;
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
+namespace {
 
 enum : int { kRule, kTubeLoad, kUser, kL1, kL2, kL3, kV1 };
 enum : int { kJointName };
@@ -36,7 +34,7 @@ enum : int { kJointName };
 constexpr std::array<PageField, 10> kJoint{
     val(kRule, "E00L1100"),
     val(kRule, "E00L1100"),
-    rec(4, 83, "E00A0000", "D00L33"),
+    uhx_word(ufr::TUBE_LOAD, "E00A0000", "D00L33"),
     val(kRule, "E00L1100"),
     val(kTubeLoad, "E00A0000", "D00L33", FieldRule::Positive),
     val(kUser, "E00A0000", "D00L33", FieldRule::Positive),
@@ -97,7 +95,7 @@ void float_ts_joint_load_page(std::string_view mode, FormCount& count) {
     const int index = std::max(1, trunc_to_int(tj.word(TUBE_JOINT_DATA::JOINT_CODE)));
     const int t =
         std::clamp(trunc_to_int(tj.word(TUBE_JOINT_DATA::ROW_MAP + std::min(index, 10))), 1, 10);
-    const int64_t controlling = trunc_to_int64(rw(2, 59));
+    const int64_t controlling = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     const int c = controlling >= 1 && controlling <= 8 ? static_cast<int>(controlling) : 1;
     // The user's allowable joint load (input item 1054: 1 or 2), of the
     // design cases for cases 1 to 4, of the operating cases from case 5.
@@ -119,7 +117,9 @@ void float_ts_joint_load_page(std::string_view mode, FormCount& count) {
 
 void float_ts_buckling_check_page(std::string_view mode, FormCount& count) {
     count.advance();
-    send_tube_buckling_check_page(mode, rule_number(), rw(2, 24), rw(2, 25), rw(4, 81));
+    send_tube_buckling_check_page(mode, rule_number(), uhx_value(ufr::STB_EULER),
+                                  uhx_value(ufr::STB_INELASTIC),
+                                  uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE));
 }
 
 }  // namespace hx

@@ -17,11 +17,9 @@
 
 namespace hx {
 
-namespace {
+namespace ufr = uhx_float_record;
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
-}
+namespace {
 
 enum : int { kRule, kTubeStress, kChannelLimit, kCol31, kCol25, kCol26 };
 enum : int { kVerdict, kLimitText };
@@ -32,46 +30,54 @@ constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
 
 // UHX-14.5.10 axial tube stresses and their limit.
 constexpr std::array<PageField, 11> kTube{
-    val(kRule, "E00L1100"),           val(kRule, "E00L1100"),
-    val(kRule, "E00L1100"),           rec(4, 73, "E00L8800"),
-    rec(4, 74, "E00L8800"),           val(kRule, "E00L1100"),
-    rec(4, 75, "E00A0200", "D00L48"), rec(4, 76, "E00A0200", "D00L48"),
-    val(kRule, "E00L1100"),           val(kTubeStress, "E00A0200", "D00L48"),
-    rec(2, 14, "E00A0200", "D00L48")};
+    val(kRule, "E00L1100"),
+    val(kRule, "E00L1100"),
+    val(kRule, "E00L1100"),
+    uhx_word(ufr::FT_MIN, "E00L8800"),
+    uhx_word(ufr::FT_MAX, "E00L8800"),
+    val(kRule, "E00L1100"),
+    uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48"),
+    val(kRule, "E00L1100"),
+    val(kTubeStress, "E00A0200", "D00L48"),
+    uhx_word(ufr::TUBE_STRESS_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kTubeBlocks{kTube, kVerdict80};
 constexpr std::array<std::string_view, 1> kTubeKeys{"B_MA0134"};
 
 // Tube buckling data: tube values, radius of gyration, Ft, Ct, Fs.
-constexpr std::array<PageField, 7> kBuckling{val(kCol31, "E00A8200", "D00L01"),
-                                             val(kCol25, "E00L2200"),
-                                             val(kCol26, "E00A8200", "D00L01"),
-                                             rec(2, 19, "E00A8200", "D00L01"),
-                                             rec(2, 20, "E00L8800"),
-                                             rec(2, 18, "E00L8800"),
-                                             rec(2, 21, "E00L8800")};
+constexpr std::array<PageField, 7> kBuckling{
+    val(kCol31, "E00A8200", "D00L01"),  val(kCol25, "E00L2200"),
+    val(kCol26, "E00A8200", "D00L01"),  uhx_word(ufr::RT, "E00A8200", "D00L01"),
+    uhx_word(ufr::FT_TUBE, "E00L8800"), uhx_word(ufr::CT_TUBE, "E00L8800"),
+    uhx_word(ufr::FS, "E00L8800")};
 constexpr std::array<FieldBlock, 1> kBucklingBlocks{kBuckling};
 constexpr std::array<std::string_view, 1> kBucklingKeys{"B_MA0058"};
 
 // UHX-14.5.11 shell stresses.
-constexpr std::array<PageField, 6> kShell{
-    rec(2, 27, "E00A0200", "D00L48"), rec(2, 28, "E00A0200", "D00L48"),
-    rec(2, 29, "E00A0200", "D00L48"), txt(kLimitText, "W00L14"),
-    rec(2, 29, "E00A0200", "D00L48"), rec(2, 30, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 6> kShell{uhx_word(ufr::SIGMA_SM, "E00A0200", "D00L48"),
+                                          uhx_word(ufr::SIGMA_SB, "E00A0200", "D00L48"),
+                                          uhx_word(ufr::SIGMA_S, "E00A0200", "D00L48"),
+                                          txt(kLimitText, "W00L14"),
+                                          uhx_word(ufr::SIGMA_S, "E00A0200", "D00L48"),
+                                          uhx_word(ufr::SHELL_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kShellBlocks{kShell, kVerdict79};
 constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0059"};
 
 // Channel stresses: with the elastic-plastic factor (item 1610 = 2), or
 // beside the allowable of the controlling load case.
 constexpr std::array<PageField, 6> kChannelPlastic{
-    rec(2, 31, "E00A0200", "D00L48"), rec(2, 32, "E00A0200", "D00L48"),
-    rec(2, 33, "E00A0200", "D00L48"), rec(4, 44, "E00L8800"),
-    rec(2, 33, "E00A0200", "D00L48"), rec(2, 34, "E00A0200", "D00L48")};
+    uhx_word(ufr::SIGMA_CM, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_CB, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),
+    uhx_word(ufr::CHANNEL_LIMIT_FACTOR, "E00L8800"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),
+    uhx_word(ufr::CHANNEL_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 1> kChannelPlasticBlocks{kChannelPlastic};
 constexpr std::array<std::string_view, 1> kChannelPlasticKeys{"B_MA0061"};
 constexpr std::array<PageField, 6> kChannel{
-    rec(2, 31, "E00A0200", "D00L48"), rec(2, 32, "E00A0200", "D00L48"),
-    rec(2, 33, "E00A0200", "D00L48"), txt(kLimitText, "W00L14"),
-    rec(2, 33, "E00A0200", "D00L48"), val(kChannelLimit, "E00A0200", "D00L48")};
+    uhx_word(ufr::SIGMA_CM, "E00A0200", "D00L48"), uhx_word(ufr::SIGMA_CB, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),  txt(kLimitText, "W00L14"),
+    uhx_word(ufr::SIGMA_C, "E00A0200", "D00L48"),  val(kChannelLimit, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kChannelBlocks{kChannel, kVerdict79};
 constexpr std::array<std::string_view, 2> kChannelKeys{"B_MA0060", "B_MA0158"};
 
@@ -123,10 +129,13 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
     if (n == 11) {
         // The largest tube stress of the governing case: the record's
         // word, else the calculation's sigma_t,max.
-        v.value[kTubeStress] = rw(4, 80) != 0 ? rw(4, 80) : rw(2, 50);
+        v.value[kTubeStress] = uhx_value(ufr::SIGMA_T_LARGEST) != 0
+                                   ? uhx_value(ufr::SIGMA_T_LARGEST)
+                                   : uhx_value(ufr::SIGMA_TO);
         v.text[kVerdict] = tube_text;
         count.advance();
-        send_with_verdict(mode, "B_MA0134", kTube, kVerdict80, v.value[kTubeStress] > rw(2, 14), v);
+        send_with_verdict(mode, "B_MA0134", kTube, kVerdict80,
+                          v.value[kTubeStress] > uhx_value(ufr::TUBE_STRESS_ALLOWABLE), v);
         float_ts_joint_load_page(mode, count);
         v.value[kCol31] = A(31, 38);
         v.value[kCol25] = A(25, 38);
@@ -136,27 +145,29 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
         float_ts_buckling_check_page(mode, count);
     }
     const std::string shell_text = bvos_text(1, 56);
-    const std::string shell_limit = limit_text(rw(4, 84), rw(4, 35), rich, 214);
-    if (rw(2, 29) != 0) {
+    const std::string shell_limit =
+        limit_text(uhx_value(ufr::SHELL_SPS_GOVERNS), uhx_value(ufr::FACTS), rich, 214);
+    if (uhx_value(ufr::SIGMA_S) != 0) {
         v.text[kVerdict] = shell_text;
         v.text[kLimitText] = shell_limit;
         count.advance();
-        send_with_verdict(mode, "B_MA0059", kShell, kVerdict79, std::fabs(rw(2, 29)) > rw(2, 30),
-                          v);
+        send_with_verdict(mode, "B_MA0059", kShell, kVerdict79,
+                          std::fabs(uhx_value(ufr::SIGMA_S)) > uhx_value(ufr::SHELL_ALLOWABLE), v);
     }
-    if (rw(2, 33) == 0) return;
+    if (uhx_value(ufr::SIGMA_C) == 0) return;
     count.advance();
     if (trunc_to_int64(X(1610)) == 2) {
         send_table_page(mode, "B_MA0061", kFloatChannelPlasticTable, v);
         return;
     }
     const std::string channel_text = bvos_text(1, 53);
-    const std::string channel_limit = limit_text(rw(4, 78), rw(4, 36), rich, 218);
-    // The allowable of the controlling load case at the variant of word 51
-    // of record 4; a variant outside 1..4 or a case of 0 reads the first.
-    int64_t k = trunc_to_int64(rw(4, 51));
+    const std::string channel_limit =
+        limit_text(uhx_value(ufr::CHANNEL_SPS_GOVERNS), uhx_value(ufr::FACTC), rich, 218);
+    // The allowable of the controlling load case in the set the record
+    // names; a set outside 1..4 or a case of 0 reads the first.
+    int64_t k = trunc_to_int64(uhx_value(ufr::ALLOWABLE_SET));
     if (k < 1 || k > 4) k = 1;
-    int64_t c = trunc_to_int64(rw(2, 59));
+    int64_t c = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
     const int side = n == 12 ? 2 : 1;
     v.value[kChannelLimit] =
@@ -164,7 +175,7 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
     v.text[kVerdict] = channel_text;
     v.text[kLimitText] = channel_limit;
     send_with_verdict(mode, cone ? "B_MA0158" : "B_MA0060", kChannel, kVerdict79,
-                      std::fabs(rw(2, 33)) > v.value[kChannelLimit], v);
+                      std::fabs(uhx_value(ufr::SIGMA_C)) > v.value[kChannelLimit], v);
 }
 
 }  // namespace hx

@@ -33,11 +33,13 @@
 
 namespace hx {
 
-namespace {
+namespace ufr = uhx_float_record;
 
-float rw(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
+float uhx_value(int word) {
+    return engine().records.read.word(word);
 }
+
+namespace {
 
 enum : int {
     kName,
@@ -83,7 +85,7 @@ enum : int {
 
 // Name block: component name, figure, controlling load case.
 constexpr std::array<PageField, 3> kNameBlock{txt(kName, "W00L24"), txt(kCaption, "W00L16"),
-                                              rec(2, 59, "E00L0000")};
+                                              uhx_word(ufr::GOVERNING_CASE, "E00L0000")};
 
 // B_MA0046: materials, temperatures, moduli and stresses, dimensions.
 constexpr std::array<PageField, 4> kMaterials{txt(kMat1, "W00L60"), txt(kMat2, "W00L60"),
@@ -94,190 +96,212 @@ constexpr std::array<PageField, 1> kDash{lit("W00L01", "-")};
 // (UHX-10: the full-thickness diameter when the extension beyond the
 // gasket is recessed too thin, else the outside diameter).
 constexpr std::array<PageField, 31> kDataBody{
-    rec(2, 39, "E00A1100", "D00L11"),
-    rec(2, 42, "E00A1100", "D00L11"),
-    rec(2, 40, "E00A1100", "D00L11"),
-    rec(2, 41, "E00A1100", "D00L11"),
-    rec(1, 73, "E00A1100", "D00L11", FieldRule::NonZero),
-    rec(1, 74, "E00A1100", "D00L11", FieldRule::NonZero),
-    rec(2, 56, "E00A1100", "D00L11", FieldRule::NonZero),
+    uhx_word(ufr::T_TUBESHEET, "E00A1100", "D00L11"),
+    uhx_word(ufr::T_TUBES, "E00A1100", "D00L11"),
+    uhx_word(ufr::T_SHELL, "E00A1100", "D00L11"),
+    uhx_word(ufr::T_TUBE_SIDE, "E00A1100", "D00L11"),
+    uhx_word(ufr::T_SHELL_EFFECTIVE, "E00A1100", "D00L11", FieldRule::NonZero),
+    uhx_word(ufr::T_CHANNEL_EFFECTIVE, "E00A1100", "D00L11", FieldRule::NonZero),
+    uhx_word(ufr::T_TUBESHEET_EFFECTIVE, "E00A1100", "D00L11", FieldRule::NonZero),
     val(kPlateOutside, "E00A8200", "D00L01"),
-    rec(1, 72, "E00A8200", "D00L01"),
-    rec(1, 5, "E00A0000", "D00L48"),
-    rec(4, 30, "E00A0000", "D00L48"),
-    rec(1, 65, "E00A0000", "D00L48"),
-    rec(4, 21, "E00A0000", "D00L48"),
-    rec(1, 8, "E00A0200", "D00L48"),
-    uhx_word(uhx_float_record::TUBE_MODULUS_AT_TS, "E00A0000", "D00L48"),
-    rec(2, 15, "E00A0200", "D00L48"),
-    rec(1, 7, "E00A0200", "D00L48"),
-    rec(1, 6, "E00L3300"),
-    uhx_word(uhx_float_record::TUBE_ALLOWABLE_AT_TS, "E00A0200", "D00L48"),
-    uhx_word(uhx_float_record::EXPANDED_LENGTH, "E00A8200", "D00L01"),
-    rec(4, 50, "E00A8200", "D00L01"),
-    rec(1, 61, "E00A8200", "D00L01"),
+    uhx_word(ufr::OUTSIDE_DIAMETER, "E00A8200", "D00L01"),
+    uhx_word(ufr::E, "E00A0000", "D00L48"),
+    uhx_word(ufr::ES, "E00A0000", "D00L48"),
+    uhx_word(ufr::EC, "E00A0000", "D00L48"),
+    uhx_word(ufr::ET, "E00A0000", "D00L48"),
+    uhx_word(ufr::S, "E00A0200", "D00L48"),
+    uhx_word(ufr::TUBE_MODULUS_AT_TS, "E00A0000", "D00L48"),
+    uhx_word(ufr::SY_T, "E00A0200", "D00L48"),
+    uhx_word(ufr::ST, "E00A0200", "D00L48"),
+    uhx_word(ufr::RHO, "E00L3300"),
+    uhx_word(ufr::TUBE_ALLOWABLE_AT_TS, "E00A0200", "D00L48"),
+    uhx_word(ufr::EXPANDED_LENGTH, "E00A8200", "D00L01"),
+    uhx_word(ufr::HG_EFFECTIVE, "E00A8200", "D00L01"),
+    uhx_word(ufr::H, "E00A8200", "D00L01"),
     val(kTubeCol31, "E00A8200", "D00L01"),
     val(kTubeCol25, "E00L2200"),
     val(kTubeCol26, "E00A8200", "D00L01"),
-    rec(1, 12, "E00A8200", "D00L01"),
-    rec(1, 17, "E00A8200", "D00L01"),
-    rec(2, 60, "E00A8200", "D00L01"),
-    rec(1, 2, "E00A8200", "D00L01"),
-    rec(2, 61, "E00A8200", "D00L01"),
-    rec(4, 68, "E00A8200", "D00L01")};
+    uhx_word(ufr::LANE_WIDTH, "E00A8200", "D00L01"),
+    uhx_word(ufr::PITCH, "E00A8200", "D00L01"),
+    uhx_word(ufr::HG, "E00A8200", "D00L01"),
+    uhx_word(ufr::TUBE_OD, "E00A8200", "D00L01"),
+    uhx_word(ufr::CT, "E00A8200", "D00L01"),
+    uhx_word(ufr::CS_TUBESHEET, "E00A8200", "D00L01")};
 constexpr std::array<FieldBlock, 4> kDataBlocks{kNameBlock, kMaterials, kFifthMaterial, kDataBody};
 constexpr std::array<std::string_view, 1> kDataKeys{"B_MA0046"};
 // The VIII-2 data page: the name block with the design-rule text after the
 // component name.
 constexpr std::array<PageField, 1> kNameOnly{txt(kName, "W00L24")};
 constexpr std::array<PageField, 1> kDivisionField{txt(kDivisionText, "W00L24")};
-constexpr std::array<PageField, 2> kNameRest{txt(kCaption, "W00L16"), rec(2, 59, "E00L0000")};
+constexpr std::array<PageField, 2> kNameRest{txt(kCaption, "W00L16"),
+                                             uhx_word(ufr::GOVERNING_CASE, "E00L0000")};
 constexpr std::array<FieldBlock, 6> kD2DataBlocks{kNameOnly,  kDivisionField, kNameRest,
                                                   kMaterials, kFifthMaterial, kDataBody};
 constexpr std::array<std::string_view, 1> kD2DataKeys{"B_RL0056"};
 
 // B_MA0073: geometry of shell, channel and tubesheet; expansion data.
 constexpr std::array<PageField, 20> kGeometryHead{
-    rec(4, 71, "E00A8200", "D00L01"),
+    uhx_word(ufr::TUBE_END, "E00A8200", "D00L01"),
     val(kGivenDiameter, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(1, 10, "E00A8200", "D00L01"),
-    rec(1, 3, "E00A8200", "D00L01"),
-    rec(4, 31, "E00A0200", "D00L48"),
-    rec(4, 16, "E00A0200", "D00L48"),
-    rec(4, 32, "E00A0200", "D00L48", FieldRule::Positive),
-    rec(4, 57, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(4, 48, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(4, 47, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(1, 19, "E00A8200", "D00L01"),
-    rec(1, 20, "E00A8200", "D00L01"),
-    uhx_word(uhx_float_record::SHELL_THICKNESS, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(1, 23, "E00A8200", "D00L01"),
-    rec(2, 64, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(1, 25, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(1, 24, "E00A8200", "D00L01"),
-    uhx_word(uhx_float_record::TUBE_LENGTH, "E00A8200", "D00L01"),
-    rec(1, 32, "E00L0000"),
-    uhx_word(uhx_float_record::BUCKLING_LENGTH, "E00A8200", "D00L01")};
+    uhx_word(ufr::RO, "E00A8200", "D00L01"),
+    uhx_word(ufr::TUBE_WALL, "E00A8200", "D00L01"),
+    uhx_word(ufr::SS, "E00A0200", "D00L48"),
+    uhx_word(ufr::SC_DESIGN, "E00A0200", "D00L48"),
+    uhx_word(ufr::SHELL_BAND_ALLOWABLE, "E00A0200", "D00L48", FieldRule::Positive),
+    uhx_word(ufr::BOLT_CIRCLE_RING, "E00A8200", "D00L01", FieldRule::Positive),
+    uhx_word(ufr::GS, "E00A8200", "D00L01", FieldRule::Positive),
+    uhx_word(ufr::GC, "E00A8200", "D00L01", FieldRule::Positive),
+    uhx_word(ufr::AS, "E00A8200", "D00L01"),
+    uhx_word(ufr::AC, "E00A8200", "D00L01"),
+    uhx_word(ufr::SHELL_THICKNESS, "E00A8200", "D00L01", FieldRule::Positive),
+    uhx_word(ufr::TC, "E00A8200", "D00L01"),
+    uhx_word(ufr::SHELL_BAND_THICKNESS, "E00A8200", "D00L01", FieldRule::Positive),
+    uhx_word(ufr::DC, "E00A8200", "D00L01", FieldRule::Positive),
+    uhx_word(ufr::DS, "E00A8200", "D00L01"),
+    uhx_word(ufr::TUBE_LENGTH, "E00A8200", "D00L01"),
+    uhx_word(ufr::NT, "E00L0000"),
+    uhx_word(ufr::BUCKLING_LENGTH, "E00A8200", "D00L01")};
 // The required h is the one this tubesheet's own analysis needs (its
 // governing case), printed beside the plate thickness given or designed; a
 // rated plate holds the h it was analysed at above it.
 constexpr std::array<PageField, 4> kGeometryMid{
-    rec(1, 79, "E00A8200", "D00L01", FieldRule::Positive),
-    rec(2, 45, "E00A0000", "D00L55", FieldRule::Positive),
-    uhx_word(uhx_float_record::REQUIRED_THICKNESS, "E00A8200", "D00L01"),
+    uhx_word(ufr::BOLT_CIRCLE, "E00A8200", "D00L01", FieldRule::Positive),
+    uhx_word(ufr::BOLT_LOAD, "E00A0000", "D00L55", FieldRule::Positive),
+    uhx_word(ufr::REQUIRED_THICKNESS, "E00A8200", "D00L01"),
     val(kGivenThickness, "E00A8200", "D00L01")};
 constexpr std::array<PageField, 1> kVerdict80{txt(kVerdict, "W00L80")};
 constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
 constexpr std::array<PageField, 4> kGeometryPressures{
-    rec(1, 54, "E00A1300", "D00L28"), rec(1, 53, "E00A1300", "D00L28"),
+    uhx_word(ufr::PS_DESIGN, "E00A1300", "D00L28"), uhx_word(ufr::PT_DESIGN, "E00A1300", "D00L28"),
     val(kExpansion1, "E00A1300", "D00L28"), val(kExpansion2, "E00A1300", "D00L28")};
 constexpr std::array<PageField, 1> kExpansionField{val(kExpansion3, "E00L8800")};
-constexpr std::array<PageField, 7> kGeometryTail{unit_name("D00L01"),
-                                                 unit_name("D00L01"),
-                                                 unit_name("D00L11"),
-                                                 rec(1, 40, "E00L2200"),
-                                                 rec(1, 42, "E00L2200", {}, FieldRule::NonZero),
-                                                 rec(1, 41, "E00L2200"),
-                                                 rec(1, 67, "E00L2200")};
+constexpr std::array<PageField, 7> kGeometryTail{
+    unit_name("D00L01"),
+    unit_name("D00L01"),
+    unit_name("D00L11"),
+    uhx_word(ufr::NU_S, "E00L2200"),
+    uhx_word(ufr::NU_T, "E00L2200", {}, FieldRule::NonZero),
+    uhx_word(ufr::NU_C, "E00L2200"),
+    uhx_word(ufr::NU, "E00L2200")};
 constexpr std::array<FieldBlock, 8> kGeometryBlocks{
     kGeometryHead,   kGeometryMid,    kVerdict80,      kGeometryPressures,
     kExpansionField, kExpansionField, kExpansionField, kGeometryTail};
 constexpr std::array<std::string_view, 2> kGeometryKeys{"B_MA0073", "B_RL0057"};
 
 // UHX-14.5.1 and the shell coefficients of UHX-14.5.2.
-constexpr std::array<PageField, 18> kStep1{rec(4, 52, "E00A8200", "D00L01"),
-                                           rec(1, 64, "E00L4400"),
-                                           rec(1, 1, "E00A8200", "D00L01"),
+constexpr std::array<PageField, 18> kStep1{uhx_word(ufr::OTL, "E00A8200", "D00L01"),
+                                           uhx_word(ufr::MU, "E00L4400"),
+                                           uhx_word(ufr::D_STAR, "E00A8200", "D00L01"),
                                            val(kLaneArea, "E00A2200", "D00L03"),
                                            val(kLaneLimit, "E00A2200", "D00L03"),
-                                           rec(1, 11, "E00A8200", "D00L01"),
-                                           rec(1, 13, "E00L4400"),
+                                           uhx_word(ufr::P_STAR, "E00A8200", "D00L01"),
+                                           uhx_word(ufr::MU_STAR, "E00L4400"),
                                            txt(kClad, "W00L18"),
-                                           rec(4, 50, "E00A8200", "D00L01"),
-                                           rec(1, 9, "E00A8200", "D00L01"),
-                                           rec(1, 28, "E00L8800"),
-                                           rec(1, 31, "E00L8800"),
-                                           rec(1, 15, "E00L8800"),
-                                           rec(1, 16, "E00L8800"),
-                                           rec(1, 35, "E00L4400"),
-                                           rec(4, 53, "E00L0000"),
-                                           rec(1, 43, "E00L0000"),
-                                           rec(4, 62, "E00L7700")};
+                                           uhx_word(ufr::HG_EFFECTIVE, "E00A8200", "D00L01"),
+                                           uhx_word(ufr::AO, "E00A8200", "D00L01"),
+                                           uhx_word(ufr::RHO_S, "E00L8800"),
+                                           uhx_word(ufr::RHO_C, "E00L8800"),
+                                           uhx_word(ufr::XS, "E00L8800"),
+                                           uhx_word(ufr::XT, "E00L8800"),
+                                           uhx_word(ufr::BETA_S, "E00L4400"),
+                                           uhx_word(ufr::K_S, "E00L0000"),
+                                           uhx_word(ufr::LAMBDA_S, "E00L0000"),
+                                           uhx_word(ufr::DELTA_S, "E00L7700")};
 constexpr std::array<FieldBlock, 1> kStep1Blocks{kStep1};
 constexpr std::array<std::string_view, 1> kStep1Keys{"B_MA0047"};
 
-constexpr std::array<PageField, 4> kChannel{rec(1, 36, "E00L4400"), rec(4, 54, "E00L0000"),
-                                            rec(1, 44, "E00L0000"), rec(4, 63, "E00L7700")};
+constexpr std::array<PageField, 4> kChannel{
+    uhx_word(ufr::BETA_C, "E00L4400"), uhx_word(ufr::K_C, "E00L0000"),
+    uhx_word(ufr::LAMBDA_C, "E00L0000"), uhx_word(ufr::DELTA_C, "E00L7700")};
 constexpr std::array<FieldBlock, 1> kChannelBlocks{kChannel};
 constexpr std::array<std::string_view, 2> kChannelKeys{"B_MA0163", "B_MA0155"};
 
 // UHX-14.5.4: effective elastic constants (UHX-11.5.2) and Xa.
-constexpr std::array<PageField, 8> kStep4{
-    txt(kPattern, "W00L24"),          rec(1, 61, "E00A8200", "D00L01"),
-    rec(1, 26, "E00L8800"),           rec(1, 27, "E00L8800"),
-    rec(2, 53, "E00L8800"),           rec(1, 13, "E00L8200"),
-    rec(1, 48, "E00A0000", "D00L48"), rec(1, 62, "F00L3300")};
+constexpr std::array<PageField, 8> kStep4{txt(kPattern, "W00L24"),
+                                          uhx_word(ufr::H, "E00A8200", "D00L01"),
+                                          uhx_word(ufr::E_STAR_RATIO, "E00L8800"),
+                                          uhx_word(ufr::NU_STAR, "E00L8800"),
+                                          uhx_word(ufr::HP_RATIO, "E00L8800"),
+                                          uhx_word(ufr::MU_STAR, "E00L8200"),
+                                          uhx_word(ufr::E_STAR, "E00A0000", "D00L48"),
+                                          uhx_word(ufr::XA, "F00L3300")};
 constexpr std::array<FieldBlock, 1> kStep4Blocks{kStep4};
 constexpr std::array<std::string_view, 1> kStep4Keys{"B_MA0164"};
 
 // UHX-14.5.5: Kelvin-function coefficients, K, F, Phi, Q1.
 constexpr std::array<PageField, 11> kStep5{
-    rec(1, 55, "E00L8800"), rec(1, 56, "E00L8800"), rec(1, 76, "E00L8800"), rec(1, 82, "E00L8800"),
-    rec(1, 83, "E00L8800"), rec(4, 77, "E00L8800"), rec(1, 84, "E00L8800"), rec(4, 55, "F00L3300"),
-    rec(4, 56, "F00L3300"), rec(1, 81, "E00L8800"), rec(1, 85, "E00L8800")};
+    uhx_word(ufr::PSI1, "E00L8800"), uhx_word(ufr::PSI2, "E00L8800"),
+    uhx_word(ufr::Z, "E00L8800"),    uhx_word(ufr::ZD, "E00L8800"),
+    uhx_word(ufr::ZV, "E00L8800"),   uhx_word(ufr::ZW, "E00L8800"),
+    uhx_word(ufr::ZM, "E00L8800"),   uhx_word(ufr::K_RATIO, "F00L3300"),
+    uhx_word(ufr::F, "F00L3300"),    uhx_word(ufr::PHI, "E00L8800"),
+    uhx_word(ufr::Q1, "E00L8800")};
 constexpr std::array<FieldBlock, 1> kStep5Blocks{kStep5};
 constexpr std::array<std::string_view, 1> kStep5Keys{"B_MA0049"};
 
 // UHX-14.5.6: omega, gamma_b and the effective pressure Pe.
 constexpr std::array<PageField, 8> kStep6{
-    rec(4, 64, "F00L8800"),   rec(4, 65, "F00L8800"),         rec(4, 66, "F00L8800"),
-    rec(4, 67, "F00L8800"),   txt(kMomentArm, "W00L14"),      rec(1, 80, "F00L8800"),
-    txt(kPressure, "W00L19"), rec(2, 7, "E00A2300", "D00L28")};
+    uhx_word(ufr::OMEGA_S, "F00L8800"), uhx_word(ufr::OMEGA_S_STAR, "F00L8800"),
+    uhx_word(ufr::OMEGA_C, "F00L8800"), uhx_word(ufr::OMEGA_C_STAR, "F00L8800"),
+    txt(kMomentArm, "W00L14"),          uhx_word(ufr::GAMMA_B, "F00L8800"),
+    txt(kPressure, "W00L19"),           uhx_word(ufr::PE, "E00A2300", "D00L28")};
 constexpr std::array<FieldBlock, 1> kStep6Blocks{kStep6};
 constexpr std::array<std::string_view, 1> kStep6Keys{"B_MA0050"};
 // The same with the cone term gB of a conical front channel.
-constexpr std::array<PageField, 9> kStep6Cone{
-    rec(4, 64, "F00L8800"), rec(4, 65, "F00L8800"),   val(kConeTerm, "E00L7700"),
-    rec(4, 66, "F00L8800"), rec(4, 67, "F00L8800"),   txt(kMomentArm, "W00L14"),
-    rec(1, 80, "F00L8800"), txt(kPressure, "W00L19"), rec(2, 7, "E00A2300", "D00L28")};
+constexpr std::array<PageField, 9> kStep6Cone{uhx_word(ufr::OMEGA_S, "F00L8800"),
+                                              uhx_word(ufr::OMEGA_S_STAR, "F00L8800"),
+                                              val(kConeTerm, "E00L7700"),
+                                              uhx_word(ufr::OMEGA_C, "F00L8800"),
+                                              uhx_word(ufr::OMEGA_C_STAR, "F00L8800"),
+                                              txt(kMomentArm, "W00L14"),
+                                              uhx_word(ufr::GAMMA_B, "F00L8800"),
+                                              txt(kPressure, "W00L19"),
+                                              uhx_word(ufr::PE, "E00A2300", "D00L28")};
 constexpr std::array<FieldBlock, 1> kStep6ConeBlocks{kStep6Cone};
 constexpr std::array<std::string_view, 1> kStep6ConeKeys{"B_MA0165"};
 
 // Tubesheet mean metal temperature and the pressures of the thermal cases.
 constexpr std::array<PageField, 6> kMeanTempFields{
-    txt(kMeanTemp, "W00L24"),         rec(1, 63, "E00A1100", "D00L11"),
-    rec(1, 58, "E00A1100", "D00L11"), rec(1, 59, "E00A1100", "D00L11"),
-    rec(1, 96, "E00A2300", "D00L28"), rec(1, 95, "E00A2300", "D00L28")};
+    txt(kMeanTemp, "W00L24"),
+    uhx_word(ufr::T_TUBESHEET_MEAN, "E00A1100", "D00L11"),
+    uhx_word(ufr::T_SHELL_MEAN, "E00A1100", "D00L11"),
+    uhx_word(ufr::T_CHANNEL_MEAN, "E00A1100", "D00L11"),
+    uhx_word(ufr::P_STAR_S, "E00A2300", "D00L28"),
+    uhx_word(ufr::P_STAR_C, "E00A2300", "D00L28")};
 constexpr std::array<FieldBlock, 1> kMeanTempBlocks{kMeanTempFields};
 constexpr std::array<std::string_view, 1> kMeanTempKeys{"B_MA0051"};
 
-constexpr std::array<PageField, 2> kQ3{rec(2, 1, "E00L2200"), rec(2, 9, "E00L4400")};
+constexpr std::array<PageField, 2> kQ3{uhx_word(ufr::Q2, "E00L2200"),
+                                       uhx_word(ufr::Q3, "E00L4400")};
 constexpr std::array<FieldBlock, 1> kQ3Blocks{kQ3};
 constexpr std::array<std::string_view, 1> kQ3Keys{"B_MA0052"};
 
 // x of the largest moment is the dimensionless Kelvin argument (0 to Xa):
 // printed without a unit.
 constexpr std::array<PageField, 7> kFm{
-    rec(1, 60, "E00L2200"),  rec(1, 97, "E00L8800"), rec(1, 98, "E00L8800"), rec(1, 99, "E00L8800"),
-    rec(1, 100, "E00L8800"), rec(4, 28, "E00L8800"), rec(1, 77, "E00L8800")};
+    uhx_word(ufr::X_FM, "E00L2200"),   uhx_word(ufr::PSI1_X, "E00L8800"),
+    uhx_word(ufr::PSI2_X, "E00L8800"), uhx_word(ufr::QM_X, "E00L8800"),
+    uhx_word(ufr::QV_X, "E00L8800"),   uhx_word(ufr::FM_SIGNED, "E00L8800"),
+    uhx_word(ufr::FM_MAX, "E00L8800")};
 constexpr std::array<FieldBlock, 1> kFmBlocks{kFm};
 constexpr std::array<std::string_view, 1> kFmKeys{"B_MA0053"};
 
 // UHX-14.5.8 tubesheet bending stress and its verdict.
 constexpr std::array<PageField, 5> kStress{
-    txt(kBendFormula, "W00L38"), rec(2, 10, "E00A0200", "D00L48"), txt(kAllowable, "W00L14"),
-    val(kStressMagnitude, "E00A0200", "D00L48"), rec(2, 8, "E00A0200", "D00L48")};
+    txt(kBendFormula, "W00L38"), uhx_word(ufr::SIGMA, "E00A0200", "D00L48"),
+    txt(kAllowable, "W00L14"), val(kStressMagnitude, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_ALLOWABLE, "E00A0200", "D00L48")};
 // UHX-14.5.9 shear stress.
 constexpr std::array<PageField, 11> kShear{
-    val(kTubeCol29, "E00A2200", "D00L03"), val(kTubeCol30, "E00A8200", "D00L01"),
-    val(kTubeValue, "E00A8200", "D00L01"), val(kPeMagnitude, "E00L2300"),
-    rec(4, 52, "E00A8200", "D00L01"),      rec(4, 79, "E00L2300"),
-    val(kDiameter, "E00A8200", "D00L01"),  rec(1, 8, "E00A0200", "D00L48"),
-    val(kYield, "E00A0200", "D00L48"),     rec(2, 49, "E00A0200", "D00L48"),
-    rec(2, 48, "E00A0200", "D00L48")};
+    val(kTubeCol29, "E00A2200", "D00L03"),    val(kTubeCol30, "E00A8200", "D00L01"),
+    val(kTubeValue, "E00A8200", "D00L01"),    val(kPeMagnitude, "E00L2300"),
+    uhx_word(ufr::OTL, "E00A8200", "D00L01"), uhx_word(ufr::SHEAR_THRESHOLD, "E00L2300"),
+    val(kDiameter, "E00A8200", "D00L01"),     uhx_word(ufr::S, "E00A0200", "D00L48"),
+    val(kYield, "E00A0200", "D00L48"),        uhx_word(ufr::TAU_ALLOWABLE, "E00A0200", "D00L48"),
+    uhx_word(ufr::TAU, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 1> kShearNote{txt(kNote, "W00L24")};
 constexpr std::array<PageField, 2> kShearTail{val(kTauMagnitude, "E00A0200", "D00L48"),
-                                              rec(2, 49, "E00A0200", "D00L48")};
+                                              uhx_word(ufr::TAU_ALLOWABLE, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 2> kStressBlocks{kStress, kVerdict80};
 constexpr std::array<std::string_view, 1> kStressKeys{"B_MA0062"};
 constexpr std::array<FieldBlock, 5> kStressShearBlocks{kStress, kVerdict80, kShear, kShearNote,
@@ -335,10 +359,10 @@ std::string_view bending_formula(float pe) {
 }
 
 void stress_page(Run& run) {
-    run.v.text[kBendFormula] = bending_formula(rw(2, 7));
+    run.v.text[kBendFormula] = bending_formula(uhx_value(ufr::PE));
     PageBuilder page;
     page.add(kStress, run.v);
-    const bool over = std::fabs(rw(2, 10)) > rw(2, 8);
+    const bool over = std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE);
     if (over)
         page.add(kVerdict80, run.v);
     else
@@ -376,13 +400,15 @@ void data_pages(Run& run) {
 
     page.add(kGeometryHead, run.v);
     page.add(kGeometryMid, run.v);
-    if (std::fabs(rw(2, 10)) > rw(2, 8))
+    if (std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE))
         page.add(kVerdict80, run.v);
     else
         page.add(kNoVerdict, run.v);
     page.add(kGeometryPressures, run.v);
     const std::array<std::pair<float, float>, 3> expansion{
-        {{rw(1, 73), rw(1, 91)}, {rw(1, 74), rw(1, 92)}, {rw(2, 56), rw(1, 90)}}};
+        {{uhx_value(ufr::T_SHELL_EFFECTIVE), uhx_value(ufr::ALPHA_SHELL_MEAN)},
+         {uhx_value(ufr::T_CHANNEL_EFFECTIVE), uhx_value(ufr::ALPHA_CHANNEL_MEAN)},
+         {uhx_value(ufr::T_TUBESHEET_EFFECTIVE), uhx_value(ufr::ALPHA_TUBESHEET_MEAN)}}};
     for (const auto& [t, alpha] : expansion) {
         if (t == 0) {
             page.add(kDash, run.v);
@@ -401,7 +427,7 @@ void data_pages(Run& run) {
 // Message 886: the effective ligament efficiency mu* outside the range
 // 0.1 to 0.6 of the E*, nu* curves.
 void ligament_message(const Run& run) {
-    const float mu_star = rw(1, 13);
+    const float mu_star = uhx_value(ufr::MU_STAR);
     if (mu_star > 0 && (mu_star > 0.6f || mu_star < 0.1f)) {
         RC(10) = static_cast<float>(run.n);
         B_EMIT_MESSAGE(886, msg::WARNING, mu_star, 0.0f);
@@ -468,7 +494,7 @@ void d2_step_pages(Run& run, char letter) {
     float_ts_d2_steps(run.mode, in);
     B_PAGE_HEADING(1, -2);
     run.count.set(0);
-    const int cases = rw(4, 49) == 1 ? 4 : 8;
+    const int cases = uhx_value(ufr::NOT_INTEGRAL) == 1 ? 4 : 8;
     float_ts_case_table(run.mode, run.n, cases, run.count, false);
     closing_pages(run, letter, cases);
 }
@@ -476,7 +502,8 @@ void d2_step_pages(Run& run, char letter) {
 void step_pages(Run& run) {
     // The front-end variant: a conical front channel (front head of type 25
     // without a channel cylinder) on a configuration "a" tubesheet.
-    const bool cone = run.n == 11 && rw(4, 46) == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
+    const bool cone =
+        run.n == 11 && uhx_value(ufr::CONFIGURATION_NUMBER) == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
     if (cone) {
         float_ts_cone_page(run.mode);
         run.count.set(1);
@@ -508,7 +535,7 @@ void step_pages(Run& run) {
     float_ts_member_pages(run.mode, run.n, run.rich, run.count, cone);
     // Four load cases for a tubesheet not integral with the shell, else
     // eight.
-    const int cases = rw(4, 49) == 1 ? 4 : 8;
+    const int cases = uhx_value(ufr::NOT_INTEGRAL) == 1 ? 4 : 8;
     float_ts_case_table(run.mode, run.n, cases, run.count);
     closing_pages(run, letter, cases);
 }
@@ -566,12 +593,14 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
         const long entry = 120 + std::lround(X(1998));
         run.division_text = name_of(BVOS_ENTRY(1, static_cast<int>(entry)), 24);
     }
-    const std::array<int, 5> codes{37, 38, 51, 52, 63};
+    const std::array<int, 5> codes{ufr::TUBESHEET_MATERIAL, ufr::TUBE_MATERIAL, ufr::SHELL_MATERIAL,
+                                   ufr::CHANNEL_MATERIAL, ufr::OTHER_MATERIAL};
     for (std::size_t i = 0; i < codes.size(); ++i)
-        run.materials[i] = name_of(material_text(3, rw(2, codes[i])), 60);
+        run.materials[i] = name_of(material_text(3, uhx_value(codes[i])), 60);
     // The pitch pattern of the UHX-11.5.2 curves (1, 2 triangular; 3, 4
     // square): the record's code, else the tube layout's.
-    const float pattern = rw(2, 43) > 0 ? rw(2, 43) : ZDIMC(38);
+    const float pattern =
+        uhx_value(ufr::PITCH_PATTERN) > 0 ? uhx_value(ufr::PITCH_PATTERN) : ZDIMC(38);
     run.pattern = trimmed_text(BVOD_ENTRY(3, pattern <= 2 ? 27 : 28));
     run.verdict = bvos_text(1, 51);
     run.note = name_of(BVOS_ENTRY(2, 60), 24);
@@ -599,17 +628,15 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     v.value[kGivenDiameter] = X(1491);
     v.value[kExpansion1] = e.ts_metal_temp.word(42);
     v.value[kExpansion2] = e.ts_metal_temp.word(41);
-    v.value[kStressMagnitude] = std::fabs(rw(2, 10));
-    v.value[kPeMagnitude] = std::fabs(rw(2, 7));
-    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : rw(4, 52);
+    v.value[kStressMagnitude] = std::fabs(uhx_value(ufr::SIGMA));
+    v.value[kPeMagnitude] = std::fabs(uhx_value(ufr::PE));
+    v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : uhx_value(ufr::OTL);
     v.value[kYield] = e.main_matl.tubesheet[side - 1](11);
-    v.value[kTauMagnitude] = std::fabs(rw(2, 48));
+    v.value[kTauMagnitude] = std::fabs(uhx_value(ufr::TAU));
     // UHX-14.5.1 p* = p / sqrt(1 - 4 min(AL, 4 Do p) / (pi Do^2)): the lane
     // area AL and the limit 4 Do p of the calculation's tube field.
-    v.value[kLaneArea] = rw(uhx_float_record::record_of(uhx_float_record::LANE_AREA),
-                            uhx_float_record::word_in_record(uhx_float_record::LANE_AREA));
-    v.value[kLaneLimit] = rw(uhx_float_record::record_of(uhx_float_record::LANE_LIMIT),
-                             uhx_float_record::word_in_record(uhx_float_record::LANE_LIMIT));
+    v.value[kLaneArea] = uhx_value(ufr::LANE_AREA);
+    v.value[kLaneLimit] = uhx_value(ufr::LANE_LIMIT);
     v.value[kConeTerm] = float_cone_value(11);
     v.value[kPlateOutside] = ZOD(static_cast<int>(run.n));
 
@@ -656,10 +683,10 @@ FloatTsTexts float_ts_texts(int64_t n, char letter, bool rich) {
     const float cladding = ZTKS(n == 12 ? 16 : 15);
     t.clad = cladding > 0 ? pick("MAX[(hg-clad),(0)]", "EQUATION00198")
                           : pick("MAX[(hg-ct),(0)]", "EQUATION00199");
-    const int64_t control = trunc_to_int64(rw(2, 59));
+    const int64_t control = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     if (control <= 3)
         t.allowable = pick("1.5*S", "EQUATION00200");
-    else if (rw(4, 45) == 2)
+    else if (uhx_value(ufr::TUBESHEET_LIMIT_FACTOR) == 2)
         t.allowable = pick("2*Sy", "EQUATION00201");
     else
         t.allowable = pick("3*S", "EQUATION00202");

@@ -19,6 +19,10 @@ constexpr PageField uhx_word(int word, std::string_view code, std::string_view u
                unit, rule);
 }
 
+// The value of a named word of the tubesheet's UHX record as loaded for
+// the pages (floating_record.h).
+float uhx_value(int word);
+
 // The texts the pages print beside the values, fixed before the first page.
 struct FloatTsTexts {
     std::string caption;     // "Fig. UHX-14.2(a)"
@@ -100,7 +104,7 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in);
 // with `rich` the rich-text tags.
 std::string float_d2_shell_radius(char letter, bool rich);
 std::string float_d2_channel_radius(char letter, bool rich);
-// The factor 3.25 - 0.25 (Zd Q3 + Zv) Xa^4 of the tube buckling step, from
+// The factor 3.25 - 0.25 (Zd + Q3 Zw) Xa^4 of the tube buckling step, from
 // the loaded UHX record.
 float float_d2_buckling_factor();
 

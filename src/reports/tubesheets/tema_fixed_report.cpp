@@ -40,21 +40,21 @@ std::string heading_name(int64_t record, int64_t sheets_differ) {
 
 float tube_compressive_allowable(int c) {
     // The allowable of the case, Sc / Fs (RCB-7.24), as the calculation
-    // checked this tubesheet's tube stress against it; the record's word
-    // 388 (Sc over the smallest Fs) when the case's value was not left.
+    // checked this tubesheet's tube stress against it; Sc over the smallest
+    // Fs when the case's value was not left.
     // Never above St. None for a case with the joint when that pass did not
     // run (its columns print "-").
     if (c % 2 == 0 && !joint_pass_ran()) return 0.0f;
     float a = word(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + c);
-    if (a == 0.0f) a = word(388);
-    const float st = word(389);
+    if (a == 0.0f) a = word(tfr::TUBE_COMPRESSIVE_ALLOWABLE);
+    const float st = word(tfr::TUBE_ALLOWABLE);
     if (a > st && st > 0) a = st;
     return a;
 }
 
 Marks stress_marks() {
     Marks m;
-    const float st = word(389), ss = word(396);
+    const float st = word(tfr::TUBE_ALLOWABLE), ss = word(tfr::SHELL_ALLOWABLE);
     for (int c = 1; c <= 4; ++c) {
         const float a = tube_compressive_allowable(c);
         const float tube_min = word(tfr::TUBE_STRESS_MIN_FIRST - 1 + c);
@@ -63,7 +63,8 @@ Marks stress_marks() {
         const float shell_max = word(tfr::SHELL_STRESS_MAX_FIRST - 1 + c);
         // The corroded cases (3, 4) test the shell against the corroded
         // compressive allowable.
-        const float shell_comp = c <= 2 ? word(395) : word(406);
+        const float shell_comp = c <= 2 ? word(tfr::SHELL_COMPRESSIVE_ALLOWABLE)
+                                        : word(tfr::SHELL_COMPRESSIVE_ALLOWABLE_CORRODED);
         m.over[static_cast<std::size_t>(mark_slot(kTubeCompression, c))] =
             a != 0.0f && tube_min < 0 && std::fabs(tube_min) > a;
         m.over[static_cast<std::size_t>(mark_slot(kTubeTension, c))] =
@@ -196,9 +197,10 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     const TSHEET_RESULTS& ts = engine().tsheet_results;
 
     const std::string head = tsfix::heading_name(rec_no, sheets_differ);
-    const std::string mat1 = material_text(3, word(411)), mat2 = material_text(3, word(412));
-    const std::string tube = material_text(3, word(414));
-    const std::string mat_ts = material_text(3, dbl_type == 4 ? ZMAT(11) : word(413));
+    const std::string mat1 = material_text(3, word(tfr::SHELL_MATERIAL)),
+                      mat2 = material_text(3, word(tfr::CHANNEL_MATERIAL));
+    const std::string tube = material_text(3, word(tfr::TUBE_MATERIAL));
+    const std::string mat_ts = material_text(3, dbl_type == 4 ? ZMAT(11) : word(tfr::MATERIAL));
     const std::string inner = material_text(3, ZMAT(13));
 
     PageValues v;
@@ -214,11 +216,11 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     // N/mm2 prints 199000); the expansion coefficients, held in millionths
     // per degree, as millionths beside "1e-6/C" (11.8, not 0.0000118 beside
     // a 0.000012 of the other column).
-    v.value[kEs] = three_figures(1.0e6f * word(390));
-    v.value[kEts] = three_figures(1.0e6f * word(392));
-    v.value[kEt] = three_figures(1.0e6f * word(391));
-    v.value[kAlphaS] = word(393);
-    v.value[kAlphaT] = word(394);
+    v.value[kEs] = three_figures(1.0e6f * word(tfr::SHELL_MODULUS));
+    v.value[kEts] = three_figures(1.0e6f * word(tfr::MODULUS));
+    v.value[kEt] = three_figures(1.0e6f * word(tfr::TUBE_MODULUS));
+    v.value[kAlphaS] = word(tfr::SHELL_ALPHA);
+    v.value[kAlphaT] = word(tfr::TUBE_ALPHA);
     v.value[kTubeTemp] = ts.word(13);
     v.value[kTemp1] = ts.word(14);
     v.value[kTemp2] = ts.word(15);
@@ -232,8 +234,8 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kExtLength] = shell_od > 0 && word(tfr::OUTSIDE_DIAMETER) > shell_od
                               ? (word(tfr::OUTSIDE_DIAMETER) - shell_od) / 2
                               : 0.0f;
-    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(17) : word(397);
-    v.value[kDiffExp] = -word(398);
+    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(17) : word(tfr::ALLOWABLE);
+    v.value[kDiffExp] = -word(tfr::DIFFERENTIAL_EXPANSION);
 
     tsfix::heading();
     if (dbl)
@@ -247,9 +249,9 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     PageBuilder page;
     page.add(kHeadField, v);
     page.add(kLigament, v);
-    page.add(
-        word(425) > 0 ? std::span<const PageField>(kGiven) : std::span<const PageField>(kNoGiven),
-        v);
+    page.add(word(tfr::GIVEN_THICKNESS) > 0 ? std::span<const PageField>(kGiven)
+                                            : std::span<const PageField>(kNoGiven),
+             v);
     for (FieldBlock b : {FieldBlock(kReq1), FieldBlock(kReq2), FieldBlock(kReq3), FieldBlock(kReq4),
                          FieldBlock(kReq5)})
         page.add(b, v);

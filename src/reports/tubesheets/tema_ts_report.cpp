@@ -25,8 +25,14 @@ namespace hx {
 
 namespace {
 
-float w(int r, int n) {
-    return engine().records.read.word(100LL * (r - 1) + n);
+// The value of a named word of the tubesheet's TEMA record
+// (tubesheet_record.h) as loaded for the pages, and the page field that
+// prints it.
+float tema_value(int word) {
+    return engine().records.read.word(word);
+}
+constexpr PageField tema_word(int word, std::string_view code, std::string_view unit = {}) {
+    return rec((word - 1) / 100 + 1, (word - 1) % 100 + 1, code, unit);
 }
 
 enum : int { kName, kMaterial, kInner, kWarning, kLineText, kTotalsHead, kTotalsText };
@@ -37,41 +43,58 @@ enum : int { kOuterTotal = 16, kInnerTotal = 17 };
 // Page one: general data.
 constexpr std::array<PageField, 2> kDataName{txt(kName, "W00L24"), txt(kMaterial, "W00L65")};
 constexpr std::array<PageField, 1> kDataInner{txt(kInner, "W00L60")};
-constexpr std::array<PageField, 20> kDataBody{
-    unit_name("D00L28"),    rec(1, 67, "E00L2300"), rec(1, 68, "E00L2300"), unit_name("D00L01"),
-    rec(1, 62, "E00L4100"), rec(1, 63, "E00L4100"), unit_name("D00L01"),    rec(1, 64, "E00L4100"),
-    rec(1, 65, "E00L4100"), unit_name("D00L01"),    rec(1, 15, "E00L4100"), rec(1, 13, "E00L4100"),
-    unit_name("D00L11"),    rec(1, 49, "E00L1100"), unit_name("D00L28"),    rec(1, 60, "E00L0200"),
-    unit_name("D00L01"),    rec(1, 72, "E00L4100"), unit_name("D00L01"),    rec(1, 50, "E00L4100")};
+constexpr std::array<PageField, 20> kDataBody{unit_name("D00L28"),
+                                              tema_word(tsr::PS, "E00L2300"),
+                                              tema_word(tsr::PT, "E00L2300"),
+                                              unit_name("D00L01"),
+                                              tema_word(tsr::SHEET_SHELL_CA, "E00L4100"),
+                                              tema_word(tsr::SHEET_TUBE_CA, "E00L4100"),
+                                              unit_name("D00L01"),
+                                              tema_word(tsr::SHELL_OD, "E00L4100"),
+                                              tema_word(tsr::CHANNEL_OD, "E00L4100"),
+                                              unit_name("D00L01"),
+                                              tema_word(tsr::SHELL_T_FIRST, "E00L4100"),
+                                              tema_word(tsr::CHANNEL_T_FIRST, "E00L4100"),
+                                              unit_name("D00L11"),
+                                              tema_word(tsr::DESIGN_TEMPERATURE, "E00L1100"),
+                                              unit_name("D00L28"),
+                                              tema_word(tsr::ALLOWABLE, "E00L0200"),
+                                              unit_name("D00L01"),
+                                              tema_word(tsr::OUTSIDE_DIAMETER, "E00L4100"),
+                                              unit_name("D00L01"),
+                                              tema_word(tsr::SHEAR_PERIMETER_DIAMETER, "E00L4100")};
 constexpr std::array<FieldBlock, 2> kDataBlocks{kDataName, kDataBody};
 constexpr std::array<FieldBlock, 3> kDataInnerBlocks{kDataName, kDataInner, kDataBody};
 constexpr std::array<std::string_view, 1> kDataKeys{"B_MB0043"};
 constexpr std::array<std::string_view, 1> kDataInnerKeys{"B_MB0087"};
 
 // Page two: the flanged extension (RCB-7.1342).
-constexpr std::array<PageField, 17> kExtension{txt(kName, "W00L24"),
-                                               rec(1, 49, "E00A1100", "D00L11"),
-                                               rec(1, 60, "E00A0200", "D00L28"),
-                                               rec(1, 72, "E00A4100", "D00L01"),
-                                               rec(1, 56, "E00A4100", "D00L01"),
-                                               val(kRatio, "E00L8800"),
-                                               rec(1, 57, "E00A4100", "D00L01"),
-                                               val(kMomentA, "E00A0000", "D00L32"),
-                                               val(kMomentB, "E00A0000", "D00L32"),
-                                               rec(1, 50, "E00A8100", "D00L01"),
-                                               val(kMomentMax, "E00A0000", "D00L32"),
-                                               rec(1, 75, "E00A4200", "D00L01"),
-                                               unit_name("D00L28"),
-                                               rec(1, 39, "E00L1300"),
-                                               rec(1, 40, "E00L1300"),
-                                               rec(1, 37, "E00L1300"),
-                                               rec(1, 38, "E00L1300")};
+constexpr std::array<PageField, 17> kExtension{
+    txt(kName, "W00L24"),
+    tema_word(tsr::DESIGN_TEMPERATURE, "E00A1100", "D00L11"),
+    tema_word(tsr::ALLOWABLE, "E00A0200", "D00L28"),
+    tema_word(tsr::OUTSIDE_DIAMETER, "E00A4100", "D00L01"),
+    tema_word(tsr::EXT_G, "E00A4100", "D00L01"),
+    val(kRatio, "E00L8800"),
+    tema_word(tsr::CONFIG1_GROOVE_ALLOWANCE, "E00A4100", "D00L01"),
+    val(kMomentA, "E00A0000", "D00L32"),
+    val(kMomentB, "E00A0000", "D00L32"),
+    tema_word(tsr::SHEAR_PERIMETER_DIAMETER, "E00A8100", "D00L01"),
+    val(kMomentMax, "E00A0000", "D00L32"),
+    tema_word(tsr::FLANGED_EXT_THICKNESS, "E00A4200", "D00L01"),
+    unit_name("D00L28"),
+    tema_word(tsr::PBT_FIRST, "E00L1300"),
+    tema_word(tsr::PBT_FIRST + 1, "E00L1300"),
+    tema_word(tsr::PBS_FIRST, "E00L1300"),
+    tema_word(tsr::PBS_FIRST + 1, "E00L1300")};
 constexpr std::array<FieldBlock, 1> kExtensionBlocks{kExtension};
 constexpr std::array<std::string_view, 1> kExtensionKeys{"B_MB0047"};
 
 // Page three: required thickness, the verdict, the eight governing values.
-constexpr std::array<PageField, 4> kThicknessHead{rec(1, 76, "E00L4400"), unit_name("D00L01"),
-                                                  rec(1, 45, "E00L4100"), rec(1, 46, "E00L4100")};
+constexpr std::array<PageField, 4> kThicknessHead{
+    tema_word(tsr::ETA, "E00L4400"), unit_name("D00L01"),
+    tema_word(tsr::LARGEST_THICKNESS_FIRST, "E00L4100"),
+    tema_word(tsr::LARGEST_THICKNESS_FIRST + 1, "E00L4100")};
 constexpr std::array<PageField, 1> kVerdict{txt(kWarning, "W00L80")};
 constexpr std::array<PageField, 8> kGoverningFields{
     val(kGoverning + 0, "E00L4100"), val(kGoverning + 1, "E00L4100"),
@@ -90,14 +113,21 @@ constexpr std::array<std::string_view, 1> kThicknessKeys{"B_MB0045"};
 // Page four without an unsupported area: F and G, the bolting-pressure
 // diameter, a further pressure and four pressure lines.
 constexpr std::array<PageField, 1> kPageName{txt(kName, "W00L24")};
-constexpr std::array<PageField, 9> kFactors{
-    unit_name("D00L01"),   rec(1, 5, "E00L4400"), rec(1, 6, "E00L4400"),
-    rec(1, 7, "E00L4400"), rec(1, 8, "E00L4400"), rec(1, 1, "E00L4100"),
-    rec(1, 2, "E00L4100"), rec(1, 3, "E00L4100"), rec(1, 4, "E00L4100")};
-constexpr std::array<PageField, 2> kBoltDiameter{rec(1, 95, "E00L8100"), rec(1, 95, "E00L8100")};
+constexpr std::array<PageField, 9> kFactors{unit_name("D00L01"),
+                                            tema_word(tsr::F_FIRST, "E00L4400"),
+                                            tema_word(tsr::F_FIRST + 1, "E00L4400"),
+                                            tema_word(tsr::F_COPY_FIRST, "E00L4400"),
+                                            tema_word(tsr::F_COPY_FIRST + 1, "E00L4400"),
+                                            tema_word(tsr::G_SHELL_FIRST, "E00L4100"),
+                                            tema_word(tsr::G_SHELL_FIRST + 1, "E00L4100"),
+                                            tema_word(tsr::G_CHANNEL_FIRST, "E00L4100"),
+                                            tema_word(tsr::G_CHANNEL_FIRST + 1, "E00L4100")};
+constexpr std::array<PageField, 2> kBoltDiameter{tema_word(tsr::FLANGE_GASKET_G, "E00L8100"),
+                                                 tema_word(tsr::FLANGE_GASKET_G, "E00L8100")};
 constexpr std::array<PageField, 2> kTwoDashes{lit("C00L01", "-"), lit("C00L01", "-")};
 constexpr std::array<PageField, 1> kPressureUnit{unit_name("D00L28")};
-constexpr std::array<PageField, 2> kFurther{rec(1, 66, "E00L1300"), rec(1, 66, "E00L1300")};
+constexpr std::array<PageField, 2> kFurther{tema_word(tsr::DIFFERENTIAL_PRESSURE, "E00L1300"),
+                                            tema_word(tsr::DIFFERENTIAL_PRESSURE, "E00L1300")};
 constexpr std::array<PageField, 3> kLine8{txt(kLineText, "C00L08"), val(kLineNew, "E00L1300"),
                                           val(kLineCorroded, "E00L1300")};
 constexpr std::array<PageField, 3> kLine18{txt(kLineText, "C00L18"), val(kLineNew, "E00L1300"),
@@ -111,26 +141,26 @@ constexpr std::array<std::string_view, 1> kPressureKeys{"B_MB0046"};
 
 // Page four with an unsupported area.
 constexpr std::array<PageField, 21> kUnsupported{
-    rec(1, 67, "E00A1300", "D00L28"),
-    rec(1, 68, "E00A1300", "D00L28"),
-    rec(1, 72, "E00A4000", "D00L01"),
-    rec(2, 4, "E00A2200", "D00L03"),
-    rec(2, 3, "E00A4100", "D00L01"),
-    rec(2, 5, "E00L0000"),
-    rec(1, 1, "E00L4100"),
-    rec(1, 2, "E00L4100"),
+    tema_word(tsr::PS, "E00A1300", "D00L28"),
+    tema_word(tsr::PT, "E00A1300", "D00L28"),
+    tema_word(tsr::OUTSIDE_DIAMETER, "E00A4000", "D00L01"),
+    tema_word(tsr::COVER_AREA, "E00A2200", "D00L03"),
+    tema_word(tsr::COVER_DE, "E00A4100", "D00L01"),
+    tema_word(tsr::COVER_FLAG, "E00L0000"),
+    tema_word(tsr::G_SHELL_FIRST, "E00L4100"),
+    tema_word(tsr::G_SHELL_FIRST + 1, "E00L4100"),
     unit_name("D00L01"),
-    rec(1, 3, "E00L4100"),
-    rec(1, 4, "E00L4100"),
+    tema_word(tsr::G_CHANNEL_FIRST, "E00L4100"),
+    tema_word(tsr::G_CHANNEL_FIRST + 1, "E00L4100"),
     unit_name("D00L01"),
-    rec(1, tsr::SHELL_EFFECTIVE_FIRST, "E00L2200"),
-    rec(1, tsr::SHELL_EFFECTIVE_FIRST + 1, "E00L2200"),
+    tema_word(tsr::SHELL_EFFECTIVE_FIRST, "E00L2200"),
+    tema_word(tsr::SHELL_EFFECTIVE_FIRST + 1, "E00L2200"),
     unit_name("D00L28"),
-    rec(1, tsr::TUBE_EFFECTIVE_FIRST, "E00L2200"),
-    rec(1, tsr::TUBE_EFFECTIVE_FIRST + 1, "E00L2200"),
+    tema_word(tsr::TUBE_EFFECTIVE_FIRST, "E00L2200"),
+    tema_word(tsr::TUBE_EFFECTIVE_FIRST + 1, "E00L2200"),
     unit_name("D00L28"),
-    rec(1, tsr::UNSUPPORTED_PRESSURE_FIRST, "E00L2200"),
-    rec(1, tsr::UNSUPPORTED_PRESSURE_FIRST + 1, "E00L2200"),
+    tema_word(tsr::UNSUPPORTED_PRESSURE_FIRST, "E00L2200"),
+    tema_word(tsr::UNSUPPORTED_PRESSURE_FIRST + 1, "E00L2200"),
     unit_name("D00L28")};
 constexpr std::array<FieldBlock, 2> kUnsupportedBlocks{kPageName, kUnsupported};
 constexpr std::array<std::string_view, 1> kUnsupportedKeys{"B_MB0058"};
@@ -139,12 +169,8 @@ constexpr std::array<std::string_view, 1> kUnsupportedKeys{"B_MB0058"};
 struct PressureLine {
     std::string_view text;
     int first = 0;
-    int second = 0;  // 0: the first word again; 201: record 2 word 1
+    int second = 0;  // 0: the first word again
 };
-
-float line_word(int n) {
-    return n == 201 ? w(2, 1) : w(1, n);
-}
 
 void send_pressure_lines(PageBuilder& page, const std::array<PressureLine, 4>& lines) {
     for (const PressureLine& l : lines) {
@@ -154,8 +180,8 @@ void send_pressure_lines(PageBuilder& page, const std::array<PressureLine, 4>& l
             continue;
         }
         v.text[kLineText] = l.text;
-        v.value[kLineNew] = line_word(l.first);
-        v.value[kLineCorroded] = line_word(l.second == 0 ? l.first : l.second);
+        v.value[kLineNew] = tema_value(l.first);
+        v.value[kLineCorroded] = tema_value(l.second == 0 ? l.first : l.second);
         page.add(l.text.size() > 8 ? FieldBlock(kLine18) : FieldBlock(kLine8), v);
     }
 }
@@ -178,11 +204,13 @@ std::array<PressureLine, 4> pressure_lines(float k, float extension) {
                          tsr::TUBE_EFFECTIVE_FIRST + 1}};
     if (k == 3 || extension > 0)
         return {PressureLine{"    PBs=", tsr::PBS_FIRST, tsr::PBS_FIRST + 1},
-                PressureLine{"> P=Ps / P=Ps-PBs=", 100, 201},
+                PressureLine{"> P=Ps / P=Ps-PBs=", tsr::SHELL_GOVERNING_PRESSURE_FIRST,
+                             tsr::SHELL_GOVERNING_PRESSURE_FIRST + 1},
                 PressureLine{"    PBt=", tsr::PBT_FIRST, tsr::PBT_FIRST + 1},
-                PressureLine{"> P=Pt / P=Pt+PBt=", 98, 99}};
-    return {PressureLine{"P = Ps =", 67, 67}, PressureLine{}, PressureLine{"P = Pt =", 68, 68},
-            PressureLine{}};
+                PressureLine{"> P=Pt / P=Pt+PBt=", tsr::TUBE_GOVERNING_PRESSURE_FIRST,
+                             tsr::TUBE_GOVERNING_PRESSURE_FIRST + 1}};
+    return {PressureLine{"P = Ps =", tsr::PS, tsr::PS}, PressureLine{},
+            PressureLine{"P = Pt =", tsr::PT, tsr::PT}, PressureLine{}};
 }
 
 void tema_pages(std::string_view mode, int64_t n) {
@@ -190,11 +218,11 @@ void tema_pages(std::string_view mode, int64_t n) {
     const std::string name = trimmed_text(BVOS_ENTRY(6, c));
     // Names are fetched afresh on every call (a page never shows the name
     // of the previous tubesheet).
-    const std::string material = material_text(3, w(1, 69)).substr(0, 65);
+    const std::string material = material_text(3, tema_value(tsr::MATERIAL)).substr(0, 65);
     const bool inner = ZMAT(13) > 0;
     const std::string inner_material = inner ? material_text(3, ZMAT(13)).substr(0, 60) : "";
     const bool draft = !mode.empty() && mode[0] == 'D';
-    const float extension = w(1, 75);
+    const float extension = tema_value(tsr::FLANGED_EXT_THICKNESS);
     B_PAGE_HEADING(1, -2);
 
     PageValues v;
@@ -206,10 +234,12 @@ void tema_pages(std::string_view mode, int64_t n) {
 
     if (extension > 0) {
         const float divisor = RC(rc::UNIT_SYSTEM) > 1 ? 1000.0f : 1.0f;
-        v.value[kRatio] = w(1, 56) != 0 ? w(1, 72) / w(1, 56) : 0.0f;
-        v.value[kMomentA] = w(1, 47) / divisor;
-        v.value[kMomentB] = w(1, 48) / divisor;
-        v.value[kMomentMax] = w(1, 54) / divisor;
+        v.value[kRatio] = tema_value(tsr::EXT_G) != 0
+                              ? tema_value(tsr::OUTSIDE_DIAMETER) / tema_value(tsr::EXT_G)
+                              : 0.0f;
+        v.value[kMomentA] = tema_value(tsr::MOMENT_OPERATING) / divisor;
+        v.value[kMomentB] = tema_value(tsr::MOMENT_SEATING) / divisor;
+        v.value[kMomentMax] = tema_value(tsr::MOMENT_LARGER) / divisor;
         send_table_page(mode, "B_MB0047", kTemaExtensionTable, v);
         if (draft) B_PAGE_HEADING(1, -2);
     }
@@ -218,7 +248,8 @@ void tema_pages(std::string_view mode, int64_t n) {
     page.add(kThicknessHead, v);
     const float given = ZTKS(c);
     const std::string warning = bvos_text(1, 52);
-    if (w(1, 45) > given || w(1, 46) > given) {
+    if (tema_value(tsr::LARGEST_THICKNESS_FIRST) > given ||
+        tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) > given) {
         v.text[kWarning] = warning;
         page.add(kVerdict, v);
         if (gen::tubesheet_method() != 1) {
@@ -239,8 +270,9 @@ void tema_pages(std::string_view mode, int64_t n) {
         v.text[kTotalsHead] =
             "Double tubesheet, required with the allowances (corroded T + allowances):";
         v.text[kTotalsText] = "   outer (groove/tube side) / inner (shell side)";
-        v.value[kOuterTotal] = w(1, 46) + std::max(ZDIMC(11), A(22, 11));
-        v.value[kInnerTotal] = w(1, 46) + A(23, 13);
+        v.value[kOuterTotal] =
+            tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) + std::max(ZDIMC(11), A(22, 11));
+        v.value[kInnerTotal] = tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) + A(23, 13);
         page.add(kTotals, v);
     } else {
         page.add_blanks(kTotals);
@@ -248,22 +280,22 @@ void tema_pages(std::string_view mode, int64_t n) {
     page.send(mode, "B_MB0045");
     if (!(extension > 0) && draft) B_PAGE_HEADING(1, -2);
 
-    if (w(1, tsr::COVER_AREA) > 0) {
+    if (tema_value(tsr::COVER_AREA) > 0) {
         send_table_page(mode, "B_MB0058", kTemaUnsupportedTable, v);
         return;
     }
     page.add(kPageName, v);
     page.add(kFactors, v);
-    if (w(1, 95) > 0 && n == 12)
+    if (tema_value(tsr::FLANGE_GASKET_G) > 0 && n == 12)
         page.add(kBoltDiameter, v);
     else
         page.add(kTwoDashes, v);
     page.add(kPressureUnit, v);
-    if (w(1, tsr::DIFFERENTIAL_PRESSURE) > 0)
+    if (tema_value(tsr::DIFFERENTIAL_PRESSURE) > 0)
         page.add(kFurther, v);
     else
         page.add(kTwoDashes, v);
-    send_pressure_lines(page, pressure_lines(w(1, tsr::CONFIGURATION), extension));
+    send_pressure_lines(page, pressure_lines(tema_value(tsr::CONFIGURATION), extension));
     page.send(mode, "B_MB0046");
 }
 
@@ -277,23 +309,24 @@ const PageTable kTemaPressureTable{kPressureKeys, kPressureBlocks};
 const PageTable kTemaUnsupportedTable{kUnsupportedKeys, kUnsupportedBlocks};
 
 TemaGoverning tema_governing_thicknesses() {
-    // Bending: the thickness from the design pressures (words 9..12)
-    // against the thickness of the tubesheet extended as a flange, with the
-    // bolting pressure added, which the calculation keeps per side in the
-    // same order (87, 88 shell side; 89, 90 tube side). Shear: 91..94
-    // against 41..44.
+    // Bending: the thickness from the design pressures against the
+    // thickness of the tubesheet extended as a flange, with the bolting
+    // pressure added, which the calculation keeps per side in the same order
+    // (shell side new and corroded, then tube side). Shear likewise.
     constexpr int b = tsr::FLANGED_BENDING_FIRST, s = tsr::FLANGED_SHEAR_FIRST;
-    constexpr std::array<std::array<int, 2>, 8> pairs{{{9, b},
-                                                       {10, b + 1},
-                                                       {11, b + 2},
-                                                       {12, b + 3},
-                                                       {s, 41},
-                                                       {s + 1, 42},
-                                                       {s + 2, 43},
-                                                       {s + 3, 44}}};
+    constexpr int bs = tsr::BENDING_SHELL_FIRST, bt = tsr::BENDING_TUBE_FIRST;
+    constexpr int ss = tsr::SHEAR_SHELL_FIRST, st = tsr::SHEAR_TUBE_FIRST;
+    constexpr std::array<std::array<int, 2>, 8> pairs{{{bs, b},
+                                                       {bs + 1, b + 1},
+                                                       {bt, b + 2},
+                                                       {bt + 1, b + 3},
+                                                       {s, ss},
+                                                       {s + 1, ss + 1},
+                                                       {s + 2, st},
+                                                       {s + 3, st + 1}}};
     TemaGoverning g;
     for (std::size_t i = 0; i < pairs.size(); ++i)
-        g.thickness[i] = std::max(w(1, pairs[i][0]), w(1, pairs[i][1]));
+        g.thickness[i] = std::max(tema_value(pairs[i][0]), tema_value(pairs[i][1]));
     return g;
 }
 
