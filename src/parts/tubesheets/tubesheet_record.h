@@ -80,4 +80,92 @@ inline constexpr int COVER_AREA = 104;
 // calculation keeps eta in word 76 and writes that result itself.
 inline constexpr int TEMA_FIXED_ETA = 380;
 
+// The rest of the TEMA RCB-7.13 record that B_STAT and the removable
+// tubesheets of a double-tubesheet U-tube bundle write (record 1 words 1 to
+// 100, record 2 words 101 to 200). Pairs: new first, corroded second.
+//
+// The face diameters G (RCB-7.132) taken with the shell-side (1, 2) and the
+// tube-side pressure (3, 4), and the factor F of each (5, 6 and 7, 8).
+inline constexpr int G_SHELL_FIRST = 1;
+inline constexpr int G_CHANNEL_FIRST = 3;
+inline constexpr int F_SHELL_FIRST = 5;
+inline constexpr int F_CHANNEL_FIRST = 7;
+// The RCB-7.132 bending thickness under the shell-side (9, 10) and the
+// tube-side pressure (11, 12).
+inline constexpr int BENDING_SHELL_FIRST = 9;
+inline constexpr int BENDING_TUBE_FIRST = 11;
+// The cylinders at the tubesheet: channel thickness (13, 14), shell
+// thickness (15, 16), channel (17, 18) and shell inside diameter (19, 20),
+// the corroded ones less the side's corrosion allowance.
+inline constexpr int CHANNEL_THICKNESS_FIRST = 13;
+inline constexpr int SHELL_THICKNESS_FIRST = 15;
+inline constexpr int CHANNEL_INSIDE_DIAMETER_FIRST = 17;
+inline constexpr int SHELL_INSIDE_DIAMETER_FIRST = 19;
+// The plain shell-side pressure Ps of the faces (21, 22).
+inline constexpr int SHELL_PRESSURE_FIRST = 21;
+// The RCB-7.133 shear thickness under the shell-side (41, 42) and the
+// tube-side pressure (43, 44), and the governing thickness of the new (45)
+// and the corroded plate (46).
+inline constexpr int SHEAR_SHELL_FIRST = 41;
+inline constexpr int SHEAR_TUBE_FIRST = 43;
+inline constexpr int GOVERNING_THICKNESS_FIRST = 45;
+// The inputs the record restates: the flange moments Mo of the operating
+// (47) and Mg of the gasket-seating condition (48), in-lb or N-mm; the
+// design temperature (49); DL, the diameter of the tube field perimeter of
+// RCB-7.133 (50); the shell-side (51) and the tube-side corrosion allowance
+// of the cylinders (52).
+inline constexpr int MOMENT_OPERATING = 47;
+inline constexpr int MOMENT_SEATING = 48;
+inline constexpr int DESIGN_TEMPERATURE = 49;
+inline constexpr int SHEAR_DIAMETER_DL = 50;
+inline constexpr int SHELL_CORROSION = 51;
+inline constexpr int TUBE_CORROSION = 52;
+// The flanged extension's thickness as its page prints it (the value of
+// FLANGED_EXT_THICKNESS), the larger flange moment (54), the diameter G of
+// the extension (56) and the groove and allowance it adds (57).
+inline constexpr int EXTENSION_THICKNESS = 53;
+inline constexpr int MOMENT_LARGER = 54;
+inline constexpr int EXTENSION_G = 56;
+inline constexpr int EXTENSION_ALLOWANCE = 57;
+// Integral sides: 1 when the channel (58) or the shell (59) is integral with
+// the tubesheet, 0 when gasketed.
+inline constexpr int CHANNEL_INTEGRAL = 58;
+inline constexpr int SHELL_INTEGRAL = 59;
+// The allowable stress S at the design temperature (60), psi or MPa.
+inline constexpr int ALLOWABLE = 60;
+// The tubesheet's own shell-side (62) and tube-side allowances (63), the
+// outside diameters of the shell (64) and of the channel (65).
+inline constexpr int TS_SHELL_ALLOWANCE = 62;
+inline constexpr int TS_TUBE_ALLOWANCE = 63;
+inline constexpr int SHELL_OD = 64;
+inline constexpr int CHANNEL_OD = 65;
+// The design pressures Ps (67) and Pt (68) of the side taken.
+inline constexpr int DESIGN_PRESSURE_SHELL = 67;
+inline constexpr int DESIGN_PRESSURE_TUBE = 68;
+// The tubesheet material code (69), the tube outside diameter d (70), the
+// tube pitch p (71) and the tubesheet's outside diameter A (72).
+inline constexpr int MATERIAL = 69;
+inline constexpr int TUBE_OD = 70;
+inline constexpr int PITCH = 71;
+inline constexpr int TUBESHEET_OD = 72;
+// The ligament efficiency eta of RCB-7.132 (76).
+inline constexpr int LIGAMENT_EFFICIENCY = 76;
+// The diameter G of the flange bolted to the tubesheet (95, 0 when no flange
+// record was read) and 1 when the tubesheet is clamped by one bolted joint,
+// i.e. works as a flange (96), else 0.
+inline constexpr int FLANGE_G = 95;
+inline constexpr int FLANGED = 96;
+// The governing tube-side (98, 99) and shell-side pressures (100, 101) of
+// the bending and shear formulas.
+inline constexpr int TUBE_GOVERNING_FIRST = 98;
+inline constexpr int SHELL_GOVERNING_FIRST = 100;
+// The outer tube limit diameter (102).
+inline constexpr int OTL_DIAMETER = 102;
+// Room temperature (107) and the allowable stress at it (108).
+inline constexpr int ROOM_TEMPERATURE = 107;
+inline constexpr int ALLOWABLE_ROOM = 108;
+// The larger factor F (111) and the larger diameter G (112) of the faces.
+inline constexpr int F_LARGER = 111;
+inline constexpr int G_LARGER = 112;
+
 }  // namespace hx::tsr
