@@ -118,4 +118,71 @@ constexpr int joint_copy_word(int block_word) {
 }
 static_assert(joint_copy_word(908) == 542 && 542 <= 100 * RECORD_COUNT);
 
+// The inputs and material values the run's set-up keeps in the record.
+// Pairs: new first, corroded second. Shell (1, 2) and channel inside
+// diameters (3, 4), shell (5, 6) and channel thicknesses (7, 8), in or mm;
+// the outside diameter of the channel (403).
+inline constexpr int SHELL_INSIDE_DIAMETER_FIRST = 1;
+inline constexpr int CHANNEL_INSIDE_DIAMETER_FIRST = 3;
+inline constexpr int SHELL_THICKNESS_FIRST = 5;
+inline constexpr int CHANNEL_THICKNESS_FIRST = 7;
+inline constexpr int CHANNEL_OUTSIDE_DIAMETER = 403;
+// The mean metal temperatures less the room temperature, of the tubes
+// (360) and of the shell (361), deg F or C.
+inline constexpr int TUBE_TEMPERATURE_RISE = 360;
+inline constexpr int SHELL_TEMPERATURE_RISE = 361;
+// The tube column of RCB-7.24: the column constant Cc (369), the radius of
+// gyration r (370), in or mm, and the slenderness k l / r (371).
+inline constexpr int COLUMN_CONSTANT = 369;
+inline constexpr int TUBE_RADIUS_OF_GYRATION = 370;
+inline constexpr int TUBE_SLENDERNESS = 371;
+// The cylinders' corrosion allowances, shell (372) and tube side (373), and
+// the tubesheet's own allowances on the shell (400) and on the tube side
+// (401), in or mm.
+inline constexpr int SHELL_CORROSION = 372;
+inline constexpr int TUBE_CORROSION = 373;
+inline constexpr int TS_SHELL_ALLOWANCE = 400;
+inline constexpr int TS_TUBE_ALLOWANCE = 401;
+// Temperatures, deg F or C: of the tubesheet's allowable (374), of the
+// tubes' allowables (417), the shell's mean metal temperature (415) and the
+// tubesheet metal temperature of its modulus (416).
+inline constexpr int TUBESHEET_TEMPERATURE = 374;
+inline constexpr int TUBE_ALLOWABLE_TEMPERATURE = 417;
+inline constexpr int SHELL_MEAN_TEMPERATURE = 415;
+inline constexpr int TUBESHEET_METAL_TEMPERATURE = 416;
+// Material values, psi or MPa (moduli in millions): the tubes' yield
+// strength Sy (387), allowable St (389) and modulus Et (391); the shell's
+// modulus Es (390, its enlarged-section equivalent for a kettle) and
+// allowable Ss (396); the shell's longitudinal compressive allowable, new
+// (395) and corroded (406); the mean thermal expansion coefficients of the
+// shell (393) and of the tubes (394), in 1e-6 per degree.
+inline constexpr int TUBE_YIELD = 387;
+inline constexpr int TUBE_ALLOWABLE = 389;
+inline constexpr int SHELL_MODULUS = 390;
+inline constexpr int TUBE_MODULUS = 391;
+inline constexpr int SHELL_COMPRESSIVE_NEW = 395;
+inline constexpr int SHELL_COMPRESSIVE_CORRODED = 406;
+inline constexpr int SHELL_ALLOWABLE = 396;
+inline constexpr int SHELL_ALPHA = 393;
+inline constexpr int TUBE_ALPHA = 394;
+// The differential thermal expansion of shell and tubes (398), in or mm.
+inline constexpr int DIFFERENTIAL_EXPANSION = 398;
+// The unsupported tube span l (405), in or mm.
+inline constexpr int TUBE_SPAN = 405;
+// Design values: the shell-side pressure Ps (407) and temperature (408), the
+// tube-side pressure Pt (409) and temperature (410); psi or MPa, deg F or C.
+inline constexpr int SHELL_PRESSURE = 407;
+inline constexpr int SHELL_TEMPERATURE = 408;
+inline constexpr int TUBE_PRESSURE = 409;
+inline constexpr int TUBE_TEMPERATURE = 410;
+// Material codes of the shell (411) and of the tubes (414).
+inline constexpr int SHELL_MATERIAL = 411;
+inline constexpr int TUBE_MATERIAL = 414;
+// Tubes: outside diameter do (418) and wall tt (419), in or mm, number N
+// (420) and pitch p (421), in or mm.
+inline constexpr int TUBE_OD = 418;
+inline constexpr int TUBE_WALL = 419;
+inline constexpr int TUBE_COUNT = 420;
+inline constexpr int PITCH = 421;
+
 }  // namespace hx::tfr
