@@ -51,7 +51,7 @@ float& ca(int n) {
 // tubesheet diameter (kind 11 within the size limits, 12 above them).
 float substitute_material(int64_t kind, float material, float t, float temperature) {
     float temp = temperature;
-    fetch_mat_prop(kind, material, temp, t, ca(tsa::TUBESHEET_OD));
+    fetch_mat_prop(kind, material, temp, t, ca(sta::OUTSIDE_DIAMETER));
     return engine().material.result(1);
 }
 
@@ -60,39 +60,36 @@ float substitute_material(int64_t kind, float material, float t, float temperatu
 void removable_pass(int side, float material) {
     const float length = RC(rc::LENGTH_FACTOR);
     const int dbl_type = trunc_to_int(ZDIMI(126));
-    const bool utube = ca(tsa::CONFIGURATION) == 1;
+    const bool utube = ca(sta::CONFIGURATION) == 1;
 
     // 1. Copies of the geometry and allowances.
-    rec(tsr::CHANNEL_THICKNESS_FIRST) = ca(tsa::CHANNEL_THICKNESS);
-    rec(tsr::CHANNEL_THICKNESS_FIRST + 1) = ca(tsa::CHANNEL_THICKNESS) - ca(tsa::TUBE_CORROSION);
-    rec(tsr::SHELL_THICKNESS_FIRST) = ca(tsa::SHELL_THICKNESS);
-    rec(tsr::SHELL_THICKNESS_FIRST + 1) = ca(tsa::SHELL_THICKNESS) - ca(tsa::SHELL_CORROSION);
-    rec(tsr::CHANNEL_INSIDE_DIAMETER_FIRST) =
-        ca(tsa::CHANNEL_OD) - 2 * rec(tsr::CHANNEL_THICKNESS_FIRST);
-    rec(tsr::CHANNEL_INSIDE_DIAMETER_FIRST + 1) =
-        ca(tsa::CHANNEL_OD) - 2 * rec(tsr::CHANNEL_THICKNESS_FIRST + 1);
-    rec(tsr::SHELL_INSIDE_DIAMETER_FIRST) = ca(tsa::SHELL_OD) - 2 * rec(tsr::SHELL_THICKNESS_FIRST);
-    rec(tsr::SHELL_INSIDE_DIAMETER_FIRST + 1) =
-        ca(tsa::SHELL_OD) - 2 * rec(tsr::SHELL_THICKNESS_FIRST + 1);
-    rec(tsr::MOMENT_OPERATING) = ca(tsa::MOMENT_OPERATING);
-    rec(tsr::MOMENT_SEATING) = ca(tsa::MOMENT_SEATING);
-    rec(tsr::DESIGN_TEMPERATURE) = ca(tsa::DESIGN_TEMPERATURE);
-    rec(tsr::SHEAR_DIAMETER_DL) = ca(tsa::SHEAR_DIAMETER_DL);
-    rec(tsr::SHELL_CORROSION) = ca(tsa::SHELL_CORROSION);
-    rec(tsr::TUBE_CORROSION) = ca(tsa::TUBE_CORROSION);
-    rec(tsr::CHANNEL_INTEGRAL) = ca(tsa::CHANNEL_INTEGRAL);
-    rec(tsr::SHELL_INTEGRAL) = ca(tsa::SHELL_INTEGRAL);
-    rec(tsr::TS_SHELL_ALLOWANCE) = ca(tsa::TS_SHELL_ALLOWANCE);
-    rec(tsr::TS_TUBE_ALLOWANCE) = ca(tsa::TS_TUBE_ALLOWANCE);
-    rec(tsr::SHELL_OD) = ca(tsa::SHELL_OD);
-    rec(tsr::CHANNEL_OD) = ca(tsa::CHANNEL_OD);
+    rec(tsr::CHANNEL_T_FIRST) = ca(sta::CHANNEL_T);
+    rec(tsr::CHANNEL_T_FIRST + 1) = ca(sta::CHANNEL_T) - ca(sta::TUBE_SIDE_CA);
+    rec(tsr::SHELL_T_FIRST) = ca(sta::SHELL_T);
+    rec(tsr::SHELL_T_FIRST + 1) = ca(sta::SHELL_T) - ca(sta::SHELL_CA);
+    rec(tsr::CHANNEL_ID_FIRST) = ca(sta::CHANNEL_OD) - 2 * rec(tsr::CHANNEL_T_FIRST);
+    rec(tsr::CHANNEL_ID_FIRST + 1) = ca(sta::CHANNEL_OD) - 2 * rec(tsr::CHANNEL_T_FIRST + 1);
+    rec(tsr::SHELL_ID_FIRST) = ca(sta::SHELL_OD) - 2 * rec(tsr::SHELL_T_FIRST);
+    rec(tsr::SHELL_ID_FIRST + 1) = ca(sta::SHELL_OD) - 2 * rec(tsr::SHELL_T_FIRST + 1);
+    rec(tsr::MOMENT_OPERATING) = ca(sta::MOMENT_OPERATING);
+    rec(tsr::MOMENT_SEATING) = ca(sta::MOMENT_SEATING);
+    rec(tsr::DESIGN_TEMPERATURE) = ca(sta::DESIGN_TEMP);
+    rec(tsr::SHEAR_PERIMETER_DIAMETER) = ca(sta::SHEAR_PERIMETER_DIAMETER);
+    rec(tsr::SHELL_CA) = ca(sta::SHELL_CA);
+    rec(tsr::TUBE_SIDE_CA) = ca(sta::TUBE_SIDE_CA);
+    rec(tsr::CHANNEL_INTEGRAL) = ca(sta::CHANNEL_INTEGRAL);
+    rec(tsr::SHELL_INTEGRAL) = ca(sta::SHELL_INTEGRAL);
+    rec(tsr::SHEET_SHELL_CA) = ca(sta::SHEET_SHELL_CA);
+    rec(tsr::SHEET_TUBE_CA) = ca(sta::SHEET_TUBE_CA);
+    rec(tsr::SHELL_OD) = ca(sta::SHELL_OD);
+    rec(tsr::CHANNEL_OD) = ca(sta::CHANNEL_OD);
     rec(tsr::MATERIAL) = material;
-    rec(tsr::TUBE_OD) = ca(tsa::TUBE_OD);
-    rec(tsr::PITCH) = ca(tsa::PITCH);
-    rec(tsr::TUBESHEET_OD) = ca(tsa::TUBESHEET_OD);
-    rec(tsr::CONFIGURATION) = ca(tsa::CONFIGURATION);
-    rec(tsr::FLANGE_G) = ca(tsa::FLANGE_G);
-    rec(tsr::OTL_DIAMETER) = ca(tsa::OTL_DIAMETER);
+    rec(tsr::TUBE_OD) = ca(sta::TUBE_OD);
+    rec(tsr::TUBE_PITCH) = ca(sta::TUBE_PITCH);
+    rec(tsr::OUTSIDE_DIAMETER) = ca(sta::OUTSIDE_DIAMETER);
+    rec(tsr::CONFIGURATION) = ca(sta::CONFIGURATION);
+    rec(tsr::FLANGE_GASKET_G) = ca(sta::FLANGE_GASKET_G);
+    rec(tsr::OTL_DIAMETER) = ca(sta::OTL_DIAMETER);
     // Every pass sizes the plate for its own material: the bolting
     // pressures, the bending and rim thicknesses of an earlier material are
     // not carried over.
@@ -104,34 +101,32 @@ void removable_pass(int side, float material) {
     }
 
     // 2. RCB-7.131 minimum thickness and the floor of the governing one.
-    int64_t tema_class = static_cast<int64_t>(ca(tsa::TEMA_CLASS));
+    int64_t tema_class = static_cast<int64_t>(ca(sta::TEMA_CLASS));
     float t_min = 0;
-    B_TEMA_MIN_THICK(tema_class, ca(tsa::TS_SHELL_ALLOWANCE) + ca(tsa::TS_TUBE_ALLOWANCE),
-                     ca(tsa::TUBE_OD), t_min, length);
+    B_TEMA_MIN_THICK(tema_class, ca(sta::SHEET_SHELL_CA) + ca(sta::SHEET_TUBE_CA), ca(sta::TUBE_OD),
+                     t_min, length);
     rec(tsr::MIN_THICKNESS) = t_min;
-    const bool allowance_on = ca(tsa::GROOVES) == 1 || tema_class == 3;
+    const bool allowance_on = ca(sta::PASS_PARTITION) == 1 || tema_class == 3;
     float floor_t = rec(tsr::MIN_THICKNESS);
     if (allowance_on)
-        floor_t =
-            rec(tsr::MIN_THICKNESS) - tema_groove_allowance(length, ca(tsa::TS_TUBE_ALLOWANCE));
+        floor_t = rec(tsr::MIN_THICKNESS) - tema_groove_allowance(length, ca(sta::SHEET_TUBE_CA));
 
     // 3. Bolting switch: the tubesheet is clamped by one bolted joint.
     bool bolted = false;
     if (utube)
         bolted = ZMAT(17) > 0 && !(ZMAT(21) > 0);
     else
-        bolted = (ca(tsa::CHANNEL_INTEGRAL) > 0) != (ca(tsa::SHELL_INTEGRAL) > 0);
-    rec(tsr::FLANGED) = bolted ? 1.0f : 0.0f;
+        bolted = (ca(sta::CHANNEL_INTEGRAL) > 0) != (ca(sta::SHELL_INTEGRAL) > 0);
+    rec(tsr::WORKS_AS_FLANGE) = bolted ? 1.0f : 0.0f;
 
     // 4. Face diameters G and factor F (RCB-7.132) of the two states.
     const float f_upper = utube ? 1.25f : 1.0f;
     float f_state[2] = {f_upper, f_upper};
     for (int i = 0; i < 2; ++i) {
-        const TemaTsSide shell{ca(tsa::SHELL_INTEGRAL) > 0, rec(tsr::SHELL_THICKNESS_FIRST + i),
-                               rec(tsr::SHELL_INSIDE_DIAMETER_FIRST + i), ca(tsa::SHELL_GASKET_G)};
-        const TemaTsSide channel{
-            ca(tsa::CHANNEL_INTEGRAL) > 0, rec(tsr::CHANNEL_THICKNESS_FIRST + i),
-            rec(tsr::CHANNEL_INSIDE_DIAMETER_FIRST + i), ca(tsa::CHANNEL_GASKET_G)};
+        const TemaTsSide shell{ca(sta::SHELL_INTEGRAL) > 0, rec(tsr::SHELL_T_FIRST + i),
+                               rec(tsr::SHELL_ID_FIRST + i), ca(sta::SHELL_GASKET_G)};
+        const TemaTsSide channel{ca(sta::CHANNEL_INTEGRAL) > 0, rec(tsr::CHANNEL_T_FIRST + i),
+                                 rec(tsr::CHANNEL_ID_FIRST + i), ca(sta::CHANNEL_GASKET_G)};
         const std::optional<TemaFactorF> ff = tema_factor_f(utube ? 1 : 0, shell, channel);
         rec(tsr::G_SHELL_FIRST + i) = shell.integral ? shell.inside_diam : shell.gasket_diam;
         rec(tsr::G_CHANNEL_FIRST + i) =
@@ -139,31 +134,31 @@ void removable_pass(int side, float material) {
         // An integral side without an inside diameter has no t/D: the
         // upper value stands.
         if (ff) f_state[i] = ff->f;
-        rec(tsr::F_SHELL_FIRST + i) = f_state[i];
-        rec(tsr::F_CHANNEL_FIRST + i) = f_state[i];
+        rec(tsr::F_FIRST + i) = f_state[i];
+        rec(tsr::F_COPY_FIRST + i) = f_state[i];
     }
-    rec(tsr::F_LARGER) = std::max(f_state[0], f_state[1]);
-    rec(tsr::G_LARGER) = std::max(ca(tsa::SHELL_GASKET_G), ca(tsa::CHANNEL_GASKET_G));
+    rec(tsr::F_LARGEST) = std::max(f_state[0], f_state[1]);
+    rec(tsr::G_LARGEST) = std::max(ca(sta::SHELL_GASKET_G), ca(sta::CHANNEL_GASKET_G));
 
     // 5. Pressures taken for this side.
-    float ps = ca(tsa::SHELL_PRESSURE);
-    float pt = ca(tsa::TUBE_PRESSURE);
+    float ps = ca(sta::PS);
+    float pt = ca(sta::PT);
     if (dbl_type == 4) {
         if (side == 2)
             pt = 0;
         else
             ps = 0;
     }
-    rec(tsr::DESIGN_PRESSURE_SHELL) = ps;
-    rec(tsr::DESIGN_PRESSURE_TUBE) = pt;
+    rec(tsr::PS) = ps;
+    rec(tsr::PT) = pt;
 
     // 6. RCB-7.1341 bolting pressures of the two flange moments.
     if (bolted && RC(rc::CODE_OPTION) != 3) {
         for (int i = 0; i < 2; ++i) {
-            rec(tsr::PBT_FIRST + i) =
-                tema_bolting_pressure(ca(tsa::MOMENT_OPERATING), f_state[i], ca(tsa::FLANGE_G));
-            rec(tsr::PBS_FIRST + i) =
-                tema_bolting_pressure(ca(tsa::MOMENT_SEATING), f_state[i], ca(tsa::FLANGE_G));
+            rec(tsr::PBT_FIRST + i) = tema_bolting_pressure(ca(sta::MOMENT_OPERATING), f_state[i],
+                                                            ca(sta::FLANGE_GASKET_G));
+            rec(tsr::PBS_FIRST + i) = tema_bolting_pressure(ca(sta::MOMENT_SEATING), f_state[i],
+                                                            ca(sta::FLANGE_GASKET_G));
         }
     }
 
@@ -174,14 +169,12 @@ void removable_pass(int side, float material) {
     rec(tsr::ROOM_TEMPERATURE) = room;
 
     // 8. Allowable stresses of the outer (a) and inner (b) tubesheet.
-    const float t_a =
-        ca(tsa::TUBE_SIDE_TEMPERATURE) != 0 ? ca(tsa::TUBE_SIDE_TEMPERATURE) : ZNO(125);
-    const float t_b =
-        ca(tsa::SHELL_SIDE_TEMPERATURE) != 0 ? ca(tsa::SHELL_SIDE_TEMPERATURE) : ZNO(124);
+    const float t_a = ca(sta::TUBE_SIDE_TEMP) != 0 ? ca(sta::TUBE_SIDE_TEMP) : ZNO(125);
+    const float t_b = ca(sta::SHELL_SIDE_TEMP) != 0 ? ca(sta::SHELL_SIDE_TEMP) : ZNO(124);
     const float s_a = ts::allowable(material, t_a);
-    const float s_b = ts::allowable(ca(tsa::INNER_MATERIAL), t_b);
+    const float s_b = ts::allowable(ca(sta::SECOND_MATERIAL), t_b);
     const float s_c = ts::allowable(material, room);
-    const float s_d = ts::allowable(ca(tsa::INNER_MATERIAL), room);
+    const float s_d = ts::allowable(ca(sta::SECOND_MATERIAL), room);
     float s = std::min(s_a, s_b);
     float s_room = std::min(s_c, s_d);
     if (dbl_type == 4) {
@@ -196,12 +189,12 @@ void removable_pass(int side, float material) {
     // the pressure of the other (RCB-7.132), on both faces alike.
     float p1 = 0;
     float p2 = 0;
-    if (ca(tsa::DIFFERENTIAL_DESIGN) != 2) {
+    if (ca(sta::PRESSURE_OPTION) != 2) {
         const TemaTsPressures p = tema_side_pressures(ps, pt);
         p1 = p.shell;
         p2 = p.tube;
         for (int i = 0; i < 2; ++i) {
-            rec(tsr::SHELL_PRESSURE_FIRST + i) = p1;
+            rec(tsr::SHELL_PLAIN_PRESSURE_FIRST + i) = p1;
             rec(rtr::TUBE_PRESSURE_FIRST + i) = p2;
             rec(rtr::SHELL_BOLTED_PRESSURE_FIRST + i) =
                 bolted ? p1 - rec(tsr::PBS_FIRST + i) : 0.0f;
@@ -213,44 +206,44 @@ void removable_pass(int side, float material) {
         }
     } else {
         const float pd =
-            ca(tsa::DIFFERENTIAL_PRESSURE) > 0 ? ca(tsa::DIFFERENTIAL_PRESSURE) : std::abs(pt - ps);
+            ca(sta::DIFFERENTIAL_PRESSURE) > 0 ? ca(sta::DIFFERENTIAL_PRESSURE) : std::abs(pt - ps);
         for (int i = 0; i < 2; ++i)
-            for (const int first : {tsr::SHELL_PRESSURE_FIRST, rtr::SHELL_BOLTED_PRESSURE_FIRST,
-                                    tsr::SHELL_EFFECTIVE_FIRST, rtr::TUBE_PRESSURE_FIRST,
-                                    rtr::TUBE_BOLTED_PRESSURE_FIRST})
+            for (const int first : {tsr::SHELL_PLAIN_PRESSURE_FIRST,
+                                    rtr::SHELL_BOLTED_PRESSURE_FIRST, tsr::SHELL_EFFECTIVE_FIRST,
+                                    rtr::TUBE_PRESSURE_FIRST, rtr::TUBE_BOLTED_PRESSURE_FIRST})
                 rec(first + i) = pd;
         rec(tsr::TUBE_EFFECTIVE_FIRST) = rec(tsr::TUBE_EFFECTIVE_FIRST + 1) = pd;
         rec(tsr::DIFFERENTIAL_PRESSURE) = pd;
         p1 = p2 = pd;
     }
-    rec(tsr::TUBE_GOVERNING_FIRST) = rec(tsr::TUBE_EFFECTIVE_FIRST);
-    rec(tsr::TUBE_GOVERNING_FIRST + 1) = rec(tsr::TUBE_EFFECTIVE_FIRST + 1);
-    rec(tsr::SHELL_GOVERNING_FIRST) = rec(tsr::SHELL_EFFECTIVE_FIRST);
-    rec(tsr::SHELL_GOVERNING_FIRST + 1) = rec(tsr::SHELL_EFFECTIVE_FIRST + 1);
+    rec(tsr::TUBE_GOVERNING_PRESSURE_FIRST) = rec(tsr::TUBE_EFFECTIVE_FIRST);
+    rec(tsr::TUBE_GOVERNING_PRESSURE_FIRST + 1) = rec(tsr::TUBE_EFFECTIVE_FIRST + 1);
+    rec(tsr::SHELL_GOVERNING_PRESSURE_FIRST) = rec(tsr::SHELL_EFFECTIVE_FIRST);
+    rec(tsr::SHELL_GOVERNING_PRESSURE_FIRST + 1) = rec(tsr::SHELL_EFFECTIVE_FIRST + 1);
 
     // 10. Ligament efficiency.
-    const float eta = tema_ligament_efficiency(static_cast<int>(ca(tsa::TUBE_PATTERN)),
-                                               ca(tsa::PITCH), ca(tsa::TUBE_OD))
+    const float eta = tema_ligament_efficiency(static_cast<int>(ca(sta::TUBE_PATTERN)),
+                                               ca(sta::TUBE_PITCH), ca(sta::TUBE_OD))
                           .value_or(0);
-    rec(tsr::LIGAMENT_EFFICIENCY) = eta;
+    rec(tsr::ETA) = eta;
 
     // 11. States 1 (uncorroded) and 2 (corroded).
     float largest_rim = 0;
     for (int i = 0; i < 2; ++i) {
-        if (utube && ca(tsa::FRONT_HEAD_TYPE) != 34) {
+        if (utube && ca(sta::FRONT_HEAD_TYPE) != 34) {
             // RCB-7.1342: the flanged extension and the tube field settled
             // together on the face the joint clamps.
-            const float m = std::max(ca(tsa::MOMENT_OPERATING), ca(tsa::MOMENT_SEATING));
+            const float m = std::max(ca(sta::MOMENT_OPERATING), ca(sta::MOMENT_SEATING));
             rec(tsr::MOMENT_LARGER) = m;
-            rec(tsr::EXTENSION_ALLOWANCE) =
+            rec(tsr::CONFIG1_GROOVE_ALLOWANCE) =
                 (RC(118) == 2 ? RC(119) * RC(31) : 0.0f) + (allowance_on ? 0.25f * length : 0.0f);
             const bool channel = side == 1;
             RimSearchInput in;
             in.p = channel ? p2 : p1;
             in.m = m;
             in.g = channel ? rec(tsr::G_CHANNEL_FIRST + i) : rec(tsr::G_SHELL_FIRST + i);
-            in.f = channel ? rec(tsr::F_CHANNEL_FIRST + i) : rec(tsr::F_SHELL_FIRST + i);
-            in.d_outside = ca(tsa::TUBESHEET_OD);
+            in.f = channel ? rec(tsr::F_COPY_FIRST + i) : rec(tsr::F_FIRST + i);
+            in.d_outside = ca(sta::OUTSIDE_DIAMETER);
             in.s = s;
             in.eta = eta;
             in.channel_face = channel;
@@ -268,7 +261,7 @@ void removable_pass(int side, float material) {
             if (res.u) rec(u_word + i) = *res.u;
             if (rec(u_word + i) > largest_rim) {
                 largest_rim = rec(u_word + i);
-                rec(tsr::EXTENSION_G) = in.g;
+                rec(tsr::EXT_G) = in.g;
                 rec(rtr::RIM_ARM) = (in.d_outside - in.g) / 2;
                 if (res.d) rec(rtr::RIM_EDGE_MOMENT) = *res.d;
                 rec(rtr::RIM_PRESSURE) = in.p;
@@ -276,46 +269,48 @@ void removable_pass(int side, float material) {
                 if (res.r) rec(rtr::RIM_RATIO) = *res.r;
                 A(27, 11) = in.g;
             }
-            rec(tsr::EXTENSION_THICKNESS) = rec(tsr::FLANGED_EXT_THICKNESS) = largest_rim;
+            rec(tsr::FLANGED_EXT_THICKNESS_COPY) = rec(tsr::FLANGED_EXT_THICKNESS) = largest_rim;
             floor_t = std::max(floor_t, largest_rim);
         }
         // RCB-7.132 bending thickness of each face not set by the search.
         if (!(rec(tsr::BENDING_SHELL_FIRST + i) > 0))
             rec(tsr::BENDING_SHELL_FIRST + i) =
-                tema_bending_thickness(rec(tsr::F_SHELL_FIRST + i), rec(tsr::G_SHELL_FIRST + i),
+                tema_bending_thickness(rec(tsr::F_FIRST + i), rec(tsr::G_SHELL_FIRST + i),
                                        rec(tsr::SHELL_EFFECTIVE_FIRST + i), eta, s)
                     .value_or(0);
         if (!(rec(tsr::BENDING_TUBE_FIRST + i) > 0))
             rec(tsr::BENDING_TUBE_FIRST + i) =
-                tema_bending_thickness(rec(tsr::F_CHANNEL_FIRST + i), rec(tsr::G_CHANNEL_FIRST + i),
+                tema_bending_thickness(rec(tsr::F_COPY_FIRST + i), rec(tsr::G_CHANNEL_FIRST + i),
                                        rec(tsr::TUBE_EFFECTIVE_FIRST + i), eta, s)
                     .value_or(0);
         // RCB-7.133 shear thickness from the pressures before the search.
-        const float p_shell =
-            i == 0 ? rec(tsr::SHELL_GOVERNING_FIRST) : rec(tsr::SHELL_GOVERNING_FIRST + 1);
-        const float p_tube =
-            i == 0 ? rec(tsr::TUBE_GOVERNING_FIRST) : rec(tsr::TUBE_GOVERNING_FIRST + 1);
-        rec(tsr::SHEAR_SHELL_FIRST + i) = tema_shear_thickness(p_shell, ca(tsa::SHEAR_DIAMETER_DL),
-                                                               ca(tsa::TUBE_OD), ca(tsa::PITCH), s)
-                                              .value_or(0);
-        rec(tsr::SHEAR_TUBE_FIRST + i) = tema_shear_thickness(p_tube, ca(tsa::SHEAR_DIAMETER_DL),
-                                                              ca(tsa::TUBE_OD), ca(tsa::PITCH), s)
-                                             .value_or(0);
+        const float p_shell = i == 0 ? rec(tsr::SHELL_GOVERNING_PRESSURE_FIRST)
+                                     : rec(tsr::SHELL_GOVERNING_PRESSURE_FIRST + 1);
+        const float p_tube = i == 0 ? rec(tsr::TUBE_GOVERNING_PRESSURE_FIRST)
+                                    : rec(tsr::TUBE_GOVERNING_PRESSURE_FIRST + 1);
+        rec(tsr::SHEAR_SHELL_FIRST + i) =
+            tema_shear_thickness(p_shell, ca(sta::SHEAR_PERIMETER_DIAMETER), ca(sta::TUBE_OD),
+                                 ca(sta::TUBE_PITCH), s)
+                .value_or(0);
+        rec(tsr::SHEAR_TUBE_FIRST + i) =
+            tema_shear_thickness(p_tube, ca(sta::SHEAR_PERIMETER_DIAMETER), ca(sta::TUBE_OD),
+                                 ca(sta::TUBE_PITCH), s)
+                .value_or(0);
     }
 
     // 12. Governing thicknesses.
-    rec(tsr::GOVERNING_THICKNESS_FIRST) =
+    rec(tsr::LARGEST_THICKNESS_FIRST) =
         largest({floor_t, rec(tsr::BENDING_SHELL_FIRST), rec(tsr::BENDING_TUBE_FIRST),
                  rec(tsr::SHEAR_SHELL_FIRST), rec(tsr::SHEAR_TUBE_FIRST),
                  rec(tsr::FLANGED_BENDING_FIRST), rec(tsr::FLANGED_BENDING_FIRST + 2),
                  rec(tsr::FLANGED_SHEAR_FIRST), rec(tsr::FLANGED_SHEAR_FIRST + 2)});
-    rec(tsr::GOVERNING_THICKNESS_FIRST + 1) =
+    rec(tsr::LARGEST_THICKNESS_FIRST + 1) =
         largest({floor_t, rec(tsr::BENDING_SHELL_FIRST + 1), rec(tsr::BENDING_TUBE_FIRST + 1),
                  rec(tsr::SHEAR_SHELL_FIRST + 1), rec(tsr::SHEAR_TUBE_FIRST + 1),
                  rec(tsr::FLANGED_BENDING_FIRST + 1), rec(tsr::FLANGED_BENDING_FIRST + 3),
                  rec(tsr::FLANGED_SHEAR_FIRST + 1), rec(tsr::FLANGED_SHEAR_FIRST + 3)});
     rec(tsr::EFFECTIVE_THICKNESS) =
-        std::max(rec(tsr::GOVERNING_THICKNESS_FIRST), rec(tsr::GOVERNING_THICKNESS_FIRST + 1));
+        std::max(rec(tsr::LARGEST_THICKNESS_FIRST), rec(tsr::LARGEST_THICKNESS_FIRST + 1));
     rec(tsr::BENDING_THICKNESS) =
         largest({rec(tsr::BENDING_SHELL_FIRST), rec(tsr::BENDING_SHELL_FIRST + 1),
                  rec(tsr::BENDING_TUBE_FIRST), rec(tsr::BENDING_TUBE_FIRST + 1),
@@ -342,13 +337,12 @@ void B_STAT_REMOVABLE(int64_t& side) {
     host_status_line(1, " B_STAT - Calculating removable tubesheets");
     rec(tsr::DIFFERENTIAL_PRESSURE) = 0;
     rec(tsr::COVER_AREA) = 0;
-    float material = ca(tsa::MATERIAL);
+    float material = ca(sta::MATERIAL);
     for (int pass = 1;; ++pass) {
         removable_pass(static_cast<int>(side), material);
         // 13. The material the data name for the thickness found.
         const float t = rec(tsr::EFFECTIVE_THICKNESS);
-        const float temperature =
-            ca(tsa::TUBE_SIDE_TEMPERATURE) != 0 ? ca(tsa::TUBE_SIDE_TEMPERATURE) : ZNO(125);
+        const float temperature = ca(sta::TUBE_SIDE_TEMP) != 0 ? ca(sta::TUBE_SIDE_TEMP) : ZNO(125);
         float next = substitute_material(11, material, t, temperature);
         bool from_kind_12 = false;
         if (next == 0 || next == material) {
@@ -365,7 +359,7 @@ void B_STAT_REMOVABLE(int64_t& side) {
         }
         material = next;
         rec(tsr::MATERIAL) = material;
-        if (from_kind_12) ca(tsa::MATERIAL) = material;
+        if (from_kind_12) ca(sta::MATERIAL) = material;
     }
 }
 

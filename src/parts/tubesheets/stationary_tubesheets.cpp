@@ -106,26 +106,26 @@ void flange_loads_to(int side, const FlangeWords& f) {
 
 // CALC_ARGS words that the front and the rear share (front sources).
 void fill_common_args(bool shell_integral, bool channel_integral, int channel) {
-    arg(tsa::TEMA_CLASS) = ZMAT(123);
-    arg(tsa::TUBE_OD) = ZOD(38);
-    arg(tsa::SHELL_INTEGRAL) = shell_integral ? 1.0f : 0.0f;
-    arg(tsa::SHELL_OD) = ZOD(1);
-    arg(tsa::SHELL_THICKNESS) = ZTKS(1);
-    arg(tsa::SHELL_CORROSION) = ZDIMA(124);
-    arg(tsa::TUBE_CORROSION) = ZDIMA(125);
-    arg(tsa::SHELL_GASKET_G) = ZDIMD(35);
-    arg(tsa::CHANNEL_INTEGRAL) = channel_integral ? 1.0f : 0.0f;
-    arg(tsa::CHANNEL_OD) = ZOD(channel);
-    arg(tsa::CHANNEL_THICKNESS) = ZTKS(channel);
-    arg(tsa::DESIGN_TEMPERATURE) = ZTYP(129);
-    arg(tsa::SHELL_PRESSURE) = RC(76);
-    arg(tsa::TUBE_PRESSURE) = RC(77);
-    arg(tsa::SHEAR_DIAMETER_DL) = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    arg(tsa::PITCH) = ZDIMA(38);
-    arg(tsa::CHANNEL_GASKET_G) = ZDIMD(31);
-    arg(tsa::DIFFERENTIAL_DESIGN) = ZDIMA(11);
-    arg(tsa::TUBE_PATTERN) = ZDIMC(38);
-    arg(tsa::DIFFERENTIAL_PRESSURE) = ZDIMA(10);
+    arg(sta::TEMA_CLASS) = ZMAT(123);
+    arg(sta::TUBE_OD) = ZOD(38);
+    arg(sta::SHELL_INTEGRAL) = shell_integral ? 1.0f : 0.0f;
+    arg(sta::SHELL_OD) = ZOD(1);
+    arg(sta::SHELL_T) = ZTKS(1);
+    arg(sta::SHELL_CA) = ZDIMA(124);
+    arg(sta::TUBE_SIDE_CA) = ZDIMA(125);
+    arg(sta::SHELL_GASKET_G) = ZDIMD(35);
+    arg(sta::CHANNEL_INTEGRAL) = channel_integral ? 1.0f : 0.0f;
+    arg(sta::CHANNEL_OD) = ZOD(channel);
+    arg(sta::CHANNEL_T) = ZTKS(channel);
+    arg(sta::DESIGN_TEMP) = ZTYP(129);
+    arg(sta::PS) = RC(76);
+    arg(sta::PT) = RC(77);
+    arg(sta::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    arg(sta::TUBE_PITCH) = ZDIMA(38);
+    arg(sta::CHANNEL_GASKET_G) = ZDIMD(31);
+    arg(sta::PRESSURE_OPTION) = ZDIMA(11);
+    arg(sta::TUBE_PATTERN) = ZDIMC(38);
+    arg(sta::DIFFERENTIAL_PRESSURE) = ZDIMA(10);
 }
 
 // The wall of the front channel when the U-tube analysis asks for a thicker
@@ -302,24 +302,24 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     // Front TEMA thickness.
     clear_worker_areas();
     fill_common_args(shell_integral, channel_integral, channel);
-    arg(tsa::MATERIAL) = ZMAT(11);
-    arg(tsa::MOMENT_OPERATING) = m1;
-    arg(tsa::MOMENT_SEATING) = m2;
-    arg(tsa::TS_SHELL_ALLOWANCE) = front_shell_ca;
-    arg(tsa::TS_TUBE_ALLOWANCE) = front_tube_ca;
-    arg(tsa::GROOVES) = std::max(ZNO(2), ZNO(31));
-    arg(tsa::TUBESHEET_OD) = ZOD(11);
-    arg(tsa::CONFIGURATION) = in_band(rear_head, 70, 79) ? 1.0f : 0.0f;
-    arg(tsa::FLANGE_G) = last.g;
-    arg(tsa::FRONT_HEAD_TYPE) = front_head;
-    arg(tsa::INNER_MATERIAL) = ZMAT(13);
-    arg(tsa::SHELL_SIDE_TEMPERATURE) = X(1000);
-    arg(tsa::TUBE_SIDE_TEMPERATURE) = X(999);
+    arg(sta::MATERIAL) = ZMAT(11);
+    arg(sta::MOMENT_OPERATING) = m1;
+    arg(sta::MOMENT_SEATING) = m2;
+    arg(sta::SHEET_SHELL_CA) = front_shell_ca;
+    arg(sta::SHEET_TUBE_CA) = front_tube_ca;
+    arg(sta::PASS_PARTITION) = std::max(ZNO(2), ZNO(31));
+    arg(sta::OUTSIDE_DIAMETER) = ZOD(11);
+    arg(sta::CONFIGURATION) = in_band(rear_head, 70, 79) ? 1.0f : 0.0f;
+    arg(sta::FLANGE_GASKET_G) = last.g;
+    arg(sta::FRONT_HEAD_TYPE) = front_head;
+    arg(sta::SECOND_MATERIAL) = ZMAT(13);
+    arg(sta::SHELL_SIDE_TEMP) = X(1000);
+    arg(sta::TUBE_SIDE_TEMP) = X(999);
     if (removable_pair) {
         // Inner (shell-side) tubesheet with flange 21, then the outer one
         // with flange 17.
-        arg(tsa::MOMENT_OPERATING) = f21.m1;
-        arg(tsa::MOMENT_SEATING) = f21.m2;
+        arg(sta::MOMENT_OPERATING) = f21.m1;
+        arg(sta::MOMENT_SEATING) = f21.m2;
         int64_t side = 2;
         B_STAT_REMOVABLE(side);
         A(20, 13) = wbuf(tsr::EFFECTIVE_THICKNESS);
@@ -328,8 +328,8 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
                     inner_shear = wbuf(tsr::SHEAR_THICKNESS);
         store_records(13);
         clear_words(engine().records.write.word, 1, kClearedWords);
-        arg(tsa::MOMENT_OPERATING) = f17.m1;
-        arg(tsa::MOMENT_SEATING) = f17.m2;
+        arg(sta::MOMENT_OPERATING) = f17.m1;
+        arg(sta::MOMENT_SEATING) = f17.m2;
         side = 1;
         B_STAT_REMOVABLE(side);
         A(20, 11) = wbuf(tsr::EFFECTIVE_THICKNESS);
@@ -349,7 +349,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     }
     front_tema = wbuf(tsr::EFFECTIVE_THICKNESS);
     A(24, 15) = front_tema;
-    arg(tsa::FRONT_TEMA_THICKNESS) = front_tema;
+    arg(sta::FRONT_TEMA_THICKNESS) = front_tema;
     const float front_tema_flanged = wbuf(tsr::FLANGED_EXT_THICKNESS);
     A(16, 11) = front_tema_flanged;
     store_records(11);
@@ -358,7 +358,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     B_TUBE_SPANS(span, k, kl, ZTKS(11));
     // The tubes' buckling length k l (array 26 of the tubes) left in the
     // grooves word; no later routine of the section reads it.
-    arg(tsa::GROOVES) = A(26, 38);
+    arg(sta::PASS_PARTITION) = A(26, 38);
 
     const bool asme_code = selector == 1.0f || selector == 4.0f;
     if (bundle != 7.0f && asme_code) {
@@ -458,25 +458,25 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         }
         clear_worker_areas();
         fill_common_args(shell_integral, channel_integral, channel);
-        arg(tsa::MATERIAL) = ZMAT(12);
-        arg(tsa::MOMENT_OPERATING) = f18.m1;
-        arg(tsa::MOMENT_SEATING) = f18.m2;
-        arg(tsa::TS_SHELL_ALLOWANCE) = rear_shell_ca;
-        arg(tsa::TS_TUBE_ALLOWANCE) = rear_tube_ca;
-        arg(tsa::GROOVES) = in_band(rear_head, 50, 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
-        arg(tsa::TUBESHEET_OD) = ZOD(12);
+        arg(sta::MATERIAL) = ZMAT(12);
+        arg(sta::MOMENT_OPERATING) = f18.m1;
+        arg(sta::MOMENT_SEATING) = f18.m2;
+        arg(sta::SHEET_SHELL_CA) = rear_shell_ca;
+        arg(sta::SHEET_TUBE_CA) = rear_tube_ca;
+        arg(sta::PASS_PARTITION) = in_band(rear_head, 50, 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
+        arg(sta::OUTSIDE_DIAMETER) = ZOD(12);
         float config = 3.0f;
         if (in_band(rear_head, 50, 59)) config = 2.0f;
         if (in_band(rear_head, 40, 49)) config = 4.0f;
         if (in_band(rear_head, 80, 89)) config = 8.0f;
-        arg(tsa::CONFIGURATION) = config;
-        arg(tsa::FLANGE_G) = f18.g;
-        arg(tsa::OTL_DIAMETER) = ZDIMI(38);
-        arg(tsa::COVER_AREA) = ZDIMH(39);
+        arg(sta::CONFIGURATION) = config;
+        arg(sta::FLANGE_GASKET_G) = f18.g;
+        arg(sta::OTL_DIAMETER) = ZDIMI(38);
+        arg(sta::COVER_AREA) = ZDIMH(39);
         B_STAT();
         rear_tema = wbuf(tsr::EFFECTIVE_THICKNESS);
         A(24, 16) = rear_tema;
-        arg(tsa::REAR_TEMA_THICKNESS) = rear_tema;
+        arg(sta::REAR_TEMA_THICKNESS) = rear_tema;
         const float rear_tema_flanged = wbuf(tsr::FLANGED_EXT_THICKNESS);
         const float largest_shear =
             std::max({wbuf(tsr::SHEAR_SHELL_FIRST), wbuf(tsr::SHEAR_SHELL_FIRST + 1),

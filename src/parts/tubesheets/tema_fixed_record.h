@@ -118,71 +118,153 @@ constexpr int joint_copy_word(int block_word) {
 }
 static_assert(joint_copy_word(908) == 542 && 542 <= 100 * RECORD_COUNT);
 
-// The inputs and material values the run's set-up keeps in the record.
-// Pairs: new first, corroded second. Shell (1, 2) and channel inside
-// diameters (3, 4), shell (5, 6) and channel thicknesses (7, 8), in or mm;
-// the outside diameter of the channel (403).
-inline constexpr int SHELL_INSIDE_DIAMETER_FIRST = 1;
-inline constexpr int CHANNEL_INSIDE_DIAMETER_FIRST = 3;
-inline constexpr int SHELL_THICKNESS_FIRST = 5;
-inline constexpr int CHANNEL_THICKNESS_FIRST = 7;
-inline constexpr int CHANNEL_OUTSIDE_DIAMETER = 403;
-// The mean metal temperatures less the room temperature, of the tubes
-// (360) and of the shell (361), deg F or C.
-inline constexpr int TUBE_TEMPERATURE_RISE = 360;
-inline constexpr int SHELL_TEMPERATURE_RISE = 361;
-// The tube column of RCB-7.24: the column constant Cc (369), the radius of
-// gyration r (370), in or mm, and the slenderness k l / r (371).
-inline constexpr int COLUMN_CONSTANT = 369;
-inline constexpr int TUBE_RADIUS_OF_GYRATION = 370;
-inline constexpr int TUBE_SLENDERNESS = 371;
-// The cylinders' corrosion allowances, shell (372) and tube side (373), and
-// the tubesheet's own allowances on the shell (400) and on the tube side
-// (401), in or mm.
-inline constexpr int SHELL_CORROSION = 372;
-inline constexpr int TUBE_CORROSION = 373;
-inline constexpr int TS_SHELL_ALLOWANCE = 400;
-inline constexpr int TS_TUBE_ALLOWANCE = 401;
-// Temperatures, deg F or C: of the tubesheet's allowable (374), of the
-// tubes' allowables (417), the shell's mean metal temperature (415) and the
-// tubesheet metal temperature of its modulus (416).
-inline constexpr int TUBESHEET_TEMPERATURE = 374;
-inline constexpr int TUBE_ALLOWABLE_TEMPERATURE = 417;
-inline constexpr int SHELL_MEAN_TEMPERATURE = 415;
-inline constexpr int TUBESHEET_METAL_TEMPERATURE = 416;
-// Material values, psi or MPa (moduli in millions): the tubes' yield
-// strength Sy (387), allowable St (389) and modulus Et (391); the shell's
-// modulus Es (390, its enlarged-section equivalent for a kettle) and
-// allowable Ss (396); the shell's longitudinal compressive allowable, new
-// (395) and corroded (406); the mean thermal expansion coefficients of the
-// shell (393) and of the tubes (394), in 1e-6 per degree.
+// The words of the calculation's iteration, by condition (1 to 4, as
+// above) or by corrosion state (1 uncorroded, 2 corroded), from a first
+// word; lengths in the run's length unit, pressures in its pressure unit,
+// stresses and moduli in its stress unit (moduli in millions).
+//
+// Geometry of the corrosion states: G, the shell inside diameter (1, 2), the
+// channel inside diameter (3, 4), the shell thickness ts (5, 6) and the
+// channel thickness (7, 8).
+inline constexpr int G_FIRST = 1;
+inline constexpr int CHANNEL_DIAMETER_FIRST = 3;
+inline constexpr int SHELL_T_FIRST = 5;
+inline constexpr int CHANNEL_T_FIRST = 7;
+// The tubesheet thickness T of conditions 1 to 4 (9 to 12): the start of
+// the iteration, then its result.
+inline constexpr int THICKNESS_FIRST = 9;
+// RCB-7.161 factors of the corrosion states: K = Es ts (Do - ts) / (Et tt
+// (do - tt) N) (13, 14), fs = 1 - N (do/G)^2 (35, 36), ft = 1 - N ((do -
+// 2 tt)/G)^2 (69, 70); and F of RCB-7.132 on the shell side (23, 24) and
+// the channel side (25, 26).
+inline constexpr int K_FIRST = 13;
+inline constexpr int FS_FIRST = 35;
+inline constexpr int FT_FIRST = 69;
+inline constexpr int F_SHELL_FIRST = 23;
+inline constexpr int F_CHANNEL_FIRST = 25;
+// Of conditions 1 to 4: Fq (19 to 22), the differential-expansion pressure
+// Pd (27 to 30), the effective shell-side pressure P's (37 to 40) and tube-
+// side pressure P't (71 to 74) with their factors P's/Ps (435 to 438) and
+// P't/Pt (439 to 442).
+inline constexpr int FQ_FIRST = 19;
+inline constexpr int PD_FIRST = 27;
+inline constexpr int PS_EFFECTIVE_FIRST = 37;
+inline constexpr int PT_EFFECTIVE_FIRST = 71;
+inline constexpr int PS_FACTOR_FIRST = 435;
+inline constexpr int PT_FACTOR_FIRST = 439;
+// The pressure combinations of RCB-7.132 (bending) and RCB-7.133 (shear),
+// each a run of words per condition from its first word: bending, shell
+// side, six (41 to 64); tube side, four (75 to 90); differential design,
+// seven (95 to 122); shear, shell side, six (243 to 266); tube side, two
+// (267 to 274) and two more of the differential design (445 to 452);
+// differential design, seven (283 to 310).
+inline constexpr int SHELL_BENDING_COMBINATIONS_FIRST = 41;
+inline constexpr int TUBE_BENDING_COMBINATIONS_FIRST = 75;
+inline constexpr int DIFFERENTIAL_BENDING_COMBINATIONS_FIRST = 95;
+inline constexpr int SHELL_SHEAR_COMBINATIONS_FIRST = 243;
+inline constexpr int TUBE_SHEAR_COMBINATIONS_FIRST = 267;
+inline constexpr int TUBE_SHEAR_DIFFERENTIAL_FIRST = 445;
+inline constexpr int DIFFERENTIAL_SHEAR_COMBINATIONS_FIRST = 283;
+// The governing pressures of conditions 1 to 4: bending P_bs (65 to 68),
+// P_bt (91 to 94), P_d (123 to 126); shear P_ss (275 to 278), P_st (279 to
+// 282), P_sd (311 to 314).
+inline constexpr int P_BS_FIRST = 65;
+inline constexpr int P_BT_FIRST = 91;
+inline constexpr int P_D_FIRST = 123;
+inline constexpr int P_SS_FIRST = 275;
+inline constexpr int P_ST_FIRST = 279;
+inline constexpr int P_SD_FIRST = 311;
+// The thicknesses of conditions 1 to 4: bending (RCB-7.132) with the shell-
+// side (235 to 238) and the tube-side pressure (239 to 242), shear
+// (RCB-7.133) likewise (315 to 318, 319 to 322), and the required thickness
+// the iteration ends at (351 to 354).
+inline constexpr int BENDING_SHELL_FIRST = 235;
+inline constexpr int BENDING_TUBE_FIRST = 239;
+inline constexpr int SHEAR_SHELL_FIRST = 315;
+inline constexpr int SHEAR_TUBE_FIRST = 319;
+inline constexpr int REQUIRED_THICKNESS_FIRST = 351;
+// The thickness of the last iteration step.
+inline constexpr int STEP_THICKNESS = 399;
+// Longitudinal stresses (RCB-7.161, RCB-7.162) of conditions 1 to 4: the
+// seven shell combinations (127 to 154) and tube combinations (175 to 202)
+// per condition; c1 = P't - (ft/Fq) Pt (167 to 170) and P's - (fs/Fq) Ps =
+// -c2 (171 to 174).
+inline constexpr int SHELL_STRESS_COMBINATIONS_FIRST = 127;
+inline constexpr int TUBE_STRESS_COMBINATIONS_FIRST = 175;
+inline constexpr int C1_FIRST = 167;
+inline constexpr int SHELL_PRESSURE_TERM_FIRST = 171;
+// Tube-to-tubesheet joint (RCB-7.25) of conditions 1 to 4: c1, c2 and c1 +
+// c2 per condition (215 to 226), the pressure Pj (227 to 230) and the joint
+// load Wj = Fq pi G^2 Pj / (4 N) (231 to 234, force).
+inline constexpr int JOINT_TERMS_FIRST = 215;
+inline constexpr int JOINT_PRESSURE_FIRST = 227;
+inline constexpr int JOINT_LOAD_FIRST = 231;
+// Tube buckling (RCB-7.24): the factor of safety Fs of conditions 1 to 4
+// (381 to 384) and the allowable compressive stress Sc / Fs of the last step
+// (388).
+inline constexpr int FS_BUCKLING_FIRST = 381;
+inline constexpr int TUBE_COMPRESSIVE_ALLOWABLE = 388;
+// G of the corrosion states again (355, 356 and 357, 358).
+inline constexpr int G_STATE_FIRST = 355;
+inline constexpr int G_STATE_COPY_FIRST = 357;
+// The allowance added to the flanged extension's thickness (RCB-7.1342).
+inline constexpr int EXT_ALLOWANCE = 359;
+// The metal temperatures less the room temperature: tubes (360) and shell
+// (361).
+inline constexpr int TUBE_TEMP_RISE = 360;
+inline constexpr int SHELL_TEMP_RISE = 361;
+// Expansion element of conditions 2 and 4: spring rate SJ new and corroded
+// (365, 366; force per length), inside diameter DJ new and corroded (367,
+// 368), its axial length (444) and radial height (487).
+inline constexpr int SPRING_RATE_FIRST = 365;
+inline constexpr int DJ_FIRST = 367;
+inline constexpr int ELEMENT_AXIAL_LENGTH = 444;
+inline constexpr int ELEMENT_RADIAL_HEIGHT = 487;
+// The differential-pressure option the run takes (0 none).
+inline constexpr int PRESSURE_OPTION = 375;
+// Inputs of the tubesheet: its outside diameter A (385, 386; 453 above),
+// given thickness (425; 0 designed), material and channel material (413,
+// 412), configuration code (426), modulus E (392) and allowable S (397).
+inline constexpr int OUTSIDE_DIAMETER_SHELL_SIDE = 385;
+inline constexpr int OUTSIDE_DIAMETER_TUBE_SIDE = 386;
+inline constexpr int GIVEN_THICKNESS = 425;
+inline constexpr int MATERIAL = 413;
+inline constexpr int CHANNEL_MATERIAL = 412;
+inline constexpr int CONFIGURATION = 426;
+inline constexpr int MODULUS = 392;
+inline constexpr int ALLOWABLE = 397;
+// Material values of the run: tube yield Sy,t (387), tube allowable St
+// (389), shell modulus Es (390), the shell and tube expansion coefficients
+// alpha (393, 394; 1e-6 per degree) and the differential expansion of
+// shell and tubes (398).
 inline constexpr int TUBE_YIELD = 387;
 inline constexpr int TUBE_ALLOWABLE = 389;
 inline constexpr int SHELL_MODULUS = 390;
-inline constexpr int TUBE_MODULUS = 391;
-inline constexpr int SHELL_COMPRESSIVE_NEW = 395;
-inline constexpr int SHELL_COMPRESSIVE_CORRODED = 406;
-inline constexpr int SHELL_ALLOWABLE = 396;
 inline constexpr int SHELL_ALPHA = 393;
 inline constexpr int TUBE_ALPHA = 394;
-// The differential thermal expansion of shell and tubes (398), in or mm.
 inline constexpr int DIFFERENTIAL_EXPANSION = 398;
-// The unsupported tube span l (405), in or mm.
-inline constexpr int TUBE_SPAN = 405;
-// Design values: the shell-side pressure Ps (407) and temperature (408), the
-// tube-side pressure Pt (409) and temperature (410); psi or MPa, deg F or C.
-inline constexpr int SHELL_PRESSURE = 407;
-inline constexpr int SHELL_TEMPERATURE = 408;
-inline constexpr int TUBE_PRESSURE = 409;
-inline constexpr int TUBE_TEMPERATURE = 410;
-// Material codes of the shell (411) and of the tubes (414).
-inline constexpr int SHELL_MATERIAL = 411;
-inline constexpr int TUBE_MATERIAL = 414;
-// Tubes: outside diameter do (418) and wall tt (419), in or mm, number N
-// (420) and pitch p (421), in or mm.
-inline constexpr int TUBE_OD = 418;
-inline constexpr int TUBE_WALL = 419;
-inline constexpr int TUBE_COUNT = 420;
-inline constexpr int PITCH = 421;
+// 2 when the two tubesheets differ (the pair cycle), else 1.
+inline constexpr int SHEETS_DIFFER = 432;
+// The expanded joint (Table A-2): the expansion length factor fe (465), the
+// tube area At (462), and the joint efficiency fr with a test of rows 1 to 6
+// (498 to 503) and 7 to 10 (323 to 326).
+inline constexpr int JOINT_FE = 465;
+inline constexpr int TUBE_AREA = 462;
+inline constexpr int JOINT_FR_TESTED_FIRST = 498;
+inline constexpr int JOINT_FR_TESTED_LATE_FIRST = 323;
+
+// The runs of words per condition lie end to end, each ending where the
+// next named word begins.
+static_assert(SHELL_BENDING_COMBINATIONS_FIRST + 6 * 4 == P_BS_FIRST);
+static_assert(TUBE_BENDING_COMBINATIONS_FIRST + 4 * 4 == P_BT_FIRST);
+static_assert(DIFFERENTIAL_BENDING_COMBINATIONS_FIRST + 7 * 4 == P_D_FIRST);
+static_assert(SHELL_STRESS_COMBINATIONS_FIRST + 7 * 4 == TUBE_COMPRESSIVE_ALLOWABLE_FIRST);
+static_assert(TUBE_STRESS_COMBINATIONS_FIRST + 7 * 4 <= TUBE_STRESS_MIN_FIRST);
+static_assert(JOINT_TERMS_FIRST + 3 * 4 == JOINT_PRESSURE_FIRST);
+static_assert(SHELL_SHEAR_COMBINATIONS_FIRST + 6 * 4 == TUBE_SHEAR_COMBINATIONS_FIRST);
+static_assert(TUBE_SHEAR_COMBINATIONS_FIRST + 2 * 4 == P_SS_FIRST);
+static_assert(DIFFERENTIAL_SHEAR_COMBINATIONS_FIRST + 7 * 4 == P_SD_FIRST);
+static_assert(TUBE_SHEAR_DIFFERENTIAL_FIRST + 2 * 4 == OUTSIDE_DIAMETER);
+static_assert(JOINT_FR_TESTED_FIRST + 6 == JOINT_COPY_FIRST);
 
 }  // namespace hx::tfr

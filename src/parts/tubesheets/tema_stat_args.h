@@ -1,85 +1,62 @@
-// The CALC_ARGS words with which the stationary tubesheet driver (B_STSTMA)
-// hands one tubesheet to the TEMA RCB-7.13 calculation (B_STAT) and to the
-// removable tubesheets of a double-tubesheet U-tube bundle. The driver
-// clears words 1 to 500 before each tubesheet; a word it does not fill reads
-// 0, which for the words marked so below means "not given".
+// The argument block (CALC_ARGS) of the TEMA RCB-7 thickness of one
+// stationary, U-tube or floating tubesheet (B_STAT) as the stationary
+// tubesheet driver fills it. Lengths in the run's length unit, pressures in
+// its pressure unit, temperatures in its temperature unit, moments in its
+// moment unit; material numbers, flags and codes are whole numbers held as
+// reals. A word the driver leaves alone is 0.
 #pragma once
 
-namespace hx::tsa {
+namespace hx::sta {
 
-// TEMA class code (1 R, 2 C, 3 B), RCB-7.131 (1).
-inline constexpr int TEMA_CLASS = 1;
-// Tubesheet material code (2); the calculation puts the thickness-dependent
-// substitute here when the data name one.
-inline constexpr int MATERIAL = 2;
-// Tube outside diameter d (3), in or mm.
-inline constexpr int TUBE_OD = 3;
-// 1 when the shell (4) or the channel (11) is integral with the tubesheet,
-// 0 when gasketed.
-inline constexpr int SHELL_INTEGRAL = 4;
-inline constexpr int CHANNEL_INTEGRAL = 11;
-// Shell outside diameter (5) and thickness (6), channel outside diameter
-// (12) and thickness (13), in or mm.
-inline constexpr int SHELL_OD = 5;
-inline constexpr int SHELL_THICKNESS = 6;
-inline constexpr int CHANNEL_OD = 12;
-inline constexpr int CHANNEL_THICKNESS = 13;
-// Corrosion allowances of the shell side (7) and the tube side (8), in or mm.
-inline constexpr int SHELL_CORROSION = 7;
-inline constexpr int TUBE_CORROSION = 8;
-// Gasket reaction diameters G of the shell-side (9) and the channel-side
-// joint (24), in or mm; 0 when not known.
-inline constexpr int SHELL_GASKET_G = 9;
-inline constexpr int CHANNEL_GASKET_G = 24;
-// Tubesheet design temperature (14), deg F or C.
-inline constexpr int DESIGN_TEMPERATURE = 14;
-// Design pressures of the shell side Ps (15) and the tube side Pt (16),
-// psi or MPa.
-inline constexpr int SHELL_PRESSURE = 15;
-inline constexpr int TUBE_PRESSURE = 16;
-// DL, the diameter of the tube field perimeter of RCB-7.133 (17), in or mm.
-inline constexpr int SHEAR_DIAMETER_DL = 17;
-// Tube pitch p (18), in or mm.
-inline constexpr int PITCH = 18;
-// Flange moments on the tubesheet, in-lb or N-mm: Mo of the operating (19)
-// and Mg of the gasket-seating condition (20); 0 without a bolted flange.
+inline constexpr int TEMA_CLASS = 1;         // TEMA class code (R, C, B)
+inline constexpr int MATERIAL = 2;           // tubesheet material number
+inline constexpr int TUBE_OD = 3;            // tube outside diameter d
+inline constexpr int SHELL_INTEGRAL = 4;     // 1: the tubesheet is integral with the shell
+inline constexpr int SHELL_OD = 5;           // shell outside diameter
+inline constexpr int SHELL_T = 6;            // shell thickness
+inline constexpr int SHELL_CA = 7;           // shell-side corrosion allowance
+inline constexpr int TUBE_SIDE_CA = 8;       // tube-side corrosion allowance
+inline constexpr int SHELL_GASKET_G = 9;     // shell-side gasket diameter G; 0: not known yet
+inline constexpr int CHANNEL_INTEGRAL = 11;  // 1: the tubesheet is integral with the channel
+inline constexpr int CHANNEL_OD = 12;        // channel outside diameter
+inline constexpr int CHANNEL_T = 13;         // channel thickness
+inline constexpr int DESIGN_TEMP = 14;       // tubesheet design temperature
+inline constexpr int PS = 15;                // shell-side design pressure Ps
+inline constexpr int PT = 16;                // tube-side design pressure Pt
+inline constexpr int SHEAR_PERIMETER_DIAMETER = 17;  // DL = 4 Ap / Cp (RCB-7.133)
+inline constexpr int TUBE_PITCH = 18;                // tube pitch p
+// The flange moments on a tubesheet extended as a flange (RCB-7.1341): the
+// operating moment Mo and the gasket-seating moment Mg.
 inline constexpr int MOMENT_OPERATING = 19;
 inline constexpr int MOMENT_SEATING = 20;
-// The tubesheet's own shell-side (21) and tube-side allowances (22), in or
-// mm.
-inline constexpr int TS_SHELL_ALLOWANCE = 21;
-inline constexpr int TS_TUBE_ALLOWANCE = 22;
-// 1 when pass-partition grooves are cut in the tubesheet (23).
-inline constexpr int GROOVES = 23;
-// 2 when the tubesheet is designed for the differential pressure (25).
-inline constexpr int DIFFERENTIAL_DESIGN = 25;
-// Outside diameter A of the tubesheet (26), in or mm.
-inline constexpr int TUBESHEET_OD = 26;
-// Tube pattern code (27).
-inline constexpr int TUBE_PATTERN = 27;
-// Configuration of the tubesheet (28): the front tubesheet 1 for a U-tube
-// bundle, else 0; the rear 2, 3, 4 or 8 by its head.
+// The tubesheet's corrosion allowances on the shell and the tube side.
+inline constexpr int SHEET_SHELL_CA = 21;
+inline constexpr int SHEET_TUBE_CA = 22;
+inline constexpr int PASS_PARTITION = 23;    // 1 where pass-partition grooves are cut
+inline constexpr int CHANNEL_GASKET_G = 24;  // channel-side gasket diameter G; 0: not known yet
+// Pressure option: 2 designs for one differential pressure.
+inline constexpr int PRESSURE_OPTION = 25;
+inline constexpr int OUTSIDE_DIAMETER = 26;  // tubesheet outside diameter A
+inline constexpr int TUBE_PATTERN = 27;      // tube layout pattern code
+// Configuration: 0 stationary, 1 extended as a flange, 2, 3, 4, 8 the rear
+// kinds (floating, bolted cover).
 inline constexpr int CONFIGURATION = 28;
-// Diameter G of the bolted flange's gasket reaction (31), in or mm; 0 when
-// no flange record was read.
-inline constexpr int FLANGE_G = 31;
-// Outer tube limit diameter (32) and the bolted cover's area Ac (33) of the
-// rear tubesheet, in or mm and in2 or mm2.
-inline constexpr int OTL_DIAMETER = 32;
-inline constexpr int COVER_AREA = 33;
-// Front head type code (34).
+// G of the gasket load reaction of the flange bolted to the tubesheet; 0:
+// not known yet.
+inline constexpr int FLANGE_GASKET_G = 31;
+inline constexpr int OTL_DIAMETER = 32;  // outer tube limit diameter, restated in record 2
+inline constexpr int COVER_AREA = 33;    // configuration 4: bolted-cover area Ac
 inline constexpr int FRONT_HEAD_TYPE = 34;
-// The differential design pressure (35), psi or MPa; 0 when not given
-// (|Pt - Ps| stands).
+// The given differential design pressure; 0: the difference of Ps and Pt.
 inline constexpr int DIFFERENTIAL_PRESSURE = 35;
-// The inner tubesheet's material code of a double tubesheet (36), 0 for none.
-inline constexpr int INNER_MATERIAL = 36;
-// Metal temperatures of the shell-side (37) and the tube-side tubesheet
-// (38), deg F or C; 0 when not given (the side's design temperature stands).
-inline constexpr int SHELL_SIDE_TEMPERATURE = 37;
-inline constexpr int TUBE_SIDE_TEMPERATURE = 38;
-// The TEMA thickness found for the front (103) and the rear tubesheet (104).
+// Double tubesheet of type 2: the second material (0: none), and the shell-
+// and tube-side temperatures of the allowables (0: the sides' design
+// temperatures).
+inline constexpr int SECOND_MATERIAL = 36;
+inline constexpr int SHELL_SIDE_TEMP = 37;
+inline constexpr int TUBE_SIDE_TEMP = 38;
+// The TEMA thicknesses of the front and the rear tubesheet, handed on.
 inline constexpr int FRONT_TEMA_THICKNESS = 103;
 inline constexpr int REAR_TEMA_THICKNESS = 104;
 
-}  // namespace hx::tsa
+}  // namespace hx::sta

@@ -80,92 +80,98 @@ inline constexpr int COVER_AREA = 104;
 // calculation keeps eta in word 76 and writes that result itself.
 inline constexpr int TEMA_FIXED_ETA = 380;
 
-// The rest of the TEMA RCB-7.13 record that B_STAT and the removable
-// tubesheets of a double-tubesheet U-tube bundle write (record 1 words 1 to
-// 100, record 2 words 101 to 200). Pairs: new first, corroded second.
+// The further words of the TEMA RCB-7.13 record of B_STAT, numbered across
+// its two records (record 2 from word 101); pairs hold the uncorroded value
+// first and the corroded value second. Lengths in the run's length unit,
+// pressures in its pressure unit, stresses in its stress unit.
 //
-// The face diameters G (RCB-7.132) taken with the shell-side (1, 2) and the
-// tube-side pressure (3, 4), and the factor F of each (5, 6 and 7, 8).
+// G (RCB-7.132) on the shell side (1, 2) and the channel side (3, 4); F
+// (5, 6, restated in 7, 8).
 inline constexpr int G_SHELL_FIRST = 1;
 inline constexpr int G_CHANNEL_FIRST = 3;
-inline constexpr int F_SHELL_FIRST = 5;
-inline constexpr int F_CHANNEL_FIRST = 7;
-// The RCB-7.132 bending thickness under the shell-side (9, 10) and the
-// tube-side pressure (11, 12).
+inline constexpr int F_FIRST = 5;
+inline constexpr int F_COPY_FIRST = 7;
+// The bending thickness of RCB-7.132 with the shell-side (9, 10) and the
+// tube-side pressure (11, 12); the shear thickness of RCB-7.133 likewise
+// (41, 42 and 43, 44); the largest of the four (45, 46).
 inline constexpr int BENDING_SHELL_FIRST = 9;
 inline constexpr int BENDING_TUBE_FIRST = 11;
-// The cylinders at the tubesheet: channel thickness (13, 14), shell
-// thickness (15, 16), channel (17, 18) and shell inside diameter (19, 20),
-// the corroded ones less the side's corrosion allowance.
-inline constexpr int CHANNEL_THICKNESS_FIRST = 13;
-inline constexpr int SHELL_THICKNESS_FIRST = 15;
-inline constexpr int CHANNEL_INSIDE_DIAMETER_FIRST = 17;
-inline constexpr int SHELL_INSIDE_DIAMETER_FIRST = 19;
-// The plain shell-side pressure Ps of the faces (21, 22).
-inline constexpr int SHELL_PRESSURE_FIRST = 21;
-// The RCB-7.133 shear thickness under the shell-side (41, 42) and the
-// tube-side pressure (43, 44), and the governing thickness of the new (45)
-// and the corroded plate (46).
 inline constexpr int SHEAR_SHELL_FIRST = 41;
 inline constexpr int SHEAR_TUBE_FIRST = 43;
-inline constexpr int GOVERNING_THICKNESS_FIRST = 45;
-// The inputs the record restates: the flange moments Mo of the operating
-// (47) and Mg of the gasket-seating condition (48), in-lb or N-mm; the
-// design temperature (49); DL, the diameter of the tube field perimeter of
-// RCB-7.133 (50); the shell-side (51) and the tube-side corrosion allowance
-// of the cylinders (52).
+inline constexpr int LARGEST_THICKNESS_FIRST = 45;
+// The thicknesses of the channel (13, 14) and of the shell (15, 16), less
+// the corrosion allowance in the corroded state, and their inside diameters
+// (17, 18 and 19, 20).
+inline constexpr int CHANNEL_T_FIRST = 13;
+inline constexpr int SHELL_T_FIRST = 15;
+inline constexpr int CHANNEL_ID_FIRST = 17;
+inline constexpr int SHELL_ID_FIRST = 19;
+// The plain pressures, shell side (21, 22) and tube side (23, 24), and the
+// governing pressures of the thickness formulas, tube side (98, 99) and
+// shell side (100, 101).
+inline constexpr int SHELL_PLAIN_PRESSURE_FIRST = 21;
+inline constexpr int TUBE_PLAIN_PRESSURE_FIRST = 23;
+inline constexpr int TUBE_GOVERNING_PRESSURE_FIRST = 98;
+inline constexpr int SHELL_GOVERNING_PRESSURE_FIRST = 100;
+// The flange moments on the tubesheet (RCB-7.1341): operating Mo (47),
+// gasket seating Mg (48) and the larger (54).
 inline constexpr int MOMENT_OPERATING = 47;
 inline constexpr int MOMENT_SEATING = 48;
-inline constexpr int DESIGN_TEMPERATURE = 49;
-inline constexpr int SHEAR_DIAMETER_DL = 50;
-inline constexpr int SHELL_CORROSION = 51;
-inline constexpr int TUBE_CORROSION = 52;
-// The flanged extension's thickness as its page prints it (the value of
-// FLANGED_EXT_THICKNESS), the larger flange moment (54), the diameter G of
-// the extension (56) and the groove and allowance it adds (57).
-inline constexpr int EXTENSION_THICKNESS = 53;
 inline constexpr int MOMENT_LARGER = 54;
-inline constexpr int EXTENSION_G = 56;
-inline constexpr int EXTENSION_ALLOWANCE = 57;
-// Integral sides: 1 when the channel (58) or the shell (59) is integral with
-// the tubesheet, 0 when gasketed.
-inline constexpr int CHANNEL_INTEGRAL = 58;
-inline constexpr int SHELL_INTEGRAL = 59;
-// The allowable stress S at the design temperature (60), psi or MPa.
+// The flanged extension (RCB-7.1342): its thickness restated (53, as word
+// 75), the G it takes (56), the groove allowance of configuration 1 (57; 0
+// where no grooves are cut), the G of the gasket reaction of the flange
+// (95; 0 not known), and 1 when the tubesheet works as a flange (96).
+inline constexpr int FLANGED_EXT_THICKNESS_COPY = 53;
+inline constexpr int EXT_G = 56;
+inline constexpr int CONFIG1_GROOVE_ALLOWANCE = 57;
+inline constexpr int FLANGE_GASKET_G = 95;
+inline constexpr int WORKS_AS_FLANGE = 96;
+// The tubesheet's allowable S at its design temperature (60) and at the
+// room temperature (108), which is kept in 107.
 inline constexpr int ALLOWABLE = 60;
-// The tubesheet's own shell-side (62) and tube-side allowances (63), the
-// outside diameters of the shell (64) and of the channel (65).
-inline constexpr int TS_SHELL_ALLOWANCE = 62;
-inline constexpr int TS_TUBE_ALLOWANCE = 63;
-inline constexpr int SHELL_OD = 64;
-inline constexpr int CHANNEL_OD = 65;
-// The design pressures Ps (67) and Pt (68) of the side taken.
-inline constexpr int DESIGN_PRESSURE_SHELL = 67;
-inline constexpr int DESIGN_PRESSURE_TUBE = 68;
-// The tubesheet material code (69), the tube outside diameter d (70), the
-// tube pitch p (71) and the tubesheet's outside diameter A (72).
-inline constexpr int MATERIAL = 69;
-inline constexpr int TUBE_OD = 70;
-inline constexpr int PITCH = 71;
-inline constexpr int TUBESHEET_OD = 72;
-// The ligament efficiency eta of RCB-7.132 (76).
-inline constexpr int LIGAMENT_EFFICIENCY = 76;
-// The diameter G of the flange bolted to the tubesheet (95, 0 when no flange
-// record was read) and 1 when the tubesheet is clamped by one bolted joint,
-// i.e. works as a flange (96), else 0.
-inline constexpr int FLANGE_G = 95;
-inline constexpr int FLANGED = 96;
-// The governing tube-side (98, 99) and shell-side pressures (100, 101) of
-// the bending and shear formulas.
-inline constexpr int TUBE_GOVERNING_FIRST = 98;
-inline constexpr int SHELL_GOVERNING_FIRST = 100;
-// The outer tube limit diameter (102).
-inline constexpr int OTL_DIAMETER = 102;
-// Room temperature (107) and the allowable stress at it (108).
 inline constexpr int ROOM_TEMPERATURE = 107;
 inline constexpr int ALLOWABLE_ROOM = 108;
-// The larger factor F (111) and the larger diameter G (112) of the faces.
-inline constexpr int F_LARGER = 111;
-inline constexpr int G_LARGER = 112;
+// The ligament efficiency eta of RCB-7.132.
+inline constexpr int ETA = 76;
+// Inputs restated: design temperature (49), DL (50), the shell- and tube-
+// side corrosion allowances (51, 52), the integral flags of the channel and
+// the shell side (58, 59; 1 integral), the tubesheet's corrosion allowances
+// (62, 63), the shell and channel outside diameters (64, 65), Ps and Pt (67,
+// 68), the material (69), the tube outside diameter and pitch (70, 71), the
+// tubesheet outside diameter A (72) and the outer tube limit (102).
+inline constexpr int DESIGN_TEMPERATURE = 49;
+inline constexpr int SHEAR_PERIMETER_DIAMETER = 50;
+inline constexpr int SHELL_CA = 51;
+inline constexpr int TUBE_SIDE_CA = 52;
+inline constexpr int CHANNEL_INTEGRAL = 58;
+inline constexpr int SHELL_INTEGRAL = 59;
+inline constexpr int SHEET_SHELL_CA = 62;
+inline constexpr int SHEET_TUBE_CA = 63;
+inline constexpr int SHELL_OD = 64;
+inline constexpr int CHANNEL_OD = 65;
+inline constexpr int PS = 67;
+inline constexpr int PT = 68;
+inline constexpr int MATERIAL = 69;
+inline constexpr int TUBE_OD = 70;
+inline constexpr int TUBE_PITCH = 71;
+inline constexpr int OUTSIDE_DIAMETER = 72;
+inline constexpr int OTL_DIAMETER = 102;
+// Configuration 4 (bolted cover): the equivalent cover diameter De =
+// sqrt(4 Ac / pi) (103) and 1 (105); 0 for every other configuration.
+inline constexpr int COVER_DE = 103;
+inline constexpr int COVER_FLAG = 105;
+// The larger F (111) and the largest G (112) of both states; for the rear
+// kinds (configurations 2, 3, 4, 8) 1 (113), the largest G again (114) and
+// S at the design and the room temperature (115, 116); 0 otherwise.
+inline constexpr int F_LARGEST = 111;
+inline constexpr int G_LARGEST = 112;
+inline constexpr int REAR_KIND_FLAG = 113;
+inline constexpr int REAR_G = 114;
+inline constexpr int REAR_ALLOWABLE = 115;
+inline constexpr int REAR_ALLOWABLE_ROOM = 116;
+// The pass-partition groove allowance taken off the RCB-7.131 minimum
+// thickness (0 where no grooves are cut).
+inline constexpr int MIN_THICKNESS_GROOVE = 118;
 
 }  // namespace hx::tsr

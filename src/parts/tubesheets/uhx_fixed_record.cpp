@@ -14,8 +14,8 @@
 #include "entry/results_writer.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/thick_joint_client.h"
+#include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/kettle_band_stress.h"
-#include "parts/tubesheets/tema_fixed_args.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
@@ -207,7 +207,7 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(uhxw::LOAD_CASE, static_cast<float>(in.load_case));
     put(uhxw::HG, w.hg);
     put(uhxw::CT, w.ct);
-    put(uhxw::RHO_GIVEN, engine().calc_args.word(tfa::EXPANSION_DEPTH_RATIO));
+    put(uhxw::RHO_GIVEN, engine().calc_args.word(fxa::TUBE_EXPANSION_RATIO));
     put(169, w.ta);
     // Allowables and the pressure terms of Pe (UHX-13.5.5, 13.5.6).
     const Properties& pr = w.set[operating ? 1 : 0];
