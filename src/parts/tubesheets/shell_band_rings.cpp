@@ -49,9 +49,12 @@ void ring(float code, float end, float load, int component, Cells<float, 100>& r
 // Ring result to words 1-100 and STIFF_RING_DATA 1-200 to words 101-300 of
 // the write buffers, stored as record 183.
 void store_ring_record(const Cells<float, 100>& result) {
+    // The first word of the STIFF_RING_DATA copy in the ring record.
+    constexpr int kRingDataFirst = 101;
     EngineState& e = engine();
     for (int n = 1; n <= 100; ++n) e.records.write.word(n) = result(n);
-    for (int n = 1; n <= 200; ++n) e.records.write.word(100 + n) = e.stiff_ring.word(n);
+    for (int n = 1; n <= 200; ++n)
+        e.records.write.word(kRingDataFirst + n - 1) = e.stiff_ring.word(n);
     int64_t not_stored = 0;
     DSKIO(2, 1, 3, 183, not_stored);
 }

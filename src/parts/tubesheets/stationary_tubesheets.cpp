@@ -16,11 +16,14 @@
 #include "parts/bundle/tube_spans.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/nozzles/packed_joint.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/tubesheets/floating_tubesheet.h"
 #include "parts/tubesheets/removable_tubesheet.h"
 #include "parts/tubesheets/tema_stat.h"
+#include "parts/tubesheets/tema_stat_args.h"
 #include "parts/tubesheets/tubesheet_allow_press.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/utube_tubesheet.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -74,13 +77,15 @@ FlangeWords read_flange(long long component, bool front) {
     int64_t not_stored = 0;
     DSKIO(1, 1, 5, component, not_stored);
     if (not_stored != 0) return f;
-    f.bolt_circle = rbuf(7);
-    f.w_seating = rbuf(192);
-    f.w_operating = rbuf(193);
-    f.h_g = rbuf(199);
-    f.m1 = front && XFL(64) == 16.0f ? rbuf(239) : rbuf(204);
-    f.m2 = rbuf(205);
-    f.g = rbuf(250);
+    // The flange's own copy of its load and moment block.
+    constexpr int own = xfl::OWN_BLOCK_OFFSET;
+    f.bolt_circle = rbuf(xfl::BOLT_CIRCLE);
+    f.w_seating = rbuf(xfl::W + own);
+    f.w_operating = rbuf(xfl::WM1_LOAD + own);
+    f.h_g = rbuf(xfl::ARM_HG + own);
+    f.m1 = front && XFL(xfl::TYPE_CODE) == 16.0f ? rbuf(xfl::MO2_LOOSE) : rbuf(xfl::MO2);
+    f.m2 = rbuf(xfl::MG_SEAT + own);
+    f.g = rbuf(xfl::G_REACTION + own);
     return f;
 }
 
@@ -101,26 +106,26 @@ void flange_loads_to(int side, const FlangeWords& f) {
 
 // CALC_ARGS words that the front and the rear share (front sources).
 void fill_common_args(bool shell_integral, bool channel_integral, int channel) {
-    arg(1) = ZMAT(123);
-    arg(3) = ZOD(38);
-    arg(4) = shell_integral ? 1.0f : 0.0f;
-    arg(5) = ZOD(1);
-    arg(6) = ZTKS(1);
-    arg(7) = ZDIMA(124);
-    arg(8) = ZDIMA(125);
-    arg(9) = ZDIMD(35);
-    arg(11) = channel_integral ? 1.0f : 0.0f;
-    arg(12) = ZOD(channel);
-    arg(13) = ZTKS(channel);
-    arg(14) = ZTYP(129);
-    arg(15) = RC(76);
-    arg(16) = RC(77);
-    arg(17) = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    arg(18) = ZDIMA(38);
-    arg(24) = ZDIMD(31);
-    arg(25) = ZDIMA(11);
-    arg(27) = ZDIMC(38);
-    arg(35) = ZDIMA(10);
+    arg(sta::TEMA_CLASS) = ZMAT(123);
+    arg(sta::TUBE_OD) = ZOD(38);
+    arg(sta::SHELL_INTEGRAL) = shell_integral ? 1.0f : 0.0f;
+    arg(sta::SHELL_OD) = ZOD(1);
+    arg(sta::SHELL_T) = ZTKS(1);
+    arg(sta::SHELL_CA) = ZDIMA(124);
+    arg(sta::TUBE_SIDE_CA) = ZDIMA(125);
+    arg(sta::SHELL_GASKET_G) = ZDIMD(35);
+    arg(sta::CHANNEL_INTEGRAL) = channel_integral ? 1.0f : 0.0f;
+    arg(sta::CHANNEL_OD) = ZOD(channel);
+    arg(sta::CHANNEL_T) = ZTKS(channel);
+    arg(sta::DESIGN_TEMP) = ZTYP(129);
+    arg(sta::PS) = RC(76);
+    arg(sta::PT) = RC(77);
+    arg(sta::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    arg(sta::TUBE_PITCH) = ZDIMA(38);
+    arg(sta::CHANNEL_GASKET_G) = ZDIMD(31);
+    arg(sta::PRESSURE_OPTION) = ZDIMA(11);
+    arg(sta::TUBE_PATTERN) = ZDIMC(38);
+    arg(sta::DIFFERENTIAL_PRESSURE) = ZDIMA(10);
 }
 
 // The wall of the front channel when the U-tube analysis asks for a thicker
@@ -186,7 +191,7 @@ bool resize_channel(int channel, float required, float allowance) {
     int64_t not_stored = 0;
     DSKIO(1, 1, 5, channel, not_stored);
     if (not_stored != 0) return true;
-    rbuf(4) = wall;
+    rbuf(cyl::THICKNESS) = wall;
     DSKIO(2, 3, 5, channel, not_stored);
     return true;
 }
@@ -297,60 +302,63 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     // Front TEMA thickness.
     clear_worker_areas();
     fill_common_args(shell_integral, channel_integral, channel);
-    arg(2) = ZMAT(11);
-    arg(19) = m1;
-    arg(20) = m2;
-    arg(21) = front_shell_ca;
-    arg(22) = front_tube_ca;
-    arg(23) = std::max(ZNO(2), ZNO(31));
-    arg(26) = ZOD(11);
-    arg(28) = in_band(rear_head, 70, 79) ? 1.0f : 0.0f;
-    arg(31) = last.g;
-    arg(34) = front_head;
-    arg(36) = ZMAT(13);
-    arg(37) = X(1000);
-    arg(38) = X(999);
+    arg(sta::MATERIAL) = ZMAT(11);
+    arg(sta::MOMENT_OPERATING) = m1;
+    arg(sta::MOMENT_SEATING) = m2;
+    arg(sta::SHEET_SHELL_CA) = front_shell_ca;
+    arg(sta::SHEET_TUBE_CA) = front_tube_ca;
+    arg(sta::PASS_PARTITION) = std::max(ZNO(2), ZNO(31));
+    arg(sta::OUTSIDE_DIAMETER) = ZOD(11);
+    arg(sta::CONFIGURATION) = in_band(rear_head, 70, 79) ? 1.0f : 0.0f;
+    arg(sta::FLANGE_GASKET_G) = last.g;
+    arg(sta::FRONT_HEAD_TYPE) = front_head;
+    arg(sta::SECOND_MATERIAL) = ZMAT(13);
+    arg(sta::SHELL_SIDE_TEMP) = X(1000);
+    arg(sta::TUBE_SIDE_TEMP) = X(999);
     if (removable_pair) {
         // Inner (shell-side) tubesheet with flange 21, then the outer one
         // with flange 17.
-        arg(19) = f21.m1;
-        arg(20) = f21.m2;
+        arg(sta::MOMENT_OPERATING) = f21.m1;
+        arg(sta::MOMENT_SEATING) = f21.m2;
         int64_t side = 2;
         B_STAT_REMOVABLE(side);
-        A(20, 13) = wbuf(61);
-        A(16, 13) = wbuf(75);
-        const float inner_bend = wbuf(73), inner_shear = wbuf(74);
+        A(20, 13) = wbuf(tsr::EFFECTIVE_THICKNESS);
+        A(16, 13) = wbuf(tsr::FLANGED_EXT_THICKNESS);
+        const float inner_bend = wbuf(tsr::BENDING_THICKNESS),
+                    inner_shear = wbuf(tsr::SHEAR_THICKNESS);
         store_records(13);
         clear_words(engine().records.write.word, 1, kClearedWords);
-        arg(19) = f17.m1;
-        arg(20) = f17.m2;
+        arg(sta::MOMENT_OPERATING) = f17.m1;
+        arg(sta::MOMENT_SEATING) = f17.m2;
         side = 1;
         B_STAT_REMOVABLE(side);
-        A(20, 11) = wbuf(61);
+        A(20, 11) = wbuf(tsr::EFFECTIVE_THICKNESS);
         if (double_type == 3) {
-            const float bend = std::max(inner_bend, wbuf(73));
-            const float shear = std::max(inner_shear, wbuf(74));
+            const float bend = std::max(inner_bend, wbuf(tsr::BENDING_THICKNESS));
+            const float shear = std::max(inner_shear, wbuf(tsr::SHEAR_THICKNESS));
             A(24, 11) = A(24, 13) = bend;
             A(25, 11) = A(25, 13) = shear;
         } else {
-            A(24, 11) = wbuf(73);
-            A(25, 11) = wbuf(74);
+            A(24, 11) = wbuf(tsr::BENDING_THICKNESS);
+            A(25, 11) = wbuf(tsr::SHEAR_THICKNESS);
             A(24, 13) = inner_bend;
             A(25, 13) = inner_shear;
         }
     } else {
         B_STAT();
     }
-    front_tema = wbuf(61);
+    front_tema = wbuf(tsr::EFFECTIVE_THICKNESS);
     A(24, 15) = front_tema;
-    arg(103) = front_tema;
-    const float front_tema_flanged = wbuf(75);
+    arg(sta::FRONT_TEMA_THICKNESS) = front_tema;
+    const float front_tema_flanged = wbuf(tsr::FLANGED_EXT_THICKNESS);
     A(16, 11) = front_tema_flanged;
     store_records(11);
 
     float span = 0, k = 0, kl = 0;
     B_TUBE_SPANS(span, k, kl, ZTKS(11));
-    arg(23) = A(26, 38);
+    // The tubes' buckling length k l (array 26 of the tubes) left in the
+    // grooves word; no later routine of the section reads it.
+    arg(sta::PASS_PARTITION) = A(26, 38);
 
     const bool asme_code = selector == 1.0f || selector == 4.0f;
     if (bundle != 7.0f && asme_code) {
@@ -450,27 +458,29 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         }
         clear_worker_areas();
         fill_common_args(shell_integral, channel_integral, channel);
-        arg(2) = ZMAT(12);
-        arg(19) = f18.m1;
-        arg(20) = f18.m2;
-        arg(21) = rear_shell_ca;
-        arg(22) = rear_tube_ca;
-        arg(23) = in_band(rear_head, 50, 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
-        arg(26) = ZOD(12);
+        arg(sta::MATERIAL) = ZMAT(12);
+        arg(sta::MOMENT_OPERATING) = f18.m1;
+        arg(sta::MOMENT_SEATING) = f18.m2;
+        arg(sta::SHEET_SHELL_CA) = rear_shell_ca;
+        arg(sta::SHEET_TUBE_CA) = rear_tube_ca;
+        arg(sta::PASS_PARTITION) = in_band(rear_head, 50, 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
+        arg(sta::OUTSIDE_DIAMETER) = ZOD(12);
         float config = 3.0f;
         if (in_band(rear_head, 50, 59)) config = 2.0f;
         if (in_band(rear_head, 40, 49)) config = 4.0f;
         if (in_band(rear_head, 80, 89)) config = 8.0f;
-        arg(28) = config;
-        arg(31) = f18.g;
-        arg(32) = ZDIMI(38);
-        arg(33) = ZDIMH(39);
+        arg(sta::CONFIGURATION) = config;
+        arg(sta::FLANGE_GASKET_G) = f18.g;
+        arg(sta::OTL_DIAMETER) = ZDIMI(38);
+        arg(sta::COVER_AREA) = ZDIMH(39);
         B_STAT();
-        rear_tema = wbuf(61);
+        rear_tema = wbuf(tsr::EFFECTIVE_THICKNESS);
         A(24, 16) = rear_tema;
-        arg(104) = rear_tema;
-        const float rear_tema_flanged = wbuf(75);
-        const float largest_shear = std::max({wbuf(41), wbuf(42), wbuf(43), wbuf(44)});
+        arg(sta::REAR_TEMA_THICKNESS) = rear_tema;
+        const float rear_tema_flanged = wbuf(tsr::FLANGED_EXT_THICKNESS);
+        const float largest_shear =
+            std::max({wbuf(tsr::SHEAR_SHELL_FIRST), wbuf(tsr::SHEAR_SHELL_FIRST + 1),
+                      wbuf(tsr::SHEAR_TUBE_FIRST), wbuf(tsr::SHEAR_TUBE_FIRST + 1)});
         store_records(12);
         // Outside packed floating head (rear heads 41-49): the bolted cover
         // takes the standard packed-joint flange dimensions.

@@ -85,12 +85,6 @@ inline constexpr int TEMA_FIXED_ETA = 380;
 // first and the corroded value second. Lengths in the run's length unit,
 // pressures in its pressure unit, stresses in its stress unit.
 //
-// G (RCB-7.132) on the shell side (1, 2) and the channel side (3, 4); F
-// (5, 6, restated in 7, 8).
-// The further words of the TEMA RCB-7.13 record that the tubesheet pages
-// read (pairs new first, corroded second; lengths in the length unit,
-// pressures and stresses in the stress unit).
-//
 // Diameter G of RCB-7.132, shell side (1, 2) and tube side (3, 4), and the
 // factor F of RCB-7.132 the shell side (5, 6) and the tube side (7, 8)
 // take.
@@ -98,9 +92,6 @@ inline constexpr int G_SHELL_FIRST = 1;
 inline constexpr int G_CHANNEL_FIRST = 3;
 inline constexpr int F_FIRST = 5;
 inline constexpr int F_COPY_FIRST = 7;
-// The bending thickness of RCB-7.132 with the shell-side (9, 10) and the
-// tube-side pressure (11, 12); the shear thickness of RCB-7.133 likewise
-// (41, 42 and 43, 44); the largest of the four (45, 46).
 // The RCB-7.132 bending thickness of the shell-side (9, 10) and the
 // tube-side pressure (11, 12) and the RCB-7.133 shear thickness of the
 // shell-side (41, 42) and the tube-side pressure (43, 44).

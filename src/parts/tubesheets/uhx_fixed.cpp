@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/kettle_band_model.h"
 #include "parts/tubesheets/kettle_shell_stiffness.h"
 #include "parts/tubesheets/shell_band_loads.h"
@@ -153,8 +154,9 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     d.ec = uhx_modulus(a.channel_material, t_side, channel_e_item);
     // Tubesheet S: the value the TEMA run handed over (CALC_ARGS word 122)
     // when positive, else the material's.
-    d.s = engine().calc_args.word(122) > 0 ? engine().calc_args.word(122)
-                                           : uhx_strength(5, a.tubesheet_material, t_ts, 0);
+    d.s = engine().calc_args.word(fxa::TUBESHEET_S_GIVEN) > 0
+              ? engine().calc_args.word(fxa::TUBESHEET_S_GIVEN)
+              : uhx_strength(5, a.tubesheet_material, t_ts, 0);
     d.sy = uhx_strength(6, a.tubesheet_material, t_ts, 1297);
     d.st = uhx_strength(5, a.tube_material, t_tube, 145);
     d.ss = uhx_strength(5, a.shell_material, t_sh, 1287);
@@ -197,17 +199,18 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.nu_ts = uhx_poisson(a.tubesheet_material, t_ts, 0);
     w.et_ts = uhx_modulus(a.tube_material, t_ts, 1650);
     w.st_ts = uhx_strength(5, a.tube_material, t_ts, 1140);
-    w.creep = uhx_creep_switch({w.config, static_cast<int>(a.component), a.tubesheet_material, t_ts,
-                                a.channel_material, t_side, a.shell_material,
-                                X(86) > 0 ? engine().calc_args.word(110) : 0.0f, t_sh})
-                  .no_plastic;
+    w.creep =
+        uhx_creep_switch({w.config, static_cast<int>(a.component), a.tubesheet_material, t_ts,
+                          a.channel_material, t_side, a.shell_material,
+                          X(86) > 0 ? engine().calc_args.word(fxa::BAND_MATERIAL) : 0.0f, t_sh})
+            .no_plastic;
     tubesheet_alphas(w, t_ts);
     w.cone_alpha = fixed_cone_angle(w.side, w.config);
     w.alpha_s = (X(1290) > 0 ? X(1290) : a.shell_alpha) / 1e6f;
     w.alpha_t = (X(1495) > 0 ? X(1495) : a.tube_alpha) / 1e6f;
     // Corrosion: shell and channel, tubesheet tube side ct and shell side cs.
-    w.c_shell = engine().calc_args.word(13);
-    w.c_channel = engine().calc_args.word(11);
+    w.c_shell = engine().calc_args.word(fxa::SHELL_CA);
+    w.c_channel = engine().calc_args.word(fxa::CHANNEL_CA);
     w.ct = ZOD(130) > 0 ? ZOD(130) : (w.side == 2 ? ZDIMB(130) : ZDIMA(130));
     w.cs = ZOD(129) > 0 ? ZOD(129) : (w.side == 2 ? ZDIMB(129) : ZDIMA(129));
     // Tube field (UHX-11.5.1).
@@ -227,7 +230,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     const float ao = w.otl / 2;
     w.xs = 1 - w.nt * safe_div(w.dt, 2 * ao) * safe_div(w.dt, 2 * ao);
     w.xt = 1 - w.nt * safe_div(w.dt - 2 * w.tt, 2 * ao) * safe_div(w.dt - 2 * w.tt, 2 * ao);
-    w.outside = engine().calc_args.word(w.side == 2 ? 86 : 56);
+    w.outside = engine().calc_args.word(w.side == 2 ? fxa::REAR_OD : fxa::FRONT_OD);
     if (!(w.outside > 0)) w.outside = w.otl;
     w.rt = 0.25f * std::sqrt((w.dt - 2 * w.tt) * (w.dt - 2 * w.tt) + w.dt * w.dt);
     w.ct_tube = w.sy_t > 0 ? std::sqrt(19.73921f * d.et / w.sy_t) : 0.0f;

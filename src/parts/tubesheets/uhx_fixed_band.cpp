@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop.h"
+#include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_materials.h"
@@ -58,7 +59,7 @@ bool band_designed() {
 void band_set_up(FixedWork& w, const UhxFixedArgs& a) {
     ShellBand& b = w.band;
     b = ShellBand{};
-    const float given_material = engine().calc_args.word(110);
+    const float given_material = engine().calc_args.word(fxa::BAND_MATERIAL);
     b.material_set = given_material > 0;
     b.material = b.material_set ? given_material : a.shell_material;
     // Without a band given or designed there is nothing to fetch.
@@ -99,7 +100,7 @@ void band_pass_geometry(const FixedWork& w, PassGeometry& g) {
 }
 
 float band_length(const FixedWork& w, float ds, float length) {
-    const float given = engine().calc_args.word(112);
+    const float given = engine().calc_args.word(fxa::BAND_LENGTH);
     float l1 = given > 0 ? given : B_ROUND_TO_STEP(minimum_length(ds, w.band.t), 1, w.dh);
     // A band longer than half the shell would leave no plain shell: the
     // band then is the shell (Ks* = Ks of the band).
@@ -157,7 +158,7 @@ int design_method(const FixedWork& w) {
 void band_closing(const FixedWork& w, const PassGeometry& g) {
     const ShellBand& b = w.band;
     if (b.t > 0) {
-        const float given = engine().calc_args.word(112);
+        const float given = engine().calc_args.word(fxa::BAND_LENGTH);
         const float minimum = minimum_length(g.ds, b.t);
         if (given > 0 && given < minimum) B_EMIT_MESSAGE(953, msg::WARNING, given, minimum);
         if (!(A(31, 124) > 0)) A(31, 124) = band_length(w, g.ds, g.length);

@@ -14,6 +14,7 @@
 #include "entry/results_writer.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/thick_joint_client.h"
+#include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/kettle_band_stress.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
@@ -203,10 +204,10 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(156, t_prime(w, in.load_case));
     put(157, r.kst);
     put(uhxw::L, g.length);
-    put(159, static_cast<float>(in.load_case));
+    put(uhxw::LOAD_CASE, static_cast<float>(in.load_case));
     put(uhxw::HG, w.hg);
     put(uhxw::CT, w.ct);
-    put(162, engine().calc_args.word(109));
+    put(uhxw::RHO_GIVEN, engine().calc_args.word(fxa::TUBE_EXPANSION_RATIO));
     put(169, w.ta);
     // Allowables and the pressure terms of Pe (UHX-13.5.5, 13.5.6).
     const Properties& pr = w.set[operating ? 1 : 0];
@@ -293,7 +294,7 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(260, r.sigma_t_min);
     put(261, r.sigma_t_max);
     put(262, r.ft_max);
-    put(263, 1.0f);
+    put(uhxw::SWEEP, 1.0f);
     put(264, w.p.ps_min);
     put(265, w.p.pt_min);
     put(266, r.zw);
@@ -532,12 +533,12 @@ void store_uhx_record(int side, int pass, int load_case, int component, const Pa
     UHX_SNAPSHOTS& snapshots = *e.uhx_snapshots;
     for (int n = 1; n <= kRecordWords; ++n)
         buffer(n) = load_case >= 1 ? snapshots.at(n, load_case, pw.sweep, side, pass) : 0.0f;
-    buffer(159) = static_cast<float>(load_case);
-    buffer(243) = pw.h_req1;
-    buffer(244) = pw.h_req2;
-    buffer(257) = pw.h1;
-    buffer(258) = pw.h2;
-    buffer(263) = static_cast<float>(pw.sweep);
+    buffer(uhxw::LOAD_CASE) = static_cast<float>(load_case);
+    buffer(uhxw::H_REQUIRED_FIRST) = pw.h_req1;
+    buffer(uhxw::H_REQUIRED_FIRST + 1) = pw.h_req2;
+    buffer(uhxw::H_PASS_FIRST) = pw.h1;
+    buffer(uhxw::H_PASS_FIRST + 1) = pw.h2;
+    buffer(uhxw::SWEEP) = static_cast<float>(pw.sweep);
     int64_t not_stored = 0;
     DSKIO(2, 1, 5, component, not_stored);
     A(31, side == 2 ? 16 : 15) = static_cast<float>(pass);

@@ -44,4 +44,14 @@ inline constexpr int J = 38;
 inline constexpr int KJ = 39;
 inline constexpr int DJ = 233;
 
+// The load case of the record (159), the expansion depth ratio rho given
+// (162, 0 to 1; 0: not given) and the sweep of the snapshot (263).
+inline constexpr int LOAD_CASE = 159;
+inline constexpr int RHO_GIVEN = 162;
+inline constexpr int SWEEP = 263;
+// The stored record's thicknesses of the two analysis passes: the h each
+// pass requires (243, 244) and the h it analysed (257, 258), in or mm.
+inline constexpr int H_REQUIRED_FIRST = 243;
+inline constexpr int H_PASS_FIRST = 257;
+
 }  // namespace hx::uhxw
