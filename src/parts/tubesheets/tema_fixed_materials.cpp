@@ -273,7 +273,7 @@ bool materials(Run& r) {
                              std::span<float, 3>(chart), 0.0f, status);
         if (RC(95) >= 2) b *= to_run_unit;
         r.sc[k] = tema_shell_compressive_allowable(r.ss, b, arg(fxa::SHELL_SC_GIVEN));
-        rec(k == 0 ? tfr::SHELL_SC_NEW : tfr::SHELL_SC_CORRODED) = r.sc[k];
+        rec(k == 0 ? tfr::SHELL_COMPRESSIVE_ALLOWABLE : tfr::SHELL_COMPRESSIVE_ALLOWABLE_CORRODED) = r.sc[k];
         A(20, k == 0 ? 2 : 3) = r.sc[k];
     }
     return true;

@@ -5,6 +5,8 @@
 // (moduli in millions), temperatures deg F or C.
 #pragma once
 
+#include "parts/tubesheets/tema_fixed_record.h"
+
 namespace hx::tfr {
 
 // Outside diameter of the channel (403).
@@ -28,12 +30,9 @@ inline constexpr int TUBESHEET_DESIGN_TEMP = 374;
 inline constexpr int TUBE_DESIGN_TEMP = 417;
 inline constexpr int SHELL_METAL_TEMP = 415;
 inline constexpr int TUBESHEET_METAL_TEMP = 416;
-// The tubes' modulus Et (391); the shell's allowable Ss (396) and its
-// longitudinal compressive allowable, new (395) and corroded (406).
-inline constexpr int TUBE_MODULUS = 391;
-inline constexpr int SHELL_ALLOWABLE = 396;
-inline constexpr int SHELL_SC_NEW = 395;
-inline constexpr int SHELL_SC_CORRODED = 406;
+// The tubes' modulus Et (391), the shell's allowable Ss (396) and its
+// longitudinal compressive allowable, new (395) and corroded (406), are
+// named with the record (tema_fixed_record.h).
 // The unsupported tube span l (405).
 inline constexpr int TUBE_SPAN = 405;
 // Design values: the shell-side pressure Ps (407) and temperature (408),
@@ -42,9 +41,8 @@ inline constexpr int PS = 407;
 inline constexpr int SHELL_SIDE_TEMP = 408;
 inline constexpr int PT = 409;
 inline constexpr int TUBE_SIDE_TEMP = 410;
-// Material codes of the shell (411) and of the tubes (414).
-inline constexpr int SHELL_MATERIAL = 411;
-inline constexpr int TUBE_MATERIAL = 414;
+// The material codes of the shell (411) and of the tubes (414) are named
+// with the record (tema_fixed_record.h).
 // Tubes: outside diameter do (418), wall t (419), number N (420), pitch p
 // (421).
 inline constexpr int TUBE_OD = 418;
