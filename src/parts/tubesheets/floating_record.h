@@ -94,6 +94,7 @@ inline constexpr int SHELL_BAND_THICKNESS = 164;
 // Geometry (UHX-14.5.1).
 inline constexpr int AS = 19;                 // as, shell inside radius, length
 inline constexpr int AC = 20;                 // ac, channel inside radius, length
+inline constexpr int TS = 22;                 // ts, shell thickness, length
 inline constexpr int TC = 23;                 // tc, channel thickness, length
 inline constexpr int DS = 24;                 // Ds, shell inside diameter, length
 inline constexpr int DC = 25;                 // Dc, channel inside diameter, length
