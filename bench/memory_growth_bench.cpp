@@ -11,10 +11,13 @@
 // A job is a sample of examples/ by name (deu-hpclosure-si) or a path to a
 // .KMT file. Each run writes its report and results into a scratch folder
 // of the program's own, with a copy of the job; they are removed after the
-// run, as the design-run benchmark does.
+// run, as the design-run benchmark does. The CPU time of each run's ASME
+// call (user and system, CLOCK_PROCESS_CPUTIME_ID) is printed beside it, so
+// that the first run of the process can be set against the warm ones.
 #include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -73,6 +76,13 @@ long minor_faults() {
     return u.ru_minflt;
 }
 
+// CPU time of the process so far, in milliseconds.
+double cpu_ms() {
+    struct timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 bool is_report_point(int run) {
     return run == 1 || run == 10 || run == 100 || run == 1000 || run == 2000;
 }
@@ -92,16 +102,18 @@ int run_job(const fs::path& job_file, int runs, bool every) {
     }
     const fs::path results = work.path() / "RUN.results";
     std::printf("%s, %d runs in one process\n", job_file.stem().c_str(), runs);
-    std::printf("%8s %14s %14s %8s\n", "run", "heap bytes", "RSS bytes", "faults");
+    std::printf("%8s %14s %14s %8s %8s\n", "run", "heap bytes", "RSS bytes", "faults", "CPU ms");
     for (int run = 1; run <= runs; ++run) {
         const long faults_before = minor_faults();
+        const double cpu_before = cpu_ms();
         ASME(0, HX_PROGRAM_DIR, job.c_str(), "", "RUN", results.c_str());
+        const double cpu = cpu_ms() - cpu_before;
         for (const char* ext : {".KMO", ".KMX", ".BFD"})
             fs::remove(work.path() / ("RUN" + std::string(ext)), ec);
         fs::remove(results, ec);
         const long faults = minor_faults() - faults_before;
         if (every || is_report_point(run) || run == runs)
-            std::printf("%8d %14zu %14zu %8ld\n", run, heap_in_use(), resident_bytes(), faults);
+            std::printf("%8d %14zu %14zu %8ld %8.2f\n", run, heap_in_use(), resident_bytes(), faults, cpu);
         std::fflush(stdout);
     }
     return 0;
