@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
 #include "data/uhx_float_cases.h"
@@ -137,9 +138,9 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
         send_with_verdict(mode, "B_MA0134", kTube, kVerdict80,
                           v.value[kTubeStress] > uhx_value(ufr::TUBE_STRESS_ALLOWABLE), v);
         float_ts_joint_load_page(mode, count);
-        v.value[kCol31] = A(31, 38);
-        v.value[kCol25] = A(25, 38);
-        v.value[kCol26] = A(26, 38);
+        v.value[kCol31] = A(31, comp::TUBES);
+        v.value[kCol25] = A(25, comp::TUBES);
+        v.value[kCol26] = A(26, comp::TUBES);
         count.advance();
         send_table_page(mode, "B_MA0058", kFloatBucklingTable, v);
         float_ts_buckling_check_page(mode, count);

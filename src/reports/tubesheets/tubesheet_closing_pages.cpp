@@ -212,8 +212,9 @@ bool segment_plate_fails(float built, float required) {
 
 bool utube_segment_page_wanted(bool division1) {
     const auto& p = engine().ts_segment_plate.word;
-    const bool needs = p(21) > ZDIMF(16) || ZDIMF(15) < p(20);
-    const bool type5 = ZTYP(39) == 5.0f;
+    const bool needs =
+        p(21) > ZDIMF(comp::REAR_TUBESHEET_VALUES) || ZDIMF(comp::FRONT_TUBESHEET_VALUES) < p(20);
+    const bool type5 = ZTYP(comp::BAFFLES) == 5.0f;
     const float cell = A(16, 37);
     if (cell == 2.0f) return type5;
     if (division1) return type5 || cell == 1.0f || needs;
