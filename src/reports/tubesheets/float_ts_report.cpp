@@ -22,6 +22,7 @@
 #include "data/uhx_float_cases.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/untubed_segment.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
@@ -455,9 +456,9 @@ void flange_page(Run& run) {
 void segment_page(Run& run) {
     const int side = run.n == 12 ? 2 : 1;
     const auto& p = engine().ts_segment_plate.word;
-    bool segment =
-        p(20) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) || p(21) > ZDIMF(comp::REAR_TUBESHEET_VALUES);
-    if (!run.d2 && p(14) != 0 && p(10) / p(14) > 0.5f) segment = true;
+    bool segment = p(segw::T_REQUIRED_FIRST) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
+                   p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES);
+    if (!run.d2 && p(segw::R) != 0 && p(segw::SPAN_SHORT) / p(segw::R) > 0.5f) segment = true;
     if (segment || ZTYP(comp::BAFFLES) == 5) {
         run.count.advance();
         int unused = 0;
