@@ -687,7 +687,7 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     p.mode = mode;
     PageValues& v = p.v;
     const char letter = in.letter;
-    const int side = in.n == 12 ? 2 : 1;
+    const int side = in.n == comp::REAR_TUBESHEET ? 2 : 1;
     // Ps and Pt of the controlling load case (case 1 when none is stored).
     int c = trunc_to_int(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;

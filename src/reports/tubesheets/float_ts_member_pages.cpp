@@ -170,7 +170,7 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
     if (k < 1 || k > 4) k = 1;
     int64_t c = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
-    const int side = n == 12 ? 2 : 1;
+    const int side = n == comp::REAR_TUBESHEET ? 2 : 1;
     v.value[kChannelLimit] =
         engine().uhx_float_cases.at(34, side, static_cast<int>(c), static_cast<int>(k));
     v.text[kVerdict] = channel_text;

@@ -337,7 +337,7 @@ void export_minimum_thicknesses() {
 
 struct Run {
     std::string_view mode;
-    int64_t n = 11;
+    int64_t n = comp::FRONT_TUBESHEET;
     PageValues v;
     FloatTsTexts texts;
     std::array<std::string, 5> materials;
@@ -444,7 +444,7 @@ void ligament_message(const Run& run) {
 // 0.5, and always for baffles of type 5). The report's own page count
 // heads the sheets; the page helpers' count starts afresh at each page.
 void flange_page(Run& run) {
-    const int side = run.n == 12 ? 2 : 1;
+    const int side = run.n == comp::REAR_TUBESHEET ? 2 : 1;
     const auto& f = engine().ts_flange_loads.word;
     if (f(18 + side) > 0 && X(1638) != 1) {
         run.count.advance();
@@ -454,7 +454,7 @@ void flange_page(Run& run) {
 }
 
 void segment_page(Run& run) {
-    const int side = run.n == 12 ? 2 : 1;
+    const int side = run.n == comp::REAR_TUBESHEET ? 2 : 1;
     const auto& p = engine().ts_segment_plate.word;
     bool segment = p(segw::T_REQUIRED_FIRST) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
                    p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES);
@@ -567,8 +567,8 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     Run run;
     run.mode = mode;
     run.d2 = d2;
-    run.n = n == 12 ? 12 : 11;
-    const int side = run.n == 12 ? 2 : 1;
+    run.n = n == comp::REAR_TUBESHEET ? comp::REAR_TUBESHEET : comp::FRONT_TUBESHEET;
+    const int side = run.n == comp::REAR_TUBESHEET ? 2 : 1;
     export_minimum_thicknesses();
     int64_t not_stored = 0;
     DSKIO(1, 0, 0, run.n + 4, not_stored);

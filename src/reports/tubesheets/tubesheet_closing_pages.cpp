@@ -158,7 +158,7 @@ void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages
     const auto& p = plate.word;
     const int k = side == 2 ? 1 : 0;
     const SegmentConditions& cond = plate.condition[static_cast<std::size_t>(k)];
-    const int64_t tubesheet = side == 2 ? 12 : 11;
+    const int64_t tubesheet = side == 2 ? comp::REAR_TUBESHEET : comp::FRONT_TUBESHEET;
     PageValues v;
     v.value[kSd] = p(segw::SPAN_SHORT);
     v.value[kSD] = p(segw::SPAN_LONG);

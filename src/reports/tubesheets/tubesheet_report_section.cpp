@@ -94,7 +94,7 @@ void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
         }
         if ((s.kind == 3 || s.kind == 4) && s.bundle != 7) {
             const TsWriter w = s.div2 ? TsWriter::FloatingD2 : TsWriter::Floating;
-            n = 11;
+            n = comp::FRONT_TUBESHEET;
             if (s.selector == 2 || s.selector == 3)
                 calls.call(TsWriter::None, mode, n, unused);
             else
@@ -102,7 +102,7 @@ void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
             calls.component_break();
             calls.page_break();
             if (s.selector == 1) {
-                n = 12;
+                n = comp::REAR_TUBESHEET;
                 flag = 1;
                 calls.call(w, mode, n, flag);
                 calls.component_break();
@@ -110,7 +110,7 @@ void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
         }
     }
     if (s.code_option == 2 && ZMAT(comp::REAR_TUBESHEET) > 0 && load(comp::SHELL_SIDE)) {
-        n = 12;
+        n = comp::REAR_TUBESHEET;
         calls.call(TsWriter::None, mode, n, unused);
         calls.component_break();
     }
@@ -119,20 +119,20 @@ void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
 void tema_block(std::string_view mode, const Switches& s, TsSectionCalls& calls) {
     int64_t n = 0, unused = 0;
     if (s.method != 1 && load(comp::FRONT_TUBESHEET)) {
-        n = 11;
+        n = comp::FRONT_TUBESHEET;
         calls.call(TsWriter::Tema, mode, n, unused);
         calls.component_break();
     }
     const float dbl = gen::double_tubesheet_type();
     if (s.bundle == 7 && (dbl == 3 || dbl == 4)) {
         if (!load(comp::FRONT_INNER_TUBESHEET)) return;
-        n = 13;
+        n = comp::FRONT_INNER_TUBESHEET;
         calls.call(TsWriter::Tema, mode, n, unused);
         calls.component_break();
     }
     if (s.method != 1) {
         if (!load(comp::REAR_TUBESHEET)) return;
-        n = 12;
+        n = comp::REAR_TUBESHEET;
         calls.call(TsWriter::Tema, mode, n, unused);
         calls.component_break();
     }
@@ -215,10 +215,10 @@ void fixed_branch(std::string_view mode, const Switches& s, TsSectionCalls& call
     }
     if (s.method != 2) {
         const bool joint = ZMAT(comp::EXP_JOINT) > 0;
-        fixed_asme_pages(mode, s, 11, differ, calls);
+        fixed_asme_pages(mode, s, comp::FRONT_TUBESHEET, differ, calls);
         if (differ == 1 || joint) calls.component_break();
         if (differ == 1) {
-            fixed_asme_pages(mode, s, 12, differ, calls);
+            fixed_asme_pages(mode, s, comp::REAR_TUBESHEET, differ, calls);
             if (joint) calls.component_break();
         }
     }
