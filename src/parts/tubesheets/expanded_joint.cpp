@@ -41,9 +41,11 @@ using T = TUBE_JOINT_DATA;
 constexpr int TubeArea = 1, AllowStress = 2, LengthFactor = 3, YieldFactor = 4, TempFactor = 6;
 constexpr int TubeOd = 7, TubeWall = 8, TubeYield = 9, TsYield = 10, JointTemp = 11;
 constexpr int TubeModulus = 12, TsModulus = 13, TubeExpansion = 14, TsExpansion = 15;
-constexpr int PResidual = 16, PThermal = 17, MinYield = 18, ShearLimit = 19, PTotal = 20;
+constexpr int PResidual = 16, PThermal = 17, MinYield = 18, ShearLimit = tjw::SHEAR_LIMIT,
+              PTotal = 20;
 constexpr int PExcess = 21, JointLoad = 22, JointType = T::JOINT_CODE;
-constexpr int FrUntested = 24, FrTested = 34, LmaxUntested = 44, LmaxTested = 54;
+constexpr int FrUntested = tjw::FR_UNTESTED_FIRST, FrTested = tjw::FR_TESTED_FIRST,
+              LmaxUntested = 44, LmaxTested = 54;
 constexpr int LcLmaxUntested = T::LC_LMAX_UNTESTED, LcLmaxTested = T::LC_LMAX_TESTED;
 constexpr int Friction = T::FRICTION, ExpLength = T::EXP_LENGTH, RowMap = T::ROW_MAP;
 constexpr int TempFactorRaw = T::TEMP_FACTOR_RAW;

@@ -13,6 +13,17 @@ namespace hx {
 
 inline constexpr int kJointRows = 10;
 
+// Words of TUBE_JOINT_DATA that the joint calculation writes and the
+// tubesheet pages read beside the block's own names: the shear limit
+// 0.58 Sy,min of the joint (stress), and the first of the ten rows of the
+// efficiency factor fr without (24..33) and with (34..43) a qualification
+// test.
+namespace tjw {
+inline constexpr int SHEAR_LIMIT = 19;
+inline constexpr int FR_UNTESTED_FIRST = 24;
+inline constexpr int FR_TESTED_FIRST = 34;
+}  // namespace tjw
+
 // The row of JOINT_EFFICIENCY_TABLE that a joint type code selects (1..10);
 // any other code selects row 8.
 int joint_row(int64_t joint_type);

@@ -268,3 +268,16 @@ inline constexpr int ALLOWABLE_SET = 351;
 inline constexpr int SHELL_SPS_GOVERNS = 384;
 inline constexpr int CHANNEL_SPS_GOVERNS = 378;
 }  // namespace hx::uhx_float_record
+
+// Page-only names: words of the tubesheet metal-temperature block
+// (TS_METAL_TEMP) that the floating-head analysis sets before its
+// metal-temperature call and the floating-head pages print: the largest
+// shell-side (39) and tube-side (40) design pressures and the smallest
+// tube-side (41) and shell-side (42) pressures, 0 unless below 0 (a
+// vacuum), pressures.
+namespace hx::float_metal_temp {
+inline constexpr int PS_MAX = 39;
+inline constexpr int PT_MAX = 40;
+inline constexpr int PT_MIN = 41;
+inline constexpr int PS_MIN = 42;
+}  // namespace hx::float_metal_temp

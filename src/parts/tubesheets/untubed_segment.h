@@ -10,6 +10,30 @@
 
 namespace hx {
 
+// Words of TS_SEGMENT_PLATE (listed under B_UNTUBED_SEGMENT below) that the
+// tubesheet pages read; a pair holds the front tubesheet's word first, the
+// rear's next: the bolted perimeter pi C (length), the pressure P, the long
+// and short spans a and b (length), Z and Z used, the attachment factor C,
+// the shell inside radius R (length), the required segment thickness
+// (length), the bolt circle C (length), the operating bolt load W (force),
+// the gasket moment arm hG (length) and the allowable S at the design
+// temperature (stress).
+namespace segw {
+inline constexpr int PERIMETER_FIRST = 4;
+inline constexpr int P = 8;
+inline constexpr int SPAN_LONG = 9;
+inline constexpr int SPAN_SHORT = 10;
+inline constexpr int Z = 11;
+inline constexpr int Z_USED = 12;
+inline constexpr int C = 13;
+inline constexpr int R = 14;
+inline constexpr int T_REQUIRED_FIRST = 20;
+inline constexpr int BOLT_CIRCLE_FIRST = 22;
+inline constexpr int W_OPERATING_FIRST = 24;
+inline constexpr int HG_FIRST = 26;
+inline constexpr int S_FIRST = 30;
+}  // namespace segw
+
 // Warning for a tubesheet thinner than its untubed segment needs (values:
 // the tubesheet's thickness and the required segment thickness).
 inline constexpr int64_t kMsgSegmentThinnerThanRequired = 3928;

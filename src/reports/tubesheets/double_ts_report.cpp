@@ -18,7 +18,11 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
+#include "data/dbl_tsheet_words.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
+#include "data/tsheet_results_words.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/double_tubesheet.h"
 #include "reports/page/page_engine.h"
@@ -112,7 +116,8 @@ float value_of(const DField& x) {
         case From::Modulus:
             return three_figures(e.dbl_tsheet.word(x.n));
         case From::TubeSc:
-            return dbl_tube_compressive_allowable(e.dbl_tsheet, e.dbl_tsheet.word(27));
+            return dbl_tube_compressive_allowable(e.dbl_tsheet,
+                                                  e.dbl_tsheet.word(DBL_TSHEET_DATA::GAP_WIDTH));
         case From::Results:
             return e.tsheet_results.word(x.n);
         case From::Od:
@@ -155,72 +160,76 @@ constexpr std::array<DField, 19> kType4{kOuterName,
                                         kInnerName,
                                         kTubeName,
                                         kElementName,
-                                        d(27, "E00A8100", "D00L01"),
-                                        d(4, "E00A2200", "D00L11"),
-                                        d(11, "E00A8100", "D00L01"),
-                                        d(2, "E00A8100", "D00L01"),
-                                        d(8, "E00A0100", "D00L48"),
-                                        modulus(32, "E00A0000", "D00L28"),
-                                        d(9, "E00A2200", "D00L11"),
-                                        d(10, "E00A2200", "D00L11"),
-                                        d(14, "E00A2200", "D00L11"),
-                                        d(15, "E00A2200", "D00L11"),
+                                        d(DBL_TSHEET_DATA::GAP_WIDTH, "E00A8100", "D00L01"),
+                                        d(dblw::TUBE_TEMPERATURE, "E00A2200", "D00L11"),
+                                        d(dblw::BUNDLE_DIAMETER, "E00A8100", "D00L01"),
+                                        d(dblw::TUBE_OD, "E00A8100", "D00L01"),
+                                        d(dblw::TUBE_SY, "E00A0100", "D00L48"),
+                                        modulus(dblw::TUBE_E_MEAN, "E00A0000", "D00L28"),
+                                        d(dblw::OUTER_TEMPERATURE, "E00A2200", "D00L11"),
+                                        d(dblw::INNER_TEMPERATURE, "E00A2200", "D00L11"),
+                                        d(dblw::OUTER_TEMPERATURE_RISE, "E00A2200", "D00L11"),
+                                        d(dblw::INNER_TEMPERATURE_RISE, "E00A2200", "D00L11"),
                                         u("D00L11"),
-                                        alpha(12),
-                                        alpha(13),
-                                        d(49, "E00A6600", "D00L01"),
-                                        d(50, "E00A4400", "D00L01")};
+                                        alpha(dblw::OUTER_ALPHA),
+                                        alpha(dblw::INNER_ALPHA),
+                                        d(dblw::RADIAL_EXPANSION, "E00A6600", "D00L01"),
+                                        d(dblw::TUBE_LENGTH_REQUIRED, "E00A4400", "D00L01")};
 
 // Type 3: data, radial expansion; connecting element; tube stresses.
 constexpr std::array<DField, 19> kType3Data{kOuterName,
                                             kInnerName,
                                             kTubeName,
                                             kElementName,
-                                            d(27, "E00A8100", "D00L01"),
-                                            d(4, "E00A2200", "D00L11"),
-                                            d(11, "E00A8100", "D00L01"),
-                                            d(2, "E00A8100", "D00L01"),
-                                            d(8, "E00A0200", "D00L48"),
-                                            modulus(32, "E00A0000", "D00L28"),
-                                            d(9, "E00A2200", "D00L11"),
-                                            d(10, "E00A2200", "D00L11"),
-                                            d(14, "E00A2200", "D00L11"),
-                                            d(15, "E00A2200", "D00L11"),
+                                            d(DBL_TSHEET_DATA::GAP_WIDTH, "E00A8100", "D00L01"),
+                                            d(dblw::TUBE_TEMPERATURE, "E00A2200", "D00L11"),
+                                            d(dblw::BUNDLE_DIAMETER, "E00A8100", "D00L01"),
+                                            d(dblw::TUBE_OD, "E00A8100", "D00L01"),
+                                            d(dblw::TUBE_SY, "E00A0200", "D00L48"),
+                                            modulus(dblw::TUBE_E_MEAN, "E00A0000", "D00L28"),
+                                            d(dblw::OUTER_TEMPERATURE, "E00A2200", "D00L11"),
+                                            d(dblw::INNER_TEMPERATURE, "E00A2200", "D00L11"),
+                                            d(dblw::OUTER_TEMPERATURE_RISE, "E00A2200", "D00L11"),
+                                            d(dblw::INNER_TEMPERATURE_RISE, "E00A2200", "D00L11"),
                                             u("D00L11"),
-                                            alpha(12),
+                                            alpha(dblw::OUTER_ALPHA),
                                             u("D00L11"),
-                                            alpha(13),
-                                            d(49, "E00A6600", "D00L01")};
-constexpr std::array<DField, 23> kType3Element{d(50, "E00A4400", "D00L01"),
-                                               d(21, "E00A8100", "D00L01"),
-                                               m(From::Od, 38, "E00A8100", "D00L01"),
-                                               m(From::Count, 38, "E00L0000"),
-                                               m(From::Thk, 38, "E00A8100", "D00L01"),
-                                               m(From::Temp, 125, "E00A2200", "D00L11"),
-                                               d(28, "E00A2200", "D00L11"),
-                                               d(29, "E00A2200", "D00L11"),
-                                               d(30, "E00A2200", "D00L11"),
-                                               modulus(32, "E00A0000", "D00L28"),
-                                               modulus(31, "E00A0000", "D00L28"),
-                                               u("D00L11"),
-                                               alpha(33),
-                                               u("D00L11"),
-                                               alpha(34),
-                                               d(35, "E00A2100", "D00L03"),
-                                               d(36, "E00A2100", "D00L03"),
-                                               d(37, "E00A0000", "D00L33"),
-                                               d(52, "E00A2200", "D00L11"),
-                                               d(26, "E00A0200", "D00L48"),
-                                               d(38, "E00A0200", "D00L48"),
-                                               d(38, "E00A0200", "D00L48"),
-                                               d(26, "E00A0200", "D00L48")};
+                                            alpha(dblw::INNER_ALPHA),
+                                            d(dblw::RADIAL_EXPANSION, "E00A6600", "D00L01")};
+constexpr std::array<DField, 23> kType3Element{
+    d(dblw::TUBE_LENGTH_REQUIRED, "E00A4400", "D00L01"),
+    d(DBL_TSHEET_DATA::GAP_THICKNESS, "E00A8100", "D00L01"),
+    m(From::Od, comp::TUBES, "E00A8100", "D00L01"),
+    m(From::Count, comp::TUBES, "E00L0000"),
+    m(From::Thk, comp::TUBES, "E00A8100", "D00L01"),
+    m(From::Temp, comp::TUBE_SIDE, "E00A2200", "D00L11"),
+    d(dblw::ELEMENT_TEMPERATURE, "E00A2200", "D00L11"),
+    d(dblw::TUBE_TEMPERATURE_RISE, "E00A2200", "D00L11"),
+    d(dblw::ELEMENT_TEMPERATURE_RISE, "E00A2200", "D00L11"),
+    modulus(dblw::TUBE_E_MEAN, "E00A0000", "D00L28"),
+    modulus(dblw::ELEMENT_E, "E00A0000", "D00L28"),
+    u("D00L11"),
+    alpha(dblw::TUBE_ALPHA_MEAN),
+    u("D00L11"),
+    alpha(dblw::ELEMENT_ALPHA),
+    d(dblw::TUBE_AREA, "E00A2100", "D00L03"),
+    d(dblw::ELEMENT_AREA, "E00A2100", "D00L03"),
+    d(dblw::AXIAL_FORCE, "E00A0000", "D00L33"),
+    d(dblw::ELEMENT_DESIGN_TEMPERATURE, "E00A2200", "D00L11"),
+    d(dblw::ELEMENT_S, "E00A0200", "D00L48"),
+    d(dblw::ELEMENT_AXIAL_STRESS, "E00A0200", "D00L48"),
+    d(dblw::ELEMENT_AXIAL_STRESS, "E00A0200", "D00L48"),
+    d(dblw::ELEMENT_S, "E00A0200", "D00L48")};
 // The tube stress against St when tensile and against the compressive
 // allowable Sc across the gap when compressive.
-constexpr std::array<DField, 8> kType3Tubes{
-    d(43, "E00A2300", "D00L28"), d(45, "E00A8100", "D00L01"),
-    d(44, "E00A0200", "D00L48"), d(46, "E00A0200", "D00L48"),
-    d(47, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"),
-    d(44, "E00A0200", "D00L48"), kTubeSc};
+constexpr std::array<DField, 8> kType3Tubes{d(dblw::DESIGN_PRESSURE, "E00A2300", "D00L28"),
+                                            d(dblw::PRESSURE_DIAMETER, "E00A8100", "D00L01"),
+                                            d(dblw::TUBE_S, "E00A0200", "D00L48"),
+                                            d(dblw::TUBE_PRESSURE_STRESS, "E00A0200", "D00L48"),
+                                            d(dblw::TUBE_EXPANSION_STRESS, "E00A0200", "D00L48"),
+                                            d(dblw::TUBE_STRESS, "E00A0200", "D00L48"),
+                                            d(dblw::TUBE_S, "E00A0200", "D00L48"),
+                                            kTubeSc};
 
 // Type 2: the four parts in columns, under the outer tubesheet's name. The
 // thickness row holds the tubesheets as designed (the totals with their
@@ -228,79 +237,85 @@ constexpr std::array<DField, 8> kType3Tubes{
 // effective row the tubesheet thicknesses less their allowances, which the
 // differential-expansion term takes. Diameters and the tube wall keep two
 // decimals (a 19.05 mm tube, a 2.11 mm wall).
-constexpr std::array<DField, 57> kType2Data{kPartName,
-                                            kOuterName,
-                                            kInnerName,
-                                            kTubeName,
-                                            kElementName,
-                                            u("D00L11"),
-                                            r(15, "E00L2200"),
-                                            r(14, "E00L2200"),
-                                            d(52, "E00L2200"),
-                                            d(4, "E00L2200"),
-                                            u("D00L48"),
-                                            r(17, "E00L0200"),
-                                            r(16, "E00L0200"),
-                                            d(26, "E00L0200"),
-                                            d(44, "E00L0200"),
-                                            u("D00L11"),
-                                            d(9, "E00L1100"),
-                                            d(10, "E00L1100"),
-                                            d(28, "E00L1100"),
-                                            r(13, "E00L1100"),
-                                            u("D00L48"),
-                                            modulus(16, "E00L0000"),
-                                            modulus(17, "E00L0000"),
-                                            modulus(31, "E00L0000"),
-                                            modulus(32, "E00L0000"),
-                                            u("D00L11"),
-                                            alpha(12),
-                                            alpha(13),
-                                            alpha(34),
-                                            alpha(33),
-                                            u("D00L11"),
-                                            d(14, "E00L2200"),
-                                            d(15, "E00L2200"),
-                                            d(30, "E00L2200"),
-                                            d(29, "E00L2200"),
-                                            u("D00L01"),
-                                            m(From::Thk, 11, "E00L8200"),
-                                            m(From::Thk, 13, "E00L8200"),
-                                            d(21, "E00L8200"),
-                                            m(From::Thk, 38, "E00L8200"),
-                                            u("D00L01"),
-                                            d(18, "E00L8200"),
-                                            d(19, "E00L8200"),
-                                            kDash,
-                                            kDash,
-                                            u("D00L01"),
-                                            m(From::Od, 11, "E00L8200"),
-                                            m(From::Od, 13, "E00L8200"),
-                                            d(53, "E00L8200"),
-                                            m(From::Od, 38, "E00L8200"),
-                                            d(27, "E00A8100", "D00L01"),
-                                            m(From::Count, 38, "E00L0000"),
-                                            d(43, "E00A2300", "D00L28"),
-                                            d(45, "E00A8100", "D00L01"),
-                                            d(35, "E00A2100", "D00L03"),
-                                            d(36, "E00A2100", "D00L03"),
-                                            d(21, "E00A8100", "D00L01")};
-constexpr std::array<DField, 10> kType2Element{d(20, "E00L0200"),
-                                               u("D00L55"),
-                                               u("D00L01"),
-                                               d(22, "E00A0200", "D00L48"),
-                                               d(24, "E00A0200", "D00L48"),
-                                               d(37, "E00A0000", "D00L33"),
-                                               d(38, "E00A0200", "D00L48"),
-                                               d(39, "E00L2200"),
-                                               u("D00L39"),
-                                               u("D00L01")};
-constexpr std::array<DField, 10> kType2Tubes{
-    d(40, "E00A0200", "D00L48"), d(41, "E00A0200", "D00L48"),
-    d(41, "E00A0200", "D00L48"), d(42, "E00A0200", "D00L48"),
-    d(46, "E00A0200", "D00L48"), d(47, "E00A0200", "D00L48"),
-    d(48, "E00A0200", "D00L48"), d(48, "E00A0200", "D00L48"),
-    d(44, "E00A0200", "D00L48"), kTubeSc};
+constexpr std::array<DField, 57> kType2Data{
+    kPartName,
+    kOuterName,
+    kInnerName,
+    kTubeName,
+    kElementName,
+    u("D00L11"),
+    r(tsw::DBL_TEMPERATURE_OUTER, "E00L2200"),
+    r(tsw::DBL_TEMPERATURE_INNER, "E00L2200"),
+    d(dblw::ELEMENT_DESIGN_TEMPERATURE, "E00L2200"),
+    d(dblw::TUBE_TEMPERATURE, "E00L2200"),
+    u("D00L48"),
+    r(tsw::DBL_S_OUTER, "E00L0200"),
+    r(tsw::DBL_S_INNER, "E00L0200"),
+    d(dblw::ELEMENT_S, "E00L0200"),
+    d(dblw::TUBE_S, "E00L0200"),
+    u("D00L11"),
+    d(dblw::OUTER_TEMPERATURE, "E00L1100"),
+    d(dblw::INNER_TEMPERATURE, "E00L1100"),
+    d(dblw::ELEMENT_TEMPERATURE, "E00L1100"),
+    r(tsw::DBL_TUBE_MEAN_TEMPERATURE, "E00L1100"),
+    u("D00L48"),
+    modulus(dblw::OUTER_E, "E00L0000"),
+    modulus(dblw::INNER_E, "E00L0000"),
+    modulus(dblw::ELEMENT_E, "E00L0000"),
+    modulus(dblw::TUBE_E_MEAN, "E00L0000"),
+    u("D00L11"),
+    alpha(dblw::OUTER_ALPHA),
+    alpha(dblw::INNER_ALPHA),
+    alpha(dblw::ELEMENT_ALPHA),
+    alpha(dblw::TUBE_ALPHA_MEAN),
+    u("D00L11"),
+    d(dblw::OUTER_TEMPERATURE_RISE, "E00L2200"),
+    d(dblw::INNER_TEMPERATURE_RISE, "E00L2200"),
+    d(dblw::ELEMENT_TEMPERATURE_RISE, "E00L2200"),
+    d(dblw::TUBE_TEMPERATURE_RISE, "E00L2200"),
+    u("D00L01"),
+    m(From::Thk, comp::FRONT_TUBESHEET, "E00L8200"),
+    m(From::Thk, comp::FRONT_INNER_TUBESHEET, "E00L8200"),
+    d(DBL_TSHEET_DATA::GAP_THICKNESS, "E00L8200"),
+    m(From::Thk, comp::TUBES, "E00L8200"),
+    u("D00L01"),
+    d(dblw::OUTER_T_EFFECTIVE, "E00L8200"),
+    d(dblw::INNER_T_EFFECTIVE, "E00L8200"),
+    kDash,
+    kDash,
+    u("D00L01"),
+    m(From::Od, comp::FRONT_TUBESHEET, "E00L8200"),
+    m(From::Od, comp::FRONT_INNER_TUBESHEET, "E00L8200"),
+    d(dblw::ELEMENT_OD, "E00L8200"),
+    m(From::Od, comp::TUBES, "E00L8200"),
+    d(DBL_TSHEET_DATA::GAP_WIDTH, "E00A8100", "D00L01"),
+    m(From::Count, comp::TUBES, "E00L0000"),
+    d(dblw::DESIGN_PRESSURE, "E00A2300", "D00L28"),
+    d(dblw::PRESSURE_DIAMETER, "E00A8100", "D00L01"),
+    d(dblw::TUBE_AREA, "E00A2100", "D00L03"),
+    d(dblw::ELEMENT_AREA, "E00A2100", "D00L03"),
+    d(DBL_TSHEET_DATA::GAP_THICKNESS, "E00A8100", "D00L01")};
+constexpr std::array<DField, 10> kType2Element{
+    d(dblw::RADIAL_FORCE, "E00L0200"),
+    u("D00L55"),
+    u("D00L01"),
+    d(dblw::ELEMENT_SHEAR, "E00A0200", "D00L48"),
+    d(dblw::ELEMENT_SHEAR_ALLOWABLE, "E00A0200", "D00L48"),
+    d(dblw::AXIAL_FORCE, "E00A0000", "D00L33"),
+    d(dblw::ELEMENT_AXIAL_STRESS, "E00A0200", "D00L48"),
+    d(dblw::ELEMENT_MOMENT, "E00L2200"),
+    u("D00L39"),
+    u("D00L01")};
+constexpr std::array<DField, 10> kType2Tubes{d(dblw::ELEMENT_BENDING_STRESS, "E00A0200", "D00L48"),
+                                             d(dblw::ELEMENT_TOTAL_STRESS, "E00A0200", "D00L48"),
+                                             d(dblw::ELEMENT_TOTAL_STRESS, "E00A0200", "D00L48"),
+                                             d(dblw::ELEMENT_LIMIT, "E00A0200", "D00L48"),
+                                             d(dblw::TUBE_PRESSURE_STRESS, "E00A0200", "D00L48"),
+                                             d(dblw::TUBE_EXPANSION_STRESS, "E00A0200", "D00L48"),
+                                             d(dblw::TUBE_STRESS, "E00A0200", "D00L48"),
+                                             d(dblw::TUBE_STRESS, "E00A0200", "D00L48"),
+                                             d(dblw::TUBE_S, "E00A0200", "D00L48"),
+                                             kTubeSc};
 
 constexpr auto kType4Fields = fields_of(kType4);
 constexpr auto kType3DataFields = fields_of(kType3Data);
@@ -347,12 +362,13 @@ void B_DOUBLE_TS_REPORT(std::string_view mode) {
     const DBL_TSHEET_DATA& dbl = engine().dbl_tsheet;
     std::array<std::string, 5> names;
     names[4] = bvos_text(6, 11);
-    const std::array<int, 4> cells{5, 6, 3, 25};
+    const std::array<int, 4> cells{dblw::OUTER_MATERIAL, dblw::INNER_MATERIAL, dblw::TUBE_MATERIAL,
+                                   dblw::ELEMENT_MATERIAL};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::string s = material_text(3, dbl.word(cells[i]));
         names[i] = s.size() > 60 ? s.substr(0, 60) : s;
     }
-    const int64_t type = trunc_to_int64(ZDIMI(126));
+    const int64_t type = trunc_to_int64(gen::double_tubesheet_type());
     if (type == 4) {
         B_PAGE_HEADING(1, -2);
         send(mode, "B_MB0086", kType4, kDoubleTsTables[0], names);

@@ -12,9 +12,11 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/tubesheets/tubesheet_writers.h"
 #include "run/record_store.h"
@@ -57,38 +59,38 @@ constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               txt(kClass, "W00L33"),
                                               txt(kLetter, "W00L01"),
                                               txt(kRule, "W00L06"),
-                                              w(159, "E00L0000"),
+                                              w(uhxw::LOAD_CASE, "E00L0000"),
                                               txt(kTsName, "W00L60"),
                                               val(kTsTemp, "E00A1100", kTemp),
-                                              w(156, "E00A1100", kTemp),
-                                              w(8, "E00A0200", kStress),
+                                              w(uhxw::T_PRIME, "E00A1100", kTemp),
+                                              w(uhxw::S, "E00A0200", kStress),
                                               val(kAlphaTs, "E00L8800"),
-                                              w(5, "E00A0000", kStress),
+                                              w(uhxw::E, "E00A0000", kStress),
                                               val(kAlphaTsM, "E00L8800"),
-                                              w(67, "E00L2200"),
+                                              w(uhxw::NU, "E00L2200"),
                                               txt(kRemark, "W00L46"),
                                               txt(kShellName, "W00L60"),
                                               val(kShellTemp, "E00A1100", kTemp),
-                                              w(73, "E00A1100", kTemp),
-                                              w(191, "E00A0200", kStress),
+                                              w(uhxw::T_SHELL, "E00A1100", kTemp),
+                                              w(uhxw::SS, "E00A0200", kStress),
                                               val(kAlphaS, "E00L8800"),
-                                              w(190, "E00A0000", kStress),
-                                              w(154, "E00A1100", kTemp),
-                                              w(40, "E00L2200"),
+                                              w(uhxw::ES, "E00A0000", kStress),
+                                              w(uhxw::TS_MEAN, "E00A1100", kTemp),
+                                              w(uhxw::NU_S, "E00L2200"),
                                               val(kAlphaSm, "E00L8800"),
                                               txt(kTubeName, "W00L60"),
                                               val(kTubeTemp, "E00A1100", kTemp),
-                                              w(155, "E00A1100", kTemp),
-                                              w(7, "E00A0200", kStress),
-                                              w(236, "E00A0200", kStress),
-                                              w(181, "E00A0000", kStress),
-                                              w(234, "E00A0000", kStress),
-                                              w(42, "E00L2200"),
+                                              w(uhxw::TT_MEAN, "E00A1100", kTemp),
+                                              w(uhxw::ST, "E00A0200", kStress),
+                                              w(uhxw::ST_AT_TUBESHEET, "E00A0200", kStress),
+                                              w(uhxw::ET, "E00A0000", kStress),
+                                              w(uhxw::ET_AT_TUBESHEET, "E00A0000", kStress),
+                                              w(uhxw::NU_T, "E00L2200"),
                                               val(kAlphaTm, "E00L8800"),
-                                              w(115, "E00A0200", kStress),
+                                              w(uhxw::SY_T, "E00A0200", kStress),
                                               txt(kChName, "W00L60"),
                                               val(kChTemp, "E00A1100", kTemp),
-                                              w(74, "E00A1100", kTemp)};
+                                              w(uhxw::T_TUBE_SIDE, "E00A1100", kTemp)};
 constexpr std::array<FieldBlock, 1> kMaterialBlocks{kMaterial};
 constexpr std::array<std::string_view, 1> kMaterialKeys{"B_RL0001"};
 
@@ -98,49 +100,49 @@ constexpr std::array<std::string_view, 1> kMaterialKeys{"B_RL0001"};
 enum : int { kMat5Name = 0, kPassLabel };
 enum : int { kAlphaC = 0, kAlpha5, kAlpha5M, kTsThk };
 constexpr std::array<PageField, 8> kChannelDataSc{
-    w(176, "E00A0200", kStress), val(kAlphaC, "E00L8800"),
-    w(65, "E00A0000", kStress),  w(41, "E00L2200"),
-    txt(kMat5Name, "W00L60"),    w(192, "E00A0200", kStress, FieldRule::Positive),
-    val(kAlpha5, "E00L8800"),    val(kAlpha5M, "E00L8800")};
-constexpr std::array<PageField, 23> kDimensions{len(61),
+    w(uhxw::SC, "E00A0200", kStress), val(kAlphaC, "E00L8800"),
+    w(uhxw::EC, "E00A0000", kStress), w(uhxw::NU_C, "E00L2200"),
+    txt(kMat5Name, "W00L60"),         w(uhxw::BAND_S, "E00A0200", kStress, FieldRule::Positive),
+    val(kAlpha5, "E00L8800"),         val(kAlpha5M, "E00L8800")};
+constexpr std::array<PageField, 23> kDimensions{len(uhxw::H),
                                                 val(kTsThk, "E00A8200", kLength),
-                                                len(245),
-                                                len(246),
-                                                len(217),
-                                                len(161),
-                                                len(247),
-                                                len(249),
-                                                len(248),
-                                                len(250),
-                                                len(253),
-                                                len(251),
-                                                len(255),
-                                                len(256),
-                                                len(254),
-                                                len(252),
-                                                len(243),
-                                                len(244),
-                                                len(257),
-                                                len(258),
+                                                len(uhxw::C_SHELL),
+                                                len(uhxw::C_CHANNEL),
+                                                len(uhxw::CS),
+                                                len(uhxw::CT),
+                                                len(uhxw::DS),
+                                                len(uhxw::DS_NEW),
+                                                len(uhxw::DC),
+                                                len(uhxw::DC_NEW),
+                                                len(uhxw::TS),
+                                                len(uhxw::TS_NEW),
+                                                len(uhxw::ITEM_86),
+                                                len(uhxw::ITEM_87),
+                                                len(uhxw::TC),
+                                                len(uhxw::TC_NEW),
+                                                len(uhxw::H_REQUIRED_FIRST),
+                                                len(uhxw::H_REQUIRED_FIRST + 1),
+                                                len(uhxw::H_PASS_FIRST),
+                                                len(uhxw::H_PASS_FIRST + 1),
                                                 blank(),
-                                                len(72),
-                                                len(79, FieldRule::Positive)};
+                                                len(uhxw::A_OUTSIDE),
+                                                len(uhxw::C_BOLT_CIRCLE, FieldRule::Positive)};
 constexpr std::array<FieldBlock, 2> kDimensionBlocks{kChannelDataSc, kDimensions};
 constexpr std::array<std::string_view, 1> kDimensionKeys{"B_RL0002"};
-constexpr std::array<PageField, 14> kPassDimensions{len(61),
+constexpr std::array<PageField, 14> kPassDimensions{len(uhxw::H),
                                                     val(kTsThk, "E00A8200", kLength),
-                                                    len(245),
-                                                    len(246),
-                                                    len(217),
-                                                    len(161),
+                                                    len(uhxw::C_SHELL),
+                                                    len(uhxw::C_CHANNEL),
+                                                    len(uhxw::CS),
+                                                    len(uhxw::CT),
                                                     txt(kPassLabel, "W00L70"),
-                                                    len(24),
-                                                    len(25),
-                                                    len(22),
-                                                    len(23),
-                                                    len(164),
-                                                    len(72),
-                                                    len(79, FieldRule::Positive)};
+                                                    len(uhxw::DS_PASS),
+                                                    len(uhxw::DC_PASS),
+                                                    len(uhxw::TS_PASS),
+                                                    len(uhxw::TC_PASS),
+                                                    len(uhxw::BAND_T),
+                                                    len(uhxw::A_OUTSIDE),
+                                                    len(uhxw::C_BOLT_CIRCLE, FieldRule::Positive)};
 constexpr std::array<FieldBlock, 2> kPassDimensionBlocks{kChannelDataSc, kPassDimensions};
 constexpr std::array<std::string_view, 1> kPassDimensionKeys{"B_RL0005"};
 
@@ -159,32 +161,32 @@ enum : int {
     kPt
 };
 constexpr std::array<PageField, 32> kTubeData{
-    len(215, FieldRule::Positive),
-    len(216, FieldRule::Positive),
-    len(21, FieldRule::Positive),
-    len(222, FieldRule::Positive),
-    w(32, "E00L0000"),
-    w(145, "E00A00000", "D00L55"),
-    len(160),
-    len(209),
-    len(2),
-    len(3),
-    len(17),
-    len(12),
-    len(241),
+    len(uhxw::GS, FieldRule::Positive),
+    len(uhxw::GC, FieldRule::Positive),
+    len(uhxw::GC_TUBE_FIELD, FieldRule::Positive),
+    len(uhxw::G1, FieldRule::Positive),
+    w(uhxw::NT, "E00L0000"),
+    w(uhxw::W_STAR, "E00A00000", "D00L55"),
+    len(uhxw::HG),
+    len(uhxw::HG_EFFECTIVE),
+    len(uhxw::DT),
+    len(uhxw::TT),
+    len(uhxw::PITCH),
+    len(uhxw::NOT_STORED_12),
+    len(uhxw::TUBE_PROJECTION),
     val(kGivenLength, "E00A8200", kLength, FieldRule::Positive),
-    len(180),
-    len(37),
-    len(242),
-    w(6, "E00L3300"),
+    len(uhxw::L_COPY),
+    len(uhxw::L_OUTER_FACES),
+    len(uhxw::EXPANDED_LENGTH),
+    w(uhxw::RHO, "E00L3300"),
     val(kTubeValue25, "E00L2200"),
     val(kTubeValue31, "E00A8200", kLength),
-    len(10),
+    len(uhxw::RO),
     val(kTubeValue26, "E00A8200", kLength),
-    len(19),
-    len(20),
+    len(uhxw::A_S),
+    len(uhxw::A_C),
     val(kKj, "E00A0000", "D00L37", FieldRule::Positive),
-    len(233, FieldRule::Positive),
+    len(uhxw::DJ, FieldRule::Positive),
     val(kPsDesign, "E00A13000", kPressure),
     val(kPtDesign, "E00A13000", kPressure),
     val(kPsMin, "E00A13000", kPressure, FieldRule::NonZero),
@@ -231,13 +233,13 @@ int fixed_d2_governing_case(const FixedReportFrame& f) {
 }
 
 void fixed_d2_data_pages(FixedReportFrame& f) {
-    const std::string ts_name = material_name(fixed_word(137));
-    const std::string tube_name = material_name(fixed_word(138));
-    const std::string shell_name = material_name(fixed_word(151));
-    const std::string channel_name = material_name(fixed_word(152));
-    const std::string mat5_name = material_name(fixed_word(163));
+    const std::string ts_name = material_name(fixed_word(uhxw::TUBESHEET_MATERIAL));
+    const std::string tube_name = material_name(fixed_word(uhxw::TUBE_MATERIAL));
+    const std::string shell_name = material_name(fixed_word(uhxw::SHELL_MATERIAL));
+    const std::string channel_name = material_name(fixed_word(uhxw::CHANNEL_MATERIAL));
+    const std::string mat5_name = material_name(fixed_word(uhxw::BAND_MATERIAL));
     const std::string label = tubesheet_label(f);
-    const float load_case = fixed_word(159);
+    const float load_case = fixed_word(uhxw::LOAD_CASE);
     // The design cases 1 to 4 take their values at the design temperatures,
     // the operating cases at the temperatures of the case unless input item
     // 156 = 2 keeps the design ones; each row prints the one it used.
@@ -258,23 +260,25 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
     v.value[kTsTemp] = temps.ts;
     v.value[kShellTemp] = temps.shell;
     v.value[kChTemp] = temps.channel;
-    v.value[kAlphaTs] = fixed_word(94) * 1e6f;
-    v.value[kAlphaTsM] = fixed_word(90) * 1e6f;
-    v.value[kAlphaS] = fixed_word(220) * 1e6f;
-    v.value[kAlphaSm] = fixed_word(51) * 1e6f;
-    v.value[kAlphaTm] = fixed_word(49) * 1e6f;
+    v.value[kAlphaTs] = fixed_word(uhxw::ALPHA_TUBESHEET) * 1e6f;
+    v.value[kAlphaTsM] = fixed_word(uhxw::ALPHA_PRIME) * 1e6f;
+    v.value[kAlphaS] = fixed_word(uhxw::ALPHA_S) * 1e6f;
+    v.value[kAlphaSm] = fixed_word(uhxw::ALPHA_S_MEAN) * 1e6f;
+    v.value[kAlphaTm] = fixed_word(uhxw::ALPHA_T_MEAN) * 1e6f;
     v.value[kTubeTemp] = temps.tube;
     const std::string remark(BVOD_ENTRY(1, 33));
-    v.text[kRemark] =
-        !design_temps && fixed_word(139) > fixed_word(207) ? std::string_view(remark) : " ";
+    v.text[kRemark] = !design_temps && fixed_word(uhxw::TUBESHEET_DESIGN_TEMPERATURE) >
+                                           fixed_word(uhxw::TUBESHEET_TEMPERATURE)
+                          ? std::string_view(remark)
+                          : " ";
     send_table_page(f.mode, kMaterialKeys[0], kFixedD2MaterialTable, v);
 
     v = {};
     v.text[kMat5Name] = mat5_name.empty() ? std::string_view("-") : std::string_view(mat5_name);
-    v.value[kAlphaC] = fixed_word(92) * 1e6f;
-    v.value[kAlpha5] = fixed_word(221) * 1e6f;
-    v.value[kAlpha5M] = fixed_word(167) * 1e6f;
-    v.value[kTsThk] = ZTKS(f.side + 10);
+    v.value[kAlphaC] = fixed_word(uhxw::ALPHA_C) * 1e6f;
+    v.value[kAlpha5] = fixed_word(uhxw::BAND_ALPHA) * 1e6f;
+    v.value[kAlpha5M] = fixed_word(uhxw::BAND_ALPHA_MEAN) * 1e6f;
+    v.value[kTsThk] = ZTKS(comp::FRONT_TUBESHEET + f.side - 1);
     const std::string pass_label(BVOS_ENTRY(1, f.pass == 1 ? 61 : 62));
     v.text[kPassLabel] = pass_label;
     ++f.sheet_count;
@@ -291,10 +295,10 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
     const std::size_t s = static_cast<std::size_t>(f.side - 1);
     v = {};
     v.value[kGivenLength] = X(1491);
-    v.value[kTubeValue25] = A(25, 38);
-    v.value[kTubeValue31] = A(31, 38);
-    v.value[kTubeValue26] = A(26, 38);
-    const float kj = fixed_word(39);
+    v.value[kTubeValue25] = A(25, comp::TUBES);
+    v.value[kTubeValue31] = A(31, comp::TUBES);
+    v.value[kTubeValue26] = A(26, comp::TUBES);
+    const float kj = fixed_word(uhxw::KJ);
     v.value[kKj] = kj != 1e20f ? kj : 0.0f;
     v.value[kPsDesign] = r.ps_design * scale;
     v.value[kPtDesign] = r.pt_design * scale;
@@ -315,7 +319,7 @@ void B_FIXED_TS_REPORT_D2(std::string_view mode, int64_t& record, int64_t& sheet
     FixedReportFrame f = fixed_report_frame(mode, record, sheets_differ);
     f.div2 = true;
 
-    if (!(ZDIMI(123) == 1 && X(331) != 2)) B_PAGE_HEADING(1, -2);
+    if (!(ZDIMI(comp::GENERAL_CODES) == 1 && X(331) != 2)) B_PAGE_HEADING(1, -2);
 
     int64_t not_stored = 0;
     DSKIO(1, 1, 5, uhx_record_component(f.side, f.pass), not_stored);
@@ -324,10 +328,10 @@ void B_FIXED_TS_REPORT_D2(std::string_view mode, int64_t& record, int64_t& sheet
         send_not_calculated_page(mode, name, "ASME VIII-2 4.18 tubesheet analysis");
         return;
     }
-    const float config = fixed_word(144);
+    const float config = fixed_word(uhxw::CONFIGURATION);
     f.config = config >= 1 && config <= 4 ? trunc_to_int(config) : 0;
     // The reported load case: the one needing the thickest tubesheet.
-    engine().records.read.word(159) = static_cast<float>(fixed_d2_governing_case(f));
+    engine().records.read.word(uhxw::LOAD_CASE) = static_cast<float>(fixed_d2_governing_case(f));
 
     fixed_d2_data_pages(f);
     fixed_d2_steps_1_to_5(f);

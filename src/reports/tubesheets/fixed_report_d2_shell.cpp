@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report_d2.h"
 
 namespace hx {
@@ -35,34 +36,54 @@ constexpr PageField stress(int n) {
 // sigma s,m = ao^2 [Pe + (rhos^2 - 1)(Ps - Pt)]/((Ds + ts) ts)
 //           + as^2 Pt/((Ds + ts) ts)
 constexpr std::array<PageField, 14> kShellMembrane{
-    len(9),   w(107, "E00L2300"), ratio(28), pressure(kPs), pressure(kPt), len(247), len(253),
-    len(253), pressure(kPt),      len(19),   len(247),      len(253),      len(253), stress(127)};
+    len(uhxw::AO), w(uhxw::PE, "E00L2300"), ratio(uhxw::RHO_S), pressure(kPs),
+    pressure(kPt), len(uhxw::DS),           len(uhxw::TS),      len(uhxw::TS),
+    pressure(kPt), len(uhxw::A_S),          len(uhxw::DS),      len(uhxw::TS),
+    len(uhxw::TS), stress(uhxw::SIGMA_SM)};
 constexpr std::array<FieldBlock, 1> kShellMembraneBlocks{kShellMembrane};
 constexpr std::array<std::string_view, 1> kShellMembraneKeys{"B_RL0045"};
 
 // sigma s,b = (6 ks/ts^2) [betas deltas Ps + 6 (1 - nu*^2)/E* (ao^3/h^3)
 //           (1 + h betas/2) (Pe (Zv + Zm Q1) + 2 Zm Q2/ao^2)], and the
 // total |sigma s,m| + |sigma s,b|; the channel alike with Pt and a minus.
-constexpr std::array<PageField, 13> kBendingOperands{
-    w(27, "E00L8800"), w(48, "E00L0000"),  len(9),    len(61),   len(61),
-    w(35, "E00L4400"), w(107, "E00L2300"), ratio(83), ratio(84), ratio(85),
-    ratio(84),         ratio(101),         len(9)};
-constexpr std::array<PageField, 5> kShellBendingHead{
-    w(210, "E00L0000"), len(253), w(35, "E00L4400"), w(227, "E00L7700"), pressure(kPs)};
-constexpr std::array<PageField, 4> kShellTotal{stress(128), w(127, "E00L0200"), w(128, "E00L0200"),
-                                               stress(129)};
+constexpr std::array<PageField, 13> kBendingOperands{w(uhxw::NU_STAR, "E00L8800"),
+                                                     w(uhxw::E_STAR, "E00L0000"),
+                                                     len(uhxw::AO),
+                                                     len(uhxw::H),
+                                                     len(uhxw::H),
+                                                     w(uhxw::BETA_S, "E00L4400"),
+                                                     w(uhxw::PE, "E00L2300"),
+                                                     ratio(uhxw::ZV),
+                                                     ratio(uhxw::ZM),
+                                                     ratio(uhxw::Q1),
+                                                     ratio(uhxw::ZM),
+                                                     ratio(uhxw::Q2),
+                                                     len(uhxw::AO)};
+constexpr std::array<PageField, 5> kShellBendingHead{w(uhxw::K_S, "E00L0000"), len(uhxw::TS),
+                                                     w(uhxw::BETA_S, "E00L4400"),
+                                                     w(uhxw::DELTA_S, "E00L7700"), pressure(kPs)};
+constexpr std::array<PageField, 4> kShellTotal{
+    stress(uhxw::SIGMA_SB), w(uhxw::SIGMA_SM, "E00L0200"), w(uhxw::SIGMA_SB, "E00L0200"),
+    stress(uhxw::SIGMA_S)};
 constexpr std::array<FieldBlock, 3> kShellBendingBlocks{kShellBendingHead, kBendingOperands,
                                                         kShellTotal};
 constexpr std::array<std::string_view, 1> kShellBendingKeys{"B_RL0046"};
 
-constexpr std::array<PageField, 6> kChannelMembrane{pressure(kPt), len(20),  len(248),
-                                                    len(254),      len(254), stress(131)};
-constexpr std::array<PageField, 5> kChannelBendingHead{
-    w(211, "E00L0000"), len(254), w(36, "E00L4400"), w(228, "E00L7700"), pressure(kPt)};
-constexpr std::array<PageField, 6> kChannelAtTubesheet{
-    w(27, "E00L8800"), w(48, "E00L0000"), len(9), len(61), len(61), w(36, "E00L4400")};
-constexpr std::array<PageField, 4> kChannelTotal{stress(132), w(131, "E00L0200"),
-                                                 w(132, "E00L0200"), stress(133)};
+constexpr std::array<PageField, 6> kChannelMembrane{pressure(kPt), len(uhxw::A_C),
+                                                    len(uhxw::DC), len(uhxw::TC),
+                                                    len(uhxw::TC), stress(uhxw::SIGMA_CM)};
+constexpr std::array<PageField, 5> kChannelBendingHead{w(uhxw::K_C, "E00L0000"), len(uhxw::TC),
+                                                       w(uhxw::BETA_C, "E00L4400"),
+                                                       w(uhxw::DELTA_C, "E00L7700"), pressure(kPt)};
+constexpr std::array<PageField, 6> kChannelAtTubesheet{w(uhxw::NU_STAR, "E00L8800"),
+                                                       w(uhxw::E_STAR, "E00L0000"),
+                                                       len(uhxw::AO),
+                                                       len(uhxw::H),
+                                                       len(uhxw::H),
+                                                       w(uhxw::BETA_C, "E00L4400")};
+constexpr std::array<PageField, 4> kChannelTotal{
+    stress(uhxw::SIGMA_CB), w(uhxw::SIGMA_CM, "E00L0200"), w(uhxw::SIGMA_CB, "E00L0200"),
+    stress(uhxw::SIGMA_C)};
 constexpr std::array<FieldBlock, 5> kChannelBlocks{
     kChannelMembrane, kChannelBendingHead, kChannelAtTubesheet,
     std::span<const PageField>(kBendingOperands).subspan(6, 7), kChannelTotal};
@@ -70,10 +91,10 @@ constexpr std::array<std::string_view, 1> kChannelKeys{"B_RL0047"};
 
 // The totals against their limits: the design cases (4.18.7, B_RL0048 and
 // B_RL0050) or the operating cases (4.18.8, B_RL0049 and B_RL0051).
-constexpr std::array<PageField, 3> kShellCheck{stress(129), val(kShellLimit, "E00A0200", kStress),
-                                               txt(kShellVerdict, "W00L79")};
+constexpr std::array<PageField, 3> kShellCheck{
+    stress(uhxw::SIGMA_S), val(kShellLimit, "E00A0200", kStress), txt(kShellVerdict, "W00L79")};
 constexpr std::array<PageField, 3> kChannelCheck{
-    stress(133), val(kChannelLimit, "E00A0200", kStress), txt(kChannelVerdict, "W00L79")};
+    stress(uhxw::SIGMA_C), val(kChannelLimit, "E00A0200", kStress), txt(kChannelVerdict, "W00L79")};
 constexpr std::array<FieldBlock, 1> kShellCheckBlocks{kShellCheck};
 constexpr std::array<std::string_view, 2> kShellCheckKeys{"B_RL0050", "B_RL0051"};
 constexpr std::array<FieldBlock, 2> kBothCheckBlocks{kShellCheck, kChannelCheck};
@@ -102,18 +123,19 @@ const PageTable kFixedD2BothCheckTable{kBothCheckKeys, kBothCheckBlocks};
 
 void fixed_d2_shell_pages(FixedReportFrame& f) {
     const std::size_t side = static_cast<std::size_t>(f.side - 1);
-    const float load_case = fixed_word(159);
+    const float load_case = fixed_word(uhxw::LOAD_CASE);
     PageValues v;
     v.value[kPs] = engine().uhx_fixed_results.governing_ps[side];
     v.value[kPt] = engine().uhx_fixed_results.governing_pt[side];
-    v.value[kShellLimit] =
-        total_limit(load_case, fixed_word(195), fixed_word(130), fixed_word(199));
+    v.value[kShellLimit] = total_limit(load_case, fixed_word(uhxw::FACT_S),
+                                       fixed_word(uhxw::SHELL_ALLOWABLE), fixed_word(uhxw::SPS_S));
     v.value[kChannelLimit] =
-        total_limit(load_case, fixed_word(196), fixed_word(134), fixed_word(200));
+        total_limit(load_case, fixed_word(uhxw::FACT_C), fixed_word(uhxw::CHANNEL_ALLOWABLE),
+                    fixed_word(uhxw::SPS_C));
     const std::string shell_verdict =
-        verdict(load_case, fixed_word(129), v.value[kShellLimit], 12, 34);
+        verdict(load_case, fixed_word(uhxw::SIGMA_S), v.value[kShellLimit], 12, 34);
     const std::string channel_verdict =
-        verdict(load_case, fixed_word(133), v.value[kChannelLimit], 13, 35);
+        verdict(load_case, fixed_word(uhxw::SIGMA_C), v.value[kChannelLimit], 13, 35);
     v.text[kShellVerdict] = shell_verdict;
     v.text[kChannelVerdict] = channel_verdict;
 

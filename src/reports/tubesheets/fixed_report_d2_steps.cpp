@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report_d2.h"
@@ -30,34 +31,34 @@ using fixed_d2::w;
 
 // Step 1: Do, mu, d*, AL, p*, mu* (4.18.6.4); d* with the tubesheet E and S
 // at its design temperature in every load case.
-constexpr std::array<PageField, 28> kField{len(10),
-                                           len(2),
-                                           w(208, "E00A8200", kLength),
-                                           len(17),
-                                           len(2),
-                                           len(17),
-                                           w(64, "E00L4400"),
-                                           len(2),
-                                           len(3),
-                                           w(234, "E00L0000"),
+constexpr std::array<PageField, 28> kField{len(uhxw::RO),
+                                           len(uhxw::DT),
+                                           w(uhxw::DO, "E00A8200", kLength),
+                                           len(uhxw::PITCH),
+                                           len(uhxw::DT),
+                                           len(uhxw::PITCH),
+                                           w(uhxw::MU, "E00L4400"),
+                                           len(uhxw::DT),
+                                           len(uhxw::TT),
+                                           w(uhxw::ET_AT_TUBESHEET, "E00L0000"),
                                            w(uhxw::E_DESIGN, "E00L0000"),
-                                           w(236, "E00L0200"),
+                                           w(uhxw::ST_AT_TUBESHEET, "E00L0200"),
                                            w(uhxw::S_DESIGN, "E00L0200"),
-                                           w(6, "E00L3300"),
-                                           len(2),
-                                           len(3),
-                                           w(1, "E00A8200", kLength),
-                                           w(224, "E00A2200", kArea),
-                                           len(17),
-                                           w(224, "E00L2200"),
-                                           len(208),
-                                           len(17),
-                                           len(208),
-                                           w(11, "E00A8200", kLength),
-                                           len(11),
-                                           len(1),
-                                           len(11),
-                                           w(13, "E00L4400")};
+                                           w(uhxw::RHO, "E00L3300"),
+                                           len(uhxw::DT),
+                                           len(uhxw::TT),
+                                           w(uhxw::D_STAR, "E00A8200", kLength),
+                                           w(uhxw::LANE_AREA, "E00A2200", kArea),
+                                           len(uhxw::PITCH),
+                                           w(uhxw::LANE_AREA, "E00L2200"),
+                                           len(uhxw::DO),
+                                           len(uhxw::PITCH),
+                                           len(uhxw::DO),
+                                           w(uhxw::P_STAR, "E00A8200", kLength),
+                                           len(uhxw::P_STAR),
+                                           len(uhxw::D_STAR),
+                                           len(uhxw::P_STAR),
+                                           w(uhxw::MU_STAR, "E00L4400")};
 constexpr std::array<FieldBlock, 1> kFieldBlocks{kField};
 constexpr std::array<std::string_view, 1> kFieldKeys{"B_RL0004"};
 
@@ -66,57 +67,50 @@ enum : int { kAcText = 0, kLetter, kAcEq, kAsText, kAsEq };
 enum : int { kAcDiameter = 0, kAsDiameter, kCtUsed };
 constexpr std::array<PageField, 21> kRadii{len(uhxw::HG),
                                            val(kCtUsed, "E00A8200", kLength),
-                                           w(209, "E00A8200", kLength),
-                                           len(208),
-                                           w(9, "E00A8200", kLength),
+                                           w(uhxw::HG_EFFECTIVE, "E00A8200", kLength),
+                                           len(uhxw::DO),
+                                           w(uhxw::AO, "E00A8200", kLength),
                                            txt(kAcText, "W00L14"),
                                            txt(kLetter, "W00L01"),
                                            txt(kAcEq, "W00L03"),
                                            val(kAcDiameter, "E00L8200"),
-                                           w(20, "E00A8200", kLength),
+                                           w(uhxw::A_C, "E00A8200", kLength),
                                            txt(kAsText, "W00L14"),
                                            txt(kLetter, "W00L01"),
                                            txt(kAsEq, "W00L03"),
                                            val(kAsDiameter, "E00L8200"),
-                                           w(19, "E00A8200", kLength),
-                                           len(19),
-                                           len(9),
-                                           ratio(28),
-                                           len(20),
-                                           len(9),
-                                           ratio(31)};
+                                           w(uhxw::A_S, "E00A8200", kLength),
+                                           len(uhxw::A_S),
+                                           len(uhxw::AO),
+                                           ratio(uhxw::RHO_S),
+                                           len(uhxw::A_C),
+                                           len(uhxw::AO),
+                                           ratio(uhxw::RHO_C)};
 constexpr std::array<FieldBlock, 1> kRadiiBlocks{kRadii};
 constexpr std::array<std::string_view, 1> kRadiiKeys{"B_RL0006"};
 
 // Step 1: xs and xt.
-constexpr std::array<PageField, 9> kTubeRatio{w(32, "E00L0000"), len(2), len(9), ratio(15),
-                                              w(32, "E00L0000"), len(2), len(3), len(9),
-                                              ratio(16)};
+constexpr std::array<PageField, 9> kTubeRatio{
+    w(uhxw::NT, "E00L0000"), len(uhxw::DT), len(uhxw::AO), ratio(uhxw::XS), w(uhxw::NT, "E00L0000"),
+    len(uhxw::DT),           len(uhxw::TT), len(uhxw::AO), ratio(uhxw::XT)};
 constexpr std::array<FieldBlock, 1> kTubeRatioBlocks{kTubeRatio};
 constexpr std::array<std::string_view, 1> kTubeRatioKeys{"B_RL0007"};
 
 // Step 2: Ks, Kt, Kst and J, with the expansion joint (B_RL0008) or
-// without (B_RL0018, J = 1). Ks is word 29 of the record.
+// without (B_RL0018, J = 1).
 enum : int { kL = 0 };
-constexpr std::array<PageField, 16> kStiff{len(253),
-                                           len(247),
-                                           len(253),
-                                           w(190, "E00L0000"),
-                                           val(kL, "E00L8200"),
-                                           w(29, "E00A0100", kStiffness),
-                                           len(3),
-                                           len(2),
-                                           len(3),
-                                           w(181, "E00L0000"),
-                                           val(kL, "E00L8200"),
-                                           w(30, "E00A0100", kStiffness),
-                                           w(29, "E00L0100"),
-                                           w(32, "E00L0000"),
-                                           w(30, "E00L0100"),
-                                           w(157, "E00L44000")};
-constexpr std::array<PageField, 4> kJoint{w(39, "E00L0000"), w(39, "E00L0000"), w(29, "E00L0100"),
-                                          ratio(38)};
-constexpr std::array<PageField, 1> kNoJoint{ratio(38)};
+constexpr std::array<PageField, 16> kStiff{
+    len(uhxw::TS),           len(uhxw::DS),
+    len(uhxw::TS),           w(uhxw::ES, "E00L0000"),
+    val(kL, "E00L8200"),     w(uhxw::KS, "E00A0100", kStiffness),
+    len(uhxw::TT),           len(uhxw::DT),
+    len(uhxw::TT),           w(uhxw::ET, "E00L0000"),
+    val(kL, "E00L8200"),     w(uhxw::KT, "E00A0100", kStiffness),
+    w(uhxw::KS, "E00L0100"), w(uhxw::NT, "E00L0000"),
+    w(uhxw::KT, "E00L0100"), w(uhxw::KST, "E00L44000")};
+constexpr std::array<PageField, 4> kJoint{w(uhxw::KJ, "E00L0000"), w(uhxw::KJ, "E00L0000"),
+                                          w(uhxw::KS, "E00L0100"), ratio(uhxw::J)};
+constexpr std::array<PageField, 1> kNoJoint{ratio(uhxw::J)};
 constexpr std::array<FieldBlock, 2> kJointBlocks{kStiff, kJoint};
 constexpr std::array<std::string_view, 1> kJointKeys{"B_RL0008"};
 constexpr std::array<FieldBlock, 2> kNoJointBlocks{kStiff, kNoJoint};
@@ -125,18 +119,29 @@ constexpr std::array<std::string_view, 1> kNoJointKeys{"B_RL0018"};
 // Step 2: the shell coefficients betas, ks, lambdas, deltas of a shell
 // integral with the tubesheet (configurations a, b, c); B_RL0010 says that
 // configuration d has none.
-constexpr std::array<PageField, 23> kShellSide{w(40, "E00L2200"),  len(247),
-                                               len(253),           len(253),
-                                               w(35, "E00L4400"),  w(35, "E00L4400"),
-                                               w(190, "E00L0000"), len(253),
-                                               w(40, "E00L2200"),  w(210, "E00L0000"),
-                                               len(247),           len(61),
-                                               w(210, "E00L0000"), len(61),
-                                               w(35, "E00L4400"),  len(61),
-                                               w(35, "E00L4400"),  w(43, "E00L0000"),
-                                               len(247),           w(190, "E00L0000"),
-                                               len(253),           w(40, "E00L2200"),
-                                               w(227, "E00L7700")};
+constexpr std::array<PageField, 23> kShellSide{w(uhxw::NU_S, "E00L2200"),
+                                               len(uhxw::DS),
+                                               len(uhxw::TS),
+                                               len(uhxw::TS),
+                                               w(uhxw::BETA_S, "E00L4400"),
+                                               w(uhxw::BETA_S, "E00L4400"),
+                                               w(uhxw::ES, "E00L0000"),
+                                               len(uhxw::TS),
+                                               w(uhxw::NU_S, "E00L2200"),
+                                               w(uhxw::K_S, "E00L0000"),
+                                               len(uhxw::DS),
+                                               len(uhxw::H),
+                                               w(uhxw::K_S, "E00L0000"),
+                                               len(uhxw::H),
+                                               w(uhxw::BETA_S, "E00L4400"),
+                                               len(uhxw::H),
+                                               w(uhxw::BETA_S, "E00L4400"),
+                                               w(uhxw::LAMBDA_S, "E00L0000"),
+                                               len(uhxw::DS),
+                                               w(uhxw::ES, "E00L0000"),
+                                               len(uhxw::TS),
+                                               w(uhxw::NU_S, "E00L2200"),
+                                               w(uhxw::DELTA_S, "E00L7700")};
 constexpr std::array<FieldBlock, 1> kShellBlocks{kShellSide};
 constexpr std::array<std::string_view, 1> kShellKeys{"B_RL0009"};
 constexpr std::array<FieldBlock, 0> kNoBlocks{};
@@ -147,32 +152,32 @@ constexpr std::array<std::string_view, 1> kShellGasketKeys{"B_RL0010"};
 // (4.18.8.4 eq. 75); B_RL0012 says the other configurations have none.
 enum : int { kHeadFactor = 0 };
 enum : int { kDeltaEq = 0 };
-constexpr std::array<PageField, 26> kChannelSide{w(41, "E00L2200"),
-                                                 len(248),
-                                                 len(254),
-                                                 len(254),
-                                                 w(36, "E00L4400"),
-                                                 w(36, "E00L4400"),
-                                                 w(65, "E00L0000"),
-                                                 len(254),
-                                                 w(41, "E00L2200"),
-                                                 w(211, "E00L0000"),
-                                                 len(248),
-                                                 len(61),
-                                                 w(211, "E00L0000"),
-                                                 len(61),
-                                                 w(36, "E00L4400"),
-                                                 len(61),
-                                                 w(36, "E00L4400"),
-                                                 w(44, "E00L0000"),
+constexpr std::array<PageField, 26> kChannelSide{w(uhxw::NU_C, "E00L2200"),
+                                                 len(uhxw::DC),
+                                                 len(uhxw::TC),
+                                                 len(uhxw::TC),
+                                                 w(uhxw::BETA_C, "E00L4400"),
+                                                 w(uhxw::BETA_C, "E00L4400"),
+                                                 w(uhxw::EC, "E00L0000"),
+                                                 len(uhxw::TC),
+                                                 w(uhxw::NU_C, "E00L2200"),
+                                                 w(uhxw::K_C, "E00L0000"),
+                                                 len(uhxw::DC),
+                                                 len(uhxw::H),
+                                                 w(uhxw::K_C, "E00L0000"),
+                                                 len(uhxw::H),
+                                                 w(uhxw::BETA_C, "E00L4400"),
+                                                 len(uhxw::H),
+                                                 w(uhxw::BETA_C, "E00L4400"),
+                                                 w(uhxw::LAMBDA_C, "E00L0000"),
                                                  val(kHeadFactor, "E00L8200"),
                                                  txt(kDeltaEq, "W00L03"),
-                                                 len(248),
-                                                 w(65, "E00L0000"),
-                                                 len(254),
+                                                 len(uhxw::DC),
+                                                 w(uhxw::EC, "E00L0000"),
+                                                 len(uhxw::TC),
                                                  val(kHeadFactor, "E00L8200"),
-                                                 w(41, "E00L2200"),
-                                                 w(228, "E00L7700")};
+                                                 w(uhxw::NU_C, "E00L2200"),
+                                                 w(uhxw::DELTA_C, "E00L7700")};
 constexpr std::array<FieldBlock, 1> kChannelBlocks{kChannelSide};
 constexpr std::array<std::string_view, 1> kChannelKeys{"B_RL0011"};
 constexpr std::array<std::string_view, 1> kChannelGasketKeys{"B_RL0012"};
@@ -181,66 +186,68 @@ constexpr std::array<std::string_view, 1> kChannelGasketKeys{"B_RL0012"};
 // and Xa.
 enum : int { kPattern = 0, kChart };
 constexpr std::array<PageField, 20> kXa{txt(kPattern, "W00L24"),
-                                        w(61, "E00A8200", kLength),
-                                        w(17, "E00A8200", kLength),
-                                        ratio(153),
-                                        w(13, "E00L4400"),
+                                        w(uhxw::H, "E00A8200", kLength),
+                                        w(uhxw::PITCH, "E00A8200", kLength),
+                                        ratio(uhxw::H_OVER_P),
+                                        w(uhxw::MU_STAR, "E00L4400"),
                                         txt(kChart, "W00L03"),
-                                        ratio(26),
-                                        ratio(27),
-                                        w(48, "E00A0000", "D00L48"),
-                                        ratio(27),
-                                        w(32, "E00L0000"),
-                                        w(181, "E00L0000"),
-                                        len(3),
-                                        len(2),
-                                        len(3),
-                                        len(9),
-                                        w(48, "E00L0000"),
+                                        ratio(uhxw::E_RATIO),
+                                        ratio(uhxw::NU_STAR),
+                                        w(uhxw::E_STAR, "E00A0000", "D00L48"),
+                                        ratio(uhxw::NU_STAR),
+                                        w(uhxw::NT, "E00L0000"),
+                                        w(uhxw::ET, "E00L0000"),
+                                        len(uhxw::TT),
+                                        len(uhxw::DT),
+                                        len(uhxw::TT),
+                                        len(uhxw::AO),
+                                        w(uhxw::E_STAR, "E00L0000"),
                                         val(kL, "E00L8200"),
-                                        len(61),
-                                        w(62, "F00L3300")};
+                                        len(uhxw::H),
+                                        w(uhxw::XA, "F00L3300")};
 constexpr std::array<FieldBlock, 1> kXaBlocks{kXa};
 constexpr std::array<std::string_view, 1> kXaKeys{"B_RL0013"};
 
 // Step 3: psi1, psi2, Z, Zd, Zv, Zw, Zm.
-constexpr std::array<PageField, 7> kKelvin{ratio(55), ratio(56),  ratio(76), ratio(82),
-                                           ratio(83), ratio(266), ratio(84)};
+constexpr std::array<PageField, 7> kKelvin{ratio(uhxw::PSI1), ratio(uhxw::PSI2), ratio(uhxw::Z),
+                                           ratio(uhxw::ZD),   ratio(uhxw::ZV),   ratio(uhxw::ZW),
+                                           ratio(uhxw::ZM)};
 constexpr std::array<FieldBlock, 1> kKelvinBlocks{kKelvin};
 constexpr std::array<std::string_view, 1> kKelvinKeys{"B_RL0014"};
 
 // Step 4: K, F, Phi, Q1, QZ1.
-constexpr std::array<PageField, 24> kFactor{len(72),
-                                            len(208),
-                                            w(212, "F00L3300"),
-                                            ratio(27),
-                                            w(48, "E00L0000"),
-                                            w(43, "E00L0000"),
-                                            w(44, "E00L0000"),
-                                            w(5, "E00L0000"),
-                                            w(212, "F00L3300"),
-                                            w(213, "F00L3300"),
-                                            ratio(27),
-                                            w(213, "F00L3300"),
-                                            ratio(81),
-                                            ratio(28),
-                                            ratio(81),
-                                            ratio(83),
-                                            ratio(81),
-                                            ratio(84),
-                                            ratio(85),
-                                            ratio(82),
-                                            ratio(85),
-                                            ratio(266),
-                                            w(62, "F00L3300"),
-                                            ratio(104)};
+constexpr std::array<PageField, 24> kFactor{len(uhxw::A_OUTSIDE),
+                                            len(uhxw::DO),
+                                            w(uhxw::K, "F00L3300"),
+                                            ratio(uhxw::NU_STAR),
+                                            w(uhxw::E_STAR, "E00L0000"),
+                                            w(uhxw::LAMBDA_S, "E00L0000"),
+                                            w(uhxw::LAMBDA_C, "E00L0000"),
+                                            w(uhxw::E, "E00L0000"),
+                                            w(uhxw::K, "F00L3300"),
+                                            w(uhxw::F, "F00L3300"),
+                                            ratio(uhxw::NU_STAR),
+                                            w(uhxw::F, "F00L3300"),
+                                            ratio(uhxw::PHI),
+                                            ratio(uhxw::RHO_S),
+                                            ratio(uhxw::PHI),
+                                            ratio(uhxw::ZV),
+                                            ratio(uhxw::PHI),
+                                            ratio(uhxw::ZM),
+                                            ratio(uhxw::Q1),
+                                            ratio(uhxw::ZD),
+                                            ratio(uhxw::Q1),
+                                            ratio(uhxw::ZW),
+                                            w(uhxw::XA, "F00L3300"),
+                                            ratio(uhxw::QZ1)};
 constexpr std::array<FieldBlock, 1> kFactorBlocks{kFactor};
 constexpr std::array<std::string_view, 1> kFactorKeys{"B_RL0015"};
 
 // Step 4: QZ2 and U.
-constexpr std::array<PageField, 12> kQz{ratio(83),         ratio(85),  ratio(84), w(62, "F00L3300"),
-                                        ratio(105),        ratio(266), ratio(28), ratio(84),
-                                        w(62, "F00L3300"), ratio(81),  ratio(84), ratio(57)};
+constexpr std::array<PageField, 12> kQz{
+    ratio(uhxw::ZV),         ratio(uhxw::Q1),  ratio(uhxw::ZM),    w(uhxw::XA, "F00L3300"),
+    ratio(uhxw::QZ2),        ratio(uhxw::ZW),  ratio(uhxw::RHO_S), ratio(uhxw::ZM),
+    w(uhxw::XA, "F00L3300"), ratio(uhxw::PHI), ratio(uhxw::ZM),    ratio(uhxw::U)};
 constexpr std::array<FieldBlock, 1> kQzBlocks{kQz};
 constexpr std::array<std::string_view, 1> kQzKeys{"B_RL0016"};
 
@@ -249,22 +256,40 @@ constexpr std::array<std::string_view, 1> kQzKeys{"B_RL0016"};
 // expansion).
 enum : int { kAlphaT = 1, kAlphaS, kGamma };
 constexpr std::array<PageField, 10> kGammaPage{
-    w(159, "E00L0000"),         val(kAlphaT, "E00L8800"), w(155, "E00L1100"),
-    w(169, "E00L1100"),         val(kAlphaS, "E00L8800"), w(154, "E00L1100"),
-    w(169, "E00L1100"),         val(kL, "E00L8200"),      val(kGamma, "E00A8200", kLength),
-    w(276, "E00A8200", kLength)};
+    w(uhxw::LOAD_CASE, "E00L0000"),   val(kAlphaT, "E00L8800"),
+    w(uhxw::TT_MEAN, "E00L1100"),     w(uhxw::TA, "E00L1100"),
+    val(kAlphaS, "E00L8800"),         w(uhxw::TS_MEAN, "E00L1100"),
+    w(uhxw::TA, "E00L1100"),          val(kL, "E00L8200"),
+    val(kGamma, "E00A8200", kLength), w(uhxw::GAMMA, "E00A8200", kLength)};
 constexpr std::array<FieldBlock, 1> kGammaBlocks{kGammaPage};
 constexpr std::array<std::string_view, 1> kGammaKeys{"B_RL0017"};
 
 // Step 5: omegas, omegas*, omegac, omegac*.
-constexpr std::array<PageField, 25> kOmega{
-    ratio(28),         w(210, "E00L0000"), w(35, "E00L4400"),  w(227, "E00L7700"),
-    len(61),           w(35, "E00L4400"),  w(229, "F00L8800"), len(9),
-    ratio(28),         ratio(28),          w(229, "F00L8800"), w(230, "F00L8800"),
-    ratio(31),         w(211, "E00L0000"), w(36, "E00L4400"),  w(228, "E00L7700"),
-    len(61),           w(36, "E00L4400"),  w(231, "F00L8800"), len(9),
-    ratio(31),         ratio(31),          ratio(28),          w(231, "F00L8800"),
-    w(232, "F00L8800")};
+constexpr std::array<PageField, 25> kOmega{ratio(uhxw::RHO_S),
+                                           w(uhxw::K_S, "E00L0000"),
+                                           w(uhxw::BETA_S, "E00L4400"),
+                                           w(uhxw::DELTA_S, "E00L7700"),
+                                           len(uhxw::H),
+                                           w(uhxw::BETA_S, "E00L4400"),
+                                           w(uhxw::OMEGA_S, "F00L8800"),
+                                           len(uhxw::AO),
+                                           ratio(uhxw::RHO_S),
+                                           ratio(uhxw::RHO_S),
+                                           w(uhxw::OMEGA_S, "F00L8800"),
+                                           w(uhxw::OMEGA_S_STAR, "F00L8800"),
+                                           ratio(uhxw::RHO_C),
+                                           w(uhxw::K_C, "E00L0000"),
+                                           w(uhxw::BETA_C, "E00L4400"),
+                                           w(uhxw::DELTA_C, "E00L7700"),
+                                           len(uhxw::H),
+                                           w(uhxw::BETA_C, "E00L4400"),
+                                           w(uhxw::OMEGA_C, "F00L8800"),
+                                           len(uhxw::AO),
+                                           ratio(uhxw::RHO_C),
+                                           ratio(uhxw::RHO_C),
+                                           ratio(uhxw::RHO_S),
+                                           w(uhxw::OMEGA_C, "F00L8800"),
+                                           w(uhxw::OMEGA_C_STAR, "F00L8800")};
 constexpr std::array<FieldBlock, 1> kOmegaBlocks{kOmega};
 constexpr std::array<std::string_view, 1> kOmegaKeys{"B_RL0019"};
 
@@ -272,16 +297,14 @@ constexpr std::array<std::string_view, 1> kOmegaKeys{"B_RL0019"};
 // (Gc - G1)/Do or (Gc - Gs)/Do (B_RL0021).
 enum : int { kGammaBText = kAsEq + 1, kGammaBEq };
 enum : int { kGammaBDiameter = 0 };
-constexpr std::array<PageField, 1> kGammaBZero{w(80, "F00L8800")};
+constexpr std::array<PageField, 1> kGammaBZero{w(uhxw::GAMMA_B, "F00L8800")};
 constexpr std::array<FieldBlock, 1> kGammaBZeroBlocks{kGammaBZero};
 constexpr std::array<std::string_view, 1> kGammaBZeroKeys{"B_RL0020"};
-constexpr std::array<PageField, 7> kGammaB{txt(kLetter, "W00L01"),
-                                           txt(kGammaBText, "W00L14"),
-                                           txt(kGammaBEq, "W00L03"),
-                                           len(216),
-                                           val(kGammaBDiameter, "E00L8200"),
-                                           len(208),
-                                           w(80, "F00L8800")};
+constexpr std::array<PageField, 7> kGammaB{
+    txt(kLetter, "W00L01"),           txt(kGammaBText, "W00L14"),
+    txt(kGammaBEq, "W00L03"),         len(uhxw::GC),
+    val(kGammaBDiameter, "E00L8200"), len(uhxw::DO),
+    w(uhxw::GAMMA_B, "F00L8800")};
 constexpr std::array<FieldBlock, 1> kGammaBBlocks{kGammaB};
 constexpr std::array<std::string_view, 1> kGammaBKeys{"B_RL0021"};
 
@@ -318,13 +341,13 @@ std::string_view fixed_d2_chart_label(float pattern_code) {
 
 void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     // 4.18.6.4: the charts of E*/E and nu* cover 0.1 <= mu* <= 0.6.
-    const float mu_star = fixed_word(13);
+    const float mu_star = fixed_word(uhxw::MU_STAR);
     if (mu_star > 0 && (mu_star > 0.6f || mu_star < 0.1f)) B_EMIT_MESSAGE(886, 0, mu_star, 0);
 
     const int config = f.config;
     const std::string_view letter = kLetters[static_cast<std::size_t>(config)];
     PageValues v;
-    v.value[kL] = fixed_word(180);
+    v.value[kL] = fixed_word(uhxw::L_COPY);
 
     fixed_d2_heading(f);
     send_table_page(f.mode, kFieldKeys[0], kFixedD2FieldTable, {});
@@ -338,15 +361,15 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     r.text[kAcText] =
         config == 1 ? formula(f, "Dc/2", "EQUATION00507") : formula(f, "Gc/2", "EQUATION00509");
     r.text[kAcEq] = config == 1 ? "55)" : "56)";
-    r.value[kAcDiameter] = config == 1 ? fixed_word(248) : fixed_word(216);
+    r.value[kAcDiameter] = config == 1 ? fixed_word(uhxw::DC) : fixed_word(uhxw::GC);
     r.text[kAsText] =
         config == 4 ? formula(f, "Gs/2", "EQUATION00510") : formula(f, "Ds/2", "EQUATION00508");
     r.text[kAsEq] = config == 4 ? "58)" : "57)";
-    r.value[kAsDiameter] = config == 4 ? fixed_word(215) : fixed_word(247);
+    r.value[kAsDiameter] = config == 4 ? fixed_word(uhxw::GS) : fixed_word(uhxw::DS);
     // h'g = MAX[(hg - ct), 0] with what the pass took off the groove: the
     // tube-side allowance in the corroded pass, none in the new one, the
     // cladding in both under a tube-side cladding.
-    const float cladding = ZTKS(14 + f.side);
+    const float cladding = ZTKS(comp::FRONT_TUBESHEET_VALUES + f.side - 1);
     r.value[kCtUsed] = cladding > 0 ? cladding : (f.pass == 1 ? fixed_word(uhxw::CT) : 0.0f);
     send_table_page(f.mode, kRadiiKeys[0], kFixedD2RadiiTable, r);
     fixed_d2_toggle(f);
@@ -355,7 +378,7 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     // Step 2: J = 1/(1 + Ks/KJ) with an expansion joint; no joint when KJ
     // is not positive or is the 1e20 of "none".
     fixed_d2_heading(f);
-    const float kj = fixed_word(39);
+    const float kj = fixed_word(uhxw::KJ);
     if (kj > 0 && kj != 1e20f) {
         send_table_page(f.mode, kJointKeys[0], kFixedD2JointTable, v);
     } else {
@@ -380,9 +403,9 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     // Step 3.
     fixed_d2_heading(f);
     PageValues x = v;
-    const std::string pattern(BVOD_ENTRY(3, fixed_word(143) <= 2 ? 27 : 28));
+    const std::string pattern(BVOD_ENTRY(3, fixed_word(uhxw::PATTERN) <= 2 ? 27 : 28));
     x.text[kPattern] = pattern;
-    x.text[kChart] = fixed_d2_chart_label(fixed_word(143));
+    x.text[kChart] = fixed_d2_chart_label(fixed_word(uhxw::PATTERN));
     send_table_page(f.mode, kXaKeys[0], kFixedD2XaTable, x);
     fixed_d2_toggle(f);
     send_table_page(f.mode, kKelvinKeys[0], kFixedD2KelvinTable, {});
@@ -398,12 +421,12 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     // beside it.
     fixed_d2_heading(f);
     PageValues g = v;
-    g.value[kAlphaT] = fixed_word(49) * 1e6f;
-    g.value[kAlphaS] = fixed_word(51) * 1e6f;
-    const float ta = fixed_word(169);
-    g.value[kGamma] =
-        (fixed_word(49) * (fixed_word(155) - ta) - fixed_word(51) * (fixed_word(154) - ta)) *
-        fixed_word(180);
+    g.value[kAlphaT] = fixed_word(uhxw::ALPHA_T_MEAN) * 1e6f;
+    g.value[kAlphaS] = fixed_word(uhxw::ALPHA_S_MEAN) * 1e6f;
+    const float ta = fixed_word(uhxw::TA);
+    g.value[kGamma] = (fixed_word(uhxw::ALPHA_T_MEAN) * (fixed_word(uhxw::TT_MEAN) - ta) -
+                       fixed_word(uhxw::ALPHA_S_MEAN) * (fixed_word(uhxw::TS_MEAN) - ta)) *
+                      fixed_word(uhxw::L_COPY);
     send_table_page(f.mode, kGammaKeys[0], kFixedD2GammaTable, g);
     fixed_d2_toggle(f);
     send_table_page(f.mode, kOmegaKeys[0], kFixedD2OmegaTable, {});
@@ -418,9 +441,9 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     b.text[kGammaBText] = fixed_gamma_b_text(config, f.rich_text);
     static constexpr std::array<std::string_view, 5> kEq{"", "", "90)", "91)", "92)"};
     b.text[kGammaBEq] = kEq[static_cast<std::size_t>(config)];
-    b.value[kGammaBDiameter] = config == 2   ? fixed_word(79)
-                               : config == 3 ? fixed_word(222)
-                                             : fixed_word(215);
+    b.value[kGammaBDiameter] = config == 2   ? fixed_word(uhxw::C_BOLT_CIRCLE)
+                               : config == 3 ? fixed_word(uhxw::G1)
+                                             : fixed_word(uhxw::GS);
     send_table_page(f.mode, kGammaBKeys[0], kFixedD2GammaBTable, b);
 }
 

@@ -16,9 +16,11 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_float_cases.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tema_fixed_report.h"
@@ -275,7 +277,7 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
 void plasticity_page(std::string_view mode, FormCount& count) {
     if (uhx_value(ufr::FACTS) == 1 && uhx_value(ufr::FACTC) == 1) return;
     PageValues v;
-    v.value[kRule] = ZTKS(125) == 1 ? 13.7f : 14.8f;
+    v.value[kRule] = ZTKS(comp::TUBE_SIDE) == 1 ? 13.7f : 14.8f;
     v.value[kFirst] = uhx_value(ufr::SHELL_BAND_ALLOWABLE) > 0
                           ? uhx_value(ufr::SHELL_BAND_ALLOWABLE)
                           : uhx_value(ufr::SS);
@@ -385,9 +387,9 @@ void joint_loads_page(std::string_view mode, int n, FormCount& count) {
     const bool no_marks = RC(24) == 3;
     for (int i = 1; i <= 10; ++i) {
         PageValues v;
-        v.value[kFirst] = tj.word(23 + i);
+        v.value[kFirst] = tj.word(tjw::FR_UNTESTED_FIRST + i - 1);
         v.value[kCell] = joint_table(1, i, g);
-        v.value[kSecond] = tj.word(33 + i);
+        v.value[kSecond] = tj.word(tjw::FR_TESTED_FIRST + i - 1);
         v.value[kRule] = joint_table(2, i, g);
         v.text[kMark] = no_marks ? "-" : (largest > v.value[kCell] ? "*" : " ");
         v.text[kText2] = no_marks ? "-" : (largest > v.value[kRule] ? "*" : " ");
@@ -461,9 +463,10 @@ void float_ts_joint_pages(std::string_view mode, const FloatClosingInput& in, Fo
     // block.
     const TS_METAL_TEMP& t = engine().ts_metal_temp;
     float temperature = t.at(TS_METAL_TEMP::LC_MEAN, controlling_case());
-    if (temperature == 0) temperature = t.word(1);
+    if (temperature == 0) temperature = t.word(TS_METAL_TEMP::TS_DESIGN_TEMP);
     send_expanded_joint_pages(mode, tube_joint_block_word, temperature,
-                              engine().tube_joint.word(19), [&count] { count.advance(); });
+                              engine().tube_joint.word(tjw::SHEAR_LIMIT),
+                              [&count] { count.advance(); });
 }
 
 }  // namespace hx

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/uhx_float_cases.h"
 #include "output/report_marks.h"
@@ -629,21 +630,22 @@ FieldBlock verdict_or_blank(bool failed, FieldBlock verdict) {
 // user's allowable joint load of the case's group (item 1054).
 void joint_values(PageValues& v, int load_case) {
     const TUBE_JOINT_DATA& j = engine().tube_joint;
-    const int index = std::max(1, trunc_to_int(j.word(23)));
-    const int type = trunc_to_int(j.word(625 + index));
+    const int index = std::max(1, trunc_to_int(j.word(TUBE_JOINT_DATA::JOINT_CODE)));
+    const int type = trunc_to_int(j.word(TUBE_JOINT_DATA::ROW_MAP + index));
     const int c = load_case < 1 ? 1 : load_case;
     float allowable = 0;
     const int item = trunc_to_int(X(1054));
     if (X(1054) > 0 && (item == 1 || item == 2)) {
-        const int first = c <= 4 ? 899 : 901;
+        const int first =
+            c <= 4 ? TUBE_JOINT_DATA::WELD_TUBE_STRENGTH : TUBE_JOINT_DATA::WELD_LMAX_TUBE;
         allowable = j.word(first + item - 1);
     }
     v.value[kUserAllowable] = allowable;
-    v.value[kJointL1] = j.word(53 + 10 * c + type);
-    v.value[kJointL2] = j.word(183 + 10 * c + type);
+    v.value[kJointL1] = j.word(TUBE_JOINT_DATA::LC_LMAX_UNTESTED + 10 * (c - 1) + type - 1);
+    v.value[kJointL2] = j.word(TUBE_JOINT_DATA::LC_LMAX_TESTED + 10 * (c - 1) + type - 1);
     v.value[kJointL3] =
         allowable > 0 && v.value[kJointL1] > allowable ? allowable : v.value[kJointL1];
-    v.value[kJointCol28] = A(28, 39);
+    v.value[kJointCol28] = A(28, comp::BAFFLES);
 }
 
 }  // namespace
@@ -685,7 +687,7 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     p.mode = mode;
     PageValues& v = p.v;
     const char letter = in.letter;
-    const int side = in.n == 12 ? 2 : 1;
+    const int side = in.n == comp::REAR_TUBESHEET ? 2 : 1;
     // Ps and Pt of the controlling load case (case 1 when none is stored).
     int c = trunc_to_int(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
@@ -694,11 +696,11 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     v.value[kQ2] = q.at(2, side, c, 1);
     // A channel closed by a flat head at the stationary tubesheet (front
     // end type code 33) doubles the channel factor of 4.18.10.4 step 1.
-    v.value[kFrontFactor] = in.n == 11 && ZTYP(2) == 33 ? 2.0f : 1.0f;
+    v.value[kFrontFactor] = in.n == 11 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 33 ? 2.0f : 1.0f;
     v.value[kBucklingFactor] = float_d2_buckling_factor();
-    v.value[kTube29] = A(29, 38);
-    v.value[kTube30] = A(30, 38);
-    v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    v.value[kTube29] = A(29, comp::TUBES);
+    v.value[kTube30] = A(30, comp::TUBES);
+    v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : uhx_value(ufr::OTL);
     v.value[kPeMagnitude] = std::fabs(uhx_value(ufr::PE));
     v.value[kStressMagnitude] = std::fabs(uhx_value(ufr::SIGMA));
@@ -710,9 +712,9 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
                                               : uhx_value(ufr::T_CHANNEL_EFFECTIVE);
     v.value[kBuckleMagnitude] = std::fabs(uhx_value(ufr::SIGMA_T_MOST_COMPRESSIVE));
     v.value[kCompressive] = std::max(uhx_value(ufr::STB_EULER), uhx_value(ufr::STB_INELASTIC));
-    v.value[kCol25] = A(25, 38);
-    v.value[kCol26] = A(26, 38);
-    v.value[kCol31] = A(31, 38);
+    v.value[kCol25] = A(25, comp::TUBES);
+    v.value[kCol26] = A(26, comp::TUBES);
+    v.value[kCol31] = A(31, comp::TUBES);
     joint_values(v, c);
 
     const std::string letter_text(1, letter);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
 #include "data/tube_joint_data.h"
@@ -101,15 +102,18 @@ void float_ts_joint_load_page(std::string_view mode, FormCount& count) {
     // design cases for cases 1 to 4, of the operating cases from case 5.
     float user = 0;
     const float option = X(1054);
-    if (option == 1 || option == 2) user = tj.word((c <= 4 ? 899 : 901) + (option == 2 ? 1 : 0));
+    if (option == 1 || option == 2)
+        user = tj.word(
+            (c <= 4 ? TUBE_JOINT_DATA::WELD_TUBE_STRENGTH : TUBE_JOINT_DATA::WELD_LMAX_TUBE) +
+            (option == 2 ? 1 : 0));
     PageValues v;
     const std::string name = tube_joint_name(index, t);
     v.text[kJointName] = name;
     v.value[kRule] = rule_number();
-    v.value[kTubeLoad] = A(28, 39);
+    v.value[kTubeLoad] = A(28, comp::BAFFLES);
     v.value[kUser] = user;
-    v.value[kL1] = tj.word(53 + 10 * c + t);
-    v.value[kL2] = tj.word(183 + 10 * c + t);
+    v.value[kL1] = tj.word(TUBE_JOINT_DATA::LC_LMAX_UNTESTED + 10 * (c - 1) + t - 1);
+    v.value[kL2] = tj.word(TUBE_JOINT_DATA::LC_LMAX_TESTED + 10 * (c - 1) + t - 1);
     v.value[kL3] = user > 0 && v.value[kL1] > user ? user : v.value[kL1];
     count.advance();
     send_table_page(mode, "B_MA0144", kFloatJointCheckTable, v);

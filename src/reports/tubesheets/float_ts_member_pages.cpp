@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
 #include "data/uhx_float_cases.h"
@@ -137,9 +138,9 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
         send_with_verdict(mode, "B_MA0134", kTube, kVerdict80,
                           v.value[kTubeStress] > uhx_value(ufr::TUBE_STRESS_ALLOWABLE), v);
         float_ts_joint_load_page(mode, count);
-        v.value[kCol31] = A(31, 38);
-        v.value[kCol25] = A(25, 38);
-        v.value[kCol26] = A(26, 38);
+        v.value[kCol31] = A(31, comp::TUBES);
+        v.value[kCol25] = A(25, comp::TUBES);
+        v.value[kCol26] = A(26, comp::TUBES);
         count.advance();
         send_table_page(mode, "B_MA0058", kFloatBucklingTable, v);
         float_ts_buckling_check_page(mode, count);
@@ -169,7 +170,7 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
     if (k < 1 || k > 4) k = 1;
     int64_t c = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
-    const int side = n == 12 ? 2 : 1;
+    const int side = n == comp::REAR_TUBESHEET ? 2 : 1;
     v.value[kChannelLimit] =
         engine().uhx_float_cases.at(34, side, static_cast<int>(c), static_cast<int>(k));
     v.text[kVerdict] = channel_text;

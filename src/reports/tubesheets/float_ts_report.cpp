@@ -17,10 +17,12 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/uhx_float_cases.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/untubed_segment.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
@@ -65,8 +67,8 @@ enum : int {
     kTubeCol25,
     kTubeCol26,
     kGivenThickness,
-    kExpansion1,
-    kExpansion2,
+    kPsMinimum,
+    kPtMinimum,
     kExpansion3,
     kStressMagnitude,
     kTubeCol29,
@@ -173,7 +175,7 @@ constexpr std::array<PageField, 1> kVerdict80{txt(kVerdict, "W00L80")};
 constexpr std::array<PageField, 1> kNoVerdict{lit("W00L01", " ")};
 constexpr std::array<PageField, 4> kGeometryPressures{
     uhx_word(ufr::PS_DESIGN, "E00A1300", "D00L28"), uhx_word(ufr::PT_DESIGN, "E00A1300", "D00L28"),
-    val(kExpansion1, "E00A1300", "D00L28"), val(kExpansion2, "E00A1300", "D00L28")};
+    val(kPsMinimum, "E00A1300", "D00L28"), val(kPtMinimum, "E00A1300", "D00L28")};
 constexpr std::array<PageField, 1> kExpansionField{val(kExpansion3, "E00L8800")};
 constexpr std::array<PageField, 7> kGeometryTail{
     unit_name("D00L01"),
@@ -335,7 +337,7 @@ void export_minimum_thicknesses() {
 
 struct Run {
     std::string_view mode;
-    int64_t n = 11;
+    int64_t n = comp::FRONT_TUBESHEET;
     PageValues v;
     FloatTsTexts texts;
     std::array<std::string, 5> materials;
@@ -442,7 +444,7 @@ void ligament_message(const Run& run) {
 // 0.5, and always for baffles of type 5). The report's own page count
 // heads the sheets; the page helpers' count starts afresh at each page.
 void flange_page(Run& run) {
-    const int side = run.n == 12 ? 2 : 1;
+    const int side = run.n == comp::REAR_TUBESHEET ? 2 : 1;
     const auto& f = engine().ts_flange_loads.word;
     if (f(18 + side) > 0 && X(1638) != 1) {
         run.count.advance();
@@ -452,11 +454,12 @@ void flange_page(Run& run) {
 }
 
 void segment_page(Run& run) {
-    const int side = run.n == 12 ? 2 : 1;
+    const int side = run.n == comp::REAR_TUBESHEET ? 2 : 1;
     const auto& p = engine().ts_segment_plate.word;
-    bool segment = p(20) > ZDIMF(15) || p(21) > ZDIMF(16);
-    if (!run.d2 && p(14) != 0 && p(10) / p(14) > 0.5f) segment = true;
-    if (segment || ZTYP(39) == 5) {
+    bool segment = p(segw::T_REQUIRED_FIRST) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
+                   p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES);
+    if (!run.d2 && p(segw::R) != 0 && p(segw::SPAN_SHORT) / p(segw::R) > 0.5f) segment = true;
+    if (segment || ZTYP(comp::BAFFLES) == 5) {
         run.count.advance();
         int unused = 0;
         send_untubed_segment_page(run.mode, side, unused);
@@ -502,8 +505,8 @@ void d2_step_pages(Run& run, char letter) {
 void step_pages(Run& run) {
     // The front-end variant: a conical front channel (front head of type 25
     // without a channel cylinder) on a configuration "a" tubesheet.
-    const bool cone =
-        run.n == 11 && uhx_value(ufr::CONFIGURATION_NUMBER) == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
+    const bool cone = run.n == 11 && uhx_value(ufr::CONFIGURATION_NUMBER) == 1 &&
+                      ZMAT(comp::FRONT_HEAD_CYLINDER) == 0 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 25;
     if (cone) {
         float_ts_cone_page(run.mode);
         run.count.set(1);
@@ -564,8 +567,8 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     Run run;
     run.mode = mode;
     run.d2 = d2;
-    run.n = n == 12 ? 12 : 11;
-    const int side = run.n == 12 ? 2 : 1;
+    run.n = n == comp::REAR_TUBESHEET ? comp::REAR_TUBESHEET : comp::FRONT_TUBESHEET;
+    const int side = run.n == comp::REAR_TUBESHEET ? 2 : 1;
     export_minimum_thicknesses();
     int64_t not_stored = 0;
     DSKIO(1, 0, 0, run.n + 4, not_stored);
@@ -600,7 +603,7 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     // The pitch pattern of the UHX-11.5.2 curves (1, 2 triangular; 3, 4
     // square): the record's code, else the tube layout's.
     const float pattern =
-        uhx_value(ufr::PITCH_PATTERN) > 0 ? uhx_value(ufr::PITCH_PATTERN) : ZDIMC(38);
+        uhx_value(ufr::PITCH_PATTERN) > 0 ? uhx_value(ufr::PITCH_PATTERN) : ZDIMC(comp::TUBES);
     run.pattern = trimmed_text(BVOD_ENTRY(3, pattern <= 2 ? 27 : 28));
     run.verdict = bvos_text(1, 51);
     run.note = name_of(BVOS_ENTRY(2, 60), 24);
@@ -618,16 +621,16 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     v.text[kPattern] = run.pattern;
     v.text[kNote] = run.note;
     v.text[kDivisionText] = run.division_text;
-    v.value[kTubeCol31] = A(31, 38);
-    v.value[kTubeCol25] = A(25, 38);
-    v.value[kTubeCol26] = A(26, 38);
-    v.value[kTubeCol29] = A(29, 38);
-    v.value[kTubeCol30] = A(30, 38);
-    v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    v.value[kTubeCol31] = A(31, comp::TUBES);
+    v.value[kTubeCol25] = A(25, comp::TUBES);
+    v.value[kTubeCol26] = A(26, comp::TUBES);
+    v.value[kTubeCol29] = A(29, comp::TUBES);
+    v.value[kTubeCol30] = A(30, comp::TUBES);
+    v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     v.value[kGivenThickness] = ZTKS(static_cast<int>(run.n));
     v.value[kGivenDiameter] = X(1491);
-    v.value[kExpansion1] = e.ts_metal_temp.word(42);
-    v.value[kExpansion2] = e.ts_metal_temp.word(41);
+    v.value[kPsMinimum] = e.ts_metal_temp.word(float_metal_temp::PS_MIN);
+    v.value[kPtMinimum] = e.ts_metal_temp.word(float_metal_temp::PT_MIN);
     v.value[kStressMagnitude] = std::fabs(uhx_value(ufr::SIGMA));
     v.value[kPeMagnitude] = std::fabs(uhx_value(ufr::PE));
     v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : uhx_value(ufr::OTL);

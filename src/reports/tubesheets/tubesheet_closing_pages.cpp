@@ -158,33 +158,33 @@ void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages
     const auto& p = plate.word;
     const int k = side == 2 ? 1 : 0;
     const SegmentConditions& cond = plate.condition[static_cast<std::size_t>(k)];
-    const int64_t tubesheet = side == 2 ? 12 : 11;
+    const int64_t tubesheet = side == 2 ? comp::REAR_TUBESHEET : comp::FRONT_TUBESHEET;
     PageValues v;
-    v.value[kSd] = p(10);
-    v.value[kSD] = p(9);
-    v.value[kSc] = p(13);
+    v.value[kSd] = p(segw::SPAN_SHORT);
+    v.value[kSD] = p(segw::SPAN_LONG);
+    v.value[kSc] = p(segw::C);
     v.value[kSe] = 1.0f;  // joint efficiency of a plate without a seam
-    v.value[kSz] = p(11);
-    v.value[kSzUsed] = p(12);
-    v.value[kSbolt] = p(22 + k);
-    v.value[kSl] = p(4 + k);
-    v.value[kShg] = p(26 + k);
-    v.value[kSpOperating] = p(8);
+    v.value[kSz] = p(segw::Z);
+    v.value[kSzUsed] = p(segw::Z_USED);
+    v.value[kSbolt] = p(segw::BOLT_CIRCLE_FIRST + k);
+    v.value[kSl] = p(segw::PERIMETER_FIRST + k);
+    v.value[kShg] = p(segw::HG_FIRST + k);
+    v.value[kSpOperating] = p(segw::P);
     v.value[kSpSeating] = 0.0f;  // UG-34(c)(2): P = 0 for gasket seating
-    v.value[kSsOperating] = p(30 + k);
+    v.value[kSsOperating] = p(segw::S_FIRST + k);
     v.value[kSsSeating] = cond.s_seating;
-    v.value[kSwOperating] = p(24 + k);
+    v.value[kSwOperating] = p(segw::W_OPERATING_FIRST + k);
     v.value[kSwSeating] = cond.w_seating;
     v.value[kStOperating] = cond.t_operating;
     v.value[kStSeating] = cond.t_seating;
-    v.value[kSt] = p(20 + k);
+    v.value[kSt] = p(segw::T_REQUIRED_FIRST + k);
     v.value[kStBuilt] = ZTKS(tubesheet);
     // UG-34 t excludes the corrosion allowance: the plate that holds it is
     // the tubesheet less its shell-side and tube-side allowances.
     const float corroded = ZTKS(tubesheet) - segment_allowances(tubesheet);
     v.value[kStCorroded] = corroded;
     v.text[kSegGoverning] = cond.seating_governs() ? "gasket seating" : "operating";
-    const bool fails = segment_plate_fails(corroded, p(20 + k));
+    const bool fails = segment_plate_fails(corroded, p(segw::T_REQUIRED_FIRST + k));
     v.text[kSegVerdict] = fails ? "FAILS: the tubesheet is thinner than its untubed segment needs"
                                 : " t <= T - c: the untubed segment is adequate";
     send_table_page(mode, "B_MB0054", kUntubedSegmentTable, v);
@@ -192,7 +192,8 @@ void send_untubed_segment_page(std::string_view mode, int side, int& sheet_pages
         // The message names the tubesheet itself.
         const float current = RC(rc::ICOMP);
         RC(rc::ICOMP) = static_cast<float>(tubesheet);
-        B_EMIT_MESSAGE(kMsgSegmentThinnerThanRequired, msg::WARNING, corroded, p(20 + k));
+        B_EMIT_MESSAGE(kMsgSegmentThinnerThanRequired, msg::WARNING, corroded,
+                       p(segw::T_REQUIRED_FIRST + k));
         RC(rc::ICOMP) = current;
     }
     count_page(sheet_pages);
@@ -212,8 +213,9 @@ bool segment_plate_fails(float built, float required) {
 
 bool utube_segment_page_wanted(bool division1) {
     const auto& p = engine().ts_segment_plate.word;
-    const bool needs = p(21) > ZDIMF(16) || ZDIMF(15) < p(20);
-    const bool type5 = ZTYP(39) == 5.0f;
+    const bool needs = p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES) ||
+                       ZDIMF(comp::FRONT_TUBESHEET_VALUES) < p(segw::T_REQUIRED_FIRST);
+    const bool type5 = ZTYP(comp::BAFFLES) == 5.0f;
     const float cell = A(16, 37);
     if (cell == 2.0f) return type5;
     if (division1) return type5 || cell == 1.0f || needs;

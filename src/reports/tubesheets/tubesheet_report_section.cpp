@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
 #include "data/run_control.h"
@@ -42,7 +43,7 @@ bool load(int64_t c) {
 // The bellows pages need the bellows record: a joint that exists and whose
 // record 118 the joint design stored.
 bool bellows_record_exists() {
-    return ZMAT(117) > 0 && load(118);
+    return ZMAT(comp::EXP_JOINT) > 0 && load(comp::EXP_JOINT_RECORD_1);
 }
 
 struct Switches {
@@ -70,7 +71,7 @@ Switches read_switches() {
 void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls) {
     int64_t n = 0, flag = 1, unused = 0;
     const bool german = s.code_option == 2 || s.code_option == 3;
-    const bool skip = (german && !load(122)) || s.method == 2;
+    const bool skip = (german && !load(comp::GENERAL_LOADS)) || s.method == 2;
     if (!skip) {
         if (s.kind == 2 || s.bundle == 7 || ((s.selector == 2 || s.selector == 3) && s.kind == 3)) {
             const TsWriter w = s.div2 ? TsWriter::UTubeD2 : TsWriter::UTube;
@@ -93,7 +94,7 @@ void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
         }
         if ((s.kind == 3 || s.kind == 4) && s.bundle != 7) {
             const TsWriter w = s.div2 ? TsWriter::FloatingD2 : TsWriter::Floating;
-            n = 11;
+            n = comp::FRONT_TUBESHEET;
             if (s.selector == 2 || s.selector == 3)
                 calls.call(TsWriter::None, mode, n, unused);
             else
@@ -101,15 +102,15 @@ void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
             calls.component_break();
             calls.page_break();
             if (s.selector == 1) {
-                n = 12;
+                n = comp::REAR_TUBESHEET;
                 flag = 1;
                 calls.call(w, mode, n, flag);
                 calls.component_break();
             }
         }
     }
-    if (s.code_option == 2 && ZMAT(12) > 0 && load(124)) {
-        n = 12;
+    if (s.code_option == 2 && ZMAT(comp::REAR_TUBESHEET) > 0 && load(comp::SHELL_SIDE)) {
+        n = comp::REAR_TUBESHEET;
         calls.call(TsWriter::None, mode, n, unused);
         calls.component_break();
     }
@@ -117,21 +118,21 @@ void asme_block(std::string_view mode, const Switches& s, TsSectionCalls& calls)
 
 void tema_block(std::string_view mode, const Switches& s, TsSectionCalls& calls) {
     int64_t n = 0, unused = 0;
-    if (s.method != 1 && load(11)) {
-        n = 11;
+    if (s.method != 1 && load(comp::FRONT_TUBESHEET)) {
+        n = comp::FRONT_TUBESHEET;
         calls.call(TsWriter::Tema, mode, n, unused);
         calls.component_break();
     }
     const float dbl = gen::double_tubesheet_type();
     if (s.bundle == 7 && (dbl == 3 || dbl == 4)) {
-        if (!load(13)) return;
-        n = 13;
+        if (!load(comp::FRONT_INNER_TUBESHEET)) return;
+        n = comp::FRONT_INNER_TUBESHEET;
         calls.call(TsWriter::Tema, mode, n, unused);
         calls.component_break();
     }
     if (s.method != 1) {
-        if (!load(12)) return;
-        n = 12;
+        if (!load(comp::REAR_TUBESHEET)) return;
+        n = comp::REAR_TUBESHEET;
         calls.call(TsWriter::Tema, mode, n, unused);
         calls.component_break();
     }
@@ -160,10 +161,10 @@ void fixed_asme_pages(std::string_view mode, const Switches& s, int64_t number, 
 
 void joint_pages(std::string_view mode, const Switches& s, TsSectionCalls& calls) {
     int64_t none = 0, unused = 0;
-    const bool joint = ZMAT(117) > 0;
-    if (is_bellows_type(ZTYP(117))) {
+    const bool joint = ZMAT(comp::EXP_JOINT) > 0;
+    if (is_bellows_type(ZTYP(comp::EXP_JOINT))) {
         if (s.code_option == 3) {
-            if (joint && load(122)) {
+            if (joint && load(comp::GENERAL_LOADS)) {
                 calls.call(TsWriter::BellowsDn, mode, none, unused);
                 calls.component_break();
             }
@@ -174,7 +175,7 @@ void joint_pages(std::string_view mode, const Switches& s, TsSectionCalls& calls
         return;
     }
     // The joint pages print from the joint's record 118.
-    if (!joint || !(ZTYP(117) > 0) || !load(118)) return;
+    if (!joint || !(ZTYP(comp::EXP_JOINT) > 0) || !load(comp::EXP_JOINT_RECORD_1)) return;
     // The server's pages when it answered in this run, else the joint's own
     // analysis.
     if (X(586) == 2 && engine().exj_stress.row_count > 0) {
@@ -195,7 +196,8 @@ void fixed_branch(std::string_view mode, const Switches& s, TsSectionCalls& call
     int64_t differ = tubesheets_differ();
     if (mode.empty() || mode[0] != 'D') return;
     int64_t n = 0;
-    const bool tema = !(s.method == 1 || (s.method < 3 && s.method != 2 && ZMAT(123) == 4));
+    const bool tema =
+        !(s.method == 1 || (s.method < 3 && s.method != 2 && ZMAT(comp::GENERAL_CODES) == 4));
     if (tema) {
         const auto tsfix = [&](int64_t number) {
             if (!load(number)) return;
@@ -203,20 +205,20 @@ void fixed_branch(std::string_view mode, const Switches& s, TsSectionCalls& call
             calls.call(TsWriter::TsFix, mode, n, differ);
             calls.component_break();
         };
-        tsfix(11);
-        if (differ == 1) tsfix(12);
+        tsfix(comp::FRONT_TUBESHEET);
+        if (differ == 1) tsfix(comp::REAR_TUBESHEET);
         const float dbl = gen::double_tubesheet_type();
         if (dbl == 3 || dbl == 4) {
-            tsfix(13);
-            if (differ == 1) tsfix(14);
+            tsfix(comp::FRONT_INNER_TUBESHEET);
+            if (differ == 1) tsfix(comp::REAR_INNER_TUBESHEET);
         }
     }
     if (s.method != 2) {
-        const bool joint = ZMAT(117) > 0;
-        fixed_asme_pages(mode, s, 11, differ, calls);
+        const bool joint = ZMAT(comp::EXP_JOINT) > 0;
+        fixed_asme_pages(mode, s, comp::FRONT_TUBESHEET, differ, calls);
         if (differ == 1 || joint) calls.component_break();
         if (differ == 1) {
-            fixed_asme_pages(mode, s, 12, differ, calls);
+            fixed_asme_pages(mode, s, comp::REAR_TUBESHEET, differ, calls);
             if (joint) calls.component_break();
         }
     }
@@ -299,20 +301,25 @@ void TsSectionCalls::page_break() {
 int64_t tubesheets_differ() {
     auto& word = engine().records.read.word;
     std::array<float, 500> front{};
-    load(15);
+    load(comp::FRONT_TUBESHEET_VALUES);
     for (int i = 1; i <= 500; ++i) front[static_cast<std::size_t>(i - 1)] = word(i);
-    load(16);
+    load(comp::REAR_TUBESHEET_VALUES);
     for (int i = 1; i <= 500; ++i) {
         if (i >= 430 && i <= 440) continue;
         const float d =
             std::fabs(std::fabs(word(i)) - std::fabs(front[static_cast<std::size_t>(i - 1)]));
         if (d > 1e-5f) return 1;
     }
-    if (ZMAT(11) != ZMAT(12) || ZTYP(11) != ZTYP(12) || ZOD(11) != ZOD(12) ||
-        ZDIMF(15) != ZDIMF(16) || ZTKS(11) != ZTKS(12))
+    if (ZMAT(comp::FRONT_TUBESHEET) != ZMAT(comp::REAR_TUBESHEET) ||
+        ZTYP(comp::FRONT_TUBESHEET) != ZTYP(comp::REAR_TUBESHEET) ||
+        ZOD(comp::FRONT_TUBESHEET) != ZOD(comp::REAR_TUBESHEET) ||
+        ZDIMF(comp::FRONT_TUBESHEET_VALUES) != ZDIMF(comp::REAR_TUBESHEET_VALUES) ||
+        ZTKS(comp::FRONT_TUBESHEET) != ZTKS(comp::REAR_TUBESHEET))
         return 1;
-    if (X(207) == 1 && X(208) == 1 && ZMAT(2) != ZMAT(3)) return 1;
-    if (A(18, 128) > 0 && std::fabs(A(19, 128)) > 0) return 1;
+    if (X(207) == 1 && X(208) == 1 &&
+        ZMAT(comp::FRONT_HEAD_CYLINDER) != ZMAT(comp::REAR_HEAD_CYLINDER))
+        return 1;
+    if (A(18, comp::GENERAL_SETTINGS) > 0 && std::fabs(A(19, comp::GENERAL_SETTINGS)) > 0) return 1;
     return 0;
 }
 
@@ -322,8 +329,8 @@ void tubesheet_section(std::string_view mode, TsSectionCalls& calls) {
     if (s.kind == 1) {
         fixed_branch(mode, s, calls);
     } else {
-        if (s.kind == 2 || s.kind == 3 || (s.kind == 4 && ZTYP(3) > 50) || s.code_option == 2 ||
-            s.code_option == 3)
+        if (s.kind == 2 || s.kind == 3 || (s.kind == 4 && ZTYP(comp::REAR_HEAD_CYLINDER) > 50) ||
+            s.code_option == 2 || s.code_option == 3)
             asme_block(mode, s, calls);
         tema_block(mode, s, calls);
     }
@@ -331,8 +338,10 @@ void tubesheet_section(std::string_view mode, TsSectionCalls& calls) {
         int64_t none = 0, unused = 0;
         calls.call(TsWriter::DoubleTs, mode, none, unused);
     }
-    if (A(26, 15) > 0) ZTKS(11) = A(26, 15);
-    if (A(26, 16) > 0) ZTKS(12) = A(26, 16);
+    if (A(26, comp::FRONT_TUBESHEET_VALUES) > 0)
+        ZTKS(comp::FRONT_TUBESHEET) = A(26, comp::FRONT_TUBESHEET_VALUES);
+    if (A(26, comp::REAR_TUBESHEET_VALUES) > 0)
+        ZTKS(comp::REAR_TUBESHEET) = A(26, comp::REAR_TUBESHEET_VALUES);
 }
 
 void B_TS_REPORT_NONE(std::string_view, int64_t&) {}

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
+#include "data/tsheet_results_words.h"
 #include "data/utube_report_values.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/utube_report_pages.h"
@@ -264,48 +266,48 @@ PageValues tube_field_values(UtubeReportCall& c, std::string& mark) {
     const int jw = c.condition - 1;
     const float given_a = A(18, 49);
     PageValues v;
-    v.value[kDt] = tr(162);
-    v.value[kTt] = tr(166);
-    v.value[kNt] = tr(163);
-    v.value[kP] = tr(164);
-    v.value[kDo] = ZDIMI(38);
-    v.value[kRo] = tr(96);
+    v.value[kDt] = tr(tsw::DT);
+    v.value[kTt] = tr(tsw::TT);
+    v.value[kNt] = tr(tsw::NT);
+    v.value[kP] = tr(tsw::PITCH);
+    v.value[kDo] = ZDIMI(comp::TUBES);
+    v.value[kRo] = tr(tsw::RO);
     v.value[kRho] = cv.rho;
     v.value[kLtx] = cv.expanded;
     v.value[kGs] = ur(ut::GasketShell);
     v.value[kGc] = ur(ut::GasketChannel);
-    v.value[kUl] = tr(81);
+    v.value[kUl] = tr(tsw::LANE_UL);
     v.value[kGmax] = std::max(ur(ut::GasketShell), ur(ut::GasketChannel));
     // The allowances the printed condition took off the grooves: none in
     // the new condition, so that h'g = MAX[(hgt-ct),(0)] reads as used.
     const bool corroded = c.condition == 1;
-    v.value[kCt] = corroded ? tr(92) : 0.0f;
+    v.value[kCt] = corroded ? tr(tsw::TUBE_SIDE_ALLOWANCE) : 0.0f;
     v.value[kHgt] = rv.tube_groove;
     v.value[kCs] = corroded ? rv.shell_allowance : 0.0f;
     v.value[kHgs] = rv.shell_groove;
     v.value[kTubeAllow] = X(1491);
     v.value[kHgEff] = cv.hg_eff;
-    v.value[kC] = tr(169);
-    v.value[kWmax] = tr(170);
+    v.value[kC] = tr(tsw::BOLT_CIRCLE);
+    v.value[kWmax] = tr(tsw::W_MAX);
     v.value[kWs] = ur(ut::ShellFlangeLoad);
     v.value[kWc] = ur(ut::ChannelFlangeLoad);
-    v.value[kOd] = given_a > 0 ? ZOD(11) : rv.outside;
-    v.value[kDl] = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    v.value[kAp] = A(29, 38);
-    v.value[kCp] = A(30, 38);
+    v.value[kOd] = given_a > 0 ? ZOD(comp::FRONT_TUBESHEET) : rv.outside;
+    v.value[kDl] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
+    v.value[kAp] = A(29, comp::TUBES);
+    v.value[kCp] = A(30, comp::TUBES);
     v.value[kA] = rv.outside;
     v.value[kH] = cv.h;
-    v.value[kTotal] = ZTKS(11) + ZTKS(15);
-    v.value[kMu] = tr(94);
+    v.value[kTotal] = ZTKS(comp::FRONT_TUBESHEET) + ZTKS(comp::FRONT_TUBESHEET_VALUES);
+    v.value[kMu] = tr(tsw::MU);
     v.value[kDJoint] = cv.d_star_joint;
-    v.value[kDPlain] = tr(175);
+    v.value[kDPlain] = tr(tsw::TUBE_INSIDE_DIAMETER);
     v.value[kDStar] = ur(ut::DStar + jw);
     v.value[kFourDoP] = rv.four_do_p;
     v.text[kHgText] = c.hg_text;
     v.text[kWsText] = c.ws_text;
     v.text[kWcText] = c.wc_text;
     c.h_req_max = largest_required(c);
-    mark = c.h_req_max > ZTKS(11) ? bvos_text(1, 52) : std::string(" ");
+    mark = c.h_req_max > ZTKS(comp::FRONT_TUBESHEET) ? bvos_text(1, 52) : std::string(" ");
     v.text[kThkMark] = mark;
     return v;
 }
@@ -334,7 +336,7 @@ void ratio_page(UtubeReportCall& c) {
     const int jw = c.condition - 1;
     PageValues v;
     v.value[kAl] = rv.lane_area;
-    v.value[kPStar] = engine().tsheet_results.word(100);
+    v.value[kPStar] = engine().tsheet_results.word(tsw::P_STAR);
     v.value[kMuStar] = ur(ut::MuStar + jw);
     v.value[kRhoS] = cv.rho_s;
     v.value[kRhoC] = cv.rho_c;

@@ -10,7 +10,9 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
+#include "data/tsheet_results_words.h"
 #include "data/utube_report_values.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/utube_report_pages.h"
@@ -118,7 +120,8 @@ void bending_page(UtubeReportCall& c) {
     c.h_req_max = 0;
     for (int l = 1; l <= 4; ++l)
         if (!c.differential || l == 3) c.h_req_max = std::max(c.h_req_max, c.load_case(l).h_req);
-    const std::string thk = c.h_req_max > ZTKS(11) ? bvos_text(1, 52) : std::string(" ");
+    const std::string thk =
+        c.h_req_max > ZTKS(comp::FRONT_TUBESHEET) ? bvos_text(1, 52) : std::string(" ");
     const std::string note = c.differential ? bvos_text(1, 33) : std::string(" ");
     v.text[kBendMark] = bend;
     v.text[kThkMark] = thk;
@@ -134,16 +137,16 @@ void shear_page(UtubeReportCall& c) {
     const UtubeShear shear = utube_shear(c, c.gov_case);
     const float dp_limit = shear.dp_limit;
     PageValues v;
-    v.value[kAp] = A(29, 38);
-    v.value[kCp] = A(30, 38);
-    v.value[kDl] = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    v.value[kAp] = A(29, comp::TUBES);
+    v.value[kCp] = A(30, comp::TUBES);
+    v.value[kDl] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     // The diameter of the shear formula, shown only when the shear check
     // applies (|Ps - Pt| above 3.2 S mu h / D): "-" otherwise.
     v.value[kDShear] = k.dp_abs > dp_limit ? shear.d_shear : 0.0f;
     // The shear stress is worked with Do, or with DL by item 89: the
     // formula shows the diameter it was worked with.
     v.value[kDUsed] = shear.d_shear;
-    v.value[kMu] = engine().tsheet_results.word(94);
+    v.value[kMu] = engine().tsheet_results.word(tsw::MU);
     v.value[kDp] = k.dp_abs;
     v.value[kDpLimit] = dp_limit;
     v.value[kHs] = c.values().h;
@@ -168,7 +171,7 @@ PageValues side_values(const UtubeReportCall& c, bool shell) {
     v.value[kDelta] = s.delta;
     v.value[kNuStar] = ur(ut::NuStar + jw);
     v.value[kEStar] = c.e_star;
-    v.value[kDo] = ZDIMI(38);
+    v.value[kDo] = ZDIMI(comp::TUBES);
     v.value[kHside] = c.values().h;
     v.value[kMp] = k.mp;
     v.value[kDpSide] = k.dp_abs;

@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
+#include "data/tsheet_results_words.h"
 #include "data/utube_report_values.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -162,7 +164,7 @@ void build_texts(UtubeReportCall& c, bool rich) {
     c.wc_text = pick(rich, w_given ? "Wc" : "Wm1c", w_given ? "EQUATION00170" : "EQUATION00169");
     const UTUBE_REPORT_VALUES& rv = utube_report_values();
     const float hgt = rv.tube_groove, hgs = rv.shell_groove;
-    const bool clad = ZTKS(15) > 0;
+    const bool clad = ZTKS(comp::FRONT_TUBESHEET_VALUES) > 0;
     const std::string_view by = clad ? "clad" : "ct";
     std::string text = "MAX[(hgt-" + std::string(by) + "),(0)]";
     int tag = clad ? 176 : 172;
@@ -176,13 +178,14 @@ void build_texts(UtubeReportCall& c, bool rich) {
         tag += 3;
     }
     c.hg_text = rich ? "EQUATION00" + std::to_string(tag) : text;
-    const bool hemi = ZTYP(2) == 33;
+    const bool hemi = ZTYP(comp::FRONT_HEAD_CYLINDER) == 33;
     c.deltac_text = pick(rich, hemi ? "(Dc**2/(4*Ec*tc))*(1-vc)/2" : "(Dc**2/(4*Ec*tc))*(1-vc/2)",
                          hemi ? "EQUATION00181" : "EQUATION00180");
     const bool by_dl = X(89) == 2;
     c.shear_text = by_dl ? "(1/(4*mu)*(DL/h)*|Ps-Pt|" : "(1/(4*mu)*(Do/h)*|Ps-Pt|";
     c.shear_diam = by_dl ? "DL" : "Do";
-    c.ligament_clause = engine().tsheet_results.word(168) <= 2.0f ? "UHX-11.3" : "UHX-11.4";
+    c.ligament_clause =
+        engine().tsheet_results.word(tsw::PATTERN) <= 2.0f ? "UHX-11.3" : "UHX-11.4";
     struct ConfigTexts {
         std::string_view caption, rho_s, rho_c, kfactor, moment;
         int tag;
@@ -212,10 +215,10 @@ void data_page(UtubeReportCall& c) {
     const auto& ur = engine().utube_ts_results.word;
     const UTUBE_REPORT_VALUES& rv = utube_report_values();
     PageValues v;
-    const std::string ts_mat = material_text(3, tr(157)).substr(0, 65);
-    const std::string tube_mat = material_text(3, tr(158)).substr(0, 60);
-    const std::string shell_mat = material_text(3, tr(171)).substr(0, 60);
-    const std::string channel_mat = material_text(3, tr(172)).substr(0, 60);
+    const std::string ts_mat = material_text(3, tr(tsw::TUBESHEET_MATERIAL)).substr(0, 65);
+    const std::string tube_mat = material_text(3, tr(tsw::TUBE_MATERIAL)).substr(0, 60);
+    const std::string shell_mat = material_text(3, tr(tsw::SHELL_MATERIAL)).substr(0, 60);
+    const std::string channel_mat = material_text(3, tr(tsw::CHANNEL_MATERIAL)).substr(0, 60);
     const std::string note = c.differential ? bvos_text(1, 33) : " ";
     v.text[kName] = c.name11;
     v.text[kCaption] = c.caption;
@@ -228,28 +231,28 @@ void data_page(UtubeReportCall& c) {
     // pressure carries a governing mark.
     v.text[kMarkPsMin] = " ";
     v.text[kMarkPtMin] = " ";
-    v.value[kPs] = tr(82);
-    v.value[kPt] = tr(83);
+    v.value[kPs] = tr(tsw::PS_MAX);
+    v.value[kPt] = tr(tsw::PT_MAX);
     v.value[kPsMin] = rv.ps_min;
     v.value[kPtMin] = rv.pt_min;
-    v.value[kTs] = tr(159);
-    v.value[kTc] = tr(160);
+    v.value[kTs] = tr(tsw::SHELL_TEMPERATURE);
+    v.value[kTc] = tr(tsw::CHANNEL_TEMPERATURE);
     v.value[kTt] = rv.tube_temp;
     v.value[kT] = rv.tubesheet_temp;
-    v.value[kS] = tr(77);
-    v.value[kStTube] = tr(78);
-    v.value[kSs] = tr(79);
-    v.value[kSc] = tr(80);
+    v.value[kS] = tr(tsw::S);
+    v.value[kStTube] = tr(tsw::ST);
+    v.value[kSs] = tr(tsw::SS);
+    v.value[kSc] = tr(tsw::SC);
     v.value[kSys] = rv.sy_shell;
     v.value[kSyc] = rv.sy_channel;
-    v.value[kE] = tr(73);
-    v.value[kEtTube] = tr(74);
+    v.value[kE] = tr(tsw::E);
+    v.value[kEtTube] = tr(tsw::ET);
     v.value[kSt] = ur(ut::TubeAllowableAtTs);
     v.value[kEt] = ur(ut::TubeModulusAtTs);
-    v.value[kEs] = tr(75);
-    v.value[kEc] = tr(76);
-    v.value[kNus] = tr(298);
-    v.value[kNuc] = tr(299);
+    v.value[kEs] = tr(tsw::ES);
+    v.value[kEc] = tr(tsw::EC);
+    v.value[kNus] = tr(tsw::NU_S);
+    v.value[kNuc] = tr(tsw::NU_C);
     PageBuilder page;
     if (c.div2) {
         // Division and class: entry 120 + n, n = item 1998 rounded half away
@@ -325,14 +328,15 @@ void dimension_page(UtubeReportCall& c, int64_t condition_arg) {
 // UHX-12.5.10: the channel must extend 1.8 sqrt(Dc tc) from the tubesheet
 // when it is integral with it (message 971 for a shorter channel cylinder).
 void channel_length_check() {
-    const float code = engine().tsheet_results.word(104);
-    if (X(1654) == 2 || (code != 2 && code != 3) || !(ZMAT(2) > 0)) return;
+    const float code = engine().tsheet_results.word(tsw::CONFIGURATION);
+    if (X(1654) == 2 || (code != 2 && code != 3) || !(ZMAT(comp::FRONT_HEAD_CYLINDER) > 0)) return;
     RC(10) = 2;
     const auto& ur = engine().utube_ts_results.word;
     for (int j = 0; j < 2; ++j) {
         const float dc = ur(ut::ChannelDiam + j), tc = ur(ut::ChannelThk + j);
         const float lc_min = dc > 0 && tc > 0 ? 1.8f * std::sqrt(dc * tc) : 0.0f;
-        if (lc_min > ZDIMA(2) && ZDIMA(2) > 0) B_EMIT_MESSAGE(971, 0, ZDIMA(2), lc_min);
+        if (lc_min > ZDIMA(comp::FRONT_HEAD_CYLINDER) && ZDIMA(comp::FRONT_HEAD_CYLINDER) > 0)
+            B_EMIT_MESSAGE(971, 0, ZDIMA(comp::FRONT_HEAD_CYLINDER), lc_min);
     }
 }
 
@@ -404,7 +408,7 @@ void set_plate_lines(const UtubeReportCall& c, PageValues& v, std::string& gover
         p = by_tema ? t : a;
         return by_tema ? tema : asme;
     };
-    const std::array<float, 2> uhx{tr(181), tr(184)};
+    const std::array<float, 2> uhx{tr(tsw::UHX_RATING), tr(tsw::UHX_RATING_COLD)};
     v.value[kPlateAsme] = uhx[0];
     v.value[kPlateAsmeCold] = uhx[1];
     v.value[kPlateTema] = rv.tema_rating[0];
@@ -433,12 +437,14 @@ bool utube_set_up(UtubeReportCall& c, std::string_view mode, int64_t condition,
         send_not_calculated_page(mode, name, title);
         return false;
     }
-    const float code = tr.word(104);
+    const float code = tr.word(tsw::CONFIGURATION);
     c.config = (code == 0 || code == 1 || code == 2 || code == 3) ? static_cast<int>(code) : -1;
     if (!(code > 0)) c.config = 0;
     c.item_1654_mode = trunc_to_int(X(1654));
     c.differential = trunc_to_int(X(101)) == 2;
-    c.channel_no_cylinder = (c.config == 2 || c.config == 3) && ZMAT(2) == 0 && ZTYP(2) == 25;
+    c.channel_no_cylinder = (c.config == 2 || c.config == 3) &&
+                            ZMAT(comp::FRONT_HEAD_CYLINDER) == 0 &&
+                            ZTYP(comp::FRONT_HEAD_CYLINDER) == 25;
     int f = X(331) == 2 ? static_cast<int>(condition)
                         : trunc_to_int(engine().utube_ts_results.word(ut::GoverningCondition));
     if (f == 0) f = 1;
@@ -458,8 +464,8 @@ void utube_closing_pages(UtubeReportCall& c) {
     const TSHEET_RESULTS& tr = engine().tsheet_results;
     // The closing pages of the front tubesheet (side 1).
     if (engine().ts_flange_loads.word(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK) > 0 && X(1638) != 1)
-        send_flanged_extension_page(c.mode, 1, utube_report_values().tubesheet_temp, tr.word(182),
-                                    c.sheet_pages);
+        send_flanged_extension_page(c.mode, 1, utube_report_values().tubesheet_temp,
+                                    tr.word(tsw::ROOM_TEMPERATURE), c.sheet_pages);
     if (utube_segment_page_wanted(!c.div2)) send_untubed_segment_page(c.mode, 1, c.sheet_pages);
     // The VIII-1 report closes with the check of the channel cylinder's
     // length; the VIII-2 report has none.

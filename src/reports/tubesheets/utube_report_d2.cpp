@@ -8,7 +8,9 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
+#include "data/tsheet_results_words.h"
 #include "data/utube_report_values.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -186,20 +188,20 @@ void tube_field_page(UtubeReportCall& c) {
     const auto& ur = engine().utube_ts_results.word;
     const int jw = c.condition - 1;
     PageValues v;
-    v.value[kRo] = tr(96);
-    v.value[kDt] = tr(162);
-    v.value[kDo] = ZDIMI(38);
-    v.value[kP] = tr(164);
-    v.value[kMu] = tr(94);
-    v.value[kTt] = tr(166);
+    v.value[kRo] = tr(tsw::RO);
+    v.value[kDt] = tr(tsw::DT);
+    v.value[kDo] = ZDIMI(comp::TUBES);
+    v.value[kP] = tr(tsw::PITCH);
+    v.value[kMu] = tr(tsw::MU);
+    v.value[kTt] = tr(tsw::TT);
     v.value[kEt] = ur(ut::TubeModulusAtTs);
-    v.value[kE] = tr(73);
+    v.value[kE] = tr(tsw::E);
     v.value[kSt] = ur(ut::TubeAllowableAtTs);
-    v.value[kS] = tr(77);
+    v.value[kS] = tr(tsw::S);
     v.value[kRho] = c.values().rho;
     v.value[kDStar] = ur(ut::DStar + jw);
     v.value[kAl] = utube_report_values().lane_area;
-    v.value[kPStar] = tr(100);
+    v.value[kPStar] = tr(tsw::P_STAR);
     v.value[kMuStar] = ur(ut::MuStar + jw);
     send_table_page(c.mode, "B_RL0103", utube::kD2TubeFieldTable, v);
     c.close_sheet();
@@ -219,7 +221,7 @@ void ratio_page(UtubeReportCall& c) {
     const UtubeCaseValues& k = c.load_case(c.gov_case);
     const int jw = c.condition - 1;
     PageValues v;
-    v.value[kDoR] = ZDIMI(38);
+    v.value[kDoR] = ZDIMI(comp::TUBES);
     v.value[kRhoS] = cv.rho_s;
     v.value[kRhoC] = cv.rho_c;
     v.value[kPsGov] = k.ps;
@@ -256,13 +258,13 @@ void chart_page(UtubeReportCall& c) {
     const int jw = c.condition - 1;
     // The chart of the tube pattern: triangular (pattern code up to 2) or
     // square. Chosen from the code, so every report language picks the same.
-    const bool triangular = engine().tsheet_results.word(168) <= 2.0f;
+    const bool triangular = engine().tsheet_results.word(tsw::PATTERN) <= 2.0f;
     const std::string pattern = trimmed_text(BVOD_ENTRY(3, triangular ? 27 : 28));
     PageValues v;
     v.text[kPattern] = pattern;
     v.text[kChartLabel] = triangular ? "1" : "2";
     v.value[kH] = c.values().h;
-    v.value[kPc] = engine().tsheet_results.word(164);
+    v.value[kPc] = engine().tsheet_results.word(tsw::PITCH);
     v.value[kHOverP] = ur(ut::HOverP + jw);
     v.value[kMuStarC] = ur(ut::MuStar + jw);
     v.value[kERatio] = ur(ut::ERatio + jw);
@@ -278,7 +280,7 @@ PageValues side_values(const UtubeReportCall& c, bool shell) {
     const UtubeCaseValues& k = c.load_case(c.gov_case);
     const UtubeSideValues& s = shell ? k.shell : k.channel;
     PageValues v;
-    v.value[kNu] = shell ? tr(298) : tr(299);
+    v.value[kNu] = shell ? tr(tsw::NU_S) : tr(tsw::NU_C);
     v.value[kD] = ur((shell ? ut::ShellDiam : ut::ChannelDiam) + jw);
     v.value[kT] = ur((shell ? ut::ShellThk : ut::ChannelThk) + jw);
     v.value[kBeta] = s.beta;
@@ -306,7 +308,7 @@ void side_pages(UtubeReportCall& c) {
     if (c.letter_in("aef")) {
         PageValues v = side_values(c, false);
         // Eq. 4.18.27 (cylinder) or 4.18.28 (hemispherical head).
-        v.text[kDeltaLabel] = ZTYP(2) == 33 ? "28)" : "27)";
+        v.text[kDeltaLabel] = ZTYP(comp::FRONT_HEAD_CYLINDER) == 33 ? "28)" : "27)";
         send_table_page(c.mode, "B_RL0109", utube::kD2ChannelTable, v);
     } else {
         PageBuilder empty;
@@ -339,14 +341,14 @@ void factor_page(UtubeReportCall& c, std::string& f_label) {
     }
     PageValues v;
     v.value[kA] = rv.outside;
-    v.value[kDoK] = ZDIMI(38);
+    v.value[kDoK] = ZDIMI(comp::TUBES);
     v.value[kKRatio] = rv.k_ratio;
     v.text[kFLabel] = f_label;
     v.value[kNuStarK] = engine().utube_ts_results.word(ut::NuStar + c.condition - 1);
     v.value[kEStarK] = c.e_star;
     v.value[kLambdaS] = k.shell.lambda;
     v.value[kLambdaC] = k.channel.lambda;
-    v.value[kEK] = engine().tsheet_results.word(73);
+    v.value[kEK] = engine().tsheet_results.word(tsw::E);
     v.value[kF] = f_of_governing();
     send_table_page(c.mode, "B_RL0111", utube::kD2FactorTable, v);
     c.close_sheet();
@@ -361,10 +363,10 @@ void effective_moment_page(UtubeReportCall& c) {
     v.value[kPtM] = k.pt;
     v.value[kOmegaS] = k.shell.omega;
     v.value[kPsM] = k.ps;
-    v.value[kC] = engine().tsheet_results.word(169);
+    v.value[kC] = engine().tsheet_results.word(tsw::BOLT_CIRCLE);
     v.value[kGc] = ur(ut::GasketChannel);
     v.value[kGs] = ur(ut::GasketShell);
-    v.value[kDoM] = ZDIMI(38);
+    v.value[kDoM] = ZDIMI(comp::TUBES);
     v.value[kWStar] = k.w_star;
     v.value[kMStar] = k.m_star;
     switch (c.config_letter) {
@@ -390,7 +392,7 @@ void moments_page(UtubeReportCall& c) {
     const UtubeCaseValues& k = c.load_case(c.gov_case);
     PageValues v;
     v.value[kMStarM] = k.m_star;
-    v.value[kDoMp] = ZDIMI(38);
+    v.value[kDoMp] = ZDIMI(comp::TUBES);
     v.value[kFM] = f_of_governing();
     v.value[kPsMp] = k.ps;
     v.value[kPtMp] = k.pt;
@@ -439,9 +441,9 @@ void B_UTUBE_TS_REPORT_D2(std::string_view mode, int64_t& condition) {
     if (!utube_set_up(c, mode, condition, "U-tube tubesheet, ASME VIII-2 4.18")) return;
     static constexpr std::array<char, 4> kLetters{'d', 'b', 'e', 'a'};
     c.config_letter = c.config >= 0 ? kLetters[static_cast<std::size_t>(c.config)] : ' ';
-    c.e_star = engine().tsheet_results.word(73) *
+    c.e_star = engine().tsheet_results.word(tsw::E) *
                engine().utube_ts_results.word(ut::ERatio + c.condition - 1);
-    c.channel_shape = ZTYP(2) == 33 ? 2.0f : 1.0f;
+    c.channel_shape = ZTYP(comp::FRONT_HEAD_CYLINDER) == 33 ? 2.0f : 1.0f;
     int l = trunc_to_int(engine().utube_ts_results.word(ut::GoverningCase));
     if (l < 1 || l > 4) l = c.differential ? 3 : 1;
     c.gov_case = l;

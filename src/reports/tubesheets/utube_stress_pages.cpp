@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
+#include "data/tsheet_results_words.h"
 #include "data/utube_report_values.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/utube_report_pages.h"
@@ -135,7 +137,8 @@ void bending_page(UtubeReportCall& c) {
         }
     }
     const std::string bend = sigma_max > limit ? bvos_text(1, 51) : std::string(" ");
-    const std::string thk = h_max > ZTKS(11) ? bvos_text(1, 52) : std::string(" ");
+    const std::string thk =
+        h_max > ZTKS(comp::FRONT_TUBESHEET) ? bvos_text(1, 52) : std::string(" ");
     const std::string note = c.differential ? bvos_text(1, 33) : std::string(" ");
     v.text[kBendMark] = bend;
     v.text[kThkMark] = thk;
@@ -151,7 +154,7 @@ void bending_page(UtubeReportCall& c) {
 void shear_page(UtubeReportCall& c) {
     const float tau_allow = engine().utube_ts_results.word(ut::ShearLimit);
     PageValues v;
-    v.value[kS] = engine().tsheet_results.word(77);
+    v.value[kS] = engine().tsheet_results.word(tsw::S);
     v.value[kSy] = utube_report_values().sy;
     v.value[kTauAllow] = tau_allow;
     for (int l = 1; l <= 4; ++l) {
@@ -284,11 +287,11 @@ const PageTable kD2SideStressTable{kD2SideKeys, kD2SideAllBlocks};
 }  // namespace utube
 
 UtubeShear utube_shear(const UtubeReportCall& c, int l) {
-    const float s = engine().tsheet_results.word(77);
-    const float mu = engine().tsheet_results.word(94);
+    const float s = engine().tsheet_results.word(tsw::S);
+    const float mu = engine().tsheet_results.word(tsw::MU);
     // The diameter of the shear formula, Do, or DL by item 89.
-    const float dl = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    const float d = X(89) == 2 ? dl : ZDIMI(38);
+    const float dl = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
+    const float d = X(89) == 2 ? dl : ZDIMI(comp::TUBES);
     const float h = c.values().h;
     // No shear check below |Ps - Pt| = 3.2 S mu h / D; the thickness that
     // meets the shear limit is |Ps - Pt| D / (3.2 mu S).
@@ -303,7 +306,7 @@ namespace {
 SideCheck shell_check() {
     const auto& ur = engine().utube_ts_results.word;
     return {true,
-            engine().tsheet_results.word(75),
+            engine().tsheet_results.word(tsw::ES),
             ur(ut::ShellLimit),
             ur(ut::SpsShell),
             {ur(ut::ShellDiam), ur(ut::ShellDiam + 1)},
@@ -312,7 +315,7 @@ SideCheck shell_check() {
 SideCheck channel_check() {
     const auto& ur = engine().utube_ts_results.word;
     return {false,
-            engine().tsheet_results.word(76),
+            engine().tsheet_results.word(tsw::EC),
             ur(ut::ChannelLimit),
             ur(ut::SpsChannel),
             {ur(ut::ChannelDiam), ur(ut::ChannelDiam + 1)},
