@@ -2,24 +2,43 @@
 """Counts, per folder of src/, the accesses that hand a value between
 routines by a literal word or component number instead of by name:
 
-  record  a component-record word or a CALC_ARGS word reached by a literal
-          number: records.read.word(37), calc_args.word(12), or a call with a
-          literal first argument to a file's own accessor of those buffers
-          (`float& W(int n) { return ...records.write.word... }`, a lambda, a
-          reference bound to the buffer), or to one a header it includes
-          defines;
+  record  a word of a stored layout reached by a literal number:
+          - a component-record or CALC_ARGS word: records.read.word(37),
+            calc_args.word(12);
+          - a word member of a stored block: tr.word(40),
+            engine().tsheet_results.word(12);
+          - a call with a literal word number to an accessor of those: a
+            function or lambda whose first parameter is an integer that its
+            short body hands on as the word number (or as its head:
+            n + pass - 1, 8 + n) to a buffer, a block's word member, a
+            record array (rec[n - 1], or any array an accessor hands out by
+            float&), word_written(buffer, n), or another accessor. This takes
+            in the writers with two parameters, `put(int n, float v)`, and
+            the references bound to a buffer or a word member
+            (`auto& w = engine().records.write.word;`), in the file itself or
+            in a header it includes;
+          - a call of a record view, a variable of a class with an
+            `operator()(int n)` over a record's words (UhxRecord words(n));
   page    a page-table field naming a record word by number:
-          rec(1, 40, "E00L2200"), rec_text(...), rec_pressure(...);
+          rec(1, 40, "E00L2200"), rec_text(...), rec_pressure(...),
+          {FieldSource::Record, 1, 43, ...}, and a call with a literal first
+          argument to a page helper whose first parameter is handed on as the
+          word of one of those or of another helper: wd(402, "E00L8900"),
+          case_row(311, ...), composite(416, ...);
   master  a Master Array call with a literal component number: ZTKS(117),
           ZDIMA(124), A(4, 117).
 
-Comments are skipped; a layout header (one that holds its layout's
+Comments and texts are skipped; a layout header (one that holds its layout's
 offsetof static_asserts) is the place where word numbers belong and is not
-counted. With --check BASELINE the counts are compared with the committed
-baseline (tests/scripts/word_access_baseline.txt): a count above its
-baseline fails, and a count below it asks for the baseline to be lowered in
-the same change (--write BASELINE writes the current counts). Without either
-option it prints the counts, with the accesses by name beside them.
+counted. A parameter tested rather than handed on (`n == 12 ? ...`) is not a
+word number, a declaration `const ComponentWords r(7 + j);` is not an access,
+and a name a file defines for something else hides a header's accessor of
+the same name. With --check BASELINE the counts are compared with the
+committed baseline (tests/scripts/word_access_baseline.txt): a count above
+its baseline fails, and a count below it asks for the baseline to be lowered
+in the same change (--write BASELINE writes the current counts). With --list
+FOLDER it prints each access by number of the folder with its line. Without
+an option it prints the counts, with the accesses by name beside them.
 """
 import argparse
 import os
@@ -32,23 +51,37 @@ KINDS = ("record", "page", "master")
 # The record store's buffers and the argument block.
 BUFFER = r"(?:records\s*\.\s*(?:read|write)\s*\.\s*word|calc_args\s*\.\s*word)"
 BUFFER_RE = re.compile(BUFFER)
-DIRECT_RE = re.compile(BUFFER + r"\s*\(\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
+ARG = r"(\d+\b(?!\.)|[A-Za-z_][\w:]*)"
+DIRECT_RE = re.compile(BUFFER + r"\s*\(\s*" + ARG)
+# A word member of a stored block reached through its object: tr.word(40),
+# engine().tsheet_results.word(12), band->word(32 + k).
+MEMBER_RE = re.compile(r"(?:\.|->)\s*word\s*\(\s*" + ARG)
 MASTER_RE = re.compile(
-    r"(?<![\w.:>])(?:hx::)?(ZTYP|ZMAT|ZOD|ZTKS|ZNO|ZDIM[A-J])\s*\(\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
+    r"(?<![\w.:>])(?:hx::)?(ZTYP|ZMAT|ZOD|ZTKS|ZNO|ZDIM[A-J])\s*\(\s*" + ARG)
 MASTER_A_RE = re.compile(r"(?<![\w.:>])A\s*\(\s*\d+\s*,\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)\s*\)")
+PAGE_FUNCS = ("rec", "rec_text", "rec_pressure")
 PAGE_RE = re.compile(
-    r"(?<![\w.:>])(?:rec|rec_text|rec_pressure)\s*\(\s*[\w:]+\s*,\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
-# An accessor: a function or lambda whose body reaches a buffer word with
-# its own parameter; its name is in group 1.
-FUNC_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*\(\s*(?:const\s+)?(?:int|long|long long|int64_t|"
-                     r"int32_t|std::size_t|size_t|auto)\s+\w+\s*\)\s*(?:const\s*)?"
-                     r"(?:->\s*[\w&:]+\s*)?\{")
-LAMBDA_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(\s*(?:const\s+)?"
-                       r"(?:int|long|long long|int64_t|int32_t|std::size_t|size_t|auto)\s+\w+\s*\)"
-                       r"\s*(?:->\s*[\w&:]+\s*)?\{")
-ALIAS_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*[^;{}]*?" + BUFFER + r"\s*;")
+    r"(?<![\w.:>])(?:rec|rec_text|rec_pressure)\s*\(\s*[\w:]+\s*,\s*" + ARG)
+# A page field written out as a brace initialiser: {FieldSource::Record, 1, 43, ...}.
+PAGE_BRACE_RE = re.compile(r"\{\s*FieldSource\s*::\s*Record\s*,\s*[\w:]+\s*,\s*" + ARG)
+INT_TYPE = r"(?:const\s+)?(?:int|long long|long|int64_t|int32_t|std::size_t|size_t|auto)\s*&?\s+"
+# A function or lambda with an integer first parameter; its name in group 1,
+# that parameter's name in group 2, the rest of its parameters in group 3.
+FUNC_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*(?:<[^<>;{}()]*>)?\s*\(\s*" + INT_TYPE +
+                     r"(\w+)\s*(?:=\s*[^,()]+)?((?:,[^();]*)?)\)\s*(?:const\s*)?(?:noexcept\s*)?"
+                     r"(?:__attribute__\s*\(\([^)]*\)\)\s*)?(?:->\s*[\w&:<>, ]+\s*)?\{")
+LAMBDA_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(\s*" + INT_TYPE +
+                       r"(\w+)\s*((?:,[^();]*)?)\)\s*(?:mutable\s*)?"
+                       r"(?:__attribute__\s*\(\([^)]*\)\)\s*)?(?:->\s*[\w&:<>, ]+\s*)?\{")
+ALIAS_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*[^;{}]*?(?:" + BUFFER + r"|\.\s*word)\s*;")
+# A class that views a record's words as x(n).
+VIEW_CLASS_RE = re.compile(r"\b(?:class|struct)\s+([A-Za-z_]\w*)[^;{]*\{")
+VIEW_OP_RE = re.compile(r"operator\s*\(\s*\)\s*\(\s*(?:const\s+)?(?:int|long long|long|int64_t|int32_t)\s+\w+")
+GENERIC_VIEWS = {"Cells", "CheckedWords"}
 INCLUDE_RE = re.compile(r'#include\s+"([^"]+)"')
 NAMED = re.compile(r"[A-Za-z_]\w*::\w+|k[A-Z]\w*|[A-Z][A-Z0-9_]{2,}")
+KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "static_cast", "decltype"}
+MAX_BODY = 400
 
 
 def strip(text):
@@ -90,18 +123,134 @@ def body(text, brace):
     return text[brace:]
 
 
-def own_accessors(text, known):
-    names = set()
+def call_args(text, paren):
+    """The top-level arguments of the call whose '(' is at index `paren`."""
+    args, depth, start = [], 0, paren + 1
+    for j in range(paren, len(text)):
+        ch = text[j]
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append(text[start:j].strip())
+                return args
+        elif ch == "," and depth == 1:
+            args.append(text[start:j].strip())
+            start = j + 1
+    return args
+
+
+def names_rx(names):
+    """Calls of any of `names`, qualified or not, with explicit template
+    arguments or not; the '(' ends the match."""
+    return re.compile(r"(?<![\w.:>])(?:[A-Za-z_]\w*::)*(?:" + "|".join(sorted(names)) +
+                      r")\s*(?:<[^<>;(){}]*>)?\s*\(")
+
+
+def from_param(arg, p):
+    """Whether a word argument is the parameter `p` itself or derived from it
+    at its head: n, n + pass - 1, (n - 1) / 100 + 1, static_cast<int>(n),
+    endring::word(offset)."""
+    arg = re.sub(r"^(?:static_cast\s*<[^<>]*>\s*)?[\s(]*", "", arg)
+    arg = re.sub(r"^\d+\s*\+\s*", "", arg)  # a block from a word on: WB(8 + n)
+    # The parameter tested (n == 12 ? ...) is a selector, not the word.
+    return bool(re.match(r"(?:[A-Za-z_][\w:]*\s*\(\s*)?" + re.escape(p) + r"\b(?!\s*(?:[=!<>]=|[<>?]))",
+                         arg))
+
+
+def reaches(b, p, known, views, by_reference=False):
+    """Whether the block `b` reaches a record word with a word number taken
+    from its parameter `p`: a buffer word, a block's word member, a known
+    accessor or view, or a record array `rec[n - 1]`."""
+    rxs = [re.compile(BUFFER + r"\s*\("), re.compile(r"(?:\.|->)\s*word\s*\(")]
+    if known | views:
+        rxs.append(names_rx(known | views))
+    for rx in rxs:
+        for m in rx.finditer(b):
+            args = call_args(b, m.end() - 1)
+            if args and from_param(args[0], p):
+                return True
+    # A buffer word handed out by reference: word_written(records.write.word, n).
+    for m in re.finditer(r"(?<![\w.:>])word_written\s*\(", b):
+        args = call_args(b, m.end() - 1)
+        if len(args) > 1 and re.search(BUFFER + r"|\.\s*word\b|^\w+$", args[0]) and \
+                from_param(args[1], p):
+            return True
+    # A record array by word number, rec[n - 1]; any array when the
+    # accessor hands out a reference, `[&](int k) -> float& { return b[k - 1]; }`.
+    array = r"(?<![\w.])(?:\w+)" if by_reference else r"(?<![\w.])(?i:\w*(?:rec|word)\w*)"
+    for m in re.finditer(array + r"\s*\[([^\]]*)\]", b):
+        if re.search(r"\b" + re.escape(p) + r"\s*-\s*1\b", m.group(1)):
+            return True
+    return False
+
+
+def page_reaches(b, p, helpers):
+    """Whether `b` makes a page field of a record word numbered from `p`:
+    rec(r, p, ...) or a known page helper h(p, ...)."""
+    for m in names_rx(set(PAGE_FUNCS) | helpers).finditer(b):
+        name = re.sub(r"[\s(<].*", "", m.group(0).split("::")[-1])
+        args = call_args(b, m.end() - 1)
+        at = 1 if name in PAGE_FUNCS else 0
+        if len(args) > at and from_param(args[at], p):
+            return True
+    return False
+
+
+def view_vars(text, views):
+    """Variables and parameters of a record-view type."""
+    if not views:
+        return set()
+    rx = re.compile(r"\b(?:" + "|".join(sorted(views)) + r")\b\s*(?:<[^<>;]*>)?\s*(?:const\s*)?&?\s*"
+                    r"([A-Za-z_]\w*)\s*[=;,){]")
+    return {m.group(1) for m in rx.finditer(text)}
+
+
+def own_names(text, known, helpers, views):
+    """The record accessors and the page-field helpers a text defines, given
+    those it already knows."""
+    acc, page, other = set(), set(), set()
+    known = known | view_vars(text, views)
     for rx in (FUNC_RE, LAMBDA_RE):
         for m in rx.finditer(text):
-            b = body(text, m.end() - 1)
-            if len(b) > 400:
+            name, p = m.group(1), m.group(2)
+            if name in KEYWORDS:
                 continue
-            if BUFFER_RE.search(b) or any(re.search(r"(?<![\w.])" + k + r"\s*\(", b) for k in known):
-                names.add(m.group(1))
+            b = body(text, m.end() - 1)
+            if len(b) > MAX_BODY:
+                other.add(name)
+            elif page_reaches(b, p, helpers):
+                page.add(name)
+            elif reaches(b, p, known - {name}, set(),
+                         re.search(r"float\s*&\s*$", text[max(0, m.start() - 20):m.start()]) is not None
+                         or re.search(r"->\s*float\s*&", m.group(0)) is not None):
+                acc.add(name)
+            else:
+                other.add(name)
     for m in ALIAS_RE.finditer(text):
-        names.add(m.group(1))
-    return names
+        acc.add(m.group(1))
+    # A name the text defines for something else hides an accessor or
+    # helper of the same name from a header.
+    return acc | view_vars(text, views), page, other - acc - page
+
+
+def view_classes(text):
+    """The classes a text defines that view a record's words as x(n)."""
+    out = set()
+    for m in VIEW_CLASS_RE.finditer(text):
+        if m.group(1) in GENERIC_VIEWS:
+            continue
+        if VIEW_OP_RE.search(body(text, m.end() - 1)):
+            out.add(m.group(1))
+    return out
+
+
+def declaration(text, start):
+    """Whether the call at `start` is a declaration with an initialiser,
+    `const ComponentWords r(7 + j);`: a type name stands before it."""
+    m = re.search(r"(?<![\w.])([A-Za-z_]\w*)\s+$", text[max(0, start - 80):start])
+    return bool(m) and m.group(1) not in {"return", "else", "case", "throw", "do", "co_return"}
 
 
 def is_layout_header(path, text):
@@ -112,7 +261,7 @@ def literal(arg):
     return arg[0].isdigit()
 
 
-def scan(src):
+def scan(src, listing=None):
     files, includes = {}, {}
     for d, _, names in os.walk(src):
         for f in sorted(names):
@@ -123,45 +272,82 @@ def scan(src):
                 rel = os.path.relpath(p, src).replace(os.sep, "/")
                 files[rel] = strip(raw)
                 includes[rel] = INCLUDE_RE.findall(raw)
-    # Accessors each header defines, and those of the headers it includes.
-    header_acc = {p: own_accessors(t, set()) for p, t in files.items() if p.endswith(".h")}
+    # Accessors, page helpers and record views each header defines (and,
+    # below, those of the headers it includes).
+    header = {}
+    for p, t in files.items():
+        if p.endswith(".h"):
+            views = view_classes(t)
+            acc, page = set(), set()
+            for _ in range(3):  # helpers built on helpers: case_row on wd
+                a, g, _hidden = own_names(t, acc, page, views)
+                if a <= acc and g <= page:
+                    break
+                acc |= a
+                page |= g
+            header[p] = (acc - page, page, views)
     # Accessors a source file defines and a header declares.
     defined = set()
     for p, t in files.items():
         if p.endswith(".cpp"):
-            defined |= own_accessors(t, set())
-    for p in header_acc:
+            defined |= own_names(t, set(), set(), view_classes(t))[0]
+    for p in header:
         for name in defined:
-            if re.search(r"(?<![\w.:])" + name + r"\s*\(\s*(?:const\s+)?(?:int|long long|long|int64_t|"
-                         r"int32_t|std::size_t|size_t)\s*\w*\s*\)\s*;", files[p]):
-                header_acc[p].add(name)
+            if re.search(r"(?<![\w.:])" + name + r"\s*\(\s*" + INT_TYPE.replace(r"\s+", r"\s*") +
+                         r"\w*\s*(?:,[^(){};]*)?\)\s*;", files[p]):
+                header[p][0].add(name)
 
     def reached(p, seen):
-        out = set()
+        acc, page, views = set(), set(), set()
         for inc in includes.get(p, []):
             if inc not in seen:
                 seen.add(inc)
-                out |= header_acc.get(inc, set()) | reached(inc, seen)
-        return out
+                a, g, v = header.get(inc, (set(), set(), set()))
+                a2, g2, v2 = reached(inc, seen)
+                acc |= a | a2
+                page |= g | g2
+                views |= v | v2
+        return acc, page, views
+
     counts = {}
     for p, t in sorted(files.items()):
         folder = os.path.dirname(p) or "."
         c = counts.setdefault(folder, {k: [0, 0] for k in KINDS})
         if is_layout_header(p, t):
             continue
-        known = reached(p, {p})
-        acc = own_accessors(t, known) | known
-        acc |= own_accessors(t, acc)
-        rxs = [("record", DIRECT_RE), ("page", PAGE_RE), ("master", MASTER_RE), ("master", MASTER_A_RE)]
+        acc, page, views = reached(p, {p})
+        views |= view_classes(t)
+        hidden = set()
+        for _ in range(3):
+            a, g, hidden = own_names(t, acc - hidden, page - hidden, views)
+            done = a <= acc and g <= page
+            acc = (acc | a) - hidden
+            page = (page | g) - hidden
+            if done:
+                break
+        acc -= page
+        rxs = [("record", DIRECT_RE), ("record", MEMBER_RE), ("page", PAGE_RE),
+               ("page", PAGE_BRACE_RE)]
+        if page:
+            rxs.append(("page", re.compile(names_rx(page).pattern + r"\s*" + ARG)))
         if acc:
-            rxs.append(("record", re.compile(r"(?<![\w.:>])(?:" + "|".join(sorted(acc)) +
-                                             r")\s*\(\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")))
+            rxs.append(("record", re.compile(names_rx(acc).pattern + r"\s*" + ARG)))
+        rxs += [("master", MASTER_RE), ("master", MASTER_A_RE)]
+        seen = set()
         for kind, rx in rxs:
             for m in rx.finditer(t):
+                at = m.start(m.lastindex)
+                if at in seen or (kind != "master" and declaration(t, m.start())):
+                    continue
+                seen.add(at)
                 arg = m.group(m.lastindex)
                 # A Master Array call names its component by any expression.
                 if literal(arg):
                     c[kind][0] += 1
+                    if listing is not None and (listing == "." or (folder + "/").startswith(listing.rstrip("/") + "/")):
+                        line = t.count("\n", 0, at) + 1
+                        src_line = t.splitlines()[line - 1].strip()
+                        print(f"{p}:{line}: {kind}: {m.group(0).strip()}  | {src_line}")
                 elif kind == "master" or NAMED.fullmatch(arg):
                     c[kind][1] += 1
     return counts
@@ -193,7 +379,12 @@ def main():
     ap.add_argument("--src", default=os.path.join(ROOT, "src"))
     ap.add_argument("--check", metavar="BASELINE")
     ap.add_argument("--write", metavar="BASELINE")
+    ap.add_argument("--list", metavar="FOLDER",
+                    help="print each access by number in FOLDER (e.g. parts/tubesheets) and its line")
     a = ap.parse_args()
+    if a.list:
+        scan(a.src, a.list)
+        return 0
     counts = scan(a.src)
     if a.write:
         write_baseline(a.write, counts)

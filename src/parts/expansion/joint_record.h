@@ -20,6 +20,10 @@ inline constexpr int LOAD_CASES = 7;
 // Check 1, the plate stresses: case i at plate location j (1 inner edge, 2
 // outer edge, 3 interior maximum), word 43 + 7 (j - 1) + (i - 1).
 inline constexpr int PLATE_STRESS_FIRST = 43;
+// The plate's edge radii: a at the shell's mid-wall (334) and b at the
+// outer cylinder's (335), in or mm; b - a is the plate width.
+inline constexpr int PLATE_INNER_RADIUS = 334;
+inline constexpr int PLATE_OUTER_RADIUS = 335;
 // Check 2, the junction stresses: case i at position p (1 shell element,
 // first point; 2 outer-cylinder element, first point; 3 shell element,
 // second point; 4 outer-cylinder element, second point), word 64 + 7 (p -

@@ -44,6 +44,9 @@ inline constexpr int B_EFF = 28, M = 29, RING_PRESSURE = 30, RING_CA = 31;
 inline constexpr int MOMENT_FACTOR = 34, GOVERNING_TRIAL = 35, RING_CA_TWICE = 40;
 inline constexpr int CORRODED_OD = 41, EDGE = 42, CA_OVERRIDES = 43;  // 43..51
 inline constexpr int GIVEN_T_CA = 54, BORE_CA = 55;
+// The backing ring's required shear thickness (20) and its rigidity
+// thickness with the corrosion allowance (84), in or mm.
+inline constexpr int RING_SHEAR_REQUIRED = 20, RIGIDITY_T_CA = 84;
 }  // namespace fhd
 
 // The cover record: part 1 (head record 1 layout, 50 words) and part 2

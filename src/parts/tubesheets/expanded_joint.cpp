@@ -35,26 +35,6 @@ constexpr std::array<JointRow, kJointRows> kTable = {{{0.80f, 1.00f, 5},
                                                       {0.65f, 0.80f, 2},
                                                       {0.50f, 0.60f, 1}}};
 
-// Word numbers of TUBE_JOINT_DATA written here.
-namespace tj {
-using T = TUBE_JOINT_DATA;
-constexpr int TubeArea = 1, AllowStress = 2, LengthFactor = 3, YieldFactor = 4, TempFactor = 6;
-constexpr int TubeOd = 7, TubeWall = 8, TubeYield = 9, TsYield = 10, JointTemp = 11;
-constexpr int TubeModulus = 12, TsModulus = 13, TubeExpansion = 14, TsExpansion = 15;
-constexpr int PResidual = 16, PThermal = 17, MinYield = 18, ShearLimit = tjw::SHEAR_LIMIT,
-              PTotal = 20;
-constexpr int PExcess = 21, JointLoad = 22, JointType = T::JOINT_CODE;
-constexpr int FrUntested = tjw::FR_UNTESTED_FIRST, FrTested = tjw::FR_TESTED_FIRST,
-              LmaxUntested = 44, LmaxTested = 54;
-constexpr int LcLmaxUntested = T::LC_LMAX_UNTESTED, LcLmaxTested = T::LC_LMAX_TESTED;
-constexpr int Friction = T::FRICTION, ExpLength = T::EXP_LENGTH, RowMap = T::ROW_MAP;
-constexpr int TempFactorRaw = T::TEMP_FACTOR_RAW;
-constexpr int LcFactor = T::LC_FACTOR, LcLmaxStrength = T::LC_LMAX_STRENGTH;
-constexpr int TubeStrength = T::TUBE_STRENGTH, ResidualBase = T::RESIDUAL_BASE;
-constexpr int MeanRadius = T::MEAN_RADIUS, TubeId = T::TUBE_ID;
-constexpr int PressureMethod = T::PRESSURE_METHOD, RoomTemp = T::ROOM_TEMP;
-}  // namespace tj
-
 }  // namespace
 
 int joint_row(int64_t joint_type) {

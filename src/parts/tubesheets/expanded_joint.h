@@ -9,20 +9,39 @@
 #include <cstdint>
 #include <span>
 
+#include "data/tube_joint_data.h"
+
 namespace hx {
 
 inline constexpr int kJointRows = 10;
 
-// Words of TUBE_JOINT_DATA that the joint calculation writes and the
-// tubesheet pages read beside the block's own names: the shear limit
-// 0.58 Sy,min of the joint (stress), and the first of the ten rows of the
-// efficiency factor fr without (24..33) and with (34..43) a qualification
-// test.
-namespace tjw {
-inline constexpr int SHEAR_LIMIT = 19;
-inline constexpr int FR_UNTESTED_FIRST = 24;
-inline constexpr int FR_TESTED_FIRST = 34;
-}  // namespace tjw
+// Word numbers of TUBE_JOINT_DATA that the joint calculation writes: the
+// joint's scalars (1 to 22; 11 the joint temperature, 18 the smaller yield
+// strength of tube and tubesheet), fr without and with a test by row (24,
+// 34 on) and the lengths Lmax (44, 54 on), and the named words of the block.
+namespace tj {
+using T = TUBE_JOINT_DATA;
+inline constexpr int TubeArea = 1, AllowStress = 2, LengthFactor = 3, YieldFactor = 4;
+inline constexpr int TempFactor = 6;
+inline constexpr int TubeOd = 7, TubeWall = 8, TubeYield = 9, TsYield = 10, JointTemp = 11;
+inline constexpr int TubeModulus = 12, TsModulus = 13, TubeExpansion = 14;
+inline constexpr int TsExpansion = 15;
+inline constexpr int PResidual = 16, PThermal = 17, MinYield = 18, ShearLimit = 19;
+inline constexpr int PTotal = 20;
+inline constexpr int PExcess = 21, JointLoad = 22, JointType = T::JOINT_CODE;
+inline constexpr int FrUntested = 24, FrTested = 34, LmaxUntested = 44, LmaxTested = 54;
+inline constexpr int LcLmaxUntested = T::LC_LMAX_UNTESTED;
+inline constexpr int LcLmaxTested = T::LC_LMAX_TESTED;
+inline constexpr int Friction = T::FRICTION, ExpLength = T::EXP_LENGTH;
+inline constexpr int RowMap = T::ROW_MAP;
+inline constexpr int TempFactorRaw = T::TEMP_FACTOR_RAW;
+inline constexpr int LcFactor = T::LC_FACTOR, LcLmaxStrength = T::LC_LMAX_STRENGTH;
+inline constexpr int TubeStrength = T::TUBE_STRENGTH;
+inline constexpr int ResidualBase = T::RESIDUAL_BASE;
+inline constexpr int MeanRadius = T::MEAN_RADIUS, TubeId = T::TUBE_ID;
+inline constexpr int PressureMethod = T::PRESSURE_METHOD;
+inline constexpr int RoomTemp = T::ROOM_TEMP;
+}  // namespace tj
 
 // The row of JOINT_EFFICIENCY_TABLE that a joint type code selects (1..10);
 // any other code selects row 8.

@@ -23,6 +23,7 @@
 #include "parts/tubesheets/tema_stat.h"
 #include "parts/tubesheets/tema_stat_args.h"
 #include "parts/tubesheets/tubesheet_allow_press.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/utube_tubesheet.h"
 #include "run/mawp_record.h"
@@ -97,11 +98,12 @@ void store_records(long long component) {
 // The TS_FLANGE_LOADS words of one side (1 front, 2 rear).
 void flange_loads_to(int side, const FlangeWords& f) {
     auto& w = engine().ts_flange_loads.word;
-    w(side) = f.g;
-    w(2 + side) = f.bolt_circle;
-    w(4 + side) = f.w_operating;
-    w(6 + side) = f.w_seating;
-    w(8 + side) = f.h_g;
+    const int i = side - 1;
+    w(tsfl::G_FIRST + i) = f.g;
+    w(tsfl::BOLT_CIRCLE_FIRST + i) = f.bolt_circle;
+    w(tsfl::WM1_FIRST + i) = f.w_operating;
+    w(tsfl::W_FIRST + i) = f.w_seating;
+    w(tsfl::HG_ARM_FIRST + i) = f.h_g;
 }
 
 // CALC_ARGS words that the front and the rear share (front sources).
@@ -140,7 +142,7 @@ float lesser_worked(float a, float b) {
 }
 
 // The rating of the front U-tube tubesheet: the UHX-12 pressures B_UTSHT
-// worked on its plate (TSHEET_RESULTS words 181 and 184) and, for a plate
+// worked on its plate (its MAWP and MAP in TSHEET_RESULTS) and, for a plate
 // as built that the TEMA rule may have made thicker (any tubesheet method
 // but the ASME one), the TEMA RCB-7.132 bending pressures at that plate:
 // corroded, the total less the tube-side allowance of the total (the larger
@@ -151,7 +153,7 @@ struct UtubeRating {
 };
 UtubeRating utube_rating(float built_total) {
     const TSHEET_RESULTS& tr = engine().tsheet_results;
-    UtubeRating r{tr.word(181), tr.word(184)};
+    UtubeRating r{tr.word(utr::MAWP), tr.word(utr::MAP)};
     UTUBE_REPORT_VALUES& rv = utube_report_values();
     rv.tema_rating = {};
     if (!(built_total > 0) || gen::tubesheet_method() == 1.0f) return r;
@@ -245,7 +247,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     const float rear_start = rear_asme;
     front_tema = rear_tema = front_asme = rear_asme = 0.0f;
     const float room = room_temperature();
-    engine().tsheet_results.word(182) = room;
+    engine().tsheet_results.word(utr::ROOM_TEMP) = room;
 
     const float selector = gen::design_code_selector();
     const float rear_head = ZTYP(3), front_head = ZTYP(2);
@@ -435,10 +437,11 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         if (tr.utube_ran && !double_pair) {
             const UtubeRating r = utube_rating(rate_built ? a.built_thickness : 0.0f);
             for (float comp : {11.0f, 124.0f})
-                B_RECORD_MAWP(comp, ZTYP(hx::comp::SHELL_SIDE_2), tr.word(77), r.mawp, tr.word(182),
-                              tr.word(183), r.map);
+                B_RECORD_MAWP(comp, ZTYP(hx::comp::SHELL_SIDE_2), tr.word(utr::ALLOWABLE), r.mawp,
+                              tr.word(utr::ROOM_TEMP), tr.word(utr::ALLOWABLE_ROOM), r.map);
             const float m = std::min(r.mawp, r.map);
-            if (m > 0 && m < tr.word(103) && tr.word(103) - m > 0.001f) {
+            if (m > 0 && m < tr.word(utr::DESIGN_PRESSURE) &&
+                tr.word(utr::DESIGN_PRESSURE) - m > 0.001f) {
                 RC(10) = 11;
                 B_EMIT_MESSAGE(717, msg::WARNING, 0.0f, 0.0f);
             }

@@ -5,7 +5,9 @@
 
 #include "data/access.h"
 #include "data/record_word_ref.h"
+#include "parts/expansion/joint_record.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
@@ -113,10 +115,11 @@ bool tema_element_resize(TemaElement& el, float ts, float step) {
 }
 
 void tema_element_note_plate(TemaElement& el, const RecordWords& w) {
-    for (int i = 0; i < 21; ++i)
-        if (w(459 + i) > 0)
-            el.plate_ratio = std::max(el.plate_ratio, std::fabs(w(43 + i)) / w(459 + i));
-    el.plate_width = w(335) - w(334);
+    for (int i = 0; i < 3 * jrec::LOAD_CASES; ++i)
+        if (w(jrec::PLATE_ALLOWABLE_FIRST + i) > 0)
+            el.plate_ratio = std::max(el.plate_ratio, std::fabs(w(jrec::PLATE_STRESS_FIRST + i)) /
+                                                          w(jrec::PLATE_ALLOWABLE_FIRST + i));
+    el.plate_width = w(jrec::PLATE_OUTER_RADIUS) - w(jrec::PLATE_INNER_RADIUS);
 }
 
 float tema_element_reach(const TemaElement& el, float t_min) {
@@ -145,19 +148,19 @@ void B_KETTLE_SHELL_MODULUS(float length, float modulus, float& result, int64_t 
         if (den > 0) result = 1.0e6f * modulus * length / den;
     }
     if (index != 1 && index != 2) return;
-    const auto i = static_cast<int>(index);
+    const auto i = static_cast<int>(index) - 1;
     Cells<float, TSHEET_RESULTS::kWords>& w = engine().tsheet_results.word;
-    w(17 + i) = result;
-    w(19 + i) = modulus * 1.0e6f;
-    w(21 + i) = a1;
-    w(23 + i) = t1;
-    w(25 + i) = d1;
-    w(27 + i) = a3;
-    w(29 + i) = t3;
-    w(31 + i) = d3;
-    w(33 + i) = a2;
-    w(35 + i) = t2;
-    w(37 + i) = length;
+    w(tfres::KETTLE_MODULUS_FIRST + i) = result;
+    w(tfres::KETTLE_SHELL_E_FIRST + i) = modulus * 1.0e6f;
+    w(tfres::KETTLE_A1_FIRST + i) = a1;
+    w(tfres::KETTLE_T1_FIRST + i) = t1;
+    w(tfres::KETTLE_D1_FIRST + i) = d1;
+    w(tfres::KETTLE_A3_FIRST + i) = a3;
+    w(tfres::KETTLE_T3_FIRST + i) = t3;
+    w(tfres::KETTLE_D3_FIRST + i) = d3;
+    w(tfres::KETTLE_A2_FIRST + i) = a2;
+    w(tfres::KETTLE_T2_FIRST + i) = t2;
+    w(tfres::KETTLE_LENGTH_FIRST + i) = length;
 }
 
 }  // namespace hx

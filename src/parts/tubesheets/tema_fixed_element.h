@@ -71,7 +71,7 @@ void tema_element_defaults(TemaElement& el, float ts, float step);
 bool tema_element_resize(TemaElement& el, float ts, float step);
 
 // Takes from the joint record of one state just designed its largest plate
-// stress ratio (words 43 to 63 over their allowables, words 459 to 479),
+// stress ratio (the plate stresses over their allowables, jrec),
 // kept when above the ratio already held, and its plate width b - a
 // (words 335 and 334).
 void tema_element_note_plate(TemaElement& el, const RecordWords& joint_record);
@@ -101,7 +101,7 @@ bool tema_element_cannot_work(const TemaElement& el, float t_min);
 // from the shell (component 1), the kettle reducer (126) and the kettle
 // cylinder (127). E in millions of the stress unit; R in the stress unit.
 // Index 1 or 2 (front, rear tubesheet) keeps the inputs and R in
-// TSHEET_RESULTS words 17 + i to 37 + i; other indexes keep nothing. R is 0
+// the kettle words of TSHEET_RESULTS (tfres); other indexes keep nothing. R is 0
 // when a wall or diameter of the three parts is not positive.
 void B_KETTLE_SHELL_MODULUS(float length, float modulus, float& result, int64_t index);
 

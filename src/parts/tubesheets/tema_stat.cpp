@@ -13,6 +13,7 @@
 #include "material/mat_prop.h"
 #include "parts/tubesheets/tema_stat_args.h"
 #include "parts/tubesheets/tema_tubesheet.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
@@ -75,10 +76,10 @@ Allowables tubesheet_allowables(float material, float room_t) {
         s.room =
             std::min(allowable(material, room_t), allowable(arg(sta::SECOND_MATERIAL), room_t));
         TSHEET_RESULTS& r = engine().tsheet_results;
-        r.word(14) = shell_t;
-        r.word(15) = tube_t;
-        r.word(16) = second;
-        r.word(17) = first;
+        r.word(tfres::INNER_SHEET_TEMP) = shell_t;
+        r.word(tfres::OUTER_SHEET_TEMP) = tube_t;
+        r.word(tfres::INNER_SHEET_ALLOWABLE) = second;
+        r.word(tfres::OUTER_SHEET_ALLOWABLE) = first;
         return s;
     }
     s.design = allowable(material, arg(sta::DESIGN_TEMP));
@@ -373,10 +374,10 @@ bool stat_pass() {
         }
         const int64_t side = RC(10) == 12.0f ? 2 : 1;
         auto& fl = engine().ts_flange_loads.word;
-        fl(10 + side) = s.design;
-        fl(12 + side) = s.room;
-        fl(20 + side) = arg(sta::DESIGN_TEMP);
-        fl(22 + side) = room_t;
+        fl(tsfl::ALLOWABLE_FIRST - 1 + side) = s.design;
+        fl(tsfl::ALLOWABLE_ROOM_FIRST - 1 + side) = s.room;
+        fl(tsfl::DESIGN_TEMP_FIRST - 1 + side) = arg(sta::DESIGN_TEMP);
+        fl(tsfl::ROOM_TEMP_FIRST - 1 + side) = room_t;
         B_FLANGED_EXT_THK(side);
     }
 

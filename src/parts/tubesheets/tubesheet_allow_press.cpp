@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "parts/tubesheets/ts_property.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "run/mawp_record.h"
 #include "run/record_store.h"
@@ -44,8 +45,8 @@ float tube_side_entry(int comp) {
 
 void record_pair(int comp, const RecordBuffers& rec, PressurePair p) {
     for (const float entry : {static_cast<float>(comp), tube_side_entry(comp)})
-        B_RECORD_MAWP(entry, rec.word(49), rec.word(60), p.mawp, rec.word(107), rec.word(108),
-                      p.map);
+        B_RECORD_MAWP(entry, rec.word(tsr::DESIGN_TEMPERATURE), rec.word(tsr::ALLOWABLE), p.mawp,
+                      rec.word(tsr::ROOM_TEMPERATURE), rec.word(tsr::ALLOWABLE_ROOM), p.map);
 }
 
 // What the TEMA bending formula takes from a stored TEMA tubesheet record:
@@ -63,30 +64,31 @@ struct TemaBending {
     }
 };
 
-// Configuration code 0, or 1 under the TEMA method: G = word 112 (or the
-// smallest diameter of words 1 to 4), F = word 111, S = words 60 and 108;
-// codes above 1: G F = words 113 x 114, S = words 115 and 116.
+// Configuration code 0, or 1 under the TEMA method: G the largest G of the
+// record (or the smallest of the G of both faces, new and corroded), F the
+// larger F, S at the design and the room temperature; codes above 1: G F =
+// the rear kinds' flag (1) x their G, S their allowables.
 TemaBending tema_bending_of(const RecordBuffers& rec, bool tema_method) {
     TemaBending b;
-    const int config = static_cast<int>(rec.word(77));
-    b.eta = rec.word(76);
+    const int config = static_cast<int>(rec.word(tsr::CONFIGURATION));
+    b.eta = rec.word(tsr::ETA);
     if (config == 0 || (config == 1 && tema_method)) {
-        float g = rec.word(112);
+        float g = rec.word(tsr::G_LARGEST);
         if (!(g > 0)) {
             // The smallest of the new and corroded diameters of both faces
             // (a diameter not set counts as missing, never as 0).
             g = 0;
-            for (int w = 1; w <= 4; ++w)
+            for (int w = tsr::G_SHELL_FIRST; w <= tsr::G_CHANNEL_FIRST + 1; ++w)
                 if (rec.word(w) > 0 && (g == 0 || rec.word(w) < g)) g = rec.word(w);
         }
-        b.gf = g * rec.word(111);
-        b.s_hot = rec.word(60);
-        b.s_room = rec.word(108);
+        b.gf = g * rec.word(tsr::F_LARGEST);
+        b.s_hot = rec.word(tsr::ALLOWABLE);
+        b.s_room = rec.word(tsr::ALLOWABLE_ROOM);
         b.valid = true;
     } else if (config > 1) {
-        b.gf = rec.word(113) * rec.word(114);
-        b.s_hot = rec.word(115);
-        b.s_room = rec.word(116);
+        b.gf = rec.word(tsr::REAR_KIND_FLAG) * rec.word(tsr::REAR_G);
+        b.s_hot = rec.word(tsr::REAR_ALLOWABLE);
+        b.s_room = rec.word(tsr::REAR_ALLOWABLE_ROOM);
         b.valid = true;
     }
     return b;
@@ -140,16 +142,17 @@ void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float
     // so P = Sall / (y (2 ao / h)^2) with y = 1.5 |Fm| / mu*. Only when the
     // floating analysis ran in this run.
     const TSHEET_RESULTS& tr = engine().tsheet_results;
-    const int s = comp - 10;
+    const int s = comp - 11;  // 0 front, 1 rear
     PressurePair asme;
     if (tr.floating_ran) {
-        const float h = tema_method ? total_t : tr.word(59 + s);
-        const float y = guarded_ratio(1.5f * tr.word(57 + s), tr.word(55 + s));
-        const float ao2 = 2 * tr.word(64);
+        const float h = tema_method ? total_t : tr.word(flres::H_LESS_HG_FIRST + s);
+        const float y = guarded_ratio(1.5f * tr.word(flres::FM_MAX_FIRST + s),
+                                      tr.word(flres::MU_STAR_FIRST + s));
+        const float ao2 = 2 * tr.word(flres::AO);
         const float k_hot = guarded_ratio(ao2, h);
-        const float k_new = guarded_ratio(ao2, h + tr.word(50) + tr.word(51));
-        asme.mawp = guarded_ratio(tr.word(61 + s), y * k_hot * k_hot);
-        asme.map = guarded_ratio(1.5f * tr.word(66), y * k_new * k_new);
+        const float k_new = guarded_ratio(ao2, h + tr.word(flres::CT) + tr.word(flres::CST));
+        asme.mawp = guarded_ratio(tr.word(flres::SIGMA_ALLOWABLE_FIRST + s), y * k_hot * k_hot);
+        asme.map = guarded_ratio(1.5f * tr.word(flres::ALLOWABLE_ROOM), y * k_new * k_new);
     }
 
     // Choice of the stored pair.
@@ -157,10 +160,10 @@ void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float
     if (tema_method) {
         chosen = tema;
     } else if (X(202) == 8) {
-        const float rho = tr.word(67 + s);
+        const float rho = tr.word(flres::RHO_S_FIRST + s);
         const float f = 1 - rho * rho;
-        const float ps = tr.word(52);
-        const float pt = tr.word(53);
+        const float ps = tr.word(flres::PS);
+        const float pt = tr.word(flres::PT);
         const auto below = [ps, pt](float p) { return p < ps || p < pt; };
         const auto pick = [&](float a, float t) {
             if (!below(a)) return a;
@@ -211,13 +214,14 @@ void B_DBL_TSHEET_ALLOW_PRESS() {
         rec = *own;
         inner = tema_bending_of(*own, tema_method);
     } else if (ZMAT(13) != ZMAT(11)) {
-        inner.s_hot = ts::allowable(ZMAT(13), rec.word(49));
-        inner.s_room = ts::allowable(ZMAT(13), rec.word(107));
+        inner.s_hot = ts::allowable(ZMAT(13), rec.word(tsr::DESIGN_TEMPERATURE));
+        inner.s_room = ts::allowable(ZMAT(13), rec.word(tsr::ROOM_TEMPERATURE));
     }
     if (!inner.valid) return;
     const float total = A(18, 13);
     const PressurePair p = inner.at(total - A(23, 13), total);
-    B_RECORD_MAWP(13.0f, rec.word(49), inner.s_hot, p.mawp, rec.word(107), inner.s_room, p.map);
+    B_RECORD_MAWP(13.0f, rec.word(tsr::DESIGN_TEMPERATURE), inner.s_hot, p.mawp,
+                  rec.word(tsr::ROOM_TEMPERATURE), inner.s_room, p.map);
 }
 
 }  // namespace hx

@@ -6,6 +6,8 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "parts/flanges/floating_head_calc.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_totals.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -267,10 +269,10 @@ void floating_ring_dimensions() {
     const float y = given_depth ? std::max(A(17, 25), x) : x;
     if (!given_depth) ZDIMB(25) = y;
     A(21, 25) = ZTKS(25) - y;
-    const float r = fh.word(20);  // shear thickness with its minimum
+    const float r = fh.word(fhd::RING_SHEAR_REQUIRED);
     if (!(A(21, 25) > r)) {
         A(21, 25) = r;
-        const float f = fh.word(84);  // slot 2: rigidity thickness plus allowance
+        const float f = fh.word(fhd::RIGIDITY_T_CA);
         if (!(A(16, 25) > 0) && y < f) ZTKS(25) = f;
         if (!given_depth) ZDIMB(25) = ZTKS(25) - r;
     }
@@ -409,16 +411,17 @@ void tubesheet_dimensions(TubesheetCall& call, bool& repeat) {
 
 void untubed_segment_use(TubesheetCall& call, bool& repeat) {
     const auto& w = engine().ts_segment_plate.word;
+    constexpr int kFront = segw::REQUIRED_T_FIRST, kRear = kFront + 1;
     const float selector = gen::design_code_selector();
     const bool double_ts = in_band(gen::double_tubesheet_type(), 2, 4);
     const bool front_rated = ZDIMH(15) > 0, rear_rated = ZDIMH(16) > 0;
     if (A(16, 37) == 2.0f) {
         const auto short_of = [](float t, float need) { return t > 0 && t < need; };
-        if (selector < 2 && (short_of(ZDIMH(16), w(21)) || short_of(ZDIMH(15), w(20)) ||
-                             short_of(ZTKS(11), w(20)) || short_of(ZTKS(12), w(21))))
+        if (selector < 2 && (short_of(ZDIMH(16), w(kRear)) || short_of(ZDIMH(15), w(kFront)) ||
+                             short_of(ZTKS(11), w(kFront)) || short_of(ZTKS(12), w(kRear))))
             B_EMIT_MESSAGE(855, msg::NOTE, 0.0f, 0.0f);
     } else if (selector < 2 && !double_ts) {
-        const float r = std::max(w(20), w(21));
+        const float r = std::max(w(kFront), w(kRear));
         const float q = std::max(ZDIMF(15), ZDIMF(16));
         float needed = std::max(round_up(r), q);
         if (gen::tubesheet_method() == 2.0f) needed = std::max({round_up(r), ZTKS(11), ZTKS(12)});

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/european_fixed_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 #include "run/record_store.h"
@@ -33,99 +34,116 @@ constexpr int block(int n) {
 }
 
 constexpr std::array<PageField, 20> kMaterialPage{
-    txt(kHead, "W00L24"),        txt(kMat1, "W00L60"),         txt(kMat2, "W00L60"),
-    txt(kMat3, "W00L60"),        wd(165, "E00L1100"),          val(kRefTemp, "E00L1100"),
-    unit_name("D00L11"),         wd(71, "E00L1100"),           wd(72, "E00L1100"),
-    unit_name("D00L34"),         wd(73, "E00L1100"),           wd(74, "E00L1100"),
-    unit_name("D00L34"),         wd(134, "E00L2200"),          wd(135, "E00L2200"),
-    val(kModulus86, "E00L0000"), unit_name("D00L34"),          val(kModulus16, "E00L0000"),
-    unit_name("D00L34"),         wd(178, "E00A4100", "D00L01")};
-constexpr std::array<PageField, 8> kMaterialTail{
-    wd(179, "E00A4100", "D00L01"), wd(141, "E00A4200", "D00L01"),
-    wd(157, "E00A4200", "D00L01"), wd(142, "E00A4200", "D00L01"),
-    wd(152, "E00A4100", "D00L01"), wd(150, "E00A4100", "D00L01"),
-    wd(35, "E00A4100", "D00L01"),  wd(151, "E00L0000")};
+    txt(kHead, "W00L24"),
+    txt(kMat1, "W00L60"),
+    txt(kMat2, "W00L60"),
+    txt(kMat3, "W00L60"),
+    wd(dnr::MATERIALS_TEMP, "E00L1100"),
+    val(kRefTemp, "E00L1100"),
+    unit_name("D00L11"),
+    wd(dnr::MATERIALS_STRESS_1, "E00L1100"),
+    wd(dnr::MATERIALS_STRESS_2, "E00L1100"),
+    unit_name("D00L34"),
+    wd(dnr::MATERIALS_STRESS_3, "E00L1100"),
+    wd(dnr::MATERIALS_STRESS_4, "E00L1100"),
+    unit_name("D00L34"),
+    wd(dnr::MATERIALS_VALUE_1, "E00L2200"),
+    wd(dnr::MATERIALS_VALUE_2, "E00L2200"),
+    val(kModulus86, "E00L0000"),
+    unit_name("D00L34"),
+    val(kModulus16, "E00L0000"),
+    unit_name("D00L34"),
+    wd(dnr::MATERIALS_LENGTH_1, "E00A4100", "D00L01")};
+constexpr std::array<PageField, 8> kMaterialTail{wd(dnr::MATERIALS_LENGTH_2, "E00A4100", "D00L01"),
+                                                 wd(dnr::MATERIALS_LENGTH_3, "E00A4200", "D00L01"),
+                                                 wd(dnr::MATERIALS_LENGTH_4, "E00A4200", "D00L01"),
+                                                 wd(dnr::MATERIALS_LENGTH_5, "E00A4200", "D00L01"),
+                                                 wd(dnr::MATERIALS_LENGTH_6, "E00A4100", "D00L01"),
+                                                 wd(dnr::MATERIALS_LENGTH_7, "E00A4100", "D00L01"),
+                                                 wd(dnr::MATERIALS_LENGTH_8, "E00A4100", "D00L01"),
+                                                 wd(dnr::MATERIALS_VALUE_3, "E00L0000")};
 
-constexpr std::array<PageField, 13> kGeometryPage{wd(212, "E00A4200", "D00L01"),
-                                                  wd(23, "E00A1100", "D00L01"),
+constexpr std::array<PageField, 13> kGeometryPage{wd(dnr::GEOMETRY_LENGTH_1, "E00A4200", "D00L01"),
+                                                  wd(dnr::GEOMETRY_LENGTH_2, "E00A1100", "D00L01"),
                                                   unit_name("D00L33"),
-                                                  wd(47, "E00L0000"),
-                                                  wd(48, "E00L0000"),
-                                                  wd(63, "E00L0000"),
-                                                  wd(64, "E00L0000"),
-                                                  wd(75, "E00L4100"),
-                                                  wd(76, "E00L4100"),
+                                                  wd(dnr::GEOMETRY_FORCE_1, "E00L0000"),
+                                                  wd(dnr::GEOMETRY_FORCE_2, "E00L0000"),
+                                                  wd(dnr::GEOMETRY_FORCE_3, "E00L0000"),
+                                                  wd(dnr::GEOMETRY_FORCE_4, "E00L0000"),
+                                                  wd(dnr::GEOMETRY_LENGTH_3, "E00L4100"),
+                                                  wd(dnr::GEOMETRY_LENGTH_4, "E00L4100"),
                                                   unit_name("D00L01"),
-                                                  wd(20, "E00L4100"),
-                                                  wd(22, "E00L4100"),
+                                                  wd(dnr::GEOMETRY_LENGTH_5, "E00L4100"),
+                                                  wd(dnr::GEOMETRY_LENGTH_6, "E00L4100"),
                                                   unit_name("D00L01")};
 
 constexpr std::array<PageField, 13> kFactorPage{
-    wd(81, "E00L0000"),
-    wd(82, "E00A1100", "D00L03"),
-    wd(83, "E00A1100", "D00L03"),
+    wd(dnr::FACTORS_VALUE_1, "E00L0000"),
+    wd(dnr::FACTORS_AREA_1, "E00A1100", "D00L03"),
+    wd(dnr::FACTORS_AREA_2, "E00A1100", "D00L03"),
     unit_name("D00L11"),
-    wd(84, "E00L4400"),
-    wd(85, "E00L4400"),
+    wd(dnr::FACTORS_TEMP_1, "E00L4400"),
+    wd(dnr::FACTORS_TEMP_2, "E00L4400"),
     unit_name("D00L11"),
-    wd(162, "E00L1100"),
-    wd(161, "E00L1100"),
+    wd(dnr::FACTORS_TEMP_3, "E00L1100"),
+    wd(dnr::FACTORS_TEMP_4, "E00L1100"),
     val(kAbs42, "E00L7700"),
-    {FieldSource::Record, 1, 43, "E00A2200", "D00L43", FieldRule::NonZero, {}},
-    {FieldSource::Record, 1, 44, "E00A2200", "D00L43", FieldRule::NonZero, {}},
+    {FieldSource::Record, 1, dnr::FACTORS_PRESSURE_1, "E00A2200", "D00L43", FieldRule::NonZero, {}},
+    {FieldSource::Record, 1, dnr::FACTORS_PRESSURE_2, "E00A2200", "D00L43", FieldRule::NonZero, {}},
     val(kPercent116, "E00L1100")};
 
 constexpr std::array<PageField, 30> kPressurePage{
-    wd(127, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_1, "E00A2200", "D00L43"),
     val(kAfter127, "E00A2200", "D00L43", FieldRule::NonZero),
-    wd(126, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_2, "E00A2200", "D00L43"),
     val(kAfter126, "E00A2200", "D00L43", FieldRule::NonZero),
-    wd(213, "E00A2200", "D00L43"),
-    wd(214, "E00A2200", "D00L43"),
-    wd(215, "E00A2200", "D00L43"),
-    wd(87, "E00A2200", "D00L43"),
-    wd(129, "E00A2200", "D00L43"),
-    wd(88, "E00A2200", "D00L43"),
-    wd(128, "E00A2200", "D00L43"),
-    wd(36, "E00A2200", "D00L43"),
-    wd(25, "E00A0000", "D00L01"),
+    wd(dnr::PRESSURES_3, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_4, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_5, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_6, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_7, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_8, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_9, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_10, "E00A2200", "D00L43"),
+    wd(dnr::PRESSURES_LENGTH_1, "E00A0000", "D00L01"),
     unit_name("D00L01"),
-    wd(19, "E00L1100"),
-    wd(21, "E00L1100"),
-    wd(90, "E00A1100", "D00L03"),
-    wd(115, "E00A1100", "D00L03"),
-    wd(114, "E00A1100", "D00L03"),
+    wd(dnr::PRESSURES_LENGTH_2, "E00L1100"),
+    wd(dnr::PRESSURES_LENGTH_3, "E00L1100"),
+    wd(dnr::PRESSURES_AREA_1, "E00A1100", "D00L03"),
+    wd(dnr::PRESSURES_AREA_2, "E00A1100", "D00L03"),
+    wd(dnr::PRESSURES_AREA_3, "E00A1100", "D00L03"),
     unit_name("D00L33"),
-    wd(59, "E00L0000"),
-    wd(60, "E00L0000"),
-    wd(63, "E00L0000"),
-    wd(64, "E00L0000"),
-    wd(67, "E00L0000"),
-    wd(67, "E00L0000"),
+    wd(dnr::PRESSURES_FORCE_1, "E00L0000"),
+    wd(dnr::PRESSURES_FORCE_2, "E00L0000"),
+    wd(dnr::GEOMETRY_FORCE_3, "E00L0000"),
+    wd(dnr::GEOMETRY_FORCE_4, "E00L0000"),
+    wd(dnr::PRESSURES_FORCE_3, "E00L0000"),
+    wd(dnr::PRESSURES_FORCE_3, "E00L0000"),
     unit_name("D00L33"),
-    wd(27, "E00L0000"),
-    wd(28, "E00L0000"),
+    wd(dnr::PRESSURES_VALUE_1, "E00L0000"),
+    wd(dnr::PRESSURES_VALUE_2, "E00L0000"),
     unit_name("D00L34")};
 
 // The joint page; the material names are 40 characters wide without rich
 // text, 60 with it.
-constexpr std::array<PageField, 5> kJointHead{wd(144, "E00A4100", "D00L01"), wd(37, "E00L4400"),
-                                              wd(79, "E00L0000"), val(block(1), "E00L4400"),
-                                              val(block(2), "E00L4400")};
+constexpr std::array<PageField, 5> kJointHead{
+    wd(dnr::JOINT_LENGTH_1, "E00A4100", "D00L01"), wd(dnr::JOINT_VALUE_1, "E00L4400"),
+    wd(dnr::JOINT_VALUE_2, "E00L0000"), val(block(1), "E00L4400"), val(block(2), "E00L4400")};
 constexpr std::array<PageField, 2> kNames40{txt(kMat1, "W00L40"), txt(kMat2, "W00L40")};
 constexpr std::array<PageField, 2> kNames60{txt(kMat1, "W00L60"), txt(kMat2, "W00L60")};
-constexpr std::array<PageField, 10> kJointTail{wd(141, "E00A4200", "D00L01"),
-                                               wd(142, "E00A4200", "D00L01"),
-                                               wd(152, "E00A4200", "D00L01"),
-                                               wd(3, "E00L4400"),
-                                               wd(7, "E00L3300"),
-                                               wd(206, "E00L3300"),
-                                               wd(207, "E00L3300"),
-                                               wd(208, "E00A4200", "D00L01"),
-                                               wd(212, "E00A4200", "D00L01"),
-                                               wd(211, "E00A4200", "D00L01")};
+constexpr std::array<PageField, 10> kJointTail{wd(dnr::MATERIALS_LENGTH_3, "E00A4200", "D00L01"),
+                                               wd(dnr::MATERIALS_LENGTH_5, "E00A4200", "D00L01"),
+                                               wd(dnr::MATERIALS_LENGTH_6, "E00A4200", "D00L01"),
+                                               wd(dnr::JOINT_VALUE_3, "E00L4400"),
+                                               wd(dnr::JOINT_VALUE_4, "E00L3300"),
+                                               wd(dnr::JOINT_VALUE_5, "E00L3300"),
+                                               wd(dnr::JOINT_VALUE_6, "E00L3300"),
+                                               wd(dnr::JOINT_LENGTH_2, "E00A4200", "D00L01"),
+                                               wd(dnr::GEOMETRY_LENGTH_1, "E00A4200", "D00L01"),
+                                               wd(dnr::JOINT_LENGTH_3, "E00A4200", "D00L01")};
 
-constexpr std::array<PageField, 2> kTemperaturePage{wd(58, "E00L1100"), wd(80, "E00L1100")};
+constexpr std::array<PageField, 2> kTemperaturePage{wd(dnr::TEMPERATURES_1, "E00L1100"),
+                                                    wd(dnr::TEMPERATURES_2, "E00L1100")};
 
 // The two groups of the shell and channel joints.
 constexpr std::array<PageField, 5> kGroupLengths{
@@ -143,15 +161,15 @@ constexpr std::array<PageField, 14> kGroups{
 
 constexpr std::array<PageField, 10> kExtensionPage{
     txt(kHead, "W00L24"),
-    wd(185, "E00A4100", "D00L01"),
-    wd(154, "E00A4100", "D00L01"),
-    wd(51, "E00A4100", "D00L01"),
-    wd(92, "E00A4100", "D00L43"),
-    wd(52, "E00L2200"),
-    {FieldSource::Record, 1, 14, "E00L2200", {}, FieldRule::Positive, {}},
-    wd(53, "E00L2200"),
-    {FieldSource::Record, 1, 96, "E00L2200", {}, FieldRule::Positive, {}},
-    wd(50, "E00A4100", "D00L01")};
+    wd(dnr::EXTENSION_LENGTH_1, "E00A4100", "D00L01"),
+    wd(dnr::EXTENSION_LENGTH_2, "E00A4100", "D00L01"),
+    wd(dnr::EXTENSION_LENGTH_3, "E00A4100", "D00L01"),
+    wd(dnr::EXTENSION_PRESSURE, "E00A4100", "D00L43"),
+    wd(dnr::EXTENSION_VALUE_1, "E00L2200"),
+    {FieldSource::Record, 1, dnr::EXTENSION_VALUE_2, "E00L2200", {}, FieldRule::Positive, {}},
+    wd(dnr::EXTENSION_VALUE_3, "E00L2200"),
+    {FieldSource::Record, 1, dnr::EXTENSION_VALUE_4, "E00L2200", {}, FieldRule::Positive, {}},
+    wd(dnr::EXTENSION_LENGTH_4, "E00A4100", "D00L01")};
 
 constexpr std::array<FieldBlock, 2> kMaterialBlocks{kMaterialPage, kMaterialTail};
 constexpr std::array<FieldBlock, 1> kGeometryBlocks{kGeometryPage};
@@ -191,8 +209,9 @@ DN_TS_REPORT_VALUES& dn_ts_report_values() {
 void B_FIXED_TS_REPORT_DN(std::string_view mode, int64_t component, int64_t differ) {
     const auto word = [](int n) { return engine().records.read.word(n); };
     const std::string head = tsfix::heading_name(component, differ);
-    const std::string m1 = material_text(3, word(167)), m2 = material_text(3, word(169));
-    const std::string m3 = material_text(3, word(168));
+    const std::string m1 = material_text(3, word(dnr::MATERIAL_FIRST)),
+                      m2 = material_text(3, word(dnr::MATERIAL_SECOND));
+    const std::string m3 = material_text(3, word(dnr::MATERIAL_THIRD));
 
     PageValues v;
     v.text[kHead] = head;
@@ -202,14 +221,14 @@ void B_FIXED_TS_REPORT_DN(std::string_view mode, int64_t component, int64_t diff
     // The reference temperature of the material data, 20 C, in the job's
     // temperature unit (68 F in US customary units).
     v.value[kRefTemp] = RC(11) >= 2 ? 20.0f : 68.0f;
-    v.value[kModulus86] = 1.0e6f * word(86);
-    v.value[kModulus16] = 1.0e6f * word(16);
-    v.value[kAbs42] = std::fabs(word(42));
-    v.value[kPercent116] = 100.0f * word(116);
-    // Word 44 stands after word 127 when positive, after word 126 when
-    // negative; a dash in the other place.
-    v.value[kAfter127] = word(44) > 0 ? word(44) : 0.0f;
-    v.value[kAfter126] = word(44) < 0 ? word(44) : 0.0f;
+    v.value[kModulus86] = 1.0e6f * word(dnr::MATERIALS_MODULUS_1);
+    v.value[kModulus16] = 1.0e6f * word(dnr::MATERIALS_MODULUS_2);
+    v.value[kAbs42] = std::fabs(word(dnr::FACTORS_VALUE_2));
+    v.value[kPercent116] = 100.0f * word(dnr::FACTORS_FRACTION);
+    // The second factors-page pressure stands after the first pressure when
+    // positive, after the second when negative; a dash in the other place.
+    v.value[kAfter127] = word(dnr::FACTORS_PRESSURE_2) > 0 ? word(dnr::FACTORS_PRESSURE_2) : 0.0f;
+    v.value[kAfter126] = word(dnr::FACTORS_PRESSURE_2) < 0 ? word(dnr::FACTORS_PRESSURE_2) : 0.0f;
     const DN_TS_REPORT_VALUES& b = dn_ts_report_values();
     for (int n = 1; n <= DN_TS_REPORT_VALUES::kWords; ++n) v.value[block(n)] = b.at(n);
 
@@ -226,7 +245,7 @@ void B_FIXED_TS_REPORT_DN(std::string_view mode, int64_t component, int64_t diff
     send_table_page(mode, "B_DN0038", rich >= 1 ? kDnJointRichTable : kDnJointTable, v);
     send_table_page(mode, "B_DN0045", kDnTemperatureTable, v);
     send_table_page(mode, "B_DN0067", kDnGroupTable, v);
-    if (word(186) > 0) {
+    if (word(dnr::EXTENSION_PAGE) > 0) {
         B_PAGE_HEADING(1, -2);
         send_table_page(mode, "B_DN0044", kDnExtensionTable, v);
     }

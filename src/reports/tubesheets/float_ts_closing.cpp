@@ -387,9 +387,9 @@ void joint_loads_page(std::string_view mode, int n, FormCount& count) {
     const bool no_marks = RC(24) == 3;
     for (int i = 1; i <= 10; ++i) {
         PageValues v;
-        v.value[kFirst] = tj.word(tjw::FR_UNTESTED_FIRST + i - 1);
+        v.value[kFirst] = tj.word(tj::FrUntested + i - 1);
         v.value[kCell] = joint_table(1, i, g);
-        v.value[kSecond] = tj.word(tjw::FR_TESTED_FIRST + i - 1);
+        v.value[kSecond] = tj.word(tj::FrTested + i - 1);
         v.value[kRule] = joint_table(2, i, g);
         v.text[kMark] = no_marks ? "-" : (largest > v.value[kCell] ? "*" : " ");
         v.text[kText2] = no_marks ? "-" : (largest > v.value[kRule] ? "*" : " ");
@@ -465,7 +465,7 @@ void float_ts_joint_pages(std::string_view mode, const FloatClosingInput& in, Fo
     float temperature = t.at(TS_METAL_TEMP::LC_MEAN, controlling_case());
     if (temperature == 0) temperature = t.word(TS_METAL_TEMP::TS_DESIGN_TEMP);
     send_expanded_joint_pages(mode, tube_joint_block_word, temperature,
-                              engine().tube_joint.word(tjw::SHEAR_LIMIT),
+                              engine().tube_joint.word(tj::ShearLimit),
                               [&count] { count.advance(); });
 }
 

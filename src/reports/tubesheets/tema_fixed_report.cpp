@@ -11,6 +11,9 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/tema_fixed_record.h"
+#include "parts/tubesheets/tema_fixed_setup_words.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
+#include "parts/tubesheets/tubesheet_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/page/significant_figures.h"
 #include "run/record_store.h"
@@ -119,34 +122,74 @@ enum : int { kHead, kMat1, kMat2, kMatTs, kMatInner, kMatTube };
 
 constexpr std::array<PageField, 1> kHeadField{txt(kHead, "W00L24")};
 
-constexpr std::array<PageField, 31> kSingleData{
-    txt(kMat1, "W00L60"),    txt(kMat2, "W00L60"),       txt(kMatTs, "W00L65"),
-    txt(kMatTube, "W00L60"), unit_name("D00L28"),        wd(407, "E00L2300"),
-    wd(409, "E00L2300"),     unit_name("D00L11"),        wd(408, "E00L1100"),
-    wd(410, "E00L1100"),     wd(374, "E00L1100"),        wd(417, "E00L1100"),
-    unit_name("D00L28"),     wd(396, "E00L0200"),        wd(397, "E00L0200"),
-    wd(389, "E00L0200"),     unit_name("D00L11"),        wd(415, "E00L1100"),
-    wd(416, "E00L1100"),     val(kTubeTemp, "E00L1100"), unit_name("D00L28"),
-    val(kEs, "E00L0000"),    val(kEts, "E00L0000"),      val(kEt, "E00L0000"),
-    unit_name("D00L11"),     val(kAlphaS, "F00L2100"),   val(kAlphaT, "F00L2100"),
-    unit_name("D00L01"),     wd(372, "E00L8100"),        wd(373, "E00L8100"),
-    unit_name("D00L28")};
-constexpr std::array<PageField, 1> kTubeYield{wd(387, "E00L0200")};
+constexpr std::array<PageField, 31> kSingleData{txt(kMat1, "W00L60"),
+                                                txt(kMat2, "W00L60"),
+                                                txt(kMatTs, "W00L65"),
+                                                txt(kMatTube, "W00L60"),
+                                                unit_name("D00L28"),
+                                                wd(tfr::PS, "E00L2300"),
+                                                wd(tfr::PT, "E00L2300"),
+                                                unit_name("D00L11"),
+                                                wd(tfr::SHELL_SIDE_TEMP, "E00L1100"),
+                                                wd(tfr::TUBE_SIDE_TEMP, "E00L1100"),
+                                                wd(tfr::TUBESHEET_DESIGN_TEMP, "E00L1100"),
+                                                wd(tfr::TUBE_DESIGN_TEMP, "E00L1100"),
+                                                unit_name("D00L28"),
+                                                wd(tfr::SHELL_ALLOWABLE, "E00L0200"),
+                                                wd(tfr::ALLOWABLE, "E00L0200"),
+                                                wd(tfr::TUBE_ALLOWABLE, "E00L0200"),
+                                                unit_name("D00L11"),
+                                                wd(tfr::SHELL_METAL_TEMP, "E00L1100"),
+                                                wd(tfr::TUBESHEET_METAL_TEMP, "E00L1100"),
+                                                val(kTubeTemp, "E00L1100"),
+                                                unit_name("D00L28"),
+                                                val(kEs, "E00L0000"),
+                                                val(kEts, "E00L0000"),
+                                                val(kEt, "E00L0000"),
+                                                unit_name("D00L11"),
+                                                val(kAlphaS, "F00L2100"),
+                                                val(kAlphaT, "F00L2100"),
+                                                unit_name("D00L01"),
+                                                wd(tfr::SHELL_CA, "E00L8100"),
+                                                wd(tfr::CHANNEL_CA, "E00L8100"),
+                                                unit_name("D00L28")};
+constexpr std::array<PageField, 1> kTubeYield{wd(tfr::TUBE_YIELD, "E00L0200")};
 
-constexpr std::array<PageField, 33> kDoubleData{
-    txt(kMat1, "W00L60"),         txt(kMat2, "W00L60"),         txt(kMatTs, "W00L60"),
-    txt(kMatInner, "W00L60"),     txt(kMatTube, "W00L60"),      unit_name("D00L28"),
-    wd(407, "E00L2300"),          wd(409, "E00L2300"),          unit_name("D00L11"),
-    wd(408, "E00L1100"),          wd(410, "E00L1100"),          unit_name("D00L28"),
-    wd(396, "E00L0200"),          wd(389, "E00L0200"),          unit_name("D00L11"),
-    val(kTemp1, "E00L0200"),      val(kTemp2, "E00L0200"),      unit_name("D00L28"),
-    val(kAllowInner, "E00L0200"), val(kAllowOuter, "E00L0200"), unit_name("D00L11"),
-    wd(415, "E00L1100"),          val(kTubeTemp, "E00L1100"),   unit_name("D00L28"),
-    val(kEs, "E00L0000"),         val(kEt, "E00L0000"),         unit_name("D00L11"),
-    val(kAlphaS, "F00L2100"),     val(kAlphaT, "F00L2100"),     unit_name("D00L01"),
-    wd(372, "E00L8100"),          wd(373, "E00L8100"),          unit_name("D00L28")};
+constexpr std::array<PageField, 33> kDoubleData{txt(kMat1, "W00L60"),
+                                                txt(kMat2, "W00L60"),
+                                                txt(kMatTs, "W00L60"),
+                                                txt(kMatInner, "W00L60"),
+                                                txt(kMatTube, "W00L60"),
+                                                unit_name("D00L28"),
+                                                wd(tfr::PS, "E00L2300"),
+                                                wd(tfr::PT, "E00L2300"),
+                                                unit_name("D00L11"),
+                                                wd(tfr::SHELL_SIDE_TEMP, "E00L1100"),
+                                                wd(tfr::TUBE_SIDE_TEMP, "E00L1100"),
+                                                unit_name("D00L28"),
+                                                wd(tfr::SHELL_ALLOWABLE, "E00L0200"),
+                                                wd(tfr::TUBE_ALLOWABLE, "E00L0200"),
+                                                unit_name("D00L11"),
+                                                val(kTemp1, "E00L0200"),
+                                                val(kTemp2, "E00L0200"),
+                                                unit_name("D00L28"),
+                                                val(kAllowInner, "E00L0200"),
+                                                val(kAllowOuter, "E00L0200"),
+                                                unit_name("D00L11"),
+                                                wd(tfr::SHELL_METAL_TEMP, "E00L1100"),
+                                                val(kTubeTemp, "E00L1100"),
+                                                unit_name("D00L28"),
+                                                val(kEs, "E00L0000"),
+                                                val(kEt, "E00L0000"),
+                                                unit_name("D00L11"),
+                                                val(kAlphaS, "F00L2100"),
+                                                val(kAlphaT, "F00L2100"),
+                                                unit_name("D00L01"),
+                                                wd(tfr::SHELL_CA, "E00L8100"),
+                                                wd(tfr::CHANNEL_CA, "E00L8100"),
+                                                unit_name("D00L28")};
 
-constexpr std::array<PageField, 12> kExtension{wd(374, "E00A1100", "D00L11"),
+constexpr std::array<PageField, 12> kExtension{wd(tfr::TUBESHEET_DESIGN_TEMP, "E00A1100", "D00L11"),
                                                val(kExtAllow, "E00A0200", "D00L28"),
                                                wd(tfr::OUTSIDE_DIAMETER, "E00A8000", "D00L01"),
                                                wd(tfr::EXT_G, "E00A8000", "D00L01"),
@@ -154,23 +197,25 @@ constexpr std::array<PageField, 12> kExtension{wd(374, "E00A1100", "D00L11"),
                                                val(kExtLength, "E00A8100", "D00L01"),
                                                val(kExtPressure, "E00A0000", "D00L32"),
                                                wd(tfr::EXT_THICKNESS, "E00A8100", "D00L01"),
-                                               wd(361, "E00A1100", "D00L11"),
-                                               wd(360, "E00A1100", "D00L11"),
+                                               wd(tfr::SHELL_TEMP_RISE, "E00A1100", "D00L11"),
+                                               wd(tfr::TUBE_TEMP_RISE, "E00A1100", "D00L11"),
                                                wd(tfr::TUBE_LENGTH_INNER, "E00A8000", "D00L01"),
                                                val(kDiffExp, "E00A8200", "D00L01")};
 
 // Ligament page: efficiency, the given thickness (or dashes), then the
 // thickness groups, each in the order a, a + 2, a + 1, a + 3.
-constexpr std::array<PageField, 2> kLigament{unit_name("D00L01"), wd(380, "E00L8800")};
-constexpr auto kGiven = tsfix::four_columns(wd(425, "E00L8100"), wd(425, "E00L8100"),
-                                            wd(425, "E00L8100"), wd(425, "E00L8100"));
+constexpr std::array<PageField, 2> kLigament{unit_name("D00L01"),
+                                             wd(tsr::TEMA_FIXED_ETA, "E00L8800")};
+constexpr auto kGiven =
+    tsfix::four_columns(wd(tfr::GIVEN_THICKNESS, "E00L8100"), wd(tfr::GIVEN_THICKNESS, "E00L8100"),
+                        wd(tfr::GIVEN_THICKNESS, "E00L8100"), wd(tfr::GIVEN_THICKNESS, "E00L8100"));
 constexpr std::array<PageField, 4> kNoGiven{lit("W00L01", "-"), lit("W00L01", "-"),
                                             lit("W00L01", "-"), lit("W00L01", "-")};
-constexpr auto kReq1 = tsfix::case_row(351, "E00L8100");
-constexpr auto kReq2 = tsfix::case_row(235, "E00L8100");
-constexpr auto kReq3 = tsfix::case_row(239, "E00L8100");
-constexpr auto kReq4 = tsfix::case_row(315, "E00L8100");
-constexpr auto kReq5 = tsfix::case_row(319, "E00L8100");
+constexpr auto kReq1 = tsfix::case_row(tfr::REQUIRED_THICKNESS_FIRST, "E00L8100");
+constexpr auto kReq2 = tsfix::case_row(tfr::BENDING_SHELL_FIRST, "E00L8100");
+constexpr auto kReq3 = tsfix::case_row(tfr::BENDING_TUBE_FIRST, "E00L8100");
+constexpr auto kReq4 = tsfix::case_row(tfr::SHEAR_SHELL_FIRST, "E00L8100");
+constexpr auto kReq5 = tsfix::case_row(tfr::SHEAR_TUBE_FIRST, "E00L8100");
 
 constexpr std::array<FieldBlock, 3> kSingleBlocks{kHeadField, kSingleData, kTubeYield};
 constexpr std::array<FieldBlock, 3> kDoubleBlocks{kHeadField, kDoubleData, kTubeYield};
@@ -221,11 +266,11 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kEt] = three_figures(1.0e6f * word(tfr::TUBE_MODULUS));
     v.value[kAlphaS] = word(tfr::SHELL_ALPHA);
     v.value[kAlphaT] = word(tfr::TUBE_ALPHA);
-    v.value[kTubeTemp] = ts.word(13);
-    v.value[kTemp1] = ts.word(14);
-    v.value[kTemp2] = ts.word(15);
-    v.value[kAllowInner] = ts.word(16);
-    v.value[kAllowOuter] = ts.word(17);
+    v.value[kTubeTemp] = ts.word(tfres::TUBE_METAL_TEMP);
+    v.value[kTemp1] = ts.word(tfres::INNER_SHEET_TEMP);
+    v.value[kTemp2] = ts.word(tfres::OUTER_SHEET_TEMP);
+    v.value[kAllowInner] = ts.word(tfres::INNER_SHEET_ALLOWABLE);
+    v.value[kAllowOuter] = ts.word(tfres::OUTER_SHEET_ALLOWABLE);
     v.value[kRatio] = word(tfr::EXT_G) > 0 ? word(tfr::OUTSIDE_DIAMETER) / word(tfr::EXT_G) : 0.0f;
     v.value[kExtPressure] = RC(11) >= 2 ? word(tfr::EXT_MOMENT) / 1000.0f : word(tfr::EXT_MOMENT);
     // The radial length of the extension beyond the shell: (tubesheet
@@ -234,7 +279,8 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kExtLength] = shell_od > 0 && word(tfr::OUTSIDE_DIAMETER) > shell_od
                               ? (word(tfr::OUTSIDE_DIAMETER) - shell_od) / 2
                               : 0.0f;
-    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(17) : word(tfr::ALLOWABLE);
+    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(tfres::OUTER_SHEET_ALLOWABLE)
+                                                          : word(tfr::ALLOWABLE);
     v.value[kDiffExp] = -word(tfr::DIFFERENTIAL_EXPANSION);
 
     tsfix::heading();

@@ -13,7 +13,10 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_data.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/tema_fixed_record.h"
+#include "parts/tubesheets/tema_fixed_setup_words.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 #include "util/vocabulary.h"
@@ -28,8 +31,6 @@ using tsfix::case_row;
 using tsfix::marked_block;
 using tsfix::pair_row;
 using tsfix::table_rows;
-
-constexpr int kJointRows = 10;
 
 // Page values: text slot 0 the heading name (pages without marks), value
 // slots as below.
@@ -79,45 +80,53 @@ constexpr std::array<PageField, 1> kForce{unit_name("D00L33")};
 constexpr std::array<PageField, 1> kLen{unit_name("D00L01")};
 
 // Shell stress.
-constexpr auto kSs = tsfix::four_columns(wd(396, "E00L0200"), wd(396, "E00L0200"),
-                                         wd(396, "E00L0200"), wd(396, "E00L0200"));
+constexpr auto kSs =
+    tsfix::four_columns(wd(tfr::SHELL_ALLOWABLE, "E00L0200"), wd(tfr::SHELL_ALLOWABLE, "E00L0200"),
+                        wd(tfr::SHELL_ALLOWABLE, "E00L0200"), wd(tfr::SHELL_ALLOWABLE, "E00L0200"));
 constexpr auto kShellMax =
     marked_block(tfr::SHELL_STRESS_MAX_FIRST, tsfix::kShellTension, "E00L0200");
-constexpr auto kShellComp = tsfix::four_columns(wd(395, "E00L0200"), wd(406, "E00L0200"),
-                                                wd(395, "E00L0200"), wd(406, "E00L0200"));
-constexpr auto kShellMin = marked_block(159, tsfix::kShellCompression, "E00L0200");
-constexpr auto kShellTerms = table_rows<7>(127, "E00L1300");
+constexpr auto kShellComp =
+    tsfix::four_columns(wd(tfr::SHELL_COMPRESSIVE_ALLOWABLE, "E00L0200"),
+                        wd(tfr::SHELL_COMPRESSIVE_ALLOWABLE_CORRODED, "E00L0200"),
+                        wd(tfr::SHELL_COMPRESSIVE_ALLOWABLE, "E00L0200"),
+                        wd(tfr::SHELL_COMPRESSIVE_ALLOWABLE_CORRODED, "E00L0200"));
+constexpr auto kShellMin =
+    marked_block(tfr::SHELL_STRESS_MIN_FIRST, tsfix::kShellCompression, "E00L0200");
+constexpr auto kShellTerms = table_rows<7>(tfr::SHELL_STRESS_COMBINATIONS_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 9> kShellBlocks{
     kHeadField, kStress, kStress, kSs, kShellMax, kStress, kShellComp, kShellMin, kStress};
 constexpr std::array<FieldBlock, 1> kShellTail{kShellTerms};
 
 // Tube stress.
-constexpr auto kG = pair_row(1, "E00L8100");
-constexpr auto kFs = case_row(381, "E00L2200");
-constexpr auto kSt4 = tsfix::four_columns(wd(389, "E00L0200"), wd(389, "E00L0200"),
-                                          wd(389, "E00L0200"), wd(389, "E00L0200"));
-constexpr auto kTubeMax = marked_block(211, tsfix::kTubeTension, "E00L1200");
+constexpr auto kG = pair_row(tfr::G_FIRST, "E00L8100");
+constexpr auto kFs = case_row(tfr::FS_BUCKLING_FIRST, "E00L2200");
+constexpr auto kSt4 =
+    tsfix::four_columns(wd(tfr::TUBE_ALLOWABLE, "E00L0200"), wd(tfr::TUBE_ALLOWABLE, "E00L0200"),
+                        wd(tfr::TUBE_ALLOWABLE, "E00L0200"), wd(tfr::TUBE_ALLOWABLE, "E00L0200"));
+constexpr auto kTubeMax = marked_block(tfr::TUBE_STRESS_MAX_FIRST, tsfix::kTubeTension, "E00L1200");
 constexpr auto kScFs = tsfix::four_columns(val(kSc1, "E00L0200"), val(kSc3, "E00L0200"),
                                            val(kSc2, "E00L0200"), val(kSc4, "E00L0200"));
-constexpr auto kTubeMin = marked_block(207, tsfix::kTubeCompression, "E00L1200");
-constexpr auto kPtStar = case_row(167, "E00L1300");
-constexpr auto kPsStar = case_row(171, "E00L1300");
+constexpr auto kTubeMin =
+    marked_block(tfr::TUBE_STRESS_MIN_FIRST, tsfix::kTubeCompression, "E00L1200");
+constexpr auto kPtStar = case_row(tfr::C1_FIRST, "E00L1300");
+constexpr auto kPsStar = case_row(tfr::SHELL_PRESSURE_TERM_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 13> kTubeBlocks{kHeadField, kStress, kLen,     kG,      kFs,
                                                  kStress,    kSt4,    kTubeMax, kStress, kScFs,
                                                  kTubeMin,   kStress, kPtStar};
 constexpr std::array<FieldBlock, 1> kTubeTail{kPsStar};
 
 // Tube buckling.
-constexpr auto kTubeTerms = table_rows<7>(175, "E00L1300");
-constexpr std::array<PageField, 5> kBuckling{val(kK, "F00L2200"), wd(405, "E00A8200", "D00L01"),
-                                             wd(369, "E00L1100"), wd(371, "E00L2200"),
-                                             wd(370, "E00A8200", "D00L01")};
+constexpr auto kTubeTerms = table_rows<7>(tfr::TUBE_STRESS_COMBINATIONS_FIRST, "E00L1300");
+constexpr std::array<PageField, 5> kBuckling{
+    val(kK, "F00L2200"), wd(tfr::TUBE_SPAN, "E00A8200", "D00L01"),
+    wd(tfr::COLUMN_CONSTANT, "E00L1100"), wd(tfr::TUBE_SLENDERNESS, "E00L2200"),
+    wd(tfr::TUBE_RADIUS_OF_GYRATION, "E00A8200", "D00L01")};
 constexpr std::array<FieldBlock, 6> kBucklingBlocks{kHeadField, kStress, kStress,
                                                     kTubeTerms, kStress, kBuckling};
 
 // Joint loads.
-constexpr auto kJointLoad = case_row(231, "E00L1100");
-constexpr auto kJointTerms = table_rows<3>(215, "E00L1300");
+constexpr auto kJointLoad = case_row(tfr::JOINT_LOAD_FIRST, "E00L1100");
+constexpr auto kJointTerms = table_rows<3>(tfr::JOINT_TERMS_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 7> kJointBlocks{kHeadField, kForce,  kLen,       kG,
                                                  kJointLoad, kStress, kJointTerms};
 
@@ -229,7 +238,7 @@ void send_allowable_loads(std::string_view mode, const PageValues& head) {
     page.add(kAllowHead, head);
     for (int i = 1; i <= kJointRows; ++i) {
         PageValues v;
-        v.value[kFrTested] = tsfix::joint_word(33 + i);
+        v.value[kFrTested] = tsfix::joint_word(tj::FrTested - 1 + i);
         const float untested = tsfix::word(tfr::JOINT_ALLOWABLE_FIRST - 1 + i);
         const float tested = tsfix::word(tfr::JOINT_ALLOWABLE_TESTED_FIRST - 1 + i);
         v.text[kMark1] = no_marks ? "-" : (largest > std::fabs(untested) ? "*" : " ");
@@ -324,7 +333,7 @@ void B_TSFIX_STRESS_TABLE2(std::string_view mode, int64_t record, int64_t sheets
     tube.value[kSc4] = tsfix::tube_compressive_allowable(4);
     send_marked(mode, "B_MB0028", kTsfixTubeCheckTable, head, tube);
     PageValues buckling = head;
-    buckling.value[kK] = engine().tsheet_results.word(40);
+    buckling.value[kK] = engine().tsheet_results.word(tfres::TUBE_K);
     send_table_page(mode, "B_MB0029", kTsfixBucklingTable, buckling);
     tsfix::heading();
     send_table_page(mode, "B_MB0030", kTsfixJointLoadTable, head);
@@ -332,8 +341,8 @@ void B_TSFIX_STRESS_TABLE2(std::string_view mode, int64_t record, int64_t sheets
     tsfix::heading();
 
     // The joint of this tubesheet, as its own step evaluated it.
-    send_expanded_joint_pages(mode, tsfix::joint_word, tsfix::joint_word(11),
-                              0.58f * tsfix::joint_word(18), [] {});
+    send_expanded_joint_pages(mode, tsfix::joint_word, tsfix::joint_word(tj::JointTemp),
+                              0.58f * tsfix::joint_word(tj::MinYield), [] {});
 }
 
 float tube_joint_block_word(int n) {

@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "parts/tubesheets/tema_fixed_record.h"
+#include "parts/tubesheets/tema_fixed_setup_words.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 
 namespace hx {
@@ -52,13 +53,13 @@ constexpr auto kShellMin =
 constexpr auto kTubeMax = marked_block(tfr::TUBE_STRESS_MAX_FIRST, tsfix::kTubeTension, "E00L0200");
 constexpr auto kTubeMin =
     marked_block(tfr::TUBE_STRESS_MIN_FIRST, tsfix::kTubeCompression, "E00L0200");
-constexpr auto kJointLoad = case_row(231, "E00L0100");
-constexpr auto kBendShell = case_row(65, "E00L1300");
-constexpr auto kBendTube = case_row(91, "E00L1300");
-constexpr auto kShearShell = case_row(275, "E00L1300");
-constexpr auto kShearTube = case_row(279, "E00L1300");
-constexpr auto kBendComb = case_row(123, "E00L1300");
-constexpr auto kShearComb = case_row(311, "E00L1300");
+constexpr auto kJointLoad = case_row(tfr::JOINT_LOAD_FIRST, "E00L0100");
+constexpr auto kBendShell = case_row(tfr::P_BS_FIRST, "E00L1300");
+constexpr auto kBendTube = case_row(tfr::P_BT_FIRST, "E00L1300");
+constexpr auto kShearShell = case_row(tfr::P_SS_FIRST, "E00L1300");
+constexpr auto kShearTube = case_row(tfr::P_ST_FIRST, "E00L1300");
+constexpr auto kBendComb = case_row(tfr::P_D_FIRST, "E00L1300");
+constexpr auto kShearComb = case_row(tfr::P_SD_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 13> kStressBlocks{
     kHeadField, kStress, kShellMax,  kShellMin, kTubeMax,    kTubeMin,  kForce,
     kJointLoad, kStress, kBendShell, kBendTube, kShearShell, kShearTube};
@@ -78,28 +79,29 @@ constexpr std::array<PageField, 8> kTubeData{val(kTubeOd, "E00A8200", "D00L01"),
 constexpr std::array<FieldBlock, 3> kTubeDataBlocks{kHeadField, kStress, kTubeData};
 
 // Factors.
-constexpr auto kF1 = pair_row(23, "E00L8800");
-constexpr auto kF2 = pair_row(25, "E00L8800");
-constexpr auto kG1 = pair_row(355, "E00L8200");
-constexpr auto kG2 = pair_row(357, "E00L8200");
-constexpr auto kDo = tsfix::four_columns(wd(402, "E00L8900"), wd(402, "E00L8900"),
-                                         wd(402, "E00L8900"), wd(402, "E00L8900"));
-constexpr auto kTs = pair_row(5, "E00L8800");
+constexpr auto kF1 = pair_row(tfr::F_SHELL_FIRST, "E00L8800");
+constexpr auto kF2 = pair_row(tfr::F_CHANNEL_FIRST, "E00L8800");
+constexpr auto kG1 = pair_row(tfr::G_STATE_FIRST, "E00L8200");
+constexpr auto kG2 = pair_row(tfr::G_STATE_COPY_FIRST, "E00L8200");
+constexpr auto kDo = tsfix::four_columns(
+    wd(tfr::SHELL_OUTSIDE_DIAMETER, "E00L8900"), wd(tfr::SHELL_OUTSIDE_DIAMETER, "E00L8900"),
+    wd(tfr::SHELL_OUTSIDE_DIAMETER, "E00L8900"), wd(tfr::SHELL_OUTSIDE_DIAMETER, "E00L8900"));
+constexpr auto kTs = pair_row(tfr::SHELL_T_FIRST, "E00L8800");
 // The joint's spring rate and chart factor stand only in the joint columns.
 constexpr std::array<PageField, 5> kSj{unit_name("D00L37"), lit("C00L01", "-"), lit("C00L01", "-"),
-                                       worked_only(wd(365, "E00L0000")),
-                                       worked_only(wd(366, "E00L0000"))};
+                                       worked_only(wd(tfr::SPRING_RATE_FIRST, "E00L0000")),
+                                       worked_only(wd(tfr::SPRING_RATE_FIRST + 1, "E00L0000"))};
 constexpr std::array<PageField, 4> kChart{lit("C00L01", "-"), lit("C00L01", "-"),
                                           worked_only(val(kChartNew, "E00L4400")),
                                           worked_only(val(kChartCorr, "E00L4400"))};
 constexpr auto kL = case_row(tfr::TUBE_LENGTH_FIRST, "E00L1100");
 // J, which enters every later factor of the page: to seven places (three
 // significant figures at least down to 0.0001; 1 without a joint).
-constexpr auto kJ = case_row(15, "E00L7700");
+constexpr auto kJ = case_row(tfr::J_FIRST, "E00L7700");
 constexpr auto kShellTerm = case_row(tfr::SHELL_TERM_FIRST, "E00L0000");
-constexpr auto kK = pair_row(13, "E00L8800");
-constexpr auto kFq = case_row(19, "E00L8800");
-constexpr auto kPd = case_row(27, "E00L1300");
+constexpr auto kK = pair_row(tfr::K_FIRST, "E00L8800");
+constexpr auto kFq = case_row(tfr::FQ_FIRST, "E00L8800");
+constexpr auto kPd = case_row(tfr::PD_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 17> kFactorBlocks{kHeadField, kStress,    kLen, kF1, kF2,    kG1,
                                                    kG2,        kDo,        kTs,  kSj, kChart, kL,
                                                    kJ,         kShellTerm, kK,   kFq, kPd};
@@ -112,26 +114,26 @@ constexpr std::array<PageField, 2> kMoments{val(kMt, "E00A0000", "D00L32"),
 constexpr std::array<FieldBlock, 5> kBoltingBlocks{kHeadField, kStress, kPbt, kPbs, kMoments};
 
 // Shell side.
-constexpr auto kShellTable = table_rows<6>(41, "E00L1300");
-constexpr auto kG = pair_row(1, "E00L8100");
-constexpr auto kFs = pair_row(35, "E00L8800");
-constexpr std::array<PageField, 5> kDiameters{unit_name("D00L01"), wd(1, "E00L8100"),
-                                              wd(2, "E00L8100"), worked_only(wd(367, "E00L8100")),
-                                              worked_only(wd(368, "E00L8100"))};
-constexpr auto kPsEff = case_row(37, "E00L1300");
+constexpr auto kShellTable = table_rows<6>(tfr::SHELL_BENDING_COMBINATIONS_FIRST, "E00L1300");
+constexpr auto kG = pair_row(tfr::G_FIRST, "E00L8100");
+constexpr auto kFs = pair_row(tfr::FS_FIRST, "E00L8800");
+constexpr std::array<PageField, 5> kDiameters{
+    unit_name("D00L01"), wd(tfr::G_FIRST, "E00L8100"), wd(tfr::G_FIRST + 1, "E00L8100"),
+    worked_only(wd(tfr::DJ_FIRST, "E00L8100")), worked_only(wd(tfr::DJ_FIRST + 1, "E00L8100"))};
+constexpr auto kPsEff = case_row(tfr::PS_EFFECTIVE_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 8> kShellSideBlocks{kHeadField, kStress, kShellTable, kLen,
                                                      kG,         kFs,     kDiameters,  kPsEff};
 
 // Tube side.
-constexpr auto kTubeTable = table_rows<4>(75, "E00L1300");
+constexpr auto kTubeTable = table_rows<4>(tfr::TUBE_BENDING_COMBINATIONS_FIRST, "E00L1300");
 constexpr auto kPtZero = case_row(tfr::PT_FOR_J0_FIRST, "E00L1300");
-constexpr auto kFt = pair_row(69, "E00L8800");
-constexpr auto kPtEff = case_row(71, "E00L1300");
+constexpr auto kFt = pair_row(tfr::FT_FIRST, "E00L8800");
+constexpr auto kPtEff = case_row(tfr::PT_EFFECTIVE_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 8> kTubeSideBlocks{kHeadField, kStress, kTubeTable, kPtZero,
                                                     kLen,       kG,      kFt,        kPtEff};
 
 // Combined pressures.
-constexpr auto kCombTable = table_rows<7>(95, "E00L1300");
+constexpr auto kCombTable = table_rows<7>(tfr::DIFFERENTIAL_BENDING_COMBINATIONS_FIRST, "E00L1300");
 constexpr std::array<FieldBlock, 3> kCombinedTableBlocks{kHeadField, kStress, kCombTable};
 
 constexpr std::array<std::string_view, 1> kStressKeys{"B_MB0020"};
@@ -156,7 +158,7 @@ const PageTable kTsfixCombinedTable{kCombinedTableKeys, kCombinedTableBlocks};
 
 void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_differ) {
     const std::string head = tsfix::heading_name(record, sheets_differ);
-    const bool combined = tsfix::word(375) > 0;
+    const bool combined = tsfix::word(tfr::PRESSURE_OPTION) > 0;
 
     // Page 1: the heading name stands in its own values, the marks fill
     // every text slot.
@@ -179,9 +181,9 @@ void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_
     v.value[kPitch] = ZDIMA(38);
     v.value[kLength] = ZDIMB(38);
     // Moduli are held in millions of the stress unit.
-    v.value[kEts] = 1.0e6f * tsfix::word(392);
-    v.value[kEs] = 1.0e6f * tsfix::word(390);
-    v.value[kEt] = 1.0e6f * tsfix::word(391);
+    v.value[kEts] = 1.0e6f * tsfix::word(tfr::MODULUS);
+    v.value[kEs] = 1.0e6f * tsfix::word(tfr::SHELL_MODULUS);
+    v.value[kEt] = 1.0e6f * tsfix::word(tfr::TUBE_MODULUS);
     v.value[kChartNew] = A(17, 117);
     v.value[kChartCorr] = A(16, 117);
     // The bolting moments are held in force times length unit (N mm in

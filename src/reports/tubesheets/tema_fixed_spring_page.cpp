@@ -5,18 +5,21 @@
 // cones and the enlarged cylinder in series,
 //   Es,eq = L Es / (2 a1 + 4 a2 t1 D1 / ((D3 + D1) t2) + a3 t1 D1 / (t3 D3)),
 // with its operands as B_KETTLE_SHELL_MODULUS kept them for the tubesheet's
-// side (TSHEET_RESULTS words 17 + k to 37 + k, side k = 1 front, 2 rear).
+// side (the kettle words of TSHEET_RESULTS, data/tsheet_results.h).
 #include <array>
 #include <string_view>
 
 #include "data/engine_state.h"
+#include "parts/tubesheets/tema_fixed_setup_words.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "reports/tubesheets/tema_fixed_report.h"
 
 namespace hx {
 
 namespace {
 
-// Value slots: the eleven kept quantities, then word 415 of the record.
+// Value slots: the eleven kept quantities, then the shell's mean metal
+// temperature of the record.
 enum : int { kK = 0, kE, kG, kC, kD, kH, kA, kB, kE2, kF, kM, kTemp };
 
 constexpr std::array<PageField, 12> kSpring{
@@ -39,13 +42,22 @@ int tsfix_side(int64_t record) {
 }
 
 bool send_tsfix_spring_rate_page(std::string_view mode, int64_t record) {
-    const int k = tsfix_side(record);
+    const int i = tsfix_side(record) - 1;
     const auto& w = engine().tsheet_results.word;
-    if (!(w(17 + k) > 0)) return false;
+    if (!(w(tfres::KETTLE_MODULUS_FIRST + i) > 0)) return false;
     PageValues v;
-    // Words 17 + k, 19 + k, ..., 37 + k in the order of the slots.
-    for (int q = kK; q <= kM; ++q) v.value[static_cast<std::size_t>(q)] = w(17 + 2 * q + k);
-    v.value[kTemp] = tsfix::word(415);
+    v.value[kK] = w(tfres::KETTLE_MODULUS_FIRST + i);
+    v.value[kE] = w(tfres::KETTLE_SHELL_E_FIRST + i);
+    v.value[kG] = w(tfres::KETTLE_A1_FIRST + i);
+    v.value[kC] = w(tfres::KETTLE_T1_FIRST + i);
+    v.value[kD] = w(tfres::KETTLE_D1_FIRST + i);
+    v.value[kH] = w(tfres::KETTLE_A3_FIRST + i);
+    v.value[kA] = w(tfres::KETTLE_T3_FIRST + i);
+    v.value[kB] = w(tfres::KETTLE_D3_FIRST + i);
+    v.value[kE2] = w(tfres::KETTLE_A2_FIRST + i);
+    v.value[kF] = w(tfres::KETTLE_T2_FIRST + i);
+    v.value[kM] = w(tfres::KETTLE_LENGTH_FIRST + i);
+    v.value[kTemp] = tsfix::word(tfr::SHELL_METAL_TEMP);
     send_table_page(mode, kSpringKeys[0], kTsfixSpringRateTable, v);
     return true;
 }
