@@ -28,7 +28,7 @@ std::string first4(std::string_view s) {
 
 // The pages of one joint record (118 new, 119 corroded).
 void record_pages(PageEvents& ev, bool corroded) {
-    EngineState& e = engine();
+    const EngineState& e = engine();
     const Cells<float, 240>& fx = e.fixed_ts_exj.word;
     const std::string name = first4(BVOD_ENTRY(4, corroded ? 3 : 2));
     const float x1 = corroded ? A(18, 130) : w(jrec::THICKNESS);
@@ -246,8 +246,9 @@ void record_pages(PageEvents& ev, bool corroded) {
     p.send(ev, RC(rc::UNIT_SYSTEM) <= 1 ? "B_MA0007" : "B_MA0006");
 
     // The junction stresses of the two elements at their two points, with
-    // the allowables of the seven load cases (placed in word 491 of the
-    // loaded copy only).
+    // the allowables of the seven load cases as the joint check took them.
+    // They stay on the page: the record keeps only the last case's
+    // (LAST_JUNCTION_ALLOWABLE), which the joint calculation stored.
     float allowable[7];
     for (int i = 0; i < 7; ++i) {
         const int lc = i + 1;
@@ -266,10 +267,7 @@ void record_pages(PageEvents& ev, bool corroded) {
             // Position half + 2 (k - 1): element half + 1 at its point k.
             const int pos = half + 2 * (k - 1);
             cases("F00L0200", jrec::JUNCTION_STRESS_FIRST + jrec::LOAD_CASES * pos);
-            for (float a : allowable) {
-                e.records.read.word(jrec::LAST_JUNCTION_ALLOWABLE) = a;
-                p.value("F00L0200", a);
-            }
+            for (float a : allowable) p.value("F00L0200", a);
             const int shift = jrec::LOAD_CASES * pos;
             cases("F00L0000", jrec::POINT_MEMBRANE_DISPLACEMENT_FIRST + shift, 1e6f);
             cases("F00L0000", jrec::POINT_K1_FIRST + shift, 1e6f);
