@@ -155,12 +155,12 @@ TEST_F(JointPages, CollarAreaOfTheUShapedForms) {
 // The toroidal end reinforcing member's stress S2' (word 192) is held to
 // Cwr Sr, as the design and the end-of-run checks hold it: Cwr = 1.0 (word
 // 163) and Sr = 120 (word 164) give 1.0 x 120 = 120, not the collar's Sc
-// (word 125, 137.9).
+// (word 125, 138).
 TEST_F(JointPages, ToroidalReinforcingMemberAllowable) {
-    store(118, 3, {{102, 6}, {21, 1109}, {192, 1.6f}, {125, 137.9f}, {163, 1}, {164, 120}});
+    store(118, 3, {{102, 6}, {21, 1109}, {192, 2}, {125, 138}, {163, 1}, {164, 120}});
     Recorder r;
     write_bellows_report(r);
-    EXPECT_NEAR(number(r.field("B_MA0131", 10)), 1.6, 1e-6);  // S2'
+    EXPECT_NEAR(number(r.field("B_MA0131", 10)), 2, 1e-6);    // S2'
     EXPECT_NEAR(number(r.field("B_MA0131", 11)), 120, 1e-6);  // Cwr Sr
 }
 
