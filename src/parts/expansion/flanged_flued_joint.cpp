@@ -11,6 +11,7 @@
 #include "parts/expansion/joint_memo.h"
 #include "parts/expansion/joint_messages.h"
 #include "parts/expansion/joint_record.h"
+#include "parts/expansion/joint_shared_words.h"
 #include "parts/shells/cylinder_driver.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -530,18 +531,18 @@ void store_results(ExjdesArgs& g, const JointDims& d, const Materials& m, float 
     w(jrec::SHELL_MODULUS) = m.es;
     w(jrec::OUTER_MODULUS) = m.ec;
     EXJ_DIAMETERS& dia = es.exj_diameters;
-    dia.word(1) = g.ds - 2 * mem.ts_corroded;
-    dia.word(2) = g.ds - 2 * g.ts;
+    dia.word(exjdia::SHELL_ID_CORRODED) = g.ds - 2 * mem.ts_corroded;
+    dia.word(exjdia::SHELL_ID_NEW) = g.ds - 2 * g.ts;
     g.id_outer_new = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
     g.id_outer_corr = w(jrec::OUTER_INSIDE_DIAMETER_CORRODED);
     int64_t status = 0;
     if (g.mode == 2) {
         DSKIO(2, 3, 6, 118, status);
-        dia.word(3) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
+        dia.word(exjdia::OUTER_ID_NEW) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
         g.radial_height = (w(jrec::OUTER_INSIDE_DIAMETER_NEW) - (g.ds - 2 * g.ts)) / 2;
     } else if (g.mode == 4) {
         DSKIO(2, 3, 6, 119, status);
-        dia.word(4) = w(jrec::OUTER_INSIDE_DIAMETER_CORRODED);
+        dia.word(exjdia::OUTER_ID_CORRODED) = w(jrec::OUTER_INSIDE_DIAMETER_CORRODED);
         g.radial_height =
             (w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) - (g.ds - 2 * (g.ts - g.cs))) / 2;
     }
@@ -553,48 +554,48 @@ void share_results(const ExjdesArgs& g, const JointDims& d, const Materials& m) 
     EngineState& es = engine();
     RecordWords& w = es.records.read.word;
     EXJSRV_INPUTS& sv = es.exjsrv_inputs;
-    sv.real(2) = d.ri;
-    sv.real(6) = d.lc;
-    sv.real(7) = d.ls;
-    sv.real(8) = m.es;
-    sv.real(9) = m.nu;
-    sv.real(12) = d.li;
-    sv.real(13) = d.lo;
-    sv.real(16) = g.p;
-    sv.integer(17) = 0;
+    sv.real(exjsrv::INNER_KNUCKLE_RADIUS) = d.ri;
+    sv.real(exjsrv::OUTER_CYLINDER_LENGTH) = d.lc;
+    sv.real(exjsrv::SHELL_LENGTH) = d.ls;
+    sv.real(exjsrv::SHELL_MODULUS) = m.es;
+    sv.real(exjsrv::POISSON) = m.nu;
+    sv.real(exjsrv::INNER_FLANGE_LENGTH) = d.li;
+    sv.real(exjsrv::OUTER_FLANGE_LENGTH) = d.lo;
+    sv.real(exjsrv::PRESSURE) = g.p;
+    sv.integer(exjsrv::FIXED_ZERO) = 0;
     if (g.mode == 2) {
-        sv.real(1) = g.ds - 2 * g.ts;
-        sv.real(3) = d.ro;
-        sv.real(4) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
-        sv.real(5) = d.t;
-        sv.real(10) = d.tc;
-        sv.real(11) = g.ts;
-        sv.real(21) = 0;
+        sv.real(exjsrv::SHELL_ID) = g.ds - 2 * g.ts;
+        sv.real(exjsrv::OUTER_KNUCKLE_RADIUS) = d.ro;
+        sv.real(exjsrv::OUTER_ID) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
+        sv.real(exjsrv::THICKNESS) = d.t;
+        sv.real(exjsrv::OUTER_CYLINDER_THICKNESS) = d.tc;
+        sv.real(exjsrv::SHELL_THICKNESS) = g.ts;
+        sv.real(exjsrv::SIDE_CORROSION) = 0;
     } else if (g.mode == 4) {
-        sv.real(21) = g.cj;
+        sv.real(exjsrv::SIDE_CORROSION) = g.cj;
     }
-    if (X(586) == 2 && (g.mode == 2 || g.mode == 4)) sv.integer(19) = 0;
+    if (X(586) == 2 && (g.mode == 2 || g.mode == 4)) sv.integer(exjsrv::REQUEST_SWITCH) = 0;
 
     EXJ_DATA& x = es.exj_data;
-    x.word(1) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
-    x.word(20) = m.es;
-    x.word(22) = m.nu;
+    x.word(exjd::OUTER_INSIDE_DIAMETER_NEW) = w(jrec::OUTER_INSIDE_DIAMETER_NEW);
+    x.word(exjd::SHELL_MODULUS) = m.es;
+    x.word(exjd::JOINT_POISSON) = m.nu;
     x.joint_material = trunc_to_int64(g.joint_material);
-    x.word(57) = d.lc;
-    x.word(58) = d.ls;
-    x.word(59) = d.li;
-    x.word(60) = d.lo;
-    x.word(61) = d.ri;
-    x.word(62) = d.ro;
-    x.word(63) = d.tc;
-    x.word(64) = g.ts;
-    x.word(65) = d.t;
-    x.word(66) = g.cj;
-    x.word(67) = g.temperature;
-    x.word(68) = g.p;
-    x.word(69) = m.sps;
-    x.word(70) = m.s;
-    x.word(71) = g.ds - 2 * g.ts;
+    x.word(exjd::OUTER_CYLINDER_LENGTH) = d.lc;
+    x.word(exjd::SHELL_LENGTH) = d.ls;
+    x.word(exjd::INNER_FLANGE_LENGTH) = d.li;
+    x.word(exjd::OUTER_FLANGE_LENGTH) = d.lo;
+    x.word(exjd::INNER_KNUCKLE_RADIUS) = d.ri;
+    x.word(exjd::OUTER_KNUCKLE_RADIUS) = d.ro;
+    x.word(exjd::OUTER_CYLINDER_THICKNESS) = d.tc;
+    x.word(exjd::SHELL_THICKNESS) = g.ts;
+    x.word(exjd::THICKNESS) = d.t;
+    x.word(exjd::CORROSION) = g.cj;
+    x.word(exjd::DESIGN_TEMPERATURE) = g.temperature;
+    x.word(exjd::PRESSURE) = g.p;
+    x.word(exjd::ALLOWABLE_PS) = m.sps;
+    x.word(exjd::ALLOWABLE) = m.s;
+    x.word(exjd::SHELL_INSIDE_DIAMETER) = g.ds - 2 * g.ts;
 }
 
 }  // namespace

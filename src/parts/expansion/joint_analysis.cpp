@@ -32,7 +32,7 @@ float limited(double v) {
 #endif
 }
 
-// The words 1..12 of element e's functions.
+// The functions of element e (1 or 2) of the record.
 ElementFunctions element_functions(double x, JointWords& w, int e) {
     const double sin_x = std::sin(x), sinh_x = std::sinh(x);
     const double cos_x = std::cos(x), cosh_x = std::cosh(x);
@@ -40,16 +40,16 @@ ElementFunctions element_functions(double x, JointWords& w, int e) {
     r.s = sin_x * sinh_x;
     r.co = cos_x * cosh_x;
     r.sum = sinh_x + sin_x;
-    w(e) = limited(r.s);
-    if (r.co != 0) w(2 + e) = limited(r.co);
-    w(4 + e) = limited(r.sum);
+    w(jrec::SIN_SINH_FIRST - 1 + e) = limited(r.s);
+    if (r.co != 0) w(jrec::COS_COSH_FIRST - 1 + e) = limited(r.co);
+    w(jrec::SINH_PLUS_SIN_FIRST - 1 + e) = limited(r.sum);
     if (r.sum != 0) {
         r.f1 = (cosh_x + cos_x) / r.sum;
         r.f2 = (sinh_x - sin_x) / r.sum;
         r.f3 = (cosh_x - cos_x) / r.sum;
-        w(6 + e) = limited(r.f1);
-        w(8 + e) = limited(r.f2);
-        w(10 + e) = limited(r.f3);
+        w(jrec::F1_FIRST - 1 + e) = limited(r.f1);
+        w(jrec::F2_FIRST - 1 + e) = limited(r.f2);
+        w(jrec::F3_FIRST - 1 + e) = limited(r.f3);
     }
     return r;
 }
@@ -176,18 +176,18 @@ bool joint_analysis_start(const JointAnalysisInput& in, JointRecord& w, const Ch
     w(jrec::SPRING_RATE) = 0;
     const LoadCases cases = load_cases(in);
     for (int i = 0; i < 7; ++i) {
-        w(36 + i) = cases.p[i];
-        w(112 + i) = cases.q[i];
+        w(jrec::CASE_LOAD_TERM_FIRST + i) = cases.p[i];
+        w(jrec::CASE_PRESSURE_FIRST + i) = cases.q[i];
     }
 
     // Step 2: element geometry.
     const Elements el = joint_elements(in);
     const PlateEdges edge = plate_edges(in, el);
     w(jrec::SHELL_INSIDE_DIAMETER) = edge.di;
-    w(332) = el.t1;
-    w(333) = el.t2;
-    w(334) = edge.a;
-    w(335) = edge.b;
+    w(jrec::ELEMENT_THICKNESS_FIRST) = el.t1;
+    w(jrec::ELEMENT_THICKNESS_FIRST + 1) = el.t2;
+    w(jrec::RADIUS_A) = edge.a;
+    w(jrec::RADIUS_B) = edge.b;
     w(jrec::JOINT_COUNT) = static_cast<float>(std::max<int64_t>(in.n, 1));
     if (joint_refusal(in) != JointRefusal::none) {
         f = 1;
@@ -217,9 +217,9 @@ bool joint_analysis_start(const JointAnalysisInput& in, JointRecord& w, const Ch
         const float x = key.len1 - (pt == 0 ? key.len1 : edge.l1);
         key.shell_side[pt] = x < in.ls ? -1 : x > in.ls ? 1 : 0;
     }
-    key.modulus_ratio = w(101);
-    key.fit_values[0] = w(110);
-    key.fit_values[1] = w(111);
+    key.modulus_ratio = w(jrec::MODULUS_RATIO_FIRST + 1);
+    key.fit_values[0] = w(jrec::FIT_Z_FIRST);
+    key.fit_values[1] = w(jrec::FIT_Z_FIRST + 1);
     key.flags = flags;
     return true;
 }
@@ -238,24 +238,24 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
     const float lam1 = 1.285f / root1, lam2 = 1.285f / root2;
     const float dplate = 0.0916f * in.ej * t * t * t;
     const float d1 = 0.0916f * e1 * t1 * t1 * t1, d2 = 0.0916f * e2 * t2 * t2 * t2;
-    w(336) = l1;
-    w(337) = l2;
-    w(338) = len1;
-    w(339) = len2;
-    w(340) = lam1;
-    w(341) = lam2;
-    w(342) = d1;
-    w(343) = d2;
-    w(344) = dplate;
-    w(347) = m;
-    w(348) = k;
-    w(482) = 2 * root1;
-    w(483) = 2 * root2;
+    w(jrec::KNUCKLE_LENGTH_FIRST) = l1;
+    w(jrec::KNUCKLE_LENGTH_FIRST + 1) = l2;
+    w(jrec::EFFECTIVE_LENGTH_FIRST) = len1;
+    w(jrec::EFFECTIVE_LENGTH_FIRST + 1) = len2;
+    w(jrec::LAMBDA_FIRST) = lam1;
+    w(jrec::LAMBDA_FIRST + 1) = lam2;
+    w(jrec::RIGIDITY_FIRST) = d1;
+    w(jrec::RIGIDITY_FIRST + 1) = d2;
+    w(jrec::PLATE_RIGIDITY) = dplate;
+    w(jrec::PLATE_M) = m;
+    w(jrec::PLATE_K) = k;
+    w(jrec::DECAY_LENGTH_FIRST) = 2 * root1;
+    w(jrec::DECAY_LENGTH_FIRST + 1) = 2 * root2;
 
     // Step 3: element functions.
     const double x1 = static_cast<double>(lam1) * len1, x2 = static_cast<double>(lam2) * len2;
-    w(92) = static_cast<float>(x1);
-    w(93) = static_cast<float>(x2);
+    w(jrec::ELEMENT_ARGUMENT_FIRST) = static_cast<float>(x1);
+    w(jrec::ELEMENT_ARGUMENT_FIRST + 1) = static_cast<float>(x2);
     const ElementFunctions fn[2] = {element_functions(x1, w, 1), element_functions(x2, w, 2)};
 
     // Step 4: knuckle factors.
@@ -266,16 +266,16 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
     double xk[2];
     for (int e = 0; e < 2; ++e) {
         const KnuckleFit kf = exj_knuckle_factor(pp[e], uu[e], ss[e], in.fit_values[e]);
-        w(96 + e) = kf.s_prime;
-        w(98 + e) = pp[e];
-        w(100 + e) = uu[e];
-        w(102 + e) = kf.aq;
-        w(104 + e) = kf.ar;
-        w(106 + e) = kf.as;
-        w(108 + e) = kf.at;
-        w(110 + e) = kf.z;
+        w(jrec::KNUCKLE_LENGTH_RATIO_FIRST + e) = kf.s_prime;
+        w(jrec::THICKNESS_RATIO_FIRST + e) = pp[e];
+        w(jrec::MODULUS_RATIO_FIRST + e) = uu[e];
+        w(jrec::FIT_AQ_FIRST + e) = kf.aq;
+        w(jrec::FIT_AR_FIRST + e) = kf.ar;
+        w(jrec::FIT_AS_FIRST + e) = kf.as;
+        w(jrec::FIT_AT_FIRST + e) = kf.at;
+        w(jrec::FIT_Z_FIRST + e) = kf.z;
         xk[e] = kf.x;
-        w(34 + e) = limited(kf.x);
+        w(jrec::KNUCKLE_FACTOR_FIRST + e) = limited(kf.x);
     }
 
     // Step 5: plate and edge coefficients.
@@ -285,8 +285,8 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
     };
     const float c1 = edge_coefficient(xk[0], lam1, d1, fn[0]);
     const float c2 = edge_coefficient(xk[1], lam2, d2, fn[1]);
-    w(345) = c1;
-    w(346) = c2;
+    w(jrec::EDGE_COEFF_FIRST) = c1;
+    w(jrec::EDGE_COEFF_FIRST + 1) = c2;
     const float lnk = std::log(k), lnr = std::log(rho);
     const float a11 = -a * m * (1.428f * k * k + 0.769f) / dplate;
     const float a12 = 2.2f * a * m * k * k / dplate;
@@ -306,7 +306,7 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
     const float r5 = 3.714f * r0 + 2.357f * rho * rho;
     const float coef[] = {a11, a12, bb1, a21, a22, bb2, delta, g1, g2,
                           h1,  h2,  h3,  rho, r0,  r3,  r4,    r5};
-    for (int i = 0; i < 17; ++i) w(349 + i) = coef[i];
+    for (int i = 0; i < jrec::PLATE_COEFFS; ++i) w(jrec::COEFF_A11 + i) = coef[i];
 
     // Step 6: chart factor, limited to 1..3.
     float f = 1;
@@ -318,7 +318,7 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
     const int64_t n = std::max<int64_t>(in.n, 1);
     const float hsum = g1 * h1 + g2 * h2 + h3;
     const float k1 = std::fabs(safe_div(f * kTwoPi3 * a * dplate, hsum));
-    w(526) = k1;
+    w(jrec::JOINT_SPRING_RATE) = k1;
     w(jrec::SPRING_RATE) = k1 / (2 * static_cast<float>(n));
 
     // Each element as the load cases take it. All of it is the element's
@@ -365,19 +365,19 @@ void joint_geometry(const JointGeometryKey& in, JointGeometry& g) {
                 ep.cosh_y = std::cosh(y);
             }
             const int pos = e + 2 * pt;  // 0: el.1 pt 1, 1: el.2 pt 1, 2: el.1 pt 2, 3: el.2 pt 2
-            w(196 + pos) = ep.s;
-            w(300 + pos) = ee.lam * ep.x;
+            w(jrec::POINT_START_FIRST + pos) = ep.s;
+            w(jrec::DECAY_ARGUMENT_FIRST + pos) = ee.lam * ep.x;
         }
-        w(200 + e) = ee.radius;
-        w(202 + e) = ee.pt[1].thk;
-        w(204 + e) = ee.mod;
-        w(210 + e) = ee.rig;
-        w(212 + e) = ee.lam;
-        w(214 + e) = ee.len;
+        w(jrec::ELEMENT_RADIUS_FIRST + e) = ee.radius;
+        w(jrec::ELEMENT_POINT_THICKNESS_FIRST + e) = ee.pt[1].thk;
+        w(jrec::ELEMENT_MODULUS_FIRST + e) = ee.mod;
+        w(jrec::ELEMENT_RIGIDITY_FIRST + e) = ee.rig;
+        w(jrec::ELEMENT_LAMBDA_FIRST + e) = ee.lam;
+        w(jrec::ELEMENT_LENGTH_FIRST + e) = ee.len;
     }
     for (int i = 0; i < 7; ++i) {
-        w(13 + i) = a;
-        w(20 + i) = b;
+        w(jrec::CASE_RADIUS_A_FIRST + i) = a;
+        w(jrec::CASE_RADIUS_B_FIRST + i) = b;
     }
     g.a = a;
     g.b = b;
@@ -448,8 +448,8 @@ void joint_analysis_finish(const JointAnalysisInput& in, const JointGeometry& g,
             return ca / (r * r) + cb + cc * r * r + cd * ln_r_over_b;
         };
         const float sigma_b = moment_with(b, g.ln_b_over_b) * six_t2;
-        w(43 + i) = moment_with(a, lnr) * six_t2;
-        w(50 + i) = sigma_b;
+        w(jrec::PLATE_STRESS_FIRST + i) = moment_with(a, lnr) * six_t2;
+        w(jrec::PLATE_STRESS_FIRST + jrec::LOAD_CASES + i) = sigma_b;
         // Interior extreme: dM/dr = 0 gives 2 C r^4 + D' r^2 - 2 A = 0, so
         // r^2 = (+-sqrt(D'^2 + 16 A C) - D') / (4 C). Only the positive roots
         // of this case count; a case without one (no real root, or both
@@ -475,19 +475,19 @@ void joint_analysis_finish(const JointAnalysisInput& in, const JointGeometry& g,
             // At r* = b the stress is the edge's, worked above.
             sstar = rstar == b ? sigma_b : moment_with(rstar, std::log(rstar / b)) * six_t2;
         }
-        w(27 + i) = rstar;
-        w(57 + i) = sstar;
-        w(119 + i) = na;
-        w(126 + i) = wa;
-        w(133 + i) = wb;
-        w(140 + i) = rp1;
-        w(147 + i) = rp2;
-        w(154 + i) = ma;
-        w(161 + i) = mb;
-        w(168 + i) = cb;
-        w(175 + i) = ca;
-        w(182 + i) = cc;
-        w(189 + i) = cd;
+        w(jrec::CASE_RADIUS_STAR_FIRST + i) = rstar;
+        w(jrec::PLATE_STRESS_FIRST + 2 * jrec::LOAD_CASES + i) = sstar;
+        w(jrec::CASE_AXIAL_FORCE_FIRST + i) = na;
+        w(jrec::CASE_DISPLACEMENT_A_FIRST + i) = wa;
+        w(jrec::CASE_DISPLACEMENT_B_FIRST + i) = wb;
+        w(jrec::CASE_R1_PRESSURE_FIRST + i) = rp1;
+        w(jrec::CASE_R2_PRESSURE_FIRST + i) = rp2;
+        w(jrec::CASE_MOMENT_A_FIRST + i) = ma;
+        w(jrec::CASE_MOMENT_B_FIRST + i) = mb;
+        w(jrec::CASE_COEFF_B_FIRST + i) = cb;
+        w(jrec::CASE_COEFF_A_FIRST + i) = ca;
+        w(jrec::CASE_COEFF_C_FIRST + i) = cc;
+        w(jrec::CASE_COEFF_D_FIRST + i) = cd;
 
         // Step 9: the two elements at their two points each. The membrane
         // deflection wm and the edge constants K1, K2 of a point differ from
@@ -506,26 +506,29 @@ void joint_analysis_finish(const JointAnalysisInput& in, const JointGeometry& g,
             }
             for (int pt = 0; pt < 2; ++pt) {
                 const ElementPoint& ep = ee.pt[pt];
-                const int cell = 7 * (e + 2 * pt) + i;
-                const float wm = ep.thk > 0 ? ep.r_over_thk_mod * load : float{w(216 + cell)};
+                const int cell = jrec::LOAD_CASES * (e + 2 * pt) + i;
+                const float wm = ep.thk > 0
+                                     ? ep.r_over_thk_mod * load
+                                     : float{w(jrec::POINT_MEMBRANE_DISPLACEMENT_FIRST + cell)};
                 double kk1 = 0, kk2 = 0;
                 if (ee.coupled) {
                     kk1 = (co_m - fe.s * wm) / ee.denom;
                     kk2 = (s_m - fe.co * wm) / ee.denom;
                 }
                 const double v = kk1 * ep.sin_y * ep.sinh_y + kk2 * ep.cos_y * ep.cosh_y;
-                w(216 + cell) = wm;
-                w(244 + cell) = limited(kk1);
-                w(272 + cell) = limited(kk2);
-                w(304 + cell) = limited(v);
-                w(64 + cell) = limited((wm + v) * ee.mod / ee.radius);
+                w(jrec::POINT_MEMBRANE_DISPLACEMENT_FIRST + cell) = wm;
+                w(jrec::POINT_K1_FIRST + cell) = limited(kk1);
+                w(jrec::POINT_K2_FIRST + cell) = limited(kk2);
+                w(jrec::POINT_BENDING_DISPLACEMENT_FIRST + cell) = limited(v);
+                w(jrec::JUNCTION_STRESS_FIRST + cell) = limited((wm + v) * ee.mod / ee.radius);
             }
-            w((e == 0 ? 441 : 448) + i) = std::fabs(6 * mom / ee.tm2) + std::fabs(force / ee.tm);
+            w((e == 0 ? jrec::SHELL_RANGE_FIRST : jrec::OUTER_RANGE_FIRST) + i) =
+                std::fabs(6 * mom / ee.tm2) + std::fabs(force / ee.tm);
             last_moment[e] = mom;
         }
     }
-    w(206) = last_moment[0];
-    w(207) = last_moment[1];
+    w(jrec::ELEMENT_LAST_MOMENT_FIRST) = last_moment[0];
+    w(jrec::ELEMENT_LAST_MOMENT_FIRST + 1) = last_moment[1];
 }
 
 bool joint_analysis(const JointAnalysisInput& in, JointRecord& w, ChartFlags& flags, float& f) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "parts/expansion/joint_analysis.h"
+#include "parts/expansion/joint_record.h"
 
 namespace hx {
 
@@ -92,8 +93,16 @@ float exj_short_length_factor(float x) {
 }
 
 void B_EXJ_CHART_RATIOS(JointRecord& w, ChartFlags& flags, float& f) {
-    const ExjChartInput in{w(417), w(424), w(425), w(332), w(333),
-                           w(334), w(335), w(338), w(339), w(435)};
+    const ExjChartInput in{w(jrec::THICKNESS),
+                           w(jrec::INNER_KNUCKLE_RADIUS),
+                           w(jrec::OUTER_KNUCKLE_RADIUS),
+                           w(jrec::ELEMENT_THICKNESS_FIRST),
+                           w(jrec::ELEMENT_THICKNESS_FIRST + 1),
+                           w(jrec::RADIUS_A),
+                           w(jrec::RADIUS_B),
+                           w(jrec::EFFECTIVE_LENGTH_FIRST),
+                           w(jrec::EFFECTIVE_LENGTH_FIRST + 1),
+                           w(jrec::SHELL_INSIDE_DIAMETER)};
     JointWords words;
     exj_chart_ratios(in, words, flags, f);
     words.seal();
@@ -106,22 +115,22 @@ void exj_chart_ratios(const ExjChartInput& in, JointWords& w, ChartFlags& flags,
     const float l1 = in.l1, l2 = in.l2, di = in.di;
     const auto ratio = [](float x, float y) { return y != 0 ? x / y : 0.0f; };
     const float e1 = ri + t / 2, e2 = ro + t / 2, width = b - a;
-    w(501) = e1;
-    w(502) = e2;
-    w(503) = width;
+    w(jrec::CHART_E1) = e1;
+    w(jrec::CHART_E2) = e2;
+    w(jrec::CHART_WIDTH) = width;
     const float short1 = ratio(l1, di), short2 = ratio(l2, di);
-    w(505) = short1;
-    w(506) = short2;
-    w(507) = ratio(e1, t1);
-    w(508) = ratio(e2, t2);
-    w(509) = ratio(e1, width);
-    w(510) = ratio(e2, width);
+    w(jrec::CHART_L1_OVER_DI) = short1;
+    w(jrec::CHART_L2_OVER_DI) = short2;
+    w(jrec::CHART_E1_OVER_T1) = ratio(e1, t1);
+    w(jrec::CHART_E2_OVER_T2) = ratio(e2, t2);
+    w(jrec::CHART_E1_OVER_W) = ratio(e1, width);
+    w(jrec::CHART_E2_OVER_W) = ratio(e2, width);
     const float dit = ratio(di, t);
-    w(511) = dit;
+    w(jrec::CHART_DI_OVER_T) = dit;
     const float g1 = exj_short_length_factor(short1);
     const float g2 = exj_short_length_factor(short2);
-    w(528) = g1;
-    w(529) = g2;
+    w(jrec::CHART_G1) = g1;
+    w(jrec::CHART_G2) = g2;
     // The power terms of Di/t: V of a joint with an inner knuckle, W' of
     // one with a single knuckle; each worked only where the joint has use
     // for it.
@@ -132,19 +141,28 @@ void exj_chart_ratios(const ExjChartInput& in, JointWords& w, ChartFlags& flags,
     const auto wp_term = [&] {
         return dit < 160 ? 2.13f * std::pow(base, -0.149f) : 1.86f * std::pow(base, -0.122f);
     };
-    w(518) = 0;
-    w(519) = 0;
-    w(516) = t;
-    // One look-up into the words of its slot: 1 (512-514, e in 517),
-    // 2 (520-522, result 518), 3 (523-525, result 519).
+    w(jrec::LOOKUP2_RESULT) = 0;
+    w(jrec::LOOKUP3_RESULT) = 0;
+    w(jrec::CHART_THICKNESS) = t;
+    // One look-up into the words of its slot (1, 2 or 3): its knuckle
+    // dimension e, its row and column ratios and its result.
     const auto look = [&](int slot, bool chart_a, float e) {
         const float x = ratio(e, t), y = ratio(e, width);
-        const int e_word = slot == 1 ? 517 : slot == 2 ? 520 : 523;
-        const int x_word = slot == 1 ? 512 : slot == 2 ? 521 : 524;
-        const int r_word = slot == 1 ? 514 : slot == 2 ? 518 : 519;
+        const int e_word = slot == 1   ? jrec::LOOKUP1_E
+                           : slot == 2 ? jrec::LOOKUP2_E
+                                       : jrec::LOOKUP3_E;
+        const int x_word = slot == 1   ? jrec::LOOKUP1_ROW
+                           : slot == 2 ? jrec::LOOKUP2_ROW
+                                       : jrec::LOOKUP3_ROW;
+        const int y_word = slot == 1   ? jrec::LOOKUP1_COLUMN
+                           : slot == 2 ? jrec::LOOKUP2_COLUMN
+                                       : jrec::LOOKUP3_COLUMN;
+        const int r_word = slot == 1   ? jrec::LOOKUP1_RESULT
+                           : slot == 2 ? jrec::LOOKUP2_RESULT
+                                       : jrec::LOOKUP3_RESULT;
         w(e_word) = e;
         w(x_word) = x;
-        w(x_word + 1) = y;
+        w(y_word) = y;
         float r = 0;  // every chart look-up sets it
         if (chart_a)
             flags.a_out = B_EXJ_CHART_A(x, y, r);
@@ -156,7 +174,7 @@ void exj_chart_ratios(const ExjChartInput& in, JointWords& w, ChartFlags& flags,
     float factor;
     if (ri > 0 && ro > 0) {
         const float v = v_term();
-        w(515) = v;
+        w(jrec::CHART_POWER_V) = v;
         const float a1 = look(1, true, e1);
         if (ri == ro) {
             factor = v * a1 * g1 * g2;
@@ -167,12 +185,12 @@ void exj_chart_ratios(const ExjChartInput& in, JointWords& w, ChartFlags& flags,
         }
     } else if (ro > 0) {
         const float wp = wp_term();
-        w(527) = wp;
+        w(jrec::CHART_POWER_WP) = wp;
         factor = wp * look(1, false, e2) * g1 * g2;
     } else if (ri > 0) {
         const float v = v_term(), wp = wp_term();
-        w(515) = v;
-        w(527) = wp;
+        w(jrec::CHART_POWER_V) = v;
+        w(jrec::CHART_POWER_WP) = wp;
         const float y = v * look(1, true, e1);
         const float b1 = look(2, false, e1);
         const float den = (b1 + b1 * y) * wp - y;
@@ -180,7 +198,7 @@ void exj_chart_ratios(const ExjChartInput& in, JointWords& w, ChartFlags& flags,
     } else {
         factor = g1 * g2;
     }
-    w(504) = factor;
+    w(jrec::CHART_FACTOR_RAW) = factor;
     f = factor;
 }
 

@@ -10,6 +10,7 @@
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/joint_record.h"
+#include "parts/expansion/joint_shared_words.h"
 #include "parts/expansion/thick_joint_client.h"
 #include "run/run_services.h"
 
@@ -76,31 +77,31 @@ void flanged_and_flued(float type) {
     }
     ZDIMJ(comp::EXP_JOINT_RECORD_1) = static_cast<float>(g.n);
     EXJ_DIAMETERS& d = engine().exj_diameters;
-    d.word(3) = g.id_outer_new;
-    d.word(4) = g.id_outer_corr;
+    d.word(exjdia::OUTER_ID_NEW) = g.id_outer_new;
+    d.word(exjdia::OUTER_ID_CORRODED) = g.id_outer_corr;
 }
 
 void thick_joint_server() {
     EXJ_DATA& d = engine().exj_data;
     EXJSRV_INPUTS& in = engine().exjsrv_inputs;
     // Value-only requests: each side's default spring rate.
-    in.real(21) = d.word(66);
+    in.real(exjsrv::SIDE_CORROSION) = d.word(exjd::CORROSION);
     B_EXJSRV_RESULTS(1, 1);
-    d.word(72) = X(1383) > 0 ? X(1383) : static_cast<float>(in.default_value);
-    A(18, comp::EXP_JOINT_RECORD_1) = d.word(72);
-    in.real(21) = 0;
+    d.word(exjd::SPRING_RATE_SIDE_1) = X(1383) > 0 ? X(1383) : static_cast<float>(in.default_value);
+    A(18, comp::EXP_JOINT_RECORD_1) = d.word(exjd::SPRING_RATE_SIDE_1);
+    in.real(exjsrv::SIDE_CORROSION) = 0;
     B_EXJSRV_RESULTS(2, 1);
-    d.word(73) = X(1398) > 0 ? X(1398) : static_cast<float>(in.default_value);
-    A(17, comp::EXP_JOINT_RECORD_1) = d.word(73);
+    d.word(exjd::SPRING_RATE_SIDE_2) = X(1398) > 0 ? X(1398) : static_cast<float>(in.default_value);
+    A(17, comp::EXP_JOINT_RECORD_1) = d.word(exjd::SPRING_RATE_SIDE_2);
     // Rows: the axial load terms of the tubesheet analysis's load cases 1,
     // 2 and 8 (none before that analysis; the pressure case stands alone).
-    in.real(18) = 0;
-    in.real(15) = 0;
-    in.real(14) = 0;
-    in.integer(19) = 1;
-    in.real(21) = d.word(66);
+    in.real(exjsrv::CASE_1_VALUE) = 0;
+    in.real(exjsrv::CASE_2_VALUE) = 0;
+    in.real(exjsrv::CASE_8_VALUE) = 0;
+    in.integer(exjsrv::REQUEST_SWITCH) = 1;
+    in.real(exjsrv::SIDE_CORROSION) = d.word(exjd::CORROSION);
     B_EXJSRV_RESULTS(1, 0);
-    in.real(21) = 0;
+    in.real(exjsrv::SIDE_CORROSION) = 0;
     B_EXJSRV_RESULTS(2, 0);
     B_EXJ_ROW_CHECK();
     // The rows are in the engine's areas now; the object is not kept.
@@ -136,8 +137,8 @@ void bellows(float type) {
     g(b::COLLAR_MATERIAL) = ZDIMJ(120) > 0 ? ZDIMJ(120) : 0.0f;
     B_BELLEJ(g);
     EXJ_DIAMETERS& d = engine().exj_diameters;
-    d.word(3) = g(b::DJ_OUT);
-    d.word(4) = g(b::DJ_OUT);
+    d.word(exjdia::OUTER_ID_NEW) = g(b::DJ_OUT);
+    d.word(exjdia::OUTER_ID_CORRODED) = g(b::DJ_OUT);
 }
 
 }  // namespace
@@ -181,8 +182,8 @@ void B_EXJ_ROW_CHECK() {
     const float row_count = t.row_count;
     t = EXJ_STRESS_TABLE{};
     t.row_count = row_count;
-    t.s = e.exj_data.word(70);
-    t.s_ps = e.exj_data.word(69);
+    t.s = e.exj_data.word(exjd::ALLOWABLE);
+    t.s_ps = e.exj_data.word(exjd::ALLOWABLE_PS);
     const int count = std::clamp(static_cast<int>(row_count), 0, kServerRows);
     for (int r = 0; r < count; ++r) {
         const int code = rows.code.v[r];

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "parts/expansion/joint_shared_words.h"
 #include "platform/thickjoint/thickjoint_abi.h"
 #include "platform/thickjoint/thickjoint_client.h"
 #include "run/messages.h"
@@ -67,18 +68,20 @@ void B_EXJSRV_SEND_INPUTS() {
     const EXJSRV_INPUTS& in = engine().exjsrv_inputs;
     void* o = state().object;
     for (int n = 1; n <= 15; ++n) thickjoint_set_double(o, tj::slot::set_input(n), in.real(n));
-    thickjoint_set_double(o, tj::slot::SET_INPUT16, in.real(16));
-    thickjoint_set_int32(o, tj::slot::SET_INPUT17, static_cast<int32_t>(in.integer(17)));
-    thickjoint_set_double(o, tj::slot::SET_INPUT18, in.real(18));
-    thickjoint_set_int64(o, tj::slot::SET_INPUT19, in.integer(19));
-    thickjoint_set_int32(o, tj::slot::SET_INPUT20, static_cast<int32_t>(in.integer(20)));
-    thickjoint_set_double(o, tj::slot::SET_INPUT21, in.real(21));
+    thickjoint_set_double(o, tj::slot::SET_INPUT16, in.real(exjsrv::PRESSURE));
+    thickjoint_set_int32(o, tj::slot::SET_INPUT17,
+                         static_cast<int32_t>(in.integer(exjsrv::FIXED_ZERO)));
+    thickjoint_set_double(o, tj::slot::SET_INPUT18, in.real(exjsrv::CASE_1_VALUE));
+    thickjoint_set_int64(o, tj::slot::SET_INPUT19, in.integer(exjsrv::REQUEST_SWITCH));
+    thickjoint_set_int32(o, tj::slot::SET_INPUT20,
+                         static_cast<int32_t>(in.integer(exjsrv::RESULTS_SWITCH)));
+    thickjoint_set_double(o, tj::slot::SET_INPUT21, in.real(exjsrv::SIDE_CORROSION));
 }
 
 void B_EXJSRV_RESULTS(int64_t side, int64_t mode) {
     EngineState& e = engine();
     COM_SERVER_STATE& s = e.exj_server;
-    e.exjsrv_inputs.integer(20) = 2;
+    e.exjsrv_inputs.integer(exjsrv::RESULTS_SWITCH) = 2;
     B_EXJSRV_SEND_INPUTS();
     int64_t result = 0;
     call([&](void* o) { return thickjoint_calculate(o, result); });

@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
+#include "parts/tubesheets/double_tubesheet_words.h"
 #include "parts/tubesheets/tema_fixed_data.h"
 #include "parts/tubesheets/ts_property.h"
 #include "run/messages.h"
@@ -32,7 +34,7 @@ float guarded(float num, float den) {
     return den != 0 ? num / den : 0.0f;
 }
 
-// The work of one design: DBL_TSHEET_DATA words by number.
+// The work of one design on the words of DBL_TSHEET_DATA.
 struct DoubleDesign {
     Cells<float, DBL_TSHEET_DATA::kWords>& w;
     float step;
@@ -40,137 +42,167 @@ struct DoubleDesign {
     // Mean metal temperature m of the shell and the tubes.
     static float mean_metal_temperature() {
         TSHEET_RESULTS& tr = engine().tsheet_results;
-        float m = tr.word(13);
+        float m = tr.word(dblres::MEAN_METAL_TEMPERATURE);
         if (m == 0) {
-            m = first_nonzero({ZDIMD(125), X(1007), (X(3871) > 0 && X(3872) > 0) ? X(3871) : 0.0f,
-                               (ZNO(124) + ZNO(125)) / 2});
-            tr.word(13) = m;
+            m = first_nonzero({ZDIMD(comp::TUBE_SIDE), X(1007),
+                               (X(3871) > 0 && X(3872) > 0) ? X(3871) : 0.0f,
+                               (ZNO(comp::SHELL_SIDE) + ZNO(comp::TUBE_SIDE)) / 2});
+            tr.word(dblres::MEAN_METAL_TEMPERATURE) = m;
         }
         if (X(130) != 0) m = X(130);
         return m;
     }
 
     // Radial differential expansion of the two tubesheets at the bundle and
-    // the gap it needs for the tubes to bend through it (words 49-51).
+    // the gap it needs for the tubes to bend through it.
     float required_gap() {
-        w(49) = std::abs(w(11) / 2 * (w(13) * w(15) - w(12) * w(14)));
-        const float q = guarded(w(49) * w(2) * w(32), 0.27f * w(8));
-        w(50) = std::sqrt(std::max(q, 0.0f));
-        w(51) = B_ROUND_TO_STEP(w(50), 1, step);
-        return std::max(w(51), w(27));
+        w(dtw::RADIAL_EXPANSION) =
+            std::abs(w(dtw::BUNDLE_DIAMETER) / 2 *
+                     (w(dtw::INNER_EXPANSION) * w(dtw::INNER_TEMPERATURE_RISE) -
+                      w(dtw::OUTER_EXPANSION) * w(dtw::OUTER_TEMPERATURE_RISE)));
+        const float q =
+            guarded(w(dtw::RADIAL_EXPANSION) * w(dtw::TUBE_OD) * w(dtw::TUBE_MODULUS_AT_MEAN),
+                    0.27f * w(dtw::TUBE_YIELD));
+        w(dtw::REQUIRED_GAP) = std::sqrt(std::max(q, 0.0f));
+        w(dtw::REQUIRED_GAP_ROUNDED) = B_ROUND_TO_STEP(w(dtw::REQUIRED_GAP), 1, step);
+        return std::max(w(dtw::REQUIRED_GAP_ROUNDED), w(dtw::GAP_WIDTH));
     }
 
     // Element inside and outside diameter from an entered inside diameter
     // (item 290; message 819 when it is below the computed one).
     void entered_element_diameter() {
         if (!(X(290) > 0)) return;
-        if (X(290) < w(54)) B_EMIT_MESSAGE(819, msg::WARNING, X(290), w(54));
-        w(54) = X(290);
-        w(53) = X(290) + 2 * w(21);
+        if (X(290) < w(dtw::ELEMENT_ID))
+            B_EMIT_MESSAGE(819, msg::WARNING, X(290), w(dtw::ELEMENT_ID));
+        w(dtw::ELEMENT_ID) = X(290);
+        w(dtw::ELEMENT_OD) = X(290) + 2 * w(dtw::GAP_THICKNESS);
     }
 
     // Tubesheet diameters of a shell-connected construction (item 201 = 4,
     // item 202 = 3): the element's outside diameter unless entered.
     void tubesheet_diameters() const {
         if (!(X(201) == 4 && X(202) == 3)) return;
-        if (!(X(1031) > 0)) ZOD(11) = w(53);
-        if (!(X(1081) > 0)) ZOD(12) = w(53);
-        if (!(X(288) > 0)) ZOD(13) = w(53);
-        if (!(X(289) > 0)) ZOD(14) = w(53);
+        if (!(X(1031) > 0)) ZOD(comp::FRONT_TUBESHEET) = w(dtw::ELEMENT_OD);
+        if (!(X(1081) > 0)) ZOD(comp::REAR_TUBESHEET) = w(dtw::ELEMENT_OD);
+        if (!(X(288) > 0)) ZOD(comp::FRONT_INNER_TUBESHEET) = w(dtw::ELEMENT_OD);
+        if (!(X(289) > 0)) ZOD(comp::REAR_INNER_TUBESHEET) = w(dtw::ELEMENT_OD);
     }
 
     // Axial force between tubes and element from their differential
-    // expansion, and the tube stresses (words 36-38, 46-48; message 32).
+    // expansion, and the tube stresses (message 32).
     void axial_force() {
-        w(36) = kPi4 / 4 * (w(53) * w(53) - w(54) * w(54));
-        const float at = w(35);
-        const float ac = w(36);
-        w(37) = guarded((w(33) * w(29) - w(34) * w(30)) * w(32) * w(31) * at * ac,
-                        w(32) * at + w(31) * ac);
-        w(38) = std::abs(guarded(w(37), w(36)));
-        w(47) = guarded(w(37), at);
-        w(46) = guarded(w(43) * kPi4 * (w(45) * w(45) - ZNO(38) * w(2) * w(2)), 4 * at);
-        w(48) = w(46) + w(47);
+        w(dtw::ELEMENT_AREA) =
+            kPi4 / 4 *
+            (w(dtw::ELEMENT_OD) * w(dtw::ELEMENT_OD) - w(dtw::ELEMENT_ID) * w(dtw::ELEMENT_ID));
+        const float at = w(dtw::TUBE_METAL_AREA);
+        const float ac = w(dtw::ELEMENT_AREA);
+        w(dtw::AXIAL_FORCE) =
+            guarded((w(dtw::TUBE_EXPANSION) * w(dtw::TUBE_TEMPERATURE_RISE) -
+                     w(dtw::ELEMENT_EXPANSION) * w(dtw::ELEMENT_TEMPERATURE_RISE)) *
+                        w(dtw::TUBE_MODULUS_AT_MEAN) * w(dtw::ELEMENT_MODULUS) * at * ac,
+                    w(dtw::TUBE_MODULUS_AT_MEAN) * at + w(dtw::ELEMENT_MODULUS) * ac);
+        w(dtw::ELEMENT_AXIAL_STRESS) = std::abs(guarded(w(dtw::AXIAL_FORCE), w(dtw::ELEMENT_AREA)));
+        w(dtw::TUBE_AXIAL_STRESS) = guarded(w(dtw::AXIAL_FORCE), at);
+        w(dtw::TUBE_PRESSURE_STRESS) =
+            guarded(w(dtw::DESIGN_PRESSURE) * kPi4 *
+                        (w(dtw::PRESSURE_DIAMETER) * w(dtw::PRESSURE_DIAMETER) -
+                         ZNO(comp::TUBES) * w(dtw::TUBE_OD) * w(dtw::TUBE_OD)),
+                    4 * at);
+        w(dtw::TUBE_STRESS) = w(dtw::TUBE_PRESSURE_STRESS) + w(dtw::TUBE_AXIAL_STRESS);
     }
 
-    // The tube stress from pressure and expansion (word 48) is held against
+    // The tube stress from pressure and expansion is held against
     // the tubes' compressive allowable across the gap when it is
-    // compressive, against St (word 44) when it is tensile (message 32).
+    // compressive, against St when it is tensile (message 32).
     void tube_stress_check(float gap) {
-        const float allowable =
-            w(48) < 0 ? dbl_tube_compressive_allowable(engine().dbl_tsheet, gap) : w(44);
-        if (!(std::abs(w(48)) > allowable)) return;
+        const float allowable = w(dtw::TUBE_STRESS) < 0
+                                    ? dbl_tube_compressive_allowable(engine().dbl_tsheet, gap)
+                                    : w(dtw::TUBE_ALLOWABLE);
+        if (!(std::abs(w(dtw::TUBE_STRESS)) > allowable)) return;
         const float saved = RC(rc::ICOMP);
-        RC(rc::ICOMP) = 38;
-        B_EMIT_MESSAGE(32, msg::WARNING, w(48), allowable);
+        RC(rc::ICOMP) = comp::TUBES;
+        B_EMIT_MESSAGE(32, msg::WARNING, w(dtw::TUBE_STRESS), allowable);
         RC(rc::ICOMP) = saved;
     }
 
     // Type 2: element sized for the radial shear and for its axial and
     // bending stresses.
     float connected_by_element() {
-        w(18) = A(18, 11) - std::max(ZDIMC(11), A(22, 11));
-        w(19) = A(18, 13) - A(23, 13);
-        const float eo_to = w(16) * w(18);
-        const float ei_ti = w(17) * w(19);
-        w(20) = std::abs(guarded((w(12) * w(14) - w(13) * w(15)) * w(16) * w(17) * w(18) * w(19),
-                                 eo_to + ei_ti));
+        w(dtw::OUTER_EFFECTIVE_THICKNESS) =
+            A(18, comp::FRONT_TUBESHEET) -
+            std::max(ZDIMC(comp::FRONT_TUBESHEET), A(22, comp::FRONT_TUBESHEET));
+        w(dtw::INNER_EFFECTIVE_THICKNESS) =
+            A(18, comp::FRONT_INNER_TUBESHEET) - A(23, comp::FRONT_INNER_TUBESHEET);
+        const float eo_to = w(dtw::OUTER_MODULUS) * w(dtw::OUTER_EFFECTIVE_THICKNESS);
+        const float ei_ti = w(dtw::INNER_MODULUS) * w(dtw::INNER_EFFECTIVE_THICKNESS);
+        w(dtw::RADIAL_FORCE) = std::abs(
+            guarded((w(dtw::OUTER_EXPANSION) * w(dtw::OUTER_TEMPERATURE_RISE) -
+                     w(dtw::INNER_EXPANSION) * w(dtw::INNER_TEMPERATURE_RISE)) *
+                        w(dtw::OUTER_MODULUS) * w(dtw::INNER_MODULUS) *
+                        w(dtw::OUTER_EFFECTIVE_THICKNESS) * w(dtw::INNER_EFFECTIVE_THICKNESS),
+                    eo_to + ei_ti));
         const bool given = X(124) > 0;
         for (int n = 0; n < kMaxElementSteps; ++n) {
             // Shear of the element under the radial force.
-            w(22) = guarded(w(20), w(21));
+            w(dtw::ELEMENT_SHEAR_STRESS) = guarded(w(dtw::RADIAL_FORCE), w(dtw::GAP_THICKNESS));
             int shear_steps = 0;
-            while (w(22) > w(24)) {
+            while (w(dtw::ELEMENT_SHEAR_STRESS) > w(dtw::ALLOWABLE_SHEAR)) {
                 // A zero allowable can never be met by a thicker element.
-                if (given || !(w(24) > 0) || ++shear_steps > kMaxElementSteps) {
-                    B_EMIT_MESSAGE(38, msg::WARNING, w(22), w(24));
+                if (given || !(w(dtw::ALLOWABLE_SHEAR) > 0) || ++shear_steps > kMaxElementSteps) {
+                    B_EMIT_MESSAGE(38, msg::WARNING, w(dtw::ELEMENT_SHEAR_STRESS),
+                                   w(dtw::ALLOWABLE_SHEAR));
                     break;
                 }
-                w(21) += step;
-                w(22) = guarded(w(20), w(21));
+                w(dtw::GAP_THICKNESS) += step;
+                w(dtw::ELEMENT_SHEAR_STRESS) = guarded(w(dtw::RADIAL_FORCE), w(dtw::GAP_THICKNESS));
             }
-            w(54) = std::max(w(11) + RC(14), w(45));
-            w(53) = w(54) + 2 * w(21);
+            w(dtw::ELEMENT_ID) =
+                std::max(w(dtw::BUNDLE_DIAMETER) + RC(14), w(dtw::PRESSURE_DIAMETER));
+            w(dtw::ELEMENT_OD) = w(dtw::ELEMENT_ID) + 2 * w(dtw::GAP_THICKNESS);
             entered_element_diameter();
             tubesheet_diameters();
             axial_force();
-            w(39) = w(20) * w(27) / 2;
-            w(40) = guarded(6 * w(39), w(21) * w(21));
-            w(41) = w(38) + w(40);
-            if (!(w(41) > w(42))) break;
-            if (given || !(w(42) > 0) || n + 1 == kMaxElementSteps) {
-                B_EMIT_MESSAGE(40, msg::WARNING, w(41), w(42));
+            w(dtw::ELEMENT_MOMENT) = w(dtw::RADIAL_FORCE) * w(dtw::GAP_WIDTH) / 2;
+            w(dtw::ELEMENT_BENDING_STRESS) =
+                guarded(6 * w(dtw::ELEMENT_MOMENT), w(dtw::GAP_THICKNESS) * w(dtw::GAP_THICKNESS));
+            w(dtw::ELEMENT_COMBINED_STRESS) =
+                w(dtw::ELEMENT_AXIAL_STRESS) + w(dtw::ELEMENT_BENDING_STRESS);
+            if (!(w(dtw::ELEMENT_COMBINED_STRESS) > w(dtw::ELEMENT_COMBINED_ALLOWABLE))) break;
+            if (given || !(w(dtw::ELEMENT_COMBINED_ALLOWABLE) > 0) || n + 1 == kMaxElementSteps) {
+                B_EMIT_MESSAGE(40, msg::WARNING, w(dtw::ELEMENT_COMBINED_STRESS),
+                               w(dtw::ELEMENT_COMBINED_ALLOWABLE));
                 break;
             }
-            w(21) += step;
+            w(dtw::GAP_THICKNESS) += step;
         }
-        tube_stress_check(w(27));
-        return w(27);
+        tube_stress_check(w(dtw::GAP_WIDTH));
+        return w(dtw::GAP_WIDTH);
     }
 
     // Type 3: tubesheets joined through the shell; the ring is sized for its
     // axial stress and the gap for the differential expansion.
     float connected_through_shell() {
-        w(53) = ZOD(1);
+        w(dtw::ELEMENT_OD) = ZOD(comp::SHELL);
         const bool given = X(124) > 0;
-        float gap = w(27);
+        float gap = w(dtw::GAP_WIDTH);
         for (int n = 0; n < kMaxElementSteps; ++n) {
-            w(54) = ZOD(1) - 2 * w(21);
-            if (w(54) < w(11) + RC(16)) {
-                w(54) = w(11) + RC(16);
-                w(53) = w(54) + 2 * w(21);
+            w(dtw::ELEMENT_ID) = ZOD(comp::SHELL) - 2 * w(dtw::GAP_THICKNESS);
+            if (w(dtw::ELEMENT_ID) < w(dtw::BUNDLE_DIAMETER) + RC(16)) {
+                w(dtw::ELEMENT_ID) = w(dtw::BUNDLE_DIAMETER) + RC(16);
+                w(dtw::ELEMENT_OD) = w(dtw::ELEMENT_ID) + 2 * w(dtw::GAP_THICKNESS);
             }
             entered_element_diameter();
             tubesheet_diameters();
             axial_force();
             gap = required_gap();
-            if (!(w(38) > w(26))) break;
-            w(27) = gap;
-            if (given || !(w(26) > 0) || n + 1 == kMaxElementSteps) {
-                B_EMIT_MESSAGE(55, msg::WARNING, w(38), w(26));
+            if (!(w(dtw::ELEMENT_AXIAL_STRESS) > w(dtw::ELEMENT_ALLOWABLE))) break;
+            w(dtw::GAP_WIDTH) = gap;
+            if (given || !(w(dtw::ELEMENT_ALLOWABLE) > 0) || n + 1 == kMaxElementSteps) {
+                B_EMIT_MESSAGE(55, msg::WARNING, w(dtw::ELEMENT_AXIAL_STRESS),
+                               w(dtw::ELEMENT_ALLOWABLE));
                 break;
             }
-            w(21) += step;
+            w(dtw::GAP_THICKNESS) += step;
         }
         tube_stress_check(gap);
         return gap;
@@ -196,9 +228,10 @@ float largest_requirement(int k, bool tema_counts, float asme) {
 float dbl_tube_compressive_allowable(const DBL_TSHEET_DATA& d, float gap) {
     constexpr float kSpanFactor = 0.6f;
     constexpr float kSafetyFactor = 2.0f;
-    const float st = d.word(44);
+    const float st = d.word(dtw::TUBE_ALLOWABLE);
     const TemaTubeColumn c =
-        tema_tube_column(d.word(2), ZTKS(38), gap, kSpanFactor, d.word(32) / 1.0e6f, d.word(8));
+        tema_tube_column(d.word(dtw::TUBE_OD), ZTKS(comp::TUBES), gap, kSpanFactor,
+                         d.word(dtw::TUBE_MODULUS_AT_MEAN) / 1.0e6f, d.word(dtw::TUBE_YIELD));
     return c.valid ? std::min(st, c.base_compressive / kSafetyFactor) : st;
 }
 
@@ -212,132 +245,168 @@ void B_DBL_TSHEET_DESIGN() {
     const int type = trunc_to_int(ZDIMI(126));
     RC(rc::ICOMP) = 211;
     const float step = RC(1);
-    const bool fixed = ZTKS(125) == 1;
+    const bool fixed = ZTKS(comp::TUBE_SIDE) == 1;
     const bool utube = X(202) == 7;
 
     // 1. Materials, temperatures and properties.
-    w(1) = ZTKS(124) > 1 ? 20.0f : 70.0f;
-    w(2) = ZOD(38);
-    w(3) = ZMAT(38);
-    w(4) = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
-    w(5) = ZMAT(11);
-    w(6) = ZMAT(13);
+    w(dtw::ROOM_TEMPERATURE) = ZTKS(comp::SHELL_SIDE) > 1 ? 20.0f : 70.0f;
+    w(dtw::TUBE_OD) = ZOD(comp::TUBES);
+    w(dtw::TUBE_MATERIAL) = ZMAT(comp::TUBES);
+    w(dtw::TUBE_TEMPERATURE) = ZDIMG(comp::TUBES) > 0
+                                   ? ZDIMG(comp::TUBES)
+                                   : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+    w(dtw::OUTER_MATERIAL) = ZMAT(comp::FRONT_TUBESHEET);
+    w(dtw::INNER_MATERIAL) = ZMAT(comp::FRONT_INNER_TUBESHEET);
     const float m = DoubleDesign::mean_metal_temperature();
     float s = X(1008);
     if (s == 0 && X(3861) > 0 && X(3862) > 0) s = X(3861);
-    w(9) = first_nonzero({X(1052), m, X(6)});
-    w(10) = first_nonzero({X(1053), (s + m) / 2, X(5)});
-    w(11) = ZDIMI(38);
-    w(52) = first_nonzero({std::max(X(1000), X(999)), std::max(X(5), X(6))});
-    if (X(128) != 0) w(52) = X(128);
-    w(28) = X(127) != 0 ? X(127) : (w(9) + w(10)) / 2;
-    w(7) = ts::modulus(w(3), w(4));
-    w(8) = ts::yield_strength(w(3), w(4));
-    w(12) = ts::expansion(w(5), w(9));
-    w(13) = ts::expansion(w(6), w(10));
-    w(14) = w(9) - w(1);
-    w(15) = w(10) - w(1);
-    w(16) = ts::modulus(w(5), w(9));
-    w(17) = ts::modulus(w(6), w(10));
-    w(21) = type == 4 ? 0.0f : (X(124) > 0 ? X(124) : ZTKS(1));
+    w(dtw::OUTER_TEMPERATURE) = first_nonzero({X(1052), m, X(6)});
+    w(dtw::INNER_TEMPERATURE) = first_nonzero({X(1053), (s + m) / 2, X(5)});
+    w(dtw::BUNDLE_DIAMETER) = ZDIMI(comp::TUBES);
+    w(dtw::DESIGN_TEMPERATURE) = first_nonzero({std::max(X(1000), X(999)), std::max(X(5), X(6))});
+    if (X(128) != 0) w(dtw::DESIGN_TEMPERATURE) = X(128);
+    w(dtw::ELEMENT_TEMPERATURE) =
+        X(127) != 0 ? X(127) : (w(dtw::OUTER_TEMPERATURE) + w(dtw::INNER_TEMPERATURE)) / 2;
+    w(dtw::TUBE_MODULUS) = ts::modulus(w(dtw::TUBE_MATERIAL), w(dtw::TUBE_TEMPERATURE));
+    w(dtw::TUBE_YIELD) = ts::yield_strength(w(dtw::TUBE_MATERIAL), w(dtw::TUBE_TEMPERATURE));
+    w(dtw::OUTER_EXPANSION) = ts::expansion(w(dtw::OUTER_MATERIAL), w(dtw::OUTER_TEMPERATURE));
+    w(dtw::INNER_EXPANSION) = ts::expansion(w(dtw::INNER_MATERIAL), w(dtw::INNER_TEMPERATURE));
+    w(dtw::OUTER_TEMPERATURE_RISE) = w(dtw::OUTER_TEMPERATURE) - w(dtw::ROOM_TEMPERATURE);
+    w(dtw::INNER_TEMPERATURE_RISE) = w(dtw::INNER_TEMPERATURE) - w(dtw::ROOM_TEMPERATURE);
+    w(dtw::OUTER_MODULUS) = ts::modulus(w(dtw::OUTER_MATERIAL), w(dtw::OUTER_TEMPERATURE));
+    w(dtw::INNER_MODULUS) = ts::modulus(w(dtw::INNER_MATERIAL), w(dtw::INNER_TEMPERATURE));
+    w(dtw::GAP_THICKNESS) = type == 4 ? 0.0f : (X(124) > 0 ? X(124) : ZTKS(comp::SHELL));
     if (X(126) > 100)
-        w(25) = X(126);
+        w(dtw::ELEMENT_MATERIAL) = X(126);
     else
-        w(25) = type == 2 ? ZMAT(11) : type == 3 ? ZMAT(1) : 0.0f;
-    if (type == 4) w(25) = 0;
-    w(26) = w(25) > 0 ? ts::allowable(w(25), w(52)) : 0.0f;
-    w(27) = X(125) > 0 ? X(125) : RC(38);
-    w(29) = m - w(1);
-    w(30) = w(28) - w(1);
-    w(31) = w(25) > 0 ? ts::modulus(w(25), w(28)) : 0.0f;
-    w(32) = ts::modulus(w(3), m);
-    w(33) = ts::expansion(w(3), m);
-    w(34) = w(25) > 0 ? ts::expansion(w(25), w(28)) : 0.0f;
-    const float d = w(2);
-    const float di = d - 2 * ZTKS(38);
-    w(35) = ZNO(38) * kPi4 / 4 * (d * d - di * di);
-    w(42) = 1.5f * w(26);
-    w(43) = std::max(RC(70), RC(71));
-    w(44) = ts::allowable(w(3), w(4));
-    w(45) = A(27, 11);
+        w(dtw::ELEMENT_MATERIAL) = type == 2   ? ZMAT(comp::FRONT_TUBESHEET)
+                                   : type == 3 ? ZMAT(comp::SHELL)
+                                               : 0.0f;
+    if (type == 4) w(dtw::ELEMENT_MATERIAL) = 0;
+    w(dtw::ELEMENT_ALLOWABLE) =
+        w(dtw::ELEMENT_MATERIAL) > 0
+            ? ts::allowable(w(dtw::ELEMENT_MATERIAL), w(dtw::DESIGN_TEMPERATURE))
+            : 0.0f;
+    w(dtw::GAP_WIDTH) = X(125) > 0 ? X(125) : RC(38);
+    w(dtw::TUBE_TEMPERATURE_RISE) = m - w(dtw::ROOM_TEMPERATURE);
+    w(dtw::ELEMENT_TEMPERATURE_RISE) = w(dtw::ELEMENT_TEMPERATURE) - w(dtw::ROOM_TEMPERATURE);
+    w(dtw::ELEMENT_MODULUS) =
+        w(dtw::ELEMENT_MATERIAL) > 0
+            ? ts::modulus(w(dtw::ELEMENT_MATERIAL), w(dtw::ELEMENT_TEMPERATURE))
+            : 0.0f;
+    w(dtw::TUBE_MODULUS_AT_MEAN) = ts::modulus(w(dtw::TUBE_MATERIAL), m);
+    w(dtw::TUBE_EXPANSION) = ts::expansion(w(dtw::TUBE_MATERIAL), m);
+    w(dtw::ELEMENT_EXPANSION) =
+        w(dtw::ELEMENT_MATERIAL) > 0
+            ? ts::expansion(w(dtw::ELEMENT_MATERIAL), w(dtw::ELEMENT_TEMPERATURE))
+            : 0.0f;
+    const float d = w(dtw::TUBE_OD);
+    const float di = d - 2 * ZTKS(comp::TUBES);
+    w(dtw::TUBE_METAL_AREA) = ZNO(comp::TUBES) * kPi4 / 4 * (d * d - di * di);
+    w(dtw::ELEMENT_COMBINED_ALLOWABLE) = 1.5f * w(dtw::ELEMENT_ALLOWABLE);
+    w(dtw::DESIGN_PRESSURE) = std::max(RC(70), RC(71));
+    w(dtw::TUBE_ALLOWABLE) = ts::allowable(w(dtw::TUBE_MATERIAL), w(dtw::TUBE_TEMPERATURE));
+    w(dtw::PRESSURE_DIAMETER) = A(27, comp::FRONT_TUBESHEET);
     if (fixed) {
-        ZOD(13) = X(288) > 0 ? X(288) : ZOD(1);
-        ZOD(14) = X(289) > 0 ? X(289) : ZOD(1);
+        ZOD(comp::FRONT_INNER_TUBESHEET) = X(288) > 0 ? X(288) : ZOD(comp::SHELL);
+        ZOD(comp::REAR_INNER_TUBESHEET) = X(289) > 0 ? X(289) : ZOD(comp::SHELL);
     } else if (utube) {
-        ZOD(13) = X(288) > 0 ? X(288) : ZOD(11);
+        ZOD(comp::FRONT_INNER_TUBESHEET) = X(288) > 0 ? X(288) : ZOD(comp::FRONT_TUBESHEET);
     }
     TSHEET_RESULTS& tr = engine().tsheet_results;
-    tr.word(14) = X(1000) != 0 ? X(1000) : w(52);
-    tr.word(15) = X(999) != 0 ? X(999) : w(52);
+    tr.word(dblres::INNER_DESIGN_TEMPERATURE) = X(1000) != 0 ? X(1000) : w(dtw::DESIGN_TEMPERATURE);
+    tr.word(dblres::OUTER_DESIGN_TEMPERATURE) = X(999) != 0 ? X(999) : w(dtw::DESIGN_TEMPERATURE);
 
     // 2. Tubesheet allowable stress.
-    const float s_outer = ts::allowable(w(5), w(52));
-    const float s_inner = ts::allowable(w(6), w(52));
-    if (tr.word(16) == 0) tr.word(16) = s_inner;
-    if (tr.word(17) == 0) tr.word(17) = s_outer;
-    w(23) = std::min(s_outer, s_inner);
-    if (A(19, 11) > 0) w(23) = A(19, 11);
-    if (A(19, 12) > 0 && A(19, 12) < w(23)) w(23) = A(19, 12);
-    if (w(26) > 0 && w(26) < w(23)) w(23) = w(26);
-    w(24) = 0.8f * w(23);
+    const float s_outer = ts::allowable(w(dtw::OUTER_MATERIAL), w(dtw::DESIGN_TEMPERATURE));
+    const float s_inner = ts::allowable(w(dtw::INNER_MATERIAL), w(dtw::DESIGN_TEMPERATURE));
+    if (tr.word(dblres::INNER_ALLOWABLE) == 0) tr.word(dblres::INNER_ALLOWABLE) = s_inner;
+    if (tr.word(dblres::OUTER_ALLOWABLE) == 0) tr.word(dblres::OUTER_ALLOWABLE) = s_outer;
+    w(dtw::TUBESHEET_ALLOWABLE) = std::min(s_outer, s_inner);
+    if (A(19, comp::FRONT_TUBESHEET) > 0)
+        w(dtw::TUBESHEET_ALLOWABLE) = A(19, comp::FRONT_TUBESHEET);
+    if (A(19, comp::REAR_TUBESHEET) > 0 &&
+        A(19, comp::REAR_TUBESHEET) < w(dtw::TUBESHEET_ALLOWABLE))
+        w(dtw::TUBESHEET_ALLOWABLE) = A(19, comp::REAR_TUBESHEET);
+    if (w(dtw::ELEMENT_ALLOWABLE) > 0 && w(dtw::ELEMENT_ALLOWABLE) < w(dtw::TUBESHEET_ALLOWABLE))
+        w(dtw::TUBESHEET_ALLOWABLE) = w(dtw::ELEMENT_ALLOWABLE);
+    w(dtw::ALLOWABLE_SHEAR) = 0.8f * w(dtw::TUBESHEET_ALLOWABLE);
 
     // 3. Total thicknesses of the four tubesheets.
-    const bool outer_clad_like = ts::category(w(5)) > 2;
-    const bool inner_clad_like = ts::category(w(6)) > 2;
-    A(22, 11) = outer_clad_like ? 0.0f : ZDIMA(130);
-    A(22, 12) = outer_clad_like ? 0.0f : ZDIMB(130);
-    A(23, 11) = A(23, 12) = 0;
-    A(22, 13) = A(22, 14) = 0;
-    A(23, 13) = inner_clad_like ? 0.0f : ZDIMA(129);
-    A(23, 14) = inner_clad_like ? 0.0f : ZDIMB(129);
+    const bool outer_clad_like = ts::category(w(dtw::OUTER_MATERIAL)) > 2;
+    const bool inner_clad_like = ts::category(w(dtw::INNER_MATERIAL)) > 2;
+    A(22, comp::FRONT_TUBESHEET) = outer_clad_like ? 0.0f : ZDIMA(comp::TUBE_SIDE_2);
+    A(22, comp::REAR_TUBESHEET) = outer_clad_like ? 0.0f : ZDIMB(comp::TUBE_SIDE_2);
+    A(23, comp::FRONT_TUBESHEET) = A(23, comp::REAR_TUBESHEET) = 0;
+    A(22, comp::FRONT_INNER_TUBESHEET) = A(22, comp::REAR_INNER_TUBESHEET) = 0;
+    A(23, comp::FRONT_INNER_TUBESHEET) = inner_clad_like ? 0.0f : ZDIMA(comp::SHELL_SIDE_2);
+    A(23, comp::REAR_INNER_TUBESHEET) = inner_clad_like ? 0.0f : ZDIMB(comp::SHELL_SIDE_2);
     for (const int col : {24, 25, 17}) {
-        if (A(col, 13) == 0) A(col, 13) = A(col, 11);
-        if (A(col, 14) == 0) A(col, 14) = A(col, 12);
+        if (A(col, comp::FRONT_INNER_TUBESHEET) == 0)
+            A(col, comp::FRONT_INNER_TUBESHEET) = A(col, comp::FRONT_TUBESHEET);
+        if (A(col, comp::REAR_INNER_TUBESHEET) == 0)
+            A(col, comp::REAR_INNER_TUBESHEET) = A(col, comp::REAR_TUBESHEET);
     }
-    const int method = trunc_to_int(ZDIMI(123));
-    for (const int k : {11, 12, 13, 14})
-        A(26, k) = method == 2 ? 0.0f : ((k == 11 || k == 13) ? ZDIMF(15) : ZDIMF(16));
+    const int method = trunc_to_int(ZDIMI(comp::GENERAL_CODES));
+    for (const int k : {comp::FRONT_TUBESHEET, comp::REAR_TUBESHEET, comp::FRONT_INNER_TUBESHEET,
+                        comp::REAR_INNER_TUBESHEET})
+        A(26, k) = method == 2 ? 0.0f
+                               : ((k == comp::FRONT_TUBESHEET || k == comp::FRONT_INNER_TUBESHEET)
+                                      ? ZDIMF(comp::FRONT_TUBESHEET_VALUES)
+                                      : ZDIMF(comp::REAR_TUBESHEET_VALUES));
     const bool tema_counts = method != 1;
-    const float g = std::max(ZDIMC(11), A(22, 11));
+    const float g = std::max(ZDIMC(comp::FRONT_TUBESHEET), A(22, comp::FRONT_TUBESHEET));
     const auto up = [step](float t) { return B_ROUND_TO_STEP(t, 1, step); };
     // The rear tubesheets take their own TEMA minimum (array 16) as the front
     // ones do.
-    const float q11 = up(largest_requirement(11, tema_counts, A(26, 11)));
-    A(18, 11) = X(1032) > 0 ? X(1032) : (A(31, 11) > 0 ? A(31, 11) : q11 + g);
-    float t13 = up(largest_requirement(13, tema_counts, A(26, 13))) + A(23, 13);
-    if (A(31, 11) > 0 && A(31, 11) > t13) t13 = A(31, 11);
-    A(18, 13) = X(1055) > 0 ? X(1055) : t13;
-    const float q12 = up(largest_requirement(12, tema_counts, A(26, 12)));
-    A(18, 12) = X(1082) > 0 ? X(1082) : (A(31, 12) > 0 ? A(31, 12) : q12 + g);
-    float t14 = up(largest_requirement(14, tema_counts, A(26, 14))) + A(23, 14);
-    if (A(31, 12) > 0 && A(31, 12) > t14) t14 = A(31, 12);
-    A(18, 14) = X(1056) > 0 ? X(1056) : t14;
+    const float q11 =
+        up(largest_requirement(comp::FRONT_TUBESHEET, tema_counts, A(26, comp::FRONT_TUBESHEET)));
+    A(18, comp::FRONT_TUBESHEET) =
+        X(1032) > 0 ? X(1032)
+                    : (A(31, comp::FRONT_TUBESHEET) > 0 ? A(31, comp::FRONT_TUBESHEET) : q11 + g);
+    float t13 = up(largest_requirement(comp::FRONT_INNER_TUBESHEET, tema_counts,
+                                       A(26, comp::FRONT_INNER_TUBESHEET))) +
+                A(23, comp::FRONT_INNER_TUBESHEET);
+    if (A(31, comp::FRONT_TUBESHEET) > 0 && A(31, comp::FRONT_TUBESHEET) > t13)
+        t13 = A(31, comp::FRONT_TUBESHEET);
+    A(18, comp::FRONT_INNER_TUBESHEET) = X(1055) > 0 ? X(1055) : t13;
+    const float q12 =
+        up(largest_requirement(comp::REAR_TUBESHEET, tema_counts, A(26, comp::REAR_TUBESHEET)));
+    A(18, comp::REAR_TUBESHEET) =
+        X(1082) > 0 ? X(1082)
+                    : (A(31, comp::REAR_TUBESHEET) > 0 ? A(31, comp::REAR_TUBESHEET) : q12 + g);
+    float t14 = up(largest_requirement(comp::REAR_INNER_TUBESHEET, tema_counts,
+                                       A(26, comp::REAR_INNER_TUBESHEET))) +
+                A(23, comp::REAR_INNER_TUBESHEET);
+    if (A(31, comp::REAR_TUBESHEET) > 0 && A(31, comp::REAR_TUBESHEET) > t14)
+        t14 = A(31, comp::REAR_TUBESHEET);
+    A(18, comp::REAR_INNER_TUBESHEET) = X(1056) > 0 ? X(1056) : t14;
 
     // 4. A gap entered below 1/2 in (12 mm).
     if (X(125) > 0 && X(125) < RC(21)) B_EMIT_MESSAGE(24, msg::SUGGESTION, X(125), RC(21));
 
     // 5-7. The gap and the connecting element by construction.
     DoubleDesign design{w, step};
-    float gap = w(27);
+    float gap = w(dtw::GAP_WIDTH);
     if (type == 2) {
         gap = design.connected_by_element();
     } else if (type == 3) {
         gap = design.connected_through_shell();
     } else if (type == 4) {
         gap = design.required_gap();
-        w(21) = 0;
-        w(25) = 0;
+        w(dtw::GAP_THICKNESS) = 0;
+        w(dtw::ELEMENT_MATERIAL) = 0;
     }
 
     // 8. Results.
-    w(27) = gap;
-    ZTKS(11) = A(18, 11);
-    ZTKS(13) = A(18, 13);
-    A(21, 11) = A(21, 12) = gap;
-    if (utube) A(18, 12) = A(18, 14) = 0;
-    ZTKS(12) = A(18, 12);
-    ZTKS(14) = A(18, 14);
-    ZDIMC(13) = ZDIMC(14) = 0;
+    w(dtw::GAP_WIDTH) = gap;
+    ZTKS(comp::FRONT_TUBESHEET) = A(18, comp::FRONT_TUBESHEET);
+    ZTKS(comp::FRONT_INNER_TUBESHEET) = A(18, comp::FRONT_INNER_TUBESHEET);
+    A(21, comp::FRONT_TUBESHEET) = A(21, comp::REAR_TUBESHEET) = gap;
+    if (utube) A(18, comp::REAR_TUBESHEET) = A(18, comp::REAR_INNER_TUBESHEET) = 0;
+    ZTKS(comp::REAR_TUBESHEET) = A(18, comp::REAR_TUBESHEET);
+    ZTKS(comp::REAR_INNER_TUBESHEET) = A(18, comp::REAR_INNER_TUBESHEET);
+    ZDIMC(comp::FRONT_INNER_TUBESHEET) = ZDIMC(comp::REAR_INNER_TUBESHEET) = 0;
 }
 
 }  // namespace hx

@@ -17,6 +17,7 @@
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_sides.h"
 #include "parts/tubesheets/uhx_tube_field.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "parts/tubesheets/utube_work.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -363,8 +364,8 @@ void set_flange_loads(UtubeWork& w, UtubeArgs& a) {
     UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
     float wc = a.channel_flange_load, ws = a.shell_flange_load;
     if (X(296) != 1) {
-        wc = engine().ts_flange_loads.word(25);
-        ws = engine().ts_flange_loads.word(27);
+        wc = engine().ts_flange_loads.word(tsfl::FRONT_CHANNEL_WM1);
+        ws = engine().ts_flange_loads.word(tsfl::FRONT_SHELL_WM1);
     }
     if (X(96) > 0) wc = ws = X(96);
     a.channel_flange_load = wc;
@@ -385,12 +386,12 @@ UhxPressures set_load_cases(UtubeWork& w, const UtubeArgs& a) {
     utube_report_values().ps_min = ps_min;
     utube_report_values().pt_min = pt_min;
     if (w.differential) {
-        tr.word(103) = std::max({ps_max - pt_max, pt_max - ps_max, 0.0f});
+        tr.word(utres::GOVERNING_PRESSURE) = std::max({ps_max - pt_max, pt_max - ps_max, 0.0f});
     } else {
-        tr.word(103) = std::max(ps_max, pt_max);
+        tr.word(utres::GOVERNING_PRESSURE) = std::max(ps_max, pt_max);
     }
-    tr.word(82) = ps_max;
-    tr.word(83) = pt_max;
+    tr.word(utres::SHELL_PRESSURE) = ps_max;
+    tr.word(utres::TUBE_PRESSURE) = pt_max;
     w.ps = {0, ps_min, ps_max, ps_max, ps_min};
     w.pt = {0, pt_max, pt_min, pt_max, pt_min};
     w.cases = X(1105) == 2 ? 2 : 4;
@@ -424,12 +425,12 @@ DesignEnd design_plate(UtubeWork& w, UtubeArgs& a, float step) {
     LoopState st;
     st.method = trunc_to_int(X(147));
     const int given_method = st.method;
-    const bool given = a.given_thickness > 0 && ZDIMH(15) > 0;
+    const bool given = a.given_thickness > 0 && ZDIMH(comp::FRONT_TUBESHEET_VALUES) > 0;
     if (a.given_thickness > 0 && !given) a.given_thickness = 0;
     const float allowances = w.allowance_ts + w.allowance_tt;
-    float h = given ? ZDIMH(15) - allowances : a.tube_od - allowances;
+    float h = given ? ZDIMH(comp::FRONT_TUBESHEET_VALUES) - allowances : a.tube_od - allowances;
     if (!(h > 0)) h = step > 0 ? step : 1.0f;
-    tr.word(90) = h;
+    tr.word(utres::STARTING_THICKNESS) = h;
     st.band = X(86) > 0 ? w.ts[0] : 0.0f;
     const PassOutcome design = settle(w, h, given, st);
     PassOutcome o = design;
@@ -501,14 +502,14 @@ void store_results(UtubeWork& w, UtubeArgs& a, const DesignEnd& d, const UhxPres
         ur.word(ut::DStar + j) = w.d_star[u];
         ur.word(ut::Rho + j) = w.rho[u];
     }
-    tr.word(97) = w.rho[0];
-    tr.word(98) = w.rho[1];
-    tr.word(101) = w.mu_star[0];
-    tr.word(102) = w.mu_star[1];
-    tr.word(173) = w.d_star[0];
-    tr.word(174) = w.d_star[1];
-    tr.word(124) = w.nu_star[gj];
-    tr.word(178) = w.e_ratio[gj];
+    tr.word(utres::RHO_CORRODED) = w.rho[0];
+    tr.word(utres::RHO_NEW) = w.rho[1];
+    tr.word(utres::MU_STAR_CORRODED) = w.mu_star[0];
+    tr.word(utres::MU_STAR_NEW) = w.mu_star[1];
+    tr.word(utres::D_STAR_CORRODED) = w.d_star[0];
+    tr.word(utres::D_STAR_NEW) = w.d_star[1];
+    tr.word(utres::NU_STAR) = w.nu_star[gj];
+    tr.word(utres::E_RATIO) = w.e_ratio[gj];
     a.required_thickness = required;
     a.shell_diameter = w.ds[0];
     a.channel_diameter = w.dc[0];
@@ -526,8 +527,8 @@ void store_results(UtubeWork& w, UtubeArgs& a, const DesignEnd& d, const UhxPres
     // the bending thickness is the plate less the effective groove depth, in
     // the corroded condition at design temperature and in the new condition
     // (whole groove) at room temperature; P is the governing pressure.
-    const float p_gov =
-        (ps_max <= 0 || pt_max <= 0) ? std::abs(ps_max) + std::abs(pt_max) : tr.word(103);
+    const float p_gov = (ps_max <= 0 || pt_max <= 0) ? std::abs(ps_max) + std::abs(pt_max)
+                                                     : tr.word(utres::GOVERNING_PRESSURE);
     float m_gov = 0;
     for (int j = 1; j <= 2; ++j)
         for (int c = 1; c <= 4; ++c)
@@ -537,10 +538,10 @@ void store_results(UtubeWork& w, UtubeArgs& a, const DesignEnd& d, const UhxPres
     const float hb_corroded = h_corroded - w.hg_eff[0];
     const float hb_new = h_corroded + allowances - w.hg_eff[1];
     if (m_gov > 0 && mu_gov > 0 && hb_corroded > 0 && hb_new > 0) {
-        tr.word(181) = p_gov * 2 * w.s * mu_gov * hb_corroded * hb_corroded / (6 * m_gov);
-        tr.word(184) = p_gov * 2 * w.s_room * mu_gov * hb_new * hb_new / (6 * m_gov);
+        tr.word(utres::MAWP) = p_gov * 2 * w.s * mu_gov * hb_corroded * hb_corroded / (6 * m_gov);
+        tr.word(utres::MAP_ROOM) = p_gov * 2 * w.s_room * mu_gov * hb_new * hb_new / (6 * m_gov);
     }
-    ur.word(ut::Mawp) = tr.word(181);
+    ur.word(ut::Mawp) = tr.word(utres::MAWP);
     if (w.shell_integral)
         ur.word(ut::ShellBandLength) =
             B_ROUND_TO_STEP(1.8f * std::sqrt(w.ds[1] * w.ts[1]), 1, step);
@@ -548,27 +549,27 @@ void store_results(UtubeWork& w, UtubeArgs& a, const DesignEnd& d, const UhxPres
         ur.word(ut::ChannelBandLength) =
             B_ROUND_TO_STEP(1.8f * std::sqrt(w.dc[1] * w.tc[1]), 1, step);
     if (band > 0 && X(86) <= 0) {
-        A(21, 1) = cs;
-        A(19, 1) = cs + band;
-        A(20, 1) = 2 * (cs + band) + ZDIMH(1);
+        A(21, comp::SHELL) = cs;
+        A(19, comp::SHELL) = cs + band;
+        A(20, comp::SHELL) = 2 * (cs + band) + ZDIMH(comp::SHELL);
     }
     // Report copies.
-    tr.word(157) = a.tubesheet_material;
-    tr.word(158) = a.tube_material;
-    tr.word(159) = a.shell_temp;
-    tr.word(160) = a.channel_temp;
-    tr.word(161) = w.ds[0];
-    tr.word(162) = w.dt;
-    tr.word(163) = ZNO(38);
-    tr.word(164) = w.pitch;
-    tr.word(165) = w.dc[0];
-    tr.word(166) = w.tt;
-    tr.word(167) = std::trunc(a.gasket_larger);
-    tr.word(168) = w.pattern;
-    tr.word(169) = w.bolt_circle;
-    tr.word(170) = std::max(wc, ws);
-    tr.word(171) = a.shell_material;
-    tr.word(172) = a.channel_material;
+    tr.word(utres::TUBESHEET_MATERIAL) = a.tubesheet_material;
+    tr.word(utres::TUBE_MATERIAL) = a.tube_material;
+    tr.word(utres::SHELL_TEMPERATURE) = a.shell_temp;
+    tr.word(utres::CHANNEL_TEMPERATURE) = a.channel_temp;
+    tr.word(utres::SHELL_DIAMETER) = w.ds[0];
+    tr.word(utres::TUBE_OD) = w.dt;
+    tr.word(utres::TUBE_COUNT) = ZNO(comp::TUBES);
+    tr.word(utres::TUBE_PITCH_COPY) = w.pitch;
+    tr.word(utres::CHANNEL_DIAMETER) = w.dc[0];
+    tr.word(utres::TUBE_WALL) = w.tt;
+    tr.word(utres::GASKET_SWITCH) = std::trunc(a.gasket_larger);
+    tr.word(utres::TUBE_PATTERN) = w.pattern;
+    tr.word(utres::BOLT_CIRCLE) = w.bolt_circle;
+    tr.word(utres::FLANGE_LOAD) = std::max(wc, ws);
+    tr.word(utres::SHELL_MATERIAL) = a.shell_material;
+    tr.word(utres::CHANNEL_MATERIAL) = a.channel_material;
     tr.utube_ran = true;
     keep_cone_values(w);
     utube_report_values().stored = true;
@@ -649,7 +650,7 @@ void utube_weld_block(float ts, float tc) {
     if (X(201) == 5 && X(202) == 7 && X(1107) == 0) X(1107) = 3;
     const int code = trunc_to_int(X(1107));
     const float a = std::max(ts, tc);
-    const float leg = std::min({tc, ts, ZTKS(124) <= 1 ? 0.25f : 6.0f});
+    const float leg = std::min({tc, ts, ZTKS(comp::SHELL_SIDE) <= 1 ? 0.25f : 6.0f});
     const float d_given = X(1526);
     switch (code) {
         case 1:
@@ -682,7 +683,7 @@ void utube_weld_block(float ts, float tc) {
             break;
     }
     const bool no_build_up = code == 1 || code == 5 || code == 6 || code == 7 || code == 8;
-    A(31, 13) = no_build_up ? 0.0f : ts + tc + leg;
+    A(31, comp::FRONT_INNER_TUBESHEET) = no_build_up ? 0.0f : ts + tc + leg;
     A(17, 114) = static_cast<float>(code);
 }
 
@@ -690,7 +691,7 @@ void B_UTSHT(UtubeArgs& a) {
     host_status_line(1, " B_UTSHT - Calculating ASME tubesheets");
     TSHEET_RESULTS& tr = engine().tsheet_results;
     UTUBE_TS_RESULTS& ur = engine().utube_ts_results;
-    for (int i = 0; i < 56; ++i) tr.word(186 + i) = 0;
+    for (int i = 0; i < 56; ++i) tr.word(kTsReqThk + i) = 0;
     ur.word.fill(0.0f);
     utube_report_values() = UTUBE_REPORT_VALUES{};
     UtubeWork w;

@@ -14,6 +14,7 @@
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_sides.h"
 #include "parts/tubesheets/uhx_tube_field.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "parts/tubesheets/utube_work.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -97,18 +98,18 @@ void set_materials(UtubeWork& w, const UtubeArgs& a) {
         ur.word(ut::EsCase + i) = w.es;
         ur.word(ut::EcCase + i) = w.ec;
     }
-    tr.word(73) = w.e;
-    tr.word(74) = w.et;
-    tr.word(75) = w.es;
-    tr.word(76) = w.ec;
-    tr.word(77) = w.s;
-    tr.word(78) = w.st;
-    tr.word(79) = w.ss;
-    tr.word(80) = w.sc;
-    tr.word(182) = room;
-    tr.word(183) = w.s_room;
-    tr.word(298) = w.nu_s;
-    tr.word(299) = w.nu_c;
+    tr.word(utres::TUBESHEET_MODULUS) = w.e;
+    tr.word(utres::TUBE_MODULUS) = w.et;
+    tr.word(utres::SHELL_MODULUS) = w.es;
+    tr.word(utres::CHANNEL_MODULUS) = w.ec;
+    tr.word(utres::TUBESHEET_ALLOWABLE) = w.s;
+    tr.word(utres::TUBE_ALLOWABLE) = w.st;
+    tr.word(utres::SHELL_ALLOWABLE) = w.ss;
+    tr.word(utres::CHANNEL_ALLOWABLE) = w.sc;
+    tr.word(utres::ROOM_TEMPERATURE) = room;
+    tr.word(utres::TUBESHEET_ALLOWABLE_ROOM) = w.s_room;
+    tr.word(utres::SHELL_POISSON) = w.nu_s;
+    tr.word(utres::CHANNEL_POISSON) = w.nu_c;
 }
 
 UtubeGeometry set_geometry(UtubeWork& w, const UtubeArgs& a) {
@@ -117,14 +118,15 @@ UtubeGeometry set_geometry(UtubeWork& w, const UtubeArgs& a) {
     w.config = std::clamp(static_cast<int>(a.config), 0, 3);
     w.shell_integral = w.config == 1 || w.config == 3;
     w.channel_integral = w.config == 2 || w.config == 3;
-    w.hemispherical = ZTYP(2) == 33;
+    w.hemispherical = ZTYP(comp::FRONT_HEAD_CYLINDER) == 33;
     // Front head of type 25 without a channel cylinder: the cone is the
     // channel at the tubesheet.
-    if (w.channel_integral && ZTYP(2) == 25 && !(ZMAT(2) > 0))
-        w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
-    const float cs = ZDIMA(124), cc = ZDIMA(125);
-    w.allowance_ts = ZDIMA(129);
-    w.allowance_tt = ZDIMA(130);
+    if (w.channel_integral && ZTYP(comp::FRONT_HEAD_CYLINDER) == 25 &&
+        !(ZMAT(comp::FRONT_HEAD_CYLINDER) > 0))
+        w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(comp::FRONT_COVER);
+    const float cs = ZDIMA(comp::SHELL_SIDE), cc = ZDIMA(comp::TUBE_SIDE);
+    w.allowance_ts = ZDIMA(comp::SHELL_SIDE_2);
+    w.allowance_tt = ZDIMA(comp::TUBE_SIDE_2);
     float band_allowance = cs;
     if (X(86) > 0 && X(141) > 0) band_allowance = X(141);
     w.ds = {a.shell_diameter, a.shell_diameter - 2 * cs};
@@ -132,21 +134,23 @@ UtubeGeometry set_geometry(UtubeWork& w, const UtubeArgs& a) {
     if (X(86) > 0) w.ts = {X(86) - band_allowance, X(86)};
     w.dc = {a.channel_diameter, a.channel_diameter - 2 * cc};
     w.tc = {a.channel_thickness, a.channel_thickness + cc};
-    const float tube_groove = ZDIMC(11);
-    const float shell_groove = ZTYP(1) == 20 ? (X(1099) > 0 ? X(1099) : ZDIMF(11)) : 0.0f;
+    const float tube_groove = ZDIMC(comp::FRONT_TUBESHEET);
+    const float shell_groove =
+        ZTYP(comp::SHELL) == 20 ? (X(1099) > 0 ? X(1099) : ZDIMF(comp::FRONT_TUBESHEET)) : 0.0f;
     const float hg = tube_groove + shell_groove;
-    w.hg_eff[0] = std::max(tube_groove - std::max(ZTKS(15), w.allowance_tt), 0.0f) +
-                  std::max(shell_groove - w.allowance_ts, 0.0f);
+    w.hg_eff[0] =
+        std::max(tube_groove - std::max(ZTKS(comp::FRONT_TUBESHEET_VALUES), w.allowance_tt), 0.0f) +
+        std::max(shell_groove - w.allowance_ts, 0.0f);
     // New condition: the groove depths whole (no corrosion has taken them).
     w.hg_eff[1] = tube_groove + shell_groove;
-    w.outside = A(18, 49) > 0 ? A(18, 49) : ZOD(11);
+    w.outside = A(18, 49) > 0 ? A(18, 49) : ZOD(comp::FRONT_TUBESHEET);
     w.dt = a.tube_od;
     w.tt = a.tube_wall;
     w.pitch = a.pitch;
     w.pattern = a.pattern;
     w.mu = w.pitch > 0 ? (w.pitch - w.dt) / w.pitch : 0.0f;
-    w.otl = ZDIMI(38);
-    float lane = X(1158) > 0 ? X(1158) : (X(1166) > 0 ? w.dt + X(1166) : ZDIMJ(38));
+    w.otl = ZDIMI(comp::TUBES);
+    float lane = X(1158) > 0 ? X(1158) : (X(1166) > 0 ? w.dt + X(1166) : ZDIMJ(comp::TUBES));
     if (!(lane > 0)) lane = a.passes > 1 ? 3 * w.dt : (w.pattern <= 2 ? 0.866f * w.pitch : w.pitch);
     lane = std::min(lane, 4 * w.pitch);
     float q = 0, al = 0, al_used = 0;
@@ -168,22 +172,22 @@ UtubeGeometry set_geometry(UtubeWork& w, const UtubeArgs& a) {
         ur.word(ut::ChannelDiam + j) = w.dc[static_cast<std::size_t>(j)];
         ur.word(ut::ChannelThk + j) = w.tc[static_cast<std::size_t>(j)];
     }
-    tr.word(81) = lane;
-    tr.word(84) = w.ts[0];
-    tr.word(85) = w.tc[0];
-    tr.word(86) = w.pitch;
-    tr.word(87) = 1;
-    tr.word(88) = (w.pattern == 3 || w.pattern == 4) ? 0.32f : 0.39f;
-    tr.word(89) = A(17, 38);
-    tr.word(91) = hg;
-    tr.word(92) = w.allowance_tt;
-    tr.word(94) = w.mu;
-    tr.word(95) = w.otl;
-    tr.word(96) = (w.otl - w.dt) / 2;
-    tr.word(100) = w.p_star;
-    tr.word(104) = static_cast<float>(w.config);
-    tr.word(123) = w.otl > 0 ? w.outside / w.otl : 0.0f;
-    tr.word(175) = w.dt - 2 * w.tt;
+    tr.word(utres::LANE_WIDTH) = lane;
+    tr.word(utres::SHELL_THICKNESS) = w.ts[0];
+    tr.word(utres::CHANNEL_THICKNESS) = w.tc[0];
+    tr.word(utres::TUBE_PITCH) = w.pitch;
+    tr.word(utres::UNIT_FACTOR) = 1;
+    tr.word(utres::PATTERN_CONSTANT) = (w.pattern == 3 || w.pattern == 4) ? 0.32f : 0.39f;
+    tr.word(utres::TUBE_EXPANSION_DEPTH) = A(17, comp::TUBES);
+    tr.word(utres::GROOVE_DEPTH) = hg;
+    tr.word(utres::TUBE_SIDE_ALLOWANCE) = w.allowance_tt;
+    tr.word(utres::LIGAMENT_EFFICIENCY) = w.mu;
+    tr.word(utres::OUTER_TUBE_LIMIT) = w.otl;
+    tr.word(utres::OUTER_TUBE_RADIUS) = (w.otl - w.dt) / 2;
+    tr.word(utres::EFFECTIVE_PITCH) = w.p_star;
+    tr.word(utres::CONFIGURATION) = static_cast<float>(w.config);
+    tr.word(utres::DIAMETER_RATIO) = w.otl > 0 ? w.outside / w.otl : 0.0f;
+    tr.word(utres::TUBE_INSIDE_DIAMETER) = w.dt - 2 * w.tt;
     return {cs, hg};
 }
 

@@ -125,7 +125,12 @@ void write_bellows_report(PageEvents& ev) {
 
         lengths("E00A8200", {brec::MEAN_RADIUS});
         p.value_or_dash("E00A8200", w(brec::COLLAR_MEAN_DIAMETER), kLen);
-        p.value_or_dash("E00A8200", w(brec::COLLAR_AREA_COPY), kArea);
+        // Ac, the collar area: the reinforced form keeps the area its S1
+        // took (the job's area, else Lc tc); the unreinforced form keeps
+        // none and takes Lc tc in S2,E, so the page prints that product.
+        const float collar_area = form == 3 ? w(brec::COLLAR_LENGTH) * w(brec::COLLAR_THICKNESS)
+                                            : w(brec::COLLAR_AREA_COPY);
+        p.value_or_dash("E00A8200", collar_area, kArea);
         lengths("E00A8200", {brec::THINNED_THICKNESS});
         p.value("E00A8200", w(brec::CONVOLUTION_AREA), kArea);
         plain("E00L8800", {brec::TANGENT_FACTOR});
@@ -282,8 +287,11 @@ void write_bellows_report(PageEvents& ev) {
         p.text("W00L27", collar_text);
         stresses("E00A0100", {brec::TOROID_COLLAR_STRESS});
         lengths("E00A8200", {brec::TOROID_COLLAR_LENGTH, brec::COLLAR_DECAY_LENGTH});
-        stresses("E00A0100", {brec::TOROID_COLLAR_STRESS, brec::COLLAR_ALLOWABLE, brec::PSC,
-                              brec::DESIGN_PRESSURE, brec::PSC});
+        // The end reinforcing member's stress is held to Cwr Sr, as the
+        // design and the end-of-run checks hold it (26-8), not to Sc.
+        stresses("E00A0100", {brec::TOROID_COLLAR_STRESS});
+        p.value("E00A0100", w(brec::RING_JOINT_FACTOR) * w(brec::RING_ALLOWABLE_COPY), kStress);
+        stresses("E00A0100", {brec::PSC, brec::DESIGN_PRESSURE, brec::PSC});
         p.send(ev, "B_MA0131");
 
         ev.heading(1, -2);

@@ -9,6 +9,7 @@
 #include "material/mat_prop.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/joint_record.h"
+#include "parts/expansion/joint_shared_words.h"
 #include "reports/tubesheets/bellows_report.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
@@ -27,7 +28,7 @@ std::string first4(std::string_view s) {
 
 // The pages of one joint record (118 new, 119 corroded).
 void record_pages(PageEvents& ev, bool corroded) {
-    EngineState& e = engine();
+    const EngineState& e = engine();
     const Cells<float, 240>& fx = e.fixed_ts_exj.word;
     const std::string name = first4(BVOD_ENTRY(4, corroded ? 3 : 2));
     const float x1 = corroded ? A(18, 130) : w(jrec::THICKNESS);
@@ -45,6 +46,10 @@ void record_pages(PageEvents& ev, bool corroded) {
     const auto run = [&](const char* code, int from, int to, float scale = 1) {
         for (int n = from; n <= to; ++n) p.value(code, w(n) * scale);
     };
+    // The seven load cases' words of a table, from its first.
+    const auto cases = [&](const char* code, int first, float scale = 1) {
+        run(code, first, first + jrec::LOAD_CASES - 1, scale);
+    };
     const auto each = [&](const char* code, std::initializer_list<int> words, float scale = 1) {
         for (int n : words) p.value(code, w(n) * scale);
     };
@@ -58,91 +63,107 @@ void record_pages(PageEvents& ev, bool corroded) {
     p.unit("D00L48");
     p.value("F00L8800", x1);
     p.value("F00L8200", w(jrec::OUTSIDE_DIAMETER));
-    each("F00L8800", {424, 426, 332, 335});
+    each("F00L8800", {jrec::INNER_KNUCKLE_RADIUS, jrec::INNER_FLANGE_LENGTH,
+                      jrec::ELEMENT_THICKNESS_FIRST, jrec::RADIUS_B});
     p.value("F00L8800", x3);
     p.value("F00L8200", x2);
-    each("F00L8800", {425, 427, 333, 336, 418});
+    each("F00L8800",
+         {jrec::OUTER_KNUCKLE_RADIUS, jrec::OUTER_FLANGE_LENGTH, jrec::ELEMENT_THICKNESS_FIRST + 1,
+          jrec::KNUCKLE_LENGTH_FIRST, jrec::SHELL_THICKNESS});
     p.value("F00L8100", w(jrec::SHELL_INSIDE_DIAMETER));
-    each("F00L8800", {428, 429, 334, 337});
-    each("F00L0000", {204, 205});
-    each("F00L8800", {338, 339, 340, 34, 96, 98, 100, 341, 35, 97, 99, 101});
-    each("F00L0000", {342});
-    each("F00L2200", {1});
-    each("F00L8800", {102, 104, 106});
-    each("F00L0000", {343});
-    each("F00L8800", {2, 103, 105, 107});
-    each("F00L0000", {344});
-    each("F00L2200", {3});
-    each("F00L8800", {108, 110, 92, 4, 109, 111, 93, 5});
-    each("F00L8800", {345}, 1e6f);
-    each("F00L2200", {352}, 1e6f);
-    each("F00L1000", {359});
-    each("F00L8800", {9});
-    each("F00L2200", {6});
-    each("F00L8800", {346}, 1e6f);
-    each("F00L2200", {353}, 1e6f);
-    each("F00L1000", {360});
-    each("F00L8800", {10, 7, 347});
-    each("F00L2200", {354}, 1e6f);
-    each("F00L8800", {361, 11, 8, 348});
-    each("F00L6600", {355}, 1e6f);
-    each("F00L8800", {362, 12});
-    each("F00L2200", {349}, 1e6f);
-    each("F00L8800", {356, 363});
-    each("F00L2200", {350}, 1e6f);
-    each("F00L8800", {357, 364});
-    each("F00L2200", {351}, 1e6f);
-    each("F00L8000", {358});
-    each("F00L8800", {365});
+    each("F00L8800", {jrec::OUTER_CYLINDER_LENGTH, jrec::SHELL_LENGTH, jrec::RADIUS_A,
+                      jrec::KNUCKLE_LENGTH_FIRST + 1});
+    each("F00L0000", {jrec::ELEMENT_MODULUS_FIRST, jrec::ELEMENT_MODULUS_FIRST + 1});
+    each("F00L8800",
+         {jrec::EFFECTIVE_LENGTH_FIRST, jrec::EFFECTIVE_LENGTH_FIRST + 1, jrec::LAMBDA_FIRST,
+          jrec::KNUCKLE_FACTOR_FIRST, jrec::KNUCKLE_LENGTH_RATIO_FIRST, jrec::THICKNESS_RATIO_FIRST,
+          jrec::MODULUS_RATIO_FIRST, jrec::LAMBDA_FIRST + 1, jrec::KNUCKLE_FACTOR_FIRST + 1,
+          jrec::KNUCKLE_LENGTH_RATIO_FIRST + 1, jrec::THICKNESS_RATIO_FIRST + 1,
+          jrec::MODULUS_RATIO_FIRST + 1});
+    each("F00L0000", {jrec::RIGIDITY_FIRST});
+    each("F00L2200", {jrec::SIN_SINH_FIRST});
+    each("F00L8800", {jrec::FIT_AQ_FIRST, jrec::FIT_AR_FIRST, jrec::FIT_AS_FIRST});
+    each("F00L0000", {jrec::RIGIDITY_FIRST + 1});
+    each("F00L8800", {jrec::SIN_SINH_FIRST + 1, jrec::FIT_AQ_FIRST + 1, jrec::FIT_AR_FIRST + 1,
+                      jrec::FIT_AS_FIRST + 1});
+    each("F00L0000", {jrec::PLATE_RIGIDITY});
+    each("F00L2200", {jrec::COS_COSH_FIRST});
+    each("F00L8800", {jrec::FIT_AT_FIRST, jrec::FIT_Z_FIRST, jrec::ELEMENT_ARGUMENT_FIRST,
+                      jrec::COS_COSH_FIRST + 1, jrec::FIT_AT_FIRST + 1, jrec::FIT_Z_FIRST + 1,
+                      jrec::ELEMENT_ARGUMENT_FIRST + 1, jrec::SINH_PLUS_SIN_FIRST});
+    each("F00L8800", {jrec::EDGE_COEFF_FIRST}, 1e6f);
+    each("F00L2200", {jrec::COEFF_A21}, 1e6f);
+    each("F00L1000", {jrec::COEFF_H2});
+    each("F00L8800", {jrec::F2_FIRST});
+    each("F00L2200", {jrec::SINH_PLUS_SIN_FIRST + 1});
+    each("F00L8800", {jrec::EDGE_COEFF_FIRST + 1}, 1e6f);
+    each("F00L2200", {jrec::COEFF_A22}, 1e6f);
+    each("F00L1000", {jrec::COEFF_H3});
+    each("F00L8800", {jrec::F2_FIRST + 1, jrec::F1_FIRST, jrec::PLATE_M});
+    each("F00L2200", {jrec::COEFF_B2}, 1e6f);
+    each("F00L8800", {jrec::COEFF_RHO, jrec::F3_FIRST, jrec::F1_FIRST + 1, jrec::PLATE_K});
+    each("F00L6600", {jrec::COEFF_DELTA}, 1e6f);
+    each("F00L8800", {jrec::COEFF_R0, jrec::F3_FIRST + 1});
+    each("F00L2200", {jrec::COEFF_A11}, 1e6f);
+    each("F00L8800", {jrec::COEFF_G1, jrec::COEFF_R3});
+    each("F00L2200", {jrec::COEFF_A12}, 1e6f);
+    each("F00L8800", {jrec::COEFF_G2, jrec::COEFF_R4});
+    each("F00L2200", {jrec::COEFF_B1}, 1e6f);
+    each("F00L8000", {jrec::COEFF_H1});
+    each("F00L8800", {jrec::COEFF_R5});
     p.send(ev, "B_MA0022");
 
     p.value("F00A8200", w(jrec::SHELL_INSIDE_DIAMETER), "D00L01");
     p.value("F00A8200", x1, "D00L01");
-    len({501, 502, 503});
-    run("F00L4400", 505, 511);
-    each("F00L4400", {528, 529});  // g1, g2: factors, no unit
+    len({jrec::CHART_E1, jrec::CHART_E2, jrec::CHART_WIDTH});
+    run("F00L4400", jrec::CHART_L1_OVER_DI, jrec::CHART_DI_OVER_T);
+    each("F00L4400", {jrec::CHART_G1, jrec::CHART_G2});  // g1, g2: factors, no unit
     p.send(ev, "B_MA0117");
 
     ev.heading(1, -2);
     const float ri = w(jrec::INNER_KNUCKLE_RADIUS), ro = w(jrec::OUTER_KNUCKLE_RADIUS);
     if (ri > 0 && ro > 0) {
         p.text("W00L12", name);
-        len({424, 425, 517, 516});
-        each("F00L4400", {512, 513, 514});
+        len({jrec::INNER_KNUCKLE_RADIUS, jrec::OUTER_KNUCKLE_RADIUS, jrec::LOOKUP1_E,
+             jrec::CHART_THICKNESS});
+        each("F00L4400", {jrec::LOOKUP1_ROW, jrec::LOOKUP1_COLUMN, jrec::LOOKUP1_RESULT});
         if (ri == ro) {
-            each("F00L4400", {515, 504});
+            each("F00L4400", {jrec::CHART_POWER_V, jrec::CHART_FACTOR_RAW});
             p.send(ev, "B_MA0118");
         } else {
-            len({520, 516});
-            each("F00L4400", {521, 522, 518});
-            len({523, 516});
-            each("F00L4400", {524, 525, 519, 515, 504});
+            len({jrec::LOOKUP2_E, jrec::CHART_THICKNESS});
+            each("F00L4400", {jrec::LOOKUP2_ROW, jrec::LOOKUP2_COLUMN, jrec::LOOKUP2_RESULT});
+            len({jrec::LOOKUP3_E, jrec::CHART_THICKNESS});
+            each("F00L4400", {jrec::LOOKUP3_ROW, jrec::LOOKUP3_COLUMN, jrec::LOOKUP3_RESULT,
+                              jrec::CHART_POWER_V, jrec::CHART_FACTOR_RAW});
             p.send(ev, "B_MA0119");
         }
     } else if (ro > 0) {
-        len({517, 516});
-        each("F00L4400", {512, 513, 514, 527, 504});
+        len({jrec::LOOKUP1_E, jrec::CHART_THICKNESS});
+        each("F00L4400", {jrec::LOOKUP1_ROW, jrec::LOOKUP1_COLUMN, jrec::LOOKUP1_RESULT,
+                          jrec::CHART_POWER_WP, jrec::CHART_FACTOR_RAW});
         p.send(ev, "B_MA0121");
     } else if (ri > 0) {
-        len({517, 516});
-        each("F00L4400", {512, 513, 514});
-        len({520, 516});
-        each("F00L4400", {521, 522, 518, 515, 527, 504});
+        len({jrec::LOOKUP1_E, jrec::CHART_THICKNESS});
+        each("F00L4400", {jrec::LOOKUP1_ROW, jrec::LOOKUP1_COLUMN, jrec::LOOKUP1_RESULT});
+        len({jrec::LOOKUP2_E, jrec::CHART_THICKNESS});
+        each("F00L4400", {jrec::LOOKUP2_ROW, jrec::LOOKUP2_COLUMN, jrec::LOOKUP2_RESULT,
+                          jrec::CHART_POWER_V, jrec::CHART_POWER_WP, jrec::CHART_FACTOR_RAW});
         p.send(ev, "B_MA0122");
     } else {
-        len({424, 425});
-        each("F00L4400", {528, 529, 504});
+        len({jrec::INNER_KNUCKLE_RADIUS, jrec::OUTER_KNUCKLE_RADIUS});
+        each("F00L4400", {jrec::CHART_G1, jrec::CHART_G2, jrec::CHART_FACTOR_RAW});
         p.send(ev, "B_MA0123");
     }
 
-    len({334});
+    len({jrec::RADIUS_A});
     p.value("F00A0000", w(jrec::PLATE_RIGIDITY), "D00L39");
-    each("F00L4400", {356});
-    each("F00L4000", {358});
-    each("F00L4400", {357});
-    each("F00L4000", {359});
-    each("F00L4400", {504});
-    each("F00L4000", {360});
+    each("F00L4400", {jrec::COEFF_G1});
+    each("F00L4000", {jrec::COEFF_H1});
+    each("F00L4400", {jrec::COEFF_G2});
+    each("F00L4000", {jrec::COEFF_H2});
+    each("F00L4400", {jrec::CHART_FACTOR_RAW});
+    each("F00L4000", {jrec::COEFF_H3});
     each("F00L0000", {jrec::JOINT_COUNT});
     p.value("F00A0000", w(jrec::JOINT_SPRING_RATE), "D00L37");
     p.value("F00A0000", w(jrec::SPRING_RATE), "D00L37");
@@ -151,12 +172,13 @@ void record_pages(PageEvents& ev, bool corroded) {
     ev.heading(1, -2);
     p.text("W00L12", name);
     each("F00L0000", {jrec::SPRING_RATE});
-    each("F00L8800", {436, 437});
+    each("F00L8800", {jrec::PRESSURE, jrec::LOAD_TERMS_FIRST});
     if (rate_item > 0)
         p.value("F00L0000", rate_item);
     else
         p.text("W00L01", "-");
-    each("F00L8800", {439, 440, 438});
+    each("F00L8800",
+         {jrec::LOAD_TERMS_FIRST + 2, jrec::LOAD_TERMS_FIRST + 3, jrec::LOAD_TERMS_FIRST + 1});
     if (alternative) {
         for (int n : {113, 111, 110, 112, 115, 114, 116, 100, 98, 97, 99, 102, 101, 103, c1})
             p.value("F00L2200", fx(n));
@@ -166,35 +188,37 @@ void record_pages(PageEvents& ev, bool corroded) {
         for (int i = 0; i < 3; ++i) p.text("W00L01", "-");
         for (int n : {165, 164, 166}) p.value("F00L4400", fx(n));
     }
-    run("F00L2200", 119, 125);
-    run("F00L2200", 36, 42);
-    run("F00L2000", 154, 160);
-    run("F00L2000", 161, 167);
-    run("F00L2000", 126, 132, 1e6f);
-    run("F00L2000", 133, 139, 1e6f);
-    run("F00L8800", 140, 146);
-    run("F00L8800", 147, 153);
+    cases("F00L2200", jrec::CASE_AXIAL_FORCE_FIRST);
+    cases("F00L2200", jrec::CASE_LOAD_TERM_FIRST);
+    cases("F00L2000", jrec::CASE_MOMENT_A_FIRST);
+    cases("F00L2000", jrec::CASE_MOMENT_B_FIRST);
+    cases("F00L2000", jrec::CASE_DISPLACEMENT_A_FIRST, 1e6f);
+    cases("F00L2000", jrec::CASE_DISPLACEMENT_B_FIRST, 1e6f);
+    cases("F00L8800", jrec::CASE_R1_PRESSURE_FIRST);
+    cases("F00L8800", jrec::CASE_R2_PRESSURE_FIRST);
     p.send(ev, alternative ? "B_MA0019" : "B_MA0023");
 
     p.text("W00L12", name);
     p.unit("D00L28");
-    run("F00L0000", 168, 174);
-    run("F00L0000", 175, 181, 1e-3f);
-    run("F00L8800", 182, 188);
-    run("F00L0000", 189, 195);
-    run("F00L8100", 13, 33);
-    len({334, 335, 338, 336, 339, 337, 482, 483});
+    cases("F00L0000", jrec::CASE_COEFF_B_FIRST);
+    cases("F00L0000", jrec::CASE_COEFF_A_FIRST, 1e-3f);
+    cases("F00L8800", jrec::CASE_COEFF_C_FIRST);
+    cases("F00L0000", jrec::CASE_COEFF_D_FIRST);
+    run("F00L8100", jrec::CASE_RADIUS_A_FIRST, jrec::CASE_RADIUS_STAR_FIRST + jrec::LOAD_CASES - 1);
+    len({jrec::RADIUS_A, jrec::RADIUS_B, jrec::EFFECTIVE_LENGTH_FIRST, jrec::KNUCKLE_LENGTH_FIRST,
+         jrec::EFFECTIVE_LENGTH_FIRST + 1, jrec::KNUCKLE_LENGTH_FIRST + 1, jrec::DECAY_LENGTH_FIRST,
+         jrec::DECAY_LENGTH_FIRST + 1});
     p.send(ev, "B_MA0039");
 
     ev.heading(1, -2);
     p.text("W00L12", name);
     p.unit("D00L28");
-    run("F00L0200", 43, 49);
-    run("F00L0200", 459, 465);
-    run("F00L0200", 50, 56);
-    run("F00L0200", 466, 472);
-    run("F00L0200", 57, 63);
-    run("F00L0200", 473, 479);
+    cases("F00L0200", jrec::PLATE_STRESS_FIRST);
+    cases("F00L0200", jrec::PLATE_ALLOWABLE_FIRST);
+    cases("F00L0200", jrec::PLATE_STRESS_FIRST + jrec::LOAD_CASES);
+    cases("F00L0200", jrec::PLATE_ALLOWABLE_FIRST + jrec::LOAD_CASES);
+    cases("F00L0200", jrec::PLATE_STRESS_FIRST + 2 * jrec::LOAD_CASES);
+    cases("F00L0200", jrec::PLATE_ALLOWABLE_FIRST + 2 * jrec::LOAD_CASES);
     if (w(jrec::STRESS_FACTOR_HIGH_CLASS) > 0)
         p.value("F00L2200", w(jrec::STRESS_FACTOR_HIGH_CLASS));
     else
@@ -206,8 +230,8 @@ void record_pages(PageEvents& ev, bool corroded) {
     p.send(ev, "B_MA0096");
 
     p.unit("D00L28");
-    run("F00L0200", 441, 447);
-    run("F00L0200", 448, 454);
+    cases("F00L0200", jrec::SHELL_RANGE_FIRST);
+    cases("F00L0200", jrec::OUTER_RANGE_FIRST);
     p.unit("D00L28");
     each("F00L0200", {jrec::PLATE_RANGE, jrec::SHELL_RANGE, jrec::OUTER_RANGE});
     p.unit("D00L28");
@@ -222,8 +246,9 @@ void record_pages(PageEvents& ev, bool corroded) {
     p.send(ev, RC(rc::UNIT_SYSTEM) <= 1 ? "B_MA0007" : "B_MA0006");
 
     // The junction stresses of the two elements at their two points, with
-    // the allowables of the seven load cases (placed in word 491 of the
-    // loaded copy only).
+    // the allowables of the seven load cases as the joint check took them.
+    // They stay on the page: the record keeps only the last case's
+    // (LAST_JUNCTION_ALLOWABLE), which the joint calculation stored.
     float allowable[7];
     for (int i = 0; i < 7; ++i) {
         const int lc = i + 1;
@@ -239,19 +264,17 @@ void record_pages(PageEvents& ev, bool corroded) {
         for (int k = 1; k <= 2; ++k) {
             p.text("C00L05", first4(BVOD_ENTRY(2, 105 + half)));
             p.unit("D00L28");
-            const int base = (half == 0 ? 50 : 57) + 14 * k;
-            run("F00L0200", base, base + 6);
-            for (float a : allowable) {
-                e.records.read.word(jrec::LAST_JUNCTION_ALLOWABLE) = a;
-                p.value("F00L0200", a);
-            }
-            const int shift = (k - 1) * 14 + half * 7;
-            run("F00L0000", 216 + shift, 222 + shift, 1e6f);
-            run("F00L0000", 244 + shift, 250 + shift, 1e6f);
-            run("F00L0000", 272 + shift, 278 + shift, 1e6f);
+            // Position half + 2 (k - 1): element half + 1 at its point k.
+            const int pos = half + 2 * (k - 1);
+            cases("F00L0200", jrec::JUNCTION_STRESS_FIRST + jrec::LOAD_CASES * pos);
+            for (float a : allowable) p.value("F00L0200", a);
+            const int shift = jrec::LOAD_CASES * pos;
+            cases("F00L0000", jrec::POINT_MEMBRANE_DISPLACEMENT_FIRST + shift, 1e6f);
+            cases("F00L0000", jrec::POINT_K1_FIRST + shift, 1e6f);
+            cases("F00L0000", jrec::POINT_K2_FIRST + shift, 1e6f);
             for (int i = 0; i < jrec::LOAD_CASES; ++i)
-                p.value("F00L8800", w(jrec::DECAY_ARGUMENT_FIRST + 2 * (k - 1) + half));
-            run("F00L0000", 304 + shift, 310 + shift, 1e6f);
+                p.value("F00L8800", w(jrec::DECAY_ARGUMENT_FIRST + pos));
+            cases("F00L0000", jrec::POINT_BENDING_DISPLACEMENT_FIRST + shift, 1e6f);
         }
         p.send(ev, "B_MA0040");
     }
@@ -276,27 +299,33 @@ void write_exj_summary(PageEvents& ev) {
     EngineState& e = engine();
     const EXJ_DATA& d = e.exj_data;
     const EXJ_STRESS_TABLE& st = e.exj_stress;
-    float temperature = d.word(67);
+    float temperature = d.word(exjd::DESIGN_TEMPERATURE);
     B_GET_MAT_PROP(3, static_cast<float>(d.joint_material), temperature, 0, 0);
     const std::string material(e.material.result_name.trimmed());
     PageFields p;
     ev.heading(1, -2);
     p.text("W00L60", material);
-    p.value("E00A1100", d.word(67), "D00L11");
-    for (int n : {68, 70, 69}) p.value("E00A0200", d.word(n), "D00L48");
-    p.value("E00A0000", d.word(20), "D00L48");
-    p.value("E00L2200", d.word(22));
-    for (int n : {71, 1, 64, 65, 66, 66, 58, 57, 63, 59, 60, 61, 62})
+    p.value("E00A1100", d.word(exjd::DESIGN_TEMPERATURE), "D00L11");
+    for (int n : {exjd::PRESSURE, exjd::ALLOWABLE, exjd::ALLOWABLE_PS})
+        p.value("E00A0200", d.word(n), "D00L48");
+    p.value("E00A0000", d.word(exjd::SHELL_MODULUS), "D00L48");
+    p.value("E00L2200", d.word(exjd::JOINT_POISSON));
+    for (int n :
+         {exjd::SHELL_INSIDE_DIAMETER, exjd::OUTER_INSIDE_DIAMETER_NEW, exjd::SHELL_THICKNESS,
+          exjd::THICKNESS, exjd::CORROSION, exjd::CORROSION, exjd::SHELL_LENGTH,
+          exjd::OUTER_CYLINDER_LENGTH, exjd::OUTER_CYLINDER_THICKNESS, exjd::INNER_FLANGE_LENGTH,
+          exjd::OUTER_FLANGE_LENGTH, exjd::INNER_KNUCKLE_RADIUS, exjd::OUTER_KNUCKLE_RADIUS})
         p.value("E00A8200", d.word(n), "D00L01");
-    p.value("E00A0000", d.word(73), "D00L37");
-    p.value("E00A0000", d.word(72), "D00L37");
+    p.value("E00A0000", d.word(exjd::SPRING_RATE_SIDE_2), "D00L37");
+    p.value("E00A0000", d.word(exjd::SPRING_RATE_SIDE_1), "D00L37");
     p.send(ev, "B_TE0006");
 
     p.unit("D00L48");
     for (float v : st.column_max) p.value("E00L0200", v);
     for (int code = 1; code <= 7; ++code) {
         const float s1 = st.governing[code - 1][0], s2 = st.governing[code - 1][1];
-        const float allow = (code == 2 || code == 3) ? 1.5f * d.word(70) : d.word(69);
+        const float allow =
+            (code == 2 || code == 3) ? 1.5f * d.word(exjd::ALLOWABLE) : d.word(exjd::ALLOWABLE_PS);
         p.value("E00L0200", s1);
         p.value("E00L0200", s2);
         p.value("E00L0200", allow);
@@ -326,8 +355,8 @@ void write_exj_location_tables(PageEvents& ev, int64_t side) {
     PageFields p;
     ev.heading(1, -2);
     p.text("W00L40", side_name);
-    p.value("E00L0200", 1.5f * d.word(70));
-    p.value("E00L0200", d.word(69));
+    p.value("E00L0200", 1.5f * d.word(exjd::ALLOWABLE));
+    p.value("E00L0200", d.word(exjd::ALLOWABLE_PS));
     if (st.exceeded_1_6 == 1 || st.exceeded_7_10 == 1)
         p.text("W00L40", first4(BVOS_ENTRY(1, 110)));
     else

@@ -23,7 +23,14 @@ namespace {
 struct Sent {
     std::string key;
     int values;
+    std::vector<std::string> fields;  // the page's fields, blanks trimmed
 };
+
+std::string trimmed(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
 
 class Recorder final : public PageEvents {
   public:
@@ -33,11 +40,25 @@ class Recorder final : public PageEvents {
     void heading(int64_t, int64_t) override { ++headings; }
     void page(std::string_view key, std::string_view buffer) override {
         int values = 0;
+        std::vector<std::string> fields;
+        std::string current;
         for (char ch : buffer) {
             if (ch == kRecordEndMark) break;
-            if (ch == kFieldSeparator) ++values;
+            if (ch == kFieldSeparator) {
+                ++values;
+                fields.push_back(trimmed(current));
+                current.clear();
+            } else {
+                current += ch;
+            }
         }
-        pages.push_back({std::string(key), values});
+        pages.push_back({std::string(key), values, std::move(fields)});
+    }
+    // Field i of the first page sent under `key`.
+    std::string field(const std::string& key, std::size_t i) const {
+        for (const Sent& s : pages)
+            if (s.key == key) return i < s.fields.size() ? s.fields[i] : "(none)";
+        return "(no page)";
     }
     void component_break() override { ++breaks; }
 };
@@ -101,6 +122,48 @@ TEST_F(JointPages, UnreinforcedBellows) {
     EXPECT_EQ(r.headings, 5);
 }
 
+// The number a printed value begins with (its unit name follows it).
+double number(const std::string& s) {
+    return std::stod(s.substr(0, s.find(' ')));
+}
+
+// The collar area Ac on the collar and convolution page. The unreinforced
+// form takes Lc tc in S2,E and keeps no area word: Lc = 50 mm, tc = 6 mm
+// give Ac = 50 x 6 = 300 mm2 (word 199, the reinforced form's copy, holds
+// 9 here and must not show); without a collar (tc = 0) the page prints "-".
+// The reinforced form prints its own Ac, word 199 (the job's area, else
+// Lc tc): 9.
+TEST_F(JointPages, CollarAreaOfTheUShapedForms) {
+    struct Case {
+        float form, tc, lc;
+        const char* printed;
+        double area;
+    };
+    for (const Case& c :
+         {Case{3, 6, 50, nullptr, 300}, Case{3, 0, 50, "-", 0}, Case{4, 6, 50, nullptr, 9}}) {
+        store(118, 3, {{102, c.form}, {21, 1109}, {113, c.tc}, {114, c.lc}, {199, 9}});
+        Recorder r;
+        write_bellows_report(r);
+        const std::string ac = r.field("B_MA0075", 2);
+        if (c.printed)
+            EXPECT_EQ(ac, c.printed) << c.form;
+        else
+            EXPECT_NEAR(number(ac), c.area, 1e-6) << c.form << ": " << ac;
+    }
+}
+
+// The toroidal end reinforcing member's stress S2' (word 192) is held to
+// Cwr Sr, as the design and the end-of-run checks hold it: Cwr = 1.0 (word
+// 163) and Sr = 120 (word 164) give 1.0 x 120 = 120, not the collar's Sc
+// (word 125, 138).
+TEST_F(JointPages, ToroidalReinforcingMemberAllowable) {
+    store(118, 3, {{102, 6}, {21, 1109}, {192, 2}, {125, 138}, {163, 1}, {164, 120}});
+    Recorder r;
+    write_bellows_report(r);
+    EXPECT_NEAR(number(r.field("B_MA0131", 10)), 2, 1e-6);    // S2'
+    EXPECT_NEAR(number(r.field("B_MA0131", 11)), 120, 1e-6);  // Cwr Sr
+}
+
 // Form 6 (toroidal): seven pages, three headings; an unstored record sends
 // the first heading only.
 TEST_F(JointPages, ToroidalBellows) {
@@ -139,6 +202,30 @@ TEST_F(JointPages, FlangedAndFluedRecords) {
         both.insert(both.end(), one.begin(), one.end());
         expect_forms_match(r, both);
         EXPECT_EQ(r.breaks, 1);
+    }
+}
+
+// The joint pages print the record and change none of it: the junction
+// allowables of the seven load cases stay on the page. With the load-case
+// factors 2.0, 1.8 and 1.2 the allowables differ from case to case (S =
+// word 481 = 1 + 5 x 0.25 = 2.25 gives 2.7, 4.5, 4.05, 4.05, 2.7, 2.7,
+// 2.7), and word 491 of the loaded copy keeps the 0.5 the joint
+// calculation stored.
+TEST_F(JointPages, FlangedAndFluedPagesLeaveTheRecordAlone) {
+    A(24, 117) = 2.0f;
+    A(25, 117) = 1.8f;
+    A(26, 117) = 1.2f;
+    store(118, 6, {{491, 0.5f}});
+    store(119, 6, {{491, 0.5f}});
+    Recorder r;
+    int64_t status = -1;
+    write_exj_results_table(r, status);
+    ASSERT_EQ(status, 0);
+    const RecordWords& w = engine().records.read.word;
+    EXPECT_EQ(w(491), 0.5f);
+    for (int n = 1; n <= 600; ++n) {
+        if (n == 491) continue;
+        EXPECT_EQ(w(n), 1.0f + static_cast<float>(n % 7) * 0.25f) << "word " << n;
     }
 }
 
