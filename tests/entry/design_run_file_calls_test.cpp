@@ -82,21 +82,40 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     }
 }
 
-// The run's scratch files are made by their first open, with no stat
-// first: the open that makes a file tells that it was not there. A later
-// open of the same unit finds the file there (its one look) and opens it.
-// Each open was a stat and an open: the stats were as many as the opens.
+// The run keeps its scratch files in memory: it makes no stat or open of
+// one. Asked to keep them in its scratch folder, it makes each by its first
+// open, with no stat first: the open that makes a file tells that it was
+// not there. A later open of the same unit finds the file there (its one
+// look) and opens it. Each open was a stat and an open: the stats were as
+// many as the opens.
 TEST_F(DesignRunFileCalls, ARunMakesItsScratchFilesWithoutAStat) {
+    const auto scratch_file_calls = [] {
+        int scratch_files = 0;
+        for (const auto& [path, counts] : file_calls_by_path()) {
+            if (!path.ends_with(".TMP")) continue;
+            ++scratch_files;
+            EXPECT_GE(counts.opens, 1) << path;
+            EXPECT_EQ(counts.stats, counts.opens - 1) << path;
+        }
+        return scratch_files;
+    };
     clear_file_call_counts();
     run();
-    int scratch_files = 0;
-    for (const auto& [path, counts] : file_calls_by_path()) {
-        if (!path.ends_with(".TMP")) continue;
-        ++scratch_files;
-        EXPECT_GE(counts.opens, 1) << path;
-        EXPECT_EQ(counts.stats, counts.opens - 1) << path;
-    }
-    EXPECT_GE(scratch_files, 1);
+    EXPECT_EQ(scratch_file_calls(), 0);
+
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
+    std::filesystem::remove(root + "aes.results");
+    clear_file_call_counts();
+    run();
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
+    EXPECT_GE(scratch_file_calls(), 1);
+    // The kept folder is the test's to remove: the one the run's files are in.
+    for (const auto& [path, counts] : file_calls_by_path())
+        if (path.ends_with(".TMP")) {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+            break;
+        }
 }
 
 // A second run in the same process looks at the material files again (a
