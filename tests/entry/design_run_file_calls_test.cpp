@@ -237,5 +237,43 @@ TEST_F(DesignRunFileCalls, RunsFromOtherFoldersKeepNoCopyOfAnEarlierFolder) {
     EXPECT_EQ(kept[2], kept[0]);
 }
 
+// The data files are checked against the program folder's manifest when the
+// run first reads them, once per process while a file stays as it was: a
+// second run hashes nothing again, but a file changed between the runs (one
+// bit of the property file N_ASMEP.PDA that every material fetch reads, at
+// the same size, so that run set-up's look at its size passes) is read again
+// and hashed, and the run stops naming it, with no report. Put back, the
+// next run gives the first run's results and report.
+TEST_F(DesignRunFileCalls, AFileChangedBetweenRunsIsCheckedWhenRead) {
+    copy_built_data_files();
+    const std::string results = root + "aes.results";
+    const auto run_here = [&] {
+        std::filesystem::remove(results);
+        std::filesystem::remove(job + "AES.KMO");
+        ASME(0, program.c_str(), (job + "AES.KMT").c_str(), "", "AES", results.c_str());
+        return read_file(results);
+    };
+    const std::string first = run_here();
+    ASSERT_EQ(first.find("RunError"), std::string::npos) << first;
+    const std::string report = read_file(job + "AES.KMO");
+
+    const std::string property = program + "DAT/PDA/N_ASMEP.PDA";
+    const std::string intact = read_file(property);
+    std::string changed = intact;
+    changed[changed.size() / 3] ^= 0x10;
+    write_file(property, changed);
+    const std::string stopped = run_here();
+    EXPECT_NE(stopped.find("RunError,\"the data file " + property +
+                           " differs from the program folder's manifest (" +
+                           std::to_string(intact.size()) + " bytes, " +
+                           std::to_string(intact.size()) + " expected, other contents)"),
+              std::string::npos)
+        << stopped.substr(stopped.size() > 600 ? stopped.size() - 600 : 0);
+
+    write_file(property, intact);
+    EXPECT_EQ(run_here(), first);
+    EXPECT_EQ(read_file(job + "AES.KMO"), report);
+}
+
 }  // namespace
 }  // namespace hx
