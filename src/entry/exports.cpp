@@ -19,8 +19,10 @@
 #include "host/input_services.h"
 #include "hxmech/hxmech.h"
 #include "output/report_file.h"
+#include "run/file_units.h"
 #include "run/language.h"
 #include "run/main_routine.h"
+#include "run/program_files.h"
 #include "run/run_services.h"
 #include "run/run_setup.h"
 #include "runhost.h"
@@ -113,7 +115,9 @@ bool design_run(int32_t host_window, const char* program_folder, const char* job
         end_report_text_copy();
         hold_language_setting(false);
         s.files = FILE_UNITS{};  // close every unit of the run
+        end_scratch_files();
         end_run_scratch_folder();
+        forget_data_file_checks();
         forget_unread_kept_files();
     } catch (...) {
     }

@@ -1,11 +1,13 @@
 // Path set-up of a design run: the host's texts become the job folder, the job
 // name, the scratch folder and the output name that the rest of the engine uses.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "data/engine_state.h"
 #include "entry/entry.h"
 #include "entry/run_folders.h"
+#include "run/file_units.h"
 #include "run/run_services.h"
 #include "util/fixed_text.h"
 
@@ -78,6 +80,9 @@ std::string set_up_paths(const char* program_folder, const char* job_path, const
     std::string problem;
     const std::string scratch = take_run_scratch_folder(problem);
     copy_to_cbuf(e.scratch_folder, sizeof e.scratch_folder, scratch);
+    // The run's scratch files stay in memory, unless the run is asked to keep
+    // them in its scratch folder for reading after it.
+    begin_scratch_files(std::getenv("HXMECH_KEEP_SCRATCH") != nullptr);
 
     // The output name names scratch and report files: only a plain name is
     // taken; anything else falls back to the default (an empty name).

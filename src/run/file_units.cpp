@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,96 @@ std::FILE* open_anonymous_scratch(std::string& path) {
     return fp;
 }
 
+// A stream over a scratch file kept in memory, as a file on disk behaves: a
+// read stops at the end, a write past the end fills the gap with zeros, a
+// seek may go past the end but not before the start.
+struct MemoryStream {
+    std::shared_ptr<std::string> bytes;
+    off64_t at = 0;
+};
+
+ssize_t memory_stream_read(void* cookie, char* buffer, std::size_t size) {
+    auto* s = static_cast<MemoryStream*>(cookie);
+    const auto total = static_cast<off64_t>(s->bytes->size());
+    if (s->at >= total) return 0;
+    const std::size_t n = std::min(size, static_cast<std::size_t>(total - s->at));
+    std::memcpy(buffer, s->bytes->data() + s->at, n);
+    s->at += static_cast<off64_t>(n);
+    return static_cast<ssize_t>(n);
+}
+
+ssize_t memory_stream_write(void* cookie, const char* buffer, std::size_t size) {
+    auto* s = static_cast<MemoryStream*>(cookie);
+    std::string& b = *s->bytes;
+    const auto at = static_cast<std::size_t>(s->at);
+    try {
+        if (b.size() < at + size) b.resize(at + size, '\0');
+    } catch (...) {  // no room for the file: as a full disk (nothing leaves the stream's call)
+        errno = ENOSPC;
+        return -1;
+    }
+    std::memcpy(b.data() + at, buffer, size);
+    s->at += static_cast<off64_t>(size);
+    return static_cast<ssize_t>(size);
+}
+
+int memory_stream_seek(void* cookie, off64_t* offset, int whence) {
+    auto* s = static_cast<MemoryStream*>(cookie);
+    off64_t base = 0;
+    if (whence == SEEK_CUR) base = s->at;
+    if (whence == SEEK_END) base = static_cast<off64_t>(s->bytes->size());
+    if (*offset < -base) return -1;
+    s->at = base + *offset;
+    *offset = s->at;
+    return 0;
+}
+
+int memory_stream_close(void* cookie) {
+    delete static_cast<MemoryStream*>(cookie);
+    return 0;
+}
+
+// A stream over a scratch file's bytes in memory, for reading only or for
+// reading and writing; unbuffered: a read or write is one copy.
+std::FILE* open_memory_stream(std::shared_ptr<std::string> bytes, bool read_only) {
+    auto* cookie = new MemoryStream{std::move(bytes)};
+    static constexpr cookie_io_functions_t kIo = {memory_stream_read, memory_stream_write,
+                                                  memory_stream_seek, memory_stream_close};
+    std::FILE* f = ::fopencookie(cookie, read_only ? "rb" : "w+b", kIo);
+    if (!f) {
+        delete cookie;
+        return nullptr;
+    }
+    ::setvbuf(f, nullptr, _IONBF, 0);
+    return f;
+}
+
+// The run's scratch files (type TMP) kept in memory, by their path in the
+// scratch folder: they are made, reopened and read back within the run and
+// never outlive it (the scratch folder is emptied at the run's end), so none
+// is made in the folder and removed from it again. Asked to keep its scratch
+// files, a run writes them to the scratch folder instead, where they stay
+// for reading after it. The files of a run go at its end (end_scratch_files)
+// and at the start of the next.
+struct ScratchFiles {
+    std::map<std::string, std::shared_ptr<std::string>, std::less<>> by_path;
+    bool on_disk = false;
+};
+
+ScratchFiles& scratch_files() {
+    static ScratchFiles files;
+    return files;
+}
+
+// The bytes in memory of the scratch file that a unit's stream is open on,
+// or null when it is a file of the folder (or has no name).
+std::string* memory_of(const FileUnit& u) {
+    if (!u.fp || ::fileno(u.fp) >= 0 || u.path.empty()) return nullptr;
+    const auto& files = scratch_files().by_path;
+    const auto at = files.find(u.path);
+    return at == files.end() ? nullptr : at->second.get();
+}
+
 bool seek_to(std::FILE* fp, int64_t offset) {
     return ::fseeko(fp, static_cast<off_t>(offset), SEEK_SET) == 0;
 }
@@ -204,6 +295,13 @@ void cut_after_sequential_write(FileUnit& u) {
     if (!u.cut_after_write) return;
     std::fflush(u.fp);
     const off_t at = ::ftello(u.fp);
+    if (std::string* memory = memory_of(u)) {
+        if (at >= 0 && static_cast<std::size_t>(at) <= memory->size()) {
+            memory->resize(static_cast<std::size_t>(at));
+            u.cut_after_write = false;
+        }
+        return;
+    }
     if (at >= 0 && ::ftruncate(::fileno(u.fp), at) == 0) u.cut_after_write = false;
 }
 
@@ -255,8 +353,13 @@ void close_unit(int64_t unit, bool delete_file) {
     const std::string path = slot->path;
     // The program's own data files are never deleted through a unit.
     const bool may_delete = delete_file && !slot->read_only && !path.empty();
+    const bool in_memory = memory_of(*slot) != nullptr;
     slot.reset();
-    if (may_delete) std::remove(path.c_str());
+    if (!may_delete) return;
+    if (in_memory)
+        scratch_files().by_path.erase(path);
+    else
+        std::remove(path.c_str());
 }
 
 void close_all_units() {
@@ -348,7 +451,26 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
 
     auto u = std::make_unique<FileUnit>();
     bool existed = false;
-    if (status == 'S') {
+    if (type_key(type) == "TMP" && !scratch_files().on_disk) {
+        // A scratch file of the run, in memory: made when missing, reused
+        // when there (an old one must be there); a scratch-status file has
+        // no name and goes with its unit.
+        std::shared_ptr<std::string> memory;
+        if (status == 'S') {
+            memory = std::make_shared<std::string>();
+        } else {
+            auto& files = scratch_files().by_path;
+            const auto at = files.find(path);
+            existed = at != files.end();
+            if (existed) {
+                memory = at->second;
+            } else if (status != 'O' && !read_only) {
+                memory = files.emplace(path, std::make_shared<std::string>()).first->second;
+            }
+            u->path = path;
+        }
+        if (memory) u->fp = open_memory_stream(std::move(memory), read_only);
+    } else if (status == 'S') {
         u->fp = open_anonymous_scratch(u->path);
     } else if (read_only && is_data_type(type)) {
         u->fp = open_kept_data_file(path);
@@ -385,6 +507,30 @@ int64_t OPEN_CLOSE_UNIT(int64_t action, int64_t unit, std::string_view name, std
     u->cut_after_write = existed && !direct && !append && !read_only;
     engine().files.unit[unit] = std::move(u);
     return 0;
+}
+
+void begin_scratch_files(bool on_disk) {
+    ScratchFiles& s = scratch_files();
+    s.by_path.clear();
+    s.on_disk = on_disk;
+}
+
+void end_scratch_files() {
+    ScratchFiles& s = scratch_files();
+    s.by_path.clear();
+    s.on_disk = false;
+}
+
+bool read_scratch_file(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const auto& files = scratch_files().by_path;
+    if (const auto at = files.find(path); at != files.end()) {
+        bytes = *at->second;
+        return true;
+    }
+    struct stat st {};
+    return stat_path(path.c_str(), st) == 0 && S_ISREG(st.st_mode) &&
+           read_whole_file(path.c_str(), bytes);
 }
 
 bool unit_read_direct(int64_t unit, int64_t record, void* buffer, std::size_t bytes) {

@@ -42,6 +42,20 @@ std::string unit_file_path(int64_t unit, std::string_view name, std::string_view
 bool read_data_file(int64_t unit, std::string_view name, std::string_view type, int64_t location,
                     std::string& bytes);
 
+// A run's scratch files (type TMP) are kept in memory: they are made,
+// reopened and read back within the run and never outlive it. Asked to keep
+// them (on_disk), the run writes them to its scratch folder, where they stay
+// for reading after it. A run's start forgets the scratch files of any
+// earlier run and says where its own go; its end forgets them.
+void begin_scratch_files(bool on_disk);
+void end_scratch_files();
+
+// The bytes of the run's scratch file at the path, as the units left them:
+// from memory (a run's scratch files are kept there unless the run was
+// asked to keep them in the scratch folder) or from the file. False when
+// there is no such file.
+bool read_scratch_file(const std::string& path, std::string& bytes);
+
 // The file open on a unit, or null.
 FileUnit* unit_file(int64_t unit);
 // Close one unit (nothing when it is not open); with delete_file the file is

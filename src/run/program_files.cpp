@@ -11,6 +11,7 @@
 #include "data/engine_state.h"
 #include "run/file_units.h"
 #include "run/language.h"
+#include "run/run_setup.h"
 #include "util/file_calls.h"
 #include "util/sha256.h"
 
@@ -75,8 +76,9 @@ bool parse_manifest(std::shared_ptr<const std::string> bytes, Manifest& m) {
 }
 
 // A file found as the manifest says: the kept copy that was hashed, and the
-// manifest line it matched, so that a later run that is handed the same copy
-// (the file stayed as it was) and finds the same line hashes nothing again.
+// manifest line it matched, so that a later read that is handed the same
+// copy (the file stayed as it was) and finds the same line hashes nothing
+// again.
 struct TrustedFile {
     std::shared_ptr<const std::string> bytes;
     std::uint64_t size = 0;
@@ -84,10 +86,68 @@ struct TrustedFile {
 };
 
 // The files found as the manifest says since the process started; each
-// check keeps only the paths it looked at, so nothing grows from run to run.
+// run's check keeps only the paths it looked at, so nothing grows from run
+// to run.
 std::map<std::string, TrustedFile>& trusted_files() {
     static std::map<std::string, TrustedFile> trusted;
     return trusted;
+}
+
+// Why a data file that differs from the manifest stops the run.
+std::string damaged_reason(const std::string& path, const std::string& where, std::uint64_t size,
+                           std::uint64_t expected_size) {
+    return "the data file " + path + where + " differs from the program folder's manifest (" +
+           std::to_string(size) + " bytes, " + std::to_string(expected_size) + " expected" +
+           (size == expected_size ? ", other contents" : "") + "): the installation is damaged";
+}
+
+// A data file of the run as the manifest says it must be: found at set-up
+// with the size the manifest gives, its contents hashed when the run first
+// reads it.
+struct ExpectedFile {
+    std::uint64_t size = 0;
+    std::string sha256;
+    std::string where;     // said of a job-folder copy in the reason
+    bool damaged = false;  // found not as the manifest says: never handed out
+};
+
+// The run's data files by the path the run reads them at.
+std::map<std::string, ExpectedFile>& expected_files() {
+    static std::map<std::string, ExpectedFile> expected;
+    return expected;
+}
+
+// The check of a kept copy before a reader of the run gets it: a data file
+// of the program folder (or its job-folder copy) is hashed at its first read
+// and compared with the manifest. One that differs stops the run naming it
+// and is withheld from every reader, as a file that cannot be read: nothing
+// is calculated from it.
+bool check_data_file(const std::string& path, const std::shared_ptr<const std::string>& bytes) {
+    auto& expected = expected_files();
+    const auto at = expected.find(path);
+    if (at == expected.end()) return true;  // not one of the program folder's data files
+    ExpectedFile& want = at->second;
+    if (want.damaged) return false;
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    if (!bytes) {
+        want.damaged = true;
+        stop_run_setup("ZELKA - Damaged data file " + file,
+                       "the data file " + path + want.where + " cannot be read");
+        return false;
+    }
+    std::map<std::string, TrustedFile>& trusted = trusted_files();
+    if (const auto known = trusted.find(path);
+        known != trusted.end() && known->second.bytes == bytes && known->second.size == want.size &&
+        known->second.sha256 == want.sha256)
+        return true;
+    if (bytes->size() != want.size || sha256_hex(*bytes) != want.sha256) {
+        want.damaged = true;
+        stop_run_setup("ZELKA - Damaged data file " + file,
+                       damaged_reason(path, want.where, bytes->size(), want.size));
+        return false;
+    }
+    trusted[path] = TrustedFile{bytes, want.size, want.sha256};
+    return true;
 }
 
 }  // namespace
@@ -97,6 +157,9 @@ std::span<const std::string_view> program_files() {
 }
 
 UntrustedFile untrusted_program_file() {
+    set_kept_file_check(&check_data_file);
+    auto& expected = expected_files();
+    expected.clear();
     std::string folder(engine().paths.program_folder.trimmed());
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string manifest_path = folder + std::string(kProgramManifest);
@@ -138,29 +201,19 @@ UntrustedFile untrusted_program_file() {
             if (private_db && !job_copy) path = served;
         }
         // A private database is the host's own: only its presence counts.
-        if (private_db) {
-            struct stat look {};
-            if (look_at_data_file(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
-                untrusted = {path, "the data file " + path + " is missing", true};
-                break;
-            }
-            continue;
-        }
-        // Every other file through the process's kept copy, the one the
-        // run's readers take too: it is opened, read and hashed once per
-        // process while it stays as it was; a run after that costs one look.
-        const std::shared_ptr<const std::string> bytes = read_kept_file(path);
-        const std::string where =
-            job_copy ? " (a copy in the job folder, read in place of the program folder's)" : "";
-        if (!bytes) {
-            struct stat look {};
-            if (stat_path(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
-                untrusted = {path, "the data file " + path + " is missing", true};
-            } else {
-                untrusted = {path, "the data file " + path + where + " cannot be read"};
-            }
+        struct stat look {};
+        if (look_at_data_file(path.c_str(), look) != 0 || !S_ISREG(look.st_mode)) {
+            untrusted = {path, "the data file " + path + " is missing", true};
             break;
         }
+        if (private_db) continue;
+        // Every other file as the manifest says: its size here, from the
+        // run's look at it; its contents when the run first reads it (the
+        // process's kept copy, which every reader of the run takes:
+        // read, hashed and checked once per process while the file stays as
+        // it was). A file the run never reads is not read.
+        const std::string where =
+            job_copy ? " (a copy in the job folder, read in place of the program folder's)" : "";
         const auto entry = manifest.entries.find(relative);
         if (entry == manifest.entries.end()) {
             untrusted = {path, "the data file " + path +
@@ -169,25 +222,22 @@ UntrustedFile untrusted_program_file() {
             break;
         }
         const ManifestEntry& want = entry->second;
-        if (const auto known = trusted.find(path);
-            known != trusted.end() && known->second.bytes == bytes &&
-            known->second.size == want.size && known->second.sha256 == want.sha256) {
-            looked_at.insert(trusted.extract(known));
-            continue;
-        }
-        if (bytes->size() != want.size || sha256_hex(*bytes) != want.sha256) {
-            untrusted = {path, "the data file " + path + where +
-                                   " differs from the program folder's manifest (" +
-                                   std::to_string(bytes->size()) + " bytes, " +
-                                   std::to_string(want.size) + " expected" +
-                                   (bytes->size() == want.size ? ", other contents" : "") +
-                                   "): the installation is damaged"};
+        const auto size = static_cast<std::uint64_t>(look.st_size);
+        if (size != want.size) {
+            untrusted = {path, damaged_reason(path, where, size, want.size)};
             break;
         }
-        looked_at[path] = TrustedFile{bytes, want.size, std::string(want.sha256)};
+        expected[path] = ExpectedFile{want.size, std::string(want.sha256), where};
+        if (const auto known = trusted.find(path); known != trusted.end())
+            looked_at.insert(trusted.extract(known));
     }
     trusted.swap(looked_at);
+    if (!untrusted.path.empty()) expected.clear();
     return untrusted;
+}
+
+void forget_data_file_checks() {
+    expected_files().clear();
 }
 
 }  // namespace hx

@@ -30,16 +30,22 @@ struct UntrustedFile {
 // The first program file that the run cannot find where it would seek it (a
 // private database in the private-database folder first, a standard or
 // default-material file in the job folder first), or that it finds but
-// whose size or SHA-256 differs from the program folder's manifest, or the
-// manifest itself when it is missing, unreadable or damaged; an empty path
-// when every file is there and agrees. A file served from the host's
-// private-database folder is the host's own data and is not checked against
-// the manifest; a job-folder copy is (it must be the file the build laid
-// out). The check hashes the process's kept copy of each file
-// (read_kept_file), the copy the run's readers read too (file units opened
-// on a data file read it through a stream over the copy): a file is opened,
-// read and hashed once per process while it stays as it was (device, inode,
-// size, modification and status-change time).
+// whose size differs from the program folder's manifest, or the manifest
+// itself when it is missing, unreadable or damaged; an empty path when every
+// file is there at its size. A file served from the host's private-database
+// folder is the host's own data and is not checked against the manifest; a
+// job-folder copy is (it must be the file the build laid out). The contents
+// of each checked file are hashed when the run first reads it (the
+// process's kept copy, read_kept_file, which every reader of the run takes):
+// one whose SHA-256 differs from the manifest's, or that cannot be read,
+// stops the run naming it and reaches no reader. A file is read and hashed
+// once per process while it stays as it was (device, inode, size,
+// modification and status-change time); a file the run never reads is not
+// read at all.
 UntrustedFile untrusted_program_file();
+
+// Forget the run's data files: after a run, a read of one of them is not
+// checked against the manifest again until the next run's set-up.
+void forget_data_file_checks();
 
 }  // namespace hx

@@ -210,6 +210,12 @@ void KMAIN() {
         return;
     }
 
+    // The data files of the program folder, looked at before any is read:
+    // each must be there at the size the program folder's manifest gives,
+    // and is hashed against the manifest when the run first reads it (the
+    // standard data files below too).
+    const UntrustedFile untrusted = untrusted_program_file();
+
     // The standard data files; the reason names the file that failed.
     const struct {
         const char* name;
@@ -233,8 +239,8 @@ void KMAIN() {
     // pages), so a program folder without one stops the run, naming it.
     // Each of them as the build laid it out (the program folder's manifest):
     // one cut short, emptied or overwritten would change results without a
-    // word, so it stops the run too.
-    const UntrustedFile untrusted = untrusted_program_file();
+    // word, so it stops the run too (one found at another size here, one
+    // with other contents when the run reads it).
     if (!untrusted.path.empty()) {
         const std::string file = untrusted.path.substr(untrusted.path.find_last_of('/') + 1);
         stop_run_setup(

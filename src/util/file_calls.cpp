@@ -159,7 +159,20 @@ std::map<std::string, KeptFile>& kept_files() {
     return kept;
 }
 
+KeptFileCheck g_kept_file_check = nullptr;
+
+// The copy, when the check (if any) passes it.
+std::shared_ptr<const std::string> checked(const std::string& path,
+                                           std::shared_ptr<const std::string> bytes) {
+    if (g_kept_file_check && !g_kept_file_check(path, bytes)) return nullptr;
+    return bytes;
+}
+
 }  // namespace
+
+void set_kept_file_check(KeptFileCheck check) {
+    g_kept_file_check = check;
+}
 
 std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
     if (path.empty()) return nullptr;  // no file is named
@@ -172,20 +185,21 @@ std::shared_ptr<const std::string> read_kept_file(const std::string& path) {
     if (const auto at = kept.find(path);
         at != kept.end() && same_file_look(at->second.look, look)) {
         at->second.asked_for = true;
-        return at->second.bytes;
+        return checked(path, at->second.bytes);
     }
     // The look comes before the read: a file changed while it is read
     // differs from the look next time and is read again then.
     auto bytes = std::make_shared<std::string>();
     if (!read_whole_file(path.c_str(), *bytes)) {
         kept.erase(path);
+        if (g_kept_file_check) g_kept_file_check(path, nullptr);  // told of a file it cannot read
         return nullptr;
     }
     KeptFile& k = kept[path];
     k.look = look;
     k.bytes = std::move(bytes);
     k.asked_for = true;
-    return k.bytes;
+    return checked(path, k.bytes);
 }
 
 void forget_unread_kept_files() {

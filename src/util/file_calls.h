@@ -58,6 +58,14 @@ bool read_whole_file(const char* path, std::string& bytes);
 // also when a later call reads a changed file anew.
 std::shared_ptr<const std::string> read_kept_file(const std::string& path);
 
+// A check of a kept copy before read_kept_file hands it out (a design run's
+// check of the program folder's data files against their manifest, made at
+// a file's first read): false withholds the copy, and read_kept_file returns
+// null as for a file that cannot be read. It is told of a file looked at
+// as there that cannot be read, too (with null bytes). None is set at first.
+using KeptFileCheck = bool (*)(const std::string& path, const std::shared_ptr<const std::string>& bytes);
+void set_kept_file_check(KeptFileCheck check);
+
 // Forget the kept copies of the files that no read_kept_file asked for since
 // the last call. A design run calls it at its end, so that the copies kept
 // between runs are those of the files the last run read: the program

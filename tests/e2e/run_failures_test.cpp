@@ -387,15 +387,18 @@ TEST_F(ScratchFolder, AProcessEndingRemovesItsFolderAndNoOther) {
 
 // A host that makes a folder of its own for the run names it in
 // HXMECH_SCRATCH_FOLDER. An empty one holds the run's scratch files (the unit
-// files .TMP) and is left to the host: nothing is made in TMPDIR and the
-// folder is not removed. One that is not empty (it holds those files now) is
-// passed over with the reason on the console, and the run makes and removes
-// a scratch folder of its own in TMPDIR, as without it; the host's folder is
-// as the first run left it.
+// files .TMP, written there when the run is asked to keep them) and is left
+// to the host: nothing is made in TMPDIR and the folder is not removed. One
+// that is not empty (it holds those files now) is passed over with the
+// reason on the console, and the run makes and removes a scratch folder of
+// its own in TMPDIR, as without it; the host's folder is as the first run
+// left it.
 TEST_F(ScratchFolder, AnEmptyFolderOfTheHostsHoldsTheScratchFiles) {
     TempFolder own;
     ::setenv("HXMECH_SCRATCH_FOLDER", own.path.c_str(), 1);
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
     std::string results = run_with_temp(temp.path.string());
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
     EXPECT_EQ(results.find("RunError"), std::string::npos) << results;
     EXPECT_EQ(host.scratch, own.path.string() + "/");
     EXPECT_TRUE(names_in(temp.path).empty());

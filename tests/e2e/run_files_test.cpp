@@ -115,9 +115,10 @@ TEST_F(RunFiles, AnInterruptedRunLeavesNothingAndThePreviousReport) {
 }
 
 // A run makes one folder: the report's folder beside the job
-// (".hxmech-report-XXXXXX"), which holds the engine's scratch files too;
+// (".hxmech-report-XXXXXX"), which is the engine's scratch folder too;
 // nothing is made in the temporary folder. Seen while the run is held at
-// its include file, after run set-up has written its scratch files.
+// its include file, after run set-up has written its scratch files: they
+// are kept in memory, so none of them is in the folder.
 TEST_F(RunFiles, ARunMakesOneFolderForItsReportAndScratchFiles) {
     hold_the_run();
     const std::string out = dir.file("out.txt");
@@ -139,7 +140,7 @@ TEST_F(RunFiles, ARunMakesOneFolderForItsReportAndScratchFiles) {
     EXPECT_EQ(folders[0].rfind(".hxmech-report-", 0), 0u) << folders[0];
     bool scratch_file = false;
     for (const std::string& name : in_folder) scratch_file = scratch_file || name.ends_with(".TMP");
-    EXPECT_TRUE(scratch_file) << "no scratch file in " << folders[0];
+    EXPECT_FALSE(scratch_file) << "a scratch file in " << folders[0];
     EXPECT_EQ(names_in(dir.path),
               (std::vector<std::string>{"HOLD.KMI", "bem.KMT", "bem.results", "out.txt"}));
 }

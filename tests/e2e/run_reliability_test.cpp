@@ -433,8 +433,9 @@ TEST_F(DamagedProgramFolder, AMissingManifestStopsTheRun) {
 
 // A scratch write that fails in the output section (the run's image of the
 // auxiliary records, unit 67, cannot be written: its name is taken by a
-// folder) stops the run with the file named, and the results the output
-// section writes after it are still there.
+// folder, the run's scratch files being written to its scratch folder as
+// when it is asked to keep them) stops the run with the file named, and the
+// results the output section writes after it are still there.
 TEST(ScratchWrites, AFailedScratchWriteStopsTheRunWithTheReason) {
     EngineLibrary lib;
     ASSERT_TRUE(lib.ok()) << ::dlerror();
@@ -453,7 +454,12 @@ TEST(ScratchWrites, AFailedScratchWriteStopsTheRunWithTheReason) {
         }
     };
     const std::string results = dir.file("bem.results");
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
     lib.asme(0, HX_PROGRAM_DIR, job.c_str(), "", "BEM", results.c_str());
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
+    // The kept scratch folder is the test's to remove.
+    if (!host.scratch.empty() && host.scratch.find("/hxmech-") != std::string::npos)
+        fs::remove_all(host.scratch);
     ASSERT_FALSE(blocked.empty());
     const std::string text = read_file(results);
     EXPECT_NE(text.find("RunError,\"the scratch file " + blocked + " could not be written"),

@@ -82,21 +82,40 @@ TEST_F(DesignRunFileCalls, AnAesRunLooksAtItsFilesOnce) {
     }
 }
 
-// The run's scratch files are made by their first open, with no stat
-// first: the open that makes a file tells that it was not there. A later
-// open of the same unit finds the file there (its one look) and opens it.
-// Each open was a stat and an open: the stats were as many as the opens.
+// The run keeps its scratch files in memory: it makes no stat or open of
+// one. Asked to keep them in its scratch folder, it makes each by its first
+// open, with no stat first: the open that makes a file tells that it was
+// not there. A later open of the same unit finds the file there (its one
+// look) and opens it. Each open was a stat and an open: the stats were as
+// many as the opens.
 TEST_F(DesignRunFileCalls, ARunMakesItsScratchFilesWithoutAStat) {
+    const auto scratch_file_calls = [] {
+        int scratch_files = 0;
+        for (const auto& [path, counts] : file_calls_by_path()) {
+            if (!path.ends_with(".TMP")) continue;
+            ++scratch_files;
+            EXPECT_GE(counts.opens, 1) << path;
+            EXPECT_EQ(counts.stats, counts.opens - 1) << path;
+        }
+        return scratch_files;
+    };
     clear_file_call_counts();
     run();
-    int scratch_files = 0;
-    for (const auto& [path, counts] : file_calls_by_path()) {
-        if (!path.ends_with(".TMP")) continue;
-        ++scratch_files;
-        EXPECT_GE(counts.opens, 1) << path;
-        EXPECT_EQ(counts.stats, counts.opens - 1) << path;
-    }
-    EXPECT_GE(scratch_files, 1);
+    EXPECT_EQ(scratch_file_calls(), 0);
+
+    ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
+    std::filesystem::remove(root + "aes.results");
+    clear_file_call_counts();
+    run();
+    ::unsetenv("HXMECH_KEEP_SCRATCH");
+    EXPECT_GE(scratch_file_calls(), 1);
+    // The kept folder is the test's to remove: the one the run's files are in.
+    for (const auto& [path, counts] : file_calls_by_path())
+        if (path.ends_with(".TMP")) {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ec);
+            break;
+        }
 }
 
 // A second run in the same process looks at the material files again (a
@@ -216,6 +235,44 @@ TEST_F(DesignRunFileCalls, RunsFromOtherFoldersKeepNoCopyOfAnEarlierFolder) {
     }
     EXPECT_EQ(kept[1], kept[0]);
     EXPECT_EQ(kept[2], kept[0]);
+}
+
+// The data files are checked against the program folder's manifest when the
+// run first reads them, once per process while a file stays as it was: a
+// second run hashes nothing again, but a file changed between the runs (one
+// bit of the property file N_ASMEP.PDA that every material fetch reads, at
+// the same size, so that run set-up's look at its size passes) is read again
+// and hashed, and the run stops naming it, with no report. Put back, the
+// next run gives the first run's results and report.
+TEST_F(DesignRunFileCalls, AFileChangedBetweenRunsIsCheckedWhenRead) {
+    copy_built_data_files();
+    const std::string results = root + "aes.results";
+    const auto run_here = [&] {
+        std::filesystem::remove(results);
+        std::filesystem::remove(job + "AES.KMO");
+        ASME(0, program.c_str(), (job + "AES.KMT").c_str(), "", "AES", results.c_str());
+        return read_file(results);
+    };
+    const std::string first = run_here();
+    ASSERT_EQ(first.find("RunError"), std::string::npos) << first;
+    const std::string report = read_file(job + "AES.KMO");
+
+    const std::string property = program + "DAT/PDA/N_ASMEP.PDA";
+    const std::string intact = read_file(property);
+    std::string changed = intact;
+    changed[changed.size() / 3] ^= 0x10;
+    write_file(property, changed);
+    const std::string stopped = run_here();
+    EXPECT_NE(stopped.find("RunError,\"the data file " + property +
+                           " differs from the program folder's manifest (" +
+                           std::to_string(intact.size()) + " bytes, " +
+                           std::to_string(intact.size()) + " expected, other contents)"),
+              std::string::npos)
+        << stopped.substr(stopped.size() > 600 ? stopped.size() - 600 : 0);
+
+    write_file(property, intact);
+    EXPECT_EQ(run_here(), first);
+    EXPECT_EQ(read_file(job + "AES.KMO"), report);
 }
 
 }  // namespace

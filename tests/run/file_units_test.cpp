@@ -15,6 +15,22 @@ using test::RunEnvFixture;
 
 class FileUnits : public RunEnvFixture {};
 
+// The scratch files of a run (type TMP) behave alike whether the run keeps
+// them in memory (as it does) or writes them to its scratch folder (when
+// asked to keep them): each case runs both ways.
+class ScratchUnits : public RunEnvFixture, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        RunEnvFixture::SetUp();
+        begin_scratch_files(GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(InMemoryAndOnDisk, ScratchUnits, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnDisk" : "InMemory";
+                         });
+
 struct PathCase {
     const char* name;
     const char* type;
@@ -136,10 +152,11 @@ TEST_F(FileUnits, PdaLocationFourTriesTheJobFolderFirst) {
 
 // Scratch files are named by the six-character output name as stored (blanks
 // kept), the unit in two digits and ".TMP"; the given name is not used.
-TEST_F(FileUnits, ScratchFileNamesUseOutputNameAndTwoDigitUnit) {
+TEST_P(ScratchUnits, ScratchFileNamesUseOutputNameAndTwoDigitUnit) {
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 7, "ANYNAME", "TMP", 1, 400, "DUDFUWZZ"), 0);
     EXPECT_EQ(unit_file(7)->path, scratch + "RUN1  07.TMP");
-    EXPECT_TRUE(exists(scratch + "RUN1  07.TMP"));
+    EXPECT_TRUE(scratch_exists(scratch + "RUN1  07.TMP"));
+    EXPECT_EQ(exists(scratch + "RUN1  07.TMP"), GetParam());  // in the folder only when kept
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53  ", "TMP", 3, 400, "DUDFUWZZ"), 0);
     EXPECT_EQ(unit_file(53)->path, scratch + "RUN1  53.TMP");
     EXPECT_FALSE(unit_file(53)->read_only);
@@ -154,7 +171,9 @@ TEST_F(FileUnits, FailedOpenReportsFailure) {
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0], job + "NOJOB.KMT");
     EXPECT_EQ(unit_file(54), nullptr);
-    // A folder that does not exist cannot hold a created file either.
+    // A folder that does not exist cannot hold a created file either (a
+    // scratch file written to the folder, as when the run keeps them).
+    begin_scratch_files(true);
     engine().paths.scratch_folder = root + "missing/";
     EXPECT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 1);
     EXPECT_EQ(failed.size(), 2u);
@@ -180,7 +199,7 @@ TEST_F(FileUnits, DataAndReadFilesAreOpenedReadOnly) {
 
 // Direct access: record n at byte (n-1) x record length, plain; an
 // unformatted record length counts whole 4-byte words.
-TEST_F(FileUnits, DirectRecordsSitAtFixedOffsets) {
+TEST_P(ScratchUnits, DirectRecordsSitAtFixedOffsets) {
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
     const char rec[3] = {'A', 'B', 'C'};
     ASSERT_TRUE(unit_write_direct(53, 3, rec, 3));
@@ -193,7 +212,7 @@ TEST_F(FileUnits, DirectRecordsSitAtFixedOffsets) {
     std::string big(401, 'x');
     EXPECT_FALSE(unit_write_direct(53, 1, big.data(), big.size()));  // longer than a record
     close_unit(53);
-    const std::string bytes = read_file(scratch + "RUN1  53.TMP");
+    const std::string bytes = scratch_bytes(scratch + "RUN1  53.TMP");
     ASSERT_EQ(bytes.size(), 1200u);  // records 1 and 2 are a hole of zeros
     EXPECT_EQ(bytes.substr(800, 3), "ABC");
     EXPECT_EQ(bytes[803], '\0');  // the record is padded with zeros
@@ -206,7 +225,7 @@ TEST_F(FileUnits, DirectRecordsSitAtFixedOffsets) {
 // each 400-byte record at (n - 1) x 400 after the close, byte for byte, and
 // a record written over keeps only its last contents. Records 2, 5, 1, then
 // 2 again: 5 x 400 = 2000 bytes.
-TEST_F(FileUnits, UnflushedDirectRecordsReachTheFileAtTheClose) {
+TEST_P(ScratchUnits, UnflushedDirectRecordsReachTheFileAtTheClose) {
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
     const auto record = [](char c) { return std::string(400, c); };
     ASSERT_TRUE(unit_write_direct(53, 2, record('b').data(), 400));
@@ -217,7 +236,7 @@ TEST_F(FileUnits, UnflushedDirectRecordsReachTheFileAtTheClose) {
     ASSERT_TRUE(unit_read_direct(53, 5, back, 400));
     EXPECT_EQ(std::string(back, 400), record('e'));
     close_unit(53);
-    const std::string bytes = read_file(scratch + "RUN1  53.TMP");
+    const std::string bytes = scratch_bytes(scratch + "RUN1  53.TMP");
     ASSERT_EQ(bytes.size(), 2000u);
     EXPECT_EQ(bytes.substr(0, 400), record('a'));
     EXPECT_EQ(bytes.substr(400, 400), "B" + std::string(399, '\0'));
@@ -227,11 +246,14 @@ TEST_F(FileUnits, UnflushedDirectRecordsReachTheFileAtTheClose) {
 
 // Records read in turn, out of turn, in part, after a write and after the
 // unit was used otherwise: each read gives its own record. Records of 400
-// bytes, record n filled with the letter 'a' + n - 1.
-TEST_F(FileUnits, DirectReadsInAnyOrderGiveTheirRecords) {
-    std::string file;
-    for (int n = 1; n <= 12; ++n) file += std::string(400, static_cast<char>('a' + n - 1));
-    write_file(scratch + "RUN1  53.TMP", file);
+// bytes, record n filled with the letter 'a' + n - 1, written by the unit
+// and read after it was opened again.
+TEST_P(ScratchUnits, DirectReadsInAnyOrderGiveTheirRecords) {
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
+    for (int n = 1; n <= 12; ++n)
+        ASSERT_TRUE(unit_write_direct(53, n, std::string(400, static_cast<char>('a' + n - 1)).data(),
+                                      400));
+    close_unit(53);
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
     char back[400];
     const auto read = [&](int n, std::size_t bytes) {
@@ -253,12 +275,12 @@ TEST_F(FileUnits, DirectReadsInAnyOrderGiveTheirRecords) {
 
 // Unformatted sequential records are framed by their 4-byte little-endian
 // length before and after; each is read back whole.
-TEST_F(FileUnits, SequentialRecordsAreFramedByTheirLength) {
+TEST_P(ScratchUnits, SequentialRecordsAreFramedByTheirLength) {
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ"), 0);
     ASSERT_TRUE(unit_write_sequential(73, "HELLO", 5));
     ASSERT_TRUE(unit_write_sequential(73, "AB", 2));
     OPEN_CLOSE_UNIT(2, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ");
-    const std::string bytes = read_file(scratch + "RUN1  73.TMP");
+    const std::string bytes = scratch_bytes(scratch + "RUN1  73.TMP");
     EXPECT_EQ(bytes, std::string("\x05\0\0\0HELLO\x05\0\0\0\x02\0\0\0AB\x02\0\0\0", 23));
 
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 73, "FORT73", "TMP", 1, 0, "DUSVOWZZ"), 0);
@@ -275,7 +297,7 @@ TEST_F(FileUnits, SequentialRecordsAreFramedByTheirLength) {
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ"), 0);
     ASSERT_TRUE(unit_write_sequential(73, "Z", 1));
     OPEN_CLOSE_UNIT(2, 73, "FORT73", "TMP", 1, 0, "DUSVNWZZ");
-    EXPECT_EQ(read_file(scratch + "RUN1  73.TMP"), std::string("\x01\0\0\0Z\x01\0\0\0", 9));
+    EXPECT_EQ(scratch_bytes(scratch + "RUN1  73.TMP"), std::string("\x01\0\0\0Z\x01\0\0\0", 9));
 }
 
 // A unit that makes its file when missing and reuses it when there learns
@@ -284,8 +306,10 @@ TEST_F(FileUnits, SequentialRecordsAreFramedByTheirLength) {
 // look, counted as a stat) and the open of it, and it is reused as it stands: its first record reads back
 // before anything is written, and the file ends after the record written
 // in place of the second. A folder in the file's place fails the open,
-// reported, and stays a folder.
+// reported, and stays a folder. (Scratch files written to the folder, as
+// when the run keeps them.)
 TEST_F(FileUnits, AFileMadeOrReusedIsNotStatted) {
+    begin_scratch_files(true);
     const std::string made = scratch + "RUN1  71.TMP";
     clear_file_call_counts();
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 71, "X", "TMP", 1, 0, "DUSVNWZZ"), 0);
@@ -323,6 +347,45 @@ TEST_F(FileUnits, AFileMadeOrReusedIsNotStatted) {
     EXPECT_EQ(OPEN_CLOSE_UNIT(1, 73, "X", "TMP", 1, 0, "DUSVNWZZ"), 1);
     ASSERT_EQ(failed.size(), 2u);
     EXPECT_FALSE(exists(root + "elsewhere.TMP"));
+}
+
+// Kept in memory, a scratch file is made, written, reused and read back as
+// one in the folder is (the same bytes: 4 + 3 + 4, then 4 + 1 + 4 twice),
+// with no look at or open of a file and nothing in the scratch folder; the
+// run's end forgets it, and an old file that is not there fails its open.
+TEST_F(FileUnits, ScratchFilesInMemoryTouchNoFile) {
+    const std::string made = scratch + "RUN1  71.TMP";
+    clear_file_call_counts();
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 71, "X", "TMP", 1, 0, "DUSVNWZZ"), 0);
+    ASSERT_TRUE(unit_write_sequential(71, "ONE", 3));
+    ASSERT_TRUE(unit_write_sequential(71, "TWO", 3));
+    close_unit(71);
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 71, "X", "TMP", 1, 0, "DUSVNWZZ"), 0);
+    char back[3] = {};
+    ASSERT_TRUE(unit_read_sequential(71, back, 3));
+    EXPECT_EQ(std::string(back, 3), "ONE");
+    ASSERT_TRUE(unit_write_sequential(71, "2", 1));
+    ASSERT_TRUE(unit_write_sequential(71, "3", 1));
+    close_unit(71);
+    EXPECT_EQ(scratch_bytes(made), std::string("\x03\0\0\0ONE\x03\0\0\0"
+                                               "\x01\0\0\0" "2\x01\0\0\0"
+                                               "\x01\0\0\0" "3\x01\0\0\0",
+                                               29));
+    EXPECT_EQ(file_call_counts().stats, 0);
+    EXPECT_EQ(file_call_counts().opens, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(scratch));
+    // Read only, the file is not written.
+    ASSERT_EQ(OPEN_CLOSE_UNIT(1, 71, "X", "TMP", 1, 0, "DUSVORZZ"), 0);
+    EXPECT_TRUE(unit_file(71)->read_only);
+    EXPECT_FALSE(unit_write_sequential(71, "4", 1));
+    close_unit(71, true);  // nor deleted
+    EXPECT_EQ(scratch_bytes(made).size(), 29u);
+
+    end_scratch_files();
+    EXPECT_FALSE(scratch_exists(made));
+    EXPECT_EQ(OPEN_CLOSE_UNIT(1, 71, "X", "TMP", 1, 0, "DUSVOWZZ"), 1);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0], made);
 }
 
 // Formatted lines written in turn, then after a read of the file's first
@@ -365,7 +428,7 @@ TEST_F(FileUnits, FormattedLinesUpToTheRecordLength) {
 
 // Close: letter 2 D deletes the file, U and F keep it; a unit that is not
 // open closes quietly.
-TEST_F(FileUnits, CloseDeletesOnlyUnderLetterD) {
+TEST_P(ScratchUnits, CloseDeletesOnlyUnderLetterD) {
     const struct {
         const char* code;
         bool kept;
@@ -373,7 +436,7 @@ TEST_F(FileUnits, CloseDeletesOnlyUnderLetterD) {
     for (const auto& c : cases) {
         ASSERT_EQ(OPEN_CLOSE_UNIT(1, 66, "X", "TMP", 1, 400, "DUDFUWZZ"), 0);
         EXPECT_EQ(OPEN_CLOSE_UNIT(2, 66, "X", "TMP", 1, 400, c.code), 0);
-        EXPECT_EQ(exists(scratch + "RUN1  66.TMP"), c.kept) << c.code;
+        EXPECT_EQ(scratch_exists(scratch + "RUN1  66.TMP"), c.kept) << c.code;
         EXPECT_EQ(unit_file(66), nullptr);
     }
     EXPECT_EQ(OPEN_CLOSE_UNIT(2, 66, "X", "TMP", 1, 400, "DDDFUWZZ"), 0);
@@ -381,7 +444,7 @@ TEST_F(FileUnits, CloseDeletesOnlyUnderLetterD) {
 
 // A scratch-status file is private to its unit: it never replaces a file
 // of the same name and is gone when closed.
-TEST_F(FileUnits, ScratchStatusFilesAreAnonymous) {
+TEST_P(ScratchUnits, ScratchStatusFilesAreAnonymous) {
     write_file(scratch + "RUN1  65.TMP", "keep");
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 65, "X", "TMP", 1, 0, "DUSVSWZZ"), 0);
     ASSERT_TRUE(unit_write_sequential(65, "DATA", 4));

@@ -75,13 +75,13 @@ TEST_F(LayoutFiles, TwoRunsKeepBothLayoutRecords) {
     engine().layout_host.layout_word = 2;
     B_WRITE_LAYOUT_FILES();
 
-    const std::string f74 = read_file(fort74());
+    const std::string f74 = scratch_bytes(fort74());
     ASSERT_EQ(f74.size(), 360000u);
     EXPECT_EQ(at<float>(f74, 160000), 1.0f);
     EXPECT_EQ(at<float>(f74, 180000 + 160000), 2.0f);
     EXPECT_EQ(at<float>(f74, 180000 + 167368), 0.0f);  // padding
 
-    const std::string f73 = read_file(fort73());
+    const std::string f73 = scratch_bytes(fort73());
     ASSERT_EQ(f73.size(), 7272u + 8);  // one framed record
     EXPECT_EQ(at<uint32_t>(f73, 0), 7272u);
     EXPECT_EQ(at<float>(f73, 4), 2.0f);
@@ -111,8 +111,8 @@ TEST_F(LayoutFiles, LayoutWordOutsideItsRangeSkipsTheRecord) {
         console.clear();
         engine().layout_host.layout_word = word;
         B_WRITE_LAYOUT_FILES();
-        EXPECT_FALSE(exists(fort74())) << word;
-        EXPECT_TRUE(exists(fort73())) << word;
+        EXPECT_FALSE(scratch_exists(fort74())) << word;
+        EXPECT_TRUE(scratch_exists(fort73())) << word;
         if (word == 0) {
             EXPECT_TRUE(console.empty());
             continue;

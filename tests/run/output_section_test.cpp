@@ -257,16 +257,16 @@ TEST_F(OutputSection, ImagesResetsAndPassCells) {
     EXPECT_EQ(ZDIMI(30), -5.0f);
 
     // FORT55: one record of the 300 first-record numbers and the 300 counts.
-    const std::string image = read_file(scratch + "RUN1  55.TMP");
+    const std::string image = scratch_bytes(scratch + "RUN1  55.TMP");
     ASSERT_EQ(image.size(), 4u + 4800u + 4u);
     int64_t first = 0, count = 0;
     std::memcpy(&first, image.data() + 4 + 8 * 4, 8);
     std::memcpy(&count, image.data() + 4 + 2400 + 8 * 4, 8);
     EXPECT_EQ(first, 3);
     EXPECT_EQ(count, 2);
-    EXPECT_TRUE(exists(scratch + "RUN1  61.TMP"));
-    EXPECT_TRUE(exists(scratch + "RUN1  63.TMP"));
-    EXPECT_TRUE(exists(scratch + "RUN1  67.TMP"));
+    EXPECT_TRUE(scratch_exists(scratch + "RUN1  61.TMP"));
+    EXPECT_TRUE(scratch_exists(scratch + "RUN1  63.TMP"));
+    EXPECT_TRUE(scratch_exists(scratch + "RUN1  67.TMP"));
 }
 
 TEST_F(OutputSection, ChangedWatchedItemMarksTheImage) {

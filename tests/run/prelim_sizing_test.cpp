@@ -191,7 +191,7 @@ TEST_F(PrelimSizingInRunSetup, RunSetupSizesAJobGivenByItsArea) {
     ASSERT_FALSE(engine().run_status.stopped) << engine().run_status.reason;
     EXPECT_EQ(X(1134), 318.0f);
     // FORT61 record 1: the 5000 input items after the record's length mark.
-    const std::string image = read_file(scratch + "RUN1  61.TMP");
+    const std::string image = scratch_bytes(scratch + "RUN1  61.TMP");
     ASSERT_GT(image.size(), 4u + 4u * 1134u);
     float tubes = 0;
     std::memcpy(&tubes, image.data() + 4 + 4 * (1134 - 1), 4);

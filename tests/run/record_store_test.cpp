@@ -35,7 +35,7 @@ class RecordStore : public RunEnvFixture {
     // write is not flushed by itself; the close or a seek writes it).
     std::string store_bytes() const {
         if (FileUnit* u = unit_file(53)) std::fflush(u->fp);
-        return read_file(store_file());
+        return scratch_bytes(store_file());
     }
     // Records the store holds: up to the highest one written.
     static std::size_t held_records() { return engine().records.stored.size() / 100; }
@@ -133,7 +133,7 @@ TEST_F(RecordStore, ComponentBelowOneIsIgnoredSilently) {
     EXPECT_EQ(flag, 5);
     EXPECT_EQ(engine().records.total, 0);
     EXPECT_EQ(held_records(), 0u);
-    EXPECT_FALSE(exists(store_file()));
+    EXPECT_FALSE(scratch_exists(store_file()));
     EXPECT_TRUE(console.empty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(RecordStore, NoScratchFileWithoutTheDebugOption) {
     EXPECT_EQ(read_word(1), 2.5f);
     EXPECT_EQ(read_word(2), 3.5f);
     EXPECT_FALSE(engine().records.file_open);
-    EXPECT_FALSE(exists(store_file()));
+    EXPECT_FALSE(scratch_exists(store_file()));
 }
 
 // With the debug option "DBUG" every stored record is also written to the

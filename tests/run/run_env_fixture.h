@@ -34,6 +34,7 @@ class RunEnvFixture : public ::testing::Test {
         }
         reset_run_state(engine());
         clear_persisting();
+        begin_scratch_files(false);  // the run's scratch files in memory, as a run keeps them
         const char* tmp = std::getenv("TMPDIR");
         std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/hxrun-XXXXXX";
         ASSERT_NE(::mkdtemp(templ.data()), nullptr);
@@ -93,6 +94,7 @@ class RunEnvFixture : public ::testing::Test {
         if (!root.empty()) std::filesystem::remove_all(root, ec);
         reset_run_state(engine());
         clear_persisting();
+        end_scratch_files();
     }
 
     static void clear_persisting() {
@@ -108,6 +110,17 @@ class RunEnvFixture : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    // A scratch file of the run as the units left it, in memory or in the
+    // scratch folder; empty when there is none.
+    static std::string scratch_bytes(const std::string& path) {
+        std::string bytes;
+        read_scratch_file(path, bytes);
+        return bytes;
+    }
+    static bool scratch_exists(const std::string& path) {
+        std::string bytes;
+        return read_scratch_file(path, bytes);
+    }
     // The data files of the built program folder (DAT/) copied into this
     // program folder, so that run set-up finds every file a run needs.
     void copy_built_data_files() const {

@@ -259,21 +259,21 @@ TEST_F(RunSetup, StandardLabelsFillTheirRunControlCells) {
 
 TEST_F(RunSetup, RunImagesFollowTheDesignCodeSelector) {
     run_with(scalar(2, "2"));
-    EXPECT_TRUE(exists(scratch_image(61)));
-    EXPECT_TRUE(exists(scratch_image(67)));
-    EXPECT_FALSE(exists(scratch_image(68)));
-    EXPECT_TRUE(exists(scratch_image(69)));
+    EXPECT_TRUE(scratch_exists(scratch_image(61)));
+    EXPECT_TRUE(scratch_exists(scratch_image(67)));
+    EXPECT_FALSE(scratch_exists(scratch_image(68)));
+    EXPECT_TRUE(scratch_exists(scratch_image(69)));
     // FORT69: one framed record of the 604 run-control cells.
-    EXPECT_EQ(std::filesystem::file_size(scratch_image(69)), 4u + 2416u + 4u);
+    EXPECT_EQ(scratch_bytes(scratch_image(69)).size(), 4u + 2416u + 4u);
     // FORT61: items and change-code lines; texts; 20 texts of 40 characters.
-    EXPECT_EQ(std::filesystem::file_size(scratch_image(61)),
+    EXPECT_EQ(scratch_bytes(scratch_image(61)).size(),
               (8u + 20000 + 1440) + (8u + 400 + 240 + 2000 + 300 + 200) + (8u + 800));
 }
 
 TEST_F(RunSetup, SelectorOneWritesNeitherAuxiliaryImage) {
     run_with(scalar(2, "1"));
-    EXPECT_FALSE(exists(scratch_image(67)));
-    EXPECT_FALSE(exists(scratch_image(68)));
+    EXPECT_FALSE(scratch_exists(scratch_image(67)));
+    EXPECT_FALSE(scratch_exists(scratch_image(68)));
 }
 
 // Field by field, as the images' layout reads: a framed record is its byte
@@ -318,11 +318,11 @@ TEST_F(RunSetup, ImagesHoldTheirFieldsWrittenOneByOne) {
     for (const auto& t : s.job.texts_3x64) r2.text(t.view(), 64);
     r2.text(s.job.texts_s17005[0].view(), 8);
     for (const auto& t : s.job.texts_a16001) r3.text(t.view(), 40);
-    EXPECT_EQ(read_file(scratch_image(61)), framed(r1) + framed(r2) + framed(r3));
+    EXPECT_EQ(scratch_bytes(scratch_image(61)), framed(r1) + framed(r2) + framed(r3));
 
     ByteWriter control;
     for (int n = 1; n <= kRunControlImageCells; ++n) control.f32(s.run_control.cell(n));
-    EXPECT_EQ(read_file(scratch_image(69)), framed(control));
+    EXPECT_EQ(scratch_bytes(scratch_image(69)), framed(control));
 
     for (int n = 1; n <= kMasterCells; ++n) engine().master.cell(n) = 0.5f * static_cast<float>(n);
     engine().option_words.word(1) = "AB";
@@ -331,7 +331,7 @@ TEST_F(RunSetup, ImagesHoldTheirFieldsWrittenOneByOne) {
     ByteWriter model;
     for (int n = 1; n <= kOptionWords; ++n) model.text(s.option_words.word(n).view(), 4);
     for (int n = 1; n <= kMasterCells; ++n) model.f32(s.master.cell(n));
-    EXPECT_EQ(read_file(scratch_image(63)), framed(model));
+    EXPECT_EQ(scratch_bytes(scratch_image(63)), framed(model));
 }
 
 }  // namespace
