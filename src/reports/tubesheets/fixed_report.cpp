@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -117,7 +118,7 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
         send_not_calculated_page(mode, name, "ASME UHX-13 tubesheet analysis");
         return;
     }
-    const float config = engine().records.read.word(144);
+    const float config = fixed_word(uhxw::CONFIG);
     f.config = config >= 1 && config <= 4 ? trunc_to_int(config) : 0;
     fixed_report_data_pages(f);
     fixed_report_steps_1_to_5(f);

@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "util/float_to_int.h"
@@ -79,7 +80,7 @@ void fixed_second_sweep_page(FixedReportFrame& f) {
                       F::ShellAllowable})
             cell(s, slot, c, slot.f(a, c), "E00L0200");
     // Configurations b, c and d have no integral channel.
-    const int config = trunc_to_int(fixed_word(206));
+    const int config = trunc_to_int(fixed_word(uhxw::CONFIG_COPY));
     const bool channel = !(config >= 2 && config <= 4);
     for (int c = 1; c <= 4; ++c) {
         for (int a : {F::SigmaC, F::ChannelAllowable}) {

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/kettle_band_model.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
@@ -69,7 +70,7 @@ void fixed_band_material_page(FixedReportFrame& f, float shell_temp) {
     for (const Band& b : bands) {
         s.text(material_name(b.material), "W00L60");
         s.num(shell_temp, "E00A1100", kTemp);
-        s.num(fixed_word(154), "E00A1100", kTemp);
+        s.num(fixed_word(uhxw::TS_M), "E00A1100", kTemp);
         s.num(b.s, "E00A0200", kStress);
         s.num(b.alpha * kPerMillion, "E00L8800");
         s.num(b.e, "E00A0000", kStress);
@@ -84,11 +85,11 @@ void fixed_cladding_page(FixedReportFrame& f) {
     // allowable at the tubesheet design temperature).
     const float factor = A(31, f.side == 2 ? 10 : 9);
     FixedSheet s;
-    s.text(material_name(fixed_word(137)), "W00L60");
+    s.text(material_name(fixed_word(uhxw::TUBESHEET_MATERIAL)), "W00L60");
     s.text(material_name(ZMAT(clad)), "W00L60");
-    s.num(fixed_word(8), "E00A0200", kStress);
+    s.num(fixed_word(uhxw::S), "E00A0200", kStress);
     s.num(A(26, clad), "E00A8200", kLength);
-    s.num(fixed_word(299), "E00A0200", kStress);
+    s.num(fixed_word(uhxw::S_CLAD), "E00A0200", kStress);
     s.num(ZTKS(clad), "E00A8200", kLength);
     s.num(factor, "E00L4400");
     s.num(A(27, clad), "E00A8200", kLength);

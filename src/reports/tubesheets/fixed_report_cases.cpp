@@ -18,6 +18,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
 #include "util/vocabulary.h"
@@ -216,7 +217,7 @@ void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
     add_marks(page, first_largest(s, shell));
     add_row(page, s, kCases, kCell0200, shell);
     add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ShellAllowable, c); });
-    add_sps_row(page, s, fixed_word(199), fr.div2);
+    add_sps_row(page, s, fixed_word(uhxw::SPS_S), fr.div2);
     // The channel is checked only when it is integral with the tubesheet
     // (configuration a); the other configurations print its 28 cells as
     // dashes.
@@ -226,7 +227,7 @@ void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
         add_marks(page, first_largest(s, channel));
         add_row(page, s, kCases, kCell0200, channel);
         add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ChannelAllowable, c); });
-        add_sps_row(page, s, fixed_word(200), fr.div2);
+        add_sps_row(page, s, fixed_word(uhxw::SPS_C), fr.div2);
     }
     add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Facts, c)); });
     add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Factc, c)); });

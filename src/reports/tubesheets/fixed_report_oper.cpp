@@ -22,6 +22,7 @@
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "run/messages.h"
@@ -69,8 +70,8 @@ FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int c) {
     oc.pt = e.uhx_fixed_results.at(U::Pt, f.side, c, f.pass, slice) * scale;
     oc.gamma = e.uhx_fixed_results.at(U::Gamma, f.side, c, f.pass, slice);
     // Tsm and Ttm (record words 154, 155) of the record after the case.
-    oc.tsm = e.uhx_snapshots->at(154, c, slice, f.side, f.pass);
-    oc.ttm = e.uhx_snapshots->at(155, c, slice, f.side, f.pass);
+    oc.tsm = e.uhx_snapshots->at(uhxw::TS_M, c, slice, f.side, f.pass);
+    oc.ttm = e.uhx_snapshots->at(uhxw::TT_M, c, slice, f.side, f.pass);
     const float mean = e.ts_metal_temp.at(TS_METAL_TEMP::LC_MEAN, c);
     oc.mean = mean;
     oc.ts = mean != 0 ? mean : ZTYP(130);
@@ -156,8 +157,8 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
     } else if (X(156) == 2) {
         d.oper_t = d.design_t;
     } else {
-        d.oper_t = {fixed_word(154), fixed_word(155), fixed_word(155),
-                    last_ts != 0 ? last_ts : fixed_word(207)};
+        d.oper_t = {fixed_word(uhxw::TS_M), fixed_word(uhxw::TT_M), fixed_word(uhxw::TT_M),
+                    last_ts != 0 ? last_ts : fixed_word(uhxw::TUBESHEET_TEMPERATURE)};
     }
     // Gamma over the operating cases, starting afresh at each call: a
     // negative gamma lowers the low end, any other raises the high end.
