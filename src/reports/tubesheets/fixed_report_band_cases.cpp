@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -65,7 +66,7 @@ void fixed_band_stress_page(FixedReportFrame& f) {
 }
 
 void fixed_second_sweep_page(FixedReportFrame& f) {
-    if (f.div2 || A(16, 119) != 2) return;
+    if (f.div2 || A(16, comp::EXP_JOINT_RECORD_2) != 2) return;
     FixedCaseSlot slot = fixed_case_slot(f);
     slot.slice = kFlexibleSweep;
     FixedSheet s;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/kettle_band_model.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -64,8 +65,9 @@ void fixed_band_material_page(FixedReportFrame& f, float shell_temp) {
     struct Band {
         float material, s, alpha, e, nu;
     };
-    const std::array<Band, 2> bands{{{ZMAT(127), p.s1, k.alpha_kettle, k.e_kettle, k.nu_kettle},
-                                     {ZMAT(126), p.s2, k.alpha_cone, k.e_cone, k.nu_cone}}};
+    const std::array<Band, 2> bands{
+        {{ZMAT(comp::KETTLE_CYLINDER), p.s1, k.alpha_kettle, k.e_kettle, k.nu_kettle},
+         {ZMAT(comp::KETTLE_REDUCER), p.s2, k.alpha_cone, k.e_cone, k.nu_cone}}};
     FixedSheet s;
     for (const Band& b : bands) {
         s.text(material_name(b.material), "W00L60");
@@ -107,7 +109,7 @@ void fixed_band_dimension_page(FixedReportFrame& f) {
         for (const KettleBandPass& q : p) s.num(q.*member, "E00A8100", kLength);
     const KettleBandPass& r = p[f.pass == 2 ? 1 : 0];
     for (float len : {r.len_3, r.len_2, r.len_1}) s.num(len, "E00A8100", kLength);
-    s.num(ZDIMD(130), "E00L1100");
+    s.num(ZDIMD(comp::TUBE_SIDE_2), "E00L1100");
     s.send(f.mode, kBandDimensionKeys[0]);
 }
 
@@ -121,7 +123,7 @@ void fixed_band_applicability_page(FixedReportFrame& f, bool div2) {
     const float dk = div2 ? band.kettle.cone_diameter : p.dia_a;
     const bool ok = band.word(kKettleApplicableWord) != 0;
     FixedSheet s;
-    s.num(ZDIMD(130), "E00L8800");
+    s.num(ZDIMD(comp::TUBE_SIDE_2), "E00L8800");
     s.num(d != 0 ? lc / d : 0.0f, "E00L8800");
     s.num(dk, "E00A8100", kLength);
     s.num(2.17f * d, "E00A8100", kLength);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -393,7 +394,7 @@ const PageTable kFixedCaseMembraneTable{kMembraneKeys, kMembraneHeadBlocks, kCou
 const PageTable kFixedCasePlasticTable{kPlasticKeys, kNoHead, kCount, 8};
 
 float fixed_unit_scale() {
-    if (ZDIMG(123) == 3) return 1;
+    if (ZDIMG(comp::GENERAL_CODES) == 3) return 1;
     if (X(1) == 2) return 10;
     if (X(1) == 3) return 100;
     return 1;

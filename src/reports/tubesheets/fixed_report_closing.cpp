@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "data/ts_flange_loads.h"
@@ -137,9 +138,10 @@ void send_joint_page(FixedReportFrame& fr, int slice) {
 // out.
 bool segment_page_wanted() {
     const auto& p = engine().ts_segment_plate.word;
-    const float d = ZDIMH(1);
+    const float d = ZDIMH(comp::SHELL);
     const bool deep = d != 0 && p(1) / d > 0.15f;
-    return deep || p(20) > ZDIMF(15) || p(21) > ZDIMF(16) || A(16, 37) == 1 || ZTYP(39) == 5;
+    return deep || p(20) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
+           p(21) > ZDIMF(comp::REAR_TUBESHEET_VALUES) || A(16, 37) == 1 || ZTYP(comp::BAFFLES) == 5;
 }
 
 // The 208 values (slice, side, case, pass) of a per-case table.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -164,15 +165,15 @@ std::string_view pass_label(const FixedReportFrame& f) {
 // The tubesheet's outside diameter: the one the user gave for this
 // tubesheet, else the analysed one (A).
 float outside_diameter(const FixedReportFrame& f) {
-    if (f.side == 1 && A(18, 49) > 0) return ZOD(11);
-    if (f.side == 2 && A(18, 50) > 0) return ZOD(12);
+    if (f.side == 1 && A(18, 49) > 0) return ZOD(comp::FRONT_TUBESHEET);
+    if (f.side == 2 && A(18, 50) > 0) return ZOD(comp::REAR_TUBESHEET);
     return word(uhxw::A_DIAMETER);
 }
 
 void send_dimension_page(FixedReportFrame& f) {
     FixedSheet s;
     s.num(word(uhxw::H), "E00A8200", kLength);
-    s.num(ZTKS(f.side + 10), "E00A8200", kLength);
+    s.num(ZTKS(comp::FRONT_TUBESHEET - 1 + f.side), "E00A8200", kLength);
     for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT, uhxw::DS_ANALYSED,
                   uhxw::SHELL_ID_NEW, uhxw::DC_ANALYSED, uhxw::CHANNEL_ID_NEW, uhxw::SHELL_T,
                   uhxw::SHELL_T_WITH_CA, uhxw::BAND_T_GIVEN, uhxw::BAND_LENGTH_GIVEN,
@@ -189,7 +190,7 @@ void send_dimension_page(FixedReportFrame& f) {
 void send_pass_dimension_page(FixedReportFrame& f) {
     FixedSheet s;
     s.num(word(uhxw::H), "E00A8200", kLength);
-    s.num(ZTKS(f.side + 10), "E00A8200", kLength);
+    s.num(ZTKS(comp::FRONT_TUBESHEET - 1 + f.side), "E00A8200", kLength);
     for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT})
         s.num(word(n), "E00A8200", kLength);
     s.text(pass_label(f), "W00L70");
@@ -236,10 +237,10 @@ void fixed_gasket_page(FixedReportFrame& f, bool div2) {
     for (int n : {uhxw::L_COPY, uhxw::L_OUTER_FACES, uhxw::EXPANDED_LENGTH})
         s.num(word(n), "E00A8200", kLength);
     s.num(word(uhxw::RHO), div2 ? "E00L3300" : "E00L4400");
-    s.num(A(25, 38), "E00L2200");
-    s.num(A(31, 38), "E00A8200", kLength);
+    s.num(A(25, comp::TUBES), "E00L2200");
+    s.num(A(31, comp::TUBES), "E00A8200", kLength);
     s.num(word(uhxw::RO), "E00A8200", kLength);
-    s.num(A(26, 38), "E00A8200", kLength);
+    s.num(A(26, comp::TUBES), "E00A8200", kLength);
     s.num(word(uhxw::AS), "E00A8200", kLength);
     s.num(word(uhxw::AC), "E00A8200", kLength);
     // A joint stiffness of 1e20 or more stands for no expansion joint.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
@@ -57,11 +58,11 @@ const PageTable kFixedJointMoveTable{kKeys, {}, kFixedOneField, kFields};
 const PageTable kFixedD2JointMoveTable{kD2Keys, {}, kFixedOneField, kD2Fields};
 
 void fixed_joint_move_page(FixedReportFrame& f) {
-    if (ZTYP(1) == 60) return;
+    if (ZTYP(comp::SHELL) == 60) return;
     const int kind = trunc_to_int(X(1377));
     FixedSheet s;
     // Number of joint elements: 1 for a joint given without one.
-    float n = ZDIMI(117);
+    float n = ZDIMI(comp::EXP_JOINT);
     if (n == 0 && kind != 0) n = 1;
     s.num_or_dash(n > 0, n, "E00L0000");
     s.num(fixed_word(uhxw::SHELL_AREA), "E00A4200", "D00L03");
@@ -78,7 +79,7 @@ void fixed_d2_joint_move_page(FixedReportFrame& f) {
     if (X(586) != 2) return;
     FixedSheet s;
     // Number of joint elements: 1 when none is given.
-    s.num(ZDIMI(117) > 0 ? ZDIMI(117) : 1.0f, "E00L0000");
+    s.num(ZDIMI(comp::EXP_JOINT) > 0 ? ZDIMI(comp::EXP_JOINT) : 1.0f, "E00L0000");
     s.num(fixed_word(uhxw::SHELL_AREA), "E00A4200", "D00L03");
     s.num(fixed_word(uhxw::KJ), "E00A0000", "D00L37");
     // The joint displacement of the pass whose case the analysis stored.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
@@ -121,7 +122,7 @@ std::string over_limit_mark(int line) {
 // centre and its N steps (component array 21 of component 130; 50 steps
 // when the analysis left none).
 float fm_scan_points() {
-    const float steps = A(21, 130) > 0 ? A(21, 130) : 50.0f;
+    const float steps = A(21, comp::TUBE_SIDE_2) > 0 ? A(21, comp::TUBE_SIDE_2) : 50.0f;
     return steps + 1;
 }
 
@@ -170,9 +171,9 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f) {
     v.text[kAllowText] = fixed_allow_text(fixed_word(uhxw::LOAD_CASE),
                                           fixed_word(uhxw::SIGMA_LIMIT_FACTOR), f.rich_text);
     v.value[kSigmaAbs] = std::fabs(sigma);
-    v.value[kArea] = A(29, 38);
-    v.value[kPerimeter] = A(30, 38);
-    v.value[kShearDiameterInput] = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    v.value[kArea] = A(29, comp::TUBES);
+    v.value[kPerimeter] = A(30, comp::TUBES);
+    v.value[kShearDiameterInput] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     v.value[kPeAbs] = std::fabs(fixed_word(uhxw::PE));
     v.value[kShearDiameter] = X(89) == 2 ? v.value[kShearDiameterInput] : fixed_word(uhxw::DO);
     fixed_sheet_step(f);
@@ -194,7 +195,7 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f) {
 
     // Tubes: the paragraph digit of UHX-13 (fixed tubesheets) or UHX-14.
     v = {};
-    v.value[kClause] = ZTKS(125) == 1 ? 3.0f : 4.0f;
+    v.value[kClause] = ZTKS(comp::TUBE_SIDE) == 1 ? 3.0f : 4.0f;
     const std::string tube_mark = over_limit_mark(70);
     v.text[kMarkText] = fixed_word(uhxw::SIGMA_T_LARGEST) > fixed_word(uhxw::TUBE_ALLOWABLE)
                             ? std::string_view(tube_mark)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/fixed_ts_results.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -104,8 +105,10 @@ const PageTable kFixedIntermediateTable{kIntermediateKeys, kIntermediateBlocks};
 const PageTable kFixedDeflectionCaseTable{kDeflectionKeys, kNoHead, kFixedOneField, 3 + 6 * kCases};
 
 bool fixed_channel_head_type25(int side) {
-    if (fixed_word(uhxw::CONFIG_COPY) == 1) return side == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
-    return ZMAT(3) == 0 && ZTYP(3) == 25;
+    if (fixed_word(uhxw::CONFIG_COPY) == 1)
+        return side == 1 && ZMAT(comp::FRONT_HEAD_CYLINDER) == 0 &&
+               ZTYP(comp::FRONT_HEAD_CYLINDER) == 25;
+    return ZMAT(comp::REAR_HEAD_CYLINDER) == 0 && ZTYP(comp::REAR_HEAD_CYLINDER) == 25;
 }
 
 void fixed_shell_membrane_page(FixedReportFrame& f) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
@@ -183,8 +184,9 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     }
 
     PageValues v;
-    v.text[kHgPrimeText] = fixed_hg_prime_text(ZTKS(14 + f.side) > 0, f.rich_text, f.pass,
-                                               trunc_to_int(fixed_word(uhxw::LOAD_CASE)));
+    v.text[kHgPrimeText] =
+        fixed_hg_prime_text(ZTKS(comp::FRONT_TUBESHEET_VALUES - 1 + f.side) > 0, f.rich_text,
+                            f.pass, trunc_to_int(fixed_word(uhxw::LOAD_CASE)));
     fixed_sheet_step(f);
     send_table_page(f.mode, kGeometryKeys[0], kFixedGeometryTable, v);
 

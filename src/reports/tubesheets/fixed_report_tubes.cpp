@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_data.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -44,7 +45,7 @@ constexpr std::string_view kNoLoadText = "no load applies";
 
 // UHX-13.5.9: the paragraph digit of UHX-13 (fixed tubesheets) or UHX-14.
 float clause_digit() {
-    return ZTKS(125) == 1 ? 3.0f : 4.0f;
+    return ZTKS(comp::TUBE_SIDE) == 1 ? 3.0f : 4.0f;
 }
 
 // The joint-load page: the rule digits, Wt, the candidates (the first
@@ -152,8 +153,8 @@ void fixed_report_tube_pages(FixedReportFrame& f) {
     joint.send(f.mode, kJointKeys[0]);
 
     PageValues v;
-    v.value[kTubeK] = A(25, 38);
-    v.value[kSpan] = A(31, 38);
+    v.value[kTubeK] = A(25, comp::TUBES);
+    v.value[kSpan] = A(31, comp::TUBES);
     fixed_sheet_step(f);
     send_table_page(f.mode, kLengthKeys[0], kFixedBucklingLengthTable, v);
 
