@@ -190,7 +190,7 @@ void add_case(PageBuilder& page, const Slot& s, int c,
 }
 
 // The limits shared by the band-limit and plasticity pages (record words
-// 135, 176, 219, 200); the yield and allowable of the shell are set by the
+// SY_C, SC, SPS_S_DESIGN, SPS_C); the yield and allowable of the shell are set by the
 // caller.
 void set_limits(PageValues& v, float yield, float allow) {
     v.value[kYield] = yield;

@@ -5,7 +5,7 @@
 // material, the dimensions of the tubesheet, shell and
 // channel, the gaskets, tubes, expansion joint and pressures, and the
 // tubesheet's attachment weld (Fig. UW-13.2). The values are those the
-// analysis stored in the record of the reported load case (word 159); a
+// analysis stored in the record of the reported load case (uhxw::LOAD_CASE); a
 // length of 0 that means "none" prints a dash.
 #include <algorithm>
 #include <array>
@@ -63,7 +63,7 @@ std::string material_name(float code, float temperature) {
 
 FixedRowTemps fixed_row_temps() {
     if (word(uhxw::LOAD_CASE) <= 4 || X(156) == 2) {
-        // A tube design temperature not given (word 142 = 0): the analysis
+        // A tube design temperature not given (TUBE_DESIGN_TEMP 0): the analysis
         // took the larger of the shell-side and tube-side design
         // temperatures for the tubes.
         const float tube =

@@ -70,7 +70,7 @@ FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int c) {
     oc.ps = e.uhx_fixed_results.at(U::Ps, f.side, c, f.pass, slice) * scale;
     oc.pt = e.uhx_fixed_results.at(U::Pt, f.side, c, f.pass, slice) * scale;
     oc.gamma = e.uhx_fixed_results.at(U::Gamma, f.side, c, f.pass, slice);
-    // Tsm and Ttm (record words 154, 155) of the record after the case.
+    // Tsm and Ttm of the record after the case.
     oc.tsm = e.uhx_snapshots->at(uhxw::TS_M, c, slice, f.side, f.pass);
     oc.ttm = e.uhx_snapshots->at(uhxw::TT_M, c, slice, f.side, f.pass);
     const float mean = e.ts_metal_temp.at(TS_METAL_TEMP::LC_MEAN, c);

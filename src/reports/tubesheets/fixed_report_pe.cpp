@@ -26,7 +26,7 @@ constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kLength = "D00L01";
 
 // Step 6: Ps', Pt', Pgamma, PW, Prim = -(U/ao^2)(omegas* Ps - omegac* Pt)
-// (word 182) and Pe.
+// (uhxw::P_OMEGA) and Pe.
 enum : int { kConfigText = 0, kPeText };
 constexpr std::array<PageField, 9> kPressures{
     txt(kConfigText, "W00L01"),
@@ -180,7 +180,7 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f) {
     send_table_page(f.mode, kBendingKeys[0], kFixedBendingTable, v);
 
     // Shear: the given diameter is named with input item 89 = 2; Sy of the
-    // tubesheet is half the 2 Sy the analysis kept (word 214).
+    // tubesheet is half the 2 Sy the analysis kept (uhxw::TWO_SY).
     v = {};
     const std::string diameter_note(BVOS_ENTRY(2, 60));
     v.text[kDiameterNote] = X(89) == 2 ? std::string_view(diameter_note) : " ";

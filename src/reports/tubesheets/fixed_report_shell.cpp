@@ -106,7 +106,7 @@ void fixed_report_shell_pages(FixedReportFrame& f) {
     page.send(f.mode, kShellKeys[0]);
 
     // The channel is checked only when it is integral with the tubesheet;
-    // its SPS text follows the channel's own SPS form (word 238). One sheet
+    // its SPS text follows the channel's own SPS form (uhxw::SPS_K_CHANNEL). One sheet
     // step covers a conical channel's coefficients and its stresses.
     if (f.config == 1) {
         v = {};

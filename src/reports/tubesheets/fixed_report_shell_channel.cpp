@@ -45,7 +45,7 @@ constexpr std::array<std::string_view, 1> kMembraneKeys{"B_MA0033"};
 
 // A shell with bands (the kettle): the membrane stress of the shell's stub
 // at the tubesheet and those of its three parts (the cone's large and small
-// ends and the kettle cylinder), words 294 to 297 of the stored case.
+// ends and the kettle cylinder), uhxw::KETTLE_STRESS_FIRST + 0..3 of the stored case.
 constexpr std::array<PageField, 4> kBand{
     fixed_word_field(uhxw::KETTLE_STRESS_FIRST, "E00A0200", kStress),
     fixed_word_field(uhxw::KETTLE_STRESS_FIRST + 1, "E00A0200", kStress, FieldRule::NonZero),

@@ -3,7 +3,7 @@
 // channel coefficients and the axial stiffnesses, the effective elastic
 // constants with Xa and the Kelvin-function coefficients, the step 4
 // coefficients, gamma, the omegas and gammab. The values are those the
-// analysis stored in the record of the reported load case (word 159).
+// analysis stored in the record of the reported load case (uhxw::LOAD_CASE).
 #include <array>
 #include <cstddef>
 
@@ -45,12 +45,12 @@ constexpr std::array<PageField, 14> kGeometry{
 constexpr std::array<FieldBlock, 1> kGeometryBlocks{kGeometry};
 constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0008"};
 
-// Step 2: axial stiffnesses and the shell coefficients (Ks: word 29 of the
+// Step 2: axial stiffnesses and the shell coefficients (Ks: uhxw::KS of the
 // record). A shell with bands (a kettle shell) prints its Ks, the stiffness
 // of its parts in series that the analysis took, on the line of the shell
 // with bands and a dash on the plain shell's line; a plain shell prints its
 // Ks, and on the second line the rigidity of a raised shell band next to
-// the tubesheets (word 170) when it has one, else a dash.
+// the tubesheets (uhxw::KS_BANDS) when it has one, else a dash.
 enum : int { kKs = 0, kKsBands };
 // J = 1/(1 + Ks/KJ) enters every equation of UHX-13.5: it prints to seven
 // places (0.000462 for a bellows, 1 without a joint), three significant
